@@ -1,0 +1,28 @@
+# Compiler and linker settings for everything in the tree.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+
+# Paths are hashed relative to the checkout, so every checkout shares one cache. A precompiled header, or an absolute
+# path in a compile definition, would make each lookup miss.
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 ${CCACHE})
+endif()
+
+add_compile_options(
+    -Wall -Wextra -Werror -Wshadow -Wnon-virtual-dtor -Wimplicit-fallthrough
+    -Wno-missing-field-initializers
+    -ffp-contract=off # The game's rules depend on exact 32-bit floats.
+)
+add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)
+include_directories(${CMAKE_SOURCE_DIR}/src)
+add_link_options(-fuse-ld=mold LINKER:--as-needed)
+
+set(ZEMLIN_SANITIZERS "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
+if(ZEMLIN_SANITIZERS)
+    add_compile_options(-fsanitize=${ZEMLIN_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=${ZEMLIN_SANITIZERS})
+endif()
