@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+/// Draws a rigid mesh where its object is.
+class MeshRenderer : public Renderer {
+public:
+    static void Describe(TypeBuilder<MeshRenderer>& type);
+
+    ~MeshRenderer() override;
+
+    Ref<Mesh> SharedMesh() const { return _mesh; }
+    void SetSharedMesh(Ref<Mesh> mesh) { _mesh = mesh; }
+
+    /// Swaps the mesh for a copy that only this renderer has, unless it is one already. Destroyed with the renderer.
+    Ref<Mesh> OwnMesh();
+
+    Bounds WorldBounds() const override;
+
+private:
+    void Submit(DrawList& list) override;
+
+    Ref<Mesh> _mesh;
+    Ref<Mesh> _copy;
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/Geometry.h"
+#include "engine/render/DrawSource.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+/// A component that cameras draw while it is enabled and its object is active. A slot without a material draws nothing.
+class Renderer : public Component, public DrawSource {
+public:
+    static void Describe(TypeBuilder<Renderer>& type);
+
+    ~Renderer() override;
+
+    /// One for each sub-mesh. Changing one of them changes every renderer that has it.
+    const std::vector<Ref<Material>>& SharedMaterials() const { return _materials; }
+    void SetSharedMaterials(std::vector<Ref<Material>> materials) { _materials = std::move(materials); }
+    /// The first slot; none if there are no slots.
+    Ref<Material> SharedMaterial() const { return _materials.empty() ? nullptr : _materials.front(); }
+    void SetSharedMaterial(Ref<Material> material);
+
+    /// Like the shared ones, but each slot is first given a copy that only this renderer has, unless it holds one
+    /// already. Draws with different materials are never merged. The copies are destroyed with the renderer.
+    const std::vector<Ref<Material>>& OwnMaterials();
+    Ref<Material> OwnMaterial();
+
+    /// Values that override those of the materials for this renderer alone.
+    ShaderValues& Parameters() { return _parameters; }
+
+    /// A box around what it draws, before any bend.
+    virtual Bounds WorldBounds() const = 0;
+
+protected:
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
+    bool IsSeen(const DrawList& list, const Bounds& worldBounds) const;
+    /// Null while there are none.
+    const ShaderValues* ParametersIfAny() const { return _parameters.IsEmpty() ? nullptr : &_parameters; }
+
+private:
+    void MakeOwn(Ref<Material>& slot);
+
+    std::vector<Ref<Material>> _materials;
+    std::vector<Ref<Material>> _copies;
+    ShaderValues _parameters;
+};
+
+}  // namespace engine
