@@ -15,6 +15,7 @@ endif()
 add_compile_options(
     -Wall -Wextra -Werror -Wshadow -Wnon-virtual-dtor -Wimplicit-fallthrough
     -Wno-missing-field-initializers
+    -Wno-deprecated-declarations # libstdc++ 12 trips over its own deprecation inside std::stable_sort.
     -ffp-contract=off # The game's rules depend on exact 32-bit floats.
 )
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)

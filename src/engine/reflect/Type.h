@@ -256,7 +256,7 @@ struct TypeOperations {
     void* (*create)() = nullptr;
     void (*destroy)(void* instance) = nullptr;
     void (*move)(void* to, void* from) = nullptr;
-    void (*copy)(void* to, const void* from) = nullptr;  ///< Of leaves other than trees, and of references.
+    void (*copy)(void* to, const void* from) = nullptr;  ///< Where an assignment is a deep copy, and of references.
     const std::type_info& (*findDynamic)(void*& instance) = nullptr;
 
     void (*read)(const void* leaf, Value& result) = nullptr;

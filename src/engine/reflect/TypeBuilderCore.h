@@ -22,7 +22,7 @@ class TypeBuilderCore {
 public:
     TypeBuilderCore(const std::type_info& native, TypeKind kind, const TypeOperations& operations);
 
-    void SetName(std::string_view name);
+    void SetBuiltInName(std::string_view name);
     void SetNamespace(std::string_view name);
     void SetQualifiedName(std::string_view name);
     void SetAbstract(bool isAbstract);
@@ -49,6 +49,7 @@ public:
     const Type& Finish();
 
 private:
+    void SetName(std::string_view name);
     Member& AddMember(std::string_view name, TypeGetter type, std::vector<const Member*>& list);
 
     Type* _type;
