@@ -1,0 +1,24 @@
+#pragma once
+
+struct SDL_Window;
+
+namespace engine {
+
+/// While it exists, `Graphics` can draw with no display: for screenshots, previews and tests. One at a time, and not
+/// alongside a window. Its own "window" has the size that `Display` had when it was made.
+class HeadlessContext {
+public:
+    /// Throws `NotSupportedError` if the system offers no OpenGL ES 3.0.
+    HeadlessContext();
+    HeadlessContext(const HeadlessContext&) = delete;
+    HeadlessContext& operator=(const HeadlessContext&) = delete;
+    ~HeadlessContext();
+
+private:
+    void Close();
+
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;
+};
+
+}  // namespace engine
