@@ -1,6 +1,62 @@
+#include <cstdio>
+#include <string>
+
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/app/Frame.h"
+#include "engine/platform/Folders.h"
+#include "support/ScratchFolder.h"
+
+namespace {
+
+constexpr const char* FILTER_OPTION = "--gtest_filter=";
+
+/// Game state is static, so when several tests are asked for at once, each is handed to a process of its own.
+class ProcessPerTest : public testing::EmptyTestEventListener {
+public:
+    void OnTestProgramStart(const testing::UnitTest& tests) override {
+        if (tests.test_to_run_count() <= 1) {
+            return;
+        }
+        int failed = 0;
+        for (int suite = 0; suite < tests.total_test_suite_count(); ++suite) {
+            for (int index = 0; index < tests.GetTestSuite(suite)->total_test_count(); ++index) {
+                const testing::TestInfo& test = *tests.GetTestSuite(suite)->GetTestInfo(index);
+                failed += test.should_run() && !RunAlone(test) ? 1 : 0;
+            }
+        }
+        std::printf("%d passed, %d failed\n", tests.test_to_run_count() - failed, failed);
+        std::exit(failed == 0 ? 0 : 1);
+    }
+
+private:
+    static bool RunAlone(const testing::TestInfo& test) {
+        const std::string name = std::string(test.test_suite_name()) + "." + test.name();
+        const std::string filter = FILTER_OPTION + name;
+        const char* arguments[] = {"/proc/self/exe", filter.c_str(), "--gtest_brief=1", nullptr};
+        pid_t child = 0;
+        int status = -1;
+        if (posix_spawn(&child, arguments[0], nullptr, nullptr, const_cast<char**>(arguments), environ) == 0) {
+            waitpid(child, &status, 0);
+        }
+        std::printf("%s %s\n", status == 0 ? "passed" : "FAILED", name.c_str());
+        std::fflush(stdout);
+        return status == 0;
+    }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    testing::UnitTest::GetInstance()->listeners().Append(new ProcessPerTest);
+
+    const engine::ScratchFolder dataFolder;
+    engine::Folders::SetData(dataFolder.Path());
+    const int status = RUN_ALL_TESTS();
+    engine::Frame::ShutDown();
+    return status;
 }

@@ -118,6 +118,7 @@ private:
     void Attach(Component& fresh);
     /// Brings the subtree's flags in line with its place and its switches. Answers whether `IsActive` changed.
     bool Inherit();
+    void InheritBelow();
     void CatchUp();
     void WasReparented();
 

@@ -15,12 +15,15 @@ public:
     static float UnscaledDelta();
     static float Scaled();
     static float Unscaled();
+    /// Scaled.
     static float SinceSceneLoad();
     /// Since start-up, read live.
     static float Real();
+    /// 0 until the first frame.
     static std::int64_t Frame();
 
     static float Scale();
+    /// Takes effect with the next frame. A negative scale counts as 0.
     static void SetScale(float scale);
 };
 

@@ -69,6 +69,8 @@ private:
     friend class World;
 
     std::vector<Transform*>& Siblings() const;
+    void Unlink();
+    void LinkTo(Transform* parent);
     void MarkMoved();
     void Refresh() const;
 

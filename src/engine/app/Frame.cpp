@@ -1,0 +1,102 @@
+#include "engine/app/Frame.h"
+
+#include <algorithm>
+
+#include "engine/physics/TriggerContacts.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Threads.h"
+#include "engine/runtime/time/RealClock.h"
+#include "engine/scene/FrameClock.h"
+#include "engine/scene/Guarded.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/Updates.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+namespace {
+
+constinit bool isPaused = false;
+constinit bool hasFocus = true;
+constinit std::atomic<bool> isQuitRequested = false;
+constinit double lastStepAt = 0;
+
+void RunFixedSteps() {
+    while (FrameClock::Get().TakeFixedStep()) {
+        Updates::Run(UpdatePhase::FixedStep);
+        TriggerContacts::Step();
+        Scheduler::RunAfterFixedStep();
+    }
+}
+
+}  // namespace
+
+void Frame::Run(double seconds, const Callback<>& draw) {
+    FrameClock::Get().BeginFrame(seconds);
+
+    Updates::RunStarts();
+    RunFixedSteps();
+
+    Updates::Run(UpdatePhase::Frame);
+    Scheduler::RunAfterUpdate();
+
+    Updates::Run(UpdatePhase::LateInFrame);
+
+    draw();
+
+    Scheduler::RunAtEndOfFrame();
+    World::FinishDestruction();
+}
+
+void Frame::Step(double seconds, const Callback<>& draw) {
+    // Time that the last frame used up by reading the clock, or by waiting, is part of this step.
+    lastStepAt = std::max(lastStepAt + seconds, RealClock::Seconds());
+    RealClock::PassUntil(lastStepAt);
+    Run(seconds, draw);
+}
+
+bool Frame::IsPaused() {
+    return isPaused;
+}
+
+bool Frame::HasFocus() {
+    return hasFocus;
+}
+
+void Frame::SetPaused(bool paused) {
+    if (std::exchange(isPaused, paused) != paused) {
+        World::AnnouncePause(paused);
+        Guarded(&Preferences::Flush);
+    }
+}
+
+void Frame::SetFocus(bool focused) {
+    if (std::exchange(hasFocus, focused) != focused) {
+        World::AnnounceFocus(focused);
+    }
+}
+
+void Frame::WarnOfLowMemory() {
+    World::AnnounceLowMemory();
+}
+
+void Frame::RequestQuit() {
+    isQuitRequested = true;
+}
+
+bool Frame::IsQuitRequested() {
+    return isQuitRequested;
+}
+
+void Frame::Quit() {
+    World::AnnounceQuit();
+    ShutDown();
+    Guarded(&Preferences::Flush);
+}
+
+void Frame::ShutDown() {
+    Threads::JoinAll();
+    World::DestroyEverything();
+}
+
+}  // namespace engine

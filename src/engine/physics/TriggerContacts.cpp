@@ -1,0 +1,133 @@
+#include "engine/physics/TriggerContacts.h"
+
+#include <algorithm>
+
+#include "engine/physics/Bodies.h"
+#include "engine/physics/Physics.h"
+#include "engine/runtime/FirstUse.h"
+#include "engine/scene/ComponentSnapshot.h"
+#include "engine/scene/Guarded.h"
+
+namespace engine {
+
+namespace {
+
+/// Units between two steps. The fastest flight covers 70 in the longest frame; anything further was a teleport, or the
+/// whole world shifting.
+constexpr double LONGEST_SWEEP = 100;
+
+/// A body's way since the last step.
+struct Trace {
+    const Body* body = nullptr;
+    Point motion;
+    Extent extent;
+};
+
+struct Contact {
+    /// Whether both colliders have stayed enabled since it was found.
+    bool IsCurrent() const { return IsStill(first, key.first) && IsStill(second, key.second); }
+
+    static bool IsStill(const Ref<Collider>& collider, std::int64_t serial) {
+        const Body* body = collider ? Bodies::Of(*collider) : nullptr;
+        return body && body->serial == serial;
+    }
+
+    std::pair<std::int64_t, std::int64_t> key;  ///< The bodies' serials, the lower one first.
+    Ref<Collider> first;
+    Ref<Collider> second;
+};
+
+struct ContactState {
+    std::vector<Trace> traces;
+    std::vector<Contact> contacts;  ///< Sorted by key, like `previous`.
+    std::vector<Contact> previous;
+};
+
+constinit FirstUse<ContactState> state;
+
+bool Holds(const std::vector<Contact>& contacts, const Contact& contact) {
+    return std::ranges::binary_search(contacts, contact.key, {}, &Contact::key);
+}
+
+bool IsOwnPart(const Body& part, const Body& controller) {
+    return controller.isController && part.node->IsBelow(*controller.node);
+}
+
+bool CanTouch(const Body& a, const Body& b) {
+    return (a.collider->IsTrigger() || b.collider->IsTrigger()) && a.object != b.object &&
+           Physics::LayersCollide(a.object->Layer(), b.object->Layer()) && !IsOwnPart(a, b) && !IsOwnPart(b, a);
+}
+
+/// A plain solid is never swept against: it has blocked whatever ran into it, and the straight line between two steps
+/// cuts corners that the runner did not, such as the top of a ramp.
+bool IsSwept(const Body& body) {
+    return body.isController || body.collider->IsTrigger();
+}
+
+void TraceBodies() {
+    state->traces.clear();
+    for (Body& body : Bodies::All()) {
+        const Point position(body.node->Position());
+        Point motion = position - std::exchange(body.lastStepPosition, position).value_or(position);
+        if (glm::length(motion) > LONGEST_SWEEP) {
+            motion = {};
+        }
+        state->traces.push_back({&body, motion, motion == Point() ? body.extent : Extent::Of(body.solid, -motion)});
+    }
+    std::ranges::sort(state->traces, {}, [](const Trace& trace) { return trace.extent.min.z; });
+}
+
+void TestPair(const Trace& a, const Trace& b) {
+    const Contact contact{{a.body->serial, b.body->serial}, a.body->collider, b.body->collider};
+    const bool sweeps = IsSwept(*a.body) && IsSwept(*b.body) && !Holds(state->previous, contact);
+    if (Meet(a.body->solid, sweeps ? b.motion - a.motion : Point(), b.body->solid)) {
+        state->contacts.push_back(contact);
+    }
+}
+
+/// The track is long and narrow, so sorting along it leaves few pairs to test.
+void FindContacts() {
+    std::swap(state->previous, state->contacts);
+    state->contacts.clear();
+    const std::vector<Trace>& traces = state->traces;
+    for (auto a = traces.begin(); a != traces.end(); ++a) {
+        for (auto b = a + 1; b != traces.end() && b->extent.min.z <= a->extent.max.z; ++b) {
+            if (a->extent.Overlaps(b->extent) && CanTouch(*a->body, *b->body)) {
+                a->body->serial < b->body->serial ? TestPair(*a, *b) : TestPair(*b, *a);
+            }
+        }
+    }
+    std::ranges::sort(state->contacts, {}, &Contact::key);
+}
+
+}  // namespace
+
+void TriggerContacts::Step() {
+    TraceBodies();
+    FindContacts();
+
+    const auto announce = [](const auto& these, const auto& unlessIn, void (Component::*callback)(Collider&)) {
+        for (const Contact& contact : these) {
+            if (Holds(unlessIn, contact) || !contact.IsCurrent()) {
+                continue;
+            }
+            // The second is told even if the first has just disabled either: a coin and its collector both count.
+            Tell(*contact.first, *contact.second, callback);
+            if (contact.first && contact.second) {
+                Tell(*contact.second, *contact.first, callback);
+            }
+        }
+    };
+    announce(state->previous, state->contacts, &Component::WhenTriggerExited);
+    announce(state->contacts, state->previous, &Component::WhenTriggerEntered);
+}
+
+void TriggerContacts::Tell(Collider& receiver, Collider& other, void (Component::*callback)(Collider&)) {
+    ComponentSnapshot(receiver.Owner(), Reach::Self, Inactive::Include).ForEach([&](Component& component) {
+        if (other.IsAlive() && component.Owner().IsActive()) {
+            Guarded([&] { (component.*callback)(other); });
+        }
+    });
+}
+
+}  // namespace engine

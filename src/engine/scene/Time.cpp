@@ -1,0 +1,70 @@
+#include "engine/scene/Time.h"
+
+#include <algorithm>
+
+#include "engine/runtime/time/RealClock.h"
+#include "engine/scene/FrameClock.h"
+
+namespace engine {
+
+namespace {
+
+constinit FrameClock frameClock;
+
+}  // namespace
+
+FrameClock& FrameClock::Get() {
+    return frameClock;
+}
+
+void FrameClock::BeginFrame(double realSeconds) {
+    ++frame;
+    unscaledDelta = std::min(static_cast<float>(realSeconds), Time::LONGEST_FRAME);
+    delta = unscaledDelta * scale;
+    unscaled += unscaledDelta;
+    scaled += delta;
+}
+
+bool FrameClock::TakeFixedStep() {
+    isInFixedStep = HasReached(scaled, static_cast<double>(fixedSteps + 1) * Time::FIXED_STEP);
+    fixedSteps += isInFixedStep ? 1 : 0;
+    return isInFixedStep;
+}
+
+float Time::Delta() {
+    return frameClock.isInFixedStep ? FIXED_STEP : frameClock.delta;
+}
+
+float Time::UnscaledDelta() {
+    return frameClock.unscaledDelta;
+}
+
+float Time::Scaled() {
+    return static_cast<float>(frameClock.scaled);
+}
+
+float Time::Unscaled() {
+    return static_cast<float>(frameClock.unscaled);
+}
+
+float Time::SinceSceneLoad() {
+    return static_cast<float>(frameClock.scaled - frameClock.sceneLoadedAt);
+}
+
+float Time::Real() {
+    return static_cast<float>(RealClock::Seconds());
+}
+
+std::int64_t Time::Frame() {
+    return frameClock.frame;
+}
+
+float Time::Scale() {
+    return frameClock.scale;
+}
+
+void Time::SetScale(float scale) {
+    frameClock.scale = std::max(0.0f, scale);
+}
+
+}  // namespace engine
