@@ -117,14 +117,19 @@ void CapsuleWalk::Descend(double depth) {
     }
 }
 
-/// The same move made one step higher, unless it ends on a ledge that is too high.
+/// The same move made one step higher, unless it would end on a slope that is too steep or a ledge that is too high.
 std::optional<CapsuleWalk> CapsuleWalk::SteppedOver(const Point& motion) const {
     CapsuleWalk walk = *this;
     walk.Advance(UP * _limits.stepHeight);
     walk.WalkAlong(Level(motion));
-    walk.Descend(walk.Centre().y - (Centre().y + motion.y));
+    const double goalHeight = Centre().y + motion.y;
+    walk.Descend(walk.Centre().y - goalHeight);
+
     const auto& ground = walk._ground;
-    if (ground && !IsWalkable(ground->normal) && ground->point.y > FootHeight() + _limits.stepHeight + SLOP) {
+    const bool hangsOnSlope = !ground && walk.Centre().y > goalHeight + SLOP;
+    const bool hangsOnLedge =
+        ground && !IsWalkable(ground->normal) && ground->point.y > FootHeight() + _limits.stepHeight + SLOP;
+    if (hangsOnSlope || hangsOnLedge) {
         return std::nullopt;
     }
     return walk;

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "Witness.h"
+#include "engine/app/Frame.h"
+#include "engine/runtime/Errors.h"
+#include "support/CapturedConsole.h"
+#include "support/TestScene.h"
+
+namespace engine {
+namespace {
+
+struct EarlyWitness : BusyWitness {
+    static void Describe(TypeBuilder<EarlyWitness>& type) { type.Base<BusyWitness>().Mark(RunFirst()); }
+    using BusyWitness::BusyWitness;
+};
+ENGINE_REGISTER(EarlyWitness);
+
+Routine NoteAfter(Ref<Witness> witness, RoutineWait wait, std::string what) {
+    co_await wait;
+    witness->Note(what);
+}
+
+TEST(Frame, RunsItsPhasesInOrder) {
+    TestScene scene;
+    const auto a = scene.Add<BusyWitness>("a");
+    scene.Add<EarlyWitness>("first");
+    a->StartRoutine(NoteAfter(a, EndOfFrame(), "end"));
+    a->StartRoutine(NoteAfter(a, NextFrame(), "routine"));
+    a->StartRoutine(NoteAfter(a, EndOfFixedStep(), "stepped"));
+    a->CallLater("Call", 0, Unowned([a] { a->Note("call"); }));
+    Destroy(a);
+    Witness::ReadDiary();
+
+    Frame::Step(0.02, Unowned([a] { a->Note("draw"); }));
+    EXPECT_EQ(Witness::ReadDiary(),
+              "first.started a.started first.fixed a.fixed a.stepped first.frame a.frame a.routine a.call "
+              "first.late a.late a.draw a.end a.disabled a.destroyed");
+}
+
+TEST(Frame, ScalesAndClampsTime) {
+    const struct {
+        float scale;
+        double seconds;
+        float delta;
+        int fixedSteps;
+    } cases[] = {{1, 5, 0.1f, 5}, {0, 0.05, 0, 0}, {2, 0.03, 0.06f, 3}};
+    TestScene scene;
+    int fixedSteps = 0;
+    scene.Add<BusyWitness>("a", Script{{"fixed", Unowned([&](Witness&) { fixedSteps += Time::Delta() == 0.02f; })}});
+    for (const auto& row : cases) {
+        Time::SetScale(row.scale);
+        Frame::Step(row.seconds);
+        EXPECT_FLOAT_EQ(Time::Delta(), row.delta);
+        EXPECT_EQ(std::exchange(fixedSteps, 0), row.fixedSteps);
+        EXPECT_TRUE(Witness::ReadDiary().ends_with("a.frame a.late"));
+    }
+    EXPECT_NEAR(Time::Real(), 5.08, 0.001);
+}
+
+TEST(Frame, AnExceptionEndsOnlyItsCallback) {
+    TestScene scene;
+    CapturedConsole console;
+    scene.Add<BusyWitness>("a", Script{{"frame", [](Witness&) { throw FormatError("out of cheese"); }}});
+    scene.Add<BusyWitness>("b");
+    scene.ExpectEscapedExceptions(1);
+    scene.Step();
+    EXPECT_TRUE(Witness::ReadDiary().ends_with("a.frame b.frame a.late b.late"));
+    EXPECT_EQ(console.CountOf("out of cheese"), 1);
+}
+
+TEST(Frame, PauseAndQuitReachActiveComponentsBeforeTheSceneGoes) {
+    TestScene scene;
+    scene.Add<Witness>("disabled")->SetEnabled(false);
+    scene.Add<Witness>("inactive")->Owner().SetActive(false);
+    Witness::ReadDiary();
+    Frame::SetPaused(true);
+    Frame::SetPaused(true);
+    Frame::Quit();
+    EXPECT_EQ(Witness::ReadDiary(), "disabled.paused disabled.quitting inactive.destroyed disabled.destroyed");
+}
+
+}  // namespace
+}  // namespace engine
