@@ -5,6 +5,8 @@
 #include "engine/physics/TriggerContacts.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Threads.h"
+#include "engine/render/debug/DebugGui.h"
+#include "engine/render/effects/EffectRenderer.h"
 #include "engine/runtime/time/RealClock.h"
 #include "engine/scene/FrameClock.h"
 #include "engine/scene/Guarded.h"
@@ -40,8 +42,11 @@ void Frame::Run(double seconds, const Callback<>& draw) {
     Updates::Run(UpdatePhase::Frame);
     Scheduler::RunAfterUpdate();
 
+    EffectRenderer::AdvanceAll();
+
     Updates::Run(UpdatePhase::LateInFrame);
 
+    Guarded([] { DebugGui::Update({}, false); });  // TODO(input): pass the pointer, and whether it is pressed.
     draw();
 
     Scheduler::RunAtEndOfFrame();

@@ -7,6 +7,16 @@
 
 namespace engine {
 
+Bounds Bounds::Around(std::span<const Vec3> points) {
+    Vec3 min = points.empty() ? Vec3() : points.front();
+    Vec3 max = min;
+    for (const Vec3& point : points) {
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    return Between(min, max);
+}
+
 bool Bounds::Contains(Vec3 point) const {
     return Intersects({.centre = point});
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/math/Vectors.h"
 #include "engine/reflect/Described.h"
 
@@ -32,6 +34,8 @@ struct Bounds {
     static void Describe(TypeBuilder<Bounds>& type);
 
     static Bounds Between(Vec3 min, Vec3 max) { return {(min + max) / 2.0f, (max - min) / 2.0f}; }
+    /// An empty box at the origin for no points.
+    static Bounds Around(std::span<const Vec3> points);
 
     Vec3 centre;
     Vec3 extents;  ///< Half the size.

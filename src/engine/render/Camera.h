@@ -3,6 +3,8 @@
 #include <span>
 
 #include "engine/math/Color.h"
+#include "engine/math/Geometry.h"
+#include "engine/reflect/Enum.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Viewpoint.h"
 #include "engine/scene/Component.h"
@@ -10,7 +12,7 @@
 namespace engine {
 
 /// What a camera wipes before it draws. There is no sky box, so `Sky` does what `Color` does.
-enum class ClearMode { Sky = 1, Color = 2, Depth = 3, Nothing = 4 };
+ENGINE_ENUM(ClearMode, Sky = 1, Color = 2, Depth = 3, Nothing = 4);
 
 /// Looks along its object's +z, whatever the object's scale, and draws the layers in its mask to the screen or a
 /// texture.
@@ -20,8 +22,6 @@ enum class ClearMode { Sky = 1, Color = 2, Depth = 3, Nothing = 4 };
 class Camera : public Component {
 public:
     static void Describe(TypeBuilder<Camera>& type);
-
-    ~Camera() override;
 
     /// The enabled cameras, in the order they were enabled.
     static std::span<Camera* const> All();

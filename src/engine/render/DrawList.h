@@ -19,6 +19,7 @@ class Texture;
 struct PosedVertices {
     std::vector<Vec3> positions;
     std::vector<Vec3> normals;
+    bool mirrored = false;  ///< The pose has turned the mesh inside out.
     mutable GpuCopy gpu{GpuCopy::Kind::Buffer};
 };
 
@@ -51,6 +52,7 @@ struct DrawCall {
     int firstQuad = 0;
     int quadCount = 0;
 
+    bool mirrored = false;  ///< The placements turn the mesh inside out.
     int firstPlacement = 0;
     int placementCount = 1;
 
@@ -59,7 +61,7 @@ struct DrawCall {
 
 /// The top three rows of a matrix from an object's space to the world, with the camera's position taken off so that
 /// nothing trembles far from the origin.
-using Placement = std::array<Vec4, 3>;
+using InstanceRows = std::array<Vec4, 3>;
 
 /// Collects what one camera draws, then orders it and merges it into few calls. It needs no GL context, and once it
 /// has grown to fit a scene it allocates nothing.
@@ -94,12 +96,12 @@ public:
     void Finish();
 
     std::span<const DrawCall> Calls() const { return _calls; }
-    std::span<const Placement> Placements() const { return _placements; }
+    std::span<const InstanceRows> Placements() const { return _placements; }
 
 private:
     struct Item {
         DrawCall call;
-        Placement placement;
+        InstanceRows placement;
     };
 
     struct SortKey {
@@ -128,7 +130,7 @@ private:
     std::vector<QuadVertex> _unorderedQuads;
 
     std::vector<DrawCall> _calls;
-    std::vector<Placement> _placements;
+    std::vector<InstanceRows> _placements;
     QuadBatch _looseQuads;
 };
 

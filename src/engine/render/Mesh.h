@@ -99,6 +99,9 @@ private:
         std::vector<BlendShape> blendShapes;
     };
 
+    template <auto ARRAY>
+    static void DescribeArray(TypeBuilder<Mesh>& type, std::string_view name);
+
     template <class T>
     void Replace(std::vector<T>& array, std::span<const T> values);
 

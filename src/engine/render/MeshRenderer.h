@@ -10,8 +10,6 @@ class MeshRenderer : public Renderer {
 public:
     static void Describe(TypeBuilder<MeshRenderer>& type);
 
-    ~MeshRenderer() override;
-
     Ref<Mesh> SharedMesh() const { return _mesh; }
     void SetSharedMesh(Ref<Mesh> mesh) { _mesh = mesh; }
 
@@ -21,6 +19,7 @@ public:
     Bounds WorldBounds() const override;
 
 private:
+    void WhenDestroyed() override;
     void Submit(DrawList& list) override;
 
     Ref<Mesh> _mesh;

@@ -9,12 +9,13 @@
 
 namespace engine {
 
+class Mesh;
+struct PosedVertices;
+
 /// A component that cameras draw while it is enabled and its object is active. A slot without a material draws nothing.
 class Renderer : public Component, public DrawSource {
 public:
     static void Describe(TypeBuilder<Renderer>& type);
-
-    ~Renderer() override;
 
     /// One for each sub-mesh. Changing one of them changes every renderer that has it.
     const std::vector<Ref<Material>>& SharedMaterials() const { return _materials; }
@@ -37,8 +38,12 @@ public:
 protected:
     void WhenEnabled() override;
     void WhenDisabled() override;
+    void WhenDestroyed() override;
 
     bool IsSeen(const DrawList& list, const Bounds& worldBounds) const;
+    /// Each sub-mesh with the material of its slot, if the mesh is seen.
+    void SubmitMesh(DrawList& list, const Mesh& mesh, const Mat4& toWorld, const Bounds& worldBounds,
+                    const PosedVertices* posed = nullptr) const;
     /// Null while there are none.
     const ShaderValues* ParametersIfAny() const { return _parameters.IsEmpty() ? nullptr : &_parameters; }
 

@@ -6,6 +6,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vectors.h"
+#include "engine/reflect/Described.h"
 
 namespace engine {
 
@@ -17,9 +18,13 @@ namespace engine {
 class ShaderValues {
 public:
     struct Entry {
+        static void Describe(TypeBuilder<Entry>& type);
+
         std::string name;
         Vec4 value;
     };
+
+    static void Describe(TypeBuilder<ShaderValues>& type);
 
     static ShaderValues& Globals();
 

@@ -32,7 +32,7 @@ public:
 private:
     void Submit(DrawList& list) override;
 
-    Bounds Pose(const Mesh& mesh) const;
+    void Pose() const;
     void ApplyShapes(const Mesh& mesh) const;
     void ApplyBones(const Mesh& mesh) const;
     Mat4 PoseToWorld() const;

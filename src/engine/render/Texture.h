@@ -13,7 +13,7 @@ struct TextureSampling {
 
     bool repeats = false;  ///< Else the edge pixels stretch outward.
     bool smooth = true;    ///< Else pixels show as squares.
-    bool mipmaps = false;  ///< For what is seen from afar. Without a GPU they cost about a third more to draw.
+    bool mipmaps = false;  ///< For what is seen from afar.
 };
 
 /// A picture to draw with. A baked one stays compressed until its pixels are first needed.
@@ -45,11 +45,14 @@ public:
 
 protected:
     void SetSize(int width, int height);
-    void ApplySampling() const;
+    static void ApplySampling(TextureSampling sampling);
 
     mutable GpuCopy _gpu{GpuCopy::Kind::Texture};
 
 private:
+    Bytes File() const;
+    void SetFile(Bytes file);
+
     int _width = 0;
     int _height = 0;
     TextureSampling _sampling;

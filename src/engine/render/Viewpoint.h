@@ -32,6 +32,9 @@ struct Viewpoint {
     std::array<float, LAYER_COUNT> cullDistances{};  ///< 0 stands for the far plane.
     bool bendsWorld = false;
     PixelRect pixels;
+
+    /// The line of sight through a point, of any length.
+    Vec3 DirectionTo(Vec3 point) const;
 };
 
 }  // namespace engine

@@ -1,0 +1,6 @@
+// Glass, smoke, dust and decals.
+#pragma name Transparent
+
+#pragma two-sided
+
+#include "_parts/Blended.glsl"

@@ -1,0 +1,6 @@
+#pragma queue 3000
+#pragma blend alpha
+#pragma depth test
+
+#define BLENDED
+#include "Surface.glsl"

@@ -1,0 +1,126 @@
+// Vertex colour times tint times texture; bent and hazy under a camera that bends the world, plain in menus.
+//
+// Without a GPU every pixel is paid for, so all the shading is done at the vertices and a pixel costs one multiply-add.
+//
+// Options, defined before this file is included:
+//   BLENDED    keeps its alpha            ADDITIVE   fades to nothing in the distance, not to the haze
+//   LIT        lit from over the camera's shoulder, for what moves and so cannot have its light baked
+//   SHINY      lit, with a highlight      DISTANT    uses the fog ranges of far scenery
+//   OUTDOORS   hidden in the stretches of track that have a roof
+//   DISPLACED  the shader supplies vec3 Displaced(vec3 point), in the mesh's space
+//   TINTED     the shader supplies vec4 Tinted(vec4 color, float depth)
+
+#pragma bends
+#pragma default _Color 1 1 1 1
+#pragma default _MainColor 1 1 1 1
+#pragma default _TintColor 1 1 1 1
+#pragma default _ColorMultiplier 1
+
+VARYING vec4 shade;
+#ifdef TEXTURED
+VARYING vec2 texel;
+VARYING vec3 glare;
+#endif
+#ifdef OUTDOORS
+VARYING vec2 alongAndUp;
+#endif
+
+#ifdef VERTEX
+
+#include "Haze.glsl"
+
+// Different effects animate different tints.
+uniform vec4 _Color;
+uniform vec4 _MainColor;
+uniform vec4 _TintColor;
+uniform float _ColorMultiplier;
+uniform float _RoofedCullingGamePositionOffsetZ;
+uniform float _ShiftColor;  // From 0 to 1: how far a menu character has frozen into the flat colour of its tint.
+
+const vec3 TO_LIGHT = normalize(vec3(-0.4, 0.7, -0.6));
+const vec3 HALFWAY = normalize(TO_LIGHT + vec3(0.0, 0.0, -1.0));
+const vec3 SHADOW_COLOR = vec3(0.62, 0.64, 0.78);
+const vec3 SUN_COLOR = vec3(1.08, 1.05, 1.0);
+const float RIM_STRENGTH = 0.16;
+const float HIGHLIGHT_STRENGTH = 0.55;
+const float HIGHLIGHT_SHARPNESS = 14.0;
+
+void Light(inout vec4 surface, inout vec3 added) {
+    vec3 facing = ViewDirection(normal);
+    surface.rgb *= mix(SHADOW_COLOR, SUN_COLOR, smoothstep(-0.45, 0.85, dot(facing, TO_LIGHT)));
+    float edge = 1.0 - abs(facing.z);
+    added += RIM_STRENGTH * edge * edge * edge;
+#ifdef SHINY
+    added += HIGHLIGHT_STRENGTH * pow(max(dot(facing, HALFWAY), 0.0), HIGHLIGHT_SHARPNESS);
+#endif
+    surface.rgb *= 1.0 - _ShiftColor;
+    added = mix(added, _Color.rgb, _ShiftColor);
+}
+
+void main() {
+#ifdef DISPLACED
+    vec3 fromCamera = FromCamera(Displaced(position));
+#else
+    vec3 fromCamera = FromCamera(position);
+#endif
+    gl_Position = Project(fromCamera);
+
+    vec4 surface = color * _Color * _MainColor * _TintColor;
+    surface.rgb *= _ColorMultiplier;
+    vec3 added = vec3(0.0);
+#ifdef TINTED
+    surface = Tinted(surface, gl_Position.w);
+#endif
+#if defined(LIT) || defined(SHINY)
+    Light(surface, added);
+#endif
+
+#ifdef BENT
+    vec4 haze = Haze(gl_Position);
+    surface.rgb *= haze.a;
+#ifndef ADDITIVE
+    added = added * haze.a + haze.rgb;
+#endif
+#endif
+
+#ifdef OUTDOORS
+    alongAndUp = (fromCamera + cameraPosition).zy + vec2(_RoofedCullingGamePositionOffsetZ, 0.0);
+#endif
+#ifdef TEXTURED
+    shade = surface;
+    texel = TextureUv();
+    glare = added;
+#else
+    shade = vec4(surface.rgb + added, surface.a);
+#endif
+}
+
+#else
+
+#ifdef OUTDOORS
+// Start z, start y, end z, end y.
+uniform vec4 _RoofedCullCurrent;
+uniform vec4 _RoofedCullNext;
+
+bool IsWithin(vec4 stretch) {
+    return all(greaterThan(alongAndUp, stretch.xy)) && all(lessThan(alongAndUp, stretch.zw));
+}
+#endif
+
+void main() {
+#ifdef OUTDOORS
+    if (IsWithin(_RoofedCullCurrent) || IsWithin(_RoofedCullNext)) {
+        discard;
+    }
+#endif
+#ifdef TEXTURED
+    pixel = texture(mainTexture, texel) * shade + vec4(glare, 0.0);
+#else
+    pixel = shade;
+#endif
+#if !defined(BLENDED) && !defined(ADDITIVE)
+    pixel.a = 1.0;
+#endif
+}
+
+#endif

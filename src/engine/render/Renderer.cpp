@@ -1,0 +1,78 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Mesh.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+ENGINE_REGISTER(Renderer);
+
+void Renderer::Describe(TypeBuilder<Renderer>& type) {
+    type.Base<Component>().Field("materials", &Renderer::_materials);
+}
+
+void Renderer::SetSharedMaterial(Ref<Material> material) {
+    _materials.resize(std::max<std::size_t>(_materials.size(), 1));
+    _materials.front() = material;
+}
+
+const std::vector<Ref<Material>>& Renderer::OwnMaterials() {
+    for (Ref<Material>& slot : _materials) {
+        MakeOwn(slot);
+    }
+    return _materials;
+}
+
+Ref<Material> Renderer::OwnMaterial() {
+    if (!_materials.empty()) {
+        MakeOwn(_materials.front());
+    }
+    return SharedMaterial();
+}
+
+void Renderer::MakeOwn(Ref<Material>& slot) {
+    if (slot && std::ranges::find(_copies, slot) == _copies.end()) {
+        std::erase_if(_copies, [](const Ref<Material>& copy) { return !copy; });
+        slot = _copies.emplace_back(slot->Copy());
+    }
+}
+
+void Renderer::WhenEnabled() {
+    StartDrawing();
+}
+
+void Renderer::WhenDisabled() {
+    StopDrawing();
+}
+
+void Renderer::WhenDestroyed() {
+    for (const Ref<Material>& copy : _copies) {
+        Destroy(copy);
+    }
+}
+
+bool Renderer::IsSeen(const DrawList& list, const Bounds& worldBounds) const {
+    return std::ranges::any_of(_materials, [&](const Ref<Material>& material) {
+        return material && material->GetShader() &&
+               list.Sees(worldBounds, Owner().Layer(), material->GetShader()->Settings().bends);
+    });
+}
+
+void Renderer::SubmitMesh(DrawList& list, const Mesh& mesh, const Mat4& toWorld, const Bounds& worldBounds,
+                          const PosedVertices* posed) const {
+    if (!IsSeen(list, worldBounds)) {
+        return;
+    }
+    const int count = std::min<int>(mesh.SubMeshCount(), _materials.size());
+    for (int subMesh = 0; subMesh < count; ++subMesh) {
+        if (const Material* material = _materials[subMesh].Get()) {
+            list.AddMesh(mesh, subMesh, *material, toWorld, worldBounds.centre, ParametersIfAny(), posed);
+        }
+    }
+}
+
+}  // namespace engine
