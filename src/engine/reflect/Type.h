@@ -93,7 +93,8 @@ public:
 
     /// Of a leaf. An enumeration reads as its number; a date with offset and a span as their round-trip text.
     Value Read() const;
-    /// Takes what `Read` gives, any number that fits, an enumeration's names, or a date or GUID as text.
+    /// Takes what `Read` gives, any number that fits, an enumeration's names, a date or GUID as text, or a span in
+    /// seconds.
     void Write(const Value& value) const;
 
     /// What an optional, a shared record or a reference holds, with its dynamic type. Null if it is empty or destroyed.
@@ -192,6 +193,9 @@ public:
     bool IsStored() const { return _isStored; }
     bool CanRead() const { return !IsProperty() || _getter.thunk; }
     bool CanWrite() const { return !IsProperty() || _setter.thunk; }
+
+    /// Of a field, within its declaring type.
+    std::ptrdiff_t Offset() const { return _offset; }
 
     /// A field itself, or a copy of a property's value.
     Boxed Get(TypedPointer owner) const;

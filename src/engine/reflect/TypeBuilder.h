@@ -92,9 +92,7 @@ public:
     template <class FieldType, class Owner, class... Marks>
     TypeBuilder& Field(std::string_view name, FieldType Owner::* field, Marks... marks) {
         static_assert(shapes::Storable<FieldType>, "This field's type has no Describe, or is no ENGINE_ENUM.");
-        FieldType T::* own = field;
-        // A pointer to a data member is its offset.
-        _core.AddField(name, &TypeOf<FieldType>, __builtin_bit_cast(std::ptrdiff_t, own));
+        _core.AddField(name, &TypeOf<FieldType>, shapes::OffsetOf<T, FieldType>(field));
         return MarkLastMember(std::move(marks)...);
     }
 

@@ -16,7 +16,10 @@
 namespace engine {
 
 class DateTime;
+class DateWithOffset;
+class Duration;
 class Guid;
+class ValueMap;
 
 namespace shapes {
 
@@ -40,7 +43,10 @@ const Type& BuiltInType(Tag<double>);
 const Type& BuiltInType(Tag<std::string>);
 const Type& BuiltInType(Tag<Bytes>);
 const Type& BuiltInType(Tag<Value>);
+const Type& BuiltInType(Tag<ValueMap>);
 const Type& BuiltInType(Tag<DateTime>);
+const Type& BuiltInType(Tag<DateWithOffset>);
+const Type& BuiltInType(Tag<Duration>);
 const Type& BuiltInType(Tag<Guid>);
 const Type& BuiltInType(Tag<Vec2>);
 const Type& BuiltInType(Tag<Vec3>);
@@ -88,6 +94,12 @@ concept Storable = BuiltIn<T> || DescribedEnum<T> || Holder<T> || HasDescription
 template <class T>
 T& At(const void* address) {
     return *static_cast<T*>(const_cast<void*>(address));
+}
+
+/// A pointer to a data member is its offset.
+template <class T, class Field>
+std::ptrdiff_t OffsetOf(Field T::* field) {
+    return __builtin_bit_cast(std::ptrdiff_t, field);
 }
 
 template <class T>
