@@ -2,4 +2,5 @@
 #pragma name Weather
 
 #define OUTDOORS
+#define ROUND
 #include "_parts/Blended.glsl"

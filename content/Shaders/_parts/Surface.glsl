@@ -7,6 +7,7 @@
 //   LIT        lit from over the camera's shoulder, for what moves and so cannot have its light baked
 //   SHINY      lit, with a highlight      DISTANT    uses the fog ranges of far scenery
 //   OUTDOORS   hidden in the stretches of track that have a roof
+//   ROUND      fades out toward a circle that touches the edges of texture space
 //   DISPLACED  the shader supplies vec3 Displaced(vec3 point), in the mesh's space
 //   TINTED     the shader supplies vec4 Tinted(vec4 color, float depth)
 
@@ -15,11 +16,15 @@
 #pragma default _MainColor 1 1 1 1
 #pragma default _TintColor 1 1 1 1
 #pragma default _ColorMultiplier 1
+#pragma default _Hardness 1
 
 VARYING vec4 shade;
 #ifdef TEXTURED
 VARYING vec2 texel;
 VARYING vec3 glare;
+#endif
+#ifdef ROUND
+VARYING vec2 fromCentre;
 #endif
 #ifdef OUTDOORS
 VARYING vec2 alongAndUp;
@@ -83,6 +88,9 @@ void main() {
 #endif
 #endif
 
+#ifdef ROUND
+    fromCentre = uv * 2.0 - 1.0;
+#endif
 #ifdef OUTDOORS
     alongAndUp = (fromCamera + cameraPosition).zy + vec2(_RoofedCullingGamePositionOffsetZ, 0.0);
 #endif
@@ -96,6 +104,8 @@ void main() {
 }
 
 #else
+
+uniform float _Hardness;  // Of a round edge: 1 is a blur, 10 a crisp disc.
 
 #ifdef OUTDOORS
 // Start z, start y, end z, end y.
@@ -117,6 +127,9 @@ void main() {
     pixel = texture(mainTexture, texel) * shade + vec4(glare, 0.0);
 #else
     pixel = shade;
+#endif
+#ifdef ROUND
+    pixel.a *= clamp((1.0 - dot(fromCentre, fromCentre)) * _Hardness, 0.0, 1.0);
 #endif
 #if !defined(BLENDED) && !defined(ADDITIVE)
     pixel.a = 1.0;

@@ -9,13 +9,11 @@ namespace engine {
 ENGINE_REGISTER(MeshRenderer);
 
 void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& type) {
-    type.Base<Renderer>().Field("mesh", &MeshRenderer::_mesh);
+    type.Base<Renderer>().Property("mesh", &MeshRenderer::SharedMesh, &MeshRenderer::LoadMesh);
 }
 
 Ref<Mesh> MeshRenderer::OwnMesh() {
-    if (_mesh && _mesh != _copy) {
-        _mesh = _copy = _mesh->Copy();
-    }
+    Copies().MakeOwn(_mesh);
     return _mesh;
 }
 
@@ -23,9 +21,9 @@ Bounds MeshRenderer::WorldBounds() const {
     return (_mesh ? _mesh->LocalBounds() : Bounds()).Transformed(Node().LocalToWorld());
 }
 
-void MeshRenderer::WhenDestroyed() {
-    Renderer::WhenDestroyed();
-    Destroy(_copy);
+void MeshRenderer::LoadMesh(Ref<Mesh> mesh) {
+    _mesh = mesh;
+    Copies().Unshare(_mesh);
 }
 
 void MeshRenderer::Submit(DrawList& list) {

@@ -19,11 +19,11 @@ public:
     Bounds WorldBounds() const override;
 
 private:
-    void WhenDestroyed() override;
     void Submit(DrawList& list) override;
 
+    void LoadMesh(Ref<Mesh> mesh);
+
     Ref<Mesh> _mesh;
-    Ref<Mesh> _copy;
 };
 
 }  // namespace engine

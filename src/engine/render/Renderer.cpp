@@ -12,7 +12,7 @@ namespace engine {
 ENGINE_REGISTER(Renderer);
 
 void Renderer::Describe(TypeBuilder<Renderer>& type) {
-    type.Base<Component>().Field("materials", &Renderer::_materials);
+    type.Base<Component>().Property("materials", &Renderer::SharedMaterials, &Renderer::LoadMaterials);
 }
 
 void Renderer::SetSharedMaterial(Ref<Material> material) {
@@ -22,22 +22,22 @@ void Renderer::SetSharedMaterial(Ref<Material> material) {
 
 const std::vector<Ref<Material>>& Renderer::OwnMaterials() {
     for (Ref<Material>& slot : _materials) {
-        MakeOwn(slot);
+        _copies.MakeOwn(slot);
     }
     return _materials;
 }
 
 Ref<Material> Renderer::OwnMaterial() {
     if (!_materials.empty()) {
-        MakeOwn(_materials.front());
+        _copies.MakeOwn(_materials.front());
     }
     return SharedMaterial();
 }
 
-void Renderer::MakeOwn(Ref<Material>& slot) {
-    if (slot && std::ranges::find(_copies, slot) == _copies.end()) {
-        std::erase_if(_copies, [](const Ref<Material>& copy) { return !copy; });
-        slot = _copies.emplace_back(slot->Copy());
+void Renderer::LoadMaterials(std::vector<Ref<Material>> materials) {
+    _materials = std::move(materials);
+    for (Ref<Material>& slot : _materials) {
+        _copies.Unshare(slot);
     }
 }
 
@@ -50,9 +50,7 @@ void Renderer::WhenDisabled() {
 }
 
 void Renderer::WhenDestroyed() {
-    for (const Ref<Material>& copy : _copies) {
-        Destroy(copy);
-    }
+    _copies.DestroyAll();
 }
 
 bool Renderer::IsSeen(const DrawList& list, const Bounds& worldBounds) const {

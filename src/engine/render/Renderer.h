@@ -5,6 +5,7 @@
 #include "engine/math/Geometry.h"
 #include "engine/render/DrawSource.h"
 #include "engine/render/Material.h"
+#include "engine/render/OwnCopies.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -47,11 +48,13 @@ protected:
     /// Null while there are none.
     const ShaderValues* ParametersIfAny() const { return _parameters.IsEmpty() ? nullptr : &_parameters; }
 
+    OwnCopies& Copies() { return _copies; }
+
 private:
-    void MakeOwn(Ref<Material>& slot);
+    void LoadMaterials(std::vector<Ref<Material>> materials);
 
     std::vector<Ref<Material>> _materials;
-    std::vector<Ref<Material>> _copies;
+    OwnCopies _copies;
     ShaderValues _parameters;
 };
 

@@ -7,7 +7,7 @@
 namespace engine {
 
 void ColorRamp::Key::Describe(TypeBuilder<Key>& type) {
-    type.Field("at", &Key::at).Field("color", &Key::color);
+    type.Mark(Positional()).Field("at", &Key::at).Field("color", &Key::color);
 }
 
 void ColorRamp::Describe(TypeBuilder<ColorRamp>& type) {

@@ -5,11 +5,11 @@
 namespace engine {
 
 void Spread::Describe(TypeBuilder<Spread>& type) {
-    type.Field("least", &Spread::least).Field("most", &Spread::most);
+    type.Mark(Positional()).Field("least", &Spread::least).Field("most", &Spread::most);
 }
 
 void ParticleBurst::Describe(TypeBuilder<ParticleBurst>& type) {
-    type.Field("time", &ParticleBurst::time).Field("count", &ParticleBurst::count);
+    type.Mark(Positional()).Field("time", &ParticleBurst::time).Field("count", &ParticleBurst::count);
 }
 
 void ParticleSettings::Describe(TypeBuilder<ParticleSettings>& type) {
