@@ -5,6 +5,7 @@
 #include "engine/physics/TriggerContacts.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Threads.h"
+#include "engine/platform/native/NativeBridge.h"
 #include "engine/render/debug/DebugGui.h"
 #include "engine/render/effects/EffectRenderer.h"
 #include "engine/runtime/time/RealClock.h"
@@ -36,6 +37,7 @@ void RunFixedSteps() {
 void Frame::Run(double seconds, const Callback<>& draw) {
     FrameClock::Get().BeginFrame(seconds);
 
+    NativeBridge::DeliverMessages();
     Updates::RunStarts();
     RunFixedSteps();
 

@@ -33,6 +33,7 @@ using Records = std::vector<std::shared_ptr<ThreadRecord>>;
 struct ThreadState {
     std::mutex mutex;
     Records unjoined;
+    std::atomic<bool> areStopping = false;
 };
 
 constinit FirstUse<ThreadState> state;
@@ -99,6 +100,7 @@ ThreadHandle Threads::Start(const std::string& name, Callback<> work, Callback<>
 }
 
 void Threads::JoinAll() {
+    state->areStopping = true;
     for (Records records = TakeUnjoined(); !records.empty(); records = TakeUnjoined()) {
         for (const auto& record : records) {
             if (!record->WaitFor(0)) {
@@ -109,6 +111,11 @@ void Threads::JoinAll() {
             record->thread.join();
         }
     }
+    state->areStopping = false;
+}
+
+bool Threads::AreStopping() {
+    return state->areStopping;
 }
 
 }  // namespace engine

@@ -37,6 +37,8 @@ public:
 
     /// Stops and joins them all, with those that they start meanwhile. For the main thread, at quit.
     static void JoinAll();
+    /// True during `JoinAll`, for work that polls.
+    static bool AreStopping();
 };
 
 }  // namespace engine
