@@ -11,7 +11,9 @@ enum class DateOrder { MonthFirst, DayFirst, YearFirst };
 struct Culture {
     static const Culture& Invariant();
 
-    /// By a name such as "da-DK", or else by its language alone. The invariant culture for any other.
+    /// By a name such as "da-DK", or else by its language alone. Null for any other.
+    static const Culture* Find(std::string_view name);
+    /// The same, falling back to the invariant culture.
     static const Culture& Named(std::string_view name);
 
     /// The device's; invariant until it is set.
