@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/input/Input.h"
+#include "engine/input/InputFeed.h"
 #include "engine/physics/TriggerContacts.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Threads.h"
@@ -36,6 +38,7 @@ void RunFixedSteps() {
 
 void Frame::Run(double seconds, const Callback<>& draw) {
     FrameClock::Get().BeginFrame(seconds);
+    InputFeed::BeginFrame();
 
     NativeBridge::DeliverMessages();
     Updates::RunStarts();
@@ -48,7 +51,7 @@ void Frame::Run(double seconds, const Callback<>& draw) {
 
     Updates::Run(UpdatePhase::LateInFrame);
 
-    Guarded([] { DebugGui::Update({}, false); });  // TODO(input): pass the pointer, and whether it is pressed.
+    Guarded([] { DebugGui::Update(Input::Pointer(), Input::PointerIsDown()); });
     draw();
 
     Scheduler::RunAtEndOfFrame();
