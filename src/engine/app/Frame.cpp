@@ -75,6 +75,7 @@ bool Frame::HasFocus() {
 
 void Frame::SetPaused(bool paused) {
     if (std::exchange(isPaused, paused) != paused) {
+        InputFeed::CancelAll();
         World::AnnouncePause(paused);
         Guarded(&Preferences::Flush);
     }
@@ -82,6 +83,9 @@ void Frame::SetPaused(bool paused) {
 
 void Frame::SetFocus(bool focused) {
     if (std::exchange(hasFocus, focused) != focused) {
+        if (!focused) {
+            InputFeed::CancelAll();
+        }
         World::AnnounceFocus(focused);
     }
 }

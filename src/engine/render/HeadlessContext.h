@@ -1,6 +1,6 @@
 #pragma once
 
-struct SDL_Window;
+#include "engine/render/GlWindow.h"
 
 namespace engine {
 
@@ -10,15 +10,9 @@ class HeadlessContext {
 public:
     /// Throws `NotSupportedError` if the system offers no OpenGL ES 3.0.
     HeadlessContext();
-    HeadlessContext(const HeadlessContext&) = delete;
-    HeadlessContext& operator=(const HeadlessContext&) = delete;
-    ~HeadlessContext();
 
 private:
-    void Close();
-
-    SDL_Window* _window = nullptr;
-    void* _context = nullptr;
+    GlWindow _window;
 };
 
 }  // namespace engine
