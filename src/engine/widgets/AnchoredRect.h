@@ -1,0 +1,89 @@
+#pragma once
+
+#include <array>
+
+#include "engine/math/Geometry.h"
+#include "engine/scene/Component.h"
+#include "engine/widgets/Pivot.h"
+
+namespace engine {
+
+ENGINE_ENUM(Edge, Left, Right, Bottom, Top);
+
+/// Ties an edge to a place on another object: on its widget or panel, on the screen if it is a root, else on its
+/// origin.
+struct Anchor {
+    static void Describe(TypeBuilder<Anchor>& type);
+
+    Ref<Transform> target;  ///< None: the edge is free.
+    float fraction = 0;     ///< From the target's left or bottom edge (0) to its right or top edge (1).
+    int offset = 0;         ///< Units to the right, or up.
+};
+
+/// When anchors resolve by themselves. Changing one, or `UpdateAnchors`, always resolves them.
+ENGINE_ENUM(AnchorTiming, Always, OnEnable, OnDemand);
+
+/// What widgets and panels share: a rectangle whose edges can be anchored, and an alpha that multiplies down the tree.
+/// With both edges of an axis anchored it stretches; with one it moves and keeps its size.
+class AnchoredRect : public Component {
+public:
+    static void Describe(TypeBuilder<AnchoredRect>& type);
+
+    /// The widget or panel of an object, if it has one.
+    static AnchoredRect* On(const Transform& node);
+
+    /// In its object's space.
+    virtual Rect LocalRect() const = 0;
+    /// Bottom left, top left, top right, bottom right.
+    std::array<Vec3, 4> WorldCorners() const;
+    /// A corner, the middle of a side, or the centre.
+    Vec3 WorldPoint(Pivot point) const;
+
+    virtual float Alpha() const = 0;
+    virtual void SetAlpha(float alpha) = 0;
+    /// Times that of every widget and panel above.
+    float FinalAlpha() const;
+
+    const Anchor& AnchorAt(Edge edge) const { return _anchors[static_cast<int>(edge)]; }
+    void SetAnchor(Edge edge, const Anchor& anchor);
+    void SetAnchorTarget(Edge edge, Ref<Transform> target);
+    void SetAnchorOffset(Edge edge, int offset);
+    /// Ties each edge to the same edge of the target, or frees them all.
+    void AnchorTo(Ref<Transform> target, int left = 0, int bottom = 0, int right = 0, int top = 0);
+    bool IsAnchored() const;
+    void SetAnchorTiming(AnchorTiming timing) { _anchorTiming = timing; }
+
+    /// Resolves its targets' anchors, then its own.
+    void UpdateAnchors();
+
+protected:
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
+    /// The rectangle in its parent's space, ignoring its own scale and rotation.
+    virtual Rect RectInParent() const = 0;
+    /// Takes up such a rectangle. Answers whether anything changed.
+    virtual bool Occupy(const Rect& inParent) = 0;
+
+    /// Changes an offset without resolving.
+    void ShiftAnchor(Edge edge, int units) { _anchors[static_cast<int>(edge)].offset += units; }
+    /// To be called when the rectangle has changed, so that whatever is anchored to it follows at once.
+    void PullFollowers();
+
+private:
+    friend class Widgets;
+
+    /// The frame's pass over everything that is enabled.
+    static void ResolveAllDue();
+
+    void Resolve();
+    Rect AnchoredPlace() const;
+    bool Follows(const Transform& node) const;
+
+    std::array<Anchor, 4> _anchors;
+    AnchorTiming _anchorTiming = AnchorTiming::Always;
+    bool _isFresh = false;      ///< Enabled this frame, and perhaps put in its place only afterwards.
+    bool _isResolving = false;  ///< Cuts circles of anchors.
+};
+
+}  // namespace engine

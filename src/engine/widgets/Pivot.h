@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/math/Vectors.h"
+#include "engine/reflect/Enum.h"
+
+namespace engine {
+
+/// The nine points of a rectangle, row by row from the top.
+ENGINE_ENUM(Pivot, TopLeft, Top, TopRight, Left, Centre, Right, BottomLeft, Bottom, BottomRight);
+
+/// From (0, 0) at the bottom left to (1, 1) at the top right.
+inline Vec2 PivotFraction(Pivot pivot) {
+    const int index = static_cast<int>(pivot);
+    return Vec2(index % 3, 2 - index / 3) / 2.0f;
+}
+
+}  // namespace engine
