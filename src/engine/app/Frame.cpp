@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/ClipPlayer.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputFeed.h"
 #include "engine/physics/TriggerContacts.h"
@@ -47,6 +48,7 @@ void Frame::Run(double seconds, const Callback<>& draw) {
     Updates::Run(UpdatePhase::Frame);
     Scheduler::RunAfterUpdate();
 
+    ClipPlayer::AdvanceAll();
     EffectRenderer::AdvanceAll();
 
     Updates::Run(UpdatePhase::LateInFrame);
