@@ -25,7 +25,8 @@ std::string Paths::Full(std::string_view path) {
 }
 
 bool Paths::IsInside(std::string_view path, std::string_view folder) {
-    if (!path.starts_with(folder)) {
+    // The system would end the path at a null character, perhaps right after a "..".
+    if (!path.starts_with(folder) || path.find('\0') != std::string_view::npos) {
         return false;
     }
     return path.size() == folder.size() || folder.ends_with(SEPARATOR) || path[folder.size()] == SEPARATOR;

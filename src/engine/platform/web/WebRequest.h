@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/platform/web/WebForm.h"
+#include "engine/platform/web/WebHeaders.h"
+#include "engine/runtime/Bytes.h"
+
+namespace engine {
+
+struct WebRequest {
+    static WebRequest Post(std::string url, const WebForm& form) {
+        return {.url = std::move(url),
+                .method = "POST",
+                .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
+                .body = ToBytes(form.Encode())};
+    }
+
+    std::string url;
+    std::string method = "GET";
+    WebHeaders headers;
+    std::optional<Bytes> body;  ///< An empty one is announced with a length of 0; an absent one is not announced.
+    int redirectLimit = 32;     ///< The redirect that would exceed it is the reply.
+    double timeout = 30;        ///< Seconds for all of it, redirects included. With 0 a dead server is waited for.
+};
+
+}  // namespace engine
