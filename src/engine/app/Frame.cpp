@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/animation/ClipPlayer.h"
+#include "engine/audio/SoundDevice.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputFeed.h"
 #include "engine/physics/TriggerContacts.h"
@@ -39,6 +41,7 @@ void RunFixedSteps() {
 
 void Frame::Run(double seconds, const Callback<>& draw) {
     FrameClock::Get().BeginFrame(seconds);
+    SoundSource::AdvanceAll(seconds);
     InputFeed::BeginFrame();
 
     NativeBridge::DeliverMessages();
@@ -78,6 +81,9 @@ bool Frame::HasFocus() {
 void Frame::SetPaused(bool paused) {
     if (std::exchange(isPaused, paused) != paused) {
         InputFeed::CancelAll();
+        if (SoundDevice* device = SoundDevice::Current()) {
+            device->SetSuspended(paused);
+        }
         World::AnnouncePause(paused);
         Guarded(&Preferences::Flush);
     }

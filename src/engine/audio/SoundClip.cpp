@@ -1,0 +1,67 @@
+#include "engine/audio/SoundClip.h"
+
+#include <bit>
+
+#include "engine/audio/SoundDevice.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/Errors.h"
+
+namespace engine {
+
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "Clips are handed to the device as they are stored.");
+
+constexpr int LOWEST_RATE = 4000;
+constexpr int HIGHEST_RATE = 192000;
+
+}  // namespace
+
+ENGINE_REGISTER(SoundClip);
+
+void SoundClip::Describe(TypeBuilder<SoundClip>& type) {
+    type.Base<Asset>()
+        .Property("channels", &SoundClip::Channels, &SoundClip::SetChannels)
+        .Property("rate", &SoundClip::Rate, &SoundClip::SetRate)
+        .Property("pcm", &SoundClip::Pcm, &SoundClip::SetPcm);
+}
+
+SoundClip::SoundClip(std::span<const std::int16_t> values, int channels, int rate) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(values.data());
+    SetChannels(channels);
+    SetRate(rate);
+    SetPcm(Bytes(bytes, bytes + values.size_bytes()));
+}
+
+int SoundClip::SampleCount() const {
+    return static_cast<int>(_pcm.size() / sizeof(std::int16_t) / _channels);
+}
+
+void SoundClip::WhenDestroyed() {
+    if (SoundDevice* device = SoundDevice::Current()) {
+        device->Forget(*this);
+    }
+}
+
+void SoundClip::SetChannels(int channels) {
+    if (channels != 1 && channels != 2) {
+        throw FormatError("A sound has one channel or two.");
+    }
+    _channels = channels;
+}
+
+void SoundClip::SetRate(int rate) {
+    if (rate < LOWEST_RATE || rate > HIGHEST_RATE) {
+        throw FormatError("The sound's sample rate is out of range.");
+    }
+    _rate = rate;
+}
+
+void SoundClip::SetPcm(Bytes pcm) {
+    if (pcm.size() % (sizeof(std::int16_t) * _channels) != 0) {
+        throw FormatError("The sound ends in the middle of a sample.");
+    }
+    _pcm = std::move(pcm);
+}
+
+}  // namespace engine

@@ -1,0 +1,192 @@
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/SoundDevice.h"
+#include "engine/audio/SoundListener.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/platform/Console.h"
+#include "engine/reflect/Conversion.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/Errors.h"
+#include "support/Allocations.h"
+#include "support/Hearing.h"
+#include "support/TestScene.h"
+
+namespace engine {
+namespace {
+
+constexpr double TONE_HEIGHT = 0.5;
+
+Ref<SoundClip> Tone(double hertz, double seconds, int channels = 2, int rate = 44100) {
+    std::vector<std::int16_t> values;
+    for (int sample = 0; sample < seconds * rate; ++sample) {
+        const double height = TONE_HEIGHT * std::sin(2 * std::numbers::pi * hertz * sample / rate);
+        values.insert(values.end(), channels, static_cast<std::int16_t>(height * 32767));
+    }
+    return Asset::Create<SoundClip>(values, channels, rate);
+}
+
+class Sounding : public testing::Test {
+protected:
+    /// Runs frames and the device side by side.
+    Hearing Listen(double seconds, int channel = 0) {
+        std::vector<float> stereo;
+        for (int frame = 0; frame < RoundToInt(seconds * 60); ++frame) {
+            const std::vector<float> part = device.Render(Hearing::RATE / 60);
+            stereo.insert(stereo.end(), part.begin(), part.end());
+            scene.Step();
+        }
+        return Hearing::Of(stereo, 2, channel);
+    }
+
+    /// Skips the device's short fade from one setting to the next.
+    Hearing ListenSettled(int channel = 0) { return Listen(0.2, channel).Between(0.1, 0.2); }
+
+    void Loop(Ref<SoundClip> clip) {
+        source->SetClip(clip);
+        source->SetLoops(true);
+        source->Play();
+    }
+
+    SoundDevice device{SoundOutput::Memory};
+    TestScene scene;
+    Ref<SoundSource> source = scene.Add<SoundSource>();
+};
+
+TEST_F(Sounding, HasThePitchVolumeAndLengthThatWereAskedFor) {
+    // clang-format off
+    const struct { int rate; float pitch; float volume; double height; } cases[] = {
+        {44100, 1, 1, 0.5}, {44100, 2.6f, 0.5f, 0.25}, {22050, 0.5f, 0.1f, 0.05}, {44100, 1, 7, 0.5},
+    };
+    // clang-format on
+    for (const auto& [rate, pitch, volume, height] : cases) {
+        source->SetClip(Tone(440, 0.5, 2, rate));
+        source->SetPitch(pitch);
+        source->SetVolume(volume);
+        source->Play();
+        const Hearing heard = Listen(1.2);
+        EXPECT_NEAR(heard.Between(0.02, 0.15).Pitch(), 440 * pitch, 1);
+        EXPECT_NEAR(heard.Peak(), height, height * 0.02);
+        EXPECT_NEAR(heard.Length(), 0.5 / pitch, 0.003);
+        EXPECT_FALSE(source->IsPlaying());
+    }
+}
+
+TEST_F(Sounding, ALoopFollowsChangesPausesAndTheEndOfItsClip) {
+    const Ref<SoundClip> clip = Tone(400, 0.05);
+    Loop(clip);
+    EXPECT_NEAR(Listen(1).AmplitudeAt(400), TONE_HEIGHT, 0.01) << "A gap at the seam would shift the phase.";
+
+    source->SetPitch(1.5f);
+    source->SetClip(clip);
+    EXPECT_NEAR(ListenSettled().Pitch(), 600, 1);
+    source->Pause();
+    EXPECT_EQ(ListenSettled().Peak(), 0);
+    source->Resume();
+    EXPECT_NEAR(ListenSettled().Peak(), TONE_HEIGHT, 0.01);
+
+    DestroyNow(clip);
+    EXPECT_EQ(ListenSettled().Peak(), 0);
+    EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(Sounding, SeekingAndRestartingAreHeardAndSourcesKeepTheirOwnVoices) {
+    const Ref<SoundSource> other = scene.Add<SoundSource>();
+    other->SetClip(Tone(1000, 0.1));
+    other->Play();
+    Listen(0.2);
+
+    source->SetClip(Tone(440, 1));
+    source->SetSeconds(0.75f);
+    source->Play();
+    other->Stop();  // Its finished voice has gone to `source`.
+    EXPECT_NEAR(Listen(0.5).Length(), 0.25, 0.003);
+
+    source->Play();
+    Listen(0.5);
+    source->SetSample(0);
+    EXPECT_NEAR(Listen(0.75).Length(), 0.75, 0.003);
+    source->Play();
+    EXPECT_NEAR(Listen(1.2).Length(), 1, 0.003);
+}
+
+TEST_F(Sounding, TheLowPassMufflesHighNotesUnlessItIsBypassed) {
+    source->SetLowPass(800);
+    const std::pair<double, double> shares[] = {{100, 1}, {800, 0.71}, {3200, 0.07}};
+    for (const auto& [hertz, share] : shares) {
+        Loop(Tone(hertz, 0.1));
+        EXPECT_NEAR(ListenSettled().Peak() / TONE_HEIGHT, share, 0.05) << hertz;
+    }
+    source->SetBypassesLowPass(true);
+    EXPECT_NEAR(ListenSettled().Peak(), TONE_HEIGHT, 0.01);
+}
+
+TEST_F(Sounding, OnlyASpatialSourceFadesWithDistanceAndHasASide) {
+    Transform& ears = scene.Add<SoundListener>()->Node();
+    ears.SetPosition({0, 0, 1000});
+    source->Node().SetPosition({0, 0, 1260});
+    Loop(Tone(440, 0.1, 1));
+    const float full = ListenSettled().Peak();
+    EXPECT_GT(full, TONE_HEIGHT / 2);
+
+    source->SetSpatial(true);
+    EXPECT_NEAR(ListenSettled().Peak() / full, 20.0 / 260, 0.01);
+    source->SetRolloff(Rolloff::Linear);
+    EXPECT_NEAR(ListenSettled().Peak() / full, 0.5, 0.02);
+
+    ears.SetLocalEuler({0, -90, 0});
+    EXPECT_GT(ListenSettled(1).Peak(), 2 * ListenSettled(0).Peak());
+}
+
+TEST(SoundSource, KeepsTimeWithNoDeviceWhateverTheTimeScale) {
+    setenv("ALSOFT_DRIVERS", "none", true);
+    const SoundDevice absent(SoundOutput::Speakers);
+    ASSERT_EQ(SoundDevice::Current(), nullptr);
+    EXPECT_EQ(Console::ErrorCount(), 0);
+
+    TestScene scene(50);
+    Time::SetScale(0);
+    const Ref<SoundSource> source = scene.Add<SoundSource>();
+    source->SetClip(Tone(440, 1));
+    source->Play();
+    scene.Run(0.2s);
+    EXPECT_NEAR(source->Sample(), 8820, 1);
+
+    source->Pause();
+    scene.Run(3s);
+    source->Play();
+    source->SetPitch(0);
+    EXPECT_EQ(AllocationsDuring([&] { scene.Run(3s); }), 0);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_NEAR(source->Seconds(), 0.2f, 0.001f);
+
+    source->SetPitch(2);
+    scene.Run(0.38s);
+    EXPECT_TRUE(source->IsPlaying());
+    scene.Run(0.04s);
+    EXPECT_FALSE(source->IsPlaying());
+
+    source->SetLoops(true);
+    source->Play();
+    scene.Run(1.2s);
+    EXPECT_NEAR(source->Seconds(), 0.4f, 0.001f);
+    source->SetClip(Tone(220, 1));
+    EXPECT_FALSE(source->IsPlaying());
+
+    source->Play();
+    source->Owner().SetActive(false);
+    source->Play();
+    EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST(SoundClip, RefusesWhatADamagedFileCouldHold) {
+    const std::pair<const char*, Value> damages[] = {{"channels", 0}, {"rate", 0}, {"pcm", Bytes(3)}};
+    for (const auto& [member, value] : damages) {
+        SoundClip clip;
+        EXPECT_THROW(FromValue(TypedPointer::To(clip), ValueMap{{member, value}}), FormatError) << member;
+    }
+}
+
+}  // namespace
+}  // namespace engine
