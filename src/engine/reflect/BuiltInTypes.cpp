@@ -7,6 +7,8 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/Value.h"
 #include "engine/runtime/Errors.h"
+#include "engine/runtime/Guid.h"
+#include "engine/runtime/time/DateTime.h"
 
 namespace engine::shapes {
 
@@ -59,6 +61,38 @@ std::string TextFrom(const Value& value) {
 
 Bytes BytesFrom(const Value& value) {
     return value.IsText() ? ToBytes(value.AsText()) : value.AsBytes();
+}
+
+DateTime DateFrom(const Value& value) {
+    return value.IsText() ? DateTime::Parse(value.AsText(), DateReading::AsWritten) : value.AsDate();
+}
+
+template <class T>
+T ParsedFrom(const Value& value) {
+    if (const std::optional<T> parsed = T::TryParse(value.AsText())) {
+        return *parsed;
+    }
+    throw FormatError(fmt::format("'{}' is not a {}.", value.AsText(), TypeOf<T>().Name()));
+}
+
+Value DateWithOffsetText(const DateWithOffset& date) {
+    return date.ToString("O");
+}
+
+Duration SpanFrom(const Value& value) {
+    return value.IsNumber() ? Duration::Seconds(value.AsDouble()) : ParsedFrom<Duration>(value);
+}
+
+Value SpanText(const Duration& duration) {
+    return duration.ToString();
+}
+
+Guid GuidFrom(const Value& value) {
+    return value.IsText() ? ParsedFrom<Guid>(value) : value.AsGuid();
+}
+
+ValueMap MapFrom(const Value& value) {
+    return value == ValueList() ? ValueMap() : value.AsMap();
 }
 
 Value TreeFrom(const Value& value) {
@@ -155,12 +189,21 @@ const Type& BuiltInType(Tag<double>)        { return Number<double>(TypeKind::Do
 const Type& BuiltInType(Tag<std::string>)   { return Leaf<std::string, TextFrom>(TypeKind::Text, "Text"); }
 const Type& BuiltInType(Tag<Bytes>)         { return Leaf<Bytes, BytesFrom>(TypeKind::Bytes, "Bytes"); }
 const Type& BuiltInType(Tag<Value>)         { return Leaf<Value, TreeFrom>(TypeKind::Tree, "Value"); }
+const Type& BuiltInType(Tag<ValueMap>)      { return Leaf<ValueMap, MapFrom>(TypeKind::Tree, "ValueMap"); }
+const Type& BuiltInType(Tag<DateTime>)      { return Leaf<DateTime, DateFrom>(TypeKind::Date, "DateTime"); }
+const Type& BuiltInType(Tag<Duration>)      { return Leaf<Duration, SpanFrom, SpanText>(TypeKind::Span, "Duration"); }
+const Type& BuiltInType(Tag<Guid>)          { return Leaf<Guid, GuidFrom>(TypeKind::Guid, "Guid"); }
 const Type& BuiltInType(Tag<Vec2>)          { return Tuple<Vec2>("Vec2", {"x", "y"}); }
 const Type& BuiltInType(Tag<Vec3>)          { return Tuple<Vec3>("Vec3", {"x", "y", "z"}); }
 const Type& BuiltInType(Tag<Vec4>)          { return Tuple<Vec4>("Vec4", {"x", "y", "z", "w"}); }
 const Type& BuiltInType(Tag<Quat>)          { return Tuple<Quat>("Quat", {"x", "y", "z", "w"}); }
 const Type& BuiltInType(Tag<Mat4>)          { return Tuple<Mat4, Vec4>("Mat4", {"x", "y", "z", "w"}); }
 // clang-format on
+
+const Type& BuiltInType(Tag<DateWithOffset>) {
+    return Leaf<DateWithOffset, ParsedFrom<DateWithOffset>, DateWithOffsetText>(TypeKind::DateWithOffset,
+                                                                                "DateWithOffset");
+}
 
 static_assert(offsetof(Quat, x) == 0, "The description expects w last.");
 

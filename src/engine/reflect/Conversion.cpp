@@ -1,11 +1,10 @@
 #include "engine/reflect/Conversion.h"
 
-#include <charconv>
-
 #include <fmt/core.h>
 
 #include "engine/reflect/Enum.h"
 #include "engine/runtime/Errors.h"
+#include "engine/runtime/text/Numbers.h"
 
 namespace engine {
 
@@ -40,10 +39,8 @@ std::string KeyToText(TypedPointer key) {
 }
 
 Value KeyFromText(const Type& type, const std::string& text) {
-    std::int64_t number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    const bool isNumber = error == std::errc() && end == text.data() + text.size();
-    return type.IsPrimitive() && isNumber ? Value(number) : Value(text);
+    const auto number = TryParseNumber<std::int64_t>(text);
+    return type.IsPrimitive() && number ? Value(*number) : Value(text);
 }
 
 void AddMembers(TypedPointer record, ValueMap& map, ReferenceHook* references) {

@@ -1,12 +1,13 @@
 #include "engine/reflect/Enum.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 
 #include <fmt/core.h>
 
 #include "engine/runtime/Errors.h"
+#include "engine/runtime/text/Ascii.h"
+#include "engine/runtime/text/Numbers.h"
+#include "engine/runtime/text/Text.h"
 
 namespace engine {
 
@@ -16,13 +17,7 @@ namespace {
 thread_local std::vector<int>* probedValues = nullptr;
 
 bool IsNameCharacter(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
-}
-
-std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view BLANKS = " \t\r\n";
-    text.remove_prefix(std::min(text.find_first_not_of(BLANKS), text.size()));
-    return text.substr(0, text.find_last_not_of(BLANKS) + 1);
+    return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '_';
 }
 
 /// Takes the text up to the next comma outside parentheses off the front of `rest`.
@@ -33,25 +28,11 @@ std::string_view TakeItem(std::string_view& rest) {
     }
     const std::string_view item = rest.substr(0, end);
     rest.remove_prefix(std::min(end + 1, rest.size()));
-    return Trimmed(item);
+    return Text::Trimmed(item);
 }
 
 unsigned UnsignedValue(const EnumTable::Entry& entry) {
     return static_cast<unsigned>(entry.value);
-}
-
-bool PrecedesIgnoringCase(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
-    return std::ranges::lexicographical_compare(a, b, {}, lower, lower);
-}
-
-std::optional<int> ParseNumber(std::string_view text) {
-    if (text.starts_with('+') && !text.starts_with("+-")) {
-        text.remove_prefix(1);
-    }
-    int number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
 }
 
 }  // namespace
@@ -75,7 +56,7 @@ EnumTable::EnumTable(std::string_view name, std::string_view memberList, bool is
     }
     _byName = _byValue;
     std::ranges::stable_sort(_byValue, {}, UnsignedValue);
-    std::ranges::stable_sort(_byName, PrecedesIgnoringCase, &Entry::name);
+    std::ranges::stable_sort(_byName, CaseBlindLess(), &Entry::name);
 }
 
 std::string EnumTable::Format(int value) const {
@@ -86,8 +67,8 @@ std::string EnumTable::Format(int value) const {
 }
 
 std::optional<int> EnumTable::TryParse(std::string_view text, bool ignoreCase) const {
-    text = Trimmed(text);
-    if (const std::optional<int> number = ParseNumber(text)) {
+    text = Text::Trimmed(text);
+    if (const std::optional<int> number = TryParseNumber<int>(text)) {
         return number;
     }
     if (text.empty() || text.ends_with(',')) {
@@ -117,7 +98,7 @@ const EnumTable::Entry* EnumTable::FindValue(int value) const {
 }
 
 const EnumTable::Entry* EnumTable::FindName(std::string_view name, bool ignoreCase) const {
-    const auto candidates = std::ranges::equal_range(_byName, name, PrecedesIgnoringCase, &Entry::name);
+    const auto candidates = std::ranges::equal_range(_byName, name, CaseBlindLess(), &Entry::name);
     if (const auto exact = std::ranges::find(candidates, name, &Entry::name); exact != candidates.end()) {
         return &*exact;
     }

@@ -3,24 +3,19 @@
 #include <algorithm>
 
 #include "engine/reflect/NativeTypes.h"
+#include "engine/runtime/text/Text.h"
 
 namespace engine {
 
 namespace {
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-}
 
 /// Drops every outermost namespace, which says only which layer a type is in: "a::B<c::D::E>" becomes "B<D.E>".
 std::string UniqueNameFrom(std::string name) {
     std::string unique;
     bool inOutermostName = true;
     std::size_t nameStart = 0;
-    ReplaceAll(name, "(anonymous namespace)", "@");
-    ReplaceAll(name, "::", ".");
+    name = Text::Replace(name, "(anonymous namespace)", "@");
+    name = Text::Replace(name, "::", ".");
     for (const char c : name) {
         if (c == '.' && inOutermostName) {
             unique.resize(nameStart);
@@ -33,8 +28,8 @@ std::string UniqueNameFrom(std::string name) {
             inOutermostName = c != '>';
         }
     }
-    ReplaceAll(unique, "@.", "");
-    ReplaceAll(unique, " >", ">");
+    unique = Text::Replace(unique, "@.", "");
+    unique = Text::Replace(unique, " >", ">");
     return unique;
 }
 

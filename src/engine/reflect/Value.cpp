@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
-#include <limits>
 
 #include <fmt/core.h>
 
 #include "engine/runtime/Errors.h"
+#include "engine/runtime/Guid.h"
+#include "engine/runtime/time/DateTime.h"
 
 namespace engine {
 
@@ -117,7 +118,9 @@ Value::Value(Bytes bytes) : _kind(ValueKind::Bytes), _heap(std::make_shared<Byte
 
 Value::Value(const Decimal& decimal) : _kind(ValueKind::Decimal), _scalar{Pack(decimal)} {}
 
-// TODO(reflect): dates and GUIDs, once they exist.
+Value::Value(const DateTime& date) : _kind(ValueKind::Date), _scalar{Pack(date)} {}
+
+Value::Value(const Guid& guid) : _kind(ValueKind::Guid), _scalar{Pack(guid)} {}
 
 Value::Value(ValueList list) : _kind(ValueKind::List), _heap(std::make_shared<ValueList>(std::move(list))) {}
 
@@ -189,6 +192,16 @@ const Bytes& Value::AsBytes() const {
     return *static_cast<const Bytes*>(_heap.get());
 }
 
+DateTime Value::AsDate() const {
+    Require(ValueKind::Date);
+    return Unpack<DateTime>(_scalar.raw);
+}
+
+Guid Value::AsGuid() const {
+    Require(ValueKind::Guid);
+    return Unpack<Guid>(_scalar.raw);
+}
+
 const ValueList& Value::AsList() const {
     Require(ValueKind::List);
     return *static_cast<const ValueList*>(_heap.get());
@@ -252,6 +265,10 @@ bool Value::operator==(const Value& other) const {
             return AsText() == other.AsText();
         case ValueKind::Bytes:
             return AsBytes() == other.AsBytes();
+        case ValueKind::Date:
+            return AsDate() == other.AsDate();
+        case ValueKind::Guid:
+            return AsGuid() == other.AsGuid();
         case ValueKind::List:
             return AsList() == other.AsList();
         case ValueKind::Map:

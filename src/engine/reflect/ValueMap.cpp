@@ -1,8 +1,8 @@
-#include <algorithm>
 #include <bit>
 
 #include "engine/reflect/Value.h"
 #include "engine/runtime/Errors.h"
+#include "engine/runtime/text/Text.h"
 
 namespace engine {
 
@@ -10,21 +10,12 @@ namespace {
 
 constexpr std::size_t LARGEST_WITHOUT_INDEX = 8;
 
-char UpperAscii(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 bool KeysMatch(std::string_view a, std::string_view b, bool ignoreCase) {
-    return a == b || (ignoreCase && std::ranges::equal(a, b, {}, UpperAscii, UpperAscii));
+    return a == b || (ignoreCase && Text::EqualsIgnoringCase(a, b));
 }
 
-/// FNV-1a, the same for every letter case.
-std::size_t HashKey(std::string_view key) {
-    std::uint32_t hash = 2166136261;
-    for (const char c : key) {
-        hash = (hash ^ static_cast<unsigned char>(UpperAscii(c))) * 16777619;
-    }
-    return hash ^ (hash >> 16);
+std::size_t HashKey(std::string_view key, bool ignoreCase) {
+    return ignoreCase ? Text::HashIgnoringCase(key) : std::hash<std::string_view>()(key);
 }
 
 }  // namespace
@@ -89,7 +80,7 @@ const ValueMap::Entry* ValueMap::FindEntry(std::string_view key) const {
         return nullptr;
     }
     const std::size_t mask = _index.size() - 1;
-    for (std::size_t slot = HashKey(key) & mask; _index[slot] != 0; slot = (slot + 1) & mask) {
+    for (std::size_t slot = HashKey(key, _ignoreCase) & mask; _index[slot] != 0; slot = (slot + 1) & mask) {
         const Entry& entry = _entries[_index[slot] - 1];
         if (KeysMatch(entry.first, key, _ignoreCase)) {
             return &entry;
@@ -110,7 +101,7 @@ Value& ValueMap::Append(std::string_view key, Value value) {
 
 void ValueMap::AddToIndex(std::size_t position) {
     const std::size_t mask = _index.size() - 1;
-    std::size_t slot = HashKey(_entries[position].first) & mask;
+    std::size_t slot = HashKey(_entries[position].first, _ignoreCase) & mask;
     while (_index[slot] != 0) {
         slot = (slot + 1) & mask;
     }

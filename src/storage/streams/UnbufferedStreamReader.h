@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "storage/streams/CharacterReader.h"
 #include "storage/streams/Stream.h"
 #include "storage/streams/TextEncoding.h"
 
@@ -9,15 +10,14 @@ namespace zemlin {
 
 /// Decodes a stream one character at a time, and takes no byte that the character doesn't need. So after a JSON value
 /// has been read, the stream stands right behind it. Bytes that are not valid give U+FFFD.
-class UnbufferedStreamReader {
+class UnbufferedStreamReader final : public CharacterReader {
 public:
     explicit UnbufferedStreamReader(Stream& stream, TextEncoding encoding = TextEncoding::Utf8)
         : _stream(stream), _encoding(encoding) {}
 
-    /// The next code point, or `Stream::END`.
-    int Read();
-    /// What `Read` will answer. A stream that can seek stays where it is.
-    int Peek();
+    int Read() override;
+    /// A stream that can seek stays where it is.
+    int Peek() override;
 
     /// Closes the stream.
     void Dispose() { _stream.Dispose(); }

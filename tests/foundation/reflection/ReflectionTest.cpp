@@ -3,6 +3,7 @@
 #include "engine/runtime/Errors.h"
 #include "foundation/reflection/ContentMarks.h"
 #include "foundation/reflection/SubTypeReflector.h"
+#include "foundation/reflection/ToStringObject.h"
 
 namespace zemlin {
 namespace {
@@ -116,6 +117,19 @@ TEST(SubTypeReflector, ListsOnlyConcreteSubclasses) {
     EXPECT_THAT(NamesOf(SubTypeReflector::GetSubTypes("Carrier")), ElementsAre("Tanker"));
     EXPECT_THAT(SubTypeReflector::GetSubTypes<Crane>(), testing::IsEmpty());
     EXPECT_THROW(SubTypeReflector::GetSubTypes<int>(), ArgumentError);
+}
+
+TEST(ToStringObject, ListsMembersAndHighlightsEmptyOnes) {
+    const auto describe = [](bool isOneLine) {
+        ToStringObject text(Tanker(1), isOneLine);
+        text.AddMember("a", 1);
+        text.AddMember("b", std::vector{1, 2});
+        text.AddMember("c", std::optional<int>());
+        EXPECT_THROW(text.AddMember("a", "again"), ArgumentError);
+        return text.ToString();
+    };
+    EXPECT_EQ(describe(true), "[Tanker (a=1, b=1,2, <color=red>c=</color>)]");
+    EXPECT_EQ(describe(false), "[Tanker...\n(\na=1, \nb=1,2, \n<color=red>c=</color>\n)]\n");
 }
 
 }  // namespace
