@@ -70,6 +70,10 @@ void CreateContext() {
     ImGui::GetIO().IniFilename = nullptr;
     ImGui::GetIO().LogFilename = nullptr;
     ImGui::GetStyle().WindowMinSize = {1, 1};
+    // Grey, so that a tint shows as its own colour.
+    ImGui::GetStyle().Colors[ImGuiCol_Button] = {0.4f, 0.4f, 0.4f, 0.9f};
+    ImGui::GetStyle().Colors[ImGuiCol_ButtonHovered] = {0.5f, 0.5f, 0.5f, 1};
+    ImGui::GetStyle().Colors[ImGuiCol_ButtonActive] = {0.3f, 0.3f, 0.3f, 1};
     state->untinted = ImGui::GetStyle();
     state->picture.SetFont(*ImGui::GetIO().Fonts);
 }
@@ -128,6 +132,7 @@ void BeginRegion(GuiDirection direction, GuiStyle style, GuiSize size, ImGuiWind
 }
 
 void FrameLastControl() {
+    ApplyTint(ImGuiCol_Border, state->pen.backgroundTint);
     ImGui::GetWindowDrawList()->AddRect(ImGui::GetItemRectMin(), ImGui::GetItemRectMax(),
                                         ImGui::GetColorU32(ImGuiCol_Border));
 }

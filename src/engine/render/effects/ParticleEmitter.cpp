@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -10,6 +9,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/DrawList.h"
 #include "engine/runtime/FirstUse.h"
+#include "engine/runtime/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 
@@ -27,7 +27,7 @@ constexpr float LONGEST_STRIDE = 100;
 constexpr float HALF_DIAGONAL = 0.7072f;
 
 /// Apart from the game's generators, so that no effect can change how a run goes.
-constinit FirstUse<std::minstd_rand> scatter;
+constinit FirstUse<RandomStream> scatter;
 
 /// Sizes follow the largest of an emitter's scales.
 float ScaleOf(const Mat4& matrix) {
@@ -239,7 +239,7 @@ Ray ParticleEmitter::RandomStart() {
 }
 
 float ParticleEmitter::Draw(Spread spread) {
-    return LerpUnclamped(spread.least, spread.most, std::generate_canonical<float, 1>(*scatter));
+    return scatter->Between(spread.least, spread.most);
 }
 
 Mat4 ParticleEmitter::ParticlesToWorld() const {
