@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/runtime/Delegate.h"
@@ -7,11 +8,24 @@
 
 namespace zemlin {
 
+/// What cut-outs and system bars take from a screen, in one unit.
+struct ScreenInsets {
+    float top = 0;
+    float bottom = 0;
+    float screenHeight = 0;
+};
+
 /// How foundation and storage reach the game above them. The game installs each at start-up; until then a call does
 /// nothing and answers a default value.
 struct GameHooks {
     /// The build's debug switch.
     static inline constinit Delegate<bool()> isDebug;
+
+    static inline constinit Delegate<bool()> isKindleDevice;
+    static inline constinit Delegate<ScreenInsets()> androidCutouts;
+    static inline constinit Delegate<ScreenInsets()> iosInsets;
+    /// In the interface's units; none until its root exists.
+    static inline constinit Delegate<std::optional<int>()> uiRootHeight;
 
     /// Sends an event to the analytics service.
     static inline constinit Callback<const std::string& /*eventName*/, const std::string& /*key*/,

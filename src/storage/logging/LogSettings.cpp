@@ -1,0 +1,40 @@
+#include "storage/logging/LogSettings.h"
+
+#include "engine/reflect/TypeBuilder.h"
+#include "storage/settings/SettingsEngine.h"
+
+namespace zemlin {
+
+void LogCategorySettings::Describe(TypeBuilder<LogCategorySettings>& type) {
+    type.Field("categoryText", &LogCategorySettings::categoryText)
+        .Field("categoryClassName", &LogCategorySettings::categoryClassName)
+        .Field("pauseOnError", &LogCategorySettings::pauseOnError)
+        .Field("pauseOnWarning", &LogCategorySettings::pauseOnWarning)
+        .Field("logLevel", &LogCategorySettings::logLevel)
+        .Field("hideStackLevel", &LogCategorySettings::hideStackLevel)
+        .Field("messagePrefix", &LogCategorySettings::messagePrefix)
+        .Field("hasInitializedMessagePrefix", &LogCategorySettings::hasInitializedMessagePrefix);
+}
+
+void LogFTPSettings::Describe(TypeBuilder<LogFTPSettings>& type) {
+    type.Field("StoreLogsWithFtp", &LogFTPSettings::StoreLogsWithFtp)
+        .Field("StoreLogsFtpUri", &LogFTPSettings::StoreLogsFtpUri, DebugSetting())
+        .Field("FtpBuffers", &LogFTPSettings::FtpBuffers)
+        .Field("Username", &LogFTPSettings::Username, DebugSetting())
+        .Field("Password", &LogFTPSettings::Password, DebugSetting());
+}
+
+void LogSettings::Describe(TypeBuilder<LogSettings>& type) {
+    type.Field("MemoryBudget", &LogSettings::MemoryBudget)
+        .Field("Categories", &LogSettings::Categories)
+        .Field("LogsPathWin", &LogSettings::LogsPathWin, DebugSetting())
+        .Field("Ftp", &LogSettings::Ftp, DebugSetting())
+        .Field("ClearOnNewSceneLoaded", &LogSettings::ClearOnNewSceneLoaded);
+}
+
+int LogSettings::GetLogLevel(const std::string& category) const {
+    const auto entry = Categories.find(category);
+    return entry != Categories.end() && entry->second ? entry->second->logLevel : 0;
+}
+
+}  // namespace zemlin
