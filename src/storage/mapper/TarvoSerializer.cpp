@@ -16,8 +16,6 @@ namespace zemlin {
 
 namespace {
 
-constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
-
 bool IsBson(TarvoSerializerFormat format) {
     if (!IsEnumMember(format)) {
         throw NotSupportedError("Serializer format not supported: " + EnumName(format));
@@ -86,9 +84,8 @@ Boxed TarvoSerializer::ReadObject(const Type& type, Stream& inputStream, bool al
         UnbufferedStreamReader reader(inputStream);
         return ReadJsonValue(type, reader);
     }
-    const Bytes rest = ReadUpTo(inputStream, SIZE_MAX);
-    const std::string_view text = AsText(rest);
-    TextCursor reader(text.substr(text.starts_with(BYTE_ORDER_MARK) ? BYTE_ORDER_MARK.size() : 0));
+    const std::string text = ReadAllText(inputStream);
+    TextCursor reader(text);
     return ReadJsonValue(type, reader);
 }
 

@@ -12,6 +12,8 @@ namespace zemlin {
 namespace {
 
 constexpr std::size_t CHUNK_SIZE = 1024;
+constexpr std::size_t UNLIMITED = std::numeric_limits<std::size_t>::max();
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
 }  // namespace
 
@@ -70,13 +72,19 @@ Bytes ReadUpTo(Stream& stream, std::size_t count) {
 
 Bytes ReadAllBytes(Stream& stream) {
     if (!stream.CanSeek()) {
-        return ReadUpTo(stream, std::numeric_limits<std::size_t>::max());
+        return ReadUpTo(stream, UNLIMITED);
     }
     Bytes bytes(stream.Length());
     if (!bytes.empty()) {
         ReadFully(stream, bytes);
     }
     return bytes;
+}
+
+std::string ReadAllText(Stream& stream) {
+    const Bytes bytes = ReadUpTo(stream, UNLIMITED);
+    const std::string_view text = AsText(bytes);
+    return std::string(text.substr(text.starts_with(BYTE_ORDER_MARK) ? BYTE_ORDER_MARK.size() : 0));
 }
 
 std::int64_t CopyTo(Stream& stream, Stream& destination) {

@@ -21,6 +21,9 @@ Bytes ReadUpTo(Stream& stream, std::size_t count);
 /// A stream that can seek must stand at its start.
 Bytes ReadAllBytes(Stream& stream);
 
+/// The rest of the stream as UTF-8, without a byte-order mark.
+std::string ReadAllText(Stream& stream);
+
 /// Answers the number of bytes copied.
 std::int64_t CopyTo(Stream& stream, Stream& destination);
 

@@ -1,19 +1,25 @@
 #include "storage/streams/UnbufferedStreamReader.h"
 
-#include <array>
 #include <bit>
 #include <climits>
 #include <utility>
 
-#include <utf8proc.h>
-
-#include "storage/streams/Utf16.h"
+#include "engine/runtime/text/Unicode.h"
 
 namespace zemlin {
 namespace {
 
-constexpr int REPLACEMENT = 0xFFFD;
+constexpr int REPLACEMENT = Unicode::REPLACEMENT;
 constexpr int LONGEST_UTF8 = 4;
+
+// UTF-16 spreads a character beyond U+FFFF over a high and a low unit.
+constexpr int PAIR_MASK = ~0x3FF;
+constexpr int HIGH_UNIT = 0xD800;
+constexpr int LOW_UNIT = 0xDC00;
+
+int FirstCharacter(std::string_view text) {
+    return static_cast<int>(Unicode::TakeFirst(text));
+}
 
 /// 0 for ASCII, 1 for a byte that continues a character, and otherwise the length of the character that it starts.
 int LeadingOnes(int byte) {
@@ -54,30 +60,30 @@ int UnbufferedStreamReader::DecodeUtf8() {
     if (length > LONGEST_UTF8) {
         return REPLACEMENT;
     }
-    std::array<std::uint8_t, LONGEST_UTF8> bytes = {static_cast<std::uint8_t>(first)};
+    std::string bytes(1, static_cast<char>(first));
     for (int i = 1; i < length; ++i) {
         const int next = NextUnit();
         if (LeadingOnes(next) != 1) {
             PutBack(next);
             return REPLACEMENT;
         }
-        bytes[i] = static_cast<std::uint8_t>(next);
+        bytes += static_cast<char>(next);
     }
-    utf8proc_int32_t character = 0;
-    return utf8proc_iterate(bytes.data(), length, &character) > 0 ? character : REPLACEMENT;
+    return FirstCharacter(bytes);
 }
 
 int UnbufferedStreamReader::DecodeUtf16() {
     const int first = NextUnit();
-    if (!utf16::IsHigh(first)) {
-        return utf16::IsLow(first) ? REPLACEMENT : first;
+    if ((first & PAIR_MASK) != HIGH_UNIT) {
+        return (first & PAIR_MASK) == LOW_UNIT ? REPLACEMENT : first;
     }
     const int second = NextUnit();
-    if (!utf16::IsLow(second)) {
+    if ((second & PAIR_MASK) != LOW_UNIT) {
         PutBack(second);
         return REPLACEMENT;
     }
-    return utf16::FIRST_PAIRED + ((first & utf16::UNIT_MASK) << utf16::BITS_PER_UNIT) + (second & utf16::UNIT_MASK);
+    return FirstCharacter(
+        Unicode::FromUtf16(std::u16string{static_cast<char16_t>(first), static_cast<char16_t>(second)}));
 }
 
 int UnbufferedStreamReader::NextUnit() {
