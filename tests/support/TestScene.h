@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/assets/Resources.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -40,6 +41,12 @@ public:
     template <class T, class... Args>
     Ref<T> Add(Args&&... args) {
         return Scene::Create("Test").Add<T>(std::forward<Args>(args)...);
+    }
+
+    /// A live copy of a template, from this program's test content or the shipped content. Throws if there is none.
+    template <class T = SceneObject>
+    Ref<T> Spawn(std::string_view resource) {
+        return Instantiate(Resources::Load<T>(resource));
     }
 
     /// A small solid sphere with that tag.

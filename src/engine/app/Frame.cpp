@@ -7,6 +7,7 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputFeed.h"
+#include "engine/assets/PendingLoad.h"
 #include "engine/physics/TriggerContacts.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Threads.h"
@@ -49,6 +50,7 @@ void Frame::Run(double seconds, const Callback<>& draw) {
     RunFixedSteps();
 
     Updates::Run(UpdatePhase::Frame);
+    PendingLoad::AdvanceAll();
     Scheduler::RunAfterUpdate();
 
     ClipPlayer::AdvanceAll();

@@ -40,6 +40,14 @@ void World::Adopt(Asset& fresh) {
     Guarded([&] { fresh.WhenCreated(); });
 }
 
+std::vector<Object*> World::Assets() {
+    std::vector<Object*> assets;
+    for (const auto& [id, asset] : state->assets) {
+        assets.push_back(asset);
+    }
+    return assets;
+}
+
 void World::Admit(SceneObject& root, Transform* parent) {
     Transform& node = root.Node();
     node.Unlink();

@@ -15,6 +15,8 @@ class World {
 public:
     static std::vector<Transform*>& Roots(bool ofTemplates);
     static void Adopt(Asset& fresh);
+    /// Oldest first.
+    static std::vector<Object*> Assets();
 
     /// Turns the root of a template into a live object, without raising callbacks yet.
     static void Admit(SceneObject& root, Transform* parent);
