@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/animation/ClipPlayer.h"
+#include "engine/assets/PendingLoad.h"
 #include "engine/audio/SoundDevice.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputFeed.h"
-#include "engine/assets/PendingLoad.h"
 #include "engine/physics/TriggerContacts.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Threads.h"

@@ -95,7 +95,8 @@ DocumentObjects::~DocumentObjects() {
 
 Object& DocumentObjects::Make(const Value& entry) {
     const Type& type = TypeOfEntry(entry);
-    const Ref<SceneObject> owner = entry["owner"].IsNull() ? nullptr : ItemAt(_objects, entry["owner"]).As<SceneObject>();
+    const Ref<SceneObject> owner =
+        entry["owner"].IsNull() ? nullptr : ItemAt(_objects, entry["owner"]).As<SceneObject>();
     if (type == TypeOf<SceneObject>()) {
         const std::string& name = entry["fields"]["name"].AsText();
         return owner ? owner->AddChild(name) : Scene::CreateTemplate(name);
