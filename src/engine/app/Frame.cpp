@@ -20,6 +20,7 @@
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Updates.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Widgets.h"
 
 namespace engine {
 
@@ -57,6 +58,7 @@ void Frame::Run(double seconds, const Callback<>& draw) {
     EffectRenderer::AdvanceAll();
 
     Updates::Run(UpdatePhase::LateInFrame);
+    Widgets::Update();
 
     Guarded([] { DebugGui::Update(Input::Pointer(), Input::PointerIsDown()); });
     draw();

@@ -7,6 +7,11 @@
 
 namespace engine {
 
+Rect Rect::Transformed(const Mat4& matrix) const {
+    const Bounds image = Bounds::Between(Vec3(Min(), 0), Vec3(Max(), 0)).Transformed(matrix);
+    return Between(image.Min(), image.Max());
+}
+
 Bounds Bounds::Around(std::span<const Vec3> points) {
     Vec3 min = points.empty() ? Vec3() : points.front();
     Vec3 max = min;

@@ -26,6 +26,12 @@ struct Rect {
     bool Contains(Vec2 point) const {
         return point.x >= x && point.y >= y && point.x < x + width && point.y < y + height;
     }
+    /// Touching is not enough.
+    bool Overlaps(const Rect& other) const {
+        return x < other.x + other.width && other.x < x + width && y < other.y + other.height && other.y < y + height;
+    }
+    /// The rectangle around this one's image, seen along z.
+    Rect Transformed(const Mat4& matrix) const;
     bool operator==(const Rect&) const = default;
 };
 

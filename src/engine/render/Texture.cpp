@@ -67,7 +67,19 @@ void Texture::Paste(const Image& part, int x, int y) {
     Pixels();
     _image.Paste(part, x, y);
     _file.clear();
-    _gpu.Invalidate();
+    if (_sampling.mipmaps) {
+        _gpu.Invalidate();
+        return;
+    }
+    _firstPastedRow = _endOfPastedRows > 0 ? std::min(_firstPastedRow, y) : y;
+    _endOfPastedRows = std::max(_endOfPastedRows, y + part.Height());
+}
+
+void Texture::UploadPastedRows() const {
+    if (const int count = std::exchange(_endOfPastedRows, 0) - _firstPastedRow; count > 0) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _firstPastedRow, _width, count, GL_RGBA, GL_UNSIGNED_BYTE,
+                        _image.Row(_firstPastedRow).data());
+    }
 }
 
 void Texture::SetSize(int width, int height) {
@@ -79,8 +91,10 @@ void Texture::SetSize(int width, int height) {
 void Texture::Bind() const {
     glBindTexture(GL_TEXTURE_2D, _gpu.Name());
     if (!_gpu.TakeStale()) {
+        UploadPastedRows();
         return;
     }
+    _endOfPastedRows = 0;
     const Image& image = Pixels();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.Pixels().data());

@@ -52,12 +52,15 @@ protected:
 private:
     Bytes File() const;
     void SetFile(Bytes file);
+    void UploadPastedRows() const;
 
     int _width = 0;
     int _height = 0;
     TextureSampling _sampling;
     Bytes _file;  ///< The compressed picture, until it is changed.
     mutable Image _image;
+    mutable int _firstPastedRow = 0;  ///< These rows have changed since the last upload.
+    mutable int _endOfPastedRows = 0;
 };
 
 }  // namespace engine

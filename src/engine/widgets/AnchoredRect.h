@@ -44,7 +44,7 @@ public:
     /// Times that of every widget and panel above.
     float FinalAlpha() const;
 
-    const Anchor& AnchorAt(Edge edge) const { return _anchors[static_cast<int>(edge)]; }
+    const Anchor& AnchorAt(Edge edge) const { return this->*FieldFor(edge); }
     void SetAnchor(Edge edge, const Anchor& anchor);
     void SetAnchorTarget(Edge edge, Ref<Transform> target);
     void SetAnchorOffset(Edge edge, int offset);
@@ -62,11 +62,16 @@ protected:
 
     /// The rectangle in its parent's space, ignoring its own scale and rotation.
     virtual Rect RectInParent() const = 0;
-    /// Takes up such a rectangle. Answers whether anything changed.
-    virtual bool Occupy(const Rect& inParent) = 0;
+    /// Takes up such a rectangle.
+    virtual void Occupy(const Rect& inParent) = 0;
 
+    /// Equal but for rounding, which must not count as a move.
+    static bool IsSamePlace(Vec2 one, Vec2 other);
+
+    /// Its own anchors only.
+    void Resolve();
     /// Changes an offset without resolving.
-    void ShiftAnchor(Edge edge, int units) { _anchors[static_cast<int>(edge)].offset += units; }
+    void ShiftAnchor(Edge edge, int units) { (this->*FieldFor(edge)).offset += units; }
     /// To be called when the rectangle has changed, so that whatever is anchored to it follows at once.
     void PullFollowers();
 
@@ -76,11 +81,16 @@ private:
     /// The frame's pass over everything that is enabled.
     static void ResolveAllDue();
 
-    void Resolve();
-    Rect AnchoredPlace() const;
-    bool Follows(const Transform& node) const;
+    static Anchor AnchoredRect::* FieldFor(Edge edge);
 
-    std::array<Anchor, 4> _anchors;
+    void ResolveTargets();
+    Rect AnchoredPlace() const;
+    bool Follows(const Ref<Transform>& node) const;
+
+    Anchor _left;
+    Anchor _right;
+    Anchor _bottom;
+    Anchor _top;
     AnchorTiming _anchorTiming = AnchorTiming::Always;
     bool _isFresh = false;      ///< Enabled this frame, and perhaps put in its place only afterwards.
     bool _isResolving = false;  ///< Cuts circles of anchors.

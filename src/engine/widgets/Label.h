@@ -7,6 +7,8 @@
 namespace engine {
 
 class Font;
+class TextLayout;
+class TextPainter;
 
 /// What gives way when a text does not fit: the font size, the end of the text, both sides of the label, or its height.
 ENGINE_ENUM(TextOverflow, Shrink, Clamp, Resize, ResizeHeight);
@@ -93,11 +95,9 @@ private:
     glm::ivec2 FittedSize(glm::ivec2 given) const override;
 
     void LayOutAgain();
-    const Print& PrintedIn(glm::ivec2 size) const;
-    const Print& Printed() const { return PrintedIn(Size()); }
-    /// Where the top left corner of the printed text is, and how lines are aligned within its width (0 to 1).
-    Vec2 TextOrigin() const;
-    float LineAlignment() const;
+    const TextLayout& LayoutIn(glm::ivec2 size) const;
+    const TextLayout& Layout() const { return LayoutIn(Size()); }
+    TextPainter Painter(float density) const;
     float GlyphDensity() const;
 
     std::string _text;

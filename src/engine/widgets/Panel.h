@@ -1,7 +1,6 @@
 #pragma once
 
 #include <deque>
-#include <span>
 
 #include "engine/render/DrawSource.h"
 #include "engine/widgets/Widget.h"
@@ -73,7 +72,7 @@ private:
     void WhenDisabled() override;
     void Submit(DrawList& list) override;
     Rect RectInParent() const final;
-    bool Occupy(const Rect& inParent) final;
+    void Occupy(const Rect& inParent) final;
 
     void Refresh();
     bool Gather(const Transform& node, float alpha);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/math/Vectors.h"
+#include "engine/math/Geometry.h"
 #include "engine/reflect/Enum.h"
 
 namespace engine {
@@ -12,6 +12,10 @@ ENGINE_ENUM(Pivot, TopLeft, Top, TopRight, Left, Centre, Right, BottomLeft, Bott
 inline Vec2 PivotFraction(Pivot pivot) {
     const int index = static_cast<int>(pivot);
     return Vec2(index % 3, 2 - index / 3) / 2.0f;
+}
+
+inline Vec2 PointOf(const Rect& rect, Pivot point) {
+    return rect.Min() + rect.Size() * PivotFraction(point);
 }
 
 }  // namespace engine

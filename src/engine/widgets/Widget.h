@@ -103,7 +103,7 @@ private:
     friend class Panel;
 
     Rect RectInParent() const final;
-    bool Occupy(const Rect& inParent) final;
+    void Occupy(const Rect& inParent) final;
 
     glm::ivec2 Constrained(glm::ivec2 wanted) const;
     bool Resize(glm::ivec2 wanted);
@@ -111,7 +111,7 @@ private:
     void FitCollider();
 
     /// Brings `_placed` up to date. Answers whether it changed.
-    bool Refresh(const Panel& panel, float alpha, float pixelsPerUnit);
+    bool Refresh(const Panel& panel, float alpha);
     bool RefreshQuads();
     void Place(float pixelsPerUnit);
 
