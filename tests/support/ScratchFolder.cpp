@@ -1,17 +1,12 @@
 #include "support/ScratchFolder.h"
 
-#include <cstdlib>
 #include <filesystem>
 
-#include "engine/runtime/Errors.h"
+#include "engine/platform/Folders.h"
 
 namespace engine {
 
-ScratchFolder::ScratchFolder() : _path(std::filesystem::temp_directory_path() / "zemlin-test-XXXXXX") {
-    if (!mkdtemp(_path.data())) {
-        throw IoError("Cannot make the scratch folder " + _path);
-    }
-}
+ScratchFolder::ScratchFolder() : _path(Folders::CreateTemporary("zemlin-test")) {}
 
 ScratchFolder::~ScratchFolder() {
     std::error_code ignored;

@@ -89,4 +89,12 @@ std::string Folders::Temporary() {
     return chosen.empty() ? "/tmp" : Paths::Full(chosen);
 }
 
+std::string Folders::CreateTemporary(std::string_view prefix) {
+    std::string path = Paths::Combine(Temporary(), fmt::format("{}-XXXXXX", prefix));
+    if (!mkdtemp(path.data())) {
+        ThrowFileError("create a folder in", Temporary());
+    }
+    return path;
+}
+
 }  // namespace engine

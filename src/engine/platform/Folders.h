@@ -27,6 +27,8 @@ public:
     static std::string Program();
     /// The system's folder for short-lived files.
     static std::string Temporary();
+    /// Makes a new, private folder there, for the caller to delete.
+    static std::string CreateTemporary(std::string_view prefix);
 };
 
 }  // namespace engine

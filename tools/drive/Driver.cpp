@@ -1,0 +1,153 @@
+#include "drive/Driver.h"
+
+#include <csignal>
+
+#include <fmt/core.h>
+
+#include "drive/Vocabulary.h"
+#include "engine/app/Frame.h"
+#include "engine/input/InputFeed.h"
+#include "engine/render/Display.h"
+#include "engine/render/Graphics.h"
+#include "engine/runtime/time/RealClock.h"
+#include "engine/scene/Guarded.h"
+#include "engine/scene/Scene.h"
+#include "startup/Startup.h"
+
+namespace zemlin::drive {
+
+namespace {
+
+constexpr double TAP_TIME = 0.05;      ///< Seconds that the finger stays down.
+constexpr float SWIPE_LENGTH = 0.25f;  ///< Of the screen.
+
+volatile std::sig_atomic_t isInterrupted = false;
+
+void FailOnSignals() {
+    // Without SA_RESTART, so that a signal also ends the wait for a line on standard input.
+    struct sigaction action = {};
+    action.sa_handler = [](int) { isInterrupted = true; };
+    for (const int number : {SIGINT, SIGTERM, SIGPIPE}) {
+        sigaction(number, &action, nullptr);
+    }
+}
+
+Vec2 InPixels(Vec2 point) {
+    return point * Display::Size();
+}
+
+}  // namespace
+
+Driver::Driver(int framesPerSecond, bool watched) : _framesPerSecond(framesPerSecond) {
+    FailOnSignals();
+    if (watched) {
+        _window.emplace(Startup::TITLE, WindowUse::Watch);
+        _speakers.emplace(SoundOutput::Speakers);
+    }
+}
+
+void Driver::CheckHealth() {
+    if (EscapedExceptionCount() > 0) {
+        throw ScriptFailure("An exception escaped a callback; see above.");
+    }
+    if (isInterrupted) {
+        throw ScriptFailure("Interrupted.");
+    }
+}
+
+SceneObject& Driver::Find(const std::string& path) {
+    const Ref<SceneObject> object = Scene::Find(path);
+    return object ? *object : throw ScriptFailure(fmt::format("There is no active object '{}'.", path));
+}
+
+void Driver::Step() {
+    if (HasQuit()) {
+        return;
+    }
+    Callback<> draw;
+    if (_window) {
+        _pacer.AwaitFrame(_framesPerSecond);
+        _window->HandleEvents();
+        draw = Unowned([window = &*_window] { window->Draw(); });
+    }
+    if (Frame::IsPaused()) {
+        RealClock::Pass(1.0 / _framesPerSecond);
+    } else {
+        Frame::Step(1.0 / _framesPerSecond, draw);
+    }
+    CheckHealth();
+}
+
+void Driver::Wait(double seconds) {
+    if (Frame::IsPaused() && !_window) {
+        RealClock::Pass(seconds);  // In one go: a script may leave the game in a pocket for days.
+    } else {
+        WaitUntil([] { return false; }, seconds);
+    }
+}
+
+void Driver::Tap(Vec2 point) {
+    Drag(point, point, TAP_TIME);
+}
+
+void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
+    RequireForeground();
+    InputFeed::Press(InPixels(from));
+    Step();
+
+    const std::int64_t moves = std::max<std::int64_t>(1, StepsIn(seconds));
+    for (std::int64_t move = 1; move <= moves && !HasQuit(); ++move) {
+        InputFeed::Move(InPixels(from + (to - from) * (static_cast<float>(move) / moves)));
+        Step();
+    }
+
+    InputFeed::Lift(InPixels(to));
+    Step();
+}
+
+void Driver::Swipe(Vec2 direction) {
+    // In one move, or the touch mode that reads a held finger again and again would see several swipes.
+    const Vec2 middle(0.5f);
+    Drag(middle, middle + direction * SWIPE_LENGTH, 0);
+}
+
+void Driver::Strike(KeyboardKey key) {
+    RequireForeground();
+    InputFeed::PressKey(key);
+    Step();
+    InputFeed::LiftKey(key);
+    Step();
+}
+
+void Driver::Suspend() {
+    Frame::SetFocus(false);
+    Frame::SetPaused(true);
+}
+
+void Driver::Resume() {
+    Frame::SetPaused(false);
+    Frame::SetFocus(true);
+}
+
+bool Driver::HasQuit() const {
+    return Frame::IsQuitRequested();
+}
+
+Image Driver::Screenshot() {
+    if (!Graphics::HasContext()) {
+        _headless.emplace();
+    }
+    return Graphics::Screenshot();
+}
+
+std::int64_t Driver::StepsIn(double seconds) const {
+    return std::llround(seconds * _framesPerSecond);
+}
+
+void Driver::RequireForeground() {
+    if (Frame::IsPaused()) {
+        throw ScriptFailure("The game is suspended.");
+    }
+}
+
+}  // namespace zemlin::drive

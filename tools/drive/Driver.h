@@ -1,0 +1,69 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/app/FramePacer.h"
+#include "engine/app/Window.h"
+#include "engine/audio/SoundDevice.h"
+#include "engine/input/KeyboardKey.h"
+#include "engine/render/HeadlessContext.h"
+#include "engine/render/Image.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/UsingEngine.h"
+
+namespace zemlin::drive {
+
+/// Holds the phone while a script plays: it lets time pass frame by frame, and touches the screen. Points are
+/// fractions of the screen, from its bottom left. Time stops once the game has asked to quit.
+class Driver {
+public:
+    Driver(int framesPerSecond, bool watched);
+
+    /// Throws `ScriptFailure` if an exception has escaped a callback, or a signal has come.
+    static void CheckHealth();
+    /// Throws `ScriptFailure` unless there is an active object of that name or path.
+    static SceneObject& Find(const std::string& path);
+
+    /// A frame's worth of time. No frame runs while the game is suspended.
+    void Step();
+    /// The nearest whole number of steps.
+    void Wait(double seconds);
+
+    /// Steps until the condition holds, and answers whether it did in time.
+    template <class Condition>
+    bool WaitUntil(const Condition& holds, double seconds) {
+        for (std::int64_t steps = StepsIn(seconds); !holds(); --steps) {
+            if (steps == 0 || HasQuit()) {
+                return false;
+            }
+            Step();
+        }
+        return true;
+    }
+
+    void Tap(Vec2 point);
+    /// In a straight line, at an even speed.
+    void Drag(Vec2 from, Vec2 to, double seconds);
+    /// A flick from the middle of the screen.
+    void Swipe(Vec2 direction);
+    void Strike(KeyboardKey key);
+
+    void Suspend();
+    void Resume();
+    bool HasQuit() const;
+
+    Image Screenshot();
+
+private:
+    std::int64_t StepsIn(double seconds) const;
+    static void RequireForeground();
+
+    int _framesPerSecond;
+    std::optional<Window> _window;
+    std::optional<SoundDevice> _speakers;
+    std::optional<HeadlessContext> _headless;  ///< Made for the first screenshot.
+    FramePacer _pacer;
+};
+
+}  // namespace zemlin::drive
