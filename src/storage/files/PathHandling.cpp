@@ -5,9 +5,9 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Launcher.h"
-#include "engine/platform/SystemFacts.h"
 #include "engine/runtime/text/Text.h"
 #include "foundation/UsingEngine.h"
+#include "foundation/application/PlatformManager.h"
 
 namespace zemlin {
 namespace {
@@ -68,9 +68,9 @@ void PathHandling::OpenPathInExplorer(const std::string& path) {
         return;
     }
     const std::string full = Paths::Full(path);  // So that it can't be taken for an option.
-    if (SystemFacts::Current().platform == PlatformKind::MacEditor) {
+    if (PlatformManager::Get() == PlatformKind::MacEditor) {
         Launcher::Start("open", isFile ? Parts{"-R", full} : Parts{full});
-    } else if (SystemFacts::Current().platform == PlatformKind::WindowsEditor) {
+    } else if (PlatformManager::Get() == PlatformKind::WindowsEditor) {
         Launcher::Start("explorer.exe", {isFile ? "/select," + full : full});
     }
 }

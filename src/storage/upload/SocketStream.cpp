@@ -1,0 +1,82 @@
+#include "storage/upload/SocketStream.h"
+
+#include <cerrno>
+#include <memory>
+#include <system_error>
+#include <utility>
+
+#include <netdb.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace zemlin {
+namespace {
+
+[[noreturn]] void ThrowSocketError(int code) {
+    const bool timedOut = code == EAGAIN || code == EINPROGRESS;
+    throw SocketError(std::generic_category().message(timedOut ? ETIMEDOUT : code));
+}
+
+std::size_t Transfer(const auto& call) {
+    for (;;) {
+        if (const ssize_t count = call(); count >= 0) {
+            return count;
+        }
+        if (errno != EINTR) {
+            ThrowSocketError(errno);
+        }
+    }
+}
+
+auto Resolve(const std::string& host, int port) {
+    if (port < 0 || port > UINT16_MAX) {
+        throw SocketError("There is no port " + std::to_string(port));
+    }
+    const addrinfo wanted{.ai_family = AF_INET, .ai_socktype = SOCK_STREAM};
+    addrinfo* found = nullptr;
+    if (const int failure = getaddrinfo(host.c_str(), std::to_string(port).c_str(), &wanted, &found)) {
+        throw SocketError(gai_strerror(failure));
+    }
+    return std::unique_ptr<addrinfo, void (*)(addrinfo*)>(found, &freeaddrinfo);
+}
+
+}  // namespace
+
+SocketStream::SocketStream(const std::string& host, int port, int timeoutSeconds) {
+    const auto address = Resolve(host, port);
+    _socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (_socket < 0) {
+        ThrowSocketError(errno);
+    }
+    SetTimeout(timeoutSeconds);
+    if (connect(_socket, address->ai_addr, address->ai_addrlen) != 0) {
+        const int code = errno;
+        Dispose();
+        ThrowSocketError(code);
+    }
+}
+
+void SocketStream::SetTimeout(int seconds) const {
+    const timeval limit{.tv_sec = seconds};
+    for (const int option : {SO_RCVTIMEO, SO_SNDTIMEO}) {
+        setsockopt(_socket, SOL_SOCKET, option, &limit, sizeof(limit));
+    }
+}
+
+std::size_t SocketStream::Read(std::span<std::uint8_t> buffer) {
+    return Transfer([&] { return recv(_socket, buffer.data(), buffer.size(), 0); });
+}
+
+void SocketStream::Write(ByteView bytes) {
+    while (!bytes.empty()) {
+        bytes = bytes.subspan(Transfer([&] { return send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }));
+    }
+}
+
+void SocketStream::Dispose() {
+    if (_socket >= 0) {
+        close(std::exchange(_socket, -1));
+    }
+}
+
+}  // namespace zemlin
