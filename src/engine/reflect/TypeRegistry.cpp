@@ -3,6 +3,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "engine/reflect/NativeTypes.h"
 #include "engine/reflect/TypeBuilderCore.h"
 #include "engine/runtime/FirstUse.h"
 
@@ -14,7 +15,7 @@ constinit std::atomic<const TypeRegistration*> newestRegistration = nullptr;
 
 }  // namespace
 
-/// Finds types by `typeid` and by name. Descriptions are built outside its lock, since building one asks for others.
+/// Finds types by `typeid` and by name. A class's `Describe` runs outside its lock, since it asks for other types.
 class TypeRegistry {
 public:
     const Type& Of(const std::type_info& native) {
@@ -26,15 +27,7 @@ public:
         const auto registered = _getters.find(&native);
         const TypeGetter getter = registered != _getters.end() ? registered->second : nullptr;
         lock.unlock();
-        if (getter) {
-            return getter();
-        }
-
-        TypeBuilderCore builder(native, TypeKind::Record, {});
-        builder.InheritFromFirstBase();
-        const Type& type = builder.Finish();
-        lock.lock();
-        return *_undescribed.try_emplace(&native, &type).first->second;
+        return getter ? getter() : DescribeUndescribed(native);
     }
 
     const Type* Find(std::string_view name) {
@@ -49,6 +42,20 @@ public:
     }
 
 private:
+    const Type& DescribeUndescribed(const std::type_info& native) {
+        // With its bases built beforehand, nothing waits for another thread while the lock is held.
+        for (const std::type_info* base : native::DirectBasesOf(native)) {
+            Of(*base);
+        }
+        const std::lock_guard lock(_mutex);
+        if (!_undescribed.contains(&native)) {
+            TypeBuilderCore builder(native, TypeKind::Record, {});
+            builder.InheritFromFirstBase();
+            _undescribed.emplace(&native, &builder.Finish());
+        }
+        return *_undescribed.at(&native);
+    }
+
     void TakeNewRegistrations() {
         const TypeRegistration* newest = newestRegistration;
         for (const TypeRegistration* entry = newest; entry != _newestTaken; entry = entry->_next) {
@@ -57,7 +64,7 @@ private:
         _newestTaken = newest;
     }
 
-    std::unique_lock<std::mutex> LockWithAllBuilt() {
+    std::unique_lock<std::recursive_mutex> LockWithAllBuilt() {
         std::unique_lock lock(_mutex);
         TakeNewRegistrations();
         if (_all.size() == _getters.size()) {
@@ -80,7 +87,7 @@ private:
         return lock;
     }
 
-    std::mutex _mutex;
+    std::recursive_mutex _mutex;
     const TypeRegistration* _newestTaken = nullptr;
     std::unordered_map<const std::type_info*, TypeGetter> _getters;
     std::unordered_map<const std::type_info*, const Type*> _undescribed;
