@@ -43,15 +43,57 @@ function(zemlin_module)
     target_link_libraries(layer-${ARG_LAYER} INTERFACE ${name} $<TARGET_OBJECTS:${name}>)
 endfunction()
 
-# zemlin_tests(LAYER engine|base|game|standin [PACKAGES ...])
+# zemlin_bake(NAME CONTENT OUTPUT TYPES_FROM program [arguments...] [OPTIONS ...])
+#
+# Makes a target that bakes a content folder into bin/OUTPUT, checked against the types that the program writes. The
+# baker runs in every build, because only it knows what each source read.
+function(zemlin_bake name content output)
+    cmake_parse_arguments(ARG "" "" "TYPES_FROM;OPTIONS" ${ARGN})
+    list(GET ARG_TYPES_FROM 0 program)
+    set(types ${CMAKE_CURRENT_BINARY_DIR}/${name}.types)
+    add_custom_command(OUTPUT ${types} COMMAND ${ARG_TYPES_FROM} ${types} DEPENDS ${program}
+        COMMENT "Describing the types of ${program}" VERBATIM)
+    add_custom_target(${name} ALL
+        COMMAND zemlin-bake ${content} ${types} ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${output} ${ARG_OPTIONS}
+        DEPENDS ${types} COMMENT "Baking ${name}" VERBATIM)
+endfunction()
+
+# Bakes a test program's content as the last step of linking it: a target of its own would have to come after the
+# program, and be asked for by another name.
+function(zemlin_bake_after_linking name)
+    set(content ${CMAKE_SOURCE_DIR}/tests/content/${name})
+    set(types ${CMAKE_CURRENT_BINARY_DIR}/${name}.types)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${content}/* ${CMAKE_SOURCE_DIR}/content/*)
+    set_property(TARGET test-${name} APPEND PROPERTY LINK_DEPENDS ${sources} $<TARGET_FILE:zemlin-bake>)
+    add_custom_command(TARGET test-${name} POST_BUILD
+        COMMAND test-${name} --write-types ${types}
+        COMMAND zemlin-bake ${content} ${types} ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/test-resources/${name}
+            --library ${CMAKE_SOURCE_DIR}/content ${ARGN}
+        VERBATIM)
+endfunction()
+
+# zemlin_tests(LAYER engine|bake|base|game|standin [PACKAGES ...] [SHIPPED ...])
 #
 # Makes one program of the tests in and below the current folder: tests/engine/scene becomes "test-engine-scene".
+# Building it also bakes tests/content/engine-scene, if there is such a folder, against the program's own types. Tests
+# of the game have all the shipped content too. Those of lower layers have only the folders and resources that SHIPPED
+# lists, so that they need not wait for the game to be built.
 function(zemlin_tests)
-    cmake_parse_arguments(ARG "" LAYER PACKAGES ${ARGN})
+    cmake_parse_arguments(ARG "" LAYER "PACKAGES;SHIPPED" ${ARGN})
     zemlin_folder_name(name tests)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
     add_executable(test-${name} ${sources})
     target_link_libraries(test-${name} PRIVATE test-support layer-${ARG_LAYER})
     zemlin_use_packages(test-${name} ${ARG_PACKAGES})
     gtest_discover_tests(test-${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${name} TIMEOUT 120)
+    if(ARG_LAYER MATCHES "game|standin")
+        add_dependencies(test-${name} content)
+        set(options --beside ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/resources)
+    endif()
+    foreach(path IN LISTS ARG_SHIPPED)
+        list(APPEND options --with ${path})
+    endforeach()
+    if(ARG_SHIPPED OR IS_DIRECTORY ${CMAKE_SOURCE_DIR}/tests/content/${name})
+        zemlin_bake_after_linking(${name} ${options})
+    endif()
 endfunction()

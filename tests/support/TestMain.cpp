@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -7,7 +8,10 @@
 #include <unistd.h>
 
 #include "engine/app/Frame.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/TypesFile.h"
 #include "engine/platform/Folders.h"
+#include "engine/platform/Paths.h"
 #include "support/ScratchFolder.h"
 
 namespace {
@@ -48,9 +52,24 @@ private:
     }
 };
 
+/// The program "test-NAME" finds what was baked of tests/content/NAME first, and then the shipped resources.
+void FindTestContent() {
+    using namespace engine;
+    const std::string name = std::filesystem::read_symlink("/proc/self/exe").filename();
+    std::vector<std::string> folders = Resources::SearchFolders();
+    folders.insert(folders.begin(),
+                   Paths::Combine(Folders::Program(), "test-resources/" + name.substr(name.find('-') + 1)));
+    Resources::SetSearchFolders(std::move(folders));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && argv[1] == std::string_view("--write-types")) {
+        engine::WriteTypesFile(argv[2]);
+        return 0;
+    }
+    FindTestContent();
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new ProcessPerTest);
 
