@@ -5,6 +5,7 @@
 #include "engine/app/Frame.h"
 #include "engine/physics/Collider.h"
 #include "engine/runtime/time/RealClock.h"
+#include "engine/runtime/time/WallClock.h"
 #include "engine/scene/Guarded.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ TestScene::TestScene(int framesPerSecond)
     : _framesPerSecond(framesPerSecond), _expectedExceptions(EscapedExceptionCount()) {
     if (!RealClock::IsStepped()) {
         RealClock::MakeStepped();
+        WallClock::Set(WallClock::Utc());
     }
 }
 
