@@ -2,9 +2,15 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/runtime/Delegate.h"
 #include "foundation/UsingEngine.h"
+
+namespace engine {
+class ClipPlayer;
+struct ClipEvent;
+}  // namespace engine
 
 namespace zemlin {
 
@@ -26,6 +32,10 @@ struct GameHooks {
     static inline constinit Delegate<ScreenInsets()> iosInsets;
     /// In the interface's units; none until its root exists.
     static inline constinit Delegate<std::optional<int>()> uiRootHeight;
+
+    /// Adds an event to a player's clip, unless it has been added there before. Answers whether it did.
+    static inline constinit Delegate<bool(ClipPlayer&, std::string_view /*clipName*/, const ClipEvent&)>
+        tryAddAnimationEvent;
 
     /// Sends an event to the analytics service.
     static inline constinit Callback<const std::string& /*eventName*/, const std::string& /*key*/,
