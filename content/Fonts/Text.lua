@@ -1,0 +1,1 @@
+return native.font { file = "opentype/dosis/Dosis-ExtraBold.otf", fallback = "Fonts/Fallback" }
