@@ -8,7 +8,7 @@
 -- A body holds components, children, the properties of an object, and:
 --   size     { width, height } in units. The screen is 320 wide and at least 480 high.
 --   inset    fills its parent's widget, less one margin or { left, bottom, right, top }
---   pin      a side or corner of its parent's widget to stay on. `at` is then measured from there, and it is the pivot.
+--   pin      a side or corner of its parent's widget to stay on. `at` is then the way from there to its own like point.
 --   touch    true gives it a collider of its size
 -- Other named entries go to its widget: color, depth, pivot, overflow and so on. Later children are drawn on top.
 
@@ -64,7 +64,6 @@ local function stretch(fields, margins)
 end
 
 local function pin(fields, point, at)
-  fields.pivot = fields.pivot or point
   fields.left = point:find "Left" and { ref "..", 0, at[1] } or fields.left
   fields.right = point:find "Right" and { ref "..", 1, at[1] } or fields.right
   fields.bottom = point:find "Bottom" and { ref "..", 0, at[2] } or fields.bottom
@@ -141,10 +140,11 @@ ui.STYLES = {
 }
 
 -- In one of the `style`s above. With a size its text shrinks to fit; without one it takes the size of its text.
+-- A pinned one also sets its text against that side.
 ui.label = ui.builder(function(name, body)
   local style = choose(ui.STYLES, take(body, "style", "text"), "label style")
   local overflow = (body.size or body.inset) and "Shrink" or "Resize"
-  return assemble(name, Label, merged(style, { overflow = overflow }, body))
+  return assemble(name, Label, merged(style, { overflow = overflow, pivot = body.pin }, body))
 end)
 
 -- Markup that shows some words in a colour of their own.
@@ -171,8 +171,9 @@ ui.panel = ui.builder(function(name, body)
     ui.sprite "Body" { sprite = "slab", gradient = { color, shade }, inset = 0 },
     ui.sprite "Light" { sprite = "slab_light", color = palette.lighter(color, 0.6), inset = 0 },
     sheet and {
-      ui.rounded "Rim" { radius = 15, color = palette.darker(color, 0.4), inset = { 9, 14, 9, 9 } },
-      ui.rounded "Sheet" { radius = 13, gradient = { palette.lighter(sheet, 0.6), sheet }, inset = { 11, 16, 11, 11 } },
+      ui.rounded "Rim" { radius = 15, color = palette.darker(color, 0.4), inset = { 10, 15, 10, 10 } },
+      ui.rounded "Sheet" { radius = 13, gradient = { palette.mix(sheet, palette.white, 0.8), sheet },
+        inset = { 12, 17, 12, 12 } },
     },
   })
 end)
@@ -221,10 +222,11 @@ ui.progress = ui.builder(function(name, body)
   body.size = body.size or { 160, 20 }
   return assemble(name, Widget, body, {
     ui.rounded "Rim" { radius = 9, color = palette.midnight, inset = 0 },
-    ui.sprite "Bed" { sprite = "well", color = palette.royale, borderScale = 0.6, inset = 2 },
-    ui.sprite "Fill" { sprite = "bar", gradient = { palette.lighter(color, 0.5), color }, fill = "Horizontal",
+    ui.sprite "Bed" { sprite = "well", color = palette.ocean, borderScale = 0.6, inset = 2 },
+    ui.sprite "Fill" { sprite = "bar", gradient = { palette.lighter(color, 0.3), color }, fill = "Horizontal",
       fillAmount = value, inset = 2 },
-    text and ui.label "Label" { style = "number", text = text, fontSize = body.size[2] - 6, inset = { 4, 0, 4, 0 } } or false,
+    text and ui.label "Label" { style = "number", text = text, fontSize = body.size[2] - 4,
+      effectDistance = { 1.25, 1.5 }, inset = { 4, 0, 4, 0 } } or false,
   })
 end)
 
@@ -233,11 +235,11 @@ end)
 ui.list = ui.builder(function(name, body)
   local depth, pitch = take(body, "depth", 1), take(body, "pitch", 48)
   local rows = object "Rows" { WidgetGrid { vertical = true, cellSize = { 0, pitch } } }
-  rows.at = { 0, (body.size[2] - pitch) / 2 - 5 }
+  rows.at = { 0, (body.size[2] - pitch) / 2 - 7 }
   for index = 1, #body do
     rows { take(body, index) }
   end
-  local view = assemble("View", Panel, { clips = true, depth = depth, inset = { 0, 0, 0, 3 }, rows })
+  local view = assemble("View", Panel, { clips = true, depth = depth, inset = { 2, 2, 2, 5 }, rows })
   return assemble_sprite(name, merged({ sprite = "well", color = palette.sky }, body), { view })
 end)
 
@@ -257,15 +259,17 @@ end)
 -- and its components stay on the root. `title` stands on a ribbon; `close = false` leaves out the close button.
 ui.popup = ui.builder(function(name, body)
   local title, close = take(body, "title"), take(body, "close", true)
-  local frame = ui.panel "Frame" { size = take(body, "size", { 280, 360 }), color = take(body, "color"), touch = true }
+  local size = take(body, "size", { 280, 360 })
+  local ribbon_width = size[1] - (close and 56 or 24)
+  local frame = ui.panel "Frame" { size = size, color = take(body, "color"), touch = true }
   for index = 1, #body do
     if body[index] and not body[index]["$type"] then
       frame { take(body, index) }
     end
   end
   frame {
-    title and ui.ribbon "Ribbon" { text = title, size = { 236, 56 }, pin = "Top", at = { 0, 20 } } or false,
-    close and ui.button "Close" { look = "exit", icon = "sign_cross", size = { 34, 36 }, pin = "TopRight", at = { 10, 14 } },
+    title and ui.ribbon "Ribbon" { text = title, size = { ribbon_width, 56 }, pin = "Top", at = { 0, 20 } } or false,
+    close and ui.button "Close" { look = "exit", icon = "sign_cross", size = { 34, 37 }, pin = "TopRight", at = { 9, 11 } },
   }
   local dim = ui.sprite "Dim" { sprite = "solid", color = palette.fade(palette.blueBlack, 0.72), inset = -2, touch = true }
   return assemble(name, Panel, body, { dim, frame })

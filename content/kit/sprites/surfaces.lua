@@ -3,7 +3,7 @@
 
 local WHITE = palette.white
 local LIP = palette.hex "B4B0C6"
-local OUTLINE = palette.hex "4A4468"
+local OUTLINE = palette.hex "645678"
 local SHADOW = palette.fade(palette.midnight, 0.3)
 
 local function box(x, y, width, height, radius, fill)
@@ -36,8 +36,9 @@ sprites.card = svg.document { 34, 38, border = { 14, 17, 14, 14 }, padding = -1,
 
 -- Sunk into what is behind it: the bed of a list or a bar.
 sprites.well = svg.document { 34, 38, border = { 14, 14, 14, 17 }, padding = -1,
-  box(1, 1, 32, 36, 12, palette.hex "BCC6E0"),
-  box(1, 4, 32, 33, 12, WHITE),
+  box(1, 1, 32, 36, 12, palette.hex "94ACD6"),
+  box(3, 3, 28, 32, 10, palette.hex "C8D6EE"),
+  box(3, 6, 28, 29, 10, WHITE),
 }
 
 -- The body of a popup or a large panel.
@@ -76,7 +77,7 @@ sprites.glint = svg.document { 12, 10,
 }
 
 sprites.bar = svg.document { 22, 18, border = { 9, 8.5, 9, 8.5 }, padding = -1,
-  box(1, 1, 20, 16, 7, palette.hex "D2CCD2"),
+  box(1, 1, 20, 16, 7, palette.hex "E6CCC8"),
   box(1, 1, 20, 12.5, 6.25, WHITE),
 }
 
