@@ -1,0 +1,88 @@
+#include <cstring>
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/Resources.h"
+#include "engine/audio/SoundClip.h"
+#include "support/Hearing.h"
+
+namespace engine {
+namespace {
+
+Hearing Hear(const SoundClip& clip, int channel = 0) {
+    std::vector<std::int16_t> values(clip.Pcm().size() / sizeof(std::int16_t));
+    std::memcpy(values.data(), clip.Pcm().data(), clip.Pcm().size());
+    return Hearing::Of(values, clip.Channels(), channel, 32767);
+}
+
+Hearing Hear(std::string_view resource, int channel = 0) {
+    return Hear(*Resources::Load<SoundClip>(resource), channel);
+}
+
+/// The jump from its last value to its first, against the steepest within 5 ms of it.
+float SeamOf(const Hearing& loop) {
+    const std::vector<float>& values = loop.values;
+    float steepest = 0;
+    for (std::size_t offset = 1; offset < 220; ++offset) {
+        steepest = std::max({steepest, std::abs(values[offset] - values[offset - 1]),
+                             std::abs(values[values.size() - offset] - values[values.size() - offset - 1])});
+    }
+    return std::abs(values.front() - values.back()) / steepest;
+}
+
+TEST(BakedEffect, HasItsLayersAtTheirPitchesHeightsAndTimes) {
+    const Hearing tones = Hear("Probes/Tones");
+    EXPECT_NEAR(tones.Between(0.01, 0.23).Pitch(), 440, 0.5);
+    EXPECT_NEAR(tones.Between(0.01, 0.23).Peak(), 0.6, 0.001);
+    EXPECT_EQ(tones.Between(0.251, 0.299).Peak(), 0);
+    EXPECT_NEAR(tones.Between(0.58, 0.62).Pitch(), 400, 5) << "Halfway through two octaves is one octave.";
+    EXPECT_NEAR(tones.Between(0.58, 0.62).Peak(), 0.3, 0.001);
+    EXPECT_NEAR(tones.Between(1.01, 1.23).Peak(), 0.15, 0.001);
+    EXPECT_NEAR(tones.values.size() / 44100.0, 1.9, 0.002);
+}
+
+TEST(BakedEffect, FiltersAndEnvelopesShapeAWave) {
+    const Hearing shaped = Hear("Probes/Shaped");
+    const Hearing plain = shaped.Between(0.05, 0.25);
+    const Hearing filtered = shaped.Between(0.35, 0.55);
+    EXPECT_NEAR(plain.AmplitudeAt(1500) / plain.AmplitudeAt(500), 1.0 / 3, 0.01);
+    EXPECT_LT(plain.AmplitudeAt(600), 0.001) << "Left sharp, its 87th harmonic would fold back to here.";
+    EXPECT_NEAR(filtered.AmplitudeAt(500) / plain.AmplitudeAt(500), 0.707, 0.01);
+    EXPECT_NEAR(filtered.AmplitudeAt(1500) / plain.AmplitudeAt(1500), 0.11, 0.01);
+    EXPECT_NEAR(shaped.Between(0.8, 0.81).Peak() / plain.Peak(), 0.1, 0.005) << "A third of the way to 60 dB down.";
+}
+
+TEST(BakedEffect, ADroneIsLevelAllTheWayRound) {
+    const Hearing hum = Hear("Probes/Hum");
+    ASSERT_EQ(hum.values.size(), 22050u);
+    for (double start = 0; start < 0.49; start += 0.02) {
+        EXPECT_NEAR(hum.Between(start, start + 0.02).Peak(), 0.5, 0.005) << start;
+    }
+}
+
+TEST(BakedMusic, PlaysItsNotesInTimeAndRingsOnOverTheSeam) {
+    const Hearing left = Hear("Probes/Flute");
+    ASSERT_EQ(left.values.size(), 88200u);
+    EXPECT_GT(left.Between(0.7, 0.8).AmplitudeAt(440), 10 * left.Between(0.7, 0.8).AmplitudeAt(659.3));
+    EXPECT_GT(left.Between(1.7, 1.8).AmplitudeAt(659.3), 10 * left.Between(1.7, 1.8).AmplitudeAt(440));
+    EXPECT_GT(left.Between(0, 0.02).AmplitudeAt(659.3), 0.05);
+    EXPECT_LT(left.Between(0.4, 0.5).Peak(), 0.05);
+    EXPECT_LT(Hear("Probes/Flute", 1).Peak(), left.Peak() / 2);
+}
+
+TEST(BakedExamples, LoopsJoinAndTheRestStartAndEndInSilence) {
+    const auto clips = Resources::LoadAll<SoundClip>("Examples");
+    EXPECT_EQ(clips.size(), 7u);
+    for (const Ref<SoundClip>& clip : clips) {
+        const Hearing heard = Hear(*clip);
+        EXPECT_GT(heard.Peak(), 0.5) << clip->Name();
+        if (clip->Name() == "Groove" || clip->Name() == "Rocket") {
+            EXPECT_LT(SeamOf(heard), 1.1) << clip->Name();
+        } else {
+            EXPECT_LT(std::abs(heard.values.front()) + std::abs(heard.values.back()), 0.005) << clip->Name();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace engine
