@@ -21,6 +21,7 @@
 #include "engine/scene/Updates.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Widgets.h"
+#include "engine/widgets/input/WidgetInput.h"
 
 namespace engine {
 
@@ -50,6 +51,7 @@ void Frame::Run(double seconds, const Callback<>& draw) {
     Updates::RunStarts();
     RunFixedSteps();
 
+    Guarded(&WidgetInput::Update);
     Updates::Run(UpdatePhase::Frame);
     PendingLoad::AdvanceAll();
     Scheduler::RunAfterUpdate();

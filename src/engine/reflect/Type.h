@@ -141,6 +141,13 @@ public:
     /// For an instance that something else keeps alive.
     static Boxed Borrow(TypedPointer instance) { return Boxed(instance); }
 
+    /// For an instance that a shared pointer owns.
+    static Boxed Share(TypedPointer instance, std::shared_ptr<void> owner) {
+        Boxed box(instance);
+        box._owner = std::move(owner);
+        return box;
+    }
+
     const std::shared_ptr<void>& Owner() const { return _owner; }
 
 private:

@@ -18,17 +18,17 @@ void LogCategorySettings::Describe(TypeBuilder<LogCategorySettings>& type) {
 
 void LogFTPSettings::Describe(TypeBuilder<LogFTPSettings>& type) {
     type.Field("StoreLogsWithFtp", &LogFTPSettings::StoreLogsWithFtp)
-        .Field("StoreLogsFtpUri", &LogFTPSettings::StoreLogsFtpUri, DebugSetting())
+        .Field("StoreLogsFtpUri", &LogFTPSettings::StoreLogsFtpUri, DebugSettingAttribute())
         .Field("FtpBuffers", &LogFTPSettings::FtpBuffers)
-        .Field("Username", &LogFTPSettings::Username, DebugSetting())
-        .Field("Password", &LogFTPSettings::Password, DebugSetting());
+        .Field("Username", &LogFTPSettings::Username, DebugSettingAttribute())
+        .Field("Password", &LogFTPSettings::Password, DebugSettingAttribute());
 }
 
 void LogSettings::Describe(TypeBuilder<LogSettings>& type) {
     type.Field("MemoryBudget", &LogSettings::MemoryBudget)
         .Field("Categories", &LogSettings::Categories)
-        .Field("LogsPathWin", &LogSettings::LogsPathWin, DebugSetting())
-        .Field("Ftp", &LogSettings::Ftp, DebugSetting())
+        .Field("LogsPathWin", &LogSettings::LogsPathWin, DebugSettingAttribute())
+        .Field("Ftp", &LogSettings::Ftp, DebugSettingAttribute())
         .Field("ClearOnNewSceneLoaded", &LogSettings::ClearOnNewSceneLoaded);
 }
 

@@ -2,22 +2,32 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/FirstUse.h"
+#include "storage/json/JsonAttributes.h"
 #include "storage/settings/SettingsEngine.h"
 
 namespace zemlin {
 
 namespace {
 
+// Apart from their loader, so that describing them does not start a load.
 struct Sections {
-    void Initialize() { SettingsEngine::Load(); }
-
     Shared<BuildSizeMonitorSettings> buildSizeMonitor = MakeShared<BuildSizeMonitorSettings>();
     Shared<ComponentsManagerSettings> componentsManager = MakeShared<ComponentsManagerSettings>();
     Shared<LogSettings> log = MakeShared<LogSettings>();
     Shared<RuntimeSettings> runtime = MakeShared<RuntimeSettings>();
 };
 
+struct Loader {
+    void Initialize() { SettingsEngine::Load(); }
+};
+
 constinit FirstUse<Sections> sections;
+constinit FirstUse<Loader> loader;
+
+Sections& Loaded() {
+    *loader;
+    return *sections;
+}
 
 }  // namespace
 
@@ -26,32 +36,38 @@ void RuntimeSettings::Describe(TypeBuilder<RuntimeSettings>& type) {
 }
 
 void BuildSizeMonitorSettings::Describe(TypeBuilder<BuildSizeMonitorSettings>& type) {
-    type.Field("ProjectId", &BuildSizeMonitorSettings::ProjectId, DebugSetting())
-        .Field("BaseLine", &BuildSizeMonitorSettings::BaseLine, DebugSetting())
-        .Field("Server", &BuildSizeMonitorSettings::Server, DebugSetting());
+    type.Field("ProjectId", &BuildSizeMonitorSettings::ProjectId, DebugSettingAttribute())
+        .Field("BaseLine", &BuildSizeMonitorSettings::BaseLine, DebugSettingAttribute())
+        .Field("Server", &BuildSizeMonitorSettings::Server, DebugSettingAttribute());
 }
 
 void ComponentsManagerSettings::Describe(TypeBuilder<ComponentsManagerSettings>& type) {
-    type.Field("_componentZipPath", &ComponentsManagerSettings::_componentZipPath, Public(), DebugSetting());
+    type.Field("_componentZipPath", &ComponentsManagerSettings::_componentZipPath, Public(), DebugSettingAttribute());
 }
 
-// TODO(storage/settings): describe the sections and their files
-void StaticSettings::Describe(TypeBuilder<StaticSettings>&) {}
+void StaticSettings::Describe(TypeBuilder<StaticSettings>& type) {
+    type.StaticField("BuildSizeMonitor", &sections->buildSizeMonitor, SerializeFileAttribute{"BuildSizeMonitor"},
+                     DebugSettingAttribute())
+        .StaticField("ComponentsManager", &sections->componentsManager, SerializeFileAttribute{"ComponentsManager"},
+                     DebugSettingAttribute())
+        .StaticField("Log", &sections->log, SerializeFileAttribute{"LogSettings"})
+        .StaticField("Runtime", &sections->runtime);
+}
 
 const Shared<BuildSizeMonitorSettings>& StaticSettings::BuildSizeMonitor() {
-    return sections->buildSizeMonitor;
+    return Loaded().buildSizeMonitor;
 }
 
 const Shared<ComponentsManagerSettings>& StaticSettings::ComponentsManager() {
-    return sections->componentsManager;
+    return Loaded().componentsManager;
 }
 
 const Shared<LogSettings>& StaticSettings::Log() {
-    return sections->log;
+    return Loaded().log;
 }
 
 const Shared<RuntimeSettings>& StaticSettings::Runtime() {
-    return sections->runtime;
+    return Loaded().runtime;
 }
 
 }  // namespace zemlin

@@ -3,10 +3,10 @@
 #include <fmt/core.h>
 
 #include "drive/Driver.h"
+#include "drive/Sight.h"
 #include "drive/Vocabulary.h"
-#include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/widgets/input/WidgetInput.h"
 
 namespace zemlin::drive {
 namespace {
@@ -24,26 +24,25 @@ const struct {
 } KEYS[] = {{"escape", KeyboardKey::Escape}, {"left", KeyboardKey::Left}, {"right", KeyboardKey::Right},
             {"up", KeyboardKey::Up},         {"down", KeyboardKey::Down}, {"h", KeyboardKey::H}};
 
-/// The middle of its collider, or else its origin, as a fraction of the screen.
-Vec2 PlaceToTap(const SceneObject& object) {
-    const Ref<Collider> collider = object.Get<Collider>();
-    const Vec3 middle = collider ? collider->WorldBounds().centre : object.Node().Position();
-    if (const Ref<Camera> camera = Camera::ForLayer(object.Layer())) {
-        const Vec3 pixel = camera->WorldToScreen(middle);
-        const Vec2 point = Vec2(pixel) / Display::Size();
-        if (Rect{0, 0, 1, 1}.Contains(point) && pixel.z >= camera->NearPlane()) {
-            return point;
-        }
+void TapObject(Driver& driver, const std::string& path) {
+    const SceneObject& object = Driver::Find(path);
+    const std::optional<Vec2> pixel = PixelOf(object);
+    if (!pixel) {
+        throw ScriptFailure(fmt::format("'{}' is not on the screen.", object.Path()));
     }
-    throw ScriptFailure(fmt::format("'{}' is not on the screen.", object.Path()));
+    if (!TakesTouchAt(object, *pixel)) {
+        const auto hit = WidgetInput::HitAt(*pixel);
+        throw ScriptFailure(hit ? fmt::format("'{}' is covered by '{}'.", object.Path(), hit->object->Path())
+                                : fmt::format("'{}' takes no touches.", object.Path()));
+    }
+    driver.Tap(*pixel / Display::Size());
 }
 
 Action ReadTap(Words& words) {
     if (words.Left() > 1) {
         return [point = words.TakePoint()](Driver& driver) { driver.Tap(point); };
     }
-    // TODO(widgets): fail if something else would get the touch.
-    return [path = words.Take()](Driver& driver) { driver.Tap(PlaceToTap(Driver::Find(path))); };
+    return [path = words.Take()](Driver& driver) { TapObject(driver, path); };
 }
 
 Action ReadDoubleTap(Words&) {

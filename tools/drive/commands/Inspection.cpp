@@ -3,11 +3,14 @@
 #include <fmt/core.h>
 
 #include "drive/Driver.h"
+#include "drive/Sight.h"
 #include "drive/Vocabulary.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Files.h"
 #include "engine/reflect/Type.h"
 #include "engine/runtime/text/Text.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/Label.h"
 
 namespace zemlin::drive {
 namespace {
@@ -43,6 +46,28 @@ Action ReadTree(Words& words) {
     };
 }
 
+Action ReadButtons(Words&) {
+    return [](Driver&) {
+        for (const Ref<BoxCollider>& collider : Scene::FindAll<BoxCollider>()) {
+            const SceneObject& object = collider->Owner();
+            if (const auto pixel = PixelOf(object); pixel && collider->Enabled() && TakesTouchAt(object, *pixel)) {
+                fmt::print("{}\n", object.Path());
+            }
+        }
+    };
+}
+
+Action ReadLabels(Words&) {
+    return [](Driver&) {
+        for (const Ref<Label>& label : Scene::FindAll<Label>()) {
+            if (IsSeen(*label) && !label->Text().empty()) {
+                fmt::print("{}: {}{}\n", label->Owner().Path(), Text::Replace(label->ReadableText(), "\n", " | "),
+                           label->IsCutShort() ? " (cut short)" : "");
+            }
+        }
+    };
+}
+
 Action ReadScreenshot(Words& words) {
     return [path = Paths::Full(words.Take())](Driver& driver) {
         Files::CreateFolder(Paths::Parent(path));
@@ -51,6 +76,8 @@ Action ReadScreenshot(Words& words) {
 }
 
 const Teach TREE(Command{"tree", "[OBJECT]", &ReadTree});
+const Teach BUTTONS(Command{"buttons", "", &ReadButtons});
+const Teach LABELS(Command{"labels", "", &ReadLabels});
 const Teach SCREENSHOT(Command{"screenshot", "FILE", &ReadScreenshot});
 
 }  // namespace

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/math/Color.h"
+#include "engine/reflect/Enum.h"
+#include "engine/widgets/input/PointerEvents.h"
+
+namespace engine {
+
+class Widget;
+
+ENGINE_ENUM(ButtonState, Normal, Hovered, Pressed, Unavailable);
+
+/// Something to click that shows how it stands: its face is tinted, and it gives way under the finger.
+class Button : public PointerEvents {
+public:
+    static void Describe(TypeBuilder<Button>& type);
+
+    ButtonState GetState() const;
+
+    /// An unavailable button still takes touches, so that none falls through it, but never clicks.
+    bool IsAvailable() const { return _isAvailable; }
+    void SetAvailable(bool isAvailable);
+
+    /// The colour that the states' tints multiply. Set this rather than the face's own.
+    void SetFaceColor(Color color);
+
+    void OnHover(bool isOver) override;
+    void OnPress(bool isPressed) override;
+    void OnClick() override;
+
+private:
+    void WhenCreated() override;
+    void WhenDisabled() override;
+
+    void Show(float seconds);
+    Color Tint() const;
+
+    Ref<Widget> _face;  ///< What is tinted, if anything.
+    Ref<Transform>
+        _body;  ///< What shrinks when pressed, if anything. Not the collider's object, or the edge slips away.
+    Color _hoveredTint = Color::WHITE;
+    Color _pressedTint{0.85f, 0.85f, 0.85f};
+    Color _unavailableTint{0.55f, 0.55f, 0.55f};
+    float _pressedScale = 0.93f;
+    bool _isAvailable = true;
+
+    std::optional<Color> _faceColor;
+    Vec3 _bodyScale{1};
+    bool _isHovered = false;
+    bool _isPressed = false;
+    bool _hasShownState = false;
+};
+
+}  // namespace engine
