@@ -188,6 +188,7 @@ end
 --
 -- Options beyond those of motion.clip: `lag`, by bone, the frames that it trails the rest by, for follow-through; and
 -- `partial`, to leave alone the bones that no pose names, for a clip that lies over another.
+-- A loop with lag takes no key at its last frame, which is its first again.
 function Skeleton:clip(name, options, keys)
   local named, lags, tracks = named_bones(self, keys), {}, {}
   for bone_name, lag in pairs(options.lag or {}) do
