@@ -58,20 +58,6 @@ function(zemlin_bake name content output)
         DEPENDS ${types} COMMENT "Baking ${name}" VERBATIM)
 endfunction()
 
-# Bakes a test program's content as the last step of linking it: a target of its own would have to come after the
-# program, and be asked for by another name.
-function(zemlin_bake_after_linking name)
-    set(content ${CMAKE_SOURCE_DIR}/tests/content/${name})
-    set(types ${CMAKE_CURRENT_BINARY_DIR}/${name}.types)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${content}/* ${CMAKE_SOURCE_DIR}/content/*)
-    set_property(TARGET test-${name} APPEND PROPERTY LINK_DEPENDS ${sources} $<TARGET_FILE:zemlin-bake>)
-    add_custom_command(TARGET test-${name} POST_BUILD
-        COMMAND test-${name} --write-types ${types}
-        COMMAND zemlin-bake ${content} ${types} ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/test-resources/${name}
-            --library ${CMAKE_SOURCE_DIR}/content ${ARGN}
-        VERBATIM)
-endfunction()
-
 # zemlin_tests(LAYER engine|bake|base|game|standin [PACKAGES ...] [SHIPPED ...])
 #
 # Makes one program of the tests in and below the current folder: tests/engine/scene becomes "test-engine-scene".
@@ -82,18 +68,32 @@ function(zemlin_tests)
     cmake_parse_arguments(ARG "" LAYER "PACKAGES;SHIPPED" ${ARGN})
     zemlin_folder_name(name tests)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
-    add_executable(test-${name} ${sources})
-    target_link_libraries(test-${name} PRIVATE test-support layer-${ARG_LAYER})
-    zemlin_use_packages(test-${name} ${ARG_PACKAGES})
+    add_library(test-${name}-code OBJECT ${sources})
+    target_link_libraries(test-${name}-code PUBLIC test-support layer-${ARG_LAYER})
+    zemlin_use_packages(test-${name}-code ${ARG_PACKAGES})
+    add_executable(test-${name})
+    target_link_libraries(test-${name} PRIVATE test-${name}-code)
     gtest_discover_tests(test-${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${name} TIMEOUT 120)
-    if(ARG_LAYER MATCHES "game|standin")
-        add_dependencies(test-${name} content)
-        set(options --beside ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/resources)
-    endif()
+
+    set(options --library ${CMAKE_SOURCE_DIR}/content)
     foreach(path IN LISTS ARG_SHIPPED)
         list(APPEND options --with ${path})
     endforeach()
-    if(ARG_SHIPPED OR IS_DIRECTORY ${CMAKE_SOURCE_DIR}/tests/content/${name})
-        zemlin_bake_after_linking(${name} ${options})
+    if(ARG_LAYER MATCHES "game|standin")
+        set(shipped content)
+        list(APPEND options --beside ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/resources)
+        add_dependencies(test-${name} content)
+    endif()
+
+    set(folder ${CMAKE_SOURCE_DIR}/tests/content/${name})
+    if(ARG_SHIPPED OR IS_DIRECTORY ${folder})
+        # The program waits for its content, so a twin of it has to write the types.
+        add_executable(types-${name})
+        target_link_libraries(types-${name} PRIVATE test-${name}-code)
+        set_target_properties(types-${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+        zemlin_bake(content-${name} ${folder} test-resources/${name}
+            TYPES_FROM types-${name} --write-types OPTIONS ${options})
+        add_dependencies(content-${name} types-${name} ${shipped})
+        add_dependencies(test-${name} content-${name})
     endif()
 endfunction()

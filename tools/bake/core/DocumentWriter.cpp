@@ -91,7 +91,7 @@ private:
             Refuse("{} is no {}.", type, base);
         }
         if (_job.TypeNamed(type)["creatable"] != true) {
-            Refuse("{} cannot be made by name.", type);
+            Refuse("{} cannot be made by name. Is it abstract, or without ENGINE_REGISTER?", type);
         }
     }
 

@@ -1,0 +1,1 @@
+return bundle(object { TestGate { paint = "Paints/Red", ownPaint = TestPaint {} } })

@@ -1,0 +1,1 @@
+return TestPaint { color = { 1, 0, 0 } }
