@@ -40,6 +40,17 @@ local function take(body, key, default)
   return value
 end
 
+-- Removes the objects and answers them. Components stay.
+local function take_children(body)
+  local children = {}
+  for key, item in pairs(body) do
+    if math.type(key) and item and not item["$type"] then
+      children[#children + 1] = take(body, key)
+    end
+  end
+  return children
+end
+
 local function choose(choices, name, what)
   return choices[name] or error(("There is no %s '%s'."):format(what, tostring(name)), 0)
 end
@@ -87,7 +98,7 @@ local function assemble(name, kind, body, parts)
     pin(fields, point, contents.at or { 0, 0 })
   end
   fields.fitsCollider = touch
-  return object(name) { kind(fields), touch and BoxCollider { size = { 1, 1, 0 } } or false, parts or false }(contents)
+  return object(name) { kind(fields), touch and BoxCollider { size = { 1, 1, 0 } }, parts }(contents)
 end
 
 -- Draws nothing: a group to anchor, fade or touch.
@@ -190,8 +201,8 @@ ui.LOOKS = {
 local BUTTON_HEIGHT = 44
 local BUTTON_LIP = 4
 
--- The face of a button in one of the `look`s above, with a `text`, an `icon` (a sprite's name) or both. Its parts are
--- "Fill", "Overlay", "Label" and "Icon".
+-- A button in one of the `look`s above, with a `text`, an `icon` (a sprite's name) or both. `on_click` is a `call`. Its
+-- "Face", which gives way when pressed, holds "Fill", "Overlay", "Label" and "Icon".
 ui.button = ui.builder(function(name, body)
   local look = choose(ui.LOOKS, take(body, "look", "primary"), "button look")
   local text, icon = take(body, "text"), take(body, "icon")
@@ -203,44 +214,68 @@ ui.button = ui.builder(function(name, body)
     return math.floor(units * scale + 0.5)
   end
   local margin, lip, icon_side = scaled(10), scaled(BUTTON_LIP), scaled(24)
-  return assemble(name, Widget, body, {
-    ui.sprite "Fill" { sprite = "button", color = look.fill, borderScale = scale, inset = 0 },
+  local fill = ui.sprite "Fill" { sprite = "button", color = look.fill, borderScale = scale, inset = 0 }
+  local face = ui.box "Face" { inset = 0,
+    fill,
     ui.sprite "Overlay" { sprite = "button_light", color = look.light, borderScale = scale, inset = 0,
       ui.sprite "Glint" { sprite = "glint", color = palette.fade(palette.white, 0.85), size = { scaled(10), scaled(8) },
         pin = "TopLeft", at = { scaled(5), -scaled(5) } },
     },
     icon and ui.sprite "Icon" { sprite = icon, size = { icon_side, icon_side }, pin = text and "Left",
-      at = { text and margin or 0, lip / 2 } } or false,
-    text and ui.label "Label" { style = "button", text = text, fontSize = scaled(20), effectColor = look.ink, maxLines = 1,
-      inset = { margin + (icon and icon_side or 0), lip, margin, 0 } } or false,
-  })
+      at = { text and margin or 0, lip / 2 } },
+    text and ui.label "Label" { style = "button", text = text, fontSize = scaled(20), effectColor = look.ink,
+      maxLines = 1, inset = { margin + (icon and icon_side or 0), lip, margin, 0 } },
+  }
+  return assemble(name, Widget, body, { Button { face = fill, body = face, onClick = { take(body, "on_click") } }, face })
 end)
 
--- A bar that is `value` full, in a `color`, perhaps with a `text`. Code sets the fill amount of its "Fill".
+-- A box that a tap ticks or clears. It starts `on` or not, and `on_change` is a `call`.
+ui.check = ui.builder(function(name, body)
+  local mark = ui.sprite "Mark" { sprite = "button", color = ui.LOOKS.primary.fill, borderScale = 0.7, inset = 0,
+    ui.sprite "Overlay" { sprite = "button_light", color = ui.LOOKS.primary.light, borderScale = 0.7, inset = 0 },
+    ui.sprite "Icon" { sprite = "sign_check", size = { 20, 20 }, at = { 0, 1 } },
+  }
+  local behaviour = CheckBox { on = take(body, "on"), mark = mark, onChange = { take(body, "on_change") } }
+  local defaults = { sprite = "well", color = palette.sky, borderScale = 0.85, size = { 32, 32 }, touch = true }
+  return assemble_sprite(name, merged(defaults, body), { behaviour, mark })
+end)
+
+-- A bar that is `value` full, in a `color`, perhaps with a `text`. With `touch` the player can set it.
 ui.progress = ui.builder(function(name, body)
   local value, color, text = take(body, "value", 0), take(body, "color", palette.lime), take(body, "text")
   body.size = body.size or { 160, 20 }
+  local fill = ui.sprite "Fill" { sprite = "bar", gradient = { palette.lighter(color, 0.3), color }, inset = 2 }
   return assemble(name, Widget, body, {
+    Slider { value = value, foreground = fill },
     ui.rounded "Rim" { radius = 9, color = palette.midnight, inset = 0 },
     ui.sprite "Bed" { sprite = "well", color = palette.ocean, borderScale = 0.6, inset = 2 },
-    ui.sprite "Fill" { sprite = "bar", gradient = { palette.lighter(color, 0.3), color }, fill = "Horizontal",
-      fillAmount = value, inset = 2 },
+    fill,
     text and ui.label "Label" { style = "number", text = text, fontSize = body.size[2] - 4,
-      effectDistance = { 1.25, 1.5 }, inset = { 4, 0, 4, 0 } } or false,
+      effectDistance = { 1.25, 1.5 }, inset = { 4, 0, 4, 0 } },
   })
 end)
 
--- A well with a clipping panel, "View", that is drawn at `depth`: give it more than the panel that the list is on. The
--- body's children go into the view's "Rows", one under another and `pitch` apart.
+local LIST_RIM, LIST_TOP_RIM = 2, 5
+
+-- A well of a `size` with a scrolling panel, "View", that is drawn at `depth`: give it more than the panel that the list
+-- is on. The body's children go into the view's "Rows", one under another and `pitch` apart.
 ui.list = ui.builder(function(name, body)
   local depth, pitch = take(body, "depth", 1), take(body, "pitch", 48)
-  local rows = object "Rows" { WidgetGrid { vertical = true, cellSize = { 0, pitch } } }
-  rows.at = { 0, (body.size[2] - pitch) / 2 - 7 }
-  for index = 1, #body do
-    rows { take(body, index) }
+  local reach = pitch + 2 * LIST_RIM
+  local rows = object "Rows" { at = { 0, (body.size[2] - reach) / 2 - LIST_TOP_RIM },
+    WidgetGrid { vertical = true, cellSize = { 0, pitch } },
+  }
+  for index, row in ipairs(take_children(body)) do
+    -- The margin keeps the first and the last row off the rim.
+    rows { row { at = { 0, (1 - index) * pitch }, ui.box "Margin" { size = { 0, reach } } } }
   end
-  local view = assemble("View", Panel, { clips = true, depth = depth, inset = { 2, 2, 2, 5 }, rows })
-  return assemble_sprite(name, merged({ sprite = "well", color = palette.sky }, body), { view })
+
+  local thumb = ui.rounded "Thumb" { color = palette.boston, size = { 3, 20 } }
+  local track = ui.box "ScrollBar" { size = { 3, body.size[2] - 24 }, pin = "Right", at = { -3, -1 }, thumb }
+  local view = assemble("View", Panel, { clips = true, depth = depth, inset = { LIST_RIM, LIST_RIM, LIST_RIM, LIST_TOP_RIM },
+    ScrollPane { barTrack = track, barThumb = thumb }, rows })
+  local defaults = { sprite = "well", color = palette.sky, touch = true }
+  return assemble_sprite(name, merged(defaults, body), { ScrollGrip { pane = view }, track, view })
 end)
 
 -- A title on a ribbon of a `color`.
@@ -256,30 +291,29 @@ ui.ribbon = ui.builder(function(name, body)
 end)
 
 -- A panel, "Frame", in the middle of a dimmed screen that no touch gets through. The body's children go into the frame,
--- and its components stay on the root. `title` stands on a ribbon; `close = false` leaves out the close button.
+-- and its components stay on the root. `title` stands on a ribbon. `on_close` is the close button's `call`, and
+-- `close = false` leaves that button out.
 ui.popup = ui.builder(function(name, body)
   local title, close = take(body, "title"), take(body, "close", true)
   local size = take(body, "size", { 280, 360 })
   local ribbon_width = size[1] - (close and 56 or 24)
   local frame = ui.panel "Frame" { size = size, color = take(body, "color"), touch = true }
-  for index = 1, #body do
-    if body[index] and not body[index]["$type"] then
-      frame { take(body, index) }
-    end
-  end
   frame {
-    title and ui.ribbon "Ribbon" { text = title, size = { ribbon_width, 56 }, pin = "Top", at = { 0, 20 } } or false,
-    close and ui.button "Close" { look = "exit", icon = "sign_cross", size = { 34, 37 }, pin = "TopRight", at = { 9, 11 } },
+    take_children(body),
+    title and ui.ribbon "Ribbon" { text = title, size = { ribbon_width, 56 }, pin = "Top", at = { 0, 20 } },
+    close and ui.button "Close" { look = "exit", icon = "sign_cross", size = { 34, 37 }, pin = "TopRight", at = { 9, 11 },
+      on_click = take(body, "on_close") },
   }
   local dim = ui.sprite "Dim" { sprite = "solid", color = palette.fade(palette.blueBlack, 0.72), inset = -2, touch = true }
   return assemble(name, Panel, body, { dim, frame })
 end)
 
--- The top of an interface, with a camera that draws its layer over whatever has been drawn.
+-- The top of an interface, with a camera that draws its layer over whatever has been drawn and hands it touches.
+-- `camera` holds fields for that camera.
 ui.root = ui.builder(function(name, body)
   local camera = merged({ orthographic = true, orthographicSize = 1, nearPlane = -10, farPlane = 10, clears = "Depth",
     layerMask = layer_mask(body.layer or 0) }, take(body, "camera", {}))
-  return assemble(name, Panel, body, { WidgetRoot, object "Camera" { Camera(camera) } })
+  return assemble(name, Panel, body, { WidgetRoot, object "Camera" { Camera(camera), TouchCamera } })
 end)
 
 return ui

@@ -5,9 +5,11 @@
 #include <string_view>
 
 #include "engine/runtime/Delegate.h"
+#include "engine/runtime/Ref.h"
 #include "foundation/UsingEngine.h"
 
 namespace engine {
+class Camera;
 class ClipPlayer;
 struct ClipEvent;
 }  // namespace engine
@@ -32,6 +34,9 @@ struct GameHooks {
     static inline constinit Delegate<ScreenInsets()> iosInsets;
     /// In the interface's units; none until its root exists.
     static inline constinit Delegate<std::optional<int>()> uiRootHeight;
+    /// The cameras of the screens' widgets and of the models over them.
+    static inline constinit Delegate<Ref<Camera>()> camera2DNormal;
+    static inline constinit Delegate<Ref<Camera>()> camera3D;
 
     /// Adds an event to a player's clip, unless it has been added there before. Answers whether it did.
     static inline constinit Delegate<bool(ClipPlayer&, std::string_view /*clipName*/, const ClipEvent&)>

@@ -101,6 +101,30 @@ TEST(Driver, TapsAnObjectWhereItsCameraShowsIt) {
     EXPECT_EQ(picture->At(10, 10), (Color32{255, 0, 255, 255}));
 }
 
+TEST(Driver, WorksAPopupAsAFingerWould) {
+    const std::vector<std::string> options = {
+        "--size", "320x480", "--resources", Folders::Program() + "/test-resources/programs", "--scene", "Popup"};
+    const auto play = [&](const std::string& script) { return Drive("wait 0.1\n" + script, options); };
+
+    const std::string buttons = play("buttons").output;
+    EXPECT_THAT(buttons, HasSubstr("Frame/Close\n"));
+    EXPECT_THAT(buttons, HasSubstr("Rows/Row1\n"));
+    EXPECT_THAT(buttons, testing::Not(HasSubstr("Row9")));
+    EXPECT_THAT(buttons, testing::Not(HasSubstr("Beneath")));
+
+    const ProgramOutcome covered = play("tap Beneath");
+    EXPECT_EQ(covered.status, 1);
+    EXPECT_THAT(covered.errors, HasSubstr("is covered by 'Interface/Popup/Dim'"));
+
+    EXPECT_THAT(play("labels").output,
+                testing::AllOf(HasSubstr("Title: PICK ONE\n"), testing::Not(HasSubstr("Ticked"))));
+    EXPECT_THAT(play("tap Agree\nwait 0.5\nlabels").output, HasSubstr("Ticked"));
+
+    const std::string scrolled = play("drag 0.5 0.4 0.5 0.95 0.3\nwait 2\nbuttons").output;
+    EXPECT_THAT(scrolled, HasSubstr("Rows/Row9\n"));
+    EXPECT_THAT(scrolled, testing::Not(HasSubstr("Row1")));
+}
+
 TEST(Driver, OptionsSetTheClocksAndTheSeed) {
     EXPECT_EQ(
         OneLine(Witnessed(

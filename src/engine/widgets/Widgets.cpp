@@ -84,6 +84,14 @@ void Widgets::Update() {
 }
 
 Bounds Widgets::Measure(const Transform& subtree, const Transform& space, Inactive inactive) {
+    if (inactive == Inactive::Include) {
+        // Anchors rest while their object is inactive, and it may never have been active.
+        for (const Ref<AnchoredRect>& rect : subtree.Owner().GetAll<AnchoredRect>(Reach::Subtree, inactive)) {
+            if (rect && !rect->IsActiveAndEnabled() && rect->_anchorTiming != AnchorTiming::OnDemand) {
+                rect->UpdateAnchors();
+            }
+        }
+    }
     const Mat4 toSpace = SpaceChange(subtree, space);
     Measurement measurement(inactive);
     measurement.AddTree(subtree, toSpace);

@@ -8,7 +8,7 @@ local function quest(name, text, icon, done, goal, color)
     ui.label "Text" { text = text, fontSize = 14, size = { 122, 16 }, pin = "TopLeft", at = { 46, -6 } },
     ui.progress "Progress" { value = done / goal, text = done .. "/" .. goal, color = color, size = { 116, 16 },
       pin = "BottomLeft", at = { 45, 8 } },
-    done == goal and ui.button "Claim" { icon = "sign_check", size = { 50, 34 }, pin = "Right", at = { -7, 2 } }
+    done == goal and ui.check "Done" { on = true, pin = "Right", at = { -16, 2 } }
       or ui.button "Skip" { text = "SKIP", look = "tertiary", size = { 50, 34 }, pin = "Right", at = { -7, 2 } },
   }
 end

@@ -1,3 +1,5 @@
+#include <random>
+
 #include <gtest/gtest.h>
 
 #include "Easel.h"
@@ -98,6 +100,33 @@ TEST(Label, PrintsBrokenMarkupAndInvalidBytesAsText) {
     const auto plain = easel.PutLabel("[u]a", {}, TextOverflow::Resize);
     plain->SetUsesMarkup(false);
     EXPECT_EQ(plain->ReadableText(), "[u]a");
+}
+
+TEST(Label, LosesNoLetterWhateverItIsGiven) {
+    Easel easel;
+    constexpr std::array PIECES = {"[", "]",  "[-]", "[u]", "[FF0000]", "[url=", "[sub]",
+                                   " ", "\n", "-",   "W",   "\xC3",     "ø"};
+    const auto withoutGaps = [](std::string text) {
+        std::erase_if(text, [](char letter) { return letter == ' ' || letter == '\n'; });
+        return text;
+    };
+    const auto label = easel.PutLabel("", {}, TextOverflow::ResizeHeight);
+    std::minstd_rand random;
+    for (int round = 0; round < 300; ++round) {
+        std::string text;
+        while (random() % 20 != 0) {
+            text += PIECES[random() % PIECES.size()];
+        }
+        label->SetOverflow(TextOverflow::ResizeHeight);
+        label->SetText(text);
+        label->SetWidth(random() % 60);
+        ASSERT_EQ(withoutGaps(label->FinalText()), withoutGaps(text));
+
+        label->SetOverflow(TextOverflow::Clamp);
+        label->SetHeight(random() % 60);
+        ASSERT_TRUE(withoutGaps(text).starts_with(withoutGaps(label->FinalText())));
+        easel.Step();
+    }
 }
 
 TEST(Label, FindsTheLinkUnderAPointAcrossLines) {

@@ -152,6 +152,12 @@ TEST(Widgets, MeasureASubtreeInAnyNodesSpace) {
     EXPECT_EQ(Widgets::Measure(group->Node(), group->Node()), Bounds::Between({-5, -20, 0}, {25, 20, 0}));
     EXPECT_EQ(Widgets::Measure(group->Node(), easel.panel->Node()), Bounds::Between({90, -40, 0}, {150, 40, 0}));
     EXPECT_EQ(Widgets::Measure(group->Node(), group->Node(), Inactive::Include).Min().x, -55);
+
+    const auto badge = easel.Put({}, {10, 10}, group);
+    badge->SetAnchor(Edge::Left, {group->Node(), 1});
+    badge->Owner().SetActive(false);
+    group->SetWidth(200);
+    EXPECT_EQ(Widgets::Measure(group->Node(), group->Node(), Inactive::Include).Max().x, 110);
 }
 
 TEST(WidgetGrid, PlacesActiveChildrenInOrder) {

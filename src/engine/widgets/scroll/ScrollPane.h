@@ -60,6 +60,7 @@ protected:
     void WhenDisabled() override;
 
 private:
+    void WhenStarted() override { UpdateScrollBar(); }
     void LateInFrame() override;
 
     void Glide(float seconds);
