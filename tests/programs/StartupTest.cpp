@@ -69,6 +69,18 @@ TEST(Startup, SaysSoWhenTheResourcesAreMissing) {
     ExpectRefusal({elsewhere / "zemlin", {}, "", {UNSEEN_WINDOW}}, 1, "resources are missing");
 }
 
+TEST(Startup, BothProgramsLoadAComponentThatOnlyContentNames) {
+    const std::string resources = Folders::Program() + "/test-resources/programs";
+    EXPECT_THAT(Drive("tree", {"--resources", resources}).output, HasSubstr("RandomTimeDelay"));
+
+    const ScratchFolder elsewhere;
+    Files::LinkOrCopy(Folders::Program() + "/witnessed-game", elsewhere / "game");
+    Files::CreateFolder(elsewhere / "resources/Scenes");
+    Files::Copy(resources + "/Scenes/Start.res", elsewhere / "resources/Scenes/Start.res");
+    const ChildProgram game({elsewhere / "game", {"--data-dir", elsewhere / "data"}, "", {UNSEEN_WINDOW}});
+    EXPECT_TRUE(game.AwaitText("started"));
+}
+
 TEST(Startup, OneGameHoldsItsDataFolderUntilASignalQuitsIt) {
     const ScratchFolder data;
     for (const int signal : {SIGINT, SIGTERM}) {
