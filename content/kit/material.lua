@@ -36,7 +36,8 @@ local function vector(value)
   if type(value) == "number" then
     return { value, 0, 0, 0 }
   end
-  return { value.r or value[1], value.g or value[2] or 0, value.b or value[3] or 0, value.a or value[4] or 1 }
+  value = type(value) == "string" and palette.hex(value:sub(2)) or value
+  return { value[1], value[2] or 0, value[3] or 0, value[4] or 1 }
 end
 
 local function entries(options)

@@ -25,7 +25,7 @@ local function range(value)
 end
 
 local function ramp(colors)
-  if type(colors[1]) ~= "table" then
+  if type(colors) == "string" or type(colors[1]) == "number" then
     colors = { colors }
   end
   local keys = {}
@@ -62,7 +62,8 @@ local function emitter(options, settings)
     settings[key] = LONG_FORMS[key] and LONG_FORMS[key](value) or value
   end
   settings.material, settings.count = nil, nil
-  return ParticleEmitter { materials = { assert(options.material, "Particles need a material.") }, settings = settings }
+  assert(options.material, "Particles need a material.")
+  return ParticleEmitter { materials = { options.material }, settings = settings }
 end
 
 -- Emits `rate` particles a second for as long as it is active.
@@ -88,7 +89,8 @@ function particles.trail(options)
   for key, value in pairs(options) do
     trail[key] = value
   end
-  trail.material, trail.materials = nil, { assert(options.material, "A trail needs a material.") }
+  assert(options.material, "A trail needs a material.")
+  trail.material, trail.materials = nil, { options.material }
   trail.colors = ramp(options.colors or particles.FADE_OUT)
   return Trail(trail)
 end

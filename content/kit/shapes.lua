@@ -45,6 +45,11 @@ local function split(options)
   if type(finish.scale) == "number" then
     finish.scale = { finish.scale, finish.scale, finish.scale }
   end
+  for _, key in ipairs { "color", "top" } do
+    if type(finish[key]) == "string" then
+      finish[key] = palette.hex(finish[key]:sub(2))
+    end
+  end
   return finish, measures, parts
 end
 

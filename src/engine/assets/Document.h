@@ -30,6 +30,9 @@ inline constexpr std::string_view POOL_FOLDER = "_pool";
 /// Reads a resource's document. Null if it is absent; throws if it is damaged.
 Value ReadDocument(std::string_view resource);
 
+/// For tools: has `ReadDocument` pass each document through `edit` from now on.
+void SetDocumentEditor(void (*edit)(Value& document));
+
 /// Whether a document is an asset of that type, or a template that is one or has one on its root.
 bool DocumentYields(const Value& document, const std::type_info& wanted);
 

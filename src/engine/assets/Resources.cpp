@@ -20,6 +20,7 @@ namespace {
 struct ResourceState {
     std::vector<std::string> folders{Paths::Combine(Folders::Program(), "resources")};
     std::unordered_map<std::string, Ref<Object>> loaded;
+    void (*editDocument)(Value&) = nullptr;
 };
 
 constinit FirstUse<ResourceState> state;
@@ -73,7 +74,15 @@ Object* Build(const std::string& path, const std::type_info& wanted) {
 
 Value ReadDocument(std::string_view resource) {
     const std::string file = FileOf(resource);
-    return file.empty() ? Value() : BakedFile::Decode(Files::Read(file));
+    Value document = file.empty() ? Value() : BakedFile::Decode(Files::Read(file));
+    if (state->editDocument && !document.IsNull()) {
+        state->editDocument(document);
+    }
+    return document;
+}
+
+void SetDocumentEditor(void (*edit)(Value&)) {
+    state->editDocument = edit;
 }
 
 Object* Resources::Load(std::string_view path, const std::type_info& wanted) {

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <sstream>
 
+#include "engine/assets/Resources.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/gpu/ShaderProgram.h"
 #include "engine/runtime/Errors.h"
@@ -117,7 +118,11 @@ Ref<Shader> Shader::Find(std::string_view name) {
     if (name == FLAT_NAME) {
         return Flat();
     }
-    // TODO(render): look among the resources.
+    for (const Ref<Shader>& shader : Resources::LoadAll<Shader>("Shaders")) {
+        if (shader->Settings().name == name) {
+            return shader;
+        }
+    }
     return nullptr;
 }
 

@@ -40,20 +40,21 @@ std::vector<OutlinePoint> Trace(const std::vector<Vec2>& line, float crease) {
     }
     const int last = static_cast<int>(points.size()) - 1;
     const bool isLoop = points.front() == points.back();
+    // As long as its edge, so that a face stays flat and the bevel beside it takes the curve.
     const auto normalOf = [&](int edge) {
         edge = isLoop ? (edge + last) % last : std::clamp(edge, 0, last - 1);
-        const Vec2 along = Normalized(points[edge + 1] - points[edge]);
+        const Vec2 along = points[edge + 1] - points[edge];
         return Vec2(along.y, -along.x);
     };
 
     std::vector<OutlinePoint> traced;
     for (int index = 0; index <= last; ++index) {
-        const Vec2 before = normalOf(index - 1);
-        const Vec2 after = normalOf(index);
+        const Vec2 before = Normalized(normalOf(index - 1));
+        const Vec2 after = Normalized(normalOf(index));
         const float cosine = glm::dot(before, after);
         const Vec2 inward = -(before + after) / std::max(1 + cosine, LEAST_MITRE);
         if (cosine >= std::cos(crease * RADIANS_PER_DEGREE)) {
-            traced.push_back({points[index], Normalized(before + after), inward});
+            traced.push_back({points[index], Normalized(normalOf(index - 1) + normalOf(index)), inward});
         } else {
             traced.push_back({points[index], before, inward});
             traced.push_back({points[index], after, inward});

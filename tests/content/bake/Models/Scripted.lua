@@ -1,0 +1,1 @@
+return object "Scripted" { Wobbler { speed = 3 }, MeshRenderer { mesh = "Forms/Chamfered", materials = { material.lit() } } }

@@ -1,0 +1,69 @@
+#include <SDL_image.h>
+
+#include "Pixels.h"
+#include "engine/platform/Console.h"
+#include "scenes/Stage.h"
+
+namespace engine {
+namespace {
+
+/// Red above blue, written by the image library and not by our encoder.
+Bytes RedOverBlue(bool jpeg) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 32, 24, SDL_PIXELFORMAT_RGB24);
+    const SDL_Rect top{0, 0, 16, 16};
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 255));
+    SDL_FillRect(surface, &top, SDL_MapRGB(surface->format, 255, 0, 0));
+    Bytes file(4096);
+    SDL_RWops* stream = SDL_RWFromMem(file.data(), static_cast<int>(file.size()));
+    jpeg ? IMG_SaveJPG_RW(surface, stream, 0, 100) : IMG_SavePNG_RW(surface, stream, 0);
+    file.resize(SDL_RWtell(stream));
+    SDL_RWclose(stream);
+    SDL_FreeSurface(surface);
+    return file;
+}
+
+TEST(Image, ReadsFilesBottomRowFirstAndWritesThemBack) {
+    for (const bool jpeg : {false, true}) {
+        std::optional<Image> image = Image::Decode(RedOverBlue(jpeg));
+        ASSERT_TRUE(image);
+        EXPECT_TRUE(Shows(*image, 8, 4, BLUE));
+        EXPECT_TRUE(Shows(*image, 8, 28, RED));
+
+        image->Row(0)[1] = {10, 20, 30, 40};
+        EXPECT_TRUE(std::ranges::equal(Image::Decode(image->EncodePng())->Pixels(), image->Pixels()));
+    }
+}
+
+TEST(Image, DamagedFilesGiveNoTextureAndAnError) {
+    const Bytes png = RedOverBlue(false);
+    const Bytes jpeg = RedOverBlue(true);
+    Bytes vast = png;
+    vast[17] = 0x7F;
+    const Bytes damaged[] = {
+        {}, ToBytes("<html>Not found</html>"), {png.begin(), png.end() - 30}, {jpeg.begin(), jpeg.end() - 10}, vast,
+    };
+    for (const Bytes& file : damaged) {
+        const int errors = Console::ErrorCount();
+        EXPECT_FALSE(Texture::FromFileBytes(file));
+        EXPECT_EQ(Console::ErrorCount(), errors + 1);
+    }
+}
+
+TEST(RenderAssets, SurviveBeingCopiedThroughTheirDescriptions) {
+    Stage stage;
+    const Ref<Mesh> mesh = Square(10, RED);
+    mesh->SetTriangles(std::vector<VertexIndex>{3, 2, 1}, 1);
+    mesh->AddBlendShape({"Blink", {{2, {0, 1, 0}}}});
+    const Ref<Mesh> copy = Instantiate(mesh);
+    EXPECT_EQ(copy->Positions(), mesh->Positions());
+    EXPECT_EQ(copy->Colors(), mesh->Colors());
+    EXPECT_EQ(copy->Triangles(1), mesh->Triangles(1));
+    EXPECT_EQ(copy->BlendShapes().at(0).offsets.at(0).position, Vec3(0, 1, 0));
+
+    const Ref<Texture> texture = Instantiate(Texture::Create(Image(3, 2, GREEN)));
+    EXPECT_EQ(texture->Width(), 3);
+    EXPECT_TRUE(Shows(texture->Pixels(), 2, 1, GREEN));
+}
+
+}  // namespace
+}  // namespace engine
