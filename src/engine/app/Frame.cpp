@@ -125,6 +125,7 @@ void Frame::Quit() {
 void Frame::ShutDown() {
     Threads::JoinAll();
     World::DestroyEverything();
+    Threads::JoinAll();  // Those that a farewell has started, such as a last request.
 }
 
 }  // namespace engine

@@ -11,12 +11,12 @@
 // What the baker and the loader agree on. A resource is a `BakedFile` that holds one document, and a bundle one that
 // holds a map of them by name under "items". A document is a map:
 //
-// | key | holds |
-// |---|---|
-// | entries | every object, as { type, owner, fields }: a scene object, then its components, then its children; assets
-// | |  | come last, each after those that it refers to. `owner` is the index of the parent, or of a component's object.
-// | | roots | the indices of what the resource is; only a scene has other than one | | isScene | true for a scene | |
-// needs | the resources that it refers to |
+// - entries: every object, as { type, owner, fields }. A scene object comes before its components, and they before its
+//   children; assets come last, each after those that it refers to. `owner` is the index of the parent, or of a
+//   component's object.
+// - roots: the indices of what the resource is. Only a scene has other than one.
+// - isScene: true for a scene.
+// - needs: the resources that it refers to.
 //
 // In `fields` a reference is an entry's index, a resource's path, or "Resource#Child/Grandchild".
 

@@ -31,6 +31,9 @@ Bounds Collider::WorldBounds() const {
 std::optional<RayHit> Collider::CastRay(const Ray& ray, float reach) {
     const Solid solid = WorldSolid();
     const Point origin(ray.origin);
+    if (Separate(Solid::At(origin), solid).gap < 0) {
+        return std::nullopt;  // A sweep passes through a box that it starts in, but not through a rounded shape.
+    }
     const double length = std::min<double>(reach, glm::distance(origin, solid.centre) + glm::length(solid.Reach()));
     const auto impact = Sweep(Solid::At(origin), Point(ray.direction) * length, solid);
     if (!impact) {

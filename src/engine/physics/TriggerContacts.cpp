@@ -12,8 +12,8 @@ namespace engine {
 
 namespace {
 
-/// Units between two steps. The fastest flight covers 70 in the longest frame; anything further was a teleport, or the
-/// whole world shifting.
+/// Units that one body moves against another between two steps. The fastest flight covers 70 in the longest frame;
+/// anything further was a teleport. A shift of the whole world cancels out, so it costs no contact.
 constexpr double LONGEST_SWEEP = 100;
 
 /// A body's way since the last step.
@@ -68,10 +68,7 @@ void TraceBodies() {
     state->traces.clear();
     for (Body& body : Bodies::All()) {
         const Point position(body.node->Position());
-        Point motion = position - std::exchange(body.lastStepPosition, position).value_or(position);
-        if (glm::length(motion) > LONGEST_SWEEP) {
-            motion = {};
-        }
+        const Point motion = position - std::exchange(body.lastStepPosition, position).value_or(position);
         state->traces.push_back({&body, motion, motion == Point() ? body.extent : Extent::Of(body.solid, -motion)});
     }
     std::ranges::sort(state->traces, {}, [](const Trace& trace) { return trace.extent.min.z; });
@@ -79,8 +76,11 @@ void TraceBodies() {
 
 void TestPair(const Trace& a, const Trace& b) {
     const Contact contact{{a.body->serial, b.body->serial}, a.body->collider, b.body->collider};
-    const bool sweeps = IsSwept(*a.body) && IsSwept(*b.body) && !Holds(state->previous, contact);
-    if (Meet(a.body->solid, sweeps ? b.motion - a.motion : Point(), b.body->solid)) {
+    const Point wayBack = b.motion - a.motion;
+    const bool sweeps = IsSwept(*a.body) && IsSwept(*b.body) && glm::length(wayBack) <= LONGEST_SWEEP &&
+                        !Holds(state->previous, contact);
+    const bool isNear = sweeps || a.body->extent.Overlaps(b.body->extent);
+    if (isNear && Meet(a.body->solid, sweeps ? wayBack : Point(), b.body->solid)) {
         state->contacts.push_back(contact);
     }
 }

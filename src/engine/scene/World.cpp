@@ -81,6 +81,7 @@ void World::FinishDestruction() {
     for (std::size_t index = 0; index < doomed.size(); ++index) {
         const Doom doom = doomed[index];
         if (doom.object && FrameClock::HasReached(FrameClock::Get().scaled, doom.scaledTime)) {
+            doomed[index].object = nullptr;  // What cannot be destroyed is reported once, not in every frame.
             Guarded([&] { DestroyNow(*doom.object); });
         }
     }

@@ -30,6 +30,14 @@ TEST(Ray, FindsTheNearestSolidAndSkipsTriggersAndWhatItStartsIn) {
     EXPECT_EQ(Physics::CastRay(down)->collider->Name(), "Box");
 }
 
+TEST(Ray, LeavesACapsuleThatItStartsIn) {
+    TestScene scene;
+    AddGround(-10, 10);
+    AddRunner(0);
+    EXPECT_EQ(Physics::CastRay({{0, 10, 0}, axis::DOWN})->collider->Name(), "Box");
+    EXPECT_EQ(Physics::CastRay({{0, 12, 0}, axis::DOWN})->collider->Name(), "Runner");
+}
+
 TEST(Ray, HitsAFlatBox) {
     TestScene scene;
     AddBox({-5, -5, 0}, {5, 5, 0}, true);
@@ -86,6 +94,20 @@ TEST(Trigger, SweepsRotatedBoxesButNotAcrossATeleport) {
         }
         EXPECT_EQ(std::exchange(counter->enters, 0), enters);
     }
+}
+
+TEST(Trigger, IsSweptInTheStepInWhichTheWorldShifts) {
+    TestScene scene(ONE_STEP_A_FRAME);
+    const auto coin = AddBox({-1, 1, 5010}, {1, 3, 5011}, true);
+    const auto counter = coin->Owner().Add<ContactCounter>();
+    const auto runner = AddRunner(5000);
+    scene.Step();
+    runner->Move({0, 0, 23});
+    for (Transform* root : Scene::Roots()) {
+        root->SetPosition(root->Position() - Vec3(0, 0, 5000));
+    }
+    scene.Step(3);
+    EXPECT_EQ(counter->enters, 1);
 }
 
 TEST(Trigger, HandlersMayPoolAndDestroyCollidersMidDispatch) {

@@ -1,7 +1,10 @@
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "Witness.h"
 #include "engine/app/Frame.h"
+#include "engine/platform/Threads.h"
 #include "engine/runtime/Errors.h"
 #include "support/CapturedConsole.h"
 #include "support/TestScene.h"
@@ -77,6 +80,16 @@ TEST(Frame, PauseAndQuitReachActiveComponentsBeforeTheSceneGoes) {
     Frame::SetPaused(true);
     Frame::Quit();
     EXPECT_EQ(Witness::ReadDiary(), "disabled.paused disabled.quitting inactive.destroyed disabled.destroyed");
+}
+
+TEST(Frame, QuitWaitsForAThreadThatAFarewellStarts) {
+    TestScene scene;
+    ThreadHandle lastWork;
+    const Callback<> dawdle = [] { std::this_thread::sleep_for(50ms); };
+    scene.Add<Witness>("a",
+                       Script{{"destroyed", Unowned([&](Witness&) { lastWork = Threads::Start("last", dawdle); })}});
+    Frame::Quit();
+    EXPECT_FALSE(lastWork.IsRunning());
 }
 
 }  // namespace

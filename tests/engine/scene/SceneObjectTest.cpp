@@ -87,6 +87,13 @@ TEST(SceneObject, IsDestroyedAtTheEndOfTheFrameWithoutAChildThatLeftInTime) {
     EXPECT_TRUE(asset.IsDestroyed());
 }
 
+TEST(SceneObject, RefusesOnceToLoseItsTransform) {
+    TestScene scene;
+    Destroy(Scene::Create("Root").Node());
+    scene.ExpectEscapedExceptions(1);
+    scene.Step(3);
+}
+
 TEST(SceneObject, CopiesOfATemplateReferToTheirOwnPartsAndInheritItsChanges) {
     TestScene scene;
     const auto outsider = scene.Add<Witness>("outsider");

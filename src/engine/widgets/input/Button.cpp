@@ -66,7 +66,7 @@ void Button::OnClick() {
 
 void Button::WhenCreated() {
     if (_body) {
-        _bodyScale = _body->LocalScale();
+        _bodyScale = _bodyScale.value_or(_body->LocalScale());
     }
     if (!_isAvailable) {
         Show(0);
@@ -90,8 +90,9 @@ void Button::Show(float seconds) {
         ColorTween::Start(_face->Owner(), seconds, *_faceColor * Tint());
     }
     if (_body) {
+        _bodyScale = _bodyScale.value_or(_body->LocalScale());  // A hidden button can be set up before it is created.
         const bool isDown = GetState() == ButtonState::Pressed;
-        ScaleTween::Start(_body->Owner(), seconds, _bodyScale * (isDown ? _pressedScale : 1))->easing =
+        ScaleTween::Start(_body->Owner(), seconds, *_bodyScale * (isDown ? _pressedScale : 1))->easing =
             isDown ? Easing::Out : Easing::Overshoot;
     }
 }

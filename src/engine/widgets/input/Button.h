@@ -38,8 +38,8 @@ private:
     Color Tint() const;
 
     Ref<Widget> _face;  ///< What is tinted, if anything.
-    Ref<Transform>
-        _body;  ///< What shrinks when pressed, if anything. Not the collider's object, or the edge slips away.
+    /// What shrinks when pressed, if anything. Not the collider's object, or the edge slips away.
+    Ref<Transform> _body;
     Color _hoveredTint = Color::WHITE;
     Color _pressedTint{0.85f, 0.85f, 0.85f};
     Color _unavailableTint{0.55f, 0.55f, 0.55f};
@@ -47,7 +47,7 @@ private:
     bool _isAvailable = true;
 
     std::optional<Color> _faceColor;
-    Vec3 _bodyScale{1};
+    std::optional<Vec3> _bodyScale;
     bool _isHovered = false;
     bool _isPressed = false;
     bool _hasShownState = false;

@@ -38,6 +38,7 @@ void Spring::EachFrame() {
         std::max(glm::distance(position, target) * (1 - std::exp(-strength * seconds)), SLOWEST * seconds);
     const Vec3 next = MoveTowards(position, target, step);
     const bool arrives = next == target || (next == position && seconds > 0);  // Far out, a step can round to nothing.
+    const Event<> finished = OnFinished;  // Whoever hears of the move may start the next spring.
     if (arrives) {
         SetEnabled(false);
     }
@@ -47,7 +48,7 @@ void Spring::EachFrame() {
         Node().SetLocalPosition(arrives ? target : next);
     }
     if (arrives) {
-        OnFinished.Raise();
+        finished.Raise();
     }
 }
 

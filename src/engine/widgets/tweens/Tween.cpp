@@ -67,7 +67,9 @@ void Tween::EachFrame() {
     const float progress = duration > 0 ? _progress + _direction * elapsed / duration : _direction;
     const bool isAtEnd = _direction > 0 ? progress >= 1 : progress <= 0;
 
-    if (!isAtEnd || (repeats == TweenRepeat::Loop && duration > 0)) {
+    if (!isAtEnd) {
+        MoveTo(progress);
+    } else if (repeats == TweenRepeat::Loop && duration > 0) {
         MoveTo(Repeat(progress, 1));
     } else if (repeats == TweenRepeat::PingPong) {
         _direction = -_direction;
