@@ -88,8 +88,13 @@ DateTime DateTime::ToUtc() const {
 }
 
 DateTime DateTime::ToLocal() const {
-    return _kind == DateKind::Local ? *this
-                                    : Shifted(*this, WallClock::OffsetAt(WithKind(DateKind::Utc)), DateKind::Local);
+    if (_kind == DateKind::Local) {
+        return *this;
+    }
+    const Duration offset = WallClock::OffsetAt(WithKind(DateKind::Utc));
+    DateTime local = Shifted(*this, offset, DateKind::Local);
+    local._isSummerReading = offset != WallClock::OffsetAt(local);
+    return local;
 }
 
 DateTime DateTime::PlusMonths(int months) const {
@@ -111,7 +116,9 @@ DateTime DateTime::operator+(Duration duration) const {
     if (duration.Ticks() > MAX_TICKS) {
         ThrowOutOfRange();
     }
-    return OfTicks(_ticks + duration.Ticks(), _kind);
+    DateTime sum = OfTicks(_ticks + duration.Ticks(), _kind);
+    sum._isSummerReading = _isSummerReading;
+    return sum;
 }
 
 DateWithOffset::DateWithOffset(DateTime date)

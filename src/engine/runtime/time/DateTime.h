@@ -100,10 +100,13 @@ public:
     constexpr auto operator<=>(const DateTime& other) const { return _ticks <=> other._ticks; }
 
 private:
+    friend class WallClock;
+
     constexpr DateTime(std::int64_t ticks, DateKind kind) : _ticks(ticks), _kind(kind) {}
 
     std::int64_t _ticks = 0;
     DateKind _kind = DateKind::Unspecified;
+    bool _isSummerReading = false;  ///< Tells the first pass through the hour that autumn repeats from the second.
 };
 
 /// The reading of a clock together with that clock's offset from UTC. Comparison and subtraction go by the instant.

@@ -55,7 +55,7 @@ Duration WallClock::OffsetAt(DateTime date) {
     const Duration after = OffsetAtInstant(date.Ticks() + Duration::TICKS_PER_DAY);
     const auto fits = [&](Duration offset) { return OffsetAtInstant(date.Ticks() - offset.Ticks()) == offset; };
     const auto [standard, summer] = std::minmax(before, after);
-    return !fits(standard) && fits(summer) ? summer : standard;
+    return (date._isSummerReading || !fits(standard)) && fits(summer) ? summer : standard;
 }
 
 void WallClock::SetZone(const std::string& name) {

@@ -16,7 +16,7 @@ public:
     static void Set(DateTime now);
 
     /// Of the device's zone, daylight saving included. A date that is not UTC is taken as local; in the hour that a
-    /// change of the clocks skips or repeats, standard time counts.
+    /// change of the clocks skips or repeats, standard time counts, unless the date came from `ToLocal`.
     static Duration OffsetAt(DateTime date);
 
     /// By a name such as "Europe/Copenhagen" or "UTC". Call it before other threads start.
