@@ -18,7 +18,8 @@ ui.ATLAS = "Interface/Atlas"
 ui.TITLE_FONT = "Fonts/Title"
 ui.TEXT_FONT = "Fonts/Text"
 
-local OBJECT_PROPERTIES = { tag = true, layer = true, flags = true, active = true, at = true, turn = true, scale = true }
+local OBJECT_PROPERTIES =
+  { tag = true, layer = true, flags = true, active = true, at = true, turn = true, scale = true }
 
 local function merged(...)
   local result = {}
@@ -178,7 +179,8 @@ ui.panel = ui.builder(function(name, body)
   local color, sheet = take(body, "color", palette.push), take(body, "sheet", palette.cloud)
   local shade = palette.mix(color, palette.darker(color, 0.5), 0.3)
   return assemble(name, Widget, body, {
-    ui.sprite "Shadow" { sprite = "soft_shadow", color = palette.fade(palette.blueBlack, 0.5), inset = { 0, -6, 0, 6 } },
+    ui.sprite "Shadow" { sprite = "soft_shadow", color = palette.fade(palette.blueBlack, 0.5),
+      inset = { 0, -6, 0, 6 } },
     ui.sprite "Body" { sprite = "slab", gradient = { color, shade }, inset = 0 },
     ui.sprite "Light" { sprite = "slab_light", color = palette.lighter(color, 0.6), inset = 0 },
     sheet and {
@@ -226,7 +228,8 @@ ui.button = ui.builder(function(name, body)
     text and ui.label "Label" { style = "button", text = text, fontSize = scaled(20), effectColor = look.ink,
       maxLines = 1, inset = { margin + (icon and icon_side or 0), lip, margin, 0 } },
   }
-  return assemble(name, Widget, body, { Button { face = fill, body = face, onClick = { take(body, "on_click") } }, face })
+  local behaviour = Button { face = fill, body = face, onClick = { take(body, "on_click") } }
+  return assemble(name, Widget, body, { behaviour, face })
 end)
 
 -- A box that a tap ticks or clears. It starts `on` or not, and `on_change` is a `call`.
@@ -257,8 +260,8 @@ end)
 
 local LIST_RIM, LIST_TOP_RIM = 2, 5
 
--- A well of a `size` with a scrolling panel, "View", that is drawn at `depth`: give it more than the panel that the list
--- is on. The body's children go into the view's "Rows", one under another and `pitch` apart.
+-- A well of a `size` with a scrolling panel, "View", that is drawn at `depth`: give it more than the panel that the
+-- list is on. The body's children go into the view's "Rows", one under another and `pitch` apart.
 ui.list = ui.builder(function(name, body)
   local depth, pitch = take(body, "depth", 1), take(body, "pitch", 48)
   local reach = pitch + 2 * LIST_RIM
@@ -272,8 +275,11 @@ ui.list = ui.builder(function(name, body)
 
   local thumb = ui.rounded "Thumb" { color = palette.boston, size = { 3, 20 } }
   local track = ui.box "ScrollBar" { size = { 3, body.size[2] - 24 }, pin = "Right", at = { -3, -1 }, thumb }
-  local view = assemble("View", Panel, { clips = true, depth = depth, inset = { LIST_RIM, LIST_RIM, LIST_RIM, LIST_TOP_RIM },
-    ScrollPane { barTrack = track, barThumb = thumb }, rows })
+  local view = assemble("View", Panel, { clips = true, depth = depth,
+    inset = { LIST_RIM, LIST_RIM, LIST_RIM, LIST_TOP_RIM },
+    ScrollPane { barTrack = track, barThumb = thumb },
+    rows,
+  })
   local defaults = { sprite = "well", color = palette.sky, touch = true }
   return assemble_sprite(name, merged(defaults, body), { ScrollGrip { pane = view }, track, view })
 end)
@@ -301,10 +307,11 @@ ui.popup = ui.builder(function(name, body)
   frame {
     take_children(body),
     title and ui.ribbon "Ribbon" { text = title, size = { ribbon_width, 56 }, pin = "Top", at = { 0, 20 } },
-    close and ui.button "Close" { look = "exit", icon = "sign_cross", size = { 34, 37 }, pin = "TopRight", at = { 9, 11 },
-      on_click = take(body, "on_close") },
+    close and ui.button "Close" { look = "exit", icon = "sign_cross", size = { 34, 37 }, pin = "TopRight",
+      at = { 9, 11 }, on_click = take(body, "on_close") },
   }
-  local dim = ui.sprite "Dim" { sprite = "solid", color = palette.fade(palette.blueBlack, 0.72), inset = -2, touch = true }
+  local dim = ui.sprite "Dim" { sprite = "solid", color = palette.fade(palette.blueBlack, 0.72),
+    inset = -2, touch = true }
   return assemble(name, Panel, body, { dim, frame })
 end)
 

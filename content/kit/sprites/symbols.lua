@@ -8,7 +8,8 @@ local function sign(path, thickness)
   return svg.document { 24, 24, stroke(palette.shadow, 1), stroke(palette.white, -0.6) }
 end
 
-local GOLD = svg.downward("gold", { { 0.1, palette.lighter(palette.sun, 0.45) }, { 0.55, palette.sun }, { 1, palette.yolk } })
+local GOLD = svg.downward("gold",
+  { { 0.1, palette.lighter(palette.sun, 0.45) }, { 0.55, palette.sun }, { 1, palette.yolk } })
 
 local function star(y, outer, fill, stroke, thickness)
   local points = svg.star_points(16, y, 5, outer, outer * 0.54)

@@ -49,7 +49,8 @@ return ui.root "Showcase" { camera = { clears = "Color", backgroundColor = palet
       quest("Spend", "Spend 2000 coins", "coin", 1450, 2000, palette.yolk),
       quest("Jumps", "Jump 40 times", "star", 0, 40, palette.yolk),
     },
-    ui.button "Reroll" { text = "250", icon = "coin", look = "secondary", size = { 98, 46 }, pin = "BottomLeft", at = { 23, 32 } },
+    ui.button "Reroll" { text = "250", icon = "coin", look = "secondary", size = { 98, 46 },
+      pin = "BottomLeft", at = { 23, 32 } },
     ui.button "Play" { text = "LET'S GO!", size = { 136, 46 }, pin = "BottomRight", at = { -23, 32 } },
   },
 }
