@@ -7,8 +7,8 @@
 
 namespace zemlin {
 
-/// The application's pause, focus and quit as static events. Any use creates the component that hears them, until the
-/// application quits; from then on the flags read false and subscriptions go nowhere.
+/// The application's pause, focus and quit as static events. Any use creates the component that hears them. Once the
+/// application has quit and that component is gone, the flags read false and subscriptions go nowhere.
 class ApplicationState : public Component {
 public:
     static Ref<ApplicationState> GetInstance();

@@ -1,19 +1,13 @@
 #include "storage/json/FileStringStorage.h"
 
 #include "engine/platform/Files.h"
-#include "foundation/UsingEngine.h"
+#include "storage/streams/DiskStream.h"
+#include "storage/streams/StreamExtensions.h"
 
 namespace zemlin {
 
-namespace {
-
-constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
-
-}  // namespace
-
 bool FileStringStorage::CanRead() {
-    Read();
-    return true;
+    return DiskStream(_path, FileOpening::Update).CanRead();
 }
 
 bool FileStringStorage::Overwrite(std::string_view text) {
@@ -22,11 +16,8 @@ bool FileStringStorage::Overwrite(std::string_view text) {
 }
 
 std::string FileStringStorage::Read() {
-    if (!Files::Exists(_path)) {
-        Files::WriteText(_path, "");
-    }
-    const std::string text = Files::ReadText(_path);
-    return text.substr(text.starts_with(BYTE_ORDER_MARK) ? BYTE_ORDER_MARK.size() : 0);
+    DiskStream file(_path, FileOpening::Update);
+    return ReadAllText(file);
 }
 
 }  // namespace zemlin

@@ -92,6 +92,14 @@ void JsonContext::ResolveKnownReferences() {
     }
 }
 
+Boxed JsonContext::Deserialize(const Type& type, const Value& json) {
+    return JsonReflectionParser::Deserialize(type, json, Shared(shared_from_this()));
+}
+
+Value JsonContext::SerializeDescribed(TypedPointer value) {
+    return JsonReflectionParser::Serialize(value, Shared(shared_from_this()));
+}
+
 void JsonContext::Resolve(const DeserializeByKeyReferenceData& reference) const {
     reference.field.SetValue(
         reference.obj, JsonReflectionParser::ReadReference(reference.field.Field->ValueType(), reference.json, *this));

@@ -28,7 +28,7 @@ struct SubtreeFileReference {
 ///
 /// That work finds an object by its address. So a record in a list, a map or an optional must be `Shared` if it has a
 /// key, a field stored by key or in a file, or a hook.
-class JsonContext {
+class JsonContext : public std::enable_shared_from_this<JsonContext> {
 public:
     using UnknownKeys = std::map<const Type*, std::set<std::string>>;
 
@@ -43,6 +43,16 @@ public:
 
     /// With the serializers, the keyed objects and the tolerance of blind references, but nothing else.
     Shared<JsonContext> Duplicate() const;
+
+    // One batch each.
+    template <class T>
+    T Deserialize(const Value& json) {
+        return std::move(*Deserialize(TypeOf<T>(), json).template As<T>());
+    }
+    template <class T>
+    Value Serialize(const T& value) {
+        return SerializeDescribed(TypedPointer::To(value));
+    }
 
     void BeginDeserialize();
     void EndDeserialize();
@@ -77,9 +87,11 @@ private:
 
     struct SerializeByKeyReferenceData {
         const Type* type;
-        std::string json;
+        std::string json;  ///< The key that was written.
     };
 
+    Boxed Deserialize(const Type& type, const Value& json);
+    Value SerializeDescribed(TypedPointer value);
     void Resolve(const DeserializeByKeyReferenceData& reference) const;
     void ResolveReferences();
     void InvokeSerializationEvents();

@@ -40,6 +40,21 @@ public:
     int CustomSerializerCount() const { return static_cast<int>(_serializers.size()); }
     JsonCustomSerializerCollection Duplicate() const { return *this; }
 
+    // Each throws `KeyNotFoundError` for a type without a serializer.
+    Boxed Deserialize(const Type& type, std::optional<JsonDict> json, const Shared<JsonContext>& context) const {
+        return For(type).Deserialize(std::move(json), context);
+    }
+    JsonDict Serialize(const Type& type, TypedPointer object, const Shared<JsonContext>& context) const {
+        return For(type).Serialize(object, context);
+    }
+    Boxed DeserializeList(const Type& type, std::optional<JsonList> json, const Shared<JsonContext>& context) const {
+        return For(type).DeserializeList(std::move(json), context);
+    }
+    JsonList SerializeList(const Type& type, TypedPointer list, const Shared<JsonContext>& context) const {
+        return For(type).SerializeList(list, context);
+    }
+
+private:
     JsonCustomSerializer& For(const Type& type) const {
         if (!HasSerializer(type)) {
             throw KeyNotFoundError("There is no custom serializer for " + type.QualifiedName() + ".");
@@ -47,7 +62,6 @@ public:
         return *_serializers.at(&type);
     }
 
-private:
     std::map<const Type*, Shared<JsonCustomSerializer>> _serializers;
 };
 

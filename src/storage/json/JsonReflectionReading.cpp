@@ -142,20 +142,21 @@ public:
         if (type.Kind() != TypeKind::Record) {
             return ReadNew(type, json);
         }
-        const Boxed object = JsonClassInfo::GetJsonTypeReflection(type)->Construct(_context);
+        const Boxed object = Construct(type);
         if (object) {
             FillObject(object, json);
         }
         return object;
     }
 
+    /// A default value where nothing is stored. Null only for an abstract class.
     Boxed ReadNew(const Type& type, const Value& json) const {
-        const Boxed value = type.Kind() == TypeKind::Record
-                                ? JsonClassInfo::GetJsonTypeReflection(type)->Construct(_context)
-                                : type.Create();
         if (type.Kind() == TypeKind::Record) {
-            _context->Retain(value);
+            const Boxed object = json.IsNull() ? Boxed() : ReadBare(type, json);
+            _context->Retain(object);
+            return object ? object : Construct(type);
         }
+        const Boxed value = type.Create();
         if (!json.IsNull()) {
             RecursiveReadValue(value, json);
         }
@@ -178,12 +179,14 @@ public:
             FillContainer(target, json, *_context,
                           [this](const Type& element, const Value& item) { return ReadNew(element, item); });
         } else {
-            target.MoveFrom(JsonClassInfo::GetJsonTypeReflection(type)->Construct(_context));
+            target.MoveFrom(Construct(type));
             FillObject(target, json);
         }
     }
 
 private:
+    Boxed Construct(const Type& type) const { return JsonClassInfo::GetJsonTypeReflection(type)->Construct(_context); }
+
     void FillObject(const Boxed& object, const Value& json) const {
         if (!json.IsMap()) {
             Refuse(json, object.GetType().QualifiedName());
@@ -195,12 +198,13 @@ private:
     }
 
     Boxed ReadCustom(const Type& type, const Value& json) const {
-        JsonCustomSerializer& serializer = _context->CustomSerializers.For(type);
+        const JsonCustomSerializerCollection& serializers = _context->CustomSerializers;
         _context->BeginDeserialize();
         const Boxed value =
             type.Kind() == TypeKind::List
-                ? serializer.DeserializeList(json.IsList() ? std::optional(JsonList(json)) : std::nullopt, _context)
-                : serializer.Deserialize(json.IsMap() ? std::optional(JsonDict(json)) : std::nullopt, _context);
+                ? serializers.DeserializeList(type, json.IsList() ? std::optional(JsonList(json)) : std::nullopt,
+                                              _context)
+                : serializers.Deserialize(type, json.IsMap() ? std::optional(JsonDict(json)) : std::nullopt, _context);
         _context->EndDeserialize();
         return value;
     }

@@ -94,9 +94,9 @@ private:
         if (!_context->CustomSerializers.HasSerializer(type)) {
             json = ReflectionSerialize(object, _context).Node();
         } else if (type.Kind() == TypeKind::List) {
-            json = _context->CustomSerializers.For(type).SerializeList(object, _context).Node();
+            json = _context->CustomSerializers.SerializeList(type, object, _context).Node();
         } else {
-            json = _context->CustomSerializers.For(type).Serialize(object, _context).Node();
+            json = _context->CustomSerializers.Serialize(type, object, _context).Node();
         }
         _context->EndSerialize();
         return json;

@@ -62,7 +62,8 @@ public:
     void LogWarningFormat(const Object* context, int level, std::string_view format, const auto&... arguments) const {
         Write(&ILogPlatform::LogWarningFormat, level, context, format, {arguments...});
     }
-    void LogErrorFormat(std::string_view format, const auto&... arguments) const {
+    /// The format is deduced so that a level of 0 cannot pass for a null text.
+    void LogErrorFormat(const std::convertible_to<std::string_view> auto& format, const auto&... arguments) const {
         Write(&ILogPlatform::LogErrorFormat, 0, nullptr, format, {arguments...});
     }
     void LogErrorFormat(LogLevel level, std::string_view format, const auto&... arguments) const {

@@ -23,18 +23,12 @@ std::string JoinCharacters(TypedPointer sequence) {
 template <class Visit>
 void ForEachMember(TypedPointer record, const TarvoSerializerMapping* mapping, const Visit& visit) {
     const Type& type = record.GetType();
-    for (const bool properties : {false, true}) {
-        for (const Member* member : type.Members()) {
-            if (member->IsProperty() != properties || !member->IsPublic() || !member->IsStored() ||
-                !member->CanRead()) {
-                continue;
-            }
-            if (const Boxed value = member->Get(record); Unwrap(value)) {
-                visit(mapping ? mapping->GetSerializedNameForMember(type, member->Name(), properties) : member->Name(),
-                      value);
-            }
+    ConversionHelper::ForEachStoredMember(type, [&](const Member& member) {
+        if (const Boxed value = member.CanRead() ? member.Get(record) : Boxed(); Unwrap(value)) {
+            const std::string_view name = member.Name();
+            visit(mapping ? mapping->GetSerializedNameForMember(type, name, member.IsProperty()) : name, value);
         }
-    }
+    });
 }
 
 /// Calls `visit(name, value)` for the entries of a map or the members of a record.

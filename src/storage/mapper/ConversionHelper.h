@@ -29,6 +29,18 @@ public:
     /// The same pairs as a tree, or null for a null object. Throws `ArgumentError` if two share a name.
     static Value ValueAsDictionary(TypedPointer obj, const TarvoSerializerMapping* mapping);
 
+    /// Calls `visit(member)` for those that are written and read: the public fields, then the public properties.
+    template <class Visit>
+    static void ForEachStoredMember(const Type& type, const Visit& visit) {
+        for (const bool properties : {false, true}) {
+            for (const Member* member : type.Members()) {
+                if (member->IsProperty() == properties && member->IsPublic() && member->IsStored()) {
+                    visit(*member);
+                }
+            }
+        }
+    }
+
     /// The document for any value. Throws `FormatError` for one that contains itself.
     static Value ToTree(TypedPointer value, const TarvoSerializerMapping* mapping);
 

@@ -265,18 +265,12 @@ Boxed TreeConverter::TryConstruct(const Type& type, const TypeConstructor& const
 
 void TreeConverter::FillMembers(TypedPointer object, const ValueMap& map) {
     const Type& type = object.GetType();
-    for (const bool properties : {false, true}) {
-        for (const Member* member : type.Members()) {
-            if (member->IsProperty() != properties || !member->IsPublic() || !member->IsStored() ||
-                !member->CanWrite()) {
-                continue;
-            }
-            const Value* stored = TryGetValueForMember(type, *member, map);
-            if (const Boxed value = stored ? Convert(member->ValueType(), *stored, member->Name()) : Boxed()) {
-                member->Set(object, value);
-            }
+    ConversionHelper::ForEachStoredMember(type, [&](const Member& member) {
+        const Value* stored = member.CanWrite() ? TryGetValueForMember(type, member, map) : nullptr;
+        if (const Boxed value = stored ? Convert(member.ValueType(), *stored, member.Name()) : Boxed()) {
+            member.Set(object, value);
         }
-    }
+    });
 }
 
 const Value* TreeConverter::TryGetValueForMember(const Type& type, const Member& member, const ValueMap& map) const {

@@ -13,7 +13,6 @@ namespace {
 
 constexpr std::size_t CHUNK_SIZE = 1024;
 constexpr std::size_t UNLIMITED = std::numeric_limits<std::size_t>::max();
-constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
 }  // namespace
 

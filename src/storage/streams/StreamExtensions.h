@@ -4,6 +4,8 @@
 
 namespace zemlin {
 
+inline constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";  ///< Of UTF-8.
+
 /// A part of `bytes`. Throws an `ArgumentRangeError` that names "offset" or `countName` if it lies outside them.
 ByteView CheckedRange(ByteView bytes, int offset, int count, const char* countName = "count");
 

@@ -110,6 +110,16 @@ TEST_F(Pools, PreloadWithinTheBudgetAndHandOverToANewCallback) {
     EXPECT_EQ(pool->SpawnedCount(), 0);
 }
 
+TEST_F(Pools, PreloadInOrderOfPriority) {
+    const auto urgent = Scene::Create("UrgentPool").Add<SpawnPool>();
+    urgent->spawnPriority = -1;
+    urgent->GetPrefabPool(Scene::CreateTemplate("Train").Node())->preloadAmount = 2;
+    std::vector<std::string> made;
+    PoolManager::OnObjectInstantiated.Add(Unowned([&](Transform& copy) { made.push_back(copy.Name()); }));
+    Settle();
+    EXPECT_THAT(made, testing::ElementsAre("Train", "Train", "Coin"));
+}
+
 TEST_F(Pools, WaitWithCullingWhileTheSurplusIsInUse) {
     pool->cullDespawned = true;
     pool->cullAbove = 2;

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 
 #include "engine/platform/Files.h"
+#include "engine/platform/SystemFacts.h"
 #include "storage/files/PathHandling.h"
 #include "storage/files/SafeFileSystem.h"
 #include "storage/streams/StreamExtensions.h"
@@ -110,6 +113,20 @@ TEST(PathHandling, ConvertsBetweenRelativeAndAbsolutePaths) {
     EXPECT_EQ(PathHandling::AbsoluteToRelativePath("/a/b/x/y", "/a/b/c/d"), "../../x/y");
     EXPECT_EQ(PathHandling::AbsoluteToRelativePath("/a/b/x", "/a/b"), "/x");
     EXPECT_EQ(PathHandling::AbsoluteToRelativePath("/a", "/a/b"), "../../..//a");
+}
+
+TEST(PathHandling, HandsTheFileBrowserAPathAsOneArgument) {
+    const ScratchFolder folder;
+    Files::WriteText(folder / "open", "#!/bin/sh\nprintf '%s|' \"$@\" > \"$0.arguments\"\n");
+    ASSERT_EQ(chmod((folder / "open").c_str(), S_IRWXU), 0);
+    setenv("PATH", folder.Path().c_str(), 1);
+    SystemFacts::Current().platform = PlatformKind::MacEditor;
+
+    const std::string hostile = folder / "it's $(bad); -a \"worse\"";
+    Files::WriteText(hostile, "");
+    PathHandling::OpenPathInExplorer(hostile);
+    wait(nullptr);
+    EXPECT_EQ(Files::ReadText(folder / "open.arguments"), "-R|" + hostile + '|');
 }
 
 }  // namespace

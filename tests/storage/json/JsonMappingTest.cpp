@@ -78,6 +78,17 @@ TEST(JsonMapping, ReadsLeniently) {
     }
 }
 
+struct Vehicle {
+    static void Describe(TypeBuilder<Vehicle>& type) { type.Abstract(); }
+    virtual ~Vehicle() = default;
+    virtual int Wheels() const = 0;
+};
+
+TEST(JsonMapping, MakesNoObjectOfAnAbstractClass) {
+    EXPECT_FALSE(JsonApi::ReflectionDeserializeDom(TypeOf<Vehicle>(), ValueMap()));
+    EXPECT_FALSE(JsonApi::Deserialize<Shared<Vehicle>>("{}"));
+}
+
 struct Station : IAfterDeserializeHook {
     static void Describe(TypeBuilder<Station>& type) {
         type.Field("name", &Station::name, JsonKeyAttribute())
@@ -105,7 +116,7 @@ TEST(JsonMapping, ResolvesKeysAtTheEndOfTheBatchAndThenNotifies) {
     EXPECT_THROW(JsonApi::Serialize(Line{line[1], line[1]}), JsonReferenceException);
     const auto blind = Compact();
     blind->TolerateBlindReferencesOnSerialize = true;
-    EXPECT_NO_THROW(JsonApi::Serialize(line[0], blind));
+    EXPECT_EQ(blind->Serialize(line[0])["next"], ValueList{"B"});
 }
 
 TEST(JsonMapping, ResolvesReferencesAcrossSources) {
@@ -117,7 +128,7 @@ TEST(JsonMapping, ResolvesReferencesAcrossSources) {
     EXPECT_THAT(context->CollectUnknownReferences().at(&TypeOf<Station>()), ElementsAre("B"));
     EXPECT_THROW(context->BeginSerialize(), JsonSerializationException);
 
-    const auto second = JsonApi::Deserialize<Shared<Station>>(R"({"name":"B"})", context);
+    const auto second = context->Deserialize<Shared<Station>>(ValueMap{{"name", "B"}});
     context->EndDeserialize();
     EXPECT_THAT(first->next, ElementsAre(second, context->ObjectStore.Get<Station>("C")));
     EXPECT_THROW(context->EndDeserialize(), JsonSerializationException);

@@ -40,6 +40,13 @@ TEST_F(Logging, RebuildsTheTableAndFiltersByLevel) {
     EXPECT_EQ(console.Entries()[1].stackTrace, "");
 }
 
+TEST_F(Logging, TakesALiteralZeroForALevel) {
+    CapturedConsole console;
+    Log::Json().LogErrorFormat(0, "with {0}", "level");
+    Log::Json().LogErrorFormat("without {0}", "level");
+    EXPECT_THAT(console.Texts(ConsoleKind::Error), ElementsAre("Json - with level", "Json - without level"));
+}
+
 TEST_F(Logging, KeepsAPrefixThatWasEmptiedOnPurpose) {
     Install({.categoryText = "Pool", .hasInitializedMessagePrefix = true});
     EXPECT_EQ(Log::PoolManager().MessagePrefix(), "");
