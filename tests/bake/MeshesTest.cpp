@@ -81,7 +81,9 @@ TEST(Meshes, EveryFormIsClosedFacesOutwardAndHasItsVolume) {
     }
 }
 
-TEST(Meshes, LongThingsAreCutSoThatTheyCanBend) {
+TEST(Meshes, OnlyLongThingsAreCutSoThatTheyCanBend) {
+    EXPECT_EQ(Resources::Load<Mesh>("Forms/Around")->Triangles().size(), 3u * 12 * 3);
+
     const Mesh& mesh = *Resources::Load<Mesh>("Forms/Long");
     ForEachTriangle(mesh, [&](int a, int b, int c) {
         const auto [near, far] = std::minmax({mesh.Positions()[a].z, mesh.Positions()[b].z, mesh.Positions()[c].z});

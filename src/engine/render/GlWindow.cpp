@@ -56,3 +56,13 @@ void GlWindow::Close() {
 }
 
 }  // namespace engine
+
+#if __has_feature(address_sanitizer)
+
+// The GL libraries keep a little memory for good. Once they are unloaded nothing points to it, and the leak check would
+// fail every program that has drawn.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+
+#endif

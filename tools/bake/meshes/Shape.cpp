@@ -74,6 +74,26 @@ std::vector<Polygon> CutAlong(std::vector<Polygon> polygons, int axis, float spa
     return pieces;
 }
 
+Shape CutForm(const Shape& form, Vec3 spacing) {
+    const Vec3 size = form.Extent().Size();
+    Shape cut;
+    for (const ShapeTriangle& whole : form.triangles) {
+        std::vector<Polygon> pieces{{whole.corners.begin(), whole.corners.end()}};
+        for (int axis = 0; axis < Vec3::length(); ++axis) {
+            if (spacing[axis] > 0 && size[axis] > spacing[axis] + ON_THE_PLANE) {
+                pieces = CutAlong(std::move(pieces), axis, spacing[axis]);
+            }
+        }
+        for (const Polygon& piece : pieces) {
+            for (std::size_t corner = 2; corner < piece.size(); ++corner) {
+                cut.triangles.push_back(
+                    {{piece[0], piece[corner - 1], piece[corner]}, whole.slot, cut.triangles.empty()});
+            }
+        }
+    }
+    return cut;
+}
+
 }  // namespace
 
 Vec3 ShapeTriangle::AreaNormal() const {
@@ -81,7 +101,7 @@ Vec3 ShapeTriangle::AreaNormal() const {
 }
 
 void Shape::AddTriangle(const ShapeVertex& a, const ShapeVertex& b, const ShapeVertex& c) {
-    ShapeTriangle triangle{{a, b, c}};
+    ShapeTriangle triangle{.corners = {a, b, c}, .startsForm = triangles.empty()};
     const Vec3 front = triangle.AreaNormal();
     if (glm::dot(front, a.normal + b.normal + c.normal) < 0) {
         std::swap(triangle.corners[1], triangle.corners[2]);
@@ -120,18 +140,11 @@ void Shape::Transform(const Mat4& matrix) {
 }
 
 void Shape::Cut(Vec3 spacing) {
-    for (const ShapeTriangle& whole : std::exchange(triangles, {})) {
-        std::vector<Polygon> pieces{{whole.corners.begin(), whole.corners.end()}};
-        for (int axis = 0; axis < Vec3::length(); ++axis) {
-            if (spacing[axis] > 0) {
-                pieces = CutAlong(std::move(pieces), axis, spacing[axis]);
-            }
-        }
-        for (const Polygon& piece : pieces) {
-            for (std::size_t corner = 2; corner < piece.size(); ++corner) {
-                triangles.push_back({{piece[0], piece[corner - 1], piece[corner]}, whole.slot});
-            }
-        }
+    const std::vector<ShapeTriangle> whole = std::exchange(triangles, {});
+    for (auto first = whole.begin(); first != whole.end();) {
+        const auto end = std::ranges::find_if(first + 1, whole.end(), &ShapeTriangle::startsForm);
+        Add(CutForm({{first, end}}, spacing));
+        first = end;
     }
 }
 

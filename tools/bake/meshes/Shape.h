@@ -22,6 +22,7 @@ struct ShapeVertex {
 struct ShapeTriangle {
     std::array<ShapeVertex, 3> corners;  ///< Clockwise from the front.
     int slot = 0;                        ///< Which material draws it.
+    bool startsForm = false;             ///< It is the first of a box, a lathe or another form.
 
     /// Points out of the front, and is twice the area long.
     Vec3 AreaNormal() const;
@@ -37,7 +38,8 @@ struct Shape {
 
     /// A matrix that mirrors leaves the fronts on the outside.
     void Transform(const Mat4& matrix);
-    /// Splits triangles at every multiple of the spacing along each axis; 0 leaves an axis alone.
+    /// Splits triangles at every multiple of the spacing along each axis; 0 leaves an axis alone. So does a form
+    /// that is no longer than the spacing.
     void Cut(Vec3 spacing);
 
     Bounds Extent() const;

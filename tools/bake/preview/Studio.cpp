@@ -60,6 +60,14 @@ void DevelopParticles(const SceneObject& model) {
     }
 }
 
+void LookAtInterface(Camera& camera) {
+    constexpr float DEPTH_SEEN = 10;
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(1);
+    camera.SetNearPlane(-DEPTH_SEEN);
+    camera.SetFarPlane(DEPTH_SEEN);
+}
+
 SceneObject& PutUp(SceneObject& original, SceneObject& parent) {
     SceneObject& copy = *Instantiate(Ref<SceneObject>(original), parent.Node());
     copy.SetActive(true);
@@ -106,6 +114,9 @@ std::vector<Image> Studio::OfTemplate(SceneObject& original) {
 }
 
 std::vector<Image> Studio::OfModel(SceneObject& model) {
+    for (const Ref<Camera>& own : model.GetAll<Camera>(Reach::Subtree)) {
+        own->SetEnabled(false);
+    }
     DevelopParticles(model);
     const std::optional<Bounds> extent = ExtentOf(model);
     if (!extent) {
@@ -153,18 +164,20 @@ std::vector<Image> Studio::OfClip(MotionClip& clip) {
 }
 
 Image Studio::OfScreen(SceneObject& original) {
-    constexpr float DEPTH_SEEN = 10;
     Camera& camera = AddCamera(Display::DEFAULT_WIDTH, Display::DEFAULT_HEIGHT);
-    camera.SetOrthographic(true);
-    camera.SetOrthographicSize(1);
-    camera.SetNearPlane(-DEPTH_SEEN);
-    camera.SetFarPlane(DEPTH_SEEN);
-
-    SceneObject& root = _set->AddChild("Interface");
-    root.SetLayer(original.Layer());
-    root.Add<WidgetRoot>();
-    root.Add<Panel>();
-    PutUp(original, root);
+    if (original.GetInChildren<WidgetRoot>()) {
+        // It brings its own cameras, so ours only paints the backdrop.
+        camera.SetLayerMask(0);
+        camera.SetDepth(-INFINITY);
+        PutUp(original, *_set);
+    } else {
+        LookAtInterface(camera);
+        SceneObject& root = _set->AddChild("Interface");
+        root.SetLayer(original.Layer());
+        root.Add<WidgetRoot>();
+        root.Add<Panel>();
+        PutUp(original, root);
+    }
     // Layouts and anchors settle, but no time passes.
     Frame::Run(0);
     Frame::Run(0);
@@ -201,16 +214,12 @@ Camera& Studio::AddCamera(int width, int height) {
 }
 
 Image Studio::Shoot(Camera& camera, const std::string& caption) {
-    // A template's own cameras would draw over ours.
-    for (const Ref<Camera>& other : _set->GetAll<Camera>(Reach::Subtree)) {
-        other->SetEnabled(other == &camera || other->Target());
-    }
     DebugGui::OnGui().Clear();
     DebugGui::Update({}, false);
     if (!caption.empty()) {
         const FrameStatistics cost = Graphics::MeasureFrame();
         const std::string text =
-            Format("{0}: {1}\n{2} triangles, {3} draws", _name, caption, cost.triangles, cost.draws);
+            Format("{0}: {1}\ntriangles {2}, draws {3}", _name, caption, cost.triangles, cost.draws);
         DebugGui::OnGui().Add(Unowned([text] {
             DebugGui::SetContentTint(INK);
             DebugGui::Label(text);
