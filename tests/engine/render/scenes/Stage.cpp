@@ -1,10 +1,12 @@
 #include "Stage.h"
 
 #include "engine/render/Display.h"
+#include "engine/runtime/Random.h"
 
 namespace engine {
 
 Stage::Stage(int width, int height) {
+    Entropy::Fix(1);
     Display::SetSize(width, height);
     ShaderValues::Globals().Clear();
 }
