@@ -91,7 +91,8 @@ Transform& Transform::Root() {
 
 void Transform::SetParent(Ref<Transform> parent, Keep keep) {
     Transform* next = parent.IsNull() ? nullptr : &*parent;
-    if (next == _parent) {
+    // One whose destruction has begun stays where it is, or it would live on with its components ended.
+    if (next == _parent || Owner()._isBeingDestroyed) {
         return;
     }
     if (next && next->IsBelow(*this)) {

@@ -141,12 +141,7 @@ void World::DestroyTree(SceneObject& root) {
     }
     root.Inherit();
     root.CatchUp();
-    if (root.IsAlive()) {
-        ComponentSnapshot(root, Reach::Subtree, Inactive::Include).ForEach([&](Component& component) {
-            if (root.IsAlive() && component.Node().IsBelow(root.Node())) {
-                SayFarewell(component);
-            }
-        });
+    while (root.IsAlive() && SayFarewells(root)) {
     }
     if (root.IsAlive()) {  // A callback may have destroyed something above it.
         root.Node().Unlink();
@@ -173,12 +168,25 @@ void World::DestroyAsset(Asset& asset) {
     }
 }
 
+/// A farewell may move objects into the tree, and may rescue those whose turn has not come.
+bool World::SayFarewells(SceneObject& root) {
+    bool saidAny = false;
+    ComponentSnapshot(root, Reach::Subtree, Inactive::Include).ForEach([&](Component& component) {
+        const bool isOwed = !component._isBeingDestroyed || component._isCreated;
+        if (isOwed && root.IsAlive() && component.Node().IsBelow(root.Node())) {
+            component.Owner()._isBeingDestroyed = true;
+            SayFarewell(component);
+            saidAny = true;
+        }
+    });
+    return saidAny;
+}
+
+/// Entered a second time if being disabled makes the component destroy its object. It is still told only once.
 void World::SayFarewell(Component& component) {
-    if (std::exchange(component._isBeingDestroyed, true)) {
-        return;
-    }
+    component._isBeingDestroyed = true;
     component.CatchUp();
-    if (component._isCreated && component.IsAlive()) {
+    if (std::exchange(component._isCreated, false)) {
         Guarded([&] { component.WhenDestroyed(); });
     }
     component.StopAllRoutines();

@@ -42,6 +42,8 @@ private:
     static void DestroyTree(SceneObject& root);
     static void DestroyComponent(Component& component);
     static void DestroyAsset(Asset& asset);
+    /// Answers whether any was owed.
+    static bool SayFarewells(SceneObject& root);
     static void SayFarewell(Component& component);
     static void Bury(SceneObject& object);
     static void Bury(Component& component);
