@@ -192,6 +192,15 @@ TEST_F(Baking, RefusesBadFilesOfOtherKinds) {
     }
 }
 
+TEST_F(Baking, RestoresAResourceThatASecondSourceOverwrote) {
+    BakeSoundly();
+    Write("Sheets/Go.txt", "impostor");
+    EXPECT_THAT(Bake(options).mistakes, ElementsAre(HasSubstr("is also made by")));
+    Files::Delete(options.content + "/Sheets/Go.txt");
+    BakeSoundly();
+    EXPECT_EQ(Resources::Load<TextAsset>("Sheets/Go")->Text(), "go");
+}
+
 TEST_F(Baking, RunsOnlyTheJobsWhoseInputsChanged) {
     options.cache.clear();
     Write("kit/signs.lua", "return { COUNT = 2 }");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <set>
 #include <thread>
 
 #include <fmt/core.h>
@@ -201,10 +202,26 @@ private:
         }
     }
 
+    /// Those that two sources make differently. The file may hold either's, so the next bake must write it again.
+    std::set<std::string> ContestedResources() const {
+        const ValueMap resources = AllResources();
+        std::set<std::string> contested;
+        for (const Source& source : _sources) {
+            for (const auto& [path, resource] : source.report.resources.AsMap()) {
+                if (resource["hash"] != resources[path]["hash"]) {
+                    contested.insert(path);
+                }
+            }
+        }
+        return contested;
+    }
+
     void WriteState(const Value& bundles) const {
+        const std::set<std::string> contested = ContestedResources();
+        const auto isContested = [&](const auto& resource) { return contested.contains(resource.first); };
         ValueMap reports;
         for (const Source& source : _sources) {
-            if (source.mistake.empty()) {
+            if (source.mistake.empty() && std::ranges::none_of(source.report.resources.AsMap(), isContested)) {
                 reports.Add(source.path, source.report.ToTree());
             }
         }

@@ -45,8 +45,9 @@ public:
         const auto [entry, isNew] = _entries.try_emplace(type->UniqueName(), type);
         if (isNew) {
             entry->second.description = Describe(*type);
-        } else if (entry->second.type != type && type->IsObject()) {
-            throw InvalidOperationError(fmt::format("Two classes are called {}.", type->UniqueName()));
+        } else if (entry->second.type != type && !type->Element()) {
+            // Containers of different makes share a name by design; content would confuse any other two.
+            throw InvalidOperationError(fmt::format("Two types are called {}.", type->UniqueName()));
         }
         return type->UniqueName();
     }
