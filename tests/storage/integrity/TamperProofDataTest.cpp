@@ -69,6 +69,15 @@ TEST(TamperProofData, ACallbackSeesOnlyItsPayloadAndNeedNotReadAllOfIt) {
     EXPECT_EQ(input.Position(), input.Length());
 }
 
+TEST(TamperProofData, RefusesAnImpossibleLengthBeforeAnythingIsParsed) {
+    const std::string beforeLength = FRAME.substr(0, 48);
+    for (const char* length : {"03000000", "ffffffff"}) {
+        BufferStream input(*TryDecodeHex(beforeLength + length + "6263"));
+        const auto parse = [&](Stream&) { ADD_FAILURE() << length; };
+        EXPECT_THROW(ReadTamperProofData(input, parse), InvalidTamperProofDataException);
+    }
+}
+
 TEST(TamperProofData, SaysWhatIsWrongWithADamagedFrame) {
     const auto with = [](std::size_t byte, const std::string& hex) {
         return std::string(FRAME).replace(2 * byte, hex.size(), hex);
