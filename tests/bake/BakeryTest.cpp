@@ -174,6 +174,48 @@ TEST_F(Baking, NamesTheFileAndTheObjectOfEachMistake) {
     BakeSoundly();
 }
 
+TEST_F(Baking, ChecksTheNamesInClipsAndAnimators) {
+    const auto clip = [](const std::string& body) {
+        return "ClipPlayer { clips = { native.clip { frames = 1, " + body + " } } }";
+    };
+    const auto track = [&](const std::string& target) {
+        return clip("tracks = { { " + target + ", keys = { { 0, { 0, 0, 0 } } } } }");
+    };
+    const auto animator = [](const std::string& second) {
+        return "StateAnimator { states = { { name = 'Shut', exits = { { to = 'Open' } } }, { " + second + " } } }";
+    };
+    // clang-format off
+    const struct { std::string body; const char* message; } cases[] = {
+        {clip("events = { { 1, 'Flip' } }"),               nullptr},
+        {clip("events = { { 1, 'Flop' } }"),               "ClipPlayer.clips[1].events[1].handler: No component has"},
+        {track("component = 'Sign', field = 'color.a'"),   nullptr},
+        {track("field = 'active'"),                        nullptr},
+        {track("component = 'Sing', field = 'count'"),     "There is no type Sing."},
+        {track("component = 'Sign', field = 'color.w'"),   "Color has no field 'w'."},
+        {track("component = 'Sign', field = 'color'"),     "Sign.color is no number."},
+        {animator("name = 'Open'"),                        nullptr},
+        {animator("name = 'Opne'"),                        "StateAnimator.states: 'Shut' leads to 'Open'"},
+        {animator("name = 'Shut'"),                        "Two are called 'Shut'."},
+    };
+    // clang-format on
+    for (const auto& [body, message] : cases) {
+        SCOPED_TRACE(body);
+        Write("Post.lua", "return object { " + body + " }");
+        if (message) {
+            EXPECT_THAT(Bake(options).mistakes, ElementsAre(HasSubstr(message)));
+        } else {
+            BakeSoundly();
+        }
+    }
+
+    Write("Post.lua", "return object { " + cases[0].body + " }");
+    BakeSoundly();
+    const Value types = BakedFile::Decode(Files::Read(options.types));
+    Value(types["Sign"]).AsMap().Remove("handlers");
+    Files::Write(options.types, BakedFile::Encode(types));
+    EXPECT_THAT(Bake(options).mistakes, ElementsAre(HasSubstr("'Flip'"))) << "The clip outlived its handler.";
+}
+
 TEST_F(Baking, RefusesBadFilesOfOtherKinds) {
     // clang-format off
     const struct { const char* path; const char* text; const char* message; } cases[] = {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/ClipState.h"
+#include "engine/assets/ContentMarks.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace engine {
@@ -20,12 +21,14 @@ void NodeTrack::Describe(TypeBuilder<NodeTrack>& type) {
 void FieldTrack::Describe(TypeBuilder<FieldTrack>& type) {
     type.Field("path", &FieldTrack::path)
         .Field("component", &FieldTrack::component)
-        .Field("field", &FieldTrack::field)
+        .Field("field", &FieldTrack::field, NumberOf{"component"})
         .Field("curve", &FieldTrack::curve);
 }
 
 void ClipEvent::Describe(TypeBuilder<ClipEvent>& type) {
-    type.Field("time", &ClipEvent::time).Field("handler", &ClipEvent::handler).Field("number", &ClipEvent::number);
+    type.Field("time", &ClipEvent::time)
+        .Field("handler", &ClipEvent::handler, AnyHandler())
+        .Field("number", &ClipEvent::number);
 }
 
 void MotionClip::Describe(TypeBuilder<MotionClip>& type) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/ClipPlayer.h"
+#include "engine/assets/ContentMarks.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Guarded.h"
 #include "engine/scene/SceneObject.h"
@@ -31,7 +32,9 @@ void AnimatorState::Describe(TypeBuilder<AnimatorState>& type) {
 }
 
 void StateAnimator::Describe(TypeBuilder<StateAnimator>& type) {
-    type.Base<Component>().Field("states", &StateAnimator::_states).Field("speed", &StateAnimator::_speed);
+    type.Base<Component>()
+        .Field("states", &StateAnimator::_states, LinkedByName{"exits", "to"})
+        .Field("speed", &StateAnimator::_speed);
 }
 
 void StateAnimator::Play(std::string_view state, float normalizedTime) {

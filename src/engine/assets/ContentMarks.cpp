@@ -12,4 +12,12 @@ void HandlerOf::Describe(TypeBuilder<HandlerOf>& type) {
     type.Field("target", &HandlerOf::target);
 }
 
+void NumberOf::Describe(TypeBuilder<NumberOf>& type) {
+    type.Field("owner", &NumberOf::owner);
+}
+
+void LinkedByName::Describe(TypeBuilder<LinkedByName>& type) {
+    type.Field("links", &LinkedByName::links).Field("target", &LinkedByName::target);
+}
+
 }  // namespace engine

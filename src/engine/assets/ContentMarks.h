@@ -27,4 +27,24 @@ struct HandlerOf {
     std::string target;
 };
 
+/// On a text, in an asset that does not know who will receive it: some component type must have a handler of that name.
+struct AnyHandler {};
+
+/// On a text: it must be a path, as `NumberBinding` takes it, in the type that a text beside it names. While that is
+/// empty, the type is the scene object's.
+struct NumberOf {
+    static void Describe(TypeBuilder<NumberOf>& type);
+
+    std::string owner;
+};
+
+/// On a list of records that each have a "name": within each, every item of the list `links` must give one of those
+/// names as its `target`.
+struct LinkedByName {
+    static void Describe(TypeBuilder<LinkedByName>& type);
+
+    std::string links;
+    std::string target;
+};
+
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "bake/core/ObjectTree.h"
 #include "engine/assets/Document.h"
 #include "engine/runtime/Errors.h"
+#include "engine/runtime/text/Text.h"
 
 namespace bake {
 
@@ -34,6 +35,28 @@ bool Has(const Value& description, std::string_view key) {
 
 bool IsEmptyList(const Value& value) {
     return value.IsList() && value.AsList().empty();
+}
+
+bool IsNumberKind(std::string_view kind) {
+    return kind == "Bool" || kind == "Enum" || kind == "Float" || kind == "Double" || kind.starts_with("Int") ||
+           kind.starts_with("UInt");
+}
+
+void CheckLinks(const ValueList& records, const std::string& links, const std::string& target) {
+    const auto textOf = [](const Value& value) { return value.IsText() ? value.AsText() : std::string(); };
+    std::set<std::string> names;
+    for (const Value& record : records) {
+        if (!names.insert(textOf(record["name"])).second) {
+            Refuse("Two are called '{}'.", textOf(record["name"]));
+        }
+    }
+    for (const Value& record : records) {
+        for (const Value& link : Has(record, links) ? record[links].AsList() : ValueList()) {
+            if (!names.contains(textOf(link[target]))) {
+                Refuse("'{}' leads to '{}', and none is called so.", textOf(record["name"]), textOf(link[target]));
+            }
+        }
+    }
 }
 
 class DocumentWriter {
@@ -245,7 +268,9 @@ private:
     }
 
     void CheckMark(const std::string& markName, const MarkedField& field) {
-        if (field.value.IsList()) {
+        if (markName == "LinkedByName") {
+            CheckLinks(field.value.AsList(), field.mark["links"].AsText(), field.mark["target"].AsText());
+        } else if (field.value.IsList()) {
             for (const Value& item : field.value.AsList()) {
                 CheckMark(markName, {item, field.mark, field.record});
             }
@@ -257,6 +282,25 @@ private:
         } else if (markName == "HandlerOf" && field.value != "") {
             const Value& target = field.record[field.mark["target"].AsText()];
             ReceiverOf(target.IsMap() ? Locate(target).Object() : Holder(), field.value.AsText());
+        } else if (markName == "AnyHandler" && !_job.AnyComponentHandles(field.value.AsText())) {
+            Refuse("No component has a handler '{}'.", field.value.AsText());
+        } else if (markName == "NumberOf") {
+            const Value& owner = field.record[field.mark["owner"].AsText()];
+            CheckNumberPath(owner.IsNull() || owner == "" ? "SceneObject" : owner.AsText(), field.value.AsText());
+        }
+    }
+
+    void CheckNumberPath(const std::string& owner, const std::string& path) {
+        std::string typeName = owner;
+        for (const std::string& step : Text::Split(path, '.')) {
+            const Value& member = _job.TypeNamed(typeName)["members"][step];
+            if (member.IsNull()) {
+                Refuse("{} has no field '{}'. It has:{}", typeName, step, FieldNames(typeName));
+            }
+            typeName = member["type"].AsText();
+        }
+        if (!IsNumberKind(_job.TypeNamed(typeName)["kind"].AsText())) {
+            Refuse("{}.{} is no number.", owner, path);
         }
     }
 

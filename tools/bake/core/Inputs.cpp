@@ -11,6 +11,7 @@ namespace bake {
 namespace {
 
 constexpr char FILE_FACT = 'F';
+constexpr char HANDLER_FACT = 'H';
 constexpr char LIST_FACT = 'L';
 constexpr char TYPE_FACT = 'T';
 
@@ -57,6 +58,10 @@ std::string Inputs::TypeFact(std::string_view name) {
     return TYPE_FACT + std::string(name);
 }
 
+std::string Inputs::HandlerFact(std::string_view name) {
+    return HANDLER_FACT + std::string(name);
+}
+
 std::string Inputs::Locate(const std::string& path) const {
     for (const std::string& folder : _folders) {
         if (std::string file = Paths::Combine(folder, path); Files::Exists(file)) {
@@ -95,12 +100,23 @@ std::string Inputs::Examine(std::string_view fact) const {
     if (fact.front() == TYPE_FACT) {
         return HashOfTree(TypeNamed(subject));
     }
+    if (fact.front() == HANDLER_FACT) {
+        return AnyComponentHandles(subject) ? HashOfTree(subject) : "";
+    }
     if (fact.front() == LIST_FACT) {
         const std::vector<std::string> paths = List(subject);
         return HashOfTree(ValueList(paths.begin(), paths.end()));
     }
     const std::string file = Locate(subject);
     return file.empty() ? "" : HashOf(Files::Read(file));
+}
+
+bool Inputs::AnyComponentHandles(std::string_view handler) const {
+    return std::ranges::any_of(_types.AsMap(), [&](const auto& entry) {
+        const auto& [name, type] = entry;
+        return type["handlers"].IsMap() && type["handlers"].AsMap().Contains(handler) &&
+               IsKindOf(name, type, "Component");
+    });
 }
 
 }  // namespace bake

@@ -15,6 +15,8 @@ public:
     static std::string FileFact(std::string_view path);
     static std::string ListFact(std::string_view folder);
     static std::string TypeFact(std::string_view name);
+    /// Whether any component type has that handler. Like a missing file's, its hash is empty if none has.
+    static std::string HandlerFact(std::string_view name);
 
     /// A file in an earlier folder hides its namesake in a later one. `types` is as `DumpTypes` gives it.
     Inputs(std::vector<std::string> folders, Value types) : _folders(std::move(folders)), _types(std::move(types)) {}
@@ -32,6 +34,7 @@ public:
 
 private:
     std::string Examine(std::string_view fact) const;
+    bool AnyComponentHandles(std::string_view handler) const;
 
     std::vector<std::string> _folders;
     Value _types;

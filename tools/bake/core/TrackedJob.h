@@ -34,6 +34,7 @@ public:
     /// Throws if there is no such type.
     const Value& TypeNamed(std::string_view name);
     bool IsA(std::string_view type, std::string_view wanted) { return IsKindOf(type, TypeNamed(type), wanted); }
+    bool AnyComponentHandles(std::string_view handler) { return !Note(Inputs::HandlerFact(handler)).empty(); }
 
     /// Has it checked in the end that this is a resource, or a part of one, of that type.
     void ExpectResource(const std::string& spelling, std::string_view wanted);
