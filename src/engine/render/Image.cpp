@@ -34,10 +34,22 @@ std::int64_t BigEndian(ByteView file, std::size_t at, std::size_t count) {
 // A few bytes from the network can claim gigabytes of pixels, so the size is read before the decoder is let near them.
 
 bool IsPngOfLegalSize(ByteView file) {
+    constexpr std::size_t FIRST_CHUNK_AT = 12;
     constexpr std::size_t WIDTH_AT = 16;
     constexpr std::size_t HEIGHT_AT = 20;
-    return AsText(file).starts_with("\x89PNG") &&
+    constexpr std::int64_t HEADER_CHUNK = 0x49484452;  // "IHDR", which the decoder would also take further on.
+    return AsText(file).starts_with("\x89PNG") && BigEndian(file, FIRST_CHUNK_AT, 4) == HEADER_CHUNK &&
            IsLegalSize(BigEndian(file, WIDTH_AT, 4), BigEndian(file, HEIGHT_AT, 4));
+}
+
+/// Tables, application data and comments. The decoder passes over stray bytes without reading a length, so anything
+/// else could hide a frame from a walk along the lengths.
+bool MayPrecedeJpegFrame(std::int64_t mark) {
+    constexpr std::int64_t TABLES_AND_COMMENT[] = {0xFFC4, 0xFFDB, 0xFFDD, 0xFFFE};
+    constexpr std::int64_t FIRST_APPLICATION_MARK = 0xFFE0;
+    constexpr std::int64_t LAST_APPLICATION_MARK = 0xFFEF;
+    return std::ranges::count(TABLES_AND_COMMENT, mark) > 0 ||
+           (mark >= FIRST_APPLICATION_MARK && mark <= LAST_APPLICATION_MARK);
 }
 
 /// The decoder makes up whatever a truncated JPEG lacks, so the end mark is looked for too.
@@ -52,6 +64,9 @@ bool IsWholeJpegOfLegalSize(ByteView file) {
         if (mark >= FIRST_FRAME_MARK && mark <= LAST_FRAME_MARK) {
             return IsLegalSize(BigEndian(file, at + 7, 2), BigEndian(file, at + 5, 2)) &&
                    AsText(file).find("\xFF\xD9", at) != std::string_view::npos;
+        }
+        if (!MayPrecedeJpegFrame(mark)) {
+            return false;
         }
     }
     return false;

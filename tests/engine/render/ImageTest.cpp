@@ -8,12 +8,12 @@ namespace engine {
 namespace {
 
 /// Red above blue, written by the image library and not by our encoder.
-Bytes RedOverBlue(bool jpeg) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 32, 24, SDL_PIXELFORMAT_RGB24);
-    const SDL_Rect top{0, 0, 16, 16};
+Bytes RedOverBlue(bool jpeg, int width = 16) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, 32, 24, SDL_PIXELFORMAT_RGB24);
+    const SDL_Rect top{0, 0, width, 16};
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 255));
     SDL_FillRect(surface, &top, SDL_MapRGB(surface->format, 255, 0, 0));
-    Bytes file(4096);
+    Bytes file(60000);
     SDL_RWops* stream = SDL_RWFromMem(file.data(), static_cast<int>(file.size()));
     jpeg ? IMG_SaveJPG_RW(surface, stream, 0, 100) : IMG_SavePNG_RW(surface, stream, 0);
     file.resize(SDL_RWtell(stream));
@@ -47,6 +47,26 @@ TEST(Image, DamagedFilesGiveNoTextureAndAnError) {
         EXPECT_FALSE(Texture::FromFileBytes(file));
         EXPECT_EQ(Console::ErrorCount(), errors + 1);
     }
+}
+
+TEST(Image, ASizeCannotHideFromTheCheck) {
+    constexpr int TOO_WIDE = Image::MAX_SIDE + 1;
+    const auto insert = [](Bytes& file, std::size_t at, const Bytes& part) {
+        file.insert(file.begin() + at, part.begin(), part.end());
+    };
+
+    // A private chunk of eight zeros, where the header should stand.
+    Bytes png = RedOverBlue(false, TOO_WIDE);
+    insert(png, 8, {0, 0, 0, 8, 'h', 'i', 'D', 'e', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+
+    // Stray bytes that look like a segment reaching over the whole picture, to a small frame behind it.
+    Bytes jpeg = RedOverBlue(true, TOO_WIDE);
+    const std::size_t length = jpeg.size();
+    insert(jpeg, 2, {0, 0, static_cast<std::uint8_t>(length >> 8), static_cast<std::uint8_t>(length)});
+    insert(jpeg, jpeg.size(), {0xFF, 0xC0, 0, 17, 8, 0, 1, 0, 1, 0xFF, 0xD9});
+
+    EXPECT_FALSE(Image::Decode(png));
+    EXPECT_FALSE(Image::Decode(jpeg));
 }
 
 TEST(RenderAssets, SurviveBeingCopiedThroughTheirDescriptions) {
