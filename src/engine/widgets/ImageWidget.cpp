@@ -57,12 +57,12 @@ void Crop(const Rect& place, const Rect& uv, const Rect& shown, const Emit& emit
 
 void ImageWidget::Describe(TypeBuilder<ImageWidget>& type) {
     type.Base<Widget>()
-        .Field("gradient", &ImageWidget::_gradient)
-        .Field("gradientTop", &ImageWidget::_gradientTop)
-        .Field("gradientBottom", &ImageWidget::_gradientBottom)
-        .Field("fill", &ImageWidget::_fill)
+        .Property("gradient", &ImageWidget::HasGradient, &ImageWidget::SetHasGradient)
+        .Property("gradientTop", &ImageWidget::GradientTop, &ImageWidget::SetGradientTop)
+        .Property("gradientBottom", &ImageWidget::GradientBottom, &ImageWidget::SetGradientBottom)
+        .Property("fill", &ImageWidget::Fill, &ImageWidget::SetFill)
         .Property("fillAmount", &ImageWidget::FillAmount, &ImageWidget::SetFillAmount)
-        .Field("fillInverted", &ImageWidget::_fillInverted);
+        .Property("fillInverted", &ImageWidget::IsFillInverted, &ImageWidget::SetFillInverted);
 }
 
 void ImageWidget::SetGradient(Color top, Color bottom) {

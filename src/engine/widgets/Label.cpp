@@ -36,14 +36,14 @@ void Label::Describe(TypeBuilder<Label>& type) {
         .Field("text", &Label::_text)
         .Field("markup", &Label::_markup)
         .Field("font", &Label::_font)
-        .Field("fontSize", &Label::_fontSize)
-        .Field("spacing", &Label::_spacing)
+        .Property("fontSize", &Label::FontSize, &Label::SetFontSize)
+        .Property("spacing", &Label::Spacing, &Label::SetSpacing)
         .Field("overflow", &Label::_overflow)
         .Field("maxLines", &Label::_maxLines)
         .Field("alignment", &Label::_alignment)
-        .Field("effect", &Label::_effect)
+        .Property("effect", &Label::Effect, &Label::SetEffect)
         .Property("effectColor", &Label::EffectColor, &Label::SetEffectColor)
-        .Field("effectDistance", &Label::_effectDistance);
+        .Property("effectDistance", &Label::EffectDistance, &Label::SetEffectDistance);
 }
 
 Label::Label() : _print(std::make_unique<Print>()) {}

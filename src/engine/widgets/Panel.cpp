@@ -51,7 +51,7 @@ void Panel::Describe(TypeBuilder<Panel>& type) {
         .Field("clips", &Panel::_clips)
         .Field("clipCentre", &Panel::_clipCentre)
         .Field("clipSize", &Panel::_clipSize)
-        .Field("clipOffset", &Panel::_clipOffset);
+        .Property("clipOffset", &Panel::ClipOffset, &Panel::SetClipOffset);
 }
 
 void Panel::SetClipRegion(Vec2 centre, Vec2 size) {

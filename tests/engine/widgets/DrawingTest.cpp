@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Easel.h"
+#include "engine/reflect/NumberBinding.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/HeadlessContext.h"
 #include "engine/widgets/TextureWidget.h"
@@ -166,6 +167,25 @@ TEST_F(WidgetDrawing, KeepsTextIntactWhenTheGlyphCacheStartsOver) {
     for (int size = 300; GlyphCache::Shared().Generation() < generation + 2; ++size) {
         huge->SetFontSize(size);
         ASSERT_TRUE(std::ranges::equal(Shoot().Pixels(), before.Pixels())) << size;
+    }
+}
+
+TEST(Panel, ShowsWhatAClipWritesToAWidget) {
+    Easel easel;
+    const Ref<Widget> sprite = easel.PutSprite({}, {50, 50});
+    const Ref<Widget> label = easel.PutLabel("Go", {100, 50}, TextOverflow::Clamp);
+    const struct {
+        Ref<Widget> widget;
+        const char* field;
+        float value;
+    } cases[] = {{sprite, "width", 20},   {sprite, "gradient", 1}, {sprite, "gradientTop.r", 0},
+                 {label, "fontSize", 31}, {label, "spacing.x", 3}, {label, "effectDistance.y", 4}};
+    easel.Step(2);
+    for (const auto& [widget, field, value] : cases) {
+        const int rebuilds = easel.panel->RebuildCount();
+        NumberBinding::Find(Type::Of(*widget), field)->Set(TypedPointer::ToObject(*widget), value);
+        easel.Step();
+        EXPECT_GT(easel.panel->RebuildCount(), rebuilds) << field;
     }
 }
 
