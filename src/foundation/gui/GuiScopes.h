@@ -48,13 +48,16 @@ public:
 using GUIHorizontal = GuiLayoutScope<GuiDirection::Across>;
 using GUIVertical = GuiLayoutScope<GuiDirection::Down>;
 
-/// Scroll bars have only one look, so they take no style.
 class GUIScrollView : GuiGroupScope {
 public:
     [[nodiscard]] explicit GUIScrollView(Vec2 scrollPosition, GuiSize options = {})
         : GUIScrollView(scrollPosition, {}, options) {}
     [[nodiscard]] GUIScrollView(Vec2 scrollPosition, std::string_view style, GuiSize options)
         : Scroll(DebugGui::BeginScrolling(scrollPosition, DebugGui::StyleNamed(style), options)) {}
+    /// Scroll bars look the same in every style.
+    [[nodiscard]] GUIScrollView(Vec2 scrollPosition, std::string_view /*horizontalScrollBar*/,
+                                std::string_view /*verticalScrollBar*/, GuiSize options)
+        : GUIScrollView(scrollPosition, options) {}
 
     Vec2 Scroll;  ///< Where the user has scrolled to: keep it for the next frame.
 };

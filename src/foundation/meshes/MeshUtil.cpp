@@ -137,10 +137,9 @@ Routine MeshUtil::CombineMeshesAsync(Ref<SceneObject> parentObject, std::vector<
     }
     const Mat4 worldToParent = parentObject->Node().WorldToLocal();
 
-    std::vector<Shared<ModelInfo>> models;
+    std::vector<std::pair<Vertices, SubMeshes>> merged;
     for (const auto& [material, parts] : GroupByMaterial(meshInfos)) {
-        Vertices vertices;
-        SubMeshes subMeshes = {{material, {}}};
+        auto& [vertices, subMeshes] = merged.emplace_back(Vertices(), SubMeshes{{material, {}}});
         for (const auto& [holder, subMesh] : parts) {
             if (const Ref<Mesh> mesh = MeshOf(holder); mesh && subMesh < mesh->SubMeshCount()) {
                 const Mat4 placement = worldToParent * holder->Node().LocalToWorld();
@@ -148,9 +147,16 @@ Routine MeshUtil::CombineMeshesAsync(Ref<SceneObject> parentObject, std::vector<
                 co_await NextFrame();
             }
         }
-        models.push_back(BuildModel(vertices, subMeshes));
     }
-    meshReceiveCallback(models);
+
+    // Only now, so that no mesh is left behind if the routine is stopped or the receiver goes away.
+    if (meshReceiveCallback) {
+        std::vector<Shared<ModelInfo>> models;
+        for (const auto& [vertices, subMeshes] : merged) {
+            models.push_back(BuildModel(vertices, subMeshes));
+        }
+        meshReceiveCallback(models);
+    }
 }
 
 Shared<ModelInfo> MeshUtil::CombineMeshes(SceneObject& parentObject, std::vector<ObjectModelInfo> meshInfos) {

@@ -21,7 +21,8 @@ public:
         std::string _message;
     };
 
-    explicit SafeAnimation(Ref<ClipPlayer> animation = nullptr) : _animation(animation) {}
+    explicit SafeAnimation(Ref<ClipPlayer> animation = nullptr, bool /*loggingEnabled*/ = false)
+        : _animation(animation) {}
 
     Event<SafeAnimation&, const SafeAnimationEventEventArgs&> OnSafeAnimationEvent;
 
@@ -58,6 +59,9 @@ public:
     /// False if that player's clip has been given the event before.
     static bool TryAddAnimationEvent(Ref<ClipPlayer> animationInstance, std::string_view animationName,
                                      const ClipEvent& animationEvent);
+
+    /// It keeps no log of its own, even with logging enabled: listen to `OnSafeAnimationEvent`.
+    void DebugLog(std::string_view /*methodName*/, std::string_view /*message*/) const {}
 
 private:
     template <class... Arguments>

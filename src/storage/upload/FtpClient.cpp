@@ -48,6 +48,13 @@ void Note(const std::string& text) {
     QuexDebug::Log("[FtpClient] " + text);
 }
 
+/// The rest of a name with a line break in it would reach the server as a command of its own.
+void RequireOneLine(std::string_view text) {
+    if (text.find_first_of("\r\n\0"sv) != text.npos) {
+        throw FtpException("A name cannot hold a line break.");
+    }
+}
+
 int CodeOf(std::string_view line) {
     return TryParseNumber<int>(line.substr(0, CODE_LENGTH)).value_or(0);
 }
@@ -194,10 +201,15 @@ std::vector<std::string> FtpClient::GetFileList(const std::string& mask) {
 std::int64_t FtpClient::GetFileSize(const std::string& name) {
     Send("SIZE " + name);
     Expect({Code::FileStatus});
-    return ParseNumber<std::int64_t>(TextOf(_result));
+    const std::optional<std::int64_t> size = TryParseNumber<std::int64_t>(TextOf(_result));
+    if (!size) {
+        throw FtpException(TextOf(_result));
+    }
+    return *size;
 }
 
 void FtpClient::Download(const std::string& remoteName, const std::string& localName, bool resume) {
+    RequireOneLine(remoteName);  // Before it names a local file.
     SetBinaryMode(true);
     Note("Downloading file " + remoteName + " from " + _server + "/" + _remotePath);
     DiskStream file(localName.empty() ? remoteName : localName, FileOpening::Update);
@@ -301,9 +313,7 @@ void FtpClient::Disconnect() {
 }
 
 void FtpClient::Send(const std::string& command) {
-    if (command.find_first_of("\r\n\0"sv) != std::string::npos) {
-        throw FtpException("A name cannot hold a line break.");
-    }
+    RequireOneLine(command);
     if (!_control) {
         Login();
     }

@@ -66,6 +66,7 @@ TEST(FtpClient, ANameCannotSmuggleInACommand) {
         client.MakeDir("a");
         EXPECT_THROW(client.MakeDir("b\r\nDELE c"), FtpException);
         EXPECT_THROW(client.DeleteFile("b\nDELE c"), FtpException);
+        EXPECT_THROW(client.Download("b\nDELE c"), FtpException);
     }
     EXPECT_THAT(HeardAfterLogin(server), ElementsAre("MKD a"));
 }
