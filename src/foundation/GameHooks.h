@@ -29,6 +29,9 @@ struct GameHooks {
     /// The build's debug switch.
     static inline constinit Delegate<bool()> isDebug;
 
+    /// In the player's language.
+    static inline constinit Delegate<std::string(std::string_view /*key*/)> getText;
+
     static inline constinit Delegate<bool()> isKindleDevice;
     static inline constinit Delegate<ScreenInsets()> androidCutouts;
     static inline constinit Delegate<ScreenInsets()> iosInsets;

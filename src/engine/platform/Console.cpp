@@ -114,6 +114,10 @@ void Console::Write(ConsoleKind kind, std::string_view text, const Object* conte
     Notify(entry);
 }
 
+std::string Console::StackTrace() {
+    return CaptureStackTrace(StackTraceMode::ProgramOnly);
+}
+
 StackTraceMode Console::TraceMode(ConsoleKind kind) {
     const std::lock_guard lock(state->mutex);
     return state->Of(kind).traceMode;

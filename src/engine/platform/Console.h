@@ -38,6 +38,9 @@ public:
     static void Exception(const std::exception_ptr& error, const Object* context = nullptr);
     static void Write(ConsoleKind kind, std::string_view text, const Object* context = nullptr);
 
+    /// The caller's own, as an entry would carry it.
+    static std::string StackTrace();
+
     /// `ProgramOnly` for every kind at first.
     static StackTraceMode TraceMode(ConsoleKind kind);
     static void SetTraceMode(ConsoleKind kind, StackTraceMode mode);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/runtime/time/WallClock.h"
+#include "foundation/time/CDateTime.h"
 
 namespace zemlin {
 
@@ -46,10 +46,10 @@ void TickableScheduler::WhenDestroyed() {
     UnregisterAllTickables();
 }
 
-DelayedTickTimer::DelayedTickTimer(float targetFPS) : TargetFPS(targetFPS), _lastTick(WallClock::Local()) {}
+DelayedTickTimer::DelayedTickTimer(float targetFPS) : TargetFPS(targetFPS), _lastTick(CDateTime::Now()) {}
 
 bool DelayedTickTimer::Tick() {
-    const DateTime now = WallClock::Local();
+    const DateTime now = CDateTime::Now();
     DeltaTime = static_cast<float>((now - _lastTick).InSeconds());
     if (DeltaTime < 1 / TargetFPS) {
         return false;

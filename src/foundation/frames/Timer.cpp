@@ -1,8 +1,8 @@
 #include "foundation/frames/Timer.h"
 
 #include "engine/runtime/ScopeExit.h"
-#include "engine/runtime/time/WallClock.h"
 #include "foundation/frames/StaticUpdater.h"
+#include "foundation/time/CDateTime.h"
 
 namespace zemlin {
 
@@ -58,7 +58,7 @@ void Timer::Step(float unscaledDelta) {
 }
 
 DateTime RealTimer::GetCurrentTime() const {
-    return WallClock::Utc();
+    return CDateTime::UtcNow();
 }
 
 void RealTimer::Step(float /*unscaledDelta*/) {

@@ -7,8 +7,8 @@
 #include "engine/platform/codecs/Digest.h"
 #include "engine/runtime/text/Numbers.h"
 #include "engine/runtime/text/Text.h"
-#include "engine/runtime/time/WallClock.h"
 #include "foundation/GameHooks.h"
+#include "foundation/time/CDateTime.h"
 #include "storage/integrity/TamperProofData.h"
 #include "storage/logging/QuexDebug.h"
 #include "storage/streams/BufferStream.h"
@@ -206,7 +206,7 @@ int FileUtil::GetMostRecentSlot(const std::string& path, bool fixTimestamps) {
     if (files.empty()) {
         return NO_SLOT;
     }
-    const Duration ahead = GetLastWriteTimeUtc(files.front()) - WallClock::Utc();
+    const Duration ahead = GetLastWriteTimeUtc(files.front()) - CDateTime::UtcNow();
     if (fixTimestamps && ahead > Duration()) {
         for (const std::string& file : files) {
             SetLastWriteTimeUtc(file, GetLastWriteTimeUtc(file) - (ahead + Duration::Minutes(1)));

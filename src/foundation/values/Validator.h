@@ -1,0 +1,23 @@
+#pragma once
+
+namespace zemlin {
+
+template <class T>
+class Validator {
+public:
+    virtual ~Validator() = default;
+
+    virtual bool IsValid(const T& value) const = 0;
+    /// The value, made valid.
+    virtual T Validate(const T& value) const = 0;
+
+    bool IsEnabled = true;
+};
+
+/// Only holds its object; releasing that is up to the user.
+template <class T>
+struct Disposable {
+    T ReferencedObject;
+};
+
+}  // namespace zemlin
