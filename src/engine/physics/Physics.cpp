@@ -26,7 +26,8 @@ void ForEachNear(const Ray& ray, float reach, LayerSet layers, const Visit& visi
 std::optional<RayHit> Physics::CastRay(const Ray& ray, float reach, LayerSet layers) {
     std::optional<RayHit> nearest;
     ForEachNear(ray, reach, layers, [&](Collider& collider) {
-        const auto hit = collider.IsTrigger() ? std::nullopt : collider.CastRay(ray, reach);
+        const bool isIntangible = collider.IsTrigger() || ignoredLayers[collider.Owner().Layer()] == ALL_LAYERS;
+        const auto hit = isIntangible ? std::nullopt : collider.CastRay(ray, reach);
         if (hit && (!nearest || hit->distance < nearest->distance)) {
             nearest = hit;
         }

@@ -11,7 +11,7 @@ namespace engine {
 /// Questions about all enabled colliders. Nothing here moves by itself: there are no dynamics.
 class Physics {
 public:
-    /// The nearest hit. Triggers, and a collider that the ray starts in, are passed through.
+    /// The nearest hit. It passes through triggers, a collider that it starts in, and layers that collide with nothing.
     static std::optional<RayHit> CastRay(const Ray& ray, float reach = INFINITY, LayerSet layers = ALL_LAYERS);
 
     /// Replaces `hits` with every collider on the ray, triggers too, in no particular order.

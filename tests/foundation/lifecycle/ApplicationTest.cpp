@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/Frame.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Console.h"
 #include "foundation/GameHooks.h"
 #include "foundation/application/ApplicationState.h"
+#include "foundation/application/Layers.h"
 #include "foundation/application/NetworkReachabilityMonitor.h"
 #include "foundation/application/PlatformManager.h"
 #include "foundation/application/SafeArea.h"
@@ -60,6 +63,20 @@ TEST(SafeArea, ScalesTheDevicesInsetsToTheInterface) {
             EXPECT_EQ(SafeArea::OFFSET_BOTTOM(), row.bottom);
         });
     }
+}
+
+TEST(Layers, AllExistAndThoseOfTheInterfaceStayOutOfThePhysics) {
+    TestScene scene;
+    const Layers& layers = Layers::Instance();
+    EXPECT_EQ(Console::ErrorCount(), 0);
+    EXPECT_EQ(Layers::FindLayer("3DOVERLAY"), -1);
+    EXPECT_TRUE(Physics::LayersCollide(layers.Character, layers.Hit));
+    EXPECT_FALSE(Physics::LayersCollide(layers.Character, layers._3DOVERLAY));
+
+    scene.SpawnBody("", {0, 5, 0}).SetLayer(layers._2DGUI);
+    SceneObject& ramp = scene.SpawnBody("", {});
+    ramp.SetLayer(layers.Ramp);
+    EXPECT_EQ(&Physics::CastRay({{0, 10, 0}, axis::DOWN})->collider->Owner(), &ramp);
 }
 
 TEST(HierarchyUtility, MakesEachRootOnceAndInItsPlace) {

@@ -1,0 +1,1 @@
+return LayerTable { physical = WORLD_LAYERS, intangible = INTERFACE_LAYERS }

@@ -1,0 +1,33 @@
+-- Runs before every source.
+
+WORLD_LAYERS = {
+  Default = 0,
+  Hit = 1,
+  Unremovable = 2,
+  Character = 3,
+  Guard = 4,
+  Pickup = 5,
+  Coin = 6,
+  Background = 7,
+  TutorialTrigger = 8,
+  TrackEvent = 9,
+  TrackEventTrigger = 10,
+  SkateparkSetPiece = 11,
+  Ramp = 12,
+}
+
+-- These lie around the origin, in the runner's way, so they take no part in its physics.
+INTERFACE_LAYERS = {
+  LoadScreenLayer = 13,
+  ["3DGUI"] = 14,
+  ["3DCLIP"] = 15,
+  RENDERTEXTURE = 16,
+  CELEBRATION = 17,
+  ["2DGUI"] = 18,
+  ["2DOVERLAY"] = 19,
+  ["2DOVERLAYCLIP"] = 20,
+  ["3DOverlay"] = 21,
+}
+
+layers(WORLD_LAYERS)
+layers(INTERFACE_LAYERS)
