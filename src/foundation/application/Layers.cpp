@@ -1,5 +1,7 @@
 #include "foundation/application/Layers.h"
 
+#include <optional>
+
 #include "engine/assets/Resources.h"
 #include "engine/physics/LayerTable.h"
 #include "storage/logging/QuexDebug.h"

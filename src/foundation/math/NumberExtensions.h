@@ -25,7 +25,8 @@ public:
         return low < value && value < high;
     }
     static bool IsBetweenInclusive(float value, float low, float high) { return low <= value && value <= high; }
-    static bool IsOneOf(int value, std::initializer_list<int> candidates) {
+    template <class Numbers = std::initializer_list<int>>
+    static bool IsOneOf(int value, const Numbers& candidates) {
         return std::ranges::count(candidates, value) > 0;
     }
 

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "foundation/random/RandomGen.h"
 
 namespace zemlin {
+
+/// Of a vector or an array.
+template <class List>
+using ElementOf = std::iter_value_t<decltype(std::begin(std::declval<const List&>()))>;
 
 /// Fisher and Yates from the back. `drawBelow(n)` gives 0 to n - 1.
 template <class T, class Draw>
@@ -41,15 +46,15 @@ public:
     }
 
     /// Throws for an empty list.
-    template <class T>
-    const T& RandomElement(const std::vector<T>& list) {
-        return list[CheckedIndex(list.size())];
+    template <class List>
+    ElementOf<List> RandomElement(const List& list) {
+        return list[CheckedIndex(std::size(list))];
     }
 
     /// Gives up after twice as many draws as there are elements.
-    template <class T>
-    const T& RandomElementNoRepeats(const std::vector<T>& list, const T& lastPickedElement) {
-        return DrawAvoiding(list, lastPickedElement, 2 * list.size());
+    template <class List>
+    ElementOf<List> RandomElementNoRepeats(const List& list, const ElementOf<List>& lastPickedElement) {
+        return DrawAvoiding(list, lastPickedElement, 2 * std::size(list));
     }
 
     template <class T>
@@ -58,16 +63,16 @@ public:
     }
 
 protected:
-    template <class T>
-    const T& DrawAvoiding(const std::vector<T>& list, const T& avoided, std::size_t mostDraws) {
-        if (list.size() == 1) {
-            return list.front();
+    template <class List>
+    ElementOf<List> DrawAvoiding(const List& list, const ElementOf<List>& avoided, std::size_t mostDraws) {
+        if (std::size(list) == 1) {
+            return list[0];
         }
-        const T* picked = &RandomElement(list);
-        for (std::size_t draws = 1; draws < mostDraws && *picked == avoided; ++draws) {
-            picked = &RandomElement(list);
+        auto picked = RandomElement(list);
+        for (std::size_t draws = 1; draws < mostDraws && picked == avoided; ++draws) {
+            picked = RandomElement(list);
         }
-        return *picked;
+        return picked;
     }
 
 private:
@@ -86,24 +91,20 @@ public:
     /// 0 to 1, both included.
     double NextDouble() { return NextUint() / static_cast<double>(UINT32_MAX); }
 
-    template <class T>
-    const T& RandomElementNoRepeats(const std::vector<T>& list, const T& lastPickedElement) {
+    template <class List>
+    ElementOf<List> RandomElementNoRepeats(const List& list, const ElementOf<List>& lastPickedElement) {
         constexpr std::size_t PLAIN_DRAWS = 16;
-        const T& picked = DrawAvoiding(list, lastPickedElement, PLAIN_DRAWS);
+        const auto picked = DrawAvoiding(list, lastPickedElement, PLAIN_DRAWS);
         if (picked != lastPickedElement) {
             return picked;
         }
-        std::vector<const T*> others;
-        for (const T& element : list) {
-            if (element != lastPickedElement) {
-                others.push_back(&element);
-            }
-        }
+        std::vector others(std::begin(list), std::end(list));
+        std::erase(others, lastPickedElement);
         if (others.empty()) {
             ReportNoOtherElement();
             return picked;
         }
-        return *RandomElement(others);
+        return RandomElement(others);
     }
 
 private:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "foundation/random/QuexRandom.h"
 
 namespace zemlin {
@@ -71,6 +73,19 @@ public:
         random.Shuffle(_usedEntries);
         _readyEntries.insert(_readyEntries.end(), _usedEntries.begin(), _usedEntries.end());
         _usedEntries.clear();
+    }
+
+    /// A development check: how often each of four entries comes in 10,000 hand-outs.
+    static std::array<int, 4> TestUniformity() {
+        constexpr int HAND_OUTS = 10000;
+        QuexRandom random(MakeShared<MTRandomGen>(1337, 0));
+        SemiRandomlyOrderedList<int> bag;
+        bag.Build({0, 1, 2, 3}, random);
+        std::array<int, 4> counts{};
+        for (int handOut = 0; handOut < HAND_OUTS; ++handOut) {
+            ++counts[bag.GetNext(random)];
+        }
+        return counts;
     }
 
 private:

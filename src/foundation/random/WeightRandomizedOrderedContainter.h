@@ -44,7 +44,7 @@ public:
             .Field("Name", &WeightRandomizedOrderedContainter::Name);
     }
 
-    bool IsEmpty() const { return Entries().empty(); }
+    bool IsEmpty() const { return std::ranges::count(_weightedObjects, Slot()) == Count(); }
     /// Empty slots too.
     int Count() const { return static_cast<int>(_weightedObjects.size()); }
     Slot& operator[](int index) { return _weightedObjects.at(index); }

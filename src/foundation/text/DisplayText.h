@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/math/Color.h"
-#include "engine/reflect/Enum.h"
 #include "engine/runtime/time/Duration.h"
 #include "foundation/UsingEngine.h"
 
@@ -30,16 +29,5 @@ Color ToColor(std::string_view text);
 std::string ToHex(Color color);
 /// "[FF8000]", for a label's markup.
 std::string ToUIHex(Color color);
-
-/// The member with exactly that name.
-template <DescribedEnum Enumeration>
-Enumeration ToEnum(std::string_view text, Enumeration fallback) {
-    for (const EnumTable::Entry& member : EnumTableOf(fallback).Entries()) {
-        if (member.name == text) {
-            return static_cast<Enumeration>(member.value);
-        }
-    }
-    return fallback;
-}
 
 }  // namespace zemlin

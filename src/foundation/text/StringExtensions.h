@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 
+#include "engine/reflect/Enum.h"
 #include "engine/runtime/text/Format.h"
 #include "engine/runtime/text/Text.h"
 #include "foundation/UsingEngine.h"
@@ -47,6 +49,17 @@ inline std::string ToLowerString(const auto& value) {
 
 inline std::string ToYesNoString(bool value) {
     return value ? "Yes" : "No";
+}
+
+/// The member with exactly that name.
+template <DescribedEnum Enumeration>
+Enumeration ToEnum(std::string_view text, Enumeration fallback) {
+    for (const EnumTable::Entry& member : EnumTableOf(fallback).Entries()) {
+        if (member.name == text) {
+            return static_cast<Enumeration>(member.value);
+        }
+    }
+    return fallback;
 }
 
 }  // namespace zemlin

@@ -13,6 +13,7 @@ int Utility::CompareVersions(std::string_view left, std::string_view right) {
     leftParts.resize(count, "0");
     rightParts.resize(count, "0");
     for (std::size_t index = 0; index < count; ++index) {
+        // As a double, so that extreme parts saturate and keep their sign.
         const double difference =
             static_cast<double>(ParseNumber<int>(leftParts[index])) - ParseNumber<int>(rightParts[index]);
         if (difference != 0) {

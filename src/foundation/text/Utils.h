@@ -75,8 +75,8 @@ public:
     }
 
     template <class T>
-    static Ref<T> FindComponentInThisOrParents(Transform& node) {
-        return FindInThisOrParent<T>(node);
+    static Ref<T> FindComponentInThisOrParents(const Transform& node) {
+        return FindInThisOrParent<T>(node.Node());
     }
     /// In spite of its name, this form starts at the parent.
     template <class T>

@@ -6,6 +6,7 @@
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/text/Format.h"
 #include "engine/runtime/text/Text.h"
+#include "foundation/text/StringExtensions.h"
 #include "foundation/time/CDateTime.h"
 
 namespace zemlin {
@@ -13,7 +14,6 @@ namespace zemlin {
 namespace {
 
 constexpr int LEAP_SECOND = 60;
-constexpr int NANOSECONDS_PER_TICK = 100;
 
 /// The pieces of a stamp, taken in order. Throws `FormatError` past the end.
 class Pieces {
@@ -36,7 +36,7 @@ private:
 };
 
 DateTime ParseRFC3339(const std::string& stamp) {
-    Pieces pieces(stamp, "-T:.Z+");
+    Pieces pieces(stamp, DateTimeUtils::RFC3339SplitSymbols);
     const int field[] = {pieces.TakeNumber(), pieces.TakeNumber(), pieces.TakeNumber(),
                          pieces.TakeNumber(), pieces.TakeNumber(), pieces.TakeNumber()};
     const auto [year, month, day, hour, minute, second] = field;
@@ -44,8 +44,8 @@ DateTime ParseRFC3339(const std::string& stamp) {
     DateTime date(year, month, day, hour, minute, second - leap, DateKind::Utc);
     if (Text::Contains(stamp, ".")) {
         const std::string& digits = pieces.Take();
-        const double ticksPerUnit = Duration::TICKS_PER_SECOND / std::pow(10.0, digits.size());
-        date += Duration::OfTicks(std::llrint(ticksPerUnit * ParseNumber<int>(digits)));
+        const double ticksPerUnit = DateTimeUtils::TicksPerSecond / std::pow(10.0, digits.size());
+        date += Duration::OfTicks(std::llrint(ticksPerUnit * ParseNumber<std::int64_t>(digits)));
     }
     if (!Text::Contains(stamp, "Z")) {
         const int towardsUtc = Text::Contains(stamp, "+") ? -1 : 1;
@@ -56,10 +56,10 @@ DateTime ParseRFC3339(const std::string& stamp) {
 }
 
 DateTime ParseRFC822(std::string_view stamp) {
-    Pieces pieces(stamp, " ,:");
+    Pieces pieces(stamp, DateTimeUtils::RFC822SplitSymbols);
     pieces.Take();  // The day of the week.
     const int day = pieces.TakeNumber();
-    const int month = EnumTableOf(DateTimeUtils::Months()).Parse(pieces.Take(), false);
+    const int month = static_cast<int>(ToEnum(pieces.Take(), DateTimeUtils::Months{0}));  // No date has month 0.
     const int field[] = {pieces.TakeNumber(), pieces.TakeNumber(), pieces.TakeNumber(), pieces.TakeNumber()};
     const auto [year, hour, minute, second] = field;
     return {year, month, day, hour, minute, second, DateKind::Utc};
@@ -80,7 +80,7 @@ std::optional<DateTime> DateTimeUtils::TryParseRFC3339(std::string_view stamp) t
 std::string DateTimeUtils::ToStringRFC3339(DateTime date) {
     const DateTime utc = date.ToUtc();
     return Format("{0}-{1}.{2:D9}Z", utc.Year(), utc.ToString("MM'-'dd'T'HH':'mm':'ss"),
-                  utc.Ticks() % Duration::TICKS_PER_SECOND * NANOSECONDS_PER_TICK);
+                  utc.Ticks() % TicksPerSecond * NanosecondsPerTicks);
 }
 
 std::optional<DateTime> DateTimeUtils::TryParseRFC822(std::string_view stamp) try {

@@ -18,6 +18,12 @@ public:
     /// For a caller that needs some date where a stamp does not parse.
     static constexpr DateTime FallbackDateTime = DateTime::UnixEpoch();
 
+    static constexpr std::int64_t TicksPerSecond = Duration::TICKS_PER_SECOND;
+    static constexpr std::int64_t TicksPerMillisecond = Duration::TICKS_PER_MILLISECOND;
+    static constexpr int NanosecondsPerTicks = 100;
+    static constexpr std::string_view RFC3339SplitSymbols = "-T:.Z+";
+    static constexpr std::string_view RFC822SplitSymbols = " ,:";
+
     /// By the local clock's reading, not in UTC.
     static double TotalSecondsSinceEpoch();
 

@@ -14,10 +14,4 @@ public:
     bool IsEnabled = true;
 };
 
-/// Only holds its object; releasing that is up to the user.
-template <class T>
-struct Disposable {
-    T ReferencedObject;
-};
-
 }  // namespace zemlin

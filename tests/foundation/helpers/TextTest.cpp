@@ -92,15 +92,17 @@ TEST(TimeUtility, WritesAndReadsServerForms) {
 TEST(DateTimeUtils, ReadsStampsIntoUtc) {
     const DateTime second = TimeUtility::TrimToWholeSeconds(MOMENT);
     const std::pair<const char*, std::optional<DateTime>> cases[] = {
-        {"2019-05-03t12:34:56.123456700z", MOMENT}, {"2019-05-03T14:34:56.5+02:00", second + Duration::Seconds(0.5)},
-        {"2019-05-03T07:04:56-05:30", second},      {"2016-12-31T23:59:60Z", DateTime(2017, 1, 1)},
-        {"2019-05-03T12:34:56", std::nullopt},      {"2019-02-30T12:34:56Z", std::nullopt},
+        {"2019-05-03t12:34:56.123456700z", MOMENT},    {"2019-05-03T14:34:56.5+02:00", second + Duration::Seconds(0.5)},
+        {"2019-05-03T07:04:56-05:30", second},         {"2016-12-31T23:59:60Z", DateTime(2017, 1, 1)},
+        {"2019-05-03T12:34:56.123456700000Z", MOMENT}, {"2019-05-03T12:34:56", std::nullopt},
+        {"2019-02-30T12:34:56Z", std::nullopt},
     };
     for (const auto& [stamp, date] : cases) {
         EXPECT_EQ(DateTimeUtils::TryParseRFC3339(stamp), date) << stamp;
     }
     EXPECT_EQ(DateTimeUtils::TryParseRFC822("Fri, 03 May 2019 12:34:56 GMT"), second);
     EXPECT_FALSE(DateTimeUtils::TryParseRFC822("Fri, 03 MAY 2019 12:34:56 GMT"));
+    EXPECT_FALSE(DateTimeUtils::TryParseRFC822("Fri, 03 5 2019 12:34:56 GMT"));
 }
 
 }  // namespace

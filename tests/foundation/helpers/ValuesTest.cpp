@@ -10,6 +10,7 @@
 #include "foundation/motion/Easings.h"
 #include "foundation/motion/SmoothDampers.h"
 #include "foundation/motion/pTween.h"
+#include "foundation/text/Utils.h"
 #include "foundation/values/GatedValue.h"
 #include "foundation/values/NumericToggle.h"
 #include "foundation/values/Score.h"
@@ -74,12 +75,37 @@ TEST(Easings, EveryCurveRunsFromZeroToOne) {
         EXPECT_NEAR(Easings::Interpolate(0, static_cast<Easings::Functions>(curve)), 0, 1e-5) << curve;
         EXPECT_NEAR(Easings::Interpolate(1, static_cast<Easings::Functions>(curve)), 1, 1e-5) << curve;
     }
-    const std::tuple<Easings::Functions, float, float> cases[] = {
-        {BounceEaseOut, 0.5f, 0.71875f},      {QuarticEaseInOut, 0.75f, 0.96875f}, {CubicEaseInOut, 0.25f, 0.0625f},
-        {ExponentialEaseInOut, 0.6f, 0.875f}, {BackEaseIn, 0.5f, -0.375f},         {CircularEaseInOut, 0.7f, 0.9f}};
-    for (const auto& [curve, progress, value] : cases) {
-        EXPECT_NEAR(Easings::Interpolate(progress, curve), value, 1e-5) << EnumName(curve);
+}
+
+TEST(Easings, EveryCurveFollowsItsFormulaInBothHalves) {
+    using enum Easings::Functions;
+    const struct {
+        Easings::Functions curve;
+        double early;
+        double late;
+    } cases[] = {
+        {QuadraticEaseIn, 0.04000, 0.30250},      {QuadraticEaseOut, 0.36000, 0.79750},
+        {QuadraticEaseInOut, 0.08000, 0.59500},   {CubicEaseIn, 0.00800, 0.16638},
+        {CubicEaseOut, 0.48800, 0.90887},         {CubicEaseInOut, 0.03200, 0.63550},
+        {QuarticEaseIn, 0.00160, 0.09151},        {QuarticEaseOut, 0.59040, 0.95899},
+        {QuarticEaseInOut, 0.01280, 0.67195},     {QuinticEaseIn, 0.00032, 0.05033},
+        {QuinticEaseOut, 0.67232, 0.98155},       {QuinticEaseInOut, 0.00512, 0.70476},
+        {SineEaseIn, 0.04894, 0.35055},           {SineEaseOut, 0.30902, 0.76041},
+        {SineEaseInOut, 0.09549, 0.57822},        {CircularEaseIn, 0.02020, 0.16484},
+        {CircularEaseOut, 0.60000, 0.89303},      {CircularEaseInOut, 0.04174, 0.71794},
+        {ExponentialEaseIn, 0.00391, 0.04419},    {ExponentialEaseOut, 0.75000, 0.97790},
+        {ExponentialEaseInOut, 0.00781, 0.75000}, {ElasticEaseIn, -0.00316, -0.04297},
+        {ElasticEaseOut, 1.14695, 0.99484},       {ElasticEaseInOut, 0.00743, 1.11350},
+        {BackEaseIn, -0.10956, -0.37685},         {BackEaseOut, 0.95823, 1.35333},
+        {BackEaseInOut, -0.15821, 0.77456},       {BounceEaseIn, 0.08776, 0.21731},
+        {BounceEaseOut, 0.30250, 0.70019},        {BounceEaseInOut, 0.13650, 0.53781},
+    };
+    for (const auto& [curve, early, late] : cases) {
+        EXPECT_NEAR(Easings::Interpolate(0.2f, curve), early, 2e-5) << EnumName(curve);
+        EXPECT_NEAR(Easings::Interpolate(0.55f, curve), late, 2e-5) << EnumName(curve);
     }
+    EXPECT_NEAR(Easings::BounceEaseOut(0.5f), 0.71875, 1e-5);
+    EXPECT_NEAR(Easings::BounceEaseOut(0.95f), 0.973, 1e-5);
 }
 
 TEST(Motion, TweensEndExactlyAndFollowersIgnoreNonsense) {
@@ -137,6 +163,33 @@ TEST(Collections, KeepOrderAndDistinctness) {
     EXPECT_EQ(names.at(1), "a");
     EXPECT_THROW(FromValue(TypedPointer::To(names), ValueMap{{"_keys", ValueList{3}}, {"_values", ValueList()}}),
                  FormatError);
+}
+
+TEST(Dictionaries, AreBuiltFilteredAndViewed) {
+    using Pairs = std::vector<std::pair<int, std::string>>;
+    EXPECT_THROW(ToDictionary(Pairs{{1, "a"}, {1, "b"}}), ArgumentError);
+
+    const auto names = MakeShared<OrderedMap<int, std::string>>(ToDictionary(Pairs{{3, "c"}, {2, "b"}, {1, ""}}));
+    const ReadOnlyDictionary<int, std::string> view = names;
+    AddOrSet(*names, 3, "C");
+    RemoveWhere(*names, [](const auto& pair) { return pair.second == "b"; });
+    EXPECT_EQ(ToKeyValueList(*view), Pairs({{3, "C"}, {1, ""}}));
+    EXPECT_TRUE(TryGetValueNotNullOrEmpty(*view, 3));
+    EXPECT_FALSE(TryGetValueNotNullOrEmpty(*view, 1));
+    EXPECT_FALSE(TryGetValueNotNull(OrderedMap<int, Shared<int>>{{1, nullptr}}, 1));
+}
+
+TEST(Utils, SearchesUpFromATransformButFromAComponentsParent) {
+    struct Marker : Component {};
+    TestScene scene;
+    SceneObject& parent = Scene::Create("Parent");
+    const Ref<Marker> outer = parent.Add<Marker>();
+    const Ref<Marker> inner = parent.AddChild("Child").Add<Marker>();
+    const Transform& node = inner->Node();
+    EXPECT_EQ(Utils::FindComponentInThisOrParents<Marker>(node), inner);
+    EXPECT_EQ(Utils::FindComponentInThisOrParents<Marker>(*inner), outer);
+    EXPECT_FALSE(Utils::FindInParents<Marker>(*inner, [](Marker&) { return false; }));
+    EXPECT_EQ(Utils::GetLongNameList({outer, inner}), "/Parent, /Parent/Child");
 }
 
 }  // namespace

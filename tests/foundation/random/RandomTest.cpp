@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/reflect/Conversion.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "foundation/collections/CollectionExtensions.h"
 #include "foundation/random/WeightRandomizedOrderedContainter.h"
 #include "support/CapturedConsole.h"
@@ -66,7 +68,8 @@ TEST(QuexRandom, ShufflesFromTheBackAndAvoidsRepeatsAsFarAsItTries) {
     const auto thorough = Drawing({0});
     EXPECT_EQ(analytics::QuexRandom(thorough).RandomElementNoRepeats(list, 3), 2);
     EXPECT_EQ(thorough->taken, 17);
-    EXPECT_EQ(analytics::QuexRandom(thorough).RandomElementNoRepeats({7, 7}, 7), 7);
+    const int twins[] = {7, 7};
+    EXPECT_EQ(analytics::QuexRandom(thorough).RandomElementNoRepeats(twins, 7), 7);
     EXPECT_EQ(console.CountOf("unable to pick another value"), 1);
     EXPECT_THROW(QuexRandom().RandomElement(std::vector<int>()), ArgumentRangeError);
 }
@@ -91,14 +94,18 @@ TEST(TRandom, KeepsToItsRanges) {
     EXPECT_THAT(triangular, ElementsAre(0, 1, 2));
 }
 
-TEST(Shuffle, OneSeedGivesOneOrder) {
-    const auto shuffled = [](int seed) {
+TEST(Shuffle, OneSeedGivesOneOrderOnEveryDevice) {
+    // Worked out by a separate SplitMix64, whose first number for seed 0 is the published 0xE220A8397B1DCDAF.
+    const std::pair<int, std::vector<int>> cases[] = {
+        {0, {2, 5, 0, 3, 4, 6, 1, 7}},
+        {42, {3, 1, 6, 2, 4, 0, 7, 5}},
+        {-1, {7, 5, 3, 4, 6, 1, 2, 0}},
+    };
+    for (const auto& [seed, order] : cases) {
         std::vector list{0, 1, 2, 3, 4, 5, 6, 7};
         Shuffle(list, seed);
-        return list;
-    };
-    EXPECT_EQ(shuffled(42), shuffled(42));
-    EXPECT_NE(shuffled(42), shuffled(43));
+        EXPECT_EQ(list, order) << seed;
+    }
 }
 
 TEST(Bag, RegeneratesBehindTheEntriesThatStillWait) {
@@ -116,6 +123,11 @@ TEST(Bag, RegeneratesBehindTheEntriesThatStillWait) {
         EXPECT_TRUE(bag.UsedEntries().empty()) << size;
         EXPECT_EQ(bag.GetNext(random), (size - waiting) % size);
     }
+}
+
+TEST(Bag, HandsOutEveryEntryAboutAsOften) {
+    EXPECT_THAT(SemiRandomlyOrderedList<int>::TestUniformity(),
+                testing::Each(testing::AllOf(testing::Gt(2400), testing::Lt(2600))));
 }
 
 TEST(WeightedPick, GivesTheFirstEntryOneExtraChance) {
@@ -146,6 +158,22 @@ TEST(WeightedPick, TheBagFallsBackOnUsedEntriesAndTestsEachObjectOnce) {
     EXPECT_EQ(chunks.PickSemiRandomlyOrdered(random), rare);
     EXPECT_EQ(tests, 2);
     EXPECT_EQ(chunks.PickRandomPrefab(random), rare);
+}
+
+TEST(WeightedPick, LoadsFromContentAndSkipsEmptySlots) {
+    using Entry = WeightedObject<Shared<int>>;
+    WeightRandomizedOrderedContainter<Entry, Shared<int>> chunks;
+    const ValueList slots{Value(), ValueMap{{"_weight", 3}, {"_object", 7}}};
+    FromValue(TypedPointer::To(chunks), ValueMap{{"Name", "Chunks"}, {"_weightedObjects", slots}});
+    EXPECT_FALSE(chunks.IsEmpty());
+    EXPECT_EQ(*chunks.Find([](const Entry& entry) { return entry.Weight() == 3; })->Object(), 7);
+
+    chunks[1] = nullptr;
+    EXPECT_EQ(chunks.ToString(), "[WeightRandomizedContainter: Name=Chunks, Empty=True]");
+    const auto generator = Drawing({0});
+    QuexRandom random(generator);
+    EXPECT_FALSE(chunks.PickRandomPrefab(random));
+    EXPECT_EQ(generator->taken, 1);
 }
 
 }  // namespace
