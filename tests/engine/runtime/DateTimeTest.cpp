@@ -1,8 +1,7 @@
-#include "engine/runtime/time/DateTime.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/runtime/Errors.h"
+#include "engine/runtime/time/DateTime.h"
 #include "engine/runtime/time/RealClock.h"
 #include "engine/runtime/time/Stopwatch.h"
 #include "engine/runtime/time/WallClock.h"
@@ -69,8 +68,9 @@ TEST_F(Dates, AreReadInTheCommonForms) {
     for (const auto& [text, culture, reading, result] : cases) {
         EXPECT_EQ(Written(DateTime::TryParse(text, reading, Culture::Named(culture))), result) << text;
     }
-    for (const char* text : {"", "disabled", "120", "24/12/2019", "2019-02-29", "2019-05-03T", "2019-05-03 24:00", "May May 2019",
-                             "2019-05-03 10:00+15", "2019-05-03 10:00 x", "Sat, 03 May 2019 12:34:56 GMT"}) {
+    for (const char* text :
+         {"", "disabled", "120", "24/12/2019", "2019-02-29", "2019-05-03T", "2019-05-03 24:00", "May May 2019",
+          "2019-05-03 10:00+15", "2019-05-03 10:00 x", "Sat, 03 May 2019 12:34:56 GMT"}) {
         EXPECT_EQ(Written(DateTime::TryParse(text)), "none") << text;
     }
     EXPECT_EQ(DateWithOffset::TryParse("2020-05-01 10:00+2")->ToString(), "05/01/2020 10:00:00 +02:00");

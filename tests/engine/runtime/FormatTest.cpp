@@ -1,5 +1,3 @@
-#include "engine/runtime/text/Format.h"
-
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -8,6 +6,7 @@
 #include "engine/reflect/Enum.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/Random.h"
+#include "engine/runtime/text/Format.h"
 #include "engine/runtime/time/DateTime.h"
 
 namespace engine {

@@ -1,10 +1,9 @@
-#include "engine/runtime/Random.h"
-
 #include <set>
 
 #include <gtest/gtest.h>
 
 #include "engine/runtime/Guid.h"
+#include "engine/runtime/Random.h"
 
 namespace engine {
 namespace {

@@ -1,9 +1,8 @@
-#include "engine/runtime/text/Text.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/text/Encodings.h"
+#include "engine/runtime/text/Text.h"
 #include "engine/runtime/text/Unicode.h"
 
 namespace engine {
