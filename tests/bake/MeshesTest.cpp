@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "bake/meshes/ShapeTree.h"
+#include "bake/preview/ContactSheet.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/Files.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -147,6 +148,12 @@ TEST(Preview, DrawsViewsOfAModelOrASheetOfAFolderWithoutTheGamesTypes) {
         EXPECT_NE(sheet.At(sheet.Height() / 2, sheet.Height() / 2), sheet.At(10, 10)) << "Only the backdrop shows.";
     }
     EXPECT_NE(preview("Models/Absent").status, 0);
+}
+
+TEST(Preview, WidensTheSheetForAFolderOfManyScreens) {
+    const Image sheet = bake::ContactSheet(std::vector(40, Image(6, 960)));
+    EXPECT_EQ(sheet.Width(), 4 + 5 * 10);
+    EXPECT_EQ(sheet.Height(), 4 + 8 * 964);
 }
 
 }  // namespace

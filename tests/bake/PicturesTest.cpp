@@ -56,7 +56,8 @@ TEST_F(BakingPictures, PacksSpritesApartWithTheirBordersAndPadding) {
         "]] end\n"
         "return native.atlas { folder = '_sprites', sprites = sprites }";
     ASSERT_THAT(MistakesOf({{"Atlas.lua", atlasSource},
-                            {"_sprites/deep/frame.svg", Svg("data-border='1 0.5 2 1.5' data-padding='-1'")}}),
+                            {"_sprites/deep/frame.svg",
+                             Svg("old-data-border='9' data-border='1 0.5 2 1.5' data-padding = '-1'")}}),
                 testing::IsEmpty());
     const auto atlas = Resources::Load<SpriteAtlas>("Atlas");
     ASSERT_EQ(atlas->sprites.size(), 41u);
@@ -81,6 +82,7 @@ TEST_F(BakingPictures, NamesWhatIsWrong) {
         {atlasOf("<svg xmlns='http://www.w3.org/2000/svg'/>"), "needs a width and a height"},
         {atlasOf(Svg("data-border='2'")), "must leave a middle"},
         {atlasOf(Svg("data-padding='1 2'")), "one number or four"},
+        {"return native.atlas { sprites = { 'unnamed' } }", "An atlas needs sprites"},
         {"return native.font { file = 'none.otf' }", "There is no file"},
     };
     for (const auto& [source, message] : cases) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "bake/Blame.h"
 #include "bake/Extension.h"
 #include "bake/meshes/Forms.h"
 #include "engine/math/VectorMath.h"
@@ -52,11 +53,7 @@ Shape BuildForm(const Value& measures) {
 Shape BuildGroup(const Value& parts) {
     Shape group;
     for (std::size_t index = 0; index < parts.AsList().size(); ++index) {
-        try {
-            group.Add(BuildShape(parts.AsList()[index]));
-        } catch (const Error& error) {
-            throw FormatError("part " + std::to_string(index + 1) + ": " + error.what());
-        }
+        Blaming("part " + std::to_string(index + 1), [&] { group.Add(BuildShape(parts.AsList()[index])); });
     }
     return group;
 }

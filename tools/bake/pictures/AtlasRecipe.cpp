@@ -13,6 +13,7 @@
 
 #include <fmt/core.h>
 
+#include "bake/Blame.h"
 #include "bake/Extension.h"
 #include "bake/pictures/Svg.h"
 #include "bake/pictures/Textures.h"
@@ -85,7 +86,7 @@ Insets ReadInsets(std::string_view document, std::string_view attribute, float d
     return {pixels[0], pixels[1], pixels[2], pixels[3]};
 }
 
-Picture Draw(const std::string& name, std::string_view document, float density) try {
+Picture Draw(const std::string& name, std::string_view document, float density) {
     Image image = DrawSvg(document, density);
     const Insets border = ReadInsets(document, "data-border", density);
     if (std::min({border.left, border.bottom, border.right, border.top}) < 0 ||
@@ -94,8 +95,6 @@ Picture Draw(const std::string& name, std::string_view document, float density) 
     }
     const Insets padding = ReadInsets(document, "data-padding", density);
     return {{name, 0, 0, image.Width(), image.Height(), border, padding}, std::move(image)};
-} catch (const FormatError& error) {
-    throw FormatError(fmt::format("Sprite '{}': {}", name, error.what()));
 }
 
 /// Sets the pictures out in rows, in their order. Answers the height that they take.
@@ -148,8 +147,12 @@ Value MakeAtlas(Job& job, const Value& table) {
     const auto recipe = ReadAs<AtlasTable>(table);
     std::vector<Picture> pictures;
     for (const auto& [name, document] : CollectDocuments(job, recipe)) {
-        pictures.push_back(Draw(name, document, recipe.density));
+        pictures.push_back(
+            Blaming(fmt::format("Sprite '{}'", name), [&] { return Draw(name, document, recipe.density); }));
         job.Offer("sprite", name);
+    }
+    if (pictures.empty()) {
+        throw FormatError("An atlas needs sprites: a table of them by name, or a folder with SVG files.");
     }
     Image sheet = Pack(pictures);
 

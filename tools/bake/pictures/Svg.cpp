@@ -1,6 +1,7 @@
 #include "bake/pictures/Svg.h"
 
 #include <memory>
+#include <regex>
 
 #include <librsvg/rsvg.h>
 
@@ -100,13 +101,13 @@ Image DrawSvg(std::string_view document, float scale) {
 
 std::string_view SvgAttribute(std::string_view document, std::string_view name) {
     document.remove_prefix(std::min(document.find("<svg"), document.size()));
-    std::string_view tag = document.substr(0, document.find('>'));
-    const std::size_t start = tag.find(std::string(name) + "=");
-    const std::size_t quote = start + name.size() + 1;
-    if (start == tag.npos || quote >= tag.size()) {
+    const std::string_view tag = document.substr(0, document.find('>'));
+    const std::regex attribute(R"(\s)" + std::string(name) + R"(\s*=\s*(['"])([^'"]*)\1)");
+    std::cmatch match;
+    if (!std::regex_search(tag.begin(), tag.end(), match, attribute)) {
         return {};
     }
-    return tag.substr(quote + 1, tag.find(tag[quote], quote + 1) - quote - 1);
+    return {match[2].first, match[2].second};
 }
 
 }  // namespace bake

@@ -1,8 +1,7 @@
 // `zemlin-bake preview`: draws baked resources into a PNG file, for their author to look at.
 
-#include <algorithm>
-
 #include "bake/Extension.h"
+#include "bake/preview/ContactSheet.h"
 #include "bake/preview/Studio.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/Document.h"
@@ -17,9 +16,6 @@ namespace bake {
 namespace {
 
 constexpr std::string_view USAGE = "RESOURCE|FOLDER OUT.png [--on MODEL] [--resources FOLDER]...";
-constexpr int SHEET_COLUMNS = 4;
-constexpr int GUTTER = 4;
-constexpr Color32 PAPER{60, 64, 80, 255};
 
 struct BlankComponent : Component {};
 struct BlankAsset : Asset {};
@@ -59,33 +55,6 @@ Request ReadRequest(std::span<const std::string> arguments) {
         }
     }
     return request;
-}
-
-/// In rows from the top left, each row as tall as its tallest picture.
-Image ContactSheet(const std::vector<Image>& pictures) {
-    struct Place {
-        int left;
-        int top;
-    };
-    std::vector<Place> places;
-    Place next{GUTTER, GUTTER};
-    int width = 0;
-    int height = 0;
-    for (const Image& picture : pictures) {
-        if (!places.empty() && places.size() % SHEET_COLUMNS == 0) {
-            next = {GUTTER, height};
-        }
-        places.push_back(next);
-        next.left += picture.Width() + GUTTER;
-        width = std::max(width, next.left);
-        height = std::max(height, next.top + picture.Height() + GUTTER);
-    }
-
-    Image sheet(width, height, PAPER);
-    for (std::size_t index = 0; index < pictures.size(); ++index) {
-        sheet.Paste(pictures[index], places[index].left, height - places[index].top - pictures[index].Height());
-    }
-    return sheet;
 }
 
 std::vector<Image> TakePictures(const Request& request) {

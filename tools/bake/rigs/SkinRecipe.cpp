@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "bake/Blame.h"
 #include "bake/Extension.h"
 #include "engine/math/VectorMath.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -16,6 +17,7 @@ namespace bake {
 namespace {
 
 constexpr std::size_t LONGEST_CHAIN = std::tuple_size_v<decltype(BoneWeights::bones)>;
+constexpr std::size_t MOST_BONES = 256;  ///< A vertex names its bones in bytes.
 
 struct PartSource {
     static void Describe(TypeBuilder<PartSource>& type) {
@@ -179,9 +181,12 @@ private:
 
 Value MakeSkin(Job& job, const Value& table) {
     const auto source = ReadAs<SkinSource>(table);
+    if (source.parts.empty() || source.joints.size() > MOST_BONES) {
+        throw FormatError(fmt::format("A skin needs parts, and a skeleton of at most {} bones.", MOST_BONES));
+    }
     SkinBuilder builder(job, source);
-    for (const PartSource& part : source.parts) {
-        builder.Add(part);
+    for (std::size_t index = 0; index < source.parts.size(); ++index) {
+        Blaming(fmt::format("Skin part {}", index + 1), [&] { builder.Add(source.parts[index]); });
     }
     return builder.Finish();
 }

@@ -5,11 +5,11 @@
 
 #include <fmt/core.h>
 
+#include "bake/Blame.h"
 #include "bake/Extension.h"
 #include "bake/sound/Band.h"
 #include "engine/reflect/Marks.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/runtime/Errors.h"
 
 namespace bake {
 namespace {
@@ -90,12 +90,10 @@ std::vector<Stroke> Arrange(const Piece& piece, Band& band) {
     std::vector<Stroke> strokes;
     for (int channel = 0; channel < std::ssize(piece.tracks); ++channel) {
         const Track& track = piece.tracks[channel];
-        try {
+        Blaming(fmt::format("Track {}", channel + 1), [&] {
             Check(track, piece);
             band.Take(channel, track);
-        } catch (const FormatError& error) {
-            throw FormatError(fmt::format("Track {}: {}", channel + 1, error.what()));
-        }
+        });
         for (const Note& note : track.notes) {
             strokes.push_back({SamplesIn(piece.SecondsAt(note.beat)), note.force, channel, note.key});
             strokes.push_back({SamplesIn(piece.SecondsAt(note.beat + note.beats)), 0, channel, note.key});

@@ -2,11 +2,11 @@
 
 #include <fmt/core.h>
 
+#include "bake/Blame.h"
 #include "bake/Extension.h"
 #include "bake/sound/Layer.h"
 #include "bake/sound/Space.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/runtime/Errors.h"
 
 namespace bake {
 namespace {
@@ -33,12 +33,9 @@ Signal MixLayers(const Effect& effect) {
     Signal signal;
     RandomStream seeds(effect.seed);
     for (std::size_t index = 0; index < effect.layers.size(); ++index) {
-        try {
-            const Signal part = effect.layers[index].Render(seeds.Bits());
-            MixInto(signal, part, SamplesIn(effect.layers[index].at));
-        } catch (const FormatError& error) {
-            throw FormatError(fmt::format("Layer {}: {}", index + 1, error.what()));
-        }
+        const Layer& layer = effect.layers[index];
+        const Signal part = Blaming(fmt::format("Layer {}", index + 1), [&] { return layer.Render(seeds.Bits()); });
+        MixInto(signal, part, SamplesIn(layer.at));
     }
     return signal;
 }
