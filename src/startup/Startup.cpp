@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "data/globals/Globals.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneLoad.h"
 #include "engine/platform/Configuration.h"
@@ -98,6 +99,7 @@ void Startup::Prepare() const {
         throw FileNotFoundError(fmt::format("The resources are missing: there is no scene '{}' in '{}'.", firstScene,
                                             Text::Join(Resources::SearchFolders(), "' or '")));
     }
+    Globals::InstallHooks();
     ChooseBackend(backend);
     Folders::ClaimData(dataFolder.empty() ? Folders::DefaultData(DATA_FOLDER_NAME) : dataFolder);
     SetLocale(locale.empty() ? DesktopLocale() : locale);
