@@ -12,7 +12,8 @@ void InstantiatePrefabComponent::Describe(TypeBuilder<InstantiatePrefabComponent
         .Field("_parent", &InstantiatePrefabComponent::_parent)
         .Field("_prefab", &InstantiatePrefabComponent::_prefab)
         .Field("_prefabLocalPosition", &InstantiatePrefabComponent::_prefabLocalPosition)
-        .Field("_willInstantiateOnCreate", &InstantiatePrefabComponent::_willInstantiateOnCreate);
+        .Field("_willInstantiateOnCreate", &InstantiatePrefabComponent::_willInstantiateOnCreate)
+        .Field("_prefabInstance", &InstantiatePrefabComponent::_prefabInstance);
 }
 
 Ref<SceneObject> InstantiatePrefabComponent::InstantiatePrefab() {

@@ -13,19 +13,27 @@ void ResetValuesOnDisable::Describe(TypeBuilder<ResetValuesOnDisable>& type) {
         .Field("_rotationSpaceType", &ResetValuesOnDisable::_rotationSpaceType);
 }
 
+void ResetValuesOnDisable::CreateValueResetters() {
+    _valueResetters.clear();
+    _valueResetters.push_back(std::make_unique<PositionValueResetter>(_positionSpaceType));
+    _valueResetters.push_back(std::make_unique<RotationValueResetter>(_rotationSpaceType));
+}
+
 void ResetValuesOnDisable::InitValueResetters() {
-    _start = {_positionSpaceType == SpaceType::World ? Node().Position() : Node().LocalPosition(),
-              _rotationSpaceType == SpaceType::World ? Node().Rotation() : Node().LocalRotation()};
+    for (const auto& resetter : _valueResetters) {
+        resetter->Init(Node());
+    }
 }
 
 void ResetValuesOnDisable::ResetValues() {
-    if (!_start) {
-        return;
+    for (const auto& resetter : _valueResetters) {
+        resetter->ResetValues(Node());
     }
-    _positionSpaceType == SpaceType::World ? Node().SetPosition(_start->position)
-                                           : Node().SetLocalPosition(_start->position);
-    _rotationSpaceType == SpaceType::World ? Node().SetRotation(_start->rotation)
-                                           : Node().SetLocalRotation(_start->rotation);
+}
+
+void ResetValuesOnDisable::WhenStarted() {
+    CreateValueResetters();
+    InitValueResetters();
 }
 
 }  // namespace zemlin

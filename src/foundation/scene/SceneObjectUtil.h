@@ -115,6 +115,20 @@ public:
             }
         }
     }
+    // The same three, from a component's object.
+    static std::vector<Ref<Component>> GetComponentsInChildrenBFS(const Component& sibling, const Type& type,
+                                                                  BreadthFirstScope scope = {}) {
+        return GetComponentsInChildrenBFS(sibling.Owner(), type, scope);
+    }
+    template <class T>
+    static std::vector<Ref<T>> GetComponentsInChildrenBFS(const Component& sibling, BreadthFirstScope scope = {}) {
+        return GetComponentsInChildrenBFS<T>(sibling.Owner(), scope);
+    }
+    template <class T>
+    static void GetComponentsInChildrenBFS(const Component& sibling, std::vector<Ref<T>>& result,
+                                           BreadthFirstScope scope = {}) {
+        GetComponentsInChildrenBFS(sibling.Owner(), result, scope);
+    }
 
 private:
     static std::vector<Component*> AllBreadthFirst(const SceneObject& object, BreadthFirstScope scope);
@@ -128,6 +142,8 @@ void KillChildren(const Transform& parent);
 Ref<SceneObject> Duplicate(SceneObject& object);
 /// An object on `layerToSkip` keeps it, but those below it do not.
 void SetLayerRecursively(SceneObject& object, int layer, int layerToSkip = -1);
+/// Refreshes an object in an editor; nothing while the game runs.
+inline void Blink(SceneObject& /*object*/) {}
 
 template <class T, class ObjectOrComponent>
 Ref<T> GetOrAdd(ObjectOrComponent& target) {

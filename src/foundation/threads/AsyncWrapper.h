@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <exception>
 
 #include "engine/platform/Threads.h"
@@ -16,36 +17,38 @@ public:
 
     /// The callback runs on that thread too, after the action.
     void BeginInvoke(Args... arguments, Callback<> callback = nullptr) {
-        _thread = Threads::Start("async", Unowned([method = _method, error = _error, arguments..., callback] {
-                                     try {
-                                         method(arguments...);
-                                     } catch (...) {
-                                         *error = std::current_exception();
-                                     }
-                                     isInCallback = true;
-                                     callback();
-                                 }));
+        _outcome->isPending = true;
+        Threads::Start("async", Unowned([method = _method, outcome = _outcome, arguments..., callback] {
+                           try {
+                               method(arguments...);
+                           } catch (...) {
+                               outcome->error = std::current_exception();
+                           }
+                           outcome->isPending = false;
+                           outcome->isPending.notify_all();
+                           callback();
+                       }));
     }
 
-    /// Waits for the action, unless called from its callback, and throws `Error` if there is one.
+    /// Waits for the action, though not for its callback, and throws `Error` if there is one.
     void EndInvoke() const {
-        if (!isInCallback) {
-            _thread.Wait();
-        }
+        _outcome->isPending.wait(true);
         if (Error()) {
             std::rethrow_exception(Error());
         }
     }
 
-    /// Of the last run that failed.
-    std::exception_ptr Error() const { return *_error; }
+    /// Of the last run that failed. Not while an action is running.
+    std::exception_ptr Error() const { return _outcome->error; }
 
 private:
-    static inline thread_local bool isInCallback = false;
+    struct Outcome {
+        std::atomic<bool> isPending = false;
+        std::exception_ptr error;
+    };
 
     Callback<Args...> _method;
-    Shared<std::exception_ptr> _error = MakeShared<std::exception_ptr>();
-    ThreadHandle _thread;
+    Shared<Outcome> _outcome = MakeShared<Outcome>();
 };
 
 template <class T>

@@ -13,6 +13,13 @@ class Depository {
 public:
     /// The context says whose it is. An empty deposit is not stored, and gets ticket 0.
     static int CheckIn(std::any deposit, std::string context);
+    /// A delegate, a `Ref` or a `Shared` that tests false is empty too.
+    template <class T>
+        requires std::is_class_v<T> && std::is_constructible_v<bool, T>
+    static int CheckIn(T deposit, std::string context) {
+        return deposit ? CheckIn(std::any(std::move(deposit)), std::move(context)) : 0;
+    }
+
     /// Empty for a ticket that is not in the store.
     static std::any CheckOut(int ticket);
 

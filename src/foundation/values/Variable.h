@@ -16,7 +16,8 @@ public:
 
     const T& Value() const { return _value; }
     void SetValue(T value) {
-        if (std::exchange(_value, std::move(value)) != _value) {
+        const T previous = std::exchange(_value, std::move(value));
+        if (previous != _value) {
             NotifyOnChange();
         }
     }

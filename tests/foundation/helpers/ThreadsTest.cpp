@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "engine/runtime/Errors.h"
@@ -52,12 +54,14 @@ TEST(ThreadPooling, VisitsEachIndexOnceInEitherDirection) {
 
 TEST(Depository, GivesEachDepositBackOnce) {
     EXPECT_EQ(Depository::CheckIn({}, "popups"), 0);
+    EXPECT_EQ(Depository::CheckIn(Callback<int>(), "popups"), 0);
     const int kept = Depository::CheckIn(11, "popups");
     const int dropped = Depository::CheckIn(22, "scores");
     EXPECT_EQ(kept, 1);
     EXPECT_THAT(Depository::RemoveByContext("scores"), testing::ElementsAre(testing::Key(dropped)));
     EXPECT_EQ(Depository::CheckOut<int>(kept), 11);
     EXPECT_FALSE(Depository::CheckOut(kept).has_value());
+    EXPECT_TRUE(Depository::CheckOut<Callback<int>>(Depository::CheckIn(Callback<int>([](int) {}), "popups")));
 }
 
 TEST(AsyncWrapper, HandsTheExceptionToWhoeverWaits) {
@@ -66,6 +70,26 @@ TEST(AsyncWrapper, HandsTheExceptionToWhoeverWaits) {
     EXPECT_NO_THROW(wrapper.EndInvoke());
     wrapper.BeginInvoke(-1);
     EXPECT_THROW(wrapper.EndInvoke(), FormatError);
+}
+
+TEST(AsyncWrapper, WaitsForTheActionButNotForItsCallback) {
+    std::atomic<bool> isSlowDone = false;
+    AsyncWrapper<int> slow(Unowned([&](int milliseconds) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        isSlowDone = true;
+    }));
+    AsyncWrapper<int> quick([](int) {});
+    std::atomic<bool> hasEnded = false;
+    slow.BeginInvoke(50);
+    quick.BeginInvoke(0, Unowned([&] {
+                          slow.EndInvoke();
+                          EXPECT_TRUE(isSlowDone);
+                          hasEnded.wait(false);
+                      }));
+    quick.EndInvoke();
+    hasEnded = true;
+    hasEnded.notify_all();
+    Threads::JoinAll();
 }
 
 }  // namespace
