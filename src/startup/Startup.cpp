@@ -15,6 +15,8 @@
 #include "engine/render/Display.h"
 #include "engine/runtime/text/Culture.h"
 #include "engine/runtime/text/Text.h"
+#include "net/device/DeviceHooks.h"
+#include "standin/device/DeviceStandIn.h"
 
 namespace zemlin {
 
@@ -103,7 +105,10 @@ void Startup::Prepare() const {
     ChooseBackend(backend);
     Folders::ClaimData(dataFolder.empty() ? Folders::DefaultData(DATA_FOLDER_NAME) : dataFolder);
     SetLocale(locale.empty() ? DesktopLocale() : locale);
-    // TODO(standin): install the device and the backend.
+    SystemFacts::Current().applicationVersion = ZEMLIN_VERSION;
+    DeviceStandIn::Install();
+    InstallDeviceHooks();
+    // TODO(standin): install the backend.
 }
 
 void Startup::OpenFirstScene() const {
