@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "engine/runtime/Shared.h"
+#include "foundation/UsingEngine.h"
+
+namespace zemlin {
+
+class ITournament;
+
+/// The tournament client.
+// TODO(tournaments): refreshing and scores
+class IManager {
+public:
+    virtual ~IManager() = default;
+
+    /// The player's choice. Without one, the device's country becomes it.
+    virtual std::string country() = 0;
+    /// None until one has been fetched.
+    virtual Shared<ITournament> tournament() const = 0;
+};
+
+}  // namespace zemlin
