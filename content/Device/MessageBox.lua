@@ -15,7 +15,7 @@ end
 local buttons = { button(0), button(1), button(2) }
 local title = ui.label "Title" { fontSize = 19, markup = false, size = { WIDTH - 2 * MARGIN, 26 }, pin = "TopLeft",
   at = { MARGIN, -MARGIN } }
-local message = ui.label "Message" { color = palette.storm, markup = false, overflow = "ResizeHeight",
+local message = ui.label "Message" { color = palette.storm, markup = false, overflow = "ResizeHeight", maxLines = 14,
   size = { WIDTH - 2 * MARGIN, 20 }, pin = "TopLeft", at = { MARGIN, -MARGIN - 34 } }
 local frame = ui.rounded "Frame" { radius = 10, color = palette.white, size = { WIDTH, 200 }, title, message, buttons }
 
