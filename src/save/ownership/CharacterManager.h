@@ -1,0 +1,14 @@
+#pragma once
+
+#include "data/catalogues/CharacterId.h"
+
+namespace zemlin {
+
+/// Which characters and outfits the player has.
+class CharacterManager {
+public:
+    static bool IsCharacterOwned(CharacterId character);
+    static bool IsOutfitUnlocked(CharacterId character, int outfitIndex);
+};
+
+}  // namespace zemlin
