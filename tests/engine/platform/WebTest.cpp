@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "LoopbackServer.h"
 #include "engine/platform/Console.h"
 #include "engine/platform/Threads.h"
 #include "engine/platform/web/Web.h"
@@ -10,6 +9,7 @@
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/time/RealClock.h"
 #include "support/TestScene.h"
+#include "support/web/LoopbackServer.h"
 
 namespace engine {
 namespace {

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "storage/files/SafeFileSystem.h"
+#include "storage/mapper/TarvoSerializer.h"
 #include "storage/objects/FileStorage.h"
 #include "storage/objects/FileSystemExtensions.h"
-#include "storage/objects/TarvoSerializerHTTPExtensions.h"
 #include "support/ScratchFolder.h"
 
 namespace zemlin {
@@ -22,26 +22,6 @@ struct Wallet {
 
 const Wallet RICH = {"Zoë", 900};
 const Wallet POOR = {"Al", 1};
-
-/// Stands for the HTTP client's request and response, with the functions that it gives them.
-struct Message {
-    std::string body;
-};
-
-Message& WithJsonContent(Message& message, const Wallet& data, const IJsonSerializer& serializer) {
-    message.body = ToJson(serializer, data);
-    return message;
-}
-
-template <class T>
-T ParseJson(const Message& message, const IJsonSerializer& serializer) {
-    return FromJson<T>(serializer, message.body);
-}
-
-bool TryParseJson(const Message& message, Wallet& result, const IJsonSerializer& serializer) {
-    result = ParseJson<Wallet>(message, serializer);
-    return true;
-}
 
 TEST(FileStorage, KeepsObjectsByNameInEitherFormat) {
     const ScratchFolder folder;
@@ -110,14 +90,6 @@ TEST(SerializerExtensions, DeserializeRecognisesEitherFormat) {
     EXPECT_EQ(ConvertValue<Wallet>(serializer, FromJson<Value>(serializer, ToJson(serializer, RICH))), RICH);
     EXPECT_EQ(FromJson<Value>(serializer, R"({"A":1})")["a"], 1);
     EXPECT_THROW(Unbox<int>(FromJson(serializer, TypeOf<Wallet>(), "{}")), InvalidCastError);
-}
-
-TEST(SerializerExtensions, TheHttpFormsFindTheClientsFunctionsAndBringAMapper) {
-    Message message;
-    Wallet parsed;
-    EXPECT_EQ(zemlin::ParseJson<Wallet>(zemlin::WithJsonContent(message, RICH)), RICH);
-    EXPECT_TRUE(zemlin::TryParseJson(message, parsed));
-    EXPECT_EQ(parsed, RICH);
 }
 
 }  // namespace

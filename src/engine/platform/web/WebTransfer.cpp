@@ -53,14 +53,18 @@ const WebReply& WebTransfer::Reply() const {
 
 const WebReply& WebTransfer::Wait() const {
     while (!IsDone()) {
-        // Only the main thread may move a stepped clock.
-        if (Threads::IsMain()) {
-            RealClock::Pass(WAIT_STEP);
-        } else {
-            std::this_thread::sleep_for(std::chrono::duration<double>(WAIT_STEP));
-        }
+        WaitAMoment();
     }
     return Reply();
+}
+
+void WebTransfer::WaitAMoment() {
+    // Only the main thread may move a stepped clock.
+    if (Threads::IsMain()) {
+        RealClock::Pass(WAIT_STEP);
+    } else {
+        std::this_thread::sleep_for(std::chrono::duration<double>(WAIT_STEP));
+    }
 }
 
 void WebTransfer::Abort() {

@@ -32,6 +32,8 @@ public:
     const WebReply& Reply() const;
     /// Blocks until it is done.
     const WebReply& Wait() const;
+    /// One turn of that wait, for a caller with more to check between turns.
+    static void WaitAMoment();
 
     /// Makes it done at once, as a failure, unless it is done already.
     void Abort();

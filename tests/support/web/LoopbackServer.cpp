@@ -1,4 +1,4 @@
-#include "LoopbackServer.h"
+#include "support/web/LoopbackServer.h"
 
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>

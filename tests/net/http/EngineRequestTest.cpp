@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+
+#include "engine/platform/codecs/Deflate.h"
+#include "engine/platform/web/Web.h"
+#include "engine/runtime/time/RealClock.h"
+#include "net/http/RequestExtensions.h"
+#include "net/http/message/ResponseExtensions.h"
+#include "net/http/request/Hosts.h"
+#include "support/TestScene.h"
+#include "support/web/LoopbackServer.h"
+#include "support/web/RawServer.h"
+
+namespace zemlin {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+Shared<IRequest> Fetched(Shared<IRequest> request) {
+    request->FetchResponse();
+    return request;
+}
+
+TEST(EngineRequest, SpeaksTlsOnlyToATrustedServer) {
+    const LoopbackServer server(
+        [](const httplib::Request& request, httplib::Response& reply) {
+            reply.status = 201;
+            reply.set_content(request.method + ' ' + request.body, "text/plain");
+        },
+        "127.0.0.1");
+    const auto refused = Fetched(WithIgnoreCertificateErrors(HTTPFactory::CreateGet(server.Url()), true));
+    EXPECT_THAT(refused->statusMessage(), AllOf(StartsWith("Error, HTTPException: "), HasSubstr("certificate")));
+
+    Web::Serve("a.test", [](const WebRequest&) { return WebReply(); });
+    Web::ForwardServedHosts(server.Url(), server.CertificateFile());
+    const auto trusted = Fetched(WithContent(HTTPFactory::CreatePut("https://a.test/"), "hello"));
+    ASSERT_TRUE(trusted->isSuccessful()) << trusted->statusMessage();
+    EXPECT_EQ(trusted->statusMessage(), "201: Created");
+    EXPECT_EQ(AsString(*trusted->response()), "PUT hello");
+}
+
+TEST(EngineRequest, EndsInAStateWhateverTheServerDoes) {
+    const struct {
+        RawServer::Reply reply;
+        const char* status;
+        bool pausesHost;
+    } cases[] = {
+        {{"HTTP/1.1 503 Busy\r\nContent-Length: 0\r\nRetry-After: 9\r\n\r\n"}, "503: Service Unavailable", false},
+        {{"HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\ncut"}, "Error, HTTPException: ", true},
+        {{"\x01\xFF garbage\r\n\r\n"}, "Error, HTTPException: ", true},
+        {{"HTTP/1.1 600 Odd\r\nContent-Length: 0\r\n\r\n"}, "Error, HTTPException: Unknown error", true},
+        {{""}, "Error, HTTPException: ", true},
+        {{"HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\nstall", true}, "TimedOut", true},
+    };
+    TestScene scene;
+    for (const auto& [reply, status, pausesHost] : cases) {
+        for (const bool blocks : {true, false}) {
+            const RawServer server({reply});
+            const auto request = WithTimeout(HTTPFactory::CreateGet(server.Url()), reply.staysOpen ? 0.2f : 30);
+            WithMinBackOffTime(WithMaxBackOffTime(request, 60), 60);
+            blocks ? request->FetchResponse() : request->FetchResponseAsync();
+            ASSERT_TRUE(scene.RunUntil([&] { return request->isFinished(); }, 60s));
+            EXPECT_THAT(request->statusMessage(), StartsWith(status)) << reply.bytes;
+            EXPECT_FALSE(request->isSuccessful());
+            EXPECT_EQ(Hosts::GetBackOffSeconds("127.0.0.1") > 0, pausesHost) << reply.bytes;
+            Hosts::DontBackOff("127.0.0.1");
+        }
+    }
+}
+
+TEST(EngineRequest, InflatesABodyExactlyOnce) {
+    // The content is a gzip file itself, so a second pass would show.
+    const Bytes content = Deflate(AsBytes("text"), DeflateFormat::Gzip);
+    const std::string packed(AsText(Deflate(content, DeflateFormat::Gzip)));
+    const RawServer server(
+        {{Format("HTTP/1.1 200 OK\r\nContent-Encoding: GZIP\r\nContent-Length: {0}\r\n\r\n", packed.size()) + packed}});
+    for (const bool engineInflates : {true, false}) {
+        const auto request = WithHeader(HTTPFactory::CreateGet(server.Url()), "Empty", "");
+        EXPECT_EQ(Fetched(WithAcceptGzip(request, engineInflates))->response()->bytes(), content);
+        EXPECT_EQ(Text::Contains(server.Requests().back(), "Accept-Encoding: gzip\r\n"), engineInflates);
+        EXPECT_THAT(server.Requests().back(), Not(HasSubstr("Empty")));
+    }
+}
+
+TEST(EngineRequest, CanBeCanceledAndSentAgain) {
+    TestScene scene;
+    Web::Serve("a.test", [](const WebRequest& sent) { return WebReply{.code = 200, .body = *sent.body}; });
+    Web::SetDelay("a.test", 1);
+    const auto request = WithMaxBackOffTime(HTTPFactory::CreatePost("http://a.test"), 60);
+
+    WithContent(request, "first")->FetchResponseAsync();
+    EXPECT_THROW(request->FetchResponse(), InvalidOperationError);
+    request->SetState(RequestState::Canceled);
+    scene.Run(2s);
+    EXPECT_EQ(request->statusMessage(), "Canceled");
+    EXPECT_EQ(Hosts::GetBackOffSeconds("a.test"), 0);
+
+    request->FetchResponseAsync();
+    scene.Run(0.5s);
+    request->SetState(RequestState::Canceled);
+    WithContent(request, "second")->FetchResponseAsync();
+    scene.Run(2s);
+    ASSERT_TRUE(request->isSuccessful()) << request->statusMessage();
+    EXPECT_EQ(AsString(*request->response()), "second");
+}
+
+TEST(BackOff, DoublesUpToTheMaximumAndRefusesRequestsMeanwhile) {
+    TestScene scene;
+    Web::Serve("a.test", [](const WebRequest&) { return WebReply{.code = 200}; });
+    Web::SetReachability(Reachability::None);
+    Fetched(HTTPFactory::CreateGet("http://a.test"));
+    EXPECT_EQ(Hosts::GetBackOffSeconds("a.test"), 0);
+
+    const auto request = WithMaxBackOffTime(HTTPFactory::CreateGet("http://a.test"), 10);
+    for (const double pause : {1, 2, 4, 8, 10}) {
+        Fetched(request);
+        EXPECT_THAT(Fetched(request)->statusMessage(),
+                    StartsWith("Error, HTTPBackOffException: a.test is busy, cannot make request at this time"));
+        EXPECT_THAT(Fetched(HTTPFactory::CreateGet("https://a.test:8"))->statusMessage(), HasSubstr("is busy"));
+        EXPECT_THAT(Fetched(HTTPFactory::CreateGet("http://b.test"))->statusMessage(), Not(HasSubstr("is busy")));
+        EXPECT_NEAR(Hosts::GetBackOffSeconds("a.test"), pause, 0.1);
+        RealClock::Pass(pause);
+    }
+
+    Web::SetReachability(Reachability::Carrier);
+    EXPECT_EQ(Fetched(request)->statusMessage(), "200: OK");
+    Web::SetReachability(Reachability::None);
+    Fetched(request);
+    EXPECT_NEAR(Hosts::GetBackOffSeconds("a.test"), 10, 0.1) << "A success does not shorten the next pause.";
+}
+
+}  // namespace
+}  // namespace zemlin
