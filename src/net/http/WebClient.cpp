@@ -8,6 +8,7 @@
 #include "engine/runtime/time/RealClock.h"
 #include "engine/runtime/time/WallClock.h"
 #include "foundation/frames/CoroutineUtil.h"
+#include "net/http/sockets/Connection.h"
 #include "storage/logging/QuexDebug.h"
 
 namespace zemlin {
@@ -102,6 +103,18 @@ void WebClient::PrepareRequest(IRequest& request) {
         const std::string now = DateWithOffset(WallClock::Local()).ToString("yyyy-MM-dd'T'HH:mm:sszzz");
         request.headers().Set(TARVO_DEVICE_TIME_HEADER, '"' + now + '"');
     }
+}
+
+void WebClient::CloseExpiredIdleConnections() {
+    Connection::CloseExpiredIdleConnections();
+}
+
+void WebClient::CloseIdleConnectionsToHost(const std::string& host) {
+    Connection::CloseIdleConnectionsToHost(host);
+}
+
+void WebClient::CloseIdleConnections() {
+    Connection::CloseIdleConnections();
 }
 
 void WebClient::LogIfFailed(const std::string& sender, const IRequest& request) {

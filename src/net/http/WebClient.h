@@ -92,6 +92,11 @@ public:
     /// Adds the transport's headers, and brings the device's time up to date if the request carries it.
     static void PrepareRequest(IRequest& request);
 
+    // Of the socket transport.
+    static void CloseExpiredIdleConnections();
+    static void CloseIdleConnectionsToHost(const std::string& host);
+    static void CloseIdleConnections();
+
     // The cache: WebClientCache.cpp.
 
     /// The folder. Throws if the device has no place for it.

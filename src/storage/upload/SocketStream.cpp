@@ -1,16 +1,20 @@
 #include "storage/upload/SocketStream.h"
 
 #include <cerrno>
+#include <cmath>
 #include <memory>
 #include <system_error>
 #include <utility>
 
 #include <netdb.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace zemlin {
 namespace {
+
+constexpr long MICROSECONDS_PER_SECOND = 1'000'000;
 
 [[noreturn]] void ThrowSocketError(int code) {
     const bool timedOut = code == EAGAIN || code == EINPROGRESS;
@@ -42,7 +46,7 @@ auto Resolve(const std::string& host, int port) {
 
 }  // namespace
 
-SocketStream::SocketStream(const std::string& host, int port, int timeoutSeconds) {
+SocketStream::SocketStream(const std::string& host, int port, double timeoutSeconds) {
     const auto address = Resolve(host, port);
     _socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (_socket < 0) {
@@ -56,11 +60,17 @@ SocketStream::SocketStream(const std::string& host, int port, int timeoutSeconds
     }
 }
 
-void SocketStream::SetTimeout(int seconds) const {
-    const timeval limit{.tv_sec = seconds};
+void SocketStream::SetTimeout(double seconds) const {
+    const long microseconds = std::lround(seconds * MICROSECONDS_PER_SECOND);
+    const timeval limit{microseconds / MICROSECONDS_PER_SECOND, microseconds % MICROSECONDS_PER_SECOND};
     for (const int option : {SO_RCVTIMEO, SO_SNDTIMEO}) {
         setsockopt(_socket, SOL_SOCKET, option, &limit, sizeof(limit));
     }
+}
+
+bool SocketStream::WaitForData(int milliseconds) const {
+    pollfd watched{.fd = _socket, .events = POLLIN};
+    return Transfer([&] { return poll(&watched, 1, milliseconds); }) > 0;
 }
 
 std::size_t SocketStream::Read(std::span<std::uint8_t> buffer) {

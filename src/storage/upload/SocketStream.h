@@ -15,10 +15,12 @@ struct SocketError : IoError {
 class SocketStream final : public Stream {
 public:
     /// Connects to the host's first address. The time-out holds for that, and for each read and write; 0 is none.
-    SocketStream(const std::string& host, int port, int timeoutSeconds);
+    SocketStream(const std::string& host, int port, double timeoutSeconds);
     ~SocketStream() override { Dispose(); }
 
-    void SetTimeout(int seconds) const;
+    void SetTimeout(double seconds) const;
+    /// Whether a read would no longer block, within that time.
+    bool WaitForData(int milliseconds) const;
 
     bool CanRead() const override { return _socket >= 0; }
     bool CanWrite() const override { return _socket >= 0; }
