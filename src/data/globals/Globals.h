@@ -51,7 +51,16 @@ public:
     /// Shared with the server, for the checksums of the daily word.
     static constexpr ConfigValue DAILY_QUEST_SECRET{"game.dailyQuestSecret",
                                                     "w7Kq2mZr9TfB4xHc6NvL1sYd8GpJ3aUe5RkX0iQo7C"};
+    /// Shared with the server, for the checksums of the settings and of the social forms.
+    static constexpr ConfigValue SERVER_SALT{"game.salt", "k3v9x1qz7m4c8b2n6t0r5w3y9h1j7d4f8g2s6l0p5a3e9u1o"};
     static constexpr ConfigValue URL_FOR_FACEBOOK_POST{"social.postLink", "https://get.zemlin.example/trekkers"};
+
+    static constexpr ConfigValue DEFAULT_PRIVACY_POLICY_URL{"links.privacy", "https://zemlin.example/privacy"};
+    static constexpr ConfigValue DEFAULT_CONTACT_SUPPORT_URL{"links.support", "https://zemlin.example/support"};
+    static constexpr ConfigValue DEFAULT_CONTACT_SUPPORT_SHORT_URL{"links.supportShort", "zemlin.example/support"};
+    static constexpr std::string_view ONLINESETTINGS_PRIVACY_POLICY_KEY = "privacy_policy_url";
+    static constexpr std::string_view ONLINESETTINGS_CONTACT_SUPPORT_URL_KEY = "contact_support_url";
+    static constexpr std::string_view ONLINESETTINGS_CONTACT_SUPPORT_SHORT_URL_KEY = "contact_support_short_url";
 
     static constexpr std::string_view ONLINESETTINGS_SET = "";
     static constexpr ConfigValue OVERRIDEN_ONLINE_SETTINGS_BASE_URL{"debug.settingsUrl", "http://settings.zemlin.test"};
@@ -67,6 +76,12 @@ public:
     /// The app's pages in the store of this platform.
     static std::string RatingURL();
     static std::string AppStoreURL();
+
+    // The online settings can replace these, but only with a web address that is safe to put in a label's markup.
+    static std::string GetPrivacyPolicyUrl();
+    static std::string GetContactSupportUrl();
+    /// Only for showing: it has no scheme.
+    static std::string GetContactSupportShortUrl();
 
     /// That many empty slots, for laying out lists of friends.
     static std::vector<Shared<Friend>> GetDebugFriends(int count);

@@ -1,12 +1,11 @@
 #include "foundation/frames/CoroutineUtil.h"
 
 #include "engine/scene/Scene.h"
+#include "foundation/frames/NewComponent.h"
 
 namespace zemlin {
 
 namespace {
-
-class NewComponent : public Component {};
 
 constinit Ref<Component> coroutineRunner;
 
