@@ -7,4 +7,9 @@ void Flurry::LogEventWithAParameter(const std::string& /*eventName*/, const std:
     // TODO(analytics): send the event unless muted
 }
 
+void Flurry::LogEventWithSeveralParameters(const std::string& /*eventName*/,
+                                           const OrderedMap<std::string, std::string>& /*parameters*/) {
+    // TODO(analytics): send the event
+}
+
 }  // namespace zemlin

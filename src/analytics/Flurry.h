@@ -2,12 +2,17 @@
 
 #include <string>
 
+#include "engine/runtime/OrderedMap.h"
+#include "foundation/UsingEngine.h"
+
 namespace zemlin {
 
 /// The game's events for the Flurry analytics service.
 class Flurry {
 public:
     static void LogEventWithAParameter(const std::string& eventName, const std::string& key, const std::string& value);
+    static void LogEventWithSeveralParameters(const std::string& eventName,
+                                              const OrderedMap<std::string, std::string>& parameters);
 };
 
 }  // namespace zemlin

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "foundation/UsingEngine.h"
+#include "powerups/hoverboard/BoardAbility.h"
 
 namespace zemlin {
 
@@ -9,6 +10,8 @@ namespace zemlin {
 // TODO(powerups): derive from CharacterModifier and ride
 class Hoverboard : public Component {
 public:
+    using BoardAbility = zemlin::BoardAbility;
+
     /// None until the run's scene is loaded.
     static Ref<Hoverboard> Instance();
 

@@ -1,10 +1,16 @@
 #include "save/facades/DebugSave.h"
 
+#include "save/store/SaveGame.h"
+#include "save/store/SaveManager.h"
+
 namespace zemlin {
 
-int DebugSave::overridePerformanceLevel() {
-    // TODO(save): read it from the debug record
-    return -1;
+SaveDataStrings DebugSave::debug_saveData() {
+    return SaveManager::ActiveSaveGame().debug_dataSerialized();
+}
+
+void DebugSave::SetDebug_saveData(const SaveDataStrings& value) {
+    SaveManager::ActiveSaveGame().SetDebug_dataSerialized(value);
 }
 
 }  // namespace zemlin

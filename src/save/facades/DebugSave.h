@@ -1,12 +1,26 @@
 #pragma once
 
+#include "save/facades/DataManager.h"
+
 namespace zemlin {
 
-/// The part of the save that only debug builds use.
-class DebugSave {
+struct SaveDataStrings;
+
+/// Developer switches. Outside debug builds a change lasts only until the game ends.
+class DebugSave : DataManager {
 public:
-    /// A `DeviceInfo::PerformanceLevel`, or -1 for the device's own.
-    static int overridePerformanceLevel();
+    static int overridePerformanceLevel() { return localDebug().overridePerformanceLevel; }
+    static void SetOverridePerformanceLevel(int value) { localDebug().overridePerformanceLevel = value; }
+
+    static bool disableAdSystem() { return localDebug().disableAdSystem; }
+    static void SetDisableAdSystem(bool value) { localDebug().disableAdSystem = value; }
+
+    static bool useLocalTimeInsteadOfServerTime() { return localDebug().useLocalTimeInsteadOfServerTime; }
+    static void SetUseLocalTimeInsteadOfServerTime(bool value) { localDebug().useLocalTimeInsteadOfServerTime = value; }
+
+    /// All three records as JSON. An empty text leaves its record as it is.
+    static SaveDataStrings debug_saveData();
+    static void SetDebug_saveData(const SaveDataStrings& value);
 };
 
 }  // namespace zemlin

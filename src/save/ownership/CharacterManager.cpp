@@ -12,4 +12,13 @@ bool CharacterManager::IsOutfitUnlocked(CharacterId /*character*/, int outfitInd
     return outfitIndex == 0;
 }
 
+int CharacterManager::GetOutfitIndex(CharacterId /*character*/) {
+    // TODO(save): answer the selected outfit
+    return 0;
+}
+
+void CharacterManager::SetOutfitSelectionIndex(CharacterId /*character*/, int /*outfitIndex*/) {
+    // TODO(save): select the outfit
+}
+
 }  // namespace zemlin

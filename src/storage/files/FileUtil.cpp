@@ -22,7 +22,6 @@ namespace {
 using PathList = std::vector<std::string>;
 
 constexpr const char* NEW_SUFFIX = "_new";
-constexpr const char* OLD_SUFFIX = "_old";
 constexpr std::int64_t NANOSECONDS_PER_TICK = 100;
 
 Bytes MakeFrame(ByteView data, std::string_view secret, int offset, int length) {
@@ -73,7 +72,7 @@ void WriteDurably(const std::string& path, ByteView frame) {
 
 /// The current file is never moved away, so there is no moment without one.
 void SwapIn(const std::string& newPath, const std::string& path) {
-    const std::string oldPath = path + OLD_SUFFIX;
+    const std::string oldPath = path + FileUtil::OLD_SUFFIX;
     Files::Delete(oldPath);
     if (Files::Exists(path)) {
         Files::LinkOrCopy(path, oldPath);

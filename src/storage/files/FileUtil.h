@@ -29,6 +29,7 @@ public:
 
     static constexpr int TO_THE_END = -1;
     static constexpr int NO_SLOT = -1;
+    static constexpr const char* OLD_SUFFIX = "_old";
 
     /// Overwrites the plain file or the next slots in place. It fails only if no copy at all could be written.
     static void Save(const std::string& path, ByteView data, std::string_view secret = {}, int offset = 0,

@@ -11,6 +11,8 @@
 #include "powerups/hoverboard/Hoverboard.h"
 #include "storage/mapper/TarvoSerializer.h"
 #include "storage/objects/SerializerExtensions.h"
+#include "save/store/SaveManager.h"
+#include "standin/device/DeviceStandIn.h"
 #include "support/TestScene.h"
 
 namespace zemlin {
@@ -120,6 +122,8 @@ TEST(Upgrades, ClampTheTier) {
 }
 
 TEST(Upgrades, StartAtTheFirstTier) {
+    DeviceStandIn::Install();
+    SaveManager::Init();
     EXPECT_EQ(Upgrades::GetUpgradeDuration(UpgradeType::jetpack), 8);
     EXPECT_EQ(Upgrades::GetNextUpgradeDuration(UpgradeType::jetpack), 9);
     EXPECT_EQ(Upgrades::GetUpgradeDuration(UpgradeType::pogostick), 0);
@@ -129,6 +133,8 @@ TEST(Upgrades, StartAtTheFirstTier) {
 }
 
 TEST(Upgrades, ShortenABoardFromTheMysteryPowerup) {
+    DeviceStandIn::Install();
+    SaveManager::Init();
     TestScene scene;
     EXPECT_EQ(Upgrades::GetUpgradeDuration(UpgradeType::hoverboard), 30);
     scene.Add<Hoverboard>()->SetIsARewardFromMysteryPowerup(true);

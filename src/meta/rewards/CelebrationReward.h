@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/catalogues/BoardId.h"
+#include "data/catalogues/CharacterId.h"
+#include "data/catalogues/ObtainableItemSource.h"
+#include "data/catalogues/ThemeIdentifier.h"
+#include "data/catalogues/Trophy.h"
+#include "data/catalogues/UpgradeType.h"
+#include "engine/reflect/Described.h"
+#include "foundation/UsingEngine.h"
+#include "meta/awards/AwardTierType.h"
+#include "meta/rewards/CelebrationRewardOrigin.h"
+#include "meta/rewards/CelebrationRewardType.h"
+#include "meta/rewards/UnlockItemSource.h"
+#include "powerups/hoverboard/BoardAbility.h"
+
+namespace zemlin {
+
+/// One prize on its way to the player. It waits in the save until the celebration has revealed and paid it.
+struct CelebrationReward {
+    static void Describe(TypeBuilder<CelebrationReward>& type);
+
+    // TODO(meta): ResetToDefaultValues and the text form, ToString and PopulateFromString
+
+    zemlin::CelebrationRewardOrigin CelebrationRewardOrigin = zemlin::CelebrationRewardOrigin::Notset;
+    CelebrationRewardType rewardType = CelebrationRewardType::_notset;
+    UnlockItemSource unlockItemSource = UnlockItemSource::NotSet;
+    int amount = 0;
+    CharacterId characterId = {};
+    int characterOutfitIndex = 0;
+    BoardId boardId = {};
+    Trophy trophyType = {};
+    UpgradeType upgradeType = {};
+    std::int64_t Uid = 0;  ///< Given by the reward queue; 0 or less is none yet.
+    AwardTierType awardTierType = AwardTierType::None;
+    std::optional<std::string> awardTitle;  ///< Already in the player's language.
+    int rank = 1;
+    int score = 0;
+    int weekNumber = 0;
+    BoardAbility boardPower = BoardAbility::None;
+    int characterEventCompleted = 0;  ///< Which character of the name event was completed, from 1.
+    std::string description;
+    std::vector<ThemeIdentifier> bundledThemes;
+    std::optional<std::string> tarvoAnalyticsSourceId;
+    ObtainableItemSource quexAnalyticsSource = ObtainableItemSource::None;
+    std::int64_t quexAnalyticsSourceId = -1;  ///< -1 is none.
+    std::optional<std::string> quexAnalyticsSourceMetaOrNull;
+};
+
+}  // namespace zemlin

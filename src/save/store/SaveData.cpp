@@ -1,0 +1,134 @@
+#include "save/store/SaveData.h"
+
+#include "analytics/Flurry.h"
+#include "engine/platform/Console.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
+#include "engine/runtime/Errors.h"
+#include "storage/files/FileUtil.h"
+#include "storage/logging/QuexDebug.h"
+
+namespace zemlin {
+
+namespace {
+
+constexpr const char* MISSING_ONCE_KEY_PREFIX = "savedata_filenotfound_once-";
+constexpr const char* ERROR_PARAMETER = "Exception Type";
+
+void ReportLoadError(const std::exception& error) {
+    Flurry::LogEventWithAParameter("SaveData load error", ERROR_PARAMETER, DescribeError(error));
+}
+
+}  // namespace
+
+void SaveDataCore::Save() {
+    if (_path.empty()) {
+        return;
+    }
+    try {
+        SaveIfDirty();
+    } catch (const std::exception& error) {
+        const std::string text = DescribeError(error);
+        QuexDebug::LogError("Error while saving data: " + text);
+        Flurry::LogEventWithAParameter("SaveData save error", ERROR_PARAMETER, text);
+    }
+}
+
+void SaveDataCore::SaveIfDirty() {
+    Bytes document = ToBson(_serializer, Record());
+    if (document != _lastSaved) {
+        FileUtil::SafeSave(_path, document, SECRET);
+        _lastSaved = std::move(document);
+    }
+}
+
+SaveDataCore::LoadResult SaveDataCore::Load() {
+    if (_path.empty()) {
+        return LoadResult::Missing;
+    }
+    _lastSaved.reset();
+    try {
+        return TryAdopt(FileUtil::Load(_path, SECRET)) ? LoadResult::Loaded : LoadResult::Corrupt;
+    } catch (const FileNotFoundError& error) {
+        NoteMissingFile(error);
+        return LoadResult::Missing;
+    } catch (const IoError& error) {
+        ReportLoadError(error);
+        RecoverFromOldCopy();
+        return LoadResult::Corrupt;
+    }
+}
+
+void SaveDataCore::NoteMissingFile(const std::exception& error) const {
+    const std::string key = MISSING_ONCE_KEY_PREFIX + std::string(_type.QualifiedName());
+    if (Preferences::Has(key)) {
+        ReportLoadError(error);
+    } else {
+        Preferences::SetInteger(key, 1);
+    }
+}
+
+void SaveDataCore::RecoverFromOldCopy() {
+    const std::string oldPath = _path + FileUtil::OLD_SUFFIX;
+    const std::optional<Bytes> document =
+        Files::Exists(oldPath) ? FileUtil::TryLoadFile(oldPath, AsBytes(SECRET)) : std::nullopt;
+    if (!document) {
+        Delete();
+        return;
+    }
+    // At once, not at the next save: if the game were killed before that, it would find no file and start afresh.
+    try {
+        Files::WriteAtomically(_path, Files::Read(oldPath));
+    } catch (const IoError& error) {
+        QuexDebug::LogException(error);
+    }
+    TryAdopt(*document);
+}
+
+bool SaveDataCore::TryAdopt(ByteView document) {
+    try {
+        Replace(FromBson(_serializer, _type, document));
+        return true;
+    } catch (const std::exception& error) {
+        ReportLoadError(error);
+        SetAside();
+        return false;
+    }
+}
+
+/// A newer version of the game may have written the file, so no save may overwrite it.
+void SaveDataCore::SetAside() const {
+    std::string aside = _path + UNREADABLE_SUFFIX;
+    for (int number = 2; Files::Exists(aside); ++number) {
+        aside = _path + UNREADABLE_SUFFIX + std::to_string(number);
+    }
+    try {
+        Files::Move(_path, aside);
+    } catch (const IoError& error) {
+        QuexDebug::LogException(error);
+    }
+}
+
+void SaveDataCore::Delete() const {
+    try {
+        Files::Delete(_path);
+    } catch (const IoError& error) {
+        QuexDebug::LogErrorFormat("[SaveGame] Exception while trying to delete SaveFile at | {0}| Exception - {1}",
+                                  _path, std::string(error.what()));
+    }
+}
+
+void SaveDataCore::ChangeSavePath(std::string path) {
+    _path = std::move(path);
+    _lastSaved.reset();
+}
+
+std::string SaveDataCore::debug_dataSerialized() const {
+    return ToJson(_serializer, Record());
+}
+
+void SaveDataCore::SetDebug_dataSerialized(std::string_view json) {
+    Replace(FromJson(_serializer, _type, json));
+}
+
+}  // namespace zemlin

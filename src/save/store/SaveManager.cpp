@@ -1,0 +1,203 @@
+#include "save/store/SaveManager.h"
+
+#include <utility>
+
+#include "cloud/CloudSave.h"
+#include "engine/platform/Console.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
+#include "engine/runtime/Errors.h"
+#include "engine/runtime/FirstUse.h"
+#include "foundation/application/PlatformManager.h"
+#include "net/account/Auth.h"
+#include "net/account/TarvoTag.h"
+#include "net/device/DeviceUtility.h"
+#include "save/facades/PreferencesSave.h"
+#include "save/facades/UserSave.h"
+#include "save/refresh/AppRefreshHandler.h"
+#include "save/store/SaveGame.h"
+#include "storage/logging/QuexDebug.h"
+
+namespace zemlin {
+
+namespace {
+
+struct Store {
+    void Initialize();
+    void LoadActive();
+    void Open(const std::string& cloudPath);
+
+    std::string savePath;
+    Shared<SaveGame> activeSaveGame;
+    bool hasInited = false;
+    bool isLoading = false;  ///< Whoever hears of a failed load may use a facade, which must not start another.
+};
+
+constinit FirstUse<Store> store;
+
+void Store::Initialize() {
+    savePath = Paths::Combine(DeviceUtility::GetUserDataPath(), SaveManager::SAVE_FOLDER_NAME);
+    SaveManager::CreateSaveFolderIfNeeded(savePath);
+    Auth::authenticated.Add(&SaveManager::OnAuthenticated);
+    AppRefreshHandler::refresh.Add(&SaveManager::OnAppRefresh);
+    SaveManager::saveGameCorrupted.Add(&CloudSave::OnSaveGameCorrupted);
+    // TODO(save): start the progress-loss log
+    SaveManager::SetupSaveGame(false);
+}
+
+void Store::LoadActive() {
+    const Shared<SaveGame> game = activeSaveGame;  // A handler may make another one active.
+    const bool wasLoading = std::exchange(isLoading, true);
+    try {
+        game->Load();
+    } catch (...) {
+        isLoading = wasLoading;
+        throw;
+    }
+    isLoading = wasLoading;
+}
+
+void Store::Open(const std::string& cloudPath) {
+    activeSaveGame = MakeShared<SaveGame>(SaveManager::LOCAL_FILE_PATH(), cloudPath, SaveManager::saveGameCorrupted);
+    LoadActive();
+}
+
+std::string CloudPathOf(const std::string& tag) {
+    if (!IsValidTarvoTag(tag)) {
+        throw ArgumentError("This account tag cannot be part of a file name.");
+    }
+    return Paths::Combine(SaveManager::SAVE_PATH(), SaveManager::CLOUD_FILE_PREFIX + tag);
+}
+
+}  // namespace
+
+const std::string& SaveManager::SAVE_PATH() {
+    return store->savePath;
+}
+
+std::string SaveManager::LOCAL_FILE_PATH() {
+    return Paths::Combine(SAVE_PATH(), LOCAL_FILE);
+}
+
+void SaveManager::Init() {
+    Load();
+    store->hasInited = true;
+    // TODO(save): run the player-info migration, then the stored-preference migration, each when it is due
+    saveGameChanged.Raise();
+}
+
+bool SaveManager::hasInited() {
+    return store->hasInited;
+}
+
+void SaveManager::Load() {
+    store->LoadActive();
+}
+
+void SaveManager::Save() {
+    store->activeSaveGame->Save();
+    saveComplete.Raise();
+}
+
+SaveGame& SaveManager::ActiveSaveGame() {
+    if (!store->hasInited && !store->isLoading) {
+        if (!PlatformManager::IsEditor()) {
+            QuexDebug::LogError("SaveManager lazy initialized while not in editor - this should not happen! " +
+                                Console::StackTrace());
+        }
+        Init();
+    }
+    return *store->activeSaveGame;
+}
+
+std::string SaveManager::GetSavedTarvoTag() {
+    const std::string tag = Preferences::Text(LAST_USED_TARVOTAG_KEY);
+    return IsValidTarvoTag(tag) ? tag : "";
+}
+
+std::string SaveManager::GetOldTarvoTags() {
+    return Preferences::Text(OLD_TARVOTAGS_KEY);
+}
+
+void SaveManager::SaveTarvoTag(const std::string& tag) {
+    if (const std::string savedTag = GetSavedTarvoTag(); tag != savedTag) {
+        const std::string oldTags = GetOldTarvoTags();
+        Preferences::SetText(OLD_TARVOTAGS_KEY, oldTags.empty() ? savedTag : oldTags + ", " + savedTag);
+    }
+    Preferences::SetText(LAST_USED_TARVOTAG_KEY, tag);
+    Preferences::Flush();
+}
+
+std::string SaveManager::GetTarvoTag() {
+    const std::string tag = Auth::tarvoTag();
+    return !tag.empty() && IsValidTarvoTag(tag) ? tag : GetSavedTarvoTag();
+}
+
+std::string SaveManager::GetCurrentCloudFilename() {
+    return CLOUD_FILE_PREFIX + GetSavedTarvoTag();
+}
+
+std::string SaveManager::GetCloudFileFullPath(const std::string& tag) {
+    return CloudPathOf(tag.empty() ? GetTarvoTag() : tag);
+}
+
+void SaveManager::SetupSaveGame(bool shouldRemigrate, const std::string& fakeTag) {
+    const std::string tag = fakeTag.empty() ? GetTarvoTag() : fakeTag;
+    const std::string cloudPath = CloudPathOf(tag);
+    const std::string savedTag = GetSavedTarvoTag();
+    const bool firstTime = savedTag.empty() && !tag.empty();
+    const bool migrates = shouldRemigrate || firstTime;
+    if (migrates) {
+        MigrateCloudSaveFile(CloudPathOf(savedTag), cloudPath);
+        saveFileMigrated.Raise(firstTime, shouldRemigrate);
+    } else {
+        if (store->activeSaveGame) {
+            store->activeSaveGame->Save();
+        }
+        store->Open(cloudPath);
+    }
+
+    SaveTarvoTag(tag);
+    saveGameChanged.Raise();
+    if (tag == savedTag) {
+        return;
+    }
+    if (!migrates) {
+        accountSwitched.Raise();
+    }
+    StartAppRefreshIfReady();
+}
+
+void SaveManager::MigrateCloudSaveFile(const std::string& oldPath, const std::string& newPath) {
+    if (!store->activeSaveGame) {
+        store->Open(oldPath);
+    }
+    store->activeSaveGame->Save();
+    store->activeSaveGame->MigrateToCloud(newPath);
+}
+
+void SaveManager::StartAppRefreshIfReady() {
+    if (CloudSave::operationInProgress()) {
+        AppRefreshHandler::QueueAppRefresh();
+    } else {
+        AppRefreshHandler::StartRefresh(RefreshType::UI | RefreshType::Data);
+    }
+}
+
+void SaveManager::CreateSaveFolderIfNeeded(const std::string& folder) {
+    Files::CreateFolder(folder);
+}
+
+void SaveManager::OnAuthenticated() {
+    if (GetTarvoTag() != GetSavedTarvoTag() && !PreferencesSave::cloudSaveOptedOut()) {
+        SetupSaveGame(!UserSave::cloudSaveEverEnabled());
+    }
+}
+
+void SaveManager::OnAppRefresh(RefreshType type) {
+    if (AppRefreshHandler::HasFlag(type, RefreshType::Data)) {
+        Init();
+    }
+}
+
+}  // namespace zemlin

@@ -1,0 +1,173 @@
+#include <csignal>
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include "engine/platform/Files.h"
+#include "engine/runtime/Errors.h"
+#include "net/device/DeviceUtility.h"
+#include "save/facades/InventorySave.h"
+#include "save/facades/UserSave.h"
+#include "save/refresh/AppRefreshHandler.h"
+#include "save/store/SaveManager.h"
+#include "standin/device/DeviceStandIn.h"
+#include "storage/files/FileUtil.h"
+#include "storage/mapper/TarvoSerializer.h"
+#include "storage/objects/SerializerExtensions.h"
+#include "support/CapturedConsole.h"
+#include "support/TestScene.h"
+
+namespace zemlin {
+namespace {
+
+Bytes RecordWithCoins(int coins) {
+    CloudData data;
+    data.coins = coins;
+    return ToBson(TarvoSerializer(), data);
+}
+
+class SaveStore : public testing::Test {
+protected:
+    SaveStore() {
+        DeviceStandIn::Install();
+        Files::CreateFolder(PathOf(""));
+    }
+
+    static std::string PathOf(const std::string& name) { return DeviceUtility::GetUserDataPath() + "/Save/" + name; }
+
+    static int CoinsIn(const std::string& name) {
+        return FromBson<CloudData>(TarvoSerializer(), FileUtil::Load(PathOf(name))).coins;
+    }
+
+    TestScene scene;
+    Recording<DataCorruptionType> corrupted = scene.Record(SaveManager::saveGameCorrupted);
+};
+
+TEST_F(SaveStore, WritesOnlyTheRecordsThatChanged) {
+    const auto saved = scene.Record(SaveManager::saveComplete);
+    SaveManager::Init();
+    SaveManager::Save();
+    SaveManager::Save();
+    EXPECT_EQ(Files::List(PathOf("")).size(), 2u);  // A second write would have left an old copy.
+
+    InventorySave::SetCoins(7);
+    SaveManager::Save();
+    EXPECT_EQ(CoinsIn("cloud"), 7);
+    EXPECT_FALSE(Files::Exists(PathOf("local_old")));
+    EXPECT_EQ(saved.Count(), 3);
+    EXPECT_EQ(corrupted.Count(), 0);
+}
+
+TEST_F(SaveStore, ADamagedFileGivesWayToTheCopyBeforeIt) {
+    FileUtil::SafeSave(PathOf("cloud_old"), RecordWithCoins(900));
+    Files::WriteText(PathOf("cloud"), "garbage");
+    SaveManager::Init();
+    EXPECT_EQ(InventorySave::coins(), 900);
+    EXPECT_EQ(CoinsIn("cloud"), 900);
+    ASSERT_EQ(corrupted.Count(), 1);
+    EXPECT_EQ(std::get<0>(corrupted.Raises()[0]), DataCorruptionType::CloudDataCorruption);
+}
+
+TEST_F(SaveStore, WithNoGoodCopyItStartsAfreshAndAHandlerMayUseTheFacades) {
+    Files::WriteText(PathOf("cloud"), "garbage");
+    Files::WriteText(PathOf("cloud_old"), "garbage");
+    SaveManager::saveGameCorrupted.Add([](DataCorruptionType) { EXPECT_EQ(InventorySave::keys(), 5); });
+    const auto changed = scene.Record(SaveManager::saveGameChanged);
+    SaveManager::Init();
+    EXPECT_FALSE(Files::Exists(PathOf("cloud")));
+    EXPECT_EQ(corrupted.Count(), 1);
+    EXPECT_EQ(changed.Count(), 2);  // Binding the account, and the one `Init`.
+}
+
+TEST_F(SaveStore, AMissingFileStaysMissing) {
+    FileUtil::SafeSave(PathOf("cloud_old"), RecordWithCoins(900));
+    SaveManager::Init();
+    EXPECT_EQ(InventorySave::coins(), 0);
+    EXPECT_EQ(corrupted.Count(), 0);
+}
+
+TEST_F(SaveStore, ARecordThatDoesNotFitIsSetAside) {
+    const OrderedMap<std::string, std::string> fromANewerGame = {{"currentBoardId", "noSuchBoard"}};
+    const Bytes document = ToBson(TarvoSerializer(), fromANewerGame);
+    FileUtil::SafeSave(PathOf("cloud"), document);
+    Files::WriteText(PathOf("cloud_unreadable"), "an earlier one");
+    SaveManager::Init();
+    SaveManager::Save();
+    EXPECT_EQ(FileUtil::Load(PathOf("cloud_unreadable2")), document);
+    EXPECT_EQ(corrupted.Count(), 1);
+}
+
+TEST_F(SaveStore, AFullDiskLosesNothingAndTheNextSaveTriesAgain) {
+    FileUtil::SafeSave(PathOf("cloud"), RecordWithCoins(900));
+    SaveManager::Init();
+    InventorySave::SetCoins(901);
+
+    const CapturedConsole console;
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tiny{100, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    SaveManager::Save();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_EQ(console.CountOf("Error while saving data: "), 2);
+    EXPECT_EQ(CoinsIn("cloud"), 900);
+
+    SaveManager::Save();
+    EXPECT_EQ(CoinsIn("cloud"), 901);
+}
+
+TEST_F(SaveStore, ProgressMovesToTheFirstAccountAndStaysWithItAfterASwitch) {
+    const auto migrated = scene.Record(SaveManager::saveFileMigrated);
+    const auto switched = scene.Record(SaveManager::accountSwitched);
+    SaveManager::Init();
+    InventorySave::SetCoins(10);
+    SaveManager::SetupSaveGame(false, "A");
+    scene.Step(2);
+    EXPECT_EQ(CoinsIn("cloudA"), 10);
+    EXPECT_EQ(SaveManager::GetOldTarvoTags(), "");
+
+    const auto refreshed = scene.Record(AppRefreshHandler::hasRefreshed);
+    InventorySave::SetCoins(11);
+    UserSave::SetCloudSaveEverEnabled(true);
+    SaveManager::SetupSaveGame(false, "B");
+    scene.Step(2);
+    EXPECT_EQ(InventorySave::coins(), 0);
+    EXPECT_TRUE(UserSave::cloudSaveEverEnabled());
+    EXPECT_EQ(refreshed.Count(), 1);
+
+    SaveManager::SetupSaveGame(false, "A");
+    EXPECT_EQ(InventorySave::coins(), 11);
+    EXPECT_EQ(SaveManager::GetOldTarvoTags(), "A, B");
+    EXPECT_EQ(migrated.Raises(), std::vector{std::tuple(true, false)});
+    EXPECT_EQ(switched.Count(), 2);
+}
+
+TEST_F(SaveStore, RefusesATagThatWouldLeaveTheFolder) {
+    SaveManager::Init();
+    for (const char* tag : {"/../x", "a\\b", "a\nb"}) {
+        EXPECT_THROW(SaveManager::SetupSaveGame(true, tag), ArgumentError) << tag;
+    }
+    EXPECT_EQ(SaveManager::GetCurrentCloudFilename(), "cloud");
+}
+
+TEST_F(SaveStore, ARefreshReloadsTheDataAFrameLaterAndBeforeTheInterface) {
+    SaveManager::Init();
+    FileUtil::SafeSave(PathOf("cloud"), RecordWithCoins(55));
+    std::string heard;
+    AppRefreshHandler::refresh.Add(
+        Unowned([&](RefreshType type) { heard += EnumName(type) + std::to_string(InventorySave::coins()) + " "; }));
+    AppRefreshHandler::QueueAppRefresh();
+    AppRefreshHandler::StartRefresh(RefreshType::UI | RefreshType::Data, Unowned([&] { heard += "done"; }));
+    EXPECT_TRUE(AppRefreshHandler::refreshInProgress());
+    EXPECT_FALSE(AppRefreshHandler::pendingAppRefresh());
+    EXPECT_EQ(heard, "");
+
+    AppRefreshHandler::StartRefresh(RefreshType::MemoryWarning);
+    scene.Step(2);
+    EXPECT_EQ(heard, "Data55 UI55 done");
+    EXPECT_FALSE(AppRefreshHandler::refreshInProgress());
+}
+
+}  // namespace
+}  // namespace zemlin
