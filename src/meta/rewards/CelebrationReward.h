@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/catalogues/BoardId.h"
@@ -25,7 +26,13 @@ namespace zemlin {
 struct CelebrationReward {
     static void Describe(TypeBuilder<CelebrationReward>& type);
 
-    // TODO(meta): ResetToDefaultValues and the text form, ToString and PopulateFromString
+    /// Resets only the fields up to `boardPower`, and makes `weekNumber` 1.
+    void ResetToDefaultValues();
+
+    /// The line in which old saves hold a reward. It lacks `unlockItemSource`, and no text in it may hold a comma.
+    std::string ToString() const;
+    /// Also reads the shorter lines of still older saves. A bad line is logged, and leaves the record reset.
+    void PopulateFromString(std::string_view rewardAsString);
 
     zemlin::CelebrationRewardOrigin CelebrationRewardOrigin = zemlin::CelebrationRewardOrigin::Notset;
     CelebrationRewardType rewardType = CelebrationRewardType::_notset;
