@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "engine/reflect/Enum.h"
+#include "foundation/UsingEngine.h"
+
+namespace zemlin::Analytics {
+
+ENGINE_ENUM(EventType, RunEnded, StaticData, DailyData, QuexUserId, PlayerBirthdayEntered = 6, ABTestDailyReport,
+            ConsentGiven, ConsentWithdrawn, ConsentPrivacyPolicyOpened);
+
+/// The publisher's own analytics, which a sample of the players sends.
+class Manager {
+public:
+    static void LogEvent(EventType eventType, bool overrideSample = false, const std::string& extra = {});
+};
+
+}  // namespace zemlin::Analytics
