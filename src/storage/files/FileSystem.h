@@ -36,6 +36,8 @@ public:
 
     /// Replaces the file with a checksummed one. Whatever fails, and whenever, the old or the new one is there.
     virtual void Save(const WriteDataFunc& writeDataFunc) const = 0;
+    /// The same, but only its owner may read the new file.
+    virtual void SavePrivate(const WriteDataFunc& writeDataFunc) const = 0;
     /// Throws `InvalidTamperProofDataException` for a file that was damaged or altered.
     virtual void Load(const ReadDataFunc& readDataFunc) const = 0;
     /// Makes the newest backup current. False if there is none.

@@ -1,6 +1,7 @@
 #include "storage/files/SafeFileSystem.h"
 
 #include <fmt/core.h>
+#include <sys/stat.h>
 
 #include "engine/platform/Files.h"
 #include "engine/runtime/text/Text.h"
@@ -16,6 +17,14 @@ constexpr std::size_t SHORTEST_VIRTUAL_PATH = 2;
 void RequirePath(std::string_view path) {
     if (path.empty()) {
         throw ArgumentError("Value cannot be null or empty.", "path");
+    }
+}
+
+enum class Readers { Anybody, Owner };
+
+void RestrictToOwner(const std::string& path) {
+    if (chmod(path.c_str(), S_IRUSR | S_IWUSR) != 0) {
+        ThrowFileError("protect", path);
     }
 }
 
@@ -75,11 +84,26 @@ public:
                                             replaceExisting ? FileOpening::Replace : FileOpening::CreateNew);
     }
 
-    void Save(const WriteDataFunc& writeDataFunc) const override {
+    void Save(const WriteDataFunc& writeDataFunc) const override { Replace(writeDataFunc, Readers::Anybody); }
+
+    void SavePrivate(const WriteDataFunc& writeDataFunc) const override { Replace(writeDataFunc, Readers::Owner); }
+
+    void Load(const ReadDataFunc& readDataFunc) const override {
+        RequireExists();
+        ReadTamperProofData(*OpenRead(), readDataFunc, fileSystem._salt);
+    }
+
+    bool Revert() const override { return BackupChain::Revert(absolutePath); }
+
+private:
+    void Replace(const WriteDataFunc& writeDataFunc, Readers readers) const {
         const std::string temp = absolutePath + TEMP_SUFFIX;
         EnsureParentDirectoryExists(temp);
         DiskStream stream(temp, FileOpening::Replace);
         try {
+            if (readers == Readers::Owner) {
+                RestrictToOwner(temp);
+            }
             WriteTamperProofData(stream, writeDataFunc, fileSystem._salt);
             stream.FlushToDisk();
             stream.Dispose();
@@ -91,14 +115,6 @@ public:
         }
     }
 
-    void Load(const ReadDataFunc& readDataFunc) const override {
-        RequireExists();
-        ReadTamperProofData(*OpenRead(), readDataFunc, fileSystem._salt);
-    }
-
-    bool Revert() const override { return BackupChain::Revert(absolutePath); }
-
-private:
     /// To callers a file is missing in the same way whether or not its folder has been made.
     void RequireExists() const {
         if (!exists()) {

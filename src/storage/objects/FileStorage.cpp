@@ -20,6 +20,10 @@ void BaseFileStorage::Save(std::string_view name, AnyDescribed object) {
     _directory->File(name)->Save([&](Stream& stream) { WriteObject(object, stream); });
 }
 
+void BaseFileStorage::SavePrivate(std::string_view name, AnyDescribed object) {
+    _directory->File(name)->SavePrivate([&](Stream& stream) { WriteObject(object, stream); });
+}
+
 Boxed BaseFileStorage::Load(const Type& type, std::string_view name) const {
     return _directory->File(name)->LoadWith([&](Stream& stream) { return ReadObject(type, stream); });
 }

@@ -11,6 +11,7 @@ public:
     using IStorage::Load;
 
     void Save(std::string_view name, AnyDescribed object) override;
+    void SavePrivate(std::string_view name, AnyDescribed object) override;
     Boxed Load(const Type& type, std::string_view name) const override;
     bool ItemExists(std::string_view name) const override { return _directory->File(name)->exists(); }
     void Delete(std::string_view name) override { _directory->File(name)->Delete(); }

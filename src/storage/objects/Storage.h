@@ -11,6 +11,8 @@ public:
     virtual ~IStorage() = default;
 
     virtual void Save(std::string_view name, AnyDescribed object) = 0;
+    /// For credentials. Where the storage has permissions, other users of the machine cannot read the item.
+    virtual void SavePrivate(std::string_view name, AnyDescribed object) { Save(name, object); }
     virtual Boxed Load(const Type& type, std::string_view name) const = 0;
     virtual bool ItemExists(std::string_view name) const = 0;
     virtual void Delete(std::string_view name) = 0;
