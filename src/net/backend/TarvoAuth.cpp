@@ -4,9 +4,9 @@
 
 #include "engine/platform/Console.h"
 #include "engine/reflect/Value.h"
-#include "engine/runtime/text/Unicode.h"
 #include "foundation/frames/CoroutineUtil.h"
 #include "foundation/time/CDateTime.h"
+#include "net/account/TarvoTag.h"
 #include "net/backend/TarvoAuthRequestExtensions.h"
 #include "net/backend/TarvoWebClient.h"
 #include "net/http/RequestExtensions.h"
@@ -41,13 +41,6 @@ ServiceResponse<T> ReadReply(const IRequest& request, const IJsonSerializer& ser
         return {.result = reply.result};
     }
     return {.error = reply.error.value_or(HttpError(request, failureLead + request.statusMessage()))};
-}
-
-bool IsSafeInFileName(std::string_view tag) {
-    return std::ranges::none_of(Unicode::ToUtf32(tag), [](char32_t character) {
-        const bool isControl = character < U' ' || (character >= U'\x7f' && character <= U'\x9f');
-        return isControl || character == '/' || character == '\\';
-    });
 }
 
 DateTime ExpiryOnDeviceClock(DateTime serverExpiry, const Headers& replyHeaders) {
@@ -283,7 +276,7 @@ Shared<IRequest> TarvoAuth::CreateLoginRequest() const {
 
 std::optional<Backend::Error> TarvoAuth::HandleLoginResult(const IRequest& request, Signatures signatures) {
     auto reply = ReadReply<AccessTokenResult>(request, *_jsonSerializer, "Authenticate request failed: ");
-    if (reply.result && !IsSafeInFileName(reply.result->tarvoTag)) {  // The account's save file is named after it.
+    if (reply.result && !IsValidTarvoTag(reply.result->tarvoTag)) {  // The account's save file is named after it.
         reply = {.error = HttpError(request, "Authenticate request failed: Invalid character in account tag")};
     }
     if (reply.result) {
