@@ -9,10 +9,10 @@
 #include "data/catalogues/Upgrades.h"
 #include "data/texts/StringID.h"
 #include "powerups/hoverboard/Hoverboard.h"
-#include "storage/mapper/TarvoSerializer.h"
-#include "storage/objects/SerializerExtensions.h"
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
+#include "storage/mapper/TarvoSerializer.h"
+#include "storage/objects/SerializerExtensions.h"
 #include "support/TestScene.h"
 
 namespace zemlin {
