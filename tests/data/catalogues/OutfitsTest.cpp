@@ -5,6 +5,8 @@
 #include "data/catalogues/Characters.h"
 #include "data/catalogues/Outfits.h"
 #include "data/texts/StringID.h"
+#include "save/store/SaveManager.h"
+#include "standin/device/DeviceStandIn.h"
 #include "support/TestScene.h"
 
 namespace zemlin {
@@ -47,6 +49,8 @@ TEST(Outfits, SetsOfOneCharacterFormOneListThatCountsFromOne) {
 
 TEST(Outfits, TokensUnlockThemFromTheLowestRankUp) {
     TestScene scene;
+    DeviceStandIn::Install();
+    SaveManager::Init();
     const std::vector outfits = {Ranked(0, Keys), Ranked(4, Tokens), Ranked(1, Tokens), Ranked(1, Tokens),
                                  Ranked(3, Coins)};
     Outfits::instance()->outfitSets = {SetOf(slick, outfits), SetOf(spike, outfits)};
