@@ -16,6 +16,7 @@
 #include "engine/runtime/text/Culture.h"
 #include "engine/runtime/text/Text.h"
 #include "net/device/DeviceHooks.h"
+#include "standin/backend/BackendStandIn.h"
 #include "standin/device/DeviceStandIn.h"
 
 namespace zemlin {
@@ -108,7 +109,7 @@ void Startup::Prepare() const {
     SystemFacts::Current().applicationVersion = ZEMLIN_VERSION;
     DeviceStandIn::Install();
     InstallDeviceHooks();
-    // TODO(standin): install the backend.
+    BackendStandIn::Install();
 }
 
 void Startup::OpenFirstScene() const {

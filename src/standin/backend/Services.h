@@ -1,0 +1,19 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/platform/web/WebReply.h"
+#include "engine/platform/web/WebRequest.h"
+#include "foundation/UsingEngine.h"
+
+namespace zemlin {
+
+WebReply AnswerAccountService(const WebRequest& request);
+
+/// Whether the request has that method, and that path from the root of its host.
+bool IsCallOf(const WebRequest& request, std::string_view method, const std::string& path);
+/// A discarded value if there is no body, or it is not JSON.
+nlohmann::json JsonBodyOf(const WebRequest& request);
+WebReply JsonReply(int status, const nlohmann::json& body);
+
+}  // namespace zemlin
