@@ -40,7 +40,8 @@ function(zemlin_module)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
     add_library(${name} OBJECT ${sources})
     zemlin_use_packages(${name} ${ARG_PACKAGES})
-    target_link_libraries(layer-${ARG_LAYER} INTERFACE ${name} $<TARGET_OBJECTS:${name}>)
+    # Bare, the module "debug" would be taken for the keyword that links something into debug builds only.
+    target_link_libraries(layer-${ARG_LAYER} INTERFACE $<BUILD_INTERFACE:${name}> $<TARGET_OBJECTS:${name}>)
 endfunction()
 
 # zemlin_bake(NAME CONTENT OUTPUT TYPES_FROM program [arguments...] [OPTIONS ...])
