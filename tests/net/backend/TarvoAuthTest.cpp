@@ -10,6 +10,8 @@
 #include "storage/mapper/TarvoSerializer.h"
 #include "storage/objects/FileStorage.h"
 #include "support/CapturedConsole.h"
+#include "support/web/LoopbackServer.h"
+#include "support/web/RawServer.h"
 
 namespace zemlin {
 namespace {
@@ -114,6 +116,44 @@ TEST_F(TarvoAuthTest, ReportsRefusalsGarbageAndTagsThatAreNoFileNames) {
         EXPECT_FALSE(Authenticate()) << tag;
         EXPECT_EQ(Stored().state, TarvoAuthState::Error);
         EXPECT_EQ(auth->tarvoTag(), "");
+    }
+}
+
+TEST_F(TarvoAuthTest, LogsInOverTlsAndTellsWhatWentWrongOnTheWire) {
+    const LoopbackServer service(
+        [](const httplib::Request&, httplib::Response& reply) {
+            reply.set_content(R"({"result":{"accessToken":"one","tarvoId":"id","tarvoTag":"tag",)"
+                              R"("expires":"2030-01-01T13:00:00Z"}})",
+                              "application/json");
+        },
+        "127.0.0.1");
+    Web::ForwardServedHosts(service.Url(), service.CertificateFile());
+    ASSERT_TRUE(Authenticate());
+    EXPECT_EQ(auth->accessToken(), "one");
+
+    const struct {
+        const char* name;
+        std::optional<RawServer::Reply> reply;  ///< None: the same server, which is no longer trusted.
+        int code;
+        const char* message;
+    } cases[] = {
+        {"refused certificate", std::nullopt, 0, "Error, HTTPException: SSL certificate problem"},
+        {"stall", RawServer::Reply{"HTTP/1.1 200 OK\r\nContent-Length: 99\r\n\r\n{", true}, 0, "TimedOut"},
+        {"cut reply", RawServer::Reply{"HTTP/1.1 200 OK\r\nContent-Length: 99\r\n\r\n{"}, 0, "Error, HTTPException: "},
+        {"garbage", RawServer::Reply{"\x01\xFF garbage\r\n\r\n"}, 0, "Error, HTTPException: "},
+        {"no envelope", RawServer::Reply{"HTTP/1.1 200 OK\r\nContent-Length: 6\r\n\r\n<html>"}, 200, "200: OK"},
+    };
+    WebClient::SetTimeout(1);
+    for (const auto& [name, reply, code, message] : cases) {
+        auth->Reset();
+        std::optional<RawServer> raw;
+        Web::ForwardServedHosts(reply ? raw.emplace(std::vector{*reply}).Url() : service.Url());
+        EXPECT_FALSE(Authenticate()) << name;
+        EXPECT_EQ(error.value().category, "HTTP") << name;
+        EXPECT_EQ(error.value().code, code) << name;
+        EXPECT_TRUE(error.value().message.starts_with(std::string("Authenticate request failed: ") + message))
+            << name << ": " << error.value().message;
+        EXPECT_EQ(Stored().state, TarvoAuthState::Error) << name;
     }
 }
 

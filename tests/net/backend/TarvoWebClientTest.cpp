@@ -59,6 +59,9 @@ TEST(TarvoWebClient, KeepsItsHeadersWhenGivenAnImpossibleZone) {
 
 TEST(TarvoWebClient, StoresTagsThatAreWords) {
     ScriptedService service;
+    Send(TarvoWebClient::WithTarvoTags(TarvoWebClient::CreateGet(service.base)));
+    EXPECT_FALSE(service.requests.at(0).headers.Find("Tarvo-Tags")) << "An empty header is not sent.";
+
     TarvoWebClient::AddTags({"vip", "beta_2", "vip", "old"});
     TarvoWebClient::RemoveTags({"old", "absent"});
     for (const char* bad : {"a,b", "a b", "", "a\n"}) {
@@ -69,7 +72,7 @@ TEST(TarvoWebClient, StoresTagsThatAreWords) {
 
     TarvoWebClient::InitAutomatically("test_app");
     Send(TarvoWebClient::WithTarvoTags(TarvoWebClient::CreateGet(service.base)));
-    EXPECT_EQ(service.requests.at(0).headers.Find("Tarvo-Tags"), "vip,beta_2");
+    EXPECT_EQ(service.requests.at(1).headers.Find("Tarvo-Tags"), "vip,beta_2");
 }
 
 TEST(ServiceResponse, OnlyAFailedRequestWithAnEnvelopeHasAServiceError) {

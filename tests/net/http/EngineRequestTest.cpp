@@ -22,16 +22,13 @@ Shared<IRequest> Fetched(Shared<IRequest> request) {
     return request;
 }
 
-TEST(EngineRequest, SpeaksTlsOnlyToATrustedServer) {
+TEST(EngineRequest, SpeaksTlsToAServerThatItTrusts) {
     const LoopbackServer server(
         [](const httplib::Request& request, httplib::Response& reply) {
             reply.status = 201;
             reply.set_content(request.method + ' ' + request.body, "text/plain");
         },
         "127.0.0.1");
-    const auto refused = Fetched(WithIgnoreCertificateErrors(HTTPFactory::CreateGet(server.Url()), true));
-    EXPECT_THAT(refused->statusMessage(), AllOf(StartsWith("Error, HTTPException: "), HasSubstr("certificate")));
-
     Web::Serve("a.test", [](const WebRequest&) { return WebReply(); });
     Web::ForwardServedHosts(server.Url(), server.CertificateFile());
     const auto trusted = Fetched(WithContent(HTTPFactory::CreatePut("https://a.test/"), "hello"));
@@ -41,29 +38,41 @@ TEST(EngineRequest, SpeaksTlsOnlyToATrustedServer) {
 }
 
 TEST(EngineRequest, EndsInAStateWhateverTheServerDoes) {
+    enum class Peer { Raw, UntrustedTls, Nobody };
+    const LoopbackServer untrusted([](const httplib::Request&, httplib::Response&) {}, "127.0.0.1");
     const struct {
+        Peer peer;
         RawServer::Reply reply;
         const char* status;
         bool pausesHost;
     } cases[] = {
-        {{"HTTP/1.1 503 Busy\r\nContent-Length: 0\r\nRetry-After: 9\r\n\r\n"}, "503: Service Unavailable", false},
-        {{"HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\ncut"}, "Error, HTTPException: ", true},
-        {{"\x01\xFF garbage\r\n\r\n"}, "Error, HTTPException: ", true},
-        {{"HTTP/1.1 600 Odd\r\nContent-Length: 0\r\n\r\n"}, "Error, HTTPException: Unknown error", true},
-        {{""}, "Error, HTTPException: ", true},
-        {{"HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\nstall", true}, "TimedOut", true},
+        {Peer::UntrustedTls, {}, "Error, HTTPException: SSL certificate problem", true},
+        {Peer::Nobody, {}, "Error, HTTPException: Failed to connect", true},
+        {Peer::Raw,
+         {"HTTP/1.1 503 Busy\r\nContent-Length: 0\r\nRetry-After: 9\r\n\r\n"},
+         "503: Service Unavailable",
+         false},
+        {Peer::Raw, {"HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\ncut"}, "Error, HTTPException: ", true},
+        {Peer::Raw, {"\x01\xFF garbage\r\n\r\n"}, "Error, HTTPException: ", true},
+        {Peer::Raw, {"HTTP/1.1 600 Odd\r\nContent-Length: 0\r\n\r\n"}, "Error, HTTPException: Unknown error", true},
+        {Peer::Raw, {""}, "Error, HTTPException: ", true},
+        {Peer::Raw, {"HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\nstall", true}, "TimedOut", true},
     };
     TestScene scene;
-    for (const auto& [reply, status, pausesHost] : cases) {
+    for (const auto& [peer, reply, status, pausesHost] : cases) {
         for (const bool blocks : {true, false}) {
-            const RawServer server({reply});
-            const auto request = WithTimeout(HTTPFactory::CreateGet(server.Url()), reply.staysOpen ? 0.2f : 30);
+            std::optional<RawServer> raw;
+            const std::string url = peer == Peer::UntrustedTls ? untrusted.Url()
+                                    : peer == Peer::Nobody     ? "http://127.0.0.1:1"
+                                                               : raw.emplace(std::vector{reply}).Url();
+            const auto request = WithTimeout(HTTPFactory::CreateGet(url), reply.staysOpen ? 0.2f : 30);
             WithMinBackOffTime(WithMaxBackOffTime(request, 60), 60);
+            WithIgnoreCertificateErrors(request, true);  // Which only the socket transport obeys.
             blocks ? request->FetchResponse() : request->FetchResponseAsync();
             ASSERT_TRUE(scene.RunUntil([&] { return request->isFinished(); }, 60s));
-            EXPECT_THAT(request->statusMessage(), StartsWith(status)) << reply.bytes;
+            EXPECT_THAT(request->statusMessage(), StartsWith(status)) << url << ' ' << reply.bytes;
             EXPECT_FALSE(request->isSuccessful());
-            EXPECT_EQ(Hosts::GetBackOffSeconds("127.0.0.1") > 0, pausesHost) << reply.bytes;
+            EXPECT_EQ(Hosts::GetBackOffSeconds("127.0.0.1") > 0, pausesHost) << url << ' ' << reply.bytes;
             Hosts::DontBackOff("127.0.0.1");
         }
     }

@@ -201,6 +201,7 @@ TEST(SocketsRequest, NeverHangsOnASilentServer) {
     TestScene scene;
     const RawServer server({{OK, true}, {FINE}, {OK, true}});
     EXPECT_EQ(Fetch(WithTimeout(To(server.Url()), 0.5f)), "Error, SocketError: Connection timed out");
+    EXPECT_EQ(Fetch(To("http://127.0.0.1:1")), "Error, SocketError: Connection refused");
 
     const auto request = To(server.Url());
     const RoutineHandle send = SendAsync(request, nullptr, {.disableCache = true});

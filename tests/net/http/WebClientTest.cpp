@@ -10,6 +10,7 @@
 #include "support/CapturedConsole.h"
 #include "support/TestScene.h"
 #include "support/web/LoopbackServer.h"
+#include "support/web/RawServer.h"
 
 namespace zemlin {
 namespace {
@@ -135,6 +136,37 @@ TEST_F(WebClientTest, FallsBackOnAStaleCopyOnlyWhenAsked) {
     EXPECT_THAT(SendAndRun(rescued, {.useCacheOnError = true}), testing::ElementsAre("stale (cached)"));
     EXPECT_EQ(Outcome(rescued), "stale") << "The abandoned transfer must not take the answer back.";
     EXPECT_EQ(rescued->timeout(), 3);
+}
+
+TEST_F(WebClientTest, StandsInForAFailingSecureServerOnlyWhenAsked) {
+    const LoopbackServer secure(
+        [](const httplib::Request&, httplib::Response& response) {
+            response.set_header("ETag", "1");
+            response.set_content("stale", "text/plain");
+        },
+        "127.0.0.1");
+    const struct {
+        const char* name;
+        std::optional<RawServer::Reply> reply;  ///< None: the same server, which is no longer trusted.
+        const char* status;
+    } cases[] = {
+        {"refused certificate", std::nullopt, "Error, HTTPException: SSL certificate problem"},
+        {"stall", RawServer::Reply{"HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nnew", true}, "TimedOut"},
+        {"cut reply", RawServer::Reply{"HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nnew"}, "Error, HTTPException: "},
+        {"garbage", RawServer::Reply{"\x01\xFF garbage\r\n\r\n"}, "Error, HTTPException: "},
+    };
+    WebClient::SetTimeout(1);
+    for (const auto& [name, failure, status] : cases) {
+        WebClient::ClearCache(Flags::All);
+        Web::ForwardServedHosts(secure.Url(), secure.CertificateFile());
+        EXPECT_EQ(Outcome(Send(Get())), "stale") << name;
+
+        std::optional<RawServer> raw;
+        Web::ForwardServedHosts(failure ? raw.emplace(std::vector{*failure}).Url() : secure.Url());
+        EXPECT_THAT(Outcome(Send(Get())), testing::StartsWith(status)) << name;
+        EXPECT_THAT(SendAndRun(Get(), {.useCacheOnError = true}), testing::ElementsAre("stale (cached)")) << name;
+    }
+    EXPECT_EQ(console.CountOf("No response - using cached version"), std::ssize(cases));
 }
 
 TEST_F(WebClientTest, SurvivesADamagedOrUnwritableCache) {
