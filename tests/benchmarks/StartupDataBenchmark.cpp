@@ -102,9 +102,7 @@ int MeasureOneStart(const std::string& dataFolder) {
     const double catalogues = MillisecondsSince(start);
 
     start = Clock::now();
-    const Ref<LocaleData> locales = LocaleData::instance();
-    locales->Load();
-    Strings::Init(*locales);
+    Strings::Init(*LocaleData::instance());
     Strings::SetLanguage(Strings::DetermineBestLanguage());
     LegalTextData::instance();
     const double texts = MillisecondsSince(start);
@@ -155,8 +153,8 @@ int main(int argc, char** argv) {
         WriteSeasonedSave();  // The start before saved over it.
         FILE* child = ::popen(command.c_str(), "r");
         double figures[6] = {};
-        const bool read = child && std::fscanf(child, "%lf %lf %lf %lf %lf %lf", &figures[0], &figures[1],
-                                               &figures[2], &figures[3], &figures[4], &figures[5]) == 6;
+        const bool read = child && std::fscanf(child, "%lf %lf %lf %lf %lf %lf", &figures[0], &figures[1], &figures[2],
+                                               &figures[3], &figures[4], &figures[5]) == 6;
         if (!child || ::pclose(child) != 0 || !read) {
             std::fprintf(stderr, "A start failed.\n");
             return 1;
