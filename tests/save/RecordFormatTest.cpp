@@ -2,7 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "foundation/time/CDateTime.h"
+#include "net/device/DeviceUtility.h"
 #include "save/store/SaveGame.h"
+#include "save/store/SaveManager.h"
+#include "standin/device/DeviceStandIn.h"
+#include "storage/files/FileUtil.h"
+#include "support/TestScene.h"
 
 namespace zemlin {
 namespace {
@@ -268,6 +273,16 @@ TEST(RecordFormat, AnIndependentReaderFindsEveryFieldInOrderWithItsDefault) {
     ExpectFields(ToBson(TarvoSerializer(), CloudData()), CLOUD);
     ExpectFields(ToBson(TarvoSerializer(), LocalData()), LOCAL);
     ExpectFields(ToBson(TarvoSerializer(), LocalDebugData()), LOCAL_DEBUG);
+}
+
+TEST(RecordFormat, AFreshSaveWritesTheDefaultsToItsFiles) {
+    DeviceStandIn::Install();
+    const TestScene scene;
+    SaveManager::Init();
+    SaveManager::Save();
+    const std::string folder = DeviceUtility::GetUserDataPath() + "/Save/";
+    ExpectFields(FileUtil::Load(folder + "cloud"), CLOUD);
+    ExpectFields(FileUtil::Load(folder + "local"), LOCAL);
 }
 
 TEST(RecordFormat, NestedRecordsComeBackAndReplaceTheDefaults) {

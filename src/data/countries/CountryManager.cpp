@@ -4,6 +4,7 @@
 
 #include "engine/runtime/text/Text.h"
 #include "foundation/application/PlatformManager.h"
+#include "foundation/text/Utils.h"
 #include "meta/tournaments/IManager.h"
 #include "meta/tournaments/ITournament.h"
 #include "meta/tournaments/TopRunRoot.h"
@@ -34,8 +35,7 @@ const CountryManager& CountryManager::instance() {
 }
 
 std::string CountryManager::GetCountryCodeFromLocale(std::string_view deviceLocale) {
-    const std::vector<std::string> parts = Text::SplitAtAny(Text::ToLower(Text::Trimmed(deviceLocale)), "-_");
-    return parts.size() == 2 ? parts[1] : "";
+    return Utils::GetContryCodeFromLocale(deviceLocale);
 }
 
 std::string CountryManager::GetDefaultCountryCodeFromDevice() const {

@@ -29,6 +29,7 @@ Ref<LocaleData> LocaleData::instance() {
 
 void LocaleData::Load() {
     supportedLocales.clear();
+    nativeNames.clear();
     for (const SerializableLocale& entry : _locales) {
         if (entry.isEnabled) {
             const auto& locale =

@@ -32,8 +32,6 @@ namespace {
 using Language = Strings::StringsLanguage;
 using TextMap = Strings::TextMap;
 
-constexpr std::string_view FORCED_LOCALE = "pt-BR";
-
 struct StringsState {
     StringsState() { jsonConverter.ignoreCase = false; }
 
@@ -78,7 +76,7 @@ const Language* FindClosest(const Locale& wanted) {
 
 std::string RequestedLocale() {
     if (Globals::DEBUG_FORCE_SPECIFIC_LOCALE) {
-        return std::string(FORCED_LOCALE);
+        return std::string(Globals::DEBUG_FORCED_LOCALE);
     }
     const std::string saved = PreferencesSave::language();
     return saved.empty() ? DeviceUtility::GetUnfilteredLocale() : saved;
