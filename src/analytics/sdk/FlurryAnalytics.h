@@ -36,6 +36,7 @@ public:
     static void EnableNativeLogs(bool value);
 
 private:
+    // Its own messages: errors go to the debug log under the class's name, the rest nowhere.
     static void LogError(std::string_view message);
     static void Log(std::string_view /*message*/) {}
 };
