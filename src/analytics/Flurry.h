@@ -26,9 +26,15 @@ public:
         int last;
         int step;
     };
+    // clang-format off
     static constexpr FriendBracket FRIEND_BRACKETS[] = {
-        {-1, 10, 1}, {11, 30, 5}, {31, 100, 10}, {101, 1000, 100}, {1001, 999999, 1000},
+        {-1, 10, 1},
+        {11, 30, 5},
+        {31, 100, 10},
+        {101, 1000, 100},
+        {1001, 999999, 1000},
     };
+    // clang-format on
 
     /// Between the entries of a list of keys or of values.
     static constexpr char PARAMETER_SPLITTERS[] = ";";
