@@ -1,6 +1,10 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "analytics/sdk/FlurryAnalytics.h"
+#include "analytics/sdk/FlurryAnalyticsAndroid.h"
+#include "analytics/sdk/FlurryAnalyticsIOS.h"
 #include "engine/platform/SystemFacts.h"
 #include "engine/platform/native/NativeBridge.h"
 #include "standin/device/DeviceStandIn.h"
@@ -74,6 +78,64 @@ TEST(FlurryAnalytics, ParametersTravelAsOneJsonObject) {
     std::string json = last.arguments.at(1).AsText();
     std::erase_if(json, [](unsigned char character) { return std::isspace(character); });
     EXPECT_EQ(json, R"({"board":"\"Red\"","coins":"3"})");
+
+    FlurryAnalytics::LogTimedEventWithParams("Run", {});
+    EXPECT_EQ(last.member, "logTimedEventWithParams");
+    json = last.arguments.at(1).AsText();
+    std::erase_if(json, [](unsigned char character) { return std::isspace(character); });
+    EXPECT_EQ(json, "{}");
+}
+
+TEST(FlurryAnalytics, NumbersTakeTheWidthsThatEachPlatformExpects) {
+    const struct {
+        PlatformKind platform;
+        const char* method;
+        std::function<void()> call;
+        ValueList arguments;
+    } cases[] = {
+        {PlatformKind::Android, "setAge", [] { FlurryAnalytics::SetAge(30); }, {std::int32_t{30}}},
+        {PlatformKind::Android, "setGender", [] { FlurryAnalytics::SetGender(Gender::Unknown); }, {std::int32_t{-1}}},
+        {PlatformKind::Android,
+         "setContinueSessionMillis",
+         [] { FlurryAnalytics::SetContinueSessionMillis(10000); },
+         {std::int64_t{10000}}},
+        {PlatformKind::iOS, "flurrySetAge", [] { FlurryAnalytics::SetAge(30); }, {std::int32_t{30}}},
+        {PlatformKind::iOS, "flurrySetGender", [] { FlurryAnalytics::SetGender(Gender::Male); }, {std::int32_t{1}}},
+        {PlatformKind::iOS,
+         "flurrySetContinueSessionMillis",
+         [] { FlurryAnalytics::SetContinueSessionMillis(10000); },
+         {std::int32_t{10000}}},
+        {PlatformKind::iOS,
+         "flurryStartSession",
+         [] { FlurryAnalytics::StartSession("KEY"); },
+         {"KEY", false, "1.2.3"}},
+    };
+    for (const auto& [platform, method, call, arguments] : cases) {
+        SCOPED_TRACE(method);
+        InFreshProcess([&] {
+            TestScene scene;
+            DeviceStandIn::Install();
+            SystemFacts::Current().platform = platform;
+            SystemFacts::Current().applicationVersion = "1.2.3";
+            std::vector<NativeCall> calls;
+            NativeBridge::OnCall().Add(Unowned([&calls](const NativeCall& made) {
+                if (made.className == FlurryAnalyticsAndroid::NATIVE_CLASS ||
+                    made.className == FlurryAnalyticsIOS::NATIVE_LIBRARY) {
+                    calls.push_back(made);
+                }
+            }));
+
+            call();
+
+            ASSERT_EQ(calls.size(), 1u);
+            EXPECT_EQ(calls[0].member, method);
+            ASSERT_EQ(calls[0].arguments.size(), arguments.size());
+            for (std::size_t index = 0; index < arguments.size(); ++index) {
+                EXPECT_EQ(calls[0].arguments[index].Kind(), arguments[index].Kind()) << index;
+                EXPECT_TRUE(calls[0].arguments[index] == arguments[index]) << index;
+            }
+        });
+    }
 }
 
 }  // namespace

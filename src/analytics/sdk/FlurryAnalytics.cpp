@@ -4,6 +4,7 @@
 #include "analytics/sdk/FlurryAnalyticsIOS.h"
 #include "analytics/sdk/FlurryAnalyticsSimulated.h"
 #include "foundation/application/PlatformManager.h"
+#include "storage/logging/QuexDebug.h"
 
 namespace zemlin {
 
@@ -37,6 +38,18 @@ void ForwardInSession(auto operation, const auto&... arguments) {
 }
 
 }  // namespace
+
+bool FlurryAnalytics::isSupportedOnPlatform() {
+    switch (PlatformManager::Get()) {
+        case PlatformKind::MacEditor:
+        case PlatformKind::WindowsEditor:
+        case PlatformKind::iOS:
+        case PlatformKind::Android:
+            return true;
+        default:
+            return false;
+    }
+}
 
 bool FlurryAnalytics::wasInitialized() {
     return _initialized;
@@ -110,6 +123,10 @@ void FlurryAnalytics::SetCaptureUncaughtExceptions(bool value) {
 
 void FlurryAnalytics::EnableNativeLogs(bool value) {
     Forward(&Bridge::SetDebugLogsEnabled, value);
+}
+
+void FlurryAnalytics::LogError(std::string_view message) {
+    QuexDebug::LogError("[FlurryAnalytics] " + std::string(message));
 }
 
 }  // namespace zemlin

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "analytics/sdk/IFlurryAnalyticsBridge.h"
 
 namespace zemlin {
@@ -7,7 +9,8 @@ namespace zemlin {
 /// The plug-in in front of the Flurry SDK. On a platform without a bridge it does nothing. Main thread only.
 class FlurryAnalytics {
 public:
-    static bool isSupportedOnPlatform() { return platformBridge() != nullptr; }
+    /// Android, iPhone and the editors.
+    static bool isSupportedOnPlatform();
     /// Whether a session was ever started. Ending it changes nothing.
     static bool wasInitialized();
     static IFlurryAnalyticsBridge* platformBridge();
@@ -31,6 +34,11 @@ public:
     static void SetContinueSessionMillis(std::int64_t milliseconds);
     static void SetCaptureUncaughtExceptions(bool value);
     static void EnableNativeLogs(bool value);
+
+private:
+    // Its own messages: errors go to the debug log under the class's name, the rest nowhere.
+    static void LogError(std::string_view message);
+    static void Log(std::string_view /*message*/) {}
 };
 
 }  // namespace zemlin

@@ -8,7 +8,8 @@
 
 namespace zemlin {
 
-enum class Gender { Unknown = -1, Female = 0, Male = 1 };
+/// The native side takes it as a plain 32-bit number.
+enum class Gender : std::int32_t { Unknown = -1, Female = 0, Male = 1 };
 
 using FlurryParameters = OrderedMap<std::string, std::string>;
 

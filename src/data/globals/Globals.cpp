@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analytics/Flurry.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/runtime/FirstUse.h"
 #include "engine/runtime/text/Text.h"
@@ -91,6 +92,7 @@ const std::string_view Globals::fakeOnlineSettings =
 void Globals::InstallHooks() {
     GameHooks::isDebug = +[] { return DEBUG; };
     GameHooks::tryAddAnimationEvent = &TryAddAnimationEvent;
+    GameHooks::logEventWithAParameter = &Flurry::LogEventWithAParameter;
 }
 
 std::string Globals::DAILY_QUEST_URL() {

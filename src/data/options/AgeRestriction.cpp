@@ -198,8 +198,8 @@ void AgeRestriction::LogBirthdayChanged() {
     FlurryAnalytics::SetAge(GetUserAge());
     Analytics::Manager::LogEvent(Analytics::EventType::PlayerBirthdayEntered);
     const char* half = birthday.Month() <= MONTHS_IN_YEAR / 2 ? "h1" : "h2";
-    Flurry::LogEventWithAParameter("Player Birthday entered", "Player birthday",
-                                   Format("{0}-{1}", birthday.Year(), half));
+    Flurry::LogEventWithAParameter(Flurry::EVENT_PLAYER_BIRTHDAY, Flurry::EVENT_ARGKEY_PLAYER_BIRTHDAY,
+                                   Format(Flurry::EVENT_ARGKEY_PLAYER_BIRTHDAY_VALUE, birthday.Year(), half));
 }
 
 void AgeRestriction::FireRestrictionChangedEvent() {

@@ -149,8 +149,8 @@ OnlineSettingsCore::AnyRecord OnlineSettingsCore::ReadDownloaded(std::string_vie
         return result.value_or(nullptr);
     } catch (const std::exception& error) {
         const std::string text = DescribeError(error);
-        Flurry::LogEventWithAParameter("Error deserializing JSon OnlineSettings",
-                                       "Exception thrown deserializing JSon OnlineSettings", text);
+        Flurry::LogEventWithAParameter(Flurry::EVENT_ONLINE_SETTINGS_PARSING_FAILED,
+                                       Flurry::EVENT_ARGKEY_ONLINE_SETTINGS_PARSING_FAILED_EXCEPTION, text);
         LogError("Download: Downloaded data could not be parsed. Error: " + text);
         return nullptr;
     }

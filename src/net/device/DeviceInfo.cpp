@@ -96,7 +96,7 @@ DeviceInfo::MobileDeviceType DeviceInfo::GetMobileDeviceType() {
 
 void DeviceInfo::LogUnknownGPU(const std::string& gpuName) {
     if (PlatformManager::Get() == PlatformKind::Android) {
-        Flurry::LogEventWithAParameter("Unknown GPU", "GPU name", gpuName);
+        Flurry::LogEventWithAParameter(Flurry::EVENT_UNKNOWN_GPU, Flurry::EVENT_ARGKEY_GPU_NAME, gpuName);
     }
 }
 

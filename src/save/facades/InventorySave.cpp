@@ -37,17 +37,19 @@ void InventorySave::DecreaseKeys(int amount, const std::string& itemId, const st
 }
 
 void InventorySave::LogEarnedEvent(int amount, ItemType currency, const std::string& sourceId) {
-    Flurry::LogEventWithSeveralParameters(
-        "Soft currency earned",
-        {{"Amount", std::to_string(amount)}, {"currency_id", EnumName(currency)}, {"source_id", sourceId}});
+    Flurry::LogEventWithSeveralParameters(Flurry::EVENT_SOFT_CURRENCY_EARNED,
+                                          {{Flurry::EVENT_ARGKEY_AMOUNT, std::to_string(amount)},
+                                           {Flurry::EVENT_ARGKEY_CURRENCY_ID, EnumName(currency)},
+                                           {Flurry::EVENT_ARGKEY_SOURCE_ID, sourceId}});
 }
 
 void InventorySave::LogSpentEvent(int amount, ItemType currency, const std::string& itemId,
                                   const std::string& secondaryItemId) {
-    Flurry::LogEventWithSeveralParameters("Soft currency spent", {{"Amount", std::to_string(amount)},
-                                                                  {"currency_id", EnumName(currency)},
-                                                                  {"item_id", itemId},
-                                                                  {"item_id_2", secondaryItemId}});
+    Flurry::LogEventWithSeveralParameters(Flurry::EVENT_SOFT_CURRENCY_SPENT,
+                                          {{Flurry::EVENT_ARGKEY_AMOUNT, std::to_string(amount)},
+                                           {Flurry::EVENT_ARGKEY_CURRENCY_ID, EnumName(currency)},
+                                           {Flurry::EVENT_ARGKEY_ITEM_ID, itemId},
+                                           {Flurry::EVENT_ARGKEY_SECOND_ITEM_ID, secondaryItemId}});
 }
 
 void InventorySave::RewardUnrewardedCoins() {

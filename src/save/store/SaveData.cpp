@@ -13,10 +13,10 @@ namespace zemlin {
 namespace {
 
 constexpr const char* MISSING_ONCE_KEY_PREFIX = "savedata_filenotfound_once-";
-constexpr const char* ERROR_PARAMETER = "Exception Type";
 
 void ReportLoadError(const std::exception& error) {
-    Flurry::LogEventWithAParameter("SaveData load error", ERROR_PARAMETER, DescribeError(error));
+    Flurry::LogEventWithAParameter(Flurry::EVENT_SAVE_DATA_LOAD_ERRORS, Flurry::EVENT_ARGKEY_SAVE_DATA_ERROR_TYPE,
+                                   DescribeError(error));
 }
 
 }  // namespace
@@ -30,7 +30,8 @@ void SaveDataCore::Save() {
     } catch (const std::exception& error) {
         const std::string text = DescribeError(error);
         QuexDebug::LogError("Error while saving data: " + text);
-        Flurry::LogEventWithAParameter("SaveData save error", ERROR_PARAMETER, text);
+        Flurry::LogEventWithAParameter(Flurry::EVENT_SAVE_DATA_SAVE_ERRORS, Flurry::EVENT_ARGKEY_SAVE_DATA_ERROR_TYPE,
+                                       text);
     }
 }
 
