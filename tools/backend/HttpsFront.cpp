@@ -27,21 +27,21 @@ bool IsLeftOut(std::string_view name) {
     return std::ranges::any_of(LEFT_OUT, [&](std::string_view left) { return Text::EqualsIgnoringCase(left, name); });
 }
 
-WebRequest Asked(const httplib::Request& request) {
+WebRequest Asked(const httplib::Request& request, const std::optional<std::string>& body) {
     WebRequest asked{.url = "https://" + request.get_header_value("Host") + request.target, .method = request.method};
     for (const auto& [name, value] : request.headers) {
         if (!IsLeftOut(name)) {
             asked.headers.Add(name, value);
         }
     }
-    if (!request.body.empty() || request.has_header("Content-Length")) {
-        asked.body = ToBytes(request.body);
+    if (body) {
+        asked.body = ToBytes(*body);
     }
     return asked;
 }
 
-void Answer(const httplib::Request& request, httplib::Response& response) {
-    const std::optional<WebReply> reply = Web::Answer(Asked(request));
+void Answer(const httplib::Request& request, const std::optional<std::string>& body, httplib::Response& response) {
+    const std::optional<WebReply> reply = Web::Answer(Asked(request, body));
     if (!reply) {
         response.status = NOT_FOUND;
         response.set_content(fmt::format("Nothing is served at '{}'.\n", request.get_header_value("Host")),
@@ -56,6 +56,25 @@ void Answer(const httplib::Request& request, httplib::Response& response) {
     }
     const std::string type = reply->headers.Find("Content-Type").value_or("application/octet-stream");
     response.set_content(std::string(reply->Text()), type);
+}
+
+void AnswerWithoutBody(const httplib::Request& request, httplib::Response& response) {
+    Answer(request, std::nullopt, response);
+}
+
+/// Left to itself, httplib would wait for the connection to close to read a body whose length is not stated, where a
+/// request without a length has no body at all.
+void AnswerWithBody(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
+    if (!request.has_header("Content-Length") && !request.has_header("Transfer-Encoding")) {
+        Answer(request, std::nullopt, response);
+        return;
+    }
+    std::string body;
+    read([&](const char* data, std::size_t size) {
+        body.append(data, size);
+        return true;
+    });
+    Answer(request, body, response);
 }
 
 void Note(const httplib::Request& request, const httplib::Response& response) {
@@ -78,7 +97,9 @@ HttpsFront::HttpsFront(const ServerCertificate& certificate, int port)
     if (!https.is_valid()) {
         throw IoError("The server's certificate or key can't be read.");
     }
-    https.Get(".*", &Answer).Post(".*", &Answer).Put(".*", &Answer).Patch(".*", &Answer).Delete(".*", &Answer);
+    https.Get(".*", &AnswerWithoutBody);
+    https.Post(".*", &AnswerWithBody).Put(".*", &AnswerWithBody).Patch(".*", &AnswerWithBody);
+    https.Delete(".*", &AnswerWithBody);
     https.set_logger(&Note);
     _port = port == 0 ? https.bind_to_any_port(LOOPBACK) : (https.bind_to_port(LOOPBACK, port) ? port : -1);
     if (_port <= 0) {
