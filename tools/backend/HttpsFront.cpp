@@ -20,7 +20,7 @@ constexpr int NOT_FOUND = 404;
 constexpr const char* LOOPBACK = "127.0.0.1";
 
 /// What httplib adds to the headers of its own accord, and the headers that it writes again itself.
-constexpr std::string_view LEFT_OUT[] = {"REMOTE_ADDR", "REMOTE_PORT", "LOCAL_ADDR", "LOCAL_PORT",
+constexpr std::string_view LEFT_OUT[] = {"REMOTE_ADDR",    "REMOTE_PORT",       "LOCAL_ADDR", "LOCAL_PORT",
                                          "Content-Length", "Transfer-Encoding", "Connection"};
 
 bool IsLeftOut(std::string_view name) {
@@ -85,7 +85,8 @@ void Note(const httplib::Request& request, const httplib::Response& response) {
 }  // namespace
 
 struct HttpsFront::Server {
-    Server(const ServerCertificate& certificate) : https(certificate.certificateFile.c_str(), certificate.keyFile.c_str()) {}
+    Server(const ServerCertificate& certificate)
+        : https(certificate.certificateFile.c_str(), certificate.keyFile.c_str()) {}
 
     httplib::SSLServer https;
     std::thread listening;

@@ -97,10 +97,11 @@ int Serve(const Options& options) {
     HttpsFront front(certificate, options.port);
     const std::string configuration = WriteGameConfiguration(front, certificate);
     front.Start();
-    fmt::print("Serving the backend at {} until Ctrl+C. To play against it:\n"
-               "    ./run --config {}\n"
-               "That file names this server and the certificate to trust, {}.\n",
-               front.Url(), configuration, certificate.certificateFile);
+    fmt::print(
+        "Serving the backend at {} until Ctrl+C. To play against it:\n"
+        "    ./run --config {}\n"
+        "That file names this server and the certificate to trust, {}.\n",
+        front.Url(), configuration, certificate.certificateFile);
     std::fflush(stdout);
 
     int received = 0;

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fmt/core.h>
+#include <gtest/gtest.h>
 #include <openssl/sha.h>
 
 #include "data/globals/Globals.h"
@@ -75,7 +75,8 @@ TEST_F(SettingsScriptTest, AnswersOnlyItsOwnScript) {
     const struct {
         const char *method, *path;
         int status;
-    } cases[] = {{"GET", "/newonlinesettings.php", 200}, {"POST", "/newonlinesettings.php", 404},
+    } cases[] = {{"GET", "/newonlinesettings.php", 200},
+                 {"POST", "/newonlinesettings.php", 404},
                  {"GET", "/onlinesettings.php", 404}};
     for (const auto& [method, path, status] : cases) {
         EXPECT_EQ(Web::Answer({.url = Globals::BASE_URL.Get() + path, .method = method}).value().code, status) << path;

@@ -55,22 +55,23 @@ protected:
 
     Outcome LogIn(TarvoAuth& account) {
         Outcome outcome;
-        const RoutineHandle routine = account.AuthenticateAsync({this, [&](bool succeeded, const auto& error) {
-                                                                     outcome = {succeeded, error};
-                                                                 }});
+        const RoutineHandle routine =
+            account.AuthenticateAsync({this, [&](bool succeeded, const auto& error) { outcome = {succeeded, error}; }});
         EXPECT_TRUE(scene.RunUntil([&] { return !routine.IsRunning(); }, 30s)) << "hangs";
         return outcome;
     }
 
     static Shared<TarvoAuth> NewAccount() {
         const auto json = MakeShared<TarvoSerializer>();
-        const auto storage = MakeShared<JsonFileStorage>(MakeShared<SafeFileSystem>(DeviceUtility::GetUserDataPath()), json);
+        const auto storage =
+            MakeShared<JsonFileStorage>(MakeShared<SafeFileSystem>(DeviceUtility::GetUserDataPath()), json);
         return MakeShared<TarvoAuth>(WebAddress::TryParse(ServiceAddresses::ACCOUNTS.Get()), storage, true, json,
                                      std::vector<Shared<ITarvoAuthPlatform>>());
     }
 
     const ScratchFolder folder;
-    ChildProgram server{{"zemlin-backend", {"--data-dir", folder.Path(), "--port", "0", "--setting", "greeting=hello"}}};
+    ChildProgram server{
+        {"zemlin-backend", {"--data-dir", folder.Path(), "--port", "0", "--setting", "greeting=hello"}}};
     std::string url;
     std::string certificate;
     TestScene scene;
@@ -86,9 +87,8 @@ TEST_F(ZemlinBackendTest, LogsInAndServesSettingsOverHttpsToAPhoneThatTrustsIt) 
     EXPECT_THAT(Files::ReadText(folder / "standin/accounts.json"), HasSubstr(account->accessToken()));
     EXPECT_FALSE(Files::Exists(DeviceStandIn::PathOf("accounts.json"))) << "answered here, not by the program";
 
-    const auto settings =
-        MakeShared<Backend::OnlineSettings<Prices>>(WebAddress::TryParse(ServiceAddresses::SETTINGS.Get()),
-                                                    std::nullopt, MakeShared<TarvoSerializer>());
+    const auto settings = MakeShared<Backend::OnlineSettings<Prices>>(
+        WebAddress::TryParse(ServiceAddresses::SETTINGS.Get()), std::nullopt, MakeShared<TarvoSerializer>());
     const auto downloads = scene.Record(settings->downloaded);
     const RoutineHandle download = settings->Download();
     ASSERT_TRUE(scene.RunUntil([&] { return !download.IsRunning(); }, 30s));
@@ -116,8 +116,8 @@ TEST_F(ZemlinBackendTest, RefusesALoginWhereItsCertificateIsNotTrusted) {
 }
 
 TEST_F(ZemlinBackendTest, PointsAGameAtItselfThroughAConfigurationFile) {
-    const ProgramOutcome game = Drive("do download-settings\nuntil setting.greeting == hello within 30\n",
-                                      {"--config", folder / "game.json"});
+    const ProgramOutcome game =
+        Drive("do download-settings\nuntil setting.greeting == hello within 30\n", {"--config", folder / "game.json"});
     EXPECT_EQ(game.status, 0) << game.errors;
 
     const std::string firstCertificate = Files::ReadText(certificate);

@@ -1,8 +1,9 @@
 // The settings that the game server's script hands out, and what the game has made of them.
 
+#include "data/settings/OnlineSettings.h"
+
 #include <fmt/core.h>
 
-#include "data/settings/OnlineSettings.h"
 #include "drive/Vocabulary.h"
 #include "standin/backend/BackendStandIn.h"
 
@@ -26,7 +27,8 @@ Reading ReadSetting(const std::string& key) {
 const Teach SETTING(SetUpOption{"--setting", "KEY=VALUE", "A line of the settings that the backend stand-in serves",
                                 &AddSetting});
 const Teach SETTINGS(ProbeFamily{"setting.", &ReadSetting});
-const Teach DOWNLOAD(Deed{"download-settings", [](const std::string&) { Info::OnlineSettings::instance().DownloadNow(); }});
+const Teach DOWNLOAD(Deed{"download-settings",
+                          [](const std::string&) { Info::OnlineSettings::instance().DownloadNow(); }});
 
 }  // namespace
 }  // namespace zemlin::drive

@@ -105,8 +105,8 @@ void EditRecord(const std::string& assignment) {
     try {
         game.SetDebug_dataSerialized(edited);
     } catch (const Error& error) {
-        throw FormatError(fmt::format("The {} record can't hold {} as '{}': {}", record->name, json, field,
-                                      error.what()));
+        throw FormatError(
+            fmt::format("The {} record can't hold {} as '{}': {}", record->name, json, field, error.what()));
     }
     game.Save();
 }
