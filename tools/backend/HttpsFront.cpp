@@ -17,6 +17,7 @@ namespace {
 using namespace engine;
 
 constexpr int NOT_FOUND = 404;
+constexpr int BAD_GATEWAY = 502;
 constexpr const char* LOOPBACK = "127.0.0.1";
 
 /// What httplib adds to the headers of its own accord, and the headers that it writes again itself.
@@ -48,7 +49,7 @@ void Answer(const httplib::Request& request, const std::optional<std::string>& b
                              "text/plain");
         return;
     }
-    response.status = reply->code;
+    response.status = reply->Arrived() ? reply->code : BAD_GATEWAY;
     for (const auto& [name, value] : reply->headers) {
         if (!IsLeftOut(name)) {
             response.headers.emplace(name, value);

@@ -34,7 +34,10 @@ struct Prices {
 class ZemlinBackendTest : public testing::Test, public Object {
 protected:
     ZemlinBackendTest() {
-        EXPECT_TRUE(server.AwaitText("Serving the backend at")) << server.Wait().errors;
+        if (!server.AwaitText("Serving the backend at")) {
+            server.Signal(SIGKILL);
+            ADD_FAILURE() << "It never started serving. " << server.Wait().errors;
+        }
         const auto configuration = nlohmann::json::parse(Files::ReadText(folder / "game.json"));
         url = configuration.at("backend").at("url");
         certificate = configuration.at("backend").at("certificate");
@@ -116,8 +119,10 @@ TEST_F(ZemlinBackendTest, RefusesALoginWhereItsCertificateIsNotTrusted) {
 }
 
 TEST_F(ZemlinBackendTest, PointsAGameAtItselfThroughAConfigurationFile) {
-    const ProgramOutcome game =
-        Drive("do download-settings\nuntil setting.greeting == hello within 30\n", {"--config", folder / "game.json"});
+    const ProgramOutcome game = Drive(
+        "do download-settings\nuntil setting.greeting == hello within 30\n"
+        "expect setting.ad_button_save_me_always_on == false\n",
+        {"--config", folder / "game.json"});
     EXPECT_EQ(game.status, 0) << game.errors;
 
     const std::string firstCertificate = Files::ReadText(certificate);

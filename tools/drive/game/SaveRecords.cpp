@@ -109,6 +109,7 @@ void EditRecord(const std::string& assignment) {
             fmt::format("The {} record can't hold {} as '{}': {}", record->name, json, field, error.what()));
     }
     game.Save();
+    SaveManager::Load();  // The store may have read the files already, and a save of its own would undo the change.
 }
 
 /// Through the facade once the store is open.
