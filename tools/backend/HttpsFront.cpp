@@ -51,7 +51,7 @@ void Answer(const httplib::Request& request, const std::optional<std::string>& b
     }
     response.status = reply->Arrived() ? reply->code : BAD_GATEWAY;
     for (const auto& [name, value] : reply->headers) {
-        if (!IsLeftOut(name)) {
+        if (!IsLeftOut(name) && !Text::EqualsIgnoringCase(name, "Content-Type")) {  // That comes with the content.
             response.headers.emplace(name, value);
         }
     }
