@@ -27,6 +27,8 @@ constexpr std::string_view DATA_FOLDER_NAME = "zemlin-trekkers";
 constexpr int SMALLEST_SIDE = 120;
 constexpr int LARGEST_SIDE = 4096;
 
+/// What `--backend` gives when it is not given: so that a configuration file can point the game at a server.
+constexpr ConfigValue BACKEND_URL{"backend.url", ""};
 /// The certificate that `--backend` trusts, for a server that signed its own.
 constexpr ConfigValue BACKEND_CERTIFICATE{"backend.certificate", ""};
 
@@ -103,7 +105,7 @@ void Startup::Prepare() const {
                                             Text::Join(Resources::SearchFolders(), "' or '")));
     }
     Globals::InstallHooks();
-    ChooseBackend(backend);
+    ChooseBackend(backend.empty() ? BACKEND_URL.Get() : backend);
     Folders::ClaimData(dataFolder.empty() ? Folders::DefaultData(DATA_FOLDER_NAME) : dataFolder);
     SetLocale(locale.empty() ? DesktopLocale() : locale);
     SystemFacts::Current().applicationVersion = ZEMLIN_VERSION;

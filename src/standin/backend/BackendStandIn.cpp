@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/globals/Globals.h"
 #include "engine/platform/web/Web.h"
 #include "engine/runtime/time/WallClock.h"
 #include "net/backend/EventRemoteLogger.h"
@@ -43,7 +44,8 @@ void BackendStandIn::Install() {
     Serve(ServiceAddresses::ACCOUNTS, &AnswerAccountService);
     Serve(ServiceAddresses::SETTINGS, &AnswerSettingsService);
     Serve(ServiceAddresses::EVENT_LOG, &AnswerEventLogService);
-    // TODO(standin): serve the game server's settings script.
+    LoadSettingsScript();
+    Serve(Globals::BASE_URL, &AnswerSettingsScript);
 }
 
 }  // namespace zemlin

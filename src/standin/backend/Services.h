@@ -9,6 +9,9 @@
 namespace zemlin {
 
 WebReply AnswerAccountService(const WebRequest& request);
+WebReply AnswerSettingsScript(const WebRequest& request);
+/// Reads the settings that the script serves from the resources. Main thread only.
+void LoadSettingsScript();
 
 /// Whether the request has that method, and that path from the root of its host.
 bool IsCallOf(const WebRequest& request, std::string_view method, const std::string& path);

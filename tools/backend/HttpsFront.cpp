@@ -1,0 +1,134 @@
+#include "HttpsFront.h"
+
+#include <algorithm>
+#include <thread>
+
+#include <fmt/core.h>
+#include <httplib.h>
+
+#include "ServerCertificate.h"
+#include "engine/platform/web/Web.h"
+#include "engine/runtime/Errors.h"
+#include "engine/runtime/text/Text.h"
+
+namespace zemlin::backend {
+namespace {
+
+using namespace engine;
+
+constexpr int NOT_FOUND = 404;
+constexpr int BAD_GATEWAY = 502;
+constexpr const char* LOOPBACK = "127.0.0.1";
+
+/// What httplib adds to the headers of its own accord, and the headers that it writes again itself.
+constexpr std::string_view LEFT_OUT[] = {"REMOTE_ADDR",    "REMOTE_PORT",       "LOCAL_ADDR", "LOCAL_PORT",
+                                         "Content-Length", "Transfer-Encoding", "Connection"};
+
+bool IsLeftOut(std::string_view name) {
+    return std::ranges::any_of(LEFT_OUT, [&](std::string_view left) { return Text::EqualsIgnoringCase(left, name); });
+}
+
+WebRequest Asked(const httplib::Request& request, const std::optional<std::string>& body) {
+    WebRequest asked{.url = "https://" + request.get_header_value("Host") + request.target, .method = request.method};
+    for (const auto& [name, value] : request.headers) {
+        if (!IsLeftOut(name)) {
+            asked.headers.Add(name, value);
+        }
+    }
+    if (body) {
+        asked.body = ToBytes(*body);
+    }
+    return asked;
+}
+
+void Answer(const httplib::Request& request, const std::optional<std::string>& body, httplib::Response& response) {
+    const std::optional<WebReply> reply = Web::Answer(Asked(request, body));
+    if (!reply) {
+        response.status = NOT_FOUND;
+        response.set_content(fmt::format("Nothing is served at '{}'.\n", request.get_header_value("Host")),
+                             "text/plain");
+        return;
+    }
+    response.status = reply->Arrived() ? reply->code : BAD_GATEWAY;
+    for (const auto& [name, value] : reply->headers) {
+        if (!IsLeftOut(name) && !Text::EqualsIgnoringCase(name, "Content-Type")) {  // That comes with the content.
+            response.headers.emplace(name, value);
+        }
+    }
+    const std::string type = reply->headers.Find("Content-Type").value_or("application/octet-stream");
+    response.set_content(std::string(reply->Text()), type);
+}
+
+void AnswerWithoutBody(const httplib::Request& request, httplib::Response& response) {
+    Answer(request, std::nullopt, response);
+}
+
+/// Left to itself, httplib would wait for the connection to close to read a body whose length is not stated, where a
+/// request without a length has no body at all.
+void AnswerWithBody(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
+    if (!request.has_header("Content-Length") && !request.has_header("Transfer-Encoding")) {
+        Answer(request, std::nullopt, response);
+        return;
+    }
+    std::string body;
+    read([&](const char* data, std::size_t size) {
+        body.append(data, size);
+        return true;
+    });
+    Answer(request, body, response);
+}
+
+void Note(const httplib::Request& request, const httplib::Response& response) {
+    fmt::print("{} {} {}{}\n", response.status, request.method, request.get_header_value("Host"), request.path);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+struct HttpsFront::Server {
+    Server(const ServerCertificate& certificate)
+        : https(certificate.certificateFile.c_str(), certificate.keyFile.c_str()) {}
+
+    httplib::SSLServer https;
+    std::thread listening;
+};
+
+HttpsFront::HttpsFront(const ServerCertificate& certificate, int port)
+    : _server(std::make_unique<Server>(certificate)) {
+    httplib::SSLServer& https = _server->https;
+    if (!https.is_valid()) {
+        throw IoError("The server's certificate or key can't be read.");
+    }
+    https.Get(".*", &AnswerWithoutBody);
+    https.Post(".*", &AnswerWithBody).Put(".*", &AnswerWithBody).Patch(".*", &AnswerWithBody);
+    https.Delete(".*", &AnswerWithBody);
+    https.set_logger(&Note);
+    _port = port == 0 ? https.bind_to_any_port(LOOPBACK) : (https.bind_to_port(LOOPBACK, port) ? port : -1);
+    if (_port <= 0) {
+        throw IoError(fmt::format("Port {} of {} is taken.", port, LOOPBACK));
+    }
+}
+
+HttpsFront::~HttpsFront() {
+    Stop();
+}
+
+std::string HttpsFront::Url() const {
+    return fmt::format("https://{}:{}/", LOOPBACK, _port);
+}
+
+void HttpsFront::Start() {
+    _server->listening = std::thread([https = &_server->https] { https->listen_after_bind(); });
+    while (!_server->https.is_running()) {  // A stop before that would be missed, and the thread never end.
+        std::this_thread::yield();
+    }
+}
+
+void HttpsFront::Stop() {
+    _server->https.stop();
+    if (_server->listening.joinable()) {
+        _server->listening.join();
+    }
+}
+
+}  // namespace zemlin::backend

@@ -1,0 +1,131 @@
+// The player's purse and records: probes that read them, and an option that changes a record before the game starts.
+//
+// A FIELD is a field of the record, or a path into it: "coins", "powerups.hoverboard", "unlockedCharacters.0".
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "drive/Vocabulary.h"
+#include "engine/runtime/text/Text.h"
+#include "save/facades/InventorySave.h"
+#include "save/facades/PlayerSave.h"
+#include "save/store/SaveGame.h"
+#include "save/store/SaveManager.h"
+#include "storage/mapper/TarvoJson.h"
+
+namespace zemlin::drive {
+namespace {
+
+struct RecordName {
+    std::string_view name;
+    std::string SaveDataStrings::* text;
+};
+
+constexpr RecordName RECORDS[] = {
+    {"local", &SaveDataStrings::local},
+    {"cloud", &SaveDataStrings::cloud},
+};
+
+/// The value at a dotted path, or null if there is none.
+Value* Find(Value& tree, const std::string& path) {
+    Value* value = &tree;
+    for (const std::string& step : Text::Split(path, '.')) {
+        if (value->IsMap()) {
+            value = value->AsMap().Find(step);
+        } else if (const auto index = TryParseNumber<std::size_t>(step); value->IsList() && index) {
+            value = *index < value->AsList().size() ? &value->AsList()[*index] : nullptr;
+        } else {
+            value = nullptr;
+        }
+        if (!value) {
+            return nullptr;
+        }
+    }
+    return value;
+}
+
+/// A text as it is, so that a script can compare it with a word; anything else as compact JSON.
+std::string Show(const Value& value) {
+    return value.IsText() ? value.AsText() : TarvoJson::Serialize(value);
+}
+
+SaveGame SavedGame() {
+    return SaveGame(SaveManager::LOCAL_FILE_PATH(), SaveManager::GetCloudFileFullPath(), {});
+}
+
+/// The records as the game holds them, or as their files do until the game opens its store: a probe must not be what
+/// opens it.
+SaveDataStrings CurrentRecords() {
+    if (SaveManager::hasInited()) {
+        return SaveManager::ActiveSaveGame().debug_dataSerialized();
+    }
+    SaveGame saved = SavedGame();
+    saved.Load();
+    return saved.debug_dataSerialized();
+}
+
+Reading ReadField(const RecordName& record, const std::string& field) {
+    Value tree = TarvoJson::Deserialize(CurrentRecords().*record.text);
+    const Value* value = Find(tree, field);
+    if (!value) {
+        throw ScriptFailure(fmt::format("The {} record has no field '{}'.", record.name, field));
+    }
+    return Reading(Show(*value));
+}
+
+/// "cloud.coins=500": loads the record as the store would, changes the field, and saves it again.
+void EditRecord(const std::string& assignment) {
+    const std::size_t equals = assignment.find('=');
+    const std::size_t dot = assignment.find('.');
+    if (equals == std::string::npos || dot > equals) {
+        throw FormatError(fmt::format("'{}' is not RECORD.FIELD=JSON.", assignment));
+    }
+    const std::string recordName = assignment.substr(0, dot);
+    const std::string field = assignment.substr(dot + 1, equals - dot - 1);
+    const std::string json = assignment.substr(equals + 1);
+    const auto record = std::ranges::find(RECORDS, recordName, &RecordName::name);
+    if (record == std::end(RECORDS)) {
+        throw FormatError(fmt::format("There is no record '{}': write local or cloud.", recordName));
+    }
+    if (!nlohmann::json::accept(json)) {  // The game's own reader makes something of anything.
+        throw FormatError(fmt::format("'{}' is not JSON.", json));
+    }
+
+    SaveGame game = SavedGame();
+    game.Load();
+    SaveDataStrings texts = game.debug_dataSerialized();
+    Value tree = TarvoJson::Deserialize(texts.*record->text);
+    Value* value = Find(tree, field);
+    if (!value) {
+        throw FormatError(fmt::format("The {} record has no field '{}'.", record->name, field));
+    }
+    *value = TarvoJson::Deserialize(json);
+    SaveDataStrings edited;
+    edited.*record->text = TarvoJson::Serialize(tree);
+    try {
+        game.SetDebug_dataSerialized(edited);
+    } catch (const Error& error) {
+        throw FormatError(
+            fmt::format("The {} record can't hold {} as '{}': {}", record->name, json, field, error.what()));
+    }
+    game.Save();
+    SaveManager::Load();  // The store may have read the files already, and a save of its own would undo the change.
+}
+
+/// Through the facade once the store is open.
+template <int (*read)()>
+Reading Purse(const char* field) {
+    return SaveManager::hasInited() ? Reading(read()) : ReadField(RECORDS[1], field);
+}
+
+const Teach COINS(Probe{"coins", [] { return Purse<&InventorySave::coins>("coins"); }});
+const Teach KEYS(Probe{"keys", [] { return Purse<&InventorySave::keys>("keys"); }});
+const Teach HIGH_SCORE(Probe{"high-score", [] { return Purse<&PlayerSave::highScore>("highScore"); }});
+const Teach LOCAL(ProbeFamily{"save.local.", [](const std::string& field) { return ReadField(RECORDS[0], field); }});
+const Teach CLOUD(ProbeFamily{"save.cloud.", [](const std::string& field) { return ReadField(RECORDS[1], field); }});
+
+const Teach SAVE(SetUpOption{"--save", "RECORD.FIELD=JSON", "Changes a saved field before the start: cloud.coins=500",
+                             &EditRecord});
+
+}  // namespace
+}  // namespace zemlin::drive
