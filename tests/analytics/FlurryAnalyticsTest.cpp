@@ -31,6 +31,12 @@ void CallEverythingButStart() {
     FlurryAnalytics::EnableNativeLogs(true);
 }
 
+/// A text that holds a JSON object, compared without its spacing.
+std::string WithoutSpaces(std::string text) {
+    std::erase_if(text, [](unsigned char character) { return std::isspace(character); });
+    return text;
+}
+
 TEST(FlurryAnalytics, OnlySettingsGetThroughBeforeTheFirstSessionAndEverythingAfterIt) {
     const struct {
         PlatformKind platform;
@@ -75,48 +81,130 @@ TEST(FlurryAnalytics, ParametersTravelAsOneJsonObject) {
 
     EXPECT_EQ(last.member, "logEventWithParams");
     EXPECT_EQ(last.arguments.at(0).AsText(), "Run");
-    std::string json = last.arguments.at(1).AsText();
-    std::erase_if(json, [](unsigned char character) { return std::isspace(character); });
-    EXPECT_EQ(json, R"({"board":"\"Red\"","coins":"3"})");
+    EXPECT_EQ(WithoutSpaces(last.arguments.at(1).AsText()), R"({"board":"\"Red\"","coins":"3"})");
 
     FlurryAnalytics::LogTimedEventWithParams("Run", {});
     EXPECT_EQ(last.member, "logTimedEventWithParams");
-    json = last.arguments.at(1).AsText();
-    std::erase_if(json, [](unsigned char character) { return std::isspace(character); });
-    EXPECT_EQ(json, "{}");
+    EXPECT_EQ(WithoutSpaces(last.arguments.at(1).AsText()), "{}");
 }
 
-TEST(FlurryAnalytics, NumbersTakeTheWidthsThatEachPlatformExpects) {
+TEST(FlurryAnalytics, EachCallReachesItsNativeNameWithArgumentsOfTheWidthThatEachPlatformExpects) {
     const struct {
         PlatformKind platform;
-        const char* method;
+        const char* what;
         std::function<void()> call;
+        const char* method;  // Null where that platform's side is not called at all.
         ValueList arguments;
     } cases[] = {
-        {PlatformKind::Android, "setAge", [] { FlurryAnalytics::SetAge(30); }, {std::int32_t{30}}},
-        {PlatformKind::Android, "setGender", [] { FlurryAnalytics::SetGender(Gender::Unknown); }, {std::int32_t{-1}}},
-        {PlatformKind::Android,
-         "setContinueSessionMillis",
-         [] { FlurryAnalytics::SetContinueSessionMillis(10000); },
-         {std::int64_t{10000}}},
-        {PlatformKind::iOS, "flurrySetAge", [] { FlurryAnalytics::SetAge(30); }, {std::int32_t{30}}},
-        {PlatformKind::iOS, "flurrySetGender", [] { FlurryAnalytics::SetGender(Gender::Male); }, {std::int32_t{1}}},
+        {PlatformKind::Android, "start", [] { FlurryAnalytics::StartSession("KEY"); }, "startSession", {"KEY"}},
         {PlatformKind::iOS,
-         "flurrySetContinueSessionMillis",
-         [] { FlurryAnalytics::SetContinueSessionMillis(10000); },
-         {std::int32_t{10000}}},
-        {PlatformKind::iOS,
-         "flurryStartSession",
+         "start",
          [] { FlurryAnalytics::StartSession("KEY"); },
+         "flurryStartSession",
          {"KEY", false, "1.2.3"}},
+        {PlatformKind::Android, "end", [] { FlurryAnalytics::EndSession(); }, "endSession", {}},
+        {PlatformKind::iOS, "end", [] { FlurryAnalytics::EndSession(); }, nullptr, {}},
+        {PlatformKind::Android, "event", [] { FlurryAnalytics::LogEvent("Run"); }, "logEvent", {"Run"}},
+        {PlatformKind::iOS, "event", [] { FlurryAnalytics::LogEvent("Run"); }, "flurryLogEvent", {"Run"}},
+        {PlatformKind::Android,
+         "event with parameters",
+         [] { FlurryAnalytics::LogEventWithParams("Run", {{"a", "1"}}); },
+         "logEventWithParams",
+         {"Run", R"({"a":"1"})"}},
+        {PlatformKind::iOS,
+         "event with parameters",
+         [] { FlurryAnalytics::LogEventWithParams("Run", {{"a", "1"}}); },
+         "flurryLogEventWithParams",
+         {"Run", R"({"a":"1"})"}},
+        {PlatformKind::Android, "timed event", [] { FlurryAnalytics::LogTimedEvent("Run"); }, "logTimedEvent", {"Run"}},
+        {PlatformKind::iOS,
+         "timed event",
+         [] { FlurryAnalytics::LogTimedEvent("Run"); },
+         "flurryLogTimedEvent",
+         {"Run"}},
+        {PlatformKind::Android,
+         "timed event with parameters",
+         [] { FlurryAnalytics::LogTimedEventWithParams("Run", {{"a", "1"}}); },
+         "logTimedEventWithParams",
+         {"Run", R"({"a":"1"})"}},
+        {PlatformKind::iOS,
+         "timed event with parameters",
+         [] { FlurryAnalytics::LogTimedEventWithParams("Run", {{"a", "1"}}); },
+         "flurryLogTimedEventWithParams",
+         {"Run", R"({"a":"1"})"}},
+        {PlatformKind::Android,
+         "end of a timed event",
+         [] { FlurryAnalytics::EndTimedEvent("Run"); },
+         "endTimedEvent",
+         {"Run"}},
+        {PlatformKind::iOS,
+         "end of a timed event",
+         [] { FlurryAnalytics::EndTimedEvent("Run"); },
+         "flurryEndTimedEvent",
+         {"Run"}},
+        {PlatformKind::Android, "page view", [] { FlurryAnalytics::LogPageView(); }, "onPageView", {}},
+        {PlatformKind::iOS, "page view", [] { FlurryAnalytics::LogPageView(); }, "flurryOnPageView", {}},
+        {PlatformKind::Android,
+         "error",
+         [] { FlurryAnalytics::LogError("Fall", "Off the track", "Physics"); },
+         "onError",
+         {"Fall", "Off the track", "Physics"}},
+        {PlatformKind::iOS,
+         "error",
+         [] { FlurryAnalytics::LogError("Fall", "Off the track", "Physics"); },
+         "flurryLogError",
+         {"Fall", "Off the track"}},
+        {PlatformKind::Android, "user", [] { FlurryAnalytics::SetUserId("ann"); }, "setUserId", {"ann"}},
+        {PlatformKind::iOS, "user", [] { FlurryAnalytics::SetUserId("ann"); }, "flurrySetUserId", {"ann"}},
+        {PlatformKind::Android, "age", [] { FlurryAnalytics::SetAge(30); }, "setAge", {std::int32_t{30}}},
+        {PlatformKind::iOS, "age", [] { FlurryAnalytics::SetAge(30); }, "flurrySetAge", {std::int32_t{30}}},
+        {PlatformKind::Android,
+         "gender",
+         [] { FlurryAnalytics::SetGender(Gender::Unknown); },
+         "setGender",
+         {std::int32_t{-1}}},
+        {PlatformKind::iOS,
+         "gender",
+         [] { FlurryAnalytics::SetGender(Gender::Male); },
+         "flurrySetGender",
+         {std::int32_t{1}}},
+        {PlatformKind::Android,
+         "continuation",
+         [] { FlurryAnalytics::SetContinueSessionMillis(10000); },
+         "setContinueSessionMillis",
+         {std::int64_t{10000}}},
+        {PlatformKind::iOS,
+         "continuation",
+         [] { FlurryAnalytics::SetContinueSessionMillis(10000); },
+         "flurrySetContinueSessionMillis",
+         {std::int32_t{10000}}},
+        {PlatformKind::Android,
+         "crash capture",
+         [] { FlurryAnalytics::SetCaptureUncaughtExceptions(true); },
+         "setCaptureUncaughtExceptions",
+         {true}},
+        {PlatformKind::iOS, "crash capture", [] { FlurryAnalytics::SetCaptureUncaughtExceptions(true); }, nullptr, {}},
+        {PlatformKind::Android,
+         "native logs",
+         [] { FlurryAnalytics::EnableNativeLogs(true); },
+         "setDebugLogsEnabled",
+         {true}},
+        {PlatformKind::iOS,
+         "native logs",
+         [] { FlurryAnalytics::EnableNativeLogs(true); },
+         "flurrySetDebugLogsEnabled",
+         {true}},
     };
-    for (const auto& [platform, method, call, arguments] : cases) {
-        SCOPED_TRACE(method);
+    for (const auto& [platform, what, call, method, arguments] : cases) {
+        SCOPED_TRACE(std::string(EnumName(platform)) + " " + what);
         InFreshProcess([&] {
             TestScene scene;
             DeviceStandIn::Install();
             SystemFacts::Current().platform = platform;
             SystemFacts::Current().applicationVersion = "1.2.3";
+            if (std::string_view(what) != "start") {
+                FlurryAnalytics::StartSession("KEY");
+            }
             std::vector<NativeCall> calls;
             NativeBridge::OnCall().Add(Unowned([&calls](const NativeCall& made) {
                 if (made.className == FlurryAnalyticsAndroid::NATIVE_CLASS ||
@@ -127,12 +215,22 @@ TEST(FlurryAnalytics, NumbersTakeTheWidthsThatEachPlatformExpects) {
 
             call();
 
+            if (!method) {
+                EXPECT_TRUE(calls.empty());
+                return;
+            }
             ASSERT_EQ(calls.size(), 1u);
+            EXPECT_EQ(calls[0].kind, NativeCall::Kind::StaticMethod);
             EXPECT_EQ(calls[0].member, method);
             ASSERT_EQ(calls[0].arguments.size(), arguments.size());
             for (std::size_t index = 0; index < arguments.size(); ++index) {
-                EXPECT_EQ(calls[0].arguments[index].Kind(), arguments[index].Kind()) << index;
-                EXPECT_TRUE(calls[0].arguments[index] == arguments[index]) << index;
+                const Value& made = calls[0].arguments[index];
+                ASSERT_EQ(made.Kind(), arguments[index].Kind()) << index;
+                if (made.IsText() && made.AsText().starts_with('{')) {
+                    EXPECT_EQ(WithoutSpaces(made.AsText()), arguments[index].AsText());
+                } else {
+                    EXPECT_TRUE(made == arguments[index]) << index;
+                }
             }
         });
     }
