@@ -6,6 +6,8 @@
 
 namespace zemlin {
 
+ENGINE_REGISTER(ItemIconSetup);
+
 void ItemIconSetup::Describe(TypeBuilder<ItemIconSetup>& type) {
     type.Field("_itemType", &ItemIconSetup::_itemType)
         .Field("_upgradeType", &ItemIconSetup::_upgradeType)
