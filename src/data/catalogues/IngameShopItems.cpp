@@ -42,10 +42,10 @@ Ref<IngameShopItems> IngameShopItems::instance() {
 
 std::optional<IngameShopItems::IngameShopItem> IngameShopItems::GetItem(IngameShopItemType type) const {
     switch (type) {
-    case IngameShopItemType::fillercharactertokens:
-        return _fillerCharacterTokens;
-    case IngameShopItemType::fillersupermysterybox:
-        return _fillerSuperMysteryBox;
+        case IngameShopItemType::fillercharactertokens:
+            return _fillerCharacterTokens;
+        case IngameShopItemType::fillersupermysterybox:
+            return _fillerSuperMysteryBox;
     }
     return std::nullopt;
 }

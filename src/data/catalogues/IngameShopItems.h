@@ -25,8 +25,8 @@ public:
         std::string nameStringID;  ///< A text key, as are the next two.
         std::string descriptionStringID;
         std::string mysteryBoxDescriptionStringID;
-        std::vector<int> _prices;         ///< By deal tier.
-        std::vector<int> _payoutAmounts;  ///< Tokens or boxes, by deal tier.
+        std::vector<int> _prices;                                              ///< By deal tier.
+        std::vector<int> _payoutAmounts;                                       ///< Tokens or boxes, by deal tier.
         PurchaseData::UnlockType priceType = PurchaseData::UnlockType::Coins;  ///< Or `Keys`.
         std::string iconNameMenu;
         int weight = 0;  ///< Authored, and read by nothing.

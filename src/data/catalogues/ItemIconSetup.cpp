@@ -18,27 +18,27 @@ void ItemIconSetup::Describe(TypeBuilder<ItemIconSetup>& type) {
 
 std::string ItemIconSetup::GetIconSpriteName() const {
     switch (_itemType) {
-    case CelebrationRewardType::coins:
-        return ICON_NAME_COINS;
-    case CelebrationRewardType::keys:
-        return ICON_NAME_KEYS;
-    case CelebrationRewardType::powerup:
-        return GetPrizeIconSpriteNameForPowerUp(_upgradeType);
-    default:
-        return "";
+        case CelebrationRewardType::coins:
+            return ICON_NAME_COINS;
+        case CelebrationRewardType::keys:
+            return ICON_NAME_KEYS;
+        case CelebrationRewardType::powerup:
+            return GetPrizeIconSpriteNameForPowerUp(_upgradeType);
+        default:
+            return "";
     }
 }
 
 std::string ItemIconSetup::GetPrizeIconSpriteNameForPowerUp(UpgradeType type) {
     switch (type) {
-    case UpgradeType::hoverboard:
-        return ICON_NAME_HOVERBOARD;
-    case UpgradeType::scorebooster:
-        return ICON_NAME_SCOREBOOSTER;
-    case UpgradeType::headstart2000:
-        return ICON_NAME_HEADSTART;
-    default:
-        return "";
+        case UpgradeType::hoverboard:
+            return ICON_NAME_HOVERBOARD;
+        case UpgradeType::scorebooster:
+            return ICON_NAME_SCOREBOOSTER;
+        case UpgradeType::headstart2000:
+            return ICON_NAME_HEADSTART;
+        default:
+            return "";
     }
 }
 

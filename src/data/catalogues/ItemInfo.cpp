@@ -26,23 +26,23 @@ std::string LowerName(auto value) {
 std::string ItemInfo::GetItemTitleId(UpgradeType type) {
     using enum UpgradeType;
     switch (type) {
-    case hoverboard:
-        return ItemTitleIdHoverboard;
-    case headstart2000:
-        return ItemTitleIdHeadstart;
-    case scorebooster:
-        return ItemTitleIdScorebooster;
-    case mysterybox:
-    case tokenmysterybox:
-    case jetpack:
-    case supersneakers:
-    case coinmagnet:
-    case doubleMultiplier:
-        return LowerName(type);
-    default:
-        QuexDebug::LogErrorFormat(
-            "Missing logic for deriving Item Title ID from powerup type '{0}'. Returning empty.", type);
-        return "";
+        case hoverboard:
+            return ItemTitleIdHoverboard;
+        case headstart2000:
+            return ItemTitleIdHeadstart;
+        case scorebooster:
+            return ItemTitleIdScorebooster;
+        case mysterybox:
+        case tokenmysterybox:
+        case jetpack:
+        case supersneakers:
+        case coinmagnet:
+        case doubleMultiplier:
+            return LowerName(type);
+        default:
+            QuexDebug::LogErrorFormat(
+                "Missing logic for deriving Item Title ID from powerup type '{0}'. Returning empty.", type);
+            return "";
     }
 }
 
@@ -53,13 +53,13 @@ std::string ItemInfo::GetSkipMissionItemTitleId(int missionIndex) {
 
 std::string ItemInfo::GetItemTitleId(MysteryBoxType boxType) {
     switch (boxType) {
-    case MysteryBoxType::Normal:
-        return LowerName(UpgradeType::mysterybox);
-    case MysteryBoxType::Token:
-        return LowerName(UpgradeType::tokenmysterybox);
-    case MysteryBoxType::Super:
-    case MysteryBoxType::Mini:
-        return Text::ToLower(Format("{0}_{1}", EnumName(UpgradeType::mysterybox), boxType));
+        case MysteryBoxType::Normal:
+            return LowerName(UpgradeType::mysterybox);
+        case MysteryBoxType::Token:
+            return LowerName(UpgradeType::tokenmysterybox);
+        case MysteryBoxType::Super:
+        case MysteryBoxType::Mini:
+            return Text::ToLower(Format("{0}_{1}", EnumName(UpgradeType::mysterybox), boxType));
     }
     QuexDebug::LogErrorFormat("Missing logic for deriving Item Title ID from box type '{0}'. Returning empty.",
                               boxType);
@@ -68,11 +68,11 @@ std::string ItemInfo::GetItemTitleId(MysteryBoxType boxType) {
 
 std::string ItemInfo::GetItemTitleId(IngameShopItemType shopItemType) {
     switch (shopItemType) {
-    case IngameShopItemType::fillersupermysterybox:
-        // Analytics have always had this one with a capital S.
-        return Format("{0}_{1}", EnumName(UpgradeType::mysterybox), MysteryBoxType::Super);
-    case IngameShopItemType::fillercharactertokens:
-        return Format("token_{0}", GetItemTitleId(UserSave::currentStoreFillerDeal().fillerDealTokenType, {}));
+        case IngameShopItemType::fillersupermysterybox:
+            // Analytics have always had this one with a capital S.
+            return Format("{0}_{1}", EnumName(UpgradeType::mysterybox), MysteryBoxType::Super);
+        case IngameShopItemType::fillercharactertokens:
+            return Format("token_{0}", GetItemTitleId(UserSave::currentStoreFillerDeal().fillerDealTokenType, {}));
     }
     QuexDebug::LogErrorFormat("Missing logic for deriving Item Title ID from shop item type '{0}'. Returning empty.",
                               shopItemType);
@@ -95,21 +95,21 @@ std::string ItemInfo::GetItemTitleId(BoardId board, const HoverboardThemes::Hove
 std::string ItemInfo::GetItemTitleId(ItemType itemType) {
     using enum ItemType;
     switch (itemType) {
-    case Coins:
-    case Keys:
-    case DoubleCoins:
-    case CharacterSkip:
-        return LowerName(itemType);
-    case Hoverboards:
-        return ItemTitleIdHoverboard;
-    case Headstarts:
-        return ItemTitleIdHeadstart;
-    case Scoreboosters:
-        return ItemTitleIdScorebooster;
-    default:
-        QuexDebug::LogErrorFormat("Missing logic for deriving Item Title ID from item type '{0}'. Returning empty.",
-                                  itemType);
-        return "";
+        case Coins:
+        case Keys:
+        case DoubleCoins:
+        case CharacterSkip:
+            return LowerName(itemType);
+        case Hoverboards:
+            return ItemTitleIdHoverboard;
+        case Headstarts:
+            return ItemTitleIdHeadstart;
+        case Scoreboosters:
+            return ItemTitleIdScorebooster;
+        default:
+            QuexDebug::LogErrorFormat("Missing logic for deriving Item Title ID from item type '{0}'. Returning empty.",
+                                      itemType);
+            return "";
     }
 }
 

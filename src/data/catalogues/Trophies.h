@@ -11,7 +11,7 @@
 namespace zemlin {
 
 struct TrophyData {
-    std::string name;  ///< A text key.
+    std::string name;                                      ///< A text key.
     MysteryBoxType obtainSource = MysteryBoxType::Normal;  ///< The only kind of box that can hold it.
 };
 

@@ -16,9 +16,9 @@ SellableConsumable Make(UpgradeType type, const char* spriteName, const char* he
 struct Offers {
     SellableConsumable headstart = Make(headstart2000, "icon_upgrades_headstart2000_large",
                                         "CONSUMABLES_POPUP_HEADER_HEADSTART", "HEADSTART_POPUP_DESCRIPTION_LONG");
-    SellableConsumable scorebooster = Make(UpgradeType::scorebooster, "icon_score_multiplier",
-                                           "CONSUMABLES_POPUP_HEADER_SCOREBOOSTER",
-                                           "SCOREBOOSTER_POPUP_DESCRIPTION_LONG");
+    SellableConsumable scorebooster =
+        Make(UpgradeType::scorebooster, "icon_score_multiplier", "CONSUMABLES_POPUP_HEADER_SCOREBOOSTER",
+             "SCOREBOOSTER_POPUP_DESCRIPTION_LONG");
     SellableConsumable hoverboard = Make(UpgradeType::hoverboard, "icon_upgrades_hoverboard_large",
                                          "CONSUMABLES_POPUP_HEADER_HOVERBOARD", "HOVERBOARD_POPUP_DESCRIPTION_LONG");
 };

@@ -16,7 +16,7 @@ struct SellableConsumable {
     UpgradeType upgradeType = UpgradeType::_notset;
     int price = 0;  ///< Coins, for one.
     std::string spriteName;
-    std::string header;  ///< A text key.
+    std::string header;       ///< A text key.
     std::string description;  ///< A text key.
 };
 

@@ -15,12 +15,12 @@ namespace {
 
 int ScoreBoosterBonus(int tier) {
     switch (tier) {
-    case 3:
-        return Upgrades::SCORE_BOOSTER_MULTIPLIER_TIER3;
-    case 2:
-        return Upgrades::SCORE_BOOSTER_MULTIPLIER_TIER2;
-    default:
-        return Upgrades::SCORE_BOOSTER_MULTIPLIER_TIER1;
+        case 3:
+            return Upgrades::SCORE_BOOSTER_MULTIPLIER_TIER3;
+        case 2:
+            return Upgrades::SCORE_BOOSTER_MULTIPLIER_TIER2;
+        default:
+            return Upgrades::SCORE_BOOSTER_MULTIPLIER_TIER1;
     }
 }
 

@@ -11,8 +11,8 @@ struct MissionSkip {
     /// Coins, at the player's current mission set.
     int GetPrice() const;
 
-    std::string name;  ///< A text key.
-    int rawPrice = 0;  ///< Coins, at the first set.
+    std::string name;       ///< A text key.
+    int rawPrice = 0;       ///< Coins, at the first set.
     int priceIncrease = 0;  ///< Coins, for each set after the first.
 };
 

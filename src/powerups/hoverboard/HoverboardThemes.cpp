@@ -139,21 +139,21 @@ auto WithPower(BoardAbility ability) {
 
 std::string HoverboardThemes::HoverboardTheme::GetAnalyticsReadablePowerName() const {
     switch (power) {
-    case Ability::Jumper:
-        return "Super jump";
-    case Ability::Lowrider:
-        return "Stay low";
-    case Ability::HighSpeed:
-    case Ability::Speed:
-        return "Speed up";
-    case Ability::Glider:
-        return "Smooth Drift";
-    case Ability::Teleport:
-        return "Zap sideways";
-    case Ability::Vanity:
-        return "Trail";
-    default:
-        return EnumName(power);
+        case Ability::Jumper:
+            return "Super jump";
+        case Ability::Lowrider:
+            return "Stay low";
+        case Ability::HighSpeed:
+        case Ability::Speed:
+            return "Speed up";
+        case Ability::Glider:
+            return "Smooth Drift";
+        case Ability::Teleport:
+            return "Zap sideways";
+        case Ability::Vanity:
+            return "Trail";
+        default:
+            return EnumName(power);
     }
 }
 

@@ -107,7 +107,8 @@ bool BoardManager::DoesBoardHaveThemes(BoardId board) {
 int BoardManager::CountBoardThemesUnlocked() {
     int count = 0;
     for (const auto& [board, themes] : InventorySave::boardThemeData()) {
-        count += static_cast<int>(std::ranges::count_if(themes, [](const auto& entry) { return entry.second.isOwned; }));
+        count +=
+            static_cast<int>(std::ranges::count_if(themes, [](const auto& entry) { return entry.second.isOwned; }));
     }
     return count;
 }
@@ -136,7 +137,8 @@ void BoardManager::SetThemeAcquired(BoardId board, ThemeIdentifier theme) {
         return;
     }
     const std::optional<BoardThemeData> old = RecordOf(board, theme);
-    Store(board, theme, old ? BoardThemeData{true, old->isActive, old->hasBeenSeen} : BoardThemeData{true, false, true});
+    Store(board, theme,
+          old ? BoardThemeData{true, old->isActive, old->hasBeenSeen} : BoardThemeData{true, false, true});
 }
 
 void BoardManager::SetThemeSeen(BoardId board, ThemeIdentifier theme) {
@@ -219,30 +221,31 @@ bool BoardManager::ShouldCustomSetBeDisplayed(int themeIndex) {
 
 BoardId BoardManager::GetCurrentlyShownBoard(ScreenContext context) {
     switch (context) {
-    case ScreenContext::BoardScreen: {
-        const Ref<BoardScreenManager> screen = BoardScreenManager::Instance();
-        return screen ? screen->currentlyShownBoardId : BoardId::normal;
-    }
-    case ScreenContext::LimitedBoardPopup:
-        return LimitedBoardPopupManager::instance().currentBoardId;
-    case ScreenContext::BoardPromotionPopup: {
-        Shared<BoardPromotion> promotion;
-        return PromotionManager::Instance().TryGetCurrentPromotion(promotion) ? promotion->BoardId : BoardId::normal;
-    }
+        case ScreenContext::BoardScreen: {
+            const Ref<BoardScreenManager> screen = BoardScreenManager::Instance();
+            return screen ? screen->currentlyShownBoardId : BoardId::normal;
+        }
+        case ScreenContext::LimitedBoardPopup:
+            return LimitedBoardPopupManager::instance().currentBoardId;
+        case ScreenContext::BoardPromotionPopup: {
+            Shared<BoardPromotion> promotion;
+            return PromotionManager::Instance().TryGetCurrentPromotion(promotion) ? promotion->BoardId
+                                                                                  : BoardId::normal;
+        }
     }
     return BoardId::normal;
 }
 
 int BoardManager::GetCurrentlyShownHoverboardTheme(ScreenContext context) {
     switch (context) {
-    case ScreenContext::LimitedBoardPopup:
-        return LimitedBoardPopupManager::instance().currentlyShownThemeIndex;
-    case ScreenContext::BoardScreen: {
-        const Ref<BoardScreenManager> screen = BoardScreenManager::Instance();
-        return screen ? screen->currentlyShownThemeIndex : 0;
-    }
-    default:
-        return 0;
+        case ScreenContext::LimitedBoardPopup:
+            return LimitedBoardPopupManager::instance().currentlyShownThemeIndex;
+        case ScreenContext::BoardScreen: {
+            const Ref<BoardScreenManager> screen = BoardScreenManager::Instance();
+            return screen ? screen->currentlyShownThemeIndex : 0;
+        }
+        default:
+            return 0;
     }
 }
 

@@ -45,12 +45,14 @@ DateTime CharacterManager::DefaultExpirationDateForCharacter(CharacterId charact
 
 DateTime CharacterManager::CharacterStartAvailabilityDate(CharacterId character) {
     return AvailabilityWindow::DownloadedDate(KeyOf(Characters::ONLINE_SETTINGS_CHARACTER_PREFIX_START, character),
-                          Characters::characterData().at(character).defaultStartDate, DateTime::Min());
+                                              Characters::characterData().at(character).defaultStartDate,
+                                              DateTime::Min());
 }
 
 DateTime CharacterManager::CharacterExpirationDate(CharacterId character) {
     const DateTime builtIn = DefaultExpirationDateForCharacter(character);
-    return AvailabilityWindow::DownloadedDate(KeyOf(Characters::ONLINE_SETTINGS_CHARACTER_PREFIX_EXPIRE, character), builtIn, builtIn);
+    return AvailabilityWindow::DownloadedDate(KeyOf(Characters::ONLINE_SETTINGS_CHARACTER_PREFIX_EXPIRE, character),
+                                              builtIn, builtIn);
 }
 
 Duration CharacterManager::CharacterExpirationTimespan(CharacterId character) {

@@ -77,26 +77,26 @@ struct UpgradeOutcome {
 std::optional<UpgradeOutcome> OutcomeOf(UpgradeType type) {
     using enum UpgradeType;
     switch (type) {
-    case hoverboard:
-        return UpgradeOutcome{ItemType::Hoverboards, {}};
-    case headstart2000:
-        return UpgradeOutcome{ItemType::Headstarts, {HaveHeadStartLarge}};
-    case scorebooster:
-        return UpgradeOutcome{ItemType::Scoreboosters, {}};
-    case mysterybox:
-        return UpgradeOutcome{ItemType::Gachabox, {BuyMysterybox}};
-    case tokenmysterybox:
-        return UpgradeOutcome{ItemType::tokenMysteryBox, {}};
-    case jetpack:
-        return UpgradeOutcome{ItemType::Jetpack, {HaveUpgrades}};
-    case supersneakers:
-        return UpgradeOutcome{ItemType::SuperSneakers, {HaveUpgrades}};
-    case coinmagnet:
-        return UpgradeOutcome{ItemType::CoinMagnet, {HaveUpgrades}};
-    case doubleMultiplier:
-        return UpgradeOutcome{ItemType::DoubleMultiplier, {HaveUpgrades}};
-    default:
-        return std::nullopt;
+        case hoverboard:
+            return UpgradeOutcome{ItemType::Hoverboards, {}};
+        case headstart2000:
+            return UpgradeOutcome{ItemType::Headstarts, {HaveHeadStartLarge}};
+        case scorebooster:
+            return UpgradeOutcome{ItemType::Scoreboosters, {}};
+        case mysterybox:
+            return UpgradeOutcome{ItemType::Gachabox, {BuyMysterybox}};
+        case tokenmysterybox:
+            return UpgradeOutcome{ItemType::tokenMysteryBox, {}};
+        case jetpack:
+            return UpgradeOutcome{ItemType::Jetpack, {HaveUpgrades}};
+        case supersneakers:
+            return UpgradeOutcome{ItemType::SuperSneakers, {HaveUpgrades}};
+        case coinmagnet:
+            return UpgradeOutcome{ItemType::CoinMagnet, {HaveUpgrades}};
+        case doubleMultiplier:
+            return UpgradeOutcome{ItemType::DoubleMultiplier, {HaveUpgrades}};
+        default:
+            return std::nullopt;
     }
 }
 
@@ -156,10 +156,9 @@ void PurchaseHandler::PurchaseCharacter(CharacterId characterId, int outfit, int
     }
     characterPurchased.Raise(characterId, outfit);
     const InGameCurrencyType currency = GetIngameCurrencyTypeFromUnlockType(unlockType);
-    RaiseQuexInGameCurrencyPurchaseEvent(ItemInfo::GetItemTitleId(characterId, bought),
-                                         bought ? ItemType::CharacterOutfit : ItemType::Character, 1, 1,
-                                         ObtainableItemSource::IngameCurrencyPurchase, currency,
-                                         GetIngameCurrencyAmount(currency), price);
+    RaiseQuexInGameCurrencyPurchaseEvent(
+        ItemInfo::GetItemTitleId(characterId, bought), bought ? ItemType::CharacterOutfit : ItemType::Character, 1, 1,
+        ObtainableItemSource::IngameCurrencyPurchase, currency, GetIngameCurrencyAmount(currency), price);
 }
 
 bool PurchaseHandler::MakeHoverboardPurchase(BoardId boardId, const Boards::Board& board) {
@@ -338,8 +337,8 @@ void PurchaseHandler::PurchaseShopItem(IngameShopItemType itemType, int amount, 
         for (int box = 0; box < amount; ++box) {
             rewardUids.push_back(RewardManager::GenerateRewardUid());
         }
-        RaiseQuexInGameCurrencyPurchaseMultiEvent(ItemInfo::GetItemTitleId(itemType), boughtType, balanceAfter,
-                                                  amount, ObtainableItemSource::IngameCurrencyPurchase, currency,
+        RaiseQuexInGameCurrencyPurchaseMultiEvent(ItemInfo::GetItemTitleId(itemType), boughtType, balanceAfter, amount,
+                                                  ObtainableItemSource::IngameCurrencyPurchase, currency,
                                                   GetIngameCurrencyAmount(currency), price, rewardUids);
     } else {
         rewardUids.push_back(RewardManager::GenerateRewardUid());
@@ -370,8 +369,8 @@ void PurchaseHandler::PurchaseSkipMission(int missionIndex, const Callback<>& on
         return;
     }
     Spend(false, price, "SkipMission", NO_SECONDARY_ID, missionIndex);
-    RaiseQuexInGameCurrencyPurchaseEvent(ItemInfo::GetSkipMissionItemTitleId(missionIndex), ItemType::SkipMission, 1,
-                                         1, ObtainableItemSource::IngameCurrencyPurchase, InGameCurrencyType::Coins,
+    RaiseQuexInGameCurrencyPurchaseEvent(ItemInfo::GetSkipMissionItemTitleId(missionIndex), ItemType::SkipMission, 1, 1,
+                                         ObtainableItemSource::IngameCurrencyPurchase, InGameCurrencyType::Coins,
                                          InventorySave::coins(), price, RewardManager::GenerateRewardUid());
     onSuccess();
 }
@@ -397,23 +396,23 @@ void PurchaseHandler::CheckForDebugFreePurchases(UnlockType unlockType, int pric
 
 InGameCurrencyType PurchaseHandler::GetIngameCurrencyTypeFromUnlockType(UnlockType unlockType) {
     switch (unlockType) {
-    case UnlockType::Coins:
-        return InGameCurrencyType::Coins;
-    case UnlockType::Keys:
-        return InGameCurrencyType::Keys;
-    default:
-        return InGameCurrencyType::None;
+        case UnlockType::Coins:
+            return InGameCurrencyType::Coins;
+        case UnlockType::Keys:
+            return InGameCurrencyType::Keys;
+        default:
+            return InGameCurrencyType::None;
     }
 }
 
 int PurchaseHandler::GetIngameCurrencyAmount(InGameCurrencyType currency) {
     switch (currency) {
-    case InGameCurrencyType::Keys:
-        return InventorySave::keys();
-    case InGameCurrencyType::Coins:
-        return InventorySave::coins();
-    default:
-        return 0;
+        case InGameCurrencyType::Keys:
+            return InventorySave::keys();
+        case InGameCurrencyType::Coins:
+            return InventorySave::coins();
+        default:
+            return 0;
     }
 }
 

@@ -88,8 +88,7 @@ public:
     /// For one instance, with a fresh id unless one is given. A price of 0 is recorded as a free unlock.
     void RaiseQuexInGameCurrencyPurchaseEvent(const std::string& itemTitleId, zemlin::ItemType itemType,
                                               std::int64_t itemBalanceAfter, std::int64_t amountReceived,
-                                              ObtainableItemSource itemSource,
-                                              zemlin::InGameCurrencyType currencyType,
+                                              ObtainableItemSource itemSource, zemlin::InGameCurrencyType currencyType,
                                               std::int64_t currencyBalanceAfter, std::int64_t price,
                                               std::optional<std::int64_t> instanceId = std::nullopt);
     /// For several instances, as given.

@@ -52,10 +52,10 @@ TEST_F(ShopCatalogues, CountEachTrophyInItsOwnStatisticAndBoxOnlyInOneKind) {
         Stat stat;
         MysteryBoxType box;
     } cases[] = {
-        {diamond, Stat::Diamond, MysteryBoxType::Super},          {goldbar, Stat(2), MysteryBoxType::Super},
-        {goldChainClock, Stat(3), MysteryBoxType::Normal},        {goldChainDollar, Stat(4), MysteryBoxType::Super},
-        {goldSkull, Stat(5), MysteryBoxType::Super},              {headphones, Stat(6), MysteryBoxType::Normal},
-        {lpBlack, Stat(7), MysteryBoxType::Normal},               {tapeBlack, Stat::TapeBlack, MysteryBoxType::Normal},
+        {diamond, Stat::Diamond, MysteryBoxType::Super},   {goldbar, Stat(2), MysteryBoxType::Super},
+        {goldChainClock, Stat(3), MysteryBoxType::Normal}, {goldChainDollar, Stat(4), MysteryBoxType::Super},
+        {goldSkull, Stat(5), MysteryBoxType::Super},       {headphones, Stat(6), MysteryBoxType::Normal},
+        {lpBlack, Stat(7), MysteryBoxType::Normal},        {tapeBlack, Stat::TapeBlack, MysteryBoxType::Normal},
     };
     for (const auto& [trophy, stat, box] : cases) {
         EXPECT_EQ(Trophies::StatForTrophyType(trophy), stat) << EnumName(trophy);
@@ -124,10 +124,13 @@ TEST_F(ShopCatalogues, PickARewardIconForCoinsKeysAndThreePowerUps) {
         const char* powerUp;
         const char* sprite;
     } cases[] = {
-        {"coins", "_notset", "icon_coin_large"},         {"keys", "jetpack", "icon_key"},
-        {"powerup", "hoverboard", "icon_hoverboard"},    {"powerup", "scorebooster", "icon_upgrade_score_booster"},
+        {"coins", "_notset", "icon_coin_large"},
+        {"keys", "jetpack", "icon_key"},
+        {"powerup", "hoverboard", "icon_hoverboard"},
+        {"powerup", "scorebooster", "icon_upgrade_score_booster"},
         {"powerup", "headstart2000", "icon_upgrades_headstart2000_large"},
-        {"powerup", "jetpack", ""},                      {"token", "hoverboard", ""},
+        {"powerup", "jetpack", ""},
+        {"token", "hoverboard", ""},
     };
     for (const auto& [kind, powerUp, sprite] : cases) {
         ItemIconSetup setup;

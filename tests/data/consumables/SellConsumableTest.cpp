@@ -42,8 +42,8 @@ TEST(SellConsumable, SellsDuringARunUnlessTheServerSaysNo) {
     SettingsServer server;
     EXPECT_TRUE(SellConsumable::allowSellConsumablesDuringRun());
     for (const auto& [properties, allowed] : {std::pair{"[consumables_sell_during_run] false", false},
-                                             {"[consumables_sell_during_run] maybe", true},
-                                             {"[consumables_sell_during_run] true", true}}) {
+                                              {"[consumables_sell_during_run] maybe", true},
+                                              {"[consumables_sell_during_run] true", true}}) {
         server.Publish(properties);
         EXPECT_EQ(SellConsumable::allowSellConsumablesDuringRun(), allowed) << properties;
     }

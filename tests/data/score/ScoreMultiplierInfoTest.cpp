@@ -33,17 +33,12 @@ TEST_F(ScoreMultiplier, AddsTheRunsBoostsToTheClampedMissionSetLevel) {
         int multiplier;
         int raw;
     } cases[] = {
-        {0, false, false, 0, false, false, 1, 1},
-        {29, false, false, 0, false, false, 30, 30},
-        {500, false, false, 0, false, false, 30, 30},
-        {-4, false, false, 0, false, false, 1, 1},
-        {2, true, true, 2, false, true, 28, 3},
-        {0, false, true, 0, false, false, 6, 1},
-        {0, false, true, 1, false, false, 6, 1},
-        {0, false, true, 3, false, false, 8, 1},
+        {0, false, false, 0, false, false, 1, 1},     {29, false, false, 0, false, false, 30, 30},
+        {500, false, false, 0, false, false, 30, 30}, {-4, false, false, 0, false, false, 1, 1},
+        {2, true, true, 2, false, true, 28, 3},       {0, false, true, 0, false, false, 6, 1},
+        {0, false, true, 1, false, false, 6, 1},      {0, false, true, 3, false, false, 8, 1},
         {0, false, false, 3, false, false, 1, 1},  // A tier counts only while a booster is active.
-        {4, false, false, 0, true, false, 15, 5},
-        {29, true, true, 3, true, true, 104, 30},
+        {4, false, false, 0, true, false, 15, 5},     {29, true, true, 3, true, true, 104, 30},
     };
     for (const auto& row : cases) {
         PlayerSave::SetCurrentMissionSet(row.missionSet);

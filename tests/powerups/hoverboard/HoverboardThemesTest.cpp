@@ -69,10 +69,10 @@ TEST(HoverboardThemes, FindThemesBySlotIdentifierAndPower) {
 
 TEST(HoverboardThemes, NameTheirPowersForAnalyticsAndTheirBoardsForPlayers) {
     const std::pair<BoardAbility, const char*> cases[] = {
-        {BoardAbility::Jumper, "Super jump"},  {BoardAbility::Lowrider, "Stay low"},
-        {BoardAbility::HighSpeed, "Speed up"}, {BoardAbility::Speed, "Speed up"},
+        {BoardAbility::Jumper, "Super jump"},   {BoardAbility::Lowrider, "Stay low"},
+        {BoardAbility::HighSpeed, "Speed up"},  {BoardAbility::Speed, "Speed up"},
         {BoardAbility::Glider, "Smooth Drift"}, {BoardAbility::Teleport, "Zap sideways"},
-        {BoardAbility::Vanity, "Trail"},       {BoardAbility::DoubleJump, "DoubleJump"},
+        {BoardAbility::Vanity, "Trail"},        {BoardAbility::DoubleJump, "DoubleJump"},
         {BoardAbility::None, "None"},
     };
     for (const auto& [power, name] : cases) {
