@@ -194,6 +194,22 @@ TEST_F(Purchases, ChargeTheCatalogueUnlessAnOverrideOfOneOrMoreReplacesACharacte
     EXPECT_EQ(InventorySave::coins(), 1'000'000 - 50'000);
 }
 
+TEST_F(Purchases, RecordAFreeBoardOrThemeAsAFreeUnlock) {
+    InventorySave::SetCoins(0);
+    InventorySave::SetKeys(0);
+    Shop().PurchaseHoverboard(BoardId::starboard, {});
+    Shop().PurchaseHoverboardTheme(BoardId::jakBoard, 0, {});
+    EXPECT_TRUE(BoardManager::IsBoardOwned(BoardId::starboard));
+    EXPECT_TRUE(BoardManager::IsThemeActive(BoardId::jakBoard, ThemeIdentifier::jakBoardTheme01));
+    ASSERT_EQ(purchases.Count(), 2);
+    for (const auto& [sender, purchase] : purchases.Raises()) {
+        EXPECT_EQ(purchase.ItemSource, ObtainableItemSource::FreeUnlock);
+        EXPECT_EQ(purchase.InGameCurrencyType, InGameCurrencyType::None);
+    }
+    EXPECT_EQ(std::get<1>(purchases.Raises()[1]).ItemType, ItemType::BoardAbility);
+    EXPECT_FALSE(NotEnoughCurrencyPopup::popupData);
+}
+
 TEST_F(Purchases, GiveTheFirstTokenBoxAwayAndChargeForTheNext) {
     InventorySave::SetKeys(0);
     EXPECT_TRUE(Succeeds(
@@ -269,6 +285,9 @@ TEST_F(Purchases, HandOneRewardIdForEachBoxOfADeal) {
     EXPECT_EQ(multi.InstanceIds, ids);
     EXPECT_EQ(multi.ItemTitleId, "mysterybox_Super");
     EXPECT_EQ(multi.ItemBalanceAfter, 3);
+    SetBalance(keys, boxes.prices()[1]);
+    EXPECT_TRUE(buy(IngameShopItemType::fillersupermysterybox, 0));  // A deal's price is for its tier, not its amount.
+    EXPECT_TRUE(ids.empty());
 
     const IngameShopItems::IngameShopItem tokens =
         *IngameShopItems::instance()->GetItem(IngameShopItemType::fillercharactertokens);

@@ -9,8 +9,6 @@ namespace {
 
 using Info::OnlineSettings;
 
-constexpr char DATETIME_CULTUREINFO[] = "da-DK";  // The server writes the day before the month.
-
 }  // namespace
 
 bool AvailabilityWindow::IsSwitchedOff(const std::string& key) {
@@ -25,7 +23,7 @@ DateTime AvailabilityWindow::DownloadedDate(const std::string& key, DateTime ifA
     if (IsSwitchedOff(key)) {
         return DateTime::Min();
     }
-    return DateTime::TryParse(text, Culture::Named(DATETIME_CULTUREINFO)).value_or(ifMalformed);
+    return DateTime::TryParse(text, Culture::Named(ONLINESETTINGS_DATETIME_CULTUREINFO)).value_or(ifMalformed);
 }
 
 }  // namespace zemlin

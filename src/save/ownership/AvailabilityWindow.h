@@ -11,6 +11,9 @@ namespace zemlin {
 /// either "disabled" or a date and time as the server writes them.
 class AvailabilityWindow {
 public:
+    /// The server writes the day before the month.
+    static constexpr char ONLINESETTINGS_DATETIME_CULTUREINFO[] = "da-DK";
+
     /// Whether the setting is there and reads "disabled".
     static bool IsSwitchedOff(const std::string& key);
     /// The date of the setting: `ifAbsent` without one, the smallest date when it is switched off, `ifMalformed` when

@@ -9,6 +9,7 @@
 #include "engine/runtime/time/DateTime.h"
 #include "foundation/UsingEngine.h"
 #include "powerups/hoverboard/BoardAbility.h"
+#include "save/ownership/AvailabilityWindow.h"
 
 namespace zemlin {
 
@@ -20,6 +21,8 @@ namespace zemlin {
 class BoardManager {
 public:
     static constexpr int MAX_THEMES_PER_BOARD = 2;
+    static constexpr const char* ONLINESETTINGS_DATETIME_CULTUREINFO =
+        AvailabilityWindow::ONLINESETTINGS_DATETIME_CULTUREINFO;
 
     /// The screens that show a board.
     ENGINE_NESTED_ENUM(ScreenContext, BoardScreen = 0, LimitedBoardPopup = 1, BoardPromotionPopup = 2);
