@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/runtime/Event.h"
 #include "engine/scene/Component.h"
 #include "foundation/UsingEngine.h"
@@ -14,6 +16,17 @@ public:
     static inline constinit Event<> OnAwake;
     /// When the application pauses or, on a device, loses focus.
     static inline constinit Event<> OnApplicationPaused;
+
+    /// The controller of the loaded scenes; none while there is none.
+    static Ref<UIScreenController> Instance();
+    static bool IsInstanced() { return static_cast<bool>(Instance()); }
+
+    /// Behind the popups that wait already.
+    void QueuePopup(std::string_view popupName);
+    /// In front of the popup that is shown now.
+    void PushPopup(std::string_view popupName);
+    /// None for a screen or popup that was never loaded.
+    Ref<SceneObject> GetScreenFromCache(std::string_view screenName) const;
 };
 
 }  // namespace zemlin

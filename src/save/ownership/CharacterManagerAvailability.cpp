@@ -1,19 +1,14 @@
 #include "data/globals/Globals.h"
 #include "data/options/AgeRestriction.h"
-#include "data/settings/OnlineSettings.h"
 #include "engine/runtime/FirstUse.h"
-#include "engine/runtime/text/Culture.h"
 #include "foundation/time/CDateTime.h"
 #include "meta/events/ZTEventsManagerController.h"
+#include "save/ownership/AvailabilityWindow.h"
 #include "save/ownership/CharacterManager.h"
 
 namespace zemlin {
 
 namespace {
-
-using Info::OnlineSettings;
-
-constexpr char DATETIME_CULTUREINFO[] = "da-DK";  // The server writes the day before the month.
 
 constinit FirstUse<CharacterManager::CharacterList> _characterList;
 
@@ -21,23 +16,8 @@ std::string KeyOf(const char* prefix, CharacterId character) {
     return prefix + Characters::characterData().at(character).modelName;
 }
 
-bool IsSwitchedOff(const std::string& key) {
-    return OnlineSettings::instance().GetValue(key, "") == OnlineSettings::DISABLED_SETTING;
-}
-
 bool IsSwitchedOff(CharacterId character) {
-    return IsSwitchedOff(KeyOf(Characters::ONLINE_SETTINGS_CHARACTER_PREFIX_EXPIRE, character));
-}
-
-DateTime DownloadedDate(const std::string& key, DateTime ifAbsent, DateTime ifMalformed) {
-    std::string text;
-    if (!OnlineSettings::instance().TryGetValue(key, text)) {
-        return ifAbsent;
-    }
-    if (IsSwitchedOff(key)) {
-        return DateTime::Min();
-    }
-    return DateTime::TryParse(text, Culture::Named(DATETIME_CULTUREINFO)).value_or(ifMalformed);
+    return AvailabilityWindow::IsSwitchedOff(KeyOf(Characters::ONLINE_SETTINGS_CHARACTER_PREFIX_EXPIRE, character));
 }
 
 bool IsFeaturedByAnEvent(CharacterId character) {
@@ -64,13 +44,15 @@ DateTime CharacterManager::DefaultExpirationDateForCharacter(CharacterId charact
 }
 
 DateTime CharacterManager::CharacterStartAvailabilityDate(CharacterId character) {
-    return DownloadedDate(KeyOf(Characters::ONLINE_SETTINGS_CHARACTER_PREFIX_START, character),
-                          Characters::characterData().at(character).defaultStartDate, DateTime::Min());
+    return AvailabilityWindow::DownloadedDate(KeyOf(Characters::ONLINE_SETTINGS_CHARACTER_PREFIX_START, character),
+                                              Characters::characterData().at(character).defaultStartDate,
+                                              DateTime::Min());
 }
 
 DateTime CharacterManager::CharacterExpirationDate(CharacterId character) {
     const DateTime builtIn = DefaultExpirationDateForCharacter(character);
-    return DownloadedDate(KeyOf(Characters::ONLINE_SETTINGS_CHARACTER_PREFIX_EXPIRE, character), builtIn, builtIn);
+    return AvailabilityWindow::DownloadedDate(KeyOf(Characters::ONLINE_SETTINGS_CHARACTER_PREFIX_EXPIRE, character),
+                                              builtIn, builtIn);
 }
 
 Duration CharacterManager::CharacterExpirationTimespan(CharacterId character) {

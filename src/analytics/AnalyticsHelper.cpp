@@ -1,0 +1,19 @@
+#include "analytics/AnalyticsHelper.h"
+
+#include "save/facades/UserSave.h"
+#include "save/ownership/CharacterManager.h"
+
+namespace zemlin {
+
+ItemType AnalyticsHelper::ItemTypeForIngameShopItemType(IngameShopItemType type) {
+    return type == IngameShopItemType::fillercharactertokens ? ItemType::CharacterToken : ItemType::Gachabox;
+}
+
+int AnalyticsHelper::GetItemBalanceForIngameShopItem(IngameShopItemType type) {
+    if (type != IngameShopItemType::fillercharactertokens) {
+        return 0;
+    }
+    return CharacterManager::GetCollectedTokens(UserSave::currentStoreFillerDeal().fillerDealTokenType);
+}
+
+}  // namespace zemlin

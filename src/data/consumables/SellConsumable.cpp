@@ -1,0 +1,20 @@
+#include "data/consumables/SellConsumable.h"
+
+#include "data/settings/OnlineSettings.h"
+#include "ui/UIScreenController.h"
+
+namespace zemlin {
+
+bool SellConsumable::allowSellConsumablesDuringRun() {
+    return Info::OnlineSettings::instance().GetValue(ONLINESETTINGS_SELL_CONSUMABLES_DURING_RUN_KEY,
+                                                     ONLINESETTINGS_SELL_CONSUMABLES_DURING_RUN_DEFAULT);
+}
+
+void SellConsumable::Sell(const SellableConsumable& consumable) {
+    _activeConsumable = consumable;
+    if (const Ref<UIScreenController> controller = UIScreenController::Instance()) {
+        controller->QueuePopup(POPUP_NAME);
+    }
+}
+
+}  // namespace zemlin

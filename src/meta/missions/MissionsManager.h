@@ -1,0 +1,20 @@
+#pragma once
+
+#include "foundation/UsingEngine.h"
+#include "meta/missions/MissionTarget.h"
+
+namespace zemlin {
+
+/// The player's missions and achievements, and the hook that every countable deed calls.
+class MissionsManager {
+public:
+    static MissionsManager& Instance();
+
+    /// Adds the amount to the missions and achievements of that target, except the mission in the slot to skip (-1
+    /// for none).
+    void PlayerDidThis(MissionTarget /*target*/, int /*amount*/, int /*missionToSkip*/ = -1) {
+        // TODO(missions): count the deed and complete what reaches its goal
+    }
+};
+
+}  // namespace zemlin

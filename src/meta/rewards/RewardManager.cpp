@@ -1,0 +1,11 @@
+#include "meta/rewards/RewardManager.h"
+
+#include "foundation/random/TRandom.h"
+
+namespace zemlin {
+
+std::int64_t RewardManager::GenerateRewardUid() {
+    return ZemlinRandom::DateTimeTicksRandomOffset();
+}
+
+}  // namespace zemlin

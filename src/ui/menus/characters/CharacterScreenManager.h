@@ -1,0 +1,24 @@
+#pragma once
+
+#include "data/catalogues/CharacterId.h"
+#include "engine/scene/Component.h"
+#include "foundation/UsingEngine.h"
+
+namespace zemlin {
+
+/// The character screen.
+// TODO(menus): list, buy and select characters and outfits
+class CharacterScreenManager : public Component {
+public:
+    /// None while the screen isn't loaded.
+    static Ref<CharacterScreenManager> Instance();
+
+    void CharacterPurchaseSuccessful(CharacterId /*character*/, int /*outfitIndex*/) {
+        // TODO(menus): end the purchase and show the unlock
+    }
+    void CharacterPurchaseFailure() {
+        // TODO(menus): end the purchase and tell of the failure
+    }
+};
+
+}  // namespace zemlin
