@@ -14,6 +14,17 @@ public:
     static inline constinit Event<> OnAwake;
     /// When the application pauses or, on a device, loses focus.
     static inline constinit Event<> OnApplicationPaused;
+
+    // TODO(ui): find the controller of the game scene
+    /// None while the game scene has none.
+    static Ref<UIScreenController> Instance() { return nullptr; }
+
+    // TODO(ui): count the login for the missions
+    /// For a login that the player started.
+    void FacebookLogIn(bool /*loggedIn*/) {}
+    // TODO(ui): queue the celebration popup, or bring it to the front
+    /// When rewards wait to be revealed.
+    void PushCelebrationPopup() {}
 };
 
 }  // namespace zemlin
