@@ -25,7 +25,7 @@ namespace {
 constexpr char TAG_SEPARATOR = ';';
 
 struct Registry : Object {
-    void Initialize();
+    void Start();
     void SetupTestData();
     void OnHasRefreshed(RefreshType type);
     void OnFinishedDownloadingOnlineSettings();
@@ -49,7 +49,7 @@ void LogErr(std::string_view message) {
     QuexDebug::LogError("[ABTestManager] " + std::string(message));
 }
 
-void Registry::Initialize() {
+void Registry::Start() {
     if (isInitialized) {
         return;
     }
@@ -158,7 +158,7 @@ T TypedPayload(std::string_view identifier, std::optional<T> (*parse)(std::strin
 }  // namespace
 
 void ABTestManager::Initialize() {
-    registry->Initialize();
+    registry->Start();
 }
 
 bool ABTestManager::isInitialized() {

@@ -19,7 +19,7 @@ namespace {
 using Info::Localization::LocalizedOnlineSettings;
 
 struct ManagerState : Object {
-    void Initialize();
+    void Start();
     void BuildLocalizedView() { _localizedOnlineSettings = MakeShared<LocalizedOnlineSettings>(Data()); }
     void OnNewSettingsDownloaded();
     /// Readers that come before `Initialize` start it.
@@ -40,7 +40,7 @@ void LogWarning(std::string_view message) {
     QuexDebug::LogError(std::string(OnlineSettingsManager::DEBUG_LOGS_TAG) + std::string(message));
 }
 
-void ManagerState::Initialize() {
+void ManagerState::Start() {
     if (_started) {
         LogWarning(
             "You are trying to manually initialize Online Settings, however they are already initialized.\n"
@@ -73,14 +73,14 @@ void ManagerState::InitializeLazily() {
         LogWarning(
             "OnlineSettings are not initialized but you are trying to access them. Initializing lazily.\n"
             "Please avoid this scenario by explicitly using the Initialize() method.");
-        Initialize();
+        Start();
     }
 }
 
 }  // namespace
 
 void OnlineSettingsManager::Initialize() {
-    state->Initialize();
+    state->Start();
 }
 
 void OnlineSettingsManager::DownloadNow() {
