@@ -67,7 +67,7 @@ void ABTest::Update(const std::vector<std::string>& tags) {
         _version = -1;  // So that removing the override reads the settings again.
         return;
     }
-    const int version = Online().GetValue(Setting(ONLINESETTINGS_ABTEST_VERSION_KEY), DEFAULT_ABTEST_VERSION);
+    const int version = Online().GetValue(GetOnlineSettingsKey(_identifier, ONLINESETTINGS_ABTEST_VERSION_KEY), DEFAULT_ABTEST_VERSION);
     if (version == _version) {
         return;
     }
