@@ -67,7 +67,8 @@ void ABTest::Update(const std::vector<std::string>& tags) {
         _version = -1;  // So that removing the override reads the settings again.
         return;
     }
-    const int version = Online().GetValue(GetOnlineSettingsKey(_identifier, ONLINESETTINGS_ABTEST_VERSION_KEY), DEFAULT_ABTEST_VERSION);
+    const int version =
+        Online().GetValue(GetOnlineSettingsKey(_identifier, ONLINESETTINGS_ABTEST_VERSION_KEY), DEFAULT_ABTEST_VERSION);
     if (version == _version) {
         return;
     }
@@ -75,8 +76,8 @@ void ABTest::Update(const std::vector<std::string>& tags) {
     if (const std::string override = Setting(ONLINESETTINGS_ABTEST_DEFAULT_PAYLOAD_KEY); !override.empty()) {
         _defaultPayload = override;
     }
-    _isActive = Online().GetValue(GetOnlineSettingsKey(_identifier, ONLINESETTINGS_ABTEST_ACTIVE_KEY),
-                                  DEFAULT_ABTEST_ACTIVE);
+    _isActive =
+        Online().GetValue(GetOnlineSettingsKey(_identifier, ONLINESETTINGS_ABTEST_ACTIVE_KEY), DEFAULT_ABTEST_ACTIVE);
     if (!_isActive) {
         return;
     }
@@ -118,18 +119,21 @@ bool ABTest::AdmitsSamplingKey() const {
     const float key = _analyticsSamplingKey;
     const bool checkTestRange =
         !Globals::DEBUG ||
-        Online().GetValue(GetOnlineSettingsKey(_identifier, ONLINESETTINGS_ABTEST_DEBUG_ENABLE_ANALYTICS_SAMPLING_KEY_CHECK),
-                          DEFAULT_ABTEST_DEBUG_ENABLE_ANALYTICS_SAMPLING_KEY_CHECK);
+        Online().GetValue(
+            GetOnlineSettingsKey(_identifier, ONLINESETTINGS_ABTEST_DEBUG_ENABLE_ANALYTICS_SAMPLING_KEY_CHECK),
+            DEFAULT_ABTEST_DEBUG_ENABLE_ANALYTICS_SAMPLING_KEY_CHECK);
     if (checkTestRange && std::ranges::none_of(GetAnalyticsSamplingKeyTestRanges(), [key](const FloatRange& range) {
             return range.IsValueWithinRange(key);
         })) {
         return false;
     }
-    const auto excluded = ParseKeyRange(Setting(ONLINESETTINGS_ABTEST_EXCLUDE_ANALYTICS_SAMPLING_RANGE_KEY), RANGE_SEPARATOR);
+    const auto excluded =
+        ParseKeyRange(Setting(ONLINESETTINGS_ABTEST_EXCLUDE_ANALYTICS_SAMPLING_RANGE_KEY), RANGE_SEPARATOR);
     if (excluded && excluded->IsValueWithinRange(key)) {
         return false;
     }
-    const auto included = ParseKeyRange(Setting(ONLINESETTINGS_ABTEST_INCLUDE_ANALYTICS_SAMPLING_RANGE_KEY), RANGE_SEPARATOR);
+    const auto included =
+        ParseKeyRange(Setting(ONLINESETTINGS_ABTEST_INCLUDE_ANALYTICS_SAMPLING_RANGE_KEY), RANGE_SEPARATOR);
     return !included || included->IsValueWithinRange(key);
 }
 
@@ -154,7 +158,8 @@ void ABTest::ChooseSegment() {
             return;  // A segment without a payload takes no part.
         }
         _payload = entries[i];
-        _tag = Text::Trim(Online().GetValue(GetOnlineSettingsKey(_identifier, ONLINESETTINGS_ABTEST_TAG_KEY), _identifier));
+        _tag = Text::Trim(
+            Online().GetValue(GetOnlineSettingsKey(_identifier, ONLINESETTINGS_ABTEST_TAG_KEY), _identifier));
         _isActive = true;
         return;
     }
@@ -223,12 +228,12 @@ std::optional<FloatRange> ABTest::ParseKeyRange(std::string_view text, char sepa
 
 std::span<const FloatRange> ABTest::GetAnalyticsSamplingKeyTestRanges() const {
     switch (_analyticsSamplingKeyRange) {
-    case TestRange::Tarvo:
-        return TARVO_ANALYTICS_SAMPLING_KEY_TEST_RANGES;
-    case TestRange::Quex:
-        return QUEX_ANALYTICS_SAMPLING_KEY_TEST_RANGES;
-    default:
-        return {};
+        case TestRange::Tarvo:
+            return TARVO_ANALYTICS_SAMPLING_KEY_TEST_RANGES;
+        case TestRange::Quex:
+            return QUEX_ANALYTICS_SAMPLING_KEY_TEST_RANGES;
+        default:
+            return {};
     }
 }
 

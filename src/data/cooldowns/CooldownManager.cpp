@@ -38,7 +38,8 @@ CooldownManager& CooldownManager::instance() {
 
 void CooldownManager::Initialize() {
     _onlineSettings = &Info::OnlineSettings::instance();
-    _onlineSettings->AddOnFinishedDownloadingOnlineSettingsHandler({this, &CooldownManager::LoadAndParseFromOnlineSettings});
+    _onlineSettings->AddOnFinishedDownloadingOnlineSettingsHandler(
+        {this, &CooldownManager::LoadAndParseFromOnlineSettings});
     LoadAndParseFromOnlineSettings();
 }
 
@@ -77,8 +78,8 @@ void CooldownManager::LoadAndParseFromOnlineSettings() {
         if (const std::optional<Cooldown> cooldown = ParseEntry(entry)) {
             _cooldowns->Add(MakeShared<Cooldown>(*cooldown));
         } else {
-            QuexDebug::LogErrorFormat("[CooldownManager] Skipped the entry \"{0}\" of {1}: it is not id:charges:seconds.",
-                                      entry, OS_KEY);
+            QuexDebug::LogErrorFormat(
+                "[CooldownManager] Skipped the entry \"{0}\" of {1}: it is not id:charges:seconds.", entry, OS_KEY);
         }
     }
 }

@@ -47,14 +47,15 @@ struct Offers {
                          SocialProfile(Id::TwitterQuex, EarnCoinsData::TWITTER_QUEX_URL),
                          SocialProfile(Id::YoutubeQuex, EarnCoinsData::YOUTUBE_QUEX_URL),
                          SocialProfile(Id::FacebookQuex, EarnCoinsData::FACEBOOK_QUEX_URL)},
-          facebookGift{.id = Id::FacebookWeeklyGift, .type = Type::ClaimReward, .repeatability = Repeatability::Forever},
+          facebookGift{
+              .id = Id::FacebookWeeklyGift, .type = Type::ClaimReward, .repeatability = Repeatability::Forever},
           profiles{
               {.id = Id::VideoAdCycle, .type = Type::VideoAd, .repeatability = Repeatability::Forever},
               {.id = Id::FacebookLogin,
                .type = Type::OpenURL,
                .repeatability = Repeatability::Once,
-               .defaultAmountOfCoins = FacebookRewardsInfo::facebookRewardPack().at(
-                   FacebookRewardsInfo::FacebookRewardType::Coins)},
+               .defaultAmountOfCoins =
+                   FacebookRewardsInfo::facebookRewardPack().at(FacebookRewardsInfo::FacebookRewardType::Coins)},
               facebookGift,
           } {}
 
@@ -108,9 +109,8 @@ void PayForLink(const Profile& profile, const std::string& identifier) {
 
 void ShowVideo() {
     if (AdSystemManager::IsCached(AdLocations::EARN_COINS_VIDEOS)) {
-        AdSystemManager::Show(AdLocations::EARN_COINS_VIDEOS, [] {
-            VideoAdPrizeManager::instance().GiveReward(UnlockItemSource::VideoAdPrizeEarn);
-        });
+        AdSystemManager::Show(AdLocations::EARN_COINS_VIDEOS,
+                              [] { VideoAdPrizeManager::instance().GiveReward(UnlockItemSource::VideoAdPrizeEarn); });
     }
 }
 
@@ -130,13 +130,13 @@ std::span<const Profile> EarnCoinsData::profiles() {
 
 bool EarnCoinsData::isVideoAddsSupported() {
     switch (PlatformManager::Get()) {
-    case PlatformKind::Android:
-    case PlatformKind::iOS:
-    case PlatformKind::MacEditor:
-    case PlatformKind::WindowsEditor:
-        return true;
-    default:
-        return false;
+        case PlatformKind::Android:
+        case PlatformKind::iOS:
+        case PlatformKind::MacEditor:
+        case PlatformKind::WindowsEditor:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -185,40 +185,40 @@ void EarnCoinsData::Trigger(const Profile& profile) {
         }
     }
     switch (profile.type) {
-    case Type::ClaimReward:
-        if (profile.id == Id::FacebookWeeklyGift) {
-            ClaimWeeklyGift(profile);
-        }
-        break;
-    case Type::VideoAd:
-        break;
-    case Type::OpenURL:
-        PayForLink(profile, identifier);
-        break;
-    default:
-        QuexDebug::LogError("Unhandled earner type: " + std::string(EnumName(profile.type)));
+        case Type::ClaimReward:
+            if (profile.id == Id::FacebookWeeklyGift) {
+                ClaimWeeklyGift(profile);
+            }
+            break;
+        case Type::VideoAd:
+            break;
+        case Type::OpenURL:
+            PayForLink(profile, identifier);
+            break;
+        default:
+            QuexDebug::LogError("Unhandled earner type: " + std::string(EnumName(profile.type)));
     }
     if (profile.repeatability == Repeatability::Once || profile.repeatability == Repeatability::OncePerVersion) {
         RecordTaken(profile);
     }
     switch (profile.type) {
-    case Type::ClaimReward:
-        if (profile.id == Id::FacebookWeeklyGift) {
-            if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-                screens->PushCelebrationPopup();
+        case Type::ClaimReward:
+            if (profile.id == Id::FacebookWeeklyGift) {
+                if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+                    screens->PushCelebrationPopup();
+                }
             }
-        }
-        break;
-    case Type::VideoAd:
-        ShowVideo();
-        break;
-    case Type::OpenURL:
-        if (!profile.url.empty()) {  // The Facebook login has nothing to open.
-            Launcher::OpenLink(profile.url);
-        }
-        break;
-    default:
-        break;
+            break;
+        case Type::VideoAd:
+            ShowVideo();
+            break;
+        case Type::OpenURL:
+            if (!profile.url.empty()) {  // The Facebook login has nothing to open.
+                Launcher::OpenLink(profile.url);
+            }
+            break;
+        default:
+            break;
     }
 }
 

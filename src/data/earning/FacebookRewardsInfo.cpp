@@ -100,7 +100,8 @@ bool FacebookRewardsInfo::ShouldShowConnectPopupOnGameOver(int showCounter) {
         return false;
     }
     const int timeLimit = TimeLimit();
-    const int runLimit = Info::OnlineSettings::instance().GetValue(FACEBOOK_REWARD_RUN_LIMIT_KEY, POPUP_DISPLAY_RUN_LIMIT);
+    const int runLimit =
+        Info::OnlineSettings::instance().GetValue(FACEBOOK_REWARD_RUN_LIMIT_KEY, POPUP_DISPLAY_RUN_LIMIT);
     if (UserSave::hasPaidOutFacebookReward()) {
         return false;
     }

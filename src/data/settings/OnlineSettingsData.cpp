@@ -5,7 +5,13 @@
 namespace zemlin {
 
 const std::string_view OnlineSettingsData::DEFAULT_COUNTRY_CODES =
-    "AF;AL;DZ;AS;AD;AO;AI;AQ;AG;AR;AM;AW;AU;AT;AZ;BS;BH;BD;BB;BY;BE;BZ;BJ;BM;BT;BO;BA;BW;BV;BR;IO;BN;BG;BF;BI;CV;KH;CM;CA;KY;CF;TD;CL;CN;CX;CC;CO;KM;CG;CD;CK;CR;HR;CU;CY;CZ;CI;DK;DJ;DM;DO;TP;EC;EG;SV;GQ;ER;EE;SZ;ET;FK;FO;FJ;FI;FR;FX;GF;PF;TF;GA;GM;GE;DE;GH;GI;GR;GL;GD;GP;GU;GT;GN;GW;GY;HT;HM;VA;HN;HK;HU;IS;IN;ID;IR;IQ;IE;IL;IT;JM;JP;JO;KZ;KE;KI;KP;KR;KW;KG;LA;LV;LB;LS;LR;LY;LI;LT;LU;MO;MG;MW;MY;MV;ML;MT;MH;MQ;MR;MU;YT;MX;FM;MD;MC;MN;MS;MA;MZ;MM;NA;NR;NP;NL;AN;NC;NZ;NI;NE;NG;NU;NF;MK;MP;NO;OM;PK;PW;PS;PA;PG;PY;PE;PH;PN;PL;PT;PR;QA;RO;RU;RW;RE;SH;KN;LC;PM;VC;WS;SM;ST;SA;SN;CS;SC;SL;SG;SK;SI;SB;SO;ZA;GS;ES;LK;SD;SR;SJ;SE;CH;SY;TW;TJ;TZ;TH;TL;TG;TK;TO;TT;TN;TM;TC;TV;TR;UG;UA;AE;GB;US;UM;UY;UZ;VU;VE;VN;VG;VI;WF;EH;YE;ZM;ZW";
+    "AF;AL;DZ;AS;AD;AO;AI;AQ;AG;AR;AM;AW;AU;AT;AZ;BS;BH;BD;BB;BY;BE;BZ;BJ;BM;BT;BO;BA;BW;BV;BR;IO;BN;BG;BF;BI;CV;KH;CM;"
+    "CA;KY;CF;TD;CL;CN;CX;CC;CO;KM;CG;CD;CK;CR;HR;CU;CY;CZ;CI;DK;DJ;DM;DO;TP;EC;EG;SV;GQ;ER;EE;SZ;ET;FK;FO;FJ;FI;FR;FX;"
+    "GF;PF;TF;GA;GM;GE;DE;GH;GI;GR;GL;GD;GP;GU;GT;GN;GW;GY;HT;HM;VA;HN;HK;HU;IS;IN;ID;IR;IQ;IE;IL;IT;JM;JP;JO;KZ;KE;KI;"
+    "KP;KR;KW;KG;LA;LV;LB;LS;LR;LY;LI;LT;LU;MO;MG;MW;MY;MV;ML;MT;MH;MQ;MR;MU;YT;MX;FM;MD;MC;MN;MS;MA;MZ;MM;NA;NR;NP;NL;"
+    "AN;NC;NZ;NI;NE;NG;NU;NF;MK;MP;NO;OM;PK;PW;PS;PA;PG;PY;PE;PH;PN;PL;PT;PR;QA;RO;RU;RW;RE;SH;KN;LC;PM;VC;WS;SM;ST;SA;"
+    "SN;CS;SC;SL;SG;SK;SI;SB;SO;ZA;GS;ES;LK;SD;SR;SJ;SE;CH;SY;TW;TJ;TZ;TH;TL;TG;TK;TO;TT;TN;TM;TC;TV;TR;UG;UA;AE;GB;US;"
+    "UM;UY;UZ;VU;VE;VN;VG;VI;WF;EH;YE;ZM;ZW";
 
 void OnlineSettingsData::Describe(TypeBuilder<OnlineSettingsData>& type) {
     type.Field("mysteryBoxDoubleRewardChance", &OnlineSettingsData::mysteryBoxDoubleRewardChance)
@@ -34,8 +40,10 @@ void OnlineSettingsData::Describe(TypeBuilder<OnlineSettingsData>& type) {
         .Field("allowLoadScreenUserTips", &OnlineSettingsData::allowLoadScreenUserTips)
         .Field("loadScreenTitle", &OnlineSettingsData::loadScreenTitle)
         .Field("userTips", &OnlineSettingsData::userTips)
-        .Field("interstitialLocationGameoverAfterCountupEnabled", &OnlineSettingsData::interstitialLocationGameoverAfterCountupEnabled)
-        .Field("interstitialLocationGameoverAfterCountupTimeLimit", &OnlineSettingsData::interstitialLocationGameoverAfterCountupTimeLimit)
+        .Field("interstitialLocationGameoverAfterCountupEnabled",
+               &OnlineSettingsData::interstitialLocationGameoverAfterCountupEnabled)
+        .Field("interstitialLocationGameoverAfterCountupTimeLimit",
+               &OnlineSettingsData::interstitialLocationGameoverAfterCountupTimeLimit)
         .Field("abtestTwokeysVersion", &OnlineSettingsData::abtestTwokeysVersion)
         .Field("abtestTwokeysActive", &OnlineSettingsData::abtestTwokeysActive)
         .Field("abtestTwokeysTag", &OnlineSettingsData::abtestTwokeysTag)
@@ -72,11 +80,16 @@ void OnlineSettingsData::Describe(TypeBuilder<OnlineSettingsData>& type) {
         .Field("interstitialProvidersListVersion", &OnlineSettingsData::interstitialProvidersListVersion)
         .Field("interstitialGroups", &OnlineSettingsData::interstitialGroups)
         .Field("interstitialGroupsDefaultCountryCodes", &OnlineSettingsData::interstitialGroupsDefaultCountryCodes)
-        .Field("interstitialGroupsDefaultChartboostPriority", &OnlineSettingsData::interstitialGroupsDefaultChartboostPriority)
-        .Field("interstitialGroupsDefaultChartboostWeight", &OnlineSettingsData::interstitialGroupsDefaultChartboostWeight)
-        .Field("interstitialGroupsDefaultSupersonicPriority", &OnlineSettingsData::interstitialGroupsDefaultSupersonicPriority)
-        .Field("interstitialGroupsDefaultSupersonicWeight", &OnlineSettingsData::interstitialGroupsDefaultSupersonicWeight)
-        .Field("interstitialGroupsDefaultFacebookPriority", &OnlineSettingsData::interstitialGroupsDefaultFacebookPriority)
+        .Field("interstitialGroupsDefaultChartboostPriority",
+               &OnlineSettingsData::interstitialGroupsDefaultChartboostPriority)
+        .Field("interstitialGroupsDefaultChartboostWeight",
+               &OnlineSettingsData::interstitialGroupsDefaultChartboostWeight)
+        .Field("interstitialGroupsDefaultSupersonicPriority",
+               &OnlineSettingsData::interstitialGroupsDefaultSupersonicPriority)
+        .Field("interstitialGroupsDefaultSupersonicWeight",
+               &OnlineSettingsData::interstitialGroupsDefaultSupersonicWeight)
+        .Field("interstitialGroupsDefaultFacebookPriority",
+               &OnlineSettingsData::interstitialGroupsDefaultFacebookPriority)
         .Field("interstitialGroupsDefaultFacebookWeight", &OnlineSettingsData::interstitialGroupsDefaultFacebookWeight)
         .Field("interstitialGroupsDefaultInmobiPriority", &OnlineSettingsData::interstitialGroupsDefaultInmobiPriority)
         .Field("interstitialGroupsDefaultInmobiWeight", &OnlineSettingsData::interstitialGroupsDefaultInmobiWeight)

@@ -24,7 +24,8 @@ struct OnlineSettingsData {
     using SocialLinkOverrides = OrderedMap<std::string, SocialLinkOverrideInfo>;
 
     static constexpr ConfigValue TOPRUN_BASE_URL{"tournaments.url", "https://tournaments.zemlin.example/api/v3"};
-    static constexpr ConfigValue FB_ADCHOICE_LINK{"ads.facebookAdChoicesLink", "https://facebook.zemlin.example/adchoices"};
+    static constexpr ConfigValue FB_ADCHOICE_LINK{"ads.facebookAdChoicesLink",
+                                                  "https://facebook.zemlin.example/adchoices"};
     static constexpr ConfigValue QUEX_ANALYTICS_ENDPOINT{"analytics.url", "https://analytics.zemlin.example"};
     /// Every country and territory, in the order of their English names.
     static const std::string_view DEFAULT_COUNTRY_CODES;
@@ -89,7 +90,8 @@ struct OnlineSettingsData {
     std::string supersonicVideoPriority = "3;50";
     std::string chartboostVideoPriority = "4;100";
     std::string tapjoyVideoPriority = "5;100";
-    std::string defaultVideoList = "adcolony:1_100,vungle:2_100,supersonic:3_50,chartboost:4_100,tapjoy:5_100,flurry:7_100";
+    std::string defaultVideoList =
+        "adcolony:1_100,vungle:2_100,supersonic:3_50,chartboost:4_100,tapjoy:5_100,flurry:7_100";
     int interstitialsLimitPerHour = 10;
     int interstitialsLimitPerDay = 40;
     int interstitialProvidersListVersion = 26;

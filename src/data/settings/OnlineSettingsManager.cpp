@@ -87,7 +87,8 @@ void OnlineSettingsManager::DownloadNow() {
     if (!state->_initialized || state->_onlineSettings->isDownloading()) {
         return;
     }
-    if (Globals::DEBUG && std::ranges::find(TEST_TIME_BUILDS_SUPPORTED, Globals::BUILD_PURPOSE) != TEST_TIME_BUILDS_SUPPORTED.end()) {
+    if (Globals::DEBUG &&
+        std::ranges::find(TEST_TIME_BUILDS_SUPPORTED, Globals::BUILD_PURPOSE) != TEST_TIME_BUILDS_SUPPORTED.end()) {
         state->_onlineSettings->parameters()[OnlineSettingsKey::TIME] = EscapeUrl(CDateTime::UtcNow().ToString("u"));
     }
     state->_onlineSettings->Download();

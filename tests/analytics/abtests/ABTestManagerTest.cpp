@@ -36,8 +36,11 @@ std::string Timer(std::initializer_list<std::pair<std::string, std::string>> set
     return Text::TrimEnd(text);  // The server signs the reply without blanks at its ends.
 }
 
-const std::string HALVES = Timer({{"version", "1"}, {"active", "true"}, {"segment_offset", "0;50"},
-                                  {"segment_size", "50;50"}, {"segment_payload", "6;8"}});
+const std::string HALVES = Timer({{"version", "1"},
+                                  {"active", "true"},
+                                  {"segment_offset", "0;50"},
+                                  {"segment_size", "50;50"},
+                                  {"segment_payload", "6;8"}});
 
 /// A player of that seed and sampling key, installed on the first of the year.
 class Player {
@@ -89,7 +92,9 @@ TEST(ABTestManager, PutsPlayersInSegmentsByTheirNumberAndTheSettings) {
         {LOW_SEED, 0.5f, HALVES + Timer({{"tag", " slow "}}), "", "6", "slow"},
         {LOW_SEED, 0.5f, HALVES + Timer({{"active", "false"}}), "", std::nullopt, ""},
         {LOW_SEED, 0.5f,
-         Timer({{"active", "true"}, {"segment_offset", "0;" + exactly}, {"segment_size", exactly + ";50"},
+         Timer({{"active", "true"},
+                {"segment_offset", "0;" + exactly},
+                {"segment_size", exactly + ";50"},
                 {"segment_payload", "6;8"}}),
          "", std::nullopt, ""},
         {HIGH_SEED, 0.5f, HALVES + Timer({{"segment_payload", "6"}}), "", std::nullopt, ""},
@@ -99,8 +104,10 @@ TEST(ABTestManager, PutsPlayersInSegmentsByTheirNumberAndTheSettings) {
         {LOW_SEED, 0.03f, HALVES, "", "6", "slowrevivetimer"},
         {LOW_SEED, 0.5f, HALVES + Timer({{"exclude_analytics_sampling_key_range", "0.4-0.6"}}), "", std::nullopt, ""},
         {LOW_SEED, 0.5f, HALVES + Timer({{"include_analytics_sampling_key_range", "0.6-0.9"}}), "", std::nullopt, ""},
-        {LOW_SEED, 0.5f, HALVES + Timer({{"include_analytics_sampling_key_range", "0.4-0.6"}}), "", "6", "slowrevivetimer"},
-        {LOW_SEED, 0.5f, HALVES + Timer({{"include_analytics_sampling_key_range", "x-0.2"}}), "", "6", "slowrevivetimer"},
+        {LOW_SEED, 0.5f, HALVES + Timer({{"include_analytics_sampling_key_range", "0.4-0.6"}}), "", "6",
+         "slowrevivetimer"},
+        {LOW_SEED, 0.5f, HALVES + Timer({{"include_analytics_sampling_key_range", "x-0.2"}}), "", "6",
+         "slowrevivetimer"},
         {LOW_SEED, 0.5f, HALVES + Timer({{"min_install_datetime", "2026-02-01 00:00:00"}}), "", std::nullopt, ""},
         {LOW_SEED, 0.5f, HALVES + Timer({{"max_install_datetime", "2025-12-01"}}), "", std::nullopt, ""},
         {LOW_SEED, 0.5f, HALVES + Timer({{"min_install_datetime", "soon"}}), "", "6", "slowrevivetimer"},
@@ -163,10 +170,10 @@ TEST(ABTestManager, FallsBackOnTheBuiltInDefaultForAnOverrideOfAnotherType) {
         {Timer({{"version", "1"}, {"default_payload_override", "slow"}}), "slow", 4, std::nullopt},
         {Timer({{"version", "2"}, {"default_payload_override", "7"}}), "7", 7, std::nullopt},
         {Timer({{"version", "3"}, {"default_payload_override", "true"}}), "true", 4, true},
-        {HALVES + Timer({{"version", "4"}, {"segment_payload", "soon;8"}, {"default_payload_override", "9"}}), "soon", 9,
-         std::nullopt},
-        {HALVES + Timer({{"version", "5"}, {"segment_payload", "soon;8"}, {"default_payload_override", "x"}}), "soon", 4,
-         std::nullopt},
+        {HALVES + Timer({{"version", "4"}, {"segment_payload", "soon;8"}, {"default_payload_override", "9"}}), "soon",
+         9, std::nullopt},
+        {HALVES + Timer({{"version", "5"}, {"segment_payload", "soon;8"}, {"default_payload_override", "x"}}), "soon",
+         4, std::nullopt},
     };
     for (const auto& [settings, text, number, flag] : cases) {
         const CapturedConsole console;
