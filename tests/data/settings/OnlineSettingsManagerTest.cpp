@@ -133,6 +133,22 @@ TEST(OnlineSettingsManager, StartsFromTheLastReplyAfterARestart) {
     });
 }
 
+TEST(OnlineSettingsManager, AnswersReadersWhileItStarts) {
+    SettingsService service;
+    const CapturedConsole console;
+    std::vector<std::optional<std::string>> seen;
+    OnlineSettingsManager::onNewSettingsDownloaded.Add(&service, [&] {
+        seen.push_back(OnlineSettingsManager::data()->latestVersion);
+        OnlineSettingsManager::localizedData();
+    });
+    service.Queue(200, R"({"result":{"latestVersion":"2.0"}})");
+    OnlineSettingsManager::Initialize();
+    service.scene.Step(3);
+    EXPECT_EQ(seen, std::vector<std::optional<std::string>>{"2.0"});
+    EXPECT_EQ(service.requests.size(), 1u);
+    EXPECT_EQ(console.CountOf("[OnlineSettingsManager]"), 0);
+}
+
 TEST(OnlineSettingsManager, FollowsTheLanguageWithoutADownload) {
     SettingsService service;
     InitWithManyLocales();
