@@ -13,6 +13,9 @@ public:
 
     bool facebookIsLoggedIn() const;
     bool gamecenterIsLoggedIn() const;
+
+    /// False if the login can't start, as for a player whom the age gate restricts.
+    bool FacebookLogin(Callback<bool> onComplete = {});
 };
 
 }  // namespace zemlin
