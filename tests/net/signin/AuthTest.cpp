@@ -43,7 +43,8 @@ struct Game {
     std::vector<std::string> SignInCalls() const {
         std::vector<std::string> names;
         for (const auto& [call] : calls.Raises()) {
-            if (call.className == AndroidGoogleSignInBridge::NATIVE_CLASS && call.member.find("ign") != std::string::npos) {
+            if (call.className == AndroidGoogleSignInBridge::NATIVE_CLASS &&
+                call.member.find("ign") != std::string::npos) {
                 names.push_back(call.member);
             }
         }
@@ -81,7 +82,8 @@ std::pair<int, std::string> ConflictReply(const char* category, int code) {
 }
 
 const std::pair<int, std::string> TOKEN_REPLY = {
-    200, R"({"result": {"accessToken": "t2", "tarvoId": "id2", "tarvoTag": "tag2", "expires": "2099-01-01T00:00:00Z"}})"};
+    200,
+    R"({"result": {"accessToken": "t2", "tarvoId": "id2", "tarvoTag": "tag2", "expires": "2099-01-01T00:00:00Z"}})"};
 
 TEST(Auth, ASignInRaisesAuthenticatedAndMovesTheSaveToTheAccountsFile) {
     Game game;
@@ -104,8 +106,8 @@ TEST(Auth, ASignInRaisesAuthenticatedAndMovesTheSaveToTheAccountsFile) {
     game.Finish(Auth::Init(false));  // Back in the game: the same account, with the token it has.
     EXPECT_EQ(authenticated.Count(), 2);
     EXPECT_EQ(Auth::tarvoTag(), tag);
-    EXPECT_EQ(game.SignInCalls(), (std::vector<std::string>{"silentSignIn", "signIn", "silentSignIn",
-                                                            "silentSignIn", "silentSignIn"}));
+    EXPECT_EQ(game.SignInCalls(),
+              (std::vector<std::string>{"silentSignIn", "signIn", "silentSignIn", "silentSignIn", "silentSignIn"}));
 
     Auth::tarvoAuth()->Invalidate();  // An account that holds a tag but is refused shows none.
     EXPECT_EQ(Auth::tarvoTag(), "");

@@ -31,12 +31,12 @@ struct GameCenterTest : testing::Test, Object {
     /// The entry point only takes its ticket: the test answers for the native side.
     void Silence(const char* entryPoint) {
         NativeBridge::SetScript(Plugin::NATIVE_LIBRARY, entryPoint, {this, [this](const ValueList& arguments) {
-                                                                        lastArguments = arguments;
-                                                                        if (arguments.back().IsInteger()) {
-                                                                            ticket = arguments.back().AsInt();
-                                                                        }
-                                                                        return Value();
-                                                                    }});
+                                                                         lastArguments = arguments;
+                                                                         if (arguments.back().IsInteger()) {
+                                                                             ticket = arguments.back().AsInt();
+                                                                         }
+                                                                         return Value();
+                                                                     }});
     }
 
     void Answer(const char* message, const std::string& text) {
@@ -74,7 +74,8 @@ TEST_F(GameCenterElsewhere, EveryHandlerHearsAtOnceThatThereIsNone) {
                       }));
     Plugin::ShowView(Plugin::ShowViewState::Default, std::nullopt, Plugin::LeaderboardTimeScope::Week,
                      Unowned([&](Plugin::ShowViewState, const auto&, auto) { errors.push_back("dismissed"); }));
-    EXPECT_EQ(errors, (std::vector<ErrorText>{"Could not load friends (not on iOS)", "Could not load photo (not on iOS)"}));
+    EXPECT_EQ(errors,
+              (std::vector<ErrorText>{"Could not load friends (not on iOS)", "Could not load photo (not on iOS)"}));
 
     const Plugin::LocalPlayer player = Plugin::GetLocalPlayer();
     EXPECT_FALSE(player.playerID || player.alias || player.displayName || player.authenticated);
@@ -183,7 +184,7 @@ TEST_F(GameCenterTest, LeaderboardsHaveTheirHeadAndWholeScoresOnly) {
     }
 }
 
-TEST_F(GameCenterTest, APhotoWithoutASizeHasNoTextureAndBadNumbersEndAnAnswer) {
+TEST_F(GameCenterTest, APhotoFillsTheTextureAskedForAndBadNumbersEndAnAnswer) {
     Plugin::Init();
     Silence("_GameCenterLoadPhoto");
     int heard = 0;
@@ -200,6 +201,22 @@ TEST_F(GameCenterTest, APhotoWithoutASizeHasNoTextureAndBadNumbersEndAnAnswer) {
     Answer("OnGameCenterLoadPhotoComplete", WithTicket("|No photo|0|48"));
     EXPECT_EQ(heard, 1);
 
+    const Bytes pixels = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 9, 9, 9, 9,
+                          1,   1, 1, 1,   2, 2,   2, 2,   3, 3, 3,   3,   4, 4, 4, 4};
+    NativeBridge::SetScript(Plugin::NATIVE_LIBRARY, "_GameCenterGetPhotoPixels",
+                            Unowned([&](const ValueList& arguments) {
+                                EXPECT_TRUE(arguments == (ValueList{ticket, 4, 2}));
+                                return Value(pixels);
+                            }));
+    Ref<Texture> photo;
+    Plugin::LoadPhoto("p1", Plugin::PhotoSize::Normal, 4, 2,
+                      Unowned([&](const std::string&, Ref<Texture> texture, const ErrorText&) { photo = texture; }));
+    Answer("OnGameCenterLoadPhotoComplete", WithTicket("||96|96"));  // Scaled into the texture asked for.
+    ASSERT_TRUE(photo);
+    EXPECT_EQ(photo->Width(), 4);
+    EXPECT_EQ(photo->Height(), 2);
+    EXPECT_EQ(photo->Pixels().At(1, 0).g, 255);
+
     const CapturedConsole console;
     load();
     Answer("OnGameCenterLoadPhotoComplete", WithTicket("|No photo|wide|48"));
@@ -213,10 +230,9 @@ TEST_F(GameCenterTest, OnlyTheLastShownViewHearsOfItsDismissal) {
     const CapturedConsole console;
     std::vector<int> dismissed;
     for (const int view : {1, 2}) {
-        Plugin::ShowView(Plugin::ShowViewState::Achievements, "best", Plugin::LeaderboardTimeScope::AllTime,
-                         Unowned([&dismissed, view](Plugin::ShowViewState, const auto&, auto) {
-                             dismissed.push_back(view);
-                         }));
+        Plugin::ShowView(
+            Plugin::ShowViewState::Achievements, "best", Plugin::LeaderboardTimeScope::AllTime,
+            Unowned([&dismissed, view](Plugin::ShowViewState, const auto&, auto) { dismissed.push_back(view); }));
     }
     EXPECT_EQ(console.CountOf("ShowView called while a view is already shown."), 1);
     Answer("OnGameCenterViewDismissed", "1|best|2");

@@ -119,11 +119,12 @@ TEST(GoogleSignIn, EveryAnswerCompletesTheRequestAlsoOneThatHoldsNothing) {
             row.script();
             const CapturedConsole console;
             int handled = 0;
-            phone.Finish(GoogleSignInPlugin::instance()->SignIn({}, Unowned([&](const Request& request) {
-                ++handled;
-                EXPECT_EQ(request->errorCode, row.code) << row.name;
-                EXPECT_EQ(request->profile.has_value(), row.hasProfile) << row.name;
-            })));
+            phone.Finish(GoogleSignInPlugin::instance()->SignIn(
+                {}, Unowned([&](const Request& request) {
+                    ++handled;
+                    EXPECT_EQ(request->errorCode, row.code) << row.name;
+                    EXPECT_EQ(request->profile.has_value(), row.hasProfile) << row.name;
+                })));
             EXPECT_EQ(handled, 1) << row.name;
             EXPECT_EQ(console.CountOf("[GoogleSignIn] Error signing in: "), row.code == Code::SUCCESS ? 0 : 1)
                 << row.name;

@@ -59,7 +59,8 @@ TEST_F(GoogleSimulationTest, SilentSignInsWorkOnlyAfterAPromptedOneUntilASignOut
 }
 
 TEST_F(GoogleSimulationTest, AnswersAfterItsLatencyAndFailsAsToldTo) {
-    const Ref<SimulatedGoogleSignInBridge> bridge = GoogleSignInBridgeFactory::Create().As<SimulatedGoogleSignInBridge>();
+    const Ref<SimulatedGoogleSignInBridge> bridge =
+        GoogleSignInBridgeFactory::Create().As<SimulatedGoogleSignInBridge>();
     ASSERT_TRUE(bridge);
     bridge->latency = 0.5f;
     const auto connect = MakeShared<GoogleConnectRequest>();

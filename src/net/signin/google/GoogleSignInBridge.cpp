@@ -191,8 +191,10 @@ void GoogleSignInBridge::OnGoogleConnectionFailed(const std::string& payload) {
     if (const char* unusable = UnusableAnswer(payload, object)) {
         _pendingConnectRequest->result = Failure<ConnectResult>(unusable);
     } else {
+        const ConnectionFailedPayload failure{.errorMessage = TextIn(*object, "errorMessage"),
+                                              .errorCode = NumberIn(*object, "errorCode")};
         _pendingConnectRequest->result =
-            ConnectResult{.errorMessage = TextIn(*object, "errorMessage"), .errorCode = NumberIn(*object, "errorCode")};
+            ConnectResult{.errorMessage = failure.errorMessage, .errorCode = failure.errorCode};
     }
     _pendingConnectRequest->done = true;
 }
