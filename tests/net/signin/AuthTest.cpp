@@ -39,12 +39,12 @@ struct Game {
         SaveManager::Init();
     }
 
-    /// The Google methods that were called, in order.
+    /// The Google sign-ins that were asked for, in order.
     std::vector<std::string> SignInCalls() const {
         std::vector<std::string> names;
         for (const auto& [call] : calls.Raises()) {
-            if (call.className == AndroidGoogleSignInBridge::NATIVE_CLASS &&
-                call.member.find("ign") != std::string::npos) {
+            const bool signsIn = call.member == "silentSignIn" || call.member == "signIn";
+            if (call.className == AndroidGoogleSignInBridge::NATIVE_CLASS && signsIn) {
                 names.push_back(call.member);
             }
         }
