@@ -1,0 +1,253 @@
+#include "net/signin/gamecenter/GameCenterPlugin.h"
+
+#include <map>
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/native/NativeClass.h"
+#include "engine/runtime/FirstUse.h"
+#include "engine/runtime/text/Culture.h"
+#include "engine/runtime/text/Encodings.h"
+#include "engine/runtime/text/Numbers.h"
+#include "foundation/UsingEngine.h"
+#include "foundation/time/CDateTime.h"
+#include "foundation/time/TimeUtility.h"
+#include "standin/device/NativeClasses.h"
+#include "standin/device/PhoneAccounts.h"
+#include "storage/integrity/Checksum.h"
+
+// Game Center on an iPhone. It answers each request by a message on a later frame, keeps the scores and achievements
+// reported to it for as long as the game runs, and knows no friends and no photos.
+
+namespace zemlin {
+
+namespace {
+
+using Json = nlohmann::json;
+using Player = PhoneAccounts::GameCenterPlayer;
+
+constexpr const char* PUBLIC_KEY_URL = "https://gamecenter.zemlin.example/public-key.cer";
+constexpr const char* NOT_SIGNED_IN = "The player is not signed in to Game Center.";
+constexpr const char* CANCELLED = "The player closed the login view.";
+constexpr int CANCELLED_CODE = GameCenterErrorCode::CANCELLED;
+
+struct ScoreEntry {
+    std::int64_t value = 0;
+    std::uint64_t context = 0;
+    std::int64_t date = 0;  ///< Unix time.
+};
+
+struct AchievementEntry {
+    float percent = 0;
+    std::int64_t date = 0;
+};
+
+struct GameCenter {
+    std::string receiver;
+    std::optional<Player> player;       ///< Signed in.
+    std::optional<Player> loginAnswer;  ///< Whom the login view signs in.
+    std::map<std::string, ScoreEntry> scores;
+    std::map<std::string, AchievementEntry> achievements;
+};
+
+constinit FirstUse<GameCenter> center;
+
+std::string Escaped(const std::string& text) {
+    std::string escaped;
+    for (const char character : text) {
+        escaped += character == GameCenterPlugin::SEPARATION_CHAR ? GameCenterPlugin::ESCAPED_SEPARATION_CHAR
+                                                                  : std::string(1, character);
+    }
+    return escaped;
+}
+
+void Answer(const char* handler, std::string text) {
+    NativeBridge::Post(center->receiver, handler, std::move(text));
+}
+
+void Done(int ticket, const char* handler, const std::string& fields = {}) {
+    const std::string error = center->player ? "" : NOT_SIGNED_IN;
+    Answer(handler, fmt::format("{}|{}{}", ticket, error, center->player ? fields : ""));
+}
+
+std::int64_t Now() {
+    return TimeUtility::ToUnixTime(CDateTime::UtcNow());
+}
+
+void AnnounceAuthentication(int errorCode = 0, const std::string& error = {}) {
+    Answer("OnGameCenterAuthenticationEvent",
+           fmt::format("{}|{}|{}", center->player ? "false" : "true", errorCode, Escaped(error)));
+}
+
+struct GameCenterLibrary {
+    static void Init(std::string receiver) {
+        center->receiver = std::move(receiver);
+        AnnounceAuthentication();
+    }
+
+    static void ShowLoginView() {
+        if (center->loginAnswer) {
+            center->player = center->loginAnswer;
+            AnnounceAuthentication();
+        } else {
+            AnnounceAuthentication(CANCELLED_CODE, CANCELLED);
+        }
+    }
+
+    static Value GetLocalPlayer() {
+        if (!center->player) {
+            return ValueMap{{"underage", false}, {"authenticated", false}};
+        }
+        const Player& player = *center->player;
+        return ValueMap{{"playerID", player.playerID},
+                        {"alias", player.alias},
+                        {"displayName", player.displayName},
+                        {"underage", player.underage},
+                        {"authenticated", true}};
+    }
+
+    static void GenerateSignature(int ticket) {
+        Json answer = {{"context", ticket}};
+        if (center->player) {
+            const std::int64_t timestamp = Now() * 1000;
+            const Bytes salt = Checksum::ComputeSHA256(std::to_string(timestamp));
+            answer["publicKeyUrl"] = PUBLIC_KEY_URL;
+            answer["salt"] = EncodeBase64(salt);
+            answer["signature"] = EncodeBase64(Checksum::ComputeSHA256(center->player->playerID + EncodeBase64(salt)));
+            answer["timestamp"] = timestamp;
+        } else {
+            answer["error"] = NOT_SIGNED_IN;
+        }
+        Answer("OnGameCenterGenerateIdentityVerificationSignatureComplete", answer.dump());
+    }
+
+    static void LoadFriends(int ticket) { Done(ticket, "OnGameCenterLoadFriendsComplete"); }
+
+    static void LoadPlayers(std::string playerIDs, int ticket) {
+        std::string fields;
+        const Player* player = center->player ? &*center->player : nullptr;
+        for (std::size_t start = 0; player && start <= playerIDs.size();) {
+            const std::size_t end =
+                std::min(playerIDs.find(GameCenterPlugin::SEPARATION_CHAR, start), playerIDs.size());
+            if (playerIDs.substr(start, end - start) == player->playerID) {
+                fields += fmt::format("|{}|{}|{}|false", player->playerID, Escaped(player->alias),
+                                      Escaped(player->displayName));
+            }
+            start = end + 1;
+        }
+        Done(ticket, "OnGameCenterLoadPlayersComplete", fields);
+    }
+
+    static void LoadPhoto(std::string /*playerID*/, int /*size*/, int ticket) {
+        Answer("OnGameCenterLoadPhotoComplete", fmt::format("{}|No photo|0|0", ticket));
+    }
+
+    static bool ArePhotosSupported() { return false; }
+    static Value GetPhotoPixels(int /*context*/, int /*width*/, int /*height*/) { return {}; }
+
+    static void ShowView(int viewState, std::optional<std::string> category, int timeScope) {
+        Answer("OnGameCenterViewDismissed", fmt::format("{}|{}|{}", viewState, category.value_or(""), timeScope));
+    }
+
+    static void ReportScore(std::string category, std::int64_t value, std::uint64_t context, int ticket) {
+        if (center->player && value >= center->scores[category].value) {
+            center->scores[category] = {value, context, Now()};
+        }
+        Done(ticket, "OnGameCenterRequestComplete");
+    }
+
+    static std::string Leaderboard(const std::string& category) {
+        const auto found = center->scores.find(category);
+        const bool hasScore = found != center->scores.end();
+        const ScoreEntry score = hasScore ? found->second : ScoreEntry();
+        const std::string local = fmt::format("{}|{}|{}|{}|{}|{}", center->player->playerID, hasScore ? 1 : 0,
+                                              score.value, score.value, score.date, score.context);
+        return fmt::format("|{}||{}|{}{}", Escaped(category), hasScore ? 1 : 0, local, hasScore ? "|" + local : "");
+    }
+
+    static void LoadLeaderboard(std::string category, int /*playerScope*/, int /*timeScope*/, int /*rangeBegin*/,
+                                int /*rangeCount*/, int ticket) {
+        Done(ticket, "OnGameCenterLoadLeaderboardComplete", center->player ? Leaderboard(category) : "");
+    }
+
+    static void LoadLeaderboardForIDs(std::string category, std::string /*playerIDs*/, int /*timeScope*/, int ticket) {
+        Done(ticket, "OnGameCenterLoadLeaderboardComplete", center->player ? Leaderboard(category) : "");
+    }
+
+    static void ReportAchievement(std::string identifier, float percent, int /*showsBanner*/, int ticket) {
+        if (center->player) {
+            center->achievements[identifier] = {percent, Now()};
+        }
+        Done(ticket, "OnGameCenterRequestComplete");
+    }
+
+    static void ReportAchievements(std::string interleaved, int /*showsBanner*/, int ticket) {
+        std::vector<std::string> fields(1);
+        for (const char character : interleaved) {
+            if (character == GameCenterPlugin::SEPARATION_CHAR) {
+                fields.emplace_back();
+            } else {
+                fields.back().push_back(character);
+            }
+        }
+        for (std::size_t at = 0; center->player && !interleaved.empty() && at + 1 < fields.size(); at += 2) {
+            const auto percent = TryParseNumber<float>(fields[at + 1], Culture::Current());
+            center->achievements[fields[at]] = {percent.value_or(0), Now()};
+        }
+        Done(ticket, "OnGameCenterRequestComplete");
+    }
+
+    static void LoadAchievements(int ticket) {
+        std::string fields;
+        for (const auto& [identifier, achievement] : center->achievements) {
+            fields += fmt::format("|{}|{}|{}", identifier, FormatNumber(achievement.percent, "", Culture::Current()),
+                                  achievement.date);
+        }
+        Done(ticket, "OnGameCenterLoadAchievementsComplete", fields);
+    }
+
+    static void LoadAchievementDescriptions(int ticket) {
+        Done(ticket, "OnGameCenterLoadAchievementDescriptionsComplete");
+    }
+
+    static void ResetAchievements(int ticket) {
+        center->achievements.clear();
+        Done(ticket, "OnGameCenterRequestComplete");
+    }
+};
+
+}  // namespace
+
+void PhoneAccounts::AnswerGameCenterLogin(std::optional<GameCenterPlayer> player) {
+    center->loginAnswer = std::move(player);
+}
+
+void PhoneAccounts::SignInToGameCenter(GameCenterPlayer player) {
+    center->player = std::move(player);
+}
+
+void DeclareGameCenterPlugin() {
+    using Library = GameCenterLibrary;
+    NativeClass<Library>(GameCenterPlugin::NATIVE_LIBRARY)
+        .StaticMethod("_GameCenterInit", &Library::Init)
+        .StaticMethod("_GameCenterShowLoginView", &Library::ShowLoginView)
+        .StaticMethod("_GameCenterGetLocalPlayer", &Library::GetLocalPlayer)
+        .StaticMethod("_GameCenterGenerateIdentityVerificationSignature", &Library::GenerateSignature)
+        .StaticMethod("_GameCenterLoadFriends", &Library::LoadFriends)
+        .StaticMethod("_GameCenterLoadPlayers", &Library::LoadPlayers)
+        .StaticMethod("_GameCenterLoadPhoto", &Library::LoadPhoto)
+        .StaticMethod("_GameCenterArePhotosSupported", &Library::ArePhotosSupported)
+        .StaticMethod("_GameCenterGetPhotoPixels", &Library::GetPhotoPixels)
+        .StaticMethod("_GameCenterShowView", &Library::ShowView)
+        .StaticMethod("_GameCenterReportScore", &Library::ReportScore)
+        .StaticMethod("_GameCenterLoadLeaderboard", &Library::LoadLeaderboard)
+        .StaticMethod("_GameCenterLoadLeaderboardForIDs", &Library::LoadLeaderboardForIDs)
+        .StaticMethod("_GameCenterReportAchievement", &Library::ReportAchievement)
+        .StaticMethod("_GameCenterReportAchievements", &Library::ReportAchievements)
+        .StaticMethod("_GameCenterLoadAchievements", &Library::LoadAchievements)
+        .StaticMethod("_GameCenterLoadAchievementDescriptions", &Library::LoadAchievementDescriptions)
+        .StaticMethod("_GameCenterResetAchievements", &Library::ResetAchievements);
+}
+
+}  // namespace zemlin
