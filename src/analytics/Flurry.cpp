@@ -1,5 +1,8 @@
 #include "analytics/Flurry.h"
 
+#include "save/facades/AnalyticsSave.h"
+#include "save/store/SaveManager.h"
+
 namespace zemlin {
 
 void Flurry::LogEventWithAParameter(const std::string& /*eventName*/, const std::string& /*key*/,
@@ -10,6 +13,19 @@ void Flurry::LogEventWithAParameter(const std::string& /*eventName*/, const std:
 void Flurry::LogEventWithSeveralParameters(const std::string& /*eventName*/,
                                            const OrderedMap<std::string, std::string>& /*parameters*/) {
     // TODO(analytics): send the event
+}
+
+std::string Flurry::flurryUserId() {
+    return AnalyticsSave::flurryUserId();
+}
+
+void Flurry::SetFlurryUserId(std::string value) {
+    AnalyticsSave::SetFlurryUserId(std::move(value));
+    SaveManager::Save();
+}
+
+void Flurry::SetUserId() {
+    // TODO(analytics): hand flurryUserId() to the service
 }
 
 }  // namespace zemlin
