@@ -106,14 +106,15 @@ PersistentAwardProgress ReadAwardProgress(std::string_view text) {
 
 }  // namespace
 
-std::optional<int> MigrationSave::FindMember(const EnumTable& members, std::string_view text, bool ignoreCase) {
+std::optional<int> MigrationSave::FindMember(const EnumTable& members, std::string_view text, bool ignoreCase,
+                                             bool orNumber) {
     // Not the table's own parser: it would also read "a, b" as both at once, and any number at all.
     for (const EnumTable::Entry& entry : members.Entries()) {
         if (ignoreCase ? Text::EqualsIgnoringCase(entry.name, text) : entry.name == text) {
             return entry.value;
         }
     }
-    const std::optional<int> number = TryParseNumber<int>(text);
+    const std::optional<int> number = orNumber ? TryParseNumber<int>(text) : std::nullopt;
     return number && members.IsDefined(*number) ? number : std::nullopt;
 }
 

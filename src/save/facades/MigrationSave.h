@@ -19,12 +19,16 @@ public:
     static constexpr char DATA_VALUE_SEPARATOR = ':';
     static constexpr char DATA_THEME_IDENTIFIER_SEPARATOR = '#';
 
-    /// A member of the enumeration, by its name or its number. Old texts may name what is gone, and a value that is no
-    /// member must never reach a record.
+    /// A member of the enumeration by its name. Old texts may name what is gone, and a value that is no member must
+    /// never reach a record.
     template <DescribedEnum E>
     static std::optional<E> MemberNamed(std::string_view text, bool ignoreCase = false) {
-        const std::optional<int> member = FindMember(EnumTableOf(E()), text, ignoreCase);
-        return member ? std::optional(static_cast<E>(*member)) : std::nullopt;
+        return AsMember<E>(FindMember(EnumTableOf(E()), text, ignoreCase, /*orNumber=*/false));
+    }
+    /// Also by its number.
+    template <DescribedEnum E>
+    static std::optional<E> MemberNamedOrNumbered(std::string_view text) {
+        return AsMember<E>(FindMember(EnumTableOf(E()), text, /*ignoreCase=*/false, /*orNumber=*/true));
     }
 
     /// Over the amounts that the record has: a type that the old game lacked keeps its amount, and so can still be
@@ -56,7 +60,12 @@ public:
     static bool TryParseDummy(std::string_view text, CollectCoinsDummy& dummy);
 
 private:
-    static std::optional<int> FindMember(const EnumTable& members, std::string_view text, bool ignoreCase);
+    static std::optional<int> FindMember(const EnumTable& members, std::string_view text, bool ignoreCase,
+                                         bool orNumber);
+    template <DescribedEnum E>
+    static std::optional<E> AsMember(std::optional<int> value) {
+        return value ? std::optional(static_cast<E>(*value)) : std::nullopt;
+    }
 };
 
 }  // namespace zemlin

@@ -110,7 +110,7 @@ public:
     template <DescribedEnum E>
     static std::optional<E> TryLoadEnum(const PlayerInfoData& data, Migration::Key key) {
         const std::optional<std::string> text = TryLoadString(data, key);
-        return text ? MigrationSave::MemberNamed<E>(*text) : std::nullopt;
+        return text ? MigrationSave::MemberNamedOrNumbered<E>(*text) : std::nullopt;
     }
     /// A missing or empty text gives the default. One piece that does not parse throws.
     static std::vector<int> LoadIntArray(const PlayerInfoData& data, Migration::Key key,
