@@ -178,7 +178,8 @@ void MigrationSave::MigratePendingRewards(std::string_view text) {
 
 void MigrationSave::MigrateBoardThemeData(std::string_view text) {
     OrderedMap<BoardId, OrderedMap<ThemeIdentifier, BoardThemeData>> boards;
-    for (const std::string& entry : text.empty() ? std::vector<std::string>() : Text::Split(text, DATA_CHUNK_SEPARATOR)) {
+    for (const std::string& entry :
+         text.empty() ? std::vector<std::string>() : Text::Split(text, DATA_CHUNK_SEPARATOR)) {
         try {
             auto [board, themes] = ReadBoardThemes(entry);
             if (boards.contains(board)) {
@@ -186,7 +187,8 @@ void MigrationSave::MigrateBoardThemeData(std::string_view text) {
             }
             boards[board] = std::move(themes);
         } catch (const std::exception& error) {
-            QuexDebug::LogError(std::string("HoverboardCustomizationData parse failed for item ERROR = ") + error.what());
+            QuexDebug::LogError(std::string("HoverboardCustomizationData parse failed for item ERROR = ") +
+                                error.what());
         }
     }
     cloud().boardThemeData = std::move(boards);
@@ -205,7 +207,8 @@ std::optional<OrderedMap<ThemeIdentifier, BoardThemeData>> MigrationSave::GetCus
     OrderedMap<ThemeIdentifier, BoardThemeData> themes;
     for (const std::string& piece : pieces) {
         const std::vector<std::string> parts = Text::Split(piece, DATA_THEME_IDENTIFIER_SEPARATOR);
-        const std::optional<ThemeIdentifier> theme = MigrationSave::MemberNamed<ThemeIdentifier>(parts[0], /*ignoreCase=*/false);
+        const std::optional<ThemeIdentifier> theme =
+            MigrationSave::MemberNamed<ThemeIdentifier>(parts[0], /*ignoreCase=*/false);
         if (!theme || parts.size() < 2) {
             throw FormatError(Format("'{0}' is no theme of a board.", piece));
         }
@@ -238,11 +241,12 @@ OrderedMap<EarnCoinsId, std::string> MigrationSave::MigrateEarnCurrencyData(std:
 
 OrderedMap<AwardId, Shared<PersistentAwardProgress>> MigrationSave::MigrateAwardProgress(std::string_view text) {
     OrderedMap<AwardId, Shared<PersistentAwardProgress>> awards;
-    for (const std::string& entry : text.empty() ? std::vector<std::string>() : Text::Split(text, DATA_CHUNK_SEPARATOR)) {
+    for (const std::string& entry :
+         text.empty() ? std::vector<std::string>() : Text::Split(text, DATA_CHUNK_SEPARATOR)) {
         const std::size_t assignation = entry.find(DATA_ASSIGNATION_SEPARATOR);
-        const std::optional<AwardId> award = assignation == std::string::npos
-                                                 ? std::nullopt
-                                                 : MigrationSave::MemberNamed<AwardId>(entry.substr(0, assignation), true);
+        const std::optional<AwardId> award =
+            assignation == std::string::npos ? std::nullopt
+                                             : MigrationSave::MemberNamed<AwardId>(entry.substr(0, assignation), true);
         if (award && !awards.contains(*award)) {
             awards[*award] = ParseAwardProgress(std::string_view(entry).substr(assignation + 1));
         }

@@ -52,7 +52,8 @@ public:
     static OrderedMap<EarnCoinsId, std::string> MigrateEarnCurrencyData(std::string_view text);
     /// "award=progress;...". An entry that does not read is skipped.
     static OrderedMap<AwardId, Shared<PersistentAwardProgress>> MigrateAwardProgress(std::string_view text);
-    /// "tier,state,tier,state,date[,offset | ,stat#n%stat#n[,migrated]]". Anything that does not read gives a fresh one.
+    /// "tier,state,tier,state,date[,offset | ,stat#n%stat#n[,migrated]]". Anything that does not read gives a fresh
+    /// one.
     static Shared<PersistentAwardProgress> ParseAwardProgress(std::string_view text);
     /// "x:collected:progress;..." None when any of them does not read.
     static std::optional<std::vector<CollectCoinsDummy>> ParseDummyData(std::string_view text);

@@ -5,11 +5,11 @@
 #include "net/device/DeviceUtility.h"
 #include "save/migration/PlayerInfoMigrator.h"
 #include "storage/files/FileUtil.h"
+#include "storage/logging/QuexDebug.h"
 #include "storage/mapper/TarvoJson.h"
 #include "storage/streams/BufferStream.h"
 #include "storage/streams/ByteReader.h"
 #include "storage/streams/ByteWriter.h"
-#include "storage/logging/QuexDebug.h"
 
 namespace zemlin {
 
@@ -51,7 +51,10 @@ Value ListVersionsAsText(const Value& versions) {
     }
     std::string text;
     for (const auto& [id, version] : versions.AsMap()) {
-        text.append(id).append(":").append(version.IsText() ? version.AsText() : TarvoJson::Serialize(version)).append(",");
+        text.append(id)
+            .append(":")
+            .append(version.IsText() ? version.AsText() : TarvoJson::Serialize(version))
+            .append(",");
     }
     return text;
 }
@@ -177,7 +180,8 @@ OrderedMap<std::string, Shared<FriendStatus>> PlayerInfoMigrator::ReadSocialData
     return friends;
 }
 
-void PlayerInfoMigrator::SaveSocialDataFile(const std::optional<OrderedMap<std::string, Shared<FriendStatus>>>& friends) {
+void PlayerInfoMigrator::SaveSocialDataFile(
+    const std::optional<OrderedMap<std::string, Shared<FriendStatus>>>& friends) {
     try {
         BufferStream payload;
         ByteWriter writer(payload);

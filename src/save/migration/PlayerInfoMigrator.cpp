@@ -45,7 +45,8 @@ std::optional<std::string> NonEmptyTextOf(const PlayerInfoData& data, Migration:
 
 bool PlayerInfoMigrator::CanMigrate() {
     std::string path;
-    return !UserSave::hasMigratedPlayerInfo() && TryGetLoadPaths(path) && !FileUtil::GetFilesForPath(path, false).empty();
+    return !UserSave::hasMigratedPlayerInfo() && TryGetLoadPaths(path) &&
+           !FileUtil::GetFilesForPath(path, false).empty();
 }
 
 void PlayerInfoMigrator::Migrate() {
@@ -54,9 +55,9 @@ void PlayerInfoMigrator::Migrate() {
     try {
         const PlayerInfoData data = LoadPlayerInfoData();
         // In this order: a braced list is evaluated from left to right.
-        const bool counted[] = {MigrateInventorySave(data), MigratePowerups(data),       MigrateUpgrades(data),
+        const bool counted[] = {MigrateInventorySave(data), MigratePowerups(data),          MigrateUpgrades(data),
                                 MigratePlayerSave(data),    MigrateQuexAnalyticsSave(data), MigrateAdsSave(data),
-                                MigrateEventsSave(data),    MigratePreferencesSave(data), MigrateAnalyticsSave(data),
+                                MigrateEventsSave(data),    MigratePreferencesSave(data),   MigrateAnalyticsSave(data),
                                 MigrateUserSave(data),      MigrateOnboardingSave(data)};
         MigrateTopRunSave(data);
         MigrateSocialSave(data);

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Configuration.h"
 #include "data/catalogues/CharacterId.h"
 #include "data/catalogues/UpgradeType.h"
+#include "engine/platform/Configuration.h"
 #include "engine/runtime/time/DateTime.h"
 #include "save/facades/MigrationSave.h"
 #include "save/migration/PlayerInfoData.h"
@@ -113,8 +113,7 @@ public:
         return text ? MigrationSave::MemberNamedOrNumbered<E>(*text) : std::nullopt;
     }
     /// A missing or empty text gives the default. One piece that does not parse throws.
-    static std::vector<int> LoadIntArray(const PlayerInfoData& data, Migration::Key key,
-                                         std::vector<int> defaultValue);
+    static std::vector<int> LoadIntArray(const PlayerInfoData& data, Migration::Key key, std::vector<int> defaultValue);
     static std::vector<bool> LoadBoolArray(const PlayerInfoData& data, Migration::Key key,
                                            std::vector<bool> defaultValue);
 

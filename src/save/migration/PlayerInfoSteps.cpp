@@ -3,10 +3,12 @@
 
 #include "analytics/Flurry.h"
 #include "data/globals/Globals.h"
+#include "data/texts/Strings.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/text/Numbers.h"
 #include "engine/runtime/text/Text.h"
 #include "foundation/text/Utils.h"
+#include "foundation/time/TimeUtility.h"
 #include "meta/rewards/RewardManager.h"
 #include "net/device/DeviceInfo.h"
 #include "save/facades/AdsSave.h"
@@ -17,15 +19,13 @@
 #include "save/facades/PlayerSave.h"
 #include "save/facades/PreferencesSave.h"
 #include "save/facades/QuexAnalyticsSave.h"
-#include "save/facades/UserSave.h"
-#include "save/migration/MigrationLedger.h"
-#include "save/migration/PlayerInfoMigrator.h"
 #include "save/facades/SocialSave.h"
 #include "save/facades/TopRunSave.h"
+#include "save/facades/UserSave.h"
 #include "save/migration/JsonObjectWrapper.h"
+#include "save/migration/MigrationLedger.h"
+#include "save/migration/PlayerInfoMigrator.h"
 #include "save/ownership/CharacterManager.h"
-#include "data/texts/Strings.h"
-#include "foundation/time/TimeUtility.h"
 #include "storage/logging/QuexDebug.h"
 #include "storage/mapper/TarvoJson.h"
 
@@ -52,9 +52,8 @@ void Once(Key key, BringOver&& bringOver) {
 
 /// A step: it catches its own failure and reports it with the key that it was at.
 template <class Body>
-bool Step(const Body& body, const std::function<std::string()>& failedAt = [] {
-    return EnumName(Migrator::lastKeyRead());
-}) {
+bool Step(
+    const Body& body, const std::function<std::string()>& failedAt = [] { return EnumName(Migrator::lastKeyRead()); }) {
     try {
         body();
         return true;
@@ -234,12 +233,10 @@ Shared<RanksData> ReadRanks(const Value& json) {
 bool PlayerInfoMigrator::MigrateInventorySave(const PlayerInfoData& data) {
     return Step([&] {
         // The balances become the old ones, and the difference counts as earned.
-        CopyWith<int>(data, Key::AmountOfCoins, &TryLoadInt, [](int coins) {
-            InventorySave::IncreaseCoins(coins - InventorySave::coins(), COINS_SOURCE);
-        });
-        CopyWith<int>(data, Key::AmountOfKeys, &TryLoadInt, [](int keys) {
-            InventorySave::IncreaseKeys(keys - InventorySave::keys(), COINS_SOURCE);
-        });
+        CopyWith<int>(data, Key::AmountOfCoins, &TryLoadInt,
+                      [](int coins) { InventorySave::IncreaseCoins(coins - InventorySave::coins(), COINS_SOURCE); });
+        CopyWith<int>(data, Key::AmountOfKeys, &TryLoadInt,
+                      [](int keys) { InventorySave::IncreaseKeys(keys - InventorySave::keys(), COINS_SOURCE); });
         CopyInts(data, {{Key::AmountOfUnrewardedCoins, &InventorySave::SetUnrewardedCoins}});
         CopyText(data, Key::CharacterLastSelectedThemes, [](const std::string& text) {
             for (const auto& [character, outfit] : Globals::convertStringToEnumIntDictionary<CharacterId>(text)) {
@@ -249,9 +246,8 @@ bool PlayerInfoMigrator::MigrateInventorySave(const PlayerInfoData& data) {
         CopyText(data, Key::CharacterThemesUnlocked, [](const std::string& text) {
             MigrationSave::MigrateUnlockedOutfits(Globals::convertStringToEnumIntArrayDictionary<CharacterId>(text));
         });
-        Once(Key::CollectedCharacterTokens, [&] {
-            MigrationSave::MigrateCharacters(LoadIntArray(data, Key::CollectedCharacterTokens, {}));
-        });
+        Once(Key::CollectedCharacterTokens,
+             [&] { MigrationSave::MigrateCharacters(LoadIntArray(data, Key::CollectedCharacterTokens, {})); });
         CopyText(data, Key::UnlockedHoverboardTypes, &MigrationSave::MigrateBoards);
         CopyText(data, Key::PendingRewards, &MigrationSave::MigratePendingRewards);
     });
@@ -324,7 +320,8 @@ bool PlayerInfoMigrator::MigratePlayerSave(const PlayerInfoData& data) {
                                                         {Key::AmountOfSuperMysteryBoxesOpened, MysteryBoxType::Super},
                                                         {Key::AmountOfMiniMysteryBoxesOpened, MysteryBoxType::Mini}};
         for (const auto& [key, box] : boxes) {
-            CopyWith<int>(data, key, &TryLoadInt, [&](int opened) { PlayerSave::MigrateMysteryBoxOpened(box, opened); });
+            CopyWith<int>(data, key, &TryLoadInt,
+                          [&](int opened) { PlayerSave::MigrateMysteryBoxOpened(box, opened); });
         }
         CopyInts(data, {{Key::NumberOfRuns, &PlayerSave::SetCompletedRunCount}});
         CopyWith<int>(data, Key::CurrentCharacter, &TryLoadInt, [](int id) {
@@ -374,14 +371,15 @@ bool PlayerInfoMigrator::MigrateQuexAnalyticsSave(const PlayerInfoData& data) {
                                                &TryLoadEnum<DeviceInfo::PerformanceLevel>,
                                                &QuexAnalyticsSave::SetQuexAnalyticsPerformanceLevel);
         CopyInts(data, {{Key::QuexAnalyticsGpuScore, &QuexAnalyticsSave::SetQuexAnalyticsGpuScore}});
-        CopyTexts(data, {{Key::QuexAnalyticsOnlineSettingsLocale,
-                          &QuexAnalyticsSave::SetQuexAnalyticsOnlineSettingsLocale}});
+        CopyTexts(data,
+                  {{Key::QuexAnalyticsOnlineSettingsLocale, &QuexAnalyticsSave::SetQuexAnalyticsOnlineSettingsLocale}});
         CopyText(data, Key::QuexAnalyticsPendingOfferRewardToOfferIdMap, [](const std::string& text) {
             QuexAnalyticsSave::SetQuexAnalyticsPendingOfferRewardToOfferIdMap(
                 Globals::convertStringToStringStringDictionary(text));
         });
         CopyText(data, Key::QuexAnalyticsUnhandledAbTestData, [](const std::string& text) {
-            QuexAnalyticsSave::SetQuexAnalyticsUnhandledAbTestData(Globals::convertStringToStringStringDictionary(text));
+            QuexAnalyticsSave::SetQuexAnalyticsUnhandledAbTestData(
+                Globals::convertStringToStringStringDictionary(text));
         });
         CopyWith<SampleState>(data, Key::QuexAnalyticsSampleState, &TryLoadEnum<SampleState>,
                               &QuexAnalyticsSave::SetQuexAnalyticsSampleState);
@@ -396,7 +394,8 @@ bool PlayerInfoMigrator::MigrateAdsSave(const PlayerInfoData& data) {
     return Step(
         [&] {
             CopyFlags(data, {{Key::BehavioralAdsAllowed, &AdsSave::SetBehavioralAdsAllowed}});
-            CopyDates(data, {{Key::ScheduledFirstInterstitialShowTime, &AdsSave::SetScheduledFirstInterstitialShowTime}});
+            CopyDates(data,
+                      {{Key::ScheduledFirstInterstitialShowTime, &AdsSave::SetScheduledFirstInterstitialShowTime}});
             if (data.adSystemData.IsMap()) {
                 Ledger().Once(AD_SYSTEM_FILE,
                               [&] { AdsSave::SetInterstitialStats(ReadInterstitialStats(data.adSystemData.AsMap())); });
@@ -469,12 +468,13 @@ bool PlayerInfoMigrator::MigrateEventsSave(const PlayerInfoData& data) {
         CopyText(data, Key::CharacterNameEventData, [](const std::string& json) {
             EventsSave::SetCharacterNameEventData(DeserializeCharacterEventDataFromJson(json));
         });
-        CopyLongs(data, {
-                            {Key::LastEventID, &EventsSave::SetLastEventID},
-                            {Key::LastTimeAnEventHasBeenTried, &EventsSave::SetLastTimeAnEventHasBeenTried},
-                            {Key::LastTimeAnEventWasStarted, &EventsSave::SetLastTimeAnEventWasStarted},
-                            {Key::LastTimeEventPopupHasBeenForcedShown, &EventsSave::SetLastTimeEventPopupWasForceShown},
-                        });
+        CopyLongs(data,
+                  {
+                      {Key::LastEventID, &EventsSave::SetLastEventID},
+                      {Key::LastTimeAnEventHasBeenTried, &EventsSave::SetLastTimeAnEventHasBeenTried},
+                      {Key::LastTimeAnEventWasStarted, &EventsSave::SetLastTimeAnEventWasStarted},
+                      {Key::LastTimeEventPopupHasBeenForcedShown, &EventsSave::SetLastTimeEventPopupWasForceShown},
+                  });
         CopyTexts(data, {{Key::LastEventItemID, &EventsSave::SetLastEventItemID}});
         CopyFlags(data, {{Key::ShouldRestoreAfterEvent, &EventsSave::SetShouldRestoreItemAfterEvent}});
     });
@@ -639,12 +639,14 @@ Shared<CharacterNameEventData> PlayerInfoMigrator::ReadCharacterNameEventData(co
             event->charactersList = std::move(ids);
         }
     }
-    if (const Value* current = present("currentCharacter"); current && IsEnumMember(static_cast<CharacterId>(current->AsInt()))) {
+    if (const Value* current = present("currentCharacter");
+        current && IsEnumMember(static_cast<CharacterId>(current->AsInt()))) {
         event->currentCharacter = static_cast<CharacterId>(current->AsInt());
     }
     bool resetLetters = false;
     if (const Value* words = present("categoryWordsList")) {
-        const auto currentAt = std::ranges::find(event->charactersList, event->currentCharacter) - event->charactersList.begin();
+        const auto currentAt =
+            std::ranges::find(event->charactersList, event->currentCharacter) - event->charactersList.begin();
         std::vector<std::string> keys;
         for (const Value& word : words->AsList()) {
             if (word.IsText() && Strings::IsMapped(word.AsText())) {

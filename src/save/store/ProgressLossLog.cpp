@@ -118,14 +118,14 @@ Routine ProgressLossLog::LogToFlurryRoutine(std::string oldCloudState, int saved
         co_return;
     }
     const LossLogState& happened = *state;
-    Flurry::LogEventWithSeveralParameters(score > MINIMUM_SCORE_THRESHOLD ? "Progress Loss Partial"
-                                                                           : "Progress Loss Full",
-                                          {{"Cloud State New", CloudStateText()},
-                                           {"Cloud State Old", oldCloudState},
-                                           {"Did account switch", ToText(happened.didAccountSwitch)},
-                                           {"Corrupted File", ToText(happened.corruptedSave)},
-                                           {"App Refreshed", ToText(happened.appRefreshed)},
-                                           {"Migration done", happened.migrationDone}});
+    Flurry::LogEventWithSeveralParameters(
+        score > MINIMUM_SCORE_THRESHOLD ? "Progress Loss Partial" : "Progress Loss Full",
+        {{"Cloud State New", CloudStateText()},
+         {"Cloud State Old", oldCloudState},
+         {"Did account switch", ToText(happened.didAccountSwitch)},
+         {"Corrupted File", ToText(happened.corruptedSave)},
+         {"App Refreshed", ToText(happened.appRefreshed)},
+         {"Migration done", happened.migrationDone}});
     ResetState();
 }
 

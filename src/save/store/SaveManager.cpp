@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "cloud/CloudSave.h"
+#include "data/globals/Globals.h"
 #include "engine/platform/Console.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
@@ -13,7 +14,6 @@
 #include "net/account/TarvoTag.h"
 #include "net/device/DeviceUtility.h"
 #include "save/facades/PreferencesSave.h"
-#include "data/globals/Globals.h"
 #include "save/facades/UserSave.h"
 #include "save/migration/PlayerInfoMigrator.h"
 #include "save/migration/PlayerPrefsMigrator.h"

@@ -21,9 +21,10 @@ TEST_F(LegacyFiles, ReadsNamesAsTheOldGameDid) {
                     {{"JETPACK", 2}, {"noSuchPowerup", 1}, {"headstart500", 3}}, {{"CoinMagnet", 4}});
     const CapturedConsole console;
     const PlayerInfoData data = PlayerInfoMigrator::LoadPlayerInfoData();
-    EXPECT_EQ(data.mainPlayerInfoData, (OrderedMap<Migration::Key, std::string>{{Migration::Key::AmountOfCoins, "500"}}));
-    EXPECT_EQ(data.upgradeAmounts,
-              (OrderedMap<PowerupTypeLegacy, int>{{PowerupTypeLegacy::jetpack, 2}, {PowerupTypeLegacy::headstart500, 3}}));
+    EXPECT_EQ(data.mainPlayerInfoData,
+              (OrderedMap<Migration::Key, std::string>{{Migration::Key::AmountOfCoins, "500"}}));
+    EXPECT_EQ(data.upgradeAmounts, (OrderedMap<PowerupTypeLegacy, int>{{PowerupTypeLegacy::jetpack, 2},
+                                                                       {PowerupTypeLegacy::headstart500, 3}}));
     EXPECT_EQ(data.upgradeTiers, (OrderedMap<PowerupTypeLegacy, int>{{PowerupTypeLegacy::coinmagnet, 4}}));
     EXPECT_EQ(console.CountOf("noSuchPowerup"), 1);
     EXPECT_TRUE(data.topRunManager.IsNull());

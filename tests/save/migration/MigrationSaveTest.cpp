@@ -38,8 +38,9 @@ TEST_F(OldTexts, BoardsFollowTheirRenames) {
 
 TEST_F(OldTexts, ABoardsThemesNeedTheirCountAndThreeFlagsEach) {
     const CapturedConsole console;
-    EXPECT_FALSE(MigrationSave::GetCustomizationValues("miamiTheme1#true:true:true,miamiTheme2#true:true:true,"
-                                                       "romeTheme01#true:true:true"));
+    EXPECT_FALSE(
+        MigrationSave::GetCustomizationValues("miamiTheme1#true:true:true,miamiTheme2#true:true:true,"
+                                              "romeTheme01#true:true:true"));
     EXPECT_EQ(console.CountOf("Incorrect number of themes for a specific board."), 1);
 
     const auto themes = MigrationSave::GetCustomizationValues("miamiTheme1#true:false,miamiTheme2#false:true:TRUE");
@@ -56,8 +57,9 @@ TEST_F(OldTexts, ABoardsThemesNeedTheirCountAndThreeFlagsEach) {
 
 TEST_F(OldTexts, ABoardEntryThatDoesNotReadIsSkippedAlone) {
     const CapturedConsole console;
-    MigrationSave::MigrateBoardThemeData("MIAMI=miamiTheme1#true:true:false;miami=miamiTheme2#true:true:true;"
-                                         "kitty;flamingo=miamiTheme1#x:y:z;normal=a,b,c;snowboard=");
+    MigrationSave::MigrateBoardThemeData(
+        "MIAMI=miamiTheme1#true:true:false;miami=miamiTheme2#true:true:true;"
+        "kitty;flamingo=miamiTheme1#x:y:z;normal=a,b,c;snowboard=");
     const auto& boards = InventorySave::boardThemeData();
     ASSERT_EQ(boards.size(), 3u);
     EXPECT_TRUE(boards.at(BoardId::miami).at(ThemeIdentifier::miamiTheme1).isOwned);
@@ -70,7 +72,8 @@ TEST_F(OldTexts, ABoardEntryThatDoesNotReadIsSkippedAlone) {
 }
 
 TEST_F(OldTexts, AnAwardsProgressReadsWholeOrNotAtAll) {
-    const auto award = MigrationSave::ParseAwardProgress("gold,finished,Diamond,InProgress,01/15/2020 10:00:00,12,true");
+    const auto award =
+        MigrationSave::ParseAwardProgress("gold,finished,Diamond,InProgress,01/15/2020 10:00:00,12,true");
     EXPECT_EQ(award->activeTierType, AwardTierType::Gold);
     EXPECT_EQ(award->currentActiveAwardState, AwardState::Finished);
     EXPECT_EQ(award->progressTierType, AwardTierType::Diamond);
@@ -79,12 +82,14 @@ TEST_F(OldTexts, AnAwardsProgressReadsWholeOrNotAtAll) {
     EXPECT_EQ(award->offset, 12);
     EXPECT_FALSE(award->hasMigratedToUseStatOffset);  // After an offset, nothing more is read.
 
-    const auto stats = MigrationSave::ParseAwardProgress("Gold,Finished,Gold,Finished,,diamond#3%Goldbar#4%diamond#5,True");
+    const auto stats =
+        MigrationSave::ParseAwardProgress("Gold,Finished,Gold,Finished,,diamond#3%Goldbar#4%diamond#5,True");
     EXPECT_EQ(stats->statOffset, (OrderedMap<Stat, int>{{Stat::Diamond, 5}, {Stat::Goldbar, 4}}));
     EXPECT_TRUE(stats->hasMigratedToUseStatOffset);
     EXPECT_EQ(stats->offset, -1);
 
-    for (const char* fresh : {"Gold,Finished,Gold,Finished", "Platinum,Finished,Gold,Finished,", "Gold,Finished,Gold,Finished,,Diamond#x"}) {
+    for (const char* fresh : {"Gold,Finished,Gold,Finished", "Platinum,Finished,Gold,Finished,",
+                              "Gold,Finished,Gold,Finished,,Diamond#x"}) {
         EXPECT_EQ(MigrationSave::ParseAwardProgress(fresh)->activeTierType, AwardTierType::None) << fresh;
     }
     const auto awards = MigrationSave::MigrateAwardProgress("NoSuchAward=Gold,Finished,Gold,Finished,;nothing");

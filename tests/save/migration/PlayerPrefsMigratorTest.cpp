@@ -101,12 +101,14 @@ TEST_F(PreferenceMigration, AKeyThatDoesNotReadStopsTheVersionUntilTheNextStart)
         Preferences::SetText("lastSeenBundleVersionKey", "2.7.1");
         SaveManager::Init();
         EXPECT_EQ(UserSave::migratedPlayerPrefsVersion(), 0);
-        EXPECT_FALSE(PreferencesSave::musicEnabled());           // Before the failure.
-        EXPECT_EQ(UserSave::lastSeenBundleVersion(), "");        // After it.
+        EXPECT_FALSE(PreferencesSave::musicEnabled());     // Before the failure.
+        EXPECT_EQ(UserSave::lastSeenBundleVersion(), "");  // After it.
     });
     InFreshProcess([] {
         // It was saved all the same, and runs again.
-        EXPECT_EQ(FromBson<LocalData>(TarvoSerializer(), FileUtil::Load(SaveFolder() + "/local")).migratedPlayerPrefsVersion, 0);
+        EXPECT_EQ(
+            FromBson<LocalData>(TarvoSerializer(), FileUtil::Load(SaveFolder() + "/local")).migratedPlayerPrefsVersion,
+            0);
         EXPECT_FALSE(FromBson<CloudData>(TarvoSerializer(), FileUtil::Load(SaveFolder() + "/cloud")).musicEnabled);
         Preferences::Delete("breadcrumbs");
         SaveManager::Init();
