@@ -345,10 +345,11 @@ void PlayerInfoMigrator::MigrateStatistics(const std::string& text) {
             throw FormatError("A statistic has no value: '" + entry + "'.");
         }
         const std::optional<Stat> stat = MigrationSave::MemberNamed<Stat>(entry.substr(0, assignation), true);
-        const int value = ParseNumber<int>(entry.substr(assignation + 1));
-        if (stat) {
-            Ledger().Once(STATS_ENTRY_PREFIX + EnumName(*stat), [&] { PlayerSave::SetStatValue(*stat, value); });
+        if (!stat) {
+            continue;  // One that this version no longer counts.
         }
+        const int value = ParseNumber<int>(entry.substr(assignation + 1));
+        Ledger().Once(STATS_ENTRY_PREFIX + EnumName(*stat), [&] { PlayerSave::SetStatValue(*stat, value); });
     }
 }
 

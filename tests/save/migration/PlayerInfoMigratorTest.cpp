@@ -2,8 +2,11 @@
 
 #include "LegacyFiles.h"
 #include "data/globals/Globals.h"
+#include "data/texts/LocaleData.h"
+#include "data/texts/Strings.h"
 #include "engine/platform/Files.h"
 #include "engine/runtime/time/WallClock.h"
+#include "meta/events/CharacterNameEventData.h"
 #include "save/facades/AdsSave.h"
 #include "save/facades/AnalyticsSave.h"
 #include "save/facades/EventsSave.h"
@@ -288,6 +291,25 @@ TEST_F(PlayerInfoMigration, ARetryBringsOverOnlyWhatTheFailedAttemptDidNot) {
         EXPECT_EQ(EventsSave::lastEventID(), 1);
         EXPECT_EQ(InventorySave::pendingRewards().size(), 1u);
     });
+}
+
+TEST(CharacterNameEventMigration, AWordThatIsGoneRestartsItsCharacter) {
+    DeviceStandIn::Install();
+    Strings::Init(*LocaleData::instance());
+    Strings::SetLanguage(Strings::DetermineBestLanguage());
+    const auto event = PlayerInfoMigrator::DeserializeCharacterEventDataFromJson(
+        R"({"charactersList": [1, 999, 2], "currentCharacter": 2, "eventCategory": 7, "collectedLetterIndex": 3,
+            "categoryWordsList": ["CHARACTERS_TRICKY", "NO_SUCH_TEXT"], "completedCharacters": 1, "eventID": 77})");
+    EXPECT_EQ(event->charactersList, (std::vector{CharacterId::tricky, CharacterId::fresh}));
+    EXPECT_EQ(event->currentCharacter, CharacterId::fresh);
+    EXPECT_EQ(event->categoryWordsList, (std::vector<std::string>{"CHARACTERS_TRICKY", ""}));
+    EXPECT_EQ(event->collectedLetterIndex, CharacterNameEventData::DEFAULT_VALUE_FOR_COLLECT);
+    EXPECT_EQ(event->eventCategory, ZTEventCategory::None);
+    EXPECT_EQ(event->completedCharacters, 1);
+    EXPECT_EQ(event->eventID, 77);
+
+    EXPECT_EQ(PlayerInfoMigrator::DeserializeCharacterEventDataFromJson("[1, 2]")->eventCategory,
+              CharacterNameEventData().eventCategory);
 }
 
 }  // namespace
