@@ -1,4 +1,3 @@
-#include <functional>
 #include <span>
 
 #include "analytics/Flurry.h"
@@ -50,10 +49,13 @@ void Once(Key key, BringOver&& bringOver) {
     Migrator::Ledger().Once(EnumName(key), bringOver);
 }
 
+std::string LastKeyRead() {
+    return EnumName(Migrator::lastKeyRead());
+}
+
 /// A step: it catches its own failure and reports it with the key that it was at.
 template <class Body>
-bool Step(
-    const Body& body, const std::function<std::string()>& failedAt = [] { return EnumName(Migrator::lastKeyRead()); }) {
+bool Step(const Body& body, std::string (*failedAt)() = &LastKeyRead) {
     try {
         body();
         return true;

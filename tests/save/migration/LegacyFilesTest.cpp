@@ -5,6 +5,8 @@
 #include "engine/platform/Files.h"
 #include "engine/runtime/Errors.h"
 #include "standin/device/DeviceStandIn.h"
+#include "storage/mapper/TarvoSerializer.h"
+#include "storage/objects/SerializerExtensions.h"
 #include "support/CapturedConsole.h"
 
 namespace zemlin {
@@ -90,6 +92,24 @@ TEST_F(LegacyFiles, WhatIsWrittenReadsBackAndNoneDeletesATournamentFile) {
     EXPECT_EQ(read.topRunRanks["tournamentId"].AsText(), "t0");
     EXPECT_EQ(read.socialData->size(), 1u);
     EXPECT_EQ(read.adSystemData["listVersionForID"].AsText(), "w1:3,w2:5,");
+}
+
+TEST_F(LegacyFiles, TheOldSaveCanBeExportedAsJsonAndBack) {
+    PlayerInfoData data;
+    data.mainPlayerInfoData[Migration::Key::AmountOfCoins] = "500";
+    data.upgradeTiers[PowerupTypeLegacy::jetpack] = 2;
+    data.topRunRanks = ValueMap{{"tournamentId", "t0"}};
+    data.socialData = OrderedMap<std::string, Shared<FriendStatus>>{{"f1", MakeShared<FriendStatus>()}};
+    const std::string json = ToJson(TarvoSerializer(), data);
+    EXPECT_NE(json.find("\"AmountOfCoins\""), std::string::npos);
+
+    const auto read = FromJson<PlayerInfoData>(TarvoSerializer(), json);
+    EXPECT_EQ(read.mainPlayerInfoData, data.mainPlayerInfoData);
+    EXPECT_EQ(read.upgradeTiers, data.upgradeTiers);
+    EXPECT_EQ(read.topRunRanks["tournamentId"].AsText(), "t0");
+    EXPECT_TRUE(read.topRunManager.IsNull());
+    ASSERT_TRUE(read.socialData);
+    EXPECT_TRUE(read.socialData->contains("f1"));
 }
 
 }  // namespace
