@@ -1,5 +1,8 @@
 #pragma once
 
+#include "cloud/CloudSaveErrorState.h"
+#include "cloud/CloudSaveState.h"
+
 namespace zemlin {
 
 enum class DataCorruptionType : int;
@@ -8,6 +11,9 @@ enum class DataCorruptionType : int;
 class CloudSave {
 public:
     static bool operationInProgress();
+    static CloudSaveState state();
+    /// Why, while the state is `Error`.
+    static CloudSaveErrorState errorState();
     static void OnSaveGameCorrupted(DataCorruptionType type);
 };
 

@@ -82,11 +82,11 @@ void FacebookRewardsInfo::PayoutReward() {
     CharacterScreenManager::OnFacebookCharacterUnlocked();
 
     const int coins = facebookRewardPack().at(FacebookRewardType::Coins);
-    CelebrationReward reward;
-    reward.rewardType = CelebrationRewardType::coins;
-    reward.amount = coins;
-    reward.unlockItemSource = UnlockItemSource::FacebookPromotion;
-    reward.CelebrationRewardOrigin = CelebrationRewardOrigin::UnlockItem;
+    auto reward = MakeShared<CelebrationReward>();
+    reward->rewardType = CelebrationRewardType::coins;
+    reward->amount = coins;
+    reward->unlockItemSource = UnlockItemSource::FacebookPromotion;
+    reward->CelebrationRewardOrigin = CelebrationRewardOrigin::UnlockItem;
     RewardManager::AddRewardToUnlock(reward);
     OnFacebookRewardPaidOut.Raise(FacebookRewardType::Coins, coins);
 

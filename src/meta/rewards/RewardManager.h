@@ -4,11 +4,13 @@
 #include <string>
 
 #include "data/catalogues/ObtainableItemSource.h"
+#include "engine/runtime/Shared.h"
 #include "foundation/UsingEngine.h"
-#include "meta/rewards/CelebrationReward.h"
 #include "meta/rewards/CelebrationRewardOrigin.h"
 
 namespace zemlin {
+
+struct CelebrationReward;
 
 /// The rewards that wait in the save for the celebration popup to reveal and pay them, one by one.
 class RewardManager {
@@ -23,8 +25,8 @@ public:
     /// Lets the celebration popup show several queued rewards in a row.
     static inline bool canShowMultipleQueuedCelebrations = false;
 
-    // TODO(rewards): queue it in the save, unless its origin or type is unset
-    static void AddRewardToUnlock(const CelebrationReward& /*reward*/) {}
+    /// Queues it as pending. One whose origin or type is unset is ignored.
+    static void AddRewardToUnlock(Shared<CelebrationReward> reward);
     // TODO(rewards): roll the content of a box of that origin, and queue it
     static void AddRewardToUnlock(CelebrationRewardOrigin /*origin*/, ObtainableItemSource /*analyticsSource*/,
                                   const std::string& /*sourceId*/, const std::string& /*sourceDetail*/) {}
