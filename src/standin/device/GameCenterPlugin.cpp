@@ -10,6 +10,7 @@
 #include "engine/runtime/text/Culture.h"
 #include "engine/runtime/text/Encodings.h"
 #include "engine/runtime/text/Numbers.h"
+#include "engine/runtime/text/Text.h"
 #include "foundation/UsingEngine.h"
 #include "foundation/time/CDateTime.h"
 #include "foundation/time/TimeUtility.h"
@@ -54,12 +55,8 @@ struct GameCenter {
 constinit FirstUse<GameCenter> center;
 
 std::string Escaped(const std::string& text) {
-    std::string escaped;
-    for (const char character : text) {
-        escaped += character == GameCenterPlugin::SEPARATION_CHAR ? GameCenterPlugin::ESCAPED_SEPARATION_CHAR
-                                                                  : std::string(1, character);
-    }
-    return escaped;
+    return Text::Replace(text, std::string(1, GameCenterPlugin::SEPARATION_CHAR),
+                         GameCenterPlugin::ESCAPED_SEPARATION_CHAR);
 }
 
 void Answer(const char* handler, std::string text) {
@@ -126,15 +123,12 @@ struct GameCenterLibrary {
 
     static void LoadPlayers(std::string playerIDs, int ticket) {
         std::string fields;
-        const Player* player = center->player ? &*center->player : nullptr;
-        for (std::size_t start = 0; player && start <= playerIDs.size();) {
-            const std::size_t end =
-                std::min(playerIDs.find(GameCenterPlugin::SEPARATION_CHAR, start), playerIDs.size());
-            if (playerIDs.substr(start, end - start) == player->playerID) {
-                fields += fmt::format("|{}|{}|{}|false", player->playerID, Escaped(player->alias),
-                                      Escaped(player->displayName));
+        for (const std::string& id : Text::Split(playerIDs, GameCenterPlugin::SEPARATION_CHAR)) {
+            if (center->player && id == center->player->playerID) {
+                const Player& player = *center->player;
+                fields +=
+                    fmt::format("|{}|{}|{}|false", player.playerID, Escaped(player.alias), Escaped(player.displayName));
             }
-            start = end + 1;
         }
         Done(ticket, "OnGameCenterLoadPlayersComplete", fields);
     }
@@ -183,14 +177,7 @@ struct GameCenterLibrary {
     }
 
     static void ReportAchievements(std::string interleaved, int /*showsBanner*/, int ticket) {
-        std::vector<std::string> fields(1);
-        for (const char character : interleaved) {
-            if (character == GameCenterPlugin::SEPARATION_CHAR) {
-                fields.emplace_back();
-            } else {
-                fields.back().push_back(character);
-            }
-        }
+        const std::vector<std::string> fields = Text::Split(interleaved, GameCenterPlugin::SEPARATION_CHAR);
         for (std::size_t at = 0; center->player && !interleaved.empty() && at + 1 < fields.size(); at += 2) {
             const auto percent = TryParseNumber<float>(fields[at + 1], Culture::Current());
             center->achievements[fields[at]] = {percent.value_or(0), Now()};
