@@ -223,6 +223,21 @@ TEST(Auth, AnAccountServiceWithoutHttpsIsNotAskedAtAll) {
     EXPECT_EQ(console.CountOf("[Auth] No account service at \"http://accounts.zemlin.example/\""), 1);
 }
 
+TEST(Auth, WhenNobodySignsInToThePhoneTheStoredAccountIsForgottenUnasked) {
+    Game game;
+    PhoneAccounts::AnswerGooglePrompt(ANN);
+    game.Finish(Auth::Init(false));
+    ASSERT_TRUE(Auth::isAuthorized());
+    game.Finish(Auth::SignOut());
+
+    PhoneAccounts::AnswerGooglePrompt(std::nullopt);
+    game.ScriptAccounts({TOKEN_REPLY});
+    game.Finish(Auth::Init(true));
+    EXPECT_TRUE(game.requests.empty());
+    EXPECT_EQ(Auth::tarvoAuth()->state(), TarvoAuthState::None);
+    EXPECT_EQ(Auth::tarvoAuth()->tarvoTag(), "");
+}
+
 TEST(Auth, SigningOutLeavesTheAccountAndAResetForgetsIt) {
     Game game;
     PhoneAccounts::AnswerGooglePrompt(ANN);
