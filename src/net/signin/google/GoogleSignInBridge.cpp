@@ -113,8 +113,10 @@ Routine GoogleSignInBridge::Serve(Shared<GoogleSignInBridgeRequest<Result>> requ
     while (this->*pending) {
         co_await NextFrame();
     }
-    this->*pending = request;  // Before the call, which an answer may follow at once.
-    request->canceled = !start();
+    this->*pending = request;  // Where the answer looks for it.
+    if (!start()) {
+        request->canceled = true;
+    }
     while (!request->done && !request->canceled) {
         co_await NextFrame();
     }
