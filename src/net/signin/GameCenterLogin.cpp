@@ -19,7 +19,8 @@ Routine GameCenterLogin::Login(bool /*allowSilentSignIn*/, bool allowSignInPromp
     if (GameCenterPlugin::hasLoginView() && allowSignInPrompt) {
         _waitForAuthEvent = true;
         GameCenterPlugin::ShowLoginView();
-        Flurry::LogEventWithAParameter("Native Login", "CompletedLogin", _user.authenticated ? "yes" : "no");
+        Flurry::LogEventWithAParameter(Flurry::EVENT_NATIVE_LOGIN, Flurry::EVENT_ARGKEY_COMPLETED_LOGIN,
+                                       _user.authenticated ? Flurry::EVENT_ARG_YES : Flurry::EVENT_ARG_NO);
         while (_waitForAuthEvent) {
             co_await NextFrame();
         }

@@ -49,8 +49,9 @@ Routine GoogleLogin::Login(bool allowSilentSignIn, bool allowSignInPrompt) {
     }
     const auto prompted = MakeShared<std::optional<int>>();
     co_await _google->SignIn(NewRequest(false), Recording(prompted));
-    Flurry::LogEventWithAParameter("Native Login", "CompletedLogin",
-                                   *prompted == GoogleSignInErrorCode::SUCCESS ? "yes" : "no");
+    Flurry::LogEventWithAParameter(
+        Flurry::EVENT_NATIVE_LOGIN, Flurry::EVENT_ARGKEY_COMPLETED_LOGIN,
+        *prompted == GoogleSignInErrorCode::SUCCESS ? Flurry::EVENT_ARG_YES : Flurry::EVENT_ARG_NO);
     if (*prompted == GoogleSignInErrorCode::SIGN_IN_CANCELLED) {
         _userCanceledLogin.Raise();
     }

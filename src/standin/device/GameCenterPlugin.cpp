@@ -5,20 +5,24 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/Console.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/native/NativeClass.h"
 #include "engine/runtime/FirstUse.h"
 #include "engine/runtime/text/Culture.h"
 #include "engine/runtime/text/Encodings.h"
 #include "engine/runtime/text/Numbers.h"
+#include "engine/runtime/text/Text.h"
 #include "foundation/UsingEngine.h"
 #include "foundation/time/CDateTime.h"
 #include "foundation/time/TimeUtility.h"
+#include "standin/device/DeviceStandIn.h"
 #include "standin/device/NativeClasses.h"
 #include "standin/device/PhoneAccounts.h"
 #include "storage/integrity/Checksum.h"
 
-// Game Center on an iPhone. It answers each request by a message on a later frame, keeps the scores and achievements
-// reported to it for as long as the game runs, and knows no friends and no photos.
+// Game Center on an iPhone. It answers each request by a message on a later frame, keeps its player and the scores and
+// achievements reported to it across restarts, and knows no friends and no photos.
 
 namespace zemlin {
 
@@ -31,6 +35,7 @@ constexpr const char* PUBLIC_KEY_URL = "https://gamecenter.zemlin.example/public
 constexpr const char* NOT_SIGNED_IN = "The player is not signed in to Game Center.";
 constexpr const char* CANCELLED = "The player closed the login view.";
 constexpr int CANCELLED_CODE = GameCenterErrorCode::CANCELLED;
+constexpr const char* STATE_FILE = "game-center.json";
 
 struct ScoreEntry {
     std::int64_t value = 0;
@@ -43,7 +48,11 @@ struct AchievementEntry {
     std::int64_t date = 0;
 };
 
+/// What the phone's Game Center remembers, in the data folder: whoever is signed in, and what they reported.
 struct GameCenter {
+    GameCenter();
+    void Save() const;
+
     std::string receiver;
     std::optional<Player> player;       ///< Signed in.
     std::optional<Player> loginAnswer;  ///< Whom the login view signs in.
@@ -53,13 +62,54 @@ struct GameCenter {
 
 constinit FirstUse<GameCenter> center;
 
-std::string Escaped(const std::string& text) {
-    std::string escaped;
-    for (const char character : text) {
-        escaped += character == GameCenterPlugin::SEPARATION_CHAR ? GameCenterPlugin::ESCAPED_SEPARATION_CHAR
-                                                                  : std::string(1, character);
+std::string StatePath() {
+    return DeviceStandIn::PathOf(STATE_FILE);
+}
+
+GameCenter::GameCenter() {
+    if (!Files::Exists(StatePath())) {
+        return;
     }
-    return escaped;
+    try {
+        const Json stored = Json::parse(Files::ReadText(StatePath()));
+        if (const Json& signedIn = stored.at("player"); !signedIn.is_null()) {
+            player = Player{signedIn.at("playerID"), signedIn.at("alias"), signedIn.at("displayName"),
+                            signedIn.at("underage")};
+        }
+        for (const auto& [category, score] : stored.at("scores").items()) {
+            scores[category] = {score.at("value"), score.at("context"), score.at("date")};
+        }
+        for (const auto& [identifier, achievement] : stored.at("achievements").items()) {
+            achievements[identifier] = {achievement.at("percent"), achievement.at("date")};
+        }
+    } catch (const std::exception& error) {
+        Console::Warning(std::string("Game Center starts afresh: ") + error.what());
+        player.reset();
+        scores.clear();
+        achievements.clear();
+    }
+}
+
+void GameCenter::Save() const {
+    Json stored = {{"player", nullptr}, {"scores", Json::object()}, {"achievements", Json::object()}};
+    if (player) {
+        stored["player"] = {{"playerID", player->playerID},
+                            {"alias", player->alias},
+                            {"displayName", player->displayName},
+                            {"underage", player->underage}};
+    }
+    for (const auto& [category, score] : scores) {
+        stored["scores"][category] = {{"value", score.value}, {"context", score.context}, {"date", score.date}};
+    }
+    for (const auto& [identifier, achievement] : achievements) {
+        stored["achievements"][identifier] = {{"percent", achievement.percent}, {"date", achievement.date}};
+    }
+    Files::WriteAtomically(StatePath(), AsBytes(stored.dump()));
+}
+
+std::string Escaped(const std::string& text) {
+    return Text::Replace(text, std::string(1, GameCenterPlugin::SEPARATION_CHAR),
+                         GameCenterPlugin::ESCAPED_SEPARATION_CHAR);
 }
 
 void Answer(const char* handler, std::string text) {
@@ -89,6 +139,7 @@ struct GameCenterLibrary {
     static void ShowLoginView() {
         if (center->loginAnswer) {
             center->player = center->loginAnswer;
+            center->Save();
             AnnounceAuthentication();
         } else {
             AnnounceAuthentication(CANCELLED_CODE, CANCELLED);
@@ -126,15 +177,12 @@ struct GameCenterLibrary {
 
     static void LoadPlayers(std::string playerIDs, int ticket) {
         std::string fields;
-        const Player* player = center->player ? &*center->player : nullptr;
-        for (std::size_t start = 0; player && start <= playerIDs.size();) {
-            const std::size_t end =
-                std::min(playerIDs.find(GameCenterPlugin::SEPARATION_CHAR, start), playerIDs.size());
-            if (playerIDs.substr(start, end - start) == player->playerID) {
-                fields += fmt::format("|{}|{}|{}|false", player->playerID, Escaped(player->alias),
-                                      Escaped(player->displayName));
+        for (const std::string& id : Text::Split(playerIDs, GameCenterPlugin::SEPARATION_CHAR)) {
+            if (center->player && id == center->player->playerID) {
+                const Player& player = *center->player;
+                fields +=
+                    fmt::format("|{}|{}|{}|false", player.playerID, Escaped(player.alias), Escaped(player.displayName));
             }
-            start = end + 1;
         }
         Done(ticket, "OnGameCenterLoadPlayersComplete", fields);
     }
@@ -153,6 +201,7 @@ struct GameCenterLibrary {
     static void ReportScore(std::string category, std::int64_t value, std::uint64_t context, int ticket) {
         if (center->player && value >= center->scores[category].value) {
             center->scores[category] = {value, context, Now()};
+            center->Save();
         }
         Done(ticket, "OnGameCenterRequestComplete");
     }
@@ -178,23 +227,18 @@ struct GameCenterLibrary {
     static void ReportAchievement(std::string identifier, float percent, int /*showsBanner*/, int ticket) {
         if (center->player) {
             center->achievements[identifier] = {percent, Now()};
+            center->Save();
         }
         Done(ticket, "OnGameCenterRequestComplete");
     }
 
     static void ReportAchievements(std::string interleaved, int /*showsBanner*/, int ticket) {
-        std::vector<std::string> fields(1);
-        for (const char character : interleaved) {
-            if (character == GameCenterPlugin::SEPARATION_CHAR) {
-                fields.emplace_back();
-            } else {
-                fields.back().push_back(character);
-            }
-        }
+        const std::vector<std::string> fields = Text::Split(interleaved, GameCenterPlugin::SEPARATION_CHAR);
         for (std::size_t at = 0; center->player && !interleaved.empty() && at + 1 < fields.size(); at += 2) {
             const auto percent = TryParseNumber<float>(fields[at + 1], Culture::Current());
             center->achievements[fields[at]] = {percent.value_or(0), Now()};
         }
+        center->Save();
         Done(ticket, "OnGameCenterRequestComplete");
     }
 
@@ -213,6 +257,7 @@ struct GameCenterLibrary {
 
     static void ResetAchievements(int ticket) {
         center->achievements.clear();
+        center->Save();
         Done(ticket, "OnGameCenterRequestComplete");
     }
 };
@@ -225,6 +270,7 @@ void PhoneAccounts::AnswerGameCenterLogin(std::optional<GameCenterPlayer> player
 
 void PhoneAccounts::SignInToGameCenter(GameCenterPlayer player) {
     center->player = std::move(player);
+    center->Save();
 }
 
 void DeclareGameCenterPlugin() {

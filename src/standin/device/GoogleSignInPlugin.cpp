@@ -84,7 +84,9 @@ public:
 
     bool SignIn() {
         const auto& account = script->promptAnswer;
-        Remember(account ? account : PhoneAccounts::SignedInGoogleAccount());
+        if (account) {
+            Remember(account);
+        }
         Answer("OnGoogleSignInResultReceived",
                account ? Profile(*account) : Failure(Code::SIGN_IN_CANCELLED, "The player closed the sign-in."));
         return true;

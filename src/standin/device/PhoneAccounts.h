@@ -6,7 +6,8 @@
 namespace zemlin {
 
 /// The accounts that the phone's own sign-in services know, for tests to script. Until told otherwise, the player
-/// closes every sign-in prompt. Once signed in to Google, the phone stays so across restarts, until a sign-out.
+/// closes every sign-in prompt. Once signed in, the phone stays so across restarts: to Google until a sign-out, to Game
+/// Center for good.
 class PhoneAccounts {
 public:
     struct GoogleAccount {

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Configuration.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/SystemFacts.h"
 #include "engine/platform/native/NativeBridge.h"
 #include "engine/platform/web/Web.h"
 #include "net/account/Auth.h"
@@ -30,9 +31,10 @@ namespace {
 const PhoneAccounts::GoogleAccount ANN{.userId = "4711", .displayName = "Ann", .photoUrl = "https://p.example/ann"};
 constexpr const char* ACCOUNTS_HOST = "accounts.zemlin.example";
 
-/// An Android phone whose game has started its save, with the backend inside the process.
+/// An Android phone, unless told otherwise, whose game has started its save, with the backend inside the process.
 struct Game {
-    Game() {
+    explicit Game(PlatformKind platform = PlatformKind::Android) {
+        SystemFacts::Current().platform = platform;
         DeviceStandIn::Install();
         TarvoWebClient::InitAutomatically("zemlin_trekkers");
         BackendStandIn::Install();
@@ -221,6 +223,35 @@ TEST(Auth, AnAccountServiceWithoutHttpsIsNotAskedAtAll) {
     EXPECT_FALSE(Auth::tarvoAuth());
     EXPECT_FALSE(Auth::isInitialized());
     EXPECT_EQ(console.CountOf("[Auth] No account service at \"http://accounts.zemlin.example/\""), 1);
+}
+
+TEST(Auth, WhenNobodySignsInToThePhoneTheStoredAccountIsForgottenUnasked) {
+    Game game;
+    PhoneAccounts::AnswerGooglePrompt(ANN);
+    game.Finish(Auth::Init(false));
+    ASSERT_TRUE(Auth::isAuthorized());
+    game.Finish(Auth::SignOut());
+
+    PhoneAccounts::AnswerGooglePrompt(std::nullopt);
+    game.ScriptAccounts({TOKEN_REPLY});
+    game.Finish(Auth::Init(true));
+    EXPECT_TRUE(game.requests.empty());
+    EXPECT_EQ(Auth::tarvoAuth()->state(), TarvoAuthState::None);
+    EXPECT_EQ(Auth::tarvoAuth()->tarvoTag(), "");
+}
+
+TEST(Auth, InTheEditorAnyoneLogsInAndAResetKeepsTheStoredAccount) {
+    Game game(PlatformKind::WindowsEditor);
+    game.Finish(Auth::Init(false));
+    ASSERT_TRUE(Auth::isAuthorized());
+    EXPECT_EQ(Auth::displayName(), "EditorUser");
+    EXPECT_TRUE(Auth::tarvoAuth()->platforms().empty());
+    const std::string tag = Auth::tarvoTag();
+
+    Auth::Reset();
+    EXPECT_FALSE(Auth::tarvoAuth());
+    Auth::CreateTarvoAuth();
+    EXPECT_EQ(Auth::tarvoAuth()->tarvoTag(), tag);
 }
 
 TEST(Auth, SigningOutLeavesTheAccountAndAResetForgetsIt) {

@@ -5,12 +5,15 @@
 #include "engine/render/Texture.h"
 #include "engine/runtime/text/Format.h"
 #include "engine/scene/Scene.h"
+#include "foundation/frames/CoroutineUtil.h"
+#include "net/signin/GameCenterLogin.h"
 #include "net/signin/gamecenter/GameCenterPlugin.h"
 #include "net/signin/gamecenter/GameCenterRequest.h"
 #include "net/signin/gamecenter/GameCenterTarvoAuthPlatform.h"
 #include "standin/device/DeviceStandIn.h"
 #include "standin/device/PhoneAccounts.h"
 #include "support/CapturedConsole.h"
+#include "support/FreshProcess.h"
 #include "support/TestScene.h"
 
 namespace zemlin {
@@ -22,11 +25,22 @@ using Texts = std::vector<std::string>;
 
 constexpr const char* RECEIVER = "GameCenterPlugin";
 
-struct GameCenterTest : testing::Test, Object {
-    explicit GameCenterTest(PlatformKind platform = PlatformKind::iOS) {
+/// A phone with the game's scene, an iPhone unless told otherwise.
+struct Phone {
+    explicit Phone(PlatformKind platform = PlatformKind::iOS) {
         SystemFacts::Current().platform = platform;
         DeviceStandIn::Install();
     }
+
+    void Finish(const RoutineHandle& routine) {
+        EXPECT_TRUE(scene.RunUntil([&] { return !routine.IsRunning(); }));
+    }
+
+    TestScene scene;
+};
+
+struct GameCenterTest : testing::Test, Object, Phone {
+    explicit GameCenterTest(PlatformKind platform = PlatformKind::iOS) : Phone(platform) {}
 
     /// The entry point only takes its ticket: the test answers for the native side.
     void Silence(const char* entryPoint) {
@@ -46,11 +60,6 @@ struct GameCenterTest : testing::Test, Object {
 
     std::string WithTicket(const std::string& rest) const { return std::to_string(ticket) + rest; }
 
-    void Finish(const RoutineHandle& routine) {
-        EXPECT_TRUE(scene.RunUntil([&] { return !routine.IsRunning(); }));
-    }
-
-    TestScene scene;
     int ticket = 0;
     ValueList lastArguments;
 };
@@ -337,6 +346,34 @@ TEST_F(GameCenterTest, TheBackendGetsTheSignatureOfTheSignedInPlayerOnly) {
     EXPECT_EQ(console.CountOf("[GameCenterTarvoAuthPlatform] Failed to get GameCenter identity verification "
                               "signature: Invalid data"),
               1);
+}
+
+TEST(GameCenterOnAnIPhone, ThePhoneKeepsItsPlayerAndTheirScoresAcrossARestart) {
+    InFreshProcess([] {
+        Phone phone;
+        PhoneAccounts::AnswerGameCenterLogin(PhoneAccounts::GameCenterPlayer{.playerID = "G:42", .alias = "ann"});
+        const auto login = MakeShared<GameCenterLogin>();
+        phone.Finish(CoroutineUtil::StartCoroutine(login->Login(true, true)));
+        ASSERT_TRUE(login->isLoggedIn());
+        const auto score = MakeShared<GameCenterReportScoreRequest>();
+        score->category = "best";
+        score->scoreValue = 777;
+        phone.Finish(Plugin::ReportScore(score));
+    });
+    InFreshProcess([] {
+        Phone phone;
+        Plugin::Init();
+        ASSERT_TRUE(phone.scene.RunUntil([] { return Plugin::initialAuthenticationComplete(); }));
+        const Plugin::LocalPlayer player = Plugin::GetLocalPlayer();
+        EXPECT_TRUE(player.authenticated);
+        EXPECT_EQ(player.alias, "ann");
+        const auto board = MakeShared<GameCenterLoadLeaderboardRequest>();
+        board->category = "best";
+        phone.Finish(Plugin::LoadLeaderboard(board));
+        ASSERT_TRUE(board->result);
+        EXPECT_EQ(board->result->localPlayerScore.playerID, "G:42");
+        EXPECT_EQ(board->result->localPlayerScore.value, 777);
+    });
 }
 
 }  // namespace

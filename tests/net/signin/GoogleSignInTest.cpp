@@ -214,6 +214,11 @@ TEST_F(GoogleSignInTest, ASuspendedConnectionCancelsConnectingUntilItIsBack) {
     const Request request = SignIn(false);
     EXPECT_EQ(request->errorCode, Code::INTERNAL_ERROR);
     EXPECT_EQ(console.CountOf("[GoogleSignIn] Error connecting"), 1);
+
+    NativeBridge::Post("AndroidGoogleSignInBridge01", "OnGoogleConnectionSuspended", R"({"cause": 1})");
+    scene.Step();
+    EXPECT_EQ(SignIn(false)->errorCode, Code::CANCELED);  // Not connected, and not connecting either.
+    EXPECT_EQ(console.CountOf("[GoogleSignIn] Error connecting"), 2);
 }
 
 TEST_F(GoogleSignInTest, BridgesAreNumberedAndOneThatCannotStartLeavesNothing) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include "analytics/Flurry.h"
 #include "engine/platform/SystemFacts.h"
 #include "engine/platform/native/NativeBridge.h"
 #include "engine/scene/Time.h"
@@ -24,13 +26,27 @@ struct NativeLoginTest : testing::Test {
     explicit NativeLoginTest(PlatformKind platform) {
         SystemFacts::Current().platform = platform;
         DeviceStandIn::Install();
+        Flurry::StartSession("KEY");
     }
 
     void Finish(const RoutineHandle& routine) {
         EXPECT_TRUE(scene.RunUntil([&] { return !routine.IsRunning(); }));
     }
 
+    /// What each "Native Login" event that reached the phone's analytics plug-in said of the login.
+    std::vector<std::string> NativeLoginsReported() const {
+        std::vector<std::string> completed;
+        for (const auto& [call] : nativeCalls.Raises()) {
+            const bool hasParameters = call.member == "logEventWithParams" || call.member == "flurryLogEventWithParams";
+            if (hasParameters && call.arguments.at(0).AsText() == "Native Login") {
+                completed.push_back(nlohmann::json::parse(call.arguments.at(1).AsText()).at("CompletedLogin"));
+            }
+        }
+        return completed;
+    }
+
     TestScene scene;
+    Recording<const NativeCall&> nativeCalls = scene.Record(NativeBridge::OnCall());
 };
 
 struct InTheEditor : NativeLoginTest {
@@ -78,14 +94,18 @@ TEST_F(OnAnAndroidPhone, GoogleIsAskedOnlyAsFarAsAllowedAndACancelIsReportedOnce
     Finish(login->LoginAsync(true, false));
     EXPECT_FALSE(login->isLoggedIn());
     EXPECT_EQ(cancelled.Count(), 0);
+    EXPECT_EQ(NativeLoginsReported(), std::vector<std::string>());
     Finish(login->LoginAsync(false, true));
     EXPECT_EQ(cancelled.Count(), 1);
+    EXPECT_EQ(NativeLoginsReported(), std::vector<std::string>{"no"});
     EXPECT_FALSE(Auth::instance().allowAnonymous());
 
     PhoneAccounts::AnswerGooglePrompt(PhoneAccounts::GoogleAccount{.displayName = "Bea"});
     Finish(login->LoginAsync(true, true));
     EXPECT_EQ(login->displayName(), "Bea");
     EXPECT_EQ(cancelled.Count(), 1);
+    Finish(login->LoginAsync(true, true));  // Silently, now that the phone knows her.
+    EXPECT_EQ(NativeLoginsReported(), (std::vector<std::string>{"no", "yes"}));
 }
 
 TEST_F(OnAnIPhone, AGameCenterPlayerGetsABackendAccountUnderTheirAlias) {
@@ -98,6 +118,7 @@ TEST_F(OnAnIPhone, AGameCenterPlayerGetsABackendAccountUnderTheirAlias) {
     EXPECT_FALSE(Auth::tarvoAuth()->HasPlatform("Google"));
     EXPECT_EQ(authenticated.Count(), 1);
     EXPECT_EQ(SaveManager::GetSavedTarvoTag(), Auth::tarvoTag());
+    EXPECT_EQ(NativeLoginsReported(), std::vector<std::string>{"no"});  // Asked as the view opens.
 
     Finish(Auth::SignOut());
     EXPECT_FALSE(Auth::isLoggedIn());

@@ -7,6 +7,7 @@
 #include "engine/render/Texture.h"
 #include "engine/runtime/text/Culture.h"
 #include "engine/runtime/text/Numbers.h"
+#include "engine/runtime/text/Text.h"
 #include "foundation/application/PlatformManager.h"
 #include "foundation/threads/Depository.h"
 #include "net/device/PluginUtil.h"
@@ -28,14 +29,7 @@ Value Call(std::string_view entryPoint, const ValueList& arguments = {}) {
 }
 
 std::string Join(const std::vector<std::string>& texts) {
-    std::string joined;
-    for (std::size_t index = 0; index < texts.size(); ++index) {
-        if (index > 0) {
-            joined += Self::SEPARATION_CHAR;
-        }
-        joined += texts[index];
-    }
-    return joined;
+    return Text::Join(texts, std::string(1, Self::SEPARATION_CHAR));
 }
 
 std::optional<std::string> TextOrNone(const Value& value) {

@@ -31,24 +31,11 @@ constexpr std::size_t AUTHENTICATION_FIELDS = 3;
 constexpr std::size_t VIEW_DISMISSED_FIELDS = 3;
 
 Fields Split(const std::string& text) {
-    Fields fields(1);
-    for (const char character : text) {
-        if (character == Self::SEPARATION_CHAR) {
-            fields.emplace_back();
-        } else {
-            fields.back() += character;
-        }
-    }
-    return fields;
+    return Text::Split(text, Self::SEPARATION_CHAR);
 }
 
 std::string Unescaped(const std::string& field) {
-    std::string text = field;
-    for (std::size_t at = text.find(Self::ESCAPED_SEPARATION_CHAR); at != std::string::npos;
-         at = text.find(Self::ESCAPED_SEPARATION_CHAR, at + 1)) {
-        text.replace(at, std::string_view(Self::ESCAPED_SEPARATION_CHAR).size(), 1, Self::SEPARATION_CHAR);
-    }
-    return text;
+    return Text::Replace(field, Self::ESCAPED_SEPARATION_CHAR, std::string(1, Self::SEPARATION_CHAR));
 }
 
 ErrorText ErrorIn(const std::string& field) {

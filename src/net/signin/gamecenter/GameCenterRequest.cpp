@@ -50,7 +50,8 @@ void StoreResult(Request& request, const Result& result, const ErrorText& error)
     request.error = error;
 }
 
-void StoreError(GameCenterRequest& request, const ErrorText& error) {
+template <class Request>
+void StoreError(Request& request, const ErrorText& error) {
     request.error = error;
 }
 
@@ -129,25 +130,21 @@ RoutineHandle GameCenterPlugin::LoadLeaderboard(Shared<GameCenterLoadLeaderboard
 }
 
 RoutineHandle GameCenterPlugin::ReportScore(Shared<GameCenterReportScoreRequest> request) {
-    const auto store = [](GameCenterReportScoreRequest& target, const ErrorText& error) { StoreError(target, error); };
     return Start(
         request,
         [&](auto handler) {
             ReportScore(request->category, request->scoreValue, request->scoreContext, std::move(handler));
         },
-        +store);
+        &StoreError<GameCenterReportScoreRequest>);
 }
 
 RoutineHandle GameCenterPlugin::ReportAchievements(Shared<GameCenterReportAchievementsRequest> request) {
-    const auto store = [](GameCenterReportAchievementsRequest& target, const ErrorText& error) {
-        StoreError(target, error);
-    };
     return Start(
         request,
         [&](auto handler) {
             ReportAchievements(request->achievements, request->showsCompletionBanner, std::move(handler));
         },
-        +store);
+        &StoreError<GameCenterReportAchievementsRequest>);
 }
 
 RoutineHandle GameCenterPlugin::LoadAchievements(Shared<GameCenterLoadAchievementsRequest> request) {
@@ -164,7 +161,7 @@ RoutineHandle GameCenterPlugin::LoadAchievementDescriptions(
 }
 
 RoutineHandle GameCenterPlugin::ResetAchievements(Shared<GameCenterRequest> request) {
-    return Start(request, [](auto handler) { ResetAchievements(std::move(handler)); }, &StoreError);
+    return Start(request, [](auto handler) { ResetAchievements(std::move(handler)); }, &StoreError<GameCenterRequest>);
 }
 
 }  // namespace zemlin

@@ -9,6 +9,8 @@ namespace zemlin {
 
 namespace {
 
+using Self = GoogleSignInBridge;
+
 std::string TextIn(const Value& object, std::string_view key) {
     const Value& field = object[key];
     return field.IsText() ? field.AsText() : std::string();
@@ -37,11 +39,6 @@ GoogleSignInBridge::ProfilePayload ReadProfile(const Value& object) {
 }
 
 template <class Result>
-void Reset(GoogleSignInBridgeRequest<Result>& request) {
-    request = {};
-}
-
-template <class Result>
 Result Failure(const char* message) {
     Result result;
     result.errorMessage = message;
@@ -62,7 +59,6 @@ const char* UnusableAnswer(const std::string& payload, const std::optional<Value
 ENGINE_REGISTER(GoogleSignInBridge);
 
 void GoogleSignInBridge::Describe(TypeBuilder<GoogleSignInBridge>& type) {
-    using Self = GoogleSignInBridge;
     type.Base<Component>()
         .Namespace("Tarvo.Google.Internal")
         .Handler("OnGoogleConnected", &Self::OnGoogleConnected)
@@ -73,15 +69,16 @@ void GoogleSignInBridge::Describe(TypeBuilder<GoogleSignInBridge>& type) {
 }
 
 RoutineHandle GoogleSignInBridge::Connect(Shared<GoogleConnectRequest> request) {
-    return StartRoutine(ConnectRoutine(std::move(request)));
+    return StartRoutine(Serve(std::move(request), &Self::_pendingConnectRequest, {this, &Self::StartConnecting}));
 }
 
 RoutineHandle GoogleSignInBridge::SignIn(Shared<GoogleSignInRequest> request, bool silent) {
-    return StartRoutine(SignInRoutine(std::move(request), silent));
+    return StartRoutine(Serve(std::move(request), &Self::_pendingSignInRequest,
+                              {this, [this, silent] { return PluginSignIn(silent); }}));
 }
 
 RoutineHandle GoogleSignInBridge::SignOut(Shared<GoogleSignOutRequest> request) {
-    return StartRoutine(SignOutRoutine(std::move(request)));
+    return StartRoutine(Serve(std::move(request), &Self::_pendingSignOutRequest, {this, &Self::PluginSignOut}));
 }
 
 void GoogleSignInBridge::Dispose() {
@@ -108,67 +105,31 @@ GoogleProfileOrNone GoogleSignInBridge::ToGoogleProfile(const std::optional<Prof
                          .userId = from->userId};
 }
 
-Routine GoogleSignInBridge::ConnectRoutine(Shared<GoogleConnectRequest> request) {
-    Reset(*request);
-    while (_pendingConnectRequest) {
+template <class Result>
+Routine GoogleSignInBridge::Serve(Shared<GoogleSignInBridgeRequest<Result>> request,
+                                  Shared<GoogleSignInBridgeRequest<Result>> GoogleSignInBridge::* pending,
+                                  Delegate<bool()> start) {
+    *request = {};
+    while (this->*pending) {
         co_await NextFrame();
     }
+    this->*pending = request;  // Where the answer looks for it.
+    if (!start()) {
+        request->canceled = true;
+    }
+    while (!request->done && !request->canceled) {
+        co_await NextFrame();
+    }
+    request->done = true;
+    this->*pending = nullptr;
+}
+
+bool GoogleSignInBridge::StartConnecting() {
     if (_connectionIsSuspended || PluginIsConnected()) {
-        request->canceled = true;
-        request->done = true;
-        co_return;
+        return false;
     }
-    _pendingConnectRequest = request;
     PluginConnect();
-    while (!request->done) {
-        request->done = request->canceled;
-        if (!request->done) {
-            co_await NextFrame();
-        }
-    }
-    _pendingConnectRequest = nullptr;
-}
-
-Routine GoogleSignInBridge::SignInRoutine(Shared<GoogleSignInRequest> request, bool silent) {
-    Reset(*request);
-    while (_pendingSignInRequest) {
-        co_await NextFrame();
-    }
-    _pendingSignInRequest = request;
-    if (!PluginSignIn(silent)) {
-        request->canceled = true;
-        request->done = true;
-        _pendingSignInRequest = nullptr;
-        co_return;
-    }
-    while (!request->done) {
-        request->done = request->canceled;
-        if (!request->done) {
-            co_await NextFrame();
-        }
-    }
-    _pendingSignInRequest = nullptr;
-}
-
-Routine GoogleSignInBridge::SignOutRoutine(Shared<GoogleSignOutRequest> request) {
-    Reset(*request);
-    while (_pendingSignOutRequest) {
-        co_await NextFrame();
-    }
-    _pendingSignOutRequest = request;
-    if (!PluginSignOut()) {
-        request->canceled = true;
-        request->done = true;
-        _pendingSignOutRequest = nullptr;
-        co_return;
-    }
-    while (!request->done) {
-        request->done = request->canceled;
-        if (!request->done) {
-            co_await NextFrame();
-        }
-    }
-    _pendingSignOutRequest = nullptr;
+    return true;
 }
 
 void GoogleSignInBridge::OnGoogleConnected() {

@@ -67,9 +67,13 @@ protected:
     virtual bool PluginSignOut() = 0;
 
 private:
-    Routine ConnectRoutine(Shared<GoogleConnectRequest> request);
-    Routine SignInRoutine(Shared<GoogleSignInRequest> request, bool silent);
-    Routine SignOutRoutine(Shared<GoogleSignOutRequest> request);
+    /// Serves the request once no other of its kind is pending. `start` makes the native call and is false where
+    /// there was nothing to ask or the native side refused; the request then ends cancelled, without a result.
+    template <class Result>
+    Routine Serve(Shared<GoogleSignInBridgeRequest<Result>> request,
+                  Shared<GoogleSignInBridgeRequest<Result>> GoogleSignInBridge::* pending, Delegate<bool()> start);
+    /// Not while the connection is suspended, nor once it stands.
+    bool StartConnecting();
 
     void OnGoogleConnected();
     void OnGoogleConnectionSuspended(const std::string& payload);

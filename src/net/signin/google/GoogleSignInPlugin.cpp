@@ -36,7 +36,6 @@ Shared<GoogleSignInPlugin> GoogleSignInPlugin::instance() {
 GoogleSignInPlugin::GoogleSignInPlugin() {
     try {
         _bridge = GoogleSignInBridgeFactory::Create();
-        _bridgeError = NO_SERVICE;
     } catch (const std::exception& error) {
         _bridgeError = error.what();
         LogError(_bridgeError);

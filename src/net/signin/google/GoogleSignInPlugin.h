@@ -74,7 +74,7 @@ private:
     static void LogText(const std::string& text);
 
     Ref<IGoogleSignInBridge> _bridge;
-    std::string _bridgeError;  ///< Why there is no bridge.
+    std::string _bridgeError = NO_SERVICE;  ///< Why there is no bridge.
     bool _profileIsUpdated = false;
     GoogleProfileOrNone _profile;
 };
