@@ -109,8 +109,10 @@ void Registry::RegisterDailyReport(const std::string& identifier) {
     }
     const std::string payload = ABTestManager::GetPayloadString(identifier);
     const std::string tag = ABTestManager::GetTag(identifier);
-    Flurry::LogEventWithSeveralParameters("A/B test daily report",
-                                          {{"Identifier", identifier}, {"Payload", payload + "_" + tag}, {"Tag", tag}});
+    Flurry::LogEventWithSeveralParameters(Flurry::EVENT_ABTEST_DAILY_REPORT,
+                                          {{Flurry::EVENT_ARGKEY_ABTEST_IDENTIFIER, identifier},
+                                           {Flurry::EVENT_ARGKEY_ABTEST_PAYLOAD, payload + "_" + tag},
+                                           {Flurry::EVENT_ARGKEY_ABTEST_TAG, tag}});
     Analytics::Manager::LogEvent(Analytics::EventType::ABTestDailyReport, false, identifier);
     ABTestManager::onRegisterDailyReport.Raise(identifier, payload);
 }
@@ -221,11 +223,12 @@ void ABTestManager::CountPages(std::string_view screenName) {
 void ABTestManager::SendPageCountFlurry() {
     Registry& counts = *registry;
     if (counts._storeScreen + counts._earnCoinsScreen + counts._boostsScreen + counts._quickStorePopup > 0) {
-        Flurry::LogEventWithSeveralParameters("A/B Screen Opened",
-                                              {{"store_visits", std::to_string(counts._storeScreen)},
-                                               {"earn_coins_visits", std::to_string(counts._earnCoinsScreen)},
-                                               {"boosts_visits", std::to_string(counts._boostsScreen)},
-                                               {"quick_store_visits", std::to_string(counts._quickStorePopup)}});
+        Flurry::LogEventWithSeveralParameters(
+            Flurry::EVENT_ABTEST_SCREEN_OPENED,
+            {{Flurry::EVENT_ARGKEY_STORE_VISITS, std::to_string(counts._storeScreen)},
+             {Flurry::EVENT_ARGKEY_EARN_COINS_VISITS, std::to_string(counts._earnCoinsScreen)},
+             {Flurry::EVENT_ARGKEY_BOOST_VISITS, std::to_string(counts._boostsScreen)},
+             {Flurry::EVENT_ARGKEY_QUICK_STORE_VISITS, std::to_string(counts._quickStorePopup)}});
     }
     counts._storeScreen = counts._earnCoinsScreen = counts._boostsScreen = counts._quickStorePopup = 0;
 }

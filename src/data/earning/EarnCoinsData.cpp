@@ -94,7 +94,8 @@ void RecordTaken(const Profile& profile) {
 
 void ClaimWeeklyGift(const Profile& profile) {
     RewardManager::AddRewardToUnlock(CelebrationRewardOrigin::SuperMysteryBox, ObtainableItemSource::SocialMedia,
-                                     "FacebookGift", Text::ToLower(EnumName(profile.id)));
+                                     Flurry::EVENT_ARGKEY_CURRENCY_SOURCE_FACEBOOK_GIFT,
+                                     Text::ToLower(EnumName(profile.id)));
     FacebookWeeklyGiftManager::GiftWasClaimed();
 }
 
@@ -102,7 +103,7 @@ void PayForLink(const Profile& profile, const std::string& identifier) {
     if (profile.GetAmountOfCoins() <= 0) {
         return;
     }
-    InventorySave::IncreaseCoins(profile.GetAmountOfCoins(), "OpenUrl");
+    InventorySave::IncreaseCoins(profile.GetAmountOfCoins(), Flurry::EVENT_ARGKEY_CURRENCY_SOURCE_OPEN_URL);
     SaveManager::Save();
     EarnCoinsData::OnRewardURLOpened.Raise(identifier, profile.GetAmountOfCoins());
 }
@@ -178,7 +179,7 @@ void EarnCoinsData::Trigger(const Profile& profile) {
         return;
     }
     const std::string identifier = IdentifierOf(profile);
-    Flurry::LogEventWithAParameter("Earn Coins item clicked", "Id", identifier);
+    Flurry::LogEventWithAParameter(Flurry::EVENT_EARNCOINS_ITEM_CLICKED, Flurry::EVENT_ARGKEY_ID, identifier);
     if (profile.id == Id::FacebookLogin && SocialManager::instance()->FacebookLogin()) {
         if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
             screens->FacebookLogIn(true);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "../../analytics/FlurryCalls.h"
 #include "../../net/backend/ScriptedService.h"
 #include "../settings/SettingsServer.h"
+#include "analytics/Flurry.h"
 #include "data/earning/EarnCoinsData.h"
 #include "data/earning/FacebookRewardsInfo.h"
 #include "data/globals/Globals.h"
@@ -71,12 +73,19 @@ const Profile& Earner(Id id) {
 
 TEST(EarnCoinsData, PaysForASocialPageOnceAndThenOpensIt) {
     Player player;
+    Flurry::StartSession("KEY");
+    PluginCalls calls;
     const auto paid = player.scene.Record(EarnCoinsData::OnRewardURLOpened);
     const int coins = InventorySave::coins();
     const Profile& twitter = EarnCoinsData::socialProfiles()[0];
     ASSERT_EQ(twitter.id, Id::TwitterTarvo);
 
     EarnCoinsData::Trigger(twitter);
+    EXPECT_EQ(calls.Take(), (std::vector<Sent>{
+                                {"logEventWithParams", "Earn Coins item clicked", R"({"Id":"TwitterTarvo"})"},
+                                {"logEventWithParams", "Soft currency earned",
+                                 R"({"Amount":"300","currency_id":"Coins","source_id":"OpenUrl"})"},
+                            }));
     EXPECT_EQ(InventorySave::coins(), coins + 300);
     ASSERT_EQ(paid.Count(), 1);
     EXPECT_EQ(paid.Raises()[0], std::tuple(std::string("TwitterTarvo"), 300));
