@@ -111,6 +111,9 @@ TEST_F(CooldownManagerTest, ASettingKeepsTheChargesThatWereUsed) {
     SetNow(Duration::Seconds(61));  // The period began with the first charge, before the setting came.
     EXPECT_TRUE(CooldownManager::HasCharge(Cooldowns::COINS_ID));
 
+    CooldownManager::HasCharge(Cooldowns::HEADSTART_ID);
+    EXPECT_EQ(AdsSave::cooldowns()->AsString(), "coins:2:60, headstart:2:28800");
+
     server.Publish("[other] 1");  // A setting that is gone leaves the limits as they were.
     CooldownManager::Consume(Cooldowns::COINS_ID);
     CooldownManager::Consume(Cooldowns::COINS_ID);

@@ -103,6 +103,23 @@ TEST(EarnCoinsData, PaysForASocialPageOnceAndThenOpensIt) {
     EXPECT_EQ(InventorySave::coins(), coins + 300);
 }
 
+TEST(EarnCoinsData, KnowsALinkOfTheSettingsByItsOwnKey) {
+    Player player(R"({"result":{"socialLinkOverrides":{"Blog":{"link":"https://blog.example/"}}}})");
+    Flurry::StartSession("KEY");
+    PluginCalls calls;
+    const auto paid = player.scene.Record(EarnCoinsData::OnRewardURLOpened);
+    const Profile blog{
+        .id = Id::CustomLink, .defaultAmountOfCoins = 40, .customIdentifier = "Blog", .url = "https://blog.example/"};
+
+    EarnCoinsData::Trigger(blog);
+    EXPECT_EQ(calls.Take().at(0), (Sent{"logEventWithParams", "Earn Coins item clicked", R"({"Id":"Blog"})"}));
+    EXPECT_EQ(paid.Raises(), (std::vector{std::tuple(std::string("Blog"), 40)}));
+    EXPECT_EQ(UserSave::earnCurrencyCustomSocialLinkData().at("Blog"), DeviceUtility::GetBundleVersion());
+    EXPECT_FALSE(UserSave::earnCurrencyData().contains(Id::CustomLink));
+    EXPECT_EQ(*player.openedLinks, std::vector<std::string>{"https://blog.example/"});
+    EXPECT_FALSE(EarnCoinsData::ShouldShowInGUI(blog));
+}
+
 TEST(EarnCoinsData, ListsEachOfferWhileItCanStillBeTaken) {
     const Profile review{.id = Id::Review, .repeatability = EarnCoinsData::Repeatability::OncePerVersion};
     const Profile custom{.id = Id::CustomLink, .customIdentifier = "Blog"};
