@@ -247,6 +247,27 @@ TEST(ABTestManager, LetsTestersForceAPayload) {
     EXPECT_EQ(ABTestManager::GetPayloadString(ABTestData::ABTEST_INFINITE_REVIVE), "D_3");
 }
 
+TEST(ABTestManager, TellsWhetherADateIsTodayOnThePhone) {
+    const TestScene scene;
+    WallClock::SetZone("Asia/Tokyo");
+    WallClock::Set(DateTime(2026, 6, 15, 16, 0, 0, DateKind::Utc));  // 01:00 on the 16th in Tokyo.
+    const struct {
+        const char* text;
+        bool today;
+    } cases[] = {
+        {"2026-06-16", true},
+        {"2026-06-16 23:59:59", true},
+        {"06/16/2026 08:00", true},
+        {"2026-06-15 23:00", false},
+        {"2026-06-17", false},
+        {"yesterday", false},
+        {"", false},
+    };
+    for (const auto& [text, today] : cases) {
+        EXPECT_EQ(ABTestManager::IsDateToday(text), today) << text;
+    }
+}
+
 TEST(ABTest, RunsOnlyForTheSamplingKeysOfItsRange) {
     const struct {
         TestRange range;
