@@ -71,6 +71,21 @@ bool IsBuiltInSocialLink(Id id) {
            static_cast<int>(id) <= static_cast<int>(Id::YoutubeQuex);
 }
 
+/// The custom identifier of a custom link, else the name of its id.
+std::string IdentifierOf(const Profile& profile) {
+    return profile.id == Id::CustomLink ? profile.customIdentifier : std::string(EnumName(profile.id));
+}
+
+/// The newer settings switch the offer of that identifier off.
+bool IsDisabledOnline(const std::string& identifier) {
+    const auto& overrides = OnlineSettingsManager::data()->socialLinkOverrides;
+    if (!overrides) {
+        return false;
+    }
+    const auto found = overrides->find(identifier);
+    return found != overrides->end() && !found->second.enabled;
+}
+
 /// The version at which the offer was taken, if it was.
 const std::string* RecordedVersion(const Profile& profile) {
     if (profile.id == Id::CustomLink) {
@@ -230,19 +245,6 @@ void EarnCoinsData::Trigger(int index) {
         return;
     }
     Trigger(all[index]);
-}
-
-std::string EarnCoinsData::IdentifierOf(const Profile& profile) {
-    return profile.id == Id::CustomLink ? profile.customIdentifier : std::string(EnumName(profile.id));
-}
-
-bool EarnCoinsData::IsDisabledOnline(const std::string& identifier) {
-    const auto& overrides = OnlineSettingsManager::data()->socialLinkOverrides;
-    if (!overrides) {
-        return false;
-    }
-    const auto found = overrides->find(identifier);
-    return found != overrides->end() && !found->second.enabled;
 }
 
 }  // namespace zemlin
