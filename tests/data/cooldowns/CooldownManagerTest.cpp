@@ -82,6 +82,7 @@ TEST_F(CooldownManagerTest, TakesItsLimitsFromTheSettingAndSkipsWhatItCantRead) 
         {"score_booster:-1:0", "score_booster", 10, 0},
         {"coins:x:60,coins:3,coins:3:60:1,:3:60,coins:5:60,", "coins", 5, 5},
         {"coins:1.5:60,coins:3:1e3", "coins", 2, 2},
+        {"coins:3:-60", "coins", 2, 1},
     };
     for (const auto& [setting, id, charges, skipped] : cases) {
         InFreshProcess([&] {
