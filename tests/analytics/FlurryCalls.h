@@ -25,10 +25,10 @@ struct Sent {
     }
 };
 
-/// Records the calls of the plug-in, on Android or iPhone, from now on.
-class PluginCalls {
+/// Records the calls of the analytics service's plug-in, on Android or iPhone, from now on.
+class FlurryCalls {
 public:
-    PluginCalls() {
+    FlurryCalls() {
         NativeBridge::OnCall().Add(Unowned([calls = _calls](const NativeCall& call) {
             if (call.className == FlurryAnalyticsAndroid::NATIVE_CLASS ||
                 call.className == FlurryAnalyticsIOS::NATIVE_LIBRARY) {

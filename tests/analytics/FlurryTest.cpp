@@ -106,7 +106,7 @@ TEST(Flurry, SendsEachEventWithItsParametersUnlessMuted) {
     TestScene scene;
     StartOnAPhone();
     Globals::InstallHooks();
-    PluginCalls calls;
+    FlurryCalls calls;
     for (const auto& [what, send, sent] : cases) {
         SCOPED_TRACE(what);
         Globals::DEBUG_USE_DEBUG_LOGS_INSTEAD_OF_FLURRY = false;
@@ -129,7 +129,7 @@ TEST(Flurry, StartsASessionUnderTheHashOfTheUserId) {
             continuation = call;
         }
     }));
-    PluginCalls calls;
+    FlurryCalls calls;
     EXPECT_FALSE(Flurry::wasInitialized());
 
     Flurry::StartSession("0123456789ABCDEFGHIJ");
@@ -150,7 +150,7 @@ TEST(Flurry, KeepsSessionsAndFirstLoginMarkersWhileMuted) {
     DeviceStandIn::Install();
     SaveManager::Init();
     Globals::DEBUG_USE_DEBUG_LOGS_INSTEAD_OF_FLURRY = true;
-    PluginCalls calls;
+    FlurryCalls calls;
     Flurry::StartSession("KEY");
     Flurry::LogGameCenterLogin();
     Flurry::LogFacebookLogin("Settings");
@@ -185,7 +185,7 @@ TEST(Flurry, SendsEachFirstLoginOnceToAPlayer) {
             TestScene scene;
             SystemFacts::Current().platform = platform;
             StartOnAPhone();
-            PluginCalls calls;
+            FlurryCalls calls;
             Flurry::LogGameCenterLogin();
             Flurry::LogFacebookLogin("Settings");
             std::vector<Sent> sent = calls.Take();
@@ -273,7 +273,7 @@ TEST(Flurry, RestoresTheUserIdFromTheSaveWhenThePhoneLostIt) {
     });
     InFreshProcess([] {
         TestScene scene;
-        PluginCalls calls;
+        FlurryCalls calls;
         StartOnAPhone();
         const std::string made = Flurry::flurryUserId();
         const std::string before = Files::ReadText(SavedIdPath());
@@ -296,7 +296,7 @@ TEST(Flurry, TakesTheUserIdOfASaveThatArrives) {
     Flurry::HandleFlurryUserIDBackup();
     QuexAnalyticsSave::SetQuexAnalyticsUserId("theirs");
     const auto reports = scene.Record(Flurry::onCloudSaveSend);
-    PluginCalls calls;
+    FlurryCalls calls;
     CapturedConsole console;
 
     AnalyticsSave::SetFlurryUserId(OTHER_ID);

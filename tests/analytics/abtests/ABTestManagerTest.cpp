@@ -198,7 +198,7 @@ TEST(ABTestManager, FallsBackOnTheBuiltInDefaultForAnOverrideOfAnotherType) {
 TEST(ABTestManager, ReportsTheActiveTestsOnceAUtcDay) {
     Player player(LOW_SEED);
     Flurry::StartSession("KEY");
-    PluginCalls calls;
+    FlurryCalls calls;
     const auto reports = player.server.scene.Record(ABTestManager::onRegisterDailyReport);
     ABTestManager::Initialize();
     player.server.Publish(HALVES);
@@ -220,7 +220,7 @@ TEST(ABTestManager, ReportsTheActiveTestsOnceAUtcDay) {
 TEST(ABTestManager, ReportsVisitsOfTheStoreScreensOnceEach) {
     Player player(LOW_SEED);
     Flurry::StartSession("KEY");
-    PluginCalls calls;
+    FlurryCalls calls;
     ABTestManager::SendPageCountFlurry();
     for (const char* screen : {"StoreScreen", "FreeStuffScreen", "StoreScreen", "UpgradeScreen", "StorePopup",
                                "FrontScreen", "storescreen", ""}) {

@@ -74,7 +74,7 @@ const Profile& Earner(Id id) {
 TEST(EarnCoinsData, PaysForASocialPageOnceAndThenOpensIt) {
     Player player;
     Flurry::StartSession("KEY");
-    PluginCalls calls;
+    FlurryCalls calls;
     const auto paid = player.scene.Record(EarnCoinsData::OnRewardURLOpened);
     const int coins = InventorySave::coins();
     const Profile& twitter = EarnCoinsData::socialProfiles()[0];
@@ -106,7 +106,7 @@ TEST(EarnCoinsData, PaysForASocialPageOnceAndThenOpensIt) {
 TEST(EarnCoinsData, KnowsALinkOfTheSettingsByItsOwnKey) {
     Player player(R"({"result":{"socialLinkOverrides":{"Blog":{"link":"https://blog.example/"}}}})");
     Flurry::StartSession("KEY");
-    PluginCalls calls;
+    FlurryCalls calls;
     const auto paid = player.scene.Record(EarnCoinsData::OnRewardURLOpened);
     const Profile blog{
         .id = Id::CustomLink, .defaultAmountOfCoins = 40, .customIdentifier = "Blog", .url = "https://blog.example/"};
