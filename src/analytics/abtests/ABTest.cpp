@@ -57,8 +57,7 @@ ABTest::ABTest(const ABTestData::ABTestDataItem& definition)
       _analyticsSamplingKey(AnalyticsSave::analyticsSamplingKey()),
       _sample(SampleFor(definition.identifier)),
       _isForcedDisabled(definition.forceDisable),
-      _defaultPayload(definition.defaultPayload),
-      _builtInDefaultPayload(definition.defaultPayload) {}
+      _defaultPayload(definition.defaultPayload) {}
 
 void ABTest::Update(const std::vector<std::string>& tags) {
     if (HasDebugPayload()) {

@@ -66,7 +66,6 @@ public:
     const std::string& tag() const { return _tag; }
     /// The settings may replace the built-in one.
     const std::string& defaultPayload() const { return _defaultPayload; }
-    const std::string& builtInDefaultPayload() const { return _builtInDefaultPayload; }
 
     const std::string& GetPayload() const { return _payload; }
     // The payload read as that type, or else the value given.
@@ -107,7 +106,6 @@ private:
     bool _isActive = false;
     std::string _payload;
     std::string _defaultPayload;
-    std::string _builtInDefaultPayload;
     std::string _tag;
 };
 

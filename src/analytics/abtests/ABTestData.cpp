@@ -2,17 +2,29 @@
 
 #include <algorithm>
 
+#include "engine/runtime/FirstUse.h"
+#include "foundation/UsingEngine.h"
+
 namespace zemlin {
 
-const std::vector<ABTestData::ABTestDataItem>& ABTestData::testData() {
-    static const std::vector<ABTestDataItem> tests = {
-        {.identifier = std::string(ABTEST_SLOWER_REVIVE_TIMER), .defaultPayload = "4"},
-        {.identifier = std::string(ABTEST_INFINITE_REVIVE),
+namespace {
+
+struct Catalogue {
+    std::vector<ABTestData::ABTestDataItem> tests = {
+        {.identifier = std::string(ABTestData::ABTEST_SLOWER_REVIVE_TIMER), .defaultPayload = "4"},
+        {.identifier = std::string(ABTestData::ABTEST_INFINITE_REVIVE),
          .defaultPayload = "D_3",
          .debugTitle = "Infinite Revive A/B Test",
          .debugPayload = {"A_50", "B_50", "C_2", "D_2"}},
     };
-    return tests;
+};
+
+constinit FirstUse<Catalogue> catalogue;
+
+}  // namespace
+
+const std::vector<ABTestData::ABTestDataItem>& ABTestData::testData() {
+    return catalogue->tests;
 }
 
 const ABTestData::ABTestDataItem* ABTestData::Find(std::string_view identifier) {

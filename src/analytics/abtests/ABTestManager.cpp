@@ -49,6 +49,19 @@ void LogErr(std::string_view message) {
     QuexDebug::LogError("[ABTestManager] " + std::string(message));
 }
 
+/// Asking for a test that the game doesn't have is a mistake in the code.
+[[noreturn]] void NoSuchTest(std::string_view identifier) {
+    throw ArgumentError("There is no A/B test \"" + std::string(identifier) + "\".");
+}
+
+const ABTestData::ABTestDataItem& Definition(std::string_view identifier) {
+    const ABTestData::ABTestDataItem* definition = ABTestData::Find(identifier);
+    if (!definition) {
+        NoSuchTest(identifier);
+    }
+    return *definition;
+}
+
 void Registry::Start() {
     if (isInitialized) {
         return;
@@ -109,8 +122,10 @@ void Registry::RegisterDailyReport(const std::string& identifier) {
     }
     const std::string payload = ABTestManager::GetPayloadString(identifier);
     const std::string tag = ABTestManager::GetTag(identifier);
-    Flurry::LogEventWithSeveralParameters("A/B test daily report",
-                                          {{"Identifier", identifier}, {"Payload", payload + "_" + tag}, {"Tag", tag}});
+    Flurry::LogEventWithSeveralParameters(Flurry::EVENT_ABTEST_DAILY_REPORT,
+                                          {{Flurry::EVENT_ARGKEY_ABTEST_IDENTIFIER, identifier},
+                                           {Flurry::EVENT_ARGKEY_ABTEST_PAYLOAD, payload + "_" + tag},
+                                           {Flurry::EVENT_ARGKEY_ABTEST_TAG, tag}});
     Analytics::Manager::LogEvent(Analytics::EventType::ABTestDailyReport, false, identifier);
     ABTestManager::onRegisterDailyReport.Raise(identifier, payload);
 }
@@ -118,7 +133,7 @@ void Registry::RegisterDailyReport(const std::string& identifier) {
 ABTest& Registry::Get(std::string_view identifier) {
     const auto found = _tests.find(identifier);
     if (found == _tests.end()) {
-        throw ArgumentError("There is no A/B test \"" + std::string(identifier) + "\".");
+        NoSuchTest(identifier);
     }
     return found->second;
 }
@@ -130,13 +145,13 @@ T ParsedDefault(std::string_view identifier, std::optional<T> (*parse)(std::stri
     if (const std::optional<T> value = parse(defaultPayload)) {
         return *value;
     }
-    const ABTestData::ABTestDataItem* definition = ABTestData::Find(identifier);
-    const std::optional<T> builtIn = definition ? parse(definition->defaultPayload) : std::nullopt;
+    const std::string& builtInPayload = Definition(identifier).defaultPayload;
+    const std::optional<T> builtIn = parse(builtInPayload);
     if (!builtIn) {
         throw FormatError("The A/B test \"" + std::string(identifier) + "\" has no payload of that type.");
     }
     LogErr(Format("The default payload \"{0}\" of {1} is not of the type asked for: using \"{2}\".", defaultPayload,
-                  identifier, definition->defaultPayload));
+                  identifier, builtInPayload));
     return *builtIn;
 }
 
@@ -183,11 +198,7 @@ std::string ABTestManager::GetDefaultPayload(std::string_view identifier) {
     if (registry->isInitialized) {
         return registry->Get(identifier).defaultPayload();
     }
-    const ABTestData::ABTestDataItem* definition = ABTestData::Find(identifier);
-    if (!definition) {
-        throw ArgumentError("There is no A/B test \"" + std::string(identifier) + "\".");
-    }
-    return definition->defaultPayload;
+    return Definition(identifier).defaultPayload;
 }
 
 std::string ABTestManager::GetPayloadString(std::string_view identifier) {
@@ -221,11 +232,12 @@ void ABTestManager::CountPages(std::string_view screenName) {
 void ABTestManager::SendPageCountFlurry() {
     Registry& counts = *registry;
     if (counts._storeScreen + counts._earnCoinsScreen + counts._boostsScreen + counts._quickStorePopup > 0) {
-        Flurry::LogEventWithSeveralParameters("A/B Screen Opened",
-                                              {{"store_visits", std::to_string(counts._storeScreen)},
-                                               {"earn_coins_visits", std::to_string(counts._earnCoinsScreen)},
-                                               {"boosts_visits", std::to_string(counts._boostsScreen)},
-                                               {"quick_store_visits", std::to_string(counts._quickStorePopup)}});
+        Flurry::LogEventWithSeveralParameters(
+            Flurry::EVENT_ABTEST_SCREEN_OPENED,
+            {{Flurry::EVENT_ARGKEY_STORE_VISITS, std::to_string(counts._storeScreen)},
+             {Flurry::EVENT_ARGKEY_EARN_COINS_VISITS, std::to_string(counts._earnCoinsScreen)},
+             {Flurry::EVENT_ARGKEY_BOOST_VISITS, std::to_string(counts._boostsScreen)},
+             {Flurry::EVENT_ARGKEY_QUICK_STORE_VISITS, std::to_string(counts._quickStorePopup)}});
     }
     counts._storeScreen = counts._earnCoinsScreen = counts._boostsScreen = counts._quickStorePopup = 0;
 }

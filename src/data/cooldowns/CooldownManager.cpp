@@ -16,7 +16,8 @@ namespace {
 
 constinit FirstUse<CooldownManager> theManager;
 
-/// "coins:3:14400", with blanks around it allowed. None unless it has an id and two decimal numbers.
+/// "coins:3:14400", with blanks around it allowed. None unless it has an id and two decimal numbers, and a period
+/// that doesn't end before it starts: the charge test could not compute the end of such a period.
 std::optional<Cooldown> ParseEntry(std::string_view entry) {
     const std::vector<std::string> parts = Text::Split(Text::Trimmed(entry), CooldownManager::OS_COMPONENT_SEPARATOR);
     if (parts.size() != 3 || parts[0].empty()) {
@@ -24,7 +25,7 @@ std::optional<Cooldown> ParseEntry(std::string_view entry) {
     }
     const std::optional<int> charges = TryParseNumber<int>(parts[1]);
     const std::optional<int> seconds = TryParseNumber<int>(parts[2]);
-    if (!charges || !seconds) {
+    if (!charges || !seconds || *seconds < 0) {
         return std::nullopt;
     }
     return Cooldown{.id = parts[0], .totalCharges = *charges, .usedCharges = 0, .seconds = *seconds, .startTime = {}};
@@ -79,7 +80,8 @@ void CooldownManager::LoadAndParseFromOnlineSettings() {
             _cooldowns->Add(MakeShared<Cooldown>(*cooldown));
         } else {
             QuexDebug::LogErrorFormat(
-                "[CooldownManager] Skipped the entry \"{0}\" of {1}: it is not id:charges:seconds.", entry, OS_KEY);
+                "[CooldownManager] Skipped the entry \"{0}\" of {1}: not id:charges:seconds, or a negative period.",
+                entry, OS_KEY);
         }
     }
 }

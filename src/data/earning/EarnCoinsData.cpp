@@ -71,6 +71,21 @@ bool IsBuiltInSocialLink(Id id) {
            static_cast<int>(id) <= static_cast<int>(Id::YoutubeQuex);
 }
 
+/// The custom identifier of a custom link, else the name of its id.
+std::string IdentifierOf(const Profile& profile) {
+    return profile.id == Id::CustomLink ? profile.customIdentifier : std::string(EnumName(profile.id));
+}
+
+/// The newer settings switch the offer of that identifier off.
+bool IsDisabledOnline(const std::string& identifier) {
+    const auto& overrides = OnlineSettingsManager::data()->socialLinkOverrides;
+    if (!overrides) {
+        return false;
+    }
+    const auto found = overrides->find(identifier);
+    return found != overrides->end() && !found->second.enabled;
+}
+
 /// The version at which the offer was taken, if it was.
 const std::string* RecordedVersion(const Profile& profile) {
     if (profile.id == Id::CustomLink) {
@@ -94,7 +109,8 @@ void RecordTaken(const Profile& profile) {
 
 void ClaimWeeklyGift(const Profile& profile) {
     RewardManager::AddRewardToUnlock(CelebrationRewardOrigin::SuperMysteryBox, ObtainableItemSource::SocialMedia,
-                                     "FacebookGift", Text::ToLower(EnumName(profile.id)));
+                                     Flurry::EVENT_ARGKEY_CURRENCY_SOURCE_FACEBOOK_GIFT,
+                                     Text::ToLower(EnumName(profile.id)));
     FacebookWeeklyGiftManager::GiftWasClaimed();
 }
 
@@ -102,7 +118,7 @@ void PayForLink(const Profile& profile, const std::string& identifier) {
     if (profile.GetAmountOfCoins() <= 0) {
         return;
     }
-    InventorySave::IncreaseCoins(profile.GetAmountOfCoins(), "OpenUrl");
+    InventorySave::IncreaseCoins(profile.GetAmountOfCoins(), Flurry::EVENT_ARGKEY_CURRENCY_SOURCE_OPEN_URL);
     SaveManager::Save();
     EarnCoinsData::OnRewardURLOpened.Raise(identifier, profile.GetAmountOfCoins());
 }
@@ -178,7 +194,7 @@ void EarnCoinsData::Trigger(const Profile& profile) {
         return;
     }
     const std::string identifier = IdentifierOf(profile);
-    Flurry::LogEventWithAParameter("Earn Coins item clicked", "Id", identifier);
+    Flurry::LogEventWithAParameter(Flurry::EVENT_EARNCOINS_ITEM_CLICKED, Flurry::EVENT_ARGKEY_ID, identifier);
     if (profile.id == Id::FacebookLogin && SocialManager::instance()->FacebookLogin()) {
         if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
             screens->FacebookLogIn(true);
@@ -229,19 +245,6 @@ void EarnCoinsData::Trigger(int index) {
         return;
     }
     Trigger(all[index]);
-}
-
-std::string EarnCoinsData::IdentifierOf(const Profile& profile) {
-    return profile.id == Id::CustomLink ? profile.customIdentifier : std::string(EnumName(profile.id));
-}
-
-bool EarnCoinsData::IsDisabledOnline(const std::string& identifier) {
-    const auto& overrides = OnlineSettingsManager::data()->socialLinkOverrides;
-    if (!overrides) {
-        return false;
-    }
-    const auto found = overrides->find(identifier);
-    return found != overrides->end() && !found->second.enabled;
 }
 
 }  // namespace zemlin

@@ -67,11 +67,6 @@ public:
 
     /// The offer's identifier (for a custom link its key) and the coins paid.
     static inline constinit Event<std::string, int> OnRewardURLOpened;
-
-private:
-    /// The custom identifier of a custom link, else the name of its id.
-    static std::string IdentifierOf(const EarnCurrencyProfile& profile);
-    static bool IsDisabledOnline(const std::string& identifier);
 };
 
 }  // namespace zemlin

@@ -1,6 +1,10 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "../../data/settings/SettingsServer.h"
+#include "../FlurryCalls.h"
+#include "analytics/Flurry.h"
 #include "analytics/abtests/ABTest.h"
 #include "analytics/abtests/ABTestData.h"
 #include "analytics/abtests/ABTestManager.h"
@@ -33,7 +37,7 @@ std::string Timer(std::initializer_list<std::pair<std::string, std::string>> set
     for (const auto& [name, value] : settings) {
         text += Format("[abtest_slowrevivetimer_{0}] {1}\n", name, value);
     }
-    return Text::TrimEnd(text);  // The server signs the reply without blanks at its ends.
+    return text;
 }
 
 const std::string HALVES = Timer({{"version", "1"},
@@ -193,12 +197,17 @@ TEST(ABTestManager, FallsBackOnTheBuiltInDefaultForAnOverrideOfAnotherType) {
 
 TEST(ABTestManager, ReportsTheActiveTestsOnceAUtcDay) {
     Player player(LOW_SEED);
+    Flurry::StartSession("KEY");
+    FlurryCalls calls;
     const auto reports = player.server.scene.Record(ABTestManager::onRegisterDailyReport);
     ABTestManager::Initialize();
     player.server.Publish(HALVES);
     player.server.Publish(HALVES);
     ASSERT_EQ(reports.Count(), 1);
     EXPECT_EQ(reports.Raises()[0], std::tuple(std::string(REVIVE_TIMER), std::string("6")));
+    const Sent report{"logEventWithParams", "A/B test daily report",
+                      R"({"Identifier":"slowrevivetimer","Payload":"6_slowrevivetimer","Tag":"slowrevivetimer"})"};
+    EXPECT_EQ(std::ranges::count(calls.Take(), report), 1);
 
     WallClock::Set(DateTime(2026, 6, 15, 23, 59, 0, DateKind::Utc));
     player.server.Publish(HALVES);
@@ -206,6 +215,22 @@ TEST(ABTestManager, ReportsTheActiveTestsOnceAUtcDay) {
     player.server.Publish(HALVES);
     EXPECT_EQ(reports.Count(), 2);
     EXPECT_EQ(AnalyticsSave::abTestLastDailyEventsReportDate(), DateTime(2026, 6, 16, 0, 0, 0, DateKind::Utc));
+}
+
+TEST(ABTestManager, ReportsVisitsOfTheStoreScreensOnceEach) {
+    Player player(LOW_SEED);
+    Flurry::StartSession("KEY");
+    FlurryCalls calls;
+    ABTestManager::SendPageCountFlurry();
+    for (const char* screen : {"StoreScreen", "FreeStuffScreen", "StoreScreen", "UpgradeScreen", "StorePopup",
+                               "FrontScreen", "storescreen", ""}) {
+        ABTestManager::CountPages(screen);
+    }
+    ABTestManager::SendPageCountFlurry();
+    ABTestManager::SendPageCountFlurry();
+    EXPECT_EQ(calls.Take(), (std::vector<Sent>{{"logEventWithParams", "A/B Screen Opened",
+                                                R"({"store_visits":"2","earn_coins_visits":"1","boosts_visits":"1",)"
+                                                R"("quick_store_visits":"1"})"}}));
 }
 
 TEST(ABTestManager, LetsTestersForceAPayload) {
@@ -220,6 +245,27 @@ TEST(ABTestManager, LetsTestersForceAPayload) {
     ABTestManager::DisableDebugPayload(ABTestData::ABTEST_INFINITE_REVIVE);
     EXPECT_FALSE(ABTestManager::IsActive(ABTestData::ABTEST_INFINITE_REVIVE));
     EXPECT_EQ(ABTestManager::GetPayloadString(ABTestData::ABTEST_INFINITE_REVIVE), "D_3");
+}
+
+TEST(ABTestManager, TellsWhetherADateIsTodayOnThePhone) {
+    const TestScene scene;
+    WallClock::SetZone("Asia/Tokyo");
+    WallClock::Set(DateTime(2026, 6, 15, 16, 0, 0, DateKind::Utc));  // 01:00 on the 16th in Tokyo.
+    const struct {
+        const char* text;
+        bool today;
+    } cases[] = {
+        {"2026-06-16", true},
+        {"2026-06-16 23:59:59", true},
+        {"06/16/2026 08:00", true},
+        {"2026-06-15 23:00", false},
+        {"2026-06-17", false},
+        {"yesterday", false},
+        {"", false},
+    };
+    for (const auto& [text, today] : cases) {
+        EXPECT_EQ(ABTestManager::IsDateToday(text), today) << text;
+    }
 }
 
 TEST(ABTest, RunsOnlyForTheSamplingKeysOfItsRange) {

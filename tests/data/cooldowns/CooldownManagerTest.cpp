@@ -82,6 +82,7 @@ TEST_F(CooldownManagerTest, TakesItsLimitsFromTheSettingAndSkipsWhatItCantRead) 
         {"score_booster:-1:0", "score_booster", 10, 0},
         {"coins:x:60,coins:3,coins:3:60:1,:3:60,coins:5:60,", "coins", 5, 5},
         {"coins:1.5:60,coins:3:1e3", "coins", 2, 2},
+        {"coins:3:-60", "coins", 2, 1},
     };
     for (const auto& [setting, id, charges, skipped] : cases) {
         InFreshProcess([&] {
@@ -110,6 +111,9 @@ TEST_F(CooldownManagerTest, ASettingKeepsTheChargesThatWereUsed) {
     EXPECT_FALSE(CooldownManager::HasCharge(Cooldowns::COINS_ID));
     SetNow(Duration::Seconds(61));  // The period began with the first charge, before the setting came.
     EXPECT_TRUE(CooldownManager::HasCharge(Cooldowns::COINS_ID));
+
+    CooldownManager::HasCharge(Cooldowns::HEADSTART_ID);
+    EXPECT_EQ(AdsSave::cooldowns()->AsString(), "coins:2:60, headstart:2:28800");
 
     server.Publish("[other] 1");  // A setting that is gone leaves the limits as they were.
     CooldownManager::Consume(Cooldowns::COINS_ID);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "../../analytics/FlurryCalls.h"
 #include "../../net/backend/ScriptedService.h"
 #include "../settings/SettingsServer.h"
+#include "analytics/Flurry.h"
 #include "data/earning/EarnCoinsData.h"
 #include "data/earning/FacebookRewardsInfo.h"
 #include "data/globals/Globals.h"
@@ -71,12 +73,19 @@ const Profile& Earner(Id id) {
 
 TEST(EarnCoinsData, PaysForASocialPageOnceAndThenOpensIt) {
     Player player;
+    Flurry::StartSession("KEY");
+    FlurryCalls calls;
     const auto paid = player.scene.Record(EarnCoinsData::OnRewardURLOpened);
     const int coins = InventorySave::coins();
     const Profile& twitter = EarnCoinsData::socialProfiles()[0];
     ASSERT_EQ(twitter.id, Id::TwitterTarvo);
 
     EarnCoinsData::Trigger(twitter);
+    EXPECT_EQ(calls.Take(), (std::vector<Sent>{
+                                {"logEventWithParams", "Earn Coins item clicked", R"({"Id":"TwitterTarvo"})"},
+                                {"logEventWithParams", "Soft currency earned",
+                                 R"({"Amount":"300","currency_id":"Coins","source_id":"OpenUrl"})"},
+                            }));
     EXPECT_EQ(InventorySave::coins(), coins + 300);
     ASSERT_EQ(paid.Count(), 1);
     EXPECT_EQ(paid.Raises()[0], std::tuple(std::string("TwitterTarvo"), 300));
@@ -92,6 +101,23 @@ TEST(EarnCoinsData, PaysForASocialPageOnceAndThenOpensIt) {
 
     SaveManager::Load();  // The coins were saved with the payment.
     EXPECT_EQ(InventorySave::coins(), coins + 300);
+}
+
+TEST(EarnCoinsData, KnowsALinkOfTheSettingsByItsOwnKey) {
+    Player player(R"({"result":{"socialLinkOverrides":{"Blog":{"link":"https://blog.example/"}}}})");
+    Flurry::StartSession("KEY");
+    FlurryCalls calls;
+    const auto paid = player.scene.Record(EarnCoinsData::OnRewardURLOpened);
+    const Profile blog{
+        .id = Id::CustomLink, .defaultAmountOfCoins = 40, .customIdentifier = "Blog", .url = "https://blog.example/"};
+
+    EarnCoinsData::Trigger(blog);
+    EXPECT_EQ(calls.Take().at(0), (Sent{"logEventWithParams", "Earn Coins item clicked", R"({"Id":"Blog"})"}));
+    EXPECT_EQ(paid.Raises(), (std::vector{std::tuple(std::string("Blog"), 40)}));
+    EXPECT_EQ(UserSave::earnCurrencyCustomSocialLinkData().at("Blog"), DeviceUtility::GetBundleVersion());
+    EXPECT_FALSE(UserSave::earnCurrencyData().contains(Id::CustomLink));
+    EXPECT_EQ(*player.openedLinks, std::vector<std::string>{"https://blog.example/"});
+    EXPECT_FALSE(EarnCoinsData::ShouldShowInGUI(blog));
 }
 
 TEST(EarnCoinsData, ListsEachOfferWhileItCanStillBeTaken) {
