@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Transform.h"
@@ -30,7 +31,8 @@ public:
     }
 
 private:
-    int _currentRandomizedSectionIndex = -1;
+    /// None before the first choice, so that the band just below zero gets one too.
+    std::optional<int> _currentRandomizedSectionIndex;
     Ref<SceneObject> _lastSelectedObject;
 };
 
