@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/reflect/Type.h"
 #include "support/TestScene.h"
 #include "track/curves/CurveParent.h"
 #include "track/environment/Environment.h"
@@ -27,6 +28,10 @@ TEST(TrackContent, BakesAChunkWithItsArcSelectorsAndScenery) {
     EXPECT_FLOAT_EQ(arc->GetLocalPositionForTime(0.5f).y, 20);
     // The handle leans up at 45 degrees: 20 times (0, 1, 1).
     EXPECT_FLOAT_EQ(arc->CachedCurve().curveY.Keys()[1].outSlope, 20);
+    const auto renderer = Part<CurveParentRenderer>(chunk, "Arc");
+    const Ref<ICurveParent> drawn =
+        *Type::Of(*renderer).FindMember("_curveParent")->Get(TypedPointer::ToObject(*renderer)).As<Ref<ICurveParent>>();
+    EXPECT_EQ(drawn.Get(), static_cast<ICurveParent*>(arc.Get()));
 
     const auto layouts = Part<Randomizer>(chunk, "Layouts");
     EXPECT_FALSE(chunk->Node().Find("Layouts/Left")->Owner().ActiveSelf());

@@ -195,6 +195,14 @@ TEST(CurveParent, FindsTheTimeForAZ) {
     Arc searched(scene, {{0, {0, 0, 10}}, {1, {0, 0, 110}}});
     EXPECT_NEAR(searched.parent->GetTimeForLocalZ(60, false), 0.5f, 2e-5f);
     EXPECT_FLOAT_EQ(searched.parent->GetTimeForLocalZ(10, false), 0);
+
+    // A level arc has one z for all its times, and an empty one none.
+    Arc level(scene, {{0, {0, 0, 50}}, {1, {0, 30, 50}}});
+    level.parent->ForceLinearZ(true);
+    EXPECT_FLOAT_EQ(level.parent->GetTimeForLocalZ(50, false), 0);
+    Arc empty(scene, {});
+    EXPECT_FALSE(empty.parent->HasTimeForLocalZ(0));
+    EXPECT_FLOAT_EQ(empty.parent->GetTimeForLocalZ(0, true), 0);
 }
 
 TEST(CurveParent, RebuildsWhenMovedButNotWhenItsPointsMove) {

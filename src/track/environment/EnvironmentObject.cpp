@@ -7,7 +7,7 @@ namespace zemlin {
 ENGINE_REGISTER(EnvironmentObject);
 
 void EnvironmentObject::Describe(TypeBuilder<EnvironmentObject>& type) {
-    type.Base<Component>().Abstract();
+    type.Base<Component>();
 }
 
 }  // namespace zemlin

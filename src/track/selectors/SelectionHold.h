@@ -13,7 +13,7 @@ namespace zemlin {
 /// keeps it between uses, and after the origin shifts a later band may match one that meant other track.
 class SelectionHold {
 public:
-    static constexpr float BandLength = 2000;
+    static constexpr float BandLength = 2000;  ///< Units of world z: as far as track is laid ahead of the runner.
 
     /// Appends the held choice while `selector` is in the band of the last one; otherwise asks `chooseAnew` for a new
     /// one, which appends what it chose and answers it, or answers null and keeps the old one.

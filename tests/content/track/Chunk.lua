@@ -5,6 +5,7 @@ return object "Chunk" {
   object "Arc" {
     at = { 0, 0, 90 },
     CurveParent { _forceLinearZ = true },
+    CurveParentRenderer { _curveParent = ref "Arc" },
     object "Start" { CurvePoint { t = 0, smoothTangents = false } },
     object "Top" {
       at = { 0, 20, 90 },
