@@ -13,8 +13,8 @@ namespace zemlin::track {
 /// A point in space as a function of time: one keyframed curve for each axis, cubic between keys and holding its end
 /// values beyond them. Coin rows along arcs and the camera's dip into tunnels follow one.
 ///
-/// The bounds only widen: replacing or moving keys never shrinks them, so an empty curve has +infinity as its least and
-/// -infinity as its greatest.
+/// The bounds only widen: replacing or moving keys never shrinks them. An empty curve's least bounds are +infinity and
+/// its greatest -infinity.
 class Curve {
 public:
     /// With tangents that the engine chooses, for this key and its neighbours.
@@ -24,8 +24,9 @@ public:
     void MoveKey(int index, float t, Vec3 value);
     void MoveKey(int index, float t, Vec3 value, Vec3 inTangent, Vec3 outTangent);
 
-    /// Gives the key one tangent on each side: its own two averaged, against the engine's slope through its
-    /// neighbours, the first counting `weight` times as much as the second. A weight of 0 or less takes the engine's.
+    /// Gives the key the same tangent on both sides: the mean of its own two, weighed against the engine's slope
+    /// through its neighbours, the first counting `weight` times as much as the second. A weight of 0 or less takes the
+    /// engine's.
     void SmoothTangents(int index, float weight);
 
     void UpdateMinMaxTime(float t);

@@ -9,11 +9,11 @@
 
 namespace zemlin {
 
-/// Keeps a selector's choice while it stays in one band of world z, so that neighbouring chunks agree. A pooled chunk
-/// keeps it between uses, and after the origin shifts a later band may match one that meant other track.
+/// Keeps a selector's choice while it stays in one band of world z, so a pooled chunk that comes back within the band
+/// shows what it showed before. After the origin shifts, a later band may match one that meant other track.
 class SelectionHold {
 public:
-    static constexpr float BandLength = 2000;  ///< Units of world z: as far as track is laid ahead of the runner.
+    static constexpr float BandLength = 2000;  ///< Units of world z.
 
     /// Appends the held choice while `selector` is in the band of the last one; otherwise asks `chooseAnew` for a new
     /// one, which appends what it chose and answers it, or answers null and keeps the old one.
