@@ -52,6 +52,18 @@ public:
         return T();
     }
 
+    /// Failing `GetNextMatching`, a match among the entries handed out already, from a fresh shuffle of them. It
+    /// stays handed out, so a strict test still gets something that it accepts.
+    template <class Test>
+    T GetNextMatchingOrReused(QuexRandom& random, const Test& matchSelector) {
+        if (T next = GetNextMatching(random, matchSelector)) {
+            return next;
+        }
+        random.Shuffle(_usedEntries);
+        const auto found = std::ranges::find_if(_usedEntries, matchSelector);
+        return found != _usedEntries.end() ? *found : T();
+    }
+
     T Consume(T entry, QuexRandom& random) {
         if (const auto waiting = std::ranges::find(_readyEntries, entry); waiting != _readyEntries.end()) {
             _readyEntries.erase(waiting);

@@ -88,14 +88,8 @@ public:
         if (_randomlyOrderedObjects.IsEmpty() && !IsEmpty()) {
             BuildRandomlyOrderedList(random);
         }
-        const auto canPick = [this](const T& object) { return CanPick(object); };
-        if (T next = _randomlyOrderedObjects.GetNextMatching(random, canPick)) {
-            return next;
-        }
-        std::vector<T>& used = _randomlyOrderedObjects.UsedEntries();
-        random.Shuffle(used);
-        const auto found = std::ranges::find_if(used, canPick);
-        return found != used.end() ? *found : T();
+        return _randomlyOrderedObjects.GetNextMatchingOrReused(random,
+                                                               [this](const T& object) { return CanPick(object); });
     }
 
     T PickRandomPrefab(QuexRandom& random) {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "foundation/UsingEngine.h"
+
+namespace zemlin {
+
+/// The pooled unit of track: a template of a few blocks, three lanes wide, with its obstacles, pickups and selectors.
+class RouteChunk : public Component {
+public:
+    static void Describe(TypeBuilder<RouteChunk>& type);
+
+    static constexpr int TrackLaneWidth = 20;
+    static constexpr int TrackWidth = 60;
+    static constexpr int TrackHeight = 90;
+    static constexpr int BlockLength = 90;
+    static constexpr int BlockCountMin = 2;
+    static constexpr int MinChunkLength = BlockCountMin * BlockLength;
+
+    int BlockCount() const { return _blockCount; }
+    /// In units along z.
+    int Length() const { return _blockCount * BlockLength; }
+
+private:
+    int _blockCount = BlockCountMin;
+};
+
+}  // namespace zemlin

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/reflect/Conversion.h"
+#include "engine/reflect/Type.h"
+#include "engine/reflect/Value.h"
+#include "engine/scene/Component.h"
+#include "foundation/UsingEngine.h"
+
+namespace zemlin {
+
+/// Fills fields by the names that content uses for them.
+inline void Author(Component& component, const ValueMap& fields) {
+    FromValue(TypedPointer::ToObject(component), fields);
+}
+
+/// For what a value tree cannot hold, such as references.
+template <class T>
+void SetField(Component& component, std::string_view name, const T& value) {
+    *Type::Of(component).FindMember(name)->Get(TypedPointer::ToObject(component)).template As<T>() = value;
+}
+
+}  // namespace zemlin
