@@ -10,8 +10,6 @@
 namespace zemlin {
 namespace {
 
-using track::Curve;
-
 constexpr float NEAR = 1e-4f;
 
 void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = NEAR) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
-#include "engine/math/Curve.h"
+#include "engine/math/HermiteCurve.h"
 #include "engine/reflect/Enum.h"
 
 namespace engine {
@@ -22,9 +22,9 @@ struct NodeTrack {
 
     std::string path;  ///< From the player's object, as in "Hip/Spine"; empty for that object itself.
     NodeAspect aspect = NodeAspect::Position;
-    Curve x;
-    Curve y;
-    Curve z;
+    HermiteCurve x;
+    HermiteCurve y;
+    HermiteCurve z;
 };
 
 /// Drives one described number of a component.
@@ -34,7 +34,7 @@ struct FieldTrack {
     std::string path;
     std::string component;  ///< The name of its type or of a base; empty for the scene object itself.
     std::string field;      ///< "_alpha", "color.a"
-    Curve curve;
+    HermiteCurve curve;
 };
 
 /// Calls a handler on the components beside the player. The handler takes nothing, the number, or the whole event.

@@ -1,6 +1,6 @@
 #include "engine/math/Color.h"
-#include "engine/math/Curve.h"
 #include "engine/math/Geometry.h"
+#include "engine/math/HermiteCurve.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace engine {
@@ -37,8 +37,8 @@ void CurveKey::Describe(TypeBuilder<CurveKey>& type) {
         .Field("outSlope", &CurveKey::outSlope);
 }
 
-void Curve::Describe(TypeBuilder<Curve>& type) {
-    type.Property("keys", &Curve::Keys, &Curve::SetKeys).Field("wrap", &Curve::wrap);
+void HermiteCurve::Describe(TypeBuilder<HermiteCurve>& type) {
+    type.Property("keys", &HermiteCurve::Keys, &HermiteCurve::SetKeys).Field("wrap", &HermiteCurve::wrap);
 }
 
 }  // namespace engine

@@ -6,11 +6,11 @@
 
 #include "engine/runtime/Errors.h"
 
-namespace zemlin::track {
+namespace zemlin {
 
 namespace {
 
-void ReplaceKey(engine::Curve& axis, int index, const CurveKey& key) {
+void ReplaceKey(HermiteCurve& axis, int index, const CurveKey& key) {
     std::vector<CurveKey> keys = axis.Keys();
     if (index < 0 || index >= static_cast<int>(keys.size())) {
         throw ArgumentRangeError("The curve has no key " + std::to_string(index) + ".", "index");
@@ -39,7 +39,7 @@ void Curve::AddKey(float t, Vec3 value, Vec3 inTangent, Vec3 outTangent) {
 
 void Curve::MoveKey(int index, float t, Vec3 value) {
     for (int axis = 0; axis < 3; ++axis) {
-        engine::Curve& curve = *Axes()[axis];
+        HermiteCurve& curve = *Axes()[axis];
         const CurveKey old =
             index >= 0 && index < static_cast<int>(curve.Keys().size()) ? curve.Keys()[index] : CurveKey();
         ReplaceKey(curve, index, {t, value[axis], old.inSlope, old.outSlope});
@@ -58,7 +58,7 @@ void Curve::MoveKey(int index, float t, Vec3 value, Vec3 inTangent, Vec3 outTang
 
 void Curve::SmoothTangents(int index, float weight) {
     const float ownShare = std::max(weight, 0.0f);
-    for (engine::Curve* axis : Axes()) {
+    for (HermiteCurve* axis : Axes()) {
         if (index < 0 || index >= static_cast<int>(axis->Keys().size())) {
             throw ArgumentRangeError("The curve has no key " + std::to_string(index) + ".", "index");
         }
@@ -98,7 +98,7 @@ Vec3 Curve::EvaluateDerivative(float t) const {
     const float alongStart = 3 * u * u - 4 * u + 1;
     const float fromEnd = 6 * u - 6 * u * u;
     const float alongEnd = 3 * u * u - 2 * u;
-    const engine::Curve* axes[] = {&curveX, &curveY, &curveZ};
+    const HermiteCurve* axes[] = {&curveX, &curveY, &curveZ};
     Vec3 derivative;
     for (int axis = 0; axis < 3; ++axis) {
         const std::vector<CurveKey>& keys = axes[axis]->Keys();
@@ -112,4 +112,4 @@ Vec3 Curve::EvaluateDerivative(float t) const {
     return derivative;
 }
 
-}  // namespace zemlin::track
+}  // namespace zemlin

@@ -3,12 +3,11 @@
 #include <array>
 #include <cmath>
 
-#include "engine/math/Curve.h"
+#include "engine/math/HermiteCurve.h"
 #include "engine/math/Vectors.h"
 #include "foundation/UsingEngine.h"
 
-// The engine has a one-dimensional `Curve` of its own, so this one lives a namespace deeper.
-namespace zemlin::track {
+namespace zemlin {
 
 /// A point in space as a function of time: one keyframed curve for each axis, cubic between keys and holding its end
 /// values beyond them. Coin rows along arcs and the camera's dip into tunnels follow one.
@@ -45,12 +44,12 @@ public:
     /// scaled by the segment's length). Zero outside the keys and at or after the last one.
     Vec3 EvaluateDerivative(float t) const;
 
-    engine::Curve curveX;
-    engine::Curve curveY;
-    engine::Curve curveZ;
+    HermiteCurve curveX;
+    HermiteCurve curveY;
+    HermiteCurve curveZ;
 
 private:
-    std::array<engine::Curve*, 3> Axes() { return {&curveX, &curveY, &curveZ}; }
+    std::array<HermiteCurve*, 3> Axes() { return {&curveX, &curveY, &curveZ}; }
 
     float _minTime = INFINITY;
     float _maxTime = -INFINITY;
@@ -58,4 +57,4 @@ private:
     Vec3 _maxCoords{-INFINITY};
 };
 
-}  // namespace zemlin::track
+}  // namespace zemlin

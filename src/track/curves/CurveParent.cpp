@@ -19,8 +19,8 @@ void CurveParent::Describe(TypeBuilder<CurveParent>& type) {
         .Field("_disableGizmos", &CurveParent::_disableGizmos);
 }
 
-track::Curve CurveParent::CreateCurve(const Transform& curvePointsParent, Vec3 offset) {
-    track::Curve curve;
+Curve CurveParent::CreateCurve(const Transform& curvePointsParent, Vec3 offset) {
+    Curve curve;
     int index = 0;
     for (const Ref<CurvePoint>& point : curvePointsParent.Owner().GetAll<CurvePoint>(Reach::Subtree)) {
         const Transform& node = point->Node();
@@ -37,7 +37,7 @@ track::Curve CurveParent::CreateCurve(const Transform& curvePointsParent, Vec3 o
     return curve;
 }
 
-const track::Curve& CurveParent::CachedCurve() {
+const Curve& CurveParent::CachedCurve() {
     if (!_cachedCurve || Node().LocalPosition() != _localPositionAtCaching) {
         RecacheCurve();
     }
@@ -57,7 +57,7 @@ void CurveParent::ForceLinearZ(bool value) {
     RecacheCurve();
 }
 
-void CurveParent::LinearizeZ(track::Curve& curve) {
+void CurveParent::LinearizeZ(Curve& curve) {
     const float start = curve.curveZ.Evaluate(curve.MinTime());
     const float end = curve.curveZ.Evaluate(curve.MaxTime());
     const float slope = end - start;
@@ -91,13 +91,13 @@ Quat CurveParent::GetRotationForTime(float time, float timeOffset) {
 }
 
 bool CurveParent::HasTimeForLocalZ(float z) {
-    const track::Curve& curve = CachedCurve();
+    const Curve& curve = CachedCurve();
     return curve.MinCoords().z <= z && z <= curve.MaxCoords().z;
 }
 
 float CurveParent::GetTimeForLocalZ(float z, bool clampForInvalidTime) {
     constexpr int SEARCH_STEPS = 100000;  // Of 0.00001 from time 0 to 1.
-    const track::Curve& curve = CachedCurve();
+    const Curve& curve = CachedCurve();
     if (HasTimeForLocalZ(z)) {
         if (_forceLinearZ) {
             const float span = curve.MaxCoords().z - curve.MinCoords().z;
@@ -128,13 +128,13 @@ float CurveParent::GetTimeForWorldZ(float z, bool clampForInvalidTime) {
 }
 
 std::string CurveParent::GetDebugText() {
-    const track::Curve& curve = CachedCurve();
+    const Curve& curve = CachedCurve();
     const Vec3 world = Node().Position();
     std::string text =
         "GetDebugText() For Curve at world position: " + ToText(world) + " , " + ToText(Node().LocalPosition()) + "...";
-    const engine::Curve* axes[] = {&curve.curveX, &curve.curveY, &curve.curveZ};
+    const HermiteCurve* axes[] = {&curve.curveX, &curve.curveY, &curve.curveZ};
     std::size_t keyCount = 0;
-    for (const engine::Curve* axis : axes) {
+    for (const HermiteCurve* axis : axes) {
         keyCount = std::max(keyCount, axis->Keys().size());
     }
     for (std::size_t index = 0; index < keyCount; ++index) {

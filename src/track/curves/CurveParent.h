@@ -21,9 +21,9 @@ public:
 
     /// A curve through every `CurvePoint` on `curvePointsParent` and its active descendants, in the order of the tree,
     /// at the points' local positions plus `offset`.
-    static track::Curve CreateCurve(const Transform& curvePointsParent, Vec3 offset = {});
+    static Curve CreateCurve(const Transform& curvePointsParent, Vec3 offset = {});
 
-    const track::Curve& CachedCurve();
+    const Curve& CachedCurve();
     void RecacheCurve();
     /// Makes z a straight line from its value at the first key to that at the last, over times 0 to 1, so that the
     /// time for a z is found at once.
@@ -49,9 +49,9 @@ public:
     std::string GetDebugText();
 
 private:
-    static void LinearizeZ(track::Curve& curve);
+    static void LinearizeZ(Curve& curve);
 
-    std::optional<track::Curve> _cachedCurve;
+    std::optional<Curve> _cachedCurve;
     Vec3 _localPositionAtCaching;
     bool _forceLinearZ = false;
     Color color{1, 0, 0, 1};

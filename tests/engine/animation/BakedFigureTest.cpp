@@ -37,7 +37,7 @@ TEST(BakedClip, EasesBetweenKeysAndClosesLoops) {
     };
     const TestScene scene;
     for (const auto& [clip, time, value] : cases) {
-        const Curve& curve = Resources::Load<MotionClip>(clip)->NodeTracks().at(0).x;
+        const HermiteCurve& curve = Resources::Load<MotionClip>(clip)->NodeTracks().at(0).x;
         EXPECT_NEAR(curve.Evaluate(time), value, 1e-3f) << clip << " at " << time;
     }
 }

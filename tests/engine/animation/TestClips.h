@@ -4,8 +4,8 @@
 
 namespace engine {
 
-inline Curve Steady(float value) {
-    return Curve::Linear(0, value, 1, value);
+inline HermiteCurve Steady(float value) {
+    return HermiteCurve::Linear(0, value, 1, value);
 }
 
 inline Ref<MotionClip> MakeClip(const char* name, float length, ClipWrap wrap) {
@@ -24,7 +24,7 @@ inline Ref<MotionClip> HoldAt(const char* name, float x, float length = 1, ClipW
 /// Moves it from x = 0 to x = 10 in one second.
 inline Ref<MotionClip> Slide(const char* name, ClipWrap wrap) {
     const Ref<MotionClip> clip = MakeClip(name, 1, wrap);
-    clip->AddTrack(NodeTrack{.x = Curve::Linear(0, 0, 1, 10)});
+    clip->AddTrack(NodeTrack{.x = HermiteCurve::Linear(0, 0, 1, 10)});
     return clip;
 }
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/math/Curve.h"
+#include "engine/math/HermiteCurve.h"
 #include "engine/math/VectorMath.h"
 
 namespace engine {
@@ -42,19 +42,19 @@ TEST(Math, EulerAnglesTurnAboutZThenXThenY) {
     }
 }
 
-TEST(Curve, InterpolatesClampsAndWraps) {
+TEST(HermiteCurve, InterpolatesClampsAndWraps) {
     const struct {
         CurveWrap wrap;
         float time, value;
     } cases[] = {{CurveWrap::Clamp, 1.5f, 2.5f}, {CurveWrap::Clamp, -4, 0},     {CurveWrap::Clamp, 9, 10},
                  {CurveWrap::Loop, 3.5f, 2.5f},  {CurveWrap::Loop, 0.5f, 7.5f}, {CurveWrap::PingPong, 3.5f, 7.5f}};
-    Curve line = Curve::Linear(1, 0, 3, 10);
+    HermiteCurve line = HermiteCurve::Linear(1, 0, 3, 10);
     for (const auto& [wrap, time, value] : cases) {
         line.wrap = wrap;
         EXPECT_FLOAT_EQ(line.Evaluate(time), value) << time;
     }
 
-    Curve hill;
+    HermiteCurve hill;
     hill.AddKey(0, 0);
     hill.AddKey(2, 0);
     EXPECT_EQ(hill.AddKey(1, 1), 1);

@@ -17,7 +17,7 @@ class PlaybackTest : public testing::Test {
 protected:
     PlaybackTest() {
         clip->SetName("run");
-        clip->AddTrack(NodeTrack{.x = Curve::Linear(0, 0, 1, 16)});
+        clip->AddTrack(NodeTrack{.x = HermiteCurve::Linear(0, 0, 1, 16)});
         player->SetDefaultClip(clip);
     }
 

@@ -94,7 +94,7 @@ void CheckTrack(const ClipSource& clip, const TrackSource& track) {
     }
 }
 
-Curve CurveOf(const ClipSource& clip, const TrackSource& track, int axis) {
+HermiteCurve CurveOf(const ClipSource& clip, const TrackSource& track, int axis) {
     std::vector<Keyframe> keys;
     for (const KeySource& key : track.keys) {
         keys.push_back({key.frame / clip.rate, key.value[axis], key.ease});

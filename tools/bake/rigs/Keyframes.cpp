@@ -62,15 +62,15 @@ std::vector<Keyframe> Repeated(std::span<const Keyframe> keys, float period) {
 
 }  // namespace
 
-Curve CurveThrough(std::span<const Keyframe> keys, std::optional<float> period) {
+HermiteCurve CurveThrough(std::span<const Keyframe> keys, std::optional<float> period) {
     if (std::ranges::all_of(keys, [&](const Keyframe& key) { return key.value == keys.front().value; })) {
-        return Curve({CurveKey{.value = keys.front().value}});
+        return HermiteCurve({CurveKey{.value = keys.front().value}});
     }
     if (!period) {
-        return Curve(WithSlopes(keys));
+        return HermiteCurve(WithSlopes(keys));
     }
     const std::vector<CurveKey> sloped = WithSlopes(Repeated(keys, *period));
-    return Curve({sloped.begin() + 1, sloped.end() - 1});
+    return HermiteCurve({sloped.begin() + 1, sloped.end() - 1});
 }
 
 }  // namespace bake

@@ -3,7 +3,7 @@
 #include <optional>
 #include <span>
 
-#include "engine/math/Curve.h"
+#include "engine/math/HermiteCurve.h"
 
 namespace bake {
 
@@ -20,6 +20,6 @@ struct Keyframe {
 ///
 /// With a period, the curve runs on from the last key into the first without a kink. Keys at both ends of the period
 /// may differ, as those of a full turn do.
-engine::Curve CurveThrough(std::span<const Keyframe> keys, std::optional<float> period);
+engine::HermiteCurve CurveThrough(std::span<const Keyframe> keys, std::optional<float> period);
 
 }  // namespace bake

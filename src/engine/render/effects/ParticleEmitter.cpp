@@ -247,7 +247,7 @@ Mat4 ParticleEmitter::ParticlesToWorld() const {
 }
 
 float ParticleEmitter::SizeOf(const Particle& particle) const {
-    const Curve& factor = _settings.sizeOverLife;
+    const HermiteCurve& factor = _settings.sizeOverLife;
     return particle.size * (factor.Keys().empty() ? 1 : factor.Evaluate(particle.age / particle.lifetime));
 }
 

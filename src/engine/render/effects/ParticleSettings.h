@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/math/Curve.h"
+#include "engine/math/HermiteCurve.h"
 #include "engine/math/Vectors.h"
 #include "engine/reflect/Enum.h"
 #include "engine/render/effects/ColorRamp.h"
@@ -67,7 +67,7 @@ struct ParticleSettings {
     Vec3 acceleration;  ///< Along the world's axes.
     float drag = 0;     ///< The rate at which speed dies away: 1 leaves about a third after a second.
     ColorRamp colorOverLife;
-    Curve sizeOverLife;  ///< A factor; with no keys, 1.
+    HermiteCurve sizeOverLife;  ///< A factor; with no keys, 1.
 
     ParticleFacing facing = ParticleFacing::Camera;
     float stretch = 0;     ///< Facing its motion, a particle is longer by the distance that it flies in this time.

@@ -20,15 +20,15 @@ struct CurveKey {
 };
 
 /// A cubic Hermite curve through keys. Without keys it is 0 everywhere.
-class Curve {
+class HermiteCurve {
 public:
-    static void Describe(TypeBuilder<Curve>& type);
+    static void Describe(TypeBuilder<HermiteCurve>& type);
 
-    static Curve Linear(float startTime, float startValue, float endTime, float endValue);
-    static Curve EaseInOut(float startTime, float startValue, float endTime, float endValue);
+    static HermiteCurve Linear(float startTime, float startValue, float endTime, float endValue);
+    static HermiteCurve EaseInOut(float startTime, float startValue, float endTime, float endValue);
 
-    Curve() = default;
-    explicit Curve(std::vector<CurveKey> keys) { SetKeys(std::move(keys)); }
+    HermiteCurve() = default;
+    explicit HermiteCurve(std::vector<CurveKey> keys) { SetKeys(std::move(keys)); }
 
     float Evaluate(float time) const;
 

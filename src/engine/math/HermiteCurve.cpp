@@ -1,4 +1,4 @@
-#include "engine/math/Curve.h"
+#include "engine/math/HermiteCurve.h"
 
 #include "engine/math/Scalar.h"
 
@@ -22,16 +22,16 @@ float Interpolate(const CurveKey& from, const CurveKey& to, float time) {
 
 }  // namespace
 
-Curve Curve::Linear(float startTime, float startValue, float endTime, float endValue) {
+HermiteCurve HermiteCurve::Linear(float startTime, float startValue, float endTime, float endValue) {
     const float slope = Slope({startTime, startValue}, {endTime, endValue});
-    return Curve({{startTime, startValue, slope, slope}, {endTime, endValue, slope, slope}});
+    return HermiteCurve({{startTime, startValue, slope, slope}, {endTime, endValue, slope, slope}});
 }
 
-Curve Curve::EaseInOut(float startTime, float startValue, float endTime, float endValue) {
-    return Curve({{startTime, startValue}, {endTime, endValue}});
+HermiteCurve HermiteCurve::EaseInOut(float startTime, float startValue, float endTime, float endValue) {
+    return HermiteCurve({{startTime, startValue}, {endTime, endValue}});
 }
 
-float Curve::Evaluate(float time) const {
+float HermiteCurve::Evaluate(float time) const {
     if (_keys.empty()) {
         return 0;
     }
@@ -47,12 +47,12 @@ float Curve::Evaluate(float time) const {
     return next == _keys.end() ? _keys.back().value : Interpolate(next[-1], *next, time);
 }
 
-void Curve::SetKeys(std::vector<CurveKey> keys) {
+void HermiteCurve::SetKeys(std::vector<CurveKey> keys) {
     _keys = std::move(keys);
     std::ranges::stable_sort(_keys, {}, &CurveKey::time);
 }
 
-int Curve::AddKey(const CurveKey& key) {
+int HermiteCurve::AddKey(const CurveKey& key) {
     const auto place = std::ranges::lower_bound(_keys, key.time, {}, &CurveKey::time);
     if (place != _keys.end() && place->time == key.time) {
         return -1;
@@ -62,7 +62,7 @@ int Curve::AddKey(const CurveKey& key) {
     return static_cast<int>(index);
 }
 
-int Curve::AddKey(float time, float value) {
+int HermiteCurve::AddKey(float time, float value) {
     const int index = AddKey({time, value});
     if (index >= 0) {
         for (int near = std::max(index - 1, 0); near <= index + 1 && near < std::ssize(_keys); ++near) {
@@ -72,7 +72,7 @@ int Curve::AddKey(float time, float value) {
     return index;
 }
 
-void Curve::SmoothSlopes(int index) {
+void HermiteCurve::SmoothSlopes(int index) {
     CurveKey& key = _keys.at(index);
     const bool hasPrevious = index > 0;
     const bool hasNext = index + 1 < std::ssize(_keys);
