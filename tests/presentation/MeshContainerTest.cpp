@@ -22,9 +22,8 @@ using testing::ElementsAre;
 class Replies {
 public:
     MeshContainer::ModelCallback Callback() {
-        return Unowned([meshes = _meshes](Shared<ModelInfo> result) {
-            meshes->push_back(result ? result->Mesh.Get() : nullptr);
-        });
+        return Unowned(
+            [meshes = _meshes](Shared<ModelInfo> result) { meshes->push_back(result ? result->Mesh.Get() : nullptr); });
     }
     const std::vector<Mesh*>& Meshes() const { return *_meshes; }
 
@@ -197,8 +196,8 @@ TEST(CombineableMesh, KeepsItsMeshUnlessTheDeviceIsSlowAndTheMeshSmallAndOfSever
             if (row.slow) {
                 MakeTheDeviceSlow();
             }
-            const Ref<SceneObject> model = MultiMaterialModel(
-                std::vector(row.materials, Asset::Create<Material>()), row.vertices, row.mergeWhenSlow);
+            const Ref<SceneObject> model = MultiMaterialModel(std::vector(row.materials, Asset::Create<Material>()),
+                                                              row.vertices, row.mergeWhenSlow);
             const Ref<Mesh> source = model->Get<MeshRenderer>()->SharedMesh();
             const auto copy = Instantiate(model)->Get<MeshRenderer>();
             WorkLoadQueue::Instance()->WorkUntilDone();

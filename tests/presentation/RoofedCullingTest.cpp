@@ -89,9 +89,9 @@ TEST_F(Roofs, JoinRoofedSegmentsOfOneClassIntoABlockThatEndsWhereTheClassChanges
     Lay(EnvironmentType::Epic, 1260);
     Lay(EnvironmentType::Fillers, 1440);
     Lay(EnvironmentType::Empty, 1620);
-    EXPECT_THAT(Queue(), testing::ElementsAre(Vec4(0, -1000, 360, 90), Vec4(360, -1000, 720, 1000),
-                                              Vec4(730, 5, 820, 60), Vec4(910, 5, 1000, 60),
-                                              Vec4(1260, -1000, 1440, 1000)));
+    EXPECT_THAT(Queue(),
+                testing::ElementsAre(Vec4(0, -1000, 360, 90), Vec4(360, -1000, 720, 1000), Vec4(730, 5, 820, 60),
+                                     Vec4(910, 5, 1000, 60), Vec4(1260, -1000, 1440, 1000)));
     for (const Shared<Block>& block : culling->CullingBlocks()) {
         EXPECT_TRUE(block->Finalized);
     }
