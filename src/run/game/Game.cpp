@@ -5,12 +5,6 @@
 
 namespace zemlin {
 
-namespace {
-
-constinit Ref<Game> instance;
-
-}  // namespace
-
 ENGINE_REGISTER(Game);
 
 void Game::Describe(TypeBuilder<Game>& type) {
@@ -18,14 +12,11 @@ void Game::Describe(TypeBuilder<Game>& type) {
 }
 
 Ref<Game> Game::Instance() {
+    static constinit Ref<Game> instance;
     if (!instance) {
         instance = Scene::FindFirst<Game>();
     }
     return instance;
-}
-
-bool Game::IsInstantiated() {
-    return static_cast<bool>(instance);
 }
 
 }  // namespace zemlin

@@ -15,7 +15,6 @@ public:
 
     /// The scene's; none before it is loaded.
     static Ref<Game> Instance();
-    static bool IsInstantiated();
 
     /// A run has started.
     static inline Event<> OnGameStarted;

@@ -21,7 +21,6 @@ public:
     EnvironmentKind(EnvironmentType type, EnvironmentDensity density) : _type(type), _density(density) {}
 
     EnvironmentType Type() const { return _type; }
-    EnvironmentDensity Density() const { return _density; }
 
     bool operator==(const EnvironmentKind&) const = default;
 

@@ -13,8 +13,6 @@ class TrackObject : public Component {
 public:
     static void Describe(TypeBuilder<TrackObject>& type);
 
-    bool Active() const { return _active; }
-
     void Activate();
     void Deactivate();
 
