@@ -1,16 +1,9 @@
 #include "run/character/Character.h"
 
-#include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Scene.h"
 #include "track/route/GamePositionRoot.h"
 
 namespace zemlin {
-
-ENGINE_REGISTER(Character);
-
-void Character::Describe(TypeBuilder<Character>& type) {
-    type.Base<Component>();
-}
 
 Ref<Character> Character::Instance() {
     static constinit Ref<Character> instance;

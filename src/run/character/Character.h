@@ -10,8 +10,6 @@ namespace zemlin {
 // TODO(run): running, jumping, rolling, changing lanes and crashing
 class Character : public Component {
 public:
-    static void Describe(TypeBuilder<Character>& type);
-
     /// The scene's; none before it is loaded.
     static Ref<Character> Instance();
 

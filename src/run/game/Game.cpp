@@ -1,18 +1,16 @@
 #include "run/game/Game.h"
 
-#include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Scene.h"
 
 namespace zemlin {
 
-ENGINE_REGISTER(Game);
+namespace {
 
-void Game::Describe(TypeBuilder<Game>& type) {
-    type.Base<Component>();
-}
+constinit Ref<Game> instance;
+
+}  // namespace
 
 Ref<Game> Game::Instance() {
-    static constinit Ref<Game> instance;
     if (!instance) {
         instance = Scene::FindFirst<Game>();
     }

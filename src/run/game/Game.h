@@ -11,9 +11,7 @@ namespace zemlin {
 // TODO(run): the run itself
 class Game : public Component {
 public:
-    static void Describe(TypeBuilder<Game>& type);
-
-    /// The scene's; none before it is loaded.
+    /// Found in the scene on first use; none before the game scene is loaded.
     static Ref<Game> Instance();
 
     /// A run has started.
@@ -22,7 +20,7 @@ public:
     static inline Event<> OnGameEnded;
 
     /// From the start of a run until the menu is entered.
-    Variable<bool> IsInGame;
+    Variable<bool> IsInGame{false};
 };
 
 }  // namespace zemlin
