@@ -1,11 +1,16 @@
 #pragma once
 
+#include "engine/runtime/Event.h"
 #include "engine/scene/Component.h"
 #include "foundation/UsingEngine.h"
+#include "track/environment/EnvironmentKind.h"
 
 namespace zemlin {
 
+class Route;
+
 /// The pooled unit of track: a template of a few blocks, three lanes wide, with its obstacles, pickups and selectors.
+// TODO(track): build the chunk and its environment
 class RouteChunk : public Component {
 public:
     static void Describe(TypeBuilder<RouteChunk>& type);
@@ -16,6 +21,9 @@ public:
     static constexpr int BlockLength = 90;
     static constexpr int BlockCountMin = 2;
     static constexpr int MinChunkLength = BlockCountMin * BlockLength;
+
+    /// For each environment segment that a chunk lays: its kind, where it starts as a whole game z, and the route.
+    static inline Event<EnvironmentKind, int, Route&> OnEnvironmentSegmentSpawned;
 
     int BlockCount() const { return _blockCount; }
     /// In units along z.

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/reflect/Enum.h"
+#include "engine/scene/Component.h"
+#include "foundation/UsingEngine.h"
+
+namespace zemlin {
+
+ENGINE_ENUM(RouteType, None = 0, Default = 1);
+
+/// A track that the runner can be on, laid ahead of it by the route's builder.
+// TODO(track): the builder, the runner's entry and exit, and their events
+class Route : public Component {
+public:
+    virtual RouteType Type() const = 0;
+};
+
+}  // namespace zemlin

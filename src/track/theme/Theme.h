@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "foundation/UsingEngine.h"
+#include "presentation/rendering/RoofedCulling.h"
+#include "track/environment/EnvironmentKind.h"
+#include "track/theme/GroundAssetGroup.h"
+
+namespace zemlin {
+
+/// The look of a city: its scenery, its ground and where its roofs hide the sky.
+// TODO(track): fog, sky, backgrounds, environment models, template mappings and pre-pooling
+class Theme : public Asset {
+public:
+    static void Describe(TypeBuilder<Theme>& type);
+
+    bool RoofedCullingEnabled() const { return _roofedCullingEnabled; }
+    const std::vector<EnvironmentType>& RoofedCullingEnvironmentsHigh() const { return _roofedCullingEnvironmentsHigh; }
+    const std::vector<EnvironmentType>& RoofedCullingEnvironmentsLow() const { return _roofedCullingEnvironmentsLow; }
+    const std::vector<RoofedCulling::CustomRoofedCulling>& RoofedCullingEnvironmentsCustom() const {
+        return _roofedCullingEnvironmentsCustom;
+    }
+
+    GroundAssetGroup GroundAssets() const { return _groundAssets; }
+
+private:
+    bool _roofedCullingEnabled = false;
+    std::vector<EnvironmentType> _roofedCullingEnvironmentsHigh;
+    std::vector<EnvironmentType> _roofedCullingEnvironmentsLow;
+    std::vector<RoofedCulling::CustomRoofedCulling> _roofedCullingEnvironmentsCustom;
+    GroundAssetGroup _groundAssets;
+};
+
+}  // namespace zemlin
