@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "foundation/UsingEngine.h"
+#include "foundation/values/Variable.h"
+
+namespace zemlin {
+
+/// The run controller: it wires the run when the game scene is made, keeps its clocks and speed, routes the player's
+/// input to the current game state, and starts, ends, revives and pauses runs.
+// TODO(run): wire the run, keep its clocks and speed, and route input to the game states
+class Game : public Component {
+public:
+    /// Found in the scene on first use; none before the game scene is loaded.
+    static Ref<Game> Instance();
+    /// Whether an instance was found; never searches.
+    static bool IsInstantiated();
+
+    bool IsPaused() const { return _isPaused; }
+    /// Stops time, or gives it back its in-game scale.
+    void TriggerPause(bool pauseGame);
+
+    /// In a head start or a jetpack flight.
+    bool IsInJetpackMode() const;
+    /// On the pogo stick.
+    bool IsInPogostickMode() const;
+    /// During the short wait between a second stumble and the death that it causes.
+    bool isInStumbleDeathSequence() const { return _isInStumbleDeathSequence; }
+
+    /// From the start of a run until the menu is entered again.
+    Variable<bool> IsInGame{false};
+    /// A crash has ended the run; not on the tutorial track, nor when a hoverboard took the crash.
+    bool isDead = false;
+
+    Event<bool /*isPaused*/> OnPauseChange;
+
+private:
+    bool _isPaused = false;
+    bool _isInStumbleDeathSequence = false;
+};
+
+}  // namespace zemlin
