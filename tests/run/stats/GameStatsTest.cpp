@@ -7,11 +7,13 @@
 #include "run/game/Game.h"
 #include "run/stats/GameStats.h"
 #include "save/facades/InventorySave.h"
+#include "save/facades/OnboardingSave.h"
 #include "save/facades/PlayerSave.h"
 #include "save/facades/UserSave.h"
 #include "save/stats/StatTools.h"
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
+#include "support/FreshProcess.h"
 #include "support/TestScene.h"
 
 namespace zemlin {
@@ -298,6 +300,84 @@ TEST_F(Statistics, BarriersPassedAfterTheRunnerDiedAreNotCounted) {
     stats.JumpBarrierCountIncrement();
     EXPECT_EQ(stats.DodgeBarrierCount(), 1);
     EXPECT_EQ(stats.JumpBarrierCount(), 1);
+}
+
+/// The introducing popups that are flagged and those marked shown.
+std::string Introductions() {
+    const struct {
+        const char* name;
+        bool flagged;
+        bool shown;
+    } popups[] = {
+        {"hoverboard", OnboardingSave::shouldShowHoverboardPopup(), OnboardingSave::hasShownHoverboardPopup()},
+        {"facebook", OnboardingSave::shouldShowFacebookPopup(), OnboardingSave::hasShownFacebookPopup()},
+        {"intro", OnboardingSave::shouldShowMissionIntroPopup(), OnboardingSave::hasShownMissionIntroPopup()},
+        {"collect", OnboardingSave::shouldShowCollectPopup(), OnboardingSave::hasShownCollectPopup()},
+    };
+    std::string flagged = "flagged:";
+    std::string shown = " shown:";
+    for (const auto& popup : popups) {
+        flagged += popup.flagged ? std::string(" ") + popup.name : "";
+        shown += popup.shown ? std::string(" ") + popup.name : "";
+    }
+    return flagged + shown;
+}
+
+TEST(RunCompleted, CountsTheRunAndEveryFifthRunFlagsOneIntroduction) {
+    const struct {
+        int runsBefore;
+        bool boardShown;
+        bool boardFlagged;
+        int boardsUsed;
+        int boardsOwned;
+        bool facebookShown;
+        bool facebookPaid;
+        bool introShown;
+        int missionSet;
+        bool collected;
+        const char* after;
+        bool clearsTheOthers;
+    } cases[] = {
+        {3, false, false, 0, 0, false, false, false, 0, false, "flagged: shown:", false},
+        {4, false, false, 0, 0, false, false, false, 0, false, "flagged: hoverboard shown:", true},
+        {4, false, true, 1, 5, false, false, false, 0, false, "flagged: hoverboard shown:", false},
+        {4, false, false, 1, 2, false, false, false, 0, false, "flagged: hoverboard shown:", true},
+        {4, false, false, 1, 5, false, false, false, 0, false, "flagged: facebook shown: hoverboard", false},
+        {4, true, false, 1, 5, false, true, false, 3, false, "flagged: intro shown: hoverboard", false},
+        {4, true, false, 1, 5, true, false, false, 4, false, "flagged: shown: hoverboard facebook intro", false},
+        {4, true, false, 1, 5, true, false, false, 4, true, "flagged: shown: hoverboard facebook intro collect", false},
+    };
+    for (const auto& row : cases) {
+        InFreshProcess([&] {
+            DeviceStandIn::Install();
+            SaveManager::Init();
+            TestScene scene;
+            OnboardingSave::SetNumberOfRunsSinceLastGuideline(row.runsBefore);
+            OnboardingSave::SetHasShownHoverboardPopup(row.boardShown);
+            OnboardingSave::SetShouldShowHoverboardPopup(row.boardFlagged);
+            PlayerSave::LoadAchievementProgress(std::vector<int>(11, row.boardsUsed));
+            InventorySave::IncreaseAmount(UpgradeType::hoverboard,
+                                          row.boardsOwned - InventorySave::GetAmount(UpgradeType::hoverboard));
+            OnboardingSave::SetHasShownFacebookPopup(row.facebookShown);
+            UserSave::SetHasPaidOutFacebookReward(row.facebookPaid);
+            OnboardingSave::SetHasShownMissionIntroPopup(row.introShown);
+            PlayerSave::SetCurrentMissionSet(row.missionSet);
+            OnboardingSave::SetHasCollectedFromFriends(row.collected);
+            OnboardingSave::SetShouldShowEndGameMissionPopup(true);
+            PlayerSave::SetRunsCompletedInCurrentMissionsSet(row.missionSet == 0 ? -1 : 2);
+
+            GameStats::Instance().RunCompleted();
+
+            EXPECT_EQ(Introductions(), row.after) << row.runsBefore << " " << row.boardsUsed << " " << row.boardsOwned;
+            const bool isFifth = row.runsBefore == 4;
+            EXPECT_EQ(OnboardingSave::numberOfRunsSinceLastGuideline(), isFifth ? 0 : row.runsBefore + 1);
+            EXPECT_EQ(OnboardingSave::shouldShowEndGameMissionPopup(), !row.clearsTheOthers)
+                << "the hoverboard's introduction goes alone";
+            EXPECT_EQ(PlayerSave::completedRunCount(), 1);
+            EXPECT_EQ(PlayerSave::runsCompletedInCurrentMissionsSet(), row.missionSet == 0 ? -1 : 3)
+                << "a mission set that does not count its runs stays so";
+        });
+    }
 }
 
 }  // namespace
