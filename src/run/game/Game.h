@@ -13,8 +13,6 @@ class Game : public Component {
 public:
     /// Found in the scene on first use; none before the game scene is loaded.
     static Ref<Game> Instance();
-    /// Whether an instance was found; never searches.
-    static bool IsInstantiated();
 
     bool IsPaused() const { return _isPaused; }
     /// Stops time, or gives it back its in-game scale.

@@ -94,52 +94,61 @@ void InputManager::HandleControls() {
         return;
     }
     const Finger& touch = Input::Fingers().front();
-    const bool hasBegun = touch.phase == FingerPhase::Began;
-    const bool hasEnded = touch.phase == FingerPhase::Ended;
-    const float now = Time::Scaled();
-    const Vec3 position(touch.position, 0);
+    OpenSwipe(touch);
+    RaiseSwipeIfFarEnough(touch);
+    TapIfTheTouchEndedWithoutASwipe(touch);
+}
 
+void InputManager::OpenSwipe(const Finger& touch) {
+    const bool hasBegun = touch.phase == FingerPhase::Began;
     if (hasBegun) {
         _hasTouchSwiped = false;
     }
-    if (hasBegun || (useNewTouchMode && canSwipe && canSwipe2)) {
-        _currentSwipe = Swipe{.start = position, .startTime = now};
-        if (useNewTouchMode) {
-            canSwipe2 = false;
-            if (hasBegun) {
-                lastDir = SwipeDir::None;
-            }
+    if (!hasBegun && !(useNewTouchMode && canSwipe && canSwipe2)) {
+        return;
+    }
+    _currentSwipe = Swipe{.start = Vec3(touch.position, 0), .startTime = Time::Scaled()};
+    if (useNewTouchMode) {
+        canSwipe2 = false;
+        if (hasBegun) {
+            lastDir = SwipeDir::None;
         }
     }
+}
 
-    const bool isMeasured = touch.phase == FingerPhase::Moved || hasEnded || touch.phase == FingerPhase::Cancelled ||
-                            (useNewTouchMode && canSwipe);
-    if (isMeasured && _currentSwipe) {
-        _currentSwipe->endTime = now;
-        _currentSwipe->end = position;
-        SwipeDir direction = AnalyzeSwipe(*_currentSwipe);
-        if (useNewTouchMode && canSwipe) {
-            if (direction == lastDir) {
-                direction = SwipeDir::None;
-            }
-            if (direction == SwipeDir::Left || direction == SwipeDir::Right) {
-                lastDir = direction;
-            }
+void InputManager::RaiseSwipeIfFarEnough(const Finger& touch) {
+    const bool isMeasured = touch.phase == FingerPhase::Moved || touch.phase == FingerPhase::Ended ||
+                            touch.phase == FingerPhase::Cancelled || (useNewTouchMode && canSwipe);
+    if (!isMeasured || !_currentSwipe) {
+        return;
+    }
+    _currentSwipe->endTime = Time::Scaled();
+    _currentSwipe->end = Vec3(touch.position, 0);
+    SwipeDir direction = AnalyzeSwipe(*_currentSwipe);
+    if (useNewTouchMode && canSwipe) {
+        if (direction == lastDir) {
+            direction = SwipeDir::None;
         }
-        if (direction != SwipeDir::None) {
-            ConvertSwipeToInputEventAndRaise(*_currentSwipe, direction, touch);
-            _currentSwipe.reset();
+        if (direction == SwipeDir::Left || direction == SwipeDir::Right) {
+            lastDir = direction;
         }
     }
+    if (direction != SwipeDir::None) {
+        ConvertSwipeToInputEventAndRaise(*_currentSwipe, direction, touch);
+        _currentSwipe.reset();
+    }
+}
 
-    // In the continuous mode a swipe stays open after each swipe, and would otherwise end the touch as a tap: two
-    // quick swipes would be a double tap, and spend a board.
-    if (hasEnded && _currentSwipe && !_hasTouchSwiped) {
-        _currentSwipe->endTime = now;
-        _currentSwipe->end = position;
-        if (AnalyzeSwipe(*_currentSwipe) == SwipeDir::None) {
-            HandleTap();
-        }
+void InputManager::TapIfTheTouchEndedWithoutASwipe(const Finger& touch) {
+    // In the continuous mode a new swipe opens after each one, and would otherwise end the touch as a tap: two quick
+    // swipes would make a double tap and spend a board.
+    if (touch.phase != FingerPhase::Ended || !_currentSwipe || _hasTouchSwiped) {
+        return;
+    }
+    _currentSwipe->endTime = Time::Scaled();
+    _currentSwipe->end = Vec3(touch.position, 0);
+    if (AnalyzeSwipe(*_currentSwipe) == SwipeDir::None) {
+        HandleTap();
     }
 }
 

@@ -69,6 +69,11 @@ private:
     void EachFixedStep() override;
     void EachFrame() override;
 
+    // The steps of `HandleControls`.
+    void OpenSwipe(const Finger& touch);
+    void RaiseSwipeIfFarEnough(const Finger& touch);
+    void TapIfTheTouchEndedWithoutASwipe(const Finger& touch);
+
     Ref<Camera> GameCamera();
     Ref<Camera> MenuCamera();
     bool IsRunPaused() const;
