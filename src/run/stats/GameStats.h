@@ -30,17 +30,6 @@ public:
     /// start while the crash is still being shown.
     static constexpr float HOVERBOARD_COOLDOWN = 5.0f;
 
-    /// A count for the game and one for the current life, which always grow together.
-    struct GameAndLife {
-        void Increment() {
-            ++game;
-            ++life;
-        }
-
-        int game = 0;
-        int life = 0;
-    };
-
     /// Made on first use and kept for good.
     static GameStats& Instance();
 
@@ -220,6 +209,17 @@ public:
 
 private:
     friend class engine::FirstUse<GameStats>;
+
+    /// A count for the game and one for the current life, which always grow together.
+    struct GameAndLife {
+        void Increment() {
+            ++game;
+            ++life;
+        }
+
+        int game = 0;
+        int life = 0;
+    };
 
     GameStats() = default;
     void Initialize();
