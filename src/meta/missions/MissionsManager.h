@@ -15,6 +15,17 @@ public:
     void PlayerDidThis(MissionTarget /*target*/, int /*amount*/, int /*missionToSkip*/ = -1) {
         // TODO(missions): count the deed and complete what reaches its goal
     }
+
+    /// Whether a current mission counts this target.
+    bool IsMissionTargetActive(MissionTarget /*target*/) const {
+        // TODO(missions): ask the current missions
+        return false;
+    }
+
+    /// Starts the current missions of this target over.
+    void RemoveProgressForThis(MissionTarget /*target*/) {
+        // TODO(missions): reset the progress of the current missions with this target
+    }
 };
 
 }  // namespace zemlin

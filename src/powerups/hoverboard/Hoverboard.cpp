@@ -12,4 +12,10 @@ Ref<Hoverboard> Hoverboard::Instance() {
     return instance;
 }
 
+void Hoverboard::HardReset() {
+    isActive = false;
+    _isARewardFromMysteryPowerup = false;
+    // TODO(powerups): leave the cooldown, allow boards once the tutorial is done, and go back to the normal board
+}
+
 }  // namespace zemlin

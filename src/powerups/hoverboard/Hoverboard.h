@@ -18,6 +18,17 @@ public:
     bool IsARewardFromMysteryPowerup() const { return _isARewardFromMysteryPowerup; }
     void SetIsARewardFromMysteryPowerup(bool isReward) { _isARewardFromMysteryPowerup = isReward; }
 
+    /// Ready for a new board: at the start of every run, and once a spent board's cooldown is over.
+    void HardReset();
+
+    bool isActive = false;  ///< A board is being ridden.
+    // Abilities of the board being ridden.
+    bool isJumper = false;
+    bool isDoubleJump = false;
+    /// Seconds between a crash and the runner's getting back on its feet, set in the scene. It also lengthens the
+    /// cooldown of a spent board.
+    float WaitForParticlesDelay = 0;
+
 private:
     bool _isARewardFromMysteryPowerup = false;
 };

@@ -1,6 +1,7 @@
 #include "run/game/Game.h"
 
 #include "engine/scene/Scene.h"
+#include "foundation/frames/TimeScaleManager.h"
 
 namespace zemlin {
 
@@ -15,6 +16,23 @@ Ref<Game> Game::Instance() {
         instance = Scene::FindFirst<Game>();
     }
     return instance;
+}
+
+void Game::TriggerPause(bool pauseGame) {
+    _isPaused = pauseGame;
+    const Ref<TimeScaleManager> timeScale = TimeScaleManager::Instance();
+    timeScale->SetTimeScale(pauseGame ? 0 : timeScale->TimeScaleInGameDefault());
+    OnPauseChange.Raise(pauseGame);
+}
+
+bool Game::IsInJetpackMode() const {
+    // TODO(run): ask whether the current game state is a flying one
+    return false;
+}
+
+bool Game::IsInPogostickMode() const {
+    // TODO(run): ask whether the current game state is the pogo-stick one
+    return false;
 }
 
 }  // namespace zemlin

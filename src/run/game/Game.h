@@ -7,8 +7,9 @@
 
 namespace zemlin {
 
-/// The run controller: it starts, ends and revives runs, and tells everyone else when.
-// TODO(run): the run itself
+/// The run controller: it wires the run when the game scene is made, keeps its clocks and speed, routes the player's
+/// input to the current game state, and starts, ends, revives and pauses runs.
+// TODO(run): wire the run, keep its clocks and speed, and route input to the game states
 class Game : public Component {
 public:
     /// Found in the scene on first use; none before the game scene is loaded.
@@ -19,8 +20,27 @@ public:
     /// A run has ended and the menu is entered.
     static inline Event<> OnGameEnded;
 
-    /// From the start of a run until the menu is entered.
+    bool IsPaused() const { return _isPaused; }
+    /// Stops time, or gives it back its in-game scale.
+    void TriggerPause(bool pauseGame);
+
+    /// In a head start or a jetpack flight.
+    bool IsInJetpackMode() const;
+    /// On the pogo stick.
+    bool IsInPogostickMode() const;
+    /// During the short wait between a second stumble and the death that it causes.
+    bool isInStumbleDeathSequence() const { return _isInStumbleDeathSequence; }
+
+    /// From the start of a run until the menu is entered again.
     Variable<bool> IsInGame{false};
+    /// A crash has ended the run; not on the tutorial track, nor when a hoverboard took the crash.
+    bool isDead = false;
+
+    Event<bool /*isPaused*/> OnPauseChange;
+
+private:
+    bool _isPaused = false;
+    bool _isInStumbleDeathSequence = false;
 };
 
 }  // namespace zemlin
