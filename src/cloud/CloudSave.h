@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/scene/Routine.h"
+#include "foundation/UsingEngine.h"
+
 namespace zemlin {
 
 enum class DataCorruptionType : int;
@@ -9,6 +12,13 @@ class CloudSave {
 public:
     static bool operationInProgress();
     static void OnSaveGameCorrupted(DataCorruptionType type);
+
+    /// The first frame's sign-in, login and update; `operationInProgress` holds until it has ended.
+    static Routine StartUpRoutine();
+    /// Sends the cloud record now, blocking until the server answers or the request times out. Failures are logged.
+    static void Commit();
+    /// On a return to the foreground: checks the server's copy again when that is due.
+    static void StartAppResume();
 };
 
 }  // namespace zemlin
