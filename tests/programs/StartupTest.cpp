@@ -96,6 +96,23 @@ TEST(Startup, OneGameHoldsItsDataFolderUntilASignalQuitsIt) {
     }
 }
 
+TEST(Startup, TheFirstSceneOpensTheSaveWithOrWithoutASignal) {
+    for (const std::vector<std::string>& signal : {std::vector<std::string>(), {"--backend", "none"}}) {
+        SCOPED_TRACE(testing::PrintToString(signal));
+        const ScratchFolder data;
+        std::vector<std::string> options = {"--data-dir", data.Path()};
+        options.insert(options.end(), signal.begin(), signal.end());
+        const std::string probes = "wait 2\nprint errors\nprint save.cloud.currentSessionCount\n";
+
+        const ProgramOutcome first = Drive(probes, options);
+        EXPECT_EQ(first.status, 0) << first.errors;
+        EXPECT_EQ(first.output, "errors=0\nsave.cloud.currentSessionCount=1\n");
+        EXPECT_TRUE(Files::Exists(data / "Save/local"));
+        EXPECT_TRUE(Files::Exists(data / "Save/cloud"));
+        EXPECT_EQ(Drive(probes, options).output, "errors=0\nsave.cloud.currentSessionCount=2\n");
+    }
+}
+
 TEST(Startup, SetsDamagedPreferencesAsideAndGoesOn) {
     const ScratchFolder data;
     const std::vector<std::string> options = {"--data-dir", data.Path()};
