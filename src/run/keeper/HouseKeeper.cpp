@@ -1,5 +1,7 @@
 #include "run/keeper/HouseKeeper.h"
 
+#include <limits>
+
 #include "ads/AdConstants.h"
 #include "ads/AdSystemManager.h"
 #include "ads/OfferWallManager.h"

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,8 +16,6 @@
 #include "data/texts/Strings.h"
 #include "engine/app/Frame.h"
 #include "engine/app/MainLoop.h"
-#include "engine/platform/Files.h"
-#include "engine/platform/Folders.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/native/NativeBridge.h"
 #include "engine/runtime/time/WallClock.h"
@@ -429,14 +428,18 @@ TEST(HouseKeeper, SchedulesTheDailyRemindersInLocalTimeOnPause) {
             ScheduledReminders reminders;
 
             Frame::SetPaused(true);
+            Frame::SetPaused(false);
+            UserSave::SetDailyGiftLastGiven(now);
+            Frame::SetPaused(true);
 
             using Reminder = ScheduledReminders::Reminder;
-            const std::vector<Reminder> expected = {
-                {"2026-06-16 19:00", "Zemlin Trekkers", "Your daily video reward is waiting!", "cpush.wav"},
-                {"2026-06-15 09:00", "Zemlin Trekkers", "Your daily gift is ready to open!", "cpush.wav"},
-            };
-            // The gift's 9:00 has passed today, so that one is dropped.
-            EXPECT_EQ(reminders.All(), schedules ? std::vector<Reminder>{expected[0]} : std::vector<Reminder>());
+            const Reminder video = {"2026-06-16 19:00", "Zemlin Trekkers", "Your daily video reward is waiting!",
+                                    "cpush.wav"};
+            const Reminder gift = {"2026-06-16 09:00", "Zemlin Trekkers", "Your daily gift is ready to open!",
+                                   "cpush.wav"};
+            // The first pause's gift would have been today at 9:00, which has passed.
+            const std::vector<Reminder> expected = {video, video, gift};
+            EXPECT_EQ(reminders.All(), schedules ? expected : std::vector<Reminder>());
         });
     }
 }
