@@ -1,5 +1,7 @@
 #include "ads/AdSystemManager.h"
 
+#include "storage/logging/QuexDebug.h"
+
 namespace zemlin {
 
 namespace {
@@ -15,6 +17,16 @@ void AdSystemManager::CreateAdSystemManager() {
 
 bool AdSystemManager::IsCreated() {
     return created;
+}
+
+bool AdSystemManager::IsCached(const AdLocationInfo& /*location*/) {
+    // TODO(ads): ask the controller
+    return false;
+}
+
+void AdSystemManager::Show(const AdLocationInfo& /*location*/, Callback<> /*videoPayout*/) {
+    // TODO(ads): show through the controller
+    QuexDebug::LogError("Show called, but Ad System has not been initialised!");
 }
 
 }  // namespace zemlin

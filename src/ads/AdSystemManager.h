@@ -1,14 +1,23 @@
 #pragma once
 
+#include "ads/AdLocationInfo.h"
+#include "engine/runtime/Delegate.h"
+#include "foundation/UsingEngine.h"
+
 namespace zemlin {
 
-/// The one door to the ad system.
+/// The one door to the ad system: whether a place has an ad ready, and showing one.
 class AdSystemManager {
 public:
     /// Makes the ad facade if there is none, and has it cache its slots again.
     static void CreateAdSystemManager();
     /// Whether `CreateAdSystemManager` has made it.
     static bool IsCreated();
+
+    /// False until the ad system has started.
+    static bool IsCached(const AdLocationInfo& location);
+    /// The payout runs once, when a rewarded video has been watched to its end.
+    static void Show(const AdLocationInfo& location, Callback<> videoPayout);
 };
 
 }  // namespace zemlin

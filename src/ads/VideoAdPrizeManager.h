@@ -2,16 +2,20 @@
 
 #include "engine/runtime/time/DateTime.h"
 #include "foundation/UsingEngine.h"
+#include "meta/rewards/UnlockItemSource.h"
 
 namespace zemlin {
 
-/// The prizes that the free-stuff videos pay.
+/// The sequence of prizes that the free-stuff videos pay.
 class VideoAdPrizeManager {
 public:
     static VideoAdPrizeManager& instance() {
         static constinit VideoAdPrizeManager manager;
         return manager;
     }
+
+    // TODO(ads): pay the current prize and advance to the next
+    void GiveReward(UnlockItemSource /*rewardSource*/) {}
 
     /// In UTC; the smallest date if never.
     DateTime GetLastTimeAVideoForKeysWasSeen() const;

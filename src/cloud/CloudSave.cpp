@@ -7,6 +7,16 @@ bool CloudSave::operationInProgress() {
     return false;
 }
 
+CloudSaveState CloudSave::state() {
+    // TODO(cloud): answer for the working copy
+    return CloudSaveState::Inactive;
+}
+
+CloudSaveErrorState CloudSave::errorState() {
+    // TODO(cloud): answer with the reason of the last error
+    return CloudSaveErrorState::Offline;
+}
+
 void CloudSave::OnSaveGameCorrupted(DataCorruptionType /*type*/) {
     // TODO(cloud): reset the working copy, so that the next update restores the server's
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cloud/CloudSaveErrorState.h"
+#include "cloud/CloudSaveState.h"
 #include "engine/scene/Routine.h"
 #include "foundation/UsingEngine.h"
 
@@ -11,6 +13,9 @@ enum class DataCorruptionType : int;
 class CloudSave {
 public:
     static bool operationInProgress();
+    static CloudSaveState state();
+    /// Why, while the state is `Error`.
+    static CloudSaveErrorState errorState();
     static void OnSaveGameCorrupted(DataCorruptionType type);
 
     /// The first frame's sign-in, login and update; `operationInProgress` holds until it has ended.

@@ -24,6 +24,11 @@ bool SocialManager::facebookIsLoggedIn() const {
     return Globals::DEBUG_USE_DEBUG_LOGIN_STATE;
 }
 
+bool SocialManager::FacebookLogin(Callback<bool> /*onComplete*/) {
+    // TODO(social): open the session
+    return false;
+}
+
 bool SocialManager::gamecenterIsLoggedIn() const {
     // TODO(social): ask the game service
     return false;

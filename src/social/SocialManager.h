@@ -19,6 +19,9 @@ public:
     bool facebookIsLoggedIn() const;
     bool gamecenterIsLoggedIn() const;
 
+    /// False if the login can't start, as for a player whom the age gate restricts.
+    bool FacebookLogin(Callback<bool> onComplete = {});
+
     /// Whenever the friends of both networks have been merged into one list, with whether that worked.
     Event<bool> friendsConsolidatedHandler;
     bool consolidatedFriendsCompleted() const;

@@ -30,6 +30,13 @@ public:
     void PushPopup(std::string_view popupName);
     /// None for a screen or popup that was never loaded.
     Ref<SceneObject> GetScreenFromCache(std::string_view screenName) const;
+
+    // TODO(ui): count the login for the missions
+    /// For a login that the player started.
+    void FacebookLogIn(bool /*loggedIn*/) {}
+    // TODO(ui): queue the celebration popup, or bring it to the front
+    /// When rewards wait to be revealed.
+    void PushCelebrationPopup() {}
 };
 
 }  // namespace zemlin

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "FlurryCalls.h"
 #include "analytics/Flurry.h"
 #include "analytics/sdk/FlurryAnalyticsAndroid.h"
 #include "analytics/sdk/FlurryAnalyticsIOS.h"
@@ -34,50 +35,6 @@ constexpr const char* SOME_ID = "0f8fad5b-d9cb-469f-a165-70867728950e";
 constexpr const char* SOME_ID_HASH = "C812E1EDB64417D6090DCFBAF16C21CD8E8665C04396E1EDB472FECFB2797C6A";
 constexpr const char* OTHER_ID = "7c9e6679-7425-40de-944b-e07fc1f90ae7";
 constexpr const char* OTHER_ID_HASH = "6316E01C9E1D33DEC091E5469B8FE3F63AE270F7471846F380D926C3454B4027";
-
-/// What reached the service's plug-in on the phone, with the parameters in compact JSON.
-struct Sent {
-    std::string method;
-    std::string name;
-    std::string parameters;
-
-    bool operator==(const Sent&) const = default;
-    friend std::ostream& operator<<(std::ostream& out, const Sent& sent) {
-        return out << sent.method << "(" << sent.name << ", " << sent.parameters << ")";
-    }
-};
-
-/// Records the calls of the plug-in, on Android or iPhone, from now on.
-class PluginCalls {
-public:
-    PluginCalls() {
-        NativeBridge::OnCall().Add(Unowned([calls = _calls](const NativeCall& call) {
-            if (call.className == FlurryAnalyticsAndroid::NATIVE_CLASS ||
-                call.className == FlurryAnalyticsIOS::NATIVE_LIBRARY) {
-                calls->push_back(call);
-            }
-        }));
-    }
-
-    /// Every call since the last time, as method and first argument.
-    std::vector<Sent> Take() {
-        std::vector<Sent> sent;
-        for (const NativeCall& call : *_calls) {
-            Sent& entry = sent.emplace_back(call.member);
-            if (!call.arguments.empty() && call.arguments[0].IsText()) {
-                entry.name = call.arguments[0].AsText();
-            }
-            if (call.arguments.size() == 2 && call.arguments[1].IsText()) {
-                entry.parameters = nlohmann::ordered_json::parse(call.arguments[1].AsText()).dump();
-            }
-        }
-        _calls->clear();
-        return sent;
-    }
-
-private:
-    Shared<std::vector<NativeCall>> _calls = MakeShared<std::vector<NativeCall>>();
-};
 
 /// A phone whose service session has started and whose save is loaded.
 void StartOnAPhone() {
@@ -149,7 +106,7 @@ TEST(Flurry, SendsEachEventWithItsParametersUnlessMuted) {
     TestScene scene;
     StartOnAPhone();
     Globals::InstallHooks();
-    PluginCalls calls;
+    FlurryCalls calls;
     for (const auto& [what, send, sent] : cases) {
         SCOPED_TRACE(what);
         Globals::DEBUG_USE_DEBUG_LOGS_INSTEAD_OF_FLURRY = false;
@@ -172,7 +129,7 @@ TEST(Flurry, StartsASessionUnderTheHashOfTheUserId) {
             continuation = call;
         }
     }));
-    PluginCalls calls;
+    FlurryCalls calls;
     EXPECT_FALSE(Flurry::wasInitialized());
 
     Flurry::StartSession("0123456789ABCDEFGHIJ");
@@ -193,7 +150,7 @@ TEST(Flurry, KeepsSessionsAndFirstLoginMarkersWhileMuted) {
     DeviceStandIn::Install();
     SaveManager::Init();
     Globals::DEBUG_USE_DEBUG_LOGS_INSTEAD_OF_FLURRY = true;
-    PluginCalls calls;
+    FlurryCalls calls;
     Flurry::StartSession("KEY");
     Flurry::LogGameCenterLogin();
     Flurry::LogFacebookLogin("Settings");
@@ -228,7 +185,7 @@ TEST(Flurry, SendsEachFirstLoginOnceToAPlayer) {
             TestScene scene;
             SystemFacts::Current().platform = platform;
             StartOnAPhone();
-            PluginCalls calls;
+            FlurryCalls calls;
             Flurry::LogGameCenterLogin();
             Flurry::LogFacebookLogin("Settings");
             std::vector<Sent> sent = calls.Take();
@@ -316,7 +273,7 @@ TEST(Flurry, RestoresTheUserIdFromTheSaveWhenThePhoneLostIt) {
     });
     InFreshProcess([] {
         TestScene scene;
-        PluginCalls calls;
+        FlurryCalls calls;
         StartOnAPhone();
         const std::string made = Flurry::flurryUserId();
         const std::string before = Files::ReadText(SavedIdPath());
@@ -339,7 +296,7 @@ TEST(Flurry, TakesTheUserIdOfASaveThatArrives) {
     Flurry::HandleFlurryUserIDBackup();
     QuexAnalyticsSave::SetQuexAnalyticsUserId("theirs");
     const auto reports = scene.Record(Flurry::onCloudSaveSend);
-    PluginCalls calls;
+    FlurryCalls calls;
     CapturedConsole console;
 
     AnalyticsSave::SetFlurryUserId(OTHER_ID);

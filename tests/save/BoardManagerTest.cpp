@@ -8,6 +8,7 @@
 #include "save/ownership/BoardManager.h"
 #include "save/store/SaveManager.h"
 #include "support/CapturedConsole.h"
+#include "ui/menus/boards/BoardScreenManager.h"
 
 namespace zemlin {
 namespace {
@@ -140,6 +141,26 @@ TEST_F(BoardOwnership, SelectsTheShownBoard) {
     BoardManager::SelectCurrentlyShownBoard(BoardManager::ScreenContext::LimitedBoardPopup);
     EXPECT_EQ(PlayerSave::currentBoardId(), normal);
     EXPECT_EQ(selected.Count(), 1);
+}
+
+TEST_F(BoardOwnership, ShowsTheBoardScreensBoardAgainWithTheThemesSwitchedOn) {
+    using enum BoardManager::ScreenContext;
+    const Ref<BoardScreenManager> screen = server.scene.Add<BoardScreenManager>();
+    screen->currentlyShownBoardId = snowboard;
+    screen->currentlyShownThemeIndex = 2;
+    const auto changed = server.scene.Record(BoardManager::themeActiveStateChanged);
+    EXPECT_FALSE(BoardManager::ShouldCustomSetBeDisplayed(1));  // From the board ridden, which has no themes.
+
+    BoardManager::SetThemeAcquired(snowboard, snowboardTheme2);
+    BoardManager::SetThemeActive(snowboard, snowboardTheme2, true);
+    BoardManager::ChangeThemeActiveState(BoardScreen, BoardAbility::Jumper);
+    EXPECT_FALSE(BoardManager::ShouldCustomSetBeDisplayed(0));
+    EXPECT_TRUE(BoardManager::ShouldCustomSetBeDisplayed(1));
+    EXPECT_EQ(changed.Raises(), std::vector{std::tuple(BoardAbility::Jumper)});
+
+    EXPECT_EQ(BoardManager::GetCurrentlyShownHoverboardTheme(BoardScreen), 2);
+    BoardManager::SelectCurrentlyShownBoard(BoardScreen);
+    EXPECT_EQ(PlayerSave::currentBoardId(), snowboard);
 }
 
 TEST_F(BoardOwnership, OffersALimitedBoardInsideItsWindowAsTheServerMovesOrClosesIt) {

@@ -2,10 +2,14 @@
 #include <set>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include "analytics/Flurry.h"
+#include "analytics/sdk/FlurryAnalyticsAndroid.h"
 #include "data/catalogues/IngameShopItems.h"
 #include "data/texts/LocaleData.h"
 #include "data/texts/Strings.h"
+#include "engine/platform/native/NativeBridge.h"
 #include "engine/scene/Scene.h"
 #include "meta/rewards/RewardManager.h"
 #include "save/facades/InventorySave.h"
@@ -57,6 +61,25 @@ void SetBalance(bool keys, int amount) {
 int Balance(bool keys) {
     return keys ? InventorySave::keys() : InventorySave::coins();
 }
+
+/// The parameters of each "Soft currency spent" event that reaches the analytics plug-in, from now on.
+class SpentEvents {
+public:
+    SpentEvents() {
+        NativeBridge::OnCall().Add(Unowned([sent = _sent](const NativeCall& call) {
+            if (call.className == FlurryAnalyticsAndroid::NATIVE_CLASS && call.arguments.size() == 2 &&
+                call.arguments[0].IsText() && call.arguments[0].AsText() == Flurry::EVENT_SOFT_CURRENCY_SPENT) {
+                sent->push_back(nlohmann::ordered_json::parse(call.arguments[1].AsText()).dump());
+            }
+        }));
+    }
+
+    /// Those since the last time, in compact JSON.
+    std::vector<std::string> Take() { return std::exchange(*_sent, {}); }
+
+private:
+    Shared<std::vector<std::string>> _sent = MakeShared<std::vector<std::string>>();
+};
 
 class Purchases : public testing::Test {
 protected:
@@ -169,6 +192,40 @@ TEST_F(Purchases, BuyEveryKindWithExactlyThePriceAndNothingWithOneLess) {
         if (*row.titleId) {
             EXPECT_EQ(purchase.ItemTitleId, row.titleId);
         }
+    }
+}
+
+TEST_F(Purchases, TellAnalyticsWhatEachPaymentBought) {
+    Flurry::StartSession("KEY");
+    SpentEvents spent;
+    InventorySave::SetCoins(1'000'000);
+    InventorySave::SetKeys(1'000);
+    InventorySave::upgrades()[UpgradeType::jetpack] = 2;
+    const struct {
+        const char* what;
+        std::function<void()> buy;
+        const char* parameters;
+    } cases[] = {
+        {"an upgrade from tier 2", [] { Shop().PurchaseUpgrade(UpgradeType::jetpack, {}, {}); },
+         R"({"Amount":"3000","currency_id":"Coins","item_id":"jetpack","item_id_2":"Tier 3"})"},
+        {"a consumable", [] { Shop().PurchaseUpgrade(UpgradeType::scorebooster, {}, {}); },
+         R"({"Amount":"3000","currency_id":"Coins","item_id":"scorebooster","item_id_2":"N/A"})"},
+        {"a character", [] { Shop().PurchaseCharacter(CharacterId::frank, 0, 0); },
+         R"({"Amount":"40000","currency_id":"Coins","item_id":"frank","item_id_2":"N/A"})"},
+        {"an outfit", [] { Shop().PurchaseCharacter(CharacterId::frank, 1, 0); },
+         R"({"Amount":"20","currency_id":"Keys","item_id":"frank","item_id_2":"1"})"},
+        {"a board", [] { Shop().PurchaseHoverboard(BoardId::bouncer, {}); },
+         R"({"Amount":"280000","currency_id":"Coins","item_id":"bouncer","item_id_2":"N/A"})"},
+        {"a theme", [] { Shop().PurchaseHoverboardTheme(BoardId::rome, 1, {}); },
+         R"({"Amount":"50","currency_id":"Keys","item_id":"rome","item_id_2":"Speed up"})"},
+        {"a filler deal", [] { Shop().PurchaseShopItem(IngameShopItemType::fillersupermysterybox, 1, 0, {}, {}); },
+         R"({"Amount":"4","currency_id":"Keys","item_id":"fillersupermysterybox","item_id_2":"N/A"})"},
+        {"a mission skip", [] { Shop().PurchaseSkipMission(0, {}, {}); },
+         R"({"Amount":"1500","currency_id":"Coins","item_id":"SkipMission","item_id_2":"N/A"})"},
+    };
+    for (const auto& [what, buy, parameters] : cases) {
+        buy();
+        EXPECT_EQ(spent.Take(), std::vector<std::string>{parameters}) << what;
     }
 }
 

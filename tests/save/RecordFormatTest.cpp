@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <bson/bson.h>
 #include <gtest/gtest.h>
 
@@ -282,7 +284,11 @@ TEST(RecordFormat, AFreshSaveWritesTheDefaultsToItsFiles) {
     SaveManager::Save();
     const std::string folder = DeviceUtility::GetUserDataPath() + "/Save/";
     ExpectFields(FileUtil::Load(folder + "cloud"), CLOUD);
-    ExpectFields(FileUtil::Load(folder + "local"), LOCAL);
+    // Start-up has brought the old stored preferences in, so their version is the current one.
+    Lines local = LOCAL;
+    std::ranges::replace(local, std::string("migratedPlayerPrefsVersion=0"),
+                         std::string("migratedPlayerPrefsVersion=1"));
+    ExpectFields(FileUtil::Load(folder + "local"), local);
 }
 
 TEST(RecordFormat, NestedRecordsComeBackAndReplaceTheDefaults) {

@@ -54,7 +54,7 @@ TEST_F(SaveStore, WritesOnlyTheRecordsThatChanged) {
     SaveManager::Save();
     EXPECT_EQ(CoinsIn("cloud"), 7);
     EXPECT_FALSE(Files::Exists(PathOf("local_old")));
-    EXPECT_EQ(saved.Count(), 3);
+    EXPECT_EQ(saved.Count(), 4);  // The first start saves too, once it has migrated the old preferences.
     EXPECT_EQ(corrupted.Count(), 0);
 }
 
@@ -74,7 +74,8 @@ TEST_F(SaveStore, WithNoGoodCopyItStartsAfreshAndAHandlerMayUseTheFacades) {
     SaveManager::saveGameCorrupted.Add([](DataCorruptionType) { EXPECT_EQ(InventorySave::keys(), 5); });
     const auto changed = scene.Record(SaveManager::saveGameChanged);
     SaveManager::Init();
-    EXPECT_FALSE(Files::Exists(PathOf("cloud")));
+    // Deleted, and then written afresh by the save that ends the first start.
+    EXPECT_EQ(FromBson<CloudData>(TarvoSerializer(), FileUtil::Load(PathOf("cloud"))).keys, 5);
     EXPECT_EQ(corrupted.Count(), 1);
     EXPECT_EQ(changed.Count(), 2);  // Binding the account, and the one `Init`.
 }
@@ -110,7 +111,7 @@ TEST_F(SaveStore, AFullDiskLosesNothingAndTheNextSaveTriesAgain) {
     setrlimit(RLIMIT_FSIZE, &tiny);
     SaveManager::Save();
     setrlimit(RLIMIT_FSIZE, &usual);
-    EXPECT_EQ(console.CountOf("Error while saving data: "), 2);
+    EXPECT_EQ(console.CountOf("Error while saving data: "), 1);  // The local record was saved at the start.
     EXPECT_EQ(CoinsIn("cloud"), 900);
 
     SaveManager::Save();

@@ -23,7 +23,8 @@ void CopyBoth(const std::vector<Color32>& from, std::vector<Color32>& to) {
 ENGINE_REGISTER(WelcomePopupTheme);
 
 void WelcomePopupTheme::Describe(TypeBuilder<WelcomePopupTheme>& type) {
-    type.Base<Asset>()
+    type.Namespace("Info")
+        .Base<Asset>()
         .Field("_backupColors", &WelcomePopupTheme::_backupColors)
         .Field("colors", &WelcomePopupTheme::colors);
 }

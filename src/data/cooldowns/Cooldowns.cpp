@@ -1,5 +1,6 @@
 #include "data/cooldowns/Cooldowns.h"
 
+#include "data/cooldowns/CooldownManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/text/Text.h"
 #include "storage/logging/QuexDebug.h"
@@ -20,9 +21,10 @@ void Cooldowns::Describe(TypeBuilder<Cooldowns>& type) {
 
 Cooldowns::Cooldowns() {
     constexpr int EIGHT_HOURS = 8 * 60 * 60;
+    constexpr int UNLIMITED = CooldownManager::INFINITE_CHARGES_VALUE;
     const Cooldown defaults[] = {
         {.id = HOVERBOARD_ID, .totalCharges = 2, .seconds = EIGHT_HOURS, .startTime = {}},
-        {.id = DOUBLE_COINS_VIDEO_ID, .totalCharges = -1, .seconds = 0, .startTime = {}},
+        {.id = DOUBLE_COINS_VIDEO_ID, .totalCharges = UNLIMITED, .seconds = 0, .startTime = {}},
         {.id = COINS_ID, .totalCharges = 2, .seconds = EIGHT_HOURS, .startTime = {}},
         {.id = SCORE_BOOSTER_ID, .totalCharges = 2, .seconds = EIGHT_HOURS, .startTime = {}},
         {.id = HEADSTART_ID, .totalCharges = 2, .seconds = EIGHT_HOURS, .startTime = {}},

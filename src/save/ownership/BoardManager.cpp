@@ -51,16 +51,6 @@ void Store(BoardId board, ThemeIdentifier theme, BoardThemeData record) {
     InventorySave::boardThemeData()[board][theme] = record;
 }
 
-const HoverboardThemes::HoverboardTheme* ThemeInSlot(BoardId board, int uiIndex) {
-    const HoverboardThemes::ThemeList* themes = HoverboardThemes::TryGetCustomThemesForBoard(board);
-    if (!themes) {
-        return nullptr;
-    }
-    const auto found = std::ranges::find_if(
-        *themes, [uiIndex](const auto& theme) { return static_cast<int>(theme.uiOrder) == uiIndex; });
-    return found == themes->end() ? nullptr : &*found;
-}
-
 bool IsListed(const std::vector<BoardId>& boards, BoardId board) {
     return std::ranges::find(boards, board) != boards.end();
 }
@@ -194,8 +184,7 @@ bool BoardManager::IsBoardAbilityActive(BoardId board, BoardAbility ability) {
 }
 
 bool BoardManager::IsCustomSetEquippedForBoard(BoardId board, int themeIndex) {
-    const HoverboardThemes::HoverboardTheme* theme = ThemeInSlot(board, themeIndex);
-    return theme && IsThemeActive(board, theme->identifier);
+    return IsThemeActiveForUIIndex(board, themeIndex);
 }
 
 bool BoardManager::IsThemeActiveForUIIndex(BoardId board, int uiIndex) {

@@ -43,7 +43,7 @@ public:
     static bool IsThemeOwned(BoardId board, ThemeIdentifier theme);
     static bool IsThemeActive(BoardId board, ThemeIdentifier theme);
     static bool HasThemeBeenSeen(BoardId board, ThemeIdentifier theme);
-    /// A theme that is acquired counts as seen, and stays switched off.
+    /// A theme acquired without a record before counts as seen and starts switched off; one with a record keeps both.
     static void SetThemeAcquired(BoardId board, ThemeIdentifier theme);
     /// Only a theme that is owned. The other theme of the board keeps its state.
     static void SetThemeActive(BoardId board, ThemeIdentifier theme, bool active);

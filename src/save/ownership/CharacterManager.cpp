@@ -96,7 +96,8 @@ bool CharacterManager::IsCharacterOwned(CharacterId character, const Characters:
 
 void CharacterManager::UnlockCharacter(CharacterId character, bool unlockedByRestore) {
     AddOnce(InventorySave::unlockedCharacters(), character);
-    Flurry::LogEventWithAParameter("Character unlocked", "Id", Text::ToLower(Strings::Get(ModelOf(character).name)));
+    Flurry::LogEventWithAParameter(Flurry::EVENT_CHARACTER_UNLOCKED, Flurry::EVENT_ARGKEY_ID,
+                                   Text::ToLower(Strings::Get(ModelOf(character).name)));
     characterUnlocked.Raise(character, unlockedByRestore);
 }
 

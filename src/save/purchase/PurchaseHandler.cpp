@@ -57,10 +57,13 @@ bool CanAffordBoardOrTheme(bool keys, int price) {
     return Globals::DEBUG_FREE_PURCHASES || CanAfford(keys, price);
 }
 
-/// Counts the spending for missions, then spends.
-void Spend(bool keys, int price, const std::string& itemId, const std::string& secondaryItemId,
-           int missionToSkip = NO_MISSION_TO_SKIP) {
+/// Counts the spending for the missions, except for the mission in the slot `missionToSkip`.
+void CountSpending(bool keys, int price, int missionToSkip = NO_MISSION_TO_SKIP) {
     MissionsManager::Instance().PlayerDidThis(keys ? SpendKeys : SpendCoin, price, missionToSkip);
+}
+
+/// Takes the price from the balance; analytics learn what it bought by the two ids.
+void Pay(bool keys, int price, const std::string& itemId, const std::string& secondaryItemId) {
     if (keys) {
         InventorySave::DecreaseKeys(price, itemId, secondaryItemId);
     } else {
@@ -141,7 +144,8 @@ void PurchaseHandler::PurchaseCharacter(CharacterId characterId, int outfit, int
         return;
     }
 
-    Spend(keys, price, EnumName(characterId), bought ? std::to_string(outfit) : NO_SECONDARY_ID);
+    CountSpending(keys, price);
+    Pay(keys, price, EnumName(characterId), outfit == 0 ? NO_SECONDARY_ID : std::to_string(outfit));
     if (!keys && model.missionTargetKey != MissionTarget::none) {
         MissionsManager::Instance().PlayerDidThis(model.missionTargetKey, 1);
     }
@@ -166,13 +170,9 @@ bool PurchaseHandler::MakeHoverboardPurchase(BoardId boardId, const Boards::Boar
     if (!CanAffordBoardOrTheme(keys, board.price)) {
         return false;
     }
-    MissionsManager::Instance().PlayerDidThis(keys ? SpendKeys : SpendCoin, board.price, NO_MISSION_TO_SKIP);
+    CountSpending(keys, board.price);
     BoardManager::UnlockBoard(boardId);
-    if (keys) {
-        InventorySave::DecreaseKeys(board.price, EnumName(boardId), NO_SECONDARY_ID);
-    } else {
-        InventorySave::DecreaseCoins(board.price, EnumName(boardId), NO_SECONDARY_ID);
-    }
+    Pay(keys, board.price, EnumName(boardId), NO_SECONDARY_ID);
     return true;
 }
 
@@ -207,14 +207,10 @@ bool PurchaseHandler::MakeHoverboardThemePurchase(BoardId boardId, const Hoverbo
     if (!CanAffordBoardOrTheme(keys, theme.price)) {
         return false;
     }
-    MissionsManager::Instance().PlayerDidThis(keys ? SpendKeys : SpendCoin, theme.price, NO_MISSION_TO_SKIP);
+    CountSpending(keys, theme.price);
     BoardManager::SetThemeAcquired(boardId, theme.identifier);
     BoardManager::SetThemeActive(boardId, theme.identifier, true);
-    if (keys) {
-        InventorySave::DecreaseKeys(theme.price, EnumName(boardId), theme.GetAnalyticsReadablePowerName());
-    } else {
-        InventorySave::DecreaseCoins(theme.price, EnumName(boardId), theme.GetAnalyticsReadablePowerName());
-    }
+    Pay(keys, theme.price, EnumName(boardId), theme.GetAnalyticsReadablePowerName());
     return true;
 }
 
@@ -277,17 +273,12 @@ void PurchaseHandler::PurchaseUpgrade(UpgradeType upgradeType, const Callback<>&
     }
 
     const int balanceAfter = Grant(upgradeType);
-    MissionsManager::Instance().PlayerDidThis(keys ? SpendKeys : SpendCoin, price, NO_MISSION_TO_SKIP);
+    CountSpending(keys, price);
     for (const MissionTarget target : outcome->alsoCounted) {
         MissionsManager::Instance().PlayerDidThis(target, 1, NO_MISSION_TO_SKIP);
     }
     const int tierAfter = InventorySave::GetTier(upgradeType);
-    const std::string secondaryItemId = tierAfter == 0 ? NO_SECONDARY_ID : "Tier " + std::to_string(tierAfter);
-    if (keys) {
-        InventorySave::DecreaseKeys(price, EnumName(upgradeType), secondaryItemId);
-    } else {
-        InventorySave::DecreaseCoins(price, EnumName(upgradeType), secondaryItemId);
-    }
+    Pay(keys, price, EnumName(upgradeType), tierAfter == 0 ? NO_SECONDARY_ID : "Tier " + std::to_string(tierAfter));
 
     const std::int64_t rewardUid = RewardManager::GenerateRewardUid();
     const InGameCurrencyType currency = GetIngameCurrencyTypeFromUnlockType(upgrade.priceType);
@@ -324,11 +315,7 @@ void PurchaseHandler::PurchaseShopItem(IngameShopItemType itemType, int amount, 
         return;
     }
 
-    if (keys) {
-        InventorySave::DecreaseKeys(price, EnumName(itemType), NO_SECONDARY_ID);
-    } else {
-        InventorySave::DecreaseCoins(price, EnumName(itemType), NO_SECONDARY_ID);
-    }
+    Pay(keys, price, EnumName(itemType), NO_SECONDARY_ID);
     const ItemType boughtType = AnalyticsHelper::ItemTypeForIngameShopItemType(itemType);
     const std::int64_t balanceAfter = AnalyticsHelper::GetItemBalanceForIngameShopItem(itemType) + amount;
     const InGameCurrencyType currency = GetIngameCurrencyTypeFromUnlockType(item->priceType);
@@ -368,7 +355,8 @@ void PurchaseHandler::PurchaseSkipMission(int missionIndex, const Callback<>& on
         onFailure();
         return;
     }
-    Spend(false, price, "SkipMission", NO_SECONDARY_ID, missionIndex);
+    CountSpending(false, price, missionIndex);
+    Pay(false, price, "SkipMission", NO_SECONDARY_ID);
     RaiseQuexInGameCurrencyPurchaseEvent(ItemInfo::GetSkipMissionItemTitleId(missionIndex), ItemType::SkipMission, 1, 1,
                                          ObtainableItemSource::IngameCurrencyPurchase, InGameCurrencyType::Coins,
                                          InventorySave::coins(), price, RewardManager::GenerateRewardUid());

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "cloud/CloudSave.h"
+#include "data/globals/Globals.h"
 #include "engine/platform/Console.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
@@ -14,8 +15,12 @@
 #include "net/device/DeviceUtility.h"
 #include "save/facades/PreferencesSave.h"
 #include "save/facades/UserSave.h"
+#include "save/migration/PlayerInfoMigrator.h"
+#include "save/migration/PlayerPrefsMigrator.h"
 #include "save/refresh/AppRefreshHandler.h"
+#include "save/store/ProgressLossLog.h"
 #include "save/store/SaveGame.h"
+#include "storage/files/FileUtil.h"
 #include "storage/logging/QuexDebug.h"
 
 namespace zemlin {
@@ -41,7 +46,7 @@ void Store::Initialize() {
     Auth::authenticated.Add(&SaveManager::OnAuthenticated);
     AppRefreshHandler::refresh.Add(&SaveManager::OnAppRefresh);
     SaveManager::saveGameCorrupted.Add(&CloudSave::OnSaveGameCorrupted);
-    // TODO(save): start the progress-loss log
+    ProgressLossLog::Init();
     SaveManager::SetupSaveGame(false);
 }
 
@@ -82,7 +87,12 @@ std::string SaveManager::LOCAL_FILE_PATH() {
 void SaveManager::Init() {
     Load();
     store->hasInited = true;
-    // TODO(save): run the player-info migration, then the stored-preference migration, each when it is due
+    if (PlayerInfoMigrator::CanMigrate()) {
+        PlayerInfoMigrator::Migrate();
+    }
+    if (PlayerPrefsMigrator::CanMigrate()) {
+        PlayerPrefsMigrator::Migrate();
+    }
     saveGameChanged.Raise();
 }
 
@@ -198,6 +208,56 @@ void SaveManager::OnAppRefresh(RefreshType type) {
     if (AppRefreshHandler::HasFlag(type, RefreshType::Data)) {
         Init();
     }
+}
+
+namespace {
+
+bool DebugDeletionAllowed() {
+    if (!Globals::DEBUG) {
+        QuexDebug::LogError("DEBUG is not enabled - you cannot delete files with current project settings!");
+    }
+    return Globals::DEBUG;
+}
+
+/// Over the same files, but never loaded: every record at its defaults.
+void StartAfresh() {
+    store->activeSaveGame = MakeShared<SaveGame>(SaveManager::LOCAL_FILE_PATH(), SaveManager::GetCloudFileFullPath(),
+                                                 SaveManager::saveGameCorrupted);
+    SaveManager::saveGameChanged.Raise();
+}
+
+void DeleteCopies(const std::string& path) {
+    for (const std::string& file : FileUtil::GetFilesForPath(path, /*slotsOnly=*/false)) {
+        Files::Delete(file);
+        QuexDebug::Log("File deleted: " + Paths::Full(file));
+    }
+}
+
+}  // namespace
+
+void SaveManager::DeleteFolderDebug() {
+    if (DebugDeletionAllowed() && Files::FolderExists(SAVE_PATH())) {
+        Files::DeleteFolder(SAVE_PATH(), /*recursive=*/true);
+        StartAfresh();
+    }
+}
+
+void SaveManager::DeleteFilesDebug(bool deleteLocal, bool deleteCloud) {
+    if (!DebugDeletionAllowed()) {
+        return;
+    }
+    if (deleteLocal) {
+        DeleteCopies(LOCAL_FILE_PATH());
+    }
+    if (deleteCloud) {
+        DeleteCopies(GetCloudFileFullPath());
+    }
+    StartAfresh();
+}
+
+void SaveManager::DebugSaveGameChange(const std::string& fakeTag) {
+    SetupSaveGame(false, fakeTag);
+    OnAuthenticated();
 }
 
 }  // namespace zemlin

@@ -67,6 +67,12 @@ public:
 
     static void OnAuthenticated();
     static void OnAppRefresh(RefreshType type);
+
+    // For developers. The deletions refuse outside debug builds, and leave records at their defaults, unsaved.
+    static void DeleteFolderDebug();
+    static void DeleteFilesDebug(bool deleteLocal, bool deleteCloud);
+    /// Binds the store to a made-up account, as if it had signed in.
+    static void DebugSaveGameChange(const std::string& fakeTag);
 };
 
 }  // namespace zemlin

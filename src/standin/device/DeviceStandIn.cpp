@@ -38,6 +38,8 @@ void DeviceStandIn::Install() {
     SystemFacts::Current().deviceId = LoadOrMakeDeviceId();
     DeclareDeviceUtilityPlugin();
     DeclareFlurryPlugin();
+    DeclareGameCenterPlugin();
+    DeclareGoogleSignInPlugin();
     DeclareNotificationsPlugin();
     DeclareSystemPlugin();
 }

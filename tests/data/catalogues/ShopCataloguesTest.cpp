@@ -113,6 +113,7 @@ TEST_F(ShopCatalogues, NameCharactersBoardsAndThemesInTheDefaultLanguageWhatever
     EXPECT_EQ(ItemInfo::GetItemTitleId(BoardId::theoriginal), "kapow");
     const auto& heroThemes = *HoverboardThemes::TryGetCustomThemesForBoard(BoardId::theoriginal);
     EXPECT_EQ(ItemInfo::GetItemTitleId(BoardId::theoriginal, heroThemes[1]), "kapow_jumper_super jump");
+    EXPECT_EQ(HoverboardThemes::GetBoardPowerName(BoardId::theoriginal, BoardAbility::Jumper), "Superhop");
 
     UserSave::currentStoreFillerDeal().fillerDealTokenType = CharacterId::tricky;
     EXPECT_EQ(ItemInfo::GetItemTitleId(IngameShopItemType::fillercharactertokens), "token_pippa");

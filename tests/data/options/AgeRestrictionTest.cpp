@@ -150,6 +150,7 @@ TEST(AgeRestriction, AnnouncesASaveThatChangesTheRestriction) {
         const auto changes = server.scene.Record(AgeRestriction::restrictionChanged());
         AppRefreshHandler::StartRefresh(flags);
         AdsSave::SetBehavioralAdsAllowed(consent);
+        SaveManager::Save();  // What the refresh reloads.
         server.scene.Step(2);
         EXPECT_EQ(changes.Count(), raises);
     }

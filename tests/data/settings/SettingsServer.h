@@ -6,6 +6,7 @@
 #include "data/settings/OnlineSettings.h"
 #include "engine/platform/web/Web.h"
 #include "engine/platform/web/WebAddress.h"
+#include "engine/runtime/text/Text.h"
 #include "foundation/text/StringUtility.h"
 #include "standin/device/DeviceStandIn.h"
 #include "storage/integrity/Checksum.h"
@@ -24,8 +25,10 @@ public:
                                                                          }});
     }
 
+    /// As the server signs a reply: without the blanks at the ends of the body.
     static std::string Signed(const std::string& body) {
-        return StringUtility::ToHexString(Checksum::ComputeSHA1(body + Globals::SERVER_SALT.Get())) + "\n" + body;
+        const std::string signedPart = Text::Trim(body) + Globals::SERVER_SALT.Get();
+        return StringUtility::ToHexString(Checksum::ComputeSHA1(signedPart)) + "\n" + body;
     }
 
     /// Has the game download that reply, to the end.

@@ -19,6 +19,10 @@ public:
     void CharacterPurchaseFailure() {
         // TODO(menus): end the purchase and tell of the failure
     }
+
+    // TODO(menus): select the social network's reward character on the character screen
+    /// The reward for connecting to the social network has unlocked its character.
+    static void OnFacebookCharacterUnlocked() {}
 };
 
 }  // namespace zemlin

@@ -1,0 +1,226 @@
+#include "save/debug/SaveGameDebug.h"
+
+#include <optional>
+
+#include "engine/platform/Console.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Folders.h"
+#include "engine/platform/Launcher.h"
+#include "engine/runtime/Errors.h"
+#include "engine/runtime/FirstUse.h"
+#include "foundation/application/PlatformManager.h"
+#include "net/device/DeviceUtility.h"
+#include "save/facades/DebugSave.h"
+#include "save/migration/PlayerInfoMigrator.h"
+#include "save/refresh/AppRefreshHandler.h"
+#include "save/store/SaveGame.h"
+#include "save/store/SaveManager.h"
+#include "storage/files/PathHandling.h"
+#include "storage/logging/QuexDebug.h"
+#include "storage/mapper/TarvoJson.h"
+#include "storage/mapper/TarvoSerializer.h"
+#include "storage/objects/SerializerExtensions.h"
+
+namespace zemlin {
+
+namespace {
+
+constexpr const char* NO_SAVE_LOADED = "N/A";
+
+struct DebugState {
+    std::optional<std::string> lastLoadedSave;
+};
+
+constinit FirstUse<DebugState> state;
+
+/// Every file below the folder, and every folder below it, as paths relative to it.
+struct FolderContents {
+    std::vector<std::string> folders;
+    std::vector<std::string> files;
+};
+
+void ListInto(FolderContents& contents, const std::string& root, const std::string& relative) {
+    const std::string folder = Paths::Combine(root, relative);
+    for (const std::string& file : Files::List(folder)) {
+        contents.files.push_back(Paths::Combine(relative, Paths::Name(file)));
+    }
+    for (const std::string& subfolder : Files::ListFolders(folder)) {
+        const std::string inner = Paths::Combine(relative, Paths::Name(subfolder));
+        contents.folders.push_back(inner);
+        ListInto(contents, root, inner);
+    }
+}
+
+FolderContents ListAll(const std::string& root) {
+    if (!Files::FolderExists(root)) {
+        throw DirectoryNotFoundError("There is no folder " + root + " to copy.");
+    }
+    FolderContents contents;
+    ListInto(contents, root, "");
+    return contents;
+}
+
+void Empty(const std::string& folder) {
+    for (const std::string& file : Files::List(folder)) {
+        Files::Delete(file);
+    }
+    for (const std::string& subfolder : Files::ListFolders(folder)) {
+        Files::DeleteFolder(subfolder, /*recursive=*/true);
+    }
+}
+
+void RefreshEverything() {
+    AppRefreshHandler::StartRefresh(RefreshType::UI | RefreshType::Data);
+}
+
+void OpenWithDefaultApplication(const std::string& file) {
+    if (PlatformManager::Get() == PlatformKind::MacEditor) {
+        Launcher::Start("open", {Paths::Full(file)});
+    } else if (PlatformManager::Get() == PlatformKind::WindowsEditor) {
+        Launcher::Start("explorer.exe", {Paths::Full(file)});
+    }
+}
+
+}  // namespace
+
+std::string SaveGameDebug::debugSaveDirectory() {
+    return PathHandling::RelativeToAbsolutePath("..\\..\\tools\\OldPlayerInfoVersions");
+}
+
+std::string SaveGameDebug::gameSaveDirectory() {
+    return PathHandling::RelativeToAbsolutePath("..\\EditorCache");
+}
+
+std::string SaveGameDebug::saveInfoPath() {
+    return Paths::Combine(debugSaveDirectory(), "active.txt");
+}
+
+std::string SaveGameDebug::externalSavePath() {
+    return DeviceUtility::GetAndroidExternalSavePath() + "/" + SaveManager::SAVE_FOLDER_NAME;
+}
+
+std::string SaveGameDebug::actualSavePath() {
+    return DeviceUtility::GetUserDataPath() + "/" + SaveManager::SAVE_FOLDER_NAME;
+}
+
+std::string SaveGameDebug::tmpPlayerInfoPath() {
+    return Paths::Combine(Folders::Temporary(), "tmp_playerinfo.json");
+}
+
+std::string SaveGameDebug::tmpCloudPath() {
+    return Paths::Combine(Folders::Temporary(), "tmp_cloud.json");
+}
+
+std::string SaveGameDebug::tmpLocalPath() {
+    return Paths::Combine(Folders::Temporary(), "tmp_local.json");
+}
+
+std::string SaveGameDebug::lastLoadedSave() {
+    if (!state->lastLoadedSave) {
+        state->lastLoadedSave = Files::Exists(saveInfoPath()) ? Files::ReadText(saveInfoPath()) : NO_SAVE_LOADED;
+    }
+    return *state->lastLoadedSave;
+}
+
+void SaveGameDebug::SetLastLoadedSave(std::string name) {
+    Files::WriteText(saveInfoPath(), name);
+    state->lastLoadedSave = std::move(name);
+}
+
+std::vector<std::string> SaveGameDebug::GetPossibleSaves() {
+    std::vector<std::string> names;
+    for (const std::string& folder : Files::ListFolders(debugSaveDirectory())) {
+        names.push_back(Paths::Name(folder));
+    }
+    return names;
+}
+
+void SaveGameDebug::CopySaveFiles(const std::string& from, const std::string& to) {
+    try {
+        // What there is to copy is known before anything of the target goes.
+        const FolderContents contents = ListAll(from);
+        Files::CreateFolder(to);
+        Empty(to);
+        for (const std::string& folder : contents.folders) {
+            Files::CreateFolder(Paths::Combine(to, folder));
+        }
+        for (const std::string& file : contents.files) {
+            Files::Copy(Paths::Combine(from, file), Paths::Combine(to, file), /*overwrite=*/true);
+        }
+    } catch (const FileNotFoundError&) {
+        // The source went away while it was copied.
+    } catch (const std::exception& error) {
+        QuexDebug::LogException(error);
+    }
+}
+
+void SaveGameDebug::SwitchSaveGame(const std::string& name) {
+    CopySaveFiles(Paths::Combine(debugSaveDirectory(), name), gameSaveDirectory());
+    SetLastLoadedSave(name);
+    RefreshEverything();
+}
+
+void SaveGameDebug::StoreSaveGame(const std::string& folder) {
+    CopySaveFiles(gameSaveDirectory(), Paths::Combine(debugSaveDirectory(), folder));
+}
+
+void SaveGameDebug::OpenDebugSaveDirectory() {
+    PathHandling::OpenPathInExplorer(debugSaveDirectory());
+}
+
+void SaveGameDebug::OpenGameSaveDirectory() {
+    PathHandling::OpenPathInExplorer(gameSaveDirectory());
+}
+
+void SaveGameDebug::ExportPlayerInfoToExternal() {
+    try {
+        CopySaveFiles(actualSavePath(), externalSavePath());
+    } catch (const std::exception& error) {
+        QuexDebug::LogError(DescribeError(error));
+    }
+}
+
+void SaveGameDebug::ImportPlayerInfoFromExternal() {
+    try {
+        CopySaveFiles(externalSavePath(), actualSavePath());
+    } catch (const std::exception& error) {
+        QuexDebug::LogError(DescribeError(error));
+    }
+    SaveManager::Load();
+    RefreshEverything();
+}
+
+void SaveGameDebug::ExportToFiles() {
+    std::string playerInfo;
+    try {
+        playerInfo = ToJson(TarvoSerializer(), PlayerInfoMigrator::LoadPlayerInfoData());
+    } catch (const std::exception&) {
+        // No old save to export.
+    }
+    SaveManager::Load();
+    const SaveDataStrings records = DebugSave::debug_saveData();
+    Files::WriteText(tmpPlayerInfoPath(), playerInfo);
+    Files::WriteText(tmpCloudPath(), records.cloud);
+    Files::WriteText(tmpLocalPath(), records.local);
+}
+
+void SaveGameDebug::ImportFromFiles() {
+    const std::string playerInfo = Files::ReadText(tmpPlayerInfoPath());
+    if (TarvoJson::Deserialize(playerInfo).IsMap()) {
+        PlayerInfoMigrator::SavePlayerInfoData(FromJson<PlayerInfoData>(TarvoSerializer(), playerInfo));
+    }
+    DebugSave::SetDebug_saveData({Files::ReadText(tmpLocalPath()), Files::ReadText(tmpCloudPath()), ""});
+    SaveManager::Save();
+}
+
+bool SaveGameDebug::FilesExist() {
+    return Files::Exists(tmpPlayerInfoPath()) && Files::Exists(tmpCloudPath()) && Files::Exists(tmpLocalPath());
+}
+
+void SaveGameDebug::OpenFiles() {
+    for (const std::string& file : {tmpPlayerInfoPath(), tmpCloudPath(), tmpLocalPath()}) {
+        OpenWithDefaultApplication(file);
+    }
+}
+
+}  // namespace zemlin

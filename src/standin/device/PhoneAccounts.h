@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace zemlin {
+
+/// The accounts that the phone's own sign-in services know, for tests to script. Until told otherwise, the player
+/// closes every sign-in prompt. Once signed in, the phone stays so across restarts: to Google until a sign-out, to Game
+/// Center for good.
+class PhoneAccounts {
+public:
+    struct GoogleAccount {
+        std::string userId = "104729";
+        std::string displayName = "Robin Example";
+        std::string photoUrl = "https://photos.zemlin.example/104729";
+    };
+
+    struct GameCenterPlayer {
+        std::string playerID = "G:1777";
+        std::string alias = "robin";
+        std::string displayName = "Robin Example";
+        bool underage = false;
+    };
+
+    /// Google's prompt signs in with this account from now on; none cancels it again.
+    static void AnswerGooglePrompt(std::optional<GoogleAccount> account);
+    /// Whom a silent sign-in finds.
+    static std::optional<GoogleAccount> SignedInGoogleAccount();
+
+    /// Game Center's login view signs this player in from now on; none cancels it again.
+    static void AnswerGameCenterLogin(std::optional<GameCenterPlayer> player);
+    /// Game Center signs the player in by itself when the game starts it.
+    static void SignInToGameCenter(GameCenterPlayer player);
+};
+
+}  // namespace zemlin
