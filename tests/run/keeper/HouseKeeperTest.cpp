@@ -32,6 +32,7 @@
 #include "save/facades/OnboardingSave.h"
 #include "save/facades/UserSave.h"
 #include "save/store/SaveManager.h"
+#include "social/SocialManager.h"
 #include "standin/backend/BackendStandIn.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/CapturedConsole.h"
@@ -522,6 +523,29 @@ TEST(HouseKeeper, NamesThePlayerOnlyInTextsWrittenLeftToRight) {
     for (const auto& [name, rightToLeft] : cases) {
         EXPECT_EQ(HouseKeeper::IsWrittenRightToLeft(name), rightToLeft) << name;
     }
+}
+
+TEST(HouseKeeper, HandsTheSocialLogInToTheActionThatAScreenInstalled) {
+    TestScene scene;
+    PreparePhone();
+    MakeKeeper(scene);
+    CapturedConsole console;
+    auto results = MakeShared<std::vector<bool>>();
+    const HouseKeeper::FacebookPayoutAction screensOwn =
+        Unowned([results](bool loggedIn) { results->push_back(loggedIn); });
+    HouseKeeper::SetFacebookPayoutAction(screensOwn);
+    InventorySave::SetCoins(999);
+
+    SocialManager::instance()->friendsConsolidatedHandler.Raise(true);
+
+    EXPECT_EQ(*results, std::vector<bool>{false});
+    EXPECT_EQ(console.CountOf("TopRun Manager instance is null!"), 1) << "no tournament client yet";
+    SaveManager::Load();
+    EXPECT_EQ(InventorySave::coins(), 999) << "saved";
+
+    HouseKeeper::SetFacebookPayoutActionToDefault();
+    SocialManager::instance()->friendsConsolidatedHandler.Raise(true);
+    EXPECT_EQ(results->size(), 1U);
 }
 
 TEST(HouseKeeper, ReportsAnOpeningNotificationWithoutTheSeparator) {
