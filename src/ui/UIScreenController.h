@@ -21,6 +21,9 @@ public:
     static Ref<UIScreenController> Instance();
     static bool IsInstanced() { return static_cast<bool>(Instance()); }
 
+    /// Queues the reward for connecting to the social network, to be paid outside a run.
+    static void QueueFacebookPayoutPopup();
+
     /// Behind the popups that wait already.
     void QueuePopup(std::string_view popupName);
     /// In front of the popup that is shown now.

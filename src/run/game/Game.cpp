@@ -18,6 +18,10 @@ Ref<Game> Game::Instance() {
     return instance;
 }
 
+bool Game::IsInstantiated() {
+    return static_cast<bool>(instance);
+}
+
 void Game::TriggerPause(bool pauseGame) {
     _isPaused = pauseGame;
     const Ref<TimeScaleManager> timeScale = TimeScaleManager::Instance();

@@ -14,6 +14,8 @@ class Game : public Component {
 public:
     /// Found in the scene on first use; none before the game scene is loaded.
     static Ref<Game> Instance();
+    /// Whether `Instance` has found the controller; never searches.
+    static bool IsInstantiated();
 
     /// A run has started.
     static inline Event<> OnGameStarted;
