@@ -61,11 +61,12 @@ void CharacterCamera::Describe(TypeBuilder<CharacterCamera>& type) {
 
 Ref<CharacterCamera> CharacterCamera::Instance() {
     if (!instance) {
-        const Ref<CharacterCamera> found = Scene::FindFirst<CharacterCamera>();
-        if (found) {
+        if (const Ref<CharacterCamera> found = Scene::FindFirst<CharacterCamera>()) {
             found->SetUp();
+            if (!instance) {
+                instance = found;
+            }
         }
-        return found;
     }
     return instance;
 }

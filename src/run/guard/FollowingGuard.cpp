@@ -466,12 +466,14 @@ void FollowingGuard::CatchPlayer(float pos) {
     MuteProximityLoop();
     StopAllRoutines();
     caught = true;
-    // An empty set has nothing to play; the other side's may still.
+    const int left = CatchIndex(debugCatchAnimationToPlay, caughtLeft);
+    const int right = CatchIndex(debugCatchAnimationToPlay, caughtRight);
     const std::vector<CatchAnimationSet>& sets = pos < 20 ? caughtLeft : caughtRight;
+    // A side with no catch authored has nothing to play.
     if (sets.empty()) {
         return;
     }
-    const CatchAnimationSet& set = sets[CatchIndex(debugCatchAnimationToPlay, sets)];
+    const CatchAnimationSet& set = sets[pos < 20 ? left : right];
     if (guardAnimation && set.guard) {
         guardAnimation->CrossFade(set.guard->Name(), FADE_CATCH);
     }

@@ -151,14 +151,16 @@ TEST(FollowingGuard, IgnoresACatchUpWhenCloseAndAFallBackWhileInactive) {
 }
 
 TEST(FollowingGuard, JumpsWhenItReachesTheSpotWhereTheRunnerJumped) {
+    // A standing pair is as good as there already.
     const struct {
+        float speed;
         bool close;
         float delay;
-    } cases[] = {{true, 10.0f / 220}, {false, 50.0f / 220}};
-    for (const auto& [close, delay] : cases) {
+    } cases[] = {{220, true, 10.0f / 220}, {220, false, 50.0f / 220}, {0, true, 0}};
+    for (const auto& [speed, close, delay] : cases) {
         InFreshProcess([&] {
             Chase chase;
-            chase.game->SetCurrentSpeed(220);
+            chase.game->SetCurrentSpeed(speed);
             chase.guard->Restart(close);
             chase.runner->OnJump.Raise(20, false);
             int frames = 0;
@@ -232,6 +234,20 @@ TEST(FollowingGuard, CatchesWithTheChosenSetAndReachesTheRunnerAsTheRunnersClipS
             EXPECT_LT(glm::length(chase.guardModel->Node().Position() - runnerAt), 0.01f);
         });
     }
+}
+
+TEST(FollowingGuard, ASideWithNoCatchAuthoredCatchesWithoutAClip) {
+    InFreshProcess([] {
+        Chase chase;
+        chase.guard->caughtRight.clear();
+        auto caught = chase.scene.Record(chase.guard->OnCatchPlayer);
+        chase.guard->CatchPlayer(25);
+        chase.scene.Run(0.5s);
+        EXPECT_EQ(caught.Count(), 0);
+        EXPECT_TRUE(chase.guard->caught);
+        chase.guard->CatchPlayer(0);
+        EXPECT_EQ(caught.Count(), 1);
+    });
 }
 
 TEST(FollowingGuard, PicksACatchAtRandomWhenNoneIsAskedFor) {
