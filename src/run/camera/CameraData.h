@@ -15,9 +15,10 @@ ENGINE_ENUM(CameraDataMode, CameraUpdateEnabled_IgnoreMe = 0, CameraUpdateEnable
 /// Where the follow camera sits relative to the runner, what it looks at, and how softly it follows. The running
 /// camera's record is set in the scene; the others are made in code with these defaults.
 ///
-/// The defaults are no running camera: their mode leaves the camera where it is, so a scene's running record must say
-/// `CameraUpdateEnabled_UseMyCameraData`, and a z smoothing above 0 lets the runner pull away from a camera that only
-/// catches up once the speed stops rising. The game's framing is 33 up, 33 behind, with a field of view of 68.
+/// The defaults make no running camera: their mode leaves the camera where it stands. A scene's running record says
+/// `CameraUpdateEnabled_UseMyCameraData`, and smooths neither z: a smoothed z trails the runner by about the speed
+/// times its smooth time, farther as the run speeds up. The game's framing is 33 up and 33 behind, at a field of view
+/// of 68.
 class CameraData {
 public:
     static void Describe(TypeBuilder<CameraData>& type);
@@ -50,7 +51,7 @@ private:
     /// Its target is the field of view taken when the record is forced.
     SmoothDampFloat _fieldOfView{FIELD_OF_VIEW_DEFAULT, FIELD_OF_VIEW_SMOOTH_TIME_DEFAULT};
     Vec3 _cameraTargetOffset = CAMERA_TARGET_OFFSET_DEFAULT;
-    /// Seconds for each axis; 0 follows at once. A z time above 0 lets the runner run away from the view.
+    /// Seconds for each axis; 0 follows at once. A z time above 0 lets the runner draw away from the view.
     Vec3 _cameraTargetOffsetSmoothTime = CAMERA_TARGET_OFFSET_SMOOTH_TIME_DEFAULT;
     Vec3 _cameraPositionOffset = CAMERA_POSITION_OFFSET_DEFAULT;
     /// Seconds for each axis, as for the target.

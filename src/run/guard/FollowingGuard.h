@@ -111,7 +111,7 @@ public:
     DefaultAnimations defaultAnimations;
     std::vector<CatchAnimationSet> caughtLeft;
     std::vector<CatchAnimationSet> caughtRight;
-    /// Units behind the runner when close. Much below 10 the pair runs into the runner's stumbles.
+    /// Units behind the runner when close.
     float distanceToCharacterMin = 10;
     /// Units behind the runner when far; beyond the camera, so they are out of sight.
     float distanceToCharacterMax = 50;
@@ -123,7 +123,7 @@ public:
     float lastGroundedSmoothTime = 0.3f;
     /// Seconds of smoothing of the pair's x.
     float xSmoothTime = 0.1f;
-    /// Units per second squared. The pair's own, lighter than the runner's so that their jumps float.
+    /// Units per second squared: the pair's own, for their jumps and falls.
     float gravity = 200;
     /// [dog, guard]
     std::vector<Ref<Transform>> enemies;
