@@ -1,5 +1,7 @@
 #include "run/character/Character.h"
 
+#include <cmath>
+
 #include "engine/scene/Scene.h"
 #include "track/route/GamePositionRoot.h"
 
@@ -11,6 +13,22 @@ Ref<Character> Character::Instance() {
         instance = Scene::FindFirst<Character>();
     }
     return instance;
+}
+
+bool Character::IsJumpingHigher() const {
+    // TODO(run): also with a ridden jumper board
+    return false;
+}
+
+bool Character::IsDoubleJumping() const {
+    // TODO(run): with the double-jump power-up or a double-jump board
+    return false;
+}
+
+float Character::CalculateJumpVerticalSpeed(float jumpHeight) const {
+    // TODO(run): with the runner's own gravity, and complain of a negative height
+    constexpr float gravity = 200;
+    return std::sqrt(2 * jumpHeight * gravity);
 }
 
 void Character::SetGamePosition(Vec3 gamePosition) {

@@ -6,6 +6,7 @@
 #include "engine/reflect/Enum.h"
 #include "engine/scene/Component.h"
 #include "foundation/UsingEngine.h"
+#include "foundation/values/Variable.h"
 
 namespace zemlin {
 
@@ -19,6 +20,7 @@ public:
     ENGINE_NESTED_ENUM(StumbleVerticalHit, Upper, Middle, Lower);
     ENGINE_NESTED_ENUM(CriticalHitType, Train, Barrier, MovingTrain, None);
     ENGINE_NESTED_ENUM(ObstaclePassType, None, Roll, Jump, JumpHigh);
+    ENGINE_NESTED_ENUM(OnChangeTrackDirection, Left, Right);
 
     static constexpr int InitialTrackIndex = 1;
 
@@ -34,6 +36,27 @@ public:
     int TrackIndexCurrent() const { return _trackIndex; }
     void SetTrackIndexCurrent(int trackIndex) { _trackIndex = trackIndex; }
 
+    bool IsJumping() const { return _isJumping; }
+    /// With super sneakers or a jumper board.
+    bool IsJumpingHigher() const;
+    bool IsDoubleJumping() const;
+    bool IsInLipFlight() const { return __isInLipFlight; }
+    void SetIsInLipFlight(bool inLipFlight) { __isInLipFlight = inLipFlight; }
+    /// Inside a covered station, whose roof is at `ZemlinMaxY`.
+    bool IsInsideZemlin() const { return _isInsideZemlin; }
+
+    /// Units per second upwards that reach that height, or `JumpHeight`.
+    float CalculateJumpVerticalSpeed(float jumpHeight) const;
+    float CalculateJumpVerticalSpeed() const { return CalculateJumpVerticalSpeed(JumpHeight); }
+
+    Variable<bool> IsGrounded{false};
+    /// Height of the ground under or ahead of the runner.
+    float LastGroundedY = 0;
+    /// Height of a normal jump, in units.
+    float JumpHeight = 20;
+    /// Top of the last station volume entered, less a margin.
+    float ZemlinMaxY = 0;
+
     Event<float /*jumpHeight*/, bool /*willPlaySound*/> OnJump;
     Event<> OnRoll;
     /// The grounded frame after a ground jump over a train.
@@ -43,9 +66,16 @@ public:
     Event<StumbleType, StumbleHorizontalHit, StumbleVerticalHit, const std::string& /*colliderName*/,
           bool /*safeStumble*/>
         OnStumble;
+    /// The runner rolls under a barrier.
+    Event<> OnRollGuard;
+    /// A lane change starts.
+    Event<OnChangeTrackDirection> OnChangeTrack;
 
 private:
     int _trackIndex = InitialTrackIndex;
+    bool _isJumping = false;
+    bool __isInLipFlight = false;
+    bool _isInsideZemlin = false;
     Vec3 _gamePosition;
 };
 

@@ -1,5 +1,6 @@
 #include "run/game/Game.h"
 
+#include "engine/physics/CapsuleController.h"
 #include "engine/scene/Scene.h"
 #include "foundation/frames/TimeScaleManager.h"
 
@@ -20,6 +21,19 @@ Ref<Game> Game::Instance() {
 
 bool Game::IsInstantiated() {
     return static_cast<bool>(instance);
+}
+
+Ref<CapsuleController> Game::Charactercontroller() {
+    static constinit Ref<CapsuleController> controller;
+    if (!controller) {
+        controller = Scene::FindFirst<CapsuleController>();
+    }
+    return controller;
+}
+
+float Game::CurrentSpeedNormalized() const {
+    // TODO(run): divide by the configured speed's minimum
+    return _currentSpeed / 110;
 }
 
 void Game::TriggerPause(bool pauseGame) {

@@ -5,7 +5,14 @@
 #include "foundation/UsingEngine.h"
 #include "foundation/values/Variable.h"
 
+namespace engine {
+class CapsuleController;
+}
+
 namespace zemlin {
+
+class CharacterModifierCollection;
+class CharacterModifierCollectionChangedEventArgs;
 
 /// The run controller: it wires the run when the game scene is made, keeps its clocks and speed, routes the player's
 /// input to the current game state, and starts, ends, revives and pauses runs.
@@ -21,6 +28,18 @@ public:
     static inline Event<> OnGameStarted;
     /// A run has ended and the menu is entered.
     static inline Event<> OnGameEnded;
+    /// Every change of the run's power-ups, passed on as the collection raised it.
+    static inline Event<CharacterModifierCollection&, const CharacterModifierCollectionChangedEventArgs&>
+        OnCharacterModifierCollectionChanged;
+
+    /// The runner's physics capsule; none before the game scene is loaded.
+    static Ref<CapsuleController> Charactercontroller();
+
+    /// World units per second that the runner moves forward.
+    float CurrentSpeed() const { return _currentSpeed; }
+    void SetCurrentSpeed(float speed) { _currentSpeed = speed; }
+    /// The current speed over the configured minimum.
+    float CurrentSpeedNormalized() const;
 
     bool IsPaused() const { return _isPaused; }
     /// Stops time, or gives it back its in-game scale.
@@ -39,8 +58,11 @@ public:
     bool isDead = false;
 
     Event<bool /*isPaused*/> OnPauseChange;
+    /// The runner has a new model.
+    Event<> OnCharacterModelRecreated;
 
 private:
+    float _currentSpeed = 110;
     bool _isPaused = false;
     bool _isInStumbleDeathSequence = false;
 };
