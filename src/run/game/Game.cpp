@@ -1,5 +1,6 @@
 #include "run/game/Game.h"
 
+#include "engine/physics/CapsuleController.h"
 #include "engine/scene/Scene.h"
 #include "foundation/frames/TimeScaleManager.h"
 
@@ -16,6 +17,18 @@ Ref<Game> Game::Instance() {
         instance = Scene::FindFirst<Game>();
     }
     return instance;
+}
+
+Ref<CapsuleController> Game::Charactercontroller() {
+    static constinit Ref<CapsuleController> controller;
+    if (!controller) {
+        controller = Scene::FindFirst<CapsuleController>();
+    }
+    return controller;
+}
+
+void Game::Die() {
+    // TODO(run): absorb the crash with a board, go back to the tutorial's checkpoint, or end the run
 }
 
 void Game::TriggerPause(bool pauseGame) {

@@ -4,6 +4,11 @@
 #include "engine/scene/Component.h"
 #include "foundation/UsingEngine.h"
 #include "foundation/values/Variable.h"
+#include "run/game/SpeedInfo.h"
+
+namespace engine {
+class CapsuleController;
+}
 
 namespace zemlin {
 
@@ -14,11 +19,21 @@ class Game : public Component {
 public:
     /// Found in the scene on first use; none before the game scene is loaded.
     static Ref<Game> Instance();
+    /// The runner's physics capsule, found in the scene once.
+    static Ref<engine::CapsuleController> Charactercontroller();
 
     /// A run has started.
     static inline Event<> OnGameStarted;
     /// A run has ended and the menu is entered.
     static inline Event<> OnGameEnded;
+
+    /// Units per second that the runner moves forward.
+    float CurrentSpeed() const { return _currentSpeed; }
+    /// Without telling those that follow the speed.
+    void SetCurrentSpeed(float speed) { _currentSpeed = speed; }
+
+    /// A crash: a board takes it, the tutorial goes back to its checkpoint, or the run ends.
+    void Die();
 
     bool IsPaused() const { return _isPaused; }
     /// Stops time, or gives it back its in-game scale.
@@ -36,9 +51,17 @@ public:
     /// A crash has ended the run; not on the tutorial track, nor when a hoverboard took the crash.
     bool isDead = false;
 
+    /// The tutorial has not been completed when this run started.
+    bool IsRunningOnTutorialTrack = false;
+    /// The speed at the last obstacle that the runner hit, for the crash's analytics.
+    float SpeedAtLastObstacleHit = 0;
+    /// The range that the level speed ramps across.
+    SpeedInfo currentSpeedInfo;
+
     Event<bool /*isPaused*/> OnPauseChange;
 
 private:
+    float _currentSpeed = 0;
     bool _isPaused = false;
     bool _isInStumbleDeathSequence = false;
 };
