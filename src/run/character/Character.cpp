@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/globals/Globals.h"
+#include "debug/settings/DebugSettings.h"
 #include "engine/math/Scalar.h"
 #include "engine/math/VectorMath.h"
 #include "engine/physics/CapsuleController.h"
@@ -25,6 +27,7 @@
 #include "track/route/Route.h"
 #include "track/route/RouteChunk.h"
 #include "track/route/TrackLane.h"
+#include "ui/UIScreenController.h"
 
 namespace zemlin {
 
@@ -124,7 +127,8 @@ void Character::Initialize() {
     _game = Game::Instance();
     _controller = Game::Charactercontroller();
     // TODO(presentation): the rendering component and the board-crash effect's overlay render queue
-    // TODO(track): follow the route manager's new routes, for the alternate ones
+    // TODO(track): follow the entry-skipped, character-entered and destructing events of each alternate route
+    // that the route manager creates
     if (_game) {
         _game->IsInGame.OnChange.Add(this, &Character::Game_IsInGameChanged);
     }
@@ -608,8 +612,39 @@ void Character::ToggleDust(bool active) {
 
 void Character::ResetAfterRoute(bool isRouteDestructing) {
     OnRouteDone.Raise(isRouteDestructing);
-    // TODO(powerups): take a board that is not in use off the model; reset or resume the power-ups
-    // TODO(run): let the guard chase again after an alternate route
+    // TODO(presentation): take the board off the model unless the board power-up is running
+    if (isRouteDestructing) {
+        // TODO(powerups): reset every power-up
+        return;
+    }
+    // TODO(powerups): resume the power-ups
+    if (_game) {
+        _game->EnableEnemy();
+    }
+}
+
+void Character::AlternateRoute_OnCharacterEntered() {
+    SetIsVisibleShadow(false);
+    _stumbleState = StumbleState::Safe;
+}
+
+void Character::AlternateRoute_OnEntrySkipped(bool hasCharacterStartedEntryTransition) {
+    if (hasCharacterStartedEntryTransition) {
+        StartRoutine("ResetAfterRouteNextFrame", ResetAfterRouteNextFrame());
+    }
+}
+
+Routine Character::ResetAfterRouteNextFrame() {
+    co_await NextFrame();
+    ResetAfterRoute(false);
+}
+
+void Character::AlternateRoute_OnDestructing() {
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    if (!screens || screens->GetTopScreenName() != "IngameUI") {
+        ResetAfterRoute(true);
+    }
+    // TODO(track): leave the route's entered, destructing and entry-skipped events
 }
 
 void Character::SetCharacterModelLocalRotation(Quat rotation) {
@@ -667,7 +702,9 @@ void Character::EachFrame() {
 }
 
 void Character::RunKillSwitch() {
-    // TODO(debug): skipped while the debug settings make the runner invincible
+    if (Globals::DEBUG_SETTINGS && DebugSettings::CharacterInvincible()) {
+        return;
+    }
     const bool stalled = _killSwitchEnabled && _gamePosition.z == _lastGamePositionZ && _game &&
                          _game->IsInGame.Value() && !_game->isInStumbleDeathSequence() && !_game->isDead;
     if (!stalled) {

@@ -119,6 +119,10 @@ public:
     void RaiseOnEnterRouteEnd() { OnEnterRouteEnd.Raise(); }
     void RaiseExitRoute() { OnExitRoute.Raise(); }
     void ResetAfterRoute(bool isRouteDestructing);
+    // What an alternate route tells the runner.
+    void AlternateRoute_OnCharacterEntered();
+    void AlternateRoute_OnEntrySkipped(bool hasCharacterStartedEntryTransition);
+    void AlternateRoute_OnDestructing();
     void SetCharacterModelLocalRotation(Quat rotation);
     Quat GetCharacterModelLocalRotation() const;
     void ResetCharacterModelLocalRotation();
@@ -330,6 +334,7 @@ private:
     void SlideForTheFrame(float t, float from, int to, float startX, float endX, float dir, float startLean);
     Routine ChangeTrackCoroutine(int move, float duration);
     Routine HideDustLater();
+    Routine ResetAfterRouteNextFrame();
     static Routine DecayStumble(Ref<Character> runner, float seconds);
 
     float _glideTime = 1;  ///< Seconds of glide or hover once a board starts to fall.

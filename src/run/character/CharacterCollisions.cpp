@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "data/globals/Globals.h"
+#include "debug/settings/DebugSettings.h"
 #include "engine/physics/CapsuleController.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
@@ -184,7 +186,9 @@ void Character::OnCharacterTriggerEnter(Collider& collider) {
 }
 
 void Character::HitObstacleBody(Collider& collider) {
-    // TODO(debug): nothing while the debug settings make the runner invincible
+    if (Globals::DEBUG_SETTINGS && DebugSettings::CharacterInvincible()) {
+        return;
+    }
     const std::string& name = collider.Owner().Name();
     _lastHitTag = collider.Owner().Tag();
     const ImpactX impactX = GetObstacleImpactX(collider);

@@ -35,6 +35,11 @@ public:
     /// A crash: a board takes it, the tutorial goes back to its checkpoint, or the run ends.
     void Die();
 
+    /// Lets the guard chase again, after an alternate route.
+    void EnableEnemy() {
+        // TODO(run): switch the guard back on and put it behind the runner
+    }
+
     bool IsPaused() const { return _isPaused; }
     /// Stops time, or gives it back its in-game scale.
     void TriggerPause(bool pauseGame);

@@ -53,6 +53,26 @@ TEST(CharacterMovement, JumpsAsHighAndAsFarAsWorkedByHand) {
     }
 }
 
+TEST(CharacterMovement, HighJumpFollowsItsCurveOverHalfTheFlatJumpsLength) {
+    RunnerYard yard;
+    yard.runner->superSneakersJumpCurve = HermiteCurve::Linear(0, 0, 1, 1);
+    yard.runner->SetIsJumpingHigher(true);
+    yard.StartRunning();
+    yard.Run(0.2f);
+    const float startZ = yard.runner->GamePosition().z;
+    yard.runner->Jump();
+    ASSERT_TRUE(yard.runner->CurrentSuperSneakersJump());
+    // Half of 2 * 220 * sqrt(2 * 40 * 200) / 200.
+    const float length = 139.140f;
+    EXPECT_NEAR(yard.runner->CurrentSuperSneakersJump()->Length, length, 0.01f);
+    const float riseInAFrame = 40 / length * 220 / 60;
+    ASSERT_TRUE(yard.scene.RunUntil([&] { return yard.runner->GamePosition().z >= startZ + length / 2; }));
+    EXPECT_NEAR(yard.FeetY() - FEET, 20, riseInAFrame);
+    ASSERT_TRUE(yard.scene.RunUntil([&] { return !yard.runner->CurrentSuperSneakersJump(); }));
+    EXPECT_NEAR(yard.FeetY() - FEET, 40, riseInAFrame);
+    EXPECT_TRUE(yard.scene.RunUntil([&] { return yard.runner->IsGrounded.Value(); }));
+}
+
 TEST(CharacterMovement, BuffersAJumpAskedForInTheAirAndTakesItOnLanding) {
     RunnerYard yard;
     auto jumps = yard.scene.Record(yard.runner->OnJump);
