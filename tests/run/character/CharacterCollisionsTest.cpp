@@ -63,6 +63,34 @@ TEST(CharacterCollisions, HeadOnHitKillsAsAHitAtThirtyAndSixtyFrames) {
     }
 }
 
+TEST(CharacterCollisions, IgnoresObstaclesOutsideARunWhileCarriedBackAndOnTheUnremovableLayer) {
+    const struct {
+        const char* why;
+        bool inGame;
+        bool stopColliding;
+        const char* layer;
+    } cases[] = {{"menu", false, false, "Hit"},
+                 {"carried back", true, true, "Hit"},
+                 {"unremovable", true, false, "Unremovable"}};
+    for (const auto& [why, inGame, stopColliding, layer] : cases) {
+        InFreshProcess([&] {
+            PrepareTheGame();
+            RunnerYard yard;
+            AddObstacle("HitTrain", 30, 60, false, layer);
+            yard.game->IsInGame.SetValue(inGame);
+            yard.runner->StopColliding = stopColliding;
+            yard.runner->SetKillSwitchEnabled(false);
+            auto hits = yard.scene.Record(yard.runner->OnCriticalHit);
+            auto stumbles = yard.scene.Record(yard.runner->OnStumble);
+            yard.StartRunning();
+            yard.Run(1);
+            EXPECT_EQ(hits.Count(), 0) << why;
+            EXPECT_EQ(stumbles.Count(), 0) << why;
+            EXPECT_EQ(yard.runner->LastObstacleType(), Character::ObstacleType::None) << why;
+        });
+    }
+}
+
 TEST(CharacterCollisions, LowObstacleTripsAndHopsTheRunnerOverIt) {
     for (const int fps : {30, 60}) {
         InFreshProcess([&] {

@@ -32,6 +32,23 @@ TEST(CharacterLanes, ChangeTakesThirtyUnitsOfRunWhateverTheSpeed) {
     }
 }
 
+TEST(CharacterLanes, TeleportBoardChangesInTwentyUnitsAndShowsItsEffect) {
+    RunnerYard yard;
+    auto teleports = yard.scene.Record(yard.runner->OnTeleboardStart);
+    yard.runner->SetIsTeleboard(true);
+    yard.StartRunning();
+    yard.Step();
+    const float startZ = yard.runner->GamePosition().z;
+    yard.runner->ChangeTrackBy(-1);
+    ASSERT_TRUE(yard.scene.RunUntil([&] { return !yard.runner->IsChangingTracks(); }));
+    EXPECT_NEAR(yard.runner->GamePosition().z - startZ, 20, 2 * 220.0f / 60);
+    ASSERT_EQ(teleports.Count(), 1);
+    const auto& [duration, offset, speed] = teleports.Raises()[0];
+    EXPECT_FLOAT_EQ(duration, 17.0f / 220);
+    EXPECT_EQ(offset, Vec3(-20, 0, 1));
+    EXPECT_EQ(speed, 220);
+}
+
 TEST(CharacterLanes, QueuesOneStepInTheSameDirection) {
     RunnerYard yard;
     yard.StartRunning();

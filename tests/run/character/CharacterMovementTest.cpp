@@ -156,6 +156,66 @@ TEST(CharacterMovement, StaysOnTheGroundOverSeamsUpARampAndAlongARoof) {
     }
 }
 
+TEST(CharacterMovement, ResetPutsTheRunnerOnTheMiddleLaneAtTheStartWithNothingLeftOver) {
+    PrepareTheGame();
+    RunnerYard yard;
+    yard.StartRunning();
+    yard.runner->ChangeTrackBy(-1);
+    yard.Run(0.5f);
+    yard.runner->Jump();
+    yard.runner->Roll();
+    yard.runner->RequestStumble(Character::StumbleType::Normal, Character::StumbleHorizontalHit::Center,
+                                Character::StumbleVerticalHit::Lower, "bush");
+    yard.runner->SetCurrentStumbleState(Character::StumbleState::Safe);
+    yard.Step();
+
+    yard.runner->Reset();
+    EXPECT_EQ(yard.runner->TrackIndexCurrent(), 1);
+    EXPECT_EQ(yard.runner->TrackIndexTarget(), 1);
+    EXPECT_EQ(yard.runner->x, 20);
+    EXPECT_EQ(yard.runner->TrackMovement(), 0);
+    EXPECT_EQ(yard.runner->CurrentStumbleState(), Character::StumbleState::Standard);
+    EXPECT_FALSE(yard.runner->IsRolling());
+    EXPECT_FALSE(yard.runner->IsJumping());
+    EXPECT_EQ(yard.controller->Height(), 10) << "the roll's squeeze is let go";
+    EXPECT_EQ(yard.runner->GamePosition().x, 0);
+    EXPECT_EQ(yard.runner->GamePosition().z, 0);
+    EXPECT_NEAR(yard.FeetY(), FEET, 0.01f) << "settled on the ground";
+    EXPECT_EQ(yard.runner->LastObstacleType(), Character::ObstacleType::None);
+}
+
+TEST(CharacterMovement, ReviveLaunchesTheRunnerAndEndsItsStumble) {
+    PrepareTheGame();
+    RunnerYard yard;
+    auto revives = yard.scene.Record(yard.runner->OnRevive);
+    yard.runner->InitForRun();
+    EXPECT_TRUE(yard.runner->IsStumbling()) << "every run starts stumbling";
+    yard.runner->LastDeathCause = Character::DeathCause::CriticalHit;
+    yard.runner->Revive();
+    EXPECT_EQ(revives.Count(), 1);
+    EXPECT_FALSE(yard.runner->IsStumbling());
+    EXPECT_EQ(yard.runner->LastDeathCause, Character::DeathCause::None);
+    EXPECT_TRUE(yard.runner->IsJumping());
+    EXPECT_NEAR(yard.runner->verticalSpeed, 77.4597f, 0.001f);  // sqrt(30 * 200)
+}
+
+TEST(CharacterMovement, LeavingTheRunStopsASlideAndGivesBackTheController) {
+    RunnerYard yard;
+    yard.StartRunning();
+    yard.runner->ChangeTrackBy(1);
+    yard.Step(3);
+    yard.controller->SetEnabled(false);
+    yard.runner->StopColliding = true;
+    yard.game->IsInGame.SetValue(false);
+    const float x = yard.runner->x;
+    yard.Run(0.3f);
+    EXPECT_EQ(yard.runner->x, x);
+    EXPECT_GT(x, 20);
+    EXPECT_LT(x, 40);
+    EXPECT_TRUE(yard.controller->Enabled());
+    EXPECT_FALSE(yard.runner->StopColliding);
+}
+
 TEST(CharacterMovement, KillSwitchEndsARunnerThatStallsPastTheStart) {
     const struct {
         float z;
