@@ -218,6 +218,41 @@ TEST(CharacterCollisions, ClippingTheFrontCornerBouncesBackOrKillsOnAMovingTrain
     }
 }
 
+TEST(CharacterCollisions, JumpIntoAnOverhangFromBelowOnlyCancelsTheRise) {
+    PrepareTheGame();
+    RunnerYard yard;
+    constexpr float UNDERSIDE = 14;
+    RunnerYard::AddBox("HitBlocker", "Hit", {-30, UNDERSIDE, OBSTACLE_Z}, {30, 40, OBSTACLE_Z + 400});
+    auto hits = yard.scene.Record(yard.runner->OnCriticalHit);
+    auto stumbles = yard.scene.Record(yard.runner->OnStumble);
+    yard.StartRunning();
+    ASSERT_TRUE(yard.scene.RunUntil([&] { return yard.runner->GamePosition().z > OBSTACLE_Z + 100; }));
+    yard.runner->Jump();
+    float top = 0;
+    ASSERT_TRUE(yard.scene.RunUntil([&] {
+        top = std::max(top, yard.trigger->WorldBounds().Max().y);
+        return yard.runner->IsGrounded.Value();
+    }));
+    EXPECT_EQ(hits.Count(), 0);
+    EXPECT_EQ(stumbles.Count(), 0);
+    EXPECT_LT(top, UNDERSIDE + 4) << "the rise stops at the underside";
+    yard.Run(0.5f);
+    EXPECT_GT(yard.runner->GamePosition().z, OBSTACLE_Z + 250);
+}
+
+TEST(CharacterCollisions, RunningIntoAnOverhangAtHeadHeightKills) {
+    PrepareTheGame();
+    RunnerYard yard;
+    RunnerYard::AddBox("HitBarrierRoll", "Hit", {-8.5f, 10, OBSTACLE_Z}, {8.5f, 30, OBSTACLE_Z + 2});
+    auto hits = yard.scene.Record(yard.runner->OnCriticalHit);
+    auto stumbles = yard.scene.Record(yard.runner->OnStumble);
+    yard.StartRunning();
+    ASSERT_TRUE(yard.scene.RunUntil([&] { return hits.Count() > 0; }, 1s));
+    EXPECT_EQ(std::get<0>(hits.Raises()[0]), Critical::Barrier);
+    ASSERT_EQ(stumbles.Count(), 1);
+    EXPECT_EQ(std::get<2>(stumbles.Raises()[0]), Height::Upper);
+}
+
 TEST(CharacterCollisions, SecondStumbleComesWhileStillStumblingAndTheFirstWearsOff) {
     PrepareTheGame();
     RunnerYard yard;
