@@ -20,6 +20,8 @@
 #include "meta/missions/MissionTarget.h"
 #include "meta/missions/MissionsManager.h"
 #include "powerups/hoverboard/Hoverboard.h"
+#include "presentation/character/CharacterModel.h"
+#include "presentation/character/CharacterRendering.h"
 #include "run/game/Game.h"
 #include "run/guard/FollowingGuard.h"
 #include "storage/logging/QuexDebug.h"
@@ -126,14 +128,18 @@ void Character::Initialize() {
     instance = *this;
     _game = Game::Instance();
     _controller = Game::Charactercontroller();
-    // TODO(presentation): the rendering component and the board-crash effect's overlay render queue
+    _rendering = CharacterRendering::Instance();
+    // TODO(presentation): the board-crash effect's material in the overlay render queue
     // TODO(track): follow the entry-skipped, character-entered and destructing events of each alternate route
     // that the route manager creates
     if (_game) {
         _game->IsInGame.OnChange.Add(this, &Character::Game_IsInGameChanged);
     }
     _squeezeCollider.OnChange.Add(this, &Character::SqueezeColliderChanged);
-    // TODO(presentation): build the character model and take its root
+    if (_rendering) {
+        _rendering->Initialize();
+        TakeCharacterModel(_rendering->characterModel);
+    }
     _guard = FollowingGuard::Instance();
     if (!CharacterTriggerNotifier) {
         for (Transform* child : Node().Children()) {
@@ -157,7 +163,7 @@ void Character::Initialize() {
         _triggerCentre = _trigger->Centre();
         _triggerHeight = _trigger->Height();
     }
-    // TODO(missions): tell the missions whenever the runner lands
+    OnLanding.Add(&Character::TellMissionsOfLanding);
     _originaljumpHeightSuperSneakers = jumpHeightSuperSneakers;
 }
 
@@ -233,7 +239,9 @@ void Character::InitForRun() {
 void Character::Revive() {
     LastDeathCause = DeathCause::None;
     ClearLastObstacleType();
-    // TODO(presentation): the rendering resets the teleport effect
+    if (_rendering) {
+        _rendering->ResetTeleportFx();
+    }
     OnRevive.Raise();
     StopStumble();
 
@@ -243,10 +251,9 @@ void Character::Revive() {
     _superSneakersJump.reset();
 
     if (_jumpUpperCollision && _controller) {
-        const float bottom = _controller->WorldBounds().Min().y;
-        const float below = _jumpUpperCollisionColliderMinY - bottom;
-        if (below < 0) {
-            _controller->Move({0, below, 0});
+        const float below = _jumpUpperCollisionColliderMinY - _controller->WorldBounds().Min().y;
+        if (below > 0) {
+            _controller->Move({0, -below, 0});
         }
     }
     CachePositions();
@@ -254,7 +261,21 @@ void Character::Revive() {
 }
 
 void Character::RecreateCharacterModel() {
-    // TODO(presentation): have the rendering build the model again and take its root
+    if (_characterModel) {
+        Destroy(_characterModel->Owner());
+    }
+    if (_rendering) {
+        TakeCharacterModel(_rendering->RecreateCharacterModel());
+    }
+}
+
+void Character::TakeCharacterModel(Ref<CharacterModel> model) {
+    _characterModel = model;
+    _characterRoot = model ? Ref<Transform>(model->Node()) : Ref<Transform>();
+}
+
+void Character::TellMissionsOfLanding(Character& character) {
+    MissionsManager::Instance().OnChangeIsCharacterOnGround(character);
 }
 
 void Character::ClearUpperCollision() {
@@ -612,7 +633,11 @@ void Character::ToggleDust(bool active) {
 
 void Character::ResetAfterRoute(bool isRouteDestructing) {
     OnRouteDone.Raise(isRouteDestructing);
-    // TODO(presentation): take the board off the model unless the board power-up is running
+    // TODO(powerups): whether the board power-up is running, not only the board
+    const Ref<Hoverboard> board = Hoverboard::Instance();
+    if (!(board && board->isActive) && _characterModel) {
+        _characterModel->RemoveCurrentHoverboard();
+    }
     if (isRouteDestructing) {
         // TODO(powerups): reset every power-up
         return;
@@ -663,7 +688,9 @@ void Character::ResetCharacterModelLocalRotation() {
 
 void Character::SetIsVisibleShadow(bool visible) {
     _isVisibleShadow = visible;
-    // TODO(presentation): show or hide the model's shadow
+    if (_characterModel) {
+        _characterModel->SetIsVisibleShadow(visible);
+    }
 }
 
 TrackLane Character::GetLaneFromIndex(int laneIndex) {

@@ -30,6 +30,8 @@ class Collider;
 
 namespace zemlin {
 
+class CharacterModel;
+class CharacterRendering;
 class CollisionNotifier;
 class FollowingGuard;
 class Game;
@@ -333,6 +335,8 @@ private:
     void RunKillSwitch();
     void SlideForTheFrame(float t, float from, int to, float startX, float endX, float dir, float startLean);
     Routine ChangeTrackCoroutine(int move, float duration);
+    void TakeCharacterModel(Ref<CharacterModel> model);
+    static void TellMissionsOfLanding(Character& character);
     Routine HideDustLater();
     Routine ResetAfterRouteNextFrame();
     static Routine DecayStumble(Ref<Character> runner, float seconds);
@@ -349,6 +353,8 @@ private:
     Ref<FollowingGuard> _guard;
     Ref<engine::CapsuleController> _controller;
     Ref<engine::CapsuleCollider> _trigger;
+    Ref<CharacterRendering> _rendering;
+    Ref<CharacterModel> _characterModel;
     Ref<Transform> _characterRoot;
     VariableBool _squeezeCollider;
     bool _initialized = false;
