@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RunnerYard.h"
+#include "engine/math/VectorMath.h"
 #include "support/FreshProcess.h"
 
 namespace zemlin {
@@ -47,6 +48,25 @@ TEST(CharacterLanes, TeleportBoardChangesInTwentyUnitsAndShowsItsEffect) {
     EXPECT_FLOAT_EQ(duration, 17.0f / 220);
     EXPECT_EQ(offset, Vec3(-20, 0, 1));
     EXPECT_EQ(speed, 220);
+}
+
+TEST(CharacterLanes, LeansMostHalfwayAndStandsStraightAtTheEnds) {
+    RunnerYard yard;
+    yard.StartRunning();
+    yard.runner->ChangeTrackBy(1);
+    float most = 0;
+    float atHalfway = 0;
+    while (yard.runner->IsChangingTracks()) {
+        yard.Step();
+        const float lean = ToEuler(yard.model->Node().LocalRotation()).y;
+        most = std::max(most, lean);
+        if (std::abs(yard.runner->TrackIndexPosition() - 1.5f) < 0.1f) {
+            atHalfway = lean;
+        }
+    }
+    EXPECT_NEAR(most, 45, 3);
+    EXPECT_NEAR(atHalfway, 45, 3);
+    EXPECT_NEAR(ToEuler(yard.model->Node().LocalRotation()).y, 0, 0.01f);
 }
 
 TEST(CharacterLanes, QueuesOneStepInTheSameDirection) {

@@ -6,6 +6,8 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/application/Layers.h"
 #include "foundation/scene/CollisionNotifier.h"
+#include "presentation/character/CharacterModel.h"
+#include "presentation/character/CharacterRendering.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"
 #include "run/guard/FollowingGuard.h"
@@ -29,6 +31,7 @@ struct RunningFrames : Component {
         runner->UpdateInAirRunPosition();
     }
     Ref<Character> runner;
+    Ref<CharacterModel> model;
 };
 
 /// A flat stretch of track with the runner on its middle lane, its controller and trigger sized as the game's are,
@@ -57,6 +60,10 @@ struct RunnerYard {
         trigger->SetCentre({0, 6.5f, 1});
         triggerObject.Add<CollisionNotifier>();
         runner = body.Add<Character>();
+        SceneObject& modelObject = Scene::Create("Model");
+        modelObject.Node().SetParent(body.Node());
+        model = modelObject.Add<CharacterModel>();
+        body.Add<CharacterRendering>()->characterModel = model;
 
         AddBox("Ground", "Default", {-40, -20, -100}, {40, GROUND, 3000});
         runner->Initialize();
@@ -88,6 +95,7 @@ struct RunnerYard {
     Ref<CapsuleController> controller;
     Ref<CapsuleCollider> trigger;
     Ref<Character> runner;
+    Ref<CharacterModel> model;
 };
 
 /// What the game needs before a run's statistics can count.
