@@ -21,6 +21,7 @@
 #include "meta/missions/MissionsManager.h"
 #include "powerups/hoverboard/Hoverboard.h"
 #include "presentation/character/CharacterModel.h"
+#include "presentation/character/CharacterPickupParticles.h"
 #include "presentation/character/CharacterRendering.h"
 #include "run/game/Game.h"
 #include "run/guard/FollowingGuard.h"
@@ -141,6 +142,7 @@ void Character::Initialize() {
         TakeCharacterModel(_rendering->characterModel);
     }
     _guard = FollowingGuard::Instance();
+    _pickupParticles = Scene::FindFirst<CharacterPickupParticles>();
     if (!CharacterTriggerNotifier) {
         for (Transform* child : Node().Children()) {
             if (auto notifier = child->Owner().Get<CollisionNotifier>()) {

@@ -31,6 +31,7 @@ class Collider;
 namespace zemlin {
 
 class CharacterModel;
+class CharacterPickupParticles;
 class CharacterRendering;
 class CollisionNotifier;
 class FollowingGuard;
@@ -355,6 +356,7 @@ private:
     Ref<engine::CapsuleCollider> _trigger;
     Ref<CharacterRendering> _rendering;
     Ref<CharacterModel> _characterModel;
+    Ref<CharacterPickupParticles> _pickupParticles;
     Ref<Transform> _characterRoot;
     VariableBool _squeezeCollider;
     bool _initialized = false;

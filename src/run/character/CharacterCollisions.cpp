@@ -8,7 +8,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/application/Layers.h"
+#include "powerups/coins/Coin.h"
 #include "powerups/hoverboard/Hoverboard.h"
+#include "powerups/pickups/PickupSpawnPoint.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"
 #include "run/guard/FollowingGuard.h"
@@ -153,9 +155,14 @@ void Character::OnCharacterTriggerEnter(Collider& collider) {
         return;
     }
     if (layer == layers.Pickup) {
-        // TODO(powerups): collect the pickup of a spawn point that can be collected now, with the pickup effects
+        if (const auto spawnPoint = collider.Owner().Get<PickupSpawnPoint>();
+            spawnPoint && spawnPoint->CanTriggerCollisionWithCharacter()) {
+            spawnPoint->TriggerCollisionWithCharacter(_pickupParticles);
+        }
     }
-    // TODO(powerups): pick up the coin on the collider, with the pickup effects
+    if (const auto coin = collider.Owner().Get<Coin>()) {
+        coin->Pickup(_pickupParticles);
+    }
     if (layer == layers.Hit) {
         if (const ObstacleType type = GetObstacleTypeFromTag(collider.Owner().Tag()); type != ObstacleType::None) {
             SetLastObstacleType(type);
