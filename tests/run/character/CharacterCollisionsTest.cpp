@@ -298,5 +298,25 @@ TEST(CharacterCollisions, ClassifiesWhereAlongAnObstacleTheRunnerIs) {
     }
 }
 
+TEST(CharacterCollisions, ClassifiesWhichSideOfAnObstacleAndWhichPartOfTheRunnerMeet) {
+    // The runner's trigger spans x -2 to 2 and y 2.8 to 11.8; a third of 17 at each side is a corner.
+    const struct {
+        Vec3 min, max;
+        Character::ImpactX x;
+        Character::ImpactY y;
+    } cases[] = {
+        {{-8.5f, GROUND, 100}, {8.5f, 30, 160}, Character::ImpactX::Middle, Character::ImpactY::Middle},
+        {{-17, GROUND, 100}, {0, 5, 160}, Character::ImpactX::Right, Character::ImpactY::Lower},
+        {{0, 10, 100}, {17, 40, 160}, Character::ImpactX::Left, Character::ImpactY::Upper},
+    };
+    RunnerYard yard;
+    for (const auto& [min, max, x, y] : cases) {
+        BoxCollider& box = RunnerYard::AddBox("Probe", "Unremovable", min, max);
+        EXPECT_EQ(yard.runner->GetObstacleImpactX(box), x) << min.x;
+        EXPECT_EQ(yard.runner->GetCharacterImpactY(box), y) << max.y;
+        box.Owner().SetActive(false);
+    }
+}
+
 }  // namespace
 }  // namespace zemlin
