@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/runtime/Event.h"
@@ -30,6 +32,12 @@ public:
     void PushPopup(std::string_view popupName);
     /// None for a screen or popup that was never loaded.
     Ref<SceneObject> GetScreenFromCache(std::string_view screenName) const;
+
+    /// The screen on top of the stack; "IngameUI" during a run, none while the stack is empty.
+    std::optional<std::string> GetTopScreenName() const {
+        // TODO(ui): the top of the screen stack
+        return std::nullopt;
+    }
 
     // TODO(ui): count the login for the missions
     /// For a login that the player started.

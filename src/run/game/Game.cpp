@@ -36,6 +36,10 @@ float Game::CurrentSpeedNormalized() const {
     return _currentSpeed / 110;
 }
 
+void Game::Die() {
+    // TODO(run): absorb the crash with a board, go back to the tutorial's checkpoint, or end the run
+}
+
 void Game::TriggerPause(bool pauseGame) {
     _isPaused = pauseGame;
     const Ref<TimeScaleManager> timeScale = TimeScaleManager::Instance();

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "foundation/UsingEngine.h"
 #include "foundation/values/Variable.h"
+#include "run/game/SpeedInfo.h"
 
 namespace engine {
 class CapsuleController;
@@ -41,6 +42,14 @@ public:
     /// The current speed over the configured minimum.
     float CurrentSpeedNormalized() const;
 
+    /// A crash: a board takes it, the tutorial goes back to its checkpoint, or the run ends.
+    void Die();
+
+    /// Lets the guard chase again, after an alternate route.
+    void EnableEnemy() {
+        // TODO(run): switch the guard back on and put it behind the runner
+    }
+
     bool IsPaused() const { return _isPaused; }
     /// Stops time, or gives it back its in-game scale.
     void TriggerPause(bool pauseGame);
@@ -57,12 +66,19 @@ public:
     /// A crash has ended the run; not on the tutorial track, nor when a hoverboard took the crash.
     bool isDead = false;
 
+    /// The tutorial has not been completed when this run started.
+    bool IsRunningOnTutorialTrack = false;
+    /// The speed at the last obstacle that the runner hit, for the crash's analytics.
+    float SpeedAtLastObstacleHit = 0;
+    /// The range that the level speed ramps across.
+    SpeedInfo currentSpeedInfo;
+
     Event<bool /*isPaused*/> OnPauseChange;
     /// The runner has a new model.
     Event<> OnCharacterModelRecreated;
 
 private:
-    float _currentSpeed = 110;
+    float _currentSpeed = 0;
     bool _isPaused = false;
     bool _isInStumbleDeathSequence = false;
 };

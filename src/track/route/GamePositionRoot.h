@@ -14,8 +14,16 @@ public:
 
     float CurrentGameOffsetZ() const { return static_cast<float>(_currentGameOffsetZ); }
 
+    Vec3 GetGamePosition(Vec3 worldPosition) const {
+        return {worldPosition.x, worldPosition.y, worldPosition.z + CurrentGameOffsetZ()};
+    }
     Vec3 GetWorldPosition(Vec3 gamePosition) const {
         return {gamePosition.x, gamePosition.y, gamePosition.z - CurrentGameOffsetZ()};
+    }
+
+    /// Moves it back with everything else when the origin shifts.
+    void AddOffsetTransform(Transform& /*transform*/) {
+        // TODO(track): keep the transform among those that the shift moves
     }
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Vectors.h"
 #include "engine/reflect/Enum.h"
 #include "engine/scene/Component.h"
 #include "foundation/UsingEngine.h"
@@ -13,6 +14,11 @@ ENGINE_ENUM(RouteType, None = 0, Default = 1);
 class Route : public Component {
 public:
     virtual RouteType Type() const = 0;
+
+    /// The lateral route coordinate of a lane: 0, 20 or 40 from the left.
+    static int GetTrackX(int laneIndex) { return laneIndex * 20; }
+    /// Where a lateral route coordinate stands at a z: lanes 0, 20 and 40 lie at x = -20, 0 and +20.
+    static Vec3 GetPosition(float x, float z) { return {x - 20, 0, z}; }
 };
 
 }  // namespace zemlin

@@ -25,6 +25,12 @@ public:
     /// For each environment segment that a chunk lays: its kind, where it starts as a whole game z, and the route.
     static inline Event<EnvironmentKind, int, Route&> OnEnvironmentSegmentSpawned;
 
+    /// The top of a chunk's ground collider.
+    static float GetBaseColliderOffsetY() {
+        // TODO(track): from the ground collider's centre and size
+        return 0.6000004f;
+    }
+
     int BlockCount() const { return _blockCount; }
     /// In units along z.
     int Length() const { return _blockCount * BlockLength; }

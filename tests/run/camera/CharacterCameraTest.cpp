@@ -35,6 +35,8 @@ public:
         CameraData running;
         running.SetCameraDataMode(CameraDataMode::CameraUpdateEnabled_UseMyCameraData);
         SetField(*camera, "_defaultCameraData", running);
+        // The runner only stands where the test puts it: its own movement stays off.
+        runner->SetEnabled(false);
         runner->IsGrounded.SetValue(true);
         scene.Step();
     }
@@ -96,6 +98,8 @@ TEST(CharacterCamera, FollowsOnlyTheShareOfAJumpThatItsPowerUpsAllow) {
             const auto change = [&](CharacterModifierCollectionChangeType type) {
                 Game::OnCharacterModifierCollectionChanged.Raise(*collection, {type, sneakers});
             };
+            // Leaving the ground ends a lip flight, so the flight begins after it.
+            rig.runner->IsGrounded.SetValue(false);
             rig.runner->SetIsInLipFlight(boost == Boost::LipFlight);
             if (boost == Boost::SuperSneakers || boost == Boost::SuperSneakersEnded) {
                 change(CharacterModifierCollectionChangeType::Added);
@@ -104,7 +108,6 @@ TEST(CharacterCamera, FollowsOnlyTheShareOfAJumpThatItsPowerUpsAllow) {
             if (boost == Boost::SuperSneakersEnded) {
                 change(CharacterModifierCollectionChangeType::Removed);
             }
-            rig.runner->IsGrounded.SetValue(false);
             rig.RunnerAt({0, 10, 0});
             rig.scene.Step();
             // The share moves toward its new value by twice the frame time, so it is still near zero.

@@ -44,6 +44,8 @@ public:
         SceneObject& ground = Scene::Create("Ground");
         ground.Node().SetPosition({0, -1, 1000});
         ground.Add<BoxCollider>()->SetSize({100, 2, 400});
+        // The runner only stands where the test puts it: its own movement stays off.
+        runner->SetEnabled(false);
         controller = runner->Owner().Add<CapsuleController>();
         runner->SetGamePosition({0, 1, 1000});
         controller->Move({0, -1, 0});
