@@ -34,6 +34,10 @@ public:
     int TrackIndexCurrent() const { return _trackIndex; }
     void SetTrackIndexCurrent(int trackIndex) { _trackIndex = trackIndex; }
 
+    /// Where the tutorial track brings the runner back to after a crash, as a game z.
+    float LastCheckpointGamePositionZ() const { return _lastCheckpointGamePositionZ; }
+    void SetLastCheckpointGamePositionZ(float z) { _lastCheckpointGamePositionZ = z; }  // TODO(run): kept for the tutorial
+
     Event<float /*jumpHeight*/, bool /*willPlaySound*/> OnJump;
     Event<> OnRoll;
     /// The grounded frame after a ground jump over a train.
@@ -47,6 +51,7 @@ public:
 private:
     int _trackIndex = InitialTrackIndex;
     Vec3 _gamePosition;
+    float _lastCheckpointGamePositionZ = 0;
 };
 
 }  // namespace zemlin

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "foundation/UsingEngine.h"
 #include "foundation/values/Variable.h"
+#include "run/game/SpeedInfo.h"
 
 namespace zemlin {
 
@@ -37,10 +38,19 @@ public:
     bool isDead = false;
 
     Event<bool /*isPaused*/> OnPauseChange;
+    /// While the menu state is entered, after the menu camera is set.
+    Event<> OnStageMenuSequence;
+
+    /// The forward speed that the runner moves at, in units a second.
+    float CurrentSpeed() const { return __currentSpeed; }  // TODO(run): the speed that the running state sets
+
+    /// The range that the level speed ramps across; only speed boards change it.
+    SpeedInfo currentSpeedInfo;
 
 private:
     bool _isPaused = false;
     bool _isInStumbleDeathSequence = false;
+    float __currentSpeed = 0;
 };
 
 }  // namespace zemlin

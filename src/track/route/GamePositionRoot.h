@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Vectors.h"
+#include "engine/scene/Transform.h"
 #include "foundation/singletons/SingletonComponent.h"
 
 namespace zemlin {
@@ -16,6 +17,12 @@ public:
 
     Vec3 GetWorldPosition(Vec3 gamePosition) const {
         return {gamePosition.x, gamePosition.y, gamePosition.z - CurrentGameOffsetZ()};
+    }
+
+    /// Its world position with the offset added to z.
+    Vec3 GetGamePosition(const Transform& node) const { return GetGamePosition(node.Position()); }
+    Vec3 GetGamePosition(Vec3 worldPosition) const {
+        return {worldPosition.x, worldPosition.y, worldPosition.z + CurrentGameOffsetZ()};
     }
 
 private:
