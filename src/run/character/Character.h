@@ -36,7 +36,7 @@ public:
 
     /// Where the tutorial track brings the runner back to after a crash, as a game z.
     float LastCheckpointGamePositionZ() const { return _lastCheckpointGamePositionZ; }
-    void SetLastCheckpointGamePositionZ(float z) { _lastCheckpointGamePositionZ = z; }  // TODO(run): kept for the tutorial
+    void SetLastCheckpointGamePositionZ(float z) { _lastCheckpointGamePositionZ = z; }
 
     Event<float /*jumpHeight*/, bool /*willPlaySound*/> OnJump;
     Event<> OnRoll;

@@ -62,11 +62,11 @@ void LerpedTurn::StartTurning(engine::Collider& trigger) {
     _dirToTarget = Normalized(_vectStartToTarget);
     _turnHalfWayDirectionUp = Normalized(_transform->Up() + _turnTarget->Up());
 
-    const float angle = AreAlike(_turnStartRotation, _turnTargetRotation)
-                            ? 0.0f
-                            : 2.0f * std::acos(std::min(std::abs(glm::dot(_turnStartRotation, _turnTargetRotation)),
-                                                        1.0f)) *
-                                  DEGREES_PER_RADIAN;
+    const float angle =
+        AreAlike(_turnStartRotation, _turnTargetRotation)
+            ? 0.0f
+            : 2.0f * std::acos(std::min(std::abs(glm::dot(_turnStartRotation, _turnTargetRotation)), 1.0f)) *
+                  DEGREES_PER_RADIAN;
     // A turn of more than a right angle, starting away from the target, heads straight at it first.
     if (angle > 90 && glm::dot(_transform->Forward(), _dirToTarget) < 0) {
         _turnHalfWayDirectionForward = _dirToTarget;

@@ -103,8 +103,8 @@ void MovingTrain::UpdateTrainCollider() {
         return;
     }
     const float shrink = speed + 1;
-    _trainCollider->SetSize({_trainColliderInitialSize.x, _trainColliderInitialSize.y,
-                             _trainColliderInitialSize.z / shrink});
+    _trainCollider->SetSize(
+        {_trainColliderInitialSize.x, _trainColliderInitialSize.y, _trainColliderInitialSize.z / shrink});
     _trainCollider->SetCentre({0, COLLIDER_CENTRE_Y, (trainCount * HALF_CAR_LENGTH + 1) / shrink});
 }
 

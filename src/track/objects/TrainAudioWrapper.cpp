@@ -1,10 +1,10 @@
 #include "track/objects/TrainAudioWrapper.h"
 
+#include "data/options/Settings.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/runtime/Random.h"
 #include "engine/scene/SceneObject.h"
-#include "data/options/Settings.h"
 #include "track/objects/MovingTrain.h"
 
 namespace zemlin {

@@ -27,7 +27,8 @@ public:
     GroundAssetGroup GroundAssets() const { return _groundAssets; }
 
     /// Gives the city's own version of a generic template, when it has one.
-    bool TryGetThemePrefabFromGeneric(const Ref<SceneObject>& /*genericPrefab*/, Ref<SceneObject>& /*themePrefab*/) const {
+    bool TryGetThemePrefabFromGeneric(const Ref<SceneObject>& /*genericPrefab*/,
+                                      Ref<SceneObject>& /*themePrefab*/) const {
         return false;  // TODO(track): look the template up in the theme's mapping
     }
 
