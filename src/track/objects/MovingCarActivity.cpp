@@ -83,7 +83,7 @@ void MovingCarActivity::Execute() {
 }
 
 void MovingCarActivity::WhenTriggerEntered(Collider& other) {
-    if (Running() && other.HasTag("TrackEventTrigger")) {
+    if (other.HasTag("TrackEventTrigger")) {
         TurnableBehaviour()->StartTurning(other);
     }
 }
