@@ -3,21 +3,31 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/Display.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Random.h"
+#include "foundation/frames/WorkLoadQueue.h"
 #include "foundation/pools/PoolManager.h"
 #include "net/device/DeviceInfo.h"
+#include "presentation/rendering/CombineableMesh.h"
+#include "presentation/rendering/CombineableMeshGroup.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/CapturedConsole.h"
 #include "support/FreshProcess.h"
 #include "support/TestScene.h"
 #include "track/Authoring.h"
+#include "track/objects/ModelSelectionPlaceholderLifecycle.h"
+#include "track/objects/MovingObjectTrackEvent.h"
 #include "track/objects/MovingTrainPlaceholder.h"
 #include "track/objects/MultiplePlaceholderPrefabProvider.h"
 #include "track/objects/Placeholder.h"
 #include "track/objects/PlaceholderLifecycle.h"
 #include "track/objects/PlaceholderPrefabProvider.h"
 #include "track/objects/SelectionPlaceholderLifecycle.h"
+#include "track/objects/SpawnOnceOnStartPlaceholderLifecycle.h"
 #include "track/objects/SpawnSettings.h"
+#include "track/objects/TrackEventPlaceholderLifecycle.h"
 #include "track/objects/TrackObject.h"
 #include "track/selectors/Selector.h"
 
@@ -265,6 +275,109 @@ TEST(MultiplePlaceholderPrefabProvider, PicksByWeight) {
     EXPECT_NEAR(counts["Heavy"], 3000, 150);
     EXPECT_NEAR(counts["Light"], 1000, 150);
     EXPECT_EQ(counts["Never"], 0);
+}
+
+TEST(SpawnOnceOnStartPlaceholderLifecycle, FillsItselfAndThePlaceholdersInsideOnce) {
+    TestScene scene;
+    DeviceStandIn::Install();
+    SceneObject& house = Scene::CreateTemplate("House");
+    SceneObject& porch = house.AddChild("Porch");
+    porch.Add<Placeholder>();
+    porch.Add<PlaceholderPrefabProvider>()->SetPrefab(MakeCrate());
+    porch.Add<SpawnOnceOnStartPlaceholderLifecycle>();
+
+    Marker<SpawnOnceOnStartPlaceholderLifecycle> marker(house.Node());
+    marker.object.SetActive(true);
+    scene.Step(3);
+    ASSERT_THAT(marker.Children(), ElementsAre("House"));
+    EXPECT_EQ(marker.object.Node().Find("House/Porch")->ChildCount(), 1);
+    marker.lifecycle->Spawn();
+    EXPECT_THAT(marker.Children(), ElementsAre("House"));
+}
+
+TEST(TrackEventPlaceholderLifecycle, HoldsItsContentWhileTheEventRuns) {
+    TestScene scene;
+    DeviceStandIn::Install();
+    SceneObject& event = Scene::Create("Event");
+    event.SetActive(false);
+    const auto trackObject = event.Add<TrackObject>();
+    const auto trackEvent = event.Add<MovingObjectTrackEvent>();
+    Marker<TrackEventPlaceholderLifecycle> marker(MakeCrate());
+    SetField(*marker.lifecycle, "_trackEvent", Ref<TrackEvent>(trackEvent));
+    event.SetActive(true);
+    marker.object.SetActive(true);
+    scene.Step();
+
+    trackObject->Activate();
+    EXPECT_THAT(marker.Children(), ElementsAre("Crate"));
+    trackObject->Deactivate();
+    EXPECT_THAT(marker.Children(), IsEmpty());
+}
+
+/// A scenery model whose two pieces may be merged into one mesh.
+Ref<Transform> MakeBench() {
+    SceneObject& bench = Scene::CreateTemplate("Bench");
+    bench.Add<CombineableMeshGroup>();
+    bench.Add<TrackObject>();
+    const Ref<Material> paint = Asset::Create<Material>();
+    for (const float x : {0.0f, 5.0f}) {
+        SceneObject& piece = bench.AddChild("Piece");
+        piece.Node().SetLocalPosition({x, 0, 0});
+        const Ref<Mesh> mesh = Mesh::Create();
+        mesh->SetPositions(std::vector<Vec3>{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+        mesh->SetTriangles(std::vector<VertexIndex>{0, 1, 2});
+        const auto renderer = piece.Add<MeshRenderer>();
+        renderer->SetSharedMesh(mesh);
+        renderer->SetSharedMaterials({paint});
+        piece.Add<CombineableMesh>();
+    }
+    return bench.Node();
+}
+
+TEST(ModelSelectionPlaceholderLifecycle, ShowsOneMergedMeshPerModelGroup) {
+    for (const bool instantly : {true, false}) {
+        TestScene scene;
+        DeviceStandIn::Install();
+        const Ref<Transform> bench = MakeBench();
+        const auto place = [&] {
+            auto marker = std::make_unique<Marker<ModelSelectionPlaceholderLifecycle>>(bench, true);
+            Author(*marker->lifecycle, {{"_combineModelsInstantly", instantly}});
+            marker->object.SetActive(true);
+            return marker;
+        };
+        const auto select = [](Marker<ModelSelectionPlaceholderLifecycle>& marker) {
+            std::vector<Ref<SceneObject>> chosen;
+            std::vector<Ref<Selector>> subSelectors;
+            marker.object.Get<Selector>()->PerformSelection(chosen, subSelectors);
+            EXPECT_THAT(subSelectors, IsEmpty());
+        };
+
+        const auto first = place();
+        const auto second = place();
+        select(*first);
+        select(*second);
+        if (!instantly) {
+            // The copy stays until the queue has merged its meshes.
+            EXPECT_EQ(first->Children().size(), 1u);
+            WorkLoadQueue::Instance()->Work();
+            EXPECT_TRUE(first->lifecycle->IsCombiningMeshes());
+            WorkLoadQueue::Instance()->WorkUntilDone();
+            EXPECT_FALSE(first->lifecycle->IsCombiningMeshes());
+        }
+        const auto shown = first->object.Get<MeshRenderer>();
+        ASSERT_TRUE(first->lifecycle->UsingCombinedMesh()) << instantly;
+        EXPECT_THAT(first->Children(), IsEmpty());
+        EXPECT_EQ(shown->SharedMesh()->VertexCount(), 6);
+        EXPECT_EQ(shown->SharedMesh()->Name(), "Marker_combined");
+        // The second one waited, or found the result, and spawned nothing.
+        EXPECT_THAT(second->Children(), IsEmpty());
+        EXPECT_TRUE(second->lifecycle->UsingCombinedMesh());
+        EXPECT_EQ(second->object.Get<MeshRenderer>()->SharedMesh(), shown->SharedMesh());
+
+        first->lifecycle->Despawn();
+        EXPECT_FALSE(first->lifecycle->UsingCombinedMesh());
+        EXPECT_FALSE(shown->Enabled());
+    }
 }
 
 TEST(MultiplePlaceholderPrefabProvider, DropsWhatTheDeviceIsTooSlowFor) {

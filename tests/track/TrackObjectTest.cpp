@@ -11,7 +11,9 @@
 #include "track/objects/BlockerFixer.h"
 #include "track/objects/Mirror.h"
 #include "track/objects/PickupDefault.h"
+#include "track/objects/RendererActivator.h"
 #include "track/objects/TrackObject.h"
+#include "track/objects/TrainRendererActivator.h"
 
 namespace zemlin {
 namespace {
@@ -167,6 +169,26 @@ TEST(PickupDefault, ShowsItselfOnActivationWithOrWithoutAParentCollider) {
         model.Get<TrackObject>()->Deactivate();
         EXPECT_FALSE(pickup->IsVisible());
     }
+}
+
+TEST(RendererActivator, ShowsRenderersOnlyWhileTheTrackObjectIsActive) {
+    TestScene scene;
+    ReadyTheDevice();
+    SceneObject& sign = Scene::Create("Sign");
+    const auto signRenderer = sign.Add<MeshRenderer>();
+    sign.Add<RendererActivator>();
+    SceneObject& train = Scene::Create("Train");
+    const auto body = train.Add<MeshRenderer>();
+    const auto bogie = train.AddChild("Bogie").Add<MeshRenderer>();
+    train.Add<TrainRendererActivator>();
+    const auto shown = [&] { return std::vector<bool>{signRenderer->Enabled(), body->Enabled(), bogie->Enabled()}; };
+    EXPECT_THAT(shown(), ElementsAre(false, false, false));
+    sign.Get<TrackObject>()->Activate();
+    train.Get<TrackObject>()->Activate();
+    EXPECT_THAT(shown(), ElementsAre(true, true, true));
+    sign.Get<TrackObject>()->Deactivate();
+    train.Get<TrackObject>()->Deactivate();
+    EXPECT_THAT(shown(), ElementsAre(false, false, false));
 }
 
 TEST(BlockerFixer, StraightensTheNearestRotatedAncestorOneAStep) {
