@@ -81,14 +81,10 @@ void MovingTrainUpdater::EachFrame() {
     const float characterZ = character ? character->Position().z : 0;
     const float cameraZ = camera->Position().z;
 
-    // A step may take a train off the list; go by a copy.
-    const std::vector<Ref<MovingTrain>> stepping = _trains;
-    for (auto train = stepping.rbegin(); train != stepping.rend(); ++train) {
-        if (*train) {
-            (*train)->UpdateMovingTrain(gameSpeed, characterZ, cameraZ);
-        }
-    }
     std::erase_if(_trains, [](const Ref<MovingTrain>& train) { return !train; });
+    for (auto train = _trains.rbegin(); train != _trains.rend(); ++train) {
+        (*train)->UpdateMovingTrain(gameSpeed, characterZ, cameraZ);
+    }
     std::stable_sort(_trains.begin(), _trains.end(), [](const Ref<MovingTrain>& a, const Ref<MovingTrain>& b) {
         return a->DistanceToCameraZ() < b->DistanceToCameraZ();
     });
