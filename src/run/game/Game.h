@@ -76,6 +76,8 @@ public:
     Event<bool /*isPaused*/> OnPauseChange;
     /// The runner has a new model.
     Event<> OnCharacterModelRecreated;
+    /// While the menu state is entered, after the menu camera is set.
+    Event<> OnStageMenuSequence;
 
 private:
     float _currentSpeed = 0;

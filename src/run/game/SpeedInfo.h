@@ -1,13 +1,16 @@
 #pragma once
 
+#include "engine/reflect/Described.h"
+#include "foundation/UsingEngine.h"
+
 namespace zemlin {
 
-/// A range of forward speeds, in units per second, and the seconds that the ramp takes to climb it.
-// TODO(run): its description, for the scene's settings
+/// A range of forward speeds and how long the run takes to climb it.
+// TODO(run): describe it for the run controller's settings
 struct SpeedInfo {
-    float min = 110;
-    float max = 220;
-    float rampUpDuration = 200;
+    float min = 110;             ///< Units a second.
+    float max = 220;             ///< Units a second.
+    float rampUpDuration = 200;  ///< Seconds.
 };
 
 }  // namespace zemlin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Vectors.h"
+#include "engine/scene/Transform.h"
 #include "foundation/singletons/SingletonComponent.h"
 
 namespace zemlin {
@@ -20,6 +21,9 @@ public:
     Vec3 GetWorldPosition(Vec3 gamePosition) const {
         return {gamePosition.x, gamePosition.y, gamePosition.z - CurrentGameOffsetZ()};
     }
+
+    /// Its world position with the offset added to z.
+    Vec3 GetGamePosition(const Transform& node) const { return GetGamePosition(node.Position()); }
 
     /// Moves it back with everything else when the origin shifts.
     void AddOffsetTransform(Transform& /*transform*/) {

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "foundation/UsingEngine.h"
 #include "track/environment/EnvironmentKind.h"
+#include "track/route/GamePositionRoot.h"
 
 namespace zemlin {
 
@@ -35,8 +36,24 @@ public:
     /// In units along z.
     int Length() const { return _blockCount * BlockLength; }
 
+    // TODO(track): linked, built, laid out and cleared by the route builder
+    Ref<RouteChunk> Previous() const { return _previous; }
+    Ref<RouteChunk> Next() const { return _next; }
+    bool IsBuilt() const { return _built; }
+    /// Where the chunk begins and ends along the whole track.
+    float GamePositionStartZ() const { return GamePositionRoot::Instance()->GetGamePosition(Node()).z; }
+    Vec3 GamePositionEnd() const {
+        return GamePositionRoot::Instance()->GetGamePosition(Node()) + axis::FORWARD * static_cast<float>(Length());
+    }
+
+    /// When the chunk's track objects begin to be deactivated.
+    Event<> OnDeactivate;
+
 private:
     int _blockCount = BlockCountMin;
+    Ref<RouteChunk> _previous;
+    Ref<RouteChunk> _next;
+    bool _built = false;
 };
 
 }  // namespace zemlin
