@@ -107,4 +107,10 @@ moves.RUNNER_CLIPS = {
   "hold_magnet", "caughtLeft", "caughtRight",
 }
 
+-- The guard's, on the same rig; Enemies/Guard plays them all.
+moves.GUARD_CLIPS = {
+  "Guard_Intro", "Guard_Run", "Guard_Jump", "Guard_Hangtime", "Guard_Landing", "Guard_DodgeLeft", "Guard_DodgeRight",
+  "Guard_Roll", "Guard_CatchUp", "Guard_DeathByTrain", "Guard_CatchLeft", "Guard_CatchRight",
+}
+
 return moves
