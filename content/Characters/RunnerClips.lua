@@ -115,7 +115,7 @@ local dodgeLeft = {
   {
     8,
     {
-      Body = { 0, 0, 8, move = { 0, -0.6, 0 }, scale = { 1.08, 0.9, 1.08 } }, Spine = { 10, 6 }, Head = { -14, 4, -6 },
+      Body = { 0, 0, 8, move = { 0, -0.15, 0 }, scale = { 1.08, 0.9, 1.08 } }, Spine = { 10, 6 }, Head = { -14, 4, -6 },
       LeftThigh = { -30 }, LeftKnee = { 45 }, RightThigh = { 10, 0, 15 }, RightKnee = { 50 },
       RightShoulder = { -35, 0, 30 }, RightElbow = { -70 }, LeftShoulder = { 30, 0, -20 }, LeftElbow = { -70 },
     },
@@ -186,7 +186,7 @@ add(rig:clip("stumbleFall", { frames = 24, wrap = "Clamp", lag = { Head = 2 } },
 
 -- Crashes. Each thud falls on the frame that its sound is tied to: bounce 11, upper 2, lower 8.
 local ON_BACK = symmetric {
-  Body = { -90, move = { 0, 1.4, -6 } }, Head = { 15 }, RightShoulder = { -170, 0, 40 }, RightElbow = { -30 },
+  Body = { -90, move = { 0, 2.1, -6 } }, Head = { 15 }, RightShoulder = { -170, 0, 40 }, RightElbow = { -30 },
   RightThigh = { -20, 0, 10 }, RightKnee = { 30 },
 }
 local ON_FRONT = symmetric {
@@ -218,18 +218,18 @@ add(rig:clip("death_lower", { frames = 30, wrap = "Clamp", lag = { Head = 1 } },
   { 16, ON_FRONT }, { 30, combine(ON_FRONT, { Head = { -30, 20 } }) },
 }))
 
--- Hit by an oncoming train: flung back at the camera and flattened against it at frame 13.
+-- Hit by an oncoming train: flung back at the camera, spinning round, and flattened face first against it at frame 13.
 local SPLAT = symmetric {
-  Body = { -15, move = { 0, 2, 0 }, scale = { 1.12, 1.05, 0.6 } }, Head = { -20 },
+  Body = { 15, 180, 0, move = { 0, 2, 0 }, scale = { 1.12, 1.05, 0.6 } }, Head = { -20 },
   RightShoulder = { -10, 0, 110 }, RightElbow = { -10 }, RightThigh = { -10, 0, 30 }, RightKnee = { 10 },
 }
 add(rig:clip("death_movingTrain", { frames = 30, wrap = "Clamp", lag = { Head = 1 } }, {
   { 0, SMACK },
-  { 6, combine(SPLAT, { Body = { -60, move = { 0, 5, 0 }, scale = { 1, 1, 1 } } }) },
-  { 12, combine(SPLAT, { Body = { -25, move = { 0, 3, 0 }, scale = { 1, 1, 1 } } }) },
+  { 6, combine(SPLAT, { Body = { -60, 90, 0, move = { 0, 5, 0 }, scale = { 1, 1, 1 } } }) },
+  { 12, combine(SPLAT, { Body = { 5, 170, 0, move = { 0, 3, 0 }, scale = { 1, 1, 1 } } }) },
   { 13, SPLAT },
-  { 22, combine(SPLAT, { Body = { -15, move = { 0, 0.5, 0 } } }) },
-  { 30, combine(SPLAT, { Body = { -12, move = { 0, -1.5, 0 } } }) },
+  { 22, combine(SPLAT, { Body = { 15, 180, 0, move = { 0, 0.5, 0 } } }) },
+  { 30, combine(SPLAT, { Body = { 12, 180, 0, move = { 0, -1.5, 0 } } }) },
 }))
 
 -- Held out in front while the magnet pulls coins in; it lies over whatever runs beneath.

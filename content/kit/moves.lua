@@ -13,7 +13,7 @@ moves.RUN = {
   {
     0,
     {
-      Body = { move = { 0, -0.35, 0 } }, Hip = { 6, -6 }, Spine = { 6, 8 }, Chest = { 6, 6 }, Head = { -14, -4 },
+      Body = { move = { 0, 0.15, 0 } }, Hip = { 6, -6 }, Spine = { 6, 8 }, Chest = { 6, 6 }, Head = { -14, -4 },
       LeftThigh = { -38 }, LeftKnee = { 22 }, LeftFoot = { -12 }, RightThigh = { 30 }, RightKnee = { 75 }, RightFoot = { 20 },
       RightShoulder = { -50, 0, 8 }, RightElbow = { -95 }, LeftShoulder = { 45, 0, -10 }, LeftElbow = { -60 },
     },
@@ -21,7 +21,7 @@ moves.RUN = {
   {
     2,
     {
-      Body = { move = { 0, -0.55, 0 } }, Hip = { 8 }, Spine = { 8 }, Chest = { 6 }, Head = { -16 },
+      Body = { move = { 0, -0.1, 0 } }, Hip = { 8 }, Spine = { 8 }, Chest = { 6 }, Head = { -16 },
       LeftThigh = { 0 }, LeftKnee = { 34 }, LeftFoot = { -22 }, RightThigh = { -48 }, RightKnee = { 115 }, RightFoot = { 15 },
       RightShoulder = { -5, 0, 10 }, RightElbow = { -85 }, LeftShoulder = { 5, 0, -10 }, LeftElbow = { -80 },
     },
@@ -29,7 +29,7 @@ moves.RUN = {
   {
     4,
     {
-      Body = { move = { 0, 0.45, 0 } }, Hip = { 7, 6 }, Spine = { 7, -8 }, Chest = { 6, -6 }, Head = { -13, 4 },
+      Body = { move = { 0, 0.7, 0 } }, Hip = { 7, 6 }, Spine = { 7, -8 }, Chest = { 6, -6 }, Head = { -13, 4 },
       LeftThigh = { 38 }, LeftKnee = { 45 }, LeftFoot = { 30 }, RightThigh = { -62 }, RightKnee = { 70 }, RightFoot = { -5 },
       RightShoulder = { 45, 0, 10 }, RightElbow = { -60 }, LeftShoulder = { -50, 0, -8 }, LeftElbow = { -100 },
     },
