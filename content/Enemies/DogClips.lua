@@ -76,9 +76,9 @@ add("Dog_DeathByTrain", { frames = 36, wrap = "Clamp" }, {
 local function catch(name, turn)
   local up = combine(GATHER, { Body = { -40, turn, 0, move = { 0, 1, 0 } }, Neck = { -20 }, LeftFrontKnee = { 90 }, RightFrontKnee = { 90 } })
   local sit = {
-    Body = { 0, turn, 0 }, Hips = { 35, 0, 0, move = { 0, -1.3, 0.5 } }, Chest = { -35 }, Neck = { 10 }, Head = { -10 },
-    LeftBackLeg = { -80 }, RightBackLeg = { -80 }, LeftBackKnee = { -70 }, RightBackKnee = { -70 },
-    LeftFrontLeg = { -35 }, RightFrontLeg = { -35 },
+    Body = { 0, turn, 0 }, Hips = { -35, 0, 0, move = { 0, -2.0, 0.6 } }, Neck = { -5 }, Head = { 20 },
+    LeftFrontLeg = { 35 }, RightFrontLeg = { 35 }, LeftBackLeg = { -30 }, RightBackLeg = { -30 },
+    LeftBackKnee = { 70 }, RightBackKnee = { 70 },
   }
   add(name, { frames = 40, wrap = "Clamp" }, {
     { 0, STRETCH }, { 6, up }, { 12, combine(up, { Head = { -25 } }) }, { 20, sit },
