@@ -49,8 +49,15 @@ for _, name in ipairs(moves.RUNNER_CLIPS) do
   table.insert(clips, "Characters/Runner/" .. name)
 end
 
+-- The face, which carries the blink, is drawn apart from the body, so that the head can be swapped or animated alone.
+local body, head = {}, {}
+for _, part in ipairs(parts) do
+  table.insert(#part == 2 and part[2] == "Head" and head or body, part)
+end
+
 return object "Slick" {
   ClipPlayer { defaultClip = "Characters/Runner/run", clips = clips },
   rig:objects(),
-  rig:renderer { mesh = rig:skin(parts, people.SHAPES), materials = { material.lit() } },
+  object "Model" { rig:renderer { mesh = rig:skin(body), materials = { material.lit() } } },
+  object "HeadModel" { rig:renderer { mesh = rig:skin(head, people.SHAPES), materials = { material.lit() } } },
 }

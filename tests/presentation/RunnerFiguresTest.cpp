@@ -100,7 +100,9 @@ TEST(RunnerFigures, CarryTheNodesThatTheirRenderingLooksFor) {
           "EyeSwitch", "EyeFocusOrigin", "EyeFocusTarget", "BlendShapeController"}) {
         EXPECT_TRUE(Node(*runner, node)) << node;
     }
-    EXPECT_TRUE(runner->Owner().GetInChildren<SkinRenderer>());
+    for (const char* renderer : {"Model", "HeadModel"}) {
+        EXPECT_TRUE(Node(*runner, renderer) && Node(*runner, renderer)->Owner().Get<SkinRenderer>()) << renderer;
+    }
     EXPECT_EQ(runner->DefaultClip()->Name(), "run");
 
     const auto guard = scene.Spawn<Transform>("Enemies/EnemiesRig");
