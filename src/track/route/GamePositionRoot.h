@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/math/Vectors.h"
+#include "engine/scene/Transform.h"
 #include "foundation/singletons/SingletonComponent.h"
 
 namespace zemlin {
@@ -17,9 +20,18 @@ public:
     Vec3 GetWorldPosition(Vec3 gamePosition) const {
         return {gamePosition.x, gamePosition.y, gamePosition.z - CurrentGameOffsetZ()};
     }
+    float GetWorldPositionZ(float gamePositionZ) const { return gamePositionZ - CurrentGameOffsetZ(); }
+    Vec3 GetGamePosition(Vec3 worldPosition) const {
+        return {worldPosition.x, worldPosition.y, worldPosition.z + CurrentGameOffsetZ()};
+    }
+    Vec3 GetGamePosition(const Transform& transform) const;
+
+    void AddOffsetTransform(const Ref<Transform>& transform);
+    void RemoveOffsetTransform(const Ref<Transform>& transform);
 
 private:
     int _currentGameOffsetZ = 0;
+    std::vector<Ref<Transform>> _offsetTransforms;
 };
 
 }  // namespace zemlin

@@ -1,18 +1,29 @@
 #pragma once
 
+#include "engine/math/Vectors.h"
 #include "engine/reflect/Enum.h"
 #include "engine/scene/Component.h"
 #include "foundation/UsingEngine.h"
 
 namespace zemlin {
 
+class RouteBuilder;
+
 ENGINE_ENUM(RouteType, None = 0, Default = 1);
 
 /// A track that the runner can be on, laid ahead of it by the route's builder.
-// TODO(track): the builder, the runner's entry and exit, and their events
+// TODO(track): the runner's entry and exit, and their events
 class Route : public Component {
 public:
+    virtual RouteBuilder& Builder() = 0;
     virtual RouteType Type() const = 0;
+
+    /// Where the route starts, in game positions.
+    Vec3 OriginGamePosition() const { return _originGamePosition; }
+    void SetOriginGamePosition(Vec3 position) { _originGamePosition = position; }
+
+private:
+    Vec3 _originGamePosition{};
 };
 
 }  // namespace zemlin
