@@ -98,8 +98,8 @@ EnvironmentKind DefaultRouteBuilder::EvalNextChunkDesiredEnvironment(RouteChunk&
     }
 
     const bool hasConfigs = !configs.IsEmpty();
-    const bool anySupported = std::ranges::any_of(
-        configs.AllEntries(), [&chunk](Config c) { return chunk.SupportsEnvironment(c->Kind); });
+    const bool anySupported =
+        std::ranges::any_of(configs.AllEntries(), [&chunk](Config c) { return chunk.SupportsEnvironment(c->Kind); });
     const bool active = _currentEnvironmentRepeatConfig && current != EnvironmentKind::None();
     const bool fits = current != EnvironmentKind::None() && chunk.SupportsEnvironment(current);
     const bool due = DistanceBuilt() >= _desiredEnvironmentChangeDistance;
@@ -151,7 +151,8 @@ bool DefaultRouteBuilder::CanSpawnSection(const Ref<RouteSection>& section) {
     const std::vector<EnvironmentKind> allowed =
         constraining->GetConstraint(GetRoute()->Type()).AllowedEnvironmentKinds;
     return constraining->ConstraintEndZ() - start >= section->LengthMin() &&
-           std::ranges::any_of(allowed, [&](const EnvironmentKind& kind) { return section->SupportsEnvironment(kind); }) &&
+           std::ranges::any_of(allowed,
+                               [&](const EnvironmentKind& kind) { return section->SupportsEnvironment(kind); }) &&
            std::ranges::all_of(section->ForcedEnvironmentKinds(),
                                [&](const EnvironmentKind& kind) { return AnyOf(allowed, kind); });
 }

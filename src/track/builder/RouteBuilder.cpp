@@ -105,9 +105,8 @@ void RouteBuilder::Initialize(Ref<RouteManager> routeManager, Ref<Route> route, 
         _bounds.Include(chunk->TrackBounds());
     }
 
-    _midSectionPrefabs.SetPickEvaluator({this, [this](const Ref<RouteSection>& section) {
-                                             return CanSpawnSection(section);
-                                         }});
+    _midSectionPrefabs.SetPickEvaluator(
+        {this, [this](const Ref<RouteSection>& section) { return CanSpawnSection(section); }});
     for (const Shared<WeightedRouteSection>& entry : _midSectionPrefabs.Entries()) {
         entry->Prefab->GetRepeatConfiguration().Reset();
     }
@@ -231,7 +230,8 @@ void RouteBuilder::EnqueueBuildDirective(int gamePositionZ, SectionSpawnMode sec
     }
     if (strict && gamePositionZ % RouteChunk::MinChunkLength != 0) {
         QuexDebug::LogErrorFormat(
-            _route.Get(), "{0} enqueuing a build directive with position not multiple of MIN_CHUNK_LENGTH ({1}) - [{2}] ",
+            _route.Get(),
+            "{0} enqueuing a build directive with position not multiple of MIN_CHUNK_LENGTH ({1}) - [{2}] ",
             RouteName(), RouteChunk::MinChunkLength, directive.ToString());
     }
     const Ref<RouteSection> last = LastSection();
@@ -241,14 +241,15 @@ void RouteBuilder::EnqueueBuildDirective(int gamePositionZ, SectionSpawnMode sec
             const Ref<RouteSection> remaining = LastSection();
             if (remaining && static_cast<float>(gamePositionZ) < GetSectionMinEndGamePosition(*remaining)) {
                 QuexDebug::LogErrorFormat(
-                    _route.Get(), "[{0}] Cancel enqueuing a strict build directive before end ({1}) of section {2} - [{3}] ",
+                    _route.Get(),
+                    "[{0}] Cancel enqueuing a strict build directive before end ({1}) of section {2} - [{3}] ",
                     RouteName(), GetSectionMinEndGamePosition(*remaining), remaining->Name(), directive.ToString());
                 return;
             }
         } else if (gamePositionZ < SpawnedLeadingEdgeGamePositionZ()) {
-            QuexDebug::LogErrorFormat(_route.Get(), "[{0}] enqueuing a build directive before end ({1}) of section {2} - [{3}]",
-                                      RouteName(), GetSectionMinEndGamePosition(*last), last->Name(),
-                                      directive.ToString());
+            QuexDebug::LogErrorFormat(
+                _route.Get(), "[{0}] enqueuing a build directive before end ({1}) of section {2} - [{3}]", RouteName(),
+                GetSectionMinEndGamePosition(*last), last->Name(), directive.ToString());
         }
     }
     _buildDirectives.push_back(directive);
@@ -300,19 +301,27 @@ void RouteBuilder::ProcessBuildDirectives(int leadingEdgeZ) {
 
 int RouteBuilder::GetProgressStateSectionCount(RouteBuildProgress state) const {
     switch (state) {
-        case RouteBuildProgress::Start: return static_cast<int>(_startSectionPrefabs.size());
-        case RouteBuildProgress::Mid: return _midSectionPrefabs.Count();
-        case RouteBuildProgress::End: return static_cast<int>(_endSectionPrefabs.size());
-        default: SwitchDefaultException::Throw(EnumName(state));
+        case RouteBuildProgress::Start:
+            return static_cast<int>(_startSectionPrefabs.size());
+        case RouteBuildProgress::Mid:
+            return _midSectionPrefabs.Count();
+        case RouteBuildProgress::End:
+            return static_cast<int>(_endSectionPrefabs.size());
+        default:
+            SwitchDefaultException::Throw(EnumName(state));
     }
 }
 
 Ref<RouteSection> RouteBuilder::GetSectionPrefab(RouteBuildProgress state, RouteType routeType) {
     switch (state) {
-        case RouteBuildProgress::Start: return GetTransitionSectionPrefab(_startSectionPrefabs, routeType);
-        case RouteBuildProgress::Mid: return GetMidSectionPrefab();
-        case RouteBuildProgress::End: return GetTransitionSectionPrefab(_endSectionPrefabs, routeType);
-        default: SwitchDefaultException::Throw(EnumName(state));
+        case RouteBuildProgress::Start:
+            return GetTransitionSectionPrefab(_startSectionPrefabs, routeType);
+        case RouteBuildProgress::Mid:
+            return GetMidSectionPrefab();
+        case RouteBuildProgress::End:
+            return GetTransitionSectionPrefab(_endSectionPrefabs, routeType);
+        default:
+            SwitchDefaultException::Throw(EnumName(state));
     }
 }
 
@@ -453,11 +462,12 @@ void RouteBuilder::SpawnNextChunk(RouteSection& section) {
     if (chunkPrefab) {
         SpawnRouteChunk(chunkPrefab);
     } else if (const auto* self = dynamic_cast<const ConstrainingRouteBuilder*>(this)) {
-        const bool crossConstrained = std::ranges::any_of(self->ConstrainedBuilders(), [this](const Ref<RouteBuilder>& b) {
-            return std::ranges::any_of(_constrainingBuilders, [&](const Ref<IConstrainingRouteBuilder>& c) {
-                return c.Handle() == b.Handle();
+        const bool crossConstrained =
+            std::ranges::any_of(self->ConstrainedBuilders(), [this](const Ref<RouteBuilder>& b) {
+                return std::ranges::any_of(_constrainingBuilders, [&](const Ref<IConstrainingRouteBuilder>& c) {
+                    return c.Handle() == b.Handle();
+                });
             });
-        });
         if (crossConstrained) {
             QuexDebug::LogError("MaybeSpawnNextRouteChunk(): " + EnumName(_route->Type()) +
                                     " No compatible chunks! Has cross-builder constrains? True",
@@ -503,8 +513,9 @@ void RouteBuilder::BuildChunks(int limitZ, ChunkBuildMode previousMode, ChunkBui
     }
     // Should the last chunk built have gone already, the first one still unbuilt comes next.
     auto next = std::ranges::find(_chunks, _lastBuiltChunk);
-    next = next != _chunks.end() ? next + 1
-                                 : std::ranges::find_if(_chunks, [](const Ref<RouteChunk>& c) { return !c->IsBuilt(); });
+    next = next != _chunks.end()
+               ? next + 1
+               : std::ranges::find_if(_chunks, [](const Ref<RouteChunk>& c) { return !c->IsBuilt(); });
     for (; next != _chunks.end(); ++next) {
         const Ref<RouteChunk> chunk = *next;
         if (chunk->IsBuilt() || chunk->GamePositionStartZ() >= static_cast<float>(limitZ)) {

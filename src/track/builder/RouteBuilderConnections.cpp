@@ -184,9 +184,9 @@ EnvironmentKind RouteBuilder::GetEnvironmentKindAt(float gamePositionZ) const {
 bool RouteBuilder::AddTransitionSectionTo(RouteType routeType, Ref<RouteSection>& section) {
     section = nullptr;
     if (!ReadyToAddSection()) {
-        QuexDebug::LogErrorFormat(_route.Get(),
-                                  "Attempted to add transition section to {0} even though, current section {1} is not Done",
-                                  EnumName(routeType), _currentSection->Name());
+        QuexDebug::LogErrorFormat(
+            _route.Get(), "Attempted to add transition section to {0} even though, current section {1} is not Done",
+            EnumName(routeType), _currentSection->Name());
     }
     if (routeType == RouteType::None) {
         QuexDebug::LogErrorFormat(_route.Get(), "Invalid transition route specified: {0}", EnumName(routeType));

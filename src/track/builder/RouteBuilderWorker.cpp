@@ -53,7 +53,8 @@ void RouteBuilderWorker::EnqueueDespawnWork(Ref<RouteChunk> chunk, Routine routi
 void RouteBuilderWorker::EnqueueWork(Ref<RouteChunk> chunk, Routine routine, WorkType type, bool completeAtOnce) {
     auto work = MakeShared<WorkWrapper>(chunk, std::move(routine), type);
     // A chunk's removal must not overtake its preparation.
-    if (const auto pending = _chunkToWorkWrapperMap.find(chunk.Handle().Id()); pending != _chunkToWorkWrapperMap.end()) {
+    if (const auto pending = _chunkToWorkWrapperMap.find(chunk.Handle().Id());
+        pending != _chunkToWorkWrapperMap.end()) {
         const Shared<WorkWrapper> earlier = pending->second;
         _chunkToWorkWrapperMap.erase(pending);
         earlier->WorkUntilDone();

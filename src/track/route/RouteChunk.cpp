@@ -36,7 +36,8 @@ Bounds RouteChunk::TrackBounds() const {
             {TrackWidth / 2.0f, TrackHeight / 2.0f, length / 2.0f}};
 }
 
-void RouteChunk::Initialize(RouteBuilder& builder, const Ref<RouteSection>& section, const Ref<RouteChunk>& sourcePrefab) {
+void RouteChunk::Initialize(RouteBuilder& builder, const Ref<RouteSection>& section,
+                            const Ref<RouteChunk>& sourcePrefab) {
     _builder = &builder;
     _section = section;
     _sourcePrefab = sourcePrefab;

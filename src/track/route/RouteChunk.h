@@ -39,7 +39,9 @@ public:
     /// In units along z.
     int Length() const { return _blockCount * BlockLength; }
     bool IsRepeatableInSections() const { return _isRepeatableInSections; }
-    const std::vector<EnvironmentKind>& LimitedAllowedEnvironmentKinds() const { return _limitedAllowedEnvironmentKinds; }
+    const std::vector<EnvironmentKind>& LimitedAllowedEnvironmentKinds() const {
+        return _limitedAllowedEnvironmentKinds;
+    }
     const std::vector<Ref<Selector>>& Selectors() const { return _selectors; }
     const std::vector<Ref<Selector>>& EnvironmentSelectors() const { return _environmentSelectors; }
     const std::string& ReportedName() const { return _reportedName; }

@@ -87,24 +87,33 @@ void RouteSection::Reset(RouteBuilder& builder) {
 
 WeightRandomizedRouteChunkContainter* RouteSection::ChunksOf(RouteBuildProgress state) {
     switch (state) {
-        case RouteBuildProgress::Start: return &_startChunks;
-        case RouteBuildProgress::Mid: return &_midChunks;
-        case RouteBuildProgress::End: return &_endChunks;
-        default: SwitchDefaultException::Throw(EnumName(state));
+        case RouteBuildProgress::Start:
+            return &_startChunks;
+        case RouteBuildProgress::Mid:
+            return &_midChunks;
+        case RouteBuildProgress::End:
+            return &_endChunks;
+        default:
+            SwitchDefaultException::Throw(EnumName(state));
     }
 }
 
 void RouteSection::AdvanceProgress() {
     for (;;) {
         switch (_progressState) {
-            case RouteBuildProgress::Start: _progressState = RouteBuildProgress::Mid; break;
+            case RouteBuildProgress::Start:
+                _progressState = RouteBuildProgress::Mid;
+                break;
             case RouteBuildProgress::Mid:
-                if (!_midChunks.IsEmpty() && (!_middleChunkCountLimited || _midChunksCountUsed < _midChunksCountTarget)) {
+                if (!_midChunks.IsEmpty() &&
+                    (!_middleChunkCountLimited || _midChunksCountUsed < _midChunksCountTarget)) {
                     return;
                 }
                 _progressState = RouteBuildProgress::End;
                 break;
-            default: _progressState = RouteBuildProgress::Done; return;
+            default:
+                _progressState = RouteBuildProgress::Done;
+                return;
         }
         if (!ChunksOf(_progressState)->IsEmpty()) {
             return;

@@ -12,8 +12,8 @@
 namespace zemlin {
 namespace {
 
-using testing::ElementsAre;
 using testing::Each;
+using testing::ElementsAre;
 using Config = RouteBuilder::EnvironmentKindRepeatConfig;
 
 /// Lets a test say how far the builder has built.
@@ -136,9 +136,8 @@ TEST(DefaultRouteBuilder, LaysTheJetpackEndWhereTheFlightEnds) {
     track.Start();
     track.builder->EnqueueJetpackEndSection(3780);
     std::vector<std::pair<std::string, float>> laid;
-    track.builder->OnAddedSection.Add(Unowned([&laid](Route&, const Ref<RouteSection>& section, float edge) {
-        laid.emplace_back(section->Name(), edge);
-    }));
+    track.builder->OnAddedSection.Add(Unowned(
+        [&laid](Route&, const Ref<RouteSection>& section, float edge) { laid.emplace_back(section->Name(), edge); }));
     for (float runnerZ = 0; runnerZ < 2500; runnerZ += 60) {
         track.Update(runnerZ);
     }

@@ -80,9 +80,8 @@ TEST(RouteBuilder, LaysADirectivesSectionExactlyAtItsPosition) {
     track.Start();
     track.builder->EnqueueBuildDirective(3600, SectionSpawnMode::All, ChunkBuildMode::Normal, true, landing);
     std::vector<std::pair<std::string, float>> laid;
-    track.builder->OnAddedSection.Add(Unowned([&laid](Route&, const Ref<RouteSection>& section, float edge) {
-        laid.emplace_back(section->Name(), edge);
-    }));
+    track.builder->OnAddedSection.Add(Unowned(
+        [&laid](Route&, const Ref<RouteSection>& section, float edge) { laid.emplace_back(section->Name(), edge); }));
     for (float runnerZ = 0; runnerZ < 3000; runnerZ += 60) {
         track.Update(runnerZ);
     }

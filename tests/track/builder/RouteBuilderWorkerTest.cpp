@@ -44,12 +44,12 @@ TEST(RouteBuilderWorker, GrowsMoreUrgentAsWorkBecomesDue) {
     const struct {
         float edge, requiredDone, ramp, factor;
     } cases[] = {
-        {1000, 1100, 100, 1},      // preparing a chunk already behind the ready position
-        {1150, 1100, 100, 0.5f},   // 50 before it
-        {1200, 1100, 100, 0},      // a whole ramp before it
-        {-1000, -800, 1830, 1},    // removing a chunk more than 2000 behind
-        {1830, 0, 1830, 0},        // whose end is just 170 behind
-        {915, 0, 1830, 0.5f},      // 1085 behind
+        {1000, 1100, 100, 1},     // preparing a chunk already behind the ready position
+        {1150, 1100, 100, 0.5f},  // 50 before it
+        {1200, 1100, 100, 0},     // a whole ramp before it
+        {-1000, -800, 1830, 1},   // removing a chunk more than 2000 behind
+        {1830, 0, 1830, 0},       // whose end is just 170 behind
+        {915, 0, 1830, 0.5f},     // 1085 behind
     };
     for (const auto& row : cases) {
         EXPECT_FLOAT_EQ(RouteBuilderWorker::ComputeDistanceFactor(row.edge, row.requiredDone, row.ramp), row.factor)
@@ -58,7 +58,8 @@ TEST(RouteBuilderWorker, GrowsMoreUrgentAsWorkBecomesDue) {
 }
 
 TEST(RouteBuilderWorker, SpendsTwoToFiveMillisecondsOfRealTimeByUrgency) {
-    // On stepped clocks each read of the real time costs 20 microseconds, so the steps in a frame measure the allowance.
+    // On stepped clocks each read of the real time costs 20 microseconds, so the steps in a frame measure the
+    // allowance.
     const struct {
         float chunkZ;
         int steps;

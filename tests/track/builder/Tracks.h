@@ -32,7 +32,9 @@ inline Ref<RouteSection> SectionTemplate(const std::string& name, std::vector<Re
     for (const auto& chunk : chunks) {
         length += chunk->Length();
     }
-    Author(*section, ValueMap{{"_lengthMin", length}, {"_lengthMax", length}, {"_middleChunkCountLimited", true},
+    Author(*section, ValueMap{{"_lengthMin", length},
+                              {"_lengthMax", length},
+                              {"_middleChunkCountLimited", true},
                               {"_middleChunkCountMin", static_cast<int>(chunks.size())},
                               {"_middleChunkCountMax", static_cast<int>(chunks.size())},
                               {"_repeatConfiguration", ValueMap{{"_sectionsBetweenRepeats", 0}}}});
