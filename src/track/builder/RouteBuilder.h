@@ -239,6 +239,8 @@ private:
     Routine RecursiveSelectionASync(std::vector<Ref<Selector>> selectors, Shared<std::vector<Ref<SceneObject>>> visits);
     Routine DespawnRouteChunkASync(Ref<RouteChunk> chunk);
 
+    static constexpr int RouteChunksToBuildForEntry = 1;
+
     // Authored.
     RouteHeight _routeHeight = RouteHeight::None;
     bool _midSectionsCountLimited = false;

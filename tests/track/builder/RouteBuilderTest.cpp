@@ -182,6 +182,48 @@ TEST(RouteBuilder, EndsAfterALimitedNumberOfMiddleSections) {
     EXPECT_TRUE(track.builder->IsDone());
 }
 
+TEST(RouteBuilder, KeepsTheSectionItIsFillingWhileNothingIsLaid) {
+    TestScene scene;
+    TestTrack track;
+    track.Start(SectionSpawnMode::None);
+    track.Update(0, 3);
+    ASSERT_THAT(track.SectionNames(), ElementsAre("Start"));
+
+    track.builder->SetBuildMode(SectionSpawnMode::All, ChunkBuildMode::Normal);
+    track.Update(0);
+    const auto& chunk = track.builder->Chunks().front();
+    EXPECT_EQ(chunk->Section(), track.builder->Sections().front());
+    EXPECT_TRUE(chunk->Owner().IsActive());
+}
+
+TEST(RouteBuilder, LaysATransitionSectionWhole) {
+    TestScene scene;
+    CapturedConsole console;
+    TestTrack track;
+    const auto exit = PlainSection("Exit", 3);
+    SetField(*track.builder, "_endSectionPrefabs", Sections{{RouteType::Default, exit}});
+    track.Start();
+    Ref<RouteSection> laid;
+    EXPECT_FALSE(track.builder->AddTransitionSectionTo(RouteType::None, laid));
+    EXPECT_EQ(console.CountOf("Invalid transition route specified"), 1);
+
+    EXPECT_TRUE(track.builder->AddTransitionSectionTo(RouteType::Default, laid));
+    EXPECT_EQ(laid, exit);
+    EXPECT_EQ(track.builder->SpawnedLeadingEdgeGamePositionZ(), 540);
+    EXPECT_TRUE(track.builder->CurrentSection()->IsDone());
+
+    // A section that runs out of chunks, with no fallback, ends the call rather than spinning for ever.
+    TestTrack stuck;
+    const auto once = ChunkTemplate("Once");
+    Author(*once, ValueMap{{"_isRepeatableInSections", false}});
+    SetField(*stuck.builder, "_endSectionPrefabs",
+             Sections{{RouteType::Default, SectionTemplate("Stuck", {once, once})}});
+    SetField(*stuck.builder, "_fallbackSection", Ref<RouteSection>());
+    stuck.Start();
+    EXPECT_TRUE(stuck.builder->AddTransitionSectionTo(RouteType::Default, laid));
+    EXPECT_EQ(stuck.builder->SpawnedLeadingEdgeGamePositionZ(), 180);
+}
+
 TEST(RouteBuilder, FindsTheChunkAroundAPositionButNotOnABoundary) {
     TestScene scene;
     TestTrack track;
