@@ -15,7 +15,8 @@ ENGINE_ENUM(RouteType, None = 0, Default = 1);
 // TODO(track): the runner's entry and exit, and their events
 class Route : public Component {
 public:
-    virtual RouteBuilder& Builder() = 0;
+    // TODO(track): abstract, once every route kind holds its builder
+    virtual RouteBuilder& Builder();
     virtual RouteType Type() const = 0;
 
     /// Where the route starts, in game positions.
