@@ -54,9 +54,9 @@ bool Activity::FollowChunks(Ref<RouteChunk>& routeChunk) {
     const float z = GamePositionRoot::Instance()->GetGamePosition(*_transform).z;
     Ref<RouteChunk> candidate;
     if (z < routeChunk->GamePositionStartZ()) {
-        candidate = routeChunk->Previous();
+        candidate = routeChunk->Previous;
     } else if (z > routeChunk->GamePositionEnd().z) {
-        candidate = routeChunk->Next();
+        candidate = routeChunk->Next;
     }
     if (!candidate) {
         return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/math/Vectors.h"
 #include "engine/scene/Transform.h"
 #include "foundation/singletons/SingletonComponent.h"
@@ -21,6 +23,14 @@ public:
     Vec3 GetWorldPosition(Vec3 gamePosition) const {
         return {gamePosition.x, gamePosition.y, gamePosition.z - CurrentGameOffsetZ()};
     }
+    float GetWorldPositionZ(float gamePositionZ) const { return gamePositionZ - CurrentGameOffsetZ(); }
+    Vec3 GetGamePosition(Vec3 worldPosition) const {
+        return {worldPosition.x, worldPosition.y, worldPosition.z + CurrentGameOffsetZ()};
+    }
+    Vec3 GetGamePosition(const Transform& transform) const;
+
+    void AddOffsetTransform(const Ref<Transform>& transform);
+    void RemoveOffsetTransform(const Ref<Transform>& transform);
 
     /// Its world position with the offset added to z.
     Vec3 GetGamePosition(const Transform& node) const { return GetGamePosition(node.Position()); }
@@ -32,6 +42,7 @@ public:
 
 private:
     int _currentGameOffsetZ = 0;
+    std::vector<Ref<Transform>> _offsetTransforms;
 };
 
 }  // namespace zemlin
