@@ -24,21 +24,12 @@ public:
         return {gamePosition.x, gamePosition.y, gamePosition.z - CurrentGameOffsetZ()};
     }
     float GetWorldPositionZ(float gamePositionZ) const { return gamePositionZ - CurrentGameOffsetZ(); }
-    Vec3 GetGamePosition(Vec3 worldPosition) const {
-        return {worldPosition.x, worldPosition.y, worldPosition.z + CurrentGameOffsetZ()};
-    }
+    /// Its world position with the offset added to z.
     Vec3 GetGamePosition(const Transform& transform) const;
 
+    /// Moves it back with everything else when the origin shifts.
     void AddOffsetTransform(const Ref<Transform>& transform);
     void RemoveOffsetTransform(const Ref<Transform>& transform);
-
-    /// Its world position with the offset added to z.
-    Vec3 GetGamePosition(const Transform& node) const { return GetGamePosition(node.Position()); }
-
-    /// Moves it back with everything else when the origin shifts.
-    void AddOffsetTransform(Transform& /*transform*/) {
-        // TODO(track): keep the transform among those that the shift moves
-    }
 
 private:
     int _currentGameOffsetZ = 0;
