@@ -21,6 +21,7 @@ public:
     ENGINE_NESTED_ENUM(CriticalHitType, Train, Barrier, MovingTrain, None);
     ENGINE_NESTED_ENUM(ObstaclePassType, None, Roll, Jump, JumpHigh);
     ENGINE_NESTED_ENUM(OnChangeTrackDirection, Left, Right);
+    ENGINE_NESTED_ENUM(RunPositions, ground, station, train, movingTrain, air);
 
     static constexpr int InitialTrackIndex = 1;
 
@@ -37,6 +38,16 @@ public:
     void SetTrackIndexCurrent(int trackIndex) { _trackIndex = trackIndex; }
 
     bool IsJumping() const { return _isJumping; }
+    // TODO(run): the runner's falling, rolling and tucked states
+    bool IsFalling() const { return false; }
+    bool IsRolling() const { return false; }
+    bool IsTucked() const { return false; }
+    /// Un-squeezes the colliders and ends the roll; called when the roll clip ends.
+    // TODO(run): restore the colliders
+    void EndRoll() {}
+    /// Sets `CurrentRunPosition` from the ground under that runner.
+    // TODO(run): cast down for the ground's tag
+    void UpdateGroundTag(Character& /*character*/) {}
     /// With super sneakers or a jumper board.
     bool IsJumpingHigher() const;
     bool IsDoubleJumping() const;
@@ -57,7 +68,23 @@ public:
     /// Top of the last station volume entered, less a margin.
     float ZemlinMaxY = 0;
 
+    /// Units per second, up is positive.
+    float verticalSpeed = 0;
+    /// Height of a normal jump, in units.
+    float jumpHeightNormal = 20;
+    /// What the runner runs on.
+    RunPositions CurrentRunPosition = RunPositions::ground;
+
     Event<float /*jumpHeight*/, bool /*willPlaySound*/> OnJump;
+    Event<> OnDoubleJump;
+    Event<Character&> OnLanding;
+    /// The top of a jump, or running off an edge.
+    Event<> OnHangtime;
+    Event<> OnRevive;
+    Event<> OnHitByTrain;
+    Event<> OnJumpIfHitByTrain;
+    Event<float /*duration*/> OnTutorialMoveBackToCheckPoint;
+    Event<> OnTutorialStartFromCheckPoint;
     Event<> OnRoll;
     /// The grounded frame after a ground jump over a train.
     Event<> OnJumpOverTrain;

@@ -49,6 +49,9 @@ public:
     bool IsInJetpackMode() const;
     /// On the pogo stick.
     bool IsInPogostickMode() const;
+    /// Super sneakers are active.
+    // TODO(run): ask the run's power-ups
+    bool HasSuperSneakers() const { return false; }
     /// During the short wait between a second stumble and the death that it causes.
     bool isInStumbleDeathSequence() const { return _isInStumbleDeathSequence; }
 
@@ -60,6 +63,12 @@ public:
     Event<bool /*isPaused*/> OnPauseChange;
     /// The runner has a new model.
     Event<> OnCharacterModelRecreated;
+    /// The menu state is entered.
+    Event<> OnStageMenuSequence;
+    /// A new run begins.
+    Event<> OnIntroRun;
+    /// The death fall has ended.
+    Event<> OnEndStumbleDeathSequence;
 
 private:
     float _currentSpeed = 110;
