@@ -8,6 +8,7 @@
 #include "engine/animation/MotionClip.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinRenderer.h"
+#include "foundation/application/Layers.h"
 #include "presentation/character/CharacterModel.h"
 #include "presentation/character/CharacterRendering.h"
 #include "presentation/character/CharacterRenderingAnimations.h"
@@ -397,6 +398,32 @@ TEST(CharacterModel, MakesItsPropsHiddenAndOnce) {
         sprayCan->SetActive(true);
         model->HideAllPowerups();
         EXPECT_FALSE(sprayCan->ActiveSelf());
+    });
+}
+
+TEST(CharacterModel, AMenuBoardReplacesTheLastOneAndItsCustomModels) {
+    InFreshProcess([] {
+        TestScene scene;
+        const Ref<CharacterModel> model = Instantiate(Ref<SceneObject>(&MakeModel()))->Get<CharacterModel>();
+        SceneObject& board = Scene::CreateTemplate("Board");
+        board.AddChild("Deck").Add<MeshRenderer>();
+        SceneObject& custom = Scene::CreateTemplate("Fins");
+        custom.Add<MeshRenderer>();
+
+        const Ref<SceneObject> first = model->SetNewHoverboard(model->AttachPoint1(), &board, "first");
+        const Ref<Renderer> fins = model->AddCustomHoverboardModel(&custom, true, &first->Node());
+        ASSERT_TRUE(fins);
+        EXPECT_EQ(fins->Owner().Layer(), Layers::Instance()._3DGUI);
+        EXPECT_FALSE(model->AddCustomHoverboardModel(nullptr, true, &first->Node()));
+        EXPECT_EQ(model->CurrentCustomBoardModels().size(), 1u);
+
+        const Ref<SceneObject> second = model->SetNewHoverboard(model->AttachPoint1(), &board, "second");
+        scene.Step();
+        EXPECT_FALSE(first);
+        EXPECT_FALSE(fins);
+        EXPECT_TRUE(model->CurrentCustomBoardModels().empty());
+        EXPECT_EQ(second->Name(), "second");
+        EXPECT_EQ(second->GetInChildren<MeshRenderer>()->Owner().Layer(), Layers::Instance()._3DGUI);
     });
 }
 

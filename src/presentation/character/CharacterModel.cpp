@@ -31,9 +31,12 @@ void Hide(const Ref<SkinRenderer>& renderer) {
     }
 }
 
-void PutOnMenuLayer(SceneObject& root) {
+/// Where only the menus' model cameras draw it.
+void PutOnMenuLayer(SceneObject& root, bool rootToo) {
     const int layer = Layers::Instance()._3DGUI;
-    root.SetLayer(layer);
+    if (rootToo) {
+        root.SetLayer(layer);
+    }
     for (const Ref<Renderer>& renderer : root.GetAll<Renderer>(Reach::Subtree, Inactive::Include)) {
         renderer->Owner().SetLayer(layer);
     }
@@ -280,7 +283,7 @@ Ref<Renderer> CharacterModel::AddCustomHoverboardModel(Ref<SceneObject> modelTem
     _currentCustomBoardModels.push_back(model);
     _currentCustomBoardModelsRenderes.push_back(renderer);
     if (forMenu) {
-        PutOnMenuLayer(*model);
+        PutOnMenuLayer(*model, true);
     }
     return renderer;
 }
@@ -311,7 +314,7 @@ Ref<SceneObject> CharacterModel::SetNewHoverboard(Ref<Transform> root, Ref<Scene
     _currentHoverboard = Attach(boardTemplate, root);
     if (_currentHoverboard) {
         _currentHoverboard->SetName(name);
-        PutOnMenuLayer(*_currentHoverboard);
+        PutOnMenuLayer(*_currentHoverboard, false);
     }
     return _currentHoverboard;
 }

@@ -96,6 +96,10 @@ Ref<CharacterRendering> CharacterRendering::Instance() {
     return instance;
 }
 
+void CharacterRendering::WhenCreated() {
+    instance = this;
+}
+
 void CharacterRendering::WhenDestroyed() {
     // TODO(track): stop listening to the route manager's new routes
     if (instance == this) {

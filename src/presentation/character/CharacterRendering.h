@@ -137,6 +137,7 @@ public:
     static constexpr float CameraShakeAmountForTurboHeadstart = 20;
 
 private:
+    void WhenCreated() override;
     void WhenDestroyed() override;
 
     void BuildModel();
