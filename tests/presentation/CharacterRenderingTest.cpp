@@ -217,6 +217,29 @@ TEST(CharacterRendering, LandingClipFollowsTheTouchDownSpeed) {
     }
 }
 
+TEST(CharacterRendering, ALaneChangeKeepsThePlayingJumpClip) {
+    InFreshProcess([] {
+        Runner runner;
+        runner.character->IsGrounded.SetValue(true);
+        runner.character->OnJump.Raise(20, false);
+        runner.scene.Step();
+        runner.character->OnChangeTrack.Raise(Character::OnChangeTrackDirection::Left);
+        EXPECT_TRUE(runner.Plays("jump"));
+        EXPECT_FALSE(runner.Plays("dodgeLeft"));
+    });
+}
+
+TEST(CharacterRendering, TheBlobShadowShowsOnlyOnTheGround) {
+    InFreshProcess([] {
+        Runner runner;
+        const Ref<CharacterModel> model = runner.rendering->CharacterModel();
+        runner.character->IsGrounded.SetValue(true);
+        EXPECT_TRUE(model->IsVisibleShadow());
+        runner.character->IsGrounded.SetValue(false);
+        EXPECT_FALSE(model->IsVisibleShadow());
+    });
+}
+
 TEST(CharacterRendering, StumblesOnTheUpperBodyOverTheRunningLegs) {
     InFreshProcess([] {
         Runner runner;
