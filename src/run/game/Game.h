@@ -58,6 +58,9 @@ public:
     bool IsInJetpackMode() const;
     /// On the pogo stick.
     bool IsInPogostickMode() const;
+    /// Super sneakers are active.
+    // TODO(run): ask the run's power-ups
+    bool HasSuperSneakers() const { return false; }
     /// During the short wait between a second stumble and the death that it causes.
     bool isInStumbleDeathSequence() const { return _isInStumbleDeathSequence; }
 
@@ -78,6 +81,10 @@ public:
     Event<> OnCharacterModelRecreated;
     /// While the menu state is entered, after the menu camera is set.
     Event<> OnStageMenuSequence;
+    /// A new run begins.
+    Event<> OnIntroRun;
+    /// The death fall has ended.
+    Event<> OnEndStumbleDeathSequence;
 
 private:
     float _currentSpeed = 0;
