@@ -1,6 +1,7 @@
 #include "track/route/GamePositionRoot.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/Transform.h"
 
 namespace zemlin {
 
@@ -8,6 +9,10 @@ ENGINE_REGISTER(GamePositionRoot);
 
 void GamePositionRoot::Describe(TypeBuilder<GamePositionRoot>& type) {
     type.Base<SingletonComponentBase>();
+}
+
+Vec3 GamePositionRoot::GetGamePosition(const Transform& transform) const {
+    return GetGamePosition(transform.Position());
 }
 
 }  // namespace zemlin

@@ -17,6 +17,16 @@ public:
     Vec3 GetWorldPosition(Vec3 gamePosition) const {
         return {gamePosition.x, gamePosition.y, gamePosition.z - CurrentGameOffsetZ()};
     }
+    float GetWorldPositionZ(float gamePositionZ) const { return gamePositionZ - CurrentGameOffsetZ(); }
+    Vec3 GetGamePosition(Vec3 worldPosition) const {
+        return {worldPosition.x, worldPosition.y, worldPosition.z + CurrentGameOffsetZ()};
+    }
+    Vec3 GetGamePosition(const Transform& transform) const;
+
+    // TODO(track): shift the registered transforms with the origin
+    /// Registers a transform that the origin shift moves back.
+    void AddOffsetTransform(Transform& /*transform*/) {}
+    void RemoveOffsetTransform(Transform& /*transform*/) {}
 
 private:
     int _currentGameOffsetZ = 0;

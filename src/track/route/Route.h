@@ -6,12 +6,15 @@
 
 namespace zemlin {
 
+class RouteBuilder;
+
 ENGINE_ENUM(RouteType, None = 0, Default = 1);
 
 /// A track that the runner can be on, laid ahead of it by the route's builder.
 // TODO(track): the builder, the runner's entry and exit, and their events
 class Route : public Component {
 public:
+    virtual RouteBuilder& Builder() const = 0;
     virtual RouteType Type() const = 0;
 };
 

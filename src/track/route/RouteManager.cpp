@@ -1,0 +1,14 @@
+#include "track/route/RouteManager.h"
+
+#include "engine/reflect/TypeBuilder.h"
+#include "track/route/Route.h"
+
+namespace zemlin {
+
+ENGINE_REGISTER(RouteManager);
+
+void RouteManager::Describe(TypeBuilder<RouteManager>& type) {
+    type.Base<SingletonComponentBase>();
+}
+
+}  // namespace zemlin
