@@ -14,7 +14,9 @@ ENGINE_ENUM(RouteType, None = 0, Default = 1);
 // TODO(track): the builder, the runner's entry and exit, and their events
 class Route : public Component {
 public:
-    virtual RouteBuilder& Builder() const = 0;
+    // TODO(track): each kind of route answers its own builder
+    /// Lays the route's chunks.
+    virtual RouteBuilder& Builder() const;
     virtual RouteType Type() const = 0;
 };
 

@@ -86,13 +86,12 @@ void Theme::WhenCreated() {
 }
 
 void Theme::Initialize() {
-    Initialize(DeviceInfo::Instance().performanceLevel());
+    if (!_initialized) {
+        Initialize(DeviceInfo::Instance().performanceLevel());
+    }
 }
 
 void Theme::Initialize(DeviceInfo::PerformanceLevel level) {
-    if (_initialized) {
-        return;
-    }
     _genericToThemePrefabDict.clear();
     _devicePerformanceRelativeMaterialsDict.clear();
     for (const GenericAndThemePrefabGroup& group : _prefabMappingsGeneric) {
@@ -117,12 +116,8 @@ void Theme::Initialize(DeviceInfo::PerformanceLevel level) {
     _initialized = true;
 }
 
-void Theme::EnsureInitialized() {
-    Initialize();
-}
-
 std::pair<bool, Ref<SceneObject>> Theme::TryGetThemePrefabFromGeneric(Ref<SceneObject> genericPrefab) {
-    EnsureInitialized();
+    Initialize();
     const auto found = _genericToThemePrefabDict.find(genericPrefab.Get());
     if (!genericPrefab || found == _genericToThemePrefabDict.end()) {
         return {false, nullptr};
@@ -137,7 +132,7 @@ std::pair<bool, Ref<SceneObject>> Theme::TryGetThemePrefabFromGeneric(Ref<SceneO
 }
 
 std::pair<bool, Ref<SceneObject>> Theme::TryGetSynchronizedThemeAssetFromGeneric(Ref<SceneObject> genericPrefab) {
-    EnsureInitialized();
+    Initialize();
     const auto found = _genericToThemePrefabDict.find(genericPrefab.Get());
     if (!genericPrefab || found == _genericToThemePrefabDict.end()) {
         return {false, nullptr};
@@ -153,7 +148,7 @@ std::pair<bool, Ref<SceneObject>> Theme::TryGetSynchronizedThemeAssetFromGeneric
 }
 
 std::pair<bool, Ref<Material>> Theme::TryGetDevicePerformanceRelativeMaterial(Ref<Material> material) {
-    EnsureInitialized();
+    Initialize();
     const auto found = _devicePerformanceRelativeMaterialsDict.find(material.Get());
     if (!material || found == _devicePerformanceRelativeMaterialsDict.end()) {
         return {false, nullptr};

@@ -64,8 +64,9 @@ public:
 
     static constexpr float DefaultCameraDistanceToBackground = 1000;
 
-    /// Builds the template and material maps for the device's performance level, once until the asset is enabled again.
+    /// Builds the template and material maps for the device's performance level, once until the asset is made again.
     void Initialize();
+    /// Builds them afresh, as for a device of that level.
     void Initialize(DeviceInfo::PerformanceLevel level);
 
     /// Found with the theme's template, or with the generic one where the theme's is missing; not found for a template
@@ -139,8 +140,6 @@ public:
 
 private:
     void WhenCreated() override;
-
-    void EnsureInitialized();
 
     zemlin::Background _background;
     zemlin::DistantObjectGlobalConfig _distantObjectGlobalConfig;
