@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
-
 #include <deque>
+
+#include <gmock/gmock.h>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
@@ -11,6 +11,8 @@
 #include "run/character/Character.h"
 #include "run/game/Game.h"
 #include "standin/device/DeviceStandIn.h"
+#include "foundation/pools/PrefabPool.h"
+#include "support/CapturedConsole.h"
 #include "support/FreshProcess.h"
 #include "support/TestScene.h"
 #include "track/Authoring.h"
@@ -140,10 +142,10 @@ TEST_F(Scenery, TransitionsPlaceTheEndOfTheOldKindAndTheStartOfTheNewAtTheSeam) 
         const auto stationStart = Piece("StationStart");
         const auto stationEnd = Piece("StationEnd");
         UseTheme([&](Theme& t) {
-            SetField(t, "_environmentTransitionConfigs",
-                     std::vector{Transitions(EnvironmentKind::FillersLow, nullptr, fillersEnd),
-                                 Transitions(EnvironmentKind::Station, stationStart, stationEnd,
-                                             {EnvironmentKind::Tube})});
+            SetField(
+                t, "_environmentTransitionConfigs",
+                std::vector{Transitions(EnvironmentKind::FillersLow, nullptr, fillersEnd),
+                            Transitions(EnvironmentKind::Station, stationStart, stationEnd, {EnvironmentKind::Tube})});
         });
         theme->InitializeEnvironmentTransitions();
         const auto controller = EnvironmentTransitionController::Instance();
@@ -164,8 +166,7 @@ TEST_F(Scenery, TransitionsPlaceTheEndOfTheOldKindAndTheStartOfTheNewAtTheSeam) 
         Lay(EnvironmentKind::Station, 360, RouteType::None);
         EXPECT_THAT(placed(), testing::IsEmpty()) << "Other routes are not watched.";
         Lay(EnvironmentKind::Station, 540);
-        EXPECT_THAT(placed(), testing::ElementsAre(std::pair("FillersEnd", 540.0f),
-                                                   std::pair("StationStart", 540.0f)));
+        EXPECT_THAT(placed(), testing::ElementsAre(std::pair("FillersEnd", 540.0f), std::pair("StationStart", 540.0f)));
         Lay(EnvironmentKind::Station, 720);
         EXPECT_EQ(placed().size(), 2u);
         Lay(EnvironmentKind::Tube, 900);
@@ -349,6 +350,29 @@ TEST_F(Scenery, DistantSceneryIsCheckedEvery90Units1260Ahead) {
         const Ref<Transform> first = controller->Spawners()[0].SpawnedTransforms().front();
         EXPECT_EQ(first->Position(), Vec3(-250, 0, 180)) << "250 out is drawn where it stands, full size.";
         EXPECT_EQ(first->LocalScale(), Vec3(1));
+    });
+}
+
+TEST_F(Scenery, DistantSceneryPreloadsEnoughFor1260UnitsAtItsSpacing) {
+    InFreshProcess([this] {
+        DistantObjectConfig towers;
+        SetField(towers, "_name", std::string("Towers"));
+        SetField(towers, "_prefabs", std::vector{Landmark("Tower")});
+        SetField(towers, "_minDistanceBetween", 400.0f);
+        DistantObjectConfig unspaced = towers;
+        SetField(unspaced, "_name", std::string("Cranes"));
+        SetField(unspaced, "_prefabs", std::vector{Landmark("Crane")});
+        SetField(unspaced, "_minDistanceBetween", 0.0f);
+        UseTheme([&](Theme& t) { SetField(t, "_distantObjectConfigs", std::vector{towers, unspaced}); });
+        const int untouched = PoolManager::GetPrefabPool(unspaced.Prefabs()[0])->preloadAmount;
+        CapturedConsole console;
+        DistantEnvironmentController::Instance();
+        scene.Step();
+
+        EXPECT_EQ(PoolManager::GetPrefabPool(towers.Prefabs()[0])->preloadAmount, 3);
+        // A spacing of 0 would ask for endless copies.
+        EXPECT_EQ(PoolManager::GetPrefabPool(unspaced.Prefabs()[0])->preloadAmount, untouched);
+        EXPECT_EQ(console.CountOf("'Cranes' needs a spacing above 0"), 1);
     });
 }
 

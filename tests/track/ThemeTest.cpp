@@ -309,7 +309,8 @@ TEST(LogicAssetsManager, SpawnsThePieceOfTheSequenceFromItsPoolAndNothingWithout
     manager->environment.tube.Start = &tubeStart->Node();
     CapturedConsole console;
 
-    const Ref<Transform> piece = manager->SpawnEnvironmentSegmentLogic(EnvironmentType::Tube, EnvironmentSequence::Start);
+    const Ref<Transform> piece =
+        manager->SpawnEnvironmentSegmentLogic(EnvironmentType::Tube, EnvironmentSequence::Start);
     ASSERT_TRUE(piece);
     EXPECT_TRUE(PoolManager::GetInstanceData(piece));
     EXPECT_FALSE(manager->SpawnEnvironmentSegmentLogic(EnvironmentType::Tube, EnvironmentSequence::Mid));

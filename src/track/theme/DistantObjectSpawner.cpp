@@ -80,7 +80,8 @@ void DistantObjectSpawner::CheckForDespawn(float cameraZ) {
         if (!instance) {
             return true;
         }
-        if (origin.GetGamePosition(*instance).z >= cameraZ - DistantEnvironmentController::DistantObjectDespawnDistance) {
+        if (origin.GetGamePosition(*instance).z >=
+            cameraZ - DistantEnvironmentController::DistantObjectDespawnDistance) {
             return false;
         }
         PoolManager::Despawn(instance);

@@ -12,11 +12,11 @@
 #include "run/camera/CharacterCamera.h"
 #include "run/game/Game.h"
 #include "storage/logging/QuexDebug.h"
-#include "track/theme/BackgroundObject.h"
 #include "track/environment/EnvironmentInfo.h"
 #include "track/route/GamePositionRoot.h"
 #include "track/route/Route.h"
 #include "track/route/RouteChunk.h"
+#include "track/theme/BackgroundObject.h"
 #include "track/theme/Theme.h"
 #include "track/theme/ThemeManager.h"
 
@@ -187,8 +187,7 @@ void EnvironmentBackground::PlaceSingleObjects(BackgroundLayer& layer) {
     const float right = _theme->BackgroundSkylineRightLimit();
     const float offsetX = layer.OffsetFromLayerDefault().x;
     const float u = SharedRandom().Unit();
-    const float x =
-        left + offsetX + (layer.DontRandomizeSingleObjectSpawnPosition() ? offsetX : u * (right - left));
+    const float x = left + offsetX + (layer.DontRandomizeSingleObjectSpawnPosition() ? offsetX : u * (right - left));
     layer.NextSingleObjectSpawnIndex = SharedRandom().Between(0, static_cast<int>(objects.size()));
     BackgroundObject& object = *objects[layer.NextSingleObjectSpawnIndex];
     PlaceObject(layer, object, x);

@@ -26,8 +26,7 @@ void EnvironmentTransitionController::SubclassInitialize() {
 }
 
 void EnvironmentTransitionController::WhenDestroyed() {
-    RouteChunk::OnEnvironmentSegmentSpawned.Remove(this,
-                                                   &EnvironmentTransitionController::OnEnvironmentSegmentSpawned);
+    RouteChunk::OnEnvironmentSegmentSpawned.Remove(this, &EnvironmentTransitionController::OnEnvironmentSegmentSpawned);
     Game::OnGameEnded.Remove(this, &EnvironmentTransitionController::OnGameEnded);
     SingletonComponent::WhenDestroyed();
 }

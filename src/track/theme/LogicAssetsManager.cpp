@@ -33,9 +33,9 @@ void ObstacleAssets::Describe(TypeBuilder<ObstacleAssets>& type) {
 }
 
 ObstacleAssets::ObstacleAssets() {
-    for (const BasicObstacleType type : {BasicObstacleType::LightSignal, BasicObstacleType::Bush,
-                                         BasicObstacleType::BushMix, BasicObstacleType::BushAndPowerbox,
-                                         BasicObstacleType::Dumpster}) {
+    for (const BasicObstacleType type :
+         {BasicObstacleType::LightSignal, BasicObstacleType::Bush, BasicObstacleType::BushMix,
+          BasicObstacleType::BushAndPowerbox, BasicObstacleType::Dumpster}) {
         basicObstacles.push_back({type, nullptr});
         basicObstaclesWithCoins.push_back({type, nullptr});
     }

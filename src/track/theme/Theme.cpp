@@ -81,8 +81,8 @@ void Theme::Describe(TypeBuilder<Theme>& type) {
 }
 
 void Theme::WhenCreated() {
+    // The maps wait for the first lookup: the device's level may not be known yet while assets load.
     _initialized = false;
-    Initialize();
 }
 
 void Theme::Initialize() {
@@ -123,9 +123,10 @@ std::pair<bool, Ref<SceneObject>> Theme::TryGetThemePrefabFromGeneric(Ref<SceneO
         return {false, nullptr};
     }
     if (!found->second) {
-        QuexDebug::Log("Theme.TryGetThemePrefabFromGeneric(): generic prefab is set, but theme specific missing. "
-                       "Setting theme prefab to generic " +
-                       genericPrefab->Name());
+        QuexDebug::Log(
+            "Theme.TryGetThemePrefabFromGeneric(): generic prefab is set, but theme specific missing. "
+            "Setting theme prefab to generic " +
+            genericPrefab->Name());
         return {true, genericPrefab};
     }
     return {true, found->second};
@@ -157,7 +158,8 @@ std::pair<bool, Ref<Material>> Theme::TryGetDevicePerformanceRelativeMaterial(Re
 }
 
 void Theme::PrepoolPrefabs() {
-    PrepoolPrefabs(DeviceInfo::Instance().performanceLevel());
+    // Only the preload settings depend on the level, so a theme without them never asks the device.
+    PrepoolPrefabs(_themePreloadSettings.empty() ? Level::High : DeviceInfo::Instance().performanceLevel());
 }
 
 void Theme::PrepoolPrefabs(DeviceInfo::PerformanceLevel level) {

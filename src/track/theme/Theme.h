@@ -65,6 +65,7 @@ public:
     static constexpr float DefaultCameraDistanceToBackground = 1000;
 
     /// Builds the template and material maps for the device's performance level, once until the asset is made again.
+    /// Every lookup does it first.
     void Initialize();
     /// Builds them afresh, as for a device of that level.
     void Initialize(DeviceInfo::PerformanceLevel level);

@@ -184,8 +184,8 @@ Ref<Transform> ThemeManager::GetEnvironmentSegmentModel(RouteCategory category, 
     }
     const int count = static_cast<int>(models->SequenceVariations.size());
     if (count < variation) {
-        QuexDebug::Log(Format("Models for {0} do not have {1} variations! Use last variation {2}", kind.Type(),
-                                   variation, count));
+        QuexDebug::Log(
+            Format("Models for {0} do not have {1} variations! Use last variation {2}", kind.Type(), variation, count));
         variation = count;
     }
     const std::optional<EnvironmentSegmentParts> parts =

@@ -39,8 +39,7 @@ public:
     int GetEnvironmentModelVariationCount(RouteCategory category, const EnvironmentKind& kind) const;
     /// From 1; a variation past the last gives the last.
     Ref<Transform> GetEnvironmentSegmentModel(RouteCategory category, const EnvironmentKind& kind,
-                                              EnvironmentSequence sequence, EnvironmentSide side,
-                                              int variation) const;
+                                              EnvironmentSequence sequence, EnvironmentSide side, int variation) const;
     static std::optional<EnvironmentSegmentParts> GetSequenceModel(const EnvironmentSegmentSequence& segmentSequence,
                                                                    EnvironmentSequence sequence);
     static bool NeedSameVariationForAllSegments(EnvironmentType type) { return type == EnvironmentType::Epic; }
