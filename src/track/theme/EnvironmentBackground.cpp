@@ -58,9 +58,19 @@ void EnvironmentBackground::WhenDestroyed() {
     if (_themeManager) {
         _themeManager->ThemeChanged.Remove(this, &EnvironmentBackground::OnThemeChanged);
     }
-    for (BackgroundLayer* layer : _backgroundLayers) {
-        ClearLayer(*layer);
+    ForgetTheme();
+}
+
+void EnvironmentBackground::ForgetTheme() {
+    // The layers and zones live in the theme: once it is gone, so are they.
+    if (_theme) {
+        for (BackgroundLayer* layer : _backgroundLayers) {
+            ClearLayer(*layer);
+        }
     }
+    _backgroundLayers.clear();
+    _backgroundCulling.clear();
+    _theme = nullptr;
 }
 
 Routine EnvironmentBackground::UpdateLayers() {
@@ -74,7 +84,9 @@ Routine EnvironmentBackground::UpdateLayers() {
     }
     while (true) {
         for (BackgroundLayer* layer : _backgroundLayers) {
-            UpdateLayer(*layer);
+            if (_theme) {
+                UpdateLayer(*layer);
+            }
         }
         co_await Seconds(UPDATE_INTERVAL);
     }
@@ -83,6 +95,9 @@ Routine EnvironmentBackground::UpdateLayers() {
 void EnvironmentBackground::LateInFrame() {
     const float cameraZ = _characterCameraTransform ? _characterCameraTransform->Position().z : 0;
     Node().SetPosition({0, 0, cameraZ + DistanceAhead});
+    if (!_theme) {
+        return;
+    }
     const float gameZ = GamePositionRoot::Instance()->GetGamePosition(Node()).z;
     for (BackgroundCulling* zone : _backgroundCulling) {
         zone->UpdateCulling(gameZ);
@@ -94,11 +109,7 @@ void EnvironmentBackground::OnThemeChanged(Ref<Theme> theme) {
 }
 
 void EnvironmentBackground::ResetBackground(Ref<Theme> theme) {
-    for (BackgroundLayer* layer : _backgroundLayers) {
-        ClearLayer(*layer);
-    }
-    _backgroundLayers.clear();
-    _backgroundCulling.clear();
+    ForgetTheme();
     _theme = theme;
     if (!theme) {
         return;
@@ -269,6 +280,10 @@ void EnvironmentBackground::OnEnvironmentSegmentSpawned(EnvironmentKind kind, in
     if (route.Type() != RouteType::Default) {
         return;
     }
+    if (!_theme) {
+        _lastSpawnedEnvironmentType = kind.Type();
+        return;
+    }
     const EnvironmentType type = kind.Type();
     const EnvironmentType last = _lastSpawnedEnvironmentType;
     for (BackgroundCulling* zone : _backgroundCulling) {
@@ -288,6 +303,9 @@ void EnvironmentBackground::OnEnvironmentSegmentSpawned(EnvironmentKind kind, in
 }
 
 void EnvironmentBackground::OnMenuScreenShown() {
+    if (!_theme) {
+        return;
+    }
     for (BackgroundCulling* zone : _backgroundCulling) {
         zone->Reset();
     }

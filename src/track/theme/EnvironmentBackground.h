@@ -47,6 +47,7 @@ private:
     void LateInFrame() override;
 
     Routine UpdateLayers();
+    void ForgetTheme();
     void ClearLayer(BackgroundLayer& layer);
     void PrepareLayer(BackgroundLayer& layer);
     Ref<BackgroundObject> InitializeBackgroundObject(BackgroundLayer& layer, Ref<BackgroundObject> prefab);
