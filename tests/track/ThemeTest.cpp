@@ -1,18 +1,23 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ShaderValues.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/application/Layers.h"
 #include "foundation/pools/PoolManager.h"
 #include "foundation/pools/PrefabPool.h"
+#include "run/camera/CharacterCamera.h"
+#include "run/camera/MainCamera.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/CapturedConsole.h"
 #include "support/FreshProcess.h"
 #include "support/TestScene.h"
 #include "track/Authoring.h"
 #include "track/objects/PlaceholderPrefab.h"
+#include "track/theme/CameraCulling.h"
 #include "track/theme/LogicAssetsManager.h"
 #include "track/theme/PerformanceLevelModelSwap.h"
 #include "track/theme/Theme.h"
@@ -227,6 +232,42 @@ TEST(ThemeManager, AppliesANewlyAssignedThemeOnTheNextFrameAndAnnouncesOnlyTheFi
         scene.Step();
         EXPECT_EQ(Global("_FogStartDistance"), 900);
         EXPECT_EQ(announced.Count(), 1);
+    });
+}
+
+TEST(ThemeManager, GivesTheSkyTheCameraAndTheGlowTheThemesLook) {
+    InFreshProcess([] {
+        ThemeScene scene;
+        const auto sky = MaterialNamed("Dusk");
+        const auto glow = MaterialNamed("Glow");
+        const Ref<Theme> theme = MakeTheme([&](Theme& t) {
+            Background background;
+            background.SkyBoxMaterial = sky;
+            background.GradientBottomColor = Color(0.2f, 0.4f, 0.6f, 1);
+            SetField(t, "_background", background);
+            SetField(t, "_glowGold", glow);
+            SetField(t, "_glowGoldColor", Color(1, 0.8f, 0, 1));
+            SetField(t, "_glowGoldFalloff", 350.0f);
+        });
+        SceneObject& eye = Scene::Create("Camera");
+        eye.SetTag("MainCamera");
+        const auto camera = eye.Add<Camera>();
+        const auto culling = eye.Add<CameraCulling>();
+        eye.Add<CharacterCamera>();
+        SceneObject& plane = Scene::Create("SkyPlane");
+        const auto planeRenderer = plane.Add<MeshRenderer>();
+        SetField(*eye.Add<MainCamera>(), "_skyPlaneTransform", Ref<Transform>(&plane.Node()));
+        scene.Add<ThemeManager>()->SetTheme(theme);
+        scene.Step();
+
+        EXPECT_EQ(planeRenderer->SharedMaterial(), sky);
+        EXPECT_EQ(camera->BackgroundColor(), Color(0.2f, 0.4f, 0.6f, 1));
+        EXPECT_EQ(glow->GetColor("_MainColor"), Color(1, 0.8f, 0, 1));
+        EXPECT_EQ(glow->GetNumber("_Falloff"), 350);
+        const int effects = Layers::FindLayer("TransparentFX");
+        ASSERT_GE(effects, 0);
+        EXPECT_EQ(culling->Distances()[static_cast<std::size_t>(effects)], 350);
+        EXPECT_EQ(culling->Distances()[0], 0) << "Other layers reach the far plane.";
     });
 }
 
