@@ -3,6 +3,7 @@
 #include "engine/runtime/Event.h"
 #include "engine/scene/Component.h"
 #include "foundation/UsingEngine.h"
+#include "foundation/random/QuexRandom.h"
 #include "foundation/values/Variable.h"
 #include "run/game/SpeedInfo.h"
 
@@ -32,6 +33,12 @@ public:
     /// Every change of the run's power-ups, passed on as the collection raised it.
     static inline Event<CharacterModifierCollection&, const CharacterModifierCollectionChangedEventArgs&>
         OnCharacterModifierCollectionChanged;
+    // TODO(run): raise it as the last step of entering the menu
+    /// The menu is shown, before and between runs.
+    static inline Event<> OnMenuScreenShown;
+
+    /// The run's seeded generator, which the track draws from.
+    QuexRandom& RandomGenerator() { return _randomGenerator; }
 
     /// The runner's physics capsule; none before the game scene is loaded.
     static Ref<CapsuleController> Charactercontroller();
@@ -90,6 +97,7 @@ private:
     float _currentSpeed = 0;
     bool _isPaused = false;
     bool _isInStumbleDeathSequence = false;
+    QuexRandom _randomGenerator;
 };
 
 }  // namespace zemlin

@@ -7,6 +7,8 @@
 
 namespace zemlin {
 
+class Route;
+
 class RouteChunk;
 
 /// Owns the routes: lays a fresh one when the menu opens, and lets their builders work around the runner.
@@ -27,8 +29,13 @@ public:
 
     CharacterChunks& CharacterChunksNear() { return _characterChunksNear; }
 
+    // TODO(track): the routes that make up the track
+    Ref<zemlin::Route> MainRoute() const { return _mainRoute; }
+    void SetMainRoute(Ref<zemlin::Route> route) { _mainRoute = std::move(route); }
+
 private:
     CharacterChunks _characterChunksNear;
+    Ref<zemlin::Route> _mainRoute;
 };
 
 }  // namespace zemlin
