@@ -231,8 +231,10 @@ void CharacterCamera::FollowRunner(const zemlin::CameraData& data) {
     _cameraTarget.Value.y = std::clamp(_cameraTarget.Value.y, at.y - TARGET_BELOW_RUNNER, at.y + TARGET_ABOVE_RUNNER);
     _target = _cameraTarget.Value + axis::UP * dip * _cameraModifierY;
 
+    // The camera keeps its height over the look target as it was before the dip, then takes the dip itself: with the
+    // target's share counted here as well, it would sink farther than `tunnelDelta`.
     _cameraPosition.Target = {positionOffset.x == 0 ? _target.x : at.x + positionOffset.x,
-                              positionOffset.y + _target.y - targetOffset.y, at.z + positionOffset.z};
+                              positionOffset.y + _cameraTarget.Value.y - targetOffset.y, at.z + positionOffset.z};
     _cameraPosition.Update();
     _position = _cameraPosition.Value + Vec3(0, dip, 0);
 

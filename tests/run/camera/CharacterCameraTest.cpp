@@ -148,14 +148,17 @@ TEST(CharacterCamera, DipsUnderATunnelRoofUntilTheTunnelsEnd) {
 
         rig.RunnerAt({0, 0, 1100});
         rig.scene.Step();
-        // The target takes half the dip of 20; the camera keeps its height over the target, and dips once more.
+        // Halfway in, the camera is the whole 20 lower and the look target half of that.
         EXPECT_THAT(rig.camera->Target().y, FloatNear(10, NEAR));
-        EXPECT_THAT(rig.camera->Position().y, FloatNear(3, NEAR));
+        EXPECT_THAT(rig.camera->Position().y, FloatNear(13, NEAR));
+        EXPECT_THAT(rig.Placed().y, FloatNear(13, NEAR));
 
         rig.RunnerAt({0, 0, 1050});
         rig.scene.Step();
         EXPECT_LT(rig.camera->Target().y, 20);
         EXPECT_GT(rig.camera->Target().y, 10);
+        EXPECT_LT(rig.camera->Position().y, 33);
+        EXPECT_GT(rig.camera->Position().y, 13);
 
         rig.RunnerAt({0, 0, 1200});
         rig.scene.Step();
