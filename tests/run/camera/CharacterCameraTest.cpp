@@ -35,8 +35,7 @@ public:
         CameraData running;
         running.SetCameraDataMode(CameraDataMode::CameraUpdateEnabled_UseMyCameraData);
         SetField(*camera, "_defaultCameraData", running);
-        // The runner only stands where the test puts it: its own movement stays off.
-        runner->SetEnabled(false);
+        // No run state moves the runner here: it stands where the test puts it.
         runner->IsGrounded.SetValue(true);
         scene.Step();
     }
@@ -119,21 +118,27 @@ TEST(CharacterCamera, FollowsOnlyTheShareOfAJumpThatItsPowerUpsAllow) {
 }
 
 TEST(CharacterCamera, KeepsTheLookTargetWithinFiveBelowAndTwentyFiveAboveTheRunner) {
-    // The target starts at 20, over a runner at 0, and smooths its height over a tenth of a second.
+    // The target settles 20 over a runner standing on the ground, then smooths its height over a tenth of a second
+    // while the runner jumps 30 up, or drops 40 onto lower ground.
     const struct {
+        float standingY;
         float runnerY;
-        float lastGroundedY;
+        float groundY;
         int frames;
         float targetY;
-    } cases[] = {{30, 0, 1, 25}, {30, 0, 120, 25}, {-40, 0, 1, -15}, {-40, 0, 120, -20}, {5, 5, 120, 25}};
-    for (const auto& [runnerY, lastGroundedY, frames, targetY] : cases) {
+    } cases[] = {
+        {0, 30, 0, 1, 25}, {0, 30, 0, 120, 25}, {100, 60, 60, 1, 85}, {100, 60, 60, 120, 80}, {5, 5, 5, 120, 25}};
+    for (const auto& [standingY, runnerY, groundY, frames, targetY] : cases) {
         InFreshProcess([&] {
             FollowCamera rig;
+            rig.runner->LastGroundedY = standingY;
+            rig.RunnerAt({0, standingY, 0});
             rig.camera->SetCameraState(CharacterCamera::CameraState::DefaultRunning);
-            rig.runner->LastGroundedY = lastGroundedY;
+            rig.scene.Run(2s);
+            rig.runner->LastGroundedY = groundY;
             rig.RunnerAt({0, runnerY, 0});
             rig.scene.Step(frames);
-            EXPECT_THAT(rig.camera->Target().y, FloatNear(targetY, NEAR)) << runnerY;
+            EXPECT_THAT(rig.camera->Target().y, FloatNear(targetY, NEAR)) << standingY << " to " << runnerY;
         });
     }
 }

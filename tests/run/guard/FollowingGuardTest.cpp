@@ -44,8 +44,7 @@ public:
         SceneObject& ground = Scene::Create("Ground");
         ground.Node().SetPosition({0, -1, 1000});
         ground.Add<BoxCollider>()->SetSize({100, 2, 400});
-        // The runner only stands where the test puts it: its own movement stays off.
-        runner->SetEnabled(false);
+        // No run state moves the runner here: it stands where the test puts it.
         controller = runner->Owner().Add<CapsuleController>();
         runner->SetGamePosition({0, 1, 1000});
         controller->Move({0, -1, 0});
@@ -291,6 +290,7 @@ TEST(FollowingGuard, DodgesWithTheRunnerOnTheGroundButNotOnceItHasCaughtIt) {
 TEST(FollowingGuard, OnAHitByTrainTheDogReactsFirstAndTheRunnerSinks) {
     InFreshProcess([] {
         Chase chase;
+        const float standing = chase.runner->GamePosition().y;
         chase.guard->HitByTrainSequence();
         chase.scene.Step();
         EXPECT_TRUE(chase.dog->IsPlaying("DogHit"));
@@ -299,9 +299,18 @@ TEST(FollowingGuard, OnAHitByTrainTheDogReactsFirstAndTheRunnerSinks) {
         EXPECT_FALSE(chase.guardModel->IsPlaying("GuardHit"));
         chase.scene.Run(0.2s);
         EXPECT_TRUE(chase.guardModel->IsPlaying("GuardHit"));
-        chase.scene.Run(1s);
-        EXPECT_THAT(chase.runner->GamePosition().y, FloatNear(-5, 0.001f));
-        EXPECT_THAT(chase.runner->GamePosition().z, FloatNear(1000, 0.001f));
+
+        // The sink began 0.4 s in and takes a second, straight down to a height of -5.
+        chase.scene.Run(0.2s);
+        EXPECT_NEAR(chase.runner->GamePosition().y, (standing - 5) / 2, 0.25f);
+        float lowest = standing;
+        for (int frame = 0; frame < 40; ++frame) {
+            chase.scene.Step();
+            lowest = std::min(lowest, chase.runner->GamePosition().y);
+            EXPECT_THAT(chase.runner->GamePosition().z, FloatNear(1000, 0.001f));
+            EXPECT_FLOAT_EQ(chase.runner->GamePosition().x, 0);
+        }
+        EXPECT_FLOAT_EQ(lowest, -5);
     });
 }
 
