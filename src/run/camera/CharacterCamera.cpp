@@ -126,8 +126,15 @@ void CharacterCamera::RestartBlend() {
     _tweenTimeTransform = 0;
 }
 
+Ref<Character> CharacterCamera::Runner() {
+    if (!_character) {
+        _character = Character::Instance();
+    }
+    return _character;
+}
+
 void CharacterCamera::RestartSmoothersOnRunner() {
-    if (!_character || !_currentCameraData) {
+    if (!Runner() || !_currentCameraData) {
         return;
     }
     const Vec3 runner = _character->Node().Position();
@@ -143,9 +150,6 @@ void CharacterCamera::SetCameraState(CameraState state) {
     } else {
         SetCameraData(_defaultCameraData);
         if (_currentCameraState == CameraState::Menu) {
-            if (!_character) {
-                _character = Character::Instance();
-            }
             RestartSmoothersOnRunner();
         }
     }
@@ -163,9 +167,6 @@ void CharacterCamera::SetCameraDataForcefully(const zemlin::CameraData& cameraDa
     Node().SetLocalRotation(localRotation);
     if (_camera) {
         _camera->SetFieldOfView(cameraData.FieldOfView().Target);
-    }
-    if (!_character) {
-        _character = Character::Instance();
     }
     RestartSmoothersOnRunner();
 }
@@ -201,11 +202,8 @@ void CharacterCamera::LateInFrame() {
         _currentCameraData->CameraDataMode() != CameraDataMode::CameraUpdateEnabled_UseMyCameraData) {
         return;
     }
-    if (!_character) {
-        _character = Character::Instance();
-        if (!_character) {
-            return;
-        }
+    if (!Runner()) {
+        return;
     }
     FollowRunner(*_currentCameraData);
     MeasureSpeed();
@@ -287,7 +285,7 @@ void CharacterCamera::MeasureSpeed() {
 }
 
 void CharacterCamera::EnterCameraModifierCollider(float colliderLength) {
-    _cameraModifierColliderStartGamePositionZ = _character ? _character->GamePosition().z : 0;
+    _cameraModifierColliderStartGamePositionZ = Runner() ? _character->GamePosition().z : 0;
     _cameraModifierColliderEndGamePositionZ = _cameraModifierColliderStartGamePositionZ + colliderLength;
     Curve curve;
     curve.AddKey(0, Vec3(0), -axis::UP, -axis::UP);

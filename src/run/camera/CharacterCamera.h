@@ -83,6 +83,8 @@ private:
     void LateInFrame() override;
 
     void SetUp();
+    /// Found in the scene the first time that it is needed.
+    Ref<Character> Runner();
     void SetCameraData(const zemlin::CameraData& cameraData);
     void RestartBlend();
     void RestartSmoothersOnRunner();
