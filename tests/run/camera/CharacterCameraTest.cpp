@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/math/VectorMath.h"
+#include "engine/reflect/Type.h"
 #include "engine/render/Camera.h"
 #include "foundation/text/Utils.h"
 #include "powerups/modifiers/CharacterModifierCollection.h"
@@ -141,6 +142,43 @@ TEST(CharacterCamera, KeepsTheLookTargetWithinFiveBelowAndTwentyFiveAboveTheRunn
             EXPECT_THAT(rig.camera->Target().y, FloatNear(targetY, NEAR)) << standingY << " to " << runnerY;
         });
     }
+}
+
+TEST(CharacterCamera, WithItsHeightHeldKeepsTheLookTargetLevelAsTheRunnerClimbs) {
+    InFreshProcess([] {
+        FollowCamera rig;
+        CameraData level;
+        level.SetCameraDataMode(CameraDataMode::CameraUpdateEnabled_UseMyCameraData);
+        *TypeOf<CameraData>().FindMember("_dontMoveInY")->Get(TypedPointer::To(level)).As<bool>() = true;
+        SetField(*rig.camera, "_defaultCameraData", level);
+        rig.camera->SetCameraState(CharacterCamera::CameraState::DefaultRunning);
+        rig.scene.Run(1s);
+        EXPECT_THAT(rig.camera->Target().y, FloatNear(20, NEAR));
+
+        // Onto a step 10 high: the target would rise to 30 if it followed.
+        rig.runner->LastGroundedY = 10;
+        rig.RunnerAt({0, 10, 100});
+        rig.scene.Run(1s);
+        EXPECT_THAT(rig.camera->Target(), IsNear(Vec3(0, 20, 100), NEAR));
+        EXPECT_THAT(rig.camera->Position(), IsNear(Vec3(0, 33, 67), NEAR));
+    });
+}
+
+TEST(CharacterCamera, AForcedRecordPlacesTheCameraAndItsFieldOfViewAtOnce) {
+    InFreshProcess([] {
+        FollowCamera rig;
+        rig.RunnerAt({20, 0, 300});
+        CameraData still;
+        still.SetCameraDataMode(CameraDataMode::CameraUpdateDisabled);
+        still.FieldOfView().Target = 55;
+        const Quat turned = AroundAxis(30, axis::RIGHT);
+        rig.camera->SetCameraDataForcefully(still, {0, 50, -80}, turned);
+        EXPECT_FLOAT_EQ(rig.engineCamera->FieldOfView(), 55);
+        EXPECT_THAT(rig.camera->CameraPositionValue(), IsNear(Vec3(20, 33, 267), NEAR));
+        rig.scene.Run(0.5s);
+        EXPECT_THAT(rig.engineCamera->Node().LocalPosition(), IsNear(Vec3(0, 50, -80), NEAR));
+        EXPECT_LT(glm::length(ToEuler(rig.engineCamera->Node().LocalRotation()) - Vec3(30, 0, 0)), 0.01f);
+    });
 }
 
 TEST(CharacterCamera, DipsUnderATunnelRoofUntilTheTunnelsEnd) {
