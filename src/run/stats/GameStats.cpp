@@ -232,8 +232,8 @@ void GameStats::CoinsCollectedIncrement(int count) {
     if (count <= 0) {
         return;
     }
-    SetCoinsCollected(_coinsCollected + count);
     _coinsCollectedRun += count;
+    SetCoinsCollected(_coinsCollected + count);
     OnCoinsIncreased.Raise(count);
     // Paid into the inventory at game over, or at the next start if the game never gets there.
     InventorySave::SetUnrewardedCoins(InventorySave::unrewardedCoins() + count);

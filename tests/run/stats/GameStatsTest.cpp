@@ -116,9 +116,13 @@ TEST_F(Statistics, CreditsCoinsToTheGameAndToTheCoinsThatTheSaveStillOwes) {
     InventorySave::SetUnrewardedCoins(5);  // Left by a run that never reached game over.
     const auto increases = scene.Record(stats.OnCoinsIncreased);
     const auto changes = scene.Record(stats.OnCoinsChanged);
+    const Shared<std::vector<int>> lifeCoinsSeen = MakeShared<std::vector<int>>();
+    stats.OnCoinsChanged.Add(
+        Unowned([&stats = stats, lifeCoinsSeen] { lifeCoinsSeen->push_back(stats.CoinsCollectedRun()); }));
     for (const int count : {2, 0, -3, 4}) {
         stats.CoinsCollectedIncrement(count);
     }
+    EXPECT_EQ(*lifeCoinsSeen, (std::vector{2, 6})) << "a listener sees the life's coins already counted";
     EXPECT_EQ(stats.CoinsCollected(), 6);
     EXPECT_EQ(stats.CoinsCollectedRun(), 6);
     EXPECT_EQ(InventorySave::unrewardedCoins(), 11);
