@@ -241,7 +241,7 @@ void HouseKeeper::RefreshOnlineSettingsIfNeeded() {
     if (std::string text; settings.TryGetValue(REFRESH_INTERVAL_KEY, text)) {
         if (const std::optional<float> parsed = TryParseNumber<float>(text); !parsed) {
             LogError("Failed to parse Onlinesettings refresh interval from: " + text);
-        } else if (*parsed < SMALLEST_REFRESH_INTERVAL) {
+        } else if (!(*parsed >= SMALLEST_REFRESH_INTERVAL)) {  // "NaN" parses too, and is no interval.
             LogError("OnlineSettings refresh interval too small: " + ToText(*parsed));
         } else {
             interval = *parsed;

@@ -249,6 +249,7 @@ TEST(HouseKeeper, DownloadsTheSettingsOnlyWhenTheirIntervalHasPassed) {
         {"60", true, nullptr},
         {"5", false, "OnlineSettings refresh interval too small: 5"},
         {"soon", false, "Failed to parse Onlinesettings refresh interval from: soon"},
+        {"NaN", false, "OnlineSettings refresh interval too small: NaN"},
     };
     for (const auto& [interval, downloadsAfterAMinute, error] : cases) {
         InFreshProcess([&] {
