@@ -49,8 +49,6 @@ public:
     static constexpr float WEB_CACHE_MAX_AGE = 2'419'200.0f;
     static constexpr int TARGET_FRAME_RATE = 60;
 
-    /// Downloaded setting that can switch the reminders off.
-    static constexpr const char* ENABLE_LOCAL_NOTIFICATIONS_KEY = "enable_local_notifications";
     static constexpr const char* NOTIFICATION_SOUND = "cpush.wav";
 
     /// Late in every frame.

@@ -24,6 +24,7 @@
 #include "net/device/DeviceHooks.h"
 #include "net/device/DeviceUtility.h"
 #include "net/device/notifications/AndroidNotifications.h"
+#include "net/device/notifications/LocalNotificationsManager.h"
 #include "net/device/notifications/Notifications.h"
 #include "net/device/notifications/NotificationsObserver.h"
 #include "net/http/WebClient.h"
@@ -421,7 +422,7 @@ TEST(HouseKeeper, SchedulesTheDailyRemindersInLocalTimeOnPause) {
             TestScene scene;
             PreparePhone(now, "America/New_York");
             if (enabled) {
-                BackendStandIn::SetSetting(HouseKeeper::ENABLE_LOCAL_NOTIFICATIONS_KEY, enabled);
+                BackendStandIn::SetSetting(LocalNotificationsManager::ONLINE_SETTING, enabled);
             }
             MakeKeeper(scene);
             ASSERT_TRUE(scene.RunUntil([] { return !Info::OnlineSettings::instance().isDownloading(); }));
