@@ -31,7 +31,10 @@
 #include "run/keeper/HouseKeeper.h"
 #include "save/facades/InventorySave.h"
 #include "save/facades/OnboardingSave.h"
+#include "save/facades/PlayerSave.h"
 #include "save/facades/UserSave.h"
+#include "save/ownership/BoardManager.h"
+#include "save/ownership/CharacterManager.h"
 #include "save/store/SaveManager.h"
 #include "social/SocialManager.h"
 #include "standin/backend/BackendStandIn.h"
@@ -353,6 +356,48 @@ TEST(HouseKeeper, ReportsTheInventoryOnceAUtcDay) {
         EXPECT_EQ(sent.CountOf("Daily report of coins"), 1) << "started on a later day";
         EXPECT_EQ(sent.ParametersOf("Days passed since last play"), R"({"Result":"2"})");
     });
+}
+
+TEST(HouseKeeper, ReportsOwnershipByHowEachThingWasUnlocked) {
+    const DateTime morning(2026, 6, 15, 10, 0, 0, DateKind::Utc);
+    TestScene scene;
+    PreparePhone(morning);
+    SentEvents sent;
+    MakeKeeper(scene);
+    // A new player has the first runner and the plain board.
+    EXPECT_EQ(sent.ParametersOf("Characters owned"),
+              R"({"total":"1","regular":"1","limited":"0","token":"0","facebook":"0"})");
+    EXPECT_EQ(sent.ParametersOf("Hoverboards owned"), R"({"total":"1","regular":"1","limited":"0"})");
+    EXPECT_EQ(sent.ParametersOf("Currently active character"), R"({"Id":"slick_Theme0"})");
+    EXPECT_EQ(sent.ParametersOf("Currently active board"), R"({"Id":"normal"})");
+    EXPECT_EQ(sent.ParametersOf("First install date"), R"({"Unix time in millis":"1781517600000"})");
+
+    using enum CharacterId;
+    for (const CharacterId character : {lucy, tricky, nick, facebookRewardCharacter01}) {
+        CharacterManager::UnlockCharacter(character, false);
+    }
+    CharacterManager::UnlockOutfit(slick, 2);
+    PlayerSave::SetCurrentOutfitIndex(2);
+    BoardManager::UnlockBoard(BoardId::miami);
+    BoardManager::UnlockBoard(BoardId::zurichBoard01);
+    BoardManager::SetThemeAcquired(BoardId::miami, ThemeIdentifier::miamiTheme1);
+    BoardManager::SetThemeAcquired(BoardId::miami, ThemeIdentifier::miamiTheme2);
+    BoardManager::SetThemeActive(BoardId::miami, ThemeIdentifier::miamiTheme2, true);
+    PlayerSave::SetCurrentBoardId(BoardId::miami);
+    scene.Step();
+    WallClock::Set(morning + Duration::Days(1));
+    Frame::SetPaused(true);
+
+    // Nick is on offer for a limited time; the social network's runner counts only while logged in to it.
+    EXPECT_EQ(sent.ParametersOf("Characters owned"),
+              R"({"total":"4","regular":"2","limited":"1","token":"1","facebook":"0"})");
+    EXPECT_EQ(sent.ParametersOf("Character outfits owned"), R"({"Amount":"1"})");
+    EXPECT_EQ(sent.ParametersOf("Hoverboards owned"), R"({"total":"3","regular":"2","limited":"1"})");
+    EXPECT_EQ(sent.ParametersOf("Hoverboard abilities owned"), R"({"Amount":"2"})");
+    EXPECT_EQ(sent.ParametersOf("Currently active character"), R"({"Id":"slick_Theme2"})");
+    EXPECT_EQ(sent.ParametersOf("Currently active board"), R"({"Id":"miami_miamiTheme2"})");
+    EXPECT_EQ(sent.ParametersOf("All Asset Bundle Downloads completed"),
+              R"({"All Bundles Downloaded?":"False","All Bundles Downloaded False in Country":"us"})");
 }
 
 TEST(HouseKeeper, ReportsAmountsInBracketsAndRanges) {
