@@ -261,7 +261,8 @@ bool HouseKeeper::IsDateToday(DateTime lastDate) {
 int HouseKeeper::GetNumberOfDaysSinceLastPlay() {
     const DateTime now = CDateTime::UtcNow();
     const DateTime last = UserSave::lastPlayDate();
-    if (now.Midnight() <= last.Midnight()) {
+    // A first start has no last play to count from, only the earliest date there is.
+    if (UserSave::lastPlayDate() == DateTime::Min() || now.Midnight() <= last.Midnight()) {
         return 0;
     }
     return static_cast<int>((now - last).InDays());

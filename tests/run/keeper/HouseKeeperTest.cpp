@@ -329,6 +329,7 @@ TEST(HouseKeeper, ReportsTheInventoryOnceAUtcDay) {
         EXPECT_EQ(sent.CountOf("Daily report of coins"), 1);
         EXPECT_EQ(sent.ParametersOf("Daily keys report"), R"({"Amount":"5"})") << "what a new player has";
         EXPECT_EQ(sent.ParametersOf("Daily highscore report"), R"({"Value":"0-50000"})");
+        EXPECT_EQ(sent.CountOf("Days passed since last play"), 0) << "never played before";
 
         scene.Step();
         Frame::SetPaused(true);
