@@ -359,6 +359,24 @@ TEST(HouseKeeper, ReportsTheInventoryOnceAUtcDay) {
     });
 }
 
+TEST(HouseKeeper, TellsTodayByTheUtcDateOfAnInstant) {
+    WallClock::SetZone("America/New_York");
+    WallClock::Set(DateTime(2026, 6, 16, 12, 0, 0, DateKind::Utc));
+    const struct {
+        DateTime last;
+        bool today;
+    } cases[] = {
+        {DateTime(2026, 6, 16, 1, 0, 0, DateKind::Utc), true},
+        {DateTime(2026, 6, 15, 21, 0, 0, DateKind::Local),
+         true},  // The same instant, as a record read from text has it.
+        {DateTime(2026, 6, 15, 19, 0, 0, DateKind::Local), false},
+        {DateTime(2026, 6, 15, 23, 0, 0, DateKind::Utc), false},
+    };
+    for (const auto& [last, today] : cases) {
+        EXPECT_EQ(HouseKeeper::IsDateToday(last), today) << last.ToString(DATE_FORMAT);
+    }
+}
+
 TEST(HouseKeeper, ReportsOwnershipByHowEachThingWasUnlocked) {
     const DateTime morning(2026, 6, 15, 10, 0, 0, DateKind::Utc);
     TestScene scene;
