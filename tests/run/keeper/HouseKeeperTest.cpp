@@ -168,6 +168,19 @@ TEST(HouseKeeper, StartsEveryServiceWhenTheFirstSceneIsMade) {
     EXPECT_EQ(OnboardingSave::currentSessionCount(), 1);
 }
 
+TEST(HouseKeeper, RaisesItsEventsLateInEveryFrameAndOnceAfterTheSecond) {
+    TestScene scene;
+    PreparePhone();
+    auto late = scene.Record(HouseKeeper::onLateUpdate);
+    auto second = scene.Record(HouseKeeper::secondFrameEnded);
+    MakeKeeper(scene);
+    scene.Step();
+    EXPECT_EQ(second.Count(), 0);
+    scene.Step(4);
+    EXPECT_EQ(late.Count(), 5);
+    EXPECT_EQ(second.Count(), 1);
+}
+
 TEST(HouseKeeper, PaysWhatAKilledRunLeftAndCountsEachSession) {
     InFreshProcess([] {
         TestScene scene;
