@@ -3,6 +3,7 @@
 #include "engine/runtime/Event.h"
 #include "engine/scene/Component.h"
 #include "foundation/UsingEngine.h"
+#include "foundation/random/QuexRandom.h"
 #include "foundation/values/Variable.h"
 #include "run/game/SpeedInfo.h"
 
@@ -79,10 +80,25 @@ public:
     /// While the menu state is entered, after the menu camera is set.
     Event<> OnStageMenuSequence;
 
+    /// The runner was revived and the run goes on.
+    static inline Event<> OnGameRevived;
+
+    /// Seconds of scaled time in the run, across revives.
+    float ElapsedGameDuration() const { return 0; }  // TODO(run): the run's clocks
+    /// Seconds on the clock that the speed ramp follows.
+    float OffsetGameStartTime() const { return 0; }  // TODO(run): the ramp clock
+    /// Units a second, on the ramp at that time.
+    float GetSpeedAtTime(float /*time*/) const { return 110; }  // TODO(run): the speed ramp
+    /// Seconds until the runner covers that distance at its current speed.
+    float EvaluatePlayerDistanceTravelTime(float distance) const { return distance / 110; }  // TODO(run): current speed
+    /// The seeded source of route building.
+    QuexRandom& RandomGenerator() { return _randomGenerator; }
+
 private:
     float _currentSpeed = 0;
     bool _isPaused = false;
     bool _isInStumbleDeathSequence = false;
+    QuexRandom _randomGenerator;
 };
 
 }  // namespace zemlin

@@ -23,10 +23,11 @@
 #include "engine/scene/Routine.h"
 #include "foundation/UsingEngine.h"
 #include "foundation/random/QuexRandom.h"
-#include "track/builder/RouteBuildProgress.h"
+#include "track/builder/BuildModes.h"
 #include "track/builder/RouteBuilderWorker.h"
 #include "track/environment/EnvironmentKind.h"
 #include "track/route/Route.h"
+#include "track/route/RouteType.h"
 #include "track/route/WeightRandomizedRouteSectionContainter.h"
 
 namespace zemlin {

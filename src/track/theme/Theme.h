@@ -31,6 +31,13 @@ public:
                                       Ref<SceneObject>& /*themePrefab*/) const {
         return false;  // TODO(track): look the template up in the theme's mapping
     }
+    /// Readies the theme's scenery transitions for a fresh track.
+    void InitializeEnvironmentTransitions() {}  // TODO(track): the transition configs and their controller
+    /// Tube and pillars environments without track under them.
+    bool TubeNoTrack() const { return false; }     // TODO(track): the theme's authored value
+    bool PillarsNoTrack() const { return false; }  // TODO(track): the theme's authored value
+    /// The kind brings its own ground.
+    bool ShouldIgnoreBase(const EnvironmentKind& /*kind*/) const { return false; }  // TODO(track): ignored kinds
 
 private:
     bool _roofedCullingEnabled = false;

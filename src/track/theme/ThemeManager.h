@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 #include "foundation/UsingEngine.h"
+#include "track/environment/EnvironmentKind.h"
+#include "track/environment/EnvironmentModelAssets.h"
 
 namespace zemlin {
 
@@ -17,6 +19,17 @@ public:
     static Ref<ThemeManager> Instance();
 
     Ref<zemlin::Theme> Theme() const { return _theme; }
+
+    /// How many variations of the kind's models the theme has, numbered from 1.
+    int GetEnvironmentModelVariationCount(RouteCategory /*category*/, const EnvironmentKind& /*kind*/) const {
+        return 0;  // TODO(track): the theme's environment models
+    }
+    /// None when the theme has no such model.
+    Ref<Transform> GetEnvironmentSegmentModel(RouteCategory /*category*/, const EnvironmentKind& /*kind*/,
+                                              EnvironmentSequence /*sequence*/, EnvironmentSide /*side*/,
+                                              int /*variation*/) const {
+        return {};  // TODO(track): the theme's environment models
+    }
 
 private:
     Ref<zemlin::Theme> _theme;
