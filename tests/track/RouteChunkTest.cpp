@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/physics/Collider.h"
-#include "presentation/rendering/SnapObject.h"
+#include "presentation/scenery/SnapObject.h"
 #include "support/CapturedConsole.h"
 #include "support/TestScene.h"
 #include "track/Authoring.h"

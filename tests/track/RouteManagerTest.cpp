@@ -148,11 +148,11 @@ TEST(RouteManager, StartsATransitionWhenTheRunnerRunsThroughItsTrigger) {
     SceneObject& gate = Scene::Create("Gate");
     const auto body = gate.Add<CharacterCollisionTrigger>();
     const auto trigger = gate.Add<RouteTransitionTrigger>();
-    body->OnCharacterEnter.Raise(*body);
+    body->OnCharacterEnter.Raise(*body, {});
     EXPECT_EQ(entryStarted.Count(), 0) << "a trigger that leads nowhere";
 
     trigger->SetTargetRoute(target);
-    body->OnCharacterEnter.Raise(*body);
+    body->OnCharacterEnter.Raise(*body, {});
     ASSERT_EQ(entryStarted.Count(), 1);
     EXPECT_EQ(entryStarted[0].FromRoute, routes.manager->MainRoute());
     EXPECT_TRUE(target->HasCharacterStartedEntryTransition());

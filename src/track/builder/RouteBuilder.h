@@ -111,7 +111,7 @@ public:
 
     // The route's side.
     virtual void Initialize(Ref<RouteManager> routeManager, Ref<Route> route, SectionSpawnMode sectionSpawnMode,
-                            ChunkBuildMode chunkBuildMode, RouteType previousRouteType, Shared<QuexRandom> random);
+                            ChunkBuildMode chunkBuildMode, RouteType previousRouteType, QuexRandom& random);
     virtual void Validate(Route& route);
     virtual void UpdateBuilder(float characterGamePositionZ);
     virtual void Destruct();
@@ -254,7 +254,8 @@ private:
 
     Ref<Route> _route;
     Ref<RouteManager> _routeManager;
-    Shared<QuexRandom> _randomGenerator;
+    /// The run controller's, which outlives every route.
+    QuexRandom* _randomGenerator = nullptr;
     Vec3 _originGamePosition{};
     int _length = 0;
     SectionSpawnMode _secionSpawnMode = SectionSpawnMode::None;

@@ -6,13 +6,14 @@
 #include "engine/runtime/Event.h"
 #include "engine/scene/Component.h"
 #include "foundation/UsingEngine.h"
-#include "track/builder/RouteBuilder.h"
+#include "track/builder/BuildModes.h"
 #include "track/route/RouteType.h"
 
 namespace zemlin {
 
 class Character;
 class QuexRandom;
+class RouteBuilder;
 class RouteManager;
 
 /// One continuous stretch of three-lane track, laid ahead of the runner by the route's own builder.

@@ -14,7 +14,7 @@
 #include "foundation/pools/PoolManager.h"
 #include "foundation/random/QuexRandom.h"
 #include "presentation/bundles/AssetManager.h"
-#include "presentation/rendering/SnapObject.h"
+#include "presentation/scenery/SnapObject.h"
 #include "storage/logging/QuexDebug.h"
 #include "track/builder/RouteBuilder.h"
 #include "track/environment/Environment.h"

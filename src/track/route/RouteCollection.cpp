@@ -6,6 +6,7 @@
 #include "engine/render/debug/DebugLines.h"
 #include "engine/scene/Scene.h"
 #include "storage/logging/QuexDebug.h"
+#include "track/builder/IConstrainingRouteBuilder.h"
 #include "track/builder/RouteBuilder.h"
 #include "track/route/Route.h"
 
@@ -15,8 +16,10 @@ namespace {
 
 constexpr Color BoundsColor{1, 0, 0, 1};
 
-bool Lists(const std::vector<RouteBuilder*>& builders, const RouteBuilder& builder) {
-    return std::ranges::find(builders, &builder) != builders.end();
+/// Whether `builder` is among those constraining `constrained`.
+bool Lists(const RouteBuilder& constrained, const RouteBuilder& builder) {
+    return std::ranges::any_of(constrained.ConstrainingBuilders(),
+                               [&builder](const Ref<IConstrainingRouteBuilder>& held) { return held == &builder; });
 }
 
 }  // namespace
@@ -78,10 +81,10 @@ int RouteCollection::CompareRoutes(const Route& a, const Route& b) {
     if (byEdge != 0) {
         return byEdge;
     }
-    const bool aConstrainsB = Lists(builderB.ConstrainingBuilders(), builderA);
-    const bool bConstrainsA = Lists(builderA.ConstrainingBuilders(), builderB);
+    const bool aConstrainsB = Lists(builderB, builderA);
+    const bool bConstrainsA = Lists(builderA, builderB);
     if (aConstrainsB && bConstrainsA) {
-        QuexDebug::LogError("Got builders constraining each other: " + a.ToString() + " AND " + b.ToString());
+        QuexDebug::LogError("Got builders constraining each other: " + builderA.ToString() + " AND " + builderB.ToString());
         return 0;
     }
     if (aConstrainsB) {

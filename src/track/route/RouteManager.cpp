@@ -256,7 +256,7 @@ Ref<Route> RouteManager::CreateRoute(const Ref<Route>& prefab, SectionSpawnMode 
         route->OnCharacterEntrySkipped.Add(this, &RouteManager::AlternateRoute_OnCharacterEntrySkipped);
         const Ref<Route> created = route;
         route->Builder().OnCompletedLayingSections.Add(
-            this, [this, created] { AlternateRouteBuilder_OnCompletedLayingSections(created); });
+            this, [this, created](RouteBuilder&) { AlternateRouteBuilder_OnCompletedLayingSections(created); });
     }
     _routeCollection->Add(*route);
     OnRouteCreated.Raise(*this, {route});
@@ -276,7 +276,7 @@ Ref<Route> RouteManager::CreateRouteAndConnect(RouteType routeType, SectionSpawn
         QuexDebug::LogError("RouteManager: no route template for " + EnumName(routeType));
         return {};
     }
-    const Vec3 origin{0, GetRoutePositionOffsetY(prefab->Builder().GetRouteHeight()),
+    const Vec3 origin{0, GetRoutePositionOffsetY(prefab->Builder().Height()),
                       static_cast<float>(routeToConnect.Builder().SpawnedLeadingEdgeGamePositionZ())};
     const Ref<Route> route = CreateRoute(prefab, sectionSpawnMode, chunkBuildMode, origin, routeToConnect.Type());
     if (route) {

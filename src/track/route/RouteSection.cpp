@@ -164,10 +164,13 @@ Ref<RouteChunk> RouteSection::GetRandomMidChunk(QuexRandom& random) {
 }
 
 bool RouteSection::CanSpawnChunk(const Ref<RouteChunk>& chunk) {
-    if (chunk && !chunk->IsRepeatableInSections() && std::ranges::find(_pickedChunks, chunk) != _pickedChunks.end()) {
+    if (!chunk) {
         return false;
     }
-    return !_builder || _builder->CanSpawnChunk(chunk);
+    if (!chunk->IsRepeatableInSections() && std::ranges::find(_pickedChunks, chunk) != _pickedChunks.end()) {
+        return false;
+    }
+    return !_builder || _builder->CanSpawnChunk(*chunk);
 }
 
 void RouteSection::AddSpawnedChunk(RouteChunk& chunk) {

@@ -28,7 +28,8 @@ void RouteTransitionTrigger::WhenDestroyed() {
     }
 }
 
-void RouteTransitionTrigger::CharacterTrigger_OnCharacterEnter(CharacterCollisionTrigger& /*trigger*/) {
+void RouteTransitionTrigger::CharacterTrigger_OnCharacterEnter(CharacterCollisionTrigger& /*trigger*/,
+                                                               const CharacterCollisionTrigger::EventArgs& /*args*/) {
     // A trigger whose route was never made leads nowhere.
     if (!_targetRoute) {
         QuexDebug::LogWarning(Owner().Path() + ": no route to transition into");

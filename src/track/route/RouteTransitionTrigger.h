@@ -2,10 +2,10 @@
 
 #include "engine/scene/Component.h"
 #include "foundation/UsingEngine.h"
+#include "track/objects/CharacterCollisionTrigger.h"
 
 namespace zemlin {
 
-class CharacterCollisionTrigger;
 class Route;
 
 class IRouteTransitionTrigger {
@@ -27,7 +27,8 @@ public:
 private:
     void WhenCreated() override;
     void WhenDestroyed() override;
-    void CharacterTrigger_OnCharacterEnter(CharacterCollisionTrigger& trigger);
+    void CharacterTrigger_OnCharacterEnter(CharacterCollisionTrigger& trigger,
+                                           const CharacterCollisionTrigger::EventArgs& args);
 
     Ref<CharacterCollisionTrigger> _characterTrigger;
     Ref<Route> _targetRoute;

@@ -28,7 +28,7 @@ ENGINE_REGISTER(TubeOnlyBuilder);
 class SideRoute : public Route {
 public:
     Shared<TubeOnlyBuilder> builder = MakeShared<TubeOnlyBuilder>();
-    RouteBuilder& Builder() override { return *builder; }
+    RouteBuilder& Builder() const override { return *builder; }
     RouteType Type() const override { return RouteType::None; }
 };
 
@@ -53,7 +53,7 @@ struct Pair {
         track.AddMid(SectionTemplate("Tubes", {ChunkTemplate("Tube", 2, {EnvironmentKind::Tube})}));
         track.Start();
         side->builder->Initialize(RouteManager::Instance(), side, SectionSpawnMode::All, ChunkBuildMode::Normal,
-                                  RouteType::None, random);
+                                  RouteType::None, *random);
         track.builder->ConnectBuilder(*side->builder);
     }
 };

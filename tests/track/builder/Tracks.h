@@ -81,7 +81,7 @@ struct TestTrack {
     }
 
     void Start(SectionSpawnMode spawnMode = SectionSpawnMode::All, ChunkBuildMode buildMode = ChunkBuildMode::Normal) {
-        builder->Initialize(RouteManager::Instance(), route, spawnMode, buildMode, RouteType::None, random);
+        builder->Initialize(RouteManager::Instance(), route, spawnMode, buildMode, RouteType::None, *random);
     }
 
     void Update(float runnerZ, int times = 1) {
