@@ -53,7 +53,7 @@ TEST(RouteBuilder, RemovesAChunkOnceItsEndIsMoreThan170Behind) {
 
     // The route manager keeps the chunk that the runner is in, however far behind it lies.
     // The manager tracks the runner's chunk itself; with no runner here, the test sets it as the runner would.
-    auto& near = const_cast<RouteManager::CharacterChunks&>(RouteManager::Instance()->CharacterChunksNear());
+    auto& near = const_cast<RouteManager::CharacterChunks&>(track.manager->CharacterChunksNear());
     near.Current = track.builder->Chunks().front();
     track.Update(1000);
     EXPECT_EQ(track.ChunkStarts().front(), 180);
