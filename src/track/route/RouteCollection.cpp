@@ -84,7 +84,8 @@ int RouteCollection::CompareRoutes(const Route& a, const Route& b) {
     const bool aConstrainsB = Lists(builderB, builderA);
     const bool bConstrainsA = Lists(builderA, builderB);
     if (aConstrainsB && bConstrainsA) {
-        QuexDebug::LogError("Got builders constraining each other: " + builderA.ToString() + " AND " + builderB.ToString());
+        QuexDebug::LogError("Got builders constraining each other: " + builderA.ToString() + " AND " +
+                            builderB.ToString());
         return 0;
     }
     if (aConstrainsB) {

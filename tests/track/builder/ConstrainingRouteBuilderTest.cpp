@@ -52,8 +52,8 @@ struct Pair {
         mids.Add(MakeShared<WeightedRouteSection>(PlainSection("SideMid"), 1));
         track.AddMid(SectionTemplate("Tubes", {ChunkTemplate("Tube", 2, {EnvironmentKind::Tube})}));
         track.Start();
-        side->builder->Initialize(track.manager, side, SectionSpawnMode::All, ChunkBuildMode::Normal,
-                                  RouteType::None, *random);
+        side->builder->Initialize(track.manager, side, SectionSpawnMode::All, ChunkBuildMode::Normal, RouteType::None,
+                                  *random);
         track.builder->ConnectBuilder(*side->builder);
     }
 };
