@@ -5,6 +5,7 @@
 #include "support/TestScene.h"
 #include "track/builder/ConstrainingRouteBuilder.h"
 #include "track/builder/Tracks.h"
+#include "track/route/RouteCollection.h"
 
 namespace zemlin {
 
@@ -145,6 +146,25 @@ TEST(ConstrainingRouteBuilder, LetsOnlyChunksOfAnAllowedKindInsideItsRange) {
     EXPECT_FALSE(main.CanSpawnChunk(*fillers));
     // It would run past 1080, where the default route is to stop since the side route has been seen.
     EXPECT_FALSE(main.CanSpawnChunk(*longTube));
+}
+
+TEST(ConstrainingRouteBuilder, UpdatesBeforeTheBuilderItConstrains) {
+    TestScene scene;
+    CapturedConsole console;
+    Pair pair(0);  // both leading edges stand at 0
+    for (const bool sideAddedFirst : {false, true}) {
+        RouteCollection routes(*pair.track.manager);
+        routes.Add(sideAddedFirst ? static_cast<Route&>(*pair.side) : *pair.track.route);
+        routes.Add(sideAddedFirst ? static_cast<Route&>(*pair.track.route) : *pair.side);
+        std::vector<Ref<Route>> sorted = routes.Routes();
+        std::ranges::stable_sort(sorted, [](const Ref<Route>& a, const Ref<Route>& b) {
+            return RouteCollection::CompareRoutes(*a, *b) < 0;
+        });
+        // Routes update from the last to the first.
+        EXPECT_THAT(sorted, testing::ElementsAre(Ref<Route>(pair.track.route), Ref<Route>(pair.side)))
+            << sideAddedFirst;
+    }
+    EXPECT_EQ(console.CountOf("Got builders constraining each other"), 0);
 }
 
 }  // namespace

@@ -54,11 +54,17 @@ inline Ref<RouteSection> PlainSection(const std::string& name, int count = 1, in
 
 using Sections = std::vector<RouteBuilder::TransitionSectionInfo>;
 
+/// The scene's one route manager, made on first use.
+inline Ref<RouteManager> TestRouteManager() {
+    const auto managers = Scene::FindAll<RouteManager>();
+    return managers.empty() ? Scene::Create("Routes").Add<RouteManager>() : managers.front();
+}
+
 /// A route manager and a default route at game z 0, not yet initialised, with a start section, middle sections and a
 /// fallback.
 template <class Builder = DefaultRouteBuilder>
 struct TestTrack {
-    Ref<RouteManager> manager = Scene::Create("Routes").Add<RouteManager>();
+    Ref<RouteManager> manager = TestRouteManager();
     Ref<DefaultRoute> route;
     Shared<Builder> builder = MakeShared<Builder>();
     Shared<QuexRandom> random = MakeShared<QuexRandom>(MakeShared<MTRandomGen>(7, 0));
