@@ -4,8 +4,10 @@
 
 #include "run/character/Character.h"
 #include "run/game/Game.h"
+#include "support/CapturedConsole.h"
 #include "support/TestScene.h"
 #include "track/Authoring.h"
+#include "track/builder/Tracks.h"
 #include "track/objects/CharacterCollisionTrigger.h"
 #include "track/route/DefaultRoute.h"
 #include "track/route/DeterministicRoute.h"
@@ -159,6 +161,34 @@ TEST(RouteManager, StartsATransitionWhenTheRunnerRunsThroughItsTrigger) {
     ASSERT_EQ(transitionStarted.Count(), 1);
     EXPECT_EQ(transitionStarted[0].TransitionRouteType, RouteType::Default);
     EXPECT_TRUE(transitionStarted[0].ExistsTransitionRoute());
+}
+
+TEST(RouteManager, ConnectsANewRouteAtTheLeadingEdgeOfAnother) {
+    Routes routes;
+    RouteBuilder& templateBuilder = routes.defaultTemplate->Builder();
+    SetField(templateBuilder, "_routeHeight", RouteHeight::Pos1);
+    SetField(templateBuilder, "_startSectionPrefabs", Sections{{RouteType::None, PlainSection("Start")}});
+    SetField(templateBuilder, "_fallbackSection", PlainSection("Fallback"));
+    routes.manager->Reset();  // lays the main route's first chunk
+    const Ref<Route> main = routes.manager->MainRoute();
+    ASSERT_EQ(main->Builder().SpawnedLeadingEdgeGamePositionZ(), 180);
+    auto created = Heard(routes.manager->OnRouteCreated);
+
+    const Ref<Route> connected = routes.manager->CreateRouteAndConnect(RouteType::Default, SectionSpawnMode::None,
+                                                                       ChunkBuildMode::Normal, *main);
+    ASSERT_TRUE(connected);
+    EXPECT_EQ(connected->OriginGamePosition(), Vec3(0, 90, 180));
+    ASSERT_NE(&connected->Builder(), &main->Builder());
+    EXPECT_EQ(main->Builder().BuilderForward(), &connected->Builder()) << "builders of one height link forward";
+    ASSERT_EQ(created.Count(), 1);
+    EXPECT_EQ(created[0].Route, connected);
+    EXPECT_THAT(routes.manager->Routes(), testing::Contains(connected));
+
+    CapturedConsole console;
+    EXPECT_FALSE(
+        routes.manager->CreateRouteAndConnect(RouteType::None, SectionSpawnMode::None, ChunkBuildMode::Normal, *main));
+    EXPECT_EQ(console.CountOf("no route template"), 1);
+    EXPECT_EQ(created.Count(), 1);
 }
 
 TEST(RouteTransitionState, BecomesReadyAgainAtEachPreparation) {
