@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"
+#include "track/builder/RouteBuilder.h"
 #include "track/route/RouteManager.h"
 
 namespace zemlin {
@@ -85,6 +86,10 @@ void Route::RaiseOnCharacterExited(const CharacterExitedEventArgs& args) {
     if (OnCharacterExited.Count() > 0) {
         OnCharacterExited.Raise(*this, args);
     }
+}
+
+void Route::Validate() {
+    Builder().Validate(*this);
 }
 
 bool Route::IsCharacterInThisRoute() const {

@@ -60,6 +60,8 @@ public:
     /// The generator goes to the builder's own update, not here.
     void UpdateRoute(float characterGamePositionZ, QuexRandom& random);
     void NotifyCharacterEntered(Character& character, Route* previousRoute);
+    /// Checks the authored route: its builder validates itself against it.
+    void Validate();
 
     Vec3 OriginGamePosition() const { return _originGamePosition; }
     void SetOriginGamePosition(Vec3 origin) { _originGamePosition = origin; }
