@@ -16,6 +16,7 @@
 #include "support/FreshProcess.h"
 #include "support/TestScene.h"
 #include "track/Authoring.h"
+#include "track/builder/DefaultRouteBuilder.h"
 #include "track/route/Route.h"
 #include "track/route/RouteChunk.h"
 #include "track/theme/BackgroundObject.h"
@@ -50,9 +51,11 @@ class TestRoute : public Route {
 public:
     explicit TestRoute(RouteType type) : _type(type) {}
     RouteType Type() const override { return _type; }
+    RouteBuilder& Builder() const override { return *_builder; }
 
 private:
     RouteType _type;
+    Shared<DefaultRouteBuilder> _builder = MakeShared<DefaultRouteBuilder>();
 };
 
 Ref<Transform> Piece(const char* name) {

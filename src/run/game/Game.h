@@ -93,6 +93,18 @@ public:
     /// The death fall has ended.
     Event<> OnEndStumbleDeathSequence;
 
+    /// The runner was revived and the run goes on.
+    static inline Event<> OnGameRevived;
+
+    /// Seconds of scaled time in the run, across revives.
+    float ElapsedGameDuration() const { return 0; }  // TODO(run): the run's clocks
+    /// Seconds on the clock that the speed ramp follows.
+    float OffsetGameStartTime() const { return 0; }  // TODO(run): the ramp clock
+    /// Units a second, on the ramp at that time.
+    float GetSpeedAtTime(float /*time*/) const { return 110; }  // TODO(run): the speed ramp
+    /// Seconds until the runner covers that distance at its current speed.
+    float EvaluatePlayerDistanceTravelTime(float distance) const { return distance / 110; }  // TODO(run): current speed
+
 private:
     float _currentSpeed = 0;
     bool _isPaused = false;
