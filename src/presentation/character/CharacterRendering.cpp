@@ -229,6 +229,7 @@ void CharacterRendering::InitializeAnimations() {
         Animations::Names* list;
         const ClipArray* clips;
     } fills[] = {
+        {&names.TOP_MENU, &clips.topMenu},
         {&names.INTRO_RUN, &clips.introRun},
         {&names.LAND, &clips.landing},
         {&names.BIG_LAND, &clips.landing},
@@ -254,8 +255,6 @@ void CharacterRendering::InitializeAnimations() {
         {&names.STUMBLE_RIGHT_CORNER, &clips.stumbleRightCorner},
         {&names.HOLDMAGNET, &clips.holdMagnet},
     };
-    // The menu pose is authored under its own name too, so its list is filled like the others.
-    names.TOP_MENU = InitializeClips(clips.topMenu);
     for (const auto& fill : fills) {
         *fill.list = InitializeClips(*fill.clips);
     }
@@ -759,10 +758,9 @@ void CharacterRendering::OnHitByTrain() {
         return;
     }
     const Vec3 from = _character->GamePosition();
-    Vec3 camera = _characterCamera->Camera()->Node().Position();
-    if (const Ref<GamePositionRoot> root = GamePositionRoot::Instance()) {
-        camera.z += root->CurrentGameOffsetZ();
-    }
+    const Transform& cameraNode = _characterCamera->Camera()->Node();
+    const Ref<GamePositionRoot> root = GamePositionRoot::Instance();
+    const Vec3 camera = root ? root->GetGamePosition(cameraNode) : cameraNode.Position();
     const Vec3 to{camera.x, camera.y - TRAIN_HIT_DROP, from.z};
     StartRoutine(pTween::To(TRAIN_HIT_SECONDS, {this, [this, from, to](float t) {
                                                     if (_character) {
