@@ -103,8 +103,8 @@ public:
         clips.stumble = {Clip("stumble")};
         clips.stumbleMix = {Clip("stumbleMix")};
         clips.stumbleDeath = {Clip("stumbleFall")};
-        clips.stumbleLeftSide = {Clip("stumbleSideLeft")};
-        clips.stumbleRightSide = {Clip("stumbleSideRight")};
+        clips.stumbleLeftSide = {Clip("stumbleLeftSide")};
+        clips.stumbleRightSide = {Clip("stumbleRightSide")};
         clips.stumbleLeftCorner = {Clip("stumbleCornerLeft")};
         clips.stumbleRightCorner = {Clip("stumbleCornerRight")};
         clips.holdMagnet = {Clip("hold_magnet")};
@@ -156,15 +156,15 @@ TEST(CharacterRendering, PlaysTheClipOfEachRunEvent) {
          "dodgeRight"},
         {"side wall on the left",
          [](Runner& r) { r.character->OnStumble.Raise(Type::Side, Hit::LeftCorner, Height::Middle, "Wall", false); },
-         "stumbleSideLeft"},
+         "stumbleLeftSide"},
         {"side wall on the right",
          [](Runner& r) { r.character->OnStumble.Raise(Type::Side, Hit::Right, Height::Middle, "Wall", false); },
-         "stumbleSideRight"},
+         "stumbleRightSide"},
         {"bush", [](Runner& r) { r.character->OnStumble.Raise(Type::Bush, Hit::Center, Height::Lower, "Bush", false); },
          "stumbleMix"},
         {"left edge",
          [](Runner& r) { r.character->OnStumble.Raise(Type::Normal, Hit::Left, Height::Middle, "Train", false); },
-         "stumbleSideLeft"},
+         "stumbleLeftSide"},
         {"left corner",
          [](Runner& r) { r.character->OnStumble.Raise(Type::Normal, Hit::LeftCorner, Height::Middle, "Train", false); },
          "stumbleCornerLeft"},
@@ -173,7 +173,7 @@ TEST(CharacterRendering, PlaysTheClipOfEachRunEvent) {
          "stumbleCornerRight"},
         {"right edge",
          [](Runner& r) { r.character->OnStumble.Raise(Type::Normal, Hit::Right, Height::Lower, "Train", false); },
-         "stumbleSideRight"},
+         "stumbleRightSide"},
         {"head-on, high",
          [](Runner& r) { r.character->OnStumble.Raise(Type::Normal, Hit::Center, Height::Upper, "Train", false); },
          "death_upper"},
@@ -247,7 +247,7 @@ TEST(CharacterRendering, StumblesOnTheUpperBodyOverTheRunningLegs) {
         ASSERT_TRUE(stumble);
         EXPECT_EQ(stumble->Layer(), 2);
         EXPECT_EQ(runner.player->FindState("stumbleCornerLeft")->Layer(), 2);
-        EXPECT_EQ(runner.player->FindState("stumbleSideLeft")->Layer(), 0);
+        EXPECT_EQ(runner.player->FindState("stumbleLeftSide")->Layer(), 0);
         runner.game->OnIntroRun.Raise();
         runner.scene.Run(1.2s);
         runner.character->OnStumble.Raise(Type::Normal, Hit::Center, Height::Lower, "Barrier", false);
