@@ -131,10 +131,9 @@ public:
     static constexpr int GrindIndexCornerGrindLeft = 0;
     static constexpr int GrindIndexOnRail = 1;
     static constexpr int GrindIndexCornerGrindRight = 2;
-    // Seconds.
-    static constexpr float FaceLengthJumpAnimation = 0.15f;
-    static constexpr float FadeLengthJumpAnimationAfterTuck = 1.0f;
-    static constexpr float CameraShakeAmountForTurboHeadstart = 20;
+    static constexpr float FaceLengthJumpAnimation = 0.15f;          ///< Seconds of fade into a jump.
+    static constexpr float FadeLengthJumpAnimationAfterTuck = 1.0f;  ///< Seconds; a tucked runner eases out.
+    static constexpr float CameraShakeAmountForTurboHeadstart = 20;  ///< The camera's shake strength.
 
 private:
     void WhenCreated() override;
