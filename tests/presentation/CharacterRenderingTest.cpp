@@ -15,8 +15,10 @@
 #include "presentation/character/CharacterRig.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"
+#include "save/facades/PlayerSave.h"
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
+#include "support/CapturedConsole.h"
 #include "support/FreshProcess.h"
 #include "support/TestScene.h"
 #include "track/Authoring.h"
@@ -379,6 +381,28 @@ TEST(CharacterRendering, ARebuiltModelGetsEveryClipAgainAndThePoseOfTheMenu) {
         }
         EXPECT_TRUE(player->IsPlaying("idlePaint"));
     });
+}
+
+TEST(CharacterModel, LogsASavedCharacterThatTheCatalogueLacks) {
+    const struct {
+        bool known;
+        int errors;
+    } cases[] = {{true, 0}, {false, 1}};
+    for (const auto& [known, errors] : cases) {
+        InFreshProcess([&] {
+            Runner runner;
+            if (!known) {
+                PlayerSave::SetCurrentCharacterId(static_cast<CharacterId>(9999));
+            }
+            const CapturedConsole console;
+            runner.rendering->CharacterModel()->InitializeCharacter();
+            runner.rendering->CharacterModel()->RecreateCharacter();
+            EXPECT_EQ(console.CountOf("does not exist on this branch. Stop the scene. In the menu bar press \"Tools -> "
+                                      "Data files -> Delete PlayerInfo\" and try play the scene again."),
+                      2 * errors)
+                << known;
+        });
+    }
 }
 
 TEST(CharacterModel, FindsItsAttachPointsByName) {
