@@ -329,6 +329,22 @@ TEST(CharacterRendering, ACatchFadesInItsClipAfterTheCatchUp) {
     });
 }
 
+TEST(CharacterRendering, ARevivePartWayThroughACatchStopsItsFadeIn) {
+    InFreshProcess([] {
+        Runner runner;
+        const Ref<ClipState> caught = runner.player->AddClip(Clip("caught_left", 3));
+        runner.rendering->OnCatchPlayer("caught_left", 0.5f, 2.5f);
+        runner.scene.Run(0.6s);
+        const float weight = caught->Weight();
+        ASSERT_GT(weight, 0);
+        ASSERT_LT(weight, 1);
+        runner.character->OnRevive.Raise();
+        EXPECT_TRUE(runner.Plays("jump"));
+        runner.scene.Run(0.5s);
+        EXPECT_FLOAT_EQ(caught->Weight(), weight);
+    });
+}
+
 TEST(CharacterRendering, EachClipIsAddedOnceAndNamedInEveryRole) {
     InFreshProcess([] {
         Runner runner;
