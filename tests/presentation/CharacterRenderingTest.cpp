@@ -1,3 +1,4 @@
+#include <optional>
 #include <set>
 #include <string>
 
@@ -6,6 +7,7 @@
 #include "data/globals/Globals.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/MotionClip.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinRenderer.h"
 #include "foundation/application/Layers.h"
@@ -13,6 +15,7 @@
 #include "presentation/character/CharacterRendering.h"
 #include "presentation/character/CharacterRenderingAnimations.h"
 #include "presentation/character/CharacterRig.h"
+#include "run/camera/CharacterCamera.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"
 #include "save/facades/PlayerSave.h"
@@ -79,10 +82,17 @@ SceneObject& MakeModel() {
 /// that the runner's content uses.
 class Runner {
 public:
-    Runner() {
+    /// A camera, when given, is the run's, standing there.
+    explicit Runner(std::optional<Vec3> camera = std::nullopt) {
         DeviceStandIn::Install();
         SaveManager::Init();
         Globals::InstallHooks();
+        if (camera) {
+            SceneObject& view = Scene::Create("Camera");
+            view.Node().SetPosition(*camera);
+            view.Add<Camera>();
+            view.Add<CharacterCamera>();
+        }
         SceneObject& object = Scene::Create("Character");
         game = object.Add<Game>();
         character = object.Add<Character>();
@@ -308,6 +318,24 @@ TEST(CharacterRendering, TheRollEndsWithItsClip) {
             EXPECT_TRUE(runner.Plays("hangtime")) << how;
         });
     }
+}
+
+TEST(CharacterRendering, AMovingTrainCarriesTheRunnerBelowTheCamera) {
+    InFreshProcess([] {
+        Runner runner(Vec3(12, 40, -30));
+        runner.character->SetGamePosition({-20, 0, 500});
+        runner.character->OnHitByTrain.Raise();
+        EXPECT_TRUE(runner.Plays("death_movingTrain"));
+        runner.scene.Run(0.25s);
+        const Vec3 halfway = runner.character->GamePosition();
+        EXPECT_GT(halfway.x, -20);
+        EXPECT_LT(halfway.x, 12);
+        runner.scene.Run(0.4s);
+        const Vec3 end = runner.character->GamePosition();
+        EXPECT_NEAR(end.x, 12, 1e-3f);
+        EXPECT_NEAR(end.y, 40 - 33, 1e-3f);
+        EXPECT_NEAR(end.z, 500, 1e-3f);
+    });
 }
 
 TEST(CharacterRendering, ACatchFadesInItsClipAfterTheCatchUp) {
