@@ -475,9 +475,7 @@ void CharacterRendering::OnJump(float jumpHeight, bool /*willPlaySound*/) {
         EndRollAnimation();
     }
     if (IsBoardActive()) {
-        const auto [jump, hangtime] = _animations->HoverboardJump();
-        jumpAnimation = jump;
-        hangtimeAnimation = hangtime;
+        TakeHoverboardJump();
     } else {
         const bool full = jumpHeight == 0 || !_character || jumpHeight > _character->jumpHeightNormal / 2;
         jumpAnimation = full ? _animations->Jump() : _animations->SmallJump();
@@ -485,12 +483,22 @@ void CharacterRendering::OnJump(float jumpHeight, bool /*willPlaySound*/) {
     if (!_characterSafeAnimation.HasAnimation()) {
         return;
     }
-    const bool tucked = _character && _character->IsTucked();
-    _characterSafeAnimation.CrossFade(jumpAnimation,
-                                      tucked ? FadeLengthJumpAnimationAfterTuck : FaceLengthJumpAnimation);
+    CrossFadeJump();
     if (IsBoardActive()) {
         MirrorCrossFade(jumpAnimation, FaceLengthJumpAnimation);
     }
+}
+
+void CharacterRendering::TakeHoverboardJump() {
+    const auto [jump, hangtime] = _animations->HoverboardJump();
+    jumpAnimation = jump;
+    hangtimeAnimation = hangtime;
+}
+
+void CharacterRendering::CrossFadeJump() {
+    const bool tucked = _character && _character->IsTucked();
+    _characterSafeAnimation.CrossFade(jumpAnimation,
+                                      tucked ? FadeLengthJumpAnimationAfterTuck : FaceLengthJumpAnimation);
 }
 
 void CharacterRendering::OnJump() {
@@ -502,18 +510,14 @@ void CharacterRendering::OnJump(int /*intensity*/) {
     if (!_characterSafeAnimation.HasAnimation()) {
         return;
     }
-    const bool tucked = _character && _character->IsTucked();
-    _characterSafeAnimation.CrossFade(jumpAnimation,
-                                      tucked ? FadeLengthJumpAnimationAfterTuck : FaceLengthJumpAnimation);
+    CrossFadeJump();
 }
 
 void CharacterRendering::OnDoubleJump() {
     _isDoublejump = true;
     // TODO(presentation): fire the double-jump thrusters of the rendering effects
     if (IsBoardActive()) {
-        const auto [jump, hangtime] = _animations->HoverboardJump();
-        jumpAnimation = jump;
-        hangtimeAnimation = hangtime;
+        TakeHoverboardJump();
     } else {
         jumpAnimation = _animations->DoubleJump();
     }

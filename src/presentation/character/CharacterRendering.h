@@ -144,6 +144,10 @@ private:
     void Subscribe();
     void LayerUpperBodyStumbles();
 
+    /// A board jump and the hang-time paired with it.
+    void TakeHoverboardJump();
+    /// Slower out of a tuck.
+    void CrossFadeJump();
     Routine Roll();
     Routine CatchUp(float catchUpTime);
 
