@@ -1,3 +1,4 @@
+#include <optional>
 #include <set>
 #include <string>
 
@@ -6,6 +7,7 @@
 #include "data/globals/Globals.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/MotionClip.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinRenderer.h"
 #include "foundation/application/Layers.h"
@@ -13,10 +15,13 @@
 #include "presentation/character/CharacterRendering.h"
 #include "presentation/character/CharacterRenderingAnimations.h"
 #include "presentation/character/CharacterRig.h"
+#include "run/camera/CharacterCamera.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"
+#include "save/facades/PlayerSave.h"
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
+#include "support/CapturedConsole.h"
 #include "support/FreshProcess.h"
 #include "support/TestScene.h"
 #include "track/Authoring.h"
@@ -77,10 +82,17 @@ SceneObject& MakeModel() {
 /// that the runner's content uses.
 class Runner {
 public:
-    Runner() {
+    /// A camera, when given, is the run's, standing there.
+    explicit Runner(std::optional<Vec3> camera = std::nullopt) {
         DeviceStandIn::Install();
         SaveManager::Init();
         Globals::InstallHooks();
+        if (camera) {
+            SceneObject& view = Scene::Create("Camera");
+            view.Node().SetPosition(*camera);
+            view.Add<Camera>();
+            view.Add<CharacterCamera>();
+        }
         SceneObject& object = Scene::Create("Character");
         game = object.Add<Game>();
         character = object.Add<Character>();
@@ -103,8 +115,8 @@ public:
         clips.stumble = {Clip("stumble")};
         clips.stumbleMix = {Clip("stumbleMix")};
         clips.stumbleDeath = {Clip("stumbleFall")};
-        clips.stumbleLeftSide = {Clip("stumbleSideLeft")};
-        clips.stumbleRightSide = {Clip("stumbleSideRight")};
+        clips.stumbleLeftSide = {Clip("stumbleLeftSide")};
+        clips.stumbleRightSide = {Clip("stumbleRightSide")};
         clips.stumbleLeftCorner = {Clip("stumbleCornerLeft")};
         clips.stumbleRightCorner = {Clip("stumbleCornerRight")};
         clips.holdMagnet = {Clip("hold_magnet")};
@@ -156,15 +168,15 @@ TEST(CharacterRendering, PlaysTheClipOfEachRunEvent) {
          "dodgeRight"},
         {"side wall on the left",
          [](Runner& r) { r.character->OnStumble.Raise(Type::Side, Hit::LeftCorner, Height::Middle, "Wall", false); },
-         "stumbleSideLeft"},
+         "stumbleLeftSide"},
         {"side wall on the right",
          [](Runner& r) { r.character->OnStumble.Raise(Type::Side, Hit::Right, Height::Middle, "Wall", false); },
-         "stumbleSideRight"},
+         "stumbleRightSide"},
         {"bush", [](Runner& r) { r.character->OnStumble.Raise(Type::Bush, Hit::Center, Height::Lower, "Bush", false); },
          "stumbleMix"},
         {"left edge",
          [](Runner& r) { r.character->OnStumble.Raise(Type::Normal, Hit::Left, Height::Middle, "Train", false); },
-         "stumbleSideLeft"},
+         "stumbleLeftSide"},
         {"left corner",
          [](Runner& r) { r.character->OnStumble.Raise(Type::Normal, Hit::LeftCorner, Height::Middle, "Train", false); },
          "stumbleCornerLeft"},
@@ -173,7 +185,7 @@ TEST(CharacterRendering, PlaysTheClipOfEachRunEvent) {
          "stumbleCornerRight"},
         {"right edge",
          [](Runner& r) { r.character->OnStumble.Raise(Type::Normal, Hit::Right, Height::Lower, "Train", false); },
-         "stumbleSideRight"},
+         "stumbleRightSide"},
         {"head-on, high",
          [](Runner& r) { r.character->OnStumble.Raise(Type::Normal, Hit::Center, Height::Upper, "Train", false); },
          "death_upper"},
@@ -247,7 +259,7 @@ TEST(CharacterRendering, StumblesOnTheUpperBodyOverTheRunningLegs) {
         ASSERT_TRUE(stumble);
         EXPECT_EQ(stumble->Layer(), 2);
         EXPECT_EQ(runner.player->FindState("stumbleCornerLeft")->Layer(), 2);
-        EXPECT_EQ(runner.player->FindState("stumbleSideLeft")->Layer(), 0);
+        EXPECT_EQ(runner.player->FindState("stumbleLeftSide")->Layer(), 0);
         runner.game->OnIntroRun.Raise();
         runner.scene.Run(1.2s);
         runner.character->OnStumble.Raise(Type::Normal, Hit::Center, Height::Lower, "Barrier", false);
@@ -308,6 +320,24 @@ TEST(CharacterRendering, TheRollEndsWithItsClip) {
     }
 }
 
+TEST(CharacterRendering, AMovingTrainCarriesTheRunnerBelowTheCamera) {
+    InFreshProcess([] {
+        Runner runner(Vec3(12, 40, -30));
+        runner.character->SetGamePosition({-20, 0, 500});
+        runner.character->OnHitByTrain.Raise();
+        EXPECT_TRUE(runner.Plays("death_movingTrain"));
+        runner.scene.Run(0.25s);
+        const Vec3 halfway = runner.character->GamePosition();
+        EXPECT_GT(halfway.x, -20);
+        EXPECT_LT(halfway.x, 12);
+        runner.scene.Run(0.4s);
+        const Vec3 end = runner.character->GamePosition();
+        EXPECT_NEAR(end.x, 12, 1e-3f);
+        EXPECT_NEAR(end.y, 40 - 33, 1e-3f);
+        EXPECT_NEAR(end.z, 500, 1e-3f);
+    });
+}
+
 TEST(CharacterRendering, ACatchFadesInItsClipAfterTheCatchUp) {
     InFreshProcess([] {
         Runner runner;
@@ -324,6 +354,22 @@ TEST(CharacterRendering, ACatchFadesInItsClipAfterTheCatchUp) {
         runner.game->OnStageMenuSequence.Raise();
         EXPECT_FALSE(caught->Enabled());
         EXPECT_TRUE(runner.Plays("idlePaint"));
+    });
+}
+
+TEST(CharacterRendering, ARevivePartWayThroughACatchStopsItsFadeIn) {
+    InFreshProcess([] {
+        Runner runner;
+        const Ref<ClipState> caught = runner.player->AddClip(Clip("caught_left", 3));
+        runner.rendering->OnCatchPlayer("caught_left", 0.5f, 2.5f);
+        runner.scene.Run(0.6s);
+        const float weight = caught->Weight();
+        ASSERT_GT(weight, 0);
+        ASSERT_LT(weight, 1);
+        runner.character->OnRevive.Raise();
+        EXPECT_TRUE(runner.Plays("jump"));
+        runner.scene.Run(0.5s);
+        EXPECT_FLOAT_EQ(caught->Weight(), weight);
     });
 }
 
@@ -379,6 +425,28 @@ TEST(CharacterRendering, ARebuiltModelGetsEveryClipAgainAndThePoseOfTheMenu) {
         }
         EXPECT_TRUE(player->IsPlaying("idlePaint"));
     });
+}
+
+TEST(CharacterModel, LogsASavedCharacterThatTheCatalogueLacks) {
+    const struct {
+        bool known;
+        int errors;
+    } cases[] = {{true, 0}, {false, 1}};
+    for (const auto& [known, errors] : cases) {
+        InFreshProcess([&] {
+            Runner runner;
+            if (!known) {
+                PlayerSave::SetCurrentCharacterId(static_cast<CharacterId>(9999));
+            }
+            const CapturedConsole console;
+            runner.rendering->CharacterModel()->InitializeCharacter();
+            runner.rendering->CharacterModel()->RecreateCharacter();
+            EXPECT_EQ(console.CountOf("does not exist on this branch. Stop the scene. In the menu bar press \"Tools -> "
+                                      "Data files -> Delete PlayerInfo\" and try play the scene again."),
+                      2 * errors)
+                << known;
+        });
+    }
 }
 
 TEST(CharacterModel, FindsItsAttachPointsByName) {

@@ -1,5 +1,7 @@
 #include "presentation/character/CharacterModel.h"
 
+#include <optional>
+
 #include "data/catalogues/Characters.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/effects/ParticleEmitter.h"
@@ -40,6 +42,18 @@ void PutOnMenuLayer(SceneObject& root, bool rootToo) {
     for (const Ref<Renderer>& renderer : root.GetAll<Renderer>(Reach::Subtree, Inactive::Include)) {
         renderer->Owner().SetLayer(layer);
     }
+}
+
+/// The saved character's model; none, and logged, when the catalogue lacks that character.
+std::optional<std::string> SavedModelName() {
+    const CharacterId id = PlayerSave::currentCharacterId();
+    const auto& catalogue = Characters::characterData();
+    const auto entry = catalogue.find(id);
+    if (entry == catalogue.end()) {
+        QuexDebug::LogErrorFormat(MISSING_CHARACTER, EnumName(id));
+        return std::nullopt;
+    }
+    return entry->second.modelName;
 }
 
 }  // namespace
@@ -139,28 +153,22 @@ Ref<SceneObject> CharacterModel::Attach(const Ref<SceneObject>& prototype, const
 }
 
 void CharacterModel::InitializeCharacter() {
-    const CharacterId id = PlayerSave::currentCharacterId();
-    const auto& catalogue = Characters::characterData();
-    const auto entry = catalogue.find(id);
-    if (entry == catalogue.end()) {
-        QuexDebug::LogErrorFormat(MISSING_CHARACTER, EnumName(id));
+    const std::optional<std::string> modelName = SavedModelName();
+    if (!modelName) {
         return;
     }
-    SetCharacterModel(entry->second.modelName, PlayerSave::currentOutfitIndex(), false, true);
+    SetCharacterModel(*modelName, PlayerSave::currentOutfitIndex(), false, true);
     _outfitModel = _characterRig ? _characterRig->OutfitModel() : nullptr;
     // TODO(powerups): initialise the board controller here once it has its run-time set-up
     // TODO(presentation): initialise the runner's animation sounds and keyframe behaviour under the model
 }
 
 void CharacterModel::RecreateCharacter() {
-    const CharacterId id = PlayerSave::currentCharacterId();
-    const auto& catalogue = Characters::characterData();
-    const auto entry = catalogue.find(id);
-    if (entry == catalogue.end()) {
-        QuexDebug::LogErrorFormat(MISSING_CHARACTER, EnumName(id));
+    const std::optional<std::string> modelName = SavedModelName();
+    if (!modelName) {
         return;
     }
-    ChangeCharacterModel(entry->second.modelName, PlayerSave::currentOutfitIndex(), false, true);
+    ChangeCharacterModel(*modelName, PlayerSave::currentOutfitIndex(), false, true);
     _outfitModel = _characterRig ? _characterRig->OutfitModel() : nullptr;
 }
 
@@ -249,7 +257,7 @@ void CharacterModel::HideAllPowerups() {
 }
 
 void CharacterModel::RemoveCurrentHoverboard() {
-    currentCustomBoardModelsRenderes.clear();
+    currentHoverboardModelsRenderes.clear();
     if (currentHoverboard) {
         Destroy(currentHoverboard);
         currentHoverboard = nullptr;

@@ -84,7 +84,7 @@ public:
     Ref<SceneObject> MountedHoverboard() const { return currentHoverboard; }
     Ref<Renderer> CurrentHoverboadBasemodel() const { return currentHoverboadBasemodel; }
     void SetCurrentHoverboadBasemodel(Ref<Renderer> renderer) { currentHoverboadBasemodel = renderer; }
-    std::vector<Ref<Renderer>>& CurrentHoverboardModelsRenderes() { return currentCustomBoardModelsRenderes; }
+    std::vector<Ref<Renderer>>& CurrentHoverboardModelsRenderes() { return currentHoverboardModelsRenderes; }
     Ref<SceneObject> CurrentHoverboard() const { return _currentHoverboard; }
     const std::vector<Ref<SceneObject>>& CurrentCustomBoardModels() const { return _currentCustomBoardModels; }
     const std::vector<Ref<Renderer>>& CurrentCustomBoardModelsRenderes() const {
@@ -97,7 +97,7 @@ public:
     /// Set when a board is mounted; filled by the board's bundle.
     Ref<SceneObject> currentHoverboard;
     Ref<Renderer> currentHoverboadBasemodel;
-    std::vector<Ref<Renderer>> currentCustomBoardModelsRenderes;
+    std::vector<Ref<Renderer>> currentHoverboardModelsRenderes;
 
 private:
     void WhenCreated() override;

@@ -229,6 +229,7 @@ void CharacterRendering::InitializeAnimations() {
         Animations::Names* list;
         const ClipArray* clips;
     } fills[] = {
+        {&names.TOP_MENU, &clips.topMenu},
         {&names.INTRO_RUN, &clips.introRun},
         {&names.LAND, &clips.landing},
         {&names.BIG_LAND, &clips.landing},
@@ -254,8 +255,6 @@ void CharacterRendering::InitializeAnimations() {
         {&names.STUMBLE_RIGHT_CORNER, &clips.stumbleRightCorner},
         {&names.HOLDMAGNET, &clips.holdMagnet},
     };
-    // The menu pose is authored under its own name too, so its list is filled like the others.
-    names.TOP_MENU = InitializeClips(clips.topMenu);
     for (const auto& fill : fills) {
         *fill.list = InitializeClips(*fill.clips);
     }
@@ -476,9 +475,7 @@ void CharacterRendering::OnJump(float jumpHeight, bool /*willPlaySound*/) {
         EndRollAnimation();
     }
     if (IsBoardActive()) {
-        const auto [jump, hangtime] = _animations->HoverboardJump();
-        jumpAnimation = jump;
-        hangtimeAnimation = hangtime;
+        TakeHoverboardJump();
     } else {
         const bool full = jumpHeight == 0 || !_character || jumpHeight > _character->jumpHeightNormal / 2;
         jumpAnimation = full ? _animations->Jump() : _animations->SmallJump();
@@ -486,12 +483,22 @@ void CharacterRendering::OnJump(float jumpHeight, bool /*willPlaySound*/) {
     if (!_characterSafeAnimation.HasAnimation()) {
         return;
     }
-    const bool tucked = _character && _character->IsTucked();
-    _characterSafeAnimation.CrossFade(jumpAnimation,
-                                      tucked ? FadeLengthJumpAnimationAfterTuck : FaceLengthJumpAnimation);
+    CrossFadeJump();
     if (IsBoardActive()) {
         MirrorCrossFade(jumpAnimation, FaceLengthJumpAnimation);
     }
+}
+
+void CharacterRendering::TakeHoverboardJump() {
+    const auto [jump, hangtime] = _animations->HoverboardJump();
+    jumpAnimation = jump;
+    hangtimeAnimation = hangtime;
+}
+
+void CharacterRendering::CrossFadeJump() {
+    const bool tucked = _character && _character->IsTucked();
+    _characterSafeAnimation.CrossFade(jumpAnimation,
+                                      tucked ? FadeLengthJumpAnimationAfterTuck : FaceLengthJumpAnimation);
 }
 
 void CharacterRendering::OnJump() {
@@ -503,18 +510,14 @@ void CharacterRendering::OnJump(int /*intensity*/) {
     if (!_characterSafeAnimation.HasAnimation()) {
         return;
     }
-    const bool tucked = _character && _character->IsTucked();
-    _characterSafeAnimation.CrossFade(jumpAnimation,
-                                      tucked ? FadeLengthJumpAnimationAfterTuck : FaceLengthJumpAnimation);
+    CrossFadeJump();
 }
 
 void CharacterRendering::OnDoubleJump() {
     _isDoublejump = true;
     // TODO(presentation): fire the double-jump thrusters of the rendering effects
     if (IsBoardActive()) {
-        const auto [jump, hangtime] = _animations->HoverboardJump();
-        jumpAnimation = jump;
-        hangtimeAnimation = hangtime;
+        TakeHoverboardJump();
     } else {
         jumpAnimation = _animations->DoubleJump();
     }
@@ -759,10 +762,9 @@ void CharacterRendering::OnHitByTrain() {
         return;
     }
     const Vec3 from = _character->GamePosition();
-    Vec3 camera = _characterCamera->Camera()->Node().Position();
-    if (const Ref<GamePositionRoot> root = GamePositionRoot::Instance()) {
-        camera.z += root->CurrentGameOffsetZ();
-    }
+    const Transform& cameraNode = _characterCamera->Camera()->Node();
+    const Ref<GamePositionRoot> root = GamePositionRoot::Instance();
+    const Vec3 camera = root ? root->GetGamePosition(cameraNode) : cameraNode.Position();
     const Vec3 to{camera.x, camera.y - TRAIN_HIT_DROP, from.z};
     StartRoutine(pTween::To(TRAIN_HIT_SECONDS, {this, [this, from, to](float t) {
                                                     if (_character) {

@@ -131,10 +131,9 @@ public:
     static constexpr int GrindIndexCornerGrindLeft = 0;
     static constexpr int GrindIndexOnRail = 1;
     static constexpr int GrindIndexCornerGrindRight = 2;
-    // Seconds.
-    static constexpr float FaceLengthJumpAnimation = 0.15f;
-    static constexpr float FadeLengthJumpAnimationAfterTuck = 1.0f;
-    static constexpr float CameraShakeAmountForTurboHeadstart = 20;
+    static constexpr float FaceLengthJumpAnimation = 0.15f;          ///< Seconds of fade into a jump.
+    static constexpr float FadeLengthJumpAnimationAfterTuck = 1.0f;  ///< Seconds; a tucked runner eases out.
+    static constexpr float CameraShakeAmountForTurboHeadstart = 20;  ///< The camera's shake strength.
 
 private:
     void WhenCreated() override;
@@ -145,6 +144,10 @@ private:
     void Subscribe();
     void LayerUpperBodyStumbles();
 
+    /// A board jump and the hang-time paired with it.
+    void TakeHoverboardJump();
+    /// Slower out of a tuck.
+    void CrossFadeJump();
     Routine Roll();
     Routine CatchUp(float catchUpTime);
 
