@@ -291,6 +291,26 @@ TEST_F(Scenery, CullingZonesCoverTheirEnvironmentFromItsFirstSegmentUntilAnother
     EXPECT_THAT(blocks(), testing::IsEmpty()) << "The last type seen outlives the menu.";
 }
 
+TEST_F(Scenery, AShowingCullingZoneIsHiddenWhenAnotherThemeTakesOver) {
+    UseTheme([](Theme& t) {
+        Background background;
+        background.Culling.resize(1);
+        background.Culling[0].EnvironmentType = EnvironmentType::Station;
+        SetField(t, "_background", background);
+    });
+    const auto background = scene.Add<EnvironmentBackground>();
+    scene.Step();
+    const BackgroundCulling& zone = *background->CullingZones()[0];
+    Lay(EnvironmentKind::Station, 1800);
+    camera->Node().SetPosition({0, 0, 1800 + 700 - 1000});
+    scene.Step();
+    ASSERT_TRUE(zone.CullingRenderer()->Enabled());
+
+    background->ResetBackground(MakeTheme([](Theme&) {}));
+    scene.Step();
+    EXPECT_FALSE(zone.CullingRenderer()->Enabled());
+}
+
 Ref<Transform> Landmark(const char* name) {
     SceneObject& object = Scene::CreateTemplate(name);
     object.Add<DistantObject>();
