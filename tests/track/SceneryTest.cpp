@@ -249,6 +249,55 @@ TEST_F(Scenery, BackgroundStandsAheadOfTheCameraAndFillsTheSkylineFromEdgeToEdge
         << "A landmark that does not move stays hidden.";
 }
 
+TEST_F(Scenery, BackgroundRecyclesMovingObjectsThatPassTheRightEdgeBackToTheLeft) {
+    const auto movable = [](const char* name, float width) {
+        const Ref<BackgroundObject> object = Block(name, width);
+        SetField(*object, "_movable", true);
+        return object;
+    };
+    UseTheme([&](Theme& t) {
+        Background background;
+        background.Layers.resize(1);
+        BackgroundLayer& layer = background.Layers[0];
+        layer.SingleObjectPrefabs = {movable("Moon", 40), movable("Sun", 60)};
+        layer.SkylineFillObjectPrefabs = {movable("Hills", 400)};
+        SetField(layer, "_offsetFromLayerDefault", Vec3(10, 0, 0));
+        SetField(layer, "_dontRandomizeSingleObjectSpawnPosition", true);
+        SetField(t, "_background", background);
+    });
+    const auto background = scene.Add<EnvironmentBackground>();
+    scene.Step();
+    BackgroundLayer& layer = *background->Layers()[0];
+    const auto xs = [](const std::vector<Ref<BackgroundObject>>& objects) {
+        std::vector<float> positions;
+        for (const Ref<BackgroundObject>& object : objects) {
+            positions.push_back(object->Node().LocalPosition().x);
+        }
+        return positions;
+    };
+
+    // Laid from -340, 400 apart; the first pass at once takes the one past 750 to just left of the first.
+    EXPECT_THAT(xs(layer._movingSkylineFillObjects), testing::ElementsAre(-340, 60, 460, -340 - 400 + 10));
+
+    const int shown = layer.NextSingleObjectSpawnIndex;
+    const int next = 1 - shown;
+    BackgroundObject& current = *layer._movingSingleObjects[shown];
+    BackgroundObject& following = *layer._movingSingleObjects[next];
+    EXPECT_EQ(current.Node().LocalPosition().x, -350 + 10 + 10) << "Left limit and twice the offset, not at random.";
+    EXPECT_TRUE(current.Owner().IsActive());
+    EXPECT_FALSE(following.Owner().IsActive()) << "One landmark at a time.";
+
+    background->UpdateLayer(layer);
+    EXPECT_EQ(layer.NextSingleObjectSpawnIndex, shown) << "Not past the right edge yet.";
+    current.Node().SetLocalPosition({751, 0, 0});
+    background->UpdateLayer(layer);
+    EXPECT_EQ(layer.NextSingleObjectSpawnIndex, next);
+    EXPECT_FALSE(current.Owner().IsActive());
+    EXPECT_EQ(current.Node().LocalPosition().x, -350 - current.Width() / 2 + 10);
+    EXPECT_TRUE(following.Owner().IsActive());
+    EXPECT_EQ(following.Node().LocalPosition().x, -350 - following.Width() / 2 + 10);
+}
+
 TEST_F(Scenery, CullingZonesCoverTheirEnvironmentFromItsFirstSegmentUntilAnotherTypeBegins) {
     UseTheme([](Theme& t) {
         Background background;
