@@ -249,6 +249,20 @@ TEST_F(Scenery, BackgroundStandsAheadOfTheCameraAndFillsTheSkylineFromEdgeToEdge
         << "A landmark that does not move stays hidden.";
 }
 
+TEST_F(Scenery, ASkylineObjectWithoutWidthStopsTheFillInsteadOfLoopingForEver) {
+    UseTheme([](Theme& t) {
+        Background background;
+        background.Layers.resize(1);
+        background.Layers[0].SkylineFillObjectPrefabs = {Scene::CreateTemplate("Flat").Add<BackgroundObject>()};
+        SetField(t, "_background", background);
+    });
+    CapturedConsole console;
+    const auto background = scene.Add<EnvironmentBackground>();
+    scene.Step();
+    EXPECT_EQ(background->Layers()[0]->_backgroundObjects.size(), 1u);
+    EXPECT_EQ(console.CountOf("which will cause an endless loop! Fix this immediately!"), 1);
+}
+
 TEST_F(Scenery, BackgroundRecyclesMovingObjectsThatPassTheRightEdgeBackToTheLeft) {
     const auto movable = [](const char* name, float width) {
         const Ref<BackgroundObject> object = Block(name, width);
