@@ -252,6 +252,69 @@ TEST_F(Scenery, BackgroundStandsAheadOfTheCameraAndFillsTheSkylineFromEdgeToEdge
         << "A landmark that does not move stays hidden.";
 }
 
+TEST_F(Scenery, ASkylineObjectWithoutWidthStopsTheFillInsteadOfLoopingForEver) {
+    UseTheme([](Theme& t) {
+        Background background;
+        background.Layers.resize(1);
+        background.Layers[0].SkylineFillObjectPrefabs = {Scene::CreateTemplate("Flat").Add<BackgroundObject>()};
+        SetField(t, "_background", background);
+    });
+    CapturedConsole console;
+    const auto background = scene.Add<EnvironmentBackground>();
+    scene.Step();
+    EXPECT_EQ(background->Layers()[0]->_backgroundObjects.size(), 1u);
+    EXPECT_EQ(console.CountOf("which will cause an endless loop! Fix this immediately!"), 1);
+}
+
+TEST_F(Scenery, BackgroundRecyclesMovingObjectsThatPassTheRightEdgeBackToTheLeft) {
+    const auto movable = [](const char* name, float width) {
+        const Ref<BackgroundObject> object = Block(name, width);
+        SetField(*object, "_movable", true);
+        return object;
+    };
+    UseTheme([&](Theme& t) {
+        Background background;
+        background.Layers.resize(1);
+        BackgroundLayer& layer = background.Layers[0];
+        layer.SingleObjectPrefabs = {movable("Moon", 40), movable("Sun", 60)};
+        layer.SkylineFillObjectPrefabs = {movable("Hills", 400)};
+        SetField(layer, "_offsetFromLayerDefault", Vec3(10, 0, 0));
+        SetField(layer, "_dontRandomizeSingleObjectSpawnPosition", true);
+        SetField(t, "_background", background);
+    });
+    const auto background = scene.Add<EnvironmentBackground>();
+    scene.Step();
+    BackgroundLayer& layer = *background->Layers()[0];
+    const auto xs = [](const std::vector<Ref<BackgroundObject>>& objects) {
+        std::vector<float> positions;
+        for (const Ref<BackgroundObject>& object : objects) {
+            positions.push_back(object->Node().LocalPosition().x);
+        }
+        return positions;
+    };
+
+    // Laid from -340, 400 apart; the first pass at once takes the one past 750 to just left of the first.
+    EXPECT_THAT(xs(layer._movingSkylineFillObjects), testing::ElementsAre(-340, 60, 460, -340 - 400 + 10));
+
+    const int shown = layer.NextSingleObjectSpawnIndex;
+    const int next = 1 - shown;
+    BackgroundObject& current = *layer._movingSingleObjects[shown];
+    BackgroundObject& following = *layer._movingSingleObjects[next];
+    EXPECT_EQ(current.Node().LocalPosition().x, -350 + 10 + 10) << "Left limit and twice the offset, not at random.";
+    EXPECT_TRUE(current.Owner().IsActive());
+    EXPECT_FALSE(following.Owner().IsActive()) << "One landmark at a time.";
+
+    background->UpdateLayer(layer);
+    EXPECT_EQ(layer.NextSingleObjectSpawnIndex, shown) << "Not past the right edge yet.";
+    current.Node().SetLocalPosition({751, 0, 0});
+    background->UpdateLayer(layer);
+    EXPECT_EQ(layer.NextSingleObjectSpawnIndex, next);
+    EXPECT_FALSE(current.Owner().IsActive());
+    EXPECT_EQ(current.Node().LocalPosition().x, -350 - current.Width() / 2 + 10);
+    EXPECT_TRUE(following.Owner().IsActive());
+    EXPECT_EQ(following.Node().LocalPosition().x, -350 - following.Width() / 2 + 10);
+}
+
 TEST_F(Scenery, CullingZonesCoverTheirEnvironmentFromItsFirstSegmentUntilAnotherTypeBegins) {
     UseTheme([](Theme& t) {
         Background background;
@@ -292,6 +355,26 @@ TEST_F(Scenery, CullingZonesCoverTheirEnvironmentFromItsFirstSegmentUntilAnother
     EXPECT_FALSE(zone.CullingRenderer()->Enabled());
     Lay(EnvironmentKind::Station, 0);
     EXPECT_THAT(blocks(), testing::IsEmpty()) << "The last type seen outlives the menu.";
+}
+
+TEST_F(Scenery, AShowingCullingZoneIsHiddenWhenAnotherThemeTakesOver) {
+    UseTheme([](Theme& t) {
+        Background background;
+        background.Culling.resize(1);
+        background.Culling[0].EnvironmentType = EnvironmentType::Station;
+        SetField(t, "_background", background);
+    });
+    const auto background = scene.Add<EnvironmentBackground>();
+    scene.Step();
+    const BackgroundCulling& zone = *background->CullingZones()[0];
+    Lay(EnvironmentKind::Station, 1800);
+    camera->Node().SetPosition({0, 0, 1800 + 700 - 1000});
+    scene.Step();
+    ASSERT_TRUE(zone.CullingRenderer()->Enabled());
+
+    background->ResetBackground(MakeTheme([](Theme&) {}));
+    scene.Step();
+    EXPECT_FALSE(zone.CullingRenderer()->Enabled());
 }
 
 Ref<Transform> Landmark(const char* name) {

@@ -22,6 +22,7 @@
 #include "track/theme/PerformanceLevelModelSwap.h"
 #include "track/theme/Theme.h"
 #include "track/theme/ThemeManager.h"
+#include "ui/UIScreenController.h"
 
 namespace zemlin {
 namespace {
@@ -232,6 +233,27 @@ TEST(ThemeManager, AppliesANewlyAssignedThemeOnTheNextFrameAndAnnouncesOnlyTheFi
         scene.Step();
         EXPECT_EQ(Global("_FogStartDistance"), 900);
         EXPECT_EQ(announced.Count(), 1);
+    });
+}
+
+TEST(ThemeManager, TheNewestManagerServesUntilItIsDestroyedAndRewritesTheShadersOnResume) {
+    InFreshProcess([] {
+        ThemeScene scene;
+        CapturedConsole console;
+        scene.Add<ThemeManager>();
+        const auto second = scene.Add<ThemeManager>();
+        EXPECT_EQ(console.CountOf("Instatiated multiple ThemeManagers!"), 1);
+        EXPECT_EQ(ThemeManager::Instance(), second);
+
+        second->SetTheme(MakeTheme([](Theme& t) { SetField(t, "_fogStartDistance", 400.0f); }));
+        scene.Step();
+        ShaderValues::Globals().SetNumber("_FogStartDistance", 0);
+        UIScreenController::OnApplicationResumed.Raise();
+        EXPECT_EQ(Global("_FogStartDistance"), 400) << "Coming back to the foreground writes the values again.";
+
+        Destroy(&second->Owner());
+        scene.Step();
+        EXPECT_FALSE(ThemeManager::Instance()) << "The game is closing, though the older manager is still there.";
     });
 }
 

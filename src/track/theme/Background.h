@@ -25,6 +25,7 @@ struct Background {
     Ref<Shader> LayerCommonMaterialShader;
     float LayerSpacing = 5;  ///< World units between two layer indices, towards the camera.
     std::vector<BackgroundLayer> Layers;
+    // Where the sky gradient reaches its top and bottom colours, handed to the shaders: 0 to 1.
     float GradientTop = 1;
     float GradientBottom = 0.5f;
     Color GradientTopColor;

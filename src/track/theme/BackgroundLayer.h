@@ -53,8 +53,8 @@ public:
 
 private:
     bool _dontRandomizeSingleObjectSpawnPosition = false;
-    float _speed = 1;  ///< Times the camera's speed, for objects that move.
-    Vec3 _offsetFromLayerDefault;
+    float _speed = 1;              ///< Times the camera's speed, for objects that move.
+    Vec3 _offsetFromLayerDefault;  ///< World units from where the layer's index puts it.
     DeviceInfo::PerformanceLevel _requiredPerformanceLevel = DeviceInfo::PerformanceLevel::Low;
     bool _useCommonMaterial = false;
     Color _commonMaterialTintColor = Color::WHITE;

@@ -21,16 +21,11 @@ constexpr int LAYER_QUEUE_BASE = 1001;
 }  // namespace
 
 ENGINE_REGISTER(BackgroundObject);
-ENGINE_REGISTER(BackgroundLayerObject);
 
 void BackgroundObject::Describe(TypeBuilder<BackgroundObject>& type) {
     type.Base<Component>()
         .Field("_alwaysVisible", &BackgroundObject::_alwaysVisible)
         .Field("_movable", &BackgroundObject::_movable);
-}
-
-void BackgroundLayerObject::Describe(TypeBuilder<BackgroundLayerObject>& type) {
-    type.Base<Component>();
 }
 
 void BackgroundObject::WhenCreated() {

@@ -50,10 +50,4 @@ private:
     std::vector<Ref<Material>> _materialInstances;
 };
 
-/// Marks an object that belongs to a background layer.
-class BackgroundLayerObject : public Component {
-public:
-    static void Describe(TypeBuilder<BackgroundLayerObject>& type);
-};
-
 }  // namespace zemlin

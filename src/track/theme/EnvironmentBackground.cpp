@@ -4,6 +4,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "engine/runtime/Random.h"
 #include "engine/scene/Scene.h"
@@ -66,6 +67,12 @@ void EnvironmentBackground::ForgetTheme() {
     if (_theme) {
         for (BackgroundLayer* layer : _backgroundLayers) {
             ClearLayer(*layer);
+        }
+        // Nothing updates these zones any more: one left showing would hide the next theme's background.
+        for (BackgroundCulling* zone : _backgroundCulling) {
+            if (const Ref<MeshRenderer> renderer = zone->CullingRenderer()) {
+                renderer->SetEnabled(false);
+            }
         }
     }
     _backgroundLayers.clear();

@@ -19,7 +19,9 @@
 #include "track/environment/EnvironmentModelAssets.h"
 #include "track/theme/Background.h"
 #include "track/theme/DistantObjectConfig.h"
+#include "track/theme/EnvironmentBackground.h"
 #include "track/theme/GroundAssetGroup.h"
+#include "track/theme/PreloadSetting.h"
 #include "track/theme/ThemePreloadSetting.h"
 #include "track/theme/TransitionConfig.h"
 
@@ -62,7 +64,10 @@ class Theme : public Asset {
 public:
     static void Describe(TypeBuilder<Theme>& type);
 
-    static constexpr float DefaultCameraDistanceToBackground = 1000;
+    /// World units from the camera to a background without layers.
+    static constexpr float DefaultCameraDistanceToBackground = EnvironmentBackground::DistanceAhead;
+    /// World units from the camera to where the fog has closed, unless a theme sets its own.
+    static constexpr float DefaultFogEndDistance = 300;
 
     /// Builds the template and material maps for the device's performance level, once until the asset is made again.
     /// Every lookup does it first.
@@ -150,7 +155,7 @@ private:
     // World units from the camera. The fog thickens from its start to its end, and the background shows beyond its
     // own start; track is ready only about 1100 ahead, so a fog that has not closed by then shows the track's edge.
     float _fogStartDistance = 700;
-    float _fogEndDistance = 300;
+    float _fogEndDistance = DefaultFogEndDistance;
     float _backgroundStartDistance = 1000;
     float _distantFogStartDistance = 850;
     float _distantFogEndDistance = 850;

@@ -22,8 +22,8 @@ namespace {
 constexpr float BEND_Y_FLIPPED = 0.0003f;
 constexpr float BEND_Y = -0.0003f;
 
-constinit bool applicationQuitting = false;
-constinit Ref<ThemeManager> instance;
+constinit bool _applicationQuitting = false;
+constinit Ref<ThemeManager> _instance;
 
 /// 0 where the two distances meet, so that a shader never sees an infinite value.
 float Reciprocal(float length) {
@@ -39,21 +39,21 @@ void ThemeManager::Describe(TypeBuilder<ThemeManager>& type) {
 }
 
 Ref<ThemeManager> ThemeManager::Instance() {
-    if (applicationQuitting) {
+    if (_applicationQuitting) {
         return nullptr;
     }
-    if (!instance) {
-        instance = Scene::FindFirst<ThemeManager>();
+    if (!_instance) {
+        _instance = Scene::FindFirst<ThemeManager>();
     }
-    return instance;
+    return _instance;
 }
 
 void ThemeManager::WhenCreated() {
-    if (instance && instance != this) {
+    if (_instance && _instance != this) {
         QuexDebug::LogError("Instatiated multiple ThemeManagers!", this);
     }
-    applicationQuitting = false;
-    instance = this;
+    _applicationQuitting = false;
+    _instance = this;
     UIScreenController::OnApplicationResumed.Add(this, &ThemeManager::SetShaderStates);
 }
 
@@ -65,14 +65,14 @@ void ThemeManager::WhenStarted() {
 
 void ThemeManager::WhenDestroyed() {
     UIScreenController::OnApplicationResumed.Remove(this, &ThemeManager::SetShaderStates);
-    if (instance == this) {
-        applicationQuitting = true;
-        instance = nullptr;
+    if (_instance == this) {
+        _applicationQuitting = true;
+        _instance = nullptr;
     }
 }
 
 void ThemeManager::WhenQuitting() {
-    applicationQuitting = true;
+    _applicationQuitting = true;
 }
 
 void ThemeManager::EachFrame() {

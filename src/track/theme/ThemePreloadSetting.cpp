@@ -8,12 +8,6 @@
 
 namespace zemlin {
 
-ENGINE_REGISTER(PreloadSetting);
-ENGINE_REGISTER(SynchronizedThemeAsset);
-ENGINE_REGISTER(ThemeConfig);
-ENGINE_REGISTER(ThemedAsset);
-ENGINE_REGISTER(ThemedTrack);
-
 void ThemePreloadSetting::Describe(TypeBuilder<ThemePreloadSetting>& type) {
     type.Field("_prefabName", &ThemePreloadSetting::_prefabName)
         .Field("_prefab", &ThemePreloadSetting::_prefab)
@@ -54,28 +48,6 @@ void ThemePreloadSetting::SetPreloadAmount(DeviceInfo::PerformanceLevel level, i
             break;
     }
     Console::Message(Format("{0} : {1} : {2}", level, amount, _prefabName));
-}
-
-void PreloadSetting::Describe(TypeBuilder<PreloadSetting>& type) {
-    type.Base<Component>().Field("_preloadAmount", &PreloadSetting::_preloadAmount);
-}
-
-void SynchronizedThemeAsset::Describe(TypeBuilder<SynchronizedThemeAsset>& type) {
-    type.Base<Component>()
-        .Field("_themedComponents", &SynchronizedThemeAsset::_themedComponents)
-        .Field("_canSynchronize", &SynchronizedThemeAsset::_canSynchronize);
-}
-
-void ThemeConfig::Describe(TypeBuilder<ThemeConfig>& type) {
-    type.Base<Component>();
-}
-
-void ThemedAsset::Describe(TypeBuilder<ThemedAsset>& type) {
-    type.Base<Component>();
-}
-
-void ThemedTrack::Describe(TypeBuilder<ThemedTrack>& type) {
-    type.Base<Component>();
 }
 
 }  // namespace zemlin
