@@ -198,6 +198,43 @@ TEST(RouteBuilder, KeepsTheSectionItIsFillingWhileNothingIsLaid) {
     EXPECT_TRUE(chunk->Owner().IsActive());
 }
 
+TEST(RouteBuilder, BuildsAndPreparesChunksByItsBuildMode) {
+    struct Row {
+        ChunkBuildMode mode;
+        int built;
+        int preparing;  // the worker takes one piece of work a frame
+    };
+    for (const Row row :
+         {Row{ChunkBuildMode::None, 0, 0}, Row{ChunkBuildMode::VisualsOnly, 5, 0}, Row{ChunkBuildMode::Normal, 5, 4}}) {
+        TestScene scene;
+        TestTrack track;
+        track.Start(SectionSpawnMode::All, ChunkBuildMode::None);
+        track.Update(0, 4);
+        track.builder->SetBuildMode(SectionSpawnMode::All, row.mode);
+        track.Update(0);
+        EXPECT_EQ(track.builder->DistanceBuilt(), row.built * 180) << EnumName(row.mode);
+        EXPECT_EQ(track.builder->Worker().QueuedSpawnWork(), row.preparing) << EnumName(row.mode);
+
+        // Once stopped, whatever is not built goes.
+        track.builder->StopBuilding();
+        track.Update(0);
+        EXPECT_EQ(track.builder->Chunks().size(), static_cast<std::size_t>(row.built)) << EnumName(row.mode);
+        EXPECT_TRUE(track.builder->IsDone());
+    }
+}
+
+TEST(RouteBuilder, ValidatesThatSomeMiddleSectionCanBePicked) {
+    for (const int weight : {0, 1}) {
+        TestScene scene;
+        CapturedConsole console;
+        TestTrack track({});
+        track.AddMid(PlainSection("Mid"), weight);
+        track.route->Validate();
+        EXPECT_EQ(console.CountOf("Weight sum of all mid section is 0! At least one should have a weight!"),
+                  weight == 0 ? 1 : 0);
+    }
+}
+
 TEST(RouteBuilder, LaysATransitionSectionWhole) {
     TestScene scene;
     CapturedConsole console;
