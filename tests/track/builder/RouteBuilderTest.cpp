@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "presentation/scenery/SnapObject.h"
 #include "support/CapturedConsole.h"
 #include "support/TestScene.h"
 #include "track/builder/Tracks.h"
@@ -59,7 +60,7 @@ TEST(RouteBuilder, RemovesAChunkOnceItsEndIsMoreThan170Behind) {
     EXPECT_EQ(track.ChunkStarts().front(), 180);
     near.Reset();
     track.Update(1000);
-    EXPECT_EQ(track.ChunkStarts().front(), 720);  // the first that ends within 170 of 1000, after one a frame
+    EXPECT_EQ(track.ChunkStarts().front(), 720);  // every chunk ending more than 170 behind goes in one update
 }
 
 TEST(RouteBuilder, ReturnsSectionsOnceTheirChunksAreGone) {
@@ -271,6 +272,39 @@ TEST(RouteBuilder, FindsTheChunkAroundAPositionButNotOnABoundary) {
     EXPECT_EQ(track.builder->GetChunkContainingPoint({0, 0, 200}), track.builder->Chunks()[1]);
     EXPECT_FALSE(track.builder->GetChunkContainingPoint({0, 0, 180}));
     EXPECT_FALSE(track.builder->GetChunkContainingPoint({0, 0, 900}));
+}
+
+TEST(RouteBuilder, HidesObstaclesInEveryChunkThatMeetsTheStretch) {
+    struct Row {
+        float from;
+        float distance;
+        std::vector<bool> hidden;  // the obstacle 30 into each middle chunk, at 210, 390 and 570
+    };
+    const std::vector<Row> rows = {
+        {360, 0, {true, false, false}},   // the chunk ending on `from` is reached too
+        {361, 0, {false, false, false}},  // nothing of the next chunk lies before 361
+        {361, 200, {false, true, false}},
+        {0, 1000, {true, true, true}},
+    };
+    for (const Row& row : rows) {
+        TestScene scene;
+        const auto mid = ChunkTemplate("Mid");
+        SceneObject& obstacle = Scene::Create("Obstacle");
+        obstacle.Node().SetParent(mid->Node(), Keep::LocalPlacement);
+        obstacle.Node().SetLocalPosition({20, 0, 30});
+        obstacle.Add<SnapObject>();
+        TestTrack track({SectionTemplate("Mid", {mid})});
+        track.Start();
+        track.Update(0, 4);
+        ASSERT_THAT(track.ChunkStarts(), ElementsAre(0, 180, 360, 540));
+
+        track.builder->HideLogic(row.from, row.distance);
+        std::vector<bool> hidden;
+        for (int index = 1; index < 4; ++index) {
+            hidden.push_back(track.builder->Chunks()[index]->Node().Find("Obstacle")->LocalPosition().y < 0);
+        }
+        EXPECT_EQ(hidden, row.hidden) << row.from << " + " << row.distance;
+    }
 }
 
 TEST(RouteBuilder, DestructReturnsEverything) {
