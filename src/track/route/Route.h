@@ -6,7 +6,8 @@
 #include "engine/runtime/Event.h"
 #include "engine/scene/Component.h"
 #include "foundation/UsingEngine.h"
-#include "track/builder/BuildModes.h"
+#include "track/builder/ChunkBuildMode.h"
+#include "track/builder/SectionSpawnMode.h"
 #include "track/route/RouteType.h"
 
 namespace zemlin {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "presentation/scenery/SnapObject.h"
 #include "support/CapturedConsole.h"
 #include "support/TestScene.h"
 #include "track/builder/Tracks.h"
@@ -59,7 +60,7 @@ TEST(RouteBuilder, RemovesAChunkOnceItsEndIsMoreThan170Behind) {
     EXPECT_EQ(track.ChunkStarts().front(), 180);
     near.Reset();
     track.Update(1000);
-    EXPECT_EQ(track.ChunkStarts().front(), 720);  // the first that ends within 170 of 1000, after one a frame
+    EXPECT_EQ(track.ChunkStarts().front(), 720);  // every chunk ending more than 170 behind goes in one update
 }
 
 TEST(RouteBuilder, ReturnsSectionsOnceTheirChunksAreGone) {
@@ -198,6 +199,43 @@ TEST(RouteBuilder, KeepsTheSectionItIsFillingWhileNothingIsLaid) {
     EXPECT_TRUE(chunk->Owner().IsActive());
 }
 
+TEST(RouteBuilder, BuildsAndPreparesChunksByItsBuildMode) {
+    struct Row {
+        ChunkBuildMode mode;
+        int built;
+        int preparing;  // the worker takes one piece of work a frame
+    };
+    for (const Row row :
+         {Row{ChunkBuildMode::None, 0, 0}, Row{ChunkBuildMode::VisualsOnly, 5, 0}, Row{ChunkBuildMode::Normal, 5, 4}}) {
+        TestScene scene;
+        TestTrack track;
+        track.Start(SectionSpawnMode::All, ChunkBuildMode::None);
+        track.Update(0, 4);
+        track.builder->SetBuildMode(SectionSpawnMode::All, row.mode);
+        track.Update(0);
+        EXPECT_EQ(track.builder->DistanceBuilt(), row.built * 180) << EnumName(row.mode);
+        EXPECT_EQ(track.builder->Worker().QueuedSpawnWork(), row.preparing) << EnumName(row.mode);
+
+        // Once stopped, whatever is not built goes.
+        track.builder->StopBuilding();
+        track.Update(0);
+        EXPECT_EQ(track.builder->Chunks().size(), static_cast<std::size_t>(row.built)) << EnumName(row.mode);
+        EXPECT_TRUE(track.builder->IsDone());
+    }
+}
+
+TEST(RouteBuilder, ValidatesThatSomeMiddleSectionCanBePicked) {
+    for (const int weight : {0, 1}) {
+        TestScene scene;
+        CapturedConsole console;
+        TestTrack track({});
+        track.AddMid(PlainSection("Mid"), weight);
+        track.route->Validate();
+        EXPECT_EQ(console.CountOf("Weight sum of all mid section is 0! At least one should have a weight!"),
+                  weight == 0 ? 1 : 0);
+    }
+}
+
 TEST(RouteBuilder, LaysATransitionSectionWhole) {
     TestScene scene;
     CapturedConsole console;
@@ -234,6 +272,39 @@ TEST(RouteBuilder, FindsTheChunkAroundAPositionButNotOnABoundary) {
     EXPECT_EQ(track.builder->GetChunkContainingPoint({0, 0, 200}), track.builder->Chunks()[1]);
     EXPECT_FALSE(track.builder->GetChunkContainingPoint({0, 0, 180}));
     EXPECT_FALSE(track.builder->GetChunkContainingPoint({0, 0, 900}));
+}
+
+TEST(RouteBuilder, HidesObstaclesInEveryChunkThatMeetsTheStretch) {
+    struct Row {
+        float from;
+        float distance;
+        std::vector<bool> hidden;  // the obstacle 30 into each middle chunk, at 210, 390 and 570
+    };
+    const std::vector<Row> rows = {
+        {360, 0, {true, false, false}},   // the chunk ending on `from` is reached too
+        {361, 0, {false, false, false}},  // nothing of the next chunk lies before 361
+        {361, 200, {false, true, false}},
+        {0, 1000, {true, true, true}},
+    };
+    for (const Row& row : rows) {
+        TestScene scene;
+        const auto mid = ChunkTemplate("Mid");
+        SceneObject& obstacle = Scene::Create("Obstacle");
+        obstacle.Node().SetParent(mid->Node(), Keep::LocalPlacement);
+        obstacle.Node().SetLocalPosition({20, 0, 30});
+        obstacle.Add<SnapObject>();
+        TestTrack track({SectionTemplate("Mid", {mid})});
+        track.Start();
+        track.Update(0, 4);
+        ASSERT_THAT(track.ChunkStarts(), ElementsAre(0, 180, 360, 540));
+
+        track.builder->HideLogic(row.from, row.distance);
+        std::vector<bool> hidden;
+        for (int index = 1; index < 4; ++index) {
+            hidden.push_back(track.builder->Chunks()[index]->Node().Find("Obstacle")->LocalPosition().y < 0);
+        }
+        EXPECT_EQ(hidden, row.hidden) << row.from << " + " << row.distance;
+    }
 }
 
 TEST(RouteBuilder, DestructReturnsEverything) {
