@@ -380,6 +380,24 @@ TEST(ModelSelectionPlaceholderLifecycle, ShowsOneMergedMeshPerModelGroup) {
     }
 }
 
+TEST(ModelSelectionPlaceholderLifecycle, KeepsItsMergedMeshWhenTheMergeEndsAfterItsChunkCameIntoPlay) {
+    TestScene scene;
+    DeviceStandIn::Install();
+    Marker<ModelSelectionPlaceholderLifecycle> marker(MakeBench(), true);
+    marker.object.SetActive(true);
+    std::vector<Ref<SceneObject>> chosen;
+    std::vector<Ref<Selector>> subSelectors;
+    marker.object.Get<Selector>()->PerformSelection(chosen, subSelectors);
+    const Ref<TrackObject> own = marker.object.Get<TrackObject>();
+    own->Activate();
+
+    WorkLoadQueue::Instance()->WorkUntilDone();
+    EXPECT_TRUE(own->Active());
+    EXPECT_TRUE(marker.lifecycle->UsingCombinedMesh());
+    EXPECT_TRUE(marker.object.Get<MeshRenderer>()->Enabled());
+    EXPECT_THAT(marker.Children(), IsEmpty());
+}
+
 TEST(MultiplePlaceholderPrefabProvider, DropsWhatTheDeviceIsTooSlowFor) {
     InFreshProcess([] {
         TestScene scene;
