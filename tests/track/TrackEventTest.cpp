@@ -167,6 +167,38 @@ TEST(MovingObjectTrackEvent, SetsItsObjectDrivingAlongItsOwnForward) {
     EXPECT_FALSE(activity->Owner().IsActive());
 }
 
+TEST(MovingObjectTrackEvent, ItsObjectGoesBackToThePoolWhenItsChunkGoesOrTheNextIsNotBuilt) {
+    for (const bool chunkLetsGo : {false, true}) {
+        TestScene scene;
+        ReadyTheDevice();
+        Street<MovingObjectActivity> street;
+        SceneObject& next = Scene::Create("Next");
+        next.Add<RouteChunk>();
+        next.Node().SetPosition({0, 0, 180});
+        const Ref<RouteChunk> chunk = street.chunk.Get<RouteChunk>();
+        chunk->Next = next.Get<RouteChunk>();
+        Placed<MovingObjectTrackEvent> placed(street.chunk.AddChild("Event"), {{"_speed", 120.0f}});
+        placed.object.Node().SetPosition({20, 0, 150});
+        SetField(*placed.event, "_activityPrefab", street.activityPrefab);
+        placed.Start(scene);
+        placed.trackObject->Activate();
+        const auto running = street.Running();
+        ASSERT_EQ(running.size(), 1u);
+        const Ref<Activity> activity = running[0];
+
+        if (chunkLetsGo) {
+            chunk->OnDeactivate.Raise();
+        } else {
+            // Still inside its own chunk, it drives on.
+            scene.Step(6);
+            EXPECT_TRUE(activity->Running());
+            scene.Step(30);
+        }
+        EXPECT_FALSE(activity->Running()) << chunkLetsGo;
+        EXPECT_FALSE(activity->Owner().IsActive()) << chunkLetsGo;
+    }
+}
+
 /// Where a car is set going from.
 struct Start : Object, IMoveObjectActivityInitializer {
     Ref<Transform> place;
