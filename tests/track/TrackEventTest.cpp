@@ -145,6 +145,36 @@ TEST(MovingCarTrackEvent, SpawnsNoCarWhileSomethingStandsWhereItWouldAppear) {
     }
 }
 
+TEST(MovingCarTrackEvent, SendsItsCarAtOnceWhenItsChunkComesWithTheRunnerPastTheTrigger) {
+    for (const float runnerZ : {108.0f, 112.0f}) {
+        TestScene scene;
+        ReadyTheDevice();
+        Street<MovingCarActivity> street;
+        const auto runner = Scene::Create("Character").Add<Character>();
+        runner->Node().SetPosition({0, 0, runnerZ});
+        SceneObject& triggerObject = street.chunk.AddChild("Trigger");
+        triggerObject.Node().SetPosition({0, 0, 100});
+        const auto box = triggerObject.Add<BoxCollider>();
+        box->SetIsTrigger(true);
+        box->SetSize({60, 20, 10});
+        box->SetCentre({0, 0, 5});
+        const auto trigger = triggerObject.Add<CharacterPassTrigger>();
+        Placed<MovingCarTrackEvent> placed(street.chunk.AddChild("Event"));
+        SetField(*placed.event, "_trigger", trigger);
+        SetField(*placed.event, "_activityPrefab", street.activityPrefab);
+        SetField(*placed.event, "spawnProbability", HermiteCurve::Linear(0, 1, 1, 1));
+        placed.Start(scene);
+        const auto launches = scene.Record(placed.event->Launching);
+
+        placed.trackObject->Activate();
+        // The trigger ends at 110: a runner beyond it gets the car without the event counting as fired.
+        const bool past = runnerZ > 110;
+        EXPECT_EQ(static_cast<int>(street.Running().size()), past ? 1 : 0) << runnerZ;
+        EXPECT_EQ(launches.Count(), 0);
+        EXPECT_FALSE(placed.event->Launched());
+    }
+}
+
 TEST(MovingObjectTrackEvent, SetsItsObjectDrivingAlongItsOwnForward) {
     TestScene scene;
     ReadyTheDevice();
