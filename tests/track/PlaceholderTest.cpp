@@ -195,6 +195,29 @@ TEST(Placeholder, AMovingTrainPlaceholderWithoutATrainLogsAndKeepsTheCopy) {
                 ElementsAre("Utils could not find moving train in children of /Marker"));
 }
 
+TEST(Placeholder, ChecksHowItsTemplateSetItUp) {
+    TestScene scene;
+    DeviceStandIn::Install();
+    CapturedConsole console;
+    SceneObject& bare = Scene::Create("Bare");
+    bare.Add<Placeholder>()->CheckContent();
+    SceneObject& twice = Scene::Create("Twice");
+    twice.Add<PlaceholderLifecycle>();
+    twice.Add<SpawnOnceOnStartPlaceholderLifecycle>();
+    twice.Add<Placeholder>()->CheckContent();
+    Scene::Create("Unprovided").Add<ModelSelectionPlaceholderLifecycle>()->CheckContent();
+    SceneObject& empty = Scene::Create("Empty");
+    empty.Add<PlaceholderPrefabProvider>();
+    empty.Add<ModelSelectionPlaceholderLifecycle>()->CheckContent();
+
+    EXPECT_THAT(
+        console.Texts(ConsoleKind::Error),
+        ElementsAre("No lifecycle2 for placeholder /Bare", "'Twice' has two PlaceholderLifecycle components at /Twice",
+                    "ModelSelectionPlaceholderLifecycle: Missing a PlaceholderPrefabProvider at /Unprovided",
+                    "ModelSelectionPlaceholderLifecycle: NULL prefabs at index 0 in PlaceholderPrefabProvider "
+                    "at /Empty"));
+}
+
 /// A placeholder that picks among templates.
 struct Picker {
     Ref<MultiplePlaceholderPrefabProvider> provider;
@@ -378,6 +401,24 @@ TEST(ModelSelectionPlaceholderLifecycle, ShowsOneMergedMeshPerModelGroup) {
         EXPECT_FALSE(first->lifecycle->UsingCombinedMesh());
         EXPECT_FALSE(shown->Enabled());
     }
+}
+
+TEST(ModelSelectionPlaceholderLifecycle, KeepsItsMergedMeshWhenTheMergeEndsAfterItsChunkCameIntoPlay) {
+    TestScene scene;
+    DeviceStandIn::Install();
+    Marker<ModelSelectionPlaceholderLifecycle> marker(MakeBench(), true);
+    marker.object.SetActive(true);
+    std::vector<Ref<SceneObject>> chosen;
+    std::vector<Ref<Selector>> subSelectors;
+    marker.object.Get<Selector>()->PerformSelection(chosen, subSelectors);
+    const Ref<TrackObject> own = marker.object.Get<TrackObject>();
+    own->Activate();
+
+    WorkLoadQueue::Instance()->WorkUntilDone();
+    EXPECT_TRUE(own->Active());
+    EXPECT_TRUE(marker.lifecycle->UsingCombinedMesh());
+    EXPECT_TRUE(marker.object.Get<MeshRenderer>()->Enabled());
+    EXPECT_THAT(marker.Children(), IsEmpty());
 }
 
 TEST(MultiplePlaceholderPrefabProvider, DropsWhatTheDeviceIsTooSlowFor) {

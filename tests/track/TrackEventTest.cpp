@@ -146,6 +146,36 @@ TEST(MovingCarTrackEvent, SpawnsNoCarWhileSomethingStandsWhereItWouldAppear) {
     }
 }
 
+TEST(MovingCarTrackEvent, SendsItsCarAtOnceWhenItsChunkComesWithTheRunnerPastTheTrigger) {
+    for (const float runnerZ : {108.0f, 112.0f}) {
+        TestScene scene;
+        ReadyTheDevice();
+        Street<MovingCarActivity> street;
+        const auto runner = Scene::Create("Character").Add<Character>();
+        runner->Node().SetPosition({0, 0, runnerZ});
+        SceneObject& triggerObject = street.chunk.AddChild("Trigger");
+        triggerObject.Node().SetPosition({0, 0, 100});
+        const auto box = triggerObject.Add<BoxCollider>();
+        box->SetIsTrigger(true);
+        box->SetSize({60, 20, 10});
+        box->SetCentre({0, 0, 5});
+        const auto trigger = triggerObject.Add<CharacterPassTrigger>();
+        Placed<MovingCarTrackEvent> placed(street.chunk.AddChild("Event"));
+        SetField(*placed.event, "_trigger", trigger);
+        SetField(*placed.event, "_activityPrefab", street.activityPrefab);
+        SetField(*placed.event, "spawnProbability", HermiteCurve::Linear(0, 1, 1, 1));
+        placed.Start(scene);
+        const auto launches = scene.Record(placed.event->Launching);
+
+        placed.trackObject->Activate();
+        // The trigger ends at 110: a runner beyond it gets the car without the event counting as fired.
+        const bool past = runnerZ > 110;
+        EXPECT_EQ(static_cast<int>(street.Running().size()), past ? 1 : 0) << runnerZ;
+        EXPECT_EQ(launches.Count(), 0);
+        EXPECT_FALSE(placed.event->Launched());
+    }
+}
+
 TEST(MovingObjectTrackEvent, SetsItsObjectDrivingAlongItsOwnForward) {
     TestScene scene;
     ReadyTheDevice();
@@ -166,6 +196,38 @@ TEST(MovingObjectTrackEvent, SetsItsObjectDrivingAlongItsOwnForward) {
 
     activity->Stop();
     EXPECT_FALSE(activity->Owner().IsActive());
+}
+
+TEST(MovingObjectTrackEvent, ItsObjectGoesBackToThePoolWhenItsChunkGoesOrTheNextIsNotBuilt) {
+    for (const bool chunkLetsGo : {false, true}) {
+        TestScene scene;
+        ReadyTheDevice();
+        Street<MovingObjectActivity> street;
+        SceneObject& next = Scene::Create("Next");
+        next.Add<RouteChunk>();
+        next.Node().SetPosition({0, 0, 180});
+        const Ref<RouteChunk> chunk = street.chunk.Get<RouteChunk>();
+        chunk->Next = next.Get<RouteChunk>();
+        Placed<MovingObjectTrackEvent> placed(street.chunk.AddChild("Event"), {{"_speed", 120.0f}});
+        placed.object.Node().SetPosition({20, 0, 150});
+        SetField(*placed.event, "_activityPrefab", street.activityPrefab);
+        placed.Start(scene);
+        placed.trackObject->Activate();
+        const auto running = street.Running();
+        ASSERT_EQ(running.size(), 1u);
+        const Ref<Activity> activity = running[0];
+
+        if (chunkLetsGo) {
+            chunk->OnDeactivate.Raise();
+        } else {
+            // Still inside its own chunk, it drives on.
+            scene.Step(6);
+            EXPECT_TRUE(activity->Running());
+            scene.Step(30);
+        }
+        EXPECT_FALSE(activity->Running()) << chunkLetsGo;
+        EXPECT_FALSE(activity->Owner().IsActive()) << chunkLetsGo;
+    }
 }
 
 /// Where a car is set going from.

@@ -3,12 +3,17 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Random.h"
+#include "engine/scene/Time.h"
+#include "run/character/Character.h"
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/CapturedConsole.h"
 #include "support/TestScene.h"
 #include "track/Authoring.h"
 #include "track/objects/BlockerFixer.h"
+#include "track/objects/BouncerRotater.h"
+#include "track/objects/CharacterCollisionTrigger.h"
+#include "track/objects/CheckpointTrigger.h"
 #include "track/objects/Mirror.h"
 #include "track/objects/PickupDefault.h"
 #include "track/objects/RendererActivator.h"
@@ -206,6 +211,46 @@ TEST(BlockerFixer, StraightensTheNearestRotatedAncestorOneAStep) {
     EXPECT_NE(far.Node().LocalRotation(), Quat());
     ASSERT_TRUE(scene.RunUntil([&] { return far.Node().LocalRotation() == Quat(); }, 1s));
     EXPECT_NE(blocker.Node().LocalRotation(), Quat());
+}
+
+TEST(BouncerRotater, BobsAboutWhereItWasPlacedAndTurnsAtItsSpeed) {
+    TestScene scene;
+    ReadyTheDevice();
+    SceneObject& decoration = Scene::Create("Decoration");
+    decoration.SetActive(false);
+    decoration.Node().SetLocalPosition({1, 2, 3});
+    const auto bouncer = decoration.Add<BouncerRotater>();
+    Author(*bouncer, {{"yRotateSpeed", 90.0f}, {"yBounceAmp", 2.0f}, {"yBounceSpeed", 3.0f}, {"timeOffset", 0.5f}});
+    decoration.SetActive(true);
+    const float start = Time::Scaled();
+
+    scene.Step(20);
+    const float now = Time::Scaled();
+    const Vec3 position = decoration.Node().LocalPosition();
+    EXPECT_NEAR(position.y, 2 + std::sin((now + 0.5f) * 3) * 2, 1e-3f);
+    EXPECT_FLOAT_EQ(position.x, 1);
+    EXPECT_FLOAT_EQ(position.z, 3);
+    EXPECT_NEAR(ToEuler(decoration.Node().LocalRotation()).y, (now - start) * 90, 0.5f);
+}
+
+TEST(CheckpointTrigger, RemembersWhereTheRunnerLastPassedOne) {
+    for (const std::string tag : {"Player", "Untagged"}) {
+        TestScene scene;
+        ReadyTheDevice();
+        const auto runner = Scene::Create("Character").Add<Character>();
+        runner->SetLastCheckpointGamePositionZ(-1);
+        SceneObject& checkpoint = Scene::Create("Checkpoint");
+        checkpoint.Node().SetPosition({0, 0, 300});
+        const auto box = checkpoint.Add<BoxCollider>();
+        box->SetIsTrigger(true);
+        box->SetSize({60, 20, 10});
+        checkpoint.Add<CharacterCollisionTrigger>();
+        checkpoint.Add<CheckpointTrigger>();
+
+        scene.SpawnBody(tag, {0, 5, 300});
+        scene.Run(0.1s);
+        EXPECT_EQ(runner->LastCheckpointGamePositionZ(), tag == "Player" ? 300 : -1) << tag;
+    }
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ void SnapObject::Snap() {
 }
 
 void SnapObject::Reset() {
-    spacing = {10, 10, 10};
-    offset = {0, 0, 0};
+    spacing = DEFAULT_SPACING;
+    offset = {};
 }
 
 }  // namespace zemlin

@@ -16,8 +16,10 @@ public:
     /// Back to the defaults.
     void Reset();
 
-    Vec3 spacing{10, 10, 10};  ///< Units between grid lines on each axis. 0 on an axis leaves that axis alone.
-    Vec3 offset{0, 0, 0};      ///< Where the grid lines start.
+    static constexpr Vec3 DEFAULT_SPACING{10, 10, 10};
+
+    Vec3 spacing = DEFAULT_SPACING;  ///< Units between grid lines on each axis. 0 on an axis leaves that axis alone.
+    Vec3 offset{0, 0, 0};            ///< Where the grid lines start.
 };
 
 }  // namespace zemlin

@@ -30,6 +30,9 @@ void Activity::Prepare(IMoveObjectActivityInitializer& initializer) {
     _transform->SetParent(initializer.ActivityTransform(), Keep::LocalPlacement);
     _transform->SetLocalPosition({});
     _transform->SetLocalRotation({});
+    _speed = initializer.Speed();
+    _routeChunk = initializer.RouteChunk();
+    SubscribeToChunk(_routeChunk);
 }
 
 void Activity::Run() {
@@ -39,6 +42,7 @@ void Activity::Run() {
 
 void Activity::Stop() {
     _running = false;
+    UnsubscribeFromChunk(_routeChunk);
 }
 
 void Activity::EachFrame() {
@@ -47,28 +51,28 @@ void Activity::EachFrame() {
     }
 }
 
-bool Activity::FollowChunks(Ref<RouteChunk>& routeChunk) {
-    if (!routeChunk) {
+bool Activity::FollowChunks() {
+    if (!_routeChunk) {
         return true;
     }
     const float z = GamePositionRoot::Instance()->GetGamePosition(*_transform).z;
     Ref<RouteChunk> candidate;
-    if (z < routeChunk->GamePositionStartZ()) {
-        candidate = routeChunk->Previous;
-    } else if (z > routeChunk->GamePositionEnd().z) {
-        candidate = routeChunk->Next;
+    if (z < _routeChunk->GamePositionStartZ()) {
+        candidate = _routeChunk->Previous;
+    } else if (z > _routeChunk->GamePositionEnd().z) {
+        candidate = _routeChunk->Next;
     }
     if (!candidate) {
         return true;
     }
-    UnsubscribeFromChunk(routeChunk);
-    routeChunk = candidate;
-    if (!routeChunk->IsBuilt()) {
+    UnsubscribeFromChunk(_routeChunk);
+    _routeChunk = candidate;
+    if (!_routeChunk->IsBuilt()) {
         Stop();
         return false;
     }
-    _transform->SetParent(routeChunk->Node(), Keep::WorldPlacement);
-    SubscribeToChunk(routeChunk);
+    _transform->SetParent(_routeChunk->Node(), Keep::WorldPlacement);
+    SubscribeToChunk(_routeChunk);
     return true;
 }
 

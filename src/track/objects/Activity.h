@@ -14,6 +14,7 @@ public:
     static void Describe(TypeBuilder<Activity>& type);
 
     bool Running() const { return _running; }
+    float Speed() const { return _speed; }
     bool Initialized() const { return _initialized; }
 
     /// Parents it to where the event stands and takes its speed and chunk.
@@ -34,12 +35,16 @@ protected:
 
     /// Follows the activity into the chunk that it has moved into. Answers false when it has stopped, having reached
     /// a chunk that is not built.
-    bool FollowChunks(Ref<RouteChunk>& routeChunk);
+    bool FollowChunks();
+
+    float _speed = 0;  ///< Units a second.
+    Ref<RouteChunk> _routeChunk;
+
+private:
     void SubscribeToChunk(const Ref<RouteChunk>& routeChunk);
     void UnsubscribeFromChunk(const Ref<RouteChunk>& routeChunk);
     void RouteChunk_OnDeactivate();
 
-private:
     bool _initialized = false;
     Ref<Transform> _transform;
     bool _running = false;

@@ -119,7 +119,8 @@ void ModelSelectionPlaceholderLifecycle::ReceiveCombinedMeshAndDespawn(Shared<Mo
         const std::vector<Ref<TrackObject>> trackObjects =
             SceneObjectUtil::GetComponentsInChildrenBFS<TrackObject>(Owner(), {.includeInactive = true});
         for (auto trackObject = trackObjects.rbegin(); trackObject != trackObjects.rend(); ++trackObject) {
-            if (!*trackObject) {
+            // Our own track object belongs to the chunk, and it goes on showing the merged mesh.
+            if (!*trackObject || &(*trackObject)->Owner() == &Owner()) {
                 continue;
             }
             if ((*trackObject)->Active()) {

@@ -59,9 +59,6 @@ void MovingCarActivity::Initialize() {
 
 void MovingCarActivity::Prepare(IMoveObjectActivityInitializer& initializer) {
     Activity::Prepare(initializer);
-    _speed = initializer.Speed();
-    _routeChunk = initializer.RouteChunk();
-    SubscribeToChunk(_routeChunk);
     SetRunning(false);
     _braking = false;
     TurnableBehaviour()->Reset();
@@ -71,7 +68,7 @@ void MovingCarActivity::Prepare(IMoveObjectActivityInitializer& initializer) {
 }
 
 void MovingCarActivity::Execute() {
-    if (!FollowChunks(_routeChunk)) {
+    if (!FollowChunks()) {
         return;
     }
     TurnableBehaviour()->Turn();
@@ -164,7 +161,6 @@ void MovingCarActivity::Stop() {
     if (_brakingTrigger) {
         _brakingTrigger->ClearFrame();
     }
-    UnsubscribeFromChunk(_routeChunk);
     if (_carPlaceholderLifecycle) {
         _carPlaceholderLifecycle->Despawn();
     }

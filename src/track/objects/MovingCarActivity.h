@@ -19,7 +19,6 @@ class MovingCarActivity : public Activity {
 public:
     static void Describe(TypeBuilder<MovingCarActivity>& type);
 
-    float Speed() const { return _speed; }
     bool Braking() const { return _braking; }
     ITurnable* TurnableBehaviour() const;
 
@@ -45,7 +44,6 @@ private:
     Ref<PlaceholderLifecycle> _carPlaceholderLifecycle;
     Ref<CollisionNotifier> _brakingTrigger;
     Ref<Component> _turnableBehaviour;  ///< An `ITurnable`.
-    float _speed = 0;                   ///< Units a second.
     float _brakeStartSpeed = 0;
     float _brakeStartDistance = 0;
     bool _braking = false;
@@ -53,7 +51,6 @@ private:
     Ref<Transform> _carAheadTransforn;
     bool _carAheadMoveOpposite = false;
     Ref<engine::BoxCollider> _collider;
-    Ref<RouteChunk> _routeChunk;
 };
 
 }  // namespace zemlin

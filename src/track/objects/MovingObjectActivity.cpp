@@ -18,16 +18,13 @@ void MovingObjectActivity::Describe(TypeBuilder<MovingObjectActivity>& type) {
 
 void MovingObjectActivity::Prepare(IMoveObjectActivityInitializer& initializer) {
     Activity::Prepare(initializer);
-    _speed = initializer.Speed();
-    _routeChunk = initializer.RouteChunk();
-    SubscribeToChunk(_routeChunk);
     if (_movingObject) {
         _movingObject->Spawn();
     }
 }
 
 void MovingObjectActivity::Execute() {
-    if (!FollowChunks(_routeChunk)) {
+    if (!FollowChunks()) {
         return;
     }
     OwnTransform().SetLocalPosition(OwnTransform().LocalPosition() + axis::FORWARD * _speed * Time::Delta());
@@ -39,7 +36,6 @@ void MovingObjectActivity::Stop() {
         return;
     }
     Activity::Stop();
-    UnsubscribeFromChunk(_routeChunk);
     if (_movingObject) {
         _movingObject->Despawn();
     }

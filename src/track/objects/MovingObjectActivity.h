@@ -11,8 +11,6 @@ class MovingObjectActivity : public Activity {
 public:
     static void Describe(TypeBuilder<MovingObjectActivity>& type);
 
-    float Speed() const { return _speed; }
-
     void Prepare(IMoveObjectActivityInitializer& initializer) override;
     void Stop() override;
 
@@ -21,8 +19,6 @@ protected:
 
 private:
     Ref<PlaceholderLifecycle> _movingObject;
-    float _speed = 0;  ///< Units a second.
-    Ref<RouteChunk> _routeChunk;
 };
 
 }  // namespace zemlin

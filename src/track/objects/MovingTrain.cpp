@@ -21,8 +21,9 @@ ENGINE_REGISTER(MovingTrain);
 
 namespace {
 
-/// Where a train waits, out of sight below the track, before its first run and between runs.
+/// Where the model waits, out of sight below the track, before its first run.
 constexpr Vec3 UNUSED_PLACE{0, -200, 0};
+/// Where it waits between runs.
 constexpr Vec3 PARKED_PLACE{0, -100, 0};
 /// Height of the box's centre above the anchor.
 constexpr float COLLIDER_CENTRE_Y = 15.2f;
