@@ -1,21 +1,376 @@
 #include "run/game/Game.h"
 
+#include <cmath>
+
+#include "engine/physics/CapsuleController.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "foundation/application/ApplicationState.h"
 #include "foundation/frames/TimeScaleManager.h"
+#include "foundation/motion/pTween.h"
+#include "powerups/hoverboard/Hoverboard.h"
+#include "run/input/InputManager.h"
+#include "run/states/FlyingState.h"
+#include "run/states/GameStateMachine.h"
+#include "run/states/HeadstartState.h"
+#include "run/states/InGameState.h"
+#include "run/states/JetpackState.h"
+#include "run/states/PogostickState.h"
+#include "run/stats/GameStats.h"
+#include "save/facades/OnboardingSave.h"
+#include "save/refresh/AppRefreshHandler.h"
+#include "storage/logging/QuexDebug.h"
 
 namespace zemlin {
+
+ENGINE_REGISTER(Game);
 
 namespace {
 
 constinit Ref<Game> instance;
+constinit Ref<CapsuleController> characterController;
+/// Whether a run off the tutorial track has started since the program started.
+constinit bool firstRunStarted = false;
+
+constexpr float STUMBLE_DEATH_DELAY = 0.2f;  ///< Seconds between a second stumble and the crash that it causes.
+constexpr float SKIP_REVIVE_DELAY = 0.1f;    ///< Seconds between a turned-down revive and game over.
 
 }  // namespace
+
+void Game::Describe(TypeBuilder<Game>& type) {
+    type.Base<Component>()
+        .Field("speed", &Game::speed)
+        .Field("hotrodSpeedInfo", &Game::hotrodSpeedInfo)
+        .Field("highSpeedInfo", &Game::highSpeedInfo)
+        .Field("speedFOVIncrease", &Game::speedFOVIncrease)
+        .Field("highSpeedFOVIncrease", &Game::highSpeedFOVIncrease)
+        .Field("_speedChangeTransitionTime", &Game::_speedChangeTransitionTime)
+        .Field("swipe", &Game::swipe)
+        .Field("pogoLevel", &Game::pogoLevel);
+}
 
 Ref<Game> Game::Instance() {
     if (!instance) {
         instance = Scene::FindFirst<Game>();
     }
     return instance;
+}
+
+bool Game::IsInstantiated() {
+    return static_cast<bool>(instance);
+}
+
+Ref<CapsuleController> Game::Charactercontroller() {
+    if (!characterController) {
+        characterController = Scene::FindFirst<CapsuleController>();
+    }
+    return characterController;
+}
+
+// The wiring, in the order that the listeners rely on.
+void Game::WhenCreated() {
+    instance = Ref<Game>(this);
+    _character = Character::Instance();
+    TimeScaleManager::Instance();
+    // TODO(powerups): make sure the coin manager exists
+    // TODO(presentation): make the two menu model factories under the dynamic managers
+    firstRunStarted = false;
+    _isFirstRun = true;
+    _mainCamera = Camera::Main();
+    GameStateMachine::GenerateStateMachine();
+    // TODO(run): initialise the runner, and take its rendering, the follow camera and the guard
+    // TODO(powerups): make the run's power-up collection and relay its changes
+    if (_character) {
+        _character->OnStumble.Add(this, &Game::Character_OnStumble);
+        _character->OnCriticalHit.Add(this, &Game::Character_OnCriticalHit);
+    }
+    __currentSpeed = __currentLevelSpeed = Speed(0, currentSpeedInfo);
+    RegisterSpeedChange(__currentSpeed);
+    GameStats::Instance();
+    // TODO(presentation): start the runner model's eye animations on every change of IsInTopMenu
+    // TODO(powerups): make the pickup manager and its controller, and let it hear of started games and runs
+    InputManager::Instance()->OnInputEvent.Add(this, &Game::InputManager_OnInputEvent);
+    // TODO(track): make sure the route manager exists
+    AppRefreshHandler::refresh.Add(this, &Game::AppRefreshHandler_refresh);
+    OnGameAwake.Raise();
+}
+
+void Game::AppRefreshHandler_refresh(RefreshType flags) {
+    if (HasAnyFlag(flags, RefreshType::Data)) {
+        // TODO(track): lay a fresh default route
+    }
+}
+
+void Game::WhenStarted() {
+    // TODO(ui): ask the screen controller for the main menu
+    GameStateMachine::Initialize();
+}
+
+void Game::EachFrame() {
+    const float dt = Time::Delta();
+    if (IsInGame.Value()) {
+        _elapsedGameDuration += dt;
+        _elapsedRunDuration += dt;
+    }
+    if (IsInTopMenu.Value() || _isRunningOnTutorialTrack || _isLockedGameSpeed) {
+        _offsetGameStartTime += dt;
+    } else {
+        __currentLevelSpeed = Speed(OffsetGameStartTime(), currentSpeedInfo);
+    }
+    if (GameStateMachine::IsInGame()) {
+        // TODO(powerups): step the run's power-up collection
+    }
+    GameStats::Instance().UpdatePowerupTimes(dt);
+    // TODO(powerups): step the pickup manager's controller
+}
+
+void Game::WhenDestroyed() {
+    // TODO(powerups): destroy the pickup manager's controller
+    if (const Ref<InputManager> input = InputManager::Instance(); input && !ApplicationState::isQuitting()) {
+        input->OnInputEvent.Remove(this, &Game::InputManager_OnInputEvent);
+    }
+    OnGameDestroyed.Raise();
+    _isFirstRun = false;
+}
+
+float Game::Speed(float time, const SpeedInfo& speedInfo) const {
+    const float rampUpDuration = speed.rampUpDuration;
+    if (time < rampUpDuration) {
+        return speedInfo.min + time / rampUpDuration * (speedInfo.max - speedInfo.min);
+    }
+    return speedInfo.max;
+}
+
+float Game::EvaluatePlayerDistanceTravelTime(float distanceFromCharacter) const {
+    return distanceFromCharacter / __currentSpeed;
+}
+
+float Game::OffsetGameStartTime() const {
+    return Time::Scaled() - _offsetGameStartTime;
+}
+
+void Game::SetInitialSpeed() {
+    __currentLevelSpeed = Speed(0, currentSpeedInfo);
+    _offsetGameStartTime = Time::Scaled();
+}
+
+void Game::ResetGameSpeed() {
+    __currentSpeed = __currentLevelSpeed = Speed(0, currentSpeedInfo);
+    RegisterSpeedChange(__currentSpeed);
+}
+
+void Game::ChangeCurrentSpeed(float timeOffset) {
+    _offsetGameStartTime -= timeOffset;
+}
+
+void Game::RegisterSpeedChangeHandler(Callback<float> handler) {
+    _speedChangeHandlers.push_back(std::move(handler));
+}
+
+void Game::RegisterSpeedChange(float newSpeed) {
+    for (const Callback<float>& handler : std::vector(_speedChangeHandlers)) {
+        handler(newSpeed);
+    }
+}
+
+void Game::LockGameSpeedTo(float gameSpeed) {
+    _isLockedGameSpeed = true;
+    SetGameSpeed(gameSpeed);
+}
+
+void Game::SetGameSpeed(float gameSpeed) {
+    __currentSpeed = __currentLevelSpeed = gameSpeed;
+    RegisterSpeedChange(gameSpeed);
+}
+
+float Game::FieldOfView() const {
+    return _mainCamera ? _mainCamera->FieldOfView() : DEFAULT_FIELD_OF_VIEW;
+}
+
+void Game::SetFieldOfView(float fieldOfView) {
+    if (_mainCamera) {
+        _mainCamera->SetFieldOfView(fieldOfView);
+    }
+}
+
+void Game::ActivateHighSpeed(SpeedBoostType speedBoostType) {
+    float targetFieldOfView = DEFAULT_FIELD_OF_VIEW;
+    switch (speedBoostType) {
+        case SpeedBoostType::Normal:
+            _selectedBoardSpeedInfo = hotrodSpeedInfo;
+            targetFieldOfView += speedFOVIncrease;
+            break;
+        case SpeedBoostType::High:
+            _selectedBoardSpeedInfo = highSpeedInfo;
+            targetFieldOfView += highSpeedFOVIncrease;
+            break;
+        default:
+            break;
+    }
+    _speedChangeRoutine.Stop();
+    _speedChangeRoutine = StartRoutine(SpeedChange(_selectedBoardSpeedInfo, targetFieldOfView));
+}
+
+void Game::DeactivateHighSpeed() {
+    _speedChangeRoutine.Stop();
+    _speedChangeRoutine = StartRoutine(SpeedChangeBack(_selectedBoardSpeedInfo));
+}
+
+Routine Game::SpeedChange(SpeedInfo board, float targetFieldOfView) {
+    const SpeedInfo base = speed;
+    const float startFieldOfView = FieldOfView();
+    co_await pTween::To(_speedChangeTransitionTime,
+                        Callback<float>(this, [this, base, board, startFieldOfView, targetFieldOfView](float t) {
+                            currentSpeedInfo.min = Lerp(base.min, board.min, t);
+                            currentSpeedInfo.max = Lerp(base.max, board.max, t);
+                            RegisterSpeedChange(Speed(OffsetGameStartTime(), currentSpeedInfo));
+                            SetFieldOfView(Lerp(startFieldOfView, targetFieldOfView, t));
+                        }));
+}
+
+Routine Game::SpeedChangeBack(SpeedInfo board) {
+    const float startFieldOfView = FieldOfView();
+    co_await pTween::To(_speedChangeTransitionTime, Callback<float>(this, [this, board, startFieldOfView](float t) {
+                            if (GameStateMachine::IsInGame()) {
+                                currentSpeedInfo.min = Lerp(board.min, speed.min, t);
+                                currentSpeedInfo.max = Lerp(board.max, speed.max, t);
+                                RegisterSpeedChange(Speed(OffsetGameStartTime(), currentSpeedInfo));
+                                SetFieldOfView(Lerp(startFieldOfView, DEFAULT_FIELD_OF_VIEW, t));
+                            } else {
+                                StopSpeedChange();
+                                RegisterSpeedChange(Speed(0, currentSpeedInfo));
+                            }
+                        }));
+}
+
+// Whatever a speed board's tween was doing, the range and the view are back to those of a run without a board.
+void Game::StopSpeedChange() {
+    currentSpeedInfo.min = speed.min;
+    currentSpeedInfo.max = speed.max;
+    SetFieldOfView(DEFAULT_FIELD_OF_VIEW);
+}
+
+void Game::SetIsPausedPowerups(bool paused) {
+    _isPausedPowerups = paused;
+    GameStats::Instance().SetIsPausedPowerups(paused);
+    // TODO(powerups): pause or resume the run's power-up collection
+}
+
+bool Game::IsInJetpackMode() const {
+    return GameStateMachine::Instance().IsCurrentState<FlyingState>();
+}
+
+bool Game::IsInPogostickMode() const {
+    return GameStateMachine::Instance().IsCurrentState<PogostickState>();
+}
+
+bool Game::HasSuperSneakers() const {
+    return GameStats::Instance().IsPowerupActive(UpgradeType::supersneakers);
+}
+
+void Game::StartNewGame() {
+    gameStartTime = std::time(nullptr);
+    _elapsedGameDuration = 0;
+    _elapsedRunDuration = 0;
+    if (_character) {
+        _character->SetKillSwitchEnabled(true);
+    }
+    _isInStumbleDeathSequence = false;
+
+    const bool tutorialCompleted = OnboardingSave::isTutorialCompleted();
+    _isRunningOnTutorialTrack = !tutorialCompleted;
+    isReadyForSlideinPowerups = false;
+    if (_isRunningOnTutorialTrack && _character) {
+        _character->SetLastCheckpointGamePositionZ(0);
+    }
+    if (!firstRunStarted && tutorialCompleted) {
+        firstRunStarted = true;
+        _isFirstRun = true;
+    }
+    // TODO(data): take the current character's model name and outfit from the catalogue
+    IsInTopMenu.SetValue(false);
+    IsInGame.SetValue(true);
+    if (const Ref<Hoverboard> board = Hoverboard::Instance()) {
+        board->HardReset();
+    }
+
+    GameStateMachine::Instance().ActivateTrigger(GameStateMachine::EnterPlayTriggerId);
+    OnIntroRun.Raise();
+    OnGameStarted.Raise();
+    OnRunStarted.Raise(false, false, false, false);
+
+    GameStats::Instance().SetCharacterDayEventActivated(false);
+    // TODO(events): flag the character-day bonus at the end of the frame when today's character is the one running
+    // TODO(save): store the session of the first run off the tutorial track
+}
+
+void Game::Die() {
+    bool wasAutoRevived = false;
+    if (AbsorbCrashWithHoverboard()) {
+        wasAutoRevived = true;
+    } else if (_isRunningOnTutorialTrack) {
+        GameStateMachine::Instance().ActivateTrigger(GameStateMachine::ReturnToCheckpointTriggerId);
+    } else {
+        EndRun();
+    }
+    OnPlayerDied.Raise(wasAutoRevived);
+    OnRunEnded.Raise(wasAutoRevived);
+}
+
+bool Game::AbsorbCrashWithHoverboard() {
+    const Ref<Hoverboard> board = Hoverboard::Instance();
+    if (!board || !board->isActive) {
+        return false;
+    }
+    // TODO(presentation): reset the teleport effect of a teleport board
+    // TODO(run): restart the guard, mute its loop and reset its catch-up
+    // TODO(powerups): signal the hoverboard power-up to stop
+    if (_character) {
+        _character->StopStumble();
+    }
+    GameStats::Instance().RemoveHoverBoardPowerup();
+    _stumbleDeathRoutine.Stop();
+    _stumbleDeathRoutine = {};
+    _isInStumbleDeathSequence = false;
+    return true;
+}
+
+void Game::EndRun() {
+    isDead = true;
+    GameStats::Instance().SetIsPausedPowerups(true);
+    // TODO(track): switch the moving trains to autopilot
+    // TODO(run): let a showing guard catch the runner, or play its hit-by-train ending, and disable it
+    StopAllRoutines();
+    // A slow-down tween stopped here would leave later runs on the board's range and the camera zoomed.
+    StopSpeedChange();
+    GameStateMachine::Instance().ActivateTrigger(GameStateMachine::DieWhenGroundedTriggerId);
+}
+
+void Game::Revive(bool revivedWithAds, bool adsWasAvailable, bool adsFailed) {
+    _elapsedRunDuration = 0;
+    ResetEnemy();
+    if (_character) {
+        _character->Revive();
+    }
+    GameStats::Instance().ResetRun();
+    IsInGame.SetValue(true);
+    StopAllRoutines();
+    const Ref<TimeScaleManager> timeScale = TimeScaleManager::Instance();
+    timeScale->SetTimeScale(timeScale->TimeScaleInGameDefault());
+    GameStateMachine::Instance().ActivateTrigger(GameStateMachine::RunningTriggerId);
+    isDead = false;
+    _isInStumbleDeathSequence = false;
+    // TODO(ui): ask the in-run screen whether power-ups may slide in after a revive
+    isReadyForSlideinPowerups = true;
+    OnGameRevived.Raise();
+    OnRunStarted.Raise(true, revivedWithAds, adsWasAvailable, adsFailed);
+}
+
+Routine Game::SkipRevive() {
+    co_await Seconds(SKIP_REVIVE_DELAY);
+    // TODO(ui): tell the screen controller that the game is over
+    GameStateMachine::Instance().ActivateTrigger(GameStateMachine::MenuTriggerId);
 }
 
 void Game::TriggerPause(bool pauseGame) {
@@ -25,14 +380,184 @@ void Game::TriggerPause(bool pauseGame) {
     OnPauseChange.Raise(pauseGame);
 }
 
-bool Game::IsInJetpackMode() const {
-    // TODO(run): ask whether the current game state is a flying one
-    return false;
+void Game::StartTopMenu() {
+    GameStateMachine::Instance().ActivateTrigger(GameStateMachine::MenuTriggerId);
 }
 
-bool Game::IsInPogostickMode() const {
-    // TODO(run): ask whether the current game state is the pogo-stick one
-    return false;
+void Game::PickupJetpack() {
+    StartJetpack();
+    GameStats::Instance().JetpackPickupsCollectedIncrement();
+}
+
+void Game::StartJetpack() {
+    GameStateMachine::Instance().ActivateTrigger(GameStateMachine::JetpackTriggerId);
+}
+
+void Game::PickupPogostick() {
+    pogoJumpsLeft = pogoLevel;
+    StartPogostick();
+    GameStats::Instance().PogoStickPickupsCollectedIncrement();
+}
+
+void Game::StartPogostick() {
+    GameStateMachine::Instance().ActivateTrigger(GameStateMachine::PogostickTriggerId);
+}
+
+void Game::Megaheadstart() {
+    StateMachine& machine = GameStateMachine::Instance();
+    const Shared<HeadstartState> current = machine.TryGetCurrentState<HeadstartState>();
+    if (!current) {
+        if (isDead) {
+            return;
+        }
+        machine.ActivateTrigger(GameStateMachine::HeadstartTriggerId);
+    } else if (current->TurboHeadstart() <= 1) {
+        current->ActivateLongHeadstart();
+    }
+    const Shared<HeadstartState> headstart = machine.GetState<HeadstartState>(GameStateMachine::HeadstartStateId);
+    OnTurboHeadstartInput.Raise(headstart ? headstart->TurboHeadstart() : 0);
+}
+
+void Game::RewardCoin() {
+    GameStats& stats = GameStats::Instance();
+    stats.CoinsCollectedIncrement(stats.CoinMultiplier());
+    if (IsInJetpackMode()) {
+        stats.CoinsWithJetpackIncrement();
+    }
+    if (IsInPogostickMode()) {
+        stats.CoinsWithPogoStickIncrement();
+    }
+    if (!_character) {
+        return;
+    }
+    // TODO(run): count a coin in the air when the runner is above the ground of its route
+    switch (_character->TrackIndexCurrent()) {
+        case 0:
+            stats.CoinsCollectedOnLeftTrackIncrement();
+            break;
+        case 1:
+            stats.CoinsCollectedOnCenterTrackIncrement();
+            break;
+        case 2:
+            stats.CoinsCollectedOnRightTrackIncrement();
+            break;
+        default:
+            break;
+    }
+}
+
+void Game::RecreateCharacterModel() {
+    // TODO(run): rebuild the runner's model
+    OnCharacterModelRecreated.Raise();
+}
+
+void Game::UpdateMeters() {
+    if (!_character) {
+        return;
+    }
+    const float meters = std::nearbyint(ConvertEngineUnitsToGameMeters(_character->GamePosition().z));
+    GameStats::Instance().SetMetersInCurrentGame(meters);
+}
+
+void Game::HandleDebugInput(KeyboardKey keyCode) {
+    if (!GameStateMachine::IsInGame()) {
+        return;
+    }
+    switch (keyCode) {
+        case KeyboardKey::C:
+            RewardCoin();
+            break;
+        case KeyboardKey::J:
+            if (!IsInJetpackMode()) {
+                StartJetpack();
+            }
+            break;
+        case KeyboardKey::N:
+            if (!GameStateMachine::Instance().IsCurrentState<JetpackState>()) {
+                Megaheadstart();
+            }
+            break;
+        case KeyboardKey::Q:
+            if (pogoJumpsLeft == 0) {
+                // TODO(run): only while the runner is grounded
+                PickupPogostick();
+            }
+            break;
+        default:
+            // TODO(powerups): the power-up keys, once the collection exists
+            break;
+    }
+}
+
+void Game::ResetEnemy() {
+    // TODO(run): enable the guard, mute its loop, reset its catch-up and model root, and hide guard and dog
+}
+
+void Game::ResetEnemyForEnterPlay() {
+    // TODO(run): enable the guard, mute its loop, restart it, show it and play its intro
+}
+
+void Game::DisableEnemy() {
+    // TODO(run): stop the guard's routines, reset its catch-up, mute its loop, disable and hide it
+}
+
+void Game::InvokeOnGameEnded() {
+    _isFirstRun = false;
+    OnGameEnded.Raise();
+}
+
+void Game::InputManager_OnInputEvent(InputManager& /*sender*/, const InputEventArgs& args) {
+    if (_isPaused) {
+        return;
+    }
+    switch (args.InputType()) {
+        case InputType::SwipeUp:
+            GameStateMachine::HandleSwipe(SwipeDir::Up);
+            break;
+        case InputType::SwipeDown:
+            GameStateMachine::HandleSwipe(SwipeDir::Down);
+            break;
+        case InputType::SwipeLeft:
+            GameStateMachine::HandleSwipe(SwipeDir::Left);
+            break;
+        case InputType::SwipeRight:
+            GameStateMachine::HandleSwipe(SwipeDir::Right);
+            break;
+        case InputType::FingerDoubleTap:
+            GameStateMachine::HandleDoubleTap();
+            break;
+        default:
+            break;
+    }
+}
+
+void Game::Character_OnStumble(Character::StumbleType /*stumbleType*/,
+                               Character::StumbleHorizontalHit /*horizontalHit*/,
+                               Character::StumbleVerticalHit /*verticalHit*/, const std::string& /*colliderName*/,
+                               bool safeStumble) {
+    if (_character && _character->IsStumbling() && !safeStumble) {
+        _stumbleDeathRoutine = StartRoutine(StumbleDeathSequence());
+    }
+}
+
+Routine Game::StumbleDeathSequence() {
+    _isInStumbleDeathSequence = true;
+    __currentSpeed = speed.min;
+    co_await Seconds(STUMBLE_DEATH_DELAY);
+    if (IsInGame.Value() && !IsInPogostickMode() && !IsInJetpackMode()) {
+        if (_character) {
+            _character->LastDeathCause = Character::DeathCause::RepeatedStumble;
+        }
+        OnEndStumbleDeathSequence.Raise();
+        GameStateMachine::HandleCriticalHit();
+    }
+    _stumbleDeathRoutine = {};
+    _isInStumbleDeathSequence = false;
+}
+
+void Game::Character_OnCriticalHit(Character::CriticalHitType /*criticalHitType*/) {
+    // TODO(presentation): play the death sound
+    GameStateMachine::HandleCriticalHit();
 }
 
 }  // namespace zemlin

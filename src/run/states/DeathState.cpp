@@ -1,0 +1,53 @@
+#include "run/states/DeathState.h"
+
+#include <cmath>
+
+#include "engine/input/Input.h"
+#include "foundation/frames/CoroutineUtil.h"
+#include "foundation/frames/TimeScaleManager.h"
+#include "meta/missions/MissionsManager.h"
+#include "run/game/Game.h"
+#include "run/states/GameStateMachine.h"
+
+namespace zemlin {
+
+void DeathState::Enter(State& /*from*/) {
+    const Ref<TimeScaleManager> timeScale = TimeScaleManager::Instance();
+    timeScale->SetTimeScale(timeScale->TimeScaleInMenuDefault());
+    Game::Instance()->InvokeReviveOffer();
+    _currentWaitTime = 0;
+    _hasShownSaveMePopup = false;
+}
+
+void DeathState::OnUpdate() {
+    _currentWaitTime += Time::Delta();
+    // TODO(ui): also wait while the pause screen is shown
+    if (_currentWaitTime < WaitTimeBeforeSkip) {
+        return;
+    }
+    MissionsManager::Instance().PlayerDidThis(MissionTarget::TimeDeath,
+                                              static_cast<int>(std::floor(Game::Instance()->ElapsedGameDuration())));
+    if (!_hasShownSaveMePopup) {
+        // TODO(events): queue "SaveMePopup" when the revive rules allow it, and remember that it was queued
+    }
+    const std::span<const Finger> fingers = Input::Fingers();
+    const bool touchEnded = !fingers.empty() && !fingers.front().IsDown();
+    if (_currentWaitTime >= WaitTimeBeforeScreen || Input::PointerWentUp() || touchEnded) {
+        ReturnToTopMenu();
+    }
+}
+
+void DeathState::ReturnToTopMenu() {
+    if (_hasShownSaveMePopup) {
+        return;  // The popup ends the death itself, with a revive or a skipped one.
+    }
+    CoroutineUtil::StartCoroutine(GameOverNextFrame());
+}
+
+Routine DeathState::GameOverNextFrame() {
+    co_await NextFrame();
+    // TODO(ui): tell the screen controller that the game is over
+    GameStateMachine::Instance().ActivateTrigger(GameStateMachine::MenuTriggerId);
+}
+
+}  // namespace zemlin

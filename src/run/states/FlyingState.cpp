@@ -1,0 +1,166 @@
+#include "run/states/FlyingState.h"
+
+#include <cmath>
+
+#include "data/catalogues/Upgrades.h"
+#include "engine/math/Scalar.h"
+#include "run/character/Character.h"
+#include "run/game/Game.h"
+#include "run/states/GameStateMachine.h"
+#include "run/stats/GameStats.h"
+
+namespace zemlin {
+
+namespace {
+
+constexpr float LANE_OFFSET = 20;  ///< The centre lane's lateral route coordinate, which stands at world x 0.
+
+float SmoothStep(float from, float to, float t) {
+    const float s = Clamp01(t);
+    return from + (to - from) * s * s * (3 - 2 * s);
+}
+
+/// Where the last section laid ends at the earliest; none yet before a run.
+float LastSectionMinEndGamePosition() {
+    // TODO(track): ask the runner's route builder
+    return 0;
+}
+
+}  // namespace
+
+FlyingState::FlyingState(int id) : InGameState(id), _settings(FlyingStateSettings()) {}
+
+zemlin::FlyingStateSettings& FlyingState::FlyingStateSettings() {
+    return *zemlin::FlyingStateSettings::instance();
+}
+
+Vec3 FlyingState::RoutePosition(float x, float z) {
+    // TODO(track): the runner's route places it
+    return {x - LANE_OFFSET, 0, z};
+}
+
+float FlyingState::RunnerZ() const {
+    return TheCharacter().GamePosition().z;
+}
+
+float FlyingState::GetTotalRemainingRatio() const {
+    return (_targetGamePositionZ - RunnerZ()) / (_targetGamePositionZ - _startGamePositionZ);
+}
+
+float FlyingState::GetRatioRemainingForFlyAhead() const {
+    return (RunnerZ() - _startGamePositionZ) / _flyAheadDistance;
+}
+
+float FlyingState::GetRatioRemainingForFlying() const {
+    return (RunnerZ() - _startGamePositionZ - _flyAheadDistance) /
+           (_targetGamePositionZ - _startGamePositionZ - _flyAheadDistance);
+}
+
+float FlyingState::GetFlyingDuration() const {
+    const zemlin::UpgradeType type = _powerup ? _powerup->type : UpgradeType();
+    return Upgrades::GetUpgradeDuration(type) - _settings._flyAheadDuration;
+}
+
+void FlyingState::Enter(State& /*from*/) {
+    Game& game = TheGame();
+    Character& character = TheCharacter();
+    // TODO(track): lock the floating origin for the flight
+    _powerup = GameStats::Instance().TriggerPowerup(UpgradeType(), false);
+    // TODO(run): switch the follow camera to its custom state
+    // TODO(presentation): reset the rendering's teleport effect
+    character.IsGrounded.SetValue(false);
+    OnStart.Raise();
+    for (const Callback<>& handler : std::vector(_startHandlers)) {
+        handler();
+    }
+    // TODO(powerups): pause the power-ups that pause in flight
+    character.StopStumble();
+    // TODO(run): the runner's controller stops detecting collisions
+    character.SetTriggerColliderEnabled(false);
+
+    _startY = character.GamePosition().y;
+    const float duration = GetFlyingDuration();
+    const float speed = GetFlyingSpeed();
+    _flyAheadDistance = speed * _settings._flyAheadDuration;
+
+    const float z = RunnerZ();
+    const float naturalEnd = z + duration * speed + _flyAheadDistance;
+    const float lastSectionEnd = LastSectionMinEndGamePosition();
+    _targetGamePositionZ = lastSectionEnd > naturalEnd
+                               ? static_cast<int>(lastSectionEnd)
+                               : static_cast<int>(std::ceil(naturalEnd / MinimumChunkLength)) * MinimumChunkLength;
+    _speedPositionAdjustment = _settings._stopBeforeLandingChunkDistance * game.CurrentSpeedNormalized();
+    // TODO(track): have the default route builder lay the landing section at the target
+    _startGamePositionZ = z;
+
+    const float flightTime = (_targetGamePositionZ - z - _speedPositionAdjustment) / speed;
+    const float longestFlight = duration + MaxJetpackFlightDurationIncreaseSeconds;
+    game.SetCurrentSpeed(flightTime > longestFlight ? speed * flightTime / longestFlight : speed);
+
+    // TODO(run): remember the follow camera's offsets, position and target
+    _smoothCameraX.emplace(0.0f, _settings._smoothCameraXDuration);
+    OnFlyAheadStart.Raise();
+    _hasExploded = false;
+}
+
+void FlyingState::OnUpdate() {
+    InGameState::OnUpdate();
+    const float flyAheadRatio = GetRatioRemainingForFlyAhead();
+    if (flyAheadRatio < 1) {
+        FlyAhead(flyAheadRatio);
+        return;
+    }
+    Character& character = TheCharacter();
+    if (!character.TriggerColliderEnabled()) {
+        character.SetTriggerColliderEnabled(true);
+    }
+    const float flyingRatio = GetRatioRemainingForFlying();
+    if (flyingRatio < 1) {
+        UpdateFlying(flyingRatio);
+    } else {
+        GameStateMachine::Instance().ActivateTrigger(GameStateMachine::RunningTriggerId);
+    }
+}
+
+void FlyingState::FlyAhead(float ratio) {
+    Character& character = TheCharacter();
+    const float z = character.GamePosition().z + TheGame().CurrentSpeed() * Time::Delta();
+    character.SetGamePosition(RoutePosition(character.x, z) +
+                              Vec3(0, SmoothStep(_startY, _settings._flyHeight, ratio), 0));
+    // TODO(run): blend the follow camera from its running placement to its flying one
+    OnFlyAheadUpdate.Raise(ratio);
+    if (!_hasExploded) {
+        // TODO(run): burst out of a tunnel's roof once the climb is above it
+    }
+}
+
+void FlyingState::UpdateFlying(float /*remainingRatio*/) {
+    Character& character = TheCharacter();
+    const float z = character.GamePosition().z + TheGame().CurrentSpeed() * Time::Delta();
+    character.SetGamePosition(RoutePosition(character.x, z) + Vec3(0, GetFlyHeight(), 0));
+    // TODO(run): keep the follow camera behind and above the runner, its aim above it
+}
+
+float FlyingState::GetFlyHeight() {
+    return _settings._flyHeight;
+}
+
+void FlyingState::Leave(State& /*to*/) {
+    _targetGamePositionZ = 0;
+    // TODO(run): reset the camera's shake; the runner's controller detects collisions again
+    Character& character = TheCharacter();
+    character.verticalSpeed = character.CalculateJumpVerticalSpeed(0);
+    // TODO(powerups): resume the power-ups paused in flight
+    OnStop.Raise();
+    // TODO(track): release the floating origin's lock
+}
+
+void FlyingState::HandleSwipe(SwipeDir swipeDir) {
+    if (swipeDir != SwipeDir::Left && swipeDir != SwipeDir::Right) {
+        return;
+    }
+    TheCharacter().ChangeTrackBy(swipeDir == SwipeDir::Left ? -1 : 1,
+                                 _settings._characterChangeTrackLength / TheGame().CurrentSpeed());
+}
+
+}  // namespace zemlin

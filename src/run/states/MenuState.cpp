@@ -1,0 +1,56 @@
+#include "run/states/MenuState.h"
+
+#include "engine/input/Input.h"
+#include "foundation/frames/TimeScaleManager.h"
+#include "run/character/Character.h"
+#include "run/game/Game.h"
+#include "run/stats/GameStats.h"
+#include "save/facades/OnboardingSave.h"
+
+namespace zemlin {
+
+void MenuState::Enter(State& /*from*/) {
+    Game& game = *Game::Instance();
+    if (game.IsInGame.Value()) {
+        game.InvokeOnGameEnded();
+    }
+    const Ref<TimeScaleManager> timeScale = TimeScaleManager::Instance();
+    timeScale->SetTimeScale(timeScale->TimeScaleInMenuDefault());
+    game.ResetGameSpeed();
+    game.IsInGame.SetValue(false);
+    game.IsInTopMenu.SetValue(true);
+
+    // TODO(powerups): stop every power-up without its ending effects, step the collection once and reset it
+    game.UnlockGameSpeed();
+    // TODO(presentation): switch the music to the menu loop
+    // TODO(powerups): let the coin manager remove its coins
+    // TODO(track): lay a fresh default route from game position zero
+    game.DisableEnemy();
+
+    if (const Ref<Character> character = Character::Instance()) {
+        character->StopAllRoutines();
+        character->Reset();
+        character->SetGamePosition({0, 0, 0});
+    }
+    // TODO(run): put the follow camera in its menu state, behind and above the runner, at once
+    game.InvokeOnStageMenuSequence();
+    // TODO(powerups): stop the super sneakers at once and drop the runner's higher jump
+    GameStats& stats = GameStats::Instance();
+    stats.ClearPowerups();
+    stats.SetIsPausedPowerups(false);
+    // TODO(presentation): play and sample the camera rig's "menuIdle", then disable its animation
+    game.InvokeOnMenuScreenShown();
+}
+
+void MenuState::OnUpdate() {
+    // TODO(ui): the front screen's play button starts the run, and the tutorial marks itself completed. Until they
+    // exist a tap anywhere does both, or a first run could never end.
+    const Ref<Game> game = Game::Instance();
+    if (!game || game->IsPaused() || !Input::PointerWentUp()) {
+        return;
+    }
+    OnboardingSave::SetIsTutorialCompleted(true);
+    game->StartNewGame();
+}
+
+}  // namespace zemlin
