@@ -28,6 +28,10 @@ public:
     /// None for a screen or popup that was never loaded.
     Ref<SceneObject> GetScreenFromCache(std::string_view screenName) const;
 
+    // TODO(ui): show the game-over screen, unless it is on top already
+    /// When a run has ended for good.
+    void GameOverTriggered() {}
+
     // TODO(ui): count the login for the missions
     /// For a login that the player started.
     void FacebookLogIn(bool /*loggedIn*/) {}

@@ -2,14 +2,17 @@
 
 #include <cmath>
 
+#include "engine/animation/ClipPlayer.h"
 #include "engine/physics/CapsuleController.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/application/ApplicationState.h"
 #include "foundation/frames/TimeScaleManager.h"
 #include "foundation/motion/pTween.h"
 #include "powerups/hoverboard/Hoverboard.h"
+#include "run/guard/FollowingGuard.h"
 #include "run/input/InputManager.h"
 #include "run/states/FlyingState.h"
 #include "run/states/GameStateMachine.h"
@@ -21,6 +24,7 @@
 #include "save/facades/OnboardingSave.h"
 #include "save/refresh/AppRefreshHandler.h"
 #include "storage/logging/QuexDebug.h"
+#include "ui/UIScreenController.h"
 
 namespace zemlin {
 
@@ -35,6 +39,8 @@ constinit bool firstRunStarted = false;
 
 constexpr float STUMBLE_DEATH_DELAY = 0.2f;  ///< Seconds between a second stumble and the crash that it causes.
 constexpr float SKIP_REVIVE_DELAY = 0.1f;    ///< Seconds between a turned-down revive and game over.
+constexpr float LANE_WIDTH = 20;             ///< Across the route, between the lanes' centres.
+constexpr const char* DEATH_BY_MOVING_TRAIN_ANIMATION = "death_movingTrain";
 
 }  // namespace
 
@@ -79,7 +85,10 @@ void Game::WhenCreated() {
     _isFirstRun = true;
     _mainCamera = Camera::Main();
     GameStateMachine::GenerateStateMachine();
-    // TODO(run): initialise the runner, and take its rendering, the follow camera and the guard
+    // TODO(run): initialise the runner, and take its rendering and the follow camera
+    if (const Ref<FollowingGuard> guard = FollowingGuard::Instance()) {
+        guard->Initialize();
+    }
     // TODO(powerups): make the run's power-up collection and relay its changes
     if (_character) {
         _character->OnStumble.Add(this, &Game::Character_OnStumble);
@@ -324,8 +333,15 @@ bool Game::AbsorbCrashWithHoverboard() {
         return false;
     }
     // TODO(presentation): reset the teleport effect of a teleport board
-    // TODO(run): restart the guard, mute its loop and reset its catch-up
+    const Ref<FollowingGuard> guard = FollowingGuard::Instance();
+    if (guard) {
+        guard->Restart(true);
+    }
     // TODO(powerups): signal the hoverboard power-up to stop
+    if (guard) {
+        guard->MuteProximityLoop();
+        guard->ResetCatchUp();
+    }
     if (_character) {
         _character->StopStumble();
     }
@@ -340,7 +356,17 @@ void Game::EndRun() {
     isDead = true;
     GameStats::Instance().SetIsPausedPowerups(true);
     // TODO(track): switch the moving trains to autopilot
-    // TODO(run): let a showing guard catch the runner, or play its hit-by-train ending, and disable it
+    if (const Ref<FollowingGuard> guard = FollowingGuard::Instance()) {
+        if (guard->isShowing) {
+            const Ref<ClipPlayer> animation = _character ? _character->Owner().GetInChildren<ClipPlayer>() : nullptr;
+            if (animation && animation->IsPlaying(DEATH_BY_MOVING_TRAIN_ANIMATION)) {
+                guard->HitByTrainSequence();
+            } else if (_character) {
+                guard->CatchPlayer(_character->x - LANE_WIDTH * static_cast<float>(_character->TrackIndexCurrent()));
+            }
+        }
+        guard->SetEnabled(false);
+    }
     StopAllRoutines();
     // A slow-down tween stopped here would leave later runs on the board's range and the camera zoomed.
     StopSpeedChange();
@@ -369,7 +395,9 @@ void Game::Revive(bool revivedWithAds, bool adsWasAvailable, bool adsFailed) {
 
 Routine Game::SkipRevive() {
     co_await Seconds(SKIP_REVIVE_DELAY);
-    // TODO(ui): tell the screen controller that the game is over
+    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+        screens->GameOverTriggered();
+    }
     GameStateMachine::Instance().ActivateTrigger(GameStateMachine::MenuTriggerId);
 }
 
@@ -490,15 +518,39 @@ void Game::HandleDebugInput(KeyboardKey keyCode) {
 }
 
 void Game::ResetEnemy() {
-    // TODO(run): enable the guard, mute its loop, reset its catch-up and model root, and hide guard and dog
+    const Ref<FollowingGuard> guard = FollowingGuard::Instance();
+    if (!guard) {
+        return;
+    }
+    guard->SetEnabled(true);
+    guard->MuteProximityLoop();
+    guard->ResetCatchUp();
+    guard->ResetModelRootPosition();
+    guard->ShowEnemies(false);
 }
 
 void Game::ResetEnemyForEnterPlay() {
-    // TODO(run): enable the guard, mute its loop, restart it, show it and play its intro
+    const Ref<FollowingGuard> guard = FollowingGuard::Instance();
+    if (!guard) {
+        return;
+    }
+    guard->SetEnabled(true);
+    guard->MuteProximityLoop();
+    guard->Restart(true);
+    guard->ShowEnemies(true);
+    guard->PlayIntro();
 }
 
 void Game::DisableEnemy() {
-    // TODO(run): stop the guard's routines, reset its catch-up, mute its loop, disable and hide it
+    const Ref<FollowingGuard> guard = FollowingGuard::Instance();
+    if (!guard) {
+        return;
+    }
+    guard->StopAllRoutines();
+    guard->ResetCatchUp();
+    guard->MuteProximityLoop();
+    guard->SetEnabled(false);
+    guard->ShowEnemies(false);
 }
 
 void Game::InvokeOnGameEnded() {

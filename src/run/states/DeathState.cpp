@@ -8,6 +8,7 @@
 #include "meta/missions/MissionsManager.h"
 #include "run/game/Game.h"
 #include "run/states/GameStateMachine.h"
+#include "ui/UIScreenController.h"
 
 namespace zemlin {
 
@@ -46,7 +47,9 @@ void DeathState::ReturnToTopMenu() {
 
 Routine DeathState::GameOverNextFrame() {
     co_await NextFrame();
-    // TODO(ui): tell the screen controller that the game is over
+    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+        screens->GameOverTriggered();
+    }
     GameStateMachine::Instance().ActivateTrigger(GameStateMachine::MenuTriggerId);
 }
 

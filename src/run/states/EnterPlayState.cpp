@@ -7,6 +7,7 @@
 #include "foundation/frames/TimeScaleManager.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"
+#include "run/guard/FollowingGuard.h"
 #include "run/states/GameStateMachine.h"
 #include "run/stats/GameStats.h"
 
@@ -53,7 +54,9 @@ void EnterPlayState::Leave(State& to) {
     }
     Game& game = *Game::Instance();
     if (game.IsRunningOnTutorialTrack()) {
-        // TODO(run): reset the guard's catch-up
+        if (const Ref<FollowingGuard> guard = FollowingGuard::Instance()) {
+            guard->ResetCatchUp();
+        }
         game.isReadyForSlideinPowerups = false;
     } else if (to.Id() == GameStateMachine::RunningStateId) {
         game.isReadyForSlideinPowerups = true;

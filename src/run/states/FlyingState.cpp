@@ -8,12 +8,12 @@
 #include "run/game/Game.h"
 #include "run/states/GameStateMachine.h"
 #include "run/stats/GameStats.h"
+#include "track/route/GamePositionRoot.h"
+#include "track/route/Route.h"
 
 namespace zemlin {
 
 namespace {
-
-constexpr float LANE_OFFSET = 20;  ///< The centre lane's lateral route coordinate, which stands at world x 0.
 
 float SmoothStep(float from, float to, float t) {
     const float s = Clamp01(t);
@@ -35,8 +35,7 @@ zemlin::FlyingStateSettings& FlyingState::FlyingStateSettings() {
 }
 
 Vec3 FlyingState::RoutePosition(float x, float z) {
-    // TODO(track): the runner's route places it
-    return {x - LANE_OFFSET, 0, z};
+    return Route::GetPosition(x, z);
 }
 
 float FlyingState::RunnerZ() const {
@@ -64,7 +63,7 @@ float FlyingState::GetFlyingDuration() const {
 void FlyingState::Enter(State& /*from*/) {
     Game& game = TheGame();
     Character& character = TheCharacter();
-    // TODO(track): lock the floating origin for the flight
+    GamePositionRoot::Instance()->AddLock(*this);
     _powerup = GameStats::Instance().TriggerPowerup(UpgradeType(), false);
     // TODO(run): switch the follow camera to its custom state
     // TODO(presentation): reset the rendering's teleport effect
@@ -152,7 +151,7 @@ void FlyingState::Leave(State& /*to*/) {
     character.verticalSpeed = character.CalculateJumpVerticalSpeed(0);
     // TODO(powerups): resume the power-ups paused in flight
     OnStop.Raise();
-    // TODO(track): release the floating origin's lock
+    GamePositionRoot::Instance()->RemoveLock(*this);
 }
 
 void FlyingState::HandleSwipe(SwipeDir swipeDir) {

@@ -4,6 +4,7 @@
 #include "foundation/frames/TimeScaleManager.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"
+#include "run/guard/FollowingGuard.h"
 #include "run/stats/GameStats.h"
 #include "save/facades/OnboardingSave.h"
 
@@ -25,7 +26,12 @@ void MenuState::Enter(State& /*from*/) {
     // TODO(presentation): switch the music to the menu loop
     // TODO(powerups): let the coin manager remove its coins
     // TODO(track): lay a fresh default route from game position zero
-    game.DisableEnemy();
+    if (const Ref<FollowingGuard> guard = FollowingGuard::Instance()) {
+        guard->MuteProximityLoop();
+        guard->ShowEnemies(false);
+        guard->SetEnabled(false);
+        guard->StopAllRoutines();
+    }
 
     if (const Ref<Character> character = Character::Instance()) {
         character->StopAllRoutines();

@@ -10,6 +10,8 @@
 #include "run/states/GameStateMachine.h"
 #include "run/stats/GameStats.h"
 #include "storage/logging/QuexDebug.h"
+#include "track/route/GamePositionRoot.h"
+#include "track/route/Route.h"
 
 namespace zemlin {
 
@@ -50,7 +52,7 @@ void PogostickState::Enter(State& /*from*/) {
     Game& game = TheGame();
     Character& character = TheCharacter();
     // TODO(run): switch the follow camera to its custom state
-    // TODO(track): lock the floating origin for the jump
+    GamePositionRoot::Instance()->AddLock(*this);
     game.ResetEnemy();
     character.inAirJump = false;
     character.IsGrounded.SetValue(false);
@@ -104,8 +106,7 @@ void PogostickState::OnUpdate() {
         _reachedHangtime = true;
         NotifyHangtime();
     }
-    // TODO(track): the runner's route places it
-    character.SetGamePosition({character.x - LANE_WIDTH, height, z});
+    character.SetGamePosition(Route::GetPosition(character.x, z) + Vec3(0, height, 0));
     InGameState::OnUpdate();
     // TODO(run): move the camera along its curves
 }
@@ -149,7 +150,9 @@ Routine PogostickState::ReleaseAfterLanding(float leftAtZ) {
     while (Character::Instance() && Character::Instance()->GamePosition().z <= leftAtZ + LaneFreeDistanceAfterLanding) {
         co_await NextFrame();
     }
-    // TODO(track): release the floating origin's lock
+    if (const Shared<State> pogo = GameStateMachine::Instance().GetState(GameStateMachine::PogostickStateId)) {
+        GamePositionRoot::Instance()->RemoveLock(*pogo);
+    }
     // TODO(powerups): return the landing spawn point to the pickup manager if it is still spawned
 }
 

@@ -18,6 +18,14 @@ public:
         return {gamePosition.x, gamePosition.y, gamePosition.z - CurrentGameOffsetZ()};
     }
 
+    /// While any lock is held, the origin does not move.
+    void AddLock(const Object& /*lock*/) {
+        // TODO(track): hold the origin still while locked
+    }
+    void RemoveLock(const Object& /*lock*/) {
+        // TODO(track): let the origin move again once no lock is left
+    }
+
 private:
     int _currentGameOffsetZ = 0;
 };

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/InputFeed.h"
+#include "engine/render/Display.h"
 #include "run/states/GameScene.h"
 #include "run/states/HeadstartState.h"
 #include "run/states/JetpackState.h"
@@ -103,6 +105,25 @@ TEST(GameStateMachine, EntersTheMenuOnceAndEndsARunBeforeShowingIt) {
         EXPECT_EQ(order, (std::vector<char>{'E', 'M'}));
         EXPECT_FALSE(run.game->IsInGame.Value());
         EXPECT_TRUE(run.game->IsInTopMenu.Value());
+    });
+}
+
+TEST(MenuState, ATapStartsARunAndCountsTheTutorialAsDone) {
+    InFreshProcess([] {
+        GameScene run;
+        OnboardingSave::SetIsTutorialCompleted(false);
+        run.scene.Step(10);
+        EXPECT_EQ(GameScene::StateId(), Machine::MenuStateId) << "nothing starts by itself";
+
+        const Vec2 centre = Display::Size() / 2.0f;
+        InputFeed::Press(centre);
+        run.scene.Step();
+        InputFeed::Lift(centre);
+        run.scene.Step(2);
+
+        EXPECT_EQ(GameScene::StateId(), Machine::RunningStateId);
+        EXPECT_TRUE(OnboardingSave::isTutorialCompleted());
+        EXPECT_FALSE(run.game->IsRunningOnTutorialTrack()) << "so that the runner can die";
     });
 }
 
