@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/catalogues/Characters.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/physics/CapsuleController.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -11,6 +12,7 @@
 #include "foundation/application/ApplicationState.h"
 #include "foundation/frames/TimeScaleManager.h"
 #include "foundation/motion/pTween.h"
+#include "foundation/time/CDateTime.h"
 #include "powerups/hoverboard/Hoverboard.h"
 #include "run/guard/FollowingGuard.h"
 #include "run/input/InputManager.h"
@@ -22,6 +24,7 @@
 #include "run/states/PogostickState.h"
 #include "run/stats/GameStats.h"
 #include "save/facades/OnboardingSave.h"
+#include "save/facades/PlayerSave.h"
 #include "save/refresh/AppRefreshHandler.h"
 #include "storage/logging/QuexDebug.h"
 #include "ui/UIScreenController.h"
@@ -37,9 +40,10 @@ constinit Ref<CapsuleController> characterController;
 /// Whether a run off the tutorial track has started since the program started.
 constinit bool firstRunStarted = false;
 
-constexpr float STUMBLE_DEATH_DELAY = 0.2f;  ///< Seconds between a second stumble and the crash that it causes.
-constexpr float SKIP_REVIVE_DELAY = 0.1f;    ///< Seconds between a turned-down revive and game over.
-constexpr float LANE_WIDTH = 20;             ///< Across the route, between the lanes' centres.
+constexpr float STUMBLE_DEATH_DELAY = 0.2f;    ///< Seconds between a second stumble and the crash that it causes.
+constexpr float SKIP_REVIVE_DELAY = 0.1f;      ///< Seconds between a turned-down revive and game over.
+constexpr float DEBUG_SWIPE_INTERVAL = 0.05f;  ///< Seconds between the debugging key's swipes.
+constexpr float LANE_WIDTH = 20;               ///< Across the route, between the lanes' centres.
 constexpr const char* DEATH_BY_MOVING_TRAIN_ANIMATION = "death_movingTrain";
 
 }  // namespace
@@ -279,7 +283,7 @@ bool Game::HasSuperSneakers() const {
 }
 
 void Game::StartNewGame() {
-    gameStartTime = std::time(nullptr);
+    gameStartTime = CDateTime::UtcNow();
     _elapsedGameDuration = 0;
     _elapsedRunDuration = 0;
     if (_character) {
@@ -297,7 +301,10 @@ void Game::StartNewGame() {
         firstRunStarted = true;
         _isFirstRun = true;
     }
-    // TODO(data): take the current character's model name and outfit from the catalogue
+    const auto& characters = Characters::characterData();
+    const auto current = characters.find(PlayerSave::currentCharacterId());
+    startCharacterName = current == characters.end() ? std::string() : current->second.modelName;
+    startCharacterTheme = PlayerSave::currentOutfitIndex();
     IsInTopMenu.SetValue(false);
     IsInGame.SetValue(true);
     if (const Ref<Hoverboard> board = Hoverboard::Instance()) {
@@ -311,7 +318,9 @@ void Game::StartNewGame() {
 
     GameStats::Instance().SetCharacterDayEventActivated(false);
     // TODO(events): flag the character-day bonus at the end of the frame when today's character is the one running
-    // TODO(save): store the session of the first run off the tutorial track
+    if (tutorialCompleted && OnboardingSave::firstNonTutorialRunSession() < 1) {
+        OnboardingSave::SetFirstNonTutorialRunSession(OnboardingSave::currentSessionCount());
+    }
 }
 
 void Game::Die() {
@@ -505,6 +514,13 @@ void Game::HandleDebugInput(KeyboardKey keyCode) {
                 Megaheadstart();
             }
             break;
+        case KeyboardKey::O:
+            if (_swipeAlternatelyRoutine.IsRunning()) {
+                _swipeAlternatelyRoutine.Stop();
+            } else {
+                _swipeAlternatelyRoutine = StartRoutine(SwipeAlternately());
+            }
+            break;
         case KeyboardKey::Q:
             if (pogoJumpsLeft == 0) {
                 // TODO(run): only while the runner is grounded
@@ -514,6 +530,13 @@ void Game::HandleDebugInput(KeyboardKey keyCode) {
         default:
             // TODO(powerups): the power-up keys, once the collection exists
             break;
+    }
+}
+
+Routine Game::SwipeAlternately() {
+    for (SwipeDir next = SwipeDir::Left;; next = next == SwipeDir::Left ? SwipeDir::Right : SwipeDir::Left) {
+        co_await Seconds(DEBUG_SWIPE_INTERVAL);
+        GameStateMachine::HandleSwipe(next);
     }
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <ctime>
 #include <string>
 #include <vector>
 
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Shared.h"
+#include "engine/runtime/time/DateTime.h"
 #include "engine/scene/Component.h"
 #include "foundation/UsingEngine.h"
 #include "foundation/random/QuexRandom.h"
@@ -172,7 +172,7 @@ public:
     bool isDead = false;
     bool isReadyForSlideinPowerups = false;
     float SpeedAtLastObstacleHit = 0;
-    std::time_t gameStartTime = 0;  ///< UTC.
+    DateTime gameStartTime;  ///< UTC; goes with the run's tournament score.
     std::string startCharacterName;
     int startCharacterTheme = 0;
     int pogoJumpsLeft = 0;
@@ -193,6 +193,7 @@ private:
     bool AbsorbCrashWithHoverboard();
     void EndRun();
     Routine StumbleDeathSequence();
+    Routine SwipeAlternately();
     Routine SpeedChange(SpeedInfo board, float targetFieldOfView);
     Routine SpeedChangeBack(SpeedInfo board);
     float FieldOfView() const;
@@ -220,7 +221,7 @@ private:
     Ref<Camera> _mainCamera;
     RoutineHandle _stumbleDeathRoutine;
     RoutineHandle _speedChangeRoutine;
-    RoutineHandle _characterDayRoutine;
+    RoutineHandle _swipeAlternatelyRoutine;
 };
 
 }  // namespace zemlin
