@@ -14,6 +14,7 @@
 #include "foundation/motion/pTween.h"
 #include "foundation/time/CDateTime.h"
 #include "powerups/hoverboard/Hoverboard.h"
+#include "run/camera/CharacterCamera.h"
 #include "run/guard/FollowingGuard.h"
 #include "run/input/InputManager.h"
 #include "run/states/FlyingState.h"
@@ -519,6 +520,11 @@ void Game::HandleDebugInput(KeyboardKey keyCode) {
                 _swipeAlternatelyRoutine.Stop();
             } else {
                 _swipeAlternatelyRoutine = StartRoutine(SwipeAlternately());
+            }
+            break;
+        case KeyboardKey::W:
+            if (const Ref<CharacterCamera> camera = CharacterCamera::Instance()) {
+                camera->Shake();
             }
             break;
         case KeyboardKey::Q:

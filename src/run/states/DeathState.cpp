@@ -5,12 +5,19 @@
 #include "engine/input/Input.h"
 #include "foundation/frames/CoroutineUtil.h"
 #include "foundation/frames/TimeScaleManager.h"
+#include "meta/events/SaveMeManager.h"
 #include "meta/missions/MissionsManager.h"
 #include "run/game/Game.h"
 #include "run/states/GameStateMachine.h"
 #include "ui/UIScreenController.h"
 
 namespace zemlin {
+
+namespace {
+
+constexpr char SAVE_ME_POPUP[] = "SaveMePopup";
+
+}  // namespace
 
 void DeathState::Enter(State& /*from*/) {
     const Ref<TimeScaleManager> timeScale = TimeScaleManager::Instance();
@@ -28,8 +35,11 @@ void DeathState::OnUpdate() {
     }
     MissionsManager::Instance().PlayerDidThis(MissionTarget::TimeDeath,
                                               static_cast<int>(std::floor(Game::Instance()->ElapsedGameDuration())));
-    if (!_hasShownSaveMePopup) {
-        // TODO(events): queue "SaveMePopup" when the revive rules allow it, and remember that it was queued
+    if (!_hasShownSaveMePopup && SaveMeManager::CanQueueSaveMePopup()) {
+        if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+            screens->QueuePopup(SAVE_ME_POPUP);
+        }
+        _hasShownSaveMePopup = true;
     }
     const std::span<const Finger> fingers = Input::Fingers();
     const bool touchEnded = !fingers.empty() && !fingers.front().IsDown();

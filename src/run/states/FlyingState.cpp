@@ -4,6 +4,7 @@
 
 #include "data/catalogues/Upgrades.h"
 #include "engine/math/Scalar.h"
+#include "run/camera/CharacterCamera.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"
 #include "run/states/GameStateMachine.h"
@@ -65,7 +66,9 @@ void FlyingState::Enter(State& /*from*/) {
     Character& character = TheCharacter();
     GamePositionRoot::Instance()->AddLock(*this);
     _powerup = GameStats::Instance().TriggerPowerup(UpgradeType(), false);
-    // TODO(run): switch the follow camera to its custom state
+    if (const Ref<CharacterCamera> camera = CharacterCamera::Instance()) {
+        camera->SetCameraState(CharacterCamera::CameraState::Custom);
+    }
     // TODO(presentation): reset the rendering's teleport effect
     character.IsGrounded.SetValue(false);
     OnStart.Raise();
@@ -146,7 +149,10 @@ float FlyingState::GetFlyHeight() {
 
 void FlyingState::Leave(State& /*to*/) {
     _targetGamePositionZ = 0;
-    // TODO(run): reset the camera's shake; the runner's controller detects collisions again
+    if (const Ref<CharacterCamera> camera = CharacterCamera::Instance()) {
+        camera->ResetShake();
+    }
+    // TODO(run): the runner's controller detects collisions again
     Character& character = TheCharacter();
     character.verticalSpeed = character.CalculateJumpVerticalSpeed(0);
     // TODO(powerups): resume the power-ups paused in flight

@@ -6,9 +6,7 @@
 
 namespace zemlin {
 
-InGameState::InGameState(int id) : State(id) {
-    // TODO(run): take the follow camera
-}
+InGameState::InGameState(int id) : State(id) {}
 
 void InGameState::OnUpdate() {
     State::OnUpdate();

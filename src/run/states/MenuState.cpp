@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "foundation/frames/TimeScaleManager.h"
+#include "run/camera/CharacterCamera.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"
 #include "run/guard/FollowingGuard.h"
@@ -38,7 +39,10 @@ void MenuState::Enter(State& /*from*/) {
         character->Reset();
         character->SetGamePosition({0, 0, 0});
     }
-    // TODO(run): put the follow camera in its menu state, behind and above the runner, at once
+    if (const Ref<CharacterCamera> camera = CharacterCamera::Instance()) {
+        camera->SetCameraState(CharacterCamera::CameraState::Menu);
+    }
+    // TODO(run): place the menu camera behind and above the runner with the menu's camera data, at once
     game.InvokeOnStageMenuSequence();
     // TODO(powerups): stop the super sneakers at once and drop the runner's higher jump
     GameStats& stats = GameStats::Instance();

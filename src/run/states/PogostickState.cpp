@@ -5,6 +5,7 @@
 #include "engine/runtime/Random.h"
 #include "engine/scene/Transform.h"
 #include "foundation/frames/CoroutineUtil.h"
+#include "run/camera/CharacterCamera.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"
 #include "run/states/GameStateMachine.h"
@@ -51,7 +52,9 @@ void PogostickState::NotifyOnStart() {
 void PogostickState::Enter(State& /*from*/) {
     Game& game = TheGame();
     Character& character = TheCharacter();
-    // TODO(run): switch the follow camera to its custom state
+    if (const Ref<CharacterCamera> camera = CharacterCamera::Instance()) {
+        camera->SetCameraState(CharacterCamera::CameraState::Custom);
+    }
     GamePositionRoot::Instance()->AddLock(*this);
     game.ResetEnemy();
     character.inAirJump = false;

@@ -5,6 +5,7 @@
 #include "data/consumables/SellableConsumable.h"
 #include "engine/physics/CapsuleController.h"
 #include "powerups/hoverboard/Hoverboard.h"
+#include "run/camera/CharacterCamera.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"
 #include "run/states/FlyingState.h"
@@ -28,7 +29,9 @@ bool ControllerReportsGround() {
 }  // namespace
 
 void RunningState::Enter(State& from) {
-    // TODO(run): switch the follow camera to its running state
+    if (const Ref<CharacterCamera> camera = CharacterCamera::Instance()) {
+        camera->SetCameraState(CharacterCamera::CameraState::DefaultRunning);
+    }
     Character& character = TheCharacter();
     character.TransitioningFromHeight =
         dynamic_cast<PogostickState*>(&from) != nullptr || dynamic_cast<FlyingState*>(&from) != nullptr;
