@@ -4,7 +4,9 @@
 #include "engine/animation/ClipState.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "foundation/frames/TimeScaleManager.h"
+#include "run/camera/CharacterCamera.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"
 #include "run/guard/FollowingGuard.h"
@@ -12,6 +14,12 @@
 #include "run/stats/GameStats.h"
 
 namespace zemlin {
+
+Ref<ClipPlayer> EnterPlayState::CameraRigAnimation() {
+    const Ref<CharacterCamera> camera = CharacterCamera::Instance();
+    const Ref<Transform> rig = camera ? camera->Node().Parent() : nullptr;
+    return rig ? rig->Owner().Get<ClipPlayer>() : nullptr;
+}
 
 void EnterPlayState::Enter(State& /*from*/) {
     const Ref<TimeScaleManager> timeScale = TimeScaleManager::Instance();
@@ -26,7 +34,10 @@ void EnterPlayState::Enter(State& /*from*/) {
 
     const Ref<Character> character = Character::Instance();
     character->InitForRun();
-    // TODO(presentation): cross-fade the camera rig to "startPan"
+    if (const Ref<ClipPlayer> rig = CameraRigAnimation()) {
+        rig->SetEnabled(true);
+        rig->CrossFade(EnterPlayCameraAnimationName, INTRO_FADE);
+    }
     _characterAnimation = character->Owner().GetInChildren<ClipPlayer>();
     if (_characterAnimation) {
         _characterAnimation->CrossFade(EnterPlayAnimationName, INTRO_FADE);

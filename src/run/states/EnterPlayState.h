@@ -19,6 +19,9 @@ public:
 
     using State::State;
 
+    /// The animation on the follow camera's parent, which pans the camera in the menu and into the run.
+    static Ref<ClipPlayer> CameraRigAnimation();
+
     void Enter(State& from) override;
     void OnUpdate() override;
     void Leave(State& to) override;

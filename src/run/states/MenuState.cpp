@@ -1,15 +1,23 @@
 #include "run/states/MenuState.h"
 
+#include "engine/animation/ClipPlayer.h"
 #include "engine/input/Input.h"
 #include "foundation/frames/TimeScaleManager.h"
 #include "run/camera/CharacterCamera.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"
 #include "run/guard/FollowingGuard.h"
+#include "run/states/EnterPlayState.h"
 #include "run/stats/GameStats.h"
 #include "save/facades/OnboardingSave.h"
 
 namespace zemlin {
+
+namespace {
+
+constexpr char MENU_IDLE_ANIMATION[] = "menuIdle";  ///< The camera rig's pose in the menu.
+
+}  // namespace
 
 void MenuState::Enter(State& /*from*/) {
     Game& game = *Game::Instance();
@@ -48,7 +56,11 @@ void MenuState::Enter(State& /*from*/) {
     GameStats& stats = GameStats::Instance();
     stats.ClearPowerups();
     stats.SetIsPausedPowerups(false);
-    // TODO(presentation): play and sample the camera rig's "menuIdle", then disable its animation
+    if (const Ref<ClipPlayer> rig = EnterPlayState::CameraRigAnimation()) {
+        rig->Play(MENU_IDLE_ANIMATION);
+        rig->Sample();
+        rig->SetEnabled(false);
+    }
     game.InvokeOnMenuScreenShown();
 }
 

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "data/catalogues/Upgrades.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/animation/MotionClip.h"
 #include "engine/input/InputFeed.h"
 #include "engine/render/Display.h"
 #include "foundation/frames/TimeScaleManager.h"
 #include "run/states/DeathState.h"
+#include "run/states/EnterPlayState.h"
 #include "run/states/GameScene.h"
 #include "run/states/HeadstartState.h"
 #include "run/states/JetpackState.h"
@@ -25,6 +28,23 @@ void CrashAndFall(GameScene& run) {
     ASSERT_EQ(GameScene::StateId(), Machine::DieWhenGroundedStateId) << "three still frames are not yet a landing";
     run.scene.Step();
     ASSERT_EQ(GameScene::StateId(), Machine::DeathStateId);
+}
+
+TEST(EnterPlayState, RunsWhenTheIntroClipEndsZoomingToTheRunningView) {
+    InFreshProcess([] {
+        GameScene run;
+        const Ref<ClipPlayer> animation = run.character->Owner().Add<ClipPlayer>();
+        animation->AddClip(Asset::Create<MotionClip>(2.0f, ClipWrap::Once), EnterPlayState::EnterPlayAnimationName);
+        run.camera->SetFieldOfView(80);
+        run.game->StartNewGame();
+        run.scene.Run(0.5s);
+        EXPECT_EQ(GameScene::StateId(), Machine::EnterPlayStateId);
+        // Half a second into the intro: 0.5 × 0.75 of the way from 80 to 68.
+        EXPECT_NEAR(run.camera->FieldOfView(), 80 - 12 * 0.375f, 0.2f);
+        EXPECT_TRUE(run.scene.RunUntil([] { return GameScene::StateId() == Machine::RunningStateId; }, 1.6s));
+        EXPECT_EQ(run.camera->FieldOfView(), 68);
+        EXPECT_TRUE(run.game->isReadyForSlideinPowerups);
+    });
 }
 
 TEST(DieWhenGroundedState, AStuckRunnerNeverLandsWhileTimeStandsStill) {
