@@ -70,6 +70,17 @@ TEST(Game, TheRampClockRunsOnlyInARunOffTheTutorialAndUnlocked) {
     }
 }
 
+TEST(Game, CountsDownThePowerUpTimersEveryFrameAlsoInTheMenu) {
+    InFreshProcess([] {
+        GameScene run;
+        const Shared<ActivePowerup> magnet = GameStats::Instance().TriggerPowerup(UpgradeType::coinmagnet, false);
+        const float before = magnet->timeLeft;
+        ASSERT_EQ(GameScene::StateId(), Machine::MenuStateId);
+        run.scene.Run(1s);
+        EXPECT_NEAR(before - magnet->timeLeft, 1, 0.02f);
+    });
+}
+
 TEST(Game, ACrashIsTakenByABoardReturnsToACheckpointOnTheTutorialOrEndsTheRun) {
     const struct {
         const char* situation;

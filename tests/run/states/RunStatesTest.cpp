@@ -190,6 +190,27 @@ TEST(HeadstartState, EachTurboTierFliesFasterAndHigherAndItsLandingAdvancesTheRa
     });
 }
 
+TEST(HeadstartState, TakesNoExtensionPastNineTenthsOfTheFlight) {
+    InFreshProcess([] {
+        GameScene run;
+        run.StartRunning();
+        run.game->Megaheadstart();
+        const Shared<HeadstartState> headstart =
+            GameScene::Machine().GetState<HeadstartState>(Machine::HeadstartStateId);
+        auto turboEnds = run.scene.Record(headstart->OnDeactivateTurboHeadstart);
+        ASSERT_TRUE(run.scene.RunUntil([&] { return headstart->GetRatioRemainingForFlying() > 0.9f; }, 10s));
+        run.scene.Step();
+        ASSERT_EQ(GameScene::StateId(), Machine::HeadstartStateId);
+        EXPECT_EQ(turboEnds.Count(), 1);
+        const float speed = run.game->CurrentSpeed();
+        run.game->Megaheadstart();
+        run.scene.Step();
+        EXPECT_EQ(headstart->TurboHeadstart(), 0);
+        EXPECT_EQ(run.game->CurrentSpeed(), speed);
+        EXPECT_EQ(turboEnds.Count(), 1) << "once a flight";
+    });
+}
+
 TEST(HeadstartState, DrawsThreeDifferentLandingPickupsOrNoneFromTooFew) {
     const std::vector<PickupType> types = {PickupType::CoinMagnet, PickupType::SuperSneakers, PickupType::JetPack,
                                            PickupType::MultiplierScore2x};
