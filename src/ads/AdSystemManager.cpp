@@ -4,6 +4,21 @@
 
 namespace zemlin {
 
+namespace {
+
+constinit bool created = false;
+
+}  // namespace
+
+void AdSystemManager::CreateAdSystemManager() {
+    // TODO(ads): make the facade and cache the slots of the waterfall
+    created = true;
+}
+
+bool AdSystemManager::IsCreated() {
+    return created;
+}
+
 bool AdSystemManager::IsCached(const AdLocationInfo& /*location*/) {
     // TODO(ads): ask the controller
     return false;

@@ -9,6 +9,11 @@ namespace zemlin {
 /// The one door to the ad system: whether a place has an ad ready, and showing one.
 class AdSystemManager {
 public:
+    /// Makes the ad facade if there is none, and has it cache its slots again.
+    static void CreateAdSystemManager();
+    /// Whether `CreateAdSystemManager` has made it.
+    static bool IsCreated();
+
     /// False until the ad system has started.
     static bool IsCached(const AdLocationInfo& location);
     /// The payout runs once, when a rewarded video has been watched to its end.

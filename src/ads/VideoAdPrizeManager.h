@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/runtime/time/DateTime.h"
+#include "foundation/UsingEngine.h"
 #include "meta/rewards/UnlockItemSource.h"
 
 namespace zemlin {
@@ -14,6 +16,9 @@ public:
 
     // TODO(ads): pay the current prize and advance to the next
     void GiveReward(UnlockItemSource /*rewardSource*/) {}
+
+    /// In UTC; the smallest date if never.
+    DateTime GetLastTimeAVideoForKeysWasSeen() const;
 };
 
 }  // namespace zemlin

@@ -21,4 +21,17 @@ void CloudSave::OnSaveGameCorrupted(DataCorruptionType /*type*/) {
     // TODO(cloud): reset the working copy, so that the next update restores the server's
 }
 
+Routine CloudSave::StartUpRoutine() {
+    // TODO(cloud): sign in, log in to the backend and bring the cloud record up to date
+    co_return;
+}
+
+void CloudSave::Commit() {
+    // TODO(cloud): send the cloud record and wait for the answer
+}
+
+void CloudSave::StartAppResume() {
+    // TODO(cloud): check the server's copy when the resume interval has passed
+}
+
 }  // namespace zemlin

@@ -2,6 +2,8 @@
 
 #include "cloud/CloudSaveErrorState.h"
 #include "cloud/CloudSaveState.h"
+#include "engine/scene/Routine.h"
+#include "foundation/UsingEngine.h"
 
 namespace zemlin {
 
@@ -15,6 +17,13 @@ public:
     /// Why, while the state is `Error`.
     static CloudSaveErrorState errorState();
     static void OnSaveGameCorrupted(DataCorruptionType type);
+
+    /// The first frame's sign-in, login and update; `operationInProgress` holds until it has ended.
+    static Routine StartUpRoutine();
+    /// Sends the cloud record now, blocking until the server answers or the request times out. Failures are logged.
+    static void Commit();
+    /// On a return to the foreground: checks the server's copy again when that is due.
+    static void StartAppResume();
 };
 
 }  // namespace zemlin

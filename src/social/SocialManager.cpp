@@ -14,6 +14,11 @@ Ref<SocialManager> SocialManager::instance() {
     return manager;
 }
 
+void SocialManager::Init() {
+    // TODO(social): restore the sessions and start merging the friends
+    instance();
+}
+
 bool SocialManager::facebookIsLoggedIn() const {
     // TODO(social): ask the session
     return Globals::DEBUG_USE_DEBUG_LOGIN_STATE;
@@ -27,6 +32,25 @@ bool SocialManager::FacebookLogin(Callback<bool> /*onComplete*/) {
 bool SocialManager::gamecenterIsLoggedIn() const {
     // TODO(social): ask the game service
     return false;
+}
+
+bool SocialManager::consolidatedFriendsCompleted() const {
+    // TODO(social): answer once the friends are merged
+    return false;
+}
+
+void SocialManager::AnnounceToFriends(bool /*announce*/) {
+    // TODO(social): post to the social backend
+}
+
+bool SocialManager::HasFacebookProfile() const {
+    // TODO(social): ask the session for its profile
+    return false;
+}
+
+std::string SocialManager::localUserRealName() const {
+    // TODO(social): read the profile's name
+    return {};
 }
 
 }  // namespace zemlin

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "engine/runtime/Event.h"
 #include "engine/scene/Component.h"
 #include "foundation/UsingEngine.h"
 
@@ -10,12 +13,24 @@ class SocialManager : public Component {
 public:
     /// Made on first use.
     static Ref<SocialManager> instance();
+    /// Start-up makes it, and it restores the sessions of last time.
+    static void Init();
 
     bool facebookIsLoggedIn() const;
     bool gamecenterIsLoggedIn() const;
 
     /// False if the login can't start, as for a player whom the age gate restricts.
     bool FacebookLogin(Callback<bool> onComplete = {});
+
+    /// Whenever the friends of both networks have been merged into one list, with whether that worked.
+    Event<bool> friendsConsolidatedHandler;
+    bool consolidatedFriendsCompleted() const;
+
+    /// Tells the player's friends that the player has joined, if `announce`.
+    void AnnounceToFriends(bool announce);
+    bool HasFacebookProfile() const;
+    /// As the social network has it; empty without a profile.
+    std::string localUserRealName() const;
 };
 
 }  // namespace zemlin

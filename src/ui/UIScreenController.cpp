@@ -9,6 +9,10 @@ Ref<UIScreenController> UIScreenController::Instance() {
     return Scene::FindFirst<UIScreenController>();
 }
 
+void UIScreenController::QueueFacebookPayoutPopup() {
+    // TODO(ui): pay the connection reward when the top screen allows it
+}
+
 void UIScreenController::QueuePopup(std::string_view popupName) {
     // TODO(ui): queue the popup and show it when none is active
     QuexDebug::LogWarning(std::string("[UIScreenController] No template for the popup ") + std::string(popupName));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/runtime/Event.h"
@@ -21,12 +23,21 @@ public:
     static Ref<UIScreenController> Instance();
     static bool IsInstanced() { return static_cast<bool>(Instance()); }
 
+    /// Queues the reward for connecting to the social network, to be paid outside a run.
+    static void QueueFacebookPayoutPopup();
+
     /// Behind the popups that wait already.
     void QueuePopup(std::string_view popupName);
     /// In front of the popup that is shown now.
     void PushPopup(std::string_view popupName);
     /// None for a screen or popup that was never loaded.
     Ref<SceneObject> GetScreenFromCache(std::string_view screenName) const;
+
+    /// The screen on top of the stack; "IngameUI" during a run, none while the stack is empty.
+    std::optional<std::string> GetTopScreenName() const {
+        // TODO(ui): the top of the screen stack
+        return std::nullopt;
+    }
 
     // TODO(ui): show the game-over screen, unless it is on top already
     /// When a run has ended for good.

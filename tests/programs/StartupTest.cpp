@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <csignal>
+#include <sstream>
 
 #include <gmock/gmock.h>
 
@@ -93,6 +94,36 @@ TEST(Startup, OneGameHoldsItsDataFolderUntilASignalQuitsIt) {
         const ProgramOutcome outcome = game.Wait();
         EXPECT_EQ(outcome.status, 0) << outcome.errors;
         EXPECT_THAT(outcome.output, testing::EndsWith("quitting\n"));
+    }
+}
+
+/// The lines of the log that are errors and don't say that the network is missing.
+std::vector<std::string> ErrorsOtherThanNoSignal(const std::string& log) {
+    std::vector<std::string> errors;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("error:") && line.find("There is no network connection") == std::string::npos) {
+            errors.push_back(line);
+        }
+    }
+    return errors;
+}
+
+TEST(Startup, TheFirstSceneOpensTheSaveWithOrWithoutASignal) {
+    for (const std::vector<std::string>& signal : {std::vector<std::string>(), {"--backend", "none"}}) {
+        SCOPED_TRACE(testing::PrintToString(signal));
+        const ScratchFolder data;
+        std::vector<std::string> options = {"--data-dir", data.Path()};
+        options.insert(options.end(), signal.begin(), signal.end());
+        const std::string probes = "wait 2\nprint save.cloud.currentSessionCount\n";
+
+        const ProgramOutcome first = Drive(probes, options);
+        EXPECT_EQ(first.status, 0) << first.errors;
+        EXPECT_EQ(first.output, "save.cloud.currentSessionCount=1\n");
+        EXPECT_EQ(ErrorsOtherThanNoSignal(first.errors), std::vector<std::string>());
+        EXPECT_TRUE(Files::Exists(data / "Save/local"));
+        EXPECT_TRUE(Files::Exists(data / "Save/cloud"));
+        EXPECT_EQ(Drive(probes, options).output, "save.cloud.currentSessionCount=2\n");
     }
 }
 

@@ -69,6 +69,15 @@ TEST_F(CharacterOwnership, AnOutfitThatDoesNotExistReadsAsTheOwnLook) {
     EXPECT_FALSE(InventorySave::selectedOutfits().contains(tricky));
 }
 
+TEST_F(CharacterOwnership, ChangingAnOutfitKeepsTheCharactersPlaceInTheSave) {
+    CharacterManager::SetOutfitSelectionIndex(tricky, 2);
+    CharacterManager::SetOutfitSelectionIndex(fresh, 1);
+    CharacterManager::SetOutfitSelectionIndex(tricky, 1);
+    std::vector<std::pair<CharacterId, int>> selected(InventorySave::selectedOutfits().begin(),
+                                                      InventorySave::selectedOutfits().end());
+    EXPECT_EQ(selected, (std::vector<std::pair<CharacterId, int>>{{tricky, 1}, {fresh, 1}}));
+}
+
 TEST_F(CharacterOwnership, SpentTokensAreClearedOnceAndOnlyByARefreshOfDataAlone) {
     CharacterManager::Init();
     UserSave::SetHasResetTokensForUnlockedCharacters(false);

@@ -11,13 +11,13 @@
 namespace zemlin {
 
 /// Fills fields by the names that content uses for them.
-inline void Author(Component& component, const ValueMap& fields) {
+inline void Author(Object& component, const ValueMap& fields) {
     FromValue(TypedPointer::ToObject(component), fields);
 }
 
 /// For what a value tree cannot hold, such as references.
 template <class T>
-void SetField(Component& component, std::string_view name, const T& value) {
+void SetField(Object& component, std::string_view name, const T& value) {
     *Type::Of(component).FindMember(name)->Get(TypedPointer::ToObject(component)).template As<T>() = value;
 }
 

@@ -13,6 +13,8 @@ ENGINE_ENUM(EventType, RunEnded, StaticData, DailyData, QuexUserId, PlayerBirthd
 /// The publisher's own analytics, which a sample of the players sends.
 class Manager {
 public:
+    /// Once, at start-up. `overrideSample` sends this player's events whether or not the sample takes them.
+    static void Initialize(bool overrideSample);
     static void LogEvent(EventType eventType, bool overrideSample = false, const std::string& extra = {});
 };
 

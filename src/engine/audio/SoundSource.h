@@ -57,6 +57,11 @@ public:
 
     /// Whether it is heard from where it stands (see `SoundListener`). Only mono clips have a direction.
     void SetSpatial(bool spatial);
+    /// Full volume within `nearDistance`; silent from `farDistance` on when the rolloff is linear.
+    void SetDistances(float nearDistance, float farDistance) {
+        _nearDistance = nearDistance;
+        _farDistance = farDistance;
+    }
     Rolloff GetRolloff() const { return _rolloff; }
     void SetRolloff(Rolloff rolloff);
 

@@ -1,6 +1,7 @@
 #include "foundation/motion/SmoothDampers.h"
 
 #include "engine/math/Scalar.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/text/Format.h"
 #include "engine/scene/Time.h"
 
@@ -18,6 +19,12 @@ void Follow(float& value, float target, float& velocity, float smoothTime) {
 }
 
 }  // namespace
+
+void SmoothDampFloat::Describe(TypeBuilder<SmoothDampFloat>& type) {
+    type.Field("Target", &SmoothDampFloat::Target)
+        .Field("SmoothTime", &SmoothDampFloat::SmoothTime)
+        .Field("Value", &SmoothDampFloat::Value);
+}
 
 void SmoothDampFloat::Update() {
     Follow(Value, Target, valueSpeed, SmoothTime);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/math/Vectors.h"
+#include "engine/reflect/Described.h"
 #include "foundation/UsingEngine.h"
 
 // Values that follow a target like a damped spring, taking about `SmoothTime` seconds. `Update` is one frame of scaled
@@ -11,6 +12,9 @@
 namespace zemlin {
 
 struct SmoothDampFloat {
+    static void Describe(TypeBuilder<SmoothDampFloat>& type);
+
+    SmoothDampFloat() : SmoothDampFloat(0, 0) {}
     SmoothDampFloat(float value, float smoothTime) : Target(value), SmoothTime(smoothTime), Value(value) {}
 
     void Update();

@@ -8,6 +8,9 @@ namespace zemlin {
 /// Knows which limited-time event is running.
 class ZTEventsManagerController {
 public:
+    // TODO(events): read the scheduled events from the settings and start the one that is due
+    static void Initialize() {}
+
     /// `None` asks for any type.
     static Shared<IEventManager> GetActiveEventManager(ZTEventType /*type*/) {
         // TODO(events): answer the running event

@@ -5,6 +5,8 @@
 
 namespace zemlin {
 
+class Character;
+
 /// The player's missions and achievements, and the hook that every countable deed calls.
 class MissionsManager {
 public:
@@ -20,6 +22,11 @@ public:
     bool IsMissionTargetActive(MissionTarget /*target*/) const {
         // TODO(missions): ask the current missions
         return false;
+    }
+
+    /// On every landing: a landing on the ground ends a streak of coins earned in the air.
+    void OnChangeIsCharacterOnGround(Character& /*character*/) {
+        // TODO(missions): below a world y of 1, reset the progress of EarnCoinWithoutTouchingGround
     }
 
     /// Starts the current missions of this target over.

@@ -19,6 +19,8 @@ public:
     virtual std::string country() = 0;
     /// None until one has been fetched.
     virtual Shared<ITournament> tournament() const = 0;
+    /// Asks the server for the current tournament.
+    virtual void RefreshTournament() = 0;
 };
 
 }  // namespace zemlin

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "engine/runtime/time/DateTime.h"
+#include "foundation/UsingEngine.h"
+
 namespace zemlin {
 
 /// One week's tournament of one country.
@@ -11,6 +14,8 @@ public:
     virtual ~ITournament() = default;
 
     virtual std::string country() const = 0;
+    /// When the tournament closes, in UTC.
+    virtual DateTime officialEndTimeUTC() const = 0;
 };
 
 }  // namespace zemlin

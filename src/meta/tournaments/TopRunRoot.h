@@ -10,6 +10,8 @@ class IManager;
 /// Holds the tournament client.
 class TopRunRoot {
 public:
+    /// Makes the client. Start-up calls it once.
+    static void Init();
     /// None until it has been started.
     static Shared<IManager> manager();
 };

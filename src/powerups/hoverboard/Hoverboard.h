@@ -24,6 +24,9 @@ public:
     bool isActive = false;  ///< A board is being ridden.
     // Abilities of the board being ridden.
     bool isJumper = false;
+    bool isTeleporter = false;
+    bool isGlider = false;
+    bool isVTol = false;
     bool isDoubleJump = false;
     /// Seconds between a crash and the runner's getting back on its feet, set in the scene. It also lengthens the
     /// cooldown of a spent board.

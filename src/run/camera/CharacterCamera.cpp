@@ -1,22 +1,353 @@
 #include "run/camera/CharacterCamera.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/math/Scalar.h"
+#include "engine/math/VectorMath.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "foundation/motion/pTween.h"
+#include "foundation/random/TRandom.h"
+#include "foundation/text/Utils.h"
+#include "powerups/hoverboard/Hoverboard.h"
+#include "powerups/modifiers/CharacterModifierCollectionChangedEventArgs.h"
+#include "powerups/modifiers/SuperSneakers.h"
+#include "run/camera/MainCamera.h"
+#include "run/character/Character.h"
+#include "run/game/Game.h"
 
 namespace zemlin {
 
 ENGINE_REGISTER(CharacterCamera);
 
+namespace {
+
+constinit Ref<CharacterCamera> instance;
+
+// Shares of a jump's height that the look target follows.
+constexpr float JUMP_SHARE_HIGH_DOUBLE_JUMP = 0.8f;
+constexpr float JUMP_SHARE = 0.5f;
+/// How fast, per second, the followed share moves to a new one while the runner is in the air.
+constexpr float JUMP_SHARE_RATE = 2;
+// The look target stays this far below and above the runner, in units.
+constexpr float TARGET_BELOW_RUNNER = 5;
+constexpr float TARGET_ABOVE_RUNNER = 25;
+
+constexpr float STUMBLE_SHAKE_SECONDS = 0.3f;
+constexpr float STUMBLE_SHAKE_AMPLITUDE = 100;
+/// The tunnel curve's tangent where it leaves the dip, almost flat.
+constexpr float TUNNEL_EXIT_SLOPE = 0.001f;
+
+Vec3 InsideUnitSphere() {
+    for (;;) {
+        const Vec3 point{TRandom::Range(-1.0f, 1.0f), TRandom::Range(-1.0f, 1.0f), TRandom::Range(-1.0f, 1.0f)};
+        if (point.x * point.x + point.y * point.y + point.z * point.z <= 1) {
+            return point;
+        }
+    }
+}
+
+}  // namespace
+
 void CharacterCamera::Describe(TypeBuilder<CharacterCamera>& type) {
-    type.Base<Component>();
+    type.Base<Component>()
+        .Field("tunnelDelta", &CharacterCamera::tunnelDelta)
+        .Field("_cameraModifierX", &CharacterCamera::_cameraModifierX)
+        .Field("_cameraModifierY", &CharacterCamera::_cameraModifierY)
+        .Field("_defaultCameraData", &CharacterCamera::_defaultCameraData);
 }
 
 Ref<CharacterCamera> CharacterCamera::Instance() {
-    static constinit Ref<CharacterCamera> instance;
     if (!instance) {
-        instance = Scene::FindFirst<CharacterCamera>();
+        if (const Ref<CharacterCamera> found = Scene::FindFirst<CharacterCamera>()) {
+            found->SetUp();
+            if (!instance) {
+                instance = found;
+            }
+        }
     }
     return instance;
+}
+
+void CharacterCamera::WhenCreated() {
+    SetUp();
+}
+
+void CharacterCamera::SetUp() {
+    if (_isSetUp) {
+        return;
+    }
+    _isSetUp = true;
+    Game::OnCharacterModifierCollectionChanged.Add(this, &CharacterCamera::OnModifiersChanged);
+    _lastZ = Node().Position().z;
+    _camera = Owner().Get<engine::Camera>();
+    if (_camera) {
+        // The track curves away over the horizon and melts into the sky under this camera alone.
+        _camera->SetBendsWorld(true);
+    }
+    _mainCamera = Owner().Get<zemlin::MainCamera>();
+    if (!instance) {
+        instance = this;
+    }
+    _cameraTarget = {Vec3(0), zemlin::CameraData::CAMERA_TARGET_OFFSET_SMOOTH_TIME_DEFAULT};
+    _cameraPosition = {Vec3(0), zemlin::CameraData::CAMERA_POSITION_OFFSET_SMOOTH_TIME_DEFAULT};
+}
+
+void CharacterCamera::WhenStarted() {
+    _character = Character::Instance();
+    if (_character) {
+        _character->OnStumble.Add(this, [this](auto...) { OnStumble(); });
+    }
+}
+
+void CharacterCamera::WhenDestroyed() {
+    Game::OnCharacterModifierCollectionChanged.Remove(this, &CharacterCamera::OnModifiersChanged);
+    if (instance.Get() == this) {
+        instance = nullptr;
+    }
+}
+
+void CharacterCamera::OnStumble() {
+    Shake();
+}
+
+void CharacterCamera::SetCameraData(const zemlin::CameraData& cameraData) {
+    _currentCameraData = cameraData;
+    _cameraTarget = {_target, cameraData.CameraTargetOffsetSmoothTime()};
+    _cameraPosition = {_position, cameraData.CameraPositionOffsetSmoothTime()};
+    RestartBlend();
+}
+
+void CharacterCamera::RestartBlend() {
+    _previousCameraEndYPosition = Node().Position().y;
+    _previousCameraEndXRotation = ToEuler(Node().Rotation()).x;
+    _tweenTimeTransform = 0;
+}
+
+void CharacterCamera::RestartSmoothersOnRunner() {
+    if (!_character || !_currentCameraData) {
+        return;
+    }
+    const Vec3 runner = _character->Node().Position();
+    _cameraTarget = {runner + _currentCameraData->CameraTargetOffset(),
+                     _currentCameraData->CameraTargetOffsetSmoothTime()};
+    _cameraPosition = {runner + _currentCameraData->CameraPositionOffset(),
+                       _currentCameraData->CameraPositionOffsetSmoothTime()};
+}
+
+void CharacterCamera::SetCameraState(CameraState state) {
+    if (state == CameraState::Menu) {
+        SetCameraDataForcefully(GetDefaultCameraDataForMenu());
+    } else {
+        SetCameraData(_defaultCameraData);
+        if (_currentCameraState == CameraState::Menu) {
+            if (!_character) {
+                _character = Character::Instance();
+            }
+            RestartSmoothersOnRunner();
+        }
+    }
+    _currentCameraState = state;
+}
+
+void CharacterCamera::SetCameraDataForcefully(const zemlin::CameraData& cameraData) {
+    SetCameraDataForcefully(cameraData, Node().LocalPosition(), Node().LocalRotation());
+}
+
+void CharacterCamera::SetCameraDataForcefully(const zemlin::CameraData& cameraData, Vec3 localPosition,
+                                              Quat localRotation) {
+    SetCameraData(cameraData);
+    Node().SetLocalPosition(localPosition);
+    Node().SetLocalRotation(localRotation);
+    if (_camera) {
+        _camera->SetFieldOfView(cameraData.FieldOfView().Target);
+    }
+    if (!_character) {
+        _character = Character::Instance();
+    }
+    RestartSmoothersOnRunner();
+}
+
+zemlin::CameraData CharacterCamera::GetDefaultCameraDataForMenu() {
+    zemlin::CameraData data;
+    data.SetCameraDataMode(CameraDataMode::CameraUpdateDisabled);
+    data.FieldOfView() = SmoothDampFloat(GetFOVForAspectRatio(Utils::GetAspectRatio()), 1);
+    return data;
+}
+
+float CharacterCamera::GetFOVForAspectRatio(float aspectRatio) {
+    const float share =
+        std::clamp(std::abs(aspectRatio - LOW_ASPECT_RATIO) / (HIGH_ASPECT_RATIO - LOW_ASPECT_RATIO), 0.0f, 1.0f);
+    return Lerp(FRONTSCREEN_FOV_LOW_ASPECT_RATIO, FRONTSCREEN_FOV_HIGH_ASPECT_RATIO, share);
+}
+
+void CharacterCamera::LateInFrame() {
+    const bool custom = _currentCameraState == CameraState::Custom ||
+                        (_currentCameraData && _currentCameraData->CameraDataMode() ==
+                                                   CameraDataMode::CameraUpdateEnabled_DoNotUseMyCameraData);
+    if (custom) {
+        Node().SetPosition(_position);
+        Node().LookAt(_target);
+        _cameraTarget.Target = _target;
+        _cameraPosition.Target = _position;
+        _cameraTarget.Update();
+        _cameraPosition.Update();
+        MeasureSpeed();
+        return;
+    }
+    if (!_currentCameraData ||
+        _currentCameraData->CameraDataMode() != CameraDataMode::CameraUpdateEnabled_UseMyCameraData) {
+        return;
+    }
+    if (!_character) {
+        _character = Character::Instance();
+        if (!_character) {
+            return;
+        }
+    }
+    FollowRunner(*_currentCameraData);
+    MeasureSpeed();
+}
+
+void CharacterCamera::FollowRunner(const zemlin::CameraData& data) {
+    const Character& runner = *_character;
+    const Vec3 at = runner.Node().Position();
+    const Vec3 targetOffset = data.CameraTargetOffset();
+    const Vec3 positionOffset = data.CameraPositionOffset();
+    const float dip = TunnelDip(runner);
+
+    Vec3 aim{(at.x + targetOffset.x) * _cameraModifierX, 0, at.z + targetOffset.z};
+    if (data.DontMoveInY()) {
+        aim.y = _cameraTarget.Target.y;
+    } else {
+        const float share = JumpShare(runner);
+        const float ground = runner.LastGroundedY;
+        aim.y = std::min(at.y, ground) + share * std::max(at.y - ground, 0.0f) + targetOffset.y;
+    }
+    _cameraTarget.Target = aim;
+    _cameraTarget.Update();
+    _cameraTarget.Value.y = std::clamp(_cameraTarget.Value.y, at.y - TARGET_BELOW_RUNNER, at.y + TARGET_ABOVE_RUNNER);
+    _target = _cameraTarget.Value + axis::UP * dip * _cameraModifierY;
+
+    _cameraPosition.Target = {positionOffset.x == 0 ? _target.x : at.x + positionOffset.x,
+                              positionOffset.y + _target.y - targetOffset.y, at.z + positionOffset.z};
+    _cameraPosition.Update();
+    _position = _cameraPosition.Value + Vec3(0, dip, 0);
+
+    if (runner.IsInsideZemlin()) {
+        _position.y = std::min(runner.ZemlinMaxY, _position.y);
+        _target = _position - positionOffset + targetOffset;
+    }
+
+    Transform& node = Node();
+    node.SetPosition(_position);
+    node.LookAt(_target);
+
+    const float blend = _tweenTimeTransform / data.TransformTweenDuration();
+    if (blend < 1) {
+        node.SetPosition({_position.x, SmoothStep(_previousCameraEndYPosition, _position.y, blend), _position.z});
+        Vec3 euler = ToEuler(node.Rotation());
+        euler.x = LerpAngle(_previousCameraEndXRotation, euler.x, blend);
+        node.SetRotation(FromEuler(euler));
+        _tweenTimeTransform += Time::Delta();
+    }
+    node.SetPosition(node.Position() + _shake);
+}
+
+float CharacterCamera::JumpShare(const Character& runner) {
+    const Ref<Hoverboard> board = Hoverboard::Instance();
+    const bool jumpsHigh = _hasSuperSneakers || runner.IsInLipFlight() || (board && board->isActive && board->isJumper);
+    float share = 0;
+    if (jumpsHigh || runner.IsDoubleJumping()) {
+        share = runner.IsDoubleJumping() && runner.IsJumpingHigher() ? JUMP_SHARE_HIGH_DOUBLE_JUMP : JUMP_SHARE;
+    }
+    if (!runner.IsGrounded.Value()) {
+        share = Lerp(_lastDeltaYFactor, share, JUMP_SHARE_RATE * Time::Delta());
+    }
+    _lastDeltaYFactor = share;
+    return share;
+}
+
+float CharacterCamera::TunnelDip(const Character& runner) const {
+    const float z = runner.GamePosition().z;
+    if (!offsetDeltaCurve || z >= _cameraModifierColliderEndGamePositionZ) {
+        return 0;
+    }
+    return offsetDeltaCurve->Evaluate(z - _cameraModifierColliderStartGamePositionZ).y;
+}
+
+void CharacterCamera::MeasureSpeed() {
+    const float speed = (_position.z - _lastZ) / Time::Delta();
+    _speed = std::isnan(speed) ? 0 : speed;
+    _lastZ = _position.z;
+}
+
+void CharacterCamera::EnterCameraModifierCollider(float colliderLength) {
+    _cameraModifierColliderStartGamePositionZ = _character ? _character->GamePosition().z : 0;
+    _cameraModifierColliderEndGamePositionZ = _cameraModifierColliderStartGamePositionZ + colliderLength;
+    Curve curve;
+    curve.AddKey(0, Vec3(0), -axis::UP, -axis::UP);
+    curve.AddKey(colliderLength / 2, axis::UP * tunnelDelta);
+    curve.AddKey(colliderLength, Vec3(0), axis::UP * TUNNEL_EXIT_SLOPE, axis::UP * TUNNEL_EXIT_SLOPE);
+    offsetDeltaCurve = std::move(curve);
+}
+
+void CharacterCamera::ExitCameraModifierCollider() {
+    offsetDeltaCurve.reset();
+}
+
+void CharacterCamera::OnModifiersChanged(CharacterModifierCollection& /*sender*/,
+                                         const CharacterModifierCollectionChangedEventArgs& args) {
+    const CharacterModifierCollectionChangeType change = args.CharacterModifierCollectionChangeType();
+    if (change != CharacterModifierCollectionChangeType::Added &&
+        change != CharacterModifierCollectionChangeType::Removed) {
+        return;
+    }
+    if (!args.CharacterModifier() || !dynamic_cast<SuperSneakers*>(args.CharacterModifier().Get())) {
+        return;
+    }
+    _hasSuperSneakers = change == CharacterModifierCollectionChangeType::Added;
+    RestartBlend();
+}
+
+void CharacterCamera::Shake() {
+    _diff = Vec3(0);
+    StartRoutine("Shake", ShakeFading());
+}
+
+Routine CharacterCamera::ShakeFading() {
+    co_await pTween::To(STUMBLE_SHAKE_SECONDS, {this, [this](float t) {
+                                                    _diff += InsideUnitSphere();
+                                                    _shake = _diff * (1 - t) * STUMBLE_SHAKE_AMPLITUDE * Time::Delta();
+                                                }});
+}
+
+void CharacterCamera::Shake(float intensity) {
+    _shake = InsideUnitSphere() * intensity * Time::Delta();
+}
+
+void CharacterCamera::ResetShake() {
+    _shake = Vec3(0);
+}
+
+void CharacterCamera::FOVGip(float time, float multiplier) {
+    if (_fovGipping || !_camera) {
+        return;
+    }
+    StartRoutine("FOVGip", FieldOfViewPunch(time, multiplier));
+}
+
+Routine CharacterCamera::FieldOfViewPunch(float time, float multiplier) {
+    _fovGipping = true;
+    const float from = _camera->FieldOfView();
+    const float widest = from * multiplier;
+    co_await pTween::To(
+        time, {this, [this, from, widest](float t) {
+                   _camera->SetFieldOfView(t < 0.5f ? Lerp(from, widest, 2 * t) : Lerp(widest, from, 2 * t - 1));
+               }});
+    _fovGipping = false;
 }
 
 }  // namespace zemlin

@@ -127,7 +127,7 @@ void Game::EachFrame() {
         _elapsedGameDuration += dt;
         _elapsedRunDuration += dt;
     }
-    if (IsInTopMenu.Value() || _isRunningOnTutorialTrack || _isLockedGameSpeed) {
+    if (IsInTopMenu.Value() || IsRunningOnTutorialTrack || _isLockedGameSpeed) {
         _offsetGameStartTime += dt;
     } else {
         __currentLevelSpeed = Speed(OffsetGameStartTime(), currentSpeedInfo);
@@ -293,9 +293,9 @@ void Game::StartNewGame() {
     _isInStumbleDeathSequence = false;
 
     const bool tutorialCompleted = OnboardingSave::isTutorialCompleted();
-    _isRunningOnTutorialTrack = !tutorialCompleted;
+    IsRunningOnTutorialTrack = !tutorialCompleted;
     isReadyForSlideinPowerups = false;
-    if (_isRunningOnTutorialTrack && _character) {
+    if (IsRunningOnTutorialTrack && _character) {
         _character->SetLastCheckpointGamePositionZ(0);
     }
     if (!firstRunStarted && tutorialCompleted) {
@@ -328,7 +328,7 @@ void Game::Die() {
     bool wasAutoRevived = false;
     if (AbsorbCrashWithHoverboard()) {
         wasAutoRevived = true;
-    } else if (_isRunningOnTutorialTrack) {
+    } else if (IsRunningOnTutorialTrack) {
         GameStateMachine::Instance().ActivateTrigger(GameStateMachine::ReturnToCheckpointTriggerId);
     } else {
         EndRun();

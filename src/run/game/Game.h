@@ -24,6 +24,8 @@ class CapsuleController;
 
 namespace zemlin {
 
+class CharacterModifierCollection;
+class CharacterModifierCollectionChangedEventArgs;
 class InputManager;
 
 /// The run controller: it wires the run when the game scene is made, keeps the run's clocks and the level speed with
@@ -65,6 +67,9 @@ public:
     static inline Event<> OnGameEnded;
     static inline Event<> OnMenuScreenShown;
     static inline Event<> OnGameDestroyed;
+    /// Every change of the run's power-ups, passed on as the collection raised it.
+    static inline Event<CharacterModifierCollection&, const CharacterModifierCollectionChangedEventArgs&>
+        OnCharacterModifierCollectionChanged;
 
     Event<> OnIntroRun;
     Event<> OnStageMenuSequence;
@@ -106,8 +111,6 @@ public:
     float ElapsedGameDuration() const { return _elapsedGameDuration; }
     float ElapsedRunDuration() const { return _elapsedRunDuration; }
     bool IsPaused() const { return _isPaused; }
-    bool IsRunningOnTutorialTrack() const { return _isRunningOnTutorialTrack; }
-    void SetIsRunningOnTutorialTrack(bool onTutorialTrack) { _isRunningOnTutorialTrack = onTutorialTrack; }
     bool IsFirstRun() const { return _isFirstRun; }
     /// During the short wait between a second stumble and the death that it causes.
     bool isInStumbleDeathSequence() const { return _isInStumbleDeathSequence; }
@@ -170,6 +173,8 @@ public:
     Variable<bool> IsInTopMenu{false};
     /// A crash has ended the run; not on the tutorial track, nor when a hoverboard took the crash.
     bool isDead = false;
+    /// From the start of a run while the tutorial is not completed, until the tutorial's end clears it.
+    bool IsRunningOnTutorialTrack = false;
     bool isReadyForSlideinPowerups = false;
     float SpeedAtLastObstacleHit = 0;
     DateTime gameStartTime;  ///< UTC; goes with the run's tournament score.
@@ -212,7 +217,6 @@ private:
     float _offsetGameStartTime = 0;
     bool _isPaused = false;
     bool _isInStumbleDeathSequence = false;
-    bool _isRunningOnTutorialTrack = false;
     bool _isFirstRun = false;
     bool _isPausedPowerups = false;
     Shared<QuexRandom> _randomGenerator = MakeShared<QuexRandom>();

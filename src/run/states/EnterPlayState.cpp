@@ -64,7 +64,7 @@ void EnterPlayState::Leave(State& to) {
         _camera->SetFieldOfView(Game::DEFAULT_FIELD_OF_VIEW);
     }
     Game& game = *Game::Instance();
-    if (game.IsRunningOnTutorialTrack()) {
+    if (game.IsRunningOnTutorialTrack) {
         if (const Ref<FollowingGuard> guard = FollowingGuard::Instance()) {
             guard->ResetCatchUp();
         }

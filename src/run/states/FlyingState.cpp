@@ -78,7 +78,7 @@ void FlyingState::Enter(State& /*from*/) {
     // TODO(powerups): pause the power-ups that pause in flight
     character.StopStumble();
     // TODO(run): the runner's controller stops detecting collisions
-    character.SetTriggerColliderEnabled(false);
+    SetRunnerTriggerEnabled(false);
 
     _startY = character.GamePosition().y;
     const float duration = GetFlyingDuration();
@@ -112,9 +112,8 @@ void FlyingState::OnUpdate() {
         FlyAhead(flyAheadRatio);
         return;
     }
-    Character& character = TheCharacter();
-    if (!character.TriggerColliderEnabled()) {
-        character.SetTriggerColliderEnabled(true);
+    if (!RunnerTriggerEnabled()) {
+        SetRunnerTriggerEnabled(true);
     }
     const float flyingRatio = GetRatioRemainingForFlying();
     if (flyingRatio < 1) {

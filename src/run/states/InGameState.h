@@ -28,6 +28,9 @@ protected:
     // The scene's, looked up when used, since the machine may be built before the game scene is.
     static Game& TheGame();
     static Character& TheCharacter();
+    /// The runner's trigger capsule, which meets obstacles and pickups.
+    static bool RunnerTriggerEnabled();
+    static void SetRunnerTriggerEnabled(bool enabled);
 };
 
 }  // namespace zemlin

@@ -35,7 +35,7 @@ void RunningState::Enter(State& from) {
     Character& character = TheCharacter();
     character.TransitioningFromHeight =
         dynamic_cast<PogostickState*>(&from) != nullptr || dynamic_cast<FlyingState*>(&from) != nullptr;
-    character.SetTriggerColliderEnabled(true);
+    SetRunnerTriggerEnabled(true);
     character.LastGroundedY = character.GamePosition().y;
 }
 

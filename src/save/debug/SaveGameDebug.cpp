@@ -15,6 +15,7 @@
 #include "save/refresh/AppRefreshHandler.h"
 #include "save/store/SaveGame.h"
 #include "save/store/SaveManager.h"
+#include "storage/files/FileUtil.h"
 #include "storage/files/PathHandling.h"
 #include "storage/logging/QuexDebug.h"
 #include "storage/mapper/TarvoJson.h"
@@ -32,33 +33,6 @@ struct DebugState {
 };
 
 constinit FirstUse<DebugState> state;
-
-/// Every file below the folder, and every folder below it, as paths relative to it.
-struct FolderContents {
-    std::vector<std::string> folders;
-    std::vector<std::string> files;
-};
-
-void ListInto(FolderContents& contents, const std::string& root, const std::string& relative) {
-    const std::string folder = Paths::Combine(root, relative);
-    for (const std::string& file : Files::List(folder)) {
-        contents.files.push_back(Paths::Combine(relative, Paths::Name(file)));
-    }
-    for (const std::string& subfolder : Files::ListFolders(folder)) {
-        const std::string inner = Paths::Combine(relative, Paths::Name(subfolder));
-        contents.folders.push_back(inner);
-        ListInto(contents, root, inner);
-    }
-}
-
-FolderContents ListAll(const std::string& root) {
-    if (!Files::FolderExists(root)) {
-        throw DirectoryNotFoundError("There is no folder " + root + " to copy.");
-    }
-    FolderContents contents;
-    ListInto(contents, root, "");
-    return contents;
-}
 
 void Empty(const std::string& folder) {
     for (const std::string& file : Files::List(folder)) {
@@ -137,16 +111,13 @@ std::vector<std::string> SaveGameDebug::GetPossibleSaves() {
 
 void SaveGameDebug::CopySaveFiles(const std::string& from, const std::string& to) {
     try {
-        // What there is to copy is known before anything of the target goes.
-        const FolderContents contents = ListAll(from);
+        // Nothing of the target goes before the source is known to be there.
+        if (!Files::FolderExists(from)) {
+            throw DirectoryNotFoundError("There is no folder " + from + " to copy.");
+        }
         Files::CreateFolder(to);
         Empty(to);
-        for (const std::string& folder : contents.folders) {
-            Files::CreateFolder(Paths::Combine(to, folder));
-        }
-        for (const std::string& file : contents.files) {
-            Files::Copy(Paths::Combine(from, file), Paths::Combine(to, file), /*overwrite=*/true);
-        }
+        FileUtil::CopyDirectory(from, to, /*copySubDirs=*/true);
     } catch (const FileNotFoundError&) {
         // The source went away while it was copied.
     } catch (const std::exception& error) {

@@ -64,9 +64,11 @@ void PlayerInfoMigrator::Migrate() {
         if (std::ranges::all_of(counted, std::identity())) {
             UserSave::SetHasMigratedPlayerInfo(true);
         }
-        // Also after a failure: the next attempt must find on disk everything that the ledger says is done.
-        SaveManager::Save();
-        Ledger().Keep();
+        // Also after a failure, so that the next attempt finds on disk everything that the ledger says is done. A
+        // record that could not be written is brought over again, whole.
+        if (SaveManager::Save()) {
+            Ledger().Keep();
+        }
     } catch (const std::exception& error) {
         LogMigrationFail(EnumName(state->lastKeyRead), error);
     }
@@ -153,7 +155,8 @@ OrderedMap<UpgradeType, int> PlayerInfoMigrator::ConvertLegacyPowerupsToUpgrades
                                                     ? UpgradeType::headstart2000
                                                     : MigrationSave::MemberNamed<UpgradeType>(EnumName(legacy));
         if (!type) {
-            Flurry::LogEventWithAParameter("Migration unhandled upgrades", "Unhandled powerup", EnumName(legacy));
+            Flurry::LogEventWithAParameter(Flurry::EVENT_MIGRATION_UNHANDLED_UPGRADES,
+                                           Flurry::EVENT_ARGKEY_MIGRATION_UNHANDLED_UPGRADES, EnumName(legacy));
             continue;
         }
         upgrades[*type] += amount;
@@ -164,12 +167,12 @@ OrderedMap<UpgradeType, int> PlayerInfoMigrator::ConvertLegacyPowerupsToUpgrades
 void PlayerInfoMigrator::LogMigrationFail(const std::string& key, const std::exception& error) {
     const std::string description = DescribeError(error);
     QuexDebug::LogError(Format("Exception while migrating, lastKey: '{0}'\n{1}", key, description));
-    Flurry::LogEventWithSeveralParameters(
-        "PlayerInfo Migration error",
-        {{"Exception Type", description},
-         {"Last loaded key", key},
-         {"Migrated from", Preferences::Text(PlayerPrefsMigrator::LAST_SEEN_BUNDLE_VERSION_KEY)},
-         {ErrorTypeName(error), key}});
+    Flurry::LogEventWithSeveralParameters(Flurry::EVENT_MIGRATION_ERROR_PLAYERINFO,
+                                          {{Flurry::EVENT_ARGKEY_MIGRATION_ERROR_TYPE, description},
+                                           {Flurry::EVENT_ARGKEY_MIGRATION_ERROR_LAST_KEY, key},
+                                           {Flurry::EVENT_ARGKEY_MIGRATION_SOURCE_VERSION,
+                                            Preferences::Text(PlayerPrefsMigrator::LAST_SEEN_BUNDLE_VERSION_KEY)},
+                                           {ErrorTypeName(error), key}});
 }
 
 }  // namespace zemlin

@@ -50,7 +50,6 @@ public:
 
     /// The stored preference that notes what earlier attempts brought over.
     static constexpr const char* FINISHED_ENTRIES_KEY = "PlayerInfoMigration_finishedEntries";
-    static constexpr const char* COINS_SOURCE = "PlayerInfoMigration";
 
     static bool CanMigrate();
     static void Migrate();

@@ -235,10 +235,14 @@ Shared<RanksData> ReadRanks(const Value& json) {
 bool PlayerInfoMigrator::MigrateInventorySave(const PlayerInfoData& data) {
     return Step([&] {
         // The balances become the old ones, and the difference counts as earned.
-        CopyWith<int>(data, Key::AmountOfCoins, &TryLoadInt,
-                      [](int coins) { InventorySave::IncreaseCoins(coins - InventorySave::coins(), COINS_SOURCE); });
-        CopyWith<int>(data, Key::AmountOfKeys, &TryLoadInt,
-                      [](int keys) { InventorySave::IncreaseKeys(keys - InventorySave::keys(), COINS_SOURCE); });
+        CopyWith<int>(data, Key::AmountOfCoins, &TryLoadInt, [](int coins) {
+            InventorySave::IncreaseCoins(coins - InventorySave::coins(),
+                                         Flurry::EVENT_ARGKEY_CURRENCY_SOURCE_PLAYER_INFO_MIGRATION);
+        });
+        CopyWith<int>(data, Key::AmountOfKeys, &TryLoadInt, [](int keys) {
+            InventorySave::IncreaseKeys(keys - InventorySave::keys(),
+                                        Flurry::EVENT_ARGKEY_CURRENCY_SOURCE_PLAYER_INFO_MIGRATION);
+        });
         CopyInts(data, {{Key::AmountOfUnrewardedCoins, &InventorySave::SetUnrewardedCoins}});
         CopyText(data, Key::CharacterLastSelectedThemes, [](const std::string& text) {
             for (const auto& [character, outfit] : Globals::convertStringToEnumIntDictionary<CharacterId>(text)) {

@@ -26,8 +26,9 @@ struct MigratorState {
 constinit FirstUse<MigratorState> state;
 
 /// The daily social events that the old game logged, under the key that the new one uses.
-constexpr const char* DAILY_SOCIAL_EVENTS[] = {"Social GameCenter Friends Retrieved",
-                                               "Social Facebook Friends Retrieved", "Social Friends Consolidated"};
+constexpr const char* DAILY_SOCIAL_EVENTS[] = {Flurry::EVENT_SOCIAL_GC_FRIENDS_RETRIEVED,
+                                               Flurry::EVENT_SOCIAL_FACEBOOK_FRIENDS_RETRIEVED,
+                                               Flurry::EVENT_SOCIAL_FRIENDS_CONSOLIDATED};
 
 /// Only when the old game wrote it, and then as a flag.
 void CopyFlag(const std::string& key, void (*write)(bool), int fallback = 0) {
@@ -115,12 +116,12 @@ void MigrateVersion1() {
 
 void LogMigrationFail(const std::exception& error) {
     const std::string& key = state->lastKeyRead;
-    Flurry::LogEventWithSeveralParameters(
-        "PlayerPrefs Migration error",
-        {{"Exception Type", ErrorTypeName(error)},
-         {"Last loaded key", key},
-         {"Migrated from", Preferences::Text(PlayerPrefsMigrator::LAST_SEEN_BUNDLE_VERSION_KEY)},
-         {ErrorTypeName(error), key}});
+    Flurry::LogEventWithSeveralParameters(Flurry::EVENT_MIGRATION_ERROR_PLAYERPREFS,
+                                          {{Flurry::EVENT_ARGKEY_MIGRATION_ERROR_TYPE, ErrorTypeName(error)},
+                                           {Flurry::EVENT_ARGKEY_MIGRATION_ERROR_LAST_KEY, key},
+                                           {Flurry::EVENT_ARGKEY_MIGRATION_SOURCE_VERSION,
+                                            Preferences::Text(PlayerPrefsMigrator::LAST_SEEN_BUNDLE_VERSION_KEY)},
+                                           {ErrorTypeName(error), key}});
 }
 
 }  // namespace

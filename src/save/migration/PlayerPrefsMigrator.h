@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "analytics/Flurry.h"
 #include "foundation/UsingEngine.h"
 
 namespace zemlin {
@@ -22,7 +23,7 @@ public:
     static constexpr const char* OPTION_REMINDER_DEFAULT_OFF_KEY = "OPTION_REMINDER_WITH_DEFAULT_OFF";
     static constexpr const char* HAS_LOGGED_GAMECENTER_LOGIN_KEY = "flurry_has_logged_gc";
     static constexpr const char* HAS_LOGGED_FACEBOOK_LOGIN_KEY = "flurry_has_logged_fb";
-    static constexpr const char* HAS_LOGGED_DAILY_EVENT_SOCIAL_PREFIX = "socflurdaily";
+    static constexpr const char* HAS_LOGGED_DAILY_EVENT_SOCIAL_PREFIX = Flurry::HAS_LOGGED_DAILY_EVENT_SOCIAL_PREFIX;
     static constexpr const char* AWARD_ISNEW_KEY_PREFIX = "isAwardNew";
     static constexpr const char* AWARD_HASPAYED_OUT_KEY_PREFIX = "hasPayed";
     static constexpr const char* AWARDS_FIRST_LOADED_KEY = "awardsFirstLoaded";

@@ -167,9 +167,11 @@ void CharacterManager::SetOutfitSelectionIndex(CharacterId character, int outfit
         QuexDebug::LogErrorFormat("The outift index is too great {0} for character: {1}", outfitIndex,
                                   EnumName(character));
     }
-    InventorySave::selectedOutfits().erase(character);
     if (outfitIndex > 0) {
+        // A character that has an entry keeps its place in it, so that the save stays the same when nothing changed.
         InventorySave::selectedOutfits()[character] = outfitIndex;
+    } else {
+        InventorySave::selectedOutfits().erase(character);
     }
 }
 

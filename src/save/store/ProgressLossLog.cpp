@@ -119,13 +119,13 @@ Routine ProgressLossLog::LogToFlurryRoutine(std::string oldCloudState, int saved
     }
     const LossLogState& happened = *state;
     Flurry::LogEventWithSeveralParameters(
-        score > MINIMUM_SCORE_THRESHOLD ? "Progress Loss Partial" : "Progress Loss Full",
-        {{"Cloud State New", CloudStateText()},
-         {"Cloud State Old", oldCloudState},
-         {"Did account switch", ToText(happened.didAccountSwitch)},
-         {"Corrupted File", ToText(happened.corruptedSave)},
-         {"App Refreshed", ToText(happened.appRefreshed)},
-         {"Migration done", happened.migrationDone}});
+        score > MINIMUM_SCORE_THRESHOLD ? Flurry::EVENT_PROGRESS_LOSS_PARTIAL : Flurry::EVENT_PROGRESS_LOSS_FULL,
+        {{Flurry::EVENT_PROGRESS_LOSS_NEW_CLOUD_STATE, CloudStateText()},
+         {Flurry::EVENT_PROGRESS_LOSS_OLD_CLOUD_STATE, oldCloudState},
+         {Flurry::EVENT_PROGRESS_LOSS_DID_ACCOUNT_SWITCH, ToText(happened.didAccountSwitch)},
+         {Flurry::EVENT_PROGRESS_LOSS_SAVE_FILE_CORRUPT, ToText(happened.corruptedSave)},
+         {Flurry::EVENT_PROGRESS_LOSS_APP_REFRESH, ToText(happened.appRefreshed)},
+         {Flurry::EVENT_PROGRESS_LOSS_MIGRATION_DONE, happened.migrationDone}});
     ResetState();
 }
 

@@ -21,17 +21,19 @@ void ReportLoadError(const std::exception& error) {
 
 }  // namespace
 
-void SaveDataCore::Save() {
+bool SaveDataCore::Save() {
     if (_path.empty()) {
-        return;
+        return true;
     }
     try {
         SaveIfDirty();
+        return true;
     } catch (const std::exception& error) {
         const std::string text = DescribeError(error);
         QuexDebug::LogError("Error while saving data: " + text);
         Flurry::LogEventWithAParameter(Flurry::EVENT_SAVE_DATA_SAVE_ERRORS, Flurry::EVENT_ARGKEY_SAVE_DATA_ERROR_TYPE,
                                        text);
+        return false;
     }
 }
 

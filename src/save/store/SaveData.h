@@ -19,8 +19,8 @@ public:
     enum class LoadResult { Loaded, Missing, Corrupt };
 
     /// Writes only if the record differs from what was last written. A failure is reported, and the next call tries
-    /// again.
-    void Save();
+    /// again. False while the file lags behind the record.
+    bool Save();
 
     /// A damaged file gives way to the copy before it, if that one verifies, and still counts as corrupt. When nothing
     /// can be loaded, the record stays as it is.

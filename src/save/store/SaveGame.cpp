@@ -11,12 +11,11 @@ SaveGame::SaveGame(const std::string& localPath, const std::string& cloudPath,
       _localDebug(localPath + DEBUG_SUFFIX),
       _onSaveGameCorrupted(std::move(onSaveGameCorrupted)) {}
 
-void SaveGame::Save() {
-    _local.Save();
-    _cloud.Save();
-    if (Globals::DEBUG) {
-        _localDebug.Save();
-    }
+bool SaveGame::Save() {
+    const bool local = _local.Save();
+    const bool cloud = _cloud.Save();
+    const bool debug = !Globals::DEBUG || _localDebug.Save();
+    return local && cloud && debug;
 }
 
 void SaveGame::Load() {

@@ -29,7 +29,8 @@ public:
     CloudData& cloud() { return _cloud.diskData(); }
     LocalDebugData& localDebug() { return _localDebug.diskData(); }
 
-    void Save();
+    /// False when a record could not be written.
+    bool Save();
     void Load();
     /// Writes the cloud record to another file, and keeps using that one. The old file stays.
     void MigrateToCloud(const std::string& newCloudPath);

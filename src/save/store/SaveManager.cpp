@@ -104,9 +104,10 @@ void SaveManager::Load() {
     store->LoadActive();
 }
 
-void SaveManager::Save() {
-    store->activeSaveGame->Save();
+bool SaveManager::Save() {
+    const bool written = store->activeSaveGame->Save();
     saveComplete.Raise();
+    return written;
 }
 
 SaveGame& SaveManager::ActiveSaveGame() {

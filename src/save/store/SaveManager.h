@@ -40,8 +40,9 @@ public:
     static void Init();
     static bool hasInited();
     static void Load();
-    /// Blocks until the records that changed are written. Failures are logged, not thrown.
-    static void Save();
+    /// Blocks until the records that changed are written. Failures are logged, not thrown; the answer is false when a
+    /// record could not be written.
+    static bool Save();
 
     /// For the facades. Runs `Init` if nobody has, which outside the editor is logged as an error.
     static SaveGame& ActiveSaveGame();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/math/Vectors.h"
+#include "engine/scene/Transform.h"
 #include "foundation/singletons/SingletonComponent.h"
 
 namespace zemlin {
@@ -14,9 +17,19 @@ public:
 
     float CurrentGameOffsetZ() const { return static_cast<float>(_currentGameOffsetZ); }
 
+    Vec3 GetGamePosition(Vec3 worldPosition) const {
+        return {worldPosition.x, worldPosition.y, worldPosition.z + CurrentGameOffsetZ()};
+    }
     Vec3 GetWorldPosition(Vec3 gamePosition) const {
         return {gamePosition.x, gamePosition.y, gamePosition.z - CurrentGameOffsetZ()};
     }
+    float GetWorldPositionZ(float gamePositionZ) const { return gamePositionZ - CurrentGameOffsetZ(); }
+    /// Its world position with the offset added to z.
+    Vec3 GetGamePosition(const Transform& transform) const;
+
+    /// Moves it back with everything else when the origin shifts.
+    void AddOffsetTransform(const Ref<Transform>& transform);
+    void RemoveOffsetTransform(const Ref<Transform>& transform);
 
     /// While any lock is held, the origin does not move.
     void AddLock(const Object& /*lock*/) {
@@ -28,6 +41,7 @@ public:
 
 private:
     int _currentGameOffsetZ = 0;
+    std::vector<Ref<Transform>> _offsetTransforms;
 };
 
 }  // namespace zemlin

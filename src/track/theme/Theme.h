@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/UsingEngine.h"
 #include "presentation/rendering/RoofedCulling.h"
 #include "track/environment/EnvironmentKind.h"
@@ -24,6 +25,12 @@ public:
     }
 
     GroundAssetGroup GroundAssets() const { return _groundAssets; }
+
+    /// Gives the city's own version of a generic template, when it has one.
+    bool TryGetThemePrefabFromGeneric(const Ref<SceneObject>& /*genericPrefab*/,
+                                      Ref<SceneObject>& /*themePrefab*/) const {
+        return false;  // TODO(track): look the template up in the theme's mapping
+    }
 
 private:
     bool _roofedCullingEnabled = false;

@@ -123,7 +123,7 @@ TEST(MenuState, ATapStartsARunAndCountsTheTutorialAsDone) {
 
         EXPECT_EQ(GameScene::StateId(), Machine::RunningStateId);
         EXPECT_TRUE(OnboardingSave::isTutorialCompleted());
-        EXPECT_FALSE(run.game->IsRunningOnTutorialTrack()) << "so that the runner can die";
+        EXPECT_FALSE(run.game->IsRunningOnTutorialTrack) << "so that the runner can die";
     });
 }
 

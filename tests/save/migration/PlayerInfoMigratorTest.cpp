@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "../SentEvents.h"
 #include "LegacyFiles.h"
+#include "analytics/Flurry.h"
 #include "data/globals/Globals.h"
 #include "data/texts/LocaleData.h"
 #include "data/texts/Strings.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
 #include "engine/runtime/time/WallClock.h"
 #include "meta/events/CharacterNameEventData.h"
 #include "save/facades/AdsSave.h"
@@ -25,6 +28,10 @@
 
 namespace zemlin {
 namespace {
+
+// The analytics id of the old game, and its SHA-256 in upper case, worked out apart from the game.
+constexpr const char* OLD_ANALYTICS_ID = "0f8fad5b-d9cb-469f-a165-70867728950e";
+constexpr const char* OLD_ANALYTICS_ID_HASH = "C812E1EDB64417D6090DCFBAF16C21CD8E8665C04396E1EDB472FECFB2797C6A";
 
 /// A player of the previous version with something in every area, in Copenhagen, where January is UTC+1.
 const LegacyTexts PLAYER = {
@@ -56,6 +63,7 @@ const LegacyTexts PLAYER = {
     {"LastEventID", "123456789012"},
     {"NeverAskForRating", "true"},
     {"Language", "da-DK"},
+    {"FlurryUserId", OLD_ANALYTICS_ID},
     {"LastLoggedDailyData", "01/15/2020 10:00:00"},
     {"AnalyticsSamplingKey", "0.25"},
     {"IsFreshInstall", "false"},
@@ -101,6 +109,8 @@ protected:
 
 TEST_F(PlayerInfoMigration, BringsWhatThePlayerHeldIntoTheRecord) {
     WriteOldSave();
+    Flurry::StartSession("KEY");
+    const SentEvents sent;
     SaveManager::Init();
 
     EXPECT_EQ(InventorySave::coins(), 500);
@@ -128,6 +138,8 @@ TEST_F(PlayerInfoMigration, BringsWhatThePlayerHeldIntoTheRecord) {
     InventorySave::IncreaseTier(UpgradeType::supersneakers);
     EXPECT_EQ(InventorySave::GetTier(UpgradeType::supersneakers), 1);
     EXPECT_FALSE(InventorySave::upgrades().contains(UpgradeType::hoverboard));
+    EXPECT_EQ(sent.Events(Flurry::EVENT_MIGRATION_UNHANDLED_UPGRADES),
+              (std::vector<nlohmann::ordered_json>{{{"Unhandled powerup", "skipmission1"}}}));
 
     ASSERT_EQ(InventorySave::pendingRewards().size(), 1u);  // The character that signing in paid for.
     EXPECT_EQ(InventorySave::pendingRewards()[0]->characterId, CharacterId::facebookRewardCharacter01);
@@ -136,6 +148,8 @@ TEST_F(PlayerInfoMigration, BringsWhatThePlayerHeldIntoTheRecord) {
 
 TEST_F(PlayerInfoMigration, BringsTheProgressIntoTheRecord) {
     WriteOldSave();
+    Flurry::StartSession("KEY");
+    const SentEvents sent;
     SaveManager::Init();
 
     EXPECT_TRUE(PlayerSave::HasSkippedMission(1));
@@ -173,6 +187,10 @@ TEST_F(PlayerInfoMigration, BringsTheProgressIntoTheRecord) {
     EXPECT_TRUE(PreferencesSave::neverAskForRating());
     EXPECT_EQ(PreferencesSave::language(), "da-DK");
     EXPECT_FLOAT_EQ(AnalyticsSave::analyticsSamplingKey(), 0.25f);
+    // The service goes on knowing the player by the old id.
+    EXPECT_EQ(Flurry::flurryUserId(), OLD_ANALYTICS_ID);
+    ASSERT_FALSE(sent.UserIds().empty());
+    EXPECT_EQ(sent.UserIds().back(), OLD_ANALYTICS_ID_HASH);
     EXPECT_TRUE(OnboardingSave::isTutorialCompleted());
     EXPECT_TRUE(OnboardingSave::hasShownMissionIntroPopup());
     EXPECT_FALSE(UserSave::isFreshInstall());
@@ -264,9 +282,19 @@ TEST_F(PlayerInfoMigration, ARetryBringsOverOnlyWhatTheFailedAttemptDidNot) {
     failing.emplace_back("Stats", "Diamond=3;Goldbar");
     InFreshProcess([&] {
         WriteOldSave(failing);
+        Preferences::SetText("lastSeenBundleVersionKey", "2.7.1");
+        Flurry::StartSession("KEY");
         const CapturedConsole console;
+        const SentEvents sent;
         SaveManager::Init();
         EXPECT_EQ(console.CountOf("Exception while migrating, lastKey: 'Stats'"), 1);
+        EXPECT_EQ(sent.Events(Flurry::EVENT_MIGRATION_ERROR_PLAYERINFO),
+                  (std::vector<nlohmann::ordered_json>{{
+                      {"Exception Type", "FormatError: A statistic has no value: 'Goldbar'."},
+                      {"Last loaded key", "Stats"},
+                      {"Migrated from", "2.7.1"},
+                      {"FormatError", "Stats"},
+                  }}));
         EXPECT_FALSE(UserSave::hasMigratedPlayerInfo());
         EXPECT_EQ(PlayerSave::highScore(), 4000);
         EXPECT_EQ(PlayerSave::GetStatValue(Stat::Diamond), 3);
@@ -290,6 +318,28 @@ TEST_F(PlayerInfoMigration, ARetryBringsOverOnlyWhatTheFailedAttemptDidNot) {
         EXPECT_EQ(PlayerSave::GetStatValue(Stat::Diamond), 8);
         EXPECT_EQ(EventsSave::lastEventID(), 1);
         EXPECT_EQ(InventorySave::pendingRewards().size(), 1u);
+    });
+}
+
+TEST_F(PlayerInfoMigration, AnAttemptThatCouldNotBeSavedIsMadeAgainWhole) {
+    LegacyTexts failing = PLAYER;
+    std::erase_if(failing, [](const auto& entry) { return entry.first == "Stats"; });
+    failing.emplace_back("Stats", "Goldbar");
+    // Where the new cloud file is put together, so that it can't be written.
+    const std::string blocker = DeviceUtility::GetUserDataPath() + "/Save/cloud_new";
+    InFreshProcess([&] {
+        WriteOldSave(failing);
+        Files::CreateFolder(blocker);
+        SaveManager::Init();
+        EXPECT_EQ(InventorySave::coins(), 500);
+        EXPECT_FALSE(Preferences::Has(PlayerInfoMigrator::FINISHED_ENTRIES_KEY));
+    });
+    Files::DeleteFolder(blocker, /*recursive=*/false);
+    InFreshProcess([] {
+        SaveManager::Init();
+        EXPECT_EQ(InventorySave::coins(), 500);
+        EXPECT_EQ(PlayerSave::highScore(), 4000);
+        EXPECT_TRUE(Preferences::Has(PlayerInfoMigrator::FINISHED_ENTRIES_KEY));
     });
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "../SentEvents.h"
+#include "analytics/Flurry.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "net/device/DeviceUtility.h"
@@ -99,8 +101,18 @@ TEST_F(PreferenceMigration, AKeyThatDoesNotReadStopsTheVersionUntilTheNextStart)
         Preferences::SetInteger("OPTION_MUSIC", 0);
         Preferences::SetText("breadcrumbs", "{broken");
         Preferences::SetText("lastSeenBundleVersionKey", "2.7.1");
+        Flurry::StartSession("KEY");
+        const SentEvents sent;
         SaveManager::Init();
         EXPECT_EQ(UserSave::migratedPlayerPrefsVersion(), 0);
+        ASSERT_EQ(sent.Events(Flurry::EVENT_MIGRATION_ERROR_PLAYERPREFS).size(), 1u);
+        const nlohmann::ordered_json report = sent.Events(Flurry::EVENT_MIGRATION_ERROR_PLAYERPREFS)[0];
+        const std::string type = report["Exception Type"];
+        EXPECT_EQ(report, (nlohmann::ordered_json{{"Exception Type", type},
+                                                  {"Last loaded key", "breadcrumbs"},
+                                                  {"Migrated from", "2.7.1"},
+                                                  {type, "breadcrumbs"}}));
+        EXPECT_EQ(type.find(' '), std::string::npos) << "The name of a type: " << type;
         EXPECT_FALSE(PreferencesSave::musicEnabled());     // Before the failure.
         EXPECT_EQ(UserSave::lastSeenBundleVersion(), "");  // After it.
     });

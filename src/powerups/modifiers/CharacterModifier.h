@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "foundation/UsingEngine.h"
+
+namespace zemlin {
+
+/// A timed power-up of the run.
+// TODO(powerups): run for its time, pause, resume and stop
+class CharacterModifier : public Component {
+public:
+    static void Describe(TypeBuilder<CharacterModifier>& type);
+};
+
+}  // namespace zemlin

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/runtime/Event.h"
+#include "engine/scene/Component.h"
+#include "foundation/UsingEngine.h"
+
+namespace engine {
+class BoxCollider;
+}
+
+namespace zemlin {
+
+/// A box on the track that tells when the runner's trigger comes into it.
+// TODO(track): derive from the track's event triggers
+class CharacterPassTrigger : public Component {
+public:
+    static void Describe(TypeBuilder<CharacterPassTrigger>& type);
+
+    /// World z of the box's far end.
+    float EndPosition() const;
+
+    Event<CharacterPassTrigger& /*sender*/> Triggered;
+
+private:
+    void WhenCreated() override;
+    void WhenTriggerEntered(engine::Collider& other) override;
+
+    Ref<Transform> _transform;
+    Ref<engine::BoxCollider> _box;
+};
+
+}  // namespace zemlin

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "track/objects/Activity.h"
+
+namespace zemlin {
+
+class PlaceholderLifecycle;
+
+/// Drives straight along its own forward axis, carrying a model that its placeholder spawns.
+class MovingObjectActivity : public Activity {
+public:
+    static void Describe(TypeBuilder<MovingObjectActivity>& type);
+
+    float Speed() const { return _speed; }
+
+    void Prepare(IMoveObjectActivityInitializer& initializer) override;
+    void Stop() override;
+
+protected:
+    void Execute() override;
+
+private:
+    Ref<PlaceholderLifecycle> _movingObject;
+    float _speed = 0;  ///< Units a second.
+    Ref<RouteChunk> _routeChunk;
+};
+
+}  // namespace zemlin

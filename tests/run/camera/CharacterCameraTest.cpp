@@ -1,0 +1,265 @@
+#include <gmock/gmock.h>
+
+#include "engine/math/VectorMath.h"
+#include "engine/render/Camera.h"
+#include "foundation/text/Utils.h"
+#include "powerups/modifiers/CharacterModifierCollection.h"
+#include "powerups/modifiers/CharacterModifierCollectionChangedEventArgs.h"
+#include "powerups/modifiers/SuperSneakers.h"
+#include "run/PassiveGame.h"
+#include "run/camera/CharacterCamera.h"
+#include "run/character/Character.h"
+#include "run/game/Game.h"
+#include "support/FreshProcess.h"
+#include "support/TestScene.h"
+#include "track/Authoring.h"
+
+namespace zemlin {
+namespace {
+
+using testing::FloatNear;
+
+constexpr float NEAR = 0.01f;
+
+MATCHER_P2(IsNear, expected, tolerance, "") {
+    return std::abs(arg.x - expected.x) <= tolerance && std::abs(arg.y - expected.y) <= tolerance &&
+           std::abs(arg.z - expected.z) <= tolerance;
+}
+
+/// A runner and the game camera with a running record of the code's defaults, switched on.
+class FollowCamera {
+public:
+    FollowCamera() {
+        SceneObject& holder = Scene::Create("Camera");
+        engineCamera = holder.Add<Camera>();
+        camera = holder.Add<CharacterCamera>();
+        CameraData running;
+        running.SetCameraDataMode(CameraDataMode::CameraUpdateEnabled_UseMyCameraData);
+        SetField(*camera, "_defaultCameraData", running);
+        // The runner only stands where the test puts it: its own movement stays off.
+        runner->SetEnabled(false);
+        runner->IsGrounded.SetValue(true);
+        scene.Step();
+    }
+
+    void RunnerAt(Vec3 gamePosition) { runner->SetGamePosition(gamePosition); }
+    Vec3 Placed() const { return engineCamera->Node().Position(); }
+
+    TestScene scene;
+    Ref<Game> game = AddPassiveGame();
+    Ref<Character> runner = scene.Add<Character>();
+    Ref<Camera> engineCamera;
+    Ref<CharacterCamera> camera;
+};
+
+TEST(CharacterCamera, SettlesBehindAndAboveTheRunnerAndFollowsTheLookTargetSideways) {
+    InFreshProcess([] {
+        FollowCamera rig;
+        rig.RunnerAt({20, 0, 500});
+        rig.camera->SetCameraState(CharacterCamera::CameraState::DefaultRunning);
+        rig.scene.Run(2s);
+        EXPECT_THAT(rig.camera->Target(), IsNear(Vec3(15, 20, 500), NEAR));
+        EXPECT_THAT(rig.camera->Position(), IsNear(Vec3(15, 33, 467), NEAR));
+        EXPECT_THAT(rig.Placed(), IsNear(Vec3(15, 33, 467), NEAR));
+        const Vec3 looking = rig.engineCamera->Node().Forward();
+        EXPECT_THAT(looking, IsNear(Normalized(Vec3(0, -13, 33)), 0.001f));
+        EXPECT_TRUE(rig.engineCamera->BendsWorld());
+    });
+}
+
+TEST(CharacterCamera, BlendsItsHeightFromWhereItStoodOverHalfASecond) {
+    InFreshProcess([] {
+        FollowCamera rig;
+        rig.camera->Node().SetPosition({0, 100, -50});
+        rig.camera->SetCameraState(CharacterCamera::CameraState::DefaultRunning);
+        rig.scene.Step();
+        EXPECT_GT(rig.Placed().y, 99);
+        rig.scene.Step(14);
+        EXPECT_GT(rig.Placed().y, 40);
+        EXPECT_LT(rig.Placed().y, 99);
+        rig.scene.Run(0.5s);
+        EXPECT_THAT(rig.Placed().y, FloatNear(33, NEAR));
+    });
+}
+
+TEST(CharacterCamera, FollowsOnlyTheShareOfAJumpThatItsPowerUpsAllow) {
+    // Ground at 0, runner 10 up in the air: the look target aims at the ground plus the share of 10, plus 20.
+    enum class Boost { None, LipFlight, SuperSneakers, SuperSneakersEnded };
+    const struct {
+        Boost boost;
+        float targetY;
+    } cases[] = {
+        {Boost::None, 20}, {Boost::LipFlight, 25}, {Boost::SuperSneakers, 25}, {Boost::SuperSneakersEnded, 20}};
+    for (const auto& [boost, targetY] : cases) {
+        InFreshProcess([&] {
+            FollowCamera rig;
+            rig.camera->SetCameraState(CharacterCamera::CameraState::DefaultRunning);
+            const auto sneakers = rig.scene.Add<SuperSneakers>();
+            const auto collection = MakeShared<CharacterModifierCollection>();
+            const auto change = [&](CharacterModifierCollectionChangeType type) {
+                Game::OnCharacterModifierCollectionChanged.Raise(*collection, {type, sneakers});
+            };
+            // Leaving the ground ends a lip flight, so the flight begins after it.
+            rig.runner->IsGrounded.SetValue(false);
+            rig.runner->SetIsInLipFlight(boost == Boost::LipFlight);
+            if (boost == Boost::SuperSneakers || boost == Boost::SuperSneakersEnded) {
+                change(CharacterModifierCollectionChangeType::Added);
+                change(CharacterModifierCollectionChangeType::Paused);
+            }
+            if (boost == Boost::SuperSneakersEnded) {
+                change(CharacterModifierCollectionChangeType::Removed);
+            }
+            rig.RunnerAt({0, 10, 0});
+            rig.scene.Step();
+            // The share moves toward its new value by twice the frame time, so it is still near zero.
+            EXPECT_LT(rig.camera->Target().y, 20.5f);
+            rig.scene.Run(4s);
+            EXPECT_THAT(rig.camera->Target().y, FloatNear(targetY, 0.05f)) << static_cast<int>(boost);
+        });
+    }
+}
+
+TEST(CharacterCamera, KeepsTheLookTargetWithinFiveBelowAndTwentyFiveAboveTheRunner) {
+    // The target starts at 20, over a runner at 0, and smooths its height over a tenth of a second.
+    const struct {
+        float runnerY;
+        float lastGroundedY;
+        int frames;
+        float targetY;
+    } cases[] = {{30, 0, 1, 25}, {30, 0, 120, 25}, {-40, 0, 1, -15}, {-40, 0, 120, -20}, {5, 5, 120, 25}};
+    for (const auto& [runnerY, lastGroundedY, frames, targetY] : cases) {
+        InFreshProcess([&] {
+            FollowCamera rig;
+            rig.camera->SetCameraState(CharacterCamera::CameraState::DefaultRunning);
+            rig.runner->LastGroundedY = lastGroundedY;
+            rig.RunnerAt({0, runnerY, 0});
+            rig.scene.Step(frames);
+            EXPECT_THAT(rig.camera->Target().y, FloatNear(targetY, NEAR)) << runnerY;
+        });
+    }
+}
+
+TEST(CharacterCamera, DipsUnderATunnelRoofUntilTheTunnelsEnd) {
+    InFreshProcess([] {
+        FollowCamera rig;
+        rig.RunnerAt({0, 0, 1000});
+        rig.camera->SetCameraState(CharacterCamera::CameraState::DefaultRunning);
+        rig.scene.Run(1s);
+        rig.camera->EnterCameraModifierCollider(200);
+
+        rig.RunnerAt({0, 0, 1100});
+        rig.scene.Step();
+        // The target takes half the dip of 20; the camera keeps its height over the target, and dips once more.
+        EXPECT_THAT(rig.camera->Target().y, FloatNear(10, NEAR));
+        EXPECT_THAT(rig.camera->Position().y, FloatNear(3, NEAR));
+
+        rig.RunnerAt({0, 0, 1050});
+        rig.scene.Step();
+        EXPECT_LT(rig.camera->Target().y, 20);
+        EXPECT_GT(rig.camera->Target().y, 10);
+
+        rig.RunnerAt({0, 0, 1200});
+        rig.scene.Step();
+        EXPECT_THAT(rig.camera->Target().y, FloatNear(20, NEAR));
+        EXPECT_THAT(rig.camera->Position().y, FloatNear(33, NEAR));
+
+        rig.RunnerAt({0, 0, 1100});
+        rig.camera->ExitCameraModifierCollider();
+        rig.scene.Step();
+        EXPECT_THAT(rig.camera->Position().y, FloatNear(33, NEAR));
+    });
+}
+
+TEST(CharacterCamera, ChoosesTheMenuFieldOfViewByTheScreensAspectRatio) {
+    const struct {
+        float aspect;
+        float fieldOfView;
+    } cases[] = {{1.5f, 71}, {16.0f / 9, 74.571f}, {4.0f / 3, 73.143f}, {2.2f, 80}, {3, 80}, {1, 77.429f}};
+    for (const auto& [aspect, fieldOfView] : cases) {
+        EXPECT_THAT(CharacterCamera::GetFOVForAspectRatio(aspect), FloatNear(fieldOfView, 0.001f)) << aspect;
+    }
+}
+
+TEST(CharacterCamera, HoldsStillInTheMenuWithTheMenusFieldOfView) {
+    InFreshProcess([] {
+        FollowCamera rig;
+        rig.camera->Node().SetPosition({5, 40, -60});
+        rig.camera->SetCameraState(CharacterCamera::CameraState::Menu);
+        EXPECT_THAT(rig.engineCamera->FieldOfView(),
+                    FloatNear(CharacterCamera::GetFOVForAspectRatio(Utils::GetAspectRatio()), NEAR));
+        rig.RunnerAt({20, 0, 300});
+        rig.scene.Run(1s);
+        EXPECT_THAT(rig.Placed(), IsNear(Vec3(5, 40, -60), NEAR));
+        EXPECT_EQ(rig.camera->CameraData()->CameraDataMode(), CameraDataMode::CameraUpdateDisabled);
+    });
+}
+
+TEST(CharacterCamera, InTheCustomStateGoesWhereTheFlightPutsItAndMeasuresItsSpeed) {
+    InFreshProcess([] {
+        FollowCamera rig;
+        rig.camera->SetCameraState(CharacterCamera::CameraState::Custom);
+        for (int frame = 1; frame <= 30; ++frame) {
+            rig.camera->SetPosition({0, 80, frame * 5.0f});
+            rig.camera->SetTarget({0, 60, frame * 5.0f + 100});
+            rig.scene.Step();
+        }
+        EXPECT_THAT(rig.Placed(), IsNear(Vec3(0, 80, 150), NEAR));
+        EXPECT_THAT(rig.camera->Speed(), FloatNear(300, 0.1f));
+        EXPECT_THAT(rig.camera->CameraPositionValue(), IsNear(Vec3(0, 80, 150), NEAR));
+    });
+}
+
+TEST(CharacterCamera, AStumbleShakeDiesAwayInAThirdOfASecond) {
+    InFreshProcess([] {
+        FollowCamera rig;
+        rig.camera->SetCameraState(CharacterCamera::CameraState::DefaultRunning);
+        rig.scene.Run(1s);
+        rig.runner->OnStumble.Raise(Character::StumbleType::Normal, Character::StumbleHorizontalHit::Center,
+                                    Character::StumbleVerticalHit::Middle, "", false);
+        float largest = 0;
+        for (int frame = 0; frame < 15; ++frame) {
+            rig.scene.Step();
+            largest = std::max(largest, glm::length(rig.Placed() - rig.camera->Position()));
+        }
+        EXPECT_GT(largest, 0.1f);
+        rig.scene.Run(0.2s);
+        EXPECT_THAT(rig.Placed(), IsNear(rig.camera->Position(), 0.0001f));
+    });
+}
+
+TEST(CharacterCamera, ATimedShakeStaysUntilItIsReset) {
+    InFreshProcess([] {
+        FollowCamera rig;
+        rig.camera->SetCameraState(CharacterCamera::CameraState::DefaultRunning);
+        rig.scene.Run(1s);
+        rig.camera->Shake(60);
+        rig.scene.Run(0.5s);
+        const float offset = glm::length(rig.Placed() - rig.camera->Position());
+        EXPECT_GT(offset, 0);
+        EXPECT_LE(offset, 1.0001f);
+        rig.camera->ResetShake();
+        rig.scene.Step();
+        EXPECT_THAT(rig.Placed(), IsNear(rig.camera->Position(), 0.0001f));
+    });
+}
+
+TEST(CharacterCamera, AFieldOfViewPunchWidensAndComesBackAndIgnoresASecondOne) {
+    InFreshProcess([] {
+        FollowCamera rig;
+        rig.engineCamera->SetFieldOfView(68);
+        rig.camera->FOVGip(1, 1.5f);
+        rig.scene.Run(0.25s);
+        EXPECT_THAT(rig.engineCamera->FieldOfView(), FloatNear(85, 1));
+        rig.camera->FOVGip(1, 3);
+        rig.scene.Run(0.25s);
+        EXPECT_THAT(rig.engineCamera->FieldOfView(), FloatNear(102, 1.5f));
+        rig.scene.Run(0.6s);
+        EXPECT_FLOAT_EQ(rig.engineCamera->FieldOfView(), 68);
+        rig.camera->FOVGip(1, 2);
+        rig.scene.Run(0.5s);
+        EXPECT_THAT(rig.engineCamera->FieldOfView(), FloatNear(136, 2));
+    });
+}
+
+}  // namespace
+}  // namespace zemlin

@@ -1,0 +1,322 @@
+#include <gtest/gtest.h>
+
+#include "RunnerYard.h"
+#include "run/stats/GameStats.h"
+#include "support/FreshProcess.h"
+
+namespace zemlin {
+namespace {
+
+using Critical = Character::CriticalHitType;
+using Hit = Character::StumbleHorizontalHit;
+using Height = Character::StumbleVerticalHit;
+using Type = Character::StumbleType;
+
+constexpr float OBSTACLE_Z = 100;
+
+/// The middle lane, from the ground up to `top`, `depth` long.
+BoxCollider& AddObstacle(const std::string& tag, float top, float depth, bool isTrigger = false,
+                         const std::string& layer = "Hit") {
+    return RunnerYard::AddBox(tag, layer, {-8.5f, GROUND, OBSTACLE_Z}, {8.5f, top, OBSTACLE_Z + depth}, isTrigger);
+}
+
+TEST(CharacterCollisions, HeadOnHitKillsAsAHitAtThirtyAndSixtyFrames) {
+    const struct {
+        const char* tag;
+        float top;
+        float depth;
+        Critical type;
+    } obstacles[] = {
+        {"HitTrain", GROUND + 29.2f, 60, Critical::Train},
+        {"HitBarrierStandard", 30, 2, Critical::Barrier},
+        {"HitMovingTrain", GROUND + 29.2f, 60, Critical::MovingTrain},
+        {"HitPillar", 60, 6, Critical::None},
+    };
+    for (const int fps : {30, 60}) {
+        for (const auto& [tag, top, depth, type] : obstacles) {
+            InFreshProcess([&] {
+                PrepareTheGame();
+                RunnerYard yard(fps);
+                AddObstacle(tag, top, depth);
+                auto hits = yard.scene.Record(yard.runner->OnCriticalHit);
+                auto stumbles = yard.scene.Record(yard.runner->OnStumble);
+                auto trainHits = yard.scene.Record(yard.runner->OnHitByTrain);
+                yard.StartRunning();
+                for (int frame = 0; frame < fps && hits.Count() == 0; ++frame) {
+                    ASSERT_NE(yard.runner->LastDeathCause, Character::DeathCause::KillSwitch) << tag << " " << fps;
+                    yard.Step();
+                }
+                ASSERT_EQ(hits.Count(), 1) << tag << " " << fps;
+                EXPECT_EQ(std::get<0>(hits.Raises()[0]), type) << tag;
+                EXPECT_EQ(yard.runner->LastDeathCause, Character::DeathCause::CriticalHit);
+                EXPECT_LT(yard.runner->GamePosition().z, OBSTACLE_Z) << tag;
+                EXPECT_EQ(GameStats::Instance().Stumbles(), 0) << "a critical hit is no stumble";
+                if (type == Critical::MovingTrain) {
+                    EXPECT_EQ(trainHits.Count(), 1);
+                } else {
+                    ASSERT_EQ(stumbles.Count(), 1) << tag;
+                    EXPECT_EQ(std::get<1>(stumbles.Raises()[0]), Hit::Center);
+                    EXPECT_EQ(std::get<2>(stumbles.Raises()[0]), Height::Middle);
+                }
+            });
+        }
+    }
+}
+
+TEST(CharacterCollisions, IgnoresObstaclesOutsideARunWhileCarriedBackAndOnTheUnremovableLayer) {
+    const struct {
+        const char* why;
+        bool inGame;
+        bool stopColliding;
+        const char* layer;
+    } cases[] = {{"menu", false, false, "Hit"},
+                 {"carried back", true, true, "Hit"},
+                 {"unremovable", true, false, "Unremovable"}};
+    for (const auto& [why, inGame, stopColliding, layer] : cases) {
+        InFreshProcess([&] {
+            PrepareTheGame();
+            RunnerYard yard;
+            AddObstacle("HitTrain", 30, 60, false, layer);
+            yard.game->IsInGame.SetValue(inGame);
+            yard.runner->StopColliding = stopColliding;
+            yard.runner->SetKillSwitchEnabled(false);
+            auto hits = yard.scene.Record(yard.runner->OnCriticalHit);
+            auto stumbles = yard.scene.Record(yard.runner->OnStumble);
+            yard.StartRunning();
+            yard.Run(1);
+            EXPECT_EQ(hits.Count(), 0) << why;
+            EXPECT_EQ(stumbles.Count(), 0) << why;
+            EXPECT_EQ(yard.runner->LastObstacleType(), Character::ObstacleType::None) << why;
+        });
+    }
+}
+
+TEST(CharacterCollisions, LowObstacleTripsAndHopsTheRunnerOverIt) {
+    for (const int fps : {30, 60}) {
+        InFreshProcess([&] {
+            PrepareTheGame();
+            RunnerYard yard(fps);
+            AddObstacle("HitBarrierJump", 7, 2);
+            auto hits = yard.scene.Record(yard.runner->OnCriticalHit);
+            auto stumbles = yard.scene.Record(yard.runner->OnStumble);
+            yard.StartRunning();
+            ASSERT_TRUE(yard.scene.RunUntil([&] { return yard.runner->GamePosition().z > OBSTACLE_Z + 20; }, 2s));
+            EXPECT_EQ(hits.Count(), 0);
+            ASSERT_EQ(stumbles.Count(), 1);
+            EXPECT_EQ(std::get<0>(stumbles.Raises()[0]), Type::Normal);
+            EXPECT_EQ(std::get<2>(stumbles.Raises()[0]), Height::Lower);
+            EXPECT_TRUE(yard.runner->IsStumbling());
+            EXPECT_EQ(yard.runner->LastObstacleType(), Character::ObstacleType::BarrierJump);
+            EXPECT_EQ(yard.runner->LastDeathCause, Character::DeathCause::None);
+        });
+    }
+}
+
+TEST(CharacterCollisions, TriggersOnTheHitLayerStumbleButNeverKill) {
+    const struct {
+        const char* tag;
+        Type type;
+        Height height;
+    } cases[] = {{"Stumble", Type::Bush, Height::Lower}, {"HitGates", Type::Normal, Height::Middle}};
+    for (const auto& [tag, type, height] : cases) {
+        InFreshProcess([&] {
+            PrepareTheGame();
+            RunnerYard yard;
+            AddObstacle(tag, 12, 4, true);
+            auto hits = yard.scene.Record(yard.runner->OnCriticalHit);
+            auto stumbles = yard.scene.Record(yard.runner->OnStumble);
+            yard.StartRunning();
+            yard.Run(1);
+            EXPECT_GT(yard.runner->GamePosition().z, OBSTACLE_Z + 100);
+            EXPECT_EQ(hits.Count(), 0);
+            ASSERT_EQ(stumbles.Count(), 1) << tag;
+            EXPECT_EQ(std::get<0>(stumbles.Raises()[0]), type) << tag;
+            EXPECT_EQ(std::get<1>(stumbles.Raises()[0]), Hit::Center);
+            EXPECT_EQ(std::get<2>(stumbles.Raises()[0]), height) << tag;
+            EXPECT_EQ(std::get<3>(stumbles.Raises()[0]), std::string(tag) + "Box");
+            EXPECT_EQ(GameStats::Instance().Stumbles(), 1);
+        });
+    }
+}
+
+TEST(CharacterCollisions, PassingABarrierInOneLaneCountsAndARollBarrierTellsTheGuard) {
+    const struct {
+        const char* tag;
+        Character::ObstaclePassType pass;
+        int rolls;
+    } cases[] = {{"JumpBarrier", Character::ObstaclePassType::Jump, 0},
+                 {"RollBarrier", Character::ObstaclePassType::Roll, 1},
+                 {"JumpHighBarrier", Character::ObstaclePassType::JumpHigh, 0}};
+    for (const auto& [tag, pass, rolls] : cases) {
+        InFreshProcess([&] {
+            RunnerYard yard;
+            AddObstacle(tag, 30, 2, true, "Default");
+            auto passes = yard.scene.Record(yard.runner->OnPassedObstacle);
+            auto guardRolls = yard.scene.Record(yard.runner->OnRollGuard);
+            yard.StartRunning();
+            yard.Run(1);
+            ASSERT_EQ(passes.Count(), 1) << tag;
+            EXPECT_EQ(std::get<0>(passes.Raises()[0]), pass);
+            EXPECT_EQ(guardRolls.Count(), rolls);
+        });
+    }
+}
+
+TEST(CharacterCollisions, KnowsWhileItIsInsideATunnel) {
+    RunnerYard yard;
+    RunnerYard::AddBox("Zemlin", "Default", {-30, GROUND, OBSTACLE_Z}, {30, 40, OBSTACLE_Z + 200}, true);
+    yard.StartRunning();
+    ASSERT_TRUE(yard.scene.RunUntil([&] { return yard.runner->GamePosition().z > OBSTACLE_Z + 50; }));
+    EXPECT_TRUE(yard.runner->IsInsideZemlin());
+    EXPECT_EQ(yard.runner->ZemlinMaxY, 37);
+    ASSERT_TRUE(yard.scene.RunUntil([&] { return yard.runner->GamePosition().z > OBSTACLE_Z + 230; }));
+    EXPECT_FALSE(yard.runner->IsInsideZemlin());
+}
+
+TEST(CharacterCollisions, SlidingIntoATrainAlongsideBouncesBackAndStumbles) {
+    PrepareTheGame();
+    RunnerYard yard;
+    RunnerYard::AddBox("HitTrain", "Hit", {-28.5f, GROUND, 50}, {-11.5f, GROUND + 29.2f, 600});
+    auto stumbles = yard.scene.Record(yard.runner->OnStumble);
+    auto hits = yard.scene.Record(yard.runner->OnCriticalHit);
+    yard.StartRunning();
+    ASSERT_TRUE(yard.scene.RunUntil([&] { return yard.runner->GamePosition().z > 150; }));
+    yard.runner->ChangeTrackBy(-1);
+    yard.Run(1);
+    EXPECT_EQ(hits.Count(), 0);
+    ASSERT_EQ(stumbles.Count(), 1);
+    EXPECT_EQ(std::get<1>(stumbles.Raises()[0]), Hit::Right) << "the train's right side";
+    EXPECT_EQ(std::get<2>(stumbles.Raises()[0]), Height::Middle);
+    EXPECT_EQ(yard.runner->TrackIndexCurrent(), 1);
+    EXPECT_FLOAT_EQ(yard.runner->Node().Position().x, 0);
+}
+
+TEST(CharacterCollisions, ClippingTheFrontCornerBouncesBackOrKillsOnAMovingTrain) {
+    const struct {
+        const char* tag;
+        int criticalHits;
+    } cases[] = {{"HitTrain", 0}, {"HitMovingTrain", 1}};
+    for (const auto& [tag, criticalHits] : cases) {
+        InFreshProcess([&] {
+            PrepareTheGame();
+            RunnerYard yard;
+            RunnerYard::AddBox(tag, "Hit", {-28.5f, GROUND, OBSTACLE_Z}, {-11.5f, GROUND + 29.2f, 400});
+            auto stumbles = yard.scene.Record(yard.runner->OnStumble);
+            auto hits = yard.scene.Record(yard.runner->OnCriticalHit);
+            yard.StartRunning();
+            ASSERT_TRUE(yard.scene.RunUntil([&] { return yard.runner->GamePosition().z >= OBSTACLE_Z - 25; }));
+            yard.runner->ChangeTrackBy(-1);
+            ASSERT_TRUE(yard.scene.RunUntil([&] { return stumbles.Count() > 0; }, 1s)) << tag;
+            EXPECT_EQ(std::get<1>(stumbles.Raises().back()), Hit::RightCorner) << tag;
+            EXPECT_EQ(hits.Count(), criticalHits) << tag;
+            if (criticalHits == 0) {
+                yard.Run(1);
+                EXPECT_EQ(yard.runner->TrackIndexCurrent(), 1) << tag;
+                EXPECT_GT(yard.runner->GamePosition().z, OBSTACLE_Z + 100) << "runs on past the train";
+            }
+        });
+    }
+}
+
+TEST(CharacterCollisions, JumpIntoAnOverhangFromBelowOnlyCancelsTheRise) {
+    PrepareTheGame();
+    RunnerYard yard;
+    constexpr float UNDERSIDE = 14;
+    RunnerYard::AddBox("HitBlocker", "Hit", {-30, UNDERSIDE, OBSTACLE_Z}, {30, 40, OBSTACLE_Z + 400});
+    auto hits = yard.scene.Record(yard.runner->OnCriticalHit);
+    auto stumbles = yard.scene.Record(yard.runner->OnStumble);
+    yard.StartRunning();
+    ASSERT_TRUE(yard.scene.RunUntil([&] { return yard.runner->GamePosition().z > OBSTACLE_Z + 100; }));
+    yard.runner->Jump();
+    float top = 0;
+    ASSERT_TRUE(yard.scene.RunUntil([&] {
+        top = std::max(top, yard.trigger->WorldBounds().Max().y);
+        return yard.runner->IsGrounded.Value();
+    }));
+    EXPECT_EQ(hits.Count(), 0);
+    EXPECT_EQ(stumbles.Count(), 0);
+    EXPECT_LT(top, UNDERSIDE + 4) << "the rise stops at the underside";
+    yard.Run(0.5f);
+    EXPECT_GT(yard.runner->GamePosition().z, OBSTACLE_Z + 250);
+}
+
+TEST(CharacterCollisions, RunningIntoAnOverhangAtHeadHeightKills) {
+    PrepareTheGame();
+    RunnerYard yard;
+    RunnerYard::AddBox("HitBarrierRoll", "Hit", {-8.5f, 10, OBSTACLE_Z}, {8.5f, 30, OBSTACLE_Z + 2});
+    auto hits = yard.scene.Record(yard.runner->OnCriticalHit);
+    auto stumbles = yard.scene.Record(yard.runner->OnStumble);
+    yard.StartRunning();
+    ASSERT_TRUE(yard.scene.RunUntil([&] { return hits.Count() > 0; }, 1s));
+    EXPECT_EQ(std::get<0>(hits.Raises()[0]), Critical::Barrier);
+    ASSERT_EQ(stumbles.Count(), 1);
+    EXPECT_EQ(std::get<2>(stumbles.Raises()[0]), Height::Upper);
+}
+
+TEST(CharacterCollisions, SecondStumbleComesWhileStillStumblingAndTheFirstWearsOff) {
+    PrepareTheGame();
+    RunnerYard yard;
+    std::vector<bool> stumblingBefore;
+    yard.runner->OnStumble.Add(Unowned(
+        [&](Type, Hit, Height, const std::string&, bool) { stumblingBefore.push_back(yard.runner->IsStumbling()); }));
+    yard.runner->RequestStumble(Type::Normal, Hit::Center, Height::Lower, "first");
+    EXPECT_TRUE(yard.runner->IsStumbling());
+    yard.Run(4.5f);
+    yard.runner->RequestStumble(Type::Normal, Hit::Center, Height::Lower, "second");
+    EXPECT_EQ(stumblingBefore, (std::vector<bool>{false, true}));
+    EXPECT_EQ(GameStats::Instance().Stumbles(), 2);
+
+    // Each stumble wears off on its own clock, so the first one ends the second's early.
+    yard.Run(0.6f);
+    EXPECT_FALSE(yard.runner->IsStumbling());
+    yard.Run(5);
+    yard.runner->RequestStumble(Type::Normal, Hit::Center, Height::Lower, "third");
+    yard.Run(4.9f);
+    EXPECT_TRUE(yard.runner->IsStumbling());
+    yard.Run(0.2f);
+    EXPECT_FALSE(yard.runner->IsStumbling()) << "worn off after five seconds";
+}
+
+TEST(CharacterCollisions, ClassifiesWhereAlongAnObstacleTheRunnerIs) {
+    // Along 20 units: before up to 10 past its start, after beyond. Along 60: before, 30 of middle, after.
+    const struct {
+        float depth;
+        float z;
+        Character::ImpactZ expected;
+    } cases[] = {
+        {20, 109, Character::ImpactZ::Before}, {20, 111, Character::ImpactZ::After},
+        {60, 114, Character::ImpactZ::Before}, {60, 116, Character::ImpactZ::Middle},
+        {60, 144, Character::ImpactZ::Middle}, {60, 146, Character::ImpactZ::After},
+    };
+    RunnerYard yard;
+    for (const auto& [depth, z, expected] : cases) {
+        BoxCollider& box =
+            RunnerYard::AddBox("Probe", "Unremovable", {-8.5f, 50, OBSTACLE_Z}, {8.5f, 60, OBSTACLE_Z + depth});
+        yard.runner->SetGamePosition({0, FEET, z});
+        EXPECT_EQ(yard.runner->GetObstacleImpactZ(box), expected) << depth << " " << z;
+        box.Owner().SetActive(false);
+    }
+}
+
+TEST(CharacterCollisions, ClassifiesWhichSideOfAnObstacleAndWhichPartOfTheRunnerMeet) {
+    // The runner's trigger spans x -2 to 2 and y 2.8 to 11.8; a third of 17 at each side is a corner.
+    const struct {
+        Vec3 min, max;
+        Character::ImpactX x;
+        Character::ImpactY y;
+    } cases[] = {
+        {{-8.5f, GROUND, 100}, {8.5f, 30, 160}, Character::ImpactX::Middle, Character::ImpactY::Middle},
+        {{-17, GROUND, 100}, {0, 5, 160}, Character::ImpactX::Right, Character::ImpactY::Lower},
+        {{0, 10, 100}, {17, 40, 160}, Character::ImpactX::Left, Character::ImpactY::Upper},
+    };
+    RunnerYard yard;
+    for (const auto& [min, max, x, y] : cases) {
+        BoxCollider& box = RunnerYard::AddBox("Probe", "Unremovable", min, max);
+        EXPECT_EQ(yard.runner->GetObstacleImpactX(box), x) << min.x;
+        EXPECT_EQ(yard.runner->GetCharacterImpactY(box), y) << max.y;
+        box.Owner().SetActive(false);
+    }
+}
+
+}  // namespace
+}  // namespace zemlin

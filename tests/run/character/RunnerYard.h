@@ -1,0 +1,108 @@
+#pragma once
+
+#include "engine/physics/CapsuleController.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/application/Layers.h"
+#include "foundation/scene/CollisionNotifier.h"
+#include "presentation/character/CharacterModel.h"
+#include "presentation/character/CharacterRendering.h"
+#include "run/PassiveGame.h"
+#include "run/character/Character.h"
+#include "run/game/Game.h"
+#include "run/guard/FollowingGuard.h"
+#include "save/store/SaveManager.h"
+#include "standin/device/DeviceStandIn.h"
+#include "support/TestScene.h"
+
+namespace zemlin {
+
+inline constexpr float GROUND = 0.6f;
+inline constexpr float SKIN = 0.2f;
+/// Where the runner's feet stand on flat ground.
+inline constexpr float FEET = GROUND + SKIN;
+
+/// Steps the runner each frame as the running state does.
+struct RunningFrames : Component {
+    void EachFrame() override {
+        runner->ApplyGravity();
+        runner->MoveForward();
+        runner->CheckInAirJump();
+        runner->UpdateInAirRunPosition();
+    }
+    Ref<Character> runner;
+    Ref<CharacterModel> model;
+};
+
+/// A flat stretch of track with the runner on its middle lane, its controller and trigger sized as the game's are,
+/// a run controller that is in a run, and a guard to run the stumble decay on.
+struct RunnerYard {
+    explicit RunnerYard(int framesPerSecond = 60, float speed = 220) : scene(framesPerSecond) {
+        game = AddPassiveGame();
+        game->IsInGame.SetValue(true);
+        game->SetCurrentSpeed(speed);
+        Scene::Create("Guard").Add<FollowingGuard>();
+
+        SceneObject& body = Scene::Create("Character");
+        body.SetLayer(Layers::Instance().Character);
+        controller = body.Add<CapsuleController>();
+        controller->SetRadius(1.5f);
+        controller->SetHeight(10);
+        controller->SetCentre({0, 5, 0});
+        SceneObject& triggerObject = Scene::Create("Trigger");
+        triggerObject.Node().SetParent(body.Node());
+        triggerObject.SetTag("Player");
+        triggerObject.SetLayer(Layers::Instance().Character);
+        trigger = triggerObject.Add<CapsuleCollider>();
+        trigger->SetIsTrigger(true);
+        trigger->SetRadius(2);
+        trigger->SetHeight(9);
+        trigger->SetCentre({0, 6.5f, 1});
+        triggerObject.Add<CollisionNotifier>();
+        runner = body.Add<Character>();
+        SceneObject& modelObject = Scene::Create("Model");
+        modelObject.Node().SetParent(body.Node());
+        model = modelObject.Add<CharacterModel>();
+        body.Add<CharacterRendering>()->characterModel = model;
+
+        AddBox("Ground", "Default", {-40, -20, -100}, {40, GROUND, 3000});
+        runner->Initialize();
+        runner->Reset();
+        runner->SetKillSwitchEnabled(true);
+    }
+
+    static BoxCollider& AddBox(const std::string& tag, const std::string& layer, Vec3 min, Vec3 max,
+                               bool isTrigger = false) {
+        SceneObject& object = Scene::Create(tag + "Box");
+        object.SetTag(tag);
+        object.SetLayer(Layers::FindLayer(layer));
+        object.Node().SetPosition((min + max) / 2.0f);
+        BoxCollider& box = *object.Add<BoxCollider>();
+        box.SetSize(max - min);
+        box.SetIsTrigger(isTrigger);
+        return box;
+    }
+
+    void Step(int frames = 1) { scene.Step(frames); }
+    void Run(float seconds) { scene.Run(std::chrono::duration<double>(seconds)); }
+
+    void StartRunning() { Scene::Create("Running").Add<RunningFrames>()->runner = runner; }
+
+    float FeetY() const { return runner->Node().Position().y; }
+
+    TestScene scene;
+    Ref<Game> game;
+    Ref<CapsuleController> controller;
+    Ref<CapsuleCollider> trigger;
+    Ref<Character> runner;
+    Ref<CharacterModel> model;
+};
+
+/// What the game needs before a run's statistics can count.
+inline void PrepareTheGame() {
+    DeviceStandIn::Install();
+    SaveManager::Init();
+}
+
+}  // namespace zemlin
