@@ -28,6 +28,7 @@
 #include "save/facades/PlayerSave.h"
 #include "save/refresh/AppRefreshHandler.h"
 #include "storage/logging/QuexDebug.h"
+#include "track/objects/MovingTrain.h"
 #include "ui/UIScreenController.h"
 
 namespace zemlin {
@@ -365,7 +366,7 @@ bool Game::AbsorbCrashWithHoverboard() {
 void Game::EndRun() {
     isDead = true;
     GameStats::Instance().SetIsPausedPowerups(true);
-    // TODO(track): switch the moving trains to autopilot
+    MovingTrain::ActivateAutoPilot();
     if (const Ref<FollowingGuard> guard = FollowingGuard::Instance()) {
         if (guard->isShowing) {
             const Ref<ClipPlayer> animation = _character ? _character->Owner().GetInChildren<ClipPlayer>() : nullptr;
