@@ -4,6 +4,8 @@
 
 #include "data/catalogues/Upgrades.h"
 #include "engine/math/Scalar.h"
+#include "engine/math/VectorMath.h"
+#include "run/camera/CameraData.h"
 #include "run/camera/CharacterCamera.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"
@@ -99,8 +101,15 @@ void FlyingState::Enter(State& /*from*/) {
     const float longestFlight = duration + MaxJetpackFlightDurationIncreaseSeconds;
     game.SetCurrentSpeed(flightTime > longestFlight ? speed * flightTime / longestFlight : speed);
 
-    // TODO(run): remember the follow camera's offsets, position and target
-    _smoothCameraX.emplace(0.0f, _settings._smoothCameraXDuration);
+    if (const Ref<CharacterCamera> camera = CharacterCamera::Instance()) {
+        _startCameraOffset = camera->Position() - character.Node().Position();
+        _startCameraAimOffset = camera->CameraData() ? camera->CameraData()->CameraTargetOffset().y : 0;
+        _cameraPositionStart = camera->Position();
+        _cameraTargetStart = camera->Target();
+        _smoothCameraX.emplace(camera->Position().x, _settings._smoothCameraXDuration);
+    } else {
+        _smoothCameraX.emplace(0.0f, _settings._smoothCameraXDuration);
+    }
     OnFlyAheadStart.Raise();
     _hasExploded = false;
 }
@@ -128,7 +137,22 @@ void FlyingState::FlyAhead(float ratio) {
     const float z = character.GamePosition().z + TheGame().CurrentSpeed() * Time::Delta();
     character.SetGamePosition(RoutePosition(character.x, z) +
                               Vec3(0, SmoothStep(_startY, _settings._flyHeight, ratio), 0));
-    // TODO(run): blend the follow camera from its running placement to its flying one
+    if (const Ref<CharacterCamera> camera = CharacterCamera::Instance()) {
+        const Vec3 runner = character.Node().Position();
+        const float cameraX = FollowWithCameraX(character.GamePosition().x);
+        const float toFlight = SmoothStep(0, 1, ratio);
+        const Vec3 flightOffset =
+            camera->CameraData() ? camera->CameraData()->CameraPositionOffset() : _startCameraOffset;
+        const float blend = Clamp01(_settings._flyAheadCameraMovement.Evaluate(ratio));
+        Vec3 position = Lerp(_cameraPositionStart, runner + Lerp(_startCameraOffset, flightOffset, toFlight), blend);
+        Vec3 target =
+            Lerp(_cameraTargetStart,
+                 runner + Vec3(0, Lerp(_startCameraAimOffset, _settings._cameraAimOffsetY, toFlight), 0), blend);
+        position.x = cameraX;
+        target.x = cameraX;
+        camera->SetPosition(position);
+        camera->SetTarget(target);
+    }
     OnFlyAheadUpdate.Raise(ratio);
     if (!_hasExploded) {
         // TODO(run): burst out of a tunnel's roof once the climb is above it
@@ -139,7 +163,22 @@ void FlyingState::UpdateFlying(float /*remainingRatio*/) {
     Character& character = TheCharacter();
     const float z = character.GamePosition().z + TheGame().CurrentSpeed() * Time::Delta();
     character.SetGamePosition(RoutePosition(character.x, z) + Vec3(0, GetFlyHeight(), 0));
-    // TODO(run): keep the follow camera behind and above the runner, its aim above it
+    if (const Ref<CharacterCamera> camera = CharacterCamera::Instance()) {
+        const Vec3 runner = character.Node().Position();
+        const float cameraX = FollowWithCameraX(character.GamePosition().x);
+        const Vec3 offset = camera->CameraData() ? camera->CameraData()->CameraPositionOffset() : _startCameraOffset;
+        camera->SetPosition({cameraX, runner.y + offset.y, runner.z + offset.z});
+        camera->SetTarget(Vec3(cameraX, runner.y, runner.z) + Vec3(0, _settings._cameraAimOffsetY, 0));
+    }
+}
+
+float FlyingState::FollowWithCameraX(float runnerX) {
+    if (!_smoothCameraX) {
+        return runnerX;
+    }
+    _smoothCameraX->Target = CameraFollowShare * runnerX;
+    _smoothCameraX->Update();
+    return _smoothCameraX->Value;
 }
 
 float FlyingState::GetFlyHeight() {

@@ -22,6 +22,8 @@ public:
     static constexpr float MaxJetpackFlightDurationIncreaseSeconds = 4.0f;
     /// Units; the track's pieces are multiples of it, and so is a landing.
     static constexpr int MinimumChunkLength = 180;
+    /// Of the runner's sideways movement that the camera follows in flight.
+    static constexpr float CameraFollowShare = 0.9f;
 
     explicit FlyingState(int id);
 
@@ -70,6 +72,13 @@ private:
     std::vector<Callback<>> _startHandlers;
     Shared<ActivePowerup> _powerup;
     float _startY = 0;
+    /// The camera's x, following the runner's with a lag.
+    float FollowWithCameraX(float runnerX);
+
+    Vec3 _startCameraOffset;
+    float _startCameraAimOffset = 0;
+    Vec3 _cameraPositionStart;
+    Vec3 _cameraTargetStart;
     std::optional<SmoothDampFloat> _smoothCameraX;
     bool _hasExploded = false;
 };
