@@ -2,7 +2,10 @@
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/input/Input.h"
+#include "engine/math/VectorMath.h"
+#include "engine/scene/Transform.h"
 #include "foundation/frames/TimeScaleManager.h"
+#include "run/camera/CameraData.h"
 #include "run/camera/CharacterCamera.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"
@@ -16,8 +19,22 @@ namespace zemlin {
 namespace {
 
 constexpr char MENU_IDLE_ANIMATION[] = "menuIdle";  ///< The camera rig's pose in the menu.
+constexpr float MENU_CAMERA_RAISE = 0.8f;           ///< Units above the running camera's place.
+constexpr float MENU_CAMERA_PITCH = 21.50143f;      ///< Degrees down towards the runner.
 
 }  // namespace
+
+void MenuState::PlaceMenuCamera() {
+    const Ref<CharacterCamera> camera = CharacterCamera::Instance();
+    const Ref<Character> character = Character::Instance();
+    if (!camera || !character) {
+        return;
+    }
+    const Vec3 offset = camera->CameraData() ? camera->CameraData()->CameraPositionOffset() : Vec3();
+    const Vec3 position = character->Node().Position() + offset + Vec3(0, MENU_CAMERA_RAISE, 0);
+    camera->SetCameraDataForcefully(CharacterCamera::GetDefaultCameraDataForMenu(), position,
+                                    FromEuler({MENU_CAMERA_PITCH, 0, 0}));
+}
 
 void MenuState::Enter(State& /*from*/) {
     Game& game = *Game::Instance();
@@ -50,7 +67,7 @@ void MenuState::Enter(State& /*from*/) {
     if (const Ref<CharacterCamera> camera = CharacterCamera::Instance()) {
         camera->SetCameraState(CharacterCamera::CameraState::Menu);
     }
-    // TODO(run): place the menu camera behind and above the runner with the menu's camera data, at once
+    PlaceMenuCamera();
     game.InvokeOnStageMenuSequence();
     // TODO(powerups): stop the super sneakers at once and drop the runner's higher jump
     GameStats& stats = GameStats::Instance();

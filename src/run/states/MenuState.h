@@ -12,6 +12,9 @@ public:
 
     void Enter(State& from) override;
     void OnUpdate() override;
+
+private:
+    static void PlaceMenuCamera();
 };
 
 }  // namespace zemlin
