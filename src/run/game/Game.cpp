@@ -91,7 +91,10 @@ void Game::WhenCreated() {
     _isFirstRun = true;
     _mainCamera = Camera::Main();
     GameStateMachine::GenerateStateMachine();
-    // TODO(run): initialise the runner, and take its rendering and the follow camera
+    if (_character) {
+        _character->Initialize();
+    }
+    // TODO(presentation): take the runner's rendering
     if (const Ref<FollowingGuard> guard = FollowingGuard::Instance()) {
         guard->Initialize();
     }
@@ -469,7 +472,9 @@ void Game::RewardCoin() {
     if (!_character) {
         return;
     }
-    // TODO(run): count a coin in the air when the runner is above the ground of its route
+    if (_character->IsAboveGroundOfCharacterRoute()) {
+        stats.CoinsInAirIncrement();
+    }
     switch (_character->TrackIndexCurrent()) {
         case 0:
             stats.CoinsCollectedOnLeftTrackIncrement();
@@ -486,7 +491,9 @@ void Game::RewardCoin() {
 }
 
 void Game::RecreateCharacterModel() {
-    // TODO(run): rebuild the runner's model
+    if (_character) {
+        _character->RecreateCharacterModel();
+    }
     OnCharacterModelRecreated.Raise();
 }
 
@@ -529,8 +536,7 @@ void Game::HandleDebugInput(KeyboardKey keyCode) {
             }
             break;
         case KeyboardKey::Q:
-            if (pogoJumpsLeft == 0) {
-                // TODO(run): only while the runner is grounded
+            if (pogoJumpsLeft == 0 && _character && _character->IsGrounded.Value()) {
                 PickupPogostick();
             }
             break;

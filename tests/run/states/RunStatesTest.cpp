@@ -114,9 +114,12 @@ TEST(ReturnToCheckpointState, PutsTheRunnerOnTheCentreLaneAtItsCheckpointAfterOn
         EXPECT_GT(halfway.z, 500);
         EXPECT_LT(halfway.z, 900);
 
-        run.scene.Run(0.55s);
-        EXPECT_EQ(GameScene::StateId(), Machine::RunningStateId);
-        EXPECT_EQ(run.character->GamePosition(), Vec3(0, 0, 500));
+        int frames = 60;
+        ASSERT_TRUE(run.scene.RunUntil(
+            [&] { return GameScene::StateId() == Machine::RunningStateId || (++frames, false); }, 0.6s));
+        EXPECT_NEAR(frames, 90, 1)
+            << "one and a half seconds at 60 frames a second, give or take the rounding of the clock";
+        EXPECT_EQ(run.character->GamePosition(), Vec3(0, 0, 500)) << "before it runs on";
         EXPECT_EQ(run.character->x, 20);
         EXPECT_TRUE(run.character->KillSwitchEnabled());
         EXPECT_FALSE(run.character->StopColliding);
