@@ -16,7 +16,8 @@ WORLD_LAYERS = {
   Ramp = 12,
 }
 
--- These lie around the origin, in the runner's way, so they take no part in its physics.
+-- These take no part in the runner's physics: the interface lies around the origin, in its way, and the see-through
+-- effects, which the camera draws only as far as a theme's glow reaches, touch nothing.
 INTERFACE_LAYERS = {
   LoadScreenLayer = 13,
   ["3DGUI"] = 14,
@@ -27,6 +28,7 @@ INTERFACE_LAYERS = {
   ["2DOVERLAY"] = 19,
   ["2DOVERLAYCLIP"] = 20,
   ["3DOverlay"] = 21,
+  TransparentFX = 22,
 }
 
 layers(WORLD_LAYERS)

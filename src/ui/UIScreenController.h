@@ -18,6 +18,9 @@ public:
     static inline constinit Event<> OnAwake;
     /// When the application pauses or, on a device, loses focus.
     static inline constinit Event<> OnApplicationPaused;
+    // TODO(ui): raise it late in the first frame after the application resumed
+    /// The application is back in the foreground.
+    static inline constinit Event<> OnApplicationResumed;
 
     /// The controller of the loaded scenes; none while there is none.
     static Ref<UIScreenController> Instance();

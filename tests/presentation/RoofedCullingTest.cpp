@@ -6,6 +6,7 @@
 #include "run/character/Character.h"
 #include "run/game/Game.h"
 #include "support/TestScene.h"
+#include "track/builder/DefaultRouteBuilder.h"
 #include "track/route/Route.h"
 #include "track/route/RouteChunk.h"
 #include "track/theme/Theme.h"
@@ -20,9 +21,11 @@ class TestRoute : public Route {
 public:
     explicit TestRoute(RouteType type) : _type(type) {}
     RouteType Type() const override { return _type; }
+    RouteBuilder& Builder() const override { return *_builder; }
 
 private:
     RouteType _type;
+    Shared<DefaultRouteBuilder> _builder = MakeShared<DefaultRouteBuilder>();
 };
 
 const Vec4 MENU{-1000, -1000, 1000, 1000};

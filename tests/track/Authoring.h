@@ -17,8 +17,15 @@ inline void Author(Object& component, const ValueMap& fields) {
 
 /// For what a value tree cannot hold, such as references.
 template <class T>
-void SetField(Object& component, std::string_view name, const T& value) {
-    *Type::Of(component).FindMember(name)->Get(TypedPointer::ToObject(component)).template As<T>() = value;
+void SetField(Object& target, std::string_view name, const T& value) {
+    *Type::Of(target).FindMember(name)->Get(TypedPointer::ToObject(target)).template As<T>() = value;
+}
+
+/// The same for a record inside an asset or a component.
+template <class Record, class T>
+    requires(!std::derived_from<Record, Object>)
+void SetField(Record& record, std::string_view name, const T& value) {
+    *TypeOf<Record>().FindMember(name)->Get(TypedPointer::To(record)).template As<T>() = value;
 }
 
 }  // namespace zemlin

@@ -207,7 +207,7 @@ TEST(EnvironmentObjects, GiveAnObstacleTheConstraintOfItsType) {
         EnvironmentSegmentLength length;
         EnvironmentConstraint constraint;
     } cases[] = {
-        {"Pillar", TrackLane::Left, Standard, {EnvironmentType::Pillars, EnvironmentDensity::Default, Standard}},
+        {"Pillar", TrackLane::None, Standard, {EnvironmentType::Pillars, EnvironmentDensity::Default, Standard}},
         {"Station", TrackLane::Sides, Short, {EnvironmentType::Station, EnvironmentDensity::Default, Short}},
         {"Gates", TrackLane::Left, Extended, {EnvironmentType::Gates, EnvironmentDensity::Default, Extended}},
         {"None", TrackLane::Left, Short, {EnvironmentType::Tube, EnvironmentDensity::Low, Short}},

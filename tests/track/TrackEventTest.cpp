@@ -133,6 +133,7 @@ TEST(MovingCarTrackEvent, SpawnsNoCarWhileSomethingStandsWhereItWouldAppear) {
         const auto area = placed.object.Add<BoxCollider>();
         area->SetIsTrigger(true);
         area->SetSize({20, 20, 40});
+        area->SetCentre({0, 12, 0});  // clear of the chunk's own ground
         placed.Start(scene);
         placed.trackObject->Activate();
         if (blocked) {

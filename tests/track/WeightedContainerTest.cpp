@@ -116,6 +116,25 @@ TEST(WeightedChunks, FallBackOnADrawnTemplateOnlyWhenTheRuleRefusesTheRest) {
     EXPECT_FALSE(chunks.PickSemiRandomlyOrderedPrefab(random).IsNull());
 }
 
+TEST(WeightedChunks, AskTheRuleOnceForEachTemplateWaitingInTheBag) {
+    TestScene scene;
+    const auto a = Chunk("A");
+    const auto b = Chunk("B");
+    WeightRandomizedRouteChunkContainter chunks;
+    chunks.Add(Entry(a, 3));
+    chunks.Add(Entry(b, 1));
+    std::map<std::string, int> asked;
+    chunks.SetPickEvaluator(Unowned([&asked](const Ref<RouteChunk>& chunk) {
+        ++asked[chunk->Name()];
+        return false;
+    }));
+    QuexRandom random = Seeded(5);
+    EXPECT_TRUE(chunks.PickSemiRandomlyOrderedPrefab(random).IsNull());
+    // Nothing was drawn yet, so there is nothing handed out to fall back on either.
+    EXPECT_EQ(asked["A"], 1);
+    EXPECT_EQ(asked["B"], 1);
+}
+
 TEST(WeightedChunks, PlainDrawIncludesTheTotal) {
     TestScene scene;
     const auto a = Chunk("A");

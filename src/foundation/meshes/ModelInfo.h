@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/reflect/Described.h"
 #include "engine/runtime/Ref.h"
 #include "foundation/UsingEngine.h"
 
@@ -24,6 +25,8 @@ struct ObjectModelInfo {
 
 /// A combined mesh, with one material for each of its sub-meshes. Destroying the mesh is up to whoever receives it.
 struct ModelInfo {
+    static void Describe(TypeBuilder<ModelInfo>& type);
+
     Ref<engine::Mesh> Mesh;
     std::vector<Ref<Material>> Materials;
 };

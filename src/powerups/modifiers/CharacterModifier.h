@@ -10,6 +10,9 @@ namespace zemlin {
 class CharacterModifier : public Component {
 public:
     static void Describe(TypeBuilder<CharacterModifier>& type);
+
+    /// Whether it may run while the runner is in an alternate route.
+    virtual bool IsAllowedInAlternateRoutes() const { return true; }
 };
 
 }  // namespace zemlin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/runtime/Event.h"
 #include "foundation/singletons/SingletonComponent.h"
 #include "powerups/pickups/PickupData.h"
 
@@ -20,6 +21,8 @@ public:
     };
 
     Event<PickupManager&, const PickupEventArgs&> OnPickupSpawned;
+    Event<PickupSpawnPoint&> OnPickupSpawnPointRegistered;
+    Event<PickupSpawnPoint&> OnPickupSpawnPointDeregistered;
 };
 
 }  // namespace zemlin

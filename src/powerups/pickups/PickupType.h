@@ -7,6 +7,7 @@ namespace zemlin {
 // clang-format off
 /// What a pickup on the track gives. Pickers choose among several at once, so the values are bits.
 ENGINE_FLAGS(PickupType,
+    None = 0,
     Key = 1,
     CoinMagnet = 2,
     SuperSneakers = 4,

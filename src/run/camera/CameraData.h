@@ -24,13 +24,13 @@ public:
     static void Describe(TypeBuilder<CameraData>& type);
 
     static constexpr CameraDataMode CAMERA_MODE_DEFAULT = CameraDataMode::CameraUpdateEnabled_IgnoreMe;
-    static constexpr float FIELD_OF_VIEW_DEFAULT = 40;  ///< Degrees, bottom edge to top.
-    static constexpr float FIELD_OF_VIEW_SMOOTH_TIME_DEFAULT = 0.2f;
-    static constexpr Vec3 CAMERA_TARGET_OFFSET_DEFAULT{0, 20, 0};
-    static constexpr Vec3 CAMERA_POSITION_OFFSET_DEFAULT{0, 33, -33};
-    static constexpr Vec3 CAMERA_TARGET_OFFSET_SMOOTH_TIME_DEFAULT{0.05f, 0.1f, 0};
-    static constexpr Vec3 CAMERA_POSITION_OFFSET_SMOOTH_TIME_DEFAULT{0, 0, 0};
-    static constexpr float TRANSFORM_TWEEN_DURATION = 0.5f;
+    static constexpr float FIELD_OF_VIEW_DEFAULT = 40;                               ///< Degrees, bottom edge to top.
+    static constexpr float FIELD_OF_VIEW_SMOOTH_TIME_DEFAULT = 0.2f;                 ///< Seconds.
+    static constexpr Vec3 CAMERA_TARGET_OFFSET_DEFAULT{0, 20, 0};                    ///< Units from the runner.
+    static constexpr Vec3 CAMERA_POSITION_OFFSET_DEFAULT{0, 33, -33};                ///< Units from the runner.
+    static constexpr Vec3 CAMERA_TARGET_OFFSET_SMOOTH_TIME_DEFAULT{0.05f, 0.1f, 0};  ///< Seconds for each axis.
+    static constexpr Vec3 CAMERA_POSITION_OFFSET_SMOOTH_TIME_DEFAULT{0, 0, 0};       ///< Seconds for each axis.
+    static constexpr float TRANSFORM_TWEEN_DURATION = 0.5f;                          ///< Seconds.
 
     CameraDataMode CameraDataMode() const { return _cameraDataMode; }
     void SetCameraDataMode(zemlin::CameraDataMode mode) { _cameraDataMode = mode; }

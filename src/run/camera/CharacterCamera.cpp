@@ -126,8 +126,15 @@ void CharacterCamera::RestartBlend() {
     _tweenTimeTransform = 0;
 }
 
+Ref<Character> CharacterCamera::Runner() {
+    if (!_character) {
+        _character = Character::Instance();
+    }
+    return _character;
+}
+
 void CharacterCamera::RestartSmoothersOnRunner() {
-    if (!_character || !_currentCameraData) {
+    if (!Runner() || !_currentCameraData) {
         return;
     }
     const Vec3 runner = _character->Node().Position();
@@ -143,9 +150,6 @@ void CharacterCamera::SetCameraState(CameraState state) {
     } else {
         SetCameraData(_defaultCameraData);
         if (_currentCameraState == CameraState::Menu) {
-            if (!_character) {
-                _character = Character::Instance();
-            }
             RestartSmoothersOnRunner();
         }
     }
@@ -163,9 +167,6 @@ void CharacterCamera::SetCameraDataForcefully(const zemlin::CameraData& cameraDa
     Node().SetLocalRotation(localRotation);
     if (_camera) {
         _camera->SetFieldOfView(cameraData.FieldOfView().Target);
-    }
-    if (!_character) {
-        _character = Character::Instance();
     }
     RestartSmoothersOnRunner();
 }
@@ -201,11 +202,8 @@ void CharacterCamera::LateInFrame() {
         _currentCameraData->CameraDataMode() != CameraDataMode::CameraUpdateEnabled_UseMyCameraData) {
         return;
     }
-    if (!_character) {
-        _character = Character::Instance();
-        if (!_character) {
-            return;
-        }
+    if (!Runner()) {
+        return;
     }
     FollowRunner(*_currentCameraData);
     MeasureSpeed();
@@ -231,8 +229,10 @@ void CharacterCamera::FollowRunner(const zemlin::CameraData& data) {
     _cameraTarget.Value.y = std::clamp(_cameraTarget.Value.y, at.y - TARGET_BELOW_RUNNER, at.y + TARGET_ABOVE_RUNNER);
     _target = _cameraTarget.Value + axis::UP * dip * _cameraModifierY;
 
+    // The camera keeps its height over the look target as it was before the dip, then takes the dip itself: with the
+    // target's share counted here as well, it would sink farther than `tunnelDelta`.
     _cameraPosition.Target = {positionOffset.x == 0 ? _target.x : at.x + positionOffset.x,
-                              positionOffset.y + _target.y - targetOffset.y, at.z + positionOffset.z};
+                              positionOffset.y + _cameraTarget.Value.y - targetOffset.y, at.z + positionOffset.z};
     _cameraPosition.Update();
     _position = _cameraPosition.Value + Vec3(0, dip, 0);
 
@@ -285,7 +285,7 @@ void CharacterCamera::MeasureSpeed() {
 }
 
 void CharacterCamera::EnterCameraModifierCollider(float colliderLength) {
-    _cameraModifierColliderStartGamePositionZ = _character ? _character->GamePosition().z : 0;
+    _cameraModifierColliderStartGamePositionZ = Runner() ? _character->GamePosition().z : 0;
     _cameraModifierColliderEndGamePositionZ = _cameraModifierColliderStartGamePositionZ + colliderLength;
     Curve curve;
     curve.AddKey(0, Vec3(0), -axis::UP, -axis::UP);

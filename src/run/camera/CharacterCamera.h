@@ -83,6 +83,8 @@ private:
     void LateInFrame() override;
 
     void SetUp();
+    /// Found in the scene the first time that it is needed.
+    Ref<Character> Runner();
     void SetCameraData(const zemlin::CameraData& cameraData);
     void RestartBlend();
     void RestartSmoothersOnRunner();
@@ -96,11 +98,12 @@ private:
     Routine ShakeFading();
     Routine FieldOfViewPunch(float time, float multiplier);
 
-    /// Height change at the middle of a tunnel, in units.
+    /// Units that the camera moves up at the middle of a tunnel; negative dips it under the roof.
     float tunnelDelta = -20;
     /// Factor on the look target's x: below 1 the view turns less than the runner moves across.
     float _cameraModifierX = 0.75f;
-    /// Share of the tunnel dip that the look target takes.
+    /// Share of the camera's tunnel dip that the look target takes too: at 1 the view only moves down, below 1 it also
+    /// tilts up.
     float _cameraModifierY = 0.5f;
     zemlin::CameraData _defaultCameraData;
 

@@ -42,17 +42,19 @@ void MainCamera::WhenCreated() {
     Activate(_skyPlaneTransform);
     Activate(_reviveEffectTransform);
     Activate(_speedStripesTransform);
-    if (!_skyPlaneTransform) {
+    if (_skyPlaneTransform) {
+        if (const Ref<Renderer> sky = _skyPlaneTransform->Owner().Get<Renderer>(); sky && sky->SharedMaterial()) {
+            const Ref<Material> material = sky->SharedMaterial();
+            material->SetRenderQueue(std::min(material->RenderQueue(), SKY_PLANE_QUEUE_MAX));
+        }
+    }
+    if (!DemoVideoModeManager::IsEnabled()) {
         return;
     }
-    if (const Ref<Renderer> sky = _skyPlaneTransform->Owner().Get<Renderer>(); sky && sky->SharedMaterial()) {
-        const Ref<Material> material = sky->SharedMaterial();
-        material->SetRenderQueue(std::min(material->RenderQueue(), SKY_PLANE_QUEUE_MAX));
+    if (_camera) {
+        _camera->SetFarPlane(DEMO_FAR_PLANE);
     }
-    if (DemoVideoModeManager::IsEnabled()) {
-        if (_camera) {
-            _camera->SetFarPlane(DEMO_FAR_PLANE);
-        }
+    if (_skyPlaneTransform) {
         const Vec3 at = _skyPlaneTransform->LocalPosition();
         _skyPlaneTransform->SetLocalPosition({at.x, at.y, DEMO_SKY_PLANE_Z});
         const Vec3 scale = _skyPlaneTransform->LocalScale();

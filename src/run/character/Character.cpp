@@ -139,7 +139,7 @@ void Character::Initialize() {
     _squeezeCollider.OnChange.Add(this, &Character::SqueezeColliderChanged);
     if (_rendering) {
         _rendering->Initialize();
-        TakeCharacterModel(_rendering->characterModel);
+        TakeCharacterModel(_rendering->CharacterModel());
     }
     _guard = FollowingGuard::Instance();
     _pickupParticles = Scene::FindFirst<CharacterPickupParticles>();

@@ -199,10 +199,14 @@ void FollowingGuard::SetupAvatarAnimationsStates() {
     }
     for (const auto* sets : {&caughtLeft, &caughtRight}) {
         for (const CatchAnimationSet& set : *sets) {
-            if (!set.avatar || avatar->FindState(set.avatar->Name())) {
+            if (!set.avatar) {
                 continue;
             }
-            const Ref<ClipState> state = avatar->AddClip(set.avatar);
+            // The runner's own model may bring the clip already, on the layer of its other clips.
+            Ref<ClipState> state = avatar->FindState(set.avatar->Name());
+            if (!state) {
+                state = avatar->AddClip(set.avatar);
+            }
             state->SetEnabled(false);
             state->SetLayer(CATCH_LAYER);
         }

@@ -129,6 +129,7 @@ public:
     std::vector<Ref<Transform>> enemies;
     /// The catch to use, in both sets; out of range picks one at random.
     int debugCatchAnimationToPlay = -1;
+    /// 0 to 1: the proximity loop's volume with the pair close behind and sound effects on.
     float guardProximityLoopVolume = 0.9f;
 
     Ref<ClipPlayer> guardAnimation;
@@ -143,7 +144,7 @@ public:
     float lastGroundedVelocity = 0;
     /// The catch has played: lane changes no longer make the pair dodge.
     bool caught = false;
-    SmoothDampFloat x{0, 0.1f};
+    SmoothDampFloat x{0, xSmoothTime};
     std::vector<Ref<Renderer>> enemyRenderers;
     std::vector<Vec3> enemiesStartPos;
 

@@ -24,7 +24,7 @@ namespace zemlin {
 /// 2 units in front of the camera, and goes the way of its largest component; a touch that ends without one is a tap.
 /// In the classic mode a touch swipes once at most, judged from where it began. In the continuous mode
 /// (`useNewTouchMode`) a finger that stays down swipes again whenever it has moved far enough from where it last
-/// swiped. Up and down may repeat; sideways swipes to one side soon stop, until the finger swipes the other way.
+/// swiped. Up and down may repeat; a sideways swipe the same way as the touch's last sideways one is dropped.
 ///
 /// The touches are read once a frame, at the first fixed step or else in the frame's update. Main thread only.
 class InputManager : public SingletonComponent<InputManager> {

@@ -65,7 +65,7 @@ namespace {
 constexpr const char* FPS_COUNTER_NAME = "FpsCounter";
 /// Seconds that a frame is held up for, every fifth second, while the debug switch for spikes is on.
 constexpr Duration FPS_SPIKE = Duration::Seconds(0.5);
-constexpr int FPS_SPIKE_PERIOD = 5;
+constexpr int FPS_SPIKE_PERIOD = 5;  ///< Seconds.
 
 // What a notification that opened the game is reported with.
 constexpr const char* NOTIFICATION_TYPE_KEY = "type";
@@ -78,10 +78,11 @@ constexpr char PRINTABLE_LAST = 126;
 
 /// What the keeper keeps for the whole program, even if a second keeper were made.
 struct KeeperState {
-    bool onlineServicesInitialized = false;
+    bool _onlineServicesInitialized = false;
     /// Real seconds since start-up; so far back that the first check always downloads.
-    float onlineSettingsLastDownloadTime = -std::numeric_limits<float>::infinity();
-    HouseKeeper::FacebookPayoutAction payoutAction = &HouseKeeper::QueueFacebookPayoutPopupIfNeeded;
+    float _onlineSettingsLastDownloadTime = -std::numeric_limits<float>::infinity();
+    HouseKeeper::FacebookPayoutAction delegateFacebookPayoutPopupAction =
+        &HouseKeeper::QueueFacebookPayoutPopupIfNeeded;
 };
 
 constinit FirstUse<KeeperState> state;
@@ -224,7 +225,7 @@ void HouseKeeper::WhenQuitting() {
 }
 
 void HouseKeeper::InitOnlineServicesIfNeeded() {
-    if (state->onlineServicesInitialized) {
+    if (state->_onlineServicesInitialized) {
         return;
     }
     WebClient::SetTimeout(WEB_TIMEOUT);
@@ -232,7 +233,7 @@ void HouseKeeper::InitOnlineServicesIfNeeded() {
     TarvoWebClient::InitAutomatically(BACKEND_APP_ID);
     TopRunRoot::Init();
     OnlineSettingsManager::Initialize();
-    state->onlineServicesInitialized = true;
+    state->_onlineServicesInitialized = true;
 }
 
 void HouseKeeper::RefreshOnlineSettingsIfNeeded() {
@@ -241,17 +242,17 @@ void HouseKeeper::RefreshOnlineSettingsIfNeeded() {
     if (std::string text; settings.TryGetValue(REFRESH_INTERVAL_KEY, text)) {
         if (const std::optional<float> parsed = TryParseNumber<float>(text); !parsed) {
             LogError("Failed to parse Onlinesettings refresh interval from: " + text);
-        } else if (*parsed < SMALLEST_REFRESH_INTERVAL) {
+        } else if (!(*parsed >= SMALLEST_REFRESH_INTERVAL)) {  // "NaN" parses too, and is no interval.
             LogError("OnlineSettings refresh interval too small: " + ToText(*parsed));
         } else {
             interval = *parsed;
         }
     }
     const float now = Time::Real();
-    if (now <= state->onlineSettingsLastDownloadTime + interval) {
+    if (now <= state->_onlineSettingsLastDownloadTime + interval) {
         return;
     }
-    state->onlineSettingsLastDownloadTime = now;
+    state->_onlineSettingsLastDownloadTime = now;
     if (!settings.isDownloading()) {
         settings.DownloadNow();
     }
@@ -313,7 +314,7 @@ void HouseKeeper::RecordFirstRun() {
 }
 
 void HouseKeeper::TriggerActionForFacebookPayout(bool isLoggedInToFacebook) {
-    const FacebookPayoutAction action = state->payoutAction;
+    const FacebookPayoutAction action = state->delegateFacebookPayoutPopupAction;
     if (action) {
         action(isLoggedInToFacebook);
     }
@@ -327,15 +328,15 @@ void HouseKeeper::QueueFacebookPayoutPopupIfNeeded(bool isLoggedInToFacebook) {
 }
 
 void HouseKeeper::SetFacebookPayoutAction(FacebookPayoutAction action) {
-    state->payoutAction = std::move(action);
+    state->delegateFacebookPayoutPopupAction = std::move(action);
 }
 
 void HouseKeeper::SetFacebookPayoutActionToDefault() {
-    state->payoutAction = &HouseKeeper::QueueFacebookPayoutPopupIfNeeded;
+    state->delegateFacebookPayoutPopupAction = &HouseKeeper::QueueFacebookPayoutPopupIfNeeded;
 }
 
 HouseKeeper::FacebookPayoutAction HouseKeeper::delegateFacebookPayoutPopupAction() {
-    return state->payoutAction;
+    return state->delegateFacebookPayoutPopupAction;
 }
 
 void HouseKeeper::SaveAudioOptionsBeforeVideoAds(bool sfxEnabled, bool musicEnabled) {

@@ -38,6 +38,7 @@ public:
     static constexpr float MIN_REFRESH_INTERVAL = 3600.0f;
     /// Seconds. A shorter interval from the settings would download on nearly every change of screen.
     static constexpr float SMALLEST_REFRESH_INTERVAL = 10.0f;
+    /// The scripts whose names keep the personal reminders plain; `IsWrittenRightToLeft` matches their blocks.
     static constexpr const char* RTL_ALIGNED_LANGUAGES_REGEX =
         "\\p{IsArabic}|\\p{IsHebrew}|\\p{IsSyriac}|\\p{IsThaana}";
 
@@ -47,10 +48,9 @@ public:
     static constexpr float WEB_TIMEOUT = 10.0f;
     /// Seconds: cached replies older than 28 days are dropped at start-up.
     static constexpr float WEB_CACHE_MAX_AGE = 2'419'200.0f;
+    /// Frames a second.
     static constexpr int TARGET_FRAME_RATE = 60;
 
-    /// Downloaded setting that can switch the reminders off.
-    static constexpr const char* ENABLE_LOCAL_NOTIFICATIONS_KEY = "enable_local_notifications";
     static constexpr const char* NOTIFICATION_SOUND = "cpush.wav";
 
     /// Late in every frame.

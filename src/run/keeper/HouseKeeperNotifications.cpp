@@ -57,7 +57,7 @@ constexpr ScriptBlock RIGHT_TO_LEFT_BLOCKS[] = {
 
 bool RemindersSwitchedOffOnline() {
     std::string text;
-    if (!Info::OnlineSettings::instance().TryGetValue(HouseKeeper::ENABLE_LOCAL_NOTIFICATIONS_KEY, text)) {
+    if (!Info::OnlineSettings::instance().TryGetValue(LocalNotificationsManager::ONLINE_SETTING, text)) {
         return false;
     }
     const std::optional<bool> enabled = TryParseBool(text);

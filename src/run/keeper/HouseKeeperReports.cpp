@@ -255,13 +255,15 @@ std::string HouseKeeper::RoundUpToTargetValue(int total, int factor) {
 }
 
 bool HouseKeeper::IsDateToday(DateTime lastDate) {
-    return lastDate.Midnight() == CDateTime::UtcNow().Midnight();
+    // A record read from text holds its dates in local time.
+    return lastDate.ToUtc().Midnight() == CDateTime::UtcNow().Midnight();
 }
 
 int HouseKeeper::GetNumberOfDaysSinceLastPlay() {
     const DateTime now = CDateTime::UtcNow();
-    const DateTime last = UserSave::lastPlayDate();
-    if (now.Midnight() <= last.Midnight()) {
+    const DateTime last = UserSave::lastPlayDate().ToUtc();
+    // A first start has no last play to count from, only the earliest date there is.
+    if (UserSave::lastPlayDate() == DateTime::Min() || now.Midnight() <= last.Midnight()) {
         return 0;
     }
     return static_cast<int>((now - last).InDays());

@@ -5,6 +5,7 @@
 #include "data/catalogues/Upgrades.h"
 #include "engine/math/Scalar.h"
 #include "engine/math/VectorMath.h"
+#include "engine/scene/Transform.h"
 #include "run/camera/CameraData.h"
 #include "run/camera/CharacterCamera.h"
 #include "run/character/Character.h"

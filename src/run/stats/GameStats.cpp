@@ -27,11 +27,19 @@ constinit FirstUse<GameStats> _instance;
 
 constexpr int RUNS_BETWEEN_GUIDELINES = 5;           ///< Runs between two chances of an introducing popup.
 constexpr int HOVERBOARDS_GIVEN_TO_NEW_PLAYERS = 3;  ///< Owned plus used equals this while none was ever bought.
-constexpr int MISSION_INTRO_MULTIPLIER = 5;          ///< From this mission-set level on, missions need no introduction.
+constexpr int MISSION_INTRO_MULTIPLIER = 5;          ///< From this multiplier on, missions need no introduction.
 constexpr int NO_RUNS_COUNTED = -1;                  ///< A mission set that does not count its runs.
 
 void Report(MissionTarget target, int amount = 1) {
     MissionsManager::Instance().PlayerDidThis(target, amount);
+}
+
+/// Points scored count for the score missions, and for those that ask for points without some deed in between.
+void ReportScore(int points) {
+    for (const MissionTarget target : {MissionTarget::Score, MissionTarget::NoCoinsWithoutScore,
+                                       MissionTarget::NoRollsWithoutScore, MissionTarget::NoJumpsWithoutScore}) {
+        Report(target, points);
+    }
 }
 
 void ClearProgress(MissionTarget target) {
@@ -137,10 +145,7 @@ void GameStats::CalculateScore() {
     }
 
     _score += gain;
-    for (const MissionTarget target : {MissionTarget::Score, MissionTarget::NoCoinsWithoutScore,
-                                       MissionTarget::NoRollsWithoutScore, MissionTarget::NoJumpsWithoutScore}) {
-        Report(target, gain);
-    }
+    ReportScore(gain);
     if (_activePowerups.empty() || OnlyHoverboardIsActive()) {
         Report(MissionTarget::NoPowerUpsWithoutScore, gain);
     }
@@ -170,10 +175,7 @@ void GameStats::AddScoreForPickup(UpgradeType type) {
 void GameStats::AddScoreForPickup(bool wasPowerup) {
     const int points = SCORE_FOR_PICKUPS * ScoreMultiplierInfo::scoreMultiplier();
     _score += points;
-    for (const MissionTarget target : {MissionTarget::Score, MissionTarget::NoCoinsWithoutScore,
-                                       MissionTarget::NoRollsWithoutScore, MissionTarget::NoJumpsWithoutScore}) {
-        Report(target, points);
-    }
+    ReportScore(points);
     if (!wasPowerup) {
         Report(MissionTarget::NoPowerUpsWithoutScore, points);
     }
@@ -232,8 +234,8 @@ void GameStats::CoinsCollectedIncrement(int count) {
     if (count <= 0) {
         return;
     }
-    SetCoinsCollected(_coinsCollected + count);
     _coinsCollectedRun += count;
+    SetCoinsCollected(_coinsCollected + count);
     OnCoinsIncreased.Raise(count);
     // Paid into the inventory at game over, or at the next start if the game never gets there.
     InventorySave::SetUnrewardedCoins(InventorySave::unrewardedCoins() + count);
@@ -517,7 +519,7 @@ void GameStats::UpdatePowerupTimes(float deltaTime) {
     }
     const Ref<Game> game = Game::Instance();
     const bool isInJetpackMode = game && game->IsInJetpackMode();
-    const bool isFlying = isInJetpackMode || (game && game->IsInPogostickMode());
+    const bool isInJetpackOrPogostickMode = isInJetpackMode || (game && game->IsInPogostickMode());
     const Ref<Hoverboard> board = Hoverboard::Instance();
     const bool isRidingBoard = board && board->isActive;
     const float hoverboardBound = -((board ? board->WaitForParticlesDelay : 0) + HOVERBOARD_COOLDOWN);
@@ -527,8 +529,8 @@ void GameStats::UpdatePowerupTimes(float deltaTime) {
     for (auto entry = visited.rbegin(); entry != visited.rend(); ++entry) {
         ActivePowerup& powerup = **entry;
         const UpgradeType type = powerup.type;
-        if (isFlying && (type == UpgradeType::hoverboard || type == UpgradeType::supersneakers ||
-                         type == UpgradeType::doubleJump)) {
+        if (isInJetpackOrPogostickMode && (type == UpgradeType::hoverboard || type == UpgradeType::supersneakers ||
+                                           type == UpgradeType::doubleJump)) {
             continue;
         }
         if ((type == UpgradeType::supersneakers && isRidingBoard && board->isJumper) ||

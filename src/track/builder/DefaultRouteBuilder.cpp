@@ -34,9 +34,9 @@ void DefaultRouteBuilder::EnqueueJetpackEndSection(int gamePositionZ) {
 
 void DefaultRouteBuilder::Initialize(Ref<RouteManager> routeManager, Ref<Route> route,
                                      SectionSpawnMode sectionSpawnMode, ChunkBuildMode chunkBuildMode,
-                                     RouteType previousRouteType, Shared<QuexRandom> random) {
+                                     RouteType previousRouteType, QuexRandom& random) {
     RouteBuilder::Initialize(std::move(routeManager), std::move(route), sectionSpawnMode, chunkBuildMode,
-                             previousRouteType, std::move(random));
+                             previousRouteType, random);
     std::vector<Config> configs;
     for (const EnvironmentKindRepeatConfig& config : _environmentRepeatSettings) {
         configs.push_back(&config);

@@ -29,7 +29,7 @@ public:
     void EnqueueJetpackEndSection(int gamePositionZ);
 
     void Initialize(Ref<RouteManager> routeManager, Ref<Route> route, SectionSpawnMode sectionSpawnMode,
-                    ChunkBuildMode chunkBuildMode, RouteType previousRouteType, Shared<QuexRandom> random) override;
+                    ChunkBuildMode chunkBuildMode, RouteType previousRouteType, QuexRandom& random) override;
     void Validate(Route& route) override;
     void ConnectBuilder(RouteBuilder& other) override;
     void DisconnectBuilder(RouteBuilder& other) override;

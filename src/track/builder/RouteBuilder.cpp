@@ -81,9 +81,9 @@ RouteBuilder::~RouteBuilder() {
 }
 
 void RouteBuilder::Initialize(Ref<RouteManager> routeManager, Ref<Route> route, SectionSpawnMode sectionSpawnMode,
-                              ChunkBuildMode chunkBuildMode, RouteType previousRouteType, Shared<QuexRandom> random) {
+                              ChunkBuildMode chunkBuildMode, RouteType previousRouteType, QuexRandom& random) {
     _route = std::move(route);
-    _randomGenerator = std::move(random);
+    _randomGenerator = &random;
     _routeManager = std::move(routeManager);
 
     for (const Ref<RouteSectionGroup>& group : _midSectionGroupPrefabs) {
@@ -406,7 +406,7 @@ void RouteBuilder::AddSection(const Ref<RouteSection>& sectionPrefab) {
     instance->Owner().SetActive(true);
     instance->SetParent(&_route->Node());
     instance->SetPosition({0, 0, SpawnedLeadingEdgeWorldPositionZ()});
-    Origin().AddOffsetTransform(instance);
+    Origin().AddOffsetTransform(*instance);
 
     section->Reset(*this);
     _sections.push_back(section);
@@ -421,7 +421,7 @@ void RouteBuilder::ReturnSection(const Ref<RouteSection>& section) {
     if (!section) {
         return;
     }
-    Origin().RemoveOffsetTransform(&section->Node());
+    Origin().RemoveOffsetTransform(section->Node());
     PoolManager::Despawn(&section->Node());
 }
 
@@ -491,8 +491,8 @@ void RouteBuilder::SpawnRouteChunk(const Ref<RouteChunk>& chunkPrefab) {
     const Vec3 gameStart = _originGamePosition + Vec3(0, 0, static_cast<float>(_length));
     instance->SetPosition(Origin().GetWorldPosition(gameStart));
 
-    chunk->Initialize(*this, _currentSection, chunkPrefab);
-    _currentSection->AddSpawnedChunk(chunk);
+    chunk->Initialize(*this, *_currentSection, chunkPrefab);
+    _currentSection->AddSpawnedChunk(*chunk);
     ++_spawnedChunkCount;
     _bounds.Include(chunk->TrackBounds());
 
@@ -584,7 +584,7 @@ Routine RouteBuilder::DespawnRouteChunkASync(Ref<RouteChunk> chunk) {
         PoolManager::Despawn(&chunk->Node());
     }
     if (section) {
-        section->RemoveSpawnedChunk(chunk);
+        section->RemoveSpawnedChunk(*chunk);
     }
 }
 
@@ -601,7 +601,7 @@ void RouteBuilder::RemovePassedChunks(float characterGamePositionZ) {
         const Ref<RouteChunk> first = _chunks.front();
         const bool keptNearRunner = _routeManager && _routeManager->CharacterChunksNear().Contains(first);
         if (keptNearRunner ||
-            first->GamePositionEndZ() + DistanceStartCleanupAfterCharacter >= characterGamePositionZ) {
+            first->GamePositionEnd().z + DistanceStartCleanupAfterCharacter >= characterGamePositionZ) {
             return;
         }
         DespawnRouteChunk(first, false);
@@ -647,11 +647,11 @@ float RouteBuilder::SpawnedLeadingEdgeWorldPositionZ() const {
 }
 
 int RouteBuilder::BuiltLeadingEdgeGamePositionZ() const {
-    return _lastBuiltChunk ? static_cast<int>(_lastBuiltChunk->GamePositionEndZ()) : SpawnedLeadingEdgeGamePositionZ();
+    return _lastBuiltChunk ? static_cast<int>(_lastBuiltChunk->GamePositionEnd().z) : SpawnedLeadingEdgeGamePositionZ();
 }
 
 float RouteBuilder::BuiltEdgeForBuilding() const {
-    return _lastBuiltChunk ? _lastBuiltChunk->GamePositionEndZ() : _originGamePosition.z;
+    return _lastBuiltChunk ? _lastBuiltChunk->GamePositionEnd().z : _originGamePosition.z;
 }
 
 float RouteBuilder::GetSectionMinEndGamePosition(const RouteSection& section) const {

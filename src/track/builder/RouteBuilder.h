@@ -23,10 +23,11 @@
 #include "engine/scene/Routine.h"
 #include "foundation/UsingEngine.h"
 #include "foundation/random/QuexRandom.h"
-#include "track/builder/RouteBuildProgress.h"
+#include "track/builder/BuildModes.h"
 #include "track/builder/RouteBuilderWorker.h"
 #include "track/environment/EnvironmentKind.h"
 #include "track/route/Route.h"
+#include "track/route/RouteType.h"
 #include "track/route/WeightRandomizedRouteSectionContainter.h"
 
 namespace zemlin {
@@ -110,7 +111,7 @@ public:
 
     // The route's side.
     virtual void Initialize(Ref<RouteManager> routeManager, Ref<Route> route, SectionSpawnMode sectionSpawnMode,
-                            ChunkBuildMode chunkBuildMode, RouteType previousRouteType, Shared<QuexRandom> random);
+                            ChunkBuildMode chunkBuildMode, RouteType previousRouteType, QuexRandom& random);
     virtual void Validate(Route& route);
     virtual void UpdateBuilder(float characterGamePositionZ);
     virtual void Destruct();
@@ -253,7 +254,8 @@ private:
 
     Ref<Route> _route;
     Ref<RouteManager> _routeManager;
-    Shared<QuexRandom> _randomGenerator;
+    /// The run controller's, which outlives every route.
+    QuexRandom* _randomGenerator = nullptr;
     Vec3 _originGamePosition{};
     int _length = 0;
     SectionSpawnMode _secionSpawnMode = SectionSpawnMode::None;

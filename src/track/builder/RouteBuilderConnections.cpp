@@ -213,7 +213,7 @@ bool RouteBuilder::AddTransitionSectionTo(RouteType routeType, Ref<RouteSection>
 void RouteBuilder::HideLogic(float fromZ, float distance) {
     const float toZ = fromZ + distance;
     for (const Ref<RouteChunk>& chunk : _chunks) {
-        if (MathUtil::AreRangesOverlapping(chunk->GamePositionStartZ(), chunk->GamePositionEndZ(), fromZ, toZ)) {
+        if (MathUtil::AreRangesOverlapping(chunk->GamePositionStartZ(), chunk->GamePositionEnd().z, fromZ, toZ)) {
             chunk->HideLogic(toZ);
         }
     }

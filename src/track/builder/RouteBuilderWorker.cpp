@@ -70,7 +70,7 @@ void RouteBuilderWorker::EnqueueWork(Ref<RouteChunk> chunk, Routine routine, Wor
 float RouteBuilderWorker::UrgencyOf(const WorkWrapper& work, float readyZ, float cleanedUpZ) const {
     const RouteChunk& chunk = *work.Chunk();
     if (work.Type() == WorkType::Despawning) {
-        return ComputeDistanceFactor(chunk.GamePositionEndZ(), cleanedUpZ, CleanupSpeedupDistance);
+        return ComputeDistanceFactor(chunk.GamePositionEnd().z, cleanedUpZ, CleanupSpeedupDistance);
     }
     return ComputeDistanceFactor(chunk.GamePositionStartZ(), readyZ, SpawnSpeedupDistance);
 }

@@ -10,11 +10,16 @@ namespace zemlin {
 
 namespace {
 
-void ReplaceKey(HermiteCurve& axis, int index, const CurveKey& key) {
-    std::vector<CurveKey> keys = axis.Keys();
-    if (index < 0 || index >= static_cast<int>(keys.size())) {
+const CurveKey& KeyAt(const HermiteCurve& axis, int index) {
+    if (index < 0 || index >= static_cast<int>(axis.Keys().size())) {
         throw ArgumentRangeError("The curve has no key " + std::to_string(index) + ".", "index");
     }
+    return axis.Keys()[index];
+}
+
+void ReplaceKey(HermiteCurve& axis, int index, const CurveKey& key) {
+    KeyAt(axis, index);  // Throws for an index that is not a key's.
+    std::vector<CurveKey> keys = axis.Keys();
     keys[index] = key;
     axis.SetKeys(std::move(keys));
 }
@@ -40,8 +45,7 @@ void Curve::AddKey(float t, Vec3 value, Vec3 inTangent, Vec3 outTangent) {
 void Curve::MoveKey(int index, float t, Vec3 value) {
     for (int axis = 0; axis < 3; ++axis) {
         HermiteCurve& curve = *Axes()[axis];
-        const CurveKey old =
-            index >= 0 && index < static_cast<int>(curve.Keys().size()) ? curve.Keys()[index] : CurveKey();
+        const CurveKey old = KeyAt(curve, index);
         ReplaceKey(curve, index, {t, value[axis], old.inSlope, old.outSlope});
     }
     UpdateMinMaxTime(t);
@@ -59,10 +63,7 @@ void Curve::MoveKey(int index, float t, Vec3 value, Vec3 inTangent, Vec3 outTang
 void Curve::SmoothTangents(int index, float weight) {
     const float ownShare = std::max(weight, 0.0f);
     for (HermiteCurve* axis : Axes()) {
-        if (index < 0 || index >= static_cast<int>(axis->Keys().size())) {
-            throw ArgumentRangeError("The curve has no key " + std::to_string(index) + ".", "index");
-        }
-        const CurveKey own = axis->Keys()[index];
+        const CurveKey own = KeyAt(*axis, index);
         axis->SmoothSlopes(index);
         CurveKey smoothed = axis->Keys()[index];
         const float ownSlope = (own.inSlope + own.outSlope) / 2;

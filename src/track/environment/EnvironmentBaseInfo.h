@@ -43,36 +43,32 @@ public:
     std::string ToString() const;
 
 private:
+    using Base = zemlin::EnvironmentBaseKind;  // A short name for the table below.
+
     zemlin::EnvironmentBaseKind _kind;
     int _lengthInBlocks;
 };
 
-inline constexpr EnvironmentBaseInfo EnvironmentBaseInfo::Tracks0{EnvironmentBaseKind::Tracks0, 2};
-inline constexpr EnvironmentBaseInfo EnvironmentBaseInfo::Tracks1{EnvironmentBaseKind::Tracks1, 2};
-inline constexpr EnvironmentBaseInfo EnvironmentBaseInfo::Tracks1ShadowMid{EnvironmentBaseKind::Tracks1ShadowMid, 2};
-inline constexpr EnvironmentBaseInfo EnvironmentBaseInfo::Tracks1ShortShadowStart{
-    EnvironmentBaseKind::Tracks1ShadowStart, 1};
-inline constexpr EnvironmentBaseInfo EnvironmentBaseInfo::Tracks1ShortShadowEnd{EnvironmentBaseKind::Tracks1ShadowEnd,
-                                                                                1};
-inline constexpr EnvironmentBaseInfo EnvironmentBaseInfo::Tracks2{EnvironmentBaseKind::Tracks2, 2};
-inline constexpr EnvironmentBaseInfo EnvironmentBaseInfo::Tracks2ShadowMid{EnvironmentBaseKind::Tracks2ShadowMid, 2};
-inline constexpr EnvironmentBaseInfo EnvironmentBaseInfo::Tracks2ShortShadowStart{
-    EnvironmentBaseKind::Tracks2ShadowStart, 1};
-inline constexpr EnvironmentBaseInfo EnvironmentBaseInfo::Tracks2ShortShadowEnd{EnvironmentBaseKind::Tracks2ShadowEnd,
-                                                                                1};
-inline constexpr EnvironmentBaseInfo EnvironmentBaseInfo::Tracks3{EnvironmentBaseKind::Tracks3, 2};
-inline constexpr EnvironmentBaseInfo EnvironmentBaseInfo::Tracks3ShadowStart{EnvironmentBaseKind::Tracks3ShadowStart,
-                                                                             2};
-inline constexpr EnvironmentBaseInfo EnvironmentBaseInfo::Tracks3ShadowMid{EnvironmentBaseKind::Tracks3ShadowMid, 2};
-inline constexpr EnvironmentBaseInfo EnvironmentBaseInfo::Tracks3ShadowEnd{EnvironmentBaseKind::Tracks3ShadowEnd, 2};
-inline constexpr EnvironmentBaseInfo EnvironmentBaseInfo::Tracks3ShortShadowStart{
-    EnvironmentBaseKind::Tracks3ShadowStart, 1};
-inline constexpr EnvironmentBaseInfo EnvironmentBaseInfo::Tracks3ShortShadowEnd{EnvironmentBaseKind::Tracks3ShadowEnd,
-                                                                                1};
-inline constexpr EnvironmentBaseInfo EnvironmentBaseInfo::Tracks3Gates{EnvironmentBaseKind::Tracks3Gates, 2};
-inline constexpr EnvironmentBaseInfo EnvironmentBaseInfo::Tracks3GatesShadow{EnvironmentBaseKind::Tracks3GatesShadow,
-                                                                             4};
-inline constexpr EnvironmentBaseInfo EnvironmentBaseInfo::Tracks3Special{EnvironmentBaseKind::Tracks3Special, 1};
+// clang-format off
+inline constexpr EnvironmentBaseInfo EnvironmentBaseInfo::Tracks0{                Base::Tracks0,            2};
+inline constexpr EnvironmentBaseInfo EnvironmentBaseInfo::Tracks1{                Base::Tracks1,            2};
+inline constexpr EnvironmentBaseInfo EnvironmentBaseInfo::Tracks1ShadowMid{       Base::Tracks1ShadowMid,   2};
+inline constexpr EnvironmentBaseInfo EnvironmentBaseInfo::Tracks1ShortShadowStart{Base::Tracks1ShadowStart, 1};
+inline constexpr EnvironmentBaseInfo EnvironmentBaseInfo::Tracks1ShortShadowEnd{  Base::Tracks1ShadowEnd,   1};
+inline constexpr EnvironmentBaseInfo EnvironmentBaseInfo::Tracks2{                Base::Tracks2,            2};
+inline constexpr EnvironmentBaseInfo EnvironmentBaseInfo::Tracks2ShadowMid{       Base::Tracks2ShadowMid,   2};
+inline constexpr EnvironmentBaseInfo EnvironmentBaseInfo::Tracks2ShortShadowStart{Base::Tracks2ShadowStart, 1};
+inline constexpr EnvironmentBaseInfo EnvironmentBaseInfo::Tracks2ShortShadowEnd{  Base::Tracks2ShadowEnd,   1};
+inline constexpr EnvironmentBaseInfo EnvironmentBaseInfo::Tracks3{                Base::Tracks3,            2};
+inline constexpr EnvironmentBaseInfo EnvironmentBaseInfo::Tracks3ShadowStart{     Base::Tracks3ShadowStart, 2};
+inline constexpr EnvironmentBaseInfo EnvironmentBaseInfo::Tracks3ShadowMid{       Base::Tracks3ShadowMid,   2};
+inline constexpr EnvironmentBaseInfo EnvironmentBaseInfo::Tracks3ShadowEnd{       Base::Tracks3ShadowEnd,   2};
+inline constexpr EnvironmentBaseInfo EnvironmentBaseInfo::Tracks3ShortShadowStart{Base::Tracks3ShadowStart, 1};
+inline constexpr EnvironmentBaseInfo EnvironmentBaseInfo::Tracks3ShortShadowEnd{  Base::Tracks3ShadowEnd,   1};
+inline constexpr EnvironmentBaseInfo EnvironmentBaseInfo::Tracks3Gates{           Base::Tracks3Gates,       2};
+inline constexpr EnvironmentBaseInfo EnvironmentBaseInfo::Tracks3GatesShadow{     Base::Tracks3GatesShadow, 4};
+inline constexpr EnvironmentBaseInfo EnvironmentBaseInfo::Tracks3Special{         Base::Tracks3Special,     1};
+// clang-format on
 
 }  // namespace zemlin
 

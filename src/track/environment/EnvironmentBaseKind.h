@@ -48,47 +48,35 @@ public:
     std::string ToString() const;
 
 private:
+    // Short names for the table below.
+    using Base = EnvironmentBaseType;
+    using Shadow = EnvironmentBaseShadowSequence;
+
     EnvironmentBaseType _type = EnvironmentBaseType::None;
     EnvironmentBaseShadowSequence _shadowSequence = EnvironmentBaseShadowSequence::None;
     int _numTracks = 0;
 };
 
-inline constexpr EnvironmentBaseKind EnvironmentBaseKind::None{EnvironmentBaseType::None,
-                                                               EnvironmentBaseShadowSequence::None, 0};
-inline constexpr EnvironmentBaseKind EnvironmentBaseKind::Empty{EnvironmentBaseType::Empty,
-                                                                EnvironmentBaseShadowSequence::None, 0};
-inline constexpr EnvironmentBaseKind EnvironmentBaseKind::Tracks0{EnvironmentBaseType::GroundAndTracks,
-                                                                  EnvironmentBaseShadowSequence::None, 0};
-inline constexpr EnvironmentBaseKind EnvironmentBaseKind::Tracks1{EnvironmentBaseType::GroundAndTracks,
-                                                                  EnvironmentBaseShadowSequence::None, 1};
-inline constexpr EnvironmentBaseKind EnvironmentBaseKind::Tracks1ShadowStart{EnvironmentBaseType::GroundAndTracks,
-                                                                             EnvironmentBaseShadowSequence::Start, 1};
-inline constexpr EnvironmentBaseKind EnvironmentBaseKind::Tracks1ShadowMid{EnvironmentBaseType::GroundAndTracks,
-                                                                           EnvironmentBaseShadowSequence::Mid, 1};
-inline constexpr EnvironmentBaseKind EnvironmentBaseKind::Tracks1ShadowEnd{EnvironmentBaseType::GroundAndTracks,
-                                                                           EnvironmentBaseShadowSequence::End, 1};
-inline constexpr EnvironmentBaseKind EnvironmentBaseKind::Tracks2{EnvironmentBaseType::GroundAndTracks,
-                                                                  EnvironmentBaseShadowSequence::None, 2};
-inline constexpr EnvironmentBaseKind EnvironmentBaseKind::Tracks2ShadowStart{EnvironmentBaseType::GroundAndTracks,
-                                                                             EnvironmentBaseShadowSequence::Start, 2};
-inline constexpr EnvironmentBaseKind EnvironmentBaseKind::Tracks2ShadowMid{EnvironmentBaseType::GroundAndTracks,
-                                                                           EnvironmentBaseShadowSequence::Mid, 2};
-inline constexpr EnvironmentBaseKind EnvironmentBaseKind::Tracks2ShadowEnd{EnvironmentBaseType::GroundAndTracks,
-                                                                           EnvironmentBaseShadowSequence::End, 2};
-inline constexpr EnvironmentBaseKind EnvironmentBaseKind::Tracks3{EnvironmentBaseType::GroundAndTracks,
-                                                                  EnvironmentBaseShadowSequence::None, 3};
-inline constexpr EnvironmentBaseKind EnvironmentBaseKind::Tracks3ShadowStart{EnvironmentBaseType::GroundAndTracks,
-                                                                             EnvironmentBaseShadowSequence::Start, 3};
-inline constexpr EnvironmentBaseKind EnvironmentBaseKind::Tracks3ShadowMid{EnvironmentBaseType::GroundAndTracks,
-                                                                           EnvironmentBaseShadowSequence::Mid, 3};
-inline constexpr EnvironmentBaseKind EnvironmentBaseKind::Tracks3ShadowEnd{EnvironmentBaseType::GroundAndTracks,
-                                                                           EnvironmentBaseShadowSequence::End, 3};
-inline constexpr EnvironmentBaseKind EnvironmentBaseKind::Tracks3Gates{EnvironmentBaseType::Gates,
-                                                                       EnvironmentBaseShadowSequence::None, 3};
-inline constexpr EnvironmentBaseKind EnvironmentBaseKind::Tracks3GatesShadow{
-    EnvironmentBaseType::Gates, EnvironmentBaseShadowSequence::StartEnd, 3};
-inline constexpr EnvironmentBaseKind EnvironmentBaseKind::Tracks3Special{EnvironmentBaseType::Special,
-                                                                         EnvironmentBaseShadowSequence::None, 3};
+// clang-format off
+inline constexpr EnvironmentBaseKind EnvironmentBaseKind::None{              Base::None,            Shadow::None,     0};
+inline constexpr EnvironmentBaseKind EnvironmentBaseKind::Empty{             Base::Empty,           Shadow::None,     0};
+inline constexpr EnvironmentBaseKind EnvironmentBaseKind::Tracks0{           Base::GroundAndTracks, Shadow::None,     0};
+inline constexpr EnvironmentBaseKind EnvironmentBaseKind::Tracks1{           Base::GroundAndTracks, Shadow::None,     1};
+inline constexpr EnvironmentBaseKind EnvironmentBaseKind::Tracks1ShadowStart{Base::GroundAndTracks, Shadow::Start,    1};
+inline constexpr EnvironmentBaseKind EnvironmentBaseKind::Tracks1ShadowMid{  Base::GroundAndTracks, Shadow::Mid,      1};
+inline constexpr EnvironmentBaseKind EnvironmentBaseKind::Tracks1ShadowEnd{  Base::GroundAndTracks, Shadow::End,      1};
+inline constexpr EnvironmentBaseKind EnvironmentBaseKind::Tracks2{           Base::GroundAndTracks, Shadow::None,     2};
+inline constexpr EnvironmentBaseKind EnvironmentBaseKind::Tracks2ShadowStart{Base::GroundAndTracks, Shadow::Start,    2};
+inline constexpr EnvironmentBaseKind EnvironmentBaseKind::Tracks2ShadowMid{  Base::GroundAndTracks, Shadow::Mid,      2};
+inline constexpr EnvironmentBaseKind EnvironmentBaseKind::Tracks2ShadowEnd{  Base::GroundAndTracks, Shadow::End,      2};
+inline constexpr EnvironmentBaseKind EnvironmentBaseKind::Tracks3{           Base::GroundAndTracks, Shadow::None,     3};
+inline constexpr EnvironmentBaseKind EnvironmentBaseKind::Tracks3ShadowStart{Base::GroundAndTracks, Shadow::Start,    3};
+inline constexpr EnvironmentBaseKind EnvironmentBaseKind::Tracks3ShadowMid{  Base::GroundAndTracks, Shadow::Mid,      3};
+inline constexpr EnvironmentBaseKind EnvironmentBaseKind::Tracks3ShadowEnd{  Base::GroundAndTracks, Shadow::End,      3};
+inline constexpr EnvironmentBaseKind EnvironmentBaseKind::Tracks3Gates{      Base::Gates,           Shadow::None,     3};
+inline constexpr EnvironmentBaseKind EnvironmentBaseKind::Tracks3GatesShadow{Base::Gates,           Shadow::StartEnd, 3};
+inline constexpr EnvironmentBaseKind EnvironmentBaseKind::Tracks3Special{    Base::Special,         Shadow::None,     3};
+// clang-format on
 
 }  // namespace zemlin
 

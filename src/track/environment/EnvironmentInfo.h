@@ -73,6 +73,8 @@ public:
     bool operator==(const EnvironmentInfo& other) const = default;
 
 private:
+    using Kinds = EnvironmentKind;  // A short name for the table below.
+
     void ReportTooManyMidPieces() const;
 
     EnvironmentKind _kind;
@@ -87,20 +89,17 @@ private:
 
 // Columns: kind; has start and end; has sides; same variation per sequence; same variation for sides; most middle
 // pieces; blocks of a middle piece; blocks of a start or end piece.
-inline constexpr EnvironmentInfo EnvironmentInfo::None{{}, false, false, false, false, 0, 0, 0};
-inline constexpr EnvironmentInfo EnvironmentInfo::Empty{EnvironmentKind::Empty, false, false, false, false, 0, 0, 0};
-inline constexpr EnvironmentInfo EnvironmentInfo::FillersLow{
-    EnvironmentKind::FillersLow, false, true, false, false, 100, 2, 0};
-inline constexpr EnvironmentInfo EnvironmentInfo::FillersMedium{
-    EnvironmentKind::FillersMedium, false, true, false, false, 100, 2, 0};
-inline constexpr EnvironmentInfo EnvironmentInfo::FillersHigh{
-    EnvironmentKind::FillersHigh, false, true, false, false, 100, 2, 0};
-inline constexpr EnvironmentInfo EnvironmentInfo::Gates{EnvironmentKind::Gates, false, false, false, false, 1, 4, 0};
-inline constexpr EnvironmentInfo EnvironmentInfo::Tube{EnvironmentKind::Tube, false, false, true, false, 100, 2, 0};
-inline constexpr EnvironmentInfo EnvironmentInfo::Pillars{
-    EnvironmentKind::Pillars, true, false, true, false, 100, 2, 1};
-inline constexpr EnvironmentInfo EnvironmentInfo::Station{
-    EnvironmentKind::Station, true, false, true, false, 100, 2, 1};
-inline constexpr EnvironmentInfo EnvironmentInfo::Epic{EnvironmentKind::Epic, true, false, true, false, 100, 4, 4};
+// clang-format off
+inline constexpr EnvironmentInfo EnvironmentInfo::None{         {},                   false, false, false, false, 0, 0, 0};
+inline constexpr EnvironmentInfo EnvironmentInfo::Empty{        Kinds::Empty,         false, false, false, false, 0, 0, 0};
+inline constexpr EnvironmentInfo EnvironmentInfo::FillersLow{   Kinds::FillersLow,    false, true,  false, false, 100, 2, 0};
+inline constexpr EnvironmentInfo EnvironmentInfo::FillersMedium{Kinds::FillersMedium, false, true,  false, false, 100, 2, 0};
+inline constexpr EnvironmentInfo EnvironmentInfo::FillersHigh{  Kinds::FillersHigh,   false, true,  false, false, 100, 2, 0};
+inline constexpr EnvironmentInfo EnvironmentInfo::Gates{        Kinds::Gates,         false, false, false, false, 1, 4, 0};
+inline constexpr EnvironmentInfo EnvironmentInfo::Tube{         Kinds::Tube,          false, false, true,  false, 100, 2, 0};
+inline constexpr EnvironmentInfo EnvironmentInfo::Pillars{      Kinds::Pillars,       true,  false, true,  false, 100, 2, 1};
+inline constexpr EnvironmentInfo EnvironmentInfo::Station{      Kinds::Station,       true,  false, true,  false, 100, 2, 1};
+inline constexpr EnvironmentInfo EnvironmentInfo::Epic{         Kinds::Epic,          true,  false, true,  false, 100, 4, 4};
+// clang-format on
 
 }  // namespace zemlin

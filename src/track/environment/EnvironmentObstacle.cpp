@@ -29,7 +29,7 @@ void EnvironmentObstacle::Validate() {
     using enum EnvironmentSegmentLength;
     switch (_obstacleType) {
         case EnvironmentObstacleType::Pillar:
-            // The lanes that a pillar blocks are the author's.
+            _blockedLanes = TrackLane::None;
             _obstacleLength = Standard;
             _environmentConstraint = {EnvironmentType::Pillars, EnvironmentDensity::Default, Standard};
             break;

@@ -30,8 +30,8 @@ public:
     EnvironmentSegmentLength ObstacleLength() const { return _obstacleLength; }
     const zemlin::EnvironmentConstraint& EnvironmentConstraint() const { return _environmentConstraint; }
 
-    /// Sets what follows from the obstacle's type: a station blocks the side lanes, gates are extended, and each gets
-    /// the constraint of its environment.
+    /// Sets what follows from the obstacle's type: a pillar blocks no lane, a station the side lanes, gates are
+    /// extended, and each gets the constraint of its environment.
     void Validate();
 
 private:

@@ -35,9 +35,11 @@ Ref<Transform> PlaceholderPrefabProviderBase::GetThemedPrefab(Ref<Transform> pre
         _themeManager = ThemeManager::Instance();
     }
     const Ref<Theme> theme = _themeManager ? _themeManager->Theme() : nullptr;
-    Ref<SceneObject> themed;
-    if (theme && theme->TryGetThemePrefabFromGeneric(prefab->Owner(), themed) && themed) {
-        return themed->Node();
+    if (theme) {
+        const auto [found, themed] = theme->TryGetThemePrefabFromGeneric(Ref<SceneObject>(&prefab->Owner()));
+        if (found && themed) {
+            return themed->Node();
+        }
     }
     return prefab;
 }

@@ -1,23 +1,21 @@
 #pragma once
 
 #include "engine/runtime/Shared.h"
+#include "track/builder/DefaultRouteBuilder.h"
 #include "track/route/Route.h"
 
 namespace zemlin {
 
-class DefaultRouteBuilder;
-
-/// The route that a run is on from start to end.
-// TODO(track): the route's own set-up
+/// The route of every run.
 class DefaultRoute : public Route {
 public:
     static void Describe(TypeBuilder<DefaultRoute>& type);
 
-    RouteBuilder& Builder() override;
+    RouteBuilder& Builder() const override { return *_defaultRouteBuilder; }
     RouteType Type() const override { return RouteType::Default; }
 
 private:
-    Shared<DefaultRouteBuilder> _defaultRouteBuilder;
+    Shared<DefaultRouteBuilder> _defaultRouteBuilder = MakeShared<DefaultRouteBuilder>();
 };
 
 }  // namespace zemlin

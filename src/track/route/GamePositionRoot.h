@@ -3,20 +3,35 @@
 #include <vector>
 
 #include "engine/math/Vectors.h"
-#include "engine/scene/Transform.h"
 #include "foundation/singletons/SingletonComponent.h"
 
 namespace zemlin {
 
-/// The floating origin. A game position runs along the whole track; a world position is where an object really stands.
-/// They differ along z alone: game z = world z + offset.
-// TODO(track): shifting the registered objects back when the runner gets far from the origin
+class Character;
+
+/// The floating origin. A game position runs along the whole track and only grows during a run; a world position is
+/// where an object really stands. They differ along z alone, by a whole number: game z = world z + offset.
+///
+/// Far from the world origin single floats lose the precision that collisions need. So when the runner's world z
+/// reaches `ZDistanceThreshold`, every registered transform is moved back until the runner stands near
+/// `ZDistanceTargetPosition` again, and the offset grows by as much. Game positions never change in a shift. The shift
+/// runs first of everything late in the frame, so that whatever follows (the camera, the picture) sees one world.
 class GamePositionRoot : public SingletonComponent<GamePositionRoot> {
 public:
     static void Describe(TypeBuilder<GamePositionRoot>& type);
 
+    /// World z at which the world is moved back.
+    static constexpr int ZDistanceThreshold = 50000;
+    /// World z near which the runner stands after a shift.
+    static constexpr int ZDistanceTargetPosition = 1000;
+    static int GetZDistanceTargetPosition() { return ZDistanceTargetPosition; }
+
+    /// Found on the first call, then kept.
+    static Ref<GamePositionRoot> Instance();
+
     float CurrentGameOffsetZ() const { return static_cast<float>(_currentGameOffsetZ); }
 
+    Vec3 GetGamePosition(const Transform& transform) const;
     Vec3 GetGamePosition(Vec3 worldPosition) const {
         return {worldPosition.x, worldPosition.y, worldPosition.z + CurrentGameOffsetZ()};
     }
@@ -24,12 +39,18 @@ public:
         return {gamePosition.x, gamePosition.y, gamePosition.z - CurrentGameOffsetZ()};
     }
     float GetWorldPositionZ(float gamePositionZ) const { return gamePositionZ - CurrentGameOffsetZ(); }
-    /// Its world position with the offset added to z.
-    Vec3 GetGamePosition(const Transform& transform) const;
 
-    /// Moves it back with everything else when the origin shifts.
-    void AddOffsetTransform(const Ref<Transform>& transform);
-    void RemoveOffsetTransform(const Ref<Transform>& transform);
+    /// A registered transform moves with every shift. Registering twice is once.
+    void AddOffsetTransform(Transform& transform);
+    void RemoveOffsetTransform(Transform& transform);
+
+    /// While any lock is held no shift happens, however far the runner goes. The lock is only an identity.
+    void AddLock(const void* lock);
+    void RemoveLock(const void* lock);
+    bool IsLocked() const { return !_locks.empty(); }
+
+    /// Offset 0, every registered transform at the world origin, no locks.
+    void ResetGamePosition();
 
     /// While any lock is held, the origin does not move.
     void AddLock(const Object& /*lock*/) {
@@ -40,8 +61,19 @@ public:
     }
 
 private:
+    void WhenStarted() override;
+    void WhenDestroyed() override;
+    void LateInFrame() override;
+
+    void Shift(int shift);
+
     int _currentGameOffsetZ = 0;
+    Ref<Character> _character;
     std::vector<Ref<Transform>> _offsetTransforms;
+    std::vector<const void*> _locks;
+
+    static inline constinit Ref<GamePositionRoot> _instance;
+    static inline constinit bool _instantiated = false;
 };
 
 }  // namespace zemlin

@@ -6,13 +6,13 @@
 
 namespace zemlin {
 
-/// What a constraining route lets the routes beside it lay over its range.
+/// What a constraining route allows beside it.
 struct RouteConstraint {
-    /// Allows nothing.
-    static RouteConstraint None() { return RouteConstraint({}); }
-
     explicit RouteConstraint(std::vector<EnvironmentKind> allowedEnvironmentKinds)
         : AllowedEnvironmentKinds(std::move(allowedEnvironmentKinds)) {}
+
+    /// Allows no kind.
+    static RouteConstraint None() { return RouteConstraint({}); }
 
     std::vector<EnvironmentKind> AllowedEnvironmentKinds;
 };

@@ -2,12 +2,14 @@
 
 #include <vector>
 
+#include "engine/runtime/Shared.h"
 #include "engine/scene/Component.h"
+#include "foundation/UsingEngine.h"
 #include "track/route/WeightRandomizedRouteSectionContainter.h"
 
 namespace zemlin {
 
-/// Weighted sections that a route adds to its middle sections when it starts.
+/// Sections authored together, added to a route's middle sections as one.
 class RouteSectionGroup : public Component {
 public:
     static void Describe(TypeBuilder<RouteSectionGroup>& type);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/math/VectorMath.h"
+#include "engine/reflect/Type.h"
 #include "engine/render/Camera.h"
 #include "foundation/text/Utils.h"
 #include "powerups/modifiers/CharacterModifierCollection.h"
@@ -36,8 +37,7 @@ public:
         CameraData running;
         running.SetCameraDataMode(CameraDataMode::CameraUpdateEnabled_UseMyCameraData);
         SetField(*camera, "_defaultCameraData", running);
-        // The runner only stands where the test puts it: its own movement stays off.
-        runner->SetEnabled(false);
+        // No run state moves the runner here: it stands where the test puts it.
         runner->IsGrounded.SetValue(true);
         scene.Step();
     }
@@ -120,23 +120,66 @@ TEST(CharacterCamera, FollowsOnlyTheShareOfAJumpThatItsPowerUpsAllow) {
 }
 
 TEST(CharacterCamera, KeepsTheLookTargetWithinFiveBelowAndTwentyFiveAboveTheRunner) {
-    // The target starts at 20, over a runner at 0, and smooths its height over a tenth of a second.
+    // The target settles 20 over a runner standing on the ground, then smooths its height over a tenth of a second
+    // while the runner jumps 30 up, or drops 40 onto lower ground.
     const struct {
+        float standingY;
         float runnerY;
-        float lastGroundedY;
+        float groundY;
         int frames;
         float targetY;
-    } cases[] = {{30, 0, 1, 25}, {30, 0, 120, 25}, {-40, 0, 1, -15}, {-40, 0, 120, -20}, {5, 5, 120, 25}};
-    for (const auto& [runnerY, lastGroundedY, frames, targetY] : cases) {
+    } cases[] = {
+        {0, 30, 0, 1, 25}, {0, 30, 0, 120, 25}, {100, 60, 60, 1, 85}, {100, 60, 60, 120, 80}, {5, 5, 5, 120, 25}};
+    for (const auto& [standingY, runnerY, groundY, frames, targetY] : cases) {
         InFreshProcess([&] {
             FollowCamera rig;
+            rig.runner->LastGroundedY = standingY;
+            rig.RunnerAt({0, standingY, 0});
             rig.camera->SetCameraState(CharacterCamera::CameraState::DefaultRunning);
-            rig.runner->LastGroundedY = lastGroundedY;
+            rig.scene.Run(2s);
+            rig.runner->LastGroundedY = groundY;
             rig.RunnerAt({0, runnerY, 0});
             rig.scene.Step(frames);
-            EXPECT_THAT(rig.camera->Target().y, FloatNear(targetY, NEAR)) << runnerY;
+            EXPECT_THAT(rig.camera->Target().y, FloatNear(targetY, NEAR)) << standingY << " to " << runnerY;
         });
     }
+}
+
+TEST(CharacterCamera, WithItsHeightHeldKeepsTheLookTargetLevelAsTheRunnerClimbs) {
+    InFreshProcess([] {
+        FollowCamera rig;
+        CameraData level;
+        level.SetCameraDataMode(CameraDataMode::CameraUpdateEnabled_UseMyCameraData);
+        *TypeOf<CameraData>().FindMember("_dontMoveInY")->Get(TypedPointer::To(level)).As<bool>() = true;
+        SetField(*rig.camera, "_defaultCameraData", level);
+        rig.camera->SetCameraState(CharacterCamera::CameraState::DefaultRunning);
+        rig.scene.Run(1s);
+        EXPECT_THAT(rig.camera->Target().y, FloatNear(20, NEAR));
+
+        // Onto a step 10 high: the target would rise to 30 if it followed.
+        rig.runner->LastGroundedY = 10;
+        rig.RunnerAt({0, 10, 100});
+        rig.scene.Run(1s);
+        EXPECT_THAT(rig.camera->Target(), IsNear(Vec3(0, 20, 100), NEAR));
+        EXPECT_THAT(rig.camera->Position(), IsNear(Vec3(0, 33, 67), NEAR));
+    });
+}
+
+TEST(CharacterCamera, AForcedRecordPlacesTheCameraAndItsFieldOfViewAtOnce) {
+    InFreshProcess([] {
+        FollowCamera rig;
+        rig.RunnerAt({20, 0, 300});
+        CameraData still;
+        still.SetCameraDataMode(CameraDataMode::CameraUpdateDisabled);
+        still.FieldOfView().Target = 55;
+        const Quat turned = AroundAxis(30, axis::RIGHT);
+        rig.camera->SetCameraDataForcefully(still, {0, 50, -80}, turned);
+        EXPECT_FLOAT_EQ(rig.engineCamera->FieldOfView(), 55);
+        EXPECT_THAT(rig.camera->CameraPositionValue(), IsNear(Vec3(20, 33, 267), NEAR));
+        rig.scene.Run(0.5s);
+        EXPECT_THAT(rig.engineCamera->Node().LocalPosition(), IsNear(Vec3(0, 50, -80), NEAR));
+        EXPECT_LT(glm::length(ToEuler(rig.engineCamera->Node().LocalRotation()) - Vec3(30, 0, 0)), 0.01f);
+    });
 }
 
 TEST(CharacterCamera, DipsUnderATunnelRoofUntilTheTunnelsEnd) {
@@ -149,14 +192,17 @@ TEST(CharacterCamera, DipsUnderATunnelRoofUntilTheTunnelsEnd) {
 
         rig.RunnerAt({0, 0, 1100});
         rig.scene.Step();
-        // The target takes half the dip of 20; the camera keeps its height over the target, and dips once more.
+        // Halfway in, the camera is the whole 20 lower and the look target half of that.
         EXPECT_THAT(rig.camera->Target().y, FloatNear(10, NEAR));
-        EXPECT_THAT(rig.camera->Position().y, FloatNear(3, NEAR));
+        EXPECT_THAT(rig.camera->Position().y, FloatNear(13, NEAR));
+        EXPECT_THAT(rig.Placed().y, FloatNear(13, NEAR));
 
         rig.RunnerAt({0, 0, 1050});
         rig.scene.Step();
         EXPECT_LT(rig.camera->Target().y, 20);
         EXPECT_GT(rig.camera->Target().y, 10);
+        EXPECT_LT(rig.camera->Position().y, 33);
+        EXPECT_GT(rig.camera->Position().y, 13);
 
         rig.RunnerAt({0, 0, 1200});
         rig.scene.Step();

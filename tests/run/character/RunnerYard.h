@@ -61,13 +61,15 @@ struct RunnerYard {
         trigger->SetCentre({0, 6.5f, 1});
         triggerObject.Add<CollisionNotifier>();
         runner = body.Add<Character>();
-        SceneObject& modelObject = Scene::Create("Model");
-        modelObject.Node().SetParent(body.Node());
-        model = modelObject.Add<CharacterModel>();
-        body.Add<CharacterRendering>()->characterModel = model;
+        SceneObject& modelTemplate = Scene::CreateTemplate("Model");
+        modelTemplate.Add<CharacterModel>();
+        body.Add<CharacterRendering>()->characterModelTemplate = modelTemplate;
 
         AddBox("Ground", "Default", {-40, -20, -100}, {40, GROUND, 3000});
         runner->Initialize();
+        model = CharacterRendering::Instance()->CharacterModel();
+        // The yard tests the runner alone: its clips, which would end a roll that has no clip to play, stay out.
+        DestroyNow(CharacterRendering::Instance());
         runner->Reset();
         runner->SetKillSwitchEnabled(true);
     }

@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "data/options/Settings.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/MotionClip.h"
+#include "engine/audio/SoundClip.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/physics/CapsuleController.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
@@ -45,13 +48,15 @@ public:
         SceneObject& ground = Scene::Create("Ground");
         ground.Node().SetPosition({0, -1, 1000});
         ground.Add<BoxCollider>()->SetSize({100, 2, 400});
-        // The runner only stands where the test puts it: its own movement stays off.
-        runner->SetEnabled(false);
+        // No run state moves the runner here: it stands where the test puts it.
         controller = runner->Owner().Add<CapsuleController>();
         runner->SetGamePosition({0, 1, 1000});
         controller->Move({0, -1, 0});
 
         SceneObject& holder = Scene::Create("Guard");
+        loop = holder.Add<SoundSource>();
+        loop->SetClip(Asset::Create<SoundClip>(std::vector<std::int16_t>(44100, 0), 1, 44100));
+        loop->SetLoops(true);
         SceneObject& rigObject = holder.AddChild("Rig");
         const Ref<EnemiesRig> rig = rigObject.Add<EnemiesRig>();
         dog = Model(rigObject, "Dog", {3, 0, 0});
@@ -92,6 +97,7 @@ public:
     Ref<Game> game = AddPassiveGame();
     Ref<Character> runner = scene.Add<Character>();
     Ref<CapsuleController> controller;
+    Ref<SoundSource> loop;
     Ref<ClipPlayer> dog;
     Ref<ClipPlayer> guardModel;
     Ref<FollowingGuard> guard;
@@ -118,6 +124,74 @@ TEST(FollowingGuard, FallsBackAfterAStumbleAndHidesThenClosesInWhenShown) {
         EXPECT_THAT(chase.Distance(), FloatNear(30, 1));
         chase.scene.Run(0.4s);
         EXPECT_THAT(chase.Distance(), FloatNear(10, 0.001f));
+    });
+}
+
+TEST(FollowingGuard, TheProximityLoopSwellsAsThePairClosesInAndFadesOutAsItFallsBack) {
+    for (const bool sfx : {true, false}) {
+        InFreshProcess([&] {
+            Chase chase;
+            Settings::SetOptionSfx(sfx);
+            const float full = sfx ? 0.9f : 0;
+            chase.guard->Restart(false);
+            chase.guard->CatchUp();
+            EXPECT_TRUE(chase.loop->IsPlaying());
+            EXPECT_FLOAT_EQ(chase.loop->Volume(), 0);
+            chase.scene.Run(0.35s);
+            EXPECT_NEAR(chase.loop->Volume(), full / 2, 0.05f) << sfx;
+            chase.scene.Run(0.4s);
+            EXPECT_FLOAT_EQ(chase.loop->Volume(), full);
+
+            // Twice as long to fade out as to fall back.
+            chase.guard->ResetCatchUp();
+            chase.scene.Run(1.5s);
+            EXPECT_NEAR(chase.loop->Volume(), full / 2, 0.05f) << sfx;
+            EXPECT_TRUE(chase.loop->IsPlaying());
+            chase.scene.Run(1.6s);
+            EXPECT_FALSE(chase.loop->IsPlaying());
+        });
+    }
+}
+
+TEST(FollowingGuard, ThePauseHoldsTheProximityLoopAndTheSoundOptionMutesIt) {
+    InFreshProcess([] {
+        Chase chase;
+        chase.guard->Restart(false);
+        chase.guard->CatchUp();
+        chase.scene.Run(1s);
+        chase.game->OnPauseChange.Raise(true);
+        EXPECT_FALSE(chase.loop->IsPlaying());
+        Settings::SetOptionSfx(false);
+        EXPECT_FLOAT_EQ(chase.loop->Volume(), 0);
+        Settings::SetOptionSfx(true);
+        EXPECT_FLOAT_EQ(chase.loop->Volume(), 0.9f);
+    });
+}
+
+TEST(FollowingGuard, TheIntroPutsThePairBackOnTheirMarksAndRunsOffAfterIt) {
+    InFreshProcess([] {
+        Chase chase;
+        chase.guard->defaultAnimations.introGuard = {Clip("GuardIntro", 0.5f)};
+        chase.guard->defaultAnimations.introDog = {Clip("DogIntro", 0.5f)};
+        chase.guard->InitializeClips();
+        // The last run's catch has pulled them onto the runner.
+        chase.guard->CatchPlayer(0);
+        chase.scene.Run(1.1s);
+
+        chase.guard->PlayIntro();
+        EXPECT_EQ(chase.guard->Node().Position(), Vec3(0, 0, -10));
+        EXPECT_EQ(chase.dog->Node().Position(), Vec3(3, 0, 0));
+        EXPECT_EQ(chase.guardModel->Node().Position(), Vec3(-3, 0, 0));
+        chase.scene.Step();
+        EXPECT_TRUE(chase.guardModel->IsPlaying("GuardIntro"));
+        EXPECT_TRUE(chase.dog->IsPlaying("DogIntro"));
+        chase.scene.Run(0.6s);
+        EXPECT_TRUE(chase.guardModel->IsPlaying("GuardRun"));
+        EXPECT_TRUE(chase.dog->IsPlaying("DogRun"));
+
+        chase.guard->ResetModelRootPosition();
+        EXPECT_EQ(chase.dog->Node().LocalPosition(), Vec3(3, 0, 8));
+        EXPECT_EQ(chase.guardModel->Node().LocalPosition(), Vec3(-3, 0, 8));
     });
 }
 
@@ -292,6 +366,7 @@ TEST(FollowingGuard, DodgesWithTheRunnerOnTheGroundButNotOnceItHasCaughtIt) {
 TEST(FollowingGuard, OnAHitByTrainTheDogReactsFirstAndTheRunnerSinks) {
     InFreshProcess([] {
         Chase chase;
+        const float standing = chase.runner->GamePosition().y;
         chase.guard->HitByTrainSequence();
         chase.scene.Step();
         EXPECT_TRUE(chase.dog->IsPlaying("DogHit"));
@@ -300,9 +375,18 @@ TEST(FollowingGuard, OnAHitByTrainTheDogReactsFirstAndTheRunnerSinks) {
         EXPECT_FALSE(chase.guardModel->IsPlaying("GuardHit"));
         chase.scene.Run(0.2s);
         EXPECT_TRUE(chase.guardModel->IsPlaying("GuardHit"));
-        chase.scene.Run(1s);
-        EXPECT_THAT(chase.runner->GamePosition().y, FloatNear(-5, 0.001f));
-        EXPECT_THAT(chase.runner->GamePosition().z, FloatNear(1000, 0.001f));
+
+        // The sink began 0.4 s in and takes a second, straight down to a height of -5.
+        chase.scene.Run(0.2s);
+        EXPECT_NEAR(chase.runner->GamePosition().y, (standing - 5) / 2, 0.25f);
+        float lowest = standing;
+        for (int frame = 0; frame < 40; ++frame) {
+            chase.scene.Step();
+            lowest = std::min(lowest, chase.runner->GamePosition().y);
+            EXPECT_THAT(chase.runner->GamePosition().z, FloatNear(1000, 0.001f));
+            EXPECT_FLOAT_EQ(chase.runner->GamePosition().x, 0);
+        }
+        EXPECT_FLOAT_EQ(lowest, -5);
     });
 }
 

@@ -24,13 +24,17 @@
 #include "net/device/DeviceHooks.h"
 #include "net/device/DeviceUtility.h"
 #include "net/device/notifications/AndroidNotifications.h"
+#include "net/device/notifications/LocalNotificationsManager.h"
 #include "net/device/notifications/Notifications.h"
 #include "net/device/notifications/NotificationsObserver.h"
 #include "net/http/WebClient.h"
 #include "run/keeper/HouseKeeper.h"
 #include "save/facades/InventorySave.h"
 #include "save/facades/OnboardingSave.h"
+#include "save/facades/PlayerSave.h"
 #include "save/facades/UserSave.h"
+#include "save/ownership/BoardManager.h"
+#include "save/ownership/CharacterManager.h"
 #include "save/store/SaveManager.h"
 #include "social/SocialManager.h"
 #include "standin/backend/BackendStandIn.h"
@@ -164,6 +168,19 @@ TEST(HouseKeeper, StartsEveryServiceWhenTheFirstSceneIsMade) {
     EXPECT_EQ(OnboardingSave::currentSessionCount(), 1);
 }
 
+TEST(HouseKeeper, RaisesItsEventsLateInEveryFrameAndOnceAfterTheSecond) {
+    TestScene scene;
+    PreparePhone();
+    auto late = scene.Record(HouseKeeper::onLateUpdate);
+    auto second = scene.Record(HouseKeeper::secondFrameEnded);
+    MakeKeeper(scene);
+    scene.Step();
+    EXPECT_EQ(second.Count(), 0);
+    scene.Step(4);
+    EXPECT_EQ(late.Count(), 5);
+    EXPECT_EQ(second.Count(), 1);
+}
+
 TEST(HouseKeeper, PaysWhatAKilledRunLeftAndCountsEachSession) {
     InFreshProcess([] {
         TestScene scene;
@@ -249,6 +266,7 @@ TEST(HouseKeeper, DownloadsTheSettingsOnlyWhenTheirIntervalHasPassed) {
         {"60", true, nullptr},
         {"5", false, "OnlineSettings refresh interval too small: 5"},
         {"soon", false, "Failed to parse Onlinesettings refresh interval from: soon"},
+        {"NaN", false, "OnlineSettings refresh interval too small: NaN"},
     };
     for (const auto& [interval, downloadsAfterAMinute, error] : cases) {
         InFreshProcess([&] {
@@ -324,6 +342,7 @@ TEST(HouseKeeper, ReportsTheInventoryOnceAUtcDay) {
         EXPECT_EQ(sent.CountOf("Daily report of coins"), 1);
         EXPECT_EQ(sent.ParametersOf("Daily keys report"), R"({"Amount":"5"})") << "what a new player has";
         EXPECT_EQ(sent.ParametersOf("Daily highscore report"), R"({"Value":"0-50000"})");
+        EXPECT_EQ(sent.CountOf("Days passed since last play"), 0) << "never played before";
 
         scene.Step();
         Frame::SetPaused(true);
@@ -351,6 +370,66 @@ TEST(HouseKeeper, ReportsTheInventoryOnceAUtcDay) {
         EXPECT_EQ(sent.CountOf("Daily report of coins"), 1) << "started on a later day";
         EXPECT_EQ(sent.ParametersOf("Days passed since last play"), R"({"Result":"2"})");
     });
+}
+
+TEST(HouseKeeper, TellsTodayByTheUtcDateOfAnInstant) {
+    WallClock::SetZone("America/New_York");
+    WallClock::Set(DateTime(2026, 6, 16, 12, 0, 0, DateKind::Utc));
+    const struct {
+        DateTime last;
+        bool today;
+    } cases[] = {
+        {DateTime(2026, 6, 16, 1, 0, 0, DateKind::Utc), true},
+        {DateTime(2026, 6, 15, 21, 0, 0, DateKind::Local),
+         true},  // The same instant, as a record read from text has it.
+        {DateTime(2026, 6, 15, 19, 0, 0, DateKind::Local), false},
+        {DateTime(2026, 6, 15, 23, 0, 0, DateKind::Utc), false},
+    };
+    for (const auto& [last, today] : cases) {
+        EXPECT_EQ(HouseKeeper::IsDateToday(last), today) << last.ToString(DATE_FORMAT);
+    }
+}
+
+TEST(HouseKeeper, ReportsOwnershipByHowEachThingWasUnlocked) {
+    const DateTime morning(2026, 6, 15, 10, 0, 0, DateKind::Utc);
+    TestScene scene;
+    PreparePhone(morning);
+    SentEvents sent;
+    MakeKeeper(scene);
+    // A new player has the first runner and the plain board.
+    EXPECT_EQ(sent.ParametersOf("Characters owned"),
+              R"({"total":"1","regular":"1","limited":"0","token":"0","facebook":"0"})");
+    EXPECT_EQ(sent.ParametersOf("Hoverboards owned"), R"({"total":"1","regular":"1","limited":"0"})");
+    EXPECT_EQ(sent.ParametersOf("Currently active character"), R"({"Id":"slick_Theme0"})");
+    EXPECT_EQ(sent.ParametersOf("Currently active board"), R"({"Id":"normal"})");
+    EXPECT_EQ(sent.ParametersOf("First install date"), R"({"Unix time in millis":"1781517600000"})");
+
+    using enum CharacterId;
+    for (const CharacterId character : {lucy, tricky, nick, facebookRewardCharacter01}) {
+        CharacterManager::UnlockCharacter(character, false);
+    }
+    CharacterManager::UnlockOutfit(slick, 2);
+    PlayerSave::SetCurrentOutfitIndex(2);
+    BoardManager::UnlockBoard(BoardId::miami);
+    BoardManager::UnlockBoard(BoardId::zurichBoard01);
+    BoardManager::SetThemeAcquired(BoardId::miami, ThemeIdentifier::miamiTheme1);
+    BoardManager::SetThemeAcquired(BoardId::miami, ThemeIdentifier::miamiTheme2);
+    BoardManager::SetThemeActive(BoardId::miami, ThemeIdentifier::miamiTheme2, true);
+    PlayerSave::SetCurrentBoardId(BoardId::miami);
+    scene.Step();
+    WallClock::Set(morning + Duration::Days(1));
+    Frame::SetPaused(true);
+
+    // Nick is on offer for a limited time; the social network's runner counts only while logged in to it.
+    EXPECT_EQ(sent.ParametersOf("Characters owned"),
+              R"({"total":"4","regular":"2","limited":"1","token":"1","facebook":"0"})");
+    EXPECT_EQ(sent.ParametersOf("Character outfits owned"), R"({"Amount":"1"})");
+    EXPECT_EQ(sent.ParametersOf("Hoverboards owned"), R"({"total":"3","regular":"2","limited":"1"})");
+    EXPECT_EQ(sent.ParametersOf("Hoverboard abilities owned"), R"({"Amount":"2"})");
+    EXPECT_EQ(sent.ParametersOf("Currently active character"), R"({"Id":"slick_Theme2"})");
+    EXPECT_EQ(sent.ParametersOf("Currently active board"), R"({"Id":"miami_miamiTheme2"})");
+    EXPECT_EQ(sent.ParametersOf("All Asset Bundle Downloads completed"),
+              R"({"All Bundles Downloaded?":"False","All Bundles Downloaded False in Country":"us"})");
 }
 
 TEST(HouseKeeper, ReportsAmountsInBracketsAndRanges) {
@@ -420,7 +499,7 @@ TEST(HouseKeeper, SchedulesTheDailyRemindersInLocalTimeOnPause) {
             TestScene scene;
             PreparePhone(now, "America/New_York");
             if (enabled) {
-                BackendStandIn::SetSetting(HouseKeeper::ENABLE_LOCAL_NOTIFICATIONS_KEY, enabled);
+                BackendStandIn::SetSetting(LocalNotificationsManager::ONLINE_SETTING, enabled);
             }
             MakeKeeper(scene);
             ASSERT_TRUE(scene.RunUntil([] { return !Info::OnlineSettings::instance().isDownloading(); }));

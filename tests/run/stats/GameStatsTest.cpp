@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/catalogues/Upgrades.h"
+#include "data/score/ScoreMultiplierInfo.h"
 #include "powerups/hoverboard/Hoverboard.h"
 #include "powerups/modifiers/DoubleCoins.h"
 #include "powerups/pickups/PickupManager.h"
@@ -112,13 +113,36 @@ TEST_F(Statistics, PickupsOfScoringKindsAddThirtyTimesTheMultiplier) {
     EXPECT_EQ(GameStats::CoinToScoreConversion(7), 7 * 3 * 2);
 }
 
+TEST_F(Statistics, BoostersAndTheCharacterDayRaiseTheMultiplierAndSaySo) {
+    const auto announced = scene.Record(ScoreMultiplierInfo::onScoreMultiplierChanged);
+    stats.SetScoreBoosterActivated(true);
+    stats.ScoreBoosterTierIncrement();
+    stats.ScoreBoosterTierIncrement();
+    EXPECT_EQ(ScoreMultiplierInfo::scoreMultiplier(), 3 + 6) << "the second booster's tier";
+    stats.SetCharacterDayEventActivated(true);
+    EXPECT_EQ(ScoreMultiplierInfo::scoreMultiplier(), 3 + 6 + 5);
+    EXPECT_EQ(announced.Count(), 3);
+    EXPECT_EQ(stats.ScoreBoosterTierRun(), 2);
+
+    stats.ResetRun();
+    EXPECT_EQ(stats.ScoreBoosterTierRun(), 0);
+    EXPECT_EQ(stats.ScoreBoosterTier(), 2) << "the game keeps its boosters across a revive";
+    stats.ResetGame();
+    EXPECT_EQ(ScoreMultiplierInfo::scoreMultiplier(), 3 + 5) << "the run controller decides the character day";
+    EXPECT_EQ(announced.Count(), 4);
+}
+
 TEST_F(Statistics, CreditsCoinsToTheGameAndToTheCoinsThatTheSaveStillOwes) {
     InventorySave::SetUnrewardedCoins(5);  // Left by a run that never reached game over.
     const auto increases = scene.Record(stats.OnCoinsIncreased);
     const auto changes = scene.Record(stats.OnCoinsChanged);
+    const Shared<std::vector<int>> lifeCoinsSeen = MakeShared<std::vector<int>>();
+    stats.OnCoinsChanged.Add(
+        Unowned([&stats = stats, lifeCoinsSeen] { lifeCoinsSeen->push_back(stats.CoinsCollectedRun()); }));
     for (const int count : {2, 0, -3, 4}) {
         stats.CoinsCollectedIncrement(count);
     }
+    EXPECT_EQ(*lifeCoinsSeen, (std::vector{2, 6})) << "a listener sees the life's coins already counted";
     EXPECT_EQ(stats.CoinsCollected(), 6);
     EXPECT_EQ(stats.CoinsCollectedRun(), 6);
     EXPECT_EQ(InventorySave::unrewardedCoins(), 11);

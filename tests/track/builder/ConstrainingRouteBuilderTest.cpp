@@ -5,6 +5,7 @@
 #include "support/TestScene.h"
 #include "track/builder/ConstrainingRouteBuilder.h"
 #include "track/builder/Tracks.h"
+#include "track/route/RouteCollection.h"
 
 namespace zemlin {
 
@@ -28,7 +29,7 @@ ENGINE_REGISTER(TubeOnlyBuilder);
 class SideRoute : public Route {
 public:
     Shared<TubeOnlyBuilder> builder = MakeShared<TubeOnlyBuilder>();
-    RouteBuilder& Builder() override { return *builder; }
+    RouteBuilder& Builder() const override { return *builder; }
     RouteType Type() const override { return RouteType::None; }
 };
 
@@ -52,8 +53,8 @@ struct Pair {
         mids.Add(MakeShared<WeightedRouteSection>(PlainSection("SideMid"), 1));
         track.AddMid(SectionTemplate("Tubes", {ChunkTemplate("Tube", 2, {EnvironmentKind::Tube})}));
         track.Start();
-        side->builder->Initialize(RouteManager::Instance(), side, SectionSpawnMode::All, ChunkBuildMode::Normal,
-                                  RouteType::None, random);
+        side->builder->Initialize(track.manager, side, SectionSpawnMode::All, ChunkBuildMode::Normal, RouteType::None,
+                                  *random);
         track.builder->ConnectBuilder(*side->builder);
     }
 };
@@ -145,6 +146,25 @@ TEST(ConstrainingRouteBuilder, LetsOnlyChunksOfAnAllowedKindInsideItsRange) {
     EXPECT_FALSE(main.CanSpawnChunk(*fillers));
     // It would run past 1080, where the default route is to stop since the side route has been seen.
     EXPECT_FALSE(main.CanSpawnChunk(*longTube));
+}
+
+TEST(ConstrainingRouteBuilder, UpdatesBeforeTheBuilderItConstrains) {
+    TestScene scene;
+    CapturedConsole console;
+    Pair pair(0);  // both leading edges stand at 0
+    for (const bool sideAddedFirst : {false, true}) {
+        RouteCollection routes(*pair.track.manager);
+        routes.Add(sideAddedFirst ? static_cast<Route&>(*pair.side) : *pair.track.route);
+        routes.Add(sideAddedFirst ? static_cast<Route&>(*pair.track.route) : *pair.side);
+        std::vector<Ref<Route>> sorted = routes.Routes();
+        std::ranges::stable_sort(sorted, [](const Ref<Route>& a, const Ref<Route>& b) {
+            return RouteCollection::CompareRoutes(*a, *b) < 0;
+        });
+        // Routes update from the last to the first.
+        EXPECT_THAT(sorted, testing::ElementsAre(Ref<Route>(pair.track.route), Ref<Route>(pair.side)))
+            << sideAddedFirst;
+    }
+    EXPECT_EQ(console.CountOf("Got builders constraining each other"), 0);
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ TEST(DefaultRouteBuilder, ValidatesItsSceneryList) {
     Scenery track({{EnvironmentKind::Station, 2160},
                    {EnvironmentKind::FillersLow, 2000},
                    {EnvironmentKind(EnvironmentType::Tube, EnvironmentDensity::High), 360}});
-    track.builder->Validate(*track.route);
+    track.route->Validate();
     const auto& configs = track.builder->EnvironmentRepeatSettings();
     EXPECT_EQ(configs[0].Kind, EnvironmentKind::None());  // not repeatable
     EXPECT_EQ(configs[1].RepeatDistance, 1980);

@@ -52,10 +52,12 @@ TEST(RouteBuilder, RemovesAChunkOnceItsEndIsMoreThan170Behind) {
     EXPECT_EQ(track.ChunkStarts().front(), 180);
 
     // The route manager keeps the chunk that the runner is in, however far behind it lies.
-    RouteManager::Instance()->CharacterChunksNear().Current = track.builder->Chunks().front();
+    // The manager tracks the runner's chunk itself; with no runner here, the test sets it as the runner would.
+    auto& near = const_cast<RouteManager::CharacterChunks&>(track.manager->CharacterChunksNear());
+    near.Current = track.builder->Chunks().front();
     track.Update(1000);
     EXPECT_EQ(track.ChunkStarts().front(), 180);
-    RouteManager::Instance()->CharacterChunksNear().Reset();
+    near.Reset();
     track.Update(1000);
     EXPECT_EQ(track.ChunkStarts().front(), 720);  // the first that ends within 170 of 1000, after one a frame
 }

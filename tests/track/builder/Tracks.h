@@ -20,7 +20,8 @@ namespace zemlin {
 
 inline Ref<RouteChunk> ChunkTemplate(const std::string& name, int blocks = 2, std::vector<EnvironmentKind> kinds = {}) {
     const auto chunk = Scene::CreateTemplate(name).Add<RouteChunk>();
-    Author(*chunk, ValueMap{{"_blockCount", blocks}});
+    // No theme stands behind these tests, so the chunks lay no scenery.
+    Author(*chunk, ValueMap{{"_blockCount", blocks}, {"_generateEnvironmentBase", false}});
     SetField(*chunk, "_limitedAllowedEnvironmentKinds", kinds);
     return chunk;
 }
@@ -53,9 +54,17 @@ inline Ref<RouteSection> PlainSection(const std::string& name, int count = 1, in
 
 using Sections = std::vector<RouteBuilder::TransitionSectionInfo>;
 
-/// A default route at game z 0, not yet initialised, with a start section, middle sections and a fallback.
+/// The scene's one route manager, made on first use.
+inline Ref<RouteManager> TestRouteManager() {
+    const auto managers = Scene::FindAll<RouteManager>();
+    return managers.empty() ? Scene::Create("Routes").Add<RouteManager>() : managers.front();
+}
+
+/// A route manager and a default route at game z 0, not yet initialised, with a start section, middle sections and a
+/// fallback.
 template <class Builder = DefaultRouteBuilder>
 struct TestTrack {
+    Ref<RouteManager> manager = TestRouteManager();
     Ref<DefaultRoute> route;
     Shared<Builder> builder = MakeShared<Builder>();
     Shared<QuexRandom> random = MakeShared<QuexRandom>(MakeShared<MTRandomGen>(7, 0));
@@ -81,7 +90,7 @@ struct TestTrack {
     }
 
     void Start(SectionSpawnMode spawnMode = SectionSpawnMode::All, ChunkBuildMode buildMode = ChunkBuildMode::Normal) {
-        builder->Initialize(RouteManager::Instance(), route, spawnMode, buildMode, RouteType::None, random);
+        builder->Initialize(manager, route, spawnMode, buildMode, RouteType::None, *random);
     }
 
     void Update(float runnerZ, int times = 1) {

@@ -1,0 +1,322 @@
+#include "presentation/character/CharacterModel.h"
+
+#include "data/catalogues/Characters.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/render/effects/ParticleEmitter.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "foundation/application/Layers.h"
+#include "save/facades/PlayerSave.h"
+#include "storage/logging/QuexDebug.h"
+
+namespace zemlin {
+
+ENGINE_REGISTER(CharacterModel);
+
+namespace {
+
+constexpr std::string_view MISSING_CHARACTER =
+    "This character ({0}) does not exist on this branch. Stop the scene. In the menu bar press \"Tools -> Data files "
+    "-> Delete PlayerInfo\" and try play the scene again.";
+
+void ResetLocalPlacement(Transform& node) {
+    node.SetLocalPosition(Vec3(0));
+    node.SetLocalRotation(Quat());
+    node.SetLocalScale(Vec3(1));
+}
+
+void Hide(const Ref<SkinRenderer>& renderer) {
+    if (renderer) {
+        renderer->SetEnabled(false);
+    }
+}
+
+/// Where only the menus' model cameras draw it.
+void PutOnMenuLayer(SceneObject& root, bool rootToo) {
+    const int layer = Layers::Instance()._3DGUI;
+    if (rootToo) {
+        root.SetLayer(layer);
+    }
+    for (const Ref<Renderer>& renderer : root.GetAll<Renderer>(Reach::Subtree, Inactive::Include)) {
+        renderer->Owner().SetLayer(layer);
+    }
+}
+
+}  // namespace
+
+void CharacterModel::Describe(TypeBuilder<CharacterModel>& type) {
+    type.Base<Component>()
+        .Field("_rigTemplate", &CharacterModel::_rigTemplate)
+        .Field("_rigController", &CharacterModel::_rigController)
+        .Field("_shadowTemplate", &CharacterModel::_shadowTemplate)
+        .Field("_focusPoint", &CharacterModel::_focusPoint)
+        .Field("focusPoint", &CharacterModel::focusPoint)
+        .Field("_sprayCanTemplate", &CharacterModel::_sprayCanTemplate)
+        .Field("_coinMagnetTemplate", &CharacterModel::_coinMagnetTemplate)
+        .Field("_jetpackTemplate", &CharacterModel::_jetpackTemplate)
+        .Field("_pogostickTemplate", &CharacterModel::_pogostickTemplate);
+}
+
+void CharacterModel::WhenCreated() {
+    BuildRig();
+    BuildBlobShadow();
+    if (const Ref<SceneObject> sprayCan = SprayCanModel()) {
+        // TODO(presentation): hand the spray can's particles to the model's keyframe behaviour as its targets
+        sprayCan->SetActive(false);
+    }
+}
+
+void CharacterModel::WhenDestroyed() {
+    // The eye animation moves the focus points out of the model, so they do not go with its hierarchy.
+    for (const Ref<SceneObject>& point : {focusPoint, _focusPoint}) {
+        if (point) {
+            Destroy(point);
+        }
+    }
+}
+
+void CharacterModel::BuildRig() {
+    if (!_rigTemplate) {
+        return;
+    }
+    const Ref<Transform> parent = _rigController ? Ref<Transform>(&_rigController->Node()) : Ref<Transform>(&Node());
+    const Ref<SceneObject> rig = Instantiate(_rigTemplate, parent);
+    ResetLocalPlacement(rig->Node());
+    _characterRig = rig->Get<zemlin::CharacterRig>();
+    if (!_characterRig) {
+        return;
+    }
+    _characterAnimation = _characterRig->CharacterAnimation();
+    for (int point = 1; point <= CharacterRig::ATTACH_POINTS; ++point) {
+        _attachPoints[point - 1] = _characterRig->AttachPoint(point);
+    }
+    _model = _characterRig->Model();
+    _shoulderTransform = _characterRig->ShoulderTransform();
+    _spineTransform = _characterRig->SpineTransform();
+    _hip = _characterRig->Hip();
+    _leftFoot = _characterRig->LeftFoot();
+    _rightFoot = _characterRig->RightFoot();
+    _headJoint = _characterRig->HeadJoint();
+    _rightHand = _characterRig->RightHand();
+    // These wait hidden until a character, an outfit or a power-up shows them.
+    _outfitModel = _characterRig->OutfitModel();
+    _headModel = _characterRig->HeadModel();
+    _meshSuperSneaker = _characterRig->MeshSuperSneaker();
+    _doubleJumpers = _characterRig->DoubleJumpers();
+    _rocketSkates = _characterRig->RocketSkates();
+    for (const Ref<SkinRenderer>& renderer :
+         {_outfitModel, _headModel, _meshSuperSneaker, _doubleJumpers, _rocketSkates}) {
+        Hide(renderer);
+    }
+}
+
+void CharacterModel::BuildBlobShadow() {
+    if (!_shadowTemplate) {
+        return;
+    }
+    const Ref<SceneObject> shadow = Instantiate(_shadowTemplate, Ref<Transform>(&Node()));
+    _meshBlobShadow = shadow->GetInChildren<MeshRenderer>(Inactive::Include);
+    if (_meshBlobShadow) {
+        _meshBlobShadow->SetEnabled(true);
+    }
+    // TODO(presentation): let a point constraint on the shadow follow the hip
+}
+
+Ref<Transform> CharacterModel::AttachPoint(int number) const {
+    if (number < 1 || number > CharacterRig::ATTACH_POINTS) {
+        return nullptr;
+    }
+    return _attachPoints[number - 1];
+}
+
+Ref<SceneObject> CharacterModel::Attach(const Ref<SceneObject>& prototype, const Ref<Transform>& node) {
+    if (!prototype) {
+        return nullptr;
+    }
+    const Ref<SceneObject> copy = Instantiate(prototype, node);
+    ResetLocalPlacement(copy->Node());
+    return copy;
+}
+
+void CharacterModel::InitializeCharacter() {
+    const CharacterId id = PlayerSave::currentCharacterId();
+    const auto& catalogue = Characters::characterData();
+    const auto entry = catalogue.find(id);
+    if (entry == catalogue.end()) {
+        QuexDebug::LogErrorFormat(MISSING_CHARACTER, EnumName(id));
+        return;
+    }
+    SetCharacterModel(entry->second.modelName, PlayerSave::currentOutfitIndex(), false, true);
+    _outfitModel = _characterRig ? _characterRig->OutfitModel() : nullptr;
+    // TODO(powerups): initialise the board controller here once it has its run-time set-up
+    // TODO(presentation): initialise the runner's animation sounds and keyframe behaviour under the model
+}
+
+void CharacterModel::RecreateCharacter() {
+    const CharacterId id = PlayerSave::currentCharacterId();
+    const auto& catalogue = Characters::characterData();
+    const auto entry = catalogue.find(id);
+    if (entry == catalogue.end()) {
+        QuexDebug::LogErrorFormat(MISSING_CHARACTER, EnumName(id));
+        return;
+    }
+    ChangeCharacterModel(entry->second.modelName, PlayerSave::currentOutfitIndex(), false, true);
+    _outfitModel = _characterRig ? _characterRig->OutfitModel() : nullptr;
+}
+
+void CharacterModel::ChangeCharacterModel(const std::string& modelName, int outfitIndex, bool useSpecialAsset,
+                                          bool deleteSpecialAsset) {
+    // TODO(presentation): stop the idle animations and destroy the worn character bundle first
+    SetCharacterModel(modelName, outfitIndex, useSpecialAsset, deleteSpecialAsset);
+}
+
+void CharacterModel::SetCharacterModel(const std::string& /*modelName*/, int /*outfitIndex*/, bool /*useSpecialAsset*/,
+                                       bool /*deleteSpecialAsset*/) {
+    // TODO(presentation): take the character's bundle instance from the character asset factory, give its meshes to
+    // the body and head renderers, set up its idle and eye animations and dress the outfit. Until then the rig
+    // keeps the meshes that its template has.
+}
+
+Ref<SceneObject> CharacterModel::SprayCanModel() {
+    if (!_sprayCanModel) {
+        _sprayCanModel = Attach(_sprayCanTemplate, _rightHand);
+    }
+    return _sprayCanModel;
+}
+
+Ref<MeshRenderer> CharacterModel::MeshCoinMagnet() {
+    if (!_meshCoinMagnet) {
+        // TODO(powerups): initialise the coin magnet power-up with the new prop
+        if (const Ref<SceneObject> magnet = Attach(_coinMagnetTemplate, _rightHand)) {
+            _meshCoinMagnet = magnet->GetInChildren<MeshRenderer>(Inactive::Include);
+        }
+        if (_meshCoinMagnet) {
+            _meshCoinMagnet->SetEnabled(false);
+        }
+    }
+    return _meshCoinMagnet;
+}
+
+Ref<MeshRenderer> CharacterModel::MeshJetpack() {
+    if (!_meshJetpack) {
+        // TODO(powerups): take the renderer, the cloud positions and the thrusters from the jetpack's own component
+        if (const Ref<SceneObject> jetpack = Attach(_jetpackTemplate, _spineTransform)) {
+            _meshJetpack = jetpack->GetInChildren<MeshRenderer>(Inactive::Include);
+        }
+        if (_meshJetpack) {
+            _meshJetpack->SetEnabled(false);
+        }
+    }
+    return _meshJetpack;
+}
+
+Ref<MeshRenderer> CharacterModel::MeshPogostick() {
+    if (!_meshPogostick) {
+        if (const Ref<SceneObject> pogostick = Attach(_pogostickTemplate, AttachPoint1())) {
+            _meshPogostick = pogostick->Get<MeshRenderer>();
+        }
+        if (_meshPogostick) {
+            _meshPogostick->SetEnabled(false);
+        }
+    }
+    return _meshPogostick;
+}
+
+void CharacterModel::SetIsVisibleShadow(bool visible) {
+    if (_meshBlobShadow) {
+        _meshBlobShadow->SetEnabled(visible);
+    }
+}
+
+void CharacterModel::HideAllPowerups() {
+    if (_currentHoverboard) {
+        _currentHoverboard->SetActive(false);
+    }
+    if (_meshJetpack) {
+        _meshJetpack->SetEnabled(false);
+    }
+    Hide(_meshSuperSneaker);
+    if (_meshCoinMagnet) {
+        _meshCoinMagnet->SetEnabled(false);
+    }
+    if (_sprayCanModel) {
+        _sprayCanModel->SetActive(false);
+        for (const Ref<ParticleEmitter>& emitter :
+             _sprayCanModel->GetAll<ParticleEmitter>(Reach::Subtree, Inactive::Include)) {
+            emitter->Stop(Reach::Self);
+        }
+    }
+}
+
+void CharacterModel::RemoveCurrentHoverboard() {
+    currentCustomBoardModelsRenderes.clear();
+    if (currentHoverboard) {
+        Destroy(currentHoverboard);
+        currentHoverboard = nullptr;
+    }
+}
+
+void CharacterModel::ShowCurrentHoverboard() {
+    if (currentHoverboard) {
+        currentHoverboard->SetActive(true);
+    }
+}
+
+void CharacterModel::HideCurrentHoverboard() {
+    if (currentHoverboard) {
+        currentHoverboard->SetActive(false);
+    }
+}
+
+Ref<SceneObject> CharacterModel::GetHoverboardSceneObject() const {
+    const Ref<Transform> point = AttachPoint1();
+    return point ? Ref<SceneObject>(&point->Owner()) : nullptr;
+}
+
+Ref<Renderer> CharacterModel::AddCustomHoverboardModel(Ref<SceneObject> modelTemplate, bool forMenu,
+                                                       Ref<Transform> parent) {
+    if (!modelTemplate) {
+        return nullptr;
+    }
+    const Ref<SceneObject> model = Attach(modelTemplate, parent);
+    const Ref<Renderer> renderer = model->GetInChildren<Renderer>(Inactive::Include);
+    _currentCustomBoardModels.push_back(model);
+    _currentCustomBoardModelsRenderes.push_back(renderer);
+    if (forMenu) {
+        PutOnMenuLayer(*model, true);
+    }
+    return renderer;
+}
+
+void CharacterModel::AddCustomHoverboardVanityMenuFX(Ref<SceneObject> effectTemplate, Ref<Transform> parent) {
+    if (effectTemplate) {
+        _currentCustomBoardModels.push_back(Attach(effectTemplate, parent));
+    }
+}
+
+void CharacterModel::DeleteBoardModels() {
+    for (const Ref<SceneObject>& model : _currentCustomBoardModels) {
+        if (model) {
+            Destroy(model);
+        }
+    }
+    _currentCustomBoardModels.clear();
+    _currentCustomBoardModelsRenderes.clear();
+}
+
+Ref<SceneObject> CharacterModel::SetNewHoverboard(Ref<Transform> root, Ref<SceneObject> boardTemplate,
+                                                  const std::string& name) {
+    if (_currentHoverboard) {
+        Destroy(_currentHoverboard);
+        _currentHoverboard = nullptr;
+    }
+    DeleteBoardModels();
+    _currentHoverboard = Attach(boardTemplate, root);
+    if (_currentHoverboard) {
+        _currentHoverboard->SetName(name);
+        PutOnMenuLayer(*_currentHoverboard, false);
+    }
+    return _currentHoverboard;
+}
+
+}  // namespace zemlin

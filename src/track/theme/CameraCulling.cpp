@@ -1,0 +1,29 @@
+#include "track/theme/CameraCulling.h"
+
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/application/Layers.h"
+
+namespace zemlin {
+
+ENGINE_REGISTER(CameraCulling);
+
+void CameraCulling::Describe(TypeBuilder<CameraCulling>& type) {
+    type.Base<Component>();
+}
+
+void CameraCulling::SetTransparentFXCullingDistance(float distance) {
+    if (!_camera) {
+        _camera = Owner().Get<Camera>();
+    }
+    const int layer = Layers::FindLayer("TransparentFX");
+    if (layer >= 0 && layer < LayerCount) {
+        _distances[static_cast<std::size_t>(layer)] = distance;
+    }
+    if (_camera) {
+        _camera->SetLayerCullDistances(_distances);
+    }
+}
+
+}  // namespace zemlin
