@@ -83,6 +83,7 @@ public:
         Globals::InstallHooks();
         SceneObject& object = Scene::Create("Character");
         game = object.Add<Game>();
+        game->SetEnabled(false);  // Passive: it never enters the menu, so the test plays the run's part itself.
         character = object.Add<Character>();
         rendering = object.Add<CharacterRendering>();
         rendering->characterModelTemplate = &MakeModel();
