@@ -42,6 +42,10 @@ public:
         return std::nullopt;
     }
 
+    // TODO(ui): show the game-over screen, unless it is on top already
+    /// When a run has ended for good.
+    void GameOverTriggered() {}
+
     // TODO(ui): count the login for the missions
     /// For a login that the player started.
     void FacebookLogIn(bool /*loggedIn*/) {}

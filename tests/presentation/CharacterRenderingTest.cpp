@@ -95,6 +95,7 @@ public:
         }
         SceneObject& object = Scene::Create("Character");
         game = object.Add<Game>();
+        game->SetEnabled(false);  // Passive: it never enters the menu, so the test plays the run's part itself.
         character = object.Add<Character>();
         rendering = object.Add<CharacterRendering>();
         rendering->characterModelTemplate = &MakeModel();

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "run/PassiveGame.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"
 #include "save/store/SaveManager.h"
@@ -24,7 +25,7 @@ constexpr Vec3 AUTHORED_BOX{17, 29.2f, 180};
 
 /// The run controller and the runner, as the trains look them up.
 struct RunnerAndGame {
-    Ref<Game> game = Scene::Create("Game").Add<Game>();
+    Ref<Game> game = AddPassiveGame();
     Ref<Character> runner = Scene::Create("Character").Add<Character>();
 
     void PlaceRunner(float z) { runner->Node().SetPosition({0, 0, z}); }

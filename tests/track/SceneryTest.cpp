@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/pools/PoolManager.h"
 #include "foundation/pools/PrefabPool.h"
+#include "run/PassiveGame.h"
 #include "run/camera/CharacterCamera.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"
@@ -89,7 +90,7 @@ protected:
     void Draw(std::deque<float> draws) { game->RandomGenerator().SetGenerator(MakeShared<ScriptedDraws>(draws)); }
 
     TestScene scene;
-    Ref<Game> game = scene.Add<Game>();
+    Ref<Game> game = AddPassiveGame();
     Ref<Character> runner = scene.Add<Character>();
     Ref<CharacterCamera> camera = scene.Add<CharacterCamera>();
     Ref<ThemeManager> themes = scene.Add<ThemeManager>();

@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/runtime/Random.h"
 #include "foundation/scene/CollisionNotifier.h"
+#include "run/PassiveGame.h"
 #include "run/character/Character.h"
 #include "run/character/CharacterPassTrigger.h"
 #include "run/game/Game.h"
@@ -98,7 +99,7 @@ TEST(TrackEvent, ARunnerTriggeredEventFiresWhenTheRunnerPassesOnce) {
 /// A car or object template in the pools, and a chunk for the event to lie in.
 template <class Activity>
 struct Street {
-    Ref<Game> game = Scene::Create("Game").Add<Game>();
+    Ref<Game> game = AddPassiveGame();
     SceneObject& chunk = Scene::Create("Chunk");
     SceneObject& prefab = Scene::CreateTemplate("Vehicle");
     Ref<Activity> activityPrefab;

@@ -191,7 +191,9 @@ public:
     int TrackIndexTarget() const { return _trackIndexTarget; }
     void SetTrackIndexTarget(int trackIndex) { _trackIndexTarget = trackIndex; }
     float TrackIndexPosition() const { return _trackIndexPosition; }
+    void SetTrackIndexPosition(float trackIndexPosition) { _trackIndexPosition = trackIndexPosition; }
     int TrackMovement() const { return _trackMovement; }
+    void SetTrackMovement(int movement) { _trackMovement = movement; }
     int TrackMovementNext() const { return _trackMovementNext; }
     void SetTrackMovementNext(int movement) { _trackMovementNext = movement; }
     int IgnoredMovement() const { return _ignoredMovement; }

@@ -5,12 +5,14 @@
 
 namespace zemlin {
 
-/// A range of forward speeds and how long the run takes to climb it.
-// TODO(run): describe it for the run controller's settings
+/// A range that the level speed ramps across, in world units per second.
 struct SpeedInfo {
-    float min = 110;             ///< Units a second.
-    float max = 220;             ///< Units a second.
-    float rampUpDuration = 200;  ///< Seconds.
+    static void Describe(TypeBuilder<SpeedInfo>& type);
+
+    float min = 110;  ///< At the start of the ramp.
+    float max = 220;  ///< From the end of the ramp on. Much above 300 the runner outruns the track that is built.
+    /// Seconds of ramp time from `min` to `max`. The configured record's value holds for every range.
+    float rampUpDuration = 200;
 };
 
 }  // namespace zemlin

@@ -52,6 +52,14 @@ public:
     /// Offset 0, every registered transform at the world origin, no locks.
     void ResetGamePosition();
 
+    /// While any lock is held, the origin does not move.
+    void AddLock(const Object& /*lock*/) {
+        // TODO(track): hold the origin still while locked
+    }
+    void RemoveLock(const Object& /*lock*/) {
+        // TODO(track): let the origin move again once no lock is left
+    }
+
 private:
     void WhenStarted() override;
     void WhenDestroyed() override;

@@ -7,6 +7,7 @@
 #include "powerups/modifiers/CharacterModifierCollection.h"
 #include "powerups/modifiers/CharacterModifierCollectionChangedEventArgs.h"
 #include "powerups/modifiers/SuperSneakers.h"
+#include "run/PassiveGame.h"
 #include "run/camera/CharacterCamera.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"
@@ -45,7 +46,7 @@ public:
     Vec3 Placed() const { return engineCamera->Node().Position(); }
 
     TestScene scene;
-    Ref<Game> game = scene.Add<Game>();
+    Ref<Game> game = AddPassiveGame();
     Ref<Character> runner = scene.Add<Character>();
     Ref<Camera> engineCamera;
     Ref<CharacterCamera> camera;

@@ -8,6 +8,7 @@
 #include "foundation/scene/CollisionNotifier.h"
 #include "presentation/character/CharacterModel.h"
 #include "presentation/character/CharacterRendering.h"
+#include "run/PassiveGame.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"
 #include "run/guard/FollowingGuard.h"
@@ -38,7 +39,7 @@ struct RunningFrames : Component {
 /// a run controller that is in a run, and a guard to run the stumble decay on.
 struct RunnerYard {
     explicit RunnerYard(int framesPerSecond = 60, float speed = 220) : scene(framesPerSecond) {
-        game = Scene::Create("Game").Add<Game>();
+        game = AddPassiveGame();
         game->IsInGame.SetValue(true);
         game->SetCurrentSpeed(speed);
         Scene::Create("Guard").Add<FollowingGuard>();

@@ -10,6 +10,7 @@
 #include "engine/physics/CapsuleController.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "run/PassiveGame.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"
 #include "run/guard/EnemiesRig.h"
@@ -93,7 +94,7 @@ public:
     bool Shown() const { return dog->Owner().IsActive() && guardModel->Owner().IsActive(); }
 
     TestScene scene;
-    Ref<Game> game = scene.Add<Game>();
+    Ref<Game> game = AddPassiveGame();
     Ref<Character> runner = scene.Add<Character>();
     Ref<CapsuleController> controller;
     Ref<SoundSource> loop;

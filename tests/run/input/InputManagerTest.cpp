@@ -179,10 +179,13 @@ TEST(InputManager, InTheContinuousModeATouchAfterASwipingOneCanStillTap) {
     EXPECT_EQ(events.Take(), "UT") << "after a touch that swiped, a tap is only a tap";
 }
 
+/// An id that the run's own states leave free.
+constexpr int RECORDING_STATE_ID = 42;
+
 /// Records what reaches the in-game state, as the input letters.
 class RecordingState : public InGameState {
 public:
-    RecordingState() : InGameState(2) {}
+    RecordingState() : InGameState(RECORDING_STATE_ID) {}
 
     void HandleSwipe(SwipeDir swipeDir) override { seen += "UDLR"[static_cast<int>(swipeDir)]; }
     void HandleDoubleTap() override { seen += '2'; }

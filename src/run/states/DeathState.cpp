@@ -1,0 +1,66 @@
+#include "run/states/DeathState.h"
+
+#include <cmath>
+
+#include "engine/input/Input.h"
+#include "foundation/frames/CoroutineUtil.h"
+#include "foundation/frames/TimeScaleManager.h"
+#include "meta/events/SaveMeManager.h"
+#include "meta/missions/MissionsManager.h"
+#include "run/game/Game.h"
+#include "run/states/GameStateMachine.h"
+#include "ui/UIScreenController.h"
+
+namespace zemlin {
+
+namespace {
+
+constexpr char SAVE_ME_POPUP[] = "SaveMePopup";
+
+}  // namespace
+
+void DeathState::Enter(State& /*from*/) {
+    const Ref<TimeScaleManager> timeScale = TimeScaleManager::Instance();
+    timeScale->SetTimeScale(timeScale->TimeScaleInMenuDefault());
+    Game::Instance()->InvokeReviveOffer();
+    _currentWaitTime = 0;
+    _hasShownSaveMePopup = false;
+}
+
+void DeathState::OnUpdate() {
+    _currentWaitTime += Time::Delta();
+    // TODO(ui): also wait while the pause screen is shown
+    if (_currentWaitTime < WaitTimeBeforeSkip) {
+        return;
+    }
+    MissionsManager::Instance().PlayerDidThis(MissionTarget::TimeDeath,
+                                              static_cast<int>(std::floor(Game::Instance()->ElapsedGameDuration())));
+    if (!_hasShownSaveMePopup && SaveMeManager::CanQueueSaveMePopup()) {
+        if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+            screens->QueuePopup(SAVE_ME_POPUP);
+        }
+        _hasShownSaveMePopup = true;
+    }
+    const std::span<const Finger> fingers = Input::Fingers();
+    const bool touchEnded = !fingers.empty() && !fingers.front().IsDown();
+    if (_currentWaitTime >= WaitTimeBeforeScreen || Input::PointerWentUp() || touchEnded) {
+        ReturnToTopMenu();
+    }
+}
+
+void DeathState::ReturnToTopMenu() {
+    if (_hasShownSaveMePopup) {
+        return;  // The popup ends the death itself, with a revive or a skipped one.
+    }
+    CoroutineUtil::StartCoroutine(GameOverNextFrame());
+}
+
+Routine DeathState::GameOverNextFrame() {
+    co_await NextFrame();
+    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+        screens->GameOverTriggered();
+    }
+    GameStateMachine::Instance().ActivateTrigger(GameStateMachine::MenuTriggerId);
+}
+
+}  // namespace zemlin

@@ -1,0 +1,77 @@
+#include "run/states/EnterPlayState.h"
+
+#include "engine/animation/ClipPlayer.h"
+#include "engine/animation/ClipState.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "foundation/frames/TimeScaleManager.h"
+#include "run/camera/CharacterCamera.h"
+#include "run/character/Character.h"
+#include "run/game/Game.h"
+#include "run/guard/FollowingGuard.h"
+#include "run/states/GameStateMachine.h"
+#include "run/stats/GameStats.h"
+
+namespace zemlin {
+
+Ref<ClipPlayer> EnterPlayState::CameraRigAnimation() {
+    const Ref<CharacterCamera> camera = CharacterCamera::Instance();
+    const Ref<Transform> rig = camera ? camera->Node().Parent() : nullptr;
+    return rig ? rig->Owner().Get<ClipPlayer>() : nullptr;
+}
+
+void EnterPlayState::Enter(State& /*from*/) {
+    const Ref<TimeScaleManager> timeScale = TimeScaleManager::Instance();
+    timeScale->SetTimeScale(timeScale->TimeScaleInGameDefault());
+    GameStats::Instance().ResetGame();
+    // TODO(powerups): stop every power-up and step the collection once
+    Game& game = *Game::Instance();
+    game.isDead = false;
+    game.SetInitialSpeed();
+    game.ResetEnemyForEnterPlay();
+    // TODO(presentation): switch the music to the in-game loop, and move the coin-pickup effect to its offset
+
+    const Ref<Character> character = Character::Instance();
+    character->InitForRun();
+    if (const Ref<ClipPlayer> rig = CameraRigAnimation()) {
+        rig->SetEnabled(true);
+        rig->CrossFade(EnterPlayCameraAnimationName, INTRO_FADE);
+    }
+    _characterAnimation = character->Owner().GetInChildren<ClipPlayer>();
+    if (_characterAnimation) {
+        _characterAnimation->CrossFade(EnterPlayAnimationName, INTRO_FADE);
+    }
+    _camera = Camera::Main();
+    _startFieldOfView = _camera ? _camera->FieldOfView() : Game::DEFAULT_FIELD_OF_VIEW;
+}
+
+void EnterPlayState::OnUpdate() {
+    const Ref<ClipState> intro = _characterAnimation ? _characterAnimation->FindState(EnterPlayAnimationName) : nullptr;
+    if (intro && intro->Enabled() && intro->Time() < intro->Length()) {
+        if (_camera) {
+            _camera->SetFieldOfView(
+                Lerp(_startFieldOfView, Game::DEFAULT_FIELD_OF_VIEW, intro->Time() * ZOOM_PER_SECOND));
+        }
+        return;
+    }
+    GameStateMachine::Instance().ActivateTrigger(GameStateMachine::RunningTriggerId);
+}
+
+void EnterPlayState::Leave(State& to) {
+    // TODO(presentation): stop the particles of the runner's spray can
+    if (_camera) {
+        _camera->SetFieldOfView(Game::DEFAULT_FIELD_OF_VIEW);
+    }
+    Game& game = *Game::Instance();
+    if (game.IsRunningOnTutorialTrack) {
+        if (const Ref<FollowingGuard> guard = FollowingGuard::Instance()) {
+            guard->ResetCatchUp();
+        }
+        game.isReadyForSlideinPowerups = false;
+    } else if (to.Id() == GameStateMachine::RunningStateId) {
+        game.isReadyForSlideinPowerups = true;
+    }
+}
+
+}  // namespace zemlin

@@ -1,0 +1,210 @@
+#include "run/states/FlyingState.h"
+
+#include <cmath>
+
+#include "data/catalogues/Upgrades.h"
+#include "engine/math/Scalar.h"
+#include "engine/math/VectorMath.h"
+#include "engine/scene/Transform.h"
+#include "run/camera/CameraData.h"
+#include "run/camera/CharacterCamera.h"
+#include "run/character/Character.h"
+#include "run/game/Game.h"
+#include "run/states/GameStateMachine.h"
+#include "run/stats/GameStats.h"
+#include "track/route/GamePositionRoot.h"
+#include "track/route/Route.h"
+
+namespace zemlin {
+
+namespace {
+
+float SmoothStep(float from, float to, float t) {
+    const float s = Clamp01(t);
+    return from + (to - from) * s * s * (3 - 2 * s);
+}
+
+/// Where the last section laid ends at the earliest; none yet before a run.
+float LastSectionMinEndGamePosition() {
+    // TODO(track): ask the runner's route builder
+    return 0;
+}
+
+}  // namespace
+
+FlyingState::FlyingState(int id) : InGameState(id), _settings(FlyingStateSettings()) {}
+
+zemlin::FlyingStateSettings& FlyingState::FlyingStateSettings() {
+    return *zemlin::FlyingStateSettings::instance();
+}
+
+Vec3 FlyingState::RoutePosition(float x, float z) {
+    return Route::GetPosition(x, z);
+}
+
+float FlyingState::RunnerZ() const {
+    return TheCharacter().GamePosition().z;
+}
+
+float FlyingState::GetTotalRemainingRatio() const {
+    return (_targetGamePositionZ - RunnerZ()) / (_targetGamePositionZ - _startGamePositionZ);
+}
+
+float FlyingState::GetRatioRemainingForFlyAhead() const {
+    return (RunnerZ() - _startGamePositionZ) / _flyAheadDistance;
+}
+
+float FlyingState::GetRatioRemainingForFlying() const {
+    return (RunnerZ() - _startGamePositionZ - _flyAheadDistance) /
+           (_targetGamePositionZ - _startGamePositionZ - _flyAheadDistance);
+}
+
+float FlyingState::GetFlyingDuration() const {
+    const zemlin::UpgradeType type = _powerup ? _powerup->type : UpgradeType();
+    return Upgrades::GetUpgradeDuration(type) - _settings._flyAheadDuration;
+}
+
+void FlyingState::Enter(State& /*from*/) {
+    Game& game = TheGame();
+    Character& character = TheCharacter();
+    GamePositionRoot::Instance()->AddLock(*this);
+    _powerup = GameStats::Instance().TriggerPowerup(UpgradeType(), false);
+    if (const Ref<CharacterCamera> camera = CharacterCamera::Instance()) {
+        camera->SetCameraState(CharacterCamera::CameraState::Custom);
+    }
+    // TODO(presentation): reset the rendering's teleport effect
+    character.IsGrounded.SetValue(false);
+    OnStart.Raise();
+    for (const Callback<>& handler : std::vector(_startHandlers)) {
+        handler();
+    }
+    // TODO(powerups): pause the power-ups that pause in flight
+    character.StopStumble();
+    // TODO(run): the runner's controller stops detecting collisions
+    SetRunnerTriggerEnabled(false);
+
+    _startY = character.GamePosition().y;
+    const float duration = GetFlyingDuration();
+    const float speed = GetFlyingSpeed();
+    _flyAheadDistance = speed * _settings._flyAheadDuration;
+
+    const float z = RunnerZ();
+    const float naturalEnd = z + duration * speed + _flyAheadDistance;
+    const float lastSectionEnd = LastSectionMinEndGamePosition();
+    _targetGamePositionZ = lastSectionEnd > naturalEnd
+                               ? static_cast<int>(lastSectionEnd)
+                               : static_cast<int>(std::ceil(naturalEnd / MinimumChunkLength)) * MinimumChunkLength;
+    _speedPositionAdjustment = _settings._stopBeforeLandingChunkDistance * game.CurrentSpeedNormalized();
+    // TODO(track): have the default route builder lay the landing section at the target
+    _startGamePositionZ = z;
+
+    const float flightTime = (_targetGamePositionZ - z - _speedPositionAdjustment) / speed;
+    const float longestFlight = duration + MaxJetpackFlightDurationIncreaseSeconds;
+    game.SetCurrentSpeed(flightTime > longestFlight ? speed * flightTime / longestFlight : speed);
+
+    if (const Ref<CharacterCamera> camera = CharacterCamera::Instance()) {
+        _startCameraOffset = camera->Position() - character.Node().Position();
+        _startCameraAimOffset = camera->CameraData() ? camera->CameraData()->CameraTargetOffset().y : 0;
+        _cameraPositionStart = camera->Position();
+        _cameraTargetStart = camera->Target();
+        _smoothCameraX.emplace(camera->Position().x, _settings._smoothCameraXDuration);
+    } else {
+        _smoothCameraX.emplace(0.0f, _settings._smoothCameraXDuration);
+    }
+    OnFlyAheadStart.Raise();
+    _hasExploded = false;
+}
+
+void FlyingState::OnUpdate() {
+    InGameState::OnUpdate();
+    const float flyAheadRatio = GetRatioRemainingForFlyAhead();
+    if (flyAheadRatio < 1) {
+        FlyAhead(flyAheadRatio);
+        return;
+    }
+    if (!RunnerTriggerEnabled()) {
+        SetRunnerTriggerEnabled(true);
+    }
+    const float flyingRatio = GetRatioRemainingForFlying();
+    if (flyingRatio < 1) {
+        UpdateFlying(flyingRatio);
+    } else {
+        GameStateMachine::Instance().ActivateTrigger(GameStateMachine::RunningTriggerId);
+    }
+}
+
+void FlyingState::FlyAhead(float ratio) {
+    Character& character = TheCharacter();
+    const float z = character.GamePosition().z + TheGame().CurrentSpeed() * Time::Delta();
+    character.SetGamePosition(RoutePosition(character.x, z) +
+                              Vec3(0, SmoothStep(_startY, _settings._flyHeight, ratio), 0));
+    if (const Ref<CharacterCamera> camera = CharacterCamera::Instance()) {
+        const Vec3 runner = character.Node().Position();
+        const float cameraX = FollowWithCameraX(character.GamePosition().x);
+        const float toFlight = SmoothStep(0, 1, ratio);
+        const Vec3 flightOffset =
+            camera->CameraData() ? camera->CameraData()->CameraPositionOffset() : _startCameraOffset;
+        const float blend = Clamp01(_settings._flyAheadCameraMovement.Evaluate(ratio));
+        Vec3 position = Lerp(_cameraPositionStart, runner + Lerp(_startCameraOffset, flightOffset, toFlight), blend);
+        Vec3 target =
+            Lerp(_cameraTargetStart,
+                 runner + Vec3(0, Lerp(_startCameraAimOffset, _settings._cameraAimOffsetY, toFlight), 0), blend);
+        position.x = cameraX;
+        target.x = cameraX;
+        camera->SetPosition(position);
+        camera->SetTarget(target);
+    }
+    OnFlyAheadUpdate.Raise(ratio);
+    if (!_hasExploded) {
+        // TODO(run): burst out of a tunnel's roof once the climb is above it
+    }
+}
+
+void FlyingState::UpdateFlying(float /*remainingRatio*/) {
+    Character& character = TheCharacter();
+    const float z = character.GamePosition().z + TheGame().CurrentSpeed() * Time::Delta();
+    character.SetGamePosition(RoutePosition(character.x, z) + Vec3(0, GetFlyHeight(), 0));
+    if (const Ref<CharacterCamera> camera = CharacterCamera::Instance()) {
+        const Vec3 runner = character.Node().Position();
+        const float cameraX = FollowWithCameraX(character.GamePosition().x);
+        const Vec3 offset = camera->CameraData() ? camera->CameraData()->CameraPositionOffset() : _startCameraOffset;
+        camera->SetPosition({cameraX, runner.y + offset.y, runner.z + offset.z});
+        camera->SetTarget(Vec3(cameraX, runner.y, runner.z) + Vec3(0, _settings._cameraAimOffsetY, 0));
+    }
+}
+
+float FlyingState::FollowWithCameraX(float runnerX) {
+    if (!_smoothCameraX) {
+        return runnerX;
+    }
+    _smoothCameraX->Target = CameraFollowShare * runnerX;
+    _smoothCameraX->Update();
+    return _smoothCameraX->Value;
+}
+
+float FlyingState::GetFlyHeight() {
+    return _settings._flyHeight;
+}
+
+void FlyingState::Leave(State& /*to*/) {
+    _targetGamePositionZ = 0;
+    if (const Ref<CharacterCamera> camera = CharacterCamera::Instance()) {
+        camera->ResetShake();
+    }
+    // TODO(run): the runner's controller detects collisions again
+    Character& character = TheCharacter();
+    character.verticalSpeed = character.CalculateJumpVerticalSpeed(0);
+    // TODO(powerups): resume the power-ups paused in flight
+    OnStop.Raise();
+    GamePositionRoot::Instance()->RemoveLock(*this);
+}
+
+void FlyingState::HandleSwipe(SwipeDir swipeDir) {
+    if (swipeDir != SwipeDir::Left && swipeDir != SwipeDir::Right) {
+        return;
+    }
+    TheCharacter().ChangeTrackBy(swipeDir == SwipeDir::Left ? -1 : 1,
+                                 _settings._characterChangeTrackLength / TheGame().CurrentSpeed());
+}
+
+}  // namespace zemlin

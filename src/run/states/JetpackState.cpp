@@ -1,0 +1,69 @@
+#include "run/states/JetpackState.h"
+
+#include <algorithm>
+
+#include "engine/runtime/Random.h"
+#include "foundation/frames/CoroutineUtil.h"
+#include "run/character/Character.h"
+#include "run/game/Game.h"
+#include "run/states/GameStateMachine.h"
+#include "run/stats/GameStats.h"
+#include "track/route/GamePositionRoot.h"
+
+namespace zemlin {
+
+namespace {
+
+constexpr float LANE_WIDTH = 20;
+constexpr int CENTRE_LANE = 1;
+constexpr int LANE_COUNT = 3;
+
+}  // namespace
+
+JetpackState::JetpackState(int id) : FlyingState(id), _jetpackSettings(*JetpackStateSettings::instance()) {}
+
+float JetpackState::GetFlyingSpeed() {
+    return TheGame().CurrentLevelSpeed() * _jetpackSettings._speedup;
+}
+
+HermiteCurve JetpackState::MakeLanePath(float startZ, float endZ, float characterChangeTrackLength) {
+    HermiteCurve path;
+    const auto addFlat = [&path](float z, int lane) { path.AddKey({z, lane * LANE_WIDTH, 0, 0}); };
+    int lane = CENTRE_LANE;
+    for (float z = startZ; z < endZ; z += characterChangeTrackLength + CoinStayInTrackDistance) {
+        addFlat(z, lane);
+        addFlat(z + CoinStayInTrackDistance, lane);
+        lane = std::clamp(lane + SharedRandom().Between(-1, 2), 0, LANE_COUNT - 1);
+        addFlat(z + CoinStayInTrackDistance + characterChangeTrackLength, lane);
+    }
+    return path;
+}
+
+void JetpackState::Enter(State& from) {
+    FlyingState::Enter(from);
+    GameStats::Instance().PickedUpPowerupsIncrement();
+    const Ref<GamePositionRoot> origin = GamePositionRoot::Instance();
+    const float offset = origin ? origin->CurrentGameOffsetZ() : 0;
+    const float startZ = _flyAheadDistance + TheCharacter().GamePosition().z - offset + _jetpackSettings._coinOffset;
+    const float endZ = _targetGamePositionZ - offset;
+    CoroutineUtil::StartCoroutine(SpawnCoins(MakeLanePath(startZ, endZ, _settings._characterChangeTrackLength), startZ,
+                                             endZ, _settings._flyHeight));
+}
+
+Routine JetpackState::SpawnCoins(HermiteCurve path, float startZ, float endZ, float height) {
+    for (float z = startZ; z < endZ; z += CoinSpacingInZ) {
+        const Vec3 position = RoutePosition(path.Evaluate(z), z) + Vec3(0, height, 0);
+        // TODO(powerups): spawn a coin from the coin manager there, and remember it
+        static_cast<void>(position);
+        co_await NextFrame();
+    }
+}
+
+void JetpackState::Leave(State& to) {
+    FlyingState::Leave(to);
+    if (to.Id() == GameStateMachine::MenuStateId) {
+        // TODO(powerups): deactivate, without effects, the remembered coins that are still spawned
+    }
+}
+
+}  // namespace zemlin

@@ -1,0 +1,95 @@
+#include "run/states/MenuState.h"
+
+#include "engine/animation/ClipPlayer.h"
+#include "engine/input/Input.h"
+#include "engine/math/VectorMath.h"
+#include "engine/scene/Transform.h"
+#include "foundation/frames/TimeScaleManager.h"
+#include "run/camera/CameraData.h"
+#include "run/camera/CharacterCamera.h"
+#include "run/character/Character.h"
+#include "run/game/Game.h"
+#include "run/guard/FollowingGuard.h"
+#include "run/states/EnterPlayState.h"
+#include "run/stats/GameStats.h"
+#include "save/facades/OnboardingSave.h"
+
+namespace zemlin {
+
+namespace {
+
+constexpr char MENU_IDLE_ANIMATION[] = "menuIdle";  ///< The camera rig's pose in the menu.
+constexpr float MENU_CAMERA_RAISE = 0.8f;           ///< Units above the running camera's place.
+constexpr float MENU_CAMERA_PITCH = 21.50143f;      ///< Degrees down towards the runner.
+
+}  // namespace
+
+void MenuState::PlaceMenuCamera() {
+    const Ref<CharacterCamera> camera = CharacterCamera::Instance();
+    const Ref<Character> character = Character::Instance();
+    if (!camera || !character) {
+        return;
+    }
+    const Vec3 offset = camera->CameraData() ? camera->CameraData()->CameraPositionOffset() : Vec3();
+    const Vec3 position = character->Node().Position() + offset + Vec3(0, MENU_CAMERA_RAISE, 0);
+    camera->SetCameraDataForcefully(CharacterCamera::GetDefaultCameraDataForMenu(), position,
+                                    FromEuler({MENU_CAMERA_PITCH, 0, 0}));
+}
+
+void MenuState::Enter(State& /*from*/) {
+    Game& game = *Game::Instance();
+    if (game.IsInGame.Value()) {
+        game.InvokeOnGameEnded();
+    }
+    const Ref<TimeScaleManager> timeScale = TimeScaleManager::Instance();
+    timeScale->SetTimeScale(timeScale->TimeScaleInMenuDefault());
+    game.ResetGameSpeed();
+    game.IsInGame.SetValue(false);
+    game.IsInTopMenu.SetValue(true);
+
+    // TODO(powerups): stop every power-up without its ending effects, step the collection once and reset it
+    game.UnlockGameSpeed();
+    // TODO(presentation): switch the music to the menu loop
+    // TODO(powerups): let the coin manager remove its coins
+    // TODO(track): lay a fresh default route from game position zero
+    if (const Ref<FollowingGuard> guard = FollowingGuard::Instance()) {
+        guard->MuteProximityLoop();
+        guard->ShowEnemies(false);
+        guard->SetEnabled(false);
+        guard->StopAllRoutines();
+    }
+
+    if (const Ref<Character> character = Character::Instance()) {
+        character->StopAllRoutines();
+        character->Reset();
+        character->SetGamePosition({0, 0, 0});
+    }
+    if (const Ref<CharacterCamera> camera = CharacterCamera::Instance()) {
+        camera->SetCameraState(CharacterCamera::CameraState::Menu);
+    }
+    PlaceMenuCamera();
+    game.InvokeOnStageMenuSequence();
+    // TODO(powerups): stop the super sneakers at once and drop the runner's higher jump
+    GameStats& stats = GameStats::Instance();
+    stats.ClearPowerups();
+    stats.SetIsPausedPowerups(false);
+    if (const Ref<ClipPlayer> rig = EnterPlayState::CameraRigAnimation()) {
+        rig->Play(MENU_IDLE_ANIMATION);
+        rig->Sample();
+        rig->SetEnabled(false);
+    }
+    game.InvokeOnMenuScreenShown();
+}
+
+void MenuState::OnUpdate() {
+    // TODO(ui): the front screen's play button starts the run, and the tutorial marks itself completed. Until they
+    // exist a tap anywhere does both, or a first run could never end.
+    const Ref<Game> game = Game::Instance();
+    if (!game || game->IsPaused() || !Input::PointerWentUp()) {
+        return;
+    }
+    OnboardingSave::SetIsTutorialCompleted(true);
+    game->StartNewGame();
+}
+
+}  // namespace zemlin

@@ -1,0 +1,162 @@
+#include "run/states/PogostickState.h"
+
+#include "data/catalogues/Upgrades.h"
+#include "engine/math/Scalar.h"
+#include "engine/runtime/Random.h"
+#include "engine/scene/Transform.h"
+#include "foundation/frames/CoroutineUtil.h"
+#include "run/camera/CharacterCamera.h"
+#include "run/character/Character.h"
+#include "run/game/Game.h"
+#include "run/states/GameStateMachine.h"
+#include "run/stats/GameStats.h"
+#include "storage/logging/QuexDebug.h"
+#include "track/route/GamePositionRoot.h"
+#include "track/route/Route.h"
+
+namespace zemlin {
+
+PogostickState::PogostickState(int id)
+    : InGameState(id),
+      _settings(*PogostickStateSettings::instance()),
+      _pickupWeightedList(MakeWeightedList(_settings._pickupList)) {}
+
+std::vector<PickupType> PogostickState::MakeWeightedList(const std::vector<PickupWeight>& pickupList) {
+    std::vector<PickupType> weighted;
+    const auto& upgrades = Upgrades::upgrades();
+    for (const PickupWeight& entry : pickupList) {
+        const auto found = upgrades.find(entry.UpgradeType);
+        const int weight = found == upgrades.end() ? 0 : found->second.spawnProbability;
+        weighted.insert(weighted.end(), std::max(weight, 0), entry.PickupType);
+    }
+    return weighted;
+}
+
+std::vector<float> PogostickState::CoinRowPositions(const PogostickStateSettings& settings, float runnerZ) {
+    std::vector<float> rows;
+    for (int slot = 0; slot < settings._endRowPosition; ++slot) {
+        if (slot > settings._startRowPosition) {
+            rows.push_back(settings._jumpDistance / static_cast<float>(settings._rows) * slot + runnerZ);
+        }
+    }
+    return rows;
+}
+
+void PogostickState::NotifyOnStart() {
+    OnStart.Raise();
+    for (const Callback<>& handler : std::vector(_startHandlers)) {
+        handler();
+    }
+}
+
+void PogostickState::Enter(State& /*from*/) {
+    Game& game = TheGame();
+    Character& character = TheCharacter();
+    if (const Ref<CharacterCamera> camera = CharacterCamera::Instance()) {
+        camera->SetCameraState(CharacterCamera::CameraState::Custom);
+    }
+    GamePositionRoot::Instance()->AddLock(*this);
+    game.ResetEnemy();
+    character.inAirJump = false;
+    character.IsGrounded.SetValue(false);
+    GameStats& stats = GameStats::Instance();
+    stats.PickedUpPowerupsIncrement();
+    stats.TriggerPowerup(UpgradeType::pogostick, false);
+    NotifyOnStart();
+    // TODO(powerups): pause the power-ups that pause in flight
+    character.StopStumble();
+    // TODO(run): the runner's controller stops detecting collisions
+
+    _startGamePosition = character.GamePosition();
+    _endGamePositionZ = _startGamePosition.z + _settings._jumpDistance;
+    for (const float rowZ : CoinRowPositions(_settings, character.Node().Position().z)) {
+        // TODO(powerups): spawn a coin from the coin manager on each lane at the curve's height there
+        static_cast<void>(rowZ);
+    }
+    SpawnPickup(_endGamePositionZ);
+    _reachedHangtime = false;
+    // TODO(run): follow with the camera from its place at the start of the jump
+    _smoothCameraX.emplace(0.0f, _settings._smoothCameraXDuration);
+}
+
+void PogostickState::SpawnPickup(float /*endGamePositionZ*/) {
+    const float x = LANE_WIDTH * static_cast<float>(SharedRandom().Between(0, 3) - 1);
+    if (_pickupWeightedList.empty()) {
+        QuexDebug::LogError("The pogo stick has no landing pickup with a spawn probability.");
+        return;
+    }
+    const PickupType pickup =
+        _pickupWeightedList.at(SharedRandom().Between(0, static_cast<int>(_pickupWeightedList.size())));
+    // TODO(powerups): force a spawn point from the pickup manager to the pickup, easy, above lane x at the landing
+    static_cast<void>(x);
+    static_cast<void>(pickup);
+}
+
+void PogostickState::OnUpdate() {
+    Character& character = TheCharacter();
+    const Vec3 position = character.GamePosition();
+    if (position.z >= _endGamePositionZ) {
+        EndPogo();
+        return;
+    }
+    const float z = position.z + TheGame().CurrentSpeed() * Time::Delta();
+    const float ratio = (z - _startGamePosition.z) / _settings._jumpDistance;
+    float height = _settings._jumpCurve.Evaluate(ratio) * _settings._jumpHeight;
+    if (ratio <= _settings._fadeInPosition) {
+        height = Lerp(_startGamePosition.y, height, ratio / _settings._fadeInPosition);
+    }
+    if (!_reachedHangtime && ratio > _settings._hangtimePosition) {
+        _reachedHangtime = true;
+        NotifyHangtime();
+    }
+    character.SetGamePosition(Route::GetPosition(character.x, z) + Vec3(0, height, 0));
+    InGameState::OnUpdate();
+    // TODO(run): move the camera along its curves
+}
+
+void PogostickState::EndPogo() {
+    Character& character = TheCharacter();
+    // TODO(run): the runner's controller detects collisions again
+    if (!character.IsGliderboard()) {
+        character.verticalSpeed = character.CalculateJumpVerticalSpeed(_settings._finalJumpSpeed);
+    }
+    GameStateMachine::Instance().ActivateTrigger(GameStateMachine::RunningTriggerId);
+    // TODO(powerups): resume the power-ups paused in flight
+    NotifyOnStop();
+}
+
+void PogostickState::HandleSwipe(SwipeDir swipeDir) {
+    switch (swipeDir) {
+        case SwipeDir::Down:
+            EndPogo();
+            TheCharacter().Roll();
+            break;
+        case SwipeDir::Left:
+        case SwipeDir::Right:
+            TheCharacter().ChangeTrackBy(swipeDir == SwipeDir::Left ? -1 : 1,
+                                         _settings._characterChangeTrackLength / TheGame().CurrentSpeed());
+            break;
+        default:
+            break;
+    }
+}
+
+void PogostickState::Leave(State& to) {
+    if (to.Id() == GameStateMachine::MenuStateId) {
+        // TODO(powerups): deactivate the landing spawn point
+        return;
+    }
+    CoroutineUtil::StartCoroutine(ReleaseAfterLanding(TheCharacter().GamePosition().z));
+}
+
+Routine PogostickState::ReleaseAfterLanding(float leftAtZ) {
+    while (Character::Instance() && Character::Instance()->GamePosition().z <= leftAtZ + LaneFreeDistanceAfterLanding) {
+        co_await NextFrame();
+    }
+    if (const Shared<State> pogo = GameStateMachine::Instance().GetState(GameStateMachine::PogostickStateId)) {
+        GamePositionRoot::Instance()->RemoveLock(*pogo);
+    }
+    // TODO(powerups): return the landing spawn point to the pickup manager if it is still spawned
+}
+
+}  // namespace zemlin

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/math/Vectors.h"
+#include "engine/scene/Routine.h"
+#include "foundation/motion/SmoothDampers.h"
+#include "run/states/InGameState.h"
+#include "run/states/PogostickStateSettings.h"
+
+namespace zemlin {
+
+/// The pogo stick: one long, high jump along the track, with rows of coins along its arc and a pickup at the landing.
+/// A swipe down ends it early in a roll.
+class PogostickState : public InGameState {
+public:
+    explicit PogostickState(int id);
+
+    void RegisterStartHandler(Callback<> handler) { _startHandlers.push_back(std::move(handler)); }
+    void NotifyOnStart();
+    void NotifyHangtime() { OnHangtime.Raise(); }
+    void NotifyOnStop() { OnStop.Raise(); }
+
+    /// Each pickup of the list as often as its power-up's spawn probability, so that a uniform draw is weighted.
+    static std::vector<PickupType> MakeWeightedList(const std::vector<PickupWeight>& pickupList);
+    /// The world z of each coin row, ahead of a runner at `runnerZ`.
+    static std::vector<float> CoinRowPositions(const PogostickStateSettings& settings, float runnerZ);
+
+    void Enter(State& from) override;
+    void OnUpdate() override;
+    void Leave(State& to) override;
+    void HandleSwipe(SwipeDir swipeDir) override;
+
+    Event<> OnStart;
+    Event<> OnHangtime;
+    Event<> OnStop;
+
+private:
+    static constexpr float LANE_WIDTH = 20;
+    static constexpr float LaneFreeDistanceAfterLanding = 100;  ///< Units past the end of the jump.
+
+    void EndPogo();
+    void SpawnPickup(float endGamePositionZ);
+    static Routine ReleaseAfterLanding(float leftAtZ);
+
+    PogostickStateSettings& _settings;
+    std::vector<PickupType> _pickupWeightedList;
+    std::vector<Callback<>> _startHandlers;
+    Vec3 _startGamePosition;
+    float _endGamePositionZ = 0;
+    bool _reachedHangtime = false;
+    std::optional<SmoothDampFloat> _smoothCameraX;
+};
+
+}  // namespace zemlin

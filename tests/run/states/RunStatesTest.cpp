@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include "data/catalogues/Upgrades.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/animation/MotionClip.h"
+#include "engine/input/InputFeed.h"
+#include "engine/render/Display.h"
+#include "foundation/frames/TimeScaleManager.h"
+#include "run/states/DeathState.h"
+#include "run/states/EnterPlayState.h"
+#include "run/states/GameScene.h"
+#include "run/states/HeadstartState.h"
+#include "run/states/JetpackState.h"
+#include "run/states/PogostickState.h"
+#include "run/stats/GameStats.h"
+#include "support/FreshProcess.h"
+
+namespace zemlin {
+namespace {
+
+using Machine = GameStateMachine;
+
+/// Crashes the running runner and lets it fall; a runner that never moves down counts as landed on the fourth frame.
+void CrashAndFall(GameScene& run) {
+    run.game->Die();
+    ASSERT_EQ(GameScene::StateId(), Machine::DieWhenGroundedStateId);
+    run.scene.Step(3);
+    ASSERT_EQ(GameScene::StateId(), Machine::DieWhenGroundedStateId) << "three still frames are not yet a landing";
+    run.scene.Step();
+    ASSERT_EQ(GameScene::StateId(), Machine::DeathStateId);
+}
+
+TEST(EnterPlayState, RunsWhenTheIntroClipEndsZoomingToTheRunningView) {
+    InFreshProcess([] {
+        GameScene run;
+        const Ref<ClipPlayer> animation = run.character->Owner().Add<ClipPlayer>();
+        animation->AddClip(Asset::Create<MotionClip>(2.0f, ClipWrap::Once), EnterPlayState::EnterPlayAnimationName);
+        run.camera->SetFieldOfView(80);
+        run.game->StartNewGame();
+        run.scene.Run(0.5s);
+        EXPECT_EQ(GameScene::StateId(), Machine::EnterPlayStateId);
+        // Half a second into the intro: 0.5 × 0.75 of the way from 80 to 68.
+        EXPECT_NEAR(run.camera->FieldOfView(), 80 - 12 * 0.375f, 0.2f);
+        EXPECT_TRUE(run.scene.RunUntil([] { return GameScene::StateId() == Machine::RunningStateId; }, 1.6s));
+        EXPECT_EQ(run.camera->FieldOfView(), 68);
+        EXPECT_TRUE(run.game->isReadyForSlideinPowerups);
+    });
+}
+
+TEST(DieWhenGroundedState, AStuckRunnerNeverLandsWhileTimeStandsStill) {
+    InFreshProcess([] {
+        GameScene run;
+        run.StartRunning();
+        run.game->Die();
+        TimeScaleManager::Instance()->SetTimeScale(0);
+        run.scene.Step(20);
+        EXPECT_EQ(GameScene::StateId(), Machine::DieWhenGroundedStateId);
+        TimeScaleManager::Instance()->SetTimeScale(1);
+        run.scene.Step(6);
+        EXPECT_EQ(GameScene::StateId(), Machine::DeathStateId);
+    });
+}
+
+TEST(DeathState, EndsTheGameThreeSecondsAfterTheCrashWithoutAnOffer) {
+    InFreshProcess([] {
+        GameScene run;
+        run.StartRunning();
+        CrashAndFall(run);
+        run.scene.Run(2.9s);
+        EXPECT_EQ(GameScene::StateId(), Machine::DeathStateId);
+        run.scene.Run(0.15s);
+        EXPECT_EQ(GameScene::StateId(), Machine::MenuStateId);
+    });
+}
+
+TEST(DeathState, ATouchEndsTheGameOnTheNextFrameButNotInTheFirstHalfSecond) {
+    InFreshProcess([] {
+        GameScene run;
+        run.StartRunning();
+        CrashAndFall(run);
+        const Vec2 centre = Display::Size() / 2.0f;
+        InputFeed::Press(centre);
+        run.scene.Step();
+        InputFeed::Lift(centre);
+        run.scene.Run(0.3s);
+        EXPECT_EQ(GameScene::StateId(), Machine::DeathStateId) << "too soon";
+
+        run.scene.Run(0.3s);
+        InputFeed::Press(centre);
+        run.scene.Step();
+        InputFeed::Lift(centre);
+        run.scene.Step();
+        EXPECT_EQ(GameScene::StateId(), Machine::DeathStateId) << "the game over waits a frame";
+        run.scene.Step();
+        EXPECT_EQ(GameScene::StateId(), Machine::MenuStateId);
+    });
+}
+
+TEST(ReturnToCheckpointState, PutsTheRunnerOnTheCentreLaneAtItsCheckpointAfterOneAndAHalfSeconds) {
+    InFreshProcess([] {
+        GameScene run;
+        OnboardingSave::SetIsTutorialCompleted(false);
+        run.StartRunning();
+        run.character->SetLastCheckpointGamePositionZ(500);
+        run.character->SetGamePosition({-20, 0, 900});
+        run.game->Die();
+        ASSERT_EQ(GameScene::StateId(), Machine::ReturnToCheckpointStateId);
+        EXPECT_FALSE(run.character->KillSwitchEnabled());
+
+        run.scene.Run(1.0s);
+        EXPECT_EQ(GameScene::StateId(), Machine::ReturnToCheckpointStateId);
+        EXPECT_TRUE(run.character->StopColliding);
+        const Vec3 halfway = run.character->GamePosition();
+        EXPECT_GT(halfway.z, 500);
+        EXPECT_LT(halfway.z, 900);
+
+        int frames = 60;
+        ASSERT_TRUE(run.scene.RunUntil(
+            [&] { return GameScene::StateId() == Machine::RunningStateId || (++frames, false); }, 0.6s));
+        EXPECT_NEAR(frames, 90, 1)
+            << "one and a half seconds at 60 frames a second, give or take the rounding of the clock";
+        EXPECT_EQ(run.character->GamePosition(), Vec3(0, 0, 500)) << "before it runs on";
+        EXPECT_EQ(run.character->x, 20);
+        EXPECT_TRUE(run.character->KillSwitchEnabled());
+        EXPECT_FALSE(run.character->StopColliding);
+    });
+}
+
+TEST(JetpackState, LandsOnTheNextWholeChunkAtTwiceTheLevelSpeed) {
+    InFreshProcess([] {
+        GameScene run;
+        run.StartRunning();
+        run.game->LockGameSpeedTo(110);
+        run.character->SetGamePosition({0, 0, 1000});
+        run.game->StartJetpack();
+        ASSERT_EQ(GameScene::StateId(), Machine::JetpackStateId);
+        const Shared<JetpackState> jetpack = GameScene::Machine().GetState<JetpackState>(Machine::JetpackStateId);
+
+        // The first tier's 8 s, less 1.5 s of climb, at 220: 1000 + 1430 + a climb of 330 = 2760, up to 16 × 180.
+        ASSERT_EQ(Upgrades::GetUpgradeDuration(UpgradeType::jetpack), 8);
+        EXPECT_EQ(jetpack->TargetGamePositionZ(), 2880);
+        EXPECT_EQ(run.game->CurrentSpeed(), 220);
+
+        run.scene.Run(3s);
+        EXPECT_EQ(run.character->GamePosition().y, 95) << "level flight";
+        // 1880 units at 220 a second take 8.55 s.
+        ASSERT_TRUE(run.scene.RunUntil([] { return GameScene::StateId() == Machine::RunningStateId; }, 6s));
+        // The run began a frame before the flight.
+        EXPECT_NEAR(run.game->ElapsedGameDuration(), 8.55f + 1 / 60.0f, 0.1f);
+        EXPECT_GE(run.character->GamePosition().z, 2880);
+    });
+}
+
+TEST(JetpackState, LaysItsCoinTrailAlongLanesWithStraightStretches) {
+    const HermiteCurve path = JetpackState::MakeLanePath(0, 1000, 60);
+    for (float z = 0; z < 1000; z += 120) {
+        const float lane = path.Evaluate(z);
+        EXPECT_TRUE(lane == 0 || lane == 20 || lane == 40) << z;
+        EXPECT_EQ(path.Evaluate(z + 30), lane) << "straight for 60 units";
+    }
+    EXPECT_EQ(path.Evaluate(0), 20) << "from the centre lane";
+}
+
+TEST(HeadstartState, EachTurboTierFliesFasterAndHigherAndItsLandingAdvancesTheRamp) {
+    InFreshProcess([] {
+        GameScene run;
+        run.StartRunning();
+        run.game->Megaheadstart();
+        ASSERT_EQ(GameScene::StateId(), Machine::HeadstartStateId);
+        const Shared<HeadstartState> headstart =
+            GameScene::Machine().GetState<HeadstartState>(Machine::HeadstartStateId);
+        ASSERT_TRUE(run.scene.RunUntil([&] { return run.character->GamePosition().y == 95; }, 3s));
+
+        for (const auto& [speed, height] : {std::pair{550.0f, 105.0f}, std::pair{700.0f, 120.0f}}) {
+            run.game->Megaheadstart();
+            run.scene.Step();
+            EXPECT_EQ(run.game->CurrentSpeed(), speed);
+            EXPECT_EQ(headstart->TargetGamePositionZ() % 180, 0);
+            // It climbs at 50 units a second.
+            ASSERT_TRUE(run.scene.RunUntil([&] { return run.character->GamePosition().y == height; }, 1s)) << height;
+        }
+
+        const float rampBefore = run.game->OffsetGameStartTime();
+        float elapsed = 0;
+        ASSERT_TRUE(run.scene.RunUntil(
+            [&] {
+                elapsed += Time::Delta();
+                return GameScene::StateId() == Machine::RunningStateId;
+            },
+            15s));
+        // The top tier lands the run at the end of the ramp: 200 s on.
+        EXPECT_NEAR(run.game->OffsetGameStartTime() - rampBefore, elapsed + 200, 0.05f);
+    });
+}
+
+TEST(HeadstartState, TakesNoExtensionPastNineTenthsOfTheFlight) {
+    InFreshProcess([] {
+        GameScene run;
+        run.StartRunning();
+        run.game->Megaheadstart();
+        const Shared<HeadstartState> headstart =
+            GameScene::Machine().GetState<HeadstartState>(Machine::HeadstartStateId);
+        auto turboEnds = run.scene.Record(headstart->OnDeactivateTurboHeadstart);
+        ASSERT_TRUE(run.scene.RunUntil([&] { return headstart->GetRatioRemainingForFlying() > 0.9f; }, 10s));
+        run.scene.Step();
+        ASSERT_EQ(GameScene::StateId(), Machine::HeadstartStateId);
+        EXPECT_EQ(turboEnds.Count(), 1);
+        const float speed = run.game->CurrentSpeed();
+        run.game->Megaheadstart();
+        run.scene.Step();
+        EXPECT_EQ(headstart->TurboHeadstart(), 0);
+        EXPECT_EQ(run.game->CurrentSpeed(), speed);
+        EXPECT_EQ(turboEnds.Count(), 1) << "once a flight";
+    });
+}
+
+TEST(HeadstartState, DrawsThreeDifferentLandingPickupsOrNoneFromTooFew) {
+    const std::vector<PickupType> types = {PickupType::CoinMagnet, PickupType::SuperSneakers, PickupType::JetPack,
+                                           PickupType::MultiplierScore2x};
+    for (int draw = 0; draw < 20; ++draw) {
+        std::vector<PickupType> drawn = HeadstartState::DrawLandingPickups(types);
+        ASSERT_EQ(drawn.size(), 3u);
+        std::ranges::sort(drawn);
+        EXPECT_EQ(std::ranges::adjacent_find(drawn), drawn.end());
+    }
+    EXPECT_TRUE(HeadstartState::DrawLandingPickups({PickupType::Key, PickupType::CoinMagnet}).empty());
+}
+
+TEST(PogostickState, JumpsItsDistanceAnnouncingHangTimeOnce) {
+    InFreshProcess([] {
+        PogostickStateSettings& settings = *PogostickStateSettings::instance();
+        settings._jumpCurve = HermiteCurve::EaseInOut(0, 0, 1, 1);
+        GameScene run;
+        run.StartRunning();
+        run.game->LockGameSpeedTo(200);
+        run.character->SetGamePosition({0, 0, 100});
+        run.game->PickupPogostick();
+        ASSERT_EQ(GameScene::StateId(), Machine::PogostickStateId);
+        const Shared<PogostickState> pogo = GameScene::Machine().GetState<PogostickState>(Machine::PogostickStateId);
+        auto hangtimes = run.scene.Record(pogo->OnHangtime);
+        auto stops = run.scene.Record(pogo->OnStop);
+
+        run.scene.Run(1s);
+        EXPECT_EQ(hangtimes.Count(), 0);
+        EXPECT_GT(run.character->GamePosition().y, 0);
+        // 800 units at 200 a second.
+        ASSERT_TRUE(run.scene.RunUntil([] { return GameScene::StateId() == Machine::RunningStateId; }, 3.2s));
+        EXPECT_EQ(hangtimes.Count(), 1);
+        EXPECT_EQ(stops.Count(), 1);
+        EXPECT_GE(run.character->GamePosition().z, 900);
+        EXPECT_EQ(GameStats::Instance().PogoStickPickupsCollected(), 1);
+    });
+}
+
+TEST(PogostickState, LaysCoinRowsBetweenItsBoundsAndWeighsItsPickups) {
+    TestScene scene;
+    PogostickStateSettings& settings = *Asset::Create<PogostickStateSettings>();
+    settings._rows = 5;
+    settings._startRowPosition = 0;
+    settings._endRowPosition = 5;
+    EXPECT_EQ(PogostickState::CoinRowPositions(settings, 1000), (std::vector<float>{1160, 1320, 1480, 1640}));
+    settings._startRowPosition = 1;
+    settings._endRowPosition = 1;
+    EXPECT_TRUE(PogostickState::CoinRowPositions(settings, 1000).empty()) << "the defaults lay none";
+
+    const int magnets = Upgrades::upgrades().at(UpgradeType::coinmagnet).spawnProbability;
+    const std::vector<PickupType> weighted =
+        PogostickState::MakeWeightedList({{UpgradeType::coinmagnet, PickupType::CoinMagnet}});
+    EXPECT_EQ(static_cast<int>(weighted.size()), magnets);
+}
+
+}  // namespace
+}  // namespace zemlin

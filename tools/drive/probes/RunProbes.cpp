@@ -1,0 +1,51 @@
+#include <string>
+
+#include "data/score/ScoreMultiplierInfo.h"
+#include "drive/Vocabulary.h"
+#include "foundation/states/StateMachine.h"
+#include "run/character/Character.h"
+#include "run/game/Game.h"
+#include "run/states/GameStateMachine.h"
+#include "run/stats/GameStats.h"
+#include "save/store/SaveManager.h"
+
+namespace zemlin::drive {
+namespace {
+
+/// By state id.
+constexpr const char* STATE_NAMES[] = {
+    "MenuState",      "EnterPlayState",          "RunningState",         "HeadstartState", "JetpackState",
+    "PogostickState", "ReturnToCheckpointState", "DieWhenGroundedState", "DeathState",
+};
+
+/// The run controller builds the state machine, so without one there is no state to read.
+std::string StateName() {
+    if (!Game::Instance()) {
+        return "none";
+    }
+    const Shared<State> state = GameStateMachine::Instance().CurrentState();
+    if (!state) {
+        return "none";
+    }
+    const int id = state->Id();
+    return id >= 0 && id < static_cast<int>(std::size(STATE_NAMES)) ? STATE_NAMES[id] : std::to_string(id);
+}
+
+const Teach STATE(Probe{"state", [] { return Reading(StateName()); }});
+const Teach SPEED(Probe{"speed", [] {
+                            const Ref<Game> game = Game::Instance();
+                            return Reading(game ? game->CurrentSpeed() : 0.0f);
+                        }});
+const Teach METRES(Probe{"metres", [] { return Reading(GameStats::Instance().MetersInCurrentGame()); }});
+const Teach ALIVE(Probe{"alive", [] {
+                            const Ref<Game> game = Game::Instance();
+                            return Reading(game && game->IsInGame.Value() && !game->isDead);
+                        }});
+const Teach SCORE(Probe{"score", [] { return Reading(GameStats::Instance().Score()); }});
+const Teach RUN_COINS(Probe{"run-coins", [] { return Reading(GameStats::Instance().CoinsCollected()); }});
+// The multiplier reads the save, which is not there before the game has loaded it.
+const Teach MULTIPLIER(Probe{
+    "multiplier", [] { return Reading(SaveManager::hasInited() ? ScoreMultiplierInfo::scoreMultiplier() : 1); }});
+
+}  // namespace
+}  // namespace zemlin::drive
