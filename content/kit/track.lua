@@ -193,7 +193,7 @@ function track.ramp(options)
 end
 
 -- The templates of parked cars, by livery.
-local TRAINS = { red = "Train", blue = "TrainBlue" }
+local TRAIN_TEMPLATES = { red = "Track/Obstacles/Train", blue = "Track/Obstacles/TrainBlue" }
 
 -- A train of parked cars on a lane, led by a ramp if asked: { lane, z, cars = 1, ramp = false, livery }.
 function track.train(options)
@@ -206,11 +206,39 @@ function track.train(options)
     offset = track.RAMP_LENGTH
   end
   for car = 1, cars do
-    local source = "Track/Obstacles/" .. (TRAINS[options.livery or "red"] or error("There is no livery '" .. tostring(options.livery) .. "'."))
+    local source = TRAIN_TEMPLATES[options.livery or "red"] or error("There is no livery '" .. tostring(options.livery) .. "'.")
     train { use(source) { name = "Car" .. car, at = { 0, 0, offset } } }
     offset = offset + track.CAR_LENGTH
   end
   reaches[train] = offset
+  return train
+end
+
+-- An oncoming train on a lane: { lane, z, cars = 3, speed = 1 }. Its anchor stays at z and carries the blocking box; the
+-- cars drive in from ahead of it at `speed` times the runner's pace and reach it as the runner does. Keep the lane free
+-- for about 1000 times the speed, plus the train's length, beyond the anchor: that is where the cars come from.
+function track.moving_train(options)
+  assert(LANES[options.lane], "A train needs a lane: LEFT, MID or RIGHT.")
+  local cars, length = options.cars or 3, (options.cars or 3) * track.CAR_LENGTH
+  local model = object "Model" {}
+  for car = 1, cars do
+    -- The cars only show the train: the anchor's box is what the runner meets.
+    model {
+      use(TRAIN_TEMPLATES[options.livery or "red"]) {
+        name = "Car" .. car, at = { 0, 0, (car - 1) * track.CAR_LENGTH },
+        remove "Body", remove(TrackObject), remove(SnapObject),
+      },
+    }
+  end
+  local train = object(options.name or "MovingTrain") {
+    at = { options.lane, 0, options.z or 0 },
+    tag = "HitMovingTrain", layer = "Hit",
+    model,
+    removable(),
+    BoxCollider { size = { track.WIDTH, track.CAR_HEIGHT, length } },
+    MovingTrain { speed = options.speed or 1, trainCount = cars },
+  }
+  reaches[train] = length / (1 + (options.speed or 1))
   return train
 end
 

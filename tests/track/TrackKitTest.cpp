@@ -10,6 +10,7 @@
 #include "foundation/application/Layers.h"
 #include "presentation/scenery/SnapObject.h"
 #include "support/TestScene.h"
+#include "track/objects/MovingTrain.h"
 #include "track/objects/TrackObject.h"
 #include "track/route/RouteChunk.h"
 
@@ -107,6 +108,25 @@ TEST(TrackKit, RampRisesEvenlyFromTheGroundToTheRoofOfACar) {
         ASSERT_TRUE(hit) << z;
         EXPECT_NEAR(hit->point.y, GROUND + 29.2f * z / 60, 0.05f) << z;
     }
+}
+
+TEST(TrackKit, MovingTrainBlocksOnItsAnchorWhileItsCarsOnlyShowIt) {
+    TestScene scene;
+    const auto train = scene.Spawn<MovingTrain>("Track/Obstacles/MovingTrain");
+    EXPECT_TRUE(train->Owner().Get<SnapObject>());
+    EXPECT_TRUE(train->Owner().Get<TrackObject>());
+    EXPECT_EQ(train->Owner().Tag(), "HitMovingTrain");
+    EXPECT_EQ(train->Owner().Layer(), Layers::Instance().Hit);
+    const auto box = train->Owner().Get<BoxCollider>();
+    ASSERT_TRUE(box);
+    EXPECT_FALSE(box->IsTrigger());
+    EXPECT_NEAR(box->Size().x, OBSTACLE_WIDTH, TOLERANCE);
+    EXPECT_NEAR(box->Size().z, 3 * 60, TOLERANCE);
+    // The first child is the model that the train drives about, three cars long.
+    const Ref<Transform> model = train->Node().Child(0);
+    EXPECT_EQ(model->ChildCount(), 3);
+    EXPECT_TRUE(model->Owner().GetAll<Collider>(Reach::Subtree, Inactive::Include).empty());
+    EXPECT_TRUE(model->Owner().GetAll<TrackObject>(Reach::Subtree, Inactive::Include).empty());
 }
 
 TEST(TrackKit, ChunksAreWholeBlocksWithEveryObstacleOnALaneInsideAndClearedByARevive) {
