@@ -117,15 +117,15 @@ function track.car(options)
       ground = bottom,
       shapes.group {
         at = { 0, bottom, length / 2 },
-        shapes.box { size = { 14, 3, shell - 4 }, bevel = 0.8, at = { 0, 4.5, 0 }, color = palette.iron },
+        shapes.box { size = { 14, 3, shell - 4 }, at = { 0, 4.5, 0 }, color = palette.iron },
         bogie(-17), bogie(17),
         shapes.box {
           size = { track.WIDTH, 19, shell }, bevel = 1.5, at = { 0, 14.5, 0 }, color = livery.body,
-          top = palette.lighter(livery.body, 0.15), cut = { 0, 0, 15 },
+          top = palette.lighter(livery.body, 0.15),
         },
-        shapes.box { size = { track.WIDTH + 0.3, 2.4, shell + 0.3 }, bevel = 0.6, at = { 0, 10.5, 0 }, color = livery.band },
+        shapes.box { size = { track.WIDTH + 0.3, 2.4, shell + 0.3 }, at = { 0, 10.5, 0 }, color = livery.band },
         shapes.extrusion {
-          outline = shapes.rounded_rectangle(track.WIDTH - 0.6, 6, 2.8, 3), depth = shell - 1, bevel = 0.8,
+          outline = shapes.rounded_rectangle(track.WIDTH - 0.6, 6, 2.8, 3), depth = shell - 1, bevel = 0.6,
           at = { 0, track.CAR_HEIGHT - 3, 0 }, color = palette.chrome, top = palette.white,
         },
         shapes.box { size = { 6, 1.4, 10 }, bevel = 0.5, at = { 0, track.CAR_HEIGHT + 0.2, -8 }, color = palette.slate },
