@@ -52,8 +52,19 @@ local function body(tag, layer, size, centre)
   return object "Body" { tag = tag, layer = layer, BoxCollider { size = size, centre = centre } }
 end
 
+-- Whatever a piece of several parts merges, by `combined`, draws with one call.
 local function mesh(parts)
-  return MeshRenderer { materials = { material.solid() }, mesh = shapes.mesh(parts) }
+  return { MeshRenderer { materials = { material.solid() }, mesh = shapes.mesh(parts) }, CombineableMesh {} }
+end
+
+-- A piece built of other pieces moves, hides and draws as one: a revive clears it whole.
+local function combined()
+  return { removable(), OnActivationMeshCombineLauncher {} }
+end
+
+-- A piece's template, to stand in a larger one that it is cleared and drawn with.
+local function part(template, body)
+  return use(template) { remove(SnapObject), body }
 end
 
 -- Trains --------------------------------------------------------------------------------------------------------------
@@ -199,15 +210,15 @@ local TRAIN_TEMPLATES = { red = "Track/Obstacles/Train", blue = "Track/Obstacles
 function track.train(options)
   assert(LANES[options.lane], "A train needs a lane: LEFT, MID or RIGHT.")
   local cars, z = options.cars or 1, options.z or 0
-  local train = object(options.name or "Train") { at = { options.lane, 0, z } }
+  local train = object(options.name or "Train") { at = { options.lane, 0, z }, combined() }
   local offset = 0
   if options.ramp then
-    train { use "Track/Obstacles/TrainRamp" { name = "Ramp" } }
+    train { part("Track/Obstacles/TrainRamp", { name = "Ramp" }) }
     offset = track.RAMP_LENGTH
   end
+  local source = TRAIN_TEMPLATES[options.livery or "red"] or error("There is no livery '" .. tostring(options.livery) .. "'.")
   for car = 1, cars do
-    local source = TRAIN_TEMPLATES[options.livery or "red"] or error("There is no livery '" .. tostring(options.livery) .. "'.")
-    train { use(source) { name = "Car" .. car, at = { 0, 0, offset } } }
+    train { part(source, { name = "Car" .. car, at = { 0, 0, offset } }) }
     offset = offset + track.CAR_LENGTH
   end
   reaches[train] = offset
@@ -226,7 +237,7 @@ function track.moving_train(options)
     model {
       use(TRAIN_TEMPLATES[options.livery or "red"]) {
         name = "Car" .. car, at = { 0, 0, (car - 1) * track.CAR_LENGTH },
-        remove "Body", remove(TrackObject), remove(SnapObject),
+        remove "Body", remove(TrackObject), remove(SnapObject), remove(CombineableMesh),
       },
     }
   end

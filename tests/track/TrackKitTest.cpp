@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "foundation/UsingEngine.h"
 #include "foundation/application/Layers.h"
 #include "presentation/scenery/SnapObject.h"
@@ -127,6 +128,28 @@ TEST(TrackKit, MovingTrainBlocksOnItsAnchorWhileItsCarsOnlyShowIt) {
     EXPECT_EQ(model->ChildCount(), 3);
     EXPECT_TRUE(model->Owner().GetAll<Collider>(Reach::Subtree, Inactive::Include).empty());
     EXPECT_TRUE(model->Owner().GetAll<TrackObject>(Reach::Subtree, Inactive::Include).empty());
+}
+
+TEST(TrackKit, ATrainDrawsItsRampAndCarsAsOneWhileInPlay) {
+    TestScene scene;
+    const auto chunk = scene.Spawn<RouteChunk>("Track/Chunks/RampOverTheDepot");
+    const auto train = chunk->Node().Find("LongTrain")->Owner().Get<TrackObject>();
+    ASSERT_TRUE(train);
+    const auto renderers = train->Owner().GetAll<MeshRenderer>(Reach::Subtree);
+    ASSERT_EQ(renderers.size(), 4u);  // the ramp and three cars
+
+    train->Activate();
+    const Ref<Transform> merged = train->Node().Find("combinedMeshes");
+    ASSERT_TRUE(merged);
+    EXPECT_EQ(merged->Owner().GetAll<MeshRenderer>(Reach::Subtree).size(), 1u);
+    for (const Ref<MeshRenderer>& renderer : renderers) {
+        EXPECT_FALSE(renderer->Enabled()) << renderer->Node().Name();
+    }
+
+    train->Deactivate();
+    for (const Ref<MeshRenderer>& renderer : renderers) {
+        EXPECT_TRUE(renderer->Enabled()) << renderer->Node().Name();
+    }
 }
 
 TEST(TrackKit, ChunksAreWholeBlocksWithEveryObstacleOnALaneInsideAndClearedByARevive) {
