@@ -14,6 +14,7 @@
 #include "track/objects/MovingTrain.h"
 #include "track/objects/TrackObject.h"
 #include "track/route/RouteChunk.h"
+#include "track/selectors/Selector.h"
 
 namespace zemlin {
 namespace {
@@ -150,6 +151,16 @@ TEST(TrackKit, ATrainDrawsItsRampAndCarsAsOneWhileInPlay) {
     for (const Ref<MeshRenderer>& renderer : renderers) {
         EXPECT_TRUE(renderer->Enabled()) << renderer->Node().Name();
     }
+}
+
+TEST(TrackKit, ChunkListsItsSelectorsParentsFirst) {
+    TestScene scene;
+    const auto chunk = scene.Spawn<RouteChunk>("KitChunk");
+    std::vector<std::string> owners;
+    for (const Ref<Selector>& selector : chunk->Selectors()) {
+        owners.push_back(selector->Node().Name());
+    }
+    EXPECT_EQ(owners, (std::vector<std::string>{"Layouts", "Wide", "Narrow"}));
 }
 
 TEST(TrackKit, ChunksAreWholeBlocksWithEveryObstacleOnALaneInsideAndClearedByARevive) {
