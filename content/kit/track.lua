@@ -72,8 +72,6 @@ end
 local LIVERIES = {
   red = { body = palette.ruby, band = palette.sun, trim = palette.bordeaux },
   blue = { body = palette.boston, band = palette.cloud, trim = palette.royale },
-  green = { body = palette.spring, band = palette.yolk, trim = palette.avocado },
-  orange = { body = palette.orange, band = palette.cream, trim = palette.fox },
 }
 
 local function bogie(z)
@@ -93,7 +91,9 @@ local function car_end(livery)
   local half = track.CAR_LENGTH / 2
   return shapes.group {
     mirror = "z",
-    shapes.box { size = { 11, 7, 0.6 }, bevel = 0.3, at = { 0, 19.5, 0.8 - half }, color = palette.smurf, top = palette.cloud },
+    shapes.box {
+      size = { 11, 7, 0.6 }, bevel = 0.3, at = { 0, 19.5, 0.8 - half }, color = palette.smurf, top = palette.cloud,
+    },
     shapes.group {
       mirror = "x",
       shapes.sphere { radius = 1.2, sides = 8, at = { 5.5, 9, 0.9 - half }, color = palette.glow, glows = true },
@@ -139,7 +139,9 @@ function track.car(options)
           outline = shapes.rounded_rectangle(track.WIDTH - 0.6, 6, 2.8, 3), depth = shell - 1, bevel = 0.6,
           at = { 0, track.CAR_HEIGHT - 3, 0 }, color = palette.chrome, top = palette.white,
         },
-        shapes.box { size = { 6, 1.4, 10 }, bevel = 0.5, at = { 0, track.CAR_HEIGHT + 0.2, -8 }, color = palette.slate },
+        shapes.box {
+          size = { 6, 1.4, 10 }, bevel = 0.5, at = { 0, track.CAR_HEIGHT + 0.2, -8 }, color = palette.slate,
+        },
         car_side(livery),
         car_end(livery),
       },
@@ -206,6 +208,10 @@ end
 -- The templates of parked cars, by livery.
 local TRAIN_TEMPLATES = { red = "Track/Obstacles/Train", blue = "Track/Obstacles/TrainBlue" }
 
+local function train_template(livery)
+  return TRAIN_TEMPLATES[livery or "red"] or error("There is no livery '" .. tostring(livery) .. "'.")
+end
+
 -- A train of parked cars on a lane, led by a ramp if asked: { lane, z, cars = 1, ramp = false, livery }.
 function track.train(options)
   assert(LANES[options.lane], "A train needs a lane: LEFT, MID or RIGHT.")
@@ -216,7 +222,7 @@ function track.train(options)
     train { part("Track/Obstacles/TrainRamp", { name = "Ramp" }) }
     offset = track.RAMP_LENGTH
   end
-  local source = TRAIN_TEMPLATES[options.livery or "red"] or error("There is no livery '" .. tostring(options.livery) .. "'.")
+  local source = train_template(options.livery)
   for car = 1, cars do
     train { part(source, { name = "Car" .. car, at = { 0, 0, offset } }) }
     offset = offset + track.CAR_LENGTH
@@ -225,9 +231,10 @@ function track.train(options)
   return train
 end
 
--- An oncoming train on a lane: { lane, z, cars = 3, speed = 1 }. Its anchor stays at z and carries the blocking box; the
--- cars drive in from ahead of it at `speed` times the runner's pace and reach it as the runner does. Keep the lane free
--- for about 1000 times the speed, plus the train's length, beyond the anchor: that is where the cars come from.
+-- An oncoming train on a lane: { lane, z, cars = 3, speed = 1, livery }. Its anchor stays at z and carries the
+-- blocking box; the cars drive in from ahead of it at `speed` times the runner's pace and reach it as the runner does.
+-- Keep the lane free for about 1000 times the speed, plus the train's length, beyond the anchor: that is where the cars
+-- come from.
 function track.moving_train(options)
   assert(LANES[options.lane], "A train needs a lane: LEFT, MID or RIGHT.")
   local cars, length = options.cars or 3, (options.cars or 3) * track.CAR_LENGTH
@@ -235,7 +242,7 @@ function track.moving_train(options)
   for car = 1, cars do
     -- The cars only show the train: the anchor's box is what the runner meets.
     model {
-      use(TRAIN_TEMPLATES[options.livery or "red"]) {
+      use(train_template(options.livery)) {
         name = "Car" .. car, at = { 0, 0, (car - 1) * track.CAR_LENGTH },
         remove "Body", remove(TrackObject), remove(SnapObject), remove(CombineableMesh),
       },
@@ -268,7 +275,9 @@ local function striped_board(width, height, stripes, at)
   end
   return shapes.group {
     at = at,
-    shapes.box { size = { width + 0.6, height + 0.6, track.BARRIER_DEPTH - 0.9 }, bevel = 0.3, color = palette.stroking },
+    shapes.box {
+      size = { width + 0.6, height + 0.6, track.BARRIER_DEPTH - 0.9 }, bevel = 0.3, color = palette.stroking,
+    },
     parts,
   }
 end
