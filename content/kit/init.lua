@@ -33,3 +33,15 @@ INTERFACE_LAYERS = {
 
 layers(WORLD_LAYERS)
 layers(INTERFACE_LAYERS)
+
+-- What the runner reads off the colliders that it touches or stands on.
+tags {
+  "Player",
+  "HitTrain", "HitMovingTrain", "HitTrainRamp", "HitBarrierStandard", "HitBarrierJump", "HitBarrierRoll", "HitPillar",
+  "HitGates", "HitStationPlatform", "HitBlocker", "Stumble",
+  "RollBarrier", "JumpBarrier", "JumpHighBarrier",
+  "Zemlin", "Ground", "Station",
+}
+
+-- The middles of the three lanes, across x.
+LEFT, MID, RIGHT = -20, 0, 20

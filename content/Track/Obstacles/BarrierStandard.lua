@@ -1,0 +1,1 @@
+return track.barrier_piece "standard"

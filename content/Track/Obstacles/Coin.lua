@@ -1,0 +1,1 @@
+return track.coin_piece()

@@ -1,0 +1,1 @@
+return track.moving_train { name = "MovingTrain", lane = MID, cars = 3 }

@@ -1,0 +1,1 @@
+return track.ramp { name = "TrainRamp" }

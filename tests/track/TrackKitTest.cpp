@@ -1,0 +1,202 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "foundation/UsingEngine.h"
+#include "foundation/application/Layers.h"
+#include "presentation/scenery/SnapObject.h"
+#include "support/TestScene.h"
+#include "track/objects/MovingTrain.h"
+#include "track/objects/TrackObject.h"
+#include "track/route/RouteChunk.h"
+#include "track/selectors/Selector.h"
+
+namespace zemlin {
+namespace {
+
+// From the dimensions that the runner is tuned to: 8 units a metre, the ground's top at 0.6.
+constexpr float GROUND = 0.6f;
+constexpr float OBSTACLE_WIDTH = 17;
+constexpr float TOLERANCE = 0.01f;
+constexpr float LANES[] = {-20, 0, 20};
+
+Ref<Collider> ColliderAt(const Ref<TrackObject>& piece, std::string_view path) {
+    const Ref<Transform> node = piece->Node().Find(path);
+    return node ? node->Owner().Get<Collider>() : Ref<Collider>();
+}
+
+bool IsRemovable(const Collider& collider) {
+    for (Ref<Transform> node = collider.Node(); node; node = node->Parent()) {
+        if (node->Owner().Get<SnapObject>()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(TrackKit, ObstacleBodiesBlockTheirLaneAtTheirHeightsWithTheTagsThatTheRunnerReads) {
+    const struct {
+        const char* piece;
+        const char* tag;
+        float bottom, top, front, back;
+    } cases[] = {
+        {"Track/Obstacles/Train", "HitTrain", GROUND, 29.8f, 0, 60},
+        {"Track/Obstacles/TrainBlue", "HitTrain", GROUND, 29.8f, 0, 60},
+        {"Track/Obstacles/BarrierJump", "HitBarrierJump", GROUND, 12, -1, 1},
+        {"Track/Obstacles/BarrierRoll", "HitBarrierRoll", 8, 30, -1, 1},
+        {"Track/Obstacles/BarrierStandard", "HitBarrierStandard", 8, 13, -1, 1},
+    };
+    TestScene scene;
+    for (const auto& row : cases) {
+        const auto piece = scene.Spawn<TrackObject>(row.piece);
+        EXPECT_TRUE(piece->Owner().Get<SnapObject>()) << row.piece;
+        const auto body = ColliderAt(piece, "Body");
+        ASSERT_TRUE(body) << row.piece;
+        EXPECT_EQ(body->Owner().Tag(), row.tag) << row.piece;
+        EXPECT_EQ(body->Owner().Layer(), Layers::Instance().Hit) << row.piece;
+        EXPECT_FALSE(body->IsTrigger()) << row.piece;
+        const Bounds bounds = body->WorldBounds();
+        EXPECT_NEAR(bounds.Size().x, OBSTACLE_WIDTH, TOLERANCE) << row.piece;
+        EXPECT_NEAR(bounds.Min().y, row.bottom, TOLERANCE) << row.piece;
+        EXPECT_NEAR(bounds.Max().y, row.top, TOLERANCE) << row.piece;
+        EXPECT_NEAR(bounds.Min().z, row.front, TOLERANCE) << row.piece;
+        EXPECT_NEAR(bounds.Max().z, row.back, TOLERANCE) << row.piece;
+    }
+}
+
+TEST(TrackKit, BarriersOfferPassVolumesWhereTheRunnerGetsBy) {
+    const struct {
+        const char* piece;
+        const char* pass;
+        const char* tag;
+        float bottom, top;
+    } cases[] = {
+        {"Track/Obstacles/BarrierJump", "JumpPass", "JumpBarrier", 12, 40},
+        {"Track/Obstacles/BarrierRoll", "RollPass", "RollBarrier", GROUND, 8},
+        {"Track/Obstacles/BarrierStandard", "RollPass", "RollBarrier", GROUND, 8},
+        {"Track/Obstacles/BarrierStandard", "JumpPass", "JumpBarrier", 13, 40},
+    };
+    TestScene scene;
+    for (const auto& row : cases) {
+        const auto piece = scene.Spawn<TrackObject>(row.piece);
+        const auto pass = ColliderAt(piece, row.pass);
+        ASSERT_TRUE(pass) << row.piece << " " << row.pass;
+        EXPECT_TRUE(pass->IsTrigger()) << row.piece;
+        EXPECT_EQ(pass->Owner().Tag(), row.tag) << row.piece;
+        EXPECT_EQ(pass->Owner().Layer(), Layers::Instance().Default) << row.piece;
+        EXPECT_NEAR(pass->WorldBounds().Min().y, row.bottom, TOLERANCE) << row.piece;
+        EXPECT_NEAR(pass->WorldBounds().Max().y, row.top, TOLERANCE) << row.piece;
+    }
+}
+
+TEST(TrackKit, RampRisesEvenlyFromTheGroundToTheRoofOfACar) {
+    TestScene scene;
+    const auto ramp = scene.Spawn<TrackObject>("Track/Obstacles/TrainRamp");
+    EXPECT_TRUE(ramp->Owner().Get<SnapObject>());
+    const auto slope = ColliderAt(ramp, "Body");
+    ASSERT_TRUE(slope);
+    EXPECT_EQ(slope->Owner().Tag(), "HitTrainRamp");
+    EXPECT_EQ(slope->Owner().Layer(), Layers::Instance().Ramp);
+    EXPECT_FALSE(slope->IsTrigger());
+    EXPECT_NEAR(slope->WorldBounds().Size().x, OBSTACLE_WIDTH, TOLERANCE);
+    // 29.2 up over 60 along, so the roof of a car that starts at 60 carries straight on.
+    for (const float z : {1.0f, 15.0f, 30.0f, 45.0f, 59.0f}) {
+        const auto hit = slope->CastRay({{0, 100, z}, {0, -1, 0}}, 200);
+        ASSERT_TRUE(hit) << z;
+        EXPECT_NEAR(hit->point.y, GROUND + 29.2f * z / 60, 0.05f) << z;
+    }
+}
+
+TEST(TrackKit, MovingTrainBlocksOnItsAnchorWhileItsCarsOnlyShowIt) {
+    TestScene scene;
+    const auto train = scene.Spawn<MovingTrain>("Track/Obstacles/MovingTrain");
+    EXPECT_TRUE(train->Owner().Get<SnapObject>());
+    EXPECT_TRUE(train->Owner().Get<TrackObject>());
+    EXPECT_EQ(train->Owner().Tag(), "HitMovingTrain");
+    EXPECT_EQ(train->Owner().Layer(), Layers::Instance().Hit);
+    const auto box = train->Owner().Get<BoxCollider>();
+    ASSERT_TRUE(box);
+    EXPECT_FALSE(box->IsTrigger());
+    EXPECT_NEAR(box->Size().x, OBSTACLE_WIDTH, TOLERANCE);
+    EXPECT_NEAR(box->Size().z, 3 * 60, TOLERANCE);
+    // The first child is the model that the train drives about, three cars long.
+    const Ref<Transform> model = train->Node().Child(0);
+    EXPECT_EQ(model->ChildCount(), 3);
+    EXPECT_TRUE(model->Owner().GetAll<Collider>(Reach::Subtree, Inactive::Include).empty());
+    EXPECT_TRUE(model->Owner().GetAll<TrackObject>(Reach::Subtree, Inactive::Include).empty());
+}
+
+TEST(TrackKit, ATrainDrawsItsRampAndCarsAsOneWhileInPlay) {
+    TestScene scene;
+    const auto chunk = scene.Spawn<RouteChunk>("Track/Chunks/RampOverTheDepot");
+    const auto train = chunk->Node().Find("LongTrain")->Owner().Get<TrackObject>();
+    ASSERT_TRUE(train);
+    const auto renderers = train->Owner().GetAll<MeshRenderer>(Reach::Subtree);
+    ASSERT_EQ(renderers.size(), 4u);  // the ramp and three cars
+
+    train->Activate();
+    const Ref<Transform> merged = train->Node().Find("combinedMeshes");
+    ASSERT_TRUE(merged);
+    EXPECT_EQ(merged->Owner().GetAll<MeshRenderer>(Reach::Subtree).size(), 1u);
+    for (const Ref<MeshRenderer>& renderer : renderers) {
+        EXPECT_FALSE(renderer->Enabled()) << renderer->Node().Name();
+    }
+
+    train->Deactivate();
+    for (const Ref<MeshRenderer>& renderer : renderers) {
+        EXPECT_TRUE(renderer->Enabled()) << renderer->Node().Name();
+    }
+}
+
+TEST(TrackKit, ChunkListsItsSelectorsParentsFirst) {
+    TestScene scene;
+    const auto chunk = scene.Spawn<RouteChunk>("KitChunk");
+    std::vector<std::string> owners;
+    for (const Ref<Selector>& selector : chunk->Selectors()) {
+        owners.push_back(selector->Node().Name());
+    }
+    EXPECT_EQ(owners, (std::vector<std::string>{"Layouts", "Wide", "Narrow"}));
+}
+
+TEST(TrackKit, ChunksAreWholeBlocksWithEveryObstacleOnALaneInsideAndClearedByARevive) {
+    const struct {
+        const char* chunk;
+        int length;
+    } cases[] = {
+        {"Track/Chunks/RampOverTheDepot", 360},
+        {"Track/Chunks/ThreeBarriers", 180},
+        {"Track/Chunks/TwinTrains", 180},
+    };
+    const Layers& layers = Layers::Instance();
+    TestScene scene;
+    for (const auto& row : cases) {
+        const auto chunk = scene.Spawn<RouteChunk>(row.chunk);
+        EXPECT_EQ(chunk->Length(), row.length) << row.chunk;
+        int obstacles = 0;
+        for (const Ref<Collider>& collider : chunk->Owner().GetAll<Collider>(Reach::Subtree, Inactive::Include)) {
+            const int layer = collider->Owner().Layer();
+            if (collider->IsTrigger() || (layer != layers.Hit && layer != layers.Ramp)) {
+                continue;
+            }
+            ++obstacles;
+            const std::string name = collider->Node().Parent()->Name();
+            const Bounds bounds = collider->WorldBounds();
+            EXPECT_TRUE(IsRemovable(*collider)) << row.chunk << ": " << name;
+            EXPECT_GE(bounds.Min().z, -TOLERANCE) << row.chunk << ": " << name;
+            EXPECT_LE(bounds.Max().z, row.length + TOLERANCE) << row.chunk << ": " << name;
+            EXPECT_GE(bounds.Min().y, GROUND - TOLERANCE - (layer == layers.Ramp ? 2 : 0)) << row.chunk << ": " << name;
+            const float x = bounds.centre.x;
+            EXPECT_TRUE(std::ranges::any_of(LANES, [x](float lane) { return std::abs(lane - x) < TOLERANCE; }))
+                << row.chunk << ": " << name << " at x " << x;
+        }
+        EXPECT_GT(obstacles, 0) << row.chunk;
+    }
+}
+
+}  // namespace
+}  // namespace zemlin
