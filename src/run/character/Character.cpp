@@ -61,6 +61,8 @@ constexpr int KILL_SWITCH_UPDATES_MOVING = 10;
 /// Game z at or before which a stalled runner is never killed.
 constexpr float KILL_SWITCH_START_Z = 10;
 constexpr float TELEBOARD_EFFECT_DISTANCE = 17;
+/// World height at which a runner that fell through the track is put back.
+constexpr float FALLEN_THROUGH_RESCUE_Y = 1;
 constexpr int LANE_COUNT = 3;
 
 float Smallest(float a, float b) {
@@ -712,11 +714,7 @@ TrackLane Character::GetLaneFromIndex(int laneIndex) {
 // ---- The runner's own frames
 
 void Character::EachFrame() {
-    if (Node().Position().y < 0) {
-        const Vec3 position = Node().Position();
-        Node().SetPosition({position.x, 1, position.z});
-        CachePositions();
-    }
+    LiftBackAboveTheWorld();
     if ((_game && _game->IsPaused()) || Time::Scale() == 0) {
         return;
     }
@@ -728,6 +726,17 @@ void Character::EachFrame() {
     }
     RunKillSwitch();
     _lastGamePositionZ = _gamePosition.z;
+}
+
+void Character::LiftBackAboveTheWorld() {
+    // A runner run over by a train is sunk under the track on purpose, and stays there until it is revived.
+    if (_game && _game->isDead) {
+        return;
+    }
+    if (const Vec3 position = Node().Position(); position.y < 0) {
+        Node().SetPosition({position.x, FALLEN_THROUGH_RESCUE_Y, position.z});
+        CachePositions();
+    }
 }
 
 void Character::RunKillSwitch() {

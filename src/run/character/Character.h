@@ -333,6 +333,7 @@ private:
     void StartHighJump(float height);
     void StartTrainProbe();
     void ClearUpperCollision();
+    void LiftBackAboveTheWorld();
     void RunKillSwitch();
     void SlideForTheFrame(float t, float from, int to, float startX, float endX, float dir, float startLean);
     Routine ChangeTrackCoroutine(int move, float duration);

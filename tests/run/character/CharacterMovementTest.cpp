@@ -244,5 +244,17 @@ TEST(CharacterMovement, PutsARunnerThatFellThroughTheWorldBackAboveIt) {
     EXPECT_EQ(yard.runner->Node().Position(), Vec3(0, 1, 100));
 }
 
+TEST(CharacterMovement, RunnerSunkUnderATrainStaysThereUntilItIsRevived) {
+    RunnerYard yard;
+    yard.controller->SetEnabled(false);
+    yard.game->isDead = true;
+    yard.runner->SetGamePosition({0, -5, 100});
+    yard.scene.Step(30);
+    EXPECT_EQ(yard.runner->Node().Position(), Vec3(0, -5, 100));
+    yard.game->isDead = false;
+    yard.scene.Step();
+    EXPECT_EQ(yard.runner->Node().Position(), Vec3(0, 1, 100));
+}
+
 }  // namespace
 }  // namespace zemlin
