@@ -9,7 +9,7 @@ namespace zemlin {
 ENGINE_REGISTER(CharacterPassTrigger);
 
 void CharacterPassTrigger::Describe(TypeBuilder<CharacterPassTrigger>& type) {
-    type.Base<Component>();
+    type.Base<TrackEventTrigger>();
 }
 
 void CharacterPassTrigger::WhenCreated() {

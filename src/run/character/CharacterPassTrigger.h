@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/runtime/Event.h"
-#include "engine/scene/Component.h"
 #include "foundation/UsingEngine.h"
+#include "track/objects/TrackEventTrigger.h"
 
 namespace engine {
 class BoxCollider;
@@ -11,8 +11,7 @@ class BoxCollider;
 namespace zemlin {
 
 /// A box on the track that tells when the runner's trigger comes into it.
-// TODO(track): derive from the track's event triggers
-class CharacterPassTrigger : public Component {
+class CharacterPassTrigger : public TrackEventTrigger {
 public:
     static void Describe(TypeBuilder<CharacterPassTrigger>& type);
 

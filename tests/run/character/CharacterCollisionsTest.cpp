@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RunnerYard.h"
+#include "run/character/CharacterPassTrigger.h"
 #include "run/stats/GameStats.h"
 #include "support/FreshProcess.h"
 
@@ -160,6 +161,19 @@ TEST(CharacterCollisions, PassingABarrierInOneLaneCountsAndARollBarrierTellsTheG
             EXPECT_EQ(guardRolls.Count(), rolls);
         });
     }
+}
+
+TEST(CharacterPassTrigger, TellsOnceOfTheRunnersTriggerAndKnowsWhereItsBoxEnds) {
+    RunnerYard yard;
+    BoxCollider& box = AddObstacle("", 20, 10, true, "Default");
+    box.SetCentre({0, 0, 2});
+    const auto pass = box.Owner().Add<CharacterPassTrigger>();
+    auto triggered = yard.scene.Record(pass->Triggered);
+    // The box stands centred at z 105; its collider is 2 further on and 10 deep.
+    EXPECT_EQ(pass->EndPosition(), 112);
+    yard.StartRunning();
+    yard.Run(1);
+    EXPECT_EQ(triggered.Count(), 1) << "the runner's controller touches it too, but is not the runner's trigger";
 }
 
 TEST(CharacterCollisions, KnowsWhileItIsInsideATunnel) {
