@@ -42,7 +42,10 @@ constinit Ref<Character> instance;
 
 /// Units that `ExpandColliders` lifts the controller while it grows back, so that it never grows into the ground.
 constexpr float UNSQUEEZE_LIFT = 2;
+/// Height of both colliders while rolling, and where their centres then stand.
 constexpr float SQUEEZED_HEIGHT = 4;
+constexpr float SQUEEZED_CONTROLLER_CENTRE_Y = 2;
+constexpr float SQUEEZED_TRIGGER_CENTRE_Y = 4;
 /// Reach of the probe for the ground under a grounded runner.
 constexpr float GROUND_PROBE_REACH = 2;
 /// Seconds after a jump at which its dust stops.
@@ -64,10 +67,6 @@ constexpr float TELEBOARD_EFFECT_DISTANCE = 17;
 /// World height at which a runner that fell through the track is put back.
 constexpr float FALLEN_THROUGH_RESCUE_Y = 1;
 constexpr int LANE_COUNT = 3;
-
-float Smallest(float a, float b) {
-    return a < b ? a : b;
-}
 
 }  // namespace
 
@@ -190,11 +189,12 @@ void Character::IsGroundedChanged(bool /*isGrounded*/) {
 void Character::SqueezeColliderChanged(bool squeezed) {
     if (_controller) {
         _controller->SetHeight(squeezed ? SQUEEZED_HEIGHT : _controllerHeight);
-        _controller->SetCentre(squeezed ? Vec3(0, SQUEEZED_HEIGHT / 2, _controllerCentre.z) : _controllerCentre);
+        _controller->SetCentre(squeezed ? Vec3(0, SQUEEZED_CONTROLLER_CENTRE_Y, _controllerCentre.z)
+                                        : _controllerCentre);
     }
     if (_trigger) {
         _trigger->SetHeight(squeezed ? SQUEEZED_HEIGHT : _triggerHeight);
-        _trigger->SetCentre(squeezed ? Vec3(0, SQUEEZED_HEIGHT, _triggerCentre.z) : _triggerCentre);
+        _trigger->SetCentre(squeezed ? Vec3(0, SQUEEZED_TRIGGER_CENTRE_Y, _triggerCentre.z) : _triggerCentre);
     }
 }
 
@@ -232,8 +232,7 @@ void Character::Reset() {
     LastGroundedY = 0;
     JumpHeight = jumpHeightNormal;
     _isInLipFlight = false;
-    zemlinColliders.clear();
-    _isInsideZemlin = false;
+    ForceLeaveZemlin();
 }
 
 void Character::InitForRun() {
@@ -559,7 +558,7 @@ void Character::MoveWithGravity() {
     if (!ControllerEnabled()) {
         return;
     }
-    verticalSpeed = Smallest(verticalSpeed - gravity * Time::Delta(), 0);
+    verticalSpeed = std::min(verticalSpeed - gravity * Time::Delta(), 0.0f);
     _controller->Move({0, verticalSpeed * Time::Delta(), 0});
     CachePositions();
 }

@@ -4,7 +4,6 @@
 
 #include "data/globals/Globals.h"
 #include "debug/settings/DebugSettings.h"
-#include "engine/physics/CapsuleController.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/application/Layers.h"
@@ -170,7 +169,7 @@ void Character::OnCharacterTriggerEnter(Collider& collider) {
     }
     if (layer == layers.Default || layer == layers.Ramp) {
         if (collider.IsTrigger()) {
-            if (_controller && _controller->IsGrounded()) {
+            if (ControllerGrounded()) {
                 IsGrounded.SetValue(true);
             }
             if (const ObstaclePassType pass = GetPassTypeFromCollider(collider); pass != ObstaclePassType::None) {
@@ -210,7 +209,7 @@ void Character::HitObstacleBody(Collider& collider) {
     const bool entered = GetBounds().centre.z >= obstacle.Min().z;
     const bool sliding = _trackMovement != 0;
 
-    if (impactY == ImpactY::Upper && _isJumping && !(_controller && _controller->IsGrounded())) {
+    if (impactY == ImpactY::Upper && _isJumping && !ControllerGrounded()) {
         _jumpUpperCollisionEvaded = false;
         if (!std::exchange(_jumpUpperCollision, true)) {
             _jumpUpperCollisionColliderMinY = obstacle.Min().y;
