@@ -689,8 +689,11 @@ void Character::ResetCharacterModelLocalRotation() {
     SetCharacterModelLocalRotation(Quat(1, 0, 0, 0));
 }
 
+bool Character::IsVisibleShadow() const {
+    return _characterModel && _characterModel->IsVisibleShadow();
+}
+
 void Character::SetIsVisibleShadow(bool visible) {
-    _isVisibleShadow = visible;
     if (_characterModel) {
         _characterModel->SetIsVisibleShadow(visible);
     }

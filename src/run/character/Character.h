@@ -232,7 +232,8 @@ public:
     Bounds GetBounds() const;
     float CharacterColliderLeadingZ() const { return GetBounds().Max().z; }
     Ref<Transform> CharacterRoot() const { return _characterRoot; }
-    bool IsVisibleShadow() const { return _isVisibleShadow; }
+    /// The model's blob shadow; none without a model.
+    bool IsVisibleShadow() const;
     void SetIsVisibleShadow(bool visible);
     Ref<SceneObject> ReviveFX() const { return _reviveFX; }
 
@@ -407,7 +408,6 @@ private:
     float _lastGamePositionZ = 0;
     ObstacleType _lastObstacleType = ObstacleType::None;
     float _lastCheckpointGamePositionZ = 0;
-    bool _isVisibleShadow = true;
 
     Vec3 _controllerCentre{0, 5, 0};
     float _controllerHeight = 10;

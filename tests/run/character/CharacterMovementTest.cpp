@@ -287,6 +287,14 @@ TEST(CharacterMovement, KillSwitchEndsARunnerThatStallsPastTheStart) {
     }
 }
 
+TEST(CharacterMovement, ShadowIsTheModels) {
+    RunnerYard yard;
+    yard.runner->SetIsVisibleShadow(false);
+    EXPECT_FALSE(yard.model->IsVisibleShadow());
+    yard.model->SetIsVisibleShadow(true);
+    EXPECT_TRUE(yard.runner->IsVisibleShadow()) << "the rendering shows it on landing, past the runner";
+}
+
 TEST(CharacterMovement, PutsARunnerThatFellThroughTheWorldBackAboveIt) {
     RunnerYard yard;
     yard.controller->SetEnabled(false);

@@ -2,6 +2,7 @@
 
 #include "engine/physics/CapsuleController.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/application/Layers.h"
@@ -14,6 +15,7 @@
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/TestScene.h"
+#include "track/Authoring.h"
 
 namespace zemlin {
 
@@ -60,8 +62,10 @@ struct RunnerYard {
         trigger->SetCentre({0, 6.5f, 1});
         triggerObject.Add<CollisionNotifier>();
         runner = body.Add<Character>();
+        SceneObject& shadowTemplate = Scene::CreateTemplate("Shadow");
+        shadowTemplate.Add<MeshRenderer>();
         SceneObject& modelTemplate = Scene::CreateTemplate("Model");
-        modelTemplate.Add<CharacterModel>();
+        SetField(*modelTemplate.Add<CharacterModel>(), "_shadowTemplate", Ref<SceneObject>(shadowTemplate));
         body.Add<CharacterRendering>()->characterModelTemplate = modelTemplate;
 
         AddBox("Ground", "Default", {-40, -20, -100}, {40, GROUND, 3000});
