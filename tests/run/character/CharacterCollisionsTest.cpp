@@ -113,6 +113,31 @@ TEST(CharacterCollisions, LowObstacleTripsAndHopsTheRunnerOverIt) {
     }
 }
 
+TEST(CharacterCollisions, TeleportBoardTakesFrontHitsWithoutAStumbleButStillReportsTheCrash) {
+    const struct {
+        float top;
+        int counted;
+        int crashes;
+    } cases[] = {{7, 1, 0}, {30, 0, 1}};
+    for (const auto& [top, counted, crashes] : cases) {
+        InFreshProcess([&] {
+            PrepareTheGame();
+            RunnerYard yard;
+            yard.runner->SetIsTeleboard(true);
+            AddObstacle("HitBarrierStandard", top, 2);
+            auto hits = yard.scene.Record(yard.runner->OnCriticalHit);
+            auto stumbles = yard.scene.Record(yard.runner->OnStumble);
+            auto absorbed = yard.scene.Record(yard.runner->OnResetTeleportFX);
+            yard.StartRunning();
+            ASSERT_TRUE(yard.scene.RunUntil([&] { return absorbed.Count() > 0; }, 1s)) << top;
+            EXPECT_EQ(stumbles.Count(), 0) << top;
+            EXPECT_FALSE(yard.runner->IsStumbling());
+            EXPECT_EQ(GameStats::Instance().Stumbles(), counted) << top;
+            EXPECT_EQ(hits.Count(), crashes) << top;
+        });
+    }
+}
+
 TEST(CharacterCollisions, TriggersOnTheHitLayerStumbleButNeverKill) {
     const struct {
         const char* tag;
