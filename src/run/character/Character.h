@@ -325,7 +325,7 @@ private:
     void HitObstacleBody(engine::Collider& collider);
     void HitTheSide(ImpactX impactX, const std::string& name);
     void HitTheCorner(ImpactX impactX, bool headingInFront, const std::string& name);
-    void HitTheFront(engine::Collider& collider, ImpactY impactY, const std::string& name);
+    void HitTheFront(engine::Collider& collider, ImpactY impactY, bool underAnEarlierOverhang, const std::string& name);
     void CharacterTriggerEntered(engine::Collider& collider) { OnCharacterTriggerEnter(collider); }
     void CharacterTriggerExited(engine::Collider& collider) { OnCharacterTriggerExit(collider); }
     bool ControllerEnabled() const;

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "RunnerYard.h"
@@ -279,17 +281,29 @@ TEST(CharacterCollisions, JumpIntoAnOverhangFromBelowOnlyCancelsTheRise) {
     EXPECT_GT(yard.runner->GamePosition().z, OBSTACLE_Z + 250);
 }
 
-TEST(CharacterCollisions, RunningIntoAnOverhangAtHeadHeightKills) {
-    PrepareTheGame();
-    RunnerYard yard;
-    RunnerYard::AddBox("HitBarrierRoll", "Hit", {-8.5f, 10, OBSTACLE_Z}, {8.5f, 30, OBSTACLE_Z + 2});
-    auto hits = yard.scene.Record(yard.runner->OnCriticalHit);
-    auto stumbles = yard.scene.Record(yard.runner->OnStumble);
-    yard.StartRunning();
-    ASSERT_TRUE(yard.scene.RunUntil([&] { return hits.Count() > 0; }, 1s));
-    EXPECT_EQ(std::get<0>(hits.Raises()[0]), Critical::Barrier);
-    ASSERT_EQ(stumbles.Count(), 1);
-    EXPECT_EQ(std::get<2>(stumbles.Raises()[0]), Height::Upper);
+TEST(CharacterCollisions, RunningOrJumpingIntoAnOverhangAtHeadHeightKillsAsAHit) {
+    // Units before the overhang at which the runner jumps; none runs into it.
+    for (const std::optional<float> lead :
+         {std::optional<float>(), std::optional<float>(5), std::optional<float>(10)}) {
+        InFreshProcess([&] {
+            PrepareTheGame();
+            RunnerYard yard;
+            RunnerYard::AddBox("HitBarrierRoll", "Hit", {-8.5f, 10, OBSTACLE_Z}, {8.5f, 30, OBSTACLE_Z + 2});
+            auto hits = yard.scene.Record(yard.runner->OnCriticalHit);
+            auto stumbles = yard.scene.Record(yard.runner->OnStumble);
+            yard.StartRunning();
+            if (lead) {
+                ASSERT_TRUE(
+                    yard.scene.RunUntil([&] { return yard.runner->GamePosition().z >= OBSTACLE_Z - *lead - 3; }));
+                yard.runner->Jump();
+            }
+            ASSERT_TRUE(yard.scene.RunUntil([&] { return hits.Count() > 0; }, 1s)) << lead.value_or(0);
+            EXPECT_EQ(yard.runner->LastDeathCause, Character::DeathCause::CriticalHit);
+            EXPECT_EQ(std::get<0>(hits.Raises()[0]), Critical::Barrier);
+            ASSERT_EQ(stumbles.Count(), 1);
+            EXPECT_EQ(std::get<2>(stumbles.Raises()[0]), Height::Upper);
+        });
+    }
 }
 
 TEST(CharacterCollisions, SecondStumbleComesWhileStillStumblingAndTheFirstWearsOff) {
