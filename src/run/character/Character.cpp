@@ -10,6 +10,8 @@
 #include "engine/physics/CapsuleController.h"
 #include "engine/physics/Physics.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
@@ -26,6 +28,7 @@
 #include "run/game/Game.h"
 #include "run/guard/FollowingGuard.h"
 #include "storage/logging/QuexDebug.h"
+#include "track/objects/RenderQueues.h"
 #include "track/route/GamePositionRoot.h"
 #include "track/route/Route.h"
 #include "track/route/RouteChunk.h"
@@ -131,7 +134,12 @@ void Character::Initialize() {
     _game = Game::Instance();
     _controller = Game::Charactercontroller();
     _rendering = CharacterRendering::Instance();
-    // TODO(presentation): the board-crash effect's material in the overlay render queue
+    if (const Ref<Renderer> crash =
+            HoverboardCrashParticleSystem ? HoverboardCrashParticleSystem->Get<Renderer>() : nullptr) {
+        if (const Ref<Material> material = crash->OwnMaterial()) {
+            material->SetRenderQueue(RenderQueues::TransparentOverlay);
+        }
+    }
     // TODO(track): follow the entry-skipped, character-entered and destructing events of each alternate route
     // that the route manager creates
     if (_game) {

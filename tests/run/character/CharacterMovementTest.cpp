@@ -287,6 +287,12 @@ TEST(CharacterMovement, KillSwitchEndsARunnerThatStallsPastTheStart) {
     }
 }
 
+TEST(CharacterMovement, BoardCrashEffectDrawsOverTheTrack) {
+    RunnerYard yard;
+    const Ref<Material> material = yard.runner->HoverboardCrashParticleSystem->Get<MeshRenderer>()->SharedMaterial();
+    EXPECT_EQ(material->RenderQueue(), 3100);
+}
+
 TEST(CharacterMovement, ShadowIsTheModels) {
     RunnerYard yard;
     yard.runner->SetIsVisibleShadow(false);

@@ -2,6 +2,7 @@
 
 #include "engine/physics/CapsuleController.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -62,6 +63,9 @@ struct RunnerYard {
         trigger->SetCentre({0, 6.5f, 1});
         triggerObject.Add<CollisionNotifier>();
         runner = body.Add<Character>();
+        SceneObject& crash = Scene::Create("HoverboardCrash");
+        crash.Add<MeshRenderer>()->SetSharedMaterial(Asset::Create<Material>());
+        runner->HoverboardCrashParticleSystem = crash;
         SceneObject& shadowTemplate = Scene::CreateTemplate("Shadow");
         shadowTemplate.Add<MeshRenderer>();
         SceneObject& modelTemplate = Scene::CreateTemplate("Model");
