@@ -10,6 +10,8 @@
 #include "engine/physics/CapsuleController.h"
 #include "engine/physics/Physics.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
@@ -26,6 +28,7 @@
 #include "run/game/Game.h"
 #include "run/guard/FollowingGuard.h"
 #include "storage/logging/QuexDebug.h"
+#include "track/objects/RenderQueues.h"
 #include "track/route/GamePositionRoot.h"
 #include "track/route/Route.h"
 #include "track/route/RouteChunk.h"
@@ -42,7 +45,10 @@ constinit Ref<Character> instance;
 
 /// Units that `ExpandColliders` lifts the controller while it grows back, so that it never grows into the ground.
 constexpr float UNSQUEEZE_LIFT = 2;
+/// Height of both colliders while rolling, and where their centres then stand.
 constexpr float SQUEEZED_HEIGHT = 4;
+constexpr float SQUEEZED_CONTROLLER_CENTRE_Y = 2;
+constexpr float SQUEEZED_TRIGGER_CENTRE_Y = 4;
 /// Reach of the probe for the ground under a grounded runner.
 constexpr float GROUND_PROBE_REACH = 2;
 /// Seconds after a jump at which its dust stops.
@@ -61,11 +67,9 @@ constexpr int KILL_SWITCH_UPDATES_MOVING = 10;
 /// Game z at or before which a stalled runner is never killed.
 constexpr float KILL_SWITCH_START_Z = 10;
 constexpr float TELEBOARD_EFFECT_DISTANCE = 17;
+/// World height at which a runner that fell through the track is put back.
+constexpr float FALLEN_THROUGH_RESCUE_Y = 1;
 constexpr int LANE_COUNT = 3;
-
-float Smallest(float a, float b) {
-    return a < b ? a : b;
-}
 
 }  // namespace
 
@@ -130,7 +134,12 @@ void Character::Initialize() {
     _game = Game::Instance();
     _controller = Game::Charactercontroller();
     _rendering = CharacterRendering::Instance();
-    // TODO(presentation): the board-crash effect's material in the overlay render queue
+    if (const Ref<Renderer> crash =
+            HoverboardCrashParticleSystem ? HoverboardCrashParticleSystem->Get<Renderer>() : nullptr) {
+        if (const Ref<Material> material = crash->OwnMaterial()) {
+            material->SetRenderQueue(RenderQueues::TransparentOverlay);
+        }
+    }
     // TODO(track): follow the entry-skipped, character-entered and destructing events of each alternate route
     // that the route manager creates
     if (_game) {
@@ -188,11 +197,12 @@ void Character::IsGroundedChanged(bool /*isGrounded*/) {
 void Character::SqueezeColliderChanged(bool squeezed) {
     if (_controller) {
         _controller->SetHeight(squeezed ? SQUEEZED_HEIGHT : _controllerHeight);
-        _controller->SetCentre(squeezed ? Vec3(0, SQUEEZED_HEIGHT / 2, _controllerCentre.z) : _controllerCentre);
+        _controller->SetCentre(squeezed ? Vec3(0, SQUEEZED_CONTROLLER_CENTRE_Y, _controllerCentre.z)
+                                        : _controllerCentre);
     }
     if (_trigger) {
         _trigger->SetHeight(squeezed ? SQUEEZED_HEIGHT : _triggerHeight);
-        _trigger->SetCentre(squeezed ? Vec3(0, SQUEEZED_HEIGHT, _triggerCentre.z) : _triggerCentre);
+        _trigger->SetCentre(squeezed ? Vec3(0, SQUEEZED_TRIGGER_CENTRE_Y, _triggerCentre.z) : _triggerCentre);
     }
 }
 
@@ -230,8 +240,7 @@ void Character::Reset() {
     LastGroundedY = 0;
     JumpHeight = jumpHeightNormal;
     _isInLipFlight = false;
-    zemlinColliders.clear();
-    _isInsideZemlin = false;
+    ForceLeaveZemlin();
 }
 
 void Character::InitForRun() {
@@ -557,7 +566,7 @@ void Character::MoveWithGravity() {
     if (!ControllerEnabled()) {
         return;
     }
-    verticalSpeed = Smallest(verticalSpeed - gravity * Time::Delta(), 0);
+    verticalSpeed = std::min(verticalSpeed - gravity * Time::Delta(), 0.0f);
     _controller->Move({0, verticalSpeed * Time::Delta(), 0});
     CachePositions();
 }
@@ -688,8 +697,11 @@ void Character::ResetCharacterModelLocalRotation() {
     SetCharacterModelLocalRotation(Quat(1, 0, 0, 0));
 }
 
+bool Character::IsVisibleShadow() const {
+    return _characterModel && _characterModel->IsVisibleShadow();
+}
+
 void Character::SetIsVisibleShadow(bool visible) {
-    _isVisibleShadow = visible;
     if (_characterModel) {
         _characterModel->SetIsVisibleShadow(visible);
     }
@@ -712,11 +724,7 @@ TrackLane Character::GetLaneFromIndex(int laneIndex) {
 // ---- The runner's own frames
 
 void Character::EachFrame() {
-    if (Node().Position().y < 0) {
-        const Vec3 position = Node().Position();
-        Node().SetPosition({position.x, 1, position.z});
-        CachePositions();
-    }
+    LiftBackAboveTheWorld();
     if ((_game && _game->IsPaused()) || Time::Scale() == 0) {
         return;
     }
@@ -728,6 +736,17 @@ void Character::EachFrame() {
     }
     RunKillSwitch();
     _lastGamePositionZ = _gamePosition.z;
+}
+
+void Character::LiftBackAboveTheWorld() {
+    // A runner run over by a train is sunk under the track on purpose, and stays there until it is revived.
+    if (_game && _game->isDead) {
+        return;
+    }
+    if (const Vec3 position = Node().Position(); position.y < 0) {
+        Node().SetPosition({position.x, FALLEN_THROUGH_RESCUE_Y, position.z});
+        CachePositions();
+    }
 }
 
 void Character::RunKillSwitch() {

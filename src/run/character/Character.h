@@ -234,7 +234,8 @@ public:
     Bounds GetBounds() const;
     float CharacterColliderLeadingZ() const { return GetBounds().Max().z; }
     Ref<Transform> CharacterRoot() const { return _characterRoot; }
-    bool IsVisibleShadow() const { return _isVisibleShadow; }
+    /// The model's blob shadow; none without a model.
+    bool IsVisibleShadow() const;
     void SetIsVisibleShadow(bool visible);
     Ref<SceneObject> ReviveFX() const { return _reviveFX; }
 
@@ -326,7 +327,7 @@ private:
     void HitObstacleBody(engine::Collider& collider);
     void HitTheSide(ImpactX impactX, const std::string& name);
     void HitTheCorner(ImpactX impactX, bool headingInFront, const std::string& name);
-    void HitTheFront(engine::Collider& collider, ImpactY impactY, const std::string& name);
+    void HitTheFront(engine::Collider& collider, ImpactY impactY, bool underAnEarlierOverhang, const std::string& name);
     void CharacterTriggerEntered(engine::Collider& collider) { OnCharacterTriggerEnter(collider); }
     void CharacterTriggerExited(engine::Collider& collider) { OnCharacterTriggerExit(collider); }
     bool ControllerEnabled() const;
@@ -335,6 +336,7 @@ private:
     void StartHighJump(float height);
     void StartTrainProbe();
     void ClearUpperCollision();
+    void LiftBackAboveTheWorld();
     void RunKillSwitch();
     void SlideForTheFrame(float t, float from, int to, float startX, float endX, float dir, float startLean);
     Routine ChangeTrackCoroutine(int move, float duration);
@@ -408,7 +410,6 @@ private:
     float _lastGamePositionZ = 0;
     ObstacleType _lastObstacleType = ObstacleType::None;
     float _lastCheckpointGamePositionZ = 0;
-    bool _isVisibleShadow = true;
 
     Vec3 _controllerCentre{0, 5, 0};
     float _controllerHeight = 10;

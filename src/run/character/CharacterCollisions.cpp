@@ -4,7 +4,6 @@
 
 #include "data/globals/Globals.h"
 #include "debug/settings/DebugSettings.h"
-#include "engine/physics/CapsuleController.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/application/Layers.h"
@@ -170,7 +169,7 @@ void Character::OnCharacterTriggerEnter(Collider& collider) {
     }
     if (layer == layers.Default || layer == layers.Ramp) {
         if (collider.IsTrigger()) {
-            if (_controller && _controller->IsGrounded()) {
+            if (ControllerGrounded()) {
                 IsGrounded.SetValue(true);
             }
             if (const ObstaclePassType pass = GetPassTypeFromCollider(collider); pass != ObstaclePassType::None) {
@@ -209,8 +208,11 @@ void Character::HitObstacleBody(Collider& collider) {
                                                        : true;
     const bool entered = GetBounds().centre.z >= obstacle.Min().z;
     const bool sliding = _trackMovement != 0;
+    // Only an overhang met before this contact forgives a hit at head height by itself: the one met now must also
+    // have been entered from below, or a jump into the face of a barrier would end on the kill switch.
+    const bool underAnEarlierOverhang = _jumpUpperCollision && !(_jumpUpperCollisionColliderMinY < obstacle.Min().y);
 
-    if (impactY == ImpactY::Upper && _isJumping && !(_controller && _controller->IsGrounded())) {
+    if (impactY == ImpactY::Upper && _isJumping && !ControllerGrounded()) {
         _jumpUpperCollisionEvaded = false;
         if (!std::exchange(_jumpUpperCollision, true)) {
             _jumpUpperCollisionColliderMinY = obstacle.Min().y;
@@ -223,7 +225,7 @@ void Character::HitObstacleBody(Collider& collider) {
     } else if (impactX != ImpactX::Middle && sliding) {
         HitTheCorner(impactX, impactZ == ImpactZ::Before && towards, name);
     } else if (impactZ == ImpactZ::Before) {
-        HitTheFront(collider, impactY, name);
+        HitTheFront(collider, impactY, underAnEarlierOverhang, name);
     }
 }
 
@@ -263,7 +265,7 @@ void Character::HitTheCorner(ImpactX impactX, bool headingInFront, const std::st
     }
 }
 
-void Character::HitTheFront(Collider& collider, ImpactY impactY, const std::string& name) {
+void Character::HitTheFront(Collider& collider, ImpactY impactY, bool underAnEarlierOverhang, const std::string& name) {
     if (impactY == ImpactY::Lower) {
         verticalSpeed =
             std::sqrt(gravity * (IsGliderboard() ? GLIDER_FOOT_HOP_HEIGHT_TIMES_TWO : FOOT_HOP_HEIGHT_TIMES_TWO));
@@ -292,9 +294,7 @@ void Character::HitTheFront(Collider& collider, ImpactY impactY, const std::stri
         return;
     }
     // The top of the runner: a jump that rose into the obstacle's underside is forgiven.
-    const float bottom = collider.WorldBounds().Min().y;
-    const bool underAnEarlierOne = _jumpUpperCollision && !(_jumpUpperCollisionColliderMinY < bottom);
-    if (_isJumping && (underAnEarlierOne || (_jumpUpperCollision && EnteredColliderFromBelow(collider, false)))) {
+    if (_isJumping && (underAnEarlierOverhang || (_jumpUpperCollision && EnteredColliderFromBelow(collider, false)))) {
         return;
     }
     if (IsTeleboard()) {

@@ -1,6 +1,9 @@
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "RunnerYard.h"
+#include "run/character/CharacterPassTrigger.h"
 #include "run/stats/GameStats.h"
 #include "support/FreshProcess.h"
 
@@ -112,6 +115,31 @@ TEST(CharacterCollisions, LowObstacleTripsAndHopsTheRunnerOverIt) {
     }
 }
 
+TEST(CharacterCollisions, TeleportBoardTakesFrontHitsWithoutAStumbleButStillReportsTheCrash) {
+    const struct {
+        float top;
+        int counted;
+        int crashes;
+    } cases[] = {{7, 1, 0}, {30, 0, 1}};
+    for (const auto& [top, counted, crashes] : cases) {
+        InFreshProcess([&] {
+            PrepareTheGame();
+            RunnerYard yard;
+            yard.runner->SetIsTeleboard(true);
+            AddObstacle("HitBarrierStandard", top, 2);
+            auto hits = yard.scene.Record(yard.runner->OnCriticalHit);
+            auto stumbles = yard.scene.Record(yard.runner->OnStumble);
+            auto absorbed = yard.scene.Record(yard.runner->OnResetTeleportFX);
+            yard.StartRunning();
+            ASSERT_TRUE(yard.scene.RunUntil([&] { return absorbed.Count() > 0; }, 1s)) << top;
+            EXPECT_EQ(stumbles.Count(), 0) << top;
+            EXPECT_FALSE(yard.runner->IsStumbling());
+            EXPECT_EQ(GameStats::Instance().Stumbles(), counted) << top;
+            EXPECT_EQ(hits.Count(), crashes) << top;
+        });
+    }
+}
+
 TEST(CharacterCollisions, TriggersOnTheHitLayerStumbleButNeverKill) {
     const struct {
         const char* tag;
@@ -160,6 +188,19 @@ TEST(CharacterCollisions, PassingABarrierInOneLaneCountsAndARollBarrierTellsTheG
             EXPECT_EQ(guardRolls.Count(), rolls);
         });
     }
+}
+
+TEST(CharacterPassTrigger, TellsOnceOfTheRunnersTriggerAndKnowsWhereItsBoxEnds) {
+    RunnerYard yard;
+    BoxCollider& box = AddObstacle("", 20, 10, true, "Default");
+    box.SetCentre({0, 0, 2});
+    const auto pass = box.Owner().Add<CharacterPassTrigger>();
+    auto triggered = yard.scene.Record(pass->Triggered);
+    // The box stands centred at z 105; its collider is 2 further on and 10 deep.
+    EXPECT_EQ(pass->EndPosition(), 112);
+    yard.StartRunning();
+    yard.Run(1);
+    EXPECT_EQ(triggered.Count(), 1) << "the runner's controller touches it too, but is not the runner's trigger";
 }
 
 TEST(CharacterCollisions, KnowsWhileItIsInsideATunnel) {
@@ -240,17 +281,29 @@ TEST(CharacterCollisions, JumpIntoAnOverhangFromBelowOnlyCancelsTheRise) {
     EXPECT_GT(yard.runner->GamePosition().z, OBSTACLE_Z + 250);
 }
 
-TEST(CharacterCollisions, RunningIntoAnOverhangAtHeadHeightKills) {
-    PrepareTheGame();
-    RunnerYard yard;
-    RunnerYard::AddBox("HitBarrierRoll", "Hit", {-8.5f, 10, OBSTACLE_Z}, {8.5f, 30, OBSTACLE_Z + 2});
-    auto hits = yard.scene.Record(yard.runner->OnCriticalHit);
-    auto stumbles = yard.scene.Record(yard.runner->OnStumble);
-    yard.StartRunning();
-    ASSERT_TRUE(yard.scene.RunUntil([&] { return hits.Count() > 0; }, 1s));
-    EXPECT_EQ(std::get<0>(hits.Raises()[0]), Critical::Barrier);
-    ASSERT_EQ(stumbles.Count(), 1);
-    EXPECT_EQ(std::get<2>(stumbles.Raises()[0]), Height::Upper);
+TEST(CharacterCollisions, RunningOrJumpingIntoAnOverhangAtHeadHeightKillsAsAHit) {
+    // Units before the overhang at which the runner jumps; none runs into it.
+    for (const std::optional<float> lead :
+         {std::optional<float>(), std::optional<float>(5), std::optional<float>(10)}) {
+        InFreshProcess([&] {
+            PrepareTheGame();
+            RunnerYard yard;
+            RunnerYard::AddBox("HitBarrierRoll", "Hit", {-8.5f, 10, OBSTACLE_Z}, {8.5f, 30, OBSTACLE_Z + 2});
+            auto hits = yard.scene.Record(yard.runner->OnCriticalHit);
+            auto stumbles = yard.scene.Record(yard.runner->OnStumble);
+            yard.StartRunning();
+            if (lead) {
+                ASSERT_TRUE(
+                    yard.scene.RunUntil([&] { return yard.runner->GamePosition().z >= OBSTACLE_Z - *lead - 3; }));
+                yard.runner->Jump();
+            }
+            ASSERT_TRUE(yard.scene.RunUntil([&] { return hits.Count() > 0; }, 1s)) << lead.value_or(0);
+            EXPECT_EQ(yard.runner->LastDeathCause, Character::DeathCause::CriticalHit);
+            EXPECT_EQ(std::get<0>(hits.Raises()[0]), Critical::Barrier);
+            ASSERT_EQ(stumbles.Count(), 1);
+            EXPECT_EQ(std::get<2>(stumbles.Raises()[0]), Height::Upper);
+        });
+    }
 }
 
 TEST(CharacterCollisions, SecondStumbleComesWhileStillStumblingAndTheFirstWearsOff) {

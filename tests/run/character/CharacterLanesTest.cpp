@@ -2,7 +2,9 @@
 
 #include "RunnerYard.h"
 #include "engine/math/VectorMath.h"
+#include "support/CapturedConsole.h"
 #include "support/FreshProcess.h"
+#include "track/route/TrackLane.h"
 
 namespace zemlin {
 namespace {
@@ -151,6 +153,45 @@ TEST(CharacterLanes, FirstPushAgainstTheOuterWallStumblesAndTheNextDoNothing) {
             ASSERT_TRUE(yard.scene.RunUntil([&] { return !yard.runner->IsChangingTracks(); }));
             EXPECT_EQ(yard.runner->TrackIndexCurrent(), 1) << "a slide the other way still works";
         });
+    }
+}
+
+TEST(CharacterLanes, ToAndCenterCountFromTheLaneReachedNotTheOneSlidTo) {
+    RunnerYard yard;
+    yard.StartRunning();
+    yard.runner->ChangeTrackBy(1);
+    yard.Step(2);
+    ASSERT_EQ(yard.runner->TrackIndexTarget(), 2);
+    yard.runner->ChangeTrackTo(2);
+    EXPECT_EQ(yard.runner->TrackMovementNext(), 1) << "one more step from lane 1, queued behind the slide";
+    yard.runner->SetTrackMovementNext(0);
+    ASSERT_TRUE(yard.scene.RunUntil([&] { return !yard.runner->IsChangingTracks(); }));
+
+    yard.runner->ChangeTrackCenter();
+    ASSERT_TRUE(yard.scene.RunUntil([&] { return !yard.runner->IsChangingTracks(); }));
+    EXPECT_EQ(yard.runner->TrackIndexCurrent(), 1);
+    yard.runner->ChangeTrackCenter();
+    EXPECT_FALSE(yard.runner->IsChangingTracks()) << "already in the middle";
+}
+
+TEST(CharacterLanes, NamesTheTrackLaneOfEachIndexAndFallsBackToTheMiddle) {
+    const struct {
+        int index;
+        TrackLane lane;
+        bool logged;
+    } cases[] = {{0, TrackLane::Left, false},
+                 {1, TrackLane::Mid, false},
+                 {2, TrackLane::Right, false},
+                 {3, TrackLane::Mid, true},
+                 {-1, TrackLane::Mid, true}};
+    for (const auto& [index, lane, logged] : cases) {
+        const CapturedConsole console;
+        EXPECT_EQ(Character::GetLaneFromIndex(index), lane) << index;
+        EXPECT_EQ(console.Texts(ConsoleKind::Message).size(), logged ? 1u : 0u) << index;
+        if (logged) {
+            EXPECT_EQ(console.Texts(ConsoleKind::Message)[0],
+                      "Cannot convert lane index " + std::to_string(index) + " to lane. Return Mid");
+        }
     }
 }
 

@@ -88,6 +88,57 @@ TEST(CharacterMovement, BuffersAJumpAskedForInTheAirAndTakesItOnLanding) {
     EXPECT_TRUE(yard.runner->IsJumping());
 }
 
+TEST(CharacterMovement, JustOffAnEdgeAJumpStillCountsAsFromTheGround) {
+    const struct {
+        float verticalSpeed;
+        bool afterAFlight;
+        bool jumps;
+    } cases[] = {{-10, false, true}, {0, false, true}, {-40, false, false}, {-10, true, false}};
+    for (const auto& [speed, afterAFlight, jumps] : cases) {
+        InFreshProcess([&] {
+            RunnerYard yard;
+            auto raised = yard.scene.Record(yard.runner->OnJump);
+            yard.runner->SetGamePosition({0, 50, 100});
+            yard.controller->Move({0, -0.1f, 0});
+            ASSERT_FALSE(yard.controller->IsGrounded());
+            yard.runner->verticalSpeed = speed;
+            yard.runner->TransitioningFromHeight = afterAFlight;
+            yard.runner->Jump();
+            EXPECT_EQ(raised.Count(), jumps ? 1 : 0) << speed << afterAFlight;
+            EXPECT_EQ(yard.runner->IsJumping(), jumps);
+            EXPECT_NEAR(yard.runner->verticalSpeed, jumps ? 89.4427f : speed, 0.001f);
+            EXPECT_EQ(yard.runner->inAirJump, !jumps && speed < 0);
+        });
+    }
+}
+
+TEST(CharacterMovement, DoubleJumpOnlyOncePerGroundJump) {
+    RunnerYard yard;
+    auto doubles = yard.scene.Record(yard.runner->OnDoubleJump);
+    auto jumps = yard.scene.Record(yard.runner->OnJump);
+    yard.runner->SetIsDoubleJumping(true);
+    yard.StartRunning();
+    yard.Run(0.2f);
+    yard.runner->Jump();
+    yard.Run(0.3f);
+    ASSERT_TRUE(yard.runner->AllowDoubleJump());
+    yard.runner->Jump();
+    EXPECT_EQ(doubles.Count(), 1);
+    EXPECT_EQ(jumps.Count(), 1) << "the air jump is not announced as a jump";
+    EXPECT_NEAR(yard.runner->verticalSpeed, 89.4427f, 0.001f);
+    EXPECT_FALSE(yard.runner->AllowDoubleJump());
+    yard.Run(0.3f);
+    yard.runner->Jump();
+    EXPECT_EQ(doubles.Count(), 1);
+
+    ASSERT_TRUE(yard.scene.RunUntil([&] { return !yard.runner->IsJumping() && !yard.runner->inAirJump; }));
+    yard.Run(0.2f);
+    yard.runner->Jump();
+    yard.Run(0.3f);
+    yard.runner->Jump();
+    EXPECT_EQ(doubles.Count(), 2) << "landing gives the air jump back";
+}
+
 TEST(CharacterMovement, RollSqueezesBothCollidersAndSlamsARunnerDown) {
     RunnerYard yard;
     yard.StartRunning();
@@ -236,10 +287,36 @@ TEST(CharacterMovement, KillSwitchEndsARunnerThatStallsPastTheStart) {
     }
 }
 
+TEST(CharacterMovement, BoardCrashEffectDrawsOverTheTrack) {
+    RunnerYard yard;
+    const Ref<Material> material = yard.runner->HoverboardCrashParticleSystem->Get<MeshRenderer>()->SharedMaterial();
+    EXPECT_EQ(material->RenderQueue(), 3100);
+}
+
+TEST(CharacterMovement, ShadowIsTheModels) {
+    RunnerYard yard;
+    yard.runner->SetIsVisibleShadow(false);
+    EXPECT_FALSE(yard.model->IsVisibleShadow());
+    yard.model->SetIsVisibleShadow(true);
+    EXPECT_TRUE(yard.runner->IsVisibleShadow()) << "the rendering shows it on landing, past the runner";
+}
+
 TEST(CharacterMovement, PutsARunnerThatFellThroughTheWorldBackAboveIt) {
     RunnerYard yard;
     yard.controller->SetEnabled(false);
     yard.runner->SetGamePosition({0, -5, 100});
+    yard.scene.Step();
+    EXPECT_EQ(yard.runner->Node().Position(), Vec3(0, 1, 100));
+}
+
+TEST(CharacterMovement, RunnerSunkUnderATrainStaysThereUntilItIsRevived) {
+    RunnerYard yard;
+    yard.controller->SetEnabled(false);
+    yard.game->isDead = true;
+    yard.runner->SetGamePosition({0, -5, 100});
+    yard.scene.Step(30);
+    EXPECT_EQ(yard.runner->Node().Position(), Vec3(0, -5, 100));
+    yard.game->isDead = false;
     yard.scene.Step();
     EXPECT_EQ(yard.runner->Node().Position(), Vec3(0, 1, 100));
 }

@@ -2,6 +2,8 @@
 
 #include "engine/physics/CapsuleController.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/application/Layers.h"
@@ -15,6 +17,7 @@
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/TestScene.h"
+#include "track/Authoring.h"
 
 namespace zemlin {
 
@@ -61,8 +64,13 @@ struct RunnerYard {
         trigger->SetCentre({0, 6.5f, 1});
         triggerObject.Add<CollisionNotifier>();
         runner = body.Add<Character>();
+        SceneObject& crash = Scene::Create("HoverboardCrash");
+        crash.Add<MeshRenderer>()->SetSharedMaterial(Asset::Create<Material>());
+        runner->HoverboardCrashParticleSystem = crash;
+        SceneObject& shadowTemplate = Scene::CreateTemplate("Shadow");
+        shadowTemplate.Add<MeshRenderer>();
         SceneObject& modelTemplate = Scene::CreateTemplate("Model");
-        modelTemplate.Add<CharacterModel>();
+        SetField(*modelTemplate.Add<CharacterModel>(), "_shadowTemplate", Ref<SceneObject>(shadowTemplate));
         body.Add<CharacterRendering>()->characterModelTemplate = modelTemplate;
 
         AddBox("Ground", "Default", {-40, -20, -100}, {40, GROUND, 3000});
