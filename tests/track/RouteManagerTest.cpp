@@ -139,6 +139,34 @@ TEST(RouteManager, ReportsARoutePassedWithoutEntryOnce) {
     EXPECT_EQ(routes.manager->CharacterRoute(), routes.manager->MainRoute()) << "outside every route it stays";
 }
 
+TEST(RouteManager, FollowsTheRunnerIntoAnotherRouteAndBackToTheMainOneOutsideAll) {
+    Routes routes;
+    RouteBuilder& templateBuilder = routes.defaultTemplate->Builder();
+    SetField(templateBuilder, "_startSectionPrefabs", Sections{{RouteType::None, PlainSection("Start")}});
+    SetField(templateBuilder, "_fallbackSection", PlainSection("Fallback"));
+    routes.manager->Reset();
+    const Ref<Route> main = routes.manager->MainRoute();
+    const Ref<Route> upper =
+        routes.manager->CreateRoute(RouteType::Default, SectionSpawnMode::All, ChunkBuildMode::Normal, {0, 90, 0});
+    ASSERT_TRUE(upper);
+    auto changed = Heard(routes.manager->OnCharacterRouteChanged);
+
+    routes.runner->SetGamePosition({0, 135, 90});
+    routes.scene.Step(2);  // the new route lays its first chunk in the first
+    ASSERT_EQ(routes.manager->CharacterRoute(), upper);
+    ASSERT_EQ(changed.Count(), 1);
+    EXPECT_EQ(changed[0].FromRoute, main);
+
+    routes.runner->SetGamePosition({0, 500, 90});
+    routes.scene.Step();
+    EXPECT_EQ(routes.manager->CharacterRoute(), main);
+    ASSERT_EQ(changed.Count(), 2);
+    EXPECT_EQ(changed[1].FromRoute, upper);
+
+    routes.scene.Step();
+    EXPECT_EQ(changed.Count(), 2) << "still outside, already in the main route";
+}
+
 TEST(RouteManager, StartsATransitionWhenTheRunnerRunsThroughItsTrigger) {
     Routes routes;
     routes.manager->Reset();
