@@ -16,7 +16,7 @@
 #include "track/route/RouteScoreChangeExplosion.h"
 #include "track/route/RouteTransitionState.h"
 #include "track/route/RouteTransitionTrigger.h"
-#include "track/route/RoutesLog.h"
+#include "track/route/RoutesLogData.h"
 
 namespace zemlin {
 namespace {

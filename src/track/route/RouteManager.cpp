@@ -26,7 +26,6 @@ namespace zemlin {
 ENGINE_REGISTER(RouteManager);
 ENGINE_REGISTER(RouteManager::AlternateRouteConfig);
 ENGINE_REGISTER(RouteManager::WeightedAlternateRouteConfig);
-ENGINE_REGISTER(RouteManagerConfigurationSO);
 
 namespace {
 
@@ -41,10 +40,6 @@ void RouteManager::AlternateRouteConfig::Describe(TypeBuilder<AlternateRouteConf
     type.Field("Route", &AlternateRouteConfig::Route)
         .Field("Enabled", &AlternateRouteConfig::Enabled)
         .Field("Weight", &AlternateRouteConfig::Weight);
-}
-
-void RouteManagerConfigurationSO::Describe(TypeBuilder<RouteManagerConfigurationSO>& type) {
-    type.Base<Asset>();
 }
 
 void RouteManager::Describe(TypeBuilder<RouteManager>& type) {
