@@ -150,7 +150,7 @@ void RouteManager::EachFrame() {
 void RouteManager::UpdateCharacterRoute() {
     const Vec3 characterPosition = _character ? _character->GamePosition() : Vec3(0);
     const Ref<Route> containing = _routeCollection->GetRouteContainingPoint(characterPosition);
-    // Outside every route's bounds, as high in a jump, the runner belongs to the main route.
+    // Outside every route's bounds, as high above the track, the runner belongs to the main route.
     if (containing != _characterRoute) {
         ChangeCharacterRoute(containing);
     }
