@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "run/PassiveGame.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"
 #include "support/CapturedConsole.h"
@@ -16,7 +17,7 @@
 #include "track/route/RouteScoreChangeExplosion.h"
 #include "track/route/RouteTransitionState.h"
 #include "track/route/RouteTransitionTrigger.h"
-#include "track/route/RoutesLog.h"
+#include "track/route/RoutesLogData.h"
 
 namespace zemlin {
 namespace {
@@ -36,7 +37,7 @@ struct Heard {
 /// The run controller, the runner, the floating origin and a route manager with made-up route templates.
 struct Routes {
     TestScene scene;
-    Ref<Game> game = scene.Add<Game>();
+    Ref<Game> game = AddPassiveGame();
     Ref<Character> runner = scene.Add<Character>();
     Ref<GamePositionRoot> origin = scene.Add<GamePositionRoot>();
     Ref<DefaultRoute> defaultTemplate = Scene::CreateTemplate("Default").Add<DefaultRoute>();
@@ -137,6 +138,34 @@ TEST(RouteManager, ReportsARoutePassedWithoutEntryOnce) {
     EXPECT_TRUE(passed->CharacterSkippedEntry());
     EXPECT_EQ(mainSkipped.Count(), 0) << "the route the runner entered";
     EXPECT_EQ(routes.manager->CharacterRoute(), routes.manager->MainRoute()) << "outside every route it stays";
+}
+
+TEST(RouteManager, FollowsTheRunnerIntoAnotherRouteAndBackToTheMainOneOutsideAll) {
+    Routes routes;
+    RouteBuilder& templateBuilder = routes.defaultTemplate->Builder();
+    SetField(templateBuilder, "_startSectionPrefabs", Sections{{RouteType::None, PlainSection("Start")}});
+    SetField(templateBuilder, "_fallbackSection", PlainSection("Fallback"));
+    routes.manager->Reset();
+    const Ref<Route> main = routes.manager->MainRoute();
+    const Ref<Route> upper =
+        routes.manager->CreateRoute(RouteType::Default, SectionSpawnMode::All, ChunkBuildMode::Normal, {0, 90, 0});
+    ASSERT_TRUE(upper);
+    auto changed = Heard(routes.manager->OnCharacterRouteChanged);
+
+    routes.runner->SetGamePosition({0, 135, 90});
+    routes.scene.Step(2);  // the new route lays its first chunk in the first
+    ASSERT_EQ(routes.manager->CharacterRoute(), upper);
+    ASSERT_EQ(changed.Count(), 1);
+    EXPECT_EQ(changed[0].FromRoute, main);
+
+    routes.runner->SetGamePosition({0, 500, 90});
+    routes.scene.Step();
+    EXPECT_EQ(routes.manager->CharacterRoute(), main);
+    ASSERT_EQ(changed.Count(), 2);
+    EXPECT_EQ(changed[1].FromRoute, upper);
+
+    routes.scene.Step();
+    EXPECT_EQ(changed.Count(), 2) << "still outside, already in the main route";
 }
 
 TEST(RouteManager, StartsATransitionWhenTheRunnerRunsThroughItsTrigger) {

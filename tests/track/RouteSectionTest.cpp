@@ -11,6 +11,7 @@
 #include "track/route/Route.h"
 #include "track/route/RouteChunk.h"
 #include "track/route/RouteSection.h"
+#include "track/route/RouteTransitionTrigger.h"
 
 namespace zemlin {
 namespace {
@@ -114,6 +115,51 @@ TEST(RouteSection, PicksAChunkThatMayNotRepeatOncePerPlacement) {
     }
     EXPECT_TRUE(section->HasChunk(once));
     EXPECT_FALSE(section->HasChunk(Chunk("Elsewhere")));
+}
+
+TEST(RouteSection, FallsBackOnTheBuildersChunkWhenNoneOfItsOwnFits) {
+    TestScene scene;
+    CapturedConsole console;
+    const auto builder = MakeShared<DefaultRouteBuilder>();
+    QuexRandom random = Seeded(4);
+    const auto section = Section(0, 0, 1, ValueMap{{"_middleChunkCountLimited", false}});
+    section->MidChunks().Add(MakeShared<WeightedRouteChunk>(Chunk("Once", false), 1));
+    section->Reset(*builder);
+    ASSERT_EQ(section->GetNextChunk(*builder, random)->Name(), "Once");
+
+    // Without a fallback there is nothing, and the section stays where it was.
+    EXPECT_FALSE(section->GetNextChunk(*builder, random));
+    EXPECT_EQ(section->ProgressState(), RouteBuildProgress::Mid);
+    EXPECT_EQ(console.CountOf("RouteSection Section: No compatible chunks at 0. Chunk repeatability disabled? "
+                              "Use generic fallback null"),
+              1);
+
+    SetField(*builder, "_fallbackSection", Section(0, 1, 0));
+    const Ref<RouteChunk> fallback = section->GetNextChunk(*builder, random);
+    ASSERT_TRUE(fallback);
+    EXPECT_EQ(fallback->Name(), "M0");
+    EXPECT_EQ(console.CountOf("Use generic fallback " + fallback->ToString()), 1);
+    EXPECT_EQ(section->PickedChunks().back(), fallback);
+}
+
+TEST(RouteSection, FindsTheFirstTransitionTriggerOfItsChunks) {
+    TestScene scene;
+    CapturedConsole console;
+    const auto section = scene.Add<RouteSection>();
+    EXPECT_EQ(section->GetTransitionTrigger(), nullptr);
+    EXPECT_EQ(console.CountOf("Test: Couldn't find a RouteTransitionTrigger"), 1);
+
+    const auto plain = scene.Add<RouteChunk>();
+    section->AddSpawnedChunk(*plain);
+    std::vector<Ref<RouteTransitionTrigger>> triggers;
+    for (int chunk = 0; chunk < 2; ++chunk) {
+        const auto gated = scene.Add<RouteChunk>();
+        triggers.push_back(gated->Owner().Add<RouteTransitionTrigger>());
+        SetField(*gated, "_routeTransitionTrigger", triggers.back());
+        section->AddSpawnedChunk(*gated);
+    }
+    EXPECT_EQ(section->GetTransitionTrigger(), triggers[0].Get());
+    EXPECT_EQ(console.CountOf("Test: Found more than one RouteTransitionTrigger. Returning first."), 1);
 }
 
 TEST(RouteSection, KeepsItsSpawnedChunksAndAnswersOutOfRangeWithNone) {

@@ -26,7 +26,7 @@ public:
     static constexpr int ZDistanceTargetPosition = 1000;
     static int GetZDistanceTargetPosition() { return ZDistanceTargetPosition; }
 
-    /// Found on the first call, then kept.
+    /// Found on the first call and kept while it lives.
     static Ref<GamePositionRoot> Instance();
 
     float CurrentGameOffsetZ() const { return static_cast<float>(_currentGameOffsetZ); }

@@ -17,7 +17,7 @@ void Route::Describe(TypeBuilder<Route>& type) {
 }
 
 Vec3 Route::GetPosition(float x, float z) {
-    return axis::FORWARD * z + axis::RIGHT * (x - 20.0f);
+    return axis::FORWARD * z + axis::RIGHT * (x - static_cast<float>(RouteConstants::WIDTH_PER_LANE));
 }
 
 void Route::Initialize(RouteManager& routeManager, Vec3 originGamePosition, SectionSpawnMode sectionSpawnMode,

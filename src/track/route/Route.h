@@ -8,6 +8,7 @@
 #include "foundation/UsingEngine.h"
 #include "track/builder/ChunkBuildMode.h"
 #include "track/builder/SectionSpawnMode.h"
+#include "track/route/RouteConstants.h"
 #include "track/route/RouteType.h"
 
 namespace zemlin {
@@ -40,7 +41,7 @@ public:
     };
 
     /// x of a lane: 0, 20 or 40 for the left, middle and right lane.
-    static int GetTrackX(int laneIndex) { return laneIndex * 20; }
+    static int GetTrackX(int laneIndex) { return laneIndex * RouteConstants::WIDTH_PER_LANE; }
     /// World forward × z + world right × (x − 20), so that lane x 0, 20 and 40 lie at −20, 0 and +20.
     static Vec3 GetPosition(float x, float z);
 

@@ -10,6 +10,7 @@
 #include "foundation/UsingEngine.h"
 #include "track/environment/EnvironmentBaseKind.h"
 #include "track/environment/EnvironmentKind.h"
+#include "track/route/IHideable.h"
 
 namespace zemlin {
 
@@ -25,14 +26,6 @@ class RouteTransitionTrigger;
 class Selector;
 class ThemeManager;
 class TrackObject;
-
-/// Lets a component on a logic object react when a chunk hides the object and when it brings it back.
-class IHideable {
-public:
-    virtual ~IHideable() = default;
-    virtual void Hide() = 0;
-    virtual void Restore() = 0;
-};
 
 /// The pooled unit of track: a template of a few 90-unit blocks, three lanes wide, with its obstacles, pickups,
 /// selectors and track objects.

@@ -77,10 +77,7 @@ int RouteCollection::CompareRoutes(const Route& a, const Route& b) {
     if (builderB.IsDone()) {
         return -1;
     }
-    const int byEdge = builderB.SpawnedLeadingEdgeGamePositionZ() - builderA.SpawnedLeadingEdgeGamePositionZ();
-    if (byEdge != 0) {
-        return byEdge;
-    }
+    // A constraining builder goes before the builder it constrains, however far ahead either has laid.
     const bool aConstrainsB = Lists(builderB, builderA);
     const bool bConstrainsA = Lists(builderA, builderB);
     if (aConstrainsB && bConstrainsA) {
@@ -94,7 +91,7 @@ int RouteCollection::CompareRoutes(const Route& a, const Route& b) {
     if (bConstrainsA) {
         return -1;
     }
-    return 0;
+    return builderB.SpawnedLeadingEdgeGamePositionZ() - builderA.SpawnedLeadingEdgeGamePositionZ();
 }
 
 void RouteCollection::Update(float characterGamePositionZ, QuexRandom& random) {

@@ -26,7 +26,6 @@ namespace zemlin {
 ENGINE_REGISTER(RouteManager);
 ENGINE_REGISTER(RouteManager::AlternateRouteConfig);
 ENGINE_REGISTER(RouteManager::WeightedAlternateRouteConfig);
-ENGINE_REGISTER(RouteManagerConfigurationSO);
 
 namespace {
 
@@ -41,10 +40,6 @@ void RouteManager::AlternateRouteConfig::Describe(TypeBuilder<AlternateRouteConf
     type.Field("Route", &AlternateRouteConfig::Route)
         .Field("Enabled", &AlternateRouteConfig::Enabled)
         .Field("Weight", &AlternateRouteConfig::Weight);
-}
-
-void RouteManagerConfigurationSO::Describe(TypeBuilder<RouteManagerConfigurationSO>& type) {
-    type.Base<Asset>();
 }
 
 void RouteManager::Describe(TypeBuilder<RouteManager>& type) {
@@ -155,8 +150,8 @@ void RouteManager::EachFrame() {
 void RouteManager::UpdateCharacterRoute() {
     const Vec3 characterPosition = _character ? _character->GamePosition() : Vec3(0);
     const Ref<Route> containing = _routeCollection->GetRouteContainingPoint(characterPosition);
-    // Outside every route's bounds, as between two chunks, the runner stays where it was.
-    if (containing && containing != _characterRoute) {
+    // Outside every route's bounds, as high above the track, the runner belongs to the main route.
+    if (containing != _characterRoute) {
         ChangeCharacterRoute(containing);
     }
     UpdateCharacterChunksNear();

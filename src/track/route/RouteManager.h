@@ -7,7 +7,6 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/assets/Asset.h"
 #include "engine/math/Vectors.h"
 #include "engine/reflect/Enum.h"
 #include "engine/runtime/Event.h"
@@ -19,6 +18,7 @@
 #include "track/route/Route.h"
 #include "track/route/RouteCollection.h"
 #include "track/route/RouteHeight.h"
+#include "track/route/RouteManagerConfigurationSO.h"
 #include "track/route/RouteType.h"
 
 namespace zemlin {
@@ -29,7 +29,6 @@ class CharacterModifier;
 class Game;
 class PickupSpawnPoint;
 class RouteChunk;
-class RouteManagerConfigurationSO;
 
 /// Owns the routes that make up the track.
 ///
@@ -193,16 +192,6 @@ private:
     std::vector<Ref<PickupSpawnPoint>> _spawnPoints;
 
     static inline constinit bool _useBenchmarkRoute = false;
-};
-
-/// Settings of the route manager; it has none yet.
-class RouteManagerConfigurationSO : public Asset {
-public:
-    static void Describe(TypeBuilder<RouteManagerConfigurationSO>& type);
-
-    static constexpr const char* PREFAB_ASSET_PATH =
-        "Assets/Resources/Prefabs/Routes/RouteManagerConfigurationSO.asset";
-    static constexpr const char* PREFAB_RESOURCE_PATH = "Prefabs/Routes/RouteManagerConfigurationSO";
 };
 
 }  // namespace zemlin

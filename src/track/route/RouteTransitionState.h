@@ -2,22 +2,12 @@
 
 #include "engine/scene/Component.h"
 #include "foundation/UsingEngine.h"
+#include "track/route/IGameState.h"
 #include "track/route/RouteType.h"
 
 namespace zemlin {
 
 class Route;
-
-class IGameState {
-public:
-    virtual ~IGameState() = default;
-    virtual bool IsReadyToEnter() const = 0;
-    virtual bool IsCompleted() const = 0;
-    virtual void UpdateState() = 0;
-    virtual void Initialize() = 0;
-    virtual void Enter() = 0;
-    virtual void Exit() = 0;
-};
 
 /// The runner on its way from one route into a route of another type.
 class RouteTransitionState : public Component, public IGameState {

@@ -3,17 +3,9 @@
 #include "engine/scene/Component.h"
 #include "foundation/UsingEngine.h"
 #include "track/objects/CharacterCollisionTrigger.h"
+#include "track/route/IRouteTransitionTrigger.h"
 
 namespace zemlin {
-
-class Route;
-
-class IRouteTransitionTrigger {
-public:
-    virtual ~IRouteTransitionTrigger() = default;
-    virtual Ref<Route> TargetRoute() const = 0;
-    virtual void SetTargetRoute(Ref<Route> route) = 0;
-};
 
 /// Starts the runner's way into another route when it runs through. It sits in a chunk of a transition section; the
 /// route manager names the target when it creates that route.

@@ -151,8 +151,12 @@ TEST(ConstrainingRouteBuilder, LetsOnlyChunksOfAnAllowedKindInsideItsRange) {
 TEST(ConstrainingRouteBuilder, UpdatesBeforeTheBuilderItConstrains) {
     TestScene scene;
     CapturedConsole console;
-    Pair pair(0);  // both leading edges stand at 0
-    for (const bool sideAddedFirst : {false, true}) {
+    // Level, and with the constraining route's edge further ahead, which alone would put it first.
+    for (const auto& [sideZ, sideAddedFirst] : {std::pair{0, false}, {0, true}, {1000, false}, {1000, true}}) {
+        Pair pair(sideZ);
+        ASSERT_EQ(pair.side->builder->SpawnedLeadingEdgeGamePositionZ() -
+                      pair.track.builder->SpawnedLeadingEdgeGamePositionZ(),
+                  sideZ);
         RouteCollection routes(*pair.track.manager);
         routes.Add(sideAddedFirst ? static_cast<Route&>(*pair.side) : *pair.track.route);
         routes.Add(sideAddedFirst ? static_cast<Route&>(*pair.track.route) : *pair.side);
@@ -162,7 +166,7 @@ TEST(ConstrainingRouteBuilder, UpdatesBeforeTheBuilderItConstrains) {
         });
         // Routes update from the last to the first.
         EXPECT_THAT(sorted, testing::ElementsAre(Ref<Route>(pair.track.route), Ref<Route>(pair.side)))
-            << sideAddedFirst;
+            << sideZ << " " << sideAddedFirst;
     }
     EXPECT_EQ(console.CountOf("Got builders constraining each other"), 0);
 }

@@ -4,12 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/reflect/Enum.h"
+#include "track/route/RoutesLogType.h"
 
 namespace zemlin {
-
-ENGINE_ENUM(RoutesLogType, NONE = 0, ROUTE_CREATED = 1, ROUTE_TRANSITION_STARTED = 2, ROUTE_TRANSITION_SKIPPED = 3,
-            CHARACTER_ROUTE_CHANGED = 4, SECTION_ADDED = 5);
 
 /// One line of the routes' history, stamped with the time since the game scene loaded.
 class RoutesLogData {
@@ -27,19 +24,6 @@ private:
     RoutesLogType _routesLogType = RoutesLogType::NONE;
     std::vector<std::any> _args;
     std::string _message;
-};
-
-/// Switches for a routes log; nothing in the game reads them yet.
-class RoutesLogManagerBridge {
-public:
-    static bool IsLogging() { return _isLogging; }
-    static void SetIsLogging(bool logging) { _isLogging = logging; }
-    static int ForcedZBuildValue() { return _forcedZBuildValue; }
-    static void SetForcedZBuildValue(int value) { _forcedZBuildValue = value; }
-
-private:
-    static inline constinit bool _isLogging = false;
-    static inline constinit int _forcedZBuildValue = 0;
 };
 
 }  // namespace zemlin

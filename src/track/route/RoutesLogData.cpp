@@ -1,4 +1,4 @@
-#include "track/route/RoutesLog.h"
+#include "track/route/RoutesLogData.h"
 
 #include "engine/runtime/text/Format.h"
 #include "engine/scene/Time.h"
