@@ -155,8 +155,10 @@ void FlyingState::FlyAhead(float ratio) {
         camera->SetTarget(target);
     }
     OnFlyAheadUpdate.Raise(ratio);
-    if (!_hasExploded) {
-        // TODO(run): burst out of a tunnel's roof once the climb is above it
+    if (!_hasExploded && character.IsInsideZemlin() && character.Node().Position().y > character.ZemlinMaxY) {
+        // TODO(presentation): play the runner's turbo head-start burst
+        _hasExploded = true;
+        character.ForceLeaveZemlin();
     }
 }
 

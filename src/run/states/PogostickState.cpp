@@ -5,6 +5,7 @@
 #include "engine/runtime/Random.h"
 #include "engine/scene/Transform.h"
 #include "foundation/frames/CoroutineUtil.h"
+#include "run/camera/CameraData.h"
 #include "run/camera/CharacterCamera.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"
@@ -75,8 +76,13 @@ void PogostickState::Enter(State& /*from*/) {
     }
     SpawnPickup(_endGamePositionZ);
     _reachedHangtime = false;
-    // TODO(run): follow with the camera from its place at the start of the jump
-    _smoothCameraX.emplace(0.0f, _settings._smoothCameraXDuration);
+    if (const Ref<CharacterCamera> camera = CharacterCamera::Instance()) {
+        _smoothCameraX.emplace(camera->Position().x, _settings._smoothCameraXDuration);
+        _cameraPositionStart = camera->Position();
+        _cameraTargetStartOffset = camera->Position() - camera->Target();
+    } else {
+        _smoothCameraX.emplace(0.0f, _settings._smoothCameraXDuration);
+    }
 }
 
 void PogostickState::SpawnPickup(float /*endGamePositionZ*/) {
@@ -111,7 +117,28 @@ void PogostickState::OnUpdate() {
     }
     character.SetGamePosition(Route::GetPosition(character.x, z) + Vec3(0, height, 0));
     InGameState::OnUpdate();
-    // TODO(run): move the camera along its curves
+    FollowWithCamera(ratio);
+}
+
+// The camera rises with the runner along its own curve, and its aim swings from straight ahead onto the runner.
+void PogostickState::FollowWithCamera(float ratio) {
+    const Ref<CharacterCamera> camera = CharacterCamera::Instance();
+    if (!camera || !_smoothCameraX) {
+        return;
+    }
+    const Vec3 runner = TheCharacter().Node().Position();
+    _smoothCameraX->Target = CameraFollowShare * runner.x;
+    _smoothCameraX->Update();
+    const float x = _smoothCameraX->Value;
+    const Vec3 offset = camera->CameraData() ? camera->CameraData()->CameraPositionOffset() : _cameraTargetStartOffset;
+    const Vec3 position(
+        x, LerpUnclamped(_cameraPositionStart.y, runner.y + offset.y, _settings._cameraCurve.Evaluate(ratio)),
+        runner.z + offset.z);
+    const float aim = Clamp01(_settings._cameraAimFollowCurve.Evaluate(ratio));
+    const Vec3 ahead = position - _cameraTargetStartOffset;
+    const Vec3 onRunner = runner + _settings._cameraAimOffset;
+    camera->SetPosition(position);
+    camera->SetTarget({x, LerpUnclamped(ahead.y, onRunner.y, aim), LerpUnclamped(ahead.z, onRunner.z, aim)});
 }
 
 void PogostickState::EndPogo() {

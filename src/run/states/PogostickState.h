@@ -39,8 +39,10 @@ public:
 private:
     static constexpr float LANE_WIDTH = 20;
     static constexpr float LaneFreeDistanceAfterLanding = 100;  ///< Units past the end of the jump.
+    static constexpr float CameraFollowShare = 0.75f;           ///< Of the runner's x that the camera follows.
 
     void EndPogo();
+    void FollowWithCamera(float ratio);
     void SpawnPickup(float endGamePositionZ);
     static Routine ReleaseAfterLanding(float leftAtZ);
 
@@ -51,6 +53,8 @@ private:
     float _endGamePositionZ = 0;
     bool _reachedHangtime = false;
     std::optional<SmoothDampFloat> _smoothCameraX;
+    Vec3 _cameraPositionStart;
+    Vec3 _cameraTargetStartOffset;  ///< The camera's position less its target, at the start of the jump.
 };
 
 }  // namespace zemlin

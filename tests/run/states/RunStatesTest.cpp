@@ -6,6 +6,8 @@
 #include "engine/input/InputFeed.h"
 #include "engine/render/Display.h"
 #include "foundation/frames/TimeScaleManager.h"
+#include "run/camera/CameraData.h"
+#include "run/camera/CharacterCamera.h"
 #include "run/states/DeathState.h"
 #include "run/states/EnterPlayState.h"
 #include "run/states/GameScene.h"
@@ -230,7 +232,9 @@ TEST(PogostickState, JumpsItsDistanceAnnouncingHangTimeOnce) {
     InFreshProcess([] {
         PogostickStateSettings& settings = *PogostickStateSettings::instance();
         settings._jumpCurve = HermiteCurve::EaseInOut(0, 0, 1, 1);
+        settings._cameraCurve = HermiteCurve::Linear(0, 1, 1, 1);
         GameScene run;
+        const Ref<CharacterCamera> camera = Scene::Create("Camera Rig").Add<CharacterCamera>();
         run.StartRunning();
         run.game->LockGameSpeedTo(200);
         run.character->SetGamePosition({0, 0, 100});
@@ -239,10 +243,17 @@ TEST(PogostickState, JumpsItsDistanceAnnouncingHangTimeOnce) {
         const Shared<PogostickState> pogo = GameScene::Machine().GetState<PogostickState>(Machine::PogostickStateId);
         auto hangtimes = run.scene.Record(pogo->OnHangtime);
         auto stops = run.scene.Record(pogo->OnStop);
+        run.scene.Run(100ms);
+        const float cameraBehind = run.character->Node().Position().z - camera->Position().z;
 
-        run.scene.Run(1s);
+        run.scene.Run(900ms);
         EXPECT_EQ(hangtimes.Count(), 0);
         EXPECT_GT(run.character->GamePosition().y, 0);
+        // The camera keeps up with the jump rather than staying where it started.
+        EXPECT_NEAR(run.character->Node().Position().z - camera->Position().z, cameraBehind, 1);
+        ASSERT_TRUE(camera->CameraData());
+        EXPECT_NEAR(camera->Position().y,
+                    run.character->Node().Position().y + camera->CameraData()->CameraPositionOffset().y, 0.01f);
         // 800 units at 200 a second.
         ASSERT_TRUE(run.scene.RunUntil([] { return GameScene::StateId() == Machine::RunningStateId; }, 3.2s));
         EXPECT_EQ(hangtimes.Count(), 1);
