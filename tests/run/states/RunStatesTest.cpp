@@ -4,6 +4,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/MotionClip.h"
 #include "engine/input/InputFeed.h"
+#include "engine/physics/CapsuleController.h"
 #include "engine/render/Display.h"
 #include "foundation/frames/TimeScaleManager.h"
 #include "run/camera/CameraData.h"
@@ -15,7 +16,6 @@
 #include "run/states/JetpackState.h"
 #include "run/states/PogostickState.h"
 #include "run/stats/GameStats.h"
-#include "engine/physics/CapsuleController.h"
 #include "support/FreshProcess.h"
 #include "track/builder/Tracks.h"
 #include "track/route/GamePositionRoot.h"
@@ -25,9 +25,10 @@ namespace {
 
 using Machine = GameStateMachine;
 
-/// A track of one-chunk sections, laid from game z 0, whose builder has an empty landing section of two chunks.
+/// The game's route manager, laying a track of one-chunk sections from game z 0, whose builder has an empty landing
+/// section of two chunks.
 Ref<RouteManager> LayTrack() {
-    const Ref<RouteManager> routes = Scene::Create("Routes").Add<RouteManager>();
+    const Ref<RouteManager> routes = RouteManager::Instance();
     const Ref<DefaultRoute> route = Scene::CreateTemplate("Default").Add<DefaultRoute>();
     RouteBuilder& builder = route->Builder();
     SetField(builder, "_startSectionPrefabs", Sections{{RouteType::None, PlainSection("Start")}});
