@@ -223,6 +223,25 @@ TEST(JetpackState, LandsUnseenByTheTrackOnTheEmptySectionLaidAtItsTarget) {
     }
 }
 
+TEST(JetpackState, LandsOnTheShippedTracksLandingSection) {
+    for (const float levelSpeed : {110.0f, 220.0f}) {
+        InFreshProcess([&] {
+            GameScene run;
+            const Ref<RouteManager> routes = RouteManager::Instance();
+            ASSERT_TRUE(routes);
+            routes->Reset();
+            run.StartRunning();
+            run.game->LockGameSpeedTo(levelSpeed);
+            run.scene.Run(1s);
+            run.game->StartJetpack();
+            const Shared<JetpackState> jetpack = GameScene::Machine().GetState<JetpackState>(Machine::JetpackStateId);
+            const int target = jetpack->TargetGamePositionZ();
+            ASSERT_TRUE(run.scene.RunUntil([] { return GameScene::StateId() == Machine::RunningStateId; }, 13s));
+            EXPECT_EQ(SectionAt(*routes, static_cast<float>(target)), "JetpackEnd") << levelSpeed;
+        });
+    }
+}
+
 TEST(JetpackState, LaysItsCoinTrailAlongLanesWithStraightStretches) {
     const HermiteCurve path = JetpackState::MakeLanePath(0, 1000, 60);
     for (float z = 0; z < 1000; z += 120) {
