@@ -223,8 +223,12 @@ TEST(JetpackState, LandsUnseenByTheTrackOnTheEmptySectionLaidAtItsTarget) {
     }
 }
 
-TEST(JetpackState, LandsOnTheShippedTracksLandingSection) {
-    for (const float levelSpeed : {110.0f, 220.0f}) {
+TEST(FlyingState, LandsOnTheShippedTracksLandingSection) {
+    const struct {
+        bool headstart;
+        float levelSpeed;
+    } flights[] = {{false, 110}, {false, 220}, {true, 110}};
+    for (const auto& [headstart, levelSpeed] : flights) {
         InFreshProcess([&] {
             GameScene run;
             const Ref<RouteManager> routes = RouteManager::Instance();
@@ -233,11 +237,12 @@ TEST(JetpackState, LandsOnTheShippedTracksLandingSection) {
             run.StartRunning();
             run.game->LockGameSpeedTo(levelSpeed);
             run.scene.Run(1s);
-            run.game->StartJetpack();
-            const Shared<JetpackState> jetpack = GameScene::Machine().GetState<JetpackState>(Machine::JetpackStateId);
-            const int target = jetpack->TargetGamePositionZ();
+            headstart ? run.game->Megaheadstart() : run.game->StartJetpack();
+            const Shared<FlyingState> flight = GameScene::Machine().TryGetCurrentState<FlyingState>();
+            ASSERT_TRUE(flight);
+            const int target = flight->TargetGamePositionZ();
             ASSERT_TRUE(run.scene.RunUntil([] { return GameScene::StateId() == Machine::RunningStateId; }, 13s));
-            EXPECT_EQ(SectionAt(*routes, static_cast<float>(target)), "JetpackEnd") << levelSpeed;
+            EXPECT_EQ(SectionAt(*routes, static_cast<float>(target)), "JetpackEnd") << headstart << " " << levelSpeed;
         });
     }
 }
