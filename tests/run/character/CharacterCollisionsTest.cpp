@@ -8,6 +8,8 @@
 #include "run/stats/GameStats.h"
 #include "support/FreshProcess.h"
 #include "track/objects/TrackObject.h"
+#include "track/route/Route.h"
+#include "track/route/RouteManager.h"
 
 namespace zemlin {
 namespace {
@@ -130,6 +132,31 @@ TEST(CharacterCollisions, ShippedRampLeadsOntoATrainsRoofWithoutAHit) {
             EXPECT_EQ(stumbles.Count(), 0) << fps;
             EXPECT_NEAR(yard.FeetY(), GROUND + 29.2f + SKIN, 0.05f) << "on the roof";
         });
+    }
+}
+
+TEST(CharacterCollisions, RunnerLeftInAnyLaneOfTheShippedTrackDiesByAHit) {
+    constexpr float SECONDS = 30;
+    for (const int fps : {30, 60}) {
+        for (const float speed : {110.0f, 220.0f}) {
+            for (const int lane : {0, 1, 2}) {
+                InFreshProcess([&] {
+                    RunnerYard yard(fps, speed);
+                    // Ground for all of it: without its theme the track lays obstacles but no ground.
+                    RunnerYard::AddBox("Ground", "Default", {-40, -20, 2900}, {40, GROUND, SECONDS * speed + 100});
+                    RouteManager::Instance()->Reset();
+                    yard.runner->x = static_cast<float>(Route::GetTrackX(lane));
+                    yard.runner->SetTrackIndexCurrent(lane);
+                    yard.StartRunning();
+                    const std::string where = Format("lane {0} at {1} fps and {2}", lane, fps, speed);
+                    ASSERT_TRUE(
+                        yard.scene.RunUntil([&] { return yard.runner->LastDeathCause != Character::DeathCause::None; },
+                                            std::chrono::duration<float>(SECONDS)))
+                        << where;
+                    EXPECT_EQ(yard.runner->LastDeathCause, Character::DeathCause::CriticalHit) << where;
+                });
+            }
+        }
     }
 }
 
