@@ -8,6 +8,7 @@
 #include "run/stats/GameStats.h"
 #include "support/FreshProcess.h"
 #include "track/objects/TrackObject.h"
+#include "track/route/GamePositionRoot.h"
 #include "track/route/Route.h"
 #include "track/route/RouteManager.h"
 
@@ -157,6 +158,37 @@ TEST(CharacterCollisions, RunnerLeftInAnyLaneOfTheShippedTrackDiesByAHit) {
                 });
             }
         }
+    }
+}
+
+TEST(CharacterCollisions, KeepsItsFootingAndItsHitsAcrossTheOriginShift) {
+    constexpr float START = 49800;
+    constexpr float TRAIN = 50500;
+    for (const int fps : {30, 60}) {
+        InFreshProcess([&] {
+            RunnerYard yard(fps);
+            // A stretch of track that moves with the origin, as the builder's sections do.
+            SceneObject& section = Scene::Create("Section");
+            GamePositionRoot::Instance()->AddOffsetTransform(section.Node());
+            RunnerYard::AddBox("Ground", "Default", {-40, -20, START - 100}, {40, GROUND, TRAIN + 500})
+                .Node()
+                .SetParent(section.Node());
+            PlaceShipped(yard.scene, "Track/Obstacles/Train", TRAIN)->Node().SetParent(section.Node());
+            yard.runner->SetGamePosition({0, FEET, START});
+            auto hits = yard.scene.Record(yard.runner->OnCriticalHit);
+            auto stumbles = yard.scene.Record(yard.runner->OnStumble);
+            yard.StartRunning();
+            while (hits.Count() == 0 && yard.runner->GamePosition().z < TRAIN) {
+                yard.Step();
+                ASSERT_TRUE(yard.controller->IsGrounded()) << yard.runner->GamePosition().z << " at " << fps;
+            }
+            EXPECT_GT(GamePositionRoot::Instance()->CurrentGameOffsetZ(), 0) << "the world was moved back";
+            EXPECT_LT(yard.runner->Node().Position().z, 2000);
+            EXPECT_EQ(stumbles.Count(), 1) << "only the hit's own";
+            ASSERT_EQ(hits.Count(), 1) << fps;
+            EXPECT_EQ(std::get<0>(hits.Raises()[0]), Critical::Train);
+            EXPECT_LT(yard.runner->GamePosition().z, TRAIN);
+        });
     }
 }
 
