@@ -36,6 +36,8 @@ return object "CameraRig" {
     },
     CharacterCamera { _defaultCameraData = RUNNING_CAMERA },
     MainCamera { _skyPlaneTransform = ref "SkyPlane" },
+    -- How far each layer is drawn; the theme sets the see-through effects' reach.
+    CameraCulling {},
     -- Fills the view behind everything with the theme's sky, which the fog melts the distance into.
     object "SkyPlane" {
       at = { 0, 0, 1900 },

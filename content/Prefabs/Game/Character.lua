@@ -17,4 +17,6 @@ return object "Character" {
     CollisionNotifier {},
     CharacterStats {},
   },
+  -- The run's timed power-ups, one of each, which the run's collection switches on and off.
+  object "Powerups" { SuperSneakers {} },
 }
