@@ -66,29 +66,34 @@ end
 function structures.tracks(options)
   local parts = {}
   for _, lane in ipairs(lanes.LANES) do
-    parts[#parts + 1] = shapes.group { at = { lane, 0, 0 }, lanes.shapes(options) }
+    parts[#parts + 1] = shapes.group {
+      at = { lane, 0, 0 },
+      lanes.shapes { rails = true, length = options.length, shade = options.shade },
+    }
   end
   return parts
 end
 
 -- The volume under a roof: inside it the runner is under cover and the camera stays below `roof` less a margin.
-local function under_cover(roof, length)
+local function under_cover(roof, from, to)
   local height = roof - structures.GROUND
   return object "UnderCover" {
     tag = "Zemlin", layer = "Default",
     BoxCollider {
       isTrigger = true,
-      size = { lanes.TRACK_WIDTH, height, length },
-      centre = { 0, structures.GROUND + height / 2, length / 2 },
+      size = { lanes.TRACK_WIDTH, height, to - from },
+      centre = { 0, structures.GROUND + height / 2, (from + to) / 2 },
     },
   }
 end
 
--- A piece of scenery: { parts = shapes, length, roof = the height of the cover that it gives, if any }.
+-- A piece of scenery: { parts = shapes, length, roof = the height of the cover that it gives, if any, from
+-- `cover_from` to `cover_to` (the whole length unless given) }.
 function structures.piece(options)
+  local cover = options.roof and under_cover(options.roof, options.cover_from or 0, options.cover_to or options.length)
   return object {
     MeshRenderer { materials = { material.solid() }, mesh = shapes.mesh { ground = structures.GROUND, options.parts } },
-    options.roof and under_cover(options.roof, options.length) or false,
+    cover or false,
   }
 end
 
