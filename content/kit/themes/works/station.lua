@@ -111,19 +111,19 @@ local function sides(style, from, to)
   }
 end
 
--- The face where the roof begins or ends, `outwards` along z: a fascia across the track with the station's clock.
+-- The face where the roof begins or ends, `outwards` along z: a fascia across the track with the station's clock on
+-- top, where the camera passes well under it.
 local function gable(style, z, outwards)
+  local clock = station.UNDERSIDE + 14
   return {
     shapes.box { size = { 2 * WALL_X + 8, 8, 2 }, at = { 0, station.UNDERSIDE + 3, z + outwards }, color = style.fascia },
+    shapes.box { size = { 16, 14, 2 }, bevel = 0.8, at = { 0, clock, z + outwards }, color = style.fascia },
     shapes.cylinder {
-      radius = 5, height = 1.4, sides = 16, turn = { 90, 0, 0 }, at = { 0, station.UNDERSIDE - 4, z + outwards * 2.2 },
+      radius = 5.5, height = 1.4, sides = 16, turn = { 90, 0, 0 }, at = { 0, clock, z + outwards * 2.2 },
       color = palette.white,
     },
-    shapes.box { size = { 0.8, 3.6, 0.4 }, at = { 0, station.UNDERSIDE - 2.6, z + outwards * 3.1 },
-      color = palette.stroking },
-    shapes.box { size = { 2.8, 0.8, 0.4 }, at = { 1.2, station.UNDERSIDE - 4, z + outwards * 3.1 },
-      color = palette.stroking },
-    shapes.box { size = { 0.6, 4, 0.6 }, at = { 0, station.UNDERSIDE + 0.2, z + outwards * 2.2 }, color = palette.iron },
+    shapes.box { size = { 0.8, 4, 0.4 }, at = { 0, clock + 1.6, z + outwards * 3.1 }, color = palette.stroking },
+    shapes.box { size = { 3, 0.8, 0.4 }, at = { 1.3, clock, z + outwards * 3.1 }, color = palette.stroking },
     -- The ends of the walls.
     shapes.group {
       mirror = "x",

@@ -97,12 +97,14 @@ function tube.portal(name, facing)
       top = palette.lighter(style.trim, 0.3),
     },
     shapes.box {
-      size = { 2 * half + 6, 4, depth + 4 }, bevel = 1, at = { 0, top + 1, middle }, color = palette.lighter(style.face, 0.2),
+      size = { 2 * half + 6, 4, depth + 4 }, bevel = 1, at = { 0, top + 1, facing * (depth + 4) / 2 },
+      color = palette.lighter(style.face, 0.2),
     },
     shapes.group {
       mirror = "x",
       shapes.box {
-        size = { 8, top - structures.GROUND, depth + 2 }, bevel = 1, at = { half - 4, (top + structures.GROUND) / 2, middle },
+        size = { 8, top - structures.GROUND, depth + 2 }, bevel = 1,
+        at = { half - 4, (top + structures.GROUND) / 2, facing * (depth + 2) / 2 },
         color = palette.lighter(style.face, 0.15), top = palette.white,
       },
       shapes.sphere { radius = 2, sides = 8, at = { HALF_WIDTH + 8, SPRING - 8, facing * (depth + 1.5) }, color = style.lamp,
