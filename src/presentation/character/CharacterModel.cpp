@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "foundation/application/Layers.h"
+#include "presentation/scenery/PointConstraint.h"
 #include "save/facades/PlayerSave.h"
 #include "storage/logging/QuexDebug.h"
 
@@ -133,7 +134,9 @@ void CharacterModel::BuildBlobShadow() {
     if (_meshBlobShadow) {
         _meshBlobShadow->SetEnabled(true);
     }
-    // TODO(presentation): let a point constraint on the shadow follow the hip
+    if (const Ref<PointConstraint> follow = shadow->GetInChildren<PointConstraint>(Inactive::Include)) {
+        follow->SetMaster(_hip);
+    }
 }
 
 Ref<Transform> CharacterModel::AttachPoint(int number) const {
