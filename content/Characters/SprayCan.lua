@@ -1,4 +1,4 @@
--- The can in the runner's right hand while she paints in the menu, with a little mist at the nozzle.
+-- The can in the runner's right hand while she paints in the menu.
 
 return object "SprayCan" {
   object "Can" {
