@@ -1,3 +1,5 @@
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -5,6 +7,11 @@
 
 #include "data/globals/Globals.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/HeadlessContext.h"
+#include "engine/render/Image.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -35,6 +42,7 @@ public:
         game->SetEnabled(false);  // Passive: the test plays the run's part.
         character = rendering->Owner().Add<Character>();
         rendering->Initialize();
+        rendering->CharacterModel()->InitializeCharacter();  // As the runner's own start does.
         player = rendering->CharacterAnimation();
     }
 
@@ -111,6 +119,28 @@ TEST(AuthoredRunner, PaintsInTheMenuWithTheCanInHerHandAndHerShadowUnderHerHip) 
 
     runner.rendering->OnIntroRun();
     EXPECT_FALSE(model->SprayCanModel()->IsActive());
+}
+
+/// Set RUNNER_PICTURE to a file name to look at her.
+TEST(AuthoredRunner, DrawsHerBodyHeadCanAndShadowInAFewCalls) {
+    Display::SetSize(540, 960);
+    AuthoredRunner runner;
+    const HeadlessContext context;
+    runner.rendering->OnStageMenuSequence();
+    SceneObject& eye = Scene::Create("Camera");
+    eye.Node().SetPosition({9, 10, 16});
+    eye.Node().LookAt({0, 6, 0});
+    const auto camera = eye.Add<Camera>();
+    camera->SetFieldOfView(50);
+    camera->SetBackgroundColor({0.71f, 0.89f, 1, 1});
+    runner.scene.Step(75);  // 2.5 s into her painting: the can is up.
+
+    const Image picture = Graphics::Screenshot();
+    if (const char* file = std::getenv("RUNNER_PICTURE")) {
+        std::ofstream(file) << AsText(picture.EncodePng());
+    }
+    EXPECT_EQ(Graphics::LastFrame().draws, 4u);
+    EXPECT_LT(Graphics::LastFrame().triangles, 6000u);  // Of 60,000 for a whole frame of a run.
 }
 
 // The roll's length is the time that the runner stays low.

@@ -185,7 +185,10 @@ void CharacterModel::SetCharacterModel(const std::string& /*modelName*/, int /*o
                                        bool /*deleteSpecialAsset*/) {
     // TODO(presentation): take the character's bundle instance from the character asset factory, give its meshes to
     // the body and head renderers, set up its idle and eye animations and dress the outfit. Until then the rig
-    // keeps the meshes that its template has.
+    // keeps the meshes that its template has, and its head shows again as a worn character's does.
+    if (_headModel) {
+        _headModel->SetEnabled(true);
+    }
 }
 
 Ref<SceneObject> CharacterModel::SprayCanModel() {
