@@ -111,7 +111,6 @@ TEST(RotateAroundTransform, OrbitsItsTargetAsTheMouseDrags) {
     EXPECT_FLOAT_EQ(orbit->_eulerAngles.y, 90);
     const Vec3 looked = Vec3(5, 2, 0);
     EXPECT_NEAR(glm::distance(orbit->Node().Position(), looked), 10, 1e-3f);
-    EXPECT_GT(AngleBetween(orbit->Node().Forward(), looked - orbit->Node().Position()), -1);
     EXPECT_LT(AngleBetween(orbit->Node().Forward(), Normalized(looked - orbit->Node().Position())), 0.1f);
 
     InputFeed::Lift({190, 300});
