@@ -12,6 +12,7 @@
 #include "run/game/Game.h"
 #include "run/states/GameStateMachine.h"
 #include "save/facades/OnboardingSave.h"
+#include "save/refresh/AppRefreshHandler.h"
 #include "standin/backend/BackendStandIn.h"
 #include "standin/device/DeviceStandIn.h"
 #include "startup/Startup.h"
@@ -109,6 +110,22 @@ TEST(LoadLevelCtrl, LeadsIntoTheGameWhoseMenuStartsARun) {
             EXPECT_FALSE(Game::Instance()->IsInGame.Value());
         });
     }
+}
+
+// The menu must not show a save that a cloud copy is about to replace: the game scene waits for the refresh.
+TEST(LoadLevelCtrl, WaitsForARunningRefreshBeforeTheGameScene) {
+    InFreshProcess([] {
+        AppRefreshHandler::SetRefreshInProgress(true);
+        StartedGame game;
+        game.scene.Run(3s);
+        EXPECT_FALSE(Game::IsInstantiated());
+        EXPECT_FALSE(LoadLevelCtrl::startupFinished());
+        EXPECT_TRUE(Scene::Find("LoadingScreen"));
+
+        AppRefreshHandler::SetRefreshInProgress(false);
+        EXPECT_TRUE(game.scene.RunUntil([] { return LoadLevelCtrl::startupFinished(); }, 30s));
+        EXPECT_TRUE(Game::IsInstantiated());
+    });
 }
 
 }  // namespace
