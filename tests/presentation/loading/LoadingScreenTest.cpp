@@ -1,12 +1,18 @@
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/input/InputFeed.h"
+#include "engine/platform/native/NativeBridge.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/Widget.h"
+#include "engine/widgets/WidgetRoot.h"
+#include "foundation/application/SafeArea.h"
 #include "foundation/states/StateMachine.h"
+#include "net/device/DeviceUtilityAndroid.h"
 #include "presentation/loading/LoadLevelCtrl.h"
 #include "presentation/loading/MergeLevelStartHelp.h"
 #include "run/game/Game.h"
@@ -25,6 +31,11 @@ namespace zemlin {
 namespace {
 
 using namespace std::chrono_literals;
+
+void Answer(const char* method, int answer) {
+    NativeBridge::SetScript(DeviceUtilityAndroid::NATIVE_CLASS, method,
+                            Unowned([answer](const ValueList&) { return Value(answer); }));
+}
 
 int StateId() {
     return GameStateMachine::Instance().CurrentState()->Id();
@@ -108,6 +119,36 @@ TEST(LoadLevelCtrl, LeadsIntoTheGameWhoseMenuStartsARun) {
             ASSERT_TRUE(game.scene.RunUntil([] { return StateId() == GameStateMachine::MenuStateId; }, 20s))
                 << "game over returns to the menu";
             EXPECT_FALSE(Game::Instance()->IsInGame.Value());
+        });
+    }
+}
+
+// A cut-out at the bottom of an Android phone pushes the background's top down by as much of the interface's height
+// as it takes of the screen's. Either cut-out keeps the screen from turning upside down.
+TEST(LoadLevelCtrl, MakesRoomForTheScreensCutouts) {
+    const struct {
+        int bottom, top;
+        bool upsideDownAllowed;
+    } cases[] = {{96, 0, false}, {0, 80, false}, {0, 0, true}};
+    for (const auto& [bottom, top, upsideDownAllowed] : cases) {
+        InFreshProcess([&] {
+            ScratchFolder data;
+            TestScene scene;
+            Startup startup;
+            startup.dataFolder = data.Path();
+            startup.Prepare();
+            Answer("getBottomInset", bottom);
+            Answer("getTopInset", top);
+            startup.OpenFirstScene();
+
+            const Ref<SceneObject> splash = Scene::Find("LoadingScreen/Splash");
+            ASSERT_TRUE(splash);
+            const Ref<WidgetRoot> root = Scene::Find("LoadingScreen")->Get<WidgetRoot>();
+            const int shift =
+                static_cast<int>(std::nearbyint(static_cast<float>(bottom) / static_cast<float>(Display::Height()) *
+                                                static_cast<float>(root->Height())));
+            EXPECT_EQ(splash->Get<Widget>()->AnchorAt(Edge::Top).offset, shift) << bottom << " " << top;
+            EXPECT_EQ(SafeArea::PortraitUpsideDownIsAllowed, upsideDownAllowed) << bottom << " " << top;
         });
     }
 }
