@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/ClipPlayer.h"
 #include "engine/input/InputFeed.h"
 #include "engine/platform/native/NativeBridge.h"
 #include "engine/render/Display.h"
@@ -16,6 +17,7 @@
 #include "presentation/loading/LoadLevelCtrl.h"
 #include "presentation/loading/MergeLevelStartHelp.h"
 #include "run/game/Game.h"
+#include "run/states/EnterPlayState.h"
 #include "run/states/GameStateMachine.h"
 #include "save/facades/OnboardingSave.h"
 #include "save/refresh/AppRefreshHandler.h"
@@ -109,7 +111,13 @@ TEST(LoadLevelCtrl, LeadsIntoTheGameWhoseMenuStartsARun) {
             EXPECT_TRUE(MergeLevelStartHelp::IsValidLoadedLevelNameForGameplay() == false)
                 << "the first scene stays the active one";
 
+            const Ref<ClipPlayer> rig = EnterPlayState::CameraRigAnimation();
+            ASSERT_TRUE(rig) << "the game camera hangs on its rig";
+            EXPECT_TRUE(rig->FindState("menuIdle"));
+            EXPECT_FALSE(rig->Enabled()) << "the menu's pose is sampled once";
+
             game.Tap();
+            EXPECT_TRUE(rig->IsPlaying("startPan")) << "the camera swoops in as the run starts";
             EXPECT_TRUE(OnboardingSave::isTutorialCompleted());
             EXPECT_TRUE(Game::Instance()->IsInGame.Value());
             ASSERT_TRUE(game.scene.RunUntil([] { return StateId() == GameStateMachine::RunningStateId; }, 10s))
