@@ -54,7 +54,7 @@ function tube.piece(name)
     },
     shapes.extrusion {
       outline = hill_outline(), depth = length, at = { 0, 0, length / 2 },
-      color = palette.grass, top = palette.lime,
+      color = palette.mix(palette.grass, palette.mint, 0.3), top = palette.mix(palette.lime, palette.mint, 0.4),
     },
     -- Ribs of the vault, every 60.
     structures.along(shapes.extrusion {
