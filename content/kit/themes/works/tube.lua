@@ -46,7 +46,7 @@ end
 function tube.piece(name)
   local style = style_of(name)
   local length = tube.LENGTH
-  local lamp = shapes.box { size = { 0.8, 2.4, 5 }, bevel = 0.3, color = style.lamp, glows = true }
+  local lamp = shapes.box { size = { 0.8, 2.4, 5 }, color = style.lamp, glows = true }
   local parts = {
     shapes.extrusion {
       outline = structures.vault(HALF_WIDTH, SPRING, CROWN, LINING), depth = length, at = { 0, 0, length / 2 },
