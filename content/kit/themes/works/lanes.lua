@@ -19,7 +19,7 @@ local SHADE = 0.5
 -- span after which the track's bend cuts a mesh anyway, so it adds no triangles.
 local SPAN = 30
 
-local BALLAST = { top = palette.mix(palette.slate, palette.smoke, 0.55) }
+local BALLAST = { top = palette.mix(palette.rock, palette.slate, 0.45) }
 local SLEEPER = palette.timber
 local RAIL = { head = palette.chrome }
 local CINDER = {
