@@ -1,0 +1,6 @@
+-- A crossing and then an oncoming train.
+return track.section("GatesAndOncoming", {
+  from = 9000,
+  start = { "Track/Chunks/Gates" },
+  finish = { "Track/Chunks/Oncoming" },
+})
