@@ -561,10 +561,12 @@ end
 function track.gate_piece()
   local height = track.GATE_HEIGHT
   local bar = shapes.box { size = { 7.6, 1.2, 0.8 }, bevel = 0.3, color = palette.white }
+  local red_bar = shapes.box { size = { 7.6, 1.2, 0.8 }, bevel = 0.3, color = palette.ruby }
   local leaf = shapes.group {
     shapes.box { size = { 1.2, height - 2, 1.2 }, bevel = 0.3, at = { -3.8, (height - 2) / 2, 0 }, color = palette.ruby },
     shapes.box { size = { 1.2, height - 2, 1.2 }, bevel = 0.3, at = { 3.8, (height - 2) / 2, 0 }, color = palette.ruby },
-    shapes.row { bar, count = 7, step = { 0, 4.6, 0 }, at = { 0, 3, 0 } },
+    shapes.row { bar, count = 4, step = { 0, 9.2, 0 }, at = { 0, 3, 0 } },
+    shapes.row { red_bar, count = 3, step = { 0, 9.2, 0 }, at = { 0, 7.6, 0 } },
     shapes.box { size = { 7.6, 2.4, 0.9 }, bevel = 0.4, at = { 0, 10, 0 }, color = palette.sun },
   }
   return object "Gate" {
@@ -575,6 +577,10 @@ function track.gate_piece()
         at = { 0, track.GROUND, track.GATE_DEPTH / 2 },
         shapes.group { mirror = "x", shapes.group { at = { 4.2, 0, 0 }, leaf } },
         shapes.box { size = { track.WIDTH, 1.4, 2.4 }, bevel = 0.4, at = { 0, height - 0.7, 0 }, color = palette.iron },
+        shapes.group {
+          mirror = "x",
+          shapes.sphere { radius = 1.1, sides = 8, at = { 4.2, height + 0.8, 0 }, color = palette.ruby, glows = true },
+        },
       },
     },
     body("HitGates", "Hit", { track.WIDTH, height, track.GATE_DEPTH },
@@ -595,6 +601,38 @@ function track.blocker(options)
   local piece = use("Track/Obstacles/" .. options.kind) { at = { options.lane, 0, options.z or 0 } }
   reaches[piece] = blocker.depth
   return piece
+end
+
+-- Black and yellow bands across a face, facing the runner.
+local function hazard_stripes(width, height)
+  local bands, parts = 6, {}
+  for index = 1, bands do
+    parts[index] = shapes.box {
+      size = { width / bands, height, 0.4 }, at = { -width / 2 + (index - 0.5) * width / bands, 0, 0 },
+      color = index % 2 == 0 and palette.stroking or palette.sun,
+    }
+  end
+  return parts
+end
+
+-- Benches and lamps along a platform, on the side away from the track, every 60 units.
+local function platform_furniture(length, height, side)
+  local bench = shapes.group {
+    shapes.box { size = { 3, 0.6, 8 }, bevel = 0.2, at = { 0, 2.2, 0 }, color = palette.timber },
+    shapes.box { size = { 0.6, 2.4, 8 }, bevel = 0.2, at = { side * 1.4, 3.6, 0 }, color = palette.timber },
+    shapes.box { size = { 2.4, 2, 0.6 }, at = { 0, 1, -3 }, color = palette.iron },
+    shapes.box { size = { 2.4, 2, 0.6 }, at = { 0, 1, 3 }, color = palette.iron },
+  }
+  local lamp = shapes.group {
+    shapes.cylinder { radius = 0.4, height = 14, sides = 6, at = { 0, 7, 0 }, color = palette.iron },
+    shapes.sphere { radius = 1.2, sides = 8, at = { 0, 14.4, 0 }, color = palette.glow, glows = true },
+  }
+  local count = math.max(1, math.floor(length / 60))
+  return shapes.group {
+    at = { side * 6, track.GROUND + height, 30 },
+    shapes.row { bench, count = count, step = { 0, 0, 60 } },
+    shapes.row { lamp, count = count, step = { 0, 0, 60 }, at = { side * 1.5, 0, 20 } },
+  }
 end
 
 -- A station platform along a lane, from z for `length`: { lane, z, length }. Only its far end is clear: a runner in
@@ -625,7 +663,10 @@ function track.platform(options)
           size = { track.WIDTH, 0.8, 10 }, at = { 0, height / 2 - 0.4, length / 2 + 4.4 }, turn = { 60, 0, 0 },
           color = palette.rock,
         },
+        -- The end that the runner meets says "solid" in warning stripes.
+        shapes.group { at = { 0, height / 2 - 0.5, -length / 2 - 0.4 }, hazard_stripes(track.WIDTH + 1, height - 2) },
       },
+      platform_furniture(length, height, -edge),
     },
     body("HitStationPlatform", "Hit", { track.WIDTH, height, length },
       { 0, track.GROUND + height / 2, length / 2 }, "stationPlatform"),

@@ -8,6 +8,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Type.h"
+#include "engine/render/effects/ParticleEmitter.h"
 #include "foundation/application/Layers.h"
 #include "run/PassiveGame.h"
 #include "run/character/Character.h"
@@ -21,6 +22,7 @@
 #include "track/route/GamePositionRoot.h"
 #include "track/route/RouteChunk.h"
 #include "track/route/RouteManager.h"
+#include "track/route/RouteScoreChangeExplosion.h"
 #include "track/route/RouteSection.h"
 
 namespace zemlin {
@@ -87,6 +89,16 @@ TEST(ShippedTrack, TheRoutesFallBackOnOneStretchOfOpenTrack) {
         EXPECT_TRUE(starts[0].Section) << path;
         EXPECT_TRUE(builder.JetpackEndSection()) << path;
     }
+}
+
+TEST(ShippedTrack, TheEffectAtTheRunnersFeetBurstsAndIsGoneInAMoment) {
+    TestScene scene;
+    const Ref<RouteScoreChangeExplosion> effect = RouteScoreChangeExplosion::CreateAtPosition({0, 0, 50});
+    ASSERT_TRUE(effect);
+    EXPECT_EQ(effect->Node().Position(), Vec3(0, 0, 50));
+    EXPECT_FALSE(effect->Owner().GetAll<ParticleEmitter>(Reach::Subtree, Inactive::Include).empty());
+    scene.Run(0.2s);
+    EXPECT_TRUE(effect.IsDestroyed());
 }
 
 /// Colliders of the obstacle layers in the chunks laid so far, by the game z of their front.
