@@ -1,18 +1,23 @@
--- The pieces of the track: trains, ramps, barriers and coins, and the chunk that holds them.
+-- The pieces of the track: trains, ramps, barriers, small hazards, lane blockers and coins; the chunk that holds them;
+-- the section that strings chunks together; and what a route's builder lays.
 --
 --     return track.chunk("Depot_TwoTrains", { blocks = 4 }, {
 --       track.train { lane = LEFT, z = 30, cars = 3, ramp = true },
 --       track.barrier { lane = MID, z = 200, kind = "roll" },
 --       track.coins { lane = LEFT, z = 100, count = 8, height = track.ROOF },
 --     })
+--     return track.section("Yard", { from = 2000, mid = { "Track/Chunks/Slalom", "Track/Chunks/Wall" }, count = 2 })
 --
 -- A chunk runs from z = 0 to its length, with the runner heading towards +z. Each piece stands on its lane at the z
--- where it begins; a piece must end inside its chunk.
+-- where it begins; a piece must end inside its chunk. `track.mirrored` and `track.choice` give a chunk variants that
+-- change each time it comes into play.
 --
 -- Colliders follow the runner's rules. An obstacle's body is a solid on the "Hit" layer, 17 wide, so that it blocks the
 -- runner's controller as well as touching its trigger, and its tag tells what it is. A barrier's pass volumes are
--- triggers on the "Default" layer, above or below the body, where the runner goes to get by. What a revive must clear
--- carries `SnapObject`, and everything that a chunk switches on and off carries `TrackObject`.
+-- triggers on the "Default" layer, above or below the body, where the runner goes to get by. Small hazards are
+-- triggers on the "Hit" layer, which trip the runner without blocking it. What a revive must clear carries
+-- `SnapObject`, and everything that a chunk switches on and off carries `TrackObject`. Missions count stumbles by the
+-- names of the colliders, so barrier bodies and hazards keep the names given here.
 
 local track = {}
 
