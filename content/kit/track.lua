@@ -505,9 +505,11 @@ track.GATE_DEPTH = 3
 track.GATE_HEIGHT = 34
 track.PLATFORM_HEIGHT = 9.4 -- Its top, at 10, is above what a runner trips over: running into its end is a crash.
 
--- A column of the viaduct that stands in the lane, from z = 0.
+-- A column of the viaduct that stands in the lane, from z = 0, up to the underside of the viaduct's deck.
+track.PILLAR_TOP = 76
+
 function track.pillar_piece()
-  local height = 64
+  local height = track.PILLAR_TOP - track.GROUND
   return object "Pillar" {
     removable(),
     mesh {
@@ -562,7 +564,7 @@ function track.blocker_piece()
   }
 end
 
--- The closed leaves of a level-crossing gate across one lane, from z = 0.
+-- The two closed leaves of a gate across one lane, from z = 0.
 function track.gate_piece()
   local height = track.GATE_HEIGHT
   local bar = shapes.box { size = { 7.6, 1.2, 0.8 }, bevel = 0.3, color = palette.white }

@@ -53,7 +53,7 @@ TEST(TrackKit, ObstacleBodiesBlockTheirLaneAtTheirHeightsWithTheTagsThatTheRunne
         {"Track/Obstacles/BarrierRoll", "blocker_roll", "HitBarrierRoll", 8, 30, -1, 1},
         {"Track/Obstacles/BarrierStandard", "blocker_standard", "HitBarrierStandard", 8, 13, -1, 1},
         // Too high to jump: only a lane change gets by these.
-        {"Track/Obstacles/Pillar", "pillar", "HitPillar", GROUND, 64.6f, 0, 8},
+        {"Track/Obstacles/Pillar", "pillar", "HitPillar", GROUND, 76, 0, 8},
         {"Track/Obstacles/Blocker", "bufferStop", "HitBlocker", GROUND, 24.6f, 0, 4},
         {"Track/Obstacles/Gate", "gates", "HitGates", GROUND, 34.6f, 0, 3},
     };

@@ -1,4 +1,4 @@
--- Through the shut gates of a crossing, then a line of jumps.
+-- Through the depot's gateway, past its shut gates, then a line of jumps.
 return track.section("Crossing", {
   from = 2000,
   mid = { "Track/Chunks/Gates" },

@@ -1,4 +1,4 @@
--- A crossing and then an oncoming train.
+-- The depot's gateway and then an oncoming train.
 return track.section("GatesAndOncoming", {
   from = 9000,
   start = { "Track/Chunks/Gates" },

@@ -1,4 +1,4 @@
--- Roofs, then the viaduct, a crossing or the high road, then roofs again.
+-- Roofs, then the viaduct, the gateway or the high road, then roofs again.
 return track.section("Ridge", {
   from = 18000,
   start = { "Track/Chunks/RampRide" },
