@@ -2,6 +2,6 @@
 return track.section("Gauntlet", {
   from = 8000,
   start = { "Track/Chunks/Wall" },
-  mid = { "Track/Chunks/Slalom", "Track/Chunks/RoofHop" },
+  mid = { "Track/Chunks/Slalom", "Track/Chunks/RoofHop", "Track/Chunks/ZigZag" },
   finish = { "Track/Chunks/SignalGantry" },
 })
