@@ -27,11 +27,11 @@ local function on_face(face, x, y, z, parts)
   return shapes.group { at = { x, y, z }, turn = FACING[face], parts }
 end
 
--- A window in its frame, `width` by `height`, flat on a face.
+-- A window, `width` by `height`, flat on a face, in a frame of that colour unless `frame` is false.
 local function window(width, height, frame, across)
   return shapes.group {
     at = { across, 0, 0 },
-    shapes.quad { size = { width + 1.4, height + 1.4 }, color = frame },
+    frame and shapes.quad { size = { width + 1.4, height + 1.4 }, color = frame } or false,
     shapes.quad { size = { width, height }, at = { 0, 0, -0.12 }, color = GLASS, top = GLASS_TOP },
   }
 end
@@ -62,7 +62,8 @@ local function upper_windows(b, first_floor_top)
     local span, x, z = face_span(face, b)
     for floor = 1, b.floors do
       local y = first_floor_top + (floor - 0.5) * buildings.FLOOR
-      parts[#parts + 1] = on_face(face, x, y, z, window_row(span, b.spacing or 10, b.window_width or 5, 7, b.trim))
+      local frame = b.frames ~= false and b.trim
+      parts[#parts + 1] = on_face(face, x, y, z, window_row(span, b.spacing or 10, b.window_width or 5, 7, frame))
     end
   end
   return parts
@@ -151,7 +152,7 @@ function GROUND_FLOORS.lobby(b)
       shapes.quad { size = { b.length - 10, height * 0.8 }, color = SHOP_GLASS, top = GLASS },
     }),
     shapes.box {
-      size = { 7, 1.2, b.length * 0.4 }, bevel = 0.4, at = { b.x - 3.5, street.KERB + height * 0.85, b.z + b.length / 2 },
+      size = { 7, 1.2, b.length * 0.4 }, at = { b.x - 3.5, street.KERB + height * 0.85, b.z + b.length / 2 },
       color = b.trim,
     },
   }
@@ -179,7 +180,7 @@ function ROOFS.gable(b, top)
       at = { b.x + half, top, b.z + b.length / 2 }, color = b.wall,
     },
     shapes.extrusion {
-      outline = roof, depth = b.length + 2.5, bevel = 0.3, at = { b.x + half, top, b.z + b.length / 2 },
+      outline = roof, depth = b.length + 2.5, at = { b.x + half, top, b.z + b.length / 2 },
       color = b.roof, top = palette.lighter(b.roof, 0.25),
     },
     shapes.box {
@@ -217,7 +218,7 @@ function ROOFS.flat(b, top)
   end
   if b.units then
     parts[#parts + 1] = shapes.box {
-      size = { 6, 4, 8 }, bevel = 0.6, at = { b.x + b.depth * 0.35, top + 3, b.z + b.length * 0.5 },
+      size = { 6, 4, 8 }, at = { b.x + b.depth * 0.35, top + 3, b.z + b.length * 0.5 },
       color = palette.chrome,
     }
   end
@@ -239,8 +240,8 @@ function ROOFS.stepped(b, top)
     shapes.box {
       size = { 0.8, 12, 0.8 }, at = { b.x + b.depth / 2, top + step + 6, b.z + b.length / 2 }, color = palette.iron,
     },
-    shapes.sphere {
-      radius = 1, sides = 6, at = { b.x + b.depth / 2, top + step + 12.5, b.z + b.length / 2 }, color = palette.ruby,
+    shapes.box {
+      size = { 1.8, 1.8, 1.8 }, at = { b.x + b.depth / 2, top + step + 12.5, b.z + b.length / 2 }, color = palette.ruby,
       glows = true,
     },
   }, step
@@ -315,7 +316,8 @@ function buildings.tower(b)
   return building(b)
 end
 
--- A plain block far from the track, seen only through the haze: a box, a cap and bands of windows on its near end.
+-- A plain block far from the track, seen only through the haze: a box, a cap and bands of windows on its near end and,
+-- every other floor, on its front.
 function buildings.backdrop(b)
   local top = street.GROUND + b.height
   local parts = {
@@ -332,9 +334,11 @@ function buildings.backdrop(b)
     parts[#parts + 1] = on_face("near", b.x + b.depth / 2, y, b.z - 0.2, {
       shapes.quad { size = { b.depth - 6, 7 }, color = GLASS, top = GLASS_TOP },
     })
-    parts[#parts + 1] = on_face("front", b.x - 0.2, y, b.z + b.length / 2, {
-      shapes.quad { size = { b.length - 6, 7 }, color = GLASS, top = GLASS_TOP },
-    })
+    if floor % 2 == 0 then
+      parts[#parts + 1] = on_face("front", b.x - 0.2, y, b.z + b.length / 2, {
+        shapes.quad { size = { b.length - 6, 7 }, color = GLASS, top = GLASS_TOP },
+      })
+    end
   end
   return shapes.group(parts), top
 end

@@ -31,10 +31,10 @@ end
 function distant.hills()
   return {
     shapes.sphere {
-      radius = 1, sides = 12, scale = { 260, 110, 200 }, at = { 0, -20, 0 }, color = palette.christi, top = palette.grape,
+      radius = 1, sides = 10, scale = { 260, 110, 200 }, at = { 0, -20, 0 }, color = palette.christi, top = palette.grape,
     },
     shapes.sphere {
-      radius = 1, sides = 10, scale = { 170, 80, 150 }, at = { 190, -15, -60 }, color = palette.grass, top = palette.lime,
+      radius = 1, sides = 8, scale = { 170, 80, 150 }, at = { 190, -15, -60 }, color = palette.grass, top = palette.lime,
     },
     tree(-60, -120, 40), tree(-20, -140, 46), tree(30, -125, 38),
   }
@@ -68,7 +68,7 @@ function distant.big_wheel()
     local angle = math.rad(index * 30)
     local x, y = radius * math.cos(angle), radius * math.sin(angle)
     cabins[#cabins + 1] = shapes.box {
-      size = { 12, 12, 10 }, bevel = 3, at = { x, 120 + y - 8, 0 },
+      size = { 12, 12, 10 }, at = { x, 120 + y - 8, 0 },
       color = ({ palette.coral, palette.sun, palette.push, palette.spring })[index % 4 + 1],
     }
     spokes[#spokes + 1] = shapes.tube { path = { { 0, 120, 0 }, { x, 120 + y, 0 } }, radius = 1, sides = 3, color = palette.white }

@@ -111,13 +111,13 @@ function LAYOUTS.Low()
     }
     return house, length
   end, { 10, 22 })
-  local garden = scattered(12, LENGTH - 12, 34, function(z)
+  local garden = scattered(12, LENGTH - 12, 40, function(z)
     if chance(0.6) then
       return street.tree { x = between(48, 53), z = z, height = between(13, 19), crown = pick(CROWNS), ground = street.GROUND + 0.3 }
     end
     return street.bush { x = between(49, 54), z = z, size = between(3.5, 5), ground = street.GROUND + 0.3 }
   end)
-  local back = scattered(10, LENGTH - 10, 30, function(z)
+  local back = scattered(10, LENGTH - 10, 55, function(z)
     return street.tree { x = between(100, 150), z = z, height = between(16, 26), crown = pick(CROWNS), ground = street.GROUND + 0.3 }
   end)
   return {
@@ -167,12 +167,12 @@ function LAYOUTS.High()
   local front = 54
   local towers = row(function(z, longest)
     local length = math.min(longest, between(48, 76))
-    local banded = chance(0.5)
+    local banded = chance(0.65)
     local tower = buildings.tower {
       x = front + between(0, 6), z = z, length = length, depth = between(40, 54), floors = count(6, 11),
-      wall = pick(WALLS.High), trim = palette.white, glass = banded and "bands" or "windows",
+      wall = pick(WALLS.High), trim = palette.white, glass = banded and "bands" or "windows", spacing = 13,
       ground = chance(0.5) and "lobby" or "shop", sign = pick(BRIGHTS), awning = pick(BRIGHTS),
-      roof_kind = chance(0.5) and "stepped" or "flat", tank = not banded, antenna = true, units = true,
+      roof_kind = chance(0.5) and "stepped" or "flat", tank = not banded, antenna = true, units = true, frames = false,
     }
     return tower, length
   end, { 4, 12 })

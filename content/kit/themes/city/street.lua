@@ -108,7 +108,7 @@ function street.tree(options)
     at = { options.x, options.ground or street.KERB, options.z },
     shapes.box { size = { 1.6, height * 0.6, 1.6 }, at = { 0, height * 0.3, 0 }, color = palette.timber },
     shapes.sphere {
-      radius = radius, sides = 7, scale = { 1, 0.9, 1 }, at = { 0, height * 0.66, 0 },
+      radius = radius, sides = 6, scale = { 1, 0.9, 1 }, at = { 0, height * 0.66, 0 },
       color = crown, top = palette.lighter(crown, 0.5),
     },
   }
@@ -131,7 +131,7 @@ function street.lamp(options)
     shapes.box { size = { 1.6, 1.2, 1.6 }, at = { 0, 0.6, 0 }, color = palette.oxford },
     shapes.box { size = { 0.8, height, 0.8 }, at = { 0, height / 2, 0 }, color = palette.oxford },
     shapes.box { size = { 4.5, 0.7, 0.7 }, at = { -2, height - 0.3, 0 }, color = palette.oxford },
-    shapes.sphere { radius = 1.3, sides = 6, scale = { 1, 0.7, 1 }, at = { -4, height - 1, 0 }, color = palette.glow, glows = true },
+    shapes.box { size = { 3, 1.4, 2.2 }, bevel = 0.5, at = { -4, height - 1, 0 }, color = palette.glow, glows = true },
   }
 end
 
@@ -144,16 +144,12 @@ function street.pole(options)
     at = { options.x, street.KERB, options.z },
     shapes.box { size = { 1.2, height, 1.2 }, at = { 0, height / 2, 0 }, color = palette.timber },
     shapes.box { size = { 7, 0.8, 0.8 }, at = { 0, height - 2, 0 }, color = palette.bark },
-    shapes.group {
-      mirror = "x",
-      shapes.box { size = { 0.6, 1.2, 0.6 }, at = { 3, height - 1, 0 }, color = palette.chrome },
-    },
   }
 end
 
 -- Two wires that sag between poles at `x`, from z `from` to `to`.
 function street.wires(x, from, to)
-  local top = street.KERB + street.POLE_HEIGHT - 1
+  local top = street.KERB + street.POLE_HEIGHT - 1.6
   local sag = (to - from) * 0.06
   local wires = {}
   for index, offset in ipairs { -3, 3 } do
@@ -196,9 +192,7 @@ function street.billboard(options)
       mirror = "z",
       shapes.box { size = { 1, lift, 1 }, at = { 0.6, lift / 2, width / 3 }, color = palette.iron },
     },
-    shapes.box {
-      size = { 1.2, height + 1.4, width + 1.4 }, bevel = 0.5, at = { 0, lift + height / 2, 0 }, color = palette.white,
-    },
+    shapes.box { size = { 1.2, height + 1.4, width + 1.4 }, at = { 0, lift + height / 2, 0 }, color = palette.white },
     shapes.quad {
       size = { width, height }, turn = { 0, 90, 0 }, at = { -0.7, lift + height / 2, 0 },
       color = options.field or palette.smurf, top = palette.lighter(options.field or palette.smurf, 0.4),
@@ -207,11 +201,11 @@ function street.billboard(options)
       outline = picture, depth = 0.4, turn = { 0, 90, 0 }, at = { -0.9, lift + height / 2, -width / 4 },
       color = options.ink or palette.sun,
     },
-    shapes.box {
-      size = { 0.3, 1.6, width * 0.4 }, at = { -0.9, lift + height * 0.62, width / 6 }, color = palette.white,
+    shapes.quad {
+      size = { width * 0.4, 1.6 }, turn = { 0, 90, 0 }, at = { -0.9, lift + height * 0.62, width / 6 }, color = palette.white,
     },
-    shapes.box {
-      size = { 0.3, 1.6, width * 0.3 }, at = { -0.9, lift + height * 0.38, width / 8 }, color = palette.white,
+    shapes.quad {
+      size = { width * 0.3, 1.6 }, turn = { 0, 90, 0 }, at = { -0.9, lift + height * 0.38, width / 8 }, color = palette.white,
     },
   }
 end
