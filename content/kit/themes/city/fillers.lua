@@ -191,7 +191,7 @@ function LAYOUTS.High()
     street.billboard {
       x = 44, z = between(40, 130), field = pick(BRIGHTS), ink = palette.white, picture = pick(pictures),
     },
-    street.lamp { x = 42, z = 30 }, street.lamp { x = 42, z = 120 },
+    street.lamp { x = 42, z = between(20, 160) },
     street.tree { x = 46, z = between(70, 100), height = 15, crown = pick(CROWNS) },
   }
 end

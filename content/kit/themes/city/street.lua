@@ -24,11 +24,12 @@ street.GROUNDS = {
   plaza = { pavement = palette.chrome, lot = palette.lighter(palette.pigeon, 0.35), kerb = palette.slate },
 }
 
--- Flat on the ground, facing up, from x `from` to `to` along the whole piece. A quad faces -z until turned.
+-- Flat on the ground, facing up, from x `from` to `to` along the whole piece. A quad faces -z until turned. A wide one
+-- is cut across too, so that the shade of what stands on it stays near their feet.
 local function flat(from, to, top, color)
   return shapes.quad {
     size = { to - from, street.LENGTH }, turn = { 90, 0, 0 }, at = { (from + to) / 2, top, street.LENGTH / 2 },
-    color = color,
+    color = color, cut = to - from > 100 and { 130, 0, 0 } or nil,
   }
 end
 
