@@ -54,17 +54,20 @@ end
 -- Distant scenery stands to the right: the bend carries anything on the left out of a phone's narrow view.
 local distant = {
   {
-    _name = "Hills", _prefabs = { DISTANT .. "Hills" }, _environmentSide = "Right", _environmentKind = kinds("Low", "Medium"),
+    _name = "Hills", _prefabs = { DISTANT .. "Hills" }, _environmentSide = "Right",
+    _environmentKind = kinds("Low", "Medium"),
     _projectionSourceOffsetXMin = 320, _projectionSourceOffsetXMax = 700,
     _minDistanceFirstSpawn = 0, _minDistanceBetween = 540, _spawnProbability = 0.6,
   },
   {
-    _name = "Turbines", _prefabs = { DISTANT .. "Turbines" }, _environmentSide = "Right", _environmentKind = kinds "Low",
+    _name = "Turbines", _prefabs = { DISTANT .. "Turbines" }, _environmentSide = "Right",
+    _environmentKind = kinds "Low",
     _projectionSourceOffsetXMin = 350, _projectionSourceOffsetXMax = 800,
     _minDistanceFirstSpawn = 900, _minDistanceBetween = 900, _spawnProbability = 0.5,
   },
   {
-    _name = "Towers", _prefabs = { DISTANT .. "Towers" }, _environmentSide = "Right", _environmentKind = kinds("Medium", "High"),
+    _name = "Towers", _prefabs = { DISTANT .. "Towers" }, _environmentSide = "Right",
+    _environmentKind = kinds("Medium", "High"),
     _projectionSourceOffsetXMin = 300, _projectionSourceOffsetXMax = 900,
     _minDistanceFirstSpawn = 600, _minDistanceBetween = 720, _spawnProbability = 0.6,
   },

@@ -16,9 +16,11 @@ end
 local made = {}
 local SKYLINES = {
   -- Tall and pale: the city centre, far off.
-  far = { color = palette.mix(city.HAZE, palette.tuna, 0.45), lowest = 250, tallest = 470, narrowest = 26, widest = 60 },
+  far = { color = palette.mix(city.HAZE, palette.tuna, 0.45), lowest = 250, tallest = 470, narrowest = 26,
+    widest = 60 },
   -- Lower roofs, a shade deeper, nearer.
-  near = { color = palette.mix(city.HAZE, palette.storm, 0.5), lowest = 220, tallest = 350, narrowest = 30, widest = 72 },
+  near = { color = palette.mix(city.HAZE, palette.storm, 0.5), lowest = 220, tallest = 350, narrowest = 30,
+    widest = 72 },
 }
 for depth, names in pairs(city.SKYLINES) do
   for index, name in ipairs(names) do

@@ -198,7 +198,8 @@ function ROOFS.flat(b, top)
       color = b.trim,
     },
     shapes.quad {
-      size = { b.depth - 3, b.length - 3 }, turn = { 90, 0, 0 }, at = { b.x + b.depth / 2, top + 1.75, b.z + b.length / 2 },
+      size = { b.depth - 3, b.length - 3 }, turn = { 90, 0, 0 },
+      at = { b.x + b.depth / 2, top + 1.75, b.z + b.length / 2 },
       color = palette.lighter(palette.slate, 0.2),
     },
   }
@@ -252,7 +253,9 @@ local function bands(b, bottom, top, color)
   local parts = {}
   for _, face in ipairs { "front", "near" } do
     local span, x, z = face_span(face, b)
-    parts[#parts + 1] = on_face(face, x + (face == "front" and 0.05 or 0), (bottom + top) / 2, z + (face == "near" and 0.05 or 0), {
+    -- Just behind the windows, which stand 0.15 off the wall.
+    local inset_x, inset_z = face == "front" and 0.05 or 0, face == "near" and 0.05 or 0
+    parts[#parts + 1] = on_face(face, x + inset_x, (bottom + top) / 2, z + inset_z, {
       shapes.quad { size = { span - 1.6, top - bottom }, color = color },
     })
   end
@@ -275,7 +278,8 @@ local function building(b)
   local base = b.base or palette.lighter(b.wall, 0.3)
   local first_floor_top = street.KERB + buildings.GROUND_FLOOR
   local top = first_floor_top + b.floors * buildings.FLOOR
-  local roof, rise = (ROOFS[b.roof_kind or "flat"] or error("There is no roof '" .. tostring(b.roof_kind) .. "'."))(b, top)
+  local roof_of = ROOFS[b.roof_kind or "flat"] or error("There is no roof '" .. tostring(b.roof_kind) .. "'.")
+  local roof, rise = roof_of(b, top)
   local parts = {
     shapes.box {
       size = { b.depth, top - street.KERB + 0.5, b.length }, bevel = 1.2,
@@ -322,11 +326,13 @@ function buildings.backdrop(b)
   local top = street.GROUND + b.height
   local parts = {
     shapes.box {
-      size = { b.depth, b.height, b.length }, at = { b.x + b.depth / 2, street.GROUND + b.height / 2, b.z + b.length / 2 },
+      size = { b.depth, b.height, b.length },
+      at = { b.x + b.depth / 2, street.GROUND + b.height / 2, b.z + b.length / 2 },
       color = b.wall, top = palette.lighter(b.wall, 0.2),
     },
     shapes.box {
-      size = { b.depth + 1, 2, b.length + 1 }, at = { b.x + b.depth / 2, top, b.z + b.length / 2 }, color = palette.white,
+      size = { b.depth + 1, 2, b.length + 1 }, at = { b.x + b.depth / 2, top, b.z + b.length / 2 },
+      color = palette.white,
     },
   }
   for floor = 1, math.floor((b.height - 10) / 16) do

@@ -52,7 +52,8 @@ local function count(low, high)
 end
 
 local WALLS = {
-  Low = { palette.cream, palette.sand, palette.pink, palette.mint, palette.sky, palette.glow, palette.lighter(palette.peach, 0.4) },
+  Low = { palette.cream, palette.sand, palette.pink, palette.mint, palette.sky, palette.glow,
+    palette.lighter(palette.peach, 0.4) },
   Medium = {
     palette.lighter(palette.peach, 0.3), palette.sand, palette.lavender, palette.bulbasaur, palette.pink,
     palette.lighter(palette.desert, 0.3), palette.sky, palette.glow,
@@ -63,10 +64,12 @@ local WALLS = {
   },
 }
 local ROOFS = { palette.brick, palette.coral, palette.timber, palette.tuna, palette.lighter(palette.teal, 0.2) }
-local BRIGHTS = { palette.yolk, palette.turquoise, palette.coral, palette.push, palette.spring, palette.bubblegum, palette.orange }
+local BRIGHTS = { palette.yolk, palette.turquoise, palette.coral, palette.push, palette.spring, palette.bubblegum,
+  palette.orange }
 local DOORS = { palette.teal, palette.ruby, palette.royale, palette.christi, palette.timber, palette.amethyst }
 local CROWNS = { palette.grass, palette.christi, palette.spring }
-local BACKDROPS = { palette.lighter(palette.pigeon, 0.2), palette.lighter(palette.tuna, 0.3), palette.sand, palette.cloud }
+local BACKDROPS = { palette.lighter(palette.pigeon, 0.2), palette.lighter(palette.tuna, 0.3), palette.sand,
+  palette.cloud }
 
 -- Fills z from MARGIN to LENGTH - MARGIN with buildings made by `make` (z, longest) → (parts, length), `gap` apart.
 local function row(make, gap)
@@ -113,12 +116,14 @@ function LAYOUTS.Low()
   end, { 10, 22 })
   local garden = scattered(12, LENGTH - 12, 40, function(z)
     if chance(0.6) then
-      return street.tree { x = between(48, 53), z = z, height = between(13, 19), crown = pick(CROWNS), ground = street.GROUND + 0.3 }
+      return street.tree { x = between(48, 53), z = z, height = between(13, 19), crown = pick(CROWNS),
+        ground = street.GROUND + 0.3 }
     end
     return street.bush { x = between(49, 54), z = z, size = between(3.5, 5), ground = street.GROUND + 0.3 }
   end)
   local back = scattered(10, LENGTH - 10, 55, function(z)
-    return street.tree { x = between(100, 150), z = z, height = between(16, 26), crown = pick(CROWNS), ground = street.GROUND + 0.3 }
+    return street.tree { x = between(100, 150), z = z, height = between(16, 26), crown = pick(CROWNS),
+      ground = street.GROUND + 0.3 }
   end)
   return {
     street.ground(street.GROUNDS.park, 46),

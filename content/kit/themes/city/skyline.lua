@@ -24,7 +24,8 @@ local TOPS = {
     return { { w, h }, { 0, h } }
   end,
   stepped = function(w, h)
-    return { { w, h * 0.86 }, { w * 0.8, h * 0.86 }, { w * 0.8, h }, { w * 0.2, h }, { w * 0.2, h * 0.86 }, { 0, h * 0.86 } }
+    return { { w, h * 0.86 }, { w * 0.8, h * 0.86 }, { w * 0.8, h }, { w * 0.2, h }, { w * 0.2, h * 0.86 }, { 0,
+      h * 0.86 } }
   end,
   spire = function(w, h)
     return { { w, h * 0.82 }, { w * 0.55, h * 0.82 }, { w * 0.5, h }, { w * 0.45, h * 0.82 }, { 0, h * 0.82 } }
@@ -48,8 +49,8 @@ local function outline(kind, w, h)
   return points
 end
 
--- A piece of skyline `width` wide: { seed, color, haze, lowest, tallest, narrowest, widest }. It runs from -width / 2 to
--- width / 2 and from y = 0 up, its colour fading from the haze at its foot.
+-- A piece of skyline `width` wide: { seed, color, haze, lowest, tallest, narrowest, widest }. It runs from -width / 2
+-- to width / 2 and from y = 0 up, its colour fading from the haze at its foot.
 function skyline.fill(options)
   local draw = stream(options.seed)
   local width = options.width or skyline.WIDTH

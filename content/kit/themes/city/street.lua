@@ -119,7 +119,8 @@ end
 function street.bush(options)
   local size = options.size or 5
   return shapes.sphere {
-    radius = size, sides = 6, scale = { 1.2, 0.75, 1 }, at = { options.x, (options.ground or street.KERB) + size * 0.5, options.z },
+    radius = size, sides = 6, scale = { 1.2, 0.75, 1 },
+    at = { options.x, (options.ground or street.KERB) + size * 0.5, options.z },
     color = options.color or palette.christi, top = palette.lime,
   }
 end
@@ -203,10 +204,12 @@ function street.billboard(options)
       color = options.ink or palette.sun,
     },
     shapes.quad {
-      size = { width * 0.4, 1.6 }, turn = { 0, 90, 0 }, at = { -0.9, lift + height * 0.62, width / 6 }, color = palette.white,
+      size = { width * 0.4, 1.6 }, turn = { 0, 90, 0 }, at = { -0.9, lift + height * 0.62, width / 6 },
+      color = palette.white,
     },
     shapes.quad {
-      size = { width * 0.3, 1.6 }, turn = { 0, 90, 0 }, at = { -0.9, lift + height * 0.38, width / 8 }, color = palette.white,
+      size = { width * 0.3, 1.6 }, turn = { 0, 90, 0 }, at = { -0.9, lift + height * 0.38, width / 8 },
+      color = palette.white,
     },
   }
 end

@@ -24,7 +24,8 @@ function terminus.tracks()
     shapes.group {
       mirror = "x",
       shapes.box {
-        size = { 1.2, 1.4, length }, at = { 4.5, street.GROUND + 1.7, length / 2 }, color = palette.rock, top = palette.chrome,
+        size = { 1.2, 1.4, length }, at = { 4.5, street.GROUND + 1.7, length / 2 }, color = palette.rock,
+        top = palette.chrome,
       },
     },
   }
@@ -45,7 +46,8 @@ function terminus.buffers()
     shapes.box { size = { 5, 6.2, 3.2 }, at = { 0, 6, 0 }, color = palette.white },
     shapes.group {
       mirror = "x",
-      shapes.cylinder { radius = 1.8, height = 3, sides = 8, turn = { 90, 0, 0 }, at = { 5, 6, -3 }, color = palette.iron },
+      shapes.cylinder { radius = 1.8, height = 3, sides = 8, turn = { 90, 0, 0 }, at = { 5, 6, -3 },
+        color = palette.iron },
       shapes.box { size = { 1.6, 9, 8 }, at = { 5.5, 4.5, 3 }, color = palette.iron },
       shapes.sphere { radius = 1, sides = 6, at = { 5, 10.5, 0 }, color = palette.coral, glows = true },
     },
@@ -73,7 +75,8 @@ function terminus.station()
       color = palette.lighter(palette.brick, 0.35), top = palette.lighter(palette.peach, 0.45),
     },
     shapes.box { size = { width + 2, 8, 11 }, at = { 0, street.GROUND + 4, front + 5 }, color = palette.sand },
-    shapes.box { size = { width + 3, 3, 12 }, bevel = 1, at = { 0, street.GROUND + height, front + 5 }, color = palette.cream },
+    shapes.box { size = { width + 3, 3, 12 }, bevel = 1, at = { 0, street.GROUND + height, front + 5 },
+      color = palette.cream },
     -- The window, its frame and its bars.
     shapes.extrusion { outline = arch, depth = 0.6, at = { 0, street.GROUND, front - 0.2 }, color = palette.white },
     shapes.extrusion {
@@ -90,7 +93,8 @@ function terminus.station()
       shapes.quad { size = { 9, 13 }, at = { 0, street.GROUND + 7.5, front - 0.3 }, color = palette.oxford },
       count = 3, step = { 16, 0, 0 }, at = { -16, 0, 0 },
     },
-    shapes.box { size = { 36, 5, 1.4 }, bevel = 0.6, at = { 0, street.GROUND + 16, front - 0.8 }, color = palette.push },
+    shapes.box { size = { 36, 5, 1.4 }, bevel = 0.6, at = { 0, street.GROUND + 16, front - 0.8 },
+      color = palette.push },
     shapes.quad { size = { 24, 1.6 }, at = { 0, street.GROUND + 16, front - 1.6 }, color = palette.white },
     -- A gable over the cornice, with the clock.
     shapes.extrusion {
