@@ -5,19 +5,24 @@
 
 #include "data/catalogues/Characters.h"
 #include "data/score/ScoreMultiplierInfo.h"
+#include "data/globals/Globals.h"
 #include "data/texts/LocaleData.h"
 #include "data/texts/Strings.h"
 #include "engine/platform/Folders.h"
+#include "engine/runtime/time/WallClock.h"
 #include "meta/missions/Achievements.h"
 #include "meta/missions/MissionsData.h"
 #include "meta/missions/MissionsManager.h"
+#include "net/device/DeviceHooks.h"
 #include "powerups/modifiers/DoubleCoins.h"
 #include "run/game/Game.h"
+#include "run/keeper/HouseKeeper.h"
 #include "save/facades/OnboardingSave.h"
 #include "save/facades/PlayerSave.h"
 #include "save/ownership/CharacterManager.h"
 #include "save/refresh/AppRefreshHandler.h"
 #include "save/store/SaveManager.h"
+#include "standin/backend/BackendStandIn.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/Allocations.h"
 #include "support/CapturedConsole.h"
@@ -287,6 +292,18 @@ TEST(Missions, CarrySavedProgressOverToTheCurrentVersionOfTheSets) {
             }
         });
     }
+}
+
+TEST(Missions, AreMigratedAtStartUpBeforeACloudCopyCanReplaceTheRecord) {
+    WallClock::Set(DateTime(2026, 6, 15, 10, 0, 0, DateKind::Utc));
+    Globals::InstallHooks();
+    DeviceStandIn::Install();
+    InstallDeviceHooks();
+    BackendStandIn::Install();
+    TestScene scene;
+    scene.Add<HouseKeeper>();
+    EXPECT_EQ(PlayerSave::missionsVersion(), MissionsData::MISSIONS_VERSION);
+    EXPECT_EQ(PlayerSave::currentMissionSet(), 0);
 }
 
 TEST_F(MissionProgress, KeepTheSetOfARecordThatReplacesTheirs) {
