@@ -28,9 +28,10 @@ bool SocialManager::facebookIsLoggedIn() const {
 
 void SocialManager::ReportAchievement(const std::string& /*achievementId*/, float percentCompleted) {
     if (!(percentCompleted >= 0 && percentCompleted <= 100)) {
-        QuexDebug::LogError(Format("SocialManager.ReportAchievement: percentCompleted has invalid value: {0} (must be >= "
-                                   "0  and <= 100)",
-                                   percentCompleted));
+        QuexDebug::LogError(
+            Format("SocialManager.ReportAchievement: percentCompleted has invalid value: {0} (must be >= "
+                   "0  and <= 100)",
+                   percentCompleted));
         return;
     }
     // TODO(social): report it to the signed-in game-service player, above the last known percentage of the id

@@ -77,7 +77,8 @@ Achievements::Achievements() {
     for (int index = 0; index < ACHIEVEMENT_COUNT; ++index) {
         const Row& row = TABLE[index];
         _achievementIds[index] = row.id;
-        const int goal = row.goal == PRICE_OF_ZIVUDO ? Characters::characterData().at(CharacterId::zivudo).Price : row.goal;
+        const int goal =
+            row.goal == PRICE_OF_ZIVUDO ? Characters::characterData().at(CharacterId::zivudo).Price : row.goal;
         _achievementArray[index] = {row.type, goal};
     }
 }

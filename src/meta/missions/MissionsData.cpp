@@ -23,7 +23,7 @@ struct TemplateRow {
 using enum MissionType;
 
 // clang-format off
-const MissionsData::MissionSet STORYLINE[] = {
+constexpr MissionsData::MissionSet STORYLINE[] = {
     {{{EarnCoin, 500}, {ScoreSingleRun, 1000}, {Powerups, 2}}},
     {{{EarnCoinSingleRun, 200}, {Jump, 20}, {SuperSneakers, 2}}},
     {{{Tokens, 2}, {Roll, 30}, {SpendCoin, 2000}}},
@@ -55,7 +55,7 @@ const MissionsData::MissionSet STORYLINE[] = {
     {{{EarnCoinSingleRun, 750}, {BumpBarrier, 25}, {ScoreSingleRun, 250000}}},
 };
 
-const MissionsData::MissionSet REPEATABLE[] = {
+constexpr MissionsData::MissionSet REPEATABLE[] = {
     {{{JumpTrainSingleRun, 4}, {JetpackSingleRun, 3}, {CoinsWithMagnet, 1200}}},  // R1
     {{{ActivePowerups, 3}, {ScoreBooster, 5}, {CollectCoinsLeftLane, 1500}}},  // R2
     {{{DodgeBarriersSingleRun, 30}, {MagnetsSingleRun, 5}, {Headstart, 10}}},  // R3
@@ -102,7 +102,7 @@ const MissionsData::MissionSet REPEATABLE[] = {
     {{{SuperSneakers, 24}, {SuperSneakersSingleRun, 6}, {DailyQuests, 4}}},  // R44
 };
 
-const TemplateRow TEMPLATES[] = {
+constexpr TemplateRow TEMPLATES[] = {
     {none, MissionTarget::none, Plain, nullptr},
     {EarnCoin, MissionTarget::EarnCoin, Plain, "MISSION_EARNCOIN_DESCRIPTION"},
     {EarnCoinSingleRun, MissionTarget::EarnCoin, SingleRun, "MISSION_EARNCOIN_SINGLERUN_DESCRIPTION"},
@@ -205,7 +205,7 @@ const TemplateRow TEMPLATES[] = {
     {DuelFriends, MissionTarget::DuelFriends, Plain, "MISSION_DUEL_FRIENDS_DESCRIPTION"},
 };
 
-const MissionIndicator MODIFIED_IN_STORYLINE[] = {
+constexpr MissionIndicator MODIFIED_IN_STORYLINE[] = {
     {1, 6, 2},
     {1, 13, 0},
     {1, 19, 0},
@@ -214,14 +214,14 @@ const MissionIndicator MODIFIED_IN_STORYLINE[] = {
     {3, 23, 0},
 };
 
-const MissionIndicator MODIFIED_IN_REPEATABLE[] = {
+constexpr MissionIndicator MODIFIED_IN_REPEATABLE[] = {
     {3, 38, 2},
 };
 // clang-format on
 
 /// Version 1 brought the repeatable sets from 24 to 44.
-const std::vector<std::int32_t> INSERTED_IN_VERSION_1 = {2,  4,  5,  7,  10, 12, 16, 21, 25, 29,
-                                                        31, 33, 35, 38, 39, 40, 41, 42, 43, 44};
+constexpr std::int32_t INSERTED_IN_VERSION_1[] = {2,  4,  5,  7,  10, 12, 16, 21, 25, 29,
+                                                  31, 33, 35, 38, 39, 40, 41, 42, 43, 44};
 
 constexpr std::string_view DESCRIPTION_SUFFIX = "_DESCRIPTION";
 constexpr std::string_view ULTRASHORT_SUFFIX = "_ULTRASHORT_DESCRIPTION";
@@ -268,7 +268,7 @@ struct Catalogue {
         MissionTemplate& skip = templates.at(SkipMission);
         skip.ultraShortDescription = skip.description;
         skip.ultraShortDescriptionSingle = skip.descriptionSingle;
-        inserted.insert_or_assign(1, INSERTED_IN_VERSION_1);
+        inserted.insert_or_assign(1, std::vector(std::begin(INSERTED_IN_VERSION_1), std::end(INSERTED_IN_VERSION_1)));
     }
 };
 

@@ -30,8 +30,8 @@
 #include "save/facades/PlayerSave.h"
 #include "save/ownership/CharacterManager.h"
 #include "save/refresh/AppRefreshHandler.h"
-#include "save/store/SaveManager.h"
 #include "save/stats/StatTools.h"
+#include "save/store/SaveManager.h"
 #include "social/SocialManager.h"
 #include "storage/logging/QuexDebug.h"
 #include "ui/UIScreenController.h"
@@ -64,15 +64,18 @@ constexpr const char* ACHIEVEMENT_COLLECT_EXACTLY_50_COINS = "CollectExactly50Co
 
 /// One coin each, doubled while the double-coins power-up runs.
 constexpr MissionTarget COIN_DEEDS[] = {
-    MissionTarget::CoinsWithJetpack,        MissionTarget::CoinsWithMagnet,
-    MissionTarget::CollectCoinsCenterLane,  MissionTarget::CollectCoinsLeftLane,
-    MissionTarget::CollectCoinsRightLane,   MissionTarget::CollectCoinsWithPowerJumper,
+    MissionTarget::CoinsWithJetpack,
+    MissionTarget::CoinsWithMagnet,
+    MissionTarget::CollectCoinsCenterLane,
+    MissionTarget::CollectCoinsLeftLane,
+    MissionTarget::CollectCoinsRightLane,
+    MissionTarget::CollectCoinsWithPowerJumper,
     MissionTarget::EarnCoinWithoutTouchingGround,
 };
 
 std::int32_t Saturated(std::int64_t value) {
-    return static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 /// Whole; anything further off than the smallest positive float is short of it.
@@ -487,8 +490,9 @@ void MissionsManager::ApplyChangesForVersion(int versionNumber) {
     if (PlatformManager::IsEditor()) {
         for (std::size_t i = 1; i < positions.size(); ++i) {
             if (positions[i - 1] >= positions[i]) {
-                LogError("The missionsInsertedForRepeatable (in MissionsData) dictionary contains unsorted arrays as "
-                         "values ");
+                LogError(
+                    "The missionsInsertedForRepeatable (in MissionsData) dictionary contains unsorted arrays as "
+                    "values ");
             }
         }
     }
@@ -545,8 +549,8 @@ void MissionsManager::CheckAllCompleteAndIncrement() {
             }
             continue;
         }
-        const float factor =
-            std::max(static_cast<float>(run) / static_cast<float>(goal), static_cast<float>(saved) / static_cast<float>(goal));
+        const float factor = std::max(static_cast<float>(run) / static_cast<float>(goal),
+                                      static_cast<float>(saved) / static_cast<float>(goal));
         Complete(slot, factor, true);
     }
 }
@@ -574,7 +578,7 @@ void MissionsManager::SyncAchievements() {
         }
         // A character bought with coins or keys holds no tokens, yet it is as good as the goal.
         const int value = CharacterManager::IsCharacterOwned(id, model) ? AchievementGoalOf(model.missionTargetKey)
-                                                                         : CharacterManager::GetCollectedTokens(id);
+                                                                        : CharacterManager::GetCollectedTokens(id);
         OverWriteAchievementsProgress(model.missionTargetKey, value);
     }
 }
@@ -634,15 +638,16 @@ bool MissionsManager::CanThisMissionSkipWithVideo(const MissionCell::MissionCell
         videoButtonState = VideoButtonTrackingState::AlreadyUsedForSet;
         return false;
     }
-    const int cooldown =
-        Info::OnlineSettings::instance().GetValue(OS_SKIP_WITH_VIDEO_COOLDOWN_VALUE_KEY, _defaultSkipWithVideoCooldownSeconds);
+    const int cooldown = Info::OnlineSettings::instance().GetValue(OS_SKIP_WITH_VIDEO_COOLDOWN_VALUE_KEY,
+                                                                   _defaultSkipWithVideoCooldownSeconds);
     if ((CDateTime::UtcNow() - PlayerSave::lastTimeMissionWasSkippedForVideo()).InSeconds() < cooldown) {
         videoButtonState = VideoButtonTrackingState::Cooldown;
         return false;
     }
     const bool cached = AdSystemManager::IsCached(location);
-    const char* event = payload.source == MissionCell::PayloadSource::PauseMenu ? "Mission video game pause fill attempt"
-                                                                                : "Mission video fill attempt";
+    const char* event = payload.source == MissionCell::PayloadSource::PauseMenu
+                            ? "Mission video game pause fill attempt"
+                            : "Mission video fill attempt";
     Flurry::LogEventWithAParameter(event, "Video status", cached ? "Available" : "NoFill");
     videoButtonState = cached ? VideoButtonTrackingState::Fill : VideoButtonTrackingState::NoFill;
     return cached;
@@ -692,8 +697,8 @@ void MissionsManager::ValidateMissions() {
         if (!missionTemplate.singleRun && kind != deed) {
             LogError("naming convension error or forgot to ass the single run bool:" + kind);
         }
-        if (kind != deed &&
-            (kind.size() < SINGLE_RUN_SUFFIX_LENGTH || kind.substr(0, kind.size() - SINGLE_RUN_SUFFIX_LENGTH) != deed)) {
+        if (kind != deed && (kind.size() < SINGLE_RUN_SUFFIX_LENGTH ||
+                             kind.substr(0, kind.size() - SINGLE_RUN_SUFFIX_LENGTH) != deed)) {
             LogError("missions target and mission type confict in missionTemplates Key: " + kind);
         }
     }

@@ -18,9 +18,9 @@
 #include <string>
 
 #include "ads/AdLocationInfo.h"
+#include "engine/reflect/Enum.h"
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Object.h"
-#include "engine/reflect/Enum.h"
 #include "foundation/UsingEngine.h"
 #include "meta/missions/Mission.h"
 #include "meta/missions/MissionTarget.h"
@@ -48,8 +48,7 @@ public:
     using MissionProgressHandler = Event<std::int32_t /*missionIndex*/, float /*progressFactor*/>;
 
     /// The outcome of the last test whether a mission may be skipped for a video.
-    ENGINE_NESTED_ENUM(VideoButtonTrackingState, NotSet = 0, Fill = 1, NoFill = 2, Cooldown = 3,
-                       AlreadyUsedForSet = 4);
+    ENGINE_NESTED_ENUM(VideoButtonTrackingState, NotSet = 0, Fill = 1, NoFill = 2, Cooldown = 3, AlreadyUsedForSet = 4);
 
     static constexpr int MISSION_COUNT_IN_SET = MissionsData::MISSION_COUNT_IN_SET;
     /// The current set's missions, then the achievements.

@@ -24,8 +24,9 @@ constexpr std::string_view GAME_OVER_SCREEN = "GameOverScreen";
 constexpr const char* SCREEN_ORDER = "Screen order";
 
 const char* KeyOf(OnboardingTracking::ScreenType flow) {
-    return flow == OnboardingTracking::ScreenType::Gameover ? OnboardingTracking::PLAYER_PREF_ONBOARDING_GAMEOVER_LOG_KEY
-                                                            : OnboardingTracking::PLAYER_PREF_ONBOARDING_FRONTSCREEN_LOG_KEY;
+    return flow == OnboardingTracking::ScreenType::Gameover
+               ? OnboardingTracking::PLAYER_PREF_ONBOARDING_GAMEOVER_LOG_KEY
+               : OnboardingTracking::PLAYER_PREF_ONBOARDING_FRONTSCREEN_LOG_KEY;
 }
 
 std::vector<std::string>& ListOf(OnboardingTracking::ScreenType flow) {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "data/catalogues/Characters.h"
-#include "data/score/ScoreMultiplierInfo.h"
 #include "data/globals/Globals.h"
+#include "data/score/ScoreMultiplierInfo.h"
 #include "data/texts/LocaleData.h"
 #include "data/texts/Strings.h"
 #include "engine/platform/Folders.h"

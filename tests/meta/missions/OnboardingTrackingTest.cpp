@@ -19,7 +19,8 @@ namespace {
 using Flow = OnboardingTracking::ScreenType;
 
 TEST(OnboardingTracking, SendsEachFlowOnceWithTheScreensAfterItsOwn) {
-    const Sent frontFlow{"logEventWithParams", "Front screen flow", R"({"Screen order":"Store,Characters,Boards,Settings,Me"})"};
+    const Sent frontFlow{"logEventWithParams", "Front screen flow",
+                         R"({"Screen order":"Store,Characters,Boards,Settings,Me"})"};
     const Sent gameOverFlow{"logEventWithParams", "Game over screen flow", R"({"Screen order":"Store"})"};
     const struct {
         const char* what;
@@ -30,16 +31,34 @@ TEST(OnboardingTracking, SendsEachFlowOnceWithTheScreensAfterItsOwn) {
         bool frontStillTracked;
         bool gameOverStillTracked;
     } cases[] = {
-        {"five after the front screen", {Flow::Gameover, Flow::FrontScreen},
-         {"Intro", "FrontScreen", "Store", "Characters", "Boards", "Settings", "Me", "Later"}, false, {frontFlow},
-         false, true},
-        {"one after game over, at quit", {Flow::Gameover, Flow::FrontScreen}, {"Store", "GameOverScreen", "Store"},
-         true, {gameOverFlow}, true, false},
+        {"five after the front screen",
+         {Flow::Gameover, Flow::FrontScreen},
+         {"Intro", "FrontScreen", "Store", "Characters", "Boards", "Settings", "Me", "Later"},
+         false,
+         {frontFlow},
+         false,
+         true},
+        {"one after game over, at quit",
+         {Flow::Gameover, Flow::FrontScreen},
+         {"Store", "GameOverScreen", "Store"},
+         true,
+         {gameOverFlow},
+         true,
+         false},
         {"none after game over, at quit", {Flow::Gameover}, {"Store", "GameOverScreen"}, true, {}, false, true},
         {"a flow sent before quit is not sent again",
          {Flow::Gameover, Flow::FrontScreen},
-         {"FrontScreen", "Store", "Characters", "Boards", "Settings", "Me"}, true, {frontFlow}, false, true},
-        {"the tutorial not done", {}, {"FrontScreen", "GameOverScreen", "Store", "A", "B", "C", "D"}, true, {}, false,
+         {"FrontScreen", "Store", "Characters", "Boards", "Settings", "Me"},
+         true,
+         {frontFlow},
+         false,
+         true},
+        {"the tutorial not done",
+         {},
+         {"FrontScreen", "GameOverScreen", "Store", "A", "B", "C", "D"},
+         true,
+         {},
+         false,
          false},
     };
     for (const auto& row : cases) {

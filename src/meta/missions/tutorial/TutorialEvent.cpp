@@ -144,18 +144,19 @@ Routine TutorialEvent::ShowArrow() {
     arrow->SetRotation(AroundAxis(direction, ARROW_FORWARD_AXIS) * FromEuler(ARROW_HALF_TURN));
     arrow->Owner().SetActive(true);
     const Ref<Renderer> renderer = arrow->Owner().Get<Renderer>();
-    co_await pTween::To(time, {this, [this, arrow, renderer](float t) {
-                                   const float c = std::clamp(t, 0.0f, 1.0f);
-                                   const Vec3 up = arrow->Up();
-                                   arrow->SetLocalPosition(Lerp(ARROW_POSITION - ARROW_SLIDE * up,
-                                                                ARROW_POSITION + ARROW_SLIDE * up, c));
-                                   if (renderer) {
-                                       renderer->OwnMaterial()->SetTextureOffset(Lerp(Vec2(0, 0), ARROW_TEXTURE_SCROLL, c));
-                                   }
-                                   if (!(game && game->IsInGame.Value())) {
-                                       arrow->SetLocalPosition(ARROW_OUT_OF_VIEW);
-                                   }
-                               }});
+    co_await pTween::To(
+        time,
+        {this, [this, arrow, renderer](float t) {
+             const float c = std::clamp(t, 0.0f, 1.0f);
+             const Vec3 up = arrow->Up();
+             arrow->SetLocalPosition(Lerp(ARROW_POSITION - ARROW_SLIDE * up, ARROW_POSITION + ARROW_SLIDE * up, c));
+             if (renderer) {
+                 renderer->OwnMaterial()->SetTextureOffset(Lerp(Vec2(0, 0), ARROW_TEXTURE_SCROLL, c));
+             }
+             if (!(game && game->IsInGame.Value())) {
+                 arrow->SetLocalPosition(ARROW_OUT_OF_VIEW);
+             }
+         }});
     arrow->Owner().SetActive(false);
 }
 
