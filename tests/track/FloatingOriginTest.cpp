@@ -2,8 +2,6 @@
 
 #include "run/character/Character.h"
 #include "run/game/Game.h"
-#include "save/store/SaveManager.h"
-#include "standin/device/DeviceStandIn.h"
 #include "support/TestScene.h"
 #include "track/route/GamePositionRoot.h"
 
@@ -20,12 +18,6 @@ private:
 };
 
 struct Origin {
-    /// The runner's landings reach the missions, which keep their progress in the save.
-    bool phoneReady = [] {
-        DeviceStandIn::Install();
-        SaveManager::Init();
-        return true;
-    }();
     TestScene scene;
     Ref<LateWatcher> watcher = scene.Add<LateWatcher>();
     Ref<Game> game = scene.Add<Game>();
