@@ -72,13 +72,13 @@ void TutorialMultilineLabelsHelper::SetupPosition(Vec3 position) {
 
 void TutorialMultilineLabelsHelper::SetText(std::string_view line1, std::string_view line2, std::string_view line3,
                                             std::string_view line4, std::string_view line5, std::string_view line6) {
-    const ColorData& palette = ColorData::instance();
-    Show(_label1Title, line1, palette.midnight);
-    Show(_label1Subtitle, line2, palette.peacock);
-    Show(_label2Title, line3, palette.midnight);
-    Show(_label2Subtitle, line4, palette.peacock);
-    Show(_label3Title, line5, palette.midnight);
-    Show(_label3Subtitle, line6, palette.peacock);
+    const Ref<ColorData> palette = ColorData::instance();
+    Show(_label1Title, line1, palette->midnight);
+    Show(_label1Subtitle, line2, palette->peacock);
+    Show(_label2Title, line3, palette->midnight);
+    Show(_label2Subtitle, line4, palette->peacock);
+    Show(_label3Title, line5, palette->midnight);
+    Show(_label3Subtitle, line6, palette->peacock);
     AdjustFontSizes();
 }
 
