@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "data/catalogues/Characters.h"
+#include "data/globals/Globals.h"
+#include "debug/settings/DebugSettings.h"
+#include "debug/tools/SceneViewWindowManager.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/physics/CapsuleController.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -29,6 +32,7 @@
 #include "save/refresh/AppRefreshHandler.h"
 #include "storage/logging/QuexDebug.h"
 #include "track/objects/MovingTrain.h"
+#include "track/route/RouteManager.h"
 #include "ui/UIScreenController.h"
 
 namespace zemlin {
@@ -109,14 +113,20 @@ void Game::WhenCreated() {
     // TODO(presentation): start the runner model's eye animations on every change of IsInTopMenu
     // TODO(powerups): make the pickup manager and its controller, and let it hear of started games and runs
     InputManager::Instance()->OnInputEvent.Add(this, &Game::InputManager_OnInputEvent);
-    // TODO(track): make sure the route manager exists
+    RouteManager::Instance();
+    SceneViewWindowManager::EnsureExists();
+    if (Globals::DEBUG_SETTINGS && !DebugSettings::UnlockedSceneCamera()) {
+        SceneViewWindowManager::SetIsEnabled(false);
+    }
     AppRefreshHandler::refresh.Add(this, &Game::AppRefreshHandler_refresh);
     OnGameAwake.Raise();
 }
 
 void Game::AppRefreshHandler_refresh(RefreshType flags) {
     if (HasAnyFlag(flags, RefreshType::Data)) {
-        // TODO(track): lay a fresh default route
+        if (const Ref<RouteManager> routes = RouteManager::Instance()) {
+            routes->Reset();
+        }
     }
 }
 
@@ -510,6 +520,18 @@ void Game::HandleDebugInput(KeyboardKey keyCode) {
         return;
     }
     switch (keyCode) {
+        case KeyboardKey::Comma:
+        case KeyboardKey::Less:
+            if (SceneViewWindowManager::isEnabled()) {
+                SceneViewWindowManager::ShowNextSceneViewCameraTargetType();
+            }
+            break;
+        case KeyboardKey::Period:
+        case KeyboardKey::Greater:
+            if (SceneViewWindowManager::isEnabled()) {
+                SceneViewWindowManager::ShowNextSceneViewZoomType();
+            }
+            break;
         case KeyboardKey::C:
             RewardCoin();
             break;

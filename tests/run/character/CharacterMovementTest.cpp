@@ -260,6 +260,7 @@ TEST(CharacterMovement, LeavingTheRunStopsASlideAndGivesBackTheController) {
     yard.runner->ChangeTrackBy(1);
     yard.Step(3);
     yard.controller->SetEnabled(false);
+    yard.controller->SetDetectCollisions(false);  // as a pogo-stick ride left for the menu leaves it
     yard.runner->StopColliding = true;
     yard.game->IsInGame.SetValue(false);
     const float x = yard.runner->x;
@@ -268,6 +269,7 @@ TEST(CharacterMovement, LeavingTheRunStopsASlideAndGivesBackTheController) {
     EXPECT_GT(x, 20);
     EXPECT_LT(x, 40);
     EXPECT_TRUE(yard.controller->Enabled());
+    EXPECT_TRUE(yard.controller->DetectCollisions());
     EXPECT_FALSE(yard.runner->StopColliding);
 }
 

@@ -1,0 +1,8 @@
+-- The guard and his dog, who chase the runner a few metres behind, close in when she stumbles and grab her at the end.
+return object "Enemies" {
+  layer = "Guard",
+  runner.guard(),
+  use "Enemies/EnemiesRig" {
+    EnemiesRig { _guardAnimation = ref("Guard", ClipPlayer), _dogAnimation = ref("Dog", ClipPlayer) },
+  },
+}
