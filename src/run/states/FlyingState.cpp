@@ -220,6 +220,8 @@ void FlyingState::Leave(State& /*to*/) {
         camera->ResetShake();
     }
     SetRunnerDetectsCollisions(true);
+    // A flight left for the menu during its climb never turned the trigger back on.
+    SetRunnerTriggerEnabled(true);
     Character& character = TheCharacter();
     character.verticalSpeed = character.CalculateJumpVerticalSpeed(0);
     // TODO(powerups): resume the power-ups paused in flight

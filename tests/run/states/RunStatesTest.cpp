@@ -7,6 +7,7 @@
 #include "engine/physics/CapsuleController.h"
 #include "engine/render/Display.h"
 #include "foundation/frames/TimeScaleManager.h"
+#include "foundation/scene/CollisionNotifier.h"
 #include "run/camera/CameraData.h"
 #include "run/camera/CharacterCamera.h"
 #include "run/states/DeathState.h"
@@ -221,6 +222,23 @@ TEST(JetpackState, LandsUnseenByTheTrackOnTheEmptySectionLaidAtItsTarget) {
             EXPECT_FALSE(GamePositionRoot::Instance()->IsLocked());
         });
     }
+}
+
+TEST(FlyingState, AFlightLeftForTheMenuInItsClimbGivesTheNextRunItsTrigger) {
+    InFreshProcess([] {
+        GameScene run;
+        SceneObject& triggerObject = Scene::Create("Trigger");
+        const Ref<CapsuleCollider> trigger = triggerObject.Add<CapsuleCollider>();
+        trigger->SetIsTrigger(true);
+        run.character->CharacterTriggerNotifier = triggerObject.Add<CollisionNotifier>();
+        run.StartRunning();
+        run.game->StartJetpack();
+        run.scene.Step();
+        ASSERT_FALSE(trigger->Enabled()) << "off during the climb";
+        GameScene::Fire(Machine::MenuTriggerId);
+        ASSERT_EQ(GameScene::StateId(), Machine::MenuStateId);
+        EXPECT_TRUE(trigger->Enabled());
+    });
 }
 
 TEST(FlyingState, LandsOnTheShippedTracksLandingSection) {
