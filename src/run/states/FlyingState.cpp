@@ -5,7 +5,9 @@
 #include "data/catalogues/Upgrades.h"
 #include "engine/math/Scalar.h"
 #include "engine/math/VectorMath.h"
+#include "engine/render/effects/ParticleEmitter.h"
 #include "engine/scene/Transform.h"
+#include "presentation/character/CharacterRendering.h"
 #include "run/camera/CameraData.h"
 #include "run/camera/CharacterCamera.h"
 #include "run/character/Character.h"
@@ -98,7 +100,9 @@ void FlyingState::Enter(State& /*from*/) {
     if (const Ref<CharacterCamera> camera = CharacterCamera::Instance()) {
         camera->SetCameraState(CharacterCamera::CameraState::Custom);
     }
-    // TODO(presentation): reset the rendering's teleport effect
+    if (const Ref<CharacterRendering> rendering = CharacterRendering::Instance()) {
+        rendering->ResetTeleportFx();
+    }
     character.IsGrounded.SetValue(false);
     OnStart.Raise();
     for (const Callback<>& handler : std::vector(_startHandlers)) {
@@ -182,7 +186,12 @@ void FlyingState::FlyAhead(float ratio) {
     }
     OnFlyAheadUpdate.Raise(ratio);
     if (!_hasExploded && character.IsInsideZemlin() && character.Node().Position().y > character.ZemlinMaxY) {
-        // TODO(presentation): play the runner's turbo head-start burst
+        if (character.TurboHeadstartParticleSystem) {
+            for (const Ref<ParticleEmitter>& emitter :
+                 character.TurboHeadstartParticleSystem->GetAll<ParticleEmitter>(Reach::Self)) {
+                emitter->Play(Reach::Subtree);
+            }
+        }
         _hasExploded = true;
         character.ForceLeaveZemlin();
     }

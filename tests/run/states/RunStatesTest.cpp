@@ -5,6 +5,7 @@
 #include "engine/animation/MotionClip.h"
 #include "engine/input/InputFeed.h"
 #include "engine/physics/CapsuleController.h"
+#include "engine/render/effects/ParticleEmitter.h"
 #include "engine/render/Display.h"
 #include "foundation/frames/TimeScaleManager.h"
 #include "foundation/scene/CollisionNotifier.h"
@@ -238,6 +239,31 @@ TEST(FlyingState, AFlightLeftForTheMenuInItsClimbGivesTheNextRunItsTrigger) {
         GameScene::Fire(Machine::MenuTriggerId);
         ASSERT_EQ(GameScene::StateId(), Machine::MenuStateId);
         EXPECT_TRUE(trigger->Enabled());
+    });
+}
+
+TEST(FlyingState, ClimbsOutOfATunnelThroughItsRoofInABurst) {
+    InFreshProcess([] {
+        GameScene run;
+        SceneObject& burst = Scene::Create("Turbo Burst");
+        const Ref<ParticleEmitter> emitter = burst.Add<ParticleEmitter>();
+        emitter->Stop();
+        run.character->TurboHeadstartParticleSystem = burst;
+        SceneObject& tunnel = Scene::Create("Tunnel");
+        tunnel.SetTag("Zemlin");
+        const Ref<BoxCollider> roof = tunnel.Add<BoxCollider>();
+        roof->SetIsTrigger(true);
+        roof->SetSize({60, 40, 400});
+        run.StartRunning();
+        run.character->OnCharacterTriggerEnter(*roof);
+        ASSERT_TRUE(run.character->IsInsideZemlin());
+        const float roofY = run.character->ZemlinMaxY;
+        ASSERT_FALSE(emitter->IsPlaying());
+        run.game->Megaheadstart();
+        ASSERT_TRUE(run.scene.RunUntil([&] { return run.character->Node().Position().y > roofY; }, 2s));
+        run.scene.Step();
+        EXPECT_FALSE(run.character->IsInsideZemlin());
+        EXPECT_TRUE(emitter->IsPlaying());
     });
 }
 
