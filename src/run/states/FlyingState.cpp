@@ -18,16 +18,12 @@
 #include "track/builder/DefaultRouteBuilder.h"
 #include "track/route/GamePositionRoot.h"
 #include "track/route/Route.h"
+#include "track/route/RouteChunk.h"
 #include "track/route/RouteManager.h"
 
 namespace zemlin {
 
 namespace {
-
-float SmoothStep(float from, float to, float t) {
-    const float s = Clamp01(t);
-    return from + (to - from) * s * s * (3 - 2 * s);
-}
 
 /// The builder of the route that the runner is in; none while no track is laid.
 RouteBuilder* RunnersRouteBuilder() {
@@ -68,6 +64,10 @@ void FlyingState::EnqueueLandingSection(int gamePositionZ) {
         return;
     }
     defaultBuilder->EnqueueJetpackEndSection(gamePositionZ);
+}
+
+int FlyingState::RoundUpToChunkBoundary(float gamePositionZ) {
+    return static_cast<int>(std::ceil(gamePositionZ / RouteChunk::MinChunkLength)) * RouteChunk::MinChunkLength;
 }
 
 float FlyingState::RunnerZ() const {
@@ -121,9 +121,8 @@ void FlyingState::Enter(State& /*from*/) {
     const float z = RunnerZ();
     const float naturalEnd = z + duration * speed + _flyAheadDistance;
     const float lastSectionEnd = LastSectionMinEndGamePosition();
-    _targetGamePositionZ = lastSectionEnd > naturalEnd
-                               ? static_cast<int>(lastSectionEnd)
-                               : static_cast<int>(std::ceil(naturalEnd / MinimumChunkLength)) * MinimumChunkLength;
+    _targetGamePositionZ =
+        lastSectionEnd > naturalEnd ? static_cast<int>(lastSectionEnd) : RoundUpToChunkBoundary(naturalEnd);
     _speedPositionAdjustment = _settings._stopBeforeLandingChunkDistance * game.CurrentSpeedNormalized();
     EnqueueLandingSection(_targetGamePositionZ);
     _startGamePositionZ = z;

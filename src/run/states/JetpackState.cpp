@@ -9,12 +9,12 @@
 #include "run/states/GameStateMachine.h"
 #include "run/stats/GameStats.h"
 #include "track/route/GamePositionRoot.h"
+#include "track/route/RouteChunk.h"
 
 namespace zemlin {
 
 namespace {
 
-constexpr float LANE_WIDTH = 20;
 constexpr int CENTRE_LANE = 1;
 constexpr int LANE_COUNT = 3;
 
@@ -28,7 +28,9 @@ float JetpackState::GetFlyingSpeed() {
 
 HermiteCurve JetpackState::MakeLanePath(float startZ, float endZ, float characterChangeTrackLength) {
     HermiteCurve path;
-    const auto addFlat = [&path](float z, int lane) { path.AddKey({z, lane * LANE_WIDTH, 0, 0}); };
+    const auto addFlat = [&path](float z, int lane) {
+        path.AddKey({z, static_cast<float>(lane * RouteChunk::TrackLaneWidth), 0, 0});
+    };
     int lane = CENTRE_LANE;
     for (float z = startZ; z < endZ; z += characterChangeTrackLength + CoinStayInTrackDistance) {
         addFlat(z, lane);

@@ -37,7 +37,6 @@ public:
     Event<> OnStop;
 
 private:
-    static constexpr float LANE_WIDTH = 20;
     static constexpr float LaneFreeDistanceAfterLanding = 100;  ///< Units past the end of the jump.
     static constexpr float CameraFollowShare = 0.75f;           ///< Of the runner's x that the camera follows.
 
