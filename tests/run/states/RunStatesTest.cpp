@@ -27,13 +27,13 @@ namespace {
 
 using Machine = GameStateMachine;
 
-/// The game's route manager, laying a track of one-chunk sections from game z 0, whose builder has an empty landing
-/// section of two chunks.
-Ref<RouteManager> LayTrack() {
+/// The game's route manager, laying a track of one-chunk sections after a start section, from game z 0, whose builder
+/// has an empty landing section of two chunks.
+Ref<RouteManager> LayTrack(int startChunks = 1) {
     const Ref<RouteManager> routes = RouteManager::Instance();
     const Ref<DefaultRoute> route = Scene::CreateTemplate("Default").Add<DefaultRoute>();
     RouteBuilder& builder = route->Builder();
-    SetField(builder, "_startSectionPrefabs", Sections{{RouteType::None, PlainSection("Start")}});
+    SetField(builder, "_startSectionPrefabs", Sections{{RouteType::None, PlainSection("Start", startChunks)}});
     SetField(builder, "_fallbackSection", PlainSection("Fallback"));
     SetField(builder, "_jetpackEndSection", PlainSection("Landing", 2));
     Type::Of(builder)
@@ -223,6 +223,32 @@ TEST(JetpackState, LandsUnseenByTheTrackOnTheEmptySectionLaidAtItsTarget) {
             EXPECT_FALSE(GamePositionRoot::Instance()->IsLocked());
         });
     }
+}
+
+TEST(JetpackState, FliesFasterToALandingFarBeyondItsEndSoAsToTakeAtMostFourSecondsMore) {
+    InFreshProcess([] {
+        GameScene run;
+        const Ref<RouteManager> routes = LayTrack(40);  // the track starts with 7200 units in one section
+        run.StartRunning();
+        run.game->LockGameSpeedTo(110);
+        run.scene.Run(1s);
+        run.game->StartJetpack();
+        const Shared<JetpackState> jetpack = GameScene::Machine().GetState<JetpackState>(Machine::JetpackStateId);
+        ASSERT_EQ(jetpack->TargetGamePositionZ(), 7200) << "where the start section ends";
+        EXPECT_GT(run.game->CurrentSpeed(), 3 * 220);
+
+        float elapsed = 0;
+        ASSERT_TRUE(run.scene.RunUntil(
+            [&] {
+                elapsed += Time::Delta();
+                return GameScene::StateId() == Machine::RunningStateId;
+            },
+            15s));
+        // The whole flight, climb and all, takes the 6.5 s of level flight of an 8 s jetpack and 4 s more. It aims to
+        // be there a few units short of the landing, so it takes a little longer.
+        EXPECT_NEAR(elapsed, 6.5f + 4, 0.25f);
+        EXPECT_EQ(SectionAt(*routes, 7200), "Landing");
+    });
 }
 
 TEST(FlyingState, AFlightLeftForTheMenuInItsClimbGivesTheNextRunItsTrigger) {
