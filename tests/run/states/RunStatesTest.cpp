@@ -345,6 +345,12 @@ TEST(HeadstartState, EachTurboTierFliesFasterAndHigherAndItsLandingAdvancesTheRa
             // It climbs at 50 units a second.
             ASSERT_TRUE(run.scene.RunUntil([&] { return run.character->GamePosition().y == height; }, 1s)) << height;
         }
+        const int topTarget = headstart->TargetGamePositionZ();
+        run.game->Megaheadstart();
+        run.scene.Step();
+        EXPECT_EQ(headstart->TurboHeadstart(), 2) << "two extensions at most";
+        EXPECT_EQ(run.game->CurrentSpeed(), 700);
+        EXPECT_EQ(headstart->TargetGamePositionZ(), topTarget);
 
         const float rampBefore = run.game->OffsetGameStartTime();
         float elapsed = 0;
