@@ -442,6 +442,29 @@ TEST(PogostickState, JumpsItsDistanceAnnouncingHangTimeOnce) {
     });
 }
 
+TEST(PogostickState, ASwipeDownEndsTheJumpInARollButKeepsTheOriginUntilPastTheLanding) {
+    InFreshProcess([] {
+        GameScene run;
+        run.StartRunning();
+        run.game->LockGameSpeedTo(200);
+        run.game->PickupPogostick();
+        const Shared<PogostickState> pogo = GameScene::Machine().GetState<PogostickState>(Machine::PogostickStateId);
+        auto stops = run.scene.Record(pogo->OnStop);
+        run.scene.Step();
+        const float leftAt = run.character->GamePosition().z;
+        GameStateMachine::HandleSwipe(SwipeDir::Down);
+        ASSERT_EQ(GameScene::StateId(), Machine::RunningStateId);
+        EXPECT_TRUE(run.character->IsRolling());
+        EXPECT_EQ(stops.Count(), 1);
+
+        ASSERT_TRUE(run.scene.RunUntil([&] { return run.character->GamePosition().z > leftAt + 95; }, 1s));
+        EXPECT_TRUE(GamePositionRoot::Instance()->IsLocked());
+        ASSERT_TRUE(run.scene.RunUntil([&] { return run.character->GamePosition().z > leftAt + 100; }, 1s));
+        run.scene.Step();
+        EXPECT_FALSE(GamePositionRoot::Instance()->IsLocked());
+    });
+}
+
 TEST(PogostickState, LaysCoinRowsBetweenItsBoundsAndWeighsItsPickups) {
     TestScene scene;
     PogostickStateSettings& settings = *Asset::Create<PogostickStateSettings>();
