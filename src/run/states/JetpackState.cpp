@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/runtime/Random.h"
+#include "engine/scene/Transform.h"
 #include "foundation/frames/CoroutineUtil.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"
@@ -44,10 +45,8 @@ HermiteCurve JetpackState::MakeLanePath(float startZ, float endZ, float characte
 void JetpackState::Enter(State& from) {
     FlyingState::Enter(from);
     GameStats::Instance().PickedUpPowerupsIncrement();
-    const Ref<GamePositionRoot> origin = GamePositionRoot::Instance();
-    const float offset = origin ? origin->CurrentGameOffsetZ() : 0;
-    const float startZ = _flyAheadDistance + TheCharacter().GamePosition().z - offset + _jetpackSettings._coinOffset;
-    const float endZ = _targetGamePositionZ - offset;
+    const float startZ = _flyAheadDistance + TheCharacter().Node().Position().z + _jetpackSettings._coinOffset;
+    const float endZ = GamePositionRoot::Instance()->GetWorldPositionZ(static_cast<float>(_targetGamePositionZ));
     CoroutineUtil::StartCoroutine(SpawnCoins(MakeLanePath(startZ, endZ, _settings._characterChangeTrackLength), startZ,
                                              endZ, _settings._flyHeight));
 }
