@@ -365,6 +365,19 @@ TEST(HeadstartState, EachTurboTierFliesFasterAndHigherAndItsLandingAdvancesTheRa
     });
 }
 
+TEST(HeadstartState, WidensTheViewForTheFlightAndNarrowsItAfterTheLanding) {
+    InFreshProcess([] {
+        GameScene run;
+        run.StartRunning();
+        run.game->Megaheadstart();
+        run.scene.Run(1100ms);
+        EXPECT_FLOAT_EQ(run.camera->FieldOfView(), 68 + 18);
+        ASSERT_TRUE(run.scene.RunUntil([] { return GameScene::StateId() == Machine::RunningStateId; }, 10s));
+        run.scene.Run(1100ms);
+        EXPECT_FLOAT_EQ(run.camera->FieldOfView(), 68);
+    });
+}
+
 TEST(HeadstartState, TakesNoExtensionPastNineTenthsOfTheFlight) {
     InFreshProcess([] {
         GameScene run;
