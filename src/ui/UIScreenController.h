@@ -5,10 +5,13 @@
 #include <string_view>
 
 #include "engine/runtime/Event.h"
+#include "engine/runtime/Shared.h"
 #include "engine/scene/Component.h"
 #include "foundation/UsingEngine.h"
 
 namespace zemlin {
+
+struct CelebrationReward;
 
 /// Leads from screen to screen, and queues the popups.
 class UIScreenController : public Component {
@@ -21,6 +24,9 @@ public:
     // TODO(ui): raise it late in the first frame after the application resumed
     /// The application is back in the foreground.
     static inline constinit Event<> OnApplicationResumed;
+    // TODO(ui): raise it when a popup has closed
+    /// With the name of the popup that closed.
+    static inline constinit Event<std::string> OnPopupClosed;
 
     /// The controller of the loaded scenes; none while there is none.
     static Ref<UIScreenController> Instance();
@@ -59,6 +65,14 @@ public:
     // TODO(ui): queue the celebration popup, or bring it to the front
     /// When rewards wait to be revealed.
     void PushCelebrationPopup() {}
+
+    // TODO(ui): close the popups of the queue down to that one
+    /// Closes the active popups up to and including the named one.
+    void CloseActivePopups(std::string_view /*popupToStopAt*/) {}
+
+    // TODO(ui): pay the reward by its type, then report it paid to the reward queue
+    /// Pays a reward that needs no celebration. Until it is paid, it stays pending.
+    void PayoutCelebrationReward(Shared<CelebrationReward> /*reward*/) {}
 };
 
 }  // namespace zemlin
