@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "foundation/time/TimeUtility.h"
 #include "engine/runtime/time/WallClock.h"
+#include "foundation/time/TimeUtility.h"
 #include "meta/events/CharacterPromotion.h"
 #include "meta/events/PromotionDefinition.h"
 #include "meta/events/PromotionManager.h"
+#include "save/facades/EventsSave.h"
+#include "save/ownership/BoardManager.h"
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/FreshProcess.h"
@@ -41,9 +43,12 @@ TEST(PromotionDefinition, RunsFromItsStartSecondUntilJustBeforeItsExpiry) {
             bool owned;
             bool active;
         } cases[] = {
-            {START - Duration::Seconds(1), true, false, false}, {START, true, false, true},
-            {EXPIRY - Duration::Seconds(1), true, false, true}, {EXPIRY, true, false, false},
-            {START, false, false, false},                       {START, true, true, false},
+            {START - Duration::Seconds(1), true, false, false},
+            {START, true, false, true},
+            {EXPIRY - Duration::Seconds(1), true, false, true},
+            {EXPIRY, true, false, false},
+            {START, false, false, false},
+            {START, true, true, false},
         };
         for (const auto& [now, enabled, owned, active] : cases) {
             WallClock::Set(now);
@@ -65,6 +70,28 @@ TEST(PromotionManager, HasNoPromotionWhenNoneIsEnabled) {
         EXPECT_FALSE(PromotionManager::Instance().IsCurrentPromotionActive());
         EXPECT_TRUE(PromotionManager::Instance().promotionsLoaded());
     });
+}
+
+TEST(BoardManager, KeepsABoardThatIsReallyObtainedDuringItsTrial) {
+    const struct {
+        BoardId tried;
+        BoardId obtained;
+        bool restorePending;
+    } cases[] = {
+        {BoardId::hongKongBoard01, BoardId::hongKongBoard01, false},
+        {BoardId::hongKongBoard01, BoardId::birthdayBoard01, true},
+    };
+    for (const auto& [tried, obtained, restorePending] : cases) {
+        InFreshProcess([&] {
+            DeviceStandIn::Install();
+            SaveManager::Init();
+            EventsSave::SetShouldRestoreItemAfterEvent(true);
+            EventsSave::SetLastEventItemID(EnumName(tried));
+            BoardManager::UnlockBoard(obtained);
+            EXPECT_EQ(EventsSave::shouldRestoreItemAfterEvent(), restorePending) << EnumName(obtained);
+            EXPECT_TRUE(BoardManager::IsBoardOwned(obtained));
+        });
+    }
 }
 
 }  // namespace
