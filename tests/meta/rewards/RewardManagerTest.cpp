@@ -48,10 +48,10 @@ TEST(RewardManager, KeepsThePendingListInTheOrderOfOrigins) {
                                     Origin::WeeklyChallengeNormal, Origin::BoardUnlock, Origin::TokenMysteryBox}) {
             RewardManager::AddRewardToUnlock(Reward(origin));
         }
-        const std::vector<Origin> expected = {Origin::NewHighScore,    Origin::BoardUnlock,
-                                              Origin::WeeklyChallengeNormal, Origin::MysteryBoxMini,
-                                              Origin::TokenMysteryBox, Origin::Award,
-                                              Origin::UnlockItem};
+        const std::vector<Origin> expected = {
+            Origin::NewHighScore,   Origin::BoardUnlock,     Origin::WeeklyChallengeNormal,
+            Origin::MysteryBoxMini, Origin::TokenMysteryBox, Origin::Award,
+            Origin::UnlockItem};
         EXPECT_EQ(PendingOrigins(), expected);
         EXPECT_EQ(RewardManager::GetPendingRewardPriority(Origin::Award), 14);
         EXPECT_EQ(RewardManager::GetPendingRewardPriority(Origin::WeeklyChallengeTokenMysteryBox), 12);

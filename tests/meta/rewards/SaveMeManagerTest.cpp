@@ -101,7 +101,8 @@ TEST(SaveMeManager, ReportsEachChoiceAndTheRunsRevivesWhenTheMenuShows) {
         Game::OnMenuScreenShown.Raise();
         for (const Sent& call : calls.Take()) {
             if (call.name == "End of run") {
-                EXPECT_EQ(call.parameters, R"({"Number of revives":"0","Used video":"Video not available","Keys Spent":"0"})");
+                EXPECT_EQ(call.parameters,
+                          R"({"Number of revives":"0","Used video":"Video not available","Keys Spent":"0"})");
             }
         }
         EXPECT_EQ(SaveMeManager::GetNumberOfKeysToSaveMe(), 1);
