@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "../../data/settings/SettingsServer.h"
+#include "meta/rewards/CelebrationReward.h"
+#include "meta/rewards/RewardManager.h"
+#include "meta/rewards/WelcomeBackRewardItemButton.h"
 #include "meta/rewards/WelcomeBackRewardItemPayload.h"
 #include "meta/rewards/WelcomeBackRewardManager.h"
+#include "save/facades/InventorySave.h"
 #include "save/facades/OnboardingSave.h"
 #include "save/facades/UserSave.h"
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/CapturedConsole.h"
 #include "support/FreshProcess.h"
+#include "support/TestScene.h"
 
 namespace zemlin {
 namespace {
@@ -116,6 +121,39 @@ TEST(WelcomeBackRewardItemPayload, ShowsAndGivesTheAmountTimesItsOffer) {
     payload.UpdateItemValues({2, CelebrationRewardType::powerup, UpgradeType::hoverboard});
     EXPECT_EQ(payload.multipliedItemAmount(), 8);
     EXPECT_EQ(payload.offerMultiplier, 4);
+}
+
+TEST(WelcomeBackRewardItemButton, GivesATappedFreeItemThroughTheRewardQueue) {
+    InFreshProcess([] {
+        DeviceStandIn::Install();
+        SaveManager::Init();
+        TestScene scene;
+        const Ref<WelcomeBackRewardItemButton> button = scene.Add<WelcomeBackRewardItemButton>();
+        auto payload = MakeShared<WelcomeBackRewardItemPayload>(
+            WelcomeBackRewardItem{2, CelebrationRewardType::powerup, UpgradeType::headstart2000});
+        payload->offerMultiplier = 4;
+        std::vector<std::string> happened;
+        payload->OnButtonClicked = Unowned([&](WelcomeBackRewardItemPayload&) { happened.push_back("clicked"); });
+        payload->OnItemGiven = Unowned([&] { happened.push_back("given"); });
+        button->Setup(payload);
+        EXPECT_EQ(button->currentItemState(), WelcomeBackRewardItemButton::ItemState::FreeItem);
+
+        button->OnClicked();
+        EXPECT_EQ(happened, (std::vector<std::string>{"clicked", "given"}));
+        ASSERT_EQ(RewardManager::rewardsToUnlockCount(), 1);
+        const Shared<CelebrationReward> reward = InventorySave::pendingRewards().front();
+        EXPECT_EQ(reward->CelebrationRewardOrigin, CelebrationRewardOrigin::UnlockItem);
+        EXPECT_EQ(reward->rewardType, CelebrationRewardType::powerup);
+        EXPECT_EQ(reward->upgradeType, UpgradeType::headstart2000);
+        EXPECT_EQ(reward->amount, 8);
+        EXPECT_EQ(reward->unlockItemSource, UnlockItemSource::WelcomeBackFreeReward);
+        EXPECT_EQ(reward->quexAnalyticsSourceMetaOrNull, "WelcomeBackFreeReward");
+
+        payload->requiresWatchingAdForItem = true;
+        button->UpdateItemValues({1000, CelebrationRewardType::coins, {}});
+        EXPECT_EQ(button->currentItemState(), WelcomeBackRewardItemButton::ItemState::WatchAdForItem);
+        EXPECT_EQ(button->payload()->multipliedItemAmount(), 4000);
+    });
 }
 
 }  // namespace
