@@ -7,6 +7,7 @@
 #include "engine/runtime/Event.h"
 #include "engine/scene/Component.h"
 #include "foundation/UsingEngine.h"
+#include "ui/slideins/SlideIn.h"
 
 namespace zemlin {
 
@@ -55,6 +56,10 @@ public:
     // TODO(ui): show it in the run's message strip, after those that wait
     /// A short message over the run.
     void QueueMessage(const std::string& /*message*/) {}
+
+    // TODO(ui): show the banners one at a time, in the order queued
+    /// The one way to show a banner.
+    void QueueSlideIn(const SlideIn& /*slideIn*/) {}
 
     // TODO(ui): queue the celebration popup, or bring it to the front
     /// When rewards wait to be revealed.
