@@ -31,10 +31,10 @@ TEST(CharacterDay, RaisesTheMultiplierOfARunWithTheDaysCharacterAfterTheTutorial
             AgeRestriction::RegisterUserBirthday(DateTime(1990, 6, 1));
             AgeRestriction::RegisterConsent(true);
             const std::int64_t now = TimeUtility::ToUnixTime(CDateTime::UtcNow());
-            const WebReply reply{.code = WebReply::OK,
-                                 .body = ToBytes(SettingsServer::Signed(Format(
-                                     "[event_id] 3 [event_end] {0} [event_type] CharacterDay [event_value] tricky",
-                                     now + 3600)))};
+            const WebReply reply{
+                .code = WebReply::OK,
+                .body = ToBytes(SettingsServer::Signed(Format(
+                    "[event_id] 3 [event_end] {0} [event_type] CharacterDay [event_value] tricky", now + 3600)))};
             Web::Serve(WebAddress::TryParse(Globals::BASE_URL.Get())->host,
                        Unowned([reply](const WebRequest&) { return reply; }));
             Info::OnlineSettings::instance().DownloadNow();
