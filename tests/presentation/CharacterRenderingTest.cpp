@@ -205,6 +205,8 @@ TEST(CharacterRendering, PlaysTheClipOfEachRunEvent) {
         {"moving train", [](Runner& r) { r.character->OnHitByTrain.Raise(); }, "death_movingTrain"},
         {"death fall", [](Runner& r) { r.game->OnEndStumbleDeathSequence.Raise(); }, "stumbleFall"},
         {"revive", [](Runner& r) { r.character->OnRevive.Raise(); }, "jump"},
+        // Until a flight gives the runner its own, the turbo clips are the constructor's.
+        {"turbo head start", [](Runner& r) { r.game->OnTurboHeadstartInput.Raise(1); }, "dodgeRight"},
     };
     for (const auto& [event, raise, clip] : cases) {
         InFreshProcess([&] {
