@@ -222,17 +222,26 @@ TEST(CharacterRendering, PlaysTheClipOfEachRunEvent) {
 }
 
 TEST(CharacterRendering, LandingClipFollowsTheTouchDownSpeed) {
-    // Each landing is followed by the run clip, except the softest, which goes straight to it.
+    // Each landing is followed by the run clip, except the softest, which goes straight to it. Each bound belongs to
+    // the softer landing.
     const struct {
         float verticalSpeed;
-        bool landingClip;
-    } cases[] = {{-10, false}, {-20, false}, {-40, true}, {-150, true}, {-400, true}};
-    for (const auto& [speed, landingClip] : cases) {
+        const char* clip;
+    } cases[] = {{-10, "run"},     {-20, "run"},   {-20.5f, "smallLand"}, {-40, "smallLand"},
+                 {-40.5f, "land"}, {-150, "land"}, {-150.5f, "bigLand"},  {-400, "bigLand"}};
+    for (const auto& [speed, clip] : cases) {
         InFreshProcess([&] {
             Runner runner;
+            // The content feeds all three roles from one list; here each has its own clip, to tell them apart.
+            CharacterRendering::Animations& names = runner.rendering->animations();
+            for (const auto& [list, name] : {std::pair{&names.SMALL_LAND, "smallLand"}, std::pair{&names.LAND, "land"},
+                                             std::pair{&names.BIG_LAND, "bigLand"}}) {
+                runner.player->AddClip(Clip(name, 0.3f), name);
+                *list = {name};
+            }
             runner.character->verticalSpeed = speed;
             runner.character->OnLanding.Raise(*runner.character);
-            EXPECT_EQ(runner.Plays("landing"), landingClip) << speed;
+            EXPECT_TRUE(runner.Plays(clip)) << speed;
             EXPECT_TRUE(runner.scene.RunUntil([&] { return runner.Plays("run"); }, 1s)) << speed;
         });
     }
