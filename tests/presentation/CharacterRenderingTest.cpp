@@ -247,6 +247,24 @@ TEST(CharacterRendering, LandingClipFollowsTheTouchDownSpeed) {
     }
 }
 
+TEST(CharacterRendering, JumpClipFollowsTheJumpHeight) {
+    // Up to half the normal height is a small jump; a height of 0 stands for a normal one.
+    const struct {
+        float share;
+        const char* clip;
+    } cases[] = {{0, "jump"}, {0.25f, "smallJump"}, {0.5f, "smallJump"}, {0.51f, "jump"}, {1, "jump"}};
+    for (const auto& [share, clip] : cases) {
+        InFreshProcess([&] {
+            Runner runner;
+            runner.player->AddClip(Clip("smallJump", 0.5f), "smallJump");
+            runner.rendering->animations().SMALL_JUMP = {"smallJump"};
+            runner.character->OnJump.Raise(share * runner.character->jumpHeightNormal, false);
+            EXPECT_TRUE(runner.Plays(clip)) << share;
+            EXPECT_EQ(runner.rendering->jumpAnimation, clip) << share;
+        });
+    }
+}
+
 TEST(CharacterRendering, ALaneChangeKeepsThePlayingJumpClip) {
     InFreshProcess([] {
         Runner runner;
