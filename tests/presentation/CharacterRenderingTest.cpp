@@ -524,6 +524,21 @@ TEST(CharacterRendering, ARouteLeftOnFootGoesBackToRunning) {
     EXPECT_EQ(names.RUN, std::vector<std::string>{"run"});
 }
 
+// Going away after the route manager, as the game does when it quits, it makes no new one to let go of.
+TEST(CharacterRendering, GoesAwayQuietlyAfterTheRouteManager) {
+    Runner runner;
+    ASSERT_TRUE(RouteManager::IsInstantiated());
+    Destroy(Ref<SceneObject>(&RouteManager::Instance()->Owner()));
+    runner.scene.Step();
+    ASSERT_FALSE(RouteManager::IsInstantiated());
+    const CapturedConsole console;
+    Destroy(runner.rendering);
+    runner.scene.Step();
+    EXPECT_FALSE(RouteManager::IsInstantiated());
+    EXPECT_TRUE(console.Texts(ConsoleKind::Error).empty());
+    EXPECT_TRUE(console.Texts(ConsoleKind::Exception).empty());
+}
+
 TEST(CharacterModel, LogsASavedCharacterThatTheCatalogueLacks) {
     const struct {
         bool known;
