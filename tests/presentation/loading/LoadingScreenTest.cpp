@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "../../net/backend/ScriptedService.h"
-#include "../Authoring.h"
 #include "data/settings/OnlineSettingsManager.h"
 #include "data/texts/LocaleData.h"
 #include "data/texts/Strings.h"
@@ -20,7 +18,9 @@
 #include "engine/widgets/WidgetRoot.h"
 #include "foundation/application/SafeArea.h"
 #include "foundation/states/StateMachine.h"
+#include "net/backend/ScriptedService.h"
 #include "net/device/DeviceUtilityAndroid.h"
+#include "presentation/Authoring.h"
 #include "presentation/loading/LoadLevelCtrl.h"
 #include "presentation/loading/MergeLevelStartHelp.h"
 #include "run/game/Game.h"
