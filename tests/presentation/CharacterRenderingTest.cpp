@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinRenderer.h"
 #include "foundation/application/Layers.h"
+#include "powerups/hoverboard/Hoverboard.h"
 #include "presentation/character/CharacterModel.h"
 #include "presentation/character/CharacterRendering.h"
 #include "presentation/character/CharacterRenderingAnimations.h"
@@ -85,8 +86,9 @@ SceneObject& MakeModel() {
 /// that the runner's content uses.
 class Runner {
 public:
-    /// A camera, when given, is the run's, standing there. With `routes` the scene has a route manager.
-    explicit Runner(std::optional<Vec3> camera = std::nullopt, bool routes = false) {
+    /// A camera, when given, is the run's, standing there. With `routes` the scene has a route manager, and with
+    /// `board` a board controller.
+    explicit Runner(std::optional<Vec3> camera = std::nullopt, bool routes = false, bool board = false) {
         DeviceStandIn::Install();
         SaveManager::Init();
         Globals::InstallHooks();
@@ -98,6 +100,9 @@ public:
         }
         if (routes) {
             RouteManager::SetInstance(Scene::Create("Routes").Add<RouteManager>());
+        }
+        if (board) {
+            hoverboard = Scene::Create("Hoverboard").Add<Hoverboard>();
         }
         SceneObject& object = Scene::Create("Character");
         game = object.Add<Game>();
@@ -135,6 +140,7 @@ public:
 
     TestScene scene;
     Ref<Game> game;
+    Ref<Hoverboard> hoverboard;
     Ref<Character> character;
     Ref<CharacterRendering> rendering;
     Ref<ClipPlayer> player;
@@ -261,6 +267,38 @@ TEST(CharacterRendering, JumpClipFollowsTheJumpHeight) {
             runner.character->OnJump.Raise(share * runner.character->jumpHeightNormal, false);
             EXPECT_TRUE(runner.Plays(clip)) << share;
             EXPECT_EQ(runner.rendering->jumpAnimation, clip) << share;
+        });
+    }
+}
+
+// On a board, a landing on a train's roof starts a grind, through the grind's own landing where the runner has one.
+TEST(CharacterRendering, ABoardLandingOnATrainGrinds) {
+    const struct {
+        Character::RunPositions where;
+        bool grindLanding;
+        const char* first;
+        const char* then;
+    } cases[] = {
+        {Character::RunPositions::train, true, "grind_land", "grind"},
+        {Character::RunPositions::movingTrain, false, nullptr, "grind"},
+        {Character::RunPositions::ground, true, "landing", "run"},
+    };
+    for (const auto& [where, grindLanding, first, then] : cases) {
+        InFreshProcess([&] {
+            Runner runner(std::nullopt, false, true);
+            runner.player->AddClip(Clip("grind", 1, ClipWrap::Loop), "grind");
+            if (grindLanding) {
+                runner.player->AddClip(Clip("grind_land", 0.3f), "grind_land");
+            }
+            runner.hoverboard->isActive = true;
+            runner.character->CurrentRunPosition = where;
+            runner.character->verticalSpeed = -60;
+            runner.character->OnLanding.Raise(*runner.character);
+            if (first) {
+                EXPECT_TRUE(runner.Plays(first)) << then;
+            }
+            EXPECT_TRUE(runner.scene.RunUntil([&] { return runner.Plays(then); }, 1s)) << then;
+            EXPECT_EQ(runner.character->CurrentRunPosition, where) << "nothing below to say otherwise";
         });
     }
 }
