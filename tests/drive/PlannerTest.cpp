@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "drive/bot/Planner.h"
+
+namespace zemlin::drive {
+namespace {
+
+constexpr float GROUND = 0.6f;
+constexpr float TRAIN_TOP = 29.8f;
+constexpr float HALF_WIDTH = 8.5f;
+constexpr float LANE_X[] = {-20, 0, 20};
+
+Obstacle InLane(int lane, float fromZ, float toZ, float bottom, float top, Footing footing = Footing::Blocks) {
+    return {{LANE_X[lane] - HALF_WIDTH, bottom, fromZ}, {LANE_X[lane] + HALF_WIDTH, top, toZ}, footing};
+}
+
+Obstacle Train(int lane, float z, float length = 120) {
+    return InLane(lane, z, z + length, GROUND, TRAIN_TOP);
+}
+
+Obstacle JumpBarrier(int lane, float z) {
+    return InLane(lane, z, z + 2, GROUND, 12);
+}
+
+Obstacle RollBarrier(int lane, float z) {
+    return InLane(lane, z, z + 2, 8, 30);
+}
+
+Runner OnLane(int lane, float speed = 200) {
+    Runner runner;
+    runner.feet = {LANE_X[lane], GROUND, 0};
+    runner.speed = speed;
+    runner.lane = lane;
+    return runner;
+}
+
+const char* NameOf(Swipe swipe) {
+    constexpr const char* NAMES[] = {"none", "left", "right", "up", "down"};
+    return NAMES[static_cast<int>(swipe)];
+}
+
+// Worked by hand at 200 units a second, with the finger's two frames before the game sees a swipe and four units kept
+// clear of everything: a jump barrier 60 ahead must be jumped now, since a jump a tenth later is under 12 units high
+// when the runner reaches it, unless a lane change is still in time; a roll barrier 60 ahead can wait, since a roll a
+// tenth later is still in time.
+TEST(Planner, SwipesOnlyWhenWaitingWouldBeTooLate) {
+    const struct {
+        const char* arrangement;
+        Runner runner;
+        std::vector<Obstacle> obstacles;
+        Swipe now;
+    } cases[] = {
+        {"an empty track", OnLane(1), {}, Swipe::None},
+        {"a jump barrier across the track",
+         OnLane(1),
+         {JumpBarrier(0, 60), JumpBarrier(1, 60), JumpBarrier(2, 60)},
+         Swipe::Up},
+        {"a jump barrier that a lane change later avoids", OnLane(1), {JumpBarrier(1, 60)}, Swipe::None},
+        {"a jump barrier further on", OnLane(1), {JumpBarrier(1, 120)}, Swipe::None},
+        {"a roll barrier just ahead", OnLane(1), {RollBarrier(1, 30)}, Swipe::Down},
+        {"a roll barrier further on", OnLane(1), {RollBarrier(1, 60)}, Swipe::None},
+        {"a bush just ahead", OnLane(1), {InLane(1, 30, 33, GROUND, 4, Footing::Trips)}, Swipe::Up},
+        {"a train too high to jump", OnLane(1), {Train(1, 40)}, Swipe::Left},
+        {"a train in the left lane", OnLane(0), {Train(0, 40)}, Swipe::Right},
+        {"trains left and middle", OnLane(1), {Train(0, 30), Train(1, 40)}, Swipe::Right},
+        {"a train by the right wall", OnLane(2), {Train(2, 40)}, Swipe::Left},
+        {"a train in another lane", OnLane(1), {Train(0, 40), Train(2, 40)}, Swipe::None},
+    };
+    const Planner planner;
+    for (const auto& [arrangement, runner, obstacles, now] : cases) {
+        const Plan plan = planner.Choose(runner, obstacles);
+        EXPECT_STREQ(NameOf(plan.now), NameOf(now)) << arrangement;
+        EXPECT_EQ(plan.survives, Planner::HORIZON) << arrangement;
+    }
+}
+
+TEST(Planner, RunsUpARampAndAlongTheRoof) {
+    const std::vector<Obstacle> obstacles = {
+        InLane(1, 40, 100, GROUND, TRAIN_TOP, Footing::Slopes), Train(1, 100), Train(0, 0, 400),
+        Train(2, 0, 400),  // No way round.
+    };
+    const Plan plan = Planner().Choose(OnLane(1), obstacles);
+    EXPECT_STREQ(NameOf(plan.now), "none");
+    EXPECT_EQ(plan.survives, Planner::HORIZON);
+    EXPECT_EQ(plan.swipes, 0);
+}
+
+TEST(Planner, ReckonsWithATrainComingTowardsIt) {
+    // Closing at 400 units a second, a train 70 ahead arrives before a swipe a tenth from now could clear it.
+    Obstacle coming = Train(1, 70);
+    coming.zSpeed = -200;
+    EXPECT_STREQ(NameOf(Planner().Choose(OnLane(1), {coming}).now), "left");
+    EXPECT_STREQ(NameOf(Planner().Choose(OnLane(1), {Train(1, 70)}).now), "none");
+}
+
+TEST(Planner, StaysUnderABarrierWhileTheRollLasts) {
+    Runner rolling = OnLane(1);
+    rolling.rollLeft = 0.4f;
+    EXPECT_EQ(Planner().SurvivesUntouched(rolling, {RollBarrier(1, 30)}), Planner::HORIZON);
+    EXPECT_LT(Planner().SurvivesUntouched(OnLane(1), {RollBarrier(1, 30)}), 0.2f);
+}
+
+TEST(Planner, KnowsWhenNothingSaves) {
+    // Walls of train in every lane, too close to leave: the best plan still meets one, and says so.
+    const Plan plan = Planner().Choose(OnLane(1), {Train(0, 10), Train(1, 10), Train(2, 10)});
+    EXPECT_LT(plan.survives, 0.2f);
+}
+
+}  // namespace
+}  // namespace zemlin::drive

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "drive/bot/Lookout.h"
+#include "drive/bot/Planner.h"
+
+namespace zemlin::drive {
+
+class Driver;
+
+/// Plays a run by swipes alone, as a player with quick eyes would: every tenth of a second it looks down the track,
+/// plans, and swipes if the plan says so now. Collisions stay on, and nothing of the game is called but its input.
+class Autoplayer {
+public:
+    explicit Autoplayer(Driver& driver) : _driver(driver) {}
+
+    /// Until the time is up or the runner has crashed for good. Throws `ScriptFailure` without a run to play.
+    void Play(double seconds);
+
+    /// What happened, one `NAME=VALUE` line each, for a script to read.
+    void Report() const;
+
+private:
+    struct Crash {
+        double second = 0;
+        std::string cause;
+        std::string tag;
+        std::string doing;
+    };
+
+    void Decide();
+    void Perform(Swipe swipe);
+    void Watch();
+    void NoteCrash();
+    Runner SeeRunner() const;
+
+    Driver& _driver;
+    Lookout _lookout;
+    Planner _planner;
+    double _seconds = 0;
+    int _swipes = 0;
+    int _roofRides = 0;
+    bool _wasOnRoof = false;
+    bool _wasRolling = false;
+    double _rollStarted = 0;
+    float _startOffset = 0;
+    bool _hasPassedOriginShift = false;
+    std::vector<Crash> _crashes;
+    double _slowestDecision = 0;
+    double _decisionTime = 0;
+    int _decisions = 0;
+};
+
+}  // namespace zemlin::drive

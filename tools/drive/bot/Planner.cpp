@@ -1,0 +1,299 @@
+#include "drive/bot/Planner.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zemlin::drive {
+
+namespace {
+
+constexpr float STEP_HEIGHT = 2.5f;  ///< The controller walks up an edge this high: a ramp's slope, a roof's seam.
+constexpr float RADIUS = 2;          ///< Of the runner's trigger, across and along the track.
+constexpr float REACH_AHEAD = 3;     ///< The trigger stands a unit proud of the controller in front.
+constexpr float HEIGHT = 11;         ///< From the feet to the top of the trigger.
+constexpr float ROLLING_HEIGHT = 6;  ///< The same, squeezed for a roll.
+constexpr float ALONG_MARGIN = 4;    ///< Units along z kept clear of every obstacle, for the bot's coarse clock.
+constexpr float OVERHEAD_MARGIN = 0.5f;
+constexpr float CLEARANCE = 0.5f;  ///< Over the top of something jumped.
+constexpr float LANES = 3;
+
+bool Overlaps(float lowA, float highA, float lowB, float highB) {
+    return lowA < highB && lowB < highA;
+}
+
+/// Where a ramp's top is at z, rising from its low end to its high one.
+float RampTop(const Obstacle& ramp, float z, float shift) {
+    const float low = ramp.min.z + shift;
+    const float length = std::max(ramp.max.z - ramp.min.z, 1.0f);
+    const float along = std::clamp((z - low) / length, 0.0f, 1.0f);
+    return ramp.min.y + along * (ramp.max.y - ramp.min.y);
+}
+
+}  // namespace
+
+struct Planner::Body {
+    float time = 0;
+    float x = 0;
+    float z = 0;
+    float feet = 0;
+    float verticalSpeed = 0;
+    bool isGrounded = true;
+    float lastFooting = 0;  ///< Where the feet last stood: a roof left behind is not jumped over.
+    int lane = 1;
+    float slideFromX = 0;
+    float slideToX = 0;
+    float slideSeconds = 0;
+    float slideDone = -1;  ///< Seconds into the slide; negative when there is none.
+    float rollLeft = 0;
+};
+
+struct Planner::Search {
+    struct Outcome {
+        float survives = 0;
+        int swipes = 0;
+    };
+
+    const Planner& planner;
+    const Runner& runner;
+    const std::vector<Obstacle>& obstacles;
+    Swipe first = Swipe::None;
+
+    float JumpSpeed() const { return std::sqrt(2 * planner._moves.gravity * planner._moves.jumpHeight); }
+
+    /// The highest thing that the feet can stand on here: the track, a roof, a ramp.
+    float Support(const Body& body) const {
+        float support = runner.groundY;
+        for (const Obstacle& obstacle : obstacles) {
+            if (obstacle.footing == Footing::Trips) {
+                continue;
+            }
+            const float shift = obstacle.zSpeed * body.time;
+            if (!Overlaps(body.x - RADIUS / 2, body.x + RADIUS / 2, obstacle.min.x, obstacle.max.x) ||
+                !Overlaps(body.z - 1, body.z + 1, obstacle.min.z + shift, obstacle.max.z + shift)) {
+                continue;
+            }
+            const float top = obstacle.footing == Footing::Slopes ? RampTop(obstacle, body.z, shift) : obstacle.max.y;
+            if (top <= body.feet + STEP_HEIGHT && top > support) {
+                support = top;
+            }
+        }
+        return support;
+    }
+
+    /// How high a runner on a ramp will be when it gets there: a roof is met from the ramp's top, not from below.
+    float FeetOnArrival(const Body& body, float z) const {
+        float feet = body.feet;
+        for (const Obstacle& ramp : obstacles) {
+            const float shift = ramp.zSpeed * body.time;
+            if (ramp.footing == Footing::Slopes &&
+                Overlaps(body.x - RADIUS / 2, body.x + RADIUS / 2, ramp.min.x, ramp.max.x) &&
+                Overlaps(body.z - 1, z + 1, ramp.min.z + shift, ramp.max.z + shift) &&
+                RampTop(ramp, body.z, shift) <= body.feet + STEP_HEIGHT) {
+                feet = std::max(feet, RampTop(ramp, z, shift));
+            }
+        }
+        return feet;
+    }
+
+    bool Touches(const Body& body, float fromZ) const {
+        const float height = body.rollLeft > 0 ? ROLLING_HEIGHT : HEIGHT;
+        for (const Obstacle& obstacle : obstacles) {
+            const float shift = obstacle.zSpeed * body.time;
+            const float margin = obstacle.footing == Footing::Slopes ? 0 : ALONG_MARGIN;
+            if (!Overlaps(body.x - RADIUS, body.x + RADIUS, obstacle.min.x, obstacle.max.x) ||
+                !Overlaps(fromZ - RADIUS + 1, body.z + REACH_AHEAD, obstacle.min.z + shift - margin,
+                          obstacle.max.z + shift + margin)) {
+                continue;
+            }
+            if (obstacle.footing == Footing::Trips) {
+                if (Overlaps(body.feet, body.feet + height, obstacle.min.y, obstacle.max.y)) {
+                    return true;
+                }
+                continue;
+            }
+            const float top = obstacle.footing == Footing::Slopes ? RampTop(obstacle, body.z, shift) : obstacle.max.y;
+            const bool cameFromLevel = body.lastFooting >= top - STEP_HEIGHT;
+            const float onTop = body.isGrounded || cameFromLevel ? top - STEP_HEIGHT : top + CLEARANCE;
+            const float feet = body.isGrounded ? FeetOnArrival(body, obstacle.min.z + shift) : body.feet;
+            if (feet >= onTop || body.feet + height + OVERHEAD_MARGIN <= obstacle.min.y) {
+                continue;
+            }
+            if (obstacle.footing == Footing::Slopes && body.feet + STEP_HEIGHT >= RampTop(obstacle, fromZ, shift)) {
+                continue;  // Walking up it.
+            }
+            return true;
+        }
+        return false;
+    }
+
+    bool CanSwipe(const Body& body, Swipe swipe) const {
+        switch (swipe) {
+            case Swipe::None:
+                return true;
+            case Swipe::Left:
+                return body.slideDone < 0 && body.lane > 0;
+            case Swipe::Right:
+                return body.slideDone < 0 && body.lane < LANES - 1;
+            case Swipe::Up:
+                return body.isGrounded;
+            case Swipe::Down:
+                return body.rollLeft <= 0;
+        }
+        return false;
+    }
+
+    void Apply(Body& body, Swipe swipe) const {
+        const Moves& moves = planner._moves;
+        switch (swipe) {
+            case Swipe::None:
+                break;
+            case Swipe::Left:
+            case Swipe::Right:
+                if (body.slideDone < 0) {
+                    const int lane = std::clamp(body.lane + (swipe == Swipe::Left ? -1 : 1), 0, 2);
+                    body.slideFromX = body.x;
+                    body.slideToX = runner.laneX[lane];
+                    body.slideSeconds = moves.laneChangeDistance / std::max(runner.speed, 1.0f);
+                    body.slideDone = 0;
+                    body.lane = lane;
+                }
+                break;
+            case Swipe::Up:
+                if (body.isGrounded) {
+                    body.verticalSpeed = JumpSpeed();
+                    body.isGrounded = false;
+                    body.rollLeft = 0;  // A jump stands the runner up again.
+                }
+                break;
+            case Swipe::Down:
+                if (body.rollLeft <= 0) {
+                    body.rollLeft = moves.rollSeconds;
+                    if (!body.isGrounded) {
+                        body.verticalSpeed = -JumpSpeed();  // A roll in the air slams the runner down.
+                    }
+                }
+                break;
+        }
+    }
+
+    /// One step of the clock. False if the runner meets something.
+    bool Advance(Body& body, float dt) const {
+        const float fromZ = body.z;
+        body.time += dt;
+        body.z += runner.speed * dt;
+        if (body.slideDone >= 0) {
+            body.slideDone += dt;
+            const float t = std::min(body.slideDone / body.slideSeconds, 1.0f);
+            body.x = body.slideFromX + (body.slideToX - body.slideFromX) * t;
+            if (t >= 1) {
+                body.slideDone = -1;
+            }
+        }
+        body.rollLeft = std::max(body.rollLeft - dt, 0.0f);
+
+        const float support = Support(body);
+        if (body.isGrounded && support >= body.feet - 0.01f) {
+            body.feet = support;  // Up a ramp, or along a roof.
+            body.lastFooting = support;
+        } else {
+            body.isGrounded = false;
+            body.verticalSpeed -= planner._moves.gravity * dt;
+            body.feet += body.verticalSpeed * dt;
+            if (body.feet <= support && body.verticalSpeed <= 0) {
+                body.feet = support;
+                body.verticalSpeed = 0;
+                body.isGrounded = true;
+                body.lastFooting = support;
+            }
+        }
+        return !Touches(body, fromZ);
+    }
+
+    /// Runs the clock for some seconds; false if the runner meets something on the way.
+    bool Run(Body& body, float seconds) const {
+        for (float passed = 0; passed < seconds - SIMULATION_STEP / 2; passed += SIMULATION_STEP) {
+            if (!Advance(body, SIMULATION_STEP)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    /// Tries each swipe at this moment, doing nothing first, so that the plan found first swipes as late as it can.
+    Outcome Explore(const Body& body, int decision, int swipesLeft) {
+        const int decisions = static_cast<int>(std::lround(HORIZON / DECISION_STEP));
+        if (decision >= decisions) {
+            return {HORIZON, 0};
+        }
+        Outcome best{-1, 0};
+        for (const Swipe swipe : {Swipe::None, Swipe::Up, Swipe::Down, Swipe::Left, Swipe::Right}) {
+            if (swipe != Swipe::None && (swipesLeft == 0 || !CanSwipe(body, swipe))) {
+                continue;
+            }
+            Body next = body;
+            const float reaction = swipe == Swipe::None ? 0 : planner._moves.reactionSeconds;
+            Outcome outcome;
+            if (!Run(next, reaction)) {
+                outcome.survives = next.time;  // Met before the swipe could tell.
+            } else {
+                Apply(next, swipe);
+                if (!Run(next, DECISION_STEP - reaction)) {
+                    outcome.survives = next.time;
+                } else {
+                    outcome = Explore(next, decision + 1, swipesLeft - (swipe == Swipe::None ? 0 : 1));
+                }
+            }
+            outcome.swipes += swipe == Swipe::None ? 0 : 1;
+            if (outcome.survives > best.survives) {
+                best = outcome;
+                if (decision == 0) {
+                    first = swipe;
+                }
+            }
+            if (best.survives >= HORIZON) {
+                break;
+            }
+        }
+        return best;
+    }
+
+    Body Start() const {
+        Body body;
+        body.x = runner.feet.x;
+        body.z = runner.feet.z;
+        body.feet = runner.feet.y;
+        body.verticalSpeed = runner.verticalSpeed;
+        body.isGrounded = runner.isGrounded;
+        body.lastFooting = runner.isGrounded ? runner.feet.y : runner.groundY;
+        body.lane = runner.lane;
+        body.rollLeft = runner.rollLeft;
+        if (runner.isSliding) {
+            // Mid-way: the rest of the slide, at the usual pace.
+            body.slideFromX = body.x;
+            body.slideToX = runner.laneX[std::clamp(runner.lane, 0, 2)];
+            body.slideSeconds = planner._moves.laneChangeDistance / std::max(runner.speed, 1.0f) *
+                                std::abs(body.slideToX - body.x) / 20;
+            body.slideDone = body.slideSeconds > 0 ? 0 : -1;
+        }
+        return body;
+    }
+};
+
+Plan Planner::Choose(const Runner& runner, const std::vector<Obstacle>& obstacles) const {
+    Search search{*this, runner, obstacles};
+    const Search::Outcome outcome = search.Explore(search.Start(), 0, MOST_SWIPES);
+    return {search.first, outcome.survives, outcome.swipes};
+}
+
+float Planner::SurvivesUntouched(const Runner& runner, const std::vector<Obstacle>& obstacles) const {
+    Search search{*this, runner, obstacles};
+    Body body = search.Start();
+    while (body.time < HORIZON - SIMULATION_STEP / 2) {
+        if (!search.Advance(body, SIMULATION_STEP)) {
+            return body.time;
+        }
+    }
+    return HORIZON;
+}
+
+}  // namespace zemlin::drive
