@@ -161,8 +161,9 @@ void Autoplayer::Report() const {
     fmt::print("autoplay.kinds={}\n", kinds.empty() ? "none" : Text::Join(kinds, ","));
     fmt::print("autoplay.roof-rides={}\n", _roofRides);
     fmt::print("autoplay.origin-shift={}\n", _hasPassedOriginShift ? "passed" : "not-reached");
-    fmt::print("autoplay.decision-ms={:.3f} slowest={:.3f}\n", _decisions > 0 ? _decisionTime / _decisions * 1000 : 0.0,
-               _slowestDecision * 1000);
+    // On the log, since it differs from machine to machine and the rest repeats.
+    fmt::print(stderr, "The bot took {:.3f} ms a decision, {:.3f} ms at most.\n",
+               _decisions > 0 ? _decisionTime / _decisions * 1000 : 0.0, _slowestDecision * 1000);
 }
 
 }  // namespace zemlin::drive
