@@ -54,6 +54,10 @@ float OriginOffset() {
 
 }  // namespace
 
+Autoplayer::Autoplayer(Driver& driver)
+    // A swipe reaches the game on the finger's second frame.
+    : _driver(driver), _planner(Moves{.reactionSeconds = 2.0f / static_cast<float>(driver.FramesPerSecond())}) {}
+
 void Autoplayer::Play(double seconds) {
     if (!IsRunAlive() || !Character::Instance()) {
         throw ScriptFailure("There is no run to play: start one with play.");

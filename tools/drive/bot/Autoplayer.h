@@ -14,7 +14,7 @@ class Driver;
 /// plans, and swipes if the plan says so now. Collisions stay on, and nothing of the game is called but its input.
 class Autoplayer {
 public:
-    explicit Autoplayer(Driver& driver) : _driver(driver) {}
+    explicit Autoplayer(Driver& driver);
 
     /// Until the time is up or the runner has crashed for good. Throws `ScriptFailure` without a run to play.
     void Play(double seconds);
