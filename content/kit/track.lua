@@ -436,4 +436,109 @@ derive(RouteChunk, function(chunk, owner)
   chunk._selectors = owner:all(Selector)
 end)
 
+-- Sections ------------------------------------------------------------------------------------------------------------
+
+track.SECTION_GRAIN = 180 -- A section's length is a whole number of these, so that flights can end on its edges.
+
+local function chunk_length(path)
+  local chunk = use(path):get(RouteChunk) or error(path .. " is no chunk.")
+  return (chunk._blockCount or 2) * track.BLOCK
+end
+
+-- A pool of chunks, from a list of paths or of { path, weight }, and the one length that all of them have.
+local function chunk_pool(section, role, entries)
+  local weighted, length = {}, nil
+  for index, entry in ipairs(entries or {}) do
+    local path, weight = entry, 1
+    if type(entry) == "table" then
+      path, weight = entry[1], entry[2] or 1
+    end
+    local own = chunk_length(path)
+    assert(length == nil or own == length,
+      ("%s: its %s chunks differ in length (%s is %d, others %d): a section must have one length."):format(
+        section, role, path, own, length or 0))
+    length = own
+    weighted[index] = { Weight = weight, Prefab = path }
+  end
+  return { _weightedPrefabs = weighted }, length or 0, #weighted > 0
+end
+
+-- A section of the track: one start chunk, `count` middle chunks and one end chunk, each drawn from its pool.
+--     { start = { paths }, mid = { paths or { path, weight } }, count = 1, finish = { paths },
+--       between = 1, after = 0, from = 0, to = nil, kinds = { ... }, forced = { ... }, not_after = { sections } }
+-- Every chunk of a pool has the same length, so that the section has one true length, a multiple of 180: flights and
+-- the jetpack's landing plan with it. `from` and `to` limit where on the route it may begin; `between` is how many
+-- other sections come before it may come again, `after` how far beyond its last end.
+function track.section(name, options)
+  local count = options.count or 1
+  local start, start_length, has_start = chunk_pool(name, "start", options.start)
+  local mid, mid_length, has_mid = chunk_pool(name, "middle", options.mid)
+  local finish, finish_length, has_finish = chunk_pool(name, "end", options.finish)
+  assert(has_start or has_mid or has_finish, name .. " has no chunks.")
+  local length = start_length + (has_mid and count * mid_length or 0) + finish_length
+  assert(length % track.SECTION_GRAIN == 0,
+    ("%s is %d long, not a multiple of %d."):format(name, length, track.SECTION_GRAIN))
+  local function kinds(list)
+    local result = {}
+    for index, kind in ipairs(list or {}) do
+      result[index] = type(kind) == "table" and kind or { _type = kind }
+    end
+    return result
+  end
+  return object(name) {
+    RouteSection {
+      _zMinimum = options.from or 0,
+      _zMaximumActive = options.to ~= nil,
+      _zMaximum = options.to or 0,
+      _lengthMin = length,
+      _lengthMax = length,
+      _middleChunkCountLimited = true,
+      _middleChunkCountMin = count,
+      _middleChunkCountMax = count,
+      _startChunks = start,
+      _midChunks = mid,
+      _endChunks = finish,
+      _repeatConfiguration = {
+        _sectionsBetweenRepeats = options.between or 1,
+        _distanceBetweenRepeats = options.after or 0,
+        _doNotSpawnAfter = options.not_after or {},
+      },
+      _limitedAllowedEnvironmentKinds = kinds(options.kinds),
+      _forcedEnvironmentKinds = kinds(options.forced),
+    },
+  }
+end
+
+-- Routes --------------------------------------------------------------------------------------------------------------
+
+-- What a route's builder lays: { start = section, mids = { section or { section, weight } }, fallback = section,
+-- tutorial = section, jetpack_end = section, scenery = { { kind, distance } }, repeat_distance = 0 }.
+-- `scenery` lists the kinds of surroundings that take turns beside the track, each for about that many units.
+function track.route_builder(options)
+  local mids = {}
+  for index, entry in ipairs(options.mids) do
+    local path, weight = entry, 1
+    if type(entry) == "table" then
+      path, weight = entry[1], entry[2] or 1
+    end
+    mids[index] = { Weight = weight, Prefab = path }
+  end
+  local scenery = {}
+  for index, row in ipairs(options.scenery or {}) do
+    local kind, distance = row[1], row[2]
+    assert(distance % track.SECTION_GRAIN == 0, "A stretch of scenery is a multiple of 180 long.")
+    scenery[index] = { EnvironmentKind = kind, RepeatDistance = distance }
+  end
+  return {
+    _routeHeight = "Pos0",
+    _startSectionPrefabs = { { TransitionRouteType = "None", Section = options.start } },
+    _midSectionPrefabs = { _weightedPrefabs = mids },
+    _minDistanceBetweenSectionRepeats = options.repeat_distance or 0,
+    _fallbackSection = options.fallback,
+    _tutorialSection = options.tutorial or false,
+    _jetpackEndSection = options.jetpack_end or false,
+    _environmentRepeatSettings = scenery,
+  }
+end
+
 return track

@@ -2,6 +2,16 @@
 
 namespace zemlin {
 
+namespace {
+
+constinit bool startUpFinished = false;
+
+}  // namespace
+
+bool CloudSave::initializedAtStartup() {
+    return startUpFinished;
+}
+
 bool CloudSave::operationInProgress() {
     // TODO(cloud): answer for the running operation
     return false;
@@ -23,6 +33,7 @@ void CloudSave::OnSaveGameCorrupted(DataCorruptionType /*type*/) {
 
 Routine CloudSave::StartUpRoutine() {
     // TODO(cloud): sign in, log in to the backend and bring the cloud record up to date
+    startUpFinished = true;
     co_return;
 }
 

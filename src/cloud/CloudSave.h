@@ -13,6 +13,8 @@ enum class DataCorruptionType : int;
 class CloudSave {
 public:
     static bool operationInProgress();
+    /// True once the start-up routine has finished; the loading screen waits for it.
+    static bool initializedAtStartup();
     static CloudSaveState state();
     /// Why, while the state is `Error`.
     static CloudSaveErrorState errorState();

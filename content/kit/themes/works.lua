@@ -2,10 +2,124 @@
 -- and the set piece) and the transitions between environment kinds.
 local works = {}
 
--- Fields of the theme that only the works fill in.
-works.fields = {}
+local FOLDER = "Themes/Zemlin/Works/"
 
--- `EnvironmentModelAssets` rows, one for each kind that the works build.
-works.environments = {}
+local function kind(type)
+  return { _type = type, _density = "Default" }
+end
+
+local function path(name)
+  return FOLDER .. name
+end
+
+-- Fields of the theme that only the works fill in.
+works.fields = {
+  -- The theme's lane pieces. Ground and track pieces of two blocks, short shadowed ones of one; the gates' pieces
+  -- span all three lanes.
+  _groundAssets = {
+    Ground = path "Ground/Ground",
+    GroundShadowMid = path "Ground/GroundShadowMid",
+    GroundShortShadowStart = path "Ground/GroundShortShadowStart",
+    GroundShortShadowEnd = path "Ground/GroundShortShadowEnd",
+    Track = path "Ground/Track",
+    TrackShadowStart = path "Ground/TrackShadowStart",
+    TrackShadowMid = path "Ground/TrackShadowMid",
+    TrackShadowEnd = path "Ground/TrackShadowEnd",
+    TrackShortShadowStart = path "Ground/TrackShortShadowStart",
+    TrackShortShadowEnd = path "Ground/TrackShortShadowEnd",
+    TracksGates = path "Ground/TracksGates",
+    TracksGatesShadow = path "Ground/TracksGatesShadow",
+    TracksSpecial = path "Ground/TracksSpecial",
+  },
+
+  -- A tunnel has no pieces of its own where it begins and ends: its portals stand at the seams.
+  _environmentTransitionConfigs = {
+    {
+      _environmentKind = kind "Tube",
+      _transitionStart = {
+        _weightedPrefabs = {
+          { _name = "TubeEntranceTiled", Weight = 1, Prefab = path "Transitions/TubeEntranceTiled" },
+          { _name = "TubeEntranceBrick", Weight = 1, Prefab = path "Transitions/TubeEntranceBrick" },
+        },
+      },
+      _transitionEnd = {
+        _weightedPrefabs = {
+          { _name = "TubeExitTiled", Weight = 1, Prefab = path "Transitions/TubeExitTiled" },
+          { _name = "TubeExitBrick", Weight = 1, Prefab = path "Transitions/TubeExitBrick" },
+        },
+      },
+    },
+  },
+
+  -- Under the tunnel nothing outdoors shows at any height; under the station's and the viaduct's roofs, nothing below
+  -- them. The gateway covers only the stretch under its lintel, 165 to 195 into its piece.
+  _roofedCullingEnabled = true,
+  _roofedCullingEnvironmentsHigh = { "Tube" },
+  _roofedCullingEnvironmentsLow = { "Station", "Pillars" },
+  _roofedCullingEnvironmentsCustom = {
+    { EnvironmentType = "Gates", CullingBounds = { 165, -1000, 195, 92 } },
+  },
+
+  -- The halo of gold pickups.
+  _glowGold = path "GlowGold",
+  _glowGoldColor = palette.yolk,
+  _glowGoldFalloff = 200,
+
+  -- What a roll kicks up from the track: ballast and dust.
+  _rollImpactRockColor = palette.slate,
+  _rollImpactDustColorMin = palette.sand,
+  _rollImpactDustColorMax = palette.cream,
+
+  TubeNoTrack = false,
+  PillarsNoTrack = false,
+}
+
+-- How many of each piece the pools keep ready, by the lowest device level that adds them. A tunnel or station keeps
+-- one variation from end to end, and about 1100 of track is built ahead, so its middle piece of 180 needs up to seven.
+local PRELOADS = {
+  { "Tube/Tiled", 4, 2, 2 }, { "Tube/Brick", 4, 2, 2 },
+  { "Pillars/ConcreteMid", 3, 1, 1 }, { "Pillars/GirderMid", 3, 1, 1 },
+  { "Station/CanopyMid", 3, 1, 1 }, { "Station/TimberMid", 3, 1, 1 },
+  { "Gates/Brick", 1, 0, 1 }, { "Gates/Concrete", 1, 0, 1 },
+  { "Epic/Start", 1, 0, 0 }, { "Epic/Mid", 2, 0, 1 }, { "Epic/End", 1, 0, 0 },
+  { "Transitions/TubeEntranceTiled", 1, 0, 0 }, { "Transitions/TubeEntranceBrick", 1, 0, 0 },
+  { "Transitions/TubeExitTiled", 1, 0, 0 }, { "Transitions/TubeExitBrick", 1, 0, 0 },
+}
+works.fields._themePreloadSettings = {}
+for index, row in ipairs(PRELOADS) do
+  local name, low, medium, high = table.unpack(row)
+  works.fields._themePreloadSettings[index] = {
+    _prefabName = name:match("[^/]+$"), _prefab = path(name),
+    _preloadAmountLowPerf = low, _preloadAmountMediumPerf = medium, _preloadAmountHighPerf = high,
+  }
+end
+
+-- The models of a kind that is not laid in sides: one variation for each look, each of its pieces in the middle.
+local function variation(folder, look, sequenced)
+  local function joint(sequence)
+    return { Joint = path(folder .. "/" .. look .. (sequenced and sequence or "")) }
+  end
+  if not sequenced then
+    return { Mid = joint() }
+  end
+  return { Start = joint "Start", Mid = joint "Mid", End = joint "End" }
+end
+
+local function environment(type, folder, looks, sequenced)
+  local variations = {}
+  for index, look in ipairs(looks) do
+    variations[index] = variation(folder, look, sequenced)
+  end
+  return { Name = type, Environment = kind(type), SequenceVariations = variations }
+end
+
+-- `EnvironmentModelAssets` rows, one for each kind that the works build. An empty stretch has nothing to show.
+works.environments = {
+  environment("Tube", "Tube", { "Tiled", "Brick" }, false),
+  environment("Pillars", "Pillars", { "Concrete", "Girder" }, true),
+  environment("Station", "Station", { "Canopy", "Timber" }, true),
+  environment("Gates", "Gates", { "Brick", "Concrete" }, false),
+  environment("Epic", "Epic", { "" }, true),
+}
 
 return works

@@ -29,6 +29,7 @@
 #include "save/refresh/AppRefreshHandler.h"
 #include "storage/logging/QuexDebug.h"
 #include "track/objects/MovingTrain.h"
+#include "track/route/RouteManager.h"
 #include "ui/UIScreenController.h"
 
 namespace zemlin {
@@ -109,14 +110,16 @@ void Game::WhenCreated() {
     // TODO(presentation): start the runner model's eye animations on every change of IsInTopMenu
     // TODO(powerups): make the pickup manager and its controller, and let it hear of started games and runs
     InputManager::Instance()->OnInputEvent.Add(this, &Game::InputManager_OnInputEvent);
-    // TODO(track): make sure the route manager exists
+    RouteManager::Instance();
     AppRefreshHandler::refresh.Add(this, &Game::AppRefreshHandler_refresh);
     OnGameAwake.Raise();
 }
 
 void Game::AppRefreshHandler_refresh(RefreshType flags) {
     if (HasAnyFlag(flags, RefreshType::Data)) {
-        // TODO(track): lay a fresh default route
+        if (const Ref<RouteManager> routes = RouteManager::Instance()) {
+            routes->Reset();
+        }
     }
 }
 

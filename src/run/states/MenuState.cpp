@@ -13,6 +13,7 @@
 #include "run/states/EnterPlayState.h"
 #include "run/stats/GameStats.h"
 #include "save/facades/OnboardingSave.h"
+#include "track/route/RouteManager.h"
 
 namespace zemlin {
 
@@ -51,7 +52,9 @@ void MenuState::Enter(State& /*from*/) {
     game.UnlockGameSpeed();
     // TODO(presentation): switch the music to the menu loop
     // TODO(powerups): let the coin manager remove its coins
-    // TODO(track): lay a fresh default route from game position zero
+    if (const Ref<RouteManager> routes = RouteManager::Instance()) {
+        routes->Reset();
+    }
     if (const Ref<FollowingGuard> guard = FollowingGuard::Instance()) {
         guard->MuteProximityLoop();
         guard->ShowEnemies(false);
@@ -82,12 +85,13 @@ void MenuState::Enter(State& /*from*/) {
 }
 
 void MenuState::OnUpdate() {
-    // TODO(ui): the front screen's play button starts the run, and the tutorial marks itself completed. Until they
-    // exist a tap anywhere does both, or a first run could never end.
+    // TODO(ui): the front screen's play button starts the run. Until it exists a tap anywhere does.
     const Ref<Game> game = Game::Instance();
     if (!game || game->IsPaused() || !Input::PointerWentUp()) {
         return;
     }
+    // TODO(missions): the tutorial's own events mark it completed. Until they do, a run on the tutorial track could
+    // never end, since a crash there only sends the runner back to a checkpoint.
     OnboardingSave::SetIsTutorialCompleted(true);
     game->StartNewGame();
 }

@@ -1,0 +1,1 @@
+return JetpackStateSettings { _speedup = 2, _coinOffset = 200 }

@@ -1,0 +1,2 @@
+-- The route manager's settings, which hold nothing yet.
+return RouteManagerConfigurationSO {}

@@ -1,0 +1,35 @@
+-- The game scene, loaded once by the loading screen and kept until the game ends: the run controller, the runner,
+-- the guard, the cameras and the track's managers. The route manager and what it lays come from its own template.
+return scene {
+  -- The run: its speed, the run controller's state machine, and its input.
+  object "Game" {
+    Game {
+      -- 110 rising to 220 over 200 s.
+      speed = { min = 110, max = 220, rampUpDuration = 200 },
+      -- The speed boards' ranges; their ramp runs on the configured duration.
+      hotrodSpeedInfo = { min = 140, max = 250, rampUpDuration = 200 },
+      highSpeedInfo = { min = 170, max = 280, rampUpDuration = 200 },
+      speedFOVIncrease = 5,
+      highSpeedFOVIncrease = 10,
+      _speedChangeTransitionTime = 0.5,
+      swipe = { distanceMin = 0.1, doubleTapDuration = 0.3 },
+      pogoLevel = 1,
+    },
+  },
+
+  use "Prefabs/Game/Character",
+  use "Prefabs/Game/Guard",
+  use "Prefabs/Game/CameraRig",
+
+  -- The theme dresses the track, sets the fog and the sky, and names the music.
+  object "ThemeManager" { ThemeManager { _theme = "Themes/Zemlin" } },
+  -- The scenery behind the track, which stays ahead of the camera, and the far skyline that rises over the horizon.
+  object "EnvironmentBackground" { EnvironmentBackground {} },
+  object "DistantEnvironmentController" { DistantEnvironmentController {} },
+
+  -- The interface's own camera, which draws over the world and takes the menus' touches.
+  ui.root "UI" {
+    layer = "2DGUI", depth = 0, camera = { depth = 10 },
+    edit "Camera" { name = "1normal 2D Camera" },
+  },
+}

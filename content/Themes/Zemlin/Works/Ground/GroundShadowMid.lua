@@ -1,0 +1,3 @@
+local lanes = require "themes.works.lanes"
+
+return lanes.piece { rails = false, length = 180, shade = lanes.shaded }

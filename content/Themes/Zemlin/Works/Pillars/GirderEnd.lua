@@ -1,0 +1,4 @@
+-- A railway viaduct on blue plate girders and steel trestles: where it ends.
+local pillars = require "themes.works.pillars"
+
+return pillars.piece("girder", "end")

@@ -1,0 +1,140 @@
+-- The set piece: the track leaves the bank and crosses the river on a red arched bridge. Each piece is four blocks. No
+-- ground is laid under this kind, so the pieces carry their own tracks, on land or on the bridge's deck.
+
+local structures = require "themes.works.structures"
+
+local epic = {}
+
+epic.LENGTH = 360
+local WATER = -40
+local DECK_TOP = -4.5 -- Where the ballast rests.
+local DECK = 6
+local BANK = 210 -- Along z, from the land's side: where the start piece's bank ends and its bridge begins.
+local ARCH = { x = 35, rise = 98, foot = -6, radius = 3 }
+local RED = { body = palette.ruby, light = palette.coral, dark = palette.crimson }
+
+local function water(from, to)
+  return shapes.quad {
+    size = { 2 * 400, to - from }, turn = { 90, 0, 0 }, at = { 0, WATER, (from + to) / 2 },
+    color = palette.boston, top = palette.smurf,
+  }
+end
+
+-- The bank, from `from` to `to`, with its quay wall at `face` looking over the water along z.
+local function land(from, to, face)
+  local length, middle = to - from, (from + to) / 2
+  return {
+    shapes.box {
+      size = { 2 * structures.SIDE, DECK_TOP - WATER, length }, at = { 0, (DECK_TOP + WATER) / 2, middle },
+      color = palette.rock, top = palette.smoke,
+    },
+    shapes.group {
+      mirror = "x",
+      shapes.box {
+        size = { structures.SIDE - structures.EDGE, structures.GROUND - DECK_TOP, length },
+        at = { (structures.SIDE + structures.EDGE) / 2, (structures.GROUND + DECK_TOP) / 2, middle },
+        color = palette.grass, top = palette.grape,
+      },
+    },
+    -- The quay's coping, over the water.
+    shapes.box { size = { 2 * structures.SIDE, 2, 3 }, at = { 0, structures.GROUND, face }, color = palette.chrome },
+  }
+end
+
+-- The deck from `from` to `to`, with its walkways and railings, and a pier at each z of `piers`.
+local function deck(from, to, piers)
+  local length, middle = to - from, (from + to) / 2
+  local post = shapes.box { size = { 0.6, 5, 0.6 }, color = palette.white }
+  local parts = {
+    shapes.box {
+      size = { 2 * ARCH.x + 2, DECK, length }, at = { 0, DECK_TOP - DECK / 2, middle }, color = RED.dark,
+      top = RED.body,
+    },
+    shapes.group {
+      mirror = "x",
+      shapes.box { size = { 4, 1, length }, at = { structures.EDGE + 2, structures.GROUND - 0.5, middle },
+        color = palette.timber },
+      shapes.box { size = { 2.4, 8, length }, at = { ARCH.x, DECK_TOP + 2, middle }, color = RED.body,
+        top = RED.light },
+      shapes.group { at = { ARCH.x, DECK_TOP + 8.5, 0 }, structures.along(post, from + 5, 10, math.floor(length / 10)) },
+      shapes.box { size = { 0.8, 0.8, length }, at = { ARCH.x, DECK_TOP + 11, middle }, color = palette.white },
+    },
+  }
+  for _, z in ipairs(piers) do
+    parts[#parts + 1] = shapes.box {
+      size = { 2 * ARCH.x + 10, DECK_TOP - DECK - WATER, 14 }, bevel = 1.5,
+      at = { 0, (DECK_TOP - DECK + WATER) / 2, z }, color = palette.smoke, top = palette.chrome,
+    }
+  end
+  return parts
+end
+
+local function arch_height(z)
+  local t = (z - epic.LENGTH / 2) / (epic.LENGTH / 2)
+  return ARCH.foot + ARCH.rise * (1 - t * t)
+end
+
+-- Two arches over the whole piece, with their hangers and the bracing between their crowns.
+local function arches()
+  local parts = {}
+  for _, x in ipairs { -ARCH.x, ARCH.x } do
+    local path = {}
+    for step = 0, 18 do
+      local z = epic.LENGTH * step / 18
+      path[#path + 1] = { x, arch_height(z), z }
+    end
+    parts[#parts + 1] = shapes.tube { path = path, radius = ARCH.radius, sides = 6, color = RED.body }
+    for z = 30, epic.LENGTH - 30, 30 do
+      local top = arch_height(z)
+      parts[#parts + 1] = shapes.box {
+        size = { 0.8, top - DECK_TOP, 0.8 }, at = { x, (top + DECK_TOP) / 2, z }, color = palette.white,
+      }
+    end
+  end
+  for _, z in ipairs { 120, 180, 240 } do
+    parts[#parts + 1] = shapes.box {
+      size = { 2 * ARCH.x, 2.4, 2.4 }, at = { 0, arch_height(z) - 2, z }, color = RED.dark,
+    }
+  end
+  return parts
+end
+
+-- The bank's end of the bridge: stone pylons with lamps either side of the track at `z`.
+local function abutment(z)
+  return shapes.group {
+    mirror = "x",
+    at = { 0, 0, z },
+    shapes.box { size = { 10, 44, 10 }, bevel = 1.2, at = { ARCH.x + 6, 22 + DECK_TOP, 0 }, color = palette.smoke,
+      top = palette.chrome },
+    shapes.box { size = { 12, 3, 12 }, bevel = 0.8, at = { ARCH.x + 6, 41 + DECK_TOP, 0 }, color = RED.body },
+    shapes.sphere { radius = 2.6, sides = 10, at = { ARCH.x + 6, 45.5 + DECK_TOP, 0 }, color = palette.glow,
+      glows = true },
+  }
+end
+
+-- "start" (bank, then the bridge), "mid" (the arched span) or "end" (the bridge, then the far bank).
+function epic.piece(sequence)
+  local parts = { structures.tracks { length = epic.LENGTH } }
+  local function add(part)
+    parts[#parts + 1] = part
+  end
+  if sequence == "mid" then
+    add(water(0, epic.LENGTH))
+    add(deck(0, epic.LENGTH, { 0, epic.LENGTH }))
+    add(arches())
+  else
+    local bank = sequence == "start" and BANK or epic.LENGTH - BANK
+    local land_from, land_to = 0, bank
+    local bridge_from, bridge_to = bank, epic.LENGTH
+    if sequence == "end" then
+      land_from, land_to, bridge_from, bridge_to = bank, epic.LENGTH, 0, bank
+    end
+    add(land(land_from, land_to, bank))
+    add(water(bridge_from, bridge_to))
+    add(deck(bridge_from, bridge_to, { (bridge_from + bridge_to) / 2 }))
+    add(abutment(bank))
+  end
+  return structures.piece { length = epic.LENGTH, parts = parts }
+end
+
+return epic

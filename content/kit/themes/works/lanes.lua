@@ -1,0 +1,210 @@
+-- The ground under one lane, with or without a railway track, in daylight or in the shade of a roof.
+--
+--     lanes.piece { rails = true, length = 180, shade = lanes.fade_in(180) }
+--
+-- A lane piece is 20 wide around x = 0 and runs from z = 0 to its length; the ground's top is at y = 0.6, where the
+-- runner's feet are. The chunk's own box is what the runner stands on, so a piece has no collider. The theme's pieces
+-- are set side by side at x = -20, 0 and 20 and merged into one mesh for each kind of stretch.
+--
+-- `shade` gives, for a z, how far the piece lies in shadow: 0 is full sun, 1 the deepest shade under a roof.
+
+local lanes = {}
+
+lanes.WIDTH = 20
+lanes.GROUND = 0.6
+
+-- How dark the deepest shade is, as a mix towards the palette's night. Above about 0.6 the runner's feet vanish.
+local SHADE = 0.5
+-- Shade changes smoothly only within a part, so long parts are laid in pieces no longer than this. It matches the
+-- span after which the track's bend cuts a mesh anyway, so it adds no triangles.
+local SPAN = 30
+
+local BALLAST = { top = palette.smoke, side = palette.slate }
+local SLEEPER = palette.timber
+local RAIL = { head = palette.chrome, web = palette.iron }
+local CINDER = {
+  top = palette.mix(palette.sand, palette.smoke, 0.45),
+  side = palette.mix(palette.desert, palette.rock, 0.4),
+}
+
+local SLEEPER_STEP = 10 -- Along z; it divides a block, so that sleepers keep their rhythm across seams. Closer
+-- costs triangles on every stretch of track for little to see.
+local GAUGE = 10.4 -- Between the rails' middles.
+
+function lanes.sunlit()
+  return 0
+end
+
+function lanes.shaded()
+  return 1
+end
+
+-- From sun at z = 0 into full shade a third of the way along.
+function lanes.fade_in(length)
+  local ramp = length / 3
+  return function(z)
+    return math.min(z / ramp, 1)
+  end
+end
+
+-- From full shade into sun at the far end.
+function lanes.fade_out(length)
+  local into = lanes.fade_in(length)
+  return function(z)
+    return into(length - z)
+  end
+end
+
+-- Shade between `from` and `to` along z, fading over `ramp` at both ends: the shadow of something overhead.
+function lanes.shadow_band(from, to, ramp)
+  return function(z)
+    return math.max(0, math.min((z - from + ramp) / ramp, (to + ramp - z) / ramp, 1))
+  end
+end
+
+local function shaded(color, amount)
+  return palette.darker(color, SHADE * amount)
+end
+
+-- The z values at which a long part is cut: every SPAN, from 0 to the length.
+local function stations(length)
+  local cuts = {}
+  for z = 0, length - 1e-6, SPAN do
+    cuts[#cuts + 1] = z
+  end
+  cuts[#cuts + 1] = length
+  return cuts
+end
+
+-- A box along z from 0 to `length`, cut into spans whose colours follow the shade. A box is painted from its bottom to
+-- its top, so each span is built standing up and then laid down along z.
+function lanes.lengthwise(options)
+  local parts, cuts = {}, stations(options.length)
+  for index = 1, #cuts - 1 do
+    local near, far = cuts[index], cuts[index + 1]
+    parts[index] = shapes.box {
+      size = { options.size[1], far - near, options.size[2] },
+      bevel = options.bevel,
+      turn = { 90, 0, 0 },
+      at = { options.at[1], options.at[2], (near + far) / 2 },
+      color = shaded(options.color, options.shade(near)),
+      top = shaded(options.color, options.shade(far)),
+    }
+  end
+  return parts
+end
+
+-- What a lane piece is made of, as shapes: ballast, sleepers and rails, or plain cinder ground.
+function lanes.shapes(options)
+  local length, shade = options.length, options.shade or lanes.sunlit
+  local parts = {}
+  local function add(part)
+    parts[#parts + 1] = part
+  end
+  if options.rails then
+    add(lanes.lengthwise {
+      length = length, shade = shade, size = { lanes.WIDTH, 3 }, at = { 0, -1.1 }, bevel = 0.9, color = BALLAST.top,
+    })
+    add(lanes.lengthwise {
+      length = length, shade = shade, size = { lanes.WIDTH, 2.2 }, at = { 0, -3.4 }, color = BALLAST.side,
+    })
+    for z = SLEEPER_STEP / 2, length - SLEEPER_STEP / 2, SLEEPER_STEP do
+      add(shapes.box { size = { 15, 0.8, 2.4 }, at = { 0, 0.4, z }, color = shaded(SLEEPER, shade(z)) })
+    end
+    for _, x in ipairs { -GAUGE / 2, GAUGE / 2 } do
+      add(lanes.lengthwise {
+        length = length, shade = shade, size = { 1.4, 0.5 }, at = { x, 0.95 }, color = RAIL.web,
+      })
+      add(lanes.lengthwise {
+        length = length, shade = shade, size = { 0.9, 0.6 }, at = { x, 1.5 }, color = RAIL.head,
+      })
+    end
+  else
+    add(lanes.lengthwise {
+      length = length, shade = shade, size = { lanes.WIDTH, 4.6 }, at = { 0, lanes.GROUND - 2.3 }, color = CINDER.side,
+    })
+    add(lanes.lengthwise {
+      length = length, shade = shade, size = { lanes.WIDTH - 1, 0.3 }, at = { 0, lanes.GROUND }, color = CINDER.top,
+    })
+    -- Tufts where nobody walks, so that a long stretch of bare ground does not read as a floor.
+    for z = 25, length, 60 do
+      for _, x in ipairs { -6.5, 5 } do
+        local tuft = z + (x > 0 and 28 or 0)
+        if tuft < length - 3 then
+          add(shapes.box {
+            size = { 2.4, 1.2, 2.4 }, bevel = 0.5, at = { x, lanes.GROUND + 0.3, tuft },
+            color = shaded(palette.spring, shade(tuft)), top = shaded(palette.grape, shade(tuft)),
+          })
+        end
+      end
+    end
+  end
+  for _, extra in ipairs(options.extra or {}) do
+    add(extra)
+  end
+  return parts
+end
+
+lanes.LANES = { LEFT, MID, RIGHT }
+lanes.TRACK_WIDTH = 60
+
+-- Three tracks set flush in concrete across the whole track, as in a depot's gateway: { length, shade }.
+function lanes.apron(options)
+  local length, shade = options.length, options.shade or lanes.sunlit
+  local parts = {
+    lanes.lengthwise {
+      length = length, shade = shade, size = { lanes.TRACK_WIDTH, 4.6 }, at = { 0, lanes.GROUND - 2.3 },
+      color = palette.mix(palette.chrome, palette.sand, 0.35),
+    },
+  }
+  local function add(part)
+    parts[#parts + 1] = part
+  end
+  for _, lane in ipairs(lanes.LANES) do
+    for _, x in ipairs { lane - GAUGE / 2, lane + GAUGE / 2 } do
+      add(lanes.lengthwise {
+        length = length, shade = shade, size = { 2.2, 0.1 }, at = { x, lanes.GROUND + 0.02 }, color = palette.rock,
+      })
+      add(lanes.lengthwise {
+        length = length, shade = shade, size = { 0.9, 0.3 }, at = { x, lanes.GROUND + 0.15 }, color = RAIL.head,
+      })
+    end
+  end
+  -- Joints in the slabs, and the yellow lines that keep people off the way.
+  for z = 15, length, 30 do
+    add(shapes.box { size = { lanes.TRACK_WIDTH, 0.1, 0.5 }, at = { 0, lanes.GROUND + 0.02, z },
+      color = shaded(palette.smoke, shade(z)) })
+  end
+  for _, x in ipairs { -29, 29 } do
+    add(lanes.lengthwise {
+      length = length, shade = shade, size = { 1.2, 0.1 }, at = { x, lanes.GROUND + 0.03 }, color = palette.sun,
+    })
+  end
+  return parts
+end
+
+-- Plank boards between and beside the rails of one lane, where workers cross: z from `from` to `to`.
+function lanes.boards(lane, from, to)
+  local middle, span = (from + to) / 2, to - from
+  local wood = { color = palette.timber, top = palette.desert }
+  return {
+    shapes.box { size = { GAUGE - 1.6, 0.8, span }, bevel = 0.2, at = { lane, 1.2, middle }, color = wood.color,
+      top = wood.top },
+    shapes.group {
+      mirror = "x",
+      shapes.box { size = { 3, 0.8, span }, bevel = 0.2, at = { GAUGE / 2 + 2.3, 1.2, middle }, color = wood.color,
+        top = wood.top },
+      at = { lane, 0, 0 },
+    },
+  }
+end
+
+-- A lane piece's template: { rails, length, shade, extra = { shapes } }.
+function lanes.piece(options)
+  return object {
+    MeshRenderer { materials = { material.solid() }, mesh = shapes.mesh { ground = lanes.GROUND, lanes.shapes(options) } },
+    CombineableMesh {},
+  }
+end
+
+return lanes

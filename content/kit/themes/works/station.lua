@@ -1,0 +1,158 @@
+-- The station that the track runs through: a roof over all three lanes on columns beside the track, a concourse and
+-- the station's walls on both sides. The platforms in the lanes are the track's own obstacles.
+--
+-- The roof's underside is at 70; under it the camera keeps below 65. Start and end pieces are one block long, with
+-- the roof beginning 15 into the start piece and ending 15 before the end of the end piece, where the shade of the
+-- ground under it fades; the middle pieces are two blocks.
+
+local structures = require "themes.works.structures"
+
+local station = {}
+
+station.UNDERSIDE = structures.CLEARANCE
+local COLUMN_X = 38
+local COLUMN_STEP = 45
+local WALL_X = 60
+local OVERHANG = 15
+
+station.STYLES = {
+  -- Steel and glass, with a red fascia and a clock over the entrance.
+  canopy = {
+    roof = palette.chrome, roof_top = palette.white, fascia = palette.ruby, column = palette.royale,
+    light = palette.sky, wall = palette.cream, wall_top = palette.white, base = palette.pigeon, window = palette.smurf,
+    floor = palette.mix(palette.sand, palette.white, 0.5), lamp = palette.glow, bench = palette.boston,
+  },
+  -- An old timber hall with a tiled, pitched roof.
+  timber = {
+    roof = palette.brick, roof_top = palette.peach, fascia = palette.bark, column = palette.bark,
+    light = palette.timber, wall = palette.sand, wall_top = palette.cream, base = palette.brick, window = palette.peacock,
+    floor = palette.desert, lamp = palette.orange, bench = palette.crimson,
+  },
+}
+
+local function columns(style, from, to, timber)
+  local parts = {}
+  local first = math.ceil((from - COLUMN_STEP / 2) / COLUMN_STEP) * COLUMN_STEP + COLUMN_STEP / 2
+  for z = first, to - 1, COLUMN_STEP do
+    parts[#parts + 1] = shapes.group {
+      mirror = "x",
+      at = { 0, 0, z },
+      shapes.box {
+        size = { 3, station.UNDERSIDE, 3 }, bevel = 0.6, at = { COLUMN_X, station.UNDERSIDE / 2, 0 },
+        color = style.column,
+      },
+      timber and shapes.box {
+        size = { 1.4, 14, 1.4 }, turn = { 0, 0, 45 }, at = { COLUMN_X - 4.5, station.UNDERSIDE - 5, 0 },
+        color = style.column,
+      } or false,
+      -- A bench against the column, facing the track.
+      shapes.box { size = { 3, 1, 12 }, bevel = 0.3, at = { COLUMN_X + 4, 3.6, 11 }, color = style.bench },
+      shapes.box { size = { 1, 4, 12 }, bevel = 0.3, at = { COLUMN_X + 5.5, 5.6, 11 }, color = style.bench },
+      shapes.box { size = { 2.4, 3, 1 }, at = { COLUMN_X + 4, 1.9, 11 }, color = palette.iron },
+    }
+  end
+  return parts
+end
+
+local function roof(style, from, to, timber)
+  local length, middle = to - from, (from + to) / 2
+  local underside = station.UNDERSIDE
+  local parts = {
+    -- The ceiling and its lamps over the side lanes.
+    shapes.box { size = { 2 * WALL_X, 3, length }, at = { 0, underside + 1.5, middle }, color = style.light },
+    shapes.group {
+      mirror = "x",
+      shapes.box { size = { 1.6, 0.4, length - 4 }, at = { 20, underside - 0.2, middle }, color = style.lamp,
+        glows = true },
+      shapes.box { size = { 2, 6, length }, at = { WALL_X, underside + 2, middle }, color = style.fascia },
+    },
+  }
+  if timber then
+    local pitch = { { -WALL_X - 4, underside + 3 }, { WALL_X + 4, underside + 3 }, { 0, underside + 22 } }
+    parts[#parts + 1] = shapes.extrusion {
+      outline = pitch, depth = length + 6, at = { 0, 0, middle }, color = style.roof, top = style.roof_top,
+    }
+  else
+    parts[#parts + 1] = shapes.box {
+      size = { 2 * WALL_X + 4, 3, length + 4 }, bevel = 1, at = { 0, underside + 4.5, middle }, color = style.roof,
+      top = style.roof_top,
+    }
+    parts[#parts + 1] = shapes.box {
+      size = { 34, 6, length }, bevel = 1.5, at = { 0, underside + 8, middle }, color = palette.sky,
+      top = palette.cloud,
+    }
+  end
+  return parts
+end
+
+-- The concourse floor and the station's walls, with windows every column and posters between.
+local function sides(style, from, to)
+  local length, middle = to - from, (from + to) / 2
+  local window = shapes.box { size = { 0.6, 16, 12 }, bevel = 0.3, color = style.window, top = palette.cloud }
+  local poster = shapes.box { size = { 0.6, 12, 8 }, bevel = 0.2, color = palette.bubblegum, top = palette.sun }
+  local first = math.ceil((from - COLUMN_STEP / 2) / COLUMN_STEP) * COLUMN_STEP + COLUMN_STEP / 2
+  local count = math.floor((to - 1 - first) / COLUMN_STEP) + 1
+  return shapes.group {
+    mirror = "x",
+    shapes.box {
+      size = { WALL_X - structures.EDGE, 0.4, length }, at = { (WALL_X + structures.EDGE) / 2, structures.GROUND + 0.2,
+        middle }, color = style.floor, cut = { 10, 0, 0 },
+    },
+    shapes.box { size = { 1.2, 0.2, length }, at = { structures.EDGE + 1.2, structures.GROUND + 0.5, middle },
+      color = palette.sun },
+    shapes.box {
+      size = { 4, station.UNDERSIDE, length }, at = { WALL_X + 2, station.UNDERSIDE / 2, middle }, color = style.wall,
+      top = style.wall_top,
+    },
+    shapes.box { size = { 4.4, 8, length }, at = { WALL_X + 2, 4, middle }, color = style.base },
+    shapes.group { at = { WALL_X - 0.2, 30, 0 }, structures.along(window, first, COLUMN_STEP, count) },
+    shapes.group { at = { WALL_X - 0.2, 14, 0 }, structures.along(poster, first + COLUMN_STEP / 2 - 22.5 + 11, COLUMN_STEP,
+      count) },
+  }
+end
+
+-- The face where the roof begins or ends, `outwards` along z: a fascia across the track with the station's clock on
+-- top, where the camera passes well under it.
+local function gable(style, z, outwards)
+  local clock = station.UNDERSIDE + 14
+  return {
+    shapes.box { size = { 2 * WALL_X + 8, 8, 2 }, at = { 0, station.UNDERSIDE + 3, z + outwards }, color = style.fascia },
+    shapes.box { size = { 16, 14, 2 }, bevel = 0.8, at = { 0, clock, z + outwards }, color = style.fascia },
+    shapes.cylinder {
+      radius = 5.5, height = 1.4, sides = 16, turn = { 90, 0, 0 }, at = { 0, clock, z + outwards * 2.2 },
+      color = palette.white,
+    },
+    shapes.box { size = { 0.8, 4, 0.4 }, at = { 0, clock + 1.6, z + outwards * 3.1 }, color = palette.stroking },
+    shapes.box { size = { 3, 0.8, 0.4 }, at = { 1.3, clock, z + outwards * 3.1 }, color = palette.stroking },
+    -- The ends of the walls.
+    shapes.group {
+      mirror = "x",
+      shapes.box { size = { 8, station.UNDERSIDE + 6, 4 }, at = { WALL_X + 2, (station.UNDERSIDE + 6) / 2, z },
+        color = style.fascia },
+    },
+  }
+end
+
+-- One piece: style "canopy" or "timber", and sequence "start", "mid" or "end".
+function station.piece(name, sequence)
+  local style = station.STYLES[name] or error("There is no station '" .. tostring(name) .. "'.")
+  local timber = name == "timber"
+  local length = sequence == "mid" and 180 or 90
+  local from = sequence == "start" and OVERHANG or 0
+  local to = sequence == "end" and length - OVERHANG or length
+  local parts = {
+    structures.side_ground(length, palette.mix(style.floor, palette.smoke, 0.4)),
+    columns(style, from, to, timber),
+    roof(style, from, to, timber),
+    sides(style, from, to),
+  }
+  if sequence == "start" then
+    parts[#parts + 1] = gable(style, from, -1)
+  elseif sequence == "end" then
+    parts[#parts + 1] = gable(style, to, 1)
+  end
+  return structures.piece { length = length, roof = station.UNDERSIDE - 2, parts = parts, cover_from = from,
+    cover_to = to }
+end
+
+return station

@@ -1,0 +1,100 @@
+-- What spans or lines the track: tunnels, viaducts, stations, gateways and the bridge, as pieces of scenery that a chunk
+-- lays from z = 0 along its blocks.
+--
+--     return structures.piece { length = 180, roof = 64, parts = { ... } }
+--
+-- A piece stands around the whole track, whose lanes lie at x = -20, 0 and 20 and whose edges are at x = +-30; nothing
+-- of a piece may reach into that width below the height of a jump off a train's roof, except the runner's ground. A
+-- piece is drawn as one mesh. Scenery has no solids: the lanes keep the runner in, and the obstacles are the track's.
+
+local lanes = require "themes.works.lanes"
+
+local structures = {}
+
+structures.EDGE = lanes.TRACK_WIDTH / 2
+structures.GROUND = lanes.GROUND
+-- Over the track, nothing comes lower than this: a runner jumping off a train's roof reaches about 50, and the camera
+-- rides 33 above the roof at about 63.
+structures.CLEARANCE = 70
+-- How far out a piece lays its own ground, where no fillers stand beside it.
+structures.SIDE = 130
+
+-- Points of part of an ellipse, both ends included; degrees anticlockwise from +x.
+function structures.ellipse(x, y, rx, ry, from, to, steps, points)
+  points = points or {}
+  for step = 0, steps do
+    local angle = math.rad(from + (to - from) * step / steps)
+    points[#points + 1] = {
+      math.floor((x + rx * math.cos(angle)) * 1e4 + 0.5) / 1e4,
+      math.floor((y + ry * math.sin(angle)) * 1e4 + 0.5) / 1e4,
+    }
+  end
+  return points
+end
+
+-- A vault in cross-section, from the ground: walls up to `spring`, then half an ellipse up to `crown`; `thickness`
+-- outwards from the inner face at `half_width`. The outline is a horseshoe, open at the bottom.
+function structures.vault(half_width, spring, crown, thickness)
+  local outer, inner = half_width + thickness, half_width
+  local points = { { outer, structures.GROUND } }
+  structures.ellipse(0, spring, outer, crown + thickness - spring, 0, 180, 12, points)
+  points[#points + 1] = { -outer, structures.GROUND }
+  points[#points + 1] = { -inner, structures.GROUND }
+  structures.ellipse(0, spring, inner, crown - spring, 180, 0, 12, points)
+  points[#points + 1] = { inner, structures.GROUND }
+  return points
+end
+
+-- Ground beside the track on both sides, from its edge out to SIDE, for `length` from z = 0.
+function structures.side_ground(length, color, top)
+  local width = structures.SIDE - structures.EDGE
+  return shapes.group {
+    mirror = "x",
+    shapes.box {
+      size = { width, 4.6, length }, at = { structures.EDGE + width / 2, structures.GROUND - 2.3, length / 2 },
+      color = color, top = top or color, cut = { 15, 0, 0 },
+    },
+  }
+end
+
+-- `count` copies of a shape along z, `step` apart, the first at `first`.
+function structures.along(shape, first, step, count)
+  return shapes.row { shape, count = count, step = { 0, 0, step }, at = { 0, 0, first } }
+end
+
+-- Three tracks on their ballast, for where a piece carries its own ground: { length, shade }.
+function structures.tracks(options)
+  local parts = {}
+  for _, lane in ipairs(lanes.LANES) do
+    parts[#parts + 1] = shapes.group {
+      at = { lane, 0, 0 },
+      lanes.shapes { rails = true, length = options.length, shade = options.shade },
+    }
+  end
+  return parts
+end
+
+-- The volume under a roof: inside it the runner is under cover and the camera stays below `roof` less a margin.
+local function under_cover(roof, from, to)
+  local height = roof - structures.GROUND
+  return object "UnderCover" {
+    tag = "Zemlin", layer = "Default",
+    BoxCollider {
+      isTrigger = true,
+      size = { lanes.TRACK_WIDTH, height, to - from },
+      centre = { 0, structures.GROUND + height / 2, (from + to) / 2 },
+    },
+  }
+end
+
+-- A piece of scenery: { parts = shapes, length, roof = the height of the cover that it gives, if any, from
+-- `cover_from` to `cover_to` (the whole length unless given) }.
+function structures.piece(options)
+  local cover = options.roof and under_cover(options.roof, options.cover_from or 0, options.cover_to or options.length)
+  return object {
+    MeshRenderer { materials = { material.solid() }, mesh = shapes.mesh { ground = structures.GROUND, options.parts } },
+    cover or false,
+  }
+end
+
+return structures

@@ -1,0 +1,118 @@
+-- The tunnel under the hill: its pieces of 180 and the portals where it begins and ends.
+--
+-- The vault is wide and high enough that the camera, 33 over a runner on a train's roof, stays below it in every lane;
+-- the cover inside ends 4 under the crown, so that the camera keeps to the vault when the runner jumps.
+
+local structures = require "themes.works.structures"
+
+local tube = {}
+
+tube.LENGTH = 180
+local HALF_WIDTH = 44 -- The inner faces of the walls, clear of the track's edges at 30 by a walkway.
+local SPRING = 40 -- Where the walls start to curve in.
+local CROWN = 70 -- The top of the vault inside.
+local LINING = 1
+local HILL = 86 -- The top of the hill over it.
+
+-- The looks of the two tunnels: tiled, with a blue band and white lamps, or old brick with sodium lamps.
+tube.STYLES = {
+  tiled = {
+    lining = palette.cream, lining_top = palette.cloud, rib = palette.pigeon, band = palette.push,
+    lamp = palette.glow, walkway = palette.smoke, face = palette.chrome, trim = palette.boston,
+  },
+  brick = {
+    lining = palette.brick, lining_top = palette.peach, rib = palette.bark, band = palette.iron,
+    lamp = palette.orange, walkway = palette.rock, face = palette.desert, trim = palette.brick,
+  },
+}
+
+local function style_of(name)
+  return tube.STYLES[name] or error("There is no tunnel '" .. tostring(name) .. "'.")
+end
+
+-- The hill in cross-section, hollowed where the vault runs through it.
+local function hill_outline()
+  local outer = HALF_WIDTH + LINING
+  local points = {
+    { structures.SIDE, structures.GROUND }, { 96, 24 }, { 64, 62 }, { 30, HILL }, { -30, HILL }, { -64, 62 },
+    { -96, 24 }, { -structures.SIDE, structures.GROUND }, { -outer, structures.GROUND },
+  }
+  structures.ellipse(0, SPRING, outer, CROWN + LINING - SPRING, 180, 0, 12, points)
+  points[#points + 1] = { outer, structures.GROUND }
+  return points
+end
+
+-- One piece of the tunnel, 180 long: { style = "tiled" or "brick" }.
+function tube.piece(name)
+  local style = style_of(name)
+  local length = tube.LENGTH
+  local lamp = shapes.box { size = { 0.8, 2.4, 5 }, bevel = 0.3, color = style.lamp, glows = true }
+  local parts = {
+    shapes.extrusion {
+      outline = structures.vault(HALF_WIDTH, SPRING, CROWN, LINING), depth = length, at = { 0, 0, length / 2 },
+      color = style.lining, top = style.lining_top,
+    },
+    shapes.extrusion {
+      outline = hill_outline(), depth = length, at = { 0, 0, length / 2 },
+      color = palette.grass, top = palette.lime,
+    },
+    -- Ribs of the vault, every 60.
+    structures.along(shapes.extrusion {
+      outline = structures.vault(HALF_WIDTH - 2, SPRING, CROWN - 2, 2), depth = 3, bevel = 0.4, color = style.rib,
+    }, 30, 60, 3),
+    shapes.group {
+      mirror = "x",
+      -- The walkway beside the track, with its edge picked out.
+      shapes.box {
+        size = { HALF_WIDTH - structures.EDGE, 3, length }, at = { (HALF_WIDTH + structures.EDGE) / 2, 2.1, length / 2 },
+        color = style.walkway,
+      },
+      shapes.box { size = { 1, 0.2, length }, at = { structures.EDGE + 0.8, 3.7, length / 2 }, color = palette.sun },
+      shapes.box { size = { 0.4, 4, length }, at = { HALF_WIDTH - 0.2, 14, length / 2 }, color = style.band },
+      shapes.box { size = { 1.6, 1.6, length }, at = { HALF_WIDTH - 0.8, 27, length / 2 }, color = palette.stroking },
+      structures.along(shapes.group { at = { HALF_WIDTH - 0.4, 34, 0 }, lamp }, 15, 30, 6),
+    },
+  }
+  return structures.piece { length = length, roof = CROWN - 4, parts = parts }
+end
+
+-- The face of a portal, standing across z = 0 and `depth` deep towards `facing` (-1 before the tunnel, +1 after it).
+function tube.portal(name, facing)
+  local style = style_of(name)
+  local depth, half = 6, 72
+  local top = HILL + 2
+  local outline = { { half, structures.GROUND }, { half, top }, { -half, top }, { -half, structures.GROUND },
+    { -HALF_WIDTH, structures.GROUND } }
+  structures.ellipse(0, SPRING, HALF_WIDTH, CROWN - SPRING, 180, 0, 12, outline)
+  outline[#outline + 1] = { HALF_WIDTH, structures.GROUND }
+  local arch = {}
+  structures.ellipse(0, SPRING, HALF_WIDTH + 5, CROWN + 5 - SPRING, 0, 180, 12, arch)
+  local middle = facing * depth / 2
+  local parts = {
+    shapes.extrusion { outline = outline, depth = depth, at = { 0, 0, middle }, color = style.face, top = palette.white },
+    -- The arch's trim and keystone, proud of the face.
+    shapes.tube { path = arch, radius = 2.2, sides = 6, at = { 0, 0, facing * (depth + 0.6) }, color = style.trim },
+    shapes.box {
+      size = { 8, 10, 3 }, bevel = 0.8, at = { 0, CROWN + 4, facing * (depth + 1) }, color = style.trim,
+      top = palette.lighter(style.trim, 0.3),
+    },
+    shapes.box {
+      size = { 2 * half + 6, 4, depth + 4 }, bevel = 1, at = { 0, top + 1, facing * (depth + 4) / 2 },
+      color = palette.lighter(style.face, 0.2),
+    },
+    shapes.group {
+      mirror = "x",
+      shapes.box {
+        size = { 8, top - structures.GROUND, depth + 2 }, bevel = 1,
+        at = { half - 4, (top + structures.GROUND) / 2, facing * (depth + 2) / 2 },
+        color = palette.lighter(style.face, 0.15), top = palette.white,
+      },
+      shapes.sphere { radius = 2, sides = 8, at = { HALF_WIDTH + 8, SPRING - 8, facing * (depth + 1.5) }, color = style.lamp,
+        glows = true },
+      shapes.box { size = { 3, 3, 4 }, at = { HALF_WIDTH + 8, SPRING - 11, facing * (depth + 0.5) }, color = palette.stroking },
+    },
+  }
+  return structures.piece { parts = parts }
+end
+
+return tube

@@ -1,0 +1,206 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/physics/Collider.h"
+#include "engine/reflect/Enum.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "foundation/random/QuexRandom.h"
+#include "presentation/bundles/AssetManager.h"
+#include "standin/device/DeviceStandIn.h"
+#include "support/TestScene.h"
+#include "track/environment/EnvironmentBaseInfo.h"
+#include "track/environment/EnvironmentInfo.h"
+#include "track/environment/EnvironmentKind.h"
+#include "track/route/RouteChunk.h"
+#include "track/theme/Theme.h"
+#include "track/theme/ThemeManager.h"
+
+namespace zemlin {
+namespace {
+
+// From the dimensions that the runner is tuned to.
+constexpr float GROUND = 0.6f;
+constexpr float TRACK_EDGE = 30;
+/// Where an obstacle in a side lane ends, 17 wide around x = 20, and how high a train's roof is.
+constexpr float TRAIN_SIDE = 28.5f;
+constexpr float TRAIN_ROOF = 29.8f;
+/// A runner in a side lane, 1.5 around x = 20, jumping 20 off a roof with a head 10 above its feet; and the camera, 33
+/// over that roof.
+constexpr float RUNNER_SIDE = 21.5f;
+constexpr float RUNNER_TOP = TRAIN_ROOF + 20 + 10;
+constexpr float CAMERA_OVER_ROOF = TRAIN_ROOF + 33;
+/// What rails and boards may stand above the ground's top.
+constexpr float TRACK_RELIEF = 1.4f;
+/// How far a piece of scenery may stand proud of its ends: far less than a block.
+constexpr float PROUD = 8;
+constexpr float TOLERANCE = 0.01f;
+
+/// The city's theme as the game loads it, in a scene of its own.
+class CityWorks : public testing::Test {
+protected:
+    CityWorks() {
+        DeviceStandIn::Install();
+        theme = Resources::Load<Theme>("Themes/Zemlin");
+        manager = scene.Add<ThemeManager>();
+        manager->SetTheme(theme);
+    }
+
+    Ref<Transform> Model(const EnvironmentKind& kind, EnvironmentSequence sequence, int variation) const {
+        return manager->GetEnvironmentSegmentModel(RouteCategory::Default, kind, sequence, EnvironmentSide::None,
+                                                   variation);
+    }
+
+    TestScene scene;
+    Ref<Theme> theme;
+    Ref<ThemeManager> manager;
+};
+
+const Mesh& MeshOf(const Transform& piece) {
+    const Ref<MeshRenderer> renderer = piece.Owner().Get<MeshRenderer>();
+    EXPECT_TRUE(renderer && renderer->SharedMesh()) << piece.Owner().Name();
+    return *renderer->SharedMesh();
+}
+
+/// The vertices that reach into the room that trains, runners and the camera need over the track.
+int Intrusions(const Mesh& mesh) {
+    int count = 0;
+    for (const Vec3& point : mesh.Positions()) {
+        const float across = std::abs(point.x);
+        const bool inTrain = across < TRAIN_SIDE && point.y > GROUND + TRACK_RELIEF && point.y < TRAIN_ROOF;
+        const bool inJump = across < RUNNER_SIDE && point.y > GROUND + TRACK_RELIEF && point.y < RUNNER_TOP;
+        count += inTrain || inJump ? 1 : 0;
+    }
+    return count;
+}
+
+std::vector<EnvironmentSequence> SequencesOf(const EnvironmentInfo& info) {
+    if (!info.HasStartEnd()) {
+        return {EnvironmentSequence::Mid};
+    }
+    return {EnvironmentSequence::Start, EnvironmentSequence::Mid, EnvironmentSequence::End};
+}
+
+TEST_F(CityWorks, EveryKindOverTheTrackHasItsPiecesAtTheirLengthsLeavingTheLanesClear) {
+    const struct {
+        const EnvironmentKind& kind;
+        int variations;
+    } cases[] = {
+        {EnvironmentKind::Tube, 2},  {EnvironmentKind::Pillars, 2}, {EnvironmentKind::Station, 2},
+        {EnvironmentKind::Gates, 2}, {EnvironmentKind::Epic, 1},
+    };
+    for (const auto& row : cases) {
+        const EnvironmentInfo& info = EnvironmentInfo::GetByKind(row.kind);
+        ASSERT_EQ(manager->GetEnvironmentModelVariationCount(RouteCategory::Default, row.kind), row.variations)
+            << row.kind.ToString();
+        for (int variation = 1; variation <= row.variations; ++variation) {
+            for (const EnvironmentSequence sequence : SequencesOf(info)) {
+                const Ref<Transform> model = Model(row.kind, sequence, variation);
+                const std::string name = row.kind.ToString() + " " + ToText(sequence) + " " + std::to_string(variation);
+                ASSERT_TRUE(model) << name;
+                const Mesh& mesh = MeshOf(*model);
+                const float length = static_cast<float>(info.GetSequenceLengthInBlocks(sequence) * RouteChunk::BlockLength);
+                EXPECT_NEAR(mesh.LocalBounds().Min().z, 0, PROUD) << name;
+                EXPECT_NEAR(mesh.LocalBounds().Max().z, length, PROUD) << name;
+                EXPECT_EQ(Intrusions(mesh), 0) << name;
+            }
+        }
+    }
+}
+
+TEST_F(CityWorks, TunnelsAndStationsKeepTheCameraUnderTheirRoofsButNotLowerThanOverATrain) {
+    const struct {
+        const EnvironmentKind& kind;
+        EnvironmentSequence sequence;
+        float from, to;
+    } cases[] = {
+        {EnvironmentKind::Tube, EnvironmentSequence::Mid, 0, 180},
+        {EnvironmentKind::Station, EnvironmentSequence::Start, 15, 90},
+        {EnvironmentKind::Station, EnvironmentSequence::Mid, 0, 180},
+        {EnvironmentKind::Station, EnvironmentSequence::End, 0, 75},
+    };
+    for (const auto& row : cases) {
+        for (const int variation : {1, 2}) {
+            const Ref<Transform> model = Model(row.kind, row.sequence, variation);
+            ASSERT_TRUE(model);
+            const Ref<Transform> cover = model->Find("UnderCover");
+            ASSERT_TRUE(cover) << row.kind.ToString();
+            EXPECT_EQ(cover->Owner().Tag(), "Zemlin");
+            const Ref<Collider> box = cover->Owner().Get<Collider>();
+            ASSERT_TRUE(box && box->IsTrigger());
+            const Bounds bounds = box->WorldBounds();
+            EXPECT_NEAR(bounds.Min().x, -TRACK_EDGE, TOLERANCE);
+            EXPECT_NEAR(bounds.Max().x, TRACK_EDGE, TOLERANCE);
+            EXPECT_NEAR(bounds.Min().y, GROUND, TOLERANCE);
+            EXPECT_NEAR(bounds.Min().z, row.from, TOLERANCE);
+            EXPECT_NEAR(bounds.Max().z, row.to, TOLERANCE);
+            // The camera keeps 3 under the cover's top.
+            EXPECT_GE(bounds.Max().y - 3, CAMERA_OVER_ROOF) << row.kind.ToString();
+            float lowestOverTrack = 1e9f;
+            for (const Vec3& point : MeshOf(*model).Positions()) {
+                if (std::abs(point.x) < RUNNER_SIDE && point.y > GROUND + TRACK_RELIEF) {
+                    lowestOverTrack = std::min(lowestOverTrack, point.y);
+                }
+            }
+            EXPECT_GT(lowestOverTrack, bounds.Max().y - 3) << "the camera stays under the roof";
+        }
+    }
+    for (const auto& open : {EnvironmentKind::Pillars, EnvironmentKind::Gates, EnvironmentKind::Epic}) {
+        EXPECT_FALSE(Model(open, EnvironmentSequence::Mid, 1)->Find("UnderCover")) << open.ToString();
+    }
+}
+
+TEST_F(CityWorks, ATunnelGetsAPortalWhereItBeginsAndWhereItEnds) {
+    theme->InitializeEnvironmentTransitions();
+    QuexRandom random;
+    for (TransitionConfig& config : theme->EnvironmentTransitionConfigs()) {
+        if (!(config.EnvironmentKind() == EnvironmentKind::Tube)) {
+            continue;
+        }
+        for (int draw = 0; draw < 8; ++draw) {
+            Ref<Transform> entrance;
+            Ref<Transform> exit;
+            ASSERT_TRUE(config.TryGetStartPrefab(EnvironmentKind::FillersMedium, random, entrance));
+            ASSERT_TRUE(config.TryGetEndPrefab(EnvironmentKind::Station, random, exit));
+            ASSERT_TRUE(entrance && exit);
+            // The entrance faces the runner before the seam, the exit stands beyond it.
+            EXPECT_LE(MeshOf(*entrance).LocalBounds().Max().z, TOLERANCE);
+            EXPECT_GE(MeshOf(*exit).LocalBounds().Min().z, -TOLERANCE);
+            EXPECT_EQ(Intrusions(MeshOf(*entrance)), 0);
+            EXPECT_EQ(Intrusions(MeshOf(*exit)), 0);
+        }
+        return;
+    }
+    FAIL() << "no transitions for tunnels";
+}
+
+TEST_F(CityWorks, TheGroundOfEveryStretchSpansTheThreeLanesAndItsLengthAndStaysFlat) {
+    using I = EnvironmentBaseInfo;
+    const EnvironmentBaseInfo* stretches[] = {
+        &I::Tracks0,           &I::Tracks1,           &I::Tracks1ShadowMid,        &I::Tracks1ShortShadowStart,
+        &I::Tracks1ShortShadowEnd, &I::Tracks2,       &I::Tracks2ShadowMid,        &I::Tracks2ShortShadowStart,
+        &I::Tracks2ShortShadowEnd, &I::Tracks3,       &I::Tracks3ShadowStart,      &I::Tracks3ShadowMid,
+        &I::Tracks3ShadowEnd,  &I::Tracks3ShortShadowStart, &I::Tracks3ShortShadowEnd, &I::Tracks3Gates,
+        &I::Tracks3GatesShadow, &I::Tracks3Special,
+    };
+    const Ref<AssetManager> assets = AssetManager::Instance();
+    for (const EnvironmentBaseInfo* stretch : stretches) {
+        const std::string name = EnvironmentBaseInfo::GetName(*stretch);
+        const Ref<Transform> model = assets->GetEnvironmentBaseModel(*stretch);
+        ASSERT_TRUE(model) << name;
+        const Bounds bounds = MeshOf(*model).LocalBounds();
+        EXPECT_NEAR(bounds.Min().x, -TRACK_EDGE, TOLERANCE) << name;
+        EXPECT_NEAR(bounds.Max().x, TRACK_EDGE, TOLERANCE) << name;
+        EXPECT_NEAR(bounds.Min().z, 0, TOLERANCE) << name;
+        EXPECT_NEAR(bounds.Max().z, static_cast<float>(stretch->LengthInBlocks() * RouteChunk::BlockLength), TOLERANCE)
+            << name;
+        EXPECT_LE(bounds.Max().y, GROUND + TRACK_RELIEF) << name;
+    }
+}
+
+}  // namespace
+}  // namespace zemlin
