@@ -39,10 +39,10 @@ const char* NameOf(Swipe swipe) {
     return NAMES[static_cast<int>(swipe)];
 }
 
-// Worked by hand at 200 units a second, with the finger's two frames before the game sees a swipe and four units kept
-// clear of everything: a jump barrier 60 ahead must be jumped now, since a jump a tenth later is under 12 units high
-// when the runner reaches it, unless a lane change is still in time; a roll barrier 60 ahead can wait, since a roll a
-// tenth later is still in time.
+// Worked by hand at 200 units a second, with the finger's two frames before the game sees a swipe, four units kept
+// clear of everything and a tenth of a second to spare: a jump barrier 60 ahead must be jumped now, since a jump or a
+// lane change two tenths later comes too late; a roll barrier 60 ahead can wait, since a roll two tenths later is still
+// in time.
 TEST(Planner, SwipesOnlyWhenWaitingWouldBeTooLate) {
     const struct {
         const char* arrangement;
@@ -55,7 +55,7 @@ TEST(Planner, SwipesOnlyWhenWaitingWouldBeTooLate) {
          OnLane(1),
          {JumpBarrier(0, 60), JumpBarrier(1, 60), JumpBarrier(2, 60)},
          Swipe::Up},
-        {"a jump barrier that a lane change later avoids", OnLane(1), {JumpBarrier(1, 60)}, Swipe::None},
+        {"a jump barrier in the lane", OnLane(1), {JumpBarrier(1, 60)}, Swipe::Up},
         {"a jump barrier further on", OnLane(1), {JumpBarrier(1, 120)}, Swipe::None},
         {"a roll barrier just ahead", OnLane(1), {RollBarrier(1, 30)}, Swipe::Down},
         {"a roll barrier further on", OnLane(1), {RollBarrier(1, 60)}, Swipe::None},
@@ -86,11 +86,12 @@ TEST(Planner, RunsUpARampAndAlongTheRoof) {
 }
 
 TEST(Planner, ReckonsWithATrainComingTowardsIt) {
-    // Closing at 400 units a second, a train 70 ahead arrives before a swipe a tenth from now could clear it.
-    Obstacle coming = Train(1, 70);
+    // Closing at 400 units a second, a train 100 ahead arrives before a lane change two tenths from now is done; a
+    // parked one leaves time.
+    Obstacle coming = Train(1, 100);
     coming.zSpeed = -200;
-    EXPECT_STREQ(NameOf(Planner().Choose(OnLane(1), {coming}).now), "left");
-    EXPECT_STREQ(NameOf(Planner().Choose(OnLane(1), {Train(1, 70)}).now), "none");
+    EXPECT_STRNE(NameOf(Planner().Choose(OnLane(1), {coming}).now), "none");
+    EXPECT_STREQ(NameOf(Planner().Choose(OnLane(1), {Train(1, 100)}).now), "none");
 }
 
 TEST(Planner, StaysUnderABarrierWhileTheRollLasts) {

@@ -56,7 +56,7 @@ float OriginOffset() {
 
 Autoplayer::Autoplayer(Driver& driver)
     // A swipe reaches the game on the finger's second frame.
-    : _driver(driver), _planner(Moves{.reactionSeconds = 2.0f / static_cast<float>(driver.FramesPerSecond())}) {}
+    : _driver(driver), _moves{.reactionSeconds = 2.0f / static_cast<float>(driver.FramesPerSecond())} {}
 
 void Autoplayer::Play(double seconds) {
     if (!IsRunAlive() || !Character::Instance()) {
@@ -92,7 +92,7 @@ Runner Autoplayer::SeeRunner() const {
     seen.verticalSpeed = runner.verticalSpeed;
     seen.isGrounded = runner.IsGrounded.Value() && !runner.IsJumping();
     if (runner.IsRolling()) {
-        seen.rollLeft = std::max(0.0, Moves{}.rollSeconds - (_seconds - _rollStarted));
+        seen.rollLeft = static_cast<float>(std::max(0.0, _moves.rollSeconds - (_seconds - _rollStarted)));
     }
     return seen;
 }
@@ -101,12 +101,28 @@ void Autoplayer::Decide() {
     const Character& runner = *Character::Instance();
     const auto started = std::chrono::steady_clock::now();
     const std::vector<Obstacle>& obstacles = _lookout.Look(runner, static_cast<float>(_seconds));
-    const Plan plan = _planner.Choose(SeeRunner(), obstacles);
+    Plan plan = Planner(_moves).Choose(SeeRunner(), obstacles);
+    if (!_knowsRoll && plan.now == Swipe::None && plan.survives >= Planner::HORIZON && _rollAskedFrame < 0 &&
+        runner.IsGrounded.Value()) {
+        plan.now = Swipe::Down;  // A practice roll on an empty stretch, to learn how long one lasts.
+    }
     const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     _decisionTime += spent;
     _slowestDecision = std::max(_slowestDecision, spent);
     ++_decisions;
 
+    if (std::getenv("BOT_TRACE")) {
+        const Runner r = SeeRunner();
+        fmt::print(stderr, "t={:.2f} s={:.3f} rs={:.4f} x={:.2f} lx={:.1f} z={:.1f} y={:.2f} vy={:.1f} g={} lane={} slide={} roll={:.2f}/{} -> {} {:.2f} obstacles:",
+                   _seconds, r.speed, _moves.rollSeconds, r.feet.x, r.laneX[0], r.feet.z, r.feet.y, r.verticalSpeed, r.isGrounded, r.lane, r.isSliding, r.rollLeft,
+                   runner.IsRolling(), static_cast<int>(plan.now), plan.survives);
+        for (const Obstacle& o : obstacles) {
+            if (o.max.z > r.feet.z - 500) {
+                fmt::print(stderr, " [{:.2f},{:.2f},{:.2f},{:.2f},{:.2f},{:.2f},{},{:.1f}]", o.min.x, o.max.x, o.min.y, o.max.y, o.min.z - r.feet.z, o.max.z - r.feet.z, static_cast<int>(o.footing), o.zSpeed);
+            }
+        }
+        fmt::print(stderr, "\n");
+    }
     if (plan.now == Swipe::None) {
         _driver.Step();
         _seconds += 1.0 / _driver.FramesPerSecond();
@@ -118,6 +134,9 @@ void Autoplayer::Decide() {
 void Autoplayer::Perform(Swipe swipe) {
     const auto row = std::ranges::find(DIRECTIONS, swipe, &Direction::swipe);
     const std::int64_t before = Time::Frame();
+    if (swipe == Swipe::Down && !Character::Instance()->IsRolling()) {
+        _rollAskedFrame = before;
+    }
     _driver.Swipe(row->direction);
     _seconds += static_cast<double>(Time::Frame() - before) / _driver.FramesPerSecond();
     ++_swipes;
@@ -131,8 +150,17 @@ void Autoplayer::Watch() {
     const bool isOnRoof = runner->IsGrounded.Value() && runner->TransformPosition().y > ROOF_HEIGHT;
     _roofRides += isOnRoof && !_wasOnRoof ? 1 : 0;
     _wasOnRoof = isOnRoof;
+    // A player learns how long a roll lasts by rolling, and one that ends at once is no use under a barrier.
     if (runner->IsRolling() && !_wasRolling) {
         _rollStarted = _seconds;
+        _rollAskedFrame = -1;
+    } else if (!runner->IsRolling() && _wasRolling) {
+        _moves.rollSeconds = static_cast<float>(_seconds - _rollStarted);
+        _knowsRoll = true;
+    } else if (_rollAskedFrame >= 0 && Time::Frame() - _rollAskedFrame > _driver.FramesPerSecond() / 10) {
+        _moves.rollSeconds = 0;
+        _rollAskedFrame = -1;
+        _knowsRoll = true;
     }
     _wasRolling = runner->IsRolling();
     if (OriginOffset() != _startOffset && IsRunAlive()) {

@@ -38,13 +38,15 @@ private:
 
     Driver& _driver;
     Lookout _lookout;
-    Planner _planner;
+    Moves _moves;  ///< What the bot believes, until it sees otherwise.
     double _seconds = 0;
     int _swipes = 0;
     int _roofRides = 0;
     bool _wasOnRoof = false;
     bool _wasRolling = false;
     double _rollStarted = 0;
+    std::int64_t _rollAskedFrame = -1;  ///< When the bot last swiped down, until the roll shows.
+    bool _knowsRoll = false;            ///< Has seen how long a roll lasts.
     float _startOffset = 0;
     bool _hasPassedOriginShift = false;
     std::vector<Crash> _crashes;

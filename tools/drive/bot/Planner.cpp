@@ -21,12 +21,14 @@ bool Overlaps(float lowA, float highA, float lowB, float highB) {
     return lowA < highB && lowB < highA;
 }
 
-/// Where a ramp's top is at z, rising from its low end to its high one.
-float RampTop(const Obstacle& ramp, float z, float shift) {
+/// Where a ramp's top is at z, rising from the ground at its low end to its high one. Its box reaches below the
+/// ground, since the deck is tilted.
+float RampTop(const Obstacle& ramp, float z, float shift, float ground) {
     const float low = ramp.min.z + shift;
     const float length = std::max(ramp.max.z - ramp.min.z, 1.0f);
     const float along = std::clamp((z - low) / length, 0.0f, 1.0f);
-    return ramp.min.y + along * (ramp.max.y - ramp.min.y);
+    const float bottom = std::max(ramp.min.y, ground);
+    return bottom + along * (ramp.max.y - bottom);
 }
 
 }  // namespace
@@ -72,7 +74,7 @@ struct Planner::Search {
                 !Overlaps(body.z - 1, body.z + 1, obstacle.min.z + shift, obstacle.max.z + shift)) {
                 continue;
             }
-            const float top = obstacle.footing == Footing::Slopes ? RampTop(obstacle, body.z, shift) : obstacle.max.y;
+            const float top = obstacle.footing == Footing::Slopes ? RampTop(obstacle, body.z, shift, runner.groundY) : obstacle.max.y;
             if (top <= body.feet + STEP_HEIGHT && top > support) {
                 support = top;
             }
@@ -88,8 +90,8 @@ struct Planner::Search {
             if (ramp.footing == Footing::Slopes &&
                 Overlaps(body.x - RADIUS / 2, body.x + RADIUS / 2, ramp.min.x, ramp.max.x) &&
                 Overlaps(body.z - 1, z + 1, ramp.min.z + shift, ramp.max.z + shift) &&
-                RampTop(ramp, body.z, shift) <= body.feet + STEP_HEIGHT) {
-                feet = std::max(feet, RampTop(ramp, z, shift));
+                RampTop(ramp, body.z, shift, runner.groundY) <= body.feet + STEP_HEIGHT) {
+                feet = std::max(feet, RampTop(ramp, z, shift, runner.groundY));
             }
         }
         return feet;
@@ -105,23 +107,30 @@ struct Planner::Search {
                           obstacle.max.z + shift + margin)) {
                 continue;
             }
+            if (obstacle.footing == Footing::Slopes) {
+                // A ramp is a deck on legs: walked up from its low end, or landed on from above, but one slid into
+                // from the side is met under its deck.
+                const bool isAlong = body.x - RADIUS >= obstacle.min.x && body.x + RADIUS <= obstacle.max.x;
+                const bool isOn = isAlong ? body.feet + STEP_HEIGHT >= RampTop(obstacle, fromZ, shift, runner.groundY)
+                                          : body.feet >= RampTop(obstacle, body.z, shift, runner.groundY) + CLEARANCE;
+                if (!isOn) {
+                    return true;
+                }
+                continue;
+            }
             if (obstacle.footing == Footing::Trips) {
                 if (Overlaps(body.feet, body.feet + height, obstacle.min.y, obstacle.max.y)) {
                     return true;
                 }
                 continue;
             }
-            const float top = obstacle.footing == Footing::Slopes ? RampTop(obstacle, body.z, shift) : obstacle.max.y;
+            const float top = obstacle.max.y;
             const bool cameFromLevel = body.lastFooting >= top - STEP_HEIGHT;
             const float onTop = body.isGrounded || cameFromLevel ? top - STEP_HEIGHT : top + CLEARANCE;
             const float feet = body.isGrounded ? FeetOnArrival(body, obstacle.min.z + shift) : body.feet;
-            if (feet >= onTop || body.feet + height + OVERHEAD_MARGIN <= obstacle.min.y) {
-                continue;
+            if (feet < onTop && body.feet + height + OVERHEAD_MARGIN > obstacle.min.y) {
+                return true;
             }
-            if (obstacle.footing == Footing::Slopes && body.feet + STEP_HEIGHT >= RampTop(obstacle, fromZ, shift)) {
-                continue;  // Walking up it.
-            }
-            return true;
         }
         return false;
     }
@@ -239,6 +248,12 @@ struct Planner::Search {
                 Apply(next, swipe);
                 if (!Run(next, DECISION_STEP - reaction)) {
                     outcome.survives = next.time;
+                } else if (decision == 0 && swipe == Swipe::None) {
+                    // Waiting must leave a tenth to spare: a plan that needs a swipe at the very next moment is one
+                    // slip from a crash, so the swipe is made now.
+                    Body later = next;
+                    outcome = Run(later, DECISION_STEP) ? Explore(later, decision + 2, swipesLeft)
+                                                        : Outcome{later.time, 0};
                 } else {
                     outcome = Explore(next, decision + 1, swipesLeft - (swipe == Swipe::None ? 0 : 1));
                 }

@@ -66,7 +66,8 @@ public:
 
     explicit Planner(Moves moves = {}) : _moves(moves) {}
 
-    /// Searches the swipes over the horizon, each as late as it can be, and answers the first.
+    /// Searches the swipes over the horizon, each as late as it can be with a decision step to spare, and answers the
+    /// first.
     Plan Choose(const Runner& runner, const std::vector<Obstacle>& obstacles) const;
 
     /// Whether the runner, swiping nothing, would meet something within the horizon: for tests and the report.
