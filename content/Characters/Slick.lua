@@ -55,8 +55,19 @@ for _, part in ipairs(parts) do
   table.insert(#part == 2 and part[2] == "Head" and head or body, part)
 end
 
+local names = {
+  modelName = "Model", headModelName = "HeadModel", spineTransformName = "Spine",
+  rightShoulderTransformName = "RightShoulder", hipName = "Hip", leftFootName = "LeftFoot", rightFootName = "RightFoot",
+  headJointName = "Head", rightHandName = "RightHand", eyeFocusPointOriginName = "EyeFocusOrigin",
+  eyeFocusPointTargetName = "EyeFocusTarget", eyeSwitchName = "EyeSwitch", blendShapeControllerName = "BlendShapeController",
+}
+for number = 1, 9 do
+  names["attachPoint" .. number .. "Name"] = "AttachPoint" .. number
+end
+
 return object "Slick" {
   ClipPlayer { defaultClip = "Characters/Runner/run", clips = clips },
+  CharacterRig(names),
   rig:objects(),
   object "Model" { rig:renderer { mesh = rig:skin(body), materials = { material.lit() } } },
   object "HeadModel" { rig:renderer { mesh = rig:skin(head, people.SHAPES), materials = { material.lit() } } },

@@ -23,6 +23,8 @@ return scene {
 
   -- The theme dresses the track, sets the fog and the sky, and names the music.
   object "ThemeManager" { ThemeManager { _theme = "Themes/Zemlin" } },
+  -- Joins the theme's ground pieces into one model for each stretch that a chunk lays.
+  object "AssetManager" { AssetManager {} },
   -- The scenery behind the track, which stays ahead of the camera, and the far skyline that rises over the horizon.
   object "EnvironmentBackground" { EnvironmentBackground {} },
   object "DistantEnvironmentController" { DistantEnvironmentController {} },

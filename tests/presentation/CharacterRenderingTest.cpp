@@ -25,6 +25,9 @@
 #include "support/FreshProcess.h"
 #include "support/TestScene.h"
 #include "track/Authoring.h"
+#include "track/builder/DefaultRouteBuilder.h"
+#include "track/route/AlternateRoute.h"
+#include "track/route/RouteManager.h"
 
 namespace zemlin {
 namespace {
@@ -82,8 +85,8 @@ SceneObject& MakeModel() {
 /// that the runner's content uses.
 class Runner {
 public:
-    /// A camera, when given, is the run's, standing there.
-    explicit Runner(std::optional<Vec3> camera = std::nullopt) {
+    /// A camera, when given, is the run's, standing there. With `routes` the scene has a route manager.
+    explicit Runner(std::optional<Vec3> camera = std::nullopt, bool routes = false) {
         DeviceStandIn::Install();
         SaveManager::Init();
         Globals::InstallHooks();
@@ -92,6 +95,9 @@ public:
             view.Node().SetPosition(*camera);
             view.Add<Camera>();
             view.Add<CharacterCamera>();
+        }
+        if (routes) {
+            RouteManager::SetInstance(Scene::Create("Routes").Add<RouteManager>());
         }
         SceneObject& object = Scene::Create("Character");
         game = object.Add<Game>();
@@ -426,6 +432,67 @@ TEST(CharacterRendering, ARebuiltModelGetsEveryClipAgainAndThePoseOfTheMenu) {
         }
         EXPECT_TRUE(player->IsPlaying("idlePaint"));
     });
+}
+
+/// A side route that the runner can enter and leave.
+class SideRoute : public AlternateRoute {
+public:
+    RouteType Type() const override { return RouteType::None; }
+    RouteBuilder& Builder() const override { return *_builder; }
+    Ref<AnimationClipList> AlternateRouteAnimationClipList() const override { return nullptr; }
+
+private:
+    Shared<DefaultRouteBuilder> _builder = MakeShared<DefaultRouteBuilder>();
+};
+
+// While the runner is in the route, an apex waits for the jump clip to finish; she leaves it from the air with a
+// trick, and the apex after that one cross-fades again.
+TEST(CharacterRendering, LeavesAnAlternateRouteFromTheAirWithATrick) {
+    Runner runner(std::nullopt, true);
+    runner.player->AddClip(Clip("routeEnter", 0.3f), "routeEnter");
+    runner.player->AddClip(Clip("bigAirTrick", 0.5f), "bigAirTrick");
+    const Ref<RouteManager> routes = RouteManager::Instance();
+    ASSERT_TRUE(routes);
+    const Ref<SideRoute> route = Scene::Create("Side").Add<SideRoute>();
+    routes->OnRouteCreated.Raise(*routes, {route});
+
+    route->OnCharacterEntryStarted.Raise(*route, {nullptr, route});
+    EXPECT_TRUE(runner.Plays("routeEnter"));
+    runner.character->OnJump.Raise(20, false);
+    runner.character->OnHangtime.Raise();
+    EXPECT_TRUE(runner.Plays("jump"));
+    EXPECT_FALSE(runner.Plays("hangtime"));
+
+    route->OnCharacterExited.Raise(*route, {});
+    EXPECT_TRUE(runner.Plays("bigAirTrick"));
+    runner.character->OnHangtime.Raise();
+    EXPECT_FALSE(runner.Plays("hangtime"));  // Queued behind the trick.
+    runner.character->OnHangtime.Raise();
+    EXPECT_TRUE(runner.Plays("hangtime"));
+
+    runner.scene.Step(30);  // The trick fades out.
+    ASSERT_FALSE(runner.Plays("bigAirTrick"));
+    route->OnCharacterExited.Raise(*route, {});  // No longer listened to.
+    EXPECT_FALSE(runner.Plays("bigAirTrick"));
+}
+
+TEST(CharacterRendering, ARouteLeftOnFootGoesBackToRunning) {
+    Runner runner(std::nullopt, true);
+    const Ref<RouteManager> routes = RouteManager::Instance();
+    ASSERT_TRUE(routes);
+    const Ref<SideRoute> route = Scene::Create("Side").Add<SideRoute>();
+    routes->OnRouteCreated.Raise(*routes, {route});
+    auto& names = runner.rendering->animations();
+    names.RUN = {"routeRun"};
+    route->OnCharacterEntrySkipped.Raise(*route, {false});
+    EXPECT_EQ(names.RUN, std::vector<std::string>{"routeRun"});  // Skipped before the transition began.
+    route->OnCharacterEntrySkipped.Raise(*route, {true});
+    EXPECT_EQ(names.RUN, std::vector<std::string>{"run"});
+    names.RUN = {"routeRun"};
+    runner.character->OnRouteDone.Raise(true);  // The route is going: its own end says nothing.
+    EXPECT_EQ(names.RUN, std::vector<std::string>{"routeRun"});
+    runner.character->OnRouteDone.Raise(false);
+    EXPECT_EQ(names.RUN, std::vector<std::string>{"run"});
 }
 
 TEST(CharacterModel, LogsASavedCharacterThatTheCatalogueLacks) {

@@ -103,7 +103,8 @@ TEST_F(CityWorks, EveryKindOverTheTrackHasItsPiecesAtTheirLengthsLeavingTheLanes
                 const std::string name = row.kind.ToString() + " " + ToText(sequence) + " " + std::to_string(variation);
                 ASSERT_TRUE(model) << name;
                 const Mesh& mesh = MeshOf(*model);
-                const float length = static_cast<float>(info.GetSequenceLengthInBlocks(sequence) * RouteChunk::BlockLength);
+                const float length =
+                    static_cast<float>(info.GetSequenceLengthInBlocks(sequence) * RouteChunk::BlockLength);
                 EXPECT_NEAR(mesh.LocalBounds().Min().z, 0, PROUD) << name;
                 EXPECT_NEAR(mesh.LocalBounds().Max().z, length, PROUD) << name;
                 EXPECT_EQ(Intrusions(mesh), 0) << name;
@@ -181,11 +182,24 @@ TEST_F(CityWorks, ATunnelGetsAPortalWhereItBeginsAndWhereItEnds) {
 TEST_F(CityWorks, TheGroundOfEveryStretchSpansTheThreeLanesAndItsLengthAndStaysFlat) {
     using I = EnvironmentBaseInfo;
     const EnvironmentBaseInfo* stretches[] = {
-        &I::Tracks0,           &I::Tracks1,           &I::Tracks1ShadowMid,        &I::Tracks1ShortShadowStart,
-        &I::Tracks1ShortShadowEnd, &I::Tracks2,       &I::Tracks2ShadowMid,        &I::Tracks2ShortShadowStart,
-        &I::Tracks2ShortShadowEnd, &I::Tracks3,       &I::Tracks3ShadowStart,      &I::Tracks3ShadowMid,
-        &I::Tracks3ShadowEnd,  &I::Tracks3ShortShadowStart, &I::Tracks3ShortShadowEnd, &I::Tracks3Gates,
-        &I::Tracks3GatesShadow, &I::Tracks3Special,
+        &I::Tracks0,
+        &I::Tracks1,
+        &I::Tracks1ShadowMid,
+        &I::Tracks1ShortShadowStart,
+        &I::Tracks1ShortShadowEnd,
+        &I::Tracks2,
+        &I::Tracks2ShadowMid,
+        &I::Tracks2ShortShadowStart,
+        &I::Tracks2ShortShadowEnd,
+        &I::Tracks3,
+        &I::Tracks3ShadowStart,
+        &I::Tracks3ShadowMid,
+        &I::Tracks3ShadowEnd,
+        &I::Tracks3ShortShadowStart,
+        &I::Tracks3ShortShadowEnd,
+        &I::Tracks3Gates,
+        &I::Tracks3GatesShadow,
+        &I::Tracks3Special,
     };
     const Ref<AssetManager> assets = AssetManager::Instance();
     for (const EnvironmentBaseInfo* stretch : stretches) {

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "foundation/application/Layers.h"
+#include "presentation/scenery/PointConstraint.h"
 #include "save/facades/PlayerSave.h"
 #include "storage/logging/QuexDebug.h"
 
@@ -133,7 +134,9 @@ void CharacterModel::BuildBlobShadow() {
     if (_meshBlobShadow) {
         _meshBlobShadow->SetEnabled(true);
     }
-    // TODO(presentation): let a point constraint on the shadow follow the hip
+    if (const Ref<PointConstraint> follow = shadow->GetInChildren<PointConstraint>(Inactive::Include)) {
+        follow->SetMaster(_hip);
+    }
 }
 
 Ref<Transform> CharacterModel::AttachPoint(int number) const {
@@ -182,7 +185,10 @@ void CharacterModel::SetCharacterModel(const std::string& /*modelName*/, int /*o
                                        bool /*deleteSpecialAsset*/) {
     // TODO(presentation): take the character's bundle instance from the character asset factory, give its meshes to
     // the body and head renderers, set up its idle and eye animations and dress the outfit. Until then the rig
-    // keeps the meshes that its template has.
+    // keeps the meshes that its template has, and its head shows again as a worn character's does.
+    if (_headModel) {
+        _headModel->SetEnabled(true);
+    }
 }
 
 Ref<SceneObject> CharacterModel::SprayCanModel() {

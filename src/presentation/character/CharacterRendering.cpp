@@ -1,9 +1,12 @@
 #include "presentation/character/CharacterRendering.h"
 
+#include <cmath>
+
 #include "engine/physics/CapsuleController.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/effects/ParticleEmitter.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
@@ -17,6 +20,11 @@
 #include "run/camera/CharacterCamera.h"
 #include "run/game/Game.h"
 #include "run/guard/FollowingGuard.h"
+#include "run/states/FlyingState.h"
+#include "run/states/GameStateMachine.h"
+#include "run/states/HeadstartState.h"
+#include "run/states/PogostickState.h"
+#include "track/route/AlternateRoute.h"
 #include "track/route/GamePositionRoot.h"
 
 namespace zemlin {
@@ -69,6 +77,20 @@ constexpr float FADE_HIT = 0.07f;
 constexpr float FADE_RUN_AFTER_SAFE_HIT = 0.3f;
 constexpr float FADE_DEATH = 0.2f;
 constexpr float FADE_INTRO_TO_RUN = 0.2f;
+constexpr float FADE_MODE_RUN = 0.3f;
+constexpr float FADE_POGOSTICK_HANGTIME = 0.2f;
+constexpr float FADE_ROUTE_ENTER = 0.1f;
+constexpr float FADE_BIG_AIR_TRICK = 0.3f;
+constexpr float FADE_TURBO = 0.1f;
+constexpr float FADE_RUN_AFTER_TURBO = 0.2f;
+
+/// How far the jetpack's exhaust tilts back, in degrees, and stretches, in its own lengths, at the fly-ahead's end.
+constexpr float EXHAUST_STRETCH = 2;
+/// Thrusters of the second turbo level are this much longer.
+constexpr float TURBO_TWO_THRUSTER_LENGTH = 2.5f;
+// The thrusters grow over the first fifth of a turbo and shrink over the last, with a flicker on top.
+constexpr float THRUSTER_RAMP = 0.2f;
+constexpr float THRUSTER_FLICKER = 0.2f;
 
 }  // namespace
 
@@ -101,7 +123,11 @@ void CharacterRendering::WhenCreated() {
 }
 
 void CharacterRendering::WhenDestroyed() {
-    // TODO(track): stop listening to the route manager's new routes
+    if (RouteManager::IsInstantiated()) {
+        if (const Ref<RouteManager> routes = RouteManager::Instance()) {
+            routes->OnRouteCreated.Remove(this, &CharacterRendering::RouteManager_OnRouteCreated);
+        }
+    }
     if (instance == this) {
         instance = nullptr;
     }
@@ -120,7 +146,10 @@ void CharacterRendering::Initialize() {
     _superSneakers = Scene::FindFirst<SuperSneakers>();
     _followingGuard = FollowingGuard::Instance();
     _characterCamera = CharacterCamera::Instance();
-    // TODO(track): listen to the route manager's new routes, to switch the clips in and out of alternate routes
+    _routeManager = RouteManager::Instance();
+    if (_routeManager) {
+        _routeManager->OnRouteCreated.Add(this, &CharacterRendering::RouteManager_OnRouteCreated);
+    }
     BuildModel();
     InitializeAnimations();
     BuildEffects();
@@ -166,7 +195,7 @@ void CharacterRendering::BuildEffects() {
 
 void CharacterRendering::Subscribe() {
     if (_game) {
-        // TODO(presentation): end the jetpack and pogo-stick looks when the run is left
+        _game->IsInGame.OnChange.Add(this, &CharacterRendering::IsInGame_OnChange);
         _game->OnStageMenuSequence.Add(this, &CharacterRendering::OnStageMenuSequence);
         _game->OnIntroRun.Add(this, &CharacterRendering::OnIntroRun);
         _game->OnEndStumbleDeathSequence.Add(this, &CharacterRendering::Game_OnEndStumbleDeathSequence);
@@ -185,13 +214,36 @@ void CharacterRendering::Subscribe() {
         _character->OnLanding.Add(this, &CharacterRendering::OnLanding);
         _character->OnHangtime.Add(this, &CharacterRendering::Character_OnHangtime);
         _character->IsGrounded.OnChange.Add(this, &CharacterRendering::OnChangeIsGrounded);
-        // TODO(presentation): the teleport board's warp, the alternate routes and the dust
+        // TODO(presentation): the teleport board's warp
+        _character->OnRouteDone.Add(this, &CharacterRendering::OnRouteDone);
+        _character->OnEnterRoute.Add(this, &CharacterRendering::Character_OnEnterRoute);
+        _character->OnEnterRouteEnd.Add(this, &CharacterRendering::Character_OnEnterRouteEnd);
+        _character->OnExitRoute.Add(this, &CharacterRendering::Character_OnExitRoute);
+        // TODO(presentation): the dust
     }
     if (_followingGuard) {
         _followingGuard->OnCatchPlayer.Add(this, &CharacterRendering::OnCatchPlayer);
     }
     // TODO(powerups): the board's switches, jumps and runs, the super sneakers, the score booster and the revive
-    // TODO(run): the head-start, jetpack and pogo-stick states' starts, stops and fly-ahead steps
+    SubscribeFlight(GameStateMachine::JetpackStateId);
+    SubscribeFlight(GameStateMachine::HeadstartStateId);
+    if (const Shared<PogostickState> pogostick =
+            GameStateMachine::Instance().GetState<PogostickState>(GameStateMachine::PogostickStateId)) {
+        pogostick->OnStart.Add(this, &CharacterRendering::PogostickOnStart);
+        pogostick->OnHangtime.Add(this, &CharacterRendering::PogostickOnHangtime);
+        pogostick->OnStop.Add(this, &CharacterRendering::PogostickOnStop);
+    }
+}
+
+void CharacterRendering::SubscribeFlight(int stateId) {
+    const Shared<FlyingState> flight = GameStateMachine::Instance().GetState<FlyingState>(stateId);
+    if (!flight) {
+        return;
+    }
+    flight->OnStart.Add(this, &CharacterRendering::OnSwitchToJetpack);
+    flight->OnStop.Add(this, &CharacterRendering::JetpackOnStop);
+    flight->OnFlyAheadStart.Add(this, &CharacterRendering::JetpackOnFlyAheadStart);
+    flight->OnFlyAheadUpdate.Add(this, &CharacterRendering::JetpackOnFlyAheadUpdate);
 }
 
 // Name sets.
@@ -369,7 +421,8 @@ void CharacterRendering::OnStageMenuSequence() {
             sprayCan->SetActive(true);
         }
     }
-    // TODO(presentation): start the eyes for the character screen, and hide the jetpack's thrusters
+    // TODO(presentation): start the eyes for the character screen
+    ResetJetpackTrusters();
 }
 
 void CharacterRendering::OnIntroRun() {
@@ -413,6 +466,328 @@ void CharacterRendering::OnSwitchToRunning() {
     names.DODGE_LEFT = InitializeClips(clips.dodgeLeft);
     names.DODGE_RIGHT = InitializeClips(clips.dodgeRight);
     // TODO(presentation): take the board off and end the power-up looks
+}
+
+void CharacterRendering::OnSwitchToSuperSneakers() {
+    if (IsBoardActive()) {
+        return;
+    }
+    OnSwitchToRunning();
+    if (_isRolling) {
+        OverrideRollTransition();
+    } else {
+        OnRun();
+    }
+}
+
+void CharacterRendering::SuperSneakersOnStop() {
+    if (IsBoardActive()) {
+        return;
+    }
+    OnSwitchToRunning();
+    OnRun();
+}
+
+// Flights.
+
+void CharacterRendering::OnSwitchToJetpack() {
+    Animations& names = *_animations;
+    names.RUN = InitializeClips(jetpackAnimations.run);
+    names.DODGE_LEFT = InitializeClips(jetpackAnimations.dodgeLeft);
+    names.DODGE_RIGHT = InitializeClips(jetpackAnimations.dodgeRight);
+    names.TURBO_HEADSTART1 = InitializeClips(jetpackAnimations.turboHeadstart1);
+    names.TURBO_HEADSTART2 = InitializeClips(jetpackAnimations.turboHeadstart2);
+    if (_characterModel) {
+        if (const Ref<MeshRenderer> jetpack = _characterModel->MeshJetpack()) {
+            jetpack->SetEnabled(true);
+        }
+    }
+    // TODO(presentation): switch the jetpack's exhaust particles on
+    if (_characterSafeAnimation.HasAnimation()) {
+        _characterSafeAnimation.CrossFade(names.Run(), FADE_MODE_RUN);
+    }
+}
+
+Ref<Transform> CharacterRendering::JetpackParticles() const {
+    // TODO(presentation): the jetpack's exhaust from the runner's rendering effects
+    return nullptr;
+}
+
+void CharacterRendering::JetpackOnFlyAheadStart() {
+    if (const Ref<Transform> exhaust = JetpackParticles()) {
+        _initRot = ToEuler(exhaust->Rotation());
+        _initScale = exhaust->LocalScale();
+    }
+}
+
+void CharacterRendering::JetpackOnFlyAheadUpdate(float flyAheadRatio) {
+    const Ref<Transform> exhaust = JetpackParticles();
+    if (!exhaust) {
+        return;
+    }
+    const float tilt = Clamp01(jetpackParticleOffsetCurve.Evaluate(flyAheadRatio));
+    exhaust->SetRotation(FromEuler({_initRot.x - tilt, _initRot.y, _initRot.z}));
+    exhaust->SetLocalScale({_initScale.x, _initScale.y, _initScale.z + EXHAUST_STRETCH * tilt});
+}
+
+void CharacterRendering::JetpackOnStop() {
+    // TODO(presentation): let the jetpack's exhaust particles fade out
+    if (const Ref<Transform> exhaust = JetpackParticles()) {
+        exhaust->SetLocalScale(_initScale);
+    }
+    if (_characterModel) {
+        if (const Ref<MeshRenderer> jetpack = _characterModel->MeshJetpack()) {
+            jetpack->SetEnabled(false);
+        }
+    }
+    if (IsBoardActive()) {
+        // TODO(presentation): back onto the stored board, through the board model factory's presentation
+        return;
+    }
+    if (AreSuperSneakersActive()) {
+        OnSwitchToSuperSneakers();
+    } else {
+        OnSwitchToRunning();
+    }
+    // The flight ends in the air.
+    Character_OnHangtime();
+}
+
+void CharacterRendering::SetJetpackThrustersVisible(bool visible) {
+    if (!_characterModel) {
+        return;
+    }
+    for (const Ref<Transform>& thruster : _characterModel->JetpackThrusters()) {
+        if (!thruster) {
+            continue;
+        }
+        if (const Ref<Renderer> renderer = thruster->Owner().Get<Renderer>()) {
+            renderer->SetEnabled(visible);
+        }
+    }
+}
+
+void CharacterRendering::ResetJetpackTrusters() {
+    SetJetpackThrustersVisible(false);
+}
+
+void CharacterRendering::HandleOnTurboHeadstart(int turboLevel) {
+    if (_isRolling) {
+        EndRollAnimation();
+    }
+    std::string turbo;
+    if (turboLevel == 2) {
+        if (_character && _character->TurboHeadstartParticleSystem) {
+            for (const Ref<ParticleEmitter>& emitter :
+                 _character->TurboHeadstartParticleSystem->GetAll<ParticleEmitter>(Reach::Self)) {
+                emitter->Play(Reach::Subtree);
+            }
+        }
+        turbo = _animations->TurboHeadstart2();
+    } else if (turboLevel == 1) {
+        turbo = _animations->TurboHeadstart1();
+    } else {
+        return;
+    }
+    float seconds = 0;
+    if (_characterSafeAnimation.HasAnimation()) {
+        _characterSafeAnimation.CrossFade(turbo, FADE_TURBO);
+        _characterSafeAnimation.CrossFadeQueued(_animations->Run(), FADE_RUN_AFTER_TURBO);
+        if (const Ref<ClipState> state = _characterSafeAnimation.GetAnimationState(turbo)) {
+            seconds = state->Length();
+        }
+    }
+    SetJetpackThrustersVisible(true);
+    StopAllRoutines();
+    StartRoutine(TurboHeadstart(seconds));
+}
+
+Routine CharacterRendering::TurboHeadstart(float seconds) {
+    co_await pTween::To(
+        seconds, {this, [this](float t) {
+                      JetpackOnFlyAheadUpdate(t);
+                      if (_characterCamera) {
+                          _characterCamera->Shake(CameraShakeAmountForTurboHeadstart);
+                      }
+                      const float ramp = t < THRUSTER_RAMP       ? t / THRUSTER_RAMP
+                                         : t > 1 - THRUSTER_RAMP ? (1 - t) / THRUSTER_RAMP
+                                                                 : 1;
+                      const float size = std::abs(ramp + THRUSTER_FLICKER * std::sin(2 * t));
+                      const Shared<HeadstartState> headstart =
+                          GameStateMachine::Instance().GetState<HeadstartState>(GameStateMachine::HeadstartStateId);
+                      const bool second = headstart && headstart->TurboHeadstart() > 1;
+                      const Vec3 scale{second ? TURBO_TWO_THRUSTER_LENGTH * size : size, size, size};
+                      if (_characterModel) {
+                          for (const Ref<Transform>& thruster : _characterModel->JetpackThrusters()) {
+                              if (thruster) {
+                                  thruster->SetLocalScale(scale);
+                              }
+                          }
+                      }
+                      if (t == 1) {
+                          SetJetpackThrustersVisible(false);
+                      }
+                  }});
+}
+
+// The pogo stick.
+
+void CharacterRendering::PogostickOnStart() {
+    Animations& names = *_animations;
+    names.RUN = InitializeClips(pogostickClips.run);
+    names.DODGE_LEFT = InitializeClips(pogostickClips.dodgeLeft);
+    names.DODGE_RIGHT = InitializeClips(pogostickClips.dodgeRight);
+    // TODO(presentation): leave out the hang-time clips that the worn outfit excludes
+    names.HANGTIME = InitializeClips(pogostickClips.hangtime);
+    if (_characterModel) {
+        if (const Ref<MeshRenderer> pogostick = _characterModel->MeshPogostick()) {
+            pogostick->SetEnabled(true);
+        }
+        if (const Ref<MeshRenderer> shadow = _characterModel->MeshBlobShadow()) {
+            shadow->SetEnabled(false);
+        }
+    }
+    // TODO(presentation): switch the pogo stick's particles on
+    ResetTeleportFx();
+    if (_characterSafeAnimation.HasAnimation()) {
+        _characterSafeAnimation.CrossFade(names.Run(), FADE_MODE_RUN);
+    }
+}
+
+void CharacterRendering::PogostickOnHangtime() {
+    if (_characterSafeAnimation.HasAnimation()) {
+        _characterSafeAnimation.CrossFade(_animations->Hangtime(), FADE_POGOSTICK_HANGTIME);
+    }
+    // TODO(presentation): switch the pogo stick's particles off
+}
+
+void CharacterRendering::PogostickOnStop() {
+    if (_characterModel) {
+        if (const Ref<MeshRenderer> pogostick = _characterModel->MeshPogostick()) {
+            pogostick->SetEnabled(false);
+        }
+    }
+    // TODO(presentation): switch the pogo stick's particles off
+    if (IsBoardActive()) {
+        // TODO(presentation): back onto the stored board, through the board model factory's presentation
+        return;
+    }
+    if (AreSuperSneakersActive()) {
+        OnSwitchToSuperSneakers();
+        Character_OnHangtime();
+        return;
+    }
+    if (_game && _game->IsInJetpackMode()) {
+        return;  // The flight has the runner now.
+    }
+    OnSwitchToRunning();
+    Character_OnHangtime();
+}
+
+void CharacterRendering::IsInGame_OnChange(bool isInGame) {
+    if (isInGame) {
+        return;
+    }
+    JetpackOnStop();
+    PogostickOnStop();
+}
+
+// Alternate routes.
+
+void CharacterRendering::RouteManager_OnRouteCreated(RouteManager& /*sender*/,
+                                                     const RouteManager::RouteCreatedEventArgs& args) {
+    const Ref<AlternateRoute> route = args.Route.As<AlternateRoute>();
+    if (!route) {
+        return;
+    }
+    route->OnCharacterExited.Add(this, &CharacterRendering::AlternateRoute_OnCharacterExited);
+    route->OnDestructing.Add(this, &CharacterRendering::AlternateRoute_OnDestructing);
+    route->OnCharacterEntryStarted.Add(this, &CharacterRendering::AlternateRoute_OnCharacterEntryStarted);
+    route->OnCharacterEntrySkipped.Add(this, &CharacterRendering::AlternateRoute_OnCharacterEntrySkipped);
+}
+
+void CharacterRendering::AlternateRoute_OnCharacterEntryStarted(Route& /*sender*/,
+                                                                const Route::CharacterEntryStartedEventArgs& args) {
+    if (const Ref<AlternateRoute> route = args.ToRoute.As<AlternateRoute>()) {
+        SwitchToAlternateRoute(*route);
+    }
+}
+
+void CharacterRendering::AlternateRoute_OnCharacterEntrySkipped(Route& /*sender*/,
+                                                                const Route::CharacterEntrySkippedEventArgs& args) {
+    if (args.HasCharacterStartedEntryTransition) {
+        SwitchFromAlternateRoute(false);
+    }
+}
+
+void CharacterRendering::OnRouteDone(bool isRouteDestructing) {
+    if (!isRouteDestructing) {
+        SwitchFromAlternateRoute(false);
+    }
+}
+
+void CharacterRendering::AlternateRoute_OnCharacterExited(Route& sender,
+                                                          const Route::CharacterExitedEventArgs& /*args*/) {
+    sender.OnCharacterExited.Remove(this, &CharacterRendering::AlternateRoute_OnCharacterExited);
+    sender.OnCharacterEntrySkipped.Remove(this, &CharacterRendering::AlternateRoute_OnCharacterEntrySkipped);
+    SwitchFromAlternateRoute(true);
+}
+
+void CharacterRendering::AlternateRoute_OnDestructing(Route& sender) {
+    // The entry handler stays until the route is gone.
+    sender.OnCharacterExited.Remove(this, &CharacterRendering::AlternateRoute_OnCharacterExited);
+    sender.OnDestructing.Remove(this, &CharacterRendering::AlternateRoute_OnDestructing);
+}
+
+void CharacterRendering::SwitchToAlternateRoute(AlternateRoute& /*route*/) {
+    // TODO(track): let the route's own clip list rewrite the name sets, once routes carry one
+    jumpAnimation = _animations->RouteEnter();
+    if (_characterSafeAnimation.HasAnimation()) {
+        _characterSafeAnimation.CrossFade(jumpAnimation, FADE_ROUTE_ENTER);
+    }
+    // TODO(presentation): switch the pogo stick's particles on
+    _queuedHangtime = true;
+    ResetTeleportFx();
+}
+
+void CharacterRendering::Character_OnEnterRouteEnd() {
+    // TODO(presentation): switch the pogo stick's particles off
+}
+
+void CharacterRendering::SwitchFromAlternateRoute(bool inAir) {
+    if (!inAir) {
+        OnSwitchToRunningAfterAlternateRoute();
+        return;
+    }
+    if (!_isRolling) {
+        jumpAnimation = _animations->BigAirTrick();
+        if (_characterSafeAnimation.HasAnimationClip(jumpAnimation)) {
+            _characterSafeAnimation.CrossFade(jumpAnimation, FADE_BIG_AIR_TRICK);
+        }
+    }
+    // Subscribed after the regular hang-time handler, so that one queues the hang-time behind the trick first.
+    if (_character) {
+        _character->OnHangtime.Add(this, &CharacterRendering::Character_OnHangtime_AfterAlternateRoute);
+    }
+}
+
+void CharacterRendering::Character_OnHangtime_AfterAlternateRoute() {
+    _queuedHangtime = false;
+    if (_character) {
+        _character->OnHangtime.Remove(this, &CharacterRendering::Character_OnHangtime_AfterAlternateRoute);
+    }
+}
+
+void CharacterRendering::OnSwitchToRunningAfterAlternateRoute() {
+    OnSwitchToRunning();
+    if (IsBoardActive()) {
+        return;
+    }
+    if (_isRolling) {
+        OverrideRollTransition();
+    } else {
+        OnRun();
+    }
 }
 
 void CharacterRendering::ResetTeleportFx() {

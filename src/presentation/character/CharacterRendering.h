@@ -14,6 +14,8 @@
 #include "foundation/playback/SafeAnimation.h"
 #include "presentation/character/AnimationClipLists.h"
 #include "run/character/Character.h"
+#include "track/route/Route.h"
+#include "track/route/RouteManager.h"
 
 namespace engine {
 class CapsuleController;
@@ -23,6 +25,7 @@ class MeshRenderer;
 
 namespace zemlin {
 
+class AlternateRoute;
 class CharacterCamera;
 class CharacterModel;
 class FollowingGuard;
@@ -82,6 +85,31 @@ public:
     void OnIntroRun();
     /// Back to the on-foot lists, after a board or a power-up mode.
     void OnSwitchToRunning();
+    void OnSwitchToSuperSneakers();
+    void SuperSneakersOnStop();
+
+    // Flights: the jetpack and the head start raise the same events.
+    void OnSwitchToJetpack();
+    void JetpackOnStop();
+    void JetpackOnFlyAheadStart();
+    /// The exhaust tilts and stretches as the fly-ahead goes on.
+    void JetpackOnFlyAheadUpdate(float flyAheadRatio);
+    void ResetJetpackTrusters();
+    void HandleOnTurboHeadstart(int turboLevel);
+
+    void PogostickOnStart();
+    void PogostickOnHangtime();
+    void PogostickOnStop();
+
+    // Alternate routes.
+    void SwitchToAlternateRoute(AlternateRoute& route);
+    /// `inAir`: the runner leaves the route in a jump, with a trick.
+    void SwitchFromAlternateRoute(bool inAir);
+    void OnSwitchToRunningAfterAlternateRoute();
+    void OnRouteDone(bool isRouteDestructing);
+    void Character_OnEnterRoute() {}
+    void Character_OnEnterRouteEnd();
+    void Character_OnExitRoute() {}
 
     // Run events.
     void OnRun();
@@ -139,6 +167,14 @@ private:
     void WhenCreated() override;
     void WhenDestroyed() override;
 
+    void IsInGame_OnChange(bool isInGame);
+    void RouteManager_OnRouteCreated(RouteManager& sender, const RouteManager::RouteCreatedEventArgs& args);
+    void AlternateRoute_OnCharacterEntryStarted(Route& sender, const Route::CharacterEntryStartedEventArgs& args);
+    void AlternateRoute_OnCharacterEntrySkipped(Route& sender, const Route::CharacterEntrySkippedEventArgs& args);
+    void AlternateRoute_OnCharacterExited(Route& sender, const Route::CharacterExitedEventArgs& args);
+    void AlternateRoute_OnDestructing(Route& sender);
+    void Character_OnHangtime_AfterAlternateRoute();
+
     void BuildModel();
     void BuildEffects();
     void Subscribe();
@@ -161,6 +197,11 @@ private:
     void MirrorCrossFade(const std::string& runnerClip, float fade);
     void MirrorCrossFadeQueued(const std::string& runnerClip, float fade);
     void StopParticles();
+    void SubscribeFlight(int stateId);
+    /// The exhaust of the jetpack; none until the rendering effects are built.
+    Ref<Transform> JetpackParticles() const;
+    void SetJetpackThrustersVisible(bool visible);
+    Routine TurboHeadstart(float seconds);
 
     /// The playback speed of run clips while speed scaling does not apply.
     static constexpr float _DEFAULT_SPEED_RUN_ANIMATION = 1;
@@ -174,6 +215,7 @@ private:
     Ref<SuperSneakers> _superSneakers;
     Ref<FollowingGuard> _followingGuard;
     Ref<CharacterCamera> _characterCamera;
+    Ref<RouteManager> _routeManager;
     Ref<MeshRenderer> _shadowMeshRenderer;
     Ref<SceneObject> _characterRenderingEffects;
     SafeAnimation _characterSafeAnimation;
