@@ -85,6 +85,14 @@ TEST(Planner, RunsUpARampAndAlongTheRoof) {
     EXPECT_EQ(plan.swipes, 0);
 }
 
+TEST(Planner, GoesOverToARampInTheNextLane) {
+    const std::vector<Obstacle> ramped = {InLane(0, 80, 140, GROUND, TRAIN_TOP, Footing::Slopes), Train(0, 140)};
+    EXPECT_STREQ(NameOf(Planner().Choose(OnLane(1), ramped).now), "left");
+    // Too near, the lane change would meet the ramp's side rather than its foot.
+    const std::vector<Obstacle> near = {InLane(0, 10, 70, GROUND, TRAIN_TOP, Footing::Slopes), Train(0, 70)};
+    EXPECT_STREQ(NameOf(Planner().Choose(OnLane(1), near).now), "none");
+}
+
 TEST(Planner, ReckonsWithATrainComingTowardsIt) {
     // Closing at 400 units a second, a train 100 ahead arrives before a lane change two tenths from now is done; a
     // parked one leaves time.

@@ -65,12 +65,14 @@ void Autoplayer::Play(double seconds) {
     _startOffset = OriginOffset();
     const double step = 1.0 / _driver.FramesPerSecond();
     const auto decisionFrames = std::max<std::int64_t>(1, std::llround(Planner::DECISION_STEP / step));
-    for (std::int64_t frame = 0; _seconds < seconds - step / 2 && !_driver.HasQuit(); ++frame) {
+    std::int64_t decided = Time::Frame() - decisionFrames;
+    while (_seconds < seconds - step / 2 && !_driver.HasQuit()) {
         if (!IsRunAlive()) {
             NoteCrash();
             break;
         }
-        if (frame % decisionFrames == 0 && CurrentStateName() == "RunningState") {
+        if (Time::Frame() - decided >= decisionFrames && CurrentStateName() == "RunningState") {
+            decided = Time::Frame();
             Decide();
         } else {
             _driver.Step();
@@ -103,7 +105,7 @@ void Autoplayer::Decide() {
     const std::vector<Obstacle>& obstacles = _lookout.Look(runner, static_cast<float>(_seconds));
     Plan plan = Planner(_moves).Choose(SeeRunner(), obstacles);
     if (!_knowsRoll && plan.now == Swipe::None && plan.survives >= Planner::HORIZON && _rollAskedFrame < 0 &&
-        runner.IsGrounded.Value()) {
+        runner.IsGrounded.Value() && !runner.IsRolling()) {
         plan.now = Swipe::Down;  // A practice roll on an empty stretch, to learn how long one lasts.
     }
     const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -111,18 +113,6 @@ void Autoplayer::Decide() {
     _slowestDecision = std::max(_slowestDecision, spent);
     ++_decisions;
 
-    if (std::getenv("BOT_TRACE")) {
-        const Runner r = SeeRunner();
-        fmt::print(stderr, "t={:.2f} s={:.3f} rs={:.4f} x={:.2f} lx={:.1f} z={:.1f} y={:.2f} vy={:.1f} g={} lane={} slide={} roll={:.2f}/{} -> {} {:.2f} obstacles:",
-                   _seconds, r.speed, _moves.rollSeconds, r.feet.x, r.laneX[0], r.feet.z, r.feet.y, r.verticalSpeed, r.isGrounded, r.lane, r.isSliding, r.rollLeft,
-                   runner.IsRolling(), static_cast<int>(plan.now), plan.survives);
-        for (const Obstacle& o : obstacles) {
-            if (o.max.z > r.feet.z - 500) {
-                fmt::print(stderr, " [{:.2f},{:.2f},{:.2f},{:.2f},{:.2f},{:.2f},{},{:.1f}]", o.min.x, o.max.x, o.min.y, o.max.y, o.min.z - r.feet.z, o.max.z - r.feet.z, static_cast<int>(o.footing), o.zSpeed);
-            }
-        }
-        fmt::print(stderr, "\n");
-    }
     if (plan.now == Swipe::None) {
         _driver.Step();
         _seconds += 1.0 / _driver.FramesPerSecond();

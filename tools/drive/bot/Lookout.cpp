@@ -61,7 +61,9 @@ void Lookout::Note(Collider& collider, float now) {
     if (isNew || !seen.collider) {
         seen = {Ref<Collider>(collider), minZ, now, 0};
         const std::string& tag = collider.Owner().Tag();
-        if (collider.Owner().Layer() == Layers::Instance().Hit && !tag.empty() && tag != "Untagged") {
+        const int layer = collider.Owner().Layer();
+        const bool isObstacle = layer == Layers::Instance().Hit || layer == Layers::Instance().Ramp;
+        if (isObstacle && !tag.empty() && tag != "Untagged") {
             ++_kindsMet[tag];
         }
     } else if (now > seen.when) {

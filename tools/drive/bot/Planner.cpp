@@ -74,7 +74,8 @@ struct Planner::Search {
                 !Overlaps(body.z - 1, body.z + 1, obstacle.min.z + shift, obstacle.max.z + shift)) {
                 continue;
             }
-            const float top = obstacle.footing == Footing::Slopes ? RampTop(obstacle, body.z, shift, runner.groundY) : obstacle.max.y;
+            const float top =
+                obstacle.footing == Footing::Slopes ? RampTop(obstacle, body.z, shift, runner.groundY) : obstacle.max.y;
             if (top <= body.feet + STEP_HEIGHT && top > support) {
                 support = top;
             }
@@ -252,8 +253,8 @@ struct Planner::Search {
                     // Waiting must leave a tenth to spare: a plan that needs a swipe at the very next moment is one
                     // slip from a crash, so the swipe is made now.
                     Body later = next;
-                    outcome = Run(later, DECISION_STEP) ? Explore(later, decision + 2, swipesLeft)
-                                                        : Outcome{later.time, 0};
+                    outcome =
+                        Run(later, DECISION_STEP) ? Explore(later, decision + 2, swipesLeft) : Outcome{later.time, 0};
                 } else {
                     outcome = Explore(next, decision + 1, swipesLeft - (swipe == Swipe::None ? 0 : 1));
                 }
@@ -295,9 +296,51 @@ struct Planner::Search {
 };
 
 Plan Planner::Choose(const Runner& runner, const std::vector<Obstacle>& obstacles) const {
-    Search search{*this, runner, obstacles};
-    const Search::Outcome outcome = search.Explore(search.Start(), 0, MOST_SWIPES);
-    return {search.first, outcome.survives, outcome.swipes};
+    // The fewest swipes that get through: a plan of many quick swipes is the one that a slip breaks.
+    Plan best;
+    best.survives = -1;
+    for (int swipes = 0; swipes <= MOST_SWIPES; ++swipes) {
+        Search search{*this, runner, obstacles};
+        const Search::Outcome outcome = search.Explore(search.Start(), 0, swipes);
+        if (outcome.survives > best.survives) {
+            best = {search.first, outcome.survives, outcome.swipes};
+        }
+        if (best.survives >= HORIZON) {
+            break;
+        }
+    }
+    if (best.now == Swipe::None && best.survives >= HORIZON) {
+        RideNearbyRamp(runner, obstacles, best);
+    }
+    return best;
+}
+
+void Planner::RideNearbyRamp(const Runner& runner, const std::vector<Obstacle>& obstacles, Plan& plan) const {
+    if (!runner.isGrounded || runner.isSliding) {
+        return;
+    }
+    for (const Obstacle& ramp : obstacles) {
+        const float middle = (ramp.min.x + ramp.max.x) / 2;
+        const float ahead = ramp.min.z - runner.feet.z;
+        const int step = middle < runner.laneX[runner.lane] - 1 ? -1 : middle > runner.laneX[runner.lane] + 1 ? 1 : 0;
+        const int lane = runner.lane + step;
+        if (ramp.footing != Footing::Slopes || step == 0 || lane < 0 || lane > 2 ||
+            std::abs(middle - runner.laneX[lane]) > 1 || ahead < RAMP_APPROACH.x || ahead > RAMP_APPROACH.y) {
+            continue;
+        }
+        Search search{*this, runner, obstacles};
+        Body body = search.Start();
+        const Swipe swipe = step < 0 ? Swipe::Left : Swipe::Right;
+        if (!search.Run(body, _moves.reactionSeconds)) {
+            continue;
+        }
+        search.Apply(body, swipe);
+        if (search.Run(body, DECISION_STEP - _moves.reactionSeconds) &&
+            search.Explore(body, 1, MOST_SWIPES - 1).survives >= HORIZON) {
+            plan = {swipe, HORIZON, plan.swipes + 1};
+            return;
+        }
+    }
 }
 
 float Planner::SurvivesUntouched(const Runner& runner, const std::vector<Obstacle>& obstacles) const {

@@ -62,12 +62,14 @@ public:
     static constexpr float HORIZON = 1.7f;        ///< Seconds looked ahead: 370 units at top speed.
     static constexpr float DECISION_STEP = 0.1f;  ///< Seconds between the moments at which a plan may swipe.
     static constexpr float SIMULATION_STEP = 1.0f / 60;
+    /// Units ahead where a ramp in the next lane is worth a swipe: nearer, the lane change may clip its side.
+    static constexpr Vec2 RAMP_APPROACH{40, 160};
     static constexpr int MOST_SWIPES = 2;  ///< In one plan. Each more multiplies the search by 70.
 
     explicit Planner(Moves moves = {}) : _moves(moves) {}
 
-    /// Searches the swipes over the horizon, each as late as it can be with a decision step to spare, and answers the
-    /// first.
+    /// Searches the plans with the fewest swipes that get through the horizon, each swipe as late as it can be with a
+    /// decision step to spare, and answers the first.
     Plan Choose(const Runner& runner, const std::vector<Obstacle>& obstacles) const;
 
     /// Whether the runner, swiping nothing, would meet something within the horizon: for tests and the report.
@@ -76,6 +78,9 @@ public:
 private:
     struct Body;
     struct Search;
+
+    /// Swipes towards a ramp in the next lane when that is safe: the roofs are the best part of a run.
+    void RideNearbyRamp(const Runner& runner, const std::vector<Obstacle>& obstacles, Plan& plan) const;
 
     Moves _moves;
 };
