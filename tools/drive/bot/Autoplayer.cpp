@@ -75,7 +75,7 @@ void Autoplayer::Play(double seconds) {
             decided = Time::Frame();
             Decide();
         } else {
-            _driver.Step();
+            StepTimed();
             _seconds += step;
         }
         Watch();
@@ -114,11 +114,20 @@ void Autoplayer::Decide() {
     ++_decisions;
 
     if (plan.now == Swipe::None) {
-        _driver.Step();
+        StepTimed();
         _seconds += 1.0 / _driver.FramesPerSecond();
     } else {
         Perform(plan.now);
     }
+}
+
+void Autoplayer::StepTimed() {
+    const auto started = std::chrono::steady_clock::now();
+    _driver.Step();
+    const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    _frameTime += spent;
+    _slowestFrame = std::max(_slowestFrame, spent);
+    ++_frames;
 }
 
 void Autoplayer::Perform(Swipe swipe) {
@@ -183,7 +192,9 @@ void Autoplayer::Report() const {
     fmt::print("autoplay.kinds={}\n", kinds.empty() ? "none" : Text::Join(kinds, ","));
     fmt::print("autoplay.roof-rides={}\n", _roofRides);
     fmt::print("autoplay.origin-shift={}\n", _hasPassedOriginShift ? "passed" : "not-reached");
-    // On the log, since it differs from machine to machine and the rest repeats.
+    // On the log, since they differ from machine to machine and the rest repeats.
+    fmt::print(stderr, "The game took {:.3f} ms a frame, {:.3f} ms at most, over {} frames without a swipe.\n",
+               _frames > 0 ? _frameTime / _frames * 1000 : 0.0, _slowestFrame * 1000, _frames);
     fmt::print(stderr, "The bot took {:.3f} ms a decision, {:.3f} ms at most.\n",
                _decisions > 0 ? _decisionTime / _decisions * 1000 : 0.0, _slowestDecision * 1000);
 }

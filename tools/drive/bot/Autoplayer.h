@@ -32,6 +32,8 @@ private:
 
     void Decide();
     void Perform(Swipe swipe);
+    /// One frame of the game, timed.
+    void StepTimed();
     void Watch();
     void NoteCrash();
     Runner SeeRunner() const;
@@ -53,6 +55,9 @@ private:
     double _slowestDecision = 0;
     double _decisionTime = 0;
     int _decisions = 0;
+    double _frameTime = 0;
+    double _slowestFrame = 0;
+    std::int64_t _frames = 0;
 };
 
 }  // namespace zemlin::drive
