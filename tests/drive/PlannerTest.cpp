@@ -109,6 +109,18 @@ TEST(Planner, StaysUnderABarrierWhileTheRollLasts) {
     EXPECT_LT(Planner().SurvivesUntouched(OnLane(1), {RollBarrier(1, 30)}), 0.2f);
 }
 
+TEST(Planner, AsksForAJumpJustBeforeLanding) {
+    // Falling fast, a frame above the ground, with a barrier across the track: the game keeps a jump asked for while
+    // falling, and makes it on touching the ground.
+    Runner landing = OnLane(1, 210);
+    landing.feet.y = GROUND + 1;
+    landing.verticalSpeed = -100;
+    landing.isGrounded = false;
+    const Plan plan = Planner().Choose(landing, {JumpBarrier(0, 61), JumpBarrier(1, 61), JumpBarrier(2, 61)});
+    EXPECT_STREQ(NameOf(plan.now), "up");
+    EXPECT_EQ(plan.survives, Planner::HORIZON);
+}
+
 TEST(Planner, KnowsWhenNothingSaves) {
     // Walls of train in every lane, too close to leave: the best plan still meets one, and says so.
     const Plan plan = Planner().Choose(OnLane(1), {Train(0, 10), Train(1, 10), Train(2, 10)});

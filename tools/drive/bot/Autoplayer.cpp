@@ -93,6 +93,7 @@ Runner Autoplayer::SeeRunner() const {
     seen.isSliding = runner.IsChangingTracks();
     seen.verticalSpeed = runner.verticalSpeed;
     seen.isGrounded = runner.IsGrounded.Value() && !runner.IsJumping();
+    seen.lastFootingY = _lastFootingY;
     if (runner.IsRolling()) {
         seen.rollLeft = static_cast<float>(std::max(0.0, _moves.rollSeconds - (_seconds - _rollStarted)));
     }
@@ -145,6 +146,9 @@ void Autoplayer::Watch() {
     const Ref<Character> runner = Character::Instance();
     if (!runner) {
         return;
+    }
+    if (runner->IsGrounded.Value()) {
+        _lastFootingY = runner->TransformPosition().y;
     }
     const bool isOnRoof = runner->IsGrounded.Value() && runner->TransformPosition().y > ROOF_HEIGHT;
     _roofRides += isOnRoof && !_wasOnRoof ? 1 : 0;

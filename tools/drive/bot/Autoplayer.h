@@ -45,6 +45,7 @@ private:
     int _swipes = 0;
     int _roofRides = 0;
     bool _wasOnRoof = false;
+    float _lastFootingY = 0;
     bool _wasRolling = false;
     double _rollStarted = 0;
     std::int64_t _rollAskedFrame = -1;  ///< When the bot last swiped down, until the roll shows.

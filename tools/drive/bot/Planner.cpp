@@ -47,6 +47,7 @@ struct Planner::Body {
     float slideSeconds = 0;
     float slideDone = -1;  ///< Seconds into the slide; negative when there is none.
     float rollLeft = 0;
+    bool isJumpBuffered = false;  ///< Asked for while falling: the game jumps on touching the ground.
 };
 
 struct Planner::Search {
@@ -145,7 +146,7 @@ struct Planner::Search {
             case Swipe::Right:
                 return body.slideDone < 0 && body.lane < LANES - 1;
             case Swipe::Up:
-                return body.isGrounded;
+                return body.isGrounded || (body.verticalSpeed < 0 && !body.isJumpBuffered);
             case Swipe::Down:
                 return body.rollLeft <= 0;
         }
@@ -170,20 +171,28 @@ struct Planner::Search {
                 break;
             case Swipe::Up:
                 if (body.isGrounded) {
-                    body.verticalSpeed = JumpSpeed();
-                    body.isGrounded = false;
-                    body.rollLeft = 0;  // A jump stands the runner up again.
+                    Jump(body);
+                } else if (body.verticalSpeed < 0) {
+                    body.isJumpBuffered = true;
                 }
                 break;
             case Swipe::Down:
                 if (body.rollLeft <= 0) {
                     body.rollLeft = moves.rollSeconds;
+                    body.isJumpBuffered = false;
                     if (!body.isGrounded) {
                         body.verticalSpeed = -JumpSpeed();  // A roll in the air slams the runner down.
                     }
                 }
                 break;
         }
+    }
+
+    void Jump(Body& body) const {
+        body.verticalSpeed = JumpSpeed();
+        body.isGrounded = false;
+        body.isJumpBuffered = false;
+        body.rollLeft = 0;  // A jump stands the runner up again.
     }
 
     /// One step of the clock. False if the runner meets something.
@@ -214,6 +223,9 @@ struct Planner::Search {
                 body.verticalSpeed = 0;
                 body.isGrounded = true;
                 body.lastFooting = support;
+                if (body.isJumpBuffered) {
+                    Jump(body);
+                }
             }
         }
         return !Touches(body, fromZ);
@@ -280,7 +292,7 @@ struct Planner::Search {
         body.feet = runner.feet.y;
         body.verticalSpeed = runner.verticalSpeed;
         body.isGrounded = runner.isGrounded;
-        body.lastFooting = runner.isGrounded ? runner.feet.y : runner.groundY;
+        body.lastFooting = runner.isGrounded ? runner.feet.y : runner.lastFootingY;
         body.lane = runner.lane;
         body.rollLeft = runner.rollLeft;
         if (runner.isSliding) {

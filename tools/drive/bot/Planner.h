@@ -39,7 +39,8 @@ struct Runner {
     bool isSliding = false;
     float verticalSpeed = 0;
     bool isGrounded = true;
-    float rollLeft = 0;  ///< Seconds of roll to come.
+    float lastFootingY = 0.6f;  ///< Where its feet last stood: running off a roof is no jump over the train.
+    float rollLeft = 0;         ///< Seconds of roll to come.
 };
 
 /// How the runner moves. Defaults are the game's own.
