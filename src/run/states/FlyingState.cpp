@@ -12,8 +12,11 @@
 #include "run/game/Game.h"
 #include "run/states/GameStateMachine.h"
 #include "run/stats/GameStats.h"
+#include "storage/logging/QuexDebug.h"
+#include "track/builder/DefaultRouteBuilder.h"
 #include "track/route/GamePositionRoot.h"
 #include "track/route/Route.h"
+#include "track/route/RouteManager.h"
 
 namespace zemlin {
 
@@ -24,10 +27,19 @@ float SmoothStep(float from, float to, float t) {
     return from + (to - from) * s * s * (3 - 2 * s);
 }
 
-/// Where the last section laid ends at the earliest; none yet before a run.
+/// The builder of the route that the runner is in; none while no track is laid.
+RouteBuilder* RunnersRouteBuilder() {
+    if (!RouteManager::IsInstantiated()) {
+        return nullptr;
+    }
+    const Ref<Route> route = RouteManager::Instance()->CharacterRoute();
+    return route ? &route->Builder() : nullptr;
+}
+
+/// Where the last section laid ends at the earliest; 0, which no landing lies before, while no track is laid.
 float LastSectionMinEndGamePosition() {
-    // TODO(track): ask the runner's route builder
-    return 0;
+    const RouteBuilder* builder = RunnersRouteBuilder();
+    return builder ? builder->GetLastSectionMinEndGamePosition() : 0;
 }
 
 }  // namespace
@@ -40,6 +52,20 @@ zemlin::FlyingStateSettings& FlyingState::FlyingStateSettings() {
 
 Vec3 FlyingState::RoutePosition(float x, float z) {
     return Route::GetPosition(x, z);
+}
+
+void FlyingState::EnqueueLandingSection(int gamePositionZ) {
+    RouteBuilder* builder = RunnersRouteBuilder();
+    if (!builder) {
+        return;
+    }
+    // Only the default route is ever laid, and only its builder knows the landing section.
+    auto* defaultBuilder = dynamic_cast<DefaultRouteBuilder*>(builder);
+    if (!defaultBuilder) {
+        QuexDebug::LogErrorFormat("A flight cannot land on {0}: it has no landing section.", builder->ToString());
+        return;
+    }
+    defaultBuilder->EnqueueJetpackEndSection(gamePositionZ);
 }
 
 float FlyingState::RunnerZ() const {
@@ -80,7 +106,7 @@ void FlyingState::Enter(State& /*from*/) {
     }
     // TODO(powerups): pause the power-ups that pause in flight
     character.StopStumble();
-    // TODO(run): the runner's controller stops detecting collisions
+    SetRunnerDetectsCollisions(false);
     SetRunnerTriggerEnabled(false);
 
     _startY = character.GamePosition().y;
@@ -95,7 +121,7 @@ void FlyingState::Enter(State& /*from*/) {
                                ? static_cast<int>(lastSectionEnd)
                                : static_cast<int>(std::ceil(naturalEnd / MinimumChunkLength)) * MinimumChunkLength;
     _speedPositionAdjustment = _settings._stopBeforeLandingChunkDistance * game.CurrentSpeedNormalized();
-    // TODO(track): have the default route builder lay the landing section at the target
+    EnqueueLandingSection(_targetGamePositionZ);
     _startGamePositionZ = z;
 
     const float flightTime = (_targetGamePositionZ - z - _speedPositionAdjustment) / speed;
@@ -193,7 +219,7 @@ void FlyingState::Leave(State& /*to*/) {
     if (const Ref<CharacterCamera> camera = CharacterCamera::Instance()) {
         camera->ResetShake();
     }
-    // TODO(run): the runner's controller detects collisions again
+    SetRunnerDetectsCollisions(true);
     Character& character = TheCharacter();
     character.verticalSpeed = character.CalculateJumpVerticalSpeed(0);
     // TODO(powerups): resume the power-ups paused in flight

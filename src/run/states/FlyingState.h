@@ -58,6 +58,8 @@ protected:
 
     /// Where the runner stands over that lateral route coordinate at that game z, on the ground.
     static Vec3 RoutePosition(float x, float z);
+    /// Has the builder of the runner's route lay the empty landing section there.
+    static void EnqueueLandingSection(int gamePositionZ);
     float RunnerZ() const;
 
     zemlin::FlyingStateSettings& _settings;

@@ -96,7 +96,7 @@ void HeadstartState::ApplyLongHeadstart() {
     TheGame().SetCurrentSpeed(tier.speed);
     const float end = (tier.duration - _settings._flyAheadDuration) * tier.speed + RunnerZ();
     _targetGamePositionZ = static_cast<int>(std::ceil(end / MinimumChunkLength)) * MinimumChunkLength;
-    // TODO(track): have the default route builder lay the landing section at the new target
+    EnqueueLandingSection(_targetGamePositionZ);
     PlacePickups(static_cast<float>(_targetGamePositionZ));
 }
 

@@ -66,7 +66,7 @@ void PogostickState::Enter(State& /*from*/) {
     NotifyOnStart();
     // TODO(powerups): pause the power-ups that pause in flight
     character.StopStumble();
-    // TODO(run): the runner's controller stops detecting collisions
+    SetRunnerDetectsCollisions(false);
 
     _startGamePosition = character.GamePosition();
     _endGamePositionZ = _startGamePosition.z + _settings._jumpDistance;
@@ -143,7 +143,7 @@ void PogostickState::FollowWithCamera(float ratio) {
 
 void PogostickState::EndPogo() {
     Character& character = TheCharacter();
-    // TODO(run): the runner's controller detects collisions again
+    SetRunnerDetectsCollisions(true);
     if (!character.IsGliderboard()) {
         character.verticalSpeed = character.CalculateJumpVerticalSpeed(_settings._finalJumpSpeed);
     }

@@ -1,0 +1,22 @@
+-- The depot's gateway, whose gates are shut across two lanes under its lintel; the open lane is barred.
+return track.chunk("Gates", { blocks = 6 }, {
+  track.scenery { z = 90, blocks = 4, kind = "Gates" },
+  track.choice {
+    {
+      track.blocker { lane = LEFT, z = 268, kind = "Gate" },
+      track.blocker { lane = MID, z = 268, kind = "Gate" },
+      track.barrier { lane = RIGHT, z = 270, kind = "standard" },
+    },
+    {
+      track.blocker { lane = RIGHT, z = 268, kind = "Gate" },
+      track.blocker { lane = MID, z = 268, kind = "Gate" },
+      track.barrier { lane = LEFT, z = 270, kind = "jump" },
+    },
+    {
+      track.blocker { lane = LEFT, z = 268, kind = "Gate" },
+      track.blocker { lane = RIGHT, z = 268, kind = "Gate" },
+      track.barrier { lane = MID, z = 270, kind = "roll" },
+    },
+  },
+  track.coins { lane = MID, z = 120, count = 6 },
+})
