@@ -121,6 +121,18 @@ TEST(Planner, AsksForAJumpJustBeforeLanding) {
     EXPECT_EQ(plan.survives, Planner::HORIZON);
 }
 
+TEST(Planner, RollsAfterALaneChangeRatherThanBefore) {
+    // The only way is the middle lane, under a roll barrier. The runner is rolling already, but a dodge on the ground
+    // ends a roll, so it must roll again once it is over.
+    Runner rolling = OnLane(2, 125);
+    rolling.rollLeft = 0.55f;
+    const std::vector<Obstacle> obstacles = {InLane(0, 100, 104, GROUND, 24.6f), InLane(2, 100, 104, GROUND, 24.6f),
+                                             RollBarrier(1, 101)};
+    const Plan plan = Planner().Choose(rolling, obstacles);
+    EXPECT_EQ(plan.survives, Planner::HORIZON);
+    EXPECT_EQ(plan.swipes, 2);
+}
+
 TEST(Planner, KnowsWhenNothingSaves) {
     // Walls of train in every lane, too close to leave: the best plan still meets one, and says so.
     const Plan plan = Planner().Choose(OnLane(1), {Train(0, 10), Train(1, 10), Train(2, 10)});

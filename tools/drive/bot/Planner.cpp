@@ -167,6 +167,9 @@ struct Planner::Search {
                     body.slideSeconds = moves.laneChangeDistance / std::max(runner.speed, 1.0f);
                     body.slideDone = 0;
                     body.lane = lane;
+                    if (body.isGrounded) {
+                        body.rollLeft = 0;  // The dodge on the ground takes over from the roll.
+                    }
                 }
                 break;
             case Swipe::Up:
