@@ -133,6 +133,17 @@ TEST(Planner, RollsAfterALaneChangeRatherThanBefore) {
     EXPECT_EQ(plan.swipes, 2);
 }
 
+TEST(Planner, QueuesASecondLaneChangeDuringTheFirst) {
+    // Sliding from the right lane to the middle, with gates across the right and middle lanes just ahead: only a
+    // second step left, queued now and made the moment the first ends, gets out in time.
+    Runner sliding = OnLane(2, 160);
+    sliding.feet.x = 4;
+    sliding.lane = 1;
+    sliding.isSliding = true;
+    const std::vector<Obstacle> gates = {InLane(1, 55, 58, GROUND, 34.6f), InLane(2, 55, 58, GROUND, 34.6f)};
+    EXPECT_STREQ(NameOf(Planner().Choose(sliding, gates).now), "left");
+}
+
 TEST(Planner, KnowsWhenNothingSaves) {
     // Walls of train in every lane, too close to leave: the best plan still meets one, and says so.
     const Plan plan = Planner().Choose(OnLane(1), {Train(0, 10), Train(1, 10), Train(2, 10)});

@@ -45,7 +45,9 @@ struct Planner::Body {
     float slideFromX = 0;
     float slideToX = 0;
     float slideSeconds = 0;
-    float slideDone = -1;  ///< Seconds into the slide; negative when there is none.
+    float slideDone = -1;       ///< Seconds into the slide; negative when there is none.
+    int slideStep = 0;          ///< -1 or +1 while sliding.
+    bool isStepQueued = false;  ///< A swipe the same way during a slide: the game makes it when the slide ends.
     float rollLeft = 0;
     bool isJumpBuffered = false;  ///< Asked for while falling: the game jumps on touching the ground.
 };
@@ -137,14 +139,36 @@ struct Planner::Search {
         return false;
     }
 
+    /// Never against the outer wall, which stumbles the runner; during a slide, one more step the same way.
+    static bool CanStep(const Body& body, int step) {
+        const int lane = body.lane + step;
+        if (lane < 0 || lane >= LANES) {
+            return false;
+        }
+        return body.slideDone < 0 || (step == body.slideStep && !body.isStepQueued);
+    }
+
+    void StartSlide(Body& body, int step) const {
+        const int lane = std::clamp(body.lane + step, 0, 2);
+        body.slideFromX = body.x;
+        body.slideToX = runner.laneX[lane];
+        body.slideSeconds = planner._moves.laneChangeDistance / std::max(runner.speed, 1.0f);
+        body.slideDone = 0;
+        body.slideStep = step;
+        body.lane = lane;
+        if (body.isGrounded) {
+            body.rollLeft = 0;  // The dodge on the ground takes over from the roll.
+        }
+    }
+
     bool CanSwipe(const Body& body, Swipe swipe) const {
         switch (swipe) {
             case Swipe::None:
                 return true;
             case Swipe::Left:
-                return body.slideDone < 0 && body.lane > 0;
+                return CanStep(body, -1);
             case Swipe::Right:
-                return body.slideDone < 0 && body.lane < LANES - 1;
+                return CanStep(body, 1);
             case Swipe::Up:
                 return body.isGrounded || (body.verticalSpeed < 0 && !body.isJumpBuffered);
             case Swipe::Down:
@@ -159,19 +183,15 @@ struct Planner::Search {
             case Swipe::None:
                 break;
             case Swipe::Left:
-            case Swipe::Right:
+            case Swipe::Right: {
+                const int step = swipe == Swipe::Left ? -1 : 1;
                 if (body.slideDone < 0) {
-                    const int lane = std::clamp(body.lane + (swipe == Swipe::Left ? -1 : 1), 0, 2);
-                    body.slideFromX = body.x;
-                    body.slideToX = runner.laneX[lane];
-                    body.slideSeconds = moves.laneChangeDistance / std::max(runner.speed, 1.0f);
-                    body.slideDone = 0;
-                    body.lane = lane;
-                    if (body.isGrounded) {
-                        body.rollLeft = 0;  // The dodge on the ground takes over from the roll.
-                    }
+                    StartSlide(body, step);
+                } else if (step == body.slideStep) {
+                    body.isStepQueued = true;
                 }
                 break;
+            }
             case Swipe::Up:
                 if (body.isGrounded) {
                     Jump(body);
@@ -209,6 +229,10 @@ struct Planner::Search {
             body.x = body.slideFromX + (body.slideToX - body.slideFromX) * t;
             if (t >= 1) {
                 body.slideDone = -1;
+                if (body.isStepQueued) {
+                    body.isStepQueued = false;
+                    StartSlide(body, body.slideStep);
+                }
             }
         }
         body.rollLeft = std::max(body.rollLeft - dt, 0.0f);
@@ -305,6 +329,7 @@ struct Planner::Search {
             body.slideSeconds = planner._moves.laneChangeDistance / std::max(runner.speed, 1.0f) *
                                 std::abs(body.slideToX - body.x) / 20;
             body.slideDone = body.slideSeconds > 0 ? 0 : -1;
+            body.slideStep = body.slideToX < body.x ? -1 : 1;
         }
         return body;
     }

@@ -65,7 +65,7 @@ public:
     static constexpr float SIMULATION_STEP = 1.0f / 60;
     /// Units ahead where a ramp in the next lane is worth a swipe: nearer, the lane change may clip its side.
     static constexpr Vec2 RAMP_APPROACH{40, 160};
-    static constexpr int MOST_SWIPES = 2;  ///< In one plan. Each more multiplies the search by 70.
+    static constexpr int MOST_SWIPES = 3;  ///< In one plan: two lane changes and a jump. Each more costs 70 times.
 
     explicit Planner(Moves moves = {}) : _moves(moves) {}
 
