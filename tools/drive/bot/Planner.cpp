@@ -9,6 +9,7 @@ namespace {
 
 constexpr float STEP_HEIGHT = 2.5f;  ///< The controller walks up an edge this high: a ramp's slope, a roof's seam.
 constexpr float RADIUS = 2;          ///< Of the runner's trigger, across and along the track.
+constexpr float FOOTING = 1.7f;      ///< Half the width of the controller with its skin: what stands on an edge.
 constexpr float REACH_AHEAD = 3;     ///< The trigger stands a unit proud of the controller in front.
 constexpr float HEIGHT = 11;         ///< From the feet to the top of the trigger.
 constexpr float ROLLING_HEIGHT = 6;  ///< The same, squeezed for a roll.
@@ -73,7 +74,7 @@ struct Planner::Search {
                 continue;
             }
             const float shift = obstacle.zSpeed * body.time;
-            if (!Overlaps(body.x - RADIUS / 2, body.x + RADIUS / 2, obstacle.min.x, obstacle.max.x) ||
+            if (!Overlaps(body.x - FOOTING, body.x + FOOTING, obstacle.min.x, obstacle.max.x) ||
                 !Overlaps(body.z - 1, body.z + 1, obstacle.min.z + shift, obstacle.max.z + shift)) {
                 continue;
             }
