@@ -91,6 +91,7 @@ Runner Autoplayer::SeeRunner() const {
     Lookout::PlaceLanes(runner, seen);
     seen.lane = runner.TrackIndexTarget();
     seen.isSliding = runner.IsChangingTracks();
+    seen.isStepQueued = runner.TrackMovementNext() != 0;
     seen.verticalSpeed = runner.verticalSpeed;
     seen.isGrounded = runner.IsGrounded.Value() && !runner.IsJumping();
     seen.lastFootingY = _lastFootingY;

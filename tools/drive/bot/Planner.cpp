@@ -331,6 +331,7 @@ struct Planner::Search {
                                 std::abs(body.slideToX - body.x) / 20;
             body.slideDone = body.slideSeconds > 0 ? 0 : -1;
             body.slideStep = body.slideToX < body.x ? -1 : 1;
+            body.isStepQueued = runner.isStepQueued;
         }
         return body;
     }

@@ -37,6 +37,7 @@ struct Runner {
     float laneX[3] = {-20, 0, 20};
     int lane = 1;  ///< The lane that it is in or sliding to.
     bool isSliding = false;
+    bool isStepQueued = false;  ///< One more lane the same way, after this slide.
     float verticalSpeed = 0;
     bool isGrounded = true;
     float lastFootingY = 0.6f;  ///< Where its feet last stood: running off a roof is no jump over the train.
