@@ -144,6 +144,19 @@ TEST(Planner, QueuesASecondLaneChangeDuringTheFirst) {
     EXPECT_STREQ(NameOf(Planner().Choose(sliding, gates).now), "left");
 }
 
+TEST(Planner, CountsOnALaneChangeThatTheGameHasQueued) {
+    // The same slide with the second step asked for already: one more swipe left would go into the wall.
+    Runner sliding = OnLane(2, 160);
+    sliding.feet.x = 4;
+    sliding.lane = 1;
+    sliding.isSliding = true;
+    sliding.isStepQueued = true;
+    const std::vector<Obstacle> gates = {InLane(1, 55, 58, GROUND, 34.6f), InLane(2, 55, 58, GROUND, 34.6f)};
+    const Plan plan = Planner().Choose(sliding, gates);
+    EXPECT_STREQ(NameOf(plan.now), "none");
+    EXPECT_EQ(plan.survives, Planner::HORIZON);
+}
+
 TEST(Planner, KnowsWhenNothingSaves) {
     // Walls of train in every lane, too close to leave: the best plan still meets one, and says so.
     const Plan plan = Planner().Choose(OnLane(1), {Train(0, 10), Train(1, 10), Train(2, 10)});
