@@ -105,9 +105,12 @@ void Autoplayer::Decide() {
     const Character& runner = *Character::Instance();
     const auto started = std::chrono::steady_clock::now();
     const std::vector<Obstacle>& obstacles = _lookout.Look(runner, static_cast<float>(_seconds));
-    Plan plan = Planner(_moves).Choose(SeeRunner(), obstacles);
+    const Planner planner(_moves);
+    const Runner seen = SeeRunner();
+    Plan plan = planner.Choose(seen, obstacles);
     if (!_knowsRoll && plan.now == Swipe::None && plan.survives >= Planner::HORIZON && _rollAskedFrame < 0 &&
-        runner.IsGrounded.Value() && !runner.IsRolling()) {
+        runner.IsGrounded.Value() && !runner.IsRolling() &&
+        planner.SurvivesAfter(seen, obstacles, Swipe::Down) >= Planner::HORIZON) {
         plan.now = Swipe::Down;  // A practice roll on an empty stretch, to learn how long one lasts.
     }
     const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -154,13 +157,17 @@ void Autoplayer::Watch() {
     const bool isOnRoof = runner->IsGrounded.Value() && runner->TransformPosition().y > ROOF_HEIGHT;
     _roofRides += isOnRoof && !_wasOnRoof ? 1 : 0;
     _wasOnRoof = isOnRoof;
-    // A player learns how long a roll lasts by rolling, and one that ends at once is no use under a barrier.
+    // A player learns how long a roll lasts by rolling, and one that ends at once is no use under a barrier. Only
+    // rolls of its own count, from their start, and the longest: a dodge on the ground cuts one short.
     if (runner->IsRolling() && !_wasRolling) {
         _rollStarted = _seconds;
+        _isTimingRoll = _rollAskedFrame >= 0;
         _rollAskedFrame = -1;
-    } else if (!runner->IsRolling() && _wasRolling) {
-        _moves.rollSeconds = static_cast<float>(_seconds - _rollStarted);
+    } else if (!runner->IsRolling() && _wasRolling && _isTimingRoll) {
+        const auto lasted = static_cast<float>(_seconds - _rollStarted);
+        _moves.rollSeconds = _knowsRoll ? std::max(_moves.rollSeconds, lasted) : lasted;
         _knowsRoll = true;
+        _isTimingRoll = false;
     } else if (_rollAskedFrame >= 0 && Time::Frame() - _rollAskedFrame > _driver.FramesPerSecond() / 10) {
         _moves.rollSeconds = 0;
         _rollAskedFrame = -1;

@@ -50,6 +50,7 @@ private:
     double _rollStarted = 0;
     std::int64_t _rollAskedFrame = -1;  ///< When the bot last swiped down, until the roll shows.
     bool _knowsRoll = false;            ///< Has seen how long a roll lasts.
+    bool _isTimingRoll = false;         ///< A roll of its own is on, watched from its start.
     float _startOffset = 0;
     bool _hasPassedOriginShift = false;
     std::vector<Crash> _crashes;

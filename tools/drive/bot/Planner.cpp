@@ -370,19 +370,25 @@ void Planner::RideNearbyRamp(const Runner& runner, const std::vector<Obstacle>& 
             std::abs(middle - runner.laneX[lane]) > 1 || ahead < RAMP_APPROACH.x || ahead > RAMP_APPROACH.y) {
             continue;
         }
-        Search search{*this, runner, obstacles};
-        Body body = search.Start();
         const Swipe swipe = step < 0 ? Swipe::Left : Swipe::Right;
-        if (!search.Run(body, _moves.reactionSeconds)) {
-            continue;
-        }
-        search.Apply(body, swipe);
-        if (search.Run(body, DECISION_STEP - _moves.reactionSeconds) &&
-            search.Explore(body, 1, MOST_SWIPES - 1).survives >= HORIZON) {
+        if (SurvivesAfter(runner, obstacles, swipe) >= HORIZON) {
             plan = {swipe, HORIZON, plan.swipes + 1};
             return;
         }
     }
+}
+
+float Planner::SurvivesAfter(const Runner& runner, const std::vector<Obstacle>& obstacles, Swipe swipe) const {
+    Search search{*this, runner, obstacles};
+    Body body = search.Start();
+    if (!search.CanSwipe(body, swipe) || !search.Run(body, _moves.reactionSeconds)) {
+        return body.time;
+    }
+    search.Apply(body, swipe);
+    if (!search.Run(body, DECISION_STEP - _moves.reactionSeconds)) {
+        return body.time;
+    }
+    return search.Explore(body, 1, MOST_SWIPES - 1).survives;
 }
 
 float Planner::SurvivesUntouched(const Runner& runner, const std::vector<Obstacle>& obstacles) const {

@@ -74,6 +74,9 @@ public:
     /// decision step to spare, and answers the first.
     Plan Choose(const Runner& runner, const std::vector<Obstacle>& obstacles) const;
 
+    /// Seconds that the best plan which makes this swipe now survives.
+    float SurvivesAfter(const Runner& runner, const std::vector<Obstacle>& obstacles, Swipe swipe) const;
+
     /// Whether the runner, swiping nothing, would meet something within the horizon: for tests and the report.
     float SurvivesUntouched(const Runner& runner, const std::vector<Obstacle>& obstacles) const;
 
