@@ -506,11 +506,32 @@ class SideRoute : public AlternateRoute {
 public:
     RouteType Type() const override { return RouteType::None; }
     RouteBuilder& Builder() const override { return *_builder; }
-    Ref<AnimationClipList> AlternateRouteAnimationClipList() const override { return nullptr; }
+    CharacterRendering::ICustomAnimationClipList* AlternateRouteAnimationClipList() const override { return clips; }
+
+    CharacterRendering::ICustomAnimationClipList* clips = nullptr;
 
 private:
     Shared<DefaultRouteBuilder> _builder = MakeShared<DefaultRouteBuilder>();
 };
+
+/// Runs the route's own way while the runner is in it.
+struct RouteRunClips : CharacterRendering::ICustomAnimationClipList {
+    void Initialize(CharacterRendering::Animations& animations, CharacterRendering&) override {
+        animations.RUN = {"routeRun"};
+    }
+};
+
+TEST(CharacterRendering, ARouteWithItsOwnClipsRewritesTheNamesOnEntry) {
+    Runner runner(std::nullopt, true);
+    const Ref<RouteManager> routes = RouteManager::Instance();
+    ASSERT_TRUE(routes);
+    RouteRunClips clips;
+    const Ref<SideRoute> route = Scene::Create("Side").Add<SideRoute>();
+    route->clips = &clips;
+    routes->OnRouteCreated.Raise(*routes, {route});
+    route->OnCharacterEntryStarted.Raise(*route, {nullptr, route});
+    EXPECT_EQ(runner.rendering->animations().RUN, std::vector<std::string>{"routeRun"});
+}
 
 // While the runner is in the route, an apex waits for the jump clip to finish; she leaves it from the air with a
 // trick, and the apex after that one cross-fades again.
