@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "engine/runtime/Event.h"
 #include "foundation/UsingEngine.h"
 #include "meta/missions/MissionTarget.h"
 
@@ -10,7 +14,17 @@ class Character;
 /// The player's missions and achievements, and the hook that every countable deed calls.
 class MissionsManager {
 public:
+    using MissionCompleteHandler = Event<const std::string& /*msg*/, std::int32_t /*missionIndex*/>;
+
+    // TODO(missions): raise it when a mission of the current set completes
+    /// A mission of slot 0 to 2 was completed, with the message to show.
+    static inline constinit MissionCompleteHandler onMissionComplete;
+
     static MissionsManager& Instance();
+
+    // TODO(missions): true from the start of a tracked run to its end
+    /// Whether single-run missions count now.
+    bool inRun() const { return false; }
 
     /// Adds the amount to the missions and achievements of that target, except the mission in the slot to skip (-1
     /// for none).
