@@ -6,8 +6,8 @@ local FIRST_START = 1767571200 -- 2026-01-05T00:00:00Z
 
 local function week(index, fields)
   fields.serializedPeriodStartDate = FIRST_START + (index - 1) * WEEK
-  -- The last second of the week: a period includes both of its ends.
-  fields.serializedPeriodEndDate = FIRST_START + index * WEEK - 1
+  -- A period includes both of its ends, and the earlier of two wins: the next begins just after this one's end.
+  fields.serializedPeriodEndDate = FIRST_START + index * WEEK
   fields.periodTitleSuffix = tostring(index)
   return fields
 end

@@ -63,8 +63,8 @@ void WeeklyHuntEditorData::PlaceInCycleOf(DateTime now) {
     for (const PeriodData& period : periodData) {
         cycleEnd = std::max(cycleEnd, period.serializedPeriodEndDate);
     }
-    // The last instant of a period belongs to it, so the next cycle begins one second after the latest end.
-    const std::int64_t cycleLength = cycleEnd - cycleStart + 1;
+    // The next cycle begins where the latest period ends; at that instant the earlier period still counts.
+    const std::int64_t cycleLength = cycleEnd - cycleStart;
     const std::int64_t elapsed = TimeUtility::ToUnixTime(now) - cycleStart;
     const std::int64_t shift = elapsed > 0 && cycleLength > 0 ? elapsed / cycleLength * cycleLength : 0;
     for (PeriodData& period : periodData) {
