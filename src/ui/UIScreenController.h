@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/render/Camera.h"
 #include "engine/runtime/Event.h"
 #include "engine/scene/Component.h"
 #include "foundation/UsingEngine.h"
@@ -50,6 +51,12 @@ public:
         // TODO(ui): the top of the screen stack
         return std::nullopt;
     }
+
+    // TODO(ui): describe them, so that the scene sets them
+    /// The menu's cameras: the 3D models', the clipped 3D models' and the plain 2D interface's.
+    Ref<Camera> Camera3D;
+    Ref<Camera> Camera3DClip;
+    Ref<Camera> Camera2DNormal;
 
     // TODO(ui): show it after those that wait
     /// The one way to show a banner.
