@@ -29,8 +29,7 @@ AwardTierType TypeOf(const AwardTier* tier) {
 
 }  // namespace
 
-Award::Award(AwardStaticData data, Shared<PersistentAwardProgress> savedProgress,
-             const Callback<Award&>& stateHandler)
+Award::Award(AwardStaticData data, Shared<PersistentAwardProgress> savedProgress, const Callback<Award&>& stateHandler)
     : savedProgress(std::move(savedProgress)), _awardData(std::move(data)) {
     onStateChangedHandler.Add(stateHandler);
     AppRefreshHandler::willRefresh.Add(this, &Award::AppWillRefresh);
@@ -75,8 +74,8 @@ void Award::Activate() {
         return;
     }
 
-    if (const AwardTier* progress = TierOf(saved.progressTierType); saved.progressTierType != AwardTierType::None &&
-                                                                    progress) {
+    if (const AwardTier* progress = TierOf(saved.progressTierType);
+        saved.progressTierType != AwardTierType::None && progress) {
         _awardProgressTier = progress;
         const AwardTier* active = TierOf(saved.activeTierType);
         // A save can't lack the active tier while it has the progress tier; should one, the player sees the tier

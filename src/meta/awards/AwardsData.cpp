@@ -141,7 +141,8 @@ AwardStaticData Build(const Row& row) {
     data.awardType = row.kind;
     data.title = fmt::format("AWARD_{}_TITLE", row.textNumber);
     // The two trophy awards are shown by their items' icons.
-    data.hasDescription = row.id != AwardId::COLLECT_OLD_TROPHY_ITEMS_MB && row.id != AwardId::COLLECT_OLD_TROPHY_ITEMS_SMB;
+    data.hasDescription =
+        row.id != AwardId::COLLECT_OLD_TROPHY_ITEMS_MB && row.id != AwardId::COLLECT_OLD_TROPHY_ITEMS_SMB;
     if (data.hasDescription) {
         data.description = fmt::format("AWARD_{}_DESCRIPTION", row.textNumber);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "data/options/AgeRestriction.h"
 #include "engine/runtime/FirstUse.h"
 #include "meta/awards/AwardsData.h"
 #include "meta/awards/kinds/CollectCoinsSingleRun.h"
@@ -16,7 +17,6 @@
 #include "meta/awards/kinds/ScorePointsSingleRunNoJumpOrRollAward.h"
 #include "meta/awards/kinds/StatAward.h"
 #include "meta/awards/kinds/SupersneakersTimeInRowAward.h"
-#include "data/options/AgeRestriction.h"
 #include "save/facades/PlayerSave.h"
 #include "save/refresh/AppRefreshHandler.h"
 

@@ -155,9 +155,9 @@ void WeeklyHuntData::SaveNewProgress(bool isNewStart) {
 }
 
 void WeeklyHuntData::SendPeriodProgress(int period, int count) {
-    Flurry::LogEventWithAParameter("WeeklyHunt Progress",
-                                   EventsSave::weeklyHuntProgressVersion() + EnumName(static_cast<PrizePeriodId>(period)),
-                                   std::to_string(count));
+    Flurry::LogEventWithAParameter(
+        "WeeklyHunt Progress", EventsSave::weeklyHuntProgressVersion() + EnumName(static_cast<PrizePeriodId>(period)),
+        std::to_string(count));
 }
 
 void WeeklyHuntData::FlurryLogCurrentUpdatesWeeklyHuntPeriodProgress() {

@@ -26,7 +26,7 @@ public:
         int itemsToCollect = 0;
         int itemsCollected = 0;
         bool hiddenUntilUnlocked = false;
-        std::string periodTitle;  ///< In the player's language.
+        std::string periodTitle;   ///< In the player's language.
         DateTime periodStartDate;  ///< UTC; the period includes both ends.
         DateTime periodEndDate;
         PrizeData mainPrize;

@@ -31,8 +31,8 @@ public:
         int itemsCollected = 0;
         bool hiddenUntilUnlocked = false;
         std::string periodTitleSuffix;
-        DateTime periodStartDate;  ///< UTC, of the cycle in force.
-        DateTime periodEndDate;    ///< UTC.
+        DateTime periodStartDate;                    ///< UTC, of the cycle in force.
+        DateTime periodEndDate;                      ///< UTC.
         std::int64_t serializedPeriodStartDate = 0;  ///< Unix seconds, of the first cycle.
         std::int64_t serializedPeriodEndDate = 0;
         WeeklyHuntPrizeData mainPrize;

@@ -3,6 +3,7 @@
 #include "analytics/Flurry.h"
 #include "data/catalogues/ObtainableItemSource.h"
 #include "data/texts/Strings.h"
+#include "engine/runtime/text/Text.h"
 #include "foundation/time/CDateTime.h"
 #include "meta/rewards/CelebrationReward.h"
 #include "meta/rewards/MysteryBox.h"
@@ -11,7 +12,6 @@
 #include "save/ownership/BoardManager.h"
 #include "save/stats/StatTools.h"
 #include "storage/logging/QuexDebug.h"
-#include "engine/runtime/text/Text.h"
 #include "ui/UIScreenController.h"
 #include "ui/slideins/SlideIn.h"
 
@@ -53,7 +53,8 @@ constexpr PrizeTitle PRIZE_TITLES[] = {
     {WeeklyHuntPrize::NorthpoleBoard2016, "HOVERBOARDS_LONDONBOARD03", "HOVERBOARDS_LONDONBOARD03"},
     {WeeklyHuntPrize::CherryBoard, "WEEKLYHUNT_PRIZE_CHERRY_SHORT", "WEEKLYHUNT_PRIZE_CHERRY_SHORT"},
     {WeeklyHuntPrize::Coin, "WEEKLYHUNT_PRIZE_COIN_TITLE_SHORT", "WEEKLYHUNT_PRIZE_COIN_TITLE_SHORT"},
-    {WeeklyHuntPrize::TokenMysteryBox, "WEEKLYHUNT_PRIZE_TOKENBOX_TITLE_SHORT", "WEEKLYHUNT_PRIZE_TOKENBOXES_TITLE_SHORT"},
+    {WeeklyHuntPrize::TokenMysteryBox, "WEEKLYHUNT_PRIZE_TOKENBOX_TITLE_SHORT",
+     "WEEKLYHUNT_PRIZE_TOKENBOXES_TITLE_SHORT"},
     {WeeklyHuntPrize::ChickyBoard, "WEEKLYHUNT_PRIZE_CHICKY_BOARD", "WEEKLYHUNT_PRIZE_CHICKY_BOARD"},
     {WeeklyHuntPrize::EagleBoard, "WEEKLYHUNT_PRIZE_EAGLE_BOARD", "WEEKLYHUNT_PRIZE_EAGLE_BOARD"},
 };
@@ -213,10 +214,9 @@ void WeeklyHuntManager::ItemPickedUp() {
                 }
             }
             const DateTime start = WeeklyHuntData::StartChallengeDateTime();
-            Flurry::LogEventWithAParameter(
-                "Weekly Challenge Completed", "Id",
-                std::to_string(start.Day()) + "-" + std::to_string(start.Month()) + "-" + std::to_string(start.Year()) +
-                    ":" + std::to_string(number));
+            Flurry::LogEventWithAParameter("Weekly Challenge Completed", "Id",
+                                           std::to_string(start.Day()) + "-" + std::to_string(start.Month()) + "-" +
+                                               std::to_string(start.Year()) + ":" + std::to_string(number));
             if (_canCollectAllTokensInOneRun) {
                 StatTools::IncrementValue(Stat::HuntsCompletedInOneRun);
             }

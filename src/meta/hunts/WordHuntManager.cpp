@@ -137,8 +137,8 @@ bool WordHuntManager::SHA1HashCheck(const std::vector<std::string>& rawData, con
     using Fields = WordHuntServerData;
     std::string signedText = Field(rawData, Fields::wordIndex) + Field(rawData, Fields::dailyWord) +
                              Field(rawData, Fields::year) + key + Globals::DAILY_QUEST_SECRET.Get();
-    for (const int field : {Fields::month, Fields::day, Fields::hour, Fields::minute, Fields::second,
-                            Fields::expireSeconds}) {
+    for (const int field :
+         {Fields::month, Fields::day, Fields::hour, Fields::minute, Fields::second, Fields::expireSeconds}) {
         signedText += Field(rawData, field);
     }
     const std::string digest = StringUtility::ToHexString(Checksum::ComputeSHA1(signedText), true);
@@ -245,9 +245,9 @@ void WordHuntManager::PayOut() {
     const WordHuntReward reward = GetRewardForDay(EventsSave::wordHuntWordsInRow() - 1);
     if (reward.type == WordHuntRewardType::MysteryBox) {
         const bool super = reward.mysteryBoxType != MysteryBoxType::Normal;
-        RewardManager::AddRewardToUnlock(super ? CelebrationRewardOrigin::SuperMysteryBox
-                                               : CelebrationRewardOrigin::MysteryBox,
-                                         ObtainableItemSource::DailyLetters, "", "");
+        RewardManager::AddRewardToUnlock(
+            super ? CelebrationRewardOrigin::SuperMysteryBox : CelebrationRewardOrigin::MysteryBox,
+            ObtainableItemSource::DailyLetters, "", "");
         SlideIn slideIn;
         slideIn.type = SlideInData::SlideInType::LettersCompleteMysteryBox;
         slideIn.mysteryBoxType = reward.mysteryBoxType;
@@ -291,7 +291,8 @@ bool WordHuntManager::HasTimeLeft() {
 
 bool WordHuntManager::IsDailyWordComplete() {
     const std::string word = EventsSave::wordHuntDailyWord();
-    return !word.empty() && static_cast<int>(EventsSave::wordHuntUnlockedMask()) == static_cast<int>(AllLettersOf(word));
+    return !word.empty() &&
+           static_cast<int>(EventsSave::wordHuntUnlockedMask()) == static_cast<int>(AllLettersOf(word));
 }
 
 int WordHuntManager::GetWordHuntDaysInARow(bool& todayCompleted) {

@@ -122,7 +122,7 @@ private:
     static void PayOut();
 
     std::optional<std::vector<std::string>> _lastRawData;  ///< Of the last reply that passed its checks.
-    DateTime _lastRequestTime;                              ///< UTC.
+    DateTime _lastRequestTime;                             ///< UTC.
 };
 
 }  // namespace zemlin

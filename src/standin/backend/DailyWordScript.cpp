@@ -20,8 +20,8 @@ constexpr std::string_view DAILY_WORD_PATH = "vd_dailyquests2.php";
 
 /// Consecutive days never share a word. Each fits the game's mask of 31 letters.
 constexpr std::array<std::string_view, 16> WORDS = {
-    "TRAIN", "COINS",  "ZEMLIN", "JETPACK", "SNEAKERS", "MAGNET", "TRACK",  "HOVER",
-    "TOKEN", "SPRAY",  "GUARD",  "ROOFTOP", "TUNNEL",   "DEPOT",  "SIGNAL", "BARRIER",
+    "TRAIN", "COINS", "ZEMLIN", "JETPACK", "SNEAKERS", "MAGNET", "TRACK",  "HOVER",
+    "TOKEN", "SPRAY", "GUARD",  "ROOFTOP", "TUNNEL",   "DEPOT",  "SIGNAL", "BARRIER",
 };
 
 constexpr std::int64_t SECONDS_PER_DAY = 24 * 60 * 60;
@@ -51,16 +51,11 @@ WebReply AnswerDailyWordScript(const WebRequest& request) {
     const std::int64_t day = seconds / SECONDS_PER_DAY;
     const std::int64_t untilMidnight = SECONDS_PER_DAY - seconds % SECONDS_PER_DAY;
     std::array<std::string, 10> fields = {
-        std::to_string(day),
-        std::string(WORDS[static_cast<std::size_t>(day) % WORDS.size()]),
-        std::to_string(now.Year()),
-        "",
-        std::to_string(now.Month()),
-        std::to_string(now.Day()),
-        std::to_string(now.Hour()),
-        std::to_string(now.Minute()),
-        std::to_string(now.Second()),
-        std::to_string(untilMidnight),
+        std::to_string(day),          std::string(WORDS[static_cast<std::size_t>(day) % WORDS.size()]),
+        std::to_string(now.Year()),   "",
+        std::to_string(now.Month()),  std::to_string(now.Day()),
+        std::to_string(now.Hour()),   std::to_string(now.Minute()),
+        std::to_string(now.Second()), std::to_string(untilMidnight),
     };
     fields[3] = SignatureOf(fields, *key);
     std::string body = fields[0];

@@ -128,9 +128,9 @@ TEST_F(LetterPickupTest, PlacesAPrizeByItsKindAndRemembersThePlacement) {
 
     SceneObject& model = Scene::Create("Prize");
     model.Node().SetLocalScale(Vec3(2, 2, 2));
-    PrizePositionData::FitAndApplyOffsets(model.Node(), Vec3(0, 0, 0),
-                                          PrizePositionData::TransformValues{{0, -0.7f, 0}, {0, 0, 0}, {0.9f, 0.9f, 0.9f}},
-                                          nullptr, false);
+    PrizePositionData::FitAndApplyOffsets(
+        model.Node(), Vec3(0, 0, 0), PrizePositionData::TransformValues{{0, -0.7f, 0}, {0, 0, 0}, {0.9f, 0.9f, 0.9f}},
+        nullptr, false);
     EXPECT_FLOAT_EQ(model.Node().LocalScale().y, 1.8f);
     EXPECT_FLOAT_EQ(model.Node().LocalPosition().y, -0.7f * 1.8f);
 }

@@ -55,8 +55,7 @@ TEST(WeeklyHunt, RunsItsScheduleInTheCycleOfTodayWhateverTheYear) {
             EXPECT_EQ(WeeklyHuntData::GetActivePeriod(), activePeriod) << now.ToString();
             const auto& periods = WeeklyHuntData::GetHuntData();
             ASSERT_EQ(periods.size(), 3u);
-            EXPECT_EQ(periods.at(3).periodEndDate - periods.at(1).periodStartDate,
-                      Duration::Hours(21 * 24));
+            EXPECT_EQ(periods.at(3).periodEndDate - periods.at(1).periodStartDate, Duration::Hours(21 * 24));
         });
     }
 }
@@ -166,14 +165,20 @@ TEST(WeeklyHunt, NamesEachPrizeByItsKind) {
         Prize prize;
         WeeklyHuntPrize kind;
     } cases[] = {
-        {{.celebrationRewardOrigin = CelebrationRewardOrigin::WeeklyChallengeSuperMysteryBox}, WeeklyHuntPrize::SuperMysteryBox},
+        {{.celebrationRewardOrigin = CelebrationRewardOrigin::WeeklyChallengeSuperMysteryBox},
+         WeeklyHuntPrize::SuperMysteryBox},
         {{.rewardType = CelebrationRewardType::coins}, WeeklyHuntPrize::Coin},
         {{.rewardType = CelebrationRewardType::keys}, WeeklyHuntPrize::Key},
-        {{.rewardType = CelebrationRewardType::specialBoard, .boardId = BoardId::washingtonBoard01}, WeeklyHuntPrize::EagleBoard},
-        {{.rewardType = CelebrationRewardType::specialBoard, .upgradeType = UpgradeType::headstart2000, .boardId = BoardId::normal},
+        {{.rewardType = CelebrationRewardType::specialBoard, .boardId = BoardId::washingtonBoard01},
+         WeeklyHuntPrize::EagleBoard},
+        {{.rewardType = CelebrationRewardType::specialBoard,
+          .upgradeType = UpgradeType::headstart2000,
+          .boardId = BoardId::normal},
          WeeklyHuntPrize::Headstart},
-        {{.rewardType = CelebrationRewardType::powerup, .upgradeType = UpgradeType::scorebooster}, WeeklyHuntPrize::ScoreBooster},
-        {{.rewardType = CelebrationRewardType::powerup, .upgradeType = UpgradeType::jetpack}, WeeklyHuntPrize::NotAvailable},
+        {{.rewardType = CelebrationRewardType::powerup, .upgradeType = UpgradeType::scorebooster},
+         WeeklyHuntPrize::ScoreBooster},
+        {{.rewardType = CelebrationRewardType::powerup, .upgradeType = UpgradeType::jetpack},
+         WeeklyHuntPrize::NotAvailable},
     };
     for (const auto& [prize, kind] : cases) {
         EXPECT_EQ(WeeklyHuntManager::DeterminePrize(prize), kind) << EnumName(kind);

@@ -78,10 +78,9 @@ void AwardFinishedCellHelper::SetupCellContent() {
     const std::string& key =
         data.hasAnotherDescriptionForOneItemGoal && goal == 1 ? data.descriptionForOneItemGoal : data.description;
     if (_missionTextDescription) {
-        _missionTextDescription->SetText(Format(Strings::Get(key), AWARD_COMPLETE_DESCRIPTION_HEX_COLOR,
-                                                END_COLOR_SYMBOL, AWARD_COMPLETE_VALUE_HEX_COLOR, goal,
-                                                END_COLOR_SYMBOL, AWARD_COMPLETE_DESCRIPTION_HEX_COLOR,
-                                                END_COLOR_SYMBOL));
+        _missionTextDescription->SetText(Format(
+            Strings::Get(key), AWARD_COMPLETE_DESCRIPTION_HEX_COLOR, END_COLOR_SYMBOL, AWARD_COMPLETE_VALUE_HEX_COLOR,
+            goal, END_COLOR_SYMBOL, AWARD_COMPLETE_DESCRIPTION_HEX_COLOR, END_COLOR_SYMBOL));
     }
 }
 

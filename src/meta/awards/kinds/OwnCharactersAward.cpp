@@ -18,7 +18,8 @@ void OwnCharactersAward::DeactivateCurrentAwardTier() {
 
 int OwnCharactersAward::Measure() {
     const auto characters = Characters::characterOrder();
-    return static_cast<int>(std::count_if(characters.begin(), characters.end(), [](CharacterId id) { return CharacterManager::IsCharacterOwned(id); }));
+    return static_cast<int>(std::count_if(characters.begin(), characters.end(),
+                                          [](CharacterId id) { return CharacterManager::IsCharacterOwned(id); }));
 }
 
 }  // namespace zemlin

@@ -56,7 +56,8 @@ void StatAward::DeactivateCurrentAwardTier() {
 
 void StatAward::OnStatChanged(Stat stat, int /*value*/) {
     const AwardTier* tier = progressTier();
-    if (tier && !tier->listGoals.empty() && std::all_of(tier->listGoals.begin(), tier->listGoals.end(), [&](auto& goal) {
+    if (tier && !tier->listGoals.empty() &&
+        std::all_of(tier->listGoals.begin(), tier->listGoals.end(), [&](auto& goal) {
             const auto* statGoal = dynamic_cast<const AwardStatGoal*>(goal.get());
             return statGoal && statGoal->stat == stat && IsGoalAccomplished(*statGoal);
         })) {

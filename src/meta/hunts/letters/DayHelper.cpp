@@ -88,9 +88,9 @@ void DayHelper::Init(int dayIndex) {
     const WordHuntReward reward = WordHuntManager::GetRewardForDay(dayIndex);
     switch (reward.type) {
         case WordHuntReward::Type::MysteryBox:
-            SetText(_rewardLabel.Get(), Strings::Get(reward.mysteryBoxType != MysteryBoxType::Normal
-                                                         ? "DAILY_CHALLENGE_SUPER_MYSTERY_BOX"
-                                                         : "DAILY_CHALLENGE_MYSTERY_BOX"));
+            SetText(_rewardLabel.Get(),
+                    Strings::Get(reward.mysteryBoxType != MysteryBoxType::Normal ? "DAILY_CHALLENGE_SUPER_MYSTERY_BOX"
+                                                                                 : "DAILY_CHALLENGE_MYSTERY_BOX"));
             break;
         case WordHuntReward::Type::Coins:
             SetText(_rewardLabel.Get(), std::to_string(reward.coins));

@@ -43,20 +43,47 @@ Ref<SceneObject> PrizeIconPrefabData::GetPrefab(const WeeklyHuntPrizeData& prize
     const WeeklyHuntPrize kind = WeeklyHuntManager::DeterminePrize(prize);
     const Ref<SceneObject>* picked = nullptr;
     switch (kind) {
-        case WeeklyHuntPrize::Key: picked = &_keyIconPrefab; break;
-        case WeeklyHuntPrize::Coin: picked = &_coinIconPrefab; break;
-        case WeeklyHuntPrize::SuperMysteryBox: picked = &_superMysteryBoxIconPrefab; break;
-        case WeeklyHuntPrize::TokenMysteryBox: picked = &_tokenMysteryBoxIconPrefab; break;
-        case WeeklyHuntPrize::Hoverboard: picked = &_hoverboardIconPrefab; break;
-        case WeeklyHuntPrize::ScoreBooster: picked = &_scoreBoosterIconPrefab; break;
-        case WeeklyHuntPrize::Headstart: picked = &_headstartIconPrefab; break;
-        case WeeklyHuntPrize::ChristmasBoard: picked = &_christmasBoardIconPrefab; break;
-        case WeeklyHuntPrize::RioBoard2: picked = &_rioBoard2IconPrefab; break;
-        case WeeklyHuntPrize::NorthpoleBoard2016: picked = &_northpoleBoard2016IconPrefab; break;
-        case WeeklyHuntPrize::CherryBoard: picked = &_cherryBoardIconPrefab; break;
-        case WeeklyHuntPrize::ChickyBoard: picked = &_chickyBoardIconPrefab; break;
-        case WeeklyHuntPrize::EagleBoard: picked = &_eagleBoardIconPrefab; break;
-        case WeeklyHuntPrize::NotAvailable: break;
+        case WeeklyHuntPrize::Key:
+            picked = &_keyIconPrefab;
+            break;
+        case WeeklyHuntPrize::Coin:
+            picked = &_coinIconPrefab;
+            break;
+        case WeeklyHuntPrize::SuperMysteryBox:
+            picked = &_superMysteryBoxIconPrefab;
+            break;
+        case WeeklyHuntPrize::TokenMysteryBox:
+            picked = &_tokenMysteryBoxIconPrefab;
+            break;
+        case WeeklyHuntPrize::Hoverboard:
+            picked = &_hoverboardIconPrefab;
+            break;
+        case WeeklyHuntPrize::ScoreBooster:
+            picked = &_scoreBoosterIconPrefab;
+            break;
+        case WeeklyHuntPrize::Headstart:
+            picked = &_headstartIconPrefab;
+            break;
+        case WeeklyHuntPrize::ChristmasBoard:
+            picked = &_christmasBoardIconPrefab;
+            break;
+        case WeeklyHuntPrize::RioBoard2:
+            picked = &_rioBoard2IconPrefab;
+            break;
+        case WeeklyHuntPrize::NorthpoleBoard2016:
+            picked = &_northpoleBoard2016IconPrefab;
+            break;
+        case WeeklyHuntPrize::CherryBoard:
+            picked = &_cherryBoardIconPrefab;
+            break;
+        case WeeklyHuntPrize::ChickyBoard:
+            picked = &_chickyBoardIconPrefab;
+            break;
+        case WeeklyHuntPrize::EagleBoard:
+            picked = &_eagleBoardIconPrefab;
+            break;
+        case WeeklyHuntPrize::NotAvailable:
+            break;
     }
     if (!picked) {
         QuexDebug::LogError(Format("Unable to find icon prefab for prize '{0}'", EnumName(prize.rewardType)));

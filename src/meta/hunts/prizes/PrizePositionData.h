@@ -35,7 +35,8 @@ public:
         HEADSTART_ROTATION_OFFSET{13, 204, 319};
     static constexpr Vec3 COIN_POSITION_OFFSET{0, 0, 0}, COIN_SCALE_OFFSET{1, 1, 1}, COIN_ROTATION_OFFSET{0, 10, 5};
     static constexpr Vec3 WEEKLY_TOKEN_MYSTERY_BOX_POSITION_OFFSET{0, -0.7f, 0},
-        WEEKLY_TOKEN_MYSTERY_BOX_SCALE_OFFSET{0.9f, 0.9f, 0.9f}, WEEKLY_TOKEN_MYSTERY_BOX_ROTATION_OFFSET{-7.5f, -135, -7.5f};
+        WEEKLY_TOKEN_MYSTERY_BOX_SCALE_OFFSET{0.9f, 0.9f, 0.9f},
+        WEEKLY_TOKEN_MYSTERY_BOX_ROTATION_OFFSET{-7.5f, -135, -7.5f};
     static constexpr Vec3 UNKNOWN_REWARD_POSITION_OFFSET{0, 0, 0}, UNKNOWN_REWARD_SCALE_OFFSET{1, 1, 1},
         UNKNOWN_REWARD_ROTATION_OFFSET{0, 20, 0};
     static constexpr Vec3 CHRISTMAS2014_BOARD_POSITION{7, 9, 0}, CHRISTMAS2014_BOARD_SCALE{14, 14, 14},
@@ -63,8 +64,8 @@ public:
     /// Stands the model where the guide widget is, seen through the menu's cameras, turned and sized for its kind.
     static void PositionModel(const std::optional<TransformValues>& placement, Transform& model, Widget* guide,
                               bool hidePrize);
-    static void FitAndApplyOffsets(Transform& model, Vec3 worldPosition, const std::optional<TransformValues>& placement,
-                                   Widget* target, bool isPresent);
+    static void FitAndApplyOffsets(Transform& model, Vec3 worldPosition,
+                                   const std::optional<TransformValues>& placement, Widget* target, bool isPresent);
 
     /// Forgets the placements already given.
     static void ClearCache();
