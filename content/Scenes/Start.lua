@@ -3,7 +3,8 @@
 local BAR_WIDTH, BAR_HEIGHT = 240, 22
 
 return scene {
-  object "Sky" { Camera { clears = "Color", backgroundColor = { 0.45, 0.76, 0.98, 1 } } },
+  -- Clears the screen to the sky's blue under everything, and draws nothing itself.
+  object "Sky" { Camera { depth = -100, layerMask = 0, clears = "Color", backgroundColor = { 0.45, 0.76, 0.98, 1 } } },
   -- Starts every service of the game, and looks after pause, resume and quit.
   object "HouseKeeper" { HouseKeeper {} },
 

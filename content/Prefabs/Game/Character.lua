@@ -1,6 +1,6 @@
 -- The runner: the run controller's capsule, which walks the route and is stopped by solids, and one trigger that stands
 -- proud of it in front, at the sides and on top, so that whatever stops the capsule is always touched first. Where the
--- two overlap tells a bump, a stumble and a crash apart. The model is made by the rendering, from RunnerModel.
+-- two overlap tells a bump, a stumble and a crash apart. The rendering makes the model and picks its clips.
 
 -- A super-sneakers jump only rises: the rendering lands it. Slopes of 2 and 0 make the rising half of a parabola.
 local SUPER_SNEAKERS_RISE = { keys = { { 0, 0, 2, 2 }, { 1, 1, 0, 0 } } }
@@ -9,7 +9,7 @@ return object "Character" {
   layer = "Character",
   CapsuleController { radius = 1.5, height = 10, centre = { 0, 5, 0 }, skin = 0.2, stepHeight = 2.5, slopeLimit = 45 },
   Character { superSneakersJumpCurve = SUPER_SNEAKERS_RISE, CharacterTriggerNotifier = ref "Trigger" },
-  CharacterRendering { characterModelTemplate = "Prefabs/Game/RunnerModel" },
+  runner.rendering(),
   -- The only collider tagged "Player": pickups, coins, triggers and obstacles all look for it.
   object "Trigger" {
     tag = "Player",

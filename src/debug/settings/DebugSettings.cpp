@@ -8,6 +8,7 @@ namespace zemlin {
 namespace {
 
 constinit bool characterInvincible = false;
+constinit bool unlockedSceneCamera = false;
 
 void CheckAllowed() {
     if (!Globals::DEBUG_SETTINGS) {
@@ -25,6 +26,16 @@ bool DebugSettings::CharacterInvincible() {
 void DebugSettings::SetCharacterInvincible(bool invincible) {
     CheckAllowed();
     characterInvincible = invincible;
+}
+
+bool DebugSettings::UnlockedSceneCamera() {
+    CheckAllowed();
+    return unlockedSceneCamera;
+}
+
+void DebugSettings::SetUnlockedSceneCamera(bool unlocked) {
+    CheckAllowed();
+    unlockedSceneCamera = unlocked;
 }
 
 }  // namespace zemlin

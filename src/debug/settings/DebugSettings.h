@@ -9,6 +9,9 @@ public:
     /// Nothing that the runner touches hurts it.
     static bool CharacterInvincible();
     static void SetCharacterInvincible(bool invincible);
+    /// The scene-view window may move its camera freely.
+    static bool UnlockedSceneCamera();
+    static void SetUnlockedSceneCamera(bool unlocked);
 };
 
 }  // namespace zemlin

@@ -198,6 +198,7 @@ void CharacterRendering::Subscribe() {
         _game->IsInGame.OnChange.Add(this, &CharacterRendering::IsInGame_OnChange);
         _game->OnStageMenuSequence.Add(this, &CharacterRendering::OnStageMenuSequence);
         _game->OnIntroRun.Add(this, &CharacterRendering::OnIntroRun);
+        _game->OnTurboHeadstartInput.Add(this, &CharacterRendering::HandleOnTurboHeadstart);
         _game->OnEndStumbleDeathSequence.Add(this, &CharacterRendering::Game_OnEndStumbleDeathSequence);
     }
     if (_character) {

@@ -29,7 +29,7 @@
 #include "presentation/bundles/AssetBundleManager.h"
 #include "presentation/loading/MergeLevelStartHelp.h"
 #include "save/refresh/AppRefreshHandler.h"
-#include "ui/helpers/ColorData.h"
+#include "ui/colors/ColorData.h"
 
 namespace zemlin {
 

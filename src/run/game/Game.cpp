@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "data/catalogues/Characters.h"
+#include "data/globals/Globals.h"
+#include "debug/settings/DebugSettings.h"
+#include "debug/tools/SceneViewWindowManager.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/physics/CapsuleController.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -111,6 +114,10 @@ void Game::WhenCreated() {
     // TODO(powerups): make the pickup manager and its controller, and let it hear of started games and runs
     InputManager::Instance()->OnInputEvent.Add(this, &Game::InputManager_OnInputEvent);
     RouteManager::Instance();
+    SceneViewWindowManager::EnsureExists();
+    if (Globals::DEBUG_SETTINGS && !DebugSettings::UnlockedSceneCamera()) {
+        SceneViewWindowManager::SetIsEnabled(false);
+    }
     AppRefreshHandler::refresh.Add(this, &Game::AppRefreshHandler_refresh);
     OnGameAwake.Raise();
 }
@@ -513,6 +520,18 @@ void Game::HandleDebugInput(KeyboardKey keyCode) {
         return;
     }
     switch (keyCode) {
+        case KeyboardKey::Comma:
+        case KeyboardKey::Less:
+            if (SceneViewWindowManager::isEnabled()) {
+                SceneViewWindowManager::ShowNextSceneViewCameraTargetType();
+            }
+            break;
+        case KeyboardKey::Period:
+        case KeyboardKey::Greater:
+            if (SceneViewWindowManager::isEnabled()) {
+                SceneViewWindowManager::ShowNextSceneViewZoomType();
+            }
+            break;
         case KeyboardKey::C:
             RewardCoin();
             break;

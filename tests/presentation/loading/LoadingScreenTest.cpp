@@ -1,17 +1,33 @@
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "data/settings/OnlineSettingsManager.h"
+#include "data/texts/LocaleData.h"
+#include "data/texts/Strings.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/input/InputFeed.h"
+#include "engine/platform/Configuration.h"
+#include "engine/platform/native/NativeBridge.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
+#include "engine/widgets/WidgetRoot.h"
+#include "foundation/application/SafeArea.h"
 #include "foundation/states/StateMachine.h"
+#include "net/backend/ScriptedService.h"
+#include "net/device/DeviceUtilityAndroid.h"
+#include "presentation/Authoring.h"
 #include "presentation/loading/LoadLevelCtrl.h"
 #include "presentation/loading/MergeLevelStartHelp.h"
 #include "run/game/Game.h"
+#include "run/states/EnterPlayState.h"
 #include "run/states/GameStateMachine.h"
 #include "save/facades/OnboardingSave.h"
+#include "save/refresh/AppRefreshHandler.h"
 #include "standin/backend/BackendStandIn.h"
 #include "standin/device/DeviceStandIn.h"
 #include "startup/Startup.h"
@@ -24,6 +40,11 @@ namespace zemlin {
 namespace {
 
 using namespace std::chrono_literals;
+
+void Answer(const char* method, int answer) {
+    NativeBridge::SetScript(DeviceUtilityAndroid::NATIVE_CLASS, method,
+                            Unowned([answer](const ValueList&) { return Value(answer); }));
+}
 
 int StateId() {
     return GameStateMachine::Instance().CurrentState()->Id();
@@ -97,7 +118,13 @@ TEST(LoadLevelCtrl, LeadsIntoTheGameWhoseMenuStartsARun) {
             EXPECT_TRUE(MergeLevelStartHelp::IsValidLoadedLevelNameForGameplay() == false)
                 << "the first scene stays the active one";
 
+            const Ref<ClipPlayer> rig = EnterPlayState::CameraRigAnimation();
+            ASSERT_TRUE(rig) << "the game camera hangs on its rig";
+            EXPECT_TRUE(rig->FindState("menuIdle"));
+            EXPECT_FALSE(rig->Enabled()) << "the menu's pose is sampled once";
+
             game.Tap();
+            EXPECT_TRUE(rig->IsPlaying("startPan")) << "the camera swoops in as the run starts";
             EXPECT_TRUE(OnboardingSave::isTutorialCompleted());
             EXPECT_TRUE(Game::Instance()->IsInGame.Value());
             ASSERT_TRUE(game.scene.RunUntil([] { return StateId() == GameStateMachine::RunningStateId; }, 10s))
@@ -107,6 +134,99 @@ TEST(LoadLevelCtrl, LeadsIntoTheGameWhoseMenuStartsARun) {
             ASSERT_TRUE(game.scene.RunUntil([] { return StateId() == GameStateMachine::MenuStateId; }, 20s))
                 << "game over returns to the menu";
             EXPECT_FALSE(Game::Instance()->IsInGame.Value());
+        });
+    }
+}
+
+// A cut-out at the bottom of an Android phone pushes the background's top down by as much of the interface's height
+// as it takes of the screen's. Either cut-out keeps the screen from turning upside down.
+TEST(LoadLevelCtrl, MakesRoomForTheScreensCutouts) {
+    const struct {
+        int bottom, top;
+        bool upsideDownAllowed;
+    } cases[] = {{96, 0, false}, {0, 80, false}, {0, 0, true}};
+    for (const auto& [bottom, top, upsideDownAllowed] : cases) {
+        InFreshProcess([&] {
+            ScratchFolder data;
+            TestScene scene;
+            Startup startup;
+            startup.dataFolder = data.Path();
+            startup.Prepare();
+            Answer("getBottomInset", bottom);
+            Answer("getTopInset", top);
+            startup.OpenFirstScene();
+
+            const Ref<SceneObject> splash = Scene::Find("LoadingScreen/Splash");
+            ASSERT_TRUE(splash);
+            const Ref<WidgetRoot> root = Scene::Find("LoadingScreen")->Get<WidgetRoot>();
+            const int shift =
+                static_cast<int>(std::nearbyint(static_cast<float>(bottom) / static_cast<float>(Display::Height()) *
+                                                static_cast<float>(root->Height())));
+            EXPECT_EQ(splash->Get<Widget>()->AnchorAt(Edge::Top).offset, shift) << bottom << " " << top;
+            EXPECT_EQ(SafeArea::PortraitUpsideDownIsAllowed, upsideDownAllowed) << bottom << " " << top;
+        });
+    }
+}
+
+// The menu must not show a save that a cloud copy is about to replace: the game scene waits for the refresh.
+TEST(LoadLevelCtrl, WaitsForARunningRefreshBeforeTheGameScene) {
+    InFreshProcess([] {
+        AppRefreshHandler::SetRefreshInProgress(true);
+        StartedGame game;
+        game.scene.Run(3s);
+        EXPECT_FALSE(Game::IsInstantiated());
+        EXPECT_FALSE(LoadLevelCtrl::startupFinished());
+        EXPECT_TRUE(Scene::Find("LoadingScreen"));
+
+        AppRefreshHandler::SetRefreshInProgress(false);
+        EXPECT_TRUE(game.scene.RunUntil([] { return LoadLevelCtrl::startupFinished(); }, 30s));
+        EXPECT_TRUE(Game::IsInstantiated());
+    });
+}
+
+// A tip that a player sent in shows with its sender; one that lacks any part gives way to one of the game's own, under
+// the game's own title.
+TEST(LoadLevelCtrl, ShowsAPlayersTipOnlyWhenItIsWhole) {
+    const struct {
+        const char* city;
+        bool players;
+    } cases[] = {{"Turku", true}, {"", false}};
+    for (const auto& [city, players] : cases) {
+        InFreshProcess([&] {
+            ScriptedService service;
+            Strings::Init(*LocaleData::instance());
+            Strings::SetLanguage(Strings::DetermineBestLanguage());
+            Configuration::Set(OnlineSettingsManager::BASE_URL.name, "https://service.example/");
+            service.Queue(200,
+                          std::string(R"({"result":{"allowLoadScreenUserTips":true,)") +
+                              R"("loadScreenTitle":{"en":"From our runners"},"userTips":{"en":[{"userName":"Ada",)" +
+                              R"("city":")" + city + R"(","country":"Finland","tip":"Roll under the bars"}]}}})");
+            OnlineSettingsManager::Initialize();
+            service.scene.Step(3);
+
+            SceneObject& object = Scene::Create("LoadingScreen");
+            const Ref<Label> title = object.AddChild("Title").Add<Label>();
+            const Ref<Label> tip = object.AddChild("Tip").Add<Label>();
+            SceneObject& sender = object.AddChild("Sender");
+            sender.SetActive(false);
+            const Ref<Label> userName = sender.Add<Label>();
+            const Ref<LoadLevelCtrl> screen = object.Add<LoadLevelCtrl>();
+            SetField(*screen, "_titleTipLabel", title);
+            SetField(*screen, "_tipLabel", tip);
+            SetField(*screen, "_userNameLabel", userName);
+            service.scene.Step();
+
+            if (players) {
+                EXPECT_EQ(title->Text(), "From our runners");
+                EXPECT_EQ(userName->Text(), "- Ada, Turku, Finland -");
+                EXPECT_TRUE(sender.ActiveSelf());
+                EXPECT_EQ(tip->Text(), "\"Roll under the bars\"");
+            } else {
+                EXPECT_EQ(title->Text(), "Tip");
+                EXPECT_FALSE(userName->Enabled());
+                EXPECT_NE(tip->Text().find(' '), std::string::npos) << "one of the game's tips: " << tip->Text();
+                EXPECT_EQ(tip->Text().find("Roll under the bars"), std::string::npos);
+            }
         });
     }
 }

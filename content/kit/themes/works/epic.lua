@@ -13,10 +13,11 @@ local BANK = 210 -- Along z, from the land's side: where the start piece's bank 
 local ARCH = { x = 35, rise = 98, foot = -6, radius = 3 }
 local RED = { body = palette.ruby, light = palette.coral, dark = palette.crimson }
 
+-- One colour throughout, so that the pieces' stretches of river meet without a seam.
 local function water(from, to)
   return shapes.quad {
     size = { 2 * 400, to - from }, turn = { 90, 0, 0 }, at = { 0, WATER, (from + to) / 2 },
-    color = palette.boston, top = palette.smurf,
+    color = palette.push,
   }
 end
 

@@ -19,9 +19,9 @@ local SHADE = 0.5
 -- span after which the track's bend cuts a mesh anyway, so it adds no triangles.
 local SPAN = 30
 
-local BALLAST = { top = palette.smoke, side = palette.slate }
+local BALLAST = { top = palette.mix(palette.rock, palette.slate, 0.45) }
 local SLEEPER = palette.timber
-local RAIL = { head = palette.chrome, web = palette.iron }
+local RAIL = { head = palette.chrome }
 local CINDER = {
   top = palette.mix(palette.sand, palette.smoke, 0.45),
   side = palette.mix(palette.desert, palette.rock, 0.4),
@@ -102,21 +102,16 @@ function lanes.shapes(options)
     parts[#parts + 1] = part
   end
   if options.rails then
+    -- Plain boxes: a stretch of three tracks is drawn a dozen times in every frame, so each triangle here counts.
     add(lanes.lengthwise {
-      length = length, shade = shade, size = { lanes.WIDTH, 3 }, at = { 0, -1.1 }, bevel = 0.9, color = BALLAST.top,
-    })
-    add(lanes.lengthwise {
-      length = length, shade = shade, size = { lanes.WIDTH, 2.2 }, at = { 0, -3.4 }, color = BALLAST.side,
+      length = length, shade = shade, size = { lanes.WIDTH, 5 }, at = { 0, -2 }, color = BALLAST.top,
     })
     for z = SLEEPER_STEP / 2, length - SLEEPER_STEP / 2, SLEEPER_STEP do
-      add(shapes.box { size = { 15, 0.8, 2.4 }, at = { 0, 0.4, z }, color = shaded(SLEEPER, shade(z)) })
+      add(shapes.box { size = { 15, 0.8, 2.4 }, at = { 0, 0.8, z }, color = shaded(SLEEPER, shade(z)) })
     end
     for _, x in ipairs { -GAUGE / 2, GAUGE / 2 } do
       add(lanes.lengthwise {
-        length = length, shade = shade, size = { 1.4, 0.5 }, at = { x, 0.95 }, color = RAIL.web,
-      })
-      add(lanes.lengthwise {
-        length = length, shade = shade, size = { 0.9, 0.6 }, at = { x, 1.5 }, color = RAIL.head,
+        length = length, shade = shade, size = { 1, 1.2 }, at = { x, 1.3 }, color = RAIL.head,
       })
     end
   else
@@ -154,7 +149,7 @@ function lanes.apron(options)
   local parts = {
     lanes.lengthwise {
       length = length, shade = shade, size = { lanes.TRACK_WIDTH, 4.6 }, at = { 0, lanes.GROUND - 2.3 },
-      color = palette.mix(palette.chrome, palette.sand, 0.35),
+      color = palette.mix(palette.smoke, palette.sand, 0.3),
     },
   }
   local function add(part)

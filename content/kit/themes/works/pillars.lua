@@ -71,6 +71,13 @@ end
 
 local function concrete_deck(style, from, to)
   local length, middle = to - from, (from + to) / 2
+  -- Beams across its underside, which is all of it that the camera sees.
+  local beams = {}
+  for z = math.ceil(from / 30) * 30 + 15, to - 2, 30 do
+    beams[#beams + 1] = shapes.box {
+      size = { 136, 3, 2.5 }, at = { 0, pillars.UNDERSIDE - 1.5, z }, color = palette.slate, top = style.deck,
+    }
+  end
   return {
     shapes.box {
       size = { 140, DECK, length }, bevel = 1.2, at = { 0, pillars.UNDERSIDE + DECK / 2, middle }, color = style.deck,
@@ -86,6 +93,7 @@ local function concrete_deck(style, from, to)
     },
     -- The deck's road, with its middle line.
     shapes.box { size = { 1, 0.2, length }, at = { 0, TOP + 0.1, middle }, color = palette.white },
+    beams,
   }
 end
 

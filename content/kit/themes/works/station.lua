@@ -46,8 +46,8 @@ local function columns(style, from, to, timber)
         color = style.column,
       } or false,
       -- A bench against the column, facing the track.
-      shapes.box { size = { 3, 1, 12 }, bevel = 0.3, at = { COLUMN_X + 4, 3.6, 11 }, color = style.bench },
-      shapes.box { size = { 1, 4, 12 }, bevel = 0.3, at = { COLUMN_X + 5.5, 5.6, 11 }, color = style.bench },
+      shapes.box { size = { 3, 1, 12 }, at = { COLUMN_X + 4, 3.6, 11 }, color = style.bench },
+      shapes.box { size = { 1, 4, 12 }, at = { COLUMN_X + 5.5, 5.6, 11 }, color = style.bench },
       shapes.box { size = { 2.4, 3, 1 }, at = { COLUMN_X + 4, 1.9, 11 }, color = palette.iron },
     }
   end
@@ -89,7 +89,7 @@ end
 local function sides(style, from, to)
   local length, middle = to - from, (from + to) / 2
   local window = shapes.box { size = { 0.6, 16, 12 }, bevel = 0.3, color = style.window, top = palette.cloud }
-  local poster = shapes.box { size = { 0.6, 12, 8 }, bevel = 0.2, color = palette.bubblegum, top = palette.sun }
+  local poster = shapes.box { size = { 0.6, 12, 8 }, color = palette.bubblegum, top = palette.sun }
   local first = math.ceil((from - COLUMN_STEP / 2) / COLUMN_STEP) * COLUMN_STEP + COLUMN_STEP / 2
   local count = math.floor((to - 1 - first) / COLUMN_STEP) + 1
   return shapes.group {
@@ -117,13 +117,13 @@ local function gable(style, z, outwards)
   local clock = station.UNDERSIDE + 14
   return {
     shapes.box { size = { 2 * WALL_X + 8, 8, 2 }, at = { 0, station.UNDERSIDE + 3, z + outwards }, color = style.fascia },
-    shapes.box { size = { 16, 14, 2 }, bevel = 0.8, at = { 0, clock, z + outwards }, color = style.fascia },
+    shapes.box { size = { 16, 14, 2 }, bevel = 0.8, at = { 0, clock, z + outwards * 4 }, color = style.fascia },
     shapes.cylinder {
-      radius = 5.5, height = 1.4, sides = 16, turn = { 90, 0, 0 }, at = { 0, clock, z + outwards * 2.2 },
+      radius = 5.5, height = 1.4, sides = 16, turn = { 90, 0, 0 }, at = { 0, clock, z + outwards * 5.2 },
       color = palette.white,
     },
-    shapes.box { size = { 0.8, 4, 0.4 }, at = { 0, clock + 1.6, z + outwards * 3.1 }, color = palette.stroking },
-    shapes.box { size = { 3, 0.8, 0.4 }, at = { 1.3, clock, z + outwards * 3.1 }, color = palette.stroking },
+    shapes.box { size = { 0.8, 4, 0.4 }, at = { 0, clock + 1.6, z + outwards * 6.1 }, color = palette.stroking },
+    shapes.box { size = { 3, 0.8, 0.4 }, at = { 1.3, clock, z + outwards * 6.1 }, color = palette.stroking },
     -- The ends of the walls.
     shapes.group {
       mirror = "x",

@@ -46,7 +46,7 @@ end
 function tube.piece(name)
   local style = style_of(name)
   local length = tube.LENGTH
-  local lamp = shapes.box { size = { 0.8, 2.4, 5 }, bevel = 0.3, color = style.lamp, glows = true }
+  local lamp = shapes.box { size = { 0.8, 2.4, 5 }, color = style.lamp, glows = true }
   local parts = {
     shapes.extrusion {
       outline = structures.vault(HALF_WIDTH, SPRING, CROWN, LINING), depth = length, at = { 0, 0, length / 2 },
@@ -54,7 +54,7 @@ function tube.piece(name)
     },
     shapes.extrusion {
       outline = hill_outline(), depth = length, at = { 0, 0, length / 2 },
-      color = palette.grass, top = palette.lime,
+      color = palette.mix(palette.grass, palette.mint, 0.3), top = palette.mix(palette.lime, palette.mint, 0.4),
     },
     -- Ribs of the vault, every 60.
     structures.along(shapes.extrusion {

@@ -1,4 +1,4 @@
-#include "ui/helpers/ColorData.h"
+#include "ui/colors/ColorData.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/reflect/TypeBuilder.h"
