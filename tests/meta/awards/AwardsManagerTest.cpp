@@ -3,11 +3,15 @@
 #include "data/options/AgeRestriction.h"
 #include "data/texts/LocaleData.h"
 #include "data/texts/Strings.h"
+#include "engine/runtime/time/WallClock.h"
 #include "meta/awards/AwardsManager.h"
+#include "meta/hunts/WordHuntManager.h"
+#include "meta/missions/MissionsManager.h"
 #include "powerups/modifiers/SuperSneakers.h"
 #include "run/game/Game.h"
 #include "run/stats/GameStats.h"
 #include "save/facades/PlayerSave.h"
+#include "save/facades/UserSave.h"
 #include "save/refresh/AppRefreshHandler.h"
 #include "save/stats/StatTools.h"
 #include "save/store/SaveManager.h"
@@ -176,6 +180,34 @@ TEST_F(AwardsManagerTest, CountsWholeMinutesOfSuperSneakers) {
     SuperSneakers::OnSupersneakersTimeActiveChange.Raise();
     EXPECT_EQ(award.awardState(), AwardState::Collectible);
     EXPECT_EQ(award.progressTierType(), AwardTierType::Silver) << "119.9 s are one minute, not two";
+}
+
+TEST_F(AwardsManagerTest, CountsMissionsCompletedWithinOneTrackedRun) {
+    Award& award = Built(AwardId::COMPLETE_MISSIONS_SINGLE_RUN);
+    MissionsManager::onMissionComplete.Raise("outside a run", 0);
+    Game::OnGameStarted.Raise();
+    MissionsManager::Instance().SetInRun(true);
+    MissionsManager::onMissionComplete.Raise("one", 0);
+    EXPECT_EQ(award.awardState(), AwardState::InProgress);
+    MissionsManager::onMissionComplete.Raise("two", 1);
+    EXPECT_EQ(award.awardState(), AwardState::Collectible);
+    EXPECT_EQ(award.progressTierType(), AwardTierType::Silver);
+}
+
+TEST_F(AwardsManagerTest, CountsTheDaysInARowOnWhichTheWordWasFound) {
+    WallClock::Set(DateTime(2026, 6, 15, 12, 0, 0, DateKind::Utc));
+    Award& award = Built(AwardId::COMPLETE_DAILY_CHALLANGES_INROW);
+    DateTime day(2026, 6, 15, 0, 0, 0, DateKind::Utc);
+    for (const std::string word : {"ONE", "TWO", "SIX", "TEN", "ZIP"}) {
+        EXPECT_EQ(award.awardState(), AwardState::InProgress) << word;
+        UserSave::SetLastKnownServerTime(day + Duration::Hours(10));
+        WordHuntManager::InitWordHunt(word, 14 * 60 * 60);
+        for (const char letter : word) {
+            WordHuntManager::PickedupLetter(letter);
+        }
+        day += Duration::Hours(24);
+    }
+    EXPECT_EQ(award.awardState(), AwardState::Collectible);
 }
 
 TEST_F(AwardsManagerTest, OffersAnOldTrophyOnlyWhileTheTierInProgressLacksIt) {
