@@ -8,6 +8,7 @@
 #include "meta/hunts/WordHuntManager.h"
 #include "meta/missions/MissionsManager.h"
 #include "powerups/modifiers/SuperSneakers.h"
+#include "run/character/Character.h"
 #include "run/game/Game.h"
 #include "run/stats/GameStats.h"
 #include "save/facades/PlayerSave.h"
@@ -168,6 +169,23 @@ TEST_F(AwardsManagerTest, CountsPointsFromTheLastCoinOfTheRun) {
     EXPECT_EQ(award.awardState(), AwardState::InProgress);
     Score(1);
     EXPECT_EQ(award.awardState(), AwardState::Collectible);
+}
+
+TEST_F(AwardsManagerTest, CountsPointsFromTheLastLaneChange) {
+    const Ref<Character> runner = scene.Add<Character>();
+    Award& award = Built(AwardId::SCORE_POINTS_SINGLE_LANE);
+    Game::OnGameStarted.Raise();
+    Score(40000);
+    runner->OnChangeTrack.Raise(Character::OnChangeTrackDirection::Left);
+    Score(44999);
+    EXPECT_EQ(award.awardState(), AwardState::InProgress);
+    Score(1);
+    EXPECT_EQ(award.awardState(), AwardState::Collectible);
+    EXPECT_EQ(award.progressTierType(), AwardTierType::Silver);
+
+    Game::OnMenuScreenShown.Raise();
+    runner->OnChangeTrack.Raise(Character::OnChangeTrackDirection::Right);
+    EXPECT_EQ(runner->OnChangeTrack.Count(), 0) << "the award stops listening at the run's end";
 }
 
 TEST_F(AwardsManagerTest, CountsWholeMinutesOfSuperSneakers) {
