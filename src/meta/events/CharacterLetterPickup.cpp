@@ -21,6 +21,12 @@ void CharacterLetterPickup::Describe(TypeBuilder<CharacterLetterPickup>& type) {
     type.Base<LetterPickup>();
 }
 
+void CharacterLetterPickup::SetLetter(char16_t letter) {
+    _characterLetter = letter;
+    constexpr char16_t LAST_SINGLE_BYTE = 0x7F;
+    LetterPickup::SetLetter(letter <= LAST_SINGLE_BYTE ? static_cast<char>(letter) : NO_LETTER);
+}
+
 bool CharacterLetterPickup::IsCharacterNameEventActive() {
     return static_cast<bool>(ZTEventsManagerController::instance().GetActiveEventManager(ZTEventType::CharacterName));
 }
@@ -42,7 +48,7 @@ void CharacterLetterPickup::ReportLetterWasPickedup() {
         return;
     }
     if (const Shared<CharacterNameEventManager> manager = ActiveManager()) {
-        manager->NotifyLetterCollected(_letterChar);
+        manager->NotifyLetterCollected(_characterLetter);
     }
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/scene/Routine.h"
 #include "meta/events/CharacterNameEventManager.h"
-#include "meta/hunts/LetterPickup.h"
+#include "meta/hunts/letters/LetterPickup.h"
 
 namespace zemlin {
 
@@ -14,8 +14,9 @@ class CharacterLetterPickup : public LetterPickup {
 public:
     static void Describe(TypeBuilder<CharacterLetterPickup>& type);
 
-    void SetLetter(char16_t letter) { ShowLetter(letter); }
-    bool HasDailyLetter() const { return _letterChar != NO_LETTER; }
+    /// The mesh shows only the letters that it has, from 'A' on; any other letter is still carried and reported.
+    void SetLetter(char16_t letter);
+    bool HasDailyLetter() const { return _characterLetter != NO_LETTER; }
 
     static bool IsCharacterNameEventActive();
     /// The event runs and wants letters while the player runs with its current character.
@@ -28,7 +29,6 @@ public:
     /// Stops following the event once it has ended or the word is complete.
     void DeactivatePickupIfEventHasCompleted();
 
-protected:
     void OnActivate() override;
     void OnDeactivate() override;
 
@@ -36,6 +36,9 @@ private:
     void CharacterNameEventManager_OnLetterCollected(CharacterNameEventManager& manager,
                                                      const CharacterNameEventManager::LetterCollectedEventArgs& args);
     void ZTEventsManagerController_OnZTEventChangedHandler();
+
+    /// The word's letter, which the base's single byte could not hold beyond plain capitals.
+    char16_t _characterLetter = NO_LETTER;
 };
 
 }  // namespace zemlin

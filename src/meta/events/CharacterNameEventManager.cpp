@@ -16,6 +16,7 @@
 #include "meta/awards/AwardsData.h"
 #include "meta/events/ZTEventsManagerController.h"
 #include "meta/missions/MissionsManager.h"
+#include "meta/rewards/CelebrationReward.h"
 #include "meta/rewards/MysteryBox.h"
 #include "meta/rewards/RewardManager.h"
 #include "save/facades/EventsSave.h"
@@ -26,6 +27,7 @@
 #include "social/SocialManager.h"
 #include "storage/logging/QuexDebug.h"
 #include "ui/UIScreenController.h"
+#include "ui/slideins/SlideIn.h"
 
 namespace zemlin {
 

@@ -22,7 +22,7 @@ public:
     using ValueList = std::vector<std::int32_t>;
 
     /// How a list value is named in the log.
-    static constexpr std::string_view LIST_TYPE_NAME = "List<Int32>";
+    static constexpr std::string_view LIST_TYPE_NAME = "ValueList";
 
     virtual ZTEventType GetEventType() const = 0;
     virtual std::int64_t GetEventID() const = 0;

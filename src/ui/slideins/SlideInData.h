@@ -5,7 +5,7 @@
 namespace zemlin {
 
 /// The banners that slide in from the top of the screen.
-// TODO(ui): the banners' templates and sounds
+// TODO(ui): the banner templates and the two sounds
 class SlideInData {
 public:
     // clang-format off

@@ -73,6 +73,20 @@ TEST_F(CharacterLetters, StopListeningOnceTheWordIsComplete) {
     EXPECT_EQ(Listeners(), 0);
 }
 
+TEST_F(CharacterLetters, CarryAndReportALetterThatHasNoMesh) {
+    PlayerSave::SetCurrentCharacterId(slick);
+    const Ref<CharacterLetterPickup> pickup = PlaceLetter();
+    char16_t reported = 0;
+    CharacterNameEventManager::OnLetterCollected.Add(Unowned(
+        [&reported](CharacterNameEventManager&, const CharacterNameEventManager::LetterCollectedEventArgs& args) {
+            reported = args.CharacterCollected;
+        }));
+    pickup->SetLetter(u'\u00DC');
+    EXPECT_TRUE(pickup->HasDailyLetter());
+    pickup->ReportLetterWasPickedup();
+    EXPECT_EQ(reported, u'\u00DC');
+}
+
 TEST_F(CharacterLetters, StopListeningWhenTheEventEnds) {
     PlayerSave::SetCurrentCharacterId(slick);
     PlaceLetter();
