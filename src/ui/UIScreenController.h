@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/render/Camera.h"
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Shared.h"
 #include "engine/scene/Component.h"
@@ -12,6 +13,7 @@
 namespace zemlin {
 
 struct CelebrationReward;
+struct SlideIn;
 
 /// Leads from screen to screen, and queues the popups.
 class UIScreenController : public Component {
@@ -27,6 +29,13 @@ public:
     // TODO(ui): raise it when a popup has closed
     /// With the name of the popup that closed.
     static inline constinit Event<std::string> OnPopupClosed;
+
+    // TODO(ui): raise both as screens and popups change
+    /// After a screen was shown, when a popup became current, and with the top screen's name when the last popup
+    /// closed.
+    static inline constinit Event<const std::string&> OnChangedScreen;
+    /// Right after `OnChangedScreen`, for a screen that was shown.
+    static inline constinit Event<const std::string&> OnNavigatedToScreen;
 
     /// The controller of the loaded scenes; none while there is none.
     static Ref<UIScreenController> Instance();
@@ -47,6 +56,19 @@ public:
         // TODO(ui): the top of the screen stack
         return std::nullopt;
     }
+
+    // TODO(ui): describe them, so that the scene sets them
+    /// The menu's cameras: the 3D models', the clipped 3D models' and the plain 2D interface's.
+    Ref<Camera> Camera3D;
+    Ref<Camera> Camera3DClip;
+    Ref<Camera> Camera2DNormal;
+
+    // TODO(ui): show it after those that wait
+    /// The one way to show a banner.
+    void QueueSlideIn(const SlideIn& /*slideIn*/) {}
+    // TODO(ui): hand it to the mission-set banner
+    /// The coins that the next banner of a completed daily word shows.
+    void SetCoinRewardAmount(int /*coins*/) {}
 
     // TODO(ui): show the game-over screen, unless it is on top already
     /// When a run has ended for good.
