@@ -179,7 +179,7 @@ void FillFromRow(CelebrationReward& reward, const Entry& row, MysteryBox::Type t
                 MissionsManager::Instance().PlayerDidThis(MissionTarget::MysteryBoxGrandPrize, 1, -1);
             }
             if (IsJackpotRow(type, reward.amount) &&
-                ZTEventsManagerController::GetActiveEventManager(ZTEventType::BiggerJackpot)) {
+                ZTEventsManagerController::instance().GetActiveEventManager(ZTEventType::BiggerJackpot)) {
                 reward.amount = MysteryBox::GetMegaJackpotAmount(type);
             }
             break;

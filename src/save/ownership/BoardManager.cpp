@@ -9,7 +9,6 @@
 #include "meta/events/BoardPromotion.h"
 #include "meta/events/PromotionManager.h"
 #include "powerups/hoverboard/HoverboardThemes.h"
-#include "save/facades/EventsSave.h"
 #include "save/facades/InventorySave.h"
 #include "save/facades/PlayerSave.h"
 #include "save/facades/UserSave.h"
@@ -71,10 +70,6 @@ void BoardManager::UnlockBoard(BoardId board) {
     auto& owned = InventorySave::unlockedBoards();
     if (!IsListed(owned, board)) {
         owned.push_back(board);
-    }
-    // A board lent for an event's trial and then really obtained must not be taken back when the event ends.
-    if (EventsSave::shouldRestoreItemAfterEvent() && EventsSave::lastEventItemID() == EnumName(board)) {
-        EventsSave::SetShouldRestoreItemAfterEvent(false);
     }
     boardUnlocked.Raise(board);
 }

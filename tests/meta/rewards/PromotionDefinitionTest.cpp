@@ -5,8 +5,6 @@
 #include "meta/events/CharacterPromotion.h"
 #include "meta/events/PromotionDefinition.h"
 #include "meta/events/PromotionManager.h"
-#include "save/facades/EventsSave.h"
-#include "save/ownership/BoardManager.h"
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/FreshProcess.h"
@@ -70,28 +68,6 @@ TEST(PromotionManager, HasNoPromotionWhenNoneIsEnabled) {
         EXPECT_FALSE(PromotionManager::Instance().IsCurrentPromotionActive());
         EXPECT_TRUE(PromotionManager::Instance().promotionsLoaded());
     });
-}
-
-TEST(BoardManager, KeepsABoardThatIsReallyObtainedDuringItsTrial) {
-    const struct {
-        BoardId tried;
-        BoardId obtained;
-        bool restorePending;
-    } cases[] = {
-        {BoardId::hongKongBoard01, BoardId::hongKongBoard01, false},
-        {BoardId::hongKongBoard01, BoardId::birthdayBoard01, true},
-    };
-    for (const auto& [tried, obtained, restorePending] : cases) {
-        InFreshProcess([&] {
-            DeviceStandIn::Install();
-            SaveManager::Init();
-            EventsSave::SetShouldRestoreItemAfterEvent(true);
-            EventsSave::SetLastEventItemID(EnumName(tried));
-            BoardManager::UnlockBoard(obtained);
-            EXPECT_EQ(EventsSave::shouldRestoreItemAfterEvent(), restorePending) << EnumName(obtained);
-            EXPECT_TRUE(BoardManager::IsBoardOwned(obtained));
-        });
-    }
 }
 
 }  // namespace
