@@ -12,6 +12,7 @@
 #include "save/facades/DebugSave.h"
 #include "save/facades/OnboardingSave.h"
 #include "save/facades/UserSave.h"
+#include "save/store/SaveManager.h"
 #include "storage/logging/QuexDebug.h"
 #include "ui/UIScreenController.h"
 
@@ -75,6 +76,8 @@ WelcomeBackRewardItem WelcomeBackRewardManager::GetRandomBonusOfferItem() {
 void WelcomeBackRewardManager::OnPlayerWentOffline() {
     UserSave::SetIsOffline(true);
     UserSave::SetServerTimeWhenWentOffline(UserSave::lastKnownServerTime());
+    // A pause or a quit may save before this hears of it, and a phone often ends a paused game without a word.
+    SaveManager::Save();
     if (const Ref<INotifications> notifications = Notifications::instance()) {
         const Duration due = Duration::Hours(GetMinHoursOfflineToShowWelcomeBackReward());
         notifications->ScheduleLocalNotification(

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "../../data/settings/SettingsServer.h"
+#include "engine/app/Frame.h"
+#include "engine/platform/Folders.h"
 #include "meta/rewards/CelebrationReward.h"
 #include "meta/rewards/RewardManager.h"
 #include "meta/rewards/WelcomeBackRewardItemButton.h"
@@ -13,6 +15,7 @@
 #include "standin/device/DeviceStandIn.h"
 #include "support/CapturedConsole.h"
 #include "support/FreshProcess.h"
+#include "support/ScratchFolder.h"
 #include "support/TestScene.h"
 
 namespace zemlin {
@@ -58,6 +61,26 @@ TEST(WelcomeBackRewardManager, DoesNotWelcomeBackANewPlayerWhoLeftBeforeAnyServe
         UserSave::SetLastKnownServerTime(LEFT);
         EXPECT_FALSE(WelcomeBackRewardManager::shouldShowWelcomeBackRewardPopupInThisSession());
         EXPECT_FALSE(UserSave::isOffline());
+    });
+}
+
+TEST(WelcomeBackRewardManager, RemembersGoingOfflineOnPauseWhenTheGameIsEndedThere) {
+    const ScratchFolder folder;
+    InFreshProcess([&] {
+        Folders::SetData(folder.Path());
+        TestScene scene;
+        StartGame();
+        UserSave::SetLastKnownServerTime(LEFT);
+        SaveManager::Save();
+        Frame::SetPaused(true);
+    });
+    InFreshProcess([&] {
+        Folders::SetData(folder.Path());
+        StartGame();
+        EXPECT_TRUE(UserSave::isOffline());
+        EXPECT_EQ(UserSave::serverTimeWhenWentOffline(), LEFT);
+        UserSave::SetLastKnownServerTime(LEFT + Duration::Hours(80));
+        EXPECT_TRUE(WelcomeBackRewardManager::shouldShowWelcomeBackRewardPopupInThisSession());
     });
 }
 
