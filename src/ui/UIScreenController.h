@@ -7,6 +7,7 @@
 #include "engine/runtime/Event.h"
 #include "engine/scene/Component.h"
 #include "foundation/UsingEngine.h"
+#include "ui/UIMessageHelper.h"
 
 namespace zemlin {
 
@@ -52,6 +53,8 @@ public:
     // TODO(ui): queue the celebration popup, or bring it to the front
     /// When rewards wait to be revealed.
     void PushCelebrationPopup() {}
+
+    UIMessageHelper messageHelper;
 };
 
 }  // namespace zemlin

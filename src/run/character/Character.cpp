@@ -280,7 +280,7 @@ void Character::RecreateCharacterModel() {
     }
 }
 
-void Character::TakeCharacterModel(Ref<CharacterModel> model) {
+void Character::TakeCharacterModel(Ref<zemlin::CharacterModel> model) {
     _characterModel = model;
     _characterRoot = model ? Ref<Transform>(model->Node()) : Ref<Transform>();
 }
