@@ -4,6 +4,7 @@
 #include "data/texts/Strings.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "powerups/modifiers/CharacterModifierCollection.h"
+#include "presentation/audio/So.h"
 #include "run/stats/GameStats.h"
 #include "ui/UIScreenController.h"
 
@@ -12,7 +13,7 @@ namespace zemlin {
 ENGINE_REGISTER(CharacterModifier);
 
 void CharacterModifier::Describe(TypeBuilder<CharacterModifier>& type) {
-    type.Base<Component>();
+    type.Base<Component>().Field("powerDownSound", &CharacterModifier::powerDownSound);
 }
 
 Routine CharacterModifier::Begin() {
@@ -84,8 +85,15 @@ Routine CharacterModifier::RunTimedEffect(TimedEffect effect) {
     if (effect.switchOff) {
         effect.switchOff();
     }
-    if (_powerup && _powerup->timeLeft <= 0) {
-        // TODO(presentation): play this power-up's power-down sound through the sound player
+    PlayPowerDownSoundIfTimeRanOut();
+}
+
+void CharacterModifier::PlayPowerDownSoundIfTimeRanOut() const {
+    if (!_powerup || _powerup->timeLeft > 0) {
+        return;
+    }
+    if (const Ref<So> sounds = So::Instance()) {
+        sounds->playSound(powerDownSound);
     }
 }
 

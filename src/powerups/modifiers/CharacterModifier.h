@@ -14,6 +14,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 #include "foundation/UsingEngine.h"
+#include "presentation/audio/AudioClipInfo.h"
 
 namespace zemlin {
 
@@ -49,6 +50,8 @@ public:
     StopSignal stop = StopSignal::DONT_STOP;
     /// Set by whoever adds it for the mystery power-up; cleared by `Reset`.
     bool TriggeredByMysteryPowerup = false;
+    /// Played when the time ran out, not when it was stopped.
+    AudioClipInfo powerDownSound;
 
 protected:
     void WhenDestroyed() override;
@@ -70,6 +73,8 @@ protected:
     bool HasTimeLeft(bool endsAtZero) const;
     /// The in-run message that names what a mystery power-up gave: the catalogue name of that type.
     static void ShowPowerupMessage(UpgradeType type);
+    /// When there is a timer and its time ran out.
+    void PlayPowerDownSoundIfTimeRanOut() const;
     /// Where a kind allows it: leaves `CharacterModifierCollection::TIME_LEFT_FOR_EXPIRE_SOON` on the timer.
     void ShortenTimer();
 

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/scene/CollisionNotifier.h"
 #include "powerups/coins/Coin.h"
+#include "presentation/audio/AudioStateLoop.h"
 #include "presentation/character/CharacterModel.h"
 #include "presentation/character/CharacterPickupParticles.h"
 #include "presentation/character/CharacterRendering.h"
@@ -23,6 +24,12 @@ ENGINE_REGISTER(CoinMagnet);
 namespace {
 
 constinit Ref<CoinMagnet> instance;
+
+void ChangeLoop(AudioState state) {
+    if (const Ref<AudioStateLoop> loops = AudioStateLoop::Instance()) {
+        loops->ChangeLoop(state);
+    }
+}
 
 }  // namespace
 
@@ -133,7 +140,7 @@ Routine CoinMagnet::Begin() {
     GameStats& stats = GameStats::Instance();
     stats.PickedUpPowerupsIncrement();
     _paused = false;
-    // TODO(presentation): switch the sound loop to the magnet's
+    ChangeLoop(AudioState::Magnet);
     if (character && character->IsStumbling()) {
         character->StopStumble();
     }
@@ -175,10 +182,8 @@ void CoinMagnet::EndCoinMagnetLogic() {
     if (const Ref<ClipState> hold = animation ? animation->FindState(AnimationNameHoldMagnet) : nullptr) {
         hold->SetEnabled(false);
     }
-    // TODO(presentation): switch the sound loop to the magnet's end
-    if (_powerup && _powerup->timeLeft <= 0) {
-        // TODO(presentation): play the power-down sound through the sound player
-    }
+    ChangeLoop(AudioState::MagnetStop);
+    PlayPowerDownSoundIfTimeRanOut();
 }
 
 void CoinMagnet::CoinHit(engine::Collider& collider) {

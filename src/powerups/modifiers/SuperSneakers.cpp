@@ -83,9 +83,7 @@ Routine SuperSneakers::Begin() {
     if (longMagnet && !longMagnet->ShouldBeActive()) {
         longMagnet->Deactivate();
     }
-    if (_powerup && _powerup->timeLeft <= 0) {
-        // TODO(presentation): play the power-down sound through the sound player
-    }
+    PlayPowerDownSoundIfTimeRanOut();
     SetRunnerJumpsHigher(false);
     SuperSneakerOnStop.Raise();
 }
