@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "foundation/scene/CollisionNotifier.h"
 #include "powerups/modifiers/CharacterModifierCollection.h"
 #include "powerups/modifiers/CoinMagnet.h"
@@ -8,6 +9,9 @@
 #include "run/PassiveGame.h"
 #include "run/character/Character.h"
 #include "run/character/RunnerYard.h"
+#include "run/states/GameStateMachine.h"
+#include "run/stats/GameStats.h"
+#include "save/facades/OnboardingSave.h"
 #include "support/FreshProcess.h"
 #include "support/TestScene.h"
 
@@ -52,6 +56,40 @@ TEST(RunnerPrefab, CarriesOneOfEachPowerupAndMagnetVolumesThatAreOffUntilTheirPo
         EXPECT_FALSE(magnetVolume->Enabled());
         EXPECT_FALSE(longVolume->Enabled());
         EXPECT_FALSE(runner->IsJumpingHigher());
+    });
+}
+
+TEST(RunnerPrefab, LeavingARunForTheMenuEndsEveryPowerupEvenOnesPausedInAFlight) {
+    InFreshProcess([] {
+        TestScene scene;
+        PrepareTheGame();
+        OnboardingSave::SetIsTutorialCompleted(true);
+        Scene::Create("Main Camera").Add<Camera>()->Owner().SetTag("MainCamera");
+        scene.Spawn("Prefabs/Game/Character");
+        const Ref<Game> game = scene.Add<Game>();
+        scene.Step();
+        game->StartNewGame();
+        ASSERT_TRUE(scene.RunUntil([] { return GameStateMachine::IsInGame(); })) << "the intro ends";
+        CharacterModifierCollection& modifiers = game->Modifiers();
+        const Ref<SuperSneakers> sneakers = modifiers.SuperSneakes();
+        const Ref<CoinMagnet> magnet = modifiers.CoinMagnet();
+        modifiers.Add(sneakers);
+        modifiers.Add(magnet);
+        scene.Step(3);
+        ASSERT_TRUE(sneakers->IsActive());
+        ASSERT_TRUE(magnet->IsActive());
+        modifiers.PauseInJetpackMode();
+
+        game->StartTopMenu();
+
+        EXPECT_FALSE(modifiers.IsActive(*sneakers));
+        EXPECT_FALSE(modifiers.IsActive(*magnet));
+        EXPECT_FALSE(sneakers->IsActive());
+        EXPECT_FALSE(magnet->IsActive());
+        const Ref<Character> runner = Character::Instance();
+        EXPECT_FALSE(runner->IsJumpingHigher());
+        EXPECT_FALSE(runner->CoinMagnetCollider->Collider()->Enabled());
+        EXPECT_TRUE(GameStats::Instance().GetActivePowerups().empty());
     });
 }
 
