@@ -71,6 +71,20 @@ TEST(CoinMagnetMovement, FliesToTheRunnerFasterAsTheRunSpeedsUpAndArrivesOnce) {
     }
 }
 
+TEST(CoinMagnetMovement, ACoinCaughtAtTheRunnerArrivesAtOnce) {
+    InFreshProcess([] {
+        PowerupYard yard;
+        SceneObject& coin = Scene::Create("Coin");
+        coin.Node().SetPosition(yard.runner->TransformPosition());
+        CoinMagnetMovement flight(&coin.Node(), {0, -6, 0}, true);
+        int arrivals = 0;
+        flight.OnComplete.Add(Unowned([&arrivals] { ++arrivals; }));
+        flight.Activate(200);
+        flight.Update();
+        EXPECT_EQ(arrivals, 1) << "a flight of no length must not wait for ever";
+    });
+}
+
 TEST(LongMagnet, FollowsTheSneakersUnlessAGliderBoardIsOutAndANewRunSwitchesItOff) {
     const struct {
         const char* situation;
