@@ -358,7 +358,7 @@ bool CharacterRendering::IsBoardPowerupActive() const {
 }
 
 bool CharacterRendering::AreSuperSneakersActive() const {
-    return _game && _superSneakers && _game->Modifiers().IsActive(*_superSneakers);
+    return _superSneakers && _superSneakers->IsActive();
 }
 
 float CharacterRendering::RunSpeed(bool unscaled) const {
