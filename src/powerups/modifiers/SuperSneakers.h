@@ -30,8 +30,9 @@ public:
     void StopHack();
 
     bool IsActive() const { return isActive; }
-    /// Seconds that this activation has run unpaused.
-    float TimeActiveInARow() const { return timeActiveInARow; }
+
+    /// Seconds that the current activation has run without a pause.
+    float timeActiveInARow = 0;
 
     /// Each frame in which `timeActiveInARow` grows.
     static inline constinit Event<> OnSupersneakersTimeActiveChange;
@@ -46,7 +47,6 @@ private:
     void SetRunnerJumpsHigher(bool higher);
 
     bool isActive = false;
-    float timeActiveInARow = 0;
     Ref<zemlin::Character> character;
     Ref<CharacterRendering> characterRendering;
     Ref<LongMagnet> longMagnet;

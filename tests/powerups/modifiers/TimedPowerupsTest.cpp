@@ -100,14 +100,14 @@ TEST(TimedPowerups, SuperSneakersLiftTheRunnersJumpOverATrainUntilTheyEnd) {
             return top;
         };
         EXPECT_GT(highestJump(), 29.2f) << "a train car's height";
-        EXPECT_GT(yard.sneakers->TimeActiveInARow(), 0);
+        EXPECT_GT(yard.sneakers->timeActiveInARow, 0);
 
         yard.Modifiers().Stop();
         yard.Step();
         EXPECT_EQ(stopped.Count(), 1);
         EXPECT_FALSE(yard.Modifiers().IsActive(*yard.sneakers));
         EXPECT_FALSE(yard.longMagnetVolume->Enabled());
-        EXPECT_EQ(yard.sneakers->TimeActiveInARow(), 0);
+        EXPECT_EQ(yard.sneakers->timeActiveInARow, 0);
         EXPECT_LT(highestJump(), 21);
     });
 }
