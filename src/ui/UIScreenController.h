@@ -9,6 +9,7 @@
 #include "engine/runtime/Shared.h"
 #include "engine/scene/Component.h"
 #include "foundation/UsingEngine.h"
+#include "ui/UIMessageHelper.h"
 
 namespace zemlin {
 
@@ -95,6 +96,8 @@ public:
     // TODO(ui): pay the reward by its type, then report it paid to the reward queue
     /// Pays a reward that needs no celebration. Until it is paid, it stays pending.
     void PayoutCelebrationReward(Shared<CelebrationReward> /*reward*/) {}
+
+    UIMessageHelper messageHelper;
 };
 
 }  // namespace zemlin
