@@ -1,3 +1,4 @@
+#include "presentation/audio/RunnerAnimPlayer.h"
 #include "presentation/character/CharacterModel.h"
 
 #include <optional>
@@ -158,7 +159,14 @@ void CharacterModel::InitializeCharacter() {
     SetCharacterModel(*modelName, PlayerSave::currentOutfitIndex(), false, true);
     _outfitModel = _characterRig ? _characterRig->OutfitModel() : nullptr;
     // TODO(powerups): initialise the board controller here once it has its run-time set-up
-    // TODO(presentation): initialise the runner's animation sounds and keyframe behaviour under the model
+    InitializeAnimationSounds();
+    // TODO(presentation): initialise the keyframe behaviour under the model
+}
+
+void CharacterModel::InitializeAnimationSounds() {
+    if (const Ref<RunnerAnimPlayer> sounds = Owner().GetInChildren<RunnerAnimPlayer>(Inactive::Include)) {
+        sounds->Initialize();
+    }
 }
 
 void CharacterModel::RecreateCharacter() {
@@ -168,6 +176,7 @@ void CharacterModel::RecreateCharacter() {
     }
     ChangeCharacterModel(*modelName, PlayerSave::currentOutfitIndex(), false, true);
     _outfitModel = _characterRig ? _characterRig->OutfitModel() : nullptr;
+    InitializeAnimationSounds();
 }
 
 void CharacterModel::ChangeCharacterModel(const std::string& modelName, int outfitIndex, bool useSpecialAsset,

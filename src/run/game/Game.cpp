@@ -14,6 +14,7 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/application/ApplicationState.h"
 #include "foundation/frames/TimeScaleManager.h"
+#include "presentation/audio/So.h"
 #include "foundation/motion/pTween.h"
 #include "foundation/time/CDateTime.h"
 #include "powerups/hoverboard/Hoverboard.h"
@@ -63,7 +64,8 @@ void Game::Describe(TypeBuilder<Game>& type) {
         .Field("highSpeedFOVIncrease", &Game::highSpeedFOVIncrease)
         .Field("_speedChangeTransitionTime", &Game::_speedChangeTransitionTime)
         .Field("swipe", &Game::swipe)
-        .Field("pogoLevel", &Game::pogoLevel);
+        .Field("pogoLevel", &Game::pogoLevel)
+        .Field("DieSound", &Game::DieSound);
 }
 
 Ref<Game> Game::Instance() {
@@ -666,7 +668,9 @@ Routine Game::StumbleDeathSequence() {
 }
 
 void Game::Character_OnCriticalHit(Character::CriticalHitType /*criticalHitType*/) {
-    // TODO(presentation): play the death sound
+    if (So::Instance) {
+        So::Instance->playSound(DieSound, Rolloff::Linear, 1, So::Instance->Node().Position());
+    }
     GameStateMachine::HandleCriticalHit();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/ClipState.h"
+#include "presentation/audio/AudioStateLoop.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -30,7 +31,10 @@ void EnterPlayState::Enter(State& /*from*/) {
     game.isDead = false;
     game.SetInitialSpeed();
     game.ResetEnemyForEnterPlay();
-    // TODO(presentation): switch the music to the in-game loop, and move the coin-pickup effect to its offset
+    if (const Ref<AudioStateLoop> audio = AudioStateLoop::Instance()) {
+        audio->ChangeLoop(AudioState::Ingame);
+    }
+    // TODO(presentation): move the coin-pickup effect to its offset
 
     const Ref<Character> character = Character::Instance();
     character->InitForRun();

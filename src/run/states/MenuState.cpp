@@ -1,6 +1,7 @@
 #include "run/states/MenuState.h"
 
 #include "engine/animation/ClipPlayer.h"
+#include "presentation/audio/AudioStateLoop.h"
 #include "engine/input/Input.h"
 #include "engine/math/VectorMath.h"
 #include "engine/scene/Transform.h"
@@ -50,7 +51,9 @@ void MenuState::Enter(State& /*from*/) {
 
     // TODO(powerups): stop every power-up without its ending effects, step the collection once and reset it
     game.UnlockGameSpeed();
-    // TODO(presentation): switch the music to the menu loop
+    if (const Ref<AudioStateLoop> audio = AudioStateLoop::Instance()) {
+        audio->ChangeLoop(AudioState::Menu);
+    }
     // TODO(powerups): let the coin manager remove its coins
     if (const Ref<RouteManager> routes = RouteManager::Instance()) {
         routes->Reset();
