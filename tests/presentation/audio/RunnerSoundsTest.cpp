@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "data/globals/Globals.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/animation/ClipState.h"
+#include "engine/animation/MotionClip.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "powerups/hoverboard/Hoverboard.h"
+#include "presentation/audio/CharacterAudio.h"
+#include "presentation/audio/RunnerAnimPlayer.h"
+#include "presentation/audio/So.h"
+#include "presentation/character/CharacterModel.h"
+#include "presentation/character/CharacterRendering.h"
+#include "run/character/Character.h"
+#include "run/game/Game.h"
+#include "save/store/SaveManager.h"
+#include "standin/device/DeviceStandIn.h"
+#include "support/FreshProcess.h"
+#include "support/TestScene.h"
+
+namespace zemlin {
+namespace {
+
+/// The authored runner, with the sound pool and the run's event sounds beside it.
+struct SoundingRunner {
+    bool started = (DeviceStandIn::Install(), SaveManager::Init(), Globals::InstallHooks(), true);
+    TestScene scene;
+    Ref<So> player = scene.Add<So>();
+    Ref<CharacterRendering> rendering = scene.Spawn<CharacterRendering>("Runners/Slick");
+    Ref<Game> game;
+    Ref<Character> character;
+    Ref<CharacterAudio> audio;
+
+    SoundingRunner() {
+        game = rendering->Owner().Add<Game>();
+        game->SetEnabled(false);
+        character = rendering->Owner().Add<Character>();
+        rendering->Initialize();
+        rendering->CharacterModel()->InitializeCharacter();
+        audio = rendering->Owner().Add<CharacterAudio>();
+        scene.Step();
+    }
+
+    std::vector<std::string> Busy() const {
+        std::vector<std::string> names;
+        for (const Shared<Sound>& sound : player->Sounds()) {
+            if (!sound->IsAvailable()) {
+                names.push_back(sound->name());
+            }
+        }
+        return names;
+    }
+
+    static AudioClipInfo Named(const char* name) {
+        const std::vector<std::int16_t> values(4410, 0);
+        AudioClipInfo info;
+        info.Clip = Asset::Create<SoundClip>(values, 1);
+        info.Clip->SetName(name);
+        return info;
+    }
+};
+
+TEST(RunnerAnimPlayer, SoundsTheRunnersFootstepsAtTheirFramesOfTheRunClip) {
+    InFreshProcess([] {
+        SoundingRunner runner;
+        const Ref<RunnerAnimPlayer> sounds = runner.rendering->Owner().GetInChildren<RunnerAnimPlayer>();
+        ASSERT_TRUE(sounds);
+        ASSERT_FALSE(sounds->Placed().empty());
+        const Ref<ClipState> run = sounds->TargetAnimation->FindState("run");
+        ASSERT_TRUE(run);
+        std::vector<float> times;
+        for (const ClipEvent& event : run->Clip()->Events()) {
+            if (event.handler == "PlayKeyframeAnimation") {
+                times.push_back(event.time * run->Clip()->FrameRate());
+            }
+        }
+        EXPECT_EQ(times, (std::vector<float>{1, 6}));
+
+        sounds->TargetAnimation->Play("run");
+        runner.scene.Run(std::chrono::duration<double>(2.5 / run->Clip()->FrameRate()));
+        EXPECT_EQ(runner.Busy(), std::vector<std::string>{"StepLeft"});
+    });
+}
+
+TEST(RunnerAnimPlayer, SilencesOnlyTheSprayPaintWhenAsked) {
+    InFreshProcess([] {
+        SoundingRunner runner;
+        const Ref<RunnerAnimPlayer> sounds = runner.rendering->Owner().GetInChildren<RunnerAnimPlayer>();
+        const auto indexOf = [&](const char* clip) {
+            const std::vector<KeyFrameAudio>& placed = sounds->Placed();
+            for (std::size_t index = 0; index < placed.size(); ++index) {
+                if (placed[index].clip == clip) {
+                    return static_cast<int>(index);
+                }
+            }
+            return -1;
+        };
+        const int paint = indexOf("idlePaint");
+        const int landing = indexOf("landing");
+        ASSERT_GE(paint, 0);
+        ASSERT_GE(landing, 0);
+        sounds->PlayOrMutePaintSound(false);
+        sounds->PlayKeyframeAnimation(paint);
+        EXPECT_TRUE(runner.Busy().empty());
+        sounds->PlayKeyframeAnimation(landing);
+        EXPECT_EQ(runner.Busy(), std::vector<std::string>{"Landing"});
+        sounds->PlayOrMutePaintSound(true);
+        sounds->PlayKeyframeAnimation(paint);
+        EXPECT_EQ(runner.Busy().size(), 2u);
+    });
+}
+
+TEST(CharacterAudio, SoundsALaneChangeOnFootOnABoardAndOnATeleportBoard) {
+    const struct {
+        bool board, teleporter;
+        Character::OnChangeTrackDirection direction;
+        const char* sound;
+    } cases[] = {
+        {false, false, Character::OnChangeTrackDirection::Left, "DodgeLeft"},
+        {false, true, Character::OnChangeTrackDirection::Right, "DodgeRight"},
+        {true, false, Character::OnChangeTrackDirection::Left, "H_Left"},
+        {true, false, Character::OnChangeTrackDirection::Right, "H_Right"},
+        {true, true, Character::OnChangeTrackDirection::Left, "TeleboardDodgeLeft"},
+        {true, true, Character::OnChangeTrackDirection::Right, "TeleboardDodgeRight"},
+    };
+    for (const auto& [board, teleporter, direction, sound] : cases) {
+        InFreshProcess([&] {
+            SoundingRunner runner;
+            CharacterAudio& audio = *runner.audio;
+            audio.DodgeLeft = SoundingRunner::Named("DodgeLeft");
+            audio.DodgeRight = SoundingRunner::Named("DodgeRight");
+            audio.H_Left = SoundingRunner::Named("H_Left");
+            audio.H_Right = SoundingRunner::Named("H_Right");
+            audio.TeleboardDodgeLeft = SoundingRunner::Named("TeleboardDodgeLeft");
+            audio.TeleboardDodgeRight = SoundingRunner::Named("TeleboardDodgeRight");
+            const Ref<Hoverboard> hoverboard = runner.scene.Add<Hoverboard>();
+            hoverboard->isActive = board;
+            hoverboard->isTeleporter = teleporter;
+            runner.character->OnChangeTrack.Raise(direction);
+            EXPECT_EQ(runner.Busy(), std::vector<std::string>{sound}) << sound;
+        });
+    }
+}
+
+}  // namespace
+}  // namespace zemlin
