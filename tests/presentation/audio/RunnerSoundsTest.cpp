@@ -6,8 +6,10 @@
 #include "engine/animation/MotionClip.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "powerups/hoverboard/Hoverboard.h"
 #include "presentation/audio/CharacterAudio.h"
+#include "presentation/audio/ProximityAudioPlayer.h"
 #include "presentation/audio/RunnerAnimPlayer.h"
 #include "presentation/audio/So.h"
 #include "presentation/character/CharacterModel.h"
@@ -139,6 +141,28 @@ TEST(CharacterAudio, SoundsALaneChangeOnFootOnABoardAndOnATeleportBoard) {
             hoverboard->isTeleporter = teleporter;
             runner.character->OnChangeTrack.Raise(direction);
             EXPECT_EQ(runner.Busy(), std::vector<std::string>{sound}) << sound;
+        });
+    }
+}
+
+
+TEST(ProximityAudioPlayer, PlaysOnlyFromAHundredBehindToFiveHundredAheadOfTheRunner) {
+    const struct {
+        float ahead;
+        bool plays;
+    } cases[] = {{600, false}, {500, true}, {0, true}, {-100, true}, {-101, false}};
+    for (const auto& [ahead, plays] : cases) {
+        InFreshProcess([&] {
+            SoundingRunner runner;
+            const float runnerZ = runner.character->TransformPosition().z;
+            SceneObject& object = Scene::Create("Bell");
+            const Ref<SoundSource> source = object.Add<SoundSource>();
+            const Ref<ProximityAudioPlayer> bell = object.Add<ProximityAudioPlayer>();
+            object.Node().SetPosition(Vec3(0, 0, runnerZ + ahead));
+            runner.scene.Step();
+            source->SetClip(SoundingRunner::Named("Bell").Clip);
+            bell->ProximityBasedPlay();
+            EXPECT_EQ(source->IsPlaying(), plays) << ahead;
         });
     }
 }
