@@ -10,6 +10,7 @@
 #include "presentation/audio/AnimationSoundPlayer.h"
 #include "presentation/audio/ScoreCounterSoundPlayer.h"
 #include "presentation/audio/So.h"
+#include "presentation/audio/TurnTableLoopPlayer.h"
 #include "presentation/character/AnimationEventBroadcaster.h"
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
@@ -157,6 +158,38 @@ TEST(ScoreCounterSoundPlayer, TicksHigherAsTheCountRisesAndOnceMoreAtTheTop) {
         source->Stop();
         scene.Run(0.3s);
         EXPECT_FALSE(source->IsPlaying()) << "Exactly one tick follows the stop.";
+    });
+}
+
+
+TEST(TurnTableLoopPlayer, WindsDownFromWhereTheWindUpHadGotToSilence) {
+    InFreshProcess([] {
+        StartDeviceAndSave();
+        TestScene scene;
+        SceneObject& object = Scene::Create("Wheel");
+        const Ref<TurnTableLoopPlayer> wheel = object.Add<TurnTableLoopPlayer>();
+        wheel->audioLoopInfo.clips = {Clip("Spin", 0.5)};
+        wheel->audioLoopInfo.minStartTime = wheel->audioLoopInfo.maxStartTime = 2;
+        wheel->audioLoopInfo.minStopTime = wheel->audioLoopInfo.maxStopTime = 1;
+        const Ref<SoundSource> loop = object.GetAll<SoundSource>().front();
+        wheel->StartLoop();
+        EXPECT_TRUE(loop->IsPlaying());
+        EXPECT_TRUE(loop->Loops());
+        scene.Run(0.5s);
+        const float volume = loop->Volume();
+        const float pitch = loop->Pitch();
+        EXPECT_GT(volume, 0.1f) << "A quarter of the way to at least 0.5.";
+        EXPECT_LT(volume, 0.2f);
+
+        wheel->StopLoop();
+        scene.Step();
+        EXPECT_NEAR(loop->Volume(), volume, 0.02f) << "No jump back to the start's volume.";
+        EXPECT_NEAR(loop->Pitch(), pitch, 0.05f);
+        scene.Run(0.5s);
+        EXPECT_NEAR(loop->Volume(), volume / 2, 0.02f) << "Half-way down, and the wind-up no longer pulls it up.";
+        scene.Run(0.6s);
+        EXPECT_EQ(loop->Volume(), 0);
+        EXPECT_FALSE(loop->IsPlaying());
     });
 }
 
