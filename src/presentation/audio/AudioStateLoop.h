@@ -15,7 +15,8 @@ ENGINE_ENUM(AudioState, Menu, Ingame, Jetpack, JetpackStop, Magnet, MagnetStop);
 ///
 /// The music keeps playing from the menu into the runs: the first menu hears it as a run does, and later menus hear it
 /// quieter and muffled. Every run after the first starts it from its beginning. The loops pause with the game and go
-/// on only inside a run. A duck is never cancelled; two at once both write the volume until each ends. Main thread only.
+/// on only inside a run. A duck is never cancelled; two at once both write the volume until each ends. Main thread
+/// only.
 class AudioStateLoop : public SingletonComponent<AudioStateLoop> {
 public:
     static void Describe(TypeBuilder<AudioStateLoop>& type);

@@ -15,9 +15,7 @@ namespace zemlin {
 ENGINE_REGISTER(So);
 
 void So::Describe(TypeBuilder<So>& type) {
-    type.Base<Component>()
-        .Field("initialCapacity", &So::initialCapacity)
-        .Field("maxCapacity", &So::maxCapacity);
+    type.Base<Component>().Field("initialCapacity", &So::initialCapacity).Field("maxCapacity", &So::maxCapacity);
 }
 
 void So::WhenCreated() {
@@ -74,10 +72,9 @@ Shared<Sound> So::playSound(Ref<SoundClip> clip, Rolloff rolloff, float minVolum
     // A voice taken over mid-sound must not be released, or cut off, by the timer of what it played before.
     voice->CancelPlayback();
     const bool sameClip = voice->name() == clip->Name() && voice->audioSource() && voice->audioSource()->Clip() == clip;
-    voice->SetPlayback(StartRoutine(sameClip ? voice->play(rolloff, minVolume, maxVolume, minPitch, maxPitch, position,
-                                                            willLoop)
-                                             : voice->playAudioClip(clip, rolloff, minVolume, maxVolume, minPitch,
-                                                                    maxPitch, position, willLoop)));
+    voice->SetPlayback(StartRoutine(
+        sameClip ? voice->play(rolloff, minVolume, maxVolume, minPitch, maxPitch, position, willLoop)
+                 : voice->playAudioClip(clip, rolloff, minVolume, maxVolume, minPitch, maxPitch, position, willLoop)));
     return voice;
 }
 

@@ -1,4 +1,3 @@
-#include "presentation/audio/RunnerAnimPlayer.h"
 #include "presentation/character/CharacterModel.h"
 
 #include <optional>
@@ -10,6 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "foundation/application/Layers.h"
 #include "foundation/scene/SceneObjectUtil.h"
+#include "presentation/audio/RunnerAnimPlayer.h"
 #include "presentation/scenery/PointConstraint.h"
 #include "save/facades/PlayerSave.h"
 #include "storage/logging/QuexDebug.h"

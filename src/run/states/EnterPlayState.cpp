@@ -2,11 +2,11 @@
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/ClipState.h"
-#include "presentation/audio/AudioStateLoop.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/frames/TimeScaleManager.h"
+#include "presentation/audio/AudioStateLoop.h"
 #include "run/camera/CharacterCamera.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"

@@ -1,11 +1,11 @@
 #include "run/states/MenuState.h"
 
 #include "engine/animation/ClipPlayer.h"
-#include "presentation/audio/AudioStateLoop.h"
 #include "engine/input/Input.h"
 #include "engine/math/VectorMath.h"
 #include "engine/scene/Transform.h"
 #include "foundation/frames/TimeScaleManager.h"
+#include "presentation/audio/AudioStateLoop.h"
 #include "run/camera/CameraData.h"
 #include "run/camera/CharacterCamera.h"
 #include "run/character/Character.h"

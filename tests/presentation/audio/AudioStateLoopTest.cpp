@@ -66,7 +66,7 @@ TEST(AudioStateLoop, DucksTheMusicForAJingleAndBringsItBackToTheMenuVolume) {
         double at;
         float volume;
     } cases[] = {
-        {false, 0.25, 0.25f}, {false, 0.6, 0}, {false, 3.4, 0}, {false, 5.5, 0.1f}, {false, 7.7, 0.2f},
+        {false, 0.25, 0.25f}, {false, 0.6, 0}, {false, 3.4, 0},   {false, 5.5, 0.1f}, {false, 7.7, 0.2f},
         {true, 0.25, 0.25f},  {true, 1.4, 0},  {true, 2.5, 0.1f}, {true, 3.7, 0.2f},
     };
     for (const auto& [revive, at, volume] : cases) {

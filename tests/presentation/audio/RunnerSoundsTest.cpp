@@ -145,7 +145,6 @@ TEST(CharacterAudio, SoundsALaneChangeOnFootOnABoardAndOnATeleportBoard) {
     }
 }
 
-
 TEST(ProximityAudioPlayer, PlaysOnlyFromAHundredBehindToFiveHundredAheadOfTheRunner) {
     const struct {
         float ahead;

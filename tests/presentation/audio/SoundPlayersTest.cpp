@@ -161,7 +161,6 @@ TEST(ScoreCounterSoundPlayer, TicksHigherAsTheCountRisesAndOnceMoreAtTheTop) {
     });
 }
 
-
 TEST(TurnTableLoopPlayer, WindsDownFromWhereTheWindUpHadGotToSilence) {
     InFreshProcess([] {
         StartDeviceAndSave();
