@@ -81,11 +81,21 @@ TEST(GameAudio, PlaysTheThemeMusicThroughMenuAndRunAndTheRunnersSteps) {
         }
         EXPECT_GT(steps, 0) << "The runner's feet sound.";
 
+        // The magnet's loop pauses with the game and goes on inside the run.
+        loops->ChangeLoop(AudioState::Magnet);
+        Game::Instance()->TriggerPause(true);
+        EXPECT_FALSE(loops->magnetSource->IsPlaying());
+        Game::Instance()->TriggerPause(false);
+        EXPECT_TRUE(loops->magnetSource->IsPlaying());
+
         Game::Instance()->Die();
         ASSERT_TRUE(game.scene.RunUntil([] { return StateId() == GameStateMachine::MenuStateId; }, 20s));
         EXPECT_FALSE(music->BypassesLowPass()) << "Later menus muffle the music.";
         EXPECT_FLOAT_EQ(music->Volume(), loops->menuMusicVolume);
         EXPECT_TRUE(music->IsPlaying());
+        Game::Instance()->TriggerPause(true);
+        Game::Instance()->TriggerPause(false);
+        EXPECT_FALSE(loops->magnetSource->IsPlaying()) << "Out of the run, the loop stays paused.";
 
         if (!SoundDevice::Current()) {
             GTEST_SKIP() << "No device to hear the game with.";
