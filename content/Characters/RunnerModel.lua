@@ -22,7 +22,7 @@ return object "RunnerModel" {
     superJump = sound.play("Runner/SuperJump", { 0.6, 0.7 }, 0.05),
     roll = sound.play("Runner/Roll"),
     landing = sound.play("Runner/Landing"),
-    h_roll = sound.play("Board/Roll"),
+    h_roll = sound.play("Board/Duck"),
     h_kick = sound.play("Board/Kick"),
     h_miniKick = sound.play("Board/MiniKick"),
     h_long = sound.play("Board/SpinLong"),

@@ -12,7 +12,7 @@ return object "Character" {
   runner.rendering(),
   CharacterAudio {
     DodgeLeft = sound.play("Runner/DodgeLeft", { 0.4, 0.55 }), DodgeRight = sound.play("Runner/DodgeRight", { 0.4, 0.55 }),
-    H_Left = sound.play("Board/DodgeLeft"), H_Right = sound.play("Board/DodgeRight"),
+    H_Left = sound.play("Board/SwerveLeft"), H_Right = sound.play("Board/SwerveRight"),
     TeleboardDodgeLeft = sound.play("Board/TeleportLeft"), TeleboardDodgeRight = sound.play("Board/TeleportRight"),
     StumbleSound = sound.play("Runner/Stumble", { 0.7, 0.8 }),
     StumbleBushSound = sound.play("Runner/StumbleBush", { 0.7, 0.8 }),

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -50,6 +51,11 @@ std::vector<Ref<SoundClip>> AllSounds() {
 TEST(GameSounds, AreLoudEnoughNeverClipAndJoinWhereTheyLoop) {
     const std::vector<Ref<SoundClip>> clips = AllSounds();
     EXPECT_GE(Resources::LoadAll<SoundClip>("Sounds").size(), 50u);
+    std::set<std::string> names;
+    for (const Ref<SoundClip>& clip : clips) {
+        // A voice that played a clip is chosen again for that name.
+        EXPECT_TRUE(names.insert(clip->Name()).second) << "Two clips are called " << clip->Name();
+    }
     for (const Ref<SoundClip>& clip : clips) {
         for (int channel = 0; channel < clip->Channels(); ++channel) {
             const Hearing heard = Hear(*clip, channel);
