@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "powerups/hoverboard/Hoverboard.h"
+#include "presentation/audio/AudioStateLoop.h"
 #include "presentation/audio/CharacterAudio.h"
 #include "presentation/audio/ProximityAudioPlayer.h"
 #include "presentation/audio/RunnerAnimPlayer.h"
@@ -16,10 +17,13 @@
 #include "presentation/character/CharacterRendering.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"
+#include "run/states/GameStateMachine.h"
+#include "run/states/PogostickState.h"
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/FreshProcess.h"
 #include "support/TestScene.h"
+#include "ui/buttons/SlideinPowerupHelper.h"
 
 namespace zemlin {
 namespace {
@@ -164,6 +168,58 @@ TEST(ProximityAudioPlayer, PlaysOnlyFromAHundredBehindToFiveHundredAheadOfTheRun
             EXPECT_EQ(source->IsPlaying(), plays) << ahead;
         });
     }
+}
+
+/// The game scene's runner, with its own event sounds, beside the sound pool and the loops.
+struct GameRunner {
+    bool started = (DeviceStandIn::Install(), SaveManager::Init(), Globals::InstallHooks(), true);
+    TestScene scene;
+    Ref<So> player = scene.Add<So>();
+    Ref<AudioStateLoop> loops = scene.Spawn("Audio/Loops")->Get<AudioStateLoop>();
+    Ref<Game> game = scene.Add<Game>();
+    Ref<SceneObject> runner = scene.Spawn("Prefabs/Game/Character");
+    Ref<Character> character = runner->Get<Character>();
+
+    GameRunner() {
+        game->SetEnabled(false);
+        scene.Step();
+    }
+
+    std::vector<std::string> Busy() const {
+        std::vector<std::string> names;
+        for (const Shared<Sound>& sound : player->Sounds()) {
+            if (!sound->IsAvailable() && !sound->name().starts_with("Step")) {
+                names.push_back(sound->name());
+            }
+        }
+        return names;
+    }
+};
+
+TEST(CharacterAudio, SoundsStumblesBoostersAndFlightsWithTheGamesOwnSounds) {
+    InFreshProcess([] {
+        GameRunner runner;
+        ASSERT_TRUE(runner.runner->Get<CharacterAudio>());
+        runner.character->OnStumble.Raise(Character::StumbleType::Bush, {}, {}, "Hedge", false);
+        EXPECT_EQ(runner.Busy(), std::vector<std::string>{"StumbleBush"});
+        runner.scene.Run(1s);
+
+        SlideinPowerupHelper::OnScoreBoostActivated.Raise(1);
+        runner.game->OnTurboHeadstartInput.Raise(2);
+        runner.game->OnTurboHeadstartInput.Raise(7);  // No such version: nothing.
+        EXPECT_EQ(runner.Busy(), (std::vector<std::string>{"Booster1", "Turbo3"}));
+        runner.scene.Run(2s);
+
+        const Shared<PogostickState> pogo =
+            GameStateMachine::Instance().GetState<PogostickState>(GameStateMachine::PogostickStateId);
+        ASSERT_TRUE(pogo);
+        pogo->OnStart.Raise();
+        EXPECT_EQ(runner.Busy(), std::vector<std::string>{"FlightStart"});
+        EXPECT_TRUE(runner.loops->jetpackSource->IsPlaying());
+        pogo->OnStop.Raise();
+        EXPECT_FALSE(runner.loops->jetpackSource->IsPlaying());
+        EXPECT_EQ(runner.Busy(), (std::vector<std::string>{"FlightStart", "FlightEnd"}));
+    });
 }
 
 }  // namespace
