@@ -12,7 +12,9 @@
 #include "presentation/audio/CharacterAudio.h"
 #include "presentation/audio/ProximityAudioPlayer.h"
 #include "presentation/audio/RunnerAnimPlayer.h"
+#include "presentation/audio/RunnerAnimation.h"
 #include "presentation/audio/So.h"
+#include "presentation/character/AnimationEventBroadcaster.h"
 #include "presentation/character/CharacterModel.h"
 #include "presentation/character/CharacterRendering.h"
 #include "run/character/Character.h"
@@ -219,6 +221,24 @@ TEST(CharacterAudio, SoundsStumblesBoostersAndFlightsWithTheGamesOwnSounds) {
         pogo->OnStop.Raise();
         EXPECT_FALSE(runner.loops->jetpackSource->IsPlaying());
         EXPECT_EQ(runner.Busy(), (std::vector<std::string>{"FlightStart", "FlightEnd"}));
+    });
+}
+
+TEST(RunnerAnimation, SpeedsUpOnlyTheFirstRunClipOfTheGameToTheLevelsSpeed) {
+    InFreshProcess([] {
+        SoundingRunner runner;
+        ASSERT_TRUE(runner.rendering->Owner().GetInChildren<RunnerAnimation>());
+        const Ref<AnimationEventBroadcaster> broadcaster =
+            runner.rendering->Owner().GetInChildren<AnimationEventBroadcaster>();
+        ASSERT_TRUE(broadcaster);
+        runner.game->SetCurrentSpeed(runner.game->speed.min * 1.4f);
+        const Ref<ClipState> run = runner.rendering->CharacterAnimation()->FindState("run");
+        const Ref<ClipState> run2 = runner.rendering->CharacterAnimation()->FindState("run2");
+        ASSERT_TRUE(run && run2);
+        broadcaster->SetAnimationSpeedEvent({.state = run});
+        EXPECT_NEAR(run->Speed(), 1.2f, 1e-5) << "Half of the 40 % that the level is faster.";
+        broadcaster->SetAnimationSpeedEvent({.state = run2});
+        EXPECT_EQ(run2->Speed(), 1) << "Later run clips keep the speeds that the run gives them.";
     });
 }
 
