@@ -7,6 +7,7 @@
 #include "foundation/frames/TimeScaleManager.h"
 #include "powerups/modifiers/CharacterModifierCollection.h"
 #include "powerups/modifiers/SuperSneakers.h"
+#include "presentation/audio/AudioStateLoop.h"
 #include "run/camera/CameraData.h"
 #include "run/camera/CharacterCamera.h"
 #include "run/character/Character.h"
@@ -55,7 +56,9 @@ void MenuState::Enter(State& /*from*/) {
     modifiers.Update();
     modifiers.Reset();
     game.UnlockGameSpeed();
-    // TODO(presentation): switch the music to the menu loop
+    if (const Ref<AudioStateLoop> audio = AudioStateLoop::Instance()) {
+        audio->ChangeLoop(AudioState::Menu);
+    }
     // TODO(powerups): let the coin manager remove its coins
     if (const Ref<RouteManager> routes = RouteManager::Instance()) {
         routes->Reset();
