@@ -21,7 +21,9 @@
 #include "presentation/bundles/CharacterIdlesBundle.h"
 #include "presentation/bundles/Factories.h"
 #include "save/store/SaveManager.h"
+#include "presentation/loading/LoadLevelCtrl.h"
 #include "standin/device/DeviceStandIn.h"
+#include "startup/Startup.h"
 #include "storage/compression/CompressionExtensions.h"
 #include "support/CapturedConsole.h"
 #include "support/FreshProcess.h"
@@ -31,6 +33,7 @@
 namespace zemlin {
 namespace {
 
+using namespace std::chrono_literals;
 using VersionMap = AssetBundleManager::VersionMap;
 
 std::vector<std::pair<std::string, int>> Entries(const VersionMap& map) {
@@ -369,6 +372,36 @@ TEST(Factories, ListsTheBundlesOfACharacterByItsFirstMapping) {
         EXPECT_TRUE(factories->GetReferencedAssetBundleNames(CharacterId::fresh).empty());
         EXPECT_EQ(fixture.console.CountOf("Missing asset bundle mapping for fresh"), 1);
     });
+}
+
+// The files of a cache that a crash or a full disk cut short must not keep the game on its loading screen.
+TEST(AssetBundleManager, TheGameStartsOverADamagedCache) {
+    for (const char* backend : {"", "none"}) {
+        InFreshProcess([&] {
+            const ScratchFolder data;
+            for (const char* folder : {"AssetBundles", "AssetBundleVersion"}) {
+                Files::CreateFolder(Paths::Combine(data.Path(), folder));
+            }
+            Files::WriteText(data / "AssetBundles/CachedBundlesVersionInfo", "tricky-,tricky-3,tricky-4,\xff");
+            Files::WriteText(data / "AssetBundles/tricky", "not a bundle");
+            Files::WriteText(data / "AssetBundleVersion/AssetBundleVersionInfo", "tricky-,-,,");
+            CapturedConsole console;
+            TestScene scene;
+            Startup startup;
+            startup.dataFolder = data.Path();
+            startup.backend = backend;
+            startup.Prepare();
+            startup.OpenFirstScene();
+            ASSERT_TRUE(scene.RunUntil([] { return LoadLevelCtrl::startupFinished(); }, 30s)) << backend;
+            EXPECT_EQ(AssetBundleCache::GetVersionForCachedBundle("tricky"), 3);
+
+            // Its file won't open: a request drops it and copies the version that the game carries.
+            Ref<ResourceBundle> tricky;
+            AssetBundleManager::Instance().GetAssetBundle(
+                "tricky", Unowned([&tricky](Ref<ResourceBundle> bundle) { tricky = bundle; }), false);
+            EXPECT_TRUE(tricky && tricky->Load<CharacterAssetsBundle>("tricky"));
+        });
+    }
 }
 
 }  // namespace
