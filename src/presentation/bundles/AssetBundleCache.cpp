@@ -177,7 +177,8 @@ void AssetBundleCache::RecordCachingInfo(const std::string& name, int version, C
 
 void AssetBundleCache::SaveCachedBundlesVersionInfo() {
     try {
-        Files::WriteAtomically(IndexPath(), AsBytes(AssetBundleManager::SerializeAssetBundleVersionData(&state->index)));
+        Files::WriteAtomically(IndexPath(),
+                               AsBytes(AssetBundleManager::SerializeAssetBundleVersionData(&state->index)));
     } catch (const std::exception& error) {
         LogError("Could not write file to disk at: " + IndexPath() + " Error writing file to disk: " + error.what());
     }

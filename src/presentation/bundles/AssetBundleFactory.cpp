@@ -29,9 +29,9 @@ void AssetBundleFactoryCore::Request(const std::string& itemName, Callback<Ref<O
     const std::string name = Text::ToLower(itemName);
     ++_requests[name];
     AssetBundleManager::Instance().GetAssetBundle(
-        name, {this, [this, name, handler, asynchronous](Ref<ResourceBundle> bundle) {
-                   OnBundle(name, handler, asynchronous, bundle);
-               }},
+        name,
+        {this, [this, name, handler,
+                asynchronous](Ref<ResourceBundle> bundle) { OnBundle(name, handler, asynchronous, bundle); }},
         asynchronous);
 }
 

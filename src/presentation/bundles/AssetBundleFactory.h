@@ -57,11 +57,13 @@ public:
 
     /// A fresh copy that the caller owns and destroys, or none; possibly before this returns.
     void RequestItemInstance(const std::string& itemName, Callback<Ref<T>> handler, bool asynchronous) {
-        Request(itemName, {this, [handler](Ref<Object> copy) {
-                               if (handler) {
-                                   handler(copy.As<T>());
-                               }
-                           }},
+        Request(itemName,
+                {this,
+                 [handler](Ref<Object> copy) {
+                     if (handler) {
+                         handler(copy.As<T>());
+                     }
+                 }},
                 asynchronous);
     }
 };

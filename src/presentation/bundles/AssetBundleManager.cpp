@@ -43,8 +43,8 @@ constexpr float DEBUG_LOADING_DELAY = 0.5f;
 // The download settings: defaults, each overridden by its online setting where it is used.
 constexpr const char* SERVER_DIR_ANDROID = "android";
 constexpr const char* SERVER_DIR_IOS = "ios";
-constexpr float REQUEST_DOWNLOAD_TIMEOUT = 30;  ///< Seconds.
-constexpr float REQUEST_MAX_BACKOFF_TIME = 300;  ///< Seconds that a failing server is left alone, at most.
+constexpr float REQUEST_DOWNLOAD_TIMEOUT = 30;    ///< Seconds.
+constexpr float REQUEST_MAX_BACKOFF_TIME = 300;   ///< Seconds that a failing server is left alone, at most.
 constexpr float DOWNLOAD_ATTEMPT_REST_TIME = 10;  ///< Seconds before the download book may be made again.
 constexpr bool USING_BUNDLE_EXTENSION = true;
 constexpr const char* ASSET_BUNDLE_EXTENSION = ".bytes";
@@ -104,11 +104,86 @@ void AssetBundleManager::Start() {
     Game::OnMenuScreenShown.Add(this, &AssetBundleManager::DelayedAvailabilityCheck);
     _lastInitializedDownloads = -RestTime();
     InitializeDownloadRequests();
-    _simultaneousCharacterBundleRequests =
-        DeviceInfo::Instance().performanceLevel() > DeviceInfo::PerformanceLevel::Low
-            ? SIMULTANEOUS_CHARACTER_BUNDLE_REQUESTS_HIGH
-            : SIMULTANEOUS_CHARACTER_BUNDLE_REQUESTS_LOW;
-    // TODO(ui): serve the character list's bundle requests, a few at a time, once the list asks for them
+    _simultaneousCharacterBundleRequests = DeviceInfo::Instance().performanceLevel() > DeviceInfo::PerformanceLevel::Low
+                                               ? SIMULTANEOUS_CHARACTER_BUNDLE_REQUESTS_HIGH
+                                               : SIMULTANEOUS_CHARACTER_BUNDLE_REQUESTS_LOW;
+    CoroutineUtil::StartCoroutine(ProcessCharacterBundleRequests());
+}
+
+Shared<AssetBundleManager::CharacterBundleRequest> AssetBundleManager::FindCharacterRequest(
+    const std::vector<Shared<CharacterBundleRequest>>& requests, CharacterId character) const {
+    const auto found = std::ranges::find_if(requests, [character](const Shared<CharacterBundleRequest>& request) {
+        return request->characterId == character;
+    });
+    return found == requests.end() ? nullptr : *found;
+}
+
+void AssetBundleManager::EnqueueAsyncCharacterBundleRequest(CharacterId character, int theme,
+                                                            Callback<> /*onBundlesLoaded*/,
+                                                            const Shared<CharacterModelRequest>& request) {
+    // By character alone: a second outfit of a character already queued joins that load.
+    for (const auto* list : {&_pendingCharacterBundleRequests, &_activeCharacterBundleRequests}) {
+        if (const Shared<CharacterBundleRequest> joined = FindCharacterRequest(*list, character)) {
+            joined->RegisterModelRequest(request);
+            return;
+        }
+    }
+    const auto created = MakeShared<CharacterBundleRequest>(character, theme);
+    created->RegisterModelRequest(request);
+    _pendingCharacterBundleRequests.push_back(created);
+}
+
+void AssetBundleManager::RemoveAsyncCharacterBundleRequest(const Shared<CharacterModelRequest>& request) {
+    if (const Shared<CharacterBundleRequest> pending =
+            FindCharacterRequest(_pendingCharacterBundleRequests, request->characterId)) {
+        if (pending->RemoveModelRequest(request)) {
+            std::erase(_pendingCharacterBundleRequests, pending);
+            return;
+        }
+    }
+    if (const Shared<CharacterBundleRequest> active =
+            FindCharacterRequest(_activeCharacterBundleRequests, request->characterId)) {
+        active->RemoveModelRequest(request);
+    }
+}
+
+void AssetBundleManager::CharacterBundleRequestCompleted(const CharacterBundleRequest& request) {
+    // The request calls this from its own handler, so it is let go of on the next frame, not under its feet.
+    const auto found = std::ranges::find_if(_activeCharacterBundleRequests,
+                                            [&request](const auto& active) { return active.Get() == &request; });
+    if (found != _activeCharacterBundleRequests.end()) {
+        _completedCharacterBundleRequests.push_back(*found);
+        _activeCharacterBundleRequests.erase(found);
+    }
+}
+
+void AssetBundleManager::CancelCharacterBundleRequest(const CharacterBundleRequest& request) {
+    std::erase_if(_pendingCharacterBundleRequests,
+                  [&request](const Shared<CharacterBundleRequest>& pending) { return pending.Get() == &request; });
+}
+
+Routine AssetBundleManager::ProcessCharacterBundleRequests() {
+    for (;;) {
+        co_await NextFrame();
+        _completedCharacterBundleRequests.clear();
+        if (_pendingCharacterBundleRequests.empty() ||
+            std::ssize(_activeCharacterBundleRequests) >= _simultaneousCharacterBundleRequests) {
+            continue;
+        }
+        std::ranges::stable_sort(_pendingCharacterBundleRequests, {},
+                                 [](const Shared<CharacterBundleRequest>& request) { return request->GetPriority(); });
+        const Shared<CharacterBundleRequest> next = _pendingCharacterBundleRequests.front();
+        _pendingCharacterBundleRequests.erase(_pendingCharacterBundleRequests.begin());
+        _activeCharacterBundleRequests.push_back(next);
+        // A character with no bundles would wait for ever: it is complete at once.
+        if (next->AssetBundleNames.empty()) {
+            next->OnBundleLoaded(nullptr);
+            continue;
+        }
+        for (const std::string& name : std::vector(next->AssetBundleNames)) {
+            GetAssetBundle(name, {next.Get(), &CharacterBundleRequest::OnBundleLoaded}, true);
+        }
+    }
 }
 
 bool AssetBundleManager::IsLoading(const std::string& name) const {
@@ -519,10 +594,9 @@ Routine AssetBundleManager::DownloadAssetBundle(std::string name, int version) {
     } else {
         if (request->isFinished()) {
             const int status = request->response() ? request->response()->status() : -1;
-            Flurry::LogEventWithSeveralParameters(
-                Flurry::EVENT_ASSET_BUNDLE_FAILED_DOWNLOAD, DOWNLOAD_FAILURE_KEYS,
-                name + ";" + std::to_string(version) + ";" + std::to_string(status) + ";" +
-                    Utils::GetContryCodeFromLocale(DeviceUtility::GetLocale()));
+            Flurry::LogEventWithSeveralParameters(Flurry::EVENT_ASSET_BUNDLE_FAILED_DOWNLOAD, DOWNLOAD_FAILURE_KEYS,
+                                                  name + ";" + std::to_string(version) + ";" + std::to_string(status) +
+                                                      ";" + Utils::GetContryCodeFromLocale(DeviceUtility::GetLocale()));
         }
         LogError("Attempt to download from the server failed. Error message: " +
                  DescribeException(request->exception()));

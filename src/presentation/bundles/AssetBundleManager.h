@@ -11,6 +11,7 @@
 #include "engine/runtime/Ref.h"
 #include "engine/scene/Routine.h"
 #include "foundation/UsingEngine.h"
+#include "ui/menus/characters/CharacterModelRequest.h"
 
 namespace engine {
 class ResourceBundle;
@@ -19,6 +20,7 @@ class ResourceBundle;
 namespace zemlin {
 
 class AssetBundleVersionControl;
+enum class CharacterId : int;
 
 /// The one way to a loaded asset bundle: the packed character models, outfits, idle animations and textures. A bundle
 /// has a lower-case name and a version. A request loads it from the cache, copying it there first from the game's own
@@ -31,6 +33,7 @@ class AssetBundleVersionControl;
 /// Made by the first read of `Instance` and kept until the game ends. Main thread only.
 class AssetBundleManager : public Object {
 public:
+    using CharacterBundleRequest = CharacterModelRequest::CharacterBundleRequest;
     using VersionMap = OrderedMap<std::string, int>;
 
     static constexpr const char* COMPRESSION_SIGNATURE = "zemlin_bundles";
@@ -52,6 +55,17 @@ public:
     Routine CacheNeededAssetBundles();
     /// Copies whatever needed bundle the cache lacks; reports the first that it can't.
     void PerformAvailabilityCheck();
+    /// Joins the model request to the load of its character's bundles that is queued or under way, or queues a new one.
+    /// The action is not called: the model request hears from its bundle request.
+    void EnqueueAsyncCharacterBundleRequest(CharacterId character, int theme, Callback<> onBundlesLoaded,
+                                            const Shared<CharacterModelRequest>& request);
+    /// A queued load that no model request waits for any more is dropped; one under way goes on.
+    void RemoveAsyncCharacterBundleRequest(const Shared<CharacterModelRequest>& request);
+    void CharacterBundleRequestCompleted(const CharacterBundleRequest& request);
+    void CancelCharacterBundleRequest(const CharacterBundleRequest& request);
+    int SimultaneousCharacterBundleRequests() const { return _simultaneousCharacterBundleRequests; }
+    int ActiveCharacterBundleRequests() const { return static_cast<int>(_activeCharacterBundleRequests.size()); }
+
     /// At the end of the frame, unless the bundle is asked for again first.
     void UnloadAssetBundle(const std::string& name, bool unloadAllLoadedObjects);
 
@@ -100,6 +114,9 @@ private:
                            Ref<ResourceBundle> bundle);
     bool CacheAssetBundle(const std::string& name, int version);
     Routine UnloadAtEndOfFrame();
+    Routine ProcessCharacterBundleRequests();
+    Shared<CharacterBundleRequest> FindCharacterRequest(const std::vector<Shared<CharacterBundleRequest>>& requests,
+                                                        CharacterId character) const;
 
     void InitializeDownloadRequests();
     void AddDownloadRequest(const std::string& name, int version);
@@ -122,6 +139,9 @@ private:
     float _lastInitializedDownloads = 0;
     bool _downloadableBundlesUpdated = false;
     bool _delayedAvailabilityCheck = false;
+    std::vector<Shared<CharacterBundleRequest>> _pendingCharacterBundleRequests;
+    std::vector<Shared<CharacterBundleRequest>> _activeCharacterBundleRequests;
+    std::vector<Shared<CharacterBundleRequest>> _completedCharacterBundleRequests;
     int _simultaneousCharacterBundleRequests = SIMULTANEOUS_CHARACTER_BUNDLE_REQUESTS_LOW;
 };
 

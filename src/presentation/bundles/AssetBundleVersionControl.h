@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/runtime/Event.h"
 #include "engine/runtime/Object.h"
 #include "engine/runtime/OrderedMap.h"
-#include "engine/runtime/Event.h"
 #include "foundation/UsingEngine.h"
 
 namespace zemlin {

@@ -1,8 +1,7 @@
 #include "presentation/bundles/Factories.h"
 
-#include "engine/reflect/TypeBuilder.h"
-
 #include "data/catalogues/CharacterId.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "presentation/bundles/CharacterAssetsBundle.h"
@@ -46,8 +45,7 @@ void Factories::AssetBundleMapping::SetCharacterId(CharacterId value) {
 }
 
 void Factories::Describe(TypeBuilder<Factories>& type) {
-    type.Base<SingletonComponentBase>()
-        .Field("_assetBundleMappings", &Factories::_assetBundleMappings);
+    type.Base<SingletonComponentBase>().Field("_assetBundleMappings", &Factories::_assetBundleMappings);
 }
 
 void Factories::SubclassInitialize() {

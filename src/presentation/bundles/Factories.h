@@ -67,7 +67,9 @@ public:
     /// Those of one outfit; without the idle animations unless asked.
     std::vector<std::string> GetReferencedAssetBundleNames(CharacterId character, int theme, bool includeIdles) const;
 
-    void SetAssetBundleMappings(std::vector<AssetBundleMapping> mappings) { _assetBundleMappings = std::move(mappings); }
+    void SetAssetBundleMappings(std::vector<AssetBundleMapping> mappings) {
+        _assetBundleMappings = std::move(mappings);
+    }
 
 private:
     void SubclassInitialize() override;

@@ -20,8 +20,8 @@
 #include "presentation/bundles/CharacterAssetsBundle.h"
 #include "presentation/bundles/CharacterIdlesBundle.h"
 #include "presentation/bundles/Factories.h"
-#include "save/store/SaveManager.h"
 #include "presentation/loading/LoadLevelCtrl.h"
+#include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
 #include "startup/Startup.h"
 #include "storage/compression/CompressionExtensions.h"
@@ -29,6 +29,7 @@
 #include "support/FreshProcess.h"
 #include "support/ScratchFolder.h"
 #include "support/TestScene.h"
+#include "ui/menus/characters/CharacterModelRequest.h"
 
 namespace zemlin {
 namespace {
@@ -51,7 +52,9 @@ struct BundleFixture {
     static std::string CachePath(std::string_view name) {
         return Paths::Combine(AssetBundleCache::ASSET_BUNDLE_CACHE_PATH(), name);
     }
-    static std::string IndexText() { return Files::ReadText(CachePath(AssetBundleCache::CACHED_VERSION_INFO_FILE_NAME)); }
+    static std::string IndexText() {
+        return Files::ReadText(CachePath(AssetBundleCache::CACHED_VERSION_INFO_FILE_NAME));
+    }
 
     /// The version that the test content's manifest gives the bundle.
     static int Shipped(const std::string& name) {
@@ -152,8 +155,7 @@ TEST(AssetBundleCache, StartsFromTheGoodEntriesOfADamagedIndex) {
     InFreshProcess([] {
         BundleFixture fixture;
         Files::CreateFolder(AssetBundleCache::ASSET_BUNDLE_CACHE_PATH());
-        Files::WriteText(fixture.CachePath(AssetBundleCache::CACHED_VERSION_INFO_FILE_NAME),
-                         "alpha-4,alpha-9,beta-");
+        Files::WriteText(fixture.CachePath(AssetBundleCache::CACHED_VERSION_INFO_FILE_NAME), "alpha-4,alpha-9,beta-");
         Files::WriteText(fixture.CachePath("alpha"), "a");
         AssetBundleCache::Initialize();
         EXPECT_TRUE(AssetBundleCache::IsAssetBundleCached("alpha", 4));
@@ -236,10 +238,9 @@ TEST(AssetBundleManager, FinishesARequestWhoseBundleWontUnpackWithNone) {
         EXPECT_EQ(fixture.console.CountOf("Cannot unpack bundle from resources: AssetBundles/broken"), 2);
 
         // What a request throws is logged, and leaves the name free.
-        manager.GetAssetBundle("tricky", Unowned([](Ref<ResourceBundle>) { throw std::runtime_error("oops"); }),
-                               false);
-        EXPECT_EQ(fixture.console.CountOf("Exception caught while trying to retrieve an AssetBundle: trickyError: oops"),
-                  1);
+        manager.GetAssetBundle("tricky", Unowned([](Ref<ResourceBundle>) { throw std::runtime_error("oops"); }), false);
+        EXPECT_EQ(
+            fixture.console.CountOf("Exception caught while trying to retrieve an AssetBundle: trickyError: oops"), 1);
         EXPECT_FALSE(manager.IsLoading("tricky"));
         EXPECT_TRUE(manager.IsLoaded("tricky"));
     });
@@ -371,6 +372,48 @@ TEST(Factories, ListsTheBundlesOfACharacterByItsFirstMapping) {
                   (Names{"tricky_idles", "tricky", "extra_idles", "tricky_0", "tex_a"}));
         EXPECT_TRUE(factories->GetReferencedAssetBundleNames(CharacterId::fresh).empty());
         EXPECT_EQ(fixture.console.CountOf("Missing asset bundle mapping for fresh"), 1);
+    });
+}
+
+// The character list's loads start one a frame, most urgent first, and no more than six at once on this device.
+TEST(AssetBundleManager, ThrottlesTheCharacterListsLoads) {
+    InFreshProcess([] {
+        BundleFixture fixture;
+        Globals::DEBUG_ENABLE_LOADING_DELAY = true;  // so that every load is still under way a few frames later
+        const CharacterId characters[] = {CharacterId::slick, CharacterId::tricky, CharacterId::fresh,
+                                          CharacterId::spike, CharacterId::zivudo, CharacterId::king,
+                                          CharacterId::lucy,  CharacterId::ninja};
+        std::vector<Factories::AssetBundleMapping> mappings;
+        for (const CharacterId character : characters) {
+            Factories::AssetBundleMapping mapping;
+            mapping.SetCharacterId(character);
+            mapping.DefaultAssetBundleNames = {"tricky", "tricky_idles"};
+            mappings.push_back(mapping);
+        }
+        Factories::Instance()->SetAssetBundleMappings(mappings);
+        AssetBundleManager& manager = AssetBundleManager::Instance();
+        EXPECT_EQ(manager.SimultaneousCharacterBundleRequests(), 6);
+
+        std::vector<Shared<CharacterModelRequest>> requests;
+        for (int slot = 0; slot < std::ssize(characters); ++slot) {
+            requests.push_back(MakeShared<CharacterModelRequest>(characters[slot], 10 - slot));
+            manager.EnqueueAsyncCharacterBundleRequest(characters[slot], 0, nullptr, requests.back());
+        }
+        // A second outfit of a queued character joins its load; a cancelled one leaves an empty load behind.
+        manager.EnqueueAsyncCharacterBundleRequest(CharacterId::slick, 1, nullptr,
+                                                   MakeShared<CharacterModelRequest>(CharacterId::slick, 0));
+        manager.RemoveAsyncCharacterBundleRequest(requests[7]);
+
+        for (int frame = 1; frame <= 8; ++frame) {
+            fixture.scene.Step();
+            EXPECT_EQ(manager.ActiveCharacterBundleRequests(), std::min(frame, 6)) << frame;
+        }
+        ASSERT_TRUE(fixture.scene.RunUntil([&] { return manager.ActiveCharacterBundleRequests() == 0; }));
+        fixture.scene.Step(2);
+        EXPECT_EQ(manager.ActiveCharacterBundleRequests(), 0)
+            << "the seventh ran once a place was free; the eighth never";
+        EXPECT_TRUE(manager.IsLoaded("tricky"));
+        EXPECT_FALSE(manager.IsLoaded("tricky_idles")) << "the list needs no idle animations";
     });
 }
 
