@@ -89,8 +89,6 @@ public:
     Routine DownloadAssetBundle(std::string name, int version);
     std::string DebugRequestStatus(const std::string& name) const;
 
-    /// What the download book still lacks, by name.
-    const VersionMap& PendingDownloads() const { return _pendingDownloads; }
     bool IsLoaded(const std::string& name) const;
     bool IsLoading(const std::string& name) const;
 
