@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "foundation/UsingEngine.h"
+
+namespace zemlin {
+
+/// The root of a character bundle's template that carries the menus' idle animations of a character.
+class CharacterIdlesBundle : public Component {
+public:
+    static void Describe(TypeBuilder<CharacterIdlesBundle>& type);
+
+    // TODO(presentation): the record's fields, which the character's content fills in
+};
+
+}  // namespace zemlin

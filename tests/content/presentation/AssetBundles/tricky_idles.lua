@@ -1,0 +1,1 @@
+return bundle(object { CharacterIdlesBundle {} })
