@@ -16,6 +16,9 @@ public:
     /// The runner's; none outside the game scene.
     static Ref<SuperSneakers> Instance();
 
+    // TODO(powerups): whether the sneakers run
+    bool IsActive() const { return false; }
+
     /// Seconds that the current activation has run without a pause.
     float timeActiveInARow = 0;
 };

@@ -240,6 +240,9 @@ public:
     bool IsVisibleShadow() const;
     void SetIsVisibleShadow(bool visible);
     Ref<SceneObject> ReviveFX() const { return _reviveFX; }
+    /// The capsule is squeezed as when rolling while anybody holds this.
+    VariableBool& SqueezeCollider() { return _squeezeCollider; }
+    Ref<engine::CapsuleCollider> CharacterTrigger() const { return _trigger; }
 
     // Crashes.
     bool KillSwitchEnabled() const { return _killSwitchEnabled; }
