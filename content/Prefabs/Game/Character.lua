@@ -18,5 +18,5 @@ return object "Character" {
     CharacterStats {},
   },
   -- The run's timed power-ups, one of each, which the run's collection switches on and off.
-  object "Powerups" { SuperSneakers {} },
+  object "Powerups" { SuperSneakers {}, Hoverboard { WaitForParticlesDelay = 0.5 } },
 }

@@ -157,15 +157,29 @@ Routine Hoverboard::Begin() {
     }
     isActive = false;
     ResetBoardAndAbilitys();
-    switch (stop) {
-        case StopSignal::DONT_STOP:
-            EndWithoutCrash();
-            break;
-        case StopSignal::STOP:
-            co_await CrashSequence();
-            break;
-        case StopSignal::STOP_NO_ENDING:
-            break;
+    if (stop == StopSignal::DONT_STOP) {
+        EndWithoutCrash();
+    }
+    if (stop != StopSignal::STOP) {
+        co_return;
+    }
+
+    // The board broke. The sequence stays in this routine, since the run's power-ups step it by hand and would not
+    // run a nested one.
+    BeginCrash();
+    for (float left = WaitForParticlesDelay; left > 0;) {
+        left -= Time::Delta();
+        co_await NextFrame();
+    }
+    const float speedNormalized = PutRunnerBackOnItsFeet();
+    const Ref<Game> game = Game::Instance();
+    for (float left = slowMotionDistance * speedNormalized; left > 0;) {
+        left -= (game ? game->CurrentLevelSpeed() : 0) * Time::Delta();
+        FinishRandomBoard();
+        co_await NextFrame();
+    }
+    if (character && character->HoverboardCrashParticleSystem) {
+        character->HoverboardCrashParticleSystem->SetActive(false);
     }
 }
 
@@ -210,34 +224,28 @@ void Hoverboard::EndWithoutCrash() {
     }
 }
 
-Routine Hoverboard::CrashSequence() {
+void Hoverboard::BeginCrash() {
     isActive = false;
     if (character) {
         character->ImmuneToCriticalHit = false;
     }
     _isInCooldown = true;
-
-    const Ref<SceneObject> particles = character ? character->HoverboardCrashParticleSystem : nullptr;
-    if (particles) {
+    if (const Ref<SceneObject> particles = character ? character->HoverboardCrashParticleSystem : nullptr) {
         particles->SetActive(true);
         if (const Ref<ParticleEmitter> emitter = particles->GetInChildren<ParticleEmitter>()) {
             emitter->Play();
         }
     }
     PlayCrashSound();
-
     RaiseOnEndHoverboard();
     OnJump.Raise();
     if (_mountedBundle) {
         Destroy(_mountedBundle->Owner());
         _mountedBundle = nullptr;
     }
+}
 
-    for (float left = WaitForParticlesDelay; left > 0;) {
-        left -= Time::Delta();
-        co_await NextFrame();
-    }
-
+float Hoverboard::PutRunnerBackOnItsFeet() {
     const Ref<Game> game = Game::Instance();
     const float speedNormalized = game ? game->CurrentSpeedNormalized() : 1;
     const Ref<RouteManager> routes = RouteManager::Instance();
@@ -250,16 +258,7 @@ Routine Hoverboard::CrashSequence() {
             character->EndRoll();
         }
     }
-
-    for (float left = slowMotionDistance * speedNormalized; left > 0;) {
-        left -= (game ? game->CurrentLevelSpeed() : 0) * Time::Delta();
-        FinishRandomBoard();
-        co_await NextFrame();
-    }
-
-    if (particles) {
-        particles->SetActive(false);
-    }
+    return speedNormalized;
 }
 
 void Hoverboard::PlayCrashSound() {

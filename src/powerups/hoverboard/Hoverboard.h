@@ -129,7 +129,10 @@ private:
     /// Puts the selected board, or the mystery power-up's random one, under the runner; `normal` where that fails.
     Ref<HoverboardBundle> MountBoard(bool random);
     void ShowRandomBoardMessage(BoardId board) const;
-    Routine CrashSequence();
+    /// The first step of a crash: the board bursts and its events go out.
+    void BeginCrash();
+    /// After the burst: clears the track ahead and lets the runner hop up. Answers the normalised speed.
+    float PutRunnerBackOnItsFeet();
     void EndWithoutCrash();
 
     static inline constinit Ref<Hoverboard> instance;
