@@ -41,8 +41,8 @@ protected:
     bool _lastWas1 = false;
     std::vector<Ref<Renderer>> _cachedRenderers;
     bool _hasCachedRenderers = false;
-    float _reappearDelay = 0.2f;   ///< Seconds.
-    float _offsetDistance = -1;    ///< Units from the hip along the view; negative is toward the camera.
+    float _reappearDelay = 0.2f;  ///< Seconds.
+    float _offsetDistance = -1;   ///< Units from the hip along the view; negative is toward the camera.
     float _scale = 0.9f;
     Ref<Camera> _camera;
 };

@@ -14,7 +14,9 @@ namespace zemlin {
 ENGINE_REGISTER(GliderAnimation);
 
 void GliderAnimation::Describe(TypeBuilder<GliderAnimation>& type) {
-    type.Base<Component>().Field("_clipOpen", &GliderAnimation::_clipOpen).Field("_clipClose", &GliderAnimation::_clipClose);
+    type.Base<Component>()
+        .Field("_clipOpen", &GliderAnimation::_clipOpen)
+        .Field("_clipClose", &GliderAnimation::_clipClose);
 }
 
 void GliderAnimation::WhenCreated() {

@@ -3,8 +3,8 @@
 #include "data/catalogues/Boards.h"
 #include "data/catalogues/UpgradeType.h"
 #include "data/texts/Strings.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/CapsuleController.h"
+#include "engine/physics/Collider.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinRenderer.h"
@@ -269,8 +269,7 @@ void Hoverboard::PlayCrashSound() {
 
 void Hoverboard::SetupAbilitiesAndVisuals(HoverboardBundle& bundle) {
     std::vector<BoardAbility> abilities;
-    const std::vector<Ref<Renderer>> ownRenderers =
-        bundle.Owner().GetAll<Renderer>(Reach::Subtree, Inactive::Include);
+    const std::vector<Ref<Renderer>> ownRenderers = bundle.Owner().GetAll<Renderer>(Reach::Subtree, Inactive::Include);
     const auto& sets = bundle.CustomSets();
     const int count = static_cast<int>(sets.size());
 
@@ -346,7 +345,8 @@ void Hoverboard::SetupAbilitiesAndVisuals(HoverboardBundle& bundle) {
                 if (longMagnet) {
                     longMagnet->Activate();
                 }
-                if (const Ref<GliderAnimation> wings = bundle.Owner().GetInChildren<GliderAnimation>(Inactive::Include)) {
+                if (const Ref<GliderAnimation> wings =
+                        bundle.Owner().GetInChildren<GliderAnimation>(Inactive::Include)) {
                     wings->AddEvents();
                 }
                 break;

@@ -119,8 +119,8 @@ void HoverboardRendering::Initialize(CharacterRendering::Animations& names, Ref<
                                      std::vector<Ref<MotionClip>>& addedClips,
                                      const std::vector<BoardAbility>& abilities) {
     if (jumpAnimations.size() != hangtimeAnimations.size()) {
-        QuexDebug::LogError("Lists of hoverboard jumps and hoverboard hangtime animations does not have the same length",
-                            this);
+        QuexDebug::LogError(
+            "Lists of hoverboard jumps and hoverboard hangtime animations does not have the same length", this);
     }
     const AbilityAnimationList* chosen = ChooseAbilityList(abilities);
     for (const Move& move : MOVES) {

@@ -70,9 +70,9 @@ public:
                     std::vector<Ref<MotionClip>>& addedClips, const std::vector<BoardAbility>& abilities);
     /// The runner's clip names of the chosen pairs: the ability's where it has any, else the fallback.
     static std::vector<std::string> GetNamesAddAnimationClips(const Pairs* abilityPairs, const Pairs& fallbackPairs,
-                                                             const Ref<ClipPlayer>& characterAnimation,
-                                                             const Ref<ClipPlayer>& hoverboardAnimation,
-                                                             std::vector<Ref<MotionClip>>& addedClips);
+                                                              const Ref<ClipPlayer>& characterAnimation,
+                                                              const Ref<ClipPlayer>& hoverboardAnimation,
+                                                              std::vector<Ref<MotionClip>>& addedClips);
     /// Adds a clip under its own name, once for those counted in `addedClips` where it is given.
     static void AddClipsToAnimationComp(const Ref<ClipPlayer>& animation, const Ref<MotionClip>& clip,
                                         std::vector<Ref<MotionClip>>* addedClips);

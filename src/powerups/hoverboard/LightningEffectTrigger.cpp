@@ -3,7 +3,6 @@
 #include "engine/math/VectorMath.h"
 #include "engine/physics/CapsuleController.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/runtime/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
@@ -13,7 +12,6 @@
 namespace zemlin {
 
 ENGINE_REGISTER(LightningEffectTrigger);
-ENGINE_REGISTER(MenuLightningEffect);
 
 std::vector<Ref<SceneObject>> HideChildren(const SceneObject& parent) {
     std::vector<Ref<SceneObject>> children;
@@ -60,36 +58,6 @@ void LightningEffectTrigger::LateInFrame() {
 }
 
 Routine LightningEffectTrigger::DelayedDisable() {
-    co_await Seconds(_duration);
-    SetAllActive(_children, false);
-}
-
-void MenuLightningEffect::Describe(TypeBuilder<MenuLightningEffect>& type) {
-    type.Namespace("Quex.Zemlin.Hoverboards")
-        .Base<Component>()
-        .Field("_duration", &MenuLightningEffect::_duration)
-        .Field("_minDelay", &MenuLightningEffect::_minDelay)
-        .Field("_maxDelay", &MenuLightningEffect::_maxDelay);
-}
-
-void MenuLightningEffect::WhenCreated() {
-    _children = HideChildren(Owner());
-}
-
-void MenuLightningEffect::EachFrame() {
-    if (_currentDelay <= 0) {
-        _currentDelay = SharedRandom().Between(_minDelay, _maxDelay);
-        return;
-    }
-    _currentDelay -= Time::Delta();
-    if (_currentDelay <= 0) {
-        SetAllActive(_children, true);
-        _delayedDisable.Stop();
-        _delayedDisable = CoroutineUtil::StartCoroutine(DelayedDisable());
-    }
-}
-
-Routine MenuLightningEffect::DelayedDisable() {
     co_await Seconds(_duration);
     SetAllActive(_children, false);
 }

@@ -28,29 +28,10 @@ private:
 
     Routine DelayedDisable();
 
-    float _duration = 0.3f;                 ///< Seconds that a flash shows.
-    Vec3 _direction{0, 0, 1};               ///< Where the lightning faces while it shows.
+    float _duration = 0.3f;    ///< Seconds that a flash shows.
+    Vec3 _direction{0, 0, 1};  ///< Where the lightning faces while it shows.
     Ref<engine::CapsuleController> _characterController;
     float _inAirTime = 0;
-    std::vector<Ref<SceneObject>> _children;
-    RoutineHandle _delayedDisable;
-};
-
-/// The menus' lightning: it flashes at random intervals, whatever the board does.
-class MenuLightningEffect : public Component {
-public:
-    static void Describe(TypeBuilder<MenuLightningEffect>& type);
-
-private:
-    void WhenCreated() override;
-    void EachFrame() override;
-
-    Routine DelayedDisable();
-
-    float _duration = 0.3f;  ///< Seconds.
-    float _minDelay = 1;     ///< Seconds between flashes, at least.
-    float _maxDelay = 3;     ///< Seconds between flashes, at most.
-    float _currentDelay = 0;
     std::vector<Ref<SceneObject>> _children;
     RoutineHandle _delayedDisable;
 };

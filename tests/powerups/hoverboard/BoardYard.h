@@ -76,10 +76,10 @@ struct BoardYard {
         board->HardReset();
         InventorySave::IncreaseAmount(UpgradeType::hoverboard, 2 - InventorySave::GetAmount(UpgradeType::hoverboard));
         Scene::Create("BoardFrames").Add<BoardFrames>()->board = board;
-        board->OnSwitchToHoverboard.Add(Unowned([switches = switches](HoverboardBundle& bundle,
-                                                                       const std::vector<BoardAbility>& abilities) {
-            switches->push_back({&bundle, abilities});
-        }));
+        board->OnSwitchToHoverboard.Add(
+            Unowned([switches = switches](HoverboardBundle& bundle, const std::vector<BoardAbility>& abilities) {
+                switches->push_back({&bundle, abilities});
+            }));
         scene.Step();
     }
 
