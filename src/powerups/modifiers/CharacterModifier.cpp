@@ -1,9 +1,12 @@
 #include "powerups/modifiers/CharacterModifier.h"
 
+#include "data/catalogues/Upgrades.h"
+#include "data/texts/Strings.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "powerups/modifiers/CharacterModifierCollection.h"
 #include "presentation/audio/So.h"
 #include "run/stats/GameStats.h"
+#include "ui/UIScreenController.h"
 
 namespace zemlin {
 
@@ -48,8 +51,14 @@ bool CharacterModifier::HasTimeLeft(bool endsAtZero) const {
     return endsAtZero ? _powerup->timeLeft > 0 : _powerup->timeLeft >= 0;
 }
 
-void CharacterModifier::ShowPowerupMessage(UpgradeType /*type*/) {
-    // TODO(powerups): name what the mystery power-up gave, through the screen controller's message helper
+void CharacterModifier::ShowPowerupMessage(UpgradeType type) {
+    const auto& upgrades = Upgrades::upgrades();
+    const auto upgrade = upgrades.find(type);
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    if (upgrade == upgrades.end() || !screens) {
+        return;
+    }
+    screens->messageHelper.ShowMessage(Strings::Get(upgrade->second.name), true);
 }
 
 void CharacterModifier::ShortenTimer() {

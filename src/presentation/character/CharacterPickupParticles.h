@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Vectors.h"
 #include "engine/scene/Component.h"
 #include "foundation/UsingEngine.h"
 
@@ -7,6 +8,12 @@ namespace zemlin {
 
 /// The effects on the runner that coins and pickups play when they are collected.
 // TODO(presentation): the coin and pickup effects
-class CharacterPickupParticles : public Component {};
+class CharacterPickupParticles : public Component {
+public:
+    /// Where the coin effect plays; the coin magnet carries it along while it runs.
+    Ref<Transform> CoinEFX;
+    /// The coin effect's own place under the runner, to which it returns.
+    Vec3 coinEfxOffset{};
+};
 
 }  // namespace zemlin

@@ -14,6 +14,8 @@
 #include "foundation/motion/pTween.h"
 #include "foundation/scene/HierarchyUtility.h"
 #include "powerups/hoverboard/Hoverboard.h"
+#include "powerups/modifiers/CharacterModifierCollection.h"
+#include "powerups/modifiers/CoinMagnet.h"
 #include "powerups/modifiers/SuperSneakers.h"
 #include "presentation/character/CharacterModel.h"
 #include "presentation/character/CharacterRenderingAnimations.h"
@@ -225,7 +227,17 @@ void CharacterRendering::Subscribe() {
     if (_followingGuard) {
         _followingGuard->OnCatchPlayer.Add(this, &CharacterRendering::OnCatchPlayer);
     }
-    // TODO(powerups): the board's switches, jumps and runs, the super sneakers, the score booster and the revive
+    if (_superSneakers) {
+        _superSneakers->OnSwitchToSuperSneakers.Add(this, &CharacterRendering::OnSwitchToSuperSneakers);
+        _superSneakers->SuperSneakerOnStop.Add(this, &CharacterRendering::SuperSneakersOnStop);
+    }
+    if (_hoverboard) {
+        _hoverboard->OnJump.Add(this, static_cast<void (CharacterRendering::*)()>(&CharacterRendering::OnJump));
+        _hoverboard->OnRun.Add(this, &CharacterRendering::OnRun);
+    }
+    // TODO(presentation): put the board's clips on and take them off as the board is switched to and ends
+    // TODO(ui): the score booster
+    // TODO(powerups): the revive
     SubscribeFlight(GameStateMachine::JetpackStateId);
     SubscribeFlight(GameStateMachine::HeadstartStateId);
     if (const Shared<PogostickState> pogostick =
@@ -347,13 +359,11 @@ bool CharacterRendering::IsBoardActive() const {
 }
 
 bool CharacterRendering::IsBoardPowerupActive() const {
-    // TODO(powerups): ask the run's power-ups whether the hoverboard is among them
-    return false;
+    return _game && _hoverboard && _game->Modifiers().IsActive(*_hoverboard);
 }
 
 bool CharacterRendering::AreSuperSneakersActive() const {
-    // TODO(powerups): whether the super sneakers run
-    return false;
+    return _superSneakers && _superSneakers->IsActive();
 }
 
 float CharacterRendering::RunSpeed(bool unscaled) const {
@@ -1129,7 +1139,9 @@ void CharacterRendering::OnRevive() {
     }
     _characterSafeAnimation.Stop();
     _characterSafeAnimation.Play(jumpAnimation);
-    // TODO(powerups): while the coin magnet runs, enable and play "hold_magnet" again
+    if (const Ref<CoinMagnet> magnet = CoinMagnet::Instance(); magnet && magnet->IsActive()) {
+        magnet->PlayCoinMagnetAnimation();
+    }
 }
 
 void CharacterRendering::OnHitByTrain() {

@@ -243,6 +243,10 @@ public:
     /// The capsule is squeezed as when rolling while anybody holds this.
     VariableBool& SqueezeCollider() { return _squeezeCollider; }
     Ref<engine::CapsuleCollider> CharacterTrigger() const { return _trigger; }
+    /// The runner's model; none before it is built.
+    Ref<zemlin::CharacterModel> CharacterModel() const { return _characterModel; }
+    /// Where coins and pickups play their effects on the runner.
+    Ref<CharacterPickupParticles> CharacterPickupParticleSystem() const { return _pickupParticles; }
 
     // Crashes.
     bool KillSwitchEnabled() const { return _killSwitchEnabled; }
@@ -345,7 +349,7 @@ private:
     void RunKillSwitch();
     void SlideForTheFrame(float t, float from, int to, float startX, float endX, float dir, float startLean);
     Routine ChangeTrackCoroutine(int move, float duration);
-    void TakeCharacterModel(Ref<CharacterModel> model);
+    void TakeCharacterModel(Ref<zemlin::CharacterModel> model);
     void FollowAlternateRoute(const Ref<Route>& route);
     static void TellMissionsOfLanding(Character& character);
     Routine HideDustLater();
@@ -366,7 +370,7 @@ private:
     Ref<engine::CapsuleController> _controller;
     Ref<engine::CapsuleCollider> _trigger;
     Ref<CharacterRendering> _rendering;
-    Ref<CharacterModel> _characterModel;
+    Ref<zemlin::CharacterModel> _characterModel;
     Ref<CharacterPickupParticles> _pickupParticles;
     Ref<Transform> _characterRoot;
     VariableBool _squeezeCollider;

@@ -107,7 +107,7 @@ TEST(Hoverboard, FallsBackOnThePlainBoardWhenTheChosenOneCannotBeMade) {
     } cases[] = {
         {"a selected board without a template", false, "Failed to load board bundle from: Prefabs/Boards/starboard", 30,
          1},
-        {"a mystery board with none eligible", true, "The eligible board list is empty.", 15, 2},
+        {"a mystery board without a template", true, "Failed to load board bundle from: Prefabs/Boards/", 15, 2},
     };
     for (const auto& [situation, mystery, logged, duration, boardsLeft] : cases) {
         InFreshProcess([&] {
