@@ -29,10 +29,10 @@
 #include "save/facades/OnboardingSave.h"
 #include "save/facades/PlayerSave.h"
 #include "save/ownership/BoardManager.h"
-#include "storage/logging/QuexDebug.h"
 #include "track/builder/RouteBuilder.h"
 #include "track/route/Route.h"
 #include "track/route/RouteManager.h"
+#include "ui/UIScreenController.h"
 
 namespace zemlin {
 
@@ -204,8 +204,9 @@ void Hoverboard::ShowRandomBoardMessage(BoardId board) const {
     const auto entry = boards.find(board);
     const std::string name = entry == boards.end() ? std::string() : Strings::Get(entry->second.name);
     const std::string message = name + " " + Strings::Get("MYSTERY_POWERUP_RANDOM_HOVERBOARD_TEXT");
-    // TODO(ui): show the message in big text through the screen controller's message helper
-    QuexDebug::Log(message);
+    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+        screens->messageHelper.ShowMessage(message, true);
+    }
 }
 
 void Hoverboard::EndWithoutCrash() {
