@@ -67,5 +67,6 @@ return object "Character" {
     DoubleCoins {},
     DoubleScoreMultiplier {},
     PlusMultiplier {},
+    Hoverboard { WaitForParticlesDelay = 0.5 },
   },
 }

@@ -9,9 +9,12 @@
 #include "engine/scene/Transform.h"
 #include "foundation/application/Layers.h"
 #include "foundation/scene/SceneObjectUtil.h"
+#include "powerups/hoverboard/Hoverboard.h"
 #include "powerups/modifiers/CoinMagnet.h"
 #include "powerups/modifiers/JetpackModel.h"
 #include "presentation/audio/RunnerAnimPlayer.h"
+#include "presentation/previews/HoverboardBundle.h"
+#include "presentation/previews/HoverboardModelFactory.h"
 #include "presentation/scenery/PointConstraint.h"
 #include "save/facades/PlayerSave.h"
 #include "storage/logging/QuexDebug.h"
@@ -160,7 +163,9 @@ void CharacterModel::InitializeCharacter() {
     }
     SetCharacterModel(*modelName, PlayerSave::currentOutfitIndex(), false, true);
     _outfitModel = _characterRig ? _characterRig->OutfitModel() : nullptr;
-    // TODO(powerups): initialise the board controller here once it has its run-time set-up
+    if (const Ref<Hoverboard> board = Hoverboard::Instance()) {
+        board->intialize();
+    }
     InitializeAnimationSounds();
     // TODO(presentation): initialise the keyframe behaviour under the model
 }
@@ -295,6 +300,40 @@ void CharacterModel::HideCurrentHoverboard() {
     if (currentHoverboard) {
         currentHoverboard->SetActive(false);
     }
+}
+
+Ref<HoverboardBundle> CharacterModel::AddEquippedHoverboard() {
+    const Ref<HoverboardBundle> bundle = HoverboardModelFactory::Instance()->RequestEquippedHoverboardInstance();
+    SetupBoard(bundle, false);
+    return bundle;
+}
+
+Ref<HoverboardBundle> CharacterModel::AddRandomHoverboard() {
+    const Ref<HoverboardBundle> bundle = HoverboardModelFactory::Instance()->RequestRandomHoverboardInstance();
+    SetupBoard(bundle, false);
+    return bundle;
+}
+
+Ref<HoverboardBundle> CharacterModel::AddHoverboard(const std::string& boardName, bool isMenu) {
+    const Ref<HoverboardBundle> bundle = HoverboardModelFactory::Instance()->RequestHoverboardInstance(boardName);
+    SetupBoard(bundle, isMenu);
+    return bundle;
+}
+
+void CharacterModel::SetupBoard(Ref<HoverboardBundle> bundle, bool isMenu) {
+    RemoveCurrentHoverboard();
+    if (!bundle) {
+        return;
+    }
+    bundle->SetCharactermodel(this);
+    bundle->AddModel(isMenu);
+    currentHoverboard = &bundle->Owner();
+    if (const Ref<Transform> mount = AttachPoint1()) {
+        currentHoverboard->Node().SetParent(mount, Keep::LocalPlacement);
+    }
+    currentHoverboard->Node().SetLocalPosition(Vec3(0));
+    currentHoverboard->Node().SetLocalRotation(Quat(1, 0, 0, 0));
+    currentHoverboard->Node().SetLocalScale(Vec3(1));
 }
 
 Ref<SceneObject> CharacterModel::GetHoverboardSceneObject() const {

@@ -11,6 +11,8 @@
 
 namespace zemlin {
 
+class HoverboardBundle;
+
 /// A character's 3D avatar: the runner, and each character that the menus show.
 ///
 /// The rig is built once, when the component is created, and kept: a character and an outfit are then put on it by
@@ -91,8 +93,14 @@ public:
         return _currentCustomBoardModelsRenderes;
     }
 
-    // TODO(presentation): mount the equipped, a random or a named board from the board model factory, and forward
-    // the idle and eye animations, once the board bundles and the avatar animations exist
+    // Each mounts a fresh board from the board model factory at attach point 1, in place of the one worn, and
+    // answers its bundle; none where the factory has no such board.
+    Ref<HoverboardBundle> AddEquippedHoverboard();
+    Ref<HoverboardBundle> AddRandomHoverboard();
+    Ref<HoverboardBundle> AddHoverboard(const std::string& boardName, bool isMenu);
+    void SetupBoard(Ref<HoverboardBundle> bundle, bool isMenu);
+
+    // TODO(presentation): forward the idle and eye animations, once the avatar animations exist
 
     /// Set when a board is mounted; filled by the board's bundle.
     Ref<SceneObject> currentHoverboard;

@@ -231,7 +231,11 @@ void CharacterRendering::Subscribe() {
         _superSneakers->OnSwitchToSuperSneakers.Add(this, &CharacterRendering::OnSwitchToSuperSneakers);
         _superSneakers->SuperSneakerOnStop.Add(this, &CharacterRendering::SuperSneakersOnStop);
     }
-    // TODO(powerups): the board's switches, jumps and runs
+    if (_hoverboard) {
+        _hoverboard->OnJump.Add(this, static_cast<void (CharacterRendering::*)()>(&CharacterRendering::OnJump));
+        _hoverboard->OnRun.Add(this, &CharacterRendering::OnRun);
+    }
+    // TODO(presentation): put the board's clips on and take them off as the board is switched to and ends
     // TODO(ui): the score booster
     // TODO(powerups): the revive
     SubscribeFlight(GameStateMachine::JetpackStateId);

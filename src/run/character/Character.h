@@ -240,6 +240,9 @@ public:
     bool IsVisibleShadow() const;
     void SetIsVisibleShadow(bool visible);
     Ref<SceneObject> ReviveFX() const { return _reviveFX; }
+    /// The capsule is squeezed as when rolling while anybody holds this.
+    VariableBool& SqueezeCollider() { return _squeezeCollider; }
+    Ref<engine::CapsuleCollider> CharacterTrigger() const { return _trigger; }
     /// The runner's model; none before it is built.
     Ref<zemlin::CharacterModel> CharacterModel() const { return _characterModel; }
     /// Where coins and pickups play their effects on the runner.

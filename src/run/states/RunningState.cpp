@@ -3,8 +3,10 @@
 #include "analytics/Flurry.h"
 #include "data/consumables/SellConsumable.h"
 #include "data/consumables/SellableConsumable.h"
+#include "data/globals/Globals.h"
 #include "engine/physics/CapsuleController.h"
 #include "powerups/hoverboard/Hoverboard.h"
+#include "powerups/modifiers/CharacterModifierCollection.h"
 #include "run/camera/CharacterCamera.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"
@@ -78,24 +80,22 @@ void RunningState::HandleSwipe(SwipeDir swipeDir) {
 }
 
 void RunningState::HandleDoubleTap() {
-    // TODO(debug): nothing when the build's debug switch turns hoverboards off
     const Ref<Hoverboard> board = Hoverboard::Instance();
-    const int owned = InventorySave::GetAmount(UpgradeType::hoverboard);
-    const bool wasActive = board && board->isActive;
-    const auto isCoolingDown = [] {
-        // A spent board stays among the power-ups while it cools down.
-        return GameStats::Instance().IsPowerupActive(UpgradeType::hoverboard) &&
-               !(Hoverboard::Instance() && Hoverboard::Instance()->isActive);
-    };
-    if (owned > 0 && !wasActive) {
-        // TODO(powerups): add the hoverboard power-up to the run's collection
-    } else if (owned <= 0 && !wasActive && !isCoolingDown()) {
-        SellConsumable::Sell(SellableConsumable::hoverboard());
-    }
-    if (wasActive || isCoolingDown()) {
+    if (Globals::DEBUG_DISABLE_HOVERBOARD || !board) {
         return;
     }
-    // TODO(powerups): only when the hoverboard power-up allows boards on this run
+    CharacterModifierCollection& modifiers = TheGame().Modifiers();
+    const int owned = InventorySave::GetAmount(UpgradeType::hoverboard);
+    // A spent board stays among the power-ups while it breaks, and cools down after.
+    const bool wasRiding = modifiers.IsActive(*board);
+    if (owned > 0 && !wasRiding) {
+        modifiers.Add(board);
+    } else if (owned <= 0 && !wasRiding && !board->IsInCooldown()) {
+        SellConsumable::Sell(SellableConsumable::hoverboard());
+    }
+    if (wasRiding || board->IsInCooldown() || !board->IsAllowed()) {
+        return;
+    }
     const bool successful = owned > 0;
     if (successful && !OnboardingSave::isTutorialCompleted()) {
         Flurry::LogEvent("Tutorial hoverboard activated");
