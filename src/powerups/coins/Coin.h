@@ -1,20 +1,104 @@
 #pragma once
 
+// A coin on the track. Coins are pooled: each copy of the coin manager's template makes its visible content once,
+// and that content carries this component on a direct child of the copy's root, which goes back to the pool when the
+// coin leaves play. A curve lays coins as its chunk comes into play, and the jetpack and the pogo stick lay their
+// own. The coin manager steps every active coin once a frame: a coin leaves play once the runner is 30 units past
+// it, and when its track object goes. A magnet pulls it along a flight with its collider off; it is paid on arrival.
+
+#include <memory>
+
+#include "engine/math/Vectors.h"
+#include "engine/runtime/Event.h"
 #include "engine/scene/Component.h"
 #include "foundation/UsingEngine.h"
 
+namespace engine {
+class Collider;
+}
+
 namespace zemlin {
 
+class Character;
 class CharacterPickupParticles;
+class CoinCurve;
+class CoinRenderer;
+class Game;
+class TrackObject;
 
-/// A coin on the track.
-// TODO(powerups): reward, count and show the coin
 class Coin : public Component {
 public:
-    /// The runner has touched it: rewarded when active, then gone with an effect.
-    void Pickup(Ref<CharacterPickupParticles> /*pickupParticles*/) {
-        // TODO(powerups): reward the coin, raise its collected event, play its effect and deactivate it
-    }
+    static void Describe(TypeBuilder<Coin>& type);
+
+    /// A coin's flight to the runner: it speeds up as the square of the time and follows the runner as she moves.
+    class CoinMagnetMovement {
+    public:
+        CoinMagnetMovement(Ref<Transform> coinTransform, Vec3 endPositionOffset, bool usedForSuperSneakers);
+
+        /// Starts from where the coin is; the faster the run and the pull, the shorter the flight.
+        void Activate(float pullSpeed);
+        void Update();
+        void Reset() { _active = false; }
+        bool Active() const { return _active; }
+
+        Event<> OnComplete;
+
+    private:
+        Vec3 TargetPosition() const;
+
+        Ref<Transform> _coinTransform;
+        Vec3 _endPositionOffset;
+        bool _usedForSuperSneakers;
+        bool _active = false;
+        Vec3 _startPosition;
+        float _startTime = 0;
+        float _duration = 0;
+        Ref<zemlin::Game> _game;
+        Ref<zemlin::Character> _character;
+    };
+
+    /// Under the magnet, which the runner holds at about her chest.
+    static constexpr Vec3 MagnetEndOffset{0, -6, 0};
+    /// Units behind the runner, in game z, at which a coin leaves play unpaid.
+    static constexpr float PassedDistance = 30;
+
+    /// Once for each pooled copy; also when the component is created.
+    void Initialize();
+    void Activate(bool fromTrackObject);
+    void Deactivate(bool fromTrackObject);
+    void UpdateCoin(float time, float characterWorldZ, float characterGameZ, bool isLowPerformance);
+
+    /// The runner has touched it: paid when active, then gone with an effect.
+    void Pickup(Ref<CharacterPickupParticles> pickupParticles);
+    void MoveToMagnet(float pullSpeed);
+    void MoveToSuperSneakers(float pullSpeed);
+    void ToggleRenderer(bool enabled);
+    void SetCurve(Ref<CoinCurve> curve) { _curve = std::move(curve); }
+    Ref<CoinCurve> Curve() const { return _curve; }
+
+    bool IsActive() const { return _active; }
+
+private:
+    void WhenCreated() override { Initialize(); }
+    void WhenDestroyed() override;
+
+    void TrackObject_OnActivate() { Activate(true); }
+    void TrackObject_OnDeactivate() { Deactivate(true); }
+    void MagnetMovement_OnComplete();
+    void SuperSneakersMagnetMovement_OnComplete();
+    Ref<CharacterPickupParticles> PickupParticles();
+
+    bool _active = false;
+    bool _isInitialized = false;
+    Ref<TrackObject> _trackObject;
+    Ref<CoinRenderer> _coinRenderer;
+    Ref<engine::Collider> _collider;
+    Ref<Transform> _transform;
+    Ref<zemlin::Character> _character;
+    Ref<CharacterPickupParticles> _pickupParticles;
+    Ref<CoinCurve> _curve;
+    std::unique_ptr<CoinMagnetMovement> _coinMagnetMovement;
+    std::unique_ptr<CoinMagnetMovement> _superSneakerMagnetMovement;
 };
 
 }  // namespace zemlin

@@ -7,6 +7,12 @@ namespace zemlin {
 
 /// The effects on the runner that coins and pickups play when they are collected.
 // TODO(presentation): the coin and pickup effects
-class CharacterPickupParticles : public Component {};
+class CharacterPickupParticles : public Component {
+public:
+    /// A coin was collected there: a sparkle at the coin and a chime that rises with a quick row of coins.
+    void PickedUpCoin(Transform& /*coin*/) {
+        // TODO(presentation): the coin's sparkle and its rising chime
+    }
+};
 
 }  // namespace zemlin

@@ -16,6 +16,7 @@
 #include "foundation/frames/TimeScaleManager.h"
 #include "foundation/motion/pTween.h"
 #include "foundation/time/CDateTime.h"
+#include "powerups/coins/CoinManager.h"
 #include "powerups/hoverboard/Hoverboard.h"
 #include "run/camera/CharacterCamera.h"
 #include "run/guard/FollowingGuard.h"
@@ -89,7 +90,7 @@ void Game::WhenCreated() {
     instance = Ref<Game>(this);
     _character = Character::Instance();
     TimeScaleManager::Instance();
-    // TODO(powerups): make sure the coin manager exists
+    CoinManager::Instance();
     // TODO(presentation): make the two menu model factories under the dynamic managers
     firstRunStarted = false;
     _isFirstRun = true;

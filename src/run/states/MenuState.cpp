@@ -5,6 +5,7 @@
 #include "engine/math/VectorMath.h"
 #include "engine/scene/Transform.h"
 #include "foundation/frames/TimeScaleManager.h"
+#include "powerups/coins/CoinManager.h"
 #include "run/camera/CameraData.h"
 #include "run/camera/CharacterCamera.h"
 #include "run/character/Character.h"
@@ -51,7 +52,9 @@ void MenuState::Enter(State& /*from*/) {
     // TODO(powerups): stop every power-up without its ending effects, step the collection once and reset it
     game.UnlockGameSpeed();
     // TODO(presentation): switch the music to the menu loop
-    // TODO(powerups): let the coin manager remove its coins
+    if (const Ref<CoinManager> coins = CoinManager::Instance()) {
+        coins->ResetCoins();
+    }
     if (const Ref<RouteManager> routes = RouteManager::Instance()) {
         routes->Reset();
     }
