@@ -12,6 +12,10 @@ public:
         // TODO(events): the revive rules; until they exist no revive is offered, as before a first completed run
         return false;
     }
+
+    /// Keys that the next revive costs.
+    // TODO(events): reset for each run, and doubled after a revive as the revive rules allow
+    static inline constinit int _numberOfKeysNeededToRevive = 1;
 };
 
 }  // namespace zemlin
