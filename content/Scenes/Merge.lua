@@ -17,6 +17,10 @@ return scene {
     },
   },
 
+  -- Plays a revive out once the player has paid for it or watched a video.
+  -- TODO(presentation): the revive's light under the camera and its effect on the runner, with the effect's clip here
+  object "Revive" { Revive { WaitForParticlesDelay = 0.144, RemoveObstaclesDistance = 250 } },
+
   use "Prefabs/Game/Character",
   use "Prefabs/Game/Guard",
   use "Prefabs/Game/CameraRig",

@@ -3,12 +3,25 @@
 local HEIGHT = 20
 local LENGTH = 98.4
 
+local KEYS = 8
+
+local function arc_points()
+  local points = {}
+  for key = 0, KEYS do
+    local share = key / KEYS
+    points[#points + 1] = object("Key" .. key) {
+      at = { 0, 4 * HEIGHT * share * (1 - share), LENGTH * share },
+      CurvePoint { t = share, smoothTangents = true },
+    }
+  end
+  return points
+end
+
 return object "CoinJumpArc" {
   layer = "Coin",
   TrackObject {},
   CurveParent { _forceLinearZ = true },
   CoinCurve { _curveParent = ref ".", _spacingMode = "NonStraight", _scaleMode = "ScaleSpacing" },
-  object "Start" { CurvePoint { t = 0, smoothTangents = false } },
-  object "Top" { at = { 0, HEIGHT, LENGTH / 2 }, CurvePoint { t = 0.5 } },
-  object "End" { at = { 0, 0, LENGTH }, CurvePoint { t = 1, smoothTangents = false } },
+  -- Keys on the jump's parabola, so that the curve between them keeps to it.
+  arc_points(),
 }

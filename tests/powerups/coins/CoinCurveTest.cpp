@@ -160,3 +160,29 @@ TEST(CoinCurve, HidesTopLevelCoinsOutOfReachShowsThemForThePogoStickAndDropsThem
 
 }  // namespace
 }  // namespace zemlin
+
+namespace zemlin {
+namespace {
+
+// The shipped arc keeps to the runner's own jump: a parabola 20 high over 98.4 at 110, twice as long at 220.
+TEST(CoinCurve, TheJumpArcFollowsANormalJumpAtEverySpeed) {
+    for (const float speed : {110.0f, 220.0f}) {
+        InFreshProcess([&] {
+            GameScene run;
+            const Ref<SceneObject> arc = run.scene.Spawn("Prefabs/Coins/JumpArc");
+            arc->Node().SetPosition({0, 0, 300});
+            const Ref<CoinCurve> curve = arc->Get<CoinCurve>();
+            const float length = run.character->JumpLength(speed, run.character->jumpHeightNormal);
+            ASSERT_NEAR(length, 98.4f * speed / 110, 0.5f);
+            ASSERT_EQ(curve->NumberOfCoins(speed), 7);
+            for (int slot = 0; slot < 7; ++slot) {
+                const Vec3 coin = curve->GetCoinPosition(slot, speed, false);
+                const float s = (coin.z - 300) / length;
+                EXPECT_NEAR(coin.y, 4 * 20 * s * (1 - s), 1.5f) << speed << " slot " << slot;
+            }
+        });
+    }
+}
+
+}  // namespace
+}  // namespace zemlin
