@@ -9,11 +9,9 @@
 #include "foundation/scene/HierarchyUtility.h"
 #include "net/device/DeviceInfo.h"
 #include "powerups/coins/Coin.h"
-#include "powerups/modifiers/DoubleCoins.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"
 #include "run/stats/GameStats.h"
-#include "save/facades/UserSave.h"
 #include "storage/logging/QuexDebug.h"
 #include "track/objects/Placeholder.h"
 #include "track/objects/PlaceholderLifecycle.h"
@@ -67,14 +65,7 @@ Ref<Coin> CoinManager::SpawnCoin(Vec3 position, Ref<Transform> parent) {
 
 void CoinManager::RewardCoin() {
     GameStats& stats = GameStats::Instance();
-    int amount = 1;
-    if (UserSave::hasDoubleCoinsUpgrade()) {
-        amount *= 2;
-    }
-    if (DoubleCoins::HasDoubleCoinsModifier()) {
-        amount *= 2;
-    }
-    stats.CoinsCollectedIncrement(amount);
+    stats.CoinsCollectedIncrement(stats.CoinMultiplier());
     const Ref<Game> game = Game::Instance();
     if (_character && _character->IsAboveGroundOfCharacterRoute()) {
         stats.CoinsInAirIncrement();

@@ -15,6 +15,7 @@
 #include "foundation/scene/HierarchyUtility.h"
 #include "powerups/hoverboard/Hoverboard.h"
 #include "powerups/modifiers/SuperSneakers.h"
+#include "powerups/revive/Revive.h"
 #include "presentation/character/CharacterModel.h"
 #include "presentation/character/CharacterRenderingAnimations.h"
 #include "run/camera/CharacterCamera.h"
@@ -224,7 +225,11 @@ void CharacterRendering::Subscribe() {
     if (_followingGuard) {
         _followingGuard->OnCatchPlayer.Add(this, &CharacterRendering::OnCatchPlayer);
     }
-    // TODO(powerups): the board's switches, jumps and runs, the super sneakers, the score booster and the revive
+    // TODO(powerups): the board's switches, jumps and runs, the super sneakers and the score booster
+    if (const Ref<Revive> revive = Revive::Instance()) {
+        revive->OnRevive.Add(this, &CharacterRendering::OnRevive);
+        revive->OnSwitchToRunning.Add(this, &CharacterRendering::OnSwitchToRunning);
+    }
     SubscribeFlight(GameStateMachine::JetpackStateId);
     SubscribeFlight(GameStateMachine::HeadstartStateId);
     if (const Shared<PogostickState> pogostick =
