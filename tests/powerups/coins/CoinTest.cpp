@@ -7,6 +7,7 @@
 #include "powerups/coins/Coin.h"
 #include "powerups/coins/CoinManager.h"
 #include "powerups/coins/CoinRenderer.h"
+#include "powerups/coins/CoinStats.h"
 #include "powerups/modifiers/DoubleCoins.h"
 #include "run/states/GameScene.h"
 #include "run/stats/GameStats.h"
@@ -52,6 +53,22 @@ TEST(Coin, PaysOneDoubledByTheUpgradeAndAgainByThePowerUpAndCountsOneRawCoin) {
             EXPECT_TRUE(InPool(*coin));
         });
     }
+}
+
+TEST(Coin, AReusedCopyKeepsTheCoinItMadeTheFirstTime) {
+    InFreshProcess([] {
+        GameScene run;
+        const Ref<Coin> first = CoinAhead(50);
+        first->Pickup(nullptr);
+        const Ref<Coin> second = CoinAhead(80);
+
+        EXPECT_EQ(second, first);
+        EXPECT_TRUE(second->IsActive());
+        EXPECT_EQ(second->Node().Position().z, 80);
+        EXPECT_EQ(CoinStats::New.CreatedCoins, 1);
+        EXPECT_EQ(CoinStats::New.ActivatedCoins, 2);
+        EXPECT_EQ(CoinStats::New.DeactivatedCoins, 1);
+    });
 }
 
 TEST(Coin, GoesBackToThePoolUnpaidOnceTheRunnerIsThirtyPast) {
