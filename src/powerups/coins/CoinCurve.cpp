@@ -176,6 +176,8 @@ void CoinCurve::TrackObject_OnActivate() {
 
 void CoinCurve::TrackObject_OnDeactivate() {
     CoinStats::New.NotifySpawnPointDeactivated(_coinsAtSpawn);
+    // A row still being laid stops too, even before its first coin: no coin comes after its curve has gone.
+    _activating = false;
 }
 
 void CoinCurve::ActivateOneCoinUtilDone() {

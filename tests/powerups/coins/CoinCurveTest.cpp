@@ -155,6 +155,12 @@ TEST(CoinCurve, HidesTopLevelCoinsOutOfReachShowsThemForThePogoStickAndDropsThem
         curve->JetpackStart();
         EXPECT_FALSE(trackObject->Active());
         EXPECT_TRUE(curve->PlacedCoins().empty());
+
+        // Also when the flight starts before the row's first coin.
+        trackObject->Activate();
+        curve->JetpackStart();
+        run.scene.Step(8);
+        EXPECT_TRUE(curve->PlacedCoins().empty());
     });
 }
 
