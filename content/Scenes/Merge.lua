@@ -32,6 +32,8 @@ return scene {
   -- The scenery behind the track, which stays ahead of the camera, and the far skyline that rises over the horizon.
   object "EnvironmentBackground" { EnvironmentBackground {} },
   object "DistantEnvironmentController" { DistantEnvironmentController {} },
+  -- What the menu's camera sees behind the track's start: buffer stops before the city's station.
+  use "Themes/Zemlin/City/MenuBackdrop",
 
   -- The interface's own camera, which draws over the world and takes the menus' touches.
   ui.root "UI" {

@@ -1,18 +1,23 @@
--- The pieces of the track: trains, ramps, barriers and coins, and the chunk that holds them.
+-- The pieces of the track: trains, ramps, barriers, small hazards, lane blockers and coins; the chunk that holds them;
+-- the section that strings chunks together; and what a route's builder lays.
 --
 --     return track.chunk("Depot_TwoTrains", { blocks = 4 }, {
 --       track.train { lane = LEFT, z = 30, cars = 3, ramp = true },
 --       track.barrier { lane = MID, z = 200, kind = "roll" },
 --       track.coins { lane = LEFT, z = 100, count = 8, height = track.ROOF },
 --     })
+--     return track.section("Yard", { from = 2000, mid = { "Track/Chunks/Slalom", "Track/Chunks/Wall" }, count = 2 })
 --
 -- A chunk runs from z = 0 to its length, with the runner heading towards +z. Each piece stands on its lane at the z
--- where it begins; a piece must end inside its chunk.
+-- where it begins; a piece must end inside its chunk. `track.mirrored` and `track.choice` give a chunk variants that
+-- change each time it comes into play.
 --
 -- Colliders follow the runner's rules. An obstacle's body is a solid on the "Hit" layer, 17 wide, so that it blocks the
 -- runner's controller as well as touching its trigger, and its tag tells what it is. A barrier's pass volumes are
--- triggers on the "Default" layer, above or below the body, where the runner goes to get by. What a revive must clear
--- carries `SnapObject`, and everything that a chunk switches on and off carries `TrackObject`.
+-- triggers on the "Default" layer, above or below the body, where the runner goes to get by. Small hazards are
+-- triggers on the "Hit" layer, which trip the runner without blocking it. What a revive must clear carries
+-- `SnapObject`, and everything that a chunk switches on and off carries `TrackObject`. Missions count stumbles by the
+-- names of the colliders, so barrier bodies and hazards keep the names given here.
 
 local track = {}
 
@@ -48,8 +53,8 @@ local function trigger(name, tag, bottom, top)
   }
 end
 
-local function body(tag, layer, size, centre)
-  return object "Body" { tag = tag, layer = layer, BoxCollider { size = size, centre = centre } }
+local function body(tag, layer, size, centre, name)
+  return object(name or "Body") { tag = tag, layer = layer, BoxCollider { size = size, centre = centre } }
 end
 
 -- Whatever a piece of several parts merges, by `combined`, draws with one call.
@@ -197,7 +202,7 @@ function track.ramp(options)
         },
       },
     },
-    object "Body" {
+    object "ramp_side" {
       at = middle, turn = { -slope, 0, 0 },
       tag = "HitTrainRamp", layer = "Ramp",
       BoxCollider { size = { track.WIDTH, deck, span } },
@@ -292,7 +297,7 @@ end
 local BARRIERS = {
   -- Low: jump it.
   jump = {
-    name = "BarrierJump", tag = "HitBarrierJump", bottom = 0.6, top = 12,
+    name = "BarrierJump", tag = "HitBarrierJump", body = "blocker_jump", blocker = "BlockerJump", bottom = 0.6, top = 12,
     passes = { { "JumpPass", "JumpBarrier", 12, 40 } },
     look = function()
       return {
@@ -308,7 +313,7 @@ local BARRIERS = {
   },
   -- Raised: roll under it.
   roll = {
-    name = "BarrierRoll", tag = "HitBarrierRoll", bottom = 8, top = 30,
+    name = "BarrierRoll", tag = "HitBarrierRoll", body = "blocker_roll", blocker = "BlockerRoll", bottom = 8, top = 30,
     passes = { { "RollPass", "RollBarrier", 0.6, 8 } },
     look = function()
       return {
@@ -330,7 +335,8 @@ local BARRIERS = {
   },
   -- A bar at head height: jump it or roll under it.
   standard = {
-    name = "BarrierStandard", tag = "HitBarrierStandard", bottom = 8, top = 13,
+    name = "BarrierStandard", tag = "HitBarrierStandard", body = "blocker_standard", blocker = "BlockerStandard",
+    bottom = 8, top = 13,
     passes = { { "RollPass", "RollBarrier", 0.6, 8 }, { "JumpPass", "JumpBarrier", 13, 40 } },
     look = function()
       return {
@@ -355,9 +361,10 @@ function track.barrier_piece(kind)
   end
   return object(barrier.name) {
     removable(),
+    BlockerObstacle { _blockerTypes = { barrier.blocker } },
     mesh { ground = track.GROUND, barrier.look() },
     body(barrier.tag, "Hit", { track.WIDTH, barrier.top - barrier.bottom, track.BARRIER_DEPTH },
-      { 0, (barrier.top + barrier.bottom) / 2, 0 }),
+      { 0, (barrier.top + barrier.bottom) / 2, 0 }, barrier.body),
     passes,
   }
 end
@@ -368,6 +375,333 @@ function track.barrier(options)
   local barrier = BARRIERS[options.kind] or error("There is no barrier '" .. tostring(options.kind) .. "'.")
   local piece = use("Track/Obstacles/" .. barrier.name) { at = { options.lane, 0, options.z or 0 } }
   reaches[piece] = track.BARRIER_DEPTH / 2
+  return piece
+end
+
+-- Small hazards ------------------------------------------------------------------------------------------------------
+
+-- A runner that goes through one of these stumbles, and a second stumble soon after is the end of the run. They are
+-- triggers on the "Hit" layer, so nothing blocks the runner's controller; the trigger's name is what missions count.
+local function stumble_volume(name, width, height, depth, z)
+  return object(name) {
+    tag = "Stumble", layer = "Hit",
+    BoxCollider { isTrigger = true, size = { width, height, depth }, centre = { 0, track.GROUND + height / 2, z or 0 } },
+  }
+end
+
+local function leaf_ball(radius, at, color)
+  return shapes.sphere { radius = radius, sides = 8, at = at, color = color, top = palette.lighter(color, 0.2) }
+end
+
+local function bush_look(at, colors)
+  return shapes.group {
+    at = at,
+    leaf_ball(4.2, { 0, 3.4, 0 }, colors[1]),
+    leaf_ball(3.4, { -3.6, 2.6, 0.8 }, colors[2]),
+    leaf_ball(3.2, { 3.5, 2.6, -0.6 }, colors[2]),
+    leaf_ball(2.6, { 1, 5.8, 0.4 }, colors[1]),
+  }
+end
+
+local function flowers(at, color)
+  local parts = {}
+  for index, spot in ipairs { { -3, 5, 2.6 }, { 2.2, 6.8, 1.8 }, { 4.4, 3.6, 2.4 }, { -1, 7.2, -1.6 }, { -4.6, 3, -1 } } do
+    parts[index] = shapes.sphere { radius = 0.8, sides = 6, at = spot, color = color, glows = true }
+  end
+  return shapes.group { at = at, parts }
+end
+
+local function powerbox_look(at)
+  return shapes.group {
+    at = at,
+    shapes.box { size = { 6, 8, 4 }, bevel = 0.6, at = { 0, 4, 0 }, color = palette.smoke, top = palette.chrome },
+    shapes.box { size = { 6.6, 0.8, 4.6 }, bevel = 0.3, at = { 0, 8.2, 0 }, color = palette.slate },
+    -- A warning flash on its door.
+    shapes.extrusion {
+      outline = { { -0.6, 1.6 }, { 0.8, 0.2 }, { 0, 0.2 }, { 0.6, -1.6 }, { -0.8, -0.1 }, { 0, -0.1 } },
+      depth = 0.3, at = { 0, 4.6, -2.1 }, color = palette.sun, glows = true,
+    },
+  }
+end
+
+local BASIC = {
+  Bush = {
+    look = function() return bush_look({ 0, 0, 0 }, { palette.grass, palette.spring }) end,
+    volumes = { { "bush", 12, 7, 8 } },
+  },
+  BushMix = {
+    look = function()
+      return {
+        bush_look({ -2.5, 0, 0 }, { palette.christi, palette.grass }),
+        bush_look({ 3, 0, 1 }, { palette.spring, palette.lime }),
+        flowers({ 0, 0, 0 }, palette.bubblegum),
+      }
+    end,
+    volumes = { { "bush", 14, 7, 9 } },
+  },
+  BushAndPowerbox = {
+    look = function() return { bush_look({ -3, 0, 0 }, { palette.grass, palette.spring }), powerbox_look({ 4.5, 0, 0 }) } end,
+    volumes = { { "bush", 8, 7, 8, -4 }, { "powerbox", 6, 8, 5, 4.5 } },
+  },
+  LightSignal = {
+    look = function()
+      -- A dwarf signal at the rail's side: a squat housing with two lamps, facing the runner.
+      return {
+        shapes.box { size = { 5, 1, 4 }, bevel = 0.3, at = { 0, 0.5, 0 }, color = palette.iron },
+        shapes.box { size = { 1.4, 3, 1.4 }, bevel = 0.3, at = { 0, 2.5, 0 }, color = palette.rock },
+        shapes.box {
+          size = { 6, 4.4, 3 }, bevel = 1.2, at = { 0, 6, 0 }, color = palette.stroking, top = palette.iron,
+        },
+        shapes.group {
+          mirror = "x",
+          shapes.cylinder {
+            radius = 1.1, height = 0.6, sides = 8, turn = { 90, 0, 0 }, at = { 1.5, 6.2, -1.6 },
+            color = palette.ruby, glows = true,
+          },
+        },
+        shapes.cylinder {
+          radius = 0.8, height = 0.6, sides = 8, turn = { 90, 0, 0 }, at = { 0, 4.6, -1.6 }, color = palette.glow,
+          glows = true,
+        },
+      }
+    end,
+    volumes = { { "lightSignal", 9, 8, 4 } },
+  },
+}
+
+-- A small hazard across its lane's middle, at the z of its middle: "Bush", "BushMix", "BushAndPowerbox" or "LightSignal".
+function track.basic_piece(kind)
+  local basic = BASIC[kind] or error("There is no small hazard '" .. tostring(kind) .. "'.")
+  local volumes = {}
+  for index, volume in ipairs(basic.volumes) do
+    local name, width, height, depth, x = table.unpack(volume)
+    volumes[index] = object(name .. "Volume") { at = { x or 0, 0, 0 }, stumble_volume(name, width, height, depth) }
+  end
+  return object(kind) {
+    removable(),
+    BasicObstacle { _obstacleType = kind, _withCoins = false },
+    mesh { ground = track.GROUND, shapes.group { at = { 0, track.GROUND, 0 }, basic.look() } },
+    volumes,
+  }
+end
+
+-- { lane, z, kind = "Bush" }
+function track.basic(options)
+  assert(LANES[options.lane], "A hazard needs a lane: LEFT, MID or RIGHT.")
+  local kind = options.kind or "Bush"
+  assert(BASIC[kind], "There is no small hazard '" .. tostring(kind) .. "'.")
+  local piece = use("Track/Obstacles/" .. kind) { at = { options.lane, 0, options.z or 0 } }
+  reaches[piece] = 5
+  return piece
+end
+
+-- Lane blockers -------------------------------------------------------------------------------------------------------
+
+-- Solid pieces that close a whole lane, too high to jump: the runner has to move out of the way.
+track.PILLAR_DEPTH = 8
+track.BLOCKER_DEPTH = 4
+track.BLOCKER_HEIGHT = 24 -- Above a jump (20), so that only a lane change passes it.
+track.GATE_DEPTH = 3
+track.GATE_HEIGHT = 34
+track.PLATFORM_HEIGHT = 9.4 -- Its top, at 10, is above what a runner trips over: running into its end is a crash.
+
+-- A column of the viaduct that stands in the lane, from z = 0, up to the underside of the viaduct's deck.
+track.PILLAR_TOP = 76
+
+function track.pillar_piece()
+  local height = track.PILLAR_TOP - track.GROUND
+  return object "Pillar" {
+    removable(),
+    mesh {
+      ground = track.GROUND,
+      shapes.group {
+        at = { 0, track.GROUND, track.PILLAR_DEPTH / 2 },
+        shapes.box { size = { 16, 3, 10 }, bevel = 0.8, at = { 0, 1.5, 0 }, color = palette.slate, top = palette.smoke },
+        shapes.cylinder {
+          radius = 6, height = height - 8, sides = 10, at = { 0, height / 2, 0 }, color = palette.desert,
+          top = palette.sand,
+        },
+        -- Hazard banding at the runner's height says "solid" from afar.
+        shapes.cylinder { radius = 6.2, height = 2.4, sides = 10, at = { 0, 9, 0 }, color = palette.sun },
+        shapes.cylinder { radius = 6.2, height = 2.4, sides = 10, at = { 0, 14, 0 }, color = palette.stroking },
+        shapes.box {
+          size = { 16, 4, 12 }, bevel = 1, at = { 0, height - 2, 0 }, color = palette.sand, top = palette.cream,
+        },
+      },
+    },
+    body("HitPillar", "Hit", { track.WIDTH, height, track.PILLAR_DEPTH },
+      { 0, track.GROUND + height / 2, track.PILLAR_DEPTH / 2 }, "pillar"),
+  }
+end
+
+-- A buffer stop that closes a siding, from z = 0.
+function track.blocker_piece()
+  local height = track.BLOCKER_HEIGHT
+  return object "Blocker" {
+    removable(),
+    mesh {
+      ground = track.GROUND,
+      shapes.group {
+        at = { 0, track.GROUND, track.BLOCKER_DEPTH / 2 },
+        shapes.box { size = { 15, 4, 4 }, bevel = 0.8, at = { 0, 2, 0.5 }, color = palette.iron },
+        shapes.box {
+          size = { track.WIDTH - 1, height - 8, 2.4 }, bevel = 0.8, at = { 0, (height + 4) / 2 + 1, 0.6 },
+          color = palette.fox, top = palette.orange,
+        },
+        striped_board(track.WIDTH - 2, 5, 6, { 0, height - 3, -0.8 }),
+        -- Two buffers at the runner's chest, as on a real stop.
+        shapes.group {
+          mirror = "x",
+          shapes.cylinder {
+            radius = 1.6, height = 2.2, sides = 8, turn = { 90, 0, 0 }, at = { 5, 9, -1.6 }, color = palette.chrome,
+          },
+          shapes.sphere { radius = 1, sides = 8, at = { 5, height + 0.4, 0 }, color = palette.ruby, glows = true },
+        },
+      },
+    },
+    body("HitBlocker", "Hit", { track.WIDTH, height, track.BLOCKER_DEPTH },
+      { 0, track.GROUND + height / 2, track.BLOCKER_DEPTH / 2 }, "bufferStop"),
+  }
+end
+
+-- The two closed leaves of a gate across one lane, from z = 0.
+function track.gate_piece()
+  local height = track.GATE_HEIGHT
+  local bar = shapes.box { size = { 7.6, 1.2, 0.8 }, bevel = 0.3, color = palette.white }
+  local red_bar = shapes.box { size = { 7.6, 1.2, 0.8 }, bevel = 0.3, color = palette.ruby }
+  local leaf = shapes.group {
+    shapes.box { size = { 1.2, height - 2, 1.2 }, bevel = 0.3, at = { -3.8, (height - 2) / 2, 0 }, color = palette.ruby },
+    shapes.box { size = { 1.2, height - 2, 1.2 }, bevel = 0.3, at = { 3.8, (height - 2) / 2, 0 }, color = palette.ruby },
+    shapes.row { bar, count = 4, step = { 0, 9.2, 0 }, at = { 0, 3, 0 } },
+    shapes.row { red_bar, count = 3, step = { 0, 9.2, 0 }, at = { 0, 7.6, 0 } },
+    shapes.box { size = { 7.6, 2.4, 0.9 }, bevel = 0.4, at = { 0, 10, 0 }, color = palette.sun },
+  }
+  return object "Gate" {
+    removable(),
+    mesh {
+      ground = track.GROUND,
+      shapes.group {
+        at = { 0, track.GROUND, track.GATE_DEPTH / 2 },
+        shapes.group { mirror = "x", shapes.group { at = { 4.2, 0, 0 }, leaf } },
+        shapes.box { size = { track.WIDTH, 1.4, 2.4 }, bevel = 0.4, at = { 0, height - 0.7, 0 }, color = palette.iron },
+        shapes.group {
+          mirror = "x",
+          shapes.sphere { radius = 1.1, sides = 8, at = { 4.2, height + 0.8, 0 }, color = palette.ruby, glows = true },
+        },
+      },
+    },
+    body("HitGates", "Hit", { track.WIDTH, height, track.GATE_DEPTH },
+      { 0, track.GROUND + height / 2, track.GATE_DEPTH / 2 }, "gates"),
+  }
+end
+
+local BLOCKERS = {
+  Pillar = { depth = track.PILLAR_DEPTH },
+  Blocker = { depth = track.BLOCKER_DEPTH },
+  Gate = { depth = track.GATE_DEPTH },
+}
+
+-- { lane, z, kind = "Pillar", "Blocker" or "Gate" }: from z on.
+function track.blocker(options)
+  assert(LANES[options.lane], "A blocker needs a lane: LEFT, MID or RIGHT.")
+  local blocker = BLOCKERS[options.kind] or error("There is no blocker '" .. tostring(options.kind) .. "'.")
+  local piece = use("Track/Obstacles/" .. options.kind) { at = { options.lane, 0, options.z or 0 } }
+  reaches[piece] = blocker.depth
+  return piece
+end
+
+-- Black and yellow bands across a face, facing the runner.
+local function hazard_stripes(width, height)
+  local bands, parts = 6, {}
+  for index = 1, bands do
+    parts[index] = shapes.box {
+      size = { width / bands, height, 0.4 }, at = { -width / 2 + (index - 0.5) * width / bands, 0, 0 },
+      color = index % 2 == 0 and palette.stroking or palette.sun,
+    }
+  end
+  return parts
+end
+
+-- Benches and lamps along a platform, on the side away from the track, every 60 units.
+local function platform_furniture(length, height, side)
+  local bench = shapes.group {
+    shapes.box { size = { 3, 0.6, 8 }, bevel = 0.2, at = { 0, 2.2, 0 }, color = palette.timber },
+    shapes.box { size = { 0.6, 2.4, 8 }, bevel = 0.2, at = { side * 1.4, 3.6, 0 }, color = palette.timber },
+    shapes.box { size = { 2.4, 2, 0.6 }, at = { 0, 1, -3 }, color = palette.iron },
+    shapes.box { size = { 2.4, 2, 0.6 }, at = { 0, 1, 3 }, color = palette.iron },
+  }
+  local lamp = shapes.group {
+    shapes.cylinder { radius = 0.4, height = 14, sides = 6, at = { 0, 7, 0 }, color = palette.iron },
+    shapes.sphere { radius = 1.2, sides = 8, at = { 0, 14.4, 0 }, color = palette.glow, glows = true },
+  }
+  local count = math.max(1, math.floor(length / 60))
+  return shapes.group {
+    at = { side * 6, track.GROUND + height, 30 },
+    shapes.row { bench, count = count, step = { 0, 0, 60 } },
+    shapes.row { lamp, count = count, step = { 0, 0, 60 }, at = { side * 1.5, 0, 20 } },
+  }
+end
+
+-- A station platform along a lane, from z for `length`: { lane, z, length }. Only its far end is clear: a runner in
+-- its lane has left before it, or jumped onto it.
+function track.platform(options)
+  assert(LANES[options.lane], "A platform needs a lane: LEFT, MID or RIGHT.")
+  local length, height = options.length, track.PLATFORM_HEIGHT
+  local edge = options.lane < 0 and 1 or -1 -- Towards the middle lane.
+  local piece = object(options.name or "Platform") {
+    at = { options.lane, 0, options.z or 0 },
+    removable(),
+    mesh {
+      ground = track.GROUND,
+      shapes.group {
+        at = { 0, track.GROUND, length / 2 },
+        shapes.box {
+          size = { track.WIDTH + 2, height - 1, length }, bevel = 0.6, at = { 0, (height - 1) / 2, 0 },
+          color = palette.slate, top = palette.smoke, cut = { 0, 0, 30 },
+        },
+        shapes.box {
+          size = { track.WIDTH + 2.4, 1, length + 0.4 }, bevel = 0.3, at = { 0, height - 0.5, 0 },
+          color = palette.chrome, cut = { 0, 0, 30 },
+        },
+        -- The yellow line along the edge that faces the track.
+        shapes.box { size = { 1.4, 0.2, length }, at = { edge * 7.4, height + 0.05, 0 }, color = palette.sun },
+        -- The ramp down at its far end.
+        shapes.box {
+          size = { track.WIDTH, 0.8, 10 }, at = { 0, height / 2 - 0.4, length / 2 + 4.4 }, turn = { 60, 0, 0 },
+          color = palette.rock,
+        },
+        -- The end that the runner meets says "solid" in warning stripes.
+        shapes.group { at = { 0, height / 2 - 0.5, -length / 2 - 0.4 }, hazard_stripes(track.WIDTH + 1, height - 2) },
+      },
+      platform_furniture(length, height, -edge),
+    },
+    body("HitStationPlatform", "Hit", { track.WIDTH, height, length },
+      { 0, track.GROUND + height / 2, length / 2 }, "stationPlatform"),
+  }
+  reaches[piece] = length
+  return piece
+end
+
+-- What a chunk says about the scenery that it needs around its own obstacles: { z, blocks, kind = "Station",
+-- "Pillars" or "Gates", lanes = the lanes that it closes }. The scenery is forced over those blocks.
+local SCENERY_OBSTACLES = {
+  Station = { obstacle = "Station", lanes = "Sides", length = "Short" },
+  Pillars = { obstacle = "Pillar", lanes = "None", length = "Standard" },
+  Gates = { obstacle = "Gates", lanes = "None", length = "Extended" },
+}
+
+function track.scenery(options)
+  local kind = SCENERY_OBSTACLES[options.kind] or error("There is no scenery obstacle '" .. tostring(options.kind) .. "'.")
+  assert((options.z or 0) % track.BLOCK == 0, "Scenery starts on a block's edge.")
+  local piece = object(options.name or options.kind) {
+    at = { 0, 0, options.z or 0 },
+    Environment { _environmentKind = { _type = options.kind }, _blockCount = options.blocks },
+    EnvironmentObstacle {
+      _obstacleType = kind.obstacle, _blockedLanes = { options.lanes or kind.lanes }, _obstacleLength = kind.length,
+      _environmentConstraint = { Type = { options.kind }, SideDensity = "Default", SegmentLength = kind.length },
+    },
+  }
+  reaches[piece] = options.blocks * track.BLOCK
   return piece
 end
 
@@ -401,6 +735,52 @@ function track.coins(options)
   end
   reaches[line] = (count - 1) * COIN_STEP
   return line
+end
+
+-- The tutorial ---------------------------------------------------------------------------------------------------------
+
+-- Where a crash on the tutorial track takes the runner back to: a trigger across the whole track at z.
+function track.checkpoint(options)
+  local piece = object(options.name or "Checkpoint") {
+    at = { MID, 0, options.z or 0 },
+    layer = "TutorialTrigger",
+    BoxCollider { isTrigger = true, size = { 60, 40, 2 }, centre = { 0, 20, 0 } },
+    CharacterCollisionTrigger {},
+    CheckpointTrigger {},
+  }
+  reaches[piece] = 1
+  return piece
+end
+
+-- Variants ------------------------------------------------------------------------------------------------------------
+
+local function furthest(pieces)
+  local reach = 0
+  for _, piece in ipairs(pieces) do
+    local z = piece.at and piece.at[3] or 0
+    assert(not piece.at or LANES[piece.at[1]], piece.name .. " stands off the lanes.")
+    reach = math.max(reach, z + (reaches[piece] or 0))
+  end
+  return reach
+end
+
+-- Pieces that swap sides at random each time their chunk comes into play: left becomes right.
+function track.mirrored(pieces, name)
+  local group = object(name or "Mirrored") { TrackObject {}, Mirror {}, pieces }
+  reaches[group] = furthest(pieces)
+  return group
+end
+
+-- One of several layouts, chosen at random each time the chunk comes into play: { { pieces }, { pieces }, ... }.
+function track.choice(layouts, name)
+  local group = object(name or "Choice") { Randomizer {} }
+  local reach = 0
+  for index, pieces in ipairs(layouts) do
+    group { object("Layout" .. index) { pieces } }
+    reach = math.max(reach, furthest(pieces))
+  end
+  reaches[group] = reach
+  return group
 end
 
 -- Chunks --------------------------------------------------------------------------------------------------------------

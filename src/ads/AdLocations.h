@@ -10,6 +10,9 @@ public:
     // TODO(ads): the other locations, and the list of them all
     /// The coin earner's video on the free-stuff screen.
     static inline const AdLocationInfo EARN_COINS_VIDEOS{"earn_coins_videos", AdType::Video};
+    /// Skipping a mission for a video, from the pause screen during a run and from the challenges screen.
+    static inline const AdLocationInfo SKIP_MISSION_PAUSE_VIDEOS{"skip_mission_pause_videos", AdType::Video};
+    static inline const AdLocationInfo SKIP_MISSION_TOUR_VIDEOS{"skip_mission_tour_videos", AdType::Video};
 };
 
 }  // namespace zemlin

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "ads/AdLocationInfo.h"
 #include "engine/runtime/Delegate.h"
 #include "foundation/UsingEngine.h"
@@ -16,6 +18,11 @@ public:
 
     /// False until the ad system has started.
     static bool IsCached(const AdLocationInfo& location);
+    /// Whether the location may show an ad now; false until the ad system has started.
+    static bool GetAvailabilityForLocation(const std::string& /*locationId*/) {
+        // TODO(ads): ask the location's rules once the ad system has started
+        return false;
+    }
     /// The payout runs once, when a rewarded video has been watched to its end.
     static void Show(const AdLocationInfo& location, Callback<> videoPayout);
 };

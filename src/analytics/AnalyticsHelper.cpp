@@ -1,5 +1,7 @@
 #include "analytics/AnalyticsHelper.h"
 
+#include "engine/runtime/text/Format.h"
+#include "save/facades/PlayerSave.h"
 #include "save/facades/UserSave.h"
 #include "save/ownership/CharacterManager.h"
 
@@ -14,6 +16,10 @@ int AnalyticsHelper::GetItemBalanceForIngameShopItem(IngameShopItemType type) {
         return 0;
     }
     return CharacterManager::GetCollectedTokens(UserSave::currentStoreFillerDeal().fillerDealTokenType);
+}
+
+std::string AnalyticsHelper::GetQuexAnalyticsMissionSetString() {
+    return Format("{0}_{1}", PlayerSave::currentMissionSet() + 1, PlayerSave::missionSetCompletedCount());
 }
 
 }  // namespace zemlin

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "data/catalogues/IngameShopItemType.h"
 #include "foundation/UsingEngine.h"
 #include "save/facades/ItemType.h"
@@ -13,6 +15,8 @@ public:
     static ItemType ItemTypeForIngameShopItemType(IngameShopItemType type);
     /// How many the player holds of what the deal sells: 0 for boxes, which are opened at once.
     static int GetItemBalanceForIngameShopItem(IngameShopItemType type);
+    /// The current mission set, counted from 1, and the sets completed: "5_4".
+    static std::string GetQuexAnalyticsMissionSetString();
 };
 
 }  // namespace zemlin

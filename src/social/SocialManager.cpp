@@ -1,7 +1,9 @@
 #include "social/SocialManager.h"
 
 #include "data/globals/Globals.h"
+#include "engine/runtime/text/Format.h"
 #include "engine/scene/Scene.h"
+#include "storage/logging/QuexDebug.h"
 
 namespace zemlin {
 
@@ -22,6 +24,17 @@ void SocialManager::Init() {
 bool SocialManager::facebookIsLoggedIn() const {
     // TODO(social): ask the session
     return Globals::DEBUG_USE_DEBUG_LOGIN_STATE;
+}
+
+void SocialManager::ReportAchievement(const std::string& /*achievementId*/, float percentCompleted) {
+    if (!(percentCompleted >= 0 && percentCompleted <= 100)) {
+        QuexDebug::LogError(
+            Format("SocialManager.ReportAchievement: percentCompleted has invalid value: {0} (must be >= "
+                   "0  and <= 100)",
+                   percentCompleted));
+        return;
+    }
+    // TODO(social): report it to the signed-in game-service player, above the last known percentage of the id
 }
 
 bool SocialManager::FacebookLogin(Callback<bool> /*onComplete*/) {

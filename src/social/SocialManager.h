@@ -17,6 +17,9 @@ public:
     static void Init();
 
     bool facebookIsLoggedIn() const;
+    /// Tells the game service how far the player has come with an achievement, from 0 to 100. Only a signed-in
+    /// player's reports arrive, and only those that exceed what the service already knows.
+    void ReportAchievement(const std::string& achievementId, float percentCompleted);
     bool gamecenterIsLoggedIn() const;
 
     /// False if the login can't start, as for a player whom the age gate restricts.

@@ -49,6 +49,13 @@ public:
     // TODO(ui): count the login for the missions
     /// For a login that the player started.
     void FacebookLogIn(bool /*loggedIn*/) {}
+    // TODO(ui): ask the top screen and the popup queue
+    /// While the top screen or popup keeps the celebration popup from showing.
+    static bool IsCelebrationPopupBlocked() { return false; }
+    // TODO(ui): show it in the run's message strip, after those that wait
+    /// A short message over the run.
+    void QueueMessage(const std::string& /*message*/) {}
+
     // TODO(ui): queue the celebration popup, or bring it to the front
     /// When rewards wait to be revealed.
     void PushCelebrationPopup() {}

@@ -2,6 +2,8 @@
 
 #include "run/character/Character.h"
 #include "run/game/Game.h"
+#include "save/store/SaveManager.h"
+#include "standin/device/DeviceStandIn.h"
 #include "support/TestScene.h"
 #include "track/route/GamePositionRoot.h"
 
@@ -18,6 +20,12 @@ private:
 };
 
 struct Origin {
+    // The run controller lays the shipped route, whose builder asks the save whether the tutorial is done.
+    bool saved = [] {
+        DeviceStandIn::Install();
+        SaveManager::Init();
+        return true;
+    }();
     TestScene scene;
     Ref<LateWatcher> watcher = scene.Add<LateWatcher>();
     Ref<Game> game = scene.Add<Game>();

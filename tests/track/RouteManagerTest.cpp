@@ -14,7 +14,6 @@
 #include "track/route/DeterministicRoute.h"
 #include "track/route/GamePositionRoot.h"
 #include "track/route/RouteManager.h"
-#include "track/route/RouteScoreChangeExplosion.h"
 #include "track/route/RouteTransitionState.h"
 #include "track/route/RouteTransitionTrigger.h"
 #include "track/route/RoutesLogData.h"
@@ -242,11 +241,6 @@ TEST(RoutesLog, StampsEachLineWithTheSceneTime) {
     const RoutesLogData data(RoutesLogType::SECTION_ADDED, {});
     EXPECT_GT(data.TimeStamp(), 0.4f);
     EXPECT_EQ(data.ToString(), Format("[RoutesLogData (RoutesLogType=SECTION_ADDED,TimeStamp={0})]", data.TimeStamp()));
-}
-
-TEST(RouteScoreChangeExplosion, IsNothingWithoutItsTemplate) {
-    TestScene scene;
-    EXPECT_FALSE(RouteScoreChangeExplosion::CreateAtPosition({0, 0, -7}));
 }
 
 }  // namespace

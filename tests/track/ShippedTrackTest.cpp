@@ -8,15 +8,21 @@
 #include "engine/assets/Resources.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Type.h"
+#include "engine/render/effects/ParticleEmitter.h"
 #include "foundation/application/Layers.h"
 #include "run/PassiveGame.h"
 #include "run/character/Character.h"
+#include "save/facades/OnboardingSave.h"
+#include "save/store/SaveManager.h"
+#include "standin/device/DeviceStandIn.h"
+#include "support/FreshProcess.h"
 #include "support/TestScene.h"
 #include "track/builder/DefaultRouteBuilder.h"
 #include "track/route/DefaultRoute.h"
 #include "track/route/GamePositionRoot.h"
 #include "track/route/RouteChunk.h"
 #include "track/route/RouteManager.h"
+#include "track/route/RouteScoreChangeExplosion.h"
 #include "track/route/RouteSection.h"
 
 namespace zemlin {
@@ -77,9 +83,22 @@ TEST(ShippedTrack, TheRoutesFallBackOnOneStretchOfOpenTrack) {
         const Ref<RouteChunk> chunk = entries[0]->Prefab;
         EXPECT_EQ(chunk->Length(), SECTION_GRAIN) << path;
         EXPECT_TRUE(chunk->Owner().GetAll<Collider>(Reach::Subtree, Inactive::Include).empty()) << path;
-        EXPECT_TRUE(builder.GetStartSectionPrefab(RouteType::None)) << path;
+        const auto& starts = FieldOf<std::vector<RouteBuilder::TransitionSectionInfo>>(builder, "_startSectionPrefabs");
+        ASSERT_EQ(starts.size(), 1u) << path;
+        EXPECT_EQ(starts[0].TransitionRouteType, RouteType::None) << path;
+        EXPECT_TRUE(starts[0].Section) << path;
         EXPECT_TRUE(builder.JetpackEndSection()) << path;
     }
+}
+
+TEST(ShippedTrack, TheEffectAtTheRunnersFeetBurstsAndIsGoneInAMoment) {
+    TestScene scene;
+    const Ref<RouteScoreChangeExplosion> effect = RouteScoreChangeExplosion::CreateAtPosition({0, 0, 50});
+    ASSERT_TRUE(effect);
+    EXPECT_EQ(effect->Node().Position(), Vec3(0, 0, 50));
+    EXPECT_FALSE(effect->Owner().GetAll<ParticleEmitter>(Reach::Subtree, Inactive::Include).empty());
+    scene.Run(0.2s);
+    EXPECT_TRUE(effect.IsDestroyed());
 }
 
 /// Colliders of the obstacle layers in the chunks laid so far, by the game z of their front.
@@ -97,27 +116,38 @@ std::vector<float> ObstacleFronts(const RouteBuilder& builder) {
     return fronts;
 }
 
-TEST(ShippedTrack, ARunSetsOffOnOpenTrackFromTheRouteManagersTemplate) {
-    TestScene scene;
-    AddPassiveGame();
-    scene.Add<Character>();
-    scene.Add<GamePositionRoot>();
-    const auto manager = scene.Spawn<RouteManager>(RouteManager::PrefabPath);
-    manager->Reset();
-    // The builder lays a chunk or so a frame.
-    scene.Step(60);
+TEST(ShippedTrack, ARunSetsOffOnOpenTrackWithTheTutorialUntilItIsDone) {
+    const struct {
+        bool tutorialCompleted;
+        const char* firstSection;
+        float openUntil;  ///< The runner stumbles for its first seconds: about three of them at the starting speed.
+    } cases[] = {{false, "Tutorial", 330}, {true, "Start", 540}};
+    for (const auto& row : cases) {
+        InFreshProcess([row] {
+            DeviceStandIn::Install();
+            SaveManager::Init();
+            OnboardingSave::SetIsTutorialCompleted(row.tutorialCompleted);
+            TestScene scene;
+            AddPassiveGame();
+            scene.Add<Character>();
+            scene.Add<GamePositionRoot>();
+            const auto manager = scene.Spawn<RouteManager>(RouteManager::PrefabPath);
+            manager->Reset();
+            // The builder lays a chunk or so a frame.
+            scene.Step(60);
 
-    const Ref<Route> route = manager->MainRoute();
-    ASSERT_TRUE(route);
-    const auto& sections = route->Builder().Sections();
-    ASSERT_FALSE(sections.empty());
-    EXPECT_EQ(sections[0]->Name().rfind("Start", 0), 0u) << sections[0]->Name();
-    EXPECT_GE(route->Builder().SpawnedLeadingEdgeGamePositionZ(), 2000);
-    // The runner stumbles for its first seconds: at the starting speed of 110, the first 540 units are five of them.
-    const std::vector<float> fronts = ObstacleFronts(route->Builder());
-    EXPECT_FALSE(fronts.empty());
-    for (const float front : fronts) {
-        EXPECT_GE(front, 540);
+            const Ref<Route> route = manager->MainRoute();
+            ASSERT_TRUE(route);
+            const auto& sections = route->Builder().Sections();
+            ASSERT_FALSE(sections.empty());
+            EXPECT_EQ(sections[0]->Name().rfind(row.firstSection, 0), 0u) << sections[0]->Name();
+            EXPECT_GE(route->Builder().SpawnedLeadingEdgeGamePositionZ(), 2000);
+            const std::vector<float> fronts = ObstacleFronts(route->Builder());
+            EXPECT_FALSE(fronts.empty());
+            for (const float front : fronts) {
+                EXPECT_GE(front, row.openUntil) << row.firstSection;
+            }
+        });
     }
 }
 

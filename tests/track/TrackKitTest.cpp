@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/Resources.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "foundation/UsingEngine.h"
@@ -42,20 +43,25 @@ bool IsRemovable(const Collider& collider) {
 TEST(TrackKit, ObstacleBodiesBlockTheirLaneAtTheirHeightsWithTheTagsThatTheRunnerReads) {
     const struct {
         const char* piece;
+        const char* body;  ///< Missions count a stumble against it by this name.
         const char* tag;
         float bottom, top, front, back;
     } cases[] = {
-        {"Track/Obstacles/Train", "HitTrain", GROUND, 29.8f, 0, 60},
-        {"Track/Obstacles/TrainBlue", "HitTrain", GROUND, 29.8f, 0, 60},
-        {"Track/Obstacles/BarrierJump", "HitBarrierJump", GROUND, 12, -1, 1},
-        {"Track/Obstacles/BarrierRoll", "HitBarrierRoll", 8, 30, -1, 1},
-        {"Track/Obstacles/BarrierStandard", "HitBarrierStandard", 8, 13, -1, 1},
+        {"Track/Obstacles/Train", "Body", "HitTrain", GROUND, 29.8f, 0, 60},
+        {"Track/Obstacles/TrainBlue", "Body", "HitTrain", GROUND, 29.8f, 0, 60},
+        {"Track/Obstacles/BarrierJump", "blocker_jump", "HitBarrierJump", GROUND, 12, -1, 1},
+        {"Track/Obstacles/BarrierRoll", "blocker_roll", "HitBarrierRoll", 8, 30, -1, 1},
+        {"Track/Obstacles/BarrierStandard", "blocker_standard", "HitBarrierStandard", 8, 13, -1, 1},
+        // Too high to jump: only a lane change gets by these.
+        {"Track/Obstacles/Pillar", "pillar", "HitPillar", GROUND, 76, 0, 8},
+        {"Track/Obstacles/Blocker", "bufferStop", "HitBlocker", GROUND, 24.6f, 0, 4},
+        {"Track/Obstacles/Gate", "gates", "HitGates", GROUND, 34.6f, 0, 3},
     };
     TestScene scene;
     for (const auto& row : cases) {
         const auto piece = scene.Spawn<TrackObject>(row.piece);
         EXPECT_TRUE(piece->Owner().Get<SnapObject>()) << row.piece;
-        const auto body = ColliderAt(piece, "Body");
+        const auto body = ColliderAt(piece, row.body);
         ASSERT_TRUE(body) << row.piece;
         EXPECT_EQ(body->Owner().Tag(), row.tag) << row.piece;
         EXPECT_EQ(body->Owner().Layer(), Layers::Instance().Hit) << row.piece;
@@ -66,6 +72,42 @@ TEST(TrackKit, ObstacleBodiesBlockTheirLaneAtTheirHeightsWithTheTagsThatTheRunne
         EXPECT_NEAR(bounds.Max().y, row.top, TOLERANCE) << row.piece;
         EXPECT_NEAR(bounds.Min().z, row.front, TOLERANCE) << row.piece;
         EXPECT_NEAR(bounds.Max().z, row.back, TOLERANCE) << row.piece;
+    }
+}
+
+TEST(TrackKit, SmallHazardsAreStumblesAcrossTheLaneNamedForWhatMissionsCount) {
+    const struct {
+        const char* piece;
+        std::vector<std::string> volumes;
+    } cases[] = {
+        {"Track/Obstacles/Bush", {"bush"}},
+        {"Track/Obstacles/BushMix", {"bush"}},
+        {"Track/Obstacles/BushAndPowerbox", {"bush", "powerbox"}},
+        {"Track/Obstacles/LightSignal", {"lightSignal"}},
+    };
+    TestScene scene;
+    for (const auto& row : cases) {
+        const auto piece = scene.Spawn<TrackObject>(row.piece);
+        EXPECT_TRUE(piece->Owner().Get<SnapObject>()) << row.piece;
+        std::vector<std::string> names;
+        float left = 1e9f;
+        float right = -1e9f;
+        for (const Ref<Collider>& collider : piece->Owner().GetAll<Collider>(Reach::Subtree, Inactive::Include)) {
+            names.push_back(collider->Owner().Name());
+            // A trigger on the obstacle layer, tagged so that the runner stumbles rather than crashes.
+            EXPECT_TRUE(collider->IsTrigger()) << row.piece;
+            EXPECT_EQ(collider->Owner().Layer(), Layers::Instance().Hit) << row.piece;
+            EXPECT_EQ(collider->Owner().Tag(), "Stumble") << row.piece;
+            const Bounds bounds = collider->WorldBounds();
+            EXPECT_NEAR(bounds.Min().y, GROUND, TOLERANCE) << row.piece;
+            EXPECT_GT(bounds.Max().y, 6) << row.piece << ": the runner's trigger starts 2 above its feet.";
+            left = std::min(left, bounds.Min().x);
+            right = std::max(right, bounds.Max().x);
+        }
+        EXPECT_EQ(names, row.volumes) << row.piece;
+        // Wider than the runner's sway in its lane.
+        EXPECT_LT(left, -4) << row.piece;
+        EXPECT_GT(right, 4) << row.piece;
     }
 }
 
@@ -98,7 +140,7 @@ TEST(TrackKit, RampRisesEvenlyFromTheGroundToTheRoofOfACar) {
     TestScene scene;
     const auto ramp = scene.Spawn<TrackObject>("Track/Obstacles/TrainRamp");
     EXPECT_TRUE(ramp->Owner().Get<SnapObject>());
-    const auto slope = ColliderAt(ramp, "Body");
+    const auto slope = ColliderAt(ramp, "ramp_side");
     ASSERT_TRUE(slope);
     EXPECT_EQ(slope->Owner().Tag(), "HitTrainRamp");
     EXPECT_EQ(slope->Owner().Layer(), Layers::Instance().Ramp);
@@ -164,37 +206,36 @@ TEST(TrackKit, ChunkListsItsSelectorsParentsFirst) {
 }
 
 TEST(TrackKit, ChunksAreWholeBlocksWithEveryObstacleOnALaneInsideAndClearedByARevive) {
-    const struct {
-        const char* chunk;
-        int length;
-    } cases[] = {
-        {"Track/Chunks/RampOverTheDepot", 360},
-        {"Track/Chunks/ThreeBarriers", 180},
-        {"Track/Chunks/TwinTrains", 180},
-    };
     const Layers& layers = Layers::Instance();
     TestScene scene;
-    for (const auto& row : cases) {
-        const auto chunk = scene.Spawn<RouteChunk>(row.chunk);
-        EXPECT_EQ(chunk->Length(), row.length) << row.chunk;
+    const auto templates = Resources::LoadAll<RouteChunk>("Track/Chunks");
+    ASSERT_GT(templates.size(), 3u);
+    for (const Ref<RouteChunk>& source : templates) {
+        const auto chunk = Instantiate(source);
+        const std::string name = chunk->Node().Name();
+        EXPECT_EQ(chunk->Length() % 180, 0) << name;
         int obstacles = 0;
         for (const Ref<Collider>& collider : chunk->Owner().GetAll<Collider>(Reach::Subtree, Inactive::Include)) {
             const int layer = collider->Owner().Layer();
-            if (collider->IsTrigger() || (layer != layers.Hit && layer != layers.Ramp)) {
+            if (layer != layers.Hit && layer != layers.Ramp) {
                 continue;
             }
             ++obstacles;
-            const std::string name = collider->Node().Parent()->Name();
+            // A moving train sizes its box to its speed when it comes into play.
+            if (collider->IsTrigger() || collider->Owner().Get<MovingTrain>()) {
+                continue;
+            }
+            const std::string piece = collider->Node().Parent()->Name();
             const Bounds bounds = collider->WorldBounds();
-            EXPECT_TRUE(IsRemovable(*collider)) << row.chunk << ": " << name;
-            EXPECT_GE(bounds.Min().z, -TOLERANCE) << row.chunk << ": " << name;
-            EXPECT_LE(bounds.Max().z, row.length + TOLERANCE) << row.chunk << ": " << name;
-            EXPECT_GE(bounds.Min().y, GROUND - TOLERANCE - (layer == layers.Ramp ? 2 : 0)) << row.chunk << ": " << name;
+            EXPECT_TRUE(IsRemovable(*collider)) << name << ": " << piece;
+            EXPECT_GE(bounds.Min().z, -TOLERANCE) << name << ": " << piece;
+            EXPECT_LE(bounds.Max().z, chunk->Length() + TOLERANCE) << name << ": " << piece;
+            EXPECT_GE(bounds.Min().y, GROUND - TOLERANCE - (layer == layers.Ramp ? 2 : 0)) << name << ": " << piece;
             const float x = bounds.centre.x;
             EXPECT_TRUE(std::ranges::any_of(LANES, [x](float lane) { return std::abs(lane - x) < TOLERANCE; }))
-                << row.chunk << ": " << name << " at x " << x;
+                << name << ": " << piece << " at x " << x;
         }
-        EXPECT_GT(obstacles, 0) << row.chunk;
+        EXPECT_EQ(obstacles > 0, name.rfind("Empty", 0) != 0) << name;
     }
 }
 

@@ -1,11 +1,138 @@
 -- The city around the track: the buildings and clutter beside it, the backgrounds, the distant scenery, the sky and
 -- the fog that melts the distance into it.
+local fillers = require "themes.city.fillers"
+
 local city = {}
 
--- Fields of the theme that only the city fills in.
-city.fields = {}
+-- The sky, from the horizon up, and the haze that the distance turns into: the sky's colour just over the horizon,
+-- so that the far end of the track melts into it.
+city.SKY_BOTTOM = palette.hex "E2F4FF"
+city.SKY_TOP = palette.hex "4BB0F0"
+city.HAZE = palette.hex "D9F0FE"
 
--- `EnvironmentModelAssets` rows, one for each kind that the city builds.
+local BACKGROUND = "Themes/Zemlin/City/Background/"
+local DISTANT = "Themes/Zemlin/City/Distant/"
+
+local function paths(folder, names)
+  local list = {}
+  for index, name in ipairs(names) do
+    list[index] = folder .. name
+  end
+  return list
+end
+
+city.SKYLINES = { far = { "Far1", "Far2", "Far3" }, near = { "Near1", "Near2", "Near3" } }
+city.CLOUDS = { "Cloud1", "Cloud2", "Cloud3" }
+
+-- Layers, farthest first. Each sits 1000 ahead of the camera, at its offset; the fill runs between the limits below,
+-- so that it covers the view at that distance, about 380 to each side, as the runner moves between lanes.
+local layers = {
+  {
+    Name = "Clouds", LayerIndex = 0, SingleObjectPrefabs = paths(BACKGROUND, city.CLOUDS),
+    -- They drift, slowly, across the sky.
+    _speed = 0.04, _offsetFromLayerDefault = { 0, 150, 0 }, _useCommonMaterial = true,
+  },
+  {
+    Name = "FarSkyline", LayerIndex = 1, SkylineFillObjectPrefabs = paths(BACKGROUND, city.SKYLINES.far),
+    _offsetFromLayerDefault = { 0, -330, 0 }, _useCommonMaterial = true,
+  },
+  {
+    Name = "NearSkyline", LayerIndex = 2, SkylineFillObjectPrefabs = paths(BACKGROUND, city.SKYLINES.near),
+    _offsetFromLayerDefault = { 130, -340, 0 }, _useCommonMaterial = true,
+  },
+}
+
+-- Where a distant setting may stand: fillers of these densities.
+local function kinds(...)
+  local list = {}
+  for index, density in ipairs { ... } do
+    list[index] = { _type = "Fillers", _density = density }
+  end
+  return list
+end
+
+-- Distant scenery stands to the right: the bend carries anything on the left out of a phone's narrow view.
+local distant = {
+  {
+    _name = "Hills", _prefabs = { DISTANT .. "Hills" }, _environmentSide = "Right",
+    _environmentKind = kinds("Low", "Medium"),
+    _projectionSourceOffsetXMin = 320, _projectionSourceOffsetXMax = 700,
+    _minDistanceFirstSpawn = 0, _minDistanceBetween = 540, _spawnProbability = 0.6,
+  },
+  {
+    _name = "Turbines", _prefabs = { DISTANT .. "Turbines" }, _environmentSide = "Right",
+    _environmentKind = kinds "Low",
+    _projectionSourceOffsetXMin = 350, _projectionSourceOffsetXMax = 800,
+    _minDistanceFirstSpawn = 900, _minDistanceBetween = 900, _spawnProbability = 0.5,
+  },
+  {
+    _name = "Towers", _prefabs = { DISTANT .. "Towers" }, _environmentSide = "Right",
+    _environmentKind = kinds("Medium", "High"),
+    _projectionSourceOffsetXMin = 300, _projectionSourceOffsetXMax = 900,
+    _minDistanceFirstSpawn = 600, _minDistanceBetween = 720, _spawnProbability = 0.6,
+  },
+  {
+    -- Landmarks are rare, so that each is an event.
+    _name = "Landmarks", _prefabs = { DISTANT .. "TvTower", DISTANT .. "BigWheel" }, _environmentSide = "Right",
+    _projectionSourceOffsetXMin = 280, _projectionSourceOffsetXMax = 650,
+    _minDistanceFirstSpawn = 1500, _minDistanceBetween = 1260, _spawnProbability = 0.35,
+  },
+}
+
+-- Fields of the theme that only the city fills in.
+city.fields = {
+  -- The track is ready only 1100 ahead, so the fog has closed and turned into the sky by 1000 from the camera.
+  _fogColor = city.HAZE,
+  _fogStartDistance = 350,
+  _fogEndDistance = 880,
+  _backgroundStartDistance = 1000,
+  -- Distant scenery stands 550 to 1300 away: it hazes over but never vanishes.
+  _distantFogStartDistance = 600,
+  _distantFogEndDistance = 2200,
+  _distantBackgroundStartDistance = 3200,
+  _background = {
+    SkylineLeftLimit = -450,
+    SkylineRightLimit = 450,
+    LayerCommonMaterialShader = "Shaders/Skyline",
+    LayerSpacing = 5,
+    Layers = layers,
+    -- Fractions of the screen's height. The world's bend pulls the horizon down to about 0.63.
+    GradientBottom = 0.6,
+    GradientTop = 1,
+    GradientBottomColor = city.SKY_BOTTOM,
+    GradientTopColor = city.SKY_TOP,
+    SkyBoxMaterial = "Themes/Zemlin/City/Sky",
+    -- In a tunnel, haze stands in for the skyline seen through its far mouth.
+    Culling = {
+      {
+        EnvironmentType = "Tube",
+        CullingMesh = shapes.mesh {
+          occlusion = 0, sun = 0,
+          shapes.quad { size = { 3000, 2400 }, at = { 0, 300, 0 }, color = palette.white, glows = true },
+        },
+      },
+    },
+    BackgroundCullingColor = city.HAZE,
+  },
+  _distantObjectGlobalConfig = { _globalMinDistanceFirstSpawn = 300, _globalMinDistanceBetween = 180 },
+  _distantObjectConfigs = distant,
+}
+
+-- `EnvironmentModelAssets` rows, one for each kind that the city builds. Fillers have neither start nor end pieces,
+-- and their sides are laid apart: each variation is a left and a right piece of the middle.
 city.environments = {}
+for _, density in ipairs(fillers.DENSITIES) do
+  local variations = {}
+  for variation = 1, fillers.VARIATIONS do
+    variations[variation] = {
+      Mid = { Left = fillers.path(density, "Left", variation), Right = fillers.path(density, "Right", variation) },
+    }
+  end
+  city.environments[#city.environments + 1] = {
+    Name = "Fillers" .. density,
+    Environment = { _type = "Fillers", _density = density },
+    SequenceVariations = variations,
+  }
+end
 
 return city

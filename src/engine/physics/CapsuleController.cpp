@@ -60,6 +60,28 @@ void CapsuleController::Move(Vec3 motion) {
     }
 }
 
+void CapsuleController::SetDetectCollisions(bool detect) {
+    _detectCollisions = detect;
+    const bool isInWorld = Bodies::Of(*this) != nullptr;
+    if (detect && !isInWorld && IsActiveAndEnabled()) {
+        Collider::WhenEnabled();
+    } else if (!detect && isInWorld) {
+        Collider::WhenDisabled();
+    }
+}
+
+void CapsuleController::WhenEnabled() {
+    if (_detectCollisions) {
+        Collider::WhenEnabled();
+    }
+}
+
+void CapsuleController::WhenDisabled() {
+    if (Bodies::Of(*this) != nullptr) {
+        Collider::WhenDisabled();
+    }
+}
+
 Solid CapsuleController::WorldSolid() const {
     Solid solid = CapsuleCollider::WorldSolid();
     solid.centre = Point(Position()) + Point(Centre() * AbsoluteScale());

@@ -21,6 +21,11 @@ public:
     /// Ready for a new board: at the start of every run, and once a spent board's cooldown is over.
     void HardReset();
 
+    // TODO(powerups): refuse boards while it is false, and clear it at the start of a run on the tutorial track
+    /// Whether the player may ride a board in this run; on the tutorial track only once the tutorial allows it.
+    bool IsAllowed() const { return _isAllowed; }
+    void SetIsAllowed(bool allowed) { _isAllowed = allowed; }
+
     bool isActive = false;  ///< A board is being ridden.
     // Abilities of the board being ridden.
     bool isJumper = false;
@@ -34,6 +39,7 @@ public:
 
 private:
     bool _isARewardFromMysteryPowerup = false;
+    bool _isAllowed = true;
 };
 
 }  // namespace zemlin

@@ -29,9 +29,12 @@
 #include "run/guard/FollowingGuard.h"
 #include "storage/logging/QuexDebug.h"
 #include "track/objects/RenderQueues.h"
+#include "track/route/AlternateRoute.h"
 #include "track/route/GamePositionRoot.h"
 #include "track/route/Route.h"
 #include "track/route/RouteChunk.h"
+#include "track/route/RouteManager.h"
+#include "track/route/RouteScoreChangeExplosion.h"
 #include "track/route/TrackLane.h"
 #include "ui/UIScreenController.h"
 
@@ -69,6 +72,8 @@ constexpr float KILL_SWITCH_START_Z = 10;
 constexpr float TELEBOARD_EFFECT_DISTANCE = 17;
 /// World height at which a runner that fell through the track is put back.
 constexpr float FALLEN_THROUGH_RESCUE_Y = 1;
+/// Where the score-change burst goes off, under the board's attach point: just behind the runner's feet.
+constexpr Vec3 EXPLOSION_AT_FEET{0, 0, -7};
 constexpr int LANE_COUNT = 3;
 
 }  // namespace
@@ -120,7 +125,9 @@ void Character::WhenCreated() {
 }
 
 void Character::WhenDestroyed() {
-    // TODO(track): leave the route manager's route-created event, if the route manager is still there
+    if (_routeManager) {
+        _routeManager->OnRouteCreated.RemoveAll(this);
+    }
     if (instance == this) {
         instance = {};
     }
@@ -134,21 +141,29 @@ void Character::Initialize() {
     _game = Game::Instance();
     _controller = Game::Charactercontroller();
     _rendering = CharacterRendering::Instance();
+    _routeManager = RouteManager::Instance();
     if (const Ref<Renderer> crash =
             HoverboardCrashParticleSystem ? HoverboardCrashParticleSystem->Get<Renderer>() : nullptr) {
         if (const Ref<Material> material = crash->OwnMaterial()) {
             material->SetRenderQueue(RenderQueues::TransparentOverlay);
         }
     }
-    // TODO(track): follow the entry-skipped, character-entered and destructing events of each alternate route
-    // that the route manager creates
+    if (_routeManager) {
+        _routeManager->OnRouteCreated.Add(this, [this](RouteManager&, const RouteManager::RouteCreatedEventArgs& args) {
+            FollowAlternateRoute(args.Route);
+        });
+    }
     if (_game) {
         _game->IsInGame.OnChange.Add(this, &Character::Game_IsInGameChanged);
     }
     _squeezeCollider.OnChange.Add(this, &Character::SqueezeColliderChanged);
     if (_rendering) {
         _rendering->Initialize();
-        TakeCharacterModel(_rendering->CharacterModel());
+        const Ref<CharacterModel> model = _rendering->CharacterModel();
+        if (model) {
+            model->InitializeCharacter();
+        }
+        TakeCharacterModel(model);
     }
     _guard = FollowingGuard::Instance();
     _pickupParticles = Scene::FindFirst<CharacterPickupParticles>();
@@ -187,6 +202,8 @@ void Character::Game_IsInGameChanged(bool isInGame) {
     StopColliding = false;
     if (_controller) {
         _controller->SetEnabled(true);
+        // A pogo-stick ride left for the menu never lands, so nothing else would let the world see the runner again.
+        _controller->SetDetectCollisions(true);
     }
 }
 
@@ -635,7 +652,11 @@ Routine Character::LaneSwitchJump(Vec3 start, Vec3 end, float jumpHeight, float 
 }
 
 void Character::CreateExplosionAtCharactersFeet() {
-    // TODO(track): the route's score-change effect at the runner's feet, under the board's attach point
+    const Ref<RouteScoreChangeExplosion> explosion = RouteScoreChangeExplosion::CreateAtPosition(EXPLOSION_AT_FEET);
+    const Ref<Transform> boardAttachPoint = _characterModel ? _characterModel->AttachPoint1() : nullptr;
+    if (explosion && boardAttachPoint) {
+        explosion->Node().SetParent(boardAttachPoint->Parent(), Keep::LocalPlacement);
+    }
 }
 
 void Character::ToggleDust(bool active) {
@@ -659,6 +680,18 @@ void Character::ResetAfterRoute(bool isRouteDestructing) {
     }
 }
 
+void Character::FollowAlternateRoute(const Ref<Route>& route) {
+    if (!Ref<AlternateRoute>::Cast(route.Get())) {
+        return;
+    }
+    route->OnCharacterEntrySkipped.Add(this, [this](Route&, const Route::CharacterEntrySkippedEventArgs& args) {
+        AlternateRoute_OnEntrySkipped(args.HasCharacterStartedEntryTransition);
+    });
+    route->OnCharacterEntered.Add(
+        this, [this](Route&, const Route::CharacterEnteredEventArgs&) { AlternateRoute_OnCharacterEntered(); });
+    route->OnDestructing.Add(this, &Character::AlternateRoute_OnDestructing);
+}
+
 void Character::AlternateRoute_OnCharacterEntered() {
     SetIsVisibleShadow(false);
     _stumbleState = StumbleState::Safe;
@@ -675,12 +708,14 @@ Routine Character::ResetAfterRouteNextFrame() {
     ResetAfterRoute(false);
 }
 
-void Character::AlternateRoute_OnDestructing() {
+void Character::AlternateRoute_OnDestructing(Route& route) {
     const Ref<UIScreenController> screens = UIScreenController::Instance();
     if (!screens || screens->GetTopScreenName() != "IngameUI") {
         ResetAfterRoute(true);
     }
-    // TODO(track): leave the route's entered, destructing and entry-skipped events
+    route.OnCharacterEntered.RemoveAll(this);
+    route.OnDestructing.RemoveAll(this);
+    route.OnCharacterEntrySkipped.RemoveAll(this);
 }
 
 void Character::SetCharacterModelLocalRotation(Quat rotation) {
@@ -817,8 +852,9 @@ bool Character::IsVTol() const {
 }
 
 bool Character::IsAboveGroundOfCharacterRoute() const {
-    // TODO(track): relative to the runner's route, when the route manager has it in one
-    return _transformPosition.y > _HEIGHT_CONSIDERED_IS_ABOVE_ROUTES_GROUND;
+    const Ref<Route> route = _routeManager ? _routeManager->CharacterRoute() : nullptr;
+    const float y = route ? route->GetRelativePosition(_gamePosition).y : _transformPosition.y;
+    return y > _HEIGHT_CONSIDERED_IS_ABOVE_ROUTES_GROUND;
 }
 
 bool Character::IsRunningFromTrain() const {

@@ -36,6 +36,8 @@ class CharacterRendering;
 class CollisionNotifier;
 class FollowingGuard;
 class Game;
+class Route;
+class RouteManager;
 enum class TrackLane : int;
 
 class Character : public Component {
@@ -125,7 +127,7 @@ public:
     // What an alternate route tells the runner.
     void AlternateRoute_OnCharacterEntered();
     void AlternateRoute_OnEntrySkipped(bool hasCharacterStartedEntryTransition);
-    void AlternateRoute_OnDestructing();
+    void AlternateRoute_OnDestructing(Route& route);
     void SetCharacterModelLocalRotation(Quat rotation);
     Quat GetCharacterModelLocalRotation() const;
     void ResetCharacterModelLocalRotation();
@@ -341,6 +343,7 @@ private:
     void SlideForTheFrame(float t, float from, int to, float startX, float endX, float dir, float startLean);
     Routine ChangeTrackCoroutine(int move, float duration);
     void TakeCharacterModel(Ref<CharacterModel> model);
+    void FollowAlternateRoute(const Ref<Route>& route);
     static void TellMissionsOfLanding(Character& character);
     Routine HideDustLater();
     Routine ResetAfterRouteNextFrame();
@@ -355,6 +358,7 @@ private:
     Ref<SceneObject> _reviveFX;
 
     Ref<Game> _game;
+    Ref<RouteManager> _routeManager;
     Ref<FollowingGuard> _guard;
     Ref<engine::CapsuleController> _controller;
     Ref<engine::CapsuleCollider> _trigger;

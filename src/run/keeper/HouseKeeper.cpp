@@ -34,6 +34,7 @@
 #include "meta/awards/AwardsManager.h"
 #include "meta/events/ZTEventsManagerController.h"
 #include "meta/hunts/WordHuntManager.h"
+#include "meta/missions/MissionsManager.h"
 #include "meta/missions/OnboardingTracking.h"
 #include "meta/rewards/WelcomeBackRewardManager.h"
 #include "meta/tournaments/IManager.h"
@@ -137,6 +138,9 @@ void HouseKeeper::StartUp() {
 
     Strings::Init(*LocaleData::instance());
     Strings::SetLanguage(Strings::DetermineBestLanguage());
+    // The mission version lives on the device and the progress in the cloud record: migrate before a cloud copy can
+    // replace that record, or the copy would be migrated again.
+    MissionsManager::Instance();
     if (!Notifications::instance()) {
         Notifications::Init(false);
     }

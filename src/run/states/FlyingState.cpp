@@ -5,29 +5,39 @@
 #include "data/catalogues/Upgrades.h"
 #include "engine/math/Scalar.h"
 #include "engine/math/VectorMath.h"
+#include "engine/render/effects/ParticleEmitter.h"
 #include "engine/scene/Transform.h"
+#include "presentation/character/CharacterRendering.h"
 #include "run/camera/CameraData.h"
 #include "run/camera/CharacterCamera.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"
 #include "run/states/GameStateMachine.h"
 #include "run/stats/GameStats.h"
+#include "storage/logging/QuexDebug.h"
+#include "track/builder/DefaultRouteBuilder.h"
 #include "track/route/GamePositionRoot.h"
 #include "track/route/Route.h"
+#include "track/route/RouteChunk.h"
+#include "track/route/RouteManager.h"
 
 namespace zemlin {
 
 namespace {
 
-float SmoothStep(float from, float to, float t) {
-    const float s = Clamp01(t);
-    return from + (to - from) * s * s * (3 - 2 * s);
+/// The builder of the route that the runner is in; none while no track is laid.
+RouteBuilder* RunnersRouteBuilder() {
+    if (!RouteManager::IsInstantiated()) {
+        return nullptr;
+    }
+    const Ref<Route> route = RouteManager::Instance()->CharacterRoute();
+    return route ? &route->Builder() : nullptr;
 }
 
-/// Where the last section laid ends at the earliest; none yet before a run.
+/// Where the last section laid ends at the earliest; 0, which no landing lies before, while no track is laid.
 float LastSectionMinEndGamePosition() {
-    // TODO(track): ask the runner's route builder
-    return 0;
+    const RouteBuilder* builder = RunnersRouteBuilder();
+    return builder ? builder->GetLastSectionMinEndGamePosition() : 0;
 }
 
 }  // namespace
@@ -40,6 +50,24 @@ zemlin::FlyingStateSettings& FlyingState::FlyingStateSettings() {
 
 Vec3 FlyingState::RoutePosition(float x, float z) {
     return Route::GetPosition(x, z);
+}
+
+void FlyingState::EnqueueLandingSection(int gamePositionZ) {
+    RouteBuilder* builder = RunnersRouteBuilder();
+    if (!builder) {
+        return;
+    }
+    // Only the default route is ever laid, and only its builder knows the landing section.
+    auto* defaultBuilder = dynamic_cast<DefaultRouteBuilder*>(builder);
+    if (!defaultBuilder) {
+        QuexDebug::LogErrorFormat("A flight cannot land on {0}: it has no landing section.", builder->ToString());
+        return;
+    }
+    defaultBuilder->EnqueueJetpackEndSection(gamePositionZ);
+}
+
+int FlyingState::RoundUpToChunkBoundary(float gamePositionZ) {
+    return static_cast<int>(std::ceil(gamePositionZ / RouteChunk::MinChunkLength)) * RouteChunk::MinChunkLength;
 }
 
 float FlyingState::RunnerZ() const {
@@ -72,7 +100,9 @@ void FlyingState::Enter(State& /*from*/) {
     if (const Ref<CharacterCamera> camera = CharacterCamera::Instance()) {
         camera->SetCameraState(CharacterCamera::CameraState::Custom);
     }
-    // TODO(presentation): reset the rendering's teleport effect
+    if (const Ref<CharacterRendering> rendering = CharacterRendering::Instance()) {
+        rendering->ResetTeleportFx();
+    }
     character.IsGrounded.SetValue(false);
     OnStart.Raise();
     for (const Callback<>& handler : std::vector(_startHandlers)) {
@@ -80,7 +110,7 @@ void FlyingState::Enter(State& /*from*/) {
     }
     // TODO(powerups): pause the power-ups that pause in flight
     character.StopStumble();
-    // TODO(run): the runner's controller stops detecting collisions
+    SetRunnerDetectsCollisions(false);
     SetRunnerTriggerEnabled(false);
 
     _startY = character.GamePosition().y;
@@ -91,11 +121,10 @@ void FlyingState::Enter(State& /*from*/) {
     const float z = RunnerZ();
     const float naturalEnd = z + duration * speed + _flyAheadDistance;
     const float lastSectionEnd = LastSectionMinEndGamePosition();
-    _targetGamePositionZ = lastSectionEnd > naturalEnd
-                               ? static_cast<int>(lastSectionEnd)
-                               : static_cast<int>(std::ceil(naturalEnd / MinimumChunkLength)) * MinimumChunkLength;
+    _targetGamePositionZ =
+        lastSectionEnd > naturalEnd ? static_cast<int>(lastSectionEnd) : RoundUpToChunkBoundary(naturalEnd);
     _speedPositionAdjustment = _settings._stopBeforeLandingChunkDistance * game.CurrentSpeedNormalized();
-    // TODO(track): have the default route builder lay the landing section at the target
+    EnqueueLandingSection(_targetGamePositionZ);
     _startGamePositionZ = z;
 
     const float flightTime = (_targetGamePositionZ - z - _speedPositionAdjustment) / speed;
@@ -156,7 +185,12 @@ void FlyingState::FlyAhead(float ratio) {
     }
     OnFlyAheadUpdate.Raise(ratio);
     if (!_hasExploded && character.IsInsideZemlin() && character.Node().Position().y > character.ZemlinMaxY) {
-        // TODO(presentation): play the runner's turbo head-start burst
+        if (character.TurboHeadstartParticleSystem) {
+            for (const Ref<ParticleEmitter>& emitter :
+                 character.TurboHeadstartParticleSystem->GetAll<ParticleEmitter>(Reach::Self)) {
+                emitter->Play(Reach::Subtree);
+            }
+        }
         _hasExploded = true;
         character.ForceLeaveZemlin();
     }
@@ -193,7 +227,9 @@ void FlyingState::Leave(State& /*to*/) {
     if (const Ref<CharacterCamera> camera = CharacterCamera::Instance()) {
         camera->ResetShake();
     }
-    // TODO(run): the runner's controller detects collisions again
+    SetRunnerDetectsCollisions(true);
+    // A flight left for the menu during its climb never turned the trigger back on.
+    SetRunnerTriggerEnabled(true);
     Character& character = TheCharacter();
     character.verticalSpeed = character.CalculateJumpVerticalSpeed(0);
     // TODO(powerups): resume the power-ups paused in flight

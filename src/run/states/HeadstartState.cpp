@@ -1,7 +1,6 @@
 #include "run/states/HeadstartState.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "data/catalogues/Upgrades.h"
 #include "engine/render/Camera.h"
@@ -95,8 +94,8 @@ void HeadstartState::ApplyLongHeadstart() {
     const HeadstartTier& tier = Upgrades::HEADSTART_TIERS.at(_turboHeadstart);
     TheGame().SetCurrentSpeed(tier.speed);
     const float end = (tier.duration - _settings._flyAheadDuration) * tier.speed + RunnerZ();
-    _targetGamePositionZ = static_cast<int>(std::ceil(end / MinimumChunkLength)) * MinimumChunkLength;
-    // TODO(track): have the default route builder lay the landing section at the new target
+    _targetGamePositionZ = RoundUpToChunkBoundary(end);
+    EnqueueLandingSection(_targetGamePositionZ);
     PlacePickups(static_cast<float>(_targetGamePositionZ));
 }
 

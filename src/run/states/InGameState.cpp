@@ -1,5 +1,6 @@
 #include "run/states/InGameState.h"
 
+#include "engine/physics/CapsuleController.h"
 #include "engine/physics/Collider.h"
 #include "engine/runtime/Errors.h"
 #include "engine/scene/SceneObject.h"
@@ -41,6 +42,12 @@ bool InGameState::RunnerTriggerEnabled() {
 void InGameState::SetRunnerTriggerEnabled(bool enabled) {
     if (const Ref<CapsuleCollider> trigger = RunnerTrigger()) {
         trigger->SetEnabled(enabled);
+    }
+}
+
+void InGameState::SetRunnerDetectsCollisions(bool detect) {
+    if (const Ref<CapsuleController> controller = Game::Charactercontroller()) {
+        controller->SetDetectCollisions(detect);
     }
 }
 

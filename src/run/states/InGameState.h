@@ -31,6 +31,8 @@ protected:
     /// The runner's trigger capsule, which meets obstacles and pickups.
     static bool RunnerTriggerEnabled();
     static void SetRunnerTriggerEnabled(bool enabled);
+    /// Whether the runner's controller is seen by the rest of the world; off while it flies or rides the pogo stick.
+    static void SetRunnerDetectsCollisions(bool detect);
 };
 
 }  // namespace zemlin

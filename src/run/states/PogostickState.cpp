@@ -14,6 +14,7 @@
 #include "storage/logging/QuexDebug.h"
 #include "track/route/GamePositionRoot.h"
 #include "track/route/Route.h"
+#include "track/route/RouteChunk.h"
 
 namespace zemlin {
 
@@ -66,7 +67,7 @@ void PogostickState::Enter(State& /*from*/) {
     NotifyOnStart();
     // TODO(powerups): pause the power-ups that pause in flight
     character.StopStumble();
-    // TODO(run): the runner's controller stops detecting collisions
+    SetRunnerDetectsCollisions(false);
 
     _startGamePosition = character.GamePosition();
     _endGamePositionZ = _startGamePosition.z + _settings._jumpDistance;
@@ -86,7 +87,7 @@ void PogostickState::Enter(State& /*from*/) {
 }
 
 void PogostickState::SpawnPickup(float /*endGamePositionZ*/) {
-    const float x = LANE_WIDTH * static_cast<float>(SharedRandom().Between(0, 3) - 1);
+    const float x = static_cast<float>(RouteChunk::TrackLaneWidth * (SharedRandom().Between(0, 3) - 1));
     if (_pickupWeightedList.empty()) {
         QuexDebug::LogError("The pogo stick has no landing pickup with a spawn probability.");
         return;
@@ -143,7 +144,7 @@ void PogostickState::FollowWithCamera(float ratio) {
 
 void PogostickState::EndPogo() {
     Character& character = TheCharacter();
-    // TODO(run): the runner's controller detects collisions again
+    SetRunnerDetectsCollisions(true);
     if (!character.IsGliderboard()) {
         character.verticalSpeed = character.CalculateJumpVerticalSpeed(_settings._finalJumpSpeed);
     }

@@ -52,13 +52,9 @@ public:
     /// Offset 0, every registered transform at the world origin, no locks.
     void ResetGamePosition();
 
-    /// While any lock is held, the origin does not move.
-    void AddLock(const Object& /*lock*/) {
-        // TODO(track): hold the origin still while locked
-    }
-    void RemoveLock(const Object& /*lock*/) {
-        // TODO(track): let the origin move again once no lock is left
-    }
+    /// The flying and pogo-stick states lock with themselves.
+    void AddLock(const Object& lock) { AddLock(static_cast<const void*>(&lock)); }
+    void RemoveLock(const Object& lock) { RemoveLock(static_cast<const void*>(&lock)); }
 
 private:
     void WhenStarted() override;

@@ -9,6 +9,7 @@ namespace {
 
 constexpr float GRAVITY = 200;
 constexpr float TRAIN_HEIGHT = 29.2f;
+constexpr int ONE_STEP_A_FRAME = 50;
 
 struct Pace {
     float speed;
@@ -149,6 +150,42 @@ TEST(CapsuleController, FollowsTheLayerMatrixAndItsOwnSizeAtOnce) {
     Physics::SetLayersCollide(9, 0, false);
     EXPECT_EQ(AllocationsDuring([&] { runner->Move({0, -0.056f, 100}); }), 0);
     EXPECT_NEAR(runner->Position().z, 158.3f, 1e-4);
+}
+
+TEST(CapsuleController, ThatDetectsNoCollisionsIsUnseenButStillWalksAmongSolids) {
+    TestScene scene(ONE_STEP_A_FRAME);
+    AddGround(0, 500);
+    const auto zone = AddBox({-8, 1, 40}, {8, 20, 60}, true)->Owner().Add<ContactCounter>();
+    AddBox({-8.5f, GROUND, 200}, {8.5f, 12, 202});
+    const auto runner = AddRunner(30);
+    const auto other = AddRunner(10);
+    runner->SetDetectCollisions(false);
+    runner->SetEnabled(false);
+    runner->SetEnabled(true);
+    EXPECT_FALSE(runner->DetectCollisions()) << "enabling again keeps it unseen";
+
+    other->Move({0, -0.056f, 60});
+    EXPECT_FLOAT_EQ(other->Position().z, 70) << "another runner passes through it";
+    DestroyNow(other->Owner());
+    scene.Step();
+    zone->enters = 0;
+    zone->exits = 0;
+
+    runner->Move({0, -0.056f, 20});
+    scene.Step();
+    EXPECT_EQ(zone->enters, 0) << "standing in the trigger";
+    EXPECT_NE(Physics::CastRay({{0, 30, 50}, axis::DOWN})->collider, Ref<Collider>(runner)) << "rays pass it";
+
+    runner->SetDetectCollisions(true);
+    scene.Step();
+    EXPECT_EQ(zone->enters, 1) << "entered afresh where it stands";
+    EXPECT_EQ(Physics::CastRay({{0, 30, 50}, axis::DOWN})->collider, Ref<Collider>(runner));
+
+    runner->SetDetectCollisions(false);
+    runner->Move({0, -0.056f, 200});
+    scene.Step();
+    EXPECT_EQ(zone->exits, 0) << "no longer seen, so never seen to leave";
+    EXPECT_NEAR(runner->Position().z, 200 - 1.5f - SKIN, 1e-3) << "its own moves still stop at a wall";
 }
 
 }  // namespace

@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "RunnerYard.h"
+#include "engine/runtime/text/Format.h"
 #include "run/character/CharacterPassTrigger.h"
 #include "run/stats/GameStats.h"
 #include "support/FreshProcess.h"
+#include "track/objects/TrackObject.h"
+#include "track/route/GamePositionRoot.h"
+#include "track/route/Route.h"
+#include "track/route/RouteManager.h"
 
 namespace zemlin {
 namespace {
@@ -63,6 +68,127 @@ TEST(CharacterCollisions, HeadOnHitKillsAsAHitAtThirtyAndSixtyFrames) {
                 }
             });
         }
+    }
+}
+
+/// One of the track's own obstacles, switched on as a chunk switches it on, on the middle lane at `z`.
+Ref<SceneObject> PlaceShipped(TestScene& scene, const std::string& resource, float z) {
+    const Ref<SceneObject> piece = scene.Spawn(resource);
+    piece->Node().SetPosition({0, 0, z});
+    for (const Ref<TrackObject>& trackObject : piece->GetAll<TrackObject>(Reach::Subtree, Inactive::Include)) {
+        trackObject->Activate();
+    }
+    return piece;
+}
+
+TEST(CharacterCollisions, ShippedObstaclesKillHeadOnAsAHitAtEveryPace) {
+    const struct {
+        const char* resource;
+        Critical type;
+    } obstacles[] = {
+        {"Track/Obstacles/Train", Critical::Train},
+        {"Track/Obstacles/TrainBlue", Critical::Train},
+        {"Track/Obstacles/MovingTrain", Critical::MovingTrain},
+        {"Track/Obstacles/BarrierJump", Critical::Barrier},
+        {"Track/Obstacles/BarrierRoll", Critical::Barrier},
+        {"Track/Obstacles/BarrierStandard", Critical::Barrier},
+    };
+    for (const int fps : {30, 60}) {
+        for (const float speed : {110.0f, 220.0f}) {
+            for (const auto& [resource, type] : obstacles) {
+                InFreshProcess([&] {
+                    RunnerYard yard(fps, speed);
+                    PlaceShipped(yard.scene, resource, OBSTACLE_Z);
+                    auto hits = yard.scene.Record(yard.runner->OnCriticalHit);
+                    yard.StartRunning();
+                    const std::string pace = std::string(resource) + Format(" at {0} fps and {1}", fps, speed);
+                    for (int frame = 0; frame < fps && hits.Count() == 0; ++frame) {
+                        ASSERT_NE(yard.runner->LastDeathCause, Character::DeathCause::KillSwitch) << pace;
+                        yard.Step();
+                    }
+                    ASSERT_EQ(hits.Count(), 1) << pace;
+                    EXPECT_EQ(std::get<0>(hits.Raises()[0]), type) << pace;
+                    EXPECT_EQ(yard.runner->LastDeathCause, Character::DeathCause::CriticalHit) << pace;
+                    // The same solid stopped the controller: the runner never got into it.
+                    EXPECT_LT(yard.runner->GamePosition().z, OBSTACLE_Z) << pace;
+                });
+            }
+        }
+    }
+}
+
+TEST(CharacterCollisions, ShippedRampLeadsOntoATrainsRoofWithoutAHit) {
+    for (const int fps : {30, 60}) {
+        InFreshProcess([&] {
+            RunnerYard yard(fps);
+            PlaceShipped(yard.scene, "Track/Obstacles/TrainRamp", OBSTACLE_Z);
+            for (int car = 0; car < 3; ++car) {
+                PlaceShipped(yard.scene, "Track/Obstacles/Train", OBSTACLE_Z + 60 + 60 * static_cast<float>(car));
+            }
+            auto hits = yard.scene.Record(yard.runner->OnCriticalHit);
+            auto stumbles = yard.scene.Record(yard.runner->OnStumble);
+            yard.StartRunning();
+            ASSERT_TRUE(yard.scene.RunUntil([&] { return yard.runner->GamePosition().z > OBSTACLE_Z + 200; }, 2s));
+            EXPECT_EQ(hits.Count(), 0) << fps;
+            EXPECT_EQ(stumbles.Count(), 0) << fps;
+            EXPECT_NEAR(yard.FeetY(), GROUND + 29.2f + SKIN, 0.05f) << "on the roof";
+        });
+    }
+}
+
+TEST(CharacterCollisions, RunnerLeftInAnyLaneOfTheShippedTrackDiesByAHit) {
+    constexpr float SECONDS = 30;
+    for (const int fps : {30, 60}) {
+        for (const float speed : {110.0f, 220.0f}) {
+            for (const int lane : {0, 1, 2}) {
+                InFreshProcess([&] {
+                    RunnerYard yard(fps, speed);
+                    // Ground for all of it: without its theme the track lays obstacles but no ground.
+                    RunnerYard::AddBox("Ground", "Default", {-40, -20, 2900}, {40, GROUND, SECONDS * speed + 100});
+                    RouteManager::Instance()->Reset();
+                    yard.runner->x = static_cast<float>(Route::GetTrackX(lane));
+                    yard.runner->SetTrackIndexCurrent(lane);
+                    yard.StartRunning();
+                    const std::string where = Format("lane {0} at {1} fps and {2}", lane, fps, speed);
+                    ASSERT_TRUE(
+                        yard.scene.RunUntil([&] { return yard.runner->LastDeathCause != Character::DeathCause::None; },
+                                            std::chrono::duration<float>(SECONDS)))
+                        << where;
+                    EXPECT_EQ(yard.runner->LastDeathCause, Character::DeathCause::CriticalHit) << where;
+                });
+            }
+        }
+    }
+}
+
+TEST(CharacterCollisions, KeepsItsFootingAndItsHitsAcrossTheOriginShift) {
+    constexpr float START = 49800;
+    constexpr float TRAIN = 50500;
+    for (const int fps : {30, 60}) {
+        InFreshProcess([&] {
+            RunnerYard yard(fps);
+            // A stretch of track that moves with the origin, as the builder's sections do.
+            SceneObject& section = Scene::Create("Section");
+            GamePositionRoot::Instance()->AddOffsetTransform(section.Node());
+            RunnerYard::AddBox("Ground", "Default", {-40, -20, START - 100}, {40, GROUND, TRAIN + 500})
+                .Node()
+                .SetParent(section.Node());
+            PlaceShipped(yard.scene, "Track/Obstacles/Train", TRAIN)->Node().SetParent(section.Node());
+            yard.runner->SetGamePosition({0, FEET, START});
+            auto hits = yard.scene.Record(yard.runner->OnCriticalHit);
+            auto stumbles = yard.scene.Record(yard.runner->OnStumble);
+            yard.StartRunning();
+            while (hits.Count() == 0 && yard.runner->GamePosition().z < TRAIN) {
+                yard.Step();
+                ASSERT_TRUE(yard.controller->IsGrounded()) << yard.runner->GamePosition().z << " at " << fps;
+            }
+            EXPECT_GT(GamePositionRoot::Instance()->CurrentGameOffsetZ(), 0) << "the world was moved back";
+            EXPECT_LT(yard.runner->Node().Position().z, 2000);
+            EXPECT_EQ(stumbles.Count(), 1) << "only the hit's own";
+            ASSERT_EQ(hits.Count(), 1) << fps;
+            EXPECT_EQ(std::get<0>(hits.Raises()[0]), Critical::Train);
+            EXPECT_LT(yard.runner->GamePosition().z, TRAIN);
+        });
     }
 }
 

@@ -25,6 +25,7 @@ TEST(CharacterMovement, JumpsAsHighAndAsFarAsWorkedByHand) {
     } cases[] = {{20, 60, 196.77f}, {20, 30, 196.77f}, {40, 60, 278.28f}};
     for (const auto& [height, fps, length] : cases) {
         InFreshProcess([&] {
+            PrepareTheGame();
             RunnerYard yard(fps);
             yard.runner->JumpHeight = height;
             yard.StartRunning();
@@ -54,6 +55,7 @@ TEST(CharacterMovement, JumpsAsHighAndAsFarAsWorkedByHand) {
 }
 
 TEST(CharacterMovement, HighJumpFollowsItsCurveOverHalfTheFlatJumpsLength) {
+    PrepareTheGame();
     RunnerYard yard;
     yard.runner->superSneakersJumpCurve = HermiteCurve::Linear(0, 0, 1, 1);
     yard.runner->SetIsJumpingHigher(true);
@@ -113,6 +115,7 @@ TEST(CharacterMovement, JustOffAnEdgeAJumpStillCountsAsFromTheGround) {
 }
 
 TEST(CharacterMovement, DoubleJumpOnlyOncePerGroundJump) {
+    PrepareTheGame();
     RunnerYard yard;
     auto doubles = yard.scene.Record(yard.runner->OnDoubleJump);
     auto jumps = yard.scene.Record(yard.runner->OnJump);
@@ -140,6 +143,7 @@ TEST(CharacterMovement, DoubleJumpOnlyOncePerGroundJump) {
 }
 
 TEST(CharacterMovement, RollSqueezesBothCollidersAndSlamsARunnerDown) {
+    PrepareTheGame();
     RunnerYard yard;
     yard.StartRunning();
     yard.Run(0.2f);
@@ -256,6 +260,7 @@ TEST(CharacterMovement, LeavingTheRunStopsASlideAndGivesBackTheController) {
     yard.runner->ChangeTrackBy(1);
     yard.Step(3);
     yard.controller->SetEnabled(false);
+    yard.controller->SetDetectCollisions(false);  // as a pogo-stick ride left for the menu leaves it
     yard.runner->StopColliding = true;
     yard.game->IsInGame.SetValue(false);
     const float x = yard.runner->x;
@@ -264,6 +269,7 @@ TEST(CharacterMovement, LeavingTheRunStopsASlideAndGivesBackTheController) {
     EXPECT_GT(x, 20);
     EXPECT_LT(x, 40);
     EXPECT_TRUE(yard.controller->Enabled());
+    EXPECT_TRUE(yard.controller->DetectCollisions());
     EXPECT_FALSE(yard.runner->StopColliding);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "engine/physics/CapsuleController.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
@@ -26,6 +29,17 @@ inline constexpr float SKIN = 0.2f;
 /// Where the runner's feet stand on flat ground.
 inline constexpr float FEET = GROUND + SKIN;
 
+/// What the game needs before a run's statistics can count, and before the runner puts on the saved character.
+/// Once a process: opening the save again would drop what a test has changed in it.
+inline void PrepareTheGame() {
+    static bool prepared = false;
+    if (std::exchange(prepared, true)) {
+        return;
+    }
+    DeviceStandIn::Install();
+    SaveManager::Init();
+}
+
 /// Steps the runner each frame as the running state does.
 struct RunningFrames : Component {
     void EachFrame() override {
@@ -39,9 +53,12 @@ struct RunningFrames : Component {
 };
 
 /// A flat stretch of track with the runner on its middle lane, its controller and trigger sized as the game's are,
-/// a run controller that is in a run, and a guard to run the stumble decay on.
+/// a run controller that is in a run, and a guard to run the stumble decay on. `beforeSetUp` adds what the runner
+/// should find when it sets itself up.
 struct RunnerYard {
-    explicit RunnerYard(int framesPerSecond = 60, float speed = 220) : scene(framesPerSecond) {
+    explicit RunnerYard(int framesPerSecond = 60, float speed = 220, const std::function<void()>& beforeSetUp = {})
+        : scene(framesPerSecond) {
+        PrepareTheGame();
         game = AddPassiveGame();
         game->IsInGame.SetValue(true);
         game->SetCurrentSpeed(speed);
@@ -74,6 +91,9 @@ struct RunnerYard {
         body.Add<CharacterRendering>()->characterModelTemplate = modelTemplate;
 
         AddBox("Ground", "Default", {-40, -20, -100}, {40, GROUND, 3000});
+        if (beforeSetUp) {
+            beforeSetUp();
+        }
         runner->Initialize();
         model = CharacterRendering::Instance()->CharacterModel();
         // The yard tests the runner alone: its clips, which would end a roll that has no clip to play, stay out.
@@ -108,11 +128,5 @@ struct RunnerYard {
     Ref<Character> runner;
     Ref<CharacterModel> model;
 };
-
-/// What the game needs before a run's statistics can count.
-inline void PrepareTheGame() {
-    DeviceStandIn::Install();
-    SaveManager::Init();
-}
 
 }  // namespace zemlin

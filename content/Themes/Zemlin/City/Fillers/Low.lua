@@ -1,0 +1,3 @@
+local fillers = require "themes.city.fillers"
+
+return fillers.pieces "Low"

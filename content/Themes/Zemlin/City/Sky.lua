@@ -1,0 +1,2 @@
+-- The sky behind everything, in the theme's gradient.
+return material.sky { name = "CitySky" }

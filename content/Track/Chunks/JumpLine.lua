@@ -1,0 +1,9 @@
+-- Jump barriers across all three lanes, staggered so that a jump or a lane change gets by each.
+return track.chunk("JumpLine", { blocks = 2 }, {
+  track.mirrored {
+    track.barrier { lane = LEFT, z = 50, kind = "jump" },
+    track.barrier { lane = MID, z = 90, kind = "jump" },
+    track.barrier { lane = RIGHT, z = 130, kind = "jump" },
+  },
+  track.coins { lane = MID, z = 40, count = 7 },
+})

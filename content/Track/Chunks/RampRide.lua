@@ -1,0 +1,10 @@
+-- A ramp up onto a long train in the middle, with trains and barriers beside it: the roofs are the easy way.
+return track.chunk("RampRide", { blocks = 4 }, {
+  track.mirrored {
+    track.train { name = "Middle", lane = MID, z = 20, cars = 4, ramp = true },
+    track.train { name = "Left", lane = LEFT, z = 100, cars = 3, livery = "blue" },
+    track.barrier { lane = RIGHT, z = 120, kind = "jump" },
+    track.barrier { lane = RIGHT, z = 300, kind = "roll" },
+    track.coins { name = "RoofCoins", lane = MID, z = 90, count = 12, height = track.ROOF },
+  },
+})

@@ -1,0 +1,1 @@
+return track.blocker_piece()

@@ -1,0 +1,1 @@
+return track.basic_piece "BushMix"

@@ -1,0 +1,1 @@
+return track.gate_piece()

@@ -1,0 +1,1 @@
+return track.pillar_piece()

@@ -1,0 +1,6 @@
+-- The depot's gateway and then an oncoming train.
+return track.section("GatesAndOncoming", {
+  from = 9000,
+  start = { "Track/Chunks/Gates" },
+  finish = { "Track/Chunks/Oncoming" },
+})

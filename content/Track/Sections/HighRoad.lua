@@ -1,0 +1,6 @@
+-- Two long trains with ramps: the roofs are the high road over the barriers below, which wait again where the roofs end.
+return track.section("HighRoad", {
+  from = 6000,
+  mid = { "Track/Chunks/HighRoad" },
+  finish = { "Track/Chunks/ThreeBarriers" },
+})

@@ -1,0 +1,7 @@
+-- Four stretches of the yard, and a row of barriers.
+return track.section("Labyrinth", {
+  from = 20000,
+  mid = { "Track/Chunks/Slalom", "Track/Chunks/Wall", "Track/Chunks/SignalGantry", "Track/Chunks/Sidings", "Track/Chunks/RoofHop", "Track/Chunks/ZigZag" },
+  count = 4,
+  finish = { "Track/Chunks/MixedBars", "Track/Chunks/ThreeBarriers" },
+})

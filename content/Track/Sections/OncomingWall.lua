@@ -1,0 +1,6 @@
+-- An oncoming train and then a wall of trains.
+return track.section("OncomingWall", {
+  from = 9000,
+  start = { "Track/Chunks/Oncoming" },
+  finish = { "Track/Chunks/Wall" },
+})

@@ -1,0 +1,6 @@
+-- The buffer stops of two sidings, then rolls.
+return track.section("Sidings", {
+  from = 2000,
+  start = { "Track/Chunks/Sidings" },
+  finish = { "Track/Chunks/RollLine" },
+})

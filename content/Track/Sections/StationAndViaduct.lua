@@ -1,0 +1,6 @@
+-- A station and then the viaduct.
+return track.section("StationAndViaduct", {
+  from = 8000,
+  start = { "Track/Chunks/Station" },
+  finish = { "Track/Chunks/Pillars" },
+})

@@ -1,0 +1,5 @@
+-- Trains come down both outer lanes, one after the other.
+return track.section("TwoTrains", {
+  from = 6000,
+  mid = { "Track/Chunks/OncomingPair" },
+})

@@ -1,0 +1,5 @@
+-- Under the viaduct, between its columns.
+return track.section("Viaduct", {
+  from = 2000,
+  mid = { "Track/Chunks/Pillars" },
+})

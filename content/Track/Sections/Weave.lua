@@ -1,0 +1,4 @@
+-- Short trains to weave between.
+return track.section("Weave", {
+  mid = { "Track/Chunks/Slalom" },
+})

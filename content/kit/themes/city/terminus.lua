@@ -1,0 +1,141 @@
+-- The end of the line, behind the runner's start: what the menu's camera sees when it looks back at the runner. The
+-- three tracks end at buffer stops in front of a station with an arched window and a clock, with the city's streets
+-- on both sides and towers beyond.
+--
+-- It is built as the rest of the city is, ahead of a camera at z = 0 that looks towards +z, so that it faces and is lit
+-- like them; the template turns it round to lie behind the start.
+
+local buildings = require "themes.city.buildings"
+local street = require "themes.city.street"
+
+local terminus = {}
+
+terminus.BUFFERS = 50 -- Where the tracks end.
+terminus.FACADE = 64 -- The station's front.
+terminus.HALL_END = 200
+local GLASS = palette.lighter(palette.smurf, 0.15)
+
+-- The ballast, sleepers and rails of the three lanes, from the buffers to z = 0.
+function terminus.tracks()
+  local length = terminus.BUFFERS
+  local sleeper = shapes.box { size = { 14, 1, 2.6 }, at = { 0, street.GROUND + 0.5, 0 }, color = palette.timber }
+  local lane = shapes.group {
+    shapes.row { sleeper, count = 8, step = { 0, 0, 6.5 }, at = { 0, 0, 2 } },
+    shapes.group {
+      mirror = "x",
+      shapes.box {
+        size = { 1.2, 1.4, length }, at = { 4.5, street.GROUND + 1.7, length / 2 }, color = palette.rock,
+        top = palette.chrome,
+      },
+    },
+  }
+  return shapes.group {
+    shapes.quad {
+      size = { 70, terminus.FACADE }, turn = { 90, 0, 0 }, at = { 0, street.GROUND, terminus.FACADE / 2 },
+      color = palette.lighter(palette.slate, 0.4),
+    },
+    shapes.row { lane, count = 3, step = { 20, 0, 0 }, at = { -20, 0, 0 } },
+  }
+end
+
+-- A buffer stop at the end of each lane: a striped beam on a frame, with two round buffers towards the runner.
+function terminus.buffers()
+  local stop = shapes.group {
+    at = { 0, street.GROUND, terminus.BUFFERS },
+    shapes.box { size = { 15, 6, 3 }, bevel = 0.8, at = { 0, 6, 0 }, color = palette.ruby },
+    shapes.box { size = { 5, 6.2, 3.2 }, at = { 0, 6, 0 }, color = palette.white },
+    shapes.group {
+      mirror = "x",
+      shapes.cylinder { radius = 1.8, height = 3, sides = 8, turn = { 90, 0, 0 }, at = { 5, 6, -3 },
+        color = palette.iron },
+      shapes.box { size = { 1.6, 9, 8 }, at = { 5.5, 4.5, 3 }, color = palette.iron },
+      shapes.sphere { radius = 1, sides = 6, at = { 5, 10.5, 0 }, color = palette.coral, glows = true },
+    },
+  }
+  return shapes.row { stop, count = 3, step = { 20, 0, 0 }, at = { -20, 0, 0 } }
+end
+
+-- The station: a front with an arched window and a clock over it, and the barrel roof of its hall behind.
+function terminus.station()
+  local width, height = 84, 72
+  local front = terminus.FACADE
+  local arch = { { -24, 18 }, { 24, 18 } }
+  shapes.arc(0, 44, 24, 0, 180, 10, arch)
+  local hands = shapes.group {
+    shapes.box { size = { 1, 6, 0.6 }, at = { 0, 3, 0 }, color = palette.midnight },
+    shapes.box { size = { 4.5, 1, 0.6 }, at = { 2.2, 0, 0 }, color = palette.midnight },
+  }
+  local vault = {}
+  shapes.arc(0, 0, 46, 0, 180, 12, vault)
+  shapes.arc(0, 0, 43, 180, 0, 12, vault)
+  return shapes.group {
+    -- The front, with a plinth and a cornice.
+    shapes.box {
+      size = { width, height, 10 }, bevel = 2, at = { 0, street.GROUND + height / 2, front + 5 },
+      color = palette.lighter(palette.brick, 0.35), top = palette.lighter(palette.peach, 0.45),
+    },
+    shapes.box { size = { width + 2, 8, 11 }, at = { 0, street.GROUND + 4, front + 5 }, color = palette.sand },
+    shapes.box { size = { width + 3, 3, 12 }, bevel = 1, at = { 0, street.GROUND + height, front + 5 },
+      color = palette.cream },
+    -- The window, its frame and its bars.
+    shapes.extrusion { outline = arch, depth = 0.6, at = { 0, street.GROUND, front - 0.2 }, color = palette.white },
+    shapes.extrusion {
+      outline = arch, depth = 0.4, scale = { 0.92, 0.95, 1 }, at = { 0, street.GROUND + 1, front - 0.75 },
+      color = GLASS, top = palette.cloud,
+    },
+    shapes.row {
+      shapes.box { size = { 1.2, 48, 0.8 }, at = { 0, street.GROUND + 42, front - 1.2 }, color = palette.white },
+      count = 3, step = { 12, 0, 0 }, at = { -12, 0, 0 },
+    },
+    shapes.box { size = { 46, 1.2, 0.8 }, at = { 0, street.GROUND + 40, front - 1.2 }, color = palette.white },
+    -- Three doors under the window, and a sign over them.
+    shapes.row {
+      shapes.quad { size = { 9, 13 }, at = { 0, street.GROUND + 7.5, front - 0.3 }, color = palette.oxford },
+      count = 3, step = { 16, 0, 0 }, at = { -16, 0, 0 },
+    },
+    shapes.box { size = { 36, 5, 1.4 }, bevel = 0.6, at = { 0, street.GROUND + 16, front - 0.8 },
+      color = palette.push },
+    shapes.quad { size = { 24, 1.6 }, at = { 0, street.GROUND + 16, front - 1.6 }, color = palette.white },
+    -- A gable over the cornice, with the clock.
+    shapes.extrusion {
+      outline = { { -30, 0 }, { 30, 0 }, { 0, 18 } }, depth = 6, at = { 0, street.GROUND + height + 1.5, front + 4 },
+      color = palette.lighter(palette.brick, 0.35), top = palette.lighter(palette.peach, 0.5),
+    },
+    shapes.cylinder {
+      radius = 7, height = 1.2, sides = 16, turn = { 90, 0, 0 }, at = { 0, street.GROUND + height + 7, front + 0.6 },
+      color = palette.white,
+    },
+    shapes.group { turn = { 0, 0, -60 }, at = { 0, street.GROUND + height + 7, front - 0.2 }, hands },
+    -- The hall's barrel roof, in glass and steel, behind the front.
+    shapes.extrusion {
+      outline = vault, depth = terminus.HALL_END - front - 10,
+      at = { 0, street.GROUND + height - 30, (front + 10 + terminus.HALL_END) / 2 },
+      color = palette.lighter(palette.tuna, 0.4), top = palette.cloud,
+    },
+  }
+end
+
+-- Towers beyond the station, to close the view.
+function terminus.towers()
+  local parts = {}
+  local spots = {
+    { -190, 130, palette.lighter(palette.pigeon, 0.2) }, { -120, 190, palette.sand }, { -40, 240, palette.cloud },
+    { 40, 170, palette.lighter(palette.lavender, 0.2) }, { 120, 220, palette.lighter(palette.tuna, 0.3) },
+    { 200, 140, palette.lighter(palette.bulbasaur, 0.2) },
+  }
+  for index, spot in ipairs(spots) do
+    local x, height, wall = spot[1], spot[2], spot[3]
+    parts[index] = buildings.backdrop {
+      x = x - 25, z = 380 + (index % 3) * 60, length = 50, depth = 50, height = height, wall = wall,
+    }
+  end
+  return shapes.group {
+    shapes.quad {
+      size = { 2 * street.FAR, 600 }, turn = { 90, 0, 0 }, at = { 0, street.KERB - 0.05, 660 },
+      color = street.GROUNDS.plaza.lot,
+    },
+    parts,
+  }
+end
+
+return terminus

@@ -1,0 +1,172 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
+#include "engine/render/ShaderValues.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/pools/PoolManager.h"
+#include "standin/device/DeviceStandIn.h"
+#include "support/CapturedConsole.h"
+#include "support/TestScene.h"
+#include "track/theme/BackgroundObject.h"
+#include "track/theme/DistantObject.h"
+#include "track/theme/EnvironmentBackground.h"
+#include "track/theme/Theme.h"
+#include "track/theme/ThemeManager.h"
+
+namespace zemlin {
+namespace {
+
+constexpr const char* THEME = "Themes/Zemlin";
+constexpr float PIECE_LENGTH = 180;  ///< Two blocks: every filler piece.
+constexpr float TRACK_EDGE = 28;     ///< Beyond a train in an outer lane: scenery starts here.
+
+/// The game's theme, applied by a theme manager on the phone stand-in.
+class CityTheme : public testing::Test {
+protected:
+    CityTheme() {
+        DeviceStandIn::Install();
+        themes->SetTheme(theme);
+        scene.Step();
+    }
+
+    Bounds ExtentOf(const Ref<Transform>& piece) {
+        const Ref<Transform> copy = PoolManager::Spawn(piece);
+        copy->SetPosition({0, 0, 0});
+        std::optional<Bounds> extent;
+        for (const Ref<MeshRenderer>& renderer : copy->Owner().GetAll<MeshRenderer>(Reach::Subtree)) {
+            extent = extent.value_or(renderer->WorldBounds());
+            extent->Include(renderer->WorldBounds());
+        }
+        PoolManager::Despawn(copy);
+        return extent.value_or(Bounds());
+    }
+
+    TestScene scene;
+    Ref<Theme> theme = Resources::Load<Theme>(THEME);
+    Ref<ThemeManager> themes = scene.Add<ThemeManager>();
+};
+
+TEST_F(CityTheme, GivesEachFillerDensityLeftAndRightPiecesThatTileBesideTheTrack) {
+    for (const EnvironmentKind& kind :
+         {EnvironmentKind::FillersLow, EnvironmentKind::FillersMedium, EnvironmentKind::FillersHigh}) {
+        const int variations = themes->GetEnvironmentModelVariationCount(RouteCategory::Default, kind);
+        EXPECT_GE(variations, 3) << kind.ToString();
+        for (int variation = 1; variation <= variations; ++variation) {
+            const auto piece = [&](EnvironmentSequence sequence, EnvironmentSide side) {
+                return themes->GetEnvironmentSegmentModel(RouteCategory::Default, kind, sequence, side, variation);
+            };
+            const Ref<Transform> left = piece(EnvironmentSequence::Mid, EnvironmentSide::Left);
+            const Ref<Transform> right = piece(EnvironmentSequence::Mid, EnvironmentSide::Right);
+            ASSERT_TRUE(left && right) << kind.ToString() << " " << variation;
+            EXPECT_NE(left, right);
+            EXPECT_FALSE(piece(EnvironmentSequence::Mid, EnvironmentSide::None)) << "Fillers have no joint.";
+            EXPECT_FALSE(piece(EnvironmentSequence::Start, EnvironmentSide::Left)) << "Nor start pieces.";
+
+            // Each stays on its own side, clear of the lanes, and within its two blocks, so that any piece meets any
+            // other end to end.
+            const Bounds l = ExtentOf(left);
+            const Bounds r = ExtentOf(right);
+            EXPECT_LE(l.Max().x, -TRACK_EDGE) << left->Owner().Name();
+            EXPECT_GE(r.Min().x, TRACK_EDGE) << right->Owner().Name();
+            for (const Bounds& extent : {l, r}) {
+                EXPECT_GE(extent.Min().z, 0) << kind.ToString() << " " << variation;
+                EXPECT_LE(extent.Max().z, PIECE_LENGTH) << kind.ToString() << " " << variation;
+            }
+        }
+    }
+}
+
+TEST_F(CityTheme, ClosesItsFogBeforeTheTrackRunsOutAndTurnsItIntoTheSky) {
+    // Track is ready only 1100 ahead of the runner, and the camera is about 50 behind it.
+    EXPECT_LT(theme->FogStartDistance(), theme->FogEndDistance());
+    EXPECT_LT(theme->FogEndDistance(), theme->BackgroundStartDistance()) << "Culling zones fade over the gap.";
+    EXPECT_LE(theme->BackgroundStartDistance(), 1000);
+    EXPECT_LT(theme->DistantFogStartDistance(), theme->DistantFogEndDistance());
+    EXPECT_LT(theme->DistantFogEndDistance(), theme->DistantBackgroundStartDistance());
+
+    const ShaderValues& globals = ShaderValues::Globals();
+    EXPECT_GT(globals.GetNumber("_FogTransitionLengthReciprocal"), 0);
+    EXPECT_GT(globals.GetNumber("_BackgroundToFogTransitionLengthReciprocal"), 0);
+    ASSERT_TRUE(theme->SkyBoxMaterial());
+    EXPECT_EQ(theme->SkyBoxMaterial()->GetShader()->Name(), "Sky");
+}
+
+TEST_F(CityTheme, BackgroundLaysItsSkylinesEdgeToEdgeAndShowsOneCloud) {
+    CapturedConsole console;
+    const auto background = scene.Add<EnvironmentBackground>();
+    scene.Step();
+
+    ASSERT_EQ(background->Layers().size(), 3u);
+    const BackgroundLayer& clouds = *background->Layers()[0];
+    int shown = 0;
+    for (const Ref<BackgroundObject>& cloud : clouds._backgroundObjects) {
+        shown += cloud->Owner().IsActive() ? 1 : 0;
+    }
+    EXPECT_EQ(shown, 1);
+    for (const BackgroundLayer* skyline : {background->Layers()[1], background->Layers()[2]}) {
+        const auto& pieces = skyline->_backgroundObjects;
+        ASSERT_GE(pieces.size(), 2u) << skyline->Name;
+        const float width = pieces.front()->Width();
+        float right = -INFINITY;
+        for (const Ref<BackgroundObject>& piece : pieces) {
+            EXPECT_NEAR(piece->Width(), width, 1) << "Pieces of one width can be laid in any order.";
+            right = std::max(right, piece->Node().Position().x + width / 2);
+        }
+        const float left = pieces.front()->Node().Position().x - width / 2;
+        // The view is about 380 wide to each side, 1000 ahead, and the runner moves 20 each way.
+        EXPECT_LE(left, -400) << skyline->Name;
+        EXPECT_GE(right, 400) << skyline->Name;
+    }
+    ASSERT_EQ(background->CullingZones().size(), 1u);
+    EXPECT_TRUE(background->CullingZones()[0]->CullingMesh);
+    EXPECT_EQ(console.CountOf("endless loop"), 0);
+}
+
+TEST_F(CityTheme, DistantSceneryIsSpacedAndStandsWhereTheBendShowsIt) {
+    ASSERT_FALSE(theme->DistantObjectConfigs().empty());
+    for (const DistantObjectConfig& config : theme->DistantObjectConfigs()) {
+        EXPECT_GT(config.MinDistanceBetween(), 0) << config.Name() << ": its pool could not be filled.";
+        EXPECT_GE(config.ProjectionSourceOffsetXMin(), 250) << config.Name();
+        // The world bends to the left, which takes anything standing there out of a phone's view.
+        EXPECT_EQ(config.Side(), DistantObjectConfig::EnvironmentSide::Right) << config.Name();
+        for (const Ref<Transform>& prefab : config.Prefabs()) {
+            ASSERT_TRUE(prefab) << config.Name();
+            EXPECT_TRUE(prefab->Owner().Get<DistantObject>()) << prefab->Owner().Name();
+        }
+    }
+}
+
+/// The city's share of a frame that stays within 60,000 triangles and 150 draws: the densest scenery on both sides,
+/// as far as the track is laid, seen from the running camera.
+TEST_F(CityTheme, DensestStreetStaysWithinItsShareOfTheFrame) {
+    Display::SetSize(540, 960);
+    constexpr int MOST_TRIANGLES = 20000;
+    constexpr int MOST_DRAWS = 16;
+    for (int chunk = 0; chunk < 7; ++chunk) {
+        for (EnvironmentSide side : {EnvironmentSide::Left, EnvironmentSide::Right}) {
+            const Ref<Transform> piece = PoolManager::Spawn(themes->GetEnvironmentSegmentModel(
+                RouteCategory::Default, EnvironmentKind::FillersHigh, EnvironmentSequence::Mid, side, chunk % 4 + 1));
+            piece->SetPosition({0, 0, PIECE_LENGTH * static_cast<float>(chunk)});
+        }
+    }
+    SceneObject& eye = Scene::Create("Camera");
+    const auto camera = eye.Add<Camera>();
+    camera->SetFieldOfView(68);
+    camera->SetFarPlane(1500);
+    camera->SetBendsWorld(true);
+    for (const float lane : {-20.0f, 0.0f, 20.0f}) {
+        eye.Node().SetPosition({lane, 33.6f, -33});
+        eye.Node().LookAt({lane, 20, 0});
+        const FrameStatistics cost = Graphics::MeasureFrame();
+        EXPECT_LE(cost.triangles, MOST_TRIANGLES) << "lane " << lane;
+        EXPECT_LE(cost.draws, MOST_DRAWS) << "lane " << lane;
+    }
+}
+
+}  // namespace
+}  // namespace zemlin
