@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Event.h"
 #include "foundation/singletons/SingletonComponent.h"
+#include "powerups/pickups/PickerType.h"
 #include "powerups/pickups/PickupData.h"
 
 namespace zemlin {
@@ -23,6 +24,10 @@ public:
     Event<PickupManager&, const PickupEventArgs&> OnPickupSpawned;
     Event<PickupSpawnPoint&> OnPickupSpawnPointRegistered;
     Event<PickupSpawnPoint&> OnPickupSpawnPointDeregistered;
+
+    // TODO(powerups): set the state of that type's entry of the picker table
+    /// Takes effect where the state is read; no picker is made or removed here.
+    void SetPickerState(PickerType /*type*/, PickerEnabledState /*state*/) {}
 };
 
 }  // namespace zemlin
