@@ -13,6 +13,12 @@ public:
     /// Skipping a mission for a video, from the pause screen during a run and from the challenges screen.
     static inline const AdLocationInfo SKIP_MISSION_PAUSE_VIDEOS{"skip_mission_pause_videos", AdType::Video};
     static inline const AdLocationInfo SKIP_MISSION_TOUR_VIDEOS{"skip_mission_tour_videos", AdType::Video};
+    /// Reviving after a crash.
+    static inline const AdLocationInfo REVIVAL_VIDEOS{"revival_videos", AdType::Video};
+    /// Multiplying the prize of a mystery box.
+    static inline const AdLocationInfo DOUBLE_UP_VIDEOS{"double_up_videos", AdType::Video};
+    /// The welcome-back reward.
+    static inline const AdLocationInfo WELCOME_BACK_VIDEOS{"welcome_back_videos", AdType::Video};
 };
 
 }  // namespace zemlin

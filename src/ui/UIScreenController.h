@@ -6,11 +6,14 @@
 
 #include "engine/render/Camera.h"
 #include "engine/runtime/Event.h"
+#include "engine/runtime/Shared.h"
 #include "engine/scene/Component.h"
 #include "foundation/UsingEngine.h"
+#include "ui/UIMessageHelper.h"
 
 namespace zemlin {
 
+struct CelebrationReward;
 struct SlideIn;
 
 /// Leads from screen to screen, and queues the popups.
@@ -24,6 +27,9 @@ public:
     // TODO(ui): raise it late in the first frame after the application resumed
     /// The application is back in the foreground.
     static inline constinit Event<> OnApplicationResumed;
+    // TODO(ui): raise it when a popup has closed
+    /// With the name of the popup that closed.
+    static inline constinit Event<std::string> OnPopupClosed;
 
     // TODO(ui): raise both as screens and popups change
     /// After a screen was shown, when a popup became current, and with the top screen's name when the last popup
@@ -82,6 +88,16 @@ public:
     // TODO(ui): queue the celebration popup, or bring it to the front
     /// When rewards wait to be revealed.
     void PushCelebrationPopup() {}
+
+    // TODO(ui): close the popups of the queue down to that one
+    /// Closes the active popups up to and including the named one.
+    void CloseActivePopups(std::string_view /*popupToStopAt*/) {}
+
+    // TODO(ui): pay the reward by its type, then report it paid to the reward queue
+    /// Pays a reward that needs no celebration. Until it is paid, it stays pending.
+    void PayoutCelebrationReward(Shared<CelebrationReward> /*reward*/) {}
+
+    UIMessageHelper messageHelper;
 };
 
 }  // namespace zemlin

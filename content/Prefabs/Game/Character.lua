@@ -5,10 +5,21 @@
 -- A super-sneakers jump only rises: the rendering lands it. Slopes of 2 and 0 make the rising half of a parabola.
 local SUPER_SNEAKERS_RISE = { keys = { { 0, 0, 2, 2 }, { 1, 1, 0, 0 } } }
 
+-- From the middle of the outer lane a magnet must still reach past the far lane's centre, 40 across.
+local MAGNET_SIZE = { 90, 40, 140 }
+local MAGNET_CENTRE = { 0, 15, 50 }
+local LONG_MAGNET_SIZE = { 90, 60, 320 }
+local LONG_MAGNET_CENTRE = { 0, 20, 140 }
+
 return object "Character" {
   layer = "Character",
   CapsuleController { radius = 1.5, height = 10, centre = { 0, 5, 0 }, skin = 0.2, stepHeight = 2.5, slopeLimit = 45 },
-  Character { superSneakersJumpCurve = SUPER_SNEAKERS_RISE, CharacterTriggerNotifier = ref "Trigger" },
+  Character {
+    superSneakersJumpCurve = SUPER_SNEAKERS_RISE,
+    CharacterTriggerNotifier = ref "Trigger",
+    CoinMagnetCollider = ref "CoinMagnet",
+    CoinMagnetLongCollider = ref "CoinMagnetLong",
+  },
   runner.rendering(),
   -- The only collider tagged "Player": pickups, coins, triggers and obstacles all look for it.
   object "Trigger" {
@@ -17,6 +28,26 @@ return object "Character" {
     CollisionNotifier {},
     CharacterStats {},
   },
+  -- The two magnets' volumes, off until their power-up runs. Each reaches across all three lanes from any lane, and
+  -- ahead far enough that a coin has time to fly in before the runner passes it at top speed.
+  object "CoinMagnet" {
+    layer = "Character",
+    BoxCollider { isTrigger = true, enabled = false, size = MAGNET_SIZE, centre = MAGNET_CENTRE },
+    CollisionNotifier {},
+  },
+  object "CoinMagnetLong" {
+    layer = "Character",
+    BoxCollider { isTrigger = true, enabled = false, size = LONG_MAGNET_SIZE, centre = LONG_MAGNET_CENTRE },
+    CollisionNotifier {},
+  },
   -- The run's timed power-ups, one of each, which the run's collection switches on and off.
-  object "Powerups" { SuperSneakers {} },
+  object "Powerups" {
+    SuperSneakers {},
+    LongMagnet {},
+    CoinMagnet {},
+    DoubleJump {},
+    DoubleCoins {},
+    DoubleScoreMultiplier {},
+    PlusMultiplier {},
+  },
 }

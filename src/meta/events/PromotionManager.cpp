@@ -1,17 +1,138 @@
 #include "meta/events/PromotionManager.h"
 
-#include "engine/runtime/FirstUse.h"
+#include "analytics/Flurry.h"
+#include "data/globals/Globals.h"
+#include "engine/assets/Resources.h"
+#include "foundation/frames/CoroutineUtil.h"
+#include "foundation/time/CDateTime.h"
+#include "foundation/time/TimeUtility.h"
+#include "ui/UIScreenController.h"
 
 namespace zemlin {
-
 namespace {
 
 constinit FirstUse<PromotionManager> _instance;
+
+/// Raises the event once, in the first frame at or after the moment.
+Routine AnnounceAt(std::int64_t moment, Event<>* announcement) {
+    while (PromotionManager::GetCurrentTimestamp() < moment) {
+        co_await NextFrame();
+    }
+    announcement->Raise();
+}
+
+void OnApplicationResumed() {
+    PromotionManager::Instance().StartTimer();
+}
+
+void OnPopupClosed(std::string popupName) {
+    PromotionManager::Instance().OnPopupClosed(popupName);
+}
 
 }  // namespace
 
 PromotionManager& PromotionManager::Instance() {
     return *_instance;
+}
+
+void PromotionManager::Initialize() {
+    UIScreenController::OnApplicationResumed.Add(&zemlin::OnApplicationResumed);
+    UIScreenController::OnPopupClosed.Add(&zemlin::OnPopupClosed);
+    StartTimer();
+}
+
+Ref<PromotionDefinition> PromotionManager::TryGetCurrentPromotion() {
+    LoadPromotion(false);
+    return _currentPromotion;
+}
+
+bool PromotionManager::IsCurrentPromotionActive() {
+    const Ref<PromotionDefinition> promotion = TryGetCurrentPromotion();
+    return promotion && promotion->IsActive();
+}
+
+void PromotionManager::LoadPromotion(bool forceReload) {
+    if (_promotionsLoaded && !forceReload) {
+        return;
+    }
+    _currentPromotion = nullptr;
+    _promotionsLoaded = false;
+    for (const Ref<PromotionDefinition>& promotion : Resources::LoadAll<PromotionDefinition>(PromotionFolder)) {
+        if (promotion->IsEnabled()) {
+            _currentPromotion = promotion;
+            break;
+        }
+    }
+    _promotionsLoaded = true;
+}
+
+void PromotionManager::StartTimer() {
+    LoadPromotion(false);
+    if (!_currentPromotion) {
+        return;
+    }
+    const std::int64_t start = _currentPromotion->StartTimeUnix();
+    const std::int64_t expiry = _currentPromotion->ExpireTimeUnix();
+    const std::int64_t now = GetCurrentTimestamp();
+    CoroutineUtil::StopCoroutine(_startTimerCoroutine);
+    CoroutineUtil::StopCoroutine(_endTimerCoroutine);
+    _startTimerCoroutine = {};
+    _endTimerCoroutine = {};
+    if (now < start) {
+        _startTimerCoroutine = CoroutineUtil::StartCoroutine(AnnounceAt(start, &onPromotionStartedHandler));
+    }
+    if (now < expiry) {
+        _endTimerCoroutine = CoroutineUtil::StartCoroutine(AnnounceAt(expiry, &onPromotionExpiredHandler));
+    }
+}
+
+void PromotionManager::OnPopupClosed(const std::string& popupName) {
+    LoadPromotion(false);
+    if (!_currentPromotion || popupName != _currentPromotion->PopupId()) {
+        return;
+    }
+    if (_currentPromotion->ShouldTrackPopupCloseFlurryEvent()) {
+        LogPromotionEvent("Closed");
+    } else {
+        onPromotionExpiredHandler.Raise();
+    }
+}
+
+void PromotionManager::OnPromotionPurchaseSuccess() {
+    LoadPromotion(false);
+    if (_currentPromotion) {
+        LogPromotionEvent(_currentPromotion->GetPurchaseSuccessFlurryEventValue());
+    }
+}
+
+void PromotionManager::OnPromotionPurchaseFailed() {
+    LoadPromotion(false);
+    if (_currentPromotion) {
+        LogPromotionEvent(_currentPromotion->GetPurchaseFailureFlurryEventValue());
+    }
+}
+
+void PromotionManager::EnableCurrentPromotion(bool enable) {
+    LoadPromotion(false);
+    if (_currentPromotion) {
+        _currentPromotion->SetIsEnabled(enable);
+    }
+}
+
+void PromotionManager::DebugModeChanged() {
+    if (Globals::DEBUG_ENABLE_BOARD_BUNDLE) {
+        onPromotionStartedHandler.Raise();
+    } else {
+        onPromotionExpiredHandler.Raise();
+    }
+}
+
+std::int64_t PromotionManager::GetCurrentTimestamp() {
+    return TimeUtility::ToUnixTime(CDateTime::Now());
+}
+
+void PromotionManager::LogPromotionEvent(const std::string& value) {
+    Flurry::LogEventWithAParameter(Flurry::EVENT_FRONT_SCREEN_PROMOTION_POPUP, _currentPromotion->PromotionId(), value);
 }
 
 }  // namespace zemlin

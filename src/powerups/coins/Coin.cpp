@@ -1,26 +1,15 @@
 #include "powerups/coins/Coin.h"
 
-#include <algorithm>
-
-#include <glm/geometric.hpp>
-
-#include "engine/math/VectorMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/render/Renderer.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Time.h"
 #include "foundation/singletons/SingletonComponent.h"
 #include "powerups/coins/CoinCurve.h"
 #include "powerups/coins/CoinManager.h"
 #include "powerups/coins/CoinRenderer.h"
 #include "powerups/coins/CoinStats.h"
-#include "presentation/character/CharacterModel.h"
 #include "presentation/character/CharacterPickupParticles.h"
-#include "presentation/character/CharacterRendering.h"
 #include "run/character/Character.h"
-#include "run/game/Game.h"
 #include "run/stats/GameStats.h"
 #include "track/objects/TrackObject.h"
 #include "track/route/GamePositionRoot.h"
@@ -34,55 +23,6 @@ void Coin::Describe(TypeBuilder<Coin>& type) {
         .Field("_trackObject", &Coin::_trackObject)
         .Field("_coinRenderer", &Coin::_coinRenderer)
         .Field("_collider", &Coin::_collider);
-}
-
-// The flight ----------------------------------------------------------------------------------------------------------
-
-Coin::CoinMagnetMovement::CoinMagnetMovement(Ref<Transform> coinTransform, Vec3 endPositionOffset,
-                                             bool usedForSuperSneakers)
-    : _coinTransform(std::move(coinTransform)),
-      _endPositionOffset(endPositionOffset),
-      _usedForSuperSneakers(usedForSuperSneakers),
-      _game(Game::Instance()),
-      _character(Character::Instance()) {}
-
-void Coin::CoinMagnetMovement::Activate(float pullSpeed) {
-    _startPosition = _coinTransform->Position();
-    _startTime = Time::Scaled();
-    const Vec3 runner = _character ? _character->TransformPosition() : _startPosition;
-    const float speedNormalized = _game ? _game->CurrentSpeedNormalized() : 1.0f;
-    _duration = glm::distance(_startPosition, runner) / (speedNormalized * pullSpeed);
-    _active = true;
-}
-
-Vec3 Coin::CoinMagnetMovement::TargetPosition() const {
-    Vec3 target = _character ? _character->TransformPosition() : _startPosition;
-    if (const Ref<CharacterRendering> rendering = CharacterRendering::Instance()) {
-        if (const Ref<CharacterModel> model = rendering->CharacterModel()) {
-            if (_usedForSuperSneakers) {
-                if (const auto mesh = model->MeshSuperSneaker()) {
-                    target = mesh->Node().Position();
-                }
-            } else if (const auto mesh = model->MeshCoinMagnet()) {
-                target = mesh->Node().Position();
-            }
-        }
-    }
-    return target + _endPositionOffset;
-}
-
-void Coin::CoinMagnetMovement::Update() {
-    if (!_active) {
-        return;
-    }
-    // A flight of no length (the coin was on the runner already) arrives at once.
-    const float t = _duration > 0 ? (Time::Scaled() - _startTime) / _duration : 1.0f;
-    const float k = std::clamp(t * t, 0.0f, 1.0f);
-    _coinTransform->SetPosition(_startPosition + (TargetPosition() - _startPosition) * k);
-    if (t >= 1) {
-        OnComplete.Raise();
-        _active = false;
-    }
 }
 
 // The coin ------------------------------------------------------------------------------------------------------------
@@ -215,10 +155,7 @@ void Coin::SuperSneakersMagnetMovement_OnComplete() {
 }
 
 Ref<CharacterPickupParticles> Coin::PickupParticles() {
-    if (!_pickupParticles && _character) {
-        _pickupParticles = _character->Owner().GetInChildren<CharacterPickupParticles>(Inactive::Include);
-    }
-    return _pickupParticles;
+    return _character ? _character->CharacterPickupParticleSystem() : nullptr;
 }
 
 void Coin::ToggleRenderer(bool enabled) {

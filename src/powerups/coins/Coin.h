@@ -12,6 +12,7 @@
 #include "engine/runtime/Event.h"
 #include "engine/scene/Component.h"
 #include "foundation/UsingEngine.h"
+#include "powerups/modifiers/CoinMagnetMovement.h"
 
 namespace engine {
 class Collider;
@@ -23,39 +24,14 @@ class Character;
 class CharacterPickupParticles;
 class CoinCurve;
 class CoinRenderer;
-class Game;
 class TrackObject;
 
 class Coin : public Component {
 public:
     static void Describe(TypeBuilder<Coin>& type);
 
-    /// A coin's flight to the runner: it speeds up as the square of the time and follows the runner as she moves.
-    class CoinMagnetMovement {
-    public:
-        CoinMagnetMovement(Ref<Transform> coinTransform, Vec3 endPositionOffset, bool usedForSuperSneakers);
-
-        /// Starts from where the coin is; the faster the run and the pull, the shorter the flight.
-        void Activate(float pullSpeed);
-        void Update();
-        void Reset() { _active = false; }
-        bool Active() const { return _active; }
-
-        Event<> OnComplete;
-
-    private:
-        Vec3 TargetPosition() const;
-
-        Ref<Transform> _coinTransform;
-        Vec3 _endPositionOffset;
-        bool _usedForSuperSneakers;
-        bool _active = false;
-        Vec3 _startPosition;
-        float _startTime = 0;
-        float _duration = 0;
-        Ref<zemlin::Game> _game;
-        Ref<zemlin::Character> _character;
-    };
+    /// Each coin owns two: to the coin magnet, and to the super sneakers.
+    using CoinMagnetMovement = zemlin::CoinMagnetMovement;
 
     /// Under the magnet, which the runner holds at about her chest.
     static constexpr Vec3 MagnetEndOffset{0, -6, 0};
@@ -95,7 +71,6 @@ private:
     Ref<engine::Collider> _collider;
     Ref<Transform> _transform;
     Ref<zemlin::Character> _character;
-    Ref<CharacterPickupParticles> _pickupParticles;
     Ref<CoinCurve> _curve;
     std::unique_ptr<CoinMagnetMovement> _coinMagnetMovement;
     std::unique_ptr<CoinMagnetMovement> _superSneakerMagnetMovement;

@@ -14,6 +14,7 @@ Ref<Hoverboard> Hoverboard::Instance() {
 
 void Hoverboard::HardReset() {
     isActive = false;
+    _isInCooldown = false;
     _isARewardFromMysteryPowerup = false;
     // TODO(powerups): leave the cooldown, allow boards once the tutorial is done, and go back to the normal board
 }

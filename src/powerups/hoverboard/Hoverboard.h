@@ -1,19 +1,25 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "foundation/UsingEngine.h"
 #include "powerups/hoverboard/BoardAbility.h"
+#include "powerups/modifiers/CharacterModifier.h"
 
 namespace zemlin {
 
 /// The power-up that absorbs one crash.
-// TODO(powerups): derive from CharacterModifier and ride
-class Hoverboard : public Component {
+// TODO(powerups): ride: mount the board, give its abilities, break on a crash and run out
+class Hoverboard : public CharacterModifier {
 public:
     using BoardAbility = zemlin::BoardAbility;
 
     /// None until the run's scene is loaded.
     static Ref<Hoverboard> Instance();
+
+    bool ShouldPauseInJetpack() const override { return true; }
+    bool ShouldPauseInAlternateRoutes() const override { return true; }
+
+    /// From a board's running out or breaking until `HardReset`.
+    bool IsInCooldown() const { return _isInCooldown; }
 
     bool IsARewardFromMysteryPowerup() const { return _isARewardFromMysteryPowerup; }
     void SetIsARewardFromMysteryPowerup(bool isReward) { _isARewardFromMysteryPowerup = isReward; }
@@ -38,6 +44,7 @@ public:
     float WaitForParticlesDelay = 0;
 
 private:
+    bool _isInCooldown = false;
     bool _isARewardFromMysteryPowerup = false;
     bool _isAllowed = true;
 };

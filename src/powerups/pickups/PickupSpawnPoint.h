@@ -12,6 +12,8 @@ class Route;
 
 ENGINE_ENUM(SpawnPointMode, Normal = 0, WillForcePickupType = 1);
 ENGINE_ENUM(SpawnPointDifficulty, Easy = 1, Medium = 2);
+ENGINE_ENUM(SpawnPointState, UnspawnedAndAvailable = 0, UnspawnedAndUnavailable = 1, Spawned = 2,
+            SpawnedAndCollected = 3, Despawned = 4);
 
 /// A place in a chunk where a pickup may appear.
 // TODO(powerups): choosing, spawning and collecting the pickup
@@ -24,6 +26,15 @@ public:
     /// The route whose chunk holds the point.
     Ref<Route> ContainingRoute() const { return _containingRoute; }
     PickupType SpawnedPickupType() const { return _pickupType; }
+    zemlin::SpawnPointState SpawnPointState() const {
+        // TODO(powerups): the state that spawning, collecting and despawning move the point through
+        return zemlin::SpawnPointState::UnspawnedAndUnavailable;
+    }
+    /// The spawned pickup's visual; none while nothing is spawned.
+    Ref<SceneObject> SpawnedPickupIcon() const {
+        // TODO(powerups): the visual taken from its pool when the pickup spawned
+        return nullptr;
+    }
 
     /// While its pickup is spawned and not yet collected.
     bool CanTriggerCollisionWithCharacter() const {

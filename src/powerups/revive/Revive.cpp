@@ -84,7 +84,9 @@ Routine Revive::ReviveNow(bool revivedWithAds, bool adsWasAvailable, bool adsFai
         _reviveParticles->Owner().SetActive(true);
         _reviveParticles->Play();
     }
-    AudioStateLoop::PlayReviveSound();
+    if (const Ref<AudioStateLoop> audio = AudioStateLoop::Instance()) {
+        audio->PlayReviveSound();
+    }
     for (float timeLeft = WaitForParticlesDelay; timeLeft > 0;) {
         timeLeft -= Time::Delta();
         co_await NextFrame();

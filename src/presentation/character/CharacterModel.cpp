@@ -9,6 +9,8 @@
 #include "engine/scene/Transform.h"
 #include "foundation/application/Layers.h"
 #include "foundation/scene/SceneObjectUtil.h"
+#include "powerups/modifiers/CoinMagnet.h"
+#include "powerups/modifiers/JetpackModel.h"
 #include "presentation/scenery/PointConstraint.h"
 #include "save/facades/PlayerSave.h"
 #include "storage/logging/QuexDebug.h"
@@ -195,12 +197,14 @@ Ref<SceneObject> CharacterModel::SprayCanModel() {
 
 Ref<MeshRenderer> CharacterModel::MeshCoinMagnet() {
     if (!_meshCoinMagnet) {
-        // TODO(powerups): initialise the coin magnet power-up with the new prop
         if (const Ref<SceneObject> magnet = Attach(_coinMagnetTemplate, _rightHand)) {
             _meshCoinMagnet = magnet->GetInChildren<MeshRenderer>(Inactive::Include);
         }
         if (_meshCoinMagnet) {
             _meshCoinMagnet->SetEnabled(false);
+            if (const Ref<CoinMagnet> coinMagnet = CoinMagnet::Instance()) {
+                coinMagnet->Initialize();
+            }
         }
     }
     return _meshCoinMagnet;
@@ -208,9 +212,16 @@ Ref<MeshRenderer> CharacterModel::MeshCoinMagnet() {
 
 Ref<MeshRenderer> CharacterModel::MeshJetpack() {
     if (!_meshJetpack) {
-        // TODO(powerups): take the renderer, the cloud positions and the thrusters from the jetpack's own component
         if (const Ref<SceneObject> jetpack = Attach(_jetpackTemplate, _spineTransform)) {
-            _meshJetpack = jetpack->GetInChildren<MeshRenderer>(Inactive::Include);
+            if (const Ref<JetpackModel> parts = jetpack->GetInChildren<JetpackModel>(Inactive::Include)) {
+                _meshJetpack = parts->Mesh();
+                _jetpackCloudPositionL = parts->JetpackCloudPositionL();
+                _jetpackCloudPositionR = parts->JetpackCloudPositionR();
+                _jetpackThrusters = parts->JetpackThrusters();
+            }
+            if (!_meshJetpack) {
+                _meshJetpack = jetpack->GetInChildren<MeshRenderer>(Inactive::Include);
+            }
         }
         if (_meshJetpack) {
             _meshJetpack->SetEnabled(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Vectors.h"
 #include "engine/scene/Component.h"
 #include "foundation/UsingEngine.h"
 
@@ -9,6 +10,11 @@ namespace zemlin {
 // TODO(presentation): the coin and pickup effects
 class CharacterPickupParticles : public Component {
 public:
+    /// Where the coin effect plays; the coin magnet carries it along while it runs.
+    Ref<Transform> CoinEFX;
+    /// The coin effect's own place under the runner, to which it returns.
+    Vec3 coinEfxOffset{};
+
     /// A coin was collected there: a sparkle at the coin and a chime that rises with a quick row of coins.
     void PickedUpCoin(Transform& /*coin*/) {
         // TODO(presentation): the coin's sparkle and its rising chime

@@ -14,6 +14,8 @@
 #include "foundation/motion/pTween.h"
 #include "foundation/scene/HierarchyUtility.h"
 #include "powerups/hoverboard/Hoverboard.h"
+#include "powerups/modifiers/CharacterModifierCollection.h"
+#include "powerups/modifiers/CoinMagnet.h"
 #include "powerups/modifiers/SuperSneakers.h"
 #include "powerups/revive/Revive.h"
 #include "presentation/character/CharacterModel.h"
@@ -226,7 +228,12 @@ void CharacterRendering::Subscribe() {
     if (_followingGuard) {
         _followingGuard->OnCatchPlayer.Add(this, &CharacterRendering::OnCatchPlayer);
     }
-    // TODO(powerups): the board's switches, jumps and runs, the super sneakers and the score booster
+    if (_superSneakers) {
+        _superSneakers->OnSwitchToSuperSneakers.Add(this, &CharacterRendering::OnSwitchToSuperSneakers);
+        _superSneakers->SuperSneakerOnStop.Add(this, &CharacterRendering::SuperSneakersOnStop);
+    }
+    // TODO(powerups): the board's switches, jumps and runs
+    // TODO(ui): the score booster
     if (const Ref<Revive> revive = Revive::Instance()) {
         revive->OnRevive.Add(this, &CharacterRendering::OnRevive);
         revive->OnSwitchToRunning.Add(this, &CharacterRendering::OnSwitchToRunning);
@@ -352,13 +359,11 @@ bool CharacterRendering::IsBoardActive() const {
 }
 
 bool CharacterRendering::IsBoardPowerupActive() const {
-    // TODO(powerups): ask the run's power-ups whether the hoverboard is among them
-    return false;
+    return _game && _hoverboard && _game->Modifiers().IsActive(*_hoverboard);
 }
 
 bool CharacterRendering::AreSuperSneakersActive() const {
-    // TODO(powerups): whether the super sneakers run
-    return false;
+    return _superSneakers && _superSneakers->IsActive();
 }
 
 float CharacterRendering::RunSpeed(bool unscaled) const {
@@ -1134,7 +1139,9 @@ void CharacterRendering::OnRevive() {
     }
     _characterSafeAnimation.Stop();
     _characterSafeAnimation.Play(jumpAnimation);
-    // TODO(powerups): while the coin magnet runs, enable and play "hold_magnet" again
+    if (const Ref<CoinMagnet> magnet = CoinMagnet::Instance(); magnet && magnet->IsActive()) {
+        magnet->PlayCoinMagnetAnimation();
+    }
 }
 
 void CharacterRendering::OnHitByTrain() {

@@ -159,7 +159,7 @@ void Character::Initialize() {
     _squeezeCollider.OnChange.Add(this, &Character::SqueezeColliderChanged);
     if (_rendering) {
         _rendering->Initialize();
-        const Ref<CharacterModel> model = _rendering->CharacterModel();
+        const Ref<zemlin::CharacterModel> model = _rendering->CharacterModel();
         if (model) {
             model->InitializeCharacter();
         }
@@ -297,7 +297,7 @@ void Character::RecreateCharacterModel() {
     }
 }
 
-void Character::TakeCharacterModel(Ref<CharacterModel> model) {
+void Character::TakeCharacterModel(Ref<zemlin::CharacterModel> model) {
     _characterModel = model;
     _characterRoot = model ? Ref<Transform>(model->Node()) : Ref<Transform>();
 }

@@ -240,6 +240,10 @@ public:
     bool IsVisibleShadow() const;
     void SetIsVisibleShadow(bool visible);
     Ref<SceneObject> ReviveFX() const { return _reviveFX; }
+    /// The runner's model; none before it is built.
+    Ref<zemlin::CharacterModel> CharacterModel() const { return _characterModel; }
+    /// Where coins and pickups play their effects on the runner.
+    Ref<CharacterPickupParticles> CharacterPickupParticleSystem() const { return _pickupParticles; }
 
     // Crashes.
     bool KillSwitchEnabled() const { return _killSwitchEnabled; }
@@ -342,7 +346,7 @@ private:
     void RunKillSwitch();
     void SlideForTheFrame(float t, float from, int to, float startX, float endX, float dir, float startLean);
     Routine ChangeTrackCoroutine(int move, float duration);
-    void TakeCharacterModel(Ref<CharacterModel> model);
+    void TakeCharacterModel(Ref<zemlin::CharacterModel> model);
     void FollowAlternateRoute(const Ref<Route>& route);
     static void TellMissionsOfLanding(Character& character);
     Routine HideDustLater();
@@ -363,7 +367,7 @@ private:
     Ref<engine::CapsuleController> _controller;
     Ref<engine::CapsuleCollider> _trigger;
     Ref<CharacterRendering> _rendering;
-    Ref<CharacterModel> _characterModel;
+    Ref<zemlin::CharacterModel> _characterModel;
     Ref<CharacterPickupParticles> _pickupParticles;
     Ref<Transform> _characterRoot;
     VariableBool _squeezeCollider;

@@ -7,6 +7,7 @@
 #include "debug/settings/DebugSettings.h"
 #include "debug/tools/SceneViewWindowManager.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/input/Input.h"
 #include "engine/physics/CapsuleController.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Camera.h"
@@ -16,8 +17,17 @@
 #include "foundation/frames/TimeScaleManager.h"
 #include "foundation/motion/pTween.h"
 #include "foundation/time/CDateTime.h"
+#include "meta/events/ZTEventsManagerController.h"
 #include "powerups/coins/CoinManager.h"
 #include "powerups/hoverboard/Hoverboard.h"
+#include "powerups/modifiers/CharacterModifierCollection.h"
+#include "powerups/modifiers/CoinMagnet.h"
+#include "powerups/modifiers/DoubleCoins.h"
+#include "powerups/modifiers/DoubleJump.h"
+#include "powerups/modifiers/DoubleScoreMultiplier.h"
+#include "powerups/modifiers/PlusMultiplier.h"
+#include "powerups/modifiers/SuperSneakers.h"
+#include "powerups/mystery/MysteryPowerup.h"
 #include "run/camera/CharacterCamera.h"
 #include "run/guard/FollowingGuard.h"
 #include "run/input/InputManager.h"
@@ -103,7 +113,8 @@ void Game::WhenCreated() {
     if (const Ref<FollowingGuard> guard = FollowingGuard::Instance()) {
         guard->Initialize();
     }
-    // TODO(powerups): make the run's power-up collection and relay its changes
+    _modifiers = MakeShared<CharacterModifierCollection>();
+    _modifiers->OnChanged.Add(this, &Game::Modifiers_OnChanged);
     if (_character) {
         _character->OnStumble.Add(this, &Game::Character_OnStumble);
         _character->OnCriticalHit.Add(this, &Game::Character_OnCriticalHit);
@@ -131,6 +142,11 @@ void Game::AppRefreshHandler_refresh(RefreshType flags) {
     }
 }
 
+void Game::Modifiers_OnChanged(CharacterModifierCollection& sender,
+                               const CharacterModifierCollectionChangedEventArgs& args) {
+    OnCharacterModifierCollectionChanged.Raise(sender, args);
+}
+
 void Game::WhenStarted() {
     // TODO(ui): ask the screen controller for the main menu
     GameStateMachine::Initialize();
@@ -148,7 +164,7 @@ void Game::EachFrame() {
         __currentLevelSpeed = Speed(OffsetGameStartTime(), currentSpeedInfo);
     }
     if (GameStateMachine::IsInGame()) {
-        // TODO(powerups): step the run's power-up collection
+        _modifiers->Update();
     }
     GameStats::Instance().UpdatePowerupTimes(dt);
     // TODO(powerups): step the pickup manager's controller
@@ -156,6 +172,7 @@ void Game::EachFrame() {
 
 void Game::WhenDestroyed() {
     // TODO(powerups): destroy the pickup manager's controller
+    _modifiers->OnChanged.Remove(this, &Game::Modifiers_OnChanged);
     if (const Ref<InputManager> input = InputManager::Instance(); input && !ApplicationState::isQuitting()) {
         input->OnInputEvent.Remove(this, &Game::InputManager_OnInputEvent);
     }
@@ -283,7 +300,11 @@ void Game::StopSpeedChange() {
 void Game::SetIsPausedPowerups(bool paused) {
     _isPausedPowerups = paused;
     GameStats::Instance().SetIsPausedPowerups(paused);
-    // TODO(powerups): pause or resume the run's power-up collection
+    if (paused) {
+        _modifiers->Pause();
+    } else {
+        _modifiers->Resume();
+    }
 }
 
 bool Game::IsInJetpackMode() const {
@@ -333,10 +354,23 @@ void Game::StartNewGame() {
     OnRunStarted.Raise(false, false, false, false);
 
     GameStats::Instance().SetCharacterDayEventActivated(false);
-    // TODO(events): flag the character-day bonus at the end of the frame when today's character is the one running
+    if (tutorialCompleted && IsCharacterDayRun()) {
+        StartRoutine(ActivateCharacterDayAtEndOfFrame());
+    }
     if (tutorialCompleted && OnboardingSave::firstNonTutorialRunSession() < 1) {
         OnboardingSave::SetFirstNonTutorialRunSession(OnboardingSave::currentSessionCount());
     }
+}
+
+bool Game::IsCharacterDayRun() const {
+    const Shared<IEventManager> event =
+        ZTEventsManagerController::instance().GetActiveEventManager(ZTEventType::CharacterDay);
+    return event && event->GetEventValue<CharacterId>() == PlayerSave::currentCharacterId();
+}
+
+Routine Game::ActivateCharacterDayAtEndOfFrame() {
+    co_await EndOfFrame();
+    GameStats::Instance().SetCharacterDayEventActivated(true);
 }
 
 void Game::Die() {
@@ -353,8 +387,9 @@ void Game::Die() {
 }
 
 bool Game::AbsorbCrashWithHoverboard() {
+    // Also while a broken board plays its crash: it stays among the power-ups until then.
     const Ref<Hoverboard> board = Hoverboard::Instance();
-    if (!board || !board->isActive) {
+    if (!board || !_modifiers->IsActive(*board)) {
         return false;
     }
     // TODO(presentation): reset the teleport effect of a teleport board
@@ -362,7 +397,7 @@ bool Game::AbsorbCrashWithHoverboard() {
     if (guard) {
         guard->Restart(true);
     }
-    // TODO(powerups): signal the hoverboard power-up to stop
+    board->stop = CharacterModifier::StopSignal::STOP;
     if (guard) {
         guard->MuteProximityLoop();
         guard->ResetCatchUp();
@@ -471,6 +506,39 @@ void Game::Megaheadstart() {
     OnTurboHeadstartInput.Raise(headstart ? headstart->TurboHeadstart() : 0);
 }
 
+void Game::AddModifierSafe(Ref<CharacterModifier> characterModifier) {
+    if (!characterModifier) {
+        return;
+    }
+    if (const Ref<RouteManager> routes = RouteManager::Instance();
+        routes && !routes->IsModifierAllowedInCurrentRoute(*characterModifier)) {
+        return;
+    }
+    CharacterModifier* const modifier = characterModifier.Get();
+    GameStats& stats = GameStats::Instance();
+    if (dynamic_cast<Hoverboard*>(modifier) && !Globals::DEBUG_DISABLE_HOVERBOARD) {
+        if (!_modifiers->IsActive(*modifier)) {
+            _modifiers->Add(characterModifier);
+        }
+    } else if (dynamic_cast<SuperSneakers*>(modifier)) {
+        if (!IsInJetpackMode() && !IsInPogostickMode()) {
+            stats.SuperSneakerPickupsCollectedIncrement();
+            _modifiers->Add(characterModifier);
+        }
+    } else if (dynamic_cast<DoubleScoreMultiplier*>(modifier)) {
+        stats.DoubleMultiplierPickupsCollectedIncrement();
+        _modifiers->Add(characterModifier);
+    } else if (dynamic_cast<DoubleCoins*>(modifier) || dynamic_cast<PlusMultiplier*>(modifier) ||
+               dynamic_cast<DoubleJump*>(modifier)) {
+        _modifiers->Add(characterModifier);
+    } else if (dynamic_cast<CoinMagnet*>(modifier)) {
+        stats.CoinMagnetPickupsCollectedIncrement();
+        _modifiers->Add(characterModifier);
+    } else {
+        QuexDebug::LogError("Add an 'if-else' for : " + characterModifier->Name());
+    }
+}
+
 void Game::RewardCoin() {
     GameStats& stats = GameStats::Instance();
     stats.CoinsCollectedIncrement(stats.CoinMultiplier());
@@ -563,8 +631,32 @@ void Game::HandleDebugInput(KeyboardKey keyCode) {
                 PickupPogostick();
             }
             break;
+        case KeyboardKey::A:
+            AddModifierSafe(MysteryPowerup::GetRandomModifier());
+            break;
+        case KeyboardKey::D:
+            AddModifierSafe(_modifiers->DoubleJump());
+            break;
+        case KeyboardKey::E:
+            AddModifierSafe(_modifiers->DoubleScoreMultiplier());
+            break;
+        case KeyboardKey::H:
+            AddModifierSafe(_modifiers->Hoverboard());
+            break;
+        case KeyboardKey::M:
+            AddModifierSafe(_modifiers->CoinMagnet());
+            break;
+        case KeyboardKey::S:
+            AddModifierSafe(_modifiers->SuperSneakes());
+            break;
+        case KeyboardKey::X:
+            if (Input::IsHeld(KeyboardKey::Shift)) {
+                _modifiers->ExpireSoon();
+            } else {
+                _modifiers->Stop();
+            }
+            break;
         default:
-            // TODO(powerups): the power-up keys, once the collection exists
             break;
     }
 }

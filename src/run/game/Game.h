@@ -24,6 +24,7 @@ class CapsuleController;
 
 namespace zemlin {
 
+class CharacterModifier;
 class CharacterModifierCollection;
 class CharacterModifierCollectionChangedEventArgs;
 class InputManager;
@@ -122,6 +123,8 @@ public:
     bool IsInPogostickMode() const;
     bool HasSuperSneakers() const;
     Ref<zemlin::Character> Character() const { return _character; }
+    /// The run's power-ups; made when the game scene is.
+    CharacterModifierCollection& Modifiers() const { return *_modifiers; }
     QuexRandom& RandomGenerator() { return *_randomGenerator; }
 
     // Runs.
@@ -138,6 +141,9 @@ public:
     void PickupPogostick();
     void StartPogostick();
     void Megaheadstart();
+    /// Adds a power-up by the rules of the run, for the debugging keys: not where the route forbids it, a board only
+    /// when none rides, super sneakers not in flight. A kind without a rule is logged and left out.
+    void AddModifierSafe(Ref<CharacterModifier> characterModifier);
     void RewardCoin();
     void RecreateCharacterModel();
     void UpdateMeters();
@@ -194,6 +200,8 @@ private:
                              bool safeStumble);
     void Character_OnCriticalHit(Character::CriticalHitType criticalHitType);
     void AppRefreshHandler_refresh(RefreshType flags);
+    void Modifiers_OnChanged(CharacterModifierCollection& sender,
+                             const CharacterModifierCollectionChangedEventArgs& args);
 
     bool AbsorbCrashWithHoverboard();
     void EndRun();
@@ -201,6 +209,9 @@ private:
     Routine SwipeAlternately();
     Routine SpeedChange(SpeedInfo board, float targetFieldOfView);
     Routine SpeedChangeBack(SpeedInfo board);
+    /// Whether today's character-day event features the character that this run started with.
+    bool IsCharacterDayRun() const;
+    Routine ActivateCharacterDayAtEndOfFrame();
     float FieldOfView() const;
     void SetFieldOfView(float fieldOfView);
     void StopSpeedChange();
@@ -219,6 +230,7 @@ private:
     bool _isInStumbleDeathSequence = false;
     bool _isFirstRun = false;
     bool _isPausedPowerups = false;
+    Shared<CharacterModifierCollection> _modifiers;
     Shared<QuexRandom> _randomGenerator = MakeShared<QuexRandom>();
     std::vector<Callback<float>> _speedChangeHandlers;
     Ref<zemlin::Character> _character;

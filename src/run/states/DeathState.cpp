@@ -36,10 +36,11 @@ void DeathState::OnUpdate() {
     MissionsManager::Instance().PlayerDidThis(MissionTarget::TimeDeath,
                                               static_cast<int>(std::floor(Game::Instance()->ElapsedGameDuration())));
     if (!_hasShownSaveMePopup && SaveMeManager::CanQueueSaveMePopup()) {
+        // Only a popup that was queued can end the death; without the screens the run ends as if none was offered.
         if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
             screens->QueuePopup(SAVE_ME_POPUP);
+            _hasShownSaveMePopup = true;
         }
-        _hasShownSaveMePopup = true;
     }
     const std::span<const Finger> fingers = Input::Fingers();
     const bool touchEnded = !fingers.empty() && !fingers.front().IsDown();

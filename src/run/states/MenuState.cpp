@@ -6,6 +6,8 @@
 #include "engine/scene/Transform.h"
 #include "foundation/frames/TimeScaleManager.h"
 #include "powerups/coins/CoinManager.h"
+#include "powerups/modifiers/CharacterModifierCollection.h"
+#include "powerups/modifiers/SuperSneakers.h"
 #include "run/camera/CameraData.h"
 #include "run/camera/CharacterCamera.h"
 #include "run/character/Character.h"
@@ -49,7 +51,10 @@ void MenuState::Enter(State& /*from*/) {
     game.IsInGame.SetValue(false);
     game.IsInTopMenu.SetValue(true);
 
-    // TODO(powerups): stop every power-up without its ending effects, step the collection once and reset it
+    CharacterModifierCollection& modifiers = game.Modifiers();
+    modifiers.StopWithNoEnding();
+    modifiers.Update();
+    modifiers.Reset();
     game.UnlockGameSpeed();
     // TODO(presentation): switch the music to the menu loop
     if (const Ref<CoinManager> coins = CoinManager::Instance()) {
@@ -75,7 +80,13 @@ void MenuState::Enter(State& /*from*/) {
     }
     PlaceMenuCamera();
     game.InvokeOnStageMenuSequence();
-    // TODO(powerups): stop the super sneakers at once and drop the runner's higher jump
+    // Sneakers that were paused in a flight come back from the reset, shoes on.
+    if (const Ref<SuperSneakers> sneakers = SuperSneakers::Instance(); sneakers && sneakers->IsActive()) {
+        sneakers->StopHack();
+        if (const Ref<Character> character = Character::Instance()) {
+            character->SetIsJumpingHigher(false);
+        }
+    }
     GameStats& stats = GameStats::Instance();
     stats.ClearPowerups();
     stats.SetIsPausedPowerups(false);

@@ -217,8 +217,8 @@ BoardId BoardManager::GetCurrentlyShownBoard(ScreenContext context) {
         case ScreenContext::LimitedBoardPopup:
             return LimitedBoardPopupManager::instance().currentBoardId;
         case ScreenContext::BoardPromotionPopup: {
-            Shared<BoardPromotion> promotion;
-            return PromotionManager::Instance().TryGetCurrentPromotion(promotion) ? promotion->BoardId
+            Ref<BoardPromotion> promotion;
+            return PromotionManager::Instance().TryGetCurrentPromotion(promotion) ? promotion->BoardId()
                                                                                   : BoardId::normal;
         }
     }

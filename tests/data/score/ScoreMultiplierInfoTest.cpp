@@ -53,11 +53,13 @@ TEST_F(ScoreMultiplier, AddsTheRunsBoostsToTheClampedMissionSetLevel) {
 }
 
 TEST_F(ScoreMultiplier, AnnouncesEachChangeOfWhatItAdds) {
+    DoubleScoreMultiplier::SetDoubleScoreActive(false);
     const auto changes = scene.Record(ScoreMultiplierInfo::onScoreMultiplierChanged);
     GameStats::Instance().SetCharacterDayEventActivated(true);
     GameStats::Instance().SetScoreBoosterTier(2);
     PlusMultiplier::SetPlusMultiplierEnabled(true);
-    DoubleScoreMultiplier::SetDoubleScoreActive(false);
+    DoubleScoreMultiplier::SetDoubleScoreActive(true);
+    DoubleScoreMultiplier::SetDoubleScoreActive(true);  // No change, so nothing to announce.
     EXPECT_EQ(changes.Count(), 4);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/input/InputFeed.h"
 #include "powerups/hoverboard/Hoverboard.h"
+#include "powerups/modifiers/CharacterModifierCollection.h"
 #include "run/input/InputManager.h"
 #include "run/states/GameScene.h"
 #include "run/stats/GameStats.h"
@@ -99,7 +100,9 @@ TEST(Game, ACrashIsTakenByABoardReturnsToACheckpointOnTheTutorialOrEndsTheRun) {
             const Ref<Hoverboard> board = run.scene.Add<Hoverboard>();
             OnboardingSave::SetIsTutorialCompleted(tutorialCompleted);
             run.StartRunning();
-            board->isActive = boardActive;
+            if (boardActive) {
+                run.game->Modifiers().Add(board);
+            }
             auto died = run.scene.Record(Game::OnPlayerDied);
             auto ended = run.scene.Record(Game::OnRunEnded);
 
@@ -112,6 +115,7 @@ TEST(Game, ACrashIsTakenByABoardReturnsToACheckpointOnTheTutorialOrEndsTheRun) {
             ASSERT_EQ(ended.Count(), 1) << situation;
             EXPECT_EQ(std::get<0>(died.Raises()[0]), boardActive) << situation;
             EXPECT_EQ(std::get<0>(ended.Raises()[0]), boardActive) << situation;
+            EXPECT_EQ(board->stop == CharacterModifier::StopSignal::STOP, boardActive) << situation;
         });
     }
 }

@@ -517,9 +517,13 @@ TEST(HouseKeeper, SchedulesTheDailyRemindersInLocalTimeOnPause) {
                                     "cpush.wav"};
             const Reminder gift = {"2026-06-16 09:00", "Zemlin Trekkers", "Your daily gift is ready to open!",
                                    "cpush.wav"};
+            // Every pause also reminds of the welcome-back reward, which no setting of the daily ones switches off.
+            const Reminder welcomeBack = {"2026-06-18 10:00", "We saved you something!",
+                                          "A gift is waiting by the tracks. Come and get it!", "cpush.wav"};
             // The first pause's gift would have been today at 9:00, which has passed.
-            const std::vector<Reminder> expected = {video, video, gift};
-            EXPECT_EQ(reminders.All(), schedules ? expected : std::vector<Reminder>());
+            const std::vector<Reminder> expected = {video, welcomeBack, video, gift, welcomeBack};
+            const std::vector<Reminder> welcomeBackOnly = {welcomeBack, welcomeBack};
+            EXPECT_EQ(reminders.All(), schedules ? expected : welcomeBackOnly);
         });
     }
 }

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "data/catalogues/BoardId.h"
+#include "foundation/time/DateTimeUtils.h"
+#include "meta/events/PromotionDefinition.h"
+
+namespace zemlin {
+
+/// One of the three boards of a multi-board promotion, and how its popup shows it.
+struct MultiBoardBundlePromotionEntry {
+    static void Describe(TypeBuilder<MultiBoardBundlePromotionEntry>& type);
+
+    Vec3 BoardScale() const { return Vec3(_boardScale); }
+
+    BoardId _boardId = BoardId::hongKongBoard01;
+    Color _backgroundColorTop = Color::WHITE;
+    Color _backgroundColorBottom = Color::WHITE;
+    Color _backdropColor = Color::WHITE;
+    Color _strokeColor = Color::WHITE;
+    Color _beamColor = Color::WHITE;
+    Color _flashColor = Color::WHITE;
+    Color _titleColor = Color::WHITE;
+    Vec3 _boardPosition{0, 0, -35};
+    Vec3 _boardRotation{10, 115, -80};  ///< Degrees.
+    float _boardScale = 13;             ///< On all axes.
+    Ref<MotionClip> _animationClip;
+};
+
+/// Three boards on offer together, between two dates of its own. It stays active whatever the player owns.
+class MultiBoardPromotion : public PromotionDefinition {
+public:
+    static void Describe(TypeBuilder<MultiBoardPromotion>& type);
+
+    std::string PopupId() const override { return "MultiBoardPromotionPopup"; }
+    std::string TitleId() const override { return _titleId; }
+    std::string SubtitleId() const override { return _subtitleId; }
+    /// Midnight of the stored day, worked out once.
+    DateTime StartTime() const override;
+    DateTime ExpireTime() const override;
+    std::string GetPurchaseSuccessFlurryEventValue() const override { return ""; }
+    std::string GetPurchaseFailureFlurryEventValue() const override { return ""; }
+    bool ShouldTrackPopupCloseFlurryEvent() const override { return true; }
+
+    std::array<const MultiBoardBundlePromotionEntry*, 3> AllEntries() const { return {&_entry1, &_entry2, &_entry3}; }
+
+private:
+    static DateTime Midnight(const SerializableDate& date);
+
+    std::string _titleId;
+    std::string _subtitleId;
+    SerializableDate _serializedStartDate = SerializableDate::DefaultDate();
+    SerializableDate _serializedExpireDate = SerializableDate::DefaultDate();
+    MultiBoardBundlePromotionEntry _entry1;
+    MultiBoardBundlePromotionEntry _entry2;
+    MultiBoardBundlePromotionEntry _entry3;
+    mutable DateTime _startDate;
+    mutable DateTime _expireDate;
+};
+
+}  // namespace zemlin

@@ -1,0 +1,65 @@
+#include "powerups/modifiers/CoinMagnetMovement.h"
+
+#include <algorithm>
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinRenderer.h"
+#include "engine/scene/Scene.h"
+#include "presentation/character/CharacterModel.h"
+#include "run/character/Character.h"
+#include "run/game/Game.h"
+
+namespace zemlin {
+
+CoinMagnetMovement::CoinMagnetMovement(Ref<Transform> coinTransform, Vec3 endPositionOffset, bool usedForSuperSneakers)
+    : _coinTransform(std::move(coinTransform)),
+      _endPositionOffset(endPositionOffset),
+      _usedForSuperSneakers(usedForSuperSneakers),
+      _game(Game::Instance()),
+      _character(Character::Instance()) {}
+
+void CoinMagnetMovement::Activate(float pullSpeed) {
+    if (!_coinTransform) {
+        return;
+    }
+    _startPosition = _coinTransform->Position();
+    _startTime = Time::Scaled();
+    const Vec3 runner = _character ? _character->TransformPosition() : _startPosition;
+    const float speed = (_game ? _game->CurrentSpeedNormalized() : 1) * pullSpeed;
+    _duration = glm::distance(_startPosition, runner) / speed;
+    _active = true;
+}
+
+Vec3 CoinMagnetMovement::TargetPosition() const {
+    const Ref<CharacterModel> model = _character ? _character->CharacterModel() : nullptr;
+    Ref<Transform> target;
+    if (model && _usedForSuperSneakers) {
+        if (const Ref<SkinRenderer> shoes = model->MeshSuperSneaker()) {
+            target = &shoes->Node();
+        }
+    } else if (model) {
+        if (const Ref<MeshRenderer> magnet = model->MeshCoinMagnet()) {
+            target = &magnet->Node();
+        }
+    }
+    if (!target && _character) {
+        target = &_character->Node();
+    }
+    return (target ? target->Position() : _startPosition) + _endPositionOffset;
+}
+
+void CoinMagnetMovement::Update() {
+    if (!_active || !_coinTransform) {
+        return;
+    }
+    // A coin caught right at the runner has no way to go, and arrives at once.
+    const float t = _duration > 0 ? (Time::Scaled() - _startTime) / _duration : 1;
+    const float k = std::clamp(t * t, 0.0f, 1.0f);
+    _coinTransform->SetPosition(_startPosition + (TargetPosition() - _startPosition) * k);
+    if (t >= 1) {
+        OnComplete.Raise();
+        _active = false;
+    }
+}
+
+}  // namespace zemlin

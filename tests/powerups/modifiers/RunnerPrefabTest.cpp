@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "foundation/scene/CollisionNotifier.h"
+#include "powerups/modifiers/CharacterModifierCollection.h"
+#include "powerups/modifiers/CoinMagnet.h"
+#include "powerups/modifiers/SuperSneakers.h"
+#include "run/PassiveGame.h"
+#include "run/character/Character.h"
+#include "run/character/RunnerYard.h"
+#include "run/states/GameStateMachine.h"
+#include "run/stats/GameStats.h"
+#include "save/facades/OnboardingSave.h"
+#include "support/FreshProcess.h"
+#include "support/TestScene.h"
+
+namespace zemlin {
+namespace {
+
+TEST(RunnerPrefab, CarriesOneOfEachPowerupAndMagnetVolumesThatAreOffUntilTheirPowerupRuns) {
+    InFreshProcess([] {
+        TestScene scene;
+        PrepareTheGame();
+        scene.Spawn("Prefabs/Game/Character");
+        const Ref<Game> game = AddPassiveGame();
+        scene.Step();
+        CharacterModifierCollection& modifiers = game->Modifiers();
+        EXPECT_TRUE(modifiers.CoinMagnet());
+        EXPECT_TRUE(modifiers.SuperSneakes());
+        EXPECT_TRUE(modifiers.DoubleJump());
+        EXPECT_TRUE(modifiers.DoubleCoins());
+        EXPECT_TRUE(modifiers.DoubleScoreMultiplier());
+        EXPECT_TRUE(modifiers.PlusMultiplier());
+
+        const Ref<Character> runner = Character::Instance();
+        ASSERT_TRUE(runner->CoinMagnetCollider);
+        ASSERT_TRUE(runner->CoinMagnetLongCollider);
+        const Ref<engine::Collider> magnetVolume = runner->CoinMagnetCollider->Collider();
+        const Ref<engine::Collider> longVolume = runner->CoinMagnetLongCollider->Collider();
+        EXPECT_FALSE(magnetVolume->Enabled());
+        EXPECT_FALSE(longVolume->Enabled());
+        // Wide enough to reach the far lane from an outer one.
+        EXPECT_GE(magnetVolume->WorldBounds().Size().x, 80);
+        EXPECT_GE(longVolume->WorldBounds().Size().x, 80);
+
+        modifiers.Add(modifiers.CoinMagnet());
+        modifiers.Add(modifiers.SuperSneakes());
+        modifiers.Update();
+        EXPECT_TRUE(magnetVolume->Enabled());
+        EXPECT_TRUE(longVolume->Enabled());
+        EXPECT_TRUE(runner->IsJumpingHigher());
+
+        modifiers.StopWithNoEnding();
+        modifiers.Update();
+        EXPECT_FALSE(magnetVolume->Enabled());
+        EXPECT_FALSE(longVolume->Enabled());
+        EXPECT_FALSE(runner->IsJumpingHigher());
+    });
+}
+
+TEST(RunnerPrefab, LeavingARunForTheMenuEndsEveryPowerupEvenOnesPausedInAFlight) {
+    InFreshProcess([] {
+        TestScene scene;
+        PrepareTheGame();
+        OnboardingSave::SetIsTutorialCompleted(true);
+        Scene::Create("Main Camera").Add<Camera>()->Owner().SetTag("MainCamera");
+        scene.Spawn("Prefabs/Game/Character");
+        const Ref<Game> game = scene.Add<Game>();
+        scene.Step();
+        game->StartNewGame();
+        ASSERT_TRUE(scene.RunUntil([] { return GameStateMachine::IsInGame(); })) << "the intro ends";
+        CharacterModifierCollection& modifiers = game->Modifiers();
+        const Ref<SuperSneakers> sneakers = modifiers.SuperSneakes();
+        const Ref<CoinMagnet> magnet = modifiers.CoinMagnet();
+        modifiers.Add(sneakers);
+        modifiers.Add(magnet);
+        scene.Step(3);
+        ASSERT_TRUE(sneakers->IsActive());
+        ASSERT_TRUE(magnet->IsActive());
+        modifiers.PauseInJetpackMode();
+
+        game->StartTopMenu();
+
+        EXPECT_FALSE(modifiers.IsActive(*sneakers));
+        EXPECT_FALSE(modifiers.IsActive(*magnet));
+        EXPECT_FALSE(sneakers->IsActive());
+        EXPECT_FALSE(magnet->IsActive());
+        const Ref<Character> runner = Character::Instance();
+        EXPECT_FALSE(runner->IsJumpingHigher());
+        EXPECT_FALSE(runner->CoinMagnetCollider->Collider()->Enabled());
+        EXPECT_TRUE(GameStats::Instance().GetActivePowerups().empty());
+    });
+}
+
+}  // namespace
+}  // namespace zemlin
