@@ -14,12 +14,29 @@ return scene {
       _speedChangeTransitionTime = 0.5,
       swipe = { distanceMin = 0.1, doubleTapDuration = 0.3 },
       pogoLevel = 1,
+      DieSound = "Sounds/Run/Die",
     },
   },
 
   -- Plays a revive out once the player has paid for it or watched a video.
   -- TODO(presentation): the revive's light under the camera and its effect on the runner, with the effect's clip here
   object "Revive" { Revive { WaitForParticlesDelay = 0.144, RemoveObstaclesDistance = 250 } },
+  -- Short sounds, on a pool of voices that the whole game shares.
+  object "So" { So { initialCapacity = 16 } },
+  -- The music, muffled in the menus after the first run, with the flights' and the magnet's loops and the jingles.
+  object "AudioStateLoop" {
+    AudioStateLoop {
+      musicPlayer = ref("Music", SoundSource),
+      jetpackLoop = "Sounds/Powerups/JetpackLoop", jetpackVolume = 0.35,
+      magnetLoop = "Sounds/Powerups/MagnetLoop", magnetVolume = 0.3,
+      mysteryBoxOpenSound = "Music/Jingles/BoxOpen", mysteryVolume = 0.8,
+      mysteryRewardShowSound = "Music/Jingles/RewardShow", mysteryRewardVolume = 0.8,
+      celebrationTapSound = "Music/Jingles/Tap", celebrationTapVolume = 0.7,
+      unlockSound = "Music/Jingles/Unlock", unlockSoundVolume = 0.8,
+      reviveSound = "Music/Jingles/Revive", reviveVolume = 0.8,
+    },
+    object "Music" { SoundSource { loops = true, lowPass = 1200 } },
+  },
 
   use "Prefabs/Game/Character",
   use "Prefabs/Game/Guard",

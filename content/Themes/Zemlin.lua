@@ -16,6 +16,7 @@ for _, part in ipairs { works.environments, city.environments } do
     environments[#environments + 1] = row
   end
 end
+fields._gameMusic = "Music/Zemlin"
 fields._routeEnvironmentModelAssets = { { RouteCategory = "Default", EnvironmentAssets = environments } }
 
 return Theme(fields)

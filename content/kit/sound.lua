@@ -160,4 +160,17 @@ sound.crash = struck { wave = "Noise", lowPass = { 7000, 500 }, length = 0.7, at
 sound.rumble = voice { wave = "Brown", lowPass = 300, length = 1, attack = 0.1, release = 0.4, gain = 1.5 }
 sound.hiss = voice { wave = "Noise", highPass = 3500, lowPass = 10000, length = 0.4, attack = 0.02, release = 0.25, gain = 0.4 }
 
+-- A sound as a player plays it: the clip under Sounds/, with volume and pitch ranges. `pitch` is how far the pitch may
+-- stray either way from 1.
+--
+--     jump = sound.play("Runner/Jump", { 0.5, 0.7 }, 0.1)
+function sound.play(clip, volume, pitch)
+  volume, pitch = volume or { 0.5, 0.7 }, pitch or 0.1
+  return {
+    Clip = "Sounds/" .. clip,
+    minVolume = volume[1], maxVolume = volume[2],
+    minPitch = 1 - pitch, maxPitch = 1 + pitch,
+  }
+end
+
 return sound

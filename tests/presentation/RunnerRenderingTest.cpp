@@ -44,6 +44,9 @@ public:
         rendering->Initialize();
         rendering->CharacterModel()->InitializeCharacter();  // As the runner's own start does.
         player = rendering->CharacterAnimation();
+        // The model's sound player starts in the first frame and places its events on the clips; the game has had
+        // that frame long before a run.
+        scene.Step();
     }
 
     const CharacterRendering::Animations& Names() { return rendering->animations(); }

@@ -35,6 +35,9 @@ constexpr float RADIUS = 1.5f;        ///< Of the controller, along z.
 constexpr int LANE_CHANGE = 30;       ///< Units of z that a lane change takes, whatever the speed.
 constexpr int LEAVES_LANE_BY = 18;    ///< Until here along a lane change the runner still touches its old lane,
 constexpr int ENTERS_LANE_FROM = 12;  ///< and from here the new one.
+/// A lane change counts only if it also works when it starts this many units later: a gap that opens for a frame or
+/// two is no way out for a player, nor for the bot, which looks every tenth of a second.
+constexpr int REACTION = 12;
 constexpr float MIN_SPEED = 110;
 constexpr float MAX_SPEED = 220;
 constexpr float RAMP_SECONDS = 200;
@@ -299,10 +302,11 @@ private:
             if (next < 0 || next > 2) {
                 continue;
             }
+            const int leavesBy = LEAVES_LANE_BY + REACTION;
             bool clear = true;
-            for (int k = 1; k <= LANE_CHANGE && clear; ++k) {
-                clear = (k > LEAVES_LANE_BY || s.Clear(lane, z + k, GROUND, GROUND + STANDING)) &&
-                        (k < ENTERS_LANE_FROM || s.Clear(next, z + k, GROUND, GROUND + STANDING));
+            for (int k = 1; k <= std::max(LANE_CHANGE, leavesBy) && clear; ++k) {
+                clear = (k > leavesBy || s.Clear(lane, z + k, GROUND, GROUND + STANDING)) &&
+                        (k < ENTERS_LANE_FROM || k > LANE_CHANGE || s.Clear(next, z + k, GROUND, GROUND + STANDING));
             }
             if (clear && Good(GROUND_MODE, next, z + LANE_CHANGE)) {
                 return true;
@@ -510,6 +514,12 @@ TEST(PassableTrack, TheWalkFindsAWayOnlyWhereThereIsOne) {
          {false, false, false}},
         // Low enough to jump.
         {"bushes everywhere", {Bush(0, 150), Bush(1, 150), Bush(2, 150)}, {true, true, true}},
+        // Every lane leads into the middle, and out of it only between the end of one train and the front of the
+        // next: a gap of 20 units is too short to be a way out.
+        {"a train ending just before the next",
+         {Train(0, 0, 2), Train(1, 140, 2), Train(2, 0, 6)},
+         {false, false, false}},
+        {"a train ending well before the next", {Train(0, 0, 2), Train(1, 180, 2), Train(2, 0, 6)}, {true, true, true}},
     };
     for (const auto& row : cases) {
         ChunkLayout chunk{row.stretch, 360, row.pieces, {Variant{}}, {}};

@@ -21,6 +21,24 @@ return object "Character" {
     CoinMagnetLongCollider = ref "CoinMagnetLong",
   },
   runner.rendering(),
+  CharacterAudio {
+    DodgeLeft = sound.play("Runner/DodgeLeft", { 0.4, 0.55 }), DodgeRight = sound.play("Runner/DodgeRight", { 0.4, 0.55 }),
+    H_Left = sound.play("Board/SwerveLeft"), H_Right = sound.play("Board/SwerveRight"),
+    TeleboardDodgeLeft = sound.play("Board/TeleportLeft"), TeleboardDodgeRight = sound.play("Board/TeleportRight"),
+    StumbleSound = sound.play("Runner/Stumble", { 0.7, 0.8 }),
+    StumbleBushSound = sound.play("Runner/StumbleBush", { 0.7, 0.8 }),
+    StumbleSideSound = sound.play("Runner/StumbleSide", { 0.7, 0.8 }),
+    PowerupSound = sound.play("Powerups/FlightStart", { 0.7, 0.8 }, 0.02),
+    PowerdownSound = sound.play("Powerups/FlightEnd", { 0.6, 0.7 }, 0.02),
+    TurboHeadstartSound = {
+      sound.play("Powerups/Turbo1", { 0.7, 0.8 }, 0), sound.play("Powerups/Turbo2", { 0.7, 0.8 }, 0),
+      sound.play("Powerups/Turbo3", { 0.7, 0.8 }, 0),
+    },
+    ScooreBoosterSound = {
+      sound.play("Powerups/Booster1", { 0.7, 0.8 }, 0), sound.play("Powerups/Booster2", { 0.7, 0.8 }, 0),
+      sound.play("Powerups/Booster3", { 0.7, 0.8 }, 0),
+    },
+  },
   -- The only collider tagged "Player": pickups, coins, triggers and obstacles all look for it.
   object "Trigger" {
     tag = "Player",

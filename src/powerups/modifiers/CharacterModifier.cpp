@@ -92,7 +92,7 @@ void CharacterModifier::PlayPowerDownSoundIfTimeRanOut() const {
     if (!_powerup || _powerup->timeLeft > 0) {
         return;
     }
-    if (const Ref<So> sounds = So::Instance()) {
+    if (const Ref<So> sounds = So::Instance) {
         sounds->playSound(powerDownSound);
     }
 }

@@ -1,6 +1,7 @@
 #include "presentation/audio/AudioClipInfo.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/text/Format.h"
 
 namespace zemlin {
 
@@ -11,6 +12,10 @@ void AudioClipInfo::Describe(TypeBuilder<AudioClipInfo>& type) {
         .Field("minVolume", &AudioClipInfo::minVolume)
         .Field("maxVolume", &AudioClipInfo::maxVolume)
         .Field("Rollof", &AudioClipInfo::Rollof);
+}
+
+std::string AudioClipInfo::ToString() const {
+    return Format("[AudioClipInfo (Clip={0})]", Clip ? Clip->Name() : std::string());
 }
 
 }  // namespace zemlin

@@ -11,6 +11,7 @@
 #include "foundation/scene/SceneObjectUtil.h"
 #include "powerups/modifiers/CoinMagnet.h"
 #include "powerups/modifiers/JetpackModel.h"
+#include "presentation/audio/RunnerAnimPlayer.h"
 #include "presentation/scenery/PointConstraint.h"
 #include "save/facades/PlayerSave.h"
 #include "storage/logging/QuexDebug.h"
@@ -160,7 +161,14 @@ void CharacterModel::InitializeCharacter() {
     SetCharacterModel(*modelName, PlayerSave::currentOutfitIndex(), false, true);
     _outfitModel = _characterRig ? _characterRig->OutfitModel() : nullptr;
     // TODO(powerups): initialise the board controller here once it has its run-time set-up
-    // TODO(presentation): initialise the runner's animation sounds and keyframe behaviour under the model
+    InitializeAnimationSounds();
+    // TODO(presentation): initialise the keyframe behaviour under the model
+}
+
+void CharacterModel::InitializeAnimationSounds() {
+    if (const Ref<RunnerAnimPlayer> sounds = Owner().GetInChildren<RunnerAnimPlayer>(Inactive::Include)) {
+        sounds->Initialize();
+    }
 }
 
 void CharacterModel::RecreateCharacter() {
@@ -170,6 +178,7 @@ void CharacterModel::RecreateCharacter() {
     }
     ChangeCharacterModel(*modelName, PlayerSave::currentOutfitIndex(), false, true);
     _outfitModel = _characterRig ? _characterRig->OutfitModel() : nullptr;
+    InitializeAnimationSounds();
 }
 
 void CharacterModel::ChangeCharacterModel(const std::string& modelName, int outfitIndex, bool useSpecialAsset,

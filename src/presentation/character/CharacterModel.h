@@ -100,6 +100,8 @@ public:
     std::vector<Ref<Renderer>> currentHoverboardModelsRenderes;
 
 private:
+    /// Lists the runner's clip sounds again for the model that it wears now.
+    void InitializeAnimationSounds();
     void WhenCreated() override;
     void WhenDestroyed() override;
 

@@ -5,6 +5,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "presentation/character/AnimationEventBroadcaster.h"
 
 namespace zemlin {
 
@@ -57,8 +58,10 @@ std::string* CharacterRig::AttachPointName(int number) {
 
 void CharacterRig::WhenCreated() {
     _characterAnimation = Owner().GetInChildren<ClipPlayer>(Inactive::Include);
-    // TODO(presentation): take the rig's CharacterCustomization and AvatarAnimations, and add an
-    // AnimationEventBroadcaster beside the clip player when the hierarchy has none
+    // TODO(presentation): take the rig's CharacterCustomization and AvatarAnimations
+    if (_characterAnimation && !Owner().GetInChildren<AnimationEventBroadcaster>(Inactive::Include)) {
+        _characterAnimation->Owner().Add<AnimationEventBroadcaster>();
+    }
     FindRenderers();
     FindNodes();
 }

@@ -220,7 +220,11 @@ void Character::HitObstacleBody(Collider& collider) {
         verticalSpeed = 0;
     }
 
-    if (impactZ == ImpactZ::Middle || (impactZ == ImpactZ::Before && towards && entered)) {
+    // A runner that runs straight into the middle of a front has hit it head-on, even when its frame carried its box
+    // past the front before the contact was seen: as a graze of the side it would stall until the kill switch. One
+    // that is already under the obstacle, standing up from a roll, has not.
+    const bool headOn = impactX == ImpactX::Middle && !sliding && Node().Position().z < obstacle.Min().z;
+    if (impactZ == ImpactZ::Middle || (impactZ == ImpactZ::Before && towards && entered && !headOn)) {
         HitTheSide(impactX, name);
     } else if (impactX != ImpactX::Middle && sliding) {
         HitTheCorner(impactX, impactZ == ImpactZ::Before && towards, name);

@@ -28,6 +28,7 @@
 #include "powerups/modifiers/PlusMultiplier.h"
 #include "powerups/modifiers/SuperSneakers.h"
 #include "powerups/mystery/MysteryPowerup.h"
+#include "presentation/audio/So.h"
 #include "run/camera/CharacterCamera.h"
 #include "run/guard/FollowingGuard.h"
 #include "run/input/InputManager.h"
@@ -74,7 +75,8 @@ void Game::Describe(TypeBuilder<Game>& type) {
         .Field("highSpeedFOVIncrease", &Game::highSpeedFOVIncrease)
         .Field("_speedChangeTransitionTime", &Game::_speedChangeTransitionTime)
         .Field("swipe", &Game::swipe)
-        .Field("pogoLevel", &Game::pogoLevel);
+        .Field("pogoLevel", &Game::pogoLevel)
+        .Field("DieSound", &Game::DieSound);
 }
 
 Ref<Game> Game::Instance() {
@@ -759,7 +761,9 @@ Routine Game::StumbleDeathSequence() {
 }
 
 void Game::Character_OnCriticalHit(Character::CriticalHitType /*criticalHitType*/) {
-    // TODO(presentation): play the death sound
+    if (So::Instance) {
+        So::Instance->playSound(DieSound, Rolloff::Linear, 1, So::Instance->Node().Position());
+    }
     GameStateMachine::HandleCriticalHit();
 }
 

@@ -20,6 +20,7 @@
 namespace engine {
 class Camera;
 class CapsuleController;
+class SoundClip;
 }  // namespace engine
 
 namespace zemlin {
@@ -169,7 +170,8 @@ public:
     float speedFOVIncrease = 5;       ///< Degrees above 68 with a `Normal` speed board.
     float highSpeedFOVIncrease = 10;  ///< Degrees above 68 with a `High` speed board.
     SwipeInfo swipe;
-    int pogoLevel = 0;  ///< Pogo jumps granted by a pickup.
+    int pogoLevel = 0;        ///< Pogo jumps granted by a pickup.
+    Ref<SoundClip> DieSound;  ///< On every critical hit, at full volume.
 
     // The run.
     SpeedInfo currentSpeedInfo;

@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/frames/TimeScaleManager.h"
+#include "presentation/audio/AudioStateLoop.h"
 #include "run/camera/CharacterCamera.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"
@@ -30,7 +31,10 @@ void EnterPlayState::Enter(State& /*from*/) {
     game.isDead = false;
     game.SetInitialSpeed();
     game.ResetEnemyForEnterPlay();
-    // TODO(presentation): switch the music to the in-game loop, and move the coin-pickup effect to its offset
+    if (const Ref<AudioStateLoop> audio = AudioStateLoop::Instance()) {
+        audio->ChangeLoop(AudioState::Ingame);
+    }
+    // TODO(presentation): move the coin-pickup effect to its offset
 
     const Ref<Character> character = Character::Instance();
     character->InitForRun();

@@ -8,6 +8,7 @@
 #include "powerups/coins/CoinManager.h"
 #include "powerups/modifiers/CharacterModifierCollection.h"
 #include "powerups/modifiers/SuperSneakers.h"
+#include "presentation/audio/AudioStateLoop.h"
 #include "run/camera/CameraData.h"
 #include "run/camera/CharacterCamera.h"
 #include "run/character/Character.h"
@@ -56,7 +57,9 @@ void MenuState::Enter(State& /*from*/) {
     modifiers.Update();
     modifiers.Reset();
     game.UnlockGameSpeed();
-    // TODO(presentation): switch the music to the menu loop
+    if (const Ref<AudioStateLoop> audio = AudioStateLoop::Instance()) {
+        audio->ChangeLoop(AudioState::Menu);
+    }
     if (const Ref<CoinManager> coins = CoinManager::Instance()) {
         coins->ResetCoins();
     }

@@ -407,6 +407,31 @@ TEST(CharacterCollisions, JumpIntoAnOverhangFromBelowOnlyCancelsTheRise) {
     EXPECT_GT(yard.runner->GamePosition().z, OBSTACLE_Z + 250);
 }
 
+TEST(CharacterCollisions, AHeadOnHitKillsAsAHitEvenWhenTheRunnerIsSeenPastTheFront) {
+    // At a low frame rate and top speed a frame can carry the runner's box past an obstacle's front before the contact
+    // is seen. Running straight down the lane, that is still a head-on hit and no graze of the side.
+    const struct {
+        const char* tag;
+        float bottom, top;
+    } obstacles[] = {{"HitBarrierRoll", 8, 30}, {"HitBarrierJump", GROUND, 12}};
+    for (const auto& [tag, bottom, top] : obstacles) {
+        InFreshProcess([&] {
+            RunnerYard yard(30, 220);
+            auto hits = yard.scene.Record(yard.runner->OnCriticalHit);
+            yard.StartRunning();
+            yard.Run(0.2f);
+            const float front = yard.runner->Node().Position().z + 0.5f;
+            RunnerYard::AddBox(tag, "Hit", {-8.5f, bottom, front}, {8.5f, top, front + 2});
+            const auto ended = [&] {
+                return hits.Count() > 0 || yard.runner->LastDeathCause == Character::DeathCause::KillSwitch;
+            };
+            ASSERT_TRUE(yard.scene.RunUntil(ended, 1s)) << tag;
+            EXPECT_EQ(hits.Count(), 1) << tag;
+            EXPECT_EQ(yard.runner->LastDeathCause, Character::DeathCause::CriticalHit) << tag;
+        });
+    }
+}
+
 TEST(CharacterCollisions, RunningOrJumpingIntoAnOverhangAtHeadHeightKillsAsAHit) {
     // Units before the overhang at which the runner jumps; none runs into it.
     for (const std::optional<float> lead :

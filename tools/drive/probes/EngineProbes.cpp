@@ -1,12 +1,32 @@
+#include <fstream>
+
+#include <unistd.h>
+
 #include "drive/Vocabulary.h"
 #include "engine/platform/Console.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
 
 namespace zemlin::drive {
 namespace {
 
+/// Kilobytes of this process held in memory, or -1 where the system does not say.
+long ResidentKilobytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    if (!(statm >> pages >> resident)) {
+        return -1;
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
 const Teach OBJECTS(Probe{"objects", [] { return Reading(Scene::ObjectCount()); }});
 const Teach ERRORS(Probe{"errors", [] { return Reading(Console::ErrorCount()); }});
+// What drawing the picture would take now, every camera and the interface included.
+const Teach TRIANGLES(Probe{"triangles", [] { return Reading(Graphics::MeasureFrame().triangles); }});
+const Teach DRAWS(Probe{"draws", [] { return Reading(Graphics::MeasureFrame().draws); }});
+const Teach MEMORY(Probe{"memory", [] { return Reading(ResidentKilobytes()); }});
 
 }  // namespace
 }  // namespace zemlin::drive

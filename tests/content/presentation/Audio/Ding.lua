@@ -1,0 +1,1 @@
+return sound.effect { sound.bell { length = 0.3 } }

@@ -1,0 +1,1 @@
+return sound.drone(0.5, { { wave = "Sine", pitch = 220 } })

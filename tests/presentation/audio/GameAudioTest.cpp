@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/SoundDevice.h"
+#include "engine/input/InputFeed.h"
+#include "engine/render/Display.h"
+#include "engine/scene/Scene.h"
+#include "foundation/states/StateMachine.h"
+#include "presentation/audio/AudioStateLoop.h"
+#include "presentation/audio/So.h"
+#include "presentation/loading/LoadLevelCtrl.h"
+#include "run/game/Game.h"
+#include "run/states/GameStateMachine.h"
+#include "startup/Startup.h"
+#include "support/CapturedConsole.h"
+#include "support/FreshProcess.h"
+#include "support/Hearing.h"
+#include "support/ScratchFolder.h"
+#include "support/TestScene.h"
+
+namespace zemlin {
+namespace {
+
+using namespace std::chrono_literals;
+
+int StateId() {
+    return GameStateMachine::Instance().CurrentState()->Id();
+}
+
+/// The game as it starts, on stepped clocks, heard through memory.
+struct HeardGame {
+    HeardGame() {
+        startup.dataFolder = data.Path();
+        startup.Prepare();
+        startup.OpenFirstScene();
+    }
+
+    void Tap() {
+        const Vec2 middle(static_cast<float>(Display::Width()) / 2, static_cast<float>(Display::Height()) / 2);
+        InputFeed::Press(middle);
+        Listen(1.0 / 60);
+        InputFeed::Lift(middle);
+    }
+
+    /// Runs frames and the device side by side, keeping what was heard.
+    void Listen(double seconds) {
+        for (int frame = 0; frame < RoundToInt(seconds * 60); ++frame) {
+            const std::vector<float> part = device.Render(Hearing::RATE / 60);
+            heard.insert(heard.end(), part.begin(), part.end());
+            scene.Step();
+        }
+    }
+
+    SoundDevice device{SoundOutput::Memory};
+    ScratchFolder data;
+    CapturedConsole console;
+    TestScene scene;
+    Startup startup;
+    std::vector<float> heard;
+};
+
+TEST(GameAudio, PlaysTheThemeMusicThroughMenuAndRunAndTheRunnersSteps) {
+    InFreshProcess([] {
+        HeardGame game;
+        ASSERT_TRUE(game.scene.RunUntil([] { return LoadLevelCtrl::startupFinished(); }, 30s));
+        game.Listen(1);
+        const Ref<AudioStateLoop> loops = AudioStateLoop::Instance();
+        ASSERT_TRUE(loops && loops->musicPlayer);
+        const Ref<SoundSource> music = loops->musicPlayer;
+        EXPECT_TRUE(music->IsPlaying());
+        ASSERT_TRUE(music->Clip());
+        EXPECT_EQ(music->Clip()->Name(), "Zemlin");
+        EXPECT_TRUE(music->BypassesLowPass()) << "The first menu hears the music as a run does.";
+
+        game.Tap();
+        ASSERT_TRUE(game.scene.RunUntil([] { return StateId() == GameStateMachine::RunningStateId; }, 10s));
+        const std::size_t runStart = game.heard.size();
+        game.Listen(1.5);
+        int steps = 0;
+        for (const Shared<Sound>& sound : So::Instance->Sounds()) {
+            steps += sound->name().starts_with("Step") ? 1 : 0;
+        }
+        EXPECT_GT(steps, 0) << "The runner's feet sound.";
+
+        // The magnet's loop pauses with the game and goes on inside the run.
+        loops->ChangeLoop(AudioState::Magnet);
+        Game::Instance()->TriggerPause(true);
+        EXPECT_FALSE(loops->magnetSource->IsPlaying());
+        Game::Instance()->TriggerPause(false);
+        EXPECT_TRUE(loops->magnetSource->IsPlaying());
+
+        Game::Instance()->Die();
+        ASSERT_TRUE(game.scene.RunUntil([] { return StateId() == GameStateMachine::MenuStateId; }, 20s));
+        EXPECT_FALSE(music->BypassesLowPass()) << "Later menus muffle the music.";
+        EXPECT_FLOAT_EQ(music->Volume(), loops->menuMusicVolume);
+        EXPECT_TRUE(music->IsPlaying());
+        Game::Instance()->TriggerPause(true);
+        Game::Instance()->TriggerPause(false);
+        EXPECT_FALSE(loops->magnetSource->IsPlaying()) << "Out of the run, the loop stays paused.";
+
+        if (!SoundDevice::Current()) {
+            GTEST_SKIP() << "No device to hear the game with.";
+        }
+        for (int channel = 0; channel < 2; ++channel) {
+            const Hearing all = Hearing::Of(game.heard, 2, channel);
+            EXPECT_LT(all.Peak(), 1) << channel;
+            const double runSeconds = static_cast<double>(runStart) / 2 / Hearing::RATE;
+            EXPECT_GT(all.Between(runSeconds, runSeconds + 1.5).Peak(), 0.1f) << channel;
+        }
+    });
+}
+
+}  // namespace
+}  // namespace zemlin

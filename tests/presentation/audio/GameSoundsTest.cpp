@@ -1,0 +1,131 @@
+#include <cstring>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/Resources.h"
+#include "engine/audio/SoundClip.h"
+#include "engine/audio/SoundDevice.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "presentation/audio/So.h"
+#include "save/store/SaveManager.h"
+#include "standin/device/DeviceStandIn.h"
+#include "support/FreshProcess.h"
+#include "support/Hearing.h"
+#include "support/TestScene.h"
+
+namespace zemlin {
+namespace {
+
+Hearing Hear(const SoundClip& clip, int channel = 0) {
+    std::vector<std::int16_t> values(clip.Pcm().size() / sizeof(std::int16_t));
+    std::memcpy(values.data(), clip.Pcm().data(), clip.Pcm().size());
+    return Hearing::Of(values, clip.Channels(), channel, 32767);
+}
+
+/// The jump from its last value to its first, against the steepest within 5 ms of the seam.
+float SeamOf(const Hearing& loop) {
+    const std::vector<float>& values = loop.values;
+    float steepest = 0;
+    for (std::size_t offset = 1; offset < 220; ++offset) {
+        steepest = std::max({steepest, std::abs(values[offset] - values[offset - 1]),
+                             std::abs(values[values.size() - offset] - values[values.size() - offset - 1])});
+    }
+    return std::abs(values.front() - values.back()) / steepest;
+}
+
+bool Loops(const std::string& name) {
+    return name.ends_with("Loop") || name == "Chase" || name == "PassingTrain" || name == "Zemlin";
+}
+
+std::vector<Ref<SoundClip>> AllSounds() {
+    std::vector<Ref<SoundClip>> clips = Resources::LoadAll<SoundClip>("Sounds");
+    for (const Ref<SoundClip>& clip : Resources::LoadAll<SoundClip>("Music")) {
+        clips.push_back(clip);
+    }
+    return clips;
+}
+
+TEST(GameSounds, AreLoudEnoughNeverClipAndJoinWhereTheyLoop) {
+    const std::vector<Ref<SoundClip>> clips = AllSounds();
+    EXPECT_GE(Resources::LoadAll<SoundClip>("Sounds").size(), 50u);
+    std::set<std::string> names;
+    for (const Ref<SoundClip>& clip : clips) {
+        // A voice that played a clip is chosen again for that name.
+        EXPECT_TRUE(names.insert(clip->Name()).second) << "Two clips are called " << clip->Name();
+    }
+    for (const Ref<SoundClip>& clip : clips) {
+        for (int channel = 0; channel < clip->Channels(); ++channel) {
+            const Hearing heard = Hear(*clip, channel);
+            EXPECT_GT(heard.Peak(), channel == 0 ? 0.3f : 0.05f) << clip->Name();
+            EXPECT_LT(heard.Peak(), 0.95f) << clip->Name();
+            if (Loops(clip->Name())) {
+                EXPECT_LT(SeamOf(heard), 1.1) << clip->Name() << " clicks where it loops";
+            } else {
+                EXPECT_LT(std::abs(heard.values.front()) + std::abs(heard.values.back()), 0.005)
+                    << clip->Name() << " starts or ends with a click";
+            }
+        }
+    }
+}
+
+TEST(GameSounds, TheThemeMusicIsAStereoMinuteThatLoops) {
+    const Ref<SoundClip> music = Resources::Load<SoundClip>("Music/Zemlin");
+    EXPECT_EQ(music->Channels(), 2);
+    EXPECT_GE(music->Length(), 60);
+    EXPECT_LT(music->Length(), 70);
+    // The music carries on to its last bar: no stretch of it is silent.
+    const Hearing left = Hear(*music);
+    for (double start = 0; start + 2 < music->Length(); start += 2) {
+        EXPECT_GT(left.Between(start, start + 2).Peak(), 0.1f) << start;
+    }
+}
+
+TEST(GameSounds, StepsCoinsAndMusicTogetherStayBelowFullScale) {
+    InFreshProcess([] {
+        DeviceStandIn::Install();
+        SaveManager::Init();
+        SoundDevice device{SoundOutput::Memory};
+        TestScene scene;
+        const Ref<So> player = scene.Add<So>();
+        const Ref<SoundSource> music = Scene::Create("Music").Add<SoundSource>();
+        music->SetClip(Resources::Load<SoundClip>("Music/Zemlin"));
+        music->SetLoops(true);
+        music->SetVolume(0.3f);
+        music->Play();
+        const auto info = [](const char* clip, float volume) {
+            AudioClipInfo sound;
+            sound.Clip = Resources::Load<SoundClip>(clip);
+            sound.minVolume = sound.maxVolume = volume;
+            return sound;
+        };
+        const AudioClipInfo steps[] = {info("Sounds/Runner/StepLeft", 0.45f), info("Sounds/Runner/StepRight", 0.45f)};
+        const AudioClipInfo coin = info("Sounds/Coins/Coin", 0.7f);
+
+        std::vector<float> stereo;
+        for (int frame = 0; frame < 60 * 6; ++frame) {
+            if (frame % 10 == 0) {
+                player->playSound(steps[frame / 10 % 2]);
+            }
+            if (frame % 7 == 0) {
+                player->playSound(coin);
+            }
+            const std::vector<float> part = device.Render(Hearing::RATE / 60);
+            stereo.insert(stereo.end(), part.begin(), part.end());
+            scene.Step();
+        }
+        if (!SoundDevice::Current()) {
+            GTEST_SKIP() << "No device to render with.";
+        }
+        for (int channel = 0; channel < 2; ++channel) {
+            const Hearing heard = Hearing::Of(stereo, 2, channel);
+            EXPECT_LT(heard.Peak(), 1) << channel;
+            EXPECT_GT(heard.Peak(), 0.3f) << channel;
+        }
+    });
+}
+
+}  // namespace
+}  // namespace zemlin

@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include "data/globals/Globals.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/animation/ClipState.h"
+#include "engine/animation/MotionClip.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "powerups/hoverboard/Hoverboard.h"
+#include "presentation/audio/AudioStateLoop.h"
+#include "presentation/audio/CharacterAudio.h"
+#include "presentation/audio/ProximityAudioPlayer.h"
+#include "presentation/audio/RunnerAnimPlayer.h"
+#include "presentation/audio/RunnerAnimation.h"
+#include "presentation/audio/So.h"
+#include "presentation/character/AnimationEventBroadcaster.h"
+#include "presentation/character/CharacterModel.h"
+#include "presentation/character/CharacterRendering.h"
+#include "run/character/Character.h"
+#include "run/game/Game.h"
+#include "run/states/GameStateMachine.h"
+#include "run/states/PogostickState.h"
+#include "save/store/SaveManager.h"
+#include "standin/device/DeviceStandIn.h"
+#include "support/FreshProcess.h"
+#include "support/TestScene.h"
+#include "ui/buttons/SlideinPowerupHelper.h"
+
+namespace zemlin {
+namespace {
+
+/// The authored runner, with the sound pool and the run's event sounds beside it.
+struct SoundingRunner {
+    bool started = (DeviceStandIn::Install(), SaveManager::Init(), Globals::InstallHooks(), true);
+    TestScene scene;
+    Ref<So> player = scene.Add<So>();
+    Ref<CharacterRendering> rendering = scene.Spawn<CharacterRendering>("Runners/Slick");
+    Ref<Game> game;
+    Ref<Character> character;
+    Ref<CharacterAudio> audio;
+
+    SoundingRunner() {
+        game = rendering->Owner().Add<Game>();
+        game->SetEnabled(false);
+        character = rendering->Owner().Add<Character>();
+        rendering->Initialize();
+        rendering->CharacterModel()->InitializeCharacter();
+        audio = rendering->Owner().Add<CharacterAudio>();
+        scene.Step();
+    }
+
+    std::vector<std::string> Busy() const {
+        std::vector<std::string> names;
+        for (const Shared<Sound>& sound : player->Sounds()) {
+            if (!sound->IsAvailable()) {
+                names.push_back(sound->name());
+            }
+        }
+        return names;
+    }
+
+    static AudioClipInfo Named(const char* name) {
+        const std::vector<std::int16_t> values(4410, 0);
+        AudioClipInfo info;
+        info.Clip = Asset::Create<SoundClip>(values, 1);
+        info.Clip->SetName(name);
+        return info;
+    }
+};
+
+TEST(RunnerAnimPlayer, SoundsTheRunnersFootstepsAtTheirFramesOfTheRunClip) {
+    InFreshProcess([] {
+        SoundingRunner runner;
+        const Ref<RunnerAnimPlayer> sounds = runner.rendering->Owner().GetInChildren<RunnerAnimPlayer>();
+        ASSERT_TRUE(sounds);
+        ASSERT_FALSE(sounds->Placed().empty());
+        const Ref<ClipState> run = sounds->TargetAnimation->FindState("run");
+        ASSERT_TRUE(run);
+        std::vector<float> times;
+        for (const ClipEvent& event : run->Clip()->Events()) {
+            if (event.handler == "PlayKeyframeAnimation") {
+                times.push_back(event.time * run->Clip()->FrameRate());
+            }
+        }
+        EXPECT_EQ(times, (std::vector<float>{1, 6}));
+
+        sounds->TargetAnimation->Play("run");
+        runner.scene.Run(std::chrono::duration<double>(2.5 / run->Clip()->FrameRate()));
+        EXPECT_EQ(runner.Busy(), std::vector<std::string>{"StepLeft"});
+    });
+}
+
+TEST(RunnerAnimPlayer, SilencesOnlyTheSprayPaintWhenAsked) {
+    InFreshProcess([] {
+        SoundingRunner runner;
+        const Ref<RunnerAnimPlayer> sounds = runner.rendering->Owner().GetInChildren<RunnerAnimPlayer>();
+        const auto indexOf = [&](const char* clip) {
+            const std::vector<KeyFrameAudio>& placed = sounds->Placed();
+            for (std::size_t index = 0; index < placed.size(); ++index) {
+                if (placed[index].clip == clip) {
+                    return static_cast<int>(index);
+                }
+            }
+            return -1;
+        };
+        const int paint = indexOf("idlePaint");
+        const int landing = indexOf("landing");
+        ASSERT_GE(paint, 0);
+        ASSERT_GE(landing, 0);
+        sounds->PlayOrMutePaintSound(false);
+        sounds->PlayKeyframeAnimation(paint);
+        EXPECT_TRUE(runner.Busy().empty());
+        sounds->PlayKeyframeAnimation(landing);
+        EXPECT_EQ(runner.Busy(), std::vector<std::string>{"Landing"});
+        sounds->PlayOrMutePaintSound(true);
+        sounds->PlayKeyframeAnimation(paint);
+        EXPECT_EQ(runner.Busy().size(), 2u);
+    });
+}
+
+TEST(CharacterAudio, SoundsALaneChangeOnFootOnABoardAndOnATeleportBoard) {
+    const struct {
+        bool board, teleporter;
+        Character::OnChangeTrackDirection direction;
+        const char* sound;
+    } cases[] = {
+        {false, false, Character::OnChangeTrackDirection::Left, "DodgeLeft"},
+        {false, true, Character::OnChangeTrackDirection::Right, "DodgeRight"},
+        {true, false, Character::OnChangeTrackDirection::Left, "H_Left"},
+        {true, false, Character::OnChangeTrackDirection::Right, "H_Right"},
+        {true, true, Character::OnChangeTrackDirection::Left, "TeleboardDodgeLeft"},
+        {true, true, Character::OnChangeTrackDirection::Right, "TeleboardDodgeRight"},
+    };
+    for (const auto& [board, teleporter, direction, sound] : cases) {
+        InFreshProcess([&] {
+            SoundingRunner runner;
+            CharacterAudio& audio = *runner.audio;
+            audio.DodgeLeft = SoundingRunner::Named("DodgeLeft");
+            audio.DodgeRight = SoundingRunner::Named("DodgeRight");
+            audio.H_Left = SoundingRunner::Named("H_Left");
+            audio.H_Right = SoundingRunner::Named("H_Right");
+            audio.TeleboardDodgeLeft = SoundingRunner::Named("TeleboardDodgeLeft");
+            audio.TeleboardDodgeRight = SoundingRunner::Named("TeleboardDodgeRight");
+            const Ref<Hoverboard> hoverboard = runner.scene.Add<Hoverboard>();
+            hoverboard->isActive = board;
+            hoverboard->isTeleporter = teleporter;
+            runner.character->OnChangeTrack.Raise(direction);
+            EXPECT_EQ(runner.Busy(), std::vector<std::string>{sound}) << sound;
+        });
+    }
+}
+
+TEST(ProximityAudioPlayer, PlaysOnlyFromAHundredBehindToFiveHundredAheadOfTheRunner) {
+    const struct {
+        float ahead;
+        bool plays;
+    } cases[] = {{600, false}, {500, true}, {0, true}, {-100, true}, {-101, false}};
+    for (const auto& [ahead, plays] : cases) {
+        InFreshProcess([&] {
+            SoundingRunner runner;
+            const float runnerZ = runner.character->TransformPosition().z;
+            SceneObject& object = Scene::Create("Bell");
+            const Ref<SoundSource> source = object.Add<SoundSource>();
+            const Ref<ProximityAudioPlayer> bell = object.Add<ProximityAudioPlayer>();
+            object.Node().SetPosition(Vec3(0, 0, runnerZ + ahead));
+            runner.scene.Step();
+            source->SetClip(SoundingRunner::Named("Bell").Clip);
+            bell->ProximityBasedPlay();
+            EXPECT_EQ(source->IsPlaying(), plays) << ahead;
+        });
+    }
+}
+
+/// The game scene's runner, with its own event sounds, beside the sound pool and the loops.
+struct GameRunner {
+    bool started = (DeviceStandIn::Install(), SaveManager::Init(), Globals::InstallHooks(), true);
+    TestScene scene;
+    Ref<So> player = scene.Add<So>();
+    Ref<AudioStateLoop> loops = scene.Spawn("Audio/Loops")->Get<AudioStateLoop>();
+    Ref<Game> game = scene.Add<Game>();
+    Ref<SceneObject> runner = scene.Spawn("Prefabs/Game/Character");
+    Ref<Character> character = runner->Get<Character>();
+
+    GameRunner() {
+        game->SetEnabled(false);
+        scene.Step();
+    }
+
+    std::vector<std::string> Busy() const {
+        std::vector<std::string> names;
+        for (const Shared<Sound>& sound : player->Sounds()) {
+            if (!sound->IsAvailable() && !sound->name().starts_with("Step")) {
+                names.push_back(sound->name());
+            }
+        }
+        return names;
+    }
+};
+
+TEST(CharacterAudio, SoundsStumblesBoostersAndFlightsWithTheGamesOwnSounds) {
+    InFreshProcess([] {
+        GameRunner runner;
+        ASSERT_TRUE(runner.runner->Get<CharacterAudio>());
+        runner.character->OnStumble.Raise(Character::StumbleType::Bush, {}, {}, "Hedge", false);
+        EXPECT_EQ(runner.Busy(), std::vector<std::string>{"StumbleBush"});
+        runner.scene.Run(1s);
+
+        SlideinPowerupHelper::OnScoreBoostActivated.Raise(1);
+        runner.game->OnTurboHeadstartInput.Raise(2);
+        runner.game->OnTurboHeadstartInput.Raise(7);  // No such version: nothing.
+        EXPECT_EQ(runner.Busy(), (std::vector<std::string>{"Booster1", "Turbo3"}));
+        runner.scene.Run(2s);
+
+        const Shared<PogostickState> pogo =
+            GameStateMachine::Instance().GetState<PogostickState>(GameStateMachine::PogostickStateId);
+        ASSERT_TRUE(pogo);
+        pogo->OnStart.Raise();
+        EXPECT_EQ(runner.Busy(), std::vector<std::string>{"FlightStart"});
+        EXPECT_TRUE(runner.loops->jetpackSource->IsPlaying());
+        pogo->OnStop.Raise();
+        EXPECT_FALSE(runner.loops->jetpackSource->IsPlaying());
+        EXPECT_EQ(runner.Busy(), (std::vector<std::string>{"FlightStart", "FlightEnd"}));
+    });
+}
+
+TEST(RunnerAnimation, SpeedsUpOnlyTheFirstRunClipOfTheGameToTheLevelsSpeed) {
+    InFreshProcess([] {
+        SoundingRunner runner;
+        ASSERT_TRUE(runner.rendering->Owner().GetInChildren<RunnerAnimation>());
+        const Ref<AnimationEventBroadcaster> broadcaster =
+            runner.rendering->Owner().GetInChildren<AnimationEventBroadcaster>();
+        ASSERT_TRUE(broadcaster);
+        runner.game->SetCurrentSpeed(runner.game->speed.min * 1.4f);
+        const Ref<ClipState> run = runner.rendering->CharacterAnimation()->FindState("run");
+        const Ref<ClipState> run2 = runner.rendering->CharacterAnimation()->FindState("run2");
+        ASSERT_TRUE(run && run2);
+        broadcaster->SetAnimationSpeedEvent({.state = run});
+        EXPECT_NEAR(run->Speed(), 1.2f, 1e-5) << "Half of the 40 % that the level is faster.";
+        broadcaster->SetAnimationSpeedEvent({.state = run2});
+        EXPECT_EQ(run2->Speed(), 1) << "Later run clips keep the speeds that the run gives them.";
+    });
+}
+
+}  // namespace
+}  // namespace zemlin
