@@ -1,26 +1,58 @@
 #pragma once
 
+#include "engine/runtime/Event.h"
 #include "engine/scene/Component.h"
 #include "foundation/UsingEngine.h"
 
+namespace engine {
+class ClipPlayer;
+class MotionClip;
+class ParticleEmitter;
+}  // namespace engine
+
 namespace zemlin {
 
-/// Puts a crashed runner back into the run, or ends the run when the revive is declined.
-// TODO(powerups): the revive sequence
+class Character;
+class Game;
+
+/// Brings a crashed runner back once the player has paid for it or watched a video: a burst of light, then the
+/// obstacles just ahead cleared, the run restarted and the revive effect shown on the runner. Or, turned down, ends
+/// the run. The offer itself decides which; this plays it out.
 class Revive : public Component {
 public:
-    /// The revive component of the game scene; none while there is none.
-    static Ref<Revive> Instance() {
-        // TODO(powerups): find the revive component of the game scene
-        return {};
-    }
+    static void Describe(TypeBuilder<Revive>& type);
 
-    void SendRevive(bool /*revivedWithAds*/, bool /*adsWasAvailable*/, bool /*adsFailed*/) {
-        // TODO(powerups): play the revive and restart the run
-    }
-    void SendSkipRevive() {
-        // TODO(powerups): end the run without a revive
-    }
+    /// The one in the scene, found on first use.
+    static Ref<Revive> Instance();
+
+    void SendRevive(bool revivedWithAds, bool adsWasAvailable, bool adsFailed);
+    /// Game over a moment later.
+    void SendSkipRevive();
+
+    /// Just before the run restarts.
+    Event<> OnRevive;
+    /// Just after.
+    Event<> OnSwitchToRunning;
+
+    /// Seconds from the burst of light to the restart.
+    float WaitForParticlesDelay = 0.144f;
+    /// Units ahead of the runner, at the slowest run speed, whose obstacles go. Scaled by the speed.
+    float RemoveObstaclesDistance = 250;
+    /// Its length is how long the effect stays on the runner.
+    Ref<engine::MotionClip> ReviveAnimationClip;
+
+private:
+    void WhenStarted() override;
+
+    Routine ReviveNow(bool revivedWithAds, bool adsWasAvailable, bool adsFailed);
+    void HideObstaclesAhead();
+    void ShowEffects(bool visible);
+
+    Ref<zemlin::Game> game;
+    Ref<zemlin::Character> character;
+    Ref<engine::ParticleEmitter> _reviveParticles;
+    Ref<SceneObject> _reviveFX;
+    Ref<engine::ClipPlayer> _reviveAnimation;
 };
 
 }  // namespace zemlin

@@ -14,6 +14,11 @@ public:
     Ref<Transform> CoinEFX;
     /// The coin effect's own place under the runner, to which it returns.
     Vec3 coinEfxOffset{};
+
+    /// A coin was collected there: a sparkle at the coin and a chime that rises with a quick row of coins.
+    void PickedUpCoin(Transform& /*coin*/) {
+        // TODO(presentation): the coin's sparkle and its rising chime
+    }
 };
 
 }  // namespace zemlin

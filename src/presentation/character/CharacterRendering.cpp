@@ -17,6 +17,7 @@
 #include "powerups/modifiers/CharacterModifierCollection.h"
 #include "powerups/modifiers/CoinMagnet.h"
 #include "powerups/modifiers/SuperSneakers.h"
+#include "powerups/revive/Revive.h"
 #include "presentation/character/CharacterModel.h"
 #include "presentation/character/CharacterRenderingAnimations.h"
 #include "run/camera/CharacterCamera.h"
@@ -237,7 +238,10 @@ void CharacterRendering::Subscribe() {
     }
     // TODO(presentation): put the board's clips on and take them off as the board is switched to and ends
     // TODO(ui): the score booster
-    // TODO(powerups): the revive
+    if (const Ref<Revive> revive = Revive::Instance()) {
+        revive->OnRevive.Add(this, &CharacterRendering::OnRevive);
+        revive->OnSwitchToRunning.Add(this, &CharacterRendering::OnSwitchToRunning);
+    }
     SubscribeFlight(GameStateMachine::JetpackStateId);
     SubscribeFlight(GameStateMachine::HeadstartStateId);
     if (const Shared<PogostickState> pogostick =

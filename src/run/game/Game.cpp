@@ -18,6 +18,7 @@
 #include "foundation/motion/pTween.h"
 #include "foundation/time/CDateTime.h"
 #include "meta/events/ZTEventsManagerController.h"
+#include "powerups/coins/CoinManager.h"
 #include "powerups/hoverboard/Hoverboard.h"
 #include "powerups/modifiers/CharacterModifierCollection.h"
 #include "powerups/modifiers/CoinMagnet.h"
@@ -101,7 +102,7 @@ void Game::WhenCreated() {
     instance = Ref<Game>(this);
     _character = Character::Instance();
     TimeScaleManager::Instance();
-    // TODO(powerups): make sure the coin manager exists
+    CoinManager::Instance();
     // TODO(presentation): make the two menu model factories under the dynamic managers
     firstRunStarted = false;
     _isFirstRun = true;

@@ -5,6 +5,7 @@
 #include "engine/math/VectorMath.h"
 #include "engine/scene/Transform.h"
 #include "foundation/frames/TimeScaleManager.h"
+#include "powerups/coins/CoinManager.h"
 #include "powerups/modifiers/CharacterModifierCollection.h"
 #include "powerups/modifiers/SuperSneakers.h"
 #include "presentation/audio/AudioStateLoop.h"
@@ -59,7 +60,9 @@ void MenuState::Enter(State& /*from*/) {
     if (const Ref<AudioStateLoop> audio = AudioStateLoop::Instance()) {
         audio->ChangeLoop(AudioState::Menu);
     }
-    // TODO(powerups): let the coin manager remove its coins
+    if (const Ref<CoinManager> coins = CoinManager::Instance()) {
+        coins->ResetCoins();
+    }
     if (const Ref<RouteManager> routes = RouteManager::Instance()) {
         routes->Reset();
     }

@@ -1,0 +1,62 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "powerups/revive/Revive.h"
+#include "run/states/GameScene.h"
+#include "support/FreshProcess.h"
+
+namespace zemlin {
+namespace {
+
+using Machine = GameStateMachine;
+
+/// A run that has just crashed for good, with the revive beside it.
+struct CrashedRun : GameScene {
+    CrashedRun() {
+        revive = scene.Add<Revive>();
+        StartRunning();
+        game->Die();
+        scene.Step();
+    }
+
+    Ref<Revive> revive;
+};
+
+TEST(Revive, RestartsTheRunAfterTheLightBetweenItsTwoSignals) {
+    InFreshProcess([] {
+        CrashedRun run;
+        ASSERT_TRUE(run.game->isDead);
+        std::vector<std::string> order;
+        run.revive->OnRevive.Add(Unowned([&order] { order.emplace_back("revive"); }));
+        Game::OnGameRevived.Add(Unowned([&order] { order.emplace_back("game revived"); }));
+        run.revive->OnSwitchToRunning.Add(Unowned([&order] { order.emplace_back("running"); }));
+
+        run.revive->SendRevive(true, true, false);
+        // The light shines for 0.144 s, nine frames, first.
+        run.scene.Step(8);
+        EXPECT_TRUE(run.game->isDead);
+        EXPECT_TRUE(order.empty());
+
+        run.scene.Step(2);
+        EXPECT_FALSE(run.game->isDead);
+        EXPECT_EQ(GameScene::StateId(), Machine::RunningStateId);
+        EXPECT_EQ(order, (std::vector<std::string>{"revive", "game revived", "running"}));
+    });
+}
+
+TEST(Revive, TurnedDownItEndsTheRunATenthOfASecondLater) {
+    InFreshProcess([] {
+        CrashedRun run;
+        run.revive->SendSkipRevive();
+        run.scene.Run(0.05s);
+        EXPECT_NE(GameScene::StateId(), Machine::MenuStateId);
+        run.scene.Run(0.1s);
+        EXPECT_EQ(GameScene::StateId(), Machine::MenuStateId);
+        EXPECT_FALSE(run.game->IsInGame.Value());
+    });
+}
+
+}  // namespace
+}  // namespace zemlin
