@@ -16,6 +16,12 @@ public:
         // TODO(events): answer the running event
         return {};
     }
+
+    /// The running event, if it is one of that kind.
+    template <class T>
+    static Shared<T> GetTypeOfActiveEventManager() {
+        return GetActiveEventManager(ZTEventType::None).template As<T>();
+    }
 };
 
 }  // namespace zemlin

@@ -33,6 +33,19 @@ public:
     }
     // TODO(hunts): read the table of rewards
     WordHuntReward GetRewardForDay(int /*dayIndex*/) const { return {}; }
+
+    /// A letter pickup was collected.
+    static void PickedupLetter(char /*letter*/) {
+        // TODO(hunts): unlock the letter in the day's word, and pay a completed word once
+    }
+    static bool IsActiveDailyLetterEvent() {
+        // TODO(hunts): whether a letter of the day's word is still locked
+        return false;
+    }
+    static bool HasTimeLeft() {
+        // TODO(hunts): whether the day's word has time left
+        return false;
+    }
 };
 
 }  // namespace zemlin

@@ -13,6 +13,9 @@ public:
 
     /// Whether it may run while the runner is in an alternate route.
     virtual bool IsAllowedInAlternateRoutes() const { return true; }
+
+    /// Set before adding when the mystery power-up chose it.
+    bool TriggeredByMysteryPowerup = false;
 };
 
 }  // namespace zemlin

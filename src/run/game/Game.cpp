@@ -17,6 +17,9 @@
 #include "foundation/motion/pTween.h"
 #include "foundation/time/CDateTime.h"
 #include "powerups/hoverboard/Hoverboard.h"
+#include "powerups/modifiers/CharacterModifierCollection.h"
+#include "powerups/pickups/PickupManager.h"
+#include "powerups/pickups/PickupManagerController.h"
 #include "run/camera/CharacterCamera.h"
 #include "run/guard/FollowingGuard.h"
 #include "run/input/InputManager.h"
@@ -111,7 +114,11 @@ void Game::WhenCreated() {
     RegisterSpeedChange(__currentSpeed);
     GameStats::Instance();
     // TODO(presentation): start the runner model's eye animations on every change of IsInTopMenu
-    // TODO(powerups): make the pickup manager and its controller, and let it hear of started games and runs
+    if (const Ref<PickupManager> pickups = PickupManager::Instance()) {
+        OnRunStarted.Add(pickups.Get(), &PickupManager::Game_OnRunStarted);
+        OnGameStarted.Add(pickups.Get(), &PickupManager::Game_OnGameStarted);
+        _pickupManagerController = MakeShared<PickupManagerController>(pickups);
+    }
     InputManager::Instance()->OnInputEvent.Add(this, &Game::InputManager_OnInputEvent);
     RouteManager::Instance();
     SceneViewWindowManager::EnsureExists();
@@ -150,11 +157,15 @@ void Game::EachFrame() {
         // TODO(powerups): step the run's power-up collection
     }
     GameStats::Instance().UpdatePowerupTimes(dt);
-    // TODO(powerups): step the pickup manager's controller
+    if (_pickupManagerController) {
+        _pickupManagerController->Update();
+    }
 }
 
 void Game::WhenDestroyed() {
-    // TODO(powerups): destroy the pickup manager's controller
+    if (_pickupManagerController) {
+        _pickupManagerController->Destroy();
+    }
     if (const Ref<InputManager> input = InputManager::Instance(); input && !ApplicationState::isQuitting()) {
         input->OnInputEvent.Remove(this, &Game::InputManager_OnInputEvent);
     }

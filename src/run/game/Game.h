@@ -25,6 +25,7 @@ class CapsuleController;
 namespace zemlin {
 
 class CharacterModifierCollection;
+class PickupManagerController;
 class CharacterModifierCollectionChangedEventArgs;
 class InputManager;
 
@@ -111,6 +112,11 @@ public:
     float ElapsedGameDuration() const { return _elapsedGameDuration; }
     float ElapsedRunDuration() const { return _elapsedRunDuration; }
     bool IsPaused() const { return _isPaused; }
+    /// The run's power-ups; none until they are made.
+    const Shared<CharacterModifierCollection>& Modifiers() const {
+        // TODO(powerups): made with the run controller
+        return _modifiers;
+    }
     bool IsFirstRun() const { return _isFirstRun; }
     /// During the short wait between a second stumble and the death that it causes.
     bool isInStumbleDeathSequence() const { return _isInStumbleDeathSequence; }
@@ -217,6 +223,8 @@ private:
     float _offsetGameStartTime = 0;
     bool _isPaused = false;
     bool _isInStumbleDeathSequence = false;
+    Shared<CharacterModifierCollection> _modifiers;
+    Shared<PickupManagerController> _pickupManagerController;
     bool _isFirstRun = false;
     bool _isPausedPowerups = false;
     Shared<QuexRandom> _randomGenerator = MakeShared<QuexRandom>();
