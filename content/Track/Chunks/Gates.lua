@@ -19,4 +19,5 @@ return track.chunk("Gates", { blocks = 6 }, {
     },
   },
   track.coins { lane = MID, z = 120, count = 6 },
+  track.pickup { lane = MID, z = 220 },
 })
