@@ -203,8 +203,10 @@ void PickupSpawnPoint::SpawnExistingPlaceholders() {
     }
 }
 
+// Collection ends in the despawned state, so only a spawned pickup is taken: a second touch, or the magnet's, never
+// pays twice.
 void PickupSpawnPoint::TriggerCollisionWithCharacter(Ref<CharacterPickupParticles> pickupParticles) {
-    if (__spawnPointState == SpawnPointState::SpawnedAndCollected) {
+    if (__spawnPointState != SpawnPointState::Spawned) {
         return;
     }
     __spawnPointState = SpawnPointState::SpawnedAndCollected;
