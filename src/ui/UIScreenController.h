@@ -4,11 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/render/Camera.h"
 #include "engine/runtime/Event.h"
 #include "engine/scene/Component.h"
 #include "foundation/UsingEngine.h"
 
 namespace zemlin {
+
+struct SlideIn;
 
 /// Leads from screen to screen, and queues the popups.
 class UIScreenController : public Component {
@@ -21,6 +24,13 @@ public:
     // TODO(ui): raise it late in the first frame after the application resumed
     /// The application is back in the foreground.
     static inline constinit Event<> OnApplicationResumed;
+
+    // TODO(ui): raise both as screens and popups change
+    /// After a screen was shown, when a popup became current, and with the top screen's name when the last popup
+    /// closed.
+    static inline constinit Event<const std::string&> OnChangedScreen;
+    /// Right after `OnChangedScreen`, for a screen that was shown.
+    static inline constinit Event<const std::string&> OnNavigatedToScreen;
 
     /// The controller of the loaded scenes; none while there is none.
     static Ref<UIScreenController> Instance();
@@ -41,6 +51,19 @@ public:
         // TODO(ui): the top of the screen stack
         return std::nullopt;
     }
+
+    // TODO(ui): describe them, so that the scene sets them
+    /// The menu's cameras: the 3D models', the clipped 3D models' and the plain 2D interface's.
+    Ref<Camera> Camera3D;
+    Ref<Camera> Camera3DClip;
+    Ref<Camera> Camera2DNormal;
+
+    // TODO(ui): show it after those that wait
+    /// The one way to show a banner.
+    void QueueSlideIn(const SlideIn& /*slideIn*/) {}
+    // TODO(ui): hand it to the mission-set banner
+    /// The coins that the next banner of a completed daily word shows.
+    void SetCoinRewardAmount(int /*coins*/) {}
 
     // TODO(ui): show the game-over screen, unless it is on top already
     /// When a run has ended for good.

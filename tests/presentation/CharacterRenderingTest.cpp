@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinRenderer.h"
 #include "foundation/application/Layers.h"
+#include "powerups/hoverboard/Hoverboard.h"
 #include "presentation/character/CharacterModel.h"
 #include "presentation/character/CharacterRendering.h"
 #include "presentation/character/CharacterRenderingAnimations.h"
@@ -85,8 +86,9 @@ SceneObject& MakeModel() {
 /// that the runner's content uses.
 class Runner {
 public:
-    /// A camera, when given, is the run's, standing there. With `routes` the scene has a route manager.
-    explicit Runner(std::optional<Vec3> camera = std::nullopt, bool routes = false) {
+    /// A camera, when given, is the run's, standing there. With `routes` the scene has a route manager, and with
+    /// `board` a board controller.
+    explicit Runner(std::optional<Vec3> camera = std::nullopt, bool routes = false, bool board = false) {
         DeviceStandIn::Install();
         SaveManager::Init();
         Globals::InstallHooks();
@@ -98,6 +100,9 @@ public:
         }
         if (routes) {
             RouteManager::SetInstance(Scene::Create("Routes").Add<RouteManager>());
+        }
+        if (board) {
+            hoverboard = Scene::Create("Hoverboard").Add<Hoverboard>();
         }
         SceneObject& object = Scene::Create("Character");
         game = object.Add<Game>();
@@ -135,6 +140,7 @@ public:
 
     TestScene scene;
     Ref<Game> game;
+    Ref<Hoverboard> hoverboard;
     Ref<Character> character;
     Ref<CharacterRendering> rendering;
     Ref<ClipPlayer> player;
@@ -205,6 +211,8 @@ TEST(CharacterRendering, PlaysTheClipOfEachRunEvent) {
         {"moving train", [](Runner& r) { r.character->OnHitByTrain.Raise(); }, "death_movingTrain"},
         {"death fall", [](Runner& r) { r.game->OnEndStumbleDeathSequence.Raise(); }, "stumbleFall"},
         {"revive", [](Runner& r) { r.character->OnRevive.Raise(); }, "jump"},
+        // Until a flight gives the runner its own, the turbo clips are the constructor's.
+        {"turbo head start", [](Runner& r) { r.game->OnTurboHeadstartInput.Raise(1); }, "dodgeRight"},
     };
     for (const auto& [event, raise, clip] : cases) {
         InFreshProcess([&] {
@@ -220,18 +228,77 @@ TEST(CharacterRendering, PlaysTheClipOfEachRunEvent) {
 }
 
 TEST(CharacterRendering, LandingClipFollowsTheTouchDownSpeed) {
-    // Each landing is followed by the run clip, except the softest, which goes straight to it.
+    // Each landing is followed by the run clip, except the softest, which goes straight to it. Each bound belongs to
+    // the softer landing.
     const struct {
         float verticalSpeed;
-        bool landingClip;
-    } cases[] = {{-10, false}, {-20, false}, {-40, true}, {-150, true}, {-400, true}};
-    for (const auto& [speed, landingClip] : cases) {
+        const char* clip;
+    } cases[] = {{-10, "run"},     {-20, "run"},   {-20.5f, "smallLand"}, {-40, "smallLand"},
+                 {-40.5f, "land"}, {-150, "land"}, {-150.5f, "bigLand"},  {-400, "bigLand"}};
+    for (const auto& [speed, clip] : cases) {
         InFreshProcess([&] {
             Runner runner;
+            // The content feeds all three roles from one list; here each has its own clip, to tell them apart.
+            CharacterRendering::Animations& names = runner.rendering->animations();
+            for (const auto& [list, name] : {std::pair{&names.SMALL_LAND, "smallLand"}, std::pair{&names.LAND, "land"},
+                                             std::pair{&names.BIG_LAND, "bigLand"}}) {
+                runner.player->AddClip(Clip(name, 0.3f), name);
+                *list = {name};
+            }
             runner.character->verticalSpeed = speed;
             runner.character->OnLanding.Raise(*runner.character);
-            EXPECT_EQ(runner.Plays("landing"), landingClip) << speed;
+            EXPECT_TRUE(runner.Plays(clip)) << speed;
             EXPECT_TRUE(runner.scene.RunUntil([&] { return runner.Plays("run"); }, 1s)) << speed;
+        });
+    }
+}
+
+TEST(CharacterRendering, JumpClipFollowsTheJumpHeight) {
+    // Up to half the normal height is a small jump; a height of 0 stands for a normal one.
+    const struct {
+        float share;
+        const char* clip;
+    } cases[] = {{0, "jump"}, {0.25f, "smallJump"}, {0.5f, "smallJump"}, {0.51f, "jump"}, {1, "jump"}};
+    for (const auto& [share, clip] : cases) {
+        InFreshProcess([&] {
+            Runner runner;
+            runner.player->AddClip(Clip("smallJump", 0.5f), "smallJump");
+            runner.rendering->animations().SMALL_JUMP = {"smallJump"};
+            runner.character->OnJump.Raise(share * runner.character->jumpHeightNormal, false);
+            EXPECT_TRUE(runner.Plays(clip)) << share;
+            EXPECT_EQ(runner.rendering->jumpAnimation, clip) << share;
+        });
+    }
+}
+
+// On a board, a landing on a train's roof starts a grind, through the grind's own landing where the runner has one.
+TEST(CharacterRendering, ABoardLandingOnATrainGrinds) {
+    const struct {
+        Character::RunPositions where;
+        bool grindLanding;
+        const char* first;
+        const char* then;
+    } cases[] = {
+        {Character::RunPositions::train, true, "grind_land", "grind"},
+        {Character::RunPositions::movingTrain, false, nullptr, "grind"},
+        {Character::RunPositions::ground, true, "landing", "run"},
+    };
+    for (const auto& [where, grindLanding, first, then] : cases) {
+        InFreshProcess([&] {
+            Runner runner(std::nullopt, false, true);
+            runner.player->AddClip(Clip("grind", 1, ClipWrap::Loop), "grind");
+            if (grindLanding) {
+                runner.player->AddClip(Clip("grind_land", 0.3f), "grind_land");
+            }
+            runner.hoverboard->isActive = true;
+            runner.character->CurrentRunPosition = where;
+            runner.character->verticalSpeed = -60;
+            runner.character->OnLanding.Raise(*runner.character);
+            if (first) {
+                EXPECT_TRUE(runner.Plays(first)) << then;
+            }
+            EXPECT_TRUE(runner.scene.RunUntil([&] { return runner.Plays(then); }, 1s)) << then;
+            EXPECT_EQ(runner.character->CurrentRunPosition, where) << "nothing below to say otherwise";
         });
     }
 }
@@ -439,11 +506,32 @@ class SideRoute : public AlternateRoute {
 public:
     RouteType Type() const override { return RouteType::None; }
     RouteBuilder& Builder() const override { return *_builder; }
-    Ref<AnimationClipList> AlternateRouteAnimationClipList() const override { return nullptr; }
+    CharacterRendering::ICustomAnimationClipList* AlternateRouteAnimationClipList() const override { return clips; }
+
+    CharacterRendering::ICustomAnimationClipList* clips = nullptr;
 
 private:
     Shared<DefaultRouteBuilder> _builder = MakeShared<DefaultRouteBuilder>();
 };
+
+/// Runs the route's own way while the runner is in it.
+struct RouteRunClips : CharacterRendering::ICustomAnimationClipList {
+    void Initialize(CharacterRendering::Animations& animations, CharacterRendering&) override {
+        animations.RUN = {"routeRun"};
+    }
+};
+
+TEST(CharacterRendering, ARouteWithItsOwnClipsRewritesTheNamesOnEntry) {
+    Runner runner(std::nullopt, true);
+    const Ref<RouteManager> routes = RouteManager::Instance();
+    ASSERT_TRUE(routes);
+    RouteRunClips clips;
+    const Ref<SideRoute> route = Scene::Create("Side").Add<SideRoute>();
+    route->clips = &clips;
+    routes->OnRouteCreated.Raise(*routes, {route});
+    route->OnCharacterEntryStarted.Raise(*route, {nullptr, route});
+    EXPECT_EQ(runner.rendering->animations().RUN, std::vector<std::string>{"routeRun"});
+}
 
 // While the runner is in the route, an apex waits for the jump clip to finish; she leaves it from the air with a
 // trick, and the apex after that one cross-fades again.
@@ -493,6 +581,21 @@ TEST(CharacterRendering, ARouteLeftOnFootGoesBackToRunning) {
     EXPECT_EQ(names.RUN, std::vector<std::string>{"routeRun"});
     runner.character->OnRouteDone.Raise(false);
     EXPECT_EQ(names.RUN, std::vector<std::string>{"run"});
+}
+
+// Going away after the route manager, as the game does when it quits, it makes no new one to let go of.
+TEST(CharacterRendering, GoesAwayQuietlyAfterTheRouteManager) {
+    Runner runner;
+    ASSERT_TRUE(RouteManager::IsInstantiated());
+    Destroy(Ref<SceneObject>(&RouteManager::Instance()->Owner()));
+    runner.scene.Step();
+    ASSERT_FALSE(RouteManager::IsInstantiated());
+    const CapturedConsole console;
+    Destroy(runner.rendering);
+    runner.scene.Step();
+    EXPECT_FALSE(RouteManager::IsInstantiated());
+    EXPECT_TRUE(console.Texts(ConsoleKind::Error).empty());
+    EXPECT_TRUE(console.Texts(ConsoleKind::Exception).empty());
 }
 
 TEST(CharacterModel, LogsASavedCharacterThatTheCatalogueLacks) {

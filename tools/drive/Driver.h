@@ -52,6 +52,7 @@ public:
     void Suspend();
     void Resume();
     bool HasQuit() const;
+    int FramesPerSecond() const { return _framesPerSecond; }
 
     Image Screenshot();
 

@@ -1,23 +1,23 @@
 -- The depot's gateway, whose gates are shut across two lanes under its lintel; the open lane is barred.
 return track.chunk("Gates", { blocks = 6 }, {
-  track.scenery { z = 90, blocks = 4, kind = "Gates" },
+  track.scenery { z = 180, blocks = 4, kind = "Gates" },
   track.choice {
     {
-      track.blocker { lane = LEFT, z = 268, kind = "Gate" },
-      track.blocker { lane = MID, z = 268, kind = "Gate" },
-      track.barrier { lane = RIGHT, z = 270, kind = "standard" },
+      track.blocker { lane = LEFT, z = 358, kind = "Gate" },
+      track.blocker { lane = MID, z = 358, kind = "Gate" },
+      track.barrier { lane = RIGHT, z = 360, kind = "standard" },
     },
     {
-      track.blocker { lane = RIGHT, z = 268, kind = "Gate" },
-      track.blocker { lane = MID, z = 268, kind = "Gate" },
-      track.barrier { lane = LEFT, z = 270, kind = "jump" },
+      track.blocker { lane = RIGHT, z = 358, kind = "Gate" },
+      track.blocker { lane = MID, z = 358, kind = "Gate" },
+      track.barrier { lane = LEFT, z = 360, kind = "jump" },
     },
     {
-      track.blocker { lane = LEFT, z = 268, kind = "Gate" },
-      track.blocker { lane = RIGHT, z = 268, kind = "Gate" },
-      track.barrier { lane = MID, z = 270, kind = "roll" },
+      track.blocker { lane = LEFT, z = 358, kind = "Gate" },
+      track.blocker { lane = RIGHT, z = 358, kind = "Gate" },
+      track.barrier { lane = MID, z = 360, kind = "roll" },
     },
   },
-  track.coins { lane = MID, z = 120, count = 6 },
-  track.pickup { lane = MID, z = 220 },
+  track.coins { lane = MID, z = 210, count = 6 },
+  track.pickup { lane = MID, z = 305 },
 })

@@ -1,6 +1,6 @@
 -- Under the viaduct: its columns stand in the lanes, one lane at a time.
 return track.chunk("Pillars", { blocks = 6 }, {
-  track.scenery { z = 90, blocks = 4, kind = "Pillars" },
+  track.scenery { z = 0, blocks = 6, kind = "Pillars" },
   track.mirrored {
     track.blocker { lane = LEFT, z = 110, kind = "Pillar" },
     track.blocker { lane = MID, z = 110, kind = "Pillar" },

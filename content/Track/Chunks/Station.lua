@@ -1,6 +1,6 @@
 -- Through a station: its platforms close both outer lanes, and the middle asks for a jump and a roll.
 return track.chunk("Station", { blocks = 6 }, {
-  track.scenery { z = 90, blocks = 4, kind = "Station" },
+  track.scenery { z = 0, blocks = 6, kind = "Station" },
   track.platform { name = "LeftPlatform", lane = LEFT, z = 100, length = 340 },
   track.platform { name = "RightPlatform", lane = RIGHT, z = 100, length = 340 },
   track.choice {

@@ -1,16 +1,14 @@
 #pragma once
 
 #include "engine/reflect/Described.h"
-#include "engine/reflect/Enum.h"
 #include "engine/runtime/OrderedMap.h"
 #include "engine/runtime/time/DateTime.h"
 #include "foundation/UsingEngine.h"
+#include "meta/awards/AwardState.h"
 #include "meta/awards/AwardTierType.h"
 #include "save/stats/Stat.h"
 
 namespace zemlin {
-
-ENGINE_ENUM(AwardState, NotSet = 0, InProgress = 1, Collectible = 2, Finished = 3);
 
 /// What the save holds for one award.
 struct PersistentAwardProgress {

@@ -1,6 +1,7 @@
 #include "powerups/modifiers/SuperSneakers.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/Scene.h"
 
 namespace zemlin {
 
@@ -8,6 +9,10 @@ ENGINE_REGISTER(SuperSneakers);
 
 void SuperSneakers::Describe(TypeBuilder<SuperSneakers>& type) {
     type.Base<CharacterModifier>();
+}
+
+Ref<SuperSneakers> SuperSneakers::Instance() {
+    return Scene::FindFirst<SuperSneakers>();
 }
 
 }  // namespace zemlin

@@ -1,28 +1,15 @@
 #pragma once
 
 #include "engine/reflect/Enum.h"
+#include "powerups/pickups/PickerType.h"
 
 namespace zemlin {
-
-// clang-format off
-/// Which picker a picker-table row configures. Masks of pickers are never formed, but the values are bits all the
-/// same, and 64 is unused.
-ENGINE_FLAGS(PickerType,
-    Default = 1,
-    LetterHuntDaily = 2,
-    TokenHunt = 4,
-    SuperMysteryBox = 8,
-    MysteryPowerUp = 16,
-    LetterHuntCharacter = 32,
-    XTest = 128);
-// clang-format on
 
 /// A forced spawn point takes the pickup that it names, whatever the pickers would choose.
 ENGINE_ENUM(SpawnPointMode, Normal = 0, WillForcePickupType = 1);
 
 /// `SetProgrammatically` marks an event pickup that follows the meta-game from frame to frame.
 ENGINE_ENUM(PickupEnabledState, Enabled = 0, NotEnabled = 1, SetProgrammatically = 2);
-ENGINE_ENUM(PickerEnabledState, Enabled = 0, NotEnabled = 1, SetProgrammatically = 2);
 
 /// When the last spawn position of a pickup or picker is forgotten: at every start of running (a revive too), or only
 /// at a new game.

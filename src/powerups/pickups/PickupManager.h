@@ -17,6 +17,7 @@
 #include "foundation/singletons/SingletonComponent.h"
 #include "powerups/pickups/IPicker.h"
 #include "powerups/pickups/PickerData.h"
+#include "powerups/pickups/PickerType.h"
 #include "powerups/pickups/PickupData.h"
 #include "powerups/pickups/PickupEnumerations.h"
 

@@ -53,7 +53,7 @@ void AddPickerIfDue(PickupManager& manager, PickupType pickupType, PickerType pi
 }
 
 bool IsEventActive(ZTEventType type) {
-    return static_cast<bool>(ZTEventsManagerController::GetActiveEventManager(type));
+    return static_cast<bool>(ZTEventsManagerController::instance().GetActiveEventManager(type));
 }
 
 void AddToRunModifiers(Ref<CharacterModifier> modifier) {
@@ -191,7 +191,7 @@ bool PickupManagerController::IsCharacterLetterPickupSpawnable() {
         return false;
     }
     const Shared<CharacterNameEventManager> event =
-        ZTEventsManagerController::GetTypeOfActiveEventManager<CharacterNameEventManager>();
+        ZTEventsManagerController::instance().GetTypeOfActiveEventManager<CharacterNameEventManager>();
     return event && event->ShouldSpawnLetters();
 }
 

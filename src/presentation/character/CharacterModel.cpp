@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "foundation/application/Layers.h"
+#include "foundation/scene/SceneObjectUtil.h"
 #include "presentation/scenery/PointConstraint.h"
 #include "save/facades/PlayerSave.h"
 #include "storage/logging/QuexDebug.h"
@@ -21,12 +22,6 @@ namespace {
 constexpr std::string_view MISSING_CHARACTER =
     "This character ({0}) does not exist on this branch. Stop the scene. In the menu bar press \"Tools -> Data files "
     "-> Delete PlayerInfo\" and try play the scene again.";
-
-void ResetLocalPlacement(Transform& node) {
-    node.SetLocalPosition(Vec3(0));
-    node.SetLocalRotation(Quat());
-    node.SetLocalScale(Vec3(1));
-}
 
 void Hide(const Ref<SkinRenderer>& renderer) {
     if (renderer) {
@@ -96,7 +91,7 @@ void CharacterModel::BuildRig() {
     }
     const Ref<Transform> parent = _rigController ? Ref<Transform>(&_rigController->Node()) : Ref<Transform>(&Node());
     const Ref<SceneObject> rig = Instantiate(_rigTemplate, parent);
-    ResetLocalPlacement(rig->Node());
+    SceneObjectUtil::ResetLocal(rig->Node());
     _characterRig = rig->Get<zemlin::CharacterRig>();
     if (!_characterRig) {
         return;
@@ -151,7 +146,7 @@ Ref<SceneObject> CharacterModel::Attach(const Ref<SceneObject>& prototype, const
         return nullptr;
     }
     const Ref<SceneObject> copy = Instantiate(prototype, node);
-    ResetLocalPlacement(copy->Node());
+    SceneObjectUtil::ResetLocal(copy->Node());
     return copy;
 }
 

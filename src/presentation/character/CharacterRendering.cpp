@@ -198,6 +198,7 @@ void CharacterRendering::Subscribe() {
         _game->IsInGame.OnChange.Add(this, &CharacterRendering::IsInGame_OnChange);
         _game->OnStageMenuSequence.Add(this, &CharacterRendering::OnStageMenuSequence);
         _game->OnIntroRun.Add(this, &CharacterRendering::OnIntroRun);
+        _game->OnTurboHeadstartInput.Add(this, &CharacterRendering::HandleOnTurboHeadstart);
         _game->OnEndStumbleDeathSequence.Add(this, &CharacterRendering::Game_OnEndStumbleDeathSequence);
     }
     if (_character) {
@@ -739,8 +740,10 @@ void CharacterRendering::AlternateRoute_OnDestructing(Route& sender) {
     sender.OnDestructing.Remove(this, &CharacterRendering::AlternateRoute_OnDestructing);
 }
 
-void CharacterRendering::SwitchToAlternateRoute(AlternateRoute& /*route*/) {
-    // TODO(track): let the route's own clip list rewrite the name sets, once routes carry one
+void CharacterRendering::SwitchToAlternateRoute(AlternateRoute& route) {
+    if (ICustomAnimationClipList* clips = route.AlternateRouteAnimationClipList()) {
+        clips->Initialize(*_animations, *this);
+    }
     jumpAnimation = _animations->RouteEnter();
     if (_characterSafeAnimation.HasAnimation()) {
         _characterSafeAnimation.CrossFade(jumpAnimation, FADE_ROUTE_ENTER);

@@ -16,6 +16,7 @@
 #include "foundation/frames/TimeScaleManager.h"
 #include "foundation/motion/pTween.h"
 #include "foundation/time/CDateTime.h"
+#include "meta/events/ZTEventsManagerController.h"
 #include "powerups/hoverboard/Hoverboard.h"
 #include "powerups/modifiers/CharacterModifierCollection.h"
 #include "powerups/pickups/PickupManager.h"
@@ -343,10 +344,23 @@ void Game::StartNewGame() {
     OnRunStarted.Raise(false, false, false, false);
 
     GameStats::Instance().SetCharacterDayEventActivated(false);
-    // TODO(events): flag the character-day bonus at the end of the frame when today's character is the one running
+    if (tutorialCompleted && IsCharacterDayRun()) {
+        StartRoutine(ActivateCharacterDayAtEndOfFrame());
+    }
     if (tutorialCompleted && OnboardingSave::firstNonTutorialRunSession() < 1) {
         OnboardingSave::SetFirstNonTutorialRunSession(OnboardingSave::currentSessionCount());
     }
+}
+
+bool Game::IsCharacterDayRun() const {
+    const Shared<IEventManager> event =
+        ZTEventsManagerController::instance().GetActiveEventManager(ZTEventType::CharacterDay);
+    return event && event->GetEventValue<CharacterId>() == PlayerSave::currentCharacterId();
+}
+
+Routine Game::ActivateCharacterDayAtEndOfFrame() {
+    co_await EndOfFrame();
+    GameStats::Instance().SetCharacterDayEventActivated(true);
 }
 
 void Game::Die() {

@@ -207,6 +207,9 @@ private:
     Routine SwipeAlternately();
     Routine SpeedChange(SpeedInfo board, float targetFieldOfView);
     Routine SpeedChangeBack(SpeedInfo board);
+    /// Whether today's character-day event features the character that this run started with.
+    bool IsCharacterDayRun() const;
+    Routine ActivateCharacterDayAtEndOfFrame();
     float FieldOfView() const;
     void SetFieldOfView(float fieldOfView);
     void StopSpeedChange();

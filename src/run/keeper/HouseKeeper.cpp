@@ -148,7 +148,7 @@ void HouseKeeper::StartUp() {
     InitOnlineServicesIfNeeded();
     WelcomeBackRewardManager::Init();
     RefreshOnlineSettingsIfNeeded();
-    ZTEventsManagerController::Initialize();
+    ZTEventsManagerController::instance().Initialize();
     HookUpListenersToOnlineSettings();
     TryRestoreSoundOptionAfterLostFocusIfNeeded();
 

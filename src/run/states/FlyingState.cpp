@@ -5,7 +5,9 @@
 #include "data/catalogues/Upgrades.h"
 #include "engine/math/Scalar.h"
 #include "engine/math/VectorMath.h"
+#include "engine/render/effects/ParticleEmitter.h"
 #include "engine/scene/Transform.h"
+#include "presentation/character/CharacterRendering.h"
 #include "run/camera/CameraData.h"
 #include "run/camera/CharacterCamera.h"
 #include "run/character/Character.h"
@@ -16,16 +18,12 @@
 #include "track/builder/DefaultRouteBuilder.h"
 #include "track/route/GamePositionRoot.h"
 #include "track/route/Route.h"
+#include "track/route/RouteChunk.h"
 #include "track/route/RouteManager.h"
 
 namespace zemlin {
 
 namespace {
-
-float SmoothStep(float from, float to, float t) {
-    const float s = Clamp01(t);
-    return from + (to - from) * s * s * (3 - 2 * s);
-}
 
 /// The builder of the route that the runner is in; none while no track is laid.
 RouteBuilder* RunnersRouteBuilder() {
@@ -68,6 +66,10 @@ void FlyingState::EnqueueLandingSection(int gamePositionZ) {
     defaultBuilder->EnqueueJetpackEndSection(gamePositionZ);
 }
 
+int FlyingState::RoundUpToChunkBoundary(float gamePositionZ) {
+    return static_cast<int>(std::ceil(gamePositionZ / RouteChunk::MinChunkLength)) * RouteChunk::MinChunkLength;
+}
+
 float FlyingState::RunnerZ() const {
     return TheCharacter().GamePosition().z;
 }
@@ -98,7 +100,9 @@ void FlyingState::Enter(State& /*from*/) {
     if (const Ref<CharacterCamera> camera = CharacterCamera::Instance()) {
         camera->SetCameraState(CharacterCamera::CameraState::Custom);
     }
-    // TODO(presentation): reset the rendering's teleport effect
+    if (const Ref<CharacterRendering> rendering = CharacterRendering::Instance()) {
+        rendering->ResetTeleportFx();
+    }
     character.IsGrounded.SetValue(false);
     OnStart.Raise();
     for (const Callback<>& handler : std::vector(_startHandlers)) {
@@ -117,9 +121,8 @@ void FlyingState::Enter(State& /*from*/) {
     const float z = RunnerZ();
     const float naturalEnd = z + duration * speed + _flyAheadDistance;
     const float lastSectionEnd = LastSectionMinEndGamePosition();
-    _targetGamePositionZ = lastSectionEnd > naturalEnd
-                               ? static_cast<int>(lastSectionEnd)
-                               : static_cast<int>(std::ceil(naturalEnd / MinimumChunkLength)) * MinimumChunkLength;
+    _targetGamePositionZ =
+        lastSectionEnd > naturalEnd ? static_cast<int>(lastSectionEnd) : RoundUpToChunkBoundary(naturalEnd);
     _speedPositionAdjustment = _settings._stopBeforeLandingChunkDistance * game.CurrentSpeedNormalized();
     EnqueueLandingSection(_targetGamePositionZ);
     _startGamePositionZ = z;
@@ -182,7 +185,12 @@ void FlyingState::FlyAhead(float ratio) {
     }
     OnFlyAheadUpdate.Raise(ratio);
     if (!_hasExploded && character.IsInsideZemlin() && character.Node().Position().y > character.ZemlinMaxY) {
-        // TODO(presentation): play the runner's turbo head-start burst
+        if (character.TurboHeadstartParticleSystem) {
+            for (const Ref<ParticleEmitter>& emitter :
+                 character.TurboHeadstartParticleSystem->GetAll<ParticleEmitter>(Reach::Self)) {
+                emitter->Play(Reach::Subtree);
+            }
+        }
         _hasExploded = true;
         character.ForceLeaveZemlin();
     }
@@ -220,6 +228,8 @@ void FlyingState::Leave(State& /*to*/) {
         camera->ResetShake();
     }
     SetRunnerDetectsCollisions(true);
+    // A flight left for the menu during its climb never turned the trigger back on.
+    SetRunnerTriggerEnabled(true);
     Character& character = TheCharacter();
     character.verticalSpeed = character.CalculateJumpVerticalSpeed(0);
     // TODO(powerups): resume the power-ups paused in flight

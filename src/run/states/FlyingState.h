@@ -20,8 +20,6 @@ class FlyingState : public InGameState {
 public:
     /// Seconds that a far landing may add to a flight before the flight speeds up.
     static constexpr float MaxJetpackFlightDurationIncreaseSeconds = 4.0f;
-    /// Units; the track's pieces are multiples of it, and so is a landing.
-    static constexpr int MinimumChunkLength = 180;
     /// Of the runner's sideways movement that the camera follows in flight.
     static constexpr float CameraFollowShare = 0.9f;
 
@@ -60,6 +58,8 @@ protected:
     static Vec3 RoutePosition(float x, float z);
     /// Has the builder of the runner's route lay the empty landing section there.
     static void EnqueueLandingSection(int gamePositionZ);
+    /// The game z of the first chunk boundary at or past that one; landings lie on them.
+    static int RoundUpToChunkBoundary(float gamePositionZ);
     float RunnerZ() const;
 
     zemlin::FlyingStateSettings& _settings;
@@ -70,12 +70,12 @@ protected:
 
 private:
     void FlyAhead(float ratio);
+    /// The camera's x, following the runner's with a lag.
+    float FollowWithCameraX(float runnerX);
 
     std::vector<Callback<>> _startHandlers;
     Shared<ActivePowerup> _powerup;
     float _startY = 0;
-    /// The camera's x, following the runner's with a lag.
-    float FollowWithCameraX(float runnerX);
 
     Vec3 _startCameraOffset;
     float _startCameraAimOffset = 0;

@@ -1,7 +1,6 @@
 #include "run/states/HeadstartState.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "data/catalogues/Upgrades.h"
 #include "engine/render/Camera.h"
@@ -107,7 +106,7 @@ void HeadstartState::ApplyLongHeadstart() {
     const HeadstartTier& tier = Upgrades::HEADSTART_TIERS.at(_turboHeadstart);
     TheGame().SetCurrentSpeed(tier.speed);
     const float end = (tier.duration - _settings._flyAheadDuration) * tier.speed + RunnerZ();
-    _targetGamePositionZ = static_cast<int>(std::ceil(end / MinimumChunkLength)) * MinimumChunkLength;
+    _targetGamePositionZ = RoundUpToChunkBoundary(end);
     EnqueueLandingSection(_targetGamePositionZ);
     PlacePickups(static_cast<float>(_targetGamePositionZ));
 }

@@ -3,18 +3,19 @@
 #include <algorithm>
 
 #include "engine/runtime/Random.h"
+#include "engine/scene/Transform.h"
 #include "foundation/frames/CoroutineUtil.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"
 #include "run/states/GameStateMachine.h"
 #include "run/stats/GameStats.h"
 #include "track/route/GamePositionRoot.h"
+#include "track/route/RouteChunk.h"
 
 namespace zemlin {
 
 namespace {
 
-constexpr float LANE_WIDTH = 20;
 constexpr int CENTRE_LANE = 1;
 constexpr int LANE_COUNT = 3;
 
@@ -28,7 +29,9 @@ float JetpackState::GetFlyingSpeed() {
 
 HermiteCurve JetpackState::MakeLanePath(float startZ, float endZ, float characterChangeTrackLength) {
     HermiteCurve path;
-    const auto addFlat = [&path](float z, int lane) { path.AddKey({z, lane * LANE_WIDTH, 0, 0}); };
+    const auto addFlat = [&path](float z, int lane) {
+        path.AddKey({z, static_cast<float>(lane * RouteChunk::TrackLaneWidth), 0, 0});
+    };
     int lane = CENTRE_LANE;
     for (float z = startZ; z < endZ; z += characterChangeTrackLength + CoinStayInTrackDistance) {
         addFlat(z, lane);
@@ -42,10 +45,8 @@ HermiteCurve JetpackState::MakeLanePath(float startZ, float endZ, float characte
 void JetpackState::Enter(State& from) {
     FlyingState::Enter(from);
     GameStats::Instance().PickedUpPowerupsIncrement();
-    const Ref<GamePositionRoot> origin = GamePositionRoot::Instance();
-    const float offset = origin ? origin->CurrentGameOffsetZ() : 0;
-    const float startZ = _flyAheadDistance + TheCharacter().GamePosition().z - offset + _jetpackSettings._coinOffset;
-    const float endZ = _targetGamePositionZ - offset;
+    const float startZ = _flyAheadDistance + TheCharacter().Node().Position().z + _jetpackSettings._coinOffset;
+    const float endZ = GamePositionRoot::Instance()->GetWorldPositionZ(static_cast<float>(_targetGamePositionZ));
     CoroutineUtil::StartCoroutine(SpawnCoins(MakeLanePath(startZ, endZ, _settings._characterChangeTrackLength), startZ,
                                              endZ, _settings._flyHeight));
 }

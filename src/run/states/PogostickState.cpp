@@ -19,6 +19,7 @@
 #include "track/objects/TrackObject.h"
 #include "track/route/GamePositionRoot.h"
 #include "track/route/Route.h"
+#include "track/route/RouteChunk.h"
 
 namespace zemlin {
 
@@ -91,7 +92,7 @@ void PogostickState::Enter(State& /*from*/) {
 }
 
 void PogostickState::SpawnPickup(float endGamePositionZ) {
-    const float x = LANE_WIDTH * static_cast<float>(SharedRandom().Between(0, 3) - 1);
+    const float x = static_cast<float>(RouteChunk::TrackLaneWidth * (SharedRandom().Between(0, 3) - 1));
     if (_pickupWeightedList.empty()) {
         QuexDebug::LogError("The pogo stick has no landing pickup with a spawn probability.");
         return;

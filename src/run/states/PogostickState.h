@@ -42,9 +42,9 @@ public:
     Event<> OnStop;
 
 private:
-    static constexpr float LANE_WIDTH = 20;
-    static constexpr float LaneFreeDistanceAfterLanding = 100;  ///< Units past the end of the jump.
-    static constexpr float CameraFollowShare = 0.75f;           ///< Of the runner's x that the camera follows.
+    /// Units past where the runner left the ride before the origin may move again and the landing pickup goes.
+    static constexpr float LaneFreeDistanceAfterLanding = 100;
+    static constexpr float CameraFollowShare = 0.75f;  ///< Of the runner's x that the camera follows.
 
     void EndPogo();
     void FollowWithCamera(float ratio);

@@ -23,7 +23,7 @@ std::string ExpiryKeyOf(BoardId board) {
 
 /// The board of the running event of that type, if it names one.
 std::optional<BoardId> BoardOfEvent(ZTEventType type) {
-    const Shared<IEventManager> event = ZTEventsManagerController::GetActiveEventManager(type);
+    const Shared<IEventManager> event = ZTEventsManagerController::instance().GetActiveEventManager(type);
     if (!event || event->GetEventType() != type) {
         return std::nullopt;
     }
@@ -33,7 +33,7 @@ std::optional<BoardId> BoardOfEvent(ZTEventType type) {
 }  // namespace
 
 std::optional<BoardId> BoardManager::GetEventBoardType() {
-    const Shared<IEventManager> event = ZTEventsManagerController::GetActiveEventManager(ZTEventType::None);
+    const Shared<IEventManager> event = ZTEventsManagerController::instance().GetActiveEventManager(ZTEventType::None);
     if (!event) {
         return std::nullopt;
     }

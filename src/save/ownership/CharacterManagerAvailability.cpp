@@ -21,7 +21,7 @@ bool IsSwitchedOff(CharacterId character) {
 }
 
 bool IsFeaturedByAnEvent(CharacterId character) {
-    const Shared<IEventManager> event = ZTEventsManagerController::GetActiveEventManager(ZTEventType::None);
+    const Shared<IEventManager> event = ZTEventsManagerController::instance().GetActiveEventManager(ZTEventType::None);
     if (!event) {
         return false;
     }

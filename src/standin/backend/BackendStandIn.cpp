@@ -45,7 +45,7 @@ void BackendStandIn::Install() {
     Serve(ServiceAddresses::SETTINGS, &AnswerSettingsService);
     Serve(ServiceAddresses::EVENT_LOG, &AnswerEventLogService);
     LoadSettingsScript();
-    Serve(Globals::BASE_URL, &AnswerSettingsScript);
+    Serve(Globals::BASE_URL, &AnswerGameServer);
 }
 
 }  // namespace zemlin

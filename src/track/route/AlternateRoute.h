@@ -1,10 +1,10 @@
 #pragma once
 
+#include "presentation/character/CharacterRendering.h"
 #include "track/route/Route.h"
 
 namespace zemlin {
 
-class AnimationClipList;
 class Game;
 
 /// A second kind of track that the runner can be offered through a transition. Each kind brings its own builder, type
@@ -13,7 +13,8 @@ class AlternateRoute : public Route {
 public:
     static void Describe(TypeBuilder<AlternateRoute>& type);
 
-    virtual Ref<AnimationClipList> AlternateRouteAnimationClipList() const = 0;
+    /// How the runner's clips change while in the route; none leaves them as they are. Owned by the route.
+    virtual CharacterRendering::ICustomAnimationClipList* AlternateRouteAnimationClipList() const = 0;
 
     void Initialize(RouteManager& routeManager, Vec3 originGamePosition, SectionSpawnMode sectionSpawnMode,
                     ChunkBuildMode chunkBuildMode, RouteType previousRouteType, QuexRandom& random) override;

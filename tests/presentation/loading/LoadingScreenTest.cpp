@@ -3,17 +3,24 @@
 
 #include <gtest/gtest.h>
 
+#include "data/settings/OnlineSettingsManager.h"
+#include "data/texts/LocaleData.h"
+#include "data/texts/Strings.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/input/InputFeed.h"
+#include "engine/platform/Configuration.h"
 #include "engine/platform/native/NativeBridge.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetRoot.h"
 #include "foundation/application/SafeArea.h"
 #include "foundation/states/StateMachine.h"
+#include "net/backend/ScriptedService.h"
 #include "net/device/DeviceUtilityAndroid.h"
+#include "presentation/Authoring.h"
 #include "presentation/loading/LoadLevelCtrl.h"
 #include "presentation/loading/MergeLevelStartHelp.h"
 #include "run/game/Game.h"
@@ -175,6 +182,53 @@ TEST(LoadLevelCtrl, WaitsForARunningRefreshBeforeTheGameScene) {
         EXPECT_TRUE(game.scene.RunUntil([] { return LoadLevelCtrl::startupFinished(); }, 30s));
         EXPECT_TRUE(Game::IsInstantiated());
     });
+}
+
+// A tip that a player sent in shows with its sender; one that lacks any part gives way to one of the game's own, under
+// the game's own title.
+TEST(LoadLevelCtrl, ShowsAPlayersTipOnlyWhenItIsWhole) {
+    const struct {
+        const char* city;
+        bool players;
+    } cases[] = {{"Turku", true}, {"", false}};
+    for (const auto& [city, players] : cases) {
+        InFreshProcess([&] {
+            ScriptedService service;
+            Strings::Init(*LocaleData::instance());
+            Strings::SetLanguage(Strings::DetermineBestLanguage());
+            Configuration::Set(OnlineSettingsManager::BASE_URL.name, "https://service.example/");
+            service.Queue(200,
+                          std::string(R"({"result":{"allowLoadScreenUserTips":true,)") +
+                              R"("loadScreenTitle":{"en":"From our runners"},"userTips":{"en":[{"userName":"Ada",)" +
+                              R"("city":")" + city + R"(","country":"Finland","tip":"Roll under the bars"}]}}})");
+            OnlineSettingsManager::Initialize();
+            service.scene.Step(3);
+
+            SceneObject& object = Scene::Create("LoadingScreen");
+            const Ref<Label> title = object.AddChild("Title").Add<Label>();
+            const Ref<Label> tip = object.AddChild("Tip").Add<Label>();
+            SceneObject& sender = object.AddChild("Sender");
+            sender.SetActive(false);
+            const Ref<Label> userName = sender.Add<Label>();
+            const Ref<LoadLevelCtrl> screen = object.Add<LoadLevelCtrl>();
+            SetField(*screen, "_titleTipLabel", title);
+            SetField(*screen, "_tipLabel", tip);
+            SetField(*screen, "_userNameLabel", userName);
+            service.scene.Step();
+
+            if (players) {
+                EXPECT_EQ(title->Text(), "From our runners");
+                EXPECT_EQ(userName->Text(), "- Ada, Turku, Finland -");
+                EXPECT_TRUE(sender.ActiveSelf());
+                EXPECT_EQ(tip->Text(), "\"Roll under the bars\"");
+            } else {
+                EXPECT_EQ(title->Text(), "Tip");
+                EXPECT_FALSE(userName->Enabled());
+                EXPECT_NE(tip->Text().find(' '), std::string::npos) << "one of the game's tips: " << tip->Text();
+                EXPECT_EQ(tip->Text().find("Roll under the bars"), std::string::npos);
+            }
+        });
+    }
 }
 
 }  // namespace

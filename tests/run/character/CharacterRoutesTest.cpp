@@ -19,7 +19,7 @@ public:
 
     RouteBuilder& Builder() const override { return *_builder; }
     RouteType Type() const override { return RouteType::None; }
-    Ref<AnimationClipList> AlternateRouteAnimationClipList() const override { return nullptr; }
+    CharacterRendering::ICustomAnimationClipList* AlternateRouteAnimationClipList() const override { return nullptr; }
 
     Shared<DefaultRouteBuilder> _builder = MakeShared<DefaultRouteBuilder>();
 };

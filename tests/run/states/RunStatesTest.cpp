@@ -6,7 +6,9 @@
 #include "engine/input/InputFeed.h"
 #include "engine/physics/CapsuleController.h"
 #include "engine/render/Display.h"
+#include "engine/render/effects/ParticleEmitter.h"
 #include "foundation/frames/TimeScaleManager.h"
+#include "foundation/scene/CollisionNotifier.h"
 #include "run/camera/CameraData.h"
 #include "run/camera/CharacterCamera.h"
 #include "run/states/DeathState.h"
@@ -25,13 +27,13 @@ namespace {
 
 using Machine = GameStateMachine;
 
-/// The game's route manager, laying a track of one-chunk sections from game z 0, whose builder has an empty landing
-/// section of two chunks.
-Ref<RouteManager> LayTrack() {
+/// The game's route manager, laying a track of one-chunk sections after a start section, from game z 0, whose builder
+/// has an empty landing section of two chunks.
+Ref<RouteManager> LayTrack(int startChunks = 1) {
     const Ref<RouteManager> routes = RouteManager::Instance();
     const Ref<DefaultRoute> route = Scene::CreateTemplate("Default").Add<DefaultRoute>();
     RouteBuilder& builder = route->Builder();
-    SetField(builder, "_startSectionPrefabs", Sections{{RouteType::None, PlainSection("Start")}});
+    SetField(builder, "_startSectionPrefabs", Sections{{RouteType::None, PlainSection("Start", startChunks)}});
     SetField(builder, "_fallbackSection", PlainSection("Fallback"));
     SetField(builder, "_jetpackEndSection", PlainSection("Landing", 2));
     Type::Of(builder)
@@ -223,6 +225,74 @@ TEST(JetpackState, LandsUnseenByTheTrackOnTheEmptySectionLaidAtItsTarget) {
     }
 }
 
+TEST(JetpackState, FliesFasterToALandingFarBeyondItsEndSoAsToTakeAtMostFourSecondsMore) {
+    InFreshProcess([] {
+        GameScene run;
+        const Ref<RouteManager> routes = LayTrack(40);  // the track starts with 7200 units in one section
+        run.StartRunning();
+        run.game->LockGameSpeedTo(110);
+        run.scene.Run(1s);
+        run.game->StartJetpack();
+        const Shared<JetpackState> jetpack = GameScene::Machine().GetState<JetpackState>(Machine::JetpackStateId);
+        ASSERT_EQ(jetpack->TargetGamePositionZ(), 7200) << "where the start section ends";
+        EXPECT_GT(run.game->CurrentSpeed(), 3 * 220);
+
+        float elapsed = 0;
+        ASSERT_TRUE(run.scene.RunUntil(
+            [&] {
+                elapsed += Time::Delta();
+                return GameScene::StateId() == Machine::RunningStateId;
+            },
+            15s));
+        // The whole flight, climb and all, takes the 6.5 s of level flight of an 8 s jetpack and 4 s more. It aims to
+        // be there a few units short of the landing, so it takes a little longer.
+        EXPECT_NEAR(elapsed, 6.5f + 4, 0.25f);
+        EXPECT_EQ(SectionAt(*routes, 7200), "Landing");
+    });
+}
+
+TEST(FlyingState, AFlightLeftForTheMenuInItsClimbGivesTheNextRunItsTrigger) {
+    InFreshProcess([] {
+        GameScene run;
+        SceneObject& triggerObject = Scene::Create("Trigger");
+        const Ref<CapsuleCollider> trigger = triggerObject.Add<CapsuleCollider>();
+        trigger->SetIsTrigger(true);
+        run.character->CharacterTriggerNotifier = triggerObject.Add<CollisionNotifier>();
+        run.StartRunning();
+        run.game->StartJetpack();
+        run.scene.Step();
+        ASSERT_FALSE(trigger->Enabled()) << "off during the climb";
+        GameScene::Fire(Machine::MenuTriggerId);
+        ASSERT_EQ(GameScene::StateId(), Machine::MenuStateId);
+        EXPECT_TRUE(trigger->Enabled());
+    });
+}
+
+TEST(FlyingState, ClimbsOutOfATunnelThroughItsRoofInABurst) {
+    InFreshProcess([] {
+        GameScene run;
+        SceneObject& burst = Scene::Create("Turbo Burst");
+        const Ref<ParticleEmitter> emitter = burst.Add<ParticleEmitter>();
+        emitter->Stop();
+        run.character->TurboHeadstartParticleSystem = burst;
+        SceneObject& tunnel = Scene::Create("Tunnel");
+        tunnel.SetTag("Zemlin");
+        const Ref<BoxCollider> roof = tunnel.Add<BoxCollider>();
+        roof->SetIsTrigger(true);
+        roof->SetSize({60, 40, 400});
+        run.StartRunning();
+        run.character->OnCharacterTriggerEnter(*roof);
+        ASSERT_TRUE(run.character->IsInsideZemlin());
+        const float roofY = run.character->ZemlinMaxY;
+        ASSERT_FALSE(emitter->IsPlaying());
+        run.game->Megaheadstart();
+        ASSERT_TRUE(run.scene.RunUntil([&] { return run.character->Node().Position().y > roofY; }, 2s));
+        run.scene.Step();
+        EXPECT_FALSE(run.character->IsInsideZemlin());
+        EXPECT_TRUE(emitter->IsPlaying());
+    });
+}
+
 TEST(FlyingState, LandsOnTheShippedTracksLandingSection) {
     const struct {
         bool headstart;
@@ -275,6 +345,12 @@ TEST(HeadstartState, EachTurboTierFliesFasterAndHigherAndItsLandingAdvancesTheRa
             // It climbs at 50 units a second.
             ASSERT_TRUE(run.scene.RunUntil([&] { return run.character->GamePosition().y == height; }, 1s)) << height;
         }
+        const int topTarget = headstart->TargetGamePositionZ();
+        run.game->Megaheadstart();
+        run.scene.Step();
+        EXPECT_EQ(headstart->TurboHeadstart(), 2) << "two extensions at most";
+        EXPECT_EQ(run.game->CurrentSpeed(), 700);
+        EXPECT_EQ(headstart->TargetGamePositionZ(), topTarget);
 
         const float rampBefore = run.game->OffsetGameStartTime();
         float elapsed = 0;
@@ -286,6 +362,19 @@ TEST(HeadstartState, EachTurboTierFliesFasterAndHigherAndItsLandingAdvancesTheRa
             15s));
         // The top tier lands the run at the end of the ramp: 200 s on.
         EXPECT_NEAR(run.game->OffsetGameStartTime() - rampBefore, elapsed + 200, 0.05f);
+    });
+}
+
+TEST(HeadstartState, WidensTheViewForTheFlightAndNarrowsItAfterTheLanding) {
+    InFreshProcess([] {
+        GameScene run;
+        run.StartRunning();
+        run.game->Megaheadstart();
+        run.scene.Run(1100ms);
+        EXPECT_FLOAT_EQ(run.camera->FieldOfView(), 68 + 18);
+        ASSERT_TRUE(run.scene.RunUntil([] { return GameScene::StateId() == Machine::RunningStateId; }, 10s));
+        run.scene.Run(1100ms);
+        EXPECT_FLOAT_EQ(run.camera->FieldOfView(), 68);
     });
 }
 
@@ -361,6 +450,29 @@ TEST(PogostickState, JumpsItsDistanceAnnouncingHangTimeOnce) {
         const float landedAt = run.character->GamePosition().z;
         EXPECT_TRUE(GamePositionRoot::Instance()->IsLocked());
         ASSERT_TRUE(run.scene.RunUntil([&] { return run.character->GamePosition().z > landedAt + 100; }, 1s));
+        run.scene.Step();
+        EXPECT_FALSE(GamePositionRoot::Instance()->IsLocked());
+    });
+}
+
+TEST(PogostickState, ASwipeDownEndsTheJumpInARollButKeepsTheOriginUntilPastTheLanding) {
+    InFreshProcess([] {
+        GameScene run;
+        run.StartRunning();
+        run.game->LockGameSpeedTo(200);
+        run.game->PickupPogostick();
+        const Shared<PogostickState> pogo = GameScene::Machine().GetState<PogostickState>(Machine::PogostickStateId);
+        auto stops = run.scene.Record(pogo->OnStop);
+        run.scene.Step();
+        const float leftAt = run.character->GamePosition().z;
+        GameStateMachine::HandleSwipe(SwipeDir::Down);
+        ASSERT_EQ(GameScene::StateId(), Machine::RunningStateId);
+        EXPECT_TRUE(run.character->IsRolling());
+        EXPECT_EQ(stops.Count(), 1);
+
+        ASSERT_TRUE(run.scene.RunUntil([&] { return run.character->GamePosition().z > leftAt + 95; }, 1s));
+        EXPECT_TRUE(GamePositionRoot::Instance()->IsLocked());
+        ASSERT_TRUE(run.scene.RunUntil([&] { return run.character->GamePosition().z > leftAt + 100; }, 1s));
         run.scene.Step();
         EXPECT_FALSE(GamePositionRoot::Instance()->IsLocked());
     });

@@ -2,6 +2,7 @@
 
 #include "data/score/ScoreMultiplierInfo.h"
 #include "drive/Vocabulary.h"
+#include "drive/probes/RunState.h"
 #include "foundation/states/StateMachine.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"
@@ -18,8 +19,10 @@ constexpr const char* STATE_NAMES[] = {
     "PogostickState", "ReturnToCheckpointState", "DieWhenGroundedState", "DeathState",
 };
 
+}  // namespace
+
 /// The run controller builds the state machine, so without one there is no state to read.
-std::string StateName() {
+std::string CurrentStateName() {
     if (!Game::Instance()) {
         return "none";
     }
@@ -31,16 +34,20 @@ std::string StateName() {
     return id >= 0 && id < static_cast<int>(std::size(STATE_NAMES)) ? STATE_NAMES[id] : std::to_string(id);
 }
 
-const Teach STATE(Probe{"state", [] { return Reading(StateName()); }});
+bool IsRunAlive() {
+    const Ref<Game> game = Game::Instance();
+    return game && game->IsInGame.Value() && !game->isDead;
+}
+
+namespace {
+
+const Teach STATE(Probe{"state", [] { return Reading(CurrentStateName()); }});
 const Teach SPEED(Probe{"speed", [] {
                             const Ref<Game> game = Game::Instance();
                             return Reading(game ? game->CurrentSpeed() : 0.0f);
                         }});
 const Teach METRES(Probe{"metres", [] { return Reading(GameStats::Instance().MetersInCurrentGame()); }});
-const Teach ALIVE(Probe{"alive", [] {
-                            const Ref<Game> game = Game::Instance();
-                            return Reading(game && game->IsInGame.Value() && !game->isDead);
-                        }});
+const Teach ALIVE(Probe{"alive", [] { return Reading(IsRunAlive()); }});
 const Teach SCORE(Probe{"score", [] { return Reading(GameStats::Instance().Score()); }});
 const Teach RUN_COINS(Probe{"run-coins", [] { return Reading(GameStats::Instance().CoinsCollected()); }});
 // The multiplier reads the save, which is not there before the game has loaded it.

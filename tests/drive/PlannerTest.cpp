@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "drive/bot/Planner.h"
+
+namespace zemlin::drive {
+namespace {
+
+constexpr float GROUND = 0.6f;
+constexpr float TRAIN_TOP = 29.8f;
+constexpr float HALF_WIDTH = 8.5f;
+constexpr float LANE_X[] = {-20, 0, 20};
+
+Obstacle InLane(int lane, float fromZ, float toZ, float bottom, float top, Footing footing = Footing::Blocks) {
+    return {{LANE_X[lane] - HALF_WIDTH, bottom, fromZ}, {LANE_X[lane] + HALF_WIDTH, top, toZ}, footing};
+}
+
+Obstacle Train(int lane, float z, float length = 120) {
+    return InLane(lane, z, z + length, GROUND, TRAIN_TOP);
+}
+
+Obstacle JumpBarrier(int lane, float z) {
+    return InLane(lane, z, z + 2, GROUND, 12);
+}
+
+Obstacle RollBarrier(int lane, float z) {
+    return InLane(lane, z, z + 2, 8, 30);
+}
+
+Runner OnLane(int lane, float speed = 200) {
+    Runner runner;
+    runner.feet = {LANE_X[lane], GROUND, 0};
+    runner.speed = speed;
+    runner.lane = lane;
+    return runner;
+}
+
+const char* NameOf(Swipe swipe) {
+    constexpr const char* NAMES[] = {"none", "left", "right", "up", "down"};
+    return NAMES[static_cast<int>(swipe)];
+}
+
+// Worked by hand at 200 units a second, with the finger's two frames before the game sees a swipe, four units kept
+// clear of everything and a tenth of a second to spare: a jump barrier 60 ahead must be jumped now, since a jump or a
+// lane change two tenths later comes too late; a roll barrier 60 ahead can wait, since a roll two tenths later is still
+// in time.
+TEST(Planner, SwipesOnlyWhenWaitingWouldBeTooLate) {
+    const struct {
+        const char* arrangement;
+        Runner runner;
+        std::vector<Obstacle> obstacles;
+        Swipe now;
+    } cases[] = {
+        {"an empty track", OnLane(1), {}, Swipe::None},
+        {"a jump barrier across the track",
+         OnLane(1),
+         {JumpBarrier(0, 60), JumpBarrier(1, 60), JumpBarrier(2, 60)},
+         Swipe::Up},
+        {"a jump barrier in the lane", OnLane(1), {JumpBarrier(1, 60)}, Swipe::Up},
+        {"a jump barrier further on", OnLane(1), {JumpBarrier(1, 120)}, Swipe::None},
+        {"a roll barrier just ahead", OnLane(1), {RollBarrier(1, 30)}, Swipe::Down},
+        {"a roll barrier further on", OnLane(1), {RollBarrier(1, 60)}, Swipe::None},
+        {"a bush just ahead", OnLane(1), {InLane(1, 30, 33, GROUND, 4, Footing::Trips)}, Swipe::Up},
+        {"a train too high to jump", OnLane(1), {Train(1, 40)}, Swipe::Left},
+        {"a train in the left lane", OnLane(0), {Train(0, 40)}, Swipe::Right},
+        {"trains left and middle", OnLane(1), {Train(0, 30), Train(1, 40)}, Swipe::Right},
+        {"a train by the right wall", OnLane(2), {Train(2, 40)}, Swipe::Left},
+        {"a train in another lane", OnLane(1), {Train(0, 40), Train(2, 40)}, Swipe::None},
+    };
+    const Planner planner;
+    for (const auto& [arrangement, runner, obstacles, now] : cases) {
+        const Plan plan = planner.Choose(runner, obstacles);
+        EXPECT_STREQ(NameOf(plan.now), NameOf(now)) << arrangement;
+        EXPECT_EQ(plan.survives, Planner::HORIZON) << arrangement;
+    }
+}
+
+TEST(Planner, RunsUpARampAndAlongTheRoof) {
+    const std::vector<Obstacle> obstacles = {
+        InLane(1, 40, 100, GROUND, TRAIN_TOP, Footing::Slopes), Train(1, 100), Train(0, 0, 400),
+        Train(2, 0, 400),  // No way round.
+    };
+    const Plan plan = Planner().Choose(OnLane(1), obstacles);
+    EXPECT_STREQ(NameOf(plan.now), "none");
+    EXPECT_EQ(plan.survives, Planner::HORIZON);
+    EXPECT_EQ(plan.swipes, 0);
+}
+
+TEST(Planner, GoesOverToARampInTheNextLane) {
+    const std::vector<Obstacle> ramped = {InLane(0, 80, 140, GROUND, TRAIN_TOP, Footing::Slopes), Train(0, 140)};
+    EXPECT_STREQ(NameOf(Planner().Choose(OnLane(1), ramped).now), "left");
+    // Too near, the lane change would meet the ramp's side rather than its foot.
+    const std::vector<Obstacle> near = {InLane(0, 10, 70, GROUND, TRAIN_TOP, Footing::Slopes), Train(0, 70)};
+    EXPECT_STREQ(NameOf(Planner().Choose(OnLane(1), near).now), "none");
+}
+
+TEST(Planner, ReckonsWithATrainComingTowardsIt) {
+    // Closing at 400 units a second, a train 100 ahead arrives before a lane change two tenths from now is done; a
+    // parked one leaves time.
+    Obstacle coming = Train(1, 100);
+    coming.zSpeed = -200;
+    EXPECT_STRNE(NameOf(Planner().Choose(OnLane(1), {coming}).now), "none");
+    EXPECT_STREQ(NameOf(Planner().Choose(OnLane(1), {Train(1, 100)}).now), "none");
+}
+
+TEST(Planner, StaysUnderABarrierWhileTheRollLasts) {
+    Runner rolling = OnLane(1);
+    rolling.rollLeft = 0.4f;
+    EXPECT_EQ(Planner().SurvivesUntouched(rolling, {RollBarrier(1, 30)}), Planner::HORIZON);
+    EXPECT_LT(Planner().SurvivesUntouched(OnLane(1), {RollBarrier(1, 30)}), 0.2f);
+}
+
+TEST(Planner, AsksForAJumpJustBeforeLanding) {
+    // Falling fast, a frame above the ground, with a barrier across the track: the game keeps a jump asked for while
+    // falling, and makes it on touching the ground.
+    Runner landing = OnLane(1, 210);
+    landing.feet.y = GROUND + 1;
+    landing.verticalSpeed = -100;
+    landing.isGrounded = false;
+    const Plan plan = Planner().Choose(landing, {JumpBarrier(0, 61), JumpBarrier(1, 61), JumpBarrier(2, 61)});
+    EXPECT_STREQ(NameOf(plan.now), "up");
+    EXPECT_EQ(plan.survives, Planner::HORIZON);
+}
+
+TEST(Planner, RollsAfterALaneChangeRatherThanBefore) {
+    // The only way is the middle lane, under a roll barrier. The runner is rolling already, but a dodge on the ground
+    // ends a roll, so it must roll again once it is over.
+    Runner rolling = OnLane(2, 125);
+    rolling.rollLeft = 0.55f;
+    const std::vector<Obstacle> obstacles = {InLane(0, 100, 104, GROUND, 24.6f), InLane(2, 100, 104, GROUND, 24.6f),
+                                             RollBarrier(1, 101)};
+    const Plan plan = Planner().Choose(rolling, obstacles);
+    EXPECT_EQ(plan.survives, Planner::HORIZON);
+    EXPECT_EQ(plan.swipes, 2);
+}
+
+TEST(Planner, QueuesASecondLaneChangeDuringTheFirst) {
+    // Sliding from the right lane to the middle, with gates across the right and middle lanes just ahead: only a
+    // second step left, queued now and made the moment the first ends, gets out in time.
+    Runner sliding = OnLane(2, 160);
+    sliding.feet.x = 4;
+    sliding.lane = 1;
+    sliding.isSliding = true;
+    const std::vector<Obstacle> gates = {InLane(1, 55, 58, GROUND, 34.6f), InLane(2, 55, 58, GROUND, 34.6f)};
+    EXPECT_STREQ(NameOf(Planner().Choose(sliding, gates).now), "left");
+}
+
+TEST(Planner, CountsOnALaneChangeThatTheGameHasQueued) {
+    // The same slide with the second step asked for already: one more swipe left would go into the wall.
+    Runner sliding = OnLane(2, 160);
+    sliding.feet.x = 4;
+    sliding.lane = 1;
+    sliding.isSliding = true;
+    sliding.isStepQueued = true;
+    const std::vector<Obstacle> gates = {InLane(1, 55, 58, GROUND, 34.6f), InLane(2, 55, 58, GROUND, 34.6f)};
+    const Plan plan = Planner().Choose(sliding, gates);
+    EXPECT_STREQ(NameOf(plan.now), "none");
+    EXPECT_EQ(plan.survives, Planner::HORIZON);
+}
+
+TEST(Planner, KnowsWhenNothingSaves) {
+    // Walls of train in every lane, too close to leave: the best plan still meets one, and says so.
+    const Plan plan = Planner().Choose(OnLane(1), {Train(0, 10), Train(1, 10), Train(2, 10)});
+    EXPECT_LT(plan.survives, 0.2f);
+}
+
+}  // namespace
+}  // namespace zemlin::drive

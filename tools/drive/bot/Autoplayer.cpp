@@ -1,0 +1,214 @@
+#include "drive/bot/Autoplayer.h"
+
+#include <chrono>
+#include <cmath>
+
+#include <fmt/core.h>
+
+#include "drive/Driver.h"
+#include "drive/Vocabulary.h"
+#include "drive/probes/RunState.h"
+#include "engine/runtime/text/Text.h"
+#include "run/character/Character.h"
+#include "run/game/Game.h"
+#include "track/route/GamePositionRoot.h"
+
+namespace zemlin::drive {
+
+namespace {
+
+constexpr float ROOF_HEIGHT = 20;  ///< Feet above this, on the ground of something, are on a roof.
+
+struct Direction {
+    drive::Swipe swipe;
+    Vec2 direction;
+};
+
+constexpr Direction DIRECTIONS[] = {
+    {Swipe::Left, {-1, 0}}, {Swipe::Right, {1, 0}}, {Swipe::Up, {0, 1}}, {Swipe::Down, {0, -1}}};
+
+/// What the runner was about, in a word or two.
+std::string Doing(const Character& runner) {
+    std::vector<std::string> doing;
+    if (runner.IsJumping()) {
+        doing.push_back("jumping");
+    } else if (runner.IsFalling()) {
+        doing.push_back("falling");
+    }
+    if (runner.IsRolling()) {
+        doing.push_back("rolling");
+    }
+    if (runner.IsChangingTracks()) {
+        doing.push_back("changing-lanes");
+    }
+    if (runner.TransformPosition().y > ROOF_HEIGHT) {
+        doing.push_back("high");
+    }
+    return doing.empty() ? "running" : Text::Join(doing, "+");
+}
+
+float OriginOffset() {
+    const Ref<GamePositionRoot> origin = GamePositionRoot::Instance();
+    return origin ? origin->CurrentGameOffsetZ() : 0;
+}
+
+}  // namespace
+
+Autoplayer::Autoplayer(Driver& driver)
+    // A swipe reaches the game on the finger's second frame.
+    : _driver(driver), _moves{.reactionSeconds = 2.0f / static_cast<float>(driver.FramesPerSecond())} {}
+
+void Autoplayer::Play(double seconds) {
+    if (!IsRunAlive() || !Character::Instance()) {
+        throw ScriptFailure("There is no run to play: start one with play.");
+    }
+    _startOffset = OriginOffset();
+    const double step = 1.0 / _driver.FramesPerSecond();
+    const auto decisionFrames = std::max<std::int64_t>(1, std::llround(Planner::DECISION_STEP / step));
+    std::int64_t decided = Time::Frame() - decisionFrames;
+    while (_seconds < seconds - step / 2 && !_driver.HasQuit()) {
+        if (!IsRunAlive()) {
+            NoteCrash();
+            break;
+        }
+        if (Time::Frame() - decided >= decisionFrames && CurrentStateName() == "RunningState") {
+            decided = Time::Frame();
+            Decide();
+        } else {
+            StepTimed();
+            _seconds += step;
+        }
+        Watch();
+    }
+    Report();
+}
+
+Runner Autoplayer::SeeRunner() const {
+    const Character& runner = *Character::Instance();
+    Runner seen;
+    seen.feet = runner.TransformPosition();
+    seen.speed = Game::Instance()->CurrentSpeed();
+    Lookout::PlaceLanes(runner, seen);
+    seen.lane = runner.TrackIndexTarget();
+    seen.isSliding = runner.IsChangingTracks();
+    seen.isStepQueued = runner.TrackMovementNext() != 0;
+    seen.verticalSpeed = runner.verticalSpeed;
+    seen.isGrounded = runner.IsGrounded.Value() && !runner.IsJumping();
+    seen.lastFootingY = _lastFootingY;
+    if (runner.IsRolling()) {
+        seen.rollLeft = static_cast<float>(std::max(0.0, _moves.rollSeconds - (_seconds - _rollStarted)));
+    }
+    return seen;
+}
+
+void Autoplayer::Decide() {
+    const Character& runner = *Character::Instance();
+    const auto started = std::chrono::steady_clock::now();
+    const std::vector<Obstacle>& obstacles = _lookout.Look(runner, static_cast<float>(_seconds));
+    const Planner planner(_moves);
+    const Runner seen = SeeRunner();
+    Plan plan = planner.Choose(seen, obstacles);
+    if (!_knowsRoll && plan.now == Swipe::None && plan.survives >= Planner::HORIZON && _rollAskedFrame < 0 &&
+        runner.IsGrounded.Value() && !runner.IsRolling() &&
+        planner.SurvivesAfter(seen, obstacles, Swipe::Down) >= Planner::HORIZON) {
+        plan.now = Swipe::Down;  // A practice roll on an empty stretch, to learn how long one lasts.
+    }
+    const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    _decisionTime += spent;
+    _slowestDecision = std::max(_slowestDecision, spent);
+    ++_decisions;
+
+    if (plan.now == Swipe::None) {
+        StepTimed();
+        _seconds += 1.0 / _driver.FramesPerSecond();
+    } else {
+        Perform(plan.now);
+    }
+}
+
+void Autoplayer::StepTimed() {
+    const auto started = std::chrono::steady_clock::now();
+    _driver.Step();
+    const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    _frameTime += spent;
+    _slowestFrame = std::max(_slowestFrame, spent);
+    ++_frames;
+}
+
+void Autoplayer::Perform(Swipe swipe) {
+    const auto row = std::ranges::find(DIRECTIONS, swipe, &Direction::swipe);
+    const std::int64_t before = Time::Frame();
+    if (swipe == Swipe::Down && !Character::Instance()->IsRolling()) {
+        _rollAskedFrame = before;
+    }
+    _driver.Swipe(row->direction);
+    _seconds += static_cast<double>(Time::Frame() - before) / _driver.FramesPerSecond();
+    ++_swipes;
+}
+
+void Autoplayer::Watch() {
+    const Ref<Character> runner = Character::Instance();
+    if (!runner) {
+        return;
+    }
+    if (runner->IsGrounded.Value()) {
+        _lastFootingY = runner->TransformPosition().y;
+    }
+    const bool isOnRoof = runner->IsGrounded.Value() && runner->TransformPosition().y > ROOF_HEIGHT;
+    _roofRides += isOnRoof && !_wasOnRoof ? 1 : 0;
+    _wasOnRoof = isOnRoof;
+    // A player learns how long a roll lasts by rolling, and one that ends at once is no use under a barrier. Only
+    // rolls of its own count, from their start, and the longest: a dodge on the ground cuts one short.
+    if (runner->IsRolling() && !_wasRolling) {
+        _rollStarted = _seconds;
+        _isTimingRoll = _rollAskedFrame >= 0;
+        _rollAskedFrame = -1;
+    } else if (!runner->IsRolling() && _wasRolling && _isTimingRoll) {
+        const auto lasted = static_cast<float>(_seconds - _rollStarted);
+        _moves.rollSeconds = _knowsRoll ? std::max(_moves.rollSeconds, lasted) : lasted;
+        _knowsRoll = true;
+        _isTimingRoll = false;
+    } else if (_rollAskedFrame >= 0 && Time::Frame() - _rollAskedFrame > _driver.FramesPerSecond() / 10) {
+        _moves.rollSeconds = 0;
+        _rollAskedFrame = -1;
+        _knowsRoll = true;
+    }
+    _wasRolling = runner->IsRolling();
+    if (OriginOffset() != _startOffset && IsRunAlive()) {
+        _hasPassedOriginShift = true;
+    }
+}
+
+void Autoplayer::NoteCrash() {
+    const Character& runner = *Character::Instance();
+    _lookout.Look(runner, static_cast<float>(_seconds));
+    _crashes.push_back({_seconds,
+                        fmt::format("{}/{}", EnumName(runner.LastDeathCause), EnumName(runner.LastObstacleType())),
+                        _lookout.TouchedTag(runner), Doing(runner)});
+}
+
+void Autoplayer::Report() const {
+    const double minutes = _seconds / 60;
+    fmt::print("autoplay.seconds={}\n", FormatNumber(std::round(_seconds * 100) / 100));
+    fmt::print("autoplay.deaths={}\n", _crashes.size());
+    for (const Crash& crash : _crashes) {
+        fmt::print("autoplay.death={:.2f}s cause={} tag={} doing={}\n", crash.second, crash.cause, crash.tag,
+                   crash.doing);
+    }
+    fmt::print("autoplay.swipes={}\n", _swipes);
+    fmt::print("autoplay.swipes-per-minute={:.1f}\n", minutes > 0 ? _swipes / minutes : 0.0);
+    std::vector<std::string> kinds;
+    for (const auto& [tag, count] : _lookout.KindsMet()) {
+        kinds.push_back(fmt::format("{}:{}", tag, count));
+    }
+    fmt::print("autoplay.kinds={}\n", kinds.empty() ? "none" : Text::Join(kinds, ","));
+    fmt::print("autoplay.roof-rides={}\n", _roofRides);
+    fmt::print("autoplay.origin-shift={}\n", _hasPassedOriginShift ? "passed" : "not-reached");
+    // On the log, since they differ from machine to machine and the rest repeats.
+    fmt::print(stderr, "The game took {:.3f} ms a frame, {:.3f} ms at most, over {} frames without a swipe.\n",
+               _frames > 0 ? _frameTime / _frames * 1000 : 0.0, _slowestFrame * 1000, _frames);
+    fmt::print(stderr, "The bot took {:.3f} ms a decision, {:.3f} ms at most.\n",
+               _decisions > 0 ? _decisionTime / _decisions * 1000 : 0.0, _slowestDecision * 1000);
+}
+
+}  // namespace zemlin::drive

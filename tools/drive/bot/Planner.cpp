@@ -1,0 +1,405 @@
+#include "drive/bot/Planner.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zemlin::drive {
+
+namespace {
+
+constexpr float STEP_HEIGHT = 2.5f;  ///< The controller walks up an edge this high: a ramp's slope, a roof's seam.
+constexpr float RADIUS = 2;          ///< Of the runner's trigger, across and along the track.
+constexpr float FOOTING = 1.7f;      ///< Half the width of the controller with its skin: what stands on an edge.
+constexpr float REACH_AHEAD = 3;     ///< The trigger stands a unit proud of the controller in front.
+constexpr float HEIGHT = 11;         ///< From the feet to the top of the trigger.
+constexpr float ROLLING_HEIGHT = 6;  ///< The same, squeezed for a roll.
+constexpr float ALONG_MARGIN = 4;    ///< Units along z kept clear of every obstacle, for the bot's coarse clock.
+constexpr float OVERHEAD_MARGIN = 0.5f;
+constexpr float CLEARANCE = 0.5f;  ///< Over the top of something jumped.
+constexpr float LANES = 3;
+
+bool Overlaps(float lowA, float highA, float lowB, float highB) {
+    return lowA < highB && lowB < highA;
+}
+
+/// Where a ramp's top is at z, rising from the ground at its low end to its high one. Its box reaches below the
+/// ground, since the deck is tilted.
+float RampTop(const Obstacle& ramp, float z, float shift, float ground) {
+    const float low = ramp.min.z + shift;
+    const float length = std::max(ramp.max.z - ramp.min.z, 1.0f);
+    const float along = std::clamp((z - low) / length, 0.0f, 1.0f);
+    const float bottom = std::max(ramp.min.y, ground);
+    return bottom + along * (ramp.max.y - bottom);
+}
+
+}  // namespace
+
+struct Planner::Body {
+    float time = 0;
+    float x = 0;
+    float z = 0;
+    float feet = 0;
+    float verticalSpeed = 0;
+    bool isGrounded = true;
+    float lastFooting = 0;  ///< Where the feet last stood: a roof left behind is not jumped over.
+    int lane = 1;
+    float slideFromX = 0;
+    float slideToX = 0;
+    float slideSeconds = 0;
+    float slideDone = -1;       ///< Seconds into the slide; negative when there is none.
+    int slideStep = 0;          ///< -1 or +1 while sliding.
+    bool isStepQueued = false;  ///< A swipe the same way during a slide: the game makes it when the slide ends.
+    float rollLeft = 0;
+    bool isJumpBuffered = false;  ///< Asked for while falling: the game jumps on touching the ground.
+};
+
+struct Planner::Search {
+    struct Outcome {
+        float survives = 0;
+        int swipes = 0;
+    };
+
+    const Planner& planner;
+    const Runner& runner;
+    const std::vector<Obstacle>& obstacles;
+    Swipe first = Swipe::None;
+
+    float JumpSpeed() const { return std::sqrt(2 * planner._moves.gravity * planner._moves.jumpHeight); }
+
+    /// The highest thing that the feet can stand on here: the track, a roof, a ramp.
+    float Support(const Body& body) const {
+        float support = runner.groundY;
+        for (const Obstacle& obstacle : obstacles) {
+            if (obstacle.footing == Footing::Trips) {
+                continue;
+            }
+            const float shift = obstacle.zSpeed * body.time;
+            if (!Overlaps(body.x - FOOTING, body.x + FOOTING, obstacle.min.x, obstacle.max.x) ||
+                !Overlaps(body.z - 1, body.z + 1, obstacle.min.z + shift, obstacle.max.z + shift)) {
+                continue;
+            }
+            const float top =
+                obstacle.footing == Footing::Slopes ? RampTop(obstacle, body.z, shift, runner.groundY) : obstacle.max.y;
+            if (top <= body.feet + STEP_HEIGHT && top > support) {
+                support = top;
+            }
+        }
+        return support;
+    }
+
+    /// How high a runner on a ramp will be when it gets there: a roof is met from the ramp's top, not from below.
+    float FeetOnArrival(const Body& body, float z) const {
+        float feet = body.feet;
+        for (const Obstacle& ramp : obstacles) {
+            const float shift = ramp.zSpeed * body.time;
+            if (ramp.footing == Footing::Slopes &&
+                Overlaps(body.x - RADIUS / 2, body.x + RADIUS / 2, ramp.min.x, ramp.max.x) &&
+                Overlaps(body.z - 1, z + 1, ramp.min.z + shift, ramp.max.z + shift) &&
+                RampTop(ramp, body.z, shift, runner.groundY) <= body.feet + STEP_HEIGHT) {
+                feet = std::max(feet, RampTop(ramp, z, shift, runner.groundY));
+            }
+        }
+        return feet;
+    }
+
+    bool Touches(const Body& body, float fromZ) const {
+        const float height = body.rollLeft > 0 ? ROLLING_HEIGHT : HEIGHT;
+        for (const Obstacle& obstacle : obstacles) {
+            const float shift = obstacle.zSpeed * body.time;
+            const float margin = obstacle.footing == Footing::Slopes ? 0 : ALONG_MARGIN;
+            if (!Overlaps(body.x - RADIUS, body.x + RADIUS, obstacle.min.x, obstacle.max.x) ||
+                !Overlaps(fromZ - RADIUS + 1, body.z + REACH_AHEAD, obstacle.min.z + shift - margin,
+                          obstacle.max.z + shift + margin)) {
+                continue;
+            }
+            if (obstacle.footing == Footing::Slopes) {
+                // A ramp is a deck on legs: walked up from its low end, or landed on from above, but one slid into
+                // from the side is met under its deck.
+                const bool isAlong = body.x - RADIUS >= obstacle.min.x && body.x + RADIUS <= obstacle.max.x;
+                const bool isOn = isAlong ? body.feet + STEP_HEIGHT >= RampTop(obstacle, fromZ, shift, runner.groundY)
+                                          : body.feet >= RampTop(obstacle, body.z, shift, runner.groundY) + CLEARANCE;
+                if (!isOn) {
+                    return true;
+                }
+                continue;
+            }
+            if (obstacle.footing == Footing::Trips) {
+                if (Overlaps(body.feet, body.feet + height, obstacle.min.y, obstacle.max.y)) {
+                    return true;
+                }
+                continue;
+            }
+            const float top = obstacle.max.y;
+            const bool cameFromLevel = body.lastFooting >= top - STEP_HEIGHT;
+            const float onTop = body.isGrounded || cameFromLevel ? top - STEP_HEIGHT : top + CLEARANCE;
+            const float feet = body.isGrounded ? FeetOnArrival(body, obstacle.min.z + shift) : body.feet;
+            if (feet < onTop && body.feet + height + OVERHEAD_MARGIN > obstacle.min.y) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// Never against the outer wall, which stumbles the runner; during a slide, one more step the same way.
+    static bool CanStep(const Body& body, int step) {
+        const int lane = body.lane + step;
+        if (lane < 0 || lane >= LANES) {
+            return false;
+        }
+        return body.slideDone < 0 || (step == body.slideStep && !body.isStepQueued);
+    }
+
+    void StartSlide(Body& body, int step) const {
+        const int lane = std::clamp(body.lane + step, 0, 2);
+        body.slideFromX = body.x;
+        body.slideToX = runner.laneX[lane];
+        body.slideSeconds = planner._moves.laneChangeDistance / std::max(runner.speed, 1.0f);
+        body.slideDone = 0;
+        body.slideStep = step;
+        body.lane = lane;
+        if (body.isGrounded) {
+            body.rollLeft = 0;  // The dodge on the ground takes over from the roll.
+        }
+    }
+
+    bool CanSwipe(const Body& body, Swipe swipe) const {
+        switch (swipe) {
+            case Swipe::None:
+                return true;
+            case Swipe::Left:
+                return CanStep(body, -1);
+            case Swipe::Right:
+                return CanStep(body, 1);
+            case Swipe::Up:
+                return body.isGrounded || (body.verticalSpeed < 0 && !body.isJumpBuffered);
+            case Swipe::Down:
+                return body.rollLeft <= 0;
+        }
+        return false;
+    }
+
+    void Apply(Body& body, Swipe swipe) const {
+        const Moves& moves = planner._moves;
+        switch (swipe) {
+            case Swipe::None:
+                break;
+            case Swipe::Left:
+            case Swipe::Right: {
+                const int step = swipe == Swipe::Left ? -1 : 1;
+                if (body.slideDone < 0) {
+                    StartSlide(body, step);
+                } else if (step == body.slideStep) {
+                    body.isStepQueued = true;
+                }
+                break;
+            }
+            case Swipe::Up:
+                if (body.isGrounded) {
+                    Jump(body);
+                } else if (body.verticalSpeed < 0) {
+                    body.isJumpBuffered = true;
+                }
+                break;
+            case Swipe::Down:
+                if (body.rollLeft <= 0) {
+                    body.rollLeft = moves.rollSeconds;
+                    body.isJumpBuffered = false;
+                    if (!body.isGrounded) {
+                        body.verticalSpeed = -JumpSpeed();  // A roll in the air slams the runner down.
+                    }
+                }
+                break;
+        }
+    }
+
+    void Jump(Body& body) const {
+        body.verticalSpeed = JumpSpeed();
+        body.isGrounded = false;
+        body.isJumpBuffered = false;
+        body.rollLeft = 0;  // A jump stands the runner up again.
+    }
+
+    /// One step of the clock. False if the runner meets something.
+    bool Advance(Body& body, float dt) const {
+        const float fromZ = body.z;
+        body.time += dt;
+        body.z += runner.speed * dt;
+        if (body.slideDone >= 0) {
+            body.slideDone += dt;
+            const float t = std::min(body.slideDone / body.slideSeconds, 1.0f);
+            body.x = body.slideFromX + (body.slideToX - body.slideFromX) * t;
+            if (t >= 1) {
+                body.slideDone = -1;
+                if (body.isStepQueued) {
+                    body.isStepQueued = false;
+                    StartSlide(body, body.slideStep);
+                }
+            }
+        }
+        body.rollLeft = std::max(body.rollLeft - dt, 0.0f);
+
+        const float support = Support(body);
+        if (body.isGrounded && support >= body.feet - 0.01f) {
+            body.feet = support;  // Up a ramp, or along a roof.
+            body.lastFooting = support;
+        } else {
+            body.isGrounded = false;
+            body.verticalSpeed -= planner._moves.gravity * dt;
+            body.feet += body.verticalSpeed * dt;
+            if (body.feet <= support && body.verticalSpeed <= 0) {
+                body.feet = support;
+                body.verticalSpeed = 0;
+                body.isGrounded = true;
+                body.lastFooting = support;
+                if (body.isJumpBuffered) {
+                    Jump(body);
+                }
+            }
+        }
+        return !Touches(body, fromZ);
+    }
+
+    /// Runs the clock for some seconds; false if the runner meets something on the way.
+    bool Run(Body& body, float seconds) const {
+        for (float passed = 0; passed < seconds - SIMULATION_STEP / 2; passed += SIMULATION_STEP) {
+            if (!Advance(body, SIMULATION_STEP)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    /// Tries each swipe at this moment, doing nothing first, so that the plan found first swipes as late as it can.
+    Outcome Explore(const Body& body, int decision, int swipesLeft) {
+        const int decisions = static_cast<int>(std::lround(HORIZON / DECISION_STEP));
+        if (decision >= decisions) {
+            return {HORIZON, 0};
+        }
+        Outcome best{-1, 0};
+        for (const Swipe swipe : {Swipe::None, Swipe::Up, Swipe::Down, Swipe::Left, Swipe::Right}) {
+            if (swipe != Swipe::None && (swipesLeft == 0 || !CanSwipe(body, swipe))) {
+                continue;
+            }
+            Body next = body;
+            const float reaction = swipe == Swipe::None ? 0 : planner._moves.reactionSeconds;
+            Outcome outcome;
+            if (!Run(next, reaction)) {
+                outcome.survives = next.time;  // Met before the swipe could tell.
+            } else {
+                Apply(next, swipe);
+                if (!Run(next, DECISION_STEP - reaction)) {
+                    outcome.survives = next.time;
+                } else if (decision == 0 && swipe == Swipe::None) {
+                    // Waiting must leave a tenth to spare: a plan that needs a swipe at the very next moment is one
+                    // slip from a crash, so the swipe is made now.
+                    Body later = next;
+                    outcome =
+                        Run(later, DECISION_STEP) ? Explore(later, decision + 2, swipesLeft) : Outcome{later.time, 0};
+                } else {
+                    outcome = Explore(next, decision + 1, swipesLeft - (swipe == Swipe::None ? 0 : 1));
+                }
+            }
+            outcome.swipes += swipe == Swipe::None ? 0 : 1;
+            if (outcome.survives > best.survives) {
+                best = outcome;
+                if (decision == 0) {
+                    first = swipe;
+                }
+            }
+            if (best.survives >= HORIZON) {
+                break;
+            }
+        }
+        return best;
+    }
+
+    Body Start() const {
+        Body body;
+        body.x = runner.feet.x;
+        body.z = runner.feet.z;
+        body.feet = runner.feet.y;
+        body.verticalSpeed = runner.verticalSpeed;
+        body.isGrounded = runner.isGrounded;
+        body.lastFooting = runner.isGrounded ? runner.feet.y : runner.lastFootingY;
+        body.lane = runner.lane;
+        body.rollLeft = runner.rollLeft;
+        if (runner.isSliding) {
+            // Mid-way: the rest of the slide, at the usual pace.
+            body.slideFromX = body.x;
+            body.slideToX = runner.laneX[std::clamp(runner.lane, 0, 2)];
+            body.slideSeconds = planner._moves.laneChangeDistance / std::max(runner.speed, 1.0f) *
+                                std::abs(body.slideToX - body.x) / 20;
+            body.slideDone = body.slideSeconds > 0 ? 0 : -1;
+            body.slideStep = body.slideToX < body.x ? -1 : 1;
+            body.isStepQueued = runner.isStepQueued;
+        }
+        return body;
+    }
+};
+
+Plan Planner::Choose(const Runner& runner, const std::vector<Obstacle>& obstacles) const {
+    // The fewest swipes that get through: a plan of many quick swipes is the one that a slip breaks.
+    Plan best;
+    best.survives = -1;
+    for (int swipes = 0; swipes <= MOST_SWIPES; ++swipes) {
+        Search search{*this, runner, obstacles};
+        const Search::Outcome outcome = search.Explore(search.Start(), 0, swipes);
+        if (outcome.survives > best.survives) {
+            best = {search.first, outcome.survives, outcome.swipes};
+        }
+        if (best.survives >= HORIZON) {
+            break;
+        }
+    }
+    if (best.now == Swipe::None && best.survives >= HORIZON) {
+        RideNearbyRamp(runner, obstacles, best);
+    }
+    return best;
+}
+
+void Planner::RideNearbyRamp(const Runner& runner, const std::vector<Obstacle>& obstacles, Plan& plan) const {
+    if (!runner.isGrounded || runner.isSliding) {
+        return;
+    }
+    for (const Obstacle& ramp : obstacles) {
+        const float middle = (ramp.min.x + ramp.max.x) / 2;
+        const float ahead = ramp.min.z - runner.feet.z;
+        const int step = middle < runner.laneX[runner.lane] - 1 ? -1 : middle > runner.laneX[runner.lane] + 1 ? 1 : 0;
+        const int lane = runner.lane + step;
+        if (ramp.footing != Footing::Slopes || step == 0 || lane < 0 || lane > 2 ||
+            std::abs(middle - runner.laneX[lane]) > 1 || ahead < RAMP_APPROACH.x || ahead > RAMP_APPROACH.y) {
+            continue;
+        }
+        const Swipe swipe = step < 0 ? Swipe::Left : Swipe::Right;
+        if (SurvivesAfter(runner, obstacles, swipe) >= HORIZON) {
+            plan = {swipe, HORIZON, plan.swipes + 1};
+            return;
+        }
+    }
+}
+
+float Planner::SurvivesAfter(const Runner& runner, const std::vector<Obstacle>& obstacles, Swipe swipe) const {
+    Search search{*this, runner, obstacles};
+    Body body = search.Start();
+    if (!search.CanSwipe(body, swipe) || !search.Run(body, _moves.reactionSeconds)) {
+        return body.time;
+    }
+    search.Apply(body, swipe);
+    if (!search.Run(body, DECISION_STEP - _moves.reactionSeconds)) {
+        return body.time;
+    }
+    return search.Explore(body, 1, MOST_SWIPES - 1).survives;
+}
+
+float Planner::SurvivesUntouched(const Runner& runner, const std::vector<Obstacle>& obstacles) const {
+    Search search{*this, runner, obstacles};
+    Body body = search.Start();
+    while (body.time < HORIZON - SIMULATION_STEP / 2) {
+        if (!search.Advance(body, SIMULATION_STEP)) {
+            return body.time;
+        }
+    }
+    return HORIZON;
+}
+
+}  // namespace zemlin::drive
