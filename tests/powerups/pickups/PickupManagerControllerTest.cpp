@@ -5,15 +5,26 @@
 #include "powerups/pickups/Pickers.h"
 #include "powerups/pickups/PickupManagerController.h"
 #include "powerups/pickups/PickupTrack.h"
+#include "save/store/SaveManager.h"
+#include "standin/device/DeviceStandIn.h"
 
 namespace zemlin {
 namespace {
 
+/// The events and hunts ask the phone and the save.
+class PickupManagerController : public testing::Test {
+protected:
+    PickupManagerController() {
+        DeviceStandIn::Install();
+        SaveManager::Init();
+    }
+};
+
 // No event runs and no hunt is on in a fresh game.
-TEST(PickupManagerController, FollowsTheEventsOfPickupsSetByCodeAndLeavesTheOthersAlone) {
+TEST_F(PickupManagerController, FollowsTheEventsOfPickupsSetByCodeAndLeavesTheOthersAlone) {
     PickupTrack track("PickupTests/EventManager");
     PickupManager& pickups = *track.pickups;
-    const auto controller = MakeShared<PickupManagerController>(track.pickups);
+    const auto controller = MakeShared<zemlin::PickupManagerController>(track.pickups);
     EXPECT_EQ(pickups.GetPickupDataForPickupType(PickupType::SuperMysteryBox)->PickupEnabledState(),
               PickupEnabledState::NotEnabled);
     EXPECT_EQ(pickups.GetPickupDataForPickupType(PickupType::TokenHunt)->PickupEnabledState(),
@@ -32,9 +43,9 @@ TEST(PickupManagerController, FollowsTheEventsOfPickupsSetByCodeAndLeavesTheOthe
     controller->Destroy();
 }
 
-TEST(PickupManagerController, RefusesToHearOfARemovedPickerThatItDoesNotKnow) {
+TEST_F(PickupManagerController, RefusesToHearOfARemovedPickerThatItDoesNotKnow) {
     PickupTrack track("PickupTests/EventManager");
-    const auto controller = MakeShared<PickupManagerController>(track.pickups);
+    const auto controller = MakeShared<zemlin::PickupManagerController>(track.pickups);
     const Shared<IPicker> picker = track.pickups->PickerCollection()->GetItemAtIndex(0);
     auto& basePicker = dynamic_cast<BasePicker&>(*picker);
     try {
