@@ -59,7 +59,7 @@ return object "PickupManager" {
       picker("TokenHunt", 3, { "TokenHunt" }, { apart = 600, probability = 0.3 }),
       picker("LetterHuntCharacter", 4, { "LetterHuntCharacter" }, { apart = 300, probability = 0.3 }),
       picker("Default", 5, { "Key", "CoinMagnet", "SuperSneakers", "JetPack", "MysteryBox", "MultiplierScore2x",
-        "PogoStick" }, { state = "Enabled", apart = 100, probability = 0.6 }),
+        "PogoStick" }, { state = "Enabled", apart = 100, probability = 0.75 }),
       picker("LetterHuntDaily", 10, { "LetterHuntDaily" }, { apart = 600, probability = 0.3 }),
     },
   },
