@@ -23,6 +23,7 @@
 #include "powerups/pickups/Pickers.h"
 #include "powerups/pickups/PickupSpawnPoint.h"
 #include "presentation/character/CharacterPickupParticles.h"
+#include "presentation/loading/LoadLevelCtrl.h"
 #include "run/game/Game.h"
 #include "run/stats/GameStats.h"
 #include "save/facades/InventorySave.h"
@@ -129,8 +130,13 @@ void PickupManagerController::SetupEventSpecificPickups() {
     }
 }
 
+// The events and hunts answer from the save and the downloaded settings, so the event pickups follow them only once
+// the game has started up. No run can start before that.
 void PickupManagerController::RefreshEventSpecificPickups() {
     AddAnyEventSpecificPickers();
+    if (!LoadLevelCtrl::startupFinished()) {
+        return;
+    }
     for (const Callback<>& refresh : _refreshEventSpecificPickupsFunctions) {
         refresh();
     }

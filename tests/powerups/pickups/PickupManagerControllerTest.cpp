@@ -20,24 +20,27 @@ protected:
     }
 };
 
-// No event runs and no hunt is on in a fresh game.
-TEST_F(PickupManagerController, FollowsTheEventsOfPickupsSetByCodeAndLeavesTheOthersAlone) {
+// No limited-time event runs in a fresh game.
+TEST_F(PickupManagerController, FollowsTheEventsOfPickupsSetByCodeAndAddsTheirPickersWhenTheyComeOn) {
     PickupTrack track("PickupTests/EventManager");
     PickupManager& pickups = *track.pickups;
+    const auto boxes = pickups.GetPickupDataForPickupType(PickupType::SuperMysteryBox);
+    const auto tokens = pickups.GetPickupDataForPickupType(PickupType::TokenHunt);
     const auto controller = MakeShared<zemlin::PickupManagerController>(track.pickups);
-    EXPECT_EQ(pickups.GetPickupDataForPickupType(PickupType::SuperMysteryBox)->PickupEnabledState(),
-              PickupEnabledState::NotEnabled);
-    EXPECT_EQ(pickups.GetPickupDataForPickupType(PickupType::TokenHunt)->PickupEnabledState(),
-              PickupEnabledState::Enabled);
+    // Before the game has started up, nothing asks the events; a pickup switched on for good has its picker at once.
+    EXPECT_EQ(boxes->PickupEnabledState(), PickupEnabledState::SetProgrammatically);
     EXPECT_TRUE(pickups.PickerCollection()->HasPickerOfType<TokenHuntPicker>());
     EXPECT_FALSE(pickups.PickerCollection()->HasPickerOfType<SuperMysteryBoxPicker>());
 
-    // An event that starts: the pickup is on, and its picker joins a frame later; an event that ends: it is off.
-    pickups.GetPickupDataForPickupType(PickupType::SuperMysteryBox)->SetPickupEnabledState(PickupEnabledState::Enabled);
+    controller->RefreshEventSpecificPickups_SuperMysteryBox();
+    EXPECT_EQ(boxes->PickupEnabledState(), PickupEnabledState::NotEnabled);
+    EXPECT_EQ(tokens->PickupEnabledState(), PickupEnabledState::Enabled);
+
+    // An event that starts switches its pickup on, whose picker joins at the next frame and stays.
+    boxes->SetPickupEnabledState(PickupEnabledState::Enabled);
     controller->Update();
     EXPECT_TRUE(pickups.PickerCollection()->HasPickerOfType<SuperMysteryBoxPicker>());
-    EXPECT_EQ(pickups.GetPickupDataForPickupType(PickupType::SuperMysteryBox)->PickupEnabledState(),
-              PickupEnabledState::NotEnabled);
+    boxes->SetPickupEnabledState(PickupEnabledState::NotEnabled);
     controller->Update();
     EXPECT_EQ(pickups.PickerCollection()->Count(), 2);
     controller->Destroy();
