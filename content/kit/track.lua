@@ -1,5 +1,5 @@
--- The pieces of the track: trains, ramps, barriers, small hazards, lane blockers and coins; the chunk that holds them;
--- the section that strings chunks together; and what a route's builder lays.
+-- The pieces of the track: trains, ramps, barriers, small hazards, lane blockers, coins and the places of pickups; the
+-- chunk that holds them; the section that strings chunks together; and what a route's builder lays.
 --
 --     return track.chunk("Depot_TwoTrains", { blocks = 4 }, {
 --       track.train { lane = LEFT, z = 30, cars = 3, ramp = true },
@@ -735,6 +735,22 @@ function track.coins(options)
   end
   reaches[line] = (count - 1) * COIN_STEP
   return line
+end
+
+-- Pickups -------------------------------------------------------------------------------------------------------------
+
+-- A place where a pickup may appear: { lane, z, height = track.GROUND, difficulty = "Easy" }. What appears, if
+-- anything, is the pickup manager's choice. A height above the ground is a train's roof.
+function track.pickup(options)
+  assert(LANES[options.lane], "A pickup needs a lane: LEFT, MID or RIGHT.")
+  local height = options.height or track.GROUND
+  local piece = pickups.spawn_point {
+    name = options.name or "Pickup",
+    height = height > track.GROUND and "OnTrain" or "OnGround",
+    difficulty = options.difficulty,
+  }
+  piece { at = { options.lane, height + pickups.LIFT, options.z or 0 } }
+  return piece
 end
 
 -- The tutorial ---------------------------------------------------------------------------------------------------------

@@ -19,4 +19,5 @@ return track.chunk("Gates", { blocks = 6 }, {
     },
   },
   track.coins { lane = MID, z = 210, count = 6 },
+  track.pickup { lane = MID, z = 305 },
 })

@@ -9,5 +9,6 @@ return track.chunk("Oncoming", { blocks = 8 }, {
     track.barrier { lane = RIGHT, z = 480, kind = "standard" },
     track.barrier { lane = MID, z = 620, kind = "jump" },
     track.coins { lane = RIGHT, z = 320, count = 8 },
+    track.pickup { lane = MID, z = 520 },
   },
 })

@@ -6,4 +6,5 @@ return track.chunk("RampOverTheDepot", { blocks = 4 }, {
   track.barrier { lane = MID, z = 220, kind = "roll" },
   track.coins { name = "GroundCoins", lane = MID, z = 40, count = 8 },
   track.coins { name = "RoofCoins", lane = LEFT, z = 110, count = 8, height = track.ROOF },
+  track.pickup { name = "RoofPickup", lane = LEFT, z = 95, height = track.ROOF },
 })

@@ -6,5 +6,6 @@ return track.chunk("Shrubs", { blocks = 2 }, {
     track.basic { lane = RIGHT, z = 50, kind = "BushMix" },
     track.basic { lane = LEFT, z = 150, kind = "Bush" },
     track.coins { lane = RIGHT, z = 90, count = 5 },
+    track.pickup { lane = MID, z = 40 },
   },
 })

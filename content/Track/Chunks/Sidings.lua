@@ -7,4 +7,5 @@ return track.chunk("Sidings", { blocks = 4 }, {
   track.train { name = "RightSiding", lane = RIGHT, z = 200, cars = 2 },
   track.barrier { lane = MID, z = 300, kind = "jump" },
   track.coins { lane = MID, z = 180, count = 6 },
+  track.pickup { lane = LEFT, z = 250 },
 })

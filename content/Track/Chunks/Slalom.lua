@@ -7,5 +7,6 @@ return track.chunk("Slalom", { blocks = 4 }, {
     track.train { name = "Fourth", lane = RIGHT, z = 250, cars = 1, livery = "blue" },
     track.coins { lane = MID, z = 40, count = 9 },
     track.coins { lane = LEFT, z = 200, count = 9 },
+    track.pickup { lane = RIGHT, z = 170 },
   },
 })

@@ -33,6 +33,13 @@ public:
     static constexpr int MIN_FRIEND_SCORE_REQUEST_INTERVAL = 15;
     static constexpr int DAILY_QUEST_MIN_REQUEST_INTERVAL = 120;
     static constexpr float BUTTON_TWEEN_DURATION = 0;
+    /// Keeps the pickers from ever choosing the jetpack.
+    static constexpr bool DEBUG_DISABLE_JETPACK = false;
+    // Let the event pickups spawn whatever the events and hunts say.
+    static constexpr bool DEBUG_FORCE_SUPER_MYSTERY_BOX = false;
+    static constexpr bool DEBUG_FORCE_MYSTERY_POWERUP = false;
+    static constexpr bool DEBUG_FORCE_CHARACTER_LETTERS = false;
+    static constexpr bool DEBUG_FORCE_DAILY_LETTERS = false;
 
     // The legacy player file.
     static constexpr int PLAYERINFO_REDUNDANT_FILES = 1;

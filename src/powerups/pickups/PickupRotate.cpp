@@ -17,10 +17,9 @@ void PickupRotate::Describe(TypeBuilder<PickupRotate>& type) {
 }
 
 void PickupRotate::WhenCreated() {
-    _trackObject = Owner().Get<TrackObject>();
-    if (_trackObject) {
-        _trackObject->OnActivate.Add(this, &PickupRotate::TrackObject_OnActivate);
-        _trackObject->OnDeactivate.Add(this, &PickupRotate::TrackObject_OnDeactivate);
+    if (const Ref<TrackObject> trackObject = Owner().Get<TrackObject>()) {
+        trackObject->OnActivate.Add(this, &PickupRotate::TrackObject_OnActivate);
+        trackObject->OnDeactivate.Add(this, &PickupRotate::TrackObject_OnDeactivate);
     }
     _willRotate = false;
 }

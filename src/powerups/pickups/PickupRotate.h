@@ -6,35 +6,34 @@
 
 namespace zemlin {
 
-class TrackObject;
-
-/// Spins a pickup's or a coin's visual about its upright axis when its owner asks, each frame. The angle follows the
-/// time and the world z at which the visual came into play, so a row turns at one speed as a wave.
+/// Spins a pickup or coin visual about its upright axis when its owner calls `PhasedRotate`. The angle grows with time
+/// and with the world z at which the visual came into play, so a row of visuals turns as a wave.
 class PickupRotate : public Component {
 public:
     static void Describe(TypeBuilder<PickupRotate>& type);
 
+    bool WillRotate() const { return _willRotate; }
+
+    /// Seconds of scaled time.
     void PhasedRotate(float time);
+    /// Takes the phase of where the visual stands now.
     void Activate();
     void StopRotating() { _willRotate = false; }
-    void PickupController_OnActivate() { Activate(); }
 
-    bool WillRotate() const { return _willRotate; }
+    void PickupController_OnActivate() { Activate(); }
+    void TrackObject_OnActivate() { Activate(); }
+    void TrackObject_OnDeactivate() { _willRotate = false; }
 
 private:
     void WhenCreated() override;
     void WhenDestroyed() override;
 
-    void TrackObject_OnActivate() { Activate(); }
-    void TrackObject_OnDeactivate() { _willRotate = false; }
-
     Ref<Transform> _target;
     float _speed = 180;         ///< Degrees a second.
-    float _rotatePhase = 0.9f;  ///< Degrees for each unit of z between two visuals.
+    float _rotatePhase = 0.9f;  ///< Degrees per world unit of z: 0.9 puts a quarter turn between visuals 100 apart.
     float _worldPosZ = 0;
-    Vec3 _localEuler{0, 1, 0};  ///< Degrees. Its x and z tilt the visual; y is the spin.
+    Vec3 _localEuler{0, 1, 0};  ///< Degrees. Its x and z tilt the visual; its y is the spin.
     bool _willRotate = true;
-    Ref<TrackObject> _trackObject;
 };
 
 }  // namespace zemlin

@@ -19,6 +19,14 @@ public:
     void PickedUpCoin(Transform& /*coin*/) {
         // TODO(presentation): the coin's sparkle and its rising chime
     }
+
+    /// The sound and flash of any pickup taken from a spawn point.
+    void PickedUpPowerUp() {
+        // TODO(presentation): play "PowerUpPickup" and the power-up flash
+    }
+    void PickedUpHuntToken() {
+        // TODO(presentation): have the hunt token's effect played
+    }
 };
 
 }  // namespace zemlin

@@ -28,6 +28,8 @@
 #include "powerups/modifiers/PlusMultiplier.h"
 #include "powerups/modifiers/SuperSneakers.h"
 #include "powerups/mystery/MysteryPowerup.h"
+#include "powerups/pickups/PickupManager.h"
+#include "powerups/pickups/PickupManagerController.h"
 #include "presentation/audio/So.h"
 #include "run/camera/CharacterCamera.h"
 #include "run/guard/FollowingGuard.h"
@@ -125,7 +127,11 @@ void Game::WhenCreated() {
     RegisterSpeedChange(__currentSpeed);
     GameStats::Instance();
     // TODO(presentation): start the runner model's eye animations on every change of IsInTopMenu
-    // TODO(powerups): make the pickup manager and its controller, and let it hear of started games and runs
+    if (const Ref<PickupManager> pickups = PickupManager::Instance()) {
+        OnRunStarted.Add(pickups.Get(), &PickupManager::Game_OnRunStarted);
+        OnGameStarted.Add(pickups.Get(), &PickupManager::Game_OnGameStarted);
+        _pickupManagerController = MakeShared<PickupManagerController>(pickups);
+    }
     InputManager::Instance()->OnInputEvent.Add(this, &Game::InputManager_OnInputEvent);
     RouteManager::Instance();
     SceneViewWindowManager::EnsureExists();
@@ -169,11 +175,15 @@ void Game::EachFrame() {
         _modifiers->Update();
     }
     GameStats::Instance().UpdatePowerupTimes(dt);
-    // TODO(powerups): step the pickup manager's controller
+    if (_pickupManagerController) {
+        _pickupManagerController->Update();
+    }
 }
 
 void Game::WhenDestroyed() {
-    // TODO(powerups): destroy the pickup manager's controller
+    if (_pickupManagerController) {
+        _pickupManagerController->Destroy();
+    }
     _modifiers->OnChanged.Remove(this, &Game::Modifiers_OnChanged);
     if (const Ref<InputManager> input = InputManager::Instance(); input && !ApplicationState::isQuitting()) {
         input->OnInputEvent.Remove(this, &Game::InputManager_OnInputEvent);

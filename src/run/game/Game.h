@@ -27,6 +27,7 @@ namespace zemlin {
 
 class CharacterModifier;
 class CharacterModifierCollection;
+class PickupManagerController;
 class CharacterModifierCollectionChangedEventArgs;
 class InputManager;
 
@@ -230,6 +231,7 @@ private:
     float _offsetGameStartTime = 0;
     bool _isPaused = false;
     bool _isInStumbleDeathSequence = false;
+    Shared<PickupManagerController> _pickupManagerController;
     bool _isFirstRun = false;
     bool _isPausedPowerups = false;
     Shared<CharacterModifierCollection> _modifiers;

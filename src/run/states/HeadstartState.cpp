@@ -5,12 +5,18 @@
 #include "data/catalogues/Upgrades.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Random.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/frames/CoroutineUtil.h"
 #include "foundation/motion/pTween.h"
+#include "foundation/scene/HierarchyUtility.h"
+#include "powerups/pickups/PickupManager.h"
+#include "powerups/pickups/PickupSpawnPoint.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"
 #include "run/states/GameStateMachine.h"
 #include "storage/logging/QuexDebug.h"
+#include "track/objects/TrackObject.h"
+#include "track/route/GamePositionRoot.h"
 
 namespace zemlin {
 
@@ -30,7 +36,13 @@ void SetFieldOfView(float fieldOfView) {
 }  // namespace
 
 HeadstartState::HeadstartState(int id) : FlyingState(id), _headstartSettings(*HeadstartStateSettings::instance()) {
-    // TODO(powerups): take three spawn points from the pickup manager's pool, under "_Root/Dynamic"
+    const Ref<PickupManager> pickups = PickupManager::Instance();
+    for (Ref<SceneObject>& spawnPoint : _spawnPoints) {
+        spawnPoint = pickups ? pickups->SpawnPickupSpawnPoint() : nullptr;
+        if (spawnPoint) {
+            HierarchyUtility::ReparentByHierarchyPathType(spawnPoint->Node(), HierarchyPathType::Dynamic, Vec3(0));
+        }
+    }
 }
 
 void HeadstartState::Enter(State& from) {
@@ -42,7 +54,7 @@ void HeadstartState::Enter(State& from) {
 
 void HeadstartState::Leave(State& to) {
     FlyingState::Leave(to);
-    // TODO(powerups): deactivate the three spawn points
+    DeactivateSpawnPoints();
     Game& game = TheGame();
     game.ChangeCurrentSpeed(game.speed.rampUpDuration * Upgrades::HEADSTART_TIERS.at(_turboHeadstart).landSpeed);
     ResetTurboHeadstart();
@@ -136,11 +148,48 @@ std::vector<PickupType> HeadstartState::DrawLandingPickups(const std::vector<Pic
     return drawn;
 }
 
-void HeadstartState::PlacePickups(float /*gamePositionZ*/) {
+void HeadstartState::DeactivateSpawnPoints() {
+    for (const Ref<SceneObject>& spawnPoint : _spawnPoints) {
+        if (const Ref<TrackObject> trackObject = spawnPoint ? spawnPoint->Get<TrackObject>() : nullptr) {
+            trackObject->Deactivate();
+        }
+    }
+}
+
+float HeadstartState::TierHeight() const {
+    switch (_turboHeadstart) {
+        case 0:
+            return _settings._flyHeight;
+        case 1:
+            return _headstartSettings._turboHeadstart1FlyHeight;
+        default:
+            return _headstartSettings._turboHeadstart2FlyHeight;
+    }
+}
+
+// The pickups wait above the landing, where the runner comes down through them.
+void HeadstartState::PlacePickups(float gamePositionZ) {
+    DeactivateSpawnPoints();
     const std::vector<PickupType> drawn = DrawLandingPickups(_headstartSettings._pickupTypes);
-    // TODO(powerups): force the three spawn points to the drawn pickups, easy, and place them across the lanes at
-    // the tier's height plus 5, at the landing's world z
-    static_cast<void>(drawn);
+    const Ref<PickupManager> pickups = PickupManager::Instance();
+    if (drawn.size() != _spawnPoints.size() || !pickups) {
+        return;
+    }
+    const float height = TierHeight();
+    const float worldZ = GamePositionRoot::Instance()->GetWorldPositionZ(gamePositionZ);
+    for (std::size_t lane = 0; lane < _spawnPoints.size(); ++lane) {
+        const Ref<SceneObject>& object = _spawnPoints.at(lane);
+        const Ref<PickupSpawnPoint> spawnPoint = object ? object->Get<PickupSpawnPoint>() : nullptr;
+        if (!spawnPoint) {
+            continue;
+        }
+        spawnPoint->SetSpawnPointForced(drawn.at(lane), SpawnPointDifficulty::Easy, false, true, true);
+        pickups->UpdatePickerCollectionForced();
+        object->Node().SetPosition({-20 + 20 * static_cast<float>(lane), height + 5, worldZ});
+        if (const Ref<TrackObject> trackObject = object->Get<TrackObject>()) {
+            trackObject->Activate();
+        }
+    }
 }
 
 }  // namespace zemlin

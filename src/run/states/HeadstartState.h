@@ -3,8 +3,13 @@
 #include <array>
 #include <vector>
 
+#include "engine/runtime/Ref.h"
 #include "run/states/FlyingState.h"
 #include "run/states/HeadstartStateSettings.h"
+
+namespace engine {
+class SceneObject;
+}  // namespace engine
 
 namespace zemlin {
 
@@ -42,6 +47,9 @@ private:
     static constexpr float TurboEndRatio = 0.9f;
 
     void PlacePickups(float gamePositionZ);
+    void DeactivateSpawnPoints();
+    /// Units above the track of the flight's current tier.
+    float TierHeight() const;
     void ApplyLongHeadstart();
     void TweenFieldOfView(float target);
 
@@ -49,6 +57,8 @@ private:
     bool _activateTurboHeadstart = false;
     bool _deactivateTurboHeadstart = false;
     int _turboHeadstart = 0;
+    /// The landing's pickups, one for each lane, made once.
+    std::array<Ref<SceneObject>, LandingPickupCount> _spawnPoints;
 };
 
 }  // namespace zemlin

@@ -3,8 +3,12 @@
 #include "data/catalogues/Upgrades.h"
 #include "engine/math/Scalar.h"
 #include "engine/runtime/Random.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/frames/CoroutineUtil.h"
+#include "foundation/scene/HierarchyUtility.h"
+#include "powerups/pickups/PickupManager.h"
+#include "powerups/pickups/PickupSpawnPoint.h"
 #include "run/camera/CameraData.h"
 #include "run/camera/CharacterCamera.h"
 #include "run/character/Character.h"
@@ -12,6 +16,7 @@
 #include "run/states/GameStateMachine.h"
 #include "run/stats/GameStats.h"
 #include "storage/logging/QuexDebug.h"
+#include "track/objects/TrackObject.h"
 #include "track/route/GamePositionRoot.h"
 #include "track/route/Route.h"
 #include "track/route/RouteChunk.h"
@@ -86,7 +91,7 @@ void PogostickState::Enter(State& /*from*/) {
     }
 }
 
-void PogostickState::SpawnPickup(float /*endGamePositionZ*/) {
+void PogostickState::SpawnPickup(float endGamePositionZ) {
     const float x = static_cast<float>(RouteChunk::TrackLaneWidth * (SharedRandom().Between(0, 3) - 1));
     if (_pickupWeightedList.empty()) {
         QuexDebug::LogError("The pogo stick has no landing pickup with a spawn probability.");
@@ -94,9 +99,31 @@ void PogostickState::SpawnPickup(float /*endGamePositionZ*/) {
     }
     const PickupType pickup =
         _pickupWeightedList.at(SharedRandom().Between(0, static_cast<int>(_pickupWeightedList.size())));
-    // TODO(powerups): force a spawn point from the pickup manager to the pickup, easy, above lane x at the landing
-    static_cast<void>(x);
-    static_cast<void>(pickup);
+    const float height = _settings._jumpCurve.Evaluate(1) * _settings._jumpHeight;
+    const float worldZ = GamePositionRoot::Instance()->GetWorldPositionZ(endGamePositionZ);
+    ReturnLandingSpawnPoint();
+    const Ref<PickupManager> pickups = PickupManager::Instance();
+    _landingSpawnPoint = pickups ? pickups->SpawnPickupSpawnPoint() : nullptr;
+    const Ref<PickupSpawnPoint> spawnPoint = _landingSpawnPoint ? _landingSpawnPoint->Get<PickupSpawnPoint>() : nullptr;
+    if (!spawnPoint) {
+        return;
+    }
+    HierarchyUtility::ReparentByHierarchyPathType(_landingSpawnPoint->Node(), HierarchyPathType::Dynamic,
+                                                  Vec3(x, height + 10, worldZ + 20));
+    // It keeps its test of flights: nothing appears under a jetpack that the pickup starts.
+    spawnPoint->SetSpawnPointForced(pickup, SpawnPointDifficulty::Easy, false, true, false);
+    pickups->UpdatePickerCollectionForced();
+    if (const Ref<TrackObject> trackObject = _landingSpawnPoint->Get<TrackObject>()) {
+        trackObject->Activate();
+    }
+}
+
+void PogostickState::ReturnLandingSpawnPoint() {
+    const Ref<PickupManager> pickups = PickupManager::Instance();
+    if (_landingSpawnPoint && pickups && pickups->IsSpawned(_landingSpawnPoint)) {
+        pickups->Despawn(_landingSpawnPoint);
+    }
+    _landingSpawnPoint = nullptr;
 }
 
 void PogostickState::OnUpdate() {
@@ -171,7 +198,11 @@ void PogostickState::HandleSwipe(SwipeDir swipeDir) {
 
 void PogostickState::Leave(State& to) {
     if (to.Id() == GameStateMachine::MenuStateId) {
-        // TODO(powerups): deactivate the landing spawn point
+        if (_landingSpawnPoint) {
+            if (const Ref<TrackObject> trackObject = _landingSpawnPoint->Get<TrackObject>()) {
+                trackObject->Deactivate();
+            }
+        }
         return;
     }
     CoroutineUtil::StartCoroutine(ReleaseAfterLanding(TheCharacter().GamePosition().z));
@@ -183,8 +214,10 @@ Routine PogostickState::ReleaseAfterLanding(float leftAtZ) {
     }
     if (const Shared<State> pogo = GameStateMachine::Instance().GetState(GameStateMachine::PogostickStateId)) {
         GamePositionRoot::Instance()->RemoveLock(*pogo);
+        if (const Shared<PogostickState> state = pogo.As<PogostickState>()) {
+            state->ReturnLandingSpawnPoint();
+        }
     }
-    // TODO(powerups): return the landing spawn point to the pickup manager if it is still spawned
 }
 
 }  // namespace zemlin

@@ -4,10 +4,15 @@
 #include <vector>
 
 #include "engine/math/Vectors.h"
+#include "engine/runtime/Ref.h"
 #include "engine/scene/Routine.h"
 #include "foundation/motion/SmoothDampers.h"
 #include "run/states/InGameState.h"
 #include "run/states/PogostickStateSettings.h"
+
+namespace engine {
+class SceneObject;
+}  // namespace engine
 
 namespace zemlin {
 
@@ -44,6 +49,8 @@ private:
     void EndPogo();
     void FollowWithCamera(float ratio);
     void SpawnPickup(float endGamePositionZ);
+    /// Gives the landing's spawn point back to the pickup manager if it is still out.
+    void ReturnLandingSpawnPoint();
     static Routine ReleaseAfterLanding(float leftAtZ);
 
     PogostickStateSettings& _settings;
@@ -52,6 +59,7 @@ private:
     Vec3 _startGamePosition;
     float _endGamePositionZ = 0;
     bool _reachedHangtime = false;
+    Ref<SceneObject> _landingSpawnPoint;
     std::optional<SmoothDampFloat> _smoothCameraX;
     Vec3 _cameraPositionStart;
     Vec3 _cameraTargetStartOffset;  ///< The camera's position less its target, at the start of the jump.

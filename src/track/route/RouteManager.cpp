@@ -403,7 +403,8 @@ void RouteManager::AlternateRoute_OnCharacterEntrySkipped(Route& route,
 }
 
 void RouteManager::PickupManager_OnSpawnPointRegistered(PickupSpawnPoint& spawnPoint) {
-    if (spawnPoint.Mode() != SpawnPointMode::Normal || spawnPoint.Difficulty() != SpawnPointDifficulty::Easy ||
+    if (spawnPoint.SpawnPointMode() != SpawnPointMode::Normal ||
+        spawnPoint.SpawnPointDifficulty() != SpawnPointDifficulty::Easy ||
         !Ref<DefaultRoute>::Cast(spawnPoint.ContainingRoute().Get())) {
         return;
     }
@@ -425,9 +426,10 @@ void RouteManager::PickupManager_OnPickupSpawned(PickupManager& /*manager*/,
     PickupSpawnPoint& spawnPoint = *args.SpawnPoint;
     std::erase(_spawnPoints, args.SpawnPoint);
     const float spawnPointZ = GamePositionRoot::Instance()->GetGamePosition(spawnPoint.Node()).z;
-    if (spawnPoint.SpawnedPickupType() == PickupType::JetPack) {
+    const PickupType spawned = args.PickupData ? args.PickupData->PickupType() : PickupType::None;
+    if (spawned == PickupType::JetPack) {
         _requiredOfferGamePositionZBeforeRouteOffer = spawnPointZ + JetpackOfferDistance;
-    } else if (spawnPoint.SpawnedPickupType() == PickupType::PogoStick) {
+    } else if (spawned == PickupType::PogoStick) {
         _alternateRouteOfferDefaultRouteTimeNext =
             std::max(_alternateRouteOfferDefaultRouteTimeNext,
                      ComputeDefaultRouteTimeUntilPosition(spawnPointZ) + _timeInDefaultRoute);

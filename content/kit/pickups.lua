@@ -1,0 +1,51 @@
+-- The pickups that spawn points on the track receive, and the spawn points themselves.
+--
+--     return pickups.look("Key", { shapes.torus { ... }, ... })       -- in Prefabs/Pickups/
+--     return pickups.spawn_point()
+--
+-- A look turns on its "Spin" child, each pickup with a shape of its own, all of it lit by nothing but its colours so
+-- that pickups stand out with the coins as the brightest things on the track. Its root carries the track object that
+-- the spawn point switches on when the pickup spawns, which starts the turning.
+
+local pickups = {}
+
+pickups.LIFT = 6 -- From what a pickup floats over to its middle: about the runner's chest, a little above the coins.
+pickups.REACH = 5 -- Radius of the volume that the runner's trigger must touch to collect it.
+
+-- Every part glows, and a darker rim is drawn by a slightly larger part of the same shape behind it where a shape
+-- needs one.
+local function glowing(parts)
+  for _, part in ipairs(parts) do
+    part.glows = true
+  end
+  return parts
+end
+
+function pickups.look(name, parts, tilt)
+  return object(name) {
+    layer = "Pickup",
+    TrackObject {},
+    PickupRotate { _target = ref "Spin", _localEuler = tilt or { 0, 1, 0 } },
+    object "Spin" {
+      MeshRenderer { materials = { material.solid() }, mesh = shapes.mesh { sun = 0.6, glowing(parts) } },
+    },
+  }
+end
+
+-- A free-standing or chunk spawn point: its trigger on the "Pickup" layer, and the parent of the pickup's look.
+function pickups.spawn_point(options)
+  options = options or {}
+  return object(options.name or "PickupSpawnPoint") {
+    layer = "Pickup",
+    TrackObject {},
+    PickupSpawnPoint {
+      _pickupParent = ref "Visual",
+      _spawnPointHeight = options.height or "OnGround",
+      _spawnPointDifficulty = options.difficulty or "Easy",
+    },
+    SphereCollider { isTrigger = true, radius = pickups.REACH },
+    object "Visual" {},
+  }
+end
+
+return pickups

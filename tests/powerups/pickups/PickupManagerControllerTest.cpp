@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "engine/runtime/Errors.h"
+#include "powerups/pickups/PickerCollection.h"
+#include "powerups/pickups/Pickers.h"
+#include "powerups/pickups/PickupManagerController.h"
+#include "powerups/pickups/PickupTrack.h"
+#include "save/store/SaveManager.h"
+#include "standin/device/DeviceStandIn.h"
+
+namespace zemlin {
+namespace {
+
+/// The events and hunts ask the phone and the save.
+class PickupManagerController : public testing::Test {
+protected:
+    PickupManagerController() {
+        DeviceStandIn::Install();
+        SaveManager::Init();
+    }
+};
+
+// No limited-time event runs in a fresh game.
+TEST_F(PickupManagerController, FollowsTheEventsOfPickupsSetByCodeAndAddsTheirPickersWhenTheyComeOn) {
+    PickupTrack track("PickupTests/EventManager");
+    PickupManager& pickups = *track.pickups;
+    const auto boxes = pickups.GetPickupDataForPickupType(PickupType::SuperMysteryBox);
+    const auto tokens = pickups.GetPickupDataForPickupType(PickupType::TokenHunt);
+    const auto controller = MakeShared<zemlin::PickupManagerController>(track.pickups);
+    // Before the game has started up, nothing asks the events; a pickup switched on for good has its picker at once.
+    EXPECT_EQ(boxes->PickupEnabledState(), PickupEnabledState::SetProgrammatically);
+    EXPECT_TRUE(pickups.PickerCollection()->HasPickerOfType<TokenHuntPicker>());
+    EXPECT_FALSE(pickups.PickerCollection()->HasPickerOfType<SuperMysteryBoxPicker>());
+
+    controller->RefreshEventSpecificPickups_SuperMysteryBox();
+    EXPECT_EQ(boxes->PickupEnabledState(), PickupEnabledState::NotEnabled);
+    EXPECT_EQ(tokens->PickupEnabledState(), PickupEnabledState::Enabled);
+
+    // An event that starts switches its pickup on, whose picker joins at the next frame and stays.
+    boxes->SetPickupEnabledState(PickupEnabledState::Enabled);
+    controller->Update();
+    EXPECT_TRUE(pickups.PickerCollection()->HasPickerOfType<SuperMysteryBoxPicker>());
+    boxes->SetPickupEnabledState(PickupEnabledState::NotEnabled);
+    controller->Update();
+    EXPECT_EQ(pickups.PickerCollection()->Count(), 2);
+    controller->Destroy();
+}
+
+TEST_F(PickupManagerController, RefusesToHearOfARemovedPickerThatItDoesNotKnow) {
+    PickupTrack track("PickupTests/EventManager");
+    const auto controller = MakeShared<zemlin::PickupManagerController>(track.pickups);
+    const Shared<IPicker> picker = track.pickups->PickerCollection()->GetItemAtIndex(0);
+    auto& basePicker = dynamic_cast<BasePicker&>(*picker);
+    try {
+        basePicker.TriggerOnRequestRemoval(PickerRemoveRequestEventArgs(picker));
+        FAIL() << "no exception";
+    } catch (const Error& error) {
+        EXPECT_STREQ(error.what(), "Type not yet expected. Add a case for zemlin::TokenHuntPicker");
+    }
+    EXPECT_EQ(track.pickups->PickerCollection()->Count(), 0);
+}
+
+}  // namespace
+}  // namespace zemlin
