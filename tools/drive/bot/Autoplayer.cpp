@@ -56,7 +56,9 @@ float OriginOffset() {
 
 Autoplayer::Autoplayer(Driver& driver)
     // A swipe reaches the game on the finger's second frame.
-    : _driver(driver), _moves{.reactionSeconds = 2.0f / static_cast<float>(driver.FramesPerSecond())} {}
+    : _driver(driver),
+      _moves{.reactionSeconds = 2.0f / static_cast<float>(driver.FramesPerSecond()),
+             .slideDelaySeconds = 1.0f / static_cast<float>(driver.FramesPerSecond())} {}
 
 void Autoplayer::Play(double seconds) {
     if (!IsRunAlive() || !Character::Instance()) {
