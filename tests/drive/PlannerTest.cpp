@@ -157,6 +157,23 @@ TEST(Planner, CountsOnALaneChangeThatTheGameHasQueued) {
     EXPECT_EQ(plan.survives, Planner::HORIZON);
 }
 
+TEST(Planner, CrossesTwoLanesInTimeThoughASlideStartsAFrameLate) {
+    // At 30 frames a second and 200 units a second, gates across the left and middle lanes: two lane changes of 30
+    // units, with the finger's two frames and the frame before the runner moves, must begin about 110 units ahead, and
+    // from 66 units ahead there is no way out at all. A bot that forgot that frame waited at 106 and still thought
+    // that it could escape at 66.
+    const Moves atThirty{.reactionSeconds = 2.0f / 30, .slideDelaySeconds = 1.0f / 30};
+    const auto gates = [](float ahead) {
+        return std::vector<Obstacle>{InLane(0, ahead, ahead + 3, GROUND, 34.6f),
+                                     InLane(1, ahead, ahead + 3, GROUND, 34.6f)};
+    };
+    const Planner planner(atThirty);
+    const Plan early = planner.Choose(OnLane(0), gates(106));
+    EXPECT_STREQ(NameOf(early.now), "right");
+    EXPECT_EQ(early.survives, Planner::HORIZON);
+    EXPECT_LT(planner.Choose(OnLane(0), gates(66)).survives, Planner::HORIZON);
+}
+
 TEST(Planner, KnowsWhenNothingSaves) {
     // Walls of train in every lane, too close to leave: the best plan still meets one, and says so.
     const Plan plan = Planner().Choose(OnLane(1), {Train(0, 10), Train(1, 10), Train(2, 10)});

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "drive/Vocabulary.h"
+#include "drive/bot/Autoplayer.h"
 #include "engine/app/Frame.h"
 #include "engine/input/InputFeed.h"
 #include "engine/render/Display.h"
@@ -44,6 +45,15 @@ Driver::Driver(int framesPerSecond, bool watched) : _framesPerSecond(framesPerSe
         _window.emplace(Startup::TITLE, WindowUse::Watch);
         _speakers.emplace(SoundOutput::Speakers);
     }
+}
+
+Driver::~Driver() = default;
+
+Autoplayer& Driver::Bot() {
+    if (!_bot) {
+        _bot = std::make_unique<Autoplayer>(*this);
+    }
+    return *_bot;
 }
 
 void Driver::CheckHealth() {

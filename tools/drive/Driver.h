@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -14,11 +15,14 @@
 
 namespace zemlin::drive {
 
+class Autoplayer;
+
 /// Holds the phone while a script plays: it lets time pass frame by frame, and touches the screen. Points are
 /// fractions of the screen, from its bottom left. Time stops once the game has asked to quit.
 class Driver {
 public:
     Driver(int framesPerSecond, bool watched);
+    ~Driver();
 
     /// Throws `ScriptFailure` if an exception has escaped a callback, or a signal has come.
     static void CheckHealth();
@@ -56,6 +60,9 @@ public:
 
     Image Screenshot();
 
+    /// The one bot of the session: what it learns in one `autoplay` it still knows in the next.
+    Autoplayer& Bot();
+
 private:
     std::int64_t StepsIn(double seconds) const;
     static void RequireForeground();
@@ -65,6 +72,7 @@ private:
     std::optional<SoundDevice> _speakers;
     std::optional<HeadlessContext> _headless;  ///< Made for the first screenshot.
     FramePacer _pacer;
+    std::unique_ptr<Autoplayer> _bot;  ///< Made for the first `autoplay`.
 };
 
 }  // namespace zemlin::drive

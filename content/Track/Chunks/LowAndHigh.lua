@@ -1,9 +1,7 @@
--- A row of bars to jump or roll under, then a jump, a roll and a short train side by side. The bars stand well
--- before the train, so that a runner who rolls under them in the middle has time to get out of its way.
+-- A roll, a jump and a short train side by side. Nothing stands before them in the chunk, so that a runner who comes
+-- out of the chunk before in the middle lane has time to pick a side; a row of bars in front of them left no such time
+-- at top speed, since clearing it took the very moment in which the runner had to change lanes.
 return track.chunk("LowAndHigh", { blocks = 2 }, {
-  track.barrier { lane = LEFT, z = 20, kind = "standard" },
-  track.barrier { lane = MID, z = 20, kind = "standard" },
-  track.barrier { lane = RIGHT, z = 20, kind = "standard" },
   track.mirrored {
     track.barrier { lane = LEFT, z = 110, kind = "roll" },
     track.barrier { lane = RIGHT, z = 110, kind = "jump" },

@@ -56,17 +56,22 @@ float OriginOffset() {
 
 Autoplayer::Autoplayer(Driver& driver)
     // A swipe reaches the game on the finger's second frame.
-    : _driver(driver), _moves{.reactionSeconds = 2.0f / static_cast<float>(driver.FramesPerSecond())} {}
+    : _driver(driver),
+      _moves{.reactionSeconds = 2.0f / static_cast<float>(driver.FramesPerSecond()),
+             .slideDelaySeconds = 1.0f / static_cast<float>(driver.FramesPerSecond())} {}
 
 void Autoplayer::Play(double seconds) {
     if (!IsRunAlive() || !Character::Instance()) {
         throw ScriptFailure("There is no run to play: start one with play.");
     }
+    _tally = {.started = _seconds};
+    _lookout.ForgetKindsMet();
     _startOffset = OriginOffset();
+    const double end = _seconds + seconds;
     const double step = 1.0 / _driver.FramesPerSecond();
     const auto decisionFrames = std::max<std::int64_t>(1, std::llround(Planner::DECISION_STEP / step));
     std::int64_t decided = Time::Frame() - decisionFrames;
-    while (_seconds < seconds - step / 2 && !_driver.HasQuit()) {
+    while (_seconds < end - step / 2 && !_driver.HasQuit()) {
         if (!IsRunAlive()) {
             NoteCrash();
             break;
@@ -114,9 +119,9 @@ void Autoplayer::Decide() {
         plan.now = Swipe::Down;  // A practice roll on an empty stretch, to learn how long one lasts.
     }
     const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    _decisionTime += spent;
-    _slowestDecision = std::max(_slowestDecision, spent);
-    ++_decisions;
+    _tally.decisionTime += spent;
+    _tally.slowestDecision = std::max(_tally.slowestDecision, spent);
+    ++_tally.decisions;
 
     if (plan.now == Swipe::None) {
         StepTimed();
@@ -130,9 +135,9 @@ void Autoplayer::StepTimed() {
     const auto started = std::chrono::steady_clock::now();
     _driver.Step();
     const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    _frameTime += spent;
-    _slowestFrame = std::max(_slowestFrame, spent);
-    ++_frames;
+    _tally.frameTime += spent;
+    _tally.slowestFrame = std::max(_tally.slowestFrame, spent);
+    ++_tally.frames;
 }
 
 void Autoplayer::Perform(Swipe swipe) {
@@ -143,7 +148,7 @@ void Autoplayer::Perform(Swipe swipe) {
     }
     _driver.Swipe(row->direction);
     _seconds += static_cast<double>(Time::Frame() - before) / _driver.FramesPerSecond();
-    ++_swipes;
+    ++_tally.swipes;
 }
 
 void Autoplayer::Watch() {
@@ -155,7 +160,7 @@ void Autoplayer::Watch() {
         _lastFootingY = runner->TransformPosition().y;
     }
     const bool isOnRoof = runner->IsGrounded.Value() && runner->TransformPosition().y > ROOF_HEIGHT;
-    _roofRides += isOnRoof && !_wasOnRoof ? 1 : 0;
+    _tally.roofRides += isOnRoof && !_wasOnRoof ? 1 : 0;
     _wasOnRoof = isOnRoof;
     // A player learns how long a roll lasts by rolling, and one that ends at once is no use under a barrier. Only
     // rolls of its own count, from their start, and the longest: a dodge on the ground cuts one short.
@@ -175,40 +180,44 @@ void Autoplayer::Watch() {
     }
     _wasRolling = runner->IsRolling();
     if (OriginOffset() != _startOffset && IsRunAlive()) {
-        _hasPassedOriginShift = true;
+        _tally.hasPassedOriginShift = true;
     }
 }
 
 void Autoplayer::NoteCrash() {
     const Character& runner = *Character::Instance();
     _lookout.Look(runner, static_cast<float>(_seconds));
-    _crashes.push_back({_seconds,
-                        fmt::format("{}/{}", EnumName(runner.LastDeathCause), EnumName(runner.LastObstacleType())),
-                        _lookout.TouchedTag(runner), Doing(runner)});
+    _tally.crashes.push_back(
+        {_seconds - _tally.started,
+         fmt::format("{}/{}", EnumName(runner.LastDeathCause), EnumName(runner.LastObstacleType())),
+         _lookout.TouchedTag(runner), Doing(runner)});
 }
 
 void Autoplayer::Report() const {
-    const double minutes = _seconds / 60;
-    fmt::print("autoplay.seconds={}\n", FormatNumber(std::round(_seconds * 100) / 100));
-    fmt::print("autoplay.deaths={}\n", _crashes.size());
-    for (const Crash& crash : _crashes) {
+    const double played = _seconds - _tally.started;
+    const double minutes = played / 60;
+    fmt::print("autoplay.seconds={}\n", FormatNumber(std::round(played * 100) / 100));
+    fmt::print("autoplay.deaths={}\n", _tally.crashes.size());
+    for (const Crash& crash : _tally.crashes) {
         fmt::print("autoplay.death={:.2f}s cause={} tag={} doing={}\n", crash.second, crash.cause, crash.tag,
                    crash.doing);
     }
-    fmt::print("autoplay.swipes={}\n", _swipes);
-    fmt::print("autoplay.swipes-per-minute={:.1f}\n", minutes > 0 ? _swipes / minutes : 0.0);
+    fmt::print("autoplay.swipes={}\n", _tally.swipes);
+    fmt::print("autoplay.swipes-per-minute={:.1f}\n", minutes > 0 ? _tally.swipes / minutes : 0.0);
     std::vector<std::string> kinds;
     for (const auto& [tag, count] : _lookout.KindsMet()) {
         kinds.push_back(fmt::format("{}:{}", tag, count));
     }
     fmt::print("autoplay.kinds={}\n", kinds.empty() ? "none" : Text::Join(kinds, ","));
-    fmt::print("autoplay.roof-rides={}\n", _roofRides);
-    fmt::print("autoplay.origin-shift={}\n", _hasPassedOriginShift ? "passed" : "not-reached");
+    fmt::print("autoplay.roof-rides={}\n", _tally.roofRides);
+    fmt::print("autoplay.origin-shift={}\n", _tally.hasPassedOriginShift ? "passed" : "not-reached");
     // On the log, since they differ from machine to machine and the rest repeats.
     fmt::print(stderr, "The game took {:.3f} ms a frame, {:.3f} ms at most, over {} frames without a swipe.\n",
-               _frames > 0 ? _frameTime / _frames * 1000 : 0.0, _slowestFrame * 1000, _frames);
+               _tally.frames > 0 ? _tally.frameTime / _tally.frames * 1000 : 0.0, _tally.slowestFrame * 1000,
+               _tally.frames);
     fmt::print(stderr, "The bot took {:.3f} ms a decision, {:.3f} ms at most.\n",
-               _decisions > 0 ? _decisionTime / _decisions * 1000 : 0.0, _slowestDecision * 1000);
+               _tally.decisions > 0 ? _tally.decisionTime / _tally.decisions * 1000 : 0.0,
+               _tally.slowestDecision * 1000);
 }
 
 }  // namespace zemlin::drive

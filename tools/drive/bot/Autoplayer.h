@@ -16,10 +16,12 @@ class Autoplayer {
 public:
     explicit Autoplayer(Driver& driver);
 
-    /// Until the time is up or the runner has crashed for good. Throws `ScriptFailure` without a run to play.
+    /// Until the time is up or the runner has crashed for good, and then reports. What the bot has learned of the
+    /// runner's moves it keeps for the next time; the report covers this time alone. Throws `ScriptFailure` without a
+    /// run to play.
     void Play(double seconds);
 
-    /// What happened, one `NAME=VALUE` line each, for a script to read.
+    /// What happened since `Play` began, one `NAME=VALUE` line each, for a script to read.
     void Report() const;
 
 private:
@@ -28,6 +30,21 @@ private:
         std::string cause;
         std::string tag;
         std::string doing;
+    };
+
+    /// The figures of one `Play`.
+    struct Tally {
+        double started = 0;  ///< On the bot's clock.
+        int swipes = 0;
+        int roofRides = 0;
+        bool hasPassedOriginShift = false;
+        std::vector<Crash> crashes;
+        double slowestDecision = 0;
+        double decisionTime = 0;
+        int decisions = 0;
+        double frameTime = 0;
+        double slowestFrame = 0;
+        std::int64_t frames = 0;
     };
 
     void Decide();
@@ -40,10 +57,9 @@ private:
 
     Driver& _driver;
     Lookout _lookout;
-    Moves _moves;  ///< What the bot believes, until it sees otherwise.
-    double _seconds = 0;
-    int _swipes = 0;
-    int _roofRides = 0;
+    Moves _moves;         ///< What the bot believes, until it sees otherwise.
+    double _seconds = 0;  ///< The bot's clock: seconds of the game that it has played, over every `Play`.
+    Tally _tally;
     bool _wasOnRoof = false;
     float _lastFootingY = 0;
     bool _wasRolling = false;
@@ -52,14 +68,6 @@ private:
     bool _knowsRoll = false;            ///< Has seen how long a roll lasts.
     bool _isTimingRoll = false;         ///< A roll of its own is on, watched from its start.
     float _startOffset = 0;
-    bool _hasPassedOriginShift = false;
-    std::vector<Crash> _crashes;
-    double _slowestDecision = 0;
-    double _decisionTime = 0;
-    int _decisions = 0;
-    double _frameTime = 0;
-    double _slowestFrame = 0;
-    std::int64_t _frames = 0;
 };
 
 }  // namespace zemlin::drive

@@ -29,6 +29,8 @@ public:
 
     /// How many of each kind the runner has come near, by tag.
     const std::map<std::string, int>& KindsMet() const { return _kindsMet; }
+    /// Starts the count of kinds met again, for a new report.
+    void ForgetKindsMet() { _kindsMet.clear(); }
 
     /// The tag of the obstacle that the runner is touching, or "none": for the report on a crash.
     std::string TouchedTag(const Character& runner) const;

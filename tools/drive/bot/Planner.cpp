@@ -47,6 +47,7 @@ struct Planner::Body {
     float slideToX = 0;
     float slideSeconds = 0;
     float slideDone = -1;       ///< Seconds into the slide; negative when there is none.
+    float slideWait = 0;        ///< Seconds before a slide just asked for starts to move.
     int slideStep = 0;          ///< -1 or +1 while sliding.
     bool isStepQueued = false;  ///< A swipe the same way during a slide: the game makes it when the slide ends.
     float rollLeft = 0;
@@ -149,12 +150,13 @@ struct Planner::Search {
         return body.slideDone < 0 || (step == body.slideStep && !body.isStepQueued);
     }
 
-    void StartSlide(Body& body, int step) const {
+    void StartSlide(Body& body, int step, float wait = 0) const {
         const int lane = std::clamp(body.lane + step, 0, 2);
         body.slideFromX = body.x;
         body.slideToX = runner.laneX[lane];
         body.slideSeconds = planner._moves.laneChangeDistance / std::max(runner.speed, 1.0f);
         body.slideDone = 0;
+        body.slideWait = wait;
         body.slideStep = step;
         body.lane = lane;
         if (body.isGrounded) {
@@ -187,7 +189,7 @@ struct Planner::Search {
             case Swipe::Right: {
                 const int step = swipe == Swipe::Left ? -1 : 1;
                 if (body.slideDone < 0) {
-                    StartSlide(body, step);
+                    StartSlide(body, step, moves.slideDelaySeconds);
                 } else if (step == body.slideStep) {
                     body.isStepQueued = true;
                 }
@@ -224,7 +226,9 @@ struct Planner::Search {
         const float fromZ = body.z;
         body.time += dt;
         body.z += runner.speed * dt;
-        if (body.slideDone >= 0) {
+        if (body.slideWait > 0) {
+            body.slideWait = std::max(body.slideWait - dt, 0.0f);
+        } else if (body.slideDone >= 0) {
             body.slideDone += dt;
             const float t = std::min(body.slideDone / body.slideSeconds, 1.0f);
             body.x = body.slideFromX + (body.slideToX - body.slideFromX) * t;

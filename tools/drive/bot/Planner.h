@@ -51,6 +51,9 @@ struct Moves {
     float rollSeconds = 0.6f;
     float laneChangeDistance = 30;      ///< Units along z that a change of one lane takes, at any speed.
     float reactionSeconds = 1.0f / 30;  ///< From deciding to the game seeing the swipe: the finger's two frames.
+    /// From the game seeing a sideways swipe to the runner starting across: the frame after. A plan that forgets it
+    /// finds the second of two quick lane changes too late.
+    float slideDelaySeconds = 1.0f / 60;
 };
 
 struct Plan {

@@ -41,7 +41,7 @@ void Play(Driver& driver) {
 }
 
 Action ReadAutoplay(Words& words) {
-    return [seconds = words.TakeSeconds()](Driver& driver) { Autoplayer(driver).Play(seconds); };
+    return [seconds = words.TakeSeconds()](Driver& driver) { driver.Bot().Play(seconds); };
 }
 
 const Teach PLAY(Command{"play", "", [](Words&) -> Action { return &Play; }});
