@@ -97,7 +97,7 @@ local function car_end(livery)
   return shapes.group {
     mirror = "z",
     -- Flat panes and lamps: their edges are too small to see at speed, and a train is drawn many times a frame.
-    shapes.box { size = { 11, 7, 0.6 }, at = { 0, 19.5, 0.8 - half }, color = palette.smurf, top = palette.cloud },
+    shapes.quad { size = { 11, 7 }, at = { 0, 19.5, 0.49 - half }, color = palette.smurf, top = palette.cloud },
     shapes.group {
       mirror = "x",
       shapes.extrusion {
@@ -111,10 +111,14 @@ local function car_end(livery)
 end
 
 local function car_side(livery)
-  local window = shapes.box { size = { 0.6, 6.5, 8 }, color = palette.smurf, top = palette.cloud }
+  -- Panes and doors lie flat on the body, facing out: a quad faces -z until turned.
+  local outwards = { 0, -90, 0 }
+  local window = shapes.quad { size = { 8, 6.5 }, turn = outwards, at = { 0.3, 0, 0 }, color = palette.smurf,
+    top = palette.cloud }
   local door = shapes.group {
-    shapes.box { size = { 0.5, 15, 7 }, at = { 0, 12.5, 0 }, color = livery.trim },
-    shapes.box { size = { 0.7, 5, 4.6 }, at = { 0, 16.5, 0 }, color = palette.smurf, top = palette.cloud },
+    shapes.quad { size = { 7, 15 }, turn = outwards, at = { 0.26, 12.5, 0 }, color = livery.trim },
+    shapes.quad { size = { 4.6, 5 }, turn = outwards, at = { 0.36, 16.5, 0 }, color = palette.smurf,
+      top = palette.cloud },
   }
   return shapes.group {
     mirror = "x",
