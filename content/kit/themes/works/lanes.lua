@@ -117,6 +117,31 @@ function lanes.sleeper(z, color)
   return lanes.visible_faces({ 15, 0.8, 2.4 }, { 0, 0.8, z }, color)
 end
 
+-- A rail from z = 0 to `length` at `x`: its head and both its sides, with no bottom and no ends, which nobody sees.
+function lanes.rail(x, length, shade)
+  local width, height, middle = 1, 1.2, 1.3
+  local parts = {
+    lanes.lengthwise {
+      length = length, shade = shade, size = { width, height }, at = { x, middle }, color = RAIL.head, flat = true,
+    },
+  }
+  local cuts = stations(length)
+  for index = 1, #cuts - 1 do
+    local near, far = cuts[index], cuts[index + 1]
+    parts[#parts + 1] = shapes.group {
+      at = { x, middle, (near + far) / 2 },
+      shapes.group {
+        mirror = "x",
+        shapes.quad {
+          size = { far - near, height }, turn = { 0, -90, 0 }, at = { width / 2, 0, 0 },
+          color = shaded(RAIL.head, shade((near + far) / 2)),
+        },
+      },
+    }
+  end
+  return parts
+end
+
 -- What a lane piece is made of, as shapes: ballast, sleepers and rails, or plain cinder ground.
 function lanes.shapes(options)
   local length, shade = options.length, options.shade or lanes.sunlit
@@ -133,9 +158,7 @@ function lanes.shapes(options)
       add(lanes.sleeper(z, shaded(SLEEPER, shade(z))))
     end
     for _, x in ipairs { -GAUGE / 2, GAUGE / 2 } do
-      add(lanes.lengthwise {
-        length = length, shade = shade, size = { 1, 1.2 }, at = { x, 1.3 }, color = RAIL.head,
-      })
+      add(lanes.rail(x, length, shade))
     end
   else
     add(lanes.lengthwise {
