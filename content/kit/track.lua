@@ -91,22 +91,26 @@ local function bogie(z)
   }
 end
 
--- A car's ends are alike; this is the one at z = 0. Both this and the sides are drawn about the car's middle.
+-- A car's ends are alike but for the lamps, which only the end at z = 0 shows: the other faces away from the run's
+-- camera. Both this and the sides are drawn about the car's middle.
 local function car_end(livery)
   local half = track.CAR_LENGTH / 2
-  return shapes.group {
-    mirror = "z",
-    -- Flat panes and lamps: their edges are too small to see at speed, and a train is drawn many times a frame.
-    shapes.quad { size = { 11, 7 }, at = { 0, 19.5, 0.49 - half }, color = palette.smurf, top = palette.cloud },
-    shapes.group {
-      mirror = "x",
-      shapes.extrusion {
-        outline = shapes.arc(0, 0, 1.2, 30, 330, 5), depth = 0.8, at = { 5.5, 9, 0.9 - half }, color = palette.glow,
-        glows = true,
-      },
+  local lamps = shapes.group {
+    mirror = "x",
+    shapes.extrusion {
+      outline = shapes.arc(0, 0, 1.2, 30, 330, 5), depth = 0.8, at = { 5.5, 9, 0.9 - half }, color = palette.glow,
+      glows = true,
     },
-    shapes.box { size = { 3, 2.4, 2 }, at = { 0, 5.5, 0.6 - half }, color = palette.stroking },
-    shapes.box { size = { 15, 1.4, 0.8 }, at = { 0, 7, 1 - half }, color = livery.trim },
+  }
+  return shapes.group {
+    lamps,
+    shapes.group {
+      mirror = "z",
+      -- Flat panes and lamps: their edges are too small to see at speed, and a train is drawn many times a frame.
+      shapes.quad { size = { 11, 7 }, at = { 0, 19.5, 0.49 - half }, color = palette.smurf, top = palette.cloud },
+      shapes.box { size = { 3, 2.4, 2 }, at = { 0, 5.5, 0.6 - half }, color = palette.stroking },
+      shapes.box { size = { 15, 1.4, 0.8 }, at = { 0, 7, 1 - half }, color = livery.trim },
+    },
   }
 end
 
