@@ -78,7 +78,8 @@ function tube.piece(name)
         color = palette.darker(style.walkway, 0.1),
       },
       shapes.quad {
-        size = { 1, length }, turn = { 90, 0, 0 }, at = { structures.EDGE + 0.8, 3.65, length / 2 }, color = palette.sun,
+        size = { 1, length }, turn = { 90, 0, 0 }, at = { structures.EDGE + 0.8, 3.65, length / 2 },
+        color = palette.sun,
       },
       shapes.quad {
         size = { length, 4 }, turn = { 0, 90, 0 }, at = { HALF_WIDTH - 0.05, 14, length / 2 }, color = style.band,
