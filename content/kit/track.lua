@@ -80,39 +80,49 @@ local LIVERIES = {
 }
 
 local function bogie(z)
-  -- An octagon is round enough under the body, at a quarter of a lathe's cost.
+  -- Half hidden under the body, a hexagon reads as a wheel at a fraction of a lathe's cost.
   local wheel = shapes.extrusion {
-    outline = shapes.arc(0, 0, 2.2, 0, 315, 7), depth = 1.2, turn = { 0, 90, 0 }, color = palette.stroking,
+    outline = shapes.arc(0, 0, 2.2, 30, 330, 5), depth = 1.2, turn = { 0, 90, 0 }, color = palette.stroking,
   }
   return shapes.group {
     at = { 0, 0, z },
-    shapes.box { size = { 12, 1.8, 14 }, bevel = 0.6, at = { 0, 3.4, 0 }, color = palette.iron },
+    shapes.box { size = { 12, 1.8, 14 }, at = { 0, 3.4, 0 }, color = palette.iron },
     shapes.group { mirror = "x", shapes.row { wheel, count = 2, step = { 0, 0, 8 }, at = { 6.2, 2.8, -4 } } },
   }
 end
 
--- A car's ends are alike; this is the one at z = 0. Both this and the sides are drawn about the car's middle.
+-- A car's ends are alike but for the lamps, which only the end at z = 0 shows: the other faces away from the run's
+-- camera. Both this and the sides are drawn about the car's middle.
 local function car_end(livery)
   local half = track.CAR_LENGTH / 2
+  local lamps = shapes.group {
+    mirror = "x",
+    shapes.extrusion {
+      outline = shapes.arc(0, 0, 1.2, 30, 330, 5), depth = 0.8, at = { 5.5, 9, 0.9 - half }, color = palette.glow,
+      glows = true,
+    },
+  }
   return shapes.group {
-    mirror = "z",
-    shapes.box {
-      size = { 11, 7, 0.6 }, bevel = 0.3, at = { 0, 19.5, 0.8 - half }, color = palette.smurf, top = palette.cloud,
-    },
+    lamps,
     shapes.group {
-      mirror = "x",
-      shapes.sphere { radius = 1.2, sides = 8, at = { 5.5, 9, 0.9 - half }, color = palette.glow, glows = true },
+      mirror = "z",
+      -- Flat panes and lamps: their edges are too small to see at speed, and a train is drawn many times a frame.
+      shapes.quad { size = { 11, 7 }, at = { 0, 19.5, 0.49 - half }, color = palette.smurf, top = palette.cloud },
+      shapes.box { size = { 3, 2.4, 2 }, at = { 0, 5.5, 0.6 - half }, color = palette.stroking },
+      shapes.box { size = { 15, 1.4, 0.8 }, at = { 0, 7, 1 - half }, color = livery.trim },
     },
-    shapes.box { size = { 3, 2.4, 2 }, bevel = 0.4, at = { 0, 5.5, 0.6 - half }, color = palette.stroking },
-    shapes.box { size = { 15, 1.4, 0.8 }, bevel = 0.3, at = { 0, 7, 1 - half }, color = livery.trim },
   }
 end
 
 local function car_side(livery)
-  local window = shapes.box { size = { 0.6, 6.5, 8 }, bevel = 0.3, color = palette.smurf, top = palette.cloud }
+  -- Panes and doors lie flat on the body, facing out: a quad faces -z until turned.
+  local outwards = { 0, -90, 0 }
+  local window = shapes.quad { size = { 8, 6.5 }, turn = outwards, at = { 0.3, 0, 0 }, color = palette.smurf,
+    top = palette.cloud }
   local door = shapes.group {
-    shapes.box { size = { 0.5, 15, 7 }, at = { 0, 12.5, 0 }, color = livery.trim },
-    shapes.box { size = { 0.7, 5, 4.6 }, at = { 0, 16.5, 0 }, color = palette.smurf, top = palette.cloud },
+    shapes.quad { size = { 7, 15 }, turn = outwards, at = { 0.26, 12.5, 0 }, color = livery.trim },
+    shapes.quad { size = { 4.6, 5 }, turn = outwards, at = { 0.36, 16.5, 0 }, color = palette.smurf,
+      top = palette.cloud },
   }
   return shapes.group {
     mirror = "x",
@@ -141,7 +151,7 @@ function track.car(options)
         },
         shapes.box { size = { track.WIDTH + 0.3, 2.4, shell + 0.3 }, at = { 0, 10.5, 0 }, color = livery.band },
         shapes.extrusion {
-          outline = shapes.rounded_rectangle(track.WIDTH - 0.6, 6, 2.8, 3), depth = shell - 1, bevel = 0.6,
+          outline = shapes.rounded_rectangle(track.WIDTH - 0.6, 6, 2.8, 2), depth = shell - 1, bevel = 0.6,
           at = { 0, track.CAR_HEIGHT - 3, 0 }, color = palette.chrome, top = palette.white,
         },
         shapes.box {
@@ -169,7 +179,7 @@ function track.ramp(options)
   local function strut(z)
     local height = rise * z / length
     return shapes.box {
-      size = { 1.6, height, 1.6 }, bevel = 0.4, at = { 0, height / 2, z }, color = palette.rock,
+      size = { 1.6, height, 1.6 }, at = { 0, height / 2, z }, color = palette.rock,
     }
   end
   return object(options.name or "TrainRamp") {
@@ -184,7 +194,7 @@ function track.ramp(options)
           shapes.box { size = { track.WIDTH - 1, deck, span }, bevel = 0.5, color = palette.yolk, cut = { 0, 0, 12 } },
           shapes.group {
             mirror = "x",
-            shapes.box { size = { 1, 2.2, span }, bevel = 0.4, at = { 8.2, 1, 0 }, color = palette.fox },
+            shapes.box { size = { 1, 2.2, span }, at = { 8.2, 1, 0 }, color = palette.fox },
           },
           shapes.row {
             shapes.box { size = { track.WIDTH - 4, 0.5, 1.5 }, at = { 0, 1.1, 0 }, color = palette.orange },

@@ -77,18 +77,66 @@ local function stations(length)
 end
 
 -- A box along z from 0 to `length`, cut into spans whose colours follow the shade. A box is painted from its bottom to
--- its top, so each span is built standing up and then laid down along z.
+-- its top, so each span is built standing up and then laid down along z. With `flat`, only its top is drawn: for a
+-- strip too thin for its edges to show.
 function lanes.lengthwise(options)
   local parts, cuts = {}, stations(options.length)
   for index = 1, #cuts - 1 do
     local near, far = cuts[index], cuts[index + 1]
-    parts[index] = shapes.box {
-      size = { options.size[1], far - near, options.size[2] },
-      bevel = options.bevel,
+    local form = options.flat and shapes.quad or shapes.box
+    parts[index] = form {
+      size = options.flat and { options.size[1], far - near } or { options.size[1], far - near, options.size[2] },
+      bevel = not options.flat and options.bevel or nil,
       turn = { 90, 0, 0 },
-      at = { options.at[1], options.at[2], (near + far) / 2 },
+      at = { options.at[1], options.at[2] + (options.flat and options.size[2] / 2 or 0), (near + far) / 2 },
       color = shaded(options.color, options.shade(near)),
       top = shaded(options.color, options.shade(far)),
+    }
+  end
+  return parts
+end
+
+-- The part of a box that the run's camera sees from behind and above: its top, its near face and, if `sides`, its ends;
+-- 4 to 8 triangles where the whole box takes 12. Its middle is at `at`.
+function lanes.visible_faces(size, at, color, sides)
+  local width, height, depth = size[1], size[2], size[3]
+  local faces = shapes.group {
+    at = at,
+    shapes.quad { size = { width, depth }, turn = { 90, 0, 0 }, at = { 0, height / 2, 0 }, color = color },
+    shapes.quad { size = { width, height }, at = { 0, 0, -depth / 2 }, color = color },
+    sides and shapes.group {
+      mirror = "x",
+      shapes.quad { size = { depth, height }, turn = { 0, -90, 0 }, at = { width / 2, 0, 0 }, color = color },
+    },
+  }
+  return faces
+end
+
+-- A sleeper on the ballast, `z` along the piece.
+function lanes.sleeper(z, color)
+  return lanes.visible_faces({ 15, 0.8, 2.4 }, { 0, 0.8, z }, color)
+end
+
+-- A rail from z = 0 to `length` at `x`: its head and both its sides, with no bottom and no ends, which nobody sees.
+function lanes.rail(x, length, shade)
+  local width, height, middle = 1, 1.2, 1.3
+  local parts = {
+    lanes.lengthwise {
+      length = length, shade = shade, size = { width, height }, at = { x, middle }, color = RAIL.head, flat = true,
+    },
+  }
+  local cuts = stations(length)
+  for index = 1, #cuts - 1 do
+    local near, far = cuts[index], cuts[index + 1]
+    parts[#parts + 1] = shapes.group {
+      at = { x, middle, (near + far) / 2 },
+      shapes.group {
+        mirror = "x",
+        shapes.quad {
+          size = { far - near, height }, turn = { 0, -90, 0 }, at = { width / 2, 0, 0 },
+          color = shaded(RAIL.head, shade((near + far) / 2)),
+        },
+      },
     }
   end
   return parts
@@ -107,12 +155,10 @@ function lanes.shapes(options)
       length = length, shade = shade, size = { lanes.WIDTH, 5 }, at = { 0, -2 }, color = BALLAST.top,
     })
     for z = SLEEPER_STEP / 2, length - SLEEPER_STEP / 2, SLEEPER_STEP do
-      add(shapes.box { size = { 15, 0.8, 2.4 }, at = { 0, 0.8, z }, color = shaded(SLEEPER, shade(z)) })
+      add(lanes.sleeper(z, shaded(SLEEPER, shade(z))))
     end
     for _, x in ipairs { -GAUGE / 2, GAUGE / 2 } do
-      add(lanes.lengthwise {
-        length = length, shade = shade, size = { 1, 1.2 }, at = { x, 1.3 }, color = RAIL.head,
-      })
+      add(lanes.rail(x, length, shade))
     end
   else
     add(lanes.lengthwise {
@@ -126,8 +172,8 @@ function lanes.shapes(options)
       for _, x in ipairs { -6.5, 5 } do
         local tuft = z + (x > 0 and 28 or 0)
         if tuft < length - 3 then
-          add(shapes.box {
-            size = { 2.4, 1.2, 2.4 }, bevel = 0.5, at = { x, lanes.GROUND + 0.3, tuft },
+          add(shapes.cone {
+            radius = 1.5, height = 1.4, sides = 5, at = { x, lanes.GROUND + 0.5, tuft },
             color = shaded(palette.spring, shade(tuft)), top = shaded(palette.grape, shade(tuft)),
           })
         end
@@ -159,6 +205,7 @@ function lanes.apron(options)
     for _, x in ipairs { lane - GAUGE / 2, lane + GAUGE / 2 } do
       add(lanes.lengthwise {
         length = length, shade = shade, size = { 2.2, 0.1 }, at = { x, lanes.GROUND + 0.02 }, color = palette.rock,
+        flat = true,
       })
       add(lanes.lengthwise {
         length = length, shade = shade, size = { 0.9, 0.3 }, at = { x, lanes.GROUND + 0.15 }, color = RAIL.head,
@@ -167,12 +214,13 @@ function lanes.apron(options)
   end
   -- Joints in the slabs, and the yellow lines that keep people off the way.
   for z = 15, length, 30 do
-    add(shapes.box { size = { lanes.TRACK_WIDTH, 0.1, 0.5 }, at = { 0, lanes.GROUND + 0.02, z },
+    add(shapes.quad { size = { lanes.TRACK_WIDTH, 0.5 }, turn = { 90, 0, 0 }, at = { 0, lanes.GROUND + 0.07, z },
       color = shaded(palette.smoke, shade(z)) })
   end
   for _, x in ipairs { -29, 29 } do
     add(lanes.lengthwise {
       length = length, shade = shade, size = { 1.2, 0.1 }, at = { x, lanes.GROUND + 0.03 }, color = palette.sun,
+      flat = true,
     })
   end
   return parts

@@ -62,8 +62,8 @@ local function roof(style, from, to, timber)
     shapes.box { size = { 2 * WALL_X, 3, length }, at = { 0, underside + 1.5, middle }, color = style.light },
     shapes.group {
       mirror = "x",
-      shapes.box { size = { 1.6, 0.4, length - 4 }, at = { 20, underside - 0.2, middle }, color = style.lamp,
-        glows = true },
+      shapes.quad { size = { 1.6, length - 4 }, turn = { -90, 0, 0 }, at = { 20, underside - 0.05, middle },
+        color = style.lamp, glows = true },
       shapes.box { size = { 2, 6, length }, at = { WALL_X, underside + 2, middle }, color = style.fascia },
     },
   }
@@ -88,18 +88,19 @@ end
 -- The concourse floor and the station's walls, with windows every column and posters between.
 local function sides(style, from, to)
   local length, middle = to - from, (from + to) / 2
-  local window = shapes.box { size = { 0.6, 16, 12 }, bevel = 0.3, color = style.window, top = palette.cloud }
+  local window = shapes.box { size = { 0.6, 16, 12 }, color = style.window, top = palette.cloud }
   local poster = shapes.box { size = { 0.6, 12, 8 }, color = palette.bubblegum, top = palette.sun }
   local first = math.ceil((from - COLUMN_STEP / 2) / COLUMN_STEP) * COLUMN_STEP + COLUMN_STEP / 2
   local count = math.floor((to - 1 - first) / COLUMN_STEP) + 1
   return shapes.group {
     mirror = "x",
-    shapes.box {
-      size = { WALL_X - structures.EDGE, 0.4, length }, at = { (WALL_X + structures.EDGE) / 2, structures.GROUND + 0.2,
-        middle }, color = style.floor, cut = { 10, 0, 0 },
+    -- The floor lies flat on the ground, so only its top is drawn.
+    shapes.quad {
+      size = { WALL_X - structures.EDGE, length }, turn = { 90, 0, 0 },
+      at = { (WALL_X + structures.EDGE) / 2, structures.GROUND + 0.4, middle }, color = style.floor, cut = { 10, 0, 0 },
     },
-    shapes.box { size = { 1.2, 0.2, length }, at = { structures.EDGE + 1.2, structures.GROUND + 0.5, middle },
-      color = palette.sun },
+    shapes.quad { size = { 1.2, length }, turn = { 90, 0, 0 }, at = { structures.EDGE + 1.2, structures.GROUND + 0.6,
+      middle }, color = palette.sun },
     shapes.box {
       size = { 4, station.UNDERSIDE, length }, at = { WALL_X + 2, station.UNDERSIDE / 2, middle }, color = style.wall,
       top = style.wall_top,

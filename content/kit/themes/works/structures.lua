@@ -34,10 +34,10 @@ end
 
 -- A vault in cross-section, from the ground: walls up to `spring`, then half an ellipse up to `crown`; `thickness`
 -- outwards from the inner face at `half_width`. The outline is a horseshoe, open at the bottom.
-function structures.vault(half_width, spring, crown, thickness)
+function structures.vault(half_width, spring, crown, thickness, outer_steps)
   local outer, inner = half_width + thickness, half_width
   local points = { { outer, structures.GROUND } }
-  structures.ellipse(0, spring, outer, crown + thickness - spring, 0, 180, 12, points)
+  structures.ellipse(0, spring, outer, crown + thickness - spring, 0, 180, outer_steps or 12, points)
   points[#points + 1] = { -outer, structures.GROUND }
   points[#points + 1] = { -inner, structures.GROUND }
   structures.ellipse(0, spring, inner, crown - spring, 180, 0, 12, points)

@@ -13,6 +13,9 @@ local SPRING = 40 -- Where the walls start to curve in.
 local CROWN = 70 -- The top of the vault inside.
 local LINING = 1
 local HILL = 86 -- The top of the hill over it.
+-- The back of the lining lies against the hill and is never seen, so it takes fewer steps than the face inside. At 8 a
+-- step's chord dips 0.9 into the lining: keep it under LINING.
+local HIDDEN_STEPS = 8
 
 -- The looks of the two tunnels: tiled, with a blue band and white lamps, or old brick with sodium lamps.
 tube.STYLES = {
@@ -37,7 +40,7 @@ local function hill_outline()
     { structures.SIDE, structures.GROUND }, { 96, 24 }, { 64, 62 }, { 30, HILL }, { -30, HILL }, { -64, 62 },
     { -96, 24 }, { -structures.SIDE, structures.GROUND }, { -outer, structures.GROUND },
   }
-  structures.ellipse(0, SPRING, outer, CROWN + LINING - SPRING, 180, 0, 12, points)
+  structures.ellipse(0, SPRING, outer, CROWN + LINING - SPRING, 180, 0, HIDDEN_STEPS, points)
   points[#points + 1] = { outer, structures.GROUND }
   return points
 end
@@ -46,10 +49,12 @@ end
 function tube.piece(name)
   local style = style_of(name)
   local length = tube.LENGTH
-  local lamp = shapes.box { size = { 0.8, 2.4, 5 }, color = style.lamp, glows = true }
+  -- Only their faces towards the track are drawn: the walls hide the rest.
+  local lamp = shapes.quad { size = { 5, 2.4 }, turn = { 0, 90, 0 }, color = style.lamp, glows = true }
   local parts = {
     shapes.extrusion {
-      outline = structures.vault(HALF_WIDTH, SPRING, CROWN, LINING), depth = length, at = { 0, 0, length / 2 },
+      outline = structures.vault(HALF_WIDTH, SPRING, CROWN, LINING, HIDDEN_STEPS), depth = length,
+      at = { 0, 0, length / 2 },
       color = style.lining, top = style.lining_top,
     },
     shapes.extrusion {
@@ -58,19 +63,29 @@ function tube.piece(name)
     },
     -- Ribs of the vault, every 60.
     structures.along(shapes.extrusion {
-      outline = structures.vault(HALF_WIDTH - 2, SPRING, CROWN - 2, 2), depth = 3, bevel = 0.4, color = style.rib,
+      outline = structures.vault(HALF_WIDTH - 2, SPRING, CROWN - 2, 2, HIDDEN_STEPS), depth = 3, color = style.rib,
     }, 30, 60, 3),
     shapes.group {
       mirror = "x",
       -- The walkway beside the track, with its edge picked out.
-      shapes.box {
-        size = { HALF_WIDTH - structures.EDGE, 3, length }, at = { (HALF_WIDTH + structures.EDGE) / 2, 2.1, length / 2 },
-        color = style.walkway,
+      -- Its top and its side towards the track: the wall and the ground hide the rest.
+      shapes.quad {
+        size = { HALF_WIDTH - structures.EDGE, length }, turn = { 90, 0, 0 },
+        at = { (HALF_WIDTH + structures.EDGE) / 2, 3.6, length / 2 }, color = style.walkway,
       },
-      shapes.box { size = { 1, 0.2, length }, at = { structures.EDGE + 0.8, 3.7, length / 2 }, color = palette.sun },
-      shapes.box { size = { 0.4, 4, length }, at = { HALF_WIDTH - 0.2, 14, length / 2 }, color = style.band },
+      shapes.quad {
+        size = { length, 3 }, turn = { 0, 90, 0 }, at = { structures.EDGE, 2.1, length / 2 },
+        color = palette.darker(style.walkway, 0.1),
+      },
+      shapes.quad {
+        size = { 1, length }, turn = { 90, 0, 0 }, at = { structures.EDGE + 0.8, 3.65, length / 2 },
+        color = palette.sun,
+      },
+      shapes.quad {
+        size = { length, 4 }, turn = { 0, 90, 0 }, at = { HALF_WIDTH - 0.05, 14, length / 2 }, color = style.band,
+      },
       shapes.box { size = { 1.6, 1.6, length }, at = { HALF_WIDTH - 0.8, 27, length / 2 }, color = palette.stroking },
-      structures.along(shapes.group { at = { HALF_WIDTH - 0.4, 34, 0 }, lamp }, 15, 30, 6),
+      structures.along(shapes.group { at = { HALF_WIDTH - 0.1, 34, 0 }, lamp }, 15, 30, 6),
     },
   }
   return structures.piece { length = length, roof = CROWN - 4, parts = parts }
