@@ -512,7 +512,7 @@ track.PILLAR_DEPTH = 8
 track.BLOCKER_DEPTH = 4
 track.BLOCKER_HEIGHT = 24 -- Above a jump (20), so that only a lane change passes it.
 track.GATE_DEPTH = 3
-track.GATE_HEIGHT = 34
+track.GATE_HEIGHT = 74 -- Up to the gateway's lintel: lower, and a high jump clears it only to be caught under the lintel.
 track.PLATFORM_HEIGHT = 9.4 -- Its top, at 10, is above what a runner trips over: running into its end is a crash.
 
 -- A column of the viaduct that stands in the lane, from z = 0, up to the underside of the viaduct's deck.
@@ -577,13 +577,16 @@ end
 -- The two closed leaves of a gate across one lane, from z = 0.
 function track.gate_piece()
   local height = track.GATE_HEIGHT
+  local BAR_STEP = 9.2
   local bar = shapes.box { size = { 7.6, 1.2, 0.8 }, bevel = 0.3, color = palette.white }
   local red_bar = shapes.box { size = { 7.6, 1.2, 0.8 }, bevel = 0.3, color = palette.ruby }
   local leaf = shapes.group {
     shapes.box { size = { 1.2, height - 2, 1.2 }, bevel = 0.3, at = { -3.8, (height - 2) / 2, 0 }, color = palette.ruby },
     shapes.box { size = { 1.2, height - 2, 1.2 }, bevel = 0.3, at = { 3.8, (height - 2) / 2, 0 }, color = palette.ruby },
-    shapes.row { bar, count = 4, step = { 0, 9.2, 0 }, at = { 0, 3, 0 } },
-    shapes.row { red_bar, count = 3, step = { 0, 9.2, 0 }, at = { 0, 7.6, 0 } },
+    shapes.row { bar, count = math.floor((height - 4) / BAR_STEP) + 1, step = { 0, BAR_STEP, 0 }, at = { 0, 3, 0 } },
+    shapes.row {
+      red_bar, count = math.floor((height - 10) / BAR_STEP) + 1, step = { 0, BAR_STEP, 0 }, at = { 0, 7.6, 0 },
+    },
     shapes.box { size = { 7.6, 2.4, 0.9 }, bevel = 0.4, at = { 0, 10, 0 }, color = palette.sun },
   }
   return object "Gate" {

@@ -55,7 +55,7 @@ TEST(TrackKit, ObstacleBodiesBlockTheirLaneAtTheirHeightsWithTheTagsThatTheRunne
         // Too high to jump: only a lane change gets by these.
         {"Track/Obstacles/Pillar", "pillar", "HitPillar", GROUND, 76, 0, 8},
         {"Track/Obstacles/Blocker", "bufferStop", "HitBlocker", GROUND, 24.6f, 0, 4},
-        {"Track/Obstacles/Gate", "gates", "HitGates", GROUND, 34.6f, 0, 3},
+        {"Track/Obstacles/Gate", "gates", "HitGates", GROUND, 74.6f, 0, 3},  // Just under the lintel, at 76.
     };
     TestScene scene;
     for (const auto& row : cases) {
