@@ -742,11 +742,13 @@ end
 function track.coins(options)
   assert(LANES[options.lane], "Coins need a lane: LEFT, MID or RIGHT.")
   local count, height = options.count or 5, (options.height or track.GROUND) + COIN_LIFT
-  local line = object(options.name or "Coins") { at = { options.lane, height, options.z or 0 } }
-  for index = 1, count do
-    line { use "Track/Obstacles/Coin" { name = "Coin" .. index, at = { 0, 0, (index - 1) * COIN_STEP } } }
-  end
-  reaches[line] = (count - 1) * COIN_STEP
+  -- The coin manager lays a coin every 30 units along the line, as many as fit.
+  local length = (count - 1) * COIN_STEP
+  local line = use "Prefabs/Coins/Line" {
+    name = options.name or "Coins", at = { options.lane, height, options.z or 0 },
+    edit "End" { at = { 0, 0, length } },
+  }
+  reaches[line] = length
   return line
 end
 
