@@ -113,7 +113,9 @@ TEST(Hoverboard, FallsBackOnThePlainBoardWhenTheChosenOneCannotBeMade) {
     for (const auto& [situation, mystery, logged, duration, boardsLeft] : cases) {
         InFreshProcess([&] {
             BoardYard yard;
-            PlayerSave::SetCurrentBoardId(BoardId::starboard);
+            // The mystery never draws the current board: with the plain one current, every board it can draw
+            // lacks a template.
+            PlayerSave::SetCurrentBoardId(mystery ? BoardId::normal : BoardId::starboard);
             yard.board->SetIsARewardFromMysteryPowerup(mystery);
             yard.board->TriggeredByMysteryPowerup = mystery;
             const CapturedConsole console;
