@@ -77,19 +77,7 @@ void CoinManager::RewardCoin() {
         stats.CoinsWithPogoStickIncrement();
     }
     if (_character) {
-        switch (_character->TrackIndexCurrent()) {
-            case 0:
-                stats.CoinsCollectedOnLeftTrackIncrement();
-                break;
-            case 1:
-                stats.CoinsCollectedOnCenterTrackIncrement();
-                break;
-            case 2:
-                stats.CoinsCollectedOnRightTrackIncrement();
-                break;
-            default:
-                break;
-        }
+        stats.CoinsCollectedOnTrackIncrement(_character->TrackIndexCurrent());
     }
     stats.CoinsCollectedRawIncrement();
 }

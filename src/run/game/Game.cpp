@@ -566,19 +566,7 @@ void Game::RewardCoin() {
     if (_character->IsAboveGroundOfCharacterRoute()) {
         stats.CoinsInAirIncrement();
     }
-    switch (_character->TrackIndexCurrent()) {
-        case 0:
-            stats.CoinsCollectedOnLeftTrackIncrement();
-            break;
-        case 1:
-            stats.CoinsCollectedOnCenterTrackIncrement();
-            break;
-        case 2:
-            stats.CoinsCollectedOnRightTrackIncrement();
-            break;
-        default:
-            break;
-    }
+    stats.CoinsCollectedOnTrackIncrement(_character->TrackIndexCurrent());
 }
 
 void Game::RecreateCharacterModel() {

@@ -273,6 +273,22 @@ void GameStats::CoinsCollectedOnRightTrackIncrement() {
     Report(MissionTarget::CollectCoinsRightLane);
 }
 
+void GameStats::CoinsCollectedOnTrackIncrement(int trackIndex) {
+    switch (trackIndex) {
+        case 0:
+            CoinsCollectedOnLeftTrackIncrement();
+            break;
+        case 1:
+            CoinsCollectedOnCenterTrackIncrement();
+            break;
+        case 2:
+            CoinsCollectedOnRightTrackIncrement();
+            break;
+        default:
+            break;
+    }
+}
+
 void GameStats::CoinMagnetCountIncrement() {
     ++_coinsWithCoinMagnetCount;
     Report(MissionTarget::CoinsWithMagnet);

@@ -91,6 +91,8 @@ public:
     void CoinsCollectedOnCenterTrackIncrement();
     int CoinsCollectedOnRightTrack() const { return _coinsCollectedOnRightTrack; }
     void CoinsCollectedOnRightTrackIncrement();
+    /// Counts a coin on the lane of that index, 0 to 2 from the left; any other index counts nowhere.
+    void CoinsCollectedOnTrackIncrement(int trackIndex);
     int CoinsWithCoinMagnetCount() const { return _coinsWithCoinMagnetCount; }
     void CoinMagnetCountIncrement();
     /// What each coin is worth now: 1, doubled by the bought upgrade and again by the double-coins power-up.
