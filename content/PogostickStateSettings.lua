@@ -5,8 +5,9 @@ return PogostickStateSettings {
   _characterChangeTrackLength = 60,
   _finalJumpSpeed = 0,
   _rows = 5,
-  _startRowPosition = 1,
-  _endRowPosition = 1,
+  -- Rows at the fifths of the bound in between, three coins across, on the arc.
+  _startRowPosition = 0,
+  _endRowPosition = 5,
   -- Weighted by each power-up's spawn probability. Never letters or another pogo stick.
   _pickupList = {
     { UpgradeType = "coinmagnet", PickupType = "CoinMagnet" },

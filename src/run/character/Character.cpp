@@ -22,6 +22,9 @@
 #include "meta/missions/MissionTarget.h"
 #include "meta/missions/MissionsManager.h"
 #include "powerups/hoverboard/Hoverboard.h"
+#include "powerups/modifiers/CharacterModifierCollection.h"
+#include "powerups/modifiers/DoubleJump.h"
+#include "powerups/modifiers/LongMagnet.h"
 #include "presentation/character/CharacterModel.h"
 #include "presentation/character/CharacterPickupParticles.h"
 #include "presentation/character/CharacterRendering.h"
@@ -406,7 +409,11 @@ void Character::JumpAdvanced(float jumpHeight, bool willPlaySound, bool willPlay
 Routine Character::HideDustLater() {
     co_await Seconds(DUST_TIME);
     OnToggleDust.Raise(false);
-    // TODO(powerups): let go of the board's long magnet
+    // Only a magnet that nothing holds any more: super sneakers and a glider board keep theirs through every jump.
+    const Ref<Hoverboard> board = Hoverboard::Instance();
+    if (board && board->longMagnet && !LongMagnet::ShouldBeActive()) {
+        board->longMagnet->Deactivate();
+    }
 }
 
 void Character::CheckInAirJump() {
@@ -665,19 +672,18 @@ void Character::ToggleDust(bool active) {
 
 void Character::ResetAfterRoute(bool isRouteDestructing) {
     OnRouteDone.Raise(isRouteDestructing);
-    // TODO(powerups): whether the board power-up is running, not only the board
-    const Ref<Hoverboard> board = Hoverboard::Instance();
-    if (!(board && board->isActive) && _characterModel) {
+    if (!IsBoardRunning() && _characterModel) {
         _characterModel->RemoveCurrentHoverboard();
     }
-    if (isRouteDestructing) {
-        // TODO(powerups): reset every power-up
+    if (!_game) {
         return;
     }
-    // TODO(powerups): resume the power-ups
-    if (_game) {
-        _game->EnableEnemy();
+    if (isRouteDestructing) {
+        _game->Modifiers().Reset();
+        return;
     }
+    _game->Modifiers().Resume();
+    _game->EnableEnemy();
 }
 
 void Character::FollowAlternateRoute(const Ref<Route>& route) {
@@ -798,8 +804,7 @@ void Character::RunKillSwitch() {
         --_killSwitchUpdates;
         return;
     }
-    // TODO(powerups): not while the board power-up is ending its crash sequence
-    if (_gamePosition.z > KILL_SWITCH_START_Z && !_game->IsPaused()) {
+    if (_gamePosition.z > KILL_SWITCH_START_Z && !_game->IsPaused() && !IsBoardEndingItsCrash()) {
         LastDeathCause = DeathCause::KillSwitch;
         _game->Die();
     }
@@ -836,9 +841,17 @@ bool Character::IsTeleboard() const {
 }
 
 bool Character::IsDoubleJumping() const {
-    // TODO(powerups): or the double-jump power-up is running
     const Ref<Hoverboard> board = Hoverboard::Instance();
-    return _isDoubleJumping || (board && board->isDoubleJump);
+    return _isDoubleJumping || DoubleJump::doubleJumpEnabled() || (board && board->isDoubleJump);
+}
+
+bool Character::IsBoardRunning() const {
+    const Ref<Hoverboard> board = Hoverboard::Instance();
+    return _game && board && _game->Modifiers().IsActive(*board);
+}
+
+bool Character::IsBoardEndingItsCrash() const {
+    return IsBoardRunning() && Hoverboard::Instance()->stop != CharacterModifier::StopSignal::DONT_STOP;
 }
 
 bool Character::IsGliderboard() const {

@@ -214,6 +214,10 @@ public:
     bool IsDoubleJumping() const;
     bool IsGliderboard() const;
     bool IsVTol() const;
+    /// The board power-up is among the run's power-ups: riding, paused by a flight, or ending a crash.
+    bool IsBoardRunning() const;
+    /// The board broke and its crash sequence is not over yet.
+    bool IsBoardEndingItsCrash() const;
     void SetIsJumpingHigher(bool value) { _isJumpingHigher = value; }
     void SetIsTeleboard(bool value) { _isTeleboard = value; }
     void SetIsDoubleJumping(bool value) { _isDoubleJumping = value; }

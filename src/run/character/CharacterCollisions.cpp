@@ -8,7 +8,6 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/application/Layers.h"
 #include "powerups/coins/Coin.h"
-#include "powerups/hoverboard/Hoverboard.h"
 #include "powerups/pickups/PickupSpawnPoint.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"
@@ -401,9 +400,7 @@ void Character::NotifyCriticalHit() {
 }
 
 void Character::HitByTrainSequence() {
-    // TODO(powerups): whether the board power-up is running, not only the board
-    const Ref<Hoverboard> board = Hoverboard::Instance();
-    if (board && board->isActive) {
+    if (IsBoardRunning()) {
         OnJumpIfHitByTrain.Raise();
     } else {
         OnHitByTrain.Raise();

@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/frames/TimeScaleManager.h"
+#include "powerups/modifiers/CharacterModifierCollection.h"
 #include "presentation/audio/AudioStateLoop.h"
 #include "run/camera/CharacterCamera.h"
 #include "run/character/Character.h"
@@ -26,8 +27,9 @@ void EnterPlayState::Enter(State& /*from*/) {
     const Ref<TimeScaleManager> timeScale = TimeScaleManager::Instance();
     timeScale->SetTimeScale(timeScale->TimeScaleInGameDefault());
     GameStats::Instance().ResetGame();
-    // TODO(powerups): stop every power-up and step the collection once
     Game& game = *Game::Instance();
+    game.Modifiers().Stop();
+    game.Modifiers().Update();
     game.isDead = false;
     game.SetInitialSpeed();
     game.ResetEnemyForEnterPlay();

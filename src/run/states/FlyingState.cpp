@@ -7,6 +7,7 @@
 #include "engine/math/VectorMath.h"
 #include "engine/render/effects/ParticleEmitter.h"
 #include "engine/scene/Transform.h"
+#include "powerups/modifiers/CharacterModifierCollection.h"
 #include "presentation/character/CharacterRendering.h"
 #include "run/camera/CameraData.h"
 #include "run/camera/CharacterCamera.h"
@@ -108,7 +109,7 @@ void FlyingState::Enter(State& /*from*/) {
     for (const Callback<>& handler : std::vector(_startHandlers)) {
         handler();
     }
-    // TODO(powerups): pause the power-ups that pause in flight
+    game.Modifiers().PauseInJetpackMode();
     character.StopStumble();
     SetRunnerDetectsCollisions(false);
     SetRunnerTriggerEnabled(false);
@@ -232,7 +233,7 @@ void FlyingState::Leave(State& /*to*/) {
     SetRunnerTriggerEnabled(true);
     Character& character = TheCharacter();
     character.verticalSpeed = character.CalculateJumpVerticalSpeed(0);
-    // TODO(powerups): resume the power-ups paused in flight
+    TheGame().Modifiers().Resume();
     OnStop.Raise();
     GamePositionRoot::Instance()->RemoveLock(*this);
 }

@@ -9,6 +9,8 @@
 #include "foundation/frames/CoroutineUtil.h"
 #include "foundation/motion/pTween.h"
 #include "foundation/scene/HierarchyUtility.h"
+#include "powerups/hoverboard/Hoverboard.h"
+#include "powerups/modifiers/CharacterModifierCollection.h"
 #include "powerups/pickups/PickupManager.h"
 #include "powerups/pickups/PickupSpawnPoint.h"
 #include "run/character/Character.h"
@@ -58,8 +60,18 @@ void HeadstartState::Leave(State& to) {
     Game& game = TheGame();
     game.ChangeCurrentSpeed(game.speed.rampUpDuration * Upgrades::HEADSTART_TIERS.at(_turboHeadstart).landSpeed);
     ResetTurboHeadstart();
-    // TODO(powerups): zoom back to the speed board's view while one runs
-    TweenFieldOfView(Game::DEFAULT_FIELD_OF_VIEW);
+    TweenFieldOfView(Game::DEFAULT_FIELD_OF_VIEW + SpeedBoardFieldOfViewIncrease(game));
+}
+
+float HeadstartState::SpeedBoardFieldOfViewIncrease(const Game& game) {
+    const Ref<Hoverboard> board = game.Modifiers().Hoverboard();
+    if (!board || !game.Modifiers().IsActive(*board)) {
+        return 0;
+    }
+    if (board->IsHighSpeedBoard()) {
+        return game.HighSpeedFOVIncrease();
+    }
+    return board->IsSpeedBoard() ? game.SpeedFOVIncrease() : 0;
 }
 
 void HeadstartState::TweenFieldOfView(float target) {

@@ -52,6 +52,8 @@ private:
     float TierHeight() const;
     void ApplyLongHeadstart();
     void TweenFieldOfView(float target);
+    /// Degrees above the running view that a speed board keeps while it runs.
+    static float SpeedBoardFieldOfViewIncrease(const Game& game);
 
     HeadstartStateSettings& _headstartSettings;
     bool _activateTurboHeadstart = false;

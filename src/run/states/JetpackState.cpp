@@ -5,6 +5,8 @@
 #include "engine/runtime/Random.h"
 #include "engine/scene/Transform.h"
 #include "foundation/frames/CoroutineUtil.h"
+#include "powerups/coins/Coin.h"
+#include "powerups/coins/CoinManager.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"
 #include "run/states/GameStateMachine.h"
@@ -53,9 +55,16 @@ void JetpackState::Enter(State& from) {
 
 Routine JetpackState::SpawnCoins(HermiteCurve path, float startZ, float endZ, float height) {
     for (float z = startZ; z < endZ; z += CoinSpacingInZ) {
+        // A run left for the menu has taken its coins off already; lay no more of them there.
+        if (const Ref<Game> game = Game::Instance(); !game || !game->IsInGame.Value()) {
+            co_return;
+        }
         const Vec3 position = RoutePosition(path.Evaluate(z), z) + Vec3(0, height, 0);
-        // TODO(powerups): spawn a coin from the coin manager there, and remember it
-        static_cast<void>(position);
+        if (const Ref<CoinManager> coins = CoinManager::Instance()) {
+            if (Ref<Coin> coin = coins->SpawnCoin(position, nullptr)) {
+                _dynamicSpawnedCoins.push_back(std::move(coin));
+            }
+        }
         co_await NextFrame();
     }
 }
@@ -63,7 +72,13 @@ Routine JetpackState::SpawnCoins(HermiteCurve path, float startZ, float endZ, fl
 void JetpackState::Leave(State& to) {
     FlyingState::Leave(to);
     if (to.Id() == GameStateMachine::MenuStateId) {
-        // TODO(powerups): deactivate, without effects, the remembered coins that are still spawned
+        const Ref<CoinManager> coins = CoinManager::Instance();
+        for (const Ref<Coin>& coin : _dynamicSpawnedCoins) {
+            if (coins && coin && coins->IsSpawned(*coin)) {
+                coin->Deactivate(false);
+            }
+        }
+        _dynamicSpawnedCoins.clear();
     }
 }
 

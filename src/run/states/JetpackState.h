@@ -9,6 +9,8 @@
 
 namespace zemlin {
 
+class Coin;
+
 /// The jetpack: a flight at twice the level speed along a trail of coins that wanders between the lanes.
 class JetpackState : public FlyingState {
 public:
@@ -28,10 +30,10 @@ protected:
     float GetFlyingSpeed() override;
 
 private:
-    static Routine SpawnCoins(HermiteCurve path, float startZ, float endZ, float height);
+    Routine SpawnCoins(HermiteCurve path, float startZ, float endZ, float height);
 
     JetpackStateSettings& _jetpackSettings;
-    // TODO(powerups): the coins that this flight spawned, once the coin manager spawns them
+    std::vector<Ref<Coin>> _dynamicSpawnedCoins;  ///< The trail's coins, taken off the track when the run ends.
 };
 
 }  // namespace zemlin

@@ -7,6 +7,8 @@
 #include "engine/scene/Transform.h"
 #include "foundation/frames/CoroutineUtil.h"
 #include "foundation/scene/HierarchyUtility.h"
+#include "powerups/coins/CoinManager.h"
+#include "powerups/modifiers/CharacterModifierCollection.h"
 #include "powerups/pickups/PickupManager.h"
 #include "powerups/pickups/PickupSpawnPoint.h"
 #include "run/camera/CameraData.h"
@@ -70,15 +72,15 @@ void PogostickState::Enter(State& /*from*/) {
     stats.PickedUpPowerupsIncrement();
     stats.TriggerPowerup(UpgradeType::pogostick, false);
     NotifyOnStart();
-    // TODO(powerups): pause the power-ups that pause in flight
+    game.Modifiers().PauseInJetpackMode();
     character.StopStumble();
     SetRunnerDetectsCollisions(false);
 
     _startGamePosition = character.GamePosition();
     _endGamePositionZ = _startGamePosition.z + _settings._jumpDistance;
-    for (const float rowZ : CoinRowPositions(_settings, character.Node().Position().z)) {
-        // TODO(powerups): spawn a coin from the coin manager on each lane at the curve's height there
-        static_cast<void>(rowZ);
+    const float runnerWorldZ = character.Node().Position().z;
+    for (const float rowZ : CoinRowPositions(_settings, runnerWorldZ)) {
+        SpawnCoinRow(rowZ, (rowZ - runnerWorldZ) / _settings._jumpDistance);
     }
     SpawnPickup(_endGamePositionZ);
     _reachedHangtime = false;
@@ -88,6 +90,17 @@ void PogostickState::Enter(State& /*from*/) {
         _cameraTargetStartOffset = camera->Position() - camera->Target();
     } else {
         _smoothCameraX.emplace(0.0f, _settings._smoothCameraXDuration);
+    }
+}
+
+void PogostickState::SpawnCoinRow(float worldZ, float ratio) {
+    const Ref<CoinManager> coins = CoinManager::Instance();
+    if (!coins) {
+        return;
+    }
+    const float height = _settings._jumpCurve.Evaluate(ratio) * _settings._jumpHeight;
+    for (const int lane : {-1, 0, 1}) {
+        coins->SpawnCoin(Vec3(static_cast<float>(lane * RouteChunk::TrackLaneWidth), height, worldZ), nullptr);
     }
 }
 
@@ -176,7 +189,7 @@ void PogostickState::EndPogo() {
         character.verticalSpeed = character.CalculateJumpVerticalSpeed(_settings._finalJumpSpeed);
     }
     GameStateMachine::Instance().ActivateTrigger(GameStateMachine::RunningTriggerId);
-    // TODO(powerups): resume the power-ups paused in flight
+    TheGame().Modifiers().Resume();
     NotifyOnStop();
 }
 

@@ -48,6 +48,8 @@ private:
 
     void EndPogo();
     void FollowWithCamera(float ratio);
+    /// Three coins across the lanes at that world z, on the jump's curve at that share of its length.
+    void SpawnCoinRow(float worldZ, float ratio);
     void SpawnPickup(float endGamePositionZ);
     /// Gives the landing's spawn point back to the pickup manager if it is still out.
     void ReturnLandingSpawnPoint();
