@@ -18,10 +18,12 @@
 #include "run/states/GameStateMachine.h"
 #include "run/stats/GameStats.h"
 #include "storage/logging/QuexDebug.h"
+#include "track/builder/RouteBuilder.h"
 #include "track/objects/TrackObject.h"
 #include "track/route/GamePositionRoot.h"
 #include "track/route/Route.h"
 #include "track/route/RouteChunk.h"
+#include "track/route/RouteManager.h"
 
 namespace zemlin {
 
@@ -83,6 +85,7 @@ void PogostickState::Enter(State& /*from*/) {
         SpawnCoinRow(rowZ, (rowZ - runnerWorldZ) / _settings._jumpDistance);
     }
     SpawnPickup(_endGamePositionZ);
+    ClearLanding(_endGamePositionZ);
     _reachedHangtime = false;
     if (const Ref<CharacterCamera> camera = CharacterCamera::Instance()) {
         _smoothCameraX.emplace(camera->Position().x, _settings._smoothCameraXDuration);
@@ -90,6 +93,15 @@ void PogostickState::Enter(State& /*from*/) {
         _cameraTargetStartOffset = camera->Position() - camera->Target();
     } else {
         _smoothCameraX.emplace(0.0f, _settings._smoothCameraXDuration);
+    }
+}
+
+// The bound comes down wherever the track has put its obstacles, and a barrier a few units past the landing can't be
+// dodged. Taking the obstacles off there now, while they are still far off, leaves the runner room to react.
+void PogostickState::ClearLanding(float landingGamePositionZ) {
+    const Ref<RouteManager> routes = RouteManager::Instance();
+    if (const Ref<Route> route = routes ? routes->CharacterRoute() : nullptr) {
+        route->Builder().HideLogic(landingGamePositionZ, LandingClearDistance * TheGame().CurrentSpeedNormalized());
     }
 }
 

@@ -45,11 +45,16 @@ private:
     /// Units past where the runner left the ride before the origin may move again and the landing pickup goes.
     static constexpr float LaneFreeDistanceAfterLanding = 100;
     static constexpr float CameraFollowShare = 0.75f;  ///< Of the runner's x that the camera follows.
+    /// Units past the landing, at the slowest run speed and scaled with it, that are cleared of obstacles: about a
+    /// second of running. Below about 30 a barrier just past the landing can't be dodged.
+    static constexpr float LandingClearDistance = 120;
 
     void EndPogo();
     void FollowWithCamera(float ratio);
     /// Three coins across the lanes at that world z, on the jump's curve at that share of its length.
     void SpawnCoinRow(float worldZ, float ratio);
+    /// Hides the obstacles just past where the bound comes down.
+    void ClearLanding(float landingGamePositionZ);
     void SpawnPickup(float endGamePositionZ);
     /// Gives the landing's spawn point back to the pickup manager if it is still out.
     void ReturnLandingSpawnPoint();

@@ -34,6 +34,8 @@ namespace {
 constexpr float PickupLeadSeconds = 0.6f;
 /// Units from what the pickup floats over to its middle, as on the track: about the runner's chest.
 constexpr float PickupLift = 6;
+/// The ground's top, where a runner in a jump or a fall comes down.
+constexpr float GroundHeight = 0.6f;
 
 Character& RunningRunner() {
     const Ref<Character> runner = Character::Instance();
@@ -44,8 +46,8 @@ Character& RunningRunner() {
     return *runner;
 }
 
-/// `do pickup TYPE`: a pickup of that type in the runner's lane, a little ahead at the present speed, at the height
-/// the runner is at, so that running on collects it.
+/// `do pickup TYPE`: a pickup of that type in the runner's lane, a little ahead at the present speed, so that running
+/// on collects it: at the runner's height while it flies or stands on something, else over the ground.
 void PlacePickup(const std::string& name) {
     const std::optional<PickupType> type = TryParseEnum<PickupType>(name, true);
     if (!type || *type == PickupType::None) {
@@ -62,10 +64,13 @@ void PlacePickup(const std::string& name) {
         throw ScriptFailure("The pickup manager has no spawn point to give.");
     }
     const Vec3 feet = runner.Node().Position();
-    const float ahead = Game::Instance()->CurrentSpeed() * PickupLeadSeconds;
+    const Game& game = *Game::Instance();
+    const bool keepsItsHeight = runner.IsGrounded.Value() || game.IsInJetpackMode() || game.IsInPogostickMode();
+    const float height = keepsItsHeight ? feet.y : GroundHeight;
+    const float ahead = game.CurrentSpeed() * PickupLeadSeconds;
     const Vec3 lane = Route::GetPosition(static_cast<float>(Route::GetTrackX(runner.TrackIndexTarget())), 0);
     HierarchyUtility::ReparentByHierarchyPathType(point->Node(), HierarchyPathType::Dynamic,
-                                                  Vec3(lane.x, feet.y + PickupLift, feet.z + ahead));
+                                                  Vec3(lane.x, height + PickupLift, feet.z + ahead));
     spawnPoint->SetSpawnPointForced(*type, SpawnPointDifficulty::Easy, false, true, true);
     pickups->UpdatePickerCollectionForced();
 }
