@@ -20,6 +20,7 @@
 #include "powerups/pickups/PickupManager.h"
 #include "powerups/pickups/PickupSpawnPoint.h"
 #include "powerups/pickups/PickupType.h"
+#include "powerups/revive/Revive.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"
 #include "run/states/GameStateMachine.h"
@@ -81,7 +82,8 @@ void StartHeadstart(const std::string&) {
     Game::Instance()->Megaheadstart();
 }
 
-/// `do revive`: the crashed runner comes back as when the player pays the save-me offer's keys.
+/// `do revive`: the crashed runner comes back as when the player has paid the save-me offer's keys, without the offer's
+/// screens.
 void ReviveRunner(const std::string&) {
     const Ref<Game> game = Game::Instance();
     StateMachine& machine = GameStateMachine::Instance();
@@ -92,7 +94,10 @@ void ReviveRunner(const std::string&) {
     if (!crashed) {
         throw ScriptFailure("The runner has not crashed.");
     }
-    SaveMeManager::RevivePlayer();
+    SaveMeManager::IncrementRevivalCountInCurrentRun();
+    if (const Ref<Revive> revive = Revive::Instance()) {
+        revive->SendRevive(false, !SaveMeManager::adsNotAvailable(), false);
+    }
 }
 
 /// The run's power-ups that are running or paused, by kind, in a fixed order; "none" when there are none.
