@@ -752,6 +752,22 @@ function track.coins(options)
   return line
 end
 
+-- Coins over a jump: { lane, over, height = track.GROUND }. The arc takes off half a slow jump before the obstacle at
+-- `over`, so that its top stands over it at the slowest speed; faster, it stretches from the same take-off and a
+-- runner who follows it still clears a jump barrier.
+local ARC_LENGTH = 98.4 -- A normal jump at the slowest speed, as the arc's template is drawn.
+
+function track.coin_arc(options)
+  assert(LANES[options.lane], "Coins need a lane: LEFT, MID or RIGHT.")
+  assert(options.over, "A coin arc goes over something: give its z as 'over'.")
+  local arc = use "Prefabs/Coins/JumpArc" {
+    name = options.name or "CoinArc",
+    at = { options.lane, (options.height or track.GROUND) + COIN_LIFT, options.over - ARC_LENGTH / 2 },
+  }
+  reaches[arc] = ARC_LENGTH
+  return arc
+end
+
 -- Pickups -------------------------------------------------------------------------------------------------------------
 
 -- A place where a pickup may appear: { lane, z, height = track.GROUND, difficulty = "Easy" }. What appears, if

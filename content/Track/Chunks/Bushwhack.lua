@@ -10,5 +10,6 @@ return track.chunk("Bushwhack", { blocks = 4 }, {
     track.basic { lane = MID, z = 230, kind = "Bush" },
     track.barrier { lane = MID, z = 300, kind = "jump" },
     track.coins { lane = LEFT, z = 90, count = 6 },
+    track.coin_arc { lane = MID, over = 300 },
   },
 })

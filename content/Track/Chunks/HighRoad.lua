@@ -7,5 +7,6 @@ return track.chunk("HighRoad", { blocks = 6 }, {
     track.barrier { lane = RIGHT, z = 300, kind = "jump" },
     track.barrier { lane = RIGHT, z = 450, kind = "roll" },
     track.coins { name = "RoofCoins", lane = LEFT, z = 100, count = 14, height = track.ROOF },
+    track.coin_arc { lane = RIGHT, over = 300 },
   },
 })

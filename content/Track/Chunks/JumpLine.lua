@@ -4,6 +4,8 @@ return track.chunk("JumpLine", { blocks = 2 }, {
     track.barrier { lane = LEFT, z = 50, kind = "jump" },
     track.barrier { lane = MID, z = 90, kind = "jump" },
     track.barrier { lane = RIGHT, z = 130, kind = "jump" },
+    track.coin_arc { name = "LeftArc", lane = LEFT, over = 50 },
+    track.coin_arc { name = "MiddleArc", lane = MID, over = 90 },
+    track.coin_arc { name = "RightArc", lane = RIGHT, over = 130 },
   },
-  track.coins { lane = MID, z = 40, count = 7 },
 })

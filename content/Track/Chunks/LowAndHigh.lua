@@ -6,6 +6,7 @@ return track.chunk("LowAndHigh", { blocks = 2 }, {
     track.barrier { lane = LEFT, z = 110, kind = "roll" },
     track.barrier { lane = RIGHT, z = 110, kind = "jump" },
     track.train { name = "Train", lane = MID, z = 80, cars = 1, livery = "blue" },
+    track.coin_arc { lane = RIGHT, over = 110 },
   },
   track.coins { lane = MID, z = 0, count = 4 },
 })

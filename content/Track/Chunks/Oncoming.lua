@@ -9,6 +9,8 @@ return track.chunk("Oncoming", { blocks = 8 }, {
     track.barrier { lane = RIGHT, z = 480, kind = "standard" },
     track.barrier { lane = MID, z = 620, kind = "jump" },
     track.coins { lane = RIGHT, z = 320, count = 8 },
+    track.coin_arc { name = "FirstArc", lane = MID, over = 150 },
+    track.coin_arc { name = "LastArc", lane = MID, over = 620 },
     track.pickup { lane = MID, z = 520 },
   },
 })

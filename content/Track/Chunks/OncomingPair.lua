@@ -6,6 +6,7 @@ return track.chunk("OncomingPair", { blocks = 8 }, {
     track.barrier { lane = MID, z = 330, kind = "roll" },
     track.barrier { lane = MID, z = 560, kind = "jump" },
     track.coins { lane = MID, z = 40, count = 12 },
+    track.coin_arc { lane = MID, over = 560 },
     track.pickup { lane = MID, z = 240 },
   },
 })

@@ -10,6 +10,7 @@ return track.chunk("Pillars", { blocks = 6 }, {
     track.blocker { lane = RIGHT, z = 330, kind = "Pillar" },
     track.barrier { lane = MID, z = 400, kind = "jump" },
     track.coins { lane = RIGHT, z = 100, count = 6 },
+    track.coin_arc { lane = MID, over = 400 },
     track.pickup { lane = LEFT, z = 222 },
   },
 })

@@ -6,5 +6,6 @@ return track.chunk("RampRide", { blocks = 4 }, {
     track.barrier { lane = RIGHT, z = 120, kind = "jump" },
     track.barrier { lane = RIGHT, z = 300, kind = "roll" },
     track.coins { name = "RoofCoins", lane = MID, z = 90, count = 12, height = track.ROOF },
+    track.coin_arc { lane = RIGHT, over = 120 },
   },
 })

@@ -7,5 +7,6 @@ return track.chunk("SignalGantry", { blocks = 4 }, {
     track.barrier { lane = LEFT, z = 220, kind = "roll" },
     track.barrier { lane = MID, z = 300, kind = "jump" },
     track.coins { lane = RIGHT, z = 30, count = 5 },
+    track.coin_arc { lane = MID, over = 300 },
   },
 })

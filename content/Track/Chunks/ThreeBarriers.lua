@@ -5,4 +5,5 @@ return track.chunk("ThreeBarriers", { blocks = 2 }, {
   track.barrier { lane = RIGHT, z = 90, kind = "roll" },
   track.coins { name = "LeadIn", lane = MID, z = 20, count = 4 },
   track.coins { name = "RunOut", lane = RIGHT, z = 110, count = 4 },
+  track.coin_arc { lane = LEFT, over = 90 },
 })

@@ -4,5 +4,6 @@ return track.chunk("TutorialJump", { blocks = 4, repeatable = false }, {
   track.barrier { lane = LEFT, z = 220, kind = "jump" },
   track.barrier { lane = MID, z = 220, kind = "jump" },
   track.barrier { lane = RIGHT, z = 220, kind = "jump" },
-  track.coins { lane = RIGHT, z = 120, count = 6 },
+  track.coins { lane = RIGHT, z = 120, count = 3 },
+  track.coin_arc { lane = RIGHT, over = 220 },
 })

@@ -5,6 +5,7 @@ return track.chunk("Wall", { blocks = 4 }, {
       track.train { name = "A", lane = LEFT, z = 60, cars = 3 },
       track.train { name = "B", lane = MID, z = 60, cars = 3, livery = "blue" },
       track.barrier { lane = RIGHT, z = 150, kind = "jump" },
+      track.coin_arc { lane = RIGHT, over = 150 },
     },
     {
       track.train { name = "A", lane = MID, z = 60, cars = 3 },
