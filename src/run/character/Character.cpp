@@ -411,8 +411,9 @@ Routine Character::HideDustLater() {
     OnToggleDust.Raise(false);
     // Only a magnet that nothing holds any more: super sneakers and a glider board keep theirs through every jump.
     const Ref<Hoverboard> board = Hoverboard::Instance();
-    if (board && board->longMagnet && !LongMagnet::ShouldBeActive()) {
-        board->longMagnet->Deactivate();
+    const Ref<LongMagnet> longMagnet = board ? board->Owner().Get<LongMagnet>() : nullptr;
+    if (longMagnet && !LongMagnet::ShouldBeActive()) {
+        longMagnet->Deactivate();
     }
 }
 
