@@ -24,6 +24,7 @@
 #include "run/character/Character.h"
 #include "run/game/Game.h"
 #include "run/states/GameStateMachine.h"
+#include "run/stats/GameStats.h"
 #include "track/route/GamePositionRoot.h"
 #include "track/route/Route.h"
 
@@ -123,6 +124,7 @@ Reading ActivePowerups() {
 }
 
 const Teach POWERUPS(Probe{"powerups", &ActivePowerups});
+const Teach PICKED(Probe{"powerups-picked", [] { return Reading(GameStats::Instance().PickedUpPowerups()); }});
 const Teach PICKUP(Deed{"pickup", &PlacePickup});
 const Teach HEADSTART(Deed{"headstart", &StartHeadstart});
 const Teach REVIVE(Deed{"revive", &ReviveRunner});
