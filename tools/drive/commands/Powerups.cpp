@@ -1,9 +1,15 @@
 // Power-ups set up without playing for them: a pickup in the runner's path, a head start, and a revive after a crash.
 
-#include <fmt/core.h>
+#include <algorithm>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "drive/Vocabulary.h"
+#include "engine/audio/SoundClip.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/reflect/Enum.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/scene/HierarchyUtility.h"
@@ -123,7 +129,32 @@ Reading ActivePowerups() {
     return Reading(names.empty() ? "none" : names);
 }
 
+/// The names of the clips that are playing now, each once, sorted.
+std::vector<std::string> PlayingClips() {
+    std::vector<std::string> names;
+    for (const Ref<SoundSource>& source : Scene::FindAll<SoundSource>()) {
+        if (source->IsPlaying() && source->Clip()) {
+            names.push_back(source->Clip()->Name());
+        }
+    }
+    std::ranges::sort(names);
+    names.erase(std::ranges::unique(names).begin(), names.end());
+    return names;
+}
+
+Reading PlayingSounds() {
+    const std::vector<std::string> names = PlayingClips();
+    return Reading(names.empty() ? "none" : fmt::format("{}", fmt::join(names, ",")));
+}
+
+/// `sound.NAME`: whether a clip of that name is playing.
+Reading IsSoundPlaying(const std::string& name) {
+    return Reading(std::ranges::binary_search(PlayingClips(), name));
+}
+
 const Teach POWERUPS(Probe{"powerups", &ActivePowerups});
+const Teach SOUNDS(Probe{"sounds", &PlayingSounds});
+const Teach SOUND(ProbeFamily{"sound.", &IsSoundPlaying});
 const Teach PICKED(Probe{"powerups-picked", [] { return Reading(GameStats::Instance().PickedUpPowerups()); }});
 const Teach PICKUP(Deed{"pickup", &PlacePickup});
 const Teach HEADSTART(Deed{"headstart", &StartHeadstart});
