@@ -8,11 +8,13 @@
 #include "engine/render/Shader.h"
 #include "engine/render/ShaderValues.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/application/Layers.h"
 #include "foundation/pools/PoolManager.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/CapturedConsole.h"
 #include "support/TestScene.h"
 #include "track/theme/BackgroundObject.h"
+#include "track/theme/CameraCulling.h"
 #include "track/theme/DistantObject.h"
 #include "track/theme/EnvironmentBackground.h"
 #include "track/theme/Theme.h"
@@ -137,6 +139,42 @@ TEST_F(CityTheme, DistantSceneryIsSpacedAndStandsWhereTheBendShowsIt) {
         for (const Ref<Transform>& prefab : config.Prefabs()) {
             ASSERT_TRUE(prefab) << config.Name();
             EXPECT_TRUE(prefab->Owner().Get<DistantObject>()) << prefab->Owner().Name();
+        }
+    }
+}
+
+/// The running camera draws the track only as deep as it can be seen: what it leaves out has turned into the sky's
+/// colour all but a little. What stands farther off, the sky, the skylines and the distant scenery, is drawn in full.
+TEST_F(CityTheme, RunningCameraCutsTheTrackOnlyWhereTheFogHasMadeItSky) {
+    const Ref<SceneObject> rig = Resources::Load<SceneObject>("Prefabs/Game/CameraRig");
+    ASSERT_TRUE(rig);
+    const Ref<SceneObject> eye = rig->Node().Find("Main Camera")->Owner();
+    const Ref<CameraCulling> culling = eye->Get<CameraCulling>();
+    ASSERT_TRUE(culling);
+    const std::vector<float>& depths = culling->Distances();
+    ASSERT_EQ(depths.size(), CameraCulling::LayerCount);
+    const float fogEnd = theme->FogEndDistance();
+    const float sky = theme->BackgroundStartDistance();
+    for (const std::string layer : {"Default", "Hit", "Coin", "Pickup", "Ramp"}) {
+        const float depth = depths[static_cast<std::size_t>(Layers::FindLayer(layer))];
+        EXPECT_GE(depth, fogEnd) << layer << ": cut where the track still shows through the fog.";
+        EXPECT_LE(depth, sky) << layer << ": drawn where it is sky already.";
+    }
+
+    const auto drawnInFull = [&](const SceneObject& object) {
+        return depths[static_cast<std::size_t>(object.Layer())] == 0;
+    };
+    EXPECT_TRUE(drawnInFull(eye->Node().Find("SkyPlane")->Owner()));
+    for (BackgroundLayer& layer : theme->BackgroundLayers()) {
+        for (const auto* prefabs : {&layer.SingleObjectPrefabs, &layer.SkylineFillObjectPrefabs}) {
+            for (const Ref<BackgroundObject>& piece : *prefabs) {
+                EXPECT_TRUE(drawnInFull(piece->Owner())) << piece->Owner().Name();
+            }
+        }
+    }
+    for (const DistantObjectConfig& config : theme->DistantObjectConfigs()) {
+        for (const Ref<Transform>& prefab : config.Prefabs()) {
+            EXPECT_TRUE(drawnInFull(prefab->Owner())) << prefab->Owner().Name();
         }
     }
 }

@@ -6,6 +6,7 @@
 
 #include "drive/Vocabulary.h"
 #include "drive/bot/Autoplayer.h"
+#include "drive/probes/FrameTimes.h"
 #include "engine/app/Frame.h"
 #include "engine/input/InputFeed.h"
 #include "engine/render/Display.h"
@@ -83,6 +84,7 @@ void Driver::Step() {
     if (Frame::IsPaused()) {
         RealClock::Pass(1.0 / _framesPerSecond);
     } else {
+        const FrameTimes::Timing timing;
         Frame::Step(1.0 / _framesPerSecond, draw);
     }
     CheckHealth();

@@ -24,6 +24,20 @@ for name in pairs(WORLD_LAYERS) do
 end
 table.sort(WORLD)
 
+-- How deep into the view the track and its surroundings are drawn. The fog has turned them into the sky's colour by
+-- the theme's background distance, 1000; the last stretch before that is so nearly the sky that cutting it doesn't
+-- show. The sky, the skylines and the distant scenery lie on the background layer, which is drawn to the far plane.
+local CULL_DEPTH = 900
+local CULLED = {}
+for name, number in pairs(WORLD_LAYERS) do
+  if name ~= "Background" then
+    CULLED[number + 1] = CULL_DEPTH
+  end
+end
+for index = 1, 32 do
+  CULLED[index] = CULLED[index] or 0
+end
+
 return object "CameraRig" {
   ClipPlayer { clips = { "Prefabs/Game/Camera/menuIdle", "Prefabs/Game/Camera/startPan" } },
   object "Main Camera" {
@@ -37,9 +51,10 @@ return object "CameraRig" {
     CharacterCamera { _defaultCameraData = RUNNING_CAMERA },
     MainCamera { _skyPlaneTransform = ref "SkyPlane" },
     -- How far each layer is drawn; the theme sets the see-through effects' reach.
-    CameraCulling {},
+    CameraCulling { _distances = CULLED },
     -- Fills the view behind everything with the theme's sky, which the fog melts the distance into.
     object "SkyPlane" {
+      layer = "Background",
       at = { 0, 0, 1900 },
       MeshRenderer {
         mesh = shapes.mesh { sun = 0, shapes.quad { size = { 4000, 4000 } } },

@@ -75,15 +75,20 @@ works.fields = {
 }
 
 -- How many of each piece the pools keep ready, by the lowest device level that adds them. A tunnel or station keeps
--- one variation from end to end, and about 1100 of track is built ahead, so its middle piece of 180 needs up to seven.
+-- one variation from end to end, and about 1100 of track is built ahead, so its middle piece of 180 needs up to seven;
+-- two of a kind can stand within that reach, each with its own ends.
 local PRELOADS = {
-  { "Tube/Tiled", 4, 2, 2 }, { "Tube/Brick", 4, 2, 2 },
+  { "Tube/Tiled", 6, 2, 2 }, { "Tube/Brick", 6, 2, 2 },
   { "Pillars/ConcreteMid", 3, 1, 1 }, { "Pillars/GirderMid", 3, 1, 1 },
+  { "Pillars/ConcreteStart", 2, 0, 0 }, { "Pillars/ConcreteEnd", 2, 0, 0 },
+  { "Pillars/GirderStart", 2, 0, 0 }, { "Pillars/GirderEnd", 2, 0, 0 },
   { "Station/CanopyMid", 3, 1, 1 }, { "Station/TimberMid", 3, 1, 1 },
+  { "Station/CanopyStart", 2, 0, 0 }, { "Station/CanopyEnd", 2, 0, 0 },
+  { "Station/TimberStart", 2, 0, 0 }, { "Station/TimberEnd", 2, 0, 0 },
   { "Gates/Brick", 1, 0, 1 }, { "Gates/Concrete", 1, 0, 1 },
   { "Epic/Start", 1, 0, 0 }, { "Epic/Mid", 2, 0, 1 }, { "Epic/End", 1, 0, 0 },
-  { "Transitions/TubeEntranceTiled", 1, 0, 0 }, { "Transitions/TubeEntranceBrick", 1, 0, 0 },
-  { "Transitions/TubeExitTiled", 1, 0, 0 }, { "Transitions/TubeExitBrick", 1, 0, 0 },
+  { "Transitions/TubeEntranceTiled", 2, 0, 0 }, { "Transitions/TubeEntranceBrick", 2, 0, 0 },
+  { "Transitions/TubeExitTiled", 2, 0, 0 }, { "Transitions/TubeExitBrick", 2, 0, 0 },
 }
 works.fields._themePreloadSettings = {}
 for index, row in ipairs(PRELOADS) do

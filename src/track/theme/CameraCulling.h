@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "foundation/UsingEngine.h"
@@ -21,11 +21,16 @@ public:
     /// World units; how far the camera draws the see-through effects.
     void SetTransparentFXCullingDistance(float distance);
 
-    const std::array<float, LayerCount>& Distances() const { return _distances; }
+    const std::vector<float>& Distances() const { return _distances; }
 
 private:
+    void WhenCreated() override;
+    void Apply();
+
     Ref<Camera> _camera;
-    std::array<float, LayerCount> _distances{};  ///< 0 draws a layer as far as the far plane.
+    /// World units of view depth, one for each layer; 0 draws the layer to the far plane, and so does a layer that the
+    /// authored list leaves out. A depth short of the fog's end shows as a line where the world stops.
+    std::vector<float> _distances;
 };
 
 }  // namespace zemlin

@@ -7,6 +7,7 @@ local FOLDER = "Themes/Zemlin/City/Background/"
 
 local function piece(name, mesh, drifts)
   return object(name) {
+    layer = "Background", -- Drawn beyond the depth at which the camera stops drawing the track.
     MeshRenderer { materials = { "Themes/Zemlin/City/Materials/Skyline" }, mesh = mesh },
     BackgroundObject { _movable = drifts },
     drifts and MoveSceneObject {} or false,

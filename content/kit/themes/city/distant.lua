@@ -12,6 +12,7 @@ distant.MATERIAL = "Themes/Zemlin/City/Materials/Distant"
 
 function distant.model(name, parts)
   return object(name) {
+    layer = "Background", -- Drawn beyond the depth at which the camera stops drawing the track.
     DistantObject {},
     MeshRenderer { materials = { distant.MATERIAL }, mesh = shapes.mesh { name = name, occlusion = 0, parts } },
   }

@@ -37,8 +37,14 @@ local function land(from, to, face)
         color = palette.grass, top = palette.grape,
       },
     },
-    -- The quay's coping, over the water.
-    shapes.box { size = { 2 * structures.SIDE, 2, 3 }, at = { 0, structures.GROUND, face }, color = palette.chrome },
+    -- The quay's coping, over the water, beside the track only: a bar across the lanes would read as a hurdle.
+    shapes.group {
+      mirror = "x",
+      shapes.box {
+        size = { structures.SIDE - structures.EDGE, 2, 3 },
+        at = { (structures.SIDE + structures.EDGE) / 2, structures.GROUND, face }, color = palette.chrome,
+      },
+    },
   }
 end
 
