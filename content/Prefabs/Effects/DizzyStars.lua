@@ -1,5 +1,5 @@
--- Five stars that circle over the runner's head after a knock from the side. The runner's collision effects put
--- them at the head; this one stands them a head above the runner's origin until told better.
+-- Five stars that circle over the runner's head after a knock from the side. They stand a head above the runner's
+-- feet, where the collision effects put them.
 local STAR = shapes.extrusion { outline = shapes.star(5, 0.9, 0.4), depth = 0.35, color = palette.sun, glows = true }
 
 local stars = {}
@@ -9,16 +9,20 @@ for index = 0, 4 do
 end
 
 return object "DizzyStars" {
-  at = { 0, 13, 0 },
   ClipPlayer {
     playsWhenEnabled = true,
     defaultClip = motion.clip("circle", { frames = 30, wrap = "Loop" }, {
-      motion.turn("Ring", { { 0, { 0, 0, 0 }, "Linear" }, { 15, { 0, 180, 0 }, "Linear" }, { 30, { 0, 360, 0 } } }),
-      motion.move("Ring", { { 0, { 0, 0, 0 } }, { 15, { 0, 0.4, 0 } } }),
+      motion.turn("Lift/Ring", { { 0, { 0, 0, 0 }, "Linear" }, { 15, { 0, 180, 0 }, "Linear" }, { 30, { 0, 360, 0 } } }),
+      motion.move("Lift/Ring", { { 0, { 0, 0, 0 } }, { 15, { 0, 0.4, 0 } } }),
     }),
   },
-  object "Ring" {
-    turn = { 0, 0, 8 },
-    MeshRenderer { mesh = shapes.mesh { stars, sun = 0 }, materials = { material.lit() } },
+  -- TODO(presentation): a DizzyStarsHeightControl at the root, which holds them over the head as it moves; then the lift
+  -- goes, since the control adds the height itself
+  object "Lift" {
+    at = { 0, 13, 0 },
+    object "Ring" {
+      turn = { 0, 0, 8 },
+      MeshRenderer { mesh = shapes.mesh { stars, sun = 0 }, materials = { material.lit() } },
+    },
   },
 }
