@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinRenderer.h"
 #include "engine/render/effects/ParticleEmitter.h"
+#include "engine/runtime/Errors.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
@@ -34,6 +35,7 @@
 #include "run/states/HeadstartState.h"
 #include "run/states/PogostickState.h"
 #include "save/ownership/BoardManager.h"
+#include "storage/logging/QuexDebug.h"
 #include "track/route/AlternateRoute.h"
 #include "track/route/GamePositionRoot.h"
 #include "ui/buttons/SlideinPowerupHelper.h"
@@ -977,8 +979,18 @@ void CharacterRendering::AttachExtraTeleportEffect(HoverboardBundle& bundle) {
     // Set 0 is the board's own look, which no theme equips.
     for (std::size_t index = 1; index < sets.size(); ++index) {
         const HoverboardBundle::CustomSet& set = sets[index];
-        if (set.ability != BoardAbility::Teleport ||
-            !BoardManager::IsCustomSetEquippedForBoard(bundle.boardId(), static_cast<int>(index) - 1)) {
+        if (set.ability != BoardAbility::Teleport) {
+            continue;
+        }
+        BoardId board = BoardId::normal;
+        try {
+            board = bundle.boardId();
+        } catch (const ArgumentError& error) {
+            // A board that names no board has no themes to equip; it still rides, with the built-in warp.
+            QuexDebug::LogError(std::string("[CharacterRendering] ") + error.what(), this);
+            return;
+        }
+        if (!BoardManager::IsCustomSetEquippedForBoard(board, static_cast<int>(index) - 1)) {
             continue;
         }
         if (set.ExtraFXTemplate) {
