@@ -164,6 +164,37 @@ TEST(TeleportWarp, ANewBoardKeepsItsOwnMaterialWhenTheLookIsRestored) {
     EXPECT_EQ(runner.model->CurrentHoverboadBasemodel()->SharedMaterial(), second);
 }
 
+TEST(BoardModes, GetsOnTheBoardWithPairedMovesAndBackOnItAfterAFlight) {
+    Runner runner;
+    runner.hoverboard->isActive = true;
+    SceneObject& board = Scene::Create("Ridden");
+    const Ref<ClipPlayer> boardPlayer = board.Add<ClipPlayer>();
+    const Ref<HoverboardBundle> bundle = board.Add<HoverboardBundle>();
+    runner.character->IsGrounded.SetValue(true);
+    runner.hoverboard->OnSwitchToHoverboard.Raise(*bundle, {});
+    // The plain board's pairs serve a board with none of its own, and the board mirrors the rider.
+    EXPECT_EQ(runner.rendering->animations().RUN, std::vector<std::string>{"h_run"});
+    EXPECT_TRUE(runner.player->IsPlaying("h_getOn"));
+    EXPECT_TRUE(boardPlayer->IsPlaying("h_getOn"));
+    runner.scene.Step(30);
+    EXPECT_TRUE(runner.player->IsPlaying("h_run"));
+    EXPECT_TRUE(boardPlayer->IsPlaying("h_run"));
+
+    const Shared<FlyingState> jetpack =
+        GameStateMachine::Instance().GetState<FlyingState>(GameStateMachine::JetpackStateId);
+    jetpack->OnStart.Raise();
+    EXPECT_TRUE(runner.player->IsPlaying("jetpackFly"));
+    jetpack->OnStop.Raise();
+    EXPECT_TRUE(runner.player->IsPlaying("h_getOn"));  // Straight back onto the board, with no hang-time.
+    EXPECT_FALSE(runner.player->IsPlaying("h_hangtime"));
+
+    // The board's end takes its presentation off: running on foot, the board no longer mirrored.
+    runner.hoverboard->isActive = false;
+    runner.hoverboard->OnEndHoverboard.Raise();
+    EXPECT_EQ(runner.rendering->animations().RUN.front(), "run");
+    EXPECT_FALSE(runner.rendering->HoverboardSafeAnimation().HasAnimation());
+}
+
 TEST(RenderingEffects, BootFlamesBurstOnFootAndStayHiddenOnABoard) {
     Runner runner;
     const Ref<CharacterRenderingEffects> effects = runner.rendering->RenderingEffects();
