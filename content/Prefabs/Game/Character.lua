@@ -19,6 +19,7 @@ return object "Character" {
     CharacterTriggerNotifier = ref "Trigger",
     CoinMagnetCollider = ref "CoinMagnet",
     CoinMagnetLongCollider = ref "CoinMagnetLong",
+    _reviveFX = ref "ReviveAura",
   },
   runner.rendering(),
   CharacterAudio {
@@ -58,6 +59,7 @@ return object "Character" {
     BoxCollider { isTrigger = true, enabled = false, size = LONG_MAGNET_SIZE, centre = LONG_MAGNET_CENTRE },
     CollisionNotifier {},
   },
+  use "Prefabs/Effects/ReviveAura",
   -- Stars, leaves, dust and sparks where the runner hits something or lands.
   object "CollisionEffects" {
     CharacterFXController {

@@ -16,9 +16,10 @@ return object "TeleboardWarp" {
     MeshRenderer {
       enabled = false,
       mesh = shapes.mesh {
-        shapes.cylinder { radius = 3, top_radius = 1.2, height = 14, sides = 16, at = { 0, 7, 0 }, color = palette.turquoise, top = "#FFFFFF", glows = true },
+        shapes.cylinder { radius = 3, top_radius = 1.2, height = 14, sides = 16, at = { 0, 7, 0 }, color = "#1F5C57", top = "#103330", glows = true },
         shapes.torus { radius = 3.4, thickness = 0.5, sides = 20, at = { 0, 0.4, 0 }, color = "#FFFFFF", glows = true },
       },
+      -- Light adds up: a faint column, so that the runner shows through it as she comes back.
       materials = { LIGHT },
     },
   },
