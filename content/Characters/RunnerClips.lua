@@ -256,6 +256,246 @@ local hanging = {
 caught("caughtLeft", combine(hanging, { Body = { -8, -25, 6, move = { 0, 2.5, -1.5 } } }))
 caught("caughtRight", combine(hanging, { Body = { -8, 25, -6, move = { 0, 2.5, -1.5 } }, Head = { 12, 20 } }))
 
+-- Flying with the jetpack or a head start: leaning into the wind, hands on the straps, legs trailing and kicking slowly.
+local STRAPS = symmetric { RightShoulder = { -35, 0, 20 }, RightElbow = { -115 }, RightHand = { 0, 0, -20 } }
+local FLY = combine(STRAPS, {
+  Body = { 25, move = { 0, 0.4, 0 } }, Spine = { -8 }, Chest = { -6 }, Head = { -22 },
+  LeftThigh = { 12 }, LeftKnee = { 40 }, LeftFoot = { 30 }, RightThigh = { 22 }, RightKnee = { 25 }, RightFoot = { 30 },
+})
+local FLY_KICK = combine(FLY, {
+  Body = { 23, move = { 0, 0.9, 0 } }, LeftThigh = { 24 }, LeftKnee = { 22 }, RightThigh = { 8 }, RightKnee = { 48 },
+})
+add(rig:clip("jetpackFly", { frames = 30, wrap = "Loop", lag = { Head = 2, LeftKnee = 2, RightKnee = 2 } }, {
+  { 0, FLY }, { 15, FLY_KICK },
+}))
+-- A bank round to the side, the legs swinging out wide, and level again.
+local bankLeft = {
+  { 0, FLY },
+  { 4, combine(FLY, { Body = { 22, -12, 30, move = { 0, 0.3, 0 } }, Head = { -20, 15, -15 }, LeftThigh = { 10, 0, -25 }, RightThigh = { 25, 0, -10 } }) },
+  { 8, combine(FLY, { Body = { 24, -4, 12 }, Head = { -22, 5, -5 } }) },
+  { 12, FLY },
+}
+add(rig:clip("jetpackDodgeLeft", { frames = 12, wrap = "Once", lag = { Head = 1 } }, bankLeft))
+add(rig:clip("jetpackDodgeRight", { frames = 12, wrap = "Once", lag = { Head = 1 } }, moves.mirrored(bankLeft)))
+-- A turbo: a crouch against the thrust, then stretched out flat with a fist ahead, like a rocket.
+local ROCKET = {
+  Body = { 70, move = { 0, 2.0, 0 } }, Spine = { -10 }, Chest = { -10 }, Head = { -45 },
+  RightShoulder = { -175, 0, 5 }, RightElbow = { -5 }, LeftShoulder = { -20, 0, -25 }, LeftElbow = { -100 },
+  LeftThigh = { 10 }, LeftKnee = { 10 }, RightThigh = { 15 }, RightKnee = { 15 }, LeftFoot = { 40 }, RightFoot = { 40 },
+}
+add(rig:clip("jetpackTurbo1", { frames = 30, wrap = "Once", lag = { Head = 2 } }, {
+  { 0, FLY },
+  { 5, combine(STRAPS, { Body = { 10, move = { 0, -0.3, 0 } }, Spine = { 20 }, Chest = { 15 }, LeftThigh = { -60 }, LeftKnee = { 100 }, RightThigh = { -60 }, RightKnee = { 100 } }) },
+  { 10, ROCKET }, { 24, ROCKET }, { 30, FLY },
+}))
+-- The second turbo spins once round the line of flight on the way.
+add(rig:clip("jetpackTurbo2", { frames = 36, wrap = "Once", lag = { Head = 2 } }, {
+  { 0, FLY },
+  { 5, combine(STRAPS, { Body = { 10, move = { 0, -0.3, 0 } }, Spine = { 20 }, LeftThigh = { -60 }, LeftKnee = { 100 }, RightThigh = { -60 }, RightKnee = { 100 } }) },
+  { 10, ROCKET },
+  { 16, combine(ROCKET, { Body = { 70, 0, 180, move = { 0, 2.0, 0 } } }), "Linear" },
+  { 22, combine(ROCKET, { Body = { 70, 0, 360, move = { 0, 2.0, 0 } } }) },
+  { 30, ROCKET }, { 36, FLY },
+}))
+
+-- On the pogo stick: feet on the pegs, both hands on the grips at the chest, knees taking each bounce.
+local GRIPS = symmetric { RightShoulder = { -40, 0, -12 }, RightElbow = { -95 }, RightHand = { 0, 0, 15 } }
+local POGO_DOWN = combine(GRIPS, symmetric {
+  Body = moves.squash(0.1, -1.6), Hip = { 15 }, Spine = { 10 }, Head = { -15 },
+  RightThigh = { -50, 0, 6 }, RightKnee = { 80 }, RightFoot = { -30 },
+})
+local POGO_UP = combine(GRIPS, symmetric {
+  Body = { move = { 0, 0.6, 0 }, scale = { 0.95, 1.08, 0.95 } }, Spine = { -4 }, Head = { -6 },
+  RightThigh = { -8, 0, 4 }, RightKnee = { 10 }, RightFoot = { 30 },
+})
+local POGO_TOP = combine(GRIPS, symmetric {
+  Body = { move = { 0, 0.9, 0 } }, Hip = { 4 }, RightThigh = { -25, 0, 8 }, RightKnee = { 45 }, RightFoot = { 10 },
+})
+add(rig:clip("pogoBounce", { frames = 24, wrap = "Loop", lag = { Head = 2 } }, {
+  { 0, POGO_DOWN }, { 6, POGO_UP }, { 12, POGO_TOP }, { 18, POGO_UP },
+}))
+-- The trick at the top of a bounce: the legs kick out to both sides and one hand lets go to wave.
+add(rig:clip("pogoHangtime", { frames = 30, wrap = "Clamp", lag = { Head = 2 } }, {
+  { 0, POGO_TOP },
+  { 8, combine(POGO_TOP, {
+    Body = { -6, move = { 0, 1.2, 0 } }, Head = { 10 },
+    LeftThigh = { -20, 0, -55 }, LeftKnee = { 10 }, RightThigh = { -20, 0, 55 }, RightKnee = { 10 },
+    RightShoulder = { -150, 0, 60 }, RightElbow = { -20 },
+  }) },
+  { 14, combine(POGO_TOP, { LeftThigh = { -20, 0, -50 }, RightThigh = { -20, 0, 50 }, RightShoulder = { -160, 0, 40 }, RightElbow = { -40 } }) },
+  { 22, POGO_TOP }, { 30, POGO_UP },
+}))
+local pogoLeft = {
+  { 0, POGO_TOP },
+  { 5, combine(POGO_TOP, { Body = { 0, 0, 22, move = { 0, 0.8, 0 } }, Head = { -6, 0, -14 }, LeftThigh = { -30, 0, -20 } }) },
+  { 12, POGO_TOP },
+}
+add(rig:clip("pogoDodgeLeft", { frames = 12, wrap = "Once", lag = { Head = 1 } }, pogoLeft))
+add(rig:clip("pogoDodgeRight", { frames = 12, wrap = "Once", lag = { Head = 1 } }, moves.mirrored(pogoLeft)))
+
+-- On a board the runner stands side on, left foot ahead, knees soft, looking down the track over the left shoulder.
+local STANCE = {
+  Body = { 0, 75, 0, move = { 0, -0.5, 0 } }, Hip = { 6 }, Spine = { 8, -20 }, Chest = { 4, -25 }, Head = { -8, -30 },
+  LeftThigh = { -28, 0, -18 }, LeftKnee = { 40 }, LeftFoot = { -10 }, RightThigh = { -22, 0, 18 }, RightKnee = { 38 },
+  RightFoot = { -12 }, LeftShoulder = { -20, 0, -45 }, LeftElbow = { -30 }, RightShoulder = { 15, 0, 40 }, RightElbow = { -40 },
+}
+local STANCE_LOW = combine(STANCE, {
+  Body = { 0, 75, 0, move = { 0, -1.0, 0 } }, LeftKnee = { 55 }, RightKnee = { 52 }, LeftThigh = { -36, 0, -18 },
+  RightThigh = { -30, 0, 18 }, LeftShoulder = { -25, 0, -55 },
+})
+add(rig:clip("h_run", { frames = 40, wrap = "Loop", lag = { Head = 3, LeftShoulder = 2, RightShoulder = 2 } }, {
+  { 0, STANCE }, { 20, STANCE_LOW },
+}))
+local CROUCH_BOARD = combine(STANCE, {
+  Body = { 0, 75, 0, move = { 0, -2.2, 0 }, scale = { 1.05, 0.92, 1.05 } }, Spine = { 22, -20 }, Head = { -20, -30 },
+  LeftThigh = { -70, 0, -18 }, LeftKnee = { 100 }, RightThigh = { -65, 0, 18 }, RightKnee = { 95 },
+  LeftShoulder = { 30, 0, -30 }, RightShoulder = { 40, 0, 30 },
+})
+local BOARD_AIR = combine(STANCE, {
+  Body = { 0, 75, 0, move = { 0, 0.4, 0 } }, LeftThigh = { -80, 0, -14 }, LeftKnee = { 110 }, RightThigh = { -75, 0, 14 },
+  RightKnee = { 105 }, LeftShoulder = { -60, 0, -70 }, RightShoulder = { -40, 0, 70 }, RightElbow = { -20 },
+})
+-- An ollie: down, pop, knees up under the chest.
+add(rig:clip("h_jump", { frames = 14, wrap = "Clamp", lag = { Head = 1 } }, {
+  { 0, CROUCH_BOARD }, { 4, combine(STANCE, { Body = { 0, 75, 0, move = { 0, 0.8, 0 } } }) }, { 10, BOARD_AIR }, { 14, BOARD_AIR },
+}))
+-- In the air, the back hand reaches down to grab the board's edge.
+local GRAB = combine(BOARD_AIR, {
+  Spine = { 28, -10 }, Chest = { 14, -10 }, RightShoulder = { 40, 0, 10 }, RightElbow = { -20 }, RightHand = { 20 },
+})
+add(rig:clip("h_hangtime", { frames = 30, wrap = "Loop", lag = { Head = 2 } }, {
+  { 0, GRAB }, { 15, combine(GRAB, { Body = { 0, 80, -4, move = { 0, 0.5, 0 } }, LeftShoulder = { -80, 0, -80 } }) },
+}))
+add(rig:clip("h_landing", { frames = 10, wrap = "Once", lag = { Head = 1 } }, {
+  { 0, BOARD_AIR }, { 2, CROUCH_BOARD }, { 10, STANCE },
+}))
+-- Ducking under a barrier: down flat over the board with both arms along it.
+add(rig:clip("h_roll", { frames = 20, wrap = "Once", lag = { Head = 1 } }, {
+  { 0, STANCE },
+  { 4, combine(CROUCH_BOARD, { Body = { 0, 75, 0, move = { 0, -3.2, 0 } }, Spine = { 40, -20 }, Chest = { 25, -20 }, LeftShoulder = { 60, 0, -20 }, RightShoulder = { 70, 0, 20 } }) },
+  { 14, combine(CROUCH_BOARD, { Body = { 0, 75, 0, move = { 0, -3.0, 0 } }, Spine = { 38, -20 } }) },
+  { 20, STANCE },
+}))
+-- Carving into a lane change: toes or heels, the trunk over the edge.
+local carveLeft = {
+  { 0, STANCE },
+  { 4, combine(STANCE_LOW, { Body = { 0, 75, 0, move = { 0, -0.9, 0 } }, Figure = { 0, 0, 18 }, Spine = { 14, -28 }, LeftShoulder = { -50, 0, -70 } }) },
+  { 12, STANCE },
+}
+add(rig:clip("h_dodgeLeft", { frames = 12, wrap = "Once", lag = { Head = 1 } }, carveLeft))
+add(rig:clip("h_dodgeRight", { frames = 12, wrap = "Once", lag = { Head = 1 } }, {
+  { 0, STANCE },
+  { 4, combine(STANCE_LOW, { Body = { 0, 75, 0, move = { 0, -0.9, 0 } }, Figure = { 0, 0, -18 }, Spine = { 2, -12 }, RightShoulder = { -30, 0, 80 } }) },
+  { 12, STANCE },
+}))
+-- Grinding a train's roof: low and wide, arms out, the board scraping sideways.
+local GRIND_BOARD = combine(STANCE_LOW, {
+  Body = { 0, 85, 0, move = { 0, -1.2, 0 } }, LeftShoulder = { -10, 0, -85 }, LeftElbow = { -10 }, RightShoulder = { -10, 0, 85 },
+  RightElbow = { -10 }, Head = { -6, -40 },
+})
+add(rig:clip("h_Grind1", { frames = 20, wrap = "Loop", lag = { Head = 2, LeftShoulder = 2, RightShoulder = 2 } }, {
+  { 0, GRIND_BOARD }, { 10, combine(GRIND_BOARD, { Figure = { 0, 0, 4 }, LeftShoulder = { -20, 0, -75 }, RightShoulder = { 0, 0, 95 } }) },
+}))
+add(rig:clip("h_Grind1_land", { frames = 8, wrap = "Once", lag = { Head = 1 } }, {
+  { 0, BOARD_AIR }, { 2, combine(CROUCH_BOARD, { Body = { 0, 85, 0, move = { 0, -2.4, 0 } } }) }, { 8, GRIND_BOARD },
+}))
+-- Hopping on: a skip from the running stride onto the deck, turning side on in the air.
+add(rig:clip("h_getOn", { frames = 12, wrap = "Once", lag = { Head = 1 } }, {
+  { 0, START },
+  { 4, combine(moves.TAKE_OFF, { Body = { 0, 35, 0, move = { 0, 1.4, 0 } } }) },
+  { 8, combine(BOARD_AIR, { Body = { 0, 70, 0, move = { 0, 0.8, 0 } } }) },
+  { 12, STANCE },
+}))
+
+-- The board's halves of those moves, on the board's own player: it wobbles as it hovers, pops nose up for an ollie
+-- and flips under the feet, dips as it lands, and banks into a carve.
+-- Each has the name of the rider's half that it goes with.
+local function board(name, frames, wrap, keys)
+  local clip = motion.clip(name, { frames = frames, wrap = wrap }, { motion.turn("", keys.turn), motion.move("", keys.move) })
+  clips["Characters/Board/" .. name] = clip
+end
+board("h_idle", 40, "Loop", {
+  turn = { { 0, { 0, 0, 0 } }, { 10, { 1.5, 0, 2 } }, { 20, { 0, 0, 0 } }, { 30, { -1.5, 0, -2 } } },
+  move = { { 0, { 0, 0, 0 } }, { 20, { 0, 0.25, 0 } } },
+})
+board("h_run", 40, "Loop", {
+  turn = { { 0, { 0, 0, 3 } }, { 20, { 0, 0, -3 } } },
+  move = { { 0, { 0, 0, 0 } }, { 20, { 0, -0.3, 0 } } },
+})
+board("h_jump", 14, "Clamp", {
+  turn = { { 0, { 0, 0, 0 } }, { 3, { -25, 0, 0 } }, { 6, { -8, 0, 180 }, "Linear" }, { 10, { 0, 0, 360 } }, { 14, { 0, 0, 360 } } },
+  move = { { 0, { 0, -0.4, 0 } }, { 4, { 0, 0.6, 0 } }, { 14, { 0, 0.4, 0 } } },
+})
+board("h_hangtime", 30, "Loop", {
+  turn = { { 0, { 0, 0, 0 } }, { 15, { 4, 8, 0 } } },
+  move = { { 0, { 0, 0.4, 0 } }, { 15, { 0, 0.5, 0 } } },
+})
+board("h_landing", 10, "Once", {
+  turn = { { 0, { 6, 0, 0 } }, { 2, { -3, 0, 0 } }, { 10, { 0, 0, 0 } } },
+  move = { { 0, { 0, 0.4, 0 } }, { 2, { 0, -0.8, 0 } }, { 10, { 0, 0, 0 } } },
+})
+board("h_roll", 20, "Once", {
+  turn = { { 0, { 0, 0, 0 } }, { 4, { 4, 0, 0 } }, { 14, { 4, 0, 0 } }, { 20, { 0, 0, 0 } } },
+  move = { { 0, { 0, 0, 0 } }, { 4, { 0, -1.0, 0 } }, { 14, { 0, -1.0, 0 } }, { 20, { 0, 0, 0 } } },
+})
+board("h_dodgeLeft", 12, "Once", {
+  turn = { { 0, { 0, 0, 0 } }, { 4, { 0, -10, 20 } }, { 12, { 0, 0, 0 } } },
+  move = { { 0, { 0, 0, 0 } }, { 4, { 0, -0.3, 0 } }, { 12, { 0, 0, 0 } } },
+})
+board("h_dodgeRight", 12, "Once", {
+  turn = { { 0, { 0, 0, 0 } }, { 4, { 0, 10, -20 } }, { 12, { 0, 0, 0 } } },
+  move = { { 0, { 0, 0, 0 } }, { 4, { 0, -0.3, 0 } }, { 12, { 0, 0, 0 } } },
+})
+board("h_Grind1", 20, "Loop", {
+  turn = { { 0, { 0, 12, 2 } }, { 10, { 0, 14, -2 } } },
+  move = { { 0, { 0, -0.6, 0 } }, { 10, { 0, -0.7, 0 } } },
+})
+board("h_Grind1_land", 8, "Once", {
+  turn = { { 0, { 0, 0, 0 } }, { 2, { 3, 12, 0 } }, { 8, { 0, 12, 2 } } },
+  move = { { 0, { 0, 0.4, 0 } }, { 2, { 0, -1.0, 0 } }, { 8, { 0, -0.6, 0 } } },
+})
+board("h_getOn", 12, "Once", {
+  turn = { { 0, { 0, 0, 0 } }, { 6, { -6, 0, 0 } }, { 12, { 0, 0, 0 } } },
+  move = { { 0, { 0, -0.8, 0 } }, { 6, { 0, 0.4, 0 } }, { 12, { 0, 0, 0 } } },
+})
+
+-- Routes and rails. One grind serves rails and walls alike: a sideways slide on the soles, arms out for balance.
+local RAIL = {
+  Body = { 0, 80, 0, move = { 0, -0.6, 0 } }, Spine = { 10, -25 }, Chest = { 0, -25 }, Head = { -10, -35 },
+  LeftThigh = { -30, 0, -15 }, LeftKnee = { 45 }, RightThigh = { -25, 0, 15 }, RightKnee = { 40 },
+  LeftShoulder = { -10, 0, -80 }, LeftElbow = { -15 }, RightShoulder = { -10, 0, 80 }, RightElbow = { -15 },
+}
+add(rig:clip("grind", { frames = 24, wrap = "Loop", lag = { Head = 2, LeftShoulder = 2, RightShoulder = 2 } }, {
+  { 0, RAIL },
+  { 12, combine(RAIL, { Figure = { 0, 0, 5 }, LeftShoulder = { -25, 0, -65 }, RightShoulder = { 5, 0, 95 } }) },
+}))
+-- Into a route: a big leap, arms thrown up.
+add(rig:clip("routeEnter", { frames = 18, wrap = "Clamp", lag = { Head = 1 } }, {
+  { 0, moves.CROUCH },
+  { 4, combine(moves.TAKE_OFF, { RightShoulder = { -170, 0, 30 }, LeftShoulder = { -170, 0, -30 } }) },
+  { 12, combine(moves.TUCK, { RightShoulder = { -150, 0, 60 }, LeftShoulder = { -150, 0, -60 } }) },
+  { 18, moves.TUCK },
+}))
+add(rig:clip("routeExit", { frames = 14, wrap = "Once", lag = { Head = 1 } }, {
+  { 0, moves.TUCK }, { 4, moves.TOUCH_DOWN }, { 10, combine(START, { Body = moves.squash(-0.04) }) }, { 14, START },
+}))
+-- Off a route into the air: a front somersault, tucked tight, opening out before the apex.
+add(rig:clip("bigAirTrick", { frames = 24, wrap = "Clamp", lag = { Head = 1 } }, {
+  { 0, moves.TAKE_OFF },
+  { 5, combine(moves.TUCK, { Hip = { 90 }, Spine = { 30 }, RightShoulder = { 40, 0, 20 }, LeftShoulder = { 40, 0, -20 } }), "Linear" },
+  { 10, combine(moves.TUCK, { Hip = { 200 }, Spine = { 30 }, RightShoulder = { 40, 0, 20 }, LeftShoulder = { 40, 0, -20 } }), "Linear" },
+  { 16, combine(moves.TUCK, { Hip = { 330 } }) },
+  { 24, combine(moves.TUCK, { Hip = { 360 } }) },
+}))
+-- A route well ridden: a fist pump on the run.
+add(rig:clip("routeCelebrate", { frames = 20, wrap = "Once", lag = { Head = 1 } }, {
+  { 0, START },
+  { 5, combine(START, { RightShoulder = { -170, 0, 20 }, RightElbow = { -60 }, Head = { -25, 0, 10 }, Chest = { -10 } }) },
+  { 10, combine(START, { RightShoulder = { -160, 0, 25 }, RightElbow = { -120 }, Head = { -20 } }) },
+  { 14, combine(START, { RightShoulder = { -170, 0, 20 }, RightElbow = { -60 }, Head = { -25, 0, 10 } }) },
+  { 20, START },
+}))
+
 for _, name in ipairs(moves.RUNNER_CLIPS) do
   assert(clips["Characters/Runner/" .. name], "The runner has no clip '" .. name .. "'.")
 end

@@ -19,8 +19,9 @@ return scene {
   },
 
   -- Plays a revive out once the player has paid for it or watched a video.
-  -- TODO(presentation): the revive's light under the camera and its effect on the runner, with the effect's clip here
-  object "Revive" { Revive { WaitForParticlesDelay = 0.144, RemoveObstaclesDistance = 250 } },
+  object "Revive" {
+    Revive { WaitForParticlesDelay = 0.144, RemoveObstaclesDistance = 250, ReviveAnimationClip = "Prefabs/Effects/ReviveAuraClip" },
+  },
   -- Short sounds, on a pool of voices that the whole game shares.
   object "So" { So { initialCapacity = 16 } },
   -- The music, muffled in the menus after the first run, with the flights' and the magnet's loops and the jingles.

@@ -104,7 +104,7 @@ moves.RUNNER_CLIPS = {
   "run", "run2", "run3", "run4_long", "superRun", "introRun", "idlePaint", "jump", "hangtime", "landing",
   "dodgeLeft", "dodgeRight", "roll", "stumble", "stumbleCornerLeft", "stumbleCornerRight", "stumbleLeftSide",
   "stumbleRightSide", "stumbleMix", "stumbleFall", "death_bounce", "death_upper", "death_lower", "death_movingTrain",
-  "hold_magnet", "caughtLeft", "caughtRight",
+  "hold_magnet", "caughtLeft", "caughtRight", "grind", "routeEnter", "routeExit", "bigAirTrick", "routeCelebrate",
 }
 
 -- The guard's, on the same rig; Enemies/Guard plays them all.

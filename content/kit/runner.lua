@@ -3,8 +3,8 @@
 --     object "Character" { Character { ... }, runner.rendering() }
 --     object "Enemies" { runner.guard { distanceToCharacterMin = 20 }, use "Enemies/EnemiesRig" }
 --
--- Each role lists the clips that it picks from, by the names of RunnerClips.lua. Flights and the pogo stick have no
--- clips of their own yet, so they borrow the airborne ones.
+-- Each role lists the clips that it picks from, by the names of RunnerClips.lua. A board's moves come in pairs, one
+-- clip for the rider and one of the same name for the board, which `runner.board_rendering()` gives to a board.
 
 local runner = {}
 
@@ -49,18 +49,51 @@ function runner.rendering(fields)
     defaultAnimations = runner.CLIPS,
     SuperSneaksAnimations = { run = clips "superRun" },
     jetpackAnimations = {
-      run = clips "hangtime", dodgeLeft = clips "dodgeLeft", dodgeRight = clips "dodgeRight",
-      turboHeadstart1 = clips "dodgeRight", turboHeadstart2 = clips "dodgeLeft",
+      run = clips "jetpackFly", dodgeLeft = clips "jetpackDodgeLeft", dodgeRight = clips "jetpackDodgeRight",
+      turboHeadstart1 = clips "jetpackTurbo1", turboHeadstart2 = clips "jetpackTurbo2",
     },
     pogostickClips = {
-      run = clips "hangtime", hangtime = clips "hangtime", dodgeLeft = clips "dodgeLeft", dodgeRight = clips "dodgeRight",
+      run = clips "pogoBounce", hangtime = clips "pogoHangtime", dodgeLeft = clips "pogoDodgeLeft",
+      dodgeRight = clips "pogoDodgeRight",
     },
     characterModelTemplate = runner.MODEL,
+    characterRenderingEffectsTemplate = "Prefabs/Game/RunnerEffects",
+    teleboardWarpTemplate = "Prefabs/Game/TeleboardWarp",
+    -- Every renderer of the runner wears it while a teleport board hops: a swelling, fading glow.
+    teleboardFXMaterial = material.teleport { tint = palette.turquoise },
+    -- The jetpack's exhaust tilts back and stretches as a fly-ahead gathers pace, most of the way in its first half.
+    jetpackParticleOffsetCurve = { keys = { { 0, 0, 0, 2 }, { 0.5, 0.8, 0.8, 0.8 }, { 1, 1, 0, 0 } } },
   }
   for key, value in pairs(fields or {}) do
     rendering[key] = value
   end
   return CharacterRendering(rendering)
+end
+
+-- The board halves of the pairs, named as the rider's halves are, so that the board mirrors each move.
+local function pair(name)
+  return { { characterAnimationClip = "Characters/Runner/" .. name, hoverboardAnimationClip = "Characters/Board/" .. name } }
+end
+
+-- The moves of a board that has none of its own, and the board's player that they play on: the plain board carries
+-- it, and every board without pairs of its own borrows them.
+function runner.board_rendering()
+  return {
+    ClipPlayer { defaultClip = "Characters/Board/h_idle" },
+    HoverboardRendering {
+      defaultHoverboardAnimation = "Characters/Board/h_idle",
+      runAnimations = pair "h_run",
+      landAnimations = pair "h_landing",
+      jumpAnimations = pair "h_jump",
+      hangtimeAnimations = pair "h_hangtime",
+      rollAnimations = pair "h_roll",
+      dodgeLeftAnimations = pair "h_dodgeLeft",
+      dodgeRightAnimations = pair "h_dodgeRight",
+      grindAnimations = pair "h_Grind1",
+      grindLandAnimations = pair "h_Grind1_land",
+      getOnBoardAnimations = pair "h_getOn",
+    },
+  }
 end
 
 local function guard(...)

@@ -165,8 +165,8 @@ TEST(AuthoredRunner, FliesOnTheFlightsClipsAndLandsBackOnFoot) {
         GameStateMachine::Instance().GetState<FlyingState>(GameStateMachine::JetpackStateId);
     ASSERT_TRUE(jetpack);
     jetpack->OnStart.Raise();
-    EXPECT_EQ(runner.Names().RUN, std::vector<std::string>{"hangtime"});
-    EXPECT_TRUE(runner.player->IsPlaying("hangtime"));
+    EXPECT_EQ(runner.Names().RUN, std::vector<std::string>{"jetpackFly"});
+    EXPECT_TRUE(runner.player->IsPlaying("jetpackFly"));
     jetpack->OnStop.Raise();
     EXPECT_EQ(runner.Names().RUN.front(), "run");
     EXPECT_TRUE(runner.player->IsPlaying(runner.rendering->hangtimeAnimation));  // She comes down from the air.
@@ -179,8 +179,8 @@ TEST(AuthoredRunner, LeavingTheRunEndsThePogoStick) {
     ASSERT_TRUE(pogostick);
     runner.game->IsInGame.SetValue(true);
     pogostick->OnStart.Raise();
-    EXPECT_EQ(runner.Names().DODGE_LEFT, std::vector<std::string>{"dodgeLeft"});
-    EXPECT_EQ(runner.Names().RUN, std::vector<std::string>{"hangtime"});
+    EXPECT_EQ(runner.Names().DODGE_LEFT, std::vector<std::string>{"pogoDodgeLeft"});
+    EXPECT_EQ(runner.Names().RUN, std::vector<std::string>{"pogoBounce"});
     runner.game->IsInGame.SetValue(false);
     EXPECT_EQ(runner.Names().RUN.front(), "run");
 }

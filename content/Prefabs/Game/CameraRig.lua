@@ -49,7 +49,8 @@ return object "CameraRig" {
       layerMask = layer_mask(table.unpack(WORLD)),
     },
     CharacterCamera { _defaultCameraData = RUNNING_CAMERA },
-    MainCamera { _skyPlaneTransform = ref "SkyPlane" },
+    MainCamera { _skyPlaneTransform = ref "SkyPlane", _reviveEffectTransform = ref "ReviveLight" },
+    use "Prefabs/Effects/ReviveLight",
     -- How far each layer is drawn; the theme sets the see-through effects' reach.
     CameraCulling { _distances = CULLED },
     -- Fills the view behind everything with the theme's sky, which the fog melts the distance into.

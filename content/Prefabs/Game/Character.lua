@@ -19,6 +19,7 @@ return object "Character" {
     CharacterTriggerNotifier = ref "Trigger",
     CoinMagnetCollider = ref "CoinMagnet",
     CoinMagnetLongCollider = ref "CoinMagnetLong",
+    _reviveFX = ref "ReviveAura",
   },
   runner.rendering(),
   CharacterAudio {
@@ -57,6 +58,20 @@ return object "Character" {
     layer = "Character",
     BoxCollider { isTrigger = true, enabled = false, size = LONG_MAGNET_SIZE, centre = LONG_MAGNET_CENTRE },
     CollisionNotifier {},
+  },
+  use "Prefabs/Effects/ReviveAura",
+  -- Stars, leaves, dust and sparks where the runner hits something or lands.
+  object "CollisionEffects" {
+    CharacterFXController {
+      _dizzyStarsTemplate = "Prefabs/Effects/DizzyStars",
+      _starHeightOffset = 5,
+      _dizzyDuration = 2,
+      _bushLeavesTemplate = "Prefabs/Effects/BushLeaves",
+      _leavesDuration = 1,
+      _jumpRollTemplate = "Prefabs/Effects/RollDust",
+      _jmupRollDespawnAddedDelay = 0.2,
+      _grindSparkTemplate = "Prefabs/Effects/GrindSparks",
+    },
   },
   -- The run's timed power-ups, one of each, which the run's collection switches on and off.
   object "Powerups" {

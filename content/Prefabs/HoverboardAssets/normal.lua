@@ -6,4 +6,5 @@ return object "normal" {
     modelTemplate = "Prefabs/HoverboardAssets/Models/Normal",
     customSets = { { ability = "None" } },
   },
+  runner.board_rendering(),
 }

@@ -7,19 +7,26 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SkinRenderer.h"
 #include "engine/render/effects/ParticleEmitter.h"
+#include "engine/runtime/Errors.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "foundation/motion/pTween.h"
 #include "foundation/scene/HierarchyUtility.h"
+#include "powerups/hoverboard/ATeleboardEffect.h"
 #include "powerups/hoverboard/Hoverboard.h"
+#include "powerups/hoverboard/HoverboardRendering.h"
 #include "powerups/modifiers/CharacterModifierCollection.h"
 #include "powerups/modifiers/CoinMagnet.h"
 #include "powerups/modifiers/SuperSneakers.h"
 #include "powerups/revive/Revive.h"
 #include "presentation/character/CharacterModel.h"
 #include "presentation/character/CharacterRenderingAnimations.h"
+#include "presentation/character/CharacterRenderingEffects.h"
+#include "presentation/previews/HoverboardBundle.h"
+#include "presentation/previews/HoverboardModelFactory.h"
 #include "run/camera/CharacterCamera.h"
 #include "run/game/Game.h"
 #include "run/guard/FollowingGuard.h"
@@ -27,8 +34,11 @@
 #include "run/states/GameStateMachine.h"
 #include "run/states/HeadstartState.h"
 #include "run/states/PogostickState.h"
+#include "save/ownership/BoardManager.h"
+#include "storage/logging/QuexDebug.h"
 #include "track/route/AlternateRoute.h"
 #include "track/route/GamePositionRoot.h"
+#include "ui/buttons/SlideinPowerupHelper.h"
 
 namespace zemlin {
 
@@ -48,6 +58,15 @@ constexpr std::string_view SPEED_EVENT = "SetAnimationSpeedEvent";
 constexpr float SPEED_EVENT_TIME = 0.1f;  ///< Seconds into the clip.
 
 constexpr std::string_view TELEBOARD_WARP = "teleboardWarp";
+/// The board whose clip pairs serve every board that has none of its own.
+constexpr std::string_view DEFAULT_BOARD = "normal";
+/// The warp material's glow, which runs from 0 to this over each half of a teleport.
+constexpr std::string_view TELEBOARD_OFFSET = "Offset";
+constexpr float TELEBOARD_OFFSET_END = 0.2f;
+/// The warp plays backwards, at this times the game's speed.
+constexpr float TELEBOARD_WARP_SPEED = -0.01f;
+/// A grind that starts faster downwards than this, in units a second, skips the clip of getting onto the rail.
+constexpr float GRIND_START_FALL = -10;
 constexpr std::string_view GRIND_LANDING_SUFFIX = "_land";
 
 // Touch-down speeds, units a second downwards, above which each landing plays.
@@ -85,6 +104,13 @@ constexpr float FADE_POGOSTICK_HANGTIME = 0.2f;
 constexpr float FADE_ROUTE_ENTER = 0.1f;
 constexpr float FADE_BIG_AIR_TRICK = 0.3f;
 constexpr float FADE_TURBO = 0.1f;
+constexpr float FADE_GET_ON_BOARD = 0.1f;
+constexpr float FADE_BOARD_HANGTIME = 0.2f;
+constexpr float FADE_SET_PIECE_HANGTIME = 0.2f;
+constexpr float FADE_ROUTE_CELEBRATE = 0.1f;
+constexpr float FADE_GRIND = 0.1f;
+constexpr float FADE_WALL_RIDE = 0.2f;
+constexpr float FADE_WALL_RIDE_EXIT = 0.1f;
 constexpr float FADE_RUN_AFTER_TURBO = 0.2f;
 
 /// How far the jetpack's exhaust tilts back, in degrees, and stretches, in its own lengths, at the fly-ahead's end.
@@ -96,6 +122,12 @@ constexpr float THRUSTER_RAMP = 0.2f;
 constexpr float THRUSTER_FLICKER = 0.2f;
 
 }  // namespace
+
+struct CharacterRendering::Boards {
+    /// The default board's copy, kept out of sight for its pairs.
+    Ref<HoverboardRendering> defaultRendering;
+    HoverboardRendering::AbilityAnimationList defaultLists;
+};
 
 void CharacterRendering::Describe(TypeBuilder<CharacterRendering>& type) {
     type.Base<Component>()
@@ -110,7 +142,8 @@ void CharacterRendering::Describe(TypeBuilder<CharacterRendering>& type) {
         .Field("characterRenderingEffectsTemplate", &CharacterRendering::characterRenderingEffectsTemplate);
 }
 
-CharacterRendering::CharacterRendering() : _animations(std::make_unique<Animations>()) {}
+CharacterRendering::CharacterRendering()
+    : _animations(std::make_unique<Animations>()), _boards(std::make_unique<Boards>()) {}
 
 CharacterRendering::~CharacterRendering() = default;
 
@@ -131,8 +164,15 @@ void CharacterRendering::WhenDestroyed() {
             routes->OnRouteCreated.Remove(this, &CharacterRendering::RouteManager_OnRouteCreated);
         }
     }
+    SlideinPowerupHelper::OnScoreBoostActivated.Remove(this, &CharacterRendering::HandleOnScorebooster);
     if (instance == this) {
         instance = nullptr;
+    }
+}
+
+void CharacterRendering::WhenPaused(bool paused) {
+    if (paused) {
+        ResetTeleportFx();
     }
 }
 
@@ -147,6 +187,7 @@ void CharacterRendering::Initialize() {
     _characterController = Game::Charactercontroller();
     _hoverboard = Hoverboard::Instance();
     _superSneakers = Scene::FindFirst<SuperSneakers>();
+    _revive = Revive::Instance();
     _followingGuard = FollowingGuard::Instance();
     _characterCamera = CharacterCamera::Instance();
     _routeManager = RouteManager::Instance();
@@ -157,7 +198,37 @@ void CharacterRendering::Initialize() {
     InitializeAnimations();
     BuildEffects();
     Subscribe();
-    // TODO(presentation): copy the default board's clip lists out of a "normal" board from the board model factory
+    TakeDefaultHoverboardLists();
+}
+
+void CharacterRendering::TakeDefaultHoverboardLists() {
+    const Ref<HoverboardBundle> board =
+        HoverboardModelFactory::Instance()->RequestHoverboardInstance(std::string(DEFAULT_BOARD));
+    if (!board) {
+        return;
+    }
+    board->AddModel(false);
+    const Ref<HoverboardRendering> rendering = board->Owner().GetInChildren<HoverboardRendering>(Inactive::Include);
+    if (!rendering) {
+        Destroy(Ref<Object>(&board->Owner()));
+        return;
+    }
+    HoverboardRendering::AbilityAnimationList& lists = _boards->defaultLists;
+    lists.defaultHoverboardAnimation = rendering->defaultHoverboardAnimation;
+    lists.runAnimations = rendering->runAnimations;
+    lists.landAnimations = rendering->landAnimations;
+    lists.jumpAnimations = rendering->jumpAnimations;
+    lists.hangtimeAnimations = rendering->hangtimeAnimations;
+    lists.rollAnimations = rendering->rollAnimations;
+    lists.dodgeLeftAnimations = rendering->dodgeLeftAnimations;
+    lists.dodgeRightAnimations = rendering->dodgeRightAnimations;
+    lists.grindAnimations = rendering->grindAnimations;
+    lists.grindLandAnimations = rendering->grindLandAnimations;
+    lists.getOnBoardAnimations = rendering->getOnBoardAnimations;
+    // The copy is kept, hidden, rather than destroyed: a board without pairs of its own is presented by this one.
+    board->Owner().Node().SetParent(Ref<Transform>(&Node()), Keep::LocalPlacement);
+    board->Owner().SetActive(false);
+    _boards->defaultRendering = rendering;
 }
 
 void CharacterRendering::BuildModel() {
@@ -178,11 +249,14 @@ void CharacterRendering::BuildEffects() {
         const Ref<SceneObject> effects = Instantiate(characterRenderingEffectsTemplate);
         HierarchyUtility::ReparentByHierarchyPathType(effects->Node(), HierarchyPathType::Dynamic,
                                                       Keep::LocalPlacement);
-        _characterRenderingEffects = effects;
-        // TODO(presentation): initialise the runner's rendering effects with the model
+        _characterRenderingEffects = effects->Get<CharacterRenderingEffects>();
+        if (_characterRenderingEffects) {
+            _characterRenderingEffects->Initialize(_characterModel);
+        }
     }
     if (teleboardWarpTemplate) {
         _teleboardWarpSceneObject = Instantiate(teleboardWarpTemplate, Ref<Transform>(&Node()));
+        _teleboardWarpSceneObject->Node().SetLocalPosition(Vec3(0));
         if (const Ref<ClipPlayer> warp = _teleboardWarpSceneObject->GetInChildren<ClipPlayer>(Inactive::Include)) {
             _teleboardAnimation = warp->FindState(TELEBOARD_WARP);
         }
@@ -208,6 +282,7 @@ void CharacterRendering::Subscribe() {
         _character->OnChangeTrack.Add(this, &CharacterRendering::OnChangeTrack);
         _character->OnStumble.Add(this, &CharacterRendering::OnStumble);
         _character->OnRevive.Add(this, &CharacterRendering::OnRevive);
+        _character->OnResetTeleportFX.Add(this, &CharacterRendering::ResetCharacterTeleportFX);
         _character->OnTutorialMoveBackToCheckPoint.Add(this, &CharacterRendering::OnTutorialMoveBackToCheckPoint);
         _character->OnTutorialStartFromCheckPoint.Add(this, &CharacterRendering::OnTutorialStartFromCheckPoint);
         _character->OnHitByTrain.Add(this, &CharacterRendering::OnHitByTrain);
@@ -218,12 +293,12 @@ void CharacterRendering::Subscribe() {
         _character->OnLanding.Add(this, &CharacterRendering::OnLanding);
         _character->OnHangtime.Add(this, &CharacterRendering::Character_OnHangtime);
         _character->IsGrounded.OnChange.Add(this, &CharacterRendering::OnChangeIsGrounded);
-        // TODO(presentation): the teleport board's warp
+        _character->OnTeleboardStart.Add(this, &CharacterRendering::HandleOnTeleboardStart);
         _character->OnRouteDone.Add(this, &CharacterRendering::OnRouteDone);
         _character->OnEnterRoute.Add(this, &CharacterRendering::Character_OnEnterRoute);
         _character->OnEnterRouteEnd.Add(this, &CharacterRendering::Character_OnEnterRouteEnd);
         _character->OnExitRoute.Add(this, &CharacterRendering::Character_OnExitRoute);
-        // TODO(presentation): the dust
+        _character->OnToggleDust.Add(this, &CharacterRendering::ToggleDust);
     }
     if (_followingGuard) {
         _followingGuard->OnCatchPlayer.Add(this, &CharacterRendering::OnCatchPlayer);
@@ -233,14 +308,15 @@ void CharacterRendering::Subscribe() {
         _superSneakers->SuperSneakerOnStop.Add(this, &CharacterRendering::SuperSneakersOnStop);
     }
     if (_hoverboard) {
+        _hoverboard->OnSwitchToHoverboard.Add(this, &CharacterRendering::OnSwitchToHoverboard);
+        _hoverboard->OnEndHoverboard.Add(this, &CharacterRendering::OnSwitchToRunning);
         _hoverboard->OnJump.Add(this, static_cast<void (CharacterRendering::*)()>(&CharacterRendering::OnJump));
         _hoverboard->OnRun.Add(this, &CharacterRendering::OnRun);
     }
-    // TODO(presentation): put the board's clips on and take them off as the board is switched to and ends
-    // TODO(ui): the score booster
-    if (const Ref<Revive> revive = Revive::Instance()) {
-        revive->OnRevive.Add(this, &CharacterRendering::OnRevive);
-        revive->OnSwitchToRunning.Add(this, &CharacterRendering::OnSwitchToRunning);
+    SlideinPowerupHelper::OnScoreBoostActivated.Add(this, &CharacterRendering::HandleOnScorebooster);
+    if (_revive) {
+        _revive->OnRevive.Add(this, &CharacterRendering::OnRevive);
+        _revive->OnSwitchToRunning.Add(this, &CharacterRendering::OnSwitchToRunning);
     }
     SubscribeFlight(GameStateMachine::JetpackStateId);
     SubscribeFlight(GameStateMachine::HeadstartStateId);
@@ -411,7 +487,9 @@ Ref<CharacterModel> CharacterRendering::RecreateCharacterModel() {
     if (_characterModel) {
         _characterModel->RecreateCharacter();
     }
-    // TODO(presentation): hand the new model to the runner's rendering effects
+    if (_characterRenderingEffects) {
+        _characterRenderingEffects->RecreateModel(_characterModel);
+    }
     OnStageMenuSequence();
     return _characterModel;
 }
@@ -480,7 +558,9 @@ void CharacterRendering::OnSwitchToRunning() {
     names.ROLL = InitializeClips(clips.roll);
     names.DODGE_LEFT = InitializeClips(clips.dodgeLeft);
     names.DODGE_RIGHT = InitializeClips(clips.dodgeRight);
-    // TODO(presentation): take the board off and end the power-up looks
+    if (_cachedHoverboardBundle) {
+        ToggleCustomHoverboard(nullptr, {});
+    }
 }
 
 void CharacterRendering::OnSwitchToSuperSneakers() {
@@ -517,15 +597,19 @@ void CharacterRendering::OnSwitchToJetpack() {
             jetpack->SetEnabled(true);
         }
     }
-    // TODO(presentation): switch the jetpack's exhaust particles on
+    if (_characterRenderingEffects) {
+        _characterRenderingEffects->SetRightAndLeftParticlesActive(true);
+    }
     if (_characterSafeAnimation.HasAnimation()) {
         _characterSafeAnimation.CrossFade(names.Run(), FADE_MODE_RUN);
     }
 }
 
 Ref<Transform> CharacterRendering::JetpackParticles() const {
-    // TODO(presentation): the jetpack's exhaust from the runner's rendering effects
-    return nullptr;
+    if (!_characterRenderingEffects || !_characterRenderingEffects->JetpackParticles()) {
+        return nullptr;
+    }
+    return Ref<Transform>(&_characterRenderingEffects->JetpackParticles()->Node());
 }
 
 void CharacterRendering::JetpackOnFlyAheadStart() {
@@ -546,7 +630,9 @@ void CharacterRendering::JetpackOnFlyAheadUpdate(float flyAheadRatio) {
 }
 
 void CharacterRendering::JetpackOnStop() {
-    // TODO(presentation): let the jetpack's exhaust particles fade out
+    if (_characterRenderingEffects) {
+        _characterRenderingEffects->SetRightAndLeftParticlesActive(false);
+    }
     if (const Ref<Transform> exhaust = JetpackParticles()) {
         exhaust->SetLocalScale(_initScale);
     }
@@ -556,7 +642,7 @@ void CharacterRendering::JetpackOnStop() {
         }
     }
     if (IsBoardActive()) {
-        // TODO(presentation): back onto the stored board, through the board model factory's presentation
+        SwitchBackToStoredBoard();
         return;
     }
     if (AreSuperSneakersActive()) {
@@ -652,8 +738,7 @@ void CharacterRendering::PogostickOnStart() {
     names.RUN = InitializeClips(pogostickClips.run);
     names.DODGE_LEFT = InitializeClips(pogostickClips.dodgeLeft);
     names.DODGE_RIGHT = InitializeClips(pogostickClips.dodgeRight);
-    // TODO(presentation): leave out the hang-time clips that the worn outfit excludes
-    names.HANGTIME = InitializeClips(pogostickClips.hangtime);
+    names.HANGTIME = InitializeClips(pogostickClips.hangtime, OutfitExcludedAnimationNames());
     if (_characterModel) {
         if (const Ref<MeshRenderer> pogostick = _characterModel->MeshPogostick()) {
             pogostick->SetEnabled(true);
@@ -662,7 +747,7 @@ void CharacterRendering::PogostickOnStart() {
             shadow->SetEnabled(false);
         }
     }
-    // TODO(presentation): switch the pogo stick's particles on
+    SetPogostickParticlesActive(true);
     ResetTeleportFx();
     if (_characterSafeAnimation.HasAnimation()) {
         _characterSafeAnimation.CrossFade(names.Run(), FADE_MODE_RUN);
@@ -673,7 +758,7 @@ void CharacterRendering::PogostickOnHangtime() {
     if (_characterSafeAnimation.HasAnimation()) {
         _characterSafeAnimation.CrossFade(_animations->Hangtime(), FADE_POGOSTICK_HANGTIME);
     }
-    // TODO(presentation): switch the pogo stick's particles off
+    SetPogostickParticlesActive(false);
 }
 
 void CharacterRendering::PogostickOnStop() {
@@ -682,9 +767,9 @@ void CharacterRendering::PogostickOnStop() {
             pogostick->SetEnabled(false);
         }
     }
-    // TODO(presentation): switch the pogo stick's particles off
+    SetPogostickParticlesActive(false);
     if (IsBoardActive()) {
-        // TODO(presentation): back onto the stored board, through the board model factory's presentation
+        SwitchBackToStoredBoard();
         return;
     }
     if (AreSuperSneakersActive()) {
@@ -762,13 +847,13 @@ void CharacterRendering::SwitchToAlternateRoute(AlternateRoute& route) {
     if (_characterSafeAnimation.HasAnimation()) {
         _characterSafeAnimation.CrossFade(jumpAnimation, FADE_ROUTE_ENTER);
     }
-    // TODO(presentation): switch the pogo stick's particles on
+    SetPogostickParticlesActive(true);
     _queuedHangtime = true;
     ResetTeleportFx();
 }
 
 void CharacterRendering::Character_OnEnterRouteEnd() {
-    // TODO(presentation): switch the pogo stick's particles off
+    SetPogostickParticlesActive(false);
 }
 
 void CharacterRendering::SwitchFromAlternateRoute(bool inAir) {
@@ -807,9 +892,457 @@ void CharacterRendering::OnSwitchToRunningAfterAlternateRoute() {
     }
 }
 
-void CharacterRendering::ResetTeleportFx() {
-    // TODO(presentation): stop the teleport board's warp and give the runner back its materials
+// Boards.
+
+void CharacterRendering::OnSwitchToHoverboard(HoverboardBundle& bundle, const std::vector<BoardAbility>& abilities) {
+    ToggleCustomHoverboard(Ref<HoverboardBundle>(&bundle), abilities);
+    const std::string getOn = _animations->GetOnBoard();
+    hangtimeAnimation = _animations->Hangtime();
+    if (!_characterSafeAnimation.HasAnimation()) {
+        return;
+    }
+    _characterSafeAnimation.CrossFade(getOn, FADE_GET_ON_BOARD);
+    MirrorCrossFade(getOn, FADE_GET_ON_BOARD);
+    if (_character && (_character->IsFalling() || _character->IsJumping())) {
+        _characterSafeAnimation.CrossFade(hangtimeAnimation, FADE_BOARD_HANGTIME);
+        MirrorCrossFadeQueued(hangtimeAnimation, FADE_BOARD_HANGTIME);
+        return;
+    }
+    const std::string run = _animations->Run();
+    _characterSafeAnimation.CrossFadeQueued(run, FADE_BOARD_FOLLOW);
+    MirrorCrossFadeQueued(run, FADE_BOARD_FOLLOW);
+}
+
+void CharacterRendering::SwitchBackToStoredBoard() {
+    if (_cachedHoverboardBundle) {
+        const std::vector<BoardAbility> abilities = _currentBoardAbilities;
+        OnSwitchToHoverboard(*_cachedHoverboardBundle, abilities);
+    }
+}
+
+void CharacterRendering::ToggleCustomHoverboard(Ref<HoverboardBundle> bundle,
+                                                const std::vector<BoardAbility>& abilities) {
+    if (_cachedHoverboardBundle && _cachedHoverboardBundle != bundle) {
+        Destroy(Ref<Object>(_cachedHoverboardBundle.Get()));
+        // The base model that this material came from is gone with its board.
+        _cachedHoverboardMaterial = nullptr;
+    }
+    if (_extraTeleportFX) {
+        if (const Ref<ATeleboardEffect> effect = _extraTeleportFX->Owner().Get<ATeleboardEffect>()) {
+            effect->SetOnTeleboardEffectEnd({});
+        }
+        Destroy(Ref<Object>(&_extraTeleportFX->Owner()));
+        _extraTeleportFX = nullptr;
+    }
+    _cachedHoverboardBundle = bundle;
+    _currentBoardAbilities = abilities;
+    const std::size_t customRenderers =
+        _characterModel ? _characterModel->CurrentCustomBoardModelsRenderes().size() : 0;
+    _cachedCustomHoverboardModelMaterials.assign(customRenderers, nullptr);
+
+    if (!bundle) {
+        _hoverboardSafeAnimation.SetAnimation(nullptr);
+        _hoverboardRendering = nullptr;
+        if (_teleboardWarpSceneObject) {
+            _teleboardWarpSceneObject->SetActive(false);
+        }
+        return;
+    }
+    if (_teleboardWarpSceneObject) {
+        _teleboardWarpSceneObject->SetActive(true);
+        if (!_telewarpRenderer) {
+            _telewarpRenderer = _teleboardWarpSceneObject->GetInChildren<Renderer>(Inactive::Include);
+        }
+        if (_telewarpRenderer) {
+            _telewarpRenderer->SetEnabled(false);
+        }
+        if (_teleboardAnimation) {
+            _teleboardAnimation->SetNormalizedTime(0);
+            _teleboardAnimation->SetWeight(0);
+            _teleboardAnimation->SetEnabled(false);
+        }
+    }
+    AttachExtraTeleportEffect(*bundle);
+    _hoverboardSafeAnimation.SetAnimation(bundle->Owner().Get<ClipPlayer>());
+    _hoverboardRendering = bundle->Owner().GetInChildren<HoverboardRendering>(Inactive::Include);
+    if (!_hoverboardRendering) {
+        _hoverboardRendering = _boards->defaultRendering;
+    }
+    if (_hoverboardRendering) {
+        _hoverboardRendering->Initialize(*_animations, CharacterAnimation(), _hoverboardSafeAnimation.Animation(),
+                                         _boards->defaultLists, _addedAnimClipsNames, abilities);
+    }
+}
+
+void CharacterRendering::AttachExtraTeleportEffect(HoverboardBundle& bundle) {
+    const std::vector<HoverboardBundle::CustomSet>& sets = bundle.CustomSets();
+    // Set 0 is the board's own look, which no theme equips.
+    for (std::size_t index = 1; index < sets.size(); ++index) {
+        const HoverboardBundle::CustomSet& set = sets[index];
+        if (set.ability != BoardAbility::Teleport) {
+            continue;
+        }
+        BoardId board = BoardId::normal;
+        try {
+            board = bundle.boardId();
+        } catch (const ArgumentError& error) {
+            // A board that names no board has no themes to equip; it still rides, with the built-in warp.
+            QuexDebug::LogError(std::string("[CharacterRendering] ") + error.what(), this);
+            return;
+        }
+        if (!BoardManager::IsCustomSetEquippedForBoard(board, static_cast<int>(index) - 1)) {
+            continue;
+        }
+        if (set.ExtraFXTemplate) {
+            const Ref<SceneObject> effect = Instantiate(set.ExtraFXTemplate, Ref<Transform>(&Node()));
+            effect->Node().SetLocalPosition(Vec3(0));
+            effect->Node().SetLocalRotation(Quat());
+            effect->SetActive(false);
+            if (const Ref<ATeleboardEffect> teleboard = effect->Get<ATeleboardEffect>()) {
+                teleboard->SetOnTeleboardEffectEnd({this, &CharacterRendering::HandleOnExtraTeleboardEffectEnd});
+            }
+            _extraTeleportFX = Ref<Transform>(&effect->Node());
+        }
+        return;
+    }
+}
+
+void CharacterRendering::HandleOnScorebooster(int tier) {
+    if (_characterRenderingEffects) {
+        _characterRenderingEffects->PlayScoreboostFX(tier);
+    }
+}
+
+// The rendering effects.
+
+void CharacterRendering::ToggleDust(bool active) {
+    if (_characterRenderingEffects) {
+        _characterRenderingEffects->ToggleDust(active);
+    }
+}
+
+void CharacterRendering::SetPogostickParticlesActive(bool active) {
+    if (_characterRenderingEffects) {
+        _characterRenderingEffects->SetPogostickParticlesActive(active);
+    }
+}
+
+const std::vector<std::string>* CharacterRendering::OutfitExcludedAnimationNames() const {
+    // TODO(presentation): the worn outfit's excluded clip names, from the model's customization
+    return nullptr;
+}
+
+// The teleport board's warp.
+
+void CharacterRendering::StopRoutinesAndEndRoll() {
+    StopAllRoutines();
+    // The roll's own routine was one of them, and it alone gives the runner back its height.
+    if (_isRolling) {
+        EndRollAnimation();
+    }
+}
+
+void CharacterRendering::HandleOnTeleboardStart(float duration, Vec3 /*offset*/, float gameSpeed) {
+    if (_isTeleportFxActive) {
+        StopRoutinesAndEndRoll();
+        ResetCharacterTeleportFX();
+    }
+    if (_extraTeleportFX) {
+        if (const Ref<ATeleboardEffect> effect = _extraTeleportFX->Owner().Get<ATeleboardEffect>()) {
+            effect->StartTeleBoardEffect();
+        }
+        return;
+    }
+    if (_telewarpRenderer) {
+        _telewarpRenderer->SetEnabled(true);
+    }
+    if (_teleboardAnimation) {
+        _teleboardAnimation->SetNormalizedTime(0);
+        _teleboardAnimation->SetWeight(0);
+        _teleboardAnimation->SetEnabled(false);
+    }
+    _isTeleportFxActive = true;
+    SwapInTeleportMaterials();
+    if (_characterModel && _characterModel->OutfitModel()) {
+        _isCachedCustomizationState = _characterModel->OutfitModel()->Enabled();
+    }
+    StartRoutine(TeleboardStartScale(duration, gameSpeed));
+}
+
+void CharacterRendering::SwapInTeleportMaterials() {
+    if (!_characterModel || !teleboardFXMaterial) {
+        return;
+    }
+    const Ref<Material> glow = teleboardFXMaterial;
+    const auto swap = [&glow](const Ref<Renderer>& renderer, Ref<Material>& cache) {
+        if (!renderer) {
+            return;
+        }
+        if (renderer->SharedMaterial() != glow) {
+            cache = renderer->SharedMaterial();
+        }
+        renderer->SetSharedMaterial(glow);
+    };
+    swap(_characterModel->Model(), _cachedModelMaterial);
+    swap(_characterModel->OutfitModel(), _cachedCustomizationMaterial);
+    swap(_characterModel->MeshSuperSneaker(), _cachedSupersneakersMaterial);
+    swap(_characterModel->DoubleJumpers(), _cachedDoubleJumperMaterial);
+    swap(_characterModel->CurrentHoverboadBasemodel(), _cachedHoverboardMaterial);
+    if (const Ref<SkinRenderer> head = _characterModel->HeadModel()) {
+        _cachedHeadMaterials = head->SharedMaterials();
+        head->SetSharedMaterials(std::vector<Ref<Material>>(_cachedHeadMaterials.size(), glow));
+    }
+    const std::vector<Ref<Renderer>>& custom = _characterModel->CurrentCustomBoardModelsRenderes();
+    _cachedCustomHoverboardModelMaterials.resize(std::max(_cachedCustomHoverboardModelMaterials.size(), custom.size()));
+    for (std::size_t i = 0; i < custom.size(); ++i) {
+        if (custom[i] && custom[i]->SharedMaterial() && custom[i]->SharedMaterial() != glow) {
+            _cachedCustomHoverboardModelMaterials[i] = custom[i]->SharedMaterial();
+        }
+    }
+    for (const Ref<Renderer>& renderer : custom) {
+        if (renderer) {
+            renderer->SetSharedMaterial(glow);
+        }
+    }
+}
+
+Routine CharacterRendering::TeleboardStartScale(float duration, float gameSpeed) {
+    float elapsed = 0;
+    const Vec3 from = Node().Position();
+    const Ref<zemlin::CharacterModel> model = _characterModel;
+    if (model) {
+        HierarchyUtility::ReparentByHierarchyPathType(model->Node(), HierarchyPathType::Null, Keep::LocalPlacement);
+    }
+    if (_characterSafeAnimation.HasAnimation()) {
+        _characterSafeAnimation.Stop();
+    }
+    while (elapsed < duration) {
+        elapsed += Time::Delta();
+        const float t = Clamp01(elapsed / duration);
+        if (!_isTeleportFxActive) {
+            ResetTeleportFx();
+            co_return;
+        }
+        if (model) {
+            // The glowing copy stays where the runner was, and keeps up with it along the track.
+            model->Node().SetPosition({from.x, from.y, Node().Position().z});
+            model->Node().SetLocalScale({1 - 0.5f * t, 1 + 0.5f * t, 1 - t});
+        }
+        if (teleboardFXMaterial) {
+            teleboardFXMaterial->SetNumber(TELEBOARD_OFFSET, TELEBOARD_OFFSET_END * t);
+        }
+        if (t == 1) {
+            if (model) {
+                model->Node().SetParent(Ref<Transform>(&Node()), Keep::LocalPlacement);
+                model->Node().SetLocalPosition(Vec3(0));
+                model->Node().SetLocalScale(Vec3(0));  // Hidden until the runner's look comes back.
+            }
+            if (_character && _character->IsGrounded.Value()) {
+                OnRun();
+            }
+            HandleOnTeleboardEnd(duration, gameSpeed);
+        }
+        co_await NextFrame();
+    }
+}
+
+void CharacterRendering::HandleOnTeleboardEnd(float duration, float gameSpeed) {
+    if (_character && _character->IsGrounded.Value()) {
+        OnRun();
+    } else {
+        Character_OnHangtime();
+    }
+    if (_teleboardWarpSceneObject) {
+        _teleboardWarpSceneObject->Node().SetParent(Ref<Transform>(&Node()), Keep::LocalPlacement);
+        _teleboardWarpSceneObject->Node().SetLocalPosition(Vec3(0));
+    }
+    if (_teleboardAnimation) {
+        _teleboardAnimation->SetNormalizedTime(1);
+        _teleboardAnimation->SetWeight(1);
+        _teleboardAnimation->SetSpeed(TELEBOARD_WARP_SPEED * gameSpeed);
+        _teleboardAnimation->SetEnabled(true);
+    }
+    StartRoutine(TeleboardEndScale(duration));
+}
+
+Routine CharacterRendering::TeleboardEndScale(float duration) {
+    float elapsed = 0;
+    while (elapsed < duration) {
+        elapsed += Time::Delta();
+        const float t = Clamp01(elapsed / duration);
+        if (teleboardFXMaterial) {
+            teleboardFXMaterial->SetNumber(TELEBOARD_OFFSET, TELEBOARD_OFFSET_END * t);
+        }
+        if (t == 1) {
+            ResetCharacterTeleportFX();
+        }
+        co_await NextFrame();
+    }
+}
+
+void CharacterRendering::ResetCharacterTeleportFX() {
+    if (_characterModel) {
+        Transform& model = _characterModel->Node();
+        model.SetParent(Ref<Transform>(&Node()), Keep::LocalPlacement);
+        model.SetLocalPosition(Vec3(0));
+        model.SetLocalScale(Vec3(1));
+        if (const Ref<SkinRenderer> body = _characterModel->Model()) {
+            body->SetEnabled(true);
+        }
+        if (const Ref<SkinRenderer> head = _characterModel->HeadModel()) {
+            head->SetEnabled(true);
+        }
+        if (const Ref<SkinRenderer> outfit = _characterModel->OutfitModel()) {
+            outfit->SetEnabled(_isCachedCustomizationState);
+        }
+    }
+    RestoreTeleportMaterials();
+    if (_characterSafeAnimation.HasAnimation()) {
+        _characterSafeAnimation.Play();
+    }
+    if (_character && _character->IsGrounded.Value()) {
+        OnRun();
+    }
     _isTeleportFxActive = false;
+    OnResetCharacterTeleportFX.Raise();
+}
+
+void CharacterRendering::RestoreTeleportMaterials() {
+    if (!_characterModel) {
+        return;
+    }
+    if (const Ref<Hoverboard> board = Hoverboard::Instance(); board && board->isActive) {
+        const bool pogostick = _game && _game->IsInPogostickMode();
+        if (const Ref<SceneObject> shown = _characterModel->CurrentHoverboard(); shown && !pogostick) {
+            shown->SetActive(true);
+        }
+        if (const Ref<Renderer> base = _characterModel->CurrentHoverboadBasemodel();
+            base && _cachedHoverboardMaterial) {
+            base->SetSharedMaterial(_cachedHoverboardMaterial);
+        }
+        // The board's caches stay: the next teleport on this board finds its materials there.
+        const std::vector<Ref<Renderer>>& custom = _characterModel->CurrentCustomBoardModelsRenderes();
+        for (std::size_t i = 0; i < custom.size() && i < _cachedCustomHoverboardModelMaterials.size(); ++i) {
+            if (custom[i] && _cachedCustomHoverboardModelMaterials[i]) {
+                custom[i]->SetSharedMaterial(_cachedCustomHoverboardModelMaterials[i]);
+            }
+        }
+    }
+    const auto restore = [](const Ref<Renderer>& renderer, Ref<Material>& cache) {
+        if (renderer && cache) {
+            renderer->SetSharedMaterial(cache);
+        }
+        cache = nullptr;
+    };
+    restore(_characterModel->Model(), _cachedModelMaterial);
+    if (const Ref<SkinRenderer> head = _characterModel->HeadModel(); head && !_cachedHeadMaterials.empty()) {
+        head->SetSharedMaterials(_cachedHeadMaterials);
+    }
+    _cachedHeadMaterials.clear();
+    restore(_characterModel->OutfitModel(), _cachedCustomizationMaterial);
+    restore(_characterModel->MeshSuperSneaker(), _cachedSupersneakersMaterial);
+    restore(_characterModel->DoubleJumpers(), _cachedDoubleJumperMaterial);
+}
+
+void CharacterRendering::ResetTeleportFx() {
+    if (!_isTeleportFxActive) {
+        return;
+    }
+    StopRoutinesAndEndRoll();
+    ResetCharacterTeleportFX();
+}
+
+void CharacterRendering::HandleOnExtraTeleboardEffectEnd() {
+    ResetTeleportFx();
+    OnExtraTeleboardEffectEnd.Raise();
+}
+
+// Set pieces, grinds and wall rides.
+
+void CharacterRendering::SetPieceTransitionTriggerState_OnHangtime() {
+    if (_characterSafeAnimation.HasAnimation()) {
+        _characterSafeAnimation.CrossFade(_animations->Hangtime(), FADE_SET_PIECE_HANGTIME);
+    }
+    SetPieceTransitionTriggerState_OnEnd();
+}
+
+void CharacterRendering::SetPieceTransitionTriggerState_OnEnd() {
+    SetPogostickParticlesActive(false);
+}
+
+Routine CharacterRendering::RouteCelebration() {
+    const std::string celebrate = _animations->RouteCelebrate();
+    if (_characterSafeAnimation.HasAnimation() && _characterSafeAnimation.HasAnimationClip(celebrate)) {
+        _characterSafeAnimation.CrossFade(celebrate, FADE_ROUTE_CELEBRATE);
+    }
+    co_await NextFrame();
+}
+
+void CharacterRendering::StartGrind(int side) {
+    std::string grind;
+    switch (side) {
+        case GrindIndexCornerGrindRight:
+            grind = _animations->WallGrindRight();
+            break;
+        case GrindIndexOnRail:
+            grind = _animations->Grind(_lastGrindAnimation);
+            break;
+        case GrindIndexCornerGrindLeft:
+            grind = _animations->WallGrindLeft();
+            break;
+        default:
+            break;
+    }
+    if (!_characterSafeAnimation.HasAnimation() || !_characterSafeAnimation.HasAnimationClip(grind)) {
+        return;
+    }
+    if (_character && _character->verticalSpeed > GRIND_START_FALL) {
+        _characterSafeAnimation.CrossFade(_animations->StartGrind(), FADE_GRIND);
+        _characterSafeAnimation.CrossFadeQueued(grind, FADE_GRIND);
+    } else {
+        _characterSafeAnimation.CrossFade(grind, FADE_GRIND);
+    }
+    _lastGrindAnimation = grind;
+}
+
+void CharacterRendering::EndGrind() {
+    _lastGrindAnimation.clear();
+}
+
+void CharacterRendering::OnGrindExit(int side) {
+    std::string exit;
+    if (side == GrindIndexCornerGrindRight) {
+        exit = _animations->WallGrindRightExit();
+    } else if (side == GrindIndexCornerGrindLeft) {
+        exit = _animations->WallGrindLeftExit();
+    }
+    if (_characterSafeAnimation.HasAnimation()) {
+        _characterSafeAnimation.CrossFade(exit, FADE_GRIND);
+    }
+}
+
+void CharacterRendering::StartWallRide(int side) {
+    std::string ride;
+    if (side == 1) {
+        ride = _animations->WallRideRight();
+    } else if (side == 0) {
+        ride = _animations->WallRideLeft();
+    }
+    if (_characterSafeAnimation.HasAnimation()) {
+        _characterSafeAnimation.CrossFade(ride, FADE_WALL_RIDE);
+    }
+}
+
+void CharacterRendering::StopWallRide(int side) {
+    std::string exit;
+    if (side == 1) {
+        exit = _animations->WallRideRightExit();
+    } else if (side == 0) {
+        exit = _animations->WallRideLeftExit();
+    }
+    if (_characterSafeAnimation.HasAnimation()) {
+        _characterSafeAnimation.CrossFade(exit, FADE_WALL_RIDE_EXIT);
+    }
 }
 
 // Running and lane changes.
@@ -907,7 +1440,9 @@ void CharacterRendering::OnJump(int /*intensity*/) {
 
 void CharacterRendering::OnDoubleJump() {
     _isDoublejump = true;
-    // TODO(presentation): fire the double-jump thrusters of the rendering effects
+    if (_characterRenderingEffects) {
+        _characterRenderingEffects->PlayDoubleJumpThruster();
+    }
     if (IsBoardActive()) {
         TakeHoverboardJump();
     } else {

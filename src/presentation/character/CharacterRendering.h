@@ -12,6 +12,7 @@
 #include "engine/scene/Routine.h"
 #include "foundation/UsingEngine.h"
 #include "foundation/playback/SafeAnimation.h"
+#include "powerups/hoverboard/BoardAbility.h"
 #include "presentation/character/AnimationClipLists.h"
 #include "run/character/Character.h"
 #include "track/route/Route.h"
@@ -21,6 +22,7 @@ namespace engine {
 class CapsuleController;
 class ParticleEmitter;
 class MeshRenderer;
+class Renderer;
 }  // namespace engine
 
 namespace zemlin {
@@ -28,9 +30,13 @@ namespace zemlin {
 class AlternateRoute;
 class CharacterCamera;
 class CharacterModel;
+class CharacterRenderingEffects;
 class FollowingGuard;
 class Game;
 class Hoverboard;
+class HoverboardBundle;
+class HoverboardRendering;
+class Revive;
 class SuperSneakers;
 
 /// Presents the runner: it builds the runner's model under itself and turns what the runner, the run, the guard, the
@@ -88,6 +94,15 @@ public:
     void OnSwitchToSuperSneakers();
     void SuperSneakersOnStop();
 
+    // Boards.
+    /// Mounts the board's presentation and its clips, and gets on. Also when a flight or the pogo stick ends on a
+    /// board.
+    void OnSwitchToHoverboard(HoverboardBundle& bundle, const std::vector<BoardAbility>& abilities);
+    /// Swaps the board's presentation for another's; with none, takes it off.
+    void ToggleCustomHoverboard(Ref<HoverboardBundle> bundle, const std::vector<BoardAbility>& abilities);
+    /// The score booster's tier, 1 to 3, as the run chose it.
+    void HandleOnScorebooster(int tier);
+
     // Flights: the jetpack and the head start raise the same events.
     void OnSwitchToJetpack();
     void JetpackOnStop();
@@ -110,6 +125,17 @@ public:
     void Character_OnEnterRoute() {}
     void Character_OnEnterRouteEnd();
     void Character_OnExitRoute() {}
+    void SetPieceTransitionTriggerState_OnHangtime();
+    void SetPieceTransitionTriggerState_OnEnd();
+    /// A celebration clip for a route well ridden; one frame long.
+    Routine RouteCelebration();
+
+    // Grinds and wall rides. A grind's side is one of the `GrindIndex` codes; a wall ride's 0 for left, 1 for right.
+    void StartGrind(int side);
+    void EndGrind();
+    void OnGrindExit(int side);
+    void StartWallRide(int side);
+    void StopWallRide(int side);
 
     // Run events.
     void OnRun();
@@ -134,8 +160,22 @@ public:
     void OnTutorialStartFromCheckPoint();
     void OnChangeIsGrounded(bool isGrounded);
 
-    /// Stops a teleport effect and gives the runner back its materials.
+    // The teleport board's warp: the runner turns into a glowing copy that stretches up and thins out where it was,
+    // and a warp plays backwards where it is now, until the runner's look comes back.
+    void HandleOnTeleboardStart(float duration, Vec3 offset, float gameSpeed);
+    Routine TeleboardStartScale(float duration, float gameSpeed);
+    void HandleOnTeleboardEnd(float duration, float gameSpeed);
+    Routine TeleboardEndScale(float duration);
+    /// Gives the runner back its look and its materials.
+    void ResetCharacterTeleportFX();
+    /// Cuts a running warp short. Whoever stops this component's routines during one calls it.
     void ResetTeleportFx();
+    void HandleOnExtraTeleboardEffectEnd();
+    bool IsTeleportFxActive() const { return _isTeleportFxActive; }
+    bool IsRolling() const { return _isRolling; }
+
+    void ToggleDust(bool active);
+    Ref<CharacterRenderingEffects> RenderingEffects() const { return _characterRenderingEffects; }
     void DebugLog(const std::string& /*message*/) const {}
 
     Event<> OnExtraTeleboardEffectEnd;
@@ -164,8 +204,12 @@ public:
     static constexpr float CameraShakeAmountForTurboHeadstart = 20;  ///< The camera's shake strength.
 
 private:
+    /// The default board's clip pairs, and the stored board's, out of sight.
+    struct Boards;
+
     void WhenCreated() override;
     void WhenDestroyed() override;
+    void WhenPaused(bool paused) override;
 
     void IsInGame_OnChange(bool isInGame);
     void RouteManager_OnRouteCreated(RouteManager& sender, const RouteManager::RouteCreatedEventArgs& args);
@@ -177,6 +221,19 @@ private:
 
     void BuildModel();
     void BuildEffects();
+    void TakeDefaultHoverboardLists();
+    /// Stops every routine here, and ends a roll that one of them was timing, so that the runner never stays low.
+    void StopRoutinesAndEndRoll();
+    /// Every runner renderer wears the warp's material; the first time, its own are kept.
+    void SwapInTeleportMaterials();
+    void RestoreTeleportMaterials();
+    /// After a flight or the pogo stick, back onto the board that they interrupted.
+    void SwitchBackToStoredBoard();
+    /// The extra teleport effect of the first equipped teleport set, when that set brings one.
+    void AttachExtraTeleportEffect(HoverboardBundle& bundle);
+    void SetPogostickParticlesActive(bool active);
+    /// Clip names that the worn outfit has no use for; none where it excludes nothing.
+    const std::vector<std::string>* OutfitExcludedAnimationNames() const;
     void Subscribe();
     void LayerUpperBodyStumbles();
 
@@ -216,13 +273,28 @@ private:
     Ref<FollowingGuard> _followingGuard;
     Ref<CharacterCamera> _characterCamera;
     Ref<RouteManager> _routeManager;
+    Ref<Revive> _revive;
     Ref<MeshRenderer> _shadowMeshRenderer;
-    Ref<SceneObject> _characterRenderingEffects;
+    Ref<CharacterRenderingEffects> _characterRenderingEffects;
+    std::unique_ptr<Boards> _boards;
+    Ref<HoverboardRendering> _hoverboardRendering;
+    Ref<HoverboardBundle> _cachedHoverboardBundle;
+    std::vector<BoardAbility> _currentBoardAbilities;
+    Ref<Transform> _extraTeleportFX;
     SafeAnimation _characterSafeAnimation;
     SafeAnimation _hoverboardSafeAnimation;
     std::vector<Ref<MotionClip>> _addedAnimClipsNames;
     Ref<SceneObject> _teleboardWarpSceneObject;
+    Ref<Renderer> _telewarpRenderer;
     Ref<ClipState> _teleboardAnimation;
+    // The runner's own materials while the warp's are on, each empty while nothing is kept.
+    Ref<Material> _cachedModelMaterial;
+    std::vector<Ref<Material>> _cachedHeadMaterials;
+    Ref<Material> _cachedCustomizationMaterial;
+    Ref<Material> _cachedSupersneakersMaterial;
+    Ref<Material> _cachedDoubleJumperMaterial;
+    Ref<Material> _cachedHoverboardMaterial;
+    std::vector<Ref<Material>> _cachedCustomHoverboardModelMaterials;  ///< One slot a custom board renderer.
     Vec3 _initRot{0};
     Vec3 _initScale{1};
     std::vector<Ref<ParticleEmitter>> _killParticleSystem;

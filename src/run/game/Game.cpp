@@ -31,6 +31,7 @@
 #include "powerups/pickups/PickupManager.h"
 #include "powerups/pickups/PickupManagerController.h"
 #include "presentation/audio/So.h"
+#include "presentation/character/CharacterRendering.h"
 #include "run/camera/CharacterCamera.h"
 #include "run/guard/FollowingGuard.h"
 #include "run/input/InputManager.h"
@@ -404,7 +405,9 @@ bool Game::AbsorbCrashWithHoverboard() {
     if (!board || !_modifiers->IsActive(*board)) {
         return false;
     }
-    // TODO(presentation): reset the teleport effect of a teleport board
+    if (const Ref<CharacterRendering> rendering = CharacterRendering::Instance(); rendering && board->IsTeleporter()) {
+        rendering->ResetTeleportFx();
+    }
     const Ref<FollowingGuard> guard = FollowingGuard::Instance();
     if (guard) {
         guard->Restart(true);

@@ -1,0 +1,317 @@
+#include "presentation/character/CharacterRenderingEffects.h"
+
+#include "engine/animation/ClipPlayer.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/effects/ParticleEmitter.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "foundation/motion/pTween.h"
+#include "powerups/hoverboard/Hoverboard.h"
+#include "presentation/character/CharacterModel.h"
+#include "presentation/effects/ThemeEffect.h"
+#include "presentation/rendering/RoofedCulling.h"
+#include "run/camera/CharacterCamera.h"
+#include "run/character/Character.h"
+#include "track/theme/Theme.h"
+#include "track/theme/ThemeManager.h"
+
+namespace zemlin {
+
+ENGINE_REGISTER(CharacterRenderingEffects);
+
+namespace {
+
+constexpr std::string_view THRUSTER_STATE = "POOF";
+constexpr std::string_view SCORE_BOOSTER_FIRST = "ScoreBoosterFirst";
+constexpr std::string_view SCORE_BOOSTER = "ScoreBooster";
+
+// Where the boots' flames sit on each foot, and which way they point, in degrees.
+constexpr Vec3 LEFT_THRUSTER_AT{0, 0.25f, -0.8f};
+constexpr Vec3 LEFT_THRUSTER_TURN{0, 90, 35};
+constexpr Vec3 RIGHT_THRUSTER_AT{0, -0.25f, 0.8f};
+constexpr Vec3 RIGHT_THRUSTER_TURN{0, 270, 325};
+
+/// Seconds that the exhaust takes to fade once its power-up ends.
+constexpr float EXHAUST_FADE = 0.15f;
+// How far each exhaust drifts as it fades, in the camera's speed: down and forward, the jetpack's further down.
+constexpr Vec3 JETPACK_DRIFT{0, -0.05f, 0.02f};
+constexpr Vec3 POGOSTICK_DRIFT{0, -0.01f, 0.02f};
+
+Ref<Theme> CurrentTheme() {
+    const Ref<ThemeManager> themes = ThemeManager::Instance();
+    return themes ? themes->Theme() : nullptr;
+}
+
+void SetActive(const Ref<SceneObject>& object, bool active) {
+    if (object) {
+        object->SetActive(active);
+    }
+}
+
+}  // namespace
+
+void CharacterRenderingEffects::Describe(TypeBuilder<CharacterRenderingEffects>& type) {
+    type.Base<Component>()
+        .Field("leftJumpThruster", &CharacterRenderingEffects::leftJumpThruster)
+        .Field("rightJumpThruster", &CharacterRenderingEffects::rightJumpThruster)
+        .Field("thrusterPlayTime", &CharacterRenderingEffects::thrusterPlayTime)
+        .Field("_scoreBoosterRoot", &CharacterRenderingEffects::_scoreBoosterRoot)
+        .Field("_scoreBoostAnimation", &CharacterRenderingEffects::_scoreBoostAnimation)
+        .Field("_scoreBoostParticle", &CharacterRenderingEffects::_scoreBoostParticle)
+        .Field("jetpackParticles", &CharacterRenderingEffects::jetpackParticles)
+        .Field("pogostickParticles", &CharacterRenderingEffects::pogostickParticles)
+        .Field("jetpackParticleCloudL", &CharacterRenderingEffects::jetpackParticleCloudL)
+        .Field("jetpackParticleCloudR", &CharacterRenderingEffects::jetpackParticleCloudR)
+        .Field("pogostickParticleCloud", &CharacterRenderingEffects::pogostickParticleCloud)
+        .Field("dustTemplate", &CharacterRenderingEffects::dustTemplate);
+}
+
+CharacterRenderingEffects::CharacterRenderingEffects() = default;
+
+CharacterRenderingEffects::~CharacterRenderingEffects() = default;
+
+void CharacterRenderingEffects::WhenCreated() {
+    _environmentCulling = MakeShared<RoofedCulling>();
+    // Only the theme current now gets its culling and effects set up.
+    const Ref<Theme> theme = CurrentTheme();
+    if (!theme) {
+        return;
+    }
+    if (theme->RoofedCullingEnabled()) {
+        _environmentCulling->Initialize();
+    }
+    for (const Ref<ThemeEffect>& effect : theme->Effects()) {
+        if (effect) {
+            effect->Initialize(Node());
+        }
+    }
+}
+
+void CharacterRenderingEffects::EachFrame() {
+    const Ref<Theme> theme = CurrentTheme();
+    if (!theme) {
+        return;
+    }
+    if (theme->RoofedCullingEnabled()) {
+        _environmentCulling->UpdateCulling();
+    }
+    for (const Ref<ThemeEffect>& effect : theme->Effects()) {
+        if (effect) {
+            effect->UpdateEffect();
+        }
+    }
+}
+
+// TODO(presentation): let each cloud's ParticleFollow trail its target, with its easing, once that component exists
+void CharacterRenderingEffects::LateInFrame() {
+    for (Cloud* cloud : {&_cloudL, &_cloudR, &_pogostickCloud}) {
+        if (cloud->following && cloud->object && cloud->target) {
+            // Its turn and stretch come from the exhaust's root, which the fly-ahead tilts.
+            cloud->object->Node().SetPosition(cloud->target->Position());
+        }
+    }
+}
+
+void CharacterRenderingEffects::Initialize(Ref<zemlin::CharacterModel> model) {
+    _character = Character::Instance();
+    characterCamera = CharacterCamera::Instance();
+    _hoverboard = Hoverboard::Instance();
+    _cloudL.object = jetpackParticleCloudL;
+    _cloudR.object = jetpackParticleCloudR;
+    _pogostickCloud.object = pogostickParticleCloud;
+    InitializeModel(model);
+    SetupScoorboosterFX();
+}
+
+void CharacterRenderingEffects::RecreateModel(Ref<zemlin::CharacterModel> model) {
+    InitializeModel(model);
+}
+
+void CharacterRenderingEffects::InitializeModel(Ref<zemlin::CharacterModel> model) {
+    _characterModel = model;
+    if (model) {
+        SetupDoubleJumpThrusters(model->LeftFoot(), model->RightFoot());
+    }
+}
+
+void CharacterRenderingEffects::SetupDoubleJumpThrusters(Ref<Transform> leftFoot, Ref<Transform> rightFoot) {
+    const struct {
+        Ref<Renderer> thruster;
+        Ref<Transform> foot;
+        Vec3 at;
+        Vec3 turn;
+        Ref<ClipState>* state;
+    } thrusters[] = {
+        {leftJumpThruster, leftFoot, LEFT_THRUSTER_AT, LEFT_THRUSTER_TURN, &leftJumpThrusterState},
+        {rightJumpThruster, rightFoot, RIGHT_THRUSTER_AT, RIGHT_THRUSTER_TURN, &rightJumpThrusterState},
+    };
+    for (const auto& [thruster, foot, at, turn, state] : thrusters) {
+        if (!thruster) {
+            continue;
+        }
+        Transform& node = thruster->Node();
+        if (foot) {
+            node.SetParent(foot, Keep::LocalPlacement);
+        }
+        node.SetLocalPosition(at);
+        node.SetLocalRotation(FromEuler(turn));
+        thruster->SetEnabled(false);
+        if (const Ref<ClipPlayer> player = thruster->Owner().Get<ClipPlayer>()) {
+            *state = player->FindState(THRUSTER_STATE);
+        }
+        if (*state) {
+            (*state)->SetEnabled(true);
+            (*state)->SetWeight(1);
+            (*state)->SetSpeed(0);  // The burst's tween drives it.
+        }
+    }
+}
+
+void CharacterRenderingEffects::SetupScoorboosterFX() {
+    if (!_scoreBoosterRoot || !_character) {
+        return;
+    }
+    _scoreBoosterRoot->SetParent(Ref<Transform>(&_character->Node()), Keep::LocalPlacement);
+    _scoreBoosterRoot->SetLocalPosition(Vec3(0));
+    _scoreBoosterRoot->SetLocalRotation(Quat());
+    _scoreBoosterRoot->SetLocalScale(Vec3(1));
+}
+
+void CharacterRenderingEffects::PlayDoubleJumpThruster() {
+    if (_hoverboard && _hoverboard->isActive) {
+        OnDoubleJump.Raise();
+        return;
+    }
+    for (const Ref<Renderer>& thruster : {leftJumpThruster, rightJumpThruster}) {
+        if (thruster) {
+            thruster->SetEnabled(true);
+        }
+    }
+    StartRoutine(ThrusterBurst());
+}
+
+Routine CharacterRenderingEffects::ThrusterBurst() {
+    co_await pTween::To(thrusterPlayTime,
+                        {this, [this](float t) {
+                             for (const Ref<ClipState>& state : {leftJumpThrusterState, rightJumpThrusterState}) {
+                                 if (state) {
+                                     state->SetNormalizedTime(t);
+                                 }
+                             }
+                             if (t == 1) {
+                                 for (const Ref<Renderer>& thruster : {leftJumpThruster, rightJumpThruster}) {
+                                     if (thruster) {
+                                         thruster->SetEnabled(false);
+                                     }
+                                 }
+                             }
+                         }});
+}
+
+void CharacterRenderingEffects::ToggleDust(bool active) {
+    if (!dustParticles && dustTemplate) {
+        const Ref<Transform> parent = _characterModel ? Ref<Transform>(&_characterModel->Node()) : nullptr;
+        const Ref<SceneObject> dust = Instantiate(dustTemplate, parent);
+        dust->Node().SetLocalRotation(Quat());
+        dust->Node().SetLocalPosition(Vec3(0));
+        dustParticles = dust->GetInChildren<ParticleEmitter>(Inactive::Include);
+    }
+    if (!dustParticles) {
+        return;
+    }
+    if (active) {
+        dustParticles->Play();
+    } else {
+        dustParticles->Stop();
+    }
+}
+
+void CharacterRenderingEffects::SetFollowing(Cloud& cloud, bool following) {
+    cloud.following = following;
+    if (following) {
+        LateInFrame();  // In place before its first particle.
+    }
+}
+
+void CharacterRenderingEffects::SetRightAndLeftParticlesActive(bool active) {
+    if ((!_cloudL.target || !_cloudR.target) && _characterModel) {
+        _cloudL.target = _characterModel->JetpackCloudPositionL();
+        _cloudR.target = _characterModel->JetpackCloudPositionR();
+    }
+    if (active) {
+        SetActive(jetpackParticles, true);
+        SetActive(_cloudL.object, true);
+        SetActive(_cloudR.object, true);
+        SetFollowing(_cloudL, true);
+        SetFollowing(_cloudR, true);
+        return;
+    }
+    SetFollowing(_cloudL, false);
+    SetFollowing(_cloudR, false);
+    StartRoutine(FadeExhaust(jetpackParticles, JETPACK_DRIFT, true));
+}
+
+void CharacterRenderingEffects::SetPogostickParticlesActive(bool active) {
+    if (!_pogostickCloud.target && _characterModel) {
+        _pogostickCloud.target = _characterModel->AttachPoint1();
+    }
+    if (active) {
+        SetActive(pogostickParticles, true);
+        SetActive(_pogostickCloud.object, true);
+        SetFollowing(_pogostickCloud, true);
+        return;
+    }
+    SetFollowing(_pogostickCloud, false);
+    StartRoutine(FadeExhaust(pogostickParticles, POGOSTICK_DRIFT, false));
+}
+
+Routine CharacterRenderingEffects::FadeExhaust(Ref<SceneObject> exhaust, Vec3 drift, bool jetpack) {
+    co_await pTween::To(EXHAUST_FADE,
+                        {this, [this, exhaust, drift, jetpack](float t) {
+                             if (t < 1) {
+                                 if (exhaust && characterCamera) {
+                                     Transform& node = exhaust->Node();
+                                     node.SetPosition(node.Position() + drift * (characterCamera->Speed() * t));
+                                 }
+                                 return;
+                             }
+                             SetActive(exhaust, false);
+                             if (jetpack) {
+                                 SetActive(_cloudL.object, false);
+                                 SetActive(_cloudR.object, false);
+                             } else {
+                                 SetActive(_pogostickCloud.object, false);
+                             }
+                         }});
+}
+
+void CharacterRenderingEffects::PlayScoreboostFX(int tier) {
+    switch (tier) {
+        case 1:
+            if (_scoreBoostAnimation) {
+                _scoreBoostAnimation->Play(SCORE_BOOSTER_FIRST);
+            }
+            return;
+        case 2:
+            if (_scoreBoostAnimation) {
+                _scoreBoostAnimation->Play(SCORE_BOOSTER);
+            }
+            return;
+        case 3:
+            if (_scoreBoostAnimation) {
+                _scoreBoostAnimation->Play(SCORE_BOOSTER);
+            }
+            if (_scoreBoostParticle) {
+                _scoreBoostParticle->Play();
+            }
+            if (characterCamera) {
+                characterCamera->Shake();
+            }
+            return;
+        default:
+            return;
+    }
+}
+
+}  // namespace zemlin

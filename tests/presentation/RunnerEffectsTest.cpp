@@ -1,0 +1,347 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "data/globals/Globals.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/app/Frame.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinRenderer.h"
+#include "engine/render/effects/ParticleEmitter.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "powerups/hoverboard/Hoverboard.h"
+#include "presentation/character/AnimationEventBroadcaster.h"
+#include "presentation/character/CharacterAnimationControl.h"
+#include "presentation/character/CharacterFXController.h"
+#include "presentation/character/CharacterModel.h"
+#include "presentation/character/CharacterRendering.h"
+#include "presentation/character/CharacterRenderingAnimations.h"
+#include "presentation/character/CharacterRenderingEffects.h"
+#include "presentation/previews/HoverboardBundle.h"
+#include "run/character/Character.h"
+#include "run/game/Game.h"
+#include "run/states/FlyingState.h"
+#include "run/states/GameStateMachine.h"
+#include "save/store/SaveManager.h"
+#include "standin/device/DeviceStandIn.h"
+#include "support/TestScene.h"
+
+namespace zemlin {
+namespace {
+
+using Hit = Character::StumbleHorizontalHit;
+using Height = Character::StumbleVerticalHit;
+using Type = Character::StumbleType;
+
+/// The runner as the game has it, with its authored effects, warp and collision effects, and a board controller.
+class Runner {
+public:
+    Runner() {
+        DeviceStandIn::Install();
+        SaveManager::Init();
+        Globals::InstallHooks();
+        hoverboard = Scene::Create("Board").Add<Hoverboard>();
+        rendering = scene.Spawn<CharacterRendering>("Runners/Slick");
+        game = rendering->Owner().Add<Game>();
+        game->SetEnabled(false);  // Passive: the test plays the run's part.
+        character = rendering->Owner().Add<Character>();
+        rendering->Initialize();
+        model = rendering->CharacterModel();
+        model->InitializeCharacter();
+        player = rendering->CharacterAnimation();
+        scene.Step();
+    }
+
+    Ref<Material> BodyMaterial() const { return model->Model()->SharedMaterial(); }
+    Ref<Material> Glow() const { return rendering->teleboardFXMaterial; }
+
+    /// A board whose base model wears the given material, mounted as the runner's.
+    Ref<HoverboardBundle> Board(const std::string& name, Ref<Material> material) {
+        SceneObject& object = Scene::Create(name);
+        const Ref<MeshRenderer> base = object.Add<MeshRenderer>();
+        base->SetSharedMaterial(material);
+        model->SetCurrentHoverboadBasemodel(base);
+        return object.Add<HoverboardBundle>();
+    }
+
+    TestScene scene;
+    Ref<Hoverboard> hoverboard;
+    Ref<CharacterRendering> rendering;
+    Ref<Game> game;
+    Ref<Character> character;
+    Ref<CharacterModel> model;
+    Ref<ClipPlayer> player;
+};
+
+constexpr float HOP = 0.3f;  // Seconds of each half of a teleport.
+constexpr float SPEED = 150;
+
+Ref<Material> AnyMaterial() {
+    return Asset::Create<Material>();
+}
+
+TEST(TeleportWarp, GlowsStretchesAndComesBackAfterBothHalves) {
+    Runner runner;
+    const Ref<Material> own = runner.BodyMaterial();
+    ASSERT_TRUE(own);
+    int restored = 0;
+    runner.rendering->OnResetCharacterTeleportFX.Add(Unowned([&restored] { ++restored; }));
+
+    runner.character->OnTeleboardStart.Raise(HOP, Vec3(0), SPEED);
+    EXPECT_EQ(runner.BodyMaterial(), runner.Glow());
+    EXPECT_FALSE(runner.model->Node().IsBelow(runner.rendering->Node()));  // Left behind where the runner was.
+    runner.scene.Step(9);                                                  // Half way through the first half.
+    const Vec3 stretched = runner.model->Node().LocalScale();
+    EXPECT_LT(stretched.x, 1);
+    EXPECT_GT(stretched.y, 1);
+    EXPECT_LT(stretched.z, stretched.x);
+
+    runner.scene.Step(12);  // Into the second half: hidden on the runner while the warp closes up.
+    EXPECT_TRUE(runner.model->Node().IsBelow(runner.rendering->Node()));
+    EXPECT_EQ(runner.model->Node().LocalScale(), Vec3(0));
+    EXPECT_EQ(restored, 0);
+
+    runner.scene.Step(20);
+    EXPECT_EQ(restored, 1);
+    EXPECT_EQ(runner.BodyMaterial(), own);
+    EXPECT_EQ(runner.model->Node().LocalScale(), Vec3(1));
+    EXPECT_FALSE(runner.rendering->IsTeleportFxActive());
+}
+
+// A second hop, or a pause, cuts the warp short and stops every routine of the rendering, the roll's among them.
+TEST(TeleportWarp, ACutShortWarpRestoresTheLookAndEndsTheRoll) {
+    const struct {
+        const char* cut;
+        void (*apply)(Runner&);
+    } cases[] = {
+        {"second hop", [](Runner& r) { r.character->OnTeleboardStart.Raise(HOP, Vec3(0), SPEED); }},
+        {"pause", [](Runner&) { Frame::SetPaused(true); }},
+    };
+    for (const auto& [cut, apply] : cases) {
+        Runner runner;
+        const Ref<Material> own = runner.BodyMaterial();
+        runner.character->IsGrounded.SetValue(true);
+        runner.character->OnTeleboardStart.Raise(HOP, Vec3(0), SPEED);
+        runner.scene.Step(3);
+        runner.character->Roll();  // Under a barrier mid-hop.
+        runner.scene.Step(2);
+        ASSERT_TRUE(runner.character->IsRolling()) << cut;
+        apply(runner);
+        EXPECT_FALSE(runner.character->IsRolling()) << cut;
+        EXPECT_FALSE(runner.rendering->IsRolling()) << cut;
+        Frame::SetPaused(false);
+        runner.scene.Step(60);
+        // The glow was never taken for the runner's own material.
+        EXPECT_EQ(runner.BodyMaterial(), own) << cut;
+        EXPECT_EQ(runner.model->Node().LocalScale(), Vec3(1)) << cut;
+    }
+}
+
+TEST(TeleportWarp, ANewBoardKeepsItsOwnMaterialWhenTheLookIsRestored) {
+    Runner runner;
+    runner.hoverboard->isActive = true;
+    const Ref<Material> first = AnyMaterial();
+    const Ref<Material> second = AnyMaterial();
+    const Ref<HoverboardBundle> boardA = runner.Board("A", first);
+    runner.rendering->ToggleCustomHoverboard(boardA, {BoardAbility::Teleport});
+    runner.character->OnTeleboardStart.Raise(HOP, Vec3(0), SPEED);
+    runner.scene.Step(60);
+    ASSERT_EQ(runner.model->CurrentHoverboadBasemodel()->SharedMaterial(), first);
+
+    // Riding the same board again keeps its bundle; another board's takes its place.
+    runner.rendering->ToggleCustomHoverboard(boardA, {BoardAbility::Teleport});
+    EXPECT_TRUE(boardA);
+    const Ref<HoverboardBundle> boardB = runner.Board("B", second);
+    runner.rendering->ToggleCustomHoverboard(boardB, {BoardAbility::Teleport});
+    runner.scene.Step();
+    EXPECT_FALSE(boardA);
+
+    // A teleport board's absorbed hit restores the look without a warp having run.
+    runner.character->OnResetTeleportFX.Raise();
+    EXPECT_EQ(runner.model->CurrentHoverboadBasemodel()->SharedMaterial(), second);
+}
+
+TEST(BoardModes, GetsOnTheBoardWithPairedMovesAndBackOnItAfterAFlight) {
+    Runner runner;
+    runner.hoverboard->isActive = true;
+    SceneObject& board = Scene::Create("Ridden");
+    const Ref<ClipPlayer> boardPlayer = board.Add<ClipPlayer>();
+    const Ref<HoverboardBundle> bundle = board.Add<HoverboardBundle>();
+    runner.character->IsGrounded.SetValue(true);
+    runner.hoverboard->OnSwitchToHoverboard.Raise(*bundle, {});
+    // The plain board's pairs serve a board with none of its own, and the board mirrors the rider.
+    EXPECT_EQ(runner.rendering->animations().RUN, std::vector<std::string>{"h_run"});
+    EXPECT_TRUE(runner.player->IsPlaying("h_getOn"));
+    EXPECT_TRUE(boardPlayer->IsPlaying("h_getOn"));
+    runner.scene.Step(30);
+    EXPECT_TRUE(runner.player->IsPlaying("h_run"));
+    EXPECT_TRUE(boardPlayer->IsPlaying("h_run"));
+
+    const Shared<FlyingState> jetpack =
+        GameStateMachine::Instance().GetState<FlyingState>(GameStateMachine::JetpackStateId);
+    jetpack->OnStart.Raise();
+    EXPECT_TRUE(runner.player->IsPlaying("jetpackFly"));
+    jetpack->OnStop.Raise();
+    EXPECT_TRUE(runner.player->IsPlaying("h_getOn"));  // Straight back onto the board, with no hang-time.
+    EXPECT_FALSE(runner.player->IsPlaying("h_hangtime"));
+
+    // The board's end takes its presentation off: running on foot, the board no longer mirrored.
+    runner.hoverboard->isActive = false;
+    runner.hoverboard->OnEndHoverboard.Raise();
+    EXPECT_EQ(runner.rendering->animations().RUN.front(), "run");
+    EXPECT_FALSE(runner.rendering->HoverboardSafeAnimation().HasAnimation());
+}
+
+TEST(RenderingEffects, BootFlamesBurstOnFootAndStayHiddenOnABoard) {
+    Runner runner;
+    const Ref<CharacterRenderingEffects> effects = runner.rendering->RenderingEffects();
+    ASSERT_TRUE(effects);
+    ASSERT_TRUE(effects->leftJumpThruster);
+    EXPECT_TRUE(effects->leftJumpThruster->Node().IsBelow(*runner.model->LeftFoot()));
+    int boardFlames = 0;
+    effects->OnDoubleJump.Add(Unowned([&boardFlames] { ++boardFlames; }));
+
+    runner.character->OnDoubleJump.Raise();
+    EXPECT_TRUE(effects->leftJumpThruster->Enabled());
+    EXPECT_TRUE(effects->rightJumpThruster->Enabled());
+    runner.scene.Step(15);  // Past the 0.2 s burst.
+    EXPECT_FALSE(effects->leftJumpThruster->Enabled());
+
+    runner.hoverboard->isActive = true;
+    runner.character->OnDoubleJump.Raise();
+    EXPECT_FALSE(effects->leftJumpThruster->Enabled());
+    EXPECT_EQ(boardFlames, 1);
+}
+
+TEST(RenderingEffects, ExhaustComesOnWithItsModeAndDriftsAwayAfter) {
+    Runner runner;
+    const Ref<CharacterRenderingEffects> effects = runner.rendering->RenderingEffects();
+    const Shared<FlyingState> jetpack =
+        GameStateMachine::Instance().GetState<FlyingState>(GameStateMachine::JetpackStateId);
+    ASSERT_TRUE(jetpack);
+    jetpack->OnStart.Raise();
+    ASSERT_TRUE(effects->JetpackParticles()->IsActive());
+    EXPECT_TRUE(effects->jetpackParticleCloudL->IsActive());
+    runner.scene.Step();
+
+    jetpack->OnStop.Raise();
+    EXPECT_TRUE(effects->JetpackParticles()->IsActive());  // Still fading.
+    runner.scene.Step(12);
+    EXPECT_FALSE(effects->JetpackParticles()->IsActive());
+    EXPECT_FALSE(effects->jetpackParticleCloudL->IsActive());
+}
+
+TEST(RenderingEffects, TheFirstDustSwitchMakesTheDustUnderTheModel) {
+    Runner runner;
+    runner.character->OnToggleDust.Raise(false);
+    const Ref<ParticleEmitter> dust = runner.model->Owner().GetInChildren<ParticleEmitter>(Inactive::Include);
+    ASSERT_TRUE(dust);
+    EXPECT_FALSE(dust->IsPlaying());
+    runner.character->OnToggleDust.Raise(true);
+    EXPECT_TRUE(dust->IsPlaying());
+}
+
+/// How many copies of an effect stand under the collision effects now.
+int Shown(std::string_view effect) {
+    const Ref<CharacterFXController> effects = Scene::FindFirst<CharacterFXController>();
+    int count = 0;
+    for (const Transform* child : effects->Node().Children()) {
+        count += child->Owner().IsActive() && child->Owner().Name().starts_with(effect);
+    }
+    return count;
+}
+
+TEST(CollisionEffects, ShowWhatTheRunnerRanInto) {
+    const struct {
+        const char* knock;
+        Type type;
+        Hit hit;
+        Height height;
+        int stars;
+        int leaves;
+    } cases[] = {
+        {"side wall", Type::Side, Hit::Left, Height::Middle, 1, 0},
+        {"corner", Type::Normal, Hit::RightCorner, Height::Upper, 1, 0},
+        {"straight on at chest height", Type::Normal, Hit::Center, Height::Middle, 0, 0},
+        {"bush", Type::Bush, Hit::Center, Height::Lower, 0, 1},
+    };
+    for (const auto& [knock, type, hit, height, stars, leaves] : cases) {
+        Runner runner;
+        runner.scene.Spawn<CharacterFXController>("Effects/CollisionEffects");
+        runner.game->IsInGame.SetValue(true);
+        GameStateMachine::Instance().EnterInitialState(GameStateMachine::RunningStateId);
+        runner.character->OnStumble.Raise(type, hit, height, "Obstacle", false);
+        runner.scene.Step();
+        EXPECT_EQ(Shown("DizzyStars"), stars) << knock;
+        EXPECT_EQ(Shown("BushLeaves"), leaves) << knock;
+        // Leaving the run takes them away, with time left.
+        runner.game->IsInGame.SetValue(false);
+        runner.scene.Step(2);
+        EXPECT_EQ(Shown("DizzyStars") + Shown("BushLeaves"), 0) << knock;
+    }
+}
+
+TEST(CollisionEffects, ACrashTakesTheStarsAwayAndARollLandingOnlyPuffsOnTheGround) {
+    Runner runner;
+    runner.scene.Spawn<CharacterFXController>("Effects/CollisionEffects");
+    runner.game->IsInGame.SetValue(true);
+    GameStateMachine::Instance().EnterInitialState(GameStateMachine::RunningStateId);
+    runner.character->OnStumble.Raise(Type::Side, Hit::Right, Height::Middle, "Wall", false);
+    runner.scene.Step();
+    ASSERT_EQ(Shown("DizzyStars"), 1);
+    runner.character->OnCriticalHit.Raise(Character::CriticalHitType::Train);
+    EXPECT_EQ(Shown("DizzyStars"), 0);
+
+    runner.character->IsGrounded.SetValue(true);
+    runner.character->Roll();
+    runner.character->CurrentRunPosition = Character::RunPositions::train;
+    Scene::FindFirst<CharacterFXController>()->Character_OnLanding(*runner.character);
+    EXPECT_EQ(Shown("RollDust"), 0);
+    runner.character->CurrentRunPosition = Character::RunPositions::ground;
+    Scene::FindFirst<CharacterFXController>()->Character_OnLanding(*runner.character);
+    EXPECT_EQ(Shown("RollDust"), 1);
+}
+
+TEST(Grinds, AlternateRailClipsAndSkipTheStartWhenFallingFast) {
+    Runner runner;
+    CharacterRendering::Animations& names = runner.rendering->animations();
+    names.GRIND = {"grind", "routeExit"};
+    names.STARTGRIND = {"routeEnter"};
+    runner.character->verticalSpeed = 0;
+    runner.rendering->StartGrind(CharacterRendering::GrindIndexOnRail);
+    EXPECT_TRUE(runner.player->IsPlaying("routeEnter"));  // Getting onto the rail first.
+    runner.player->Stop();
+    std::vector<std::string> grinds;
+    for (int i = 0; i < 6; ++i) {
+        runner.character->verticalSpeed = -10;
+        runner.rendering->StartGrind(CharacterRendering::GrindIndexOnRail);
+        EXPECT_FALSE(runner.player->IsPlaying("routeEnter"));
+        grinds.push_back(runner.player->IsPlaying("grind") ? "grind" : "routeExit");
+        runner.player->Stop();
+    }
+    for (std::size_t i = 1; i < grinds.size(); ++i) {
+        EXPECT_NE(grinds[i], grinds[i - 1]) << i;
+    }
+}
+
+TEST(CharacterAnimationControl, PlaysTheRunClipAtTheSpeedAskedFor) {
+    TestScene scene;
+    SceneObject& model = Scene::Create("Menu");
+    const Ref<ClipPlayer> player = model.Add<ClipPlayer>();
+    const Ref<CharacterAnimationControl> control = model.Add<CharacterAnimationControl>();
+    const Ref<MotionClip> run = Asset::Create<MotionClip>(1.0f, ClipWrap::Loop);
+    run->SetName("braggingRun");
+    control->_runAnimation = run;
+    control->Play();
+    EXPECT_TRUE(player->IsPlaying("braggingRun"));
+    control->Speed(1.7f);
+    EXPECT_FLOAT_EQ(player->FindState("braggingRun")->Speed(), 1.7f);
+    // An event that nobody listens to is dropped without a word.
+    model.Add<AnimationEventBroadcaster>()->PlayKeyframeAnimation(3);
+}
+
+}  // namespace
+}  // namespace zemlin
