@@ -6,7 +6,7 @@ local FLASH = material.additive {}
 
 -- Rises from nothing to a little over full size, still growing as it fades.
 local COIN_GROWTH = { keys = { { 0, 0.4, 3, 3 }, { 0.5, 1.1, 1, 1 }, { 1, 1.3, 0.2, 0.2 } } }
-local POWERUP_GROWTH = { keys = { { 0, 0.3, 4, 4 }, { 0.4, 1.2, 1.2, 1.2 }, { 1, 1.6, 0.4, 0.4 } } }
+local POWERUP_GROWTH = { keys = { { 0, 0.3, 4, 4 }, { 0.4, 1.1, 1, 1 }, { 1, 1.35, 0.3, 0.3 } } }
 
 -- Thin, so that it reads as a flat flash; it faces the camera, which follows from behind.
 local function star(tips, radius, inner, color)
@@ -42,7 +42,7 @@ return object "PickupEffects" {
   HuntTokenCollectVFXManager { _effect = ref "HuntTokenBurst" },
 
   flash("CoinEFX", { 0, 0, 1.2 }, star(6, 4.5, 1.6, palette.sun)),
-  flash("PowerUpEFX", { 0, 1, 1.5 }, star(12, 9, 2.8, palette.glow)),
+  flash("PowerUpEFX", { 0, 1, 1.5 }, star(12, 6.5, 2.2, palette.glow)),
 
   object "HuntTokenBurst" {
     turn = { -90, 0, 0 },

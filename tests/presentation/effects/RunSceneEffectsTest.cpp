@@ -15,6 +15,7 @@
 #include "presentation/Authoring.h"
 #include "presentation/effects/AnimationInitializer.h"
 #include "presentation/effects/EffectPlayer.h"
+#include "presentation/effects/FlyingBirdCharacterTrigger.h"
 #include "presentation/effects/MaterialAnimationController.h"
 #include "presentation/effects/MeshMorpher.h"
 #include "presentation/effects/RollImpactColorControl.h"
@@ -247,6 +248,35 @@ TEST(StarSparkleRandomizer, SparklesOneStarAtATimeNeverTheSameTwiceInARow) {
         EXPECT_FALSE(player->IsPlaying());
     }
     EXPECT_EQ(order.size(), before);
+}
+
+}  // namespace
+}  // namespace zemlin
+
+namespace zemlin {
+namespace {
+
+TEST(FlyingBirdCharacterTrigger, TakesOffWhenTheRunnerComesAndFliesAlongTheWorldsAxes) {
+    DeviceStandIn::Install();
+    TestScene scene;
+    SceneObject& piece = Scene::Create("Piece");
+    piece.Node().SetLocalRotation(FromEuler({0, 30, 0}));
+    const auto bird = scene.Spawn<FlyingBirdCharacterTrigger>("Prefabs/Effects/FlyingBird");
+    bird->Node().SetParent(&piece.Node(), Keep::LocalPlacement);
+    scene.Step();
+    EXPECT_NEAR(AngleBetween(bird->Node().Rotation() * axis::FORWARD, axis::FORWARD), 0, 0.01f);
+    const Ref<SceneObject> body = bird->Owner().Node().Find("Perch/Flight/Body")->Owner();
+    const auto renderer = body->Get<MeshRenderer>();
+    EXPECT_FALSE(renderer->Enabled()) << "Hidden on its perch.";
+    const Vec3 perched = body->Node().Position();
+    const Vec3 wingTip = renderer->SharedMesh()->Positions().back();
+
+    bird->OnCharacterEnter.Raise(*bird, {});
+    scene.Step(30);
+    EXPECT_TRUE(renderer->Enabled());
+    EXPECT_GT(body->Node().Position().y, perched.y + 5) << "It climbs.";
+    EXPECT_GT(body->Node().Position().z, perched.z + 20) << "And flies on ahead.";
+    EXPECT_NE(renderer->SharedMesh()->Positions().back(), wingTip) << "Its wings beat.";
 }
 
 }  // namespace
