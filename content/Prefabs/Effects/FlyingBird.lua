@@ -38,9 +38,11 @@ return object "FlyingBird" {
   FlyingBirdCharacterTrigger {
     _renderer = ref("Body", MeshRenderer), _meshMorpher = ref("Body", MeshMorpher), _animation = ref("Flight", ClipPlayer),
   },
-  -- Perched beside the line, well ahead of where the runner sets it off.
+  -- Perched beside the line, well ahead of where the runner sets it off. Only devices that afford the city's extra
+  -- life have the bird at all.
   object "Perch" {
     at = { 34, 18, 150 }, scale = 1.6,
+    QualityEnabler { _feature = "EnvironmentFX" },
     object "Flight" {
       ClipPlayer { defaultClip = TAKE_OFF, playsWhenEnabled = false },
       object "Body" {
