@@ -5,6 +5,8 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/ClipState.h"
 #include "engine/animation/MotionClip.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -13,15 +15,19 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "presentation/Authoring.h"
+#include "presentation/audio/RunnerAnimPlayer.h"
 #include "presentation/effects/AnimationInitializer.h"
+#include "presentation/effects/BaseCameraFX.h"
 #include "presentation/effects/EffectPlayer.h"
 #include "presentation/effects/FlyingBirdCharacterTrigger.h"
 #include "presentation/effects/MaterialAnimationController.h"
 #include "presentation/effects/MeshMorpher.h"
-#include "presentation/effects/RollImpactColorControl.h"
+#include "presentation/effects/SplashScaler.h"
+#include "presentation/effects/SprayDetectionAwaker.h"
 #include "presentation/effects/StarSparkleRandomizer.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/TestScene.h"
+#include "ui/UIScreenController.h"
 
 namespace zemlin {
 namespace {
@@ -277,6 +283,58 @@ TEST(FlyingBirdCharacterTrigger, TakesOffWhenTheRunnerComesAndFliesAlongTheWorld
     EXPECT_GT(body->Node().Position().y, perched.y + 5) << "It climbs.";
     EXPECT_GT(body->Node().Position().z, perched.z + 20) << "And flies on ahead.";
     EXPECT_NE(renderer->SharedMesh()->Positions().back(), wingTip) << "Its wings beat.";
+}
+
+}  // namespace
+}  // namespace zemlin
+
+namespace zemlin {
+namespace {
+
+TEST(SplashScaler, FitsThePictureToItsCameraOnceAndAgainWhenAsked) {
+    const struct {
+        bool square;
+        Vec3 scale;
+    } cases[] = {
+        {false, {5.625f, 12.18f, 1}},  // 10 units high on a 1080 × 1920 screen, in the tall picture's shape.
+        {true, {10, 10, 1}},
+    };
+    for (const auto& [square, scale] : cases) {
+        TestScene scene;
+        Display::SetSize(1080, 1920);
+        SceneObject& cameraObject = Scene::Create("SplashCamera");
+        const auto camera = cameraObject.Add<Camera>();
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(5);
+        SceneObject& splash = Unborn("Splash");
+        const Ref<SplashScaler> scaler =
+            square ? Ref<SplashScaler>(splash.Add<SplashScalerNew>()) : splash.Add<SplashScaler>();
+        SetField(*scaler, "cam", camera);
+        splash.SetActive(true);
+        scene.Step();
+        EXPECT_NEAR(splash.Node().LocalScale().x, scale.x, 1e-3f) << square;
+        EXPECT_NEAR(splash.Node().LocalScale().y, scale.y, 1e-2f) << square;
+        EXPECT_EQ(splash.Node().LocalPosition(), Vec3(0, 0, 4));
+
+        camera->SetOrthographicSize(10);
+        scene.Step();
+        EXPECT_NEAR(splash.Node().LocalScale().x, scale.x, 1e-3f) << "It fits once.";
+        scaler->repositionNow = true;
+        scene.Step();
+        EXPECT_NEAR(splash.Node().LocalScale().x, 2 * scale.x, 1e-3f) << "And again when asked.";
+    }
+}
+
+TEST(SprayDetectionAwaker, LetsTheSprayPaintBeHeardOnlyOnTheFrontScreen) {
+    TestScene scene;
+    const auto player = scene.Add<RunnerAnimPlayer>();
+    scene.Add<SprayDetectionAwaker>();
+    scene.Step();
+    for (const auto& [screen, heard] :
+         {std::pair{"FrontScreen", true}, {"CharacterScreen", false}, {"FrontScreen", true}, {"IngameScreen", false}}) {
+        UIScreenController::OnChangedScreen.Raise(screen);
+        EXPECT_EQ(player->playPaintSound, heard) << screen;
+    }
 }
 
 }  // namespace
