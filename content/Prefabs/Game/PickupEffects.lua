@@ -1,6 +1,7 @@
 -- What the runner shows and plays as it takes coins and pickups: a quick spinning star for a coin, a larger burst of
 -- rays for a power-up, each faded from white to nothing, and a shower of sparks in a random colour for a hunt token.
--- It rides at chest height; the coin magnet carries the coin's star off to each coin that it pulls in.
+-- It rides at chest height, a little toward the camera so that the body does not hide it; the coin magnet carries the
+-- coin's star off to each coin that it pulls in.
 
 local FLASH = material.additive {}
 
@@ -28,7 +29,7 @@ end
 local SCALE = { 12, 14, 16, 19, 21, 24, 26, 28 }
 
 return object "PickupEffects" {
-  at = { 0, 6, 0 },
+  at = { 0, 7, -3 },
   CharacterPickupParticles {
     CoinEFX = ref "CoinEFX", PowerUpEFX = ref "PowerUpEFX", master = ref ".",
     CoinPickup = sound.play("Coins/Coin", { 0.45, 0.55 }),
