@@ -1,3 +1,4 @@
+#include <cmath>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "presentation/Authoring.h"
 #include "presentation/audio/RunnerAnimPlayer.h"
 #include "presentation/effects/AnimationInitializer.h"
+#include "presentation/effects/AnimationTransformConstraint.h"
 #include "presentation/effects/BaseCameraFX.h"
 #include "presentation/effects/EffectPlayer.h"
 #include "presentation/effects/FlyingBirdCharacterTrigger.h"
@@ -335,6 +337,42 @@ TEST(SprayDetectionAwaker, LetsTheSprayPaintBeHeardOnlyOnTheFrontScreen) {
         UIScreenController::OnChangedScreen.Raise(screen);
         EXPECT_EQ(player->playPaintSound, heard) << screen;
     }
+}
+
+}  // namespace
+}  // namespace zemlin
+
+namespace zemlin {
+namespace {
+
+TEST(AnimationTransformConstraint, PinsItsTargetOnlyBetweenItsFrames) {
+    TestScene scene;
+    SceneObject& rig = Unborn("Rig");
+    const auto player = rig.Add<ClipPlayer>();
+    player->AddClip(Asset::Create<MotionClip>(2.0f, ClipWrap::Once), "swing");  // 30 frames a second
+    SceneObject& hand = rig.AddChild("Hand");
+    SceneObject& rail = rig.AddChild("Rail");
+    rail.Node().SetLocalPosition({5, 6, 7});
+    const auto constraint = rail.Add<AnimationTransformConstraint>();
+    SetField(*constraint, "_animationName", std::string("swing"));
+    SetField(*constraint, "_targetTransformName", std::string("Hand"));
+    SetField(*constraint, "_range", AnimationTransformConstraint::ConstraintRange{10, 20});
+    rig.SetActive(true);
+    scene.Step();
+    player->Play("swing");
+
+    std::vector<int> pinned;
+    for (int step = 1; step <= 50; ++step) {
+        hand.Node().SetLocalPosition({});
+        scene.Step();
+        const float seconds = player->FindState("swing")->Time();
+        if (hand.Node().LocalPosition() == Vec3(5, 6, 7)) {
+            pinned.push_back(static_cast<int>(std::lround(seconds * 30)));
+        }
+    }
+    ASSERT_FALSE(pinned.empty());
+    EXPECT_EQ(pinned.front(), 11);
+    EXPECT_EQ(pinned.back(), 19);
 }
 
 }  // namespace
