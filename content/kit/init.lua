@@ -45,3 +45,6 @@ tags {
 
 -- The middles of the three lanes, across x.
 LEFT, MID, RIGHT = -20, 0, 20
+
+-- Refusals of content that would hang the game.
+require "checks"

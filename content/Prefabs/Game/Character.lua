@@ -40,6 +40,7 @@ return object "Character" {
       sound.play("Powerups/Booster3", { 0.7, 0.8 }, 0),
     },
   },
+  use "Prefabs/Game/PickupEffects",
   -- The only collider tagged "Player": pickups, coins, triggers and obstacles all look for it.
   object "Trigger" {
     tag = "Player",

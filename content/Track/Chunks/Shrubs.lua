@@ -8,4 +8,5 @@ return track.chunk("Shrubs", { blocks = 2 }, {
     track.coins { lane = RIGHT, z = 90, count = 5 },
     track.pickup { lane = MID, z = 40 },
   },
+  use "Prefabs/Effects/FlyingBird" { at = { MID, 0, 30 } },
 })

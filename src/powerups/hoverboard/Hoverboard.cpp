@@ -20,6 +20,7 @@
 #include "powerups/modifiers/SuperSneakers.h"
 #include "presentation/audio/So.h"
 #include "presentation/character/CharacterModel.h"
+#include "presentation/character/CharacterPickupParticles.h"
 #include "presentation/character/CharacterRendering.h"
 #include "presentation/previews/HoverboardBundle.h"
 #include "run/character/Character.h"
@@ -142,8 +143,10 @@ Routine Hoverboard::Begin() {
     }
     isActive = true;
     PlaySound(StartSound);
-    // TODO(presentation): the runner's power-up flash, without its sound
     if (character) {
+        if (const Ref<CharacterPickupParticles> particles = character->CharacterPickupParticleSystem()) {
+            particles->PickedUpDefaultPowerUp();
+        }
         character->ImmuneToCriticalHit = true;
     }
     stop = StopSignal::DONT_STOP;

@@ -20,8 +20,10 @@ public:
 
     Event<CharacterPassTrigger& /*sender*/> Triggered;
 
-private:
+protected:
     void WhenCreated() override;
+
+private:
     void WhenTriggerEntered(engine::Collider& other) override;
 
     Ref<Transform> _transform;

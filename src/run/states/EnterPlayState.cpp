@@ -8,6 +8,7 @@
 #include "foundation/frames/TimeScaleManager.h"
 #include "powerups/modifiers/CharacterModifierCollection.h"
 #include "presentation/audio/AudioStateLoop.h"
+#include "presentation/character/CharacterPickupParticles.h"
 #include "run/camera/CharacterCamera.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"
@@ -36,9 +37,13 @@ void EnterPlayState::Enter(State& /*from*/) {
     if (const Ref<AudioStateLoop> audio = AudioStateLoop::Instance()) {
         audio->ChangeLoop(AudioState::Ingame);
     }
-    // TODO(presentation): move the coin-pickup effect to its offset
 
     const Ref<Character> character = Character::Instance();
+    if (const Ref<CharacterPickupParticles> particles = character->CharacterPickupParticleSystem()) {
+        if (particles->CoinEFX) {
+            particles->CoinEFX->SetLocalPosition(CharacterPickupParticles::coinEfxOffset);
+        }
+    }
     character->InitForRun();
     if (const Ref<ClipPlayer> rig = CameraRigAnimation()) {
         rig->SetEnabled(true);

@@ -5,6 +5,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/QualitySettings.h"
+
 namespace engine {
 
 namespace {
@@ -29,7 +31,7 @@ bool GpuDevice::IsSoftware() {
 }
 
 int GpuDevice::Samples() {
-    return IsSoftware() ? 0 : HARDWARE_SAMPLES;
+    return IsSoftware() ? 0 : std::clamp(QualitySettings::AntiAliasing(), 0, HARDWARE_SAMPLES);
 }
 
 }  // namespace engine

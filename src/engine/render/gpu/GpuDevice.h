@@ -12,7 +12,8 @@ public:
     /// Whether the processor is doing the GPU's work.
     static bool IsSoftware();
 
-    /// Samples a pixel for smooth edges: 0 in software, where four would add most of a frame's cost again.
+    /// Samples a pixel for smooth edges, as the quality level asks: 0 in software, where four would add most of a
+    /// frame's cost again.
     static int Samples();
 };
 
