@@ -14,6 +14,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Type.h"
 #include "foundation/application/Layers.h"
+#include "standin/device/DeviceStandIn.h"
 #include "support/TestScene.h"
 #include "track/objects/Mirror.h"
 #include "track/objects/MovingTrain.h"
@@ -592,6 +593,7 @@ int ExpectPassable(Chunks& chunks, const std::vector<Ref<RouteChunk>>& neighbour
 }
 
 TEST(PassableTrack, EveryStretchOfEverySectionCanBePassedFromAnyLaneAtEverySpeedItComesAt) {
+    DeviceStandIn::Install();  // Some scenery asks the phone how fast it is.
     TestScene scene;
     Chunks chunks;
     int walks = 0;
@@ -620,6 +622,7 @@ const WeightRandomizedRouteChunkContainter& LastPool(RouteSection& section) {
 }
 
 TEST(PassableTrack, EverySectionCanFollowEveryOther) {
+    DeviceStandIn::Install();  // Some scenery asks the phone how fast it is.
     TestScene scene;
     Chunks chunks;
     const auto sections = Resources::LoadAll<RouteSection>("Track/Sections");
@@ -639,6 +642,7 @@ TEST(PassableTrack, EverySectionCanFollowEveryOther) {
 }
 
 TEST(PassableTrack, EverySectionEndsTheRunOfWhoeverStaysInOneLane) {
+    DeviceStandIn::Install();  // Some scenery asks the phone how fast it is.
     TestScene scene;
     Chunks chunks;
     for (const Ref<RouteSection>& section : Resources::LoadAll<RouteSection>("Track/Sections")) {

@@ -11,6 +11,7 @@
 #include "foundation/UsingEngine.h"
 #include "foundation/application/Layers.h"
 #include "presentation/scenery/SnapObject.h"
+#include "standin/device/DeviceStandIn.h"
 #include "support/TestScene.h"
 #include "track/objects/MovingTrain.h"
 #include "track/objects/TrackObject.h"
@@ -207,6 +208,7 @@ TEST(TrackKit, ChunkListsItsSelectorsParentsFirst) {
 
 TEST(TrackKit, ChunksAreWholeBlocksWithEveryObstacleOnALaneInsideAndClearedByARevive) {
     const Layers& layers = Layers::Instance();
+    DeviceStandIn::Install();  // Some scenery asks the phone how fast it is.
     TestScene scene;
     const auto templates = Resources::LoadAll<RouteChunk>("Track/Chunks");
     ASSERT_GT(templates.size(), 3u);
