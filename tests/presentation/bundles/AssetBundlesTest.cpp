@@ -177,7 +177,10 @@ TEST(AssetBundleVersionControl, BuildsTheAvailableVersionsFromTheManifestsOnAFre
             Files::ReadText(AssetBundleVersionControl::GetVersionInfoFilePath()));
         EXPECT_EQ(stored.at("tricky"), tricky);
         EXPECT_EQ(stored.size(), 3u) << "tricky, tricky_idles and broken";
-        EXPECT_TRUE(versions.GetNeededBundles().empty()) << "no character maps to a bundle";
+        for (const auto& [name, version] : versions.GetNeededBundles()) {
+            EXPECT_TRUE(name.starts_with("tricky")) << name << ": only tricky's bundles are both carried and mapped";
+            EXPECT_EQ(version, versions.GetAvailableShippedVersionForBundle(name));
+        }
     });
 }
 
@@ -436,7 +439,9 @@ TEST(AssetBundleManager, TheGameStartsOverADamagedCache) {
             startup.Prepare();
             startup.OpenFirstScene();
             ASSERT_TRUE(scene.RunUntil([] { return LoadLevelCtrl::startupFinished(); }, 30s)) << backend;
-            EXPECT_EQ(AssetBundleCache::GetVersionForCachedBundle("tricky"), 3);
+            EXPECT_EQ(AssetBundleCache::GetVersionForCachedBundle("tricky"),
+                      AssetBundleVersionControl::Instance().GetAvailableShippedVersionForBundle("tricky"))
+                << "start-up copies the version that the game carries over the damaged one";
 
             // Its file won't open: a request drops it and copies the version that the game carries.
             Ref<ResourceBundle> tricky;

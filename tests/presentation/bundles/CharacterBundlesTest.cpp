@@ -1,0 +1,195 @@
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "data/catalogues/Characters.h"
+#include "data/catalogues/Outfits.h"
+#include "engine/assets/Resources.h"
+#include "engine/platform/Folders.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/HeadlessContext.h"
+#include "engine/render/Image.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "engine/render/SkinRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/runtime/text/Text.h"
+#include "engine/scene/SceneObject.h"
+#include "presentation/bundles/AssetBundleVersionControl.h"
+#include "presentation/bundles/CharacterAssetFactory.h"
+#include "presentation/bundles/CharacterAssetsBundle.h"
+#include "presentation/bundles/CharacterCustomizationAssetsFactory.h"
+#include "presentation/bundles/CharacterCustomizationBundle.h"
+#include "presentation/bundles/CharacterIdlesBundle.h"
+#include "presentation/bundles/Factories.h"
+#include "save/store/SaveManager.h"
+#include "standin/device/DeviceStandIn.h"
+#include "support/CapturedConsole.h"
+#include "support/FreshProcess.h"
+#include "support/ScratchFolder.h"
+#include "support/TestScene.h"
+
+namespace zemlin {
+namespace {
+
+constexpr int TILE_WIDTH = 120;
+constexpr int TILE_HEIGHT = 180;
+constexpr int SHEET_COLUMNS = 8;
+
+/// The game's own resources alone, without this program's test content, which carries bundles of its own.
+struct ShippedGame {
+    ShippedGame() {
+        std::vector<std::string> shipped;
+        for (const std::string& folder : Resources::SearchFolders()) {
+            if (folder.find("test-resources") == std::string::npos) {
+                shipped.push_back(folder);
+            }
+        }
+        Resources::SetSearchFolders(std::move(shipped));
+        Folders::SetData(data.Path());
+        DeviceStandIn::Install();
+        SaveManager::Init();
+    }
+
+    ScratchFolder data;
+    CapturedConsole console;
+    TestScene scene;
+};
+
+template <class T>
+Ref<T> Synchronously(auto request) {
+    Ref<T> answer;
+    request(Unowned([&answer](Ref<T> copy) { answer = copy; }));
+    return answer;
+}
+
+/// Puts meshes on the shared rig and photographs it from the front quarter, as the character list shows it.
+class Photographer {
+public:
+    Photographer() : _material(Material::Create(Shader::Find("Lit"))) {
+        Display::SetSize(TILE_WIDTH, TILE_HEIGHT);
+        SceneObject& eye = Scene::Create("Camera");
+        eye.Node().SetPosition({9, 9, 24});
+        eye.Node().LookAt({0, 5.8f, 0});
+        const Ref<Camera> camera = eye.Add<Camera>();
+        camera->SetFieldOfView(30);
+        camera->SetBackgroundColor({0.72f, 0.85f, 0.97f, 1});
+    }
+
+    Image Shoot(TestScene& scene, const Ref<Mesh>& body, const Ref<Mesh>& face) {
+        const Ref<SceneObject> rig = Instantiate(Resources::Load<SceneObject>("Characters/Slick"));
+        Dress(*rig, "Model", body);
+        Dress(*rig, "HeadModel", face);
+        scene.Step();
+        Image picture = Graphics::Screenshot();
+        DestroyNow(rig);
+        return picture;
+    }
+
+private:
+    void Dress(SceneObject& rig, std::string_view part, const Ref<Mesh>& mesh) {
+        const Ref<SkinRenderer> renderer = rig.Node().Find(part)->Owner().Get<SkinRenderer>();
+        renderer->SetSharedMesh(mesh);
+        renderer->SetSharedMaterials(std::vector(mesh->SubMeshCount(), _material));
+    }
+
+    HeadlessContext _context;
+    Ref<Material> _material;
+};
+
+std::string PixelsOf(const Image& picture) {
+    const auto pixels = picture.Pixels();
+    return {reinterpret_cast<const char*>(pixels.data()), pixels.size_bytes()};
+}
+
+void WriteSheet(const char* variable, const std::vector<Image>& tiles) {
+    const char* file = std::getenv(variable);
+    if (!file || tiles.empty()) {
+        return;
+    }
+    const int rows = (static_cast<int>(tiles.size()) + SHEET_COLUMNS - 1) / SHEET_COLUMNS;
+    Image sheet(SHEET_COLUMNS * TILE_WIDTH, rows * TILE_HEIGHT, {255, 255, 255, 255});
+    for (int index = 0; index < std::ssize(tiles); ++index) {
+        const int row = rows - 1 - index / SHEET_COLUMNS;  // Images count rows from the bottom.
+        sheet.Paste(tiles[index], index % SHEET_COLUMNS * TILE_WIDTH, row * TILE_HEIGHT);
+    }
+    std::ofstream(file, std::ios::binary) << AsText(sheet.EncodePng());
+}
+
+// Every character, its idles and each of its outfits load from the bundles that the game carries, through the same
+// factories that the character model uses, and no two of them look alike. Set CHARACTERS_PICTURE to a file name to
+// see them all.
+TEST(CharacterBundles, EveryCharacterAndOutfitLoadsAndLooksItsOwn) {
+    InFreshProcess([] {
+        ShippedGame game;
+        const Ref<Factories> factories = Factories::Instance();
+        AssetBundleVersionControl& versions = AssetBundleVersionControl::Instance();
+        Photographer photographer;
+        std::map<std::string, std::string> lookOf;
+        std::vector<Image> tiles;
+
+        for (const CharacterId id : Characters::characterOrder()) {
+            const std::string model = Characters::characterData().at(id).modelName;
+            SCOPED_TRACE(model);
+            for (const std::string& name : factories->GetReferencedAssetBundleNames(id)) {
+                EXPECT_GT(versions.GetAvailableShippedVersionForBundle(name), 0) << name;
+            }
+
+            const auto assets = Synchronously<CharacterAssetsBundle>(
+                [&](auto keep) { CharacterAssetFactory::GetAssetTemplate(model, false, keep); });
+            ASSERT_TRUE(assets);
+            ASSERT_TRUE(assets->MainMesh && assets->HeadMesh);
+            EXPECT_GT(assets->HeadMesh->SubMeshCount(), assets->EyeMaterialID) << "the eyes have a sub-mesh";
+            EXPECT_TRUE(assets->Breath && assets->ScrollbarPose && assets->ScrollbarHeadPose &&
+                        assets->EventScreenPose && assets->NameEventScreenIdle);
+
+            const auto idles = Synchronously<CharacterIdlesBundle>([&](auto keep) {
+                factories->CharacterIdlesBundle().RequestItemInstance(assets->Owner().Name() + "_idles", keep, false);
+            });
+            ASSERT_TRUE(idles);
+            EXPECT_TRUE(idles->StartClip);
+            EXPECT_FALSE(idles->Idles.empty());
+
+            for (int outfit = 0; outfit <= Outfits::GetThemeCount(id); ++outfit) {
+                SCOPED_TRACE(outfit);
+                const std::vector<std::string> names = factories->GetReferencedAssetBundleNames(id, outfit, false);
+                EXPECT_NE(std::ranges::find(names, Text::ToLower(model) + "_" + std::to_string(outfit)), names.end());
+                const auto look = Synchronously<CharacterCustomizationBundle>([&](auto keep) {
+                    CharacterCustomizationAssetsFactory::GetAssetTemplate(model, outfit, false, keep);
+                });
+                ASSERT_TRUE(look);
+                const std::string& textureName = look->Outfit().MainMaterialInfo.TextureName;
+                EXPECT_NE(std::ranges::find(names, textureName), names.end()) << "its mapping lists its texture";
+                const auto texture = Synchronously<Texture>(
+                    [&](auto keep) { factories->TextureFactory().RequestItemInstance(textureName, keep, false); });
+                EXPECT_TRUE(texture) << textureName;
+                EXPECT_EQ(outfit > 0, bool(look->Outfit().MainMesh)) << "an outfit brings its own body";
+
+                const Ref<Mesh> body = look->Outfit().MainMesh ? look->Outfit().MainMesh : assets->MainMesh;
+                tiles.push_back(photographer.Shoot(game.scene, body, assets->HeadMesh));
+                const std::string who = model + " " + std::to_string(outfit);
+                const auto [same, fresh] = lookOf.emplace(PixelsOf(tiles.back()), who);
+                EXPECT_TRUE(fresh) << who << " looks like " << same->second;
+                for (const Ref<Object>& copy : std::initializer_list<Ref<Object>>{look, texture}) {
+                    if (copy) {
+                        Destroy(copy);
+                    }
+                }
+            }
+            Destroy(assets->Owner());
+            Destroy(idles->Owner());
+            game.scene.Step();
+        }
+        EXPECT_TRUE(game.console.Texts(ConsoleKind::Error).empty()) << game.console.Texts(ConsoleKind::Error).front();
+        WriteSheet("CHARACTERS_PICTURE", tiles);
+    });
+}
+
+}  // namespace
+}  // namespace zemlin
