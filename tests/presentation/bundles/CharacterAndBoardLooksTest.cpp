@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "data/catalogues/Boards.h"
 #include "data/catalogues/Characters.h"
 #include "data/catalogues/Outfits.h"
 #include "engine/assets/Resources.h"
@@ -21,6 +23,7 @@
 #include "engine/render/Texture.h"
 #include "engine/runtime/text/Text.h"
 #include "engine/scene/SceneObject.h"
+#include "powerups/hoverboard/HoverboardThemes.h"
 #include "presentation/bundles/AssetBundleVersionControl.h"
 #include "presentation/bundles/CharacterAssetFactory.h"
 #include "presentation/bundles/CharacterAssetsBundle.h"
@@ -28,6 +31,8 @@
 #include "presentation/bundles/CharacterCustomizationBundle.h"
 #include "presentation/bundles/CharacterIdlesBundle.h"
 #include "presentation/bundles/Factories.h"
+#include "presentation/previews/HoverboardBundle.h"
+#include "presentation/previews/HoverboardModelFactory.h"
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/CapturedConsole.h"
@@ -38,9 +43,17 @@
 namespace zemlin {
 namespace {
 
-constexpr int TILE_WIDTH = 120;
-constexpr int TILE_HEIGHT = 180;
 constexpr int SHEET_COLUMNS = 8;
+
+/// How a kind of model is photographed for its contact sheet.
+struct Shot {
+    int width;
+    int height;
+    Vec3 eye;
+    Vec3 target;
+};
+constexpr Shot CHARACTER_SHOT{120, 180, {9, 9, 24}, {0, 5.8f, 0}};
+constexpr Shot BOARD_SHOT{160, 100, {9, 7, 11}, {0, -0.3f, 0}};
 
 /// The game's own resources alone, without this program's test content, which carries bundles of its own.
 struct ShippedGame {
@@ -69,14 +82,14 @@ Ref<T> Synchronously(auto request) {
     return answer;
 }
 
-/// Puts meshes on the shared rig and photographs it from the front quarter, as the character list shows it.
+/// Photographs models from the front quarter: characters on the shared rig, as the character list shows them.
 class Photographer {
 public:
-    Photographer() : _material(Material::Create(Shader::Find("Lit"))) {
-        Display::SetSize(TILE_WIDTH, TILE_HEIGHT);
+    explicit Photographer(const Shot& shot) : _material(Material::Create(Shader::Find("Lit"))) {
+        Display::SetSize(shot.width, shot.height);
         SceneObject& eye = Scene::Create("Camera");
-        eye.Node().SetPosition({9, 9, 24});
-        eye.Node().LookAt({0, 5.8f, 0});
+        eye.Node().SetPosition(shot.eye);
+        eye.Node().LookAt(shot.target);
         const Ref<Camera> camera = eye.Add<Camera>();
         camera->SetFieldOfView(30);
         camera->SetBackgroundColor({0.72f, 0.85f, 0.97f, 1});
@@ -86,9 +99,14 @@ public:
         const Ref<SceneObject> rig = Instantiate(Resources::Load<SceneObject>("Characters/Slick"));
         Dress(*rig, "Model", body);
         Dress(*rig, "HeadModel", face);
+        return Shoot(scene, rig);
+    }
+
+    /// Destroys the model.
+    Image Shoot(TestScene& scene, const Ref<SceneObject>& model) {
         scene.Step();
         Image picture = Graphics::Screenshot();
-        DestroyNow(rig);
+        DestroyNow(model);
         return picture;
     }
 
@@ -113,11 +131,13 @@ void WriteSheet(const char* variable, const std::vector<Image>& tiles) {
     if (!file || tiles.empty()) {
         return;
     }
+    const int width = tiles[0].Width();
+    const int height = tiles[0].Height();
     const int rows = (static_cast<int>(tiles.size()) + SHEET_COLUMNS - 1) / SHEET_COLUMNS;
-    Image sheet(SHEET_COLUMNS * TILE_WIDTH, rows * TILE_HEIGHT, {255, 255, 255, 255});
+    Image sheet(SHEET_COLUMNS * width, rows * height, {255, 255, 255, 255});
     for (int index = 0; index < std::ssize(tiles); ++index) {
         const int row = rows - 1 - index / SHEET_COLUMNS;  // Images count rows from the bottom.
-        sheet.Paste(tiles[index], index % SHEET_COLUMNS * TILE_WIDTH, row * TILE_HEIGHT);
+        sheet.Paste(tiles[index], index % SHEET_COLUMNS * width, row * height);
     }
     std::ofstream(file, std::ios::binary) << AsText(sheet.EncodePng());
 }
@@ -130,7 +150,7 @@ TEST(CharacterBundles, EveryCharacterAndOutfitLoadsAndLooksItsOwn) {
         ShippedGame game;
         const Ref<Factories> factories = Factories::Instance();
         AssetBundleVersionControl& versions = AssetBundleVersionControl::Instance();
-        Photographer photographer;
+        Photographer photographer(CHARACTER_SHOT);
         std::map<std::string, std::string> lookOf;
         std::vector<Image> tiles;
 
@@ -188,6 +208,58 @@ TEST(CharacterBundles, EveryCharacterAndOutfitLoadsAndLooksItsOwn) {
         }
         EXPECT_TRUE(game.console.Texts(ConsoleKind::Error).empty()) << game.console.Texts(ConsoleKind::Error).front();
         WriteSheet("CHARACTERS_PICTURE", tiles);
+    });
+}
+
+/// The ability that a board's own set must give, by the text that the board screen describes it with.
+std::vector<BoardAbility> AbilitiesDescribedBy(const std::string& description) {
+    using enum BoardAbility;
+    const std::map<std::string, std::vector<BoardAbility>> abilities{
+        {"", {None}},
+        {"HOVERBOARD_ABILITY_SUPER_JUMP_DESCRIPTION", {Jumper}},
+        {"HOVERBOARD_ABILITY_STAY_LOW_DESCRIPTION", {Lowrider}},
+        {"HOVERBOARD_ABILITY_SPEED_UP_DESCRIPTION", {Speed, HighSpeed}},
+        {"HOVERBOARD_ABILITY_ZAP_SIDEWAYS_DESCRIPTION", {Teleport}},
+        {"HOVERBOARD_ABILITY_SMOOTH_DRIFT_DESCRIPTION", {Glider}},
+    };
+    return abilities.at(description);
+}
+
+// Every board has a template whose sets give the abilities that the catalogue and the themes promise, in the themes'
+// order, and a model of its own. Set BOARDS_PICTURE to a file name to see them all.
+TEST(BoardTemplates, EveryBoardLoadsWithTheAbilitiesOfItsSetsAndLooksItsOwn) {
+    InFreshProcess([] {
+        ShippedGame game;
+        Photographer photographer(BOARD_SHOT);
+        std::map<std::string, std::string> lookOf;
+        std::vector<Image> tiles;
+        for (const BoardId id : Boards::boardOrder()) {
+            const Boards::Board& board = Boards::boardData().at(id);
+            SCOPED_TRACE(EnumName(id));
+            const Ref<HoverboardBundle> bundle =
+                HoverboardModelFactory::Instance()->RequestHoverboardInstance(EnumName(id));
+            ASSERT_TRUE(bundle);
+            EXPECT_EQ(bundle->boardId(), id);
+            ASSERT_TRUE(bundle->GetTemplate());
+            EXPECT_EQ(bundle->GetTemplate()->Name(), board.boardModelName);
+
+            const auto& sets = bundle->CustomSets();
+            const HoverboardThemes::ThemeList* themes = HoverboardThemes::TryGetCustomThemesForBoard(id);
+            ASSERT_EQ(sets.size(), 1 + (themes ? themes->size() : 0));
+            EXPECT_THAT(AbilitiesDescribedBy(board.description), testing::Contains(sets[0].ability));
+            for (const HoverboardThemes::HoverboardTheme& theme : themes ? *themes : HoverboardThemes::ThemeList()) {
+                const auto& set = sets.at(static_cast<std::size_t>(theme.uiOrder) + 1);
+                EXPECT_EQ(set.ability, theme.power) << "theme " << static_cast<int>(theme.uiOrder);
+                EXPECT_TRUE(set.modelTemplate) << "a theme shows what it adds";
+            }
+
+            tiles.push_back(photographer.Shoot(game.scene, Instantiate(bundle->GetTemplate())));
+            const auto [same, fresh] = lookOf.emplace(PixelsOf(tiles.back()), EnumName(id));
+            EXPECT_TRUE(fresh) << EnumName(id) << " looks like " << same->second;
+            Destroy(bundle->Owner());
+        }
+        EXPECT_TRUE(game.console.Texts(ConsoleKind::Error).empty());
+        WriteSheet("BOARDS_PICTURE", tiles);
     });
 }
 
