@@ -113,7 +113,7 @@ end
 piece("head", "cap", function(look)
   return {
     on("Head", sphere { radius = 1.56, sides = 16, scale = { 1, 0.66, 1.02 }, at = H { 0, 2.0, -0.1 }, color = look.hat },
-      box { size = { 2.0, 0.22, 1.5 }, bevel = 0.1, at = H { 0, 1.75, 1.55 }, turn = { 12, 0, 0 }, color = look.trim or look.hat }),
+      box { size = { 2.0, 0.22, 1.5 }, bevel = 0.1, at = H { 0, 2.2, 1.5 }, turn = { -8, 0, 0 }, color = look.trim or look.hat }),
   }
 end)
 piece("head", "cap_back", function(look)
@@ -320,7 +320,9 @@ piece("face", "shades", function(look)
   }
 end)
 piece("face", "eye_mask", function(look)
-  return { on("Head", torus { radius = 1.4, thickness = 0.42, at = H { 0, 1.5, 0.05 }, scale = { 1, 0.65, 1 }, color = look.accent or palette.stroking }) }
+  return {
+    on("Head", torus { radius = 1.38, thickness = 0.3, at = H { 0, 1.55, 0.05 }, scale = { 1.02, 0.45, 1.02 }, color = look.accent or palette.stroking }),
+  }
 end)
 piece("face", "beard", function(look)
   return { on("Head", sphere { radius = 1.25, scale = { 1.05, 0.85, 0.7 }, at = H { 0, 0.55, 0.75 }, color = look.hair }) }
