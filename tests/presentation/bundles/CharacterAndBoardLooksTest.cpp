@@ -211,6 +211,31 @@ TEST(CharacterBundles, EveryCharacterAndOutfitLoadsAndLooksItsOwn) {
     });
 }
 
+// An outfit's breath, start clip and idles come from the first entry for its index; without one there are none.
+TEST(CharacterBundleRecords, TakeAnOutfitsClipsFromItsFirstEntry) {
+    InFreshProcess([] {
+        TestScene scene;
+        const auto clip = [] { return Asset::Create<MotionClip>(1.0f, ClipWrap::Loop); };
+        const Ref<MotionClip> first = clip();
+        const Ref<MotionClip> second = clip();
+        const Ref<MotionClip> idle = clip();
+
+        const Ref<CharacterAssetsBundle> assets = scene.Add<CharacterAssetsBundle>();
+        assets->_outfitBreathAnimations = {{"a", 1, first}, {"b", 1, second}, {"c", 2, nullptr}};
+        const Ref<CharacterIdlesBundle> idles = scene.Add<CharacterIdlesBundle>();
+        idles->_outfitIdles = {{"a", 1, first, {idle}}, {"b", 1, second, {}}};
+
+        EXPECT_EQ(assets->GetOutfitBreatheOrNull(1), first);
+        EXPECT_EQ(idles->GetOutfitStartClip(1), first);
+        EXPECT_EQ(idles->GetOutfitIdles(1), std::vector{idle});
+        for (const int outfit : {0, 3}) {
+            EXPECT_FALSE(assets->GetOutfitBreatheOrNull(outfit)) << outfit;
+            EXPECT_FALSE(idles->GetOutfitStartClip(outfit)) << outfit;
+            EXPECT_TRUE(idles->GetOutfitIdles(outfit).empty()) << outfit;
+        }
+    });
+}
+
 /// The ability that a board's own set must give, by the text that the board screen describes it with.
 std::vector<BoardAbility> AbilitiesDescribedBy(const std::string& description) {
     using enum BoardAbility;
