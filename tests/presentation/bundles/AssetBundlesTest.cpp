@@ -176,10 +176,14 @@ TEST(AssetBundleVersionControl, BuildsTheAvailableVersionsFromTheManifestsOnAFre
         const VersionMap stored = AssetBundleManager::ParseAssetBundleVersionData(
             Files::ReadText(AssetBundleVersionControl::GetVersionInfoFilePath()));
         EXPECT_EQ(stored.at("tricky"), tricky);
-        EXPECT_EQ(stored.size(), 3u) << "tricky, tricky_idles and broken";
-        for (const auto& [name, version] : versions.GetNeededBundles()) {
-            EXPECT_TRUE(name.starts_with("tricky")) << name << ": only tricky's bundles are both carried and mapped";
-            EXPECT_EQ(version, versions.GetAvailableShippedVersionForBundle(name));
+        EXPECT_TRUE(stored.contains("broken") && stored.contains("tricky_idles"));
+        EXPECT_EQ(stored.at("slick"), versions.GetAvailableShippedVersionForBundle("slick"))
+            << "the game's own bundles, beside those of the tests";
+        const VersionMap needed = versions.GetNeededBundles();
+        EXPECT_EQ(needed.at("slick_0"), versions.GetAvailableShippedVersionForBundle("slick_0"))
+            << "the character that everyone has";
+        for (const auto& [name, version] : needed) {
+            EXPECT_EQ(version, versions.GetAvailableShippedVersionForBundle(name)) << name;
         }
     });
 }
