@@ -53,7 +53,7 @@ local rows = {
     wear = { "hair_long", "witch", "cape", "tutu" },
     outfits = {
       { top = "crimson", accent = "stroking", hat = "bordeaux", hair = "bordeaux" },
-      { top = "cloud", sleeves = "pigeon", legs = "storm", hat = "storm", accent = "amethyst", hair = "lavender" },
+      { top = "cloud", sleeves = "pigeon", legs = "storm", hat = "storm", accent = "amethyst", hair = "lavender", pose = "wave", breath = 0.7 },
     },
   },
   {
@@ -62,7 +62,7 @@ local rows = {
     wear = { "hair_bald", "hood", "eye_mask", "sword", "sash" },
     outfits = {
       { top = "ocean", sleeves = "ocean", legs = "royale", shoes = "royale", hat = "ocean", trim = "sun", accent = "sun" },
-      { top = "white", sleeves = "white", legs = "smoke", shoes = "smoke", hat = "white", trim = "stroking", accent = "crimson" },
+      { top = "white", sleeves = "white", legs = "smoke", shoes = "smoke", hat = "white", trim = "stroking", accent = "crimson", run = "run2" },
     },
   },
   {
@@ -71,7 +71,7 @@ local rows = {
     wear = { "hair_short", "horns", "beard", "shell", "belt" },
     outfits = {
       { top = "ruby", sleeves = "ruby", hat = "sun", hair = "desert", accent = "cream" },
-      { top = "stroking", sleeves = "stroking", hat = "chrome", hair = "stroking", accent = "iron", legs = "iron" },
+      { top = "stroking", sleeves = "stroking", hat = "chrome", hair = "stroking", accent = "iron", legs = "iron", breath = 1.6, pose = "crossed" },
     },
   },
   {
@@ -80,7 +80,7 @@ local rows = {
     wear = { "hair_short", "crown", "beard", "medal", "cape" },
     outfits = {
       { top = "royale", sleeves = "chrome", accent = "royale", hat = "chrome" },
-      { top = "verdun", sleeves = "sun", accent = "christi", hat = "yolk", legs = "cream" },
+      { top = "verdun", sleeves = "sun", accent = "christi", hat = "yolk", legs = "cream", shine = true, pose = "salute" },
     },
   },
   {
@@ -97,7 +97,7 @@ local rows = {
     look = { skin = "chrome", top = "smoke", sleeves = "chrome", legs = "rock", shoes = "iron", hat = "chrome", trim = "push", accent = "push", eyes = "push" },
     wear = { "hair_bald", "antenna", "goggles", "badge", "tank" },
     outfits = {
-      { skin = "smoke", hat = "ruby", accent = "white", trim = "white", top = "ruby", sleeves = "white" },
+      { skin = "smoke", hat = "ruby", accent = "white", trim = "white", top = "ruby", sleeves = "white", shine = true },
       { skin = "sand", hat = "yolk", accent = "ocean", trim = "ocean", top = "desert", legs = "timber" },
     },
   },

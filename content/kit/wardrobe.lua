@@ -8,6 +8,9 @@
 --       outfits = { { top = "midnight", hat = "ruby" }, { wear = { "hair_bun", "headband" } } },
 --     }
 --
+-- An outfit may also breathe deeper (`breath`, 1 being the character's own), strike its own `pose` in the menus'
+-- idles, run with another clip (`run`), leave some clips out (`excluded`) or `shine`.
+--
 -- A look names palette colours: skin, top, sleeves, legs, shoes, soles, hair, eyes, and for what is worn hat, trim
 -- and accent. `belly` widens the trunk. `wear` lists the pieces below, from hair to what hangs on the back; one piece
 -- of each kind (hair, head, face, neck, back, waist) tells a character apart from behind. An outfit changes colours,
@@ -637,6 +640,10 @@ function wardrobe.character(row, outfit_count, mappings)
       record.MainMesh = rig:skin(outfit_body)
       if changes.breath then
         table.insert(breaths, { OutfitIdentifier = bundle_name, OutfitIndex = outfit, Breath = breath("breath_" .. outfit, pose, changes.breath) })
+      end
+      if changes.pose then
+        local own = idles({ pose = changes.pose }, POSES[changes.pose] or error(row.id .. ": has no pose called '" .. changes.pose .. "'."))
+        table.insert(idle_entries, { OutfitIdentifier = bundle_name, OutfitIndex = outfit, StartClip = own.start, Idles = own.list })
       end
     end
     resources["AssetBundles/" .. bundle_name] = bundle(object(bundle_name) { CharacterCustomizationBundle { _outfit = record } })
