@@ -214,8 +214,9 @@ local function template(row)
   return object(row.id) { HoverboardBundle { _serializedBoardId = row.id, modelTemplate = MODELS .. row.model, customSets = sets } }
 end
 
--- The hang time and the run of a character on a board in the menus' previews, and how the board is turned there.
-local PREVIEW_TURN = { 194, 110.5, 180 }
+-- The hang time and the run of a character on a board in the menus' previews, and how the board is turned there: the
+-- turn that the previews give a board they have no set-up for, less the half turn about y that they add to a set-up's.
+local PREVIEW_TURN = { 194, 110.5 - 180, 180 }
 
 local function setup(row)
   return {
