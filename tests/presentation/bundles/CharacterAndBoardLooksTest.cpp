@@ -24,6 +24,7 @@
 #include "engine/runtime/text/Text.h"
 #include "engine/scene/SceneObject.h"
 #include "powerups/hoverboard/HoverboardThemes.h"
+#include "presentation/bundles/AssetBundleBuildLists.h"
 #include "presentation/bundles/AssetBundleVersionControl.h"
 #include "presentation/bundles/CharacterAssetFactory.h"
 #include "presentation/bundles/CharacterAssetsBundle.h"
@@ -176,6 +177,11 @@ TEST(CharacterBundles, EveryCharacterAndOutfitLoadsAndLooksItsOwn) {
             EXPECT_TRUE(idles->StartClip);
             EXPECT_FALSE(idles->Idles.empty());
 
+            // The names that the table gave must be those that the factories' own rule gives for what it made.
+            AssetBundleBuildLists::BuildListEntry made;
+            made.SetCharacterId(id);
+            made.CharacterAssets = assets;
+            made.CharacterIdles = idles;
             for (int outfit = 0; outfit <= Outfits::GetThemeCount(id); ++outfit) {
                 SCOPED_TRACE(outfit);
                 const std::vector<std::string> names = factories->GetReferencedAssetBundleNames(id, outfit, false);
@@ -196,11 +202,19 @@ TEST(CharacterBundles, EveryCharacterAndOutfitLoadsAndLooksItsOwn) {
                 const std::string who = model + " " + std::to_string(outfit);
                 const auto [same, fresh] = lookOf.emplace(PixelsOf(tiles.back()), who);
                 EXPECT_TRUE(fresh) << who << " looks like " << same->second;
-                for (const Ref<Object>& copy : std::initializer_list<Ref<Object>>{look, texture}) {
-                    if (copy) {
-                        Destroy(copy);
-                    }
+                made.CharacterCustomizationAssets.push_back(look);
+                if (texture) {
+                    Destroy(texture);
                 }
+            }
+            const Factories::AssetBundleMapping mapping = made.ToMapping();
+            std::vector<std::string> names = mapping.DefaultAssetBundleNames;
+            for (const StringArray& outfit : mapping.OutfitAssetBundleNames) {
+                names.insert(names.end(), outfit.Strings.begin(), outfit.Strings.end());
+            }
+            EXPECT_EQ(factories->GetReferencedAssetBundleNames(id), names);
+            for (const Ref<CharacterCustomizationBundle>& look : made.CharacterCustomizationAssets) {
+                Destroy(look->Owner());
             }
             Destroy(assets->Owner());
             Destroy(idles->Owner());
@@ -233,6 +247,34 @@ TEST(CharacterBundleRecords, TakeAnOutfitsClipsFromItsFirstEntry) {
             EXPECT_FALSE(idles->GetOutfitStartClip(outfit)) << outfit;
             EXPECT_TRUE(idles->GetOutfitIdles(outfit).empty()) << outfit;
         }
+    });
+}
+
+template <class T>
+Ref<T> Holding(std::string objectName) {
+    return Scene::Create(std::move(objectName)).Add<T>();
+}
+
+// A build list names each bundle in lower case, after what it holds, and leaves out empty names and repeats.
+TEST(AssetBundleBuildLists, NamesTheBundlesAfterWhatTheyHold) {
+    InFreshProcess([] {
+        TestScene scene;
+        AssetBundleBuildLists::BuildListEntry entry;
+        entry.SetCharacterId(CharacterId::tricky);
+        entry.CharacterAssets = Holding<CharacterAssetsBundle>("Tricky");
+        entry.CharacterIdles = Holding<CharacterIdlesBundle>("tricky_IDLES");
+        const auto own = Holding<CharacterCustomizationBundle>("tricky_0");
+        own->_outfit.MainMaterialInfo.TextureName = "Tricky_Tex";
+        own->_outfit.ExtraMaterialInfo = {{"tricky_tex", {}}, {"", {}}, {"Cap", {}}};
+        entry.CharacterCustomizationAssets = {own, nullptr};
+
+        const Factories::AssetBundleMapping mapping = entry.ToMapping();
+        using Names = std::vector<std::string>;
+        EXPECT_EQ(mapping.characterId(), CharacterId::tricky);
+        EXPECT_EQ(mapping.DefaultAssetBundleNames, (Names{"tricky", "tricky_idles"}));
+        ASSERT_EQ(mapping.OutfitAssetBundleNames.size(), 2u) << "an empty place keeps the outfits' indexes";
+        EXPECT_EQ(mapping.OutfitAssetBundleNames[0].Strings, (Names{"tricky_0", "tricky_tex", "cap"}));
+        EXPECT_TRUE(mapping.OutfitAssetBundleNames[1].Strings.empty());
     });
 }
 
