@@ -340,6 +340,31 @@ TEST_F(Baking, RaisesTheVersionOfJustTheBundlesThatChanged) {
     EXPECT_EQ(ReadJsonResource("AssetBundleManifests/ios/DownloadableAssetBundlesManifest"), ValueMap());
 }
 
+// Test content is found before the shipped content beside it, so its manifest lists both, its own bundles winning.
+TEST_F(Baking, ListsTheBundlesBesideItInTheManifest) {
+    const std::string manifest = "AssetBundleManifests/android/ShippedAssetBundlesManifest";
+    Write("Cast.lua", R"(return resources {
+        ["AssetBundles/ann"] = bundle(native.test_sheet { file = "_go.txt" }),
+        ["AssetBundles/bob"] = bundle(native.test_sheet { file = "_go.txt" }),
+    })");
+    BakeSoundly();
+    const Value shipped = ReadJsonResource(manifest);
+
+    options.beside = std::exchange(options.output, folder / "test-output");
+    options.library = std::exchange(options.content, folder / "tests");
+    Resources::SetSearchFolders({options.output});
+    Write("Cast.lua", R"(return resources {
+        ["AssetBundles/bob"] = bundle(native.test_sheet { file = "_stop.txt" }),
+        ["AssetBundles/cid"] = bundle(native.test_sheet { file = "_stop.txt" }),
+    })");
+    Write("_stop.txt", "halt");
+    BakeSoundly();
+    const Value test = ReadJsonResource(manifest);
+    EXPECT_EQ(test.AsMap().Count(), 3u);
+    EXPECT_EQ(test["ann"], shipped["ann"]);
+    EXPECT_TRUE(test["bob"].IsNumber() && test["cid"].IsNumber());
+}
+
 TEST_F(Baking, LetsTestContentLeanOnTheShippedContent) {
     Write("kit/signs.lua", "return { COUNT = 2 }");
     BakeSoundly();

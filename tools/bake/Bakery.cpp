@@ -188,9 +188,23 @@ private:
         }
         const Value versions = VersionBundles(AllResources(), _previous["bundles"], newest);
         TrackedJob job(_workshop);
-        EmitManifests(job, versions);
+        EmitManifests(job, WithBundlesBeside(versions));
         _sources.push_back({std::string(MANIFESTS), WriteResults(job)});
         return versions;
+    }
+
+    /// A program that finds this bake's resources before those beside it carries both sets of bundles, and its
+    /// manifest has to say so; a bundle of this bake wins over one of the same name beside it.
+    Value WithBundlesBeside(const Value& versions) const {
+        if (_options.beside.empty()) {
+            return versions;
+        }
+        const Value beside = ReadState(_options.beside)["bundles"];
+        ValueMap all = beside.IsMap() ? beside.AsMap() : ValueMap();
+        for (const auto& [name, bundle] : versions.AsMap()) {
+            all.Set(name, bundle);
+        }
+        return all;
     }
 
     void RemoveStaleFiles() const {

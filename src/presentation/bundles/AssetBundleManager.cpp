@@ -417,6 +417,9 @@ void AssetBundleManager::InitializeDownloadRequests() {
     _pendingDownloads.clear();
     const Ref<Factories> factories = Factories::Instance();
     for (const auto& [character, model] : CharacterManager::GetAvailableCharacters(false)) {
+        if (!factories) {
+            break;
+        }
         for (const std::string& name : factories->GetReferencedAssetBundleNames(character)) {
             const int latest = _versionControl->GetLatestVersionForBundle(name);
             if (!AssetBundleCache::IsAssetBundleCached(name, latest) &&

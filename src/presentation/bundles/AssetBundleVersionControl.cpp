@@ -232,7 +232,12 @@ void AssetBundleVersionControl::InitializeNeededBundles() {
 }
 
 void AssetBundleVersionControl::AddNeededBundles(CharacterId character) {
-    for (const std::string& name : Factories::Instance()->GetReferencedAssetBundleNames(character)) {
+    // Without its template, which the resources carry, no character is known to need a bundle.
+    const Ref<Factories> factories = Factories::Instance();
+    if (!factories) {
+        return;
+    }
+    for (const std::string& name : factories->GetReferencedAssetBundleNames(character)) {
         const int shipped = GetAvailableShippedVersionForBundle(name);
         if (shipped >= 0 && !_neededBundles.contains(name)) {
             _neededBundles[name] = shipped;

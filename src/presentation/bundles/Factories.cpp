@@ -45,7 +45,9 @@ void Factories::AssetBundleMapping::SetCharacterId(CharacterId value) {
 }
 
 void Factories::Describe(TypeBuilder<Factories>& type) {
-    type.Base<SingletonComponentBase>().Field("_assetBundleMappings", &Factories::_assetBundleMappings);
+    type.Base<SingletonComponentBase>()
+        .Mark(PrefabPathAttribute{PrefabPath})
+        .Field("_assetBundleMappings", &Factories::_assetBundleMappings);
 }
 
 void Factories::SubclassInitialize() {
@@ -76,10 +78,7 @@ const Factories::AssetBundleMapping* Factories::FindMapping(CharacterId characte
             return &mapping;
         }
     }
-    // TODO(presentation): log every missing mapping once the characters' bundles ship; until then none has one
-    if (!_assetBundleMappings.empty()) {
-        QuexDebug::LogError("Missing asset bundle mapping for " + ToText(character));
-    }
+    QuexDebug::LogError("Missing asset bundle mapping for " + ToText(character));
     return nullptr;
 }
 

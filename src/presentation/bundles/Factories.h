@@ -32,6 +32,9 @@ struct StringArray {
 /// clean up late in every frame. The mappings come with the characters' content.
 class Factories : public SingletonComponent<Factories> {
 public:
+    /// Made by the baker from the characters' table.
+    static constexpr const char* PrefabPath = "Prefabs/Managers/Factories";
+
     static void Describe(TypeBuilder<Factories>& type);
 
     /// The bundles of one character: those that every outfit needs, then those of each outfit in turn.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/reflect/Enum.h"
 #include "engine/render/Material.h"
 #include "engine/runtime/Delegate.h"
 #include "foundation/UsingEngine.h"
@@ -14,7 +15,7 @@ namespace zemlin {
 /// its texture, and destroys both when done.
 class CharacterMaterial {
 public:
-    enum class CharacterMaterialShaderType { Default = 0, Additive = 1, Shine = 2 };
+    ENGINE_NESTED_ENUM(CharacterMaterialShaderType, Default = 0, Additive = 1, Shine = 2);
 
     /// Answers through `done`, with nothing when the texture cannot be had.
     static void Request(const std::string& textureName, CharacterMaterialShaderType shaderType, bool forceLevel,

@@ -176,8 +176,15 @@ TEST(AssetBundleVersionControl, BuildsTheAvailableVersionsFromTheManifestsOnAFre
         const VersionMap stored = AssetBundleManager::ParseAssetBundleVersionData(
             Files::ReadText(AssetBundleVersionControl::GetVersionInfoFilePath()));
         EXPECT_EQ(stored.at("tricky"), tricky);
-        EXPECT_EQ(stored.size(), 3u) << "tricky, tricky_idles and broken";
-        EXPECT_TRUE(versions.GetNeededBundles().empty()) << "no character maps to a bundle";
+        EXPECT_TRUE(stored.contains("broken") && stored.contains("tricky_idles"));
+        EXPECT_EQ(stored.at("slick"), versions.GetAvailableShippedVersionForBundle("slick"))
+            << "the game's own bundles, beside those of the tests";
+        const VersionMap needed = versions.GetNeededBundles();
+        EXPECT_EQ(needed.at("slick_0"), versions.GetAvailableShippedVersionForBundle("slick_0"))
+            << "the character that everyone has";
+        for (const auto& [name, version] : needed) {
+            EXPECT_EQ(version, versions.GetAvailableShippedVersionForBundle(name)) << name;
+        }
     });
 }
 
@@ -436,7 +443,9 @@ TEST(AssetBundleManager, TheGameStartsOverADamagedCache) {
             startup.Prepare();
             startup.OpenFirstScene();
             ASSERT_TRUE(scene.RunUntil([] { return LoadLevelCtrl::startupFinished(); }, 30s)) << backend;
-            EXPECT_EQ(AssetBundleCache::GetVersionForCachedBundle("tricky"), 3);
+            EXPECT_EQ(AssetBundleCache::GetVersionForCachedBundle("tricky"),
+                      AssetBundleVersionControl::Instance().GetAvailableShippedVersionForBundle("tricky"))
+                << "start-up copies the version that the game carries over the damaged one";
 
             // Its file won't open: a request drops it and copies the version that the game carries.
             Ref<ResourceBundle> tricky;

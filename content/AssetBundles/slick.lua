@@ -1,2 +1,0 @@
--- The runner's own bundle. Its record fills in as the characters' content grows.
-return bundle(object { CharacterAssetsBundle {} })

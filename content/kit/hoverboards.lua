@@ -1,0 +1,359 @@
+-- Every board, one row each, and what a row makes: the board's template at "Prefabs/HoverboardAssets/<id>", its model
+-- at "Prefabs/HoverboardAssets/Models/<model>", and its set-up for the menus' previews (`hoverboards.SETUPS`).
+--
+-- A row names the board (`id`, as Boards.BoardId names it), its model (the catalogue's model name), the ability of its
+-- own set (`ability`, from the board's description in the catalogue) and those of its themes in their UI order
+-- (`themes`, as HoverboardThemes has them). Its look is a `shape`, colours (`base`, `top`, `accent`, `glow`) and
+-- `deco`, a list of what stands on or hangs under the deck:
+--
+--     { id = "miami", model = "Miami", themes = { "Vanity", "Glider" },
+--       shape = "surf", base = "bubblegum", top = "turquoise", accent = "sun", deco = { "stripe", "palm" } }
+--
+-- The deck's top lies at y = 0, where the runner's soles are; its nose points along +z.
+
+local hoverboards = {}
+
+local sphere, box, cylinder, cone, torus, capsule = shapes.sphere, shapes.box, shapes.cylinder, shapes.cone, shapes.torus, shapes.capsule
+
+local MODELS = "Prefabs/HoverboardAssets/Models/"
+local ABILITY_PARTS = MODELS .. "Abilities/"
+
+-- Decks. Each answers its shapes and the half length and half width that the decoration fits in.
+local DECKS = {
+  deck = function(look)
+    local radius, middle = 1.9, 7.2
+    return {
+      box { size = { 2 * radius, 0.5, middle }, bevel = 0.2, at = { 0, -0.3, 0 }, color = look.base },
+      shapes.group { mirror = "z", cylinder { radius = radius, height = 0.5, bevel = 0.2, sides = 20, at = { 0, -0.3, middle / 2 }, color = look.base } },
+    }, 5.5, 1.9
+  end,
+  surf = function(look)
+    return {
+      sphere { radius = 1, sides = 20, scale = { 2.1, 0.28, 6.6 }, at = { 0, -0.3, 0.3 }, color = look.base },
+      box { size = { 0.12, 0.9, 1.4 }, bevel = 0.05, at = { 0, -0.9, -4.8 }, color = look.accent },
+    }, 6, 2
+  end,
+  snow = function(look)
+    return {
+      box { size = { 4.6, 0.4, 8.4 }, bevel = 0.18, at = { 0, -0.3, 0 }, color = look.base },
+      shapes.group { mirror = "z", cylinder { radius = 2.3, height = 0.4, bevel = 0.18, sides = 20, at = { 0, -0.1, 4.3 }, turn = { -14, 0, 0 }, color = look.base } },
+      shapes.group { mirror = "z", box { size = { 1.7, 0.5, 1.2 }, bevel = 0.2, at = { 0, 0.1, 1.8 }, color = look.accent } },
+    }, 6, 2.3
+  end,
+  skate = function(look)
+    return {
+      box { size = { 3.0, 0.4, 8.6 }, bevel = 0.18, at = { 0, -0.3, 0 }, color = look.base },
+      shapes.group { mirror = "z", box { size = { 3.0, 0.4, 2.0 }, bevel = 0.18, at = { 0, 0.05, 5.0 }, turn = { -18, 0, 0 }, color = look.base } },
+      shapes.group { mirror = "z", cylinder { radius = 0.5, height = 0.5, at = { 1.3, -1.0, 3.6 }, turn = { 0, 0, 90 }, mirror = "x", color = look.accent } },
+    }, 5.5, 1.5
+  end,
+  disc = function(look)
+    return {
+      sphere { radius = 1, sides = 24, scale = { 3.4, 0.35, 4.6 }, at = { 0, -0.35, 0 }, color = look.base },
+      torus { radius = 3.0, thickness = 0.35, scale = { 1, 1, 1.35 }, at = { 0, -0.35, 0 }, color = look.accent },
+    }, 4.4, 3
+  end,
+  wing = function(look)
+    return {
+      box { size = { 2.4, 0.5, 10 }, bevel = 0.2, at = { 0, -0.3, 0 }, color = look.base },
+      shapes.group { mirror = "x", box { size = { 3.2, 0.25, 3.4 }, bevel = 0.1, at = { 2.3, -0.35, -2.5 }, turn = { 0, -28, 4 }, color = look.accent } },
+      cone { radius = 1.2, height = 1.6, at = { 0, -0.3, 5.6 }, turn = { 90, 0, 0 }, color = look.base },
+    }, 5.5, 1.2
+  end,
+}
+
+-- What stands on the deck or hangs under it.
+local DECO = {
+  stripe = function(look, long) return { box { size = { 0.9, 0.08, 2 * long - 2 }, at = { 0, -0.03, 0 }, color = look.top } } end,
+  twin_stripes = function(look, long, wide) return { shapes.group { mirror = "x", box { size = { 0.4, 0.08, 2 * long - 2 }, at = { wide * 0.45, -0.03, 0 }, color = look.top } } } end,
+  spots = function(look, long) return { shapes.group { mirror = "z", cylinder { radius = 1.0, height = 0.1, sides = 16, at = { 0, -0.02, long - 1.6 }, color = look.top } } } end,
+  star = function(look)
+    return { shapes.group { shapes.around { count = 5, cone { radius = 0.45, height = 1.3, at = { 0, 0, 0.7 }, turn = { 90, 0, 0 }, scale = { 1, 1, 0.15 } } }, color = look.top },
+      cylinder { radius = 0.55, height = 0.1, sides = 10, color = look.top } }
+  end,
+  dots = function(look, long, wide)
+    local dots = {}
+    for step = -2, 2 do
+      table.insert(dots, sphere { radius = 0.32, scale = { 1, 0.3, 1 }, at = { (step % 2 == 0 and 0.45 or -0.45) * wide, 0, step * long * 0.33 }, color = look.top })
+    end
+    return dots
+  end,
+  checks = function(look, long, wide)
+    local squares = {}
+    for row = -3, 3 do
+      for column = -1, 1 do
+        if (row + column) % 2 == 0 then
+          table.insert(squares, box { size = { wide * 0.55, 0.08, long * 0.25 }, at = { column * wide * 0.55, -0.02, row * long * 0.25 }, color = look.top })
+        end
+      end
+    end
+    return squares
+  end,
+  flame = function(look, long)
+    return {
+      shapes.group { mirror = "x", cone { radius = 0.5, height = 3.2, at = { 0.6, -0.02, long * 0.35 }, turn = { 90, 0, 0 }, scale = { 1, 1, 0.15 }, color = look.top } },
+      cone { radius = 0.7, height = 4, at = { 0, -0.02, long * 0.2 }, turn = { 90, 0, 0 }, scale = { 1, 1, 0.15 }, color = look.accent },
+    }
+  end,
+  fin = function(look, long) return { box { size = { 0.2, 1.6, 1.8 }, bevel = 0.08, at = { 0, 0.8, -long + 1.2 }, turn = { -20, 0, 0 }, color = look.accent } } end,
+  spoiler = function(look, long)
+    return {
+      box { size = { 3.4, 0.18, 0.9 }, bevel = 0.06, at = { 0, 1.3, -long + 0.8 }, color = look.accent },
+      shapes.group { mirror = "x", box { size = { 0.18, 1.3, 0.4 }, at = { 1.2, 0.65, -long + 0.8 }, color = look.accent } },
+    }
+  end,
+  eyes = function(look, long)
+    return {
+      shapes.group { mirror = "x", sphere { radius = 0.55, at = { 0.75, 0.25, long - 1.2 }, color = palette.white },
+        sphere { radius = 0.25, at = { 0.8, 0.45, long - 0.8 }, color = palette.stroking } },
+    }
+  end,
+  teeth = function(look, long)
+    local teeth = {}
+    for step = -2, 2 do
+      table.insert(teeth, cone { radius = 0.25, height = 0.6, at = { step * 0.5, -0.7, long - 0.3 }, turn = { 180, 0, 0 }, color = palette.white })
+    end
+    return teeth
+  end,
+  skull = function(look)
+    return {
+      sphere { radius = 1.1, scale = { 1, 0.2, 1.1 }, at = { 0, 0, 0.4 }, color = look.top },
+      shapes.group { mirror = "x", cylinder { radius = 0.3, height = 0.1, at = { 0.42, 0.12, 0.6 }, color = palette.stroking } },
+    }
+  end,
+  leaf = function(look, long)
+    return { sphere { radius = 1, scale = { 0.9, 0.12, 2.2 }, at = { 0, 0, long * 0.25 }, color = look.top }, box { size = { 0.12, 0.1, 4 }, at = { 0, 0.1, long * 0.2 }, color = look.accent } }
+  end,
+  handlebar = function(look, long)
+    return {
+      cylinder { radius = 0.22, height = 6, at = { 0, 3, long - 1.5 }, color = look.accent },
+      cylinder { radius = 0.22, height = 3.4, at = { 0, 6, long - 1.5 }, turn = { 0, 0, 90 }, color = look.accent },
+      shapes.group { mirror = "x", cylinder { radius = 0.3, height = 0.8, at = { 1.6, 6, long - 1.5 }, turn = { 0, 0, 90 }, color = look.top } },
+    }
+  end,
+  ears = function(look, long) return { shapes.group { mirror = "x", sphere { radius = 0.7, scale = { 1, 1, 0.4 }, at = { 1.1, 0.6, long - 1.0 }, color = look.accent } } } end,
+  beak = function(look, long) return { cone { radius = 0.8, height = 1.8, at = { 0, -0.2, long + 0.6 }, turn = { 90, 0, 0 }, color = look.accent } } end,
+  tail = function(look, long)
+    return { cone { radius = 0.6, height = 3.0, at = { 0, 0.1, -long - 1.0 }, turn = { -90, 0, 0 }, scale = { 1, 1, 0.3 }, color = look.accent } }
+  end,
+  heart = function(look)
+    return { shapes.group { mirror = "x", sphere { radius = 0.75, scale = { 1, 0.15, 1 }, at = { 0.5, 0, 0.4 }, color = look.top } }, cone { radius = 1.05, height = 1.3, at = { 0, 0, -0.5 }, turn = { -90, 0, 0 }, scale = { 1, 1, 0.12 }, color = look.top } }
+  end,
+  bolt = function(look)
+    return {
+      box { size = { 0.6, 0.1, 2.6 }, at = { 0.3, 0, 1.0 }, turn = { 0, 25, 0 }, color = look.top },
+      box { size = { 0.6, 0.1, 2.6 }, at = { -0.3, 0, -1.0 }, turn = { 0, 25, 0 }, color = look.top },
+    }
+  end,
+  flower = function(look)
+    return { shapes.group { shapes.around { count = 5, sphere { radius = 0.55, scale = { 1, 0.2, 1 }, at = { 0, 0, 0.75 } } }, color = look.top }, sphere { radius = 0.45, scale = { 1, 0.3, 1 }, color = look.accent } }
+  end,
+  ring = function(look) return { torus { radius = 1.3, thickness = 0.3, scale = { 1, 0.3, 1 }, at = { 0, 0, 0 }, color = look.top } } end,
+  rails = function(look, long, wide) return { shapes.group { mirror = "x", capsule { radius = 0.2, height = 2 * long - 1, turn = { 90, 0, 0 }, at = { wide + 0.1, -0.3, 0 }, color = look.accent } } } end,
+  lamps = function(look, long) return { shapes.group { mirror = "x", sphere { radius = 0.35, at = { 0.9, -0.2, long + 0.1 }, color = look.glow, glows = true } } } end,
+  crown = function(look)
+    local points = {}
+    for step = -2, 2 do
+      table.insert(points, cone { radius = 0.35, height = 1.0, at = { step * 0.55, 0.5, 0 }, color = look.accent })
+    end
+    table.insert(points, box { size = { 3, 0.4, 0.5 }, at = { 0, 0.15, 0 }, color = look.accent })
+    return points
+  end,
+  stem = function(look, long) return { cylinder { radius = 0.3, height = 1, at = { 0, 0.5, long - 0.8 }, color = palette.christi }, sphere { radius = 0.5, scale = { 1.4, 0.3, 0.8 }, at = { 0.6, 0.9, long - 0.8 }, color = palette.grass } } end,
+}
+
+-- Glowing pads underneath, which every board has: they say that it hovers.
+local function pads(look, long)
+  return shapes.group { mirror = "z", cylinder { radius = 0.8, height = 0.3, sides = 12, at = { 0, -0.7, long - 1.6 }, color = look.glow, glows = true } }
+end
+
+local function colours(row)
+  local function pick(value, fallback)
+    value = value or fallback
+    return type(value) == "string" and palette[value] or value
+  end
+  return { base = pick(row.base, "sun"), top = pick(row.top, "teal"), accent = pick(row.accent, "ruby"), glow = pick(row.glow, "turquoise") }
+end
+
+local function model(row)
+  local look = colours(row)
+  local deck = DECKS[row.shape or "deck"] or error(row.id .. ": no deck is shaped '" .. row.shape .. "'.")
+  local parts, long, wide = deck(look)
+  table.insert(parts, pads(look, long))
+  for _, name in ipairs(row.deco or {}) do
+    local build = DECO[name] or error(row.id .. ": no decoration is called '" .. name .. "'.")
+    table.insert(parts, build(look, long, wide))
+  end
+  return object(row.model) { MeshRenderer { mesh = shapes.mesh { parts, sun = 0 }, materials = { material.lit() } } }
+end
+
+-- What each ability adds to a board that gets it from a theme, shared by all boards.
+local ABILITY_LOOKS = {
+  Jumper = function()
+    return { shapes.group { mirror = "z", shapes.group { mirror = "x", cylinder { radius = 0.45, height = 1.2, at = { 1.1, -1.2, 3.2 }, color = palette.chrome }, torus { radius = 0.5, thickness = 0.2, at = { 1.1, -1.0, 3.2 }, color = palette.ruby } } } }
+  end,
+  Lowrider = function() return { shapes.group { mirror = "x", box { size = { 0.3, 0.5, 8 }, bevel = 0.1, at = { 2.0, -0.6, 0 }, color = palette.amethyst } } } end,
+  HighSpeed = function() return { shapes.group { mirror = "x", cylinder { radius = 0.55, top_radius = 0.4, height = 1.6, at = { 1.0, -0.5, -5.2 }, turn = { 90, 0, 0 }, color = palette.iron }, cylinder { radius = 0.4, height = 0.2, at = { 1.0, -0.5, -6.05 }, turn = { 90, 0, 0 }, color = palette.dutch, glows = true } } } end,
+  Speed = function() return { cylinder { radius = 0.6, top_radius = 0.45, height = 1.8, at = { 0, -0.6, -5.3 }, turn = { 90, 0, 0 }, color = palette.rock }, cylinder { radius = 0.45, height = 0.2, at = { 0, -0.6, -6.25 }, turn = { 90, 0, 0 }, color = palette.yolk, glows = true } } end,
+  DoubleJump = function() return { shapes.group { mirror = "x", sphere { radius = 0.6, scale = { 1, 0.7, 1.4 }, at = { 1.6, -0.8, 0 }, color = palette.push }, cylinder { radius = 0.3, height = 0.2, at = { 1.6, -1.25, 0 }, color = palette.sky, glows = true } } } end,
+  Glider = function() return { shapes.group { mirror = "x", box { size = { 2.6, 0.18, 2.6 }, bevel = 0.08, at = { 3.0, -0.25, -1.0 }, turn = { 0, -30, 6 }, color = palette.cloud } } } end,
+  Teleport = function() return { shapes.group { mirror = "z", torus { radius = 1.2, thickness = 0.22, at = { 0, -0.9, 2.6 }, color = palette.lavender, glows = true } } } end,
+  Vanity = function() return { cylinder { radius = 0.9, height = 0.14, sides = 5, at = { 0, 0.05, -3.8 }, color = palette.sun, glows = true } } end,
+}
+
+local function set(ability, with_parts)
+  return { ability = ability or "None", modelTemplate = with_parts and ability and ABILITY_LOOKS[ability] and ABILITY_PARTS .. ability or false }
+end
+
+-- The template of one board: its own set, then one for each theme in the order of the theme's button.
+local function template(row)
+  local sets = { set(row.ability, false) }
+  for _, ability in ipairs(row.themes or {}) do
+    table.insert(sets, set(ability, true))
+  end
+  -- Every board carries the board's own halves of the runner's moves, so that it follows the rider through them.
+  return object(row.id) {
+    HoverboardBundle { _serializedBoardId = row.id, modelTemplate = MODELS .. row.model, customSets = sets },
+    runner.board_rendering(),
+  }
+end
+
+-- The hang time and the run of a character on a board in the menus' previews, and how the board is turned there: the
+-- turn that the previews give a board they have no set-up for, less the half turn about y that they add to a set-up's.
+local PREVIEW_TURN = { 194, 110.5 - 180, 180 }
+
+local function setup(row)
+  return {
+    name = row.model, eulerAngles = row.turn or PREVIEW_TURN, menuYPosition = row.lift or 0,
+    clipHangtime = "Characters/Runner/hangtime", clipRun = "Characters/Runner/run",
+  }
+end
+
+function hoverboards.resources(rows)
+  rows = rows or hoverboards.ROWS
+  local made, seen = {}, {}
+  for _, row in ipairs(rows) do
+    if seen[row.model] then
+      error(row.id .. ": shares the model '" .. row.model .. "' with " .. seen[row.model] .. ".")
+    end
+    seen[row.model] = row.id
+    made["Prefabs/HoverboardAssets/" .. row.id] = template(row)
+    made[MODELS .. row.model] = model(row)
+  end
+  for ability, build in pairs(ABILITY_LOOKS) do
+    made[ABILITY_PARTS .. ability] = object(ability) { MeshRenderer { mesh = shapes.mesh { build(), sun = 0 }, materials = { material.lit() } } }
+  end
+  return made
+end
+
+function hoverboards.setups(rows)
+  rows = rows or hoverboards.ROWS
+  local list = {}
+  for _, row in ipairs(rows) do
+    table.insert(list, setup(row))
+  end
+  return list
+end
+
+-- The permanent boards first, then those of the city tours and the seasons, in the catalogue's order.
+hoverboards.ROWS = {
+  -- A rounded deck in the game's sunny yellow with a teal stripe and red grip spots: the board every player has.
+  { id = "normal", model = "Hoverboard", base = "sun", top = "teal", accent = "ruby", deco = { "stripe", "spots" } },
+  { id = "bouncer", model = "Jumpboard", ability = "Jumper", shape = "skate", base = "lime", top = "stroking", accent = "chrome", glow = "grape", deco = { "checks", "lamps" } },
+  { id = "lowrider", model = "Lowrider", ability = "Lowrider", shape = "wing", base = "plum", top = "bubblegum", accent = "amethyst", glow = "bubblegum", deco = { "twin_stripes", "rails" } },
+  { id = "snowboard", model = "Snowboard", themes = { "DoubleJump", "Jumper" }, shape = "snow", base = "cloud", top = "push", accent = "ocean", glow = "sky", deco = { "twin_stripes" } },
+  { id = "surfboard", model = "Surfboard", themes = { "Lowrider", "Glider" }, shape = "surf", base = "sand", top = "coral", accent = "teal", deco = { "stripe", "flower" } },
+  { id = "theoriginal", model = "Bamboard", themes = { "Teleport", "Jumper" }, base = "ruby", top = "sun", accent = "royale", glow = "sun", deco = { "bolt", "rails" } },
+  { id = "starboard", model = "Starboard", themes = { "Vanity", "DoubleJump" }, shape = "disc", base = "royale", top = "sun", accent = "glow", glow = "glow", deco = { "star" } },
+  { id = "miami", model = "Miami", themes = { "Vanity", "Glider" }, shape = "surf", base = "bubblegum", top = "turquoise", accent = "sun", deco = { "twin_stripes", "leaf" } },
+  { id = "monster", model = "Monster", themes = { "HighSpeed", "Jumper" }, base = "spring", top = "verdun", accent = "christi", glow = "lime", deco = { "eyes", "teeth", "dots" } },
+  { id = "skullfire", model = "SkullFire", themes = { "DoubleJump", "HighSpeed" }, base = "stroking", top = "chrome", accent = "dutch", glow = "orange", deco = { "flame", "skull" } },
+  { id = "speedboard", model = "Daredevil", ability = "HighSpeed", shape = "wing", base = "crimson", top = "white", accent = "stroking", glow = "dutch", deco = { "stripe", "spoiler", "lamps" } },
+  { id = "treehugger", model = "Treehugger", themes = { "DoubleJump", "Lowrider" }, shape = "skate", base = "timber", top = "grass", accent = "bark", glow = "grape", deco = { "leaf" } },
+  { id = "rome", model = "Rome", themes = { "Teleport", "HighSpeed" }, base = "mint", top = "cream", accent = "chrome", glow = "glow", deco = { "handlebar", "lamps" } },
+  { id = "greatWhiteWakeboard", model = "GreatWhiteWakeboard", themes = { "HighSpeed", "Glider" }, shape = "surf", base = "pigeon", top = "white", accent = "storm", glow = "scooter", deco = { "fin", "teeth" } },
+  { id = "hotrod", model = "HotRod", ability = "Speed", base = "ruby", top = "yolk", accent = "chrome", glow = "dutch", deco = { "flame", "spoiler", "rails" } },
+  { id = "teleboard", model = "teleboard", ability = "Teleport", shape = "disc", base = "midnight", top = "lavender", accent = "amethyst", glow = "lavender", deco = { "ring", "dots" } },
+  { id = "gliderboard", model = "gliderboard", ability = "Glider", shape = "wing", base = "sky", top = "white", accent = "cloud", glow = "smurf", deco = { "stripe", "tail" } },
+  { id = "starterPackBoard01", model = "starterPackBoard01", themes = { "Vanity", "Jumper" }, base = "push", top = "sun", accent = "white", glow = "sun", deco = { "star", "spots" } },
+  { id = "jakBoard", model = "jakBoard", themes = { "Glider", "HighSpeed" }, shape = "skate", base = "fox", top = "stroking", accent = "sun", glow = "yolk", deco = { "bolt", "lamps" } },
+
+  { id = "liberty", model = "Liberty", base = "teal", top = "bulbasaur", accent = "sun", deco = { "crown", "star" } },
+  { id = "toucan", model = "RioBoard", shape = "surf", base = "stroking", top = "orange", accent = "yolk", deco = { "beak", "eyes" } },
+  { id = "chick", model = "Chick", themes = { "Vanity", "HighSpeed" }, shape = "disc", base = "sun", top = "orange", accent = "dutch", deco = { "beak", "eyes" } },
+  { id = "soccer", model = "Soccer", base = "white", top = "stroking", accent = "grass", deco = { "checks" } },
+  { id = "theOutback", model = "TheOutback", shape = "skate", base = "brick", top = "desert", accent = "bark", deco = { "dots", "tail" } },
+  { id = "cherry", model = "Cherry", shape = "disc", base = "crimson", top = "pink", accent = "christi", deco = { "stem", "dots" } },
+  { id = "kitty", model = "Fortune", base = "white", top = "ruby", accent = "pink", deco = { "ears", "eyes" } },
+  { id = "flamingo", model = "Flamingo", shape = "surf", base = "bubblegum", top = "pink", accent = "stroking", deco = { "beak", "leaf" } },
+  { id = "rose", model = "Rose", base = "pink", top = "ruby", accent = "christi", deco = { "flower", "twin_stripes" } },
+  { id = "panda", model = "Panda", shape = "disc", base = "white", top = "stroking", accent = "stroking", deco = { "ears", "eyes" } },
+  { id = "dragon", model = "Dragon", shape = "wing", base = "crimson", top = "sun", accent = "yolk", deco = { "eyes", "tail", "teeth" } },
+  { id = "moscowBoard01", model = "Teddy", base = "timber", top = "desert", accent = "bark", deco = { "ears", "heart" } },
+  { id = "halloweenBoard01", model = "Pumpkin", shape = "disc", base = "orange", top = "stroking", accent = "fox", deco = { "stem", "skull" } },
+  { id = "londonBoard01", model = "londonBoard01", themes = { "Vanity", "Jumper" }, base = "ocean", top = "white", accent = "crimson", deco = { "twin_stripes", "stripe", "crown" } },
+  { id = "londonBoard02", model = "londonBoard02", shape = "skate", base = "crimson", top = "sun", accent = "stroking", deco = { "lamps", "dots" } },
+  { id = "mumbaiBoard01", model = "mumbaiBoard01", base = "safran", top = "bubblegum", accent = "grass", deco = { "flower", "dots" } },
+  { id = "seoulBoard01", model = "seoulBoard01", shape = "skate", base = "lavender", top = "white", accent = "bubblegum", deco = { "heart", "twin_stripes" } },
+  { id = "mexicoBoard01", model = "mexicoBoard01", shape = "surf", base = "grass", top = "white", accent = "ruby", deco = { "stripe", "skull" } },
+  { id = "vancouverBoard01", model = "vancouverBoard01", shape = "snow", base = "crimson", top = "white", accent = "stroking", deco = { "leaf" } },
+  { id = "saopauloBoard01", model = "saopauloBoard01", base = "sun", top = "grass", accent = "push", deco = { "ring", "star" } },
+  { id = "losangelesBoard01", model = "losangelesBoard01", shape = "surf", base = "dutch", top = "bubblegum", accent = "sun", deco = { "twin_stripes", "star" } },
+  { id = "cairoBoard01", model = "cairoBoard01", base = "sand", top = "ocean", accent = "yolk", deco = { "eyes", "twin_stripes" } },
+  { id = "bangkokBoard01", model = "bangkokBoard01", themes = { "Vanity" }, shape = "wing", base = "yolk", top = "crimson", accent = "sun", deco = { "crown", "dots" } },
+  { id = "londonBoard03", model = "londonBoard03", shape = "disc", base = "stroking", top = "crimson", accent = "white", deco = { "ring", "stripe" } },
+  { id = "lasVegasBoard01", model = "lasVegasBoard01", base = "stroking", top = "sun", accent = "ruby", deco = { "checks", "lamps" } },
+  { id = "hawaiiBoard01", model = "hawaiiBoard01", shape = "surf", base = "turquoise", top = "sun", accent = "bubblegum", deco = { "flower", "twin_stripes" } },
+  { id = "arabiaBoard01", model = "arabiaBoard01", themes = { "Vanity" }, shape = "wing", base = "amethyst", top = "yolk", accent = "sun", deco = { "star", "rails" } },
+  { id = "veniceBoard01", model = "veniceBoard01", shape = "surf", base = "stroking", top = "white", accent = "crimson", deco = { "twin_stripes", "crown" } },
+  { id = "rioBoard01", model = "rioBoard01", base = "grass", top = "sun", accent = "push", deco = { "heart", "dots" } },
+  { id = "sydneyBoard01", model = "sydneyBoard01", shape = "surf", base = "ocean", top = "sun", accent = "coral", deco = { "fin", "stripe" } },
+  { id = "greeceBoard01", model = "greeceBoard01", base = "white", top = "push", accent = "boston", deco = { "checks", "leaf" } },
+  { id = "kenyaBoard01", model = "kenyaBoard01", shape = "skate", base = "yolk", top = "stroking", accent = "crimson", deco = { "dots", "stripe" } },
+  { id = "transylvaniaBoard01", model = "transylvaniaBoard01", themes = { "Teleport" }, shape = "wing", base = "stroking", top = "bordeaux", accent = "plum", glow = "crimson", deco = { "eyes", "teeth" } },
+  { id = "northpoleBoard01", model = "northpoleBoard01", shape = "snow", base = "white", top = "crimson", accent = "christi", deco = { "star", "twin_stripes" } },
+  { id = "sanfranciscoBoard01", model = "sanfranciscoBoard01", themes = { "Vanity" }, base = "fox", top = "cloud", accent = "crimson", deco = { "rails", "stripe" } },
+  { id = "pragueBoard01", model = "pragueBoard01", shape = "skate", base = "bordeaux", top = "sun", accent = "cream", deco = { "crown", "lamps" } },
+  { id = "sydneyBoard02", model = "sydneyBoard02", shape = "disc", base = "sun", top = "ocean", accent = "fox", deco = { "ears", "tail" } },
+  { id = "madagascarBoard01", model = "madagascarBoard01", base = "smoke", top = "stroking", accent = "white", deco = { "eyes", "tail", "twin_stripes" } },
+  { id = "peruBoard01", model = "peruBoard01", shape = "snow", base = "crimson", top = "yolk", accent = "turquoise", deco = { "checks" } },
+  { id = "singaporeBoard01", model = "singaporeBoard01", base = "crimson", top = "white", accent = "sun", deco = { "star", "fin" } },
+  { id = "veniceBoard02", model = "veniceBoard02", themes = { "Glider" }, shape = "wing", base = "sun", top = "crimson", accent = "white", deco = { "heart" } },
+  { id = "rioBoard02", model = "rioBoard02", shape = "surf", base = "yolk", top = "grass", accent = "royale", deco = { "leaf", "dots" } },
+  { id = "icelandBoard01", model = "icelandBoard01", shape = "snow", base = "push", top = "white", accent = "crimson", deco = { "stripe", "fin" } },
+  { id = "havanaBoard01", model = "havanaBoard01", shape = "skate", base = "mint", top = "coral", accent = "chrome", deco = { "rails", "lamps", "stripe" } },
+  { id = "halloweenBoard02", model = "halloweenBoard02", shape = "wing", base = "plum", top = "orange", accent = "stroking", glow = "lime", deco = { "skull", "flame" } },
+  { id = "washingtonBoard01", model = "washingtonBoard01", base = "royale", top = "white", accent = "crimson", deco = { "star", "twin_stripes" } },
+  { id = "northpoleBoard02", model = "northpoleBoard02", shape = "disc", base = "christi", top = "white", accent = "crimson", deco = { "ring", "stem" } },
+  { id = "amsterdamBoard01", model = "amsterdamBoard01", base = "dutch", top = "white", accent = "bubblegum", deco = { "flower", "stripe" } },
+  { id = "arabiaBoard02", model = "arabiaBoard02", shape = "surf", base = "teal", top = "yolk", accent = "sun", deco = { "star", "dots" } },
+  { id = "monacoBoard01", model = "monacoBoard01", ability = "Speed", shape = "wing", base = "white", top = "crimson", accent = "stroking", glow = "dutch", deco = { "checks", "spoiler" } },
+  { id = "copenhagenBoard01", model = "copenhagenBoard01", shape = "skate", base = "crimson", top = "white", accent = "ocean", deco = { "twin_stripes", "tail" } },
+  { id = "hawaiiBoard02", model = "hawaiiBoard02", shape = "surf", base = "coral", top = "white", accent = "grass", deco = { "leaf", "flower" } },
+  { id = "birthdayBoard01", model = "birthdayBoard01", shape = "disc", base = "bubblegum", top = "sun", accent = "turquoise", deco = { "dots", "star" } },
+  { id = "marrakeshBoard01", model = "marrakeshBoard01", base = "brick", top = "turquoise", accent = "yolk", deco = { "checks", "lamps" } },
+  { id = "shanghaiBoard01", model = "shanghaiBoard01", shape = "wing", base = "crimson", top = "yolk", accent = "sun", deco = { "tail", "dots" } },
+  { id = "barcelonaBoard01", model = "barcelonaBoard01", shape = "skate", base = "royale", top = "bordeaux", accent = "sun", deco = { "twin_stripes", "star" } },
+  { id = "mexicoBoard02", model = "mexicoBoard02", shape = "disc", base = "stroking", top = "white", accent = "bubblegum", deco = { "skull", "flower" } },
+  { id = "stPetersburgBoard01", model = "stPetersburgBoard01", shape = "snow", base = "royale", top = "yolk", accent = "white", deco = { "crown" } },
+  { id = "cairoBoard02", model = "cairoBoard02", themes = { "Glider", "HighSpeed" }, shape = "wing", base = "yolk", top = "ocean", accent = "sand", deco = { "eyes", "stripe" } },
+  { id = "chicagoBoard01", model = "chicagoBoard01", base = "sky", top = "crimson", accent = "white", deco = { "star", "rails" } },
+  { id = "parisBoard01", model = "parisBoard01", shape = "disc", base = "pink", top = "crimson", accent = "white", deco = { "heart", "ring" } },
+  { id = "buenosAiresBoard01", model = "buenosAiresBoard01", shape = "surf", base = "sky", top = "white", accent = "sun", deco = { "twin_stripes", "ring" } },
+  { id = "veniceBeachBoard01", model = "veniceBeachBoard01", shape = "skate", base = "turquoise", top = "sun", accent = "bubblegum", deco = { "flame" } },
+  { id = "mumbaiBoard02", model = "mumbaiBoard02", themes = { "Speed", "Teleport" }, base = "amethyst", top = "lime", accent = "bubblegum", glow = "lime", deco = { "dots", "bolt" } },
+  { id = "newYorkBoard01", model = "newYorkBoard01", shape = "skate", base = "yolk", top = "stroking", accent = "white", deco = { "checks", "stripe" } },
+  { id = "berlinBoard01", model = "berlinBoard01", shape = "wing", base = "stroking", top = "lime", accent = "iron", glow = "lime", deco = { "bolt", "rails" } },
+  { id = "hongKongBoard01", model = "hongKongBoard01", themes = { "Glider" }, base = "crimson", top = "white", accent = "sun", deco = { "flower", "lamps" } },
+  { id = "marrakeshBoard02", model = "marrakeshBoard02", themes = { "Glider", "Jumper" }, shape = "surf", base = "turquoise", top = "brick", accent = "sun", deco = { "star", "twin_stripes" } },
+  { id = "rioBoard03", model = "rioBoard03", themes = { "Vanity", "HighSpeed" }, shape = "disc", base = "sun", top = "white", accent = "grass", deco = { "star", "ring" } },
+  { id = "atlantaBoard01", model = "atlantaBoard01", base = "peach", top = "crimson", accent = "stroking", deco = { "bolt", "twin_stripes" } },
+  { id = "harbinBoard01", model = "harbinBoard01", shape = "snow", base = "sky", top = "white", accent = "smurf", glow = "cloud", deco = { "star", "rails" } },
+  { id = "sanfranciscoBoard02", model = "sanfranciscoBoard02", shape = "skate", base = "stroking", top = "push", accent = "white", deco = { "bolt", "ring" } },
+  { id = "zurichBoard01", model = "zurichBoard01", shape = "snow", base = "crimson", top = "white", accent = "crimson", deco = { "checks", "lamps" } },
+  { id = "dubaiBoard01", model = "dubaiBoard01", shape = "wing", base = "sun", top = "white", accent = "yolk", glow = "glow", deco = { "crown", "stripe" } },
+  { id = "macauBoard01", model = "macauBoard01", shape = "disc", base = "christi", top = "sun", accent = "crimson", deco = { "flower", "lamps" } },
+  { id = "julyBoard", model = "julyBoard", themes = { "Vanity", "HighSpeed" }, shape = "surf", base = "royale", top = "crimson", accent = "white", deco = { "star", "stripe", "lamps" } },
+}
+
+return hoverboards
