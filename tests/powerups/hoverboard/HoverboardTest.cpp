@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/Resources.h"
+#include "engine/platform/Paths.h"
 #include "engine/scene/Scene.h"
 #include "powerups/hoverboard/BoardYard.h"
 #include "powerups/hoverboard/HoverboardThemes.h"
@@ -112,6 +114,9 @@ TEST(Hoverboard, FallsBackOnThePlainBoardWhenTheChosenOneCannotBeMade) {
     };
     for (const auto& [situation, mystery, logged, duration, boardsLeft] : cases) {
         InFreshProcess([&] {
+            std::vector<std::string> folders = Resources::SearchFolders();
+            folders.insert(folders.begin(), Paths::Combine(folders.front(), "BrokenBoards"));
+            Resources::SetSearchFolders(std::move(folders));
             BoardYard yard;
             // The mystery never draws the current board: with the plain one current, every board it can draw
             // lacks a template.
