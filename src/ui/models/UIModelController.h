@@ -2,7 +2,12 @@
 
 #include "data/catalogues/BoardId.h"
 #include "engine/runtime/Event.h"
+#include "engine/runtime/Ref.h"
 #include "foundation/UsingEngine.h"
+
+namespace engine {
+class SceneObject;
+}
 
 namespace zemlin {
 
@@ -32,6 +37,9 @@ public:
     };
 
     static inline constinit Event<> OnChangedCurrentlyShownHoverboard;
+
+    /// The template of the menus' character model, which render textures of characters copy too.
+    static Ref<SceneObject> ModelPrefab();
 
     /// Makes the board the one that the player rides.
     static void SelectCurrentlyShownBoard(BoardId board);
