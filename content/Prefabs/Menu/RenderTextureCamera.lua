@@ -5,5 +5,5 @@
 return object "RenderTextureCamera" {
   layer = "RENDERTEXTURE",
   Camera { clears = "Sky", backgroundColor = "#00000000", fieldOfView = 35, nearPlane = 0.3, farPlane = 15, depth = 20 },
-  object "Anchor" { at = { 0, -2.9, 10 }, scale = 0.035 },
+  object "Anchor" { at = { 0, -2.6, 12 }, scale = 0.022 },
 }
