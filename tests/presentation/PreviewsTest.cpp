@@ -10,6 +10,7 @@
 #include "engine/animation/ClipState.h"
 #include "engine/assets/Resources.h"
 #include "engine/math/VectorMath.h"
+#include "engine/platform/Folders.h"
 #include "engine/render/Camera.h"
 #include "engine/render/HeadlessContext.h"
 #include "engine/render/Image.h"
@@ -24,6 +25,7 @@
 #include "powerups/hoverboard/HoverboardThemes.h"
 #include "presentation/character/CharacterModel.h"
 #include "presentation/previews/CharacterBoardBundleRenderTextureSetup.h"
+#include "presentation/previews/CharacterModelPreviewFactory.h"
 #include "presentation/previews/HoverboardBundle.h"
 #include "presentation/previews/HoverboardModelPreviewFactory.h"
 #include "presentation/previews/RenderTextureManager.h"
@@ -31,6 +33,8 @@
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/CapturedConsole.h"
+#include "support/FreshProcess.h"
+#include "support/ScratchFolder.h"
 #include "support/TestScene.h"
 #include "ui/models/UIModelController.h"
 #include "ui/rendertextures/CameraSettings.h"
@@ -332,6 +336,73 @@ TEST(RenderTextures, DrawABundleOfferWithItsBoardAndCharacter) {
     EXPECT_GT(left, 500);
     EXPECT_GT(right, 2000);
     EXPECT_LT(left + right, picture.Width() * picture.Height() / 2);
+}
+
+// Character previews.
+
+struct Previews {
+    Previews() {
+        Folders::SetData(data.Path());
+        DeviceStandIn::Install();
+        SaveManager::Init();
+        factory = scene.Spawn<CharacterModelPreviewFactory>("Prefabs/Managers/CharacterModelPreviewFactory");
+    }
+
+    Ref<SceneObject> ListPreview(const std::string& name) {
+        Ref<SceneObject> built;
+        bool answered = false;
+        factory->GetCharacterModelPreview(
+            name, 0, Unowned([&](Ref<SceneObject> model) { built = model, answered = true; }), false);
+        EXPECT_TRUE(answered) << "a synchronous build answers before it returns";
+        return built;
+    }
+
+    ScratchFolder data;
+    TestScene scene;
+    Ref<CharacterModelPreviewFactory> factory;
+};
+
+TEST(CharacterPreview, TheListPoseIsFrozenWithTheHeadPoseLaidOverIt) {
+    InFreshProcess([] {
+        Previews previews;
+        const Ref<SceneObject> model = previews.ListPreview("posed");
+        ASSERT_TRUE(model);
+        const Ref<ClipPlayer> animation = model->GetInChildren<ClipPlayer>(Inactive::Include);
+        const Ref<ClipState> body = animation->FindState("posedList");
+        const Ref<ClipState> head = animation->FindState("posedHead");
+        ASSERT_TRUE(body && head);
+        EXPECT_TRUE(body->Enabled());
+        EXPECT_EQ(body->Speed(), 0);
+        EXPECT_TRUE(head->Enabled());
+        EXPECT_EQ(head->Speed(), 0);
+        EXPECT_EQ(head->Layer(), 10);
+        EXPECT_EQ(head->Weight(), 1);
+    });
+}
+
+TEST(CharacterPreview, WithoutAListPoseOrABundleItIsLogged) {
+    InFreshProcess([] {
+        Previews previews;
+        const CapturedConsole console;
+        EXPECT_TRUE(previews.ListPreview("tricky"));  // Delivered unposed.
+        EXPECT_EQ(console.CountOf("could not find Scrollbar Pose for 'tricky'."), 1);
+        EXPECT_FALSE(previews.ListPreview("nobody"));
+        EXPECT_EQ(console.CountOf("could not find preview character model for 'nobody'."), 1);
+    });
+}
+
+TEST(CharacterPreview, AnEventCharacterWithoutItsOwnPoseTakesTheDefault) {
+    InFreshProcess([] {
+        Previews previews;
+        Ref<SceneObject> built;
+        previews.factory->GetEventPopupModel("tricky", 0, false,
+                                             Unowned([&built](Ref<SceneObject> model) { built = model; }));
+        ASSERT_TRUE(built);
+        const Ref<ClipPlayer> animation = built->GetInChildren<ClipPlayer>(Inactive::Include);
+        EXPECT_TRUE(animation->IsPlaying("defaultEventClip"));
+        EXPECT_EQ(animation->FindState("defaultEventClip")->Speed(), 0);
+        EXPECT_FALSE(animation->FindState("eventClip"));
+    });
 }
 
 }  // namespace
