@@ -194,6 +194,25 @@ TEST(BoardOnMenuCharacter, ASecondTeleportStartFirstRestoresEverything) {
     EXPECT_EQ(menu.character->Model()->SharedMaterial(), ownMaterial);
 }
 
+TEST(BoardOnMenuCharacter, TheSpeedMoveShowsTheBoardsStreaksForItsLength) {
+    Menu menu;
+    const Ref<SceneObject> streaks = Instantiate(Resources::Load<SceneObject>("Boards/SpeedStreaks"));
+    const Ref<Renderer> streak = streaks->Node().Child(0).Owner().Get<Renderer>();
+    const Ref<SceneObject> sparkles(&streaks->Node().Child(1).Owner());
+    EXPECT_FALSE(streak->Enabled());
+    HoverboardBundle::CustomSet speed;
+    speed.ability = BoardAbility::Speed;
+    menu.factory->PlaySignatureMove(speed, menu.character->CharacterAnimation(), false);
+    EXPECT_TRUE(menu.character->CharacterAnimation()->IsPlaying("speederSignature"));
+    EXPECT_TRUE(streak->Enabled());
+    EXPECT_FALSE(sparkles->ActiveSelf());
+    menu.scene.Step(94);  // The clip is 48 frames at 30 a second: 1.6 s.
+    EXPECT_TRUE(streak->Enabled());
+    menu.scene.Step(4);
+    EXPECT_FALSE(streak->Enabled());
+    EXPECT_TRUE(sparkles->ActiveSelf());
+}
+
 // Render textures.
 
 struct Lender {
