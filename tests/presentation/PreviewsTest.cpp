@@ -194,6 +194,21 @@ TEST(BoardOnMenuCharacter, ASecondTeleportStartFirstRestoresEverything) {
     EXPECT_EQ(menu.character->Model()->SharedMaterial(), ownMaterial);
 }
 
+// The factory's animator times the look by the events of its teleport clip.
+TEST(BoardOnMenuCharacter, TheTeleportMoveVanishesTheCharacterAndBringsItBack) {
+    Menu menu;
+    BoardManager::DisplayCustomSet(0, true);
+    menu.ChangeBoard(BoardAbility::Teleport);
+    EXPECT_TRUE(menu.character->CharacterAnimation()->IsPlaying("teleporterSignature"));
+    menu.scene.Step(30);  // Half a second: the look has started.
+    EXPECT_TRUE(menu.factory->TeleportFxActive());
+    EXPECT_EQ(menu.character->Model()->SharedMaterial(), menu.factory->teleboardFXMaterial);
+    menu.scene.Step(80);  // Past the end of the warp's closing.
+    EXPECT_FALSE(menu.factory->TeleportFxActive());
+    EXPECT_NE(menu.character->Model()->SharedMaterial(), menu.factory->teleboardFXMaterial);
+    ExpectNear(menu.character->Node().LocalScale(), Vec3(21));
+}
+
 TEST(BoardOnMenuCharacter, TheSpeedMoveShowsTheBoardsStreaksForItsLength) {
     Menu menu;
     const Ref<SceneObject> streaks = Instantiate(Resources::Load<SceneObject>("Boards/SpeedStreaks"));

@@ -1,13 +1,13 @@
--- The teleport board's warp in the menus: a ring of light that opens where the character will reappear. It is made
--- at the size of a character on a menu screen, which stands 21 times its own size, and the preview shrinks it to a
--- fourteenth. The preview plays its "teleboardWarp" backwards, so that the ring closes to a point.
+-- The teleport board's warp in the menus: a ring of light that opens where the character will reappear. It is one
+-- renderer, as only the first goes to the menu's layer. It is made at the size of a character on a menu screen, which
+-- stands 21 times its own size, and the preview shrinks it to a fourteenth. The preview plays its "teleboardWarp"
+-- backwards, so that the ring closes to a point.
 
 local RING = material.additive { tint = palette.turquoise }
 
 local warp = motion.clip("teleboardWarp", { frames = 18, wrap = "Clamp" }, {
   motion.scale("Ring", { { 0, 0.05 }, { 12, 1.15 }, { 18, 1 } }),
   motion.turn("Ring", { { 0, { 90, 0, 0 } }, { 18, { 90, 200, 0 } } }),
-  motion.scale("Core", { { 0, 0.05 }, { 6, 0.8, "Linear" }, { 18, 0.3 } }),
 })
 
 return object "TeleboardWarp" {
@@ -16,12 +16,6 @@ return object "TeleboardWarp" {
     turn = { 90, 0, 0 },
     MeshRenderer {
       mesh = shapes.mesh { shapes.torus { radius = 1400, thickness = 220, sides = 24, color = palette.white }, sun = 0 },
-      materials = { RING },
-    },
-  },
-  object "Core" {
-    MeshRenderer {
-      mesh = shapes.mesh { shapes.sphere { radius = 600, sides = 12, color = palette.sky }, sun = 0 },
       materials = { RING },
     },
   },
