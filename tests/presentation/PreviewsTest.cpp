@@ -26,6 +26,7 @@
 #include "presentation/character/CharacterModel.h"
 #include "presentation/previews/CharacterBoardBundleRenderTextureSetup.h"
 #include "presentation/previews/CharacterModelPreviewFactory.h"
+#include "presentation/previews/CharacterRenderTextureSetup.h"
 #include "presentation/previews/HoverboardBundle.h"
 #include "presentation/previews/HoverboardModelPreviewFactory.h"
 #include "presentation/previews/RenderTextureManager.h"
@@ -325,6 +326,26 @@ TEST(RenderTextures, ASetupGivesItsCameraBackWhileItsWidgetIsHiddenAndBuildsAgai
     widget->Owner().SetActive(true);
     EXPECT_EQ(setup->dressed, 2);
     EXPECT_TRUE(widget->GetTexture());
+}
+
+TEST(RenderTextures, AStoreCellsCharacterTakesTheWidePlacementOnlyInAWideCellThatAsksForIt) {
+    Lender lender;
+    CharacterRenderTextureSetup::EventModelCharacter entry;
+    ExpectNear(entry.position, Vec3(0));  // Where the store's promotions stand their models.
+    ExpectNear(entry.rotation, {0, 180, 0});
+    ExpectNear(entry.scale, Vec3(15));
+    entry.secondaryPosition = {5, 0, 0};
+    const struct {
+        bool asks;
+        bool wide;
+        float x;
+    } cases[] = {{true, true, 5}, {true, false, 0}, {false, true, 0}};
+    for (const auto& [asks, wide, x] : cases) {
+        entry.useWideCellSettings = asks;
+        const RenderTextureObject object = entry.GetRenderTextureObject(wide);
+        EXPECT_EQ(object.position.x, x) << asks << wide;
+        EXPECT_EQ(object.prefab, UIModelController::ModelPrefab());
+    }
 }
 
 /// Set PREVIEW_PICTURE to a file name to look at them.

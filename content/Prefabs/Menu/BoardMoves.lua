@@ -16,22 +16,38 @@ local CROUCH = combine(STANCE, symmetric {
 local TUCK = combine(STANCE, symmetric { RightThigh = { -80 }, RightKnee = { 110 }, RightShoulder = { 30, 0, 55 } })
 local REACH = combine(STANCE, symmetric { RightShoulder = { -10, 0, 95 }, RightElbow = { -5 }, Head = { -25 } })
 
--- Raised by that much, keeping what the pose does with its body.
+-- The board rides at attach point 1, beside the body rather than under it: whatever lifts, turns or shifts the body
+-- takes the board along.
+local BOARD = "AttachPoint1"
+
+local function changed(pose, bone, change)
+  local old = pose[bone] or {}
+  local move = old.move or { 0, 0, 0 }
+  local new = { old[1] or 0, old[2] or 0, old[3] or 0, move = { move[1], move[2], move[3] } }
+  change(new)
+  return combine(pose, { [bone] = new })
+end
+
+-- Raised by that much, board and all, keeping what the pose does with its body.
 local function lifted(pose, height)
-  local body = pose.Body or {}
-  local move = body.move or { 0, 0, 0 }
-  return combine(pose, { Body = { body[1] or 0, body[2] or 0, body[3] or 0, move = { move[1], move[2] + height, move[3] } } })
+  local function up(bone)
+    bone.move[2] = bone.move[2] + height
+  end
+  return changed(changed(pose, "Body", up), BOARD, up)
 end
 
 local function turned(pose, degrees)
-  local body = pose.Body or {}
-  return combine(pose, { Body = { body[1] or 0, degrees, body[3] or 0, move = body.move } })
+  local function round(bone)
+    bone[2] = degrees
+  end
+  return changed(changed(pose, "Body", round), BOARD, round)
 end
 
 local function shifted(pose, x)
-  local body = pose.Body or {}
-  local move = body.move or { 0, 0, 0 }
-  return combine(pose, { Body = { body[1] or 0, body[2] or 0, body[3] or 0, move = { move[1] + x, move[2], move[3] } } })
+  local function aside(bone)
+    bone.move[1] = bone.move[1] + x
+  end
+  return changed(changed(pose, "Body", aside), BOARD, aside)
 end
 
 local clips = {}
