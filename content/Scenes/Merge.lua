@@ -15,6 +15,8 @@ return scene {
       swipe = { distanceMin = 0.1, doubleTapDuration = 0.3 },
       pogoLevel = 1,
       DieSound = "Sounds/Run/Die",
+      characterModelPreviewFactoryTemplate = "Prefabs/Managers/CharacterModelPreviewFactory",
+      hoverboardModelPreviewFactoryTemplate = "Prefabs/Managers/HoverboardModelPreviewFactory",
     },
   },
 
@@ -38,6 +40,9 @@ return scene {
     },
     object "Music" { SoundSource { loops = true, lowPass = 1200 } },
   },
+
+  -- Lends the menus cameras that draw models into textures.
+  use "Prefabs/Managers/RenderTextureManager",
 
   use "Prefabs/Game/Character",
   use "Prefabs/Game/Guard",

@@ -37,6 +37,9 @@ public:
     static inline constinit Event<const std::string&> OnChangedScreen;
     /// Right after `OnChangedScreen`, for a screen that was shown.
     static inline constinit Event<const std::string&> OnNavigatedToScreen;
+    // TODO(ui): raise it as a popup becomes active
+    /// With the name of the popup that has just become active.
+    static inline constinit Event<const std::string&> OnPopupShown;
 
     /// The controller of the loaded scenes; none while there is none.
     static Ref<UIScreenController> Instance();

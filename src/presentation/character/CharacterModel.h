@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "foundation/UsingEngine.h"
 #include "presentation/character/CharacterRig.h"
+#include "ui/models/UIModelController.h"
 
 namespace zemlin {
 
@@ -100,7 +101,13 @@ public:
     Ref<HoverboardBundle> AddHoverboard(const std::string& boardName, bool isMenu);
     void SetupBoard(Ref<HoverboardBundle> bundle, bool isMenu);
 
-    // TODO(presentation): forward the idle and eye animations, once the avatar animations exist
+    // The idle and eye animations of a menu character, for the screen that shows it.
+    void StartIdleAnimations(UIModelController::ModelScreen screen);
+    /// Plays the clips in turn, then starts the eyes for that screen.
+    void StartCustomAnimation(UIModelController::ModelScreen screen, bool unscaledTime,
+                              std::vector<Ref<MotionClip>> clips);
+    void StartEyeAnimations(UIModelController::ModelScreen screen);
+    void StopEyeAnimations();
 
     /// Set when a board is mounted; filled by the board's bundle.
     Ref<SceneObject> currentHoverboard;

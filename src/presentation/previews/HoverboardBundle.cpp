@@ -71,6 +71,19 @@ void HoverboardBundle::AddModel(bool isMenu) {
     }
 }
 
+void HoverboardBundle::AddCustomPreviewModel() {
+    if (!previewModelTemplate) {
+        AddModel(true);
+        return;
+    }
+    // Only the root goes to the menu's layer: a preview model's parts keep the layers that they were made with.
+    const Ref<SceneObject> model = InstatiateAndParentModelTemplate(previewModelTemplate);
+    MoveToMenuLayer(*model);
+    if (_charactermodel) {
+        _charactermodel->SetCurrentHoverboadBasemodel(model->Get<Renderer>());
+    }
+}
+
 void HoverboardBundle::AddCustomBaseModel(int index, bool isMenu) {
     const CustomSet& set = customSets.at(static_cast<std::size_t>(index));
     if (!set.baseModelTemplate) {

@@ -16,7 +16,6 @@ class CharacterModel;
 /// The root of every board's template: the board's own model and up to three custom sets. Set 0 is the board's own
 /// look; set 1 belongs to the board's theme of UI order 0, set 2 to that of UI order 1. Each set may replace the base
 /// model, add parts and effects, and gives one ability. The models are made on demand, for a run or for a menu.
-// TODO(presentation): the menu preview model
 class HoverboardBundle : public Component {
 public:
     struct CustomSet {
@@ -43,6 +42,8 @@ public:
 
     Ref<SceneObject> GetTemplate() const { return modelTemplate; }
     void AddModel(bool isMenu);
+    /// The menu's own model of the board where it has one; else `AddModel` for a menu.
+    void AddCustomPreviewModel();
     void AddCustomBaseModel(int index, bool isMenu);
     void AddCustomSetModelAndEffect(int index, bool isMenu, bool addEffect);
     /// A copy under the bundle's own object, at its origin.

@@ -16,6 +16,7 @@
 #include "foundation/application/ApplicationState.h"
 #include "foundation/frames/TimeScaleManager.h"
 #include "foundation/motion/pTween.h"
+#include "foundation/scene/HierarchyUtility.h"
 #include "foundation/time/CDateTime.h"
 #include "meta/events/ZTEventsManagerController.h"
 #include "powerups/coins/CoinManager.h"
@@ -32,6 +33,8 @@
 #include "powerups/pickups/PickupManagerController.h"
 #include "presentation/audio/So.h"
 #include "presentation/character/CharacterRendering.h"
+#include "presentation/previews/CharacterModelPreviewFactory.h"
+#include "presentation/previews/HoverboardModelPreviewFactory.h"
 #include "run/camera/CharacterCamera.h"
 #include "run/guard/FollowingGuard.h"
 #include "run/input/InputManager.h"
@@ -79,7 +82,9 @@ void Game::Describe(TypeBuilder<Game>& type) {
         .Field("_speedChangeTransitionTime", &Game::_speedChangeTransitionTime)
         .Field("swipe", &Game::swipe)
         .Field("pogoLevel", &Game::pogoLevel)
-        .Field("DieSound", &Game::DieSound);
+        .Field("DieSound", &Game::DieSound)
+        .Field("characterModelPreviewFactoryTemplate", &Game::characterModelPreviewFactoryTemplate)
+        .Field("hoverboardModelPreviewFactoryTemplate", &Game::hoverboardModelPreviewFactoryTemplate);
 }
 
 Ref<Game> Game::Instance() {
@@ -100,13 +105,28 @@ Ref<CapsuleController> Game::Charactercontroller() {
     return characterController;
 }
 
+// Once for the game: a second run controller finds them made.
+void Game::CreateMenuModelFactories() {
+    if (CharacterModelPreviewFactory::Instance()) {
+        return;
+    }
+    for (const Ref<SceneObject>& prototype :
+         {characterModelPreviewFactoryTemplate, hoverboardModelPreviewFactoryTemplate}) {
+        if (prototype) {
+            const Ref<SceneObject> factory = Instantiate(prototype);
+            HierarchyUtility::ReparentByHierarchyPathType(factory->Node(), HierarchyPathType::DynamicManagers,
+                                                          Keep::LocalPlacement);
+        }
+    }
+}
+
 // The wiring, in the order that the listeners rely on.
 void Game::WhenCreated() {
     instance = Ref<Game>(this);
     _character = Character::Instance();
     TimeScaleManager::Instance();
     CoinManager::Instance();
-    // TODO(presentation): make the two menu model factories under the dynamic managers
+    CreateMenuModelFactories();
     firstRunStarted = false;
     _isFirstRun = true;
     _mainCamera = Camera::Main();

@@ -173,6 +173,9 @@ public:
     SwipeInfo swipe;
     int pogoLevel = 0;        ///< Pogo jumps granted by a pickup.
     Ref<SoundClip> DieSound;  ///< On every critical hit, at full volume.
+    /// The menus' model factories, made with the game.
+    Ref<SceneObject> characterModelPreviewFactoryTemplate;
+    Ref<SceneObject> hoverboardModelPreviewFactoryTemplate;
 
     // The run.
     SpeedInfo currentSpeedInfo;
@@ -193,6 +196,7 @@ public:
 
 private:
     void WhenCreated() override;
+    void CreateMenuModelFactories();
     void WhenStarted() override;
     void EachFrame() override;
     void WhenDestroyed() override;

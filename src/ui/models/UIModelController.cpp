@@ -1,8 +1,15 @@
 #include "ui/models/UIModelController.h"
 
+#include "engine/assets/Resources.h"
+#include "engine/scene/SceneObject.h"
 #include "save/facades/PlayerSave.h"
 
 namespace zemlin {
+
+Ref<SceneObject> UIModelController::ModelPrefab() {
+    // TODO(ui): the controller's own field, once it sits in the game scene
+    return Resources::Load<SceneObject>("Prefabs/Menu/CharacterModel");
+}
 
 void UIModelController::SelectCurrentlyShownBoard(BoardId board) {
     PlayerSave::SetCurrentBoardId(board);

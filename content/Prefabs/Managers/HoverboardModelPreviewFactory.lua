@@ -1,0 +1,49 @@
+-- Shows boards in the menus and makes the character on one show off its abilities. Its animator's clips time the
+-- glider's wings and the teleport look, calling the factory by the handlers named in their events.
+
+local MOVES = "Prefabs/Menu/BoardMoves/"
+
+-- How each board model stands in a list, and the hop and ride of a character on it.
+local function setup(name, angles, height)
+  return {
+    name = name, eulerAngles = angles, menuYPosition = height or 0,
+    clipHangtime = MOVES .. "boardHangtime", clipRun = MOVES .. "boardRun",
+  }
+end
+
+-- The teleport: the look starts as the character gathers, and the warp closes it back in 0.6 s later.
+local teleport = motion.clip("HoverboardMenuTeleport", {
+  frames = 54, wrap = "Once", events = { { 12, "TeleboardStart", 0.4 }, { 30, "TeleboardEnd", 0.6 } },
+}, {})
+-- The glider: wings out as it lifts off, folded for the landing.
+local glider = motion.clip("HoverboardMenuGlider", {
+  frames = 60, wrap = "Once", events = { { 14, "OpenGlider" }, { 50, "CloseGlider" } },
+}, {})
+
+return object "HoverboardModelPreviewFactory" {
+  HoverboardModelPreviewFactory {
+    hoverboards = {
+      setup("Hoverboard", { 20, 90, 0 }, 4),
+      setup("Jumpboard", { 20, 90, 0 }, 4),
+      setup("gliderboard", { 20, 90, 0 }, 4),
+      setup("teleboard", { 20, 90, 0 }, 4),
+    },
+    lowriderRunIdle = MOVES .. "lowriderRun",
+    jumperSignature = MOVES .. "jumperSignature",
+    speederSignature = MOVES .. "speederSignature",
+    doublejumperSignature = MOVES .. "doublejumperSignature",
+    lowriderSignature = MOVES .. "lowriderSignature",
+    teleporterSignature = MOVES .. "teleporterSignature",
+    gliderSignature = MOVES .. "gliderSignature",
+    vanitySignature = MOVES .. "vanitySignature",
+    teleboardWarpTemplate = "Prefabs/Menu/TeleboardWarp",
+    teleboardFXMaterial = material.teleport { tint = palette.turquoise, values = { Offset = 0.08 } },
+  },
+  StateAnimator {
+    states = {
+      { name = "empty" },
+      { name = "HoverboardMenuTeleport", clip = teleport, exits = { { to = "empty", waitsForEnd = true } } },
+      { name = "HoverboardMenuGlider", clip = glider, exits = { { to = "empty", waitsForEnd = true } } },
+    },
+  },
+}
