@@ -367,7 +367,7 @@ TEST(RenderTextures, DrawABundleOfferWithItsBoardAndCharacter) {
                  std::nullopt, false);
     ASSERT_EQ(offer->objectInstances().size(), 2u);
     // The board's copy has been given its model.
-    EXPECT_EQ(RendererNames(*offer->objectInstances()[0]), (std::vector<std::string>{"Normal"}));
+    EXPECT_EQ(RendererNames(*offer->objectInstances()[0]), (std::vector<std::string>{"Hoverboard"}));
     menu.scene.Step();
     manager->Cameras()[0].camera()->Render();
     const Ref<RenderTexture> texture = widget->GetTexture().As<RenderTexture>();
