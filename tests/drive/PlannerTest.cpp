@@ -174,6 +174,62 @@ TEST(Planner, CrossesTwoLanesInTimeThoughASlideStartsAFrameLate) {
     EXPECT_LT(planner.Choose(OnLane(0), gates(66)).survives, Planner::HORIZON);
 }
 
+TEST(Planner, JumpsOntoATrainOnlyInSuperSneakers) {
+    // A wall of trains 80 ahead at 200 units a second. A high jump rises 40 over 126 units (half of a flat jump of
+    // that height) along the rising half of a parabola, so the feet are half a unit over a roof 64 units after
+    // take-off: only a jump at once gets up in time. A plain jump of 20 never does.
+    const std::vector<Obstacle> wall = {Train(0, 80, 400), Train(1, 80, 400), Train(2, 80, 400)};
+    Runner sneakers = OnLane(1);
+    sneakers.jumpsHigher = true;
+    const Plan high = Planner().Choose(sneakers, wall);
+    EXPECT_STREQ(NameOf(high.now), "up");
+    EXPECT_EQ(high.survives, Planner::HORIZON);
+    EXPECT_LT(Planner().Choose(OnLane(1), wall).survives, Planner::HORIZON);
+}
+
+TEST(Planner, FollowsAHighJumpUnderWayRatherThanTheFallingSpeedThatTheGameShows) {
+    // A quarter of the way up a high jump of 40 from the ground, 18 up: the rest of the rise reaches a roof's height
+    // 33 units on, well before the trains 60 ahead. Read as a fall at the speed that the game keeps counting down
+    // meanwhile, it would meet them.
+    Runner rising = OnLane(1);
+    rising.jumpsHigher = true;
+    rising.isGrounded = false;
+    rising.feet.y = GROUND + 40 * (2 * 0.25f - 0.25f * 0.25f);
+    rising.verticalSpeed = -20;
+    const std::vector<Obstacle> trains = {Train(0, 60), Train(1, 60), Train(2, 60)};
+    Runner falling = rising;
+    rising.highJump = Runner::HighJump{.along = 31.6f, .length = 126.5f, .fromY = GROUND, .height = 40};
+    EXPECT_EQ(Planner().SurvivesUntouched(rising, trains), Planner::HORIZON);
+    EXPECT_LT(Planner().SurvivesUntouched(falling, trains), Planner::HORIZON);
+}
+
+TEST(Planner, SteersAPogoRideDownBesideATrainAndThroughWhatItPassesOver) {
+    // 730 units into the ride of 800, 30 up, at 200 units a second: it comes down 70 ahead, inside the train in its
+    // lane. A lane change on the ride takes 60 units, so it must start now, and the trains alongside end before the
+    // landing, so the ride passes through them unharmed, as the game has it with collisions off.
+    Runner riding = OnLane(1);
+    riding.isGrounded = false;
+    riding.feet.y = 95 * 4 * 0.9125f * 0.0875f;
+    riding.pogo = Runner::PogoRide{.along = 730, .fromY = GROUND + 0.2f, .trackY = 0};
+    const std::vector<Obstacle> obstacles = {Train(1, 50, 400), Train(0, 0, 60), Train(2, 0, 60)};
+    EXPECT_LT(Planner().SurvivesUntouched(riding, obstacles), Planner::HORIZON);
+    const Plan plan = Planner().Choose(riding, obstacles);
+    EXPECT_TRUE(plan.now == Swipe::Left || plan.now == Swipe::Right) << NameOf(plan.now);
+    EXPECT_EQ(plan.survives, Planner::HORIZON);
+}
+
+TEST(Planner, CountsOnNoSlamFromARollAtTheEdgeOfARoof) {
+    // Sliding off a roof towards a roll barrier 58 ahead, whose top is level with the roof: the game takes the roll
+    // while the runner is still on the edge, so it does not slam down under the barrier but falls into it.
+    Runner leaving = OnLane(1, 188);
+    leaving.feet = {-6.3f, TRAIN_TOP + 0.2f, 0};
+    leaving.lane = 0;
+    leaving.isSliding = true;
+    leaving.lastFootingY = leaving.feet.y;
+    const std::vector<Obstacle> obstacles = {Train(1, -40, 118), RollBarrier(0, 57.6f)};
+    EXPECT_LT(Planner().SurvivesAfter(leaving, obstacles, Swipe::Down), Planner::HORIZON);
+}
+
 TEST(Planner, KnowsWhenNothingSaves) {
     // Walls of train in every lane, too close to leave: the best plan still meets one, and says so.
     const Plan plan = Planner().Choose(OnLane(1), {Train(0, 10), Train(1, 10), Train(2, 10)});

@@ -11,7 +11,10 @@
 #include "engine/runtime/text/Text.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"
+#include "run/states/GameStateMachine.h"
+#include "run/states/PogostickState.h"
 #include "track/route/GamePositionRoot.h"
+#include "track/route/Route.h"
 
 namespace zemlin::drive {
 
@@ -41,6 +44,9 @@ std::string Doing(const Character& runner) {
     if (runner.IsChangingTracks()) {
         doing.push_back("changing-lanes");
     }
+    if (runner.IsJumpingHigher()) {
+        doing.push_back("in-sneakers");
+    }
     if (runner.TransformPosition().y > ROOF_HEIGHT) {
         doing.push_back("high");
     }
@@ -65,6 +71,7 @@ void Autoplayer::Play(double seconds) {
         throw ScriptFailure("There is no run to play: start one with play.");
     }
     _tally = {.started = _seconds};
+    LearnJumps(*Character::Instance());
     _lookout.ForgetKindsMet();
     _startOffset = OriginOffset();
     const double end = _seconds + seconds;
@@ -76,7 +83,7 @@ void Autoplayer::Play(double seconds) {
             NoteCrash();
             break;
         }
-        if (Time::Frame() - decided >= decisionFrames && CurrentStateName() == "RunningState") {
+        if (Time::Frame() - decided >= decisionFrames && IsSteering()) {
             decided = Time::Frame();
             Decide();
         } else {
@@ -86,6 +93,27 @@ void Autoplayer::Play(double seconds) {
         Watch();
     }
     Report();
+}
+
+bool Autoplayer::IsSteering() {
+    // In flight the runner is out of reach of everything until the track below has been cleared for its landing.
+    const std::string state = CurrentStateName();
+    return state == "RunningState" || state == "PogostickState";
+}
+
+void Autoplayer::LearnJumps(const Character& runner) {
+    // What any player sees of a jump in a few tries: how high it goes, how fast it falls, and the shape of a high one.
+    _moves.gravity = runner.gravity;
+    _moves.jumpHeight = runner.jumpHeightNormal;
+    _moves.highJumpApexRatio = runner.superSneakersJumpApexRatio;
+    _moves.highJumpRise = Sample([&](float t) { return runner.superSneakersJumpCurve.Evaluate(t); });
+    const PogostickStateSettings& pogo = *PogostickStateSettings::instance();
+    _moves.pogoHeight = pogo._jumpHeight;
+    _moves.pogoDistance = pogo._jumpDistance;
+    _moves.pogoFadeIn = pogo._fadeInPosition;
+    _moves.pogoLaneChangeDistance = pogo._characterChangeTrackLength;
+    _moves.pogoLandingHop = pogo._finalJumpSpeed;
+    _moves.pogoArc = Sample([&](float t) { return pogo._jumpCurve.Evaluate(t); });
 }
 
 Runner Autoplayer::SeeRunner() const {
@@ -100,6 +128,23 @@ Runner Autoplayer::SeeRunner() const {
     seen.verticalSpeed = runner.verticalSpeed;
     seen.isGrounded = runner.IsGrounded.Value() && !runner.IsJumping();
     seen.lastFootingY = _lastFootingY;
+    seen.jumpsHigher = runner.IsJumpingHigher();
+    if (const auto& jump = runner.CurrentSuperSneakersJump(); jump && runner.IsJumping()) {
+        // The jump's record is in game positions, which the origin shift moves apart from the world's.
+        const Vec3 game = runner.GamePosition();
+        seen.highJump = Runner::HighJump{.along = game.z - jump->StartGamePositionZ,
+                                         .length = jump->Length,
+                                         .fromY = seen.feet.y - (game.y - jump->StartGamePositionY),
+                                         .height = runner.jumpHeightSuperSneakers};
+    }
+    seen.isFromHeight = runner.TransitioningFromHeight;
+    if (const Shared<PogostickState> ride = GameStateMachine::Instance().TryGetCurrentState<PogostickState>()) {
+        const Vec3 game = runner.GamePosition();
+        const float toWorldY = seen.feet.y - game.y;
+        seen.pogo = Runner::PogoRide{.along = game.z - ride->StartGamePosition().z,
+                                     .fromY = ride->StartGamePosition().y + toWorldY,
+                                     .trackY = Route::GetPosition(runner.x, game.z).y + toWorldY};
+    }
     if (runner.IsRolling()) {
         seen.rollLeft = static_cast<float>(std::max(0.0, _moves.rollSeconds - (_seconds - _rollStarted)));
     }

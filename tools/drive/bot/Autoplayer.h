@@ -47,6 +47,8 @@ private:
         std::int64_t frames = 0;
     };
 
+    static bool IsSteering();
+    void LearnJumps(const Character& runner);
     void Decide();
     void Perform(Swipe swipe);
     /// One frame of the game, timed.
