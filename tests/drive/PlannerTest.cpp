@@ -218,6 +218,20 @@ TEST(Planner, SteersAPogoRideDownBesideATrainAndThroughWhatItPassesOver) {
     EXPECT_EQ(plan.survives, Planner::HORIZON);
 }
 
+TEST(Planner, RollsOffAPogoRideAtTheSlamOfARunnerComingDownFromAHeight) {
+    // On the way down from the top of the ride, 43 up, with a roll barrier across the track 80 ahead. A roll ends the
+    // ride, and the game counts the runner as just down from a height, so it slams at 250 units a second and is down
+    // and rolling 40 units on. Taken as an ordinary fall from the speed that the game still shows, it would be at the
+    // barrier's height there.
+    Runner riding = OnLane(1, 217);
+    riding.isGrounded = false;
+    riding.feet.y = 45.7f;
+    riding.verticalSpeed = -70.6f;
+    riding.pogo = Runner::PogoRide{.along = 688, .fromY = GROUND + 0.2f, .trackY = 0};
+    const std::vector<Obstacle> barrier = {RollBarrier(0, 80), RollBarrier(1, 80), RollBarrier(2, 80)};
+    EXPECT_EQ(Planner().SurvivesAfter(riding, barrier, Swipe::Down), Planner::HORIZON);
+}
+
 TEST(Planner, CountsOnNoSlamFromARollAtTheEdgeOfARoof) {
     // Sliding off a roof towards a roll barrier 58 ahead, whose top is level with the roof: the game takes the roll
     // while the runner is still on the edge, so it does not slam down under the barrier but falls into it.

@@ -233,7 +233,11 @@ struct Planner::Search {
                 break;
             case Swipe::Down:
                 if (body.rollLeft <= 0) {
-                    body.isOnPogo = false;  // A roll ends the ride where it is.
+                    if (body.isOnPogo) {
+                        // A roll ends the ride where it is, and the game counts the runner as down from a height.
+                        body.isOnPogo = false;
+                        body.isFromHeight = true;
+                    }
                     body.rollLeft = moves.rollSeconds;
                     body.isJumpBuffered = false;
                     body.highJumpLength = 0;
@@ -418,6 +422,8 @@ struct Planner::Search {
             body.pogoTrackY = runner.pogo->trackY;
         }
         body.isFromHeight = runner.isFromHeight;
+        // Off the ground as the game sees it: no edge is under the feet any more.
+        body.sinceGrounded = body.isGrounded ? 0 : 1;
         if (runner.isSliding) {
             // Mid-way: the rest of the slide, at the usual pace.
             body.slideFromX = body.x;
