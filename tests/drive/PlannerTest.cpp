@@ -218,18 +218,31 @@ TEST(Planner, SteersAPogoRideDownBesideATrainAndThroughWhatItPassesOver) {
     EXPECT_EQ(plan.survives, Planner::HORIZON);
 }
 
-TEST(Planner, RollsOffAPogoRideAtTheSlamOfARunnerComingDownFromAHeight) {
-    // On the way down from the top of the ride, 43 up, with a roll barrier across the track 80 ahead. A roll ends the
-    // ride, and the game counts the runner as just down from a height, so it slams at 250 units a second and is down
-    // and rolling 40 units on. Taken as an ordinary fall from the speed that the game still shows, it would be at the
-    // barrier's height there.
-    Runner riding = OnLane(1, 217);
-    riding.isGrounded = false;
-    riding.feet.y = 45.7f;
-    riding.verticalSpeed = -70.6f;
-    riding.pogo = Runner::PogoRide{.along = 688, .fromY = GROUND + 0.2f, .trackY = 0};
-    const std::vector<Obstacle> barrier = {RollBarrier(0, 80), RollBarrier(1, 80), RollBarrier(2, 80)};
-    EXPECT_EQ(Planner().SurvivesAfter(riding, barrier, Swipe::Down), Planner::HORIZON);
+TEST(Planner, RollsOffAPogoRideWithTheSlamThatTheGameGivesIt) {
+    // On the way down from the top of the ride, 43 up, with an overhang from 8 to 40 across the track 80 ahead. A roll
+    // ends the ride, and the game counts the runner as just down from a height, so it slams at 250 units a second and
+    // is down and rolling 40 units on. But a ride begun on the ground leaves the controller believing that it still
+    // stands there, so the first step after the roll is a landing that stops the slam, and the runner, falling from
+    // rest, is still 32 up at the overhang. Taken as an ordinary fall from the speed that the game still shows, it
+    // would be 8 up there, and meet it too.
+    std::vector<Obstacle> barrier;
+    for (const int lane : {0, 1, 2}) {
+        barrier.push_back(InLane(lane, 80, 82, 8, 40));
+    }
+    for (const bool isControllerGrounded : {false, true}) {
+        Runner riding = OnLane(1, 217);
+        riding.isGrounded = false;
+        riding.feet.y = 45.7f;
+        riding.verticalSpeed = -70.6f;
+        riding.pogo = Runner::PogoRide{
+            .along = 688, .fromY = GROUND + 0.2f, .trackY = 0, .isControllerGrounded = isControllerGrounded};
+        const float survives = Planner().SurvivesAfter(riding, barrier, Swipe::Down);
+        if (isControllerGrounded) {
+            EXPECT_LT(survives, Planner::HORIZON);
+        } else {
+            EXPECT_EQ(survives, Planner::HORIZON);
+        }
+    }
 }
 
 TEST(Planner, CountsOnNoSlamFromARollAtTheEdgeOfARoof) {

@@ -8,6 +8,7 @@
 #include "drive/Driver.h"
 #include "drive/Vocabulary.h"
 #include "drive/probes/RunState.h"
+#include "engine/physics/CapsuleController.h"
 #include "engine/runtime/text/Text.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"
@@ -51,6 +52,11 @@ std::string Doing(const Character& runner) {
         doing.push_back("high");
     }
     return doing.empty() ? "running" : Text::Join(doing, "+");
+}
+
+bool IsControllerGrounded() {
+    const Ref<CapsuleController> controller = Game::Charactercontroller();
+    return controller && controller->IsGrounded();
 }
 
 float OriginOffset() {
@@ -143,7 +149,8 @@ Runner Autoplayer::SeeRunner() const {
         const float toWorldY = seen.feet.y - game.y;
         seen.pogo = Runner::PogoRide{.along = game.z - ride->StartGamePosition().z,
                                      .fromY = ride->StartGamePosition().y + toWorldY,
-                                     .trackY = Route::GetPosition(runner.x, game.z).y + toWorldY};
+                                     .trackY = Route::GetPosition(runner.x, game.z).y + toWorldY,
+                                     .isControllerGrounded = IsControllerGrounded()};
     }
     if (runner.IsRolling()) {
         seen.rollLeft = static_cast<float>(std::max(0.0, _moves.rollSeconds - (_seconds - _rollStarted)));

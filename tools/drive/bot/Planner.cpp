@@ -72,6 +72,7 @@ struct Planner::Body {
     float pogoFromZ = 0;
     float pogoFromY = 0;
     float pogoTrackY = 0;
+    bool isControllerGroundedOnPogo = false;  ///< Its controller still holds that it stands where the ride began.
     bool isFromHeight = false;
 };
 
@@ -236,12 +237,15 @@ struct Planner::Search {
                     if (body.isOnPogo) {
                         // A roll ends the ride where it is, and the game counts the runner as down from a height.
                         body.isOnPogo = false;
-                        body.isFromHeight = true;
+                        body.isFromHeight = !body.isControllerGroundedOnPogo;
                     }
                     body.rollLeft = moves.rollSeconds;
                     body.isJumpBuffered = false;
                     body.highJumpLength = 0;
-                    if (!body.isGrounded && body.sinceGrounded > EDGE_GRACE) {
+                    if (body.isControllerGroundedOnPogo) {
+                        body.isControllerGroundedOnPogo = false;
+                        body.verticalSpeed = 0;  // The slam is stopped, and the runner falls from there.
+                    } else if (!body.isGrounded && body.sinceGrounded > EDGE_GRACE) {
                         // A roll in the air slams the runner down.
                         body.verticalSpeed = body.isFromHeight ? -moves.rollFromHeightSpeed : -JumpSpeed();
                     }
@@ -278,8 +282,10 @@ struct Planner::Search {
         if (body.isOnPogo && fromZ - body.pogoFromZ >= moves.pogoDistance) {
             // The ride ends on a frame of its own, with a hop, and the runner is back among the obstacles.
             body.isOnPogo = false;
-            body.isFromHeight = true;
-            body.verticalSpeed = std::sqrt(2 * moves.gravity * moves.pogoLandingHop);
+            body.isFromHeight = !body.isControllerGroundedOnPogo;
+            body.verticalSpeed =
+                body.isControllerGroundedOnPogo ? 0 : std::sqrt(2 * moves.gravity * moves.pogoLandingHop);
+            body.isControllerGroundedOnPogo = false;
             body.rollLeft = std::max(body.rollLeft - dt, 0.0f);
             return !Touches(body, fromZ);
         }
@@ -420,6 +426,7 @@ struct Planner::Search {
             body.pogoFromZ = body.z - runner.pogo->along;
             body.pogoFromY = runner.pogo->fromY;
             body.pogoTrackY = runner.pogo->trackY;
+            body.isControllerGroundedOnPogo = runner.pogo->isControllerGrounded;
         }
         body.isFromHeight = runner.isFromHeight;
         // Off the ground as the game sees it: no edge is under the feet any more.

@@ -58,6 +58,9 @@ struct Runner {
         float along = 0;   ///< Units along z since it began.
         float fromY = 0;   ///< Where the feet were when it began.
         float trackY = 0;  ///< Where the arc's heights are measured from.
+        /// The ride moves the runner without its controller, which still holds whether it stood on the ground when
+        /// the ride began: if so, the first step after a roll off the ride takes it for a landing and stops the slam.
+        bool isControllerGrounded = false;
     };
     std::optional<PogoRide> pogo;
     bool isFromHeight = false;  ///< Not yet down from a flight or a ride, when a roll slams harder.
