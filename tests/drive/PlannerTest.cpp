@@ -121,6 +121,24 @@ TEST(Planner, AsksForAJumpJustBeforeLanding) {
     EXPECT_EQ(plan.survives, Planner::HORIZON);
 }
 
+TEST(Planner, CountsOnAJumpAlreadyAskedForInTheAir) {
+    // At 30 frames a second, falling fast a unit above the ground at 210 units a second, with a jump barrier across
+    // the track 50 ahead. A jump asked for already goes off on touching the ground and is over the barrier 37 units
+    // on; one asked for now reaches the game two frames later and is over it only at 48, inside the seven units that
+    // the barrier, its margin and the runner's reach take.
+    const Moves atThirty{.reactionSeconds = 2.0f / 30, .slideDelaySeconds = 1.0f / 30};
+    Runner landing = OnLane(1, 210);
+    landing.feet.y = GROUND + 1;
+    landing.verticalSpeed = -100;
+    landing.isGrounded = false;
+    const std::vector<Obstacle> barrier = {JumpBarrier(0, 50), JumpBarrier(1, 50), JumpBarrier(2, 50)};
+    EXPECT_LT(Planner(atThirty).Choose(landing, barrier).survives, Planner::HORIZON);
+    landing.isJumpBuffered = true;
+    const Plan plan = Planner(atThirty).Choose(landing, barrier);
+    EXPECT_STREQ(NameOf(plan.now), "none");
+    EXPECT_EQ(plan.survives, Planner::HORIZON);
+}
+
 TEST(Planner, RollsAfterALaneChangeRatherThanBefore) {
     // The only way is the middle lane, under a roll barrier. The runner is rolling already, but a dodge on the ground
     // ends a roll, so it must roll again once it is over.

@@ -134,6 +134,7 @@ Runner Autoplayer::SeeRunner() const {
     seen.verticalSpeed = runner.verticalSpeed;
     seen.isGrounded = runner.IsGrounded.Value() && !runner.IsJumping();
     seen.lastFootingY = _lastFootingY;
+    seen.isJumpBuffered = runner.inAirJump;
     seen.jumpsHigher = runner.IsJumpingHigher();
     if (const auto& jump = runner.CurrentSuperSneakersJump(); jump && runner.IsJumping()) {
         // The jump's record is in game positions, which the origin shift moves apart from the world's.
@@ -197,6 +198,7 @@ void Autoplayer::Perform(Swipe swipe) {
     const std::int64_t before = Time::Frame();
     if (swipe == Swipe::Down && !Character::Instance()->IsRolling()) {
         _rollAskedFrame = before;
+        _rollAskedIn = CurrentStateName();
     }
     _driver.Swipe(row->direction);
     _seconds += static_cast<double>(Time::Frame() - before) / _driver.FramesPerSecond();
@@ -215,7 +217,12 @@ void Autoplayer::Watch() {
     _tally.roofRides += isOnRoof && !_wasOnRoof ? 1 : 0;
     _wasOnRoof = isOnRoof;
     // A player learns how long a roll lasts by rolling, and one that ends at once is no use under a barrier. Only
-    // rolls of its own count, from their start, and the longest: a dodge on the ground cuts one short.
+    // rolls of its own count, from their start, and the longest: a dodge on the ground cuts one short. A swipe down
+    // that a pickup took over, starting a flight or a ride, says nothing of rolls; nor, once a roll has been seen to
+    // last, does one that the game swallowed.
+    if (_rollAskedFrame >= 0 && CurrentStateName() != _rollAskedIn) {
+        _rollAskedFrame = -1;
+    }
     if (runner->IsRolling() && !_wasRolling) {
         _rollStarted = _seconds;
         _isTimingRoll = _rollAskedFrame >= 0;
@@ -226,9 +233,11 @@ void Autoplayer::Watch() {
         _knowsRoll = true;
         _isTimingRoll = false;
     } else if (_rollAskedFrame >= 0 && Time::Frame() - _rollAskedFrame > _driver.FramesPerSecond() / 10) {
-        _moves.rollSeconds = 0;
+        if (!_knowsRoll) {
+            _moves.rollSeconds = 0;
+            _knowsRoll = true;
+        }
         _rollAskedFrame = -1;
-        _knowsRoll = true;
     }
     _wasRolling = runner->IsRolling();
     if (OriginOffset() != _startOffset && IsRunAlive()) {

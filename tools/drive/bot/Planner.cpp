@@ -413,6 +413,7 @@ struct Planner::Search {
         body.lastFooting = runner.isGrounded ? runner.feet.y : runner.lastFootingY;
         body.lane = runner.lane;
         body.rollLeft = runner.rollLeft;
+        body.isJumpBuffered = runner.isJumpBuffered && !runner.isGrounded;
         if (runner.highJump && runner.highJump->length > 0) {
             body.isGrounded = false;
             body.highJumpFromZ = body.z - runner.highJump->along;

@@ -42,9 +42,10 @@ struct Runner {
     bool isStepQueued = false;  ///< One more lane the same way, after this slide.
     float verticalSpeed = 0;
     bool isGrounded = true;
-    float lastFootingY = 0.6f;  ///< Where its feet last stood: running off a roof is no jump over the train.
-    float rollLeft = 0;         ///< Seconds of roll to come.
-    bool jumpsHigher = false;   ///< Super sneakers on: each jump is a high one.
+    float lastFootingY = 0.6f;    ///< Where its feet last stood: running off a roof is no jump over the train.
+    float rollLeft = 0;           ///< Seconds of roll to come.
+    bool isJumpBuffered = false;  ///< Asked for in the air: the game jumps the moment the runner touches the ground.
+    bool jumpsHigher = false;     ///< Super sneakers on: each jump is a high one.
     /// A high jump under way, which rises along a curve over the ground covered rather than under gravity.
     struct HighJump {
         float along = 0;   ///< Units along z since it began.
