@@ -7,8 +7,9 @@
 #include "engine/math/Vectors.h"
 #include "foundation/UsingEngine.h"
 
-// The bot's mind: given what lies ahead and how the runner moves, which swipe keeps it alive. It knows the runner only
-// as a player learns it, from the outside: how high a jump goes, how long a roll lasts, how far a lane change takes.
+// The bot's mind: given what lies ahead and how the runner moves, which swipe keeps it alive. It knows the runner as a
+// practised player does: how high a jump goes and the shape of a high one, how long a roll lasts, how far a lane
+// change takes, where a pogo-stick ride comes down. It never changes what the runner does but by a swipe.
 //
 // Positions are in the world, with the runner's forward direction +z. Everything here is plain arithmetic, so that a
 // test can lay out obstacles by hand.
