@@ -121,6 +121,24 @@ TEST(Planner, AsksForAJumpJustBeforeLanding) {
     EXPECT_EQ(plan.survives, Planner::HORIZON);
 }
 
+TEST(Planner, CountsOnAJumpAlreadyAskedForInTheAir) {
+    // At 30 frames a second, falling fast a unit above the ground at 210 units a second, with a jump barrier across
+    // the track 50 ahead. A jump asked for already goes off on touching the ground and is over the barrier 37 units
+    // on; one asked for now reaches the game two frames later and is over it only at 48, inside the seven units that
+    // the barrier, its margin and the runner's reach take.
+    const Moves atThirty{.reactionSeconds = 2.0f / 30, .slideDelaySeconds = 1.0f / 30};
+    Runner landing = OnLane(1, 210);
+    landing.feet.y = GROUND + 1;
+    landing.verticalSpeed = -100;
+    landing.isGrounded = false;
+    const std::vector<Obstacle> barrier = {JumpBarrier(0, 50), JumpBarrier(1, 50), JumpBarrier(2, 50)};
+    EXPECT_LT(Planner(atThirty).Choose(landing, barrier).survives, Planner::HORIZON);
+    landing.isJumpBuffered = true;
+    const Plan plan = Planner(atThirty).Choose(landing, barrier);
+    EXPECT_STREQ(NameOf(plan.now), "none");
+    EXPECT_EQ(plan.survives, Planner::HORIZON);
+}
+
 TEST(Planner, RollsAfterALaneChangeRatherThanBefore) {
     // The only way is the middle lane, under a roll barrier. The runner is rolling already, but a dodge on the ground
     // ends a roll, so it must roll again once it is over.
@@ -172,6 +190,89 @@ TEST(Planner, CrossesTwoLanesInTimeThoughASlideStartsAFrameLate) {
     EXPECT_STREQ(NameOf(early.now), "right");
     EXPECT_EQ(early.survives, Planner::HORIZON);
     EXPECT_LT(planner.Choose(OnLane(0), gates(66)).survives, Planner::HORIZON);
+}
+
+TEST(Planner, JumpsOntoATrainOnlyInSuperSneakers) {
+    // A wall of trains 80 ahead at 200 units a second. A high jump rises 40 over 126 units (half of a flat jump of
+    // that height) along the rising half of a parabola, so the feet are half a unit over a roof 64 units after
+    // take-off: only a jump at once gets up in time. A plain jump of 20 never does.
+    const std::vector<Obstacle> wall = {Train(0, 80, 400), Train(1, 80, 400), Train(2, 80, 400)};
+    Runner sneakers = OnLane(1);
+    sneakers.jumpsHigher = true;
+    const Plan high = Planner().Choose(sneakers, wall);
+    EXPECT_STREQ(NameOf(high.now), "up");
+    EXPECT_EQ(high.survives, Planner::HORIZON);
+    EXPECT_LT(Planner().Choose(OnLane(1), wall).survives, Planner::HORIZON);
+}
+
+TEST(Planner, FollowsAHighJumpUnderWayRatherThanTheFallingSpeedThatTheGameShows) {
+    // A quarter of the way up a high jump of 40 from the ground, 18 up: the rest of the rise reaches a roof's height
+    // 33 units on, well before the trains 60 ahead. Read as a fall at the speed that the game keeps counting down
+    // meanwhile, it would meet them.
+    Runner rising = OnLane(1);
+    rising.jumpsHigher = true;
+    rising.isGrounded = false;
+    rising.feet.y = GROUND + 40 * (2 * 0.25f - 0.25f * 0.25f);
+    rising.verticalSpeed = -20;
+    const std::vector<Obstacle> trains = {Train(0, 60), Train(1, 60), Train(2, 60)};
+    Runner falling = rising;
+    rising.highJump = Runner::HighJump{.along = 31.6f, .length = 126.5f, .fromY = GROUND, .height = 40};
+    EXPECT_EQ(Planner().SurvivesUntouched(rising, trains), Planner::HORIZON);
+    EXPECT_LT(Planner().SurvivesUntouched(falling, trains), Planner::HORIZON);
+}
+
+TEST(Planner, SteersAPogoRideDownBesideATrainAndThroughWhatItPassesOver) {
+    // 730 units into the ride of 800, 30 up, at 200 units a second: it comes down 70 ahead, inside the train in its
+    // lane. A lane change on the ride takes 60 units, so it must start now, and the trains alongside end before the
+    // landing, so the ride passes through them unharmed, as the game has it with collisions off.
+    Runner riding = OnLane(1);
+    riding.isGrounded = false;
+    riding.feet.y = 95 * 4 * 0.9125f * 0.0875f;
+    riding.pogo = Runner::PogoRide{.along = 730, .fromY = GROUND + 0.2f, .trackY = 0};
+    const std::vector<Obstacle> obstacles = {Train(1, 50, 400), Train(0, 0, 60), Train(2, 0, 60)};
+    EXPECT_LT(Planner().SurvivesUntouched(riding, obstacles), Planner::HORIZON);
+    const Plan plan = Planner().Choose(riding, obstacles);
+    EXPECT_TRUE(plan.now == Swipe::Left || plan.now == Swipe::Right) << NameOf(plan.now);
+    EXPECT_EQ(plan.survives, Planner::HORIZON);
+}
+
+TEST(Planner, RollsOffAPogoRideWithTheSlamThatTheGameGivesIt) {
+    // On the way down from the top of the ride, 43 up, with an overhang from 8 to 40 across the track 80 ahead. A roll
+    // ends the ride, and the game counts the runner as just down from a height, so it slams at 250 units a second and
+    // is down and rolling 40 units on. But a ride begun on the ground leaves the controller believing that it still
+    // stands there, so the first step after the roll is a landing that stops the slam, and the runner, falling from
+    // rest, is still 32 up at the overhang. Taken as an ordinary fall from the speed that the game still shows, it
+    // would be 8 up there, and meet it too.
+    std::vector<Obstacle> barrier;
+    for (const int lane : {0, 1, 2}) {
+        barrier.push_back(InLane(lane, 80, 82, 8, 40));
+    }
+    for (const bool isControllerGrounded : {false, true}) {
+        Runner riding = OnLane(1, 217);
+        riding.isGrounded = false;
+        riding.feet.y = 45.7f;
+        riding.verticalSpeed = -70.6f;
+        riding.pogo = Runner::PogoRide{
+            .along = 688, .fromY = GROUND + 0.2f, .trackY = 0, .isControllerGrounded = isControllerGrounded};
+        const float survives = Planner().SurvivesAfter(riding, barrier, Swipe::Down);
+        if (isControllerGrounded) {
+            EXPECT_LT(survives, Planner::HORIZON);
+        } else {
+            EXPECT_EQ(survives, Planner::HORIZON);
+        }
+    }
+}
+
+TEST(Planner, CountsOnNoSlamFromARollAtTheEdgeOfARoof) {
+    // Sliding off a roof towards a roll barrier 58 ahead, whose top is level with the roof: the game takes the roll
+    // while the runner is still on the edge, so it does not slam down under the barrier but falls into it.
+    Runner leaving = OnLane(1, 188);
+    leaving.feet = {-6.3f, TRAIN_TOP + 0.2f, 0};
+    leaving.lane = 0;
+    leaving.isSliding = true;
+    leaving.lastFootingY = leaving.feet.y;
+    const std::vector<Obstacle> obstacles = {Train(1, -40, 118), RollBarrier(0, 57.6f)};
+    EXPECT_LT(Planner().SurvivesAfter(leaving, obstacles, Swipe::Down), Planner::HORIZON);
 }
 
 TEST(Planner, KnowsWhenNothingSaves) {

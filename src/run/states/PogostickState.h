@@ -32,6 +32,9 @@ public:
     /// The world z of each coin row, ahead of a runner at `runnerZ`.
     static std::vector<float> CoinRowPositions(const PogostickStateSettings& settings, float runnerZ);
 
+    /// Where the runner was when the ride began, in game positions.
+    Vec3 StartGamePosition() const { return _startGamePosition; }
+
     void Enter(State& from) override;
     void OnUpdate() override;
     void Leave(State& to) override;

@@ -8,10 +8,14 @@
 #include "drive/Driver.h"
 #include "drive/Vocabulary.h"
 #include "drive/probes/RunState.h"
+#include "engine/physics/CapsuleController.h"
 #include "engine/runtime/text/Text.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"
+#include "run/states/GameStateMachine.h"
+#include "run/states/PogostickState.h"
 #include "track/route/GamePositionRoot.h"
+#include "track/route/Route.h"
 
 namespace zemlin::drive {
 
@@ -41,10 +45,18 @@ std::string Doing(const Character& runner) {
     if (runner.IsChangingTracks()) {
         doing.push_back("changing-lanes");
     }
+    if (runner.IsJumpingHigher()) {
+        doing.push_back("in-sneakers");
+    }
     if (runner.TransformPosition().y > ROOF_HEIGHT) {
         doing.push_back("high");
     }
     return doing.empty() ? "running" : Text::Join(doing, "+");
+}
+
+bool IsControllerGrounded() {
+    const Ref<CapsuleController> controller = Game::Charactercontroller();
+    return controller && controller->IsGrounded();
 }
 
 float OriginOffset() {
@@ -65,6 +77,7 @@ void Autoplayer::Play(double seconds) {
         throw ScriptFailure("There is no run to play: start one with play.");
     }
     _tally = {.started = _seconds};
+    LearnJumps(*Character::Instance());
     _lookout.ForgetKindsMet();
     _startOffset = OriginOffset();
     const double end = _seconds + seconds;
@@ -76,7 +89,7 @@ void Autoplayer::Play(double seconds) {
             NoteCrash();
             break;
         }
-        if (Time::Frame() - decided >= decisionFrames && CurrentStateName() == "RunningState") {
+        if (Time::Frame() - decided >= decisionFrames && IsSteering()) {
             decided = Time::Frame();
             Decide();
         } else {
@@ -86,6 +99,27 @@ void Autoplayer::Play(double seconds) {
         Watch();
     }
     Report();
+}
+
+bool Autoplayer::IsSteering() {
+    // In flight the runner is out of reach of everything until the track below has been cleared for its landing.
+    const std::string state = CurrentStateName();
+    return state == "RunningState" || state == "PogostickState";
+}
+
+void Autoplayer::LearnJumps(const Character& runner) {
+    // What any player sees of a jump in a few tries: how high it goes, how fast it falls, and the shape of a high one.
+    _moves.gravity = runner.gravity;
+    _moves.jumpHeight = runner.jumpHeightNormal;
+    _moves.highJumpApexRatio = runner.superSneakersJumpApexRatio;
+    _moves.highJumpRise = Sample([&](float t) { return runner.superSneakersJumpCurve.Evaluate(t); });
+    const PogostickStateSettings& pogo = *PogostickStateSettings::instance();
+    _moves.pogoHeight = pogo._jumpHeight;
+    _moves.pogoDistance = pogo._jumpDistance;
+    _moves.pogoFadeIn = pogo._fadeInPosition;
+    _moves.pogoLaneChangeDistance = pogo._characterChangeTrackLength;
+    _moves.pogoLandingHop = pogo._finalJumpSpeed;
+    _moves.pogoArc = Sample([&](float t) { return pogo._jumpCurve.Evaluate(t); });
 }
 
 Runner Autoplayer::SeeRunner() const {
@@ -100,6 +134,25 @@ Runner Autoplayer::SeeRunner() const {
     seen.verticalSpeed = runner.verticalSpeed;
     seen.isGrounded = runner.IsGrounded.Value() && !runner.IsJumping();
     seen.lastFootingY = _lastFootingY;
+    seen.isJumpBuffered = runner.inAirJump;
+    seen.jumpsHigher = runner.IsJumpingHigher();
+    if (const auto& jump = runner.CurrentSuperSneakersJump(); jump && runner.IsJumping()) {
+        // The jump's record is in game positions, which the origin shift moves apart from the world's.
+        const Vec3 game = runner.GamePosition();
+        seen.highJump = Runner::HighJump{.along = game.z - jump->StartGamePositionZ,
+                                         .length = jump->Length,
+                                         .fromY = seen.feet.y - (game.y - jump->StartGamePositionY),
+                                         .height = runner.jumpHeightSuperSneakers};
+    }
+    seen.isFromHeight = runner.TransitioningFromHeight;
+    if (const Shared<PogostickState> ride = GameStateMachine::Instance().TryGetCurrentState<PogostickState>()) {
+        const Vec3 game = runner.GamePosition();
+        const float toWorldY = seen.feet.y - game.y;
+        seen.pogo = Runner::PogoRide{.along = game.z - ride->StartGamePosition().z,
+                                     .fromY = ride->StartGamePosition().y + toWorldY,
+                                     .trackY = Route::GetPosition(runner.x, game.z).y + toWorldY,
+                                     .isControllerGrounded = IsControllerGrounded()};
+    }
     if (runner.IsRolling()) {
         seen.rollLeft = static_cast<float>(std::max(0.0, _moves.rollSeconds - (_seconds - _rollStarted)));
     }
@@ -145,6 +198,7 @@ void Autoplayer::Perform(Swipe swipe) {
     const std::int64_t before = Time::Frame();
     if (swipe == Swipe::Down && !Character::Instance()->IsRolling()) {
         _rollAskedFrame = before;
+        _rollAskedIn = CurrentStateName();
     }
     _driver.Swipe(row->direction);
     _seconds += static_cast<double>(Time::Frame() - before) / _driver.FramesPerSecond();
@@ -163,7 +217,12 @@ void Autoplayer::Watch() {
     _tally.roofRides += isOnRoof && !_wasOnRoof ? 1 : 0;
     _wasOnRoof = isOnRoof;
     // A player learns how long a roll lasts by rolling, and one that ends at once is no use under a barrier. Only
-    // rolls of its own count, from their start, and the longest: a dodge on the ground cuts one short.
+    // rolls of its own count, from their start, and the longest: a dodge on the ground cuts one short. A swipe down
+    // that a pickup took over, starting a flight or a ride, says nothing of rolls; nor, once a roll has been seen to
+    // last, does one that the game swallowed.
+    if (_rollAskedFrame >= 0 && CurrentStateName() != _rollAskedIn) {
+        _rollAskedFrame = -1;
+    }
     if (runner->IsRolling() && !_wasRolling) {
         _rollStarted = _seconds;
         _isTimingRoll = _rollAskedFrame >= 0;
@@ -174,9 +233,11 @@ void Autoplayer::Watch() {
         _knowsRoll = true;
         _isTimingRoll = false;
     } else if (_rollAskedFrame >= 0 && Time::Frame() - _rollAskedFrame > _driver.FramesPerSecond() / 10) {
-        _moves.rollSeconds = 0;
+        if (!_knowsRoll) {
+            _moves.rollSeconds = 0;
+            _knowsRoll = true;
+        }
         _rollAskedFrame = -1;
-        _knowsRoll = true;
     }
     _wasRolling = runner->IsRolling();
     if (OriginOffset() != _startOffset && IsRunAlive()) {

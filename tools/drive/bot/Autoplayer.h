@@ -47,6 +47,8 @@ private:
         std::int64_t frames = 0;
     };
 
+    static bool IsSteering();
+    void LearnJumps(const Character& runner);
     void Decide();
     void Perform(Swipe swipe);
     /// One frame of the game, timed.
@@ -65,6 +67,7 @@ private:
     bool _wasRolling = false;
     double _rollStarted = 0;
     std::int64_t _rollAskedFrame = -1;  ///< When the bot last swiped down, until the roll shows.
+    std::string _rollAskedIn;           ///< The run's state then.
     bool _knowsRoll = false;            ///< Has seen how long a roll lasts.
     bool _isTimingRoll = false;         ///< A roll of its own is on, watched from its start.
     float _startOffset = 0;

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "foundation/application/Layers.h"
 #include "run/character/Character.h"
+#include "track/route/Route.h"
 
 namespace zemlin::drive {
 
@@ -40,9 +41,12 @@ std::optional<Footing> FootingOf(const Collider& collider) {
     return layer == layers.Ramp ? Footing::Slopes : Footing::Blocks;
 }
 
-/// The middle of the runner's route, across.
+/// The middle of the runner's route, across. Not from the runner's lane coordinate, which a lane change moves on after
+/// the runner has moved for the frame: that put the lanes a few units off during every slide.
 float RouteMiddle(const Character& runner) {
-    return runner.TransformPosition().x - (runner.x - LANE_WIDTH);
+    const Vec3 game = runner.GamePosition();
+    const float worldFromGame = runner.TransformPosition().x - game.x;
+    return worldFromGame + Route::GetPosition(static_cast<float>(Route::GetTrackX(1)), game.z).x;
 }
 
 }  // namespace

@@ -16,7 +16,17 @@ constexpr float ROLLING_HEIGHT = 6;  ///< The same, squeezed for a roll.
 constexpr float ALONG_MARGIN = 4;    ///< Units along z kept clear of every obstacle, for the bot's coarse clock.
 constexpr float OVERHEAD_MARGIN = 0.5f;
 constexpr float CLEARANCE = 0.5f;  ///< Over the top of something jumped.
+constexpr float SKIN = 0.2f;       ///< The controller stands this far above what carries it.
+/// Seconds after running off an edge in which the game may still find the runner on it: a roll then does not slam
+/// it down, and a plan that needs the slam is one frame from a crash.
+constexpr float EDGE_GRACE = 1.5f / 60;
 constexpr float LANES = 3;
+
+float Evaluate(const SampledCurve& curve, float progress) {
+    const float at = std::clamp(progress, 0.0f, 1.0f) * static_cast<float>(curve.size() - 1);
+    const auto below = std::min(static_cast<std::size_t>(at), curve.size() - 2);
+    return curve[below] + (curve[below + 1] - curve[below]) * (at - static_cast<float>(below));
+}
 
 bool Overlaps(float lowA, float highA, float lowB, float highB) {
     return lowA < highB && lowB < highA;
@@ -39,6 +49,7 @@ struct Planner::Body {
     float x = 0;
     float z = 0;
     float feet = 0;
+    float feetBefore = 0;  ///< At the start of the last step.
     float verticalSpeed = 0;
     bool isGrounded = true;
     float lastFooting = 0;  ///< Where the feet last stood: a roof left behind is not jumped over.
@@ -51,7 +62,18 @@ struct Planner::Body {
     int slideStep = 0;          ///< -1 or +1 while sliding.
     bool isStepQueued = false;  ///< A swipe the same way during a slide: the game makes it when the slide ends.
     float rollLeft = 0;
+    float sinceGrounded = 0;      ///< Seconds in the air.
     bool isJumpBuffered = false;  ///< Asked for while falling: the game jumps on touching the ground.
+    float highJumpFromZ = 0;
+    float highJumpLength = 0;  ///< Units along z of a high jump's rise; 0 when none is under way.
+    float highJumpFromY = 0;
+    float highJumpHeight = 0;
+    bool isOnPogo = false;
+    float pogoFromZ = 0;
+    float pogoFromY = 0;
+    float pogoTrackY = 0;
+    bool isControllerGroundedOnPogo = false;  ///< Its controller still holds that it stands where the ride began.
+    bool isFromHeight = false;
 };
 
 struct Planner::Search {
@@ -131,6 +153,9 @@ struct Planner::Search {
                 continue;
             }
             const float top = obstacle.max.y;
+            if (!body.isGrounded && body.feetBefore >= top + CLEARANCE && body.feet >= top) {
+                continue;  // Coming down on top of it: the step lands it there.
+            }
             const bool cameFromLevel = body.lastFooting >= top - STEP_HEIGHT;
             const float onTop = body.isGrounded || cameFromLevel ? top - STEP_HEIGHT : top + CLEARANCE;
             const float feet = body.isGrounded ? FeetOnArrival(body, obstacle.min.z + shift) : body.feet;
@@ -150,11 +175,16 @@ struct Planner::Search {
         return body.slideDone < 0 || (step == body.slideStep && !body.isStepQueued);
     }
 
+    /// Units along z of a change of one lane, which the ride on a pogo stick stretches; a queued one keeps it.
+    float SlideDistance(const Body& body) const {
+        return body.isOnPogo ? planner._moves.pogoLaneChangeDistance : planner._moves.laneChangeDistance;
+    }
+
     void StartSlide(Body& body, int step, float wait = 0) const {
         const int lane = std::clamp(body.lane + step, 0, 2);
         body.slideFromX = body.x;
         body.slideToX = runner.laneX[lane];
-        body.slideSeconds = planner._moves.laneChangeDistance / std::max(runner.speed, 1.0f);
+        body.slideSeconds = SlideDistance(body) / std::max(runner.speed, 1.0f);
         body.slideDone = 0;
         body.slideWait = wait;
         body.slideStep = step;
@@ -173,7 +203,7 @@ struct Planner::Search {
             case Swipe::Right:
                 return CanStep(body, 1);
             case Swipe::Up:
-                return body.isGrounded || (body.verticalSpeed < 0 && !body.isJumpBuffered);
+                return !body.isOnPogo && (body.isGrounded || (body.verticalSpeed < 0 && !body.isJumpBuffered));
             case Swipe::Down:
                 return body.rollLeft <= 0;
         }
@@ -204,10 +234,20 @@ struct Planner::Search {
                 break;
             case Swipe::Down:
                 if (body.rollLeft <= 0) {
+                    if (body.isOnPogo) {
+                        // A roll ends the ride where it is, and the game counts the runner as down from a height.
+                        body.isOnPogo = false;
+                        body.isFromHeight = !body.isControllerGroundedOnPogo;
+                    }
                     body.rollLeft = moves.rollSeconds;
                     body.isJumpBuffered = false;
-                    if (!body.isGrounded) {
-                        body.verticalSpeed = -JumpSpeed();  // A roll in the air slams the runner down.
+                    body.highJumpLength = 0;
+                    if (body.isControllerGroundedOnPogo) {
+                        body.isControllerGroundedOnPogo = false;
+                        body.verticalSpeed = 0;  // The slam is stopped, and the runner falls from there.
+                    } else if (!body.isGrounded && body.sinceGrounded > EDGE_GRACE) {
+                        // A roll in the air slams the runner down.
+                        body.verticalSpeed = body.isFromHeight ? -moves.rollFromHeightSpeed : -JumpSpeed();
                     }
                 }
                 break;
@@ -215,7 +255,19 @@ struct Planner::Search {
     }
 
     void Jump(Body& body) const {
-        body.verticalSpeed = JumpSpeed();
+        const Moves& moves = planner._moves;
+        if (runner.jumpsHigher) {
+            // The game fixes the rise's length when the jump starts, from the speed then.
+            const float flatLength =
+                2 * runner.speed * std::sqrt(2 * moves.gravity * moves.highJumpHeight) / moves.gravity;
+            body.highJumpFromZ = body.z;
+            body.highJumpLength = flatLength * moves.highJumpApexRatio;
+            body.highJumpFromY = body.feet;
+            body.highJumpHeight = moves.highJumpHeight;
+            body.verticalSpeed = 0;
+        } else {
+            body.verticalSpeed = JumpSpeed();
+        }
         body.isGrounded = false;
         body.isJumpBuffered = false;
         body.rollLeft = 0;  // A jump stands the runner up again.
@@ -223,8 +275,20 @@ struct Planner::Search {
 
     /// One step of the clock. False if the runner meets something.
     bool Advance(Body& body, float dt) const {
+        const Moves& moves = planner._moves;
         const float fromZ = body.z;
+        body.feetBefore = body.feet;
         body.time += dt;
+        if (body.isOnPogo && fromZ - body.pogoFromZ >= moves.pogoDistance) {
+            // The ride ends on a frame of its own, with a hop, and the runner is back among the obstacles.
+            body.isOnPogo = false;
+            body.isFromHeight = !body.isControllerGroundedOnPogo;
+            body.verticalSpeed =
+                body.isControllerGroundedOnPogo ? 0 : std::sqrt(2 * moves.gravity * moves.pogoLandingHop);
+            body.isControllerGroundedOnPogo = false;
+            body.rollLeft = std::max(body.rollLeft - dt, 0.0f);
+            return !Touches(body, fromZ);
+        }
         body.z += runner.speed * dt;
         if (body.slideWait > 0) {
             body.slideWait = std::max(body.slideWait - dt, 0.0f);
@@ -243,18 +307,40 @@ struct Planner::Search {
         body.rollLeft = std::max(body.rollLeft - dt, 0.0f);
 
         const float support = Support(body);
-        if (body.isGrounded && support >= body.feet - 0.01f) {
-            body.feet = support;  // Up a ramp, or along a roof.
+        if (body.isOnPogo) {
+            const float progress = (body.z - body.pogoFromZ) / moves.pogoDistance;
+            const float arc = Evaluate(moves.pogoArc, progress) * moves.pogoHeight;
+            const float joining = progress <= moves.pogoFadeIn ? progress / moves.pogoFadeIn : 1;
+            body.feet = body.pogoTrackY + (body.pogoFromY - body.pogoTrackY) * (1 - joining) + arc * joining;
+            return true;  // Nothing is met on the way.
+        }
+        if (body.highJumpLength > 0) {
+            // Gravity still counts down the game's vertical speed, which only a jump asked for in the air reads.
+            if (fromZ - body.highJumpFromZ >= body.highJumpLength) {
+                body.highJumpLength = 0;  // At the top: from here the runner falls.
+                body.verticalSpeed = 0;
+            } else {
+                body.verticalSpeed -= planner._moves.gravity * dt;
+                body.feet = body.highJumpFromY +
+                            Evaluate(planner._moves.highJumpRise, (body.z - body.highJumpFromZ) / body.highJumpLength) *
+                                body.highJumpHeight;
+            }
+        } else if (body.isGrounded && support >= body.feet - SKIN - 0.01f) {
+            body.feet = std::max(support, body.feet);  // Up a ramp, or along a roof.
             body.lastFooting = support;
+            body.sinceGrounded = 0;
         } else {
             body.isGrounded = false;
+            body.sinceGrounded += dt;
             body.verticalSpeed -= planner._moves.gravity * dt;
             body.feet += body.verticalSpeed * dt;
             if (body.feet <= support && body.verticalSpeed <= 0) {
                 body.feet = support;
                 body.verticalSpeed = 0;
                 body.isGrounded = true;
+                body.sinceGrounded = 0;
                 body.lastFooting = support;
+                body.isFromHeight = false;
                 if (body.isJumpBuffered) {
                     Jump(body);
                 }
@@ -327,12 +413,31 @@ struct Planner::Search {
         body.lastFooting = runner.isGrounded ? runner.feet.y : runner.lastFootingY;
         body.lane = runner.lane;
         body.rollLeft = runner.rollLeft;
+        body.isJumpBuffered = runner.isJumpBuffered && !runner.isGrounded;
+        if (runner.highJump && runner.highJump->length > 0) {
+            body.isGrounded = false;
+            body.highJumpFromZ = body.z - runner.highJump->along;
+            body.highJumpLength = runner.highJump->length;
+            body.highJumpFromY = runner.highJump->fromY;
+            body.highJumpHeight = runner.highJump->height;
+        }
+        if (runner.pogo) {
+            body.isGrounded = false;
+            body.isOnPogo = true;
+            body.pogoFromZ = body.z - runner.pogo->along;
+            body.pogoFromY = runner.pogo->fromY;
+            body.pogoTrackY = runner.pogo->trackY;
+            body.isControllerGroundedOnPogo = runner.pogo->isControllerGrounded;
+        }
+        body.isFromHeight = runner.isFromHeight;
+        // Off the ground as the game sees it: no edge is under the feet any more.
+        body.sinceGrounded = body.isGrounded ? 0 : 1;
         if (runner.isSliding) {
             // Mid-way: the rest of the slide, at the usual pace.
             body.slideFromX = body.x;
             body.slideToX = runner.laneX[std::clamp(runner.lane, 0, 2)];
-            body.slideSeconds = planner._moves.laneChangeDistance / std::max(runner.speed, 1.0f) *
-                                std::abs(body.slideToX - body.x) / 20;
+            body.slideSeconds =
+                SlideDistance(body) / std::max(runner.speed, 1.0f) * std::abs(body.slideToX - body.x) / 20;
             body.slideDone = body.slideSeconds > 0 ? 0 : -1;
             body.slideStep = body.slideToX < body.x ? -1 : 1;
             body.isStepQueued = runner.isStepQueued;
