@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "engine/animation/MotionClip.h"
 #include "engine/scene/Component.h"
 #include "foundation/UsingEngine.h"
 
@@ -10,7 +14,29 @@ class CharacterIdlesBundle : public Component {
 public:
     static void Describe(TypeBuilder<CharacterIdlesBundle>& type);
 
-    // TODO(presentation): the record's fields, which the character's content fills in
+    /// What one outfit adds to the character's idles.
+    struct OutfitIdleAnimations {
+        static void Describe(TypeBuilder<OutfitIdleAnimations>& type);
+
+        std::string OutfitIdentifier;  ///< Read by people only.
+        int OutfitIndex = 0;
+        Ref<MotionClip> StartClip;
+        std::vector<Ref<MotionClip>> Idles;
+    };
+
+    // Those of the first entry for the outfit: none, and an empty list, when it has none.
+    Ref<MotionClip> GetOutfitStartClip(int outfitIndex) const;
+    std::vector<Ref<MotionClip>> GetOutfitIdles(int outfitIndex) const;
+
+    Ref<MotionClip> StartClip;
+    std::vector<Ref<MotionClip>> Idles;
+    std::vector<Ref<MotionClip>> ExcludedCelebrationIdles;
+    std::vector<Ref<MotionClip>> ExcludedGameOverIdles;
+
+private:
+    const OutfitIdleAnimations* FindOutfit(int outfitIndex) const;
+
+    std::vector<OutfitIdleAnimations> _outfitIdles;
 };
 
 }  // namespace zemlin
