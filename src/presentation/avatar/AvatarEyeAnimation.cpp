@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -158,9 +159,6 @@ void AvatarEyeAnimation::Blink() {
         }
         return;
     }
-    if (blinkWaitTimeMax < blinkWaitTimeMin) {
-        return;
-    }
     const float now = Time::Scaled();
     if (now < blinkWaitEndTime) {
         return;
@@ -264,6 +262,11 @@ void AvatarEyeAnimation::ApplyOffset(Vec2 offset) {
 }
 
 void AvatarEyeAnimation::ScheduleBlink(float from) {
+    if (blinkWaitTimeMax < blinkWaitTimeMin) {
+        // No blinking of their own; a forced blink still closes them.
+        blinkWaitEndTime = blinkEndTime = std::numeric_limits<float>::infinity();
+        return;
+    }
     blinkWaitEndTime = from + TRandom::Range(blinkWaitTimeMin, blinkWaitTimeMax);
     blinkEndTime = blinkWaitEndTime + blinkTime;
 }
