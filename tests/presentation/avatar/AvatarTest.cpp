@@ -8,6 +8,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/platform/Folders.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/effects/ParticleEmitter.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
@@ -298,6 +299,56 @@ TEST(CharacterScreenController, FreezingStepByStepHoldsTheCycleButStraightToFroz
     });
 }
 
+TEST(CharacterCustomization, DressesTheOutfitRendererInTheOutfitsMaterialsInOrder) {
+    const struct {
+        int outfit;
+        std::vector<const char*> templates;
+    } cases[] = {
+        {1, {"Materials/avatar_additive_LOD0"}},
+        {2, {"Materials/avatar_additive_LOD0", "Materials/avatar_default_LOD0"}},
+        {3, {}},
+    };
+    for (const auto& [outfit, templates] : cases) {
+        InFreshProcess([&] {
+            AvatarFixture fixture;
+            const Ref<CharacterRig> rig = fixture.rig;
+            const Ref<SkinRenderer> extra = rig->Model()->Owner().AddChild("Outfit").Add<SkinRenderer>();
+            int finished = 0;
+            rig->CharacterCustomization()->Customize("tricky", outfit, rig->Model(), extra, rig->HeadModel(), rig,
+                                                     false, true, true, false, Unowned([&finished] { ++finished; }));
+            EXPECT_EQ(finished, 1) << outfit;
+            EXPECT_TRUE(extra->Enabled()) << outfit;
+            const std::vector<Ref<Material>>& worn = rig->CharacterCustomization()->CustomMaterials();
+            ASSERT_EQ(worn.size(), templates.size()) << outfit;
+            for (std::size_t slot = 0; slot < templates.size(); ++slot) {
+                EXPECT_EQ(worn[slot]->GetShader().Get(), Resources::Load<Material>(templates[slot])->GetShader().Get())
+                    << outfit << " " << slot;
+            }
+            if (!templates.empty()) {
+                EXPECT_EQ(extra->SharedMaterials(), worn);
+            }
+            // The head wears the body's material on each of its sub-meshes.
+            const int subMeshes = rig->HeadModel()->SharedMesh()->SubMeshCount();
+            EXPECT_EQ(rig->HeadModel()->SharedMaterials().size(), static_cast<std::size_t>(subMeshes));
+            EXPECT_EQ(rig->CharacterCustomization()->HeadMaterials().size(), static_cast<std::size_t>(2 * subMeshes));
+        });
+    }
+}
+
+TEST(CharacterCustomization, LeavesTheRigAsItWasWithoutTheOutfitsBundle) {
+    InFreshProcess([] {
+        AvatarFixture fixture;
+        const Ref<CharacterRig> rig = fixture.rig;
+        const Ref<Mesh> body = rig->Model()->SharedMesh();
+        int finished = 0;
+        rig->CharacterCustomization()->Customize("nobody", 0, rig->Model(), nullptr, rig->HeadModel(), rig, true, true,
+                                                 false, false, Unowned([&finished] { ++finished; }));
+        EXPECT_EQ(finished, 0);
+        EXPECT_EQ(rig->Model()->SharedMesh().Get(), body.Get());
+        EXPECT_FALSE(rig->CharacterCustomization()->OutfitInfo());
+    });
+}
+
 TEST(CharacterCustomization, BuildsAPropWhereItsPartsPutItAndOnlyWhenAsked) {
     InFreshProcess([] {
         AvatarFixture fixture;
@@ -382,6 +433,37 @@ TEST(KeyframeBehaviour, PlacesAnEventForEachActionWhoseClipItHasAtItsFrame) {
         EXPECT_EQ(placed[0].second, 1) << "the missing clip keeps its place in the numbering";
         EXPECT_NEAR(placed[1].first, 1.5f, 1e-6);
         EXPECT_EQ(placed[1].second, 2);
+    });
+}
+
+TEST(OutfitKeyframeBehaviour, AnswersOnlyAtItsOwnFramesAndNotAfterBeingSwitchedOff) {
+    InFreshProcess([] {
+        AvatarFixture fixture;
+        SceneObject& part = fixture.rig->Owner().AddChild("Sparkler");
+        const Ref<ParticleEmitter> sparks = part.Add<ParticleEmitter>();
+        sparks->Stop();  // It starts as it is enabled.
+        const Ref<OutfitKeyframeBehaviour> keyframes = part.Add<OutfitKeyframeBehaviour>();
+        keyframes->TargetObjects = {sparks};
+        keyframes->Actions = {{"idlePaint", 12, true}};
+        fixture.scene.Step();  // It sets itself up before its first frame.
+
+        keyframes->DoKeyframeAnimation(0);
+        keyframes->DoKeyframeAnimation(7);
+        EXPECT_FALSE(sparks->IsPlaying()) << "the clip is not at the frame, and there is no action 7";
+
+        const Ref<ClipPlayer> player = fixture.rig->CharacterAnimation();
+        player->Play("idlePaint");
+        fixture.scene.Run(std::chrono::milliseconds(500));
+        EXPECT_TRUE(sparks->IsPlaying()) << "frame 12 of the painting";
+
+        sparks->Stop();
+        sparks->Clear();
+        keyframes->SetEnabled(false);
+        keyframes->SetEnabled(true);
+        player->Stop();
+        player->Play("idlePaint");
+        fixture.scene.Run(std::chrono::milliseconds(500));
+        EXPECT_FALSE(sparks->IsPlaying()) << "switched off once, it no longer listens";
     });
 }
 
