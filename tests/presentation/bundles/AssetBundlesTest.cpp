@@ -176,7 +176,7 @@ TEST(AssetBundleVersionControl, BuildsTheAvailableVersionsFromTheManifestsOnAFre
         const VersionMap stored = AssetBundleManager::ParseAssetBundleVersionData(
             Files::ReadText(AssetBundleVersionControl::GetVersionInfoFilePath()));
         EXPECT_EQ(stored.at("tricky"), tricky);
-        EXPECT_EQ(stored.size(), 3u) << "tricky, tricky_idles and broken";
+        EXPECT_EQ(stored.size(), 6u) << "tricky, tricky_idles, three outfits of tricky and broken";
         EXPECT_TRUE(versions.GetNeededBundles().empty()) << "no character maps to a bundle";
     });
 }
