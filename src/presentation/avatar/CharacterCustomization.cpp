@@ -11,6 +11,7 @@
 #include "engine/scene/Transform.h"
 #include "foundation/text/Utility.h"
 #include "presentation/avatar/CharacterCustomizationProp.h"
+#include "presentation/bundles/CharacterCustomizationAssetsFactory.h"
 #include "presentation/bundles/Factories.h"
 #include "presentation/character/CharacterRig.h"
 #include "storage/logging/QuexDebug.h"
@@ -50,23 +51,19 @@ void CharacterCustomization::Customize(const std::string& modelName, int customi
     _fitting = {bodyRenderer,       headRenderer, rig,   useSpecialAsset,
                 deleteSpecialAsset, forceLOD0,    async, std::move(done)};
     const int fitting = ++_fittingNumber;
-    const Ref<Factories> factories = Factories::Instance();
-    if (!factories) {
+    if (!Factories::Instance()) {
         return;
     }
-    factories->CharacterCustomizationBundle().RequestItemInstance(
-        modelName + "_" + std::to_string(customizedVersion),
-        {this,
-         [this, fitting](Ref<CharacterCustomizationBundle> bundle) {
-             if (fitting != _fittingNumber) {
-                 if (bundle) {
-                     Destroy(&bundle->Owner());
-                 }
-                 return;
-             }
-             OutfitArrived(bundle);
-         }},
-        async);
+    CharacterCustomizationAssetsFactory::GetAssetTemplate(
+        modelName, customizedVersion, async, {this, [this, fitting](Ref<CharacterCustomizationBundle> bundle) {
+                                                  if (fitting != _fittingNumber) {
+                                                      if (bundle) {
+                                                          Destroy(&bundle->Owner());
+                                                      }
+                                                      return;
+                                                  }
+                                                  OutfitArrived(bundle);
+                                              }});
 }
 
 void CharacterCustomization::RequestMaterial(const CharacterCustomizationBundle::CharacterMaterialInfo& info,

@@ -8,26 +8,26 @@ namespace zemlin {
 ENGINE_REGISTER(CharacterAssetsBundle);
 ENGINE_REGISTER(CharacterAssetsBundle::OutfitBreathAnimation);
 
+void CharacterAssetsBundle::OutfitBreathAnimation::Describe(TypeBuilder<OutfitBreathAnimation>& type) {
+    type.Field("OutfitIdentifier", &OutfitBreathAnimation::OutfitIdentifier)
+        .Field("OutfitIndex", &OutfitBreathAnimation::OutfitIndex)
+        .Field("Breath", &OutfitBreathAnimation::Breath);
+}
+
 void CharacterAssetsBundle::Describe(TypeBuilder<CharacterAssetsBundle>& type) {
     type.Base<Component>()
         .Field("MainMesh", &CharacterAssetsBundle::MainMesh)
         .Field("HeadMesh", &CharacterAssetsBundle::HeadMesh)
         .Field("EyeMaterialID", &CharacterAssetsBundle::EyeMaterialID)
         .Field("AnimatedEyesHaveDoubleMaterial", &CharacterAssetsBundle::AnimatedEyesHaveDoubleMaterial)
-        .Field("_avatarEyeAnimation", &CharacterAssetsBundle::_avatarEyeAnimation)
         .Field("Breath", &CharacterAssetsBundle::Breath)
         .Field("ScrollbarPose", &CharacterAssetsBundle::ScrollbarPose)
         .Field("ScrollbarHeadPose", &CharacterAssetsBundle::ScrollbarHeadPose)
         .Field("EventScreenPose", &CharacterAssetsBundle::EventScreenPose)
         .Field("NameEventScreenIdle", &CharacterAssetsBundle::NameEventScreenIdle)
         .Field("UseCustomEventScreenIdle", &CharacterAssetsBundle::UseCustomEventScreenIdle)
-        .Field("_outfitBreathAnimations", &CharacterAssetsBundle::_outfitBreathAnimations);
-}
-
-void CharacterAssetsBundle::OutfitBreathAnimation::Describe(TypeBuilder<OutfitBreathAnimation>& type) {
-    type.Field("OutfitIdentifier", &OutfitBreathAnimation::OutfitIdentifier)
-        .Field("OutfitIndex", &OutfitBreathAnimation::OutfitIndex)
-        .Field("Breath", &OutfitBreathAnimation::Breath);
+        .Field("_outfitBreathAnimations", &CharacterAssetsBundle::_outfitBreathAnimations)
+        .Field("_avatarEyeAnimation", &CharacterAssetsBundle::_avatarEyeAnimation);
 }
 
 Ref<MotionClip> CharacterAssetsBundle::GetOutfitBreatheOrNull(int outfitIndex) const {

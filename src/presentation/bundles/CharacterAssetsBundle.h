@@ -12,12 +12,13 @@ namespace zemlin {
 
 class AvatarEyeAnimation;
 
-/// The root of a character bundle's template that carries the character's meshes, poses and breathing.
+/// The root of a character bundle's template that carries the character's meshes, poses and breathing. The character
+/// model puts the meshes on the shared rig; the menus play the poses and the breath.
 class CharacterAssetsBundle : public Component {
 public:
     static void Describe(TypeBuilder<CharacterAssetsBundle>& type);
 
-    /// The breathing of one outfit, in place of the character's own.
+    /// The breath that one outfit plays in place of the character's own.
     struct OutfitBreathAnimation {
         static void Describe(TypeBuilder<OutfitBreathAnimation>& type);
 
@@ -26,24 +27,23 @@ public:
         Ref<MotionClip> Breath;
     };
 
-    /// That of the first entry for the outfit; none when it has none.
+    /// The breath of the first entry for that outfit; none when it has none.
     Ref<MotionClip> GetOutfitBreatheOrNull(int outfitIndex) const;
+    /// The character's eyes, which come with its copy; none for a character without them.
     Ref<AvatarEyeAnimation> EyeAnimation() const { return _avatarEyeAnimation; }
 
     Ref<Mesh> MainMesh;
     Ref<Mesh> HeadMesh;
-    int EyeMaterialID = 1;  ///< Among the head renderer's materials.
+    int EyeMaterialID = 1;  ///< The head's sub-mesh that the eyes scroll on.
     bool AnimatedEyesHaveDoubleMaterial = true;
     Ref<MotionClip> Breath;
     Ref<MotionClip> ScrollbarPose;
-    Ref<MotionClip> ScrollbarHeadPose;
+    Ref<MotionClip> ScrollbarHeadPose;  ///< Blended over `ScrollbarPose`.
     Ref<MotionClip> EventScreenPose;
     Ref<MotionClip> NameEventScreenIdle;
     bool UseCustomEventScreenIdle = true;
-
-private:
-    Ref<AvatarEyeAnimation> _avatarEyeAnimation;
     std::vector<OutfitBreathAnimation> _outfitBreathAnimations;
+    Ref<AvatarEyeAnimation> _avatarEyeAnimation;
 };
 
 }  // namespace zemlin

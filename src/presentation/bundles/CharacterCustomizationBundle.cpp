@@ -1,7 +1,6 @@
 #include "presentation/bundles/CharacterCustomizationBundle.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/SceneObject.h"
 
 namespace zemlin {
 
@@ -9,10 +8,6 @@ ENGINE_REGISTER(CharacterCustomizationBundle);
 ENGINE_REGISTER(CharacterCustomizationBundle::CharacterMaterialInfo);
 ENGINE_REGISTER(CharacterCustomizationBundle::AnimationEnumString);
 ENGINE_REGISTER(CharacterCustomizationBundle::OutfitInfo);
-
-void CharacterCustomizationBundle::Describe(TypeBuilder<CharacterCustomizationBundle>& type) {
-    type.Base<Component>().Field("_outfit", &CharacterCustomizationBundle::_outfit);
-}
 
 void CharacterCustomizationBundle::CharacterMaterialInfo::Describe(TypeBuilder<CharacterMaterialInfo>& type) {
     type.Field("TextureName", &CharacterMaterialInfo::TextureName)
@@ -32,6 +27,10 @@ void CharacterCustomizationBundle::OutfitInfo::Describe(TypeBuilder<OutfitInfo>&
         .Field("SpecialAssetsName", &OutfitInfo::SpecialAssetsName)
         .Field("ExcludedAnimationsNames", &OutfitInfo::ExcludedAnimationsNames)
         .Field("HighscoreAnimationName", &OutfitInfo::HighscoreAnimationName);
+}
+
+void CharacterCustomizationBundle::Describe(TypeBuilder<CharacterCustomizationBundle>& type) {
+    type.Base<Component>().Field("_outfit", &CharacterCustomizationBundle::_outfit);
 }
 
 }  // namespace zemlin

@@ -8,6 +8,13 @@ namespace zemlin {
 ENGINE_REGISTER(CharacterIdlesBundle);
 ENGINE_REGISTER(CharacterIdlesBundle::OutfitIdleAnimations);
 
+void CharacterIdlesBundle::OutfitIdleAnimations::Describe(TypeBuilder<OutfitIdleAnimations>& type) {
+    type.Field("OutfitIdentifier", &OutfitIdleAnimations::OutfitIdentifier)
+        .Field("OutfitIndex", &OutfitIdleAnimations::OutfitIndex)
+        .Field("StartClip", &OutfitIdleAnimations::StartClip)
+        .Field("Idles", &OutfitIdleAnimations::Idles);
+}
+
 void CharacterIdlesBundle::Describe(TypeBuilder<CharacterIdlesBundle>& type) {
     type.Base<Component>()
         .Field("StartClip", &CharacterIdlesBundle::StartClip)
@@ -15,13 +22,6 @@ void CharacterIdlesBundle::Describe(TypeBuilder<CharacterIdlesBundle>& type) {
         .Field("ExcludedCelebrationIdles", &CharacterIdlesBundle::ExcludedCelebrationIdles)
         .Field("ExcludedGameOverIdles", &CharacterIdlesBundle::ExcludedGameOverIdles)
         .Field("_outfitIdles", &CharacterIdlesBundle::_outfitIdles);
-}
-
-void CharacterIdlesBundle::OutfitIdleAnimations::Describe(TypeBuilder<OutfitIdleAnimations>& type) {
-    type.Field("OutfitIdentifier", &OutfitIdleAnimations::OutfitIdentifier)
-        .Field("OutfitIndex", &OutfitIdleAnimations::OutfitIndex)
-        .Field("StartClip", &OutfitIdleAnimations::StartClip)
-        .Field("Idles", &OutfitIdleAnimations::Idles);
 }
 
 const CharacterIdlesBundle::OutfitIdleAnimations* CharacterIdlesBundle::FindOutfit(int outfitIndex) const {
@@ -40,7 +40,7 @@ Ref<MotionClip> CharacterIdlesBundle::GetOutfitStartClip(int outfitIndex) const 
 
 std::vector<Ref<MotionClip>> CharacterIdlesBundle::GetOutfitIdles(int outfitIndex) const {
     const OutfitIdleAnimations* entry = FindOutfit(outfitIndex);
-    return entry ? entry->Idles : std::vector<Ref<MotionClip>>{};
+    return entry ? entry->Idles : std::vector<Ref<MotionClip>>();
 }
 
 }  // namespace zemlin

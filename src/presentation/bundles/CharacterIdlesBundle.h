@@ -9,12 +9,12 @@
 
 namespace zemlin {
 
-/// The root of a character bundle's template that carries the menus' idle animations of a character.
+/// The root of a character bundle's template that carries the idles that the menus play, in turn.
 class CharacterIdlesBundle : public Component {
 public:
     static void Describe(TypeBuilder<CharacterIdlesBundle>& type);
 
-    /// What one outfit adds to the character's idles.
+    /// The idles of one outfit, in place of the character's own.
     struct OutfitIdleAnimations {
         static void Describe(TypeBuilder<OutfitIdleAnimations>& type);
 
@@ -24,7 +24,7 @@ public:
         std::vector<Ref<MotionClip>> Idles;
     };
 
-    // Those of the first entry for the outfit: none, and an empty list, when it has none.
+    /// Those of the first entry for that outfit: none, and an empty list, when it has none.
     Ref<MotionClip> GetOutfitStartClip(int outfitIndex) const;
     std::vector<Ref<MotionClip>> GetOutfitIdles(int outfitIndex) const;
 
@@ -32,11 +32,10 @@ public:
     std::vector<Ref<MotionClip>> Idles;
     std::vector<Ref<MotionClip>> ExcludedCelebrationIdles;
     std::vector<Ref<MotionClip>> ExcludedGameOverIdles;
+    std::vector<OutfitIdleAnimations> _outfitIdles;
 
 private:
     const OutfitIdleAnimations* FindOutfit(int outfitIndex) const;
-
-    std::vector<OutfitIdleAnimations> _outfitIdles;
 };
 
 }  // namespace zemlin

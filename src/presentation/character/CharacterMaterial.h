@@ -17,7 +17,7 @@ namespace zemlin {
 /// its texture, and destroys both when done.
 class CharacterMaterial {
 public:
-    ENGINE_NESTED_ENUM(CharacterMaterialShaderType, Default, Additive, Shine);
+    ENGINE_NESTED_ENUM(CharacterMaterialShaderType, Default = 0, Additive = 1, Shine = 2);
 
     /// The template of one shader kind at one level of detail.
     struct CharacterMaterialPathInfo {

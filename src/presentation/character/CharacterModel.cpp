@@ -16,6 +16,7 @@
 #include "presentation/avatar/AvatarAnimations.h"
 #include "presentation/avatar/AvatarEyeAnimation.h"
 #include "presentation/avatar/CharacterCustomization.h"
+#include "presentation/bundles/CharacterAssetFactory.h"
 #include "presentation/bundles/CharacterAssetsBundle.h"
 #include "presentation/bundles/Factories.h"
 #include "presentation/character/KeyFrameAction.h"
@@ -209,9 +210,10 @@ void CharacterModel::ChangeCharacterModel(const std::string& modelName, int outf
 void CharacterModel::SetCharacterModel(const std::string& modelName, int outfitIndex, bool useSpecialAsset,
                                        bool deleteSpecialAsset) {
     Ref<CharacterAssetsBundle> bundle;
-    if (const Ref<Factories> factories = Factories::Instance()) {
-        factories->CharacterAssetsBundle().RequestItemInstance(
-            modelName, {this, [&bundle](Ref<CharacterAssetsBundle> answer) { bundle = answer; }}, false);
+    if (Factories::Instance()) {
+        // Asked for at once, so it answers inside the call.
+        CharacterAssetFactory::GetAssetTemplate(
+            modelName, false, {this, [&bundle](Ref<CharacterAssetsBundle> answer) { bundle = answer; }});
     }
     if (!bundle) {
         // The rig keeps the meshes of its template, and its head shows again as a worn character's does.
