@@ -23,6 +23,9 @@ public:
         int BlendShapeControllerIndex = 0;  ///< 0 to 8: the controller's position, rotation and scale.
     };
 
+    /// For props made in code; content sets the links as a field.
+    void SetLinks(std::vector<BlendShapeLink> links) { _blendShapeLinks = std::move(links); }
+
 private:
     void WhenStarted() override;
     void EachFrame() override;

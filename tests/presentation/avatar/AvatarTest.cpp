@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
 #include "engine/animation/ClipState.h"
@@ -18,6 +20,7 @@
 #include "presentation/avatar/CharacterCustomization.h"
 #include "presentation/avatar/CharacterProps.h"
 #include "presentation/avatar/CharacterScreenController.h"
+#include "presentation/avatar/PropBlendShapeController.h"
 #include "presentation/avatar/SpecialAssetAttachment.h"
 #include "presentation/bundles/CharacterAssetsBundle.h"
 #include "presentation/character/AnimationEventBroadcaster.h"
@@ -387,6 +390,55 @@ std::vector<bool> Shown(const SceneObject& prop) {
         shown.push_back(renderer->Enabled());
     }
     return shown;
+}
+
+TEST(SpecialAssetAttachment, HangsOnItsNodeWithTheTemplatesTurn) {
+    using Point = SpecialAssetAttachment::AttachmentPoint;
+    InFreshProcess([] {
+        AvatarFixture fixture;
+        const CharacterRig& rig = *fixture.rig;
+        const struct {
+            Point point;
+            Ref<Transform> node;
+        } cases[] = {
+            {Point::RightHand, rig.RightHand()},
+            {Point::Head, rig.HeadJoint()},
+            {Point::AttachmentPoint3, rig.AttachPoint(3)},
+            {Point::AttachmentPoint9, rig.AttachPoint(9)},
+        };
+        for (const auto& [point, node] : cases) {
+            SceneObject& part = Scene::Create("Part");
+            part.Node().SetLocalEuler({0, 90, 0});
+            part.Node().SetLocalScale(Vec3(3));
+            const Ref<SpecialAssetAttachment> attachment = part.Add<SpecialAssetAttachment>();
+            attachment->attachmentPoint = point;
+            attachment->Initialize(*fixture.rig, false);
+            EXPECT_EQ(part.Node().Parent().Get(), node.Get()) << EnumName(point);
+            EXPECT_EQ(part.Node().LocalPosition(), Vec3(0));
+            EXPECT_EQ(part.Node().LocalScale(), Vec3(1));
+            const Quat turn = part.Node().LocalRotation();
+            EXPECT_NEAR(std::abs(glm::dot(turn, FromEuler({0, 90, 0}))), 1, 1e-5) << EnumName(point);
+        }
+    });
+}
+
+TEST(PropBlendShapeController, CopiesTheFaceOntoThePropsShapes) {
+    InFreshProcess([] {
+        AvatarFixture fixture;
+        SceneObject& mask = fixture.rig->Owner().AddChild("Mask");
+        const Ref<SkinRenderer> skin = mask.Add<SkinRenderer>();
+        fixture.rig->CharacterAnimation()->Stop();  // Its clips would pose the controller.
+        fixture.rig->BlendShapeController()->SetLocalPosition({0.4f, -2, 0});
+        SceneObject& loose = Scene::Create("LooseMask");
+        const Ref<SkinRenderer> looseSkin = loose.Add<SkinRenderer>();
+        for (SceneObject* prop : {&mask, &loose}) {
+            prop->Add<PropBlendShapeController>()->SetLinks({{3, 0}, {1, 1}});
+        }
+        fixture.scene.Step(2);
+        EXPECT_NEAR(skin->ShapeWeight(3), 40, 1e-3);
+        EXPECT_NEAR(skin->ShapeWeight(1), 100, 1e-3);
+        EXPECT_EQ(looseSkin->ShapeWeight(3), 0) << "with no avatar above it, nothing to copy";
+    });
 }
 
 TEST(CharacterProps, TheFanOpensAtOnceForAStillAndTheCardsWaitForTheirClip) {
