@@ -1,12 +1,21 @@
 -- The runner's model: the shared rig, worn by Slick, with the blob shadow and the props that the run hands her.
 -- The runner's rendering (kit/runner.lua) builds it under the runner.
 
+local SPRAY_STROKES = {}
+for _, stroke in ipairs { { 5, 29 }, { 114, 150 }, { 207, 247 }, { 271, 295 }, { 304, 312 }, { 518, 534 } } do
+  table.insert(SPRAY_STROKES, { clip = "idlePaint", KeyFrame = stroke[1], state = true })
+  table.insert(SPRAY_STROKES, { clip = "idlePaint", KeyFrame = stroke[2], state = false })
+end
+
 return object "RunnerModel" {
   CharacterModel {
     _rigTemplate = "Characters/Slick",
     _rigController = ref "Rig",
     _shadowTemplate = "Characters/BlobShadow",
-    _sprayCanTemplate = "Characters/SprayCan",
+    _sprayCanTemplate = "Characters/Props/SprayCan",
+    _coinMagnetTemplate = "Characters/Props/CoinMagnet",
+    _jetpackTemplate = "Characters/Props/Jetpack",
+    _pogostickTemplate = "Characters/Props/Pogostick",
     _focusPoint = ref "EyeFocus",
     focusPoint = ref "LookAt",
   },
@@ -36,6 +45,8 @@ return object "RunnerModel" {
     deathBodyfall = sound.play("Runner/BodyFall", { 0.7, 0.8 }, 0.05),
   },
   RunnerAnimation {},
+  -- The spray can's mist, on while the can sweeps across the wall in the menu's painting clip.
+  KeyframeBehaviour { Actions = SPRAY_STROKES },
   object "Rig" {},
   object "EyeFocus" { at = { 0, 9.4, 40 } },
   object "LookAt" { at = { 0, 9.4, 40 } },

@@ -60,6 +60,7 @@ local names = {
   rightShoulderTransformName = "RightShoulder", hipName = "Hip", leftFootName = "LeftFoot", rightFootName = "RightFoot",
   headJointName = "Head", rightHandName = "RightHand", eyeFocusPointOriginName = "EyeFocusOrigin",
   eyeFocusPointTargetName = "EyeFocusTarget", eyeSwitchName = "EyeSwitch", blendShapeControllerName = "BlendShapeController",
+  meshSuperSneakerName = "SuperSneakers", doubleJumpersName = "DoubleJumpers", rocketSkatesName = "RocketSkates",
 }
 for number = 1, 9 do
   names["attachPoint" .. number .. "Name"] = "AttachPoint" .. number
@@ -68,7 +69,15 @@ end
 return object "Slick" {
   ClipPlayer { defaultClip = "Characters/Runner/run", clips = clips },
   CharacterRig(names),
+  CharacterCustomization {},
+  AvatarAnimations {
+    IdlesPopup = { "Characters/Idles/cheer", "Characters/Idles/wave" },
+  },
   rig:objects(),
   object "Model" { rig:renderer { mesh = rig:skin(body), materials = { material.lit() } } },
   object "HeadModel" { rig:renderer { mesh = rig:skin(head, people.SHAPES), materials = { material.lit() } } },
+  -- The power-ups' footwear, hidden until a power-up shows it.
+  object "SuperSneakers" { rig:renderer { mesh = "Characters/Props/SuperSneakers", materials = { material.lit() } } },
+  object "DoubleJumpers" { rig:renderer { mesh = "Characters/Props/DoubleJumpers", materials = { material.lit() } } },
+  object "RocketSkates" { rig:renderer { mesh = "Characters/Props/RocketSkates", materials = { material.lit() } } },
 }

@@ -9,8 +9,9 @@
 
 local people = {}
 
--- The face's shapes, in the order that the game counts them in.
-people.SHAPES = { "blink" }
+-- The face's shapes, in the order that the game counts them in. The eyes blink by the first; the menus' idles drive the
+-- others through the rig's blend-shape controller (Characters/Idles.lua).
+people.SHAPES = { "blink", "smile", "mouthOpen", "browsUp" }
 
 function people.mesh(parts)
   return shapes.mesh { parts, sun = 0, occlusion = 0 }
@@ -40,6 +41,30 @@ local function eyes(look, openness)
   }
 end
 
+-- Three pieces, so that a smile can lift the corners and an open mouth drop the middle.
+local function mouth(look, smile, open)
+  local color = palette.darker(look.skin, 0.45)
+  return people.mesh {
+    shapes.box {
+      size = { 0.34, 0.14 + 0.36 * open, 0.2 }, bevel = 0.05, at = rig:at("Head", { 0, 0.62 - 0.06 * smile - 0.16 * open, 1.3 }),
+      color = color,
+    },
+    shapes.box {
+      size = { 0.26, 0.12, 0.18 }, bevel = 0.05, turn = { 0, 0, 30 * smile }, mirror = "x",
+      at = rig:at("Head", { 0.27 + 0.04 * smile, 0.63 + 0.07 * smile, 1.27 }), color = color,
+    },
+  }
+end
+
+local function brows(look, raised)
+  return people.mesh {
+    shapes.box {
+      size = { 0.5, 0.11, 0.14 }, bevel = 0.05, turn = { 0, 0, -8 - 6 * raised }, mirror = "x",
+      at = rig:at("Head", { 0.52, 2.02 + 0.22 * raised, 1.16 }), color = look.hair or palette.darker(look.skin, 0.5),
+    },
+  }
+end
+
 function people.body(look)
   local belly = look.belly or 1
   local sleeves = look.sleeves or look.top
@@ -58,9 +83,6 @@ function people.body(look)
         shapes.sphere { radius = 1.4, sides = 16, at = rig:at("Head", { 0, 1.4, 0 }), color = look.skin },
         shapes.sphere { radius = 0.28, at = rig:at("Head", { 0, 1.0, 1.4 }), color = palette.darker(look.skin, 0.08) },
         shapes.sphere { radius = 0.3, scale = { 0.5, 1, 0.8 }, at = rig:at("Head", { 1.38, 1.35, 0 }), mirror = "x", color = look.skin },
-        shapes.box {
-          size = { 0.7, 0.14, 0.2 }, bevel = 0.07, at = rig:at("Head", { 0, 0.62, 1.3 }), color = palette.darker(look.skin, 0.45),
-        },
         look.hair and shapes.sphere {
           radius = 1.47, sides = 16, scale = { 1, 0.85, 1 }, at = rig:at("Head", { 0, 1.75, -0.2 }), color = look.hair,
         } or false,
@@ -69,6 +91,8 @@ function people.body(look)
       "Head",
     },
     { eyes(look, 1), "Head", shapes = { blink = eyes(look, 0.1) } },
+    { mouth(look, 0, 0), "Head", shapes = { smile = mouth(look, 1, 0), mouthOpen = mouth(look, 0, 1) } },
+    { brows(look, 0), "Head", shapes = { browsUp = brows(look, 1) } },
   }
 
   for _, side in ipairs { "Left", "Right" } do

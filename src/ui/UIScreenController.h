@@ -70,6 +70,10 @@ public:
     // TODO(ui): show it after those that wait
     /// The one way to show a banner.
     void QueueSlideIn(const SlideIn& /*slideIn*/) {}
+    // TODO(ui): the popup at the head of the queue
+    /// Empty while no popup is shown.
+    std::string GetCurrentPopupName() const { return {}; }
+
     // TODO(ui): hand it to the mission-set banner
     /// The coins that the next banner of a completed daily word shows.
     void SetCoinRewardAmount(int /*coins*/) {}

@@ -57,6 +57,17 @@ struct Sign : Component {
 
 ENGINE_REGISTER(Sign);
 
+/// Plays its songs in turn, and so needs one at least.
+struct Playlist : Component {
+    static void Describe(TypeBuilder<Playlist>& type) {
+        type.Base<Component>().Field("songs", &Playlist::songs, NotEmpty());
+    }
+
+    std::vector<std::string> songs;
+};
+
+ENGINE_REGISTER(Playlist);
+
 namespace {
 
 std::atomic<int> sheetsMade = 0;
@@ -382,6 +393,26 @@ TEST_F(Baking, LetsTestContentLeanOnTheShippedContent) {
     options.beside = shipped.output;
     BakeSoundly();
     EXPECT_THAT(FilesBelow(options.output), ElementsAre("Post.res"));
+}
+
+TEST_F(Baking, RefusesAListThatMustNotBeEmptyWhetherLeftOutOrGivenEmpty) {
+    const struct {
+        const char* body;
+        bool refused;
+    } cases[] = {
+        {"Playlist {}", true},
+        {"Playlist { songs = {} }", true},
+        {"Playlist { songs = { 'Intro' } }", false},
+    };
+    for (const auto& [body, refused] : cases) {
+        Write("Post.lua", std::string("return object { ") + body + " }");
+        const std::vector<std::string> mistakes = Bake(options).mistakes;
+        if (refused) {
+            EXPECT_THAT(mistakes, ElementsAre(HasSubstr("Playlist.songs needs at least one item."))) << body;
+        } else {
+            EXPECT_THAT(mistakes, IsEmpty()) << body;
+        }
+    }
 }
 
 }  // namespace

@@ -142,7 +142,8 @@ TEST(AuthoredRunner, DrawsHerBodyHeadCanAndShadowInAFewCalls) {
     if (const char* file = std::getenv("RUNNER_PICTURE")) {
         std::ofstream(file) << AsText(picture.EncodePng());
     }
-    EXPECT_EQ(Graphics::LastFrame().draws, 4u);
+    EXPECT_EQ(Graphics::LastFrame().draws,
+              5u);  // The body and head, the can, its mist from the last stroke, the shadow.
     EXPECT_LT(Graphics::LastFrame().triangles, 6000u);  // Of 60,000 for a whole frame of a run.
 }
 

@@ -47,4 +47,7 @@ struct LinkedByName {
     std::string target;
 };
 
+/// On a list: content must give it at least one item.
+struct NotEmpty {};
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "presentation/bundles/CharacterAssetsBundle.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "presentation/avatar/AvatarEyeAnimation.h"
 
 namespace zemlin {
 
@@ -25,7 +26,8 @@ void CharacterAssetsBundle::Describe(TypeBuilder<CharacterAssetsBundle>& type) {
         .Field("EventScreenPose", &CharacterAssetsBundle::EventScreenPose)
         .Field("NameEventScreenIdle", &CharacterAssetsBundle::NameEventScreenIdle)
         .Field("UseCustomEventScreenIdle", &CharacterAssetsBundle::UseCustomEventScreenIdle)
-        .Field("_outfitBreathAnimations", &CharacterAssetsBundle::_outfitBreathAnimations);
+        .Field("_outfitBreathAnimations", &CharacterAssetsBundle::_outfitBreathAnimations)
+        .Field("_avatarEyeAnimation", &CharacterAssetsBundle::_avatarEyeAnimation);
 }
 
 Ref<MotionClip> CharacterAssetsBundle::GetOutfitBreatheOrNull(int outfitIndex) const {

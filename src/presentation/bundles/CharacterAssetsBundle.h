@@ -10,6 +10,8 @@
 
 namespace zemlin {
 
+class AvatarEyeAnimation;
+
 /// The root of a character bundle's template that carries the character's meshes, poses and breathing. The character
 /// model puts the meshes on the shared rig; the menus play the poses and the breath.
 class CharacterAssetsBundle : public Component {
@@ -27,6 +29,8 @@ public:
 
     /// The breath of the first entry for that outfit; none when it has none.
     Ref<MotionClip> GetOutfitBreatheOrNull(int outfitIndex) const;
+    /// The character's eyes, which come with its copy; none for a character without them.
+    Ref<AvatarEyeAnimation> EyeAnimation() const { return _avatarEyeAnimation; }
 
     Ref<Mesh> MainMesh;
     Ref<Mesh> HeadMesh;
@@ -39,6 +43,7 @@ public:
     Ref<MotionClip> NameEventScreenIdle;
     bool UseCustomEventScreenIdle = true;
     std::vector<OutfitBreathAnimation> _outfitBreathAnimations;
+    Ref<AvatarEyeAnimation> _avatarEyeAnimation;
 };
 
 }  // namespace zemlin

@@ -1,5 +1,6 @@
 #include "presentation/bundles/CharacterIdlesBundle.h"
 
+#include "engine/assets/ContentMarks.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace zemlin {
@@ -17,7 +18,7 @@ void CharacterIdlesBundle::OutfitIdleAnimations::Describe(TypeBuilder<OutfitIdle
 void CharacterIdlesBundle::Describe(TypeBuilder<CharacterIdlesBundle>& type) {
     type.Base<Component>()
         .Field("StartClip", &CharacterIdlesBundle::StartClip)
-        .Field("Idles", &CharacterIdlesBundle::Idles)
+        .Field("Idles", &CharacterIdlesBundle::Idles, NotEmpty())
         .Field("ExcludedCelebrationIdles", &CharacterIdlesBundle::ExcludedCelebrationIdles)
         .Field("ExcludedGameOverIdles", &CharacterIdlesBundle::ExcludedGameOverIdles)
         .Field("_outfitIdles", &CharacterIdlesBundle::_outfitIdles);

@@ -13,6 +13,13 @@
 #include "powerups/modifiers/CoinMagnet.h"
 #include "powerups/modifiers/JetpackModel.h"
 #include "presentation/audio/RunnerAnimPlayer.h"
+#include "presentation/avatar/AvatarAnimations.h"
+#include "presentation/avatar/AvatarEyeAnimation.h"
+#include "presentation/avatar/CharacterCustomization.h"
+#include "presentation/bundles/CharacterAssetFactory.h"
+#include "presentation/bundles/CharacterAssetsBundle.h"
+#include "presentation/bundles/Factories.h"
+#include "presentation/character/KeyFrameAction.h"
 #include "presentation/previews/HoverboardBundle.h"
 #include "presentation/previews/HoverboardModelFactory.h"
 #include "presentation/scenery/PointConstraint.h"
@@ -77,7 +84,9 @@ void CharacterModel::WhenCreated() {
     BuildRig();
     BuildBlobShadow();
     if (const Ref<SceneObject> sprayCan = SprayCanModel()) {
-        // TODO(presentation): hand the spray can's particles to the model's keyframe behaviour as its targets
+        if (const Ref<KeyframeBehaviour> keyframes = Owner().GetInChildren<KeyframeBehaviour>(Inactive::Include)) {
+            keyframes->TargetObjects = sprayCan->GetAll<ParticleEmitter>(Reach::Subtree, Inactive::Include);
+        }
         sprayCan->SetActive(false);
     }
 }
@@ -167,12 +176,14 @@ void CharacterModel::InitializeCharacter() {
         board->intialize();
     }
     InitializeAnimationSounds();
-    // TODO(presentation): initialise the keyframe behaviour under the model
 }
 
 void CharacterModel::InitializeAnimationSounds() {
     if (const Ref<RunnerAnimPlayer> sounds = Owner().GetInChildren<RunnerAnimPlayer>(Inactive::Include)) {
         sounds->Initialize();
+    }
+    if (const Ref<KeyframeBehaviour> keyframes = Owner().GetInChildren<KeyframeBehaviour>(Inactive::Include)) {
+        keyframes->Initialize();
     }
 }
 
@@ -188,17 +199,130 @@ void CharacterModel::RecreateCharacter() {
 
 void CharacterModel::ChangeCharacterModel(const std::string& modelName, int outfitIndex, bool useSpecialAsset,
                                           bool deleteSpecialAsset) {
-    // TODO(presentation): stop the idle animations and destroy the worn character bundle first
+    StopIdleAnimations();
+    if (_currentModelBundle) {
+        Destroy(&_currentModelBundle->Owner());
+        _currentModelBundle = nullptr;
+    }
     SetCharacterModel(modelName, outfitIndex, useSpecialAsset, deleteSpecialAsset);
 }
 
-void CharacterModel::SetCharacterModel(const std::string& /*modelName*/, int /*outfitIndex*/, bool /*useSpecialAsset*/,
-                                       bool /*deleteSpecialAsset*/) {
-    // TODO(presentation): take the character's bundle instance from the character asset factory, give its meshes to
-    // the body and head renderers, set up its idle and eye animations and dress the outfit. Until then the rig
-    // keeps the meshes that its template has, and its head shows again as a worn character's does.
+void CharacterModel::SetCharacterModel(const std::string& modelName, int outfitIndex, bool useSpecialAsset,
+                                       bool deleteSpecialAsset) {
+    Ref<CharacterAssetsBundle> bundle;
+    if (Factories::Instance()) {
+        // Asked for at once, so it answers inside the call.
+        CharacterAssetFactory::GetAssetTemplate(
+            modelName, false, {this, [&bundle](Ref<CharacterAssetsBundle> answer) { bundle = answer; }});
+    }
+    if (!bundle) {
+        // The rig keeps the meshes of its template, and its head shows again as a worn character's does.
+        if (_headModel && _headModel->SharedMesh()) {
+            _headModel->SetEnabled(true);
+        }
+        return;
+    }
+    SetupModel(bundle, modelName, outfitIndex, useSpecialAsset, deleteSpecialAsset);
+}
+
+void CharacterModel::SetupModel(Ref<CharacterAssetsBundle> bundle, const std::string& modelName, int outfitIndex,
+                                bool useSpecialAsset, bool deleteSpecialAsset) {
+    if (!bundle) {
+        return;
+    }
+    _currentModelBundle = bundle;
+    bundle->Owner().SetName(modelName);
+    bundle->Node().SetParent(&Node(), Keep::LocalPlacement);
+    if (_model && bundle->MainMesh) {
+        _model->SetSharedMesh(bundle->MainMesh);
+    }
+    _anim = _characterRig ? _characterRig->AvatarAnimations() : nullptr;
     if (_headModel) {
+        _headModel->SetEnabled(false);
+        // A bundle that brings no head leaves the rig's own, rather than a character without a face.
+        if (bundle->HeadMesh) {
+            _headModel->SetSharedMesh(bundle->HeadMesh);
+        }
         _headModel->SetEnabled(true);
+    }
+    if (_anim) {
+        _anim->Initialize(bundle, outfitIndex);
+    }
+    _animEye = bundle->EyeAnimation();
+    if (_animEye && _characterRig) {
+        _animEye->Initialize(_focusPoint, _headJoint, _characterRig->EyeSwitch(), _characterRig->EyeFocusOrigin(),
+                             _characterRig->EyeFocusTarget(), _characterRig->BlendShapeController(), _headModel,
+                             bundle->EyeMaterialID);
+    }
+    if (const Ref<CharacterCustomization> customization =
+            _characterRig ? _characterRig->CharacterCustomization() : nullptr) {
+        customization->Customize(modelName, outfitIndex, _model, _outfitModel, _headModel, _characterRig,
+                                 useSpecialAsset, deleteSpecialAsset, false, false);
+    }
+}
+
+void CharacterModel::StartIdleAnimations(UIModelController::ModelScreen screen) {
+    if (!_model) {
+        return;
+    }
+    if (_anim) {
+        _anim->StartIdleAnimations();
+    }
+    StartEyeAnimations(screen);
+}
+
+void CharacterModel::StartIdlePopupAnimations() {
+    if (!_model) {
+        return;
+    }
+    if (_anim) {
+        _anim->StartIdlePopupAnimations();
+    }
+    StartEyeAnimations(UIModelController::ModelScreen::Popup);
+}
+
+void CharacterModel::StartCustomAnimation(UIModelController::ModelScreen screen, bool unscaledTime,
+                                          std::vector<Ref<MotionClip>> clips) {
+    if (!_model) {
+        return;
+    }
+    if (_anim) {
+        _anim->StartCustomAnimations(std::move(clips), unscaledTime);
+    }
+    StartEyeAnimations(screen);
+}
+
+void CharacterModel::StopIdleAnimations() {
+    if (!_model) {
+        return;
+    }
+    if (_anim) {
+        _anim->StopIdleAnimations();
+    }
+    StopEyeAnimations();
+}
+
+void CharacterModel::StartEyeAnimations(UIModelController::ModelScreen screen) {
+    if (_model && _animEye) {
+        _animEye->AnimateEyes(screen);
+    }
+}
+
+void CharacterModel::StopEyeAnimations() {
+    if (_model && _animEye) {
+        _animEye->StopAnimatingEyes();
+    }
+}
+
+void CharacterModel::PauseIdleAnimations() {
+    if (_model && _anim) {
+        _anim->PauseIdleAnimations();
+    }
+}
+
+void CharacterModel::ResumeIdleAnimations() {
+    if (_model && _anim) {
+        _anim->ResumeIdleAnimations();
     }
 }
 

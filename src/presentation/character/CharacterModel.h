@@ -12,6 +12,9 @@
 
 namespace zemlin {
 
+class AvatarAnimations;
+class AvatarEyeAnimation;
+class CharacterAssetsBundle;
 class HoverboardBundle;
 
 /// A character's 3D avatar: the runner, and each character that the menus show.
@@ -34,6 +37,10 @@ public:
     /// Puts a character on without taking off the one worn now.
     void SetCharacterModel(const std::string& modelName, int outfitIndex, bool useSpecialAsset,
                            bool deleteSpecialAsset);
+    /// Dresses the rig in a character bundle's copy, which the model then owns; nothing without one.
+    void SetupModel(Ref<CharacterAssetsBundle> bundle, const std::string& modelName, int outfitIndex,
+                    bool useSpecialAsset, bool deleteSpecialAsset);
+    Ref<CharacterAssetsBundle> CurrentModelBundle() const { return _currentModelBundle; }
 
     Ref<CharacterRig> CharacterRig() const { return _characterRig; }
     Ref<ClipPlayer> CharacterAnimation() const { return _characterAnimation; }
@@ -101,13 +108,17 @@ public:
     Ref<HoverboardBundle> AddHoverboard(const std::string& boardName, bool isMenu);
     void SetupBoard(Ref<HoverboardBundle> bundle, bool isMenu);
 
-    // The idle and eye animations of a menu character, for the screen that shows it.
+    // The menus' animations of the character worn now. Without a body, or before a character is worn, they do
+    // nothing. Each starts the eyes for its screen after the clips.
     void StartIdleAnimations(UIModelController::ModelScreen screen);
-    /// Plays the clips in turn, then starts the eyes for that screen.
+    void StartIdlePopupAnimations();
     void StartCustomAnimation(UIModelController::ModelScreen screen, bool unscaledTime,
                               std::vector<Ref<MotionClip>> clips);
+    void StopIdleAnimations();
     void StartEyeAnimations(UIModelController::ModelScreen screen);
     void StopEyeAnimations();
+    void PauseIdleAnimations();
+    void ResumeIdleAnimations();
 
     /// Set when a board is mounted; filled by the board's bundle.
     Ref<SceneObject> currentHoverboard;
@@ -115,7 +126,7 @@ public:
     std::vector<Ref<Renderer>> currentHoverboardModelsRenderes;
 
 private:
-    /// Lists the runner's clip sounds again for the model that it wears now.
+    /// Lists the runner's clip sounds and keyframe effects again for the model that it wears now.
     void InitializeAnimationSounds();
     void WhenCreated() override;
     void WhenDestroyed() override;
@@ -163,6 +174,10 @@ private:
     std::vector<Ref<Transform>> _jetpackThrusters;
 
     Ref<MeshRenderer> _meshBlobShadow;
+
+    Ref<CharacterAssetsBundle> _currentModelBundle;
+    Ref<AvatarAnimations> _anim;
+    Ref<AvatarEyeAnimation> _animEye;
 
     Ref<SceneObject> _currentHoverboard;
     std::vector<Ref<SceneObject>> _currentCustomBoardModels;

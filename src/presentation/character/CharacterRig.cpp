@@ -5,6 +5,8 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "presentation/avatar/AvatarAnimations.h"
+#include "presentation/avatar/CharacterCustomization.h"
 #include "presentation/character/AnimationEventBroadcaster.h"
 
 namespace zemlin {
@@ -58,12 +60,18 @@ std::string* CharacterRig::AttachPointName(int number) {
 
 void CharacterRig::WhenCreated() {
     _characterAnimation = Owner().GetInChildren<ClipPlayer>(Inactive::Include);
-    // TODO(presentation): take the rig's CharacterCustomization and AvatarAnimations
+    _characterCustomization = Owner().Get<zemlin::CharacterCustomization>();
     if (_characterAnimation && !Owner().GetInChildren<AnimationEventBroadcaster>(Inactive::Include)) {
         _characterAnimation->Owner().Add<AnimationEventBroadcaster>();
     }
     FindRenderers();
     FindNodes();
+    _avatarAnimations = Owner().Get<zemlin::AvatarAnimations>();
+    if (_avatarAnimations) {
+        _avatarAnimations->SetTarget(_characterAnimation);
+        _avatarAnimations->SetHead(_headModel);
+        _avatarAnimations->SetBlendshapeController(_blendShapeController);
+    }
 }
 
 void CharacterRig::FindRenderers() {

@@ -10,6 +10,9 @@
 
 namespace zemlin {
 
+class AvatarAnimations;
+class CharacterCustomization;
+
 /// The root of a character's rig: it finds the renderers, bones and attach points of its own hierarchy by the names
 /// set on it, so that any character and outfit can be dressed on it. Only active objects are searched, when the rig
 /// is created; a name that matches nothing leaves its reference empty.
@@ -39,6 +42,8 @@ public:
     Ref<Transform> BlendShapeController() const { return _blendShapeController; }
     Ref<Material> PowerupMaterial() const { return _powerupMaterial; }
     Ref<ClipPlayer> CharacterAnimation() const { return _characterAnimation; }
+    Ref<zemlin::AvatarAnimations> AvatarAnimations() const { return _avatarAnimations; }
+    Ref<zemlin::CharacterCustomization> CharacterCustomization() const { return _characterCustomization; }
 
     static constexpr int ATTACH_POINTS = 9;
 
@@ -80,6 +85,8 @@ private:
     Ref<Material> _powerupMaterial;  ///< Worn by the sneakers, the double jumpers and the rocket skates.
 
     Ref<ClipPlayer> _characterAnimation;
+    Ref<zemlin::AvatarAnimations> _avatarAnimations;
+    Ref<zemlin::CharacterCustomization> _characterCustomization;
     Ref<SkinRenderer> _model;
     Ref<SkinRenderer> _outfitModel;
     Ref<SkinRenderer> _headModel;

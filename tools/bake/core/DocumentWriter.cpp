@@ -226,7 +226,22 @@ private:
                 checked.Add(name, CheckMember(typeName, type["members"][name], name, value));
             }
         }
+        RefuseEmptyLists(typeName, type["members"], value);
         return checked;
+    }
+
+    /// A list marked `NotEmpty` needs an item, whether content left it out or gave it empty: what plays from such a
+    /// list would never wait.
+    void RefuseEmptyLists(const std::string& typeName, const Value& members, const Value& given) {
+        for (const auto& [name, member] : members.IsMap() ? members.AsMap() : ValueMap()) {
+            if (!Has(member, "marks") || !Has(member["marks"], "NotEmpty")) {
+                continue;
+            }
+            const Value& list = given[name];
+            if (!list.IsList() || list.AsList().empty()) {
+                Refuse("{}.{} needs at least one item.", typeName, name);
+            }
+        }
     }
 
     Value CheckByPosition(const std::string& typeName, const ValueMap& members, const ValueList& parts) {

@@ -1,1 +1,1 @@
-return bundle(object { CharacterIdlesBundle {} })
+return bundle(object { CharacterIdlesBundle { Idles = { "Characters/Idles/wave" } } })
