@@ -237,7 +237,14 @@ TEST(RenderingEffects, ExhaustComesOnWithItsModeAndDriftsAwayAfter) {
 TEST(RenderingEffects, TheFirstDustSwitchMakesTheDustUnderTheModel) {
     Runner runner;
     runner.character->OnToggleDust.Raise(false);
-    const Ref<ParticleEmitter> dust = runner.model->Owner().GetInChildren<ParticleEmitter>(Inactive::Include);
+    // The model also carries the props' own emitters, such as the spray can's mist.
+    Ref<ParticleEmitter> dust;
+    for (const Ref<ParticleEmitter>& emitter :
+         runner.model->Owner().GetAll<ParticleEmitter>(Reach::Subtree, Inactive::Include)) {
+        if (emitter->Node().Parent() && emitter->Node().Parent()->Owner().Name().starts_with("RunnerDust")) {
+            dust = emitter;
+        }
+    }
     ASSERT_TRUE(dust);
     EXPECT_FALSE(dust->IsPlaying());
     runner.character->OnToggleDust.Raise(true);

@@ -143,7 +143,7 @@ TEST(AuthoredRunner, DrawsHerBodyHeadCanAndShadowInAFewCalls) {
         std::ofstream(file) << AsText(picture.EncodePng());
     }
     EXPECT_EQ(Graphics::LastFrame().draws,
-              5u);  // The body and head, the can, its mist from the last stroke, the shadow.
+              6u);  // The body, the head and its eyes, the can, its mist from the last stroke, the shadow.
     EXPECT_LT(Graphics::LastFrame().triangles, 6000u);  // Of 60,000 for a whole frame of a run.
 }
 

@@ -6,7 +6,7 @@ return object "CharacterModel" {
     _rigTemplate = "Characters/Slick",
     _rigController = ref "Rig",
     _shadowTemplate = "Characters/BlobShadow",
-    _sprayCanTemplate = "Characters/SprayCan",
+    _sprayCanTemplate = "Characters/Props/SprayCan",
     _focusPoint = ref "EyeFocus",
     focusPoint = ref "LookAt",
   },

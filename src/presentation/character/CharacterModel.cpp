@@ -326,43 +326,6 @@ void CharacterModel::ResumeIdleAnimations() {
     }
 }
 
-void CharacterModel::StartIdleAnimations(UIModelController::ModelScreen screen) {
-    // TODO(presentation): start the avatar's idle animations
-    StartEyeAnimations(screen);
-}
-
-void CharacterModel::StartCustomAnimation(UIModelController::ModelScreen screen, bool /*unscaledTime*/,
-                                          std::vector<Ref<MotionClip>> clips) {
-    // TODO(presentation): play them through the avatar's animations, on unscaled time where asked. Until then the
-    // clip player plays them in turn, the last one looping.
-    if (_characterAnimation) {
-        bool first = true;
-        for (const Ref<MotionClip>& clip : clips) {
-            if (!clip) {
-                continue;
-            }
-            if (!_characterAnimation->FindState(clip->Name())) {
-                _characterAnimation->AddClip(clip, clip->Name());
-            }
-            if (first) {
-                _characterAnimation->Play(clip->Name());
-            } else {
-                _characterAnimation->Queue(clip->Name());
-            }
-            first = false;
-        }
-    }
-    StartEyeAnimations(screen);
-}
-
-void CharacterModel::StartEyeAnimations(UIModelController::ModelScreen /*screen*/) {
-    // TODO(presentation): animate the eyes, with the focus point placed for that screen
-}
-
-void CharacterModel::StopEyeAnimations() {
-    // TODO(presentation): stop the eyes
-}
-
 Ref<SceneObject> CharacterModel::SprayCanModel() {
     if (!_sprayCanModel) {
         _sprayCanModel = Attach(_sprayCanTemplate, _rightHand);
