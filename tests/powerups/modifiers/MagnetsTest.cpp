@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "data/catalogues/BoardId.h"
+#include "engine/render/Camera.h"
 #include "powerups/PowerupYard.h"
+#include "powerups/coins/Coin.h"
+#include "powerups/coins/CoinManager.h"
 #include "powerups/modifiers/CoinMagnetMovement.h"
+#include "run/states/GameStateMachine.h"
 #include "save/facades/PlayerSave.h"
 #include "support/FreshProcess.h"
 
@@ -109,6 +113,62 @@ TEST(LongMagnet, FollowsTheSneakersUnlessAGliderBoardIsOutAndANewRunSwitchesItOf
             yard.game->IsInGame.SetValue(true);
             EXPECT_FALSE(yard.longMagnet->LongMagnetSuction().Value()) << situation;
             EXPECT_FALSE(yard.longMagnetVolume->Enabled()) << situation;
+        });
+    }
+}
+
+// The coin magnet keeps to the runner's level, with 70 as the line between the track and the top level; the long
+// magnet pulls at any height, but nothing while a flight is under way.
+TEST(Magnets, TheCoinMagnetPullsOnTheRunnersLevelTheLongOneAtAnyHeightAndNeitherTheLongOneInFlight) {
+    enum class Pull { CoinMagnet, LongMagnet };
+    const struct {
+        const char* situation;
+        Pull magnet;
+        float coinY;
+        float runnerY;
+        bool inFlight;
+        bool pulled;
+    } cases[] = {
+        {"coin magnet, both on the track", Pull::CoinMagnet, 5, 0, false, true},
+        {"coin magnet, coin on the top level", Pull::CoinMagnet, 80, 0, false, false},
+        {"coin magnet, runner on the top level", Pull::CoinMagnet, 5, 80, false, false},
+        {"coin magnet, coin at exactly 70", Pull::CoinMagnet, 70, 0, false, false},
+        {"coin magnet, both on the top level", Pull::CoinMagnet, 80, 75, false, true},
+        {"long magnet, coin on the top level", Pull::LongMagnet, 80, 0, false, true},
+        {"long magnet in a jetpack flight", Pull::LongMagnet, 5, 0, true, false},
+    };
+    for (const auto& [situation, magnet, coinY, runnerY, inFlight, pulled] : cases) {
+        InFreshProcess([&] {
+            TestScene scene;
+            PrepareTheGame();
+            OnboardingSave::SetIsTutorialCompleted(true);
+            Scene::Create("Main Camera").Add<Camera>()->Owner().SetTag("MainCamera");
+            scene.Spawn("Prefabs/Game/Character");
+            const Ref<Game> game = scene.Add<Game>();
+            scene.Step();
+            game->StartNewGame();
+            ASSERT_TRUE(scene.RunUntil([] { return GameStateMachine::IsInGame(); }));
+            CharacterModifierCollection& modifiers = game->Modifiers();
+            modifiers.Add(modifiers.CoinMagnet());
+            modifiers.Add(modifiers.SuperSneakes());
+            scene.Step();
+            if (inFlight) {
+                game->StartJetpack();
+                scene.Step();
+                ASSERT_TRUE(game->IsInJetpackMode()) << situation;
+            }
+
+            const Ref<Character> runner = Character::Instance();
+            const Vec3 at = runner->Node().Position();
+            runner->Node().SetPosition({at.x, runnerY, at.z});
+            const Ref<Coin> coin = CoinManager::Instance()->SpawnCoin({at.x, coinY, at.z + 40}, nullptr);
+            Collider& coinCollider = *coin->Owner().Get<Collider>();
+            const Ref<CollisionNotifier> volume =
+                magnet == Pull::CoinMagnet ? runner->CoinMagnetCollider : runner->CoinMagnetLongCollider;
+            volume->TriggerEnter.Raise(coinCollider);
+
+            // A coin in flight has its collider off until it arrives.
+            EXPECT_EQ(!coinCollider.Enabled(), pulled) << situation;
         });
     }
 }
