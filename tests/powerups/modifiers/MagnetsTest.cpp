@@ -6,9 +6,12 @@
 #include "powerups/coins/Coin.h"
 #include "powerups/coins/CoinManager.h"
 #include "powerups/modifiers/CoinMagnetMovement.h"
+#include "powerups/pickups/PickupManager.h"
+#include "powerups/pickups/PickupSpawnPoint.h"
 #include "run/states/GameStateMachine.h"
 #include "save/facades/PlayerSave.h"
 #include "support/FreshProcess.h"
+#include "track/objects/TrackObject.h"
 
 namespace zemlin {
 namespace {
@@ -115,6 +118,32 @@ TEST(LongMagnet, FollowsTheSneakersUnlessAGliderBoardIsOutAndANewRunSwitchesItOf
             EXPECT_FALSE(yard.longMagnetVolume->Enabled()) << situation;
         });
     }
+}
+
+TEST(LongMagnet, PullsASpawnedPickupInAndCollectsItWhenThePullEnds) {
+    InFreshProcess([] {
+        PowerupYard yard;
+        const Ref<PickupManager> pickups = yard.scene.Spawn<PickupManager>("PickupTests/Manager");
+        const Ref<PickupSpawnPoint> point = yard.scene.Spawn<PickupSpawnPoint>("Prefabs/Pickups/PickupSpawnPoint");
+        point->Node().SetPosition({0, 6, 1000 * Game::DISTANCE_PER_METER});
+        point->Owner().Get<TrackObject>()->Activate();
+        pickups->UpdatePickerCollectionForced();
+        ASSERT_EQ(point->SpawnPointState(), SpawnPointState::Spawned);
+        const Ref<SceneObject> visual = point->SpawnedPickupIcon();
+        ASSERT_TRUE(visual);
+        // 100 units ahead at a pull of 200 and the slowest speed: half a second.
+        visual->Node().SetPosition(yard.controller->Node().Position() + Vec3(0, 0, 100));
+        auto collected = yard.scene.Record(point->OnPickupCollected);
+        yard.Modifiers().Add(yard.sneakers);
+        yard.Step();
+
+        yard.runner->CoinMagnetLongCollider->TriggerEnter.Raise(*point->Owner().Get<Collider>());
+        yard.Run(0.4f);
+        EXPECT_EQ(collected.Count(), 0) << "still on its way";
+        yard.Run(0.2f);
+        EXPECT_EQ(collected.Count(), 1);
+        EXPECT_NE(point->SpawnPointState(), SpawnPointState::Spawned);
+    });
 }
 
 // The coin magnet keeps to the runner's level, with 70 as the line between the track and the top level; the long
