@@ -3,8 +3,13 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "foundation/scene/CollisionNotifier.h"
+#include "powerups/hoverboard/Hoverboard.h"
 #include "powerups/modifiers/CharacterModifierCollection.h"
 #include "powerups/modifiers/CoinMagnet.h"
+#include "powerups/modifiers/DoubleCoins.h"
+#include "powerups/modifiers/DoubleJump.h"
+#include "powerups/modifiers/DoubleScoreMultiplier.h"
+#include "powerups/modifiers/PlusMultiplier.h"
 #include "powerups/modifiers/SuperSneakers.h"
 #include "run/PassiveGame.h"
 #include "run/character/Character.h"
@@ -32,6 +37,13 @@ TEST(RunnerPrefab, CarriesOneOfEachPowerupAndMagnetVolumesThatAreOffUntilTheirPo
         EXPECT_TRUE(modifiers.DoubleCoins());
         EXPECT_TRUE(modifiers.DoubleScoreMultiplier());
         EXPECT_TRUE(modifiers.PlusMultiplier());
+        const Ref<CharacterModifier> timed[] = {
+            modifiers.CoinMagnet(),  modifiers.SuperSneakes(),          modifiers.DoubleJump(),
+            modifiers.DoubleCoins(), modifiers.DoubleScoreMultiplier(), modifiers.PlusMultiplier(),
+            modifiers.Hoverboard()};
+        for (const Ref<CharacterModifier>& modifier : timed) {
+            EXPECT_TRUE(modifier->powerDownSound.Clip) << modifier->Name() << " runs out in silence";
+        }
 
         const Ref<Character> runner = Character::Instance();
         ASSERT_TRUE(runner->CoinMagnetCollider);
