@@ -12,6 +12,7 @@
 #include "save/facades/PlayerSave.h"
 #include "support/FreshProcess.h"
 #include "track/objects/TrackObject.h"
+#include "track/route/GamePositionRoot.h"
 
 namespace zemlin {
 namespace {
@@ -89,6 +90,37 @@ TEST(CoinMagnetMovement, ACoinCaughtAtTheRunnerArrivesAtOnce) {
         flight.Activate(200);
         flight.Update();
         EXPECT_EQ(arrivals, 1) << "a flight of no length must not wait for ever";
+    });
+}
+
+TEST(CoinMagnetMovement, FliesOnThroughAShiftOfTheFloatingOrigin) {
+    InFreshProcess([] {
+        PowerupYard yard;
+        const Ref<GamePositionRoot> origin = Scene::Create("Origin").Add<GamePositionRoot>();
+        SceneObject& section = Scene::Create("Section");
+        origin->AddOffsetTransform(yard.runner->Node());
+        origin->AddOffsetTransform(section.Node());
+        yard.Step();
+        yard.runner->SetGamePosition({0, 0, 49950});
+        SceneObject& coin = Scene::Create("Coin");
+        coin.Node().SetParent(section.Node());
+        coin.Node().SetPosition({0, 0, 50100});
+        CoinMagnetMovement flight(&coin.Node(), {0, -6, 0}, false);
+        flight.Activate(150);
+
+        for (int frame = 0; frame < 30; ++frame) {
+            yard.Step();
+            flight.Update();
+        }
+        yard.runner->SetGamePosition({0, 0, 50000.4f});
+        yard.Step();
+        ASSERT_EQ(origin->CurrentGameOffsetZ(), 49000);
+        flight.Update();
+
+        // Half the second's flight: a quarter of the way from where the coin was, in the world as it now stands.
+        const float runnerZ = yard.runner->Node().Position().z;
+        EXPECT_GT(coin.Node().Position().z, runnerZ);
+        EXPECT_LT(coin.Node().Position().z, runnerZ + 150);
     });
 }
 
