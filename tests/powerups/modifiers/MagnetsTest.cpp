@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "data/catalogues/BoardId.h"
-#include "engine/render/Camera.h"
 #include "powerups/PowerupYard.h"
 #include "powerups/coins/Coin.h"
 #include "powerups/coins/CoinManager.h"
@@ -201,14 +200,8 @@ TEST(Magnets, TheCoinMagnetPullsOnTheRunnersLevelTheLongOneAtAnyHeightAndNeither
     for (const auto& [situation, magnet, coinY, runnerY, inFlight, pulled] : cases) {
         InFreshProcess([&] {
             TestScene scene;
-            PrepareTheGame();
-            OnboardingSave::SetIsTutorialCompleted(true);
-            Scene::Create("Main Camera").Add<Camera>()->Owner().SetTag("MainCamera");
-            scene.Spawn("Prefabs/Game/Character");
-            const Ref<Game> game = scene.Add<Game>();
-            scene.Step();
-            game->StartNewGame();
-            ASSERT_TRUE(scene.RunUntil([] { return GameStateMachine::IsInGame(); }));
+            const Ref<Game> game = StartShippedRun(scene);
+            ASSERT_TRUE(GameStateMachine::IsInGame());
             CharacterModifierCollection& modifiers = game->Modifiers();
             modifiers.Add(modifiers.CoinMagnet());
             modifiers.Add(modifiers.SuperSneakes());

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
 #include "foundation/scene/CollisionNotifier.h"
+#include "powerups/PowerupYard.h"
 #include "powerups/hoverboard/Hoverboard.h"
 #include "powerups/modifiers/CharacterModifierCollection.h"
 #include "powerups/modifiers/CoinMagnet.h"
@@ -16,7 +16,6 @@
 #include "run/character/RunnerYard.h"
 #include "run/states/GameStateMachine.h"
 #include "run/stats/GameStats.h"
-#include "save/facades/OnboardingSave.h"
 #include "support/FreshProcess.h"
 #include "support/TestScene.h"
 
@@ -74,14 +73,8 @@ TEST(RunnerPrefab, CarriesOneOfEachPowerupAndMagnetVolumesThatAreOffUntilTheirPo
 TEST(RunnerPrefab, LeavingARunForTheMenuEndsEveryPowerupEvenOnesPausedInAFlight) {
     InFreshProcess([] {
         TestScene scene;
-        PrepareTheGame();
-        OnboardingSave::SetIsTutorialCompleted(true);
-        Scene::Create("Main Camera").Add<Camera>()->Owner().SetTag("MainCamera");
-        scene.Spawn("Prefabs/Game/Character");
-        const Ref<Game> game = scene.Add<Game>();
-        scene.Step();
-        game->StartNewGame();
-        ASSERT_TRUE(scene.RunUntil([] { return GameStateMachine::IsInGame(); })) << "the intro ends";
+        const Ref<Game> game = StartShippedRun(scene);
+        ASSERT_TRUE(GameStateMachine::IsInGame());
         CharacterModifierCollection& modifiers = game->Modifiers();
         const Ref<SuperSneakers> sneakers = modifiers.SuperSneakes();
         const Ref<CoinMagnet> magnet = modifiers.CoinMagnet();
