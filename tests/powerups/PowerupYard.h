@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/scene/CollisionNotifier.h"
@@ -14,10 +15,24 @@
 #include "powerups/modifiers/PlusMultiplier.h"
 #include "powerups/modifiers/SuperSneakers.h"
 #include "run/character/RunnerYard.h"
+#include "run/states/GameStateMachine.h"
 #include "run/stats/GameStats.h"
 #include "save/facades/OnboardingSave.h"
 
 namespace zemlin {
+
+/// The shipped runner and a real run controller, with a new run started and its intro over. The run has no route.
+inline Ref<Game> StartShippedRun(TestScene& scene) {
+    PrepareTheGame();
+    OnboardingSave::SetIsTutorialCompleted(true);
+    Scene::Create("Main Camera").Add<Camera>()->Owner().SetTag("MainCamera");
+    scene.Spawn("Prefabs/Game/Character");
+    const Ref<Game> game = scene.Add<Game>();
+    scene.Step();
+    game->StartNewGame();
+    EXPECT_TRUE(scene.RunUntil([] { return GameStateMachine::IsInGame(); })) << "the intro ends";
+    return game;
+}
 
 /// Does each frame what the run controller does for the power-ups while a run is on.
 struct PowerupFrames : Component {

@@ -11,6 +11,9 @@ local MAGNET_CENTRE = { 0, 15, 50 }
 local LONG_MAGNET_SIZE = { 90, 60, 320 }
 local LONG_MAGNET_CENTRE = { 0, 20, 140 }
 
+-- What every timed power-up plays when its time runs out; one stopped early stays silent.
+local POWER_DOWN = sound.play("Powerups/PowerDown", { 0.6, 0.7 }, 0.02)
+
 return object "Character" {
   layer = "Character",
   CapsuleController { radius = 1.5, height = 10, centre = { 0, 5, 0 }, skin = 0.2, stepHeight = 2.5, slopeLimit = 45 },
@@ -76,13 +79,13 @@ return object "Character" {
   },
   -- The run's timed power-ups, one of each, which the run's collection switches on and off.
   object "Powerups" {
-    SuperSneakers {},
+    SuperSneakers { powerDownSound = POWER_DOWN },
     LongMagnet {},
-    CoinMagnet {},
-    DoubleJump {},
-    DoubleCoins {},
-    DoubleScoreMultiplier {},
-    PlusMultiplier {},
-    Hoverboard { WaitForParticlesDelay = 0.5 },
+    CoinMagnet { powerDownSound = POWER_DOWN },
+    DoubleJump { powerDownSound = POWER_DOWN },
+    DoubleCoins { powerDownSound = POWER_DOWN },
+    DoubleScoreMultiplier { powerDownSound = POWER_DOWN },
+    PlusMultiplier { powerDownSound = POWER_DOWN },
+    Hoverboard { WaitForParticlesDelay = 0.5, powerDownSound = POWER_DOWN },
   },
 }

@@ -63,23 +63,12 @@ Ref<Coin> CoinManager::SpawnCoin(Vec3 position, Ref<Transform> parent) {
     return coin;
 }
 
+// The run controller counts a coin by where the runner took it; the raw count is the collected coins' own.
 void CoinManager::RewardCoin() {
-    GameStats& stats = GameStats::Instance();
-    stats.CoinsCollectedIncrement(stats.CoinMultiplier());
-    const Ref<Game> game = Game::Instance();
-    if (_character && _character->IsAboveGroundOfCharacterRoute()) {
-        stats.CoinsInAirIncrement();
+    if (const Ref<Game> game = Game::Instance()) {
+        game->RewardCoin();
     }
-    if (game && game->IsInJetpackMode()) {
-        stats.CoinsWithJetpackIncrement();
-    }
-    if (game && game->IsInPogostickMode()) {
-        stats.CoinsWithPogoStickIncrement();
-    }
-    if (_character) {
-        stats.CoinsCollectedOnTrackIncrement(_character->TrackIndexCurrent());
-    }
-    stats.CoinsCollectedRawIncrement();
+    GameStats::Instance().CoinsCollectedRawIncrement();
 }
 
 void CoinManager::PickupCoin(Coin& /*coin*/) {

@@ -34,7 +34,8 @@ public:
     virtual Routine Begin();
     virtual void Pause();
     virtual void Resume();
-    /// Undoes a restart's way: forgets the mystery flag and resumes.
+    /// Before a restart and when the run's power-ups are cleared: forgets the mystery flag and resumes. A kind
+    /// overrides it to undo its effect as well.
     virtual void Reset();
     /// Leaves about a second on the timer, for kinds that allow it.
     virtual void ExpireSoon() {}

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/scene/CollisionNotifier.h"
 #include "powerups/coins/Coin.h"
+#include "powerups/coins/CoinCurve.h"
 #include "presentation/audio/AudioStateLoop.h"
 #include "presentation/character/CharacterModel.h"
 #include "presentation/character/CharacterPickupParticles.h"
@@ -191,8 +192,9 @@ void CoinMagnet::CoinHit(engine::Collider& collider) {
     if (!coin || !character) {
         return;
     }
-    const bool coinOnTop = coin->Node().Position().y >= TOP_LEVEL_HEIGHT;
-    const bool runnerOnTop = character->Node().Position().y >= TOP_LEVEL_HEIGHT;
+    // The coin curves' top level; here a height of exactly 70 already counts as on it.
+    const bool coinOnTop = coin->Node().Position().y >= CoinCurve::TOP_LEVEL_HEIGHT_THRESHOLD;
+    const bool runnerOnTop = character->Node().Position().y >= CoinCurve::TOP_LEVEL_HEIGHT_THRESHOLD;
     if (coinOnTop == runnerOnTop) {
         coin->MoveToMagnet(pullSpeed);
     }

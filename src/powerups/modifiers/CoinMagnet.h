@@ -22,8 +22,6 @@ public:
     static constexpr const char* AnimationNameHoldMagnet = "hold_magnet";
     static constexpr int CoinMagnetAnimationLayer = 4;
     static constexpr float CoinMagnetAnimationWeight = 0.9f;
-    /// World height from which a coin or the runner is on the track's top level.
-    static constexpr float TOP_LEVEL_HEIGHT = 70;
 
     /// The scene's; none before it is loaded.
     static Ref<CoinMagnet> Instance();

@@ -8,6 +8,7 @@
 #include "presentation/character/CharacterModel.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"
+#include "track/route/GamePositionRoot.h"
 
 namespace zemlin {
 
@@ -22,15 +23,22 @@ void CoinMagnetMovement::Activate(float pullSpeed) {
     if (!_coinTransform) {
         return;
     }
-    _startPosition = _coinTransform->Position();
+    const Vec3 start = _coinTransform->Position();
+    const Ref<GamePositionRoot> origin = GamePositionRoot::Instance();
+    _startPosition = origin ? origin->GetGamePosition(start) : start;
     _startTime = Time::Scaled();
-    const Vec3 runner = _character ? _character->TransformPosition() : _startPosition;
+    const Vec3 runner = _character ? _character->TransformPosition() : start;
     const float speed = (_game ? _game->CurrentSpeedNormalized() : 1) * pullSpeed;
-    _duration = glm::distance(_startPosition, runner) / speed;
+    _duration = glm::distance(start, runner) / speed;
     _active = true;
 }
 
-Vec3 CoinMagnetMovement::TargetPosition() const {
+Vec3 CoinMagnetMovement::StartPosition() const {
+    const Ref<GamePositionRoot> origin = GamePositionRoot::Instance();
+    return origin ? origin->GetWorldPosition(_startPosition) : _startPosition;
+}
+
+Vec3 CoinMagnetMovement::TargetPosition(Vec3 start) const {
     const Ref<CharacterModel> model = _character ? _character->CharacterModel() : nullptr;
     Ref<Transform> target;
     if (model && _usedForSuperSneakers) {
@@ -45,7 +53,7 @@ Vec3 CoinMagnetMovement::TargetPosition() const {
     if (!target && _character) {
         target = &_character->Node();
     }
-    return (target ? target->Position() : _startPosition) + _endPositionOffset;
+    return (target ? target->Position() : start) + _endPositionOffset;
 }
 
 void CoinMagnetMovement::Update() {
@@ -55,7 +63,8 @@ void CoinMagnetMovement::Update() {
     // A coin caught right at the runner has no way to go, and arrives at once.
     const float t = _duration > 0 ? (Time::Scaled() - _startTime) / _duration : 1;
     const float k = std::clamp(t * t, 0.0f, 1.0f);
-    _coinTransform->SetPosition(_startPosition + (TargetPosition() - _startPosition) * k);
+    const Vec3 start = StartPosition();
+    _coinTransform->SetPosition(start + (TargetPosition(start) - start) * k);
     if (t >= 1) {
         OnComplete.Raise();
         _active = false;

@@ -30,13 +30,15 @@ public:
     Event<> OnComplete;
 
 private:
-    Vec3 TargetPosition() const;
+    Vec3 TargetPosition(Vec3 start) const;
+    /// Where the flight began, in this frame's world.
+    Vec3 StartPosition() const;
 
     Ref<Transform> _coinTransform;
     Vec3 _endPositionOffset;
     bool _usedForSuperSneakers = false;
     bool _active = false;
-    Vec3 _startPosition;
+    Vec3 _startPosition;   ///< A game position, which a shift of the floating origin leaves where it is.
     float _startTime = 0;  ///< Scaled seconds.
     float _duration = 0;   ///< Seconds.
     Ref<zemlin::Game> _game;

@@ -146,6 +146,7 @@ public:
     /// Adds a power-up by the rules of the run, for the debugging keys: not where the route forbids it, a board only
     /// when none rides, super sneakers not in flight. A kind without a rule is logged and left out.
     void AddModifierSafe(Ref<CharacterModifier> characterModifier);
+    /// Pays one coin and counts where the runner took it: for each coin collected, and for a debugging key.
     void RewardCoin();
     void RecreateCharacterModel();
     void UpdateMeters();

@@ -2,9 +2,16 @@
 
 #include "data/catalogues/BoardId.h"
 #include "powerups/PowerupYard.h"
+#include "powerups/coins/Coin.h"
+#include "powerups/coins/CoinManager.h"
 #include "powerups/modifiers/CoinMagnetMovement.h"
+#include "powerups/pickups/PickupManager.h"
+#include "powerups/pickups/PickupSpawnPoint.h"
+#include "run/states/GameStateMachine.h"
 #include "save/facades/PlayerSave.h"
 #include "support/FreshProcess.h"
+#include "track/objects/TrackObject.h"
+#include "track/route/GamePositionRoot.h"
 
 namespace zemlin {
 namespace {
@@ -85,6 +92,37 @@ TEST(CoinMagnetMovement, ACoinCaughtAtTheRunnerArrivesAtOnce) {
     });
 }
 
+TEST(CoinMagnetMovement, FliesOnThroughAShiftOfTheFloatingOrigin) {
+    InFreshProcess([] {
+        PowerupYard yard;
+        const Ref<GamePositionRoot> origin = Scene::Create("Origin").Add<GamePositionRoot>();
+        SceneObject& section = Scene::Create("Section");
+        origin->AddOffsetTransform(yard.runner->Node());
+        origin->AddOffsetTransform(section.Node());
+        yard.Step();
+        yard.runner->SetGamePosition({0, 0, 49950});
+        SceneObject& coin = Scene::Create("Coin");
+        coin.Node().SetParent(section.Node());
+        coin.Node().SetPosition({0, 0, 50100});
+        CoinMagnetMovement flight(&coin.Node(), {0, -6, 0}, false);
+        flight.Activate(150);
+
+        for (int frame = 0; frame < 30; ++frame) {
+            yard.Step();
+            flight.Update();
+        }
+        yard.runner->SetGamePosition({0, 0, 50000.4f});
+        yard.Step();
+        ASSERT_EQ(origin->CurrentGameOffsetZ(), 49000);
+        flight.Update();
+
+        // Half the second's flight: a quarter of the way from where the coin was, in the world as it now stands.
+        const float runnerZ = yard.runner->Node().Position().z;
+        EXPECT_GT(coin.Node().Position().z, runnerZ);
+        EXPECT_LT(coin.Node().Position().z, runnerZ + 150);
+    });
+}
+
 TEST(LongMagnet, FollowsTheSneakersUnlessAGliderBoardIsOutAndANewRunSwitchesItOff) {
     const struct {
         const char* situation;
@@ -109,6 +147,82 @@ TEST(LongMagnet, FollowsTheSneakersUnlessAGliderBoardIsOutAndANewRunSwitchesItOf
             yard.game->IsInGame.SetValue(true);
             EXPECT_FALSE(yard.longMagnet->LongMagnetSuction().Value()) << situation;
             EXPECT_FALSE(yard.longMagnetVolume->Enabled()) << situation;
+        });
+    }
+}
+
+TEST(LongMagnet, PullsASpawnedPickupInAndCollectsItWhenThePullEnds) {
+    InFreshProcess([] {
+        PowerupYard yard;
+        const Ref<PickupManager> pickups = yard.scene.Spawn<PickupManager>("PickupTests/Manager");
+        const Ref<PickupSpawnPoint> point = yard.scene.Spawn<PickupSpawnPoint>("Prefabs/Pickups/PickupSpawnPoint");
+        point->Node().SetPosition({0, 6, 1000 * Game::DISTANCE_PER_METER});
+        point->Owner().Get<TrackObject>()->Activate();
+        pickups->UpdatePickerCollectionForced();
+        ASSERT_EQ(point->SpawnPointState(), SpawnPointState::Spawned);
+        const Ref<SceneObject> visual = point->SpawnedPickupIcon();
+        ASSERT_TRUE(visual);
+        // 100 units ahead at a pull of 200 and the slowest speed: half a second.
+        visual->Node().SetPosition(yard.controller->Node().Position() + Vec3(0, 0, 100));
+        auto collected = yard.scene.Record(point->OnPickupCollected);
+        yard.Modifiers().Add(yard.sneakers);
+        yard.Step();
+
+        yard.runner->CoinMagnetLongCollider->TriggerEnter.Raise(*point->Owner().Get<Collider>());
+        yard.Run(0.4f);
+        EXPECT_EQ(collected.Count(), 0) << "still on its way";
+        yard.Run(0.2f);
+        EXPECT_EQ(collected.Count(), 1);
+        EXPECT_NE(point->SpawnPointState(), SpawnPointState::Spawned);
+    });
+}
+
+// The coin magnet keeps to the runner's level, with 70 as the line between the track and the top level; the long
+// magnet pulls at any height, but nothing while a flight is under way.
+TEST(Magnets, TheCoinMagnetPullsOnTheRunnersLevelTheLongOneAtAnyHeightAndNeitherTheLongOneInFlight) {
+    enum class Pull { CoinMagnet, LongMagnet };
+    const struct {
+        const char* situation;
+        Pull magnet;
+        float coinY;
+        float runnerY;
+        bool inFlight;
+        bool pulled;
+    } cases[] = {
+        {"coin magnet, both on the track", Pull::CoinMagnet, 5, 0, false, true},
+        {"coin magnet, coin on the top level", Pull::CoinMagnet, 80, 0, false, false},
+        {"coin magnet, runner on the top level", Pull::CoinMagnet, 5, 80, false, false},
+        {"coin magnet, coin at exactly 70", Pull::CoinMagnet, 70, 0, false, false},
+        {"coin magnet, both on the top level", Pull::CoinMagnet, 80, 75, false, true},
+        {"long magnet, coin on the top level", Pull::LongMagnet, 80, 0, false, true},
+        {"long magnet in a jetpack flight", Pull::LongMagnet, 5, 0, true, false},
+    };
+    for (const auto& [situation, magnet, coinY, runnerY, inFlight, pulled] : cases) {
+        InFreshProcess([&] {
+            TestScene scene;
+            const Ref<Game> game = StartShippedRun(scene);
+            ASSERT_TRUE(GameStateMachine::IsInGame());
+            CharacterModifierCollection& modifiers = game->Modifiers();
+            modifiers.Add(modifiers.CoinMagnet());
+            modifiers.Add(modifiers.SuperSneakes());
+            scene.Step();
+            if (inFlight) {
+                game->StartJetpack();
+                scene.Step();
+                ASSERT_TRUE(game->IsInJetpackMode()) << situation;
+            }
+
+            const Ref<Character> runner = Character::Instance();
+            const Vec3 at = runner->Node().Position();
+            runner->Node().SetPosition({at.x, runnerY, at.z});
+            const Ref<Coin> coin = CoinManager::Instance()->SpawnCoin({at.x, coinY, at.z + 40}, nullptr);
+            Collider& coinCollider = *coin->Owner().Get<Collider>();
+            const Ref<CollisionNotifier> volume =
+                magnet == Pull::CoinMagnet ? runner->CoinMagnetCollider : runner->CoinMagnetLongCollider;
+            volume->TriggerEnter.Raise(coinCollider);
+
+            // A coin in flight has its collider off until it arrives.
+            EXPECT_EQ(!coinCollider.Enabled(), pulled) << situation;
         });
     }
 }

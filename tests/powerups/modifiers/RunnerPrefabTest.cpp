@@ -1,17 +1,21 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
 #include "foundation/scene/CollisionNotifier.h"
+#include "powerups/PowerupYard.h"
+#include "powerups/hoverboard/Hoverboard.h"
 #include "powerups/modifiers/CharacterModifierCollection.h"
 #include "powerups/modifiers/CoinMagnet.h"
+#include "powerups/modifiers/DoubleCoins.h"
+#include "powerups/modifiers/DoubleJump.h"
+#include "powerups/modifiers/DoubleScoreMultiplier.h"
+#include "powerups/modifiers/PlusMultiplier.h"
 #include "powerups/modifiers/SuperSneakers.h"
 #include "run/PassiveGame.h"
 #include "run/character/Character.h"
 #include "run/character/RunnerYard.h"
 #include "run/states/GameStateMachine.h"
 #include "run/stats/GameStats.h"
-#include "save/facades/OnboardingSave.h"
 #include "support/FreshProcess.h"
 #include "support/TestScene.h"
 
@@ -32,6 +36,13 @@ TEST(RunnerPrefab, CarriesOneOfEachPowerupAndMagnetVolumesThatAreOffUntilTheirPo
         EXPECT_TRUE(modifiers.DoubleCoins());
         EXPECT_TRUE(modifiers.DoubleScoreMultiplier());
         EXPECT_TRUE(modifiers.PlusMultiplier());
+        const Ref<CharacterModifier> timed[] = {
+            modifiers.CoinMagnet(),  modifiers.SuperSneakes(),          modifiers.DoubleJump(),
+            modifiers.DoubleCoins(), modifiers.DoubleScoreMultiplier(), modifiers.PlusMultiplier(),
+            modifiers.Hoverboard()};
+        for (const Ref<CharacterModifier>& modifier : timed) {
+            EXPECT_TRUE(modifier->powerDownSound.Clip) << modifier->Name() << " runs out in silence";
+        }
 
         const Ref<Character> runner = Character::Instance();
         ASSERT_TRUE(runner->CoinMagnetCollider);
@@ -62,14 +73,8 @@ TEST(RunnerPrefab, CarriesOneOfEachPowerupAndMagnetVolumesThatAreOffUntilTheirPo
 TEST(RunnerPrefab, LeavingARunForTheMenuEndsEveryPowerupEvenOnesPausedInAFlight) {
     InFreshProcess([] {
         TestScene scene;
-        PrepareTheGame();
-        OnboardingSave::SetIsTutorialCompleted(true);
-        Scene::Create("Main Camera").Add<Camera>()->Owner().SetTag("MainCamera");
-        scene.Spawn("Prefabs/Game/Character");
-        const Ref<Game> game = scene.Add<Game>();
-        scene.Step();
-        game->StartNewGame();
-        ASSERT_TRUE(scene.RunUntil([] { return GameStateMachine::IsInGame(); })) << "the intro ends";
+        const Ref<Game> game = StartShippedRun(scene);
+        ASSERT_TRUE(GameStateMachine::IsInGame());
         CharacterModifierCollection& modifiers = game->Modifiers();
         const Ref<SuperSneakers> sneakers = modifiers.SuperSneakes();
         const Ref<CoinMagnet> magnet = modifiers.CoinMagnet();
