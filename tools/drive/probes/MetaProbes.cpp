@@ -1,10 +1,15 @@
-// What the meta game holds for the player: the current missions and the rewards that wait to be revealed.
+// What the meta game holds for the player: the current missions, the rewards that wait to be revealed, the running
+// event, and the pickups that events and hunts put on the track.
 
 #include <string>
 
 #include "drive/Vocabulary.h"
+#include "meta/events/IEventManager.h"
+#include "meta/events/ZTEventsManagerController.h"
 #include "meta/missions/MissionsManager.h"
 #include "meta/rewards/CelebrationReward.h"
+#include "powerups/pickups/PickupType.h"
+#include "run/stats/GameStats.h"
 #include "save/facades/InventorySave.h"
 #include "save/store/SaveManager.h"
 
@@ -42,8 +47,42 @@ Reading PendingRewards() {
     return Reading(text.empty() ? std::string("none") : text);
 }
 
+/// The pickups that this life of the run has spawned on the track, by kind, such as `CoinMagnet:2,SuperMysteryBox:1`,
+/// or `none`: what an event or a hunt adds to the track shows here.
+Reading SpawnedPickups() {
+    std::string text;
+    for (const PickupType type : EnumValues<PickupType>()) {
+        const int count = type == PickupType::None ? 0 : GameStats::Instance().GetPickupCountSpawnedLastRun(type);
+        if (count > 0) {
+            text += (text.empty() ? "" : ",") + EnumName(type) + ":" + std::to_string(count);
+        }
+    }
+    return Reading(text.empty() ? std::string("none") : text);
+}
+
+/// The kind of the limited-time event that is running for this player, such as `CharacterDay`, or `none`.
+Reading ActiveEvent() {
+    if (!SaveManager::hasInited()) {
+        return Reading("none");
+    }
+    const Shared<IEventManager> event = ZTEventsManagerController::instance().GetActiveEventManager(ZTEventType::None);
+    return Reading(event ? EnumName(event->GetEventType()) : std::string("none"));
+}
+
+/// `pickups-spawned.TYPE`: how many pickups of that kind this life of the run has spawned, in any case of the name.
+Reading SpawnedPickupsOf(const std::string& name) {
+    const std::optional<PickupType> type = TryParseEnum<PickupType>(name, true);
+    if (!type || *type == PickupType::None) {
+        throw ScriptFailure("There is no pickup '" + name + "'.");
+    }
+    return Reading(GameStats::Instance().GetPickupCountSpawnedLastRun(*type));
+}
+
 const Teach MISSIONS(Probe{"missions", &CurrentMissions});
 const Teach PENDING_REWARDS(Probe{"pending-rewards", &PendingRewards});
+const Teach EVENT(Probe{"event", &ActiveEvent});
+const Teach SPAWNED(Probe{"pickups-spawned", &SpawnedPickups});
+const Teach SPAWNED_OF(ProbeFamily{"pickups-spawned.", &SpawnedPickupsOf});
 
 }  // namespace
 }  // namespace zemlin::drive
