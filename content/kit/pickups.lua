@@ -1,6 +1,7 @@
 -- The pickups that spawn points on the track receive, and the spawn points themselves.
 --
 --     return pickups.look("Key", { shapes.torus { ... }, ... })       -- in Prefabs/Pickups/
+--     return letters.look("LetterHuntDaily", tile, DailyLetterPickup, emblem, style)
 --     return pickups.spawn_point()
 --
 -- A look turns on its "Spin" child, each pickup with a shape of its own, all of it lit by nothing but its colours so
@@ -21,13 +22,17 @@ local function glowing(parts)
   return parts
 end
 
-function pickups.look(name, parts, tilt)
+-- `more` adds to the look: { root = components and objects beside the track object, spin = what turns with the shape }.
+function pickups.look(name, parts, tilt, more)
+  more = more or {}
   return object(name) {
     layer = "Pickup",
     TrackObject {},
     PickupRotate { _target = ref "Spin", _localEuler = tilt or { 0, 1, 0 } },
+    more.root or {},
     object "Spin" {
       MeshRenderer { materials = { material.solid() }, mesh = shapes.mesh { sun = 0.6, glowing(parts) } },
+      more.spin or {},
     },
   }
 end

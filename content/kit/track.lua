@@ -799,6 +799,52 @@ function track.checkpoint(options)
   return piece
 end
 
+-- A lesson of the tutorial: a trigger across the whole track from z to z + `length` (default 20), which teaches when
+-- the runner leaves it at the far end. { z, length, arrow = "right" | "left" | "up" | "down", text = "FreshMoves" |
+-- "YouRock", hint = true (points at the hoverboard button), allow_board = true, last = true (ends the tutorial) }.
+local ARROW_ROLL = { up = 0, left = 90, down = 180, right = -90 } -- Degrees about the camera's forward axis.
+
+function track.lesson(options)
+  local length = options.length or 20
+  local action = options.arrow and "ShowArrow" or options.hint and "ShowHoverboardClickAnimation" or "ShowText"
+  assert(not options.arrow or ARROW_ROLL[options.arrow], "An arrow points up, down, left or right.")
+  local piece = object(options.name or "Lesson") {
+    at = { MID, 0, options.z or 0 },
+    layer = "TutorialTrigger",
+    BoxCollider { isTrigger = true, size = { 60, 40, length }, centre = { 0, 20, length / 2 } },
+    TutorialEvent {
+      _tutorialAction = action,
+      tutorialText = options.text or "None",
+      direction = ARROW_ROLL[options.arrow] or 0,
+      time = options.time or 1,
+      endTutorial = options.last or false,
+      allowHoverboard = options.allow_board or false,
+    },
+  }
+  reaches[piece] = length
+  return piece
+end
+
+-- The arrow that the lessons sweep across the view, which waits hidden under the main camera. It points along its own
+-- up, and faces the camera once a lesson has turned it.
+function track.tutorial_arrow()
+  local outline = { { 0, 2.2 }, { -1.8, 0.3 }, { -0.7, 0.3 }, { -0.7, -2 }, { 0.7, -2 }, { 0.7, 0.3 }, { 1.8, 0.3 } }
+  return object "arrow" {
+    active = false,
+    MeshRenderer {
+      materials = { material.solid() },
+      mesh = shapes.mesh {
+        sun = 0,
+        shapes.extrusion { outline = outline, depth = 0.4, bevel = 0.1, at = { 0, 0, 0.2 }, color = palette.sun,
+          glows = true },
+        -- A rim behind it keeps it readable against sunny track.
+        shapes.extrusion { outline = outline, depth = 0.3, scale = { 1.2, 1.15, 1 }, at = { 0, 0, -0.1 },
+          color = palette.dutch, glows = true },
+      },
+    },
+  }
+end
+
 -- Variants ------------------------------------------------------------------------------------------------------------
 
 local function furthest(pieces)

@@ -53,6 +53,7 @@ return object "CameraRig" {
     use "Prefabs/Effects/ReviveLight",
     -- How far each layer is drawn; the theme sets the see-through effects' reach.
     CameraCulling { _distances = CULLED },
+    track.tutorial_arrow(),
     -- Fills the view behind everything with the theme's sky, which the fog melts the distance into.
     object "SkyPlane" {
       layer = "Background",

@@ -25,6 +25,8 @@ return object "Character" {
     _reviveFX = ref "ReviveAura",
   },
   runner.rendering(),
+  -- Beside the runner, whose jumps, rolls, passes and crashes it counts for the statistics and missions.
+  CharacterStats {},
   CharacterAudio {
     DodgeLeft = sound.play("Runner/DodgeLeft", { 0.4, 0.55 }), DodgeRight = sound.play("Runner/DodgeRight", { 0.4, 0.55 }),
     H_Left = sound.play("Board/SwerveLeft"), H_Right = sound.play("Board/SwerveRight"),
@@ -49,7 +51,6 @@ return object "Character" {
     tag = "Player",
     CapsuleCollider { isTrigger = true, radius = 2, height = 9, centre = { 0, 6.5, 1 } },
     CollisionNotifier {},
-    CharacterStats {},
   },
   -- The two magnets' volumes, off until their power-up runs. Each reaches across all three lanes from any lane, and
   -- ahead far enough that a coin has time to fly in before the runner passes it at top speed.

@@ -16,7 +16,6 @@
 #include "run/guard/FollowingGuard.h"
 #include "run/states/EnterPlayState.h"
 #include "run/stats/GameStats.h"
-#include "save/facades/OnboardingSave.h"
 #include "track/route/RouteManager.h"
 
 namespace zemlin {
@@ -107,9 +106,6 @@ void MenuState::OnUpdate() {
     if (!game || game->IsPaused() || !Input::PointerWentUp()) {
         return;
     }
-    // TODO(missions): the tutorial's own events mark it completed. Until they do, a run on the tutorial track could
-    // never end, since a crash there only sends the runner back to a checkpoint.
-    OnboardingSave::SetIsTutorialCompleted(true);
     game->StartNewGame();
 }
 

@@ -6,8 +6,11 @@
 #include "data/catalogues/BoardId.h"
 #include "data/catalogues/CharacterId.h"
 #include "data/texts/StringID.h"
+#include "engine/runtime/Random.h"
 #include "meta/events/CharacterDayEventManager.h"
 #include "meta/events/SpecialPowerBoardEventManager.h"
+#include "meta/rewards/CelebrationReward.h"
+#include "meta/rewards/MysteryBox.h"
 #include "save/ownership/BoardManager.h"
 #include "save/ownership/CharacterManager.h"
 #include "support/CapturedConsole.h"
@@ -146,6 +149,41 @@ TEST(EventManagers, OfEventsWithoutAValueLogTheQuestion) {
     Ribbon(*Current());
     EXPECT_EQ(console.Texts(ConsoleKind::Error).back(),
               "The Bigger Jackpot Event does not contain information for a ribbon description");
+}
+
+TEST(EventManagers, ABiggerJackpotRaisesOnlyTheJackpotOfABox) {
+    // With the event, the jackpot row pays the settings' default mega jackpot; every other coin prize stays below the
+    // plain jackpot either way.
+    const struct {
+        MysteryBox::Type box;
+        int jackpot;
+        int megaJackpot;
+    } cases[] = {{MysteryBox::Type::Normal, 100'000, 900'000}, {MysteryBox::Type::Super, 300'000, 1'500'000}};
+    // The downloaded settings outlive a process, so every box is drawn without the event before any with it.
+    for (const bool running : {false, true}) {
+        for (const auto& [box, jackpot, megaJackpot] : cases) {
+            InFreshProcess([&] {
+                EventGame game;
+                if (running) {
+                    game.Schedule("BiggerJackpot");
+                }
+                Entropy::Fix(3);
+                int jackpots = 0;
+                for (int draw = 0; draw < 20'000; ++draw) {
+                    const Shared<CelebrationReward> reward = MysteryBox::Roll(box);
+                    if (reward->rewardType != CelebrationRewardType::coins) {
+                        continue;
+                    }
+                    if (reward->amount == (running ? megaJackpot : jackpot)) {
+                        ++jackpots;
+                    } else {
+                        EXPECT_LT(reward->amount, jackpot) << EnumName(box) << (running ? " with" : " without");
+                    }
+                }
+                EXPECT_GT(jackpots, 0) << EnumName(box) << (running ? " with" : " without") << " the event";
+            });
+        }
+    }
 }
 
 }  // namespace

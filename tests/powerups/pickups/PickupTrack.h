@@ -8,6 +8,8 @@
 #include "powerups/pickups/PickupManager.h"
 #include "powerups/pickups/PickupSpawnPoint.h"
 #include "run/game/Game.h"
+#include "save/store/SaveManager.h"
+#include "standin/device/DeviceStandIn.h"
 #include "support/TestScene.h"
 #include "track/objects/TrackObject.h"
 
@@ -17,6 +19,9 @@ namespace zemlin {
 /// as standing at the track's start, and with no floating origin game positions are world positions.
 struct PickupTrack {
     explicit PickupTrack(std::string_view manager = "PickupTests/Manager") {
+        // A daily letter's look asks the word hunt, in the save, which letter to show.
+        DeviceStandIn::Install();
+        SaveManager::Init();
         pickups = scene.Spawn<PickupManager>(manager);
     }
 

@@ -10,6 +10,7 @@
 #include "presentation/loading/LoadLevelCtrl.h"
 #include "run/game/Game.h"
 #include "run/states/GameStateMachine.h"
+#include "save/facades/OnboardingSave.h"
 #include "startup/Startup.h"
 #include "support/CapturedConsole.h"
 #include "support/FreshProcess.h"
@@ -71,6 +72,7 @@ TEST(GameAudio, PlaysTheThemeMusicThroughMenuAndRunAndTheRunnersSteps) {
         EXPECT_EQ(music->Clip()->Name(), "Zemlin");
         EXPECT_TRUE(music->BypassesLowPass()) << "The first menu hears the music as a run does.";
 
+        OnboardingSave::SetIsTutorialCompleted(true);  // Past the tutorial, where a crash ends the run.
         game.Tap();
         ASSERT_TRUE(game.scene.RunUntil([] { return StateId() == GameStateMachine::RunningStateId; }, 10s));
         const std::size_t runStart = game.heard.size();

@@ -123,9 +123,10 @@ TEST(LoadLevelCtrl, LeadsIntoTheGameWhoseMenuStartsARun) {
             EXPECT_TRUE(rig->FindState("menuIdle"));
             EXPECT_FALSE(rig->Enabled()) << "the menu's pose is sampled once";
 
+            OnboardingSave::SetIsTutorialCompleted(true);  // Past the tutorial, where a crash ends the run.
             game.Tap();
             EXPECT_TRUE(rig->IsPlaying("startPan")) << "the camera swoops in as the run starts";
-            EXPECT_TRUE(OnboardingSave::isTutorialCompleted());
+            EXPECT_FALSE(Game::Instance()->IsRunningOnTutorialTrack);
             EXPECT_TRUE(Game::Instance()->IsInGame.Value());
             ASSERT_TRUE(game.scene.RunUntil([] { return StateId() == GameStateMachine::RunningStateId; }, 10s))
                 << "the intro ends";

@@ -108,7 +108,7 @@ TEST(GameStateMachine, EntersTheMenuOnceAndEndsARunBeforeShowingIt) {
     });
 }
 
-TEST(MenuState, ATapStartsARunAndCountsTheTutorialAsDone) {
+TEST(MenuState, ATapStartsARunOnTheTutorialTrackUntilTheTutorialIsDone) {
     InFreshProcess([] {
         GameScene run;
         OnboardingSave::SetIsTutorialCompleted(false);
@@ -122,8 +122,8 @@ TEST(MenuState, ATapStartsARunAndCountsTheTutorialAsDone) {
         run.scene.Step(2);
 
         EXPECT_EQ(GameScene::StateId(), Machine::RunningStateId);
-        EXPECT_TRUE(OnboardingSave::isTutorialCompleted());
-        EXPECT_FALSE(run.game->IsRunningOnTutorialTrack) << "so that the runner can die";
+        EXPECT_FALSE(OnboardingSave::isTutorialCompleted()) << "only the tutorial's last lesson completes it";
+        EXPECT_TRUE(run.game->IsRunningOnTutorialTrack);
     });
 }
 
