@@ -698,11 +698,14 @@ function track.platform(options)
 end
 
 -- What a chunk says about the scenery that it needs around its own obstacles: { z, blocks, kind = "Station",
--- "Pillars" or "Gates", lanes = the lanes that it closes }. The scenery is forced over those blocks.
+-- "Pillars", "Gates" or "Epic", lanes = the lanes that it closes }. The scenery is forced over those blocks. The
+-- river crossing stands in no lane, so it forces its scenery without an obstacle; it takes at least 12 blocks, its
+-- bank, one span and the far bank, and fewer are raised to that.
 local SCENERY_OBSTACLES = {
   Station = { obstacle = "Station", lanes = "Sides", length = "Short" },
   Pillars = { obstacle = "Pillar", lanes = "None", length = "Standard" },
   Gates = { obstacle = "Gates", lanes = "None", length = "Extended" },
+  Epic = {},
 }
 
 function track.scenery(options)
@@ -711,7 +714,7 @@ function track.scenery(options)
   local piece = object(options.name or options.kind) {
     at = { 0, 0, options.z or 0 },
     Environment { _environmentKind = { _type = options.kind }, _blockCount = options.blocks },
-    EnvironmentObstacle {
+    kind.obstacle and EnvironmentObstacle {
       _obstacleType = kind.obstacle, _blockedLanes = { options.lanes or kind.lanes }, _obstacleLength = kind.length,
       _environmentConstraint = { Type = { options.kind }, SideDensity = "Default", SegmentLength = kind.length },
     },
