@@ -321,25 +321,27 @@ local BARRIERS = {
       }
     end,
   },
-  -- Raised: roll under it.
+  -- Raised: roll under it. Its top stays well under the running camera, which is 33 above the ground and passes
+  -- over it just after the runner has rolled beneath: a board that reached the camera's height would fill the view.
+  -- It still stands above the height of a plain jump, 20, so only a roll or a high jump gets past.
   roll = {
-    name = "BarrierRoll", tag = "HitBarrierRoll", body = "blocker_roll", blocker = "BlockerRoll", bottom = 8, top = 30,
+    name = "BarrierRoll", tag = "HitBarrierRoll", body = "blocker_roll", blocker = "BlockerRoll", bottom = 8, top = 24,
     passes = { { "RollPass", "RollBarrier", 0.6, 8 } },
     look = function()
       return {
-        striped_board(track.WIDTH - 1, 6, 5, { 0, 12, 0 }),
+        striped_board(track.WIDTH - 1, 5, 5, { 0, 11.5, 0 }),
         shapes.box {
-          size = { track.WIDTH - 1, 12, track.BARRIER_DEPTH - 0.4 }, bevel = 0.6, at = { 0, 22.5, 0 },
+          size = { track.WIDTH - 1, 8.6, track.BARRIER_DEPTH - 0.4 }, bevel = 0.6, at = { 0, 18.9, 0 },
           color = palette.yolk, top = palette.sun,
         },
         shapes.group {
           mirror = "z",
           shapes.extrusion {
-            outline = { { -4, -3 }, { 4, -3 }, { 0, 3 } }, depth = 0.4, bevel = 0.1,
-            at = { 0, 22.5, -track.BARRIER_DEPTH / 2 }, turn = { 0, 0, 180 }, color = palette.stroking,
+            outline = { { -3.4, -2.6 }, { 3.4, -2.6 }, { 0, 2.6 } }, depth = 0.4, bevel = 0.1,
+            at = { 0, 18.9, -track.BARRIER_DEPTH / 2 }, turn = { 0, 0, 180 }, color = palette.stroking,
           },
         },
-        shapes.group { mirror = "x", post(8, 0.6, 29.5, palette.iron) },
+        shapes.group { mirror = "x", post(8, 0.6, 23.6, palette.iron) },
       }
     end,
   },
@@ -696,11 +698,14 @@ function track.platform(options)
 end
 
 -- What a chunk says about the scenery that it needs around its own obstacles: { z, blocks, kind = "Station",
--- "Pillars" or "Gates", lanes = the lanes that it closes }. The scenery is forced over those blocks.
+-- "Pillars", "Gates" or "Epic", lanes = the lanes that it closes }. The scenery is forced over those blocks. The
+-- river crossing stands in no lane, so it forces its scenery without an obstacle; it takes at least 12 blocks, its
+-- bank, one span and the far bank, and fewer are raised to that.
 local SCENERY_OBSTACLES = {
   Station = { obstacle = "Station", lanes = "Sides", length = "Short" },
   Pillars = { obstacle = "Pillar", lanes = "None", length = "Standard" },
   Gates = { obstacle = "Gates", lanes = "None", length = "Extended" },
+  Epic = {},
 }
 
 function track.scenery(options)
@@ -709,7 +714,7 @@ function track.scenery(options)
   local piece = object(options.name or options.kind) {
     at = { 0, 0, options.z or 0 },
     Environment { _environmentKind = { _type = options.kind }, _blockCount = options.blocks },
-    EnvironmentObstacle {
+    kind.obstacle and EnvironmentObstacle {
       _obstacleType = kind.obstacle, _blockedLanes = { options.lanes or kind.lanes }, _obstacleLength = kind.length,
       _environmentConstraint = { Type = { options.kind }, SideDensity = "Default", SegmentLength = kind.length },
     },

@@ -41,6 +41,22 @@ bool IsRemovable(const Collider& collider) {
     return false;
 }
 
+// The running camera is 33 over the ground and 33 behind the runner, so it passes over whatever she has just rolled
+// under. A barrier that reached near its height would fill the picture for that moment.
+TEST(TrackKit, TheCameraPassesWellClearOverWhatTheRunnerRollsUnder) {
+    constexpr float CAMERA_HEIGHT = GROUND + 33;
+    constexpr float CLEARANCE = 8;
+    TestScene scene;
+    for (const char* name : {"Track/Obstacles/BarrierRoll", "Track/Obstacles/BarrierStandard"}) {
+        const auto piece = scene.Spawn<TrackObject>(name);
+        const auto renderers = piece->Owner().GetAll<MeshRenderer>(Reach::Subtree);
+        ASSERT_FALSE(renderers.empty()) << name;
+        for (const Ref<MeshRenderer>& renderer : renderers) {
+            EXPECT_LE(renderer->WorldBounds().Max().y, CAMERA_HEIGHT - CLEARANCE) << name;
+        }
+    }
+}
+
 TEST(TrackKit, ObstacleBodiesBlockTheirLaneAtTheirHeightsWithTheTagsThatTheRunnerReads) {
     const struct {
         const char* piece;
@@ -51,7 +67,7 @@ TEST(TrackKit, ObstacleBodiesBlockTheirLaneAtTheirHeightsWithTheTagsThatTheRunne
         {"Track/Obstacles/Train", "Body", "HitTrain", GROUND, 29.8f, 0, 60},
         {"Track/Obstacles/TrainBlue", "Body", "HitTrain", GROUND, 29.8f, 0, 60},
         {"Track/Obstacles/BarrierJump", "blocker_jump", "HitBarrierJump", GROUND, 12, -1, 1},
-        {"Track/Obstacles/BarrierRoll", "blocker_roll", "HitBarrierRoll", 8, 30, -1, 1},
+        {"Track/Obstacles/BarrierRoll", "blocker_roll", "HitBarrierRoll", 8, 24, -1, 1},
         {"Track/Obstacles/BarrierStandard", "blocker_standard", "HitBarrierStandard", 8, 13, -1, 1},
         // Too high to jump: only a lane change gets by these.
         {"Track/Obstacles/Pillar", "pillar", "HitPillar", GROUND, 76, 0, 8},

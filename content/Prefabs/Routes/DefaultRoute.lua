@@ -22,6 +22,7 @@ return object "DefaultRoute" {
         { "Track/Sections/StationStop", MEDIUM },
         { "Track/Sections/Viaduct", MEDIUM },
         { "Track/Sections/Crossing", MEDIUM },
+        { "Track/Sections/RiverCrossing", MEDIUM },
         { "Track/Sections/Oncoming", MEDIUM },
         { "Track/Sections/Sidings", MEDIUM },
         { "Track/Sections/Gantries", MEDIUM },

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/ClipPlayer.h"
 #include "engine/math/VectorMath.h"
 #include "engine/reflect/Type.h"
 #include "engine/render/Camera.h"
@@ -304,6 +305,27 @@ TEST(CharacterCamera, AFieldOfViewPunchWidensAndComesBackAndIgnoresASecondOne) {
         rig.camera->FOVGip(1, 2);
         rig.scene.Run(0.5s);
         EXPECT_THAT(rig.engineCamera->FieldOfView(), FloatNear(136, 2));
+    });
+}
+
+// The menu stands the camera behind the runner; the rig holds it turned round to show her face and the station behind
+// the start. The rig's intro move must bring it back behind her, where the running camera takes over.
+TEST(CameraRig, InTheMenuFacesTheRunnerAndTheIntroSwingsItBehindHer) {
+    InFreshProcess([] {
+        TestScene scene;
+        AddPassiveGame();  // The follow camera on the rig looks for the run controller.
+        const Ref<ClipPlayer> rig = scene.Spawn<ClipPlayer>("Prefabs/Game/CameraRig");
+        const Ref<Camera> camera = rig->Owner().GetInChildren<Camera>();
+        ASSERT_TRUE(camera);
+        rig->Play("menuIdle");
+        rig->Sample();
+        EXPECT_LT(camera->Node().Forward().z, -0.5f) << "looks back along the track, at the runner's front";
+
+        rig->Play("startPan");
+        scene.Run(1.5s);
+        EXPECT_GT(camera->Node().Forward().z, 0.5f) << "looks ahead, over the runner's shoulder";
+        EXPECT_THAT(rig->Node().LocalPosition(), IsNear(Vec3(0, 0, 0), NEAR));
+        EXPECT_THAT(rig->Node().LocalRotation() * axis::FORWARD, IsNear(axis::FORWARD, NEAR));
     });
 }
 

@@ -12,7 +12,9 @@ local HALF_WIDTH = 44 -- The inner faces of the walls, clear of the track's edge
 local SPRING = 40 -- Where the walls start to curve in.
 local CROWN = 70 -- The top of the vault inside.
 local LINING = 1
-local HILL = 86 -- The top of the hill over it.
+-- The top of the hill over it, only 7 above the vault: a flight out of the tunnel takes the camera up through the hill,
+-- and for as long as the camera is inside, the picture is nothing but the hill's own green.
+local HILL = 78
 -- The back of the lining lies against the hill and is never seen, so it takes fewer steps than the face inside. At 8 a
 -- step's chord dips 0.9 into the lining: keep it under LINING.
 local HIDDEN_STEPS = 8
