@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/effects/ParticleEmitter.h"
 #include "engine/runtime/Errors.h"
+#include "engine/runtime/Random.h"
 #include "meta/rewards/RewardManager.h"
 #include "powerups/PowerupYard.h"
 #include "powerups/pickups/PickerCollection.h"
 #include "powerups/pickups/Pickers.h"
 #include "powerups/pickups/PickupManagerController.h"
 #include "powerups/pickups/PickupTrack.h"
+#include "run/PassiveGame.h"
 #include "save/facades/InventorySave.h"
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
@@ -94,6 +97,27 @@ TEST(PickupManagerControllerInARun, GivesWhatEachPickupIsForAndNothingOnceTheRun
     EXPECT_EQ(InventorySave::keys(), keys + 1);
     EXPECT_EQ(stats.KeyPickupsCollected(), 1);
     EXPECT_FALSE(yard.Modifiers().IsActive(*yard.sneakers));
+}
+
+TEST(PickupManagerControllerInARun, BurstsOnTheRunnerOnlyWhenAMysteryPickupGivesABoard) {
+    TestScene scene;
+    PrepareTheGame();
+    scene.Spawn("Prefabs/Game/Character");
+    const Ref<Game> game = AddPassiveGame();
+    game->IsInGame.SetValue(true);
+    scene.Step();
+    const Ref<Character> runner = Character::Instance();
+    ASSERT_TRUE(runner->MysteryPowerupParticleSystem);
+    const Ref<ParticleEmitter> burst = runner->MysteryPowerupParticleSystem->Get<ParticleEmitter>();
+    ASSERT_TRUE(burst);
+    CharacterModifierCollection& modifiers = game->Modifiers();
+    Entropy::Fix(1);
+    for (int pick = 0; pick < 50 && !modifiers.IsActive(*modifiers.Hoverboard()); ++pick) {
+        EXPECT_FALSE(burst->IsPlaying());
+        Collect(PickupType::MysteryPowerup);
+    }
+    ASSERT_TRUE(modifiers.IsActive(*modifiers.Hoverboard()));
+    EXPECT_TRUE(burst->IsPlaying());
 }
 
 }  // namespace
