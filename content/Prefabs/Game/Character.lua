@@ -23,6 +23,7 @@ return object "Character" {
     CoinMagnetCollider = ref "CoinMagnet",
     CoinMagnetLongCollider = ref "CoinMagnetLong",
     _reviveFX = ref "ReviveAura",
+    MysteryPowerupParticleSystem = ref "MysteryBoardBurst",
   },
   runner.rendering(),
   -- Beside the runner, whose jumps, rolls, passes and crashes it counts for the statistics and missions.
@@ -65,6 +66,20 @@ return object "Character" {
     CollisionNotifier {},
   },
   use "Prefabs/Effects/ReviveAura",
+  -- A shower of violet stars when a mystery power-up turns out to be a board.
+  object "MysteryBoardBurst" {
+    at = { 0, 6, 0 },
+    particles.burst {
+      material = material.puff {},
+      count = 28,
+      lifetime = { 0.5, 0.8 },
+      startSpeed = { 16, 30 },
+      startSize = { 1.4, 3 },
+      startColor = { palette.amethyst, palette.bubblegum },
+      colorOverLife = particles.FADE_OUT,
+      sizeOverLife = particles.POP,
+    },
+  },
   -- Stars, leaves, dust and sparks where the runner hits something or lands.
   object "CollisionEffects" {
     CharacterFXController {

@@ -27,8 +27,8 @@ void PickerCollection::Remove(const Shared<IPicker>& picker) {
 }
 
 void PickerCollection::UpdatePickers() {
-    // Highest first, walked from the back: the lowest order runs first, and pickers of one order keep their order of
-    // addition.
+    // Highest first, walked from the back: the lowest order runs first, and of two pickers with one order the one added
+    // later runs first.
     std::ranges::stable_sort(_iPickerList, [](const Shared<IPicker>& a, const Shared<IPicker>& b) {
         return a->ExecutionOrder() > b->ExecutionOrder();
     });

@@ -4,7 +4,6 @@
 #include "data/globals/Globals.h"
 #include "engine/render/effects/ParticleEmitter.h"
 #include "engine/runtime/Errors.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/SwitchDefaultException.h"
 #include "foundation/frames/CoroutineUtil.h"
@@ -27,6 +26,7 @@
 #include "powerups/pickups/PickupSpawnPoint.h"
 #include "presentation/character/CharacterPickupParticles.h"
 #include "presentation/loading/LoadLevelCtrl.h"
+#include "run/character/Character.h"
 #include "run/game/Game.h"
 #include "run/stats/GameStats.h"
 #include "save/facades/InventorySave.h"
@@ -36,8 +36,8 @@ namespace zemlin {
 
 namespace {
 
-constexpr float DAILY_LETTER_NEXT_DELAY =
-    2;  ///< Seconds of scaled time before the letter pickups show the next letter.
+/// Seconds of scaled time between taking a daily letter and the letter pickups showing the next one.
+constexpr float DailyLetterNextDelay = 2;
 
 /// The event pickups, with the picker that each needs.
 template <class Picker>
@@ -58,24 +58,6 @@ void AddPickerIfDue(PickupManager& manager, PickupType pickupType, PickerType pi
 
 bool IsEventActive(ZTEventType type) {
     return static_cast<bool>(ZTEventsManagerController::instance().GetActiveEventManager(type));
-}
-
-void AddToRunModifiers(Ref<CharacterModifier> modifier) {
-    const Ref<Game> game = Game::Instance();
-    if (!game || !modifier) {
-        return;
-    }
-    game->Modifiers().Add(modifier);
-}
-
-template <class Accessor>
-void AddRunModifier(Accessor accessor) {
-    const Ref<Game> game = Game::Instance();
-    if (!game) {
-        return;
-    }
-    CharacterModifierCollection& modifiers = game->Modifiers();
-    modifiers.Add((modifiers.*accessor)());
 }
 
 void PlayEffect(const Ref<SceneObject>& effect) {
@@ -208,6 +190,7 @@ void PickupManagerController::PickupManager_OnPickupCollected(PickupManager& /*s
         return;
     }
     GameStats& stats = GameStats::Instance();
+    CharacterModifierCollection& modifiers = game->Modifiers();
     const PickupType type = args.PickupData->PickupType();
     switch (type) {
         case PickupType::Key:
@@ -216,11 +199,11 @@ void PickupManagerController::PickupManager_OnPickupCollected(PickupManager& /*s
             StatTools::IncrementValue(Stat::KeysCollected);
             return;
         case PickupType::CoinMagnet:
-            AddRunModifier(&CharacterModifierCollection::CoinMagnet);
+            modifiers.Add(modifiers.CoinMagnet());
             stats.CoinMagnetPickupsCollectedIncrement();
             return;
         case PickupType::SuperSneakers:
-            AddRunModifier(&CharacterModifierCollection::SuperSneakes);
+            modifiers.Add(modifiers.SuperSneakes());
             stats.SuperSneakerPickupsCollectedIncrement();
             return;
         case PickupType::JetPack:
@@ -232,13 +215,13 @@ void PickupManagerController::PickupManager_OnPickupCollected(PickupManager& /*s
             stats.AddScoreForPickup(UpgradeType::mysterybox);
             return;
         case PickupType::MultiplierScore2x:
-            AddRunModifier(&CharacterModifierCollection::DoubleScoreMultiplier);
+            modifiers.Add(modifiers.DoubleScoreMultiplier());
             stats.DoubleMultiplierPickupsCollectedIncrement();
             return;
         case PickupType::MysteryPowerup:
             if (const Ref<CharacterModifier> modifier = MysteryPowerup::GetRandomModifier()) {
                 modifier->TriggeredByMysteryPowerup = true;
-                AddToRunModifiers(modifier);
+                modifiers.Add(modifier);
                 if (dynamic_cast<Hoverboard*>(modifier.Get()) != nullptr) {
                     if (const Ref<Character> character = Character::Instance()) {
                         PlayEffect(character->MysteryPowerupParticleSystem);
@@ -263,8 +246,10 @@ void PickupManagerController::PickupManager_OnPickupCollected(PickupManager& /*s
         case PickupType::TokenHunt:
             stats.HuntTokensCollectedIncrement();
             WeeklyHuntManager::ItemPickedUp();
-            if (const Ref<CharacterPickupParticles> particles = Scene::FindFirst<CharacterPickupParticles>()) {
-                particles->PickedUpHuntToken();
+            if (const Ref<Character> character = Character::Instance()) {
+                if (const Ref<CharacterPickupParticles> particles = character->CharacterPickupParticleSystem()) {
+                    particles->PickedUpHuntToken();
+                }
             }
             return;
         case PickupType::LetterHuntDaily:
@@ -284,7 +269,7 @@ Routine PickupManagerController::RewardDailyLetterRoutine() {
     const Ref<DailyLetterPickupManager> letters = DailyLetterPickupManager::Instance();
     WordHuntManager::PickedupLetter(letters ? letters->Letter() : '\0');
     GameStats::Instance().DailyLetterPickupsCollectedIncrement();
-    co_await Seconds(DAILY_LETTER_NEXT_DELAY);
+    co_await Seconds(DailyLetterNextDelay);
     if (const Ref<DailyLetterPickupManager> later = DailyLetterPickupManager::Instance()) {
         later->UpdateLetter();
     }

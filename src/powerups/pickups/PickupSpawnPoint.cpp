@@ -62,7 +62,7 @@ void PickupSpawnPoint::WhenDestroyed() {
 
 void PickupSpawnPoint::EachFrame() {
     if (_pickupRotate && _pickupRotate->WillRotate()) {
-        _pickupRotate->PhasedRotate(Time::SinceSceneLoad());
+        _pickupRotate->PhasedRotate(Time::Scaled());
     }
 }
 

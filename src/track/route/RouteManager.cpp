@@ -409,9 +409,7 @@ void RouteManager::PickupManager_OnSpawnPointRegistered(PickupSpawnPoint& spawnP
         return;
     }
     _spawnPoints.emplace_back(spawnPoint);
-    std::ranges::stable_sort(_spawnPoints, [](const Ref<PickupSpawnPoint>& a, const Ref<PickupSpawnPoint>& b) {
-        return a->Node().Position().z < b->Node().Position().z;
-    });
+    std::ranges::stable_sort(_spawnPoints, &PickupManager::SortSpawnPointsClosestFirst);
 }
 
 void RouteManager::PickupManager_OnSpawnPointDeregistered(PickupSpawnPoint& spawnPoint) {

@@ -134,5 +134,45 @@ TEST(PickupManager, SetsThePickerStateOfARowAndLeavesTheCollectionAlone) {
     EXPECT_FALSE(pickups.PickerCollection()->HasPickerOfType<LetterHuntDailyPicker>());
 }
 
+// The shipped rows: the weights are the upgrade catalogue's spawn weights, and a row left at the constructor's empty
+// masks or weight would never spawn.
+TEST(PickupManager, ShipsARowForEveryPickupWithItsWeightAndRunsTheDailyLetterLast) {
+    const struct {
+        PickupType type;
+        float weight;
+    } rows[] = {
+        {PickupType::Key, 2},
+        {PickupType::CoinMagnet, 29},
+        {PickupType::SuperSneakers, 26},
+        {PickupType::JetPack, 14},
+        {PickupType::MysteryBox, 18},
+        {PickupType::MultiplierScore2x, 29},
+        {PickupType::MysteryPowerup, 23},
+        {PickupType::LetterHuntCharacter, 25},
+        {PickupType::LetterHuntDaily, 1500000000},
+        {PickupType::SuperMysteryBox, 1500000000},
+        {PickupType::TokenHunt, 1500000000},
+        {PickupType::PogoStick, 14},
+    };
+    PickupTrack track(PickupManager::PrefabPath);
+    const PickupManager& pickups = *track.pickups;
+    for (const auto& [type, weight] : rows) {
+        const Shared<PickupData> row = pickups.GetPickupDataForPickupType(type);
+        ASSERT_TRUE(row) << EnumName(type);
+        EXPECT_EQ(row->SpawnWeight(), weight) << EnumName(type);
+        EXPECT_NE(static_cast<int>(row->SpawnPointDifficulty()), 0) << EnumName(type);
+        EXPECT_NE(static_cast<int>(row->SpawnPointHeight()), 0) << EnumName(type);
+        EXPECT_TRUE(row->PickupVisualsTemplate()) << EnumName(type);
+    }
+    const Shared<PickerData> daily = pickups.GetPickerDataForPickerType(PickerType::LetterHuntDaily);
+    ASSERT_TRUE(daily);
+    for (const Shared<PickerData>& picker : pickups.PickerDataTable()) {
+        if (picker != daily) {
+            EXPECT_LT(picker->ExecutionOrder(), daily->ExecutionOrder()) << EnumName(picker->PickerType());
+        }
+    }
+    EXPECT_TRUE(pickups.PickerCollection()->HasPickerOfType<DefaultPicker>());
+}
+
 }  // namespace
 }  // namespace zemlin

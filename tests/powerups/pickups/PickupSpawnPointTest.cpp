@@ -2,7 +2,12 @@
 
 #include "engine/physics/Collider.h"
 #include "powerups/pickups/PickupData.h"
+#include "powerups/pickups/PickupRotate.h"
 #include "powerups/pickups/PickupTrack.h"
+#include "run/character/Character.h"
+#include "save/store/SaveManager.h"
+#include "standin/device/DeviceStandIn.h"
+#include "track/route/GamePositionRoot.h"
 
 namespace zemlin {
 namespace {
@@ -37,6 +42,25 @@ TEST(PickupSpawnPoint, WaitsForTheMinimumDistanceFromTheTracksStart) {
     PickupManager::SpawnDistanceMinToCharacter = nearRunner;
 }
 
+// After a shift of the world a point's world z is far less than its distance along the track.
+TEST(PickupSpawnPoint, MeasuresFromTheTracksStartInGamePositionsAfterTheWorldHasMovedBack) {
+    DeviceStandIn::Install();
+    SaveManager::Init();
+    PickupTrack track("PickupTests/EventManager");  // Pickups from 360 m on.
+    track.scene.Add<Game>();
+    const Ref<Character> runner = track.scene.Add<Character>();
+    const Ref<GamePositionRoot> origin = track.scene.Add<GamePositionRoot>();
+    origin->AddOffsetTransform(runner->Node());
+    track.scene.Step();
+    runner->SetGamePosition({0, 0, 50000.4f});
+    track.scene.Step();
+    ASSERT_EQ(origin->CurrentGameOffsetZ(), 49000);
+
+    const Ref<PickupSpawnPoint> point = track.PointAt(243.75f);  // 119 m ahead of the runner, 6369 m from the start.
+    EXPECT_TRUE(point->IsZPositionToGameStartAcceptableBeforeSpawn());
+    EXPECT_TRUE(point->IsAvailableForSpawning());
+}
+
 TEST(PickupSpawnPoint, IsCollectedOnceAndThenGivesItsVisualBack) {
     PickupTrack track;
     const Ref<PickupSpawnPoint> point = track.PointAt(1000);
@@ -47,6 +71,9 @@ TEST(PickupSpawnPoint, IsCollectedOnceAndThenGivesItsVisualBack) {
     EXPECT_TRUE(track.pickups->IsSpawned(visual));
     EXPECT_TRUE(point->Owner().Get<Collider>()->Enabled());
     EXPECT_TRUE(point->CanTriggerCollisionWithCharacter());
+    const Ref<PickupRotate> spin = visual->Get<PickupRotate>();
+    ASSERT_TRUE(spin);
+    EXPECT_TRUE(spin->WillRotate());  // Its track object came into play with the point's.
 
     const auto collected = RecordStates(point->OnPickupCollected);
     const auto despawned = RecordStates(point->OnPickupDespawned);
@@ -59,6 +86,7 @@ TEST(PickupSpawnPoint, IsCollectedOnceAndThenGivesItsVisualBack) {
     EXPECT_FALSE(point->CanTriggerCollisionWithCharacter());
     EXPECT_FALSE(track.pickups->IsSpawned(visual));
     EXPECT_FALSE(point->SpawnedPickupIcon());
+    EXPECT_FALSE(spin->WillRotate());
 
     point->TriggerCollisionWithCharacter(nullptr);
     EXPECT_EQ(collected->size(), 1u);
