@@ -70,6 +70,7 @@ struct Menu {
         SaveManager::Init();
         Globals::InstallHooks();
         const Ref<Factory> prototype = Resources::Load<Factory>("Prefabs/Managers/HoverboardModelPreviewFactory");
+        std::erase_if(prototype->hoverboards, [](const auto& setup) { return setup.name == BAMBOARD; });
         prototype->hoverboards.push_back(
             {BAMBOARD, Vec3(10, 30, 0), 2, prototype->hoverboards[0].clipHangtime, prototype->hoverboards[0].clipRun});
         factory = Instantiate(prototype);
