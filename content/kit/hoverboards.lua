@@ -225,7 +225,7 @@ local PREVIEW_TURN = { 194, 110.5 - 180, 180 }
 local function setup(row)
   return {
     name = row.model, eulerAngles = row.turn or PREVIEW_TURN, menuYPosition = row.lift or 0,
-    clipHangtime = "Characters/Runner/hangtime", clipRun = "Characters/Runner/run",
+    clipHangtime = "Prefabs/Menu/BoardMoves/boardHangtime", clipRun = "Prefabs/Menu/BoardMoves/boardRun",
   }
 end
 

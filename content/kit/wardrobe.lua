@@ -661,7 +661,10 @@ function wardrobe.character(row, outfit_count, mappings)
       EventScreenPose = still("event_screen", POSES.cheer),
       NameEventScreenIdle = breath("name_event_idle", pose, 1.5),
       _outfitBreathAnimations = breaths,
+      _avatarEyeAnimation = ref ".",
     },
+    -- Whoever wears the bundle hands the eyes its rig's nodes and head.
+    AvatarEyeAnimation {},
   })
 
   local moves_of = idles(row, pose)

@@ -22,8 +22,13 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/TextureWidget.h"
 #include "foundation/application/Layers.h"
+#include "foundation/scene/HierarchyUtility.h"
 #include "powerups/hoverboard/HoverboardThemes.h"
+#include "presentation/avatar/AvatarEyeAnimation.h"
+#include "presentation/avatar/CharacterCustomization.h"
+#include "presentation/avatar/CharacterScreenController.h"
 #include "presentation/character/CharacterModel.h"
+#include "presentation/character/CharacterRig.h"
 #include "presentation/previews/CharacterBoardBundleRenderTextureSetup.h"
 #include "presentation/previews/CharacterModelPreviewFactory.h"
 #include "presentation/previews/CharacterRenderTextureSetup.h"
@@ -65,6 +70,7 @@ struct Menu {
         SaveManager::Init();
         Globals::InstallHooks();
         const Ref<Factory> prototype = Resources::Load<Factory>("Prefabs/Managers/HoverboardModelPreviewFactory");
+        std::erase_if(prototype->hoverboards, [](const auto& setup) { return setup.name == BAMBOARD; });
         prototype->hoverboards.push_back(
             {BAMBOARD, Vec3(10, 30, 0), 2, prototype->hoverboards[0].clipHangtime, prototype->hoverboards[0].clipRun});
         factory = Instantiate(prototype);
@@ -458,6 +464,71 @@ TEST(CharacterPreview, AnEventCharacterWithoutItsOwnPoseTakesTheDefault) {
         EXPECT_EQ(animation->FindState("defaultEventClip")->Speed(), 0);
         EXPECT_FALSE(animation->FindState("eventClip"));
     });
+}
+
+// Built from the game's own bundles: its outfit dressed, no power-up on show, and eyes that look at a focus of their
+// own.
+TEST(CharacterPreview, WearsItsOutfitAndOnlyEventCharactersGetEyes) {
+    InFreshProcess([] {
+        Previews previews;
+        const auto focusPoints = [] {
+            int count = 0;
+            const Ref<SceneObject> dynamic =
+                HierarchyUtility::GetSceneObjectByHierarchyPathType(HierarchyPathType::Dynamic);
+            for (int child = 0; dynamic && child < dynamic->Node().ChildCount(); ++child) {
+                count += dynamic->Node().Child(child).Owner().Name() == "FocusPoint";
+            }
+            return count;
+        };
+        const Ref<SceneObject> listed = previews.ListPreview("slick");
+        ASSERT_TRUE(listed);
+        EXPECT_EQ(focusPoints(), 0) << "the list's characters keep still eyes";
+
+        Ref<SceneObject> event;
+        previews.factory->GetEventPopupModel("slick", 0, false,
+                                             Unowned([&event](Ref<SceneObject> model) { event = model; }));
+        ASSERT_TRUE(event);
+        EXPECT_EQ(focusPoints(), 1);
+        for (const Ref<SceneObject>& model : {listed, event}) {
+            const Ref<CharacterRig> rig = model->GetInChildren<CharacterRig>(Inactive::Include);
+            ASSERT_TRUE(rig);
+            EXPECT_TRUE(rig->CharacterCustomization()->OutfitInfo()) << "dressed in its own look";
+            for (const Ref<SkinRenderer>& hidden :
+                 {rig->RocketSkates(), rig->MeshSuperSneaker(), rig->DoubleJumpers()}) {
+                EXPECT_FALSE(hidden && hidden->Enabled()) << hidden->Owner().Name();
+            }
+            EXPECT_TRUE(model->GetInChildren<AvatarEyeAnimation>(Inactive::Include)) << "the bundle brings the eyes";
+        }
+    });
+}
+
+// The word event takes a character's own idle wherever there is one; a simple screen only where the bundle asks.
+TEST(CharacterPreview, AFadingCharacterIdlesAsItsScreenSaysAndStartsFrozen) {
+    const struct {
+        const char* request;
+        CharacterId character;
+        const char* idle;
+    } cases[] = {
+        {"word event", CharacterId::tricky, "trickyNameIdle"},
+        {"simple screen", CharacterId::tricky, "defaultEventIdle"},
+        {"simple screen", CharacterId::slick, "name_event_idle"},
+    };
+    for (const auto& [request, character, idle] : cases) {
+        InFreshProcess([&] {
+            Previews previews;
+            Ref<CharacterScreenController> controller;
+            const auto keep = Unowned([&controller](Ref<CharacterScreenController> built) { controller = built; });
+            if (std::string_view(request) == "word event") {
+                previews.factory->GetCharacterWordEventScreenModel(EnumName(character), 0, keep);
+            } else {
+                previews.factory->GetSimpleScreenModel(character, 0, keep);
+            }
+            ASSERT_TRUE(controller) << request;
+            EXPECT_EQ(controller->Freeze(), 1) << request;
+            const Ref<ClipPlayer> animation = controller->Owner().GetInChildren<ClipPlayer>(Inactive::Include);
+            EXPECT_TRUE(animation->FindState(idle)) << request << " " << EnumName(character);
+        });
+    }
 }
 
 }  // namespace

@@ -3,14 +3,6 @@
 
 local MOVES = "Prefabs/Menu/BoardMoves/"
 
--- How each board model stands in a list, and the hop and ride of a character on it.
-local function setup(name, angles, height)
-  return {
-    name = name, eulerAngles = angles, menuYPosition = height or 0,
-    clipHangtime = MOVES .. "boardHangtime", clipRun = MOVES .. "boardRun",
-  }
-end
-
 -- The teleport: the look starts as the character gathers, and the warp closes it back in 0.6 s later.
 local teleport = motion.clip("HoverboardMenuTeleport", {
   frames = 54, wrap = "Once", events = { { 12, "TeleboardStart", 0.4 }, { 30, "TeleboardEnd", 0.6 } },
@@ -22,12 +14,8 @@ local glider = motion.clip("HoverboardMenuGlider", {
 
 return object "HoverboardModelPreviewFactory" {
   HoverboardModelPreviewFactory {
-    hoverboards = {
-      setup("Hoverboard", { 20, 90, 0 }, 4),
-      setup("Jumpboard", { 20, 90, 0 }, 4),
-      setup("gliderboard", { 20, 90, 0 }, 4),
-      setup("teleboard", { 20, 90, 0 }, 4),
-    },
+    -- How each board model stands in a list, and the hop and ride of a character on it.
+    hoverboards = hoverboards.setups(),
     lowriderRunIdle = MOVES .. "lowriderRun",
     jumperSignature = MOVES .. "jumperSignature",
     speederSignature = MOVES .. "speederSignature",

@@ -281,14 +281,7 @@ void Hoverboard::SetupAbilitiesAndVisuals(HoverboardBundle& bundle) {
     const BoardId selected = PlayerSave::currentBoardId();
     const bool firstTheme = BoardManager::IsCustomSetEquippedForBoard(selected, 0);
     const bool secondTheme = BoardManager::IsCustomSetEquippedForBoard(selected, 1);
-    bool keepDefault = true;
-    if (count >= 2 && firstTheme) {
-        keepDefault = sets[1].useDefaultmodel;
-    }
-    if (count >= 3 && secondTheme) {
-        keepDefault = keepDefault && sets[2].useDefaultmodel;
-    }
-    const bool counts[] = {keepDefault, firstTheme, secondTheme};
+    const bool counts[] = {bundle.OwnSetCounts(firstTheme, secondTheme), firstTheme, secondTheme};
 
     const Ref<CharacterModel> model = RunnerModel();
     for (int i = 0; i < count && i < 3; ++i) {

@@ -293,15 +293,28 @@ void AssetBundleManager::OnRequestFinished(const std::string& name, const Callba
         _loadedAssetBundles[name] = bundle;
     }
     std::erase(_assetBundlesLoading, name);
-    if (handler) {
-        handler(bundle);
+    // Taken out first, so that a handler that throws, or asks for the bundle again, leaves nobody waiting.
+    std::vector<PendingRequest> waiting;
+    std::vector<PendingRequest> others;
+    for (PendingRequest& request : _pendingRequests) {
+        (request.name == name ? waiting : others).push_back(std::move(request));
     }
-    const std::vector<PendingRequest> waiting = _pendingRequests;
-    std::erase_if(_pendingRequests, [&name](const PendingRequest& request) { return request.name == name; });
+    _pendingRequests = std::move(others);
+    Answer(name, handler, bundle);
     for (const PendingRequest& request : waiting) {
-        if (request.name == name && request.handler) {
-            request.handler(bundle);
-        }
+        Answer(name, request.handler, bundle);
+    }
+}
+
+void AssetBundleManager::Answer(const std::string& name, const Callback<Ref<ResourceBundle>>& handler,
+                                const Ref<ResourceBundle>& bundle) {
+    if (!handler) {
+        return;
+    }
+    try {
+        handler(bundle);
+    } catch (const std::exception& error) {
+        LogError("Exception caught while trying to retrieve an AssetBundle: " + name + "Error: " + error.what());
     }
 }
 

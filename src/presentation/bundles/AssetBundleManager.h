@@ -110,6 +110,9 @@ private:
     Ref<ResourceBundle> LoadOrRecache(const std::string& name, int version);
     void OnRequestFinished(const std::string& name, const Callback<Ref<ResourceBundle>>& handler,
                            Ref<ResourceBundle> bundle);
+    /// What a handler throws is logged, and the others still hear.
+    void Answer(const std::string& name, const Callback<Ref<ResourceBundle>>& handler,
+                const Ref<ResourceBundle>& bundle);
     bool CacheAssetBundle(const std::string& name, int version);
     Routine UnloadAtEndOfFrame();
     Routine ProcessCharacterBundleRequests();

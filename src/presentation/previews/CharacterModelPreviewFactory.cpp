@@ -9,6 +9,9 @@
 #include "engine/scene/Transform.h"
 #include "foundation/scene/HierarchyUtility.h"
 #include "foundation/scene/SceneObjectUtil.h"
+#include "presentation/avatar/AvatarEyeAnimation.h"
+#include "presentation/avatar/CharacterCustomization.h"
+#include "presentation/avatar/CharacterScreenController.h"
 #include "presentation/bundles/CharacterAssetsBundle.h"
 #include "presentation/bundles/Factories.h"
 #include "presentation/character/CharacterRig.h"
@@ -22,6 +25,8 @@ ENGINE_REGISTER(CharacterModelPreview);
 namespace {
 
 constinit Ref<CharacterModelPreviewFactory> instance;
+
+constexpr const char* FOCUS_POINT_NAME = "FocusPoint";
 
 /// Over the body's pose, so that the head's own pose wins where both turn a bone.
 constexpr int HEAD_POSE_LAYER = 10;
@@ -67,13 +72,12 @@ void CharacterModelPreviewFactory::WhenDestroyed() {
     }
 }
 
-void CharacterModelPreviewFactory::BuildCharacter(const std::string& modelName, int /*outfitVersion*/,
-                                                  bool /*useSpecialAsset*/, bool /*useAnimatedEyes*/,
-                                                  bool /*forceLOD0*/, Callback<ModelSetupObject> completion,
-                                                  bool asynchronous) {
-    const Ref<Factories> factories = Factories::Instance();
+void CharacterModelPreviewFactory::BuildCharacter(const std::string& modelName, int outfitVersion, bool useSpecialAsset,
+                                                  bool useAnimatedEyes, bool forceLOD0,
+                                                  Callback<ModelSetupObject> completion, bool asynchronous) {
     const Callback<Ref<CharacterAssetsBundle>> built{
-        this, [this, modelName, completion](Ref<CharacterAssetsBundle> bundle) {
+        this, [this, modelName, outfitVersion, useSpecialAsset, useAnimatedEyes, forceLOD0, completion,
+               asynchronous](Ref<CharacterAssetsBundle> bundle) {
             if (!bundle) {
                 QuexDebug::LogError("could not find preview character model for '" + modelName + "'.");
                 if (completion) {
@@ -83,35 +87,67 @@ void CharacterModelPreviewFactory::BuildCharacter(const std::string& modelName, 
             }
             const Ref<SceneObject> copy = Instantiate(characterModelPreviewTemplate);
             bundle->Node().SetParent(Ref<Transform>(&copy->Node()), Keep::LocalPlacement);
-            if (const Ref<CharacterRig> rig = copy->GetInChildren<CharacterRig>(Inactive::Include)) {
-                if (const Ref<SkinRenderer> body = rig->Model()) {
-                    body->SetSharedMesh(bundle->MainMesh);
-                }
-                if (const Ref<SkinRenderer> head = rig->HeadModel()) {
-                    if (bundle->HeadMesh) {
-                        head->SetSharedMesh(bundle->HeadMesh);
-                    } else {
-                        head->SetEnabled(false);
+            const Ref<CharacterRig> rig = copy->GetInChildren<CharacterRig>(Inactive::Include);
+            const Callback<> dressed{
+                this, [this, copy, bundle, rig, useAnimatedEyes, completion] {
+                    if (!copy) {
+                        return;  // The caller gave up on it while the outfit loaded.
                     }
-                }
-                for (const Ref<SkinRenderer>& renderer :
-                     {rig->OutfitModel(), rig->RocketSkates(), rig->MeshSuperSneaker(), rig->DoubleJumpers()}) {
-                    Hide(renderer);
-                }
+                    if (useAnimatedEyes && rig) {
+                        AnimateEyes(*copy, *rig, bundle->EyeMaterialID);
+                    }
+                    if (completion) {
+                        completion(ModelSetupObject{copy, bundle->ScrollbarPose, bundle->ScrollbarHeadPose,
+                                                    bundle->EventScreenPose, bundle->NameEventScreenIdle,
+                                                    bundle->UseCustomEventScreenIdle});
+                    }
+                }};
+            if (rig) {
+                PutMeshesOn(*bundle, *rig);
             }
-            // TODO(presentation): dress the outfit through the rig's customization, at the forced level of detail, and
-            // animate the eyes with a "FocusPoint" under the dynamic root, before handing the model on
-            if (completion) {
-                completion(ModelSetupObject{copy, bundle->ScrollbarPose, bundle->ScrollbarHeadPose,
-                                            bundle->EventScreenPose, bundle->NameEventScreenIdle,
-                                            bundle->UseCustomEventScreenIdle});
+            const Ref<CharacterCustomization> customization = rig ? rig->CharacterCustomization() : nullptr;
+            if (!customization) {
+                dressed();
+                return;
             }
+            customization->Customize(modelName, outfitVersion, rig->Model(), rig->OutfitModel(), rig->HeadModel(), rig,
+                                     useSpecialAsset, false, forceLOD0, asynchronous, dressed);
         }};
+    const Ref<Factories> factories = Factories::Instance();
     if (!factories) {
         built(nullptr);
         return;
     }
     factories->CharacterAssetsBundle().RequestItemInstance(modelName, built, asynchronous);
+}
+
+void CharacterModelPreviewFactory::PutMeshesOn(const CharacterAssetsBundle& bundle, const CharacterRig& rig) {
+    if (const Ref<SkinRenderer> body = rig.Model()) {
+        body->SetSharedMesh(bundle.MainMesh);
+    }
+    if (const Ref<SkinRenderer> head = rig.HeadModel()) {
+        if (bundle.HeadMesh) {
+            head->SetSharedMesh(bundle.HeadMesh);
+        } else {
+            head->SetEnabled(false);
+        }
+    }
+    // The outfit shows once it is dressed; a preview wears no power-up.
+    for (const Ref<SkinRenderer>& renderer :
+         {rig.OutfitModel(), rig.RocketSkates(), rig.MeshSuperSneaker(), rig.DoubleJumpers()}) {
+        Hide(renderer);
+    }
+}
+
+void CharacterModelPreviewFactory::AnimateEyes(SceneObject& model, const CharacterRig& rig, int eyeMaterialID) {
+    const Ref<AvatarEyeAnimation> eyes = model.GetInChildren<AvatarEyeAnimation>(Inactive::Include);
+    if (!eyes) {
+        return;
+    }
+    SceneObject& focusPoint = Scene::Create(FOCUS_POINT_NAME);
+    HierarchyUtility::ReparentByHierarchyPathType(focusPoint.Node(), HierarchyPathType::Dynamic, Keep::LocalPlacement);
+    eyes->Initialize(&focusPoint, rig.HeadJoint(), rig.EyeSwitch(), rig.EyeFocusOrigin(), rig.EyeFocusTarget(),
+                     rig.BlendShapeController(), rig.HeadModel(), eyeMaterialID);
 }
 
 void CharacterModelPreviewFactory::GetCharacterModelPreview(const std::string& modelName, int outfitVersion,
@@ -205,7 +241,7 @@ void CharacterModelPreviewFactory::GetSimpleScreenModel(CharacterId character, i
                    false);
 }
 
-void CharacterModelPreviewFactory::FadingDisplayModel(const ModelSetupObject& setup, const Ref<MotionClip>& /*idle*/,
+void CharacterModelPreviewFactory::FadingDisplayModel(const ModelSetupObject& setup, const Ref<MotionClip>& idle,
                                                       const Callback<Ref<CharacterScreenController>>& completion) {
     if (!setup.model) {
         if (completion) {
@@ -213,11 +249,11 @@ void CharacterModelPreviewFactory::FadingDisplayModel(const ModelSetupObject& se
         }
         return;
     }
-    // TODO(presentation): add the freeze display to the model, with the idle, the two shaders and the fade factors,
-    // and hand it on. Until then no caller could hold the model, so it goes.
-    Destroy(setup.model);
+    const Ref<CharacterScreenController> controller = setup.model->Add<CharacterScreenController>();
+    controller->Initialize(idle, eventScreenShader, eventScreenOutfitShader, _nameEventScreenCharacterFadeFactor,
+                           _nameEventScreenShadowFadeFactor);
     if (completion) {
-        completion(nullptr);
+        completion(controller);
     }
 }
 

@@ -13,6 +13,8 @@
 
 namespace zemlin {
 
+class CharacterAssetsBundle;
+class CharacterRig;
 class CharacterScreenController;
 
 /// Builds light characters for the places that show one outside the big menu model: a frozen pose for each cell of
@@ -64,6 +66,9 @@ public:
 private:
     void WhenDestroyed() override;
 
+    void PutMeshesOn(const CharacterAssetsBundle& bundle, const CharacterRig& rig);
+    /// The eyes look at a focus of their own under the dynamic root, which the caller's screen places.
+    void AnimateEyes(SceneObject& model, const CharacterRig& rig, int eyeMaterialID);
     void FadingDisplayModel(const ModelSetupObject& setup, const Ref<MotionClip>& idle,
                             const Callback<Ref<CharacterScreenController>>& completion);
 };

@@ -48,6 +48,15 @@ BoardId HoverboardBundle::boardId() {
     return _boardId;
 }
 
+bool HoverboardBundle::OwnSetCounts(bool firstThemeOn, bool secondThemeOn) const {
+    if (customSets.empty()) {
+        return false;
+    }
+    const bool firstReplaces = firstThemeOn && customSets.size() > 1 && !customSets[1].useDefaultmodel;
+    const bool secondReplaces = secondThemeOn && customSets.size() > 2 && !customSets[2].useDefaultmodel;
+    return !firstReplaces && !secondReplaces;
+}
+
 Ref<SceneObject> HoverboardBundle::InstatiateAndParentModelTemplate(const Ref<SceneObject>& prototype) {
     const Ref<SceneObject> copy = Instantiate(prototype, Ref<Transform>(&Node()));
     copy->Node().SetLocalPosition(Vec3(0));

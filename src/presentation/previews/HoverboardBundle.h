@@ -35,6 +35,9 @@ public:
     static void Describe(TypeBuilder<HoverboardBundle>& type);
 
     const std::vector<CustomSet>& CustomSets() const { return customSets; }
+    /// Whether the board's own set counts, given which of its two themes are on (equipped, or on show, as the caller
+    /// decides): not when a theme that is on replaces the board's look, and never on a board without sets.
+    bool OwnSetCounts(bool firstThemeOn, bool secondThemeOn) const;
     /// Read from the template's text once; a name that is no board's fails here.
     BoardId boardId();
     Ref<zemlin::CharacterModel> Charactermodel() const { return _charactermodel; }

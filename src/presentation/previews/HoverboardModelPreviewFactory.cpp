@@ -57,15 +57,6 @@ Ref<ClipState> EnsureClip(ClipPlayer& animation, const Ref<MotionClip>& clip) {
     return state ? state : animation.AddClip(clip, clip->Name());
 }
 
-bool CountsInRule(const std::vector<HoverboardBundle::CustomSet>& sets, bool theme0On, bool theme1On) {
-    if (sets.empty()) {
-        return false;
-    }
-    const bool replaced0 = theme0On && sets.size() > 1 && !sets[1].useDefaultmodel;
-    const bool replaced1 = theme1On && sets.size() > 2 && !sets[2].useDefaultmodel;
-    return !replaced0 && !replaced1;
-}
-
 }  // namespace
 
 void HoverboardModelPreviewFactory::HoverboardModelSetup::Describe(TypeBuilder<HoverboardModelSetup>& type) {
@@ -146,7 +137,7 @@ Ref<SceneObject> HoverboardModelPreviewFactory::GetHoverboardModelPreview(const 
     const std::vector<HoverboardBundle::CustomSet>& sets = bundle->CustomSets();
     const bool theme0 = BoardManager::IsCustomSetEquippedForBoard(board, 0);
     const bool theme1 = BoardManager::IsCustomSetEquippedForBoard(board, 1);
-    if (CountsInRule(sets, theme0, theme1) && sets[0].modelTemplate) {
+    if (bundle->OwnSetCounts(theme0, theme1) && sets[0].modelTemplate) {
         bundle->AddCustomSetModelAndEffect(0, true, false);
     }
     const bool on[] = {theme0, theme1};
@@ -247,7 +238,7 @@ void HoverboardModelPreviewFactory::ChangeHoverboard(BoardId board, Ref<SceneObj
     }
     const bool shown0 = BoardManager::ShouldCustomSetBeDisplayed(0);
     const bool shown1 = BoardManager::ShouldCustomSetBeDisplayed(1);
-    if (sets.size() == 1 || CountsInRule(sets, shown0, shown1)) {
+    if (sets.size() == 1 || hoverboardBundle->OwnSetCounts(shown0, shown1)) {
         hoverboardBundle->AddCustomSetModelAndEffect(0, true, true);
     }
     if (sets.size() == 1 && willAllowSignatureAnimation) {

@@ -244,8 +244,11 @@ TEST(AssetBundleManager, FinishesARequestWhoseBundleWontUnpackWithNone) {
         EXPECT_FALSE(manager.IsLoading("broken"));
         EXPECT_EQ(fixture.console.CountOf("Cannot unpack bundle from resources: AssetBundles/broken"), 2);
 
-        // What a request throws is logged, and leaves the name free.
-        manager.GetAssetBundle("tricky", Unowned([](Ref<ResourceBundle>) { throw std::runtime_error("oops"); }), false);
+        // What a handler throws is logged, leaves the name free, and keeps nobody behind it waiting.
+        manager.GetAssetBundle("tricky", Unowned([](Ref<ResourceBundle>) { throw std::runtime_error("oops"); }), true);
+        Ref<ResourceBundle> waited;
+        manager.GetAssetBundle("tricky", Unowned([&waited](Ref<ResourceBundle> bundle) { waited = bundle; }), true);
+        ASSERT_TRUE(fixture.scene.RunUntil([&waited] { return static_cast<bool>(waited); }));
         EXPECT_EQ(
             fixture.console.CountOf("Exception caught while trying to retrieve an AssetBundle: trickyError: oops"), 1);
         EXPECT_FALSE(manager.IsLoading("tricky"));

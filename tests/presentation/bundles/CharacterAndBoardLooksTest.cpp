@@ -34,6 +34,7 @@
 #include "presentation/bundles/Factories.h"
 #include "presentation/previews/HoverboardBundle.h"
 #include "presentation/previews/HoverboardModelFactory.h"
+#include "presentation/previews/HoverboardModelPreviewFactory.h"
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/CapturedConsole.h"
@@ -298,6 +299,8 @@ TEST(BoardTemplates, EveryBoardLoadsWithTheAbilitiesOfItsSetsAndLooksItsOwn) {
     InFreshProcess([] {
         ShippedGame game;
         Photographer photographer(BOARD_SHOT);
+        const Ref<HoverboardModelPreviewFactory> previews = Instantiate(
+            Resources::Load<HoverboardModelPreviewFactory>("Prefabs/Managers/HoverboardModelPreviewFactory"));
         std::map<std::string, std::string> lookOf;
         std::vector<Image> tiles;
         for (const BoardId id : Boards::boardOrder()) {
@@ -319,6 +322,10 @@ TEST(BoardTemplates, EveryBoardLoadsWithTheAbilitiesOfItsSetsAndLooksItsOwn) {
                 EXPECT_EQ(set.ability, theme.power) << "theme " << static_cast<int>(theme.uiOrder);
                 EXPECT_TRUE(set.modelTemplate) << "a theme shows what it adds";
             }
+
+            const Ref<SceneObject> preview = previews->GetHoverboardModelPreview(board.boardModelName, id);
+            EXPECT_TRUE(preview) << "the menus have a set-up for every model";
+            Destroy(preview);
 
             tiles.push_back(photographer.Shoot(game.scene, Instantiate(bundle->GetTemplate())));
             const auto [same, fresh] = lookOf.emplace(PixelsOf(tiles.back()), EnumName(id));
