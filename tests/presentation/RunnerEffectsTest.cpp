@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Authoring.h"
 #include "data/globals/Globals.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/app/Frame.h"
@@ -23,6 +24,7 @@
 #include "presentation/character/CharacterRenderingEffects.h"
 #include "presentation/character/CharacterRig.h"
 #include "presentation/effects/DizzyStarsHeightControl.h"
+#include "presentation/effects/FallingSnowThemeEffect.h"
 #include "presentation/effects/ParticleFollow.h"
 #include "presentation/previews/HoverboardBundle.h"
 #include "run/character/Character.h"
@@ -32,6 +34,8 @@
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/TestScene.h"
+#include "track/theme/Theme.h"
+#include "track/theme/ThemeManager.h"
 
 namespace zemlin {
 namespace {
@@ -263,6 +267,36 @@ TEST(RenderingEffects, TheFirstDustSwitchMakesTheDustUnderTheModel) {
     EXPECT_FALSE(dust->IsPlaying());
     runner.character->OnToggleDust.Raise(true);
     EXPECT_TRUE(dust->IsPlaying());
+}
+
+TEST(RenderingEffects, CarryTheThemesSnowAlongWithTheRunner) {
+    Runner runner;
+    SceneObject& flakes = Scene::Create("Snow");
+    flakes.Add<ParticleEmitter>();
+    flakes.Node().SetPosition({4, 60, 0});
+    const Ref<FallingSnowThemeEffect> snow = Asset::Create<FallingSnowThemeEffect>();
+    SetField(*snow, "_snowTemplate", flakes.Get<ParticleEmitter>());
+    snow->zOffset = 80;
+    const Ref<Theme> theme = Asset::Create<Theme>();
+    SetField(*theme, "_effects", std::vector<Ref<ThemeEffect>>{snow});
+    SetField(*runner.scene.Add<ThemeManager>(), "_theme", theme);
+
+    // The effects take the theme that is current when they are made.
+    const Ref<CharacterRenderingEffects> effects =
+        runner.scene.Spawn<CharacterRenderingEffects>("Prefabs/Game/RunnerEffects");
+    Ref<ParticleEmitter> falling;
+    for (const Transform* child : effects->Node().Children()) {
+        if (child->Owner().Name().starts_with("Snow")) {
+            falling = child->Owner().Get<ParticleEmitter>();
+        }
+    }
+    ASSERT_TRUE(falling);
+    runner.character->SetGamePosition({0, 0, 300});
+    runner.scene.Step();
+    const Vec3 at = falling->Node().Position();
+    EXPECT_FLOAT_EQ(at.x, 4);
+    EXPECT_FLOAT_EQ(at.y, 60);
+    EXPECT_FLOAT_EQ(at.z, runner.character->TransformPosition().z + 80);
 }
 
 /// How many copies of an effect stand under the collision effects now.
