@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Authoring.h"
 #include "data/globals/Globals.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/app/Frame.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "powerups/hoverboard/Hoverboard.h"
+#include "presentation/avatar/CharacterCustomization.h"
 #include "presentation/character/AnimationEventBroadcaster.h"
 #include "presentation/character/CharacterAnimationControl.h"
 #include "presentation/character/CharacterFXController.h"
@@ -20,6 +22,10 @@
 #include "presentation/character/CharacterRendering.h"
 #include "presentation/character/CharacterRenderingAnimations.h"
 #include "presentation/character/CharacterRenderingEffects.h"
+#include "presentation/character/CharacterRig.h"
+#include "presentation/effects/DizzyStarsHeightControl.h"
+#include "presentation/effects/FallingSnowThemeEffect.h"
+#include "presentation/effects/ParticleFollow.h"
 #include "presentation/previews/HoverboardBundle.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"
@@ -28,6 +34,8 @@
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/TestScene.h"
+#include "track/theme/Theme.h"
+#include "track/theme/ThemeManager.h"
 
 namespace zemlin {
 namespace {
@@ -45,9 +53,9 @@ public:
         Globals::InstallHooks();
         hoverboard = Scene::Create("Board").Add<Hoverboard>();
         rendering = scene.Spawn<CharacterRendering>("Runners/Slick");
+        character = rendering->Owner().Add<Character>();
         game = rendering->Owner().Add<Game>();
         game->SetEnabled(false);  // Passive: the test plays the run's part.
-        character = rendering->Owner().Add<Character>();
         rendering->Initialize();
         model = rendering->CharacterModel();
         model->InitializeCharacter();
@@ -224,14 +232,24 @@ TEST(RenderingEffects, ExhaustComesOnWithItsModeAndDriftsAwayAfter) {
     ASSERT_TRUE(jetpack);
     jetpack->OnStart.Raise();
     ASSERT_TRUE(effects->JetpackParticles()->IsActive());
-    EXPECT_TRUE(effects->jetpackParticleCloudL->IsActive());
+    const Ref<ParticleFollow> cloud = effects->jetpackParticleCloudL;
+    ASSERT_TRUE(cloud);
+    EXPECT_TRUE(cloud->Owner().IsActive());
+    EXPECT_TRUE(cloud->Enabled());
+    ASSERT_TRUE(runner.model->JetpackCloudPositionL());
+    EXPECT_EQ(cloud->Target, runner.model->JetpackCloudPositionL());
     runner.scene.Step();
+    // It trails its nozzle at the nozzle's height and z.
+    const Vec3 nozzle = runner.model->JetpackCloudPositionL()->Position();
+    EXPECT_FLOAT_EQ(cloud->Node().Position().y, nozzle.y);
+    EXPECT_FLOAT_EQ(cloud->Node().Position().z, nozzle.z);
 
     jetpack->OnStop.Raise();
+    EXPECT_FALSE(cloud->Enabled());                        // Left behind as it fades.
     EXPECT_TRUE(effects->JetpackParticles()->IsActive());  // Still fading.
     runner.scene.Step(12);
     EXPECT_FALSE(effects->JetpackParticles()->IsActive());
-    EXPECT_FALSE(effects->jetpackParticleCloudL->IsActive());
+    EXPECT_FALSE(cloud->Owner().IsActive());
 }
 
 TEST(RenderingEffects, TheFirstDustSwitchMakesTheDustUnderTheModel) {
@@ -249,6 +267,36 @@ TEST(RenderingEffects, TheFirstDustSwitchMakesTheDustUnderTheModel) {
     EXPECT_FALSE(dust->IsPlaying());
     runner.character->OnToggleDust.Raise(true);
     EXPECT_TRUE(dust->IsPlaying());
+}
+
+TEST(RenderingEffects, CarryTheThemesSnowAlongWithTheRunner) {
+    Runner runner;
+    SceneObject& flakes = Scene::Create("Snow");
+    flakes.Add<ParticleEmitter>();
+    flakes.Node().SetPosition({4, 60, 0});
+    const Ref<FallingSnowThemeEffect> snow = Asset::Create<FallingSnowThemeEffect>();
+    SetField(*snow, "_snowTemplate", flakes.Get<ParticleEmitter>());
+    snow->zOffset = 80;
+    const Ref<Theme> theme = Asset::Create<Theme>();
+    SetField(*theme, "_effects", std::vector<Ref<ThemeEffect>>{snow});
+    SetField(*runner.scene.Add<ThemeManager>(), "_theme", theme);
+
+    // The effects take the theme that is current when they are made.
+    const Ref<CharacterRenderingEffects> effects =
+        runner.scene.Spawn<CharacterRenderingEffects>("Prefabs/Game/RunnerEffects");
+    Ref<ParticleEmitter> falling;
+    for (const Transform* child : effects->Node().Children()) {
+        if (child->Owner().Name().starts_with("Snow")) {
+            falling = child->Owner().Get<ParticleEmitter>();
+        }
+    }
+    ASSERT_TRUE(falling);
+    runner.character->SetGamePosition({0, 0, 300});
+    runner.scene.Step();
+    const Vec3 at = falling->Node().Position();
+    EXPECT_FLOAT_EQ(at.x, 4);
+    EXPECT_FLOAT_EQ(at.y, 60);
+    EXPECT_FLOAT_EQ(at.z, runner.character->TransformPosition().z + 80);
 }
 
 /// How many copies of an effect stand under the collision effects now.
@@ -291,6 +339,26 @@ TEST(CollisionEffects, ShowWhatTheRunnerRanInto) {
     }
 }
 
+TEST(CollisionEffects, StarsCircleAsHighAboveTheHeadAsTheControllerAsks) {
+    Runner runner;
+    const Ref<CharacterFXController> effects = runner.scene.Spawn<CharacterFXController>("Effects/CollisionEffects");
+    runner.game->IsInGame.SetValue(true);
+    GameStateMachine::Instance().EnterInitialState(GameStateMachine::RunningStateId);
+    runner.character->OnStumble.Raise(Type::Side, Hit::Left, Height::Middle, "Wall", false);
+    runner.scene.Step(2);
+    Ref<DizzyStarsHeightControl> stars;
+    for (const Transform* child : effects->Node().Children()) {
+        if (child->Owner().IsActive() && child->Owner().Name().starts_with("DizzyStars")) {
+            stars = child->Owner().Get<DizzyStarsHeightControl>();
+        }
+    }
+    ASSERT_TRUE(stars);
+    EXPECT_EQ(stars->HeightOffset(), effects->_starHeightOffset);
+    const Vec3 head = runner.model->HeadJoint()->Position();
+    EXPECT_NEAR(stars->Node().Position().y, head.y + effects->_starHeightOffset, 1e-3f);
+    EXPECT_NEAR(stars->Node().Position().z, head.z, 1e-3f);
+}
+
 TEST(CollisionEffects, ACrashTakesTheStarsAwayAndARollLandingOnlyPuffsOnTheGround) {
     Runner runner;
     runner.scene.Spawn<CharacterFXController>("Effects/CollisionEffects");
@@ -331,6 +399,82 @@ TEST(Grinds, AlternateRailClipsAndSkipTheStartWhenFallingFast) {
     }
     for (std::size_t i = 1; i < grinds.size(); ++i) {
         EXPECT_NE(grinds[i], grinds[i - 1]) << i;
+    }
+}
+
+// Both stop the rendering's routines, the roll's among them.
+TEST(CharacterRendering, TheMenuAndAReviveEndARollUnderWay) {
+    const struct {
+        const char* cut;
+        void (*apply)(Runner&);
+    } cases[] = {
+        {"menu", [](Runner& r) { r.game->OnStageMenuSequence.Raise(); }},
+        {"revive", [](Runner& r) { r.character->OnRevive.Raise(); }},
+    };
+    for (const auto& [cut, apply] : cases) {
+        Runner runner;
+        runner.character->IsGrounded.SetValue(true);
+        runner.character->Roll();
+        runner.scene.Step(2);
+        ASSERT_TRUE(runner.rendering->IsRolling()) << cut;
+        apply(runner);
+        EXPECT_FALSE(runner.character->IsRolling()) << cut;
+        EXPECT_FALSE(runner.rendering->IsRolling()) << cut;
+    }
+}
+
+/// The runner's model in the outfit that excludes the plain hang-time and brags with "run2".
+void WearTheChoosyOutfit(Runner& runner) {
+    const Ref<CharacterRig> rig = runner.model->CharacterRig();
+    ASSERT_TRUE(rig);
+    rig->CharacterCustomization()->Customize("tricky", 4, rig->Model(), nullptr, rig->HeadModel(), rig, false, true,
+                                             true, false);
+    ASSERT_TRUE(rig->CharacterCustomization()->OutfitInfo());
+}
+
+Ref<MotionClip> Clip(const char* name) {
+    const Ref<MotionClip> clip = Asset::Create<MotionClip>(1.0f, ClipWrap::Loop);
+    clip->SetName(name);
+    return clip;
+}
+
+TEST(BoardModes, ThePogoStickLeavesOutTheHangTimesThatTheOutfitExcludes) {
+    Runner runner;
+    runner.rendering->pogostickClips.hangtime = {Clip("pogoHangtime"), Clip("hangtime"), Clip("pogoSpin")};
+    runner.rendering->PogostickOnStart();
+    EXPECT_EQ(runner.rendering->animations().HANGTIME,
+              (std::vector<std::string>{"pogoHangtime", "hangtime", "pogoSpin"}));
+
+    WearTheChoosyOutfit(runner);
+    runner.rendering->PogostickOnStart();
+    EXPECT_EQ(runner.rendering->animations().HANGTIME, (std::vector<std::string>{"pogoHangtime", "pogoSpin"}));
+}
+
+TEST(CharacterAnimationControl, BragsWithTheRunThatTheOutfitAsksFor) {
+    const struct {
+        const char* alternates;
+        std::vector<const char*> names;
+        int played;  // Index into the alternates; -1 for the default run.
+    } cases[] = {
+        {"the outfit's among others", {"run3", "run2"}, 1},
+        {"two of the outfit's", {"run2", "run2"}, 0},
+        {"none of the outfit's", {"run3"}, -1},
+    };
+    for (const auto& [alternates, names, played] : cases) {
+        Runner runner;
+        WearTheChoosyOutfit(runner);
+        SceneObject& menu = runner.model->Owner().AddChild("Brag");
+        const Ref<ClipPlayer> player = menu.Add<ClipPlayer>();
+        const Ref<CharacterAnimationControl> control = menu.Add<CharacterAnimationControl>();
+        control->_runAnimation = Clip("braggingRun");
+        for (const char* name : names) {
+            control->_alternateRunAnimations.push_back(Clip(name));
+        }
+        control->Play();
+        const Ref<MotionClip> expected =
+            played < 0 ? control->_runAnimation : control->_alternateRunAnimations[static_cast<std::size_t>(played)];
+        EXPECT_TRUE(player->IsPlaying(expected->Name())) << alternates;
+        EXPECT_EQ(player->FindClip(expected->Name()), expected) << alternates;
     }
 }
 

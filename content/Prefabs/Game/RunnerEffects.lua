@@ -27,11 +27,12 @@ local function thruster(name)
   }
 end
 
--- A trail of white puffs that a nozzle leaves behind it in the air.
+-- A trail of white puffs that a nozzle leaves behind it in the air. It switches itself off when its exhaust first
+-- comes on, and the exhaust then switches it on and sets it following its nozzle; it sways a little as it trails.
 local function cloud(name, size)
   return object(name) {
-    active = false,
     turn = { 90, 0, 0 },
+    ParticleFollow { TweenTime = 0.05, SineSpeed = 9, RotationTweenTime = 0.1 },
     particles.stream {
       material = EXHAUST, rate = 40, worldSpace = true, lifetime = { 0.35, 0.6 }, startSpeed = { 6, 12 },
       startSize = { size, size * 1.6 }, startColor = { "#FFF6D8", "#FFFFFF" }, colorOverLife = particles.FADE_OUT,
@@ -57,9 +58,9 @@ return object "RunnerEffects" {
     _scoreBoostParticle = ref("ScoreBooster/Burst", ParticleEmitter),
     jetpackParticles = ref "JetpackExhaust",
     pogostickParticles = ref "PogostickExhaust",
-    jetpackParticleCloudL = ref "JetpackExhaust/CloudLeft",
-    jetpackParticleCloudR = ref "JetpackExhaust/CloudRight",
-    pogostickParticleCloud = ref "PogostickExhaust/Cloud",
+    jetpackParticleCloudL = ref("JetpackExhaust/CloudLeft", ParticleFollow),
+    jetpackParticleCloudR = ref("JetpackExhaust/CloudRight", ParticleFollow),
+    pogostickParticleCloud = ref("PogostickExhaust/Cloud", ParticleFollow),
     dustTemplate = "Prefabs/Game/RunnerDust",
   },
   thruster "ThrusterLeft",

@@ -3,6 +3,8 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
+#include "presentation/avatar/CharacterCustomization.h"
+#include "presentation/bundles/CharacterCustomizationBundle.h"
 #include "presentation/character/CharacterModel.h"
 
 namespace zemlin {
@@ -16,11 +18,11 @@ void CharacterAnimationControl::Describe(TypeBuilder<CharacterAnimationControl>&
 }
 
 std::string CharacterAnimationControl::OutfitRunAnimationName() const {
-    if (!Owner().GetInParents<CharacterModel>()) {
-        return {};
-    }
-    // TODO(presentation): the high-score run clip name of the outfit that the model's customization wears
-    return {};
+    const Ref<CharacterModel> model = Owner().GetInParents<CharacterModel>();
+    const Ref<CharacterRig> rig = model ? model->CharacterRig() : nullptr;
+    const Ref<CharacterCustomization> customization = rig ? rig->CharacterCustomization() : nullptr;
+    const CharacterCustomizationBundle::OutfitInfo* outfit = customization ? customization->OutfitInfo() : nullptr;
+    return outfit ? outfit->HighscoreAnimationName.Value : std::string();
 }
 
 void CharacterAnimationControl::Play() {

@@ -1,6 +1,5 @@
 #include "presentation/character/CharacterFXController.h"
 
-#include "engine/reflect/NumberBinding.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
@@ -9,6 +8,7 @@
 #include "foundation/pools/PoolManager.h"
 #include "foundation/pools/PrefabPool.h"
 #include "powerups/hoverboard/Hoverboard.h"
+#include "presentation/effects/DizzyStarsHeightControl.h"
 #include "run/game/Game.h"
 #include "run/states/GameStateMachine.h"
 #include "run/states/RunningState.h"
@@ -21,19 +21,6 @@ namespace {
 
 /// Copies of each effect that the pools keep ready.
 constexpr int PRELOAD = 1;
-
-/// The stars find the head themselves: their height control takes the offset above it.
-void SetStarsHeight(Transform& stars, float offset) {
-    for (Component* component : stars.Owner().Components()) {
-        const Type& type = Type::Of(*component);
-        if (type.Name() != "DizzyStarsHeightControl") {
-            continue;
-        }
-        if (const std::optional<NumberBinding> height = NumberBinding::Find(type, "HeightOffset")) {
-            height->Set(TypedPointer::ToObject(*component), offset);
-        }
-    }
-}
 
 }  // namespace
 
@@ -133,7 +120,9 @@ void CharacterFXController::HandleSideStumble() {
     _dizzyStarsInstance = stars;
     if (!_dizzyStarsHeightOffsetSet) {
         _dizzyStarsHeightOffsetSet = true;
-        SetStarsHeight(*stars, _starHeightOffset);
+        if (const Ref<DizzyStarsHeightControl> height = stars->Owner().Get<DizzyStarsHeightControl>()) {
+            height->SetHeightOffset(_starHeightOffset);
+        }
     }
     _dizzyStarsDespawn = CoroutineUtil::StartCoroutine(DespawnCollisionEffect(stars, _dizzyDuration, true, true));
 }

@@ -22,6 +22,8 @@
 #include "powerups/modifiers/CoinMagnet.h"
 #include "powerups/modifiers/SuperSneakers.h"
 #include "powerups/revive/Revive.h"
+#include "presentation/avatar/CharacterCustomization.h"
+#include "presentation/bundles/CharacterCustomizationBundle.h"
 #include "presentation/character/CharacterModel.h"
 #include "presentation/character/CharacterRenderingAnimations.h"
 #include "presentation/character/CharacterRenderingEffects.h"
@@ -113,7 +115,7 @@ constexpr float FADE_WALL_RIDE = 0.2f;
 constexpr float FADE_WALL_RIDE_EXIT = 0.1f;
 constexpr float FADE_RUN_AFTER_TURBO = 0.2f;
 
-/// How far the jetpack's exhaust tilts back, in degrees, and stretches, in its own lengths, at the fly-ahead's end.
+/// How far the jetpack's exhaust stretches, in its own lengths, where the fly-ahead curve reaches 1.
 constexpr float EXHAUST_STRETCH = 2;
 /// Thrusters of the second turbo level are this much longer.
 constexpr float TURBO_TWO_THRUSTER_LENGTH = 2.5f;
@@ -495,7 +497,7 @@ Ref<CharacterModel> CharacterRendering::RecreateCharacterModel() {
 }
 
 void CharacterRendering::OnStageMenuSequence() {
-    StopAllRoutines();
+    StopRoutinesAndEndRoll();
     ResetTeleportFx();
     if (_characterModel) {
         const Ref<SkinRenderer> outfit = _characterModel->OutfitModel();
@@ -513,8 +515,8 @@ void CharacterRendering::OnStageMenuSequence() {
         if (const Ref<SceneObject> sprayCan = _characterModel->SprayCanModel()) {
             sprayCan->SetActive(true);
         }
+        _characterModel->StartEyeAnimations(UIModelController::ModelScreen::Character);
     }
-    // TODO(presentation): start the eyes for the character screen
     ResetJetpackTrusters();
 }
 
@@ -536,8 +538,8 @@ void CharacterRendering::OnIntroRun() {
         if (const Ref<SceneObject> sprayCan = _characterModel->SprayCanModel()) {
             sprayCan->SetActive(false);
         }
+        _characterModel->StopEyeAnimations();
     }
-    // TODO(presentation): stop the eyes
     _isDeath = false;
 }
 
@@ -1028,8 +1030,10 @@ void CharacterRendering::SetPogostickParticlesActive(bool active) {
 }
 
 const std::vector<std::string>* CharacterRendering::OutfitExcludedAnimationNames() const {
-    // TODO(presentation): the worn outfit's excluded clip names, from the model's customization
-    return nullptr;
+    const Ref<CharacterRig> rig = _characterModel ? _characterModel->CharacterRig() : nullptr;
+    const Ref<CharacterCustomization> customization = rig ? rig->CharacterCustomization() : nullptr;
+    const CharacterCustomizationBundle::OutfitInfo* outfit = customization ? customization->OutfitInfo() : nullptr;
+    return outfit ? &outfit->ExcludedAnimationsNames : nullptr;
 }
 
 // The teleport board's warp.
@@ -1670,7 +1674,7 @@ void CharacterRendering::Game_OnEndStumbleDeathSequence() {
 }
 
 void CharacterRendering::OnRevive() {
-    StopAllRoutines();
+    StopRoutinesAndEndRoll();
     _isDeath = false;
     jumpAnimation = _animations->Jump();
     if (!_characterSafeAnimation.HasAnimation()) {

@@ -9,6 +9,7 @@
 #include "foundation/motion/pTween.h"
 #include "powerups/hoverboard/Hoverboard.h"
 #include "presentation/character/CharacterModel.h"
+#include "presentation/effects/ParticleFollow.h"
 #include "presentation/effects/ThemeEffect.h"
 #include "presentation/rendering/RoofedCulling.h"
 #include "run/camera/CharacterCamera.h"
@@ -46,6 +47,36 @@ Ref<Theme> CurrentTheme() {
 void SetActive(const Ref<SceneObject>& object, bool active) {
     if (object) {
         object->SetActive(active);
+    }
+}
+
+bool HasTarget(const Ref<ParticleFollow>& cloud) {
+    return cloud && cloud->Target;
+}
+
+void SetTarget(const Ref<ParticleFollow>& cloud, Ref<Transform> target) {
+    if (cloud) {
+        cloud->Target = target;
+    }
+}
+
+/// Whether the cloud trails its nozzle; a cloud that stops following drifts off where it was left.
+void SetFollowing(const Ref<ParticleFollow>& cloud, bool following) {
+    if (cloud) {
+        cloud->SetEnabled(following);
+    }
+}
+
+void SetCloudActive(const Ref<ParticleFollow>& cloud) {
+    if (cloud) {
+        cloud->Owner().SetActive(true);
+        cloud->SetEnabled(true);
+    }
+}
+
+void SetCloudInactive(const Ref<ParticleFollow>& cloud) {
+    if (cloud) {
+        cloud->Owner().SetActive(false);
     }
 }
 
@@ -103,23 +134,10 @@ void CharacterRenderingEffects::EachFrame() {
     }
 }
 
-// TODO(presentation): let each cloud's ParticleFollow trail its target, with its easing, once that component exists
-void CharacterRenderingEffects::LateInFrame() {
-    for (Cloud* cloud : {&_cloudL, &_cloudR, &_pogostickCloud}) {
-        if (cloud->following && cloud->object && cloud->target) {
-            // Its turn and stretch come from the exhaust's root, which the fly-ahead tilts.
-            cloud->object->Node().SetPosition(cloud->target->Position());
-        }
-    }
-}
-
 void CharacterRenderingEffects::Initialize(Ref<zemlin::CharacterModel> model) {
     _character = Character::Instance();
     characterCamera = CharacterCamera::Instance();
     _hoverboard = Hoverboard::Instance();
-    _cloudL.object = jetpackParticleCloudL;
-    _cloudR.object = jetpackParticleCloudR;
-    _pogostickCloud.object = pogostickParticleCloud;
     InitializeModel(model);
     SetupScoorboosterFX();
 }
@@ -227,42 +245,32 @@ void CharacterRenderingEffects::ToggleDust(bool active) {
     }
 }
 
-void CharacterRenderingEffects::SetFollowing(Cloud& cloud, bool following) {
-    cloud.following = following;
-    if (following) {
-        LateInFrame();  // In place before its first particle.
-    }
-}
-
 void CharacterRenderingEffects::SetRightAndLeftParticlesActive(bool active) {
-    if ((!_cloudL.target || !_cloudR.target) && _characterModel) {
-        _cloudL.target = _characterModel->JetpackCloudPositionL();
-        _cloudR.target = _characterModel->JetpackCloudPositionR();
+    if ((!HasTarget(jetpackParticleCloudL) || !HasTarget(jetpackParticleCloudR)) && _characterModel) {
+        SetTarget(jetpackParticleCloudL, _characterModel->JetpackCloudPositionL());
+        SetTarget(jetpackParticleCloudR, _characterModel->JetpackCloudPositionR());
     }
     if (active) {
         SetActive(jetpackParticles, true);
-        SetActive(_cloudL.object, true);
-        SetActive(_cloudR.object, true);
-        SetFollowing(_cloudL, true);
-        SetFollowing(_cloudR, true);
+        SetCloudActive(jetpackParticleCloudL);
+        SetCloudActive(jetpackParticleCloudR);
         return;
     }
-    SetFollowing(_cloudL, false);
-    SetFollowing(_cloudR, false);
+    SetFollowing(jetpackParticleCloudL, false);
+    SetFollowing(jetpackParticleCloudR, false);
     StartRoutine(FadeExhaust(jetpackParticles, JETPACK_DRIFT, true));
 }
 
 void CharacterRenderingEffects::SetPogostickParticlesActive(bool active) {
-    if (!_pogostickCloud.target && _characterModel) {
-        _pogostickCloud.target = _characterModel->AttachPoint1();
+    if (!HasTarget(pogostickParticleCloud) && _characterModel) {
+        SetTarget(pogostickParticleCloud, _characterModel->AttachPoint1());
     }
     if (active) {
         SetActive(pogostickParticles, true);
-        SetActive(_pogostickCloud.object, true);
-        SetFollowing(_pogostickCloud, true);
+        SetCloudActive(pogostickParticleCloud);
         return;
     }
-    SetFollowing(_pogostickCloud, false);
+    SetFollowing(pogostickParticleCloud, false);
     StartRoutine(FadeExhaust(pogostickParticles, POGOSTICK_DRIFT, false));
 }
 
@@ -278,10 +286,10 @@ Routine CharacterRenderingEffects::FadeExhaust(Ref<SceneObject> exhaust, Vec3 dr
                              }
                              SetActive(exhaust, false);
                              if (jetpack) {
-                                 SetActive(_cloudL.object, false);
-                                 SetActive(_cloudR.object, false);
+                                 SetCloudInactive(jetpackParticleCloudL);
+                                 SetCloudInactive(jetpackParticleCloudR);
                              } else {
-                                 SetActive(_pogostickCloud.object, false);
+                                 SetCloudInactive(pogostickParticleCloud);
                              }
                          }});
 }

@@ -17,6 +17,7 @@ class Character;
 class CharacterCamera;
 class CharacterModel;
 class Hoverboard;
+class ParticleFollow;
 class RoofedCulling;
 
 /// The effects that follow the runner through a run: the dust at its feet, the boots' thrusters on a double jump,
@@ -63,27 +64,18 @@ public:
     Ref<SceneObject> jetpackParticles;
     Ref<SceneObject> pogostickParticles;
     // Clouds that trail the nozzles while their exhaust is on.
-    Ref<SceneObject> jetpackParticleCloudL;
-    Ref<SceneObject> jetpackParticleCloudR;
-    Ref<SceneObject> pogostickParticleCloud;
+    Ref<ParticleFollow> jetpackParticleCloudL;
+    Ref<ParticleFollow> jetpackParticleCloudR;
+    Ref<ParticleFollow> pogostickParticleCloud;
     Ref<SceneObject> dustTemplate;  ///< A particle emitter among its children.
 
 private:
-    /// A cloud and the node that it trails while it follows.
-    struct Cloud {
-        Ref<SceneObject> object;
-        Ref<Transform> target;
-        bool following = false;
-    };
-
     void WhenCreated() override;
     void EachFrame() override;
-    void LateInFrame() override;
 
     Routine ThrusterBurst();
     /// The exhaust drifts by `drift` times the camera's speed as it fades, then goes out with its clouds.
     Routine FadeExhaust(Ref<SceneObject> exhaust, Vec3 drift, bool jetpack);
-    void SetFollowing(Cloud& cloud, bool following);
 
     Ref<ParticleEmitter> dustParticles;
     Ref<ClipState> leftJumpThrusterState;
@@ -93,9 +85,6 @@ private:
     Ref<CharacterCamera> characterCamera;
     Ref<zemlin::Hoverboard> _hoverboard;
     Shared<RoofedCulling> _environmentCulling;
-    Cloud _cloudL;
-    Cloud _cloudR;
-    Cloud _pogostickCloud;
 };
 
 }  // namespace zemlin

@@ -5,7 +5,8 @@
 
 namespace zemlin {
 
-/// clip may animate, and at the head's z.
+/// Holds the dizzy stars over the runner's head: at the runner's x, `HeightOffset` above the head, which a clip
+/// may animate, and at the head's z.
 class DizzyStarsHeightControl : public Component {
 public:
     static void Describe(TypeBuilder<DizzyStarsHeightControl>& type);

@@ -32,6 +32,7 @@
 #include "powerups/pickups/PickupManager.h"
 #include "powerups/pickups/PickupManagerController.h"
 #include "presentation/audio/So.h"
+#include "presentation/character/CharacterModel.h"
 #include "presentation/character/CharacterRendering.h"
 #include "presentation/previews/CharacterModelPreviewFactory.h"
 #include "presentation/previews/HoverboardModelPreviewFactory.h"
@@ -134,7 +135,7 @@ void Game::WhenCreated() {
     if (_character) {
         _character->Initialize();
     }
-    // TODO(presentation): take the runner's rendering
+    _characterRendering = CharacterRendering::Instance();
     if (const Ref<FollowingGuard> guard = FollowingGuard::Instance()) {
         guard->Initialize();
     }
@@ -147,7 +148,7 @@ void Game::WhenCreated() {
     __currentSpeed = __currentLevelSpeed = Speed(0, currentSpeedInfo);
     RegisterSpeedChange(__currentSpeed);
     GameStats::Instance();
-    // TODO(presentation): start the runner model's eye animations on every change of IsInTopMenu
+    IsInTopMenu.OnChange.Add(this, &Game::IsInTopMenu_OnChange);
     if (const Ref<PickupManager> pickups = PickupManager::Instance()) {
         OnRunStarted.Add(pickups.Get(), &PickupManager::Game_OnRunStarted);
         OnGameStarted.Add(pickups.Get(), &PickupManager::Game_OnGameStarted);
@@ -419,14 +420,21 @@ void Game::Die() {
     OnRunEnded.Raise(wasAutoRevived);
 }
 
+void Game::IsInTopMenu_OnChange(bool /*isInTopMenu*/) {
+    const Ref<CharacterModel> model = _characterRendering ? _characterRendering->CharacterModel() : nullptr;
+    if (model) {
+        model->StartEyeAnimations(UIModelController::ModelScreen::Character);
+    }
+}
+
 bool Game::AbsorbCrashWithHoverboard() {
     // Also while a broken board plays its crash: it stays among the power-ups until then.
     const Ref<Hoverboard> board = Hoverboard::Instance();
     if (!board || !_modifiers->IsActive(*board)) {
         return false;
     }
-    if (const Ref<CharacterRendering> rendering = CharacterRendering::Instance(); rendering && board->IsTeleporter()) {
-        rendering->ResetTeleportFx();
+    if (_characterRendering && board->IsTeleporter()) {
+        _characterRendering->ResetTeleportFx();
     }
     const Ref<FollowingGuard> guard = FollowingGuard::Instance();
     if (guard) {

@@ -27,6 +27,7 @@ namespace zemlin {
 
 class CharacterModifier;
 class CharacterModifierCollection;
+class CharacterRendering;
 class PickupManagerController;
 class CharacterModifierCollectionChangedEventArgs;
 class InputManager;
@@ -208,6 +209,8 @@ private:
                              bool safeStumble);
     void Character_OnCriticalHit(Character::CriticalHitType criticalHitType);
     void AppRefreshHandler_refresh(RefreshType flags);
+    /// The runner in the menu looks about the character screen, and keeps doing so once a run begins.
+    void IsInTopMenu_OnChange(bool isInTopMenu);
     void Modifiers_OnChanged(CharacterModifierCollection& sender,
                              const CharacterModifierCollectionChangedEventArgs& args);
 
@@ -243,6 +246,7 @@ private:
     Shared<QuexRandom> _randomGenerator = MakeShared<QuexRandom>();
     std::vector<Callback<float>> _speedChangeHandlers;
     Ref<zemlin::Character> _character;
+    Ref<CharacterRendering> _characterRendering;
     Ref<Camera> _mainCamera;
     RoutineHandle _stumbleDeathRoutine;
     RoutineHandle _speedChangeRoutine;

@@ -3,12 +3,15 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/ClipState.h"
 #include "engine/render/Camera.h"
+#include "engine/render/effects/ParticleEmitter.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/frames/TimeScaleManager.h"
 #include "powerups/modifiers/CharacterModifierCollection.h"
 #include "presentation/audio/AudioStateLoop.h"
+#include "presentation/character/CharacterModel.h"
 #include "presentation/character/CharacterPickupParticles.h"
+#include "presentation/character/CharacterRendering.h"
 #include "run/camera/CharacterCamera.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"
@@ -69,8 +72,20 @@ void EnterPlayState::OnUpdate() {
     GameStateMachine::Instance().ActivateTrigger(GameStateMachine::RunningTriggerId);
 }
 
+void EnterPlayState::StopSprayCanParticles() {
+    const Ref<CharacterRendering> rendering = CharacterRendering::Instance();
+    const Ref<CharacterModel> model = rendering ? rendering->CharacterModel() : nullptr;
+    const Ref<SceneObject> sprayCan = model ? model->SprayCanModel() : nullptr;
+    if (!sprayCan) {
+        return;
+    }
+    for (const Ref<ParticleEmitter>& emitter : sprayCan->GetAll<ParticleEmitter>(Reach::Subtree, Inactive::Include)) {
+        emitter->Stop(Reach::Self);
+    }
+}
+
 void EnterPlayState::Leave(State& to) {
-    // TODO(presentation): stop the particles of the runner's spray can
+    StopSprayCanParticles();
     if (_camera) {
         _camera->SetFieldOfView(Game::DEFAULT_FIELD_OF_VIEW);
     }

@@ -27,6 +27,9 @@ public:
     void Leave(State& to) override;
 
 private:
+    /// The can paints in the menu; its paint stops where the run takes over.
+    void StopSprayCanParticles();
+
     static constexpr float INTRO_FADE = 0.2f;        ///< Seconds of the cross-fades into the intro.
     static constexpr float ZOOM_PER_SECOND = 0.75f;  ///< Of the way to the running field of view.
 
