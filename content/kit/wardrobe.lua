@@ -1,4 +1,4 @@
--- Dresses the shared rig (rig.lua) from one row of Characters/Roster.lua, and writes all that a character ships as:
+-- Dresses the shared rig (rig.lua) from one row of kit/roster.lua, and writes all that a character ships as:
 -- its bundles, their textures and its line of the factories' mappings.
 --
 --     wardrobe.character {
@@ -616,13 +616,19 @@ local function cloth(seed)
   }
 end
 
+-- The body (with all that is worn) and the face of a row's own look, as meshes skinned to the rig.
+function wardrobe.figure(row)
+  check(row)
+  local body, face = dress(row.look, row.wear)
+  return rig:skin(body), rig:skin(face, people.SHAPES)
+end
+
 -- Answers the resources of one row, and adds its mapping to `mappings`.
 function wardrobe.character(row, outfit_count, mappings)
-  check(row)
   local name = row.id:lower()
   local texture = name .. "_tex"
   local resources = {}
-  local body, face = dress(row.look, row.wear)
+  local body, face = wardrobe.figure(row)
   local pose = POSES[row.pose]
 
   local breaths, idle_entries = {}, {}
@@ -651,9 +657,12 @@ function wardrobe.character(row, outfit_count, mappings)
   end
 
   resources["AssetBundles/" .. name] = bundle(object(name) {
+    -- The eyes come with the character, so that each blinks and looks around in the menus in its own way.
+    AvatarEyeAnimation {},
     CharacterAssetsBundle {
-      MainMesh = rig:skin(body),
-      HeadMesh = rig:skin(face, people.SHAPES),
+      _avatarEyeAnimation = ref ".",
+      MainMesh = body,
+      HeadMesh = face,
       EyeMaterialID = 1,
       Breath = breath("breath", nil, row.breath or 1),
       ScrollbarPose = still("scrollbar", pose),
