@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
+#include "data/catalogues/Characters.h"
 #include "engine/animation/ClipState.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/Folders.h"
@@ -25,6 +26,7 @@
 #include "presentation/bundles/CharacterAssetsBundle.h"
 #include "presentation/character/AnimationEventBroadcaster.h"
 #include "presentation/character/CharacterMaterial.h"
+#include "presentation/character/CharacterModel.h"
 #include "presentation/character/CharacterRig.h"
 #include "presentation/character/KeyFrameAction.h"
 #include "save/store/SaveManager.h"
@@ -299,6 +301,38 @@ TEST(CharacterScreenController, FreezingStepByStepHoldsTheCycleButStraightToFroz
         fixture.freeze->SetFreeze(0);
         fixture.freeze->SetFreeze(1);
         EXPECT_FALSE(fixture.idle->Enabled());
+    });
+}
+
+// The eyes come with each character's bundle: the menu model starts them for a screen and stops them with the idles.
+TEST(CharacterModel, AShippedCharacterBlinksOfItsOwnWhileTheMenuShowsIt) {
+    InFreshProcess([] {
+        std::vector<std::string> shipped;
+        for (const std::string& folder : Resources::SearchFolders()) {
+            if (folder.find("test-resources") == std::string::npos) {
+                shipped.push_back(folder);
+            }
+        }
+        Resources::SetSearchFolders(std::move(shipped));
+        AvatarFixture fixture;
+        const Ref<CharacterModel> model = fixture.scene.Spawn<CharacterModel>("Prefabs/Menu/CharacterModel");
+        model->ChangeCharacterModel(Characters::characterData().at(CharacterId::tricky).modelName, 1, true, true);
+        ASSERT_TRUE(model->CurrentModelBundle());
+        const Ref<AvatarEyeAnimation> eyes = model->CurrentModelBundle()->EyeAnimation();
+        ASSERT_TRUE(eyes);
+
+        model->StartIdleAnimations(UIModelController::ModelScreen::Character);
+        EXPECT_TRUE(eyes->IsAnimating());
+        float closed = 0;
+        for (int frame = 0; frame < 60 * 7; ++frame) {
+            fixture.scene.Step();
+            closed = std::max(closed, model->HeadModel()->ShapeWeight(0));
+        }
+        EXPECT_EQ(closed, 100) << "a blink within the longest wait";
+
+        model->StopIdleAnimations();
+        EXPECT_FALSE(eyes->IsAnimating());
+        EXPECT_EQ(model->HeadModel()->ShapeWeight(0), 0) << "stopped with the eyes open";
     });
 }
 
