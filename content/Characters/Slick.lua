@@ -29,7 +29,8 @@ return object "Slick" {
   },
   rig:objects(),
   object "Model" { rig:renderer { mesh = body, materials = { material.lit() } } },
-  object "HeadModel" { rig:renderer { mesh = head, materials = { material.lit() } } },
+  -- The face: the head, then the eyes, mouth and brows, which the eyes' animation scrolls on their own material.
+  object "HeadModel" { rig:renderer { mesh = head, materials = { material.lit(), material.lit() } } },
   -- The power-ups' footwear, hidden until a power-up shows it.
   object "SuperSneakers" { rig:renderer { mesh = "Characters/Props/SuperSneakers", materials = { material.lit() } } },
   object "DoubleJumpers" { rig:renderer { mesh = "Characters/Props/DoubleJumpers", materials = { material.lit() } } },

@@ -11,7 +11,7 @@ local rows = {
     wear = { "hair_short", "cap_back", "scarf", "backpack_cans" },
     outfits = {
       { top = "stroking", sleeves = "stroking", legs = "blueBlack", hat = "ruby", trim = "stroking", accent = "iron" },
-      { top = "sun", sleeves = "sun", legs = "push", shoes = "coral", hat = "lime", accent = "bubblegum", wear = { "hair_pigtails", "cap", "scarf", "backpack_cans" } },
+      { prop = "Spraycan", top = "sun", sleeves = "sun", legs = "push", shoes = "coral", hat = "lime", accent = "bubblegum", wear = { "hair_pigtails", "cap", "scarf", "backpack_cans" } },
     },
   },
   {
@@ -53,7 +53,7 @@ local rows = {
     wear = { "hair_long", "witch", "cape", "tutu" },
     outfits = {
       { top = "crimson", accent = "stroking", hat = "bordeaux", hair = "bordeaux" },
-      { top = "cloud", sleeves = "pigeon", legs = "storm", hat = "storm", accent = "amethyst", hair = "lavender", pose = "wave", breath = 0.7 },
+      { top = "cloud", sleeves = "pigeon", legs = "storm", hat = "storm", accent = "amethyst", hair = "lavender", pose = "wave", breath = 0.7, prop = "MagicCards" },
     },
   },
   {
@@ -80,7 +80,7 @@ local rows = {
     wear = { "hair_short", "crown", "beard", "medal", "cape" },
     outfits = {
       { top = "royale", sleeves = "chrome", accent = "royale", hat = "chrome" },
-      { top = "verdun", sleeves = "sun", accent = "christi", hat = "yolk", legs = "cream", shine = true, pose = "salute" },
+      { top = "verdun", sleeves = "sun", accent = "christi", hat = "yolk", legs = "cream", shine = true, pose = "salute", prop = "StickHorse" },
     },
   },
   {
@@ -88,7 +88,7 @@ local rows = {
     look = { skin = "skin_deep", top = "bubblegum", sleeves = "bubblegum", legs = "sun", shoes = "white", hair = "stroking", hat = "sun", accent = "turquoise" },
     wear = { "hair_afro", "flower", "lei", "wings" },
     outfits = {
-      { top = "turquoise", sleeves = "turquoise", legs = "bubblegum", hat = "ruby", accent = "sun", hair = "mahogany" },
+      { top = "turquoise", sleeves = "turquoise", legs = "bubblegum", hat = "ruby", accent = "sun", hair = "mahogany", prop = "BubbleEvent" },
       { top = "glow", sleeves = "glow", legs = "glow", hat = "lavender", accent = "lavender", hair = "fox" },
     },
   },
@@ -107,7 +107,7 @@ local rows = {
     wear = { "hair_bun", "headband", "bow_tie", "quiver", "tutu" },
     outfits = {
       { top = "sun", sleeves = "sun", hat = "push", accent = "push", legs = "glow" },
-      { top = "plum", sleeves = "plum", hat = "white", accent = "lavender", legs = "lavender", hair = "stroking" },
+      { top = "plum", sleeves = "plum", hat = "white", accent = "lavender", legs = "lavender", hair = "stroking", prop = "FanFoldOut" },
     },
   },
   {
@@ -115,7 +115,7 @@ local rows = {
     look = { skin = "skin_brown", top = "lime", sleeves = "lime", legs = "stroking", shoes = "coral", hair = "bark", hat = "coral", accent = "push", trim = "white" },
     wear = { "hair_braids", "goggles", "medal", "backpack", "belt" },
     outfits = {
-      { top = "coral", sleeves = "coral", hat = "push", accent = "lime" },
+      { top = "coral", sleeves = "coral", hat = "push", accent = "lime", prop = "SoccerBall" },
       { top = "chrome", sleeves = "chrome", legs = "ocean", hat = "sun", accent = "ocean", trim = "sun" },
     },
   },
@@ -177,7 +177,7 @@ local rows = {
   { id = "icelandCharacter01", pose = "cheer", look = { skin = "skin_fair", top = "ocean", legs = "bark", shoes = "bark", hair = "sand", hat = "rock", accent = "cream", belly = 1.15 }, wear = { "hair_braids", "horns", "beard", "shell" }, outfits = { { top = "crimson" }, { top = "cloud", hat = "sun" } } },
   { id = "havanaCharacter01", pose = "lean", look = { skin = "skin_brown", top = "white", legs = "sand", shoes = "white", hair = "stroking", hat = "desert", accent = "stroking" }, wear = { "hair_short", "bowler", "moustache", "bow_tie" }, outfits = { { top = "sky", hat = "white" }, { top = "coral", hat = "stroking", accent = "sun" } } },
   { id = "washingtonCharacter01", pose = "salute", look = { skin = "skin_fair", top = "royale", legs = "cream", shoes = "stroking", hair = "white", hat = "stroking", accent = "white" }, wear = { "hair_ponytail", "tricorn", "bow_tie", "sash" }, outfits = { { top = "crimson" }, { top = "stroking", accent = "sun" } } },
-  { id = "holidayCharacter2016", pose = "cheer", look = { skin = "skin_fair", top = "crimson", legs = "crimson", shoes = "stroking", hair = "white", hat = "crimson", trim = "white", accent = "stroking", belly = 1.3 }, wear = { "hair_short", "pointed", "beard", "belt" }, outfits = { { top = "christi", legs = "christi", hat = "christi" } } },
+  { id = "holidayCharacter2016", pose = "cheer", look = { skin = "skin_fair", top = "crimson", legs = "crimson", shoes = "stroking", hair = "white", hat = "crimson", trim = "white", accent = "stroking", belly = 1.3 }, wear = { "hair_short", "pointed", "beard", "belt" }, outfits = { { prop = "Snowball", top = "christi", legs = "christi", hat = "christi" } } },
   { id = "amsterdamCharacter01", pose = "wave", look = { skin = "skin_fair", top = "dutch", legs = "ocean", shoes = "sand", hair = "yolk", hat = "white", accent = "bubblegum" }, wear = { "hair_pigtails", "bandana", "satchel", "skirt" }, outfits = { { top = "bubblegum", accent = "dutch" } } },
   { id = "monacoCharacter01", pose = "crossed", look = { skin = "skin_warm", top = "crimson", legs = "crimson", shoes = "stroking", hat = "white", trim = "stroking", accent = "stroking" }, wear = { "hair_bald", "helmet", "badge", "tank" }, outfits = { { top = "push", legs = "push", accent = "sun" }, { top = "sun", legs = "sun", hat = "stroking", trim = "sun" } } },
   { id = "copenhagenCharacter01", pose = "hips", look = { skin = "skin_fair", top = "teal", legs = "sand", shoes = "bark", hair = "fox", hat = "ruby", accent = "turquoise" }, wear = { "hair_long", "beanie", "scarf", "fins" }, outfits = { { top = "sun" } } },

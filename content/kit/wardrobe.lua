@@ -9,7 +9,8 @@
 --     }
 --
 -- An outfit may also breathe deeper (`breath`, 1 being the character's own), strike its own `pose` in the menus'
--- idles, run with another clip (`run`), leave some clips out (`excluded`) or `shine`.
+-- idles, run with another clip (`run`), leave some clips out (`excluded`), `shine`, or carry a `prop`: a template of
+-- Prefabs/CharacterSpecialProps, which the menus show and the run leaves out.
 --
 -- A look names palette colours: skin, top, sleeves, legs, shoes, soles, hair, eyes, and for what is worn hat, trim
 -- and accent. `belly` widens the trunk. `wear` lists the pieces below, from hair to what hangs on the back; one piece
@@ -644,6 +645,10 @@ function wardrobe.character(row, outfit_count, mappings)
     if outfit > 0 then
       local outfit_body = dress(merged(row.look, changes), changes.wear or row.wear)
       record.MainMesh = rig:skin(outfit_body)
+      if changes.prop then
+        expect("special prop", changes.prop)
+        record.SpecialAssetsName = changes.prop
+      end
       if changes.breath then
         table.insert(breaths, { OutfitIdentifier = bundle_name, OutfitIndex = outfit, Breath = breath("breath_" .. outfit, pose, changes.breath) })
       end

@@ -336,6 +336,49 @@ TEST(CharacterModel, AShippedCharacterBlinksOfItsOwnWhileTheMenuShowsIt) {
     });
 }
 
+// The outfits that carry a prop get it in the menus, on the node that the prop's kind holds it by.
+TEST(CharacterCustomization, AShippedOutfitsPropHangsOnItsNode) {
+    InFreshProcess([] {
+        std::vector<std::string> shipped;
+        for (const std::string& folder : Resources::SearchFolders()) {
+            if (folder.find("test-resources") == std::string::npos) {
+                shipped.push_back(folder);
+            }
+        }
+        Resources::SetSearchFolders(std::move(shipped));
+        AvatarFixture fixture;
+        const Ref<CharacterModel> model = fixture.scene.Spawn<CharacterModel>("Prefabs/Menu/CharacterModel");
+        const CharacterRig& rig = *model->CharacterRig();
+        const struct {
+            CharacterId character;
+            int outfit;
+            const char* prop;
+            Ref<Transform> node;
+        } cases[] = {
+            {CharacterId::slick, 2, "Spraycan", rig.RightHand()},
+            {CharacterId::zoe, 1, "SoccerBall", rig.AttachPoint1()},
+            {CharacterId::king, 2, "StickHorse", rig.AttachPoint1()},
+            {CharacterId::lucy, 2, "MagicCards", rig.AttachPoint1()},
+            {CharacterId::tasha, 2, "FanFoldOut", rig.RightHand()},
+            {CharacterId::frizzy, 1, "BubbleEvent", rig.HeadJoint()},
+            {CharacterId::holidayCharacter2016, 1, "Snowball", rig.AttachPoint1()},
+        };
+        for (const auto& [character, outfit, prop, node] : cases) {
+            model->ChangeCharacterModel(Characters::characterData().at(character).modelName, outfit, true, true);
+            fixture.scene.Step();  // The last outfit's prop goes at the end of the frame.
+            std::vector<std::string> held;
+            for (const Ref<CharacterCustomizationProp>& each :
+                 model->Owner().GetAll<CharacterCustomizationProp>(Reach::Subtree)) {
+                if (each->Node().Parent() == node) {
+                    held.push_back(each->Owner().Name());
+                }
+            }
+            ASSERT_EQ(held.size(), 1u) << prop;
+            EXPECT_EQ(held[0].rfind(prop, 0), 0u) << held[0];
+        }
+    });
+}
+
 TEST(CharacterCustomization, DressesTheOutfitRendererInTheOutfitsMaterialsInOrder) {
     const struct {
         int outfit;
@@ -435,6 +478,7 @@ TEST(SpecialAssetAttachment, HangsOnItsNodeWithTheTemplatesTurn) {
             Point point;
             Ref<Transform> node;
         } cases[] = {
+            {Point::LeftHand, rig.LeftFoot()},  // The rig has no left hand to offer.
             {Point::RightHand, rig.RightHand()},
             {Point::Head, rig.HeadJoint()},
             {Point::AttachmentPoint3, rig.AttachPoint(3)},
