@@ -251,13 +251,13 @@ TEST(AvatarEyeAnimation, BlinksOnlyWhenAskedIfTheWaitsAreTurnedRoundAndFollowsAC
 /// A character of the rig with a blob shadow, fully frozen on its idle.
 struct FreezeFixture : AvatarFixture {
     FreezeFixture() {
-        SceneObject& shadow = rig->Owner().AddChild("shadowPlane_blob");
-        shadow.Add<MeshRenderer>()->SetSharedMaterial(Resources::Load<Material>("Materials/avatar_default_LOD0"));
+        const Ref<SceneObject> shadow =
+            Instantiate(Resources::Load<SceneObject>("Characters/BlobShadow"), Ref<Transform>(&rig->Node()));
         freeze = rig->Owner().Add<CharacterScreenController>();
         freeze->Initialize(Resources::Load<MotionClip>("Characters/Idles/breath"), nullptr, nullptr, 0.6f, 0.7f);
         idle = rig->CharacterAnimation()->FindState("breath");
         body = rig->Model()->OwnMaterial();
-        shadowMaterial = shadow.Get<MeshRenderer>()->OwnMaterial();
+        shadowMaterial = shadow->GetInChildren<MeshRenderer>()->OwnMaterial();
     }
 
     Ref<CharacterScreenController> freeze;
