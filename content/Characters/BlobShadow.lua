@@ -9,7 +9,8 @@ end
 
 return object "BlobShadow" {
   PointConstraint {},
-  object "Patch" {
+  -- The menus' freeze display fades the shadow that goes by this name.
+  object "shadowPlane_blob" {
     at = { 0, 0.12, 0.3 },
     MeshRenderer {
       mesh = shapes.mesh { disc(3.2, 0.18), shapes.group { at = { 0, 0.01, 0 }, disc(2.3, 0.22) }, shapes.group {

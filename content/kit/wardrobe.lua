@@ -1,4 +1,4 @@
--- Dresses the shared rig (rig.lua) from one row of Characters/Roster.lua, and writes all that a character ships as:
+-- Dresses the shared rig (rig.lua) from one row of kit/roster.lua, and writes all that a character ships as:
 -- its bundles, their textures and its line of the factories' mappings.
 --
 --     wardrobe.character {
@@ -9,7 +9,8 @@
 --     }
 --
 -- An outfit may also breathe deeper (`breath`, 1 being the character's own), strike its own `pose` in the menus'
--- idles, run with another clip (`run`), leave some clips out (`excluded`) or `shine`.
+-- idles, run with another clip (`run`), leave some clips out (`excluded`), `shine`, or carry a `prop`: a template of
+-- Prefabs/CharacterSpecialProps, which the menus show and the run leaves out.
 --
 -- A look names palette colours: skin, top, sleeves, legs, shoes, soles, hair, eyes, and for what is worn hat, trim
 -- and accent. `belly` widens the trunk. `wear` lists the pieces below, from hair to what hangs on the back; one piece
@@ -616,13 +617,19 @@ local function cloth(seed)
   }
 end
 
+-- The body (with all that is worn) and the face of a row's own look, as meshes skinned to the rig.
+function wardrobe.figure(row)
+  check(row)
+  local body, face = dress(row.look, row.wear)
+  return rig:skin(body), rig:skin(face, people.SHAPES)
+end
+
 -- Answers the resources of one row, and adds its mapping to `mappings`.
 function wardrobe.character(row, outfit_count, mappings)
-  check(row)
   local name = row.id:lower()
   local texture = name .. "_tex"
   local resources = {}
-  local body, face = dress(row.look, row.wear)
+  local body, face = wardrobe.figure(row)
   local pose = POSES[row.pose]
 
   local breaths, idle_entries = {}, {}
@@ -638,6 +645,10 @@ function wardrobe.character(row, outfit_count, mappings)
     if outfit > 0 then
       local outfit_body = dress(merged(row.look, changes), changes.wear or row.wear)
       record.MainMesh = rig:skin(outfit_body)
+      if changes.prop then
+        expect("special prop", changes.prop)
+        record.SpecialAssetsName = changes.prop
+      end
       if changes.breath then
         table.insert(breaths, { OutfitIdentifier = bundle_name, OutfitIndex = outfit, Breath = breath("breath_" .. outfit, pose, changes.breath) })
       end
@@ -651,9 +662,12 @@ function wardrobe.character(row, outfit_count, mappings)
   end
 
   resources["AssetBundles/" .. name] = bundle(object(name) {
+    -- The eyes come with the character, so that each blinks and looks around in the menus in its own way.
+    AvatarEyeAnimation {},
     CharacterAssetsBundle {
-      MainMesh = rig:skin(body),
-      HeadMesh = rig:skin(face, people.SHAPES),
+      _avatarEyeAnimation = ref ".",
+      MainMesh = body,
+      HeadMesh = face,
       EyeMaterialID = 1,
       Breath = breath("breath", nil, row.breath or 1),
       ScrollbarPose = still("scrollbar", pose),

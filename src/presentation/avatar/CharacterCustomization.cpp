@@ -140,7 +140,7 @@ void CharacterCustomization::FirstOutfitMaterialArrived(Ref<Material> material) 
         if (material) {
             customMaterials.push_back(material);
         }
-        DressOutfitRenderer(outfit);
+        DressOutfitRenderer();
         Finish();
         return;
     }
@@ -158,11 +158,11 @@ void CharacterCustomization::SecondOutfitMaterialArrived(Ref<Material> material)
         }
     }
     _firstOutfitMaterial = nullptr;
-    DressOutfitRenderer(_characterCustomizationBundle->Outfit());
+    DressOutfitRenderer();
     Finish();
 }
 
-void CharacterCustomization::DressOutfitRenderer(const CharacterCustomizationBundle::OutfitInfo& /*outfit*/) {
+void CharacterCustomization::DressOutfitRenderer() {
     if (outfitRenderer) {
         outfitRenderer->SetSharedMaterials(customMaterials);
     }

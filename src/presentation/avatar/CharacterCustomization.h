@@ -60,7 +60,7 @@ private:
     void MainMaterialArrived(Ref<Material> material);
     void FirstOutfitMaterialArrived(Ref<Material> material);
     void SecondOutfitMaterialArrived(Ref<Material> material);
-    void DressOutfitRenderer(const CharacterCustomizationBundle::OutfitInfo& outfit);
+    void DressOutfitRenderer();
     void Finish();
     void RequestMaterial(const CharacterCustomizationBundle::CharacterMaterialInfo& info, Callback<Ref<Material>> then);
 

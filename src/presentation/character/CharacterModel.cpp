@@ -36,7 +36,7 @@ constexpr std::string_view MISSING_CHARACTER =
     "This character ({0}) does not exist on this branch. Stop the scene. In the menu bar press \"Tools -> Data files "
     "-> Delete PlayerInfo\" and try play the scene again.";
 
-void Hide(const Ref<SkinRenderer>& renderer) {
+void Hide(const Ref<Renderer>& renderer) {
     if (renderer) {
         renderer->SetEnabled(false);
     }
@@ -336,14 +336,13 @@ Ref<SceneObject> CharacterModel::SprayCanModel() {
 Ref<MeshRenderer> CharacterModel::MeshCoinMagnet() {
     if (!_meshCoinMagnet) {
         if (const Ref<SceneObject> magnet = Attach(_coinMagnetTemplate, _rightHand)) {
-            _meshCoinMagnet = magnet->GetInChildren<MeshRenderer>(Inactive::Include);
-        }
-        if (_meshCoinMagnet) {
-            _meshCoinMagnet->SetEnabled(false);
+            // The power-up finds its model now, whatever the model is made of.
             if (const Ref<CoinMagnet> coinMagnet = CoinMagnet::Instance()) {
                 coinMagnet->Initialize();
             }
+            _meshCoinMagnet = magnet->GetInChildren<MeshRenderer>(Inactive::Include);
         }
+        Hide(_meshCoinMagnet);
     }
     return _meshCoinMagnet;
 }
@@ -361,9 +360,7 @@ Ref<MeshRenderer> CharacterModel::MeshJetpack() {
                 _meshJetpack = jetpack->GetInChildren<MeshRenderer>(Inactive::Include);
             }
         }
-        if (_meshJetpack) {
-            _meshJetpack->SetEnabled(false);
-        }
+        Hide(_meshJetpack);
     }
     return _meshJetpack;
 }
@@ -373,9 +370,7 @@ Ref<MeshRenderer> CharacterModel::MeshPogostick() {
         if (const Ref<SceneObject> pogostick = Attach(_pogostickTemplate, AttachPoint1())) {
             _meshPogostick = pogostick->Get<MeshRenderer>();
         }
-        if (_meshPogostick) {
-            _meshPogostick->SetEnabled(false);
-        }
+        Hide(_meshPogostick);
     }
     return _meshPogostick;
 }
@@ -390,13 +385,9 @@ void CharacterModel::HideAllPowerups() {
     if (_currentHoverboard) {
         _currentHoverboard->SetActive(false);
     }
-    if (_meshJetpack) {
-        _meshJetpack->SetEnabled(false);
-    }
+    Hide(_meshJetpack);
     Hide(_meshSuperSneaker);
-    if (_meshCoinMagnet) {
-        _meshCoinMagnet->SetEnabled(false);
-    }
+    Hide(_meshCoinMagnet);
     if (_sprayCanModel) {
         _sprayCanModel->SetActive(false);
         for (const Ref<ParticleEmitter>& emitter :

@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
+#include "data/catalogues/Characters.h"
 #include "engine/animation/ClipState.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/Folders.h"
@@ -25,6 +26,7 @@
 #include "presentation/bundles/CharacterAssetsBundle.h"
 #include "presentation/character/AnimationEventBroadcaster.h"
 #include "presentation/character/CharacterMaterial.h"
+#include "presentation/character/CharacterModel.h"
 #include "presentation/character/CharacterRig.h"
 #include "presentation/character/KeyFrameAction.h"
 #include "save/store/SaveManager.h"
@@ -249,13 +251,13 @@ TEST(AvatarEyeAnimation, BlinksOnlyWhenAskedIfTheWaitsAreTurnedRoundAndFollowsAC
 /// A character of the rig with a blob shadow, fully frozen on its idle.
 struct FreezeFixture : AvatarFixture {
     FreezeFixture() {
-        SceneObject& shadow = rig->Owner().AddChild("shadowPlane_blob");
-        shadow.Add<MeshRenderer>()->SetSharedMaterial(Resources::Load<Material>("Materials/avatar_default_LOD0"));
+        const Ref<SceneObject> shadow =
+            Instantiate(Resources::Load<SceneObject>("Characters/BlobShadow"), Ref<Transform>(&rig->Node()));
         freeze = rig->Owner().Add<CharacterScreenController>();
         freeze->Initialize(Resources::Load<MotionClip>("Characters/Idles/breath"), nullptr, nullptr, 0.6f, 0.7f);
         idle = rig->CharacterAnimation()->FindState("breath");
         body = rig->Model()->OwnMaterial();
-        shadowMaterial = shadow.Get<MeshRenderer>()->OwnMaterial();
+        shadowMaterial = shadow->GetInChildren<MeshRenderer>()->OwnMaterial();
     }
 
     Ref<CharacterScreenController> freeze;
@@ -299,6 +301,81 @@ TEST(CharacterScreenController, FreezingStepByStepHoldsTheCycleButStraightToFroz
         fixture.freeze->SetFreeze(0);
         fixture.freeze->SetFreeze(1);
         EXPECT_FALSE(fixture.idle->Enabled());
+    });
+}
+
+// The eyes come with each character's bundle: the menu model starts them for a screen and stops them with the idles.
+TEST(CharacterModel, AShippedCharacterBlinksOfItsOwnWhileTheMenuShowsIt) {
+    InFreshProcess([] {
+        std::vector<std::string> shipped;
+        for (const std::string& folder : Resources::SearchFolders()) {
+            if (folder.find("test-resources") == std::string::npos) {
+                shipped.push_back(folder);
+            }
+        }
+        Resources::SetSearchFolders(std::move(shipped));
+        AvatarFixture fixture;
+        const Ref<CharacterModel> model = fixture.scene.Spawn<CharacterModel>("Prefabs/Menu/CharacterModel");
+        model->ChangeCharacterModel(Characters::characterData().at(CharacterId::tricky).modelName, 1, true, true);
+        ASSERT_TRUE(model->CurrentModelBundle());
+        const Ref<AvatarEyeAnimation> eyes = model->CurrentModelBundle()->EyeAnimation();
+        ASSERT_TRUE(eyes);
+
+        model->StartIdleAnimations(UIModelController::ModelScreen::Character);
+        EXPECT_TRUE(eyes->IsAnimating());
+        float closed = 0;
+        for (int frame = 0; frame < 60 * 7; ++frame) {
+            fixture.scene.Step();
+            closed = std::max(closed, model->HeadModel()->ShapeWeight(0));
+        }
+        EXPECT_EQ(closed, 100) << "a blink within the longest wait";
+
+        model->StopIdleAnimations();
+        EXPECT_FALSE(eyes->IsAnimating());
+        EXPECT_EQ(model->HeadModel()->ShapeWeight(0), 0) << "stopped with the eyes open";
+    });
+}
+
+// The outfits that carry a prop get it in the menus, on the node that the prop's kind holds it by.
+TEST(CharacterCustomization, AShippedOutfitsPropHangsOnItsNode) {
+    InFreshProcess([] {
+        std::vector<std::string> shipped;
+        for (const std::string& folder : Resources::SearchFolders()) {
+            if (folder.find("test-resources") == std::string::npos) {
+                shipped.push_back(folder);
+            }
+        }
+        Resources::SetSearchFolders(std::move(shipped));
+        AvatarFixture fixture;
+        const Ref<CharacterModel> model = fixture.scene.Spawn<CharacterModel>("Prefabs/Menu/CharacterModel");
+        const CharacterRig& rig = *model->CharacterRig();
+        const struct {
+            CharacterId character;
+            int outfit;
+            const char* prop;
+            Ref<Transform> node;
+        } cases[] = {
+            {CharacterId::slick, 2, "Spraycan", rig.RightHand()},
+            {CharacterId::zoe, 1, "SoccerBall", rig.AttachPoint1()},
+            {CharacterId::king, 2, "StickHorse", rig.AttachPoint1()},
+            {CharacterId::lucy, 2, "MagicCards", rig.AttachPoint1()},
+            {CharacterId::tasha, 2, "FanFoldOut", rig.RightHand()},
+            {CharacterId::frizzy, 1, "BubbleEvent", rig.HeadJoint()},
+            {CharacterId::holidayCharacter2016, 1, "Snowball", rig.AttachPoint1()},
+        };
+        for (const auto& [character, outfit, prop, node] : cases) {
+            model->ChangeCharacterModel(Characters::characterData().at(character).modelName, outfit, true, true);
+            fixture.scene.Step();  // The last outfit's prop goes at the end of the frame.
+            std::vector<std::string> held;
+            for (const Ref<CharacterCustomizationProp>& each :
+                 model->Owner().GetAll<CharacterCustomizationProp>(Reach::Subtree)) {
+                if (each->Node().Parent() == node) {
+                    held.push_back(each->Owner().Name());
+                }
+            }
+            ASSERT_EQ(held.size(), 1u) << prop;
+            EXPECT_EQ(held[0].rfind(prop, 0), 0u) << held[0];
+        }
     });
 }
 
@@ -401,6 +478,7 @@ TEST(SpecialAssetAttachment, HangsOnItsNodeWithTheTemplatesTurn) {
             Point point;
             Ref<Transform> node;
         } cases[] = {
+            {Point::LeftHand, rig.LeftFoot()},  // The rig has no left hand to offer.
             {Point::RightHand, rig.RightHand()},
             {Point::Head, rig.HeadJoint()},
             {Point::AttachmentPoint3, rig.AttachPoint(3)},

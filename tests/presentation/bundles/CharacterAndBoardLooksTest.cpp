@@ -24,6 +24,7 @@
 #include "engine/runtime/text/Text.h"
 #include "engine/scene/SceneObject.h"
 #include "powerups/hoverboard/HoverboardThemes.h"
+#include "presentation/avatar/AvatarEyeAnimation.h"
 #include "presentation/bundles/AssetBundleBuildLists.h"
 #include "presentation/bundles/AssetBundleVersionControl.h"
 #include "presentation/bundles/CharacterAssetFactory.h"
@@ -168,6 +169,7 @@ TEST(CharacterBundles, EveryCharacterAndOutfitLoadsAndLooksItsOwn) {
             ASSERT_TRUE(assets);
             ASSERT_TRUE(assets->MainMesh && assets->HeadMesh);
             EXPECT_GT(assets->HeadMesh->SubMeshCount(), assets->EyeMaterialID) << "the eyes have a sub-mesh";
+            EXPECT_TRUE(assets->EyeAnimation()) << "the eyes come with the character";
             EXPECT_TRUE(assets->Breath && assets->ScrollbarPose && assets->ScrollbarHeadPose &&
                         assets->EventScreenPose && assets->NameEventScreenIdle);
 
