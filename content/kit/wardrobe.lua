@@ -662,7 +662,8 @@ function wardrobe.character(row, outfit_count, mappings)
   end
 
   resources["AssetBundles/" .. name] = bundle(object(name) {
-    -- The eyes come with the character, so that each blinks and looks around in the menus in its own way.
+    -- The eyes come with the character, so that each blinks and looks around in the menus in its own way; whoever
+    -- wears the bundle hands them its rig's nodes and head.
     AvatarEyeAnimation {},
     CharacterAssetsBundle {
       _avatarEyeAnimation = ref ".",
@@ -675,10 +676,7 @@ function wardrobe.character(row, outfit_count, mappings)
       EventScreenPose = still("event_screen", POSES.cheer),
       NameEventScreenIdle = breath("name_event_idle", pose, 1.5),
       _outfitBreathAnimations = breaths,
-      _avatarEyeAnimation = ref ".",
     },
-    -- Whoever wears the bundle hands the eyes its rig's nodes and head.
-    AvatarEyeAnimation {},
   })
 
   local moves_of = idles(row, pose)
