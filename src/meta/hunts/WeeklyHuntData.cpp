@@ -20,6 +20,13 @@ namespace {
 constexpr std::string_view SCHEDULE_MARK_PATTERN = "MM/dd/yyyy HH:mm:ss";
 constexpr int SAVED_PERIODS = 4;
 
+void ShiftDates(WeeklyHuntData::Periods& periods, Duration shift) {
+    for (auto& [number, period] : periods) {
+        period.periodStartDate += shift;
+        period.periodEndDate += shift;
+    }
+}
+
 struct HuntState {
     HuntState() {
         const Ref<WeeklyHuntEditorData> editorData = WeeklyHuntEditorData::Instance();
@@ -45,10 +52,7 @@ struct HuntState {
     void Initialize() {
         if (Globals::DEBUG) {
             if (const int offset = Preferences::Integer(WeeklyHuntData::DEBUG_TIME_OFFSET_PLAYER_PREFS_KEY); offset) {
-                for (auto& [number, period] : huntPeriodData) {
-                    period.periodStartDate += Duration::Seconds(offset);
-                    period.periodEndDate += Duration::Seconds(offset);
-                }
+                ShiftDates(huntPeriodData, Duration::Seconds(offset));
             }
         }
         WeeklyHuntData::LoadProgressFromResources();
@@ -188,10 +192,7 @@ void WeeklyHuntData::FlurryLogPreviousUpdatesWeeklyHuntPeriodProgress() {
 }
 
 void WeeklyHuntData::MoveDates(Duration shift) {
-    for (auto& [number, period] : GetHuntData()) {
-        period.periodStartDate += shift;
-        period.periodEndDate += shift;
-    }
+    ShiftDates(GetHuntData(), shift);
 }
 
 void WeeklyHuntData::DebugJumpToWeek(int period, int additionalOffset) {

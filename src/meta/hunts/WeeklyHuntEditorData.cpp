@@ -63,7 +63,7 @@ void WeeklyHuntEditorData::PlaceInCycleOf(DateTime now) {
     for (const PeriodData& period : periodData) {
         cycleEnd = std::max(cycleEnd, period.serializedPeriodEndDate);
     }
-    // The next cycle begins where the latest period ends; at that instant the earlier period still counts.
+    // The next cycle begins where the latest period ends, and the instant between them already belongs to it.
     const std::int64_t cycleLength = cycleEnd - cycleStart;
     const std::int64_t elapsed = TimeUtility::ToUnixTime(now) - cycleStart;
     const std::int64_t shift = elapsed > 0 && cycleLength > 0 ? elapsed / cycleLength * cycleLength : 0;

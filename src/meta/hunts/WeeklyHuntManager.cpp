@@ -277,23 +277,23 @@ bool WeeklyHuntManager::IsBoardAwardedInCurrentPeriod(BoardId board) {
 }
 
 int WeeklyHuntManager::ItemsCollectedForBoardType(BoardId board) {
-    for (const auto& [number, period] : WeeklyHuntData::GetHuntData()) {
-        const PrizeData prize = GetPrizeForPeriod(number);
-        if (prize.rewardType == CelebrationRewardType::specialBoard && prize.boardId == board) {
-            return period.itemsCollected;
-        }
-    }
-    return 0;
+    const WeeklyHuntPeriodData* period = PeriodWithBoardPrize(board);
+    return period ? period->itemsCollected : 0;
 }
 
 int WeeklyHuntManager::ItemsToCollectForBoardType(BoardId board) {
+    const WeeklyHuntPeriodData* period = PeriodWithBoardPrize(board);
+    return period ? period->itemsToCollect : 0;
+}
+
+const WeeklyHuntManager::WeeklyHuntPeriodData* WeeklyHuntManager::PeriodWithBoardPrize(BoardId board) {
     for (const auto& [number, period] : WeeklyHuntData::GetHuntData()) {
         const PrizeData prize = GetPrizeForPeriod(number);
         if (prize.rewardType == CelebrationRewardType::specialBoard && prize.boardId == board) {
-            return period.itemsToCollect;
+            return &period;
         }
     }
-    return 0;
+    return nullptr;
 }
 
 Duration WeeklyHuntManager::GetTimeLeftForActivePeriod() {

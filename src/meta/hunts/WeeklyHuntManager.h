@@ -59,6 +59,8 @@ private:
     static void OnMenuScreenShown() { _canCollectAllTokensInOneRun = false; }
     /// The active period, or none.
     static WeeklyHuntPeriodData* ActivePeriod();
+    /// The first period, in the schedule's order, whose prize is that board.
+    static const WeeklyHuntPeriodData* PeriodWithBoardPrize(BoardId board);
 
     static inline bool _hasInited = false;
     static inline bool _canCollectAllTokensInOneRun = false;

@@ -1,7 +1,5 @@
 #include "meta/hunts/letters/DayHelper.h"
 
-#include <algorithm>
-
 #include "data/texts/Strings.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/text/Format.h"
@@ -14,7 +12,6 @@ namespace {
 
 /// Streak positions 4 and 5 are both the last cell.
 constexpr int LAST_DAY_INDEX = 4;
-constexpr int STREAK_CELLS = 5;
 
 void Show(Widget* widget, bool shown) {
     if (widget) {
@@ -107,9 +104,7 @@ void DayHelper::RefreshDay() {
     if (_unlockColors) {
         return;
     }
-    bool todayCompleted = false;
-    const int streak = WordHuntManager::GetWordHuntDaysInARow(todayCompleted);
-    const int activeDay = std::clamp(streak, 0, STREAK_CELLS) - (todayCompleted ? 1 : 0);
+    const auto [todayCompleted, activeDay] = WordHuntManager::GetWordHuntPayload();
     switch (_dayType) {
         case DayType::Regular:
             ShowRegular(activeDay, todayCompleted);
