@@ -3,10 +3,11 @@
 --
 -- A row names the board (`id`, as Boards.BoardId names it), its model (the catalogue's model name), the ability of its
 -- own set (`ability`, from the board's description in the catalogue) and those of its themes in their UI order
--- (`themes`, as HoverboardThemes has them). Its look is a `shape`, colours (`base`, `top`, `accent`, `glow`) and
+-- (`themes`, as HoverboardThemes has them); a board with a look-only theme names the `trail` that the theme leaves
+-- (one of `TRAILS`). Its look is a `shape`, colours (`base`, `top`, `accent`, `glow`) and
 -- `deco`, a list of what stands on or hangs under the deck:
 --
---     { id = "miami", model = "Miami", themes = { "Vanity", "Glider" },
+--     { id = "miami", model = "Miami", trail = "pink", themes = { "Vanity", "Glider" },
 --       shape = "surf", base = "bubblegum", top = "turquoise", accent = "sun", deco = { "stripe", "palm" } }
 --
 -- The deck's top lies at y = 0, where the runner's soles are; its nose points along +z.
@@ -201,15 +202,74 @@ local ABILITY_LOOKS = {
   Vanity = function() return { cylinder { radius = 0.9, height = 0.14, sides = 5, at = { 0, 0.05, -3.8 }, color = palette.sun, glows = true } } end,
 }
 
-local function set(ability, with_parts)
-  return { ability = ability or "None", modelTemplate = with_parts and ability and ABILITY_LOOKS[ability] and ABILITY_PARTS .. ability or false }
+-- The trails that a board's look-only theme leaves, by the name that the theme's description gives them: what the
+-- particles are drawn with, their colours and their size in units.
+local TRAILS = {
+  star = { material = "spark", colors = { "glow", "sun", "white" }, size = { 2.2, 4 } },
+  pink = { material = "puff", colors = { "bubblegum", "pink" }, size = { 3.5, 6 } },
+  snow = { material = "puff", colors = { "white", "cloud", "sky" }, size = { 1.5, 3 } },
+  egg = { material = "puff", colors = { "cream", "sun", "white" }, size = { 2.5, 4.5 } },
+  flower = { material = "spark", colors = { "pink", "bubblegum", "sun" }, size = { 2.5, 4.5 } },
+  smoke = { material = "puff", colors = { "smoke", "pigeon", "cloud" }, size = { 5, 8.5 } },
+  bubble = { material = "puff", colors = { "sky", "turquoise", "white" }, size = { 2, 4 } },
+  music = { material = "spark", colors = { "lavender", "grape", "sun" }, size = { 2.5, 4 } },
+  spark = { material = "spark", colors = { "yolk", "orange", "glow" }, size = { 1.2, 2.5 } },
+}
+local EFFECTS = MODELS .. "Effects/"
+
+local function trail_emitter(kind, options)
+  local look = TRAILS[kind]
+  local colors = {}
+  for index, name in ipairs(look.colors) do
+    colors[index] = palette[name] or error("the " .. kind .. " trail: no colour is called '" .. name .. "'.")
+  end
+  local emitter = {
+    material = material[look.material] { tint = "#FFFFFF" }, startSize = look.size, startColor = colors,
+    colorOverLife = particles.FADE_OUT, sizeOverLife = { 0.6, 1, 0.4 }, playsWhenEnabled = true,
+  }
+  for key, value in pairs(options) do
+    emitter[key] = value
+  end
+  return particles.stream(emitter)
+end
+
+-- In a run the particles stay where they were born, so that the board draws a line behind it along the track; in a
+-- menu, where the board stands still, they rise round it. The menu's copy is drawn on its root object's layer alone.
+local function trail_templates(kind)
+  return {
+    [EFFECTS .. kind .. "Trail"] = object(kind .. "Trail") {
+      object "Particles" {
+        at = { 0, 0.3, -4.5 }, turn = { 0, 180, 0 },
+        trail_emitter(kind, { rate = 110, lifetime = { 0.25, 0.45 }, startSpeed = { 2, 6 }, shape = "Cone", radius = 1.2, coneAngle = 25, worldSpace = true }),
+      },
+    },
+    [EFFECTS .. kind .. "TrailMenu"] = object(kind .. "TrailMenu") {
+      trail_emitter(kind, {
+        rate = 14, lifetime = { 0.8, 1.4 }, startSpeed = { 1, 3 }, startSize = { 1.2, 2.2 }, shape = "Sphere", radius = 4, acceleration = { 0, 6, 0 },
+        unscaledTime = true,
+      }),
+    },
+  }
+end
+
+local function set(ability, with_parts, row)
+  local made = { ability = ability or "None", modelTemplate = with_parts and ability and ABILITY_LOOKS[ability] and ABILITY_PARTS .. ability or false }
+  if ability == "Vanity" then
+    local kind = row.trail or error(row.id .. ": a look-only theme needs a `trail`.")
+    if not TRAILS[kind] then
+      error(row.id .. ": no trail is called '" .. kind .. "'.")
+    end
+    made.VanityFxTemplate = EFFECTS .. kind .. "Trail"
+    made.VanityMenuFxTemplate = EFFECTS .. kind .. "TrailMenu"
+  end
+  return made
 end
 
 -- The template of one board: its own set, then one for each theme in the order of the theme's button.
 local function template(row)
-  local sets = { set(row.ability, false) }
+  local sets = { set(row.ability, false, row) }
   for _, ability in ipairs(row.themes or {}) do
-    table.insert(sets, set(ability, true))
+    table.insert(sets, set(ability, true, row))
   end
   -- Every board carries the board's own halves of the runner's moves, so that it follows the rider through them.
   return object(row.id) {
@@ -240,6 +300,11 @@ function hoverboards.resources(rows)
     made["Prefabs/HoverboardAssets/" .. row.id] = template(row)
     made[MODELS .. row.model] = model(row)
   end
+  for kind in pairs(TRAILS) do
+    for path, effect in pairs(trail_templates(kind)) do
+      made[path] = effect
+    end
+  end
   for ability, build in pairs(ABILITY_LOOKS) do
     made[ABILITY_PARTS .. ability] = object(ability) { MeshRenderer { mesh = shapes.mesh { build(), sun = 0 }, materials = { material.lit() } } }
   end
@@ -264,8 +329,8 @@ hoverboards.ROWS = {
   { id = "snowboard", model = "Snowboard", themes = { "DoubleJump", "Jumper" }, shape = "snow", base = "cloud", top = "push", accent = "ocean", glow = "sky", deco = { "twin_stripes" } },
   { id = "surfboard", model = "Surfboard", themes = { "Lowrider", "Glider" }, shape = "surf", base = "sand", top = "coral", accent = "teal", deco = { "stripe", "flower" } },
   { id = "theoriginal", model = "Bamboard", themes = { "Teleport", "Jumper" }, base = "ruby", top = "sun", accent = "royale", glow = "sun", deco = { "bolt", "rails" } },
-  { id = "starboard", model = "Starboard", themes = { "Vanity", "DoubleJump" }, shape = "disc", base = "royale", top = "sun", accent = "glow", glow = "glow", deco = { "star" } },
-  { id = "miami", model = "Miami", themes = { "Vanity", "Glider" }, shape = "surf", base = "bubblegum", top = "turquoise", accent = "sun", deco = { "twin_stripes", "leaf" } },
+  { id = "starboard", model = "Starboard", trail = "star", themes = { "Vanity", "DoubleJump" }, shape = "disc", base = "royale", top = "sun", accent = "glow", glow = "glow", deco = { "star" } },
+  { id = "miami", model = "Miami", trail = "pink", themes = { "Vanity", "Glider" }, shape = "surf", base = "bubblegum", top = "turquoise", accent = "sun", deco = { "twin_stripes", "leaf" } },
   { id = "monster", model = "Monster", themes = { "HighSpeed", "Jumper" }, base = "spring", top = "verdun", accent = "christi", glow = "lime", deco = { "eyes", "teeth", "dots" } },
   { id = "skullfire", model = "SkullFire", themes = { "DoubleJump", "HighSpeed" }, base = "stroking", top = "chrome", accent = "dutch", glow = "orange", deco = { "flame", "skull" } },
   { id = "speedboard", model = "Daredevil", ability = "HighSpeed", shape = "wing", base = "crimson", top = "white", accent = "stroking", glow = "dutch", deco = { "stripe", "spoiler", "lamps" } },
@@ -275,12 +340,12 @@ hoverboards.ROWS = {
   { id = "hotrod", model = "HotRod", ability = "Speed", base = "ruby", top = "yolk", accent = "chrome", glow = "dutch", deco = { "flame", "spoiler", "rails" } },
   { id = "teleboard", model = "teleboard", ability = "Teleport", shape = "disc", base = "midnight", top = "lavender", accent = "amethyst", glow = "lavender", deco = { "ring", "dots" } },
   { id = "gliderboard", model = "gliderboard", ability = "Glider", shape = "wing", base = "sky", top = "white", accent = "cloud", glow = "smurf", deco = { "stripe", "tail" } },
-  { id = "starterPackBoard01", model = "starterPackBoard01", themes = { "Vanity", "Jumper" }, base = "push", top = "sun", accent = "white", glow = "sun", deco = { "star", "spots" } },
+  { id = "starterPackBoard01", model = "starterPackBoard01", trail = "music", themes = { "Vanity", "Jumper" }, base = "push", top = "sun", accent = "white", glow = "sun", deco = { "star", "spots" } },
   { id = "jakBoard", model = "jakBoard", themes = { "Glider", "HighSpeed" }, shape = "skate", base = "fox", top = "stroking", accent = "sun", glow = "yolk", deco = { "bolt", "lamps" } },
 
   { id = "liberty", model = "Liberty", base = "teal", top = "bulbasaur", accent = "sun", deco = { "crown", "star" } },
   { id = "toucan", model = "RioBoard", shape = "surf", base = "stroking", top = "orange", accent = "yolk", deco = { "beak", "eyes" } },
-  { id = "chick", model = "Chick", themes = { "Vanity", "HighSpeed" }, shape = "disc", base = "sun", top = "orange", accent = "dutch", deco = { "beak", "eyes" } },
+  { id = "chick", model = "Chick", trail = "egg", themes = { "Vanity", "HighSpeed" }, shape = "disc", base = "sun", top = "orange", accent = "dutch", deco = { "beak", "eyes" } },
   { id = "soccer", model = "Soccer", base = "white", top = "stroking", accent = "grass", deco = { "checks" } },
   { id = "theOutback", model = "TheOutback", shape = "skate", base = "brick", top = "desert", accent = "bark", deco = { "dots", "tail" } },
   { id = "cherry", model = "Cherry", shape = "disc", base = "crimson", top = "pink", accent = "christi", deco = { "stem", "dots" } },
@@ -291,7 +356,7 @@ hoverboards.ROWS = {
   { id = "dragon", model = "Dragon", shape = "wing", base = "crimson", top = "sun", accent = "yolk", deco = { "eyes", "tail", "teeth" } },
   { id = "moscowBoard01", model = "Teddy", base = "timber", top = "desert", accent = "bark", deco = { "ears", "heart" } },
   { id = "halloweenBoard01", model = "Pumpkin", shape = "disc", base = "orange", top = "stroking", accent = "fox", deco = { "stem", "skull" } },
-  { id = "londonBoard01", model = "londonBoard01", themes = { "Vanity", "Jumper" }, base = "ocean", top = "white", accent = "crimson", deco = { "twin_stripes", "stripe", "crown" } },
+  { id = "londonBoard01", model = "londonBoard01", trail = "snow", themes = { "Vanity", "Jumper" }, base = "ocean", top = "white", accent = "crimson", deco = { "twin_stripes", "stripe", "crown" } },
   { id = "londonBoard02", model = "londonBoard02", shape = "skate", base = "crimson", top = "sun", accent = "stroking", deco = { "lamps", "dots" } },
   { id = "mumbaiBoard01", model = "mumbaiBoard01", base = "safran", top = "bubblegum", accent = "grass", deco = { "flower", "dots" } },
   { id = "seoulBoard01", model = "seoulBoard01", shape = "skate", base = "lavender", top = "white", accent = "bubblegum", deco = { "heart", "twin_stripes" } },
@@ -300,11 +365,11 @@ hoverboards.ROWS = {
   { id = "saopauloBoard01", model = "saopauloBoard01", base = "sun", top = "grass", accent = "push", deco = { "ring", "star" } },
   { id = "losangelesBoard01", model = "losangelesBoard01", shape = "surf", base = "dutch", top = "bubblegum", accent = "sun", deco = { "twin_stripes", "star" } },
   { id = "cairoBoard01", model = "cairoBoard01", base = "sand", top = "ocean", accent = "yolk", deco = { "eyes", "twin_stripes" } },
-  { id = "bangkokBoard01", model = "bangkokBoard01", themes = { "Vanity" }, shape = "wing", base = "yolk", top = "crimson", accent = "sun", deco = { "crown", "dots" } },
+  { id = "bangkokBoard01", model = "bangkokBoard01", trail = "bubble", themes = { "Vanity" }, shape = "wing", base = "yolk", top = "crimson", accent = "sun", deco = { "crown", "dots" } },
   { id = "londonBoard03", model = "londonBoard03", shape = "disc", base = "stroking", top = "crimson", accent = "white", deco = { "ring", "stripe" } },
   { id = "lasVegasBoard01", model = "lasVegasBoard01", base = "stroking", top = "sun", accent = "ruby", deco = { "checks", "lamps" } },
   { id = "hawaiiBoard01", model = "hawaiiBoard01", shape = "surf", base = "turquoise", top = "sun", accent = "bubblegum", deco = { "flower", "twin_stripes" } },
-  { id = "arabiaBoard01", model = "arabiaBoard01", themes = { "Vanity" }, shape = "wing", base = "amethyst", top = "yolk", accent = "sun", deco = { "star", "rails" } },
+  { id = "arabiaBoard01", model = "arabiaBoard01", trail = "smoke", themes = { "Vanity" }, shape = "wing", base = "amethyst", top = "yolk", accent = "sun", deco = { "star", "rails" } },
   { id = "veniceBoard01", model = "veniceBoard01", shape = "surf", base = "stroking", top = "white", accent = "crimson", deco = { "twin_stripes", "crown" } },
   { id = "rioBoard01", model = "rioBoard01", base = "grass", top = "sun", accent = "push", deco = { "heart", "dots" } },
   { id = "sydneyBoard01", model = "sydneyBoard01", shape = "surf", base = "ocean", top = "sun", accent = "coral", deco = { "fin", "stripe" } },
@@ -312,7 +377,7 @@ hoverboards.ROWS = {
   { id = "kenyaBoard01", model = "kenyaBoard01", shape = "skate", base = "yolk", top = "stroking", accent = "crimson", deco = { "dots", "stripe" } },
   { id = "transylvaniaBoard01", model = "transylvaniaBoard01", themes = { "Teleport" }, shape = "wing", base = "stroking", top = "bordeaux", accent = "plum", glow = "crimson", deco = { "eyes", "teeth" } },
   { id = "northpoleBoard01", model = "northpoleBoard01", shape = "snow", base = "white", top = "crimson", accent = "christi", deco = { "star", "twin_stripes" } },
-  { id = "sanfranciscoBoard01", model = "sanfranciscoBoard01", themes = { "Vanity" }, base = "fox", top = "cloud", accent = "crimson", deco = { "rails", "stripe" } },
+  { id = "sanfranciscoBoard01", model = "sanfranciscoBoard01", trail = "flower", themes = { "Vanity" }, base = "fox", top = "cloud", accent = "crimson", deco = { "rails", "stripe" } },
   { id = "pragueBoard01", model = "pragueBoard01", shape = "skate", base = "bordeaux", top = "sun", accent = "cream", deco = { "crown", "lamps" } },
   { id = "sydneyBoard02", model = "sydneyBoard02", shape = "disc", base = "sun", top = "ocean", accent = "fox", deco = { "ears", "tail" } },
   { id = "madagascarBoard01", model = "madagascarBoard01", base = "smoke", top = "stroking", accent = "white", deco = { "eyes", "tail", "twin_stripes" } },
@@ -346,14 +411,14 @@ hoverboards.ROWS = {
   { id = "berlinBoard01", model = "berlinBoard01", shape = "wing", base = "stroking", top = "lime", accent = "iron", glow = "lime", deco = { "bolt", "rails" } },
   { id = "hongKongBoard01", model = "hongKongBoard01", themes = { "Glider" }, base = "crimson", top = "white", accent = "sun", deco = { "flower", "lamps" } },
   { id = "marrakeshBoard02", model = "marrakeshBoard02", themes = { "Glider", "Jumper" }, shape = "surf", base = "turquoise", top = "brick", accent = "sun", deco = { "star", "twin_stripes" } },
-  { id = "rioBoard03", model = "rioBoard03", themes = { "Vanity", "HighSpeed" }, shape = "disc", base = "sun", top = "white", accent = "grass", deco = { "star", "ring" } },
+  { id = "rioBoard03", model = "rioBoard03", trail = "spark", themes = { "Vanity", "HighSpeed" }, shape = "disc", base = "sun", top = "white", accent = "grass", deco = { "star", "ring" } },
   { id = "atlantaBoard01", model = "atlantaBoard01", base = "peach", top = "crimson", accent = "stroking", deco = { "bolt", "twin_stripes" } },
   { id = "harbinBoard01", model = "harbinBoard01", shape = "snow", base = "sky", top = "white", accent = "smurf", glow = "cloud", deco = { "star", "rails" } },
   { id = "sanfranciscoBoard02", model = "sanfranciscoBoard02", shape = "skate", base = "stroking", top = "push", accent = "white", deco = { "bolt", "ring" } },
   { id = "zurichBoard01", model = "zurichBoard01", shape = "snow", base = "crimson", top = "white", accent = "crimson", deco = { "checks", "lamps" } },
   { id = "dubaiBoard01", model = "dubaiBoard01", shape = "wing", base = "sun", top = "white", accent = "yolk", glow = "glow", deco = { "crown", "stripe" } },
   { id = "macauBoard01", model = "macauBoard01", shape = "disc", base = "christi", top = "sun", accent = "crimson", deco = { "flower", "lamps" } },
-  { id = "julyBoard", model = "julyBoard", themes = { "Vanity", "HighSpeed" }, shape = "surf", base = "royale", top = "crimson", accent = "white", deco = { "star", "stripe", "lamps" } },
+  { id = "julyBoard", model = "julyBoard", trail = "spark", themes = { "Vanity", "HighSpeed" }, shape = "surf", base = "royale", top = "crimson", accent = "white", deco = { "star", "stripe", "lamps" } },
 }
 
 return hoverboards
