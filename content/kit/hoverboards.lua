@@ -197,7 +197,7 @@ local ABILITY_LOOKS = {
   HighSpeed = function() return { shapes.group { mirror = "x", cylinder { radius = 0.55, top_radius = 0.4, height = 1.6, at = { 1.0, -0.5, -5.2 }, turn = { 90, 0, 0 }, color = palette.iron }, cylinder { radius = 0.4, height = 0.2, at = { 1.0, -0.5, -6.05 }, turn = { 90, 0, 0 }, color = palette.dutch, glows = true } } } end,
   Speed = function() return { cylinder { radius = 0.6, top_radius = 0.45, height = 1.8, at = { 0, -0.6, -5.3 }, turn = { 90, 0, 0 }, color = palette.rock }, cylinder { radius = 0.45, height = 0.2, at = { 0, -0.6, -6.25 }, turn = { 90, 0, 0 }, color = palette.yolk, glows = true } } end,
   DoubleJump = function() return { shapes.group { mirror = "x", sphere { radius = 0.6, scale = { 1, 0.7, 1.4 }, at = { 1.6, -0.8, 0 }, color = palette.push }, cylinder { radius = 0.3, height = 0.2, at = { 1.6, -1.25, 0 }, color = palette.sky, glows = true } } } end,
-  Glider = function() return { shapes.group { mirror = "x", box { size = { 2.6, 0.18, 2.6 }, bevel = 0.08, at = { 3.0, -0.25, -1.0 }, turn = { 0, -30, 6 }, color = palette.cloud } } } end,
+  Glider = function() return { box { size = { 3.6, 0.3, 0.9 }, bevel = 0.1, at = { 0, -0.55, -1.0 }, color = palette.chrome } } end,
   Teleport = function() return { shapes.group { mirror = "z", torus { radius = 1.2, thickness = 0.22, at = { 0, -0.9, 2.6 }, color = palette.lavender, glows = true } } } end,
   Vanity = function() return { cylinder { radius = 0.9, height = 0.14, sides = 5, at = { 0, 0.05, -3.8 }, color = palette.sun, glows = true } } end,
 }
@@ -251,6 +251,83 @@ local function trail_templates(kind)
     },
   }
 end
+
+-- What makes an ability's parts move: the jumper's and the double jumper's thrusters flame and puff on their jumps,
+-- and the glider's wings fold out in the air and back in on landing. Clips by name, under `ADDONS`.
+local ADDONS = ABILITY_PARTS .. "Motion/"
+local FLAME = material.additive { tint = "#FFFFFF" }
+local EXHAUST = material.puff { tint = "#FFFFFF" }
+-- A type whose name begins in lower case, which a bare name would take for a kit module.
+local playThruster = typed "playThruster"
+
+local function thruster(style, places)
+  local flames, refs = {}, {}
+  for index, at in ipairs(places) do
+    local name = "Flame" .. index
+    refs[index] = ref(name, MeshRenderer)
+    -- The flame hangs from its object's origin, which the clip stretches downward.
+    flames[index] = object(name) {
+      at = at,
+      ClipPlayer { clips = { ADDONS .. "ThrusterFlame" } },
+      MeshRenderer {
+        mesh = shapes.mesh { sun = 0, cone { radius = 0.42, height = 1.8, at = { 0, -0.9, 0 }, turn = { 180, 0, 0 }, color = palette.yolk, glows = true } },
+        materials = { FLAME },
+      },
+    }
+  end
+  return {
+    playThruster { _jumpStyle = style, _renderes = refs, _clip = ADDONS .. "ThrusterFlame", _particles = ref("Exhaust", ParticleEmitter), thrusterPlayTime = 0.35 },
+    object "Exhaust" {
+      at = { 0, -1.6, 0 },
+      particles.burst {
+        material = EXHAUST, count = 16, lifetime = { 0.3, 0.55 }, startSpeed = { 5, 12 }, startSize = { 1.6, 2.8 },
+        startColor = { "#FFF6D8", "#FFFFFF" }, colorOverLife = particles.FADE_OUT, sizeOverLife = { 0.5, 1.2, 1.5 },
+        worldSpace = true,
+      },
+    },
+    table.unpack(flames),
+  }
+end
+
+local function wing(name, side)
+  -- Hinged at the deck's edge; folded, the clip squeezes it in under the deck.
+  return object(name) {
+    at = { side * 1.7, -0.5, -1.0 }, scale = { 0.15, 1, 1 },
+    MeshRenderer {
+      mesh = shapes.mesh { sun = 0, box { size = { 2.8, 0.18, 2.6 }, bevel = 0.08, at = { side * 1.4, 0.1, 0 }, turn = { 0, side * -30, side * 6 }, color = palette.cloud } },
+      materials = { material.lit() },
+    },
+  }
+end
+
+local ABILITY_MOTION = {
+  Jumper = function() return thruster("Super", { { 1.1, -1.8, 3.2 }, { -1.1, -1.8, 3.2 }, { 1.1, -1.8, -3.2 }, { -1.1, -1.8, -3.2 } }) end,
+  DoubleJump = function() return thruster("Double", { { 1.6, -1.3, 0 }, { -1.6, -1.3, 0 } }) end,
+  Glider = function()
+    return {
+      ClipPlayer { clips = { ADDONS .. "GliderOpen", ADDONS .. "GliderClose" } },
+      GliderAnimation { _clipOpen = ADDONS .. "GliderOpen", _clipClose = ADDONS .. "GliderClose" },
+      wing("WingLeft", -1),
+      wing("WingRight", 1),
+    }
+  end,
+}
+
+local function wings(from, to)
+  return {
+    motion.scale("WingLeft", { { 0, { from, 1, 1 } }, { 8, { to, 1, 1 } } }),
+    motion.scale("WingRight", { { 0, { from, 1, 1 } }, { 8, { to, 1, 1 } } }),
+  }
+end
+
+-- Both wing clips hold their last pose: the wings rest folded at the end of the closing one.
+local ADDON_CLIPS = {
+  ThrusterFlame = motion.clip("ThrusterFlame", { frames = 12, wrap = "Once" }, {
+    motion.scale("", { { 0, { 0.6, 0.2, 0.6 } }, { 3, { 1.1, 1.4, 1.1 } }, { 8, { 1, 1, 1 } }, { 12, { 0.5, 0.1, 0.5 } } }),
+  }),
+  GliderOpen = motion.clip("GliderOpen", { frames = 8, wrap = "Clamp" }, wings(0.15, 1)),
+  GliderClose = motion.clip("GliderClose", { frames = 8, wrap = "Clamp" }, wings(1, 0.15)),
+}
 
 local function set(ability, with_parts, row)
   local made = { ability = ability or "None", modelTemplate = with_parts and ability and ABILITY_LOOKS[ability] and ABILITY_PARTS .. ability or false }
@@ -306,7 +383,14 @@ function hoverboards.resources(rows)
     end
   end
   for ability, build in pairs(ABILITY_LOOKS) do
-    made[ABILITY_PARTS .. ability] = object(ability) { MeshRenderer { mesh = shapes.mesh { build(), sun = 0 }, materials = { material.lit() } } }
+    local parts = { MeshRenderer { mesh = shapes.mesh { build(), sun = 0 }, materials = { material.lit() } } }
+    for _, part in ipairs(ABILITY_MOTION[ability] and ABILITY_MOTION[ability]() or {}) do
+      table.insert(parts, part)
+    end
+    made[ABILITY_PARTS .. ability] = object(ability)(parts)
+  end
+  for name, clip in pairs(ADDON_CLIPS) do
+    made[ADDONS .. name] = clip
   end
   return made
 end
