@@ -4,7 +4,7 @@
 -- A row names the board (`id`, as Boards.BoardId names it), its model (the catalogue's model name), the ability of its
 -- own set (`ability`, from the board's description in the catalogue) and those of its themes in their UI order
 -- (`themes`, as HoverboardThemes has them); a board with a look-only theme names the `trail` that the theme leaves
--- (one of `TRAILS`). Its look is a `shape`, colours (`base`, `top`, `accent`, `glow`) and
+-- (one of `TRAILS`), and one with `lightning` crackles on landing. Its look is a `shape`, colours (`base`, `top`, `accent`, `glow`) and
 -- `deco`, a list of what stands on or hangs under the deck:
 --
 --     { id = "miami", model = "Miami", trail = "pink", themes = { "Vanity", "Glider" },
@@ -185,7 +185,39 @@ local function model(row)
     local build = DECO[name] or error(row.id .. ": no decoration is called '" .. name .. "'.")
     table.insert(parts, build(look, long, wide))
   end
-  return object(row.model) { MeshRenderer { mesh = shapes.mesh { parts, sun = 0 }, materials = { material.lit() } } }
+  return MeshRenderer { mesh = shapes.mesh { parts, sun = 0 }, materials = { material.lit() } }, look
+end
+
+-- Lightning that crackles out of both sides of a board: in runs when it lands from a jump, in the menus now and then.
+-- The menus draw only the root of a preview model on their layer, so the bolts of a preview carry it themselves.
+local BOLT_LIGHT = material.additive { tint = "#FFFFFF" }
+
+local function bolts(look, layer)
+  local list = {}
+  for index, side in ipairs { -1, 1 } do
+    local zigzag = {}
+    for step = 1, 3 do
+      zigzag[step] = box { size = { 0.3, 0.3, 2.4 }, at = { side * (1.4 + 1.1 * step), 0.2, 3 - 1.5 * step }, turn = { 0, side * (step % 2 == 0 and -40 or 40), 0 }, color = look.glow, glows = true }
+    end
+    list[index] = object("Bolt" .. index) { layer = layer, MeshRenderer { mesh = shapes.mesh { sun = 0, zigzag }, materials = { BOLT_LIGHT } } }
+  end
+  return list
+end
+
+local function board_model(row)
+  local renderer, look = model(row)
+  if not row.lightning then
+    return object(row.model) { renderer }
+  end
+  return object(row.model) { renderer, object "Lightning" { LightningEffectTrigger { _duration = 0.3 }, table.unpack(bolts(look)) } }
+end
+
+local function preview_model(row)
+  local renderer, look = model(row)
+  return object(row.model .. "Preview") {
+    renderer,
+    object "Lightning" { layer = "3DGUI", MenuLightningEffect { _duration = 0.25, _minDelay = 1, _maxDelay = 3 }, table.unpack(bolts(look, "3DGUI")) },
+  }
 end
 
 -- What each ability adds to a board that gets it from a theme, shared by all boards.
@@ -350,7 +382,10 @@ local function template(row)
   end
   -- Every board carries the board's own halves of the runner's moves, so that it follows the rider through them.
   return object(row.id) {
-    HoverboardBundle { _serializedBoardId = row.id, modelTemplate = MODELS .. row.model, customSets = sets },
+    HoverboardBundle {
+      _serializedBoardId = row.id, modelTemplate = MODELS .. row.model, customSets = sets,
+      previewModelTemplate = row.lightning and MODELS .. row.model .. "Preview" or nil,
+    },
     runner.board_rendering(),
   }
 end
@@ -375,7 +410,10 @@ function hoverboards.resources(rows)
     end
     seen[row.model] = row.id
     made["Prefabs/HoverboardAssets/" .. row.id] = template(row)
-    made[MODELS .. row.model] = model(row)
+    made[MODELS .. row.model] = board_model(row)
+    if row.lightning then
+      made[MODELS .. row.model .. "Preview"] = preview_model(row)
+    end
   end
   for kind in pairs(TRAILS) do
     for path, effect in pairs(trail_templates(kind)) do
@@ -492,11 +530,11 @@ hoverboards.ROWS = {
   { id = "veniceBeachBoard01", model = "veniceBeachBoard01", shape = "skate", base = "turquoise", top = "sun", accent = "bubblegum", deco = { "flame" } },
   { id = "mumbaiBoard02", model = "mumbaiBoard02", themes = { "Speed", "Teleport" }, base = "amethyst", top = "lime", accent = "bubblegum", glow = "lime", deco = { "dots", "bolt" } },
   { id = "newYorkBoard01", model = "newYorkBoard01", shape = "skate", base = "yolk", top = "stroking", accent = "white", deco = { "checks", "stripe" } },
-  { id = "berlinBoard01", model = "berlinBoard01", shape = "wing", base = "stroking", top = "lime", accent = "iron", glow = "lime", deco = { "bolt", "rails" } },
+  { id = "berlinBoard01", model = "berlinBoard01", lightning = true, shape = "wing", base = "stroking", top = "lime", accent = "iron", glow = "lime", deco = { "bolt", "rails" } },
   { id = "hongKongBoard01", model = "hongKongBoard01", themes = { "Glider" }, base = "crimson", top = "white", accent = "sun", deco = { "flower", "lamps" } },
   { id = "marrakeshBoard02", model = "marrakeshBoard02", themes = { "Glider", "Jumper" }, shape = "surf", base = "turquoise", top = "brick", accent = "sun", deco = { "star", "twin_stripes" } },
   { id = "rioBoard03", model = "rioBoard03", trail = "spark", themes = { "Vanity", "HighSpeed" }, shape = "disc", base = "sun", top = "white", accent = "grass", deco = { "star", "ring" } },
-  { id = "atlantaBoard01", model = "atlantaBoard01", base = "peach", top = "crimson", accent = "stroking", deco = { "bolt", "twin_stripes" } },
+  { id = "atlantaBoard01", model = "atlantaBoard01", lightning = true, base = "peach", top = "crimson", accent = "stroking", deco = { "bolt", "twin_stripes" } },
   { id = "harbinBoard01", model = "harbinBoard01", shape = "snow", base = "sky", top = "white", accent = "smurf", glow = "cloud", deco = { "star", "rails" } },
   { id = "sanfranciscoBoard02", model = "sanfranciscoBoard02", shape = "skate", base = "stroking", top = "push", accent = "white", deco = { "bolt", "ring" } },
   { id = "zurichBoard01", model = "zurichBoard01", shape = "snow", base = "crimson", top = "white", accent = "crimson", deco = { "checks", "lamps" } },
