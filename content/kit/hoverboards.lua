@@ -4,7 +4,8 @@
 -- A row names the board (`id`, as Boards.BoardId names it), its model (the catalogue's model name), the ability of its
 -- own set (`ability`, from the board's description in the catalogue) and those of its themes in their UI order
 -- (`themes`, as HoverboardThemes has them); a board with a look-only theme names the `trail` that the theme leaves
--- (one of `TRAILS`), and one with `lightning` crackles on landing. Its look is a `shape`, colours (`base`, `top`, `accent`, `glow`) and
+-- (one of `TRAILS`), one with a teleport theme may name its own flash (`teleport`, one of `TELEPORTS`), and one with
+-- `lightning` crackles on landing. Its look is a `shape`, colours (`base`, `top`, `accent`, `glow`) and
 -- `deco`, a list of what stands on or hangs under the deck:
 --
 --     { id = "miami", model = "Miami", trail = "pink", themes = { "Vanity", "Glider" },
@@ -361,6 +362,91 @@ local ADDON_CLIPS = {
   GliderClose = motion.clip("GliderClose", { frames = 8, wrap = "Clamp" }, wings(1, 0.15)),
 }
 
+-- A teleport theme may bring its own flash in place of the runner's warp (`teleport`, one of `TELEPORTS`): the bats
+-- of the vampire board carry the runner across in a flock and let it go in a puff of smoke. The run's copy follows the
+-- runner forward and keeps its height; the flock's clip, slowed or sped to the lane change, flies it 20 units aside.
+local BAT_FLOCK = { { 0, 0, 0 }, { 1.6, 1.4, 1.2 }, { -1.4, 1.0, -1.0 }, { 0.8, -1.2, -1.6 }, { -0.9, 2.2, 1.8 }, { 0.2, 0.8, -2.6 } }
+local LANE_WIDTH = 20
+local SMOKE = material.puff { tint = "#FFFFFF" }
+
+local function bat(name, at)
+  local wing = function(side)
+    return cone { radius = 0.9, height = 1.8, at = { side * 1.0, 0, 0 }, turn = { 0, 0, side * -90 }, scale = { 1, 1, 0.25 }, color = palette.plum }
+  end
+  return object(name) {
+    at = at,
+    MeshRenderer {
+      mesh = shapes.mesh { sun = 0, sphere { radius = 0.5, color = palette.stroking }, wing(-1), wing(1), shapes.group { mirror = "x", cone { radius = 0.15, height = 0.4, at = { 0.22, 0.5, 0.1 }, color = palette.stroking } } },
+      materials = { material.lit() },
+    },
+  }
+end
+
+-- Each bat flaps in its own rhythm while the flock crosses; at the far side the bats shrink away.
+local function flight(name, side)
+  local tracks = {
+    motion.move("Flock", { { 0, { 0, 0, 0 } }, { 12, { side * LANE_WIDTH, 0, 0 } } }),
+    motion.scale("Flock", { { 0, 0.4 }, { 3, 1 }, { 9, 1 }, { 12, 0 } }),
+    motion.move("Poof", { { 0, { side * LANE_WIDTH, 0, 0 }, "Hold" }, { 12, { side * LANE_WIDTH, 0, 0 } } }),
+  }
+  for index = 1, #BAT_FLOCK do
+    local beat = index % 2 == 0 and 2 or 0
+    table.insert(tracks, motion.turn("Flock/Bat" .. index, { { 0, { 0, 0, 30 } }, { 2 + beat, { 0, 0, -30 } }, { 4 + beat, { 0, 0, 30 } }, { 12, { 0, 0, 30 } } }))
+  end
+  return motion.clip(name, { frames = 12, wrap = "Once" }, tracks)
+end
+
+local function smoke(options)
+  local settings = {
+    material = SMOKE, count = 18, lifetime = { 0.35, 0.7 }, startSpeed = { 4, 10 }, startSize = { 2.5, 4.5 },
+    startColor = { "#4A3F5C", "#7D6E8F", "#B8A9C9" }, colorOverLife = particles.FADE_OUT, sizeOverLife = { 0.6, 1.2, 1.5 },
+    playsWhenEnabled = true,
+  }
+  for key, value in pairs(options) do
+    settings[key] = value
+  end
+  return particles.burst(settings)
+end
+
+local function flock()
+  local bats = {}
+  for index, at in ipairs(BAT_FLOCK) do
+    bats[index] = bat("Bat" .. index, at)
+  end
+  return bats
+end
+
+local TELEPORTS = {
+  bats = {
+    run = function()
+      local flock_object = object "Flock" { scale = 0, table.unpack(flock()) }
+      return object "BatFlight" {
+        BatTeleboardEffect {
+          _animation = ref(".", ClipPlayer), _leftAnimationName = "BatFlightLeft", _rightAnimationName = "BatFlightRight",
+          _endPoof = ref "Poof", _offset = { 0, 6, 0 }, _reappearDelay = 0.2,
+        },
+        ClipPlayer { clips = { EFFECTS .. "BatFlightLeft", EFFECTS .. "BatFlightRight" } },
+        flock_object,
+        -- Bursts as the flock arrives: a lane change on a teleboard takes about a fifth of a second.
+        object "Poof" { smoke { startDelay = 0.18 } },
+      }
+    end,
+    -- The menus' puffs: one where the rider vanishes and one where it comes back, used in turn.
+    menu = function()
+      local function poof(name)
+        return object(name) { layer = "3DGUI", EffectPlayer { _effectList = { ref(name .. "/Smoke") }, _duration = 0.8 }, object "Smoke" { layer = "3DGUI", smoke { count = 12, unscaledTime = true } } }
+      end
+      return object "BatFlightMenu" {
+        layer = "3DGUI",
+        BatTeleboardMenuEffect { _poof1 = ref("Poof1", EffectPlayer), _poof2 = ref("Poof2", EffectPlayer), _reappearDelay = 0.2, _offsetDistance = -1, _scale = 0.9 },
+        poof "Poof1",
+        poof "Poof2",
+      }
+    end,
+    clips = { BatFlightLeft = flight("BatFlightLeft", -1), BatFlightRight = flight("BatFlightRight", 1) },
+  },
+}
+
 local function set(ability, with_parts, row)
   local made = { ability = ability or "None", modelTemplate = with_parts and ability and ABILITY_LOOKS[ability] and ABILITY_PARTS .. ability or false }
   if ability == "Vanity" then
@@ -370,6 +456,13 @@ local function set(ability, with_parts, row)
     end
     made.VanityFxTemplate = EFFECTS .. kind .. "Trail"
     made.VanityMenuFxTemplate = EFFECTS .. kind .. "TrailMenu"
+  end
+  if ability == "Teleport" and with_parts and row.teleport then
+    if not TELEPORTS[row.teleport] then
+      error(row.id .. ": no teleport is called '" .. row.teleport .. "'.")
+    end
+    made.ExtraFXTemplate = EFFECTS .. row.teleport .. "Teleport"
+    made.ExtraMenuFXTemplate = EFFECTS .. row.teleport .. "TeleportMenu"
   end
   return made
 end
@@ -413,6 +506,13 @@ function hoverboards.resources(rows)
     made[MODELS .. row.model] = board_model(row)
     if row.lightning then
       made[MODELS .. row.model .. "Preview"] = preview_model(row)
+    end
+  end
+  for kind, teleport in pairs(TELEPORTS) do
+    made[EFFECTS .. kind .. "Teleport"] = teleport.run()
+    made[EFFECTS .. kind .. "TeleportMenu"] = teleport.menu()
+    for name, clip in pairs(teleport.clips) do
+      made[EFFECTS .. name] = clip
     end
   end
   for kind in pairs(TRAILS) do
@@ -497,7 +597,7 @@ hoverboards.ROWS = {
   { id = "sydneyBoard01", model = "sydneyBoard01", shape = "surf", base = "ocean", top = "sun", accent = "coral", deco = { "fin", "stripe" } },
   { id = "greeceBoard01", model = "greeceBoard01", base = "white", top = "push", accent = "boston", deco = { "checks", "leaf" } },
   { id = "kenyaBoard01", model = "kenyaBoard01", shape = "skate", base = "yolk", top = "stroking", accent = "crimson", deco = { "dots", "stripe" } },
-  { id = "transylvaniaBoard01", model = "transylvaniaBoard01", themes = { "Teleport" }, shape = "wing", base = "stroking", top = "bordeaux", accent = "plum", glow = "crimson", deco = { "eyes", "teeth" } },
+  { id = "transylvaniaBoard01", model = "transylvaniaBoard01", teleport = "bats", themes = { "Teleport" }, shape = "wing", base = "stroking", top = "bordeaux", accent = "plum", glow = "crimson", deco = { "eyes", "teeth" } },
   { id = "northpoleBoard01", model = "northpoleBoard01", shape = "snow", base = "white", top = "crimson", accent = "christi", deco = { "star", "twin_stripes" } },
   { id = "sanfranciscoBoard01", model = "sanfranciscoBoard01", trail = "flower", themes = { "Vanity" }, base = "fox", top = "cloud", accent = "crimson", deco = { "rails", "stripe" } },
   { id = "pragueBoard01", model = "pragueBoard01", shape = "skate", base = "bordeaux", top = "sun", accent = "cream", deco = { "crown", "lamps" } },
