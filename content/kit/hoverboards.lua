@@ -362,45 +362,60 @@ local ADDON_CLIPS = {
   GliderClose = motion.clip("GliderClose", { frames = 8, wrap = "Clamp" }, wings(1, 0.15)),
 }
 
--- A teleport theme may bring its own flash in place of the runner's warp (`teleport`, one of `TELEPORTS`): the bats
--- of the vampire board carry the runner across in a flock and let it go in a puff of smoke. The run's copy follows the
--- runner forward and keeps its height; the flock's clip, slowed or sped to the lane change, flies it 20 units aside.
-local BAT_FLOCK = { { 0, 0, 0 }, { 1.6, 1.4, 1.2 }, { -1.4, 1.0, -1.0 }, { 0.8, -1.2, -1.6 }, { -0.9, 2.2, 1.8 }, { 0.2, 0.8, -2.6 } }
+-- A teleport theme may bring its own flash in place of the runner's warp (`teleport`, one of `TELEPORTS`): a flock
+-- carries the runner across and lets it go in a puff. The vampire board's flock is of bats; the colour-splash board's
+-- is of paint blobs, and each of its teleports also gives the board, its splashes and the blobs another colour, from the
+-- columns of one texture. The run's copy follows the runner forward and keeps its height; the flock's clip, slowed or
+-- sped to the lane change, flies it 20 units aside.
+local FLOCK = { { 0, 0, 0 }, { 1.6, 1.4, 1.2 }, { -1.4, 1.0, -1.0 }, { 0.8, -1.2, -1.6 }, { -0.9, 2.2, 1.8 }, { 0.2, 0.8, -2.6 } }
 local LANE_WIDTH = 20
-local SMOKE = material.puff { tint = "#FFFFFF" }
+local PUFF = material.puff { tint = "#FFFFFF" }
 
-local function bat(name, at)
-  local wing = function(side)
-    return cone { radius = 0.9, height = 1.8, at = { side * 1.0, 0, 0 }, turn = { 0, 0, side * -90 }, scale = { 1, 1, 0.25 }, color = palette.plum }
+-- The colour splash's colours, side by side; what shows them is white and takes its colour from the first column.
+local PAINT_COLOURS = { "lime", "bubblegum", "sun", "turquoise" }
+local PAINT_TEXTURE = EFFECTS .. "PaintColours"
+local PAINT = material.lit { texture = PAINT_TEXTURE }
+local FIRST_COLUMN = { 0.02, 0.02, 1 / #PAINT_COLOURS - 0.04, 0.96 }
+
+local function paint_texture()
+  local width = 16 * #PAINT_COLOURS
+  local columns = { width, 16 }
+  for index, name in ipairs(PAINT_COLOURS) do
+    table.insert(columns, svg.rect { x = (index - 1) * 16, y = 0, width = 16, height = 16, fill = palette[name] })
   end
-  return object(name) {
-    at = at,
-    MeshRenderer {
-      mesh = shapes.mesh { sun = 0, sphere { radius = 0.5, color = palette.stroking }, wing(-1), wing(1), shapes.group { mirror = "x", cone { radius = 0.15, height = 0.4, at = { 0.22, 0.5, 0.1 }, color = palette.stroking } } },
-      materials = { material.lit() },
-    },
-  }
+  return native.texture { svg = svg.document(columns), sampling = { repeats = true } }
 end
 
--- Each bat flaps in its own rhythm while the flock crosses; at the far side the bats shrink away.
+local CREATURES = {
+  bat = function()
+    local wing = function(side)
+      return cone { radius = 0.9, height = 1.8, at = { side * 1.0, 0, 0 }, turn = { 0, 0, side * -90 }, scale = { 1, 1, 0.25 }, color = palette.plum }
+    end
+    return shapes.mesh { sun = 0, sphere { radius = 0.5, color = palette.stroking }, wing(-1), wing(1), shapes.group { mirror = "x", cone { radius = 0.15, height = 0.4, at = { 0.22, 0.5, 0.1 }, color = palette.stroking } } }, material.lit()
+  end,
+  blob = function()
+    return shapes.mesh { sun = 0, sphere { radius = 0.8, scale = { 1.2, 0.8, 1 }, color = palette.white, uv = FIRST_COLUMN }, sphere { radius = 0.4, at = { 0.8, 0.4, -0.5 }, color = palette.white, uv = FIRST_COLUMN } }, PAINT
+  end,
+}
+
+-- Each creature beats in its own rhythm while the flock crosses; at the far side they shrink away.
 local function flight(name, side)
   local tracks = {
     motion.move("Flock", { { 0, { 0, 0, 0 } }, { 12, { side * LANE_WIDTH, 0, 0 } } }),
     motion.scale("Flock", { { 0, 0.4 }, { 3, 1 }, { 9, 1 }, { 12, 0 } }),
     motion.move("Poof", { { 0, { side * LANE_WIDTH, 0, 0 }, "Hold" }, { 12, { side * LANE_WIDTH, 0, 0 } } }),
   }
-  for index = 1, #BAT_FLOCK do
+  for index = 1, #FLOCK do
     local beat = index % 2 == 0 and 2 or 0
-    table.insert(tracks, motion.turn("Flock/Bat" .. index, { { 0, { 0, 0, 30 } }, { 2 + beat, { 0, 0, -30 } }, { 4 + beat, { 0, 0, 30 } }, { 12, { 0, 0, 30 } } }))
+    table.insert(tracks, motion.turn("Flock/Member" .. index, { { 0, { 0, 0, 30 } }, { 2 + beat, { 0, 0, -30 } }, { 4 + beat, { 0, 0, 30 } }, { 12, { 0, 0, 30 } } }))
   end
   return motion.clip(name, { frames = 12, wrap = "Once" }, tracks)
 end
 
-local function smoke(options)
+local function puff(colours, options)
   local settings = {
-    material = SMOKE, count = 18, lifetime = { 0.35, 0.7 }, startSpeed = { 4, 10 }, startSize = { 2.5, 4.5 },
-    startColor = { "#4A3F5C", "#7D6E8F", "#B8A9C9" }, colorOverLife = particles.FADE_OUT, sizeOverLife = { 0.6, 1.2, 1.5 },
-    playsWhenEnabled = true,
+    material = PUFF, count = 18, lifetime = { 0.35, 0.7 }, startSpeed = { 4, 10 }, startSize = { 2.5, 4.5 },
+    startColor = colours, colorOverLife = particles.FADE_OUT, sizeOverLife = { 0.6, 1.2, 1.5 }, playsWhenEnabled = true,
   }
   for key, value in pairs(options) do
     settings[key] = value
@@ -408,43 +423,61 @@ local function smoke(options)
   return particles.burst(settings)
 end
 
-local function flock()
-  local bats = {}
-  for index, at in ipairs(BAT_FLOCK) do
-    bats[index] = bat("Bat" .. index, at)
+local function teleport(kind, look)
+  local left, right = kind .. "FlightLeft", kind .. "FlightRight"
+  local function run()
+    local mesh, skin = CREATURES[look.creature]()
+    local members = {}
+    for index, at in ipairs(FLOCK) do
+      members[index] = object("Member" .. index) { at = at, MeshRenderer { mesh = mesh, materials = { skin } } }
+    end
+    local effect = {
+      _animation = ref(".", ClipPlayer), _leftAnimationName = left, _rightAnimationName = right, _endPoof = ref "Poof",
+      _offset = { 0, 6, 0 }, _reappearDelay = 0.2, colorNumber = look.colours,
+    }
+    return object(kind .. "Teleport") {
+      look.run(effect),
+      ClipPlayer { clips = { EFFECTS .. left, EFFECTS .. right } },
+      object "Flock" { scale = 0, table.unpack(members) },
+      -- Bursts as the flock arrives: a lane change on a teleboard takes about a fifth of a second.
+      object "Poof" { puff(look.puff, { startDelay = 0.18 }) },
+    }
   end
-  return bats
+  -- The menus' puffs: one where the rider vanishes and one where it comes back, used in turn.
+  local function menu()
+    local function poof(name)
+      return object(name) { layer = "3DGUI", EffectPlayer { _effectList = { ref(name .. "/Puff") }, _duration = 0.8 }, object "Puff" { layer = "3DGUI", puff(look.puff, { count = 12, unscaledTime = true }) } }
+    end
+    local effect = { _poof1 = ref("Poof1", EffectPlayer), _poof2 = ref("Poof2", EffectPlayer), _reappearDelay = 0.2, _offsetDistance = -1, _scale = 0.9, colorNumber = look.colours }
+    return object(kind .. "TeleportMenu") { layer = "3DGUI", look.menu(effect), poof "Poof1", poof "Poof2" }
+  end
+  return { run = run, menu = menu, clips = { [left] = flight(left, -1), [right] = flight(right, 1) }, parts = look.parts }
 end
 
 local TELEPORTS = {
-  bats = {
-    run = function()
-      local flock_object = object "Flock" { scale = 0, table.unpack(flock()) }
-      return object "BatFlight" {
-        BatTeleboardEffect {
-          _animation = ref(".", ClipPlayer), _leftAnimationName = "BatFlightLeft", _rightAnimationName = "BatFlightRight",
-          _endPoof = ref "Poof", _offset = { 0, 6, 0 }, _reappearDelay = 0.2,
+  bats = teleport("Bats", {
+    creature = "bat", puff = { "#4A3F5C", "#7D6E8F", "#B8A9C9" },
+    run = function(effect) effect.colorNumber = nil; return BatTeleboardEffect(effect) end,
+    menu = function(effect) effect.colorNumber = nil; return BatTeleboardMenuEffect(effect) end,
+  }),
+  paint = teleport("Paint", {
+    creature = "blob", colours = #PAINT_COLOURS, puff = { palette.lime, palette.bubblegum, palette.sun, palette.turquoise },
+    run = ColorTeleboardEffect, menu = ColorTeleboardMenuEffect,
+    -- Splashes of paint on the deck, which change colour with every teleport.
+    parts = function()
+      return object "PaintSplashes" {
+        MeshRenderer {
+          mesh = shapes.mesh {
+            sun = 0,
+            shapes.group { mirror = "z", sphere { radius = 1.1, scale = { 1, 0.12, 1.3 }, at = { 0.6, 0.05, 2.8 }, color = palette.white, uv = FIRST_COLUMN } },
+            sphere { radius = 0.8, scale = { 1, 0.12, 1 }, at = { -0.7, 0.05, 0 }, color = palette.white, uv = FIRST_COLUMN },
+            shapes.group { mirror = "x", sphere { radius = 0.5, at = { 2.2, -0.4, 1.2 }, color = palette.white, uv = FIRST_COLUMN } },
+          },
+          materials = { PAINT },
         },
-        ClipPlayer { clips = { EFFECTS .. "BatFlightLeft", EFFECTS .. "BatFlightRight" } },
-        flock_object,
-        -- Bursts as the flock arrives: a lane change on a teleboard takes about a fifth of a second.
-        object "Poof" { smoke { startDelay = 0.18 } },
       }
     end,
-    -- The menus' puffs: one where the rider vanishes and one where it comes back, used in turn.
-    menu = function()
-      local function poof(name)
-        return object(name) { layer = "3DGUI", EffectPlayer { _effectList = { ref(name .. "/Smoke") }, _duration = 0.8 }, object "Smoke" { layer = "3DGUI", smoke { count = 12, unscaledTime = true } } }
-      end
-      return object "BatFlightMenu" {
-        layer = "3DGUI",
-        BatTeleboardMenuEffect { _poof1 = ref("Poof1", EffectPlayer), _poof2 = ref("Poof2", EffectPlayer), _reappearDelay = 0.2, _offsetDistance = -1, _scale = 0.9 },
-        poof "Poof1",
-        poof "Poof2",
-      }
-    end,
-    clips = { BatFlightLeft = flight("BatFlightLeft", -1), BatFlightRight = flight("BatFlightRight", 1) },
-  },
+  }),
 }
 
 local function set(ability, with_parts, row)
@@ -463,6 +496,9 @@ local function set(ability, with_parts, row)
     end
     made.ExtraFXTemplate = EFFECTS .. row.teleport .. "Teleport"
     made.ExtraMenuFXTemplate = EFFECTS .. row.teleport .. "TeleportMenu"
+    if TELEPORTS[row.teleport].parts then
+      made.modelTemplate = ABILITY_PARTS .. row.teleport .. "Teleport"
+    end
   end
   return made
 end
@@ -508,13 +544,17 @@ function hoverboards.resources(rows)
       made[MODELS .. row.model .. "Preview"] = preview_model(row)
     end
   end
-  for kind, teleport in pairs(TELEPORTS) do
-    made[EFFECTS .. kind .. "Teleport"] = teleport.run()
-    made[EFFECTS .. kind .. "TeleportMenu"] = teleport.menu()
-    for name, clip in pairs(teleport.clips) do
+  for kind, flash in pairs(TELEPORTS) do
+    made[EFFECTS .. kind .. "Teleport"] = flash.run()
+    made[EFFECTS .. kind .. "TeleportMenu"] = flash.menu()
+    for name, clip in pairs(flash.clips) do
       made[EFFECTS .. name] = clip
     end
+    if flash.parts then
+      made[ABILITY_PARTS .. kind .. "Teleport"] = flash.parts()
+    end
   end
+  made[PAINT_TEXTURE] = paint_texture()
   for kind in pairs(TRAILS) do
     for path, effect in pairs(trail_templates(kind)) do
       made[path] = effect
@@ -628,7 +668,7 @@ hoverboards.ROWS = {
   { id = "parisBoard01", model = "parisBoard01", shape = "disc", base = "pink", top = "crimson", accent = "white", deco = { "heart", "ring" } },
   { id = "buenosAiresBoard01", model = "buenosAiresBoard01", shape = "surf", base = "sky", top = "white", accent = "sun", deco = { "twin_stripes", "ring" } },
   { id = "veniceBeachBoard01", model = "veniceBeachBoard01", shape = "skate", base = "turquoise", top = "sun", accent = "bubblegum", deco = { "flame" } },
-  { id = "mumbaiBoard02", model = "mumbaiBoard02", themes = { "Speed", "Teleport" }, base = "amethyst", top = "lime", accent = "bubblegum", glow = "lime", deco = { "dots", "bolt" } },
+  { id = "mumbaiBoard02", model = "mumbaiBoard02", teleport = "paint", themes = { "Speed", "Teleport" }, base = "amethyst", top = "lime", accent = "bubblegum", glow = "lime", deco = { "dots", "bolt" } },
   { id = "newYorkBoard01", model = "newYorkBoard01", shape = "skate", base = "yolk", top = "stroking", accent = "white", deco = { "checks", "stripe" } },
   { id = "berlinBoard01", model = "berlinBoard01", lightning = true, shape = "wing", base = "stroking", top = "lime", accent = "iron", glow = "lime", deco = { "bolt", "rails" } },
   { id = "hongKongBoard01", model = "hongKongBoard01", themes = { "Glider" }, base = "crimson", top = "white", accent = "sun", deco = { "flower", "lamps" } },
