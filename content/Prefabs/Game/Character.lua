@@ -27,6 +27,7 @@ return object "Character" {
     CoinMagnetCollider = ref "CoinMagnet",
     CoinMagnetLongCollider = ref "CoinMagnetLong",
     _reviveFX = ref "ReviveAura",
+    HoverboardCrashParticleSystem = ref "BoardCrash",
   },
   runner.rendering(),
   CharacterAudio {
@@ -68,6 +69,7 @@ return object "Character" {
     CollisionNotifier {},
   },
   use "Prefabs/Effects/ReviveAura",
+  use "Prefabs/Effects/BoardCrash",
   -- Stars, leaves, dust and sparks where the runner hits something or lands.
   object "CollisionEffects" {
     CharacterFXController {
@@ -90,6 +92,10 @@ return object "Character" {
     DoubleCoins {},
     DoubleScoreMultiplier {},
     PlusMultiplier {},
-    Hoverboard { WaitForParticlesDelay = 0.5 },
+    Hoverboard {
+      WaitForParticlesDelay = 0.5,
+      StartSound = sound.play("Board/Start"), CrashSound = sound.play("Board/Crash"),
+      powerDownSound = sound.play("Powerups/PowerDown"),
+    },
   },
 }
