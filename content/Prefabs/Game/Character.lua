@@ -94,7 +94,7 @@ return object "Character" {
     PlusMultiplier {},
     Hoverboard {
       WaitForParticlesDelay = 0.5,
-      StartSound = sound.play("Board/Start"), CrashSound = sound.play("Board/Crash"),
+      StartSound = sound.play("Board/Start"), CrashSound = sound.play("Board/Break"),
       powerDownSound = sound.play("Powerups/PowerDown"),
     },
   },
