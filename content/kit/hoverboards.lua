@@ -3,10 +3,12 @@
 --
 -- A row names the board (`id`, as Boards.BoardId names it), its model (the catalogue's model name), the ability of its
 -- own set (`ability`, from the board's description in the catalogue) and those of its themes in their UI order
--- (`themes`, as HoverboardThemes has them). Its look is a `shape`, colours (`base`, `top`, `accent`, `glow`) and
+-- (`themes`, as HoverboardThemes has them); a board with a look-only theme names the `trail` that the theme leaves
+-- (one of `TRAILS`), one with a teleport theme may name its own flash (`teleport`, one of `TELEPORTS`), and one with
+-- `lightning` crackles on landing. Its look is a `shape`, colours (`base`, `top`, `accent`, `glow`) and
 -- `deco`, a list of what stands on or hangs under the deck:
 --
---     { id = "miami", model = "Miami", themes = { "Vanity", "Glider" },
+--     { id = "miami", model = "Miami", trail = "pink", themes = { "Vanity", "Glider" },
 --       shape = "surf", base = "bubblegum", top = "turquoise", accent = "sun", deco = { "stripe", "palm" } }
 --
 -- The deck's top lies at y = 0, where the runner's soles are; its nose points along +z.
@@ -184,7 +186,39 @@ local function model(row)
     local build = DECO[name] or error(row.id .. ": no decoration is called '" .. name .. "'.")
     table.insert(parts, build(look, long, wide))
   end
-  return object(row.model) { MeshRenderer { mesh = shapes.mesh { parts, sun = 0 }, materials = { material.lit() } } }
+  return MeshRenderer { mesh = shapes.mesh { parts, sun = 0 }, materials = { material.lit() } }, look
+end
+
+-- Lightning that crackles out of both sides of a board: in runs when it lands from a jump, in the menus now and then.
+-- The menus draw only the root of a preview model on their layer, so the bolts of a preview carry it themselves.
+local BOLT_LIGHT = material.additive { tint = "#FFFFFF" }
+
+local function bolts(look, layer)
+  local list = {}
+  for index, side in ipairs { -1, 1 } do
+    local zigzag = {}
+    for step = 1, 3 do
+      zigzag[step] = box { size = { 0.3, 0.3, 2.4 }, at = { side * (1.4 + 1.1 * step), 0.2, 3 - 1.5 * step }, turn = { 0, side * (step % 2 == 0 and -40 or 40), 0 }, color = look.glow, glows = true }
+    end
+    list[index] = object("Bolt" .. index) { layer = layer, MeshRenderer { mesh = shapes.mesh { sun = 0, zigzag }, materials = { BOLT_LIGHT } } }
+  end
+  return list
+end
+
+local function board_model(row)
+  local renderer, look = model(row)
+  if not row.lightning then
+    return object(row.model) { renderer }
+  end
+  return object(row.model) { renderer, object "Lightning" { LightningEffectTrigger { _duration = 0.3 }, table.unpack(bolts(look)) } }
+end
+
+local function preview_model(row)
+  local renderer, look = model(row)
+  return object(row.model .. "Preview") {
+    renderer,
+    object "Lightning" { layer = "3DGUI", MenuLightningEffect { _duration = 0.25, _minDelay = 1, _maxDelay = 3 }, table.unpack(bolts(look, "3DGUI")) },
+  }
 end
 
 -- What each ability adds to a board that gets it from a theme, shared by all boards.
@@ -196,24 +230,291 @@ local ABILITY_LOOKS = {
   HighSpeed = function() return { shapes.group { mirror = "x", cylinder { radius = 0.55, top_radius = 0.4, height = 1.6, at = { 1.0, -0.5, -5.2 }, turn = { 90, 0, 0 }, color = palette.iron }, cylinder { radius = 0.4, height = 0.2, at = { 1.0, -0.5, -6.05 }, turn = { 90, 0, 0 }, color = palette.dutch, glows = true } } } end,
   Speed = function() return { cylinder { radius = 0.6, top_radius = 0.45, height = 1.8, at = { 0, -0.6, -5.3 }, turn = { 90, 0, 0 }, color = palette.rock }, cylinder { radius = 0.45, height = 0.2, at = { 0, -0.6, -6.25 }, turn = { 90, 0, 0 }, color = palette.yolk, glows = true } } end,
   DoubleJump = function() return { shapes.group { mirror = "x", sphere { radius = 0.6, scale = { 1, 0.7, 1.4 }, at = { 1.6, -0.8, 0 }, color = palette.push }, cylinder { radius = 0.3, height = 0.2, at = { 1.6, -1.25, 0 }, color = palette.sky, glows = true } } } end,
-  Glider = function() return { shapes.group { mirror = "x", box { size = { 2.6, 0.18, 2.6 }, bevel = 0.08, at = { 3.0, -0.25, -1.0 }, turn = { 0, -30, 6 }, color = palette.cloud } } } end,
+  Glider = function() return { box { size = { 3.6, 0.3, 0.9 }, bevel = 0.1, at = { 0, -0.55, -1.0 }, color = palette.chrome } } end,
   Teleport = function() return { shapes.group { mirror = "z", torus { radius = 1.2, thickness = 0.22, at = { 0, -0.9, 2.6 }, color = palette.lavender, glows = true } } } end,
   Vanity = function() return { cylinder { radius = 0.9, height = 0.14, sides = 5, at = { 0, 0.05, -3.8 }, color = palette.sun, glows = true } } end,
 }
 
-local function set(ability, with_parts)
-  return { ability = ability or "None", modelTemplate = with_parts and ability and ABILITY_LOOKS[ability] and ABILITY_PARTS .. ability or false }
+-- The trails that a board's look-only theme leaves, by the name that the theme's description gives them: what the
+-- particles are drawn with, their colours and their size in units.
+local TRAILS = {
+  star = { material = "spark", colors = { "glow", "sun", "white" }, size = { 2.2, 4 } },
+  pink = { material = "puff", colors = { "bubblegum", "pink" }, size = { 3.5, 6 } },
+  snow = { material = "puff", colors = { "white", "cloud", "sky" }, size = { 1.5, 3 } },
+  egg = { material = "puff", colors = { "cream", "sun", "white" }, size = { 2.5, 4.5 } },
+  flower = { material = "spark", colors = { "pink", "bubblegum", "sun" }, size = { 2.5, 4.5 } },
+  smoke = { material = "puff", colors = { "smoke", "pigeon", "cloud" }, size = { 5, 8.5 } },
+  bubble = { material = "puff", colors = { "sky", "turquoise", "white" }, size = { 2, 4 } },
+  music = { material = "spark", colors = { "lavender", "grape", "sun" }, size = { 2.5, 4 } },
+  spark = { material = "spark", colors = { "yolk", "orange", "glow" }, size = { 1.2, 2.5 } },
+}
+local EFFECTS = MODELS .. "Effects/"
+
+local function trail_emitter(kind, options)
+  local look = TRAILS[kind]
+  local colors = {}
+  for index, name in ipairs(look.colors) do
+    colors[index] = palette[name] or error("the " .. kind .. " trail: no colour is called '" .. name .. "'.")
+  end
+  local emitter = {
+    material = material[look.material] { tint = "#FFFFFF" }, startSize = look.size, startColor = colors,
+    colorOverLife = particles.FADE_OUT, sizeOverLife = { 0.6, 1, 0.4 }, playsWhenEnabled = true,
+  }
+  for key, value in pairs(options) do
+    emitter[key] = value
+  end
+  return particles.stream(emitter)
+end
+
+-- In a run the particles stay where they were born, so that the board draws a line behind it along the track; in a
+-- menu, where the board stands still, they rise round it. The menu's copy is drawn on its root object's layer alone.
+local function trail_templates(kind)
+  return {
+    [EFFECTS .. kind .. "Trail"] = object(kind .. "Trail") {
+      object "Particles" {
+        at = { 0, 0.3, -4.5 }, turn = { 0, 180, 0 },
+        trail_emitter(kind, { rate = 110, lifetime = { 0.25, 0.45 }, startSpeed = { 2, 6 }, shape = "Cone", radius = 1.2, coneAngle = 25, worldSpace = true }),
+      },
+    },
+    [EFFECTS .. kind .. "TrailMenu"] = object(kind .. "TrailMenu") {
+      trail_emitter(kind, {
+        rate = 14, lifetime = { 0.8, 1.4 }, startSpeed = { 1, 3 }, startSize = { 1.2, 2.2 }, shape = "Sphere", radius = 4, acceleration = { 0, 6, 0 },
+        unscaledTime = true,
+      }),
+    },
+  }
+end
+
+-- What makes an ability's parts move: the jumper's and the double jumper's thrusters flame and puff on their jumps,
+-- and the glider's wings fold out in the air and back in on landing. Clips by name, under `ADDONS`.
+local ADDONS = ABILITY_PARTS .. "Motion/"
+local FLAME = material.additive { tint = "#FFFFFF" }
+local EXHAUST = material.puff { tint = "#FFFFFF" }
+-- A type whose name begins in lower case, which a bare name would take for a kit module.
+local playThruster = typed "playThruster"
+
+local function thruster(style, places)
+  local flames, refs = {}, {}
+  for index, at in ipairs(places) do
+    local name = "Flame" .. index
+    refs[index] = ref(name, MeshRenderer)
+    -- The flame hangs from its object's origin, which the clip stretches downward.
+    flames[index] = object(name) {
+      at = at,
+      ClipPlayer { clips = { ADDONS .. "ThrusterFlame" } },
+      MeshRenderer {
+        mesh = shapes.mesh { sun = 0, cone { radius = 0.42, height = 1.8, at = { 0, -0.9, 0 }, turn = { 180, 0, 0 }, color = palette.yolk, glows = true } },
+        materials = { FLAME },
+      },
+    }
+  end
+  return {
+    playThruster { _jumpStyle = style, _renderes = refs, _clip = ADDONS .. "ThrusterFlame", _particles = ref("Exhaust", ParticleEmitter), thrusterPlayTime = 0.35 },
+    object "Exhaust" {
+      at = { 0, -1.6, 0 },
+      particles.burst {
+        material = EXHAUST, count = 16, lifetime = { 0.3, 0.55 }, startSpeed = { 5, 12 }, startSize = { 1.6, 2.8 },
+        startColor = { "#FFF6D8", "#FFFFFF" }, colorOverLife = particles.FADE_OUT, sizeOverLife = { 0.5, 1.2, 1.5 },
+        worldSpace = true,
+      },
+    },
+    table.unpack(flames),
+  }
+end
+
+local function wing(name, side)
+  -- Hinged at the deck's edge; folded, the clip squeezes it in under the deck.
+  return object(name) {
+    at = { side * 1.7, -0.5, -1.0 }, scale = { 0.15, 1, 1 },
+    MeshRenderer {
+      mesh = shapes.mesh { sun = 0, box { size = { 2.8, 0.18, 2.6 }, bevel = 0.08, at = { side * 1.4, 0.1, 0 }, turn = { 0, side * -30, side * 6 }, color = palette.cloud } },
+      materials = { material.lit() },
+    },
+  }
+end
+
+local ABILITY_MOTION = {
+  Jumper = function() return thruster("Super", { { 1.1, -1.8, 3.2 }, { -1.1, -1.8, 3.2 }, { 1.1, -1.8, -3.2 }, { -1.1, -1.8, -3.2 } }) end,
+  DoubleJump = function() return thruster("Double", { { 1.6, -1.3, 0 }, { -1.6, -1.3, 0 } }) end,
+  Glider = function()
+    return {
+      ClipPlayer { clips = { ADDONS .. "GliderOpen", ADDONS .. "GliderClose" } },
+      GliderAnimation { _clipOpen = ADDONS .. "GliderOpen", _clipClose = ADDONS .. "GliderClose" },
+      wing("WingLeft", -1),
+      wing("WingRight", 1),
+    }
+  end,
+}
+
+local function wings(from, to)
+  return {
+    motion.scale("WingLeft", { { 0, { from, 1, 1 } }, { 8, { to, 1, 1 } } }),
+    motion.scale("WingRight", { { 0, { from, 1, 1 } }, { 8, { to, 1, 1 } } }),
+  }
+end
+
+-- Both wing clips hold their last pose: the wings rest folded at the end of the closing one.
+local ADDON_CLIPS = {
+  ThrusterFlame = motion.clip("ThrusterFlame", { frames = 12, wrap = "Once" }, {
+    motion.scale("", { { 0, { 0.6, 0.2, 0.6 } }, { 3, { 1.1, 1.4, 1.1 } }, { 8, { 1, 1, 1 } }, { 12, { 0.5, 0.1, 0.5 } } }),
+  }),
+  GliderOpen = motion.clip("GliderOpen", { frames = 8, wrap = "Clamp" }, wings(0.15, 1)),
+  GliderClose = motion.clip("GliderClose", { frames = 8, wrap = "Clamp" }, wings(1, 0.15)),
+}
+
+-- A teleport theme may bring its own flash in place of the runner's warp (`teleport`, one of `TELEPORTS`): a flock
+-- carries the runner across and lets it go in a puff. The vampire board's flock is of bats; the colour-splash board's
+-- is of paint blobs, and each of its teleports also gives the board, its splashes and the blobs another colour, from the
+-- columns of one texture. The run's copy follows the runner forward and keeps its height; the flock's clip, slowed or
+-- sped to the lane change, flies it 20 units aside.
+local FLOCK = { { 0, 0, 0 }, { 1.6, 1.4, 1.2 }, { -1.4, 1.0, -1.0 }, { 0.8, -1.2, -1.6 }, { -0.9, 2.2, 1.8 }, { 0.2, 0.8, -2.6 } }
+local LANE_WIDTH = 20
+local PUFF = material.puff { tint = "#FFFFFF" }
+
+-- The colour splash's colours, side by side; what shows them is white and takes its colour from the first column.
+local PAINT_COLOURS = { "lime", "bubblegum", "sun", "turquoise" }
+local PAINT_TEXTURE = EFFECTS .. "PaintColours"
+local PAINT = material.lit { texture = PAINT_TEXTURE }
+local FIRST_COLUMN = { 0.02, 0.02, 1 / #PAINT_COLOURS - 0.04, 0.96 }
+
+local function paint_texture()
+  local width = 16 * #PAINT_COLOURS
+  local columns = { width, 16 }
+  for index, name in ipairs(PAINT_COLOURS) do
+    table.insert(columns, svg.rect { x = (index - 1) * 16, y = 0, width = 16, height = 16, fill = palette[name] })
+  end
+  return native.texture { svg = svg.document(columns), sampling = { repeats = true } }
+end
+
+local CREATURES = {
+  bat = function()
+    local wing = function(side)
+      return cone { radius = 0.9, height = 1.8, at = { side * 1.0, 0, 0 }, turn = { 0, 0, side * -90 }, scale = { 1, 1, 0.25 }, color = palette.plum }
+    end
+    return shapes.mesh { sun = 0, sphere { radius = 0.5, color = palette.stroking }, wing(-1), wing(1), shapes.group { mirror = "x", cone { radius = 0.15, height = 0.4, at = { 0.22, 0.5, 0.1 }, color = palette.stroking } } }, material.lit()
+  end,
+  blob = function()
+    return shapes.mesh { sun = 0, sphere { radius = 0.8, scale = { 1.2, 0.8, 1 }, color = palette.white, uv = FIRST_COLUMN }, sphere { radius = 0.4, at = { 0.8, 0.4, -0.5 }, color = palette.white, uv = FIRST_COLUMN } }, PAINT
+  end,
+}
+
+-- Each creature beats in its own rhythm while the flock crosses; at the far side they shrink away.
+local function flight(name, side)
+  local tracks = {
+    motion.move("Flock", { { 0, { 0, 0, 0 } }, { 12, { side * LANE_WIDTH, 0, 0 } } }),
+    motion.scale("Flock", { { 0, 0.4 }, { 3, 1 }, { 9, 1 }, { 12, 0 } }),
+    motion.move("Poof", { { 0, { side * LANE_WIDTH, 0, 0 }, "Hold" }, { 12, { side * LANE_WIDTH, 0, 0 } } }),
+  }
+  for index = 1, #FLOCK do
+    local beat = index % 2 == 0 and 2 or 0
+    table.insert(tracks, motion.turn("Flock/Member" .. index, { { 0, { 0, 0, 30 } }, { 2 + beat, { 0, 0, -30 } }, { 4 + beat, { 0, 0, 30 } }, { 12, { 0, 0, 30 } } }))
+  end
+  return motion.clip(name, { frames = 12, wrap = "Once" }, tracks)
+end
+
+local function puff(colours, options)
+  local settings = {
+    material = PUFF, count = 18, lifetime = { 0.35, 0.7 }, startSpeed = { 4, 10 }, startSize = { 2.5, 4.5 },
+    startColor = colours, colorOverLife = particles.FADE_OUT, sizeOverLife = { 0.6, 1.2, 1.5 }, playsWhenEnabled = true,
+  }
+  for key, value in pairs(options) do
+    settings[key] = value
+  end
+  return particles.burst(settings)
+end
+
+local function teleport(kind, look)
+  local left, right = kind .. "FlightLeft", kind .. "FlightRight"
+  local function run()
+    local mesh, skin = CREATURES[look.creature]()
+    local members = {}
+    for index, at in ipairs(FLOCK) do
+      members[index] = object("Member" .. index) { at = at, MeshRenderer { mesh = mesh, materials = { skin } } }
+    end
+    local effect = {
+      _animation = ref(".", ClipPlayer), _leftAnimationName = left, _rightAnimationName = right, _endPoof = ref "Poof",
+      _offset = { 0, 6, 0 }, _reappearDelay = 0.2, colorNumber = look.colours,
+    }
+    return object(kind .. "Teleport") {
+      look.run(effect),
+      ClipPlayer { clips = { EFFECTS .. left, EFFECTS .. right } },
+      object "Flock" { scale = 0, table.unpack(members) },
+      -- Bursts as the flock arrives: a lane change on a teleboard takes about a fifth of a second.
+      object "Poof" { puff(look.puff, { startDelay = 0.18 }) },
+    }
+  end
+  -- The menus' puffs: one where the rider vanishes and one where it comes back, used in turn.
+  local function menu()
+    local function poof(name)
+      return object(name) { layer = "3DGUI", EffectPlayer { _effectList = { ref(name .. "/Puff") }, _duration = 0.8 }, object "Puff" { layer = "3DGUI", puff(look.puff, { count = 12, unscaledTime = true }) } }
+    end
+    local effect = { _poof1 = ref("Poof1", EffectPlayer), _poof2 = ref("Poof2", EffectPlayer), _reappearDelay = 0.2, _offsetDistance = -1, _scale = 0.9, colorNumber = look.colours }
+    return object(kind .. "TeleportMenu") { layer = "3DGUI", look.menu(effect), poof "Poof1", poof "Poof2" }
+  end
+  return { run = run, menu = menu, clips = { [left] = flight(left, -1), [right] = flight(right, 1) }, parts = look.parts }
+end
+
+local TELEPORTS = {
+  bats = teleport("Bats", {
+    creature = "bat", puff = { "#4A3F5C", "#7D6E8F", "#B8A9C9" },
+    run = function(effect) effect.colorNumber = nil; return BatTeleboardEffect(effect) end,
+    menu = function(effect) effect.colorNumber = nil; return BatTeleboardMenuEffect(effect) end,
+  }),
+  paint = teleport("Paint", {
+    creature = "blob", colours = #PAINT_COLOURS, puff = { palette.lime, palette.bubblegum, palette.sun, palette.turquoise },
+    run = ColorTeleboardEffect, menu = ColorTeleboardMenuEffect,
+    -- Splashes of paint on the deck, which change colour with every teleport.
+    parts = function()
+      return object "PaintSplashes" {
+        MeshRenderer {
+          mesh = shapes.mesh {
+            sun = 0,
+            shapes.group { mirror = "z", sphere { radius = 1.1, scale = { 1, 0.12, 1.3 }, at = { 0.6, 0.05, 2.8 }, color = palette.white, uv = FIRST_COLUMN } },
+            sphere { radius = 0.8, scale = { 1, 0.12, 1 }, at = { -0.7, 0.05, 0 }, color = palette.white, uv = FIRST_COLUMN },
+            shapes.group { mirror = "x", sphere { radius = 0.5, at = { 2.2, -0.4, 1.2 }, color = palette.white, uv = FIRST_COLUMN } },
+          },
+          materials = { PAINT },
+        },
+      }
+    end,
+  }),
+}
+
+local function set(ability, with_parts, row)
+  local made = { ability = ability or "None", modelTemplate = with_parts and ability and ABILITY_LOOKS[ability] and ABILITY_PARTS .. ability or false }
+  if ability == "Vanity" then
+    local kind = row.trail or error(row.id .. ": a look-only theme needs a `trail`.")
+    if not TRAILS[kind] then
+      error(row.id .. ": no trail is called '" .. kind .. "'.")
+    end
+    made.VanityFxTemplate = EFFECTS .. kind .. "Trail"
+    made.VanityMenuFxTemplate = EFFECTS .. kind .. "TrailMenu"
+  end
+  if ability == "Teleport" and with_parts and row.teleport then
+    if not TELEPORTS[row.teleport] then
+      error(row.id .. ": no teleport is called '" .. row.teleport .. "'.")
+    end
+    made.ExtraFXTemplate = EFFECTS .. row.teleport .. "Teleport"
+    made.ExtraMenuFXTemplate = EFFECTS .. row.teleport .. "TeleportMenu"
+    if TELEPORTS[row.teleport].parts then
+      made.modelTemplate = ABILITY_PARTS .. row.teleport .. "Teleport"
+    end
+  end
+  return made
 end
 
 -- The template of one board: its own set, then one for each theme in the order of the theme's button.
 local function template(row)
-  local sets = { set(row.ability, false) }
+  local sets = { set(row.ability, false, row) }
   for _, ability in ipairs(row.themes or {}) do
-    table.insert(sets, set(ability, true))
+    table.insert(sets, set(ability, true, row))
   end
   -- Every board carries the board's own halves of the runner's moves, so that it follows the rider through them.
   return object(row.id) {
-    HoverboardBundle { _serializedBoardId = row.id, modelTemplate = MODELS .. row.model, customSets = sets },
+    HoverboardBundle {
+      _serializedBoardId = row.id, modelTemplate = MODELS .. row.model, customSets = sets,
+      previewModelTemplate = row.lightning and MODELS .. row.model .. "Preview" or nil,
+    },
     runner.board_rendering(),
   }
 end
@@ -238,10 +539,36 @@ function hoverboards.resources(rows)
     end
     seen[row.model] = row.id
     made["Prefabs/HoverboardAssets/" .. row.id] = template(row)
-    made[MODELS .. row.model] = model(row)
+    made[MODELS .. row.model] = board_model(row)
+    if row.lightning then
+      made[MODELS .. row.model .. "Preview"] = preview_model(row)
+    end
+  end
+  for kind, flash in pairs(TELEPORTS) do
+    made[EFFECTS .. kind .. "Teleport"] = flash.run()
+    made[EFFECTS .. kind .. "TeleportMenu"] = flash.menu()
+    for name, clip in pairs(flash.clips) do
+      made[EFFECTS .. name] = clip
+    end
+    if flash.parts then
+      made[ABILITY_PARTS .. kind .. "Teleport"] = flash.parts()
+    end
+  end
+  made[PAINT_TEXTURE] = paint_texture()
+  for kind in pairs(TRAILS) do
+    for path, effect in pairs(trail_templates(kind)) do
+      made[path] = effect
+    end
   end
   for ability, build in pairs(ABILITY_LOOKS) do
-    made[ABILITY_PARTS .. ability] = object(ability) { MeshRenderer { mesh = shapes.mesh { build(), sun = 0 }, materials = { material.lit() } } }
+    local parts = { MeshRenderer { mesh = shapes.mesh { build(), sun = 0 }, materials = { material.lit() } } }
+    for _, part in ipairs(ABILITY_MOTION[ability] and ABILITY_MOTION[ability]() or {}) do
+      table.insert(parts, part)
+    end
+    made[ABILITY_PARTS .. ability] = object(ability)(parts)
+  end
+  for name, clip in pairs(ADDON_CLIPS) do
+    made[ADDONS .. name] = clip
   end
   return made
 end
@@ -264,8 +591,8 @@ hoverboards.ROWS = {
   { id = "snowboard", model = "Snowboard", themes = { "DoubleJump", "Jumper" }, shape = "snow", base = "cloud", top = "push", accent = "ocean", glow = "sky", deco = { "twin_stripes" } },
   { id = "surfboard", model = "Surfboard", themes = { "Lowrider", "Glider" }, shape = "surf", base = "sand", top = "coral", accent = "teal", deco = { "stripe", "flower" } },
   { id = "theoriginal", model = "Bamboard", themes = { "Teleport", "Jumper" }, base = "ruby", top = "sun", accent = "royale", glow = "sun", deco = { "bolt", "rails" } },
-  { id = "starboard", model = "Starboard", themes = { "Vanity", "DoubleJump" }, shape = "disc", base = "royale", top = "sun", accent = "glow", glow = "glow", deco = { "star" } },
-  { id = "miami", model = "Miami", themes = { "Vanity", "Glider" }, shape = "surf", base = "bubblegum", top = "turquoise", accent = "sun", deco = { "twin_stripes", "leaf" } },
+  { id = "starboard", model = "Starboard", trail = "star", themes = { "Vanity", "DoubleJump" }, shape = "disc", base = "royale", top = "sun", accent = "glow", glow = "glow", deco = { "star" } },
+  { id = "miami", model = "Miami", trail = "pink", themes = { "Vanity", "Glider" }, shape = "surf", base = "bubblegum", top = "turquoise", accent = "sun", deco = { "twin_stripes", "leaf" } },
   { id = "monster", model = "Monster", themes = { "HighSpeed", "Jumper" }, base = "spring", top = "verdun", accent = "christi", glow = "lime", deco = { "eyes", "teeth", "dots" } },
   { id = "skullfire", model = "SkullFire", themes = { "DoubleJump", "HighSpeed" }, base = "stroking", top = "chrome", accent = "dutch", glow = "orange", deco = { "flame", "skull" } },
   { id = "speedboard", model = "Daredevil", ability = "HighSpeed", shape = "wing", base = "crimson", top = "white", accent = "stroking", glow = "dutch", deco = { "stripe", "spoiler", "lamps" } },
@@ -275,12 +602,12 @@ hoverboards.ROWS = {
   { id = "hotrod", model = "HotRod", ability = "Speed", base = "ruby", top = "yolk", accent = "chrome", glow = "dutch", deco = { "flame", "spoiler", "rails" } },
   { id = "teleboard", model = "teleboard", ability = "Teleport", shape = "disc", base = "midnight", top = "lavender", accent = "amethyst", glow = "lavender", deco = { "ring", "dots" } },
   { id = "gliderboard", model = "gliderboard", ability = "Glider", shape = "wing", base = "sky", top = "white", accent = "cloud", glow = "smurf", deco = { "stripe", "tail" } },
-  { id = "starterPackBoard01", model = "starterPackBoard01", themes = { "Vanity", "Jumper" }, base = "push", top = "sun", accent = "white", glow = "sun", deco = { "star", "spots" } },
+  { id = "starterPackBoard01", model = "starterPackBoard01", trail = "music", themes = { "Vanity", "Jumper" }, base = "push", top = "sun", accent = "white", glow = "sun", deco = { "star", "spots" } },
   { id = "jakBoard", model = "jakBoard", themes = { "Glider", "HighSpeed" }, shape = "skate", base = "fox", top = "stroking", accent = "sun", glow = "yolk", deco = { "bolt", "lamps" } },
 
   { id = "liberty", model = "Liberty", base = "teal", top = "bulbasaur", accent = "sun", deco = { "crown", "star" } },
   { id = "toucan", model = "RioBoard", shape = "surf", base = "stroking", top = "orange", accent = "yolk", deco = { "beak", "eyes" } },
-  { id = "chick", model = "Chick", themes = { "Vanity", "HighSpeed" }, shape = "disc", base = "sun", top = "orange", accent = "dutch", deco = { "beak", "eyes" } },
+  { id = "chick", model = "Chick", trail = "egg", themes = { "Vanity", "HighSpeed" }, shape = "disc", base = "sun", top = "orange", accent = "dutch", deco = { "beak", "eyes" } },
   { id = "soccer", model = "Soccer", base = "white", top = "stroking", accent = "grass", deco = { "checks" } },
   { id = "theOutback", model = "TheOutback", shape = "skate", base = "brick", top = "desert", accent = "bark", deco = { "dots", "tail" } },
   { id = "cherry", model = "Cherry", shape = "disc", base = "crimson", top = "pink", accent = "christi", deco = { "stem", "dots" } },
@@ -291,7 +618,7 @@ hoverboards.ROWS = {
   { id = "dragon", model = "Dragon", shape = "wing", base = "crimson", top = "sun", accent = "yolk", deco = { "eyes", "tail", "teeth" } },
   { id = "moscowBoard01", model = "Teddy", base = "timber", top = "desert", accent = "bark", deco = { "ears", "heart" } },
   { id = "halloweenBoard01", model = "Pumpkin", shape = "disc", base = "orange", top = "stroking", accent = "fox", deco = { "stem", "skull" } },
-  { id = "londonBoard01", model = "londonBoard01", themes = { "Vanity", "Jumper" }, base = "ocean", top = "white", accent = "crimson", deco = { "twin_stripes", "stripe", "crown" } },
+  { id = "londonBoard01", model = "londonBoard01", trail = "snow", themes = { "Vanity", "Jumper" }, base = "ocean", top = "white", accent = "crimson", deco = { "twin_stripes", "stripe", "crown" } },
   { id = "londonBoard02", model = "londonBoard02", shape = "skate", base = "crimson", top = "sun", accent = "stroking", deco = { "lamps", "dots" } },
   { id = "mumbaiBoard01", model = "mumbaiBoard01", base = "safran", top = "bubblegum", accent = "grass", deco = { "flower", "dots" } },
   { id = "seoulBoard01", model = "seoulBoard01", shape = "skate", base = "lavender", top = "white", accent = "bubblegum", deco = { "heart", "twin_stripes" } },
@@ -300,19 +627,19 @@ hoverboards.ROWS = {
   { id = "saopauloBoard01", model = "saopauloBoard01", base = "sun", top = "grass", accent = "push", deco = { "ring", "star" } },
   { id = "losangelesBoard01", model = "losangelesBoard01", shape = "surf", base = "dutch", top = "bubblegum", accent = "sun", deco = { "twin_stripes", "star" } },
   { id = "cairoBoard01", model = "cairoBoard01", base = "sand", top = "ocean", accent = "yolk", deco = { "eyes", "twin_stripes" } },
-  { id = "bangkokBoard01", model = "bangkokBoard01", themes = { "Vanity" }, shape = "wing", base = "yolk", top = "crimson", accent = "sun", deco = { "crown", "dots" } },
+  { id = "bangkokBoard01", model = "bangkokBoard01", trail = "bubble", themes = { "Vanity" }, shape = "wing", base = "yolk", top = "crimson", accent = "sun", deco = { "crown", "dots" } },
   { id = "londonBoard03", model = "londonBoard03", shape = "disc", base = "stroking", top = "crimson", accent = "white", deco = { "ring", "stripe" } },
   { id = "lasVegasBoard01", model = "lasVegasBoard01", base = "stroking", top = "sun", accent = "ruby", deco = { "checks", "lamps" } },
   { id = "hawaiiBoard01", model = "hawaiiBoard01", shape = "surf", base = "turquoise", top = "sun", accent = "bubblegum", deco = { "flower", "twin_stripes" } },
-  { id = "arabiaBoard01", model = "arabiaBoard01", themes = { "Vanity" }, shape = "wing", base = "amethyst", top = "yolk", accent = "sun", deco = { "star", "rails" } },
+  { id = "arabiaBoard01", model = "arabiaBoard01", trail = "smoke", themes = { "Vanity" }, shape = "wing", base = "amethyst", top = "yolk", accent = "sun", deco = { "star", "rails" } },
   { id = "veniceBoard01", model = "veniceBoard01", shape = "surf", base = "stroking", top = "white", accent = "crimson", deco = { "twin_stripes", "crown" } },
   { id = "rioBoard01", model = "rioBoard01", base = "grass", top = "sun", accent = "push", deco = { "heart", "dots" } },
   { id = "sydneyBoard01", model = "sydneyBoard01", shape = "surf", base = "ocean", top = "sun", accent = "coral", deco = { "fin", "stripe" } },
   { id = "greeceBoard01", model = "greeceBoard01", base = "white", top = "push", accent = "boston", deco = { "checks", "leaf" } },
   { id = "kenyaBoard01", model = "kenyaBoard01", shape = "skate", base = "yolk", top = "stroking", accent = "crimson", deco = { "dots", "stripe" } },
-  { id = "transylvaniaBoard01", model = "transylvaniaBoard01", themes = { "Teleport" }, shape = "wing", base = "stroking", top = "bordeaux", accent = "plum", glow = "crimson", deco = { "eyes", "teeth" } },
+  { id = "transylvaniaBoard01", model = "transylvaniaBoard01", teleport = "bats", themes = { "Teleport" }, shape = "wing", base = "stroking", top = "bordeaux", accent = "plum", glow = "crimson", deco = { "eyes", "teeth" } },
   { id = "northpoleBoard01", model = "northpoleBoard01", shape = "snow", base = "white", top = "crimson", accent = "christi", deco = { "star", "twin_stripes" } },
-  { id = "sanfranciscoBoard01", model = "sanfranciscoBoard01", themes = { "Vanity" }, base = "fox", top = "cloud", accent = "crimson", deco = { "rails", "stripe" } },
+  { id = "sanfranciscoBoard01", model = "sanfranciscoBoard01", trail = "flower", themes = { "Vanity" }, base = "fox", top = "cloud", accent = "crimson", deco = { "rails", "stripe" } },
   { id = "pragueBoard01", model = "pragueBoard01", shape = "skate", base = "bordeaux", top = "sun", accent = "cream", deco = { "crown", "lamps" } },
   { id = "sydneyBoard02", model = "sydneyBoard02", shape = "disc", base = "sun", top = "ocean", accent = "fox", deco = { "ears", "tail" } },
   { id = "madagascarBoard01", model = "madagascarBoard01", base = "smoke", top = "stroking", accent = "white", deco = { "eyes", "tail", "twin_stripes" } },
@@ -341,19 +668,19 @@ hoverboards.ROWS = {
   { id = "parisBoard01", model = "parisBoard01", shape = "disc", base = "pink", top = "crimson", accent = "white", deco = { "heart", "ring" } },
   { id = "buenosAiresBoard01", model = "buenosAiresBoard01", shape = "surf", base = "sky", top = "white", accent = "sun", deco = { "twin_stripes", "ring" } },
   { id = "veniceBeachBoard01", model = "veniceBeachBoard01", shape = "skate", base = "turquoise", top = "sun", accent = "bubblegum", deco = { "flame" } },
-  { id = "mumbaiBoard02", model = "mumbaiBoard02", themes = { "Speed", "Teleport" }, base = "amethyst", top = "lime", accent = "bubblegum", glow = "lime", deco = { "dots", "bolt" } },
+  { id = "mumbaiBoard02", model = "mumbaiBoard02", teleport = "paint", themes = { "Speed", "Teleport" }, base = "amethyst", top = "lime", accent = "bubblegum", glow = "lime", deco = { "dots", "bolt" } },
   { id = "newYorkBoard01", model = "newYorkBoard01", shape = "skate", base = "yolk", top = "stroking", accent = "white", deco = { "checks", "stripe" } },
-  { id = "berlinBoard01", model = "berlinBoard01", shape = "wing", base = "stroking", top = "lime", accent = "iron", glow = "lime", deco = { "bolt", "rails" } },
+  { id = "berlinBoard01", model = "berlinBoard01", lightning = true, shape = "wing", base = "stroking", top = "lime", accent = "iron", glow = "lime", deco = { "bolt", "rails" } },
   { id = "hongKongBoard01", model = "hongKongBoard01", themes = { "Glider" }, base = "crimson", top = "white", accent = "sun", deco = { "flower", "lamps" } },
   { id = "marrakeshBoard02", model = "marrakeshBoard02", themes = { "Glider", "Jumper" }, shape = "surf", base = "turquoise", top = "brick", accent = "sun", deco = { "star", "twin_stripes" } },
-  { id = "rioBoard03", model = "rioBoard03", themes = { "Vanity", "HighSpeed" }, shape = "disc", base = "sun", top = "white", accent = "grass", deco = { "star", "ring" } },
-  { id = "atlantaBoard01", model = "atlantaBoard01", base = "peach", top = "crimson", accent = "stroking", deco = { "bolt", "twin_stripes" } },
+  { id = "rioBoard03", model = "rioBoard03", trail = "spark", themes = { "Vanity", "HighSpeed" }, shape = "disc", base = "sun", top = "white", accent = "grass", deco = { "star", "ring" } },
+  { id = "atlantaBoard01", model = "atlantaBoard01", lightning = true, base = "peach", top = "crimson", accent = "stroking", deco = { "bolt", "twin_stripes" } },
   { id = "harbinBoard01", model = "harbinBoard01", shape = "snow", base = "sky", top = "white", accent = "smurf", glow = "cloud", deco = { "star", "rails" } },
   { id = "sanfranciscoBoard02", model = "sanfranciscoBoard02", shape = "skate", base = "stroking", top = "push", accent = "white", deco = { "bolt", "ring" } },
   { id = "zurichBoard01", model = "zurichBoard01", shape = "snow", base = "crimson", top = "white", accent = "crimson", deco = { "checks", "lamps" } },
   { id = "dubaiBoard01", model = "dubaiBoard01", shape = "wing", base = "sun", top = "white", accent = "yolk", glow = "glow", deco = { "crown", "stripe" } },
   { id = "macauBoard01", model = "macauBoard01", shape = "disc", base = "christi", top = "sun", accent = "crimson", deco = { "flower", "lamps" } },
-  { id = "julyBoard", model = "julyBoard", themes = { "Vanity", "HighSpeed" }, shape = "surf", base = "royale", top = "crimson", accent = "white", deco = { "star", "stripe", "lamps" } },
+  { id = "julyBoard", model = "julyBoard", trail = "spark", themes = { "Vanity", "HighSpeed" }, shape = "surf", base = "royale", top = "crimson", accent = "white", deco = { "star", "stripe", "lamps" } },
 }
 
 return hoverboards

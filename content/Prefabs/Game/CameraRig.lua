@@ -51,6 +51,8 @@ return object "CameraRig" {
     CharacterCamera { _defaultCameraData = RUNNING_CAMERA },
     MainCamera { _skyPlaneTransform = ref "SkyPlane", _reviveEffectTransform = ref "ReviveLight" },
     use "Prefabs/Effects/ReviveLight",
+    -- Streaks round the edge of the view on a speed board and in a head start.
+    use "Prefabs/Effects/SpeedStripes",
     -- How far each layer is drawn; the theme sets the see-through effects' reach.
     CameraCulling { _distances = CULLED },
     track.tutorial_arrow(),

@@ -5,6 +5,11 @@
 -- A super-sneakers jump only rises: the rendering lands it. Slopes of 2 and 0 make the rising half of a parabola.
 local SUPER_SNEAKERS_RISE = { keys = { { 0, 0, 2, 2 }, { 1, 1, 0, 0 } } }
 
+-- A glider board drifts down from the top of a jump: its sinking speed grows from nothing to the full glider speed
+-- over the glide, then it falls under the glider's gentle gravity. Units a second, and units a second squared.
+local GLIDER_SPEED = 30
+local GLIDE_SINK = { keys = { { 0, 0, 0, 0 }, { 1, -1, -2, -2 } } }
+
 -- From the middle of the outer lane a magnet must still reach past the far lane's centre, 40 across.
 local MAGNET_SIZE = { 90, 40, 140 }
 local MAGNET_CENTRE = { 0, 15, 50 }
@@ -19,11 +24,14 @@ return object "Character" {
   CapsuleController { radius = 1.5, height = 10, centre = { 0, 5, 0 }, skin = 0.2, stepHeight = 2.5, slopeLimit = 45 },
   Character {
     superSneakersJumpCurve = SUPER_SNEAKERS_RISE,
+    gliderGravity = GLIDER_SPEED,
+    _glideVerticalSpeed = GLIDE_SINK,
     CharacterTriggerNotifier = ref "Trigger",
     CoinMagnetCollider = ref "CoinMagnet",
     CoinMagnetLongCollider = ref "CoinMagnetLong",
     _reviveFX = ref "ReviveAura",
     MysteryPowerupParticleSystem = ref "MysteryBoardBurst",
+    HoverboardCrashParticleSystem = ref "BoardCrash",
   },
   runner.rendering(),
   -- Beside the runner, whose jumps, rolls, passes and crashes it counts for the statistics and missions.
@@ -80,6 +88,7 @@ return object "Character" {
       sizeOverLife = particles.POP,
     },
   },
+  use "Prefabs/Effects/BoardCrash",
   -- Stars, leaves, dust and sparks where the runner hits something or lands.
   object "CollisionEffects" {
     CharacterFXController {
@@ -102,6 +111,10 @@ return object "Character" {
     DoubleCoins { powerDownSound = POWER_DOWN },
     DoubleScoreMultiplier { powerDownSound = POWER_DOWN },
     PlusMultiplier { powerDownSound = POWER_DOWN },
-    Hoverboard { WaitForParticlesDelay = 0.5, powerDownSound = POWER_DOWN },
+    Hoverboard {
+      WaitForParticlesDelay = 0.5,
+      StartSound = sound.play("Board/Start"), CrashSound = sound.play("Board/Break"),
+      powerDownSound = POWER_DOWN,
+    },
   },
 }

@@ -3,27 +3,15 @@
 #include "engine/math/Scalar.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Random.h"
 #include "engine/scene/SceneObject.h"
+#include "powerups/hoverboard/BoardColours.h"
 #include "presentation/character/CharacterModel.h"
 #include "presentation/character/CharacterRendering.h"
 
 namespace zemlin {
 
 ENGINE_REGISTER(ColorTeleboardEffect);
-
-namespace {
-
-void CollectMaterials(const SceneObject& root, std::vector<Ref<Material>>& materials) {
-    for (const Ref<MeshRenderer>& renderer : root.GetAll<MeshRenderer>(Reach::Subtree, Inactive::Include)) {
-        for (const Ref<Material>& material : renderer->OwnMaterials()) {
-            materials.push_back(material);
-        }
-    }
-}
-
-}  // namespace
 
 void ColorTeleboardEffect::Describe(TypeBuilder<ColorTeleboardEffect>& type) {
     type.Base<BatTeleboardEffect>().Field("colorNumber", &ColorTeleboardEffect::colorNumber);
@@ -39,20 +27,18 @@ float ColorTeleboardEffect::NextOffset(int colorNumber, int drawn, float current
 void ColorTeleboardEffect::StartTeleBoardEffect() {
     BatTeleboardEffect::StartTeleBoardEffect();
     std::vector<Ref<Material>> materials;
-    CollectMaterials(Owner(), materials);
+    CollectBoardMaterials(Owner(), materials);
     const Ref<CharacterRendering> rendering = CharacterRendering::Instance();
     const Ref<CharacterModel> model = rendering ? rendering->CharacterModel() : nullptr;
     if (const Ref<SceneObject> mount = model ? model->GetHoverboardSceneObject() : nullptr) {
-        CollectMaterials(*mount, materials);
+        CollectBoardMaterials(*mount, materials);
     }
     if (materials.empty() || colorNumber <= 0) {
         return;
     }
     const int drawn = SharedRandom().Between(0, colorNumber);
     const float offset = NextOffset(colorNumber, drawn, materials.front()->TextureOffset().x);
-    for (const Ref<Material>& material : materials) {
-        material->SetTextureOffset(Vec2(offset, 0));
-    }
+    SetBoardColour(materials, offset);
 }
 
 }  // namespace zemlin

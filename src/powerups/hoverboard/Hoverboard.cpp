@@ -159,6 +159,7 @@ Routine Hoverboard::Begin() {
         character->ImmuneToCriticalHit = false;
     }
     isActive = false;
+    // This also takes the board model away, before the events below go out.
     ResetBoardAndAbilitys();
     if (stop == StopSignal::DONT_STOP) {
         EndWithoutCrash();
@@ -222,10 +223,6 @@ void Hoverboard::EndWithoutCrash() {
     } else {
         OnRun.Raise();
     }
-    if (_mountedBundle) {
-        Destroy(_mountedBundle->Owner());
-        _mountedBundle = nullptr;
-    }
 }
 
 void Hoverboard::BeginCrash() {
@@ -243,10 +240,6 @@ void Hoverboard::BeginCrash() {
     PlayCrashSound();
     RaiseOnEndHoverboard();
     OnJump.Raise();
-    if (_mountedBundle) {
-        Destroy(_mountedBundle->Owner());
-        _mountedBundle = nullptr;
-    }
 }
 
 float Hoverboard::PutRunnerBackOnItsFeet() {

@@ -6,6 +6,8 @@
 #include "engine/animation/MotionClip.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Errors.h"
+#include "engine/scene/SceneObject.h"
+#include "presentation/audio/RunnerAnimPlayer.h"
 #include "presentation/character/CharacterRenderingAnimations.h"
 #include "storage/logging/QuexDebug.h"
 
@@ -143,9 +145,42 @@ void HoverboardRendering::Initialize(CharacterRendering::Animations& names, Ref<
     }
     if (!hasInitializedAnimationSounds) {
         hasInitializedAnimationSounds = true;
-        // TODO(presentation): let the runner's animation player take the board clips, and register the key-frame
-        // sounds of the chosen jump (h_kick at 1, h_long at 2), land (h_kick at 0) and roll (h_roll at 0, h_miniKick
-        // at 4) pairs
+        RegisterKeyFrameSounds(chosen);
+    }
+}
+
+void HoverboardRendering::RegisterKeyFrameSounds(const AbilityAnimationList* chosen) {
+    const Ref<CharacterRendering> rendering = CharacterRendering::Instance();
+    const Ref<RunnerAnimPlayer> sounds =
+        rendering ? rendering->Owner().GetInChildren<RunnerAnimPlayer>(Inactive::Include) : nullptr;
+    if (!sounds) {
+        return;
+    }
+    sounds->InitializeHoverboardClips();
+    // The kick, the pop and the landing of a board's own jumps, landings and rolls.
+    const struct {
+        Pairs Rendering::* own;
+        Pairs List::* list;
+        int frame;
+        const AudioClipInfo RunnerAnimPlayer::* sound;
+    } beats[] = {
+        {&Rendering::jumpAnimations, &List::jumpAnimations, 1, &RunnerAnimPlayer::h_kick},
+        {&Rendering::jumpAnimations, &List::jumpAnimations, 2, &RunnerAnimPlayer::h_long},
+        {&Rendering::landAnimations, &List::landAnimations, 0, &RunnerAnimPlayer::h_kick},
+        {&Rendering::rollAnimations, &List::rollAnimations, 0, &RunnerAnimPlayer::h_roll},
+        {&Rendering::rollAnimations, &List::rollAnimations, 4, &RunnerAnimPlayer::h_miniKick},
+    };
+    for (const auto& beat : beats) {
+        for (const AnimationPair& pair : chosen ? chosen->*beat.list : this->*beat.own) {
+            if (!pair.characterAnimationClip) {
+                continue;
+            }
+            KeyFrameAudio entry;
+            entry.clip = pair.characterAnimationClip->Name();
+            entry.KeyFrame = beat.frame;
+            entry.Audio = (*sounds).*beat.sound;
+            sounds->Add(entry);
+        }
     }
 }
 

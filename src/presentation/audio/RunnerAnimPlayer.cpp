@@ -1,5 +1,7 @@
 #include "presentation/audio/RunnerAnimPlayer.h"
 
+#include <utility>
+
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "presentation/audio/So.h"
@@ -83,6 +85,10 @@ void RunnerAnimPlayer::Initialize() {
 }
 
 void RunnerAnimPlayer::InitializeHoverboardClips() {
+    // Every board that is mounted asks again; the table is the same each time, so it is listed once.
+    if (std::exchange(_hoverboardClipsListed, true)) {
+        return;
+    }
     struct Beat {
         int frame;
         const AudioClipInfo* sound;

@@ -50,6 +50,7 @@ private:
               KeyFrameAudio::ExtraKeyframeCall callback = {});
 
     Ref<Game> game;
+    bool _hoverboardClipsListed = false;
 };
 
 }  // namespace zemlin

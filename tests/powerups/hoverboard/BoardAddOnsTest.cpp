@@ -36,9 +36,18 @@ TEST(BoardAnimation, FloatsOnUnscaledTimeOnceAndEndsWithItsBoard) {
         EXPECT_NE(board.LocalPosition(), moved) << "a pause does not stop the floating";
         Time::SetScale(1);
 
-        // The floating runs on the shared runner: it must not go on moving a board that is gone.
-        Destroy(floating->Owner());
+        // The floating runs on the shared runner, which outlives the component: a board that another object floated
+        // must stand still once that object is gone.
+        const Ref<BoardAnimation> floater = scene.Add<BoardAnimation>();
+        SceneObject& freeBoard = Scene::Create("FreeBoard");
+        floater->Init(&freeBoard.Node());
+        scene.Run(1s);
+        ASSERT_TRUE(floater->IsFloating());
+        Destroy(floater->Owner());
+        scene.Step(1);
+        const Vec3 left = freeBoard.Node().LocalPosition();
         scene.Step(30);
+        EXPECT_EQ(freeBoard.Node().LocalPosition(), left);
     });
 }
 

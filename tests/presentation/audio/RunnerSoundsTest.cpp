@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "powerups/hoverboard/Hoverboard.h"
+#include "powerups/hoverboard/HoverboardRendering.h"
 #include "presentation/audio/AudioStateLoop.h"
 #include "presentation/audio/CharacterAudio.h"
 #include "presentation/audio/ProximityAudioPlayer.h"
@@ -88,6 +89,36 @@ TEST(RunnerAnimPlayer, SoundsTheRunnersFootstepsAtTheirFramesOfTheRunClip) {
         sounds->TargetAnimation->Play("run");
         runner.scene.Run(std::chrono::duration<double>(2.5 / run->Clip()->FrameRate()));
         EXPECT_EQ(runner.Busy(), std::vector<std::string>{"StepLeft"});
+    });
+}
+
+TEST(RunnerAnimPlayer, TakesTheKickAndPopOfABoardsJumpOnceHoweverManyBoardsAreRidden) {
+    InFreshProcess([] {
+        SoundingRunner runner;
+        const Ref<RunnerAnimPlayer> sounds = runner.rendering->Owner().GetInChildren<RunnerAnimPlayer>();
+        const Ref<ClipPlayer> body = sounds->TargetAnimation;
+        const HoverboardRendering::AbilityAnimationList defaults;
+        std::vector<Ref<MotionClip>> added;
+        std::size_t listed = 0;
+        for (int ride = 1; ride <= 3; ++ride) {
+            const Ref<SceneObject> board = runner.scene.Spawn("Prefabs/HoverboardAssets/normal");
+            board->GetInChildren<HoverboardRendering>()->Initialize(body, nullptr, defaults, added, {});
+            listed = ride == 1 ? sounds->AudioClips.size() : listed;
+            EXPECT_EQ(sounds->AudioClips.size(), listed) << "ride " << ride;
+        }
+
+        const Ref<ClipState> jump = body->FindState("h_jump");
+        ASSERT_TRUE(jump);
+        std::vector<float> frames;
+        for (const ClipEvent& event : jump->Clip()->Events()) {
+            if (event.handler == "PlayKeyframeAnimation") {
+                frames.push_back(event.time * jump->Clip()->FrameRate());
+            }
+        }
+        EXPECT_EQ(frames, (std::vector<float>{1, 2}));
+        body->Play("h_jump");
+        runner.scene.Run(std::chrono::duration<double>(1.5 / jump->Clip()->FrameRate()));
+        EXPECT_EQ(runner.Busy(), std::vector<std::string>{"Kick"});
     });
 }
 

@@ -1,5 +1,7 @@
 #include "drive/Vocabulary.h"
+#include "engine/physics/CapsuleController.h"
 #include "run/character/Character.h"
+#include "run/game/Game.h"
 
 namespace zemlin::drive {
 namespace {
@@ -18,6 +20,11 @@ const Teach LANE(Probe{"lane", [] {
 const Teach X(Probe{"x", &Position<&Vec3::x>});
 const Teach Y(Probe{"y", &Position<&Vec3::y>});
 const Teach Z(Probe{"z", &Position<&Vec3::z>});
+/// Units from the bottom of the runner's collider to its top: lower while it rolls or rides a lowrider.
+const Teach HEIGHT(Probe{"height", [] {
+                             const Ref<CapsuleController> controller = Game::Charactercontroller();
+                             return controller ? Reading(controller->Height()) : Reading("none");
+                         }});
 
 }  // namespace
 }  // namespace zemlin::drive
