@@ -22,8 +22,10 @@ void SuperMysteryBoxEffect::Describe(TypeBuilder<SuperMysteryBoxEffect>& type) {
 }
 
 void SuperMysteryBoxEffect::WhenStarted() {
+    // Only `StartEffect` plays them, also after the effect has been hidden and shown again.
     for (const Ref<ParticleEmitter>& particles : particleSystems) {
         if (particles) {
+            particles->Settings().playsWhenEnabled = false;
             particles->Stop();
         }
     }

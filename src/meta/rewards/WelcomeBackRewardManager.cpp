@@ -52,7 +52,9 @@ float WelcomeBackRewardManager::GetMinHoursOfflineToShowWelcomeBackReward() {
 CelebrationRewardType WelcomeBackRewardManager::welcomeBackRewardType() {
     const std::string name = Info::OnlineSettings::instance().GetValue(
         WELCOME_BACK_REWARD_TYPE_ONLINE_SETTINGS_KEY, EnumName(WELCOME_BACK_REWARD_TYPE_DEFAULT_VALUE));
-    if (const std::optional<CelebrationRewardType> type = TryParseEnum<CelebrationRewardType>(name)) {
+    // A number of no declared type, or the type of no reward, would leave the video with nothing to give.
+    if (const std::optional<CelebrationRewardType> type = TryParseEnum<CelebrationRewardType>(name);
+        type && IsEnumMember(*type) && *type != CelebrationRewardType::_notset) {
         return *type;
     }
     LogError("Unknown reward type " + name + "; giving " + EnumName(WELCOME_BACK_REWARD_TYPE_DEFAULT_VALUE));

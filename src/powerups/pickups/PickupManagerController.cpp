@@ -8,7 +8,6 @@
 #include "foundation/SwitchDefaultException.h"
 #include "foundation/frames/CoroutineUtil.h"
 #include "meta/events/CharacterLetterPickup.h"
-#include "meta/events/CharacterNameEventManager.h"
 #include "meta/events/ZTEventsManagerController.h"
 #include "meta/hunts/DailyLetterPickupManager.h"
 #include "meta/hunts/WeeklyHuntManager.h"
@@ -170,17 +169,13 @@ void PickupManagerController::RefreshEventSpecificPickups_TokenHunt() {
     SetPickupEnabled(PickupType::TokenHunt, WeeklyHuntManager::IsAnyPeriodActive());
 }
 
+// The letters themselves ask the same questions when they come onto the track.
 bool PickupManagerController::IsCharacterNameEventActive() {
-    return IsEventActive(ZTEventType::CharacterName);
+    return CharacterLetterPickup::IsCharacterNameEventActive();
 }
 
 bool PickupManagerController::IsCharacterLetterPickupSpawnable() {
-    if (!IsCharacterNameEventActive()) {
-        return false;
-    }
-    const Shared<CharacterNameEventManager> event =
-        ZTEventsManagerController::instance().GetTypeOfActiveEventManager<CharacterNameEventManager>();
-    return event && event->ShouldSpawnLetters();
+    return CharacterLetterPickup::IsCharacterLetterPickupSpawnable();
 }
 
 void PickupManagerController::PickupManager_OnPickupCollected(PickupManager& /*sender*/,

@@ -5,6 +5,8 @@
 #include "engine/math/VectorMath.h"
 #include "engine/scene/Transform.h"
 #include "foundation/frames/TimeScaleManager.h"
+#include "meta/events/SaveMeManager.h"
+#include "meta/events/ZTEventsManagerController.h"
 #include "powerups/coins/CoinManager.h"
 #include "powerups/modifiers/CharacterModifierCollection.h"
 #include "powerups/modifiers/SuperSneakers.h"
@@ -106,6 +108,9 @@ void MenuState::OnUpdate() {
     if (!game || game->IsPaused() || !Input::PointerWentUp()) {
         return;
     }
+    // As the play button will: a board lent by an event that is over goes back first, and the revive offer starts over.
+    ZTEventsManagerController::instance().RestoreBoardAfterEventIfNeeded();
+    SaveMeManager::ResetSaveMeForNewRun();
     game->StartNewGame();
 }
 

@@ -106,6 +106,8 @@ TEST(WelcomeBackRewardManager, TakesItsRewardFromTheSettingsAndFallsBackOnAnUnkn
         {"[welcome_back_reward_type] coins\n[welcome_back_reward_amount] 2500", CelebrationRewardType::coins, 2500, 0},
         {"[welcome_back_reward_type] Coins", CelebrationRewardType::keys, 3, 1},
         {"[welcome_back_reward_type] bananas", CelebrationRewardType::keys, 3, 1},
+        {"[welcome_back_reward_type] 42", CelebrationRewardType::keys, 3, 1},
+        {"[welcome_back_reward_type] _notset", CelebrationRewardType::keys, 3, 1},
     };
     for (const auto& [settings, type, amount, errors] : cases) {
         InFreshProcess([&] {
