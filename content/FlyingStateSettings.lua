@@ -7,6 +7,8 @@ return FlyingStateSettings {
   _smoothCameraXDuration = 0.05,
   _smoothYDuration = 0.05,
   _cameraAimOffsetY = 15,
-  -- Eases out of the running framing and settles on the flying one by the end of the climb.
-  _flyAheadCameraMovement = { keys = { { 0, 0, 0, 0 }, { 1, 1, 0, 0 } } },
+  -- How far the camera has left the place where the climb began for its place behind the runner, over the climb. It
+  -- blends between a place that stays put and one that moves with her, so whatever it lacks of 1 she gains on it. It
+  -- rises steeply at once: eased in from 0, she would shoot a hundred units ahead and shrink to a speck.
+  _flyAheadCameraMovement = { keys = { { 0, 0, 0, 3 }, { 0.4, 0.97, 0.1, 0.1 }, { 1, 1, 0, 0 } } },
 }

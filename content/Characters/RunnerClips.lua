@@ -197,12 +197,18 @@ local SMACK = symmetric {
   Body = { -8, move = { 0, 0, -0.6 }, scale = { 1.08, 0.95, 0.8 } }, Chest = { -20 }, Head = { -25 },
   RightShoulder = { -100, 0, 70 }, RightElbow = { -20 }, RightThigh = { -20 }, RightKnee = { 20 },
 }
+-- Knocked back off the obstacle and over onto her side, across the lane, so that the camera behind sees a crash and not
+-- a face upside down at the bottom of the screen.
+local ON_SIDE = combine(symmetric { RightThigh = { -35, 0, 5 }, RightKnee = { 55 } }, {
+  Body = { -10, 15, 84, move = { 3.5, 1.5, -2.5 } }, Head = { 10, 0, -20 },
+  RightShoulder = { -160, 0, 30 }, RightElbow = { -40 }, LeftShoulder = { -30, 0, -20 }, LeftElbow = { -60 },
+})
 add(rig:clip("death_bounce", { frames = 30, wrap = "Clamp", lag = { Head = 1 } }, {
   { 0, START }, { 2, SMACK },
-  { 7, combine(ON_BACK, { Body = { -55, move = { 0, 3.5, -4 } } }) },
-  { 11, ON_BACK },
-  { 15, combine(ON_BACK, { Body = { -86, move = { 0, 2.0, -6.5 } } }) },
-  { 19, ON_BACK }, { 30, combine(ON_BACK, { Head = { 15, 25 } }) },
+  { 7, combine(ON_SIDE, { Body = { -35, 5, 45, move = { 1.5, 3.5, -2.5 } } }) },
+  { 11, ON_SIDE },
+  { 15, combine(ON_SIDE, { Body = { -12, 15, 78, move = { 3.2, 2.4, -2.8 } } }) },
+  { 19, ON_SIDE }, { 30, combine(ON_SIDE, { Head = { 15, 0, -30 } }) },
 }))
 add(rig:clip("death_upper", { frames = 24, wrap = "Clamp", lag = { Head = 1 } }, {
   { 0, combine(START, { Head = { -40 }, Chest = { -20 } }) },

@@ -4,8 +4,8 @@
 --     table.insert(parts, { people.mesh { shapes.box { size = { 2, 2, 1 }, at = rig:at("Chest", { 0, 0, -1.4 }) } }, "Chest" })
 --     rig:renderer { mesh = rig:skin(parts, people.SHAPES), materials = { material.lit() } }
 --
--- A look gives the colours of `skin`, `top`, `legs`, `shoes`, `soles`, `hair` (false for none), `sleeves` (of the top,
--- down to the elbow) and `eyes`; `belly` widens the trunk for a grown-up.
+-- A look gives the colours of `skin`, `top`, `legs`, `shoes`, `soles` (by default a dark shade of the shoes), `hair`
+-- (false for none), `sleeves` (of the top, down to the elbow) and `eyes`; `belly` widens the trunk for a grown-up.
 
 local people = {}
 
@@ -65,6 +65,10 @@ local function brows(look, raised)
   }
 end
 
+-- How far a sole is darkened from its shoe when a look gives no sole of its own: 0 is the shoe's colour, 1 near black.
+-- Below about 0.3 a white shoe's sole still glares when a foot kicks up at the camera.
+local SOLE_SHADE = 0.5
+
 function people.body(look)
   local belly = look.belly or 1
   local sleeves = look.sleeves or look.top
@@ -98,9 +102,11 @@ function people.body(look)
   for _, side in ipairs { "Left", "Right" } do
     local shoulder, elbow, hand = side .. "Shoulder", side .. "Elbow", side .. "Hand"
     local thigh, knee, foot = side .. "Thigh", side .. "Knee", side .. "Foot"
+    local soles = look.soles or palette.darker(look.shoes, SOLE_SHADE)
     local shoe = {
       shapes.box { size = { 1.35, 1.0, 2.7 }, bevel = 0.45, at = rig:at(foot, { 0, -0.3, 0.55 }), color = look.shoes },
-      shapes.box { size = { 1.45, 0.35, 2.85 }, bevel = 0.15, at = rig:at(foot, { 0, -0.65, 0.55 }), color = look.soles or palette.white },
+      -- Inside the shoe's outline and darker than it, so that a foot kicked back shows a tread and not a bright slab.
+      shapes.box { size = { 1.25, 0.35, 2.55 }, bevel = 0.15, at = rig:at(foot, { 0, -0.68, 0.55 }), color = soles },
     }
     table.insert(parts, { people.mesh { shapes.sphere { radius = 0.62 * belly, at = rig:at(shoulder), color = sleeves } }, shoulder })
     table.insert(parts, { people.limb({ shoulder, elbow }, 0.5, sleeves, 0.85), shoulder, elbow })

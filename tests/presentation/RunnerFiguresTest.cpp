@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -149,6 +150,24 @@ TEST(RunnerFigures, HitTheGroundOnTheFrameOfTheThud) {
         Pose(*runner, clip, frame - 2);
         EXPECT_GT(Height(*runner, "Hip"), down) << clip;
     }
+}
+
+// The running camera is 33 behind and 33 above her feet. Knocked back onto her back, with her head coming towards it,
+// she would fill the bottom of the screen upside down; the bounce lays her over to one side instead.
+TEST(RunnerFigures, FallOverSidewaysFromABounceNotBackAtTheCamera) {
+    TestScene scene;
+    const auto runner = scene.Spawn<ClipPlayer>("Characters/Slick");
+    Pose(*runner, "death_bounce", 0);
+    const Vec3 start = Node(*runner, "Head")->Position();
+    for (float frame = 0; frame <= 30; ++frame) {
+        Pose(*runner, "death_bounce", frame);
+        const Vec3 head = Node(*runner, "Head")->Position();
+        EXPECT_GT(head.z, start.z - 8) << "frame " << frame;
+    }
+    Pose(*runner, "death_bounce", 30);
+    const Vec3 head = Node(*runner, "Head")->Position();
+    EXPECT_LT(head.y, 3.5f) << "she lies down";
+    EXPECT_GT(std::abs(head.x - start.x), std::abs(head.z - start.z)) << "across the lane rather than along it";
 }
 
 TEST(RunnerFigures, SquashOnLandingAndStretchOnTakeOff) {

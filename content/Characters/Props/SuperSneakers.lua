@@ -8,7 +8,8 @@ for _, side in ipairs { "Left", "Right" } do
   table.insert(parts, {
     people.mesh {
       shapes.box { size = { 1.6, 1.3, 3.0 }, bevel = 0.55, at = rig:at(foot, { 0, -0.2, 0.55 }), color = palette.lime, top = palette.grape },
-      shapes.box { size = { 1.7, 0.42, 3.15 }, bevel = 0.18, at = rig:at(foot, { 0, -0.68, 0.55 }), color = palette.white },
+      -- A dark tread inside the upper's outline: a foot kicked back at the camera shows a sole, not a white slab.
+      shapes.box { size = { 1.5, 0.42, 2.85 }, bevel = 0.18, at = rig:at(foot, { 0, -0.72, 0.55 }), color = palette.darker(palette.lime, 0.55) },
       shapes.box { size = { 1.4, 1.1, 1.2 }, bevel = 0.4, at = rig:at(foot, { 0, 0.55, -0.3 }), color = palette.lime },
       shapes.box { size = { 0.12, 0.5, 1.9 }, at = rig:at(foot, { 0.82 * outward, -0.05, 0.5 }), turn = { 12, 0, 0 }, color = palette.ruby },
       -- The heel's wing, swept back and up.

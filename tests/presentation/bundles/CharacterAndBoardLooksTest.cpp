@@ -100,6 +100,12 @@ public:
 
     Image Shoot(TestScene& scene, const Ref<Mesh>& body, const Ref<Mesh>& face) {
         const Ref<SceneObject> rig = Instantiate(Resources::Load<SceneObject>("Characters/Slick"));
+        // The power-ups' footwear stays hidden, as the game keeps it until a power-up shows it: over the shoes it
+        // would hide them, and make every character's feet look alike.
+        for (const Ref<SkinRenderer>& renderer : rig->GetAll<SkinRenderer>(Reach::Subtree)) {
+            const std::string_view part = renderer->Owner().Name();
+            renderer->Owner().SetActive(part == "Model" || part == "HeadModel");
+        }
         Dress(*rig, "Model", body);
         Dress(*rig, "HeadModel", face);
         return Shoot(scene, rig);

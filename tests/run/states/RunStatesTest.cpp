@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "data/catalogues/Upgrades.h"
@@ -290,6 +292,32 @@ TEST(FlyingState, ClimbsOutOfATunnelThroughItsRoofInABurst) {
         run.scene.Step();
         EXPECT_FALSE(run.character->IsInsideZemlin());
         EXPECT_TRUE(emitter->IsPlaying());
+    });
+}
+
+// The climb's camera blends from where it stood at take-off to its place behind the runner, so a blend that is slow
+// to start leaves her to shoot off ahead of it. With the shipped settings it stays close behind her all the way up.
+TEST(FlyingState, KeepsTheRunnerCloseInViewThroughTheClimb) {
+    InFreshProcess([] {
+        GameScene run;
+        const Ref<CharacterCamera> camera = Scene::Create("Camera Rig").Add<CharacterCamera>();
+        run.StartRunning();
+        run.game->LockGameSpeedTo(110);
+        run.scene.Run(100ms);
+        // Where the running camera would be at take-off: 33 up and 33 behind.
+        camera->SetPosition(run.character->Node().Position() + Vec3(0, 33, -33));
+
+        run.game->StartJetpack();
+        const Shared<JetpackState> jetpack = GameScene::Machine().GetState<JetpackState>(Machine::JetpackStateId);
+        float farthestBehind = 0;
+        while (jetpack->GetRatioRemainingForFlyAhead() < 1) {
+            run.scene.Step();
+            farthestBehind = std::max(farthestBehind, run.character->Node().Position().z - camera->Position().z);
+        }
+        // 330 units of climb at 220 a second. At 80 behind and about 33 above her, she is still half the size that she
+        // is on screen while running; a blend eased in from the start lets her get 120 ahead.
+        EXPECT_LT(farthestBehind, 80);
+        EXPECT_GT(run.character->GamePosition().y, 90) << "she has climbed";
     });
 }
 
