@@ -87,6 +87,19 @@ protected:
                                                       type == RouteType::Default ? *defaultRoute : *otherRoute);
     }
 
+    /// A background under a theme whose one culling zone covers stations.
+    Ref<EnvironmentBackground> AddBackgroundCullingStations() {
+        UseTheme([](Theme& t) {
+            Background background;
+            background.Culling.resize(1);
+            background.Culling[0].EnvironmentType = EnvironmentType::Station;
+            SetField(t, "_background", background);
+        });
+        const auto background = scene.Add<EnvironmentBackground>();
+        scene.Step();
+        return background;
+    }
+
     void Draw(std::deque<float> draws) { game->RandomGenerator().SetGenerator(MakeShared<ScriptedDraws>(draws)); }
 
     TestScene scene;
@@ -317,14 +330,7 @@ TEST_F(Scenery, BackgroundRecyclesMovingObjectsThatPassTheRightEdgeBackToTheLeft
 }
 
 TEST_F(Scenery, CullingZonesCoverTheirEnvironmentFromItsFirstSegmentUntilAnotherTypeBegins) {
-    UseTheme([](Theme& t) {
-        Background background;
-        background.Culling.resize(1);
-        background.Culling[0].EnvironmentType = EnvironmentType::Station;
-        SetField(t, "_background", background);
-    });
-    const auto background = scene.Add<EnvironmentBackground>();
-    scene.Step();
+    const auto background = AddBackgroundCullingStations();
     const BackgroundCulling& zone = *background->CullingZones()[0];
     const auto blocks = [&] {
         std::vector<std::pair<int, int>> spans;
@@ -359,14 +365,7 @@ TEST_F(Scenery, CullingZonesCoverTheirEnvironmentFromItsFirstSegmentUntilAnother
 }
 
 TEST_F(Scenery, AShowingCullingZoneIsHiddenWhenAnotherThemeTakesOver) {
-    UseTheme([](Theme& t) {
-        Background background;
-        background.Culling.resize(1);
-        background.Culling[0].EnvironmentType = EnvironmentType::Station;
-        SetField(t, "_background", background);
-    });
-    const auto background = scene.Add<EnvironmentBackground>();
-    scene.Step();
+    const auto background = AddBackgroundCullingStations();
     const BackgroundCulling& zone = *background->CullingZones()[0];
     Lay(EnvironmentKind::Station, 1800);
     camera->Node().SetPosition({0, 0, 1800 + 700 - 1000});
