@@ -7,10 +7,10 @@
 #include "engine/scene/Scene.h"
 #include "foundation/frames/CoroutineUtil.h"
 #include "net/signin/GameCenterLogin.h"
+#include "net/signin/SignInPhone.h"
 #include "net/signin/gamecenter/GameCenterPlugin.h"
 #include "net/signin/gamecenter/GameCenterRequest.h"
 #include "net/signin/gamecenter/GameCenterTarvoAuthPlatform.h"
-#include "standin/device/DeviceStandIn.h"
 #include "standin/device/PhoneAccounts.h"
 #include "support/CapturedConsole.h"
 #include "support/FreshProcess.h"
@@ -25,18 +25,9 @@ using Texts = std::vector<std::string>;
 
 constexpr const char* RECEIVER = "GameCenterPlugin";
 
-/// A phone with the game's scene, an iPhone unless told otherwise.
-struct Phone {
-    explicit Phone(PlatformKind platform = PlatformKind::iOS) {
-        SystemFacts::Current().platform = platform;
-        DeviceStandIn::Install();
-    }
-
-    void Finish(const RoutineHandle& routine) {
-        EXPECT_TRUE(scene.RunUntil([&] { return !routine.IsRunning(); }));
-    }
-
-    TestScene scene;
+/// An iPhone unless told otherwise.
+struct Phone : SignInPhone {
+    explicit Phone(PlatformKind platform = PlatformKind::iOS) : SignInPhone(platform) {}
 };
 
 struct GameCenterTest : testing::Test, Object, Phone {
