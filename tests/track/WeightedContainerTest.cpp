@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "foundation/random/LoadedDraws.h"
 #include "support/TestScene.h"
 #include "track/Authoring.h"
 #include "track/route/WeightRandomizedRouteChunkContainter.h"
@@ -11,15 +12,6 @@ namespace zemlin {
 namespace {
 
 using testing::IsEmpty;
-
-/// Gives the listed draws, then the last one for ever.
-struct Loaded : IRandomGen {
-    explicit Loaded(std::vector<std::uint32_t> list) : draws(std::move(list)) {}
-    std::uint32_t NextUint() override { return draws[std::min<std::size_t>(taken++, draws.size() - 1)]; }
-
-    std::vector<std::uint32_t> draws;
-    std::size_t taken = 0;
-};
 
 QuexRandom Seeded(std::uint32_t seed) {
     return QuexRandom(MakeShared<MTRandomGen>(seed, 0));
@@ -145,11 +137,11 @@ TEST(WeightedChunks, PlainDrawIncludesTheTotal) {
         const Ref<RouteChunk>& expected;
     } cases[] = {{0, a}, {1, a}, {2, b}, {4, b}};
     for (const auto& [draw, expected] : cases) {
-        QuexRandom random(MakeShared<Loaded>(std::vector{draw}));
+        QuexRandom random(Drawing({draw}));
         EXPECT_EQ(chunks.PickRandomPrefab(random), expected) << draw;
     }
     chunks.SetPickEvaluator(Only({b}));
-    QuexRandom random(MakeShared<Loaded>(std::vector<std::uint32_t>{0}));
+    QuexRandom random(Drawing({0}));
     EXPECT_EQ(chunks.PickRandomPrefab(random), b);
 }
 
