@@ -17,7 +17,7 @@
 #include "support/FreshProcess.h"
 #include "support/TestScene.h"
 #include "track/Authoring.h"
-#include "track/builder/DefaultRouteBuilder.h"
+#include "track/TestRoute.h"
 #include "track/route/Route.h"
 #include "track/route/RouteChunk.h"
 #include "track/theme/BackgroundObject.h"
@@ -46,17 +46,6 @@ public:
 
 private:
     std::deque<float> _draws;
-};
-
-class TestRoute : public Route {
-public:
-    explicit TestRoute(RouteType type) : _type(type) {}
-    RouteType Type() const override { return _type; }
-    RouteBuilder& Builder() const override { return *_builder; }
-
-private:
-    RouteType _type;
-    Shared<DefaultRouteBuilder> _builder = MakeShared<DefaultRouteBuilder>();
 };
 
 Ref<Transform> Piece(const char* name) {
