@@ -52,31 +52,16 @@ struct PowerupYard {
         OnboardingSave::SetIsTutorialCompleted(true);
         Scene::Create("Guard").Add<FollowingGuard>();
 
-        SceneObject& body = Scene::Create("Character");
-        body.SetLayer(Layers::Instance().Character);
-        controller = body.Add<CapsuleController>();
-        controller->SetRadius(1.5f);
-        controller->SetHeight(10);
-        controller->SetCentre({0, 5, 0});
-        SceneObject& triggerObject = Child(body, "Trigger");
-        triggerObject.SetTag("Player");
-        const Ref<CapsuleCollider> trigger = triggerObject.Add<CapsuleCollider>();
-        trigger->SetIsTrigger(true);
-        trigger->SetRadius(2);
-        trigger->SetHeight(9);
-        trigger->SetCentre({0, 6.5f, 1});
-        triggerObject.Add<CollisionNotifier>();
+        controller = RunnerYard::AddBody();
+        SceneObject& body = controller->Owner();
+        const Ref<CapsuleCollider> trigger = RunnerYard::AddTrigger(body);
         magnetVolume = &Volume(body, "CoinMagnet");
         longMagnetVolume = &Volume(body, "CoinMagnetLong");
         runner = body.Add<Character>();
-        runner->CharacterTriggerNotifier = triggerObject.Get<CollisionNotifier>();
+        runner->CharacterTriggerNotifier = trigger->Owner().Get<CollisionNotifier>();
         runner->CoinMagnetCollider = magnetVolume->Owner().Get<CollisionNotifier>();
         runner->CoinMagnetLongCollider = longMagnetVolume->Owner().Get<CollisionNotifier>();
-        SceneObject& shadowTemplate = Scene::CreateTemplate("Shadow");
-        shadowTemplate.Add<MeshRenderer>();
-        SceneObject& modelTemplate = Scene::CreateTemplate("Model");
-        SetField(*modelTemplate.Add<CharacterModel>(), "_shadowTemplate", Ref<SceneObject>(shadowTemplate));
-        body.Add<CharacterRendering>()->characterModelTemplate = modelTemplate;
+        RunnerYard::AddModelTemplates(body);
         RunnerYard::AddBox("Ground", "Default", {-40, -20, -100}, {40, GROUND, 3000});
 
         SceneObject& powerups = Child(body, "Powerups");

@@ -6,7 +6,7 @@
 #include "run/character/Character.h"
 #include "run/game/Game.h"
 #include "support/TestScene.h"
-#include "track/builder/DefaultRouteBuilder.h"
+#include "track/TestRoute.h"
 #include "track/route/Route.h"
 #include "track/route/RouteChunk.h"
 #include "track/theme/Theme.h"
@@ -16,17 +16,6 @@ namespace zemlin {
 namespace {
 
 using Block = RoofedCulling::CullingBlock;
-
-class TestRoute : public Route {
-public:
-    explicit TestRoute(RouteType type) : _type(type) {}
-    RouteType Type() const override { return _type; }
-    RouteBuilder& Builder() const override { return *_builder; }
-
-private:
-    RouteType _type;
-    Shared<DefaultRouteBuilder> _builder = MakeShared<DefaultRouteBuilder>();
-};
 
 const Vec4 MENU{-1000, -1000, 1000, 1000};
 const Vec4 NOTHING{0, 0, 0, 0};

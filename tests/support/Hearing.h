@@ -1,10 +1,15 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
+#include <cstdint>
+#include <cstring>
 #include <numbers>
 #include <span>
 #include <vector>
+
+#include "engine/audio/SoundClip.h"
 
 namespace engine {
 
@@ -19,6 +24,13 @@ struct Hearing {
             heard.values.push_back(interleaved[index] / fullScale);
         }
         return heard;
+    }
+
+    /// One channel of a clip's 16-bit samples, at full scale 1.
+    static Hearing OfClip(const SoundClip& clip, int channel = 0) {
+        std::vector<std::int16_t> samples(clip.Pcm().size() / sizeof(std::int16_t));
+        std::memcpy(samples.data(), clip.Pcm().data(), samples.size() * sizeof(std::int16_t));
+        return Of(samples, clip.Channels(), channel, 32767);
     }
 
     Hearing Between(double from, double to) const {
@@ -41,6 +53,18 @@ struct Hearing {
             --count;
         }
         return static_cast<double>(count) / RATE;
+    }
+
+    /// The jump from the last value to the first, against the steepest within 5 ms of that seam: above about 1, a
+    /// loop of it clicks.
+    float Seam() const {
+        constexpr std::size_t NEAR_SEAM = RATE / 200;
+        float steepest = 0;
+        for (std::size_t offset = 1; offset < NEAR_SEAM; ++offset) {
+            steepest = std::max({steepest, std::abs(values[offset] - values[offset - 1]),
+                                 std::abs(values[values.size() - offset] - values[values.size() - offset - 1])});
+        }
+        return std::abs(values.front() - values.back()) / steepest;
     }
 
     /// Of a plain tone, in hertz, by counting its rises through zero.

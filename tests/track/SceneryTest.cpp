@@ -17,7 +17,7 @@
 #include "support/FreshProcess.h"
 #include "support/TestScene.h"
 #include "track/Authoring.h"
-#include "track/builder/DefaultRouteBuilder.h"
+#include "track/TestRoute.h"
 #include "track/route/Route.h"
 #include "track/route/RouteChunk.h"
 #include "track/theme/BackgroundObject.h"
@@ -48,17 +48,6 @@ private:
     std::deque<float> _draws;
 };
 
-class TestRoute : public Route {
-public:
-    explicit TestRoute(RouteType type) : _type(type) {}
-    RouteType Type() const override { return _type; }
-    RouteBuilder& Builder() const override { return *_builder; }
-
-private:
-    RouteType _type;
-    Shared<DefaultRouteBuilder> _builder = MakeShared<DefaultRouteBuilder>();
-};
-
 Ref<Transform> Piece(const char* name) {
     return &Scene::CreateTemplate(name).Node();
 }
@@ -85,6 +74,19 @@ protected:
     void Lay(const EnvironmentKind& kind, int z, RouteType type = RouteType::Default) {
         RouteChunk::OnEnvironmentSegmentSpawned.Raise(kind, z,
                                                       type == RouteType::Default ? *defaultRoute : *otherRoute);
+    }
+
+    /// A background under a theme whose one culling zone covers stations.
+    Ref<EnvironmentBackground> AddBackgroundCullingStations() {
+        UseTheme([](Theme& t) {
+            Background background;
+            background.Culling.resize(1);
+            background.Culling[0].EnvironmentType = EnvironmentType::Station;
+            SetField(t, "_background", background);
+        });
+        const auto background = scene.Add<EnvironmentBackground>();
+        scene.Step();
+        return background;
     }
 
     void Draw(std::deque<float> draws) { game->RandomGenerator().SetGenerator(MakeShared<ScriptedDraws>(draws)); }
@@ -317,14 +319,7 @@ TEST_F(Scenery, BackgroundRecyclesMovingObjectsThatPassTheRightEdgeBackToTheLeft
 }
 
 TEST_F(Scenery, CullingZonesCoverTheirEnvironmentFromItsFirstSegmentUntilAnotherTypeBegins) {
-    UseTheme([](Theme& t) {
-        Background background;
-        background.Culling.resize(1);
-        background.Culling[0].EnvironmentType = EnvironmentType::Station;
-        SetField(t, "_background", background);
-    });
-    const auto background = scene.Add<EnvironmentBackground>();
-    scene.Step();
+    const auto background = AddBackgroundCullingStations();
     const BackgroundCulling& zone = *background->CullingZones()[0];
     const auto blocks = [&] {
         std::vector<std::pair<int, int>> spans;
@@ -359,14 +354,7 @@ TEST_F(Scenery, CullingZonesCoverTheirEnvironmentFromItsFirstSegmentUntilAnother
 }
 
 TEST_F(Scenery, AShowingCullingZoneIsHiddenWhenAnotherThemeTakesOver) {
-    UseTheme([](Theme& t) {
-        Background background;
-        background.Culling.resize(1);
-        background.Culling[0].EnvironmentType = EnvironmentType::Station;
-        SetField(t, "_background", background);
-    });
-    const auto background = scene.Add<EnvironmentBackground>();
-    scene.Step();
+    const auto background = AddBackgroundCullingStations();
     const BackgroundCulling& zone = *background->CullingZones()[0];
     Lay(EnvironmentKind::Station, 1800);
     camera->Node().SetPosition({0, 0, 1800 + 700 - 1000});

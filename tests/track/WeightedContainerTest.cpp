@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "foundation/random/LoadedDraws.h"
 #include "support/TestScene.h"
 #include "track/Authoring.h"
 #include "track/route/WeightRandomizedRouteChunkContainter.h"
@@ -11,15 +12,6 @@ namespace zemlin {
 namespace {
 
 using testing::IsEmpty;
-
-/// Gives the listed draws, then the last one for ever.
-struct Loaded : IRandomGen {
-    explicit Loaded(std::vector<std::uint32_t> list) : draws(std::move(list)) {}
-    std::uint32_t NextUint() override { return draws[std::min<std::size_t>(taken++, draws.size() - 1)]; }
-
-    std::vector<std::uint32_t> draws;
-    std::size_t taken = 0;
-};
 
 QuexRandom Seeded(std::uint32_t seed) {
     return QuexRandom(MakeShared<MTRandomGen>(seed, 0));
@@ -35,6 +27,15 @@ Shared<WeightedRouteChunk> Entry(const Ref<RouteChunk>& chunk, int weight) {
     return MakeShared<WeightedRouteChunk>(chunk, weight);
 }
 
+/// A container that holds the chunks with their weights, in that order.
+WeightRandomizedRouteChunkContainter Holding(std::initializer_list<std::pair<Ref<RouteChunk>, int>> entries) {
+    WeightRandomizedRouteChunkContainter chunks;
+    for (const auto& [chunk, weight] : entries) {
+        chunks.Add(Entry(chunk, weight));
+    }
+    return chunks;
+}
+
 Delegate<bool(const Ref<RouteChunk>&)> Only(std::vector<Ref<RouteChunk>> accepted) {
     return Unowned(
         [accepted](const Ref<RouteChunk>& chunk) { return std::ranges::find(accepted, chunk) != accepted.end(); });
@@ -44,17 +45,13 @@ TEST(WeightedChunks, DrawEachTemplateAsOftenAsItsWeight) {
     TestScene scene;
     const auto a = Chunk("A");
     const auto b = Chunk("B");
-    WeightRandomizedRouteChunkContainter chunks;
-    chunks.Add(Entry(a, 3));
-    chunks.Add(Entry(b, 1));
+    WeightRandomizedRouteChunkContainter chunks = Holding({{a, 3}, {b, 1}});
     EXPECT_EQ(chunks.GetTotalWeight(), 4);
 
     // The bag holds A three times and B once; it refills after the third draw, so the fourth takes what was left.
     for (const std::uint32_t seed : {1u, 2u, 3u, 4u, 5u}) {
         QuexRandom random = Seeded(seed);
-        WeightRandomizedRouteChunkContainter fresh;
-        fresh.Add(Entry(a, 3));
-        fresh.Add(Entry(b, 1));
+        WeightRandomizedRouteChunkContainter fresh = Holding({{a, 3}, {b, 1}});
         std::map<std::string, int> counts;
         for (int draw = 0; draw < 4; ++draw) {
             ++counts[fresh.PickSemiRandomlyOrderedPrefab(random)->Name()];
@@ -75,10 +72,8 @@ TEST(WeightedChunks, DrawEachTemplateAsOftenAsItsWeight) {
 TEST(WeightedChunks, FollowOneSeedInOneOrder) {
     TestScene scene;
     const auto order = [](std::uint32_t seed) {
-        WeightRandomizedRouteChunkContainter chunks;
-        for (const char* name : {"A", "B", "C", "D"}) {
-            chunks.Add(Entry(Chunk(name), 2));
-        }
+        WeightRandomizedRouteChunkContainter chunks =
+            Holding({{Chunk("A"), 2}, {Chunk("B"), 2}, {Chunk("C"), 2}, {Chunk("D"), 2}});
         QuexRandom random = Seeded(seed);
         std::string drawn;
         for (int draw = 0; draw < 16; ++draw) {
@@ -94,9 +89,7 @@ TEST(WeightedChunks, FallBackOnADrawnTemplateOnlyWhenTheRuleRefusesTheRest) {
     TestScene scene;
     const auto rare = Chunk("Rare");
     const auto common = Chunk("Common");
-    WeightRandomizedRouteChunkContainter chunks;
-    chunks.Add(Entry(rare, 1));
-    chunks.Add(Entry(common, 6));
+    WeightRandomizedRouteChunkContainter chunks = Holding({{rare, 1}, {common, 6}});
     QuexRandom random = Seeded(3);
 
     chunks.SetPickEvaluator(Only({rare}));
@@ -120,9 +113,7 @@ TEST(WeightedChunks, AskTheRuleOnceForEachTemplateWaitingInTheBag) {
     TestScene scene;
     const auto a = Chunk("A");
     const auto b = Chunk("B");
-    WeightRandomizedRouteChunkContainter chunks;
-    chunks.Add(Entry(a, 3));
-    chunks.Add(Entry(b, 1));
+    WeightRandomizedRouteChunkContainter chunks = Holding({{a, 3}, {b, 1}});
     std::map<std::string, int> asked;
     chunks.SetPickEvaluator(Unowned([&asked](const Ref<RouteChunk>& chunk) {
         ++asked[chunk->Name()];
@@ -139,20 +130,18 @@ TEST(WeightedChunks, PlainDrawIncludesTheTotal) {
     TestScene scene;
     const auto a = Chunk("A");
     const auto b = Chunk("B");
-    WeightRandomizedRouteChunkContainter chunks;
-    chunks.Add(Entry(a, 1));
-    chunks.Add(Entry(b, 3));
+    WeightRandomizedRouteChunkContainter chunks = Holding({{a, 1}, {b, 3}});
     // A draw of 0 to 4, both included: 0 and 1 reach A's weight of 1, 2 to 4 reach B's running total of 4.
     const struct {
         std::uint32_t draw;
         const Ref<RouteChunk>& expected;
     } cases[] = {{0, a}, {1, a}, {2, b}, {4, b}};
     for (const auto& [draw, expected] : cases) {
-        QuexRandom random(MakeShared<Loaded>(std::vector{draw}));
+        QuexRandom random(Drawing({draw}));
         EXPECT_EQ(chunks.PickRandomPrefab(random), expected) << draw;
     }
     chunks.SetPickEvaluator(Only({b}));
-    QuexRandom random(MakeShared<Loaded>(std::vector<std::uint32_t>{0}));
+    QuexRandom random(Drawing({0}));
     EXPECT_EQ(chunks.PickRandomPrefab(random), b);
 }
 

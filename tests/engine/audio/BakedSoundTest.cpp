@@ -1,5 +1,3 @@
-#include <cstring>
-
 #include <gtest/gtest.h>
 
 #include "engine/assets/Resources.h"
@@ -9,25 +7,8 @@
 namespace engine {
 namespace {
 
-Hearing Hear(const SoundClip& clip, int channel = 0) {
-    std::vector<std::int16_t> values(clip.Pcm().size() / sizeof(std::int16_t));
-    std::memcpy(values.data(), clip.Pcm().data(), clip.Pcm().size());
-    return Hearing::Of(values, clip.Channels(), channel, 32767);
-}
-
 Hearing Hear(std::string_view resource, int channel = 0) {
-    return Hear(*Resources::Load<SoundClip>(resource), channel);
-}
-
-/// The jump from its last value to its first, against the steepest within 5 ms of it.
-float SeamOf(const Hearing& loop) {
-    const std::vector<float>& values = loop.values;
-    float steepest = 0;
-    for (std::size_t offset = 1; offset < 220; ++offset) {
-        steepest = std::max({steepest, std::abs(values[offset] - values[offset - 1]),
-                             std::abs(values[values.size() - offset] - values[values.size() - offset - 1])});
-    }
-    return std::abs(values.front() - values.back()) / steepest;
+    return Hearing::OfClip(*Resources::Load<SoundClip>(resource), channel);
 }
 
 TEST(BakedEffect, HasItsLayersAtTheirPitchesHeightsAndTimes) {
@@ -74,10 +55,10 @@ TEST(BakedExamples, LoopsJoinAndTheRestStartAndEndInSilence) {
     const auto clips = Resources::LoadAll<SoundClip>("Examples");
     EXPECT_EQ(clips.size(), 7u);
     for (const Ref<SoundClip>& clip : clips) {
-        const Hearing heard = Hear(*clip);
+        const Hearing heard = Hearing::OfClip(*clip);
         EXPECT_GT(heard.Peak(), 0.5) << clip->Name();
         if (clip->Name() == "Groove" || clip->Name() == "Rocket") {
-            EXPECT_LT(SeamOf(heard), 1.1) << clip->Name();
+            EXPECT_LT(heard.Seam(), 1.1) << clip->Name();
         } else {
             EXPECT_LT(std::abs(heard.values.front()) + std::abs(heard.values.back()), 0.005) << clip->Name();
         }

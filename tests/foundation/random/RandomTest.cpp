@@ -5,6 +5,7 @@
 #include "engine/reflect/Conversion.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "foundation/collections/CollectionExtensions.h"
+#include "foundation/random/LoadedDraws.h"
 #include "foundation/random/WeightRandomizedOrderedContainter.h"
 #include "support/CapturedConsole.h"
 
@@ -12,19 +13,6 @@ namespace zemlin {
 namespace {
 
 using testing::ElementsAre;
-
-/// Gives the listed draws, then the last one for ever.
-struct Loaded : IRandomGen {
-    explicit Loaded(std::vector<std::uint32_t> list) : draws(std::move(list)) {}
-    std::uint32_t NextUint() override { return draws[std::min<std::size_t>(taken++, draws.size() - 1)]; }
-
-    std::vector<std::uint32_t> draws;
-    int taken = 0;
-};
-
-Shared<Loaded> Drawing(std::vector<std::uint32_t> draws) {
-    return MakeShared<Loaded>(std::move(draws));
-}
 
 TEST(MTRandomGen, GivesTheSequenceOfTheOriginalSeedingAndResumesIt) {
     MTRandomGen generator(0, 0);

@@ -7,10 +7,10 @@
 #include "engine/scene/Scene.h"
 #include "foundation/frames/CoroutineUtil.h"
 #include "net/signin/GameCenterLogin.h"
+#include "net/signin/SignInPhone.h"
 #include "net/signin/gamecenter/GameCenterPlugin.h"
 #include "net/signin/gamecenter/GameCenterRequest.h"
 #include "net/signin/gamecenter/GameCenterTarvoAuthPlatform.h"
-#include "standin/device/DeviceStandIn.h"
 #include "standin/device/PhoneAccounts.h"
 #include "support/CapturedConsole.h"
 #include "support/FreshProcess.h"
@@ -25,18 +25,9 @@ using Texts = std::vector<std::string>;
 
 constexpr const char* RECEIVER = "GameCenterPlugin";
 
-/// A phone with the game's scene, an iPhone unless told otherwise.
-struct Phone {
-    explicit Phone(PlatformKind platform = PlatformKind::iOS) {
-        SystemFacts::Current().platform = platform;
-        DeviceStandIn::Install();
-    }
-
-    void Finish(const RoutineHandle& routine) {
-        EXPECT_TRUE(scene.RunUntil([&] { return !routine.IsRunning(); }));
-    }
-
-    TestScene scene;
+/// An iPhone unless told otherwise.
+struct Phone : SignInPhone {
+    explicit Phone(PlatformKind platform = PlatformKind::iOS) : SignInPhone(platform) {}
 };
 
 struct GameCenterTest : testing::Test, Object, Phone {
@@ -184,13 +175,33 @@ TEST_F(GameCenterTest, LeaderboardsHaveTheirHeadAndWholeScoresOnly) {
             EXPECT_EQ(board.maxRange, 100u);
             EXPECT_EQ(board.category, "best");
             EXPECT_EQ(board.rangeBegin, 5);
+            EXPECT_EQ(board.rangeCount, 10);
             EXPECT_EQ(board.playerScope, Plugin::LeaderboardPlayerScope::FriendsOnly);
+            EXPECT_EQ(board.timeScope, Plugin::LeaderboardTimeScope::Week);
             EXPECT_EQ(board.localPlayerScore.value, 1500);
             EXPECT_EQ(board.localPlayerScore.date, DateTime(2023, 11, 14, 22, 13, 20, DateKind::Utc));
         } else if (row.answered) {
             EXPECT_EQ(*heard, std::nullopt);
         }
     }
+}
+
+TEST_F(GameCenterTest, LeaderboardsOfChosenPlayersCarryOnlyTheCategoryAndTimeAskedFor) {
+    Plugin::Init();
+    Silence("_GameCenterLoadLeaderboardForIDs");
+    std::optional<std::optional<Plugin::Leaderboard>> heard;
+    Plugin::LoadLeaderboardForIDs("best", {"al", "bo"}, Plugin::LeaderboardTimeScope::AllTime,
+                                  Unowned([&](const auto& board, const ErrorText&) { heard = board; }));
+    EXPECT_EQ(lastArguments.at(1).AsText(), "al|bo");
+    Answer("OnGameCenterLoadLeaderboardComplete", WithTicket("||Best|group|100|me|3|1500|1,500|1700000000|7"));
+    ASSERT_TRUE(heard && *heard);
+    const Plugin::Leaderboard& board = **heard;
+    EXPECT_EQ(board.title, "Best");
+    EXPECT_EQ(board.category, "best");
+    EXPECT_EQ(board.timeScope, Plugin::LeaderboardTimeScope::AllTime);
+    EXPECT_EQ(board.playerScope, Plugin::LeaderboardPlayerScope::Global);
+    EXPECT_EQ(board.rangeBegin, 0);
+    EXPECT_EQ(board.rangeCount, 0);
 }
 
 TEST_F(GameCenterTest, APhotoFillsTheTextureAskedForAndBadNumbersEndAnAnswer) {

@@ -3,10 +3,10 @@
 #include "engine/platform/SystemFacts.h"
 #include "engine/platform/native/NativeBridge.h"
 #include "engine/scene/Scene.h"
+#include "net/signin/SignInPhone.h"
 #include "net/signin/google/AndroidGoogleSignInBridge.h"
 #include "net/signin/google/GoogleSignInErrorCode.h"
 #include "net/signin/google/GoogleSignInPlugin.h"
-#include "standin/device/DeviceStandIn.h"
 #include "standin/device/PhoneAccounts.h"
 #include "support/CapturedConsole.h"
 #include "support/FreshProcess.h"
@@ -36,23 +36,14 @@ void AnswerSignIn(const char* method, std::string payload) {
 }
 
 struct GoogleSignInTest : testing::Test, Object {
-    /// An Android phone with the game's scene.
-    struct Phone {
-        Phone() { DeviceStandIn::Install(); }
+    /// An Android phone, whose plug-in is made at the first sign-in.
+    struct Phone : SignInPhone {
+        Phone() : SignInPhone(PlatformKind::Android) {}
 
         Request SignIn(bool silent) {
             GoogleSignInPlugin::Init();
-            auto request = MakeShared<GoogleSignInPluginRequest>();
-            request->silent = silent;
-            Finish(GoogleSignInPlugin::instance()->SignIn(request, {}));
-            return request;
+            return SignInWithGoogle(silent);
         }
-
-        void Finish(const RoutineHandle& routine) {
-            EXPECT_TRUE(scene.RunUntil([&] { return !routine.IsRunning(); }));
-        }
-
-        TestScene scene;
     };
 
     Request SignIn(bool silent) { return phone.SignIn(silent); }

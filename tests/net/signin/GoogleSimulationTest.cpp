@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/SystemFacts.h"
+#include "net/signin/SignInPhone.h"
 #include "net/signin/google/GoogleSignInBridgeFactory.h"
 #include "net/signin/google/GoogleSignInErrorCode.h"
 #include "net/signin/google/GoogleSignInPlugin.h"
 #include "net/signin/google/GoogleTarvoAuthPlatform.h"
 #include "net/signin/google/SimulatedGoogleSignInBridge.h"
-#include "standin/device/DeviceStandIn.h"
 #include "standin/device/PhoneAccounts.h"
 #include "support/TestScene.h"
 
@@ -16,25 +16,12 @@ namespace {
 using Code = GoogleSignInErrorCode;
 using Request = Shared<GoogleSignInPluginRequest>;
 
-struct GoogleSimulationTest : testing::Test {
-    explicit GoogleSimulationTest(PlatformKind platform = PlatformKind::MacEditor) {
-        SystemFacts::Current().platform = platform;
-        DeviceStandIn::Install();
+struct GoogleSimulationTest : testing::Test, SignInPhone {
+    explicit GoogleSimulationTest(PlatformKind platform = PlatformKind::MacEditor) : SignInPhone(platform) {
         GoogleSignInPlugin::Init();
     }
 
-    Request SignIn(bool silent) {
-        auto request = MakeShared<GoogleSignInPluginRequest>();
-        request->silent = silent;
-        Finish(GoogleSignInPlugin::instance()->SignIn(request, {}));
-        return request;
-    }
-
-    void Finish(const RoutineHandle& routine) {
-        EXPECT_TRUE(scene.RunUntil([&] { return !routine.IsRunning(); }));
-    }
-
-    TestScene scene;
+    Request SignIn(bool silent) { return SignInWithGoogle(silent); }
 };
 
 struct GoogleOnAPhone : GoogleSimulationTest {

@@ -1,4 +1,3 @@
-#include <cstring>
 #include <set>
 #include <string>
 
@@ -18,23 +17,6 @@
 
 namespace zemlin {
 namespace {
-
-Hearing Hear(const SoundClip& clip, int channel = 0) {
-    std::vector<std::int16_t> values(clip.Pcm().size() / sizeof(std::int16_t));
-    std::memcpy(values.data(), clip.Pcm().data(), clip.Pcm().size());
-    return Hearing::Of(values, clip.Channels(), channel, 32767);
-}
-
-/// The jump from its last value to its first, against the steepest within 5 ms of the seam.
-float SeamOf(const Hearing& loop) {
-    const std::vector<float>& values = loop.values;
-    float steepest = 0;
-    for (std::size_t offset = 1; offset < 220; ++offset) {
-        steepest = std::max({steepest, std::abs(values[offset] - values[offset - 1]),
-                             std::abs(values[values.size() - offset] - values[values.size() - offset - 1])});
-    }
-    return std::abs(values.front() - values.back()) / steepest;
-}
 
 bool Loops(const std::string& name) {
     return name.ends_with("Loop") || name == "Chase" || name == "PassingTrain" || name == "Zemlin";
@@ -58,11 +40,11 @@ TEST(GameSounds, AreLoudEnoughNeverClipAndJoinWhereTheyLoop) {
     }
     for (const Ref<SoundClip>& clip : clips) {
         for (int channel = 0; channel < clip->Channels(); ++channel) {
-            const Hearing heard = Hear(*clip, channel);
+            const Hearing heard = Hearing::OfClip(*clip, channel);
             EXPECT_GT(heard.Peak(), channel == 0 ? 0.3f : 0.05f) << clip->Name();
             EXPECT_LT(heard.Peak(), 0.95f) << clip->Name();
             if (Loops(clip->Name())) {
-                EXPECT_LT(SeamOf(heard), 1.1) << clip->Name() << " clicks where it loops";
+                EXPECT_LT(heard.Seam(), 1.1) << clip->Name() << " clicks where it loops";
             } else {
                 EXPECT_LT(std::abs(heard.values.front()) + std::abs(heard.values.back()), 0.005)
                     << clip->Name() << " starts or ends with a click";
@@ -77,7 +59,7 @@ TEST(GameSounds, TheThemeMusicIsAStereoMinuteThatLoops) {
     EXPECT_GE(music->Length(), 60);
     EXPECT_LT(music->Length(), 70);
     // The music carries on to its last bar: no stretch of it is silent.
-    const Hearing left = Hear(*music);
+    const Hearing left = Hearing::OfClip(*music);
     for (double start = 0; start + 2 < music->Length(); start += 2) {
         EXPECT_GT(left.Between(start, start + 2).Peak(), 0.1f) << start;
     }

@@ -64,31 +64,14 @@ struct RunnerYard {
         game->SetCurrentSpeed(speed);
         Scene::Create("Guard").Add<FollowingGuard>();
 
-        SceneObject& body = Scene::Create("Character");
-        body.SetLayer(Layers::Instance().Character);
-        controller = body.Add<CapsuleController>();
-        controller->SetRadius(1.5f);
-        controller->SetHeight(10);
-        controller->SetCentre({0, 5, 0});
-        SceneObject& triggerObject = Scene::Create("Trigger");
-        triggerObject.Node().SetParent(body.Node());
-        triggerObject.SetTag("Player");
-        triggerObject.SetLayer(Layers::Instance().Character);
-        trigger = triggerObject.Add<CapsuleCollider>();
-        trigger->SetIsTrigger(true);
-        trigger->SetRadius(2);
-        trigger->SetHeight(9);
-        trigger->SetCentre({0, 6.5f, 1});
-        triggerObject.Add<CollisionNotifier>();
+        controller = AddBody();
+        SceneObject& body = controller->Owner();
+        trigger = AddTrigger(body);
         runner = body.Add<Character>();
         SceneObject& crash = Scene::Create("HoverboardCrash");
         crash.Add<MeshRenderer>()->SetSharedMaterial(Asset::Create<Material>());
         runner->HoverboardCrashParticleSystem = crash;
-        SceneObject& shadowTemplate = Scene::CreateTemplate("Shadow");
-        shadowTemplate.Add<MeshRenderer>();
-        SceneObject& modelTemplate = Scene::CreateTemplate("Model");
-        SetField(*modelTemplate.Add<CharacterModel>(), "_shadowTemplate", Ref<SceneObject>(shadowTemplate));
-        body.Add<CharacterRendering>()->characterModelTemplate = modelTemplate;
+        AddModelTemplates(body);
 
         AddBox("Ground", "Default", {-40, -20, -100}, {40, GROUND, 3000});
         if (beforeSetUp) {
@@ -100,6 +83,41 @@ struct RunnerYard {
         DestroyNow(CharacterRendering::Instance());
         runner->Reset();
         runner->SetKillSwitchEnabled(true);
+    }
+
+    /// The runner's object, on the character layer, with its controller sized as the game's is.
+    static Ref<CapsuleController> AddBody() {
+        SceneObject& body = Scene::Create("Character");
+        body.SetLayer(Layers::Instance().Character);
+        const Ref<CapsuleController> controller = body.Add<CapsuleController>();
+        controller->SetRadius(1.5f);
+        controller->SetHeight(10);
+        controller->SetCentre({0, 5, 0});
+        return controller;
+    }
+
+    /// The runner's trigger, sized as the game's is, on a child of its body with a notifier for its contacts.
+    static Ref<CapsuleCollider> AddTrigger(SceneObject& body) {
+        SceneObject& triggerObject = Scene::Create("Trigger");
+        triggerObject.Node().SetParent(body.Node());
+        triggerObject.SetTag("Player");
+        triggerObject.SetLayer(Layers::Instance().Character);
+        const Ref<CapsuleCollider> trigger = triggerObject.Add<CapsuleCollider>();
+        trigger->SetIsTrigger(true);
+        trigger->SetRadius(2);
+        trigger->SetHeight(9);
+        trigger->SetCentre({0, 6.5f, 1});
+        triggerObject.Add<CollisionNotifier>();
+        return trigger;
+    }
+
+    /// The rendering that the runner makes its model with, from a model template that has a shadow.
+    static void AddModelTemplates(SceneObject& body) {
+        SceneObject& shadowTemplate = Scene::CreateTemplate("Shadow");
+        shadowTemplate.Add<MeshRenderer>();
+        SceneObject& modelTemplate = Scene::CreateTemplate("Model");
+        SetField(*modelTemplate.Add<CharacterModel>(), "_shadowTemplate", Ref<SceneObject>(shadowTemplate));
+        body.Add<CharacterRendering>()->characterModelTemplate = modelTemplate;
     }
 
     static BoxCollider& AddBox(const std::string& tag, const std::string& layer, Vec3 min, Vec3 max,

@@ -63,6 +63,14 @@ Ref<HouseKeeper> MakeKeeper(TestScene& scene) {
     return scene.Add<HouseKeeper>();
 }
 
+/// The engine on a phone as `PreparePhone` leaves it, with the first scene's keeper made.
+struct KeptPhone : TestScene {
+    KeptPhone() {
+        PreparePhone();
+        MakeKeeper(*this);
+    }
+};
+
 /// What reached the outside analytics service's plug-in from now on: each event with its parameters as compact JSON.
 class SentEvents {
 public:
@@ -183,9 +191,7 @@ TEST(HouseKeeper, RaisesItsEventsLateInEveryFrameAndOnceAfterTheSecond) {
 
 TEST(HouseKeeper, PaysWhatAKilledRunLeftAndCountsEachSession) {
     InFreshProcess([] {
-        TestScene scene;
-        PreparePhone();
-        MakeKeeper(scene);
+        KeptPhone scene;
         InventorySave::SetUnrewardedCoins(120);
         SaveManager::Save();
         // Killed here: no pause and no quit.
@@ -236,9 +242,7 @@ TEST(HouseKeeper, SavesOnPauseAndOnQuit) {
 
 TEST(HouseKeeper, RestoresTheSoundOptionsOfAGameKilledDuringAVideo) {
     InFreshProcess([] {
-        TestScene scene;
-        PreparePhone();
-        MakeKeeper(scene);
+        KeptPhone scene;
         ASSERT_TRUE(Settings::optionSfx());
         ASSERT_TRUE(Settings::optionMusic());
         HouseKeeper::SaveAudioOptionsBeforeVideoAds(true, false);
@@ -247,9 +251,7 @@ TEST(HouseKeeper, RestoresTheSoundOptionsOfAGameKilledDuringAVideo) {
         SaveManager::Save();
     });
     InFreshProcess([] {
-        TestScene scene;
-        PreparePhone();
-        MakeKeeper(scene);
+        KeptPhone scene;
         EXPECT_TRUE(Settings::optionSfx());
         EXPECT_FALSE(Settings::optionMusic());
         EXPECT_FALSE(Preferences::Has(HouseKeeper::SFX_BEFORE_APPLICATION_LOSTFOCUS));
@@ -309,9 +311,7 @@ void AnswerTheAgeGate() {
 TEST(HouseKeeper, MakesTheAdSystemOnceTheSettingsWereTriedAndTheAgeGateAnswered) {
     InFreshProcess([] {
         SCOPED_TRACE("answered before the download ends");
-        TestScene scene;
-        PreparePhone();
-        MakeKeeper(scene);
+        KeptPhone scene;
         AnswerTheAgeGate();
         ASSERT_FALSE(AgeRestriction::waitForAgeRestriction());
         EXPECT_FALSE(AdSystemManager::IsCreated());
@@ -320,9 +320,7 @@ TEST(HouseKeeper, MakesTheAdSystemOnceTheSettingsWereTriedAndTheAgeGateAnswered)
     });
     InFreshProcess([] {
         SCOPED_TRACE("answered later");
-        TestScene scene;
-        PreparePhone();
-        MakeKeeper(scene);
+        KeptPhone scene;
         ASSERT_TRUE(AgeRestriction::waitForAgeRestriction());
         ASSERT_TRUE(scene.RunUntil([] { return !Info::OnlineSettings::instance().isDownloading(); }));
         scene.Step(10);
@@ -609,9 +607,7 @@ TEST(HouseKeeper, NamesThePlayerOnlyInTextsWrittenLeftToRight) {
 }
 
 TEST(HouseKeeper, HandsTheSocialLogInToTheActionThatAScreenInstalled) {
-    TestScene scene;
-    PreparePhone();
-    MakeKeeper(scene);
+    KeptPhone scene;
     CapturedConsole console;
     auto results = MakeShared<std::vector<bool>>();
     const HouseKeeper::FacebookPayoutAction screensOwn =
@@ -632,9 +628,7 @@ TEST(HouseKeeper, HandsTheSocialLogInToTheActionThatAScreenInstalled) {
 }
 
 TEST(HouseKeeper, ReportsAnOpeningNotificationWithoutTheSeparator) {
-    TestScene scene;
-    PreparePhone();
-    MakeKeeper(scene);
+    KeptPhone scene;
     SentEvents sent;
     Notification opened;
     opened.message = "Run now; the guard sleeps";

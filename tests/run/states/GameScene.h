@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/input/InputFeed.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Display.h"
 #include "engine/scene/Scene.h"
 #include "foundation/states/StateMachine.h"
 #include "run/character/Character.h"
@@ -35,6 +37,14 @@ struct GameScene {
     void StartRunning() {
         game->StartNewGame();
         scene.Step();
+    }
+
+    /// A finger on the middle of the screen for one frame; the lift is seen at the next step.
+    void TapTheScreen() {
+        const Vec2 centre = Display::Size() / 2.0f;
+        InputFeed::Press(centre);
+        scene.Step();
+        InputFeed::Lift(centre);
     }
 
     TestScene scene;

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/input/InputFeed.h"
-#include "engine/render/Display.h"
 #include "run/states/GameScene.h"
 #include "run/states/HeadstartState.h"
 #include "run/states/JetpackState.h"
@@ -115,10 +113,7 @@ TEST(MenuState, ATapStartsARunOnTheTutorialTrackUntilTheTutorialIsDone) {
         run.scene.Step(10);
         EXPECT_EQ(GameScene::StateId(), Machine::MenuStateId) << "nothing starts by itself";
 
-        const Vec2 centre = Display::Size() / 2.0f;
-        InputFeed::Press(centre);
-        run.scene.Step();
-        InputFeed::Lift(centre);
+        run.TapTheScreen();
         run.scene.Step(2);
 
         EXPECT_EQ(GameScene::StateId(), Machine::RunningStateId);

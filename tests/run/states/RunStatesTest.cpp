@@ -5,9 +5,7 @@
 #include "data/catalogues/Upgrades.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/MotionClip.h"
-#include "engine/input/InputFeed.h"
 #include "engine/physics/CapsuleController.h"
-#include "engine/render/Display.h"
 #include "engine/render/effects/ParticleEmitter.h"
 #include "foundation/frames/TimeScaleManager.h"
 #include "foundation/scene/CollisionNotifier.h"
@@ -117,17 +115,12 @@ TEST(DeathState, ATouchEndsTheGameOnTheNextFrameButNotInTheFirstHalfSecond) {
         GameScene run;
         run.StartRunning();
         CrashAndFall(run);
-        const Vec2 centre = Display::Size() / 2.0f;
-        InputFeed::Press(centre);
-        run.scene.Step();
-        InputFeed::Lift(centre);
+        run.TapTheScreen();
         run.scene.Run(0.3s);
         EXPECT_EQ(GameScene::StateId(), Machine::DeathStateId) << "too soon";
 
         run.scene.Run(0.3s);
-        InputFeed::Press(centre);
-        run.scene.Step();
-        InputFeed::Lift(centre);
+        run.TapTheScreen();
         run.scene.Step();
         EXPECT_EQ(GameScene::StateId(), Machine::DeathStateId) << "the game over waits a frame";
         run.scene.Step();

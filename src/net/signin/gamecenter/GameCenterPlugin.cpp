@@ -1,6 +1,7 @@
 #include "net/signin/gamecenter/GameCenterPlugin.h"
 
 #include <cstring>
+#include <functional>
 
 #include "engine/platform/native/NativeObject.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -64,6 +65,21 @@ std::optional<int> TicketForWrapper(const auto& callers, const Handler& wrapper,
         return std::nullopt;
     }
     return TicketFor(wrapper, operation, answerNotOnIOS);
+}
+
+/// Hands a loaded leaderboard on with the query that asked for it written in, since the answer leaves it out.
+Self::LoadLeaderboardCompletionHandler WithQuery(const Self::LoadLeaderboardCompletionHandler& handler,
+                                                 const std::function<void(Self::Leaderboard&)>& writeQuery) {
+    return Unowned([=](const std::optional<Self::Leaderboard>& answer, const ErrorText& error) {
+        if (!handler) {
+            return;
+        }
+        std::optional<Self::Leaderboard> leaderboard = answer;
+        if (leaderboard) {
+            writeQuery(*leaderboard);
+        }
+        handler(leaderboard, error);
+    });
 }
 
 Ref<Texture> PhotoTexture(int ticket, int width, int height) {
@@ -246,21 +262,13 @@ void GameCenterPlugin::ReportScore(const std::string& category, std::int64_t sco
 void GameCenterPlugin::LoadLeaderboard(const std::string& category, LeaderboardPlayerScope playerScope,
                                        LeaderboardTimeScope timeScope, int rangeBegin, int rangeCount,
                                        LoadLeaderboardCompletionHandler handler) {
-    const LoadLeaderboardCompletionHandler internal =
-        Unowned([=](const std::optional<Leaderboard>& answer, const ErrorText& error) {
-            if (!handler) {
-                return;
-            }
-            std::optional<Leaderboard> leaderboard = answer;
-            if (leaderboard) {
-                leaderboard->category = category;
-                leaderboard->playerScope = playerScope;
-                leaderboard->timeScope = timeScope;
-                leaderboard->rangeBegin = rangeBegin;
-                leaderboard->rangeCount = rangeCount;
-            }
-            handler(leaderboard, error);
-        });
+    const LoadLeaderboardCompletionHandler internal = WithQuery(handler, [=](Leaderboard& leaderboard) {
+        leaderboard.category = category;
+        leaderboard.playerScope = playerScope;
+        leaderboard.timeScope = timeScope;
+        leaderboard.rangeBegin = rangeBegin;
+        leaderboard.rangeCount = rangeCount;
+    });
     if (const auto ticket = TicketForWrapper(handler, internal, "LoadLeaderboard", [&] {
             handler(std::nullopt, "Could not load leaderboard (not on iOS)");
         })) {
@@ -271,18 +279,10 @@ void GameCenterPlugin::LoadLeaderboard(const std::string& category, LeaderboardP
 
 void GameCenterPlugin::LoadLeaderboardForIDs(const std::string& category, const std::vector<std::string>& playerIDs,
                                              LeaderboardTimeScope timeScope, LoadLeaderboardCompletionHandler handler) {
-    const LoadLeaderboardCompletionHandler internal =
-        Unowned([=](const std::optional<Leaderboard>& answer, const ErrorText& error) {
-            if (!handler) {
-                return;
-            }
-            std::optional<Leaderboard> leaderboard = answer;
-            if (leaderboard) {
-                leaderboard->category = category;
-                leaderboard->timeScope = timeScope;
-            }
-            handler(leaderboard, error);
-        });
+    const LoadLeaderboardCompletionHandler internal = WithQuery(handler, [=](Leaderboard& leaderboard) {
+        leaderboard.category = category;
+        leaderboard.timeScope = timeScope;
+    });
     if (const auto ticket = TicketForWrapper(handler, internal, "LoadLeaderboardForIDs", [&] {
             handler(std::nullopt, "Could not load leaderboard for ids (not on iOS)");
         })) {
