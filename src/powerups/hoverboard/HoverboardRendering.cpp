@@ -6,6 +6,8 @@
 #include "engine/animation/MotionClip.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Errors.h"
+#include "engine/scene/SceneObject.h"
+#include "presentation/audio/RunnerAnimPlayer.h"
 #include "presentation/character/CharacterRenderingAnimations.h"
 #include "storage/logging/QuexDebug.h"
 
@@ -61,6 +63,45 @@ void DescribePairLists(TypeBuilder<T>& type) {
 
 bool Contains(const std::vector<BoardAbility>& abilities, BoardAbility ability) {
     return std::ranges::find(abilities, ability) != abilities.end();
+}
+
+/// A sound of the runner's at a frame of the runner's half of a move's pairs.
+struct MoveSound {
+    Rendering::Pairs Rendering::* own;
+    Rendering::Pairs List::* list;
+    int keyFrame;
+    AudioClipInfo RunnerAnimPlayer::* sound;
+};
+
+const MoveSound MOVE_SOUNDS[] = {
+    {&Rendering::jumpAnimations, &List::jumpAnimations, 1, &RunnerAnimPlayer::h_kick},
+    {&Rendering::jumpAnimations, &List::jumpAnimations, 2, &RunnerAnimPlayer::h_long},
+    {&Rendering::landAnimations, &List::landAnimations, 0, &RunnerAnimPlayer::h_kick},
+    {&Rendering::rollAnimations, &List::rollAnimations, 0, &RunnerAnimPlayer::h_roll},
+    {&Rendering::rollAnimations, &List::rollAnimations, 4, &RunnerAnimPlayer::h_miniKick},
+};
+
+/// Gives the runner's sound player the board's clips, and the kicks and spins of the moves chosen for this board.
+void RegisterAnimationSounds(const HoverboardRendering& rendering, const List* chosen) {
+    const Ref<CharacterRendering> runner = CharacterRendering::Instance();
+    const Ref<RunnerAnimPlayer> sounds =
+        runner ? runner->Owner().GetInChildren<RunnerAnimPlayer>(Inactive::Include) : nullptr;
+    if (!sounds) {
+        return;
+    }
+    sounds->InitializeHoverboardClips();
+    for (const MoveSound& move : MOVE_SOUNDS) {
+        for (const Rendering::AnimationPair& pair : chosen ? chosen->*move.list : rendering.*move.own) {
+            if (!pair.characterAnimationClip) {
+                continue;
+            }
+            KeyFrameAudio entry;
+            entry.clip = pair.characterAnimationClip->Name();
+            entry.KeyFrame = move.keyFrame;
+            entry.Audio = (*sounds).*move.sound;
+            sounds->Add(entry);
+        }
+    }
 }
 
 }  // namespace
@@ -143,9 +184,7 @@ void HoverboardRendering::Initialize(CharacterRendering::Animations& names, Ref<
     }
     if (!hasInitializedAnimationSounds) {
         hasInitializedAnimationSounds = true;
-        // TODO(presentation): let the runner's animation player take the board clips, and register the key-frame
-        // sounds of the chosen jump (h_kick at 1, h_long at 2), land (h_kick at 0) and roll (h_roll at 0, h_miniKick
-        // at 4) pairs
+        RegisterAnimationSounds(*this, chosen);
     }
 }
 
