@@ -17,6 +17,7 @@
 #include "presentation/audio/RunnerAnimPlayer.h"
 #include "presentation/audio/RunnerAnimation.h"
 #include "presentation/audio/So.h"
+#include "presentation/audio/SoundPool.h"
 #include "presentation/character/AnimationEventBroadcaster.h"
 #include "presentation/character/CharacterModel.h"
 #include "presentation/character/CharacterRendering.h"
@@ -55,21 +56,11 @@ struct SoundingRunner {
         scene.Step();
     }
 
-    std::vector<std::string> Busy() const {
-        std::vector<std::string> names;
-        for (const Shared<Sound>& sound : player->Sounds()) {
-            if (!sound->IsAvailable()) {
-                names.push_back(sound->name());
-            }
-        }
-        return names;
-    }
+    std::vector<std::string> Busy() const { return BusyVoices(*player); }
 
     static AudioClipInfo Named(const char* name) {
-        const std::vector<std::int16_t> values(4410, 0);
         AudioClipInfo info;
-        info.Clip = Asset::Create<SoundClip>(values, 1);
-        info.Clip->SetName(name);
+        info.Clip = SilentClip(name);
         return info;
     }
 };
@@ -244,13 +235,10 @@ struct GameRunner {
         scene.Step();
     }
 
+    /// Without the footsteps, which go on by themselves.
     std::vector<std::string> Busy() const {
-        std::vector<std::string> names;
-        for (const Shared<Sound>& sound : player->Sounds()) {
-            if (!sound->IsAvailable() && !sound->name().starts_with("Step")) {
-                names.push_back(sound->name());
-            }
-        }
+        std::vector<std::string> names = BusyVoices(*player);
+        std::erase_if(names, [](const std::string& name) { return name.starts_with("Step"); });
         return names;
     }
 };
