@@ -167,6 +167,9 @@ TEST(LoadLevelCtrl, MakesRoomForTheScreensCutouts) {
                                                 static_cast<float>(root->Height())));
             EXPECT_EQ(splash->Get<Widget>()->AnchorAt(Edge::Top).offset, shift) << bottom << " " << top;
             EXPECT_EQ(SafeArea::PortraitUpsideDownIsAllowed, upsideDownAllowed) << bottom << " " << top;
+            const AutoRotations uprightOnly{
+                .portraitUpsideDown = false, .landscapeLeft = false, .landscapeRight = false};
+            EXPECT_EQ(Display::AllowedRotations() == uprightOnly, !upsideDownAllowed) << bottom << " " << top;
         });
     }
 }
