@@ -41,8 +41,8 @@ return object "RunnerModel" {
     idlePaintSpray = sound.play("Runner/PaintSpray", { 0.3, 0.4 }),
     idlePaintSprayHigh = sound.play("Runner/PaintSprayHigh", { 0.3, 0.4 }),
     idlePaintShake = sound.play("Runner/PaintShake", { 0.3, 0.4 }),
-    deathMovingTrain = sound.play("Runner/HitByTrain", { 0.8, 0.9 }, 0.05),
-    deathBodyfall = sound.play("Runner/BodyFall", { 0.7, 0.8 }, 0.05),
+    deathMovingTrain = sound.play("Runner/HitByTrain", { 0.6, 0.7 }, 0.05),
+    deathBodyfall = sound.play("Runner/BodyFall", { 0.55, 0.65 }, 0.05),
   },
   RunnerAnimation {},
   -- The spray can's mist, on while the can sweeps across the wall in the menu's painting clip.

@@ -36,7 +36,7 @@ return scene {
       mysteryRewardShowSound = "Music/Jingles/RewardShow", mysteryRewardVolume = 0.8,
       celebrationTapSound = "Music/Jingles/Tap", celebrationTapVolume = 0.7,
       unlockSound = "Music/Jingles/Unlock", unlockSoundVolume = 0.8,
-      reviveSound = "Music/Jingles/Revive", reviveVolume = 0.8,
+      reviveSound = "Music/Jingles/Revive", reviveVolume = 0.6,
     },
     object "Music" { SoundSource { loops = true, lowPass = 1200 } },
   },

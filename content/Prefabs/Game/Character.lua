@@ -40,9 +40,9 @@ return object "Character" {
     DodgeLeft = sound.play("Runner/DodgeLeft", { 0.4, 0.55 }), DodgeRight = sound.play("Runner/DodgeRight", { 0.4, 0.55 }),
     H_Left = sound.play("Board/SwerveLeft"), H_Right = sound.play("Board/SwerveRight"),
     TeleboardDodgeLeft = sound.play("Board/TeleportLeft"), TeleboardDodgeRight = sound.play("Board/TeleportRight"),
-    StumbleSound = sound.play("Runner/Stumble", { 0.7, 0.8 }),
-    StumbleBushSound = sound.play("Runner/StumbleBush", { 0.7, 0.8 }),
-    StumbleSideSound = sound.play("Runner/StumbleSide", { 0.7, 0.8 }),
+    StumbleSound = sound.play("Runner/Stumble", { 0.55, 0.65 }),
+    StumbleBushSound = sound.play("Runner/StumbleBush", { 0.55, 0.65 }),
+    StumbleSideSound = sound.play("Runner/StumbleSide", { 0.55, 0.65 }),
     PowerupSound = sound.play("Powerups/FlightStart", { 0.7, 0.8 }, 0.02),
     PowerdownSound = sound.play("Powerups/FlightEnd", { 0.6, 0.7 }, 0.02),
     TurboHeadstartSound = {
@@ -112,9 +112,9 @@ return object "Character" {
     DoubleScoreMultiplier { powerDownSound = POWER_DOWN },
     PlusMultiplier { powerDownSound = POWER_DOWN },
     Hoverboard {
-      WaitForParticlesDelay = 0.5,
-      StartSound = sound.play("Board/Start"), CrashSound = sound.play("Board/Break"),
-      powerDownSound = POWER_DOWN,
+      WaitForParticlesDelay = 0.5, powerDownSound = POWER_DOWN,
+      StartSound = sound.play("Board/Start", { 0.6, 0.7 }, 0.05),
+      CrashSound = sound.play("Board/Break", { 0.6, 0.7 }, 0.05),
     },
   },
 }

@@ -4,8 +4,21 @@
 
 namespace engine {
 
+/// Which way up the screen is held, or that it follows the device.
+enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
+
+/// The ways up that a screen following the device may turn to.
+struct AutoRotations {
+    bool portrait = true;
+    bool portraitUpsideDown = true;
+    bool landscapeLeft = true;
+    bool landscapeRight = true;
+
+    bool operator==(const AutoRotations&) const = default;
+};
+
 /// The size in pixels of the screen that the game sees: the window without its black bars. It has one with no window
-/// too.
+/// too. A desktop window keeps its shape whatever the orientation says; a phone turns by it.
 class Display {
 public:
     static constexpr int DEFAULT_WIDTH = 540;
@@ -21,9 +34,16 @@ public:
         _height = height > 0 ? height : 1;
     }
 
+    static ScreenOrientation Orientation() { return _orientation; }
+    static void SetOrientation(ScreenOrientation orientation) { _orientation = orientation; }
+    static AutoRotations AllowedRotations() { return _rotations; }
+    static void SetAllowedRotations(AutoRotations rotations) { _rotations = rotations; }
+
 private:
     static inline int _width = DEFAULT_WIDTH;
     static inline int _height = DEFAULT_HEIGHT;
+    static inline ScreenOrientation _orientation = ScreenOrientation::AutoRotation;
+    static inline AutoRotations _rotations;
 };
 
 }  // namespace engine

@@ -65,6 +65,45 @@ bool Contains(const std::vector<BoardAbility>& abilities, BoardAbility ability) 
     return std::ranges::find(abilities, ability) != abilities.end();
 }
 
+/// A sound of the runner's at a frame of the runner's half of a move's pairs.
+struct MoveSound {
+    Rendering::Pairs Rendering::* own;
+    Rendering::Pairs List::* list;
+    int keyFrame;
+    AudioClipInfo RunnerAnimPlayer::* sound;
+};
+
+const MoveSound MOVE_SOUNDS[] = {
+    {&Rendering::jumpAnimations, &List::jumpAnimations, 1, &RunnerAnimPlayer::h_kick},
+    {&Rendering::jumpAnimations, &List::jumpAnimations, 2, &RunnerAnimPlayer::h_long},
+    {&Rendering::landAnimations, &List::landAnimations, 0, &RunnerAnimPlayer::h_kick},
+    {&Rendering::rollAnimations, &List::rollAnimations, 0, &RunnerAnimPlayer::h_roll},
+    {&Rendering::rollAnimations, &List::rollAnimations, 4, &RunnerAnimPlayer::h_miniKick},
+};
+
+/// Gives the runner's sound player the board's clips, and the kicks and spins of the moves chosen for this board.
+void RegisterAnimationSounds(const HoverboardRendering& rendering, const List* chosen) {
+    const Ref<CharacterRendering> runner = CharacterRendering::Instance();
+    const Ref<RunnerAnimPlayer> sounds =
+        runner ? runner->Owner().GetInChildren<RunnerAnimPlayer>(Inactive::Include) : nullptr;
+    if (!sounds) {
+        return;
+    }
+    sounds->InitializeHoverboardClips();
+    for (const MoveSound& move : MOVE_SOUNDS) {
+        for (const Rendering::AnimationPair& pair : chosen ? chosen->*move.list : rendering.*move.own) {
+            if (!pair.characterAnimationClip) {
+                continue;
+            }
+            KeyFrameAudio entry;
+            entry.clip = pair.characterAnimationClip->Name();
+            entry.KeyFrame = move.keyFrame;
+            entry.Audio = (*sounds).*move.sound;
+            sounds->Add(entry);
+        }
+    }
+}
+
 }  // namespace
 
 void HoverboardRendering::AnimationPair::Describe(TypeBuilder<AnimationPair>& type) {
@@ -145,42 +184,7 @@ void HoverboardRendering::Initialize(CharacterRendering::Animations& names, Ref<
     }
     if (!hasInitializedAnimationSounds) {
         hasInitializedAnimationSounds = true;
-        RegisterKeyFrameSounds(chosen);
-    }
-}
-
-void HoverboardRendering::RegisterKeyFrameSounds(const AbilityAnimationList* chosen) {
-    const Ref<CharacterRendering> rendering = CharacterRendering::Instance();
-    const Ref<RunnerAnimPlayer> sounds =
-        rendering ? rendering->Owner().GetInChildren<RunnerAnimPlayer>(Inactive::Include) : nullptr;
-    if (!sounds) {
-        return;
-    }
-    sounds->InitializeHoverboardClips();
-    // The kick, the pop and the landing of a board's own jumps, landings and rolls.
-    const struct {
-        Pairs Rendering::* own;
-        Pairs List::* list;
-        int frame;
-        const AudioClipInfo RunnerAnimPlayer::* sound;
-    } beats[] = {
-        {&Rendering::jumpAnimations, &List::jumpAnimations, 1, &RunnerAnimPlayer::h_kick},
-        {&Rendering::jumpAnimations, &List::jumpAnimations, 2, &RunnerAnimPlayer::h_long},
-        {&Rendering::landAnimations, &List::landAnimations, 0, &RunnerAnimPlayer::h_kick},
-        {&Rendering::rollAnimations, &List::rollAnimations, 0, &RunnerAnimPlayer::h_roll},
-        {&Rendering::rollAnimations, &List::rollAnimations, 4, &RunnerAnimPlayer::h_miniKick},
-    };
-    for (const auto& beat : beats) {
-        for (const AnimationPair& pair : chosen ? chosen->*beat.list : this->*beat.own) {
-            if (!pair.characterAnimationClip) {
-                continue;
-            }
-            KeyFrameAudio entry;
-            entry.clip = pair.characterAnimationClip->Name();
-            entry.KeyFrame = beat.frame;
-            entry.Audio = (*sounds).*beat.sound;
-            sounds->Add(entry);
-        }
+        RegisterAnimationSounds(*this, chosen);
     }
 }
 

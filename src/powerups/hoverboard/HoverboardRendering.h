@@ -93,10 +93,6 @@ public:
     Pairs getOnBoardAnimations;
     std::vector<AbilityAnimationList> abilityAnimationLists;
     bool hasInitializedAnimationSounds = false;
-
-private:
-    /// Gives the runner's sound player the board's trick sounds and the beats of the chosen pairs' clips. Once.
-    void RegisterKeyFrameSounds(const AbilityAnimationList* chosen);
 };
 
 }  // namespace zemlin

@@ -35,6 +35,7 @@ void AnimationSoundPlayer::WhenStarted() {
         return;
     }
     nodesInitialized().push_back(Owner().Name());
+    placedOnStart = true;
     for (const KeyFrameAudio& entry : AudioClips) {
         Add(entry);
     }

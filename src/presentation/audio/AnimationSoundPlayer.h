@@ -39,6 +39,7 @@ protected:
 
     int nextAudioClipIndex = 0;
     std::vector<KeyFrameAudio> AudioClipsInitialized;
+    bool placedOnStart = false;  ///< This player placed `AudioClips` when it started.
 };
 
 }  // namespace zemlin

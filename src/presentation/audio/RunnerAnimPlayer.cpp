@@ -115,9 +115,17 @@ void RunnerAnimPlayer::InitializeHoverboardClips() {
         {"h_Grind2_land", {{1, &h_landingGrind}}},
         {"h_Grind3_land", {{1, &h_landingGrind}}},
     };
+    const std::size_t first = AudioClips.size();
     for (const auto& row : table) {
         for (const Beat& beat : row.beats) {
             List({row.clip}, {beat.frame}, *beat.sound);
+        }
+    }
+    // The board's clips reach the runner's player only now, after it placed the sounds on foot: place these too, so
+    // that the tricks sound. A clip the board lacks is skipped, and a beat already on a clip is not placed twice.
+    if (placedOnStart) {
+        for (std::size_t index = first; index < AudioClips.size(); ++index) {
+            Add(AudioClips[index]);
         }
     }
 }

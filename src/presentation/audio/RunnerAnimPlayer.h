@@ -14,7 +14,8 @@ public:
 
     /// Finds the clip player and the broadcaster below, and lists the sounds on foot. After each model build.
     void Initialize();
-    /// Lists the board's trick sounds, once a board is ridden.
+    /// Lists the board's trick sounds, once a board is ridden, and places them on the clips that the runner has by
+    /// then.
     void InitializeHoverboardClips();
     void PlayJumpSound(const KeyFrameAudio& entry);
     void PlayIdlePaintSound(const KeyFrameAudio& entry);

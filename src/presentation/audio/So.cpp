@@ -66,9 +66,7 @@ Shared<Sound> So::playSound(Ref<SoundClip> clip, Rolloff rolloff, float minVolum
     if (!PreferencesSave::soundEffectsEnabled() || !clip || _soundList.empty()) {
         return {};
     }
-    Sound* const chosen = ChooseVoice(clip->Name());
-    const auto entry = std::ranges::find_if(_soundList, [&](const Shared<Sound>& sound) { return &*sound == chosen; });
-    const Shared<Sound> voice = *entry;
+    const Shared<Sound> voice = ChooseVoice(clip->Name());
     // A voice taken over mid-sound must not be released, or cut off, by the timer of what it played before.
     voice->CancelPlayback();
     const bool sameClip = voice->name() == clip->Name() && voice->audioSource() && voice->audioSource()->Clip() == clip;
@@ -78,21 +76,21 @@ Shared<Sound> So::playSound(Ref<SoundClip> clip, Rolloff rolloff, float minVolum
     return voice;
 }
 
-Sound* So::ChooseVoice(const std::string& clipName) {
-    Sound* candidate = nullptr;
+Shared<Sound> So::ChooseVoice(const std::string& clipName) const {
+    const Shared<Sound>* candidate = nullptr;
     for (const Shared<Sound>& sound : _soundList) {
         if (!sound->IsAvailable()) {
             continue;
         }
         if (sound->name() == clipName) {
-            return &*sound;
+            return sound;
         }
-        if (!candidate || candidate->name() != Sound::NEVER_PLAYED) {
-            candidate = &*sound;
+        if (!candidate || (*candidate)->name() != Sound::NEVER_PLAYED) {
+            candidate = &sound;
         }
     }
     // Every voice is busy: the oldest one gives way. It stays where it is in the pool.
-    return candidate ? candidate : &*_soundList.front();
+    return candidate ? *candidate : _soundList.front();
 }
 
 void So::beginPlaySound(AudioClipInfo info) {

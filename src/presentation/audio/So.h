@@ -47,7 +47,7 @@ private:
     void WhenDestroyed() override;
     void WhenPaused(bool paused) override;
 
-    Sound* ChooseVoice(const std::string& clipName);
+    Shared<Sound> ChooseVoice(const std::string& clipName) const;
     Routine playSoundAsync(AudioClipInfo info);
     void OnSfxSettingChanged();
 

@@ -101,7 +101,9 @@ void LoadLevelCtrl::MakeRoomForCutouts() {
         if (bottom <= 0 && top <= 0) {
             return;
         }
-        // The window keeps to upright portrait by itself: only the safe area needs telling.
+        // Turned upside down, the cut-out would come over the interface.
+        Display::SetAllowedRotations({.portraitUpsideDown = false, .landscapeLeft = false, .landscapeRight = false});
+        Display::SetOrientation(ScreenOrientation::AutoRotation);
         SafeArea::PortraitUpsideDownIsAllowed = false;
     } else {
         return;

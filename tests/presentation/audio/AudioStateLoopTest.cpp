@@ -4,19 +4,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "presentation/audio/AudioStateLoop.h"
-#include "save/store/SaveManager.h"
-#include "standin/device/DeviceStandIn.h"
+#include "presentation/audio/SoundPool.h"
 #include "support/FreshProcess.h"
 #include "support/TestScene.h"
 
 namespace zemlin {
 namespace {
-
-/// The device and the save that the options live in.
-void StartDeviceAndSave() {
-    DeviceStandIn::Install();
-    SaveManager::Init();
-}
 
 struct Music {
     bool started = (StartDeviceAndSave(), true);

@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "engine/audio/SoundDevice.h"
@@ -5,11 +7,14 @@
 #include "engine/render/Display.h"
 #include "engine/scene/Scene.h"
 #include "foundation/states/StateMachine.h"
+#include "meta/events/SaveMeManager.h"
+#include "powerups/revive/Revive.h"
 #include "presentation/audio/AudioStateLoop.h"
 #include "presentation/audio/So.h"
 #include "presentation/loading/LoadLevelCtrl.h"
 #include "run/game/Game.h"
 #include "run/states/GameStateMachine.h"
+#include "run/stats/GameStats.h"
 #include "save/facades/OnboardingSave.h"
 #include "startup/Startup.h"
 #include "support/CapturedConsole.h"
@@ -107,6 +112,83 @@ TEST(GameAudio, PlaysTheThemeMusicThroughMenuAndRunAndTheRunnersSteps) {
             EXPECT_LT(all.Peak(), 1) << channel;
             const double runSeconds = static_cast<double>(runStart) / 2 / Hearing::RATE;
             EXPECT_GT(all.Between(runSeconds, runSeconds + 1.5).Peak(), 0.1f) << channel;
+        }
+    });
+}
+
+/// Brings a crashed runner back as paying the save-me offer does, once it has crashed since it last ran.
+struct Reviver {
+    bool Crashed() {
+        const int state = StateId();
+        if (state == GameStateMachine::RunningStateId) {
+            reviving = false;
+        }
+        if (reviving || !Game::Instance()->isDead ||
+            (state != GameStateMachine::DeathStateId && state != GameStateMachine::DieWhenGroundedStateId)) {
+            return false;
+        }
+        SaveMeManager::IncrementRevivalCountInCurrentRun();
+        Revive::Instance()->SendRevive(false, !SaveMeManager::adsNotAvailable(), false);
+        reviving = true;
+        return true;
+    }
+
+    bool reviving = false;
+};
+
+// A minute of running in the middle lane, brought back after every crash, as it reaches the player's ears.
+TEST(GameAudio, AMinuteOfARunHasMusicStepsAndCoinsAndNeverClips) {
+    InFreshProcess([] {
+        HeardGame game;
+        ASSERT_TRUE(game.scene.RunUntil([] { return LoadLevelCtrl::startupFinished(); }, 30s));
+        OnboardingSave::SetIsTutorialCompleted(true);
+        game.Tap();
+        ASSERT_TRUE(game.scene.RunUntil([] { return StateId() == GameStateMachine::RunningStateId; }, 10s));
+        const Ref<SoundSource> music = AudioStateLoop::Instance()->musicPlayer;
+
+        std::map<std::string, int> begun;  // Sounds of the pool, by clip, counted as they start.
+        std::map<const Sound*, std::string> playing;
+        Reviver reviver;
+        int revives = 0;
+        int musicFrames = 0;
+        bool musicCameRound = false;
+        float musicSeconds = music->Seconds();
+        const std::size_t runStart = game.heard.size();
+        constexpr int FRAMES = 60 * 60;
+        for (int frame = 0; frame < FRAMES; ++frame) {
+            revives += reviver.Crashed() ? 1 : 0;
+            game.Listen(1.0 / 60);
+            for (const Shared<Sound>& sound : So::Instance->Sounds()) {
+                std::string& was = playing[&*sound];
+                const std::string now = sound->IsAvailable() ? "" : sound->name();
+                begun[now] += !now.empty() && now != was ? 1 : 0;
+                was = now;
+            }
+            musicFrames += music->IsPlaying() && music->Clip() && music->Clip()->Name() == "Zemlin" ? 1 : 0;
+            if (music->Seconds() < musicSeconds) {
+                musicCameRound = true;
+            }
+            musicSeconds = music->Seconds();
+        }
+        EXPECT_EQ(musicFrames, FRAMES) << "The theme plays all the way, through " << revives << " revives.";
+        EXPECT_TRUE(musicCameRound) << "It lasts a minute and began in the menu, so its end is heard.";
+        EXPECT_GT(GameStats::Instance().MetersInCurrentGame(), 600);
+        EXPECT_GT(begun["StepLeft"] + begun["StepRight"], 100);
+        EXPECT_GT(GameStats::Instance().CoinsCollectedRaw(), 10);
+        EXPECT_EQ(begun["Coin"], GameStats::Instance().CoinsCollectedRaw()) << "Every coin chimes.";
+
+        if (!SoundDevice::Current()) {
+            GTEST_SKIP() << "No device to hear the game with.";
+        }
+        const double start = static_cast<double>(runStart) / 2 / Hearing::RATE;
+        for (int channel = 0; channel < 2; ++channel) {
+            const Hearing run = Hearing::Of(game.heard, 2, channel).Between(start, start + 60);
+            EXPECT_LT(run.Peak(), 0.9f) << "Crashes, coins, steps, a jingle and the music at once keep clear of full "
+                                           "scale, on channel "
+                                        << channel;
+            for (double second = 0; second < 60; ++second) {
+                EXPECT_GT(run.Between(second, second + 1).Peak(), 0.05f) << "Silence at " << second << " s";
+            }
         }
     });
 }

@@ -18,6 +18,20 @@
 namespace zemlin {
 namespace {
 
+/// The step across a seam, against the steepest within 5 ms either side of it. A seam of a clip's own is between its
+/// last value and its first.
+float SeamOf(const Hearing& heard, std::size_t seam) {
+    const std::vector<float>& values = heard.values;
+    const auto at = [&](std::size_t index) { return values[index % values.size()]; };
+    const std::size_t around = values.size() + seam;
+    float steepest = 0;
+    for (std::size_t offset = 1; offset < 220; ++offset) {
+        steepest = std::max({steepest, std::abs(at(around + offset) - at(around + offset - 1)),
+                             std::abs(at(around - offset) - at(around - offset - 1))});
+    }
+    return std::abs(at(around) - at(around - 1)) / steepest;
+}
+
 bool Loops(const std::string& name) {
     return name.ends_with("Loop") || name == "Chase" || name == "PassingTrain" || name == "Zemlin";
 }
@@ -51,6 +65,31 @@ TEST(GameSounds, AreLoudEnoughNeverClipAndJoinWhereTheyLoop) {
             }
         }
     }
+}
+
+// Played round its end, as the game plays it, a loop goes on into its start with no step in between.
+TEST(GameSounds, LoopsPlayedRoundTheirEndGoOnWithoutAClick) {
+    InFreshProcess([] {
+        SoundDevice device{SoundOutput::Memory};
+        TestScene scene;
+        if (!SoundDevice::Current()) {
+            GTEST_SKIP() << "No device to render with.";
+        }
+        constexpr int LEAD = Hearing::RATE / 4;  // Samples played before the end.
+        for (const Ref<SoundClip>& clip : AllSounds()) {
+            if (!Loops(clip->Name())) {
+                continue;
+            }
+            const Ref<SoundSource> source = Scene::Create(clip->Name()).Add<SoundSource>();
+            source->SetClip(clip);
+            source->SetLoops(true);
+            source->SetSample(clip->SampleCount() - LEAD);
+            source->Play();
+            const std::vector<float> heard = device.Render(2 * LEAD);
+            source->Stop();
+            EXPECT_LT(SeamOf(Hearing::Of(heard, 2), LEAD), 1.1) << clip->Name();
+        }
+    });
 }
 
 TEST(GameSounds, TheThemeMusicIsAStereoMinuteThatLoops) {

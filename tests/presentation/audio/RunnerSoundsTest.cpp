@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "data/globals/Globals.h"
@@ -15,13 +18,16 @@
 #include "presentation/audio/RunnerAnimPlayer.h"
 #include "presentation/audio/RunnerAnimation.h"
 #include "presentation/audio/So.h"
+#include "presentation/audio/SoundPool.h"
 #include "presentation/character/AnimationEventBroadcaster.h"
 #include "presentation/character/CharacterModel.h"
 #include "presentation/character/CharacterRendering.h"
+#include "presentation/previews/HoverboardBundle.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"
 #include "run/states/GameStateMachine.h"
 #include "run/states/PogostickState.h"
+#include "run/stats/GameStats.h"
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/FreshProcess.h"
@@ -51,21 +57,11 @@ struct SoundingRunner {
         scene.Step();
     }
 
-    std::vector<std::string> Busy() const {
-        std::vector<std::string> names;
-        for (const Shared<Sound>& sound : player->Sounds()) {
-            if (!sound->IsAvailable()) {
-                names.push_back(sound->name());
-            }
-        }
-        return names;
-    }
+    std::vector<std::string> Busy() const { return BusyVoices(*player); }
 
     static AudioClipInfo Named(const char* name) {
-        const std::vector<std::int16_t> values(4410, 0);
         AudioClipInfo info;
-        info.Clip = Asset::Create<SoundClip>(values, 1);
-        info.Clip->SetName(name);
+        info.Clip = SilentClip(name);
         return info;
     }
 };
@@ -119,6 +115,58 @@ TEST(RunnerAnimPlayer, TakesTheKickAndPopOfABoardsJumpOnceHoweverManyBoardsAreRi
         body->Play("h_jump");
         runner.scene.Run(std::chrono::duration<double>(1.5 / jump->Clip()->FrameRate()));
         EXPECT_EQ(runner.Busy(), std::vector<std::string>{"Kick"});
+    });
+}
+
+/// The frames at which a clip of the runner's plays a sound.
+std::vector<float> SoundFrames(ClipPlayer& player, const std::string& clip) {
+    const Ref<ClipState> state = player.FindState(clip);
+    std::vector<float> frames;
+    for (const ClipEvent& event : state ? state->Clip()->Events() : std::vector<ClipEvent>{}) {
+        if (event.handler == AnimationSoundPlayer::EVENT_HANDLER) {
+            frames.push_back(std::round(event.time * state->Clip()->FrameRate()));
+        }
+    }
+    std::ranges::sort(frames);
+    return frames;
+}
+
+TEST(RunnerAnimPlayer, JumpsInSuperSneakersWithTheSuperJumpSound) {
+    for (const bool sneakers : {false, true}) {
+        InFreshProcess([&] {
+            SoundingRunner runner;
+            if (sneakers) {
+                GameStats::Instance().TriggerPowerup(UpgradeType::supersneakers, false);
+            }
+            const Ref<ClipPlayer> clips = runner.rendering->CharacterAnimation();
+            EXPECT_EQ(SoundFrames(*clips, "jump"), std::vector<float>{0});
+            clips->Play("jump");
+            runner.scene.Step(2);
+            EXPECT_EQ(runner.Busy(), std::vector<std::string>{sneakers ? "SuperJump" : "Jump"});
+        });
+    }
+}
+
+// The board's clips come to the runner with the first board, after the sounds on foot were placed.
+TEST(RunnerAnimPlayer, SoundsTheBoardsKicksAndSpinsOnceABoardIsRidden) {
+    InFreshProcess([] {
+        SoundingRunner runner;
+        SceneObject& board = Scene::Create("Ridden");
+        board.Add<ClipPlayer>();
+        runner.rendering->ToggleCustomHoverboard(board.Add<HoverboardBundle>(), {});
+
+        const Ref<ClipPlayer> clips = runner.rendering->CharacterAnimation();
+        const struct {
+            const char* clip;
+            std::vector<float> frames;
+        } placed[] = {{"h_jump", {1, 2}}, {"h_landing", {0}}, {"h_roll", {0, 4}}, {"h_Grind1_land", {1}}};
+        for (const auto& [clip, frames] : placed) {
+            EXPECT_EQ(SoundFrames(*clips, clip), frames) << clip;
+        }
+        runner.scene.Run(1s);
+        clips->Play("h_jump");
+        runner.scene.Run(std::chrono::duration<double>(2.5 / clips->FindState("h_jump")->Clip()->FrameRate()));
+        EXPECT_EQ(runner.Busy(), (std::vector<std::string>{"Kick", "SpinLong"}));
     });
 }
 
@@ -218,13 +266,10 @@ struct GameRunner {
         scene.Step();
     }
 
+    /// Without the footsteps, which go on by themselves.
     std::vector<std::string> Busy() const {
-        std::vector<std::string> names;
-        for (const Shared<Sound>& sound : player->Sounds()) {
-            if (!sound->IsAvailable() && !sound->name().starts_with("Step")) {
-                names.push_back(sound->name());
-            }
-        }
+        std::vector<std::string> names = BusyVoices(*player);
+        std::erase_if(names, [](const std::string& name) { return name.starts_with("Step"); });
         return names;
     }
 };

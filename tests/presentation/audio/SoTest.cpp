@@ -5,27 +5,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "presentation/audio/So.h"
-#include "save/store/SaveManager.h"
-#include "standin/device/DeviceStandIn.h"
+#include "presentation/audio/SoundPool.h"
 #include "support/FreshProcess.h"
 #include "support/TestScene.h"
 
 namespace zemlin {
 namespace {
-
-/// The device and the save that the options live in.
-void StartDeviceAndSave() {
-    DeviceStandIn::Install();
-    SaveManager::Init();
-}
-
-/// A silent clip of that name and length.
-Ref<SoundClip> Clip(std::string name, double seconds) {
-    const std::vector<std::int16_t> values(static_cast<std::size_t>(seconds * SoundClip::USUAL_RATE), 0);
-    const Ref<SoundClip> clip = Asset::Create<SoundClip>(values, 1);
-    clip->SetName(std::move(name));
-    return clip;
-}
 
 AudioClipInfo Info(Ref<SoundClip> clip) {
     AudioClipInfo info;
@@ -50,7 +35,7 @@ TEST(So, ChoosesAVoiceThatPlayedTheClipThenANewOneThenTheLastIdleOne) {
         TestScene scene;
         const Ref<So> player = scene.Add<So>();
         ASSERT_EQ(So::Instance, player);
-        const Ref<SoundClip> a = Clip("A", 0.5), b = Clip("B", 0.5), c = Clip("C", 0.5);
+        const Ref<SoundClip> a = SilentClip("A", 0.5), b = SilentClip("B", 0.5), c = SilentClip("C", 0.5);
 
         // Three quick requests for one clip take three voices.
         for (int request = 0; request < 3; ++request) {
@@ -76,7 +61,7 @@ TEST(So, CutsTheFirstVoiceOffWhenAllAreBusyAndKeepsThePoolAsItIs) {
         StartDeviceAndSave();
         TestScene scene;
         const Ref<So> player = scene.Add<So>();
-        const Ref<SoundClip> longClip = Clip("Long", 0.3), late = Clip("Late", 1.0);
+        const Ref<SoundClip> longClip = SilentClip("Long", 0.3), late = SilentClip("Late", 1.0);
         for (int request = 0; request < 5; ++request) {
             player->playSound(Info(longClip));
         }
@@ -102,7 +87,7 @@ TEST(So, DrawsVolumeAndPitchFromTheRangesOrUsesTheGivenOnes) {
         StartDeviceAndSave();
         TestScene scene;
         const Ref<So> player = scene.Add<So>();
-        AudioClipInfo info = Info(Clip("A", 0.1));
+        AudioClipInfo info = Info(SilentClip("A", 0.1));
         info.minVolume = 0.2f, info.maxVolume = 0.4f, info.minPitch = 0.9f, info.maxPitch = 1.3f;
         for (int request = 0; request < 40; ++request) {
             const Shared<Sound> sound = player->playSound(info);
@@ -130,7 +115,7 @@ TEST(So, FallsSilentAtOnceWhenSoundEffectsAreSwitchedOff) {
         StartDeviceAndSave();
         TestScene scene;
         const Ref<So> player = scene.Add<So>();
-        const AudioClipInfo info = Info(Clip("A", 2));
+        const AudioClipInfo info = Info(SilentClip("A", 2));
         player->playSound(info);
         player->playSound(info);
         Settings::SetOptionSfx(false);
@@ -161,14 +146,14 @@ TEST(So, ReleasesAOneShotATenthOfASecondAfterItsClipInGameTime) {
         StartDeviceAndSave();
         TestScene scene;
         const Ref<So> player = scene.Add<So>();
-        const Shared<Sound> sound = player->playSound(Info(Clip("A", 0.5)));
+        const Shared<Sound> sound = player->playSound(Info(SilentClip("A", 0.5)));
         scene.Run(0.55s);
         EXPECT_FALSE(sound->IsAvailable());
         scene.Run(0.1s);
         EXPECT_TRUE(sound->IsAvailable());
 
         Time::SetScale(0);
-        player->playSound(Info(Clip("A", 0.5)));
+        player->playSound(Info(SilentClip("A", 0.5)));
         scene.Run(2s);
         EXPECT_FALSE(sound->IsAvailable()) << "Stopped game time holds the voice.";
         Time::SetScale(1);
@@ -180,7 +165,7 @@ TEST(So, PlaysABegunSoundAFrameLater) {
         StartDeviceAndSave();
         TestScene scene;
         const Ref<So> player = scene.Add<So>();
-        player->beginPlaySound(Info(Clip("A", 0.5)));
+        player->beginPlaySound(Info(SilentClip("A", 0.5)));
         EXPECT_EQ(Voices(*player).front(), "empty");
         scene.Step(2);
         EXPECT_EQ(Voices(*player).front(), "A*");

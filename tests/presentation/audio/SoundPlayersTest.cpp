@@ -10,34 +10,20 @@
 #include "presentation/audio/AnimationSoundPlayer.h"
 #include "presentation/audio/ScoreCounterSoundPlayer.h"
 #include "presentation/audio/So.h"
+#include "presentation/audio/SoundPool.h"
 #include "presentation/audio/TurnTableLoopPlayer.h"
 #include "presentation/character/AnimationEventBroadcaster.h"
-#include "save/store/SaveManager.h"
-#include "standin/device/DeviceStandIn.h"
 #include "support/FreshProcess.h"
 #include "support/TestScene.h"
 
 namespace zemlin {
 namespace {
 
-/// The device and the save that the options live in.
-void StartDeviceAndSave() {
-    DeviceStandIn::Install();
-    SaveManager::Init();
-}
-
-Ref<SoundClip> Clip(std::string name, double seconds = 0.2) {
-    const std::vector<std::int16_t> values(static_cast<std::size_t>(seconds * SoundClip::USUAL_RATE), 0);
-    const Ref<SoundClip> clip = Asset::Create<SoundClip>(values, 1);
-    clip->SetName(std::move(name));
-    return clip;
-}
-
 KeyFrameAudio Entry(std::string clip, int frame, std::string sound) {
     KeyFrameAudio entry;
     entry.clip = std::move(clip);
     entry.KeyFrame = frame;
-    entry.Audio.Clip = Clip(std::move(sound));
+    entry.Audio.Clip = SilentClip(std::move(sound));
     return entry;
 }
 
@@ -60,15 +46,7 @@ struct Runner {
         scene.Step();
     }
 
-    std::vector<std::string> Busy() const {
-        std::vector<std::string> names;
-        for (const Shared<Sound>& sound : player->Sounds()) {
-            if (!sound->IsAvailable()) {
-                names.push_back(sound->name());
-            }
-        }
-        return names;
-    }
+    std::vector<std::string> Busy() const { return BusyVoices(*player); }
 };
 
 TEST(AnimationSoundPlayer, PlacesEachEntryAtItsFrameAndSkipsClipsThatTheModelLacks) {
@@ -141,7 +119,7 @@ TEST(ScoreCounterSoundPlayer, TicksHigherAsTheCountRisesAndOnceMoreAtTheTop) {
         SceneObject& object = Scene::Create("Counter");
         const Ref<ScoreCounterSoundPlayer> counter = object.Add<ScoreCounterSoundPlayer>();
         const Ref<SoundSource> source = object.Get<SoundSource>();
-        source->SetClip(Clip("Tick", 0.03));
+        source->SetClip(SilentClip("Tick", 0.03));
         counter->PlayCoinSound(0.5f);
         EXPECT_NEAR(source->Pitch(), std::sqrt(2.0f), 1e-5);
         EXPECT_TRUE(source->IsPlaying());
@@ -167,7 +145,7 @@ TEST(TurnTableLoopPlayer, WindsDownFromWhereTheWindUpHadGotToSilence) {
         TestScene scene;
         SceneObject& object = Scene::Create("Wheel");
         const Ref<TurnTableLoopPlayer> wheel = object.Add<TurnTableLoopPlayer>();
-        wheel->audioLoopInfo.clips = {Clip("Spin", 0.5)};
+        wheel->audioLoopInfo.clips = {SilentClip("Spin", 0.5)};
         wheel->audioLoopInfo.minStartTime = wheel->audioLoopInfo.maxStartTime = 2;
         wheel->audioLoopInfo.minStopTime = wheel->audioLoopInfo.maxStopTime = 1;
         const Ref<SoundSource> loop = object.GetAll<SoundSource>().front();

@@ -1,6 +1,8 @@
 #include <cmath>
+#include <set>
 #include <string>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "data/settings/OnlineSettingsManager.h"
@@ -165,6 +167,9 @@ TEST(LoadLevelCtrl, MakesRoomForTheScreensCutouts) {
                                                 static_cast<float>(root->Height())));
             EXPECT_EQ(splash->Get<Widget>()->AnchorAt(Edge::Top).offset, shift) << bottom << " " << top;
             EXPECT_EQ(SafeArea::PortraitUpsideDownIsAllowed, upsideDownAllowed) << bottom << " " << top;
+            const AutoRotations uprightOnly{
+                .portraitUpsideDown = false, .landscapeLeft = false, .landscapeRight = false};
+            EXPECT_EQ(Display::AllowedRotations() == uprightOnly, !upsideDownAllowed) << bottom << " " << top;
         });
     }
 }
@@ -225,8 +230,14 @@ TEST(LoadLevelCtrl, ShowsAPlayersTipOnlyWhenItIsWhole) {
             } else {
                 EXPECT_EQ(title->Text(), "Tip");
                 EXPECT_FALSE(userName->Enabled());
-                EXPECT_NE(tip->Text().find(' '), std::string::npos) << "one of the game's tips: " << tip->Text();
-                EXPECT_EQ(tip->Text().find("Roll under the bars"), std::string::npos);
+                // The game's own tips are 1 to 37, but for 9 and 24.
+                std::set<std::string> shown;
+                for (int number = 1; number <= 37; ++number) {
+                    if (number != 9 && number != 24) {
+                        shown.insert(Strings::Get(fmt::format("LOADING_TIP_{:02}", number)));
+                    }
+                }
+                EXPECT_TRUE(shown.contains(tip->Text())) << tip->Text();
             }
         });
     }
