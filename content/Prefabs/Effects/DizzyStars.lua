@@ -1,5 +1,5 @@
--- Five stars that circle over the runner's head after a knock from the side. They stand a head above the runner's
--- feet, where the collision effects put them.
+-- Five stars that circle over the runner's head after a knock from the side. The height control holds them over the
+-- head as it bobs and ducks; the collision effects give it the height above the head.
 local STAR = shapes.extrusion { outline = shapes.star(5, 0.9, 0.4), depth = 0.35, color = palette.sun, glows = true }
 
 local stars = {}
@@ -12,17 +12,13 @@ return object "DizzyStars" {
   ClipPlayer {
     playsWhenEnabled = true,
     defaultClip = motion.clip("circle", { frames = 30, wrap = "Loop" }, {
-      motion.turn("Lift/Ring", { { 0, { 0, 0, 0 }, "Linear" }, { 15, { 0, 180, 0 }, "Linear" }, { 30, { 0, 360, 0 } } }),
-      motion.move("Lift/Ring", { { 0, { 0, 0, 0 } }, { 15, { 0, 0.4, 0 } } }),
+      motion.turn("Ring", { { 0, { 0, 0, 0 }, "Linear" }, { 15, { 0, 180, 0 }, "Linear" }, { 30, { 0, 360, 0 } } }),
+      motion.move("Ring", { { 0, { 0, 0, 0 } }, { 15, { 0, 0.4, 0 } } }),
     }),
   },
-  -- TODO(presentation): a DizzyStarsHeightControl at the root, which holds them over the head as it moves; then the lift
-  -- goes, since the control adds the height itself
-  object "Lift" {
-    at = { 0, 13, 0 },
-    object "Ring" {
-      turn = { 0, 0, 8 },
-      MeshRenderer { mesh = shapes.mesh { stars, sun = 0 }, materials = { material.lit() } },
-    },
+  DizzyStarsHeightControl {},
+  object "Ring" {
+    turn = { 0, 0, 8 },
+    MeshRenderer { mesh = shapes.mesh { stars, sun = 0 }, materials = { material.lit() } },
   },
 }

@@ -5,6 +5,7 @@
 
 namespace zemlin {
 
+/// Holds the dizzy stars over the runner's head: at the runner's x, at the head's height plus an offset that a
 /// clip may animate, and at the head's z.
 class DizzyStarsHeightControl : public Component {
 public:
