@@ -735,6 +735,18 @@ function track.coin_piece()
       },
     },
     SphereCollider { isTrigger = true, radius = 2.6 },
+    -- A flat halo through the coin's middle, in the theme's glow colour, that turns with it: the coin's faces hide its
+    -- inner part from either side. Every coin shares its mesh and material, so that all the halos are one draw.
+    object "Glow" {
+      Glow {},
+      MeshRenderer {
+        materials = { "Themes/Zemlin/Works/GlowGold" },
+        mesh = shapes.mesh {
+          shapes.extrusion { outline = shapes.arc(0, 0, 3.6, 0, 337.5, 15), depth = 0.05, color = palette.fade(palette.cream, 0.3), glows = true },
+          shapes.extrusion { outline = shapes.arc(0, 0, 4.6, 0, 337.5, 15), depth = 0.05, color = palette.fade(palette.cream, 0.15), glows = true },
+        },
+      },
+    },
   }
 end
 
