@@ -1,11 +1,17 @@
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
+#include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/ClipState.h"
 #include "engine/animation/MotionClip.h"
+#include "engine/assets/TypesFile.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Folders.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Material.h"
@@ -28,6 +34,7 @@
 #include "presentation/effects/SprayDetectionAwaker.h"
 #include "presentation/effects/StarSparkleRandomizer.h"
 #include "standin/device/DeviceStandIn.h"
+#include "support/ScratchFolder.h"
 #include "support/TestScene.h"
 #include "ui/UIScreenController.h"
 
@@ -263,6 +270,40 @@ TEST(StarSparkleRandomizer, SparklesOneStarAtATimeNeverTheSameTwiceInARow) {
 
 namespace zemlin {
 namespace {
+
+/// What the baker says about one prefab, baked with the game's types and the shipped kit; empty when it takes it.
+std::string BakeMistakes(const std::string& source) {
+    const ScratchFolder folder;
+    Files::CreateFolder(folder / "content");
+    Files::WriteText(folder / "content/Sparkle.lua", source);
+    WriteTypesFile(folder / "types");
+    const std::string command =
+        fmt::format("'{}/zemlin-bake' '{}' '{}' '{}' --library '{}' 2>&1", Folders::Program(), folder / "content",
+                    folder / "types", folder / "out", Paths::Full(Folders::Program() + "/../../../content"));
+    std::string said;
+    FILE* baker = popen(command.c_str(), "r");
+    for (char line[512]; baker && fgets(line, sizeof line, baker);) {
+        said += line;
+    }
+    const int status = baker ? pclose(baker) : -1;
+    return status == 0 ? "" : said.empty() ? "failed" : said;
+}
+
+TEST(StarSparkleRandomizer, TheBakerRefusesASparklerThatCouldNeverPickItsNextStar) {
+    const struct {
+        const char* stars;
+        bool refused;
+    } cases[] = {{"", true}, {"{}", true}, {"{}, {}", false}};
+    for (const auto& [stars, refused] : cases) {
+        const std::string mistakes = BakeMistakes(
+            fmt::format("return object 'Sparkle' {{ StarSparkleRandomizer {{ _stars = {{ {} }} }} }}", stars));
+        if (refused) {
+            EXPECT_THAT(mistakes, testing::HasSubstr("it needs at least two to sparkle")) << stars;
+        } else {
+            EXPECT_EQ(mistakes, "") << stars;
+        }
+    }
+}
 
 TEST(FlyingBirdCharacterTrigger, TakesOffWhenTheRunnerComesAndFliesAlongTheWorldsAxes) {
     DeviceStandIn::Install();
