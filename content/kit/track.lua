@@ -91,19 +91,10 @@ local function bogie(z)
   }
 end
 
--- A car's ends are alike but for the lamps, which only the end at z = 0 shows: the other faces away from the run's
--- camera. Both this and the sides are drawn about the car's middle.
+-- A car's ends are alike. Both this and the sides are drawn about the car's middle.
 local function car_end(livery)
   local half = track.CAR_LENGTH / 2
-  local lamps = shapes.group {
-    mirror = "x",
-    shapes.extrusion {
-      outline = shapes.arc(0, 0, 1.2, 30, 330, 5), depth = 0.8, at = { 5.5, 9, 0.9 - half }, color = palette.glow,
-      glows = true,
-    },
-  }
   return shapes.group {
-    lamps,
     shapes.group {
       mirror = "z",
       -- Flat panes and lamps: their edges are too small to see at speed, and a train is drawn many times a frame.
@@ -111,6 +102,37 @@ local function car_end(livery)
       shapes.box { size = { 3, 2.4, 2 }, at = { 0, 5.5, 0.6 - half }, color = palette.stroking },
       shapes.box { size = { 15, 1.4, 0.8 }, at = { 0, 7, 1 - half }, color = livery.trim },
     },
+  }
+end
+
+-- The lamps of the end at z = 0, the one that faces the run's camera. They flash as the runner comes within 50 units
+-- of the car, in any lane and at any height, so that the camera sees it: a clip turns their yellow up to white and
+-- back. They are drawn apart from the car, which keeps its one call, since a brightness of their own opts them out of
+-- sharing one.
+local LAMP_FLASH = motion.clip("Track/Obstacles/TrainLampFlash", { frames = 18, wrap = "Once" }, {
+  motion.field("", "MaterialAnimationController", "_colorMultiplier", { { 0, 1 }, { 3, 4 }, { 18, 1 } }),
+})
+
+local function car_lamps()
+  return object "Lamps" {
+    layer = "TrackEventTrigger",
+    MeshRenderer {
+      materials = { material.solid() },
+      mesh = shapes.mesh {
+        ground = track.GROUND,
+        shapes.group {
+          mirror = "x",
+          shapes.extrusion {
+            outline = shapes.arc(0, 0, 1.2, 30, 330, 5), depth = 0.8, at = { 5.5, track.GROUND + 9, 0.9 },
+            color = palette.sun, glows = true,
+          },
+        },
+      },
+    },
+    BoxCollider { isTrigger = true, size = { 100, 90, 4 }, centre = { 0, 45, -50 } },
+    MaterialAnimationController {},
+    ClipPlayer { defaultClip = LAMP_FLASH, playsWhenEnabled = false },
+    TrainLightTrigger {},
   }
 end
 
@@ -163,6 +185,7 @@ function track.car(options)
     },
     body(options.tag or "HitTrain", "Hit", { track.WIDTH, track.CAR_HEIGHT, length },
       { 0, bottom + track.CAR_HEIGHT / 2, length / 2 }),
+    car_lamps(),
   }
 end
 

@@ -33,6 +33,7 @@
 #include "presentation/effects/SplashScaler.h"
 #include "presentation/effects/SprayDetectionAwaker.h"
 #include "presentation/effects/StarSparkleRandomizer.h"
+#include "presentation/effects/TrainLightTrigger.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/ScratchFolder.h"
 #include "support/TestScene.h"
@@ -326,6 +327,26 @@ TEST(FlyingBirdCharacterTrigger, TakesOffWhenTheRunnerComesAndFliesAlongTheWorld
     EXPECT_GT(body->Node().Position().y, perched.y + 5) << "It climbs.";
     EXPECT_GT(body->Node().Position().z, perched.z + 20) << "And flies on ahead.";
     EXPECT_NE(renderer->SharedMesh()->Positions().back(), wingTip) << "Its wings beat.";
+}
+
+TEST(TrainLightTrigger, AParkedCarsLampsFlashOnceAsTheRunnerDrawsLevel) {
+    TestScene scene;
+    const Ref<SceneObject> car = scene.Spawn<SceneObject>("Track/Obstacles/Train");
+    const Ref<TrainLightTrigger> trigger = car->GetInChildren<TrainLightTrigger>();
+    ASSERT_TRUE(trigger);
+    const Ref<Renderer> lamps = trigger->Owner().Get<Renderer>();
+    const auto brightness = [&] { return lamps->Parameters().GetNumber("_ColorMultiplier"); };
+    scene.Step(30);
+    EXPECT_FLOAT_EQ(brightness(), 1) << "Steady until the runner comes.";
+
+    trigger->Triggered.Raise(*trigger);
+    float brightest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        scene.Step();
+        brightest = std::max(brightest, brightness());
+    }
+    EXPECT_GT(brightest, 2);
+    EXPECT_FLOAT_EQ(brightness(), 1) << "And steady again after.";
 }
 
 }  // namespace
