@@ -18,6 +18,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "engine/render/effects/ParticleEmitter.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -37,6 +38,8 @@
 #include "standin/device/DeviceStandIn.h"
 #include "support/ScratchFolder.h"
 #include "support/TestScene.h"
+#include "track/theme/Theme.h"
+#include "track/theme/ThemeManager.h"
 #include "ui/UIScreenController.h"
 
 namespace zemlin {
@@ -327,6 +330,30 @@ TEST(FlyingBirdCharacterTrigger, TakesOffWhenTheRunnerComesAndFliesAlongTheWorld
     EXPECT_GT(body->Node().Position().y, perched.y + 5) << "It climbs.";
     EXPECT_GT(body->Node().Position().z, perched.z + 20) << "And flies on ahead.";
     EXPECT_NE(renderer->SharedMesh()->Positions().back(), wingTip) << "Its wings beat.";
+}
+
+TEST(RollImpactColorControl, ARollLandingKicksUpTheThemesRockAndDust) {
+    TestScene scene;
+    const Ref<Theme> theme = Asset::Create<Theme>();
+    const Color rock{0.3f, 0.3f, 0.4f, 1};
+    const Color dustLeast{0.8f, 0.6f, 0.2f, 1};
+    const Color dustMost{1, 0.9f, 0.6f, 1};
+    SetField(*theme, "_rollImpactRockColor", rock);
+    SetField(*theme, "_rollImpactDustColorMin", dustLeast);
+    SetField(*theme, "_rollImpactDustColorMax", dustMost);
+    SetField(*scene.Add<ThemeManager>(), "_theme", theme);
+    const Ref<SceneObject> landing = scene.Spawn<SceneObject>("Prefabs/Effects/RollDust");
+    scene.Step();
+
+    const Ref<ParticleEmitter> pebbles = landing->Node().Find("Pebbles")->Owner().Get<ParticleEmitter>();
+    EXPECT_EQ(pebbles->SharedMaterial()->GetColor("_Color"), rock);
+    const Color dust = landing->Node().Find("Puff")->Owner().Get<ParticleEmitter>()->Settings().startColor.At(0.5f);
+    // One blend of the two: each channel lies between the theme's ends, the same share of the way along.
+    const float share = (dust.r - dustLeast.r) / (dustMost.r - dustLeast.r);
+    EXPECT_GE(share, -1e-4f);
+    EXPECT_LE(share, 1 + 1e-4f);
+    EXPECT_NEAR(dust.g, dustLeast.g + share * (dustMost.g - dustLeast.g), 1e-4f);
+    EXPECT_NEAR(dust.b, dustLeast.b + share * (dustMost.b - dustLeast.b), 1e-4f);
 }
 
 TEST(TrainLightTrigger, AParkedCarsLampsFlashOnceAsTheRunnerDrawsLevel) {
