@@ -105,30 +105,35 @@ local function car_end(livery)
   }
 end
 
--- The lamps of the end at z = 0, the one that faces the run's camera. They flash as the runner comes within 50 units
--- of the car, in any lane and at any height, so that the camera sees it: a clip turns their yellow up to white and
--- back. They are drawn apart from the car, which keeps its one call, since a brightness of their own opts them out of
--- sharing one.
+-- A train's front lamps. Only the lead car's show, since the others are coupled behind it, so they are the train's
+-- and not each car's.
+local function lamps()
+  return MeshRenderer {
+    materials = { material.solid() },
+    mesh = shapes.mesh {
+      ground = track.GROUND,
+      shapes.group {
+        mirror = "x",
+        shapes.extrusion {
+          outline = shapes.arc(0, 0, 1.2, 30, 330, 5), depth = 0.8, at = { 5.5, track.GROUND + 9, 0.9 },
+          color = palette.sun, glows = true,
+        },
+      },
+    },
+  }
+end
+
+-- A parked train's lamps flash as the runner comes within 50 units of it, in any lane and at any height, so that the
+-- camera sees it: a clip turns their yellow up to white and back. They are drawn apart from the train, which keeps its
+-- one call for the rest, since a brightness of their own opts them out of sharing one.
 local LAMP_FLASH = motion.clip("Track/Obstacles/TrainLampFlash", { frames = 18, wrap = "Once" }, {
   motion.field("", "MaterialAnimationController", "_colorMultiplier", { { 0, 1 }, { 3, 4 }, { 18, 1 } }),
 })
 
-local function car_lamps()
+local function flashing_lamps()
   return object "Lamps" {
     layer = "TrackEventTrigger",
-    MeshRenderer {
-      materials = { material.solid() },
-      mesh = shapes.mesh {
-        ground = track.GROUND,
-        shapes.group {
-          mirror = "x",
-          shapes.extrusion {
-            outline = shapes.arc(0, 0, 1.2, 30, 330, 5), depth = 0.8, at = { 5.5, track.GROUND + 9, 0.9 },
-            color = palette.sun, glows = true,
-          },
-        },
-      },
-    },
+    lamps(),
     BoxCollider { isTrigger = true, size = { 100, 90, 4 }, centre = { 0, 45, -50 } },
     MaterialAnimationController {},
     ClipPlayer { defaultClip = LAMP_FLASH, playsWhenEnabled = false },
@@ -185,7 +190,6 @@ function track.car(options)
     },
     body(options.tag or "HitTrain", "Hit", { track.WIDTH, track.CAR_HEIGHT, length },
       { 0, bottom + track.CAR_HEIGHT / 2, length / 2 }),
-    car_lamps(),
   }
 end
 
@@ -265,6 +269,10 @@ function track.train(options)
     train { part(source, { name = "Car" .. car, at = { 0, 0, offset } }) }
     offset = offset + track.CAR_LENGTH
   end
+  -- A ramp hides the lead car's front.
+  if not options.ramp then
+    train { flashing_lamps() }
+  end
   reaches[train] = offset
   return train
 end
@@ -283,6 +291,7 @@ function track.moving_train(options)
       use(train_template(options.livery)) {
         name = "Car" .. car, at = { 0, 0, (car - 1) * track.CAR_LENGTH },
         remove "Body", remove(TrackObject), remove(SnapObject), remove(CombineableMesh),
+        car == 1 and object "Lamps" { lamps() } or nil,
       },
     }
   end

@@ -38,6 +38,7 @@
 #include "standin/device/DeviceStandIn.h"
 #include "support/ScratchFolder.h"
 #include "support/TestScene.h"
+#include "track/route/RouteChunk.h"
 #include "track/theme/Theme.h"
 #include "track/theme/ThemeManager.h"
 #include "ui/UIScreenController.h"
@@ -356,11 +357,14 @@ TEST(RollImpactColorControl, ARollLandingKicksUpTheThemesRockAndDust) {
     EXPECT_NEAR(dust.b, dustLeast.b + share * (dustMost.b - dustLeast.b), 1e-4f);
 }
 
-TEST(TrainLightTrigger, AParkedCarsLampsFlashOnceAsTheRunnerDrawsLevel) {
+TEST(TrainLightTrigger, AParkedTrainsLampsFlashOnceAsTheRunnerComesNear) {
     TestScene scene;
-    const Ref<SceneObject> car = scene.Spawn<SceneObject>("Track/Obstacles/Train");
-    const Ref<TrainLightTrigger> trigger = car->GetInChildren<TrainLightTrigger>();
-    ASSERT_TRUE(trigger);
+    const Ref<RouteChunk> chunk = scene.Spawn<RouteChunk>("Track/Chunks/TwinTrains");
+    const Ref<Transform> train = chunk->Node().Find("LeftTrain");
+    ASSERT_TRUE(train);
+    const auto triggers = train->Owner().GetAll<TrainLightTrigger>(Reach::Subtree);
+    ASSERT_EQ(triggers.size(), 1u) << "The lead car's lamps are the only ones that show.";
+    const Ref<TrainLightTrigger> trigger = triggers.front();
     const Ref<Renderer> lamps = trigger->Owner().Get<Renderer>();
     const auto brightness = [&] { return lamps->Parameters().GetNumber("_ColorMultiplier"); };
     scene.Step(30);
