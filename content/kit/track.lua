@@ -773,9 +773,10 @@ function track.coin_piece()
       Glow {},
       MeshRenderer {
         materials = { "Themes/Zemlin/Works/GlowGold" },
+        -- Flat cones, which are discs of one face each way: the two faces of each count twice over.
         mesh = shapes.mesh {
-          shapes.extrusion { outline = shapes.arc(0, 0, 3.6, 0, 337.5, 15), depth = 0.05, color = palette.fade(palette.cream, 0.3), glows = true },
-          shapes.extrusion { outline = shapes.arc(0, 0, 4.6, 0, 337.5, 15), depth = 0.05, color = palette.fade(palette.cream, 0.15), glows = true },
+          shapes.cone { radius = 3.6, height = 0, sides = 14, turn = { 90, 0, 0 }, color = palette.fade(palette.cream, 0.15), glows = true },
+          shapes.cone { radius = 4.6, height = 0, sides = 14, turn = { 90, 0, 0 }, color = palette.fade(palette.cream, 0.075), glows = true },
         },
       },
     },
