@@ -29,6 +29,20 @@ function pickups.look(name, parts, tilt)
     object "Spin" {
       MeshRenderer { materials = { material.solid() }, mesh = shapes.mesh { sun = 0.6, glowing(parts) } },
     },
+    -- A halo in the theme's glow colour, a little behind the pickup as the camera sees it: it does not spin, so the
+    -- pickup turns in front of it. All pickups share it, so that their halos are one draw.
+    object "Glow" {
+      at = { 0, 0, 3 },
+      Glow {},
+      MeshRenderer {
+        materials = { "Themes/Zemlin/Works/GlowGold" },
+        -- Flat cones, which are discs of one face each way: the two faces of each count twice over.
+        mesh = shapes.mesh {
+          shapes.cone { radius = 4.5, height = 0, sides = 16, turn = { 90, 0, 0 }, color = palette.fade(palette.cream, 0.16), glows = true },
+          shapes.cone { radius = 6.5, height = 0, sides = 16, turn = { 90, 0, 0 }, color = palette.fade(palette.cream, 0.08), glows = true },
+        },
+      },
+    },
   }
 end
 

@@ -80,7 +80,7 @@ TEST(PerformanceGates, SlowDevicesLoseWhatTheyCannotAfford) {
     }
 }
 
-TEST(PerformanceGates, TheTracksCoinsGlowWhileTheyAreDrawnButNotOnSlowDevices) {
+TEST(PerformanceGates, CoinsGlowWhileTheyAreDrawnButNotOnSlowDevicesAndPickupsAlways) {
     for (const Level level : {Level::Low, Level::High}) {
         InFreshProcess([&] {
             RateDevice(level);
@@ -97,6 +97,12 @@ TEST(PerformanceGates, TheTracksCoinsGlowWhileTheyAreDrawnButNotOnSlowDevices) {
                 coin->ToggleRenderers(false);
                 EXPECT_FALSE(halo->Enabled()) << "A taken coin takes its halo with it.";
             }
+
+            // There are few pickups at a time: every device can afford theirs.
+            const Ref<SceneObject> pickup = scene.Spawn<SceneObject>("Prefabs/Pickups/JetPack");
+            const Ref<Glow> pickupGlow = pickup->GetInChildren<Glow>(Inactive::Include);
+            ASSERT_TRUE(pickupGlow);
+            EXPECT_TRUE(pickupGlow->Owner().Get<MeshRenderer>());
         });
     }
 }
