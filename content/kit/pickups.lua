@@ -21,6 +21,25 @@ local function glowing(parts)
   return parts
 end
 
+-- A flat halo in the theme's glow colour, brighter within three quarters of its radius, facing along z. Every halo of
+-- one radius shares its mesh and material, so that all of them on screen are one draw. Flat cones are discs of one face
+-- each way, and the two faces of each count twice over.
+function pickups.halo(radius)
+  local function disc(reach, alpha)
+    return shapes.cone {
+      radius = reach, height = 0, sides = 16, turn = { 90, 0, 0 }, color = palette.fade(palette.cream, alpha),
+      glows = true,
+    }
+  end
+  return object "Glow" {
+    Glow {},
+    MeshRenderer {
+      materials = { "Themes/Zemlin/Works/GlowGold" },
+      mesh = shapes.mesh { disc(radius * 0.75, 0.15), disc(radius, 0.075) },
+    },
+  }
+end
+
 function pickups.look(name, parts, tilt)
   return object(name) {
     layer = "Pickup",
@@ -29,20 +48,8 @@ function pickups.look(name, parts, tilt)
     object "Spin" {
       MeshRenderer { materials = { material.solid() }, mesh = shapes.mesh { sun = 0.6, glowing(parts) } },
     },
-    -- A halo in the theme's glow colour, a little behind the pickup as the camera sees it: it does not spin, so the
-    -- pickup turns in front of it. All pickups share it, so that their halos are one draw.
-    object "Glow" {
-      at = { 0, 0, 3 },
-      Glow {},
-      MeshRenderer {
-        materials = { "Themes/Zemlin/Works/GlowGold" },
-        -- Flat cones, which are discs of one face each way: the two faces of each count twice over.
-        mesh = shapes.mesh {
-          shapes.cone { radius = 4.5, height = 0, sides = 16, turn = { 90, 0, 0 }, color = palette.fade(palette.cream, 0.16), glows = true },
-          shapes.cone { radius = 6.5, height = 0, sides = 16, turn = { 90, 0, 0 }, color = palette.fade(palette.cream, 0.08), glows = true },
-        },
-      },
-    },
+    -- A little behind the pickup as the camera sees it: the halo does not spin, so the pickup turns in front of it.
+    pickups.halo(6.5) { at = { 0, 0, 3 } },
   }
 end
 

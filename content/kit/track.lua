@@ -767,19 +767,8 @@ function track.coin_piece()
       },
     },
     SphereCollider { isTrigger = true, radius = 2.6 },
-    -- A flat halo through the coin's middle, in the theme's glow colour, that turns with it: the coin's faces hide its
-    -- inner part from either side. Every coin shares its mesh and material, so that all the halos are one draw.
-    object "Glow" {
-      Glow {},
-      MeshRenderer {
-        materials = { "Themes/Zemlin/Works/GlowGold" },
-        -- Flat cones, which are discs of one face each way: the two faces of each count twice over.
-        mesh = shapes.mesh {
-          shapes.cone { radius = 3.6, height = 0, sides = 14, turn = { 90, 0, 0 }, color = palette.fade(palette.cream, 0.15), glows = true },
-          shapes.cone { radius = 4.6, height = 0, sides = 14, turn = { 90, 0, 0 }, color = palette.fade(palette.cream, 0.075), glows = true },
-        },
-      },
-    },
+    -- Through the coin's middle, turning with it: the coin's faces hide its inner part from either side.
+    pickups.halo(4.6),
   }
 end
 
