@@ -20,7 +20,6 @@
 #include "presentation/character/CharacterRendering.h"
 #include "presentation/character/CharacterRenderingAnimations.h"
 #include "presentation/character/CharacterRenderingEffects.h"
-#include "presentation/effects/DizzyStarsHeightControl.h"
 #include "presentation/previews/HoverboardBundle.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"
@@ -290,34 +289,6 @@ TEST(CollisionEffects, ShowWhatTheRunnerRanInto) {
         runner.scene.Step(2);
         EXPECT_EQ(Shown("DizzyStars") + Shown("BushLeaves"), 0) << knock;
     }
-}
-
-TEST(CollisionEffects, TheStarsCircleOverTheHeadByTheHeightThatTheyAreGiven) {
-    DeviceStandIn::Install();
-    SaveManager::Init();
-    Globals::InstallHooks();
-    TestScene scene;
-    const Ref<CharacterRendering> rendering = scene.Spawn<CharacterRendering>("Runners/Slick");
-    // The runner is there before the game, as in the game scene, so that the stars find it through the game.
-    const Ref<Character> character = rendering->Owner().Add<Character>();
-    const Ref<Game> game = rendering->Owner().Add<Game>();
-    game->SetEnabled(false);
-    game->IsInGame.SetValue(true);
-    rendering->Initialize();
-    rendering->CharacterModel()->InitializeCharacter();
-    character->Node().SetPosition({20, 0, 300});
-    scene.Spawn<CharacterFXController>("Effects/CollisionEffects");
-    GameStateMachine::Instance().EnterInitialState(GameStateMachine::RunningStateId);
-    character->OnStumble.Raise(Type::Side, Hit::Left, Height::Middle, "Wall", false);
-    scene.Step();
-
-    const Ref<DizzyStarsHeightControl> stars = Scene::FindFirst<DizzyStarsHeightControl>();
-    ASSERT_TRUE(stars);
-    const Vec3 head = rendering->CharacterModel()->HeadJoint()->Position();
-    EXPECT_FLOAT_EQ(stars->HeightOffset(), 10);
-    EXPECT_NEAR(stars->Node().Position().x, 20, 1e-3f);
-    EXPECT_NEAR(stars->Node().Position().y, head.y + 10, 1e-3f);
-    EXPECT_NEAR(stars->Node().Position().z, head.z, 1e-3f);
 }
 
 TEST(CollisionEffects, ACrashTakesTheStarsAwayAndARollLandingOnlyPuffsOnTheGround) {

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "data/globals/Globals.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/ClipState.h"
 #include "engine/animation/MotionClip.h"
@@ -22,11 +23,16 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "foundation/states/StateMachine.h"
 #include "presentation/Authoring.h"
 #include "presentation/audio/RunnerAnimPlayer.h"
+#include "presentation/character/CharacterFXController.h"
+#include "presentation/character/CharacterModel.h"
+#include "presentation/character/CharacterRendering.h"
 #include "presentation/effects/AnimationInitializer.h"
 #include "presentation/effects/AnimationTransformConstraint.h"
 #include "presentation/effects/BaseCameraFX.h"
+#include "presentation/effects/DizzyStarsHeightControl.h"
 #include "presentation/effects/EffectPlayer.h"
 #include "presentation/effects/FlyingBirdCharacterTrigger.h"
 #include "presentation/effects/MaterialAnimationController.h"
@@ -35,6 +41,10 @@
 #include "presentation/effects/SprayDetectionAwaker.h"
 #include "presentation/effects/StarSparkleRandomizer.h"
 #include "presentation/effects/TrainLightTrigger.h"
+#include "run/character/Character.h"
+#include "run/game/Game.h"
+#include "run/states/GameStateMachine.h"
+#include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/ScratchFolder.h"
 #include "support/TestScene.h"
@@ -331,6 +341,35 @@ TEST(FlyingBirdCharacterTrigger, TakesOffWhenTheRunnerComesAndFliesAlongTheWorld
     EXPECT_GT(body->Node().Position().y, perched.y + 5) << "It climbs.";
     EXPECT_GT(body->Node().Position().z, perched.z + 20) << "And flies on ahead.";
     EXPECT_NE(renderer->SharedMesh()->Positions().back(), wingTip) << "Its wings beat.";
+}
+
+TEST(DizzyStarsHeightControl, HoldsTheStarsOverTheHeadByTheHeightThatTheCollisionEffectsGive) {
+    DeviceStandIn::Install();
+    SaveManager::Init();
+    Globals::InstallHooks();
+    TestScene scene;
+    const Ref<CharacterRendering> rendering = scene.Spawn<CharacterRendering>("Runners/Slick");
+    // The runner is there before the game, as in the game scene, so that the stars find it through the game.
+    const Ref<Character> character = rendering->Owner().Add<Character>();
+    const Ref<Game> game = rendering->Owner().Add<Game>();
+    game->SetEnabled(false);
+    game->IsInGame.SetValue(true);
+    rendering->Initialize();
+    rendering->CharacterModel()->InitializeCharacter();
+    character->Node().SetPosition({20, 0, 300});
+    scene.Spawn<CharacterFXController>("Effects/CollisionEffects");
+    GameStateMachine::Instance().EnterInitialState(GameStateMachine::RunningStateId);
+    character->OnStumble.Raise(Character::StumbleType::Side, Character::StumbleHorizontalHit::Left,
+                               Character::StumbleVerticalHit::Middle, "Wall", false);
+    scene.Step();
+
+    const Ref<DizzyStarsHeightControl> stars = Scene::FindFirst<DizzyStarsHeightControl>();
+    ASSERT_TRUE(stars);
+    const Vec3 head = rendering->CharacterModel()->HeadJoint()->Position();
+    EXPECT_FLOAT_EQ(stars->HeightOffset(), 10);
+    EXPECT_NEAR(stars->Node().Position().x, 20, 1e-3f);
+    EXPECT_NEAR(stars->Node().Position().y, head.y + 10, 1e-3f);
+    EXPECT_NEAR(stars->Node().Position().z, head.z, 1e-3f);
 }
 
 TEST(RollImpactColorControl, ARollLandingKicksUpTheThemesRockAndDust) {
