@@ -22,6 +22,25 @@ local function glowing(parts)
   return parts
 end
 
+-- A flat halo in the theme's glow colour, brighter within three quarters of its radius, facing along z. Every halo of
+-- one radius shares its mesh and material, so that all of them on screen are one draw. Flat cones are discs of one face
+-- each way, and the two faces of each count twice over.
+function pickups.halo(radius)
+  local function disc(reach, alpha)
+    return shapes.cone {
+      radius = reach, height = 0, sides = 16, turn = { 90, 0, 0 }, color = palette.fade(palette.cream, alpha),
+      glows = true,
+    }
+  end
+  return object "Glow" {
+    Glow {},
+    MeshRenderer {
+      materials = { "Themes/Zemlin/Works/GlowGold" },
+      mesh = shapes.mesh { disc(radius * 0.75, 0.15), disc(radius, 0.075) },
+    },
+  }
+end
+
 -- `more` adds to the look: { root = components and objects beside the track object, spin = what turns with the shape }.
 function pickups.look(name, parts, tilt, more)
   more = more or {}
@@ -34,6 +53,8 @@ function pickups.look(name, parts, tilt, more)
       MeshRenderer { materials = { material.solid() }, mesh = shapes.mesh { sun = 0.6, glowing(parts) } },
       more.spin or {},
     },
+    -- A little behind the pickup as the camera sees it: the halo does not spin, so the pickup turns in front of it.
+    pickups.halo(6.5) { at = { 0, 0, 3 } },
   }
 end
 

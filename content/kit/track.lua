@@ -91,19 +91,10 @@ local function bogie(z)
   }
 end
 
--- A car's ends are alike but for the lamps, which only the end at z = 0 shows: the other faces away from the run's
--- camera. Both this and the sides are drawn about the car's middle.
+-- A car's ends are alike. Both this and the sides are drawn about the car's middle.
 local function car_end(livery)
   local half = track.CAR_LENGTH / 2
-  local lamps = shapes.group {
-    mirror = "x",
-    shapes.extrusion {
-      outline = shapes.arc(0, 0, 1.2, 30, 330, 5), depth = 0.8, at = { 5.5, 9, 0.9 - half }, color = palette.glow,
-      glows = true,
-    },
-  }
   return shapes.group {
-    lamps,
     shapes.group {
       mirror = "z",
       -- Flat panes and lamps: their edges are too small to see at speed, and a train is drawn many times a frame.
@@ -111,6 +102,42 @@ local function car_end(livery)
       shapes.box { size = { 3, 2.4, 2 }, at = { 0, 5.5, 0.6 - half }, color = palette.stroking },
       shapes.box { size = { 15, 1.4, 0.8 }, at = { 0, 7, 1 - half }, color = livery.trim },
     },
+  }
+end
+
+-- A train's front lamps. Only the lead car's show, since the others are coupled behind it, so they are the train's
+-- and not each car's.
+local function lamps()
+  return MeshRenderer {
+    materials = { material.solid() },
+    mesh = shapes.mesh {
+      ground = track.GROUND,
+      shapes.group {
+        mirror = "x",
+        shapes.extrusion {
+          outline = shapes.arc(0, 0, 1.2, 30, 330, 5), depth = 0.8, at = { 5.5, track.GROUND + 9, 0.9 },
+          color = palette.sun, glows = true,
+        },
+      },
+    },
+  }
+end
+
+-- A parked train's lamps flash as the runner comes within 50 units of it, in any lane and at any height, so that the
+-- camera sees it: a clip turns their yellow up to white and back. They are drawn apart from the train, which keeps its
+-- one call for the rest, since a brightness of their own opts them out of sharing one.
+local LAMP_FLASH = motion.clip("Track/Obstacles/TrainLampFlash", { frames = 18, wrap = "Once" }, {
+  motion.field("", "MaterialAnimationController", "_colorMultiplier", { { 0, 1 }, { 3, 4 }, { 18, 1 } }),
+})
+
+local function flashing_lamps()
+  return object "Lamps" {
+    layer = "TrackEventTrigger",
+    lamps(),
+    BoxCollider { isTrigger = true, size = { 100, 90, 4 }, centre = { 0, 45, -50 } },
+    MaterialAnimationController {},
+    ClipPlayer { defaultClip = LAMP_FLASH, playsWhenEnabled = false },
+    TrainLightTrigger {},
   }
 end
 
@@ -242,6 +269,10 @@ function track.train(options)
     train { part(source, { name = "Car" .. car, at = { 0, 0, offset } }) }
     offset = offset + track.CAR_LENGTH
   end
+  -- A ramp hides the lead car's front.
+  if not options.ramp then
+    train { flashing_lamps() }
+  end
   reaches[train] = offset
   return train
 end
@@ -260,6 +291,7 @@ function track.moving_train(options)
       use(train_template(options.livery)) {
         name = "Car" .. car, at = { 0, 0, (car - 1) * track.CAR_LENGTH },
         remove "Body", remove(TrackObject), remove(SnapObject), remove(CombineableMesh),
+        car == 1 and object "Lamps" { lamps() } or nil,
       },
     }
   end
@@ -740,6 +772,8 @@ function track.coin_piece()
       },
     },
     SphereCollider { isTrigger = true, radius = 2.6 },
+    -- Through the coin's middle, turning with it: the coin's faces hide its inner part from either side.
+    pickups.halo(4.6),
   }
 end
 

@@ -25,14 +25,16 @@ namespace {
 constexpr float SEMITONES_PER_OCTAVE = 12;
 constexpr float FULL_TURN = 360;
 
-/// Heights at which the track lays its usual rows of coins: the ground, a jump's top, a train's roof and a ramp's top.
-/// A coin at one of these starts the climb over, so that every row begins at the bottom of the scale.
+/// Heights at which rows of coins lie on a surface. A coin at one of these starts the climb over, so that every row
+/// begins at the bottom of the scale and only the coins of a jump's arc climb it. This track lays its rows a coin's
+/// lift of 5 above the ground's top (0.6) and above a train's roof (29.8); the others are the chime's standing ones.
 struct Band {
     float low;
     float high;
 };
 constexpr float GROUND_BAND = 0.1f;
-constexpr Band RESET_BANDS[] = {{8.795f, 8.805f}, {9.95f, 10.05f}, {28.95f, 29.05f}, {34.95f, 35.05f}};
+constexpr Band RESET_BANDS[] = {{5.55f, 5.65f},   {8.795f, 8.805f}, {9.95f, 10.05f},
+                                {28.95f, 29.05f}, {34.75f, 34.85f}, {34.95f, 35.05f}};
 
 bool IsResetHeight(float y) {
     if (y < GROUND_BAND) {

@@ -1,10 +1,9 @@
 #include "presentation/effects/AnimationTransformConstraint.h"
 
-#include <cmath>
-
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/ClipState.h"
 #include "engine/animation/MotionClip.h"
+#include "engine/math/Scalar.h"
 #include "engine/platform/Console.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
@@ -49,7 +48,7 @@ void AnimationTransformConstraint::LateInFrame() {
     if (!state || !state->Clip()) {
         return;
     }
-    const auto frame = static_cast<int>(std::lround(state->Time() * state->Clip()->FrameRate()));
+    const int frame = RoundToInt(state->Time() * state->Clip()->FrameRate());
     if (frame > _range.StartKeyframe && frame < _range.EndKeyframe) {
         _targetTransform->SetPosition(Node().Position());
         _targetTransform->SetRotation(Node().Rotation());

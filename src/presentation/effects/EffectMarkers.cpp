@@ -4,6 +4,11 @@
 
 namespace zemlin {
 
+template <class Marker>
+void DescribeMarker(TypeBuilder<Marker>& type) {
+    type.Namespace("Quex.Zemlin").template Base<Component>();
+}
+
 ENGINE_REGISTER(MeshBoundsExpander);
 ENGINE_REGISTER(MeshFlickering);
 ENGINE_REGISTER(RotationEffect);

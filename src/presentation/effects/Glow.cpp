@@ -16,8 +16,9 @@ void Glow::Describe(TypeBuilder<Glow>& type) {
 }
 
 void Glow::WhenCreated() {
-    const bool slowDevice = DeviceInfo::Instance().performanceLevel() == DeviceInfo::PerformanceLevel::Low;
-    if (slowDevice && Owner().GetInParents<Coin>()) {
+    // Only a coin's glow depends on the device, so no other asks it.
+    if (Owner().GetInParents<Coin>() &&
+        DeviceInfo::Instance().performanceLevel() == DeviceInfo::PerformanceLevel::Low) {
         for (Transform* child : std::vector<Transform*>(Node().Children())) {
             DestroyNow(Ref<SceneObject>(&child->Owner()));
         }

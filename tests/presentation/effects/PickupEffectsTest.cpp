@@ -40,6 +40,10 @@ TEST(CharacterPickupParticles, CoinsClimbTheScaleUntilAResetHeight) {
         {"a roof resets", {5, 5, 29}, BASE},
         {"exactly 80 is not in flight", {80}, FIRST_STEP},
         {"a ground coin after a climb", {5, 5, 5, 0.05f}, BASE},
+        // The track's rows lie 5 above the ground's top at 0.6 and above a train's roof at 29.8.
+        {"a row on the track's ground", {5.6f, 5.6f, 5.6f, 5.6f}, BASE},
+        {"a row on a train's roof", {5, 5, 34.8f}, BASE},
+        {"a jump's arc from the ground climbs", {5.6f, 9.9f, 15.1f}, 1.1224620f},  // 14 semitones
     };
     for (const auto& [what, heights, lastPitch] : cases) {
         TestScene scene;

@@ -1,25 +1,38 @@
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
+#include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "data/globals/Globals.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/ClipState.h"
 #include "engine/animation/MotionClip.h"
+#include "engine/assets/TypesFile.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Folders.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "engine/render/effects/ParticleEmitter.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "foundation/states/StateMachine.h"
 #include "presentation/Authoring.h"
 #include "presentation/audio/RunnerAnimPlayer.h"
+#include "presentation/character/CharacterFXController.h"
+#include "presentation/character/CharacterModel.h"
+#include "presentation/character/CharacterRendering.h"
 #include "presentation/effects/AnimationInitializer.h"
 #include "presentation/effects/AnimationTransformConstraint.h"
 #include "presentation/effects/BaseCameraFX.h"
+#include "presentation/effects/DizzyStarsHeightControl.h"
 #include "presentation/effects/EffectPlayer.h"
 #include "presentation/effects/FlyingBirdCharacterTrigger.h"
 #include "presentation/effects/MaterialAnimationController.h"
@@ -27,8 +40,17 @@
 #include "presentation/effects/SplashScaler.h"
 #include "presentation/effects/SprayDetectionAwaker.h"
 #include "presentation/effects/StarSparkleRandomizer.h"
+#include "presentation/effects/TrainLightTrigger.h"
+#include "run/character/Character.h"
+#include "run/game/Game.h"
+#include "run/states/GameStateMachine.h"
+#include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
+#include "support/ScratchFolder.h"
 #include "support/TestScene.h"
+#include "track/route/RouteChunk.h"
+#include "track/theme/Theme.h"
+#include "track/theme/ThemeManager.h"
 #include "ui/UIScreenController.h"
 
 namespace zemlin {
@@ -264,6 +286,40 @@ TEST(StarSparkleRandomizer, SparklesOneStarAtATimeNeverTheSameTwiceInARow) {
 namespace zemlin {
 namespace {
 
+/// What the baker says about one prefab, baked with the game's types and the shipped kit; empty when it takes it.
+std::string BakeMistakes(const std::string& source) {
+    const ScratchFolder folder;
+    Files::CreateFolder(folder / "content");
+    Files::WriteText(folder / "content/Sparkle.lua", source);
+    WriteTypesFile(folder / "types");
+    const std::string command =
+        fmt::format("'{}/zemlin-bake' '{}' '{}' '{}' --library '{}' 2>&1", Folders::Program(), folder / "content",
+                    folder / "types", folder / "out", Paths::Full(Folders::Program() + "/../../../content"));
+    std::string said;
+    FILE* baker = popen(command.c_str(), "r");
+    for (char line[512]; baker && fgets(line, sizeof line, baker);) {
+        said += line;
+    }
+    const int status = baker ? pclose(baker) : -1;
+    return status == 0 ? "" : said.empty() ? "failed" : said;
+}
+
+TEST(StarSparkleRandomizer, TheBakerRefusesASparklerThatCouldNeverPickItsNextStar) {
+    const struct {
+        const char* stars;
+        bool refused;
+    } cases[] = {{"", true}, {"{}", true}, {"{}, {}", false}};
+    for (const auto& [stars, refused] : cases) {
+        const std::string mistakes = BakeMistakes(
+            fmt::format("return object 'Sparkle' {{ StarSparkleRandomizer {{ _stars = {{ {} }} }} }}", stars));
+        if (refused) {
+            EXPECT_THAT(mistakes, testing::HasSubstr("it needs at least two to sparkle")) << stars;
+        } else {
+            EXPECT_EQ(mistakes, "") << stars;
+        }
+    }
+}
+
 TEST(FlyingBirdCharacterTrigger, TakesOffWhenTheRunnerComesAndFliesAlongTheWorldsAxes) {
     DeviceStandIn::Install();
     TestScene scene;
@@ -285,6 +341,82 @@ TEST(FlyingBirdCharacterTrigger, TakesOffWhenTheRunnerComesAndFliesAlongTheWorld
     EXPECT_GT(body->Node().Position().y, perched.y + 5) << "It climbs.";
     EXPECT_GT(body->Node().Position().z, perched.z + 20) << "And flies on ahead.";
     EXPECT_NE(renderer->SharedMesh()->Positions().back(), wingTip) << "Its wings beat.";
+}
+
+TEST(DizzyStarsHeightControl, HoldsTheStarsOverTheHeadByTheHeightThatTheCollisionEffectsGive) {
+    DeviceStandIn::Install();
+    SaveManager::Init();
+    Globals::InstallHooks();
+    TestScene scene;
+    const Ref<CharacterRendering> rendering = scene.Spawn<CharacterRendering>("Runners/Slick");
+    // The runner is there before the game, as in the game scene, so that the stars find it through the game.
+    const Ref<Character> character = rendering->Owner().Add<Character>();
+    const Ref<Game> game = rendering->Owner().Add<Game>();
+    game->SetEnabled(false);
+    game->IsInGame.SetValue(true);
+    rendering->Initialize();
+    rendering->CharacterModel()->InitializeCharacter();
+    character->Node().SetPosition({20, 0, 300});
+    scene.Spawn<CharacterFXController>("Effects/CollisionEffects");
+    GameStateMachine::Instance().EnterInitialState(GameStateMachine::RunningStateId);
+    character->OnStumble.Raise(Character::StumbleType::Side, Character::StumbleHorizontalHit::Left,
+                               Character::StumbleVerticalHit::Middle, "Wall", false);
+    scene.Step();
+
+    const Ref<DizzyStarsHeightControl> stars = Scene::FindFirst<DizzyStarsHeightControl>();
+    ASSERT_TRUE(stars);
+    const Vec3 head = rendering->CharacterModel()->HeadJoint()->Position();
+    EXPECT_FLOAT_EQ(stars->HeightOffset(), 10);
+    EXPECT_NEAR(stars->Node().Position().x, 20, 1e-3f);
+    EXPECT_NEAR(stars->Node().Position().y, head.y + 10, 1e-3f);
+    EXPECT_NEAR(stars->Node().Position().z, head.z, 1e-3f);
+}
+
+TEST(RollImpactColorControl, ARollLandingKicksUpTheThemesRockAndDust) {
+    TestScene scene;
+    const Ref<Theme> theme = Asset::Create<Theme>();
+    const Color rock{0.3f, 0.3f, 0.4f, 1};
+    const Color dustLeast{0.8f, 0.6f, 0.2f, 1};
+    const Color dustMost{1, 0.9f, 0.6f, 1};
+    SetField(*theme, "_rollImpactRockColor", rock);
+    SetField(*theme, "_rollImpactDustColorMin", dustLeast);
+    SetField(*theme, "_rollImpactDustColorMax", dustMost);
+    SetField(*scene.Add<ThemeManager>(), "_theme", theme);
+    const Ref<SceneObject> landing = scene.Spawn<SceneObject>("Prefabs/Effects/RollDust");
+    scene.Step();
+
+    const Ref<ParticleEmitter> pebbles = landing->Node().Find("Pebbles")->Owner().Get<ParticleEmitter>();
+    EXPECT_EQ(pebbles->SharedMaterial()->GetColor("_Color"), rock);
+    const Color dust = landing->Node().Find("Puff")->Owner().Get<ParticleEmitter>()->Settings().startColor.At(0.5f);
+    // One blend of the two: each channel lies between the theme's ends, the same share of the way along.
+    const float share = (dust.r - dustLeast.r) / (dustMost.r - dustLeast.r);
+    EXPECT_GE(share, -1e-4f);
+    EXPECT_LE(share, 1 + 1e-4f);
+    EXPECT_NEAR(dust.g, dustLeast.g + share * (dustMost.g - dustLeast.g), 1e-4f);
+    EXPECT_NEAR(dust.b, dustLeast.b + share * (dustMost.b - dustLeast.b), 1e-4f);
+}
+
+TEST(TrainLightTrigger, AParkedTrainsLampsFlashOnceAsTheRunnerComesNear) {
+    TestScene scene;
+    const Ref<RouteChunk> chunk = scene.Spawn<RouteChunk>("Track/Chunks/TwinTrains");
+    const Ref<Transform> train = chunk->Node().Find("LeftTrain");
+    ASSERT_TRUE(train);
+    const auto triggers = train->Owner().GetAll<TrainLightTrigger>(Reach::Subtree);
+    ASSERT_EQ(triggers.size(), 1u) << "The lead car's lamps are the only ones that show.";
+    const Ref<TrainLightTrigger> trigger = triggers.front();
+    const Ref<Renderer> lamps = trigger->Owner().Get<Renderer>();
+    const auto brightness = [&] { return lamps->Parameters().GetNumber("_ColorMultiplier"); };
+    scene.Step(30);
+    EXPECT_FLOAT_EQ(brightness(), 1) << "Steady until the runner comes.";
+
+    trigger->Triggered.Raise(*trigger);
+    float brightest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        scene.Step();
+        brightest = std::max(brightest, brightness());
+    }
+    EXPECT_GT(brightest, 2);
+    EXPECT_FLOAT_EQ(brightness(), 1) << "And steady again after.";
 }
 
 }  // namespace

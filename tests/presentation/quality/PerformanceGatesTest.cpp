@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "net/device/DeviceInfo.h"
 #include "powerups/coins/Coin.h"
+#include "powerups/coins/CoinRenderer.h"
 #include "presentation/Authoring.h"
 #include "presentation/effects/Glow.h"
 #include "presentation/effects/MeshMorpher.h"
@@ -75,6 +76,33 @@ TEST(PerformanceGates, SlowDevicesLoseWhatTheyCannotAfford) {
             flag.SetActive(true);
             scene.Step(30);
             EXPECT_EQ(morpher->MorphedMesh()->Positions().front().x == 0, slow) << "A morph for medium devices and up.";
+        });
+    }
+}
+
+TEST(PerformanceGates, CoinsGlowWhileTheyAreDrawnButNotOnSlowDevicesAndPickupsAlways) {
+    for (const Level level : {Level::Low, Level::High}) {
+        InFreshProcess([&] {
+            RateDevice(level);
+            TestScene scene;
+            const Ref<CoinRenderer> coin = scene.Spawn<CoinRenderer>("Prefabs/Coins/CoinModel");
+            const Ref<Glow> glow = coin->Owner().GetInChildren<Glow>(Inactive::Include);
+            ASSERT_TRUE(glow);
+            const Ref<MeshRenderer> halo = glow->Owner().Get<MeshRenderer>();
+            ASSERT_EQ(static_cast<bool>(halo), level != Level::Low);
+            coin->ToggleRenderers(true);
+            coin->UpdateCoinRenderer(0, coin->Node().Position().z, false);
+            if (halo) {
+                EXPECT_TRUE(halo->Enabled());
+                coin->ToggleRenderers(false);
+                EXPECT_FALSE(halo->Enabled()) << "A taken coin takes its halo with it.";
+            }
+
+            // There are few pickups at a time: every device can afford theirs.
+            const Ref<SceneObject> pickup = scene.Spawn<SceneObject>("Prefabs/Pickups/JetPack");
+            const Ref<Glow> pickupGlow = pickup->GetInChildren<Glow>(Inactive::Include);
+            ASSERT_TRUE(pickupGlow);
+            EXPECT_TRUE(pickupGlow->Owner().Get<MeshRenderer>());
         });
     }
 }
