@@ -1,12 +1,16 @@
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/platform/Folders.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/Widget.h"
 #include "save/refresh/AppRefreshHandler.h"
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
@@ -17,9 +21,12 @@
 #include "ui/UIScreen.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
+#include "ui/buttons/UIButtonOverlayOff.h"
 
 namespace zemlin {
 namespace {
+
+using namespace std::chrono_literals;
 
 /// The interface of the game scene, over a fresh save, one frame on.
 struct Interface {
@@ -274,6 +281,60 @@ TEST(ScreenNavigation, AnInterfaceRefreshDestroysEveryCachedScreenAndPopup) {
         // Loaded afresh, as after a change of language.
         ui.controller->QueuePopup("SettingsPopup");
         EXPECT_TRUE(ui.Shows("SettingsPopup"));
+    });
+}
+
+TEST(RunMessages, ShowOneAfterAnotherInTheOrderQueued) {
+    InFreshProcess([] {
+        Interface ui;
+        const Ref<Label> label = ui.controller->messageHelper->Owner().Get<Label>();
+        EXPECT_FALSE(label->Owner().IsActive()) << "It waits, hidden, for a message.";
+        for (const char* message : {"ONE", "TWO", "THREE"}) {
+            ui.controller->QueueMessage(message);
+        }
+        std::vector<std::string> seen;
+        for (int frame = 0; frame < 60 * 10; ++frame) {
+            if (label->Owner().IsActive() && !label->Text().empty() && (seen.empty() || seen.back() != label->Text())) {
+                seen.push_back(label->Text());
+            }
+            ui.scene.Step();
+        }
+        EXPECT_EQ(seen, (std::vector<std::string>{"ONE", "TWO", "THREE"}));
+        EXPECT_FALSE(label->Owner().IsActive());
+    });
+}
+
+TEST(RunMessages, EachStaysAboutTwoAndAHalfSeconds) {
+    InFreshProcess([] {
+        Interface ui;
+        const Ref<Label> label = ui.controller->messageHelper->Owner().Get<Label>();
+        ui.controller->QueueMessage("ONE");
+        ui.controller->QueueMessage("TWO");
+        ui.scene.Run(2.6s);
+        EXPECT_EQ(label->Text(), "ONE");
+        ui.scene.Run(0.2s);
+        EXPECT_EQ(label->Text(), "TWO");
+    });
+}
+
+TEST(ButtonLooks, APressedButtonDarkensItsFillAndTheReleaseRestoresIt) {
+    InFreshProcess([] {
+        TestScene scene;
+        SceneObject& button = Scene::Create("Button");
+        const Ref<Widget> fill = button.AddChild("Fill").Add<Widget>();
+        fill->SetColor(Color32{200, 100, 20, 128}.ToColor());
+        const Ref<UIButtonOverlayOff> looks = button.Add<UIButtonOverlayOff>();
+        looks->fillWithPrimeColor = Ref<SceneObject>(&fill->Owner());
+        looks->Init();
+
+        looks->ButtonPressed(true);
+        EXPECT_EQ(Color32::From(fill->GetColor()), (Color32{170, 70, 0, 128}));
+        looks->ButtonPressed(false);
+        EXPECT_EQ(Color32::From(fill->GetColor()), (Color32{200, 100, 20, 128}));
+
+        looks->LockState(true);
+        looks->GoToNotAvailableState();
+        EXPECT_EQ(Color32::From(fill->GetColor()), (Color32{200, 100, 20, 128})) << "A locked look stays.";
     });
 }
 
