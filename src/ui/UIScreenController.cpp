@@ -11,6 +11,7 @@
 #include "data/earning/FacebookRewardsInfo.h"
 #include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
+#include "engine/platform/SystemFacts.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Scene.h"
@@ -19,6 +20,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetRoot.h"
+#include "engine/widgets/input/WidgetInput.h"
 #include "engine/widgets/text/Font.h"
 #include "foundation/application/PlatformManager.h"
 #include "foundation/frames/CoroutineUtil.h"
@@ -55,6 +57,9 @@ const std::vector<std::string> PAYOUT_DISALLOWED_SCREENS = {UIScreens::INGAME_SC
 constexpr float ORTHOGRAPHIC_NEAR_CLIP = -5;
 constexpr float PERSPECTIVE_NEAR_CLIP = 0.1f;
 constexpr float DEGREES_PER_RADIAN = 57.29578f;
+constexpr float DRAG_THRESHOLD_PIXELS = 1;
+constexpr float CLICK_THRESHOLD_INCHES = 0.1f;     ///< A finger may stray this far and still tap.
+constexpr float CLICK_THRESHOLD_WITHOUT_DPI = 30;  ///< Pixels, on a screen that tells no density.
 
 // The menus' tabs, and the screens of each that the tab returns to.
 struct MenuTab {
@@ -172,9 +177,15 @@ void UIScreenController::WhenStarted() {
     RepairUnfinishedMissionSet();
     LoadTopBar();
     PreloadAllSlideIn();
-    // The engine's click threshold is set where its input is; nothing is tuned per screen here.
+    SetTouchThresholds();
     EnableGeneralDebugLabelIfNeeded();
     WordHuntManager::instance().DownloadDailyIfExpired();
+}
+
+void UIScreenController::SetTouchThresholds() {
+    WidgetInput::dragThreshold = DRAG_THRESHOLD_PIXELS;
+    const float dpi = SystemFacts::Current().DotsPerInch(Display::Width(), Display::Height());
+    WidgetInput::clickThreshold = dpi > 0 ? CLICK_THRESHOLD_INCHES * dpi : CLICK_THRESHOLD_WITHOUT_DPI;
 }
 
 void UIScreenController::RepairUnfinishedMissionSet() {

@@ -266,6 +266,7 @@ private:
     void ClearPopupsAndScreens();
     void MemoryWarningClearUnusedPopupsAndScreens();
     void RepairUnfinishedMissionSet();
+    void SetTouchThresholds();
     Ref<Camera> WorldCamera();
 
     // Popups.
