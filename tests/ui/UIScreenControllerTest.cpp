@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/InputFeed.h"
 #include "engine/platform/Folders.h"
+#include "engine/render/Display.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Label.h"
@@ -281,6 +283,60 @@ TEST(ScreenNavigation, AnInterfaceRefreshDestroysEveryCachedScreenAndPopup) {
         // Loaded afresh, as after a change of language.
         ui.controller->QueuePopup("SettingsPopup");
         EXPECT_TRUE(ui.Shows("SettingsPopup"));
+    });
+}
+
+/// A finger's tap at a place in screen pixels.
+void Tap(TestScene& scene, Vec2 at) {
+    InputFeed::Press(at);
+    scene.Step();
+    InputFeed::Lift(at);
+    scene.Step(2);
+}
+
+TEST(PopupQueue, ATapOnTheDimmedScreenClosesThePopupAndOneOnItsBodyDoesNot) {
+    InFreshProcess([] {
+        Interface ui;
+        ui.controller->QueuePopup("SettingsPopup");
+        ui.scene.Step();
+        const Vec2 screen = Display::Size();
+        Tap(ui.scene, screen * 0.5f);
+        EXPECT_EQ(ui.controller->GetCurrentPopupName(), "SettingsPopup");
+        Tap(ui.scene, {screen.x * 0.5f, screen.y * 0.05f});
+        EXPECT_EQ(ui.controller->GetCurrentPopupName(), "");
+        EXPECT_FALSE(ui.Shows("SettingsPopup"));
+    });
+}
+
+TEST(PopupQueue, TheBackKeyClosesTheCurrentPopupOnly) {
+    InFreshProcess([] {
+        Interface ui;
+        ui.controller->PushScreen(UIScreens::FRONT_SCREEN);
+        ui.controller->QueuePopup("SettingsPopup");
+        ui.controller->QueuePopup("RatingPopup");
+        InputFeed::PressKey(KeyboardKey::Escape);
+        ui.scene.Step();
+        InputFeed::LiftKey(KeyboardKey::Escape);
+        ui.scene.Step();
+        EXPECT_EQ(ui.controller->GetCurrentPopupName(), "RatingPopup");
+        EXPECT_EQ(ui.controller->screenStack(), std::vector<std::string>{"FrontScreen"});
+    });
+}
+
+TEST(ScreenNavigation, RaisesTheResumeLateInTheFrameAfterTheApplicationResumed) {
+    InFreshProcess([] {
+        Interface ui;
+        const auto paused = ui.scene.Record(UIScreenController::OnApplicationPaused);
+        const auto resumed = ui.scene.Record(UIScreenController::OnApplicationResumed);
+        ui.controller->DebugSetApplicationPause(true);
+        EXPECT_TRUE(ui.controller->IsApplicationPaused());
+        EXPECT_EQ(paused.Count(), 1);
+        ui.controller->DebugSetApplicationPause(false);
+        EXPECT_EQ(resumed.Count(), 0);
+        ui.scene.Step();
+        EXPECT_EQ(resumed.Count(), 1);
+        ui.scene.Step();
+        EXPECT_EQ(resumed.Count(), 1);
     });
 }
 
