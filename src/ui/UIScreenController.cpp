@@ -18,11 +18,14 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetRoot.h"
 #include "engine/widgets/input/WidgetInput.h"
 #include "engine/widgets/text/Font.h"
+#include "foundation/GameHooks.h"
 #include "foundation/application/PlatformManager.h"
+#include "foundation/application/SafeArea.h"
 #include "foundation/frames/CoroutineUtil.h"
 #include "foundation/frames/TimeScaleManager.h"
 #include "meta/hunts/WordHuntManager.h"
@@ -149,6 +152,15 @@ void UIScreenController::WhenCreated() {
     if (!mainCamera) {
         mainCamera = Camera::Main();
     }
+    // What the lower layers ask of the interface.
+    GameHooks::uiRootHeight = [] {
+        const Ref<UIScreenController> screens = Instance();
+        return screens && screens->root ? std::optional(screens->root->Height()) : std::nullopt;
+    };
+    GameHooks::camera2DNormal = [] {
+        const Ref<UIScreenController> screens = Instance();
+        return screens ? screens->Camera2DNormal : Ref<Camera>();
+    };
     // The engine draws glyphs as texts first need them, so no font has to be primed here.
     OnAwake.Raise();
     CloudSave::stateChanged.Add(this, &UIScreenController::OnCloudSaveStateChanged);
@@ -563,9 +575,13 @@ void UIScreenController::LoadTopBar() {
     if (_topBar || !_topBarContainer || !_topBarPrefab) {
         return;
     }
-    if (!_hasSetTopBarContainer) {
+    AnchoredRect* container = AnchoredRect::On(_topBarContainer->Node());
+    if (!_hasSetTopBarContainer && container) {
         _hasSetTopBarContainer = true;
-        // TODO(ui): lower the container's bottom anchor by a pixel, and by the safe area's top offset where it has one
+        // Clear of a phone's status bar, and a unit lower so that no seam shows above the bar.
+        const int lower = 1 + (SafeArea::IsRestricted() ? SafeArea::OFFSET_TOP() : 0);
+        container->SetAnchorOffset(Edge::Bottom, container->AnchorAt(Edge::Bottom).offset - lower);
+        container->UpdateAnchors();
     }
     _topBar = Instantiate(_topBarPrefab, Ref<Transform>(&_topBarContainer->Node()));
     _topBar->Node().SetLocalPosition({0, 0, 0});
