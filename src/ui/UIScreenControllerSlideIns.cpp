@@ -90,11 +90,12 @@ void UIScreenController::ShowSlideIn() {
                                   std::string(EnumName(slideIn.type)));
             continue;
         }
+        // Active before the set-up, since a banner may report back from inside it.
         _slideInActive = true;
+        banner->SetupSlideIn(slideIn);
         if (const Ref<SlideInData> data = SlideInData::instance(); data && So::Instance) {
             So::Instance->playSound(data->GetSlideInSound(slideIn));
         }
-        banner->SetupSlideIn(slideIn);
         return;
     }
 }

@@ -12,6 +12,7 @@
 #include "support/TestScene.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
+#include "ui/slideins/SlideIn.h"
 
 namespace zemlin {
 namespace {
@@ -77,6 +78,19 @@ TEST(Overlays, TheVideoOverlayCanBeClosedByHandOnlyAfterFourSeconds) {
         ui.controller->HideVideoAdsOverlay(true);
         EXPECT_FALSE(ui.controller->IsVideoAdsOverlayVisible());
         EXPECT_EQ(closed.Count(), 1) << "A forced hide is no player's doing.";
+    });
+}
+
+TEST(SlideIns, AKindWithoutItsBannerNeverHoldsUpTheOthers) {
+    InFreshProcess([] {
+        Interface ui;
+        for (const auto type : {SlideInData::SlideInType::Mission, SlideInData::SlideInType::Text}) {
+            SlideIn slideIn;
+            slideIn.type = type;
+            ui.controller->QueueSlideIn(slideIn);
+        }
+        ui.scene.Step();
+        EXPECT_EQ(ui.controller->waitingSlideIns(), 0);
     });
 }
 
