@@ -1,5 +1,11 @@
 -- The game scene, loaded once by the loading screen and kept until the game ends: the run controller, the runner,
 -- the guard, the cameras and the track's managers. The route manager and what it lays come from its own template.
+-- A dimmed screen that takes every touch, hidden until the controller shows it.
+local overlay = ui.builder(function(name, body)
+  return ui.sprite(name) { sprite = "solid", color = palette.fade(palette.blueBlack, 0.6), inset = -2, touch = true,
+    active = false }(body)
+end)
+
 return scene {
   -- The run: its speed, the run controller's state machine, and its input.
   object "Game" {
@@ -58,9 +64,41 @@ return scene {
   -- What the menu's camera sees behind the track's start: buffer stops before the city's station.
   use "Themes/Zemlin/City/MenuBackdrop",
 
-  -- The interface's own camera, which draws over the world and takes the menus' touches.
+  -- The interface: its own camera, which draws over the world and takes the menus' touches, and the screen controller
+  -- with the layers that it fills. Screens, popups and banners come from their templates as they are needed.
   ui.root "UI" {
     layer = "2DGUI", depth = 0, camera = { depth = 10 },
     edit "Camera" { name = "1normal 2D Camera" },
+    UIScreenController {
+      _backgroundLayer = ref "Background", _screenLayer = ref "Screens", _popupLayer = ref "Popups",
+      _overlayLayer = ref "Overlay", _topBarContainer = ref "TopBarContainer",
+      Camera2DNormal = ref("1normal 2D Camera", Camera), root = ref(".", WidgetRoot),
+      messageHelper = ref("Message", UIMessageHelper),
+      adsOverlay = ref "AdsOverlay", transitionAdsOverlay = ref "TransitionAdsOverlay",
+      videoAdsOverlay = ref "VideoAdsOverlay", videoAdsOverlayCloseButton = ref "VideoAdsOverlayClose",
+      videoAdsOverlayLabel = ref("VideoAdsOverlayLabel", Label), cloudSaveOverlay = ref "CloudSaveOverlay",
+      FloatingTextFont = ui.TITLE_FONT,
+    },
+    ui.box "Background" { inset = 0 },
+    ui.box "Screens" { inset = 0 },
+    ui.box "TopBarContainer" { size = { 320, 48 }, pin = "Top" },
+    ui.box "Popups" { inset = 0 },
+    -- Over every popup: the run's messages and the overlays that hold the interface still.
+    object "Overlay" {
+      Panel { depth = 60, left = { ref "..", 0, 0 }, bottom = { ref "..", 0, 0 }, right = { ref "..", 1, 0 },
+        top = { ref "..", 1, 0 } },
+      ui.label "Message" { style = "title", size = { 300, 40 }, pin = "Top", at = { 0, -120 }, maxLines = 1,
+        UIMessageHelper {} },
+      overlay "AdsOverlay" {},
+      overlay "TransitionAdsOverlay" {},
+      overlay "CloudSaveOverlay" {
+        ui.label "CloudSaveOverlayLabel" { style = "light", size = { 260, 60 } },
+      },
+      overlay "VideoAdsOverlay" {
+        ui.label "VideoAdsOverlayLabel" { style = "light", size = { 260, 60 } },
+        ui.button "VideoAdsOverlayClose" { look = "exit", icon = "sign_cross", size = { 44, 44 }, pin = "TopRight",
+          at = { -14, -14 }, on_click = call(ref("UI", UIScreenController), "HideVideoAdsOverlay", false) },
+      },
+    },
   },
 }

@@ -12,6 +12,12 @@ public:
 
     // TODO(ads): connect to the offer wall's network once the age gate allows it
     void Initialize() {}
+
+    /// True once after the offer wall was opened, then cleared.
+    static bool isOfferwallActive() {
+        // TODO(ads): the wall's own flag, once it can be opened
+        return false;
+    }
 };
 
 }  // namespace zemlin

@@ -2,6 +2,7 @@
 
 #include "cloud/CloudSaveErrorState.h"
 #include "cloud/CloudSaveState.h"
+#include "engine/runtime/Event.h"
 #include "engine/scene/Routine.h"
 #include "foundation/UsingEngine.h"
 
@@ -16,6 +17,9 @@ public:
     /// True once the start-up routine has finished; the loading screen waits for it.
     static bool initializedAtStartup();
     static CloudSaveState state();
+    // TODO(cloud): raise it whenever the state changes
+    /// With the new state.
+    static inline constinit Event<CloudSaveState> stateChanged;
     /// Why, while the state is `Error`.
     static CloudSaveErrorState errorState();
     static void OnSaveGameCorrupted(DataCorruptionType type);

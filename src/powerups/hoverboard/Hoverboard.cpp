@@ -208,8 +208,8 @@ void Hoverboard::ShowRandomBoardMessage(BoardId board) const {
     const auto entry = boards.find(board);
     const std::string name = entry == boards.end() ? std::string() : Strings::Get(entry->second.name);
     const std::string message = name + " " + Strings::Get("MYSTERY_POWERUP_RANDOM_HOVERBOARD_TEXT");
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->messageHelper.ShowMessage(message, true);
+    if (const Ref<UIScreenController> screens = UIScreenController::Instance(); screens && screens->messageHelper) {
+        screens->messageHelper->ShowMessage(message, true);
     }
 }
 

@@ -55,10 +55,10 @@ void CharacterModifier::ShowPowerupMessage(UpgradeType type) {
     const auto& upgrades = Upgrades::upgrades();
     const auto upgrade = upgrades.find(type);
     const Ref<UIScreenController> screens = UIScreenController::Instance();
-    if (upgrade == upgrades.end() || !screens) {
+    if (upgrade == upgrades.end() || !screens || !screens->messageHelper) {
         return;
     }
-    screens->messageHelper.ShowMessage(Strings::Get(upgrade->second.name), true);
+    screens->messageHelper->ShowMessage(Strings::Get(upgrade->second.name), true);
 }
 
 void CharacterModifier::ShortenTimer() {

@@ -178,7 +178,9 @@ void Game::Modifiers_OnChanged(CharacterModifierCollection& sender,
 }
 
 void Game::WhenStarted() {
-    // TODO(ui): ask the screen controller for the main menu
+    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+        screens->ShowMainMenu();
+    }
     GameStateMachine::Initialize();
 }
 

@@ -25,6 +25,7 @@ void DeathState::Enter(State& /*from*/) {
     Game::Instance()->InvokeReviveOffer();
     _currentWaitTime = 0;
     _hasShownSaveMePopup = false;
+    _saveMePopupWasDropped = false;
 }
 
 void DeathState::OnUpdate() {
@@ -36,10 +37,12 @@ void DeathState::OnUpdate() {
     MissionsManager::Instance().PlayerDidThis(MissionTarget::TimeDeath,
                                               static_cast<int>(std::floor(Game::Instance()->ElapsedGameDuration())));
     if (!_hasShownSaveMePopup && SaveMeManager::CanQueueSaveMePopup()) {
-        // Only a popup that was queued can end the death; without the screens the run ends as if none was offered.
+        // Only a popup that was queued can end the death. Without the screens, or when the controller dropped the
+        // popup for want of its template, the run ends as if none was offered.
         if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
             screens->QueuePopup(SAVE_ME_POPUP);
             _hasShownSaveMePopup = true;
+            _saveMePopupWasDropped = !screens->IsPopupInQueue(SAVE_ME_POPUP);
         }
     }
     const std::span<const Finger> fingers = Input::Fingers();
@@ -50,7 +53,7 @@ void DeathState::OnUpdate() {
 }
 
 void DeathState::ReturnToTopMenu() {
-    if (_hasShownSaveMePopup) {
+    if (_hasShownSaveMePopup && !_saveMePopupWasDropped) {
         return;  // The popup ends the death itself, with a revive or a skipped one.
     }
     CoroutineUtil::StartCoroutine(GameOverNextFrame());

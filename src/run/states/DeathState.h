@@ -24,6 +24,7 @@ private:
 
     float _currentWaitTime = 0;
     bool _hasShownSaveMePopup = false;
+    bool _saveMePopupWasDropped = false;
 };
 
 }  // namespace zemlin

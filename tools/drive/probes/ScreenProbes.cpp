@@ -11,10 +11,11 @@ Reading TopScreen() {
     return Reading(name.value_or("none"));
 }
 
-/// The popup in front, by its name.
+/// The popup in front, by its name; none while no popup is queued.
 Reading FrontPopup() {
-    // TODO(ui): the name of the popup that is shown now
-    return Reading("none");
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    const std::string name = screens ? screens->GetCurrentPopupName() : std::string();
+    return Reading(name.empty() ? std::string("none") : name);
 }
 
 const Teach SCREEN(Probe{"screen", &TopScreen});

@@ -16,6 +16,9 @@ public:
     void CharacterPurchaseSuccessful(CharacterId /*character*/, int /*outfitIndex*/) {
         // TODO(menus): end the purchase and show the unlock
     }
+    void SelectCharacter(CharacterId /*character*/, int /*outfitIndex*/) {
+        // TODO(menus): make an owned character and unlocked outfit the one to play with
+    }
     void CharacterPurchaseFailure() {
         // TODO(menus): end the purchase and tell of the failure
     }

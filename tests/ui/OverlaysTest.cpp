@@ -1,0 +1,116 @@
+#include <chrono>
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/Folders.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
+#include "save/store/SaveManager.h"
+#include "standin/device/DeviceStandIn.h"
+#include "support/FreshProcess.h"
+#include "support/ScratchFolder.h"
+#include "support/TestScene.h"
+#include "ui/UIScreenController.h"
+#include "ui/UIScreens.h"
+#include "ui/slideins/SlideIn.h"
+
+namespace zemlin {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Interface {
+    Interface() {
+        Folders::SetData(data.Path());
+        DeviceStandIn::Install();
+        SaveManager::Init();
+        controller = scene.Spawn<UIScreenController>("Interface");
+        scene.Step();
+    }
+
+    const ScratchFolder data;
+    TestScene scene;
+    Ref<UIScreenController> controller;
+};
+
+TEST(Overlays, TheTransitionOverlayStaysHalfASecondAfterTheLastCall) {
+    InFreshProcess([] {
+        Interface ui;
+        ui.controller->ShowTransitionAdsOverlay();
+        ui.scene.Run(0.3s);
+        ui.controller->ShowTransitionAdsOverlay();
+        ui.scene.Run(0.45s);
+        EXPECT_TRUE(ui.controller->IsAnyOverlayActive());
+        ui.scene.Run(0.1s);
+        EXPECT_FALSE(ui.controller->IsAnyOverlayActive());
+    });
+}
+
+TEST(Overlays, TheAdsOverlayGoesAFewTenthsOfARealSecondAfterItsHideAlsoWhileTheGameStandsStill) {
+    InFreshProcess([] {
+        Interface ui;
+        Time::SetScale(0);
+        ui.controller->ShowAdsOverlay();
+        ui.controller->HideAdsOverlay();
+        ui.scene.Run(0.25s);
+        EXPECT_TRUE(ui.controller->IsAdsOverlayVisible());
+        ui.scene.Run(0.1s);
+        EXPECT_FALSE(ui.controller->IsAdsOverlayVisible());
+    });
+}
+
+TEST(Overlays, TheVideoOverlayCanBeClosedByHandOnlyAfterFourSeconds) {
+    InFreshProcess([] {
+        Interface ui;
+        const auto closed = ui.scene.Record(ui.controller->OnOverlayManuallyClosed);
+        ui.controller->ShowVideoAdsOverlay("Pool1Videos");
+        ui.scene.Run(3.9s);
+        ui.controller->HideVideoAdsOverlay(false);
+        EXPECT_TRUE(ui.controller->IsVideoAdsOverlayVisible());
+        EXPECT_EQ(closed.Count(), 0);
+
+        ui.scene.Run(0.2s);
+        ui.controller->HideVideoAdsOverlay(false);
+        EXPECT_FALSE(ui.controller->IsVideoAdsOverlayVisible());
+        EXPECT_EQ(closed.Count(), 1);
+
+        ui.controller->ShowVideoAdsOverlay("Pool1Videos");
+        ui.controller->HideVideoAdsOverlay(true);
+        EXPECT_FALSE(ui.controller->IsVideoAdsOverlayVisible());
+        EXPECT_EQ(closed.Count(), 1) << "A forced hide is no player's doing.";
+    });
+}
+
+TEST(SlideIns, AKindWithoutItsBannerNeverHoldsUpTheOthers) {
+    InFreshProcess([] {
+        Interface ui;
+        for (const auto type : {SlideInData::SlideInType::Mission, SlideInData::SlideInType::Text}) {
+            SlideIn slideIn;
+            slideIn.type = type;
+            ui.controller->QueueSlideIn(slideIn);
+        }
+        ui.scene.Step();
+        EXPECT_EQ(ui.controller->waitingSlideIns(), 0);
+    });
+}
+
+TEST(CameraHelpers, GiveTheFieldOfViewThatShowsTheDesignedWidth) {
+    InFreshProcess([] {
+        TestScene scene;
+        const Ref<Camera> camera = scene.Add<Camera>();
+        camera->SetOrthographic(false);
+        UIScreenController::CalculateCameraFieldOfView(camera, 640, 450);
+        // On a 9:16 screen: 2 atan(tan(atan(320 / 450) / 2) / 0.5625), worked by hand.
+        EXPECT_NEAR(camera->FieldOfView(), 59.16f, 0.05f);
+    });
+}
+
+TEST(UIScreens, NameThePopupsThatReportTheirButtons) {
+    EXPECT_EQ(UIScreens::GetFlurryPopUpWithOkAndCloseName("TopRunPopup"), "POPUP Screen TopRunPopup");
+    EXPECT_EQ(UIScreens::GetFlurryPopUpWithOkAndCloseName("A TutorialFacebookPopup copy"),
+              "POPUP Screen GuidelineFacebook");
+    EXPECT_EQ(UIScreens::GetFlurryPopUpWithOkAndCloseName("SettingsPopup"), "");
+}
+
+}  // namespace
+}  // namespace zemlin

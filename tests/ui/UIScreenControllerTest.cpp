@@ -1,0 +1,398 @@
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/input/InputFeed.h"
+#include "engine/platform/Folders.h"
+#include "engine/render/Display.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/Widget.h"
+#include "save/refresh/AppRefreshHandler.h"
+#include "save/store/SaveManager.h"
+#include "standin/device/DeviceStandIn.h"
+#include "support/CapturedConsole.h"
+#include "support/FreshProcess.h"
+#include "support/ScratchFolder.h"
+#include "support/TestScene.h"
+#include "ui/UIScreen.h"
+#include "ui/UIScreenController.h"
+#include "ui/UIScreens.h"
+#include "ui/buttons/UIButtonOverlayOff.h"
+
+namespace zemlin {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The interface of the game scene, over a fresh save, one frame on.
+struct Interface {
+    Interface() {
+        Folders::SetData(data.Path());
+        DeviceStandIn::Install();
+        SaveManager::Init();
+        controller = scene.Spawn<UIScreenController>("Interface");
+        scene.Step();
+    }
+
+    bool Shows(const std::string& name) const {
+        const Ref<SceneObject> object = controller->GetScreenFromCache(name);
+        return object && object->IsActive();
+    }
+
+    Ref<UIScreen> Cached(const std::string& name) const {
+        const Ref<SceneObject> object = controller->GetScreenFromCache(name);
+        return object ? object->Get<UIScreen>() : Ref<UIScreen>();
+    }
+
+    static int LowestPanelDepth(const SceneObject& object) {
+        int lowest = 1 << 30;
+        for (const Ref<Panel>& panel : object.GetAll<Panel>(Reach::Subtree, Inactive::Include)) {
+            lowest = std::min(lowest, panel->Depth());
+        }
+        return lowest;
+    }
+
+    const ScratchFolder data;
+    TestScene scene;
+    Ref<UIScreenController> controller;
+};
+
+TEST(PopupQueue, ShowsOnePopupAtATimeInTheOrderQueued) {
+    InFreshProcess([] {
+        Interface ui;
+        const auto closed = ui.scene.Record(UIScreenController::OnPopupClosed);
+        const auto changed = ui.scene.Record(UIScreenController::OnChangedScreen);
+        const auto shown = ui.scene.Record(UIScreenController::OnPopupShown);
+
+        ui.controller->QueuePopup("SettingsPopup");
+        ui.controller->QueuePopup("RatingPopup");
+        EXPECT_TRUE(ui.Shows("SettingsPopup"));
+        EXPECT_FALSE(ui.Shows("RatingPopup"));
+        EXPECT_EQ(ui.controller->GetCurrentPopupName(), "SettingsPopup");
+
+        ui.controller->ClosePopup();
+        EXPECT_FALSE(ui.Shows("SettingsPopup"));
+        EXPECT_TRUE(ui.Shows("RatingPopup"));
+        ASSERT_EQ(closed.Count(), 1);
+        EXPECT_EQ(std::get<0>(closed.Raises()[0]), "SettingsPopup");
+        ASSERT_EQ(changed.Count(), 2);
+        EXPECT_EQ(std::get<0>(changed.Raises()[1]), "RatingPopup");
+        ASSERT_EQ(shown.Count(), 2);
+        EXPECT_EQ(std::get<0>(shown.Raises()[1]), "RatingPopup");
+    });
+}
+
+TEST(PopupQueue, PushedPopupCoversTheCurrentOneWhichStaysVisible) {
+    InFreshProcess([] {
+        Interface ui;
+        ui.controller->QueuePopup("SettingsPopup");
+        ui.controller->PushPopup("ConfirmationPopup");
+
+        EXPECT_EQ(ui.controller->GetCurrentPopupName(), "ConfirmationPopup");
+        EXPECT_TRUE(ui.Shows("SettingsPopup"));
+        EXPECT_TRUE(ui.Shows("ConfirmationPopup"));
+        EXPECT_EQ(ui.Cached("ConfirmationPopup")->parentScreen, "SettingsPopup");
+        const Ref<SceneObject> settings = ui.controller->GetScreenFromCache("SettingsPopup");
+        const Ref<SceneObject> confirmation = ui.controller->GetScreenFromCache("ConfirmationPopup");
+        int highestUnder = 0;
+        for (const Ref<Panel>& panel : settings->GetAll<Panel>(Reach::Subtree, Inactive::Include)) {
+            highestUnder = std::max(highestUnder, panel->Depth());
+        }
+        EXPECT_GT(Interface::LowestPanelDepth(*confirmation), highestUnder);
+
+        ui.controller->ClosePopup();
+        EXPECT_EQ(ui.controller->GetCurrentPopupName(), "SettingsPopup");
+        EXPECT_TRUE(ui.Shows("SettingsPopup"));
+        EXPECT_TRUE(ui.Cached("ConfirmationPopup")->parentScreen.empty());
+    });
+}
+
+// A popup without a template used to stay at the head of the queue, unshown, and every popup queued behind it
+// waited for good.
+TEST(PopupQueue, DropsAPopupWithoutATemplateSoThatThoseBehindItShow) {
+    const struct {
+        const char* what;
+        std::vector<std::string> queued;
+        bool pushed;                     ///< The last is pushed in front of the others.
+        std::vector<std::string> shown;  ///< In order, as each became current.
+    } cases[] = {
+        {"alone", {"StorePopup"}, false, {}},
+        {"before another", {"StorePopup", "SettingsPopup"}, false, {"SettingsPopup"}},
+        {"queued behind another",
+         {"SettingsPopup", "StorePopup", "RatingPopup"},
+         false,
+         {"SettingsPopup", "RatingPopup"}},
+        {"pushed over another", {"SettingsPopup", "StorePopup"}, true, {"SettingsPopup", "SettingsPopup"}},
+    };
+    for (const auto& row : cases) {
+        InFreshProcess([&] {
+            SCOPED_TRACE(row.what);
+            Interface ui;
+            const CapturedConsole console;
+            const auto shown = ui.scene.Record(UIScreenController::OnPopupShown);
+            for (std::size_t index = 0; index < row.queued.size(); ++index) {
+                if (row.pushed && index + 1 == row.queued.size()) {
+                    ui.controller->PushPopup(row.queued[index]);
+                } else {
+                    ui.controller->QueuePopup(row.queued[index]);
+                }
+            }
+            for (int closes = 0; !ui.controller->IsPopupQueueEmpty(); ++closes) {
+                ASSERT_LT(closes, 5) << "The queue never empties.";
+                EXPECT_TRUE(ui.Shows(ui.controller->GetCurrentPopupName()));
+                ui.controller->ClosePopup();
+            }
+            std::vector<std::string> current;
+            for (const auto& [name] : shown.Raises()) {
+                if (!name.empty()) {
+                    current.push_back(name);
+                }
+            }
+            EXPECT_EQ(current, row.shown);
+            const auto& entries = console.Entries();
+            EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [](const ConsoleEntry& entry) {
+                return entry.text.find("StorePopup") != std::string::npos;
+            }));
+        });
+    }
+}
+
+TEST(PopupQueue, LastPopupClosedCanBeSkippedOnce) {
+    InFreshProcess([] {
+        Interface ui;
+        const auto lastClosed = ui.scene.Record(UIScreenController::OnLastPopupClosed);
+        ui.controller->QueuePopup("SettingsPopup");
+        ui.controller->ignoreLastPopupClosed = true;
+        ui.controller->ClosePopup();
+        EXPECT_EQ(lastClosed.Count(), 0);
+        EXPECT_FALSE(ui.controller->ignoreLastPopupClosed);
+        ui.controller->QueuePopup("SettingsPopup");
+        ui.controller->ClosePopup();
+        EXPECT_EQ(lastClosed.Count(), 1);
+    });
+}
+
+TEST(PopupQueue, ParkedPopupsComeBackInTheirOrder) {
+    InFreshProcess([] {
+        Interface ui;
+        ui.controller->QueuePopup("SettingsPopup");
+        ui.controller->QueuePopup("RatingPopup");
+        ui.controller->QueuePopup("ConfirmationPopup");
+        ui.controller->doSaveAndDelayRemainingPopups = true;
+        ui.controller->ClosePopup();
+        EXPECT_TRUE(ui.controller->IsPopupQueueEmpty());
+        EXPECT_FALSE(ui.Shows("RatingPopup"));
+
+        ui.controller->RequeueDelayedPopups();
+        EXPECT_EQ(ui.controller->popupQueue(), (std::vector<std::string>{"RatingPopup", "ConfirmationPopup"}));
+        EXPECT_TRUE(ui.Shows("RatingPopup"));
+    });
+}
+
+TEST(ScreenNavigation, PushingAStackedScreenUnwindsToIt) {
+    InFreshProcess([] {
+        Interface ui;
+        const auto navigated = ui.scene.Record(UIScreenController::OnNavigatedToScreen);
+        ui.controller->PushScreen(UIScreens::FRONT_SCREEN);
+        ui.controller->PushScreen(UIScreens::CHARACTER_SCREEN);
+        EXPECT_FALSE(ui.Shows(UIScreens::FRONT_SCREEN));
+        EXPECT_TRUE(ui.Shows(UIScreens::CHARACTER_SCREEN));
+        EXPECT_TRUE(ui.Shows(UIScreens::NOTEBOOK_BACKGROUND)) << "The character screen stands on the notebook.";
+
+        ui.controller->PushScreen(UIScreens::FRONT_SCREEN);
+        EXPECT_EQ(ui.controller->screenStack(), std::vector<std::string>{"FrontScreen"});
+        EXPECT_TRUE(ui.Shows(UIScreens::FRONT_SCREEN));
+        EXPECT_FALSE(ui.Shows(UIScreens::CHARACTER_SCREEN));
+        EXPECT_FALSE(ui.Shows(UIScreens::NOTEBOOK_BACKGROUND));
+        EXPECT_EQ(UIScreens::meMenu_lastScreen, "CharacterScreen");
+        EXPECT_EQ(navigated.Count(), 3);
+
+        ui.controller->PushScreen(UIScreens::UPGRADE_SCREEN);
+        ui.controller->PushScreen(UIScreens::FRONT_SCREEN);
+        EXPECT_EQ(UIScreens::shopMenu_lastScreen, "UpgradeScreen");
+        EXPECT_EQ(ui.controller->GetTopScreenName(), "FrontScreen");
+    });
+}
+
+TEST(ScreenNavigation, GoesBackAndSwitchesWithinTheStack) {
+    InFreshProcess([] {
+        Interface ui;
+        ui.controller->PushScreen(UIScreens::FRONT_SCREEN);
+        ui.controller->BackToPreviousScreen();  // The only screen stays.
+        EXPECT_EQ(ui.controller->screenStack(), std::vector<std::string>{"FrontScreen"});
+
+        ui.controller->PushScreen(UIScreens::CHARACTER_SCREEN);
+        ui.controller->BackToPreviousScreen();
+        EXPECT_EQ(ui.controller->screenStack(), std::vector<std::string>{"FrontScreen"});
+        EXPECT_TRUE(ui.Shows(UIScreens::FRONT_SCREEN));
+
+        ui.controller->SwitchScreen(UIScreens::UPGRADE_SCREEN);
+        EXPECT_EQ(ui.controller->screenStack(), std::vector<std::string>{"UpgradeScreen"});
+        EXPECT_FALSE(ui.Shows(UIScreens::FRONT_SCREEN));
+    });
+}
+
+TEST(ScreenNavigation, AnUnknownScreenChangesNothing) {
+    InFreshProcess([] {
+        Interface ui;
+        ui.controller->PushScreen(UIScreens::FRONT_SCREEN);
+        const auto changed = ui.scene.Record(UIScreenController::OnChangedScreen);
+        ui.controller->PushScreen("NoSuchScreen");
+        EXPECT_EQ(ui.controller->screenStack(), std::vector<std::string>{"FrontScreen"});
+        EXPECT_TRUE(ui.Shows(UIScreens::FRONT_SCREEN));
+        EXPECT_EQ(changed.Count(), 0);
+    });
+}
+
+TEST(ScreenNavigation, PopupsStayOverAChangeOfScreen) {
+    InFreshProcess([] {
+        Interface ui;
+        ui.controller->PushScreen(UIScreens::FRONT_SCREEN);
+        ui.controller->QueuePopup("SettingsPopup");
+        ui.controller->PushScreen(UIScreens::CHARACTER_SCREEN);
+        EXPECT_TRUE(ui.Shows("SettingsPopup"));
+        EXPECT_EQ(ui.controller->GetCurrentPopupName(), "SettingsPopup");
+        const auto changed = ui.scene.Record(UIScreenController::OnChangedScreen);
+        ui.controller->ClosePopup();
+        ASSERT_EQ(changed.Count(), 1);
+        EXPECT_EQ(std::get<0>(changed.Raises()[0]), "CharacterScreen");
+    });
+}
+
+TEST(ScreenNavigation, AnInterfaceRefreshDestroysEveryCachedScreenAndPopup) {
+    InFreshProcess([] {
+        Interface ui;
+        ui.controller->PushScreen(UIScreens::FRONT_SCREEN);
+        ui.controller->PushScreen(UIScreens::CHARACTER_SCREEN);
+        ui.controller->QueuePopup("SettingsPopup");
+        const Ref<SceneObject> settings = ui.controller->GetScreenFromCache("SettingsPopup");
+        AppRefreshHandler::willRefresh.Raise(RefreshType::UI);
+        AppRefreshHandler::hasRefreshed.Raise(RefreshType::UI);
+        ui.scene.Step();
+
+        EXPECT_EQ(ui.controller->GetAmountOfCachedScreens(), 0);
+        EXPECT_TRUE(ui.controller->screenStack().empty());
+        EXPECT_TRUE(ui.controller->IsPopupQueueEmpty());
+        EXPECT_FALSE(settings);
+        // Loaded afresh, as after a change of language.
+        ui.controller->QueuePopup("SettingsPopup");
+        EXPECT_TRUE(ui.Shows("SettingsPopup"));
+    });
+}
+
+/// A finger's tap at a place in screen pixels.
+void Tap(TestScene& scene, Vec2 at) {
+    InputFeed::Press(at);
+    scene.Step();
+    InputFeed::Lift(at);
+    scene.Step(2);
+}
+
+TEST(PopupQueue, ATapOnTheDimmedScreenClosesThePopupAndOneOnItsBodyDoesNot) {
+    InFreshProcess([] {
+        Interface ui;
+        ui.controller->QueuePopup("SettingsPopup");
+        ui.scene.Step();
+        const Vec2 screen = Display::Size();
+        Tap(ui.scene, screen * 0.5f);
+        EXPECT_EQ(ui.controller->GetCurrentPopupName(), "SettingsPopup");
+        Tap(ui.scene, {screen.x * 0.5f, screen.y * 0.05f});
+        EXPECT_EQ(ui.controller->GetCurrentPopupName(), "");
+        EXPECT_FALSE(ui.Shows("SettingsPopup"));
+    });
+}
+
+TEST(PopupQueue, TheBackKeyClosesTheCurrentPopupOnly) {
+    InFreshProcess([] {
+        Interface ui;
+        ui.controller->PushScreen(UIScreens::FRONT_SCREEN);
+        ui.controller->QueuePopup("SettingsPopup");
+        ui.controller->QueuePopup("RatingPopup");
+        InputFeed::PressKey(KeyboardKey::Escape);
+        ui.scene.Step();
+        InputFeed::LiftKey(KeyboardKey::Escape);
+        ui.scene.Step();
+        EXPECT_EQ(ui.controller->GetCurrentPopupName(), "RatingPopup");
+        EXPECT_EQ(ui.controller->screenStack(), std::vector<std::string>{"FrontScreen"});
+    });
+}
+
+TEST(ScreenNavigation, RaisesTheResumeLateInTheFrameAfterTheApplicationResumed) {
+    InFreshProcess([] {
+        Interface ui;
+        const auto paused = ui.scene.Record(UIScreenController::OnApplicationPaused);
+        const auto resumed = ui.scene.Record(UIScreenController::OnApplicationResumed);
+        ui.controller->DebugSetApplicationPause(true);
+        EXPECT_TRUE(ui.controller->IsApplicationPaused());
+        EXPECT_EQ(paused.Count(), 1);
+        ui.controller->DebugSetApplicationPause(false);
+        EXPECT_EQ(resumed.Count(), 0);
+        ui.scene.Step();
+        EXPECT_EQ(resumed.Count(), 1);
+        ui.scene.Step();
+        EXPECT_EQ(resumed.Count(), 1);
+    });
+}
+
+TEST(RunMessages, ShowOneAfterAnotherInTheOrderQueued) {
+    InFreshProcess([] {
+        Interface ui;
+        const Ref<Label> label = ui.controller->messageHelper->Owner().Get<Label>();
+        EXPECT_FALSE(label->Owner().IsActive()) << "It waits, hidden, for a message.";
+        for (const char* message : {"ONE", "TWO", "THREE"}) {
+            ui.controller->QueueMessage(message);
+        }
+        std::vector<std::string> seen;
+        for (int frame = 0; frame < 60 * 10; ++frame) {
+            if (label->Owner().IsActive() && !label->Text().empty() && (seen.empty() || seen.back() != label->Text())) {
+                seen.push_back(label->Text());
+            }
+            ui.scene.Step();
+        }
+        EXPECT_EQ(seen, (std::vector<std::string>{"ONE", "TWO", "THREE"}));
+        EXPECT_FALSE(label->Owner().IsActive());
+    });
+}
+
+TEST(RunMessages, EachStaysAboutTwoAndAHalfSeconds) {
+    InFreshProcess([] {
+        Interface ui;
+        const Ref<Label> label = ui.controller->messageHelper->Owner().Get<Label>();
+        ui.controller->QueueMessage("ONE");
+        ui.controller->QueueMessage("TWO");
+        ui.scene.Run(2.6s);
+        EXPECT_EQ(label->Text(), "ONE");
+        ui.scene.Run(0.2s);
+        EXPECT_EQ(label->Text(), "TWO");
+    });
+}
+
+TEST(ButtonLooks, APressedButtonDarkensItsFillAndTheReleaseRestoresIt) {
+    InFreshProcess([] {
+        TestScene scene;
+        SceneObject& button = Scene::Create("Button");
+        const Ref<Widget> fill = button.AddChild("Fill").Add<Widget>();
+        fill->SetColor(Color32{200, 100, 20, 128}.ToColor());
+        const Ref<UIButtonOverlayOff> looks = button.Add<UIButtonOverlayOff>();
+        looks->fillWithPrimeColor = Ref<SceneObject>(&fill->Owner());
+        looks->Init();
+
+        looks->ButtonPressed(true);
+        EXPECT_EQ(Color32::From(fill->GetColor()), (Color32{170, 70, 0, 128}));
+        looks->ButtonPressed(false);
+        EXPECT_EQ(Color32::From(fill->GetColor()), (Color32{200, 100, 20, 128}));
+
+        looks->LockState(true);
+        looks->GoToNotAvailableState();
+        EXPECT_EQ(Color32::From(fill->GetColor()), (Color32{200, 100, 20, 128})) << "A locked look stays.";
+    });
+}
+
+}  // namespace
+}  // namespace zemlin
