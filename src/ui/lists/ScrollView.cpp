@@ -31,7 +31,8 @@ void SetAxis(Vec3& vector, int axis, float value) {
 }  // namespace
 
 void ScrollView::Describe(TypeBuilder<ScrollView>& type) {
-    type.Base<Component>()
+    type.Namespace("TScrollView")
+        .Base<Component>()
         .Field("_arrangement", &ScrollView::_arrangement)
         .Field("_cellPaddingHorizontal", &ScrollView::_cellPaddingHorizontal)
         .Field("_cellPaddingVertical", &ScrollView::_cellPaddingVertical)

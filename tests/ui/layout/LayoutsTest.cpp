@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/physics/Collider.h"
 #include "engine/platform/Files.h"
 #include "engine/reflect/Type.h"
 #include "engine/render/Display.h"
@@ -256,6 +257,32 @@ TEST_F(Layouts, ALinearRowFollowsEachChildFromTheLastAndCentresOnTheFirst) {
         xs.push_back(child->LocalPosition().x);
     }
     EXPECT_THAT(xs, ElementsAre(-24, -24, 0, 34));
+}
+
+TEST_F(Layouts, ALinearRowSharesItsWidthByWeight) {
+    const auto row = AddLayout<LinearLayout>();
+    row->Owner().Add<Widget>()->SetSize(100, 10);
+    std::vector<WeightList::WeightEntry> entries;
+    for (const float weight : {1.0f, 1.0f, 2.0f}) {
+        entries.push_back({&AddChild(*row, 5, 10)->Node(), {weight, 0}});
+    }
+    const auto collider = row->Node().Children()[2]->Owner().Add<BoxCollider>();
+    WeightList weights;
+    SetField(weights, "_entries", entries);
+    SetField(*row, "_layoutWeights", weights);
+    SetField(*row, "_horizontalSpacing", 10);
+    SetField(*row, "_useHorizontalWeights", true);
+    row->UpdateChildren();
+    // 100 less two gaps of 10 leaves 80, shared 20, 20 and 40; then as above, each moves left by 100 / 2 - 20 / 2.
+    std::vector<int> widths;
+    std::vector<float> xs;
+    for (const Transform* child : row->Node().Children()) {
+        widths.push_back(child->Owner().Get<Widget>()->Width());
+        xs.push_back(child->LocalPosition().x);
+    }
+    EXPECT_THAT(widths, ElementsAre(20, 20, 40));
+    EXPECT_THAT(xs, ElementsAre(-40, -10, 20));
+    EXPECT_EQ(collider->Size().x, 40);
 }
 
 }  // namespace

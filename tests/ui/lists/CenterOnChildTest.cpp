@@ -7,6 +7,7 @@
 #include "engine/widgets/WidgetRoot.h"
 #include "engine/widgets/scroll/ScrollPane.h"
 #include "engine/widgets/scroll/Spring.h"
+#include "net/device/DeviceInfo.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/FreshProcess.h"
 #include "support/TestScene.h"
@@ -109,6 +110,27 @@ TEST_F(Carousel, TappingGlidesToAnItemAndASecondTapActsOnIt) {
     EXPECT_TRUE(carousel->CenterOnClosestChildAtPosition({TapAt(60), 0}));
     EXPECT_FALSE(Glides());
     EXPECT_FALSE(carousel->characterWasClicked);
+}
+
+TEST_F(Carousel, TapsScaleWithTheScreenAndTheKindOfDevice) {
+    const struct {
+        bool tablet;
+        int selected;
+    } cases[] = {{false, 2}, {true, 3}};
+    for (const auto& [tablet, selected] : cases) {
+        InFreshProcess([&] {
+            Build({0, 60, 120, 250});
+            Settle();
+            Display::SetSize(768, 1024);
+            if (tablet) {
+                DeviceInfo::Instance().SetDeviceInfoForUnknownIpad();
+            }
+            // A tablet is 384 units wide with a margin of 48, a phone 320 with 16: pixel 596 falls at x = 200 on a
+            // tablet, nearest 250, and at 182 on a phone, nearest 120.
+            EXPECT_FALSE(carousel->CenterOnClosestChildAtPosition({596, 0})) << tablet;
+            EXPECT_EQ(carousel->selectedObject(), Item(selected)) << tablet;
+        });
+    }
 }
 
 TEST_F(Carousel, SettingTheSameSelectionOnlyReraisesIt) {

@@ -260,6 +260,23 @@ TEST_F(RecyclingList, ASmoothScrollBringsAnEntryThatIsNotShownIntoView) {
     EXPECT_EQ(Shown().front(), 0);
 }
 
+TEST_F(RecyclingList, ThePaneDragsWithinTheWholeListOrWhatWasShown) {
+    Build(ScrollView::Arrangement::Vertical, 20, 5);
+    EXPECT_TRUE(pane->ShouldMove());
+    rows->dataList().resize(3);
+    rows->NotifyDataSetChanged(0);
+    EXPECT_FLOAT_EQ(list->listViewBounds().Size().y, 70);
+    EXPECT_FALSE(pane->ShouldMove()) << "three cells fit in the view";
+
+    SetField(*list, "_boundsCalculationMode", ScrollView::BoundsCalculationMode::Incremental);
+    rows->dataList().resize(20);
+    rows->NotifyDataSetChanged(0);
+    EXPECT_FLOAT_EQ(list->listViewBounds().Size().y, 100);  // Four cells and their gaps.
+    pane->ScrollTo({0, 30, 0});
+    EXPECT_FLOAT_EQ(list->listViewBounds().Size().y, 125);
+    EXPECT_FLOAT_EQ(list->listViewBounds().Max().y, 50);
+}
+
 TEST(ScrollView, WithoutAnAdapterSelectingOnlyComplains) {
     TestScene scene;
     SceneObject& object = Scene::Create("Friends");
