@@ -277,6 +277,25 @@ TEST_F(RecyclingList, ThePaneDragsWithinTheWholeListOrWhatWasShown) {
     EXPECT_FLOAT_EQ(list->listViewBounds().Max().y, 50);
 }
 
+TEST_F(RecyclingList, OnlyTheAdapterShownCanRefillTheList) {
+    Build(ScrollView::Arrangement::Vertical, 20, 5);
+    const Shared<Rows> replaced = rows;
+    rows = MakeShared<Rows>(10, std::vector{Cell(80, 20)});
+    list->SetAdapter(rows);
+    replaced->NotifyDataSetChanged(5);
+    EXPECT_THAT(Shown(), ElementsAre(0, 1, 2, 3));
+    rows->NotifyDataSetChanged(5);
+    EXPECT_THAT(Shown(), ElementsAre(5, 6, 7, 8));
+}
+
+TEST_F(RecyclingList, CellsWithoutSizeDoNotHoldUpAnEndlessFill) {
+    Build(ScrollView::Arrangement::Vertical, 20, 0, true);
+    rows = MakeShared<Rows>(20, std::vector{Ref<SceneObject>(&Scene::CreateTemplate("Empty"))});
+    list->SetAdapter(rows);
+    EXPECT_FALSE(Active().empty());
+    EXPECT_LT(Active().size(), 20u);
+}
+
 TEST(ScrollView, WithoutAnAdapterSelectingOnlyComplains) {
     TestScene scene;
     SceneObject& object = Scene::Create("Friends");
