@@ -1,18 +1,22 @@
 #pragma once
 
-#include "engine/scene/Component.h"
-#include "foundation/UsingEngine.h"
+#include "ui/layout/Layout.h"
 
 namespace zemlin {
 
-/// Stacks its object's children one above the other with a fixed gap.
-class VerticalLayout : public Component {
+ENGINE_ENUM(VerticalAlignment, Center, Up, Down);
+
+/// Stacks its object's active children one above the other: centred on y = 0, hanging from it, or standing on it.
+class VerticalLayout : public Layout {
 public:
     static void Describe(TypeBuilder<VerticalLayout>& type);
 
-    // TODO(ui): place the active children in a column, and again next frame unless `once`
-    /// Now, and when `once` is false once more on the next frame, so that widgets changed in this one settle.
-    void Align(bool /*once*/ = false) {}
+    VerticalAlignment alignment = VerticalAlignment::Center;
+
+private:
+    void Align_Internal() override;
+    void Arrange();
+    void AutosizeWidget();
 };
 
 }  // namespace zemlin
