@@ -157,6 +157,35 @@ TEST_F(Piece, MergesAfreshEachTimeItComesIntoPlayInTheSameBatchObjects) {
     }
 }
 
+TEST_F(Piece, MakesTheBatchObjectsThatItsPartsNeedWithItSoThatLayingItMakesNone) {
+    const struct {
+        int parts;
+        int batches;
+    } cases[] = {{0, 0}, {1, 1}, {7, 2}};
+    for (const auto& [parts, batches] : cases) {
+        SceneObject& copy = Scene::Create("Copy");
+        const auto trackObject = copy.Add<TrackObject>();
+        for (int part = 0; part < parts; ++part) {
+            SceneObject& holder = copy.AddChild("Part");
+            holder.Node().SetLocalPosition({0, 0, 100.0f * part});
+            const Ref<Mesh> mesh = Mesh::Create();
+            mesh->SetPositions(std::vector<Vec3>(10'000));
+            mesh->SetTriangles(std::vector<VertexIndex>{0, 1, 2});
+            holder.Add<MeshRenderer>()->SetSharedMesh(mesh);
+            holder.Add<CombineableMesh>();
+            holder.SetActive(part % 2 == 0);
+        }
+        copy.Add<OnActivationMeshCombineLauncher>();
+        const Transform& root = *copy.Node().Find("combinedMeshes");
+        EXPECT_EQ(root.ChildCount(), batches) << parts;
+
+        const int before = Scene::ObjectCount();
+        trackObject->Activate();
+        EXPECT_EQ(Scene::ObjectCount(), before) << parts;
+        EXPECT_EQ(root.ChildCount(), batches) << parts;
+    }
+}
+
 TEST(OnStartMeshCombineLauncher, MergesOnceWhenItStarts) {
     TestScene scene;
     SceneObject& piece = Scene::Create("Piece");

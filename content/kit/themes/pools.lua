@@ -10,7 +10,9 @@ local pools = {}
 pools.SECTION = 3
 pools.CHUNK = 4
 pools.FILLER = 9 -- Of each building: the four of a density and side share the blocks on that side.
-pools.COIN = 40 -- Lines of coins stand along most of the track that is laid.
+-- Coins: the lines along the laid track hold about 70 at once, and a jetpack or head-start flight lays its own line in
+-- the air on top of them; ten-minute runs reached 155 at once. Fewer, and each flight makes copies in the run.
+pools.COIN = 200
 pools.PICKUP = 2 -- Of each pickup; their spawn points lie at least 400 apart.
 pools.SPAWN_POINT = 5
 

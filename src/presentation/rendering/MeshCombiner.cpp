@@ -1,6 +1,7 @@
 #include "presentation/rendering/MeshCombiner.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -13,10 +14,68 @@ namespace zemlin {
 
 namespace {
 
-int VerticesOf(CombineableMesh& source) {
-    const Ref<MeshRenderer> holder = source.MeshFilter();
+int VerticesOf(const Ref<MeshRenderer>& holder) {
     const Ref<Mesh> mesh = holder ? holder->SharedMesh() : nullptr;
     return mesh ? mesh->VertexCount() : 0;
+}
+
+int VerticesOf(CombineableMesh& source) {
+    return VerticesOf(source.MeshFilter());
+}
+
+std::int64_t TotalOf(const std::vector<int>& vertices) {
+    return std::accumulate(vertices.begin(), vertices.end(), std::int64_t{0});
+}
+
+/// How many sources each batch of a pass takes, for sources of these vertex counts in the order that they merge in.
+/// The batches come out about equal: each closes with the first source that takes it past an even share.
+std::vector<std::size_t> BatchSizes(const std::vector<int>& vertices) {
+    const std::int64_t total = TotalOf(vertices);
+    const std::int64_t batchCount = total / MeshCombiner::MAX_BATCH_VERTEX_COUNT + 1;
+    const std::int64_t batchTarget = total / batchCount;
+
+    std::vector<std::size_t> sizes;
+    std::size_t size = 0;
+    std::int64_t running = 0;
+    for (std::size_t index = 0; index < vertices.size(); ++index) {
+        ++size;
+        if (index + 1 == vertices.size() || running + vertices[index] > batchTarget) {
+            sizes.push_back(size);
+            size = 0;
+            running = 0;
+        } else {
+            running += vertices[index];
+        }
+    }
+    return sizes;
+}
+
+bool NeedsSplitting(const std::vector<int>& vertices) {
+    return TotalOf(vertices) > MeshCombiner::MAX_MESH_VERTEX_COUNT;
+}
+
+/// A source as a batch count sees it: where it stands along the track, and its vertices.
+struct StandingSource {
+    float z;
+    int vertices;
+};
+
+std::vector<int> VerticesOf(const std::vector<StandingSource>& sources) {
+    std::vector<int> vertices;
+    vertices.reserve(sources.size());
+    for (const StandingSource& source : sources) {
+        vertices.push_back(source.vertices);
+    }
+    return vertices;
+}
+
+std::vector<int> VerticesOf(const std::vector<Ref<CombineableMesh>>& sources) {
+    std::vector<int> vertices;
+    vertices.reserve(sources.size());
+    for (const Ref<CombineableMesh>& source : sources) {
+        vertices.push_back(VerticesOf(*source));
+    }
+    return vertices;
 }
 
 }  // namespace
@@ -39,6 +98,23 @@ void MeshCombiner::InitializeCheck() {
     SceneObject& root = Owner().AddChild("combinedMeshes");
     _combinedMeshRootTransform = root.Node();
     _initialized = true;
+    MakeBatchObjects();
+}
+
+void MeshCombiner::MakeBatchObjects() {
+    // A pooled piece is copied in the menu but merged only when the track first lays it. Only the number of batches is
+    // worked out here, from the sources as they stand, without preparing them for a merge.
+    std::vector<StandingSource> sources;
+    for (const Ref<CombineableMesh>& source : Owner().GetAll<CombineableMesh>(Reach::Subtree, Inactive::Include)) {
+        sources.push_back({source->Position().z, VerticesOf(source->Owner().Get<MeshRenderer>())});
+    }
+    if (NeedsSplitting(VerticesOf(sources))) {
+        std::ranges::stable_sort(sources, {}, &StandingSource::z);
+    }
+    const std::size_t batches = BatchSizes(VerticesOf(sources)).size();
+    for (std::size_t number = 1; number <= batches; ++number) {
+        BatchObject(static_cast<int>(number));
+    }
 }
 
 void MeshCombiner::Combine() {
@@ -53,30 +129,18 @@ void MeshCombiner::Combine(bool combineInactive) {
     InitializeCheck();
     combineableMeshes =
         Owner().GetAll<CombineableMesh>(Reach::Subtree, combineInactive ? Inactive::Include : Inactive::Skip);
-    std::int64_t total = 0;
-    for (const Ref<CombineableMesh>& source : combineableMeshes) {
-        total += VerticesOf(*source);
-    }
-    if (total > MAX_MESH_VERTEX_COUNT) {
+    if (NeedsSplitting(VerticesOf(combineableMeshes))) {
         SortCombineableMeshes();
     }
-    const std::int64_t batchCount = total / MAX_BATCH_VERTEX_COUNT + 1;
-    const std::int64_t batchTarget = total / batchCount;
-
-    std::vector<ObjectModelInfo> batch;
-    std::int64_t running = 0;
-    for (std::size_t index = 0; index < combineableMeshes.size(); ++index) {
-        CombineableMesh& source = *combineableMeshes[index];
-        batch.push_back(source.MeshInfo());
-        const int vertices = VerticesOf(source);
-        if (index + 1 == combineableMeshes.size() || running + vertices > batchTarget) {
-            WriteBatch(batch);
-            ++_combinedMeshesCount;
-            batch.clear();
-            running = 0;
-        } else {
-            running += vertices;
+    std::size_t next = 0;
+    for (const std::size_t size : BatchSizes(VerticesOf(combineableMeshes))) {
+        std::vector<ObjectModelInfo> batch;
+        for (std::size_t index = next; index < next + size; ++index) {
+            batch.push_back(combineableMeshes[index]->MeshInfo());
         }
+        next += size;
+        WriteBatch(batch);
+        ++_combinedMeshesCount;
     }
 }
 

@@ -14,7 +14,8 @@ class CombineableMesh;
 /// it, so that a pooled piece can be merged afresh each time it is used.
 ///
 /// A mesh holds at most 65,534 vertices, so a larger piece is split into batches of about equal size, each a child of
-/// "combinedMeshes" named "combinedMeshes_1", "combinedMeshes_2" and so on, reused by later passes.
+/// "combinedMeshes" named "combinedMeshes_1", "combinedMeshes_2" and so on, reused by later passes. The ones that
+/// the sources below it need when it is created are made with it, so that a pooled piece makes none when it is laid.
 class MeshCombiner : public Component {
 public:
     static constexpr int MAX_MESH_VERTEX_COUNT = 65534;
@@ -36,6 +37,7 @@ private:
     void WhenCreated() override;
 
     void InitializeCheck();
+    void MakeBatchObjects();
     void SortCombineableMeshes();
     void WriteBatch(const std::vector<ObjectModelInfo>& batch);
     Ref<SceneObject> BatchObject(int number);
