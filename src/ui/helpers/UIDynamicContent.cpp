@@ -1,9 +1,8 @@
 #include "ui/helpers/UIDynamicContent.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Transform.h"
+#include "engine/widgets/Widgets.h"
 
 namespace zemlin {
 
@@ -15,16 +14,9 @@ void UIDynamicContent::Describe(TypeBuilder<UIDynamicContent>& type) {
 
 void UIDynamicContent::InitElements() {
     for (const Ref<SceneObject>& element : PanelElements) {
-        if (!element) {
-            continue;
+        if (element) {
+            Widgets::AddCopy(Owner(), element);
         }
-        // A child on the parent's layer, where the parent is, as if it had been authored there.
-        const Ref<SceneObject> child = Instantiate(element, Ref<Transform>(&Owner().Node()));
-        child->SetLayer(Owner().Layer());
-        Transform& node = child->Node();
-        node.SetLocalPosition({});
-        node.SetLocalRotation(Quat(1, 0, 0, 0));
-        node.SetLocalScale(Vec3(1));
     }
 }
 
