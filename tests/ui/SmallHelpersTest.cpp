@@ -6,11 +6,13 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "run/game/Game.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/CapturedConsole.h"
 #include "support/FreshProcess.h"
 #include "support/TestScene.h"
 #include "ui/colors/ColorData.h"
+#include "ui/helpers/HoverboardClickingAnimationHelper.h"
 #include "ui/helpers/RewardToIcon.h"
 #include "ui/helpers/TutorialIconAnimation.h"
 #include "ui/helpers/UITextShadowHelper.h"
@@ -156,6 +158,27 @@ TEST(UITextShadowHelper, DropsAShadowThatIsItsOwnLabel) {
         front->SetText("B");
         scene.Step();
         EXPECT_EQ(front->Text(), "B");
+    });
+}
+
+}  // namespace
+}  // namespace zemlin
+
+namespace zemlin {
+namespace {
+
+TEST(HoverboardClickingAnimationHelper, HidesTheHintWhenTheRunNoLongerNeedsIt) {
+    InFreshProcess([] {
+        TestScene scene;
+        const Ref<HoverboardClickingAnimationHelper> hint = scene.Add<HoverboardClickingAnimationHelper>();
+        hint->PlayAnimationAndDeactivate();
+        Game::OnPlayerDied.Raise(true);  // A board took the crash: the run goes on.
+        EXPECT_TRUE(hint->Owner().ActiveSelf());
+        Game::OnPlayerDied.Raise(false);
+        EXPECT_FALSE(hint->Owner().ActiveSelf());
+        hint->Activate();
+        Game::OnGameEnded.Raise();
+        EXPECT_FALSE(hint->Owner().ActiveSelf());
     });
 }
 
