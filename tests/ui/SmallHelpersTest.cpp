@@ -1,7 +1,12 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "../presentation/Authoring.h"
+#include "engine/math/VectorMath.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/effects/ParticleEmitter.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
@@ -12,6 +17,7 @@
 #include "support/FreshProcess.h"
 #include "support/TestScene.h"
 #include "ui/colors/ColorData.h"
+#include "ui/helpers/CelebrationBackgroundHelper.h"
 #include "ui/helpers/HoverboardClickingAnimationHelper.h"
 #include "ui/helpers/RewardToIcon.h"
 #include "ui/helpers/TutorialIconAnimation.h"
@@ -179,6 +185,38 @@ TEST(HoverboardClickingAnimationHelper, HidesTheHintWhenTheRunNoLongerNeedsIt) {
         hint->Activate();
         Game::OnGameEnded.Raise();
         EXPECT_FALSE(hint->Owner().ActiveSelf());
+    });
+}
+
+}  // namespace
+}  // namespace zemlin
+
+namespace zemlin {
+namespace {
+
+TEST(CelebrationBackgroundHelper, TurnsItsRaysAndPointsItsStarsEitherWay) {
+    InFreshProcess([] {
+        TestScene scene(100);
+        SceneObject& background = Scene::Create("Background");
+        const Ref<CelebrationBackgroundHelper> helper = background.Add<CelebrationBackgroundHelper>();
+        helper->backgroundRoot = &background.AddChild("Rays").Node();
+        SceneObject& stars = background.AddChild("Stars");
+        const Ref<ParticleEmitter> emitter = stars.Add<ParticleEmitter>();
+        helper->celebrationCloner = &stars.Node();
+
+        helper->Hide();
+        EXPECT_FALSE(helper->visible());
+        helper->InvertParticlesDirection(true);
+        EXPECT_EQ(stars.Node().LocalPosition(), Vec3(0, 100, 0));
+        helper->Show(Quat(1, 0, 0, 0), false, true);
+        EXPECT_TRUE(helper->visible());
+        EXPECT_FALSE(emitter->Enabled());
+        EXPECT_EQ(stars.Node().LocalPosition(), Vec3(0, -20, 0));
+        scene.Run(1s);
+        EXPECT_NEAR(std::abs(ToEuler(helper->backgroundRoot->LocalRotation()).z), 45, 1);
+
+        helper->SetParticleAnimationSpeed(0.25f);
+        EXPECT_EQ(emitter->Settings().simulationSpeed, 0.25f);
     });
 }
 
