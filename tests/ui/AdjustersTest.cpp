@@ -16,6 +16,7 @@
 #include "ui/adjusters/PanelPixelFix.h"
 #include "ui/adjusters/RootScaler.h"
 #include "ui/adjusters/ScrollPanelPixelPerfect.h"
+#include "ui/adjusters/ScrollViewHeightResizer.h"
 #include "ui/adjusters/UICameraScreenClipping.h"
 
 namespace zemlin {
@@ -125,6 +126,67 @@ TEST(PanelDepthCorrector, PutsThePanelJustAboveItsParentOnTheNextFrame) {
         EXPECT_EQ(inner->Depth(), 0);
         scene.Step(2);
         EXPECT_EQ(inner->Depth(), 41);
+    });
+}
+
+}  // namespace
+}  // namespace zemlin
+
+namespace zemlin {
+namespace {
+
+TEST(ScrollViewHeightResizer, GivesTheListWhatTheFixedPartsLeaveAndBlocksTheRest) {
+    InFreshProcess([] {
+        Display::SetSize(540, 960);
+        TestScene scene;
+        SceneObject& root = Scene::Create("UI Root");
+        root.Add<WidgetRoot>()->SetHeight(640);
+        SceneObject& screen = root.AddChild("Screen");
+        screen.SetActive(false);
+        const Ref<Panel> list = screen.AddChild("List").Add<Panel>();
+        list->SetClips(true);
+        list->SetClipRegion({12, 0}, {300, 100});
+        SceneObject& grid = list->Owner().AddChild("Grid");
+        grid.Node().SetLocalPosition({0, 55, 0});
+        SceneObject& drag = screen.AddChild("Drag");
+        SceneObject& bar = screen.AddChild("Bar");
+        const Ref<Widget> track = bar.Add<Widget>();
+        const Ref<Widget> thumb = bar.AddChild("Thumb").Add<Widget>();
+        const Ref<ScrollViewHeightResizer> resizer = screen.Add<ScrollViewHeightResizer>();
+        SetField(*resizer, "_scrollBar", Ref<SceneObject>(&bar));
+        SetField(*resizer, "_scrollCollider", Ref<SceneObject>(&drag));
+        SetField(*resizer, "_scrollPanel", list);
+        SetField(*resizer, "_grid", Ref<SceneObject>(&grid));
+        SetField(*resizer, "_staticObjectsHeight", 140.0f);
+        SetField(*resizer, "_centerOffset", -20.0f);
+        SetField(*resizer, "_topStaticObjectsHeight", 60.0f);
+        SetField(*resizer, "_addTopCollider", true);
+        SetField(*resizer, "_addBottomcollider", true);
+        const auto rearranged = scene.Record(resizer->onRearrangedScrollView);
+        screen.SetActive(true);
+        scene.Step();
+
+        EXPECT_EQ(list->ClipCentre(), Vec2(12, 300));
+        EXPECT_EQ(list->ClipSize(), Vec2(300, 500));
+        EXPECT_EQ(grid.Node().LocalPosition().y, 0);
+        EXPECT_EQ(drag.Node().LocalPosition().y, 300);
+        EXPECT_EQ(drag.Node().LocalScale().y, 500);
+        EXPECT_EQ(track->Height(), 500);
+        EXPECT_EQ(thumb->Height(), 500);
+        EXPECT_EQ(bar.Node().LocalPosition().y, 580);
+        // The drag area spans 50 to 550; the screen is 960 pixels high.
+        const Ref<SceneObject> top = Scene::Find("UI Root/Screen/TopScrollBlocker");
+        const Ref<SceneObject> bottom = Scene::Find("UI Root/Screen/BottomScrollBlocker");
+        ASSERT_TRUE(top && bottom);
+        EXPECT_EQ(top->Node().LocalPosition().y, (960 + 550) / 2.0f);
+        EXPECT_EQ(top->Node().LocalScale(), Vec3(540, 960 - 550, 1));
+        EXPECT_EQ(bottom->Node().LocalPosition().y, 25);
+        EXPECT_EQ(bottom->Node().LocalScale(), Vec3(540, 50, 1));
+
+        resizer->rearrange = true;
+        scene.Step();
+        EXPECT_EQ(rearranged.Count(), 2);
+        EXPECT_EQ(screen.Node().Children().size(), 5U);  // List, drag area, bar and one pair of blockers.
     });
 }
 
