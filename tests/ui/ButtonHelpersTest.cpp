@@ -2,6 +2,7 @@
 
 #include "../presentation/Authoring.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -11,6 +12,7 @@
 #include "ui/helpers/ButtonDisabler.h"
 #include "ui/helpers/ButtonText.h"
 #include "ui/helpers/ListTitleComponentHelper.h"
+#include "ui/helpers/RibbonHelper.h"
 
 namespace zemlin {
 namespace {
@@ -102,6 +104,28 @@ TEST(ListTitleComponentHelper, KeepsTheFontSizeWhenAskedTo) {
         title->Setup("AWARDS", Color::WHITE, 240, 24);
         EXPECT_EQ(label->FontSize(), 24);
         EXPECT_EQ(frame->Width(), 240);
+    });
+}
+
+}  // namespace
+}  // namespace zemlin
+
+namespace zemlin {
+namespace {
+
+TEST(RibbonHelper, ShowsItsLinesOrHidesLeavingThemAlone) {
+    InFreshProcess([] {
+        TestScene scene;
+        SceneObject& ribbon = Scene::Create("Ribbon");
+        const Ref<RibbonHelper> helper = ribbon.Add<RibbonHelper>();
+        const Ref<Label> first = ribbon.AddChild("Line1").Add<Label>();
+        SetField(*helper, "_line1", first);
+        helper->Setup({true, "LIMITED", "2 DAYS", ""});
+        EXPECT_TRUE(ribbon.ActiveSelf());
+        EXPECT_EQ(first->Text(), "LIMITED");
+        helper->Setup({false, "NEW", "", ""});
+        EXPECT_FALSE(ribbon.ActiveSelf());
+        EXPECT_EQ(first->Text(), "LIMITED");
     });
 }
 
