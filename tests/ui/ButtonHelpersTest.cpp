@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "support/FreshProcess.h"
@@ -13,6 +14,7 @@
 #include "ui/helpers/ButtonText.h"
 #include "ui/helpers/ListTitleComponentHelper.h"
 #include "ui/helpers/RibbonHelper.h"
+#include "ui/helpers/UIDynamicContent.h"
 
 namespace zemlin {
 namespace {
@@ -126,6 +128,31 @@ TEST(RibbonHelper, ShowsItsLinesOrHidesLeavingThemAlone) {
         helper->Setup({false, "NEW", "", ""});
         EXPECT_FALSE(ribbon.ActiveSelf());
         EXPECT_EQ(first->Text(), "LIMITED");
+    });
+}
+
+}  // namespace
+}  // namespace zemlin
+
+namespace zemlin {
+namespace {
+
+TEST(UIDynamicContent, FillsItsPanelWithCopiesWhenItStarts) {
+    InFreshProcess([] {
+        TestScene scene;
+        SceneObject& element = Scene::Create("Row");
+        element.Node().SetLocalPosition({40, 50, 0});
+        SceneObject& panel = Scene::Create("Panel");
+        panel.SetLayer(18);
+        panel.SetActive(false);
+        panel.Add<UIDynamicContent>()->PanelElements = {&element, nullptr, &element};
+        panel.SetActive(true);
+        scene.Step();
+        ASSERT_EQ(panel.Node().Children().size(), 2U);
+        for (const Transform* child : panel.Node().Children()) {
+            EXPECT_EQ(child->LocalPosition(), Vec3(0));
+            EXPECT_EQ(child->Owner().Layer(), 18);
+        }
     });
 }
 
