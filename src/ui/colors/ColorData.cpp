@@ -1,7 +1,11 @@
 #include "ui/colors/ColorData.h"
 
+#include <fmt/core.h>
+
 #include "engine/assets/Resources.h"
+#include "engine/platform/Files.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "storage/logging/QuexDebug.h"
 
 namespace zemlin {
 
@@ -10,6 +14,8 @@ ENGINE_REGISTER(ColorData);
 namespace {
 
 constinit Ref<ColorData> loaded;
+
+constexpr std::string_view SWATCH_HEADER = "ColorPresetLibrary:\r\n  m_Name: ColorDataSwatch\r\n  m_Presets:\r\n";
 
 }  // namespace
 
@@ -92,6 +98,81 @@ Ref<ColorData> ColorData::instance() {
         loaded = Asset::Create<ColorData>();
     }
     return loaded;
+}
+
+std::string ColorData::SwatchText() const {
+    const std::pair<std::string_view, const Color&> palette[] = {
+        {"cloud", cloud},
+        {"sky", sky},
+        {"smurf", smurf},
+        {"push", push},
+        {"boston", boston},
+        {"peacock", peacock},
+        {"ocean", ocean},
+        {"royale", royale},
+        {"midnight", midnight},
+        {"scooter", scooter},
+        {"bulbasaur", bulbasaur},
+        {"turquoise", turquoise},
+        {"teal", teal},
+        {"pit", pit},
+        {"grape", grape},
+        {"lime", lime},
+        {"grass", grass},
+        {"avocado", avocado},
+        {"glow", glow},
+        {"sun", sun},
+        {"yolk", yolk},
+        {"orange", orange},
+        {"dutch", dutch},
+        {"fox", fox},
+        {"ruby", ruby},
+        {"pigeon", pigeon},
+        {"tuna", tuna},
+        {"storm", storm},
+        {"oxford", oxford},
+        {"mint", mint},
+        {"spring", spring},
+        {"christi", christi},
+        {"verdun", verdun},
+        {"sand", sand},
+        {"desert", desert},
+        {"pink", pink},
+        {"peach", peach},
+        {"safran", safran},
+        {"crimson", crimson},
+        {"bordeaux", bordeaux},
+        {"mahogany", mahogany},
+        {"lavender", lavender},
+        {"amethyst", amethyst},
+        {"white", white},
+        {"lightShadow", lightShadow},
+        {"stroking", stroking},
+        {"chrome", chrome},
+        {"slate", slate},
+        {"iron", iron},
+        {"rock", rock},
+        {"smoke", smoke},
+        {"blueBlack", blueBlack},
+        {"shadow", shadow},
+    };
+    std::string swatch(SWATCH_HEADER);
+    for (const auto& [name, color] : palette) {
+        AddColorToSwatch(swatch, name, color);
+    }
+    return swatch;
+}
+
+void ColorData::AddColorToSwatch(std::string& swatch, std::string_view name, Color color) {
+    swatch += fmt::format("  - m_Name: {0}\r\n    m_Color: {{r: {1}, g: {2}, b: {3}, a: {4}}}\r\n", name, color.r,
+                          color.g, color.b, color.a);
+}
+
+void ColorData::SaveAsSwatch() const {
+    const std::vector<std::string>& folders = Resources::SearchFolders();
+    const std::string dataPath = folders.empty() ? std::string() : folders.front();
+    QuexDebug::Log("Created at path: " + dataPath + _swatchPath);
+    Files::WriteText(dataPath + _swatchPath, SwatchText());
 }
 
 }  // namespace zemlin

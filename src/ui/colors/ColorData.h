@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/assets/Asset.h"
 #include "engine/math/Color.h"
@@ -20,6 +21,13 @@ public:
     static Ref<ColorData> instance();
     /// The palette is authored data: there is nothing to write back.
     void Save() {}
+
+    /// For artists: writes the palette, in palette order, as a colour-preset library beside the content, to pick
+    /// from while authoring. The feature colours are left out.
+    void SaveAsSwatch() const;
+    /// The preset library's text.
+    std::string SwatchText() const;
+    static void AddColorToSwatch(std::string& swatch, std::string_view name, Color color);
 
     // The palette.
     Color cloud;

@@ -1,0 +1,117 @@
+#include "ui/helpers/TutorialIconAnimation.h"
+
+#include <algorithm>
+
+#include "engine/platform/Preferences.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+#include "engine/widgets/Sprite.h"
+#include "foundation/motion/Easings.h"
+
+namespace zemlin {
+
+ENGINE_REGISTER(TutorialIconAnimation);
+
+namespace {
+
+constexpr std::string_view SCALED_SUFFIX = "hasScaled";
+
+}  // namespace
+
+void TutorialIconAnimation::Describe(TypeBuilder<TutorialIconAnimation>& type) {
+    type.Base<Component>()
+        .Field("_startScale", &TutorialIconAnimation::_startScale)
+        .Field("_endScale", &TutorialIconAnimation::_endScale)
+        .Field("_mainIcon", &TutorialIconAnimation::_mainIcon)
+        .Field("_blinkIcon", &TutorialIconAnimation::_blinkIcon)
+        .Field("_id", &TutorialIconAnimation::_id);
+}
+
+void TutorialIconAnimation::InitAnimation(std::string id) {
+    _id = std::move(id);
+    if (_mainIcon) {
+        _mainIcon->SetAlpha(1);
+    }
+    if (_blinkIcon) {
+        _blinkIcon->SetAlpha(0);
+    }
+}
+
+void TutorialIconAnimation::ShowIcon(bool show) {
+    for (const Ref<Sprite>& icon : {_mainIcon, _blinkIcon}) {
+        if (icon) {
+            icon->Owner().SetActive(show);
+        }
+    }
+    if (!show) {
+        _animationState = AnimationState::None;
+        return;
+    }
+    if (_animationState != AnimationState::None) {
+        return;
+    }
+    const std::string key = _id + std::string(SCALED_SUFFIX);
+    if (!Preferences::Has(key)) {
+        Preferences::SetInteger(key, 1);
+        SetAnimationState(AnimationState::Scaling);
+    } else {
+        SetAnimationState(AnimationState::Blinking);
+    }
+}
+
+void TutorialIconAnimation::SetAnimationState(AnimationState state) {
+    _animationState = state;
+    _currentAnimationTime = 0;
+}
+
+void TutorialIconAnimation::EachFrame() {
+    const float t = _currentAnimationTime;
+    switch (_animationState) {
+        case AnimationState::None:
+            return;
+        case AnimationState::Scaling:
+            if (t < SCALE_DURATION) {
+                // The elastic overshoot is cut to its second half, so the icon appears late and snaps in.
+                const float k = std::max(0.0f, 2 * Easings::ElasticEaseOut(t / SCALE_DURATION) - 1);
+                if (_mainIcon) {
+                    _mainIcon->Node().SetLocalScale(_startScale + (_endScale - _startScale) * k);
+                }
+                if (_blinkIcon) {
+                    _blinkIcon->SetAlpha(k - 1);
+                }
+            } else {
+                if (_mainIcon) {
+                    _mainIcon->Node().SetLocalScale(_endScale);
+                }
+                if (_blinkIcon) {
+                    _blinkIcon->SetAlpha(0);
+                }
+                SetAnimationState(AnimationState::Waiting);
+            }
+            break;
+        case AnimationState::Blinking:
+            if (t < BLINK_DURATION) {
+                const float p = t / BLINK_DURATION;
+                const float weight = SmoothStep(0, 1, p);
+                if (_blinkIcon) {
+                    _blinkIcon->SetAlpha(p < 0.5f ? 2 * weight : 2 * (1 - weight));
+                }
+            } else {
+                if (_blinkIcon) {
+                    _blinkIcon->SetAlpha(0);
+                }
+                SetAnimationState(AnimationState::Waiting);
+            }
+            break;
+        case AnimationState::Waiting:
+            if (t >= WAIT_DURATION) {
+                SetAnimationState(AnimationState::Blinking);
+            }
+            break;
+    }
+    _currentAnimationTime += Time::Delta();
+}
+
+}  // namespace zemlin
