@@ -13,6 +13,8 @@
 #include "engine/widgets/Sprite.h"
 #include "meta/missions/MissionsManager.h"
 #include "powerups/modifiers/DoubleCoins.h"
+#include "powerups/modifiers/DoubleScoreMultiplier.h"
+#include "powerups/modifiers/PlusMultiplier.h"
 #include "run/game/Game.h"
 #include "run/stats/GameStats.h"
 #include "storage/logging/QuexDebug.h"
@@ -197,7 +199,7 @@ void IngameScreen::SetScoreLabel() {
 bool IngameScreen::IsMultiplierBoosted() const {
     const GameStats& stats = GameStats::Instance();
     return stats.ScoreBoosterActivated() || stats.CharacterDayEventActivated() ||
-           stats.IsPowerupActive(UpgradeType::plusMultiplier);
+           PlusMultiplier::plusMultiplierEnabled();
 }
 
 void IngameScreen::SetMultiplierLabel() {
@@ -205,7 +207,7 @@ void IngameScreen::SetMultiplierLabel() {
         return;
     }
     const int target = ScoreMultiplierInfo::scoreMultiplier();
-    const bool doubled = GameStats::Instance().IsPowerupActive(UpgradeType::doubleMultiplier);
+    const bool doubled = DoubleScoreMultiplier::doubleScoreActive();
     if (IsMultiplierBoosted() && !doubled) {
         const int shown = ParsedMultiplier(multiplierLabel->Text());
         if (shown >= target) {
@@ -241,11 +243,10 @@ void IngameScreen::UpdateMultiplierLabel() {
     if (!multiplierLabel || !IsMultiplierBoosted() || _isMultiplierLabelUpdated) {
         return;
     }
-    const GameStats& stats = GameStats::Instance();
-    if (stats.IsPowerupActive(UpgradeType::doubleMultiplier)) {
+    if (DoubleScoreMultiplier::doubleScoreActive()) {
         return;
     }
-    const bool plus = stats.IsPowerupActive(UpgradeType::plusMultiplier);
+    const bool plus = PlusMultiplier::plusMultiplierEnabled();
     lerpFactor += Time::Delta() * (plus ? 4.0f : 2.0f);
     if (lerpFactor > 1) {
         SetMultiplierLabel();
