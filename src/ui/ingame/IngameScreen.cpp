@@ -5,6 +5,7 @@
 
 #include "data/colors/GlobalColors.h"
 #include "data/score/ScoreMultiplierInfo.h"
+#include "data/settings/OnlineSettings.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -66,6 +67,11 @@ void IngameScreen::Describe(TypeBuilder<IngameScreen>& type) {
 
 Ref<IngameScreen> IngameScreen::instance() {
     return liveScreen;
+}
+
+bool IngameScreen::allowPowerupsOnRevive() {
+    return Info::OnlineSettings::instance().GetValue(ONLINESETTINGS_ALLOW_POWERUPS_ON_REVIVE_KEY,
+                                                     ONLINESETTINGS_ALLOW_POWERUPS_ON_REVIVE_DEFAULT);
 }
 
 std::string IngameScreen::PaddedScore(int score) {
@@ -152,6 +158,7 @@ void IngameScreen::Show() {
         multiplierLabel->SetColor(MULTIPLIER_LABEL_ORIGINAL_COLOR);
         multiplierLabel->SetText("x" + std::to_string(ScoreMultiplierInfo::rawMultiplier()));
     }
+    // TODO(ui): pause the social photo downloads and the tournament refreshes, and protect the bottom screen edge
     SetPauseButtonVisibility(true);
     Game::OnGameReviveOffer.Add(this, &IngameScreen::OnGameReviveOffer);
     SlideinPowerupHelper::OnHeadstartActivated.Add(this, &IngameScreen::OnHeadstartActivated);
@@ -159,6 +166,7 @@ void IngameScreen::Show() {
 
 void IngameScreen::Hide() {
     SetMultiplierLabel();
+    // TODO(ui): stop a countdown that shows, resume the photo downloads and tournament refreshes, release the edge
     Game::OnGameReviveOffer.Remove(this, &IngameScreen::OnGameReviveOffer);
     SlideinPowerupHelper::OnHeadstartActivated.Remove(this, &IngameScreen::OnHeadstartActivated);
 }
@@ -170,7 +178,13 @@ void IngameScreen::EachFrame() {
     if (stats.Score() != score) {
         SetScoreLabel();
     }
+    const Ref<Game> game = Game::Instance();
+    if (game && game->isReadyForSlideinPowerups && !game->IsRunningOnTutorialTrack) {
+        game->isReadyForSlideinPowerups = false;
+        // TODO(ui): slide the score-booster and head-start buttons in
+    }
     UpdateCoinLabelPulse();
+    // TODO(ui): fill the power-up timer slots from the running power-ups, and the weekly hunt's token counter
 }
 
 void IngameScreen::SetScoreLabel() {

@@ -5,6 +5,7 @@
 // owes the run extra score for each gear of a turbo head start.
 
 #include <string>
+#include <string_view>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vectors.h"
@@ -20,6 +21,9 @@ namespace zemlin {
 class IngameScreen : public Component {
 public:
     static void Describe(TypeBuilder<IngameScreen>& type);
+
+    static constexpr std::string_view ONLINESETTINGS_ALLOW_POWERUPS_ON_REVIVE_KEY = "consumables_allow_on_revive";
+    static constexpr bool ONLINESETTINGS_ALLOW_POWERUPS_ON_REVIVE_DEFAULT = true;
 
     /// Score digits that the score box holds before it grows.
     static constexpr int DIGITS_THAT_FIT_WITHOUT_CHANGEING_THE_BOX_SIZE = 6;
@@ -37,6 +41,8 @@ public:
 
     /// None while the screen is not loaded.
     static Ref<IngameScreen> instance();
+    /// Whether the in-run power-up buttons may slide in again after a revive.
+    static bool allowPowerupsOnRevive();
 
     /// "000000" for 0: at least six digits, zeros in front.
     static std::string PaddedScore(int score);
