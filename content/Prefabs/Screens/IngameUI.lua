@@ -34,9 +34,42 @@ local coinGroup = ui.box "CoinGroup" { size = { 1, 1 }, pin = "TopRight", at = {
 local pause = ui.button "Pause" { look = "tertiary", icon = "sign_pause", size = { 40, 40 }, pin = "TopLeft",
   at = { SIDE, -TOP + 2 }, on_click = call("IngameUI", "PauseClicked") }
 
+-- A boost dial: three gears in an arc over a needle. Authored hidden, as the screen leaves it between boosts; the
+-- head start's gears climb from the left to the top, and the score booster's from the right.
+local DIAL = 58
+local GEAR_ANGLES = { 69, 41, 12 }  -- The head start's needle for gears 1 to 3; the score booster's mirrors it.
+local function dial(name, x, mirrored)
+  local side = mirrored and -1 or 1
+  local backgrounds, counts, glows, parts = {}, {}, {}, {}
+  for gear = 1, 3 do
+    -- Where the needle points at that gear: it turns about its hub, anticlockwise from straight up.
+    local angle = math.rad(GEAR_ANGLES[gear] * side)
+    local at = { math.floor(-math.sin(angle) * 25 + 0.5), math.floor(math.cos(angle) * 25 + 0.5) - 12 }
+    glows[gear] = ui.sprite(name .. "Glow" .. gear) { sprite = "disc", color = { 1, 1, 1, 0 }, size = { 40, 46 },
+      scale = { 0.4, 0.4, 1 }, at = at, depth = 5 }
+    backgrounds[gear] = ui.sprite(name .. "Gear" .. gear) { sprite = "disc", color = { 0, 0, 0, 0.4 },
+      size = { 14, 14 }, at = at, depth = 6 }
+    counts[gear] = ui.label(name .. "Count" .. gear) { style = "number", fontSize = 10, text = tostring(gear),
+      at = { at[1], at[2] + 1 }, depth = 7, effect = "Shadow" }
+    parts[#parts + 1] = { glows[gear], backgrounds[gear], counts[gear] }
+  end
+  local base = ui.sprite(name .. "Base") { sprite = "disc", color = { 0, 0, 0, 0.4 }, size = { DIAL, DIAL }, depth = 4 }
+  local needle = ui.box(name .. "Needle") { size = { 1, 1 }, at = { 0, -12 }, turn = { 0, 0, 74 * side },
+    ui.rounded "Hand" { radius = 2, color = palette.white, size = { 4, 20 }, at = { 0, 9 }, depth = 8 },
+    ui.sprite "Hub" { sprite = "disc", color = palette.midnight, size = { 8, 8 }, depth = 9 },
+  }
+  local root = ui.box(name) { size = { DIAL, DIAL }, pin = "TopLeft", at = { x, -TOP - 48 }, active = false,
+    base, parts, needle }
+  return root, { root = root, indicator = needle, gearBackgrounds = backgrounds, gearCounts = counts,
+    gearGlows = glows, baseTexture = base, panel = root }
+end
+local headstartDial, headstartParts = dial("HeadstartDial", SIDE, false)
+local boosterDial, boosterParts = dial("ScoreBoosterDial", SIDE + DIAL + 6, true)
+
 -- A panel of its own, which takes the whole screen, so that its corners are the screen's.
 return object "IngameUI" { Panel {},
   IngameScreen { scoreLabel = score, scoreBG = scoreBox, _multiplier = multiplierGroup, multiplierLabel = multiplier,
-    multiplierBG = multiplierBox, coinLabel = coins, coinBG = coinBox, pauseButton = pause },
-  scoreGroup, coinGroup, pause,
+    multiplierBG = multiplierBox, coinLabel = coins, coinBG = coinBox, pauseButton = pause,
+    _turboHeadstartDial = headstartParts, _scoreBoosterDial = boosterParts },
+  scoreGroup, coinGroup, pause, headstartDial, boosterDial,
 }

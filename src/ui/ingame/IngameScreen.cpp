@@ -17,6 +17,7 @@
 #include "powerups/modifiers/DoubleScoreMultiplier.h"
 #include "powerups/modifiers/PlusMultiplier.h"
 #include "run/game/Game.h"
+#include "run/states/HeadstartState.h"
 #include "run/stats/GameStats.h"
 #include "storage/logging/QuexDebug.h"
 #include "ui/buttons/SlideinPowerupHelper.h"
@@ -62,6 +63,8 @@ void IngameScreen::Describe(TypeBuilder<IngameScreen>& type) {
         .Field("coinLabel", &IngameScreen::coinLabel)
         .Field("coinBG", &IngameScreen::coinBG)
         .Field("pauseButton", &IngameScreen::pauseButton)
+        .Field("_turboHeadstartDial", &IngameScreen::_turboHeadstartDial)
+        .Field("_scoreBoosterDial", &IngameScreen::_scoreBoosterDial)
         .Handler("PauseClicked", &IngameScreen::PauseClicked);
 }
 
@@ -111,6 +114,9 @@ void IngameScreen::WhenDestroyed() {
     Game::OnGameStarted.Remove(this, &IngameScreen::OnGameStarted);
     Game::OnMenuScreenShown.Remove(this, &IngameScreen::OnMenuScreenShown);
     Game::OnGameRevived.Remove(this, &IngameScreen::OnGameRevived);
+    if (const Ref<Game> game = Game::Instance()) {
+        game->OnPauseChange.Remove(this, &IngameScreen::OnPauseChange);
+    }
 }
 
 void IngameScreen::Init() {
@@ -123,7 +129,11 @@ void IngameScreen::Init() {
     Game::OnGameStarted.Add(this, &IngameScreen::OnGameStarted);
     Game::OnMenuScreenShown.Add(this, &IngameScreen::OnMenuScreenShown);
     Game::OnGameRevived.Add(this, &IngameScreen::OnGameRevived);
-    // TODO(ui): the dials' needles at their gear-0 angles, and their part of the pause change
+    if (const Ref<Game> game = Game::Instance()) {
+        game->OnPauseChange.Add(this, &IngameScreen::OnPauseChange);
+    }
+    HideDialCompletely(PowerUpType::headstart);
+    HideDialCompletely(PowerUpType::scorebooster);
 
     if (multiplierLabel) {
         multiplierLabel->SetColor(MULTIPLIER_LABEL_ORIGINAL_COLOR);
@@ -162,6 +172,10 @@ void IngameScreen::Show() {
     SetPauseButtonVisibility(true);
     Game::OnGameReviveOffer.Add(this, &IngameScreen::OnGameReviveOffer);
     SlideinPowerupHelper::OnHeadstartActivated.Add(this, &IngameScreen::OnHeadstartActivated);
+    SlideinPowerupHelper::OnScoreBoostActivated.Add(this, &IngameScreen::OnScoreboosterActivated);
+    if (const Ref<HeadstartState> headstart = Scene::FindFirst<HeadstartState>()) {
+        headstart->OnDeactivateTurboHeadstart.Add(this, &IngameScreen::OnHeadstartDeactivated);
+    }
 }
 
 void IngameScreen::Hide() {
@@ -169,6 +183,10 @@ void IngameScreen::Hide() {
     // TODO(ui): stop a countdown that shows, resume the photo downloads and tournament refreshes, release the edge
     Game::OnGameReviveOffer.Remove(this, &IngameScreen::OnGameReviveOffer);
     SlideinPowerupHelper::OnHeadstartActivated.Remove(this, &IngameScreen::OnHeadstartActivated);
+    SlideinPowerupHelper::OnScoreBoostActivated.Remove(this, &IngameScreen::OnScoreboosterActivated);
+    if (const Ref<HeadstartState> headstart = Scene::FindFirst<HeadstartState>()) {
+        headstart->OnDeactivateTurboHeadstart.Remove(this, &IngameScreen::OnHeadstartDeactivated);
+    }
 }
 
 void IngameScreen::EachFrame() {
@@ -343,31 +361,47 @@ void IngameScreen::SetPauseButtonVisibility(bool visible) {
 }
 
 void IngameScreen::OnHeadstartActivated(int gear) {
-    // TODO(ui): light the head-start dial's gear and turn its needle
     static constexpr int OWED_FOR_GEAR[] = {0, SCORE_ADJUST_GEAR_1_AMOUNT, SCORE_ADJUST_GEAR_2_AMOUNT,
                                             SCORE_ADJUST_GEAR_3_AMOUNT};
     if (gear < 1 || gear > 3) {
         return;
     }
+    _currentHeadstartGear = gear;
+    _jetpackIsActive = true;
+    ChangeSpeedometerState(SpeedometerState::active, PowerUpType::headstart);
+    RestartNeedle(PowerUpType::headstart);
+    AnimateGearAndGlow(gear, PowerUpType::headstart);
     GameStats::Instance().IncreaseAmountNeededToAdjustScoreBy(OWED_FOR_GEAR[gear]);
+    if (_currentScoreboosterState == SpeedometerState::hidden) {
+        if (_currentScoreBoosterGear == 0) {
+            ChangeSpeedometerState(SpeedometerState::inactive, PowerUpType::scorebooster);
+        } else {
+            ReenableActiveScoreboosters();
+        }
+    }
 }
 
 void IngameScreen::OnGameStarted() {
     digits = 0;
     lastKnowDigits = 0;
-    // TODO(ui): hide the in-run buttons at once unless they may slide in, and hide both dials
+    // TODO(ui): hide the in-run buttons at once unless they may slide in
+    HideDialCompletely(PowerUpType::headstart);
+    HideDialCompletely(PowerUpType::scorebooster);
 }
 
 void IngameScreen::OnGameRevived() {
+    ReenableActiveScoreboosters();
     ++_reviveCount;
 }
 
 void IngameScreen::OnMenuScreenShown() {
+    _currentScoreBoosterGear = 0;
     _reviveCount = 0;
 }
 
 void IngameScreen::OnGameReviveOffer() {
     SetPauseButtonVisibility(false);
+    FadeDialsOut();
 }
 
 }  // namespace zemlin

@@ -6,15 +6,30 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vectors.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "foundation/UsingEngine.h"
 
 namespace zemlin {
+
+/// The parts of one boost dial of the in-run screen: three gears, each with a background, a count and a glow.
+struct SpeedometerParts {
+    static void Describe(TypeBuilder<SpeedometerParts>& type);
+
+    Ref<SceneObject> root;
+    Ref<Transform> indicator;  ///< The needle.
+    std::vector<Ref<Sprite>> gearBackgrounds;
+    std::vector<Ref<Label>> gearCounts;
+    std::vector<Ref<Sprite>> gearGlows;
+    Ref<Sprite> baseTexture;
+    Ref<Widget> panel;  ///< Fades the whole dial.
+};
 
 // TODO(ui): derive from the screen base and override Init, Show, Hide, ShouldShowTopBar and BackButtonPressed, so
 // that the screen controller loads it from its template and drives it.
@@ -38,6 +53,25 @@ public:
     static constexpr Color SCOREBOOSTER_ELECTRICBLUE{0, 156 / 255.0f, 1, 1};
     static constexpr Color SCOREBOOSTER_WHITE{1, 1, 1, 1};
     static constexpr Color MULTIPLIER_LABEL_ORIGINAL_COLOR{1, 219 / 255.0f, 0, 1};
+
+    static constexpr float ANIMATE_TO_NEXT_GEAR_SPEED_FACTOR = 1.2f;             ///< Needle phase per second.
+    static constexpr float ANIMATE_SPEEDOMETER_PANEL_ALPHA_SPEED_FACTOR = 3.0f;  ///< A fade takes a third of a second.
+    static constexpr float ANIMATE_IN_SPEEDOMETER_GLOW_SPEED_FACTOR = 100.0f;
+    static constexpr float ANIMATE_OUT_SPEEDOMETER_GLOW_SPEED_FACTOR = 1.5f;
+    static constexpr float INACTIVE_SPEEDOMETER_ALPHA = 0.35f;
+    static constexpr float ACTIVE_SPEEDOMETER_ALPHA = 1.0f;
+    static constexpr float HIDDEN_SPEEDOMETER_ALPHA = 0.0f;
+    static constexpr int GEAR_GLOW_INITIAL_WIDTH = 40;
+    static constexpr int GEAR_GLOW_FINAL_WIDTH = 61;
+    static constexpr int GEAR_GLOW_INITIAL_HEIGHT = 46;
+    static constexpr int GEAR_GLOW_FINAL_HEIGHT = 70;
+    /// Seconds that the dials stay after a score booster while no in-run button shows.
+    static constexpr float SCOREBOOSTER_TIMEPERIOD_THIRD_TIER = 3.0f;
+    /// Seconds that they stay while one does, and after a revive.
+    static constexpr float DELAY_WHILE_BUTTONS_SHOW = 5.0f;
+
+    enum class SpeedometerState { inactive = 0, active = 1, hidden = 2 };
+    enum class PowerUpType { _notset = 0, headstart = 1, scorebooster = 2 };
 
     /// None while the screen is not loaded.
     static Ref<IngameScreen> instance();
@@ -68,6 +102,15 @@ public:
 
     /// The head start reached `gear` (1 to 3): the run is owed extra score for it.
     void OnHeadstartActivated(int gear);
+    void OnScoreboosterActivated(int gear);
+    void OnHeadstartDeactivated();
+    /// The dials hide `seconds` of game time from now, unless a head-start flight still runs.
+    void RestartHidingScoreboosterSpeedometer(float seconds);
+    void ResetScoreboosterGear() { _currentScoreBoosterGear = 0; }
+    void SetScoreboosterTimePeriodIsActive() { _scoreboosterTimePeriodIsActive = false; }
+
+    SpeedometerState HeadstartDialState() const { return _currentHeadstartState; }
+    SpeedometerState ScoreboosterDialState() const { return _currentScoreboosterState; }
 
 private:
     void WhenCreated() override;
@@ -86,6 +129,23 @@ private:
     void OnGameReviveOffer();
     bool IsMultiplierBoosted() const;
 
+    SpeedometerParts& Dial(PowerUpType dial);
+    SpeedometerState& DialState(PowerUpType dial);
+    void ChangeSpeedometerState(SpeedometerState next, PowerUpType dial);
+    Routine FadePanel(float from, float to, PowerUpType dial, bool hideAfter);
+    void HideDialCompletely(PowerUpType dial);
+    void RestartNeedle(PowerUpType dial);
+    Routine TurnNeedle(PowerUpType dial);
+    void AnimateGearAndGlow(int gear, PowerUpType dial);
+    Routine AnimateGearBackground(Ref<Sprite> background, Color to);
+    Routine AnimateGearGlow(Ref<Sprite> glow);
+    void SetActiveGears(int gear, PowerUpType dial);
+    Routine HideScoreboosterAfter(float seconds);
+    void DeactivateScoreboosterSpeedometer();
+    void ReenableActiveScoreboosters();
+    void FadeDialsOut();
+    void OnPauseChange(bool paused);
+
     Ref<Label> scoreLabel;
     Ref<Sprite> scoreBG;
     Ref<Transform> _multiplier;
@@ -94,6 +154,8 @@ private:
     Ref<Label> coinLabel;
     Ref<Sprite> coinBG;
     Ref<SceneObject> pauseButton;
+    SpeedometerParts _turboHeadstartDial;
+    SpeedometerParts _scoreBoosterDial;
 
     int score = -1;  ///< The score last written; -1 so that the first frame writes it.
     int digits = 0;
@@ -107,6 +169,15 @@ private:
     int _lastKnownMultiDigits = 0;
     float lerpFactorCoins = 0;
     int _reviveCount = 0;
+
+    int _currentHeadstartGear = 0;
+    int _currentScoreBoosterGear = 0;
+    float _currentHeadstartIndicatorZRotation = 0;
+    float _currentScoreBoosterIndicatorZRotation = 0;
+    SpeedometerState _currentHeadstartState = SpeedometerState::hidden;
+    SpeedometerState _currentScoreboosterState = SpeedometerState::hidden;
+    bool _jetpackIsActive = false;
+    bool _scoreboosterTimePeriodIsActive = false;
     bool _initialized = false;
 };
 

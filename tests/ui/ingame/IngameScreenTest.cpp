@@ -72,6 +72,36 @@ TEST(IngameScreen, PaysAHeadStartsGearsFourUnitsAFrameWhileTheRunnerAdvances) {
     });
 }
 
+TEST(IngameScreen, ShowsTheDialsForAScoreBoosterThreeSecondsAndThroughAHeadStartsFlight) {
+    using State = IngameScreen::SpeedometerState;
+    InFreshProcess([] {
+        RunScreen run;
+        IngameScreen& screen = *run.screen;
+        EXPECT_EQ(screen.HeadstartDialState(), State::hidden);
+        EXPECT_FALSE(run.screen->Node().Find("ScoreBoosterDial")->Owner().ActiveSelf());
+
+        screen.OnScoreboosterActivated(1);
+        EXPECT_EQ(screen.ScoreboosterDialState(), State::active);
+        EXPECT_EQ(screen.HeadstartDialState(), State::inactive);
+        run.scene.Run(2.5s);
+        EXPECT_EQ(screen.ScoreboosterDialState(), State::active);
+        run.scene.Run(1s);  // The timer and the third of a second's fade.
+        EXPECT_EQ(screen.ScoreboosterDialState(), State::hidden);
+        EXPECT_EQ(screen.HeadstartDialState(), State::hidden);
+
+        // During a head start's flight the booster's timer leaves both up; the flight's end takes them down.
+        screen.OnHeadstartActivated(1);
+        screen.OnScoreboosterActivated(2);
+        run.scene.Run(4s);
+        EXPECT_EQ(screen.HeadstartDialState(), State::active);
+        EXPECT_EQ(screen.ScoreboosterDialState(), State::active);
+        screen.OnHeadstartDeactivated();
+        run.scene.Run(0.5s);
+        EXPECT_EQ(screen.HeadstartDialState(), State::hidden);
+        EXPECT_EQ(screen.ScoreboosterDialState(), State::hidden);
+    });
+}
+
 TEST(IngameScreen, PadsTheScoreToSixDigitsAndWidensTheBoxBeyond) {
     const struct {
         int score;
