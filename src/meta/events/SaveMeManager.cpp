@@ -12,8 +12,8 @@
 #include "save/facades/PlayerSave.h"
 #include "storage/logging/QuexDebug.h"
 #include "ui/CountdownPopupManager.h"
-#include "ui/IngameScreen.h"
 #include "ui/UIScreenController.h"
+#include "ui/ingame/IngameScreen.h"
 
 namespace zemlin {
 namespace {

@@ -53,6 +53,7 @@
 #include "track/objects/MovingTrain.h"
 #include "track/route/RouteManager.h"
 #include "ui/UIScreenController.h"
+#include "ui/ingame/IngameScreen.h"
 
 namespace zemlin {
 
@@ -492,8 +493,7 @@ void Game::Revive(bool revivedWithAds, bool adsWasAvailable, bool adsFailed) {
     GameStateMachine::Instance().ActivateTrigger(GameStateMachine::RunningTriggerId);
     isDead = false;
     _isInStumbleDeathSequence = false;
-    // TODO(ui): ask the in-run screen whether power-ups may slide in after a revive
-    isReadyForSlideinPowerups = true;
+    isReadyForSlideinPowerups = IngameScreen::allowPowerupsOnRevive();
     OnGameRevived.Raise();
     OnRunStarted.Raise(true, revivedWithAds, adsWasAvailable, adsFailed);
 }

@@ -10,6 +10,8 @@ class SlideinPowerupHelper {
 public:
     // TODO(ui): the buttons that raise it, with the new score-booster gear from 1 to 3
     static inline Event<int /*gear*/> OnScoreBoostActivated;
+    // TODO(ui): the buttons that raise it, with the new head-start gear from 1 to 3
+    static inline Event<int /*gear*/> OnHeadstartActivated;
 };
 
 }  // namespace zemlin

@@ -1,0 +1,75 @@
+-- The screen over a run: the score with its multiplier top right, the run's coins under it, the pause button top left.
+-- It is first made after the first run has started, so it is authored as a run begins: coins "0" and multiplier "x1",
+-- which the screen reads back to count the multiplier up.
+local TOP, SIDE = 10, 8
+local ROW = 30
+local SCORE_WIDTH = 100  -- Six digits; the screen widens it by 11 for each one more.
+local INK = palette.fade(palette.midnight, 0.55)
+
+-- The score's group hangs from the screen's top right corner. Its parts are placed from that corner, so that the
+-- screen can move the label and the multiplier left as the box grows to the left.
+local scoreBox = ui.rounded "ScoreBox" { radius = 9, color = INK, size = { SCORE_WIDTH, ROW }, pivot = "Right",
+  at = { 0, 0 }, depth = 1 }
+local score = ui.label "Score" { style = "number", fontSize = 20, text = "000000", pivot = "Left",
+  at = { -SCORE_WIDTH + 7, 1 }, depth = 3 }
+local multiplier = ui.label "Multiplier" { style = "number", fontSize = 17, text = "x1", at = { -17, 1 }, depth = 3,
+  color = { 1, 219 / 255, 0, 1 } }
+local multiplierBox = ui.rounded "MultiplierBox" { radius = 9, color = palette.fade(palette.plum, 0.85),
+  size = { 34, ROW - 4 }, pivot = "Right", depth = 2 }
+local multiplierGroup = ui.box "MultiplierGroup" { size = { 1, 1 }, at = { -SCORE_WIDTH - 4, 0 },
+  multiplierBox, multiplier }
+local scoreGroup = ui.box "ScoreGroup" { size = { 1, 1 }, pin = "TopRight", at = { -SIDE, -TOP - ROW / 2 },
+  scoreBox, score, multiplierGroup }
+
+-- The coin box grows to the left from its right edge as the count gains digits; the coin sits at its left end.
+local coinBox = ui.rounded "CoinBox" { radius = 9, color = INK, size = { 64, ROW }, pivot = "Right", at = { 0, 0 },
+  depth = 1,
+  ui.sprite "CoinIcon" { sprite = "coin", size = { 22, 22 }, pin = "Left", at = { 5, 0 }, depth = 3 },
+}
+local coins = ui.label "Coins" { style = "number", fontSize = 18, text = "0", pivot = "Right", at = { -8, 1 },
+  depth = 3 }
+local coinGroup = ui.box "CoinGroup" { size = { 1, 1 }, pin = "TopRight", at = { -SIDE, -TOP - ROW - 6 - ROW / 2 },
+  coinBox, coins }
+
+local pause = ui.button "Pause" { look = "tertiary", icon = "sign_pause", size = { 40, 40 }, pin = "TopLeft",
+  at = { SIDE, -TOP + 2 }, on_click = call("IngameUI", "PauseClicked") }
+
+-- A boost dial: three gears in an arc over a needle. Authored hidden, as the screen leaves it between boosts; the
+-- head start's gears climb from the left to the top, and the score booster's from the right.
+local DIAL = 58
+local GEAR_ANGLES = { 69, 41, 12 }  -- The head start's needle for gears 1 to 3; the score booster's mirrors it.
+local function dial(name, x, mirrored)
+  local side = mirrored and -1 or 1
+  local backgrounds, counts, glows, parts = {}, {}, {}, {}
+  for gear = 1, 3 do
+    -- Where the needle points at that gear: it turns about its hub, anticlockwise from straight up.
+    local angle = math.rad(GEAR_ANGLES[gear] * side)
+    local at = { math.floor(-math.sin(angle) * 25 + 0.5), math.floor(math.cos(angle) * 25 + 0.5) - 12 }
+    glows[gear] = ui.sprite(name .. "Glow" .. gear) { sprite = "disc", color = { 1, 1, 1, 0 }, size = { 40, 46 },
+      scale = { 0.4, 0.4, 1 }, at = at, depth = 5 }
+    backgrounds[gear] = ui.sprite(name .. "Gear" .. gear) { sprite = "disc", color = { 0, 0, 0, 0.4 },
+      size = { 14, 14 }, at = at, depth = 6 }
+    counts[gear] = ui.label(name .. "Count" .. gear) { style = "number", fontSize = 10, text = tostring(gear),
+      at = { at[1], at[2] + 1 }, depth = 7, effect = "Shadow" }
+    parts[#parts + 1] = { glows[gear], backgrounds[gear], counts[gear] }
+  end
+  local base = ui.sprite(name .. "Base") { sprite = "disc", color = { 0, 0, 0, 0.4 }, size = { DIAL, DIAL }, depth = 4 }
+  local needle = ui.box(name .. "Needle") { size = { 1, 1 }, at = { 0, -12 }, turn = { 0, 0, 74 * side },
+    ui.rounded "Hand" { radius = 2, color = palette.white, size = { 4, 20 }, at = { 0, 9 }, depth = 8 },
+    ui.sprite "Hub" { sprite = "disc", color = palette.midnight, size = { 8, 8 }, depth = 9 },
+  }
+  local root = ui.box(name) { size = { DIAL, DIAL }, pin = "TopLeft", at = { x, -TOP - 48 }, active = false,
+    base, parts, needle }
+  return root, { root = root, indicator = needle, gearBackgrounds = backgrounds, gearCounts = counts,
+    gearGlows = glows, baseTexture = base, panel = root }
+end
+local headstartDial, headstartParts = dial("HeadstartDial", SIDE, false)
+local boosterDial, boosterParts = dial("ScoreBoosterDial", SIDE + DIAL + 6, true)
+
+-- A panel of its own, which takes the whole screen, so that its corners are the screen's.
+return object "IngameUI" { Panel {},
+  IngameScreen { scoreLabel = score, scoreBG = scoreBox, _multiplier = multiplierGroup, multiplierLabel = multiplier,
+    multiplierBG = multiplierBox, coinLabel = coins, coinBG = coinBox, pauseButton = pause,
+    _turboHeadstartDial = headstartParts, _scoreBoosterDial = boosterParts },
+  scoreGroup, coinGroup, pause, headstartDial, boosterDial,
+}
