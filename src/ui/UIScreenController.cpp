@@ -122,6 +122,14 @@ void UIScreenController::Describe(TypeBuilder<UIScreenController>& type) {
         .Handler("HideVideoAdsOverlay", &UIScreenController::HideVideoAdsOverlay);
 }
 
+Vec3 UIScreenController::screenDefaultPosition() {
+    Vec3 fromTop{90, -60, 0};
+    if (SafeArea::IsRestricted()) {
+        fromTop.y -= static_cast<float>(SafeArea::OFFSET_TOP());
+    }
+    return fromTop;
+}
+
 Ref<UIScreenController> UIScreenController::Instance() {
     if (!cached) {
         cached = Scene::FindFirst<UIScreenController>();

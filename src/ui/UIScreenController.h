@@ -49,6 +49,10 @@ public:
     static constexpr char POPUP_RESOURCE_PATH[] = "Prefabs/Popups/";
     static constexpr float CLOUD_OVERLAY_TIMEOUT_SECONDS = 20.0f;  ///< Of game time, however it was hidden between.
     static constexpr char DOUBLE_UP_2X_TEXT[] = "2x";
+    /// Where a popup's coin box sits, from the popup's top-right corner.
+    static constexpr Vec3 popupDefaultPosition{-70, -25, 0};
+    /// Where a screen's coin box sits, from the top of the screen; lower by the cut-out where there is one.
+    static Vec3 screenDefaultPosition();
 
     // Screens.
 

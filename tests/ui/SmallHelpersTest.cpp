@@ -5,12 +5,14 @@
 #include "../presentation/Authoring.h"
 #include "engine/math/VectorMath.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/SystemFacts.h"
 #include "engine/render/effects/ParticleEmitter.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "foundation/GameHooks.h"
 #include "run/game/Game.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/CapturedConsole.h"
@@ -20,8 +22,11 @@
 #include "ui/helpers/CelebrationBackgroundHelper.h"
 #include "ui/helpers/HoverboardClickingAnimationHelper.h"
 #include "ui/helpers/RewardToIcon.h"
+#include "ui/helpers/RibbonHelper.h"
 #include "ui/helpers/TutorialIconAnimation.h"
 #include "ui/helpers/UITextShadowHelper.h"
+#include "ui/layout/VerticalLayout.h"
+#include "ui/screens/NotebookScreen.h"
 
 namespace zemlin {
 namespace {
@@ -218,6 +223,56 @@ TEST(CelebrationBackgroundHelper, TurnsItsRaysAndPointsItsStarsEitherWay) {
         helper->SetParticleAnimationSpeed(0.25f);
         EXPECT_EQ(emitter->Settings().simulationSpeed, 0.25f);
     });
+}
+
+TEST(RibbonHelper, StacksItsLinesAgainWhenTheyChange) {
+    InFreshProcess([] {
+        TestScene scene;
+        SceneObject& ribbon = Scene::Create("Ribbon");
+        ribbon.Add<Widget>();
+        const Ref<VerticalLayout> stack = ribbon.Add<VerticalLayout>();
+        const Ref<RibbonHelper> helper = ribbon.Add<RibbonHelper>();
+        SetField(*helper, "_layout", Ref<Layout>(stack));
+        std::vector<Ref<Label>> lines;
+        for (const char* field : {"_line1", "_line2", "_line3"}) {
+            lines.push_back(ribbon.AddChild(field).Add<Label>());
+            lines.back()->SetSize(100, 20);
+            SetField(*helper, field, lines.back());
+        }
+
+        helper->Setup({.shouldShow = true, .line1 = "NEW", .line2 = "EVENT", .line3 = "NOW"});
+        EXPECT_TRUE(ribbon.ActiveSelf());
+        EXPECT_EQ(lines[1]->Text(), "EVENT");
+        // Stacked one under the other, 20 units apart.
+        EXPECT_FLOAT_EQ(lines[0]->Node().LocalPosition().y - lines[1]->Node().LocalPosition().y, 20);
+        EXPECT_FLOAT_EQ(lines[1]->Node().LocalPosition().y - lines[2]->Node().LocalPosition().y, 20);
+    });
+}
+
+TEST(NotebookScreen, LiftsItsPaperClearOfACutOutOnce) {
+    static float bottomInset = 0;  ///< Device pixels of a 960-pixel screen, as the phone reports them.
+    GameHooks::uiRootHeight = [] { return std::optional(480); };
+    GameHooks::iosInsets = [] { return ScreenInsets{.top = 0, .bottom = bottomInset, .screenHeight = 960}; };
+    const struct {
+        float inset;
+        int lifted;  ///< Interface units: half the pixels, on a 480-unit interface.
+    } cases[] = {{0, 0}, {96, 48}};
+    for (const auto& [inset, lifted] : cases) {
+        InFreshProcess([&] {
+            bottomInset = inset;
+            SystemFacts::Current().platform = PlatformKind::iOS;
+            TestScene scene;
+            SceneObject& object = Scene::Create("NotebookScreen");
+            const Ref<Widget> paper = object.AddChild("Paper").Add<Widget>();
+            paper->SetAnchorOffset(Edge::Bottom, 5);
+            const Ref<NotebookScreen> notebook = object.Add<NotebookScreen>();
+            SetField(*notebook, "_background", paper);
+            EXPECT_EQ(notebook->screenName, "NotebookScreen");
+            notebook->AdjustToResolution();
+            notebook->AdjustToResolution();
+            EXPECT_EQ(paper->AnchorAt(Edge::Bottom).offset, 5 + lifted) << inset;
+        });
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/widgets/Sprite.h"
 #include "support/FreshProcess.h"
 #include "support/TestScene.h"
+#include "ui/layout/HorizontalLayout.h"
 #include "ui/timers/TimeSpinner.h"
 #include "ui/timers/TimerHelper.h"
 
@@ -67,6 +68,82 @@ TEST(TimerHelper, StopsTicking) {
         EXPECT_EQ(countdown.label->Text(), stopped);
         EXPECT_EQ(ended.Count(), 0);
         EXPECT_FALSE(countdown.timer->IsRunning());
+    });
+}
+
+/// A clock and a label in a row that sizes the background, as the offer and event templates lay a timer out.
+struct LaidOutCountdown {
+    Ref<TimerHelper> timer;
+    Ref<HorizontalLayout> row;
+    Ref<Sprite> background;
+    Ref<Label> label;
+
+    static constexpr float MARGIN = 20;
+    static constexpr int CLOCK_WIDTH = 20;
+    static constexpr int LABEL_WIDTH = 60;
+
+    LaidOutCountdown() {
+        SceneObject& object = Scene::Create("Timer");
+        object.Add<Widget>();
+        background = object.AddChild("Background").Add<Sprite>();
+        SceneObject& rowObject = object.AddChild("Row");
+        rowObject.Add<Widget>();
+        row = rowObject.Add<HorizontalLayout>();
+        row->autosizeWidget = true;
+        row->autosizeWidgetMargin = MARGIN;
+        row->targetWidget = background;
+        const Ref<Sprite> clock = rowObject.AddChild("Clock").Add<Sprite>();
+        clock->SetSize(CLOCK_WIDTH, 20);
+        label = rowObject.AddChild("Time").Add<Label>();
+        label->SetSize(LABEL_WIDTH, 20);
+        timer = object.Add<TimerHelper>();
+        SetField(*timer, "_background", background);
+        SetField(*timer, "_clockFrame", clock);
+        SetField(*timer, "_timerTime", label);
+        SetField(*timer, "_timerLayout", row);
+    }
+};
+
+TEST(TimerHelper, KeepsItsAnchoredSideAndFitsTheBackgroundToClockAndText) {
+    const struct {
+        HorizontalAlignment alignment;
+        float rowX;
+        Pivot pivot;
+    } cases[] = {{HorizontalAlignment::Center, 0, Pivot::Centre},
+                 {HorizontalAlignment::Right, -LaidOutCountdown::MARGIN / 2, Pivot::Right},
+                 {HorizontalAlignment::Left, LaidOutCountdown::MARGIN / 2, Pivot::Left}};
+    for (const auto& [alignment, rowX, pivot] : cases) {
+        InFreshProcess([&] {
+            TestScene scene;
+            LaidOutCountdown countdown;
+            countdown.timer->SetAlignment(alignment);
+            EXPECT_EQ(countdown.row->alignment, alignment);
+            EXPECT_EQ(countdown.row->Node().LocalPosition(), Vec3(rowX, 0, 0));
+            EXPECT_EQ(countdown.timer->Owner().Get<Widget>()->GetPivot(), pivot);
+            EXPECT_EQ(countdown.row->Owner().Get<Widget>()->GetPivot(), pivot);
+            const int full = LaidOutCountdown::CLOCK_WIDTH + LaidOutCountdown::LABEL_WIDTH + 20;
+            EXPECT_EQ(countdown.background->Width(), full);
+            EXPECT_EQ(countdown.timer->Owner().Get<Widget>()->Width(), full);
+
+            countdown.timer->HideIcon();  // The row closes up over the clock.
+            EXPECT_EQ(countdown.background->Width(), full - LaidOutCountdown::CLOCK_WIDTH);
+            EXPECT_EQ(countdown.timer->Owner().Get<Widget>()->Width(), full - LaidOutCountdown::CLOCK_WIDTH);
+        });
+    }
+}
+
+TEST(TimerHelper, FitsTheBackgroundAgainOnlyWhenTheTextChangesLength) {
+    InFreshProcess([] {
+        TestScene scene(20);
+        WallClock::Set(DateTime(2026, 6, 15, 10, 0, 0, DateKind::Utc));
+        LaidOutCountdown countdown;
+        countdown.timer->StartTimer(Duration::Seconds(75));  // "1m 15s" for a while, then "59s".
+        const int fitted = countdown.background->Width();
+        countdown.label->SetSize(LaidOutCountdown::LABEL_WIDTH + 40, 20);  // As a wider text would, unseen.
+        scene.Run(2.1s);
+        EXPECT_EQ(countdown.background->Width(), fitted) << countdown.label->Text();
+        scene.Run(15s);
+        EXPECT_EQ(countdown.background->Width(), fitted + 40) << countdown.label->Text();
     });
 }
 

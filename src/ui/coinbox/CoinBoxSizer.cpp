@@ -10,20 +10,12 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/layout/SideAnchor.h"
-#include "foundation/application/SafeArea.h"
 #include "save/facades/InventorySave.h"
+#include "ui/UIScreenController.h"
 
 namespace zemlin {
 
 ENGINE_REGISTER(CoinBoxSizer);
-
-namespace {
-
-// TODO(ui): take these from the screen controller, which places the other boxes of the interface
-const Vec3 POPUP_DEFAULT_POSITION{-70, -25, 0};  ///< From a popup's top-right corner.
-const Vec3 SCREEN_DEFAULT_POSITION{90, -60, 0};  ///< From the top of a screen.
-
-}  // namespace
 
 void CoinBoxSizer::Describe(TypeBuilder<CoinBoxSizer>& type) {
     type.Base<Component>()
@@ -105,17 +97,14 @@ void CoinBoxSizer::Position(const Ref<Widget>& widgetAnchor, float xOffset, floa
             parentAnchor->container = &widgetAnchor->Node();
         }
         const Vec2 corner = CalculateDistanceToBounds(*widgetAnchor);
-        Node().SetLocalPosition(POPUP_DEFAULT_POSITION + Vec3(xOffset + corner.x, yOffset + corner.y, 0));
+        Node().SetLocalPosition(UIScreenController::popupDefaultPosition +
+                                Vec3(xOffset + corner.x, yOffset + corner.y, 0));
         return;
     }
     if (parentAnchor) {
         parentAnchor->side = Pivot::Top;
     }
-    Vec3 fromTop = SCREEN_DEFAULT_POSITION;
-    if (SafeArea::IsRestricted()) {
-        fromTop.y -= static_cast<float>(SafeArea::OFFSET_TOP());
-    }
-    Node().SetLocalPosition(fromTop + Vec3(xOffset, yOffset, 0));
+    Node().SetLocalPosition(UIScreenController::screenDefaultPosition() + Vec3(xOffset, yOffset, 0));
     _depthOffset_default += zOffset;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Label.h"
+#include "ui/layout/Layout.h"
 
 namespace zemlin {
 
@@ -12,7 +13,8 @@ void RibbonHelper::Describe(TypeBuilder<RibbonHelper>& type) {
     type.Base<Component>()
         .Field("_line1", &RibbonHelper::_line1)
         .Field("_line2", &RibbonHelper::_line2)
-        .Field("_line3", &RibbonHelper::_line3);
+        .Field("_line3", &RibbonHelper::_line3)
+        .Field("_layout", &RibbonHelper::_layout);
 }
 
 void RibbonHelper::Setup(const RibbonPayload& payload) {
@@ -26,6 +28,9 @@ void RibbonHelper::Setup(const RibbonPayload& payload) {
         if (label) {
             label->SetText(text);
         }
+    }
+    if (_layout) {
+        _layout->Align();
     }
 }
 

@@ -11,6 +11,8 @@ class Label;
 
 namespace zemlin {
 
+class Layout;
+
 /// The ribbon across a character or board that tells of an event, in up to three lines.
 class RibbonHelper : public Component {
 public:
@@ -30,7 +32,7 @@ private:
     Ref<Label> _line1;
     Ref<Label> _line2;
     Ref<Label> _line3;
-    // TODO(ui): hold the ribbon's layout and align its children again after new lines
+    Ref<Layout> _layout;  ///< Optional: stacks the lines again once they change.
 };
 
 }  // namespace zemlin

@@ -1,8 +1,12 @@
 #include "ui/timers/TimerHelper.h"
 
+#include <optional>
+
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Pivot.h"
 #include "engine/widgets/Sprite.h"
 #include "foundation/frames/Timer.h"
 #include "foundation/text/DisplayText.h"
@@ -18,6 +22,19 @@ namespace {
 constexpr float REFRESH_SECONDS = 1;
 constexpr float EXPIRED_CLOCK_FILL = 0.66f;  ///< Two thirds round: the clock stands still at "late".
 
+/// The pivot that keeps a row's anchored side still; none for an alignment that has no side.
+std::optional<Pivot> PivotFor(HorizontalAlignment alignment) {
+    switch (alignment) {
+        case HorizontalAlignment::Center:
+            return Pivot::Centre;
+        case HorizontalAlignment::Left:
+            return Pivot::Left;
+        case HorizontalAlignment::Right:
+            return Pivot::Right;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void TimerHelper::Describe(TypeBuilder<TimerHelper>& type) {
@@ -26,6 +43,7 @@ void TimerHelper::Describe(TypeBuilder<TimerHelper>& type) {
         .Field("_animatedClock", &TimerHelper::_animatedClock)
         .Field("_clockFrame", &TimerHelper::_clockFrame)
         .Field("_timerTime", &TimerHelper::_timerTime)
+        .Field("_timerLayout", &TimerHelper::_timerLayout)
         .Field("_timerSpinner", &TimerHelper::_timerSpinner);
 }
 
@@ -67,6 +85,9 @@ void TimerHelper::RefreshTimerLabels(Duration remaining) {
     if (remaining < Duration()) {
         if (_timerTime) {
             _timerTime->SetText(text);
+        }
+        if (_timerLayout) {
+            _timerLayout->Align(true);
         }
         ShowExpiredClock();
         return;
@@ -117,11 +138,18 @@ void TimerHelper::AnimateClock(bool animate, bool timeExpired) {
     }
 }
 
-void TimerHelper::SetAlignment(Pivot alignment) {
-    if (alignment == Pivot::Centre || alignment == Pivot::Left || alignment == Pivot::Right) {
-        _alignment = alignment;
-        if (const Ref<Widget> own = Owner().Get<Widget>()) {
-            own->SetPivot(alignment);
+void TimerHelper::SetAlignment(HorizontalAlignment alignment) {
+    const std::optional<Pivot> pivot = PivotFor(alignment);
+    if (_timerLayout) {
+        _timerLayout->alignment = alignment;
+    }
+    if (pivot) {
+        const Ref<Widget> widgets[] = {Owner().Get<Widget>(),
+                                       _timerLayout ? _timerLayout->Owner().Get<Widget>() : Ref<Widget>()};
+        for (const Ref<Widget>& widget : widgets) {
+            if (widget) {
+                widget->SetPivot(*pivot);
+            }
         }
     }
     AlignBackground();
@@ -162,7 +190,22 @@ void TimerHelper::ShowIcon() {
 }
 
 void TimerHelper::AlignBackground() {
+    if (_timerLayout) {
+        _timerLayout->Align(true);
+    }
     _lastTimerLength = _timerTime ? static_cast<int>(_timerTime->Text().size()) : 0;
+    if (_timerLayout) {
+        // The layout's margin pads both sides of the background; an edge-aligned row gives half of it back so
+        // that its end stays where the timer is anchored.
+        const float halfMargin = _timerLayout->autosizeWidgetMargin / 2;
+        float x = 0;
+        if (_timerLayout->alignment == HorizontalAlignment::Right) {
+            x = -halfMargin;
+        } else if (_timerLayout->alignment == HorizontalAlignment::Left) {
+            x = halfMargin;
+        }
+        _timerLayout->Node().SetLocalPosition({x, 0, 0});
+    }
     const Ref<Widget> own = Owner().Get<Widget>();
     if (own && _background) {
         own->SetWidth(_background->Width());

@@ -8,8 +8,8 @@
 #include "engine/runtime/time/DateTime.h"
 #include "engine/runtime/time/Duration.h"
 #include "engine/scene/Component.h"
-#include "engine/widgets/Pivot.h"
 #include "foundation/UsingEngine.h"
+#include "ui/layout/HorizontalLayout.h"
 
 namespace engine {
 class Label;
@@ -36,7 +36,7 @@ public:
     void StopTimer();
     void StopInternalTimer();
     void AnimateClock(bool animate, bool timeExpired);
-    void SetAlignment(Pivot alignment);
+    void SetAlignment(HorizontalAlignment alignment);
     void SetTimerColors(Color contentColor, Color backgroundColor);
     /// A fixed text in place of the time.
     void SetTimerText(std::string_view text);
@@ -60,15 +60,13 @@ private:
     Ref<Sprite> _animatedClock;
     Ref<Sprite> _clockFrame;
     Ref<Label> _timerTime;
-    // TODO(ui): arrange the icon and label with the horizontal layout, autosize the background from it, place the
-    // layout by its alignment and margin, and take the layout's alignment in `SetAlignment`
+    Ref<HorizontalLayout> _timerLayout;  ///< Lays out the clock and label and sizes the background to them.
     Ref<TimeSpinner> _timerSpinner;
     DateTime _endTime;
     int _lastTimerLength = 0;  ///< Characters of the label when the background was last fitted.
     Shared<Timer> _refreshTimer;
     bool _timerIsRunning = false;
     std::string _timerText;
-    Pivot _alignment = Pivot::Centre;
 };
 
 }  // namespace zemlin

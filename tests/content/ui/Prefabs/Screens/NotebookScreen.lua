@@ -1,1 +1,1 @@
-return ui.box "NotebookScreen" { layer = "2DGUI", size = { 320, 480 }, UIScreen {} }
+return ui.box "NotebookScreen" { layer = "2DGUI", size = { 320, 480 }, NotebookScreen {} }
