@@ -136,7 +136,13 @@ void TopBar::Describe(TypeBuilder<TopBar>& type) {
         .Field("_widthThreshold", &TopBar::_widthThreshold)
         .Field("_screensToDisplayFullStats", &TopBar::_screensToDisplayFullStats)
         .Field("_popupsToDisplayFullStats", &TopBar::_popupsToDisplayFullStats)
-        .Field("_dummyCurrency", &TopBar::_dummyCurrency);
+        .Field("_dummyCurrency", &TopBar::_dummyCurrency)
+        .Handler("SettingsClicked", &TopBar::SettingsClicked)
+        .Handler("ScoreClicked", &TopBar::ScoreClicked)
+        .Handler("HoverboardsClicked", &TopBar::HoverboardsClicked)
+        .Handler("CoinboxClicked", &TopBar::CoinboxClicked)
+        .Handler("Editor_ShowBar", &TopBar::Editor_ShowBar)
+        .Handler("Editor_HideBar", &TopBar::Editor_HideBar);
 }
 
 void TopBar::Init(TopBarPayload payload) {
