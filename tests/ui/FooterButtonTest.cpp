@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "data/texts/LocaleData.h"
+#include "data/texts/Strings.h"
 #include "engine/physics/Collider.h"
 #include "engine/runtime/time/WallClock.h"
 #include "engine/scene/SceneObject.h"
@@ -90,6 +92,21 @@ TEST_F(FooterButtonTest, ACounterListensToThePayloadsEvents) {
     button->Init(std::move(payload));
     scene.Step();
     EXPECT_TRUE(Part<Sprite>(object, "Base/Counter/Mark")->Owner().IsActive()) << "a fresh save has a new mission set";
+}
+
+TEST(ShopFooter, TitlesItsButtonsInThePlayersLanguageAndSkipsMissingLabels) {
+    DeviceStandIn::Install();
+    SaveManager::Init();
+    Strings::Init(*LocaleData::instance());
+    Strings::SetLanguage(Strings::DetermineBestLanguage());
+    TestScene scene;
+    const Ref<SceneObject> footer = scene.Spawn("ShopFooter");
+    scene.Step();
+    const auto text = [&](std::string_view path) { return footer->Node().Find(path)->Owner().Get<Label>()->Text(); };
+    EXPECT_EQ(text("Menu"), Strings::Get("FOOTER_MENU_BUTTON_TITLE"));
+    EXPECT_EQ(text("Boosts"), Strings::Get("FOOTER_BOOSTS_BUTTON_TITLE"));
+    EXPECT_EQ(text("Store"), Strings::Get("STORE_TITLE"));
+    EXPECT_NE(text("Store"), "");
 }
 
 }  // namespace
