@@ -49,10 +49,12 @@ TEST_F(TopBarTest, StartsHiddenAndSlidesInAfterTwoFramesInAQuarterSecond) {
     EXPECT_TRUE(bar->InteractionAllowed());
 }
 
-TEST_F(TopBarTest, ALongFrameMovesTheSlideAtMostThreeTenths) {
+TEST(TopBar, ALongFrameMovesTheSlideAtMostThreeTenths) {
+    DeviceStandIn::Install();
+    SaveManager::Init();
     TestScene slow{2};  // half-second frames
+    const Ref<TopBar> bar = slow.Spawn("TopBar")->Get<TopBar>();
     bar->Init({});
-    bar->ShowTopBar(false);
     bar->ShowTopBar(true);
     slow.Step(3);
     EXPECT_NEAR(bar->CurrentFactor(), 0.7f, 1e-5);
