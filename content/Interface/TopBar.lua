@@ -5,9 +5,10 @@ local BAR = { 320, 26 }
 local BOX_HEIGHT = 22
 
 -- A box that a tap opens a popup from: shadow, raised background, an icon and the number beside it.
-local function stat_box(name, width, icon, label, handler, extra)
+local function stat_box(name, width, icon, label, handler, pin)
   return ui.box(name) {
     size = { width, BOX_HEIGHT },
+    pin = pin,
     touch = true,
     Button { body = ref "Body", onClick = { call("TopBar", handler) } },
     ui.sprite "Shadow" { sprite = "rounded", inset = { 0, -2, 0, 2 } },
@@ -16,7 +17,6 @@ local function stat_box(name, width, icon, label, handler, extra)
       ui.sprite "Icon" { sprite = icon, size = { 16, 16 }, pin = "Left", at = { 4, 0 } },
       ui.label(label) { style = "number", text = "0", size = { width - 26, 16 }, pin = "Right", at = { -4, 0 },
         maxLines = 1 },
-      extra,
     },
   }
 end
@@ -59,7 +59,7 @@ return ui.box "TopBar" {
   },
   ui.sprite "Background" { sprite = "solid", inset = { 0, 0, 0, -40 } },
   ui.box "Left" { size = { 96, BOX_HEIGHT }, pivot = "Left",
-    stat_box("Score", 96, "star", "ScoreLabel", "ScoreClicked"),
+    stat_box("Score", 96, "star", "ScoreLabel", "ScoreClicked", "Left"),
   },
   ui.box "Centre" { size = { 56, BOX_HEIGHT },
     stat_box("Hoverboards", 56, "sign_arrow", "HoverboardsLabel", "HoverboardsClicked"),

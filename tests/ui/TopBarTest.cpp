@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/Collider.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Folders.h"
+#include "engine/render/Display.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/HeadlessContext.h"
+#include "engine/runtime/text/Format.h"
 #include "engine/runtime/time/WallClock.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -112,6 +118,38 @@ TEST_F(TopBarTest, BeforeTheTutorialOnlyTheLeftGroupShows) {
     bar->ShowTopBar(true);
     EXPECT_TRUE(object->Node().Find("Right")->Owner().IsActive());
     EXPECT_TRUE(object->Node().Find("Centre")->Owner().Get<Collider>()->Enabled());
+}
+
+/// The pictures are left beside the test program, to be looked at after a change to the bar.
+TEST(TopBar, FitsItsNumbersOnPhonesOfBothSizes) {
+    DeviceStandIn::Install();
+    SaveManager::Init();
+    OnboardingSave::SetIsTutorialCompleted(true);
+    InventorySave::SetCoins(1234567);
+    InventorySave::SetKeys(42);
+    PlayerSave::SetHighScore(98765);
+    TestScene scene;
+    const HeadlessContext context;
+    const Ref<SceneObject> screen = scene.Spawn("Screen");
+    const Ref<SceneObject> object = scene.Spawn("Interface/TopBar");
+    // The navigation's container that holds the bar at the top of the screen.
+    SceneObject& container = screen->AddChild("TopBarContainer");
+    object->Node().SetParent(Ref<Transform>(container.Node()), Keep::LocalPlacement);
+    const Ref<TopBar> bar = object->Get<TopBar>();
+    bar->Init({});
+    bar->ShowTopBar(true);
+    scene.Step(30);
+    for (const glm::ivec2& size : {glm::ivec2(540, 960), glm::ivec2(1080, 2340)}) {
+        Display::SetSize(size.x, size.y);
+        // The screen is 320 units wide; the bar's middle stands half its height below the top.
+        container.Node().SetLocalPosition(
+            {0, 160.0f * static_cast<float>(size.y) / static_cast<float>(size.x) - 13, 0});
+        scene.Step();
+        Files::Write(Format("{0}/topbar-{1}.png", Folders::Program(), size.x), Graphics::Screenshot().EncodePng());
+    }
+    for (const Ref<Label>& label : object->GetAll<Label>(Reach::Subtree)) {
+        EXPECT_FALSE(label->IsCutShort()) << label->Text();
+    }
 }
 
 TEST(TopBar, IsDigitsOnly) {
