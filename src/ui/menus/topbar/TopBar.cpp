@@ -1,0 +1,672 @@
+#include "ui/menus/topbar/TopBar.h"
+
+#include <algorithm>
+#include <string>
+
+#include "data/consumables/SellConsumable.h"
+#include "data/consumables/SellableConsumable.h"
+#include "engine/math/Scalar.h"
+#include "engine/physics/Collider.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/tweens/Tweens.h"
+#include "foundation/application/SafeArea.h"
+#include "foundation/text/DisplayText.h"
+#include "net/device/IOSViewController.h"
+#include "run/game/Game.h"
+#include "save/facades/InventorySave.h"
+#include "save/facades/OnboardingSave.h"
+#include "save/facades/PlayerSave.h"
+#include "ui/UIScreenController.h"
+#include "ui/colors/ColorData.h"
+
+namespace zemlin {
+
+ENGINE_REGISTER(TopBar);
+
+namespace {
+
+constexpr Color BACKGROUND_TOP = Color32{0x54, 0x66, 0x6d, 0xff}.ToColor();
+constexpr Color BACKGROUND_BOTTOM = Color32{0x61, 0x7b, 0x85, 0xff}.ToColor();
+/// The longest frame that a slide takes a step for, in seconds: 0.3 of the way at the default duration.
+constexpr float LONGEST_SLIDE_STEP = 0.075f;
+constexpr std::string_view ELLIPSIS = "...";
+constexpr std::string_view GAME_OVER_SCREEN = "GameOverScreen";
+constexpr std::string_view HOVERBOARD_TUTORIAL_POPUP = "TutorialHoverboardsPopup";
+
+std::string Abbreviated(int value) {
+    return FormatSI(value);
+}
+
+std::string Full(int value) {
+    return std::to_string(value);
+}
+
+bool Contains(const std::vector<std::string>& names, std::string_view name) {
+    return std::ranges::find(names, name) != names.end();
+}
+
+std::string CurrentPopup() {
+    const Ref<UIScreenController> navigation = UIScreenController::Instance();
+    return navigation ? navigation->GetCurrentPopupName() : std::string();
+}
+
+bool IsPopupShowing() {
+    return !CurrentPopup().empty();
+}
+
+// TODO(ui): ask the navigation's popup queue; until it answers, only the popup in front counts as queued
+bool IsPopupQueued(std::string_view popup) {
+    return CurrentPopup() == popup;
+}
+
+// TODO(ui): close every popup of the queue once the navigation offers it
+void CloseAllPopups() {
+    if (const Ref<UIScreenController> navigation = UIScreenController::Instance()) {
+        const std::string current = CurrentPopup();
+        if (!current.empty()) {
+            navigation->CloseActivePopups(current);
+        }
+    }
+}
+
+void QueuePopup(std::string_view popup) {
+    if (const Ref<UIScreenController> navigation = UIScreenController::Instance()) {
+        navigation->QueuePopup(popup);
+    }
+}
+
+void SetAlpha(const Ref<Label>& label, float alpha) {
+    if (label) {
+        label->SetAlpha(alpha);
+    }
+}
+
+void Grow(const Ref<Label>& label, int units) {
+    if (label) {
+        label->SetWidth(label->Width() + units);
+    }
+}
+
+void UpdateAnchors(const Ref<Widget>& widget) {
+    if (widget) {
+        widget->UpdateAnchors();
+    }
+}
+
+int WidthOf(const Ref<Widget>& widget) {
+    return widget ? widget->Width() : 0;
+}
+
+}  // namespace
+
+void TopBar::Describe(TypeBuilder<TopBar>& type) {
+    type.Base<Component>()
+        .Field("_background", &TopBar::_background)
+        .Field("_settingsIcon", &TopBar::_settingsIcon)
+        .Field("_coinboxFunds", &TopBar::_coinboxFunds)
+        .Field("_coinboxFundsBackground", &TopBar::_coinboxFundsBackground)
+        .Field("_buttonBackgrounds", &TopBar::_buttonBackgrounds)
+        .Field("_buttonShadows", &TopBar::_buttonShadows)
+        .Field("_scoreLabel", &TopBar::_scoreLabel)
+        .Field("_hoverboardsLabel", &TopBar::_hoverboardsLabel)
+        .Field("_keysLabel", &TopBar::_keysLabel)
+        .Field("_coinsLabel", &TopBar::_coinsLabel)
+        .Field("_leftLayout", &TopBar::_leftLayout)
+        .Field("_centerLayout", &TopBar::_centerLayout)
+        .Field("_rightLayout", &TopBar::_rightLayout)
+        .Field("_hoverboardTutorial", &TopBar::_hoverboardTutorial)
+        .Field("_clickAreasLockedDuringTutorial", &TopBar::_clickAreasLockedDuringTutorial)
+        .Field("_animationDuration", &TopBar::_animationDuration)
+        .Field("_currencyBackground", &TopBar::_currencyBackground)
+        .Field("_currencyShadow", &TopBar::_currencyShadow)
+        .Field("_scoreBackground", &TopBar::_scoreBackground)
+        .Field("_scoreShadow", &TopBar::_scoreShadow)
+        .Field("_scoreContainer", &TopBar::_scoreContainer)
+        .Field("_currencyTextWidget", &TopBar::_currencyTextWidget)
+        .Field("_currencyContainer", &TopBar::_currencyContainer)
+        .Field("_startDelay", &TopBar::_startDelay)
+        .Field("_fadeDuration", &TopBar::_fadeDuration)
+        .Field("_extendDuration", &TopBar::_extendDuration)
+        .Field("_labelExtention", &TopBar::_labelExtention)
+        .Field("_shadowOffset", &TopBar::_shadowOffset)
+        .Field("_widthThreshold", &TopBar::_widthThreshold)
+        .Field("_screensToDisplayFullStats", &TopBar::_screensToDisplayFullStats)
+        .Field("_popupsToDisplayFullStats", &TopBar::_popupsToDisplayFullStats)
+        .Field("_dummyCurrency", &TopBar::_dummyCurrency)
+        .Handler("SettingsClicked", &TopBar::SettingsClicked)
+        .Handler("ScoreClicked", &TopBar::ScoreClicked)
+        .Handler("HoverboardsClicked", &TopBar::HoverboardsClicked)
+        .Handler("CoinboxClicked", &TopBar::CoinboxClicked)
+        .Handler("Editor_ShowBar", &TopBar::Editor_ShowBar)
+        .Handler("Editor_HideBar", &TopBar::Editor_HideBar);
+}
+
+void TopBar::Init(TopBarPayload payload) {
+    _payload = payload;
+    _topBarOffset = -_payload.height - 2;
+    _hiddenPosition = static_cast<float>(_payload.height + 20);
+    Node().SetLocalPosition({Node().LocalPosition().x, _hiddenPosition, Node().LocalPosition().z});
+    SetupBasic();
+    SetHighScore(PlayerSave::highScore(), false);
+    SetHoverboards(InventorySave::GetAmount(UpgradeType::hoverboard), false);
+    SetCoins(InventorySave::coins(), false);
+    SetKeys(InventorySave::keys(), false);
+    Subscribe();
+    DetermineHoverboardTutorialVisibility();
+    Align();
+}
+
+void TopBar::SetupBasic() {
+    const Ref<ColorData> palette = ColorData::instance();
+    if (_settingsIcon) {
+        _settingsIcon->SetColor(palette->stroking);
+    }
+    if (_background) {
+        _background->SetGradient(BACKGROUND_TOP, BACKGROUND_BOTTOM);
+    }
+    for (const Ref<Sprite>& background : _buttonBackgrounds) {
+        if (background) {
+            background->SetGradient(palette->rock, palette->iron);
+        }
+    }
+    for (const Ref<Sprite>& shadow : _buttonShadows) {
+        if (shadow) {
+            shadow->SetColor(palette->shadow);
+        }
+    }
+}
+
+void TopBar::Subscribe() {
+    InventorySave::coinsChanged.Add(this, &TopBar::CoinsChanged);
+    InventorySave::keysChanged.Add(this, &TopBar::KeysChanged);
+    PlayerSave::highScoreChanged.Add(this, &TopBar::HighScoreChanged);
+    InventorySave::powerupsChanged.Add(this, &TopBar::PowerupsChanged);
+    if (_currencyContainer) {
+        _currencyContainer->OnResized.Add(this, &TopBar::OnContainerChange);
+    }
+    UIScreenController::OnPopupShown.Add(this, &TopBar::OnPopupShown);
+    UIScreenController::OnChangedScreen.Add(this, &TopBar::ChangedScreen);
+}
+
+void TopBar::Unsubscribe() {
+    InventorySave::coinsChanged.Remove(this, &TopBar::CoinsChanged);
+    InventorySave::keysChanged.Remove(this, &TopBar::KeysChanged);
+    PlayerSave::highScoreChanged.Remove(this, &TopBar::HighScoreChanged);
+    InventorySave::powerupsChanged.Remove(this, &TopBar::PowerupsChanged);
+    if (_currencyContainer) {
+        _currencyContainer->OnResized.Remove(this, &TopBar::OnContainerChange);
+    }
+    UIScreenController::OnPopupShown.Remove(this, &TopBar::OnPopupShown);
+    UIScreenController::OnChangedScreen.Remove(this, &TopBar::ChangedScreen);
+}
+
+void TopBar::WhenDestroyed() {
+    Unsubscribe();
+}
+
+void TopBar::RefreshCoinBoxAnchors() {
+    UpdateAnchors(_coinboxFunds);
+    UpdateAnchors(_coinboxFundsBackground);
+}
+
+void TopBar::Align() {
+    if (const Ref<Widget> bar = Owner().Get<Widget>()) {
+        bar->SetSize(_payload.width, _payload.height);
+    }
+    // TODO(ui): align every layout under the bar, deepest first, and then the three groups
+    RefreshCoinBoxAnchors();
+    const int leftWidth = WidthOf(_leftLayout);
+    const int rightWidth = WidthOf(_rightLayout);
+    const float edge = static_cast<float>((_payload.width - 10) / 2);
+    const auto placeAt = [](const Ref<Widget>& group, float x) {
+        if (group) {
+            const Vec3 at = group->Node().LocalPosition();
+            group->Node().SetLocalPosition({x, at.y, at.z});
+        }
+    };
+    placeAt(_leftLayout, -edge);
+    placeAt(_rightLayout, edge);
+    placeAt(_centerLayout, static_cast<float>(leftWidth - rightWidth) * 0.5f);
+    // Deepest first, so that a widget follows parents that have already moved.
+    std::vector<Ref<AnchoredRect>> rects = Owner().GetAll<AnchoredRect>(Reach::Subtree);
+    const auto depth = [](const Ref<AnchoredRect>& rect) {
+        int levels = 0;
+        for (const Transform* node = &rect->Node(); node->Parent(); node = node->Parent().Get()) {
+            ++levels;
+        }
+        return levels;
+    };
+    std::ranges::stable_sort(rects, std::greater<>(), depth);
+    for (const Ref<AnchoredRect>& rect : rects) {
+        rect->UpdateAnchors();
+    }
+}
+
+void TopBar::ShowTopBar(bool show) {
+    const bool tutorialDone = OnboardingSave::isTutorialCompleted();
+    if (_rightLayout) {
+        _rightLayout->Owner().SetActive(tutorialDone);
+    }
+    if (_centerLayout) {
+        _centerLayout->Owner().SetActive(tutorialDone);
+    }
+    for (const Ref<Collider>& area : _clickAreasLockedDuringTutorial) {
+        if (area) {
+            area->SetEnabled(tutorialDone);
+        }
+    }
+    _currentAnimationDirection = show ? AnimationDirection::In : AnimationDirection::Out;
+    Align();
+    if (SafeArea::deviceUsesStatusBar()) {
+        IOSViewController::ShowStatusBar(show);
+    }
+    _currentFrameDelays = FRAME_DELAYS_BEFORE_ANIMATION;
+}
+
+void TopBar::EachFrame() {
+    if (_currentFrameDelays < 1) {
+        UpdateAnimation();
+    } else {
+        --_currentFrameDelays;
+    }
+    _interactionAllowed = _currentAnimationDirection == AnimationDirection::None;
+}
+
+void TopBar::UpdateAnimation() {
+    if (_currentAnimationDirection == AnimationDirection::None) {
+        return;
+    }
+    const float deltaFactor = std::min(Time::UnscaledDelta(), LONGEST_SLIDE_STEP) / _animationDuration;
+    const bool out = _currentAnimationDirection == AnimationDirection::Out;
+    _currentFactor = Clamp(_currentFactor + (out ? deltaFactor : -deltaFactor), 0.0f, 1.0f);
+    const Vec3 at = Node().LocalPosition();
+    Node().SetLocalPosition(
+        {at.x, Lerp(SHOWN_POSITION, _hiddenPosition, _currentFactor * _currentFactor * _currentFactor), at.z});
+    if ((out && _currentFactor >= 1) || (!out && _currentFactor <= 0)) {
+        _currentAnimationDirection = AnimationDirection::None;
+    }
+}
+
+void TopBar::SetHighScore(int score, bool align) {
+    if (_scoreLabel) {
+        _scoreLabel->SetText(Abbreviated(score));
+    }
+    if (align) {
+        Align();
+    }
+}
+
+void TopBar::SetHoverboards(int hoverboards, bool align) {
+    if (_hoverboardsLabel) {
+        _hoverboardsLabel->SetText(Abbreviated(hoverboards));
+    }
+    if (align) {
+        Align();
+    }
+}
+
+void TopBar::SetCoins(int coins, bool align) {
+    if (_isExtended) {
+        const bool onBareGameOver = IsTopScreen(GAME_OVER_SCREEN) && !IsPopupShowing();
+        if (_coinsLabel && !onBareGameOver) {
+            _coinsLabel->SetText(Full(coins));
+        }
+        if (_dummyCurrency) {
+            _dummyCurrency->SetText(Full(coins));
+        }
+    } else if (_coinsLabel) {
+        _coinsLabel->SetText(Abbreviated(coins));
+    }
+    if (align) {
+        Align();
+    }
+}
+
+void TopBar::SetKeys(int keys, bool align) {
+    if (_keysLabel) {
+        _keysLabel->SetText(_isExtended ? Full(keys) : Abbreviated(keys));
+    }
+    if (align || _isExtended) {
+        Align();
+    }
+}
+
+void TopBar::CoinsChanged() {
+    if (!_coinsLocked) {
+        SetCoins(InventorySave::coins(), true);
+    }
+}
+
+void TopBar::KeysChanged() {
+    if (!_keysLocked) {
+        SetKeys(InventorySave::keys(), true);
+    }
+}
+
+void TopBar::HighScoreChanged() {
+    if (!_highScoreLocked) {
+        SetHighScore(PlayerSave::highScore(), true);
+    }
+}
+
+void TopBar::PowerupsChanged(UpgradeType type, int /*amount*/) {
+    if (type == UpgradeType::hoverboard) {
+        HoverboardsChanged();
+    }
+}
+
+void TopBar::HoverboardsChanged() {
+    if (!_hoverboardsLocked) {
+        SetHoverboards(InventorySave::GetAmount(UpgradeType::hoverboard), true);
+    }
+}
+
+void TopBar::SetHighScoreLock(bool locked) {
+    _highScoreLocked = locked;
+    if (!locked) {
+        HighScoreChanged();
+    }
+}
+
+void TopBar::SetCoinsLock(bool locked) {
+    _coinsLocked = locked;
+    if (!locked) {
+        CoinsChanged();
+    }
+}
+
+void TopBar::SetKeysLock(bool locked) {
+    _keysLocked = locked;
+    if (!locked) {
+        KeysChanged();
+    }
+}
+
+void TopBar::SetHoverboardLock(bool locked) {
+    _hoverboardsLocked = locked;
+    if (!locked) {
+        HoverboardsChanged();
+    }
+}
+
+void TopBar::UpdateCoinBoxLayout() {
+    // TODO(ui): align the layouts under the right group once they are layout components
+    RefreshCoinBoxAnchors();
+}
+
+void TopBar::BeforeCountUp(int newCoinAmount) {
+    if (_coinsLabel) {
+        _coinsLabel->SetText(Full(newCoinAmount));
+    }
+    Align();
+}
+
+bool TopBar::showHoverboardTutorial() {
+    const Ref<Game> game = Game::Instance();
+    return OnboardingSave::shouldShowHoverboardPopup() && !OnboardingSave::hasShownHoverboardPopup() &&
+           (!game || !game->IsPaused());
+}
+
+void TopBar::DetermineHoverboardTutorialVisibility() {
+    // TODO(ui): hand the answer to the tutorial hint icon, which shows or hides itself by it
+    if (_hoverboardTutorial) {
+        _hoverboardTutorial->SetActive(showHoverboardTutorial());
+    }
+}
+
+void TopBar::SettingsClicked() {
+    if (!_interactionAllowed) {
+        return;
+    }
+    CloseOtherPopups({"SettingsPopup"});
+    ShowOrClosePopup("SettingsPopup");
+}
+
+void TopBar::ScoreClicked() {
+    if (!_interactionAllowed) {
+        return;
+    }
+    CloseOtherPopups({"LeaderboardPopup"});
+    ShowOrClosePopup("LeaderboardPopup");
+}
+
+void TopBar::CoinboxClicked() {
+    if (!_interactionAllowed) {
+        return;
+    }
+    CloseOtherPopups({"StorePopup"});
+    ShowOrClosePopup("StorePopup");
+}
+
+void TopBar::HoverboardsClicked() {
+    if (!_interactionAllowed) {
+        return;
+    }
+    SellConsumable::SetActiveConsumable(SellableConsumable::hoverboard());
+    CloseOtherPopups({std::string(HOVERBOARD_TUTORIAL_POPUP), SellConsumable::POPUP_NAME});
+    if (showHoverboardTutorial()) {
+        QueuePopup(HOVERBOARD_TUTORIAL_POPUP);
+        OnboardingSave::SetHasShownHoverboardPopup(true);
+        OnboardingSave::SetShouldShowHoverboardPopup(false);
+        DetermineHoverboardTutorialVisibility();
+    } else if (IsPopupQueued(HOVERBOARD_TUTORIAL_POPUP)) {
+        if (const Ref<UIScreenController> navigation = UIScreenController::Instance()) {
+            navigation->CloseActivePopups(HOVERBOARD_TUTORIAL_POPUP);
+        }
+    } else {
+        ShowOrClosePopup(SellConsumable::POPUP_NAME);
+    }
+}
+
+void TopBar::CloseOtherPopups(const std::vector<std::string>& excludedPopups) {
+    if (!IsPopupShowing()) {
+        return;
+    }
+    if (std::ranges::any_of(excludedPopups, [](const std::string& name) { return IsPopupQueued(name); })) {
+        return;
+    }
+    // TODO(ui): set the navigation's `ignoreLastPopupClosed` first
+    CloseAllPopups();
+}
+
+void TopBar::ShowOrClosePopup(const std::string& popupName) {
+    if (IsPopupQueued(popupName)) {
+        CloseAllPopups();
+    } else {
+        QueuePopup(popupName);
+    }
+}
+
+bool TopBar::IsTopScreen(std::string_view screen) const {
+    const Ref<UIScreenController> navigation = UIScreenController::Instance();
+    const std::optional<std::string> top = navigation ? navigation->GetTopScreenName() : std::nullopt;
+    return top == screen;
+}
+
+bool TopBar::ShowsFullStatsOnScreen(const std::optional<std::string>& screen) const {
+    return screen && Contains(_screensToDisplayFullStats, *screen);
+}
+
+bool TopBar::ShowsFullStatsInPopup(const std::string& popup) const {
+    return Contains(_popupsToDisplayFullStats, popup);
+}
+
+void TopBar::ChangedScreen(const std::string& screen) {
+    if (IsPopupShowing()) {
+        return;
+    }
+    DetermineHoverboardTutorialVisibility();
+    if (ShowsFullStatsOnScreen(screen)) {
+        Expand();
+    } else {
+        Shrink();
+    }
+    if (screen == GAME_OVER_SCREEN && _dummyCurrency && _coinsLabel) {
+        _dummyCurrency->SetText(Full(InventorySave::coins()));
+        _dummyCurrency->Node().SetPosition(_coinsLabel->Node().Position());
+        _dummyCurrency->SetAlpha(1);
+        _coinsLabel->SetAlpha(0);
+    } else {
+        SetAlpha(_coinsLabel, 1);
+        SetAlpha(_dummyCurrency, 0);
+    }
+}
+
+void TopBar::OnPopupShown(const std::string& popup) {
+    if (popup.empty()) {
+        return;
+    }
+    if (ShowsFullStatsInPopup(popup)) {
+        Expand();
+        return;
+    }
+    const Ref<UIScreenController> navigation = UIScreenController::Instance();
+    if (!ShowsFullStatsOnScreen(navigation ? navigation->GetTopScreenName() : std::nullopt)) {
+        Shrink();
+    }
+}
+
+bool TopBar::IsDigitsOnly(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+void TopBar::Expand() {
+    if (_isExtended) {
+        return;
+    }
+    if (!IsTopScreen(GAME_OVER_SCREEN)) {
+        SetAlpha(_coinsLabel, 1);
+        SetAlpha(_dummyCurrency, 0);
+    }
+    const bool digitsOnly =
+        (!_coinsLabel || IsDigitsOnly(_coinsLabel->Text())) && (!_keysLabel || IsDigitsOnly(_keysLabel->Text()));
+    _isExtended = true;
+    if (digitsOnly) {
+        return;
+    }
+    _useTweens = true;
+    if (!_currencyTextWidget) {
+        OnTweenFinishedOut();
+        return;
+    }
+    const Ref<AlphaTween> fade = AlphaTween::Start(_currencyTextWidget->Owner(), _fadeDuration, 0);
+    fade->OnFinished.Add(this, &TopBar::OnTweenFinishedOut);
+}
+
+void TopBar::OnTweenFinishedOut() {
+    Grow(_coinsLabel, _labelExtention);
+    Grow(_keysLabel, _labelExtention);
+    if (_coinsLabel) {
+        _coinsLabel->SetText(Full(InventorySave::coins()));
+    }
+    if (_keysLabel) {
+        _keysLabel->SetText(Full(InventorySave::keys()));
+    }
+    ShrinkScoreIfNeeded();
+    Align();
+    if (WidthOf(_currencyBackground) == WidthOf(_currencyContainer)) {
+        SetHighScore(PlayerSave::highScore(), true);
+        OnTweenFinish();
+    }
+}
+
+void TopBar::Shrink() {
+    if (!_isExtended) {
+        return;
+    }
+    const bool digitsOnly =
+        IsDigitsOnly(Abbreviated(InventorySave::coins())) && IsDigitsOnly(Abbreviated(InventorySave::keys()));
+    _isExtended = false;
+    if (digitsOnly) {
+        return;
+    }
+    _useTweens = true;
+    if (!_currencyTextWidget || _currencyTextWidget->Alpha() <= 0) {
+        OnTweenFinishedIn();
+        return;
+    }
+    const Ref<AlphaTween> fade = AlphaTween::Start(_currencyTextWidget->Owner(), _fadeDuration, 0);
+    fade->OnFinished.Add(this, &TopBar::OnTweenFinishedIn);
+}
+
+void TopBar::OnTweenFinishedIn() {
+    Grow(_coinsLabel, -_labelExtention);
+    Grow(_keysLabel, -_labelExtention);
+    SetCoins(InventorySave::coins(), true);
+    SetKeys(InventorySave::keys(), true);
+    if (_scoreLabel && _scoreLabel->Text() == ELLIPSIS && !ShowsFullStatsInPopup(CurrentPopup())) {
+        _scoreLabel->SetAlpha(0);
+        SetHighScore(PlayerSave::highScore(), true);
+    }
+    if (WidthOf(_currencyBackground) == WidthOf(_currencyContainer)) {
+        OnTweenFinish();
+    }
+}
+
+void TopBar::OnContainerChange() {
+    if (!_useTweens || !_currencyContainer) {
+        return;
+    }
+    // The boxes follow the currency's new size; the switch ends when the background has caught up.
+    const float target = static_cast<float>(_currencyContainer->Width());
+    const auto resize = [this, target](const Ref<Widget>& box, float extra) {
+        if (box) {
+            const Ref<WidthTween> tween = WidthTween::Start(box->Owner(), _extendDuration, target + extra);
+            tween->delay = _startDelay;
+            return tween;
+        }
+        return Ref<WidthTween>();
+    };
+    resize(_currencyShadow, static_cast<float>(_shadowOffset));
+    if (const Ref<WidthTween> background = resize(_currencyBackground, 0)) {
+        background->OnFinished.Add(this, &TopBar::OnTweenFinish);
+    } else {
+        OnTweenFinish();
+    }
+}
+
+void TopBar::OnTweenFinish() {
+    CallLater("FixWidth", 0, {this, &TopBar::FixWidth});
+    if (_currencyTextWidget) {
+        AlphaTween::Start(_currencyTextWidget->Owner(), _fadeDuration, 1);
+    }
+    if (_scoreLabel) {
+        AlphaTween::Start(_scoreLabel->Owner(), _fadeDuration, 1);
+    }
+    _useTweens = false;
+}
+
+void TopBar::FixWidth() {
+    // Odd widths put a pixel's seam down the middle of a centred box.
+    const auto even = [](const Ref<Widget>& widget) {
+        if (widget) {
+            widget->SetWidth(widget->Width() / 2 * 2);
+        }
+    };
+    even(_currencyBackground);
+    even(_currencyShadow);
+    even(_scoreBackground);
+    even(_scoreShadow);
+    Align();
+}
+
+void TopBar::ShrinkScoreIfNeeded() {
+    SetHighScore(PlayerSave::highScore(), false);
+    Align();
+    const float widths = static_cast<float>(
+        WidthOf(_currencyContainer) + (_hoverboardsLabel ? _hoverboardsLabel->Width() : 0) + WidthOf(_scoreContainer));
+    if (_widthThreshold < widths) {
+        if (_scoreLabel) {
+            _scoreLabel->SetText(ELLIPSIS);
+        }
+    } else {
+        SetHighScore(PlayerSave::highScore(), true);
+    }
+    Align();
+}
+
+}  // namespace zemlin

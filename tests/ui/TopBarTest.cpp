@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/Collider.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Folders.h"
+#include "engine/render/Display.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/HeadlessContext.h"
+#include "engine/runtime/text/Format.h"
+#include "engine/runtime/time/WallClock.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/widgets/Label.h"
+#include "save/facades/InventorySave.h"
+#include "save/facades/OnboardingSave.h"
+#include "save/facades/PlayerSave.h"
+#include "save/store/SaveManager.h"
+#include "standin/device/DeviceStandIn.h"
+#include "support/TestScene.h"
+#include "ui/menus/topbar/TopBar.h"
+
+namespace zemlin {
+namespace {
+
+class TopBarTest : public testing::Test {
+protected:
+    TopBarTest() {
+        WallClock::Set(DateTime(2026, 6, 15, 12, 0, 0, DateKind::Utc));
+        DeviceStandIn::Install();
+        SaveManager::Init();
+        object = scene.Spawn("TopBar");
+        bar = object->Get<TopBar>();
+    }
+
+    std::string Text(std::string_view path) { return object->Node().Find(path)->Owner().Get<Label>()->Text(); }
+    float Y() const { return object->Node().LocalPosition().y; }
+
+    TestScene scene{20};  // 0.05 s frames
+    Ref<SceneObject> object;
+    Ref<TopBar> bar;
+};
+
+TEST_F(TopBarTest, StartsHiddenAndSlidesInAfterTwoFramesInAQuarterSecond) {
+    bar->Init({});
+    EXPECT_EQ(Y(), 46) << "26 high and 20 beyond";
+    EXPECT_EQ(TopBar::GetTopBarOffset(), -28);
+    bar->ShowTopBar(true);
+    scene.Step(2);
+    EXPECT_EQ(bar->CurrentFactor(), 1) << "the two frames of delay";
+    EXPECT_FALSE(bar->InteractionAllowed());
+    scene.Step(5);  // 5 x 0.05 s = 0.25 s
+    EXPECT_NEAR(bar->CurrentFactor(), 0, 1e-5);
+    EXPECT_NEAR(Y(), 0, 1e-4);
+    scene.Step();
+    EXPECT_TRUE(bar->InteractionAllowed());
+}
+
+TEST(TopBar, ALongFrameMovesTheSlideAtMostThreeTenths) {
+    DeviceStandIn::Install();
+    SaveManager::Init();
+    TestScene slow{2};  // half-second frames
+    const Ref<TopBar> bar = slow.Spawn("TopBar")->Get<TopBar>();
+    bar->Init({});
+    bar->ShowTopBar(true);
+    slow.Step(3);
+    EXPECT_NEAR(bar->CurrentFactor(), 0.7f, 1e-5);
+}
+
+TEST_F(TopBarTest, ShowsAbbreviatedNumbersAndFollowsTheSaveUnlessLocked) {
+    InventorySave::SetCoins(12345);
+    InventorySave::SetKeys(7);
+    PlayerSave::SetHighScore(2500000);
+    bar->Init({});
+    EXPECT_EQ(Text("Right/Currency/Coins"), "12.3k");
+    EXPECT_EQ(Text("Right/Currency/Keys"), "7");
+    EXPECT_EQ(Text("Left/Score"), "2.5M");
+
+    bar->SetCoinsLock(true);
+    InventorySave::SetCoins(99);
+    EXPECT_EQ(Text("Right/Currency/Coins"), "12.3k") << "locked";
+    bar->SetCoinsLock(false);
+    EXPECT_EQ(Text("Right/Currency/Coins"), "99") << "unlocking writes the save's total";
+}
+
+TEST_F(TopBarTest, SmallNumbersSwitchFormWithoutFadingAndTheScoreKeepsItsDigits) {
+    InventorySave::SetCoins(900);
+    InventorySave::SetKeys(3);
+    PlayerSave::SetHighScore(4321);
+    bar->Init({});
+    bar->ChangedScreen("GameOverScreen");
+    EXPECT_TRUE(bar->IsExtended());
+    EXPECT_EQ(Text("Left/Score"), "4321");
+    bar->ChangedScreen("MainMenu");
+    EXPECT_FALSE(bar->IsExtended());
+}
+
+TEST_F(TopBarTest, FullFormWritesFullNumbersAndGivesWayToDotsOnlyWhenCrowded) {
+    InventorySave::SetCoins(1234567);
+    InventorySave::SetKeys(45678);
+    PlayerSave::SetHighScore(987654);
+    bar->Init({});
+    bar->ChangedScreen("StoreScreen");
+    scene.Step(10);
+    EXPECT_TRUE(bar->IsExtended());
+    EXPECT_EQ(Text("Right/Currency/Coins"), "1234567");
+    EXPECT_EQ(Text("Right/Currency/Keys"), "45678");
+    // 100 + 40 + 80 units of boxes stand beyond the threshold of 200.
+    EXPECT_EQ(Text("Left/Score"), "...");
+}
+
+TEST_F(TopBarTest, BeforeTheTutorialOnlyTheLeftGroupShows) {
+    OnboardingSave::SetIsTutorialCompleted(false);
+    bar->Init({});
+    bar->ShowTopBar(true);
+    EXPECT_FALSE(object->Node().Find("Right")->Owner().IsActive());
+    EXPECT_FALSE(object->Node().Find("Centre")->Owner().Get<Collider>()->Enabled());
+    OnboardingSave::SetIsTutorialCompleted(true);
+    bar->ShowTopBar(true);
+    EXPECT_TRUE(object->Node().Find("Right")->Owner().IsActive());
+    EXPECT_TRUE(object->Node().Find("Centre")->Owner().Get<Collider>()->Enabled());
+}
+
+/// The pictures are left beside the test program, to be looked at after a change to the bar.
+TEST(TopBar, FitsItsNumbersOnPhonesOfBothSizes) {
+    DeviceStandIn::Install();
+    SaveManager::Init();
+    OnboardingSave::SetIsTutorialCompleted(true);
+    InventorySave::SetCoins(1234567);
+    InventorySave::SetKeys(42);
+    PlayerSave::SetHighScore(98765);
+    TestScene scene;
+    const HeadlessContext context;
+    const Ref<SceneObject> screen = scene.Spawn("Screen");
+    const Ref<SceneObject> object = scene.Spawn("Interface/TopBar");
+    // The navigation's container that holds the bar at the top of the screen.
+    SceneObject& container = screen->AddChild("TopBarContainer");
+    object->Node().SetParent(Ref<Transform>(container.Node()), Keep::LocalPlacement);
+    const Ref<TopBar> bar = object->Get<TopBar>();
+    bar->Init({});
+    bar->ShowTopBar(true);
+    scene.Step(30);
+    for (const glm::ivec2& size : {glm::ivec2(540, 960), glm::ivec2(1080, 2340)}) {
+        Display::SetSize(size.x, size.y);
+        // The screen is 320 units wide; the bar's middle stands half its height below the top.
+        container.Node().SetLocalPosition(
+            {0, 160.0f * static_cast<float>(size.y) / static_cast<float>(size.x) - 13, 0});
+        scene.Step();
+        Files::Write(Format("{0}/topbar-{1}.png", Folders::Program(), size.x), Graphics::Screenshot().EncodePng());
+    }
+    for (const Ref<Label>& label : object->GetAll<Label>(Reach::Subtree)) {
+        EXPECT_FALSE(label->IsCutShort()) << label->Text();
+    }
+}
+
+TEST(TopBar, IsDigitsOnly) {
+    const struct {
+        const char* text;
+        bool digits;
+    } cases[] = {{"", true}, {"9999", true}, {"12.3k", false}, {"2M", false}, {"...", false}};
+    for (const auto& [text, digits] : cases) {
+        EXPECT_EQ(TopBar::IsDigitsOnly(text), digits) << text;
+    }
+}
+
+}  // namespace
+}  // namespace zemlin
