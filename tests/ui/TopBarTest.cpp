@@ -131,7 +131,7 @@ TEST(TopBar, FitsItsNumbersOnPhonesOfBothSizes) {
     TestScene scene;
     const HeadlessContext context;
     const Ref<SceneObject> screen = scene.Spawn("Screen");
-    const Ref<SceneObject> object = scene.Spawn("Interface/TopBar");
+    const Ref<SceneObject> object = scene.Spawn("Prefabs/Menu/TopBar");
     // The navigation's container that holds the bar at the top of the screen.
     SceneObject& container = screen->AddChild("TopBarContainer");
     object->Node().SetParent(Ref<Transform>(container.Node()), Keep::LocalPlacement);
