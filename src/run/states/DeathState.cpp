@@ -10,6 +10,7 @@
 #include "run/game/Game.h"
 #include "run/states/GameStateMachine.h"
 #include "ui/UIScreenController.h"
+#include "ui/UIScreens.h"
 
 namespace zemlin {
 
@@ -28,10 +29,18 @@ void DeathState::Enter(State& /*from*/) {
     _saveMePopupWasDropped = false;
 }
 
+namespace {
+
+bool PauseScreenShown() {
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    return screens && screens->GetTopScreenName() == UIScreens::PAUSE_SCREEN;
+}
+
+}  // namespace
+
 void DeathState::OnUpdate() {
     _currentWaitTime += Time::Delta();
-    // TODO(ui): also wait while the pause screen is shown
-    if (_currentWaitTime < WaitTimeBeforeSkip) {
+    if (_currentWaitTime < WaitTimeBeforeSkip || PauseScreenShown()) {
         return;
     }
     MissionsManager::Instance().PlayerDidThis(MissionTarget::TimeDeath,

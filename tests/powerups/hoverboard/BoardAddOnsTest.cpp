@@ -25,7 +25,7 @@ TEST(BoardAnimation, FloatsOnUnscaledTimeOnceAndEndsWithItsBoard) {
         ASSERT_TRUE(floating->IsFloating());
         const Vec3 moved = board.LocalPosition();
         EXPECT_NE(moved, Vec3(0));
-        EXPECT_LE(std::abs(moved.x), 2.0f);
+        EXPECT_LE(std::abs(moved.x), 2.0f + 1e-4f) << "within the sway, give or take rounding at its peak";
         EXPECT_EQ(moved.z, 0) << "no swing along z by default";
 
         floating->Init(&board);

@@ -33,6 +33,7 @@
 #include "standin/device/DeviceStandIn.h"
 #include "support/FreshProcess.h"
 #include "support/ScratchFolder.h"
+#include "support/ShippedContent.h"
 #include "support/TestScene.h"
 
 namespace zemlin {
@@ -307,13 +308,7 @@ TEST(CharacterScreenController, FreezingStepByStepHoldsTheCycleButStraightToFroz
 // The eyes come with each character's bundle: the menu model starts them for a screen and stops them with the idles.
 TEST(CharacterModel, AShippedCharacterBlinksOfItsOwnWhileTheMenuShowsIt) {
     InFreshProcess([] {
-        std::vector<std::string> shipped;
-        for (const std::string& folder : Resources::SearchFolders()) {
-            if (folder.find("test-resources") == std::string::npos) {
-                shipped.push_back(folder);
-            }
-        }
-        Resources::SetSearchFolders(std::move(shipped));
+        SearchShippedContentOnly();
         AvatarFixture fixture;
         const Ref<CharacterModel> model = fixture.scene.Spawn<CharacterModel>("Prefabs/Menu/CharacterModel");
         model->ChangeCharacterModel(Characters::characterData().at(CharacterId::tricky).modelName, 1, true, true);
@@ -339,13 +334,7 @@ TEST(CharacterModel, AShippedCharacterBlinksOfItsOwnWhileTheMenuShowsIt) {
 // The outfits that carry a prop get it in the menus, on the node that the prop's kind holds it by.
 TEST(CharacterCustomization, AShippedOutfitsPropHangsOnItsNode) {
     InFreshProcess([] {
-        std::vector<std::string> shipped;
-        for (const std::string& folder : Resources::SearchFolders()) {
-            if (folder.find("test-resources") == std::string::npos) {
-                shipped.push_back(folder);
-            }
-        }
-        Resources::SetSearchFolders(std::move(shipped));
+        SearchShippedContentOnly();
         AvatarFixture fixture;
         const Ref<CharacterModel> model = fixture.scene.Spawn<CharacterModel>("Prefabs/Menu/CharacterModel");
         const CharacterRig& rig = *model->CharacterRig();

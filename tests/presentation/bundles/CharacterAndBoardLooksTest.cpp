@@ -41,6 +41,7 @@
 #include "support/CapturedConsole.h"
 #include "support/FreshProcess.h"
 #include "support/ScratchFolder.h"
+#include "support/ShippedContent.h"
 #include "support/TestScene.h"
 
 namespace zemlin {
@@ -61,13 +62,7 @@ constexpr Shot BOARD_SHOT{160, 100, {9, 7, 11}, {0, -0.3f, 0}};
 /// The game's own resources alone, without this program's test content, which carries bundles of its own.
 struct ShippedGame {
     ShippedGame() {
-        std::vector<std::string> shipped;
-        for (const std::string& folder : Resources::SearchFolders()) {
-            if (folder.find("test-resources") == std::string::npos) {
-                shipped.push_back(folder);
-            }
-        }
-        Resources::SetSearchFolders(std::move(shipped));
+        SearchShippedContentOnly();
         Folders::SetData(data.Path());
         DeviceStandIn::Install();
         SaveManager::Init();

@@ -5,6 +5,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Sprite.h"
+#include "ui/layout/Layout.h"
 
 namespace zemlin {
 
@@ -75,7 +76,11 @@ void WeeklyHuntIconPositioning::SetPosition() {
         case IconPlacement::CelebrationPopup: {
             const Vec3 local = node.LocalPosition();
             node.SetLocalPosition(Vec3(local.x, CELEBRATION_POPUP_ICON_Y_OFFSET, local.z));
-            // TODO(ui): give the parent's layout CELEBRATION_POPUP_ICON_PADDING
+            if (const Ref<Transform> parent = node.Parent()) {
+                if (const Ref<Layout> layout = parent->Owner().Get<Layout>()) {
+                    layout->padding = static_cast<int>(std::lround(CELEBRATION_POPUP_ICON_PADDING));
+                }
+            }
             break;
         }
         case IconPlacement::SlideIn:
