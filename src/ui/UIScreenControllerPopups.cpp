@@ -19,6 +19,7 @@
 #include "ui/UIScreen.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
+#include "ui/buttons/UIButtonChangeScreen.h"
 
 namespace zemlin {
 
@@ -38,9 +39,9 @@ int HighestPanelDepth(const SceneObject& popup) {
 
 }  // namespace
 
-std::string UIScreenController::SenderPopupName(Ref<SceneObject> /*sender*/) {
-    // TODO(ui): the name that the sender's screen-changing button holds
-    return {};
+std::string UIScreenController::SenderPopupName(Ref<SceneObject> sender) {
+    const Ref<UIButtonChangeScreen> button = sender ? sender->Get<UIButtonChangeScreen>() : Ref<UIButtonChangeScreen>();
+    return button ? button->GetScreenOrPopupName() : std::string();
 }
 
 void UIScreenController::QueuePopup(std::string_view popupName) {

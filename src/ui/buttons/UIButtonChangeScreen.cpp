@@ -1,0 +1,93 @@
+#include "ui/buttons/UIButtonChangeScreen.h"
+
+#include <algorithm>
+
+#include "analytics/abtests/ABTestManager.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/SceneObject.h"
+#include "run/input/InputManager.h"
+#include "storage/logging/QuexDebug.h"
+#include "ui/UIScreenController.h"
+#include "ui/UIScreens.h"
+
+namespace zemlin {
+
+ENGINE_REGISTER(UIButtonChangeScreen);
+
+void UIButtonChangeScreen::Describe(TypeBuilder<UIButtonChangeScreen>& type) {
+    type.Base<UIBasicButton>()
+        .Field("screenChangeType", &UIButtonChangeScreen::screenChangeType)
+        .Field("_screenName", &UIButtonChangeScreen::_screenName)
+        .Field("_popupName", &UIButtonChangeScreen::_popupName);
+}
+
+UIButtonChangeScreen::UIButtonChangeScreen() : _popups(UIScreens::POPUPS()), _screens(UIScreens::SCREENS()) {}
+
+std::string UIButtonChangeScreen::GetScreenOrPopupName() const {
+    if (ShowScreens()) {
+        return _screenName;
+    }
+    if (ShowPopups()) {
+        return _popupName;
+    }
+    return {};
+}
+
+bool UIButtonChangeScreen::ShowScreens() const {
+    return screenChangeType == ScreenChangeType::PushScreen || screenChangeType == ScreenChangeType::SwitchScreen;
+}
+
+bool UIButtonChangeScreen::ShowPopups() const {
+    return screenChangeType == ScreenChangeType::QueuePopup || screenChangeType == ScreenChangeType::PushPopup;
+}
+
+void UIButtonChangeScreen::UpdateAndSortLists() {
+    _screens = UIScreens::SCREENS();
+    _popups = UIScreens::POPUPS();
+    std::ranges::sort(_screens);
+    std::ranges::sort(_popups);
+}
+
+void UIButtonChangeScreen::Send() {
+    const std::string name = GetScreenOrPopupName();
+    ABTestManager::CountPages(name);
+
+    const Ref<UIScreenController> controller = UIScreenController::Instance();
+    const bool resumesOverConsumables = name == UIScreens::INGAME_SCREEN && controller &&
+                                        controller->GetCurrentPopupName() == UIScreens::CONSUMABLES_POPUP;
+    if (name == UIScreens::PAUSE_SCREEN || resumesOverConsumables) {
+        if (const Ref<InputManager> input = InputManager::Instance()) {
+            input->WasButtonClicked = true;
+        }
+    }
+
+    if (!Enabled() || !Owner().IsActive() || !controller) {
+        return;
+    }
+    if (name.empty() && (ShowScreens() || screenChangeType == ScreenChangeType::QueuePopup)) {
+        QuexDebug::LogError(Owner().Name() + " tried to send an empty Change Screen message", this);
+    }
+
+    switch (screenChangeType) {
+        case ScreenChangeType::PushScreen:
+            controller->PushScreen(name);
+            break;
+        case ScreenChangeType::SwitchScreen:
+            controller->SwitchScreen(name);
+            break;
+        case ScreenChangeType::BackToPrevious:
+            controller->BackToPreviousScreen();
+            break;
+        case ScreenChangeType::QueuePopup:
+            controller->QueuePopup(name);
+            break;
+        case ScreenChangeType::ClosePopup:
+            controller->ClosePopup();
+            break;
+        case ScreenChangeType::PushPopup:
+            controller->PushPopup(name);
+            break;
+    }
+}
+
+}  // namespace zemlin

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "data/texts/Locale.h"
+#include "engine/reflect/Enum.h"
+#include "engine/widgets/Label.h"
+#include "ui/popups/UIPopup.h"
+
+namespace zemlin {
+
+ENGINE_ENUM(ConfirmationPopupVariant, NotSet = 0, QuitApplication = 1, CancelRun = 2, ContactSupport = 3,
+            OpenPrivacyPolicy = 4, LanguageSelection = 5);
+
+/// The texts and the two answers of one question.
+struct ConfirmationPopupVariantObject {
+    std::string titleText;
+    std::function<std::string()> getDescriptionText;
+    std::string greenButtonText;
+    std::string redButtonText;
+    std::function<void()> greenButtonAction;
+    std::function<void()> redButtonAction;
+};
+
+/// The two-button question: quit the game, leave the run, open the support or privacy page, switch the language.
+/// A caller sets `variant` (and, for a language, `requestedLocale`) and then pushes "ConfirmationPopup".
+class ConfirmationPopup : public UIPopup {
+public:
+    static void Describe(TypeBuilder<ConfirmationPopup>& type);
+
+    static constexpr char LEGACY_PRIVACY_POLICY_POPUP_NAME[] = "PrivacyPolicyPopup";
+
+    /// What the next showing asks; nothing resets it.
+    static inline ConfirmationPopupVariant variant = ConfirmationPopupVariant::NotSet;
+    /// The language that the player picked, for `LanguageSelection`.
+    static inline std::optional<LocalizationManager::Locale> requestedLocale;
+
+    float screenOffset() const override { return DEFAULT_OFFSET_POPUP; }
+    void Init() override;
+    void Show() override;
+    void ClosePopup() override;
+
+    void GreenClicked();
+    void RedClicked();
+
+private:
+    void CreateInstance();
+    void SetVariants();
+    bool IsVariantValid();
+    std::string GetLanguageDescriptionText() const;
+
+    static inline Ref<ConfirmationPopup> _instance;
+
+    Ref<Label> _title;
+    Ref<Label> _description;
+    Ref<Label> _greenButtonText;
+    Ref<Label> _redButtonText;
+    std::map<ConfirmationPopupVariant, ConfirmationPopupVariantObject> _confirmationPopupVariants;
+};
+
+}  // namespace zemlin
