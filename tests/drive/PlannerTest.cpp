@@ -151,6 +151,17 @@ TEST(Planner, RollsAfterALaneChangeRatherThanBefore) {
     EXPECT_EQ(plan.swipes, 2);
 }
 
+TEST(Planner, WaitsOutTheFadeOfARollThatADodgeEnded) {
+    // A dodge on the ground stands the runner up, but the game still counts the roll while it fades out, and swallows
+    // a swipe down until then. With roll barriers across the track 50 ahead at 200 units a second, a roll now is in
+    // time; one that must wait 0.15 s for the fade is not.
+    Runner runner = OnLane(1);
+    const std::vector<Obstacle> barriers = {RollBarrier(0, 50), RollBarrier(1, 50), RollBarrier(2, 50)};
+    EXPECT_EQ(Planner().Choose(runner, barriers).survives, Planner::HORIZON);
+    runner.rollFading = 0.15f;
+    EXPECT_LT(Planner().Choose(runner, barriers).survives, Planner::HORIZON);
+}
+
 TEST(Planner, QueuesASecondLaneChangeDuringTheFirst) {
     // Sliding from the right lane to the middle, with gates across the right and middle lanes just ahead: only a
     // second step left, queued now and made the moment the first ends, gets out in time.

@@ -154,7 +154,13 @@ Runner Autoplayer::SeeRunner() const {
                                      .isControllerGrounded = IsControllerGrounded()};
     }
     if (runner.IsRolling()) {
-        seen.rollLeft = static_cast<float>(std::max(0.0, _moves.rollSeconds - (_seconds - _rollStarted)));
+        const double left = std::max(0.0, _moves.rollSeconds - (_seconds - _rollStarted));
+        if (_dodgedInRoll >= _rollStarted) {
+            seen.rollFading =
+                static_cast<float>(std::min(left, std::max(0.0, _moves.dodgeRollFade - (_seconds - _dodgedInRoll))));
+        } else {
+            seen.rollLeft = static_cast<float>(left);
+        }
     }
     return seen;
 }
@@ -196,9 +202,13 @@ void Autoplayer::StepTimed() {
 void Autoplayer::Perform(Swipe swipe) {
     const auto row = std::ranges::find(DIRECTIONS, swipe, &Direction::swipe);
     const std::int64_t before = Time::Frame();
-    if (swipe == Swipe::Down && !Character::Instance()->IsRolling()) {
+    const Character& runner = *Character::Instance();
+    if (swipe == Swipe::Down && !runner.IsRolling()) {
         _rollAskedFrame = before;
         _rollAskedIn = CurrentStateName();
+    }
+    if ((swipe == Swipe::Left || swipe == Swipe::Right) && runner.IsRolling() && runner.IsGrounded.Value()) {
+        _dodgedInRoll = _seconds + _moves.reactionSeconds;
     }
     _driver.Swipe(row->direction);
     _seconds += static_cast<double>(Time::Frame() - before) / _driver.FramesPerSecond();

@@ -66,6 +66,7 @@ private:
     float _lastFootingY = 0;
     bool _wasRolling = false;
     double _rollStarted = 0;
+    double _dodgedInRoll = -1;  ///< When the bot last changed lanes on the ground while rolling, which ends the roll.
     std::int64_t _rollAskedFrame = -1;  ///< When the bot last swiped down, until the roll shows.
     std::string _rollAskedIn;           ///< The run's state then.
     bool _knowsRoll = false;            ///< Has seen how long a roll lasts.

@@ -62,6 +62,7 @@ struct Planner::Body {
     int slideStep = 0;          ///< -1 or +1 while sliding.
     bool isStepQueued = false;  ///< A swipe the same way during a slide: the game makes it when the slide ends.
     float rollLeft = 0;
+    float rollFading = 0;
     float sinceGrounded = 0;      ///< Seconds in the air.
     bool isJumpBuffered = false;  ///< Asked for while falling: the game jumps on touching the ground.
     float highJumpFromZ = 0;
@@ -190,7 +191,9 @@ struct Planner::Search {
         body.slideStep = step;
         body.lane = lane;
         if (body.isGrounded) {
-            body.rollLeft = 0;  // The dodge on the ground takes over from the roll.
+            // The dodge on the ground takes over from the roll as it fades in.
+            body.rollFading = std::max(body.rollFading, std::min(body.rollLeft, planner._moves.dodgeRollFade));
+            body.rollLeft = 0;
         }
     }
 
@@ -205,7 +208,7 @@ struct Planner::Search {
             case Swipe::Up:
                 return !body.isOnPogo && (body.isGrounded || (body.verticalSpeed < 0 && !body.isJumpBuffered));
             case Swipe::Down:
-                return body.rollLeft <= 0;
+                return body.rollLeft <= 0 && body.rollFading <= 0;
         }
         return false;
     }
@@ -233,7 +236,7 @@ struct Planner::Search {
                 }
                 break;
             case Swipe::Down:
-                if (body.rollLeft <= 0) {
+                if (body.rollLeft <= 0 && body.rollFading <= 0) {
                     if (body.isOnPogo) {
                         // A roll ends the ride where it is, and the game counts the runner as down from a height.
                         body.isOnPogo = false;
@@ -287,6 +290,7 @@ struct Planner::Search {
                 body.isControllerGroundedOnPogo ? 0 : std::sqrt(2 * moves.gravity * moves.pogoLandingHop);
             body.isControllerGroundedOnPogo = false;
             body.rollLeft = std::max(body.rollLeft - dt, 0.0f);
+            body.rollFading = std::max(body.rollFading - dt, 0.0f);
             return !Touches(body, fromZ);
         }
         body.z += runner.speed * dt;
@@ -305,6 +309,7 @@ struct Planner::Search {
             }
         }
         body.rollLeft = std::max(body.rollLeft - dt, 0.0f);
+        body.rollFading = std::max(body.rollFading - dt, 0.0f);
 
         const float support = Support(body);
         if (body.isOnPogo) {
@@ -413,6 +418,7 @@ struct Planner::Search {
         body.lastFooting = runner.isGrounded ? runner.feet.y : runner.lastFootingY;
         body.lane = runner.lane;
         body.rollLeft = runner.rollLeft;
+        body.rollFading = runner.rollFading;
         body.isJumpBuffered = runner.isJumpBuffered && !runner.isGrounded;
         if (runner.highJump && runner.highJump->length > 0) {
             body.isGrounded = false;

@@ -45,6 +45,7 @@ struct Runner {
     bool isGrounded = true;
     float lastFootingY = 0.6f;    ///< Where its feet last stood: running off a roof is no jump over the train.
     float rollLeft = 0;           ///< Seconds of roll to come.
+    float rollFading = 0;         ///< Seconds in which a roll that a dodge ended still keeps the runner from rolling.
     bool isJumpBuffered = false;  ///< Asked for in the air: the game jumps the moment the runner touches the ground.
     bool jumpsHigher = false;     ///< Super sneakers on: each jump is a high one.
     /// A high jump under way, which rises along a curve over the ground covered rather than under gravity.
@@ -97,6 +98,9 @@ struct Moves {
     SampledCurve pogoArc = Sample(
         [](float t) { return 4 * t * (1 - t); });  ///< Height, 0 to 1 of `pogoHeight`, over the ride from 0 to 1.
     float rollSeconds = 0.6f;
+    /// Seconds in which a dodge on the ground fades a roll out. The bot counts the runner as standing from the dodge
+    /// on, but the game swallows a swipe down until the fade is over.
+    float dodgeRollFade = 0.2f;
     float laneChangeDistance = 30;      ///< Units along z that a change of one lane takes, at any speed.
     float reactionSeconds = 1.0f / 30;  ///< From deciding to the game seeing the swipe: the finger's two frames.
     /// From the game seeing a sideways swipe to the runner starting across: the frame after. A plan that forgets it
