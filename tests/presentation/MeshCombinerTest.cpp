@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/MeshRenderer.h"
+#include "foundation/pools/PoolManager.h"
 #include "presentation/rendering/CombineableMesh.h"
 #include "presentation/rendering/MeshCombiner.h"
 #include "presentation/rendering/OnActivationMeshCombineLauncher.h"
@@ -184,6 +185,24 @@ TEST_F(Piece, MakesTheBatchObjectsThatItsPartsNeedWithItSoThatLayingItMakesNone)
         EXPECT_EQ(Scene::ObjectCount(), before) << parts;
         EXPECT_EQ(root.ChildCount(), batches) << parts;
     }
+}
+
+TEST_F(Piece, APooledCopyMakesTheHoldersOfALayoutThatIsStillSwitchedOff) {
+    // A piece with two layouts, of which the track will pick one: the pool copies it with both switched off.
+    SceneObject& layout = piece.AddChild("Layout");
+    layout.SetActive(false);
+    layout.Add<TrackObject>();
+    layout.Add<OnActivationMeshCombineLauncher>();
+    AddPart({red})->Owner().Node().SetParent(layout.Node());
+
+    const Ref<Transform> copy = PoolManager::Spawn(piece.Node());
+    const Ref<Transform> holders = copy->Find("Layout/combinedMeshes");
+    ASSERT_TRUE(holders);
+    EXPECT_EQ(holders->ChildCount(), 1);
+    const int before = Scene::ObjectCount();
+    copy->Find("Layout")->Owner().SetActive(true);
+    copy->Find("Layout")->Owner().Get<TrackObject>()->Activate();
+    EXPECT_EQ(Scene::ObjectCount(), before);
 }
 
 TEST(OnStartMeshCombineLauncher, MergesOnceWhenItStarts) {

@@ -46,6 +46,8 @@ struct Combination {
 using G = GroundAssetGroup;
 using I = EnvironmentBaseInfo;
 
+// Our track lays up to four short shadows across all three lanes within the built reach at once; with two ready, the
+// pool made the others in the middle of a run.
 // clang-format off
 const Combination COMBINATIONS[] = {
     {I::Tracks0,                 &G::Ground,                 &G::Ground,                 &G::Ground,                 2},
@@ -61,8 +63,8 @@ const Combination COMBINATIONS[] = {
     {I::Tracks3ShadowStart,      &G::TrackShadowStart,       &G::TrackShadowStart,       &G::TrackShadowStart,       4},
     {I::Tracks3ShadowMid,        &G::TrackShadowMid,         &G::TrackShadowMid,         &G::TrackShadowMid,         15},
     {I::Tracks3ShadowEnd,        &G::TrackShadowEnd,         &G::TrackShadowEnd,         &G::TrackShadowEnd,         2},
-    {I::Tracks3ShortShadowStart, &G::TrackShortShadowStart,  &G::TrackShortShadowStart,  &G::TrackShortShadowStart,  2},
-    {I::Tracks3ShortShadowEnd,   &G::TrackShortShadowEnd,    &G::TrackShortShadowEnd,    &G::TrackShortShadowEnd,    2},
+    {I::Tracks3ShortShadowStart, &G::TrackShortShadowStart,  &G::TrackShortShadowStart,  &G::TrackShortShadowStart,  4},
+    {I::Tracks3ShortShadowEnd,   &G::TrackShortShadowEnd,    &G::TrackShortShadowEnd,    &G::TrackShortShadowEnd,    4},
     {I::Tracks3Gates,            nullptr,                    &G::TracksGates,            nullptr,                    2},
     {I::Tracks3GatesShadow,      nullptr,                    &G::TracksGatesShadow,      nullptr,                    2},
     {I::Tracks3Special,          nullptr,                    &G::TracksSpecial,          nullptr,                    2},

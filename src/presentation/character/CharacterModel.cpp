@@ -176,6 +176,10 @@ void CharacterModel::InitializeCharacter() {
         board->intialize();
     }
     InitializeAnimationSounds();
+    // What the power-ups put in the runner's hands and on its back, made with it rather than in the middle of a run.
+    MeshJetpack();
+    MeshPogostick();
+    MeshCoinMagnet();
 }
 
 void CharacterModel::InitializeAnimationSounds() {

@@ -29,6 +29,9 @@ public:
     void CombineInactive();
     void Combine(bool combineInactive);
     void DestroyCombined();
+    /// Makes the holders now, as creating the combiner does. For one on an object that is still switched off, which
+    /// would be created only when the object first shows.
+    void Prepare() { InitializeCheck(); }
 
     /// The sources of the last pass.
     const std::vector<Ref<CombineableMesh>>& CombineableMeshes() const { return combineableMeshes; }

@@ -1,6 +1,7 @@
 #include "presentation/rendering/OnActivationMeshCombineLauncher.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "foundation/pools/PoolManager.h"
 #include "foundation/scene/SceneObjectUtil.h"
 #include "presentation/rendering/MeshCombiner.h"
 #include "track/objects/TrackObject.h"
@@ -8,6 +9,22 @@
 namespace zemlin {
 
 ENGINE_REGISTER(OnActivationMeshCombineLauncher);
+
+namespace {
+
+// A piece of track is copied into its pool in the menu, but of its layouts only the one that the track picks is
+// switched on, so the combiners of the others would be created, with their holders, the first time that a run picks
+// them. Made with the copy, they cost the run nothing.
+void PrepareCombiners(Transform& copy) {
+    for (const Ref<OnActivationMeshCombineLauncher>& launcher :
+         copy.Owner().GetAll<OnActivationMeshCombineLauncher>(Reach::Subtree, Inactive::Include)) {
+        SceneObjectUtil::AddComponentIfMissing<MeshCombiner>(*launcher)->Prepare();
+    }
+}
+
+[[maybe_unused]] const bool preparesPooledCopies = (PoolManager::OnObjectInstantiated.Add(&PrepareCombiners), true);
+
+}  // namespace
 
 void OnActivationMeshCombineLauncher::Describe(TypeBuilder<OnActivationMeshCombineLauncher>& type) {
     type.Namespace("Quex.Zemlin.Visuals").Base<Component>();
