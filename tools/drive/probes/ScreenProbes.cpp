@@ -1,5 +1,9 @@
+#include <utility>
+
 #include "drive/Vocabulary.h"
+#include "engine/scene/SceneObject.h"
 #include "ui/UIScreenController.h"
+#include "ui/models/UIModelController.h"
 
 namespace zemlin::drive {
 namespace {
@@ -18,8 +22,38 @@ Reading FrontPopup() {
     return Reading(name.empty() ? std::string("none") : name);
 }
 
+/// The model screens whose character shows now, in the order of their numbers, such as `GameOver`; `none`.
+Reading ShownModels() {
+    using Screen = UIModelController::ModelScreen;
+    static constexpr std::pair<Screen, const char*> NAMES[] = {
+        {Screen::Character, "Character"},
+        {Screen::GameOver, "GameOver"},
+        {Screen::Boards, "Boards"},
+        {Screen::CelebrationCharacterUnlock, "CelebrationCharacterUnlock"},
+        {Screen::CelebrationBoardUnlock, "CelebrationBoardUnlock"},
+        {Screen::CelebrationHighScore, "CelebrationHighScore"},
+        {Screen::CelebrationTopRun, "CelebrationTopRun"},
+        {Screen::LimitedCharacterPopup, "LimitedCharacterPopup"},
+        {Screen::LimitedBoardPopup, "LimitedBoardPopup"},
+        {Screen::BoardPromotionPopup, "BoardPromotionPopup"},
+        {Screen::CloudSaveReminderPopup, "CloudSaveReminderPopup"},
+        {Screen::CharacterPromotionPopup, "CharacterPromotionPopup"},
+        {Screen::ShopScreenPromotion, "ShopScreenPromotion"},
+        {Screen::BirthdayBoardPopup, "BirthdayBoardPopup"},
+    };
+    const Ref<UIModelController> models = UIModelController::Instance();
+    std::string shown;
+    for (const auto& [screen, name] : NAMES) {
+        if (models && models->IsModelShown(screen)) {
+            shown += (shown.empty() ? "" : ",") + std::string(name);
+        }
+    }
+    return Reading(shown.empty() ? std::string("none") : shown);
+}
+
 const Teach SCREEN(Probe{"screen", &TopScreen});
 const Teach POPUP(Probe{"popup", &FrontPopup});
+const Teach MODELS(Probe{"models", &ShownModels});
 
 }  // namespace
 }  // namespace zemlin::drive
