@@ -2,7 +2,10 @@
 
 #include "drive/Vocabulary.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/widgets/Label.h"
 #include "ui/UIScreenController.h"
+#include "ui/menus/topbar/TopBar.h"
 #include "ui/models/UIModelController.h"
 
 namespace zemlin::drive {
@@ -51,9 +54,28 @@ Reading ShownModels() {
     return Reading(shown.empty() ? std::string("none") : shown);
 }
 
+/// What the top bar reads, as `score/boards/coins/keys`, while it stands in view; `none` while it is hidden or absent.
+Reading TopBarTexts() {
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    const Ref<SceneObject> bar = screens ? screens->topBar() : Ref<SceneObject>();
+    const Ref<TopBar> component = bar ? bar->Get<TopBar>() : Ref<TopBar>();
+    if (!component || !bar->IsActive() || component->CurrentFactor() > 0) {
+        return Reading(std::string("none"));
+    }
+    std::string texts;
+    for (const char* path : {"Left/Score/Body/ScoreLabel", "Centre/Hoverboards/Body/HoverboardsLabel",
+                             "Right/Coinbox/Body/Currency/Coins", "Right/Coinbox/Body/Currency/Keys"}) {
+        const Ref<Transform> node = bar->Node().Find(path);
+        const Ref<Label> label = node ? node->Owner().Get<Label>() : Ref<Label>();
+        texts += (texts.empty() ? "" : "/") + (label && label->Owner().IsActive() ? label->Text() : std::string("-"));
+    }
+    return Reading(texts);
+}
+
 const Teach SCREEN(Probe{"screen", &TopScreen});
 const Teach POPUP(Probe{"popup", &FrontPopup});
 const Teach MODELS(Probe{"models", &ShownModels});
+const Teach TOP_BAR(Probe{"top-bar", &TopBarTexts});
 
 }  // namespace
 }  // namespace zemlin::drive
