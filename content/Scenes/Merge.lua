@@ -78,11 +78,14 @@ return scene {
       videoAdsOverlay = ref "VideoAdsOverlay", videoAdsOverlayCloseButton = ref "VideoAdsOverlayClose",
       videoAdsOverlayLabel = ref("VideoAdsOverlayLabel", Label), cloudSaveOverlay = ref "CloudSaveOverlay",
       FloatingTextFont = ui.TITLE_FONT,
+      _topBarPrefab = "Prefabs/Menu/TopBar",
+      Camera3D = ref("Camera3D", Camera), MenuElements3D = ref "MenuElements3D",
     },
     ui.box "Background" { inset = 0 },
     ui.box "Screens" { inset = 0 },
     ui.box "TopBarContainer" { size = { 320, 48 }, pin = "Top" },
     ui.box "Popups" { inset = 0 },
+    use "Prefabs/Menu/MenuElements3D",
     -- Over every popup: the run's messages and the overlays that hold the interface still.
     object "Overlay" {
       Panel { depth = 60, left = { ref "..", 0, 0 }, bottom = { ref "..", 0, 0 }, right = { ref "..", 1, 0 },

@@ -7,11 +7,15 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetRoot.h"
 #include "foundation/application/SafeArea.h"
 #include "meta/missions/OnboardingTracking.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
+#include "ui/buttons/UIButtonOverlayOff.h"
+#include "ui/coinbox/CoinBoxSizer.h"
+#include "ui/menus/footers/UIFooterHandler.h"
 
 namespace zemlin {
 
@@ -20,6 +24,11 @@ ENGINE_REGISTER(UIScreen);
 namespace {
 
 constexpr char COINBOX_TEMPLATE[] = "Prefabs/DynamicLoad/CoinboxQuick";
+
+/// The widget on the anchor's object; none without an anchor, which puts the box at the top of the screen.
+Ref<Widget> AnchorWidget(const Ref<Transform>& anchor) {
+    return anchor ? anchor->Owner().Get<Widget>() : Ref<Widget>();
+}
 constexpr char SCREEN_EVENT_PREFIX[] = "UI Screen ";
 constexpr int DESIGNED_HEIGHT = 480;       ///< Units of the UI root on a screen of 3:2 or wider.
 constexpr float MOST_HEIGHT_RATIO = 1.5f;  ///< Height over width beyond which the root grows to keep 320 across.
@@ -94,23 +103,42 @@ void UIScreen::InitFooter() {
         return;
     }
     _footer = Instantiate(_footerPrefab, Ref<Transform>(&Node()));
-    // TODO(ui): select and lock the footer's button `_selectedFooterButton` through its footer handler
+    _footerHandler = _footer->GetInChildren<UIFooterHandler>(Inactive::Include);
+    if (!_footerHandler) {
+        return;
+    }
+    const Ref<UIButtonOverlayOff> buttons[] = {_footerHandler->button1, _footerHandler->button2,
+                                               _footerHandler->button3};
+    if (_selectedFooterButton < 1 || _selectedFooterButton > 3) {
+        return;
+    }
+    if (const Ref<UIButtonOverlayOff>& selected = buttons[_selectedFooterButton - 1]) {
+        selected->GoToSelectedState();
+        selected->LockState(true);  // Later presses and refreshes leave it selected.
+    }
 }
 
-Ref<SceneObject> UIScreen::InitializeCoinbox(Ref<Transform> /*widgetAnchor*/, bool /*fundsEnabled*/,
-                                             bool /*coinsEnabled*/, bool /*keysEnabled*/, float /*xOffset*/,
-                                             float /*yOffset*/, float /*zOffset*/) {
+Ref<SceneObject> UIScreen::InitializeCoinbox(Ref<Transform> widgetAnchor, bool fundsEnabled, bool coinsEnabled,
+                                             bool keysEnabled, float xOffset, float yOffset, float zOffset) {
     const Ref<SceneObject> coinbox = Resources::Load<SceneObject>(COINBOX_TEMPLATE);
     if (!coinbox) {
         return {};
     }
-    // TODO(ui): hand the anchor, the three switches and the offsets to the coin box's sizer
-    return Instantiate(coinbox, Ref<Transform>(&Node()));
+    const Ref<SceneObject> made = Instantiate(coinbox, Ref<Transform>(&Node()));
+    if (const Ref<CoinBoxSizer> sizer = made->GetInChildren<CoinBoxSizer>(Inactive::Include)) {
+        sizer->Init(AnchorWidget(widgetAnchor), fundsEnabled, coinsEnabled, keysEnabled, xOffset, yOffset, zOffset);
+    }
+    return made;
 }
 
-void UIScreen::UpdateCoinboxPosition(Ref<SceneObject> /*coinbox*/, Ref<Transform> /*widgetAnchor*/, float /*xOffset*/,
-                                     float /*yOffset*/, float /*zOffset*/) {
-    // TODO(ui): move the coin box through its sizer
+void UIScreen::UpdateCoinboxPosition(Ref<SceneObject> coinbox, Ref<Transform> widgetAnchor, float xOffset,
+                                     float yOffset, float zOffset) {
+    if (!coinbox) {
+        return;
+    }
+    if (const Ref<CoinBoxSizer> sizer = coinbox->GetInChildren<CoinBoxSizer>(Inactive::Include)) {
+        sizer->UpdatePosition(AnchorWidget(widgetAnchor), xOffset, yOffset, zOffset);
+    }
 }
 
 float UIScreen::CalculateCenterOffsetFromTopOffset(float desiredTopOffset) {

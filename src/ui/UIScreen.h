@@ -13,6 +13,8 @@
 
 namespace zemlin {
 
+class UIFooterHandler;
+
 class UIScreen : public Component {
 public:
     static void Describe(TypeBuilder<UIScreen>& type);
@@ -68,6 +70,7 @@ private:
     Ref<SceneObject> _footerPrefab;  ///< Made a child on the first showing; none means no footer.
     int _selectedFooterButton = 0;   ///< 1 to 3 picks the footer's button that stands for this screen.
     Ref<SceneObject> _footer;
+    Ref<UIFooterHandler> _footerHandler;
     bool _footerInitialized = false;
     bool _isActive = false;
     std::string _screenShowFlurryEventName;

@@ -11,6 +11,7 @@
 #include "data/earning/FacebookRewardsInfo.h"
 #include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
+#include "engine/math/VectorMath.h"
 #include "engine/platform/SystemFacts.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Display.h"
@@ -20,6 +21,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetRoot.h"
 #include "engine/widgets/input/WidgetInput.h"
 #include "engine/widgets/text/Font.h"
@@ -45,6 +47,7 @@
 #include "ui/UIScreen.h"
 #include "ui/UIScreens.h"
 #include "ui/menus/characters/CharacterScreenManager.h"
+#include "ui/menus/topbar/TopBar.h"
 #include "ui/slideins/UISlideIn.h"
 
 namespace zemlin {
@@ -593,11 +596,26 @@ void UIScreenController::LoadTopBar() {
     }
     _topBar = Instantiate(_topBarPrefab, Ref<Transform>(&_topBarContainer->Node()));
     _topBar->Node().SetLocalPosition({0, 0, 0});
-    // TODO(ui): initialise the top bar with the container's width and height
+    _topBar->Node().SetLocalRotation(FromEuler(Vec3(0)));
+    _topBar->Node().SetLocalScale(Vec3(1));
+    if (const Ref<TopBar> bar = _topBar->Get<TopBar>()) {
+        const Ref<Widget> size = _topBarContainer->Get<Widget>();
+        TopBar::TopBarPayload payload;
+        if (size) {
+            payload.width = static_cast<int>(size->Width());
+            payload.height = static_cast<int>(size->Height());
+        }
+        bar->Init(payload);
+    }
 }
 
 void UIScreenController::ShowTopBar(bool show) {
-    if (_topBar) {
+    if (!_topBar) {
+        return;
+    }
+    if (const Ref<TopBar> bar = _topBar->Get<TopBar>()) {
+        bar->ShowTopBar(show);
+    } else {
         _topBar->SetActive(show);
     }
 }

@@ -20,13 +20,12 @@
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/buttons/UIButtonChangeScreen.h"
+#include "ui/models/UIModelController.h"
 
 namespace zemlin {
 
 namespace {
 
-constexpr const char* MODEL_ANCHORS[] = {"CharacterAnchor", "GameOverAnchor", "CelebrationPopupAnchor",
-                                         "PauseScreenAnchor"};
 constexpr int NO_DEPTH = -1;
 
 int HighestPanelDepth(const SceneObject& popup) {
@@ -262,10 +261,12 @@ void UIScreenController::RequeueDelayedPopups() {
 }
 
 void UIScreenController::ActivateModelAnchors(bool active) {
-    // TODO(ui): the anchors are the menu model controller's, once it sits in the game scene
-    for (const char* anchor : MODEL_ANCHORS) {
-        if (const Ref<SceneObject> found = Scene::Find(anchor)) {
-            found->SetActive(active);
+    if (const Ref<UIModelController> models = UIModelController::Instance()) {
+        for (const Ref<SceneObject>& anchor : {models->CharacterAnchor, models->GameOverAnchor,
+                                               models->CelebrationPopupAnchor, models->PauseScreenAnchor}) {
+            if (anchor) {
+                anchor->SetActive(active);
+            }
         }
     }
     if (MenuElements3D) {

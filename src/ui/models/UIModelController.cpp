@@ -1,19 +1,666 @@
 #include "ui/models/UIModelController.h"
 
+#include <stdexcept>
+#include <vector>
+
+#include "data/catalogues/Characters.h"
 #include "engine/assets/Resources.h"
+#include "engine/math/Scalar.h"
+#include "engine/math/VectorMath.h"
+#include "engine/platform/SystemFacts.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/runtime/text/Format.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+#include "foundation/application/PlatformManager.h"
+#include "foundation/application/SafeArea.h"
+#include "foundation/scene/SceneObjectUtil.h"
+#include "meta/events/CharacterPromotion.h"
+#include "meta/events/PromotionManager.h"
+#include "net/device/DeviceInfo.h"
+#include "powerups/hoverboard/BoardAbility.h"
+#include "presentation/character/CharacterAnimationControl.h"
+#include "presentation/character/CharacterModel.h"
+#include "presentation/previews/HoverboardModelPreviewFactory.h"
+#include "run/character/Character.h"
+#include "run/game/Game.h"
 #include "save/facades/PlayerSave.h"
+#include "storage/logging/QuexDebug.h"
+#include "ui/UIScreenController.h"
+#include "ui/helpers/CelebrationBackgroundHelper.h"
+#include "ui/models/ModelScreenSetups.h"
 
 namespace zemlin {
 
+ENGINE_REGISTER(UIModelController);
+ENGINE_REGISTER(UIScaleDown3dModels);
+
+namespace {
+
+using Screen = UIModelController::ModelScreen;
+
+constexpr const char* MODEL_TEMPLATE = "Prefabs/Menu/CharacterModel";
+constinit Ref<UIModelController> instance;
+
+/// A celebration pose: the model's turn and offset, and how far the background turns beyond it.
+struct Pose {
+    Vec3 rotation;
+    Vec3 offset;
+    Vec3 backgroundOffset;
+};
+
+// clang-format off
+constexpr Pose POSES_WITH_BOARD[] = {
+    {{27, 205, 16},  {0, 0, -30},  {0, 0, 0}},
+    {{350, 140, 10}, {0, 0, -170}, {0, 0, 0}},
+    {{5, 210, 0},    {0, 0, -100}, {0, 0, 0}},
+};
+constexpr Pose POSES_ALONE[] = {
+    {{0, 130, 0}, {-10, 0, -180}, {35, 20, 0}},
+    {{0, 180, 0}, {0, 0, -200},   {35, 0, 0}},
+    {{0, 240, 0}, {5, 0, -200},   {35, -30, 0}},
+};
+// clang-format on
+constexpr Vec3 POSE_POSITION_WITH_BOARD{-80, -100, 0};
+constexpr Vec3 POSE_POSITION_ALONE{-85, -110, 0};
+constexpr float POSE_SECONDS = 2.5f;
+constexpr Pose HIGH_SCORE_POSE{{5, 210, 0}, {0, 0, -100}, {0, 0, 350}};
+constexpr Vec3 HIGH_SCORE_TALL_BACKGROUND_OFFSET{0, -5, 350};
+constexpr float TALL_SCREEN_RATIO = 2;  ///< Height over width, beyond which the high score's background tilts.
+
+// The safe-area placement of the game-over model, in place of its row's.
+constexpr Vec3 GAME_OVER_RESTRICTED_POSITION{0, -12, 0};
+constexpr Vec3 GAME_OVER_RESTRICTED_ROTATION{-6, 180, 0};
+constexpr float HALLOWEEN_SCALE = 20;  ///< A size smaller than the row's, for the one character whose hat overflows.
+
+std::string ModelNameOf(CharacterId character) {
+    const auto& catalogue = Characters::characterData();
+    const auto found = catalogue.find(character);
+    return found == catalogue.end() ? EnumName(character) : found->second.modelName;
+}
+
+void SetChildrenLayer(SceneObject& object, int layer) {
+    SetLayerRecursively(object, layer);
+}
+
+}  // namespace
+
+void UIModelController::Describe(TypeBuilder<UIModelController>& type) {
+    type.Base<Component>()
+        .Field("CharacterAnchor", &UIModelController::CharacterAnchor)
+        .Field("GameOverAnchor", &UIModelController::GameOverAnchor)
+        .Field("CelebrationPopupAnchor", &UIModelController::CelebrationPopupAnchor)
+        .Field("TutorialPopupAnchor", &UIModelController::TutorialPopupAnchor)
+        .Field("HuntPrizeAnchor", &UIModelController::HuntPrizeAnchor)
+        .Field("PauseScreenAnchor", &UIModelController::PauseScreenAnchor)
+        .Field("WeeklyHuntRewardAnchor", &UIModelController::WeeklyHuntRewardAnchor)
+        .Field("DailyChallengeRewardAnchor", &UIModelController::DailyChallengeRewardAnchor)
+        .Field("CharacterPromotionAnchor", &UIModelController::CharacterPromotionAnchor)
+        .Field("ModelPrefab", &UIModelController::_modelPrefab)
+        .Field("celebrationBackgroundHelper", &UIModelController::celebrationBackgroundHelper)
+        .Field("celebrationShouldAnimateStripes", &UIModelController::celebrationShouldAnimateStripes);
+}
+
+// The cache entry.
+
+UIModelController::ModelScreenData::ModelScreenData(Ref<SceneObject> model, Ref<Camera> camera, CharacterId characterId,
+                                                    int themeVersion)
+    : camera(camera), characterId(characterId), themeVersion(themeVersion), _modelGo(model) {
+    if (model) {
+        characterModel = model->Get<zemlin::CharacterModel>();
+    }
+}
+
+Ref<Transform> UIModelController::ModelScreenData::modelTranform() const {
+    return _modelGo ? Ref<Transform>(&_modelGo->Node()) : Ref<Transform>();
+}
+
+Ref<Transform> UIModelController::ModelScreenData::cameraTransform() const {
+    return camera ? Ref<Transform>(&camera->Owner().Node()) : Ref<Transform>();
+}
+
+bool UIModelController::ModelScreenData::isModelActive() const {
+    return _modelGo && _modelGo->ActiveSelf();
+}
+
+bool UIModelController::ModelScreenData::isCameraActive() const {
+    return camera && camera->Owner().ActiveSelf();
+}
+
+int UIModelController::ModelScreenData::cameraLayer() const {
+    return camera ? camera->Owner().Layer() : 0;
+}
+
+void UIModelController::ModelScreenData::UpdateCharacterDataIfNeeded(CharacterId character, int theme) {
+    characterId = character;
+    themeVersion = theme;
+}
+
+// The controller.
+
+Ref<UIModelController> UIModelController::Instance() {
+    if (!instance) {
+        instance = Scene::FindFirst<UIModelController>();
+        if (instance) {
+            instance->Init();
+        }
+    }
+    return instance;
+}
+
 Ref<SceneObject> UIModelController::ModelPrefab() {
-    // TODO(ui): the controller's own field, once it sits in the game scene
-    return Resources::Load<SceneObject>("Prefabs/Menu/CharacterModel");
+    if (const Ref<UIModelController> controller = Instance(); controller && controller->_modelPrefab) {
+        return controller->_modelPrefab;
+    }
+    return Resources::Load<SceneObject>(MODEL_TEMPLATE);  // Outside the game scene, as for render textures in tests.
+}
+
+void UIModelController::WhenCreated() {
+    if (!instance) {
+        instance = Ref<UIModelController>(this);
+        Init();
+    }
+}
+
+void UIModelController::WhenDestroyed() {
+    if (instance.Get() == this) {
+        instance = nullptr;
+    }
+}
+
+void UIModelController::Init() {
+    _cachedModelScreenDataEntries.clear();
+}
+
+Ref<Camera> UIModelController::MenuCamera() const {
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    return screens ? screens->Camera3D : Ref<Camera>();
+}
+
+Ref<SceneObject> UIModelController::GetScreenAnchor(ModelScreen screen) const {
+    switch (screen) {
+        case Screen::GameOver:
+            return GameOverAnchor;
+        case Screen::TutorialPopup:
+        case Screen::CelebrationCharacterUnlock:
+        case Screen::CelebrationBoardUnlock:
+        case Screen::CelebrationHighScore:
+        case Screen::CelebrationTopRun:
+            return TutorialPopupAnchor;
+        case Screen::LimitedCharacterPopup:
+            return _limitedCharacterPopupAnchor;
+        case Screen::LimitedBoardPopup:
+            return _limitedBoardPopupAnchor;
+        case Screen::BoardPromotionPopup:
+            return _boardPromotionPopupAnchor;
+        case Screen::BirthdayBoardPopup:
+            return _birthdayBoardPopupAnchor;
+        case Screen::CharacterPromotionPopup:
+            return CharacterPromotionAnchor;
+        default:
+            return CharacterAnchor;
+    }
+}
+
+// Showing.
+
+void UIModelController::ShowMenuModel(CharacterId charId, int themeVersion, ModelScreen screen) {
+    if (IsModelCurrentlyShown(charId, themeVersion, screen)) {
+        return;
+    }
+    _currentlyShownModel = charId;
+    _currentlyShownThemeIndex = themeVersion;
+    _SetupModelAndActivateIt(charId, themeVersion, screen, true);
+}
+
+void UIModelController::ActivateGameOverModel() {
+    _SetupModelAndActivateIt(PlayerSave::currentCharacterId(), PlayerSave::currentOutfitIndex(), Screen::GameOver,
+                             true);
+}
+
+void UIModelController::ActivateHoverboardModel(ModelScreen screen) {
+    _currentlyShownModel = PlayerSave::currentCharacterId();
+    _currentlyShownThemeIndex = PlayerSave::currentOutfitIndex();
+    _SetupModelAndActivateIt(_currentlyShownModel, _currentlyShownThemeIndex, screen, true);
+    OnChangedCurrentlyShownHoverboard.Raise();
+}
+
+void UIModelController::ShowHoverboardMenuModel(BoardId board, ModelScreen screen, bool willUpdateAnimation,
+                                                bool willAllowSignatureAnimation, BoardAbility boardAbility) {
+    const std::shared_ptr<ModelScreenData>& data = _cachedModelScreenDataEntries.at(screen);
+    if (data->characterModel) {
+        if (const Ref<HoverboardModelPreviewFactory> previews = HoverboardModelPreviewFactory::Instance()) {
+            previews->ChangeHoverboard(board, data->characterModel->GetHoverboardSceneObject(),
+                                       data->characterModel->CharacterAnimation(), willUpdateAnimation,
+                                       willAllowSignatureAnimation, boardAbility);
+        }
+    }
+    OnChangedCurrentlyShownHoverboard.Raise();
+}
+
+Ref<SceneObject> UIModelController::ShowCharacterInCelebration(CharacterId charId, int themeIndex, ModelScreen screen,
+                                                               bool cache) {
+    return _SetupModelAndActivateIt(charId, themeIndex, screen, cache);
+}
+
+void UIModelController::ActivateCelebrationBoardWithStripes(BoardId boardId, ModelScreen screen) {
+    _currentMysteryBoxBoardId = boardId;
+    CharacterId character = PlayerSave::currentCharacterId();
+    if (screen != Screen::CelebrationHighScore) {
+        const auto boards = _cachedModelScreenDataEntries.find(Screen::Boards);
+        if (boards != _cachedModelScreenDataEntries.end()) {
+            character = boards->second->characterId;
+        }
+    }
+    _SetupModelAndActivateIt(character, PlayerSave::currentOutfitIndex(), screen, true);
+}
+
+Ref<SceneObject> UIModelController::_SetupModelAndActivateIt(CharacterId charId, int themeVersion, ModelScreen screen,
+                                                             bool cache) {
+    if (ShouldCreateABrandNewModel()) {
+        ClearScreenAnchor(Screen::Character);
+        ClearScreenAnchor(Screen::Boards);
+        if (screen != Screen::Character && screen != Screen::Boards) {
+            ClearScreenAnchor(screen);
+        }
+    }
+    std::shared_ptr<ModelScreenData> data;
+    if (const auto cached = _cachedModelScreenDataEntries.find(screen); cached != _cachedModelScreenDataEntries.end()) {
+        data = cached->second;
+        data->UpdateCharacterDataIfNeeded(charId, themeVersion);
+    } else {
+        const Ref<SceneObject> model = Instantiate(ModelPrefab());
+        data = std::make_shared<ModelScreenData>(model, MenuCamera(), charId, themeVersion);
+    }
+    SetupModelScreen(*data, screen);
+    return _ActivateModel(data, charId, themeVersion, screen, cache);
+}
+
+void UIModelController::SetupModelScreen(ModelScreenData& data, ModelScreen screen) {
+    const Ref<Transform> model = data.modelTranform();
+    if (!model) {
+        return;
+    }
+    if (const Ref<SceneObject> anchor = GetScreenAnchor(screen)) {
+        model->SetParent(Ref<Transform>(&anchor->Node()), Keep::LocalPlacement);
+    }
+    // The row first, so that a screen without one fails before the model moves.
+    const ModelScreenSetup& setup = ModelScreenSetups::GetScreenSetup(screen);
+    setup.SetupScreen(*model, data.cameraTransform().Get(), data.cameraLayer());
+}
+
+void UIModelController::ActivateModelScreen(ModelScreen screen) {
+    if (const auto cached = _cachedModelScreenDataEntries.find(screen); cached != _cachedModelScreenDataEntries.end()) {
+        if (const Ref<SceneObject> model = cached->second->modelGo()) {
+            model->SetActive(true);
+        }
+    }
+    if (const Ref<SceneObject> anchor = GetScreenAnchor(screen)) {
+        anchor->SetActive(true);
+    }
+}
+
+void UIModelController::DeactivateModelScreen(ModelScreen screen) {
+    if (const auto cached = _cachedModelScreenDataEntries.find(screen); cached != _cachedModelScreenDataEntries.end()) {
+        if (const Ref<SceneObject> model = cached->second->modelGo()) {
+            model->SetActive(false);
+        }
+    }
+    if (const Ref<SceneObject> anchor = GetScreenAnchor(screen)) {
+        anchor->SetActive(false);
+    }
+}
+
+void UIModelController::ClearScreenAnchor(ModelScreen screen) {
+    _cachedModelScreenDataEntries.erase(screen);
+    const Ref<SceneObject> anchor = GetScreenAnchor(screen);
+    if (!anchor) {
+        return;
+    }
+    const std::vector<Transform*> children = anchor->Node().Children();
+    for (Transform* child : children) {
+        // At once, so that a model made in the same frame never meets the one it replaces.
+        DestroyNow(Ref<SceneObject>(&child->Owner()));
+    }
+}
+
+Ref<SceneObject> UIModelController::_ActivateModel(const std::shared_ptr<ModelScreenData>& data, CharacterId charId,
+                                                   int themeVersion, ModelScreen screen, bool cache) {
+    ActivateModelScreen(screen);
+    if (const Ref<SceneObject> model = data->modelGo()) {
+        model->SetActive(true);  // A fresh one is not in the cache yet.
+    }
+    const std::string modelName = ModelNameOf(charId);
+    _currentActivatedScreenModel = screen;
+    if (!ApplyScreenSteps(*data, modelName, themeVersion, screen)) {
+        return data->modelGo();
+    }
+    if (cache && !_cachedModelScreenDataEntries.contains(screen)) {
+        _cachedModelScreenDataEntries[screen] = data;
+    }
+    return data->modelGo();
+}
+
+void UIModelController::ApplyCelebrationScale(ModelScreenData& data, CharacterId charId) {
+    if (charId == CharacterId::halloweenCharacter01) {
+        if (const Ref<Transform> model = data.modelTranform()) {
+            model->SetLocalScale(Vec3(HALLOWEEN_SCALE));
+        }
+    }
+}
+
+bool UIModelController::ApplyScreenSteps(ModelScreenData& data, const std::string& modelName, int themeVersion,
+                                         ModelScreen screen) {
+    const Ref<zemlin::CharacterModel> model = data.characterModel;
+    const auto change = [&](bool special, bool deleteSpecial) {
+        if (model) {
+            model->ChangeCharacterModel(modelName, themeVersion, special, deleteSpecial);
+            model->HideAllPowerups();
+        }
+    };
+    const auto celebrateOnBoard = [&](bool brag) {
+        change(false, false);
+        if (brag == false && model) {
+            if (const Ref<HoverboardModelPreviewFactory> previews = HoverboardModelPreviewFactory::Instance()) {
+                previews->ChangeHoverboard(_currentMysteryBoxBoardId, model->GetHoverboardSceneObject(),
+                                           model->CharacterAnimation(), true, false, BoardAbility::None);
+            }
+        }
+        if (TutorialPopupAnchor && data.modelGo()) {
+            SetChildrenLayer(*data.modelGo(), TutorialPopupAnchor->Layer());
+        }
+        _isCelebrationBackgroundRotating = false;
+        celebrationShouldAnimateStripes = true;
+        _isCelebrationCharacterScreen = false;
+        StartRoutine(UNLOCK_BACKGROUND_ROUTINE, AnimateUnlockBackground(data.modelGo()));
+        if (brag) {
+            StartRoutine(BRAG_RUN_ROUTINE, AnimateRunningCharacterForBragCelebration(data.modelGo()));
+        }
+    };
+    switch (screen) {
+        case Screen::Character:
+            change(true, true);
+            if (model) {
+                model->StartIdleAnimations(Screen::Character);
+            }
+            return true;
+        case Screen::GameOver:
+            change(true, true);
+            if (SafeArea::IsRestricted()) {
+                if (const Ref<Transform> placed = data.modelTranform()) {
+                    placed->SetLocalPosition(GAME_OVER_RESTRICTED_POSITION);
+                    placed->SetLocalRotation(FromEuler(GAME_OVER_RESTRICTED_ROTATION));
+                }
+            }
+            if (model) {
+                model->StartIdleAnimations(Screen::GameOver);
+            }
+            return true;
+        case Screen::Boards:
+        case Screen::LimitedBoardPopup:
+        case Screen::BoardPromotionPopup:
+        case Screen::BirthdayBoardPopup:
+            change(false, true);
+            if (model) {
+                model->StartEyeAnimations(screen);
+            }
+            return true;
+        case Screen::CelebrationCharacterUnlock:
+            change(true, true);
+            ApplyCelebrationScale(data, data.characterId);
+            if (model) {
+                model->StartEyeAnimations(Screen::CelebrationTopRun);
+                model->StartIdleAnimations(Screen::CelebrationCharacterUnlock);
+            }
+            if (celebrationBackgroundHelper) {
+                celebrationBackgroundHelper->Show(FromEuler(_discoBgRotation), false, true);
+            }
+            celebrationShouldAnimateStripes = false;
+            _isCelebrationBackgroundRotating = true;
+            _isCelebrationCharacterScreen = true;
+            return true;
+        case Screen::CelebrationTopRun:
+            change(false, true);
+            ApplyCelebrationScale(data, data.characterId);
+            if (model) {
+                model->StartEyeAnimations(Screen::CelebrationTopRun);
+                // TODO(tournaments): the tournament's own idle, where the model has one
+                model->StartIdleAnimations(Screen::CelebrationTopRun);
+            }
+            _isCelebrationCharacterScreen = true;
+            return true;
+        case Screen::CelebrationBoardUnlock:
+            celebrateOnBoard(false);
+            return true;
+        case Screen::CelebrationHighScore:
+            celebrateOnBoard(true);
+            return true;
+        case Screen::LimitedCharacterPopup:
+        case Screen::CloudSaveReminderPopup:
+            change(screen == Screen::LimitedCharacterPopup, true);
+            if (model) {
+                model->StartIdleAnimations(screen);
+            }
+            return true;
+        case Screen::CharacterPromotionPopup: {
+            Ref<CharacterPromotion> promotion;
+            if (!PromotionManager::Instance().TryGetCurrentPromotion(promotion)) {
+                QuexDebug::LogError("Current promotion isn't a character promotion");
+                return false;
+            }
+            change(promotion->UseSpecialAssets(), true);
+            if (model) {
+                model->StartEyeAnimations(Screen::CharacterPromotionPopup);
+                model->StartCustomAnimation(Screen::CharacterPromotionPopup, false, promotion->CharacterAnimations());
+            }
+            return true;
+        }
+        default:
+            return true;
+    }
+}
+
+// Celebrations.
+
+void UIModelController::SetDiscoLightBackground() {
+    if (celebrationBackgroundHelper) {
+        celebrationBackgroundHelper->Show(FromEuler(_discoBgRotation), false, true);
+    }
+}
+
+void UIModelController::ActivateCelebrationTunnel() {
+    if (celebrationBackgroundHelper) {
+        celebrationBackgroundHelper->Show(FromEuler(_tunnerBgRotationNormal), false, false);
+    }
+}
+
+void UIModelController::DeactivateCelebrationTunnel() {
+    if (celebrationBackgroundHelper) {
+        celebrationBackgroundHelper->Hide();
+    }
+}
+
+void UIModelController::DeactivateCelebrationPopupModels() {
+    StopRoutines(UNLOCK_BACKGROUND_ROUTINE);
+    StopRoutines(BRAG_RUN_ROUTINE);
+    DeactivateModelScreen(Screen::CelebrationBoardUnlock);
+    if (celebrationBackgroundHelper) {
+        celebrationBackgroundHelper->Hide();
+    }
+}
+
+void UIModelController::UpdateCelebrationRotation(Ref<SceneObject> model, Vec3 charRotation, Vec3 charPosition,
+                                                  Vec3 charPositionOffset, Vec3 backgroundRotationOffset,
+                                                  bool shouldAnimateStripes, bool rotateBackground) {
+    if (!model) {
+        return;
+    }
+    if (celebrationBackgroundHelper) {
+        celebrationBackgroundHelper->Show(FromEuler(charRotation + backgroundRotationOffset), shouldAnimateStripes,
+                                          rotateBackground);
+    }
+    model->Node().SetLocalRotation(FromEuler(charRotation));
+    model->Node().SetLocalPosition(charPosition + charPositionOffset);
+}
+
+Routine UIModelController::AnimateUnlockBackground(Ref<SceneObject> model) {
+    if (_currentActivatedScreenModel == Screen::CelebrationHighScore) {
+        const bool tall =
+            Display::Width() > 0 &&
+            static_cast<float>(Display::Height()) / static_cast<float>(Display::Width()) > TALL_SCREEN_RATIO;
+        UpdateCelebrationRotation(model, HIGH_SCORE_POSE.rotation, POSE_POSITION_WITH_BOARD, HIGH_SCORE_POSE.offset,
+                                  tall ? HIGH_SCORE_TALL_BACKGROUND_OFFSET : HIGH_SCORE_POSE.backgroundOffset,
+                                  celebrationShouldAnimateStripes, _isCelebrationBackgroundRotating);
+        co_return;
+    }
+    for (int pose = 0;; pose = (pose + 1) % 3) {
+        const bool alone = _isCelebrationCharacterScreen;
+        const Pose& step = alone ? POSES_ALONE[pose] : POSES_WITH_BOARD[pose];
+        UpdateCelebrationRotation(model, step.rotation, alone ? POSE_POSITION_ALONE : POSE_POSITION_WITH_BOARD,
+                                  step.offset, step.backgroundOffset, celebrationShouldAnimateStripes,
+                                  _isCelebrationBackgroundRotating);
+        co_await Seconds(POSE_SECONDS);
+    }
+}
+
+Routine UIModelController::AnimateRunningCharacterForBragCelebration(Ref<SceneObject> model) {
+    if (!model) {
+        co_return;
+    }
+    const Ref<CharacterAnimationControl> run = model->GetInChildren<CharacterAnimationControl>();
+    if (run) {
+        run->Play();
+    }
+    model->Node().SetLocalPosition(CHAR_FROM_POS);
+    float factor = 0;
+    while (model) {
+        factor = Clamp(factor + Time::Delta() / DURATION, 0.0f, 1.0f);
+        const float curve = celebrationBackgroundHelper
+                                ? celebrationBackgroundHelper->GetBragCelebrationAnimationCurveValue(factor)
+                                : factor;
+        if (celebrationBackgroundHelper) {
+            celebrationBackgroundHelper->SetParticleAnimationSpeed(
+                Lerp(PARTICLE_ANIMATION_SPEED_FACTOR_LOW, PARTICLE_ANIMATION_SPEED_FACTOR_HIGH, 1 - factor));
+        }
+        if (run) {
+            run->Speed(Lerp(RUNNING_SPEED_HIGH, RUNNING_SPEED_LOW, Clamp01(factor * DURATION * 0.5f)));
+        }
+        model->Node().SetLocalPosition(CHAR_FROM_POS + (CHAR_TO_POS - CHAR_FROM_POS) * Clamp01(curve));
+        if (factor >= 1) {
+            co_return;
+        }
+        co_await NextFrame();
+    }
+}
+
+// Queries.
+
+CharacterId UIModelController::GetActiveCharacterId(ModelScreen screen) const {
+    return _cachedModelScreenDataEntries.at(screen)->characterId;
+}
+
+Ref<CharacterModel> UIModelController::GetActiveCharacterModel(ModelScreen screen) const {
+    return _cachedModelScreenDataEntries.at(screen)->characterModel;
+}
+
+bool UIModelController::IsModelCurrentlyShown(CharacterId charId, int themeVersion, ModelScreen screen) const {
+    const auto cached = _cachedModelScreenDataEntries.find(screen);
+    return cached != _cachedModelScreenDataEntries.end() && cached->second->characterId == charId &&
+           cached->second->themeVersion == themeVersion && cached->second->isModelActive();
+}
+
+bool UIModelController::IsModelShown(ModelScreen screen) const {
+    const auto cached = _cachedModelScreenDataEntries.find(screen);
+    return cached != _cachedModelScreenDataEntries.end() && cached->second->modelGo() &&
+           cached->second->modelGo()->IsActive();
+}
+
+bool UIModelController::ExistsTransformModelInModelScreen(ModelScreen screen, const Ref<Transform>& transform) const {
+    const auto cached = _cachedModelScreenDataEntries.find(screen);
+    return cached != _cachedModelScreenDataEntries.end() && transform &&
+           cached->second->modelTranform().Get() == transform.Get();
+}
+
+// Picking for play.
+
+void UIModelController::SelectCharacterForPlay(CharacterId characterId, int themeIndex) {
+    PlayerSave::SetCurrentCharacterId(characterId);
+    PlayerSave::SetCurrentOutfitIndex(themeIndex);
+    if (const Ref<Game> game = Game::Instance()) {
+        if (ShouldCreateABrandNewModel()) {
+            game->RecreateCharacterModel();
+        } else if (const Ref<zemlin::Character> runner = game->Character()) {
+            if (const Ref<CharacterModel> model = runner->CharacterModel()) {
+                model->ChangeCharacterModel(ModelNameOf(characterId), themeIndex, false, true);
+            }
+        }
+    }
+    OnChangedCurrentlyShownCharacter.Raise();
+}
+
+void UIModelController::SelectCurrentModelForPlay() {
+    SelectCharacterForPlay(_currentlyShownModel, _currentlyShownThemeIndex);
+}
+
+void UIModelController::SelectThemeForCurrentModel(int themeVersion) {
+    _currentlyShownThemeIndex = themeVersion;
+    SelectCharacterForPlay(_currentlyShownModel, themeVersion);
 }
 
 void UIModelController::SelectCurrentlyShownBoard(BoardId board) {
     PlayerSave::SetCurrentBoardId(board);
     OnChangedCurrentlyShownHoverboard.Raise();
+}
+
+bool UIModelController::ShouldCreateABrandNewModel() {
+    const SystemFacts& facts = SystemFacts::Current();
+    if (facts.platform != PlatformKind::iOS || DeviceInfo::Instance().deviceModel.find("iPhone") == std::string::npos) {
+        return false;
+    }
+    const bool seven = facts.operatingSystem.find("iPhone OS 7") != std::string::npos ||
+                       facts.operatingSystem.find("iOS 7") != std::string::npos;
+    return seven && facts.gpuName.find("Apple A7") != std::string::npos;
+}
+
+// The anchors' fit.
+
+void UIScaleDown3dModels::Describe(TypeBuilder<UIScaleDown3dModels>& type) {
+    type.Base<Component>().Field("anchorType", &UIScaleDown3dModels::anchorType);
+}
+
+void UIScaleDown3dModels::WhenEnabled() {
+    using Form = DeviceInfo::FormFactor;
+    Transform& node = Owner().Node();
+    switch (DeviceInfo::Instance().formFactor) {
+        case Form::iPad:
+            node.SetLocalScale(Vec3(0.9f));
+            return;
+        case Form::iPhone5:
+            node.SetLocalScale(Vec3(0.75f));
+            return;
+        case Form::small:
+        case Form::medium:
+        case Form::large:
+            switch (anchorType) {
+                case ScaleAnchorType::CharacterAnchor:
+                    node.SetLocalPosition({-80, -39, 20});
+                    break;
+                case ScaleAnchorType::GameOverAnchor:
+                    node.SetLocalPosition({-75, 10, 30});
+                    break;
+                case ScaleAnchorType::TutorialPupupAnchor:
+                    node.SetLocalPosition({75, 10, 30});
+                    break;
+            }
+            node.SetLocalScale(Vec3(0.85f));
+            return;
+        default:
+            return;
+    }
 }
 
 }  // namespace zemlin

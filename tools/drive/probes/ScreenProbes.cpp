@@ -1,5 +1,12 @@
+#include <utility>
+
 #include "drive/Vocabulary.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/widgets/Label.h"
 #include "ui/UIScreenController.h"
+#include "ui/menus/topbar/TopBar.h"
+#include "ui/models/UIModelController.h"
 
 namespace zemlin::drive {
 namespace {
@@ -18,8 +25,57 @@ Reading FrontPopup() {
     return Reading(name.empty() ? std::string("none") : name);
 }
 
+/// The model screens whose character shows now, in the order of their numbers, such as `GameOver`; `none`.
+Reading ShownModels() {
+    using Screen = UIModelController::ModelScreen;
+    static constexpr std::pair<Screen, const char*> NAMES[] = {
+        {Screen::Character, "Character"},
+        {Screen::GameOver, "GameOver"},
+        {Screen::Boards, "Boards"},
+        {Screen::CelebrationCharacterUnlock, "CelebrationCharacterUnlock"},
+        {Screen::CelebrationBoardUnlock, "CelebrationBoardUnlock"},
+        {Screen::CelebrationHighScore, "CelebrationHighScore"},
+        {Screen::CelebrationTopRun, "CelebrationTopRun"},
+        {Screen::LimitedCharacterPopup, "LimitedCharacterPopup"},
+        {Screen::LimitedBoardPopup, "LimitedBoardPopup"},
+        {Screen::BoardPromotionPopup, "BoardPromotionPopup"},
+        {Screen::CloudSaveReminderPopup, "CloudSaveReminderPopup"},
+        {Screen::CharacterPromotionPopup, "CharacterPromotionPopup"},
+        {Screen::ShopScreenPromotion, "ShopScreenPromotion"},
+        {Screen::BirthdayBoardPopup, "BirthdayBoardPopup"},
+    };
+    const Ref<UIModelController> models = UIModelController::Instance();
+    std::string shown;
+    for (const auto& [screen, name] : NAMES) {
+        if (models && models->IsModelShown(screen)) {
+            shown += (shown.empty() ? "" : ",") + std::string(name);
+        }
+    }
+    return Reading(shown.empty() ? std::string("none") : shown);
+}
+
+/// What the top bar reads, as `score/boards/coins/keys`, while it stands in view; `none` while it is hidden or absent.
+Reading TopBarTexts() {
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    const Ref<SceneObject> bar = screens ? screens->topBar() : Ref<SceneObject>();
+    const Ref<TopBar> component = bar ? bar->Get<TopBar>() : Ref<TopBar>();
+    if (!component || !bar->IsActive() || component->CurrentFactor() > 0) {
+        return Reading(std::string("none"));
+    }
+    std::string texts;
+    for (const char* path : {"Left/Score/Body/ScoreLabel", "Centre/Hoverboards/Body/HoverboardsLabel",
+                             "Right/Coinbox/Body/Currency/Coins", "Right/Coinbox/Body/Currency/Keys"}) {
+        const Ref<Transform> node = bar->Node().Find(path);
+        const Ref<Label> label = node ? node->Owner().Get<Label>() : Ref<Label>();
+        texts += (texts.empty() ? "" : "/") + (label && label->Owner().IsActive() ? label->Text() : std::string("-"));
+    }
+    return Reading(texts);
+}
+
 const Teach SCREEN(Probe{"screen", &TopScreen});
 const Teach POPUP(Probe{"popup", &FrontPopup});
+const Teach MODELS(Probe{"models", &ShownModels});
+const Teach TOP_BAR(Probe{"top-bar", &TopBarTexts});
 
 }  // namespace
 }  // namespace zemlin::drive

@@ -12,6 +12,7 @@
 #include "engine/scene/Time.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/Widgets.h"
 #include "engine/widgets/tweens/Tweens.h"
 #include "foundation/application/SafeArea.h"
 #include "foundation/text/DisplayText.h"
@@ -22,6 +23,8 @@
 #include "save/facades/PlayerSave.h"
 #include "ui/UIScreenController.h"
 #include "ui/colors/ColorData.h"
+#include "ui/helpers/TutorialIconAnimation.h"
+#include "ui/layout/Layout.h"
 
 namespace zemlin {
 
@@ -58,18 +61,34 @@ bool IsPopupShowing() {
     return !CurrentPopup().empty();
 }
 
-// TODO(ui): ask the navigation's popup queue; until it answers, only the popup in front counts as queued
 bool IsPopupQueued(std::string_view popup) {
-    return CurrentPopup() == popup;
+    const Ref<UIScreenController> navigation = UIScreenController::Instance();
+    return navigation && navigation->IsPopupInQueue(popup);
 }
 
-// TODO(ui): close every popup of the queue once the navigation offers it
 void CloseAllPopups() {
     if (const Ref<UIScreenController> navigation = UIScreenController::Instance()) {
-        const std::string current = CurrentPopup();
-        if (!current.empty()) {
-            navigation->CloseActivePopups(current);
+        navigation->CloseAllPopups();
+    }
+}
+
+/// The layouts below a node, deepest first, so that a row is sized before the row that holds it.
+std::vector<Ref<Layout>> LayoutsDeepestFirst(const SceneObject& root) {
+    std::vector<Ref<Layout>> layouts = root.GetAll<Layout>(Reach::Subtree);
+    const auto depth = [&root](const Ref<Layout>& layout) {
+        int levels = 0;
+        for (const Transform* node = &layout->Node(); node && node != &root.Node(); node = node->Parent().Get()) {
+            ++levels;
         }
+        return levels;
+    };
+    std::ranges::stable_sort(layouts, std::greater<>(), depth);
+    return layouts;
+}
+
+void AlignOnce(const Ref<Layout>& layout) {
+    if (layout) {
+        layout->Align(true);
     }
 }
 
@@ -99,6 +118,11 @@ void UpdateAnchors(const Ref<Widget>& widget) {
 
 int WidthOf(const Ref<Widget>& widget) {
     return widget ? widget->Width() : 0;
+}
+
+/// The width of what a group shows, measured in the bar's space.
+float WidthOf(const Ref<Layout>& group, const Transform& bar) {
+    return group ? Widgets::Measure(group->Node(), bar).extents.x * 2 : 0;
 }
 
 }  // namespace
@@ -151,6 +175,9 @@ void TopBar::Init(TopBarPayload payload) {
     _hiddenPosition = static_cast<float>(_payload.height + 20);
     Node().SetLocalPosition({Node().LocalPosition().x, _hiddenPosition, Node().LocalPosition().z});
     SetupBasic();
+    if (_hoverboardTutorial) {
+        _hoverboardTutorial->InitAnimation("Hoverboard");  // The guideline buttons' name for the board hint.
+    }
     SetHighScore(PlayerSave::highScore(), false);
     SetHoverboards(InventorySave::GetAmount(UpgradeType::hoverboard), false);
     SetCoins(InventorySave::coins(), false);
@@ -217,12 +244,17 @@ void TopBar::Align() {
     if (const Ref<Widget> bar = Owner().Get<Widget>()) {
         bar->SetSize(_payload.width, _payload.height);
     }
-    // TODO(ui): align every layout under the bar, deepest first, and then the three groups
+    for (const Ref<Layout>& layout : LayoutsDeepestFirst(Owner())) {
+        layout->Align(true);
+    }
     RefreshCoinBoxAnchors();
-    const int leftWidth = WidthOf(_leftLayout);
-    const int rightWidth = WidthOf(_rightLayout);
+    AlignOnce(_leftLayout);
+    AlignOnce(_rightLayout);
+    AlignOnce(_centerLayout);
+    const float leftWidth = WidthOf(_leftLayout, Node());
+    const float rightWidth = WidthOf(_rightLayout, Node());
     const float edge = static_cast<float>((_payload.width - 10) / 2);
-    const auto placeAt = [](const Ref<Widget>& group, float x) {
+    const auto placeAt = [](const Ref<Layout>& group, float x) {
         if (group) {
             const Vec3 at = group->Node().LocalPosition();
             group->Node().SetLocalPosition({x, at.y, at.z});
@@ -230,7 +262,7 @@ void TopBar::Align() {
     };
     placeAt(_leftLayout, -edge);
     placeAt(_rightLayout, edge);
-    placeAt(_centerLayout, static_cast<float>(leftWidth - rightWidth) * 0.5f);
+    placeAt(_centerLayout, (leftWidth - rightWidth) * 0.5f);
     // Deepest first, so that a widget follows parents that have already moved.
     std::vector<Ref<AnchoredRect>> rects = Owner().GetAll<AnchoredRect>(Reach::Subtree);
     const auto depth = [](const Ref<AnchoredRect>& rect) {
@@ -394,7 +426,11 @@ void TopBar::SetHoverboardLock(bool locked) {
 }
 
 void TopBar::UpdateCoinBoxLayout() {
-    // TODO(ui): align the layouts under the right group once they are layout components
+    if (_rightLayout) {
+        for (const Ref<Layout>& layout : LayoutsDeepestFirst(_rightLayout->Owner())) {
+            layout->Align(true);
+        }
+    }
     RefreshCoinBoxAnchors();
 }
 
@@ -412,9 +448,8 @@ bool TopBar::showHoverboardTutorial() {
 }
 
 void TopBar::DetermineHoverboardTutorialVisibility() {
-    // TODO(ui): hand the answer to the tutorial hint icon, which shows or hides itself by it
     if (_hoverboardTutorial) {
-        _hoverboardTutorial->SetActive(showHoverboardTutorial());
+        _hoverboardTutorial->ShowIcon(showHoverboardTutorial());
     }
 }
 
@@ -469,7 +504,9 @@ void TopBar::CloseOtherPopups(const std::vector<std::string>& excludedPopups) {
     if (std::ranges::any_of(excludedPopups, [](const std::string& name) { return IsPopupQueued(name); })) {
         return;
     }
-    // TODO(ui): set the navigation's `ignoreLastPopupClosed` first
+    if (const Ref<UIScreenController> navigation = UIScreenController::Instance()) {
+        navigation->ignoreLastPopupClosed = true;
+    }
     CloseAllPopups();
 }
 

@@ -16,6 +16,9 @@ class Widget;
 
 namespace zemlin {
 
+class Layout;
+class TutorialIconAnimation;
+
 /// The strip across the top of the menus: the high score (leaderboard), the hoverboards held (their offer), coins and
 /// keys (the store) and the settings button, in a left, a centre and a right group. The navigation makes one for the
 /// application's life and slides it in or out for each screen and popup that comes to the front.
@@ -114,12 +117,10 @@ private:
     Ref<Label> _hoverboardsLabel;
     Ref<Label> _keysLabel;
     Ref<Label> _coinsLabel;
-    // TODO(ui): the groups are layout components; until they exist, each group's own widget is placed
-    Ref<Widget> _leftLayout;
-    Ref<Widget> _centerLayout;
-    Ref<Widget> _rightLayout;
-    // TODO(ui): the tutorial hint icon, set up with the id "Hoverboard"
-    Ref<SceneObject> _hoverboardTutorial;
+    Ref<Layout> _leftLayout;
+    Ref<Layout> _centerLayout;
+    Ref<Layout> _rightLayout;
+    Ref<TutorialIconAnimation> _hoverboardTutorial;
     std::vector<Ref<Collider>> _clickAreasLockedDuringTutorial;
     static inline int _topBarOffset = -28;
     AnimationDirection _currentAnimationDirection = AnimationDirection::None;

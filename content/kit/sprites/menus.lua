@@ -1,0 +1,74 @@
+-- The menus' frame: the top bar's key, board and settings icons, the footers' icons, and the small markers that
+-- breadcrumbs and badges put on buttons.
+
+local function outlined(width, height, ...)
+  return svg.document { width, height, ... }
+end
+
+local function disc(x, y, r, fill, stroke, width)
+  return svg.circle { cx = x, cy = y, r = r, fill = fill, stroke = stroke or "none", stroke_width = width or 0 }
+end
+
+local function line(d, color, width, drop)
+  return svg.path { d = d, fill = "none", stroke = color, stroke_width = width,
+    transform = drop and ("translate(0 %s)"):format(drop) or nil }
+end
+
+-- A white sign with a dark drop under it, as on the other buttons.
+local function sign(d, width)
+  return outlined(24, 24, line(d, palette.shadow, width, 1), line(d, palette.white, width))
+end
+
+return {
+  key = outlined(32, 32,
+    disc(11, 17, 8, palette.mahogany),
+    disc(11, 15.5, 8, palette.sun, palette.fox, 2),
+    disc(11, 15.5, 3, palette.fox),
+    svg.path { d = "M17 14 H29 V19 H26 V17 H23 V19 H20 V17 H17 Z", fill = palette.sun, stroke = palette.fox,
+      stroke_width = 2 }),
+
+  hoverboard = outlined(32, 32,
+    svg.rect { x = 3, y = 13, width = 26, height = 8, rx = 4, fill = palette.mahogany },
+    svg.rect { x = 3, y = 11, width = 26, height = 8, rx = 4, fill = palette.ruby, stroke = palette.bordeaux,
+      stroke_width = 2 },
+    line("M8 15 H24", palette.sun, 2),
+    disc(9, 22, 2.5, palette.stroking),
+    disc(23, 22, 2.5, palette.stroking)),
+
+  settings = outlined(32, 32,
+    svg.path { d = "M16 4 L19 7.5 L23.5 6.5 L24 11 L28 13 L26 17 L28 21 L24 22.5 L23.5 27 L19 26 L16 29.5 L13 26 "
+      .. "L8.5 27 L8 22.5 L4 21 L6 17 L4 13 L8 11 L8.5 6.5 L13 7.5 Z", fill = palette.white,
+      stroke = palette.shadow, stroke_width = 1.5 },
+    disc(16, 16.8, 4.5, palette.iron)),
+
+  gift = outlined(24, 24,
+    svg.rect { x = 4, y = 10, width = 16, height = 11, rx = 1.5, fill = palette.white },
+    svg.rect { x = 3, y = 7, width = 18, height = 4, rx = 1.5, fill = palette.white },
+    line("M12 7 V21", palette.shadow, 2),
+    line("M12 7 Q7 1 6.5 5.5 Q7 7 12 7 Q17 7 17.5 5.5 Q17 1 12 7", palette.white, 2)),
+
+  -- Badges: a round sticker under a number or a mark.
+  notification_counter_sticker = outlined(20, 20, disc(10, 10, 9, palette.ruby, palette.white, 2)),
+  exclamation = outlined(8, 16,
+    svg.rect { x = 2, y = 1, width = 4, height = 9, rx = 2, fill = palette.white },
+    disc(4, 13.5, 2, palette.white)),
+  exclamation_sticker = outlined(20, 20, disc(10, 10, 9, palette.orange, palette.white, 2),
+    svg.rect { x = 8.5, y = 4.5, width = 3, height = 7, rx = 1.5, fill = palette.white },
+    disc(10, 14.5, 1.6, palette.white)),
+  ic_brdrcmb_conflict = outlined(20, 20, disc(10, 10, 9, palette.orange, palette.white, 2),
+    line("M6 8 H14 L12 6 M14 12 H6 L8 14", palette.white, 2)),
+  ic_brdrcmb_error = outlined(20, 20, disc(10, 10, 9, palette.ruby, palette.white, 2),
+    line("M10 5.5 V11", palette.white, 2.6), disc(10, 14.5, 1.5, palette.white)),
+  ic_check = outlined(20, 20, disc(10, 10, 9, palette.grass, palette.white, 2),
+    line("M6 10.5 L9 13.5 L14.5 7", palette.white, 2.4)),
+
+  -- Footer icons.
+  icon_back_menu = sign("M14 5 L7 12 L14 19 M7 12 H19", 4),
+  icon_characters = sign("M12 11 A4 4 0 1 0 12 3 A4 4 0 1 0 12 11 M4.5 21 Q5 14 12 14 Q19 14 19.5 21", 3.4),
+  icon_boards = sign("M3 11 H21 M6 15 A1 1 0 1 0 6.1 15 M18 15 A1 1 0 1 0 18.1 15", 4),
+  icon_store = sign("M5 9 H19 L18 20 H6 Z M9 9 V6.5 A3 3 0 0 1 15 6.5 V9", 3),
+  icon_awards = sign("M7 4 H17 V9 A5 5 0 0 1 7 9 Z M12 14 V18 M8 20 H16", 3),
+  icon_me = sign("M12 12 A4 4 0 1 0 12 4 A4 4 0 1 0 12 12 M5 21 Q6 14.5 12 14.5 Q18 14.5 19 21", 3.4),
+  icon_boosts = sign("M12 3 L6 13 H11 L10 21 L18 10 H13 Z", 3),
+  icon_earn = sign("M12 4 A8 8 0 1 0 12.1 4 M12 8 V16 M9.5 10 H14", 3),
+}

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "data/globals/Globals.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "presentation/character/CharacterModel.h"
+#include "save/facades/PlayerSave.h"
+#include "save/store/SaveManager.h"
+#include "standin/device/DeviceStandIn.h"
+#include "support/TestScene.h"
+#include "ui/models/UIModelController.h"
+
+namespace zemlin {
+namespace {
+
+using Screen = UIModelController::ModelScreen;
+
+/// The game's model anchors and camera, with a save.
+struct Menu {
+    Menu() {
+        DeviceStandIn::Install();
+        SaveManager::Init();
+        Globals::InstallHooks();
+        root = scene.Spawn<SceneObject>("Prefabs/Menu/MenuElements3D");
+        models = UIModelController::Instance();
+    }
+
+    int ModelsUnder(const Ref<SceneObject>& anchor) const { return static_cast<int>(anchor->Node().Children().size()); }
+
+    TestScene scene;
+    Ref<SceneObject> root;
+    Ref<UIModelController> models;
+};
+
+TEST(MenuModels, ShowingTheSameCharacterAgainKeepsTheModelAndADeactivatedScreenShowsItAgain) {
+    Menu menu;
+    ASSERT_TRUE(menu.models);
+    menu.models->ShowMenuModel(CharacterId::tricky, 0, Screen::Character);
+    ASSERT_TRUE(menu.models->IsModelShown(Screen::Character));
+    const Ref<CharacterModel> first = menu.models->GetActiveCharacterModel(Screen::Character);
+
+    menu.models->ShowMenuModel(CharacterId::tricky, 0, Screen::Character);
+    EXPECT_EQ(menu.models->GetActiveCharacterModel(Screen::Character), first);
+    EXPECT_EQ(menu.ModelsUnder(menu.models->CharacterAnchor), 1);
+
+    menu.models->DeactivateModelScreen(Screen::Character);
+    EXPECT_FALSE(menu.models->IsModelShown(Screen::Character));
+    menu.models->ShowMenuModel(CharacterId::tricky, 0, Screen::Character);
+    EXPECT_TRUE(menu.models->IsModelShown(Screen::Character));
+    EXPECT_EQ(menu.models->GetActiveCharacterModel(Screen::Character), first);
+    EXPECT_EQ(menu.models->currentlyShownModel(), CharacterId::tricky);
+}
+
+TEST(MenuModels, TheGameOverModelWearsTheSavedCharacterWhereItsRowPlacesIt) {
+    Menu menu;
+    PlayerSave::SetCurrentCharacterId(CharacterId::tricky);
+    menu.models->ActivateGameOverModel();
+    ASSERT_TRUE(menu.models->IsModelShown(Screen::GameOver));
+    EXPECT_EQ(menu.models->GetActiveCharacterId(Screen::GameOver), CharacterId::tricky);
+    const Transform& model = menu.models->GetActiveCharacterModel(Screen::GameOver)->Node();
+    EXPECT_EQ(model.Parent().Get(), &menu.models->GameOverAnchor->Node());
+    EXPECT_FLOAT_EQ(model.LocalScale().x, 18);  // The row's scale; the anchor does the device's fit.
+    EXPECT_EQ(model.LocalPosition(), Vec3(0, 0, 0));
+}
+
+TEST(MenuModels, ABoardUnlockShowsTheBoardsScreensCharacterElseTheSavedOne) {
+    for (const bool boardsScreenFirst : {true, false}) {
+        Menu menu;
+        PlayerSave::SetCurrentCharacterId(CharacterId::tricky);
+        if (boardsScreenFirst) {
+            menu.models->ActivateHoverboardModel(Screen::Boards);
+        }
+        PlayerSave::SetCurrentCharacterId(CharacterId::slick);
+        menu.models->ActivateCelebrationBoardWithStripes(BoardId::theoriginal, Screen::CelebrationBoardUnlock);
+        EXPECT_EQ(menu.models->GetActiveCharacterId(Screen::CelebrationBoardUnlock),
+                  boardsScreenFirst ? CharacterId::tricky : CharacterId::slick);
+        menu.models->DeactivateCelebrationPopupModels();
+        EXPECT_FALSE(menu.models->IsModelShown(Screen::CelebrationBoardUnlock));
+    }
+}
+
+TEST(MenuModels, AScreenWithoutARowFailsBeforeAnyModelIsKept) {
+    Menu menu;
+    EXPECT_THROW(menu.models->ShowCharacterInCelebration(CharacterId::slick, 0, Screen::DuelResultPopup, true),
+                 std::out_of_range);
+    EXPECT_THROW(menu.models->GetActiveCharacterModel(Screen::DuelResultPopup), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace zemlin
