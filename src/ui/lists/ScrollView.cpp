@@ -446,12 +446,16 @@ void ScrollView::SettleTopEnd() {
     _listViewBounds.centre.y -= oldY - start->coordinates.y;
 }
 
-void ScrollView::AppendContainer(int position, const Shared<Container>& container, bool setPosition) {
-    Container& cell = *container;
+Container& ScrollView::TakeUp(int position, Container& cell) {
     cell.positionIndex = position;
     cell.SetModelType(_adapter->GetModelType(position));
     cell.SetParent(rootPanel()->Node());
     cell.Measure(true);
+    return cell;
+}
+
+void ScrollView::AppendContainer(int position, const Shared<Container>& container, bool setPosition) {
+    Container& cell = TakeUp(position, *container);
     const float padH = static_cast<float>(_cellPaddingHorizontal);
     const float padV = static_cast<float>(_cellPaddingVertical);
     if (const Shared<Container> lastShared = _recycler->LastContainer()) {
@@ -475,11 +479,7 @@ void ScrollView::AppendContainer(int position, const Shared<Container>& containe
 }
 
 void ScrollView::PrependContainer(int position, const Shared<Container>& container, bool setPosition) {
-    Container& cell = *container;
-    cell.positionIndex = position;
-    cell.SetModelType(_adapter->GetModelType(position));
-    cell.SetParent(rootPanel()->Node());
-    cell.Measure(true);
+    Container& cell = TakeUp(position, *container);
     const float padH = static_cast<float>(_cellPaddingHorizontal);
     const float padV = static_cast<float>(_cellPaddingVertical);
     if (const Shared<Container> firstShared = _recycler->FirstContainer()) {

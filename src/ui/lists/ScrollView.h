@@ -109,6 +109,8 @@ private:
     void SettleTopEnd();
     /// A pooled cell, or a new one, bound to the entry.
     Shared<Container> TakeContainer(int dataIndex, bool isMeasurePass);
+    /// Gives a container the row at that position, under the list, measured: the first step of adding it at either end.
+    Container& TakeUp(int position, Container& cell);
     void AppendContainer(int position, const Shared<Container>& container, bool setPosition);
     void PrependContainer(int position, const Shared<Container>& container, bool setPosition);
     void WrapIndices();
