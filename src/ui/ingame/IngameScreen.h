@@ -67,10 +67,9 @@ public:
     static constexpr int GEAR_GLOW_FINAL_WIDTH = 61;
     static constexpr int GEAR_GLOW_INITIAL_HEIGHT = 46;
     static constexpr int GEAR_GLOW_FINAL_HEIGHT = 70;
-    /// Seconds that the dials stay after a score booster while no in-run button shows.
+    /// Seconds that the dials stay after a score booster while no in-run button shows; while one does, and after a
+    /// revive, they stay as long as the buttons do.
     static constexpr float SCOREBOOSTER_TIMEPERIOD_THIRD_TIER = 3.0f;
-    /// Seconds that they stay while one does, and after a revive.
-    static constexpr float DELAY_WHILE_BUTTONS_SHOW = 5.0f;
 
     enum class SpeedometerState { inactive = 0, active = 1, hidden = 2 };
     enum class PowerUpType { _notset = 0, headstart = 1, scorebooster = 2 };

@@ -1,4 +1,7 @@
+#include "drive/Driver.h"
+#include "drive/Sight.h"
 #include "drive/Vocabulary.h"
+#include "engine/widgets/Label.h"
 #include "ui/UIScreenController.h"
 
 namespace zemlin::drive {
@@ -18,7 +21,17 @@ Reading FrontPopup() {
     return Reading(name.empty() ? std::string("none") : name);
 }
 
+/// What a label reads, as the player sees it; `none` while it is hidden.
+Reading LabelText(const std::string& path) {
+    const Ref<Label> label = Driver::Find(path).Get<Label>();
+    if (!label) {
+        throw ScriptFailure("'" + path + "' is no label.");
+    }
+    return Reading(IsSeen(*label) ? label->ReadableText() : std::string("none"));
+}
+
 const Teach SCREEN(Probe{"screen", &TopScreen});
+const Teach LABEL(ProbeFamily{"label.", &LabelText});
 const Teach POPUP(Probe{"popup", &FrontPopup});
 
 }  // namespace
