@@ -188,11 +188,22 @@ sprites.icon_double_jump = icon {
   stroked("M6 22 L14 14.5 L22 22", palette.turquoise),
 }
 
--- Plus ten.
+-- Plus ten. The figures touch, so all their outlines go under all their strokes.
+local function figures(list)
+  local outlines, strokes = {}, {}
+  for index, figure in ipairs(list) do
+    local d, color, width = table.unpack(figure)
+    outlines[index] = svg.path { d = d, fill = "none", stroke = INK, stroke_width = width + 2 * LINE }
+    strokes[index] = svg.path { d = d, fill = "none", stroke = color, stroke_width = width }
+  end
+  return svg.g { table.unpack(outlines) }, svg.g { table.unpack(strokes) }
+end
 sprites.icon_plus_10 = icon {
-  stroked("M3.5 14 H10.5 M7 10.5 V17.5", palette.bubblegum, 3),
-  stroked("M13 9 L15.5 7 V21", palette.white, 3),
-  stroked("M21.2 7.4 A3.4 6.6 0 1 1 21.2 20.6 A3.4 6.6 0 1 1 21.2 7.4", palette.white, 3),
+  figures {
+    { "M2.8 14 H8.6 M5.7 11.1 V16.9", palette.bubblegum, 2.6 },
+    { "M11 9.2 L13.6 7.2 V20.8", palette.white, 2.8 },
+    { "M20.6 7.4 A3.6 6.6 0 1 1 20.6 20.6 A3.6 6.6 0 1 1 20.6 7.4", palette.white, 2.8 },
+  },
 }
 
 return sprites
