@@ -76,6 +76,7 @@ TEST(IngameScreen, ShowsTheDialsForAScoreBoosterThreeSecondsAndThroughAHeadStart
     using State = IngameScreen::SpeedometerState;
     InFreshProcess([] {
         RunScreen run;
+        run.scene.Step();  // The boost buttons put themselves out of view.
         IngameScreen& screen = *run.screen;
         EXPECT_EQ(screen.HeadstartDialState(), State::hidden);
         EXPECT_FALSE(run.screen->Node().Find("Frame/ScoreBoosterDial")->Owner().ActiveSelf());
