@@ -34,6 +34,14 @@ public:
     bool HasFacebookProfile() const;
     /// As the social network has it; empty without a profile.
     std::string localUserRealName() const;
+
+    /// While set, the friends' pictures wait: a run is on.
+    bool pausePhotoDownloading() const { return _pausePhotoDownloading; }
+    // TODO(social): hold the picture queue while it is set
+    void SetPausePhotoDownloading(bool paused) { _pausePhotoDownloading = paused; }
+
+private:
+    bool _pausePhotoDownloading = false;
 };
 
 }  // namespace zemlin

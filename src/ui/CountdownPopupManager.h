@@ -20,6 +20,11 @@ public:
             endAction();
         }
     }
+
+    // TODO(ui): stop the count and close the countdown popup
+    void StopCountdown() {}
+    /// While the count runs.
+    bool isCountdownActive() const { return false; }
 };
 
 }  // namespace zemlin

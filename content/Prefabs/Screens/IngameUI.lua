@@ -1,6 +1,7 @@
--- The screen over a run: the score with its multiplier top right, the run's coins under it, the pause button top left.
--- It is first made after the first run has started, so it is authored as a run begins: coins "0" and multiplier "x1",
--- which the screen reads back to count the multiplier up.
+-- The screen over a run: the score with its multiplier top right, the run's coins under it, the pause button top left
+-- with the weekly hunt's tokens beside it, the boost dials under it, the boost buttons that slide in on the left, and
+-- the power-up timers at the bottom. It is first made after the first run has started, so it is authored as a run
+-- begins: dials hidden, coins "0" and multiplier "x1", which the screen reads back to count the multiplier up.
 local TOP, SIDE = 10, 8
 local ROW = 30
 local SCORE_WIDTH = 100  -- Six digits; the screen widens it by 11 for each one more.
@@ -12,10 +13,13 @@ local scoreBox = ui.rounded "ScoreBox" { radius = 9, color = INK, size = { SCORE
   at = { 0, 0 }, depth = 1 }
 local score = ui.label "Score" { style = "number", fontSize = 20, text = "000000", pivot = "Left",
   at = { -SCORE_WIDTH + 7, 1 }, depth = 3 }
-local multiplier = ui.label "Multiplier" { style = "number", fontSize = 17, text = "x1", at = { -17, 1 }, depth = 3,
-  color = { 1, 219 / 255, 0, 1 } }
 local multiplierBox = ui.rounded "MultiplierBox" { radius = 9, color = palette.fade(palette.plum, 0.85),
   size = { 34, ROW - 4 }, pivot = "Right", depth = 2 }
+-- Its sides follow the box, which widens to the left for "x10" and more.
+local multiplier = ui.label "Multiplier" { style = "number", fontSize = 17, text = "x1", size = { 34, ROW - 4 },
+  alignment = "Centre", depth = 3, color = { 1, 219 / 255, 0, 1 },
+  left = { multiplierBox, 0, 0 }, right = { multiplierBox, 1, 0 }, bottom = { multiplierBox, 0, 0 },
+  top = { multiplierBox, 1, 2 } }
 local multiplierGroup = ui.box "MultiplierGroup" { size = { 1, 1 }, at = { -SCORE_WIDTH - 4, 0 },
   multiplierBox, multiplier }
 local scoreGroup = ui.box "ScoreGroup" { size = { 1, 1 }, pin = "TopRight", at = { -SIDE, -TOP - ROW / 2 },
@@ -33,6 +37,46 @@ local coinGroup = ui.box "CoinGroup" { size = { 1, 1 }, pin = "TopRight", at = {
 
 local pause = ui.button "Pause" { look = "tertiary", icon = "sign_pause", size = { 40, 40 }, pin = "TopLeft",
   at = { SIDE, -TOP + 2 }, on_click = call("IngameUI", "PauseClicked") }
+-- Only debug builds show it: it stops and starts the clock without the pause screen.
+local debugPause = ui.button "DebugPause" { look = "unavailable", icon = "sign_pause", size = { 32, 32 },
+  pin = "TopLeft", at = { SIDE + 46, -TOP - 2 }, active = false, on_click = call("IngameUI", "ToggleDebugPauseTimescale") }
+
+-- The weekly hunt's tokens: collected of those wanted. The screen stretches the plate to the count and puts the
+-- counter in its place beside the pause button; the plate and the token place themselves.
+local huntPlate = ui.rounded "HuntPlate" { radius = 9, color = INK, size = { 60, ROW - 4 }, pivot = "Left", depth = 1,
+  WeeklyHuntIconPositioning { _placement = "IngameCounterBackground" } }
+local huntToken = ui.sprite "HuntToken" { sprite = "hunt_token", size = { 31, 31 }, pivot = "Bottom", depth = 2,
+  WeeklyHuntIconPositioning { _placement = "IngameCounter" } }
+local huntAmount = ui.label "HuntAmount" { style = "number", fontSize = 16, text = "0/0", pivot = "Left", at = { 0, 1 },
+  depth = 3 }
+local huntCounter = ui.box "HuntCounter" { size = { 1, 1 }, at = { 100, -7 }, active = false,
+  huntPlate, huntToken, huntAmount }
+local huntCorner = ui.box "HuntCorner" { size = { 1, 1 }, pin = "TopLeft", at = { 0, -TOP - ROW / 2 + 2 }, huntCounter }
+
+-- A boost button: the consumable's picture on a dark tile, the count owned in its corner and a glow behind that calls
+-- for a tap. It waits out of view; the helper slides it in.
+local function boostButton(name, kind, icon, at)
+  return ui.box(name) { size = { 56, 56 }, at = at, touch = true,
+    SlideinPowerupButton { buttonType = kind, trigger = "OnClick", _background = ref "Tile", _headstartModel = false },
+    ui.rounded "Glow" { radius = 18, color = { 1, 1, 1, 0 }, size = { 66, 66 }, depth = 10 },
+    ui.rounded "Tile" { radius = 15, color = { 0, 0, 0, 0.5 }, size = { 56, 56 }, depth = 11 },
+    ui.sprite "Icon" { sprite = icon, size = { 40, 40 }, at = { 0, 2 }, depth = 12 },
+    ui.label "Amount" { style = "number", fontSize = 14, text = "0", size = { 40, 18 }, alignment = "Right",
+      pin = "BottomRight", at = { -5, 2 }, depth = 13 },
+  }
+end
+local booster = boostButton("ScoreBoosterButton", "scorebooster", "icon_upgrades_scorebooster", { -100, 160 })
+local headstart = boostButton("HeadstartButton", "headstart", "icon_upgrades_headstart2000", { -100, 60 })
+local boostButtons = ui.box "BoostButtons" { size = { 1, 1 }, pin = "BottomLeft",
+  SlideinPowerupHelper { _powerup1 = booster, _powerup2 = headstart,
+    _powerup1Collider = ref("ScoreBoosterButton", BoxCollider), _powerup2Collider = ref("HeadstartButton", BoxCollider),
+    _powerup1AmountLabel = ref "ScoreBoosterButton/Amount", _powerup2AmountLabel = ref "HeadstartButton/Amount",
+    _powerup1Glow = ref "ScoreBoosterButton/Glow", _powerup2Glow = ref "HeadstartButton/Glow" },
+  booster, headstart,
+}
+
+-- The running power-ups' timers, from the bottom corners up.
+local timers = ui.box "PowerupTimers" { inset = 0, UIPowerupHandler { PowerupPrefab = "Prefabs/Ingame/PowerupTimer" } }
 
 -- A boost dial: three gears in an arc over a needle. Authored hidden, as the screen leaves it between boosts; the
 -- head start's gears climb from the left to the top, and the score booster's from the right.
@@ -53,7 +97,8 @@ local function dial(name, x, mirrored)
       at = { at[1], at[2] + 1 }, depth = 7, effect = "Shadow" }
     parts[#parts + 1] = { glows[gear], backgrounds[gear], counts[gear] }
   end
-  local base = ui.sprite(name .. "Base") { sprite = "disc", color = { 0, 0, 0, 0.4 }, size = { DIAL, DIAL }, depth = 4 }
+  local base = ui.sprite(name .. "Base") { sprite = "dial_face", color = palette.slate, size = { DIAL, DIAL },
+    depth = 4 }
   local needle = ui.box(name .. "Needle") { size = { 1, 1 }, at = { 0, -12 }, turn = { 0, 0, 74 * side },
     ui.rounded "Hand" { radius = 2, color = palette.white, size = { 4, 20 }, at = { 0, 9 }, depth = 8 },
     ui.sprite "Hub" { sprite = "disc", color = palette.midnight, size = { 8, 8 }, depth = 9 },
@@ -66,10 +111,18 @@ end
 local headstartDial, headstartParts = dial("HeadstartDial", SIDE, false)
 local boosterDial, boosterParts = dial("ScoreBoosterDial", SIDE + DIAL + 6, true)
 
+-- Everything stands in one frame that fills the screen, so that it can keep clear of a cut-out.
+local frame = ui.box "Frame" { inset = 0,
+  scoreGroup, coinGroup, pause, debugPause, huntCorner, headstartDial, boosterDial, timers, boostButtons }
+
 -- A panel of its own, which takes the whole screen, so that its corners are the screen's.
-return object "IngameUI" { Panel {},
+return object "IngameUI" { layer = "2DGUI", Panel {},
   IngameScreen { scoreLabel = score, scoreBG = scoreBox, _multiplier = multiplierGroup, multiplierLabel = multiplier,
-    multiplierBG = multiplierBox, coinLabel = coins, coinBG = coinBox, pauseButton = pause,
-    _turboHeadstartDial = headstartParts, _scoreBoosterDial = boosterParts },
-  scoreGroup, coinGroup, pause, headstartDial, boosterDial,
+    multiplierLabelAnchor = multiplier, multiplierBG = multiplierBox, coinLabel = coins, coinBG = coinBox,
+    slideinPowerupHelper = ref("BoostButtons", SlideinPowerupHelper), pauseButton = pause,
+    debugPauseButton = debugPause, _widgetFrames = { ref("Frame", Widget) }, _weeklyHuntCounter = huntCounter,
+    _huntAmountLabel = huntAmount, _huntLabelBg = huntPlate, _huntIcon = huntToken,
+    _huntBgPositioning = ref("HuntPlate", WeeklyHuntIconPositioning), _hoverboardClickingAnimationHelperPrefab = false,
+    _hoverboardClickAnimationAnchor = false, _turboHeadstartDial = headstartParts, _scoreBoosterDial = boosterParts },
+  frame,
 }

@@ -113,21 +113,9 @@ void MissionsManager::Initialize() {
     SetupDefaultMissionSetIfNeeded();
     AppRefreshHandler::hasRefreshed.Add(this, &MissionsManager::AppRefreshHandler_hasRefreshed);
     ApplyChangesToProgressIfNecessary();
-    // TODO(ui): the in-run screen starts tracking when it is shown for a fresh run, and game over and leaving a run
-    // for the menu end it. Until they exist the run's own events do.
-    Game::OnGameStarted.Add(this, &MissionsManager::Game_OnGameStarted);
-    Game::OnGameEnded.Add(this, &MissionsManager::Game_OnGameEnded);
     if (PlatformManager::IsEditor()) {
         ValidateMissions();
     }
-}
-
-void MissionsManager::Game_OnGameStarted() {
-    SetInRun(true);
-}
-
-void MissionsManager::Game_OnGameEnded() {
-    SetInRun(false);
 }
 
 void MissionsManager::AppRefreshHandler_hasRefreshed(RefreshType flags) {

@@ -148,8 +148,6 @@ public:
 
 private:
     void AppRefreshHandler_hasRefreshed(RefreshType flags);
-    void Game_OnGameStarted();
-    void Game_OnGameEnded();
     void CompleteMissionSet();
     void LogMissionSetRuns();
     int SavedProgress(int slot) const;

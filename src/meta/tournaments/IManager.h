@@ -21,6 +21,8 @@ public:
     virtual Shared<ITournament> tournament() const = 0;
     /// Asks the server for the current tournament.
     virtual void RefreshTournament() = 0;
+    /// While set, no refresh is started: a run is on.
+    virtual void SetPauseRefreshing(bool paused) = 0;
 };
 
 }  // namespace zemlin

@@ -19,6 +19,8 @@
 #include "run/states/EnterPlayState.h"
 #include "run/stats/GameStats.h"
 #include "track/route/RouteManager.h"
+#include "ui/UIScreenController.h"
+#include "ui/UIScreens.h"
 
 namespace zemlin {
 
@@ -110,8 +112,11 @@ void MenuState::OnUpdate() {
     }
     // As the play button will: a board lent by an event that is over goes back first, and the revive offer starts over.
     ZTEventsManagerController::instance().RestoreBoardAfterEventIfNeeded();
-    SaveMeManager::ResetSaveMeForNewRun();
     game->StartNewGame();
+    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+        screens->PushScreen(UIScreens::INGAME_SCREEN);
+    }
+    SaveMeManager::ResetSaveMeForNewRun();
 }
 
 }  // namespace zemlin

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "data/colors/GlobalColors.h"
+#include "data/globals/DebugSwitches.h"
 #include "data/score/ScoreMultiplierInfo.h"
 #include "data/settings/OnlineSettings.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -12,15 +13,31 @@
 #include "engine/scene/Time.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "foundation/application/SafeArea.h"
+#include "foundation/frames/TimeScaleManager.h"
+#include "meta/hunts/WeeklyHuntData.h"
+#include "meta/hunts/WeeklyHuntManager.h"
+#include "meta/hunts/prizes/WeeklyHuntIconPositioning.h"
 #include "meta/missions/MissionsManager.h"
+#include "meta/tournaments/IManager.h"
+#include "meta/tournaments/TopRunRoot.h"
+#include "net/device/IOSViewController.h"
 #include "powerups/modifiers/DoubleCoins.h"
 #include "powerups/modifiers/DoubleScoreMultiplier.h"
 #include "powerups/modifiers/PlusMultiplier.h"
 #include "run/game/Game.h"
+#include "run/states/GameStateMachine.h"
 #include "run/states/HeadstartState.h"
 #include "run/stats/GameStats.h"
+#include "save/facades/OnboardingSave.h"
+#include "social/SocialManager.h"
 #include "storage/logging/QuexDebug.h"
+#include "ui/CountdownPopupManager.h"
+#include "ui/UIScreenController.h"
+#include "ui/UIScreens.h"
 #include "ui/buttons/SlideinPowerupHelper.h"
+#include "ui/helpers/HoverboardClickingAnimationHelper.h"
+#include "ui/menus/boards/HoverboardClickAnimationManager.h"
 
 namespace zemlin {
 
@@ -43,6 +60,10 @@ int DecimalDigits(int value) {
     return count;
 }
 
+Shared<HeadstartState> TurboHeadstartState() {
+    return GameStateMachine::Instance().GetState<HeadstartState>(GameStateMachine::HeadstartStateId);
+}
+
 /// The number after the "x" of a multiplier label; 0 for text that has none.
 int ParsedMultiplier(const std::string& text) {
     if (text.size() < 2 || text[0] != 'x') {
@@ -54,18 +75,30 @@ int ParsedMultiplier(const std::string& text) {
 }  // namespace
 
 void IngameScreen::Describe(TypeBuilder<IngameScreen>& type) {
-    type.Base<Component>()
+    type.Base<UIScreen>()
         .Field("scoreLabel", &IngameScreen::scoreLabel)
         .Field("scoreBG", &IngameScreen::scoreBG)
         .Field("_multiplier", &IngameScreen::_multiplier)
         .Field("multiplierLabel", &IngameScreen::multiplierLabel)
+        .Field("multiplierLabelAnchor", &IngameScreen::multiplierLabelAnchor)
         .Field("multiplierBG", &IngameScreen::multiplierBG)
         .Field("coinLabel", &IngameScreen::coinLabel)
         .Field("coinBG", &IngameScreen::coinBG)
+        .Field("slideinPowerupHelper", &IngameScreen::_slideinPowerupHelper)
         .Field("pauseButton", &IngameScreen::pauseButton)
+        .Field("debugPauseButton", &IngameScreen::debugPauseButton)
+        .Field("_widgetFrames", &IngameScreen::_widgetFrames)
+        .Field("_weeklyHuntCounter", &IngameScreen::_weeklyHuntCounter)
+        .Field("_huntAmountLabel", &IngameScreen::_huntAmountLabel)
+        .Field("_huntLabelBg", &IngameScreen::_huntLabelBg)
+        .Field("_huntIcon", &IngameScreen::_huntIcon)
+        .Field("_huntBgPositioning", &IngameScreen::_huntBgPositioning)
+        .Field("_hoverboardClickingAnimationHelperPrefab", &IngameScreen::_hoverboardClickingAnimationHelperPrefab)
+        .Field("_hoverboardClickAnimationAnchor", &IngameScreen::_hoverboardClickAnimationAnchor)
         .Field("_turboHeadstartDial", &IngameScreen::_turboHeadstartDial)
         .Field("_scoreBoosterDial", &IngameScreen::_scoreBoosterDial)
-        .Handler("PauseClicked", &IngameScreen::PauseClicked);
+        .Handler("PauseClicked", &IngameScreen::PauseClicked)
+        .Handler("ToggleDebugPauseTimescale", &IngameScreen::ToggleDebugPauseTimescale);
 }
 
 Ref<IngameScreen> IngameScreen::instance() {
@@ -102,6 +135,13 @@ void IngameScreen::WhenCreated() {
     liveScreen = Ref<IngameScreen>(this);
 }
 
+void IngameScreen::WhenEnabled() {
+    // Hiding unsubscribes, and the pause switches the screen off and on again: never twice.
+    WeeklyHuntManager::itemCountUpdated.Remove(this, &IngameScreen::UpdateHuntLabel);
+    WeeklyHuntManager::itemCountUpdated.Add(this, &IngameScreen::UpdateHuntLabel);
+    UpdateHuntLabel();
+}
+
 void IngameScreen::WhenDestroyed() {
     if (liveScreen.Get() == this) {
         liveScreen = {};
@@ -117,6 +157,8 @@ void IngameScreen::WhenDestroyed() {
     if (const Ref<Game> game = Game::Instance()) {
         game->OnPauseChange.Remove(this, &IngameScreen::OnPauseChange);
     }
+    UIScreenController::OnApplicationResumed.Remove(this, &IngameScreen::UpdateHuntLabel);
+    WeeklyHuntManager::itemCountUpdated.Remove(this, &IngameScreen::UpdateHuntLabel);
 }
 
 void IngameScreen::Init() {
@@ -132,6 +174,7 @@ void IngameScreen::Init() {
     if (const Ref<Game> game = Game::Instance()) {
         game->OnPauseChange.Add(this, &IngameScreen::OnPauseChange);
     }
+    UIScreenController::OnApplicationResumed.Add(this, &IngameScreen::UpdateHuntLabel);
     HideDialCompletely(PowerUpType::headstart);
     HideDialCompletely(PowerUpType::scorebooster);
 
@@ -152,41 +195,96 @@ void IngameScreen::Init() {
         _originalWidthForScoreBG = scoreBG->Width();
     }
     OnCoinsChanged();
+    AdjustFramesToSafeArea();
+    CreateHoverboardClickHint();
+}
+
+void IngameScreen::AdjustFramesToSafeArea() {
+    if (!SafeArea::IsRestricted()) {
+        return;
+    }
+    for (const Ref<AnchoredRect>& frame : _widgetFrames) {
+        if (frame) {
+            frame->SetAnchorOffset(Edge::Top, -SafeArea::OFFSET_TOP());
+            frame->SetAnchorOffset(Edge::Bottom, SafeArea::OFFSET_BOTTOM());
+        }
+    }
+}
+
+void IngameScreen::CreateHoverboardClickHint() {
+    if (!_hoverboardClickingAnimationHelperPrefab ||
+        !HoverboardClickAnimationManager::HasPossibilityOfShowingClickAnimation()) {
+        return;
+    }
+    const Ref<SceneObject> hint =
+        Instantiate(_hoverboardClickingAnimationHelperPrefab, _hoverboardClickAnimationAnchor);
+    HoverboardClickAnimationManager::SetHoverboardClickingAnimationHelper(
+        hint ? hint->Get<HoverboardClickingAnimationHelper>() : Ref<HoverboardClickingAnimationHelper>());
 }
 
 void IngameScreen::Show() {
-    Init();
+    UIScreen::Show();
     const Ref<Game> game = Game::Instance();
     if (!game) {
         QuexDebug::LogError("You must be running the wrong scene");
         return;
     }
-    // TODO(ui): over a paused run, start the resume countdown when the application has focus, and skip the rest of
-    // the fresh run's start while it runs
-    MissionsManager::Instance().SetInRun(true);
-    if (multiplierLabel) {
-        multiplierLabel->SetColor(MULTIPLIER_LABEL_ORIGINAL_COLOR);
-        multiplierLabel->SetText("x" + std::to_string(ScoreMultiplierInfo::rawMultiplier()));
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    CountdownPopupManager& countdown = CountdownPopupManager::instance();
+    if (game->IsPaused() && screens && screens->IsApplicationFocused()) {
+        // The countdown's own end unpauses the run.
+        countdown.StartCountdown(RESUME_COUNTDOWN_SECONDS, {});
     }
-    // TODO(ui): pause the social photo downloads and the tournament refreshes, and protect the bottom screen edge
+    if (!countdown.isCountdownActive()) {
+        MissionsManager::Instance().SetInRun(true);
+        if (multiplierLabel) {
+            multiplierLabel->SetColor(MULTIPLIER_LABEL_ORIGINAL_COLOR);
+            multiplierLabel->SetText("x" + std::to_string(ScoreMultiplierInfo::rawMultiplier()));
+        }
+        if (_weeklyHuntCounter) {
+            _weeklyHuntCounter->SetActive(WeeklyHuntManager::IsHuntStillActive() &&
+                                          WeeklyHuntManager::IsAnyPeriodActive());
+        }
+    }
+    SocialManager::instance()->SetPausePhotoDownloading(true);
+    if (const Shared<IManager> tournaments = TopRunRoot::manager()) {
+        tournaments->SetPauseRefreshing(true);
+    }
     SetPauseButtonVisibility(true);
-    Game::OnGameReviveOffer.Add(this, &IngameScreen::OnGameReviveOffer);
+    if (debugPauseButton) {
+        debugPauseButton->SetActive(DebugSwitches::DEBUG_USE_TIMESCALE_PAUSE_BUTTON);
+    }
     SlideinPowerupHelper::OnHeadstartActivated.Add(this, &IngameScreen::OnHeadstartActivated);
-    SlideinPowerupHelper::OnScoreBoostActivated.Add(this, &IngameScreen::OnScoreboosterActivated);
-    if (const Ref<HeadstartState> headstart = Scene::FindFirst<HeadstartState>()) {
+    if (const Shared<HeadstartState> headstart = TurboHeadstartState()) {
         headstart->OnDeactivateTurboHeadstart.Add(this, &IngameScreen::OnHeadstartDeactivated);
+    }
+    SlideinPowerupHelper::OnScoreBoostActivated.Add(this, &IngameScreen::OnScoreboosterActivated);
+    Game::OnGameReviveOffer.Add(this, &IngameScreen::OnGameReviveOffer);
+    IOSViewController::SetProtectedEdges(IOSUIRectEdge::Bottom);
+    if (OnboardingSave::isTutorialCompleted()) {
+        HoverboardClickAnimationManager::CheckIfShouldShowClickAnimation();
     }
 }
 
 void IngameScreen::Hide() {
+    UIScreen::Hide();
     SetMultiplierLabel();
-    // TODO(ui): stop a countdown that shows, resume the photo downloads and tournament refreshes, release the edge
-    Game::OnGameReviveOffer.Remove(this, &IngameScreen::OnGameReviveOffer);
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    if (screens && screens->isShowingPopup() && screens->GetCurrentPopupName() == UIScreens::COUNTDOWN_POPUP) {
+        CountdownPopupManager::instance().StopCountdown();
+    }
+    SocialManager::instance()->SetPausePhotoDownloading(false);
+    if (const Shared<IManager> tournaments = TopRunRoot::manager()) {
+        tournaments->SetPauseRefreshing(false);
+    }
+    WeeklyHuntManager::itemCountUpdated.Remove(this, &IngameScreen::UpdateHuntLabel);
     SlideinPowerupHelper::OnHeadstartActivated.Remove(this, &IngameScreen::OnHeadstartActivated);
-    SlideinPowerupHelper::OnScoreBoostActivated.Remove(this, &IngameScreen::OnScoreboosterActivated);
-    if (const Ref<HeadstartState> headstart = Scene::FindFirst<HeadstartState>()) {
+    if (const Shared<HeadstartState> headstart = TurboHeadstartState()) {
         headstart->OnDeactivateTurboHeadstart.Remove(this, &IngameScreen::OnHeadstartDeactivated);
     }
+    SlideinPowerupHelper::OnScoreBoostActivated.Remove(this, &IngameScreen::OnScoreboosterActivated);
+    Game::OnGameReviveOffer.Remove(this, &IngameScreen::OnGameReviveOffer);
+    IOSViewController::SetProtectedEdges(IOSUIRectEdge::None);
 }
 
 void IngameScreen::EachFrame() {
@@ -199,10 +297,39 @@ void IngameScreen::EachFrame() {
     const Ref<Game> game = Game::Instance();
     if (game && game->isReadyForSlideinPowerups && !game->IsRunningOnTutorialTrack) {
         game->isReadyForSlideinPowerups = false;
-        // TODO(ui): slide the score-booster and head-start buttons in
+        if (_slideinPowerupHelper) {
+            _slideinPowerupHelper->ShowPowerups();
+        }
     }
     UpdateCoinLabelPulse();
-    // TODO(ui): fill the power-up timer slots from the running power-ups, and the weekly hunt's token counter
+}
+
+void IngameScreen::UpdateHuntLabel() {
+    _currentWeekHuntPrize = WeeklyHuntManager::GetPrizeDataForPeriod(WeeklyHuntData::GetActivePeriod());
+    _huntMaxItems = _currentWeekHuntPrize.itemsToCollect;
+    _huntCollectedItems = std::clamp(_currentWeekHuntPrize.itemsCollected, 0, std::max(_huntMaxItems, 0));
+    if (!_huntAmountLabel) {
+        return;
+    }
+    _huntAmountLabel->SetEnabled(WeeklyHuntManager::IsHuntStillActive());
+    _huntAmountLabel->SetText(std::to_string(_huntCollectedItems) + "/" + std::to_string(_huntMaxItems));
+    const float labelX = _huntAmountLabel->Node().LocalPosition().x;
+    if (!_hasCalculatedHuntLabelOffsets && _huntLabelBg && _huntIcon) {
+        _hasCalculatedHuntLabelOffsets = true;
+        if (_huntBgPositioning) {
+            _huntBgPositioning->ForceUpdate();
+        }
+        _huntLabelFrontOffset = _huntLabelBg->Node().LocalPosition().x - labelX;
+        _huntLabelBackOffset = _huntIcon->Node().LocalPosition().x - labelX;
+    }
+    if (_huntLabelBg) {
+        const float width = std::abs(_huntLabelFrontOffset) + static_cast<float>(_huntAmountLabel->Width()) +
+                            std::abs(_huntLabelBackOffset) + WeeklyHuntIconPositioning::HUNT_BG_SCALE_OFFSET;
+        _huntLabelBg->SetWidth(static_cast<int>(std::lround(width)));
+    }
+    if (_weeklyHuntCounter && _weeklyHuntCounter->IsActive()) {
+        _weeklyHuntCounter->Node().SetLocalPosition(WeeklyHuntIconPositioning::INGAME_COUNTER_SCENEOBJECT_POSITION);
+    }
 }
 
 void IngameScreen::SetScoreLabel() {
@@ -268,6 +395,9 @@ void IngameScreen::ResizeMultiplierBox() {
     _lastKnownMultiDigits = length;
     if (multiplierBG) {
         multiplierBG->SetWidth(MultiplierBoxWidth(text));
+    }
+    if (multiplierLabelAnchor) {
+        multiplierLabelAnchor->UpdateAnchors();
     }
 }
 
@@ -350,8 +480,18 @@ void IngameScreen::BackButtonPressed() {
 }
 
 void IngameScreen::PauseClicked() {
-    // TODO(ui): push the screen "PauseUI" through the screen controller
-    QuexDebug::LogWarning("[IngameScreen] No pause screen to push");
+    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+        screens->PushScreen(UIScreens::PAUSE_SCREEN);
+    }
+}
+
+void IngameScreen::ToggleDebugPauseTimescale() {
+    const Ref<TimeScaleManager> scales = TimeScaleManager::Instance();
+    if (scales->TimeScale() > 0) {
+        scales->SetTimeScale(0);
+    } else {
+        scales->SetTimeScale(scales->TimeScaleInGameDefault());
+    }
 }
 
 void IngameScreen::SetPauseButtonVisibility(bool visible) {
@@ -384,7 +524,11 @@ void IngameScreen::OnHeadstartActivated(int gear) {
 void IngameScreen::OnGameStarted() {
     digits = 0;
     lastKnowDigits = 0;
-    // TODO(ui): hide the in-run buttons at once unless they may slide in
+    const Ref<Game> game = Game::Instance();
+    if (_slideinPowerupHelper && !(game && game->isReadyForSlideinPowerups)) {
+        _slideinPowerupHelper->HidePowerup1(true);
+        _slideinPowerupHelper->HidePowerup2(true);
+    }
     HideDialCompletely(PowerUpType::headstart);
     HideDialCompletely(PowerUpType::scorebooster);
 }

@@ -10,11 +10,12 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vectors.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "foundation/UsingEngine.h"
+#include "meta/hunts/WeeklyHuntData.h"
+#include "ui/UIScreen.h"
 
 namespace zemlin {
 
@@ -31,9 +32,10 @@ struct SpeedometerParts {
     Ref<Widget> panel;  ///< Fades the whole dial.
 };
 
-// TODO(ui): derive from the screen base and override Init, Show, Hide, ShouldShowTopBar and BackButtonPressed, so
-// that the screen controller loads it from its template and drives it.
-class IngameScreen : public Component {
+class SlideinPowerupHelper;
+class WeeklyHuntIconPositioning;
+
+class IngameScreen : public UIScreen {
 public:
     static void Describe(TypeBuilder<IngameScreen>& type);
 
@@ -65,10 +67,9 @@ public:
     static constexpr int GEAR_GLOW_FINAL_WIDTH = 61;
     static constexpr int GEAR_GLOW_INITIAL_HEIGHT = 46;
     static constexpr int GEAR_GLOW_FINAL_HEIGHT = 70;
-    /// Seconds that the dials stay after a score booster while no in-run button shows.
+    /// Seconds that the dials stay after a score booster while no in-run button shows; while one does, and after a
+    /// revive, they stay as long as the buttons do.
     static constexpr float SCOREBOOSTER_TIMEPERIOD_THIRD_TIER = 3.0f;
-    /// Seconds that they stay while one does, and after a revive.
-    static constexpr float DELAY_WHILE_BUTTONS_SHOW = 5.0f;
 
     enum class SpeedometerState { inactive = 0, active = 1, hidden = 2 };
     enum class PowerUpType { _notset = 0, headstart = 1, scorebooster = 2 };
@@ -85,13 +86,19 @@ public:
     /// The multiplier box's width for a multiplier label of that text, "x" included.
     static int MultiplierBoxWidth(const std::string& multiplierText);
 
-    void Init();
-    void Show();
-    void Hide();
-    bool ShouldShowTopBar() const { return false; }
+    /// The seconds that a resumed run counts down before it goes on.
+    static constexpr float RESUME_COUNTDOWN_SECONDS = 3;
+
+    void Init() override;
+    /// For a fresh run it starts the run's mission tracking; over a paused run, the resume countdown instead.
+    void Show() override;
+    void Hide() override;
+    bool ShouldShowTopBar() const override { return false; }
     /// The back key pauses the run, as the pause button does.
-    void BackButtonPressed();
+    void BackButtonPressed() override;
     void PauseClicked();
+    /// The debug pause button: stops the clock, or sets it going at the run's own pace.
+    void ToggleDebugPauseTimescale();
 
     void SetPauseButtonVisibility(bool visible);
     /// The multiplier label takes the score booster's colour while a booster or a character-day event is on.
@@ -112,10 +119,18 @@ public:
     SpeedometerState HeadstartDialState() const { return _currentHeadstartState; }
     SpeedometerState ScoreboosterDialState() const { return _currentScoreboosterState; }
 
+    Ref<SlideinPowerupHelper> slideinPowerupHelper() const { return _slideinPowerupHelper; }
+    Ref<Label> MultiplierLabel() const { return multiplierLabel; }
+
 private:
     void WhenCreated() override;
+    void WhenEnabled() override;
     void WhenDestroyed() override;
     void EachFrame() override;
+
+    void UpdateHuntLabel();
+    void AdjustFramesToSafeArea();
+    void CreateHoverboardClickHint();
 
     void SetScoreLabel();
     void SetMultiplierLabel();
@@ -153,7 +168,18 @@ private:
     Ref<Sprite> multiplierBG;
     Ref<Label> coinLabel;
     Ref<Sprite> coinBG;
+    Ref<AnchoredRect> multiplierLabelAnchor;  ///< Put in place again when the multiplier box changes width.
+    Ref<SlideinPowerupHelper> _slideinPowerupHelper;
     Ref<SceneObject> pauseButton;
+    Ref<SceneObject> debugPauseButton;
+    std::vector<Ref<AnchoredRect>> _widgetFrames;  ///< Their top and bottom keep clear of a cut-out.
+    Ref<SceneObject> _weeklyHuntCounter;
+    Ref<Label> _huntAmountLabel;
+    Ref<Sprite> _huntLabelBg;
+    Ref<Widget> _huntIcon;
+    Ref<WeeklyHuntIconPositioning> _huntBgPositioning;
+    Ref<SceneObject> _hoverboardClickingAnimationHelperPrefab;  ///< The hint to tap the board button; may be none.
+    Ref<Transform> _hoverboardClickAnimationAnchor;
     SpeedometerParts _turboHeadstartDial;
     SpeedometerParts _scoreBoosterDial;
 
@@ -169,6 +195,12 @@ private:
     int _lastKnownMultiDigits = 0;
     float lerpFactorCoins = 0;
     int _reviveCount = 0;
+    WeeklyHuntData::WeeklyHuntPeriodData _currentWeekHuntPrize{};
+    int _huntCollectedItems = 0;
+    int _huntMaxItems = 0;
+    bool _hasCalculatedHuntLabelOffsets = false;
+    float _huntLabelFrontOffset = 0;
+    float _huntLabelBackOffset = 0;
 
     int _currentHeadstartGear = 0;
     int _currentScoreBoosterGear = 0;

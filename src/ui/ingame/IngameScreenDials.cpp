@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "foundation/frames/CoroutineUtil.h"
+#include "ui/buttons/SlideinPowerupHelper.h"
 #include "ui/ingame/IngameScreen.h"
 
 namespace zemlin {
@@ -243,8 +244,10 @@ void IngameScreen::SetActiveGears(int gear, PowerUpType dial) {
 }
 
 void IngameScreen::OnScoreboosterActivated(int gear) {
-    // TODO(ui): 5 s while either in-run button still shows
-    RestartHidingScoreboosterSpeedometer(SCOREBOOSTER_TIMEPERIOD_THIRD_TIER);
+    const bool buttonsShow = _slideinPowerupHelper && (_slideinPowerupHelper->ScoreboosterButtonIsActive() ||
+                                                       _slideinPowerupHelper->HeadstartButtonIsActive());
+    RestartHidingScoreboosterSpeedometer(buttonsShow ? SlideinPowerupHelper::DELAY_AMOUNT_FOR_HIDING_THE_POWERUP_BUTTONS
+                                                     : SCOREBOOSTER_TIMEPERIOD_THIRD_TIER);
     _currentScoreBoosterGear = gear;
     ChangeSpeedometerState(SpeedometerState::active, PowerUpType::scorebooster);
     RestartNeedle(PowerUpType::scorebooster);
@@ -289,7 +292,7 @@ void IngameScreen::ReenableActiveScoreboosters() {
     if (_currentHeadstartState == SpeedometerState::hidden) {
         ChangeSpeedometerState(SpeedometerState::inactive, PowerUpType::headstart);
     }
-    RestartHidingScoreboosterSpeedometer(DELAY_WHILE_BUTTONS_SHOW);
+    RestartHidingScoreboosterSpeedometer(SlideinPowerupHelper::DELAY_AMOUNT_FOR_HIDING_THE_POWERUP_BUTTONS);
 }
 
 void IngameScreen::OnHeadstartDeactivated() {

@@ -42,14 +42,14 @@ TEST(IngameScreen, TurnsTheMetresOfEachFrameIntoScore) {
     InFreshProcess([] {
         RunScreen run;
         run.RunTo(0);
-        EXPECT_EQ(run.Text("ScoreGroup/Score"), "000000");
+        EXPECT_EQ(run.Text("Frame/ScoreGroup/Score"), "000000");
         run.RunTo(3);
         EXPECT_EQ(GameStats::Instance().Score(), 3);
         run.RunTo(3);  // Standing still scores nothing.
         EXPECT_EQ(GameStats::Instance().Score(), 3);
         run.RunTo(120);
         EXPECT_EQ(GameStats::Instance().Score(), 120);
-        EXPECT_EQ(run.Text("ScoreGroup/Score"), "000120");
+        EXPECT_EQ(run.Text("Frame/ScoreGroup/Score"), "000120");
     });
 }
 
@@ -76,9 +76,10 @@ TEST(IngameScreen, ShowsTheDialsForAScoreBoosterThreeSecondsAndThroughAHeadStart
     using State = IngameScreen::SpeedometerState;
     InFreshProcess([] {
         RunScreen run;
+        run.scene.Step();  // The boost buttons put themselves out of view.
         IngameScreen& screen = *run.screen;
         EXPECT_EQ(screen.HeadstartDialState(), State::hidden);
-        EXPECT_FALSE(run.screen->Node().Find("ScoreBoosterDial")->Owner().ActiveSelf());
+        EXPECT_FALSE(run.screen->Node().Find("Frame/ScoreBoosterDial")->Owner().ActiveSelf());
 
         screen.OnScoreboosterActivated(1);
         EXPECT_EQ(screen.ScoreboosterDialState(), State::active);
@@ -112,10 +113,10 @@ TEST(IngameScreen, PadsTheScoreToSixDigitsAndWidensTheBoxBeyond) {
     }
     InFreshProcess([] {
         RunScreen run;
-        const Ref<Sprite> box = run.Part<Sprite>("ScoreGroup/ScoreBox");
+        const Ref<Sprite> box = run.Part<Sprite>("Frame/ScoreGroup/ScoreBox");
         const int sixDigits = box->Width();
         run.RunTo(1234567);
-        EXPECT_EQ(run.Text("ScoreGroup/Score"), "1234567");
+        EXPECT_EQ(run.Text("Frame/ScoreGroup/Score"), "1234567");
         EXPECT_EQ(box->Width(), sixDigits + 11);
     });
 }
@@ -130,10 +131,10 @@ TEST(IngameScreen, CountsTheRunsCoinsAndSizesTheirBox) {
     }
     InFreshProcess([] {
         RunScreen run;
-        EXPECT_EQ(run.Text("CoinGroup/Coins"), "0");
+        EXPECT_EQ(run.Text("Frame/CoinGroup/Coins"), "0");
         GameStats::Instance().SetCoinsCollected(12);
-        EXPECT_EQ(run.Text("CoinGroup/Coins"), "12");
-        EXPECT_EQ(run.Part<Sprite>("CoinGroup/CoinBox")->Width(), 76);
+        EXPECT_EQ(run.Text("Frame/CoinGroup/Coins"), "12");
+        EXPECT_EQ(run.Part<Sprite>("Frame/CoinGroup/CoinBox")->Width(), 76);
     });
 }
 

@@ -1,5 +1,7 @@
 #include <utility>
 
+#include "drive/Driver.h"
+#include "drive/Sight.h"
 #include "drive/Vocabulary.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -72,7 +74,17 @@ Reading TopBarTexts() {
     return Reading(texts);
 }
 
+/// What a label reads, as the player sees it; `none` while it is hidden.
+Reading LabelText(const std::string& path) {
+    const Ref<Label> label = Driver::Find(path).Get<Label>();
+    if (!label) {
+        throw ScriptFailure("'" + path + "' is no label.");
+    }
+    return Reading(IsSeen(*label) ? label->ReadableText() : std::string("none"));
+}
+
 const Teach SCREEN(Probe{"screen", &TopScreen});
+const Teach LABEL(ProbeFamily{"label.", &LabelText});
 const Teach POPUP(Probe{"popup", &FrontPopup});
 const Teach MODELS(Probe{"models", &ShownModels});
 const Teach TOP_BAR(Probe{"top-bar", &TopBarTexts});
