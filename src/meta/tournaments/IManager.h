@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/runtime/Event.h"
 #include "engine/runtime/Shared.h"
+#include "engine/runtime/time/DateTime.h"
 #include "foundation/UsingEngine.h"
 
 namespace zemlin {
@@ -21,6 +23,11 @@ public:
     virtual Shared<ITournament> tournament() const = 0;
     /// Asks the server for the current tournament.
     virtual void RefreshTournament() = 0;
+    /// Enters a run's final score, with the run's start in UTC.
+    virtual void SubmitScore(int score, DateTime runStart) = 0;
+
+    /// When the current tournament changed.
+    Event<> onTournamentChanged;
 };
 
 }  // namespace zemlin

@@ -16,4 +16,12 @@ void UIModelController::SelectCurrentlyShownBoard(BoardId board) {
     OnChangedCurrentlyShownHoverboard.Raise();
 }
 
+void UIModelController::ActivateGameOverModel() {
+    // TODO(ui): build the saved character under the game-over anchor
+}
+
+void UIModelController::DeactivateModelScreen(ModelScreen /*screen*/) {
+    // TODO(ui): hide that screen's model and its anchor
+}
+
 }  // namespace zemlin

@@ -43,6 +43,10 @@ public:
 
     /// Makes the board the one that the player rides.
     static void SelectCurrentlyShownBoard(BoardId board);
+
+    /// The game-over screen's character, in the saved character and outfit.
+    static void ActivateGameOverModel();
+    static void DeactivateModelScreen(ModelScreen screen);
 };
 
 }  // namespace zemlin
