@@ -181,6 +181,14 @@ float GameOverScreen::GetScreenAspect() {
     return height > 0 ? width / height : 1;
 }
 
+bool GameOverScreen::IsActiveSlot(int counter, std::uint32_t totalSlots, std::uint32_t activeSlot) {
+    if (totalSlots == 0) {
+        totalSlots = DEFAULT_TOTAL_SHOW_SLOTS;  // A downloaded 0 would divide by zero.
+    }
+    const std::uint32_t target = activeSlot < totalSlots ? activeSlot : 1;
+    return static_cast<std::uint32_t>(counter) % totalSlots == target;
+}
+
 bool GameOverScreen::IsAllowedToShowInterstitial() {
     if (PopupShows()) {
         _hasAttemptedToShowAdOnTopOfPopup = true;
@@ -196,13 +204,8 @@ bool GameOverScreen::IsAllowedToShowInterstitial() {
         _counter = 0;
     }
     Flurry::LogEventWithAParameter("Interstitial Game Over Counter", "Value", std::to_string(_counter));
-    std::uint32_t slots = settings.GetValue(TOTAL_SHOW_SLOTS_KEY, DEFAULT_TOTAL_SHOW_SLOTS);
-    if (slots == 0) {
-        slots = DEFAULT_TOTAL_SHOW_SLOTS;  // A rotation of no slots would divide by zero.
-    }
-    const std::uint32_t active = settings.GetValue(ACTIVE_SHOW_SLOT_KEY, DEFAULT_ACTIVE_SHOW_SLOT);
-    const std::uint32_t target = active < slots ? active : 1;
-    const bool allowed = static_cast<std::uint32_t>(_counter) % slots == target;
+    const bool allowed = IsActiveSlot(_counter, settings.GetValue(TOTAL_SHOW_SLOTS_KEY, DEFAULT_TOTAL_SHOW_SLOTS),
+                                      settings.GetValue(ACTIVE_SHOW_SLOT_KEY, DEFAULT_ACTIVE_SHOW_SLOT));
     _lastCountUpTimeStamp = now;
     ++_counter;
     return allowed;

@@ -106,8 +106,12 @@ public:
     static int DoubleUpPayout(int coins, int cap);
     /// Seconds of a count-up of so many coins.
     static float CountUpTime(int coins);
-    /// The interstitial rotation: whether this evaluation shows one, and the counter after it.
+    /// The interstitial rotation: whether this evaluation shows one. It advances the counter whatever the answer,
+    /// unless a popup shows or no ad is ready.
     bool IsAllowedToShowInterstitial();
+    /// Whether the evaluation with that counter falls on the active one of the rotation's slots. A rotation of no
+    /// slots takes the default.
+    static bool IsActiveSlot(int counter, std::uint32_t totalSlots, std::uint32_t activeSlot);
 
     // For tests.
     int counter() const { return _counter; }
