@@ -28,6 +28,9 @@ void RunStartScreen::StartRun() {
         }
         return;
     }
+    if (game->IsInGame.Value()) {
+        return;  // A second tap while the run starts must not start it over.
+    }
     // Before the run reads the current board.
     ZTEventsManagerController::instance().RestoreBoardAfterEventIfNeeded();
     game->StartNewGame();
