@@ -32,9 +32,17 @@ local bottom = ui.box "BottomMenu" { size = { 300, 48 }, pin = "Bottom", at = { 
   menu_button("FriendsMenu", "tertiary", "icon_cup", "FacebookOrCollect", 120),
 }
 
+-- It slides in with the tour button, so that a new player sees only "tap to play".
+local highscore = ui.box "Highscore" { size = { 200, 40 }, at = { 0, -BUTTON / 2 - 26 },
+  FrontHighscoreLabel { _titleLabel = ref("Title", Label), _scoreLabel = ref("Score", Label) },
+  ui.label "Title" { style = "light", fontSize = 13, text = "HIGH SCORE", at = { 0, 12 } },
+  ui.label "Score" { style = "number", fontSize = 18, text = "0000", at = { 0, -6 } },
+}
+
 local tour = ui.box "MyTourContainer" { size = { 120, BUTTON }, pin = "Top", at = { 0, -TOP },
   ui.button "MyTourButton" { look = "tertiary", icon = "icon_cup", size = { 64, BUTTON },
     UIButtonChangeScreen { screenChangeType = "PushScreen", _screenName = "TopRunUI" },
+    highscore,
   },
 }
 
@@ -57,15 +65,8 @@ local play = ui.box "PlayButton" { size = { 320, 250 }, at = { 0, -10 }, touch =
   Button { onClick = { call(SCREEN, "StartRun") } },
 } { edit(BoxCollider { enabled = false }) }
 
-local highscore = ui.box "Highscore" { size = { 200, 40 }, pin = "Top", at = { 0, -TOP - BUTTON - 10 },
-  FrontHighscoreLabel { _titleLabel = ref("Title", Label), _scoreLabel = ref("Score", Label) },
-  ui.label "Title" { style = "light", fontSize = 13, text = "HIGH SCORE", at = { 0, 12 } },
-  ui.label "Score" { style = "number", fontSize = 18, text = "0000", at = { 0, -6 } },
-}
-
 local frame = ui.box "Frame" { inset = 0,
   play,
-  highscore,
   ui.label "TapToPlay" { style = "banner", fontSize = 34, text = "TAP TO PLAY", size = { 300, 48 }, pin = "Bottom", at = { 0, 78 },
     maxLines = 1 },
   tour, left, right, bottom,
