@@ -67,8 +67,8 @@ local play = ui.box "PlayButton" { size = { 320, 250 }, at = { 0, -10 }, touch =
 
 local frame = ui.box "Frame" { inset = 0,
   play,
-  ui.label "TapToPlay" { style = "banner", fontSize = 34, text = "TAP TO PLAY", size = { 300, 48 }, pin = "Bottom", at = { 0, 78 },
-    maxLines = 1 },
+  ui.label "TapToPlay" { style = "banner", fontSize = 34, text = "TAP TO PLAY", size = { 300, 48 }, pin = "Bottom",
+    at = { 0, 78 }, maxLines = 1 },
   tour, left, right, bottom,
 }
 
