@@ -19,6 +19,12 @@ public:
     static inline const AdLocationInfo DOUBLE_UP_VIDEOS{"double_up_videos", AdType::Video};
     /// The welcome-back reward.
     static inline const AdLocationInfo WELCOME_BACK_VIDEOS{"welcome_back_videos", AdType::Video};
+    /// The front screen's interstitials, and its quick video button.
+    static inline const AdLocationInfo HOME_INTERSTITIALS{"home_interstitials", AdType::Interstitial};
+    static inline const AdLocationInfo HOME_VIDEOS{"home_videos", AdType::Video};
+    /// The game-over screen's interstitials, and its video that adds a coin bonus to the run.
+    static inline const AdLocationInfo GAME_OVER_INTERSTITIALS{"game_over_interstitials", AdType::Interstitial};
+    static inline const AdLocationInfo GAMEOVER_DOUBLE_COINS_VIDEOS{"gameover_double_coins_videos", AdType::Video};
 };
 
 }  // namespace zemlin

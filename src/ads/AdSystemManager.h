@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "ads/AdCacheSlots.h"
 #include "ads/AdLocationInfo.h"
 #include "engine/runtime/Delegate.h"
+#include "engine/runtime/Event.h"
 #include "foundation/UsingEngine.h"
 
 namespace zemlin {
@@ -15,6 +17,18 @@ public:
     static void CreateAdSystemManager();
     /// Whether `CreateAdSystemManager` has made it.
     static bool IsCreated();
+    /// Made and finished starting.
+    static bool isInitialized();
+
+    // Until the ad system has been made these are never raised.
+    /// A slot has a video, and whether it had one already.
+    static inline constinit Event<const AdCacheSlotInfo&, bool> onCachedVideo;
+    static inline constinit Event<const AdCacheSlotInfo&> onFailedToCacheVideo;
+    /// A rewarded video was watched to its end.
+    static inline constinit Event<const AdCacheSlotInfo&, const AdLocationInfo&> onFinishedWatchingVideo;
+    static inline constinit Event<const AdCacheSlotInfo&> onCachedInterstitial;
+    /// A video was closed, watched or not.
+    static inline constinit Event<const AdCacheSlotInfo&, const AdLocationInfo&> onDismissedVideo;
 
     /// False until the ad system has started.
     static bool IsCached(const AdLocationInfo& location);

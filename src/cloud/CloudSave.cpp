@@ -17,6 +17,16 @@ bool CloudSave::operationInProgress() {
     return false;
 }
 
+bool CloudSave::isAvailable() {
+    // TODO(cloud): the storage client's availability
+    return false;
+}
+
+CloudSaveRecommendation CloudSave::conflictRecommendation() {
+    // TODO(cloud): the conflict resolver's recommendation
+    return CloudSaveRecommendation::None;
+}
+
 CloudSaveState CloudSave::state() {
     // TODO(cloud): answer for the working copy
     return CloudSaveState::Inactive;

@@ -10,6 +10,9 @@ namespace zemlin {
 
 enum class DataCorruptionType : int;
 
+/// The copy that a conflict's resolver recommends keeping.
+enum class CloudSaveRecommendation : int { None = 0, Mine = 1, Theirs = 2 };
+
 /// Keeps the cloud record in step with the server's copy.
 class CloudSave {
 public:
@@ -17,6 +20,10 @@ public:
     /// True once the start-up routine has finished; the loading screen waits for it.
     static bool initializedAtStartup();
     static CloudSaveState state();
+    /// Whether cloud saving can be used on this device and account.
+    static bool isAvailable();
+    /// Which copy the pending conflict's resolver recommends; `None` without a conflict.
+    static CloudSaveRecommendation conflictRecommendation();
     // TODO(cloud): raise it whenever the state changes
     /// With the new state.
     static inline constinit Event<CloudSaveState> stateChanged;

@@ -26,6 +26,10 @@ bool SocialManager::facebookIsLoggedIn() const {
     return Globals::DEBUG_USE_DEBUG_LOGIN_STATE;
 }
 
+void SocialManager::ReportScore(int /*score*/, bool /*isNewHighscore*/) {
+    // TODO(social): post the score to the social backend and the game service
+}
+
 void SocialManager::ReportAchievement(const std::string& /*achievementId*/, float percentCompleted) {
     if (!(percentCompleted >= 0 && percentCompleted <= 100)) {
         QuexDebug::LogError(

@@ -21,6 +21,8 @@ public:
     /// player's reports arrive, and only those that exceed what the service already knows.
     void ReportAchievement(const std::string& achievementId, float percentCompleted);
     bool gamecenterIsLoggedIn() const;
+    /// Sends a run's final score to the social backend, and whether it was a new high score.
+    void ReportScore(int score, bool isNewHighscore);
 
     /// False if the login can't start, as for a player whom the age gate restricts.
     bool FacebookLogin(Callback<bool> onComplete = {});

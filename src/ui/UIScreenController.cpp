@@ -48,6 +48,7 @@
 #include "ui/UIScreens.h"
 #include "ui/menus/characters/CharacterScreenManager.h"
 #include "ui/menus/topbar/TopBar.h"
+#include "ui/screens/GameOverScreen.h"
 #include "ui/slideins/UISlideIn.h"
 
 namespace zemlin {
@@ -321,8 +322,15 @@ void UIScreenController::_ShowScreen(const std::string& name, UIScreen& screen) 
     ShowTopBar(screen.ShouldShowTopBar());
     screen.ShowIfInactive();
     if (name == UIScreens::GAMEOVER_SCREEN) {
-        // TODO(ui): the game-over screen's set-up before and after the mystery boxes
-        if (RewardManager::rewardsToUnlockCount() >= 1) {
+        if (const Ref<GameOverScreen> gameOver = Ref<GameOverScreen>::Cast(&screen)) {
+            gameOver->SetupBeforeMysteryBox();
+            // A new high score has queued its reward by now, so its celebration comes before the coins are paid.
+            if (RewardManager::rewardsToUnlockCount() < 1) {
+                gameOver->SetupAfterMysteryBox();
+            } else {
+                QueuePopup(UIScreens::CELEBRATION_POPUP);
+            }
+        } else if (RewardManager::rewardsToUnlockCount() >= 1) {
             QueuePopup(UIScreens::CELEBRATION_POPUP);
         }
     }

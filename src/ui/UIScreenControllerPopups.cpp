@@ -21,6 +21,7 @@
 #include "ui/UIScreens.h"
 #include "ui/buttons/UIButtonChangeScreen.h"
 #include "ui/models/UIModelController.h"
+#include "ui/screens/GameOverScreen.h"
 
 namespace zemlin {
 
@@ -102,6 +103,14 @@ void UIScreenController::_ActivateNextPopup(const std::string& oldPopupName) {
         const std::string dropped = _popupQueue.front();
         _popupQueue.erase(_popupQueue.begin());
         QuexDebug::LogWarning("[UIScreenController] Dropped the popup " + dropped + ", which has no template");
+        if (dropped == UIScreens::CELEBRATION_POPUP) {
+            // The run's coins wait for the celebration; without one they are paid at once.
+            const std::optional<std::string> top = GetTopScreenName();
+            const Ref<UIScreen> screen = top ? CachedScreen(*top) : Ref<UIScreen>();
+            if (const Ref<GameOverScreen> gameOver = screen ? screen.As<GameOverScreen>() : Ref<GameOverScreen>()) {
+                gameOver->SetupAfterMysteryBox();
+            }
+        }
     }
     if (_popupQueue.empty()) {
         ActivateModelAnchors(true);
@@ -187,8 +196,10 @@ void UIScreenController::RemovePopup(std::string_view popupName) {
             if (next == UIScreens::STORE_POPUP || next == UIScreens::NOT_ENOUGH_CURRENCY_POPUP) {
                 ActivateModelAnchors(false);
             }
-        } else {
-            // TODO(ui): the game-over screen's set-up after the mystery boxes
+        } else if (const Ref<UIScreen> screen = CachedScreen(*top)) {
+            if (const Ref<GameOverScreen> gameOver = screen.As<GameOverScreen>()) {
+                gameOver->SetupAfterMysteryBox();
+            }
         }
     }
     if (_popupQueue.empty() && OnLastPopupClosed.HasHandlers()) {

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/runtime/Event.h"
 #include "engine/runtime/Shared.h"
+#include "engine/runtime/time/DateTime.h"
 #include "foundation/UsingEngine.h"
 
 namespace zemlin {
@@ -23,6 +25,11 @@ public:
     virtual void RefreshTournament() = 0;
     /// While set, no refresh is started: a run is on.
     virtual void SetPauseRefreshing(bool paused) = 0;
+    /// Enters a run's final score, with the run's start in UTC.
+    virtual void SubmitScore(int score, DateTime runStart) = 0;
+
+    /// When the current tournament changed.
+    Event<> onTournamentChanged;
 };
 
 }  // namespace zemlin

@@ -1,12 +1,9 @@
 #include "run/states/MenuState.h"
 
 #include "engine/animation/ClipPlayer.h"
-#include "engine/input/Input.h"
 #include "engine/math/VectorMath.h"
 #include "engine/scene/Transform.h"
 #include "foundation/frames/TimeScaleManager.h"
-#include "meta/events/SaveMeManager.h"
-#include "meta/events/ZTEventsManagerController.h"
 #include "powerups/coins/CoinManager.h"
 #include "powerups/modifiers/CharacterModifierCollection.h"
 #include "powerups/modifiers/SuperSneakers.h"
@@ -102,21 +99,6 @@ void MenuState::Enter(State& /*from*/) {
         rig->SetEnabled(false);
     }
     game.InvokeOnMenuScreenShown();
-}
-
-void MenuState::OnUpdate() {
-    // TODO(ui): the front screen's play button starts the run. Until it exists a tap anywhere does.
-    const Ref<Game> game = Game::Instance();
-    if (!game || game->IsPaused() || !Input::PointerWentUp()) {
-        return;
-    }
-    // As the play button will: a board lent by an event that is over goes back first, and the revive offer starts over.
-    ZTEventsManagerController::instance().RestoreBoardAfterEventIfNeeded();
-    game->StartNewGame();
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->PushScreen(UIScreens::INGAME_SCREEN);
-    }
-    SaveMeManager::ResetSaveMeForNewRun();
 }
 
 }  // namespace zemlin

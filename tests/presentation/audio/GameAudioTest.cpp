@@ -19,6 +19,7 @@
 #include "startup/Startup.h"
 #include "support/CapturedConsole.h"
 #include "support/FreshProcess.h"
+#include "support/FrontScreen.h"
 #include "support/Hearing.h"
 #include "support/ScratchFolder.h"
 #include "support/TestScene.h"
@@ -40,7 +41,9 @@ struct HeardGame {
         startup.OpenFirstScene();
     }
 
+    /// On the front screen's play button, once it takes taps.
     void Tap() {
+        EXPECT_TRUE(scene.RunUntil(&FrontScreenTakesPlay, 10s)) << "the front screen comes in";
         const Vec2 middle(static_cast<float>(Display::Width()) / 2, static_cast<float>(Display::Height()) / 2);
         InputFeed::Press(middle);
         Listen(1.0 / 60);

@@ -35,6 +35,7 @@
 #include "startup/Startup.h"
 #include "support/CapturedConsole.h"
 #include "support/FreshProcess.h"
+#include "support/FrontScreen.h"
 #include "support/ScratchFolder.h"
 #include "support/TestScene.h"
 
@@ -61,7 +62,9 @@ struct StartedGame {
         startup.OpenFirstScene();
     }
 
+    /// On the front screen's play button, once it takes taps.
     void Tap() {
+        EXPECT_TRUE(scene.RunUntil(&FrontScreenTakesPlay, 10s)) << "the front screen comes in";
         const Vec2 middle(static_cast<float>(Display::Width()) / 2, static_cast<float>(Display::Height()) / 2);
         InputFeed::Press(middle);
         scene.Step();

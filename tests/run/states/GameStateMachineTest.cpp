@@ -106,14 +106,17 @@ TEST(GameStateMachine, EntersTheMenuOnceAndEndsARunBeforeShowingIt) {
     });
 }
 
-TEST(MenuState, ATapStartsARunOnTheTutorialTrackUntilTheTutorialIsDone) {
+TEST(MenuState, OnlyThePlayButtonStartsARunWhichIsOnTheTutorialTrackUntilTheTutorialIsDone) {
     InFreshProcess([] {
         GameScene run;
         OnboardingSave::SetIsTutorialCompleted(false);
         run.scene.Step(10);
         EXPECT_EQ(GameScene::StateId(), Machine::MenuStateId) << "nothing starts by itself";
-
         run.TapTheScreen();
+        run.scene.Step(2);
+        EXPECT_EQ(GameScene::StateId(), Machine::MenuStateId) << "a tap beside the play button starts nothing";
+
+        run.StartRunning();  // As the front screen's play button does.
         run.scene.Step(2);
 
         EXPECT_EQ(GameScene::StateId(), Machine::RunningStateId);

@@ -3,9 +3,14 @@
 #include <fmt/core.h>
 
 #include "drive/Driver.h"
+#include "drive/Sight.h"
 #include "drive/Vocabulary.h"
 #include "drive/bot/Autoplayer.h"
 #include "drive/probes/RunState.h"
+#include "engine/render/Display.h"
+#include "engine/widgets/input/WidgetInput.h"
+#include "ui/UIScreenController.h"
+#include "ui/buttons/UIStartGameButton.h"
 
 namespace zemlin::drive {
 namespace {
@@ -16,21 +21,48 @@ constexpr int MOST_TAPS = 5;
 constexpr double INTRO_PATIENCE = 30;  ///< Seconds for the intro to hand over to running.
 constexpr Vec2 MIDDLE{0.5f, 0.5f};
 
+std::string TopScreenName() {
+    const Ref<UIScreenController> controller = UIScreenController::Instance();
+    const std::optional<std::string> top = controller ? controller->GetTopScreenName() : std::nullopt;
+    return top.value_or("none");
+}
+
 bool IsInMenu() {
     return CurrentStateName() == "MenuState";
 }
 
-/// Waits for the menu, taps it until the run begins, and waits for the intro to end.
+/// The play button of the screen on top, while a tap there would reach it.
+std::optional<Vec2> ReachablePlayButton() {
+    const Ref<UIScreenController> controller = UIScreenController::Instance();
+    const std::optional<std::string> top = controller ? controller->GetTopScreenName() : std::nullopt;
+    const Ref<SceneObject> screen = top ? controller->GetScreenFromCache(*top) : Ref<SceneObject>();
+    const Ref<UIStartGameButton> button =
+        screen ? screen->GetInChildren<UIStartGameButton>() : Ref<UIStartGameButton>();
+    if (!button) {
+        return std::nullopt;
+    }
+    const std::optional<Vec2> pixel = PixelOf(button->Owner());
+    if (!pixel || !TakesTouchAt(button->Owner(), *pixel)) {
+        return std::nullopt;
+    }
+    return *pixel / Display::Size();
+}
+
+/// Waits for the menu's play button, taps it until the run begins, and waits for the intro to end.
 void Play(Driver& driver) {
-    if (!driver.WaitUntil(&IsInMenu, MENU_PATIENCE)) {
-        throw ScriptFailure(
-            fmt::format("The menu did not come within {} s: the state is {}.", MENU_PATIENCE, CurrentStateName()));
+    if (!driver.WaitUntil([] { return IsInMenu() && ReachablePlayButton().has_value(); }, MENU_PATIENCE)) {
+        const auto hit = WidgetInput::HitAt(Display::Size() * MIDDLE);
+        throw ScriptFailure(fmt::format("No play button could be tapped within {} s: the state is {}, the screen {}{}.",
+                                        MENU_PATIENCE, CurrentStateName(), TopScreenName(),
+                                        hit ? ", and a touch reaches " + hit->object->Path() : ""));
     }
     for (int taps = 0; IsInMenu(); ++taps) {
         if (taps == MOST_TAPS) {
-            throw ScriptFailure(fmt::format("{} taps on the menu started no run.", MOST_TAPS));
+            throw ScriptFailure(fmt::format("{} taps on the play button started no run.", MOST_TAPS));
         }
-        driver.Tap(MIDDLE);
+        if (const std::optional<Vec2> point = ReachablePlayButton()) {
+            driver.Tap(*point);
+        }
         driver.WaitUntil([] { return !IsInMenu(); }, TAP_PATIENCE);
     }
     const auto isRunning = [] { return CurrentStateName() == "RunningState"; };

@@ -1,0 +1,169 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/Folders.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/widgets/Label.h"
+#include "meta/rewards/RewardManager.h"
+#include "run/stats/GameStats.h"
+#include "save/facades/InventorySave.h"
+#include "save/facades/PlayerSave.h"
+#include "save/store/SaveManager.h"
+#include "standin/device/DeviceStandIn.h"
+#include "support/FreshProcess.h"
+#include "support/ScratchFolder.h"
+#include "support/TestScene.h"
+#include "ui/UIScreenController.h"
+#include "ui/UIScreens.h"
+#include "ui/screens/GameOverScreen.h"
+
+namespace zemlin {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The navigation over a fresh save, with a run of 37 coins that collected them unpaid, as a run does.
+struct FinishedRun {
+    static constexpr int COINS_BEFORE = 100;
+    static constexpr int RUN_COINS = 37;
+
+    FinishedRun() {
+        Folders::SetData(data.Path());
+        DeviceStandIn::Install();
+        SaveManager::Init();
+        InventorySave::SetCoins(COINS_BEFORE);
+        GameStats::Instance().SetCoinsCollected(RUN_COINS);
+        InventorySave::SetUnrewardedCoins(RUN_COINS);
+        controller = scene.Spawn<UIScreenController>("Interface");
+        scene.Step();
+    }
+
+    Ref<GameOverScreen> Screen() const {
+        const Ref<SceneObject> object = controller->GetScreenFromCache(UIScreens::GAMEOVER_SCREEN);
+        return object ? object->Get<GameOverScreen>() : Ref<GameOverScreen>();
+    }
+
+    /// The text of the screen's label of that name.
+    std::string Text(const std::string& name) const {
+        const Ref<SceneObject> object = controller->GetScreenFromCache(UIScreens::GAMEOVER_SCREEN);
+        for (const Ref<Label>& label : object->GetAll<Label>(Reach::Subtree, Inactive::Include)) {
+            if (label->Owner().Name() == name) {
+                return label->Text();
+            }
+        }
+        return "no label " + name;
+    }
+
+    const ScratchFolder data;
+    TestScene scene;
+    Ref<UIScreenController> controller;
+};
+
+TEST(GameOverScreen, PaysTheRunsCoinsOnceWhetherOrNotCancellingPaidThem) {
+    for (const bool cancelled : {false, true}) {
+        InFreshProcess([&] {
+            FinishedRun run;
+            if (cancelled) {
+                // The pause screen's home button pays what the run collected before it leaves the run.
+                InventorySave::RewardUnrewardedCoins();
+            }
+            run.controller->GameOverTriggered();
+            ASSERT_TRUE(run.Screen()) << cancelled;
+            EXPECT_EQ(InventorySave::coins(), FinishedRun::COINS_BEFORE + FinishedRun::RUN_COINS) << cancelled;
+            EXPECT_EQ(InventorySave::unrewardedCoins(), 0) << cancelled;
+            // Either way the screen counts the run's coins up, to the same final score.
+            ASSERT_TRUE(run.scene.RunUntil([&] { return !run.Screen()->countingUpCoins(); }, 5s));
+            EXPECT_EQ(run.Text("CollectedCoins"), "37") << cancelled;
+            EXPECT_EQ(run.Screen()->scoreTo(), 37 * 1 * 2) << cancelled;
+        });
+    }
+}
+
+TEST(GameOverScreen, OnlyAScoreAboveTheHighScoreIsCelebrated) {
+    const struct {
+        int highScore;
+        bool celebrated;
+    } cases[] = {{73, true}, {74, false}, {75, false}};
+    for (const auto& [highScore, celebrated] : cases) {
+        InFreshProcess([&] {
+            FinishedRun run;
+            // 37 coins at the first mission set are worth 74 points, and the run scored none itself.
+            PlayerSave::SetHighScore(highScore);
+            run.controller->GameOverTriggered();
+            EXPECT_EQ(run.Screen()->isNewHighscore(), celebrated) << highScore;
+            EXPECT_EQ(PlayerSave::highScore(), celebrated ? 74 : highScore) << highScore;
+            EXPECT_EQ(RewardManager::rewardsToUnlockCount(), celebrated ? 1 : 0) << highScore;
+        });
+    }
+}
+
+TEST(GameOverScreen, TheCoinsWaitForTheCelebrationToClose) {
+    InFreshProcess([] {
+        FinishedRun run;
+        run.controller->GameOverTriggered();
+        // A first score is a high score. Without the celebration's template the popup is dropped, and the coins are
+        // paid at once; with it they wait for it to close.
+        const bool celebrationShows = run.controller->GetCurrentPopupName() == UIScreens::CELEBRATION_POPUP;
+        EXPECT_EQ(InventorySave::coins(), FinishedRun::COINS_BEFORE + (celebrationShows ? 0 : FinishedRun::RUN_COINS));
+        if (celebrationShows) {
+            run.controller->ClosePopup();
+            EXPECT_EQ(InventorySave::coins(), FinishedRun::COINS_BEFORE + FinishedRun::RUN_COINS);
+        }
+    });
+}
+
+TEST(GameOverScreen, SkippingTheCountUpShowsTheFinalValuesAtOnce) {
+    InFreshProcess([] {
+        FinishedRun run;
+        run.controller->GameOverTriggered();
+        run.scene.Step();
+        ASSERT_TRUE(run.Screen()->countingUpCoins());
+        run.Screen()->StopCoinsCountUp();
+        EXPECT_FALSE(run.Screen()->countingUpCoins());
+        EXPECT_EQ(run.Text("CollectedCoins"), "37");
+        EXPECT_EQ(run.Text("Score"), "74");
+    });
+}
+
+TEST(GameOverScreen, TheInterstitialRotationShowsOnOneGameOverInFive) {
+    std::vector<int> shown;
+    for (int counter = 0; counter < 13; ++counter) {
+        if (GameOverScreen::IsActiveSlot(counter, 5, 1)) {
+            shown.push_back(counter + 1);
+        }
+    }
+    EXPECT_EQ(shown, (std::vector<int>{2, 7, 12}));
+    for (int counter = 0; counter < 13; ++counter) {
+        // A downloaded rotation of no slots takes the default one, and an active slot past the end the first.
+        EXPECT_EQ(GameOverScreen::IsActiveSlot(counter, 0, 1), GameOverScreen::IsActiveSlot(counter, 5, 1));
+        EXPECT_EQ(GameOverScreen::IsActiveSlot(counter, 3, 7), GameOverScreen::IsActiveSlot(counter, 3, 1));
+    }
+}
+
+TEST(GameOverScreen, NumbersOfTheResultAndTheCoinBonus) {
+    EXPECT_EQ(GameOverScreen::FinalScore(1000, 37, 5), 1370);
+    const struct {
+        int coins, cap, payout;
+    } payouts[] = {{120, 3000, 500}, {700, 3000, 700}, {5000, 3000, 3000}, {5000, 1 << 30, 5000}};
+    for (const auto& [coins, cap, payout] : payouts) {
+        EXPECT_EQ(GameOverScreen::DoubleUpPayout(coins, cap), payout) << coins << " " << cap;
+    }
+    const struct {
+        int coins;
+        float seconds;
+    } countUps[] = {{0, 0.3f}, {50, 1.15f}, {100, 2.0f}, {5000, 2.0f}};
+    for (const auto& [coins, seconds] : countUps) {
+        EXPECT_NEAR(GameOverScreen::CountUpTime(coins), seconds, 1e-5f) << coins;
+    }
+    const struct {
+        float aspect, offset;
+    } offsets[] = {{0.40f, 50}, {0.46f, 50}, {0.605f, 30}, {0.75f, 10}, {0.9f, 10}};
+    for (const auto& [aspect, offset] : offsets) {
+        EXPECT_NEAR(GameOverScreen::CalculateModelOffset(aspect), offset, 1e-3f) << aspect;
+    }
+}
+
+}  // namespace
+}  // namespace zemlin
