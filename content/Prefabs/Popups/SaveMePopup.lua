@@ -24,7 +24,7 @@ local key = ui.button "KeyButton" { look = "secondary", size = { BUTTON_WIDTH, 4
   ui.label "ButtonLabel" { style = "button", text = "Keep going!", size = { 130, 26 }, pin = "Left", at = { 12, 2 },
     maxLines = 1, effectColor = ui.LOOKS.secondary.ink, alignment = "Left" },
   ui.box "KeyPrice" { size = { 1, 1 }, pin = "Right", at = { -34, 2 },
-    HorizontalLayout { padding = 2 },
+    HorizontalLayout { padding = 2, mode = "OnEnable" },
     ui.label "KeyCost" { style = "button", text = "1", effectColor = ui.LOOKS.secondary.ink },
     ui.sprite "KeyIcon" { sprite = "revive_key", size = { 28, 28 } },
   },

@@ -76,7 +76,7 @@ end
 return {
   revive_key = key(32),
   revive_keys_large = svg.document { 72, 72, padding = -1, GOLD,
-    svg.g { transform = "translate(4 26) rotate(-28 32 16) scale(1.9)", stroke = OUTLINE, stroke_width = 2.4,
+    svg.g { transform = "translate(36 36) rotate(-28) scale(1.9) translate(-17 -16.5)", stroke = OUTLINE, stroke_width = 2.4,
       svg.path { d = "M14 14 H28 V18.5 H25.5 V22.5 H21.5 V18.5 H19 V21 H15.5 V18.5 H14 Z", fill = "url(#keygold)" },
       svg.circle { cx = 9.5, cy = 16.2, r = 6.5, fill = "url(#keygold)" },
       svg.circle { cx = 9.5, cy = 16.2, r = 2.4, fill = palette.fox },

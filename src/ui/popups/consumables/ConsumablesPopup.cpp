@@ -21,6 +21,7 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/Widgets.h"
+#include "foundation/GameHooks.h"
 #include "foundation/layout/WidgetUtils.h"
 #include "run/game/Game.h"
 #include "run/input/InputManager.h"
@@ -210,11 +211,23 @@ void ConsumablesPopup::PlaceModels() {
         {_headstartUIModel, HEADSTART_PLACEMENT},
         {_scoreboosterUIModel, SCOREBOOSTER_PLACEMENT},
     };
+    const bool hasModelCamera = static_cast<bool>(GameHooks::camera3D());
     for (const auto& [model, placement] : models) {
-        if (model && _modelGuideWidget) {
+        if (!model || !_modelGuideWidget) {
+            continue;
+        }
+        if (hasModelCamera) {
             WidgetUtils::PositionModelOnSprite(_modelGuideWidget, model, placement.position, placement.rotation,
                                                placement.scale);
+            continue;
         }
+        // Without a camera for 3D interface models, a model is a picture on the guide, which can turn only in the
+        // screen's plane.
+        Transform& node = model->Node();
+        node.SetParent(Ref<Transform>(&_modelGuideWidget->Node()), Keep::LocalPlacement);
+        node.SetLocalPosition(placement.position);
+        node.SetLocalEuler({0, 0, placement.rotation.z});
+        node.SetLocalScale(placement.scale);
     }
 }
 
