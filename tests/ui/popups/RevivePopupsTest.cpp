@@ -1,0 +1,173 @@
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ads/CoinsForVideoManager.h"
+#include "data/cooldowns/CooldownManager.h"
+#include "engine/platform/Folders.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/widgets/Widget.h"
+#include "meta/events/SaveMeManager.h"
+#include "save/facades/PlayerSave.h"
+#include "save/store/SaveManager.h"
+#include "standin/device/DeviceStandIn.h"
+#include "support/FreshProcess.h"
+#include "support/ScratchFolder.h"
+#include "support/TestScene.h"
+#include "ui/UIScreenController.h"
+#include "ui/UIScreens.h"
+#include "ui/popups/RewardForVideoButton.h"
+#include "ui/popups/consumables/ConsumablesPopup.h"
+#include "ui/popups/revive/SaveMeCancelButton.h"
+#include "ui/popups/revive/SaveMePopup.h"
+
+namespace zemlin {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The interface of the game scene over a fresh save, one frame on, with the shipped popups.
+struct Interface {
+    Interface() {
+        Folders::SetData(data.Path());
+        DeviceStandIn::Install();
+        SaveManager::Init();
+        controller = scene.Spawn<UIScreenController>("Interface");
+        scene.Step();
+    }
+
+    template <class T>
+    Ref<T> Open(const char* name) {
+        controller->QueuePopup(name);
+        const Ref<SceneObject> object = controller->GetScreenFromCache(name);
+        return object ? object->Get<T>() : Ref<T>();
+    }
+
+    const ScratchFolder data;
+    TestScene scene;
+    Ref<UIScreenController> controller;
+};
+
+TEST(SaveMePopup, SizesItsBackgroundToTheAnswersItOffers) {
+    // The default settings offer the video before one has loaded; a run allows three video revives.
+    const struct {
+        int completedRuns;
+        int videoRevivesSoFar;
+        bool video;
+        bool keys;
+        int height;
+    } cases[] = {
+        {6, 0, true, true, 233},
+        {2, 0, true, false, 171},
+        {6, 3, false, true, 157},
+    };
+    for (const auto& row : cases) {
+        InFreshProcess([&] {
+            Interface ui;
+            PlayerSave::SetCompletedRunCount(row.completedRuns);
+            for (int revive = 0; revive < row.videoRevivesSoFar; ++revive) {
+                SaveMeManager::OnFinishedWatchingVideo(UIScreens::SAVE_ME_POPUP);
+            }
+            const Ref<SaveMePopup> popup = ui.Open<SaveMePopup>(UIScreens::SAVE_ME_POPUP);
+            ASSERT_TRUE(popup);
+            const Ref<SceneObject> root = ui.controller->GetScreenFromCache(UIScreens::SAVE_ME_POPUP);
+            EXPECT_EQ(root->Node().Find("BGFill")->Owner().Get<Widget>()->Height(), row.height) << row.completedRuns;
+            EXPECT_EQ(root->Node().Find("BGFill/Buttons/WatchAdButton")->Owner().IsActive(), row.video);
+            EXPECT_EQ(root->Node().Find("BGFill/Buttons/KeyButton")->Owner().IsActive(), row.keys);
+        });
+    }
+}
+
+TEST(SaveMePopup, CancelIsIgnoredInTheOffersFirstSecondAndTheClockEndsIt) {
+    InFreshProcess([] {
+        Interface ui;
+        PlayerSave::SetCompletedRunCount(6);
+        ui.Open<SaveMePopup>(UIScreens::SAVE_ME_POPUP);
+        const Ref<SceneObject> root = ui.controller->GetScreenFromCache(UIScreens::SAVE_ME_POPUP);
+        const Ref<SaveMeCancelButton> cancel =
+            root->Node().Find("BGFill/CancelButton")->Owner().Get<SaveMeCancelButton>();
+
+        ui.scene.Run(0.5s);
+        cancel->OnClick();
+        EXPECT_TRUE(ui.controller->IsPopupInQueue(UIScreens::SAVE_ME_POPUP));
+        ui.scene.Run(0.6s);
+        cancel->OnClick();
+        EXPECT_FALSE(ui.controller->IsPopupInQueue(UIScreens::SAVE_ME_POPUP));
+
+        // A fresh offer runs its clock out: the face is empty after 4 s and the offer goes 0.2 s later.
+        ui.Open<SaveMePopup>(UIScreens::SAVE_ME_POPUP);
+        ui.scene.Run(4.1s);
+        EXPECT_TRUE(ui.controller->IsPopupInQueue(UIScreens::SAVE_ME_POPUP));
+        ui.scene.Run(0.2s);
+        EXPECT_FALSE(ui.controller->IsPopupInQueue(UIScreens::SAVE_ME_POPUP));
+    });
+}
+
+// Closing the video by hand used to use a charge of the video cooldown and announce a payout that never came.
+TEST(ConsumablesPopup, AVideoClosedByHandUsesNoChargeAndAnnouncesNothing) {
+    InFreshProcess([] {
+        Interface ui;
+        const Ref<ConsumablesPopup> popup = ui.Open<ConsumablesPopup>(UIScreens::CONSUMABLES_POPUP);
+        ASSERT_TRUE(popup);
+        const int chargesBefore = CooldownManager::GetChargesUsed("hoverboard");
+        popup->SetIsVideoPlaying(true);
+
+        ui.controller->OnOverlayManuallyClosed.Raise();
+
+        EXPECT_EQ(CooldownManager::GetChargesUsed("hoverboard"), chargesBefore);
+        EXPECT_EQ(ui.controller->waitingSlideIns(), 0);
+        EXPECT_FALSE(popup->isVideoPlaying());
+    });
+}
+
+TEST(RewardForVideoButton, AnAlwaysOnOfferIsReadyUntilTappedThenLooksForItsVideo) {
+    InFreshProcess([] {
+        Interface ui;
+        const Ref<RewardForVideoButton> button =
+            ui.scene.Spawn<RewardForVideoButton>("Prefabs/Popups/Parts/RewardForVideoButton");
+        EXPECT_EQ(button->state(), RewardForVideoButton::VideoState::NoFill);  // Switched on before it is bound.
+
+        VideoButtonPayload payload;
+        payload.alwaysOn = true;
+        button->Init(payload);
+        EXPECT_EQ(button->state(), RewardForVideoButton::VideoState::Ready);
+        button->OnClick();
+        EXPECT_EQ(button->state(), RewardForVideoButton::VideoState::Loading);
+        // No video comes: after three looks, 10 s in all, it gives up.
+        ui.scene.Run(9.9s);
+        EXPECT_EQ(button->state(), RewardForVideoButton::VideoState::Loading);
+        ui.scene.Run(0.2s);
+        EXPECT_EQ(button->state(), RewardForVideoButton::VideoState::NoFill);
+    });
+}
+
+TEST(CoinsForVideoManager, RollsByTheRunningSumOfTheWeights) {
+    // Running sums: 35, 63, 84, 92, 95, 97, 98, 98.6, 99.1, 99.5, 99.8, 100.
+    const struct {
+        float unit;
+        int coins;
+    } cases[] = {{0, 500}, {0.35f, 500}, {0.36f, 600}, {0.9f, 1000}, {0.996f, 7000}, {0.999f, 10000}, {1, 10000}};
+    for (const auto& [unit, coins] : cases) {
+        EXPECT_EQ(CoinsForVideoManager::MakeRoll(unit).coins, coins) << unit;
+    }
+}
+
+TEST(RevivePopups, EachOpensInUnderFiftyMilliseconds) {
+    for (const char* name : {UIScreens::SAVE_ME_POPUP, UIScreens::SAVE_ME_VIDEO_POPUP,
+                             UIScreens::NOT_ENOUGH_CURRENCY_POPUP, UIScreens::CONSUMABLES_POPUP}) {
+        InFreshProcess([&] {
+            Interface ui;
+            const auto start = std::chrono::steady_clock::now();
+            ui.controller->QueuePopup(name);
+            const auto took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
+            std::printf("%s opened in %.1f ms\n", name, took.count());
+            EXPECT_TRUE(ui.controller->IsPopupInQueue(name));
+            EXPECT_LT(took.count(), 50.0) << name;
+        });
+    }
+}
+
+}  // namespace
+}  // namespace zemlin
