@@ -38,7 +38,7 @@ local content = ui.box "Content" { inset = 0,
   },
 }
 
-return popups.popup "ConsumablesPopup" { close = false, height = 283, color = palette.peacock, layer = "2DGUI",
+local popup = popups.popup "ConsumablesPopup" { close = false, height = 283, color = palette.peacock, layer = "2DGUI",
   ConsumablesPopup { _bgFill = ref("BGFill", Sprite), _consumableTitle = ref("Title", Label),
     _consumableCount = ref("Count", Label), _consumablePrice = ref("Price", Label),
     _consumableDescription = ref("Description", Label), _glowSprite = ref("Glow", Sprite),
@@ -52,11 +52,14 @@ return popups.popup "ConsumablesPopup" { close = false, height = 283, color = pa
     _videoButtonOverlay = ref "WatchVideoButton/Face/Overlay", _videoButtonNormalState = ref "NormalState",
     _videoButtonFreeLabel = ref("FreeLabel", Label), _videoTvIconContainer = ref("TvIconContainer", Widget),
     _videoTvIconPrefab = "Prefabs/Popups/Parts/VideoTvIcon" },
-  ui.box "Beside" { inset = -600, touch = true,
-    Button { onClick = { call(ref("ConsumablesPopup", ConsumablesPopup), "BackgroundClicked") } } },
   content,
   ui.sprite "CloseButton" { sprite = "btn_close", size = { 32, 32 }, pin = "TopRight", at = { 7, 7 },
     pivot = "TopRight", touch = true,
     Button { face = ref("CloseButton", Sprite), onClick = { call(ref("ConsumablesPopup", UIPopup), "ClosePopup") } },
   },
+}
+
+-- A tap beside the body closes the popup in the menus; the popup itself decides, since in a run it must not.
+return popup {
+  edit "Background" { Button { onClick = { call(ref("ConsumablesPopup", ConsumablesPopup), "BackgroundClicked") } } },
 }
