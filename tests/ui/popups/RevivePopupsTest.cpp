@@ -4,12 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include "ads/AdLocations.h"
 #include "ads/CoinsForVideoManager.h"
+#include "data/consumables/SellConsumable.h"
 #include "data/cooldowns/CooldownManager.h"
+#include "data/texts/LocaleData.h"
+#include "data/texts/Strings.h"
 #include "engine/platform/Folders.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "meta/events/SaveMeManager.h"
+#include "save/facades/InventorySave.h"
 #include "save/facades/PlayerSave.h"
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
@@ -18,8 +24,10 @@
 #include "support/TestScene.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
+#include "ui/popups/NotEnoughCurrencyPopup.h"
 #include "ui/popups/RewardForVideoButton.h"
 #include "ui/popups/consumables/ConsumablesPopup.h"
+#include "ui/popups/consumables/SellConsumablesHelper.h"
 #include "ui/popups/revive/SaveMeCancelButton.h"
 #include "ui/popups/revive/SaveMePopup.h"
 
@@ -140,6 +148,70 @@ TEST(RewardForVideoButton, AnAlwaysOnOfferIsReadyUntilTappedThenLooksForItsVideo
         EXPECT_EQ(button->state(), RewardForVideoButton::VideoState::Loading);
         ui.scene.Run(0.2s);
         EXPECT_EQ(button->state(), RewardForVideoButton::VideoState::NoFill);
+    });
+}
+
+TEST(NotEnoughCurrencyPopup, SaysWhatIsMissingAndForgetsTheRequestWhenItCloses) {
+    const struct {
+        ItemType currency;
+        const char* title;
+        const char* description;
+        const char* artShown;
+        const char* artHidden;
+    } cases[] = {
+        {ItemType::Coins, "Not enough coins", "Coins still needed: 700", "CoinsArt", "KeysArt"},
+        {ItemType::Keys, "Not enough keys", "Keys still needed: 997", "KeysArt", "CoinsArt"},
+    };
+    for (const auto& row : cases) {
+        InFreshProcess([&] {
+            Interface ui;
+            Strings::Init(*LocaleData::instance());
+            Strings::SetLanguage(Strings::DetermineBestLanguage());
+            InventorySave::SetCoins(300);
+            InventorySave::SetKeys(3);
+            NotEnoughCurrencyPopup::RequestPopup(1000, row.currency);
+            ASSERT_EQ(ui.controller->GetCurrentPopupName(), NotEnoughCurrencyPopup::POPUP_NAME);
+            const Ref<SceneObject> root = ui.controller->GetScreenFromCache(NotEnoughCurrencyPopup::POPUP_NAME);
+            const auto text = [&](const char* path) { return root->Node().Find(path)->Owner().Get<Label>()->Text(); };
+            EXPECT_EQ(text("BGFill/Title"), row.title);
+            EXPECT_EQ(text("BGFill/Content/Description"), row.description);
+            EXPECT_TRUE(root->Node().Find(std::string("BGFill/Content/Art/") + row.artShown)->Owner().IsActive());
+            EXPECT_FALSE(root->Node().Find(std::string("BGFill/Content/Art/") + row.artHidden)->Owner().IsActive());
+            // No video is offered outside the notice's OK and note.
+            EXPECT_TRUE(root->Node().Find("BGFill/Content/DynamicContent/OkButton"));
+
+            ui.controller->ClosePopup();
+            EXPECT_FALSE(NotEnoughCurrencyPopup::popupData);
+        });
+    }
+}
+
+TEST(SellConsumablesHelper, SellsBoardsInTheMenusAndTheRunsOfferInARun) {
+    InFreshProcess([] {
+        const Interface ui;
+        const Shared<SellConsumablesHelper> helper = MakeShared<SellConsumablesHelper>();
+        EXPECT_EQ(helper->GetConsumableUpgradeType(false), UpgradeType::hoverboard);
+        EXPECT_EQ(helper->GetAdLocationInfo(false), &AdLocations::HOVERBOARD_POPUP_VIDEOS);
+        EXPECT_EQ(helper->GetConsumableRewardForVideo(false), 3);
+
+        EXPECT_EQ(helper->GetConsumableUpgradeType(true), UpgradeType::_notset);  // Nothing offered yet.
+        EXPECT_EQ(helper->GetAdLocationInfo(true), nullptr);
+        EXPECT_EQ(helper->GetConsumableRewardForVideo(true), 0);
+
+        const struct {
+            const SellableConsumable& consumable;
+            const AdLocationInfo* location;
+            int videoAmount;
+        } offers[] = {
+            {SellableConsumable::hoverboard(), &AdLocations::HOVERBOARD_RUN_VIDEOS, 3},
+            {SellableConsumable::headstart(), &AdLocations::HEADSTART_RUN_VIDEOS, 1},
+            {SellableConsumable::scorebooster(), &AdLocations::SCOREBOOSTER_RUN_VIDEOS, 1},
+        };
+        for (const auto& [consumable, location, videoAmount] : offers) {
+            SellConsumable::SetActiveConsumable(consumable);
+            EXPECT_EQ(helper->GetAdLocationInfo(true), location) << location->id;
+            EXPECT_EQ(helper->GetConsumableRewardForVideo(true), videoAmount) << location->id;
+        }
     });
 }
 
