@@ -14,7 +14,7 @@ local column = ui.box "Content" { size = { 250, 1 }, pin = "Top", pivot = "Top",
   },
 }
 
-return popups.popup "NotEnoughCurrencyPopup" { close = false, height = 250, layer = "2DGUI",
+local popup = popups.popup "NotEnoughCurrencyPopup" { close = false, height = 250, layer = "2DGUI",
   NotEnoughCurrencyPopup { _popupPanel = ref("NotEnoughCurrencyPopup", Panel), _popupTitle = ref("Title", Label),
     _popupDescription = ref("Description", Label), _uiContentCoins = ref "CoinsArt", _uiContentKeys = ref "KeysArt",
     _contentVerticalLayout = ref("Content", VerticalLayout), _dynamicContentRoot = ref "DynamicContent",
@@ -32,4 +32,9 @@ return popups.popup "NotEnoughCurrencyPopup" { close = false, height = 250, laye
     Button { face = ref("CloseButton", Sprite), onClick = { call(ref("NotEnoughCurrencyPopup", NotEnoughCurrencyPopup),
       "OnCancelClicked") } },
   },
+}
+
+-- A tap beside the body closes it as any close does, which counts as a cancel.
+return popup {
+  edit "Background" { Button { onClick = { call(ref("NotEnoughCurrencyPopup", UIPopup), "ClosePopup") } } },
 }
