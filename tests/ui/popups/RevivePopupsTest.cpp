@@ -30,6 +30,7 @@
 #include "ui/popups/consumables/SellConsumablesHelper.h"
 #include "ui/popups/revive/SaveMeCancelButton.h"
 #include "ui/popups/revive/SaveMePopup.h"
+#include "ui/popups/revive/SaveMeVideoPopup.h"
 
 namespace zemlin {
 namespace {
@@ -110,6 +111,49 @@ TEST(SaveMePopup, CancelIsIgnoredInTheOffersFirstSecondAndTheClockEndsIt) {
         EXPECT_TRUE(ui.controller->IsPopupInQueue(UIScreens::SAVE_ME_POPUP));
         ui.scene.Run(0.2s);
         EXPECT_FALSE(ui.controller->IsPopupInQueue(UIScreens::SAVE_ME_POPUP));
+    });
+}
+
+TEST(SaveMePopup, PaysTheKeyPriceOrAsksForTheKeysThatAreMissing) {
+    const struct {
+        int keys;
+        int keysAfter;
+        const char* popupAfter;
+        bool waitsForKeys;
+    } cases[] = {
+        {1, 0, "", false},
+        {0, 0, NotEnoughCurrencyPopup::POPUP_NAME, true},
+    };
+    for (const auto& row : cases) {
+        InFreshProcess([&] {
+            Interface ui;
+            PlayerSave::SetCompletedRunCount(6);
+            InventorySave::SetKeys(row.keys);
+            const Ref<SaveMePopup> popup = ui.Open<SaveMePopup>(UIScreens::SAVE_ME_POPUP);
+            popup->OnSpendKeysClicked();
+            EXPECT_EQ(InventorySave::keys(), row.keysAfter) << row.keys;
+            EXPECT_EQ(ui.controller->GetCurrentPopupName(), row.popupAfter) << row.keys;
+            EXPECT_FALSE(ui.controller->IsPopupInQueue(UIScreens::SAVE_ME_POPUP)) << row.keys;
+            EXPECT_EQ(SaveMeManager::isPurchaseMadeFromIngame, row.waitsForKeys) << row.keys;
+            EXPECT_EQ(SaveMeManager::reviveCountInCurrentRun(), row.waitsForKeys ? 0 : 1) << row.keys;
+        });
+    }
+}
+
+TEST(SaveMeVideoPopup, GoingBackReopensTheOfferWithAFullClockAsAFurtherShowing) {
+    InFreshProcess([] {
+        Interface ui;
+        PlayerSave::SetCompletedRunCount(6);
+        const Ref<SaveMePopup> offer = ui.Open<SaveMePopup>(UIScreens::SAVE_ME_POPUP);
+        ui.scene.Run(1.5s);
+        offer->OnWatchAdClicked();  // No video has loaded, and the button is on all the same.
+        ASSERT_EQ(ui.controller->GetCurrentPopupName(), UIScreens::SAVE_ME_VIDEO_POPUP);
+        EXPECT_FALSE(ui.controller->IsPopupInQueue(UIScreens::SAVE_ME_POPUP));
+
+        ui.controller->GetScreenFromCache(UIScreens::SAVE_ME_VIDEO_POPUP)->Get<SaveMeVideoPopup>()->OnCloseClicked();
+        EXPECT_EQ(ui.controller->GetCurrentPopupName(), UIScreens::SAVE_ME_POPUP);
+        EXPECT_EQ(SaveMeManager::saveMePopupCountInCurrentRun(), 2);
+        EXPECT_NEAR(offer->animTimeLeft(), SaveMeManager::GetTimeOutAnimationDuration(), 0.05);  // Within a frame.
     });
 }
 
