@@ -26,6 +26,7 @@
 #include "ui/UIScreens.h"
 #include "ui/popups/NotEnoughCurrencyPopup.h"
 #include "ui/popups/RewardForVideoButton.h"
+#include "ui/popups/RewardForVideoButtonHelper.h"
 #include "ui/popups/consumables/ConsumablesPopup.h"
 #include "ui/popups/consumables/SellConsumablesHelper.h"
 #include "ui/popups/revive/SaveMeCancelButton.h"
@@ -255,6 +256,35 @@ TEST(SellConsumablesHelper, SellsBoardsInTheMenusAndTheRunsOfferInARun) {
             SellConsumable::SetActiveConsumable(consumable);
             EXPECT_EQ(helper->GetAdLocationInfo(true), location) << location->id;
             EXPECT_EQ(helper->GetConsumableRewardForVideo(true), videoAmount) << location->id;
+        }
+    });
+}
+
+TEST(RewardForVideoButtonHelper, EachOfferPaysItsAmountWhileItsCooldownHasACharge) {
+    InFreshProcess([] {
+        const Interface ui;
+        const struct {
+            const VideoButtonPayload& payload;
+            const char* cooldown;
+            int amount;  ///< 0 for the coins, whose amount is rolled.
+        } offers[] = {
+            {RewardForVideoButtonHelper::coinsForVideo(), "coins", 0},
+            {RewardForVideoButtonHelper::scoreBoosterForVideo(), "score_booster", 1},
+            {RewardForVideoButtonHelper::hoverboardForVideo(), "hoverboard", 3},
+            {RewardForVideoButtonHelper::headstartForVideo(), "headstart", 1},
+        };
+        for (const auto& [payload, cooldown, amount] : offers) {
+            const int paid = payload.getRewardAmount();
+            if (amount == 0) {
+                EXPECT_GE(paid, 500);
+                EXPECT_LE(paid, 10000);
+            } else {
+                EXPECT_EQ(paid, amount) << cooldown;
+            }
+            const int usedBefore = CooldownManager::GetChargesUsed(cooldown);
+            EXPECT_EQ(payload.isAvailable(), CooldownManager::HasCharge(cooldown)) << cooldown;
+            payload.onVideoWatched();
+            EXPECT_EQ(CooldownManager::GetChargesUsed(cooldown), usedBefore + 1) << cooldown;
         }
     });
 }
