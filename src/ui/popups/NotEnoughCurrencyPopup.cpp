@@ -369,12 +369,8 @@ void NotEnoughCurrencyPopup::Hide() {
 }
 
 void NotEnoughCurrencyPopup::BackButtonPressed() {
-    const bool revivePending = SaveMeManager::isPurchaseMadeFromIngame;
-    const bool inRun = IsRunInProgress();
     UIPopup::BackButtonPressed();
-    // Closing has ended a revive that waited for keys already; the run must not end twice.
-    const bool runEndedByClosing = revivePending && !SaveMeManager::isPurchaseMadeFromIngame;
-    if (inRun && !runEndedByClosing) {
+    if (IsRunInProgress()) {
         if (const Ref<Revive> revive = Revive::Instance()) {
             revive->SendSkipRevive();
         }
