@@ -25,6 +25,18 @@ public:
     /// The game-over screen's interstitials, and its video that adds a coin bonus to the run.
     static inline const AdLocationInfo GAME_OVER_INTERSTITIALS{"game_over_interstitials", AdType::Interstitial};
     static inline const AdLocationInfo GAMEOVER_DOUBLE_COINS_VIDEOS{"gameover_double_coins_videos", AdType::Video};
+    /// Free coins, from the free-stuff screen and from the not-enough-currency popup's cell.
+    static inline const AdLocationInfo FREE_COINS_FREE_VIDEOS{"free_coins_free_videos", AdType::Video};
+    /// The not-enough-currency popup's own coins button.
+    static inline const AdLocationInfo FREE_COINS_POPUP_VIDEOS{"free_coins_popup_videos", AdType::Video};
+    /// Consumables for a video: on the free-stuff screen, in the consumables popup of the menus, and during a run.
+    static inline const AdLocationInfo HOVERBOARD_FREE_VIDEOS{"hoverboard_free_videos", AdType::Video};
+    static inline const AdLocationInfo HOVERBOARD_POPUP_VIDEOS{"hoverboard_popup_videos", AdType::Video};
+    static inline const AdLocationInfo HOVERBOARD_RUN_VIDEOS{"hoverboard_run_videos", AdType::Video};
+    static inline const AdLocationInfo HEADSTART_FREE_VIDEOS{"headstart_free_videos", AdType::Video};
+    static inline const AdLocationInfo HEADSTART_RUN_VIDEOS{"headstart_run_videos", AdType::Video};
+    static inline const AdLocationInfo SCOREBOOSTER_FREE_VIDEOS{"scorebooster_free_videos", AdType::Video};
+    static inline const AdLocationInfo SCOREBOOSTER_RUN_VIDEOS{"scorebooster_run_videos", AdType::Video};
 };
 
 }  // namespace zemlin

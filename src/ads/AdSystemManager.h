@@ -20,7 +20,8 @@ public:
     /// Made and finished starting.
     static bool isInitialized();
 
-    // Until the ad system has been made these are never raised.
+    // Until the ad system has been made none of these is raised, so that no button takes a missing video for one that
+    // failed and pays for it.
     /// A slot has a video, and whether it had one already.
     static inline constinit Event<const AdCacheSlotInfo&, bool> onCachedVideo;
     static inline constinit Event<const AdCacheSlotInfo&> onFailedToCacheVideo;
@@ -29,12 +30,19 @@ public:
     static inline constinit Event<const AdCacheSlotInfo&> onCachedInterstitial;
     /// A video was closed, watched or not.
     static inline constinit Event<const AdCacheSlotInfo&, const AdLocationInfo&> onDismissedVideo;
+    static inline constinit Event<const AdCacheSlotInfo&, const AdLocationInfo&> onFailedToShowVideo;
 
     /// False until the ad system has started.
     static bool IsCached(const AdLocationInfo& location);
     /// Whether the location may show an ad now; false until the ad system has started.
     static bool GetAvailabilityForLocation(const std::string& /*locationId*/) {
         // TODO(ads): ask the location's rules once the ad system has started
+        return false;
+    }
+    /// Whether every waterfall of the location's ad type has come round to its top since it last cached: no video
+    /// will come soon. False until the ad system has started.
+    static bool HaveAllCachePoolPriorityListsWrapped(const AdLocationInfo& /*location*/) {
+        // TODO(ads): ask the cache slots of the location's ad type
         return false;
     }
     /// The payout runs once, when a rewarded video has been watched to its end.
