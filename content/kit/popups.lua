@@ -9,7 +9,8 @@
 --   "BGFill"      the popup's body, 280 wide ("Medium") or 300 ("Large"), at most 432 high; taps on it stay on it
 --   "BGOutline"   a ring in the stroking colour around the body, proud of it by 2 to the left and top, 7 right and
 --                 below, which gives the body its drop
---   "CloseButton" 32 by 32 on the body's top right corner, 25 in and 7 out; `close = false` leaves it out
+--   "CloseButton" 32 by 32 on the body's top right corner, 25 in and 7 out; `close = false` leaves it out, and
+--                 `on_close` is a `call` in place of the popup's own `ClosePopup`
 -- The body's children go into "BGFill". Popups that must be answered, such as the age question, have no close
 -- button and no closing background.
 
@@ -42,7 +43,8 @@ popups.popup = ui.builder(function(name, body)
   local height = math.min(take(body, "height", 360), custom.maxHeight or popups.HEIGHT_MAX)
   local close, depth = take(body, "close", true), take(body, "depth", 20)
   local fill_color = take(body, "color", palette.cloud)
-  local closing = close and call(ref(name, UIPopup), "ClosePopup") or nil
+  local on_close = take(body, "on_close")
+  local closing = close and (on_close or call(ref(name, UIPopup), "ClosePopup")) or nil
 
   local behaviour, children = nil, {}
   for key, item in pairs(body) do

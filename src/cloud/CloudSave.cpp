@@ -22,6 +22,11 @@ CloudSaveState CloudSave::state() {
     return CloudSaveState::Inactive;
 }
 
+bool CloudSave::isAvailable() {
+    // TODO(cloud): answer whether the platform has a cloud account
+    return false;
+}
+
 CloudSaveErrorState CloudSave::errorState() {
     // TODO(cloud): answer with the reason of the last error
     return CloudSaveErrorState::Offline;

@@ -17,6 +17,8 @@ public:
     /// True once the start-up routine has finished; the loading screen waits for it.
     static bool initializedAtStartup();
     static CloudSaveState state();
+    /// Whether this device can save in the cloud at all.
+    static bool isAvailable();
     // TODO(cloud): raise it whenever the state changes
     /// With the new state.
     static inline constinit Event<CloudSaveState> stateChanged;
