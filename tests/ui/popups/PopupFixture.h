@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
+#include "net/device/notifications/Notifications.h"
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/ScratchFolder.h"
@@ -25,6 +26,7 @@ struct ShippedPopups {
         DeviceStandIn::Install();
         SaveManager::Init();
         Flurry::StartSession("KEY");
+        Notifications::Init(true);
         // The interface's layers are this program's; everything that it loads after is the game's.
         controller = scene.Spawn<UIScreenController>("Interface");
         SearchShippedContentOnly();
