@@ -80,4 +80,43 @@ popups.popup = ui.builder(function(name, body)
   }(body)
 end)
 
+-- The first-time popups' three lines, which they copy under their "Center" at their start.
+popups.TUTORIAL_LINES = "Prefabs/Popups/Parts/TutorialMultiLines"
+
+-- The parts of a popup with a character: a speech bubble, "Callout", over the body's top left with its pointer towards
+-- the character on the right; "Center", where the three lines hang; and the OK button, "Ok". The character itself is
+-- drawn by the menus' camera beside "Center", so the texts keep to the left two thirds.
+function popups.character_parts(texts)
+  local bubble = texts.bubble or palette.sun
+  return {
+    ui.rounded "Callout" { radius = 14, color = bubble, size = { 180, 44 }, pin = "TopLeft", at = { 16, -18 },
+      ui.sprite "Pointer" { sprite = "disc", color = bubble, size = { 14, 14 }, pin = "Right", at = { 6, -8 } },
+      ui.label "Label" { style = "heading", effect = "None", text = texts.callout or "", size = { 164, 36 }, maxLines = 2 },
+    },
+    ui.box "Center" { size = { 1, 1 }, pin = "TopLeft", at = { 100, -60 } },
+    ui.button "Ok" { look = "primary", text = texts.ok or "OK", size = { 160, 46 }, pin = "Bottom", at = { -40, 22 },
+      on_click = texts.on_ok },
+  }
+end
+
+-- The first-time popups' three lines, which they copy under their "Center" at their start.
+popups.TUTORIAL_LINES = "Prefabs/Popups/Parts/TutorialMultiLines"
+
+-- The parts of a popup with a character: a speech bubble, "Callout", over the body's top left with its pointer towards
+-- the character on the right; "Center", where the three lines hang; and the OK button, "Ok". The character itself is
+-- drawn by the menus' camera beside "Center", so the texts keep to the left two thirds.
+function popups.character_parts(texts)
+  local bubble = texts.bubble or palette.sun
+  return {
+    ui.rounded "Callout" { radius = 14, color = bubble, size = { 180, 44 }, pin = "TopLeft", at = { 16, -18 },
+      ui.sprite "Pointer" { sprite = "disc", color = bubble, size = { 14, 14 }, pin = "Right", at = { 6, -8 } },
+      ui.label "Label" { style = "heading", effect = "None", text = texts.callout or "", size = { 164, 36 }, maxLines = 2 },
+    },
+    ui.box "Center" { size = { 1, 1 }, pin = "TopLeft", at = { 100, -60 } },
+    ui.button "Ok" { look = "primary", text = texts.ok or "OK", size = { 160, 46 }, pin = "Bottom", at = { -40, 22 },
+      on_click = texts.on_ok },
+  }
+end
+
+
 return popups
