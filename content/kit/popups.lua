@@ -119,4 +119,41 @@ function popups.character_parts(texts)
 end
 
 
+-- The prize lists of the mystery boxes: a title and subtitle, then `lines`, a list of { name, style }, stacked in
+-- "Lines", and the jackpot's two groups when `jackpot` is given. Headings are in "heading", prizes in "text".
+function popups.prize_parts(lines, jackpot)
+  local stacked = {}
+  for index, line in ipairs(lines) do
+    local heading = line[2] == "heading"
+    stacked[index] = ui.label(line[1]) { style = heading and "heading" or "text", fontSize = heading and 17 or 15,
+      effect = heading and "Shadow" or nil, text = line[1], size = { 230, heading and 22 or 18 }, maxLines = 1 }
+  end
+  local parts = {
+    ui.label "Title" { style = "heading", text = "Prizes", size = { 200, 28 }, maxLines = 1, pin = "Top", at = { 0, -20 } },
+    ui.box "SubtitleRow" { size = { 1, 1 }, pin = "Top", at = { 0, -58 }, HorizontalLayout {},
+      ui.label "Subtitle" { text = "Mystery Box", size = { 220, 20 }, maxLines = 1 },
+    },
+    ui.box "Lines" { size = { 1, 1 }, pin = "Top", at = { 0, -78 }, VerticalLayout { alignment = "Down", padding = 2,
+      mode = "OnEnable" }, stacked },
+  }
+  if jackpot then
+    parts[#parts + 1] = ui.box "Jackpot" { size = { 240, 60 }, pin = "Bottom", at = { 0, 22 },
+      ui.box "Default" { size = { 1, 1 }, VerticalLayout { padding = 2 },
+        ui.label "JackpotTitle" { style = "heading", fontSize = 17, text = "Jackpot", size = { 200, 22 }, maxLines = 1 },
+        ui.label "JackpotCoins" { style = "number", fontSize = 20, text = "100,000 coins", size = { 220, 26 },
+          maxLines = 1 },
+      },
+      ui.box "Mega" { size = { 1, 1 }, active = false, VerticalLayout { padding = 2 },
+        ui.label "MegaTitle" { style = "heading", fontSize = 17, text = "Jackpot", size = { 200, 22 }, maxLines = 1 },
+        ui.label "OldJackpot" { style = "note", text = "100,000 coins", maxLines = 1,
+          ui.rounded "Strike" { radius = 1, color = palette.ruby, size = { 80, 2 } },
+          ui.rounded "StrikeShadow" { radius = 1, color = palette.fade(palette.bordeaux, 0.5), size = { 80, 2 } } },
+        ui.label "NewJackpot" { style = "number", fontSize = 20, text = "900,000 coins", size = { 220, 26 },
+          maxLines = 1 },
+      },
+    }
+  end
+  return parts
+end
+
 return popups
