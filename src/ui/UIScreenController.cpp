@@ -45,6 +45,7 @@
 #include "ui/UIScreen.h"
 #include "ui/UIScreens.h"
 #include "ui/menus/characters/CharacterScreenManager.h"
+#include "ui/popups/characters/RatingPopup.h"
 #include "ui/slideins/UISlideIn.h"
 
 namespace zemlin {
@@ -531,7 +532,7 @@ void UIScreenController::WhenFocused(bool focused) {
 void UIScreenController::_SetApplicationPause(bool paused) {
     if (paused) {
         _isApplicationPaused = true;
-        // TODO(popups): let the update popup appear again in this session
+        UpdateAppPopup::ResetSession();
         LogFlurry();
         OnApplicationPaused.Raise();
         _isApplicationResuming = false;

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <stdexcept>
 
 #include "drive/Vocabulary.h"
@@ -17,9 +18,24 @@ Ref<UIScreenController> Screens() {
     return screens;
 }
 
-/// Opens a popup by name in front of the others, as a navigation button does.
+double lastOpenMilliseconds = 0;
+
+/// Opens a popup by name in front of the others, as a navigation button does. Loading, setting up and showing all
+/// happen inside the push, so its wall-clock time is what the player waits the first time.
 void PushPopup(const std::string& name) {
-    Screens()->PushPopup(name);
+    const Ref<UIScreenController> screens = Screens();
+    const auto start = std::chrono::steady_clock::now();
+    screens->PushPopup(name);
+    lastOpenMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// Takes every popup away, also those that only an answer closes.
+void ClosePopups(const std::string& /*unused*/) {
+    Screens()->DebugCloseAllPopups();
+}
+
+Reading OpenMilliseconds() {
+    return Reading(lastOpenMilliseconds);
 }
 
 /// Asks one of the two-button questions, by its variant's name, as its caller does.
@@ -33,6 +49,8 @@ void AskConfirmation(const std::string& variant) {
 }
 
 const Teach PUSH_POPUP(Deed{"push-popup", &PushPopup});
+const Teach CLOSE_POPUPS(Deed{"close-popups", &ClosePopups});
+const Teach OPEN_TIME(Probe{"popup-open-ms", &OpenMilliseconds});
 const Teach CONFIRMATION(Deed{"confirmation", &AskConfirmation});
 
 }  // namespace

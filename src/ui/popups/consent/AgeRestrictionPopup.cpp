@@ -25,6 +25,7 @@
 #include "ui/helpers/ButtonText.h"
 #include "ui/lists/CenterOnChild.h"
 #include "ui/lists/ScrollView.h"
+#include "ui/popups/characters/CharacterPopup.h"
 
 namespace zemlin {
 
@@ -45,8 +46,6 @@ constexpr Vec3 CHARACTER_TURN{9, -162, 0};
 constexpr Vec3 CHARACTER_SCALE{13, 13, 13};
 constexpr float CHARACTER_DEPTH = 1;
 constexpr int CHARACTER_LAYER = 31;
-// The model controller's anchor for the models of tutorial popups, which its camera draws over the interface.
-constexpr char TUTORIAL_POPUP_ANCHOR[] = "TutorialPopupAnchor";
 
 std::string TitleCased(std::string_view lowered) {
     std::string text(lowered);
@@ -268,7 +267,7 @@ void AgeRestrictionPopup::OnCharacterLoaded(Ref<CharacterScreenController> chara
     }
     DestroyCharacter();
     _character = character;
-    const Ref<SceneObject> anchor = Scene::Find(TUTORIAL_POPUP_ANCHOR);
+    const Ref<SceneObject> anchor = CharacterPopup::TutorialPopupAnchor();
     if (!anchor) {
         QuexDebug::LogWarning("[AgeRestrictionPopup] No anchor for the character", this);
         character->Owner().SetActive(false);
