@@ -9,7 +9,8 @@
 --   "BGFill"      the popup's body, 280 wide ("Medium") or 300 ("Large"), at most 432 high; taps on it stay on it
 --   "BGOutline"   a ring in the stroking colour around the body, proud of it by 2 to the left and top, 7 right and
 --                 below, which gives the body its drop
---   "CloseButton" 32 by 32 on the body's top right corner, 25 in and 7 out; `close = false` leaves it out
+--   "CloseButton" 32 by 32 on the body's top right corner, 25 in and 7 out; `close = false` leaves it out, and
+--                 `on_close` is a `call` in place of the popup's own `ClosePopup`
 -- The body's children go into "BGFill". Popups that must be answered, such as the age question, have no close
 -- button and no closing background.
 
@@ -42,7 +43,8 @@ popups.popup = ui.builder(function(name, body)
   local height = math.min(take(body, "height", 360), custom.maxHeight or popups.HEIGHT_MAX)
   local close, depth = take(body, "close", true), take(body, "depth", 20)
   local fill_color = take(body, "color", palette.cloud)
-  local closing = close and call(ref(name, UIPopup), "ClosePopup") or nil
+  local on_close = take(body, "on_close")
+  local closing = close and (on_close or call(ref(name, UIPopup), "ClosePopup")) or nil
 
   local behaviour, children = nil, {}
   for key, item in pairs(body) do
@@ -77,5 +79,81 @@ popups.popup = ui.builder(function(name, body)
     fill,
   }(body)
 end)
+
+-- The first-time popups' three lines, which they copy under their "Center" at their start.
+popups.TUTORIAL_LINES = "Prefabs/Popups/Parts/TutorialMultiLines"
+
+-- The parts of a popup with a character: a speech bubble, "Callout", over the body's top left with its pointer towards
+-- the character on the right; "Center", where the three lines hang; and the OK button, "Ok". The character itself is
+-- drawn by the menus' camera beside "Center", so the texts keep to the left two thirds.
+function popups.character_parts(texts)
+  local bubble = texts.bubble or palette.sun
+  return {
+    ui.rounded "Callout" { radius = 14, color = bubble, size = { 180, 44 }, pin = "TopLeft", at = { 16, -18 },
+      ui.sprite "Pointer" { sprite = "disc", color = bubble, size = { 14, 14 }, pin = "Right", at = { 6, -8 } },
+      ui.label "Label" { style = "heading", effect = "None", text = texts.callout or "", size = { 164, 36 }, maxLines = 2 },
+    },
+    ui.box "Center" { size = { 1, 1 }, pin = "TopLeft", at = { 100, -60 } },
+    ui.button "Ok" { look = "primary", text = texts.ok or "OK", size = { 160, 46 }, pin = "Bottom", at = { -40, 22 },
+      on_click = texts.on_ok },
+  }
+end
+
+-- The first-time popups' three lines, which they copy under their "Center" at their start.
+popups.TUTORIAL_LINES = "Prefabs/Popups/Parts/TutorialMultiLines"
+
+-- The parts of a popup with a character: a speech bubble, "Callout", over the body's top left with its pointer towards
+-- the character on the right; "Center", where the three lines hang; and the OK button, "Ok". The character itself is
+-- drawn by the menus' camera beside "Center", so the texts keep to the left two thirds.
+function popups.character_parts(texts)
+  local bubble = texts.bubble or palette.sun
+  return {
+    ui.rounded "Callout" { radius = 14, color = bubble, size = { 180, 44 }, pin = "TopLeft", at = { 16, -18 },
+      ui.sprite "Pointer" { sprite = "disc", color = bubble, size = { 14, 14 }, pin = "Right", at = { 6, -8 } },
+      ui.label "Label" { style = "heading", effect = "None", text = texts.callout or "", size = { 164, 36 }, maxLines = 2 },
+    },
+    ui.box "Center" { size = { 1, 1 }, pin = "TopLeft", at = { 100, -60 } },
+    ui.button "Ok" { look = "primary", text = texts.ok or "OK", size = { 160, 46 }, pin = "Bottom", at = { -40, 22 },
+      on_click = texts.on_ok },
+  }
+end
+
+
+-- The prize lists of the mystery boxes: a title and subtitle, then `lines`, a list of { name, style }, stacked in
+-- "Lines", and the jackpot's two groups when `jackpot` is given. Headings are in "heading", prizes in "text".
+function popups.prize_parts(lines, jackpot)
+  local stacked = {}
+  for index, line in ipairs(lines) do
+    local heading = line[2] == "heading"
+    stacked[index] = ui.label(line[1]) { style = heading and "heading" or "text", fontSize = heading and 17 or 15,
+      effect = heading and "Shadow" or nil, text = line[1], size = { 230, heading and 22 or 18 }, maxLines = 1 }
+  end
+  local parts = {
+    ui.label "Title" { style = "heading", text = "Prizes", size = { 200, 28 }, maxLines = 1, pin = "Top", at = { 0, -20 } },
+    ui.box "SubtitleRow" { size = { 1, 1 }, pin = "Top", at = { 0, -58 }, HorizontalLayout {},
+      ui.label "Subtitle" { text = "Mystery Box", size = { 220, 20 }, maxLines = 1 },
+    },
+    ui.box "Lines" { size = { 1, 1 }, pin = "Top", at = { 0, -78 }, VerticalLayout { alignment = "Down", padding = 2,
+      mode = "OnEnable" }, stacked },
+  }
+  if jackpot then
+    parts[#parts + 1] = ui.box "Jackpot" { size = { 240, 60 }, pin = "Bottom", at = { 0, 22 },
+      ui.box "Default" { size = { 1, 1 }, VerticalLayout { padding = 2 },
+        ui.label "JackpotTitle" { style = "heading", fontSize = 17, text = "Jackpot", size = { 200, 22 }, maxLines = 1 },
+        ui.label "JackpotCoins" { style = "number", fontSize = 20, text = "100,000 coins", size = { 220, 26 },
+          maxLines = 1 },
+      },
+      ui.box "Mega" { size = { 1, 1 }, active = false, VerticalLayout { padding = 2 },
+        ui.label "MegaTitle" { style = "heading", fontSize = 17, text = "Jackpot", size = { 200, 22 }, maxLines = 1 },
+        ui.label "OldJackpot" { style = "note", text = "100,000 coins", maxLines = 1,
+          ui.rounded "Strike" { radius = 1, color = palette.ruby, size = { 80, 2 } },
+          ui.rounded "StrikeShadow" { radius = 1, color = palette.fade(palette.bordeaux, 0.5), size = { 80, 2 } } },
+        ui.label "NewJackpot" { style = "number", fontSize = 20, text = "900,000 coins", size = { 220, 26 },
+          maxLines = 1 },
+      },
+    }
+  end
+  return parts
+end
 
 return popups

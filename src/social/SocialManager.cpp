@@ -46,6 +46,10 @@ bool SocialManager::FacebookLogin(Callback<bool> /*onComplete*/) {
     return false;
 }
 
+void SocialManager::FacebookLogout() {
+    // TODO(social): close the session and drop the friends
+}
+
 bool SocialManager::gamecenterIsLoggedIn() const {
     // TODO(social): ask the game service
     return false;

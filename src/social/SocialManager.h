@@ -26,6 +26,8 @@ public:
 
     /// False if the login can't start, as for a player whom the age gate restricts.
     bool FacebookLogin(Callback<bool> onComplete = {});
+    /// Ends the session with the social network and forgets its friends.
+    void FacebookLogout();
 
     /// Whenever the friends of both networks have been merged into one list, with whether that worked.
     Event<bool> friendsConsolidatedHandler;

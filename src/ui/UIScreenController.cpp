@@ -48,6 +48,7 @@
 #include "ui/UIScreens.h"
 #include "ui/menus/characters/CharacterScreenManager.h"
 #include "ui/menus/topbar/TopBar.h"
+#include "ui/popups/characters/RatingPopup.h"
 #include "ui/screens/GameOverScreen.h"
 #include "ui/slideins/UISlideIn.h"
 
@@ -542,7 +543,7 @@ void UIScreenController::WhenFocused(bool focused) {
 void UIScreenController::_SetApplicationPause(bool paused) {
     if (paused) {
         _isApplicationPaused = true;
-        // TODO(popups): let the update popup appear again in this session
+        UpdateAppPopup::ResetSession();
         LogFlurry();
         OnApplicationPaused.Raise();
         _isApplicationResuming = false;

@@ -1,12 +1,29 @@
 #pragma once
 
+#include "data/options/AgeRestriction.h"
 #include "engine/physics/Collider.h"
+#include "engine/runtime/time/WallClock.h"
 #include "engine/scene/SceneObject.h"
+#include "save/facades/AdsSave.h"
+#include "save/facades/UserSave.h"
+#include "save/store/SaveManager.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/buttons/UIStartGameButton.h"
 
 namespace zemlin {
+
+/// For a fresh data folder, before the game starts: a player who has told a grown-up's age and allowed the ads, so that
+/// the front screen asks neither.
+inline void AnswerFirstLaunchQuestions() {
+    SaveManager::Init();
+    const DateTime now = WallClock::Local();
+    UserSave::SetAgeRestrictionInputVersion(AgeRestriction::AGE_RESTRICTION_VERSION_DEFAULT);
+    UserSave::SetAgeRestrictionInputMonth(now.Month());
+    UserSave::SetAgeRestrictionInputYear(now.Year() - 30);
+    AdsSave::SetBehavioralAdsAllowed(true);
+    SaveManager::Save();
+}
 
 /// Whether a tap on the front screen's play button would start a run: the button takes taps only once the screen has
 /// come in. Most of the screen is that button, its middle included.

@@ -29,6 +29,8 @@ return {
   sign_check = sign("M4.5 13 L9.5 18 L19.5 6.5", 5.5),
   sign_plus = sign("M12 4.5 V19.5 M4.5 12 H19.5", 5.5),
   sign_arrow = sign("M9 4.5 L16.5 12 L9 19.5", 5.5),
+  sign_up = sign("M4.5 15.5 L12 8 L19.5 15.5", 5.5),
+  sign_down = sign("M4.5 8.5 L12 16 L19.5 8.5", 5.5),
   sign_pause = sign("M8.5 5.5 V18.5 M15.5 5.5 V18.5", 5),
 
   coin = svg.document { 32, 32,

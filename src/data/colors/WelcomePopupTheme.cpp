@@ -4,7 +4,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/UIScreenController.h"
-#include "ui/popups/WelcomePopup.h"
+#include "ui/popups/characters/WelcomePopup.h"
 
 namespace zemlin {
 

@@ -1,10 +1,60 @@
 #include "ui/popups/ConfirmationPopup.h"
 
+#include "analytics/Flurry.h"
+#include "data/globals/Globals.h"
+#include "data/texts/Strings.h"
+#include "engine/app/Frame.h"
+#include "engine/platform/Launcher.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/text/Format.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/frames/Timer.h"
+#include "foundation/text/DisplayText.h"
+#include "presentation/audio/AudioStateLoop.h"
+#include "save/facades/InventorySave.h"
+#include "save/facades/PreferencesSave.h"
+#include "save/refresh/AppRefreshHandler.h"
+#include "storage/logging/QuexDebug.h"
+#include "ui/UIScreenController.h"
+#include "ui/UIScreens.h"
+#include "ui/colors/ColorData.h"
 
 namespace zemlin {
 
 ENGINE_REGISTER(ConfirmationPopup);
+
+namespace {
+
+const std::string PRIVACY_POLICY_EVENT =
+    std::string("POPUP Screen ") + ConfirmationPopup::LEGACY_PRIVACY_POLICY_POPUP_NAME;
+
+void CloseActivePopupsDownToConfirmation() {
+    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+        screens->CloseActivePopups(UIScreens::CONFIRMATION_POPUP);
+    }
+}
+
+void QuitNow() {
+    Frame::RequestQuit();
+}
+
+void OpenContactSupportPage() {
+    Launcher::OpenLink(Globals::GetContactSupportUrl());
+}
+
+void OpenPrivacyPolicyPage() {
+    Launcher::OpenLink(Globals::GetPrivacyPolicyUrl());
+}
+
+// The refresh has destroyed every popup; the player comes back to the language list, over the settings.
+void ReturnToLanguageList() {
+    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+        screens->PushPopup(UIScreens::SETTINGS_POPUP);
+        screens->PushPopup(UIScreens::LANGUAGE_SELECTION_POPUP);
+    }
+}
+
+}  // namespace
 
 void ConfirmationPopup::Describe(TypeBuilder<ConfirmationPopup>& type) {
     type.Base<UIPopup>()
@@ -16,29 +66,182 @@ void ConfirmationPopup::Describe(TypeBuilder<ConfirmationPopup>& type) {
         .Handler("RedClicked", &ConfirmationPopup::RedClicked);
 }
 
-// TODO(popups): the variant table, its texts and the five answers
-void ConfirmationPopup::Init() {}
-
-void ConfirmationPopup::Show() {}
-
-void ConfirmationPopup::ClosePopup() {
-    UIPopup::ClosePopup();
+void ConfirmationPopup::Init() {
+    CreateInstance();
+    SetVariants();
+    const Ref<ColorData> colors = ColorData::instance();
+    if (_title && colors) {
+        _title->SetColor(colors->midnight);
+    }
+    if (_description && colors) {
+        _description->SetColor(colors->peacock);
+    }
 }
 
-void ConfirmationPopup::GreenClicked() {}
+void ConfirmationPopup::CreateInstance() {
+    if (!_instance) {
+        _instance = Ref<ConfirmationPopup>(this);
+    }
+}
 
-void ConfirmationPopup::RedClicked() {}
-
-void ConfirmationPopup::CreateInstance() {}
-
-void ConfirmationPopup::SetVariants() {}
+void ConfirmationPopup::SetVariants() {
+    // Looked up now, so the texts stay in the language of this popup's making: a language switch rebuilds the popup.
+    const auto fixed = [](std::string_view key) { return [text = Strings::Get(key)] { return text; }; };
+    const auto close = [] {
+        if (_instance) {
+            _instance->ClosePopup();
+        }
+    };
+    _confirmationPopupVariants.clear();
+    _confirmationPopupVariants[ConfirmationPopupVariant::QuitApplication] = {
+        Strings::Get("QUIT_APPLICATION_POPUP_TITLE"),
+        fixed("QUIT_APPLICATION_POPUP_DESCRIPTION"),
+        Strings::Get("QUIT_APPLICATION_POPUP_NO"),
+        Strings::Get("QUIT_APPLICATION_POPUP_YES"),
+        close,
+        &ConfirmationPopup::Quit,
+    };
+    _confirmationPopupVariants[ConfirmationPopupVariant::CancelRun] = {
+        Strings::Get("HOME_CONFIRMATION_POPUP_TITLE"),
+        fixed("HOME_CONFIRMATION_POPUP_DESCRIPTION"),
+        Strings::Get("HOME_CONFIRMATION_POPUP_NO"),
+        Strings::Get("HOME_CONFIRMATION_POPUP_YES"),
+        close,
+        &ConfirmationPopup::CancelRun,
+    };
+    _confirmationPopupVariants[ConfirmationPopupVariant::ContactSupport] = {
+        Strings::Get("CONTACT_SUPPORT_POPUP_TITLE"),
+        fixed("CONTACT_SUPPORT_POPUP_DESCRIPTION"),
+        Strings::Get("CONTACT_SUPPORT_POPUP_NO"),
+        Strings::Get("CONTACT_SUPPORT_POPUP_YES"),
+        close,
+        &ConfirmationPopup::ContactSupport,
+    };
+    _confirmationPopupVariants[ConfirmationPopupVariant::OpenPrivacyPolicy] = {
+        Strings::Get("PRIVACY_POLICY_POPUP_TITLE"),
+        fixed("PRIVACY_POLICY_POPUP_DESCRIPTION"),
+        Strings::Get("PRIVACY_POLICY_POPUP_NO"),
+        Strings::Get("PRIVACY_POLICY_POPUP_YES"),
+        close,
+        &ConfirmationPopup::OpenPrivacyPolicy,
+    };
+    _confirmationPopupVariants[ConfirmationPopupVariant::LanguageSelection] = {
+        Strings::Get("LANGUAGE_SELECTION_CONFIRMATION_POPUP_TITLE"),
+        [] { return GetLanguageDescriptionText(); },
+        Strings::Get("OK"),
+        Strings::Get("CANCEL"),
+        &ConfirmationPopup::ChangeLanguage,
+        close,
+    };
+}
 
 bool ConfirmationPopup::IsVariantValid() {
+    if (_confirmationPopupVariants.contains(variant)) {
+        return true;
+    }
+    if (variant != ConfirmationPopupVariant::NotSet) {
+        QuexDebug::LogError(
+            "[ConfirmationPopup] An undefined confirmation popup variant was used: " + std::string(EnumName(variant)),
+            this);
+        ClosePopup();
+    }
     return false;
 }
 
-std::string ConfirmationPopup::GetLanguageDescriptionText() const {
-    return {};
+void ConfirmationPopup::Show() {
+    if (!IsVariantValid()) {
+        return;
+    }
+    const ConfirmationPopupVariantObject& shown = _confirmationPopupVariants.at(variant);
+    if (_title) {
+        _title->SetText(shown.titleText);
+    }
+    if (_redButtonText) {
+        _redButtonText->SetText(shown.redButtonText);
+    }
+    if (_greenButtonText) {
+        _greenButtonText->SetText(shown.greenButtonText);
+    }
+    if (_description) {
+        _description->SetText(shown.getDescriptionText ? shown.getDescriptionText() : std::string());
+    }
+}
+
+void ConfirmationPopup::ClosePopup() {
+    UIPopup::ClosePopup();
+    if (variant == ConfirmationPopupVariant::OpenPrivacyPolicy) {
+        Flurry::LogClosePressedOnPopup(PRIVACY_POLICY_EVENT);
+    }
+}
+
+void ConfirmationPopup::GreenClicked() {
+    if (IsVariantValid()) {
+        // A copy: the answer may rebuild or destroy the table.
+        const std::function<void()> action = _confirmationPopupVariants.at(variant).greenButtonAction;
+        if (action) {
+            action();
+        }
+    }
+}
+
+void ConfirmationPopup::RedClicked() {
+    if (IsVariantValid()) {
+        const std::function<void()> action = _confirmationPopupVariants.at(variant).redButtonAction;
+        if (action) {
+            action();
+        }
+    }
+}
+
+void ConfirmationPopup::Quit() {
+    if (AudioStateLoop::IsInstantiated()) {
+        if (const Ref<AudioStateLoop> audio = AudioStateLoop::Instance()) {
+            audio->ForceStopMusic();
+        }
+    }
+    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+        screens->ignoreLastPopupClosed = true;
+    }
+    CloseActivePopupsDownToConfirmation();
+    Timer::ExecuteNextFrame(&QuitNow);
+}
+
+void ConfirmationPopup::CancelRun() {
+    InventorySave::RewardUnrewardedCoins();
+    CloseActivePopupsDownToConfirmation();
+    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+        screens->GoToMainMenuFromGame(_instance ? Ref<SceneObject>(&_instance->Owner()) : Ref<SceneObject>());
+    }
+}
+
+void ConfirmationPopup::ContactSupport() {
+    CloseActivePopupsDownToConfirmation();
+    Timer::ExecuteNextFrame(&OpenContactSupportPage);
+}
+
+void ConfirmationPopup::OpenPrivacyPolicy() {
+    Flurry::LogOkPressedOnPopup(PRIVACY_POLICY_EVENT);
+    CloseActivePopupsDownToConfirmation();
+    Timer::ExecuteNextFrame(&OpenPrivacyPolicyPage);
+}
+
+void ConfirmationPopup::ChangeLanguage() {
+    if (!requestedLocale) {
+        return;
+    }
+    PreferencesSave::SetLanguage(requestedLocale->combined);
+    // No closing: the refresh takes every popup away.
+    AppRefreshHandler::StartRefresh(RefreshType::UI, &ReturnToLanguageList);
+}
+
+std::string ConfirmationPopup::GetLanguageDescriptionText() {
+    if (!requestedLocale) {
+        return {};
+    }
+    const Ref<ColorData> colors = ColorData::instance();
+    const std::string tint = colors ? ToUIHex(colors->royale) : std::string();
+    return Format(Strings::cultureInfo(), Strings::Get("LANGUAGE_SELECTION_CONFIRMATION_POPUP_DESCRIPTION"),
+                  std::string("[c]"), tint, requestedLocale->nativeName, std::string("[-][/c]"));
 }
 
 }  // namespace zemlin

@@ -49,8 +49,17 @@ public:
 private:
     void CreateInstance();
     void SetVariants();
+    /// Logs and closes for a variant that the table lacks, but not for `NotSet`.
     bool IsVariantValid();
-    std::string GetLanguageDescriptionText() const;
+    /// The picked language's own name in the palette's `royale`.
+    static std::string GetLanguageDescriptionText();
+
+    // The answers that carry something out.
+    static void Quit();
+    static void CancelRun();
+    static void ContactSupport();
+    static void OpenPrivacyPolicy();
+    static void ChangeLanguage();
 
     static inline Ref<ConfirmationPopup> _instance;
 

@@ -38,6 +38,7 @@ struct HeardGame {
     HeardGame() {
         startup.dataFolder = data.Path();
         startup.Prepare();
+        AnswerFirstLaunchQuestions();
         startup.OpenFirstScene();
     }
 

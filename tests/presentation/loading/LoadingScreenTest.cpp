@@ -59,6 +59,7 @@ struct StartedGame {
         startup.dataFolder = data.Path();
         startup.backend = std::move(backend);
         startup.Prepare();
+        AnswerFirstLaunchQuestions();
         startup.OpenFirstScene();
     }
 

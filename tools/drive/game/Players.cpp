@@ -18,34 +18,38 @@ namespace {
 constexpr int REGULAR_AGE = 30;  ///< Years: well past every age gate.
 constexpr int REGULAR_RUNS = 6;  ///< Enough for the revive offer and the popups that wait for a first run.
 
-/// Has answered the age question and given consent, finished the tutorial, and played six runs to their end.
-void MakeRegular() {
-    SaveManager::Init();
+/// Has answered the age question as a grown-up and given consent.
+void AnswerTheQuestions() {
     const DateTime now = WallClock::Local();
     UserSave::SetAgeRestrictionInputVersion(AgeRestriction::AGE_RESTRICTION_VERSION_DEFAULT);
     UserSave::SetAgeRestrictionInputMonth(now.Month());
     UserSave::SetAgeRestrictionInputYear(now.Year() - REGULAR_AGE);
     AdsSave::SetBehavioralAdsAllowed(true);
-    OnboardingSave::SetIsTutorialCompleted(true);
-    PlayerSave::SetCompletedRunCount(REGULAR_RUNS);
-    SaveManager::Save();
 }
 
 void ChoosePlayer(const std::string& kind) {
-    if (kind != "new" && kind != "regular") {
-        throw FormatError(fmt::format("There is no player '{}': write new or regular.", kind));
+    if (kind != "new" && kind != "answered" && kind != "regular") {
+        throw FormatError(fmt::format("There is no player '{}': write new, answered or regular.", kind));
     }
     if (Files::Exists(SaveManager::LOCAL_FILE_PATH())) {
         throw FormatError("A player needs a fresh data folder, and this one has a save.");
     }
-    if (kind == "regular") {
-        MakeRegular();
+    if (kind == "new") {
+        return;
     }
+    SaveManager::Init();
+    AnswerTheQuestions();
+    if (kind == "regular") {
+        // Has finished the tutorial, and played six runs to their end.
+        OnboardingSave::SetIsTutorialCompleted(true);
+        PlayerSave::SetCompletedRunCount(REGULAR_RUNS);
+    }
+    SaveManager::Save();
 }
 
-const Teach PLAYER(SetUpOption{"--player", "new|regular",
-                               "Who plays: new (the default), or regular, who is past the age question, the tutorial "
-                               "and six runs",
+const Teach PLAYER(SetUpOption{"--player", "new|answered|regular",
+                               "Who plays: new (the default); answered, new but past the age question and the ads "
+                               "consent; or regular, past those, the tutorial and six runs",
                                &ChoosePlayer});
 
 }  // namespace

@@ -1,0 +1,17 @@
+-- The request for a rating, with a box to say never again.
+return popups.popup "RatingPopup" { layer = "2DGUI", height = 320, on_close = call("RatingPopup", "CancelClicked"),
+  RatingPopup { bigLabel = ref("Big", Label), pleaseLabel = ref("Please", Label), rateButtonLabel = ref("Rate/Face/Label", Label),
+    cancelButtonLabel = ref("Later/Face/Label", Label), notAgainLabel = ref("NotAgain/Label", Label),
+    notAgainCheckBox = ref("NotAgain/Box", CheckBox), _checkMarkLayout = ref("NotAgain", HorizontalLayout) },
+  ui.label "Big" { style = "heading", text = "Having fun?", size = { 170, 30 }, maxLines = 1, pin = "TopLeft",
+    at = { 20, -30 }, alignment = "Left" },
+  ui.label "Please" { text = "", size = { 170, 110 }, pin = "TopLeft", at = { 20, -70 }, alignment = "Left" },
+  ui.box "NotAgain" { size = { 1, 1 }, pin = "Bottom", at = { -40, 84 }, HorizontalLayout {},
+    ui.check "Box" { size = { 28, 28 } },
+    ui.label "Label" { style = "note", text = "Don't ask again", size = { 140, 20 }, maxLines = 1, alignment = "Left" },
+  },
+  ui.button "Later" { look = "tertiary", text = "Later", size = { 110, 44 }, pin = "Bottom", at = { -74, 22 },
+    on_click = call("RatingPopup", "CancelClicked") },
+  ui.button "Rate" { look = "primary", text = "Rate", size = { 110, 44 }, pin = "Bottom", at = { 54, 22 },
+    on_click = call("RatingPopup", "OkClicked") },
+}

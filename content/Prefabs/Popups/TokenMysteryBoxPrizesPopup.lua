@@ -1,0 +1,16 @@
+-- What the token box holds, on a teal board with stripes.
+return popups.popup "TokenMysteryBoxPrizesPopup" { layer = "2DGUI", height = 320,
+  TokenMysteryBoxPrizesPopup { _titleLabel = ref("Title", Label), _subTitleLabel = ref("Subtitle", Label),
+    _subtitleLayout = ref("SubtitleRow", HorizontalLayout), _descriptionLabel = ref("Description", Label),
+    _gradientBackground = ref("Board", Sprite), _bottomBackground = ref("Bottom", Sprite),
+    _stripes = { ref("Stripe1", Sprite), ref("Stripe2", Sprite) } },
+  ui.label "Title" { style = "heading", text = "Prizes", size = { 200, 28 }, maxLines = 1, pin = "Top", at = { 0, -20 } },
+  ui.box "SubtitleRow" { size = { 1, 1 }, pin = "Top", at = { 0, -58 }, HorizontalLayout {},
+    ui.label "Subtitle" { text = "Token Box", size = { 220, 20 }, maxLines = 1 } },
+  ui.rounded "Board" { radius = 14, color = palette.white, size = { 240, 180 }, at = { 0, -20 },
+    ui.rounded "Stripe1" { radius = 4, size = { 220, 8 }, at = { 0, 60 } },
+    ui.rounded "Stripe2" { radius = 4, size = { 220, 8 }, at = { 0, -60 } },
+    ui.label "Description" { text = "", size = { 210, 100 } },
+  },
+  ui.rounded "Bottom" { radius = 10, size = { 240, 24 }, pin = "Bottom", at = { 0, 20 } },
+}

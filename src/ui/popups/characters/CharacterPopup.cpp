@@ -1,0 +1,122 @@
+#include "ui/popups/characters/CharacterPopup.h"
+
+#include "data/catalogues/CharacterId.h"
+#include "data/catalogues/Characters.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/animation/MotionClip.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "presentation/character/CharacterModel.h"
+#include "storage/logging/QuexDebug.h"
+#include "ui/models/UIModelController.h"
+
+namespace zemlin {
+
+ENGINE_REGISTER(CharacterPopup);
+
+namespace {
+
+// The menus' model controller keeps this anchor in the game scene, under its camera for popups.
+constexpr char TUTORIAL_POPUP_ANCHOR[] = "TutorialPopupAnchor";
+
+void SetLayerRecursively(Transform& node, int layer) {
+    node.Owner().SetLayer(layer);
+    for (Transform* child : node.Children()) {
+        SetLayerRecursively(*child, layer);
+    }
+}
+
+}  // namespace
+
+void CharacterPopup::Describe(TypeBuilder<CharacterPopup>& type) {
+    type.Base<UIPopup>();
+}
+
+Ref<SceneObject> CharacterPopup::TutorialPopupAnchor() {
+    return Scene::Find(TUTORIAL_POPUP_ANCHOR);
+}
+
+void CharacterPopup::SetCharacter(CharacterId character, float scale, std::optional<Vec2> anchorOffset, bool posing,
+                                  Vec3 rotationOffset, Ref<MotionClip> poseClip, bool useSpecialAsset) {
+    const Ref<SceneObject> anchor = TutorialPopupAnchor();
+    if (!_characterModel) {
+        const Ref<SceneObject> prefab = UIModelController::ModelPrefab();
+        if (!anchor || !prefab) {
+            QuexDebug::LogWarning("[CharacterPopup] No model screen for the character of " + screenName, this);
+            return;
+        }
+        const Vec2 offset = anchorOffset.value_or(DEFAULT_ANCHOR_OFFSET);
+        anchor->SetActive(true);
+        const Ref<SceneObject> model = Instantiate(prefab, Ref<Transform>(&anchor->Node()));
+        _characterModel = model->GetInChildren<CharacterModel>();
+        SetLayerRecursively(model->Node(), anchor->Layer());
+        model->Node().SetLocalPosition({offset.x, offset.y, MODEL_DEPTH});
+        model->Node().SetLocalScale({scale, scale, scale});
+        model->Node().SetLocalEuler(posing ? rotationOffset : DEFAULT_ROTATION);
+        if (_characterModel) {
+            _characterModel->HideBlobShadow();
+        }
+        _characterHidden = true;
+    }
+    if (!_characterModel) {
+        return;
+    }
+    ShowCharacter();
+    const auto& catalogue = Characters::characterData();
+    if (const auto found = catalogue.find(character); found != catalogue.end()) {
+        _characterModel->ChangeCharacterModel(found->second.modelName, 0, useSpecialAsset, false);
+    }
+    _characterModel->HideAllPowerups();
+    if (posing) {
+        if (poseClip) {
+            if (const Ref<ClipPlayer> animation = _characterModel->CharacterAnimation()) {
+                animation->AddClip(poseClip, poseClip->Name());
+                animation->Play(poseClip->Name());
+            }
+        }
+    } else {
+        _characterModel->StartIdlePopupAnimations();
+    }
+}
+
+void CharacterPopup::ShowCharacter() {
+    if (!_characterHidden) {
+        return;
+    }
+    if (const Ref<SceneObject> anchor = TutorialPopupAnchor()) {
+        anchor->SetActive(true);
+    }
+    if (_characterModel) {
+        _characterModel->Owner().SetActive(true);
+        StartRoutine(StartIdleAnimationsNextFrame(Ref<CharacterPopup>(this)));
+    }
+    _characterHidden = false;
+}
+
+Routine CharacterPopup::StartIdleAnimationsNextFrame(Ref<CharacterPopup> popup) {
+    co_await NextFrame();
+    if (popup && popup->_characterModel) {
+        popup->_characterModel->StartIdlePopupAnimations();
+    }
+}
+
+void CharacterPopup::HideCharacter() {
+    if (const Ref<SceneObject> anchor = TutorialPopupAnchor()) {
+        anchor->SetActive(false);
+    }
+    if (_characterModel) {
+        _characterModel->Owner().SetActive(false);
+    }
+    _characterHidden = true;
+}
+
+void CharacterPopup::WhenDisabled() {
+    if (_characterModel) {
+        _characterModel->Owner().SetActive(false);
+    }
+}
+
+}  // namespace zemlin

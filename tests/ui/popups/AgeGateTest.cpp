@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "PopupFixture.h"
+#include "data/options/AgeRestriction.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Transform.h"
+#include "support/FreshProcess.h"
+#include "ui/UIScreens.h"
+#include "ui/lists/CenterOnChild.h"
+#include "ui/popups/consent/AgeRestrictionPopup.h"
+#include "ui/popups/consent/ConsentPopup.h"
+
+namespace zemlin {
+namespace {
+
+bool Available(const ShippedPopups& ui, const std::string& popup, const std::string& button) {
+    const Ref<Transform> found = ui.controller->GetScreenFromCache(popup)->Node().Find("BGFill/" + button);
+    return found && found->Owner().Get<BoxCollider>()->Enabled();
+}
+
+TEST(AgeRestrictionPopup, ReadsOnlyRealMonthsOfRealYears) {
+    const struct {
+        int year;
+        int month;
+        bool valid;
+    } cases[] = {{2000, 1, true},
+                 {1900, 12, true},
+                 {2018, 6, true},
+                 {2000, 0, false},
+                 {2000, 13, false},
+                 {ListContentElement::NO_VALUE, 3, false},
+                 {1999, ListContentElement::NO_VALUE, false}};
+    for (const auto& [year, month, valid] : cases) {
+        EXPECT_EQ(AgeRestrictionPopup::IsValidDateTime(year, month), valid) << year << "-" << month;
+    }
+    EXPECT_EQ(AgeRestrictionPopup::TryParseDateTime(1987, 4), DateTime(1987, 4, 1));
+}
+
+TEST(AgeRestrictionPopup, OffersTwelveMonthsAndTheYearsWithNoAnswerBefore2000) {
+    InFreshProcess([] {
+        ShippedPopups ui;
+        const Ref<AgeRestrictionPopup> popup = ui.Push<AgeRestrictionPopup>(UIScreens::AGE_RESTRICTION_POPUP);
+        ASSERT_TRUE(popup);
+        ASSERT_EQ(popup->months().size(), 13u);
+        EXPECT_EQ(popup->months()[0]->content, "----");
+        EXPECT_EQ(popup->months()[1]->content, "Jan");
+        EXPECT_EQ(popup->months()[12]->value, 12);
+        ASSERT_EQ(popup->years().size(), 120u);
+        EXPECT_EQ(popup->years()[0]->value, 1900);
+        EXPECT_EQ(popup->years()[99]->value, 1999);
+        EXPECT_EQ(popup->years()[100]->content, "----");
+        EXPECT_EQ(popup->years()[101]->value, 2000);
+        EXPECT_EQ(popup->years()[119]->value, 2018);
+    });
+}
+
+// The wheels open on "no answer", so OK waits; the back key does nothing to a question that must be answered.
+TEST(AgeRestrictionPopup, WaitsForAMonthAndAYearAndRegistersTheFirstOfThatMonth) {
+    InFreshProcess([] {
+        ShippedPopups ui;
+        const Ref<AgeRestrictionPopup> popup = ui.Push<AgeRestrictionPopup>(UIScreens::AGE_RESTRICTION_POPUP);
+        ui.scene.Step(5);
+        EXPECT_FALSE(Available(ui, UIScreens::AGE_RESTRICTION_POPUP, "Accept"));
+        popup->BackButtonPressed();
+        EXPECT_TRUE(ui.Shows(UIScreens::AGE_RESTRICTION_POPUP));
+
+        popup->MonthArrowUpClicked();  // January
+        ui.scene.Run(std::chrono::seconds(1));
+        EXPECT_FALSE(Available(ui, UIScreens::AGE_RESTRICTION_POPUP, "Accept"));
+        popup->YearArrowUpClicked();  // 2000
+        ui.scene.Run(std::chrono::seconds(1));
+        ASSERT_TRUE(Available(ui, UIScreens::AGE_RESTRICTION_POPUP, "Accept"));
+
+        popup->AcceptClicked();
+        EXPECT_EQ(AgeRestriction::GetUserBirthday(), DateTime(2000, 1, 1));
+        EXPECT_FALSE(ui.Shows(UIScreens::AGE_RESTRICTION_POPUP));
+    });
+}
+
+TEST(ConsentPopup, OffersOkOnlyWhileTickedAndKeepsTheTickAcrossLanguages) {
+    InFreshProcess([] {
+        ShippedPopups ui;
+        const Ref<ConsentPopup> popup = ui.Push<ConsentPopup>(UIScreens::CONSENT_POPUP);
+        ASSERT_TRUE(popup);
+        EXPECT_FALSE(Available(ui, UIScreens::CONSENT_POPUP, "Ok"));
+        EXPECT_EQ(ui.Text(UIScreens::CONSENT_POPUP, "Accept/AcceptLabel"), "Tap to agree");
+
+        popup->CheckboxClicked();
+        EXPECT_TRUE(Available(ui, UIScreens::CONSENT_POPUP, "Ok"));
+        popup->German();
+        EXPECT_TRUE(popup->isAcceptChecked());
+        EXPECT_TRUE(Available(ui, UIScreens::CONSENT_POPUP, "Ok"));
+        EXPECT_EQ(ui.Text(UIScreens::CONSENT_POPUP, "Accept/AcceptLabel"), "Ich stimme zu");
+        popup->English();
+
+        popup->CheckboxClicked();
+        EXPECT_FALSE(Available(ui, UIScreens::CONSENT_POPUP, "Ok"));
+        popup->BackButtonPressed();
+        EXPECT_TRUE(ui.Shows(UIScreens::CONSENT_POPUP));
+
+        popup->CheckboxClicked();
+        popup->AllowClicked();
+        EXPECT_TRUE(AgeRestriction::IsConsentGiven());
+        EXPECT_FALSE(ui.Shows(UIScreens::CONSENT_POPUP));
+    });
+}
+
+}  // namespace
+}  // namespace zemlin

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "../../analytics/FlurryCalls.h"
+#include "PopupFixture.h"
+#include "engine/app/Frame.h"
+#include "save/facades/InventorySave.h"
+#include "support/CapturedConsole.h"
+#include "support/FreshProcess.h"
+#include "ui/UIScreens.h"
+#include "ui/popups/ConfirmationPopup.h"
+
+namespace zemlin {
+namespace {
+
+std::vector<Sent> PrivacyEvents(FlurryCalls& calls) {
+    std::vector<Sent> privacy;
+    for (const Sent& sent : calls.Take()) {
+        if (sent.name == "POPUP Screen PrivacyPolicyPopup") {
+            privacy.push_back(sent);
+        }
+    }
+    return privacy;
+}
+
+// The texts as the English table has them.
+TEST(ConfirmationPopup, ShowsTheTextsOfTheVariantSetLast) {
+    const struct {
+        ConfirmationPopupVariant variant;
+        const char* title;
+        const char* green;
+        const char* red;
+    } cases[] = {
+        {ConfirmationPopupVariant::QuitApplication, "Leaving already?", "Stay", "Quit"},
+        {ConfirmationPopupVariant::CancelRun, "Leave the Run?", "Stay", "Leave"},
+        {ConfirmationPopupVariant::LanguageSelection, "Change Language", "OK", "Cancel"},
+    };
+    InFreshProcess([&] {
+        ShippedPopups ui;
+        for (const auto& [variant, title, green, red] : cases) {
+            ConfirmationPopup::variant = variant;
+            ui.Push<ConfirmationPopup>(UIScreens::CONFIRMATION_POPUP);
+            EXPECT_EQ(ui.Text(UIScreens::CONFIRMATION_POPUP, "Title"), title) << EnumName(variant);
+            EXPECT_EQ(ui.Text(UIScreens::CONFIRMATION_POPUP, "Green/Face/Label"), green) << EnumName(variant);
+            EXPECT_EQ(ui.Text(UIScreens::CONFIRMATION_POPUP, "Red/Face/Label"), red) << EnumName(variant);
+            ui.controller->ClosePopup();
+        }
+    });
+}
+
+TEST(ConfirmationPopup, NamesThePickedLanguageInItsOwnWordsAndColour) {
+    InFreshProcess([] {
+        ShippedPopups ui;
+        ConfirmationPopup::requestedLocale = LocalizationManager::Locale("de", "DE", {}, std::string("Deutsch"));
+        ConfirmationPopup::variant = ConfirmationPopupVariant::LanguageSelection;
+        ui.Push<ConfirmationPopup>(UIScreens::CONFIRMATION_POPUP);
+        const std::string description = ui.Text(UIScreens::CONFIRMATION_POPUP, "Description");
+        EXPECT_NE(description.find("[c][1B3F8F]Deutsch[-][/c]"), std::string::npos) << description;
+    });
+}
+
+TEST(ConfirmationPopup, LogsAndClosesAnUndefinedVariantButNotAnUnsetOne) {
+    const struct {
+        int variant;
+        bool staysOpen;
+        bool logged;
+    } cases[] = {{0, true, false}, {77, false, true}};
+    for (const auto& [variant, staysOpen, logged] : cases) {
+        InFreshProcess([&] {
+            ShippedPopups ui;
+            CapturedConsole console;
+            ConfirmationPopup::variant = static_cast<ConfirmationPopupVariant>(variant);
+            ui.Push<ConfirmationPopup>(UIScreens::CONFIRMATION_POPUP);
+            EXPECT_EQ(ui.Shows(UIScreens::CONFIRMATION_POPUP), staysOpen) << variant;
+            EXPECT_EQ(console.CountOf("undefined confirmation popup variant"), logged ? 1 : 0) << variant;
+        });
+    }
+}
+
+// The back key goes straight to the controller: only the green "no" counts as a cancel of the privacy page.
+TEST(ConfirmationPopup, SendsThePrivacyCancelOnlyForTheGreenButtonNotTheBackKey) {
+    InFreshProcess([] {
+        ShippedPopups ui;
+        FlurryCalls calls;
+        ConfirmationPopup::variant = ConfirmationPopupVariant::OpenPrivacyPolicy;
+        ui.Push<ConfirmationPopup>(UIScreens::CONFIRMATION_POPUP)->BackButtonPressed();
+        EXPECT_FALSE(ui.Shows(UIScreens::CONFIRMATION_POPUP));
+        EXPECT_TRUE(PrivacyEvents(calls).empty());
+
+        ui.Push<ConfirmationPopup>(UIScreens::CONFIRMATION_POPUP)->GreenClicked();
+        EXPECT_FALSE(ui.Shows(UIScreens::CONFIRMATION_POPUP));
+        const std::vector<Sent> sent = PrivacyEvents(calls);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].parameters, R"({"Result":"Cancel"})");
+    });
+}
+
+TEST(ConfirmationPopup, QuitsOneFrameLaterWithoutAnnouncingTheLastPopupClosed) {
+    InFreshProcess([] {
+        ShippedPopups ui;
+        const auto lastClosed = ui.scene.Record(UIScreenController::OnLastPopupClosed);
+        ConfirmationPopup::variant = ConfirmationPopupVariant::QuitApplication;
+        ui.Push<ConfirmationPopup>(UIScreens::CONFIRMATION_POPUP)->RedClicked();
+        EXPECT_FALSE(ui.Shows(UIScreens::CONFIRMATION_POPUP));
+        EXPECT_EQ(lastClosed.Count(), 0);
+        EXPECT_FALSE(Frame::IsQuitRequested());
+        ui.scene.Step(2);
+        EXPECT_TRUE(Frame::IsQuitRequested());
+    });
+}
+
+TEST(ConfirmationPopup, CancellingARunPaysItsUnpaidCoinsFirst) {
+    InFreshProcess([] {
+        ShippedPopups ui;
+        const int before = InventorySave::coins();
+        InventorySave::SetUnrewardedCoins(120);
+        ConfirmationPopup::variant = ConfirmationPopupVariant::CancelRun;
+        ui.Push<ConfirmationPopup>(UIScreens::CONFIRMATION_POPUP)->RedClicked();
+        EXPECT_EQ(InventorySave::coins(), before + 120);
+        EXPECT_EQ(InventorySave::unrewardedCoins(), 0);
+        EXPECT_FALSE(ui.Shows(UIScreens::CONFIRMATION_POPUP));
+    });
+}
+
+}  // namespace
+}  // namespace zemlin

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+
+#include "analytics/Flurry.h"
+#include "data/texts/LocaleData.h"
+#include "data/texts/Strings.h"
+#include "engine/platform/Folders.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/widgets/Label.h"
+#include "net/device/notifications/Notifications.h"
+#include "save/store/SaveManager.h"
+#include "standin/device/DeviceStandIn.h"
+#include "support/ScratchFolder.h"
+#include "support/ShippedContent.h"
+#include "support/TestScene.h"
+#include "ui/UIScreenController.h"
+
+namespace zemlin {
+
+/// The interface of the game scene over a fresh save, with the game's own popup templates and texts, one frame on.
+struct ShippedPopups {
+    ShippedPopups() {
+        Folders::SetData(data.Path());
+        DeviceStandIn::Install();
+        SaveManager::Init();
+        Flurry::StartSession("KEY");
+        Notifications::Init(true);
+        // The interface's layers are this program's; everything that it loads after is the game's.
+        controller = scene.Spawn<UIScreenController>("Interface");
+        SearchShippedContentOnly();
+        Strings::Init(*LocaleData::instance());
+        Strings::SetLanguage(Strings::DetermineBestLanguage());
+        scene.Step();
+    }
+
+    /// Pushes the popup and answers its behaviour.
+    template <class T>
+    Ref<T> Push(const std::string& name) {
+        controller->PushPopup(name);
+        const Ref<SceneObject> object = controller->GetScreenFromCache(name);
+        return object ? object->Get<T>() : Ref<T>();
+    }
+
+    bool Shows(const std::string& name) const {
+        const Ref<SceneObject> object = controller->GetScreenFromCache(name);
+        return object && object->IsActive();
+    }
+
+    /// The text of a label at a path below the popup's body.
+    std::string Text(const std::string& popup, const std::string& path) const {
+        const Ref<SceneObject> object = controller->GetScreenFromCache(popup);
+        const Ref<Transform> found = object ? object->Node().Find("BGFill/" + path) : Ref<Transform>();
+        const Ref<Label> label = found ? found->Owner().Get<Label>() : Ref<Label>();
+        return label ? label->Text() : std::string("(none)");
+    }
+
+    const ScratchFolder data;
+    TestScene scene;
+    Ref<UIScreenController> controller;
+};
+
+}  // namespace zemlin

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "PopupFixture.h"
+#include "data/options/AgeRestriction.h"
+#include "data/options/Settings.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Transform.h"
+#include "engine/widgets/Sprite.h"
+#include "save/facades/OnboardingSave.h"
+#include "support/FreshProcess.h"
+#include "ui/UIScreens.h"
+#include "ui/popups/settings/SettingsButton.h"
+#include "ui/popups/settings/SettingsLogInFacebookButton.h"
+#include "ui/popups/settings/SettingsPopup.h"
+
+namespace zemlin {
+namespace {
+
+/// A grown-up who has allowed the ads, whom the age gate restricts in nothing.
+void AnswerTheAgeGate() {
+    AgeRestriction::RegisterUserBirthday(DateTime(1990, 5, 1));
+    AgeRestriction::RegisterConsent(true);
+}
+
+Ref<SceneObject> Row(const ShippedPopups& ui, const std::string& name) {
+    const Ref<Transform> found =
+        ui.controller->GetScreenFromCache(UIScreens::SETTINGS_POPUP)->Node().Find("BGFill/Well/List/Column/" + name);
+    return found ? Ref<SceneObject>(&found->Owner()) : Ref<SceneObject>();
+}
+
+TEST(SettingsPopup, SwitchesTheMusicAndShowsItAtOnce) {
+    InFreshProcess([] {
+        ShippedPopups ui;
+        ui.Push<SettingsPopup>(UIScreens::SETTINGS_POPUP);
+        const Ref<SettingsButton> music = Row(ui, "musicButton")->Get<SettingsButton>();
+        const bool before = Settings::optionMusic();
+        EXPECT_EQ(music->description()->Text(), before ? "On" : "Off");
+        EXPECT_EQ(music->offIndicator()->Owner().ActiveSelf(), !before);
+
+        music->OnClick();
+        EXPECT_EQ(Settings::optionMusic(), !before);
+        EXPECT_EQ(music->description()->Text(), before ? "Off" : "On");
+        EXPECT_EQ(music->offIndicator()->Owner().ActiveSelf(), before);
+    });
+}
+
+// Before the tutorial is done: no reminders, challengers, support or social rows, and a shorter background that
+// grows by 60 for each of the language, consent and cloud rows that shows.
+TEST(SettingsPopup, ShowsFewerRowsOnAShorterBackgroundBeforeTheTutorialIsDone) {
+    const struct {
+        bool tutorialCompleted;
+        bool rowsShown;
+    } cases[] = {{false, false}, {true, true}};
+    for (const auto& [tutorialCompleted, rowsShown] : cases) {
+        InFreshProcess([&] {
+            ShippedPopups ui;
+            AnswerTheAgeGate();
+            OnboardingSave::SetIsTutorialCompleted(tutorialCompleted);
+            const Ref<SettingsPopup> popup = ui.Push<SettingsPopup>(UIScreens::SETTINGS_POPUP);
+            for (const char* name : {"topRunChallengersButton", "contactSupportButton", "facebookLoginButton"}) {
+                EXPECT_EQ(Row(ui, name)->ActiveSelf(), rowsShown) << name << " " << tutorialCompleted;
+            }
+            EXPECT_TRUE(Row(ui, "privacyPolicyButton")->ActiveSelf());
+            // Without a game scene there is no language row; the stand-in offers no cloud, and the player is not
+            // restricted, so only the consent row adds to the height.
+            const int height = ui.controller->GetScreenFromCache(UIScreens::SETTINGS_POPUP)
+                                   ->Node()
+                                   .Find("BGFill")
+                                   ->Owner()
+                                   .Get<Sprite>()
+                                   ->Height();
+            EXPECT_EQ(height, tutorialCompleted ? 432 : 310 + 60) << tutorialCompleted;
+            EXPECT_EQ(popup->BackgroundHeight(tutorialCompleted), height);
+        });
+    }
+}
+
+// A log-in that the social network refuses at once used to leave the row "connecting", its touch switched off, until
+// the popup was opened again.
+TEST(SettingsPopup, ARefusedLogInGoesBackToOfferingTheLogIn) {
+    InFreshProcess([] {
+        ShippedPopups ui;
+        AnswerTheAgeGate();
+        OnboardingSave::SetIsTutorialCompleted(true);
+        ui.Push<SettingsPopup>(UIScreens::SETTINGS_POPUP);
+        const Ref<SceneObject> row = Row(ui, "facebookLoginButton");
+        ASSERT_TRUE(row && row->IsActive());
+        const Ref<SettingsLogInFacebookButton> login = row->Get<SettingsLogInFacebookButton>();
+
+        login->OnClick();
+        EXPECT_FALSE(login->isConnecting());
+        EXPECT_FALSE(login->facebookLoginRunning());
+        EXPECT_TRUE(row->Get<BoxCollider>()->Enabled());
+        const Ref<Transform> title = row->Node().Find("Texts/Title");
+        EXPECT_EQ(title->Owner().Get<Label>()->Text(), "Facebook");
+    });
+}
+
+}  // namespace
+}  // namespace zemlin
