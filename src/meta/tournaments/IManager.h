@@ -7,6 +7,7 @@
 
 namespace zemlin {
 
+class IRank;
 class ITournament;
 
 /// The tournament client.
@@ -21,6 +22,10 @@ public:
     virtual Shared<ITournament> tournament() const = 0;
     /// Asks the server for the current tournament.
     virtual void RefreshTournament() = 0;
+    /// The player's own division; none outside a tournament.
+    virtual Shared<IRank> rank() const = 0;
+    /// The division of a listed player, by their social-network id; none for a player not listed.
+    virtual Shared<IRank> GetPlayerRank(const std::string& playerId) const = 0;
 };
 
 }  // namespace zemlin

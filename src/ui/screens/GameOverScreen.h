@@ -10,6 +10,8 @@ class GameOverScreen {
 public:
     // TODO(ui): raise it each time the screen is shown
     static inline constinit Event<> onGameOverScreenShown;
+    /// As the run's coins start to count up.
+    static inline constinit Event<> onCountUpStarted;
 };
 
 }  // namespace zemlin
