@@ -11,10 +11,15 @@ local banners = {}
 banners.SIZE = { 300, 56 }
 local ICON = 40
 local TEXT_WIDTH = banners.SIZE[1] - ICON - 34
+banners.TEXT_X = ICON / 2 + 6  -- The middle of the text, across.
+banners.TEXT_WIDTH = TEXT_WIDTH
 
 -- The strip, with `icon` (a sprite's name) or `icons` (objects to stand in its place), and `lines`: one or two
--- labels' names, or { name, text }. The body's components go on the root, its objects into the strip.
+-- labels' names, or { name, text }. `reserve` keeps that many units at the right end free of text, for a reward.
+-- The body's components go on the root, its objects into the strip.
 banners.banner = ui.builder(function(name, body)
+  local reserve = body.reserve or 0
+  body.reserve = nil
   local extras = {}
   for key, item in pairs(body) do
     if math.type(key) and item and not item["$type"] then
@@ -33,8 +38,8 @@ banners.banner = ui.builder(function(name, body)
       label_name, text = line[1], line[2]
     end
     labels[#labels + 1] = ui.label(label_name) { style = index == 1 and "light" or "number",
-      fontSize = index == 1 and 15 or 14, text = text, size = { TEXT_WIDTH, 20 }, maxLines = 1,
-      at = { ICON / 2 + 6, top - (index - 1) * 21 }, depth = 4 }
+      fontSize = index == 1 and 15 or 14, text = text, size = { TEXT_WIDTH - reserve, 20 }, maxLines = 1,
+      at = { banners.TEXT_X - reserve / 2, top - (index - 1) * 21 }, depth = 4 }
   end
   local strip = ui.box "Body" { size = banners.SIZE,
     ui.sprite "Shadow" { sprite = "soft_shadow", color = palette.fade(palette.blueBlack, 0.45), inset = { 0, -5, 0, 4 },

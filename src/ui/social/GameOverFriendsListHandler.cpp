@@ -11,6 +11,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/Widgets.h"
 #include "run/keeper/HouseKeeper.h"
 #include "save/facades/PlayerSave.h"
 #include "social/SocialManager.h"
@@ -352,6 +353,10 @@ Shared<Container> GameOverFriendsListHandler::FriendsListAdapter::GetContainer(S
             LogNoMatch(cell.cellType);
         }
         container = MakeShared<Container>(_friendPrefab);
+        // A copy is made outside the interface; only on the list's layer does the interface's camera touch it.
+        if (_listHandler && _listHandler->_scrollView) {
+            Widgets::SetSubtreeLayer(*container->prefabInstance, _listHandler->_scrollView->Owner().Layer());
+        }
         container->controlComponent =
             FriendsListReferences{container->prefabInstance->GetInChildren<GameOverCellHelper>(Inactive::Include)};
     }

@@ -4,7 +4,7 @@ local W, H = 48, 84
 local PICTURE = 36
 local PICTURE_Y = 16
 
-return ui.box "GameOverFriendCell" { size = { W, H },
+return ui.box "GameOverFriendCell" { size = { W, H }, layer = "2DGUI",
   GameOverCellHelper {
     _normalFriendContainer = ref "Normal", _addFriendsContainer = ref "AddFriends",
     _cellBackground = ref("Card", Sprite), _friendPicture = ref("Picture", TextureWidget),
@@ -29,7 +29,7 @@ return ui.box "GameOverFriendCell" { size = { W, H },
       depth = 4 },
   },
   ui.box "AddFriends" { inset = 0, active = false,
-    ui.rounded "AddCard" { radius = 9, color = palette.fade(palette.cloud, 0.8), inset = 0, depth = 1 },
+    ui.rounded "AddCard" { radius = 9, color = palette.fade(palette.cloud, 0.8), inset = 0 },
     ui.button "AddFriendsButton" { look = "secondary", icon = "sign_plus", size = { 40, 40 }, at = { 0, PICTURE_Y },
       depth = 2, on_click = call(ref("GameOverFriendCell", GameOverCellHelper), "OnAddFriendsClicked") },
     ui.label "AddFriendsLabel" { style = "text", fontSize = 10, text = "", size = { W - 4, 28 }, at = { 0, -20 },

@@ -4,7 +4,8 @@
 local W, H = 300, 88
 local ScrollView = typed "TScrollView.ScrollView"
 
-return ui.box "GameOverFriendsList" { size = { W, H },
+-- On the interface's layer, since a panel is drawn, and its cells touched, only by a camera that sees its layer.
+return ui.box "GameOverFriendsList" { size = { W, H }, layer = "2DGUI",
   GameOverFriendsListHandler {
     _cellPrefab = "Prefabs/Screens/Parts/GameOverFriendCell",
     _scrollView = ref("FriendsView", ScrollView), _scrollViewPanel = ref("FriendsView", Panel),
@@ -13,7 +14,7 @@ return ui.box "GameOverFriendsList" { size = { W, H },
     _scrollViewAnimationStartDelay = 0.4,
   },
   ui.well "Bed" { color = palette.sky, inset = 0 },
-  object "FriendsView" {
+  object "FriendsView" { layer = "2DGUI",
     Panel { clips = true, clipSize = { W - 8, H - 4 }, depth = 8 },
     TUIScrollView { axes = "Horizontal" },
     ScrollView { _arrangement = "Horizontal", _cellPaddingHorizontal = 2 },
