@@ -11,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/WidgetRoot.h"
 #include "save/facades/AdsSave.h"
@@ -25,6 +26,7 @@
 #include "support/TestScene.h"
 #include "ui/lists/ScrollView.h"
 #include "ui/screens/GameOverScreen.h"
+#include "ui/social/DinoLogoCharacterHelper.h"
 #include "ui/social/FriendHelperHighScore.h"
 #include "ui/social/GameOverCellHelper.h"
 #include "ui/social/GameOverFriendsListHandler.h"
@@ -263,6 +265,24 @@ TEST(LeaderboardScreenManager, TellsOnlyOfAChangedState) {
         manager.SetScreenState(State::GameCenter);
         EXPECT_EQ(manager.screenState(), State::Offline) << "worked out afresh: logged out";
         EXPECT_THAT(told, ElementsAre(State::GameCenter, State::Offline));
+    });
+}
+
+TEST(DinoLogoCharacterHelper, LiftsItsOwnPanelsAndGoesWhenHidden) {
+    InFreshProcess([] {
+        TestScene scene;
+        const auto logo = scene.Add<DinoLogoCharacterHelper>();
+        const auto low = logo->Owner().AddChild("Low").Add<Panel>();
+        const auto high = logo->Owner().AddChild("High").Add<Panel>();
+        low->SetDepth(10);
+        high->SetDepth(120);
+        logo->Init({.panelOffset = 30});
+        EXPECT_EQ(low->Depth(), 40);
+        EXPECT_EQ(high->Depth(), 120);
+
+        logo->Owner().SetActive(false);
+        scene.Step();
+        EXPECT_FALSE(logo) << "destroyed";
     });
 }
 
