@@ -77,6 +77,14 @@ public:
           _server({.program = std::move(xvfb),
                    .arguments = {_name, "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"}}) {}
 
+    Desk(const Desk&) = delete;
+    Desk& operator=(const Desk&) = delete;
+    /// Asked to end, the server removes its lock and socket, which a killed one would leave behind.
+    ~Desk() {
+        _server.Signal(SIGTERM);
+        _server.Wait();
+    }
+
     bool Ready() const {
         return Within(10s, [&] { return std::filesystem::exists("/tmp/.X11-unix/X" + _name.substr(1)); });
     }
