@@ -71,7 +71,7 @@ return scene {
     edit "Camera" { name = "1normal 2D Camera" },
     UIScreenController {
       _backgroundLayer = ref "Background", _screenLayer = ref "Screens", _popupLayer = ref "Popups",
-      _overlayLayer = ref "Overlay", _topBarContainer = ref "TopBarContainer",
+      _overlayLayer = ref "Overlay", _slideInLayer = ref "SlideIns", _topBarContainer = ref "TopBarContainer",
       Camera2DNormal = ref("1normal 2D Camera", Camera), root = ref(".", WidgetRoot),
       messageHelper = ref("Message", UIMessageHelper),
       adsOverlay = ref "AdsOverlay", transitionAdsOverlay = ref "TransitionAdsOverlay",
@@ -92,6 +92,8 @@ return scene {
         top = { ref "..", 1, 0 } },
       ui.label "Message" { style = "title", size = { 300, 40 }, pin = "Top", at = { 0, -120 }, maxLines = 1,
         UIMessageHelper {} },
+      -- The banners hang from the top edge's middle, and slide down from above it.
+      ui.box "SlideIns" { size = { 320, 0 }, pin = "Top" },
       overlay "AdsOverlay" {},
       overlay "TransitionAdsOverlay" {},
       overlay "CloudSaveOverlay" {

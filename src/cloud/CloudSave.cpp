@@ -37,6 +37,11 @@ CloudSaveErrorState CloudSave::errorState() {
     return CloudSaveErrorState::Offline;
 }
 
+std::string CloudSave::userName() {
+    // TODO(cloud): the name of the signed-in account
+    return {};
+}
+
 void CloudSave::OnSaveGameCorrupted(DataCorruptionType /*type*/) {
     // TODO(cloud): reset the working copy, so that the next update restores the server's
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "cloud/CloudSaveErrorState.h"
 #include "cloud/CloudSaveState.h"
 #include "engine/runtime/Event.h"
@@ -29,6 +31,8 @@ public:
     static inline constinit Event<CloudSaveState> stateChanged;
     /// Why, while the state is `Error`.
     static CloudSaveErrorState errorState();
+    /// The signed-in account's name, as its banner greets it; empty when signed out.
+    static std::string userName();
     static void OnSaveGameCorrupted(DataCorruptionType type);
 
     /// The first frame's sign-in, login and update; `operationInProgress` holds until it has ended.

@@ -1,6 +1,8 @@
 #include "social/SocialManager.h"
 
 #include "data/globals/Globals.h"
+#include "data/texts/Strings.h"
+#include "engine/render/Texture.h"
 #include "engine/runtime/text/Format.h"
 #include "engine/scene/Scene.h"
 #include "storage/logging/QuexDebug.h"
@@ -72,6 +74,30 @@ bool SocialManager::HasFacebookProfile() const {
 std::string SocialManager::localUserRealName() const {
     // TODO(social): read the profile's name
     return {};
+}
+
+int SocialManager::consolidationState() const {
+    // TODO(social): the networks whose friends the backend has merged
+    return 0;
+}
+
+std::string SocialManager::localDisplayName() const {
+    // TODO(social): the profiles' names come first
+    return Strings::Get("PLAYER_SELF_REFERENCE");
+}
+
+Ref<Texture> SocialManager::localUserImage() const {
+    // TODO(social): the profiles' pictures
+    return {};
+}
+
+std::vector<Shared<Friend>> SocialManager::FriendsSortedByScore() const {
+    // TODO(social): the merged friends, best first
+    return {};
+}
+
+void SocialManager::UpdateFriendScores(Callback<bool> /*updateFriendsScoresCompleted*/) {
+    // TODO(social): ask the backend when there are friends and the last request is old enough
 }
 
 }  // namespace zemlin

@@ -1,12 +1,20 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/runtime/Event.h"
+#include "engine/runtime/Shared.h"
 #include "engine/scene/Component.h"
 #include "foundation/UsingEngine.h"
 
+namespace engine {
+class Texture;
+}  // namespace engine
+
 namespace zemlin {
+
+class Friend;
 
 /// The player's social identity and friends.
 class SocialManager : public Component {
@@ -44,8 +52,30 @@ public:
     // TODO(social): hold the picture queue while it is set
     void SetPausePhotoDownloading(bool paused) { _pausePhotoDownloading = paused; }
 
+    // Bits of `consolidationState`: the friends of that network have been merged with the social backend's.
+    static constexpr int FACEBOOK_CONSOLIDATED = 1;
+    static constexpr int GAMECENTER_CONSOLIDATED = 2;
+    int consolidationState() const;
+
+    /// The social network's first name, else the game service's name, else the words for the player themselves.
+    std::string localDisplayName() const;
+    /// None until a picture has arrived.
+    Ref<Texture> localUserImage() const;
+    /// Raised when the player's own picture arrives.
+    void AddLocalUserUpdatedHandler(Callback<> handler) { _localUserUpdated.Add(handler); }
+    void RemoveLocalUserUpdatedHandler(Callback<> handler) { _localUserUpdated.Remove(handler); }
+
+    /// Best first.
+    std::vector<Shared<Friend>> FriendsSortedByScore() const;
+    /// Whenever the friends or their profiles change.
+    static inline constinit Event<> friendsChangedHandler;
+    /// Asks the social backend for the friends' scores. The completion runs only if a request was sent: not without
+    /// friends, nor again too soon.
+    void UpdateFriendScores(Callback<bool> updateFriendsScoresCompleted = {});
+
 private:
     bool _pausePhotoDownloading = false;
+    Event<> _localUserUpdated;
 };
 
 }  // namespace zemlin

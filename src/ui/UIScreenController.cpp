@@ -100,6 +100,7 @@ void UIScreenController::Describe(TypeBuilder<UIScreenController>& type) {
         .Field("_screenLayer", &UIScreenController::_screenLayer)
         .Field("_popupLayer", &UIScreenController::_popupLayer)
         .Field("_overlayLayer", &UIScreenController::_overlayLayer)
+        .Field("_slideInLayer", &UIScreenController::_slideInLayer)
         .Field("_topBarContainer", &UIScreenController::_topBarContainer)
         .Field("_topBarPrefab", &UIScreenController::_topBarPrefab)
         .Field("_adsSystemDisableIndicator", &UIScreenController::_adsSystemDisableIndicator)

@@ -305,6 +305,7 @@ private:
     Ref<SceneObject> _screenLayer;
     Ref<SceneObject> _popupLayer;
     Ref<SceneObject> _overlayLayer;
+    Ref<SceneObject> _slideInLayer;  ///< Where the banners hang; the overlay layer without one.
     Ref<SceneObject> _topBarContainer;
     Ref<SceneObject> _topBarPrefab;
     Ref<SceneObject> _topBar;

@@ -14,6 +14,7 @@
 #include "ui/UIScreens.h"
 #include "ui/slideins/SlideInData.h"
 #include "ui/slideins/UISlideIn.h"
+#include "ui/slideins/UISlideInMissionSetHelper.h"
 
 namespace zemlin {
 
@@ -118,12 +119,13 @@ void UIScreenController::PreloadAllSlideIn() {
     if (!data || !_overlayLayer) {
         return;
     }
+    const Ref<SceneObject> layer = _slideInLayer ? _slideInLayer : _overlayLayer;
     for (const BannerRow& row : Banners()) {
         const Type* type = Type::Find(row.bannerType);
         if (!type) {
-            continue;  // TODO(ui): every kind of banner
+            continue;
         }
-        const Ref<SceneObject> copy = data->InstantiateSlideIn(*type, Ref<Transform>(&_overlayLayer->Node()));
+        const Ref<SceneObject> copy = data->InstantiateSlideIn(*type, Ref<Transform>(&layer->Node()));
         const Ref<UISlideIn> banner = copy ? copy->Get<UISlideIn>() : Ref<UISlideIn>();
         if (!banner) {
             continue;
@@ -163,8 +165,11 @@ Routine UIScreenController::PrepareSlideInsNextFrame() {
     PrepareSlideIns();
 }
 
-void UIScreenController::SetCoinRewardAmount(int /*coins*/) {
-    // TODO(ui): hand the coins to the mission-set banner
+void UIScreenController::SetCoinRewardAmount(int coins) {
+    const Ref<UISlideIn> banner = BannerFor(SlideInData::SlideInType::LettersCompleteCoins);
+    if (const auto missionSet = dynamic_cast<UISlideInMissionSetHelper*>(banner.Get())) {
+        missionSet->NewCoinAmount(coins);
+    }
 }
 
 bool UIScreenController::BannersAreUnwelcome() const {

@@ -72,6 +72,11 @@ void ChildProgram::Signal(int number) const {
     }
 }
 
+bool ChildProgram::HasEnded() const {
+    siginfo_t info{};
+    return waitid(P_PID, static_cast<id_t>(_id), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid != 0;
+}
+
 ProgramOutcome ChildProgram::Wait() {
     int status = 0;
     waitpid(std::exchange(_id, 0), &status, 0);

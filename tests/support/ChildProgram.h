@@ -31,7 +31,10 @@ public:
     /// Blocks until it has written that to standard output or error. False after some seconds without.
     [[nodiscard]] bool AwaitText(const std::string& text) const;
     void Signal(int number) const;
+    /// Whether it has exited, without waiting for it.
+    bool HasEnded() const;
     ProgramOutcome Wait();
+    int Id() const { return _id; }
 
 private:
     ScratchFolder _streams;

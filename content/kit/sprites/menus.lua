@@ -55,12 +55,6 @@ return {
   exclamation_sticker = outlined(20, 20, disc(10, 10, 9, palette.orange, palette.white, 2),
     svg.rect { x = 8.5, y = 4.5, width = 3, height = 7, rx = 1.5, fill = palette.white },
     disc(10, 14.5, 1.6, palette.white)),
-  ic_brdrcmb_conflict = outlined(20, 20, disc(10, 10, 9, palette.orange, palette.white, 2),
-    line("M6 8 H14 L12 6 M14 12 H6 L8 14", palette.white, 2)),
-  ic_brdrcmb_error = outlined(20, 20, disc(10, 10, 9, palette.ruby, palette.white, 2),
-    line("M10 5.5 V11", palette.white, 2.6), disc(10, 14.5, 1.5, palette.white)),
-  ic_check = outlined(20, 20, disc(10, 10, 9, palette.grass, palette.white, 2),
-    line("M6 10.5 L9 13.5 L14.5 7", palette.white, 2.4)),
 
   -- Footer icons.
   icon_back_menu = sign("M14 5 L7 12 L14 19 M7 12 H19", 4),

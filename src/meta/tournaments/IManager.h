@@ -9,6 +9,7 @@
 
 namespace zemlin {
 
+class IRank;
 class ITournament;
 
 /// The tournament client.
@@ -30,6 +31,10 @@ public:
 
     /// When the current tournament changed.
     Event<> onTournamentChanged;
+    /// The player's own division; none outside a tournament.
+    virtual Shared<IRank> rank() const = 0;
+    /// The division of a listed player, by their social-network id; none for a player not listed.
+    virtual Shared<IRank> GetPlayerRank(const std::string& playerId) const = 0;
 };
 
 }  // namespace zemlin

@@ -16,6 +16,11 @@ public:
     virtual std::string country() const = 0;
     /// When the tournament closes, in UTC.
     virtual DateTime officialEndTimeUTC() const = 0;
+    virtual bool isFinished() const = 0;
+    /// A finished tournament whose result the server has given.
+    virtual bool hasResult() const = 0;
+    /// The division that a score earns, or -1 for none.
+    virtual int GetRankForScore(int score) const = 0;
 };
 
 }  // namespace zemlin

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "engine/runtime/Shared.h"
+#include "foundation/UsingEngine.h"
+
 namespace zemlin {
+
+class ITournament;
 
 /// The results of finished tournaments that wait to be shown and paid.
 class TopRunRewardHelper {
@@ -10,6 +15,8 @@ public:
         // TODO(tournaments): the results that the client has fetched
         return false;
     }
+    /// Whether the player is to see the result of that tournament now.
+    static bool ShouldShowResults(const Shared<ITournament>& tournament);
     /// Asks the client again which results wait.
     static void RefreshPendingResults() {
         // TODO(tournaments): fetch the finished tournaments' results

@@ -1,6 +1,9 @@
 #include "social/friends/CollectCoinsDummy.h"
 
+#include <array>
+
 #include "engine/reflect/TypeBuilder.h"
+#include "foundation/collections/CollectionExtensions.h"
 
 namespace zemlin {
 
@@ -8,6 +11,15 @@ void CollectCoinsDummy::Describe(TypeBuilder<CollectCoinsDummy>& type) {
     type.Field("name", &CollectCoinsDummy::name)
         .Field("hasBeenCollected", &CollectCoinsDummy::hasBeenCollected)
         .Field("fakeProgress", &CollectCoinsDummy::fakeProgress);
+}
+
+void CollectCoinsDummy::AssignRandomDummyFriendName() {
+    static constexpr std::array<const char*, 9> NAMES = {
+        "DUMMY_FRIEND_NAME_1", "DUMMY_FRIEND_NAME_2", "DUMMY_FRIEND_NAME_3",
+        "DUMMY_FRIEND_NAME_4", "DUMMY_FRIEND_NAME_5", "DUMMY_FRIEND_NAME_6",
+        "DUMMY_FRIEND_NAME_7", "DUMMY_FRIEND_NAME_8", "DUMMY_FRIEND_NAME_9",
+    };
+    name = GetRandomElement(NAMES);
 }
 
 std::vector<CollectCoinsDummy> CollectCoinsDummyData::GetDefaultDummyList() {

@@ -12,6 +12,9 @@ namespace zemlin {
 struct CollectCoinsDummy {
     static void Describe(TypeBuilder<CollectCoinsDummy>& type);
 
+    /// One of the nine placeholder names, at random: for a name that is no text key, as after an old save's migration.
+    void AssignRandomDummyFriendName();
+
     std::string name;  ///< A text key.
     bool hasBeenCollected = false;
     int fakeProgress = 0;

@@ -1,0 +1,5 @@
+-- A letter of the daily word collected.
+return banners.banner "UISlideInLetters" { icon = "star",
+  UISlideInLettersHelper {},
+  LocalizationTitleHelper { _title = ref("Line1", Label), _titleStringId = "DAILY_CHALLENGE_WORD_HUNT" },
+}

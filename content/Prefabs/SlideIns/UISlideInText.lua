@@ -1,0 +1,4 @@
+-- Any text.
+return banners.banner "UISlideInText" { icon = "star",
+  UISlideInText { _background = ref("Fill", Sprite), _line1 = ref("Line1", Label) },
+}

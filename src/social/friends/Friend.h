@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/runtime/Event.h"
+#include "engine/runtime/Ref.h"
+#include "foundation/UsingEngine.h"
+
+namespace engine {
+class Texture;
+}  // namespace engine
+
+namespace zemlin {
+
+/// A player as the social network knows them. Tournament players are described the same way.
+struct FacebookProfile {
+    std::string id;
+    std::string name;
+    Ref<Texture> image;  ///< None until the picture has been downloaded.
+};
+
+/// A player as the game service knows them.
+struct GameCenterProfile {
+    std::string id;
+    std::string name;
+    Ref<Texture> image;
+};
+
+/// A friend of the player's, from either network or both, with their best score.
+class Friend {
+public:
+    std::string name;
+    int score = 0;
+    std::optional<FacebookProfile> facebookProfile;
+    std::optional<GameCenterProfile> gameCenterProfile;
+
+    /// The picture to show: the social network's, else the game service's; none while neither has arrived.
+    Ref<Texture> image() const;
+
+    /// Whenever a picture or the score arrives.
+    Event<> updated;
+};
+
+}  // namespace zemlin

@@ -1,0 +1,292 @@
+#include "ui/social/FriendHelperHighScore.h"
+
+#include <cmath>
+
+#include "data/countries/CountryData.h"
+#include "data/texts/Strings.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Texture.h"
+#include "engine/runtime/text/Text.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/TextureWidget.h"
+#include "meta/tournaments/IManager.h"
+#include "meta/tournaments/IRank.h"
+#include "meta/tournaments/ITournament.h"
+#include "meta/tournaments/TopRunRewardHelper.h"
+#include "meta/tournaments/TopRunRoot.h"
+#include "save/facades/PlayerSave.h"
+#include "social/SocialManager.h"
+#include "social/friends/Friend.h"
+#include "ui/colors/ColorData.h"
+
+namespace zemlin {
+
+ENGINE_REGISTER(FriendHelperHighScore);
+
+namespace {
+
+constexpr const char* MEDALS[] = {"icon_diamond_medal", "icon_gold_medal", "icon_silver_medal", "icon_bronze_medal"};
+constexpr int MEDAL_RANKS = 4;
+
+bool HasMedal(int rank) {
+    return rank >= 0 && rank < MEDAL_RANKS;
+}
+
+void Show(const Ref<Sprite>& sprite, bool shown) {
+    if (sprite) {
+        sprite->Owner().SetActive(shown);
+    }
+}
+
+bool Shown(const Ref<Sprite>& sprite) {
+    return sprite && sprite->Owner().IsActive();
+}
+
+void Write(const Ref<Label>& label, const std::string& text, Color color) {
+    if (label) {
+        label->SetText(text);
+        label->SetColor(color);
+    }
+}
+
+Color Palette(Color ColorData::* entry) {
+    const Ref<ColorData> colors = ColorData::instance();
+    return colors ? (*colors).*entry : Color::WHITE;
+}
+
+}  // namespace
+
+void FriendHelperHighScore::Describe(TypeBuilder<FriendHelperHighScore>& type) {
+    type.Base<Component>()
+        .Field("_friendRank", &FriendHelperHighScore::_friendRank)
+        .Field("_unrankedBulletPoint", &FriendHelperHighScore::_unrankedBulletPoint)
+        .Field("_friendName", &FriendHelperHighScore::_friendName)
+        .Field("_friendScore", &FriendHelperHighScore::_friendScore)
+        .Field("_friendPicture", &FriendHelperHighScore::_friendPicture)
+        .Field("_friendBackground", &FriendHelperHighScore::_friendBackground)
+        .Field("_medal", &FriendHelperHighScore::_medal)
+        .Field("_shadow", &FriendHelperHighScore::_shadow)
+        .Field("_flag", &FriendHelperHighScore::_flag)
+        .Field("_dummyImage", &FriendHelperHighScore::_dummyImage)
+        .Field("_cellBackgroundColorLocalUser", &FriendHelperHighScore::_cellBackgroundColorLocalUser)
+        .Field("_cellBackgroundColorClear", &FriendHelperHighScore::_cellBackgroundColorClear)
+        .Field("_cellBackgroundColorDark", &FriendHelperHighScore::_cellBackgroundColorDark);
+}
+
+void FriendHelperHighScore::Forget() {
+    // A recycled row would otherwise still hear its last player and show their picture over the new one's.
+    if (_isLocalUser) {
+        SocialManager::instance()->RemoveLocalUserUpdatedHandler({this, &FriendHelperHighScore::OnLocalUserUpdated});
+    }
+    if (_friend) {
+        _friend->updated.Remove(this, &FriendHelperHighScore::OnFriendUpdatedHandler);
+    }
+    _friend = {};
+    _isLocalUser = false;
+    _isDummy = false;
+}
+
+void FriendHelperHighScore::WhenDestroyed() {
+    if (_initialized) {
+        Forget();
+    }
+}
+
+void FriendHelperHighScore::SetBackground(bool darkBackground) {
+    if (_friendBackground) {
+        _friendBackground->SetColor((darkBackground ? _cellBackgroundColorDark : _cellBackgroundColorClear).ToColor());
+    }
+}
+
+void FriendHelperHighScore::ShowPicture(const Ref<Texture>& picture) {
+    if (_friendPicture) {
+        _friendPicture->SetTexture(picture ? picture : _dummyImage);
+    }
+}
+
+Ref<Texture> FriendHelperHighScore::FriendPicture() const {
+    if (!_friend) {
+        return {};
+    }
+    if (_friend->facebookProfile) {
+        return _friend->facebookProfile->image;
+    }
+    if (_friend->gameCenterProfile) {
+        return _friend->gameCenterProfile->image;
+    }
+    return {};
+}
+
+void FriendHelperHighScore::InitLocalUser(int rank, bool /*darkBackground*/, bool isRanked) {
+    Forget();
+    _isLocalUser = true;
+    if (_friendBackground) {
+        _friendBackground->SetColor(_cellBackgroundColorLocalUser.ToColor());
+    }
+    const Color white = Palette(&ColorData::white);
+    const Ref<SocialManager> social = SocialManager::instance();
+    Write(_friendRank, std::to_string(rank), white);
+    Write(_friendName, social->localDisplayName(), white);
+    Write(_friendScore, std::to_string(PlayerSave::highScore()), white);
+    if (_unrankedBulletPoint) {
+        _unrankedBulletPoint->SetColor(white);
+    }
+    Show(_unrankedBulletPoint, !isRanked);
+    if (_friendRank) {
+        _friendRank->Owner().SetActive(isRanked);
+    }
+    ShowPicture(social->localUserImage());
+    InitializeMedal();
+    ResizeNameIfNeeded();
+    social->AddLocalUserUpdatedHandler({this, &FriendHelperHighScore::OnLocalUserUpdated});
+    _initialized = true;
+}
+
+void FriendHelperHighScore::InitFriend(const Shared<Friend>& friendToShow, int rank, bool darkBackground) {
+    Forget();
+    _friend = friendToShow;
+    SetBackground(darkBackground);
+    const Color midnight = Palette(&ColorData::midnight);
+    if (_friendRank) {
+        _friendRank->SetText(std::to_string(rank));
+    }
+    Write(_friendName, _friend->name, midnight);
+    Write(_friendScore, std::to_string(_friend->score), midnight);
+    Show(_unrankedBulletPoint, false);
+    ShowPicture(FriendPicture());
+    InitializeMedal();
+    ResizeNameIfNeeded();
+    _friend->updated.Add(this, &FriendHelperHighScore::OnFriendUpdatedHandler);
+    _initialized = true;
+}
+
+void FriendHelperHighScore::InitDummy(const LeaderboardDummyData::LeaderboardDummy& dummy, int rank,
+                                      bool darkBackground) {
+    Forget();
+    _isDummy = true;
+    SetBackground(darkBackground);
+    const Color midnight = Palette(&ColorData::midnight);
+    if (_friendRank) {
+        _friendRank->SetText(std::to_string(rank));
+    }
+    Write(_friendName, Strings::Get(dummy.name), midnight);
+    Write(_friendScore, std::to_string(dummy.score), midnight);
+    Show(_unrankedBulletPoint, false);
+    ShowPicture({});
+    InitializeMedal();
+    ResizeNameIfNeeded();
+    _initialized = true;
+}
+
+void FriendHelperHighScore::Refresh() {
+    if (const Ref<Texture> picture = FriendPicture(); picture && _friendPicture) {
+        _friendPicture->SetTexture(picture);
+    }
+}
+
+void FriendHelperHighScore::OnFriendUpdatedHandler() {
+    Refresh();
+}
+
+void FriendHelperHighScore::OnLocalUserUpdated() {
+    if (const Ref<Texture> picture = SocialManager::instance()->localUserImage(); picture && _friendPicture) {
+        _friendPicture->SetTexture(picture);
+    }
+}
+
+void FriendHelperHighScore::InitializeMedal() {
+    const Shared<IManager> manager = TopRunRoot::manager();
+    const Shared<ITournament> tournament = manager ? manager->tournament() : nullptr;
+    if (!tournament) {
+        HideMedal();
+        return;
+    }
+    Shared<IRank> rank;
+    if (_isLocalUser) {
+        rank = manager->rank();
+        if (tournament->isFinished() && tournament->hasResult()) {
+            if (!TopRunRewardHelper::ShouldShowResults(tournament)) {
+                SetTemporaryMedal(tournament->GetRankForScore(PlayerSave::highScore()));
+            } else {
+                HideMedal();
+            }
+            return;
+        }
+    } else if (_friend && _friend->facebookProfile) {
+        rank = manager->GetPlayerRank(_friend->facebookProfile->id);
+    }
+    if (rank && HasMedal(rank->rank())) {
+        SetMedalForRank(*rank);
+    } else {
+        HideMedal();
+    }
+}
+
+void FriendHelperHighScore::SetMedalForRank(const IRank& rank) {
+    if (!HasMedal(rank.rank())) {
+        HideMedal();
+        return;
+    }
+    const std::optional<Country> country = CountryData::GetCountryForID(rank.country());
+    if (country && !country->flag.empty()) {
+        const Shared<IManager> manager = TopRunRoot::manager();
+        const Shared<ITournament> tournament = manager ? manager->tournament() : nullptr;
+        const bool foreign = !tournament || !Text::EqualsIgnoringCase(rank.country(), tournament->country());
+        if (_flag) {
+            _flag->SetSpriteName(country->flag);
+        }
+        Show(_flag, foreign);
+        Show(_shadow, foreign);
+    }
+    if (_medal) {
+        _medal->SetSpriteName(MEDALS[rank.rank()]);
+    }
+    Show(_medal, true);
+}
+
+void FriendHelperHighScore::SetTemporaryMedal(int rank) {
+    Show(_flag, false);
+    Show(_shadow, false);
+    if (!HasMedal(rank)) {
+        Show(_medal, false);
+        return;
+    }
+    if (_medal) {
+        _medal->SetSpriteName(MEDALS[rank]);
+    }
+    Show(_medal, true);
+}
+
+void FriendHelperHighScore::HideMedal() {
+    Show(_flag, false);
+    Show(_shadow, false);
+    Show(_medal, false);
+}
+
+void FriendHelperHighScore::ResizeNameIfNeeded() {
+    if (!_friendName || !_friendScore) {
+        return;
+    }
+    float nameEnd = _friendName->Node().LocalPosition().x + static_cast<float>(_friendName->Width());
+    if (Shown(_medal)) {
+        nameEnd += static_cast<float>(_medal->Width());
+    }
+    if (Shown(_flag)) {
+        nameEnd += static_cast<float>(_flag->Width());
+    }
+    const float scoreStart = _friendScore->Node().LocalPosition().x - static_cast<float>(_friendScore->Width());
+    const float limit = scoreStart - static_cast<float>(SCORE_SPACING);
+    if (nameEnd < limit) {
+        return;
+    }
+    const int overlap = static_cast<int>(std::lround(nameEnd - limit));
+    _friendName->SetOverflow(TextOverflow::Clamp);
+    _friendName->SetWidth(std::max(0, _friendName->Width() - overlap));
+    _friendName->SetText(_friendName->FinalText());
+    _friendName->SetOverflow(TextOverflow::Resize);
+}
+
+}  // namespace zemlin

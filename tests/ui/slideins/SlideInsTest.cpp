@@ -1,0 +1,156 @@
+#include <chrono>
+
+#include <gtest/gtest.h>
+
+#include "data/options/AgeRestriction.h"
+#include "engine/platform/Folders.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+#include "engine/widgets/Label.h"
+#include "save/facades/AdsSave.h"
+#include "save/facades/PlayerSave.h"
+#include "save/facades/UserSave.h"
+#include "save/store/SaveManager.h"
+#include "standin/device/DeviceStandIn.h"
+#include "support/FreshProcess.h"
+#include "support/ScratchFolder.h"
+#include "support/TestScene.h"
+#include "ui/UIScreenController.h"
+#include "ui/slideins/SlideIn.h"
+#include "ui/slideins/UISlideIn.h"
+#include "ui/slideins/UISlideInBanners.h"
+#include "ui/slideins/UISlideInCharacterEventHelper.h"
+#include "ui/slideins/UISlideInMissionSetHelper.h"
+
+namespace zemlin {
+namespace {
+
+using namespace std::chrono_literals;
+using Kind = SlideInData::SlideInType;
+
+/// The interface with the shipped banners, for a player who has answered the age question.
+struct Banners {
+    Banners() {
+        Folders::SetData(data.Path());
+        DeviceStandIn::Install();
+        SaveManager::Init();
+        UserSave::SetAgeRestrictionInputVersion(AgeRestriction::AGE_RESTRICTION_VERSION_DEFAULT);
+        UserSave::SetAgeRestrictionInputMonth(6);
+        UserSave::SetAgeRestrictionInputYear(1990);
+        AdsSave::SetBehavioralAdsAllowed(true);
+        controller = scene.Spawn<UIScreenController>("Interface");
+        scene.Step(3);  // The banners are made, and preloaded for two frames.
+    }
+
+    void Queue(Kind kind, std::string text = "Jump 10 times") {
+        SlideIn slideIn;
+        slideIn.type = kind;
+        slideIn.stringValue = std::move(text);
+        controller->QueueSlideIn(slideIn);
+    }
+
+    /// The banner of that type, whether it shows or not.
+    template <class T>
+    Ref<T> Banner() const {
+        return controller->Owner().GetInChildren<T>(Inactive::Include);
+    }
+
+    static bool Shows(const Ref<SceneObject>& banner, std::string_view part) {
+        const Ref<Transform> found = banner->Node().Find(part);
+        return found && found->Owner().IsActive();
+    }
+
+    const ScratchFolder data;
+    TestScene scene;
+    Ref<UIScreenController> controller;
+};
+
+TEST(SlideIns, ShowThreeSecondsAndLetTheNextComeASecondAfterTheSlideOutAlsoWhileTheGameStandsStill) {
+    InFreshProcess([] {
+        Banners ui;
+        Time::SetScale(0);
+        const Ref<UISlideInMissionHelper> mission = ui.Banner<UISlideInMissionHelper>();
+        ASSERT_TRUE(mission);
+        ui.Queue(Kind::Mission);
+        ui.Queue(Kind::Text);
+        ui.scene.Step();
+        EXPECT_TRUE(mission->Owner().IsActive());
+        EXPECT_EQ(ui.controller->waitingSlideIns(), 1);
+
+        ui.scene.Run(1s);
+        EXPECT_NEAR(mission->Node().LocalPosition().y, mission->posOn.y, 0.5f) << "slid in";
+        ui.scene.Run(1.9s);
+        EXPECT_NEAR(mission->Node().LocalPosition().y, mission->posOn.y, 0.5f) << "still in view before 3 s";
+        ui.scene.Run(0.3s);
+        EXPECT_GT(mission->Node().LocalPosition().y, mission->posOn.y + 1) << "sliding out after 3 s";
+        EXPECT_EQ(ui.controller->waitingSlideIns(), 1);
+
+        ui.scene.Run(1s);
+        EXPECT_FALSE(mission->Owner().IsActive());
+        EXPECT_EQ(ui.controller->waitingSlideIns(), 0) << "the next one showed";
+        EXPECT_TRUE(ui.Banner<UISlideInText>()->Owner().IsActive());
+    });
+}
+
+TEST(SlideIns, ACoinAmountSetWhileTheMissionSetBannerShowsNeitherHidesItNorHoldsUpTheQueue) {
+    InFreshProcess([] {
+        Banners ui;
+        const auto banner = ui.Banner<UISlideInMissionSetHelper>();
+        ASSERT_TRUE(banner);
+        ui.Queue(Kind::MissionSet);
+        ui.Queue(Kind::Text);
+        ui.scene.Step();
+        ui.controller->SetCoinRewardAmount(750);
+        EXPECT_TRUE(banner->Owner().IsActive());
+
+        ui.scene.Run(4.5s);
+        EXPECT_EQ(ui.controller->waitingSlideIns(), 0) << "the banner reported back";
+        EXPECT_TRUE(ui.Banner<UISlideInText>()->Owner().IsActive());
+
+        // Set before it is queued, the amount shows on the daily word's banner, which stays hidden meanwhile.
+        ui.scene.Run(4.5s);
+        ui.controller->SetCoinRewardAmount(1200);
+        EXPECT_FALSE(banner->Owner().IsActive());
+        ui.Queue(Kind::LettersCompleteCoins);
+        ui.scene.Step();
+        const Ref<Transform> amount = banner->Node().Find("Body/CoinAmount");
+        ASSERT_TRUE(amount);
+        EXPECT_TRUE(amount->Owner().IsActive());
+        EXPECT_EQ(amount->Owner().Get<Label>()->Text(), "1200");
+    });
+}
+
+TEST(SlideIns, TheMissionSetBannerPaysASuperMysteryBoxOnlyBeyondTheStoryline) {
+    const struct {
+        int completedSets;
+        bool superBox;
+    } cases[] = {{5, false}, {30, false}, {31, true}};
+    for (const auto& [completedSets, superBox] : cases) {
+        InFreshProcess([&] {
+            Banners ui;
+            PlayerSave::SetMissionSetCompletedCount(completedSets);
+            ui.Queue(Kind::MissionSet);
+            ui.scene.Step();
+            const Ref<SceneObject> banner = &ui.Banner<UISlideInMissionSetHelper>()->Owner();
+            EXPECT_EQ(Banners::Shows(banner, "Body/SuperMysteryBox"), superBox) << completedSets;
+            EXPECT_EQ(Banners::Shows(banner, "Body/Reward"), !superBox) << completedSets;
+        });
+    }
+}
+
+TEST(SlideIns, ACharacterNameLightsTheLettersFoundWhateverBlanksStandAmongThem) {
+    InFreshProcess([] {
+        TestScene scene;
+        const auto banner = scene.Spawn<UISlideInCharacterEventHelper>("Prefabs/SlideIns/UISlideInCharacterEvent");
+        const std::string gold = "[EECC32]", white = "[FFFFFF]", grey = "[4B4B4B]";
+        // Index 2: three letters are found; the blank counts for none and is left untinted.
+        const auto texts = banner->Tinted("Ab Cd", 2);
+        EXPECT_EQ(texts.text, gold + "A " + gold + "b   " + gold + "C " + white + "d");
+        EXPECT_EQ(texts.shadow, grey + "A " + grey + "b   " + grey + "C " + grey + "d");
+        EXPECT_EQ(banner->Tinted("", 0).text, "");
+    });
+}
+
+}  // namespace
+}  // namespace zemlin

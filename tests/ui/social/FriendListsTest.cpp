@@ -1,0 +1,290 @@
+#include <gmock/gmock.h>
+
+#include "data/options/AgeRestriction.h"
+#include "engine/assets/Resources.h"
+#include "engine/platform/Folders.h"
+#include "engine/reflect/Type.h"
+#include "engine/render/Display.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/TextureWidget.h"
+#include "engine/widgets/WidgetRoot.h"
+#include "save/facades/AdsSave.h"
+#include "save/facades/PlayerSave.h"
+#include "save/facades/UserSave.h"
+#include "save/store/SaveManager.h"
+#include "social/friends/Friend.h"
+#include "social/lists/LeaderboardScreenManager.h"
+#include "standin/device/DeviceStandIn.h"
+#include "support/FreshProcess.h"
+#include "support/ScratchFolder.h"
+#include "support/TestScene.h"
+#include "ui/lists/ScrollView.h"
+#include "ui/screens/GameOverScreen.h"
+#include "ui/social/DinoLogoCharacterHelper.h"
+#include "ui/social/FriendHelperHighScore.h"
+#include "ui/social/GameOverCellHelper.h"
+#include "ui/social/GameOverFriendsListHandler.h"
+
+namespace zemlin {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using Type = FriendsListCellType;
+
+/// A player who has answered the age question as an adult.
+struct Saved {
+    Saved() {
+        Folders::SetData(data.Path());
+        DeviceStandIn::Install();
+        SaveManager::Init();
+        UserSave::SetAgeRestrictionInputVersion(AgeRestriction::AGE_RESTRICTION_VERSION_DEFAULT);
+        UserSave::SetAgeRestrictionInputMonth(6);
+        UserSave::SetAgeRestrictionInputYear(1990);
+        AdsSave::SetBehavioralAdsAllowed(true);
+    }
+    const ScratchFolder data;
+};
+
+Shared<Friend> FriendScoring(int score, bool withPicture = false) {
+    const Shared<Friend> each = MakeShared<Friend>();
+    each->name = "Friend " + std::to_string(score);
+    each->score = score;
+    if (withPicture) {
+        each->facebookProfile =
+            FacebookProfile{"id" + std::to_string(score), each->name, Texture::Create(Image(4, 4, {200, 10, 10, 255}))};
+    }
+    return each;
+}
+
+/// Each entry as its kind and rank, such as "Player 2" or "Dummy".
+std::vector<std::string> Entries(const GameOverFriendsListHandler& strip) {
+    std::vector<std::string> entries;
+    for (const GameOverFriendsListCell& cell : strip.contentList()) {
+        std::string entry(EnumName(cell.cellType));
+        if (cell.cellType == Type::Player || cell.cellType == Type::Friend) {
+            entry += " " + std::to_string(cell.rank);
+        }
+        if (cell.cellType == Type::Friend) {
+            entry += " (" + std::to_string(cell.friendToShow->score) + ")";
+        }
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
+TEST(GameOverFriendsStrip, ShowsThePlayerAmongPlaceholdersWhileNoFriendsAreToHand) {
+    InFreshProcess([] {
+        Saved saved;
+        TestScene scene;
+        const auto strip = scene.Add<GameOverFriendsListHandler>();
+        strip->ResetFriendList();
+        strip->SetOfflineContent();
+        std::vector<std::string> offline{"Player 1", "AddFriends"};
+        offline.insert(offline.end(), 12, "Dummy");
+        EXPECT_THAT(Entries(*strip), ElementsAreArray(offline));
+        EXPECT_FALSE(strip->contentList().front().isPlayerRanked);
+        EXPECT_EQ(strip->contentList().back().dummy.name, "DUMMY_FRIEND_NAME_2");
+
+        strip->ResetFriendList();
+        strip->SetAgeRestrictedContent();
+        offline.erase(offline.begin() + 1);
+        EXPECT_THAT(Entries(*strip), ElementsAreArray(offline)) << "no way to add friends";
+        EXPECT_EQ(LeaderboardScreenManager::Instance().screenState(),
+                  LeaderboardScreenManager::LeaderboardScreenState::Offline)
+            << "the stand-in is logged out";
+    });
+}
+
+TEST(GameOverFriendsStrip, PlacesThePlayerBeforeTheFirstFriendWithNoMoreAndOffersFriendsOnlyToAGameServicePlayer) {
+    const struct {
+        std::vector<int> friends;
+        bool isFbLogged;
+        std::vector<std::string> entries;
+    } cases[] = {
+        {{900, 100}, false, {"Friend 1 (900)", "Player 2", "AddFriends", "Friend 3 (100)"}},
+        {{900, 100}, true, {"Friend 1 (900)", "Player 2", "Friend 3 (100)"}},
+        {{900, 700}, false, {"Friend 1 (900)", "Friend 2 (700)", "Player 3"}},
+        {{500}, false, {"Player 1", "AddFriends", "Friend 2 (500)"}},
+        {{}, false, {"Player 1"}},
+    };
+    for (const auto& row : cases) {
+        InFreshProcess([&] {
+            Saved saved;
+            PlayerSave::SetHighScore(500);
+            TestScene scene;
+            const auto strip = scene.Add<GameOverFriendsListHandler>();
+            std::vector<Shared<Friend>> friends;
+            for (const int score : row.friends) {
+                friends.push_back(FriendScoring(score));
+            }
+            strip->ResetFriendList();
+            strip->SetOnlineContentListForLeaderboard(friends, row.isFbLogged);
+            EXPECT_THAT(Entries(*strip), ElementsAreArray(row.entries));
+        });
+    }
+}
+
+TEST(GameOverFriendsStrip, PeeksOneEntryTowardsThePlayerOnceForEachShowingOfTheScreen) {
+    InFreshProcess([] {
+        Saved saved;
+        Display::SetSize(WidgetRoot::STANDARD_WIDTH, WidgetRoot::STANDARD_HEIGHT);
+        TestScene scene;
+        SceneObject& root = scene.Add<WidgetRoot>()->Owner();
+        const auto strip =
+            Instantiate(Resources::Load<GameOverFriendsListHandler>("Prefabs/Screens/Parts/GameOverFriendsList"),
+                        Ref<Transform>(&root.Node()));
+        scene.Step(2);
+        ASSERT_EQ(strip->contentList().size(), 14u) << "built on its first showing";
+        const auto view = strip->Owner().Node().Find("FriendsView");
+        ASSERT_TRUE(view);
+        const auto list = view->Owner().Get<TScrollView::ScrollView>();
+        const Shared<TScrollView::Container> first = list->GetFirstVisibleContainerOnScreen();
+        ASSERT_TRUE(first);
+        const float cell = first->width;
+
+        // The player is first, and 14 entries from there are more than the strip shows: it slides one entry on.
+        GameOverScreen::onCountUpStarted.Raise();
+        EXPECT_TRUE(strip->hasPeekedList());
+        const float start = view->LocalPosition().x;
+        scene.Run(std::chrono::seconds(2));
+        EXPECT_FLOAT_EQ(view->LocalPosition().x, start + cell);
+
+        GameOverScreen::onCountUpStarted.Raise();
+        scene.Run(std::chrono::seconds(2));
+        EXPECT_FLOAT_EQ(view->LocalPosition().x, start + cell) << "once a showing";
+
+        strip->Reset();
+        GameOverScreen::onCountUpStarted.Raise();
+        EXPECT_TRUE(strip->hasPeekedList()) << "again after the screen showed again";
+    });
+}
+
+/// A cell of the strip from its template, with its picture and the placeholder's picture.
+struct StripCell {
+    StripCell() : cell(scene.Spawn<GameOverCellHelper>("Prefabs/Screens/Parts/GameOverFriendCell")) {}
+
+    bool Shows(std::string_view part) const {
+        const Ref<Transform> found = cell->Node().Find(part);
+        return found && found->Owner().IsActive();
+    }
+    Ref<Texture> Picture() const {
+        return cell->Node().Find("Normal/Picture")->Owner().Get<TextureWidget>()->GetTexture();
+    }
+    std::string Text(std::string_view part) const { return cell->Node().Find(part)->Owner().Get<Label>()->Text(); }
+
+    Saved saved;
+    TestScene scene;
+    Ref<GameOverCellHelper> cell;
+};
+
+TEST(GameOverFriendCell, ARecycledEntryShowsOnlyWhomItIsBoundTo) {
+    InFreshProcess([] {
+        StripCell entry;
+        const Shared<Friend> pictured = FriendScoring(900, true);
+        entry.cell->InitFriend(pictured, 1);
+        EXPECT_TRUE(entry.Shows("Normal/Picture"));
+        EXPECT_EQ(entry.Picture(), pictured->facebookProfile->image);
+
+        entry.cell->InitDummy(LeaderboardDummyData::dummyData().front());
+        EXPECT_FALSE(entry.Shows("Normal/Picture"));
+        EXPECT_TRUE(entry.Shows("Normal/DummyImage"));
+        EXPECT_EQ(entry.Text("Normal/Score"), "--");
+        EXPECT_FALSE(entry.Shows("Normal/Rank")) << "a placeholder has no rank";
+
+        pictured->updated.Raise();
+        EXPECT_FALSE(entry.Shows("Normal/Picture")) << "the friend it showed before is no longer heard";
+
+        entry.cell->InitFriend(FriendScoring(100), 3);
+        EXPECT_TRUE(entry.Shows("Normal/DummyImage")) << "a friend without a picture";
+        EXPECT_EQ(entry.Text("Normal/Score"), "100");
+        EXPECT_EQ(entry.Text("Normal/Rank"), "3");
+        pictured->updated.Raise();
+        EXPECT_FALSE(entry.Shows("Normal/Picture"));
+    });
+}
+
+TEST(GameOverFriendCell, TurnsIntoTheAddFriendsButtonAndBack) {
+    InFreshProcess([] {
+        StripCell entry;
+        int clicks = 0;
+        entry.cell->InitAddFriends({entry.cell.Get(), [&clicks] { ++clicks; }});
+        EXPECT_TRUE(entry.Shows("AddFriends"));
+        EXPECT_FALSE(entry.Shows("Normal"));
+        entry.cell->OnAddFriendsClicked();
+        EXPECT_EQ(clicks, 1);
+
+        entry.cell->InitLocalUser(2, true);
+        EXPECT_TRUE(entry.Shows("Normal"));
+        EXPECT_FALSE(entry.Shows("AddFriends"));
+        entry.cell->OnAddFriendsClicked();
+        EXPECT_EQ(clicks, 1) << "the action went with the face";
+    });
+}
+
+TEST(FriendHelperHighScore, ARecycledRowDropsTheFriendThatItShowedBefore) {
+    InFreshProcess([] {
+        Saved saved;
+        TestScene scene;
+        SceneObject& row = scene.Add<Widget>()->Owner();
+        const auto picture = row.AddChild("Picture").Add<TextureWidget>();
+        const auto helper = row.Add<FriendHelperHighScore>();
+        TypeOf<FriendHelperHighScore>()
+            .FindMember("_friendPicture")
+            ->Set(TypedPointer::To(*helper), TypedPointer::To(picture));
+        const Shared<Friend> pictured = FriendScoring(900, true);
+        helper->InitFriend(pictured, 1, false);
+        EXPECT_EQ(picture->GetTexture(), pictured->facebookProfile->image);
+
+        helper->InitDummy(LeaderboardDummyData::dummyData().front(), 2, true);
+        EXPECT_FALSE(picture->GetTexture()) << "no picture given for placeholders";
+        helper->Refresh();
+        pictured->updated.Raise();
+        EXPECT_FALSE(picture->GetTexture()) << "nor the last friend's";
+    });
+}
+
+TEST(LeaderboardScreenManager, TellsOnlyOfAChangedState) {
+    InFreshProcess([] {
+        Saved saved;
+        using State = LeaderboardScreenManager::LeaderboardScreenState;
+        LeaderboardScreenManager& manager = LeaderboardScreenManager::Instance();
+        std::vector<State> told;
+        TestScene scene;
+        const auto owner = scene.Add<Widget>();
+        manager.OnLeaderboardScreenStateChangedEvent.Add(owner.Get(), [&told](State state) { told.push_back(state); });
+        manager.UpdateScreenState();
+        manager.SetScreenState(State::Offline);
+        manager.SetScreenState(State::GameCenter);
+        manager.SetScreenState(State::GameCenter);
+        EXPECT_EQ(manager.screenState(), State::Offline) << "worked out afresh: logged out";
+        EXPECT_THAT(told, ElementsAre(State::GameCenter, State::Offline));
+    });
+}
+
+TEST(DinoLogoCharacterHelper, LiftsItsOwnPanelsAndGoesWhenHidden) {
+    InFreshProcess([] {
+        TestScene scene;
+        const auto logo = scene.Add<DinoLogoCharacterHelper>();
+        const auto low = logo->Owner().AddChild("Low").Add<Panel>();
+        const auto high = logo->Owner().AddChild("High").Add<Panel>();
+        low->SetDepth(10);
+        high->SetDepth(120);
+        logo->Init({.panelOffset = 30});
+        EXPECT_EQ(low->Depth(), 40);
+        EXPECT_EQ(high->Depth(), 120);
+
+        logo->Owner().SetActive(false);
+        scene.Step();
+        EXPECT_FALSE(logo) << "destroyed";
+    });
+}
+
+}  // namespace
+}  // namespace zemlin

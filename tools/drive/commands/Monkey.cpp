@@ -1,0 +1,199 @@
+// `monkey SECONDS [SEED]`: a player who taps whatever is there. It taps buttons that a touch would reach and points
+// anywhere, swipes and drags now and then and presses back, and notes every screen and popup that it meets.
+//
+// It never says yes to quitting the game. It reports `monkey.taps`, `monkey.screens` (the screens and popups met, in
+// the order met) and `monkey.stuck`: true if, outside a run, nothing could be tapped and neither the screen, the popup
+// nor the run's state changed for `STUCK_SECONDS`. Those are probes too, for `expect`, until the next `monkey`.
+
+#include <algorithm>
+#include <charconv>
+#include <random>
+
+#include <fmt/core.h>
+
+#include "drive/Driver.h"
+#include "drive/Sight.h"
+#include "drive/Vocabulary.h"
+#include "drive/probes/RunState.h"
+#include "engine/app/CommandLine.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Display.h"
+#include "engine/runtime/text/Text.h"
+#include "engine/scene/Scene.h"
+#include "ui/UIScreenController.h"
+#include "ui/UIScreens.h"
+#include "ui/popups/ConfirmationPopup.h"
+
+namespace zemlin::drive {
+namespace {
+
+constexpr double STUCK_SECONDS = 10;    ///< Of game time with nothing to tap and nothing changing.
+constexpr double SHORTEST_PAUSE = 0.1;  ///< Seconds between two moves; a player is never faster.
+constexpr double LONGEST_PAUSE = 0.8;
+
+// How often each move comes, out of 100.
+constexpr int BUTTON_ODDS = 60;
+constexpr int POINT_ODDS = 20;
+constexpr int SWIPE_ODDS = 8;
+constexpr int DRAG_ODDS = 4;  // The rest presses back.
+
+struct Findings {
+    int taps = 0;
+    std::vector<std::string> screens;
+    bool stuck = false;
+    std::string stuckOn;
+};
+
+Findings& Last() {
+    static Findings findings;
+    return findings;
+}
+
+/// The screen and the popup in front, as "FrontScreen" or "GameOverScreen/CelebrationPopup".
+std::string Place() {
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    if (!screens) {
+        return "none";
+    }
+    std::string place = screens->GetTopScreenName().value_or("none");
+    if (const std::string popup = screens->GetCurrentPopupName(); !popup.empty()) {
+        place += "/" + popup;
+    }
+    return place;
+}
+
+std::vector<Vec2> ReachableButtons() {
+    std::vector<Vec2> pixels;
+    for (const Ref<BoxCollider>& collider : Scene::FindAll<BoxCollider>()) {
+        const SceneObject& object = collider->Owner();
+        if (const auto pixel = PixelOf(object); pixel && collider->Enabled() && TakesTouchAt(object, *pixel)) {
+            pixels.push_back(*pixel / Display::Size());
+        }
+    }
+    return pixels;
+}
+
+/// Whether the question in front is whether to quit the game.
+bool IsAskedToQuit() {
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    return screens && screens->GetCurrentPopupName() == UIScreens::CONFIRMATION_POPUP &&
+           ConfirmationPopup::variant == ConfirmationPopupVariant::QuitApplication;
+}
+
+class Monkey {
+public:
+    Monkey(Driver& driver, unsigned seed) : _driver(driver), _random(seed) {}
+
+    Findings Play(double seconds) {
+        Findings findings;
+        double elapsed = 0;
+        double unchanged = 0;
+        std::string place = Place();
+        std::string state = CurrentStateName();
+        Note(findings, place);
+        while (elapsed < seconds && !_driver.HasQuit()) {
+            const std::vector<Vec2> buttons = ReachableButtons();
+            Move(buttons, findings);
+            const double pause = Between(SHORTEST_PAUSE, LONGEST_PAUSE);
+            _driver.Wait(pause);
+            elapsed += pause;
+
+            const std::string nowPlace = Place();
+            const std::string nowState = CurrentStateName();
+            Note(findings, nowPlace);
+            const bool changed = nowPlace != place || nowState != state;
+            place = nowPlace;
+            state = nowState;
+            unchanged = changed || IsRunAlive() || !ReachableButtons().empty() ? 0 : unchanged + pause;
+            if (unchanged >= STUCK_SECONDS) {
+                findings.stuck = true;
+                findings.stuckOn = place;
+                break;
+            }
+        }
+        return findings;
+    }
+
+private:
+    void Move(const std::vector<Vec2>& buttons, Findings& findings) {
+        if (IsAskedToQuit()) {
+            // Leaving the game would end the test, not find a place to be stuck in: it says no.
+            _driver.Strike(KeyboardKey::Escape);
+            return;
+        }
+        const int roll = Whole(0, 99);
+        if (roll < BUTTON_ODDS && !buttons.empty()) {
+            _driver.Tap(buttons[Whole(0, static_cast<int>(buttons.size()) - 1)]);
+            ++findings.taps;
+        } else if (roll < BUTTON_ODDS + POINT_ODDS) {
+            _driver.Tap(Point());
+            ++findings.taps;
+        } else if (roll < BUTTON_ODDS + POINT_ODDS + SWIPE_ODDS) {
+            constexpr Vec2 DIRECTIONS[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
+            _driver.Swipe(DIRECTIONS[Whole(0, 3)]);
+        } else if (roll < BUTTON_ODDS + POINT_ODDS + SWIPE_ODDS + DRAG_ODDS) {
+            _driver.Drag(Point(), Point(), Between(0.1, 0.5));
+        } else {
+            _driver.Strike(KeyboardKey::Escape);
+        }
+    }
+
+    static void Note(Findings& findings, const std::string& place) {
+        if (std::find(findings.screens.begin(), findings.screens.end(), place) == findings.screens.end()) {
+            findings.screens.push_back(place);
+        }
+    }
+
+    Vec2 Point() { return {static_cast<float>(Between(0.02, 0.98)), static_cast<float>(Between(0.02, 0.98))}; }
+    int Whole(int lowest, int highest) { return std::uniform_int_distribution<int>(lowest, highest)(_random); }
+    double Between(double lowest, double highest) {
+        return std::uniform_real_distribution<double>(lowest, highest)(_random);
+    }
+
+    Driver& _driver;
+    std::mt19937 _random;
+};
+
+Action ReadMonkey(Words& words) {
+    const double seconds = words.TakeSeconds();
+    unsigned seed = 1;
+    if (words.Left() > 0) {
+        const std::string word = words.Take();
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), seed);
+        if (error != std::errc() || end != word.data() + word.size()) {
+            throw UsageError("A seed is a whole number, not '" + word + "'.");
+        }
+    }
+    return [seconds, seed](Driver& driver) {
+        Last() = Monkey(driver, seed).Play(seconds);
+        const Findings& found = Last();
+        fmt::print("monkey.taps={}\nmonkey.screens={}\nmonkey.stuck={}\n", found.taps, Text::Join(found.screens, ","),
+                   found.stuck ? "true" : "false");
+        if (found.stuck) {
+            fmt::print("monkey.stuck-on={}\n", found.stuckOn);
+        }
+    };
+}
+
+Reading ReadFinding(const std::string& field) {
+    const Findings& found = Last();
+    if (field == "taps") {
+        return Reading(found.taps);
+    }
+    if (field == "screens") {
+        return Reading(Text::Join(found.screens, ","));
+    }
+    if (field == "stuck") {
+        return Reading(found.stuck);
+    }
+    if (field == "stuck-on") {
+        return Reading(found.stuckOn.empty() ? std::string("none") : found.stuckOn);
+    }
+    throw ScriptFailure("The monkey reports no '" + field + "'.");
+}
+
+const Teach MONKEY(Command{"monkey", "SECONDS [SEED]", &ReadMonkey});
+const Teach FINDINGS(ProbeFamily{"monkey.", &ReadFinding});
+
+}  // namespace
+}  // namespace zemlin::drive
