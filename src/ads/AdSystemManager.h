@@ -4,6 +4,7 @@
 
 #include "ads/AdLocationInfo.h"
 #include "engine/runtime/Delegate.h"
+#include "engine/runtime/Event.h"
 #include "foundation/UsingEngine.h"
 
 namespace zemlin {
@@ -11,6 +12,10 @@ namespace zemlin {
 /// The one door to the ad system: whether a place has an ad ready, and showing one.
 class AdSystemManager {
 public:
+    /// A video that was asked for could not be shown: with the cache slot and the location. Never raised before the ad
+    /// system has been created, when a request is dropped without a word.
+    static inline constinit Event<const std::string& /*slot*/, const AdLocationInfo& /*location*/> onFailedToShowVideo;
+
     /// Makes the ad facade if there is none, and has it cache its slots again.
     static void CreateAdSystemManager();
     /// Whether `CreateAdSystemManager` has made it.

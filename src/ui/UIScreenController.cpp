@@ -45,6 +45,7 @@
 #include "ui/UIScreen.h"
 #include "ui/UIScreens.h"
 #include "ui/menus/characters/CharacterScreenManager.h"
+#include "ui/screens/pause/PauseScreen.h"
 #include "ui/slideins/UISlideIn.h"
 
 namespace zemlin {
@@ -274,6 +275,10 @@ Ref<UIScreen> UIScreenController::_LoadScreenToCache(std::string_view name, Ref<
     node.SetLocalScale({1, 1, 1});
     // A copy is named as its template, whatever an engine would add to tell copies apart.
     screen->Owner().SetName(std::string(name));
+    // A template has no parent to anchor to: a root that brings no anchors of its own fills its layer.
+    if (AnchoredRect* rect = AnchoredRect::On(node); rect && !rect->IsAnchored() && parent) {
+        rect->AnchorTo(parent);
+    }
     screen->screenName = std::string(name);
     _cachedScreens.emplace_back(std::string(name), screen);
     screen->InitializeScreen();
@@ -401,7 +406,10 @@ void UIScreenController::PushScreen(Ref<SceneObject> sender, std::string_view sc
         return;
     }
     if (target == UIScreens::INGAME_SCREEN && top == UIScreens::PAUSE_SCREEN) {
-        // TODO(ui): ignore it while the pause screen's resume button is still disabled
+        const Ref<PauseScreen> pause = CachedScreen(UIScreens::PAUSE_SCREEN).As<PauseScreen>();
+        if (pause && pause->IsWaiting()) {
+            return;
+        }
     }
     _ActivateScreen(target);
 }

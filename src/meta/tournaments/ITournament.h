@@ -16,6 +16,8 @@ public:
     virtual std::string country() const = 0;
     /// When the tournament closes, in UTC.
     virtual DateTime officialEndTimeUTC() const = 0;
+    /// The week's number in the tournament's sequence.
+    virtual int sequenceId() const = 0;
 };
 
 }  // namespace zemlin

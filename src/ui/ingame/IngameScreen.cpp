@@ -20,6 +20,9 @@
 #include "run/states/HeadstartState.h"
 #include "run/stats/GameStats.h"
 #include "storage/logging/QuexDebug.h"
+#include "ui/CountdownPopupManager.h"
+#include "ui/UIScreenController.h"
+#include "ui/UIScreens.h"
 #include "ui/buttons/SlideinPowerupHelper.h"
 
 namespace zemlin {
@@ -161,9 +164,16 @@ void IngameScreen::Show() {
         QuexDebug::LogError("You must be running the wrong scene");
         return;
     }
-    // TODO(ui): over a paused run, start the resume countdown when the application has focus, and skip the rest of
-    // the fresh run's start while it runs
-    MissionsManager::Instance().SetInRun(true);
+    // Back from the pause screen: the run goes on only once the countdown has reached zero.
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    CountdownPopupManager& countdown = CountdownPopupManager::instance();
+    if (game->IsPaused() && screens && screens->IsApplicationFocused()) {
+        countdown.StartCountdown(CountdownPopupManager::DEFAULT_COUNTDOWN);
+    }
+    // TODO(ui): skip the rest of the fresh run's start while the countdown runs
+    if (!countdown.isCountdownActive) {
+        MissionsManager::Instance().SetInRun(true);
+    }
     if (multiplierLabel) {
         multiplierLabel->SetColor(MULTIPLIER_LABEL_ORIGINAL_COLOR);
         multiplierLabel->SetText("x" + std::to_string(ScoreMultiplierInfo::rawMultiplier()));
@@ -180,7 +190,11 @@ void IngameScreen::Show() {
 
 void IngameScreen::Hide() {
     SetMultiplierLabel();
-    // TODO(ui): stop a countdown that shows, resume the photo downloads and tournament refreshes, release the edge
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    if (screens && screens->GetCurrentPopupName() == UIScreens::COUNTDOWN_POPUP) {
+        CountdownPopupManager::instance().StopCountdown();
+    }
+    // TODO(ui): resume the photo downloads and tournament refreshes, release the edge
     Game::OnGameReviveOffer.Remove(this, &IngameScreen::OnGameReviveOffer);
     SlideinPowerupHelper::OnHeadstartActivated.Remove(this, &IngameScreen::OnHeadstartActivated);
     SlideinPowerupHelper::OnScoreBoostActivated.Remove(this, &IngameScreen::OnScoreboosterActivated);
@@ -350,8 +364,9 @@ void IngameScreen::BackButtonPressed() {
 }
 
 void IngameScreen::PauseClicked() {
-    // TODO(ui): push the screen "PauseUI" through the screen controller
-    QuexDebug::LogWarning("[IngameScreen] No pause screen to push");
+    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+        screens->PushScreen(UIScreens::PAUSE_SCREEN);
+    }
 }
 
 void IngameScreen::SetPauseButtonVisibility(bool visible) {
