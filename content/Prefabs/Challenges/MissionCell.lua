@@ -3,8 +3,7 @@
 -- an open mission: the cell hides what a completed one does not show.
 local WIDTH = 288
 local HEADER = 50
-local ROW = 36  -- The progress and the skip buttons, under the header.
-local ROW_Y = -HEADER - 6 - ROW / 2
+local ROW = 32  -- The progress and the skip buttons, under the header.
 
 local header = ui.rounded "Header" { radius = 10, color = palette.fade(palette.white, 0.92), size = { WIDTH - 8, HEADER },
   pivot = "Top", at = { 0, -4 }, depth = 2,
@@ -24,11 +23,11 @@ local progress = ui.progress "ProgressBar" { size = { 150, 20 }, value = 0.5, te
 local coinSkip = ui.button "SkipForCoins" { look = "secondary", size = { 108, ROW }, pin = "Right", at = { -10, 0 },
   depth = 3, on_click = call("MissionCell", "OnBuyClicked"),
   ui.box "Offer" { size = { 96, ROW - 6 }, at = { 0, 2 }, depth = 5,
-    ui.label "SkipText" { style = "button", fontSize = 11, text = "Skip", size = { 90, 12 }, pin = "Top",
-      at = { 0, -1 }, effectColor = palette.mahogany, depth = 6 },
-    ui.sprite "Coin" { sprite = "coin", size = { 15, 15 }, pin = "BottomLeft", at = { 14, 1 }, depth = 6 },
-    ui.label "Price" { style = "button", fontSize = 15, text = "1500", size = { 58, 16 }, pin = "BottomRight",
-      at = { -10, 0 }, effectColor = palette.mahogany, depth = 6 },
+    ui.label "SkipText" { style = "button", fontSize = 10, text = "Skip", size = { 90, 11 }, pin = "Top",
+      at = { 0, 1 }, effectColor = palette.mahogany, depth = 6 },
+    ui.sprite "Coin" { sprite = "coin", size = { 14, 14 }, pin = "BottomLeft", at = { 14, 0 }, depth = 6 },
+    ui.label "Price" { style = "button", fontSize = 14, text = "1500", size = { 58, 14 }, pin = "BottomRight",
+      at = { -10, -1 }, effectColor = palette.mahogany, depth = 6 },
   },
 }
 
@@ -39,7 +38,7 @@ local videoSkip = ui.button "SkipForVideo" { look = "special", size = { 108, ROW
     at = { -8, 2 }, effectColor = palette.darker(palette.plum, 0.5), depth = 6 },
 }
 
-local inProgress = ui.box "InProgress" { size = { WIDTH, ROW }, at = { 0, ROW_Y },
+local inProgress = ui.box "InProgress" { size = { WIDTH, ROW },
   progress, coinSkip, videoSkip }
 
 local glows = {}
@@ -47,7 +46,7 @@ for index, x in ipairs { -52, 52 } do
   glows[index] = ui.sprite("Glow" .. index) { sprite = "glow", color = palette.fade(palette.sun, 1), size = { 46, 30 },
     at = { x, 0 }, depth = 3, active = false }
 end
-local completed = ui.box "Completed" { size = { WIDTH, ROW }, at = { 0, ROW_Y },
+local completed = ui.box "Completed" { size = { WIDTH, ROW },
   glows,
   ui.box "Row" { size = { 10, ROW }, HorizontalLayout { padding = 6 },
     ui.label "CompletedLabel" { style = "button", fontSize = 18, text = "Completed", effectColor = palette.avocado,
@@ -80,5 +79,8 @@ return ui.box "MissionCell" { size = { WIDTH, 1 }, layer = "2DGUI",
     _animatedTVIconContainer = ref("SkipForVideo/TVContainer", Widget),
   },
   ui.card "Background" { size = { WIDTH, 100 }, pivot = "Top", color = palette.pigeon },
-  header, inProgress, completed,
+  header,
+  -- The room under the header, which grows with the background that the cell sizes; the row stays in its middle.
+  ui.box "Lower" { left = { ref "Background", 0, 0 }, right = { ref "Background", 1, 0 },
+    bottom = { ref "Background", 0, 3 }, top = { ref "Background", 1, -HEADER - 4 }, inProgress, completed },
 }

@@ -2,23 +2,24 @@
 -- the word is found), the current missions, and the home, settings and resume buttons. Everything hangs from
 -- "Guide", which the screen moves clear of a cut-out.
 local SIDE = 10
-local DAILY_HEIGHT = 84
-local BUTTONS = 56
-local MISSIONS_TOP = 10 + DAILY_HEIGHT + 8
-local MISSIONS_BOTTOM = 12 + BUTTONS + 8
-local MISSIONS_HEADER = 54
+local DAILY_HEIGHT = 72
+local BUTTONS = 48
+local MISSIONS_TOP = 8 + DAILY_HEIGHT + 6
+local MISSIONS_BOTTOM = 10 + BUTTONS + 6
+local MISSIONS_HEADER = 50  -- On a 480-high screen this leaves each mission cell 89 units, which its background needs.
 
 local function heading(name, text, y)
   return ui.label(name) { style = "heading", text = text, size = { 190, 24 }, pin = "TopLeft", at = { 14, y },
     maxLines = 1, alignment = "Left", depth = 3 }
 end
+-- Narrow enough to leave the word hunt's prize room at the card's right.
 local function subheading(name, text, y)
-  return ui.label(name) { style = "note", text = text, size = { 190, 16 }, pin = "TopLeft", at = { 14, y },
+  return ui.label(name) { style = "note", text = text, size = { 150, 16 }, pin = "TopLeft", at = { 14, y },
     maxLines = 1, alignment = "Left", color = palette.peacock, depth = 3 }
 end
 
 -- The prize of today's word: one picture of four, an amount or a name, and a tick once it is found.
-local reward = ui.box "Reward" { size = { 120, 28 }, pin = "BottomRight", at = { -12, 10 }, depth = 3,
+local reward = ui.box "Reward" { size = { 120, 28 }, pin = "BottomRight", at = { -12, 6 }, depth = 3,
   DailyChallengeRewardHelper {
     _rewardLayout = ref("Row", HorizontalLayout), _coinIcon = ref "Row/CoinIcon", _checkMark = ref "CheckMark",
     _rewardLabel = ref("Row/RewardLabel", Label),
@@ -40,18 +41,18 @@ local reward = ui.box "Reward" { size = { 120, 28 }, pin = "BottomRight", at = {
     at = { 26, 0 }, depth = 5, active = false },
 }
 
-local daily = ui.card "DailyChallenge" { size = { 320 - 2 * SIDE, DAILY_HEIGHT }, pin = "Top", at = { 0, -10 },
+local daily = ui.card "DailyChallenge" { size = { 320 - 2 * SIDE, DAILY_HEIGHT }, pin = "Top", at = { 0, -8 },
   color = palette.cloud, depth = 2,
-  heading("Title", "Word Hunt", -10),
-  subheading("Subtitle", "COLLECT THE LETTERS", -34),
+  heading("Title", "Word Hunt", -8),
+  subheading("Subtitle", "COLLECT THE LETTERS", -31),
   ui.box "TimerSlot" { size = { 1, 1 }, pin = "TopRight", at = { -96, -22 } },
   reward,
 }
 
-local topRun = ui.card "TopRun" { size = { 320 - 2 * SIDE, DAILY_HEIGHT }, pin = "Top", at = { 0, -10 },
+local topRun = ui.card "TopRun" { size = { 320 - 2 * SIDE, DAILY_HEIGHT }, pin = "Top", at = { 0, -8 },
   color = palette.cloud, depth = 2, active = false,
-  heading("Title", "Top Run", -10),
-  subheading("Subtitle", "", -34),
+  heading("Title", "Top Run", -8),
+  subheading("Subtitle", "", -31),
   ui.sprite "Flag" { sprite = "", size = { 28, 20 }, pin = "TopRight", at = { -14, -12 }, depth = 3 },
   ui.box "Info" { size = { 180, 20 }, pin = "BottomLeft", at = { 14, 10 }, HorizontalLayout { padding = 8 },
     ui.label "Week" { style = "text", fontSize = 13, text = "", depth = 3 },
@@ -71,15 +72,15 @@ end
 
 local missions = ui.card "Missions" { inset = { SIDE, MISSIONS_BOTTOM, SIDE, MISSIONS_TOP }, color = palette.cloud,
   depth = 2,
-  heading("Title", "Missions", -10),
-  subheading("Subtitle", "Mission Set 1", -34),
-  ui.box "ProgressSlot" { size = { 1, 1 }, pin = "TopRight", at = { -14, -27 } },
+  heading("Title", "Missions", -8),
+  subheading("Subtitle", "Mission Set 1", -31),
+  ui.box "ProgressSlot" { size = { 1, 1 }, pin = "TopRight", at = { -14, -24 } },
   cells "Cells0", cells "Cells1",
 }
 
 local function button(name, look, icon, text, width, x, on_click)
   return ui.button(name) { look = look, icon = icon, text = text, size = { width, BUTTONS }, pin = "Bottom",
-    at = { x, 12 }, depth = 4, on_click = on_click }
+    at = { x, 10 }, depth = 4, on_click = on_click }
 end
 local home = button("Home", "exit", "sign_home", "Home", 90, -105, call("PauseUI", "HomeButtonClicked"))
 local settings = button("Settings", "tertiary", "sign_gear", "Settings", 100, -5)
@@ -92,7 +93,9 @@ resume {
   ResumeButtonHelper { label = ref("Face/Label", Label) },
 }
 
-local guide = ui.box "Guide" { inset = 0, daily, topRun, missions, home, settings, resume }
+-- As wide as a phone's screen, and as high as the screen: wider screens keep it in the middle.
+local guide = ui.box "Guide" { left = { ref "..", 0.5, -160 }, right = { ref "..", 0.5, 160 },
+  bottom = { ref "..", 0, 0 }, top = { ref "..", 1, 0 }, daily, topRun, missions, home, settings, resume }
 
 return object "PauseUI" { layer = "2DGUI", Panel { depth = 5 },
   PauseScreen {
