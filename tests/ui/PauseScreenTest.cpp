@@ -25,6 +25,7 @@
 #include "ui/menus/challenges/MissionCell.h"
 #include "ui/menus/challenges/MissionSetProgress.h"
 #include "ui/screens/pause/PauseScreen.h"
+#include "ui/screens/pause/ResumeButtonHelper.h"
 
 namespace zemlin {
 namespace {
@@ -325,6 +326,29 @@ TEST(MissionSetProgress, FillsDotsInOrderAndClearsRunningBlinks) {
         EXPECT_EQ(progress->CompletedDots(), 3);
         EXPECT_EQ(progress->cachedBlinkCount(), 0);
         EXPECT_FALSE(called) << "with every dot filled nothing bounces";
+    });
+}
+
+// The resume button.
+
+TEST(ResumeButton, WaitsGreyForASecondBeforeItMayBePressedAgain) {
+    InFreshProcess([] {
+        StartGame();
+        TestScene scene;
+        const Ref<PauseScreen> pause = scene.Spawn<PauseScreen>("Prefabs/Screens/PauseUI");
+        scene.Step();
+        const Ref<ResumeButtonHelper> resume = pause->Owner().GetInChildren<ResumeButtonHelper>();
+        ASSERT_TRUE(resume);
+        const Ref<Label> label = resume->label;
+        resume->DisableButton();
+        EXPECT_TRUE(pause->IsWaiting());
+        EXPECT_EQ(label->Text(), Strings::Get("RESUME_BUTTON_HELPER_WAIT"));
+        resume->StartRoutine(resume->EnableButtonWhenReady());
+        scene.Run(std::chrono::milliseconds(900));
+        EXPECT_TRUE(pause->IsWaiting());
+        scene.Run(std::chrono::milliseconds(200));
+        EXPECT_FALSE(pause->IsWaiting());
+        EXPECT_EQ(label->Text(), Strings::Get("PAUSE_UI_RESUME"));
     });
 }
 
