@@ -37,7 +37,9 @@ void CountdownPopupManager::StopCountdown() {
     }
     isCountdownActive = false;
     _countdownRoutine.Stop();
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+    // The popup stops the count as it is closed, and is out of the queue by then.
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    if (screens && screens->IsPopupInQueue(UIScreens::COUNTDOWN_POPUP)) {
         screens->ClosePopup(UIScreens::COUNTDOWN_POPUP);
     }
 }

@@ -154,8 +154,10 @@ TEST(CountdownPopup, ClosingItEarlyStopsTheCount) {
         int ends = 0;
         countdown.StartCountdown(3, Unowned([&ends] { ++ends; }));
         scene.Step(10);
+        const auto closed = scene.Record(UIScreenController::OnPopupClosed);
         screens->ClosePopup(UIScreens::COUNTDOWN_POPUP);
         EXPECT_FALSE(countdown.isCountdownActive);
+        EXPECT_EQ(closed.Count(), 1);
         scene.Step(200);
         EXPECT_EQ(ends, 0);
     });

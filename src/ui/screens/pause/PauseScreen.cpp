@@ -219,7 +219,7 @@ void PauseScreen::Hide() {
 }
 
 void PauseScreen::WhenPaused(bool paused) {
-    if (!paused && isActive()) {
+    if (!paused) {
         RefreshDailyChallenge();
     }
 }
