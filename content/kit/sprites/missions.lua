@@ -53,6 +53,16 @@ return {
     svg.path { d = "M16 6 Q11 0.5 9 3.5 Q8 6 16 6 Q21 0.5 23 3.5 Q24 6 16 6", fill = palette.yolk },
   },
 
+  -- The missions' footer button: a clipboard with a ticked line.
+  icon_missions = svg.document { 32, 32,
+    svg.rect { x = 6, y = 5, width = 20, height = 25, rx = 3, fill = palette.darker(palette.fox, 0.35) },
+    svg.rect { x = 6, y = 4, width = 20, height = 25, rx = 3, fill = palette.orange },
+    svg.rect { x = 9, y = 8, width = 14, height = 18, rx = 1.5, fill = palette.white },
+    svg.rect { x = 11, y = 2, width = 10, height = 5, rx = 2, fill = palette.storm },
+    svg.path { d = "M11 15 L13.5 17.5 L17.5 12.5", fill = "none", stroke = palette.grass, stroke_width = 2.2 },
+    svg.path { d = "M11 22 H21", fill = "none", stroke = palette.slate, stroke_width = 1.8 },
+  },
+
   sign_home = sign(24, {
     line("M4 12 L12 4.5 L20 12", 3.4),
     line("M6.5 10.5 V19.5 H17.5 V10.5", 3.4),
