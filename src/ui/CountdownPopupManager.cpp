@@ -18,13 +18,13 @@ bool ApplicationFocused() {
 }  // namespace
 
 void CountdownPopupManager::StartCountdown(float seconds, Callback<> endAction) {
-    if (isCountdownActive) {
+    if (_isCountdownActive) {
         return;
     }
     _skippedFirstFrame = false;
     _customEndLogic = std::move(endAction);
-    countdownInSeconds = seconds;
-    isCountdownActive = true;
+    _countdownInSeconds = seconds;
+    _isCountdownActive = true;
     _countdownRoutine = CoroutineUtil::StartCoroutine(CountdownRoutine());
     if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
         screens->QueuePopup(UIScreens::COUNTDOWN_POPUP);
@@ -32,10 +32,10 @@ void CountdownPopupManager::StartCountdown(float seconds, Callback<> endAction) 
 }
 
 void CountdownPopupManager::StopCountdown() {
-    if (!isCountdownActive) {
+    if (!_isCountdownActive) {
         return;
     }
-    isCountdownActive = false;
+    _isCountdownActive = false;
     _countdownRoutine.Stop();
     // The popup stops the count as it is closed, and is out of the queue by then.
     const Ref<UIScreenController> screens = UIScreenController::Instance();
@@ -46,12 +46,12 @@ void CountdownPopupManager::StopCountdown() {
 
 Routine CountdownPopupManager::CountdownRoutine() {
     CountdownPopupManager& manager = instance();
-    while (manager.isCountdownActive) {
+    while (manager._isCountdownActive) {
         if (!ApplicationFocused()) {
             co_await NextFrame();
         }
         manager.TakeStep();
-        if (manager.countdownInSeconds <= 0) {
+        if (manager._countdownInSeconds <= 0) {
             manager.CountdownEnded();
             co_return;
         }
@@ -63,12 +63,12 @@ void CountdownPopupManager::TakeStep() {
     // The first step only shows the full count: the frame that started it may have been a long one.
     const float step = _skippedFirstFrame ? Time::UnscaledDelta() * COUNTDOWN_SPEED : 0;
     _skippedFirstFrame = true;
-    countdownInSeconds -= step;
+    _countdownInSeconds -= step;
 }
 
 void CountdownPopupManager::CountdownEnded() {
-    isCountdownActive = false;
-    countdownInSeconds = 0;
+    _isCountdownActive = false;
+    _countdownInSeconds = 0;
     onCountdownEnded.Raise();
     if (Callback<> endAction = std::exchange(_customEndLogic, {})) {
         endAction();

@@ -27,8 +27,10 @@ public:
     /// Closes the countdown popup and forgets the count; the end action stays until the next start replaces it.
     void StopCountdown();
 
-    float countdownInSeconds = 0;
-    bool isCountdownActive = false;
+    /// Seconds left, as the countdown popup shows them.
+    float countdownInSeconds() const { return _countdownInSeconds; }
+    /// While the count runs.
+    bool isCountdownActive() const { return _isCountdownActive; }
     /// When the count reaches zero, before the end action.
     Event<> onCountdownEnded;
 
@@ -37,6 +39,8 @@ private:
     void TakeStep();
     void CountdownEnded();
 
+    float _countdownInSeconds = 0;
+    bool _isCountdownActive = false;
     bool _skippedFirstFrame = false;
     RoutineHandle _countdownRoutine;
     Callback<> _customEndLogic;

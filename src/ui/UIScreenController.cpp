@@ -275,10 +275,6 @@ Ref<UIScreen> UIScreenController::_LoadScreenToCache(std::string_view name, Ref<
     node.SetLocalScale({1, 1, 1});
     // A copy is named as its template, whatever an engine would add to tell copies apart.
     screen->Owner().SetName(std::string(name));
-    // A template has no parent to anchor to: a root that brings no anchors of its own fills its layer.
-    if (AnchoredRect* rect = AnchoredRect::On(node); rect && !rect->IsAnchored() && parent) {
-        rect->AnchorTo(parent);
-    }
     screen->screenName = std::string(name);
     _cachedScreens.emplace_back(std::string(name), screen);
     screen->InitializeScreen();

@@ -45,16 +45,16 @@ TEST(ResumeCountdown, ShowsTheFullCountFirstAndEndsOnceAfterAboutOnePointSevenSe
     int ends = 0;
     const auto ended = scene.Record(countdown.onCountdownEnded);
     countdown.StartCountdown(3, Unowned([&ends] { ++ends; }));
-    EXPECT_TRUE(countdown.isCountdownActive);
-    EXPECT_EQ(countdown.countdownInSeconds, 3) << "the first step subtracts nothing";
+    EXPECT_TRUE(countdown.isCountdownActive());
+    EXPECT_EQ(countdown.countdownInSeconds(), 3) << "the first step subtracts nothing";
 
     // 3 / 1.75 s is 102.9 frames at 60 a second: the count is still on after 102 and over after 103.
     scene.Step(102);
-    EXPECT_TRUE(countdown.isCountdownActive);
-    EXPECT_GT(countdown.countdownInSeconds, 0);
+    EXPECT_TRUE(countdown.isCountdownActive());
+    EXPECT_GT(countdown.countdownInSeconds(), 0);
     scene.Step(1);
-    EXPECT_FALSE(countdown.isCountdownActive);
-    EXPECT_EQ(countdown.countdownInSeconds, 0);
+    EXPECT_FALSE(countdown.isCountdownActive());
+    EXPECT_EQ(countdown.countdownInSeconds(), 0);
     EXPECT_EQ(ended.Count(), 1);
     EXPECT_EQ(ends, 1);
     scene.Step(10);
@@ -68,13 +68,13 @@ TEST(ResumeCountdown, IgnoresAStartWhileItRunsAndRunsNoEndWhenStopped) {
     int second = 0;
     countdown.StartCountdown(3, Unowned([&first] { ++first; }));
     scene.Step(20);
-    const float left = countdown.countdownInSeconds;
+    const float left = countdown.countdownInSeconds();
     countdown.StartCountdown(5, Unowned([&second] { ++second; }));
-    EXPECT_EQ(countdown.countdownInSeconds, left);
+    EXPECT_EQ(countdown.countdownInSeconds(), left);
 
     const auto ended = scene.Record(countdown.onCountdownEnded);
     countdown.StopCountdown();
-    EXPECT_FALSE(countdown.isCountdownActive);
+    EXPECT_FALSE(countdown.isCountdownActive());
     scene.Step(200);
     EXPECT_EQ(ended.Count(), 0);
     EXPECT_EQ(first + second, 0);
@@ -95,7 +95,7 @@ TEST(ResumeCountdown, StepsAtMostEveryOtherFrameWithoutFocus) {
         CountdownPopupManager& countdown = CountdownPopupManager::instance();
         countdown.StartCountdown(3);
         scene.Step(40);
-        const float stepped = 3 - countdown.countdownInSeconds;
+        const float stepped = 3 - countdown.countdownInSeconds();
         const float frame = 1.75f / 60;
         EXPECT_LE(stepped, 20 * frame + 1e-4f);
         EXPECT_GE(stepped, 19 * frame - 1e-4f);
@@ -118,9 +118,9 @@ TEST(CountdownPopup, CountsThreeTwoOneSwellingEachNumberAndClosesAtZero) {
         std::string shown;
         float scaleAtStartOfTwo = 0;
         float scaleAtEndOfTwo = 0;
-        while (countdown.isCountdownActive) {
+        while (countdown.isCountdownActive()) {
             scene.Step();
-            if (!countdown.isCountdownActive) {
+            if (!countdown.isCountdownActive()) {
                 break;
             }
             const std::string& text = seconds->Text();
@@ -156,7 +156,7 @@ TEST(CountdownPopup, ClosingItEarlyStopsTheCount) {
         scene.Step(10);
         const auto closed = scene.Record(UIScreenController::OnPopupClosed);
         screens->ClosePopup(UIScreens::COUNTDOWN_POPUP);
-        EXPECT_FALSE(countdown.isCountdownActive);
+        EXPECT_FALSE(countdown.isCountdownActive());
         EXPECT_EQ(closed.Count(), 1);
         scene.Step(200);
         EXPECT_EQ(ends, 0);

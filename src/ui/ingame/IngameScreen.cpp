@@ -20,9 +20,6 @@
 #include "run/states/HeadstartState.h"
 #include "run/stats/GameStats.h"
 #include "storage/logging/QuexDebug.h"
-#include "ui/CountdownPopupManager.h"
-#include "ui/UIScreenController.h"
-#include "ui/UIScreens.h"
 #include "ui/buttons/SlideinPowerupHelper.h"
 
 namespace zemlin {
@@ -164,16 +161,9 @@ void IngameScreen::Show() {
         QuexDebug::LogError("You must be running the wrong scene");
         return;
     }
-    // Back from the pause screen: the run goes on only once the countdown has reached zero.
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    CountdownPopupManager& countdown = CountdownPopupManager::instance();
-    if (game->IsPaused() && screens && screens->IsApplicationFocused()) {
-        countdown.StartCountdown(CountdownPopupManager::DEFAULT_COUNTDOWN);
-    }
-    // TODO(ui): skip the rest of the fresh run's start while the countdown runs
-    if (!countdown.isCountdownActive) {
-        MissionsManager::Instance().SetInRun(true);
-    }
+    // TODO(ui): over a paused run, start the resume countdown when the application has focus, and skip the rest of
+    // the fresh run's start while it runs
+    MissionsManager::Instance().SetInRun(true);
     if (multiplierLabel) {
         multiplierLabel->SetColor(MULTIPLIER_LABEL_ORIGINAL_COLOR);
         multiplierLabel->SetText("x" + std::to_string(ScoreMultiplierInfo::rawMultiplier()));
@@ -190,11 +180,7 @@ void IngameScreen::Show() {
 
 void IngameScreen::Hide() {
     SetMultiplierLabel();
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    if (screens && screens->GetCurrentPopupName() == UIScreens::COUNTDOWN_POPUP) {
-        CountdownPopupManager::instance().StopCountdown();
-    }
-    // TODO(ui): resume the photo downloads and tournament refreshes, release the edge
+    // TODO(ui): stop a countdown that shows, resume the photo downloads and tournament refreshes, release the edge
     Game::OnGameReviveOffer.Remove(this, &IngameScreen::OnGameReviveOffer);
     SlideinPowerupHelper::OnHeadstartActivated.Remove(this, &IngameScreen::OnHeadstartActivated);
     SlideinPowerupHelper::OnScoreBoostActivated.Remove(this, &IngameScreen::OnScoreboosterActivated);
@@ -364,9 +350,8 @@ void IngameScreen::BackButtonPressed() {
 }
 
 void IngameScreen::PauseClicked() {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->PushScreen(UIScreens::PAUSE_SCREEN);
-    }
+    // TODO(ui): push the screen "PauseUI" through the screen controller
+    QuexDebug::LogWarning("[IngameScreen] No pause screen to push");
 }
 
 void IngameScreen::SetPauseButtonVisibility(bool visible) {

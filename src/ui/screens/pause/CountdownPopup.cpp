@@ -29,7 +29,7 @@ void CountdownPopup::Show() {
 }
 
 void CountdownPopup::Hide() {
-    if (_countdownPopupManager->isCountdownActive) {
+    if (_countdownPopupManager->isCountdownActive()) {
         _countdownPopupManager->StopCountdown();
     }
     ClearLabels();
@@ -44,11 +44,11 @@ void CountdownPopup::BackButtonPressed() {
 
 void CountdownPopup::EachFrame() {
     const Ref<UIScreenController> screens = UIScreenController::Instance();
-    if (!_countdownPopupManager || !_countdownPopupManager->isCountdownActive || !screens ||
+    if (!_countdownPopupManager || !_countdownPopupManager->isCountdownActive() || !screens ||
         !screens->IsApplicationFocused() || !_countdownLabel || !_countdownStartingLabel) {
         return;
     }
-    const float secondsLeft = _countdownPopupManager->countdownInSeconds;
+    const float secondsLeft = _countdownPopupManager->countdownInSeconds();
     _countdownStartingLabel->SetText(Strings::Get("INGAME_UI_COUNTDOWN_STARTING"));
     _countdownLabel->SetText(std::to_string(static_cast<int>(std::ceil(secondsLeft))));
     if (!_countdownLabel->Enabled()) {
