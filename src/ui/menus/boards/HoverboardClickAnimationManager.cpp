@@ -72,8 +72,8 @@ void HoverboardClickAnimationManager::ShowClickingAnimation() {
     if (!CanShowClickingAnimation()) {
         return;
     }
-    if (hoverboardClickingAnimationHelper) {
-        hoverboardClickingAnimationHelper->PlayAnimationAndDeactivate();
+    if (const Ref<HoverboardClickingAnimationHelper> helper = _helper) {
+        helper->PlayAnimationAndDeactivate();
     }
     if (OnboardingSave::isTutorialCompleted()) {
         OnboardingSave::SetCurrentHoverboardTutorialStep(OnboardingSave::currentHoverboardTutorialStep() + 1);

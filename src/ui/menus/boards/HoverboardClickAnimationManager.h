@@ -21,7 +21,10 @@ public:
     static constexpr int TUTORIAL_OVER = 3;
 
     /// The current in-run screen's hint, which it makes only while the hint may still show.
-    static inline Ref<HoverboardClickingAnimationHelper> hoverboardClickingAnimationHelper;
+    static Ref<HoverboardClickingAnimationHelper> hoverboardClickingAnimationHelper() { return _helper; }
+    static void SetHoverboardClickingAnimationHelper(Ref<HoverboardClickingAnimationHelper> helper) {
+        _helper = std::move(helper);
+    }
 
     static bool HasPossibilityOfShowingClickAnimation();
     /// At once on the tutorial track, a little later once the tutorial is done.
@@ -31,6 +34,9 @@ public:
     static void ShowClickingAnimationWithDelay(float delay);
     static void ShowClickingAnimation();
     static bool CanShowClickingAnimation();
+
+private:
+    static inline constinit Ref<HoverboardClickingAnimationHelper> _helper;
 };
 
 }  // namespace zemlin
