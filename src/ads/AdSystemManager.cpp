@@ -19,6 +19,11 @@ bool AdSystemManager::IsCreated() {
     return created;
 }
 
+bool AdSystemManager::isInitialized() {
+    // TODO(ads): the facade's own start-up, once it caches
+    return false;
+}
+
 bool AdSystemManager::IsCached(const AdLocationInfo& /*location*/) {
     // TODO(ads): ask the controller
     return false;

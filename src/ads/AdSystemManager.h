@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/AdCacheSlots.h"
 #include "ads/AdLocationInfo.h"
 #include "engine/runtime/Delegate.h"
 #include "engine/runtime/Event.h"
@@ -12,20 +13,36 @@ namespace zemlin {
 /// The one door to the ad system: whether a place has an ad ready, and showing one.
 class AdSystemManager {
 public:
-    /// A video that was asked for could not be shown: with the cache slot and the location. Never raised before the ad
-    /// system has been created, when a request is dropped without a word.
-    static inline constinit Event<const std::string& /*slot*/, const AdLocationInfo& /*location*/> onFailedToShowVideo;
-
     /// Makes the ad facade if there is none, and has it cache its slots again.
     static void CreateAdSystemManager();
     /// Whether `CreateAdSystemManager` has made it.
     static bool IsCreated();
+    /// Made and finished starting.
+    static bool isInitialized();
+
+    // Until the ad system has been made none of these is raised, so that no button takes a missing video for one that
+    // failed and pays for it.
+    /// A slot has a video, and whether it had one already.
+    static inline constinit Event<const AdCacheSlotInfo&, bool> onCachedVideo;
+    static inline constinit Event<const AdCacheSlotInfo&> onFailedToCacheVideo;
+    /// A rewarded video was watched to its end.
+    static inline constinit Event<const AdCacheSlotInfo&, const AdLocationInfo&> onFinishedWatchingVideo;
+    static inline constinit Event<const AdCacheSlotInfo&> onCachedInterstitial;
+    /// A video was closed, watched or not.
+    static inline constinit Event<const AdCacheSlotInfo&, const AdLocationInfo&> onDismissedVideo;
+    static inline constinit Event<const AdCacheSlotInfo&, const AdLocationInfo&> onFailedToShowVideo;
 
     /// False until the ad system has started.
     static bool IsCached(const AdLocationInfo& location);
     /// Whether the location may show an ad now; false until the ad system has started.
     static bool GetAvailabilityForLocation(const std::string& /*locationId*/) {
         // TODO(ads): ask the location's rules once the ad system has started
+        return false;
+    }
+    /// Whether every waterfall of the location's ad type has come round to its top since it last cached: no video
+    /// will come soon. False until the ad system has started.
+    static bool HaveAllCachePoolPriorityListsWrapped(const AdLocationInfo& /*location*/) {
+        // TODO(ads): ask the cache slots of the location's ad type
         return false;
     }
     /// The payout runs once, when a rewarded video has been watched to its end.

@@ -254,7 +254,8 @@ TEST(MissionCell, AVideoRequestThatIsDroppedWithoutAWordLeavesTheOfferOpen) {
         EXPECT_FALSE(cell.cell->isVideoPlaying());
         EXPECT_FALSE(cell.cell->hasSkippedMission());
         // A failure that belongs to another request must not skip this mission.
-        AdSystemManager::onFailedToShowVideo.Raise("slot", AdLocations::SKIP_MISSION_PAUSE_VIDEOS);
+        AdSystemManager::onFailedToShowVideo.Raise(AdCacheSlots::UNDETERMINED_SLOT,
+                                                   AdLocations::SKIP_MISSION_PAUSE_VIDEOS);
         EXPECT_FALSE(MissionsManager::Instance().GetMissionInfo(0).complete);
     });
 }
@@ -270,7 +271,8 @@ TEST(MissionCell, AVideoThatFailsOrIsClosedStillGrantsTheSkipToTheCellThatAskedO
             if (closedByHand) {
                 cell.cell->OnVideoOverlayClosed();
             } else {
-                AdSystemManager::onFailedToShowVideo.Raise("slot", AdLocations::SKIP_MISSION_PAUSE_VIDEOS);
+                AdSystemManager::onFailedToShowVideo.Raise(AdCacheSlots::UNDETERMINED_SLOT,
+                                                           AdLocations::SKIP_MISSION_PAUSE_VIDEOS);
             }
             EXPECT_FALSE(cell.cell->isVideoPlaying());
             EXPECT_TRUE(cell.cell->hasSkippedMission());

@@ -356,7 +356,7 @@ void MissionCell::OnSkipWithVideoClicked() {
     Breadcrumb::Consume(Breadcrumb::BreadcrumbEvent::MissionSet);
 }
 
-void MissionCell::OnShowVideoFailure(const std::string& /*slot*/, const AdLocationInfo& /*location*/) {
+void MissionCell::OnShowVideoFailure(const AdCacheSlotInfo& /*slot*/, const AdLocationInfo& /*location*/) {
     if (_isVideoPlaying) {
         OnFinishedWatchingVideo();
     }

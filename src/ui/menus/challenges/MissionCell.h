@@ -25,6 +25,7 @@ class Widget;
 
 namespace zemlin {
 
+struct AdCacheSlotInfo;
 struct AdLocationInfo;
 
 class MissionCell : public Component, public IBuyButton {
@@ -67,7 +68,7 @@ public:
     void OnPurchaseFailure() override;
 
     void OnMissionProgress(std::int32_t missionIndex, float completionFactor);
-    void OnShowVideoFailure(const std::string& slot, const AdLocationInfo& location);
+    void OnShowVideoFailure(const AdCacheSlotInfo& slot, const AdLocationInfo& location);
     void OnVideoOverlayClosed();
     void OnFinishedWatchingVideo();
     void OnPopupShown(const std::string& popupName);
