@@ -85,7 +85,7 @@ end
 local home = button("Home", "exit", "sign_home", "Home", 90, -105, call("PauseUI", "HomeButtonClicked"))
 local settings = button("Settings", "tertiary", "sign_gear", "Settings", 100, -5)
 settings { UIButtonChangeScreen { screenChangeType = "PushPopup", _popupName = "SettingsPopup" } }
-local resume = button("Resume", "primary", "sign_play", "Resume", 104, 102)
+local resume = button("Resume", "primary", "sign_resume", "Resume", 104, 102)
 resume {
   UIButtonChangeScreen { screenChangeType = "PushScreen", _screenName = "IngameUI" },
   UIButtonOverlayOff { fillWithPrimeColor = ref "Face/Fill", _fillSprite = ref("Face/Fill", Sprite),
