@@ -50,6 +50,7 @@
 #include "ui/menus/topbar/TopBar.h"
 #include "ui/popups/characters/RatingPopup.h"
 #include "ui/screens/GameOverScreen.h"
+#include "ui/screens/pause/PauseScreen.h"
 #include "ui/slideins/UISlideIn.h"
 
 namespace zemlin {
@@ -414,7 +415,10 @@ void UIScreenController::PushScreen(Ref<SceneObject> sender, std::string_view sc
         return;
     }
     if (target == UIScreens::INGAME_SCREEN && top == UIScreens::PAUSE_SCREEN) {
-        // TODO(ui): ignore it while the pause screen's resume button is still disabled
+        const Ref<PauseScreen> pause = CachedScreen(UIScreens::PAUSE_SCREEN).As<PauseScreen>();
+        if (pause && pause->IsWaiting()) {
+            return;
+        }
     }
     _ActivateScreen(target);
 }

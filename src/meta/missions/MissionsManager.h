@@ -23,6 +23,7 @@
 #include "engine/runtime/Object.h"
 #include "foundation/UsingEngine.h"
 #include "meta/missions/Mission.h"
+#include "meta/missions/MissionInfo.h"
 #include "meta/missions/MissionTarget.h"
 #include "meta/missions/MissionTemplate.h"
 #include "meta/missions/MissionsData.h"
@@ -32,14 +33,6 @@ namespace zemlin {
 
 class Character;
 enum class RefreshType : int;
-
-/// One current mission as the screens show it.
-struct MissionInfo {
-    Mission mission;
-    MissionTemplate missionTemplate;
-    std::int32_t progress = 0;
-    bool complete = false;
-};
 
 class MissionsManager : public Object {
 public:

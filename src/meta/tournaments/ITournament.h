@@ -21,6 +21,8 @@ public:
     virtual bool hasResult() const = 0;
     /// The division that a score earns, or -1 for none.
     virtual int GetRankForScore(int score) const = 0;
+    /// The week's number in the tournament's sequence.
+    virtual int sequenceId() const = 0;
 };
 
 }  // namespace zemlin

@@ -11,6 +11,7 @@
 #include "run/states/GameStateMachine.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
+#include "ui/screens/pause/PauseScreen.h"
 
 namespace zemlin {
 
@@ -29,18 +30,9 @@ void DeathState::Enter(State& /*from*/) {
     _saveMePopupWasDropped = false;
 }
 
-namespace {
-
-bool PauseScreenShown() {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    return screens && screens->GetTopScreenName() == UIScreens::PAUSE_SCREEN;
-}
-
-}  // namespace
-
 void DeathState::OnUpdate() {
     _currentWaitTime += Time::Delta();
-    if (_currentWaitTime < WaitTimeBeforeSkip || PauseScreenShown()) {
+    if (_currentWaitTime < WaitTimeBeforeSkip || PauseScreen::pauseScreenIsShown) {
         return;
     }
     MissionsManager::Instance().PlayerDidThis(MissionTarget::TimeDeath,

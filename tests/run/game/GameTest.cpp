@@ -7,6 +7,7 @@
 #include "run/states/GameScene.h"
 #include "run/stats/GameStats.h"
 #include "support/FreshProcess.h"
+#include "ui/screens/pause/PauseScreen.h"
 
 namespace zemlin {
 namespace {
@@ -211,6 +212,20 @@ TEST(Game, ASkippedReviveEndsTheGameAfterATenthOfASecond) {
         run.scene.Step(4);
         EXPECT_EQ(GameScene::StateId(), Machine::MenuStateId);
         EXPECT_EQ(ended.Count(), 1);
+    });
+}
+
+TEST(Game, ACrashedRunWaitsWhileThePauseScreenShows) {
+    InFreshProcess([] {
+        GameScene run;
+        run.StartRunning();
+        run.game->Die();
+        ASSERT_TRUE(run.scene.RunUntil([] { return GameScene::StateId() == Machine::DeathStateId; }, 1s));
+        PauseScreen::pauseScreenIsShown = true;
+        run.scene.Run(5s);
+        EXPECT_EQ(GameScene::StateId(), Machine::DeathStateId);
+        PauseScreen::pauseScreenIsShown = false;
+        EXPECT_TRUE(run.scene.RunUntil([] { return GameScene::StateId() == Machine::MenuStateId; }, 4s));
     });
 }
 

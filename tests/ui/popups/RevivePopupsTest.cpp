@@ -22,6 +22,7 @@
 #include "support/FreshProcess.h"
 #include "support/ScratchFolder.h"
 #include "support/TestScene.h"
+#include "ui/CountdownPopupManager.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/popups/NotEnoughCurrencyPopup.h"
@@ -79,6 +80,7 @@ TEST(SaveMePopup, SizesItsBackgroundToTheAnswersItOffers) {
             PlayerSave::SetCompletedRunCount(row.completedRuns);
             for (int revive = 0; revive < row.videoRevivesSoFar; ++revive) {
                 SaveMeManager::OnFinishedWatchingVideo(UIScreens::SAVE_ME_POPUP);
+                CountdownPopupManager::instance().StopCountdown();  // The run would go on after its count.
             }
             const Ref<SaveMePopup> popup = ui.Open<SaveMePopup>(UIScreens::SAVE_ME_POPUP);
             ASSERT_TRUE(popup);

@@ -1,5 +1,9 @@
 #pragma once
 
+// The hint that points a new player at the in-run hoverboard button. During the tutorial run it plays whenever the
+// tutorial asks; then once 2.8 s into the first run after the tutorial, and once more in the first run of a later
+// session. As soon as a board has been used it never plays again. Its step lives in the onboarding record.
+
 #include "engine/runtime/Ref.h"
 #include "foundation/UsingEngine.h"
 
@@ -7,18 +11,29 @@ namespace zemlin {
 
 class HoverboardClickingAnimationHelper;
 
-/// The hint that points a new player at the in-run hoverboard button.
 class HoverboardClickAnimationManager {
 public:
-    // TODO(menus): show the hint on the button while it may still be shown, and advance its step
-    /// At once on the tutorial track, a little later once the tutorial is done.
-    static void CheckIfShouldShowClickAnimation() {}
-    // TODO(menus): whether the hint may still be shown to this player
-    static bool HasPossibilityOfShowingClickAnimation() { return false; }
+    static constexpr float HOVERBOARD_CLICK_ANIMATION_DELAY = 2.8f;  ///< Seconds of game time into the run.
+
+    static constexpr int IN_TUTORIAL_RUN_STEP = 0;
+    static constexpr int SECOND_STEP = 1;
+    static constexpr int LAST_STEP = 2;
+    static constexpr int TUTORIAL_OVER = 3;
+
+    /// The current in-run screen's hint, which it makes only while the hint may still show.
     static Ref<HoverboardClickingAnimationHelper> hoverboardClickingAnimationHelper() { return _helper; }
     static void SetHoverboardClickingAnimationHelper(Ref<HoverboardClickingAnimationHelper> helper) {
         _helper = std::move(helper);
     }
+
+    static bool HasPossibilityOfShowingClickAnimation();
+    /// At once on the tutorial track, a little later once the tutorial is done.
+    static void CheckIfShouldShowClickAnimation();
+    static bool CanShowClickingAnimationInCurrentSession();
+    static bool AreTutorialStepRequirementsReached(int tutorialStep);
+    static void ShowClickingAnimationWithDelay(float delay);
+    static void ShowClickingAnimation();
+    static bool CanShowClickingAnimation();
 
 private:
     static inline constinit Ref<HoverboardClickingAnimationHelper> _helper;

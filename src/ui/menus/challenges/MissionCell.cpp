@@ -1,0 +1,549 @@
+#include "ui/menus/challenges/MissionCell.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ads/AdLocations.h"
+#include "ads/AdSystemManager.h"
+#include "analytics/Flurry.h"
+#include "data/texts/Strings.h"
+#include "engine/physics/Collider.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/text/Format.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/input/Slider.h"
+#include "foundation/motion/Easings.h"
+#include "foundation/text/DisplayText.h"
+#include "meta/missions/MissionsData.h"
+#include "meta/missions/MissionsManager.h"
+#include "run/game/Game.h"
+#include "save/facades/PlayerSave.h"
+#include "save/purchase/PurchaseHandler.h"
+#include "ui/UIScreenController.h"
+#include "ui/colors/ColorData.h"
+#include "ui/helpers/FitSpriteToWidget.h"
+#include "ui/layout/Layout.h"
+#include "ui/menus/breadcrumbs/Breadcrumb.h"
+
+namespace zemlin {
+
+ENGINE_REGISTER(MissionCell);
+
+namespace {
+
+constexpr float COUNT_UP_SECONDS = 0.5f;
+constexpr float FLASH_SECONDS = 0.5f;
+constexpr float POP_SECONDS = 0.5f;
+/// After a progress count-up the skip buttons wait this long, in real seconds, before they take taps again.
+constexpr float SKIP_BUTTONS_REST_SECONDS = 1.0f;
+constexpr float PROGRESS_BAR_SECONDS = 1.0f;
+constexpr float BOTTOM_PANEL_SECONDS = 0.8f;
+/// Past the first swing of an elastic or bounce curve.
+constexpr float FIRST_SWING_END = 4.0f / 11.0f;
+constexpr float FLASH_SWING_DAMPING = 5;
+
+void Show(const Ref<SceneObject>& object, bool shown) {
+    if (object) {
+        object->SetActive(shown);
+    }
+}
+
+template <class T>
+void Show(const Ref<T>& component, bool shown) {
+    if (component) {
+        component->Owner().SetActive(shown);
+    }
+}
+
+void SetButtonEnabled(const Ref<SceneObject>& button, bool enabled) {
+    if (!button) {
+        return;
+    }
+    for (const Ref<Collider>& collider : button->GetAll<Collider>(Reach::Self, Inactive::Include)) {
+        collider->SetEnabled(enabled);
+    }
+}
+
+Routine WaitRealSeconds(float seconds) {
+    for (float elapsed = 0; elapsed < seconds; elapsed += Time::UnscaledDelta()) {
+        co_await NextFrame();
+    }
+}
+
+}  // namespace
+
+void MissionCell::Describe(TypeBuilder<MissionCell>& type) {
+    type.Base<Component>()
+        .Field("_hideWhenPopupsActive", &MissionCell::_hideWhenPopupsActive)
+        .Field("_headerSprite", &MissionCell::_headerSprite)
+        .Field("_missionText", &MissionCell::_missionText)
+        .Field("_missionSkipText", &MissionCell::_missionSkipText)
+        .Field("_skipCost", &MissionCell::_skipCost)
+        .Field("_videoLabel", &MissionCell::_videoLabel)
+        .Field("_missionProgress", &MissionCell::_missionProgress)
+        .Field("_progressSlider", &MissionCell::_progressSlider)
+        .Field("_progressComplete", &MissionCell::_progressComplete)
+        .Field("_progressFlashSprite", &MissionCell::_progressFlashSprite)
+        .Field("_completedLabel", &MissionCell::_completedLabel)
+        .Field("_checkmarkSprite", &MissionCell::_checkmarkSprite)
+        .Field("_completedGlows", &MissionCell::_completedGlows)
+        .Field("_skipWithKeysButton", &MissionCell::_skipWithKeysButton)
+        .Field("_skipWithVideoButton", &MissionCell::_skipWithVideoButton)
+        .Field("_backgroundSprite", &MissionCell::_backgroundSprite)
+        .Field("_inProgressDisplay", &MissionCell::_inProgressDisplay)
+        .Field("_completedDisplay", &MissionCell::_completedDisplay)
+        .Field("_animatedTVIconPrefab", &MissionCell::_animatedTVIconPrefab)
+        .Field("_animatedTVIconContainer", &MissionCell::_animatedTVIconContainer)
+        .Handler("OnBuyClicked", &MissionCell::OnBuyClicked)
+        .Handler("OnSkipWithVideoClicked", &MissionCell::OnSkipWithVideoClicked);
+}
+
+void MissionCell::Init(MissionCellPayload payload) {
+    _payload = std::move(payload);
+    _hasSkippedMission = false;
+    if (_backgroundSprite) {
+        _backgroundSprite->SetHeight(_payload.cellHeight);
+    }
+    if (_headerSprite) {
+        _headerSprite->SetHeight(_payload.headerHeight >= 1 ? _payload.headerHeight : CalculateHeaderHeight());
+    }
+    Show(_backgroundSprite, CanShowBottomPanel());
+    HookEvents();
+    AlignCompletedText();
+    CreateTVIcon();
+    Refresh();
+    _isNewlyCreated = true;
+}
+
+int MissionCell::CalculateHeaderHeight() const {
+    return _payload.cellHeight <= BG_TRIGGER_HEIGHT ? MIN_HEADER_HEIGHT : MAX_HEADER_HEIGHT;
+}
+
+void MissionCell::HookEvents() {
+    if (_hasHookedUpEvents) {
+        return;
+    }
+    _hasHookedUpEvents = true;
+    MissionsManager::Instance().onMissionProgressed.Add(this, &MissionCell::OnMissionProgress);
+    AdSystemManager::onFailedToShowVideo.Add(this, &MissionCell::OnShowVideoFailure);
+    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+        screens->OnOverlayManuallyClosed.Add(this, &MissionCell::OnVideoOverlayClosed);
+    }
+    UIScreenController::OnPopupShown.Add(this, &MissionCell::OnPopupShown);
+    UIScreenController::OnLastPopupClosed.Add(this, &MissionCell::OnLastPopupClosed);
+    UIScreenController::OnApplicationResumed.Add(this, &MissionCell::ShowSkipButton);
+}
+
+void MissionCell::UnhookEvents() {
+    if (!_hasHookedUpEvents) {
+        return;
+    }
+    _hasHookedUpEvents = false;
+    MissionsManager::Instance().onMissionProgressed.Remove(this, &MissionCell::OnMissionProgress);
+    AdSystemManager::onFailedToShowVideo.Remove(this, &MissionCell::OnShowVideoFailure);
+    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+        screens->OnOverlayManuallyClosed.Remove(this, &MissionCell::OnVideoOverlayClosed);
+    }
+    UIScreenController::OnPopupShown.Remove(this, &MissionCell::OnPopupShown);
+    UIScreenController::OnLastPopupClosed.Remove(this, &MissionCell::OnLastPopupClosed);
+    UIScreenController::OnApplicationResumed.Remove(this, &MissionCell::ShowSkipButton);
+}
+
+void MissionCell::WhenDisabled() {
+    _isNewlyCreated = false;
+}
+
+void MissionCell::WhenDestroyed() {
+    UnhookEvents();
+}
+
+void MissionCell::AlignCompletedText() {
+    if (_completedLabel) {
+        _completedLabel->SetText(Strings::Get("MISSION_PAGE_COMPLETED"));
+    }
+    Show(_completedLabel, true);
+    Show(_checkmarkSprite, true);
+    if (_completedDisplay) {
+        if (const Ref<Layout> layout = _completedDisplay->Get<Layout>()) {
+            layout->Align();
+        }
+    }
+    StartRoutine(HideCompletedTextNextFrame(_payload.missionInfo.complete));
+}
+
+Routine MissionCell::HideCompletedTextNextFrame(bool wasComplete) {
+    co_await NextFrame();
+    if (!wasComplete) {
+        Show(_completedLabel, false);
+        Show(_checkmarkSprite, false);
+    }
+}
+
+void MissionCell::CreateTVIcon() {
+    if (!_animatedTVIconPrefab || !_animatedTVIconContainer) {
+        return;
+    }
+    const Ref<SceneObject> icon = Instantiate(_animatedTVIconPrefab, Ref<Transform>(&_animatedTVIconContainer->Node()));
+    if (const Ref<FitSpriteToWidget> fit = icon->Get<FitSpriteToWidget>()) {
+        fit->SetWidgetContainer(_animatedTVIconContainer);
+        fit->FitNow();
+    }
+}
+
+void MissionCell::Refresh(const MissionInfo& info) {
+    _payload.missionInfo = info;
+    Refresh();
+}
+
+void MissionCell::Refresh() {
+    _hasSkippedMission = false;
+    RefreshState();
+    UpdateText();
+    UpdateProgress();
+    ResetAnimations();
+    ShowSkipButton();
+}
+
+void MissionCell::RefreshIfNotNewlyCreated(const MissionInfo& info) {
+    if (!_isNewlyCreated) {
+        Refresh(info);
+    }
+    _isNewlyCreated = false;
+}
+
+bool MissionCell::IsBottomBoxActive() const {
+    return _backgroundSprite && _backgroundSprite->Owner().ActiveSelf();
+}
+
+void MissionCell::RefreshState() {
+    const bool complete = _payload.missionInfo.complete;
+    const Ref<ColorData> colors = ColorData::instance();
+    if (_backgroundSprite && colors) {
+        _backgroundSprite->SetColor(complete ? colors->lime : colors->pigeon);
+    }
+    Show(_progressComplete, complete && !IsBottomBoxActive());
+    Show(_missionProgress, !complete || IsBottomBoxActive());
+    Show(_completedLabel, complete);
+    Show(_checkmarkSprite, complete);
+    for (const Ref<Sprite>& glow : _completedGlows) {
+        Show(glow, complete);
+        if (glow) {
+            glow->SetAlpha(1);
+        }
+    }
+    Show(_inProgressDisplay, !complete);
+    SetSkipButtonsEnabled(!complete);
+}
+
+void MissionCell::SetSkipButtonsEnabled(bool enabled) {
+    SetButtonEnabled(_skipWithKeysButton, enabled);
+    SetButtonEnabled(_skipWithVideoButton, enabled);
+}
+
+std::string MissionCell::AddNumberColor(int number) {
+    const Ref<ColorData> colors = ColorData::instance();
+    return Format("[c]{0}{1}[-][/c]", colors ? ToUIHex(colors->sun) : std::string("[FFFFFF]"), number);
+}
+
+int MissionCell::GetSkipCost(int missionIndex) {
+    const auto& skips = MissionsData::skipData();
+    if (missionIndex < 0 || missionIndex >= static_cast<int>(skips.size())) {
+        return 0;
+    }
+    return skips[missionIndex].GetPrice();
+}
+
+void MissionCell::UpdateText() {
+    const MissionInfo& info = _payload.missionInfo;
+    const std::string& key =
+        info.mission.goal < 2 ? info.missionTemplate.descriptionSingle : info.missionTemplate.description;
+    if (_missionText) {
+        _missionText->SetText(Format(Strings::Get(key), AddNumberColor(info.mission.goal),
+                                     AddNumberColor(info.mission.goal - info.progress)));
+    }
+    if (_skipCost) {
+        _skipCost->SetText(std::to_string(GetSkipCost(_payload.missionIndex)));
+    }
+    if (_videoLabel) {
+        _videoLabel->SetText(Strings::Get("FREE_WITH_EXCLAMATION"));
+    }
+    if (_missionSkipText) {
+        _missionSkipText->SetText(Strings::Get("MISSION_PAGE_SKIP_TEXT"));
+    }
+}
+
+void MissionCell::UpdateProgress() {
+    const MissionInfo& info = _payload.missionInfo;
+    if (_missionProgress) {
+        _missionProgress->SetText(std::to_string(info.progress));
+    }
+    if (_progressSlider && info.mission.goal > 0) {
+        _progressSlider->SetValue(static_cast<float>(info.progress) / static_cast<float>(info.mission.goal));
+    }
+    _currentProgress = info.progress;
+}
+
+void MissionCell::ResetAnimations() {
+    UpdateProgress();
+    for (const Ref<Transform> node :
+         {_checkmarkSprite ? Ref<Transform>(&_checkmarkSprite->Node()) : Ref<Transform>(),
+          _completedLabel ? Ref<Transform>(&_completedLabel->Node()) : Ref<Transform>(),
+          _missionProgress ? Ref<Transform>(&_missionProgress->Node()) : Ref<Transform>()}) {
+        if (node) {
+            node->SetLocalScale(Vec3(1));
+        }
+    }
+    if (_progressFlashSprite) {
+        _progressFlashSprite->SetAlpha(1);
+        Show(_progressFlashSprite, false);
+    }
+}
+
+void MissionCell::ShowSkipButton() {
+    if (_hasSkippedMission) {
+        return;
+    }
+    const bool byVideo = MissionsManager::Instance().CanThisMissionSkipWithVideo(_payload);
+    Show(_skipWithKeysButton, !byVideo);
+    Show(_skipWithVideoButton, byVideo);
+    LogAttemptToShowButtonFlow();
+}
+
+void MissionCell::LogAttemptToShowButtonFlow() {
+    const auto state = MissionsManager::Instance().videoButtonState;
+    if (state == MissionsManager::VideoButtonTrackingState::Fill ||
+        state == MissionsManager::VideoButtonTrackingState::NoFill) {
+        // TODO(ads): the ad tracker logs an attempt to show the button at the mission-skip location
+    }
+}
+
+// Skips.
+
+void MissionCell::OnBuyClicked() {
+    SetButtonEnabled(_skipWithKeysButton, false);
+    _hasSkippedMission = true;
+    PurchaseHandler::Instance().PurchaseSkipMission(_payload.missionIndex, *this);
+    Breadcrumb::Consume(Breadcrumb::BreadcrumbEvent::MissionSet);
+}
+
+void MissionCell::OnPurchaseSuccessful() {
+    TrackSuccessfulSkipFlurry(false);
+    MissionsManager::Instance().SkipMission(_payload.missionIndex, false);
+    AnimateSkip();
+}
+
+void MissionCell::OnPurchaseFailure() {
+    _hasSkippedMission = false;
+    SetSkipButtonsEnabled(true);
+}
+
+void MissionCell::OnSkipWithVideoClicked() {
+    const Ref<Game> game = Game::IsInstantiated() ? Game::Instance() : Ref<Game>();
+    const AdLocationInfo& location = MissionsManager::GetCurrentLocationInfo(game && game->IsInGame.Value());
+    // TODO(ads): the ad tracker logs the click on the video button at this location
+    _hasSkippedMission = true;
+    // Set before asking: a payout or a failure may be raised from inside `Show`.
+    _isVideoPlaying = true;
+    AdSystemManager::Show(location, {this, &MissionCell::OnFinishedWatchingVideo});
+    if (_isVideoPlaying && !AdSystemManager::IsCreated()) {
+        // The request was dropped without a word, so no event will settle it: put the offer back.
+        _isVideoPlaying = false;
+        _hasSkippedMission = false;
+    }
+    Breadcrumb::Consume(Breadcrumb::BreadcrumbEvent::MissionSet);
+}
+
+void MissionCell::OnShowVideoFailure(const AdCacheSlotInfo& /*slot*/, const AdLocationInfo& /*location*/) {
+    if (_isVideoPlaying) {
+        OnFinishedWatchingVideo();
+    }
+}
+
+void MissionCell::OnVideoOverlayClosed() {
+    if (_isVideoPlaying) {
+        OnFinishedWatchingVideo();
+    }
+}
+
+void MissionCell::OnFinishedWatchingVideo() {
+    if (!_isVideoPlaying) {
+        return;
+    }
+    SetButtonEnabled(_skipWithVideoButton, false);
+    TrackSuccessfulSkipFlurry(true);
+    MissionsManager::Instance().SkipMission(_payload.missionIndex, true);
+    AnimateSkip();
+    _isVideoPlaying = false;
+}
+
+bool MissionCell::CanSkipFromPause(const MissionCellPayload& payload) {
+    const int least =
+        payload.source == PayloadSource::ChallengesScreen ? MIN_BG_HEIGHT_FOR_CHALLENGES_SCREEN : MIN_BG_HEIGHT;
+    return payload.cellHeight > least;
+}
+
+void MissionCell::TrackSuccessfulSkipFlurry(bool skippedWithVideo) {
+    using State = MissionsManager::VideoButtonTrackingState;
+    const State state = MissionsManager::Instance().videoButtonState;
+    const std::string setAndIndex =
+        std::to_string(MissionsManager::Instance().currentMissionSet()) + "-" + std::to_string(_payload.missionIndex);
+    std::string video;
+    if (skippedWithVideo) {
+        video = "Used";
+    } else if (state == State::Fill) {
+        video = "AvailableFor_" + std::to_string(PlayerSave::currentMissionSet()) + "-" +
+                std::to_string(PlayerSave::currentSkipForVideoMissionIndex()) + "_NotUsed";
+    } else {
+        video = EnumName(state);
+    }
+    Flurry::Parameters purchased{{"Mission Set and Index", setAndIndex}};
+    Flurry::Parameters info{
+        {"Mission Set and Index", setAndIndex},
+        {"Mission Skipped From", _payload.source == PayloadSource::PauseMenu ? "PauseMenu" : "ChallengesScreen"},
+        {"Can skip from pause", CanSkipFromPause(_payload) ? "True" : "False"},
+    };
+    if (state != State::NotSet || skippedWithVideo) {
+        purchased["Video"] = video;
+        info["Video"] = video;
+    }
+    Flurry::LogEventWithSeveralParameters("Boost Mission Skip purchased", purchased);
+    Flurry::LogEventWithSeveralParameters("Boost Mission Skip info", info);
+}
+
+int MissionCell::CountCompletedMissions() {
+    const auto infos = MissionsManager::Instance().GetMissionInfo();
+    return static_cast<int>(std::count_if(infos.begin(), infos.end(), [](const MissionInfo& i) { return i.complete; }));
+}
+
+void MissionCell::AnimateSkip() {
+    StartRoutine(CompleteAnimationInternal(CountCompletedMissions()));
+}
+
+// Animations.
+
+void MissionCell::OnMissionProgress(std::int32_t missionIndex, float completionFactor) {
+    if (!Owner().IsActive() || missionIndex != _payload.missionIndex || _hasSkippedMission) {
+        return;
+    }
+    SetSkipButtonsEnabled(false);
+    StartRoutine(AnimateBackgroundProgress(
+        static_cast<int>(std::lround(static_cast<float>(_payload.missionInfo.mission.goal) * completionFactor))));
+}
+
+Routine MissionCell::AnimateBackgroundProgress(int finalProgress) {
+    if (finalProgress >= _payload.missionInfo.mission.goal) {
+        co_await CompleteAnimationInternal(CountCompletedMissions());
+        co_return;
+    }
+    StartRoutine(AnimateProgressBarCoroutine(finalProgress));
+    co_await WaitRealSeconds(SKIP_BUTTONS_REST_SECONDS);
+    SetSkipButtonsEnabled(true);
+}
+
+Routine MissionCell::CompleteAnimationInternal(int completedMissionsCount) {
+    StartRoutine(AnimateProgressBarCoroutine(_payload.missionInfo.mission.goal));
+    co_await WaitRealSeconds(PROGRESS_BAR_SECONDS);
+    StartRoutine(AnimateBottomPanelCoroutine());
+    co_await WaitRealSeconds(BOTTOM_PANEL_SECONDS);
+    if (_payload.onMissionCellAnimationComplete) {
+        _payload.onMissionCellAnimationComplete(completedMissionsCount);
+    }
+}
+
+Routine MissionCell::AnimateProgressBarCoroutine(int finalProgress) {
+    const int goal = std::max(1, _payload.missionInfo.mission.goal);
+    const float start = static_cast<float>(_currentProgress);
+    for (float t = 0; t < COUNT_UP_SECONDS; co_await NextFrame()) {
+        t += Time::UnscaledDelta();
+        const float value = Lerp(start, static_cast<float>(finalProgress), t / COUNT_UP_SECONDS);
+        _currentProgress = static_cast<int>(std::lround(value));
+        if (_missionProgress) {
+            _missionProgress->SetText(std::to_string(_currentProgress));
+        }
+        if (_progressSlider) {
+            _progressSlider->SetValue(value / static_cast<float>(goal));
+        }
+    }
+    Show(_progressFlashSprite, true);
+    for (float t = 0; t < FLASH_SECONDS;) {
+        t += Time::UnscaledDelta();
+        const float p = t / FLASH_SECONDS;
+        if (_progressFlashSprite) {
+            _progressFlashSprite->SetAlpha(1 - p);
+        }
+        float scale = Easings::ElasticEaseOut(p);
+        if (p > FIRST_SWING_END) {
+            scale = (scale - 1) / FLASH_SWING_DAMPING + 1;
+        }
+        if (_missionProgress) {
+            _missionProgress->Node().SetLocalScale(Vec3(scale));
+        }
+        co_await NextFrame();
+    }
+}
+
+Routine MissionCell::AnimateBottomPanelCoroutine() {
+    Show(_inProgressDisplay, false);
+    Show(_checkmarkSprite, false);
+    Show(_completedLabel, true);
+    if (const Ref<ColorData> colors = ColorData::instance(); colors && _backgroundSprite) {
+        _backgroundSprite->SetColor(colors->lime);
+    }
+    for (const Ref<Sprite>& glow : _completedGlows) {
+        Show(glow, true);
+        if (glow) {
+            glow->SetAlpha(0);
+        }
+    }
+    for (float t = 0; t < POP_SECONDS;) {
+        t += Time::UnscaledDelta();
+        const float p = t / POP_SECONDS;
+        if (_completedLabel) {
+            _completedLabel->Node().SetLocalScale(Vec3(Easings::ElasticEaseOut(p)));
+        }
+        for (const Ref<Sprite>& glow : _completedGlows) {
+            if (glow) {
+                glow->SetAlpha(Easings::CubicEaseIn(p));
+            }
+        }
+        co_await NextFrame();
+    }
+    if (_completedLabel) {
+        _completedLabel->Node().SetLocalScale(Vec3(1));
+    }
+    Show(_checkmarkSprite, true);
+    for (const Ref<Sprite>& glow : _completedGlows) {
+        if (glow) {
+            glow->SetAlpha(1);
+        }
+    }
+    for (float t = 0; t < POP_SECONDS;) {
+        t += Time::UnscaledDelta();
+        if (_checkmarkSprite) {
+            _checkmarkSprite->Node().SetLocalScale(Vec3(Easings::ElasticEaseOut(t / POP_SECONDS)));
+        }
+        co_await NextFrame();
+    }
+    if (_checkmarkSprite) {
+        _checkmarkSprite->Node().SetLocalScale(Vec3(1));
+    }
+}
+
+// Popups.
+
+void MissionCell::OnPopupShown(const std::string& /*popupName*/) {
+    for (const Ref<SceneObject>& object : _hideWhenPopupsActive) {
+        Show(object, false);
+    }
+}
+
+void MissionCell::OnLastPopupClosed() {
+    for (const Ref<SceneObject>& object : _hideWhenPopupsActive) {
+        Show(object, true);
+    }
+}
+
+}  // namespace zemlin

@@ -1,0 +1,136 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "data/texts/LocaleData.h"
+#include "data/texts/Strings.h"
+#include "engine/runtime/text/Format.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
+#include "meta/missions/MissionsData.h"
+#include "meta/missions/MissionsManager.h"
+#include "save/facades/InventorySave.h"
+#include "save/facades/PlayerSave.h"
+#include "save/store/SaveManager.h"
+#include "standin/device/DeviceStandIn.h"
+#include "support/CapturedConsole.h"
+#include "support/FreshProcess.h"
+#include "support/TestScene.h"
+#include "ui/UIScreenController.h"
+#include "ui/UIScreens.h"
+#include "ui/menus/challenges/MissionCell.h"
+#include "ui/menus/challenges/MissionSetProgress.h"
+#include "ui/menus/challenges/MissionsPage.h"
+
+namespace zemlin {
+namespace {
+
+/// The missions page under a guide of the screen's size, over a player on that set with that many sets done.
+struct ShownPage {
+    /// A negative set counts from the end of the storyline: -1 is the first repeatable set.
+    ShownPage(int set, int completedSets) {
+        DeviceStandIn::Install();
+        SaveManager::Init();
+        Strings::Init(*LocaleData::instance());
+        Strings::SetLanguage(Strings::DetermineBestLanguage());
+        if (set < 0) {
+            set = MissionsManager::Instance().GetNumberOfBasicMission() - 1 - set;
+            completedSets = set + 1;
+        }
+        MissionsManager::Instance().InitCurrentMissionSet(set, MissionsData::MISSION_COUNT_IN_SET, true);
+        PlayerSave::SetMissionSetCompletedCount(completedSets);
+        screens = scene.Spawn<UIScreenController>("Interface");
+        scene.Step();
+        guide = scene.Add<Widget>();
+        guide->SetSize(300, 420);
+        page = scene.Spawn<MissionsPage>("Prefabs/Challenges/MissionsPage");
+        page->Init(guide);
+        page->Show();
+        scene.Step();
+    }
+
+    std::string Text(std::string_view path) const { return page->Node().Find(path)->Owner().Get<Label>()->Text(); }
+
+    TestScene scene;
+    Ref<UIScreenController> screens;
+    Ref<Widget> guide;
+    Ref<MissionsPage> page;
+};
+
+TEST(MissionsPage, SharesWhatTheHeaderLeavesAmongThreeCells) {
+    EXPECT_EQ(MissionsPage::CellHeightFor(700, 10, 200), 160);
+    EXPECT_EQ(MissionsPage::CellHeightFor(701, 10, 200), 161);
+}
+
+TEST(MissionsPage, TitlesTheSetAndCapsTheMultiplierAtThirty) {
+    const struct {
+        int completed;
+        const char* multiplier;
+    } cases[] = {{1, "x1"}, {45, "x30"}};
+    for (const auto& [completed, multiplier] : cases) {
+        InFreshProcess([&] {
+            ShownPage shown(0, completed);
+            EXPECT_EQ(shown.Text("Top/PageTop/Titles/Sub"), Format(Strings::Get("MISSION_SET"), completed));
+            EXPECT_EQ(shown.Text("Top/PageTop/Splat/Multiplier"), multiplier);
+            EXPECT_EQ(shown.page->currentCells().size(), 3u);
+        });
+    }
+}
+
+TEST(MissionsPage, ASkipThatFinishesAStorylineSetRaisesTheMultiplierAndSlidesTheNextSetIn) {
+    InFreshProcess([] {
+        ShownPage shown(5, 6);
+        MissionsManager& missions = MissionsManager::Instance();
+        missions.SkipMission(0, false);
+        missions.SkipMission(1, false);
+        shown.page->Show();
+        shown.scene.Step();
+        ASSERT_EQ(shown.page->missionSetProgress()->CompletedDots(), 2);
+        InventorySave::SetCoins(100000);
+        const CapturedConsole console;
+        const Ref<MissionCell> last = shown.page->currentCells()[2];
+        last->OnBuyClicked();
+        EXPECT_EQ(missions.currentMissionSet(), 6);
+
+        shown.scene.Run(std::chrono::milliseconds(2000));
+        EXPECT_TRUE(shown.page->missionCompleteAnimationInProgress());
+        shown.scene.Run(std::chrono::seconds(4));
+        EXPECT_FALSE(shown.page->missionCompleteAnimationInProgress());
+        EXPECT_EQ(shown.Text("Top/PageTop/Splat/Multiplier"), "x7");
+        EXPECT_EQ(shown.page->missionSetProgress()->CompletedDots(), 0);
+        ASSERT_EQ(shown.page->currentCells().size(), 3u);
+        EXPECT_NE(shown.page->currentCells()[2], last) << "the new set's cells";
+        EXPECT_FALSE(last) << "the old cells go once they have slid out";
+        EXPECT_FALSE(shown.screens->IsPopupInQueue(UIScreens::CELEBRATION_POPUP) ||
+                     console.CountOf("CelebrationPopup") > 0)
+            << "inside the storyline";
+    });
+}
+
+TEST(MissionsPage, HidingDuringASetChangePastTheStorylineQueuesTheCelebrationAFrameLater) {
+    InFreshProcess([] {
+        ShownPage shown(-3, 0);
+        MissionsManager& missions = MissionsManager::Instance();
+        missions.SkipMission(0, false);
+        missions.SkipMission(1, false);
+        InventorySave::SetCoins(100000);
+        shown.page->currentCells()[2]->OnBuyClicked();
+        shown.scene.Run(std::chrono::milliseconds(2000));
+        ASSERT_TRUE(shown.page->missionCompleteAnimationInProgress());
+        // Asked for by name: it is shown, or dropped with a word where the game has no template for it.
+        const CapturedConsole console;
+        const auto asked = [&] {
+            return shown.screens->IsPopupInQueue(UIScreens::CELEBRATION_POPUP) ||
+                   console.CountOf("Dropped the popup CelebrationPopup") > 0;
+        };
+        shown.page->Hide();
+        EXPECT_FALSE(asked());
+        shown.scene.Step(2);
+        EXPECT_TRUE(asked());
+    });
+}
+
+}  // namespace
+}  // namespace zemlin

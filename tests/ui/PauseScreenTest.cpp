@@ -1,0 +1,380 @@
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ads/AdLocations.h"
+#include "ads/AdSystemManager.h"
+#include "data/texts/LocaleData.h"
+#include "data/texts/Strings.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "meta/missions/MissionsManager.h"
+#include "save/facades/InventorySave.h"
+#include "save/facades/PlayerSave.h"
+#include "save/store/SaveManager.h"
+#include "standin/device/DeviceStandIn.h"
+#include "support/FreshProcess.h"
+#include "support/TestScene.h"
+#include "ui/CountdownPopupManager.h"
+#include "ui/UIScreenController.h"
+#include "ui/UIScreens.h"
+#include "ui/menus/challenges/MissionCell.h"
+#include "ui/menus/challenges/MissionSetProgress.h"
+#include "ui/screens/pause/PauseScreen.h"
+#include "ui/screens/pause/ResumeButtonHelper.h"
+
+namespace zemlin {
+namespace {
+
+void StartGame() {
+    DeviceStandIn::Install();
+    SaveManager::Init();
+    Strings::Init(*LocaleData::instance());
+    Strings::SetLanguage(Strings::DetermineBestLanguage());
+}
+
+// The resume countdown.
+
+TEST(ResumeCountdown, ShowsTheFullCountFirstAndEndsOnceAfterAboutOnePointSevenSeconds) {
+    TestScene scene;
+    CountdownPopupManager& countdown = CountdownPopupManager::instance();
+    int ends = 0;
+    const auto ended = scene.Record(countdown.onCountdownEnded);
+    countdown.StartCountdown(3, Unowned([&ends] { ++ends; }));
+    EXPECT_TRUE(countdown.isCountdownActive());
+    EXPECT_EQ(countdown.countdownInSeconds(), 3) << "the first step subtracts nothing";
+
+    // 3 / 1.75 s is 102.9 frames at 60 a second: the count is still on after 102 and over after 103.
+    scene.Step(102);
+    EXPECT_TRUE(countdown.isCountdownActive());
+    EXPECT_GT(countdown.countdownInSeconds(), 0);
+    scene.Step(1);
+    EXPECT_FALSE(countdown.isCountdownActive());
+    EXPECT_EQ(countdown.countdownInSeconds(), 0);
+    EXPECT_EQ(ended.Count(), 1);
+    EXPECT_EQ(ends, 1);
+    scene.Step(10);
+    EXPECT_EQ(ends, 1) << "the end action is forgotten once it has run";
+}
+
+TEST(ResumeCountdown, IgnoresAStartWhileItRunsAndRunsNoEndWhenStopped) {
+    TestScene scene;
+    CountdownPopupManager& countdown = CountdownPopupManager::instance();
+    int first = 0;
+    int second = 0;
+    countdown.StartCountdown(3, Unowned([&first] { ++first; }));
+    scene.Step(20);
+    const float left = countdown.countdownInSeconds();
+    countdown.StartCountdown(5, Unowned([&second] { ++second; }));
+    EXPECT_EQ(countdown.countdownInSeconds(), left);
+
+    const auto ended = scene.Record(countdown.onCountdownEnded);
+    countdown.StopCountdown();
+    EXPECT_FALSE(countdown.isCountdownActive());
+    scene.Step(200);
+    EXPECT_EQ(ended.Count(), 0);
+    EXPECT_EQ(first + second, 0);
+
+    countdown.StartCountdown(0.5f, Unowned([&second] { ++second; }));
+    scene.Step(60);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1) << "a fresh start brings its own end";
+}
+
+TEST(ResumeCountdown, StepsAtMostEveryOtherFrameWithoutFocus) {
+    InFreshProcess([] {
+        StartGame();
+        TestScene scene;
+        const Ref<UIScreenController> screens = scene.Spawn<UIScreenController>("Interface");
+        scene.Step();
+        screens->DebugSetApplicationFocus(false);
+        CountdownPopupManager& countdown = CountdownPopupManager::instance();
+        countdown.StartCountdown(3);
+        scene.Step(40);
+        const float stepped = 3 - countdown.countdownInSeconds();
+        const float frame = 1.75f / 60;
+        EXPECT_LE(stepped, 20 * frame + 1e-4f);
+        EXPECT_GE(stepped, 19 * frame - 1e-4f);
+    });
+}
+
+TEST(CountdownPopup, CountsThreeTwoOneSwellingEachNumberAndClosesAtZero) {
+    InFreshProcess([] {
+        StartGame();
+        TestScene scene;
+        const Ref<UIScreenController> screens = scene.Spawn<UIScreenController>("Interface");
+        scene.Step();
+        CountdownPopupManager& countdown = CountdownPopupManager::instance();
+        countdown.StartCountdown(CountdownPopupManager::DEFAULT_COUNTDOWN);
+        ASSERT_EQ(screens->GetCurrentPopupName(), UIScreens::COUNTDOWN_POPUP);
+        const Ref<SceneObject> popup = screens->GetScreenFromCache(UIScreens::COUNTDOWN_POPUP);
+        const Ref<Label> seconds = popup->Node().Find("Seconds")->Owner().Get<Label>();
+        const Ref<Label> starting = popup->Node().Find("Starting")->Owner().Get<Label>();
+
+        std::string shown;
+        float scaleAtStartOfTwo = 0;
+        float scaleAtEndOfTwo = 0;
+        while (countdown.isCountdownActive()) {
+            scene.Step();
+            if (!countdown.isCountdownActive()) {
+                break;
+            }
+            const std::string& text = seconds->Text();
+            if (shown.empty() || shown.back() != text.back()) {
+                shown += text;
+                if (text == "2") {
+                    scaleAtStartOfTwo = seconds->Node().LocalScale().x;
+                }
+            }
+            if (text == "2") {
+                scaleAtEndOfTwo = seconds->Node().LocalScale().x;
+            }
+            EXPECT_EQ(starting->Text(), Strings::Get("INGAME_UI_COUNTDOWN_STARTING"));
+        }
+        EXPECT_EQ(shown, "321");
+        EXPECT_NEAR(scaleAtStartOfTwo, 1, 0.05f);
+        EXPECT_NEAR(scaleAtEndOfTwo, 1.5f, 0.05f);
+        scene.Step();
+        EXPECT_EQ(screens->GetCurrentPopupName(), "") << "the popup closes when the count ends";
+        EXPECT_EQ(seconds->Text(), "");
+    });
+}
+
+TEST(CountdownPopup, ClosingItEarlyStopsTheCount) {
+    InFreshProcess([] {
+        StartGame();
+        TestScene scene;
+        const Ref<UIScreenController> screens = scene.Spawn<UIScreenController>("Interface");
+        scene.Step();
+        CountdownPopupManager& countdown = CountdownPopupManager::instance();
+        int ends = 0;
+        countdown.StartCountdown(3, Unowned([&ends] { ++ends; }));
+        scene.Step(10);
+        const auto closed = scene.Record(UIScreenController::OnPopupClosed);
+        screens->ClosePopup(UIScreens::COUNTDOWN_POPUP);
+        EXPECT_FALSE(countdown.isCountdownActive());
+        EXPECT_EQ(closed.Count(), 1);
+        scene.Step(200);
+        EXPECT_EQ(ends, 0);
+    });
+}
+
+// The mission cell.
+
+struct Cell {
+    explicit Cell(int height = 100, int headerHeight = 0, int index = 0) {
+        StartGame();
+        cell = Spawn(height, headerHeight, index);
+    }
+
+    Ref<MissionCell> Spawn(int height, int headerHeight, int index) {
+        const Ref<MissionCell> made = scene.Spawn<MissionCell>("Prefabs/Challenges/MissionCell");
+        made->Init({.cellHeight = height,
+                    .missionIndex = index,
+                    .headerHeight = headerHeight,
+                    .missionInfo = MissionsManager::Instance().GetMissionInfo(index),
+                    .onMissionCellAnimationComplete = Unowned([this](int count) { reports.push_back(count); }),
+                    .source = MissionCell::PayloadSource::PauseMenu});
+        scene.Step();
+        return made;
+    }
+
+    Ref<Transform> Part(std::string_view path) const { return cell->Node().Find(path); }
+    bool Shows(std::string_view path) const { return Part(path)->Owner().IsActive(); }
+    int Height(std::string_view path) const { return Part(path)->Owner().Get<Widget>()->Height(); }
+
+    TestScene scene;
+    Ref<MissionCell> cell;
+    std::vector<int> reports;
+};
+
+TEST(MissionCell, ChoosesItsHeaderAndBackgroundByItsHeight) {
+    const struct {
+        int height, header, headerShown;
+        bool background;
+    } cases[] = {{88, 0, 45, true}, {89, 0, 50, true}, {80, 0, 45, false}, {81, 0, 45, true}, {70, 50, 50, false}};
+    for (const auto& [height, header, headerShown, background] : cases) {
+        InFreshProcess([&] {
+            Cell cell(height, header);
+            EXPECT_EQ(cell.Height("Header"), headerShown) << height;
+            EXPECT_EQ(cell.Shows("Background"), background) << height;
+            if (background) {
+                EXPECT_EQ(cell.Height("Background"), height);
+            }
+        });
+    }
+}
+
+TEST(MissionCell, PricesTheCoinSkipBySetWithinTheStoryline) {
+    const struct {
+        int set, price;
+    } cases[] = {{0, 1500}, {3, 1800}, {29, 4400}, {40, 4400}};
+    for (const auto& [set, price] : cases) {
+        InFreshProcess([&] {
+            StartGame();
+            PlayerSave::SetCurrentMissionSet(set);
+            EXPECT_EQ(MissionCell::GetSkipCost(0), price) << set;
+        });
+    }
+}
+
+TEST(MissionCell, ASkipForCoinsCompletesTheMissionOrPutsTheOfferBack) {
+    InFreshProcess([] {
+        Cell cell;
+        InventorySave::SetCoins(100);
+        cell.cell->OnBuyClicked();
+        EXPECT_FALSE(cell.cell->hasSkippedMission()) << "too few coins";
+        EXPECT_FALSE(MissionsManager::Instance().GetMissionInfo(0).complete);
+        EXPECT_EQ(InventorySave::coins(), 100);
+    });
+    InFreshProcess([] {
+        Cell cell;
+        InventorySave::SetCoins(2000);
+        cell.cell->OnBuyClicked();
+        EXPECT_TRUE(cell.cell->hasSkippedMission());
+        EXPECT_TRUE(MissionsManager::Instance().GetMissionInfo(0).complete);
+        EXPECT_EQ(InventorySave::coins(), 500);
+        cell.scene.Step(2 * 60);
+        ASSERT_EQ(cell.reports.size(), 1u) << "the owner hears of the completion once its animation is over";
+        EXPECT_EQ(cell.reports[0], 1);
+        EXPECT_TRUE(cell.Shows("Lower/Completed/Row/CompletedLabel"));
+        EXPECT_FALSE(cell.Shows("Lower/InProgress"));
+    });
+}
+
+TEST(MissionCell, AVideoRequestThatIsDroppedWithoutAWordLeavesTheOfferOpen) {
+    InFreshProcess([] {
+        Cell cell;
+        ASSERT_FALSE(AdSystemManager::IsCreated());
+        cell.cell->OnSkipWithVideoClicked();
+        EXPECT_FALSE(cell.cell->isVideoPlaying());
+        EXPECT_FALSE(cell.cell->hasSkippedMission());
+        // A failure that belongs to another request must not skip this mission.
+        AdSystemManager::onFailedToShowVideo.Raise(AdCacheSlots::UNDETERMINED_SLOT,
+                                                   AdLocations::SKIP_MISSION_PAUSE_VIDEOS);
+        EXPECT_FALSE(MissionsManager::Instance().GetMissionInfo(0).complete);
+    });
+}
+
+TEST(MissionCell, AVideoThatFailsOrIsClosedStillGrantsTheSkipToTheCellThatAskedOnly) {
+    for (const bool closedByHand : {false, true}) {
+        InFreshProcess([&] {
+            Cell cell;
+            const Ref<MissionCell> other = cell.Spawn(100, 0, 1);
+            AdSystemManager::CreateAdSystemManager();
+            cell.cell->OnSkipWithVideoClicked();
+            EXPECT_TRUE(cell.cell->isVideoPlaying());
+            if (closedByHand) {
+                cell.cell->OnVideoOverlayClosed();
+            } else {
+                AdSystemManager::onFailedToShowVideo.Raise(AdCacheSlots::UNDETERMINED_SLOT,
+                                                           AdLocations::SKIP_MISSION_PAUSE_VIDEOS);
+            }
+            EXPECT_FALSE(cell.cell->isVideoPlaying());
+            EXPECT_TRUE(cell.cell->hasSkippedMission());
+            EXPECT_TRUE(MissionsManager::Instance().GetMissionInfo(0).complete);
+            EXPECT_FALSE(MissionsManager::Instance().GetMissionInfo(1).complete) << "only the cell that asked acts";
+            EXPECT_FALSE(other->hasSkippedMission());
+        });
+    }
+}
+
+TEST(MissionCell, CountsProgressUpThenFlashesAndFreesTheSkipButtonsAfterASecond) {
+    InFreshProcess([] {
+        Cell cell(100, 0, 2);  // Two power-ups.
+        ASSERT_EQ(MissionsManager::Instance().GetMissionInfo(2).mission.goal, 2);
+        MissionsManager::Instance().onMissionProgressed.Raise(2, 0.5f);
+        const Ref<Label> number = cell.Part("Lower/InProgress/ProgressBar/Label")->Owner().Get<Label>();
+        const Ref<Collider> skip = cell.Part("Lower/InProgress/SkipForCoins")->Owner().Get<Collider>();
+        EXPECT_FALSE(skip->Enabled());
+        cell.scene.Step(31);
+        EXPECT_EQ(number->Text(), "1");
+        EXPECT_TRUE(cell.Shows("Lower/InProgress/ProgressBar/Flash"));
+        EXPECT_FALSE(skip->Enabled());
+        cell.scene.Step(30);
+        EXPECT_TRUE(skip->Enabled());
+        EXPECT_TRUE(cell.reports.empty());
+
+        MissionsManager::Instance().onMissionProgressed.Raise(1, 0.5f);
+        cell.scene.Step(31);
+        EXPECT_EQ(number->Text(), "1") << "another mission's progress leaves the cell alone";
+    });
+}
+
+// The set's progress.
+
+TEST(MissionSetProgress, FillsDotsInOrderAndClearsRunningBlinks) {
+    InFreshProcess([] {
+        StartGame();
+        TestScene scene;
+        const Ref<MissionSetProgress> progress =
+            scene.Spawn<MissionSetProgress>("Prefabs/Challenges/MissionSetProgress");
+        scene.Step();
+        progress->SetMissionSetProgress(1);
+        EXPECT_EQ(progress->CompletedDots(), 1);
+        progress->BounceNextProgressDot();
+        EXPECT_EQ(progress->CompletedDots(), 2);
+        EXPECT_EQ(progress->cachedBlinkCount(), 1);
+        progress->SetMissionSetProgress(0);
+        EXPECT_EQ(progress->cachedBlinkCount(), 0) << "a bounce's blink goes at once";
+        EXPECT_EQ(progress->CompletedDots(), 0);
+
+        progress->SetMissionSetProgress(3);
+        bool called = false;
+        progress->BounceNextProgressDot(Unowned([&called] { called = true; }));
+        scene.Step(60);
+        EXPECT_EQ(progress->CompletedDots(), 3);
+        EXPECT_EQ(progress->cachedBlinkCount(), 0);
+        EXPECT_FALSE(called) << "with every dot filled nothing bounces";
+    });
+}
+
+// The resume button.
+
+TEST(ResumeButton, WaitsGreyForASecondBeforeItMayBePressedAgain) {
+    InFreshProcess([] {
+        StartGame();
+        TestScene scene;
+        const Ref<PauseScreen> pause = scene.Spawn<PauseScreen>("Prefabs/Screens/PauseUI");
+        scene.Step();
+        const Ref<ResumeButtonHelper> resume = pause->Owner().GetInChildren<ResumeButtonHelper>();
+        ASSERT_TRUE(resume);
+        const Ref<Label> label = resume->label;
+        resume->DisableButton();
+        EXPECT_TRUE(pause->IsWaiting());
+        EXPECT_EQ(label->Text(), Strings::Get("RESUME_BUTTON_HELPER_WAIT"));
+        resume->StartRoutine(resume->EnableButtonWhenReady());
+        scene.Run(std::chrono::milliseconds(900));
+        EXPECT_TRUE(pause->IsWaiting());
+        scene.Run(std::chrono::milliseconds(200));
+        EXPECT_FALSE(pause->IsWaiting());
+        EXPECT_EQ(label->Text(), Strings::Get("PAUSE_UI_RESUME"));
+    });
+}
+
+// The tournament's time left.
+
+TEST(PauseScreen, TellsTheTournamentsTimeLeftInDaysOnceItIsADayOrMore) {
+    InFreshProcess([] {
+        StartGame();
+        const struct {
+            Duration left;
+            std::string text;
+        } cases[] = {
+            {Duration::Hours(30), "1 " + Strings::Get("TOPRUN_STATE_DAYS_LEFT_SINGLE")},
+            {Duration::Hours(50), "2 " + Strings::Get("TOPRUN_STATE_DAYS_LEFT")},
+            {Duration::Seconds(-5), Strings::Get("TOPRUN_STATE_NEXT_SOON")},
+        };
+        for (const auto& [left, text] : cases) {
+            EXPECT_EQ(PauseScreen::FormatTopRunTimeLeft(left), text);
+        }
+        EXPECT_NE(PauseScreen::FormatTopRunTimeLeft(Duration::Hours(5)), Strings::Get("TOPRUN_STATE_NEXT_SOON"));
+    });
+}
+
+}  // namespace
+}  // namespace zemlin

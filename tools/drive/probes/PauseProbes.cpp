@@ -1,0 +1,93 @@
+#include <chrono>
+#include <cmath>
+
+#include "drive/Vocabulary.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Label.h"
+#include "run/game/Game.h"
+#include "ui/CountdownPopupManager.h"
+#include "ui/UIScreenController.h"
+#include "ui/UIScreens.h"
+#include "ui/menus/challenges/MissionCell.h"
+#include "ui/screens/pause/PauseScreen.h"
+
+namespace zemlin::drive {
+namespace {
+
+/// The whole seconds that the resume countdown shows, or none while it does not run.
+Reading Countdown() {
+    const CountdownPopupManager& countdown = CountdownPopupManager::instance();
+    if (!countdown.isCountdownActive()) {
+        return Reading(std::string("none"));
+    }
+    return Reading(static_cast<int>(std::ceil(countdown.countdownInSeconds())));
+}
+
+Reading Paused() {
+    const Ref<Game> game = Game::IsInstantiated() ? Game::Instance() : Ref<Game>();
+    return Reading(game && game->IsPaused());
+}
+
+/// What the pause screen's mission cells show, in order: "done" for the completed look, else the progress number, as
+/// "done,3,0"; none while the pause screen has not been made.
+Reading PauseMissionCells() {
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    const Ref<SceneObject> object = screens ? screens->GetScreenFromCache(UIScreens::PAUSE_SCREEN) : Ref<SceneObject>();
+    const Ref<PauseScreen> pause = object ? object->Get<PauseScreen>() : Ref<PauseScreen>();
+    if (!pause) {
+        return Reading(std::string("none"));
+    }
+    std::string shown;
+    for (const Ref<MissionCell>& cell : pause->currentCells()) {
+        if (!cell) {
+            continue;
+        }
+        const Ref<Transform> completed = cell->Node().Find("Lower/Completed/Row/CompletedLabel");
+        const Ref<Transform> number = cell->Node().Find("Lower/InProgress/ProgressBar/Label");
+        std::string state = "?";
+        if (completed && completed->Owner().IsActive()) {
+            state = "done";
+        } else if (number && number->Owner().IsActive()) {
+            state = number->Owner().Get<Label>()->Text();
+        }
+        shown += (shown.empty() ? "" : ",") + state;
+    }
+    return Reading(shown);
+}
+
+/// Real milliseconds that the last `do push-screen` or `do queue-popup` took, loading included.
+constinit double lastOpenMilliseconds = 0;
+
+Reading LastOpen() {
+    return Reading(lastOpenMilliseconds);
+}
+
+template <class Open>
+void Timed(Open open) {
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    if (!screens) {
+        throw ScriptFailure("There are no screens yet.");
+    }
+    const auto start = std::chrono::steady_clock::now();
+    open(*screens);
+    lastOpenMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// Pushes a screen by its name, as a button that changes screens does.
+void PushScreen(const std::string& name) {
+    Timed([&name](UIScreenController& screens) { screens.PushScreen(name); });
+}
+
+void QueuePopup(const std::string& name) {
+    Timed([&name](UIScreenController& screens) { screens.QueuePopup(name); });
+}
+
+const Teach COUNTDOWN(Probe{"countdown", &Countdown});
+const Teach PAUSED(Probe{"paused", &Paused});
+const Teach MISSION_CELLS(Probe{"pause-missions", &PauseMissionCells});
+const Teach PUSH_SCREEN(Deed{"push-screen", &PushScreen});
+const Teach QUEUE_POPUP(Deed{"queue-popup", &QueuePopup});
+const Teach OPEN_MS(Probe{"open-ms", &LastOpen});
+
+}  // namespace
+}  // namespace zemlin::drive
