@@ -4,6 +4,7 @@
 
 #include "ads/AdLocationInfo.h"
 #include "engine/runtime/Delegate.h"
+#include "engine/runtime/Event.h"
 #include "foundation/UsingEngine.h"
 
 namespace zemlin {
@@ -11,6 +12,12 @@ namespace zemlin {
 /// The one door to the ad system: whether a place has an ad ready, and showing one.
 class AdSystemManager {
 public:
+    /// A cache slot holds a video: the slot, and whether it already held one. Raised by no one before the ad
+    /// system has started.
+    static inline constinit Event<int, bool> onCachedVideo;
+    /// A cache slot failed to load a video.
+    static inline constinit Event<int> onFailedToCacheVideo;
+
     /// Makes the ad facade if there is none, and has it cache its slots again.
     static void CreateAdSystemManager();
     /// Whether `CreateAdSystemManager` has made it.

@@ -17,6 +17,12 @@ public:
     // TODO(ads): pay the current prize and advance to the next
     void GiveReward(UnlockItemSource /*rewardSource*/) {}
 
+    /// No video for keys has been watched today and one would pay keys.
+    bool IsVideoForKeysAvailable() const {
+        // TODO(ads): also ask whether the prize sequence pays keys for a video
+        return false;
+    }
+
     /// In UTC; the smallest date if never.
     DateTime GetLastTimeAVideoForKeysWasSeen() const;
 };
