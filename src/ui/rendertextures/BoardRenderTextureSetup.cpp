@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "presentation/previews/HoverboardBundle.h"
+#include "presentation/previews/HoverboardModelFactory.h"
 #include "ui/models/ModelScreenSetups.h"
 
 namespace zemlin {
@@ -16,8 +17,6 @@ ENGINE_REGISTER(BoardRenderTextureSetup::EventModelInfo);
 ENGINE_REGISTER(BoardRenderTextureSetup::EventModelBoard);
 
 namespace {
-
-constexpr char BOARD_TEMPLATES[] = "Prefabs/HoverboardAssets/";
 
 void AddUnder(const Ref<SceneObject>& prototype, const Ref<SceneObject>& parent) {
     if (prototype && parent) {
@@ -72,13 +71,12 @@ RenderTextureObject BoardRenderTextureSetup::EventModelBoard::GetRenderTextureOb
     return object;
 }
 
+// Board templates are named after the board's id, as the board factory loads them.
 Ref<SceneObject> BoardRenderTextureSetup::EventModelBoard::GetPrefab() const {
-    const auto& catalogue = Boards::boardData();
-    const auto found = catalogue.find(boardID);
-    if (found == catalogue.end()) {
+    if (!Boards::boardData().contains(boardID)) {
         return {};
     }
-    return Resources::Load<SceneObject>(std::string(BOARD_TEMPLATES) + found->second.boardModelName);
+    return Resources::Load<SceneObject>(std::string(HoverboardModelFactory::BoardsPath) + EnumName(boardID));
 }
 
 void BoardRenderTextureSetup::Setup(bool showBoardAbilities, Ref<TextureWidget> widget,
