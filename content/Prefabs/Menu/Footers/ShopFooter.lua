@@ -22,9 +22,9 @@ return footers.bar "ShopFooter" {
   footers.button "Store" { kind = "Footer_shop", screen = "StoreScreen", icon = "icon_store", title = "Store",
     report = "Store",
     -- While the daily gift waits, on the screens that lead to the store.
-    ui.sprite "DailyGift" { sprite = "exclamation_sticker", size = { 20, 20 }, pin = "TopRight", at = { 4, 6 },
-      depth = 7, active = false,
-      ui.sprite "Gift" { sprite = "gift", size = { 14, 14 }, depth = 8 },
+    ui.sprite "DailyGift" { sprite = "breadcrumb_sticker", color = palette.sun, size = { 20, 20 }, pin = "TopRight",
+      at = { 4, 6 }, depth = 7, active = false,
+      ui.sprite "Gift" { sprite = "gift", color = palette.mahogany, size = { 14, 14 }, depth = 8 },
     },
     -- The store shows it while it runs a deal.
     ui.rounded "Deal" { radius = 6, color = palette.ruby, size = { 44, 14 }, pin = "Top", at = { 0, 6 }, depth = 6,
