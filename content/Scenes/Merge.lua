@@ -1,5 +1,8 @@
 -- The game scene, loaded once by the loading screen and kept until the game ends: the run controller, the runner,
 -- the guard, the cameras and the track's managers. The route manager and what it lays come from its own template.
+-- Units; the top bar is as high as its container.
+local TOP_BAR_HEIGHT = 26
+
 -- A dimmed screen that takes every touch, hidden until the controller shows it.
 local overlay = ui.builder(function(name, body)
   return ui.sprite(name) { sprite = "solid", color = palette.fade(palette.blueBlack, 0.6), inset = -2, touch = true,
@@ -83,7 +86,9 @@ return scene {
     },
     ui.box "Background" { inset = 0 },
     ui.box "Screens" { inset = 0 },
-    ui.box "TopBarContainer" { size = { 320, 48 }, pin = "Top" },
+    -- As wide as the screen and as high as the bar, which takes its size from it.
+    ui.box "TopBarContainer" { height = TOP_BAR_HEIGHT, left = { ref "..", 0, 0 }, right = { ref "..", 1, 0 },
+      top = { ref "..", 1, 0 } },
     ui.box "Popups" { inset = 0 },
     use "Prefabs/Menu/MenuElements3D",
     -- Over every popup: the run's messages and the overlays that hold the interface still.

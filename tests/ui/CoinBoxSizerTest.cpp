@@ -15,6 +15,7 @@
 #include "standin/device/DeviceStandIn.h"
 #include "support/FreshProcess.h"
 #include "support/TestScene.h"
+#include "ui/UIScreen.h"
 #include "ui/coinbox/CoinBoxSizer.h"
 
 namespace zemlin {
@@ -170,6 +171,30 @@ TEST(CoinBoxSizer, SitsAtTheTopOfAScreenOrThePopupsTopRightCorner) {
         EXPECT_EQ(box.sizer->Node().LocalPosition(), Vec3(-70 + 140, -25 + 200, 0));
         EXPECT_EQ(box.screen->Get<SideAnchor>()->side, Pivot::Centre);
         EXPECT_EQ(box.screen->Get<SideAnchor>()->container, &popup->Node());
+    });
+}
+
+TEST(CoinBoxSizer, TheScreensQuickBoxShowsTheBalanceWithTheKeyIconInsideItsBackground) {
+    InFreshProcess([] {
+        StartWithBalance(12345, 7);
+        TestScene scene;
+        SceneObject& screenObject = Scene::Create("Screen");
+        const Ref<UIScreen> screen = screenObject.Add<UIScreen>();
+        const Ref<SceneObject> made = screen->InitializeCoinbox({}, true, true, true, 0, 0, 0);
+        ASSERT_TRUE(made);
+        scene.Step();
+        const Ref<Transform> box = made->Node().Find("Coinbox");
+        const auto label = [&](std::string_view path) { return box->Find(path)->Owner().Get<Label>(); };
+        const auto sprite = [&](std::string_view path) { return box->Find(path)->Owner().Get<Sprite>(); };
+        EXPECT_EQ(label("Coins/CoinAmount")->Text(), "12345");
+        EXPECT_EQ(label("Keys/KeyAmount")->Text(), "7");
+        EXPECT_EQ(box->LocalPosition(), Vec3(90, -60, 0)) << "at the top of the screen, under the top bar";
+
+        // Everything stands on its left edge or right edge, so the key icon's left edge is the background's.
+        const Ref<Sprite> background = sprite("Background");
+        const Ref<Sprite> keyIcon = sprite("Keys/KeyIcon");
+        const float backgroundLeft = background->Node().LocalPosition().x - static_cast<float>(background->Width());
+        EXPECT_NEAR(keyIcon->Node().LocalPosition().x, backgroundLeft, 0.5f);
     });
 }
 

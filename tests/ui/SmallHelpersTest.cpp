@@ -1,4 +1,5 @@
 #include <cmath>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,28 @@ TEST(RewardToIcon, SaysWhenAPowerupRewardHasNoUpgrade) {
     CapturedConsole console;
     EXPECT_EQ(RewardToIcon::GetSpriteNameFromType(CelebrationRewardType::powerup, UpgradeType::_notset), "btn_close");
     EXPECT_EQ(console.CountOf("Upgrade type not set for reward type: powerup"), 1);
+}
+
+TEST(ColorData, TheShippedPaletteHasTheGamesColours) {
+    InFreshProcess([] {
+        const Ref<ColorData> colors = ColorData::instance();
+        ASSERT_TRUE(colors);
+        const auto bytes = [](Color color) { return Color32::From(color); };
+        const struct {
+            const char* name;
+            Color color;
+            Color32 expected;
+        } cases[] = {{"sun", colors->sun, {0xFF, 0xDE, 0x3B, 0xFF}},
+                     {"midnight", colors->midnight, {0x12, 0x28, 0x5A, 0xFF}},
+                     {"mahogany", colors->mahogany, {0x66, 0x24, 0x0F, 0xFF}},
+                     {"shadow", colors->shadow, {0x0B, 0x17, 0x38, 0x73}},
+                     {"stripeColor", colors->stripeColor, {0xFF, 0xFF, 0xFF, 0xFF}}};
+        for (const auto& [name, color, expected] : cases) {
+            const Color32 got = bytes(color);
+            EXPECT_EQ(std::tie(got.r, got.g, got.b, got.a), std::tie(expected.r, expected.g, expected.b, expected.a))
+                << name;
+        }
+    });
 }
 
 TEST(ColorData, ExportsThePaletteInOrderWithoutTheFeatureColours) {

@@ -11,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Widget.h"
 #include "save/facades/InventorySave.h"
 #include "save/facades/OnboardingSave.h"
 #include "save/facades/PlayerSave.h"
@@ -118,6 +119,23 @@ TEST_F(TopBarTest, BeforeTheTutorialOnlyTheLeftGroupShows) {
     bar->ShowTopBar(true);
     EXPECT_TRUE(object->Node().Find("Right")->Owner().IsActive());
     EXPECT_TRUE(object->Node().Find("Centre")->Owner().Get<Collider>()->Enabled());
+}
+
+TEST(TopBar, TakesTheWidthOfItsContainerSoThatItsGroupsReachTheEdges) {
+    DeviceStandIn::Install();
+    SaveManager::Init();
+    OnboardingSave::SetIsTutorialCompleted(true);
+    TestScene scene;
+    const Ref<SceneObject> object = scene.Spawn("Prefabs/Menu/TopBar");
+    const Ref<TopBar> bar = object->Get<TopBar>();
+    bar->Init({.width = 360, .height = 26});  // A 768x1024 screen is 360 units wide.
+    bar->ShowTopBar(true);
+    scene.Step();
+    const Ref<Widget> widget = object->Get<Widget>();
+    EXPECT_EQ(widget->Width(), 360);
+    EXPECT_EQ(widget->Height(), 26);
+    EXPECT_EQ(object->Node().Find("Left")->LocalPosition().x, -175) << "(360 - 10) / 2";
+    EXPECT_EQ(object->Node().Find("Right")->LocalPosition().x, 175);
 }
 
 /// The pictures are left beside the test program, to be looked at after a change to the bar.

@@ -21,7 +21,7 @@ local function stat_box(name, width, icon, label, handler)
 end
 
 return ui.box "TopBar" {
-  size = BAR,
+  size = BAR, layer = "2DGUI",
   TopBar {
     _background = ref("Background", Sprite),
     _settingsIcon = ref("Right/Settings/Body/Icon", Sprite),

@@ -49,6 +49,8 @@ return {
 
   -- Badges: a round sticker under a number or a mark.
   notification_counter_sticker = outlined(20, 20, disc(10, 10, 9, palette.ruby, palette.white, 2)),
+  -- White, for a marker that takes the colour of what it leads to.
+  breadcrumb_sticker = outlined(20, 20, disc(10, 10, 9.5, palette.white)),
   exclamation = outlined(8, 16,
     svg.rect { x = 2, y = 1, width = 4, height = 9, rx = 2, fill = palette.white },
     disc(4, 13.5, 2, palette.white)),

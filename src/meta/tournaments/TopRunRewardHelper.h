@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Shared.h"
 #include "foundation/UsingEngine.h"
+#include "save/facades/TopRunSave.h"
 
 namespace zemlin {
 
@@ -10,10 +11,10 @@ class ITournament;
 /// The results of finished tournaments that wait to be shown and paid.
 class TopRunRewardHelper {
 public:
-    /// Whether a finished tournament's result waits for the player.
+    /// A finished tournament's result waits to be shown: one is pending that has not been paid yet.
     static bool ShouldShowResults() {
-        // TODO(tournaments): the results that the client has fetched
-        return false;
+        const std::string pending = TopRunSave::pendingTopRunResultID();
+        return !pending.empty() && pending != TopRunSave::lastTopRunResultAwardedID();
     }
     /// Whether the player is to see the result of that tournament now.
     static bool ShouldShowResults(const Shared<ITournament>& tournament);

@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
+#include "ui/UIScreen.h"
 #include "ui/UIScreenController.h"
 #include "ui/menus/topbar/TopBar.h"
 #include "ui/models/UIModelController.h"
@@ -83,11 +84,22 @@ Reading LabelText(const std::string& path) {
     return Reading(IsSeen(*label) ? label->ReadableText() : std::string("none"));
 }
 
+/// Has the screen on top show the player's coins and keys in the quick coin box, as the store's screens do.
+void AddCoinbox(const std::string& /*argument*/) {
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    const std::optional<std::string> name = screens ? screens->GetTopScreenName() : std::nullopt;
+    const Ref<SceneObject> screen = name ? screens->GetScreenFromCache(*name) : Ref<SceneObject>();
+    if (const Ref<UIScreen> component = screen ? screen->Get<UIScreen>() : Ref<UIScreen>()) {
+        component->InitializeCoinbox({}, true, true, true, 0, 0, 0);
+    }
+}
+
 const Teach SCREEN(Probe{"screen", &TopScreen});
 const Teach LABEL(ProbeFamily{"label.", &LabelText});
 const Teach POPUP(Probe{"popup", &FrontPopup});
 const Teach MODELS(Probe{"models", &ShownModels});
 const Teach TOP_BAR(Probe{"top-bar", &TopBarTexts});
+const Teach COINBOX(Deed{"coinbox", &AddCoinbox});
 
 }  // namespace
 }  // namespace zemlin::drive

@@ -12,6 +12,7 @@
 #include "save/facades/EventsSave.h"
 #include "save/facades/PlayerSave.h"
 #include "save/facades/UserSave.h"
+#include "ui/helpers/FitSpriteToWidget.h"
 
 namespace zemlin {
 
@@ -107,7 +108,9 @@ void Breadcrumb::SetupNormalBreadcrumb(int count) {
 void Breadcrumb::SetupSpecialBreadcrumb(std::string_view spriteName) {
     if (_normalBackground) {
         _normalBackground->SetSpriteName(spriteName);
-        // TODO(ui): fit the sprite to its widget with the sprite-fitting helper once it exists
+        if (const Ref<FitSpriteToWidget> fit = _normalBackground->Owner().Get<FitSpriteToWidget>()) {
+            fit->FitNow();
+        }
     }
     Show(_normalBackground, true);
     Show(_exclamationMark, false);

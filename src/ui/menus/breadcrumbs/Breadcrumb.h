@@ -13,8 +13,6 @@ class Sprite;
 
 namespace zemlin {
 
-// TODO(ui): the markers of the menu buttons (`BreadCrumbHelper`)
-
 /// A counter on a footer or settings button: how many of the things it listens to are new since the player last
 /// looked, or a special mark for a cloud-save problem. It only reads game state; the page that shows the new content
 /// calls `Consume`.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "data/catalogues/CharacterId.h"
 #include "presentation/bundles/AssetBundleManager.h"
@@ -55,12 +56,14 @@ CharacterModelRequest::CharacterModelRequest(CharacterId character, int priority
     : characterId(character), priority(prioritySlot) {}
 
 void CharacterModelRequest::CancelRequest() {
-    _cancelled = true;
-    // TODO(ui): withdraw from the bundle queue through the bundle manager
+    if (std::exchange(_cancelled, true)) {
+        return;
+    }
+    AssetBundleManager::Instance().RemoveAsyncCharacterBundleRequest(SharedFrom(this));
 }
 
 void CharacterModelRequest::OnCharacterBundlesLoaded() {
-    // TODO(ui): build the preview model through the character preview factory and hand it to the list
+    // TODO(menus): build the preview model through the character preview factory and hand it to the character list
 }
 
 }  // namespace zemlin

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/reflect/Enum.h"
+#include "foundation/UsingEngine.h"
+
+namespace zemlin {
+
+/// The store's screen. Other screens and markers only tell it where to scroll when it next shows.
+class StoreScreen {
+public:
+    ENGINE_NESTED_ENUM(StoreInterestPoint, None = 0, MysteryBox = 1, Sale = 2, LimitedDeals = 3);
+
+    /// Remembered until the store shows; a later call replaces an earlier one.
+    static void ScrollToInterestPointOnNextShow(StoreInterestPoint point) { _interestPointOnNextShow = point; }
+    static StoreInterestPoint interestPointOnNextShow() { return _interestPointOnNextShow; }
+
+private:
+    static inline constinit StoreInterestPoint _interestPointOnNextShow = StoreInterestPoint::None;
+};
+
+}  // namespace zemlin
