@@ -1,8 +1,10 @@
 #pragma once
 
 #include "data/catalogues/BoardId.h"
+#include "data/catalogues/CharacterId.h"
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Ref.h"
+#include "engine/scene/Component.h"
 #include "foundation/UsingEngine.h"
 
 namespace engine {
@@ -13,8 +15,13 @@ namespace zemlin {
 
 /// The characters and boards that the menus show in 3D.
 // TODO(ui): show the models
-class UIModelController {
+class UIModelController : public Component {
 public:
+    static void Describe(TypeBuilder<UIModelController>& type);
+
+    /// The one in the game scene; none while there is none.
+    static Ref<UIModelController> Instance();
+
     /// The places that show a 3D character. Stored and keyed by these numbers.
     enum class ModelScreen : int {
         Character = 0,
@@ -43,6 +50,18 @@ public:
 
     /// Makes the board the one that the player rides.
     static void SelectCurrentlyShownBoard(BoardId board);
+
+    // The celebration's models.
+    /// Sets the character up on that screen and shows it; uncached, the caller owns what it gets.
+    Ref<SceneObject> ShowCharacterInCelebration(CharacterId character, int themeIndex, ModelScreen screen, bool cache);
+    void ActivateCelebrationBoardWithStripes(BoardId board, ModelScreen screen);
+    void SetDiscoLightBackground();
+    void DeactivateCelebrationTunnel();
+    void DeactivateCelebrationPopupModels();
+    void DeactivateModelScreen(ModelScreen screen);
+
+    /// Where the celebration's reward boxes stand.
+    Ref<SceneObject> CelebrationPopupAnchor;
 };
 
 }  // namespace zemlin
