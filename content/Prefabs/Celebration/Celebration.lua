@@ -28,7 +28,7 @@ local function box(name, color, ribbon, extra)
     shapes.box { size = { 4.6, 3.7, 1 }, bevel = 0.15, at = { 0, -0.4, 0 }, color = ribbon },
   }
   local lid = shapes.group { scale = BOX_UNIT,
-    shapes.box { size = { 4.8, 1, 4.8 }, bevel = 0.35, color = palette.lighter(color, 0.15) },
+    shapes.box { size = { 4.6, 0.9, 4.6 }, bevel = 0.3, color = color, top = palette.lighter(color, 0.2) },
     shapes.box { size = { 1.1, 1.1, 4.9 }, bevel = 0.15, color = ribbon },
     shapes.box { size = { 4.9, 1.1, 1.1 }, bevel = 0.15, color = ribbon },
     shapes.group { mirror = "x",
@@ -101,10 +101,15 @@ local MARKS = {
   zivudo = shapes.star(5, 1.3, 0.55),
 }
 
+-- A deck tipped up to show its top, with a stripe, and wheels of light under it.
 local function board(name, deck, stripe)
-  return model(name, {
-    shapes.box { size = { 1.6, 0.25, 5 }, bevel = 0.12, turn = { -70, 0, 0 }, color = deck },
-    shapes.box { size = { 0.4, 0.27, 4.4 }, turn = { -70, 0, 0 }, at = { 0, 0, -0.02 }, color = stripe },
+  return model(name, shapes.group { turn = { -55, 0, 30 },
+    shapes.box { size = { 2.2, 0.4, 5.2 }, bevel = 0.18, color = deck, top = palette.lighter(deck, 0.3) },
+    shapes.box { size = { 0.6, 0.42, 4.6 }, at = { 0, 0.02, 0 }, color = stripe },
+    shapes.group { mirror = "z",
+      shapes.cylinder { radius = 0.45, height = 1.6, sides = 12, turn = { 0, 0, 90 }, at = { 0, -0.45, 1.7 },
+        color = palette.glow, glows = true },
+    },
   })
 end
 

@@ -132,10 +132,10 @@ local function halo(name, radius, color)
     SuperMysteryBoxEffect { glowRenderers = { ref("Halo", MeshRenderer) } },
     object "Halo" {
       MeshRenderer { materials = { material.additive {} }, mesh = shapes.mesh {
-        shapes.cone { radius = radius, height = 0, sides = 24, turn = { 90, 0, 0 }, color = palette.fade(color, 0.35),
+        shapes.cone { radius = radius, height = 0, sides = 24, turn = { 90, 0, 0 }, color = palette.fade(color, 0.12),
           glows = true },
         shapes.extrusion { outline = shapes.star(8, radius * 1.3, radius * 0.3), depth = 0.1, at = { 0, 0, 1 },
-          color = palette.fade(color, 0.25), glows = true },
+          color = palette.fade(color, 0.3), glows = true },
       } },
     },
   }

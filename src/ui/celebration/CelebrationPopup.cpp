@@ -54,32 +54,33 @@ struct OriginLook {
     Origin origin;
     bool coinBox;
     std::optional<MysteryBoxType> prizeList;  ///< None for no prize-list button.
+    bool openControl;
     bool boxEffect;
 };
 
 // clang-format off
 constexpr OriginLook ORIGIN_LOOKS[] = {
-    {Origin::MysteryBox,                     true,  MysteryBoxType::Normal, false},
-    {Origin::SuperMysteryBox,                true,  MysteryBoxType::Super,  true},
-    {Origin::WeeklyChallengeNormal,          false, std::nullopt,   false},
-    {Origin::WeeklyChallengeMysteryBox,      false, std::nullopt,   true},
-    {Origin::WeeklyChallengeSuperMysteryBox, false, std::nullopt,   true},
-    {Origin::WeeklyChallengeHiddenPrize,     false, std::nullopt,   true},
-    {Origin::CharacterUnlock,                false, std::nullopt,   false},
-    {Origin::BoardUnlock,                    false, std::nullopt,   false},
-    {Origin::NewHighScore,                   false, std::nullopt,   false},
-    {Origin::Award,                          true,  std::nullopt,   true},
-    {Origin::TopRun,                         false, std::nullopt,   false},
-    {Origin::MysteryBoxMini,                 true,  MysteryBoxType::Mini,   false},
-    {Origin::CharacterEventSuperMysteryBox,  true,  MysteryBoxType::Super,  true},
-    {Origin::UnlockItem,                     true,  std::nullopt,   false},
-    {Origin::TokenMysteryBox,                true,  MysteryBoxType::Token,  true},
-    {Origin::WeeklyChallengeTokenMysteryBox, false, std::nullopt,   true},
+    {Origin::MysteryBox,                     true,  MysteryBoxType::Normal, true,  false},
+    {Origin::SuperMysteryBox,                true,  MysteryBoxType::Super,  true,  true},
+    {Origin::WeeklyChallengeNormal,          false, std::nullopt,           false, false},
+    {Origin::WeeklyChallengeMysteryBox,      false, std::nullopt,           true,  true},
+    {Origin::WeeklyChallengeSuperMysteryBox, false, std::nullopt,           true,  true},
+    {Origin::WeeklyChallengeHiddenPrize,     false, std::nullopt,           true,  true},
+    {Origin::CharacterUnlock,                false, std::nullopt,           false, false},
+    {Origin::BoardUnlock,                    false, std::nullopt,           false, false},
+    {Origin::NewHighScore,                   false, std::nullopt,           false, false},
+    {Origin::Award,                          true,  std::nullopt,           true,  true},
+    {Origin::TopRun,                         false, std::nullopt,           true,  false},
+    {Origin::MysteryBoxMini,                 true,  MysteryBoxType::Mini,   true,  false},
+    {Origin::CharacterEventSuperMysteryBox,  true,  MysteryBoxType::Super,  true,  true},
+    {Origin::UnlockItem,                     true,  std::nullopt,           true,  false},
+    {Origin::TokenMysteryBox,                true,  MysteryBoxType::Token,  true,  true},
+    {Origin::WeeklyChallengeTokenMysteryBox, false, std::nullopt,           true,  true},
 };
 // clang-format on
 
 const OriginLook& LookOf(Origin origin) {
-    static constexpr OriginLook NOTHING{Origin::Notset, false, std::nullopt, false};
+    static constexpr OriginLook NOTHING{Origin::Notset, false, std::nullopt, false, false};
     for (const OriginLook& look : ORIGIN_LOOKS) {
         if (look.origin == origin) {
             return look;
@@ -563,6 +564,7 @@ void CelebrationPopup::UpdateGui(const CelebrationReward& reward) {
 
     const Origin origin = reward.CelebrationRewardOrigin;
     SetActive(_coinbox, LookOf(origin).coinBox);
+    SetOpenControl(LookOf(origin).openControl);
     if (IsWeeklyHunt(origin)) {
         _stripeCoroutine.Stop();
         _stripeCoroutineRunning = false;

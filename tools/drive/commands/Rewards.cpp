@@ -44,11 +44,17 @@ void QueueReward(const std::string& argument) {
     RewardManager::AddRewardToUnlock(reward);
 }
 
-/// Opens the celebration as the game does once rewards wait, and logs how long the call took.
-void Celebrate(const std::string&) {
+/// Opens the celebration as the game does once rewards wait, and logs how long the call took. Outside game over it
+/// reveals only the reward queued last; `all` reveals every one that waits, as it does over the game-over screen.
+void Celebrate(const std::string& which) {
     const Ref<UIScreenController> screens = UIScreenController::Instance();
     if (!screens) {
         throw ScriptFailure("There is no interface yet.");
+    }
+    if (which == "all") {
+        RewardManager::canShowMultipleQueuedCelebrations = true;
+    } else if (!which.empty()) {
+        throw ScriptFailure("`do celebrate` takes `all` or nothing, not '" + which + "'.");
     }
     const auto start = std::chrono::steady_clock::now();
     screens->PushCelebrationPopup();
@@ -56,22 +62,37 @@ void Celebrate(const std::string&) {
     Console::Message(Format("[drive] The celebration took {0:0.0} ms to open.", took.count()));
 }
 
-/// `none` while the celebration is not up; else the reward in front, counted from 1, of the batch, and what it
-/// waits for: `1/2 open`, `1/2 reveal` or `1/2 continue`.
-Reading CelebrationPhase() {
+Ref<CelebrationPopup> ShownCelebration() {
     const Ref<UIScreenController> screens = UIScreenController::Instance();
     const Ref<SceneObject> object = screens ? screens->GetScreenFromCache(UIScreens::CELEBRATION_POPUP) : nullptr;
     const Ref<CelebrationPopup> popup = object ? object->Get<CelebrationPopup>() : nullptr;
-    if (!popup || !popup->isActive()) {
+    return popup && popup->isActive() ? popup : nullptr;
+}
+
+const char* PhaseOf(const CelebrationPopup& popup) {
+    return popup.isWaitingForInput() ? "continue" : popup.celebrationHasStarted() ? "reveal" : "open";
+}
+
+/// `none` while the celebration is not up; else the reward in front, counted from 1, of the batch, and what it
+/// waits for: `1/2 open`, `1/2 reveal` or `1/2 continue`.
+Reading CelebrationState() {
+    const Ref<CelebrationPopup> popup = ShownCelebration();
+    if (!popup) {
         return Reading("none");
     }
-    const char* phase = popup->isWaitingForInput() ? "continue" : popup->celebrationHasStarted() ? "reveal" : "open";
-    return Reading(Format("{0}/{1} {2}", popup->currentReward() + 1, popup->rewardsToUnlock().size(), phase));
+    return Reading(Format("{0}/{1} {2}", popup->currentReward() + 1, popup->rewardsToUnlock().size(), PhaseOf(*popup)));
+}
+
+/// The same without the count: `open`, `reveal`, `continue` or `none`.
+Reading CelebrationPhase() {
+    const Ref<CelebrationPopup> popup = ShownCelebration();
+    return Reading(popup ? PhaseOf(*popup) : "none");
 }
 
 const Teach REWARD(Deed{"reward", &QueueReward});
 const Teach CELEBRATE(Deed{"celebrate", &Celebrate});
-const Teach CELEBRATION(Probe{"celebration", &CelebrationPhase});
+const Teach CELEBRATION(Probe{"celebration", &CelebrationState});
+const Teach CELEBRATION_PHASE(Probe{"celebration-phase", &CelebrationPhase});
 
 }  // namespace
 }  // namespace zemlin::drive
