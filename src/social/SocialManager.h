@@ -37,12 +37,6 @@ public:
     Event<bool> friendsConsolidatedHandler;
     bool consolidatedFriendsCompleted() const;
 
-    /// Tells the player's friends that the player has joined, if `announce`.
-    void AnnounceToFriends(bool announce);
-    bool HasFacebookProfile() const;
-    /// As the social network has it; empty without a profile.
-    std::string localUserRealName() const;
-
     /// The friends, best score first.
     std::vector<Shared<Friend>> FriendsSortedByScore() const;
     /// Whether the social network's share dialogs can open here.
@@ -51,6 +45,12 @@ public:
     void BragFacebook(const std::vector<Shared<Friend>>& surpassedFriends);
     /// Calls back with the friend's large picture once it is there.
     void DownloadLargePictureForUser(Shared<Friend> user, Callback<Shared<Friend>, Ref<Texture>> onDownloaded);
+
+    /// Tells the player's friends that the player has joined, if `announce`.
+    void AnnounceToFriends(bool announce);
+    bool HasFacebookProfile() const;
+    /// As the social network has it; empty without a profile.
+    std::string localUserRealName() const;
 };
 
 }  // namespace zemlin
