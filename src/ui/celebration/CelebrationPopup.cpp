@@ -842,27 +842,36 @@ void CelebrationPopup::ShowPrizeList(MysteryBoxType type) {
     if (preOpenLabel) {
         preOpenLabel->Owner().SetActive(false);
     }
+    const char* list = nullptr;
     switch (type) {
         case MysteryBoxType::Normal:
             Flurry::LogEventWithAParameter("Mysterybox view prices", "Screen Name", "ShowMysteryBox");
-            screens->PushPopup("PrizeMBPopup");
+            list = "PrizeMBPopup";
             break;
         case MysteryBoxType::Super:
             Flurry::LogEventWithAParameter("Mysterybox view prices", "Screen Name", "ShowSuperMysteryBox");
             Flurry::LogEvent("Super Mystery Box prizes");
-            screens->PushPopup("PrizeSMBPopup");
+            list = "PrizeSMBPopup";
             break;
         case MysteryBoxType::Mini:
             Flurry::LogEventWithAParameter("Mysterybox view prices", "Screen Name", "ShowMiniMysteryBox");
             Flurry::LogEvent("Mini Mystery Box prizes");
-            screens->PushPopup("PrizeMMBPopup");
+            list = "PrizeMMBPopup";
             break;
         case MysteryBoxType::Token:
-            screens->PushPopup("TokenMysteryBoxPrizesPopup");
+            list = "TokenMysteryBoxPrizesPopup";
             break;
         default:
             QuexDebug::LogError("Unhandeled mysterybox type " + std::string(EnumName(type)), this);
             return;
+    }
+    screens->PushPopup(list);
+    if (!screens->IsPopupInQueue(list)) {
+        // A list that could not be shown never closes, and nothing would bring the box back.
+        if (preOpenLabel) {
+            preOpenLabel->Owner().SetActive(true);
+        }
+        return;
     }
     for (const Ref<SceneObject>& container : _celebrationRewardContainer) {
         SetActive(container, false);
