@@ -356,6 +356,32 @@ void CelebrationPopup::Hide() {
         backgroundTexture->SetTexture(normalBackground);
     }
     ShowHintAndFlash(false);
+    DropOverlayPieces();
+}
+
+void CelebrationPopup::DropOverlayPieces() {
+    // A popup that is taken away in the middle of a reveal, as by a refresh of the interface, leaves nothing behind.
+    if (_shownRewardText) {
+        Destroy(_shownRewardText);
+        _shownRewardText = {};
+    }
+    if (preOpenLabel) {
+        Destroy(Ref<SceneObject>(&preOpenLabel->Owner()));
+        preOpenLabel = {};
+    }
+    if (_currentBragCelebrationHandler) {
+        Destroy(Ref<SceneObject>(&_currentBragCelebrationHandler->Owner()));
+        _currentBragCelebrationHandler = {};
+    }
+}
+
+void CelebrationPopup::WhenDestroyed() {
+    DropOverlayPieces();
+    for (const Ref<SceneObject>& piece : {_tapToStartGo, _flashEffectGO}) {
+        if (piece) {
+            Destroy(piece);
+        }
+    }
 }
 
 void CelebrationPopup::ShowHintAndFlash(bool show) {
@@ -366,6 +392,15 @@ void CelebrationPopup::ShowHintAndFlash(bool show) {
 // A batch.
 
 void CelebrationPopup::SetupCelebrationScreen() {
+    // A batch starts afresh, also after one that was taken away in the middle of a reveal.
+    _celebrationHasStarted = false;
+    _isFingerPressed = false;
+    _isWaitingForInput = false;
+    _skipWaitBackButtonPressed = false;
+    _maySetTimeScale = false;
+    _isRewardingJackpot = false;
+    SetSkipControl(true);
+    SetContinueControl(true);
     if (boxParent) {
         if (const Ref<UIModelController> models = UIModelController::Instance();
             models && models->CelebrationPopupAnchor) {

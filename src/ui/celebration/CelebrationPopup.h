@@ -284,6 +284,10 @@ public:
     float _scaleDownDurationFactor = 1.5f;
 
 private:
+    void WhenDestroyed() override;
+    /// What the popup has put on the overlay for the reward in front, which is not its own child.
+    void DropOverlayPieces();
+
     using MultiplyCallbacks = OrderedMap<CelebrationRewardType, Callback<>>;
 
     // A batch.
@@ -356,6 +360,7 @@ private:
     Ref<SuperMysteryBoxEffect> _superMysteryBoxEffect;
     Ref<BragCelebrationHandler> _currentBragCelebrationHandler;
     Ref<CelebrationPopupLabelTemplate> preOpenLabel;
+    Ref<SceneObject> _shownRewardText;
     RoutineHandle _stripeCoroutine;
     bool _stripeCoroutineRunning = false;
     std::vector<Ref<TextureWidget>> _stripeTextures;

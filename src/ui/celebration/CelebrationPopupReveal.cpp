@@ -479,6 +479,7 @@ Ref<CelebrationPopupLabelTemplate> CelebrationPopup::ShowRewardText(const Celebr
     const Ref<SceneObject> object = Instantiate(rewardLabelTemplate, OverlayNode(Owner()));
     const bool celebrationPlace = origin == Origin::CharacterUnlock || origin == Origin::BoardUnlock;
     object->Node().SetLocalPosition(celebrationPlace ? _labelPositionCelebration : _labelPosition);
+    _shownRewardText = object;
     const Ref<CelebrationPopupLabelTemplate> text = object->Get<CelebrationPopupLabelTemplate>();
     if (!text) {
         return {};
@@ -653,6 +654,7 @@ void CelebrationPopup::CleanUpReveal(const CelebrationReward& reward, Ref<SceneO
     if (text) {
         Destroy(text);
     }
+    _shownRewardText = {};
     if (_currentBragCelebrationHandler) {
         Destroy(Ref<SceneObject>(&_currentBragCelebrationHandler->Owner()));
         _currentBragCelebrationHandler = {};
