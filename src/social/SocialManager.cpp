@@ -3,6 +3,7 @@
 #include "data/globals/Globals.h"
 #include "engine/runtime/text/Format.h"
 #include "engine/scene/Scene.h"
+#include "social/friends/Friend.h"
 #include "storage/logging/QuexDebug.h"
 
 namespace zemlin {
@@ -72,6 +73,25 @@ bool SocialManager::HasFacebookProfile() const {
 std::string SocialManager::localUserRealName() const {
     // TODO(social): read the profile's name
     return {};
+}
+
+std::vector<Shared<Friend>> SocialManager::FriendsSortedByScore() const {
+    // TODO(social): the merged friends, best score first
+    return {};
+}
+
+bool SocialManager::facebookDialogsSupported() const {
+    // TODO(social): ask the session
+    return false;
+}
+
+void SocialManager::BragFacebook(const std::vector<Shared<Friend>>& /*surpassedFriends*/) {
+    // TODO(social): post the brag to the social network
+}
+
+void SocialManager::DownloadLargePictureForUser(Shared<Friend> /*user*/,
+                                                Callback<Shared<Friend>, Ref<Texture>> /*onDownloaded*/) {
+    // TODO(social): fetch the picture through the picture cache
 }
 
 }  // namespace zemlin

@@ -1,12 +1,20 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/runtime/Event.h"
+#include "engine/runtime/Shared.h"
 #include "engine/scene/Component.h"
 #include "foundation/UsingEngine.h"
 
+namespace engine {
+class Texture;
+}  // namespace engine
+
 namespace zemlin {
+
+class Friend;
 
 /// The player's social identity and friends.
 class SocialManager : public Component {
@@ -32,6 +40,15 @@ public:
     /// Whenever the friends of both networks have been merged into one list, with whether that worked.
     Event<bool> friendsConsolidatedHandler;
     bool consolidatedFriendsCompleted() const;
+
+    /// The friends, best score first.
+    std::vector<Shared<Friend>> FriendsSortedByScore() const;
+    /// Whether the social network's share dialogs can open here.
+    bool facebookDialogsSupported() const;
+    /// Tells those friends that the player has overtaken them.
+    void BragFacebook(const std::vector<Shared<Friend>>& surpassedFriends);
+    /// Calls back with the friend's large picture once it is there.
+    void DownloadLargePictureForUser(Shared<Friend> user, Callback<Shared<Friend>, Ref<Texture>> onDownloaded);
 
     /// Tells the player's friends that the player has joined, if `announce`.
     void AnnounceToFriends(bool announce);
