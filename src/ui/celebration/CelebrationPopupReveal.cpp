@@ -40,6 +40,7 @@
 #include "save/facades/PlayerSave.h"
 #include "save/ownership/CharacterManager.h"
 #include "save/stats/StatTools.h"
+#include "save/store/SaveManager.h"
 #include "storage/logging/QuexDebug.h"
 #include "ui/UIScreenController.h"
 #include "ui/celebration/BragCelebrationHandler.h"
@@ -77,6 +78,12 @@ bool IsModelOrigin(Origin origin) {
 bool GoesOnAtOnce(Origin origin) {
     return origin == Origin::CharacterUnlock || origin == Origin::BoardUnlock || origin == Origin::Award ||
            origin == Origin::TopRun;
+}
+
+// The front screen pays plain prizes that wait once its buttons are in, also while this popup reveals them.
+bool IsStillPending(const CelebrationReward& reward) {
+    return std::ranges::any_of(InventorySave::pendingRewards(),
+                               [&](const Shared<CelebrationReward>& queued) { return queued->Uid == reward.Uid; });
 }
 
 bool MayBeMegaJackpot(Origin origin) {
@@ -365,10 +372,18 @@ Routine CelebrationPopup::_ShowReward(int index) {
     }
     co_await Seconds(0.5f);
 
-    // The payout, saved at once with the reward's removal from the queue.
+    // The payout, saved at once with the reward's removal from the queue. A prize paid elsewhere meanwhile is
+    // still shown counting into the balance, and saved as shown, but not paid a second time.
     SetSkipControl(false);
-    const int balance = InventorySave::coins();
-    PayoutReward(reward, true, false);
+    int balance = InventorySave::coins();
+    if (IsStillPending(*reward)) {
+        PayoutReward(reward, true, false);
+    } else {
+        SaveManager::Save();
+        if (reward->rewardType == CelebrationRewardType::coins) {
+            balance -= reward->amount;
+        }
+    }
     if (reward->rewardType == CelebrationRewardType::coins) {
         co_await CountUpCoins(balance, reward->amount, text, IsMegaJackpotLook(*reward), 0, 1, false);
     } else if (!GoesOnAtOnce(origin)) {
