@@ -76,6 +76,7 @@ return scene {
       _backgroundLayer = ref "Background", _screenLayer = ref "Screens", _popupLayer = ref "Popups",
       _overlayLayer = ref "Overlay", _slideInLayer = ref "SlideIns", _topBarContainer = ref "TopBarContainer",
       Camera2DNormal = ref("1normal 2D Camera", Camera), root = ref(".", WidgetRoot),
+      CameraOverlay2d = ref("2D Overlay Camera", Camera),
       messageHelper = ref("Message", UIMessageHelper),
       adsOverlay = ref "AdsOverlay", transitionAdsOverlay = ref "TransitionAdsOverlay",
       videoAdsOverlay = ref "VideoAdsOverlay", videoAdsOverlayCloseButton = ref "VideoAdsOverlayClose",
@@ -110,5 +111,10 @@ return scene {
           at = { -14, -14 }, on_click = call(ref("UI", UIScreenController), "HideVideoAdsOverlay", false) },
       },
     },
+  },
+  -- Over the interface and the 3D that popups draw on it: the texts and flashes that must not be covered.
+  ui.root "UIOverlay" {
+    layer = "2DOVERLAY", depth = 0, camera = { depth = 12 },
+    edit "Camera" { name = "2D Overlay Camera" },
   },
 }

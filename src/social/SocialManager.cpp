@@ -5,6 +5,7 @@
 #include "engine/render/Texture.h"
 #include "engine/runtime/text/Format.h"
 #include "engine/scene/Scene.h"
+#include "social/friends/Friend.h"
 #include "storage/logging/QuexDebug.h"
 
 namespace zemlin {
@@ -98,6 +99,20 @@ std::vector<Shared<Friend>> SocialManager::FriendsSortedByScore() const {
 
 void SocialManager::UpdateFriendScores(Callback<bool> /*updateFriendsScoresCompleted*/) {
     // TODO(social): ask the backend when there are friends and the last request is old enough
+}
+
+bool SocialManager::facebookDialogsSupported() const {
+    // TODO(social): ask the session
+    return false;
+}
+
+void SocialManager::BragFacebook(const std::vector<Shared<Friend>>& /*surpassedFriends*/) {
+    // TODO(social): post the brag to the social network
+}
+
+void SocialManager::DownloadLargePictureForUser(Shared<Friend> /*user*/,
+                                                Callback<Shared<Friend>, Ref<Texture>> /*onDownloaded*/) {
+    // TODO(social): fetch the picture through the picture cache
 }
 
 }  // namespace zemlin

@@ -41,6 +41,15 @@ public:
     Event<bool> friendsConsolidatedHandler;
     bool consolidatedFriendsCompleted() const;
 
+    /// The friends, best score first.
+    std::vector<Shared<Friend>> FriendsSortedByScore() const;
+    /// Whether the social network's share dialogs can open here.
+    bool facebookDialogsSupported() const;
+    /// Tells those friends that the player has overtaken them.
+    void BragFacebook(const std::vector<Shared<Friend>>& surpassedFriends);
+    /// Calls back with the friend's large picture once it is there.
+    void DownloadLargePictureForUser(Shared<Friend> user, Callback<Shared<Friend>, Ref<Texture>> onDownloaded);
+
     /// Tells the player's friends that the player has joined, if `announce`.
     void AnnounceToFriends(bool announce);
     bool HasFacebookProfile() const;
@@ -65,8 +74,6 @@ public:
     void AddLocalUserUpdatedHandler(Callback<> handler) { _localUserUpdated.Add(handler); }
     void RemoveLocalUserUpdatedHandler(Callback<> handler) { _localUserUpdated.Remove(handler); }
 
-    /// Best first.
-    std::vector<Shared<Friend>> FriendsSortedByScore() const;
     /// Whenever the friends or their profiles change.
     static inline constinit Event<> friendsChangedHandler;
     /// Asks the social backend for the friends' scores. The completion runs only if a request was sent: not without

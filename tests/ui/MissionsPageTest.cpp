@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -119,16 +120,15 @@ TEST(MissionsPage, HidingDuringASetChangePastTheStorylineQueuesTheCelebrationAFr
         shown.page->currentCells()[2]->OnBuyClicked();
         shown.scene.Run(std::chrono::milliseconds(2000));
         ASSERT_TRUE(shown.page->missionCompleteAnimationInProgress());
-        // Asked for by name: it is shown, or dropped with a word where the game has no template for it.
-        const CapturedConsole console;
+        // The finished set has queued the celebration of its box already; the page asks for it once more, by name.
         const auto asked = [&] {
-            return shown.screens->IsPopupInQueue(UIScreens::CELEBRATION_POPUP) ||
-                   console.CountOf("Dropped the popup CelebrationPopup") > 0;
+            return std::ranges::count(shown.screens->popupQueue(), std::string(UIScreens::CELEBRATION_POPUP));
         };
+        const auto before = asked();
         shown.page->Hide();
-        EXPECT_FALSE(asked());
+        EXPECT_EQ(asked(), before);
         shown.scene.Step(2);
-        EXPECT_TRUE(asked());
+        EXPECT_EQ(asked(), before + 1);
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -30,8 +31,12 @@ struct GameCenterProfile {
 /// A friend of the player's, from either network or both, with their best score.
 class Friend {
 public:
+    std::int32_t userid = 0;  ///< The social backend's.
     std::string name;
-    int score = 0;
+    std::int32_t score = 0;
+    std::int32_t meters = 0;
+    std::int32_t games = 0;
+    std::int32_t rank = 0;  ///< 0 when not told.
     std::optional<FacebookProfile> facebookProfile;
     std::optional<GameCenterProfile> gameCenterProfile;
 

@@ -40,6 +40,14 @@ struct FinishedRun {
         scene.Step();
     }
 
+    /// Ends the run. A first score is a high score, so the celebration comes up over the screen; it is closed as a
+    /// player closes it, which lets the screen pay the run.
+    void EndThroughTheCelebration() {
+        controller->GameOverTriggered();
+        ASSERT_EQ(controller->GetCurrentPopupName(), UIScreens::CELEBRATION_POPUP);
+        controller->ClosePopup();
+    }
+
     Ref<GameOverScreen> Screen() const {
         const Ref<SceneObject> object = controller->GetScreenFromCache(UIScreens::GAMEOVER_SCREEN);
         return object ? object->Get<GameOverScreen>() : Ref<GameOverScreen>();
@@ -71,6 +79,10 @@ TEST(GameOverScreen, PaysTheRunsCoinsOnceWhetherOrNotCancellingPaidThem) {
             }
             run.controller->GameOverTriggered();
             ASSERT_TRUE(run.Screen()) << cancelled;
+            ASSERT_EQ(run.controller->GetCurrentPopupName(), UIScreens::CELEBRATION_POPUP) << cancelled;
+            EXPECT_EQ(InventorySave::coins(), FinishedRun::COINS_BEFORE + (cancelled ? FinishedRun::RUN_COINS : 0))
+                << cancelled;
+            run.controller->ClosePopup();
             EXPECT_EQ(InventorySave::coins(), FinishedRun::COINS_BEFORE + FinishedRun::RUN_COINS) << cancelled;
             EXPECT_EQ(InventorySave::unrewardedCoins(), 0) << cancelled;
             // Either way the screen counts the run's coins up, to the same final score.
@@ -103,21 +115,19 @@ TEST(GameOverScreen, TheCoinsWaitForTheCelebrationToClose) {
     InFreshProcess([] {
         FinishedRun run;
         run.controller->GameOverTriggered();
-        // A first score is a high score. Without the celebration's template the popup is dropped, and the coins are
-        // paid at once; with it they wait for it to close.
-        const bool celebrationShows = run.controller->GetCurrentPopupName() == UIScreens::CELEBRATION_POPUP;
-        EXPECT_EQ(InventorySave::coins(), FinishedRun::COINS_BEFORE + (celebrationShows ? 0 : FinishedRun::RUN_COINS));
-        if (celebrationShows) {
-            run.controller->ClosePopup();
-            EXPECT_EQ(InventorySave::coins(), FinishedRun::COINS_BEFORE + FinishedRun::RUN_COINS);
-        }
+        // A first score is a high score, so the celebration comes up, and the coins wait for it to close.
+        ASSERT_EQ(run.controller->GetCurrentPopupName(), UIScreens::CELEBRATION_POPUP);
+        EXPECT_EQ(InventorySave::coins(), FinishedRun::COINS_BEFORE);
+        EXPECT_FALSE(run.Screen()->countingUpCoins());
+        run.controller->ClosePopup();
+        EXPECT_EQ(InventorySave::coins(), FinishedRun::COINS_BEFORE + FinishedRun::RUN_COINS);
     });
 }
 
 TEST(GameOverScreen, SkippingTheCountUpShowsTheFinalValuesAtOnce) {
     InFreshProcess([] {
         FinishedRun run;
-        run.controller->GameOverTriggered();
+        run.EndThroughTheCelebration();
         run.scene.Step();
         ASSERT_TRUE(run.Screen()->countingUpCoins());
         run.Screen()->StopCoinsCountUp();

@@ -1,0 +1,157 @@
+-- The celebration's flat parts: the reward's text, the hint and the flash, which the popup lays over its boxes and
+-- prizes; the high score's panel; the effects behind a box; and the backgrounds, one pixel a unit.
+
+local OVERLAY = "2DOVERLAY"
+local STAGE = "CELEBRATION"
+local WIDE = 300
+
+-- A sunburst of `rays` on a gradient from `middle` to `edge`, as tall as the tallest phone's interface.
+local function sunburst(middle, edge, rays)
+  local width, height = 360, 720
+  local cx, cy, reach = width / 2, height * 0.42, 900
+  local parts = { svg.outward("glow", { { 0, middle }, { 1, edge } }),
+    svg.rect { x = 0, y = 0, width = width, height = height, fill = "url(#glow)" } }
+  for index = 0, 17 do
+    local from, to = (index - 0.28) * math.pi / 9, (index + 0.28) * math.pi / 9
+    parts[#parts + 1] = svg.polygon {
+      points = { ("%.1f,%.1f"):format(cx, cy),
+        ("%.1f,%.1f"):format(cx + reach * math.cos(from), cy + reach * math.sin(from)),
+        ("%.1f,%.1f"):format(cx + reach * math.cos(to), cy + reach * math.sin(to)) },
+      fill = rays,
+    }
+  end
+  return native.texture { svg = svg.document { width, height, table.unpack(parts) } }
+end
+
+local function label(name, style, size, at, more)
+  local body = { style = style, size = size, at = at, maxLines = 1, text = "" }
+  for key, value in pairs(more or {}) do
+    body[key] = value
+  end
+  return ui.label(name)(body)
+end
+
+-- The reward's text, in one state a kind of reward.
+local big = label("BigLabel", "banner", { WIDE, 44 }, { 0, 0 }, { fontSize = 32 })
+local sub = label("SubLabel", "title", { 280, 40 }, { 0, -34 }, { fontSize = 17, maxLines = 2 })
+local normal = ui.box "Normal" { size = { WIDE, 90 }, big, sub }
+local jackpotBig = label("JackpotBig", "banner", { WIDE, 44 }, { 0, 6 }, { color = palette.sun, effectColor = palette.mahogany })
+local jackpotSub = label("JackpotSub", "title", { WIDE, 36 }, { 0, -30 })
+local jackpot = ui.box "MegaJackpot" { size = { WIDE, 90 }, jackpotBig, jackpotSub }
+local awardTop = label("AwardTop", "title", { 280, 30 }, { 0, 38 }, { fontSize = 18 })
+local awardBig = label("AwardBig", "banner", { WIDE, 44 }, { 0, 4 })
+local awardBottom = label("AwardBottom", "title", { 280, 30 }, { 0, -30 }, { fontSize = 18 })
+local award = ui.box "Award" { size = { WIDE, 110 }, awardTop, awardBig, awardBottom }
+local topTitle = label("TopRunTop", "title", { 280, 30 }, { 0, 56 }, { fontSize = 20 })
+local topBig = label("TopRunBig", "banner", { WIDE, 48 }, { 0, 18 })
+local topScore = label("TopRunScore", "number", { 200, 26 }, { 0, -18 }, { fontSize = 22 })
+local topWeek = label("TopRunWeek", "title", { 240, 24 }, { 0, -42 }, { fontSize = 16 })
+local flag = ui.sprite "Flag" { sprite = "rounded", color = palette.white, size = { 28, 20 } }
+local country = ui.label "Country" { style = "title", fontSize = 16, text = "", maxLines = 1 }
+local countryRow = ui.box "CountryRow" { size = { 240, 24 }, at = { 0, -66 },
+  HorizontalLayout { padding = 6 }, flag, country }
+local checkMark = label("CheckMark", "title", { 260, 24 }, { 0, -66 }, { fontSize = 16 })
+local topRun = ui.box "TopRun" { size = { WIDE, 150 }, topTitle, topBig, topScore, topWeek, countryRow, checkMark }
+local wordShadow = label("WordNumberShadow", "title", { WIDE, 30 }, { 1, 18 }, { markup = true, fontSize = 20 })
+local wordNumber = label("WordNumber", "title", { WIDE, 30 }, { 0, 20 }, { markup = true, fontSize = 20 })
+local word = label("Word", "banner", { WIDE, 44 }, { 0, -16 })
+local characterEvent = ui.box "CharacterEvent" { size = { WIDE, 90 }, wordShadow, wordNumber, word }
+local doubleTitle = label("DoubleUpTitle", "banner", { WIDE, 44 }, { 0, 300 })
+local doubleSub = label("DoubleUpSub", "title", { 280, 28 }, { 0, 266 }, { fontSize = 18 })
+local doubleItem = label("DoubleUpItem", "banner", { WIDE, 44 }, { 0, 0 })
+local doubleDescription = label("DoubleUpDescription", "title", { 280, 36 }, { 0, -34 }, { fontSize = 16, maxLines = 2 })
+local doubleUp = ui.box "DoubleUp" { size = { WIDE, 90 }, doubleTitle, doubleSub, doubleItem, doubleDescription }
+local themes = ui.box "BoardThemes" { size = { 200, 30 }, at = { 0, -64 } }
+
+local rewardText = object "RewardText" {
+  layer = OVERLAY,
+  Panel {},
+  CelebrationPopupLabelTemplate {
+    bigLabel = big, subLabel = sub, normalStateGO = normal, megaJackpotStateGO = jackpot, awardStateGO = award,
+    topRunStateGO = topRun, characterEventStateGO = characterEvent, doubleUpEventStateGO = doubleUp,
+    boardThemesObjct = themes, jackpotBigLabel = jackpotBig, jackpotSubLabel = jackpotSub,
+    awardTopDescriptionLabel = awardTop, awardBigLabel = awardBig, awardBottomDescriptionLabel = awardBottom,
+    doubleUpTitleLabel = doubleTitle, doubleUpSubLabel = doubleSub, doubleUpItemLabel = doubleItem,
+    doubleUpDescribtionLabel = doubleDescription, topRunTopDescriptionLabel = topTitle, topRunBigLabel = topBig,
+    topRunScore = topScore, topRunWeekNr = topWeek, topRunCountry = country, topRunCountryFlag = flag,
+    _topRunCountryLayout = ref("CountryRow", HorizontalLayout), topRunCheckMarkText = checkMark,
+    characterEventWordNumber = wordNumber, characterEventWordNumberShadow = wordShadow, characterEventWord = word,
+  },
+  normal, jackpot, award, topRun, characterEvent, doubleUp, themes,
+}
+
+-- "Tap to open" and "tap to continue", faded in and out by the popup.
+local hint = object "Hint" {
+  layer = OVERLAY,
+  Panel {},
+  ui.label "HintLabel" { style = "title", fontSize = 22, size = { 280, 32 }, maxLines = 1, text = "", color = palette.white },
+}
+
+-- A white sheet over everything, clear until the popup flashes it.
+local flash = object "Flash" {
+  layer = OVERLAY,
+  Panel {},
+  ui.sprite "FlashSprite" { sprite = "solid", color = { 1, 1, 1, 0 }, size = { 1600, 3200 } },
+}
+
+-- The high score's panel: the title and the score at the top, the friends overtaken in the lower half.
+local bragTitle = label("NewHighScoreTitle", "banner", { WIDE, 44 }, { 0, 196 })
+local bragScore = label("HighScore", "banner", { WIDE, 56 }, { 0, 150 }, { fontSize = 48, color = palette.sun,
+  effectColor = palette.mahogany })
+local justBeat = label("JustBeat", "title", { 260, 28 }, { 0, -40 }, { fontSize = 18 })
+local picture = ui.box "FriendPicture" { size = { 72, 72 }, at = { 0, -90 },
+  ui.rounded "Frame" { radius = 12, color = palette.white, inset = -4 },
+  ui.texture "Picture" { inset = 0 },
+}
+local firstBeaten = label("FirstBeatenFriend", "title", { 240, 26 }, { 0, -142 }, { fontSize = 18 })
+local beatenLeft = label("BeatenFriendsLeft", "title", { 240, 22 }, { 0, -164 }, { fontSize = 14 })
+local brag = ui.button "BragButton" { look = "special", text = "BRAG", size = { 150, 40 }, at = { 0, -196 },
+  on_click = call("BragCelebration", "BragBtnClicked") }
+local compete = ui.button "CompeteButton" { look = "tertiary", text = "COMPETE", size = { 200, 40 }, at = { 0, -160 },
+  on_click = call("BragCelebration", "LoginToFacebookBtnClicked") }
+local noFriends = ui.box "NoFriends" { size = { 10, 10 }, compete }
+local gcFriends = ui.box "GameServiceFriends" { size = { 10, 10 } }
+local allFriends = ui.box "AllFriends" { size = { 10, 10 }, brag }
+local bragPanel = object "BragCelebration" {
+  layer = OVERLAY,
+  Panel { depth = 32 },
+  BragCelebrationHandler {
+    _noFriendsStateGo = noFriends, _gcFriendsStateGo = gcFriends, _allFriendsStateGo = allFriends,
+    _friendPicture = picture, _friendPictureTexture = ref("Picture", TextureWidget), _newHighScoreTopTitle = bragTitle,
+    _highScoreLabel = bragScore, _justBeatLabel = justBeat, _firstBeatenFriendLabel = firstBeaten,
+    _beatenFriendsLeftLabel = beatenLeft, _bragButtonTitle = ref("BragButton/Face/Label", Label),
+    _competeWithFriendsButtonTitle = ref("CompeteButton/Face/Label", Label), _bragGo = brag,
+  },
+  bragTitle, bragScore, justBeat, picture, firstBeaten, beatenLeft, noFriends, gcFriends, allFriends,
+}
+
+-- A soft halo that fades in behind a box or a can; the box effect's glow takes its tint.
+local function halo(name, radius, color)
+  return object(name) {
+    layer = STAGE,
+    SuperMysteryBoxEffect { glowRenderers = { ref("Halo", MeshRenderer) } },
+    object "Halo" {
+      MeshRenderer { materials = { material.additive {} }, mesh = shapes.mesh {
+        shapes.cone { radius = radius, height = 0, sides = 24, turn = { 90, 0, 0 }, color = palette.fade(color, 0.12),
+          glows = true },
+        shapes.extrusion { outline = shapes.star(8, radius * 1.3, radius * 0.3), depth = 0.1, at = { 0, 0, 1 },
+          color = palette.fade(color, 0.3), glows = true },
+      } },
+    },
+  }
+end
+
+return resources {
+  ["Prefabs/Celebration/RewardText"] = rewardText,
+  ["Prefabs/Celebration/Hint"] = hint,
+  ["Prefabs/Celebration/Flash"] = flash,
+  ["Prefabs/Celebration/BragCelebration"] = bragPanel,
+  ["Prefabs/Celebration/BoxEffect"] = halo("BoxEffect", 95, palette.orange),
+  ["Prefabs/Celebration/RoundGlow"] = halo("RoundGlow", 80, palette.glow),
+  ["Textures/Celebration/Normal"] = sunburst(palette.glow, palette.orange, palette.fade(palette.white, 0.22)),
+  ["Textures/Celebration/Awards"] = sunburst(palette.lavender, palette.amethyst, palette.fade(palette.white, 0.2)),
+  ["Textures/Celebration/WeeklyHunt"] = sunburst(palette.pink, palette.bubblegum, palette.fade(palette.white, 0.18)),
+  ["Textures/Celebration/CharacterEvent"] = sunburst(palette.sky, palette.boston, palette.fade(palette.white, 0.2)),
+  ["Textures/Celebration/Stripe"] = native.texture { svg = svg.document { 8, 90,
+    svg.rect { x = 1, y = 1, width = 6, height = 88, rx = 3, fill = palette.white } } },
+}

@@ -1,0 +1,99 @@
+-- The celebration: a sunburst over the whole screen, the boxes and prizes on a stage of their own in front of it, and
+-- three full-screen controls on top, stacked open over skip over continue. Whichever is on and highest takes a tap:
+-- open while a box waits, skip while a prize is being revealed, continue once it has been paid. Skip starts on.
+-- The reward's text, the hint and the flash come from Prefabs/Celebration and lie over the stage.
+local C = "Prefabs/Celebration/"
+local STAGE_DISTANCE = 1000  -- Units from the stage's camera to the boxes' plane; the popup fits its view to it.
+
+local function control(name, handler)
+  return ui.box(name) { inset = 0, touch = true, handler and Button { onClick = { call("CelebrationPopup", handler) } } }
+end
+
+local function prizeList(name, handler)
+  return ui.button(name) { look = "secondary", text = "PRIZES", size = { 120, 36 }, at = { 0, -46 }, active = false,
+    on_click = call("CelebrationPopup", handler) }
+end
+
+return object "CelebrationPopup" { layer = "2DGUI",
+  CelebrationPopup {
+    boxParent = ref("BoxParent", Transform), rewardLabelTemplate = C .. "RewardText",
+    _prizeButtonNormal = ref "PrizeListNormal", _prizeButtonSuper = ref "PrizeListSuper",
+    _prizeButtonMini = ref "PrizeListMini", _prizeButtonToken = ref "PrizeListToken",
+    _prizeButtonNormalLabel = ref("PrizeListNormal/Face/Label", Label),
+    _prizeButtonSuperLabel = ref("PrizeListSuper/Face/Label", Label),
+    _prizeButtonMiniLabel = ref("PrizeListMini/Face/Label", Label),
+    _prizeButtonTokenLabel = ref("PrizeListToken/Face/Label", Label),
+    openButtonCollider = ref("OpenControl", BoxCollider), skipButtonCollider = ref("SkipControl", BoxCollider),
+    continueButtonCollider = ref("ContinueControl", BoxCollider),
+    tapToStartLabelPrefab = C .. "Hint", fleshEffectPrefab = C .. "Flash",
+    newTrophyLabel = ref("NewTrophy", Label), _bonusTextLabel = ref("Bonus", Label),
+    _weeklyHuntTopTitle = ref "WeeklyHuntTitle", _weeklyHuntTopTitleLabel = ref("WeeklyHuntTitle/Title", Label),
+    _tokenCounter = ref "TokenCounter", _tokenCounterLabel = ref("TokenCount", Label),
+    _tokenCounterSprite = ref("TokenIcon", Sprite),
+    mysteryBoxPrefab = C .. "MysteryBox", superMysteryBoxPrefab = C .. "SuperMysteryBox",
+    miniMysteryBoxPrefab = C .. "MiniMysteryBox", tokenMysteryBoxPrefab = C .. "TokenMysteryBox",
+    hiddenPrizePrefab_blue = C .. "HiddenPrizeBlue", hiddenPrizePrefab_green = C .. "HiddenPrizeGreen",
+    hiddenPrizePrefab_red = C .. "HiddenPrizeRed", achievementBagPrefab = C .. "AwardBag",
+    superMysteryBoxEffectPrefab = C .. "BoxEffect", roundGlowEffectPrefab = C .. "RoundGlow",
+    GlowEffect = ref("Glow", MeshRenderer),
+    normalBackground = "Textures/Celebration/Normal", awardsBackground = "Textures/Celebration/Awards",
+    _weeklyHuntBackground = "Textures/Celebration/WeeklyHunt", _weeklyHuntStripe = "Textures/Celebration/Stripe",
+    characterEventBackgroundTexture = "Textures/Celebration/CharacterEvent",
+    backgroundTexture = ref("Background", TextureWidget), stripePanel = ref("Stripes", Transform),
+    _bragCelebrationHandlerPrefab = C .. "BragCelebration",
+    _mysteryBoxMultiplyButton = ref("MultiplyButton", MysteryBoxMultiplyButton),
+    _multiplyRewardClip = "Music/Jingles/RewardShow",
+    _stageCamera = ref("StageCamera", Camera), _stageDistance = STAGE_DISTANCE,
+    rewardsTopRun = { C .. "TopRunMedal1", C .. "TopRunMedal2", C .. "TopRunMedal3", C .. "TopRunMedal4",
+      C .. "TopRunRank" },
+    rewardBronzeCan = C .. "CanBronze", rewardSilverCan = C .. "CanSilver", rewardGoldCan = C .. "CanGold",
+    rewardDiamondCan = C .. "CanDiamond", rewardCoins = C .. "Coins", rewardCoinsJackpot = C .. "CoinsJackpot",
+    rewardPowerupHoverboard = C .. "Hoverboard", rewardPowerupHeadstart2000 = C .. "Headstart",
+    rewardPowerupScoreBooster = C .. "ScoreBooster", rewardTokenSlick = C .. "TokenSlick",
+    rewardTokenTricky = C .. "TokenTricky", rewardTokenFresh = C .. "TokenFresh", rewardTokenSpike = C .. "TokenSpike",
+    rewardTokenZivudo = C .. "TokenZivudo", trophyDiamond = C .. "TrophyDiamond", trophyGoldBar = C .. "TrophyGoldBar",
+    trophyChainClock = C .. "TrophyChainClock", trophyChainDollar = C .. "TrophyChainDollar",
+    trophyGoldSkull = C .. "TrophyGoldSkull", trophyHeadphones = C .. "TrophyHeadphones",
+    trophyLPBlack = C .. "TrophyLPBlack", trophyTapeBlack = C .. "TrophyTapeBlack", rewardKey = C .. "Key",
+    rewardSpecialBoard = C .. "SpecialBoard",
+  },
+  Panel { depth = 30 },
+
+  ui.texture "Background" { texture = "Textures/Celebration/Normal", inset = -2 },
+  ui.box "Stripes" { inset = 0 },
+
+  -- The boxes and prizes, drawn by a camera of their own after the interface's.
+  object "Stage" {
+    layer = "CELEBRATION",
+    object "StageCamera" { at = { 0, 0, -STAGE_DISTANCE },
+      Camera { depth = 11, clears = "Depth", layerMask = layer_mask("CELEBRATION"), fieldOfView = 30,
+        nearPlane = 0.5, farPlane = 12 },
+    },
+    object "BoxParent" {
+      use(C .. "Glow") { at = { 0, 15, 150 } },
+    },
+  },
+
+  ui.ribbon "WeeklyHuntTitle" { text = "", size = { 260, 56 }, pin = "Top", at = { 0, -60 }, active = false },
+  ui.box "TokenCounter" { size = { 140, 36 }, pin = "Top", at = { 0, -110 }, active = false,
+    ui.rounded "Back" { radius = 12, color = palette.fade(palette.midnight, 0.55), inset = 0 },
+    ui.sprite "TokenIcon" { sprite = "coin", size = { 26, 26 }, pin = "Left", at = { 6, 0 } },
+    ui.label "TokenCount" { style = "number", fontSize = 18, text = "0 / 0", size = { 90, 26 }, pin = "Right",
+      at = { -8, 0 } },
+  },
+  ui.label "NewTrophy" { style = "title", size = { 260, 32 }, at = { 0, 120 }, text = "", maxLines = 1, active = false },
+
+  control("ContinueControl", "StopWaitingForInput"),
+  control("SkipControl", "SkipNow"),
+  control("OpenControl"),
+
+  -- Over the controls, so that they take their own taps.
+  prizeList("PrizeListNormal", "PrizeListNormalClicked"),
+  prizeList("PrizeListSuper", "PrizeListSuperClicked"),
+  prizeList("PrizeListMini", "PrizeListMiniClicked"),
+  prizeList("PrizeListToken", "PrizeListTokenClicked"),
+  ui.box "MultiplyButton" { size = { 200, 48 }, at = { 0, -170 },
+    MysteryBoxMultiplyButton {},
+    ui.label "Bonus" { style = "title", fontSize = 16, text = "", size = { 120, 24 }, at = { 70, 26 }, active = false },
+  },
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/runtime/Event.h"
+#include "engine/scene/Component.h"
+#include "foundation/UsingEngine.h"
+
+namespace zemlin {
+
+/// The tournament character's idles on the result celebration, and its high five with the player.
+class TopRunIdleAnimation : public Component {
+public:
+    static void Describe(TypeBuilder<TopRunIdleAnimation>& type);
+
+    /// When a hand-hit or hand-miss sequence has ended.
+    Event<> AnimationFinished;
+
+    void TR_PlayHit();
+    void TR_PlayMiss();
+};
+
+}  // namespace zemlin

@@ -1,0 +1,356 @@
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "data/texts/LocaleData.h"
+#include "data/texts/Strings.h"
+#include "engine/assets/Resources.h"
+#include "engine/physics/Collider.h"
+#include "engine/platform/Folders.h"
+#include "engine/render/Display.h"
+#include "engine/runtime/text/Format.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "meta/rewards/CelebrationReward.h"
+#include "meta/rewards/RewardManager.h"
+#include "save/facades/InventorySave.h"
+#include "save/ownership/CharacterManager.h"
+#include "save/store/SaveManager.h"
+#include "standin/device/DeviceStandIn.h"
+#include "support/FreshProcess.h"
+#include "support/ScratchFolder.h"
+#include "support/TestScene.h"
+#include "ui/celebration/BragCelebrationHandler.h"
+#include "ui/celebration/CelebrationCircularCloner.h"
+#include "ui/celebration/CelebrationPopup.h"
+#include "ui/celebration/CelebrationPopupLabelTemplate.h"
+
+namespace zemlin {
+namespace {
+
+using Origin = CelebrationRewardOrigin;
+using Type = CelebrationRewardType;
+
+void StartGame() {
+    DeviceStandIn::Install();
+    SaveManager::Init();
+    Strings::Init(*LocaleData::instance());
+    Strings::SetLanguage(Strings::DetermineBestLanguage());
+}
+
+Shared<CelebrationReward> Reward(Origin origin, Type type, int amount) {
+    auto reward = MakeShared<CelebrationReward>();
+    reward->CelebrationRewardOrigin = origin;
+    reward->rewardType = type;
+    reward->amount = amount;
+    return reward;
+}
+
+TEST(CelebrationPayout, NamesTheSourceOfCoinsAndKeys) {
+    const struct {
+        Origin origin;
+        std::optional<std::string> id;
+        UnlockItemSource unlock;
+        const char* expected;
+    } cases[] = {
+        {Origin::MysteryBox, "Purchase7", UnlockItemSource::NotSet, "MysteryBoxFromPurchase7"},
+        {Origin::TokenMysteryBox, "Purchase7", UnlockItemSource::NotSet, "TokenMysteryBoxFromPurchase7"},
+        {Origin::WeeklyChallengeMysteryBox, "Purchase7", UnlockItemSource::NotSet, "Purchase7"},
+        {Origin::SuperMysteryBox, std::nullopt, UnlockItemSource::NotSet, "SuperMysteryBox"},
+        {Origin::SuperMysteryBox, "", UnlockItemSource::NotSet, "SuperMysteryBox"},
+    };
+    for (const auto& [origin, id, unlock, expected] : cases) {
+        CelebrationReward reward;
+        reward.CelebrationRewardOrigin = origin;
+        reward.tarvoAnalyticsSourceId = id;
+        reward.unlockItemSource = unlock;
+        EXPECT_EQ(CelebrationPopup::GetCelebrationRewardSource(reward), expected) << EnumName(origin);
+    }
+    // An unlock item's source comes last, after the id.
+    CelebrationReward unlocked;
+    unlocked.CelebrationRewardOrigin = Origin::UnlockItem;
+    unlocked.tarvoAnalyticsSourceId = "Offer";
+    unlocked.unlockItemSource = EnumValues<UnlockItemSource>().back();
+    EXPECT_EQ(CelebrationPopup::GetCelebrationRewardSource(unlocked),
+              "OfferFrom" + std::string(EnumName(unlocked.unlockItemSource)));
+}
+
+TEST(CelebrationPayout, TellsJackpotsByTheirBox) {
+    const struct {
+        Origin origin;
+        Type type;
+        int amount;
+        bool jackpot;
+    } cases[] = {
+        {Origin::MysteryBox, Type::coins, 100'000, true},
+        {Origin::MysteryBox, Type::coins, 99'999, false},
+        {Origin::WeeklyChallengeMysteryBox, Type::coins, 100'000, true},
+        {Origin::WeeklyChallengeSuperMysteryBox, Type::coins, 100'000, false},
+        {Origin::SuperMysteryBox, Type::coins, 300'000, true},
+        {Origin::CharacterEventSuperMysteryBox, Type::coins, 299'999, false},
+        {Origin::MysteryBoxMini, Type::coins, 1'000'000, false},
+        {Origin::MysteryBox, Type::keys, 100'000, false},
+    };
+    for (const auto& [origin, type, amount, jackpot] : cases) {
+        EXPECT_EQ(CelebrationPopup::IsJackpotAmount(*Reward(origin, type, amount)), jackpot)
+            << EnumName(origin) << " " << amount;
+    }
+    // Only the super boxes' jackpot above its threshold is a mega jackpot.
+    EXPECT_FALSE(CelebrationPopup::IsMegaJackpotLook(*Reward(Origin::SuperMysteryBox, Type::coins, 300'000)));
+    EXPECT_TRUE(CelebrationPopup::IsMegaJackpotLook(*Reward(Origin::SuperMysteryBox, Type::coins, 300'001)));
+}
+
+TEST(CelebrationPayout, PaysAndForgetsARewardInOneSave) {
+    const ScratchFolder folder;
+    InFreshProcess([&] {
+        Folders::SetData(folder.Path());
+        TestScene scene;
+        StartGame();
+        InventorySave::SetCoins(100);
+        InventorySave::SetKeys(2);
+        const Shared<CelebrationReward> kept = Reward(Origin::MysteryBox, Type::coins, 500);
+        const Shared<CelebrationReward> paid = Reward(Origin::MysteryBoxMini, Type::keys, 3);
+        RewardManager::AddRewardToUnlock(kept);
+        RewardManager::AddRewardToUnlock(paid);
+        SaveManager::Save();
+        const Ref<CelebrationPopup> popup = scene.Add<CelebrationPopup>();
+        auto announced = scene.Record(RewardManager::OnRewardPaidOut);
+
+        // A double-up's extra is paid without leaving the queue.
+        popup->PayoutReward(kept, false, true);
+        EXPECT_EQ(InventorySave::coins(), 600);
+        EXPECT_EQ(InventorySave::pendingRewards().size(), 2U);
+        EXPECT_EQ(announced.Count(), 0);
+
+        popup->PayoutReward(paid, true, false);
+        EXPECT_EQ(InventorySave::keys(), 5);
+        EXPECT_EQ(InventorySave::pendingRewards().size(), 1U);
+        EXPECT_EQ(announced.Count(), 1);
+    });
+    // Killed right after, with no save of the game's own in between: the next start finds what was paid and what is
+    // still to come, each once.
+    InFreshProcess([&] {
+        Folders::SetData(folder.Path());
+        StartGame();
+        EXPECT_EQ(InventorySave::coins(), 600);
+        EXPECT_EQ(InventorySave::keys(), 5);
+        ASSERT_EQ(InventorySave::pendingRewards().size(), 1U);
+        EXPECT_EQ(InventorySave::pendingRewards().front()->CelebrationRewardOrigin, Origin::MysteryBox);
+    });
+}
+
+TEST(CelebrationAnimations, EaseAlongTheirCurves) {
+    const struct {
+        float (*curve)(float);
+        float t, expected;
+    } cases[] = {
+        {&CelebrationPopup::MoveCurve, 0, 0},
+        {&CelebrationPopup::MoveCurve, 0.5f, 0.5f},
+        {&CelebrationPopup::MoveCurve, 1, 1},
+        {&CelebrationPopup::ScaleCurve, 0, 0},
+        {&CelebrationPopup::ScaleCurve, 0.5f, 0.5f},
+        {&CelebrationPopup::ScaleCurve, 1, 1},
+        // A spin shows about half its turn at once, and eases out to the whole of it.
+        {&CelebrationPopup::RotateCurve, 0, 0.5f},
+        {&CelebrationPopup::RotateCurve, 0.5f, 0.8535534f},
+        {&CelebrationPopup::RotateCurve, 1, 1},
+    };
+    for (const auto& [curve, t, expected] : cases) {
+        EXPECT_NEAR(curve(t), expected, 1e-5f) << t;
+    }
+}
+
+TEST(CelebrationAnimations, CountCoinsForLongerTheMoreThereAre) {
+    EXPECT_FLOAT_EQ(CelebrationPopup::CalcCoinCountTime(100, 0, 1), 1.5025f);
+    EXPECT_FLOAT_EQ(CelebrationPopup::CalcCoinCountTime(1000, 500, 0.5f), 0.75625f);
+    EXPECT_FLOAT_EQ(CelebrationPopup::CalcCoinCountTime(250'000, 0, 1), 4);
+    EXPECT_FLOAT_EQ(CelebrationPopup::CalcCoinCountTime(0, 100, 1), 1.5f);
+}
+
+TEST(CelebrationAnimations, AMoveArrivesExactlyAndEndsAtTheNextFrame) {
+    InFreshProcess([] {
+        TestScene scene(10);
+        const Ref<CelebrationPopup> popup = scene.Add<CelebrationPopup>();
+        SceneObject& box = Scene::Create("Box");
+        const RoutineHandle move =
+            popup->StartRoutine(popup->MoveSceneObject(Ref<Transform>(&box.Node()), 0.4f, {0, 40, 0}));
+        int steps = 0;
+        while (box.Node().LocalPosition().y < 40 && steps < 10) {
+            EXPECT_TRUE(move.IsRunning());
+            scene.Step();
+            ++steps;
+        }
+        EXPECT_LE(steps, 4);  // Four frames of 0.1 s, one of them perhaps taken as it starts.
+        EXPECT_EQ(box.Node().LocalPosition(), Vec3(0, 40, 0));
+        EXPECT_TRUE(move.IsRunning());
+        scene.Step();
+        EXPECT_FALSE(move.IsRunning());
+    });
+}
+
+TEST(CelebrationAnimations, CountsCoinsUpToTheirAmount) {
+    InFreshProcess([] {
+        TestScene scene;
+        StartGame();
+        const Ref<CelebrationPopup> popup = scene.Add<CelebrationPopup>();
+        const Ref<CelebrationPopupLabelTemplate> text =
+            scene.Spawn<SceneObject>("Prefabs/Celebration/RewardText")->Get<CelebrationPopupLabelTemplate>();
+        text->SetupCoins();
+        const RoutineHandle count = popup->StartRoutine(popup->CountUpCoins(50, 100, text, false, 0, 1, false));
+        scene.Run(0.45s);
+        EXPECT_EQ(text->bigLabel->Text(), "");  // It waits half a second before it counts.
+        scene.Run(0.8s);
+        EXPECT_TRUE(count.IsRunning());
+        scene.Run(0.8s);
+        EXPECT_FALSE(count.IsRunning());
+        EXPECT_EQ(text->bigLabel->Text(), "100 Coins");
+    });
+}
+
+TEST(CelebrationRewardText, WritesAmountsInThePlayersWords) {
+    InFreshProcess([] {
+        StartGame();
+        EXPECT_EQ(CelebrationPopupLabelTemplate::CoinsText(1'234'567), "1,234,567 Coins");
+        EXPECT_EQ(CelebrationPopupLabelTemplate::CoinsText(7), "7 Coins");
+        EXPECT_EQ(CelebrationPopupLabelTemplate::KeysText(1), "1 Key");
+        EXPECT_EQ(CelebrationPopupLabelTemplate::KeysText(2), "2 Keys");
+        EXPECT_EQ(CelebrationPopupLabelTemplate::SpacedWord("ROOF"), "R O O F");
+        EXPECT_EQ(CelebrationPopupLabelTemplate::SpacedWord(""), "");
+    });
+}
+
+TEST(CelebrationRewardText, TellsTokensThatUnlockFromTokensThatDoNot) {
+    InFreshProcess([] {
+        StartGame();
+        // Fresh costs 50 tokens and is not owned at first.
+        ASSERT_FALSE(CharacterManager::IsCharacterOwned(CharacterId::fresh));
+        CharacterManager::CollectToken(CharacterId::fresh, 20);
+        const std::string name = Strings::Get("CHARACTERS_FRESH");
+        EXPECT_EQ(CelebrationPopupLabelTemplate::TokenProgressText(CharacterId::fresh, 30),
+                  Format(Strings::Get("CELEBRATION_POPUP_YOU_UNLOCKED_TROPHY"), name));
+        EXPECT_EQ(CelebrationPopupLabelTemplate::TokenProgressText(CharacterId::fresh, 29),
+                  Format(Strings::Get("CELEBRATION_POPUP_COLLECT_MORE_TOKENS"), 1, name));
+    });
+}
+
+TEST(CelebrationRewardText, ShowsATournamentRankAsAMedalOrAThankYou) {
+    InFreshProcess([] {
+        TestScene scene;
+        StartGame();
+        const Ref<CelebrationPopupLabelTemplate> text =
+            scene.Spawn<SceneObject>("Prefabs/Celebration/RewardText")->Get<CelebrationPopupLabelTemplate>();
+        EXPECT_FALSE(text->topRunStateGO->ActiveSelf());
+        text->SetupTopRun(4200, 2, 7);
+        EXPECT_TRUE(text->topRunStateGO->ActiveSelf());
+        EXPECT_EQ(text->topRunBigLabel->Text(), Strings::Get("TOPRUN_RANK_2_TITLE"));
+        EXPECT_EQ(text->topRunBigLabel->FontSize(), 40);
+        EXPECT_EQ(text->topRunScore->Text(), "4200");
+        EXPECT_FALSE(text->topRunCheckMarkText->Owner().ActiveSelf());
+
+        text->SetupTopRun(4200, 5, 7);
+        EXPECT_EQ(text->topRunBigLabel->Text(), Strings::Get("TOPRUN_RANK_CHECKMARK"));
+        EXPECT_EQ(text->topRunBigLabel->FontSize(), 30);
+        EXPECT_TRUE(text->topRunCheckMarkText->Owner().ActiveSelf());
+        EXPECT_FALSE(text->topRunCountryFlag->Owner().ActiveSelf());
+    });
+}
+
+TEST(CelebrationCircularCloner, SetsCopiesEvenlyOnACircle) {
+    InFreshProcess([] {
+        TestScene scene;
+        Display::SetSize(540, 960);
+        SceneObject& holder = Scene::Create("Holder");
+        holder.SetActive(false);
+        SceneObject& target = holder.AddChild("Star");
+        target.Node().SetLocalScale(Vec3(0.5f));
+        const Ref<CelebrationCircularCloner> cloner = holder.Add<CelebrationCircularCloner>();
+        cloner->_targetObject = Ref<SceneObject>(&target);
+        cloner->_alignToCloner = false;
+        holder.SetActive(true);
+
+        const Vec3 expected[] = {{1.45f, 0, 0}, {0, 1.45f, 0}, {-1.45f, 0, 0}, {0, -1.45f, 0}};
+        const auto children = holder.Node().Children();
+        ASSERT_EQ(children.size(), 5U);  // The target goes at the end of the frame.
+        for (int index = 0; index < 4; ++index) {
+            const Vec3 at = children[index + 1]->LocalPosition();
+            EXPECT_NEAR(glm::distance(at, expected[index]), 0, 1e-5f) << index;
+            EXPECT_EQ(children[index + 1]->LocalScale(), Vec3(0.5f));
+        }
+        scene.Step();
+        EXPECT_EQ(holder.Node().Children().size(), 4U);
+    });
+}
+
+TEST(CelebrationCircularCloner, NarrowsOnTallScreensAndStillRemovesAnUncopiedTarget) {
+    InFreshProcess([] {
+        TestScene scene;
+        Display::SetSize(1080, 2340);
+        SceneObject& holder = Scene::Create("Holder");
+        holder.SetActive(false);
+        SceneObject& target = holder.AddChild("Star");
+        const Ref<CelebrationCircularCloner> cloner = holder.Add<CelebrationCircularCloner>();
+        cloner->_targetObject = Ref<SceneObject>(&target);
+        cloner->_copyCount = 0;
+        holder.SetActive(true);
+        EXPECT_FLOAT_EQ(cloner->_radius, 1.2f);
+        scene.Step();
+        EXPECT_TRUE(holder.Node().Children().empty());
+
+        // A quarter round about y or x lies along z.
+        cloner->_copyCount = 4;
+        for (const CelebrationCircularCloner::Axis axis :
+             {CelebrationCircularCloner::Axis::X, CelebrationCircularCloner::Axis::Y}) {
+            cloner->_axis = axis;
+            EXPECT_NEAR(glm::distance(cloner->CalcCenterOffset(1), Vec3(0, 0, 1.2f)), 0, 1e-5f);
+        }
+    });
+}
+
+TEST(CelebrationPopupTemplate, StacksOpenOverSkipOverContinueWithSkipOn) {
+    InFreshProcess([] {
+        TestScene scene;
+        const Ref<SceneObject> popup = Resources::Load<SceneObject>("Prefabs/Popups/CelebrationPopup");
+        ASSERT_TRUE(popup);
+        int order[3] = {-1, -1, -1};
+        const char* names[3] = {"ContinueControl", "SkipControl", "OpenControl"};
+        const auto children = popup->Node().Children();
+        for (int index = 0; index < static_cast<int>(children.size()); ++index) {
+            for (int control = 0; control < 3; ++control) {
+                if (children[index]->Owner().Name() == names[control]) {
+                    order[control] = index;
+                }
+            }
+        }
+        EXPECT_GE(order[0], 0);
+        EXPECT_LT(order[0], order[1]);  // Later children lie on top.
+        EXPECT_LT(order[1], order[2]);
+        const Ref<BoxCollider> skip = children[order[1]]->Owner().Get<BoxCollider>();
+        ASSERT_TRUE(skip);
+        EXPECT_TRUE(skip->Enabled());
+    });
+}
+
+TEST(BragCelebrationHandler, ShowsTheScoreAloneToAPlayerWithoutFriendsOnline) {
+    InFreshProcess([] {
+        TestScene scene;
+        StartGame();
+        const Ref<BragCelebrationHandler> brag =
+            scene.Spawn<SceneObject>("Prefabs/Celebration/BragCelebration")->Get<BragCelebrationHandler>();
+        EXPECT_EQ(brag->state(), BragCelebrationHandler::State::BeatenOnlySelf);
+        EXPECT_TRUE(brag->_surpassedFriends().empty());
+        EXPECT_FALSE(brag->_noFriendsStateGo->ActiveSelf());
+        EXPECT_FLOAT_EQ(brag->_newHighScoreTopTitle->Alpha(), 1);
+        scene.Run(1.1s);
+        EXPECT_TRUE(brag->_noFriendsStateGo->ActiveSelf());
+        EXPECT_FALSE(brag->_allFriendsStateGo->ActiveSelf());
+        EXPECT_FALSE(brag->_friendPicture->ActiveSelf());
+        EXPECT_FLOAT_EQ(brag->_justBeatLabel->Alpha(), 0);
+        brag->BragBtnClicked();  // Nobody to brag to: nothing happens.
+    });
+}
+
+}  // namespace
+}  // namespace zemlin

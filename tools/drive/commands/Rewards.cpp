@@ -1,0 +1,98 @@
+// Rewards for the celebration: queuing one as a producer would, opening the popup, and where it has got to.
+
+#include <chrono>
+#include <string>
+
+#include "drive/Vocabulary.h"
+#include "engine/platform/Console.h"
+#include "engine/runtime/text/Format.h"
+#include "engine/runtime/text/Numbers.h"
+#include "engine/runtime/text/Text.h"
+#include "engine/scene/SceneObject.h"
+#include "meta/rewards/CelebrationReward.h"
+#include "meta/rewards/RewardManager.h"
+#include "ui/UIScreenController.h"
+#include "ui/UIScreens.h"
+#include "ui/celebration/CelebrationPopup.h"
+
+namespace zemlin::drive {
+namespace {
+
+/// `ORIGIN` queues a box of that origin, rolled as the game rolls one; `ORIGIN:TYPE:AMOUNT` queues a plain prize,
+/// such as `WeeklyChallengeNormal:coins:500`.
+void QueueReward(const std::string& argument) {
+    const std::vector<std::string> parts = Text::Split(argument, ':');
+    const std::optional<CelebrationRewardOrigin> origin =
+        parts.empty() ? std::nullopt : TryParseEnum<CelebrationRewardOrigin>(parts[0], true);
+    if (!origin || *origin == CelebrationRewardOrigin::Notset) {
+        throw ScriptFailure("There is no reward origin '" + argument + "'.");
+    }
+    if (parts.size() == 1) {
+        RewardManager::AddRewardToUnlock(*origin, ObtainableItemSource::None, "", std::nullopt);
+        return;
+    }
+    const std::optional<CelebrationRewardType> type =
+        parts.size() == 3 ? TryParseEnum<CelebrationRewardType>(parts[1], true) : std::nullopt;
+    const std::optional<int> amount = parts.size() == 3 ? TryParseNumber<int>(parts[2]) : std::nullopt;
+    if (!type || !amount) {
+        throw ScriptFailure("A prize is ORIGIN:TYPE:AMOUNT, not '" + argument + "'.");
+    }
+    auto reward = MakeShared<CelebrationReward>();
+    reward->CelebrationRewardOrigin = *origin;
+    reward->rewardType = *type;
+    reward->amount = *amount;
+    RewardManager::AddRewardToUnlock(reward);
+}
+
+/// Opens the celebration as the game does once rewards wait, and logs how long the call took. Outside game over it
+/// reveals only the reward queued last; `all` reveals every one that waits, as it does over the game-over screen.
+void Celebrate(const std::string& which) {
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    if (!screens) {
+        throw ScriptFailure("There is no interface yet.");
+    }
+    if (which == "all") {
+        RewardManager::canShowMultipleQueuedCelebrations = true;
+    } else if (!which.empty()) {
+        throw ScriptFailure("`do celebrate` takes `all` or nothing, not '" + which + "'.");
+    }
+    const auto start = std::chrono::steady_clock::now();
+    screens->PushCelebrationPopup();
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    Console::Message(Format("[drive] The celebration took {0:0.0} ms to open.", took.count()));
+}
+
+Ref<CelebrationPopup> ShownCelebration() {
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    const Ref<SceneObject> object = screens ? screens->GetScreenFromCache(UIScreens::CELEBRATION_POPUP) : nullptr;
+    const Ref<CelebrationPopup> popup = object ? object->Get<CelebrationPopup>() : nullptr;
+    return popup && popup->isActive() ? popup : nullptr;
+}
+
+const char* PhaseOf(const CelebrationPopup& popup) {
+    return popup.isWaitingForInput() ? "continue" : popup.celebrationHasStarted() ? "reveal" : "open";
+}
+
+/// `none` while the celebration is not up; else the reward in front, counted from 1, of the batch, and what it
+/// waits for: `1/2 open`, `1/2 reveal` or `1/2 continue`.
+Reading CelebrationState() {
+    const Ref<CelebrationPopup> popup = ShownCelebration();
+    if (!popup) {
+        return Reading("none");
+    }
+    return Reading(Format("{0}/{1} {2}", popup->currentReward() + 1, popup->rewardsToUnlock().size(), PhaseOf(*popup)));
+}
+
+/// The same without the count: `open`, `reveal`, `continue` or `none`.
+Reading CelebrationPhase() {
+    const Ref<CelebrationPopup> popup = ShownCelebration();
+    return Reading(popup ? PhaseOf(*popup) : "none");
+}
+
+const Teach REWARD(Deed{"reward", &QueueReward});
+const Teach CELEBRATE(Deed{"celebrate", &Celebrate});
+const Teach CELEBRATION(Probe{"celebration", &CelebrationState});
+const Teach CELEBRATION_PHASE(Probe{"celebration-phase", &CelebrationPhase});
+
+}  // namespace
+}  // namespace zemlin::drive
