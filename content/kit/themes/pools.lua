@@ -9,6 +9,9 @@ local pools = {}
 -- behind the runner to the edge that is laid 2000 ahead, and the scenery of about 1400 of it is built.
 pools.SECTION = 3
 pools.CHUNK = 4
+-- Chunks that many sections begin or end with: the end of one and the start of the next often stand side by side, and
+-- ten-minute runs met five at once.
+pools.CHUNK_SHARED = { ["Track/Chunks/ThreeBarriers"] = 6 }
 pools.FILLER = 9 -- Of each building: the four of a density and side share the blocks on that side.
 -- Coins: the lines along the laid track hold about 70 at once, and a jetpack or head-start flight lays its own line in
 -- the air on top of them; ten-minute runs reached 155 at once. Fewer, and each flight makes copies in the run.
@@ -63,7 +66,7 @@ function pools.settings(route, fields)
     keep(path, pools.SECTION)
   end
   for _, path in ipairs(chunks) do
-    keep(path, pools.CHUNK)
+    keep(path, pools.CHUNK_SHARED[path] or pools.CHUNK)
   end
   keep("Prefabs/Coins/Coin", pools.COIN)
   keep(use("Prefabs/Coins/Coin"):get(PlaceholderPrefabProvider)._prefab, pools.COIN)

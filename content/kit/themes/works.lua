@@ -76,9 +76,9 @@ works.fields = {
 
 -- How many of each piece the pools keep ready, by the lowest device level that adds them. A tunnel or station keeps
 -- one variation from end to end, and about 1100 of track is built ahead, so its middle piece of 180 needs up to seven;
--- two of a kind can stand within that reach, each with its own ends; runs of a quarter of an hour met twelve at once.
+-- two of a kind can stand within that reach, each with its own ends; ten-minute runs met thirteen at once.
 local PRELOADS = {
-  { "Tube/Tiled", 8, 2, 2 }, { "Tube/Brick", 8, 2, 2 },
+  { "Tube/Tiled", 9, 2, 2 }, { "Tube/Brick", 9, 2, 2 },
   { "Pillars/ConcreteMid", 3, 1, 1 }, { "Pillars/GirderMid", 3, 1, 1 },
   { "Pillars/ConcreteStart", 2, 0, 0 }, { "Pillars/ConcreteEnd", 2, 0, 0 },
   { "Pillars/GirderStart", 2, 0, 0 }, { "Pillars/GirderEnd", 2, 0, 0 },
