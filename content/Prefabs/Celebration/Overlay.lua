@@ -80,11 +80,13 @@ local rewardText = object "RewardText" {
   normal, jackpot, award, topRun, characterEvent, doubleUp, themes,
 }
 
--- "Tap to open" and "tap to continue", faded in and out by the popup.
+-- "Tap to open" and "tap to continue", faded in and out by the popup. The popup puts this 223 units below the middle,
+-- which on a 480-high screen leaves the label on the bottom edge: the label stands a little higher.
 local hint = object "Hint" {
   layer = OVERLAY,
   Panel {},
-  ui.label "HintLabel" { style = "title", fontSize = 22, size = { 280, 32 }, maxLines = 1, text = "", color = palette.white },
+  ui.label "HintLabel" { style = "title", fontSize = 22, size = { 280, 32 }, at = { 0, 14 }, maxLines = 1, text = "",
+    color = palette.white },
 }
 
 -- A white sheet over everything, clear until the popup flashes it.
@@ -107,7 +109,8 @@ local firstBeaten = label("FirstBeatenFriend", "title", { 240, 26 }, { 0, -142 }
 local beatenLeft = label("BeatenFriendsLeft", "title", { 240, 22 }, { 0, -164 }, { fontSize = 14 })
 local brag = ui.button "BragButton" { look = "special", text = "BRAG", size = { 150, 40 }, at = { 0, -196 },
   on_click = call("BragCelebration", "BragBtnClicked") }
-local compete = ui.button "CompeteButton" { look = "tertiary", text = "COMPETE", size = { 200, 40 }, at = { 0, -160 },
+-- Between the score and the runner's head, which the runner's end place leaves free on every screen.
+local compete = ui.button "CompeteButton" { look = "tertiary", text = "COMPETE", size = { 200, 40 }, at = { 0, 84 },
   on_click = call("BragCelebration", "LoginToFacebookBtnClicked") }
 local noFriends = ui.box "NoFriends" { size = { 10, 10 }, compete }
 local gcFriends = ui.box "GameServiceFriends" { size = { 10, 10 } }

@@ -29,7 +29,7 @@ local bottom = ui.box "BottomMenu" { size = { 300, 48 }, pin = "Bottom", at = { 
   menu_button("ShopMenu", "secondary", "icon_bag", "ShopMenuIntroduction", -60),
   menu_button("HoverboardMenu", "primary", "icon_board", "Hoverboard", 0, boards),
   menu_button("MissionsMenu", "tertiary", "icon_list", "Mission1", 60),
-  menu_button("FriendsMenu", "tertiary", "icon_cup", "FacebookOrCollect", 120),
+  menu_button("FriendsMenu", "tertiary", "icon_friends", "FacebookOrCollect", 120),
 }
 
 -- It slides in with the tour button, so that a new player sees only "tap to play".
@@ -67,8 +67,9 @@ local play = ui.box "PlayButton" { size = { 320, 250 }, at = { 0, -10 }, touch =
 
 local frame = ui.box "Frame" { inset = 0,
   play,
-  ui.label "TapToPlay" { style = "banner", fontSize = 34, text = "TAP TO PLAY", size = { 300, 48 }, pin = "Bottom",
-    at = { 0, 78 }, maxLines = 1 },
+  -- Over the track between the high score and the runner's head, which the runner's place leaves free on every screen.
+  ui.label "TapToPlay" { style = "banner", fontSize = 34, text = "TAP TO PLAY", size = { 300, 48 }, at = { 0, -30 },
+    maxLines = 1 },
   tour, left, right, bottom,
 }
 

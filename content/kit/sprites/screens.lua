@@ -33,9 +33,12 @@ return {
   icon_runner = drawn(3, "M12 4.5 A 3.6 3.6 0 1 1 11.99 4.5", "M5 20 Q5 13 12 13 Q19 13 19 20"),
   -- A shopping bag.
   icon_bag = drawn(2.8, "M5 9 H19 L18 20 H6 Z", "M9 9 V7 A 3 3 0 0 1 15 7 V9"),
-  -- A cup for the tournament and the friends' scores.
+  -- A cup for the tournament.
   icon_cup = drawn(2.8, "M7 4.5 H17 V9 A 5 5 0 0 1 7 9 Z", "M12 14 V18", "M8 19.5 H16",
     "M7 6.5 H4.5 Q4.5 10 7.5 10.5", "M17 6.5 H19.5 Q19.5 10 16.5 10.5"),
+  -- Two friends, one behind the other: the friends' menu, apart from the tournament's cup above it.
+  icon_friends = drawn(2.8, "M9.5 6 A 3 3 0 1 1 9.49 6", "M3.5 20 Q3.5 14 9.5 14 Q15.5 14 15.5 20",
+    "M16 4.6 A 2.6 2.6 0 1 1 15.99 4.6", "M17.5 12.5 Q21 13 21 18"),
   -- A ticked list of missions.
   icon_list = drawn(2.8, "M4.5 6.5 L6 8 L8.5 5", "M11 6.5 H19.5", "M4.5 12.5 L6 14 L8.5 11", "M11 12.5 H19.5",
     "M5 18.5 H8", "M11 18.5 H19.5"),
