@@ -1,5 +1,9 @@
 // The commands that show what is there.
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <fmt/core.h>
 
 #include "drive/Driver.h"
@@ -46,15 +50,42 @@ Action ReadTree(Words& words) {
     };
 }
 
+/// The objects that a tap would reach now, in the scene's order.
+std::vector<const SceneObject*> Tappable() {
+    std::vector<const SceneObject*> found;
+    for (const Ref<BoxCollider>& collider : Scene::FindAll<BoxCollider>()) {
+        const SceneObject& object = collider->Owner();
+        if (const auto pixel = PixelOf(object); pixel && collider->Enabled() && TakesTouchAt(object, *pixel)) {
+            found.push_back(&object);
+        }
+    }
+    return found;
+}
+
 Action ReadButtons(Words&) {
     return [](Driver&) {
-        for (const Ref<BoxCollider>& collider : Scene::FindAll<BoxCollider>()) {
-            const SceneObject& object = collider->Owner();
-            if (const auto pixel = PixelOf(object); pixel && collider->Enabled() && TakesTouchAt(object, *pixel)) {
-                fmt::print("{}\n", object.Path());
-            }
+        for (const SceneObject* object : Tappable()) {
+            fmt::print("{}\n", object->Path());
         }
     };
+}
+
+/// The names of what a tap would reach, joined by commas, such as `PlayButton,Score`; `none` when nothing would.
+Reading TappableNames() {
+    std::vector<std::string> names;
+    for (const SceneObject* object : Tappable()) {
+        names.push_back(object->Name());
+    }
+    return Reading(names.empty() ? std::string("none") : Text::Join(names, ","));
+}
+
+/// Whether a tap would reach an object of that name, or at the end of that path, now.
+Reading IsTappable(const std::string& path) {
+    const std::vector<const SceneObject*> found = Tappable();
+    return Reading(std::ranges::any_of(found, [&](const SceneObject* object) {
+        const std::string full = object->Path();
+        return full == path || full.ends_with("/" + path);
+    }));
 }
 
 Action ReadLabels(Words&) {
@@ -78,6 +109,8 @@ Action ReadScreenshot(Words& words) {
 const Teach TREE(Command{"tree", "[OBJECT]", &ReadTree});
 const Teach BUTTONS(Command{"buttons", "", &ReadButtons});
 const Teach LABELS(Command{"labels", "", &ReadLabels});
+const Teach TAPPABLE(Probe{"tappable", &TappableNames});
+const Teach TAPPABLE_ONE(ProbeFamily{"tappable.", &IsTappable});
 const Teach SCREENSHOT(Command{"screenshot", "FILE", &ReadScreenshot});
 
 }  // namespace
