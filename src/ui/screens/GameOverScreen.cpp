@@ -52,11 +52,11 @@
 #include "save/store/SaveManager.h"
 #include "social/SocialManager.h"
 #include "ui/UIScreenController.h"
-#include "ui/menus/breadcrumbs/BreadCrumbHelper.h"
 #include "ui/UIScreens.h"
 #include "ui/buttons/UIButtonOverlayOff.h"
 #include "ui/colors/ColorData.h"
 #include "ui/layout/HorizontalLayout.h"
+#include "ui/menus/breadcrumbs/BreadCrumbHelper.h"
 #include "ui/menus/topbar/TopBar.h"
 #include "ui/models/UIModelController.h"
 

@@ -106,9 +106,13 @@ void GameOverLeaderboardContent::WhenDisabled() {
 void GameOverLeaderboardContent::Init() {
     _hasInitialised = true;
     SetListContent();
-    _adapter = MakeShared<LeaderboardListAdapter>(LeaderboardListAdapter::AdapterPayload{
-        _contentList, _friendPrefab, _friendPrefab, _spacePrefab, _headerPrefab,
-        {this, &GameOverLeaderboardContent::AdjustLockOverlay}});
+    _adapter = MakeShared<LeaderboardListAdapter>(
+        LeaderboardListAdapter::AdapterPayload{_contentList,
+                                               _friendPrefab,
+                                               _friendPrefab,
+                                               _spacePrefab,
+                                               _headerPrefab,
+                                               {this, &GameOverLeaderboardContent::AdjustLockOverlay}});
 }
 
 void GameOverLeaderboardContent::UpdateAnchors() {
@@ -419,7 +423,7 @@ Ref<SceneObject> GameOverLeaderboardContent::LeaderboardListAdapter::PrefabFor(L
 }
 
 Shared<Container> GameOverLeaderboardContent::LeaderboardListAdapter::GetContainer(Shared<Container> container,
-                                                                                  int dataIndex, bool isMeasurePass) {
+                                                                                   int dataIndex, bool isMeasurePass) {
     const LeaderboardCell& cell = GetDataItem(dataIndex);
     if (!container) {
         container = MakeShared<Container>(PrefabFor(cell.cellType));

@@ -300,7 +300,7 @@ int GameOverLeaderboardHandler::LeaderboardListAdapter::GetModelType(int index) 
 }
 
 Shared<Container> GameOverLeaderboardHandler::LeaderboardListAdapter::GetContainer(Shared<Container> container,
-                                                                                  int dataIndex, bool isMeasurePass) {
+                                                                                   int dataIndex, bool isMeasurePass) {
     LeaderboardGameoverCell& entry = dataList().at(dataIndex);
     if (!container) {
         switch (entry.cellType) {
@@ -339,8 +339,9 @@ Shared<Container> GameOverLeaderboardHandler::LeaderboardListAdapter::GetContain
             break;
         case Type::FacebookButton:
             if (references.facebookScript && _leaderboardScreen) {
-                references.facebookScript->Init({_leaderboardScreen.Get(), &GameOverLeaderboardHandler::FacebookClicked},
-                                                true, entry.noFriends, true, {});
+                references.facebookScript->Init(
+                    {_leaderboardScreen.Get(), &GameOverLeaderboardHandler::FacebookClicked}, true, entry.noFriends,
+                    true, {});
             }
             break;
         case Type::Player:

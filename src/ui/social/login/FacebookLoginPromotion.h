@@ -44,9 +44,9 @@ private:
     Ref<SceneObject> _starPrefab;
     std::vector<Ref<SceneObject>> _starPosition;
     Ref<SceneObject> _reconnectContent;
-    int _subPanelOffset = 10;        ///< Depths that the logo's panels rise above the list's.
-    float _starCountDown = 0.3f;     ///< Seconds between one star's twinkle and the next.
-    float _starAnimationPause = 2;   ///< Seconds after the last star before the first twinkles again.
+    int _subPanelOffset = 10;       ///< Depths that the logo's panels rise above the list's.
+    float _starCountDown = 0.3f;    ///< Seconds between one star's twinkle and the next.
+    float _starAnimationPause = 2;  ///< Seconds after the last star before the first twinkles again.
 
     std::vector<Ref<SceneObject>> _stars;
     Ref<DinoLogoCharacterHelper> _dino;

@@ -52,8 +52,8 @@ void FriendsLoginFBButton::WhenDisabled() {
     // TODO(social): stop hearing the log-in state
 }
 
-void FriendsLoginFBButton::Init(Callback<> clickedAction, bool leaderboardScreen, bool noFriends,
-                                bool isGameOverScreen, Callback<> activateReconnect) {
+void FriendsLoginFBButton::Init(Callback<> clickedAction, bool leaderboardScreen, bool noFriends, bool isGameOverScreen,
+                                Callback<> activateReconnect) {
     _clickedAction = clickedAction;
     if (_connectingFill) {
         _connectingFill->SetColor(GlobalColors::SOCIAL_GREY.ToColor());
