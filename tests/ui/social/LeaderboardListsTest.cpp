@@ -288,6 +288,26 @@ TEST(GameOverLeaderboardHandler, OffersALogInEntryInsteadOfPlaceholders) {
     }
 }
 
+TEST(GameOverLeaderboardHandler, StaysEmptyUntilTheFriendsScoresArriveThenOffersToJoin) {
+    InFreshProcess([] {
+        Saved saved;
+        Display::SetSize(WidgetRoot::STANDARD_WIDTH, WidgetRoot::STANDARD_HEIGHT);
+        TestScene scene;
+        SceneObject& root = scene.Add<WidgetRoot>()->Owner();
+        const auto handler =
+            Instantiate(Resources::Load<GameOverLeaderboardHandler>("Prefabs/Screens/Parts/GameOverLeaderboard"),
+                        Ref<Transform>(&root.Node()));
+        scene.Step(3);
+        EXPECT_TRUE(handler->contentList().empty()) << "logged out, no scores are asked for";
+
+        handler->ReloadFriends();
+        ASSERT_THAT(Entries(*handler), ElementsAreArray({"Player 1", "FacebookButton alone"}));
+        const auto button = handler->Owner().GetInChildren<FriendsLoginFBButton>(Inactive::Include);
+        ASSERT_TRUE(button) << "the log-in row is on the list";
+        EXPECT_EQ(button->Node().Find("LogIn/Label")->Owner().Get<Label>()->Text(), "Join Top Run");
+    });
+}
+
 TEST(FriendsLoginFBButton, ReadsAsTheListAsksAndWaitsOnceTapped) {
     const struct {
         bool noFriends;
