@@ -27,7 +27,10 @@ end
 local tabs = ui.box "TopContainer" { size = { 3 * TAB_WIDTH + 8, TAB_HEIGHT }, pin = "Top", at = { 0, -TABS_TOP },
   tab("ResultTab", -TAB_WIDTH - 4, "star", "GameOverTabTapped"),
   tab("LeaderboardTab", 0, "icon_runner", "LeaderboardTabTapped", "LeaderboardNotification"),
-  tab("TopRunTab", TAB_WIDTH + 4, "icon_cup", "TopRunTabTapped", "TopRunNotification"),
+  tab("TopRunTab", TAB_WIDTH + 4, "icon_cup", "TopRunTabTapped", "TopRunNotification") {
+    -- Tells of a tournament's result while the leaderboard tab is open.
+    footers.sticker "TopRunBreadcrumb" { location = "topRunTab" },
+  },
 }
 
 -- The run's result: score, then the coins that it collected, which count up into the top bar.
@@ -82,7 +85,8 @@ end
 
 local tabArea = ui.box "TabArea" { inset = { 0, BOTTOM_ROW + 10, 0, TABS_TOP + TAB_HEIGHT + 4 },
   gameOver,
-  empty_tab("LeaderboardContent", "FACEBOOK_BUTTON_LEADERBOARD_TEXT", "Play with friends"),
+  -- The leaderboard, from its own template, which the screen puts in here when it is created.
+  ui.box "LeaderboardContent" { inset = 0, active = false },
   empty_tab("TopRunContent", "TOPRUN_TITLE", "Top Run"),
 }
 
@@ -115,9 +119,11 @@ return object "GameOverScreen" { layer = "2DGUI", Panel {},
     _topRunTabActive = ref("TopRunTab/Active", Sprite), _topRunTabInactive = ref("TopRunTab/Inactive", Sprite),
     _gameOverContent = ref "GameOverContent", _leaderboardContent = ref "LeaderboardContent",
     _topRunContent = ref "TopRunContent",
+    _leaderboardContentPrefab = "Prefabs/Screens/Parts/GameOverLeaderboardContent",
     _leaderboardNotification = ref "LeaderboardNotification", _topRunNotification = ref "TopRunNotification",
     _characterDayEffects = ref "CharacterDayEffects", _middleAnchor = ref("MiddleAnchor", Widget),
     _topContainer = ref("TopContainer", Widget), _tabArea = ref("TabArea", Widget),
+    _breadcrumb = ref("TopRunBreadcrumb", BreadCrumbHelper),
   },
   ScoreCounterSoundPlayer { scoreSound = "Sounds/Menu/CountTick" },
   tabs, tabArea, home, boosts, play,

@@ -90,6 +90,18 @@ return {
   slidein_mysterybox = box(palette.amethyst, palette.plum, palette.sun),
   slidein_super_mysterybox = box(palette.sun, palette.dutch, palette.ruby),
 
+  -- The lock over the placeholder friends of a leaderboard: a padlock with a keyhole.
+  icon_lock = svg.document { 32, 32,
+    svg.path { d = "M10.5 15 V10.5 A5.5 5.5 0 0 1 21.5 10.5 V15", fill = "none", stroke = palette.midnight,
+      stroke_width = 5 },
+    svg.path { d = "M10.5 15 V10.5 A5.5 5.5 0 0 1 21.5 10.5 V15", fill = "none", stroke = palette.smoke,
+      stroke_width = 2.6 },
+    svg.rect { x = 5.5, y = 14, width = 21, height = 16, rx = 4, fill = palette.sun, stroke = palette.midnight,
+      stroke_width = 1.8 },
+    svg.circle { cx = 16, cy = 20.5, r = 2.6, fill = palette.safran },
+    svg.rect { x = 15, y = 21, width = 2, height = 5, rx = 1, fill = palette.safran },
+  },
+
   -- The face of a friend without a picture: a round head and shoulders on the sky.
   avatar_dummy = svg.document { 48, 48,
     svg.rect { x = 0, y = 0, width = 48, height = 48, rx = 10, fill = palette.sky },

@@ -56,6 +56,7 @@
 #include "ui/buttons/UIButtonOverlayOff.h"
 #include "ui/colors/ColorData.h"
 #include "ui/layout/HorizontalLayout.h"
+#include "ui/menus/breadcrumbs/BreadCrumbHelper.h"
 #include "ui/menus/topbar/TopBar.h"
 #include "ui/models/UIModelController.h"
 
@@ -233,12 +234,21 @@ void GameOverScreen::Init() {
         _doubleCoinsVideoResultParams[key] = NOT_AVAILABLE;
     }
     if (_leaderboardContentPrefab && _leaderboardContent) {
-        Instantiate(_leaderboardContentPrefab, Ref<Transform>(&_leaderboardContent->Node()));
+        const Ref<SceneObject> content =
+            Instantiate(_leaderboardContentPrefab, Ref<Transform>(&_leaderboardContent->Node()));
+        if (const Ref<Widget> widget = content->Get<Widget>(); widget && _tabArea) {
+            widget->AnchorTo(Ref<Transform>(&_tabArea->Node()));
+        }
     }
     if (_topRunContentPrefab && _topRunContent) {
         Instantiate(_topRunContentPrefab, Ref<Transform>(&_topRunContent->Node()));
     }
     onTabChanged.Add(this, [this](ActiveTabState) { UpdateNotifications(); });
+    onTabChanged.Add(this, [this](ActiveTabState tab) {
+        if (_breadcrumb) {
+            _breadcrumb->SetupBreadCrumbStateGameOverTab(static_cast<int>(tab));
+        }
+    });
     AdSystemManager::onDismissedVideo.Add(this, &GameOverScreen::OnVideoDismissed);
     ApplySafeArea();
 
@@ -338,7 +348,9 @@ void GameOverScreen::Show() {
         const Ref<Game> game = Game::Instance();
         tournament->SubmitScore(finalScore, game ? game->gameStartTime : DateTime());
     }
-    SetShown(_breadcrumb, false);
+    if (_breadcrumb) {
+        _breadcrumb->SetupBreadCrumbState();
+    }
     HideEventElementsIfPopupShows();
     SetupEventElements();
     ZTEventsManagerController::instance().RestoreBoardAfterEventIfNeeded();

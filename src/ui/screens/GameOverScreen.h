@@ -25,6 +25,7 @@ class Widget;
 
 namespace zemlin {
 
+class BreadCrumbHelper;
 class DoubleCoinsVideo;
 class HorizontalLayout;
 class ScoreCounterSoundPlayer;
@@ -160,7 +161,7 @@ private:
     Ref<Label> _homeButtonLabel;
     Ref<Label> _boostsButtonLabel;
     Ref<Label> _playButtonLabel;
-    Ref<SceneObject> _breadcrumb;
+    Ref<BreadCrumbHelper> _breadcrumb;
     Ref<Sprite> _gameOverTabActive;
     Ref<Sprite> _gameOverTabInactive;
     Ref<Sprite> _leaderboardTabActive;

@@ -1,0 +1,82 @@
+-- The game-over screen's leaderboard tab: a card with the title over a list of the player among their friends. While
+-- no friends are to hand, placeholder friends fill the list under a lock, and a panel invites the player to log in
+-- to the social network. The screen puts a copy into its tab, on a panel of a depth under 8 (popups start at 20).
+local ScrollView = typed "TScrollView.ScrollView"
+local LIST_DEPTH = 8
+local TITLE_SPACE = 40
+local PROMOTION_HEIGHT = 104
+local PROMOTION_BOTTOM = 6
+
+local loginButton = ui.box "LoginButton" { size = { 200, 40 }, pin = "Bottom", at = { 0, 8 },
+  FriendsLoginFBButton {
+    _connectingContent = ref "Connecting", _normalContentLeaderboard = ref "LogIn", _overlay = ref "Button/Face/Overlay",
+    _leaderboardLabel1 = ref("LogIn/Label", Label), _leaderboardCollider = ref("Button", BoxCollider),
+    _connectingFill = ref("Connecting/Fill", Sprite), _connectingLabel = ref("Connecting/Label", Label),
+  },
+  ui.button "Button" { look = "secondary", size = { 200, 40 }, depth = 2,
+    on_click = call(ref("LoginButton", FriendsLoginFBButton), "ConnectClicked") },
+  ui.box "LogIn" { inset = { 12, 4, 12, 2 }, depth = 4,
+    ui.label "Label" { style = "button", fontSize = 17, text = "Connect", size = { 176, 24 }, maxLines = 1,
+      depth = 4 },
+  },
+  ui.box "Connecting" { inset = 0, active = false,
+    ui.rounded "Fill" { radius = 12, color = palette.slate, inset = 0, depth = 5 },
+    ui.sprite "Spinner" { sprite = "spinner", size = { 20, 20 }, pin = "Left", at = { 12, 0 }, depth = 6 },
+    ui.label "Label" { style = "button", fontSize = 16, text = "Connecting...", size = { 140, 22 }, pin = "Left",
+      at = { 40, 0 }, alignment = "Left", maxLines = 1, depth = 6 },
+  },
+}
+
+local promotion = ui.box "FacebookPromotion" { size = { 268, PROMOTION_HEIGHT }, pin = "Bottom",
+  at = { 0, PROMOTION_BOTTOM }, active = false,
+  FacebookLoginPromotion {
+    _title = ref("Title", Label), _subtitle = ref("Subtitle", Label), _backgroundSprite = ref("Background", Sprite),
+    _loginButton = ref "LoginButton",
+  },
+  ui.rounded "Background" { radius = 14, color = palette.ocean, inset = 0 },
+  ui.label "Title" { style = "title", fontSize = 20, text = "Race Your Friends", size = { 240, 24 }, pin = "Top",
+    at = { 0, -12 }, maxLines = 1, depth = 2 },
+  ui.label "Subtitle" { style = "light", fontSize = 13, text = "See who has the highest score!", size = { 240, 18 },
+    pin = "Top", at = { 0, -37 }, maxLines = 1, depth = 2 },
+  loginButton,
+}
+
+-- Its size stands for the tab area, to which the screen anchors it.
+return ui.box "GameOverLeaderboardContent" { size = { 320, 430 }, layer = "2DGUI",
+  GameOverLeaderboardContent {
+    _friendPrefab = "Prefabs/Screens/Parts/LeaderboardFriendCell",
+    _spacePrefab = "Prefabs/Screens/Parts/LeaderboardSpaceCell",
+    _headerPrefab = "Prefabs/Screens/Parts/LeaderboardHeaderCell",
+    _facebookContent = ref("FacebookPromotion", FacebookLoginPromotion),
+    _titleLabel = ref("Title", Label), _scrollView = ref("Leaderboard", ScrollView),
+    _scrollPanel = ref("Leaderboard", Panel), _overlaySizer = ref("Overlay", Widget), _lockContent = ref "Lock",
+  },
+  ui.card "Board" { inset = { 8, 2, 8, 4 }, color = palette.cloud,
+    ui.label "Title" { style = "heading", text = "High Scores", size = { 240, 26 }, pin = "Top", at = { 0, -10 },
+      maxLines = 1 },
+    ui.well "Well" { inset = { 8, 8, 8, TITLE_SPACE }, color = palette.sky,
+      object "Leaderboard" { layer = "2DGUI",
+        Panel { clips = true, depth = LIST_DEPTH, left = { ref "..", 0, 4 }, bottom = { ref "..", 0, 4 },
+          right = { ref "..", 1, -4 }, top = { ref "..", 1, -4 } },
+        TUIScrollView { axes = "Vertical", staysIfContentFits = true },
+        ScrollView { _arrangement = "Vertical", _cellPaddingVertical = 2 },
+      },
+      -- Over the list: the lock from the first locked entry down, and the invitation to log in.
+      object "Front" { layer = "2DGUI",
+        Panel { depth = LIST_DEPTH + 1, left = { ref "..", 0, 0 }, bottom = { ref "..", 0, 0 },
+          right = { ref "..", 1, 0 }, top = { ref "..", 1, 0 } },
+        ui.box "Lock" { inset = 0, active = false,
+          -- Its top follows the bottom of the entry that the list names.
+          ui.rounded "Overlay" { radius = 10, color = palette.fade(palette.midnight, 0.45),
+            left = { ref "..", 0, 4 }, bottom = { ref "..", 0, 4 }, right = { ref "..", 1, -4 },
+            top = { ref "..", 0, -2 },
+          },
+          -- Over the top edge of the invitation, which shows with it.
+          ui.sprite "LockIcon" { sprite = "icon_lock", size = { 26, 26 }, pin = "Bottom",
+            at = { 0, PROMOTION_BOTTOM + PROMOTION_HEIGHT - 10 }, depth = 2 },
+        },
+        promotion,
+      },
+    },
+  },
+}

@@ -1,0 +1,362 @@
+#include "ui/social/leaderboard/GameOverLeaderboardHandler.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "data/earning/FacebookRewardsInfo.h"
+#include "engine/physics/Collider.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/widgets/Panel.h"
+#include "run/keeper/HouseKeeper.h"
+#include "save/facades/PlayerSave.h"
+#include "social/SocialManager.h"
+#include "social/friends/Friend.h"
+#include "storage/logging/QuexDebug.h"
+#include "ui/UIScreenController.h"
+#include "ui/lists/Container.h"
+#include "ui/lists/ScrollView.h"
+#include "ui/slideins/SlideIn.h"
+#include "ui/social/FriendHelperHighScore.h"
+#include "ui/social/login/FriendsLoginFBButton.h"
+
+namespace zemlin {
+
+ENGINE_REGISTER(GameOverLeaderboardHandler);
+
+using TScrollView::Container;
+using TScrollView::ContainerPivot;
+using State = LeaderboardScreenManager::LeaderboardScreenState;
+using Type = LeaderboardGameoverCellType;
+
+namespace {
+
+void LogNoMatch(LeaderboardGameoverCellType type) {
+    QuexDebug::LogError(fmt::format("No cell type match for: {}", EnumName(type)));
+}
+
+}  // namespace
+
+void GameOverLeaderboardHandler::Describe(TypeBuilder<GameOverLeaderboardHandler>& type) {
+    type.Base<Component>()
+        .Field("FriendPrefab", &GameOverLeaderboardHandler::FriendPrefab)
+        .Field("FacebookLoginPrefab", &GameOverLeaderboardHandler::FacebookLoginPrefab)
+        .Field("SpacePrefab", &GameOverLeaderboardHandler::SpacePrefab)
+        .Field("_scrollView", &GameOverLeaderboardHandler::_scrollView)
+        .Field("_scrollPanel", &GameOverLeaderboardHandler::_scrollPanel);
+}
+
+void GameOverLeaderboardHandler::WhenStarted() {
+    _adapter = MakeShared<LeaderboardListAdapter>(_contentList, FriendPrefab, FacebookLoginPrefab, FriendPrefab,
+                                                  SpacePrefab, Ref<GameOverLeaderboardHandler>(this));
+    SocialManager::instance()->UpdateFriendScores({this, &GameOverLeaderboardHandler::OnFriendScoresUpdated});
+}
+
+void GameOverLeaderboardHandler::WhenDisabled() {
+    if (_facebookLoginRunning) {
+        HouseKeeper::SetFacebookPayoutActionToDefault();
+        _facebookLoginRunning = false;
+    }
+}
+
+void GameOverLeaderboardHandler::ReloadFriends() {
+    SetListContent();
+    if (_scrollView && _adapter) {
+        _adapter->dataList() = _contentList;
+        _scrollView->SetAdapter(_adapter);
+    }
+    const State state = LeaderboardScreenManager::Instance().screenState();
+    if (state == State::Facebook || state == State::GameCenter || state == State::FacebookAndGamecenter) {
+        ScrollToMyPosition();
+    }
+}
+
+int GameOverLeaderboardHandler::GetMyIndexInTheList() const {
+    const auto player = std::find_if(_contentList.begin(), _contentList.end(),
+                                     [](const LeaderboardGameoverCell& cell) { return cell.cellType == Type::Player; });
+    return player == _contentList.end() ? -1 : static_cast<int>(player - _contentList.begin());
+}
+
+void GameOverLeaderboardHandler::ScrollToMyPosition() {
+    const int position = GetMyIndexInTheList() - POSITION_OFFSET_IN_LIST;
+    if (position < 0 || !_scrollView) {
+        return;
+    }
+    const Shared<Container> first = _scrollView->GetFirstVisibleContainerOnScreen();
+    if (!first) {
+        return;
+    }
+    const Ref<Panel> panel = _scrollView->rootPanel();
+    const float viewHeight = panel ? panel->FinalClip().height : 0;
+    _scrollView->SetSelection(position, ContainerPivot::Top, viewHeight / 2 - first->height / 2);
+}
+
+void GameOverLeaderboardHandler::SetListContent() {
+    ResetFriendList();
+    const State state = LeaderboardScreenManager::Instance().screenState();
+    switch (state) {
+        case State::Facebook:
+        case State::FacebookAndGamecenter:
+        case State::GameCenter:
+            SetOnlineContent(state);
+            break;
+        case State::AgeRestricted:
+            SetAgeRestrictedContent();
+            break;
+        default:
+            SetOfflineContent();
+            break;
+    }
+}
+
+void GameOverLeaderboardHandler::ResetFriendList() {
+    _contentList.clear();
+}
+
+void GameOverLeaderboardHandler::SetOfflineContent() {
+    int rankCount = 1;
+    int nElements = 0;
+    InsertPlayerScoreToLeaderboard(rankCount, nElements, false, false);
+    AddFacebookButtonToList(nElements, true, false);
+}
+
+void GameOverLeaderboardHandler::SetAgeRestrictedContent() {
+    int rankCount = 1;
+    int nElements = 0;
+    InsertPlayerScoreToLeaderboard(rankCount, nElements, false, true);
+}
+
+void GameOverLeaderboardHandler::SetOnlineContent(State state) {
+    const std::vector<Shared<Friend>> friends = SocialManager::instance()->FriendsSortedByScore();
+    const bool connected = state != State::GameCenter;
+    SetOnlineContentListForLeaderboard(connected, friends,
+                                       !connected && static_cast<int>(friends.size()) < GC_FRIENDS_THRESHOLD);
+}
+
+void GameOverLeaderboardHandler::SetOnlineContentListForLeaderboard(bool fbConnected,
+                                                                    const std::vector<Shared<Friend>>& friends,
+                                                                    bool lockList) {
+    int rankCount = 1;
+    int nElements = 0;
+    const int count = static_cast<int>(friends.size());
+    if (count == 0) {
+        InsertPlayerScoreToLeaderboard(rankCount, nElements, true, true);
+        if (!fbConnected) {
+            AddFacebookButtonToList(nElements, true, lockList);
+        }
+        return;
+    }
+    const bool buttonAfterPlayer = !fbConnected && count >= GC_FRIENDS_THRESHOLD;
+    const bool buttonAtEnd = !fbConnected && count < GC_FRIENDS_THRESHOLD;
+    bool playerPlaced = false;
+    const auto placePlayer = [&] {
+        InsertPlayerScoreToLeaderboard(rankCount, nElements, true, lockList);
+        playerPlaced = true;
+        if (buttonAfterPlayer) {
+            InsertFacebookLoginButton();
+        }
+    };
+    for (const Shared<Friend>& each : friends) {
+        if (!playerPlaced && PlayerSave::highScore() >= each->score) {
+            placePlayer();
+        }
+        InsertFriendScoreToLeaderboard(each, rankCount, nElements, lockList);
+    }
+    if (!playerPlaced) {
+        placePlayer();
+    }
+    if (buttonAtEnd) {
+        InsertFacebookLoginButton();
+    }
+    AddSpaceToList();
+}
+
+void GameOverLeaderboardHandler::InsertPlayerScoreToLeaderboard(int& rankCount, int& nElements, bool isRanked,
+                                                                bool listLocked) {
+    LeaderboardGameoverCell cell;
+    cell.cellType = Type::Player;
+    cell.rank = rankCount;
+    cell.isPlayerRanked = isRanked;
+    cell.useDarkColour = nElements++ % 2 == 0;
+    cell.lockList = listLocked;
+    _contentList.push_back(cell);
+    if (isRanked) {
+        ++rankCount;
+    }
+}
+
+void GameOverLeaderboardHandler::InsertFriendScoreToLeaderboard(const Shared<Friend>& newFriend, int& rankCount,
+                                                                int& nElements, bool listLocked) {
+    LeaderboardGameoverCell cell;
+    cell.cellType = Type::Friend;
+    cell.friendToShow = newFriend;
+    cell.rank = rankCount++;
+    cell.useDarkColour = nElements++ % 2 == 0;
+    cell.lockList = listLocked;
+    _contentList.push_back(cell);
+}
+
+void GameOverLeaderboardHandler::AddFacebookButtonToList(int& nElements, bool noFriends, bool lockList) {
+    LeaderboardGameoverCell cell;
+    cell.cellType = Type::FacebookButton;
+    cell.noFriends = noFriends;
+    cell.lockList = lockList;
+    cell.useDarkColour = nElements++ % 2 == 0;
+    _contentList.push_back(cell);
+}
+
+void GameOverLeaderboardHandler::InsertFacebookLoginButton() {
+    LeaderboardGameoverCell cell;
+    cell.cellType = Type::FacebookButton;
+    _contentList.push_back(cell);
+}
+
+void GameOverLeaderboardHandler::AddSpaceToList() {
+    LeaderboardGameoverCell cell;
+    cell.cellType = Type::Space;
+    _contentList.push_back(cell);
+}
+
+// Logging in from the button entry.
+
+void GameOverLeaderboardHandler::FacebookClicked() {
+    HouseKeeper::SetFacebookPayoutAction({this, &GameOverLeaderboardHandler::FacebookStatusChanged});
+    _facebookLoginRunning = true;
+    if (SocialManager::instance()->FacebookLogin({this, &GameOverLeaderboardHandler::OnFacebookLoginResult})) {
+        if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+            screens->FacebookLogIn(true);
+        }
+    }
+}
+
+void GameOverLeaderboardHandler::OnFacebookLoginResult(bool loggedIn) {
+    if (!loggedIn && _facebookLoginRunning) {
+        _facebookLoginRunning = false;
+        QueueFacebookFailSlideIn({this, &GameOverLeaderboardHandler::OnFailSlideInFinish});
+    }
+}
+
+void GameOverLeaderboardHandler::QueueFacebookFailSlideIn(Callback<> onFinishCallback) {
+    SlideIn slideIn;
+    slideIn.type = SlideInData::SlideInType::Facebook;
+    slideIn.facebookState = FacebookSlideInState::ConnectFailed;
+    slideIn.onDidShowCallback = onFinishCallback;
+    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+        screens->QueueSlideIn(slideIn);
+    }
+}
+
+void GameOverLeaderboardHandler::OnFailSlideInFinish() {
+    FacebookStatusChanged(false);
+}
+
+void GameOverLeaderboardHandler::FacebookStatusChanged(bool success) {
+    if (success) {
+        // No rebuild here: the list waits for the friends' scores.
+        if (!FacebookRewardsInfo::PayoutRewardIfPossible()) {
+            if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+                SlideIn slideIn;
+                slideIn.type = SlideInData::SlideInType::Facebook;
+                slideIn.facebookState = FacebookSlideInState::ConnectSucceeded;
+                screens->QueueSlideIn(slideIn);
+            }
+        }
+    } else if (_facebookLoginRunning) {
+        OnFacebookLoginResult(false);
+    }
+    HouseKeeper::SetFacebookPayoutActionToDefault();
+    _facebookLoginRunning = false;
+}
+
+// The adapter.
+
+GameOverLeaderboardHandler::LeaderboardListAdapter::LeaderboardListAdapter(
+    std::vector<LeaderboardGameoverCell> list, Ref<SceneObject> friendPrefab, Ref<SceneObject> facebookPrefab,
+    Ref<SceneObject> playerPrefab, Ref<SceneObject> spacePrefab, Ref<GameOverLeaderboardHandler> leaderboardScreen)
+    : ListAdapter(std::move(list)),
+      _leaderboardScreen(std::move(leaderboardScreen)),
+      _friendPrefab(std::move(friendPrefab)),
+      _facebookPrefab(std::move(facebookPrefab)),
+      _playerPrefab(std::move(playerPrefab)),
+      _spacePrefab(std::move(spacePrefab)) {}
+
+void GameOverLeaderboardHandler::LeaderboardListAdapter::SetNewDataList(std::vector<LeaderboardGameoverCell> list) {
+    dataList() = std::move(list);
+    NotifyDataSetChanged(0);
+}
+
+int GameOverLeaderboardHandler::LeaderboardListAdapter::GetModelType(int index) const {
+    switch (GetDataItem(index).cellType) {
+        case Type::FacebookButton:
+            return FACEBOOK_PREFAB;
+        case Type::Player:
+            return PLAYER_PREFAB;
+        case Type::Space:
+            return SPACE_PREFAB;
+        default:
+            return FRIEND_PREFAB;
+    }
+}
+
+Shared<Container> GameOverLeaderboardHandler::LeaderboardListAdapter::GetContainer(Shared<Container> container,
+                                                                                   int dataIndex, bool isMeasurePass) {
+    LeaderboardGameoverCell& entry = dataList().at(dataIndex);
+    if (!container) {
+        switch (entry.cellType) {
+            case Type::FacebookButton:
+                container = MakeShared<Container>(_facebookPrefab);
+                container->controlComponent = LeaderboardGameoverCellReferences{
+                    container->prefabInstance->GetInChildren<FriendsLoginFBButton>(Inactive::Include), {}};
+                break;
+            case Type::Space:
+                container = MakeShared<Container>(_spacePrefab);
+                break;
+            default:
+                if (entry.cellType != Type::Friend && entry.cellType != Type::Player) {
+                    LogNoMatch(entry.cellType);
+                }
+                container = MakeShared<Container>(entry.cellType == Type::Player ? _playerPrefab : _friendPrefab);
+                container->controlComponent = LeaderboardGameoverCellReferences{
+                    {}, container->prefabInstance->GetInChildren<FriendHelperHighScore>(Inactive::Include)};
+                // A touch on a cell's collider drags the list; a locked list's cells keep still.
+                if (const Ref<Collider> collider = container->prefabInstance->Get<Collider>()) {
+                    collider->SetEnabled(!entry.lockList);
+                }
+                break;
+        }
+    }
+    if (isMeasurePass || !container->controlComponent.has_value()) {
+        return container;
+    }
+    const auto& references = std::any_cast<LeaderboardGameoverCellReferences&>(container->controlComponent);
+    switch (entry.cellType) {
+        case Type::Friend:
+            if (references.friendHelper) {
+                references.friendHelper->InitFriend(entry.friendToShow, entry.rank, entry.useDarkColour);
+                entry.OnUpdateCell = {references.friendHelper.Get(), &FriendHelperHighScore::Refresh};
+            }
+            break;
+        case Type::FacebookButton:
+            if (references.facebookScript && _leaderboardScreen) {
+                references.facebookScript->Init(
+                    {_leaderboardScreen.Get(), &GameOverLeaderboardHandler::FacebookClicked}, true, entry.noFriends,
+                    true, {});
+            }
+            break;
+        case Type::Player:
+            if (references.friendHelper) {
+                references.friendHelper->InitLocalUser(entry.rank, entry.useDarkColour, entry.isPlayerRanked);
+                entry.OnUpdateCell = {references.friendHelper.Get(), &FriendHelperHighScore::Refresh};
+            }
+            break;
+        case Type::Space:
+            break;
+        default:
+            LogNoMatch(entry.cellType);
+            break;
+    }
+    return container;
+}
+
+}  // namespace zemlin
