@@ -61,7 +61,9 @@ local doubleUp = ui.card "DoubleUp" { size = { 260, 64 }, pin = "Bottom", at = {
 }
 
 -- The friends' scores, which the social panel fills.
-local friends = ui.box "FriendsList" { size = { 280, 90 }, pin = "Bottom", at = { 0, 6 } }
+local friends = ui.box "FriendsList" { size = { 300, 90 }, pin = "Bottom", at = { 0, 6 },
+  use "Prefabs/Screens/Parts/GameOverFriendsList",
+}
 
 local gameOver = ui.box "GameOverContent" { inset = 0,
   ui.box "SkipCountUp" { inset = 0, touch = true, Button { onClick = { call(SCREEN, "StopCoinsCountUp") } } },

@@ -59,6 +59,7 @@
 #include "ui/menus/breadcrumbs/BreadCrumbHelper.h"
 #include "ui/menus/topbar/TopBar.h"
 #include "ui/models/UIModelController.h"
+#include "ui/social/GameOverFriendsListHandler.h"
 
 namespace zemlin {
 
@@ -296,13 +297,18 @@ void GameOverScreen::WhenDestroyed() {
     UIScreen::WhenDestroyed();
 }
 
+Ref<GameOverFriendsListHandler> GameOverScreen::FriendsList() const {
+    return _friendsListContainer ? _friendsListContainer->GetInChildren<GameOverFriendsListHandler>(Inactive::Include)
+                                 : Ref<GameOverFriendsListHandler>();
+}
+
 void GameOverScreen::Show() {
     _isNewHighscore = false;
     _hasDoubledCoinsThisRun = false;
     _firstBannerShowAttempt = true;
     // The friends list peeks again.
-    if (_friendsListContainer) {
-        _friendsListContainer->Send("ClearPeek", Reach::Subtree);
+    if (const Ref<GameOverFriendsListHandler> friends = FriendsList()) {
+        friends->Reset();
     }
 
     UIScreenController::OnPopupShown.Add(this, &GameOverScreen::OnPopupShown);
@@ -755,8 +761,9 @@ Routine GameOverScreen::ReloadFriendsRoutine(bool frameDelay) {
         co_await NextFrame();
         co_await NextFrame();
     }
-    if (_currentActiveTab == ActiveTabState::GameOver && _friendsListContainer) {
-        _friendsListContainer->Send("ReloadContent", Reach::Subtree);
+    const Ref<GameOverFriendsListHandler> friends = FriendsList();
+    if (_currentActiveTab == ActiveTabState::GameOver && friends) {
+        friends->ReloadFriends();
     }
 }
 

@@ -25,6 +25,8 @@ class Widget;
 
 namespace zemlin {
 
+class GameOverFriendsListHandler;
+
 class BreadCrumbHelper;
 class DoubleCoinsVideo;
 class HorizontalLayout;
@@ -121,6 +123,8 @@ public:
     int scoreTo() const { return _scoreTo; }
 
 private:
+    /// The friends strip in its box; none where the template has none.
+    Ref<GameOverFriendsListHandler> FriendsList() const;
     void WhenDestroyed() override;
 
     Routine CountUp();
