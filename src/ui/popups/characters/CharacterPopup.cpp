@@ -19,8 +19,7 @@ ENGINE_REGISTER(CharacterPopup);
 
 namespace {
 
-// The menus' model controller keeps this anchor in the game scene, under its camera for popups.
-constexpr char TUTORIAL_POPUP_ANCHOR[] = "TutorialPopupAnchor";
+using ModelScreen = UIModelController::ModelScreen;
 
 void SetLayerRecursively(Transform& node, int layer) {
     node.Owner().SetLayer(layer);
@@ -36,7 +35,8 @@ void CharacterPopup::Describe(TypeBuilder<CharacterPopup>& type) {
 }
 
 Ref<SceneObject> CharacterPopup::TutorialPopupAnchor() {
-    return Scene::Find(TUTORIAL_POPUP_ANCHOR);
+    const Ref<UIModelController> models = UIModelController::Instance();
+    return models ? models->TutorialPopupAnchor : Ref<SceneObject>();
 }
 
 void CharacterPopup::SetCharacter(CharacterId character, float scale, std::optional<Vec2> anchorOffset, bool posing,
@@ -49,7 +49,7 @@ void CharacterPopup::SetCharacter(CharacterId character, float scale, std::optio
             return;
         }
         const Vec2 offset = anchorOffset.value_or(DEFAULT_ANCHOR_OFFSET);
-        anchor->SetActive(true);
+        UIModelController::Instance()->ActivateModelScreen(ModelScreen::TutorialPopup);
         const Ref<SceneObject> model = Instantiate(prefab, Ref<Transform>(&anchor->Node()));
         _characterModel = model->GetInChildren<CharacterModel>();
         SetLayerRecursively(model->Node(), anchor->Layer());
@@ -86,8 +86,8 @@ void CharacterPopup::ShowCharacter() {
     if (!_characterHidden) {
         return;
     }
-    if (const Ref<SceneObject> anchor = TutorialPopupAnchor()) {
-        anchor->SetActive(true);
+    if (const Ref<UIModelController> models = UIModelController::Instance()) {
+        models->ActivateModelScreen(ModelScreen::TutorialPopup);
     }
     if (_characterModel) {
         _characterModel->Owner().SetActive(true);
@@ -104,8 +104,8 @@ Routine CharacterPopup::StartIdleAnimationsNextFrame(Ref<CharacterPopup> popup) 
 }
 
 void CharacterPopup::HideCharacter() {
-    if (const Ref<SceneObject> anchor = TutorialPopupAnchor()) {
-        anchor->SetActive(false);
+    if (const Ref<UIModelController> models = UIModelController::Instance()) {
+        models->DeactivateModelScreen(ModelScreen::TutorialPopup);
     }
     if (_characterModel) {
         _characterModel->Owner().SetActive(false);
