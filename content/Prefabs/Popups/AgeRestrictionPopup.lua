@@ -30,7 +30,7 @@ local function wheel(name, x, up, down)
   }
 end
 
-return popups.popup "AgeRestrictionPopup" { layer = "2DGUI", height = HEIGHT, close = false, depth = 20,
+return popups.popup "AgeRestrictionPopup" { height = HEIGHT, close = false, depth = 20,
   AgeRestrictionPopup { _ageCellPrefab = ref "AgeCell", _listViewMonth = ref("MonthList", RecyclingList),
     _listViewYear = ref("YearList", RecyclingList), _characterModelGuideWidget = ref("CharacterGuide", Widget),
     _acceptButton = ref("Accept", UIButtonOverlayOff), _title = ref("Title", Label),

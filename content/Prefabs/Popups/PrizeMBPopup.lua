@@ -1,5 +1,5 @@
 -- What the normal mystery box can hold, and its jackpot.
-return popups.popup "PrizeMBPopup" { layer = "2DGUI", height = 420,
+return popups.popup "PrizeMBPopup" { height = 420,
   PrizeMBPopup { _titleLabel = ref("Title", Label), _subtitleLabel = ref("Subtitle", Label),
     _subtitleLayout = ref("SubtitleRow", HorizontalLayout), _rareLabel = ref("Rare", Label), _keyLabel = ref("Key", Label),
     _commonLabel = ref("Common", Label), _scoreBoosterLabel = ref("ScoreBooster", Label),

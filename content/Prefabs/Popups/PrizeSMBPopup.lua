@@ -1,5 +1,5 @@
 -- What the super mystery box can hold, and its jackpot.
-return popups.popup "PrizeSMBPopup" { layer = "2DGUI", height = 420,
+return popups.popup "PrizeSMBPopup" { height = 420,
   PrizeSMBPopup { _titleLabel = ref("Title", Label), _subtitleLabel = ref("Subtitle", Label),
     _subtitleLayout = ref("SubtitleRow", HorizontalLayout), _rareLabel = ref("Rare", Label), _keyLabel = ref("Key", Label),
     _commonLabel = ref("Common", Label), _scoreBoosterLabel = ref("ScoreBooster", Label),
