@@ -64,7 +64,10 @@ popups.popup = ui.builder(function(name, body)
     children,
     close and ui.sprite "CloseButton" { sprite = "btn_close", size = { CLOSE_IN + CLOSE_OUT, CLOSE_IN + CLOSE_OUT },
       pin = "TopRight", at = { CLOSE_OUT, CLOSE_OUT }, pivot = "TopRight", touch = true,
-      Button { face = ref("CloseButton", Sprite), onClick = { closing } },
+      -- The popups' own press colours in place of the button's tint: white, and grey while held.
+      Button { onClick = { closing } },
+      ButtonColor { _widget = ref("CloseButton", Sprite), _normalColor = palette.white,
+        _pressedColor = { 0.5, 0.5, 0.5, 1 } },
     },
   }
   return object(name) {
