@@ -44,6 +44,8 @@ constexpr float PROGRESS_BAR_SECONDS = 1.0f;
 constexpr float BOTTOM_PANEL_SECONDS = 0.8f;
 /// Past the first swing of an elastic or bounce curve.
 constexpr float FIRST_SWING_END = 4.0f / 11.0f;
+/// Past the first bounce of a slide, the rebounds are damped to this share.
+constexpr float SLIDE_REBOUND_SHARE = 0.125f;
 constexpr float FLASH_SWING_DAMPING = 5;
 
 /// The pause screen's location while a run is on, the menus' otherwise.
@@ -81,6 +83,11 @@ Routine WaitRealSeconds(float seconds) {
 }
 
 }  // namespace
+
+float MissionCell::SlideCurve(float share) {
+    const float eased = Easings::BounceEaseOut(share);
+    return share > FIRST_SWING_END ? 1 + (eased - 1) * SLIDE_REBOUND_SHARE : eased;
+}
 
 void MissionCell::Describe(TypeBuilder<MissionCell>& type) {
     type.Base<Component>()
