@@ -97,6 +97,29 @@ function popups.character_parts(texts)
   }
 end
 
+-- What the normal and the super box can hold, in the order that their lists show it.
+popups.JACKPOT_BOX_LINES = { { "Rare", "heading" }, { "Key" }, { "ScoreBooster" }, { "Trophies" }, { "Coins" },
+  { "Special", "heading" }, { "Headstarts" }, { "Boards" }, { "UpToCoins" }, { "Common", "heading" } }
+
+-- The fields of the lists of the boxes with a jackpot, the normal and the super box, which name the parts that
+-- `prize_parts` makes; `extra` adds a box's own.
+function popups.jackpot_refs(extra)
+  local refs = { _titleLabel = ref("Title", Label), _subtitleLabel = ref("Subtitle", Label),
+    _subtitleLayout = ref("SubtitleRow", HorizontalLayout), _rareLabel = ref("Rare", Label), _keyLabel = ref("Key", Label),
+    _commonLabel = ref("Common", Label), _scoreBoosterLabel = ref("ScoreBooster", Label),
+    _trophiesLabel = ref("Trophies", Label), _amountOfCoinsLabel = ref("Coins", Label), _specialLabel = ref("Special", Label),
+    _headstartsLabel = ref("Headstarts", Label), _upToBoardsLabel = ref("Boards", Label), _upToCoinsLabel = ref("UpToCoins", Label),
+    _defaultJackpotElements = ref "Default", _jackpotLabel = ref("JackpotTitle", Label), _coinsTitleLabel = ref("JackpotCoins", Label),
+    _defaultJackpotLayout = ref("Default", VerticalLayout), _megaJackpotElements = ref "Mega",
+    _newJackpotTitleLabel = ref("MegaTitle", Label), _oldJackpotLabel = ref("OldJackpot", Label),
+    _newJackpotLabel = ref("NewJackpot", Label), _megaJackpotLayout = ref("Mega", VerticalLayout),
+    _lineThrough = ref("Strike", Sprite), _lineThroughShadow = ref("StrikeShadow", Sprite) }
+  for key, value in pairs(extra) do
+    refs[key] = value
+  end
+  return refs
+end
+
 -- The prize lists of the mystery boxes: a title and subtitle, then `lines`, a list of { name, style }, stacked in
 -- "Lines", and the jackpot's two groups when `jackpot` is given. Headings are in "heading", prizes in "text".
 function popups.prize_parts(lines, jackpot)

@@ -2,6 +2,7 @@
 
 #include "data/catalogues/CharacterId.h"
 #include "data/catalogues/Characters.h"
+#include "data/texts/Strings.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/MotionClip.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/widgets/Label.h"
 #include "presentation/character/CharacterModel.h"
 #include "storage/logging/QuexDebug.h"
 #include "ui/models/UIModelController.h"
@@ -37,6 +39,12 @@ void CharacterPopup::Describe(TypeBuilder<CharacterPopup>& type) {
 Ref<SceneObject> CharacterPopup::TutorialPopupAnchor() {
     const Ref<UIModelController> models = UIModelController::Instance();
     return models ? models->TutorialPopupAnchor : Ref<SceneObject>();
+}
+
+void CharacterPopup::SetText(const Ref<Label>& label, std::string_view key) {
+    if (label) {
+        label->SetText(Strings::Get(key));
+    }
 }
 
 void CharacterPopup::SetCharacter(CharacterId character, float scale, std::optional<Vec2> anchorOffset, bool posing,

@@ -24,12 +24,6 @@ namespace {
 
 constexpr Vec2 RATING_ANCHOR{32, 0};
 
-void SetText(const Ref<Label>& label, std::string_view key) {
-    if (label) {
-        label->SetText(Strings::Get(key));
-    }
-}
-
 Ref<UIScreenController> Screens() {
     return UIScreenController::Instance();
 }

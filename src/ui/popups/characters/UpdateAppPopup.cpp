@@ -27,12 +27,6 @@ namespace {
 
 constexpr Vec2 UPDATE_ANCHOR{41, 1};
 
-void SetText(const Ref<Label>& label, std::string_view key) {
-    if (label) {
-        label->SetText(Strings::Get(key));
-    }
-}
-
 /// Compares two versions; a text that is no version is logged and compares as `onFailure`.
 int CompareOrLog(std::string_view left, std::string_view right, int onFailure) {
     try {
