@@ -16,7 +16,7 @@ banners.TEXT_WIDTH = TEXT_WIDTH
 
 -- The strip, with `icon` (a sprite's name) or `icons` (objects to stand in its place), and `lines`: one or two
 -- labels' names, or { name, text }. `reserve` keeps that many units at the right end free of text, for a reward.
--- The body's components go on the root, its objects into the strip.
+-- The body's components go on the root, its objects into the strip. The root is on the interface's layer.
 banners.banner = ui.builder(function(name, body)
   local reserve = body.reserve or 0
   body.reserve = nil
@@ -53,6 +53,7 @@ banners.banner = ui.builder(function(name, body)
     labels,
     extras,
   }
+  body.layer = body.layer or "2DGUI"
   return object(name) { strip }(body)
 end)
 

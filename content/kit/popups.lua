@@ -4,7 +4,8 @@
 --       ui.label "Question" { text = "...", at = { 0, 40 } },
 --     }
 --
--- The root carries the body's first component (a `UIPopup` unless one is given) and a panel at `depth`. Under it:
+-- The root carries the body's first component (a `UIPopup` unless one is given) and a panel at `depth`, on the
+-- interface's layer unless the body names another. Under it:
 --   "Background"  the dimmed screen, which no touch gets through; tapping it closes the popup as the close button does
 --   "BGFill"      the popup's body, 280 wide ("Medium") or 300 ("Large"), at most 432 high; taps on it stay on it
 --   "BGOutline"   a ring in the stroking colour around the body, proud of it by 2 to the left and top, 7 right and
@@ -28,14 +29,7 @@ popups.CUSTOM = {
 local OUTLINE = { left = -2, right = 7, bottom = -7, top = 2 }
 local CLOSE_IN, CLOSE_OUT = 25, 7
 
-local function take(body, key, default)
-  local value = body[key]
-  body[key] = nil
-  if value == nil then
-    return default
-  end
-  return value
-end
+local take = ui.take
 
 popups.popup = ui.builder(function(name, body)
   local custom = popups.CUSTOM[name] or {}
@@ -44,6 +38,7 @@ popups.popup = ui.builder(function(name, body)
   local close, depth = take(body, "close", true), take(body, "depth", 20)
   local fill_color = take(body, "color", palette.cloud)
   local on_close = take(body, "on_close")
+  body.layer = body.layer or "2DGUI"
   local closing = close and (on_close or call(ref(name, UIPopup), "ClosePopup")) or nil
 
   local behaviour, children = nil, {}
@@ -69,7 +64,10 @@ popups.popup = ui.builder(function(name, body)
     children,
     close and ui.sprite "CloseButton" { sprite = "btn_close", size = { CLOSE_IN + CLOSE_OUT, CLOSE_IN + CLOSE_OUT },
       pin = "TopRight", at = { CLOSE_OUT, CLOSE_OUT }, pivot = "TopRight", touch = true,
-      Button { face = ref("CloseButton", Sprite), onClick = { closing } },
+      -- The popups' own press colours in place of the button's tint: white, and grey while held.
+      Button { onClick = { closing } },
+      ButtonColor { _widget = ref("CloseButton", Sprite), _normalColor = palette.white,
+        _pressedColor = { 0.5, 0.5, 0.5, 1 } },
     },
   }
   return object(name) {
@@ -99,25 +97,28 @@ function popups.character_parts(texts)
   }
 end
 
--- The first-time popups' three lines, which they copy under their "Center" at their start.
-popups.TUTORIAL_LINES = "Prefabs/Popups/Parts/TutorialMultiLines"
+-- What the normal and the super box can hold, in the order that their lists show it.
+popups.JACKPOT_BOX_LINES = { { "Rare", "heading" }, { "Key" }, { "ScoreBooster" }, { "Trophies" }, { "Coins" },
+  { "Special", "heading" }, { "Headstarts" }, { "Boards" }, { "UpToCoins" }, { "Common", "heading" } }
 
--- The parts of a popup with a character: a speech bubble, "Callout", over the body's top left with its pointer towards
--- the character on the right; "Center", where the three lines hang; and the OK button, "Ok". The character itself is
--- drawn by the menus' camera beside "Center", so the texts keep to the left two thirds.
-function popups.character_parts(texts)
-  local bubble = texts.bubble or palette.sun
-  return {
-    ui.rounded "Callout" { radius = 14, color = bubble, size = { 180, 44 }, pin = "TopLeft", at = { 16, -18 },
-      ui.sprite "Pointer" { sprite = "disc", color = bubble, size = { 14, 14 }, pin = "Right", at = { 6, -8 } },
-      ui.label "Label" { style = "heading", effect = "None", text = texts.callout or "", size = { 164, 36 }, maxLines = 2 },
-    },
-    ui.box "Center" { size = { 1, 1 }, pin = "TopLeft", at = { 100, -60 } },
-    ui.button "Ok" { look = "primary", text = texts.ok or "OK", size = { 160, 46 }, pin = "Bottom", at = { -40, 22 },
-      on_click = texts.on_ok },
-  }
+-- The fields of the lists of the boxes with a jackpot, the normal and the super box, which name the parts that
+-- `prize_parts` makes; `extra` adds a box's own.
+function popups.jackpot_refs(extra)
+  local refs = { _titleLabel = ref("Title", Label), _subtitleLabel = ref("Subtitle", Label),
+    _subtitleLayout = ref("SubtitleRow", HorizontalLayout), _rareLabel = ref("Rare", Label), _keyLabel = ref("Key", Label),
+    _commonLabel = ref("Common", Label), _scoreBoosterLabel = ref("ScoreBooster", Label),
+    _trophiesLabel = ref("Trophies", Label), _amountOfCoinsLabel = ref("Coins", Label), _specialLabel = ref("Special", Label),
+    _headstartsLabel = ref("Headstarts", Label), _upToBoardsLabel = ref("Boards", Label), _upToCoinsLabel = ref("UpToCoins", Label),
+    _defaultJackpotElements = ref "Default", _jackpotLabel = ref("JackpotTitle", Label), _coinsTitleLabel = ref("JackpotCoins", Label),
+    _defaultJackpotLayout = ref("Default", VerticalLayout), _megaJackpotElements = ref "Mega",
+    _newJackpotTitleLabel = ref("MegaTitle", Label), _oldJackpotLabel = ref("OldJackpot", Label),
+    _newJackpotLabel = ref("NewJackpot", Label), _megaJackpotLayout = ref("Mega", VerticalLayout),
+    _lineThrough = ref("Strike", Sprite), _lineThroughShadow = ref("StrikeShadow", Sprite) }
+  for key, value in pairs(extra) do
+    refs[key] = value
+  end
+  return refs
 end
-
 
 -- The prize lists of the mystery boxes: a title and subtitle, then `lines`, a list of { name, style }, stacked in
 -- "Lines", and the jackpot's two groups when `jackpot` is given. Headings are in "heading", prizes in "text".

@@ -77,6 +77,20 @@ function svg.star_points(x, y, tips, outer, inner)
   return points
 end
 
+-- A white sign over a soft dark drop, as on every button of the game, `size` units square. Each of `marks` is path
+-- data, stroked `thickness` wide, or a function of (colour, transform) that answers a part drawn its own way.
+function svg.sign(size, thickness, marks)
+  local body = { size, size }
+  for _, ink in ipairs { { palette.shadow, 1 }, { palette.white, -0.6 } } do
+    local transform = ("translate(0 %s)"):format(ink[2])
+    for _, mark in ipairs(marks) do
+      body[#body + 1] = type(mark) == "function" and mark(ink[1], transform)
+        or svg.path { d = mark, fill = "none", stroke = ink[1], stroke_width = thickness, transform = transform }
+    end
+  end
+  return svg.document(body)
+end
+
 return setmetatable(svg, {
   __index = function(_, tag)
     return function(body)

@@ -31,8 +31,8 @@ local function merged(...)
   return result
 end
 
--- Removes an entry and answers it.
-local function take(body, key, default)
+-- Removes an entry and answers it, or `default` when it is absent.
+function ui.take(body, key, default)
   local value = body[key]
   body[key] = nil
   if value == nil then
@@ -40,6 +40,7 @@ local function take(body, key, default)
   end
   return value
 end
+local take = ui.take
 
 -- Removes the objects and answers them. Components stay.
 local function take_children(body)

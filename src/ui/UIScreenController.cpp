@@ -48,7 +48,7 @@
 #include "ui/UIScreens.h"
 #include "ui/menus/characters/CharacterScreenManager.h"
 #include "ui/menus/topbar/TopBar.h"
-#include "ui/popups/characters/RatingPopup.h"
+#include "ui/popups/characters/UpdateAppPopup.h"
 #include "ui/screens/GameOverScreen.h"
 #include "ui/screens/pause/PauseScreen.h"
 #include "ui/slideins/UISlideIn.h"
@@ -548,7 +548,7 @@ void UIScreenController::WhenFocused(bool focused) {
 void UIScreenController::_SetApplicationPause(bool paused) {
     if (paused) {
         _isApplicationPaused = true;
-        UpdateAppPopup::ResetSession();
+        UpdateAppPopup::AllowAgainThisSession();
         LogFlurry();
         OnApplicationPaused.Raise();
         _isApplicationResuming = false;

@@ -8,6 +8,7 @@
 #include "engine/widgets/input/Button.h"
 #include "support/FreshProcess.h"
 #include "support/TestScene.h"
+#include "ui/helpers/ButtonColor.h"
 #include "ui/popups/PopupScheme.h"
 #include "ui/popups/UIPopup.h"
 
@@ -69,6 +70,30 @@ TEST(PopupScheme, SizesTheBodyAndDimsTheScreenByThePopupsClass) {
             EXPECT_EQ(dimmed->onClick[0].handler, "ClosePopup");
         });
     }
+}
+
+// The toolkit's tint would darken the cross by its own amount; the popups all press to the same grey.
+TEST(PopupScheme, GivesTheCloseButtonTheGamesOwnPressColours) {
+    InFreshProcess([] {
+        TestScene scene;
+        SceneObject& popup = Scene::Create("SettingsPopup");
+        popup.Add<Panel>();
+        popup.Add<UIPopup>();
+        const Ref<Sprite> body = popup.AddChild("BGFill").Add<Sprite>();
+        const Ref<Sprite> close = body->Owner().AddChild("CloseButton").Add<Sprite>();
+        close->Owner().Add<Button>()->SetFace(close);
+        const Ref<PopupScheme> scheme = popup.Add<PopupScheme>();
+        scheme->ResetReferences();
+        scheme->SetupCloseButton();
+
+        EXPECT_FALSE(close->Owner().Get<Button>()->Face());
+        const Ref<ButtonColor> colors = close->Owner().Get<ButtonColor>();
+        ASSERT_TRUE(colors);
+        colors->OnPress(true);
+        EXPECT_EQ(close->GetColor(), (Color{0.5f, 0.5f, 0.5f, 1}));
+        colors->OnPress(false);
+        EXPECT_EQ(close->GetColor(), Color::WHITE);
+    });
 }
 
 }  // namespace

@@ -30,14 +30,14 @@ local function wheel(name, x, up, down)
   }
 end
 
-return popups.popup "AgeRestrictionPopup" { layer = "2DGUI", height = HEIGHT, close = false, depth = 20,
+return popups.popup "AgeRestrictionPopup" { height = HEIGHT, close = false, depth = 20,
   AgeRestrictionPopup { _ageCellPrefab = ref "AgeCell", _listViewMonth = ref("MonthList", RecyclingList),
     _listViewYear = ref("YearList", RecyclingList), _characterModelGuideWidget = ref("CharacterGuide", Widget),
     _acceptButton = ref("Accept", UIButtonOverlayOff), _title = ref("Title", Label),
     _okLabel = ref("Accept/Face/Label", Label) },
   ui.label "Title" { style = "heading", text = "When were you born?", size = { 240, 30 }, maxLines = 1, pin = "Top",
     at = { 0, -24 } },
-  ui.box "CharacterGuide" { size = { 10, 10 }, at = { -88, -60 } },
+  ui.box "CharacterGuide" { size = { 10, 10 }, at = { -82, -60 } },
   wheel("Month", 5, "MonthArrowUpClicked", "MonthArrowDownClicked"),
   wheel("Year", 90, "YearArrowUpClicked", "YearArrowDownClicked"),
   ui.button "Accept" { look = "primary", text = "OK", size = { 150, 46 }, pin = "Bottom", at = { 0, 22 },

@@ -4,7 +4,7 @@
 local WIDTH, HEIGHT = 280, 236
 local BUTTON = { 116, 46 }
 
-return popups.popup "ConfirmationPopup" { layer = "2DGUI", height = HEIGHT,
+return popups.popup "ConfirmationPopup" { height = HEIGHT,
   ConfirmationPopup { _title = ref("Title", Label), _description = ref("Description", Label),
     _greenButtonText = ref("Green/Face/Label", Label), _redButtonText = ref("Red/Face/Label", Label) },
   ui.label "Title" { style = "heading", text = "Leaving already?", size = { WIDTH - 70, 30 }, maxLines = 1,

@@ -1,7 +1,7 @@
 -- Why Game Center comes first, before the cloud can keep the progress.
 local WIDTH, HEIGHT = 280, 260
 
-return popups.popup "ConnectGameCenterPopup" { layer = "2DGUI", height = HEIGHT,
+return popups.popup "ConnectGameCenterPopup" { height = HEIGHT,
   ConnectGameCenterPopup { _descriptionLabel = ref("Description", Label), _titleLabel = ref("Title", Label),
     _okButtonLabel = ref("Ok/Face/Label", Label), _descriptionBackground = ref("DescriptionBackground", Sprite) },
   ui.label "Title" { style = "heading", text = "Game Center", size = { WIDTH - 80, 30 }, maxLines = 1, pin = "Top",

@@ -25,7 +25,7 @@ local accept = ui.box "Accept" { size = { WIDTH - 60, 48 }, at = { 0, -88 }, tou
     size = { WIDTH - 60 - 62, 34 }, maxLines = 1, pin = "Left", at = { 52, 2 } },
 }
 
-return popups.popup "ConsentPopup" { layer = "2DGUI", height = HEIGHT, size = "Large", close = false,
+return popups.popup "ConsentPopup" { height = HEIGHT, size = "Large", close = false,
   ConsentPopup { _consentLongDetails = ref("Details", Label), _consentAffirmation = ref("Affirmation", Label),
     _okLabel = ref("Ok/Face/Label", Label), _acceptLabel = ref("AcceptLabel", Label),
     _okButton = ref("Ok", UIButtonOverlayOff), _acceptButtonFill = ref("AcceptFill", Sprite),

@@ -14,7 +14,7 @@ local cell = ui.box "LanguageCell" { size = CELL, touch = true, active = false,
   ui.sprite "Tick" { sprite = "icon_character_selected", size = { 24, 24 }, pin = "Right", at = { -10, 1 } },
 }
 
-return popups.popup "LanguageSelectionPopup" { layer = "2DGUI", height = HEIGHT,
+return popups.popup "LanguageSelectionPopup" { height = HEIGHT,
   LanguageSelectionPopup { _languageCell = ref "LanguageCell", _languageListView = ref("Languages", RecyclingList),
     _popupSubtitle = ref("Subtitle", Label), _popupTitle = ref("Title", Label) },
   ui.label "Title" { style = "heading", text = "Language", size = { WIDTH - 80, 30 }, maxLines = 1, pin = "Top",

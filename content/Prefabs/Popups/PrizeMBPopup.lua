@@ -1,15 +1,5 @@
 -- What the normal mystery box can hold, and its jackpot.
-return popups.popup "PrizeMBPopup" { layer = "2DGUI", height = 420,
-  PrizeMBPopup { _titleLabel = ref("Title", Label), _subtitleLabel = ref("Subtitle", Label),
-    _subtitleLayout = ref("SubtitleRow", HorizontalLayout), _rareLabel = ref("Rare", Label), _keyLabel = ref("Key", Label),
-    _commonLabel = ref("Common", Label), _scoreBoosterLabel = ref("ScoreBooster", Label),
-    _trophiesLabel = ref("Trophies", Label), _amountOfCoinsLabel = ref("Coins", Label), _specialLabel = ref("Special", Label),
-    _headstartsLabel = ref("Headstarts", Label), _upToBoardsLabel = ref("Boards", Label), _upToCoinsLabel = ref("UpToCoins", Label),
-    _defaultJackpotElements = ref "Default", _jackpotLabel = ref("JackpotTitle", Label), _coinsTitleLabel = ref("JackpotCoins", Label),
-    _defaultJackpotLayout = ref("Default", VerticalLayout), _megaJackpotElements = ref "Mega",
-    _newJackpotTitleLabel = ref("MegaTitle", Label), _oldJackpotLabel = ref("OldJackpot", Label),
-    _newJackpotLabel = ref("NewJackpot", Label), _megaJackpotLayout = ref("Mega", VerticalLayout),
-    _lineThrough = ref("Strike", Sprite), _lineThroughShadow = ref("StrikeShadow", Sprite) },
-  popups.prize_parts({ { "Rare", "heading" }, { "Key" }, { "ScoreBooster" }, { "Trophies" }, { "Coins" },
-    { "Special", "heading" }, { "Headstarts" }, { "Boards" }, { "UpToCoins" }, { "Common", "heading" } }, true),
+return popups.popup "PrizeMBPopup" { height = 420,
+  PrizeMBPopup(popups.jackpot_refs {}),
+  popups.prize_parts(popups.JACKPOT_BOX_LINES, true),
 }

@@ -1,18 +1,8 @@
 -- What the super mystery box can hold, and its jackpot.
-return popups.popup "PrizeSMBPopup" { layer = "2DGUI", height = 420,
-  PrizeSMBPopup { _titleLabel = ref("Title", Label), _subtitleLabel = ref("Subtitle", Label),
-    _subtitleLayout = ref("SubtitleRow", HorizontalLayout), _rareLabel = ref("Rare", Label), _keyLabel = ref("Key", Label),
-    _commonLabel = ref("Common", Label), _scoreBoosterLabel = ref("ScoreBooster", Label),
-    _trophiesLabel = ref("Trophies", Label), _amountOfCoinsLabel = ref("Coins", Label), _specialLabel = ref("Special", Label),
-    _headstartsLabel = ref("Headstarts", Label), _upToBoardsLabel = ref("Boards", Label), _upToCoinsLabel = ref("UpToCoins", Label),
-    _defaultJackpotElements = ref "Default", _jackpotLabel = ref("JackpotTitle", Label), _coinsTitleLabel = ref("JackpotCoins", Label),
-    _defaultJackpotLayout = ref("Default", VerticalLayout), _megaJackpotElements = ref "Mega",
-    _newJackpotTitleLabel = ref("MegaTitle", Label), _oldJackpotLabel = ref("OldJackpot", Label),
-    _newJackpotLabel = ref("NewJackpot", Label), _megaJackpotLayout = ref("Mega", VerticalLayout),
-    _lineThrough = ref("Strike", Sprite), _lineThroughShadow = ref("StrikeShadow", Sprite),
-    _superLabel = ref("SuperTitle", Label), _newSuperTitleLabel = ref("MegaSuperTitle", Label) },
-  popups.prize_parts({ { "Rare", "heading" }, { "Key" }, { "ScoreBooster" }, { "Trophies" }, { "Coins" },
-    { "Special", "heading" }, { "Headstarts" }, { "Boards" }, { "UpToCoins" }, { "Common", "heading" } }, true),
+return popups.popup "PrizeSMBPopup" { height = 420,
+  PrizeSMBPopup(popups.jackpot_refs {
+    _superLabel = ref("SuperTitle", Label), _newSuperTitleLabel = ref("MegaSuperTitle", Label) }),
+  popups.prize_parts(popups.JACKPOT_BOX_LINES, true),
   ui.label "SuperTitle" { style = "note", text = "Super", size = { 80, 16 }, pin = "BottomLeft", at = { 18, 80 } },
   ui.label "MegaSuperTitle" { style = "note", text = "", size = { 80, 16 }, pin = "BottomRight", at = { -18, 80 } },
 }

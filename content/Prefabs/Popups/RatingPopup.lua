@@ -1,5 +1,5 @@
 -- The request for a rating, with a box to say never again.
-return popups.popup "RatingPopup" { layer = "2DGUI", height = 320, on_close = call("RatingPopup", "CancelClicked"),
+return popups.popup "RatingPopup" { height = 320, on_close = call("RatingPopup", "CancelClicked"),
   RatingPopup { bigLabel = ref("Big", Label), pleaseLabel = ref("Please", Label), rateButtonLabel = ref("Rate/Face/Label", Label),
     cancelButtonLabel = ref("Later/Face/Label", Label), notAgainLabel = ref("NotAgain/Label", Label),
     notAgainCheckBox = ref("NotAgain/Box", CheckBox), _checkMarkLayout = ref("NotAgain", HorizontalLayout) },

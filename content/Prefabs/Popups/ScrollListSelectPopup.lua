@@ -14,7 +14,7 @@ local toggle = ui.box "Toggle" { size = ROW, touch = true, active = false,
 local space = ui.box "Space" { size = { ROW[1], 6 }, active = false }
 
 -- The body is 60 high with no options; the list fills what is left of it under the close button.
-return popups.popup "ScrollListSelectPopup" { layer = "2DGUI", height = 60,
+return popups.popup "ScrollListSelectPopup" { height = 60,
   ScrollListSelectPopup { _scrollListTogglePrefab = ref "Toggle", _scrollListSpacePrefab = ref "Space",
     _popupBackground = ref("BGFill", Sprite), _scrollView = ref("Options", RecyclingList) },
   ui.box "Frame" { inset = { 14, 14, 14, 26 },

@@ -57,7 +57,7 @@ local login = ui.box "FacebookLoginRow" { size = ROW, touch = true, active = fal
 
 local divider = ui.rounded "Divider" { radius = 1, color = palette.push, size = { ROW[1] - 20, 2 }, active = false }
 
-return popups.popup "SettingsPopup" { layer = "2DGUI", height = HEIGHT,
+return popups.popup "SettingsPopup" { height = HEIGHT,
   SettingsPopup { _fill = ref("BGFill", Sprite), _outline = ref("BGOutline", Sprite), _layout = ref("Column", VerticalLayout),
     _titleLabel = ref("Title", Label), _version = ref("Version", Label), _contactInfo = ref("Contact", Label),
     _scrollView = ref("List", ScrollPane), _panel = ref("List", Panel), _settingsButtonPrefab = ref "SettingsRow",

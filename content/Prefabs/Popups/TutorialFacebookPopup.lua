@@ -1,5 +1,5 @@
 -- Playing with friends: OK logs in, and either answer leads to the leaderboard.
-return popups.popup "TutorialFacebookPopup" { layer = "2DGUI", height = 360, on_close = call("TutorialFacebookPopup", "CloseClicked"),
+return popups.popup "TutorialFacebookPopup" { height = 360, on_close = call("TutorialFacebookPopup", "CloseClicked"),
   TutorialFacebookPopup { _centerAnchor = ref "Center", _tutorialMultiLinesPrefab = popups.TUTORIAL_LINES, _calloutLabel = ref("Callout/Label", Label), _buttonLabel = ref("Ok/Face/Label", Label), _disclaimerLabel = ref("Disclaimer", Label) },
   popups.character_parts { callout = "Play with friends", ok = "Join", on_ok = call("TutorialFacebookPopup", "OkClicked") },
   ui.label "Disclaimer" { style = "note", text = "", size = { 240, 16 }, pin = "Bottom", at = { 0, 8 } },

@@ -1,5 +1,5 @@
 -- A newer version in the store, with what it changes.
-return popups.popup "UpdateAppPopup" { layer = "2DGUI", height = 320, on_close = call("UpdateAppPopup", "CloseClicked"),
+return popups.popup "UpdateAppPopup" { height = 320, on_close = call("UpdateAppPopup", "CloseClicked"),
   UpdateAppPopup { _title = ref("Title", Label), _buttonLabel = ref("Ok/Face/Label", Label),
     _changeListLabel = ref("Changes", Label), _buttonLayout = ref("Buttons", HorizontalLayout) },
   ui.label "Title" { style = "heading", text = "New version!", size = { 170, 30 }, maxLines = 1, pin = "TopLeft",

@@ -1,7 +1,7 @@
 -- Taking the ads consent back: what it means, what follows, and the question, with withdraw and cancel.
 local WIDTH, HEIGHT = 280, 340
 
-return popups.popup "WithdrawConsentPopup" { layer = "2DGUI", height = HEIGHT,
+return popups.popup "WithdrawConsentPopup" { height = HEIGHT,
   on_close = call("WithdrawConsentPopup", "OnClose"),
   WithdrawConsentPopup { _header = ref("Header", Label), _bodyText = ref("Body", Label),
     _requirement = ref("Requirement", Label), _verification = ref("Verification", Label),

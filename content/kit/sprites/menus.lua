@@ -9,14 +9,12 @@ local function disc(x, y, r, fill, stroke, width)
   return svg.circle { cx = x, cy = y, r = r, fill = fill, stroke = stroke or "none", stroke_width = width or 0 }
 end
 
-local function line(d, color, width, drop)
-  return svg.path { d = d, fill = "none", stroke = color, stroke_width = width,
-    transform = drop and ("translate(0 %s)"):format(drop) or nil }
+local function line(d, color, width)
+  return svg.path { d = d, fill = "none", stroke = color, stroke_width = width }
 end
 
--- A white sign with a dark drop under it, as on the other buttons.
 local function sign(d, width)
-  return outlined(24, 24, line(d, palette.shadow, width, 1), line(d, palette.white, width))
+  return svg.sign(24, width, { d })
 end
 
 return {

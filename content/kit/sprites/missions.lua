@@ -2,14 +2,7 @@
 -- signs of the pause screen's buttons and the video skip.
 
 local function sign(size, body)
-  local function stroke(color, drop)
-    local parts = {}
-    for index, part in ipairs(body) do
-      parts[index] = part(color, ("translate(0 %s)"):format(drop))
-    end
-    return table.concat(parts)
-  end
-  return svg.document { size, size, stroke(palette.shadow, 1), stroke(palette.white, -0.6) }
+  return svg.sign(size, nil, body)
 end
 
 local function line(d, thickness)

@@ -1,16 +1,7 @@
 -- Pictures of the front and game-over screens' buttons: white signs with a soft drop, like the other signs.
 
 local function drawn(thickness, ...)
-  local paths = { ... }
-  local body = { 24, 24 }
-  for _, drop in ipairs { 1, -0.6 } do
-    local color = drop > 0 and palette.shadow or palette.white
-    for _, path in ipairs(paths) do
-      body[#body + 1] = svg.path { d = path, fill = "none", stroke = color, stroke_width = thickness,
-        stroke_linecap = "round", stroke_linejoin = "round", transform = ("translate(0 %s)"):format(drop) }
-    end
-  end
-  return svg.document(body)
+  return svg.sign(24, thickness, { ... })
 end
 
 local function filled(path)

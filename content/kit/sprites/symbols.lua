@@ -1,11 +1,7 @@
 -- Signs for buttons, white with a soft drop, and the small pictures that every screen uses.
 
 local function sign(path, thickness)
-  local function stroke(color, drop)
-    local transform = ("translate(0 %s)"):format(drop)
-    return svg.path { d = path, fill = "none", stroke = color, stroke_width = thickness, transform = transform }
-  end
-  return svg.document { 24, 24, stroke(palette.shadow, 1), stroke(palette.white, -0.6) }
+  return svg.sign(24, thickness, { path })
 end
 
 local GOLD = svg.downward("gold",

@@ -10,6 +10,7 @@
 #include "foundation/time/CDateTime.h"
 #include "meta/rewards/CelebrationReward.h"
 #include "meta/rewards/RewardManager.h"
+#include "powerups/hoverboard/BoardAbility.h"
 #include "save/ownership/BoardManager.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
@@ -23,6 +24,8 @@ namespace zemlin {
 ENGINE_REGISTER(BirthdayBoardPopup);
 
 namespace {
+
+using ModelScreen = UIModelController::ModelScreen;
 
 constexpr BoardId BIRTHDAY_BOARD = BoardId::birthdayBoard01;
 
@@ -71,7 +74,10 @@ void BirthdayBoardPopup::Init() {
     SetupColors();
     SetupText();
     InitializeTimer();
-    // TODO(menus): hand `_boardAnchor` to the menu models as the birthday board's anchor when they have none yet
+    if (const Ref<UIModelController> models = UIModelController::Instance();
+        models && _boardAnchor && !models->birthdayBoardPopupAnchor()) {
+        models->SetBirthdayBoardPopupAnchor(Ref<SceneObject>(&_boardAnchor->Owner()));
+    }
 }
 
 void BirthdayBoardPopup::SetupColors() {
@@ -118,7 +124,11 @@ void BirthdayBoardPopup::InitializeTimer() {
 }
 
 void BirthdayBoardPopup::Show() {
-    // TODO(menus): activate the model screen's board and show the birthday board on it, animated, with its vanity power
+    if (const Ref<UIModelController> models = UIModelController::Instance()) {
+        models->ActivateHoverboardModel(ModelScreen::BirthdayBoardPopup);
+        models->ShowHoverboardMenuModel(BIRTHDAY_BOARD, ModelScreen::BirthdayBoardPopup, true, false,
+                                        BoardAbility::Vanity);
+    }
     UpdateButton();
 }
 
@@ -175,7 +185,10 @@ void BirthdayBoardPopup::OnVideoWatched() {
 }
 
 void BirthdayBoardPopup::Hide() {
-    // TODO(menus): clear the model screen's anchor and deactivate the birthday board's model screen
+    if (const Ref<UIModelController> models = UIModelController::Instance()) {
+        models->ClearScreenAnchor(ModelScreen::BirthdayBoardPopup);
+        models->DeactivateModelScreen(ModelScreen::BirthdayBoardPopup);
+    }
 }
 
 }  // namespace zemlin

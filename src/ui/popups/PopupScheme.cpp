@@ -15,6 +15,7 @@
 #include "engine/widgets/layout/SideAnchor.h"
 #include "storage/logging/QuexDebug.h"
 #include "ui/colors/ColorData.h"
+#include "ui/helpers/ButtonColor.h"
 #include "ui/popups/UIPopup.h"
 
 namespace zemlin {
@@ -28,6 +29,21 @@ constexpr Color32 OPAQUE_BACKGROUND{0, 0, 0, 255};
 constexpr int MUST_ANSWER_HEIGHT = 460;
 constexpr int CLOSE_INWARDS = 25;  ///< Units of the close button over the body's corner.
 constexpr int CLOSE_OUTWARDS = 7;  ///< Units beyond it, which makes it 32 square.
+constexpr Color PRESSED_GREY{0.5f, 0.5f, 0.5f, 1};
+
+/// A button that the toolkit tints gets the game's own press colours instead: white, and grey while held.
+void UseOwnPressColors(SceneObject& button, Sprite& face) {
+    const Ref<Button> tinted = button.Get<Button>();
+    if (!tinted || !tinted->Face()) {
+        return;
+    }
+    tinted->SetFace(nullptr);
+    Ref<ButtonColor> colors = button.Get<ButtonColor>();
+    if (!colors) {
+        colors = button.Add<ButtonColor>();
+    }
+    colors->Setup(Ref<Widget>(&face), Color::WHITE, PRESSED_GREY);
+}
 
 }  // namespace
 
@@ -154,7 +170,7 @@ void PopupScheme::SetupCloseButton() {
     }
     SceneObject& button = _closeButton->Owner();
     button.SetName("CloseButton");
-    // TODO(ui): put the press colours of `ButtonColor` in place of the toolkit's own, white and grey
+    UseOwnPressColors(button, *_closeButton);
     if (_bgFill && IsSamePanel(*_closeButton)) {
         button.Node().SetParent(Ref<Transform>(&_bgFill->Node()), Keep::LocalPlacement);
         button.Node().SetSiblingIndex(1);

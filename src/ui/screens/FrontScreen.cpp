@@ -55,7 +55,7 @@
 #include "ui/layout/Layout.h"
 #include "ui/menus/topbar/TopBar.h"
 #include "ui/popups/ConfirmationPopup.h"
-#include "ui/popups/UpdateAppPopup.h"
+#include "ui/popups/characters/UpdateAppPopup.h"
 
 namespace zemlin {
 

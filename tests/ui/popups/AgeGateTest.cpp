@@ -3,10 +3,13 @@
 #include "PopupFixture.h"
 #include "data/options/AgeRestriction.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
+#include "presentation/previews/CharacterModelPreviewFactory.h"
 #include "support/FreshProcess.h"
 #include "ui/UIScreens.h"
 #include "ui/lists/CenterOnChild.h"
+#include "ui/models/UIModelController.h"
 #include "ui/popups/consent/AgeRestrictionPopup.h"
 #include "ui/popups/consent/ConsentPopup.h"
 
@@ -74,6 +77,22 @@ TEST(AgeRestrictionPopup, WaitsForAMonthAndAYearAndRegistersTheFirstOfThatMonth)
         popup->AcceptClicked();
         EXPECT_EQ(AgeRestriction::GetUserBirthday(), DateTime(2000, 1, 1));
         EXPECT_FALSE(ui.Shows(UIScreens::AGE_RESTRICTION_POPUP));
+    });
+}
+
+// The character beside the wheels is drawn by the menus' 3D camera, so it must stand on a layer that the camera sees.
+TEST(AgeRestrictionPopup, StandsItsCharacterWhereTheMenuCameraSeesIt) {
+    InFreshProcess([] {
+        ShippedPopups ui;
+        const Ref<UIModelController> models = ui.scene.Spawn<UIModelController>("Prefabs/Menu/MenuElements3D");
+        ui.scene.Spawn<CharacterModelPreviewFactory>("Prefabs/Managers/CharacterModelPreviewFactory");
+        const Ref<Transform> camera = models->Node().Find("Camera3DHolder/Camera3D");
+        ASSERT_TRUE(models->TutorialPopupAnchor && camera);
+        ui.Push<AgeRestrictionPopup>(UIScreens::AGE_RESTRICTION_POPUP);
+        ASSERT_TRUE(ui.scene.RunUntil([&] { return !models->TutorialPopupAnchor->Node().Children().empty(); }));
+        ui.scene.Step(2);
+        const SceneObject& character = models->TutorialPopupAnchor->Node().Children().front()->Owner();
+        EXPECT_TRUE(camera->Owner().Get<Camera>()->Sees(character.Layer()));
     });
 }
 

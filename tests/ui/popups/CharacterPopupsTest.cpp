@@ -2,17 +2,93 @@
 
 #include "PopupFixture.h"
 #include "data/catalogues/UpgradeType.h"
+#include "data/settings/OnlineSettingsData.h"
+#include "data/settings/OnlineSettingsManager.h"
+#include "engine/platform/Configuration.h"
+#include "engine/platform/web/Web.h"
+#include "net/backend/ServiceAddresses.h"
+#include "net/backend/TarvoWebClient.h"
 #include "net/device/DeviceUtility.h"
+#include "presentation/character/CharacterModel.h"
 #include "save/facades/InventorySave.h"
+#include "save/facades/OnboardingSave.h"
 #include "save/facades/PreferencesSave.h"
 #include "save/facades/UserSave.h"
 #include "support/FreshProcess.h"
 #include "ui/UIScreens.h"
+#include "ui/models/UIModelController.h"
 #include "ui/popups/characters/RatingPopup.h"
 #include "ui/popups/characters/TutorialPopups.h"
+#include "ui/popups/characters/UpdateAppPopup.h"
 
 namespace zemlin {
 namespace {
+
+/// A settings service that announces a version far newer than any build.
+class NewerVersionService : public Object {
+public:
+    explicit NewerVersionService(TestScene& scene) {
+        Configuration::Set(ServiceAddresses::SETTINGS.name, "https://settings.example/");
+        TarvoWebClient::InitAutomatically("test_app");
+        Web::Serve(AbsoluteUri("https://settings.example/").host, {this, &NewerVersionService::Answer});
+        OnlineSettingsManager::Initialize();
+        (void)scene.RunUntil(
+            [] { return OnlineSettingsManager::data()->latestVersion.has_value(); });  // Asserted by the test.
+    }
+
+private:
+    WebReply Answer(const WebRequest& /*request*/) {
+        WebReply reply{.code = 200, .body = ToBytes(R"({"result":{"latestVersion":"999.0"}})")};
+        reply.headers.Set("Content-Type", "application/json");
+        return reply;
+    }
+};
+
+// The front screen asks each time it settles; the player hears of a new version once until the game is next paused.
+TEST(UpdateAppPopup, IsOfferedOnceUntilTheGameIsPaused) {
+    InFreshProcess([] {
+        ShippedPopups ui;
+        NewerVersionService service(ui.scene);
+        ASSERT_EQ(OnlineSettingsManager::data()->latestVersion, "999.0");
+
+        UpdateAppPopup::ShowIfNeeded();
+        EXPECT_FALSE(ui.Shows(UIScreens::UPDATE_APP_POPUP)) << "before the tutorial is done";
+        OnboardingSave::SetIsTutorialCompleted(true);
+
+        UpdateAppPopup::ShowIfNeeded();
+        ASSERT_TRUE(ui.Shows(UIScreens::UPDATE_APP_POPUP));
+        const Ref<UpdateAppPopup> popup =
+            ui.controller->GetScreenFromCache(UIScreens::UPDATE_APP_POPUP)->Get<UpdateAppPopup>();
+        popup->CloseClicked();
+        EXPECT_FALSE(ui.Shows(UIScreens::UPDATE_APP_POPUP));
+
+        UpdateAppPopup::ShowIfNeeded();
+        EXPECT_FALSE(ui.Shows(UIScreens::UPDATE_APP_POPUP)) << "twice in a session";
+        UpdateAppPopup::AllowAgainThisSession();
+        UpdateAppPopup::ShowIfNeeded();
+        EXPECT_TRUE(ui.Shows(UIScreens::UPDATE_APP_POPUP));
+    });
+}
+
+// The character stands under the menu models' own anchor for popups, and goes with the popup.
+TEST(CharacterPopup, StandsItsCharacterOnTheMenuModelsPopupAnchor) {
+    InFreshProcess([] {
+        ShippedPopups ui;
+        const Ref<UIModelController> models = ui.scene.Spawn<UIModelController>("Prefabs/Menu/MenuElements3D");
+        ASSERT_TRUE(models && models->TutorialPopupAnchor);
+        const Ref<TutorialMissionPopup> popup = ui.Push<TutorialMissionPopup>(UIScreens::TUTORIAL_MISSION);
+        ASSERT_TRUE(popup && popup->characterModel());
+        bool underAnchor = false;
+        for (Ref<Transform> node = popup->characterModel()->Node().Parent(); node; node = node->Parent()) {
+            underAnchor = underAnchor || node.Get() == &models->TutorialPopupAnchor->Node();
+        }
+        EXPECT_TRUE(underAnchor);
+        EXPECT_TRUE(models->TutorialPopupAnchor->IsActive());
+
+        popup->CloseClicked();
+        EXPECT_FALSE(models->TutorialPopupAnchor->IsActive());
+    });
+}
 
 // The texts for a player who has never ridden a board, and three boards and the consumables whenever it closes.
 TEST(TutorialHoverboardPopup, GivesThreeBoardsAndOpensTheConsumablesOnEveryClose) {

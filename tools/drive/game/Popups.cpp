@@ -18,15 +18,31 @@ Ref<UIScreenController> Screens() {
     return screens;
 }
 
-double lastOpenMilliseconds = 0;
+/// Real milliseconds that the last opening by name took. Loading, setting up and showing all happen inside the call,
+/// so for a first opening it is what the player waits.
+constinit double lastOpenMilliseconds = 0;
 
-/// Opens a popup by name in front of the others, as a navigation button does. Loading, setting up and showing all
-/// happen inside the push, so its wall-clock time is what the player waits the first time.
-void PushPopup(const std::string& name) {
-    const Ref<UIScreenController> screens = Screens();
+template <class Open>
+void Timed(Open open) {
+    UIScreenController& screens = *Screens();
     const auto start = std::chrono::steady_clock::now();
-    screens->PushPopup(name);
+    open(screens);
     lastOpenMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// Opens a popup by name in front of the others, as a navigation button does.
+void PushPopup(const std::string& name) {
+    Timed([&name](UIScreenController& screens) { screens.PushPopup(name); });
+}
+
+/// Pushes a screen by its name, as a button that changes screens does.
+void PushScreen(const std::string& name) {
+    Timed([&name](UIScreenController& screens) { screens.PushScreen(name); });
+}
+
+/// Puts a popup in the queue, as the game does when it has something to tell.
+void QueuePopup(const std::string& name) {
+    Timed([&name](UIScreenController& screens) { screens.QueuePopup(name); });
 }
 
 /// Takes every popup away, also those that only an answer closes.
@@ -49,8 +65,10 @@ void AskConfirmation(const std::string& variant) {
 }
 
 const Teach PUSH_POPUP(Deed{"push-popup", &PushPopup});
+const Teach PUSH_SCREEN(Deed{"push-screen", &PushScreen});
+const Teach QUEUE_POPUP(Deed{"queue-popup", &QueuePopup});
 const Teach CLOSE_POPUPS(Deed{"close-popups", &ClosePopups});
-const Teach OPEN_TIME(Probe{"popup-open-ms", &OpenMilliseconds});
+const Teach OPEN_MS(Probe{"open-ms", &OpenMilliseconds});
 const Teach CONFIRMATION(Deed{"confirmation", &AskConfirmation});
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include <chrono>
 #include <cmath>
 
 #include "drive/Vocabulary.h"
@@ -55,39 +54,9 @@ Reading PauseMissionCells() {
     return Reading(shown);
 }
 
-/// Real milliseconds that the last `do push-screen` or `do queue-popup` took, loading included.
-constinit double lastOpenMilliseconds = 0;
-
-Reading LastOpen() {
-    return Reading(lastOpenMilliseconds);
-}
-
-template <class Open>
-void Timed(Open open) {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    if (!screens) {
-        throw ScriptFailure("There are no screens yet.");
-    }
-    const auto start = std::chrono::steady_clock::now();
-    open(*screens);
-    lastOpenMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-/// Pushes a screen by its name, as a button that changes screens does.
-void PushScreen(const std::string& name) {
-    Timed([&name](UIScreenController& screens) { screens.PushScreen(name); });
-}
-
-void QueuePopup(const std::string& name) {
-    Timed([&name](UIScreenController& screens) { screens.QueuePopup(name); });
-}
-
 const Teach COUNTDOWN(Probe{"countdown", &Countdown});
 const Teach PAUSED(Probe{"paused", &Paused});
 const Teach MISSION_CELLS(Probe{"pause-missions", &PauseMissionCells});
-const Teach PUSH_SCREEN(Deed{"push-screen", &PushScreen});
-const Teach QUEUE_POPUP(Deed{"queue-popup", &QueuePopup});
-const Teach OPEN_MS(Probe{"open-ms", &LastOpen});
 
 }  // namespace
 }  // namespace zemlin::drive

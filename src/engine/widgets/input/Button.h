@@ -25,6 +25,9 @@ public:
 
     /// The colour that the states' tints multiply. Set this rather than the face's own.
     void SetFaceColor(Color color);
+    /// What the states tint; none leaves its colour to others.
+    Ref<Widget> Face() const { return _face; }
+    void SetFace(Ref<Widget> face) { _face = std::move(face); }
 
     void OnHover(bool isOver) override;
     void OnPress(bool isPressed) override;

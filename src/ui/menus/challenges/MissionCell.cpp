@@ -5,6 +5,7 @@
 
 #include "ads/AdLocations.h"
 #include "ads/AdSystemManager.h"
+#include "ads/AdTrackingSystemLogger.h"
 #include "analytics/Flurry.h"
 #include "data/texts/Strings.h"
 #include "engine/physics/Collider.h"
@@ -43,7 +44,15 @@ constexpr float PROGRESS_BAR_SECONDS = 1.0f;
 constexpr float BOTTOM_PANEL_SECONDS = 0.8f;
 /// Past the first swing of an elastic or bounce curve.
 constexpr float FIRST_SWING_END = 4.0f / 11.0f;
+/// Past the first bounce of a slide, the rebounds are damped to this share.
+constexpr float SLIDE_REBOUND_SHARE = 0.125f;
 constexpr float FLASH_SWING_DAMPING = 5;
+
+/// The pause screen's location while a run is on, the menus' otherwise.
+const AdLocationInfo& MissionSkipLocation() {
+    const Ref<Game> game = Game::IsInstantiated() ? Game::Instance() : Ref<Game>();
+    return MissionsManager::GetCurrentLocationInfo(game && game->IsInGame.Value());
+}
 
 void Show(const Ref<SceneObject>& object, bool shown) {
     if (object) {
@@ -74,6 +83,11 @@ Routine WaitRealSeconds(float seconds) {
 }
 
 }  // namespace
+
+float MissionCell::SlideCurve(float share) {
+    const float eased = Easings::BounceEaseOut(share);
+    return share > FIRST_SWING_END ? 1 + (eased - 1) * SLIDE_REBOUND_SHARE : eased;
+}
 
 void MissionCell::Describe(TypeBuilder<MissionCell>& type) {
     type.Base<Component>()
@@ -316,7 +330,7 @@ void MissionCell::LogAttemptToShowButtonFlow() {
     const auto state = MissionsManager::Instance().videoButtonState;
     if (state == MissionsManager::VideoButtonTrackingState::Fill ||
         state == MissionsManager::VideoButtonTrackingState::NoFill) {
-        // TODO(ads): the ad tracker logs an attempt to show the button at the mission-skip location
+        AdTrackingSystemLogger::LogAttemptToShowButtonFlow(MissionSkipLocation());
     }
 }
 
@@ -341,9 +355,8 @@ void MissionCell::OnPurchaseFailure() {
 }
 
 void MissionCell::OnSkipWithVideoClicked() {
-    const Ref<Game> game = Game::IsInstantiated() ? Game::Instance() : Ref<Game>();
-    const AdLocationInfo& location = MissionsManager::GetCurrentLocationInfo(game && game->IsInGame.Value());
-    // TODO(ads): the ad tracker logs the click on the video button at this location
+    const AdLocationInfo& location = MissionSkipLocation();
+    AdTrackingSystemLogger::LogVideoAdButtonClick(location);
     _hasSkippedMission = true;
     // Set before asking: a payout or a failure may be raised from inside `Show`.
     _isVideoPlaying = true;

@@ -35,6 +35,10 @@ public:
     /// Where the cell is shown.
     ENGINE_NESTED_ENUM(PayloadSource, PauseMenu = 0, ChallengesScreen = 1);
 
+    /// How far a sliding cell has gone, 0 to 1, at a share of its slide: it lands with a bounce whose rebounds are
+    /// kept small, so that the cells never seem to jump back out of their place.
+    static float SlideCurve(float share);
+
     /// What a cell is made with.
     struct MissionCellPayload {
         int cellHeight = 0;

@@ -11,7 +11,6 @@
 #include "engine/widgets/Widget.h"
 #include "foundation/frames/CoroutineUtil.h"
 #include "foundation/frames/Timer.h"
-#include "foundation/motion/Easings.h"
 #include "meta/missions/MissionsManager.h"
 #include "save/facades/PlayerSave.h"
 #include "save/refresh/AppRefreshHandler.h"
@@ -30,8 +29,6 @@ ENGINE_REGISTER(MissionsPage);
 namespace {
 
 constexpr int FOOTER_BUTTON_WIDTH = 72;
-constexpr float FIRST_BOUNCE_END = 4.0f / 11.0f;
-constexpr float REBOUND_SHARE = 0.125f;
 
 Routine WaitRealSeconds(float seconds) {
     for (float elapsed = 0; elapsed < seconds; elapsed += Time::UnscaledDelta()) {
@@ -337,11 +334,7 @@ void MissionsPage::StartCellSlide(const Ref<MissionCell>& cell, float startX, fl
 Routine MissionsPage::AnimateCell(Ref<Transform> cell, float startX, float endX, bool destroysOldCells) {
     for (float t = 0; t < _cellAnimationDuration && cell;) {
         t += Time::UnscaledDelta();
-        const float p = t / _cellAnimationDuration;
-        float eased = Easings::BounceEaseOut(p);
-        if (p > FIRST_BOUNCE_END) {
-            eased = (eased - 1) * REBOUND_SHARE + 1;
-        }
+        const float eased = MissionCell::SlideCurve(t / _cellAnimationDuration);
         Vec3 position = cell->LocalPosition();
         position.x = startX + (endX - startX) * eased;
         cell->SetLocalPosition(position);

@@ -2,6 +2,7 @@
 
 #include "data/catalogues/CharacterId.h"
 #include "data/catalogues/Characters.h"
+#include "data/texts/Strings.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/MotionClip.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/widgets/Label.h"
 #include "presentation/character/CharacterModel.h"
 #include "storage/logging/QuexDebug.h"
 #include "ui/models/UIModelController.h"
@@ -19,8 +21,7 @@ ENGINE_REGISTER(CharacterPopup);
 
 namespace {
 
-// The menus' model controller keeps this anchor in the game scene, under its camera for popups.
-constexpr char TUTORIAL_POPUP_ANCHOR[] = "TutorialPopupAnchor";
+using ModelScreen = UIModelController::ModelScreen;
 
 void SetLayerRecursively(Transform& node, int layer) {
     node.Owner().SetLayer(layer);
@@ -36,7 +37,14 @@ void CharacterPopup::Describe(TypeBuilder<CharacterPopup>& type) {
 }
 
 Ref<SceneObject> CharacterPopup::TutorialPopupAnchor() {
-    return Scene::Find(TUTORIAL_POPUP_ANCHOR);
+    const Ref<UIModelController> models = UIModelController::Instance();
+    return models ? models->TutorialPopupAnchor : Ref<SceneObject>();
+}
+
+void CharacterPopup::SetText(const Ref<Label>& label, std::string_view key) {
+    if (label) {
+        label->SetText(Strings::Get(key));
+    }
 }
 
 void CharacterPopup::SetCharacter(CharacterId character, float scale, std::optional<Vec2> anchorOffset, bool posing,
@@ -49,7 +57,7 @@ void CharacterPopup::SetCharacter(CharacterId character, float scale, std::optio
             return;
         }
         const Vec2 offset = anchorOffset.value_or(DEFAULT_ANCHOR_OFFSET);
-        anchor->SetActive(true);
+        UIModelController::Instance()->ActivateModelScreen(ModelScreen::TutorialPopup);
         const Ref<SceneObject> model = Instantiate(prefab, Ref<Transform>(&anchor->Node()));
         _characterModel = model->GetInChildren<CharacterModel>();
         SetLayerRecursively(model->Node(), anchor->Layer());
@@ -86,8 +94,8 @@ void CharacterPopup::ShowCharacter() {
     if (!_characterHidden) {
         return;
     }
-    if (const Ref<SceneObject> anchor = TutorialPopupAnchor()) {
-        anchor->SetActive(true);
+    if (const Ref<UIModelController> models = UIModelController::Instance()) {
+        models->ActivateModelScreen(ModelScreen::TutorialPopup);
     }
     if (_characterModel) {
         _characterModel->Owner().SetActive(true);
@@ -104,8 +112,8 @@ Routine CharacterPopup::StartIdleAnimationsNextFrame(Ref<CharacterPopup> popup) 
 }
 
 void CharacterPopup::HideCharacter() {
-    if (const Ref<SceneObject> anchor = TutorialPopupAnchor()) {
-        anchor->SetActive(false);
+    if (const Ref<UIModelController> models = UIModelController::Instance()) {
+        models->DeactivateModelScreen(ModelScreen::TutorialPopup);
     }
     if (_characterModel) {
         _characterModel->Owner().SetActive(false);

@@ -2,14 +2,16 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/math/Vectors.h"
 #include "engine/reflect/Described.h"
 #include "ui/popups/UIPopup.h"
 
 namespace engine {
+class Label;
 class MotionClip;
-}
+}  // namespace engine
 
 namespace zemlin {
 
@@ -41,6 +43,9 @@ public:
 protected:
     /// The scale that every character popup gives its model.
     static constexpr float CHARACTER_SCALE = 19;
+
+    /// Puts the text of `key` in the current language on the label, when there is one.
+    static void SetText(const Ref<Label>& label, std::string_view key);
 
     void WhenDisabled() override;
 

@@ -28,12 +28,6 @@ ENGINE_REGISTER(TutorialCollectFromFriendsPopup);
 
 namespace {
 
-void SetText(const Ref<Label>& label, std::string_view key) {
-    if (label) {
-        label->SetText(Strings::Get(key));
-    }
-}
-
 void Align(const Ref<Layout>& layout) {
     if (layout) {
         layout->Align(true);

@@ -14,6 +14,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
+#include "foundation/application/Layers.h"
 #include "foundation/frames/Timer.h"
 #include "presentation/avatar/CharacterScreenController.h"
 #include "presentation/previews/CharacterModelPreviewFactory.h"
@@ -45,7 +46,6 @@ constexpr Vec3 CHARACTER_NUDGE{-5.5f, 5, 0};
 constexpr Vec3 CHARACTER_TURN{9, -162, 0};
 constexpr Vec3 CHARACTER_SCALE{13, 13, 13};
 constexpr float CHARACTER_DEPTH = 1;
-constexpr int CHARACTER_LAYER = 31;
 
 std::string TitleCased(std::string_view lowered) {
     std::string text(lowered);
@@ -275,7 +275,7 @@ void AgeRestrictionPopup::OnCharacterLoaded(Ref<CharacterScreenController> chara
     }
     Transform& model = character->Node();
     model.SetParent(Ref<Transform>(&anchor->Node()), Keep::LocalPlacement);
-    SetLayerRecursively(model, CHARACTER_LAYER);
+    SetLayerRecursively(model, Layers::Instance()._3DGUI);  // The layer that the menus' 3D camera draws.
     model.SetLocalPosition({});
     model.SetLocalEuler({});
     model.SetLocalScale({1, 1, 1});

@@ -26,6 +26,7 @@
 #include "ui/colors/ColorData.h"
 #include "ui/layout/HorizontalLayout.h"
 #include "ui/layout/Layout.h"
+#include "ui/rendertextures/CameraSettings.h"
 
 namespace zemlin {
 
@@ -71,6 +72,16 @@ void SetActive(const Ref<SceneObject>& object, bool active) {
 
 Ref<ColorData> Palette() {
     return ColorData::instance();
+}
+
+/// Draws the set-up's models over the popup's own background, which shows through the camera's clear white.
+void SetupClearRenderTexture(const Shared<DefaultRenderTextureSetup>& setup) {
+    if (!setup) {
+        return;
+    }
+    CameraSettings clear;
+    clear.backgroundColor = {1, 1, 1, 0};
+    setup->Setup(clear, true);
 }
 
 }  // namespace
@@ -273,7 +284,8 @@ void TokenMysteryBoxPrizesPopup::Describe(TypeBuilder<TokenMysteryBoxPrizesPopup
         .Field("_descriptionLabel", &TokenMysteryBoxPrizesPopup::_descriptionLabel)
         .Field("_gradientBackground", &TokenMysteryBoxPrizesPopup::_gradientBackground)
         .Field("_bottomBackground", &TokenMysteryBoxPrizesPopup::_bottomBackground)
-        .Field("_stripes", &TokenMysteryBoxPrizesPopup::_stripes);
+        .Field("_stripes", &TokenMysteryBoxPrizesPopup::_stripes)
+        .Field("_starParticleRenderTextureSetup", &TokenMysteryBoxPrizesPopup::_starParticleRenderTextureSetup);
 }
 
 float TokenMysteryBoxPrizesPopup::screenOffset() const {
@@ -326,7 +338,7 @@ void TokenMysteryBoxPrizesPopup::Init() {
     if (_bottomBackground) {
         _bottomBackground->SetColor(colors->push);
     }
-    // TODO(menus): draw the stars through the token prizes' render texture set-up
+    SetupClearRenderTexture(_starParticleRenderTextureSetup);
 }
 
 void TokenMysteryBoxPopup::Describe(TypeBuilder<TokenMysteryBoxPopup>& type) {
@@ -341,6 +353,11 @@ void TokenMysteryBoxPopup::Describe(TypeBuilder<TokenMysteryBoxPopup>& type) {
         .Field("_buttonLayout", &TokenMysteryBoxPopup::_buttonLayout)
         .Field("_bg", &TokenMysteryBoxPopup::_bg)
         .Field("_stripes", &TokenMysteryBoxPopup::_stripes)
+        .Field("_tokenBoxRenderSetup", &TokenMysteryBoxPopup::_tokenBoxRenderSetup)
+        .Field("_tokenMysteryBoxPrefab", &TokenMysteryBoxPopup::_tokenMysteryBoxPrefab)
+        .Field("_tokenSpinnerPrefab", &TokenMysteryBoxPopup::_tokenSpinnerPrefab)
+        .Field("_tokenMysteryBox", &TokenMysteryBoxPopup::_tokenMysteryBox)
+        .Field("_tokenIcons", &TokenMysteryBoxPopup::_tokenIcons)
         .Handler("OnPurchaseButtonClicked", &TokenMysteryBoxPopup::OnPurchaseButtonClicked);
 }
 
@@ -414,7 +431,7 @@ void TokenMysteryBoxPopup::RefreshLayout() {
 }
 
 void TokenMysteryBoxPopup::Show() {
-    // TODO(menus): show the box through the token box's render texture set-up
+    SetupClearRenderTexture(_tokenBoxRenderSetup);
     RefreshLayout();
     Flurry::LogEventWithAParameter("Character token pop-up", "BoxCost", std::to_string(Price()));
 }

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/reflect/Described.h"
+#include "engine/runtime/Shared.h"
 #include "ui/popups/UIPopup.h"
+#include "ui/rendertextures/DefaultRenderTextureSetup.h"
 
 namespace engine {
 class Label;
@@ -148,6 +150,7 @@ private:
     Ref<Sprite> _gradientBackground;
     Ref<Sprite> _bottomBackground;
     std::vector<Ref<Sprite>> _stripes;
+    Shared<DefaultRenderTextureSetup> _starParticleRenderTextureSetup;
 };
 
 /// "TokenMysteryBoxPopup": offers the token box, free the first time, and opens it at once into the celebration.
@@ -179,6 +182,12 @@ private:
     Ref<HorizontalLayout> _buttonLayout;
     Ref<Sprite> _bg;
     std::vector<Ref<Sprite>> _stripes;
+    Shared<DefaultRenderTextureSetup> _tokenBoxRenderSetup;
+    // Arranged by the template itself.
+    Ref<SceneObject> _tokenMysteryBoxPrefab;
+    Ref<SceneObject> _tokenSpinnerPrefab;
+    Ref<SceneObject> _tokenMysteryBox;
+    std::vector<Ref<SceneObject>> _tokenIcons;
 };
 
 }  // namespace zemlin

@@ -15,7 +15,6 @@
 #include "engine/widgets/Sprite.h"
 #include "foundation/application/SafeArea.h"
 #include "foundation/frames/Timer.h"
-#include "foundation/motion/Easings.h"
 #include "foundation/text/DisplayText.h"
 #include "foundation/time/CDateTime.h"
 #include "meta/hunts/WordHuntManager.h"
@@ -35,6 +34,7 @@
 #include "ui/menus/breadcrumbs/Breadcrumb.h"
 #include "ui/menus/challenges/MissionCell.h"
 #include "ui/menus/challenges/MissionSetProgress.h"
+#include "ui/models/UIModelController.h"
 #include "ui/popups/ConfirmationPopup.h"
 #include "ui/screens/pause/DailyChallengeRewardHelper.h"
 #include "ui/screens/pause/ResumeButtonHelper.h"
@@ -48,10 +48,6 @@ namespace {
 
 /// Where the medals stand in front of the menu camera, in units.
 constexpr float MEDAL_DEPTH = 3;
-/// Past the first bounce of the slide's curve the rebounds are damped to this share.
-constexpr float REBOUND_SHARE = 0.125f;
-constexpr float FIRST_BOUNCE_END = 4.0f / 11.0f;
-constexpr char MEDAL_ANCHOR[] = "PauseScreenAnchor";
 
 void SetText(const Ref<Label>& label, std::string_view text) {
     if (label) {
@@ -286,7 +282,8 @@ void PauseScreen::Add3DModels() {
         return;
     }
     _medalGuide->UpdateAnchors();
-    const Ref<SceneObject> anchor = Scene::Find(MEDAL_ANCHOR);
+    const Ref<UIModelController> models = UIModelController::Instance();
+    const Ref<SceneObject> anchor = models ? models->PauseScreenAnchor : Ref<SceneObject>();
     const Vec3 screenPoint = screens->Camera2DNormal->WorldToScreen(_medalGuide->Position());
     const Vec3 worldPoint = screens->Camera3D->ScreenToWorld({screenPoint.x, screenPoint.y, MEDAL_DEPTH});
     for (int medal = 0; medal < static_cast<int>(MEDALS.size()); ++medal) {
@@ -433,11 +430,7 @@ Routine PauseScreen::AnimateCell(Ref<Transform> cell, float startX, float endX, 
     co_await WaitRealSeconds(delay);
     for (float elapsed = 0; elapsed < _cellAnimationDuration && cell;) {
         elapsed += Time::UnscaledDelta();
-        const float t = elapsed / _cellAnimationDuration;
-        float eased = Easings::BounceEaseOut(t);
-        if (t > FIRST_BOUNCE_END) {
-            eased = 1 + (eased - 1) * REBOUND_SHARE;
-        }
+        const float eased = MissionCell::SlideCurve(elapsed / _cellAnimationDuration);
         Vec3 position = cell->LocalPosition();
         position.x = startX + (endX - startX) * eased;
         cell->SetLocalPosition(position);
