@@ -3,6 +3,8 @@
 -- anchors off while a popup is in front; popups that show a character of their own put it under the tutorial anchor,
 -- which stays on.
 
+local TUTORIAL_RAISE = 50  -- Units above the other anchors.
+
 local function anchor(name, kind)
   return object(name) { kind and UIScaleDown3dModels { anchorType = kind } or nil }
 end
@@ -15,7 +17,12 @@ return object "MenuElements3D" {
     HuntPrizeAnchor = ref "HuntPrizeAnchor", PauseScreenAnchor = ref "PauseScreenAnchor",
     WeeklyHuntRewardAnchor = ref "WeeklyHuntRewardAnchor", DailyChallengeRewardAnchor = ref "DailyChallengeRewardAnchor",
     CharacterPromotionAnchor = ref "CharacterPromotionAnchor",
-    ModelPrefab = "Prefabs/Menu/CharacterModel",
+    ModelPrefab = "Prefabs/Menu/CharacterModel", celebrationBackgroundHelper = ref "CelebrationBackground",
+  },
+  -- The celebrations draw their rays themselves; this keeps the high score's run, which starts fast from the far right
+  -- and slows as it nears the front, as the runner's pace falls.
+  object "CelebrationBackground" { active = false,
+    CelebrationBackgroundHelper { _bragCurve = { keys = { { 0, 0, 0, 3 }, { 1, 1, 0, 0 } } } },
   },
   -- Each showing puts the camera at its holder, looking in along z; what it draws must not depend on its scale.
   object "Camera3DHolder" {
@@ -30,7 +37,10 @@ return object "MenuElements3D" {
     anchor("CharacterAnchor", "CharacterAnchor"),
     anchor("GameOverAnchor", "GameOverAnchor"),
     anchor "CelebrationPopupAnchor",
-    anchor("TutorialPopupAnchor", "TutorialPupupAnchor"),
+    -- Higher, so that the high score's runner ends its run with its shoes above "tap to continue".
+    object "RaisedAnchors" { at = { 0, TUTORIAL_RAISE, 0 },
+      anchor("TutorialPopupAnchor", "TutorialPupupAnchor"),
+    },
     anchor "HuntPrizeAnchor",
     anchor "PauseScreenAnchor",
     anchor "WeeklyHuntRewardAnchor",
