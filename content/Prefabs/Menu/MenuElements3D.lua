@@ -4,6 +4,7 @@
 -- which stays on.
 
 local TUTORIAL_RAISE = 50  -- Units above the other anchors.
+local GAME_OVER_DROP = 26  -- Units below them.
 
 local function anchor(name, kind)
   return object(name) { kind and UIScaleDown3dModels { anchorType = kind } or nil }
@@ -35,7 +36,10 @@ return object "MenuElements3D" {
   -- The anchors' own places come from their fit to the device; their holder stands the models on the lower half.
   object "Anchors" { at = { 0, -120, 0 },
     anchor("CharacterAnchor", "CharacterAnchor"),
-    anchor("GameOverAnchor", "GameOverAnchor"),
+    -- Lower, so that on the squarest screens the runner's cap stays under the game-over score card.
+    object "LoweredAnchors" { at = { 0, -GAME_OVER_DROP, 0 },
+      anchor("GameOverAnchor", "GameOverAnchor"),
+    },
     anchor "CelebrationPopupAnchor",
     -- Higher, so that the high score's runner ends its run with its shoes above "tap to continue".
     object "RaisedAnchors" { at = { 0, TUTORIAL_RAISE, 0 },
