@@ -19,9 +19,6 @@ ENGINE_REGISTER(CharacterPopup);
 
 namespace {
 
-// The menus' model controller keeps this anchor in the game scene, under its camera for popups.
-constexpr char TUTORIAL_POPUP_ANCHOR[] = "TutorialPopupAnchor";
-
 void SetLayerRecursively(Transform& node, int layer) {
     node.Owner().SetLayer(layer);
     for (Transform* child : node.Children()) {
@@ -35,8 +32,11 @@ void CharacterPopup::Describe(TypeBuilder<CharacterPopup>& type) {
     type.Base<UIPopup>();
 }
 
+// Taken from the model controller rather than found by name: the anchor is switched off while no character popup
+// shows, and a search by name sees only active objects.
 Ref<SceneObject> CharacterPopup::TutorialPopupAnchor() {
-    return Scene::Find(TUTORIAL_POPUP_ANCHOR);
+    const Ref<UIModelController> models = UIModelController::Instance();
+    return models ? models->TutorialPopupAnchor : Ref<SceneObject>();
 }
 
 void CharacterPopup::SetCharacter(CharacterId character, float scale, std::optional<Vec2> anchorOffset, bool posing,
