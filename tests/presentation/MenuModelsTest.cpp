@@ -9,6 +9,7 @@
 #include "standin/device/DeviceStandIn.h"
 #include "support/TestScene.h"
 #include "ui/models/UIModelController.h"
+#include "ui/popups/characters/CharacterPopup.h"
 
 namespace zemlin {
 namespace {
@@ -49,6 +50,22 @@ TEST(MenuModels, ShowingTheSameCharacterAgainKeepsTheModelAndADeactivatedScreenS
     EXPECT_TRUE(menu.models->IsModelShown(Screen::Character));
     EXPECT_EQ(menu.models->GetActiveCharacterModel(Screen::Character), first);
     EXPECT_EQ(menu.models->currentlyShownModel(), CharacterId::tricky);
+}
+
+TEST(MenuModels, ACharacterPopupAfterAnotherHasClosedStillShowsItsCharacter) {
+    Menu menu;
+    ASSERT_TRUE(menu.models);
+    const Ref<SceneObject> anchor = menu.models->TutorialPopupAnchor;
+    const Ref<CharacterPopup> first = menu.scene.Add<CharacterPopup>();
+    first->SetCharacter(CharacterId::king, 20);
+    ASSERT_TRUE(anchor->IsActive());
+    first->HideCharacter();
+    ASSERT_FALSE(anchor->IsActive());
+
+    const Ref<CharacterPopup> second = menu.scene.Add<CharacterPopup>();
+    second->SetCharacter(CharacterId::tricky, 20);
+    EXPECT_TRUE(anchor->IsActive());
+    EXPECT_EQ(menu.ModelsUnder(anchor), 2);
 }
 
 TEST(MenuModels, TheGameOverModelWearsTheSavedCharacterWhereItsRowPlacesIt) {

@@ -22,12 +22,13 @@ local progress = ui.progress "ProgressBar" { size = { 150, 20 }, value = 0.5, te
 
 local coinSkip = ui.button "SkipForCoins" { look = "secondary", size = { 108, ROW }, pin = "Right", at = { -10, 0 },
   depth = 3, on_click = call("MissionCell", "OnBuyClicked"),
-  ui.box "Offer" { size = { 96, ROW - 6 }, at = { 0, 2 }, depth = 5,
+  -- "Skip" stands a little under the face's top edge, and clear above the price.
+  ui.box "Offer" { size = { 96, ROW - 6 }, at = { 0, 1 }, depth = 5,
     ui.label "SkipText" { style = "button", fontSize = 10, text = "Skip", size = { 90, 11 }, pin = "Top",
-      at = { 0, 1 }, effectColor = palette.mahogany, depth = 6 },
+      at = { 0, -1 }, effectColor = palette.mahogany, depth = 6 },
     ui.sprite "Coin" { sprite = "coin", size = { 14, 14 }, pin = "BottomLeft", at = { 14, 0 }, depth = 6 },
     ui.label "Price" { style = "button", fontSize = 14, text = "1500", size = { 58, 14 }, pin = "BottomRight",
-      at = { -10, -1 }, effectColor = palette.mahogany, depth = 6 },
+      at = { -10, 0 }, effectColor = palette.mahogany, depth = 6 },
   },
 }
 

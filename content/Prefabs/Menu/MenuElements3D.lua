@@ -3,6 +3,9 @@
 -- anchors off while a popup is in front; popups that show a character of their own put it under the tutorial anchor,
 -- which stays on.
 
+local TUTORIAL_RAISE = 50  -- Units above the other anchors.
+local GAME_OVER_DROP = 26  -- Units below them.
+
 local function anchor(name, kind)
   return object(name) { kind and UIScaleDown3dModels { anchorType = kind } or nil }
 end
@@ -15,7 +18,12 @@ return object "MenuElements3D" {
     HuntPrizeAnchor = ref "HuntPrizeAnchor", PauseScreenAnchor = ref "PauseScreenAnchor",
     WeeklyHuntRewardAnchor = ref "WeeklyHuntRewardAnchor", DailyChallengeRewardAnchor = ref "DailyChallengeRewardAnchor",
     CharacterPromotionAnchor = ref "CharacterPromotionAnchor",
-    ModelPrefab = "Prefabs/Menu/CharacterModel",
+    ModelPrefab = "Prefabs/Menu/CharacterModel", celebrationBackgroundHelper = ref "CelebrationBackground",
+  },
+  -- The celebrations draw their rays themselves; this keeps the high score's run, which starts fast from the far right
+  -- and slows as it nears the front, as the runner's pace falls.
+  object "CelebrationBackground" { active = false,
+    CelebrationBackgroundHelper { _bragCurve = { keys = { { 0, 0, 0, 3 }, { 1, 1, 0, 0 } } } },
   },
   -- Each showing puts the camera at its holder, looking in along z; what it draws must not depend on its scale.
   object "Camera3DHolder" {
@@ -28,9 +36,15 @@ return object "MenuElements3D" {
   -- The anchors' own places come from their fit to the device; their holder stands the models on the lower half.
   object "Anchors" { at = { 0, -120, 0 },
     anchor("CharacterAnchor", "CharacterAnchor"),
-    anchor("GameOverAnchor", "GameOverAnchor"),
+    -- Lower, so that on the squarest screens the runner's cap stays under the game-over score card.
+    object "LoweredAnchors" { at = { 0, -GAME_OVER_DROP, 0 },
+      anchor("GameOverAnchor", "GameOverAnchor"),
+    },
     anchor "CelebrationPopupAnchor",
-    anchor("TutorialPopupAnchor", "TutorialPupupAnchor"),
+    -- Higher, so that the high score's runner ends its run with its shoes above "tap to continue".
+    object "RaisedAnchors" { at = { 0, TUTORIAL_RAISE, 0 },
+      anchor("TutorialPopupAnchor", "TutorialPupupAnchor"),
+    },
     anchor "HuntPrizeAnchor",
     anchor "PauseScreenAnchor",
     anchor "WeeklyHuntRewardAnchor",

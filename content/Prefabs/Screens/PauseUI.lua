@@ -2,9 +2,10 @@
 -- the word is found), the current missions, and the home, settings and resume buttons. Everything hangs from
 -- "Guide", which the screen moves clear of a cut-out.
 local SIDE = 10
-local DAILY_HEIGHT = 72
+local TOP = 30  -- Under the menus' top bar, which stays over this screen.
+local DAILY_HEIGHT = 58
 local BUTTONS = 48
-local MISSIONS_TOP = 8 + DAILY_HEIGHT + 6
+local MISSIONS_TOP = TOP + DAILY_HEIGHT + 4
 local MISSIONS_BOTTOM = 10 + BUTTONS + 6
 local MISSIONS_HEADER = 50  -- On a 480-high screen this leaves each mission cell 89 units, which its background needs.
 
@@ -19,7 +20,7 @@ local function subheading(name, text, y)
 end
 
 -- The prize of today's word: one picture of four, an amount or a name, and a tick once it is found.
-local reward = ui.box "Reward" { size = { 120, 28 }, pin = "BottomRight", at = { -12, 6 }, depth = 3,
+local reward = ui.box "Reward" { size = { 120, 28 }, pin = "BottomRight", at = { -4, 4 }, depth = 3,
   DailyChallengeRewardHelper {
     _rewardLayout = ref("Row", HorizontalLayout), _coinIcon = ref "Row/CoinIcon", _checkMark = ref "CheckMark",
     _rewardLabel = ref("Row/RewardLabel", Label),
@@ -41,15 +42,15 @@ local reward = ui.box "Reward" { size = { 120, 28 }, pin = "BottomRight", at = {
     at = { 26, 0 }, depth = 5, active = false },
 }
 
-local daily = ui.card "DailyChallenge" { size = { 320 - 2 * SIDE, DAILY_HEIGHT }, pin = "Top", at = { 0, -8 },
+local daily = ui.card "DailyChallenge" { size = { 320 - 2 * SIDE, DAILY_HEIGHT }, pin = "Top", at = { 0, -TOP },
   color = palette.cloud, depth = 2,
   heading("Title", "Word Hunt", -8),
   subheading("Subtitle", "COLLECT THE LETTERS", -31),
-  ui.box "TimerSlot" { size = { 1, 1 }, pin = "TopRight", at = { -96, -22 } },
+  ui.box "TimerSlot" { size = { 1, 1 }, pin = "TopRight", at = { -96, -15 } },
   reward,
 }
 
-local topRun = ui.card "TopRun" { size = { 320 - 2 * SIDE, DAILY_HEIGHT }, pin = "Top", at = { 0, -8 },
+local topRun = ui.card "TopRun" { size = { 320 - 2 * SIDE, DAILY_HEIGHT }, pin = "Top", at = { 0, -TOP },
   color = palette.cloud, depth = 2, active = false,
   heading("Title", "Top Run", -8),
   subheading("Subtitle", "", -31),
@@ -125,6 +126,7 @@ return object "PauseUI" { layer = "2DGUI", Panel { depth = 5 },
     _settingsButtonLabel = ref("Settings/Face/Label", Label),
     _resumeButtonLabel = ref("Resume/Face/Label", Label),
   },
-  ui.sprite "Dim" { sprite = "solid", color = palette.fade(palette.blueBlack, 0.55), inset = -2, touch = true },
+  -- Takes the taps that miss the screen's controls. The notebook's paper behind it hides the world already.
+  ui.box "Blocker" { inset = -2, touch = true },
   guide,
 }

@@ -36,6 +36,8 @@ void CharacterPopup::Describe(TypeBuilder<CharacterPopup>& type) {
     type.Base<UIPopup>();
 }
 
+// Taken from the model controller rather than found by name: the anchor is switched off while no character popup
+// shows, and a search by name sees only active objects.
 Ref<SceneObject> CharacterPopup::TutorialPopupAnchor() {
     const Ref<UIModelController> models = UIModelController::Instance();
     return models ? models->TutorialPopupAnchor : Ref<SceneObject>();
