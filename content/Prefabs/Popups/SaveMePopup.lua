@@ -45,7 +45,7 @@ return popups.popup "SaveMePopup" { close = false, height = 233, layer = "2DGUI"
     maxLines = 1, LocalizationTitleHelper { _title = ref("Title", Label), _titleStringId = "SAVE_ME_VIDEO_POPUP_TITLE" } },
   clock { SaveMeAnimateClock { clockSprite = ref("Face", Sprite) } },
   buttons,
-  -- On the top-left corner: the top-right one holds the player's keys.
+  -- The key box hangs over the top right corner, so the cross takes the left one.
   ui.sprite "CancelButton" { sprite = "btn_close", size = { 32, 32 }, pin = "TopLeft", at = { -7, 7 },
     pivot = "TopLeft", touch = true,
     Button { face = ref("CancelButton", Sprite), onClick = { call(ref("CancelButton", SaveMeCancelButton), "OnClick") } },

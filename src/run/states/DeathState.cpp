@@ -15,12 +15,6 @@
 
 namespace zemlin {
 
-namespace {
-
-constexpr char SAVE_ME_POPUP[] = "SaveMePopup";
-
-}  // namespace
-
 void DeathState::Enter(State& /*from*/) {
     const Ref<TimeScaleManager> timeScale = TimeScaleManager::Instance();
     timeScale->SetTimeScale(timeScale->TimeScaleInMenuDefault());
@@ -41,9 +35,9 @@ void DeathState::OnUpdate() {
         // Only a popup that was queued can end the death. Without the screens, or when the controller dropped the
         // popup for want of its template, the run ends as if none was offered.
         if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-            screens->QueuePopup(SAVE_ME_POPUP);
+            screens->QueuePopup(UIScreens::SAVE_ME_POPUP);
             _hasShownSaveMePopup = true;
-            _saveMePopupWasDropped = !screens->IsPopupInQueue(SAVE_ME_POPUP);
+            _saveMePopupWasDropped = !screens->IsPopupInQueue(UIScreens::SAVE_ME_POPUP);
         }
     }
     const std::span<const Finger> fingers = Input::Fingers();

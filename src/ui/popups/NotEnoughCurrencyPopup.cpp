@@ -15,8 +15,6 @@
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/Widgets.h"
 #include "meta/events/SaveMeManager.h"
-#include "meta/rewards/CelebrationReward.h"
-#include "meta/rewards/RewardManager.h"
 #include "powerups/revive/Revive.h"
 #include "run/game/Game.h"
 #include "save/facades/InventorySave.h"
@@ -262,18 +260,7 @@ void NotEnoughCurrencyPopup::OnCoinsVideoWatched() {
     if (payload.onVideoWatched) {
         payload.onVideoWatched();
     }
-    auto reward = MakeShared<CelebrationReward>();
-    reward->CelebrationRewardOrigin = CelebrationRewardOrigin::UnlockItem;
-    reward->rewardType = payload.rewardType;
-    reward->upgradeType = payload.upgradeType;
-    reward->amount = amount;
-    reward->quexAnalyticsSourceMetaOrNull = "FreeCoins";
-    reward->unlockItemSource = UnlockItemSource::FreeCoins;
-    RewardManager::AddRewardToUnlock(reward);
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    if (screens) {
-        screens->PushCelebrationPopup();
-    }
+    QueueVideoReward(payload, amount);
     _closingAction = PopupClosingAction::VideoCoins;
     _flurryButtonName = BUTTON_NAME_VIDEO;
     _flurryVideoReward = std::to_string(amount);
@@ -286,7 +273,7 @@ void NotEnoughCurrencyPopup::OnCoinsVideoWatched() {
     const int left = popupData->currencyMissing - amount;
     if (left < 1) {
         _newCoinPrice = 0;
-        if (screens) {
+        if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
             screens->ClosePopup(POPUP_NAME);
         }
         return;

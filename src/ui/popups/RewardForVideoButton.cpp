@@ -14,7 +14,6 @@
 #include "engine/widgets/SpriteAtlas.h"
 #include "foundation/frames/CoroutineUtil.h"
 #include "meta/rewards/CelebrationReward.h"
-#include "meta/rewards/RewardManager.h"
 #include "ui/UIScreenController.h"
 #include "ui/helpers/ButtonPressedColorChange.h"
 #include "ui/helpers/RewardToIcon.h"
@@ -287,17 +286,7 @@ void RewardForVideoButton::OnVideoWatched() {
     if (_payload.rewardType == CelebrationRewardType::_notset) {
         return;
     }
-    auto reward = MakeShared<CelebrationReward>();
-    reward->CelebrationRewardOrigin = CelebrationRewardOrigin::UnlockItem;
-    reward->rewardType = _payload.rewardType;
-    reward->upgradeType = _payload.upgradeType;
-    reward->amount = _cachedRewardAmount;
-    reward->quexAnalyticsSourceMetaOrNull = EnumName(_payload.unlockItemSource);
-    reward->unlockItemSource = _payload.unlockItemSource;
-    RewardManager::AddRewardToUnlock(reward);
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->PushCelebrationPopup();
-    }
+    QueueVideoReward(_payload, _cachedRewardAmount);
 }
 
 bool RewardForVideoButton::IsVideoLoaded() const {
@@ -339,10 +328,9 @@ Routine RewardForVideoButton::CheckCacheState(Ref<RewardForVideoButton> button) 
 }
 
 void RewardForVideoButton::SendButtonEvent(const std::string& what) const {
-    const std::string reward = _payload.rewardType == CelebrationRewardType::powerup ? EnumName(_payload.upgradeType)
-                                                                                     : EnumName(_payload.rewardType);
-    Flurry::LogEventWithAParameter(Flurry::EVENT_FREE_STUFF_VIDEO_BUTTON, what,
-                                   Format(FLURRY_PARAMETER_VALUE_FORMAT, reward, _cachedRewardAmount));
+    Flurry::LogEventWithAParameter(
+        Flurry::EVENT_FREE_STUFF_VIDEO_BUTTON, what,
+        Format(FLURRY_PARAMETER_VALUE_FORMAT, VideoRewardName(_payload), _cachedRewardAmount));
 }
 
 void RewardForVideoButton::Subscribe() {

@@ -5,8 +5,6 @@
 #include "analytics/Flurry.h"
 #include "engine/runtime/text/Format.h"
 #include "foundation/frames/CoroutineUtil.h"
-#include "meta/rewards/CelebrationReward.h"
-#include "meta/rewards/RewardManager.h"
 #include "ui/UIScreenController.h"
 #include "ui/menus/freestuff/FreeStuffScreen.h"
 
@@ -93,17 +91,7 @@ void RewardForVideoButtonController::OnVideoWatched() {
     if (_payload.onVideoWatched) {
         _payload.onVideoWatched();
     }
-    auto reward = MakeShared<CelebrationReward>();
-    reward->CelebrationRewardOrigin = CelebrationRewardOrigin::UnlockItem;
-    reward->rewardType = _payload.rewardType;
-    reward->upgradeType = _payload.upgradeType;
-    reward->amount = _cachedRewardAmount;
-    reward->quexAnalyticsSourceMetaOrNull = EnumName(_payload.unlockItemSource);
-    reward->unlockItemSource = _payload.unlockItemSource;
-    RewardManager::AddRewardToUnlock(reward);
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->PushCelebrationPopup();
-    }
+    QueueVideoReward(_payload, _cachedRewardAmount);
     if (_payload.isAvailable && !_payload.isAvailable()) {
         FreeStuffScreen::updateScreen = true;
     }
@@ -137,10 +125,9 @@ Routine RewardForVideoButtonController::CheckCacheState(Ref<RewardForVideoButton
 }
 
 void RewardForVideoButtonController::SendButtonEvent(const std::string& what) const {
-    const std::string reward = _payload.rewardType == CelebrationRewardType::powerup ? EnumName(_payload.upgradeType)
-                                                                                     : EnumName(_payload.rewardType);
-    Flurry::LogEventWithAParameter(Flurry::EVENT_FREE_STUFF_VIDEO_BUTTON, what,
-                                   Format(FLURRY_PARAMETER_VALUE_FORMAT, reward, _cachedRewardAmount));
+    Flurry::LogEventWithAParameter(
+        Flurry::EVENT_FREE_STUFF_VIDEO_BUTTON, what,
+        Format(FLURRY_PARAMETER_VALUE_FORMAT, VideoRewardName(_payload), _cachedRewardAmount));
 }
 
 void RewardForVideoButtonController::Subscribe() {

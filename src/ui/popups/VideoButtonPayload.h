@@ -39,4 +39,10 @@ struct VideoButtonPayload {
     bool autoPlayOnFill = false;
 };
 
+/// Queues the payload's reward, `amount` of it, for the celebration popup and opens that popup.
+void QueueVideoReward(const VideoButtonPayload& payload, int amount);
+
+/// The reward's name in analytics: its power-up's for a power-up, otherwise its kind's.
+std::string VideoRewardName(const VideoButtonPayload& payload);
+
 }  // namespace zemlin

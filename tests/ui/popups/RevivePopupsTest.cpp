@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ads/AdCacheSlots.h"
 #include "ads/AdLocations.h"
+#include "ads/AdSystemManager.h"
 #include "ads/CoinsForVideoManager.h"
 #include "data/consumables/SellConsumable.h"
 #include "data/cooldowns/CooldownManager.h"
@@ -117,6 +119,22 @@ TEST(SaveMePopup, CancelIsIgnoredInTheOffersFirstSecondAndTheClockEndsIt) {
     });
 }
 
+TEST(SaveMePopup, TheBackKeyEndsTheOfferAtOnceUnlessAVideoIsOnScreen) {
+    for (const bool videoOnScreen : {false, true}) {
+        InFreshProcess([&] {
+            Interface ui;
+            PlayerSave::SetCompletedRunCount(6);
+            const Ref<SaveMePopup> popup = ui.Open<SaveMePopup>(UIScreens::SAVE_ME_POPUP);
+            if (videoOnScreen) {
+                ui.controller->ShowVideoAdsOverlay("revival");
+            }
+            ui.scene.Run(0.2s);  // Inside the second in which the cross is not taken.
+            popup->BackButtonPressed();
+            EXPECT_EQ(ui.controller->IsPopupInQueue(UIScreens::SAVE_ME_POPUP), videoOnScreen) << videoOnScreen;
+        });
+    }
+}
+
 TEST(SaveMePopup, PaysTheKeyPriceOrAsksForTheKeysThatAreMissing) {
     const struct {
         int keys;
@@ -158,6 +176,35 @@ TEST(SaveMeVideoPopup, GoingBackReopensTheOfferWithAFullClockAsAFurtherShowing) 
         EXPECT_EQ(SaveMeManager::saveMePopupCountInCurrentRun(), 2);
         EXPECT_NEAR(offer->animTimeLeft(), SaveMeManager::GetTimeOutAnimationDuration(), 0.05);  // Within a frame.
     });
+}
+
+TEST(SaveMeVideoPopup, GoesBackWhenTheRevivalVideoIsDismissedAndRevivesWhenAVideoFails) {
+    const struct {
+        bool fails;
+        const char* popupAfter;
+    } cases[] = {{false, UIScreens::SAVE_ME_POPUP},
+                 {true, UIScreens::COUNTDOWN_POPUP}};  // The count before the revive.
+    for (const auto& row : cases) {
+        InFreshProcess([&] {
+            Interface ui;
+            PlayerSave::SetCompletedRunCount(6);
+            ui.Open<SaveMePopup>(UIScreens::SAVE_ME_POPUP)->OnWatchAdClicked();
+            ASSERT_EQ(ui.controller->GetCurrentPopupName(), UIScreens::SAVE_ME_VIDEO_POPUP);
+
+            AdSystemManager::onDismissedVideo.Raise(AdCacheSlots::UNDETERMINED_SLOT,
+                                                    AdLocations::HOVERBOARD_POPUP_VIDEOS);
+            EXPECT_EQ(ui.controller->GetCurrentPopupName(), UIScreens::SAVE_ME_VIDEO_POPUP) << "another video's";
+
+            if (row.fails) {
+                AdSystemManager::onFailedToShowVideo.Raise(AdCacheSlots::UNDETERMINED_SLOT,
+                                                           AdLocations::REVIVAL_VIDEOS);
+            } else {
+                AdSystemManager::onDismissedVideo.Raise(AdCacheSlots::UNDETERMINED_SLOT, AdLocations::REVIVAL_VIDEOS);
+            }
+            EXPECT_EQ(ui.controller->GetCurrentPopupName(), row.popupAfter) << row.fails;
+            EXPECT_EQ(SaveMeManager::adsFailed(), row.fails);
+        });
+    }
 }
 
 // Closing the video by hand used to use a charge of the video cooldown and announce a payout that never came.

@@ -163,11 +163,9 @@ void ConsumablesPopup::Setup(const std::optional<SellableConsumable>& consumable
     if (!consumable) {
         return;
     }
-    _consumable = consumable;
     CreateModels();
     PlaceModels();
     const bool inRun = isInRun();
-    _setupInRun = inRun;
     const Ref<UIScreenController> screens = UIScreenController::Instance();
     if (inRun) {
         if (screens && screens->Camera3D) {

@@ -120,8 +120,6 @@ private:
     VideoButtonTrackingState _videoButtonTrackingState = VideoButtonTrackingState::NotSet;
     bool _isVideoPlaying = false;
     bool _subscribed = false;
-    std::optional<SellableConsumable> _consumable;
-    bool _setupInRun = false;
 };
 
 }  // namespace zemlin

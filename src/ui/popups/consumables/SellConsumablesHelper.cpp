@@ -21,12 +21,17 @@ struct ConsumableRow {
     const char* cooldownId;
     const AdLocationInfo* runLocation;
     ItemType itemKind;
+    int defaultVideoRewardAmount;
+    const char* videoRewardAmountOSKey;
 };
 
 const ConsumableRow CONSUMABLES[] = {
-    {UpgradeType::hoverboard, "hoverboard", &AdLocations::HOVERBOARD_RUN_VIDEOS, ItemType::Hoverboards},
-    {UpgradeType::headstart2000, "headstart", &AdLocations::HEADSTART_RUN_VIDEOS, ItemType::Headstarts},
-    {UpgradeType::scorebooster, "score_booster", &AdLocations::SCOREBOOSTER_RUN_VIDEOS, ItemType::Scoreboosters},
+    {UpgradeType::hoverboard, "hoverboard", &AdLocations::HOVERBOARD_RUN_VIDEOS, ItemType::Hoverboards, 3,
+     "consumable_video_reward_hoverboard"},
+    {UpgradeType::headstart2000, "headstart", &AdLocations::HEADSTART_RUN_VIDEOS, ItemType::Headstarts, 1,
+     "consumable_video_reward_headstart"},
+    {UpgradeType::scorebooster, "score_booster", &AdLocations::SCOREBOOSTER_RUN_VIDEOS, ItemType::Scoreboosters, 1,
+     "consumable_video_reward_score_booster"},
 };
 
 const ConsumableRow* RowOf(UpgradeType upgradeType) {
@@ -41,12 +46,9 @@ const ConsumableRow* RowOf(UpgradeType upgradeType) {
 }  // namespace
 
 int SellConsumablesHelper::VideoRewardAmountFor(UpgradeType upgradeType) {
-    for (const VideoReward& reward : VIDEO_REWARDS) {
-        if (reward.upgradeType == upgradeType) {
-            return Info::OnlineSettings::instance().GetValue(reward.onlineSettingKey, reward.defaultAmount);
-        }
-    }
-    return 0;
+    const ConsumableRow* row = RowOf(upgradeType);
+    return row ? Info::OnlineSettings::instance().GetValue(row->videoRewardAmountOSKey, row->defaultVideoRewardAmount)
+               : 0;
 }
 
 std::string SellConsumablesHelper::CooldownIdFor(UpgradeType upgradeType) {

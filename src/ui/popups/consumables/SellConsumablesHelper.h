@@ -19,22 +19,11 @@ struct AdLocationInfo;
 /// Every operation takes whether the popup is in a run.
 class SellConsumablesHelper : public Object {
 public:
-    struct VideoReward {
-        UpgradeType upgradeType;
-        int defaultAmount;
-        const char* onlineSettingKey;
-    };
-    /// How many of a consumable one video gives, unless the online setting says otherwise.
-    static constexpr VideoReward VIDEO_REWARDS[] = {
-        {UpgradeType::hoverboard, 3, "consumable_video_reward_hoverboard"},
-        {UpgradeType::headstart2000, 1, "consumable_video_reward_headstart"},
-        {UpgradeType::scorebooster, 1, "consumable_video_reward_score_booster"},
-    };
-
     /// After a video paid out: the kind of item (`Hoverboards`, `Headstarts` or `Scoreboosters`) and how many.
     static inline constinit Event<ItemType, int> OnRewardWithVideo;
 
-    /// 0 for a consumable that videos do not give.
+    /// How many of a consumable one video gives: its online setting, or the default beside its key; 0 for a consumable
+    /// that videos do not give.
     static int VideoRewardAmountFor(UpgradeType upgradeType);
     /// The video cooldown's id; empty for a consumable that has none.
     static std::string CooldownIdFor(UpgradeType upgradeType);

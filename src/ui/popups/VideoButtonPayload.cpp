@@ -1,0 +1,28 @@
+#include "ui/popups/VideoButtonPayload.h"
+
+#include "meta/rewards/CelebrationReward.h"
+#include "meta/rewards/RewardManager.h"
+#include "ui/UIScreenController.h"
+
+namespace zemlin {
+
+void QueueVideoReward(const VideoButtonPayload& payload, int amount) {
+    auto reward = MakeShared<CelebrationReward>();
+    reward->CelebrationRewardOrigin = CelebrationRewardOrigin::UnlockItem;
+    reward->rewardType = payload.rewardType;
+    reward->upgradeType = payload.upgradeType;
+    reward->amount = amount;
+    reward->quexAnalyticsSourceMetaOrNull = EnumName(payload.unlockItemSource);
+    reward->unlockItemSource = payload.unlockItemSource;
+    RewardManager::AddRewardToUnlock(reward);
+    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+        screens->PushCelebrationPopup();
+    }
+}
+
+std::string VideoRewardName(const VideoButtonPayload& payload) {
+    return payload.rewardType == CelebrationRewardType::powerup ? EnumName(payload.upgradeType)
+                                                                : EnumName(payload.rewardType);
+}
+
+}  // namespace zemlin
