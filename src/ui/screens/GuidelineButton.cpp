@@ -27,6 +27,7 @@
 #include "storage/logging/QuexDebug.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
+#include "ui/menus/challenges/ChallengesScreen.h"
 
 namespace zemlin {
 
@@ -302,8 +303,8 @@ void GuidelineButton::Navigate() {
             break;
         case GuidelineButtonType::Mission1:
             PushScreen(UIScreens::CHALLENGES_SCREEN);
-            // TODO(menus): the name of the challenges screen's selected page
-            Flurry::LogEventWithAParameter(FOOTER_CLICKED_EVENT, "Screen Name", "MissionsPage");
+            Flurry::LogEventWithAParameter(FOOTER_CLICKED_EVENT, "Screen Name",
+                                           EnumName(ChallengesScreen::pageIndex()));
             return;
         case GuidelineButtonType::PlayerMenuIntroduction:
             screen = UIScreens::meMenu_lastScreen;

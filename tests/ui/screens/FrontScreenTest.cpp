@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../../analytics/FlurryCalls.h"
+#include "analytics/Flurry.h"
 #include "data/options/AgeRestriction.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Preferences.h"
@@ -17,6 +19,7 @@
 #include "support/FreshProcess.h"
 #include "support/ScratchFolder.h"
 #include "support/TestScene.h"
+#include "ui/menus/challenges/ChallengesScreen.h"
 #include "ui/screens/FrontScreen.h"
 #include "ui/screens/GuidelineButton.h"
 
@@ -115,6 +118,27 @@ TEST(GuidelineButton, LeadsToEachFriendsIntroductionInTurnAndShowsItsIcon) {
         button->Owner().SetActive(false);
         button->Owner().SetActive(true);
         EXPECT_FALSE(button->showIcon());
+    });
+}
+
+TEST(GuidelineButton, TheMissionsButtonReportsThePageTheChallengesScreenOpensOn) {
+    InFreshProcess([] {
+        FreshSave save;
+        TestScene scene;
+        Flurry::StartSession("KEY");
+        ChallengesScreen::SetPageIndex(ChallengesScreen::PageIndex::WeeklyHuntPage);
+        const Ref<GuidelineButton> button = scene.Spawn<GuidelineButton>("GuidelineButton");
+        button->guidelineButtonType = GuidelineButton::GuidelineButtonType::Mission1;
+        FlurryCalls calls;
+        button->OnClick();
+        std::vector<Sent> footer;
+        for (const Sent& sent : calls.Take()) {
+            if (sent.name == "FrontScreenButtonWithFooterClicked") {
+                footer.push_back(sent);
+            }
+        }
+        ASSERT_EQ(footer.size(), 1u);
+        EXPECT_EQ(footer[0].parameters, R"({"Screen Name":"WeeklyHuntPage"})");
     });
 }
 
