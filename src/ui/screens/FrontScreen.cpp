@@ -360,6 +360,10 @@ void FrontScreen::AnnounceConflict() {
         QueuePopup(UIScreens::CLOUDSAVE_PROMOTION_POPUP);
         return;
     }
+    QueueCloudSaveSlideIn();
+}
+
+void FrontScreen::QueueCloudSaveSlideIn() {
     if (const Ref<UIScreenController> controller = UIScreenController::Instance()) {
         SlideIn slideIn;
         slideIn.type = SlideInData::SlideInType::CloudSave;
@@ -398,12 +402,7 @@ Routine FrontScreen::WelcomeCloudSaveWhenAgeGateAnswered() {
     while (AgeRestriction::waitForAgeRestriction()) {
         co_await NextFrame();
     }
-    if (const Ref<UIScreenController> controller = UIScreenController::Instance()) {
-        SlideIn slideIn;
-        slideIn.type = SlideInData::SlideInType::CloudSave;
-        slideIn.cloudSaveState = CloudSave::state();
-        controller->QueueSlideIn(slideIn);
-    }
+    QueueCloudSaveSlideIn();
 }
 
 // Interstitials.

@@ -96,13 +96,16 @@ private:
     void Subscribe(bool subscribe);
     void ApplySafeArea();
     void AnnounceConflict();
+    /// A slide-in that tells the player the cloud save's current state.
+    static void QueueCloudSaveSlideIn();
     void TryShowInterstitial();
     void QueuePopup(std::string_view name);
     bool CloudSaveIntroductionDue() const;
     bool CloudSaveReminderDue() const;
     void HandlePopups();
     void OnAnimationsComplete();
-    Routine WelcomeCloudSaveWhenAgeGateAnswered();
+    /// Runs on the shared runner, so it keeps nothing of the screen, which a refresh may destroy meanwhile.
+    static Routine WelcomeCloudSaveWhenAgeGateAnswered();
     Routine EnableStartButtonLater(float seconds);
     Routine AnimateButtonsLater(float seconds);
     void EnableStartButton();
