@@ -140,11 +140,12 @@ local made = {
 
   -- Prizes, at scale 1; the popup grows them.
   ["Prefabs/Celebration/Coins"] = model("Coins", coin(4)),
+  -- The pile stands on its middle, so that its lowest coins stay clear of the hint below the text.
   ["Prefabs/Celebration/CoinsJackpot"] = model("CoinsJackpot", shapes.group { scale = 0.009,
-    shapes.group { scale = 1.6, coin(4) },
-    shapes.group { at = { -6, -4, 1 }, turn = { 0, 0, 20 }, coin(4) },
-    shapes.group { at = { 6, -4, 1 }, turn = { 0, 0, -20 }, coin(4) },
-    shapes.group { at = { 0, -8, 2 }, coin(4) },
+    shapes.group { scale = 1.6, at = { 0, 4, 0 }, coin(4) },
+    shapes.group { at = { -6, 0, 1 }, turn = { 0, 0, 20 }, coin(4) },
+    shapes.group { at = { 6, 0, 1 }, turn = { 0, 0, -20 }, coin(4) },
+    shapes.group { at = { 0, -4, 2 }, coin(4) },
   }),
   ["Prefabs/Celebration/Key"] = model("Key", {
     shapes.torus { radius = 1, thickness = 0.35, sides = 14, turn = { 90, 0, 0 }, at = { 0, 1.4, 0 }, color = GOLD },

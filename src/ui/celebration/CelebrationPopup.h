@@ -110,6 +110,8 @@ public:
     /// A box's coins above the super box's jackpot show as a mega jackpot while they count up.
     static bool IsMegaJackpotLook(const CelebrationReward& reward);
     bool IsTwoStepsCelebration(int index) const;
+    /// The prize that a reveal shows: a tournament's by rank, an award's by tier, any other by its type.
+    Ref<SceneObject> ChooseRewardPrefab(const CelebrationReward& reward);
 
     // The menu models, through the model controller.
     Ref<SceneObject> ShowModel(CharacterId characterId, int outfitIndex, UIModelController::ModelScreen modelScreen,
@@ -324,7 +326,6 @@ private:
 
     // The reveal.
     Routine _ShowReward(int index);
-    Ref<SceneObject> ChooseRewardPrefab(const CelebrationReward& reward);
     void PlayTopRunAnimation(bool didHighFive);
     void OnTopRunAnimationFinished();
     void ShowPrize(const CelebrationReward& reward);

@@ -380,6 +380,7 @@ Routine CelebrationPopup::_ShowReward(int index) {
         PayoutReward(reward, true, false);
     } else {
         SaveManager::Save();
+        _isRewardingJackpot = false;  // As the payout would have: the next prize of the batch may be skipped.
         if (reward->rewardType == CelebrationRewardType::coins) {
             balance -= reward->amount;
         }

@@ -191,6 +191,86 @@ TEST(CelebrationAnimations, AMoveArrivesExactlyAndEndsAtTheNextFrame) {
     });
 }
 
+TEST(CelebrationAnimations, EffectBlendsShareOneProgress) {
+    InFreshProcess([] {
+        TestScene scene(20);
+        const Ref<CelebrationPopup> popup = scene.Add<CelebrationPopup>();
+        const Ref<Sprite> first = Scene::Create("First").Add<Sprite>();
+        const Ref<Sprite> second = Scene::Create("Second").Add<Sprite>();
+        const Color clear{1, 1, 1, 0}, white{1, 1, 1, 1};
+        const RoutineHandle early = popup->StartRoutine(popup->AnimateEffectColor(first, clear, white, 1, false));
+        scene.Step(4);
+        const float before = first->GetColor().a;
+        EXPECT_GT(before, 0.1f);
+        // The later blend starts the shared progress over, and the earlier one goes on from there.
+        const RoutineHandle late = popup->StartRoutine(popup->AnimateEffectColor(second, clear, white, 1, false));
+        scene.Step();
+        EXPECT_LT(first->GetColor().a, before);
+        // Both add to it every frame, and each ends at its first look that finds it full: within a frame of the other.
+        int steps = 1;
+        int lateEnded = 0;
+        while (early.IsRunning() && steps < 40) {
+            scene.Step();
+            ++steps;
+            if (!late.IsRunning() && lateEnded == 0) {
+                lateEnded = steps;
+            }
+        }
+        EXPECT_GE(lateEnded, steps - 1);
+        // It rises at twice the speed: about half a second of 0.05 s frames instead of one.
+        EXPECT_GE(steps, 10);
+        EXPECT_LE(steps, 12);
+        EXPECT_GT(second->GetColor().a, 0.9f);
+    });
+}
+
+TEST(CelebrationReveal, ChoosesThePrizeByRankTierAndType) {
+    InFreshProcess([] {
+        TestScene scene;
+        StartGame();
+        const Ref<CelebrationPopup> popup =
+            Resources::Load<SceneObject>("Prefabs/Popups/CelebrationPopup")->Get<CelebrationPopup>();
+        ASSERT_TRUE(popup);
+        ASSERT_EQ(popup->rewardsTopRun.size(), 5U);
+        const auto award = [](AwardTierType tier, Type type) {
+            Shared<CelebrationReward> reward = Reward(Origin::Award, type, 10);
+            reward->awardTierType = tier;
+            return reward;
+        };
+        const auto topRun = [](int rank) {
+            Shared<CelebrationReward> reward = Reward(Origin::TopRun, Type::coins, 500'000);
+            reward->rank = rank;
+            return reward;
+        };
+        const auto trophy = [](Trophy kind) {
+            Shared<CelebrationReward> reward = Reward(Origin::MysteryBox, Type::trophy, 1);
+            reward->trophyType = kind;
+            return reward;
+        };
+        const struct {
+            Shared<CelebrationReward> reward;
+            Ref<SceneObject> expected;
+        } cases[] = {
+            // The origin comes before the type: a tournament's coins show its medal, an award's its can.
+            {topRun(1), popup->rewardsTopRun[0]},
+            {topRun(4), popup->rewardsTopRun[3]},
+            {topRun(12), popup->rewardsTopRun[4]},
+            {award(AwardTierType::Gold, Type::keys), popup->rewardGoldCan},
+            {award(AwardTierType::None, Type::keys), popup->rewardCoins},
+            {Reward(Origin::MysteryBox, Type::coins, 99'999), popup->rewardCoins},
+            {Reward(Origin::MysteryBox, Type::coins, 100'000), popup->rewardCoinsJackpot},
+            {Reward(Origin::MysteryBox, Type::keys, 1), popup->rewardKey},
+            {trophy(Trophy::lpBlack), popup->trophyLPBlack},
+            {trophy(static_cast<Trophy>(99)), popup->rewardCoins},
+        };
+        for (const auto& [reward, expected] : cases) {
+            ASSERT_TRUE(expected);
+            EXPECT_EQ(popup->ChooseRewardPrefab(*reward), expected)
+                << EnumName(reward->CelebrationRewardOrigin) << " " << reward->rank << " " << reward->amount;
+        }
+    });
+}
+
 TEST(CelebrationAnimations, CountsCoinsUpToTheirAmount) {
     InFreshProcess([] {
         TestScene scene;
