@@ -12,6 +12,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/Widget.h"
 #include "meta/missions/MissionsManager.h"
 #include "save/facades/InventorySave.h"
 #include "save/facades/PlayerSave.h"
@@ -306,6 +307,26 @@ TEST(MissionCell, CountsProgressUpThenFlashesAndFreesTheSkipButtonsAfterASecond)
 }
 
 // The set's progress.
+
+TEST(MissionCell, SlidesInWithItsReboundsDampedAndLandsExactly) {
+    InFreshProcess([] {
+        TestScene scene;
+        const Ref<Widget> cell = scene.Add<Widget>();
+        scene.Step();
+        cell->StartRoutine(MissionCell::Slide(Ref<Transform>(&cell->Node()), -350, 0, 1));
+        // Worked from the bounce curve: a quarter through it is 121 / 256 of the way; half way it is on its first
+        // rebound at 0.71875, damped to 1 - 0.28125 / 8. The frame that passes the end still follows the curve, and
+        // the next one lands.
+        const struct {
+            int frames;
+            float x;
+        } cases[] = {{14, -350 + 350 * 0.47265625f}, {15, -350 + 350 * 0.96484375f}, {32, 0}};
+        for (const auto& [frames, x] : cases) {
+            scene.Step(frames);
+            EXPECT_NEAR(cell->Node().LocalPosition().x, x, 0.5f) << frames;
+        }
+    });
+}
 
 TEST(MissionSetProgress, FillsDotsInOrderAndClearsRunningBlinks) {
     InFreshProcess([] {

@@ -15,6 +15,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/input/Slider.h"
+#include "foundation/frames/CoroutineUtil.h"
 #include "foundation/motion/Easings.h"
 #include "foundation/text/DisplayText.h"
 #include "meta/missions/MissionsData.h"
@@ -44,6 +45,8 @@ constexpr float BOTTOM_PANEL_SECONDS = 0.8f;
 /// Past the first swing of an elastic or bounce curve.
 constexpr float FIRST_SWING_END = 4.0f / 11.0f;
 constexpr float FLASH_SWING_DAMPING = 5;
+/// Past the landing of a cell's slide its rebounds keep this share.
+constexpr float SLIDE_REBOUND_SHARE = 0.125f;
 
 void Show(const Ref<SceneObject>& object, bool shown) {
     if (object) {
@@ -64,12 +67,6 @@ void SetButtonEnabled(const Ref<SceneObject>& button, bool enabled) {
     }
     for (const Ref<Collider>& collider : button->GetAll<Collider>(Reach::Self, Inactive::Include)) {
         collider->SetEnabled(enabled);
-    }
-}
-
-Routine WaitRealSeconds(float seconds) {
-    for (float elapsed = 0; elapsed < seconds; elapsed += Time::UnscaledDelta()) {
-        co_await NextFrame();
     }
 }
 
@@ -413,6 +410,26 @@ void MissionCell::TrackSuccessfulSkipFlurry(bool skippedWithVideo) {
     Flurry::LogEventWithSeveralParameters("Boost Mission Skip info", info);
 }
 
+Routine MissionCell::Slide(Ref<Transform> cell, float startX, float endX, float duration) {
+    for (float elapsed = 0; elapsed < duration && cell;) {
+        elapsed += Time::UnscaledDelta();
+        const float t = elapsed / duration;
+        float eased = Easings::BounceEaseOut(t);
+        if (t > FIRST_SWING_END) {
+            eased = 1 + (eased - 1) * SLIDE_REBOUND_SHARE;
+        }
+        Vec3 position = cell->LocalPosition();
+        position.x = startX + (endX - startX) * eased;
+        cell->SetLocalPosition(position);
+        co_await NextFrame();
+    }
+    if (cell) {
+        Vec3 position = cell->LocalPosition();
+        position.x = endX;
+        cell->SetLocalPosition(position);
+    }
+}
+
 int MissionCell::CountCompletedMissions() {
     const auto infos = MissionsManager::Instance().GetMissionInfo();
     return static_cast<int>(std::count_if(infos.begin(), infos.end(), [](const MissionInfo& i) { return i.complete; }));
@@ -439,15 +456,15 @@ Routine MissionCell::AnimateBackgroundProgress(int finalProgress) {
         co_return;
     }
     StartRoutine(AnimateProgressBarCoroutine(finalProgress));
-    co_await WaitRealSeconds(SKIP_BUTTONS_REST_SECONDS);
+    co_await CoroutineUtil::WaitForUnscaledSeconds(SKIP_BUTTONS_REST_SECONDS);
     SetSkipButtonsEnabled(true);
 }
 
 Routine MissionCell::CompleteAnimationInternal(int completedMissionsCount) {
     StartRoutine(AnimateProgressBarCoroutine(_payload.missionInfo.mission.goal));
-    co_await WaitRealSeconds(PROGRESS_BAR_SECONDS);
+    co_await CoroutineUtil::WaitForUnscaledSeconds(PROGRESS_BAR_SECONDS);
     StartRoutine(AnimateBottomPanelCoroutine());
-    co_await WaitRealSeconds(BOTTOM_PANEL_SECONDS);
+    co_await CoroutineUtil::WaitForUnscaledSeconds(BOTTOM_PANEL_SECONDS);
     if (_payload.onMissionCellAnimationComplete) {
         _payload.onMissionCellAnimationComplete(completedMissionsCount);
     }
