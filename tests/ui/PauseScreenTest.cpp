@@ -1,10 +1,13 @@
 #include <cmath>
 #include <string>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "../analytics/FlurryCalls.h"
 #include "ads/AdLocations.h"
 #include "ads/AdSystemManager.h"
+#include "analytics/Flurry.h"
 #include "data/texts/LocaleData.h"
 #include "data/texts/Strings.h"
 #include "engine/physics/Collider.h"
@@ -13,6 +16,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
+#include "meta/missions/MissionsData.h"
 #include "meta/missions/MissionsManager.h"
 #include "save/facades/InventorySave.h"
 #include "save/facades/PlayerSave.h"
@@ -281,6 +285,45 @@ TEST(MissionCell, AVideoThatFailsOrIsClosedStillGrantsTheSkipToTheCellThatAskedO
             EXPECT_FALSE(MissionsManager::Instance().GetMissionInfo(1).complete) << "only the cell that asked acts";
             EXPECT_FALSE(other->hasSkippedMission());
         });
+    }
+}
+
+TEST(MissionCell, TellsOfACoinSkipAndOfTheVideoSkipThatItPassedOver) {
+    InFreshProcess([] {
+        Cell cell;
+        MissionsManager::Instance().InitCurrentMissionSet(12, MissionsData::MISSION_COUNT_IN_SET, true);
+        MissionsManager::Instance().videoButtonState = MissionsManager::VideoButtonTrackingState::Fill;
+        PlayerSave::SetCurrentSkipForVideoMissionIndex(2);
+        InventorySave::SetCoins(10000);
+        Flurry::StartSession("KEY");
+        FlurryCalls calls;
+        cell.cell->OnBuyClicked();
+        std::vector<std::string> skips;
+        for (const Sent& sent : calls.Take()) {
+            if (sent.name.starts_with("Boost Mission Skip")) {
+                skips.push_back(sent.name + " " + sent.parameters);
+            }
+        }
+        EXPECT_THAT(
+            skips,
+            testing::ElementsAre(
+                R"(Boost Mission Skip purchased {"Mission Set and Index":"12-0","Video":"AvailableFor_12-2_NotUsed"})",
+                R"(Boost Mission Skip info {"Mission Set and Index":"12-0","Mission Skipped From":"PauseMenu","Can skip from pause":"True","Video":"AvailableFor_12-2_NotUsed"})"));
+    });
+}
+
+TEST(MissionCell, MaySkipFromThePauseOnlyAboveItsOwnersLeastHeight) {
+    using Source = MissionCell::PayloadSource;
+    const struct {
+        Source source;
+        int height;
+        bool may;
+    } cases[] = {{Source::ChallengesScreen, 100, false},
+                 {Source::ChallengesScreen, 110, true},
+                 {Source::PauseMenu, 80, false},
+                 {Source::PauseMenu, 100, true}};
+    for (const auto& [source, height, may] : cases) {
+        EXPECT_EQ(MissionCell::CanSkipFromPause({.cellHeight = height, .source = source}), may) << height;
     }
 }
 
