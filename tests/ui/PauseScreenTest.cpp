@@ -420,6 +420,62 @@ TEST(ResumeButton, WaitsGreyForASecondBeforeItMayBePressedAgain) {
     });
 }
 
+// The pause screen's missions.
+
+/// A pause screen over storyline set 1 with its first mission, or its first two, skipped already; then the player
+/// skips the last one for coins on the screen and waits out the animations.
+struct SkipWhilePaused {
+    explicit SkipWhilePaused(bool lastOfSet) {
+        missions.InitCurrentMissionSet(1, MissionsData::MISSION_COUNT_IN_SET, true);
+        missions.SkipMission(0, false);
+        if (lastOfSet) {
+            missions.SkipMission(1, false);
+        }
+        pause = scene.Spawn<PauseScreen>("Prefabs/Screens/PauseUI");
+        pause->Init();
+        pause->Show();
+        scene.Step();
+        progress = pause->Owner().GetInChildren<MissionSetProgress>();
+        dotsBefore = progress->CompletedDots();
+        InventorySave::SetCoins(100000);
+        skipped = pause->currentCells()[2];
+        skipped->OnBuyClicked();
+        scene.Run(std::chrono::seconds(6));
+    }
+
+    bool started = (StartGame(), true);  // The device and the save come before the scene.
+    TestScene scene;
+    MissionsManager& missions = MissionsManager::Instance();
+    Ref<PauseScreen> pause;
+    Ref<MissionSetProgress> progress;
+    Ref<MissionCell> skipped;
+    int dotsBefore = 0;
+};
+
+TEST(PauseScreen, CompletingAMissionThatLeavesTheSetOpenOnlyFillsADot) {
+    InFreshProcess([] {
+        const SkipWhilePaused paused(false);
+        EXPECT_EQ(paused.dotsBefore, 1);
+        EXPECT_EQ(paused.progress->CompletedDots(), 2);
+        EXPECT_EQ(paused.pause->currentCells()[2], paused.skipped);
+    });
+}
+
+TEST(PauseScreen, FinishingASetWhilePausedSlidesTheNextSetIn) {
+    InFreshProcess([] {
+        const SkipWhilePaused paused(true);
+        EXPECT_EQ(paused.dotsBefore, 2);
+        EXPECT_EQ(paused.missions.currentMissionSet(), 2);
+        EXPECT_EQ(paused.progress->CompletedDots(), 0);
+        EXPECT_FALSE(paused.skipped) << "the old set's cells go once they have slid out";
+        ASSERT_EQ(paused.pause->currentCells().size(), 3u);
+        for (const Ref<MissionCell>& cell : paused.pause->currentCells()) {
+            EXPECT_EQ(cell->Node().LocalPosition().x, 0);
+            EXPECT_FALSE(cell->hasSkippedMission());
+        }
+    });
+}
+
 // The tournament's time left.
 
 TEST(PauseScreen, TellsTheTournamentsTimeLeftInDaysOnceItIsADayOrMore) {
