@@ -1,10 +1,13 @@
 #include <cmath>
 #include <string>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "../analytics/FlurryCalls.h"
 #include "ads/AdLocations.h"
 #include "ads/AdSystemManager.h"
+#include "analytics/Flurry.h"
 #include "data/texts/LocaleData.h"
 #include "data/texts/Strings.h"
 #include "engine/physics/Collider.h"
@@ -12,6 +15,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/Widget.h"
+#include "meta/missions/MissionsData.h"
 #include "meta/missions/MissionsManager.h"
 #include "save/facades/InventorySave.h"
 #include "save/facades/PlayerSave.h"
@@ -283,6 +288,45 @@ TEST(MissionCell, AVideoThatFailsOrIsClosedStillGrantsTheSkipToTheCellThatAskedO
     }
 }
 
+TEST(MissionCell, TellsOfACoinSkipAndOfTheVideoSkipThatItPassedOver) {
+    InFreshProcess([] {
+        Cell cell;
+        MissionsManager::Instance().InitCurrentMissionSet(12, MissionsData::MISSION_COUNT_IN_SET, true);
+        MissionsManager::Instance().videoButtonState = MissionsManager::VideoButtonTrackingState::Fill;
+        PlayerSave::SetCurrentSkipForVideoMissionIndex(2);
+        InventorySave::SetCoins(10000);
+        Flurry::StartSession("KEY");
+        FlurryCalls calls;
+        cell.cell->OnBuyClicked();
+        std::vector<std::string> skips;
+        for (const Sent& sent : calls.Take()) {
+            if (sent.name.starts_with("Boost Mission Skip")) {
+                skips.push_back(sent.name + " " + sent.parameters);
+            }
+        }
+        EXPECT_THAT(
+            skips,
+            testing::ElementsAre(
+                R"(Boost Mission Skip purchased {"Mission Set and Index":"12-0","Video":"AvailableFor_12-2_NotUsed"})",
+                R"(Boost Mission Skip info {"Mission Set and Index":"12-0","Mission Skipped From":"PauseMenu","Can skip from pause":"True","Video":"AvailableFor_12-2_NotUsed"})"));
+    });
+}
+
+TEST(MissionCell, MaySkipFromThePauseOnlyAboveItsOwnersLeastHeight) {
+    using Source = MissionCell::PayloadSource;
+    const struct {
+        Source source;
+        int height;
+        bool may;
+    } cases[] = {{Source::ChallengesScreen, 100, false},
+                 {Source::ChallengesScreen, 110, true},
+                 {Source::PauseMenu, 80, false},
+                 {Source::PauseMenu, 100, true}};
+    for (const auto& [source, height, may] : cases) {
+        EXPECT_EQ(MissionCell::CanSkipFromPause({.cellHeight = height, .source = source}), may) << height;
+    }
+}
+
 TEST(MissionCell, CountsProgressUpThenFlashesAndFreesTheSkipButtonsAfterASecond) {
     InFreshProcess([] {
         Cell cell(100, 0, 2);  // Two power-ups.
@@ -306,6 +350,26 @@ TEST(MissionCell, CountsProgressUpThenFlashesAndFreesTheSkipButtonsAfterASecond)
 }
 
 // The set's progress.
+
+TEST(MissionCell, SlidesInWithItsReboundsDampedAndLandsExactly) {
+    InFreshProcess([] {
+        TestScene scene;
+        const Ref<Widget> cell = scene.Add<Widget>();
+        scene.Step();
+        cell->StartRoutine(MissionCell::Slide(Ref<Transform>(&cell->Node()), -350, 0, 1));
+        // Worked from the bounce curve: a quarter through it is 121 / 256 of the way; half way it is on its first
+        // rebound at 0.71875, damped to 1 - 0.28125 / 8. The frame that passes the end still follows the curve, and
+        // the next one lands.
+        const struct {
+            int frames;
+            float x;
+        } cases[] = {{14, -350 + 350 * 0.47265625f}, {15, -350 + 350 * 0.96484375f}, {32, 0}};
+        for (const auto& [frames, x] : cases) {
+            scene.Step(frames);
+            EXPECT_NEAR(cell->Node().LocalPosition().x, x, 0.5f) << frames;
+        }
+    });
+}
 
 TEST(MissionSetProgress, FillsDotsInOrderAndClearsRunningBlinks) {
     InFreshProcess([] {
@@ -353,6 +417,62 @@ TEST(ResumeButton, WaitsGreyForASecondBeforeItMayBePressedAgain) {
         scene.Run(std::chrono::milliseconds(200));
         EXPECT_FALSE(pause->IsWaiting());
         EXPECT_EQ(label->Text(), Strings::Get("PAUSE_UI_RESUME"));
+    });
+}
+
+// The pause screen's missions.
+
+/// A pause screen over storyline set 1 with its first mission, or its first two, skipped already; then the player
+/// skips the last one for coins on the screen and waits out the animations.
+struct SkipWhilePaused {
+    explicit SkipWhilePaused(bool lastOfSet) {
+        missions.InitCurrentMissionSet(1, MissionsData::MISSION_COUNT_IN_SET, true);
+        missions.SkipMission(0, false);
+        if (lastOfSet) {
+            missions.SkipMission(1, false);
+        }
+        pause = scene.Spawn<PauseScreen>("Prefabs/Screens/PauseUI");
+        pause->Init();
+        pause->Show();
+        scene.Step();
+        progress = pause->Owner().GetInChildren<MissionSetProgress>();
+        dotsBefore = progress->CompletedDots();
+        InventorySave::SetCoins(100000);
+        skipped = pause->currentCells()[2];
+        skipped->OnBuyClicked();
+        scene.Run(std::chrono::seconds(6));
+    }
+
+    bool started = (StartGame(), true);  // The device and the save come before the scene.
+    TestScene scene;
+    MissionsManager& missions = MissionsManager::Instance();
+    Ref<PauseScreen> pause;
+    Ref<MissionSetProgress> progress;
+    Ref<MissionCell> skipped;
+    int dotsBefore = 0;
+};
+
+TEST(PauseScreen, CompletingAMissionThatLeavesTheSetOpenOnlyFillsADot) {
+    InFreshProcess([] {
+        const SkipWhilePaused paused(false);
+        EXPECT_EQ(paused.dotsBefore, 1);
+        EXPECT_EQ(paused.progress->CompletedDots(), 2);
+        EXPECT_EQ(paused.pause->currentCells()[2], paused.skipped);
+    });
+}
+
+TEST(PauseScreen, FinishingASetWhilePausedSlidesTheNextSetIn) {
+    InFreshProcess([] {
+        const SkipWhilePaused paused(true);
+        EXPECT_EQ(paused.dotsBefore, 2);
+        EXPECT_EQ(paused.missions.currentMissionSet(), 2);
+        EXPECT_EQ(paused.progress->CompletedDots(), 0);
+        EXPECT_FALSE(paused.skipped) << "the old set's cells go once they have slid out";
+        ASSERT_EQ(paused.pause->currentCells().size(), 3u);
+        for (const Ref<MissionCell>& cell : paused.pause->currentCells()) {
+            EXPECT_EQ(cell->Node().LocalPosition().x, 0);
+            EXPECT_FALSE(cell->hasSkippedMission());
+        }
     });
 }
 

@@ -36,6 +36,12 @@ Routine CoroutineUtil::WaitForRealSeconds(float seconds) {
     }
 }
 
+Routine CoroutineUtil::WaitForUnscaledSeconds(float seconds) {
+    for (float elapsed = 0; elapsed < seconds; elapsed += Time::UnscaledDelta()) {
+        co_await NextFrame();
+    }
+}
+
 Routine CoroutineUtil::ExecuteActionNextFrame(Callback<> action) {
     co_await EndOfFrame();
     action();

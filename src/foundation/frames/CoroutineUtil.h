@@ -19,6 +19,8 @@ public:
 
     /// Unlike the engine's wait, this ends without a frame passing when no time is asked for.
     static Routine WaitForRealSeconds(float seconds);
+    /// Counts the frames' unscaled times, so that it runs on through a paused run and keeps step with the frames.
+    static Routine WaitForUnscaledSeconds(float seconds);
     /// In spite of its name, calls the action at the end of this frame, after drawing.
     static Routine ExecuteActionNextFrame(Callback<> action);
 };

@@ -133,10 +133,15 @@ Routine SlideinPowerupButton::FadeBackground() {
     _background->SetColor(to);
 }
 
-void SlideinPowerupButton::WhenDisabled() {
+void SlideinPowerupButton::ResetBackground() {
+    StopRoutines(FADE_ROUTINE);
     if (_background) {
         _background->SetColor(InactiveColor());
     }
+}
+
+void SlideinPowerupButton::WhenDisabled() {
+    ResetBackground();
 }
 
 }  // namespace zemlin

@@ -35,6 +35,8 @@ public:
     void OnPress(bool isPressed) override;
     void OnPressButton();
     void OnReleaseButton();
+    /// Back to the unlit background at once, as the button comes into view or is switched off.
+    void ResetBackground();
 
     SlideInButtonType buttonType = SlideInButtonType::scorebooster;
 

@@ -261,7 +261,7 @@ void SlideinPowerupHelper::ShowPowerup(SlideinPowerup button) {
     if (!powerup) {
         return;
     }
-    powerup->OnReleaseButton();
+    powerup->ResetBackground();
     if (InventorySave::GetAmount(Consumable(button)) < 1 &&
         !(SellConsumable::allowSellConsumablesDuringRun() && MayOfferWithNoneOwned(button))) {
         return;

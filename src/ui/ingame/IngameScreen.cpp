@@ -178,10 +178,7 @@ void IngameScreen::Init() {
     HideDialCompletely(PowerUpType::headstart);
     HideDialCompletely(PowerUpType::scorebooster);
 
-    if (multiplierLabel) {
-        multiplierLabel->SetColor(MULTIPLIER_LABEL_ORIGINAL_COLOR);
-        multiplierLabel->SetText("x" + std::to_string(ScoreMultiplierInfo::rawMultiplier()));
-    }
+    ResetMultiplierLabel();
     SetMultiplierLabel();
     // The padded form follows on the first frame.
     if (scoreLabel) {
@@ -237,10 +234,7 @@ void IngameScreen::Show() {
     }
     if (!countdown.isCountdownActive()) {
         MissionsManager::Instance().SetInRun(true);
-        if (multiplierLabel) {
-            multiplierLabel->SetColor(MULTIPLIER_LABEL_ORIGINAL_COLOR);
-            multiplierLabel->SetText("x" + std::to_string(ScoreMultiplierInfo::rawMultiplier()));
-        }
+        ResetMultiplierLabel();
         if (_weeklyHuntCounter) {
             _weeklyHuntCounter->SetActive(WeeklyHuntManager::IsHuntStillActive() &&
                                           WeeklyHuntManager::IsAnyPeriodActive());
@@ -359,6 +353,13 @@ bool IngameScreen::IsMultiplierBoosted() const {
     const GameStats& stats = GameStats::Instance();
     return stats.ScoreBoosterActivated() || stats.CharacterDayEventActivated() ||
            PlusMultiplier::plusMultiplierEnabled();
+}
+
+void IngameScreen::ResetMultiplierLabel() {
+    if (multiplierLabel) {
+        multiplierLabel->SetColor(MULTIPLIER_LABEL_ORIGINAL_COLOR);
+        multiplierLabel->SetText("x" + std::to_string(ScoreMultiplierInfo::rawMultiplier()));
+    }
 }
 
 void IngameScreen::SetMultiplierLabel() {

@@ -133,6 +133,8 @@ private:
     void CreateHoverboardClickHint();
 
     void SetScoreLabel();
+    /// The mission-set level alone, in the original colour: a boost counts up from there.
+    void ResetMultiplierLabel();
     void SetMultiplierLabel();
     void UpdateMultiplierLabel();
     void ResizeMultiplierBox();

@@ -20,6 +20,7 @@
 #include "standin/device/DeviceStandIn.h"
 #include "support/FreshProcess.h"
 #include "support/TestScene.h"
+#include "ui/buttons/SlideinPowerupButton.h"
 #include "ui/buttons/SlideinPowerupHelper.h"
 #include "ui/ingame/IngameScreen.h"
 #include "ui/ingame/UIPowerupHandler.h"
@@ -72,6 +73,20 @@ TEST(PowerupButtons, EachTapSpendsOneAndRaisesTheGearUntilTheThirdSlidesTheButto
         EXPECT_EQ(GameStats::Instance().ScoreBoosterTier(), 3);
         EXPECT_TRUE(GameStats::Instance().ScoreBoosterActivated());
         EXPECT_FALSE(run.Showing(1));
+    });
+}
+
+TEST(PowerupButtons, SlideInUnlitEvenAfterAPressLitThem) {
+    InFreshProcess([] {
+        RunButtons run(1, 0);
+        const Ref<Transform> button = run.helper->Node().Find("ScoreBoosterButton");
+        const Ref<Sprite> tile = button->Find("Tile")->Owner().Get<Sprite>();
+        const Color unlit = tile->GetColor();
+        button->Owner().Get<SlideinPowerupButton>()->OnPressButton();
+        ASSERT_NE(Color32::From(tile->GetColor()), Color32::From(unlit));
+        run.helper->ShowPowerups();
+        run.scene.Step();
+        EXPECT_EQ(Color32::From(tile->GetColor()), Color32::From(unlit));
     });
 }
 

@@ -16,6 +16,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/input/Slider.h"
+#include "foundation/frames/CoroutineUtil.h"
 #include "foundation/motion/Easings.h"
 #include "foundation/text/DisplayText.h"
 #include "meta/missions/MissionsData.h"
@@ -73,12 +74,6 @@ void SetButtonEnabled(const Ref<SceneObject>& button, bool enabled) {
     }
     for (const Ref<Collider>& collider : button->GetAll<Collider>(Reach::Self, Inactive::Include)) {
         collider->SetEnabled(enabled);
-    }
-}
-
-Routine WaitRealSeconds(float seconds) {
-    for (float elapsed = 0; elapsed < seconds; elapsed += Time::UnscaledDelta()) {
-        co_await NextFrame();
     }
 }
 
@@ -426,6 +421,22 @@ void MissionCell::TrackSuccessfulSkipFlurry(bool skippedWithVideo) {
     Flurry::LogEventWithSeveralParameters("Boost Mission Skip info", info);
 }
 
+Routine MissionCell::Slide(Ref<Transform> cell, float startX, float endX, float duration) {
+    for (float elapsed = 0; elapsed < duration && cell;) {
+        elapsed += Time::UnscaledDelta();
+        const float eased = SlideCurve(elapsed / duration);
+        Vec3 position = cell->LocalPosition();
+        position.x = startX + (endX - startX) * eased;
+        cell->SetLocalPosition(position);
+        co_await NextFrame();
+    }
+    if (cell) {
+        Vec3 position = cell->LocalPosition();
+        position.x = endX;
+        cell->SetLocalPosition(position);
+    }
+}
+
 int MissionCell::CountCompletedMissions() {
     const auto infos = MissionsManager::Instance().GetMissionInfo();
     return static_cast<int>(std::count_if(infos.begin(), infos.end(), [](const MissionInfo& i) { return i.complete; }));
@@ -452,15 +463,15 @@ Routine MissionCell::AnimateBackgroundProgress(int finalProgress) {
         co_return;
     }
     StartRoutine(AnimateProgressBarCoroutine(finalProgress));
-    co_await WaitRealSeconds(SKIP_BUTTONS_REST_SECONDS);
+    co_await CoroutineUtil::WaitForUnscaledSeconds(SKIP_BUTTONS_REST_SECONDS);
     SetSkipButtonsEnabled(true);
 }
 
 Routine MissionCell::CompleteAnimationInternal(int completedMissionsCount) {
     StartRoutine(AnimateProgressBarCoroutine(_payload.missionInfo.mission.goal));
-    co_await WaitRealSeconds(PROGRESS_BAR_SECONDS);
+    co_await CoroutineUtil::WaitForUnscaledSeconds(PROGRESS_BAR_SECONDS);
     StartRoutine(AnimateBottomPanelCoroutine());
-    co_await WaitRealSeconds(BOTTOM_PANEL_SECONDS);
+    co_await CoroutineUtil::WaitForUnscaledSeconds(BOTTOM_PANEL_SECONDS);
     if (_payload.onMissionCellAnimationComplete) {
         _payload.onMissionCellAnimationComplete(completedMissionsCount);
     }

@@ -83,6 +83,9 @@ public:
     static std::string AddNumberColor(int number);
     /// The value of the analytics parameter "Can skip from pause".
     static bool CanSkipFromPause(const MissionCellPayload& payload);
+    /// Slides a cell along x on unscaled time, as its owner swaps one set's cells for the next: the bounce of the
+    /// landing stays, its rebounds are damped to an eighth. Ends exactly at `endX`.
+    static Routine Slide(Ref<Transform> cell, float startX, float endX, float duration);
 
 private:
     void WhenDisabled() override;

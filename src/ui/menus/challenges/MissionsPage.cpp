@@ -30,12 +30,6 @@ namespace {
 
 constexpr int FOOTER_BUTTON_WIDTH = 72;
 
-Routine WaitRealSeconds(float seconds) {
-    for (float elapsed = 0; elapsed < seconds; elapsed += Time::UnscaledDelta()) {
-        co_await NextFrame();
-    }
-}
-
 std::string MultiplierText(int completedSets) {
     return "x" + std::to_string(std::min(completedSets, MissionsPage::MAX_MULTIPLIER));
 }
@@ -267,17 +261,17 @@ Routine MissionsPage::MissionCompleteAnimation(int completedMissionsCount) {
     if (_missionSetProgress) {
         _missionSetProgress->BounceNextProgressDot();
     }
-    co_await WaitRealSeconds(bounce);
+    co_await CoroutineUtil::WaitForUnscaledSeconds(bounce);
     if (_missionSetProgress) {
         _missionSetProgress->BounceReward();
     }
-    co_await WaitRealSeconds(bounce);
+    co_await CoroutineUtil::WaitForUnscaledSeconds(bounce);
     if (newSet < StorylineSets() + 1 && _top) {
         _top->PlayMultiplierAnimations();
-        co_await WaitRealSeconds(_top->GetMultiplierAnimationDuration());
+        co_await CoroutineUtil::WaitForUnscaledSeconds(_top->GetMultiplierAnimationDuration());
     }
     AnimateNewMissionSet();
-    co_await WaitRealSeconds(GetTotalMissionCellAnimationTime());
+    co_await CoroutineUtil::WaitForUnscaledSeconds(GetTotalMissionCellAnimationTime());
     RefreshMissionInfos();
     RefreshPageTitles(false);
     if (_missionSetProgress) {
@@ -332,19 +326,7 @@ void MissionsPage::StartCellSlide(const Ref<MissionCell>& cell, float startX, fl
 }
 
 Routine MissionsPage::AnimateCell(Ref<Transform> cell, float startX, float endX, bool destroysOldCells) {
-    for (float t = 0; t < _cellAnimationDuration && cell;) {
-        t += Time::UnscaledDelta();
-        const float eased = MissionCell::SlideCurve(t / _cellAnimationDuration);
-        Vec3 position = cell->LocalPosition();
-        position.x = startX + (endX - startX) * eased;
-        cell->SetLocalPosition(position);
-        co_await NextFrame();
-    }
-    if (cell) {
-        Vec3 position = cell->LocalPosition();
-        position.x = endX;
-        cell->SetLocalPosition(position);
-    }
+    co_await MissionCell::Slide(cell, startX, endX, _cellAnimationDuration);
     if (destroysOldCells) {
         DestroyOtherMissionCells();
     }

@@ -14,6 +14,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "foundation/application/SafeArea.h"
+#include "foundation/frames/CoroutineUtil.h"
 #include "foundation/frames/Timer.h"
 #include "foundation/text/DisplayText.h"
 #include "foundation/time/CDateTime.h"
@@ -64,12 +65,6 @@ void SetColor(const Ref<Label>& label, Color color) {
 void SetShown(const Ref<SceneObject>& object, bool shown) {
     if (object) {
         object->SetActive(shown);
-    }
-}
-
-Routine WaitRealSeconds(float seconds) {
-    for (float elapsed = 0; elapsed < seconds; elapsed += Time::UnscaledDelta()) {
-        co_await NextFrame();
     }
 }
 
@@ -383,13 +378,13 @@ Routine PauseScreen::MissionCompleteAnimation(int completedMissionsCount) {
         co_return;
     }
     const float bounce = _missionSetProgress ? _missionSetProgress->GetBounceDuration() : 0;
-    co_await WaitRealSeconds(bounce);
+    co_await CoroutineUtil::WaitForUnscaledSeconds(bounce);
     if (_missionSetProgress) {
         _missionSetProgress->BounceReward();
     }
-    co_await WaitRealSeconds(bounce);
+    co_await CoroutineUtil::WaitForUnscaledSeconds(bounce);
     AnimateNewMissionSet();
-    co_await WaitRealSeconds(GetTotalMissionCellAnimationTime());
+    co_await CoroutineUtil::WaitForUnscaledSeconds(GetTotalMissionCellAnimationTime());
     RefreshMissionInfos();
     RefreshMissionCells();
     RefreshSubtitle();
@@ -427,20 +422,8 @@ void PauseScreen::StartCellSlide(Ref<MissionCell> cell, float startX, float endX
 }
 
 Routine PauseScreen::AnimateCell(Ref<Transform> cell, float startX, float endX, float delay, bool destroysOldCells) {
-    co_await WaitRealSeconds(delay);
-    for (float elapsed = 0; elapsed < _cellAnimationDuration && cell;) {
-        elapsed += Time::UnscaledDelta();
-        const float eased = MissionCell::SlideCurve(elapsed / _cellAnimationDuration);
-        Vec3 position = cell->LocalPosition();
-        position.x = startX + (endX - startX) * eased;
-        cell->SetLocalPosition(position);
-        co_await NextFrame();
-    }
-    if (cell) {
-        Vec3 position = cell->LocalPosition();
-        position.x = endX;
-        cell->SetLocalPosition(position);
-    }
+    co_await CoroutineUtil::WaitForUnscaledSeconds(delay);
+    co_await MissionCell::Slide(cell, startX, endX, _cellAnimationDuration);
     if (destroysOldCells) {
         DestroyOtherMissionCells();
     }
