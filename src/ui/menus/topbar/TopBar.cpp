@@ -647,12 +647,15 @@ void TopBar::OnTweenFinishedIn() {
 std::array<TopBar::BoxWidth, 4> TopBar::BoxWidths() const {
     // Odd widths put a pixel's seam down the middle of a centred box.
     const auto even = [](int width) { return width / 2 * 2; };
+    // Without the contents that measure them, the boxes keep their own widths.
+    const auto currencyBox = [this](const Ref<Widget>& box) { return _currencyContainer ? box : Ref<Widget>(); };
+    const auto scoreBox = [this](const Ref<Widget>& box) { return _scoreContainer ? box : Ref<Widget>(); };
     const int currency = WidthOf(_currencyContainer);
     const int score = WidthOf(_scoreContainer);
-    return {{{_currencyBackground, even(currency)},
-             {_currencyShadow, even(currency + _shadowOffset)},
-             {_scoreBackground, even(score)},
-             {_scoreShadow, even(score)}}};
+    return {{{currencyBox(_currencyBackground), even(currency)},
+             {currencyBox(_currencyShadow), even(currency + _shadowOffset)},
+             {scoreBox(_scoreBackground), even(score)},
+             {scoreBox(_scoreShadow), even(score)}}};
 }
 
 void TopBar::OnContainerChange() {
