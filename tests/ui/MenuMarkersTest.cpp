@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "data/catalogues/Boards.h"
+#include "engine/animation/MotionClip.h"
+#include "engine/assets/Asset.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/time/WallClock.h"
 #include "engine/scene/Scene.h"
@@ -230,6 +232,11 @@ TEST(BoardRenderTextureSetup, AStoreCellsBoardStandsAtThePromotionPlaceUnlessAWi
     board.useWideCellSettings = true;
     EXPECT_EQ(board.GetRenderTextureObject(false).position, Vec3(0, 0, 0));
     EXPECT_EQ(board.GetRenderTextureObject(true).position, Vec3(5, 6, 7));
+
+    // The store's event cells hold their entries as entries of any kind; a board's keeps its clip.
+    board.animationClip = Asset::Create<MotionClip>(1.0f, ClipWrap::Loop);
+    const BoardRenderTextureSetup::EventModelInfo& entry = board;
+    EXPECT_EQ(entry.GetRenderTextureObject(false).animationClip, board.animationClip);
 }
 
 }  // namespace

@@ -170,6 +170,28 @@ TEST(TopBar, FitsItsNumbersOnPhonesOfBothSizes) {
     }
 }
 
+TEST(TopBar, TheGameOverScreenShowsTheFullCoinsBesideTheHighScore) {
+    DeviceStandIn::Install();
+    SaveManager::Init();
+    OnboardingSave::SetIsTutorialCompleted(true);
+    InventorySave::SetCoins(123456);
+    InventorySave::SetKeys(42);
+    PlayerSave::SetHighScore(98765);
+    TestScene scene;
+    const Ref<SceneObject> object = scene.Spawn("Prefabs/Menu/TopBar");
+    const Ref<TopBar> bar = object->Get<TopBar>();
+    bar->Init({});
+    bar->ShowTopBar(true);
+    bar->ChangedScreen("GameOverScreen");
+    scene.Step(30);
+    EXPECT_TRUE(bar->IsExtended());
+    const auto text = [&](std::string_view path) { return object->Node().Find(path)->Owner().Get<Label>()->Text(); };
+    EXPECT_EQ(text("Right/Coinbox/Body/DummyCoins"), "123456");
+    EXPECT_EQ(text("Left/Score/Body/ScoreLabel"), "98.8k");
+    const Ref<Widget> background = object->Node().Find("Right/Coinbox/Body/Background")->Owner().Get<Widget>();
+    EXPECT_EQ(background->Width() % 2, 0);
+}
+
 TEST(TopBar, IsDigitsOnly) {
     const struct {
         const char* text;

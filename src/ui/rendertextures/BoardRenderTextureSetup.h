@@ -22,7 +22,7 @@ public:
         EventModelInfo();
         virtual ~EventModelInfo() = default;
 
-        RenderTextureObject GetRenderTextureObject(bool isWideContainer) const;
+        virtual RenderTextureObject GetRenderTextureObject(bool isWideContainer) const;
         virtual Ref<SceneObject> GetPrefab() const = 0;
 
         Vec3 position{0};
@@ -39,7 +39,7 @@ public:
     public:
         static void Describe(TypeBuilder<EventModelBoard>& type);
 
-        RenderTextureObject GetRenderTextureObject(bool isWideContainer) const;
+        RenderTextureObject GetRenderTextureObject(bool isWideContainer) const override;
         Ref<SceneObject> GetPrefab() const override;
 
         BoardId boardID{};

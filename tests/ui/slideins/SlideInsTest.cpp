@@ -22,6 +22,7 @@
 #include "ui/slideins/UISlideInBanners.h"
 #include "ui/slideins/UISlideInCharacterEventHelper.h"
 #include "ui/slideins/UISlideInMissionSetHelper.h"
+#include "ui/slideins/UISlideInSpinner.h"
 
 namespace zemlin {
 namespace {
@@ -65,6 +66,23 @@ struct Banners {
     TestScene scene;
     Ref<UIScreenController> controller;
 };
+
+TEST(SlideIns, TheWaitingBannerTurnsItsWheelByEighthsAndStaysUntilItsOwnerHidesIt) {
+    TestScene scene{10};
+    const Ref<SceneObject> banner = scene.Spawn("SpinnerBanner");
+    scene.Step();
+    banner->Get<UISlideInSpinner>()->SetupSlidein("Connecting");
+    EXPECT_EQ(banner->Node().Find("Message")->Owner().Get<Label>()->Text(), "Connecting");
+
+    // A step once more than a tenth of a second has gathered: the first frame's tenth is not yet more.
+    scene.Step(3);
+    const Vec3 pointer = banner->Node().Find("Wheel")->LocalRotation() * Vec3(1, 0, 0);
+    EXPECT_NEAR(pointer.x, 0, 1e-4f) << "two steps of 45 degrees";
+    EXPECT_NEAR(pointer.y, -1, 1e-4f) << "clockwise";
+
+    scene.Step(60);
+    EXPECT_TRUE(banner->IsActive()) << "no timer slides it out";
+}
 
 TEST(SlideIns, ShowThreeSecondsAndLetTheNextComeASecondAfterTheSlideOutAlsoWhileTheGameStandsStill) {
     InFreshProcess([] {

@@ -7,6 +7,27 @@
 
 namespace zemlin {
 
+namespace {
+
+/// The outfits of a character that are new in this version and that the player has not looked at yet.
+int CountNewUnseenOutfits(CharacterId character) {
+    const std::optional<std::vector<Outfit>> outfits = Outfits::TryGetOutfitsForCharacter(character);
+    if (!outfits) {
+        return 0;
+    }
+    int count = 0;
+    for (std::size_t index = 0; index < outfits->size(); ++index) {
+        // Outfit 0 is the default look; the list starts at outfit 1.
+        if ((*outfits)[index].isNewInThisUpdate &&
+            !UserSave::IsCharacterOutfitSeen(character, static_cast<int>(index) + 1)) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+}  // namespace
+
 bool CharacterStickerManager::ShouldShowCharacterThemesStickerFlow() {
     return OnboardingSave::ShouldShowStickersForCharacterThemes();
 }
@@ -44,16 +65,7 @@ bool CharacterStickerManager::IsAnyCharacterWithFreeTheme() {
 }
 
 bool CharacterStickerManager::HasCharacterNewTheme(CharacterId character) {
-    const std::optional<std::vector<Outfit>> outfits = Outfits::TryGetOutfitsForCharacter(character);
-    if (!outfits) {
-        return false;
-    }
-    for (std::size_t index = 0; index < outfits->size(); ++index) {
-        if ((*outfits)[index].isNewInThisUpdate && !UserSave::IsCharacterOutfitSeen(character, int(index) + 1)) {
-            return true;
-        }
-    }
-    return false;
+    return CountNewUnseenOutfits(character) > 0;
 }
 
 int CharacterStickerManager::GetNumberOfNewCharactersOrThemes() {
@@ -71,15 +83,7 @@ int CharacterStickerManager::GetNumberOfNewCharactersOrThemes() {
             !CharacterManager::HasCharacterBeenSeen(character) && !CharacterManager::IsCharacterOwned(character)) {
             ++count;
         }
-        const std::optional<std::vector<Outfit>> outfits = Outfits::TryGetOutfitsForCharacter(character);
-        if (!outfits) {
-            continue;
-        }
-        for (std::size_t index = 0; index < outfits->size(); ++index) {
-            if ((*outfits)[index].isNewInThisUpdate && !UserSave::IsCharacterOutfitSeen(character, int(index) + 1)) {
-                ++count;
-            }
-        }
+        count += CountNewUnseenOutfits(character);
     }
     return count;
 }

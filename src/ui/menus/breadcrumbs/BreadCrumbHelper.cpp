@@ -54,10 +54,6 @@ bool IsAnyAwardCollectible() {
     return !AwardsManager::instance().GetAwardsForState(AwardState::Collectible).empty();
 }
 
-bool IsDailyGiftDue() {
-    return UserSave::dailyGiftLastGiven().Midnight() < CDateTime::Today();
-}
-
 bool IsVideoForKeysReady() {
     return VideoAdPrizeManager::instance().IsVideoForKeysAvailable() &&
            AdSystemManager::IsCached(AdLocations::EARN_COINS_VIDEOS);
@@ -110,8 +106,11 @@ bool BreadCrumbHelper::ShouldShowCharactersGiftSticker() {
            CharacterStickerManager::IsAnyCharacterWithFreeTheme();
 }
 
+bool BreadCrumbHelper::IsDailyGiftDue() {
+    return UserSave::dailyGiftLastGiven().Midnight() < CDateTime::Today();
+}
+
 void BreadCrumbHelper::SetupBreadCrumbState() {
-    _currentState = State::inactive;
     _currentState = StateForLocation();
     if (_currentState != State::inactive) {
         EnableBreadCrumbElements();

@@ -32,6 +32,8 @@ public:
     bool IsAnyBreadCrumbActive() const { return _currentState != BreadCrumbStates::inactive; }
     static bool ShouldShowBoardsGiftSticker();
     static bool ShouldShowCharactersGiftSticker();
+    /// The daily gift waits from the first moment of a new local calendar day after the last one was given.
+    static bool IsDailyGiftDue();
     /// Takes an event's marker down once no event runs any more.
     void DisableEventBreadcrumb();
     /// The game-over screen's tab, by its number: the tournament marker shows only on the leaderboard's.

@@ -2,20 +2,15 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Scene.h"
-#include "foundation/time/CDateTime.h"
-#include "save/facades/UserSave.h"
 #include "ui/UIScreenController.h"
 #include "ui/buttons/UIButtonOverlayOff.h"
+#include "ui/menus/breadcrumbs/BreadCrumbHelper.h"
 
 namespace zemlin {
 
 ENGINE_REGISTER(UIFooterHandler);
 
 namespace {
-
-bool IsDailyGiftDue() {
-    return UserSave::dailyGiftLastGiven().Midnight() < CDateTime::Today();
-}
 
 bool ShowsDailyGift(const std::optional<std::string>& topScreen) {
     return topScreen == "UpgradeScreen" || topScreen == "FreeStuffScreen";
@@ -38,7 +33,7 @@ void UIFooterHandler::HandleStickers() {
     }
     const Ref<UIScreenController> navigation = UIScreenController::Instance();
     const std::optional<std::string> topScreen = navigation ? navigation->GetTopScreenName() : std::nullopt;
-    shopDailyGift->SetActive(ShowsDailyGift(topScreen) && IsDailyGiftDue());
+    shopDailyGift->SetActive(ShowsDailyGift(topScreen) && BreadCrumbHelper::IsDailyGiftDue());
 }
 
 }  // namespace zemlin

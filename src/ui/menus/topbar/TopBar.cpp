@@ -644,24 +644,42 @@ void TopBar::OnTweenFinishedIn() {
     }
 }
 
+std::array<TopBar::BoxWidth, 4> TopBar::BoxWidths() const {
+    // Odd widths put a pixel's seam down the middle of a centred box.
+    const auto even = [](int width) { return width / 2 * 2; };
+    // Without the contents that measure them, the boxes keep their own widths.
+    const auto currencyBox = [this](const Ref<Widget>& box) { return _currencyContainer ? box : Ref<Widget>(); };
+    const auto scoreBox = [this](const Ref<Widget>& box) { return _scoreContainer ? box : Ref<Widget>(); };
+    const int currency = WidthOf(_currencyContainer);
+    const int score = WidthOf(_scoreContainer);
+    return {{{currencyBox(_currencyBackground), even(currency)},
+             {currencyBox(_currencyShadow), even(currency + _shadowOffset)},
+             {scoreBox(_scoreBackground), even(score)},
+             {scoreBox(_scoreShadow), even(score)}}};
+}
+
 void TopBar::OnContainerChange() {
-    if (!_useTweens || !_currencyContainer) {
+    if (!_useTweens) {
+        if (_isExtended) {
+            ShrinkScoreIfNeeded();
+        }
+        FixWidth();
         return;
     }
-    // The boxes follow the currency's new size; the switch ends when the background has caught up.
-    const float target = static_cast<float>(_currencyContainer->Width());
-    const auto resize = [this, target](const Ref<Widget>& box, float extra) {
-        if (box) {
-            const Ref<WidthTween> tween = WidthTween::Start(box->Owner(), _extendDuration, target + extra);
-            tween->delay = _startDelay;
-            return tween;
+    // The boxes follow their contents' new size; the switch ends when the currency background has caught up.
+    bool backgroundResizes = false;
+    for (const auto& [box, width] : BoxWidths()) {
+        if (!box) {
+            continue;
         }
-        return Ref<WidthTween>();
-    };
-    resize(_currencyShadow, static_cast<float>(_shadowOffset));
-    if (const Ref<WidthTween> background = resize(_currencyBackground, 0)) {
-        background->OnFinished.Add(this, &TopBar::OnTweenFinish);
-    } else {
+        const Ref<WidthTween> tween = WidthTween::Start(box->Owner(), _extendDuration, static_cast<float>(width));
+        tween->delay = _startDelay;
+        if (box == _currencyBackground) {
+            tween->OnFinished.Add(this, &TopBar::OnTweenFinish);
+            backgroundResizes = true;
+        }
+    }
+    if (!backgroundResizes) {
         OnTweenFinish();
     }
 }
@@ -678,16 +696,11 @@ void TopBar::OnTweenFinish() {
 }
 
 void TopBar::FixWidth() {
-    // Odd widths put a pixel's seam down the middle of a centred box.
-    const auto even = [](const Ref<Widget>& widget) {
-        if (widget) {
-            widget->SetWidth(widget->Width() / 2 * 2);
+    for (const auto& [box, width] : BoxWidths()) {
+        if (box) {
+            box->SetWidth(width);
         }
-    };
-    even(_currencyBackground);
-    even(_currencyShadow);
-    even(_scoreBackground);
-    even(_scoreShadow);
+    }
     Align();
 }
 

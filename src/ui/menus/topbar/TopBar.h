@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -99,7 +100,14 @@ private:
     void WhenDestroyed() override;
     void EachFrame() override;
 
+    /// A box of the currency or the score and the width that its contents give it.
+    struct BoxWidth {
+        Ref<Widget> box;
+        int width;
+    };
+
     void UpdateAnimation();
+    std::array<BoxWidth, 4> BoxWidths() const;
     void RefreshCoinBoxAnchors();
     void Subscribe();
     void Unsubscribe();
