@@ -17,64 +17,74 @@ constinit Ref<ColorData> loaded;
 
 constexpr std::string_view SWATCH_HEADER = "ColorPresetLibrary:\r\n  m_Name: ColorDataSwatch\r\n  m_Presets:\r\n";
 
+/// The palette in its order: the swatch export writes it so.
+constexpr struct {
+    std::string_view name;
+    Color ColorData::* member;
+} PALETTE[] = {
+    {"cloud", &ColorData::cloud},
+    {"sky", &ColorData::sky},
+    {"smurf", &ColorData::smurf},
+    {"push", &ColorData::push},
+    {"boston", &ColorData::boston},
+    {"peacock", &ColorData::peacock},
+    {"ocean", &ColorData::ocean},
+    {"royale", &ColorData::royale},
+    {"midnight", &ColorData::midnight},
+    {"scooter", &ColorData::scooter},
+    {"bulbasaur", &ColorData::bulbasaur},
+    {"turquoise", &ColorData::turquoise},
+    {"teal", &ColorData::teal},
+    {"pit", &ColorData::pit},
+    {"grape", &ColorData::grape},
+    {"lime", &ColorData::lime},
+    {"grass", &ColorData::grass},
+    {"avocado", &ColorData::avocado},
+    {"glow", &ColorData::glow},
+    {"sun", &ColorData::sun},
+    {"yolk", &ColorData::yolk},
+    {"orange", &ColorData::orange},
+    {"dutch", &ColorData::dutch},
+    {"fox", &ColorData::fox},
+    {"ruby", &ColorData::ruby},
+    {"pigeon", &ColorData::pigeon},
+    {"tuna", &ColorData::tuna},
+    {"storm", &ColorData::storm},
+    {"oxford", &ColorData::oxford},
+    {"mint", &ColorData::mint},
+    {"spring", &ColorData::spring},
+    {"christi", &ColorData::christi},
+    {"verdun", &ColorData::verdun},
+    {"sand", &ColorData::sand},
+    {"desert", &ColorData::desert},
+    {"pink", &ColorData::pink},
+    {"peach", &ColorData::peach},
+    {"safran", &ColorData::safran},
+    {"crimson", &ColorData::crimson},
+    {"bordeaux", &ColorData::bordeaux},
+    {"mahogany", &ColorData::mahogany},
+    {"lavender", &ColorData::lavender},
+    {"amethyst", &ColorData::amethyst},
+    {"white", &ColorData::white},
+    {"lightShadow", &ColorData::lightShadow},
+    {"stroking", &ColorData::stroking},
+    {"chrome", &ColorData::chrome},
+    {"slate", &ColorData::slate},
+    {"iron", &ColorData::iron},
+    {"rock", &ColorData::rock},
+    {"smoke", &ColorData::smoke},
+    {"blueBlack", &ColorData::blueBlack},
+    {"shadow", &ColorData::shadow},
+};
+
 }  // namespace
 
 void ColorData::Describe(TypeBuilder<ColorData>& type) {
-    type.Base<Asset>()
-        .Field("cloud", &ColorData::cloud)
-        .Field("sky", &ColorData::sky)
-        .Field("smurf", &ColorData::smurf)
-        .Field("push", &ColorData::push)
-        .Field("boston", &ColorData::boston)
-        .Field("peacock", &ColorData::peacock)
-        .Field("ocean", &ColorData::ocean)
-        .Field("royale", &ColorData::royale)
-        .Field("midnight", &ColorData::midnight)
-        .Field("scooter", &ColorData::scooter)
-        .Field("bulbasaur", &ColorData::bulbasaur)
-        .Field("turquoise", &ColorData::turquoise)
-        .Field("teal", &ColorData::teal)
-        .Field("pit", &ColorData::pit)
-        .Field("grape", &ColorData::grape)
-        .Field("lime", &ColorData::lime)
-        .Field("grass", &ColorData::grass)
-        .Field("avocado", &ColorData::avocado)
-        .Field("glow", &ColorData::glow)
-        .Field("sun", &ColorData::sun)
-        .Field("yolk", &ColorData::yolk)
-        .Field("orange", &ColorData::orange)
-        .Field("dutch", &ColorData::dutch)
-        .Field("fox", &ColorData::fox)
-        .Field("ruby", &ColorData::ruby)
-        .Field("pigeon", &ColorData::pigeon)
-        .Field("tuna", &ColorData::tuna)
-        .Field("storm", &ColorData::storm)
-        .Field("oxford", &ColorData::oxford)
-        .Field("mint", &ColorData::mint)
-        .Field("spring", &ColorData::spring)
-        .Field("christi", &ColorData::christi)
-        .Field("verdun", &ColorData::verdun)
-        .Field("sand", &ColorData::sand)
-        .Field("desert", &ColorData::desert)
-        .Field("pink", &ColorData::pink)
-        .Field("peach", &ColorData::peach)
-        .Field("safran", &ColorData::safran)
-        .Field("crimson", &ColorData::crimson)
-        .Field("bordeaux", &ColorData::bordeaux)
-        .Field("mahogany", &ColorData::mahogany)
-        .Field("lavender", &ColorData::lavender)
-        .Field("amethyst", &ColorData::amethyst)
-        .Field("white", &ColorData::white)
-        .Field("lightShadow", &ColorData::lightShadow)
-        .Field("stroking", &ColorData::stroking)
-        .Field("chrome", &ColorData::chrome)
-        .Field("slate", &ColorData::slate)
-        .Field("iron", &ColorData::iron)
-        .Field("rock", &ColorData::rock)
-        .Field("smoke", &ColorData::smoke)
-        .Field("blueBlack", &ColorData::blueBlack)
-        .Field("shadow", &ColorData::shadow)
-        .Field("stripeColor", &ColorData::stripeColor)
+    type.Base<Asset>();
+    for (const auto& [name, member] : PALETTE) {
+        type.Field(name, member);
+    }
+    type.Field("stripeColor", &ColorData::stripeColor)
         .Field("glowColor", &ColorData::glowColor)
         .Field("starParticlesColor", &ColorData::starParticlesColor)
         .Field("dailyLetterColorActiveShadow", &ColorData::dailyLetterColorActiveShadow)
@@ -101,64 +111,9 @@ Ref<ColorData> ColorData::instance() {
 }
 
 std::string ColorData::SwatchText() const {
-    const std::pair<std::string_view, const Color&> palette[] = {
-        {"cloud", cloud},
-        {"sky", sky},
-        {"smurf", smurf},
-        {"push", push},
-        {"boston", boston},
-        {"peacock", peacock},
-        {"ocean", ocean},
-        {"royale", royale},
-        {"midnight", midnight},
-        {"scooter", scooter},
-        {"bulbasaur", bulbasaur},
-        {"turquoise", turquoise},
-        {"teal", teal},
-        {"pit", pit},
-        {"grape", grape},
-        {"lime", lime},
-        {"grass", grass},
-        {"avocado", avocado},
-        {"glow", glow},
-        {"sun", sun},
-        {"yolk", yolk},
-        {"orange", orange},
-        {"dutch", dutch},
-        {"fox", fox},
-        {"ruby", ruby},
-        {"pigeon", pigeon},
-        {"tuna", tuna},
-        {"storm", storm},
-        {"oxford", oxford},
-        {"mint", mint},
-        {"spring", spring},
-        {"christi", christi},
-        {"verdun", verdun},
-        {"sand", sand},
-        {"desert", desert},
-        {"pink", pink},
-        {"peach", peach},
-        {"safran", safran},
-        {"crimson", crimson},
-        {"bordeaux", bordeaux},
-        {"mahogany", mahogany},
-        {"lavender", lavender},
-        {"amethyst", amethyst},
-        {"white", white},
-        {"lightShadow", lightShadow},
-        {"stroking", stroking},
-        {"chrome", chrome},
-        {"slate", slate},
-        {"iron", iron},
-        {"rock", rock},
-        {"smoke", smoke},
-        {"blueBlack", blueBlack},
-        {"shadow", shadow},
-    };
     std::string swatch(SWATCH_HEADER);
-    for (const auto& [name, color] : palette) {
-        AddColorToSwatch(swatch, name, color);
+    for (const auto& [name, member] : PALETTE) {
+        AddColorToSwatch(swatch, name, this->*member);
     }
     return swatch;
 }
