@@ -24,14 +24,14 @@ ENGINE_REGISTER(UIScreen);
 namespace {
 
 constexpr char COINBOX_TEMPLATE[] = "Prefabs/DynamicLoad/CoinboxQuick";
+constexpr char SCREEN_EVENT_PREFIX[] = "UI Screen ";
+constexpr int DESIGNED_HEIGHT = 480;       ///< Units of the UI root on a screen of 3:2 or wider.
+constexpr float MOST_HEIGHT_RATIO = 1.5f;  ///< Height over width beyond which the root grows to keep 320 across.
 
 /// The widget on the anchor's object; none without an anchor, which puts the box at the top of the screen.
 Ref<Widget> AnchorWidget(const Ref<Transform>& anchor) {
     return anchor ? anchor->Owner().Get<Widget>() : Ref<Widget>();
 }
-constexpr char SCREEN_EVENT_PREFIX[] = "UI Screen ";
-constexpr int DESIGNED_HEIGHT = 480;       ///< Units of the UI root on a screen of 3:2 or wider.
-constexpr float MOST_HEIGHT_RATIO = 1.5f;  ///< Height over width beyond which the root grows to keep 320 across.
 
 }  // namespace
 

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "data/options/AgeRestriction.h"
 #include "engine/platform/Folders.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
+#include "save/refresh/AppRefreshHandler.h"
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/FreshProcess.h"
@@ -13,6 +15,7 @@
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/slideins/SlideIn.h"
+#include "ui/slideins/SlideInData.h"
 
 namespace zemlin {
 namespace {
@@ -92,6 +95,61 @@ TEST(SlideIns, AKindWithoutItsBannerNeverHoldsUpTheOthers) {
         ui.scene.Step();
         EXPECT_EQ(ui.controller->waitingSlideIns(), 0);
     });
+}
+
+// Nothing is reported over the age gate; after it, only one social log-in report may wait, so that a player who taps
+// the button again does not read it twice.
+TEST(SlideIns, TheQueueTakesNothingOverTheAgeGateAndOneWaitingLogInReport) {
+    InFreshProcess([] {
+        Interface ui;
+        AppRefreshHandler::willRefresh.Raise(RefreshType::UI);  // Holds every banner back until the next frame.
+        const auto queue = [&](SlideInData::SlideInType type) {
+            SlideIn slideIn;
+            slideIn.type = type;
+            ui.controller->QueueSlideIn(slideIn);
+        };
+        ASSERT_TRUE(AgeRestriction::waitForAgeRestriction());
+        queue(SlideInData::SlideInType::Mission);
+        EXPECT_EQ(ui.controller->waitingSlideIns(), 0);
+
+        AgeRestriction::RegisterUserBirthday(DateTime(1990, 3, 1));
+        AgeRestriction::RegisterConsent(true);
+        for (const auto type : {SlideInData::SlideInType::Facebook, SlideInData::SlideInType::Facebook,
+                                SlideInData::SlideInType::Mission, SlideInData::SlideInType::Mission}) {
+            queue(type);
+        }
+        EXPECT_EQ(ui.controller->waitingSlideIns(), 3);
+    });
+}
+
+TEST(SlideIns, ReportsSoundPlainlyAndSuccessesWithAFanfare) {
+    using enum SlideInData::SlideInType;
+    const Ref<SlideInData> data = SlideInData::Create<SlideInData>();
+    const auto sound = [&](SlideInData::SlideInType type, FacebookSlideInState state) {
+        SlideIn slideIn;
+        slideIn.type = type;
+        slideIn.facebookState = state;
+        return &data->GetSlideInSound(slideIn);
+    };
+    const AudioClipInfo* plain = sound(Text, FacebookSlideInState::ConnectFailed);
+    const AudioClipInfo* fanfare = sound(Mission, FacebookSlideInState::ConnectFailed);
+    ASSERT_NE(plain, fanfare);
+    const struct {
+        SlideInData::SlideInType type;
+        FacebookSlideInState state;
+        const AudioClipInfo* expected;
+    } cases[] = {
+        {Facebook, FacebookSlideInState::ConnectFailed, plain},
+        {Facebook, FacebookSlideInState::ConnectSucceeded, fanfare},
+        {Facebook, FacebookSlideInState::LoggedOut, fanfare},
+        {CloudSave, FacebookSlideInState::ConnectFailed, plain},
+        {ErrorMessage, FacebookSlideInState::ConnectFailed, plain},
+        {LettersCompleteCoins, FacebookSlideInState::ConnectFailed, fanfare},
+        {Awards, FacebookSlideInState::ConnectFailed, fanfare},
+    };
+    for (const auto& row : cases) {
+        EXPECT_EQ(sound(row.type, row.state), row.expected) << EnumName(row.type);
+    }
 }
 
 TEST(CameraHelpers, GiveTheFieldOfViewThatShowsTheDesignedWidth) {

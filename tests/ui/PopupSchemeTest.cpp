@@ -6,8 +6,10 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/input/Button.h"
+#include "support/CapturedConsole.h"
 #include "support/FreshProcess.h"
 #include "support/TestScene.h"
+#include "ui/buttons/UIButtonChangeScreen.h"
 #include "ui/helpers/ButtonColor.h"
 #include "ui/popups/PopupScheme.h"
 #include "ui/popups/UIPopup.h"
@@ -41,6 +43,8 @@ TEST(PopupScheme, SizesTheBodyAndDimsTheScreenByThePopupsClass) {
             body->SetSize(250, row.height);
             const Ref<Sprite> outline = body->Owner().AddChild("Outline").Add<Sprite>();
             const Ref<Sprite> close = popup.AddChild("1CloseButton").Add<Sprite>();
+            close->Owner().Add<UIButtonChangeScreen>()->screenChangeType =
+                UIButtonChangeScreen::ScreenChangeType::ClosePopup;
             const Ref<PopupScheme> scheme = popup.Add<PopupScheme>();
             scheme->_size = row.size;
 
@@ -66,6 +70,8 @@ TEST(PopupScheme, SizesTheBodyAndDimsTheScreenByThePopupsClass) {
             const Ref<Button> closing = close->Owner().Get<Button>();
             const Ref<Button> dimmed = background->Owner().Get<Button>();
             ASSERT_TRUE(closing && dimmed);
+            EXPECT_FALSE(close->Owner().Get<UIButtonChangeScreen>()) << "One tap would close two popups.";
+            ASSERT_EQ(closing->onClick.size(), 1u);
             ASSERT_EQ(dimmed->onClick.size(), 1u);
             EXPECT_EQ(dimmed->onClick[0].handler, "ClosePopup");
         });
@@ -94,6 +100,47 @@ TEST(PopupScheme, GivesTheCloseButtonTheGamesOwnPressColours) {
         colors->OnPress(false);
         EXPECT_EQ(close->GetColor(), Color::WHITE);
     });
+}
+
+// A close button that navigates and is also wired by hand, or one on a root that is no popup, is left for a person.
+TEST(PopupScheme, RefusesACloseButtonWiredTwiceOrOutsideAPopup) {
+    const struct {
+        const char* what;
+        bool popup;
+        bool wiredByHand;
+        const char* error;
+    } cases[] = {
+        {"no popup", false, false, "Missing UIPopup"},
+        {"wired twice", true, true, "Both ButtonChangeScreen and UIEventTrigger found."},
+    };
+    for (const auto& row : cases) {
+        InFreshProcess([&] {
+            SCOPED_TRACE(row.what);
+            TestScene scene;
+            const CapturedConsole console;
+            SceneObject& popup = Scene::Create("SettingsPopup");
+            popup.Add<Panel>();
+            if (row.popup) {
+                popup.Add<UIPopup>();
+            }
+            SceneObject& close = popup.AddChild("CloseButton");
+            close.Add<Sprite>();
+            close.Add<UIButtonChangeScreen>()->screenChangeType = UIButtonChangeScreen::ScreenChangeType::ClosePopup;
+            if (row.wiredByHand) {
+                close.Add<Button>()->onClick.push_back(
+                    BoundHandler{.target = popup.Get<UIPopup>(), .handler = "ClosePopup"});
+            }
+            const Ref<PopupScheme> scheme = popup.Add<PopupScheme>();
+            scheme->ResetReferences();
+            try {
+                scheme->SetupCloseButton();
+                ADD_FAILURE() << "Set up without complaint.";
+            } catch (const std::runtime_error& error) {
+                EXPECT_STREQ(error.what(), row.error);
+            }
+            EXPECT_TRUE(close.Get<UIButtonChangeScreen>());
+        });
+    }
 }
 
 }  // namespace

@@ -13,6 +13,9 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Widget.h"
+#include "meta/rewards/CelebrationReward.h"
+#include "meta/rewards/RewardManager.h"
+#include "save/facades/InventorySave.h"
 #include "save/refresh/AppRefreshHandler.h"
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
@@ -192,6 +195,46 @@ TEST(PopupQueue, ParkedPopupsComeBackInTheirOrder) {
         ui.controller->RequeueDelayedPopups();
         EXPECT_EQ(ui.controller->popupQueue(), (std::vector<std::string>{"RatingPopup", "ConfirmationPopup"}));
         EXPECT_TRUE(ui.Shows("RatingPopup"));
+    });
+}
+
+// Closing the shown popups up to one that waits unshown closes every shown one, and leaves the waiting ones queued.
+TEST(PopupQueue, ClosesTheShownPopupsUpToANameOnlyWhenItIsQueued) {
+    InFreshProcess([] {
+        Interface ui;
+        ui.controller->QueuePopup("SettingsPopup");
+        ui.controller->QueuePopup("RatingPopup");
+        ui.controller->PushPopup("ConfirmationPopup");
+        const std::vector<std::string> queued{"ConfirmationPopup", "SettingsPopup", "RatingPopup"};
+
+        ui.controller->CloseActivePopups("NotebookScreen");
+        EXPECT_EQ(ui.controller->popupQueue(), queued);
+        ui.controller->CloseActivePopups("ConfirmationPopup");
+        EXPECT_EQ(ui.controller->popupQueue(), (std::vector<std::string>{"SettingsPopup", "RatingPopup"}));
+        ui.controller->PushPopup("ConfirmationPopup");
+        ui.controller->CloseActivePopups("RatingPopup");
+        EXPECT_EQ(ui.controller->popupQueue(), (std::vector<std::string>{"RatingPopup"}));
+        EXPECT_TRUE(ui.Shows("RatingPopup"));
+        EXPECT_FALSE(ui.Shows("SettingsPopup"));
+    });
+}
+
+TEST(PopupQueue, PaysARevealedRewardOnceAndOffersNoCelebrationWithoutOne) {
+    InFreshProcess([] {
+        Interface ui;
+        ui.controller->QueuePopup("SettingsPopup");
+        ui.controller->PushCelebrationPopup();
+        EXPECT_EQ(ui.controller->popupQueue(), (std::vector<std::string>{"SettingsPopup"}));
+
+        auto reward = MakeShared<CelebrationReward>();
+        reward->rewardType = CelebrationRewardType::coins;
+        reward->CelebrationRewardOrigin = CelebrationRewardOrigin::Award;
+        reward->amount = 500;
+        RewardManager::AddRewardToUnlock(reward);
+        const int before = InventorySave::coins();
+        ui.controller->PayoutCelebrationReward(reward);
+        EXPECT_EQ(InventorySave::coins(), before + 500);
+        EXPECT_EQ(RewardManager::rewardsToUnlockCount(), 0);
     });
 }
 

@@ -14,6 +14,7 @@
 #include "engine/widgets/input/Button.h"
 #include "engine/widgets/layout/SideAnchor.h"
 #include "storage/logging/QuexDebug.h"
+#include "ui/buttons/UIButtonChangeScreen.h"
 #include "ui/colors/ColorData.h"
 #include "ui/helpers/ButtonColor.h"
 #include "ui/popups/UIPopup.h"
@@ -191,25 +192,37 @@ void PopupScheme::SetupCloseButton() {
     _closeButton->SetFitsCollider(true);
     _closeButton->UpdateAnchors();
 
-    const Ref<UIPopup> popup = Owner().Get<UIPopup>();
-    if (!popup) {
-        QuexDebug::LogError("A UIPopup was not found on " + Owner().Name(), this);
-        throw std::runtime_error("Missing UIPopup");
-    }
     Ref<Button> closing = button.Get<Button>();
-    if (!closing) {
-        closing = button.Add<Button>();
+    if (const Ref<UIButtonChangeScreen> changer = button.Get<UIButtonChangeScreen>();
+        changer && changer->screenChangeType == UIButtonChangeScreen::ScreenChangeType::ClosePopup) {
+        const Ref<UIPopup> popup = Owner().Get<UIPopup>();
+        if (!popup) {
+            QuexDebug::LogError("A UIPopup was not found on " + Owner().Name(), this);
+            throw std::runtime_error("Missing UIPopup");
+        }
+        if (closing && !closing->onClick.empty()) {
+            QuexDebug::LogError(
+                "Both a ButtonChangeScreen and a UIEventTrigger is on the Close Button. Please verify "
+                "manually and consider revising.",
+                this);
+            throw std::runtime_error("Both ButtonChangeScreen and UIEventTrigger found.");
+        }
+        // Left in place, it would close a second popup on the same tap.
+        DestroyNow(changer);
+        if (!closing) {
+            closing = button.Add<Button>();
+        }
+        closing->onClick.push_back(BoundHandler{.target = popup, .handler = "ClosePopup"});
     }
-    closing->onClick = {BoundHandler{.target = popup, .handler = "ClosePopup"}};
     if (!_background) {
         return;
     }
-    // A tap on the dimmed background closes the popup as the close button does.
+    // A tap on the dimmed background does what the close button does.
     Ref<Button> dimmed = _background->Owner().Get<Button>();
     if (!dimmed) {
         dimmed = _background->Owner().Add<Button>();
     }
-    dimmed->onClick = closing->onClick;
+    dimmed->onClick = closing ? closing->onClick : std::vector<BoundHandler>{};
     if (!_background->Owner().Get<BoxCollider>()) {
         _background->Owner().Add<BoxCollider>();
     }
