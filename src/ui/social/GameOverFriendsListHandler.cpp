@@ -24,6 +24,7 @@
 #include "ui/screens/GameOverScreen.h"
 #include "ui/slideins/SlideIn.h"
 #include "ui/social/GameOverCellHelper.h"
+#include "ui/social/login/FacebookSlideIn.h"
 
 namespace zemlin {
 
@@ -309,13 +310,7 @@ void GameOverFriendsListHandler::OnFacebookLoginResult(bool loggedIn) {
 }
 
 void GameOverFriendsListHandler::QueueFacebookFailSlideIn(Callback<> onFinishCallback) {
-    SlideIn slideIn;
-    slideIn.type = SlideInData::SlideInType::Facebook;
-    slideIn.facebookState = FacebookSlideInState::ConnectFailed;
-    slideIn.onDidShowCallback = onFinishCallback;
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->QueueSlideIn(slideIn);
-    }
+    QueueFacebookSlideIn(FacebookSlideInState::ConnectFailed, std::move(onFinishCallback));
 }
 
 void GameOverFriendsListHandler::OnFailSlideInFinish() {
@@ -327,11 +322,8 @@ void GameOverFriendsListHandler::FacebookStatusChanged(bool success) {
         // The friends-changed event and the game-over screen rebuild the strip.
         if (FacebookRewardsInfo::CanPayoutReward()) {
             FacebookRewardsInfo::PayoutRewardIfPossible();
-        } else if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-            SlideIn slideIn;
-            slideIn.type = SlideInData::SlideInType::Facebook;
-            slideIn.facebookState = FacebookSlideInState::ConnectSucceeded;
-            screens->QueueSlideIn(slideIn);
+        } else {
+            QueueFacebookSlideIn(FacebookSlideInState::ConnectSucceeded);
         }
     } else if (_facebookLoginRunning) {
         OnFacebookLoginResult(false);

@@ -250,6 +250,27 @@ TEST(FriendHelperHighScore, ARecycledRowDropsTheFriendThatItShowedBefore) {
     });
 }
 
+TEST(FriendHelperHighScore, CutsALongNameShortOfTheScore) {
+    InFreshProcess([] {
+        Saved saved;
+        TestScene scene;
+        const auto row = scene.Spawn<FriendHelperHighScore>("Prefabs/Screens/Parts/LeaderboardFriendCell");
+        const auto label = [&row](std::string_view part) { return row->Node().Find(part)->Owner().Get<Label>(); };
+        const auto nameEnd = [&] { return label("Name")->Node().LocalPosition().x + label("Name")->Width(); };
+        const auto scoreStart = [&] { return label("Score")->Node().LocalPosition().x - label("Score")->Width(); };
+
+        const Shared<Friend> brief = FriendScoring(900);
+        row->InitFriend(brief, 1, false);
+        EXPECT_EQ(label("Name")->Text(), brief->name) << "a short name stays whole";
+
+        const Shared<Friend> lengthy = FriendScoring(1200);
+        lengthy->name = "Konstantina Papadopoulou-Alexandridou";
+        row->InitFriend(lengthy, 2, true);
+        EXPECT_LT(label("Name")->Text().size(), lengthy->name.size());
+        EXPECT_LE(nameEnd(), scoreStart() - FriendHelperHighScore::SCORE_SPACING);
+    });
+}
+
 TEST(LeaderboardScreenManager, TellsOnlyOfAChangedState) {
     InFreshProcess([] {
         Saved saved;
