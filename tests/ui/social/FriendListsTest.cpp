@@ -12,8 +12,10 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/WidgetRoot.h"
+#include "meta/tournaments/IRank.h"
 #include "save/facades/AdsSave.h"
 #include "save/facades/PlayerSave.h"
 #include "save/facades/UserSave.h"
@@ -268,6 +270,54 @@ TEST(FriendHelperHighScore, CutsALongNameShortOfTheScore) {
         row->InitFriend(lengthy, 2, true);
         EXPECT_LT(label("Name")->Text().size(), lengthy->name.size());
         EXPECT_LE(nameEnd(), scoreStart() - FriendHelperHighScore::SCORE_SPACING);
+    });
+}
+
+struct RankIn : IRank {
+    RankIn(int place, std::string code) : place(place), code(std::move(code)) {}
+    int rank() const override { return place; }
+    std::string country() const override { return code; }
+    int place;
+    std::string code;
+};
+
+TEST(FriendHelperHighScore, AwardsTheTopFourRanksTheirMedalsAndAForeignRankItsFlag) {
+    InFreshProcess([] {
+        Saved saved;
+        TestScene scene;
+        const auto row = scene.Spawn<FriendHelperHighScore>("Prefabs/Screens/Parts/LeaderboardFriendCell");
+        const auto sprite = [&row](const char* field, const char* name) {
+            const auto added = row->Owner().AddChild(name).Add<Sprite>();
+            TypeOf<FriendHelperHighScore>().FindMember(field)->Set(TypedPointer::To(*row), TypedPointer::To(added));
+            return added;
+        };
+        const auto flag = sprite("_flag", "Flag");
+        const auto shadow = sprite("_shadow", "Shadow");
+        const auto medal = row->Node().Find("Medal")->Owner().Get<Sprite>();
+        const auto shown = [](const Ref<Sprite>& part) { return part->Owner().IsActive(); };
+
+        const struct {
+            int rank;
+            const char* medal;
+        } medals[] = {
+            {0, "icon_diamond_medal"}, {1, "icon_gold_medal"}, {2, "icon_silver_medal"}, {3, "icon_bronze_medal"}};
+        for (const auto& [rank, name] : medals) {
+            row->SetMedalForRank(RankIn(rank, "at"));
+            EXPECT_TRUE(shown(medal)) << rank;
+            EXPECT_EQ(medal->SpriteName(), name);
+            EXPECT_TRUE(shown(flag) && shown(shadow)) << "no tournament of the rank's own country is running";
+            EXPECT_EQ(flag->SpriteName(), "Austria");
+            row->SetTemporaryMedal(rank);
+            EXPECT_EQ(medal->SpriteName(), name);
+            EXPECT_FALSE(shown(flag) || shown(shadow)) << "a temporary medal has no flag";
+        }
+        for (const int beyond : {4, -1}) {
+            row->SetMedalForRank(RankIn(beyond, "at"));
+            EXPECT_FALSE(shown(medal) || shown(flag) || shown(shadow)) << beyond;
+            row->SetTemporaryMedal(1);
+            row->SetTemporaryMedal(beyond);
+            EXPECT_FALSE(shown(medal)) << beyond;
+        }
     });
 }
 
