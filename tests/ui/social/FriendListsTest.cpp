@@ -339,6 +339,18 @@ TEST(LeaderboardScreenManager, TellsOnlyOfAChangedState) {
     });
 }
 
+TEST(LeaderboardScreenManager, AgeRestrictionShapesTheLeaderboardsButNotTheCoinList) {
+    InFreshProcess([] {
+        Saved saved;
+        UserSave::SetAgeRestrictionInputYear(2022);
+        ASSERT_TRUE(AgeRestriction::isRestricted());
+        EXPECT_EQ(LeaderboardScreenManager::Instance().screenState(),
+                  LeaderboardScreenManager::LeaderboardScreenState::AgeRestricted);
+        EXPECT_EQ(CollectCoinsScreenManager::Instance().screenState(),
+                  CollectCoinsScreenManager::CollectCoinsScreenState::Offline);
+    });
+}
+
 TEST(DinoLogoCharacterHelper, LiftsItsOwnPanelsAndGoesWhenHidden) {
     InFreshProcess([] {
         TestScene scene;
