@@ -141,17 +141,17 @@ void GameOverFriendsListHandler::ScrollToMyPosition() {
         return;  // The peek stays due, for a later count-up.
     }
     const int remaining = static_cast<int>(_contentList.size()) - position;
+    const float offset = SelectionOffset(first->width);
     if (remaining > VISIBLE_ITEMS_IN_LIST) {
-        Peek(position + 1, first->width);
+        Peek(position + 1, offset, first->width);
     } else if (position >= 1) {
-        Peek(position - 1, -first->width);
+        Peek(position - 1, offset, -first->width);
     }
 }
 
-void GameOverFriendsListHandler::Peek(int position, float distance) {
+void GameOverFriendsListHandler::Peek(int position, float offset, float distance) {
     _hasPeekedList = true;
-    const Shared<Container> first = _scrollView->GetFirstVisibleContainerOnScreen();
-    _scrollView->SetSelection(position, ContainerPivot::Top, SelectionOffset(first ? first->width : 0));
+    _scrollView->SetSelection(position, ContainerPivot::Top, offset);
     if (const Ref<TUIScrollView> pane = _scrollView->uiScrollView()) {
         pane->SetEnabled(false);
     }
