@@ -20,7 +20,7 @@
 #include "save/facades/PlayerSave.h"
 #include "social/SocialManager.h"
 #include "social/friends/Friend.h"
-#include "ui/colors/ColorData.h"
+#include "ui/social/CellLook.h"
 
 namespace zemlin {
 
@@ -33,28 +33,6 @@ constexpr int MEDAL_RANKS = 4;
 
 bool HasMedal(int rank) {
     return rank >= 0 && rank < MEDAL_RANKS;
-}
-
-void Show(const Ref<Sprite>& sprite, bool shown) {
-    if (sprite) {
-        sprite->Owner().SetActive(shown);
-    }
-}
-
-bool Shown(const Ref<Sprite>& sprite) {
-    return sprite && sprite->Owner().IsActive();
-}
-
-void Write(const Ref<Label>& label, const std::string& text, Color color) {
-    if (label) {
-        label->SetText(text);
-        label->SetColor(color);
-    }
-}
-
-Color Palette(Color ColorData::* entry) {
-    const Ref<ColorData> colors = ColorData::instance();
-    return colors ? (*colors).*entry : Color::WHITE;
 }
 
 }  // namespace
@@ -126,18 +104,16 @@ void FriendHelperHighScore::InitLocalUser(int rank, bool /*darkBackground*/, boo
     if (_friendBackground) {
         _friendBackground->SetColor(_cellBackgroundColorLocalUser.ToColor());
     }
-    const Color white = Palette(&ColorData::white);
+    const Color white = PaletteColor(&ColorData::white);
     const Ref<SocialManager> social = SocialManager::instance();
-    Write(_friendRank, std::to_string(rank), white);
-    Write(_friendName, social->localDisplayName(), white);
-    Write(_friendScore, std::to_string(PlayerSave::highScore()), white);
+    WriteLabel(_friendRank, std::to_string(rank), white);
+    WriteLabel(_friendName, social->localDisplayName(), white);
+    WriteLabel(_friendScore, std::to_string(PlayerSave::highScore()), white);
     if (_unrankedBulletPoint) {
         _unrankedBulletPoint->SetColor(white);
     }
-    Show(_unrankedBulletPoint, !isRanked);
-    if (_friendRank) {
-        _friendRank->Owner().SetActive(isRanked);
-    }
+    ShowPart(_unrankedBulletPoint, !isRanked);
+    ShowPart(_friendRank, isRanked);
     ShowPicture(social->localUserImage());
     InitializeMedal();
     ResizeNameIfNeeded();
@@ -149,13 +125,13 @@ void FriendHelperHighScore::InitFriend(const Shared<Friend>& friendToShow, int r
     Forget();
     _friend = friendToShow;
     SetBackground(darkBackground);
-    const Color midnight = Palette(&ColorData::midnight);
+    const Color midnight = PaletteColor(&ColorData::midnight);
     if (_friendRank) {
         _friendRank->SetText(std::to_string(rank));
     }
-    Write(_friendName, _friend->name, midnight);
-    Write(_friendScore, std::to_string(_friend->score), midnight);
-    Show(_unrankedBulletPoint, false);
+    WriteLabel(_friendName, _friend->name, midnight);
+    WriteLabel(_friendScore, std::to_string(_friend->score), midnight);
+    ShowPart(_unrankedBulletPoint, false);
     ShowPicture(FriendPicture());
     InitializeMedal();
     ResizeNameIfNeeded();
@@ -168,13 +144,13 @@ void FriendHelperHighScore::InitDummy(const LeaderboardDummyData::LeaderboardDum
     Forget();
     _isDummy = true;
     SetBackground(darkBackground);
-    const Color midnight = Palette(&ColorData::midnight);
+    const Color midnight = PaletteColor(&ColorData::midnight);
     if (_friendRank) {
         _friendRank->SetText(std::to_string(rank));
     }
-    Write(_friendName, Strings::Get(dummy.name), midnight);
-    Write(_friendScore, std::to_string(dummy.score), midnight);
-    Show(_unrankedBulletPoint, false);
+    WriteLabel(_friendName, Strings::Get(dummy.name), midnight);
+    WriteLabel(_friendScore, std::to_string(dummy.score), midnight);
+    ShowPart(_unrankedBulletPoint, false);
     ShowPicture({});
     InitializeMedal();
     ResizeNameIfNeeded();
@@ -238,32 +214,32 @@ void FriendHelperHighScore::SetMedalForRank(const IRank& rank) {
         if (_flag) {
             _flag->SetSpriteName(country->flag);
         }
-        Show(_flag, foreign);
-        Show(_shadow, foreign);
+        ShowPart(_flag, foreign);
+        ShowPart(_shadow, foreign);
     }
     if (_medal) {
         _medal->SetSpriteName(MEDALS[rank.rank()]);
     }
-    Show(_medal, true);
+    ShowPart(_medal, true);
 }
 
 void FriendHelperHighScore::SetTemporaryMedal(int rank) {
-    Show(_flag, false);
-    Show(_shadow, false);
+    ShowPart(_flag, false);
+    ShowPart(_shadow, false);
     if (!HasMedal(rank)) {
-        Show(_medal, false);
+        ShowPart(_medal, false);
         return;
     }
     if (_medal) {
         _medal->SetSpriteName(MEDALS[rank]);
     }
-    Show(_medal, true);
+    ShowPart(_medal, true);
 }
 
 void FriendHelperHighScore::HideMedal() {
-    Show(_flag, false);
-    Show(_shadow, false);
-    Show(_medal, false);
+    ShowPart(_flag, false);
+    ShowPart(_shadow, false);
+    ShowPart(_medal, false);
 }
 
 void FriendHelperHighScore::ResizeNameIfNeeded() {
@@ -271,10 +247,10 @@ void FriendHelperHighScore::ResizeNameIfNeeded() {
         return;
     }
     float nameEnd = _friendName->Node().LocalPosition().x + static_cast<float>(_friendName->Width());
-    if (Shown(_medal)) {
+    if (PartShown(_medal)) {
         nameEnd += static_cast<float>(_medal->Width());
     }
-    if (Shown(_flag)) {
+    if (PartShown(_flag)) {
         nameEnd += static_cast<float>(_flag->Width());
     }
     const float scoreStart = _friendScore->Node().LocalPosition().x - static_cast<float>(_friendScore->Width());

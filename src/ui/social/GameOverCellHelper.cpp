@@ -10,34 +10,11 @@
 #include "save/facades/PlayerSave.h"
 #include "social/SocialManager.h"
 #include "social/friends/Friend.h"
-#include "ui/colors/ColorData.h"
+#include "ui/social/CellLook.h"
 
 namespace zemlin {
 
 ENGINE_REGISTER(GameOverCellHelper);
-
-namespace {
-
-template <class T>
-void Show(const Ref<T>& widget, bool shown) {
-    if (widget) {
-        widget->Owner().SetActive(shown);
-    }
-}
-
-void Write(const Ref<Label>& label, const std::string& text, Color color) {
-    if (label) {
-        label->SetText(text);
-        label->SetColor(color);
-    }
-}
-
-Color Palette(Color ColorData::* entry) {
-    const Ref<ColorData> colors = ColorData::instance();
-    return colors ? (*colors).*entry : Color::WHITE;
-}
-
-}  // namespace
 
 void GameOverCellHelper::Describe(TypeBuilder<GameOverCellHelper>& type) {
     type.Base<Component>()
@@ -90,16 +67,16 @@ void GameOverCellHelper::InitLocalUser(int rank, bool isRanked) {
     ResetCell();
     _isLocalUser = true;
     if (_cellBackground) {
-        _cellBackground->SetColor(Palette(&ColorData::midnight));
+        _cellBackground->SetColor(PaletteColor(&ColorData::midnight));
     }
-    const Color white = Palette(&ColorData::white);
-    Write(_friendName, SocialManager::instance()->localDisplayName(), white);
-    Write(_friendScore, std::to_string(PlayerSave::highScore()), white);
+    const Color white = PaletteColor(&ColorData::white);
+    WriteLabel(_friendName, SocialManager::instance()->localDisplayName(), white);
+    WriteLabel(_friendScore, std::to_string(PlayerSave::highScore()), white);
     if (_rankNumber) {
         _rankNumber->SetText(std::to_string(rank));
     }
-    Show(_rankBackground, isRanked);
-    Show(_rankNumber, isRanked);
+    ShowPart(_rankBackground, isRanked);
+    ShowPart(_rankNumber, isRanked);
     UpdateCellPicture();
     SocialManager::instance()->AddLocalUserUpdatedHandler({this, &GameOverCellHelper::OnLocalUserUpdated});
     _initialized = true;
@@ -109,15 +86,15 @@ void GameOverCellHelper::InitFriend(const Shared<Friend>& friendToShow, int rank
     ResetCell();
     _friend = friendToShow;
     if (_cellBackground) {
-        _cellBackground->SetColor(Palette(&ColorData::pigeon));
+        _cellBackground->SetColor(PaletteColor(&ColorData::pigeon));
     }
-    Write(_friendName, _friend->name, Palette(&ColorData::ocean));
-    Write(_friendScore, std::to_string(_friend->score), Palette(&ColorData::midnight));
+    WriteLabel(_friendName, _friend->name, PaletteColor(&ColorData::ocean));
+    WriteLabel(_friendScore, std::to_string(_friend->score), PaletteColor(&ColorData::midnight));
     if (_rankNumber) {
         _rankNumber->SetText(std::to_string(rank));
     }
-    Show(_rankBackground, true);
-    Show(_rankNumber, true);
+    ShowPart(_rankBackground, true);
+    ShowPart(_rankNumber, true);
     UpdateCellPicture();
     _friend->updated.Add(this, &GameOverCellHelper::OnFriendUpdatedHandler);
     _initialized = true;
@@ -127,12 +104,12 @@ void GameOverCellHelper::InitDummy(const LeaderboardDummyData::LeaderboardDummy&
     ResetCell();
     _isDummy = true;
     if (_cellBackground) {
-        _cellBackground->SetColor(Palette(&ColorData::pigeon));
+        _cellBackground->SetColor(PaletteColor(&ColorData::pigeon));
     }
-    Write(_friendName, Strings::Get(dummy.name), Palette(&ColorData::ocean));
-    Write(_friendScore, DUMMY_SCORE_PLACEHOLDER, Palette(&ColorData::midnight));
-    Show(_rankBackground, false);
-    Show(_rankNumber, false);
+    WriteLabel(_friendName, Strings::Get(dummy.name), PaletteColor(&ColorData::ocean));
+    WriteLabel(_friendScore, DUMMY_SCORE_PLACEHOLDER, PaletteColor(&ColorData::midnight));
+    ShowPart(_rankBackground, false);
+    ShowPart(_rankNumber, false);
     UpdateCellPicture();
     _initialized = true;
 }
@@ -166,15 +143,15 @@ void GameOverCellHelper::UpdateCellPicture() {
         return;
     }
     _friendPicture->SetTexture(picture);
-    Show(_friendPicture, true);
-    Show(_dummyImage, false);
-    Show(_dummyBackground, false);
+    ShowPart(_friendPicture, true);
+    ShowPart(_dummyImage, false);
+    ShowPart(_dummyBackground, false);
 }
 
 void GameOverCellHelper::ShowDummyPicture() {
-    Show(_friendPicture, false);
-    Show(_dummyImage, true);
-    Show(_dummyBackground, true);
+    ShowPart(_friendPicture, false);
+    ShowPart(_dummyImage, true);
+    ShowPart(_dummyBackground, true);
 }
 
 void GameOverCellHelper::OnFriendUpdatedHandler() {

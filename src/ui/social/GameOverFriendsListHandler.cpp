@@ -24,6 +24,7 @@
 #include "ui/screens/GameOverScreen.h"
 #include "ui/slideins/SlideIn.h"
 #include "ui/social/GameOverCellHelper.h"
+#include "ui/social/login/FacebookSlideIn.h"
 
 namespace zemlin {
 
@@ -140,17 +141,17 @@ void GameOverFriendsListHandler::ScrollToMyPosition() {
         return;  // The peek stays due, for a later count-up.
     }
     const int remaining = static_cast<int>(_contentList.size()) - position;
+    const float offset = SelectionOffset(first->width);
     if (remaining > VISIBLE_ITEMS_IN_LIST) {
-        Peek(position + 1, first->width);
+        Peek(position + 1, offset, first->width);
     } else if (position >= 1) {
-        Peek(position - 1, -first->width);
+        Peek(position - 1, offset, -first->width);
     }
 }
 
-void GameOverFriendsListHandler::Peek(int position, float distance) {
+void GameOverFriendsListHandler::Peek(int position, float offset, float distance) {
     _hasPeekedList = true;
-    const Shared<Container> first = _scrollView->GetFirstVisibleContainerOnScreen();
-    _scrollView->SetSelection(position, ContainerPivot::Top, SelectionOffset(first ? first->width : 0));
+    _scrollView->SetSelection(position, ContainerPivot::Top, offset);
     if (const Ref<TUIScrollView> pane = _scrollView->uiScrollView()) {
         pane->SetEnabled(false);
     }
@@ -309,13 +310,7 @@ void GameOverFriendsListHandler::OnFacebookLoginResult(bool loggedIn) {
 }
 
 void GameOverFriendsListHandler::QueueFacebookFailSlideIn(Callback<> onFinishCallback) {
-    SlideIn slideIn;
-    slideIn.type = SlideInData::SlideInType::Facebook;
-    slideIn.facebookState = FacebookSlideInState::ConnectFailed;
-    slideIn.onDidShowCallback = onFinishCallback;
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->QueueSlideIn(slideIn);
-    }
+    QueueFacebookSlideIn(FacebookSlideInState::ConnectFailed, std::move(onFinishCallback));
 }
 
 void GameOverFriendsListHandler::OnFailSlideInFinish() {
@@ -327,11 +322,8 @@ void GameOverFriendsListHandler::FacebookStatusChanged(bool success) {
         // The friends-changed event and the game-over screen rebuild the strip.
         if (FacebookRewardsInfo::CanPayoutReward()) {
             FacebookRewardsInfo::PayoutRewardIfPossible();
-        } else if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-            SlideIn slideIn;
-            slideIn.type = SlideInData::SlideInType::Facebook;
-            slideIn.facebookState = FacebookSlideInState::ConnectSucceeded;
-            screens->QueueSlideIn(slideIn);
+        } else {
+            QueueFacebookSlideIn(FacebookSlideInState::ConnectSucceeded);
         }
     } else if (_facebookLoginRunning) {
         OnFacebookLoginResult(false);

@@ -110,7 +110,7 @@ private:
     /// Where the selection puts the player: two entries from the start, or as near as the end allows.
     int SelectionPosition() const;
     float SelectionOffset(float containerWidth);
-    void Peek(int position, float distance);
+    void Peek(int position, float offset, float distance);
 
     Ref<SceneObject> _cellPrefab;
     Ref<TScrollView::ScrollView> _scrollView;

@@ -12,8 +12,10 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/WidgetRoot.h"
+#include "meta/tournaments/IRank.h"
 #include "save/facades/AdsSave.h"
 #include "save/facades/PlayerSave.h"
 #include "save/facades/UserSave.h"
@@ -250,6 +252,75 @@ TEST(FriendHelperHighScore, ARecycledRowDropsTheFriendThatItShowedBefore) {
     });
 }
 
+TEST(FriendHelperHighScore, CutsALongNameShortOfTheScore) {
+    InFreshProcess([] {
+        Saved saved;
+        TestScene scene;
+        const auto row = scene.Spawn<FriendHelperHighScore>("Prefabs/Screens/Parts/LeaderboardFriendCell");
+        const auto label = [&row](std::string_view part) { return row->Node().Find(part)->Owner().Get<Label>(); };
+        const auto nameEnd = [&] { return label("Name")->Node().LocalPosition().x + label("Name")->Width(); };
+        const auto scoreStart = [&] { return label("Score")->Node().LocalPosition().x - label("Score")->Width(); };
+
+        const Shared<Friend> brief = FriendScoring(900);
+        row->InitFriend(brief, 1, false);
+        EXPECT_EQ(label("Name")->Text(), brief->name) << "a short name stays whole";
+
+        const Shared<Friend> lengthy = FriendScoring(1200);
+        lengthy->name = "Konstantina Papadopoulou-Alexandridou";
+        row->InitFriend(lengthy, 2, true);
+        EXPECT_LT(label("Name")->Text().size(), lengthy->name.size());
+        EXPECT_LE(nameEnd(), scoreStart() - FriendHelperHighScore::SCORE_SPACING);
+    });
+}
+
+struct RankIn : IRank {
+    RankIn(int place, std::string code) : place(place), code(std::move(code)) {}
+    int rank() const override { return place; }
+    std::string country() const override { return code; }
+    int place;
+    std::string code;
+};
+
+TEST(FriendHelperHighScore, AwardsTheTopFourRanksTheirMedalsAndAForeignRankItsFlag) {
+    InFreshProcess([] {
+        Saved saved;
+        TestScene scene;
+        const auto row = scene.Spawn<FriendHelperHighScore>("Prefabs/Screens/Parts/LeaderboardFriendCell");
+        const auto sprite = [&row](const char* field, const char* name) {
+            const auto added = row->Owner().AddChild(name).Add<Sprite>();
+            TypeOf<FriendHelperHighScore>().FindMember(field)->Set(TypedPointer::To(*row), TypedPointer::To(added));
+            return added;
+        };
+        const auto flag = sprite("_flag", "Flag");
+        const auto shadow = sprite("_shadow", "Shadow");
+        const auto medal = row->Node().Find("Medal")->Owner().Get<Sprite>();
+        const auto shown = [](const Ref<Sprite>& part) { return part->Owner().IsActive(); };
+
+        const struct {
+            int rank;
+            const char* medal;
+        } medals[] = {
+            {0, "icon_diamond_medal"}, {1, "icon_gold_medal"}, {2, "icon_silver_medal"}, {3, "icon_bronze_medal"}};
+        for (const auto& [rank, name] : medals) {
+            row->SetMedalForRank(RankIn(rank, "at"));
+            EXPECT_TRUE(shown(medal)) << rank;
+            EXPECT_EQ(medal->SpriteName(), name);
+            EXPECT_TRUE(shown(flag) && shown(shadow)) << "no tournament of the rank's own country is running";
+            EXPECT_EQ(flag->SpriteName(), "Austria");
+            row->SetTemporaryMedal(rank);
+            EXPECT_EQ(medal->SpriteName(), name);
+            EXPECT_FALSE(shown(flag) || shown(shadow)) << "a temporary medal has no flag";
+        }
+        for (const int beyond : {4, -1}) {
+            row->SetMedalForRank(RankIn(beyond, "at"));
+            EXPECT_FALSE(shown(medal) || shown(flag) || shown(shadow)) << beyond;
+            row->SetTemporaryMedal(1);
+            row->SetTemporaryMedal(beyond);
+            EXPECT_FALSE(shown(medal)) << beyond;
+        }
+    });
+}
+
 TEST(LeaderboardScreenManager, TellsOnlyOfAChangedState) {
     InFreshProcess([] {
         Saved saved;
@@ -265,6 +336,18 @@ TEST(LeaderboardScreenManager, TellsOnlyOfAChangedState) {
         manager.SetScreenState(State::GameCenter);
         EXPECT_EQ(manager.screenState(), State::Offline) << "worked out afresh: logged out";
         EXPECT_THAT(told, ElementsAre(State::GameCenter, State::Offline));
+    });
+}
+
+TEST(LeaderboardScreenManager, AgeRestrictionShapesTheLeaderboardsButNotTheCoinList) {
+    InFreshProcess([] {
+        Saved saved;
+        UserSave::SetAgeRestrictionInputYear(2022);
+        ASSERT_TRUE(AgeRestriction::isRestricted());
+        EXPECT_EQ(LeaderboardScreenManager::Instance().screenState(),
+                  LeaderboardScreenManager::LeaderboardScreenState::AgeRestricted);
+        EXPECT_EQ(CollectCoinsScreenManager::Instance().screenState(),
+                  CollectCoinsScreenManager::CollectCoinsScreenState::Offline);
     });
 }
 

@@ -16,6 +16,7 @@
 #include "ui/colors/ColorData.h"
 #include "ui/layout/Layout.h"
 #include "ui/popups/settings/SettingsPopup.h"
+#include "ui/social/login/FacebookSlideIn.h"
 
 namespace zemlin {
 
@@ -27,16 +28,6 @@ namespace {
 void EnableCollider(SceneObject& row, bool enabled) {
     if (const Ref<BoxCollider> collider = row.Get<BoxCollider>()) {
         collider->SetEnabled(enabled);
-    }
-}
-
-void QueueFacebookSlideIn(FacebookSlideInState state, Callback<> onShown = {}) {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        SlideIn slideIn;
-        slideIn.type = SlideInData::SlideInType::Facebook;
-        slideIn.facebookState = state;
-        slideIn.onDidShowCallback = std::move(onShown);
-        screens->QueueSlideIn(slideIn);
     }
 }
 

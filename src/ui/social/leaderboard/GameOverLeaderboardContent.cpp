@@ -26,9 +26,11 @@
 #include "ui/lists/Container.h"
 #include "ui/lists/ScrollView.h"
 #include "ui/slideins/SlideIn.h"
+#include "ui/social/CellLook.h"
 #include "ui/social/FriendHelperHighScore.h"
 #include "ui/social/leaderboard/LeaderboardHeaderHelper.h"
 #include "ui/social/login/FacebookLoginPromotion.h"
+#include "ui/social/login/FacebookSlideIn.h"
 
 namespace zemlin {
 
@@ -53,11 +55,6 @@ void AllowDragging(SceneObject& cell, bool allowed) {
     if (const Ref<Collider> collider = cell.Get<Collider>()) {
         collider->SetEnabled(allowed);
     }
-}
-
-Color Palette(Color ColorData::* entry) {
-    const Ref<ColorData> colors = ColorData::instance();
-    return colors ? (*colors).*entry : Color::WHITE;
 }
 
 }  // namespace
@@ -87,7 +84,7 @@ void GameOverLeaderboardContent::WhenEnabled() {
     ReloadFriends();
     if (_titleLabel) {
         _titleLabel->SetText(Strings::Get(StringID::HIGH_SCORES_TITLE));
-        _titleLabel->SetColor(Palette(&ColorData::midnight));
+        _titleLabel->SetColor(PaletteColor(&ColorData::midnight));
     }
     // The tab's widgets settle their sizes during the first frame that shows them.
     CoroutineUtil::StartCoroutine(
@@ -306,11 +303,11 @@ void GameOverLeaderboardContent::AddHeader(const char* key, Color color, bool lo
 }
 
 void GameOverLeaderboardContent::AddGameCenterHeaderToList(bool lockList) {
-    AddHeader(StringID::LEADERBOARD_HEADER_GAMECENTER, Palette(&ColorData::bulbasaur), lockList);
+    AddHeader(StringID::LEADERBOARD_HEADER_GAMECENTER, PaletteColor(&ColorData::bulbasaur), lockList);
 }
 
 void GameOverLeaderboardContent::AddFacebookHeaderToList(bool lockList) {
-    AddHeader(StringID::LEADERBOARD_HEADER_FACEBOOK, Palette(&ColorData::ocean), lockList);
+    AddHeader(StringID::LEADERBOARD_HEADER_FACEBOOK, PaletteColor(&ColorData::ocean), lockList);
 }
 
 void GameOverLeaderboardContent::AddSpaceToList(bool listLocked, bool adjustOverlay) {
@@ -363,13 +360,7 @@ void GameOverLeaderboardContent::OnFacebookLoginResult(bool loggedIn) {
 }
 
 void GameOverLeaderboardContent::QueueFacebookFailSlideIn(Callback<> onFinishCallback) {
-    SlideIn slideIn;
-    slideIn.type = SlideInData::SlideInType::Facebook;
-    slideIn.facebookState = FacebookSlideInState::ConnectFailed;
-    slideIn.onDidShowCallback = onFinishCallback;
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->QueueSlideIn(slideIn);
-    }
+    QueueFacebookSlideIn(FacebookSlideInState::ConnectFailed, std::move(onFinishCallback));
 }
 
 void GameOverLeaderboardContent::OnFailSlideInFinish() {
@@ -378,15 +369,10 @@ void GameOverLeaderboardContent::OnFailSlideInFinish() {
 
 void GameOverLeaderboardContent::FacebookStatusChanged(bool success) {
     if (success) {
-        if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-            if (UserSave::hasPaidOutFacebookReward()) {
-                SlideIn slideIn;
-                slideIn.type = SlideInData::SlideInType::Facebook;
-                slideIn.facebookState = FacebookSlideInState::ConnectSucceeded;
-                screens->QueueSlideIn(slideIn);
-            } else {
-                screens->PushPopup(PROMOTION_POPUP);
-            }
+        if (UserSave::hasPaidOutFacebookReward()) {
+            QueueFacebookSlideIn(FacebookSlideInState::ConnectSucceeded);
+        } else if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+            screens->PushPopup(PROMOTION_POPUP);
         }
         ReloadFriends();
     } else if (_facebookLoginRunning) {

@@ -19,6 +19,7 @@
 #include "ui/lists/ScrollView.h"
 #include "ui/slideins/SlideIn.h"
 #include "ui/social/FriendHelperHighScore.h"
+#include "ui/social/login/FacebookSlideIn.h"
 #include "ui/social/login/FriendsLoginFBButton.h"
 
 namespace zemlin {
@@ -238,13 +239,7 @@ void GameOverLeaderboardHandler::OnFacebookLoginResult(bool loggedIn) {
 }
 
 void GameOverLeaderboardHandler::QueueFacebookFailSlideIn(Callback<> onFinishCallback) {
-    SlideIn slideIn;
-    slideIn.type = SlideInData::SlideInType::Facebook;
-    slideIn.facebookState = FacebookSlideInState::ConnectFailed;
-    slideIn.onDidShowCallback = onFinishCallback;
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->QueueSlideIn(slideIn);
-    }
+    QueueFacebookSlideIn(FacebookSlideInState::ConnectFailed, std::move(onFinishCallback));
 }
 
 void GameOverLeaderboardHandler::OnFailSlideInFinish() {
@@ -255,12 +250,7 @@ void GameOverLeaderboardHandler::FacebookStatusChanged(bool success) {
     if (success) {
         // No rebuild here: the list waits for the friends' scores.
         if (!FacebookRewardsInfo::PayoutRewardIfPossible()) {
-            if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-                SlideIn slideIn;
-                slideIn.type = SlideInData::SlideInType::Facebook;
-                slideIn.facebookState = FacebookSlideInState::ConnectSucceeded;
-                screens->QueueSlideIn(slideIn);
-            }
+            QueueFacebookSlideIn(FacebookSlideInState::ConnectSucceeded);
         }
     } else if (_facebookLoginRunning) {
         OnFacebookLoginResult(false);

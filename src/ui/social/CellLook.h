@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/widgets/Label.h"
+#include "foundation/UsingEngine.h"
+#include "ui/colors/ColorData.h"
+
+namespace zemlin {
+
+/// Small steps that the rows of the friends lists share. Every widget a row refers to may be left out of a template.
+
+/// A colour of the palette; white while the palette is missing, so that a row stays legible.
+inline Color PaletteColor(Color ColorData::* entry) {
+    const Ref<ColorData> colors = ColorData::instance();
+    return colors ? (*colors).*entry : Color::WHITE;
+}
+
+/// Shows or hides the widget's whole scene object.
+template <class T>
+void ShowPart(const Ref<T>& widget, bool shown) {
+    if (widget) {
+        widget->Owner().SetActive(shown);
+    }
+}
+
+template <class T>
+bool PartShown(const Ref<T>& widget) {
+    return widget && widget->Owner().IsActive();
+}
+
+inline void WriteLabel(const Ref<Label>& label, const std::string& text, Color color) {
+    if (label) {
+        label->SetText(text);
+        label->SetColor(color);
+    }
+}
+
+}  // namespace zemlin
