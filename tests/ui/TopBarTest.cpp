@@ -12,6 +12,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
+#include "engine/widgets/Widgets.h"
 #include "save/facades/InventorySave.h"
 #include "save/facades/OnboardingSave.h"
 #include "save/facades/PlayerSave.h"
@@ -187,9 +188,64 @@ TEST(TopBar, TheGameOverScreenShowsTheFullCoinsBesideTheHighScore) {
     EXPECT_TRUE(bar->IsExtended());
     const auto text = [&](std::string_view path) { return object->Node().Find(path)->Owner().Get<Label>()->Text(); };
     EXPECT_EQ(text("Right/Coinbox/Body/DummyCoins"), "123456");
-    EXPECT_EQ(text("Left/Score/Body/ScoreLabel"), "98.8k");
+    EXPECT_EQ(text("Left/Score/Body/Row/ScoreLabel"), "98.8k");
     const Ref<Widget> background = object->Node().Find("Right/Coinbox/Body/Background")->Owner().Get<Widget>();
     EXPECT_EQ(background->Width() % 2, 0);
+}
+
+/// The boxes take the width of what they show, so that full numbers on the game-over screen fit beside one another
+/// on the narrowest bar as well as short ones do.
+TEST(TopBar, BoxesFollowTheirNumbersAndStayApartWithinTheBar) {
+    const struct {
+        int coins;
+        int highScore;
+    } saves[] = {{0, 0}, {12345, 123456}, {9999999, 99999999}, {9999999, 0}, {0, 99999999}};
+    for (const auto& [coins, highScore] : saves) {
+        for (const char* screen : {"FrontScreen", "GameOverScreen"}) {
+            for (const int width : {320, 360}) {
+                DeviceStandIn::Install();
+                SaveManager::Init();
+                OnboardingSave::SetIsTutorialCompleted(true);
+                InventorySave::SetCoins(coins);
+                InventorySave::SetKeys(7);
+                PlayerSave::SetHighScore(highScore);
+                TestScene scene;
+                const Ref<SceneObject> object = scene.Spawn("Prefabs/Menu/TopBar");
+                const Ref<TopBar> bar = object->Get<TopBar>();
+                bar->Init({.width = width, .height = 26});
+                bar->ShowTopBar(true);
+                bar->ChangedScreen(screen);
+                scene.Step(60);
+                const std::string where = Format("{0} coins, {1} best, {2}, {3} wide", coins, highScore, screen, width);
+                const auto bounds = [&](std::string_view path) {
+                    return Widgets::Measure(*object->Node().Find(path), object->Node());
+                };
+                float right = -width / 2.0f;
+                for (const char* box : {"Left/Score", "Centre/Hoverboards", "Right/Coinbox", "Right/Settings"}) {
+                    const Bounds measured = bounds(box);
+                    EXPECT_GE(measured.centre.x - measured.extents.x, right) << box << ", " << where;
+                    right = measured.centre.x + measured.extents.x;
+                }
+                EXPECT_LE(right, width / 2.0f) << where;
+                const Bounds background = bounds("Right/Coinbox/Body/Background");
+                for (const char* numbers : {"Right/Coinbox/Body/Currency", "Right/Coinbox/Body/DummyCoins"}) {
+                    const Bounds measured = bounds(numbers);
+                    EXPECT_LE(std::abs(measured.centre.x - background.centre.x) + measured.extents.x,
+                              background.extents.x + 0.5f)
+                        << numbers << ", " << where;
+                }
+                float end = -width / 2.0f;
+                for (const char* part : {"Currency/CoinIcon", "Currency/Coins", "Currency/KeyIcon", "Currency/Keys"}) {
+                    const Bounds measured = bounds(Format("Right/Coinbox/Body/{0}", part));
+                    EXPECT_GE(measured.centre.x - measured.extents.x, end) << part << ", " << where;
+                    end = measured.centre.x + measured.extents.x;
+                }
+                // Even box widths may take a unit off the margins, never the text.
+                const Bounds score = bounds("Left/Score/Body/Row");
+                EXPECT_LE(score.extents.x * 2 + 6, bounds("Left/Score/Body/Background").extents.x * 2) << where;
+            }
+        }
+    }
 }
 
 TEST(TopBar, IsDigitsOnly) {

@@ -66,7 +66,7 @@ Reading TopBarTexts() {
         return Reading(std::string("none"));
     }
     std::string texts;
-    for (const char* path : {"Left/Score/Body/ScoreLabel", "Centre/Hoverboards/Body/HoverboardsLabel",
+    for (const char* path : {"Left/Score/Body/Row/ScoreLabel", "Centre/Hoverboards/Body/Row/HoverboardsLabel",
                              "Right/Coinbox/Body/Currency/Coins", "Right/Coinbox/Body/Currency/Keys"}) {
         const Ref<Transform> node = bar->Node().Find(path);
         const Ref<Label> label = node ? node->Owner().Get<Label>() : Ref<Label>();
