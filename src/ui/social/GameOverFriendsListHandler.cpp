@@ -24,6 +24,7 @@
 #include "ui/screens/GameOverScreen.h"
 #include "ui/slideins/SlideIn.h"
 #include "ui/social/GameOverCellHelper.h"
+#include "ui/social/login/FacebookLogIn.h"
 #include "ui/social/login/FacebookSlideIn.h"
 
 namespace zemlin {
@@ -293,13 +294,9 @@ void GameOverFriendsListHandler::InsertDummiesToLeaderboard(
 }
 
 void GameOverFriendsListHandler::FacebookClicked() {
-    HouseKeeper::SetFacebookPayoutAction({this, &GameOverFriendsListHandler::FacebookStatusChanged});
     _facebookLoginRunning = true;
-    if (SocialManager::instance()->FacebookLogin({this, &GameOverFriendsListHandler::OnFacebookLoginResult})) {
-        if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-            screens->FacebookLogIn(true);
-        }
-    }
+    StartFacebookLogIn({this, &GameOverFriendsListHandler::FacebookStatusChanged},
+                       {this, &GameOverFriendsListHandler::OnFacebookLoginResult});
 }
 
 void GameOverFriendsListHandler::OnFacebookLoginResult(bool loggedIn) {

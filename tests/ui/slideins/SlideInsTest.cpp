@@ -14,6 +14,7 @@
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/FreshProcess.h"
+#include "support/FrontScreen.h"
 #include "support/ScratchFolder.h"
 #include "support/TestScene.h"
 #include "ui/UIScreenController.h"
@@ -35,11 +36,7 @@ struct Banners {
     Banners() {
         Folders::SetData(data.Path());
         DeviceStandIn::Install();
-        SaveManager::Init();
-        UserSave::SetAgeRestrictionInputVersion(AgeRestriction::AGE_RESTRICTION_VERSION_DEFAULT);
-        UserSave::SetAgeRestrictionInputMonth(6);
-        UserSave::SetAgeRestrictionInputYear(1990);
-        AdsSave::SetBehavioralAdsAllowed(true);
+        AnswerFirstLaunchQuestions();
         controller = scene.Spawn<UIScreenController>("Interface");
         scene.Step(3);  // The banners are made, and preloaded for two frames.
     }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "OnStandardScreen.h"
 #include "data/options/AgeRestriction.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/Folders.h"
@@ -24,6 +25,7 @@
 #include "social/lists/LeaderboardScreenManager.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/FreshProcess.h"
+#include "support/FrontScreen.h"
 #include "support/ScratchFolder.h"
 #include "support/TestScene.h"
 #include "ui/lists/ScrollView.h"
@@ -45,11 +47,7 @@ struct Saved {
     Saved() {
         Folders::SetData(data.Path());
         DeviceStandIn::Install();
-        SaveManager::Init();
-        UserSave::SetAgeRestrictionInputVersion(AgeRestriction::AGE_RESTRICTION_VERSION_DEFAULT);
-        UserSave::SetAgeRestrictionInputMonth(6);
-        UserSave::SetAgeRestrictionInputYear(1990);
-        AdsSave::SetBehavioralAdsAllowed(true);
+        AnswerFirstLaunchQuestions();
     }
     const ScratchFolder data;
 };
@@ -136,12 +134,9 @@ TEST(GameOverFriendsStrip, PlacesThePlayerBeforeTheFirstFriendWithNoMoreAndOffer
 TEST(GameOverFriendsStrip, PeeksOneEntryTowardsThePlayerOnceForEachShowingOfTheScreen) {
     InFreshProcess([] {
         Saved saved;
-        Display::SetSize(WidgetRoot::STANDARD_WIDTH, WidgetRoot::STANDARD_HEIGHT);
         TestScene scene;
-        SceneObject& root = scene.Add<WidgetRoot>()->Owner();
         const auto strip =
-            Instantiate(Resources::Load<GameOverFriendsListHandler>("Prefabs/Screens/Parts/GameOverFriendsList"),
-                        Ref<Transform>(&root.Node()));
+            SpawnOnStandardScreen<GameOverFriendsListHandler>(scene, "Prefabs/Screens/Parts/GameOverFriendsList");
         scene.Step(2);
         ASSERT_EQ(strip->contentList().size(), 14u) << "built on its first showing";
         const auto view = strip->Owner().Node().Find("FriendsView");

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "OnStandardScreen.h"
 #include "data/options/AgeRestriction.h"
 #include "data/texts/LocaleData.h"
 #include "data/texts/Strings.h"
@@ -19,6 +20,7 @@
 #include "social/friends/Friend.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/FreshProcess.h"
+#include "support/FrontScreen.h"
 #include "support/ScratchFolder.h"
 #include "support/TestScene.h"
 #include "ui/lists/ScrollView.h"
@@ -36,11 +38,7 @@ struct Saved {
     Saved() {
         Folders::SetData(data.Path());
         DeviceStandIn::Install();
-        SaveManager::Init();
-        UserSave::SetAgeRestrictionInputVersion(AgeRestriction::AGE_RESTRICTION_VERSION_DEFAULT);
-        UserSave::SetAgeRestrictionInputMonth(6);
-        UserSave::SetAgeRestrictionInputYear(1990);
-        AdsSave::SetBehavioralAdsAllowed(true);
+        AnswerFirstLaunchQuestions();
         Strings::Init(*LocaleData::instance());
         Strings::SetLanguage(Strings::DetermineBestLanguage());
     }
@@ -110,11 +108,8 @@ std::vector<std::string> Join(std::vector<std::vector<std::string>> parts) {
 /// The tab as the game-over screen holds it, on an interface root of the standard size.
 struct Tab {
     Tab() {
-        Display::SetSize(WidgetRoot::STANDARD_WIDTH, WidgetRoot::STANDARD_HEIGHT);
-        root = &scene.Add<WidgetRoot>()->Owner();
-        content =
-            Instantiate(Resources::Load<GameOverLeaderboardContent>("Prefabs/Screens/Parts/GameOverLeaderboardContent"),
-                        Ref<Transform>(&root->Node()));
+        content = SpawnOnStandardScreen<GameOverLeaderboardContent>(scene,
+                                                                    "Prefabs/Screens/Parts/GameOverLeaderboardContent");
     }
     bool Shows(std::string_view part) const {
         const Ref<Transform> found = content->Node().Find(part);
@@ -123,7 +118,6 @@ struct Tab {
 
     Saved saved;
     TestScene scene;
-    SceneObject* root = nullptr;
     Ref<GameOverLeaderboardContent> content;
 };
 
@@ -291,12 +285,9 @@ TEST(GameOverLeaderboardHandler, OffersALogInEntryInsteadOfPlaceholders) {
 TEST(GameOverLeaderboardHandler, StaysEmptyUntilTheFriendsScoresArriveThenOffersToJoin) {
     InFreshProcess([] {
         Saved saved;
-        Display::SetSize(WidgetRoot::STANDARD_WIDTH, WidgetRoot::STANDARD_HEIGHT);
         TestScene scene;
-        SceneObject& root = scene.Add<WidgetRoot>()->Owner();
         const auto handler =
-            Instantiate(Resources::Load<GameOverLeaderboardHandler>("Prefabs/Screens/Parts/GameOverLeaderboard"),
-                        Ref<Transform>(&root.Node()));
+            SpawnOnStandardScreen<GameOverLeaderboardHandler>(scene, "Prefabs/Screens/Parts/GameOverLeaderboard");
         scene.Step(3);
         EXPECT_TRUE(handler->contentList().empty()) << "logged out, no scores are asked for";
 

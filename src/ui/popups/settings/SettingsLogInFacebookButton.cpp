@@ -16,6 +16,7 @@
 #include "ui/colors/ColorData.h"
 #include "ui/layout/Layout.h"
 #include "ui/popups/settings/SettingsPopup.h"
+#include "ui/social/login/FacebookLogIn.h"
 #include "ui/social/login/FacebookSlideIn.h"
 
 namespace zemlin {
@@ -46,20 +47,15 @@ void SettingsLogInFacebookButton::Describe(TypeBuilder<SettingsLogInFacebookButt
 }
 
 void SettingsLogInFacebookButton::OnClick() {
-    HouseKeeper::SetFacebookPayoutAction({this, &SettingsLogInFacebookButton::OnLoginStatus});
     _facebookLoginRunning = true;
-    const Ref<SocialManager> social = SocialManager::instance();
-    const bool started = social && social->FacebookLogin({this, &SettingsLogInFacebookButton::OnLoginResult});
-    if (!started) {
+    if (!StartFacebookLogIn({this, &SettingsLogInFacebookButton::OnLoginStatus},
+                            {this, &SettingsLogInFacebookButton::OnLoginResult})) {
         // Refused, as while the age gate restricts the player or another log-in runs: nothing will ever answer, so
         // the row goes straight back to offering the log-in.
         HouseKeeper::SetFacebookPayoutActionToDefault();
         _facebookLoginRunning = false;
         ShowLogIn();
         return;
-    }
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->FacebookLogIn(true);
     }
     ShowConnecting();
 }

@@ -29,6 +29,8 @@
 #include "ui/social/CellLook.h"
 #include "ui/social/FriendHelperHighScore.h"
 #include "ui/social/leaderboard/LeaderboardHeaderHelper.h"
+#include "ui/social/leaderboard/LeaderboardRows.h"
+#include "ui/social/login/FacebookLogIn.h"
 #include "ui/social/login/FacebookLoginPromotion.h"
 #include "ui/social/login/FacebookSlideIn.h"
 
@@ -37,7 +39,6 @@ namespace zemlin {
 ENGINE_REGISTER(GameOverLeaderboardContent);
 
 using TScrollView::Container;
-using TScrollView::ContainerPivot;
 using State = LeaderboardScreenManager::LeaderboardScreenState;
 using Type = LeaderboardCellType;
 
@@ -138,9 +139,7 @@ void GameOverLeaderboardContent::ReloadFriends() {
 }
 
 int GameOverLeaderboardContent::GetMyIndexInTheList() const {
-    const auto player = std::find_if(_contentList.begin(), _contentList.end(),
-                                     [](const LeaderboardCell& cell) { return cell.cellType == Type::Player; });
-    return player == _contentList.end() ? -1 : static_cast<int>(player - _contentList.begin());
+    return PlayerRowIndex(_contentList, Type::Player);
 }
 
 void GameOverLeaderboardContent::ScrollToMyPosition() {
@@ -148,13 +147,7 @@ void GameOverLeaderboardContent::ScrollToMyPosition() {
     if (position < 1 || !_scrollView) {
         return;  // The player is among the first three, where the list starts anyway.
     }
-    const Shared<Container> first = _scrollView->GetFirstVisibleContainerOnScreen();
-    if (!first) {
-        return;
-    }
-    const Ref<Panel> panel = _scrollView->rootPanel();
-    const float viewHeight = panel ? panel->FinalClip().height : 0;
-    _scrollView->SetSelection(position, ContainerPivot::Top, viewHeight / 2 - first->height / 2);
+    CentreBoardOnRow(*_scrollView, position);
 }
 
 // Building the list.
@@ -343,13 +336,9 @@ void GameOverLeaderboardContent::AdjustLockOverlay(Ref<Transform> target) {
 // Logging in from the promotion.
 
 void GameOverLeaderboardContent::FacebookClicked() {
-    HouseKeeper::SetFacebookPayoutAction({this, &GameOverLeaderboardContent::FacebookStatusChanged});
     _facebookLoginRunning = true;
-    if (SocialManager::instance()->FacebookLogin({this, &GameOverLeaderboardContent::OnFacebookLoginResult})) {
-        if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-            screens->FacebookLogIn(true);
-        }
-    }
+    StartFacebookLogIn({this, &GameOverLeaderboardContent::FacebookStatusChanged},
+                       {this, &GameOverLeaderboardContent::OnFacebookLoginResult});
 }
 
 void GameOverLeaderboardContent::OnFacebookLoginResult(bool loggedIn) {

@@ -19,6 +19,8 @@
 #include "ui/lists/ScrollView.h"
 #include "ui/slideins/SlideIn.h"
 #include "ui/social/FriendHelperHighScore.h"
+#include "ui/social/leaderboard/LeaderboardRows.h"
+#include "ui/social/login/FacebookLogIn.h"
 #include "ui/social/login/FacebookSlideIn.h"
 #include "ui/social/login/FriendsLoginFBButton.h"
 
@@ -27,7 +29,6 @@ namespace zemlin {
 ENGINE_REGISTER(GameOverLeaderboardHandler);
 
 using TScrollView::Container;
-using TScrollView::ContainerPivot;
 using State = LeaderboardScreenManager::LeaderboardScreenState;
 using Type = LeaderboardGameoverCellType;
 
@@ -74,9 +75,7 @@ void GameOverLeaderboardHandler::ReloadFriends() {
 }
 
 int GameOverLeaderboardHandler::GetMyIndexInTheList() const {
-    const auto player = std::find_if(_contentList.begin(), _contentList.end(),
-                                     [](const LeaderboardGameoverCell& cell) { return cell.cellType == Type::Player; });
-    return player == _contentList.end() ? -1 : static_cast<int>(player - _contentList.begin());
+    return PlayerRowIndex(_contentList, Type::Player);
 }
 
 void GameOverLeaderboardHandler::ScrollToMyPosition() {
@@ -84,13 +83,7 @@ void GameOverLeaderboardHandler::ScrollToMyPosition() {
     if (position < 0 || !_scrollView) {
         return;
     }
-    const Shared<Container> first = _scrollView->GetFirstVisibleContainerOnScreen();
-    if (!first) {
-        return;
-    }
-    const Ref<Panel> panel = _scrollView->rootPanel();
-    const float viewHeight = panel ? panel->FinalClip().height : 0;
-    _scrollView->SetSelection(position, ContainerPivot::Top, viewHeight / 2 - first->height / 2);
+    CentreBoardOnRow(*_scrollView, position);
 }
 
 void GameOverLeaderboardHandler::SetListContent() {
@@ -222,13 +215,9 @@ void GameOverLeaderboardHandler::AddSpaceToList() {
 // Logging in from the button entry.
 
 void GameOverLeaderboardHandler::FacebookClicked() {
-    HouseKeeper::SetFacebookPayoutAction({this, &GameOverLeaderboardHandler::FacebookStatusChanged});
     _facebookLoginRunning = true;
-    if (SocialManager::instance()->FacebookLogin({this, &GameOverLeaderboardHandler::OnFacebookLoginResult})) {
-        if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-            screens->FacebookLogIn(true);
-        }
-    }
+    StartFacebookLogIn({this, &GameOverLeaderboardHandler::FacebookStatusChanged},
+                       {this, &GameOverLeaderboardHandler::OnFacebookLoginResult});
 }
 
 void GameOverLeaderboardHandler::OnFacebookLoginResult(bool loggedIn) {

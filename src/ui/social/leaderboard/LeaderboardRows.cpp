@@ -1,0 +1,19 @@
+#include "ui/social/leaderboard/LeaderboardRows.h"
+
+#include "engine/widgets/Panel.h"
+#include "ui/lists/Container.h"
+#include "ui/lists/ScrollView.h"
+
+namespace zemlin {
+
+void CentreBoardOnRow(TScrollView::ScrollView& board, int position) {
+    const Shared<TScrollView::Container> first = board.GetFirstVisibleContainerOnScreen();
+    if (!first) {
+        return;
+    }
+    const Ref<Panel> panel = board.rootPanel();
+    const float viewHeight = panel ? panel->FinalClip().height : 0;
+    board.SetSelection(position, TScrollView::ContainerPivot::Top, viewHeight / 2 - first->height / 2);
+}
+
+}  // namespace zemlin
