@@ -3,15 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "data/options/AgeRestriction.h"
-#include "engine/platform/Folders.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "save/refresh/AppRefreshHandler.h"
-#include "save/store/SaveManager.h"
-#include "standin/device/DeviceStandIn.h"
 #include "support/FreshProcess.h"
-#include "support/ScratchFolder.h"
 #include "support/TestScene.h"
+#include "ui/GameInterface.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/slideins/SlideIn.h"
@@ -22,23 +19,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-struct Interface {
-    Interface() {
-        Folders::SetData(data.Path());
-        DeviceStandIn::Install();
-        SaveManager::Init();
-        controller = scene.Spawn<UIScreenController>("Interface");
-        scene.Step();
-    }
-
-    const ScratchFolder data;
-    TestScene scene;
-    Ref<UIScreenController> controller;
-};
-
 TEST(Overlays, TheTransitionOverlayStaysHalfASecondAfterTheLastCall) {
     InFreshProcess([] {
-        Interface ui;
+        GameInterface ui;
         ui.controller->ShowTransitionAdsOverlay();
         ui.scene.Run(0.3s);
         ui.controller->ShowTransitionAdsOverlay();
@@ -51,7 +34,7 @@ TEST(Overlays, TheTransitionOverlayStaysHalfASecondAfterTheLastCall) {
 
 TEST(Overlays, TheAdsOverlayGoesAFewTenthsOfARealSecondAfterItsHideAlsoWhileTheGameStandsStill) {
     InFreshProcess([] {
-        Interface ui;
+        GameInterface ui;
         Time::SetScale(0);
         ui.controller->ShowAdsOverlay();
         ui.controller->HideAdsOverlay();
@@ -64,7 +47,7 @@ TEST(Overlays, TheAdsOverlayGoesAFewTenthsOfARealSecondAfterItsHideAlsoWhileTheG
 
 TEST(Overlays, TheVideoOverlayCanBeClosedByHandOnlyAfterFourSeconds) {
     InFreshProcess([] {
-        Interface ui;
+        GameInterface ui;
         const auto closed = ui.scene.Record(ui.controller->OnOverlayManuallyClosed);
         ui.controller->ShowVideoAdsOverlay("Pool1Videos");
         ui.scene.Run(3.9s);
@@ -86,7 +69,7 @@ TEST(Overlays, TheVideoOverlayCanBeClosedByHandOnlyAfterFourSeconds) {
 
 TEST(SlideIns, AKindWithoutItsBannerNeverHoldsUpTheOthers) {
     InFreshProcess([] {
-        Interface ui;
+        GameInterface ui;
         for (const auto type : {SlideInData::SlideInType::Mission, SlideInData::SlideInType::Text}) {
             SlideIn slideIn;
             slideIn.type = type;
@@ -101,7 +84,7 @@ TEST(SlideIns, AKindWithoutItsBannerNeverHoldsUpTheOthers) {
 // the button again does not read it twice.
 TEST(SlideIns, TheQueueTakesNothingOverTheAgeGateAndOneWaitingLogInReport) {
     InFreshProcess([] {
-        Interface ui;
+        GameInterface ui;
         AppRefreshHandler::willRefresh.Raise(RefreshType::UI);  // Holds every banner back until the next frame.
         const auto queue = [&](SlideInData::SlideInType type) {
             SlideIn slideIn;

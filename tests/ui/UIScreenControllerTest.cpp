@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/InputFeed.h"
-#include "engine/platform/Folders.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -17,12 +16,10 @@
 #include "meta/rewards/RewardManager.h"
 #include "save/facades/InventorySave.h"
 #include "save/refresh/AppRefreshHandler.h"
-#include "save/store/SaveManager.h"
-#include "standin/device/DeviceStandIn.h"
 #include "support/CapturedConsole.h"
 #include "support/FreshProcess.h"
-#include "support/ScratchFolder.h"
 #include "support/TestScene.h"
+#include "ui/GameInterface.h"
 #include "ui/UIScreen.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
@@ -33,42 +30,18 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// The interface of the game scene, over a fresh save, one frame on.
-struct Interface {
-    Interface() {
-        Folders::SetData(data.Path());
-        DeviceStandIn::Install();
-        SaveManager::Init();
-        controller = scene.Spawn<UIScreenController>("Interface");
-        scene.Step();
+/// The lowest depth of the panels in an object and below it.
+int LowestPanelDepth(const SceneObject& object) {
+    int lowest = 1 << 30;
+    for (const Ref<Panel>& panel : object.GetAll<Panel>(Reach::Subtree, Inactive::Include)) {
+        lowest = std::min(lowest, panel->Depth());
     }
-
-    bool Shows(const std::string& name) const {
-        const Ref<SceneObject> object = controller->GetScreenFromCache(name);
-        return object && object->IsActive();
-    }
-
-    Ref<UIScreen> Cached(const std::string& name) const {
-        const Ref<SceneObject> object = controller->GetScreenFromCache(name);
-        return object ? object->Get<UIScreen>() : Ref<UIScreen>();
-    }
-
-    static int LowestPanelDepth(const SceneObject& object) {
-        int lowest = 1 << 30;
-        for (const Ref<Panel>& panel : object.GetAll<Panel>(Reach::Subtree, Inactive::Include)) {
-            lowest = std::min(lowest, panel->Depth());
-        }
-        return lowest;
-    }
-
-    const ScratchFolder data;
-    TestScene scene;
-    Ref<UIScreenController> controller;
-};
+    return lowest;
+}
 
 TEST(PopupQueue, ShowsOnePopupAtATimeInTheOrderQueued) {
     InFreshProcess([] {
-        Interface ui;
+        GameInterface ui;
         const auto closed = ui.scene.Record(UIScreenController::OnPopupClosed);
         const auto changed = ui.scene.Record(UIScreenController::OnChangedScreen);
         const auto shown = ui.scene.Record(UIScreenController::OnPopupShown);
@@ -93,7 +66,7 @@ TEST(PopupQueue, ShowsOnePopupAtATimeInTheOrderQueued) {
 
 TEST(PopupQueue, PushedPopupCoversTheCurrentOneWhichStaysVisible) {
     InFreshProcess([] {
-        Interface ui;
+        GameInterface ui;
         ui.controller->QueuePopup("SettingsPopup");
         ui.controller->PushPopup("ConfirmationPopup");
 
@@ -107,7 +80,7 @@ TEST(PopupQueue, PushedPopupCoversTheCurrentOneWhichStaysVisible) {
         for (const Ref<Panel>& panel : settings->GetAll<Panel>(Reach::Subtree, Inactive::Include)) {
             highestUnder = std::max(highestUnder, panel->Depth());
         }
-        EXPECT_GT(Interface::LowestPanelDepth(*confirmation), highestUnder);
+        EXPECT_GT(LowestPanelDepth(*confirmation), highestUnder);
 
         ui.controller->ClosePopup();
         EXPECT_EQ(ui.controller->GetCurrentPopupName(), "SettingsPopup");
@@ -136,7 +109,7 @@ TEST(PopupQueue, DropsAPopupWithoutATemplateSoThatThoseBehindItShow) {
     for (const auto& row : cases) {
         InFreshProcess([&] {
             SCOPED_TRACE(row.what);
-            Interface ui;
+            GameInterface ui;
             const CapturedConsole console;
             const auto shown = ui.scene.Record(UIScreenController::OnPopupShown);
             for (std::size_t index = 0; index < row.queued.size(); ++index) {
@@ -168,7 +141,7 @@ TEST(PopupQueue, DropsAPopupWithoutATemplateSoThatThoseBehindItShow) {
 
 TEST(PopupQueue, LastPopupClosedCanBeSkippedOnce) {
     InFreshProcess([] {
-        Interface ui;
+        GameInterface ui;
         const auto lastClosed = ui.scene.Record(UIScreenController::OnLastPopupClosed);
         ui.controller->QueuePopup("SettingsPopup");
         ui.controller->ignoreLastPopupClosed = true;
@@ -183,7 +156,7 @@ TEST(PopupQueue, LastPopupClosedCanBeSkippedOnce) {
 
 TEST(PopupQueue, ParkedPopupsComeBackInTheirOrder) {
     InFreshProcess([] {
-        Interface ui;
+        GameInterface ui;
         ui.controller->QueuePopup("SettingsPopup");
         ui.controller->QueuePopup("RatingPopup");
         ui.controller->QueuePopup("ConfirmationPopup");
@@ -201,7 +174,7 @@ TEST(PopupQueue, ParkedPopupsComeBackInTheirOrder) {
 // Closing the shown popups up to one that waits unshown closes every shown one, and leaves the waiting ones queued.
 TEST(PopupQueue, ClosesTheShownPopupsUpToANameOnlyWhenItIsQueued) {
     InFreshProcess([] {
-        Interface ui;
+        GameInterface ui;
         ui.controller->QueuePopup("SettingsPopup");
         ui.controller->QueuePopup("RatingPopup");
         ui.controller->PushPopup("ConfirmationPopup");
@@ -221,7 +194,7 @@ TEST(PopupQueue, ClosesTheShownPopupsUpToANameOnlyWhenItIsQueued) {
 
 TEST(PopupQueue, PaysARevealedRewardOnceAndOffersNoCelebrationWithoutOne) {
     InFreshProcess([] {
-        Interface ui;
+        GameInterface ui;
         ui.controller->QueuePopup("SettingsPopup");
         ui.controller->PushCelebrationPopup();
         EXPECT_EQ(ui.controller->popupQueue(), (std::vector<std::string>{"SettingsPopup"}));
@@ -240,7 +213,7 @@ TEST(PopupQueue, PaysARevealedRewardOnceAndOffersNoCelebrationWithoutOne) {
 
 TEST(ScreenNavigation, PushingAStackedScreenUnwindsToIt) {
     InFreshProcess([] {
-        Interface ui;
+        GameInterface ui;
         const auto navigated = ui.scene.Record(UIScreenController::OnNavigatedToScreen);
         ui.controller->PushScreen(UIScreens::FRONT_SCREEN);
         ui.controller->PushScreen(UIScreens::CHARACTER_SCREEN);
@@ -265,7 +238,7 @@ TEST(ScreenNavigation, PushingAStackedScreenUnwindsToIt) {
 
 TEST(ScreenNavigation, GoesBackAndSwitchesWithinTheStack) {
     InFreshProcess([] {
-        Interface ui;
+        GameInterface ui;
         ui.controller->PushScreen(UIScreens::FRONT_SCREEN);
         ui.controller->BackToPreviousScreen();  // The only screen stays.
         EXPECT_EQ(ui.controller->screenStack(), std::vector<std::string>{"FrontScreen"});
@@ -283,7 +256,7 @@ TEST(ScreenNavigation, GoesBackAndSwitchesWithinTheStack) {
 
 TEST(ScreenNavigation, AnUnknownScreenChangesNothing) {
     InFreshProcess([] {
-        Interface ui;
+        GameInterface ui;
         ui.controller->PushScreen(UIScreens::FRONT_SCREEN);
         const auto changed = ui.scene.Record(UIScreenController::OnChangedScreen);
         ui.controller->PushScreen("NoSuchScreen");
@@ -295,7 +268,7 @@ TEST(ScreenNavigation, AnUnknownScreenChangesNothing) {
 
 TEST(ScreenNavigation, PopupsStayOverAChangeOfScreen) {
     InFreshProcess([] {
-        Interface ui;
+        GameInterface ui;
         ui.controller->PushScreen(UIScreens::FRONT_SCREEN);
         ui.controller->QueuePopup("SettingsPopup");
         ui.controller->PushScreen(UIScreens::CHARACTER_SCREEN);
@@ -310,7 +283,7 @@ TEST(ScreenNavigation, PopupsStayOverAChangeOfScreen) {
 
 TEST(ScreenNavigation, AnInterfaceRefreshDestroysEveryCachedScreenAndPopup) {
     InFreshProcess([] {
-        Interface ui;
+        GameInterface ui;
         ui.controller->PushScreen(UIScreens::FRONT_SCREEN);
         ui.controller->PushScreen(UIScreens::CHARACTER_SCREEN);
         ui.controller->QueuePopup("SettingsPopup");
@@ -339,7 +312,7 @@ void Tap(TestScene& scene, Vec2 at) {
 
 TEST(PopupQueue, ATapOnTheDimmedScreenClosesThePopupAndOneOnItsBodyDoesNot) {
     InFreshProcess([] {
-        Interface ui;
+        GameInterface ui;
         ui.controller->QueuePopup("SettingsPopup");
         ui.scene.Step();
         const Vec2 screen = Display::Size();
@@ -353,7 +326,7 @@ TEST(PopupQueue, ATapOnTheDimmedScreenClosesThePopupAndOneOnItsBodyDoesNot) {
 
 TEST(PopupQueue, TheBackKeyClosesTheCurrentPopupOnly) {
     InFreshProcess([] {
-        Interface ui;
+        GameInterface ui;
         ui.controller->PushScreen(UIScreens::FRONT_SCREEN);
         ui.controller->QueuePopup("SettingsPopup");
         ui.controller->QueuePopup("RatingPopup");
@@ -368,7 +341,7 @@ TEST(PopupQueue, TheBackKeyClosesTheCurrentPopupOnly) {
 
 TEST(ScreenNavigation, RaisesTheResumeLateInTheFrameAfterTheApplicationResumed) {
     InFreshProcess([] {
-        Interface ui;
+        GameInterface ui;
         const auto paused = ui.scene.Record(UIScreenController::OnApplicationPaused);
         const auto resumed = ui.scene.Record(UIScreenController::OnApplicationResumed);
         ui.controller->DebugSetApplicationPause(true);
@@ -385,7 +358,7 @@ TEST(ScreenNavigation, RaisesTheResumeLateInTheFrameAfterTheApplicationResumed) 
 
 TEST(RunMessages, ShowOneAfterAnotherInTheOrderQueued) {
     InFreshProcess([] {
-        Interface ui;
+        GameInterface ui;
         const Ref<Label> label = ui.controller->messageHelper->Owner().Get<Label>();
         EXPECT_FALSE(label->Owner().IsActive()) << "It waits, hidden, for a message.";
         for (const char* message : {"ONE", "TWO", "THREE"}) {
@@ -405,7 +378,7 @@ TEST(RunMessages, ShowOneAfterAnotherInTheOrderQueued) {
 
 TEST(RunMessages, EachStaysAboutTwoAndAHalfSeconds) {
     InFreshProcess([] {
-        Interface ui;
+        GameInterface ui;
         const Ref<Label> label = ui.controller->messageHelper->Owner().Get<Label>();
         ui.controller->QueueMessage("ONE");
         ui.controller->QueueMessage("TWO");

@@ -1,14 +1,12 @@
 #include "ui/helpers/TutorialIconAnimation.h"
 
-#include <algorithm>
-
 #include "engine/platform/Preferences.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Sprite.h"
-#include "foundation/motion/Easings.h"
+#include "ui/helpers/IconPulse.h"
 
 namespace zemlin {
 
@@ -73,8 +71,7 @@ void TutorialIconAnimation::EachFrame() {
             return;
         case AnimationState::Scaling:
             if (t < SCALE_DURATION) {
-                // The elastic overshoot is cut to its second half, so the icon appears late and snaps in.
-                const float k = std::max(0.0f, 2 * Easings::ElasticEaseOut(t / SCALE_DURATION) - 1);
+                const float k = IconPopInShare(t / SCALE_DURATION);
                 if (_mainIcon) {
                     _mainIcon->Node().SetLocalScale(_startScale + (_endScale - _startScale) * k);
                 }
@@ -93,10 +90,8 @@ void TutorialIconAnimation::EachFrame() {
             break;
         case AnimationState::Blinking:
             if (t < BLINK_DURATION) {
-                const float p = t / BLINK_DURATION;
-                const float weight = SmoothStep(0, 1, p);
                 if (_blinkIcon) {
-                    _blinkIcon->SetAlpha(p < 0.5f ? 2 * weight : 2 * (1 - weight));
+                    _blinkIcon->SetAlpha(IconBlinkAlpha(t / BLINK_DURATION));
                 }
             } else {
                 if (_blinkIcon) {

@@ -1,6 +1,5 @@
 #include "ui/screens/GuidelineButton.h"
 
-#include <algorithm>
 #include <string>
 
 #include <fmt/core.h>
@@ -17,7 +16,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
-#include "foundation/motion/Easings.h"
 #include "meta/tournaments/TopRunRewardHelper.h"
 #include "save/facades/InventorySave.h"
 #include "save/facades/OnboardingSave.h"
@@ -27,6 +25,7 @@
 #include "storage/logging/QuexDebug.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
+#include "ui/helpers/IconPulse.h"
 #include "ui/menus/challenges/ChallengesScreen.h"
 
 namespace zemlin {
@@ -199,8 +198,7 @@ void GuidelineButton::EachFrame() {
             return;
         case AnimationState::Scaling:
             if (t < SCALE_DURATION) {
-                // The elastic overshoot is cut to its second half, so the icon appears late and snaps in.
-                const float k = std::max(0.0f, 2 * Easings::ElasticEaseOut(t / SCALE_DURATION) - 1);
+                const float k = IconPopInShare(t / SCALE_DURATION);
                 scaleBoth(_startScale + (_endScale - _startScale) * k);
                 overlayAlpha(k - 1);
             } else {
@@ -211,9 +209,7 @@ void GuidelineButton::EachFrame() {
             break;
         case AnimationState::Blinking:
             if (t < BLINK_DURATION) {
-                const float p = t / BLINK_DURATION;
-                const float weight = SmoothStep(0, 1, p);
-                overlayAlpha(p < 0.5f ? 2 * weight : 2 * (1 - weight));
+                overlayAlpha(IconBlinkAlpha(t / BLINK_DURATION));
             } else {
                 overlayAlpha(0);
                 SetAnimationState(AnimationState::Waiting);

@@ -9,6 +9,7 @@
 #include "engine/widgets/Sprite.h"
 #include "ui/colors/ColorData.h"
 #include "ui/helpers/FitSpriteToWidget.h"
+#include "ui/helpers/ShowIfSet.h"
 #include "ui/layout/HorizontalLayout.h"
 #include "ui/layout/Layout.h"
 #include "ui/slideins/SlideIn.h"
@@ -39,12 +40,6 @@ void SetText(const Ref<Label>& label, const std::string& text) {
 void Align(const Ref<Layout>& layout) {
     if (layout) {
         layout->Align(true);
-    }
-}
-
-void ShowObject(const Ref<SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
     }
 }
 
@@ -212,19 +207,19 @@ void UISlideInAwards::SetupSlideIn(const zemlin::SlideIn& slideIn) {
     switch (slideIn.awardTierType) {
         case AwardTierType::Bronze:
             SetSprite(_icon, CAN_BRONZE);
-            ShowObject(_starObj, false);
+            Show(_starObj, false);
             break;
         case AwardTierType::Silver:
             SetSprite(_icon, CAN_SILVER);
-            ShowObject(_starObj, false);
+            Show(_starObj, false);
             break;
         case AwardTierType::Gold:
             SetSprite(_icon, CAN_GOLD);
-            ShowObject(_starObj, false);
+            Show(_starObj, false);
             break;
         case AwardTierType::Diamond:
             SetSprite(_icon, CAN_DIAMOND);
-            ShowObject(_starObj, true);
+            Show(_starObj, true);
             break;
         default:
             break;
@@ -245,8 +240,8 @@ void UISlideInFacebook::Describe(TypeBuilder<UISlideInFacebook>& type) {
 void UISlideInFacebook::SetupSlideIn(const zemlin::SlideIn& slideIn) {
     Owner().SetActive(true);
     const auto show = [this](bool online, const char* key) {
-        ShowObject(_onlineIcon, online);
-        ShowObject(_offlineIcon, !online);
+        Show(_onlineIcon, online);
+        Show(_offlineIcon, !online);
         SetText(_statusLabel, Strings::Get(key));
     };
     switch (slideIn.facebookState) {

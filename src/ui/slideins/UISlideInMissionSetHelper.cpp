@@ -9,6 +9,7 @@
 #include "engine/widgets/Sprite.h"
 #include "meta/missions/MissionsManager.h"
 #include "save/facades/PlayerSave.h"
+#include "ui/helpers/ShowIfSet.h"
 #include "ui/layout/Layout.h"
 #include "ui/slideins/SlideIn.h"
 
@@ -31,23 +32,6 @@ void UISlideInMissionSetHelper::Describe(TypeBuilder<UISlideInMissionSetHelper>&
 void UISlideInMissionSetHelper::WhenCreated() {
     _missionsInStoryLineSet = MissionsManager::Instance().missionSetStoryCount() + 1;
 }
-
-namespace {
-
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-template <class T>
-void Show(const Ref<T>& component, bool shown) {
-    if (component) {
-        component->Owner().SetActive(shown);
-    }
-}
-
-}  // namespace
 
 void UISlideInMissionSetHelper::SetupSlideIn(const zemlin::SlideIn& slideIn) {
     using enum SlideInData::SlideInType;

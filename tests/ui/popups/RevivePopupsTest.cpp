@@ -12,19 +12,15 @@
 #include "data/cooldowns/CooldownManager.h"
 #include "data/texts/LocaleData.h"
 #include "data/texts/Strings.h"
-#include "engine/platform/Folders.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "meta/events/SaveMeManager.h"
 #include "save/facades/InventorySave.h"
 #include "save/facades/PlayerSave.h"
-#include "save/store/SaveManager.h"
-#include "standin/device/DeviceStandIn.h"
 #include "support/FreshProcess.h"
-#include "support/ScratchFolder.h"
-#include "support/TestScene.h"
 #include "ui/CountdownPopupManager.h"
+#include "ui/GameInterface.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/popups/NotEnoughCurrencyPopup.h"
@@ -42,26 +38,6 @@ namespace {
 using namespace std::chrono_literals;
 
 /// The interface of the game scene over a fresh save, one frame on, with the shipped popups.
-struct Interface {
-    Interface() {
-        Folders::SetData(data.Path());
-        DeviceStandIn::Install();
-        SaveManager::Init();
-        controller = scene.Spawn<UIScreenController>("Interface");
-        scene.Step();
-    }
-
-    template <class T>
-    Ref<T> Open(const char* name) {
-        controller->QueuePopup(name);
-        const Ref<SceneObject> object = controller->GetScreenFromCache(name);
-        return object ? object->Get<T>() : Ref<T>();
-    }
-
-    const ScratchFolder data;
-    TestScene scene;
-    Ref<UIScreenController> controller;
-};
 
 TEST(SaveMePopup, SizesItsBackgroundToTheAnswersItOffers) {
     // The default settings offer the video before one has loaded; a run allows three video revives.
@@ -78,7 +54,7 @@ TEST(SaveMePopup, SizesItsBackgroundToTheAnswersItOffers) {
     };
     for (const auto& row : cases) {
         InFreshProcess([&] {
-            Interface ui;
+            GameInterface ui;
             PlayerSave::SetCompletedRunCount(row.completedRuns);
             for (int revive = 0; revive < row.videoRevivesSoFar; ++revive) {
                 SaveMeManager::OnFinishedWatchingVideo(UIScreens::SAVE_ME_POPUP);
@@ -96,7 +72,7 @@ TEST(SaveMePopup, SizesItsBackgroundToTheAnswersItOffers) {
 
 TEST(SaveMePopup, CancelIsIgnoredInTheOffersFirstSecondAndTheClockEndsIt) {
     InFreshProcess([] {
-        Interface ui;
+        GameInterface ui;
         PlayerSave::SetCompletedRunCount(6);
         ui.Open<SaveMePopup>(UIScreens::SAVE_ME_POPUP);
         const Ref<SceneObject> root = ui.controller->GetScreenFromCache(UIScreens::SAVE_ME_POPUP);
@@ -122,7 +98,7 @@ TEST(SaveMePopup, CancelIsIgnoredInTheOffersFirstSecondAndTheClockEndsIt) {
 TEST(SaveMePopup, TheBackKeyEndsTheOfferAtOnceUnlessAVideoIsOnScreen) {
     for (const bool videoOnScreen : {false, true}) {
         InFreshProcess([&] {
-            Interface ui;
+            GameInterface ui;
             PlayerSave::SetCompletedRunCount(6);
             const Ref<SaveMePopup> popup = ui.Open<SaveMePopup>(UIScreens::SAVE_ME_POPUP);
             if (videoOnScreen) {
@@ -147,7 +123,7 @@ TEST(SaveMePopup, PaysTheKeyPriceOrAsksForTheKeysThatAreMissing) {
     };
     for (const auto& row : cases) {
         InFreshProcess([&] {
-            Interface ui;
+            GameInterface ui;
             PlayerSave::SetCompletedRunCount(6);
             InventorySave::SetKeys(row.keys);
             const Ref<SaveMePopup> popup = ui.Open<SaveMePopup>(UIScreens::SAVE_ME_POPUP);
@@ -163,7 +139,7 @@ TEST(SaveMePopup, PaysTheKeyPriceOrAsksForTheKeysThatAreMissing) {
 
 TEST(SaveMeVideoPopup, GoingBackReopensTheOfferWithAFullClockAsAFurtherShowing) {
     InFreshProcess([] {
-        Interface ui;
+        GameInterface ui;
         PlayerSave::SetCompletedRunCount(6);
         const Ref<SaveMePopup> offer = ui.Open<SaveMePopup>(UIScreens::SAVE_ME_POPUP);
         ui.scene.Run(1.5s);
@@ -186,7 +162,7 @@ TEST(SaveMeVideoPopup, GoesBackWhenTheRevivalVideoIsDismissedAndRevivesWhenAVide
                  {true, UIScreens::COUNTDOWN_POPUP}};  // The count before the revive.
     for (const auto& row : cases) {
         InFreshProcess([&] {
-            Interface ui;
+            GameInterface ui;
             PlayerSave::SetCompletedRunCount(6);
             ui.Open<SaveMePopup>(UIScreens::SAVE_ME_POPUP)->OnWatchAdClicked();
             ASSERT_EQ(ui.controller->GetCurrentPopupName(), UIScreens::SAVE_ME_VIDEO_POPUP);
@@ -210,7 +186,7 @@ TEST(SaveMeVideoPopup, GoesBackWhenTheRevivalVideoIsDismissedAndRevivesWhenAVide
 // Closing the video by hand used to use a charge of the video cooldown and announce a payout that never came.
 TEST(ConsumablesPopup, AVideoClosedByHandUsesNoChargeAndAnnouncesNothing) {
     InFreshProcess([] {
-        Interface ui;
+        GameInterface ui;
         const Ref<ConsumablesPopup> popup = ui.Open<ConsumablesPopup>(UIScreens::CONSUMABLES_POPUP);
         ASSERT_TRUE(popup);
         const int chargesBefore = CooldownManager::GetChargesUsed("hoverboard");
@@ -226,7 +202,7 @@ TEST(ConsumablesPopup, AVideoClosedByHandUsesNoChargeAndAnnouncesNothing) {
 
 TEST(RewardForVideoButton, AnAlwaysOnOfferIsReadyUntilTappedThenLooksForItsVideo) {
     InFreshProcess([] {
-        Interface ui;
+        GameInterface ui;
         const Ref<RewardForVideoButton> button =
             ui.scene.Spawn<RewardForVideoButton>("Prefabs/Popups/Parts/RewardForVideoButton");
         EXPECT_EQ(button->state(), RewardForVideoButton::VideoState::NoFill);  // Switched on before it is bound.
@@ -258,7 +234,7 @@ TEST(NotEnoughCurrencyPopup, SaysWhatIsMissingAndForgetsTheRequestWhenItCloses) 
     };
     for (const auto& row : cases) {
         InFreshProcess([&] {
-            Interface ui;
+            GameInterface ui;
             Strings::Init(*LocaleData::instance());
             Strings::SetLanguage(Strings::DetermineBestLanguage());
             InventorySave::SetCoins(300);
@@ -282,7 +258,7 @@ TEST(NotEnoughCurrencyPopup, SaysWhatIsMissingAndForgetsTheRequestWhenItCloses) 
 
 TEST(SellConsumablesHelper, SellsBoardsInTheMenusAndTheRunsOfferInARun) {
     InFreshProcess([] {
-        const Interface ui;
+        const GameInterface ui;
         const Shared<SellConsumablesHelper> helper = MakeShared<SellConsumablesHelper>();
         EXPECT_EQ(helper->GetConsumableUpgradeType(false), UpgradeType::hoverboard);
         EXPECT_EQ(helper->GetAdLocationInfo(false), &AdLocations::HOVERBOARD_POPUP_VIDEOS);
@@ -311,7 +287,7 @@ TEST(SellConsumablesHelper, SellsBoardsInTheMenusAndTheRunsOfferInARun) {
 
 TEST(RewardForVideoButtonHelper, EachOfferPaysItsAmountWhileItsCooldownHasACharge) {
     InFreshProcess([] {
-        const Interface ui;
+        const GameInterface ui;
         const struct {
             const VideoButtonPayload& payload;
             const char* cooldown;
@@ -353,7 +329,7 @@ TEST(RevivePopups, EachOpensInUnderFiftyMilliseconds) {
     for (const char* name : {UIScreens::SAVE_ME_POPUP, UIScreens::SAVE_ME_VIDEO_POPUP,
                              UIScreens::NOT_ENOUGH_CURRENCY_POPUP, UIScreens::CONSUMABLES_POPUP}) {
         InFreshProcess([&] {
-            Interface ui;
+            GameInterface ui;
             const auto start = std::chrono::steady_clock::now();
             ui.controller->QueuePopup(name);
             const auto took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);

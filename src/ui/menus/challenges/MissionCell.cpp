@@ -27,6 +27,7 @@
 #include "ui/UIScreenController.h"
 #include "ui/colors/ColorData.h"
 #include "ui/helpers/FitSpriteToWidget.h"
+#include "ui/helpers/ShowIfSet.h"
 #include "ui/layout/Layout.h"
 #include "ui/menus/breadcrumbs/Breadcrumb.h"
 
@@ -53,19 +54,6 @@ constexpr float FLASH_SWING_DAMPING = 5;
 const AdLocationInfo& MissionSkipLocation() {
     const Ref<Game> game = Game::IsInstantiated() ? Game::Instance() : Ref<Game>();
     return MissionsManager::GetCurrentLocationInfo(game && game->IsInGame.Value());
-}
-
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-template <class T>
-void Show(const Ref<T>& component, bool shown) {
-    if (component) {
-        component->Owner().SetActive(shown);
-    }
 }
 
 void SetButtonEnabled(const Ref<SceneObject>& button, bool enabled) {

@@ -21,6 +21,7 @@
 #include "ui/menus/breadcrumbs/Breadcrumb.h"
 #include "ui/menus/challenges/MissionCell.h"
 #include "ui/menus/challenges/MissionSetProgress.h"
+#include "ui/menus/challenges/MissionSetSlide.h"
 
 namespace zemlin {
 
@@ -291,20 +292,11 @@ Routine MissionsPage::MissionCompleteAnimation(int completedMissionsCount) {
 void MissionsPage::AnimateNewMissionSet() {
     ++_currentSet;
     CreateNewMissionCells();
-    const std::vector<Ref<MissionCell>>& fresh = _missionCells[GetCurrentSetIndex()];
-    const std::vector<Ref<MissionCell>>& old = _missionCells[GetOtherSetIndex()];
-    for (int index = 0; index < static_cast<int>(fresh.size()); ++index) {
-        if (const Ref<MissionCell>& cell = fresh[index]) {
-            Vec3 position = cell->Node().LocalPosition();
-            position.x = CELL_START_X;
-            cell->Node().SetLocalPosition(position);
-        }
-        StartCellSlide(fresh[index], CELL_START_X, 0, static_cast<float>(index) * _cellAnimationDelay, false);
-    }
-    for (int index = 0; index < static_cast<int>(old.size()); ++index) {
-        StartCellSlide(old[index], 0, CELL_END_X, static_cast<float>(index) * _cellAnimationDelay,
-                       index == static_cast<int>(old.size()) - 1);
-    }
+    SlideInNewMissionSet(_missionCells[GetCurrentSetIndex()], _missionCells[GetOtherSetIndex()], CELL_START_X,
+                         CELL_END_X, _cellAnimationDelay,
+                         [this](const Ref<MissionCell>& cell, float startX, float endX, float delay, bool last) {
+                             StartCellSlide(cell, startX, endX, delay, last);
+                         });
 }
 
 void MissionsPage::StartCellSlide(const Ref<MissionCell>& cell, float startX, float endX, float delay,

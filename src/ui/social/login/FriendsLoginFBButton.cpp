@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "ui/helpers/ShowIfSet.h"
 #include "ui/layout/Layout.h"
 
 namespace zemlin {
@@ -15,12 +16,6 @@ namespace zemlin {
 ENGINE_REGISTER(FriendsLoginFBButton);
 
 namespace {
-
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
 
 void Write(const Ref<Label>& label, const char* key) {
     if (label) {
