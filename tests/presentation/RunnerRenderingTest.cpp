@@ -101,6 +101,18 @@ TEST(AuthoredRunner, HasAClipForEveryNameThatItsRolesList) {
     EXPECT_EQ(names.RUN, (std::vector<std::string>{"run", "run2", "run3", "run4_long"}));
 }
 
+TEST(AuthoredRunner, StartsWithHerPowerupPropsMadeAndHidden) {
+    // A first jetpack, pogo stick or magnet in a run must not build its prop in the middle of the run.
+    AuthoredRunner runner;
+    const Ref<CharacterModel> model = runner.rendering->CharacterModel();
+    const int before = Scene::ObjectCount();
+    for (const Ref<MeshRenderer>& prop : {model->MeshJetpack(), model->MeshPogostick(), model->MeshCoinMagnet()}) {
+        ASSERT_TRUE(prop);
+        EXPECT_FALSE(prop->Enabled()) << prop->Owner().Name();
+    }
+    EXPECT_EQ(Scene::ObjectCount(), before);
+}
+
 TEST(AuthoredRunner, PaintsInTheMenuWithTheCanInHerHandAndHerShadowUnderHerHip) {
     AuthoredRunner runner;
     runner.rendering->OnStageMenuSequence();
