@@ -46,8 +46,8 @@ struct Combination {
 using G = GroundAssetGroup;
 using I = EnvironmentBaseInfo;
 
-// The short shadows across all three lanes keep four ready where the table we follow says two: our track lays up to four
-// of them within the built reach at once, and with two the pool made the others in the middle of a run.
+// The short shadows across all three lanes keep four ready, not two as the other ends do: the track lays up to four of
+// them within the built reach at once, and with two the pool made the others in the middle of a run.
 // clang-format off
 const Combination COMBINATIONS[] = {
     {I::Tracks0,                 &G::Ground,                 &G::Ground,                 &G::Ground,                 2},
