@@ -4,11 +4,14 @@
 
 #include <fmt/core.h>
 
+#include "drive/Pictures.h"
 #include "drive/Vocabulary.h"
 #include "drive/bot/Autoplayer.h"
 #include "drive/probes/FrameTimes.h"
 #include "engine/app/Frame.h"
 #include "engine/input/InputFeed.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Paths.h"
 #include "engine/render/Display.h"
 #include "engine/render/Graphics.h"
 #include "engine/runtime/time/RealClock.h"
@@ -48,6 +51,45 @@ Driver::Driver(int framesPerSecond, bool watched) : _framesPerSecond(framesPerSe
     }
 }
 
+/// The frames of one `record`, in game time.
+class Recording {
+public:
+    Recording(std::string path, int stepsPerFrame, int framesPerSecond)
+        : path(std::move(path)), _stepsPerFrame(stepsPerFrame), _framesPerSecond(framesPerSecond) {}
+
+    /// After each step: every so many steps, a picture.
+    void Stepped(Driver& driver) {
+        if (_steps++ % _stepsPerFrame != 0) {
+            return;
+        }
+        const Image frame = driver.Screenshot();
+        if (!_animation) {
+            _animation.emplace(frame.Width(), frame.Height());
+        }
+        _animation->Add(frame, Milliseconds(_animation->Frames()));
+    }
+
+    /// Answers the frames written.
+    int Write() {
+        if (!_animation) {
+            throw ScriptFailure("Nothing ran while recording, so there is no animation to write.");
+        }
+        Files::CreateFolder(Paths::Parent(path));
+        Files::Write(path, _animation->Finish(Milliseconds(_animation->Frames())));
+        return _animation->Frames();
+    }
+
+    const std::string path;
+
+private:
+    int Milliseconds(int frames) const { return frames * 1000 / _framesPerSecond; }
+
+    int _stepsPerFrame;
+    int _framesPerSecond;
+    std::int64_t _steps = 0;
+    std::optional<Animation> _animation;  ///< Made for the first picture, which gives its size.
+};
+
 Driver::~Driver() = default;
 
 Autoplayer& Driver::Bot() {
@@ -86,6 +128,9 @@ void Driver::Step() {
     } else {
         const FrameTimes::Timing timing;
         Frame::Step(1.0 / _framesPerSecond, draw);
+        if (_recording) {
+            _recording->Stepped(*this);
+        }
     }
     CheckHealth();
 }
@@ -150,6 +195,24 @@ Image Driver::Screenshot() {
         _headless.emplace();
     }
     return Graphics::Screenshot();
+}
+
+void Driver::StartRecording(std::string path, int framesPerSecond) {
+    if (_recording) {
+        throw ScriptFailure(fmt::format("A recording into '{}' runs already.", _recording->path));
+    }
+    if (framesPerSecond <= 0 || _framesPerSecond % framesPerSecond != 0) {
+        throw ScriptFailure(fmt::format("A recording takes a frame rate that divides {}.", _framesPerSecond));
+    }
+    _recording = std::make_unique<Recording>(std::move(path), _framesPerSecond / framesPerSecond, framesPerSecond);
+}
+
+int Driver::StopRecording() {
+    if (!_recording) {
+        return 0;
+    }
+    const std::unique_ptr<Recording> finished = std::move(_recording);
+    return finished->Write();
 }
 
 std::int64_t Driver::StepsIn(double seconds) const {

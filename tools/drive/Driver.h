@@ -16,6 +16,7 @@
 namespace zemlin::drive {
 
 class Autoplayer;
+class Recording;
 
 /// Holds the phone while a script plays: it lets time pass frame by frame, and touches the screen. Points are
 /// fractions of the screen, from its bottom left. Time stops once the game has asked to quit.
@@ -60,6 +61,11 @@ public:
 
     Image Screenshot();
 
+    /// From the next frame on, keeps a picture of every `1 / framesPerSecond` seconds, until `StopRecording`.
+    void StartRecording(std::string path, int framesPerSecond);
+    /// Writes what was recorded as one looping animation, if a recording runs; answers the frames that it has.
+    int StopRecording();
+
     /// The one bot of the session: what it learns in one `autoplay` it still knows in the next.
     Autoplayer& Bot();
 
@@ -73,6 +79,7 @@ private:
     std::optional<HeadlessContext> _headless;  ///< Made for the first screenshot.
     FramePacer _pacer;
     std::unique_ptr<Autoplayer> _bot;  ///< Made for the first `autoplay`.
+    std::unique_ptr<Recording> _recording;
 };
 
 }  // namespace zemlin::drive

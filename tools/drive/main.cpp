@@ -57,6 +57,7 @@ void Play(DriverOptions& options) {
     SetUp(options);
     options.startup.OpenFirstScene();
     script.Play(driver);
+    driver.StopRecording();
 }
 
 }  // namespace

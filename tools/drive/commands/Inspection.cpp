@@ -1,12 +1,14 @@
 // The commands that show what is there.
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 #include <vector>
 
 #include <fmt/core.h>
 
 #include "drive/Driver.h"
+#include "drive/Pictures.h"
 #include "drive/Sight.h"
 #include "drive/Vocabulary.h"
 #include "engine/physics/Collider.h"
@@ -99,11 +101,32 @@ Action ReadLabels(Words&) {
     };
 }
 
+constexpr int RECORDING_RATE = 15;  ///< Frames a second of an animation, unless the script says.
+
+/// A PNG, or a smaller WebP for a name that ends in `.webp`.
 Action ReadScreenshot(Words& words) {
     return [path = Paths::Full(words.Take())](Driver& driver) {
+        const Image picture = driver.Screenshot();
         Files::CreateFolder(Paths::Parent(path));
-        Files::Write(path, driver.Screenshot().EncodePng());
+        Files::Write(path, path.ends_with(".webp") ? EncodeWebp(picture) : picture.EncodePng());
     };
+}
+
+/// `record FILE [FPS]` starts an animation in the WebP format; `record end`, or the end of the script, writes it.
+Action ReadRecord(Words& words) {
+    const std::string path = words.Take();
+    if (path == "end") {
+        return [](Driver& driver) { fmt::print("record.frames={}\n", driver.StopRecording()); };
+    }
+    int rate = RECORDING_RATE;
+    if (words.Left() > 0) {
+        const std::string word = words.Take();
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), rate);
+        if (error != std::errc() || end != word.data() + word.size() || rate <= 0) {
+            throw UsageError("A frame rate is a whole number above 0, not '" + word + "'.");
+        }
+    }
+    return [path = Paths::Full(path), rate](Driver& driver) { driver.StartRecording(path, rate); };
 }
 
 const Teach TREE(Command{"tree", "[OBJECT]", &ReadTree});
@@ -112,6 +135,7 @@ const Teach LABELS(Command{"labels", "", &ReadLabels});
 const Teach TAPPABLE(Probe{"tappable", &TappableNames});
 const Teach TAPPABLE_ONE(ProbeFamily{"tappable.", &IsTappable});
 const Teach SCREENSHOT(Command{"screenshot", "FILE", &ReadScreenshot});
+const Teach RECORD(Command{"record", "FILE [FPS] | end", &ReadRecord});
 
 }  // namespace
 }  // namespace zemlin::drive
