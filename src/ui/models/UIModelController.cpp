@@ -16,6 +16,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "engine/widgets/Widget.h"
 #include "foundation/application/PlatformManager.h"
 #include "foundation/application/SafeArea.h"
 #include "foundation/scene/SceneObjectUtil.h"
@@ -31,8 +32,10 @@
 #include "save/facades/PlayerSave.h"
 #include "storage/logging/QuexDebug.h"
 #include "ui/UIScreenController.h"
+#include "ui/UIScreens.h"
 #include "ui/helpers/CelebrationBackgroundHelper.h"
 #include "ui/models/ModelScreenSetups.h"
+#include "ui/screens/GameOverScreen.h"
 
 namespace zemlin {
 
@@ -75,7 +78,11 @@ constexpr float TALL_SCREEN_RATIO = 2;  ///< Height over width, beyond which the
 // The safe-area placement of the game-over model, in place of its row's.
 constexpr Vec3 GAME_OVER_RESTRICTED_POSITION{0, -12, 0};
 constexpr Vec3 GAME_OVER_RESTRICTED_ROTATION{-6, 180, 0};
-constexpr float HALLOWEEN_SCALE = 20;  ///< A size smaller than the row's, for the one character whose hat overflows.
+constexpr float HALLOWEEN_SCALE = 20;
+/// Model units from a character's soles to the top of its cap. A taller character would only lose a little of the
+/// gap above it; a much smaller value would let a cap cover the score card.
+constexpr float STANDING_MODEL_HEIGHT =
+    11.5f;  ///< A size smaller than the row's, for the one character whose hat overflows.
 
 std::string ModelNameOf(CharacterId character) {
     const auto& catalogue = Characters::characterData();
@@ -164,12 +171,59 @@ void UIModelController::WhenCreated() {
         instance = Ref<UIModelController>(this);
         Init();
     }
+    GameOverScreen::onBottomElementsSetup.Add(this, &UIModelController::OnGameOverBottomElementsSetup);
 }
 
 void UIModelController::WhenDestroyed() {
+    GameOverScreen::onBottomElementsSetup.Remove(this, &UIModelController::OnGameOverBottomElementsSetup);
     if (instance.Get() == this) {
         instance = nullptr;
     }
+}
+
+void UIModelController::LateInFrame() {
+    if (_gameOverFitDue) {
+        _gameOverFitDue = false;
+        FitGameOverModel();
+    }
+}
+
+void UIModelController::OnGameOverBottomElementsSetup(float modelOffset) {
+    _gameOverModelOffset = modelOffset;
+    _gameOverFitDue = true;
+}
+
+void UIModelController::FitGameOverModel() {
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    const Ref<SceneObject> screenObject =
+        screens ? screens->GetScreenFromCache(UIScreens::GAMEOVER_SCREEN) : Ref<SceneObject>();
+    const Ref<GameOverScreen> screen = screenObject ? screenObject->Get<GameOverScreen>() : Ref<GameOverScreen>();
+    const Ref<Widget> middle = screen ? screen->middleAnchor() : Ref<Widget>();
+    const auto cached = _cachedModelScreenDataEntries.find(Screen::GameOver);
+    if (!middle || !GameOverAnchor || cached == _cachedModelScreenDataEntries.end()) {
+        return;
+    }
+    const Ref<Transform> model = cached->second->modelTranform();
+    const Ref<Transform> holder = GameOverAnchor->Node().Parent();
+    const Ref<Transform> space = holder ? holder->Parent() : Ref<Transform>();
+    if (!model || !space) {
+        return;
+    }
+    // Measured with the holder at rest, so that a second fit starts from the same place.
+    const Vec3 rest = holder->LocalPosition();
+    holder->SetLocalPosition({rest.x, 0, rest.z});
+    holder->SetLocalScale(Vec3(1));
+    const float soles = space->PointToLocal(model->Position()).y;
+    const float cap = space->PointToLocal(model->PointToWorld({0, STANDING_MODEL_HEIGHT, 0})).y;
+    const Rect area = middle->LocalRect();
+    const float floor = space->PointToLocal(middle->Node().PointToWorld({area.Centre().x, area.y, 0})).y;
+    const float ceiling =
+        space->PointToLocal(middle->Node().PointToWorld({area.Centre().x, area.y + area.height, 0})).y;
+    const float stand = floor + _gameOverModelOffset;
+    const float height = cap - soles;
+    const float scale = height > 0 ? Clamp((ceiling - stand) / height, 0.0f, 1.0f) : 1.0f;
+    holder->SetLocalScale(Vec3(scale));
+    holder->SetLocalPosition({rest.x, stand - soles * scale, rest.z});
 }
 
 void UIModelController::Init() {
@@ -395,6 +449,9 @@ bool UIModelController::ApplyScreenSteps(ModelScreenData& data, const std::strin
                     placed->SetLocalPosition(GAME_OVER_RESTRICTED_POSITION);
                     placed->SetLocalRotation(FromEuler(GAME_OVER_RESTRICTED_ROTATION));
                 }
+            } else if (model) {
+                // Standing level, the camera sees the shadow's disc edge-on: a line across the friends list.
+                model->HideBlobShadow();
             }
             if (model) {
                 model->StartIdleAnimations(Screen::GameOver);
