@@ -1,5 +1,6 @@
 #include "ui/models/UIModelController.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -78,11 +79,18 @@ constexpr float TALL_SCREEN_RATIO = 2;  ///< Height over width, beyond which the
 // The safe-area placement of the game-over model, in place of its row's.
 constexpr Vec3 GAME_OVER_RESTRICTED_POSITION{0, -12, 0};
 constexpr Vec3 GAME_OVER_RESTRICTED_ROTATION{-6, 180, 0};
-constexpr float HALLOWEEN_SCALE = 20;
+constexpr float HALLOWEEN_SCALE = 20;  ///< A size smaller than the row's, for the one character whose hat overflows.
 /// Model units from a character's soles to the top of its cap. A taller character would only lose a little of the
 /// gap above it; a much smaller value would let a cap cover the score card.
-constexpr float STANDING_MODEL_HEIGHT =
-    11.5f;  ///< A size smaller than the row's, for the one character whose hat overflows.
+constexpr float STANDING_MODEL_HEIGHT = 11.5f;
+/// The sine of the angle between the menus' camera and a model's ground, below which the camera would see the
+/// shadow's disc as a line: about 3 degrees.
+constexpr float EDGE_ON_SHADOW = 0.05f;
+
+bool IsCelebrationScreen(Screen screen) {
+    return screen == Screen::CelebrationCharacterUnlock || screen == Screen::CelebrationBoardUnlock ||
+           screen == Screen::CelebrationHighScore || screen == Screen::CelebrationTopRun;
+}
 
 std::string ModelNameOf(CharacterId character) {
     const auto& catalogue = Characters::characterData();
@@ -393,6 +401,7 @@ Ref<SceneObject> UIModelController::_ActivateModel(const std::shared_ptr<ModelSc
     if (!ApplyScreenSteps(*data, modelName, themeVersion, screen)) {
         return data->modelGo();
     }
+    HideShadowSeenEdgeOn(*data, screen);
     if (cache && !_cachedModelScreenDataEntries.contains(screen)) {
         _cachedModelScreenDataEntries[screen] = data;
     }
@@ -404,6 +413,18 @@ void UIModelController::ApplyCelebrationScale(ModelScreenData& data, CharacterId
         if (const Ref<Transform> model = data.modelTranform()) {
             model->SetLocalScale(Vec3(HALLOWEEN_SCALE));
         }
+    }
+}
+
+void UIModelController::HideShadowSeenEdgeOn(ModelScreenData& data, ModelScreen screen) {
+    // The celebrations turn their models through poses that show the shadow from above.
+    if (IsCelebrationScreen(screen) || !data.characterModel || !data.modelTranform() || !data.camera) {
+        return;
+    }
+    const Vec3 up = data.modelTranform()->Rotation() * axis::UP;
+    const Vec3 view = data.camera->Node().Rotation() * axis::FORWARD;
+    if (std::abs(glm::dot(up, view)) < EDGE_ON_SHADOW) {
+        data.characterModel->HideBlobShadow();
     }
 }
 
@@ -449,9 +470,6 @@ bool UIModelController::ApplyScreenSteps(ModelScreenData& data, const std::strin
                     placed->SetLocalPosition(GAME_OVER_RESTRICTED_POSITION);
                     placed->SetLocalRotation(FromEuler(GAME_OVER_RESTRICTED_ROTATION));
                 }
-            } else if (model) {
-                // Standing level, the camera sees the shadow's disc edge-on: a line across the friends list.
-                model->HideBlobShadow();
             }
             if (model) {
                 model->StartIdleAnimations(Screen::GameOver);

@@ -176,6 +176,8 @@ private:
     /// False when the screen's steps leave the model as it was and uncached.
     bool ApplyScreenSteps(ModelScreenData& data, const std::string& modelName, int themeVersion, ModelScreen screen);
     void ApplyCelebrationScale(ModelScreenData& data, CharacterId charId);
+    /// A shadow that the camera would see edge-on draws as a thin line under the feet.
+    void HideShadowSeenEdgeOn(ModelScreenData& data, ModelScreen screen);
     Ref<Camera> MenuCamera() const;
     void UpdateCelebrationRotation(Ref<SceneObject> model, Vec3 charRotation, Vec3 charPosition,
                                    Vec3 charPositionOffset, Vec3 backgroundRotationOffset, bool shouldAnimateStripes,
