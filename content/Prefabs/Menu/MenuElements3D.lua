@@ -4,7 +4,6 @@
 -- which stays on.
 
 local TUTORIAL_RAISE = 50  -- Units above the other anchors.
-local GAME_OVER_DROP = 26  -- Units below them.
 
 local function anchor(name, kind)
   return object(name) { kind and UIScaleDown3dModels { anchorType = kind } or nil }
@@ -36,8 +35,9 @@ return object "MenuElements3D" {
   -- The anchors' own places come from their fit to the device; their holder stands the models on the lower half.
   object "Anchors" { at = { 0, -120, 0 },
     anchor("CharacterAnchor", "CharacterAnchor"),
-    -- Lower, so that on the squarest screens the runner's cap stays under the game-over score card.
-    object "LoweredAnchors" { at = { 0, -GAME_OVER_DROP, 0 },
+    -- The game-over screen stands this holder between its score card and its bottom row, and shrinks it where the
+    -- character would not fit.
+    object "GameOverHolder" {
       anchor("GameOverAnchor", "GameOverAnchor"),
     },
     anchor "CelebrationPopupAnchor",

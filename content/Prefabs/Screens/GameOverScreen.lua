@@ -68,8 +68,10 @@ local friends = ui.box "FriendsList" { size = { 300, 90 }, pin = "Bottom", at = 
 local gameOver = ui.box "GameOverContent" { inset = 0,
   ui.box "SkipCountUp" { inset = 0, touch = true, Button { onClick = { call(SCREEN, "StopCoinsCountUp") } } },
   result,
-  -- The character stands here, between the card and whatever the bottom holds.
-  ui.box "MiddleAnchor" { inset = { 0, 100, 0, 130 } },
+  -- The character stands here, between the card and whatever the bottom holds: the screen moves its bottom edge
+  -- onto the top of the friends list or of the coin-bonus offer, whichever shows.
+  ui.box "MiddleAnchor" { left = { ref "..", 0, 0 }, right = { ref "..", 1, 0 }, top = { ref "..", 1, -130 },
+    bottom = { ref "FriendsList", 1, 0 } },
   ui.sprite "CharacterDayEffects" { sprite = "star", size = { 40, 40 }, pin = "Top", at = { 110, -110 },
     active = false },
   doubleUp,

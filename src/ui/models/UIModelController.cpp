@@ -1,5 +1,6 @@
 #include "ui/models/UIModelController.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "engine/widgets/Widget.h"
 #include "foundation/application/PlatformManager.h"
 #include "foundation/application/SafeArea.h"
 #include "foundation/scene/SceneObjectUtil.h"
@@ -31,8 +33,10 @@
 #include "save/facades/PlayerSave.h"
 #include "storage/logging/QuexDebug.h"
 #include "ui/UIScreenController.h"
+#include "ui/UIScreens.h"
 #include "ui/helpers/CelebrationBackgroundHelper.h"
 #include "ui/models/ModelScreenSetups.h"
+#include "ui/screens/GameOverScreen.h"
 
 namespace zemlin {
 
@@ -76,6 +80,17 @@ constexpr float TALL_SCREEN_RATIO = 2;  ///< Height over width, beyond which the
 constexpr Vec3 GAME_OVER_RESTRICTED_POSITION{0, -12, 0};
 constexpr Vec3 GAME_OVER_RESTRICTED_ROTATION{-6, 180, 0};
 constexpr float HALLOWEEN_SCALE = 20;  ///< A size smaller than the row's, for the one character whose hat overflows.
+/// Model units from a character's soles to the top of its cap. A taller character would only lose a little of the
+/// gap above it; a much smaller value would let a cap cover the score card.
+constexpr float STANDING_MODEL_HEIGHT = 11.5f;
+/// The sine of the angle between the menus' camera and a model's ground, below which the camera would see the
+/// shadow's disc as a line: about 3 degrees.
+constexpr float EDGE_ON_SHADOW = 0.05f;
+
+bool IsCelebrationScreen(Screen screen) {
+    return screen == Screen::CelebrationCharacterUnlock || screen == Screen::CelebrationBoardUnlock ||
+           screen == Screen::CelebrationHighScore || screen == Screen::CelebrationTopRun;
+}
 
 std::string ModelNameOf(CharacterId character) {
     const auto& catalogue = Characters::characterData();
@@ -164,12 +179,59 @@ void UIModelController::WhenCreated() {
         instance = Ref<UIModelController>(this);
         Init();
     }
+    GameOverScreen::onBottomElementsSetup.Add(this, &UIModelController::OnGameOverBottomElementsSetup);
 }
 
 void UIModelController::WhenDestroyed() {
+    GameOverScreen::onBottomElementsSetup.Remove(this, &UIModelController::OnGameOverBottomElementsSetup);
     if (instance.Get() == this) {
         instance = nullptr;
     }
+}
+
+void UIModelController::LateInFrame() {
+    if (_gameOverFitDue) {
+        _gameOverFitDue = false;
+        FitGameOverModel();
+    }
+}
+
+void UIModelController::OnGameOverBottomElementsSetup(float modelOffset) {
+    _gameOverModelOffset = modelOffset;
+    _gameOverFitDue = true;
+}
+
+void UIModelController::FitGameOverModel() {
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    const Ref<SceneObject> screenObject =
+        screens ? screens->GetScreenFromCache(UIScreens::GAMEOVER_SCREEN) : Ref<SceneObject>();
+    const Ref<GameOverScreen> screen = screenObject ? screenObject->Get<GameOverScreen>() : Ref<GameOverScreen>();
+    const Ref<Widget> middle = screen ? screen->middleAnchor() : Ref<Widget>();
+    const auto cached = _cachedModelScreenDataEntries.find(Screen::GameOver);
+    if (!middle || !GameOverAnchor || cached == _cachedModelScreenDataEntries.end()) {
+        return;
+    }
+    const Ref<Transform> model = cached->second->modelTranform();
+    const Ref<Transform> holder = GameOverAnchor->Node().Parent();
+    const Ref<Transform> space = holder ? holder->Parent() : Ref<Transform>();
+    if (!model || !space) {
+        return;
+    }
+    // Measured with the holder at rest, so that a second fit starts from the same place.
+    const Vec3 rest = holder->LocalPosition();
+    holder->SetLocalPosition({rest.x, 0, rest.z});
+    holder->SetLocalScale(Vec3(1));
+    const float soles = space->PointToLocal(model->Position()).y;
+    const float cap = space->PointToLocal(model->PointToWorld({0, STANDING_MODEL_HEIGHT, 0})).y;
+    const Rect area = middle->LocalRect();
+    const float floor = space->PointToLocal(middle->Node().PointToWorld({area.Centre().x, area.y, 0})).y;
+    const float ceiling =
+        space->PointToLocal(middle->Node().PointToWorld({area.Centre().x, area.y + area.height, 0})).y;
+    const float stand = floor + _gameOverModelOffset;
+    const float height = cap - soles;
+    const float scale = height > 0 ? Clamp((ceiling - stand) / height, 0.0f, 1.0f) : 1.0f;
+    holder->SetLocalScale(Vec3(scale));
+    holder->SetLocalPosition({rest.x, stand - soles * scale, rest.z});
 }
 
 void UIModelController::Init() {
@@ -339,6 +401,7 @@ Ref<SceneObject> UIModelController::_ActivateModel(const std::shared_ptr<ModelSc
     if (!ApplyScreenSteps(*data, modelName, themeVersion, screen)) {
         return data->modelGo();
     }
+    HideShadowSeenEdgeOn(*data, screen);
     if (cache && !_cachedModelScreenDataEntries.contains(screen)) {
         _cachedModelScreenDataEntries[screen] = data;
     }
@@ -350,6 +413,18 @@ void UIModelController::ApplyCelebrationScale(ModelScreenData& data, CharacterId
         if (const Ref<Transform> model = data.modelTranform()) {
             model->SetLocalScale(Vec3(HALLOWEEN_SCALE));
         }
+    }
+}
+
+void UIModelController::HideShadowSeenEdgeOn(ModelScreenData& data, ModelScreen screen) {
+    // The celebrations turn their models through poses that show the shadow from above.
+    if (IsCelebrationScreen(screen) || !data.characterModel || !data.modelTranform() || !data.camera) {
+        return;
+    }
+    const Vec3 up = data.modelTranform()->Rotation() * axis::UP;
+    const Vec3 view = data.camera->Node().Rotation() * axis::FORWARD;
+    if (std::abs(glm::dot(up, view)) < EDGE_ON_SHADOW) {
+        data.characterModel->HideBlobShadow();
     }
 }
 

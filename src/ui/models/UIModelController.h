@@ -162,8 +162,13 @@ public:
 private:
     void WhenCreated() override;
     void WhenDestroyed() override;
+    void LateInFrame() override;
 
     void Init();
+    void OnGameOverBottomElementsSetup(float modelOffset);
+    /// Stands the game-over character between the score card and what the bottom of the result tab holds, lifted
+    /// by the screen's offset, and shrinks it where it would not fit.
+    void FitGameOverModel();
     Ref<SceneObject> _SetupModelAndActivateIt(CharacterId charId, int themeVersion, ModelScreen screen, bool cache);
     void SetupModelScreen(ModelScreenData& data, ModelScreen screen);
     Ref<SceneObject> _ActivateModel(const std::shared_ptr<ModelScreenData>& data, CharacterId charId, int themeVersion,
@@ -171,6 +176,8 @@ private:
     /// False when the screen's steps leave the model as it was and uncached.
     bool ApplyScreenSteps(ModelScreenData& data, const std::string& modelName, int themeVersion, ModelScreen screen);
     void ApplyCelebrationScale(ModelScreenData& data, CharacterId charId);
+    /// A shadow that the camera would see edge-on draws as a thin line under the feet.
+    void HideShadowSeenEdgeOn(ModelScreenData& data, ModelScreen screen);
     Ref<Camera> MenuCamera() const;
     void UpdateCelebrationRotation(Ref<SceneObject> model, Vec3 charRotation, Vec3 charPosition,
                                    Vec3 charPositionOffset, Vec3 backgroundRotationOffset, bool shouldAnimateStripes,
@@ -195,6 +202,9 @@ private:
     Ref<SceneObject> _limitedBoardPopupAnchor;
     Ref<SceneObject> _boardPromotionPopupAnchor;
     Ref<SceneObject> _birthdayBoardPopupAnchor;
+
+    float _gameOverModelOffset = 0;  ///< Units above the bottom elements, from the game-over screen.
+    bool _gameOverFitDue = false;    ///< The screen's middle is laid out after it tells the offset.
 };
 
 /// Fits the model anchor that it sits on to the device's form factor, each time it is enabled.

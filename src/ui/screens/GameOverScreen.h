@@ -95,6 +95,8 @@ public:
     ActiveTabState activeTab() const { return _currentActiveTab; }
 
     void SetupBottomAndMiddleElements();
+    /// Where the character stands: between the score card and the bottom elements.
+    Ref<Widget> middleAnchor() const { return _middleAnchor; }
     void ToggleDoubleUpVideoBanner();
     void ToggleFriendsList();
 

@@ -295,8 +295,13 @@ void GameOverFriendsListHandler::InsertDummiesToLeaderboard(
 
 void GameOverFriendsListHandler::FacebookClicked() {
     _facebookLoginRunning = true;
-    StartFacebookLogIn({this, &GameOverFriendsListHandler::FacebookStatusChanged},
-                       {this, &GameOverFriendsListHandler::OnFacebookLoginResult});
+    if (StartFacebookLogIn({this, &GameOverFriendsListHandler::FacebookStatusChanged},
+                           {this, &GameOverFriendsListHandler::OnFacebookLoginResult})) {
+        return;
+    }
+    // Refused, as while the age gate restricts the player or another log-in runs: nothing will ever answer.
+    HouseKeeper::SetFacebookPayoutActionToDefault();
+    _facebookLoginRunning = false;
 }
 
 void GameOverFriendsListHandler::OnFacebookLoginResult(bool loggedIn) {

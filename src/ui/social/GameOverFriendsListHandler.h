@@ -93,6 +93,7 @@ public:
 
     // Logging in to the social network from the add-friends entry.
     void FacebookClicked();
+    bool facebookLoginRunning() const { return _facebookLoginRunning; }
     void OnFacebookLoginResult(bool loggedIn);
     static void QueueFacebookFailSlideIn(Callback<> onFinishCallback);
     void OnFailSlideInFinish();

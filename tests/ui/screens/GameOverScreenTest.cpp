@@ -1,12 +1,20 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/Resources.h"
+#include "engine/math/Geometry.h"
 #include "engine/platform/Folders.h"
+#include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Label.h"
 #include "meta/rewards/RewardManager.h"
+#include "presentation/character/CharacterModel.h"
 #include "run/stats/GameStats.h"
 #include "save/facades/InventorySave.h"
 #include "save/facades/PlayerSave.h"
@@ -17,6 +25,7 @@
 #include "support/TestScene.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
+#include "ui/models/UIModelController.h"
 #include "ui/screens/GameOverScreen.h"
 
 namespace zemlin {
@@ -89,6 +98,42 @@ TEST(GameOverScreen, PaysTheRunsCoinsOnceWhetherOrNotCancellingPaidThem) {
             ASSERT_TRUE(run.scene.RunUntil([&] { return !run.Screen()->countingUpCoins(); }, 5s));
             EXPECT_EQ(run.Text("CollectedCoins"), "37") << cancelled;
             EXPECT_EQ(run.Screen()->scoreTo(), 37 * 1 * 2) << cancelled;
+        });
+    }
+}
+
+TEST(GameOverScreen, TheRunnerStandsBetweenTheScoreCardAndTheFriendsList) {
+    const struct {
+        int width, height;
+    } screens[] = {{540, 960}, {1080, 2340}, {768, 1024}};
+    for (const auto& [width, height] : screens) {
+        InFreshProcess([&] {
+            Display::SetSize(width, height);
+            FinishedRun run;
+            Instantiate(Resources::Load<SceneObject>("Prefabs/Menu/MenuElements3D"),
+                        Ref<Transform>(&run.controller->Owner().Node()));
+            run.scene.Step();
+            run.EndThroughTheCelebration();
+            run.scene.Step(3);
+            const Ref<CharacterModel> model =
+                UIModelController::Instance()->GetActiveCharacterModel(UIModelController::ModelScreen::GameOver);
+            ASSERT_TRUE(model) << width << "x" << height;
+            float lowest = 1e9f;
+            float highest = -1e9f;
+            for (const Ref<Renderer>& part : model->Owner().GetAll<Renderer>(Reach::Subtree)) {
+                if (part->Enabled()) {
+                    lowest = std::min(lowest, part->WorldBounds().Min().y);
+                    highest = std::max(highest, part->WorldBounds().Max().y);
+                }
+            }
+            const auto edge = [&](const std::string& name, bool top) {
+                const Ref<Transform> found = run.Screen()->Node().Find(name);
+                EXPECT_TRUE(found && AnchoredRect::On(*found)) << name;
+                const auto corners = AnchoredRect::On(*found)->WorldCorners();
+                return top ? corners[1].y : corners[0].y;
+            };
+            EXPECT_LT(highest, edge("TabArea/GameOverContent/ScoreCard", false)) << width << "x" << height;
+            EXPECT_GT(lowest, edge("TabArea/GameOverContent/FriendsList", true)) << width << "x" << height;
         });
     }
 }

@@ -299,6 +299,41 @@ TEST(GameOverLeaderboardHandler, StaysEmptyUntilTheFriendsScoresArriveThenOffers
     });
 }
 
+// The social network's log-in refuses here, as it does for a child or while another log-in runs: no answer follows.
+TEST(LeaderboardLogIn, ARefusedLogInPutsTheButtonBackAndEndsTheLogIn) {
+    const char* owners[] = {"tab", "reduced"};
+    for (const std::string owner : owners) {
+        InFreshProcess([&] {
+            Saved saved;
+            TestScene scene;
+            Ref<GameOverLeaderboardContent> tab;
+            Ref<GameOverLeaderboardHandler> reduced;
+            Ref<SceneObject> list;
+            if (owner == "tab") {
+                tab = SpawnOnStandardScreen<GameOverLeaderboardContent>(
+                    scene, "Prefabs/Screens/Parts/GameOverLeaderboardContent");
+                list = Ref<SceneObject>(&tab->Owner().Node().Find(PROMOTION)->Owner());
+            } else {
+                reduced = SpawnOnStandardScreen<GameOverLeaderboardHandler>(
+                    scene, "Prefabs/Screens/Parts/GameOverLeaderboard");
+                list = Ref<SceneObject>(&reduced->Owner());
+            }
+            scene.Step(2);
+            if (reduced) {
+                reduced->ReloadFriends();  // It waits for the friends' scores, which a logged-out player never gets.
+            }
+            const auto button = [&] { return list->GetInChildren<FriendsLoginFBButton>(Inactive::Include); };
+            ASSERT_TRUE(button()) << owner;
+            button()->ConnectClicked();
+            scene.Step(2);
+            EXPECT_FALSE(tab ? tab->facebookLoginRunning() : reduced->facebookLoginRunning()) << owner;
+            ASSERT_TRUE(button()) << owner;
+            EXPECT_TRUE(button()->Node().Find("LogIn")->Owner().ActiveSelf()) << owner;
+            EXPECT_FALSE(button()->Node().Find("Connecting")->Owner().ActiveSelf()) << owner;
+        });
+    }
+}
+
 TEST(FriendsLoginFBButton, ReadsAsTheListAsksAndWaitsOnceTapped) {
     const struct {
         bool noFriends;

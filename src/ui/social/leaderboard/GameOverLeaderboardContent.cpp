@@ -337,8 +337,16 @@ void GameOverLeaderboardContent::AdjustLockOverlay(Ref<Transform> target) {
 
 void GameOverLeaderboardContent::FacebookClicked() {
     _facebookLoginRunning = true;
-    StartFacebookLogIn({this, &GameOverLeaderboardContent::FacebookStatusChanged},
-                       {this, &GameOverLeaderboardContent::OnFacebookLoginResult});
+    if (StartFacebookLogIn({this, &GameOverLeaderboardContent::FacebookStatusChanged},
+                           {this, &GameOverLeaderboardContent::OnFacebookLoginResult})) {
+        return;
+    }
+    // Refused, as while the age gate restricts the player or another log-in runs: nothing will ever answer. The
+    // rebuild at the end of the frame puts the log-in button, which shows that it connects, back as it was.
+    HouseKeeper::SetFacebookPayoutActionToDefault();
+    _facebookLoginRunning = false;
+    CoroutineUtil::StartCoroutine(
+        CoroutineUtil::ExecuteActionNextFrame({this, &GameOverLeaderboardContent::ReloadFriends}));
 }
 
 void GameOverLeaderboardContent::OnFacebookLoginResult(bool loggedIn) {

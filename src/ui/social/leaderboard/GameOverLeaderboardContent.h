@@ -88,6 +88,7 @@ public:
     void AdjustLockOverlay(Ref<Transform> target);
 
     void FacebookClicked();
+    bool facebookLoginRunning() const { return _facebookLoginRunning; }
     void OnFacebookLoginResult(bool loggedIn);
     static void QueueFacebookFailSlideIn(Callback<> onFinishCallback);
     void OnFailSlideInFinish();

@@ -9,6 +9,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Panel.h"
+#include "foundation/frames/CoroutineUtil.h"
 #include "run/keeper/HouseKeeper.h"
 #include "save/facades/PlayerSave.h"
 #include "social/SocialManager.h"
@@ -216,8 +217,16 @@ void GameOverLeaderboardHandler::AddSpaceToList() {
 
 void GameOverLeaderboardHandler::FacebookClicked() {
     _facebookLoginRunning = true;
-    StartFacebookLogIn({this, &GameOverLeaderboardHandler::FacebookStatusChanged},
-                       {this, &GameOverLeaderboardHandler::OnFacebookLoginResult});
+    if (StartFacebookLogIn({this, &GameOverLeaderboardHandler::FacebookStatusChanged},
+                           {this, &GameOverLeaderboardHandler::OnFacebookLoginResult})) {
+        return;
+    }
+    // Refused, as while the age gate restricts the player or another log-in runs: nothing will ever answer. The
+    // rebuild at the end of the frame puts the log-in button, which shows that it connects, back as it was.
+    HouseKeeper::SetFacebookPayoutActionToDefault();
+    _facebookLoginRunning = false;
+    CoroutineUtil::StartCoroutine(
+        CoroutineUtil::ExecuteActionNextFrame({this, &GameOverLeaderboardHandler::ReloadFriends}));
 }
 
 void GameOverLeaderboardHandler::OnFacebookLoginResult(bool loggedIn) {

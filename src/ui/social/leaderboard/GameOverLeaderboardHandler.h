@@ -77,6 +77,7 @@ public:
     void AddSpaceToList();
 
     void FacebookClicked();
+    bool facebookLoginRunning() const { return _facebookLoginRunning; }
     void OnFacebookLoginResult(bool loggedIn);
     static void QueueFacebookFailSlideIn(Callback<> onFinishCallback);
     void OnFailSlideInFinish();
