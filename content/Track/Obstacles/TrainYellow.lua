@@ -1,0 +1,1 @@
+return track.car { name = "TrainYellow", livery = "yellow" }
