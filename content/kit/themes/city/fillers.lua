@@ -113,10 +113,10 @@ local SIGN_PICTURES = {
 }
 
 local function trackside()
-  if chance(0.4) then
+  if chance(0.3) then
     return street.signal { x = 31, z = between(30, 150), height = between(18, 22) }
   end
-  if chance(0.5) then
+  if chance(0.4) then
     return street.sign {
       x = 32, z = between(20, 160), field = pick { palette.yolk, palette.white, palette.sky },
       picture = pick(SIGN_PICTURES)(),
@@ -289,8 +289,13 @@ function SQUARES.Medium()
       at = { 58, street.KERB, z + length / 2 },
       shapes.box { size = { 6, 4, length - 2 }, at = { 0, 2, 0 }, color = palette.timber, top = palette.desert },
       shapes.box { size = { 5, 1.2, length - 3 }, at = { 0, 4.6, 0 }, color = pick(BRIGHTS) },
-      shapes.box { size = { 8, 1, length }, turn = { 0, 0, 12 }, at = { 0, 11.5, 0 }, color = awning,
-        top = palette.white },
+      -- A striped awning, tilted down towards the track.
+      shapes.group {
+        turn = { 0, 0, 12 }, at = { 0, 11.5, 0 },
+        shapes.box { size = { 8, 1, length / 3 }, at = { 0, 0, -length / 3 }, color = awning },
+        shapes.box { size = { 8, 1, length / 3 }, color = palette.white },
+        shapes.box { size = { 8, 1, length / 3 }, at = { 0, 0, length / 3 }, color = awning },
+      },
     }, length
   end, { 12, 22 })
   local blocks = row(function(z, longest)
@@ -298,6 +303,8 @@ function SQUARES.Medium()
     return buildings.block {
       x = 96, z = z, length = length, depth = 36, floors = count(3, 4), wall = pick(WALLS.Medium),
       trim = palette.white, ground = "shop", sign = pick(BRIGHTS), awning = pick(BRIGHTS), door = pick(DOORS),
+      spacing = 14, -- Seen across the square, so fewer and wider windows.
+      window_width = 8,
     }, length
   end, { 2, 6 })
   return {
@@ -367,8 +374,9 @@ function fillers.piece(density, side, variation)
       materials = { fillers.MATERIAL },
       mesh = shapes.mesh {
         name = name,
-        -- Every 45 keeps the bend smooth, and meets the track's cuts at the ends of each block.
-        cut = { 0, 0, 45 },
+        -- Once a block meets the track's cuts at the ends of each block. Beside the track the bend strays from a straight
+        -- 90 by under half a unit, too little to see, and every cut costs each long face two more triangles.
+        cut = { 0, 0, 90 },
         fillers.shapes(density, side, variation),
       },
     },
