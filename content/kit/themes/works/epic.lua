@@ -26,10 +26,39 @@ local function water(from, to)
   }
 end
 
+-- A riverside tree: a trunk under a round crown.
+local function tree(x, z, height, crown)
+  return shapes.group {
+    at = { x, structures.GROUND, z },
+    shapes.box { size = { 1.6, height * 0.6, 1.6 }, at = { 0, height * 0.3, 0 }, color = palette.timber },
+    shapes.sphere { radius = height * 0.42, sides = 6, scale = { 1, 0.9, 1 }, at = { 0, height * 0.66, 0 },
+      color = crown, top = palette.lighter(crown, 0.5) },
+  }
+end
+
+-- The riverside walk on a bank from `from` to `to`: a row of trees and, nearer the track, lamps every 45.
+local function riverside(from, to)
+  local parts = {}
+  local crowns = { palette.grass, palette.christi, palette.spring }
+  for index, z in ipairs { from + 25, from + 70, from + 115, from + 160 } do
+    if z < to - 10 then
+      parts[#parts + 1] = shapes.group {
+        mirror = "x",
+        tree(62 + 10 * (index % 2), z, 16 + 3 * (index % 3), crowns[index % 3 + 1]),
+        shapes.box { size = { 0.8, 16, 0.8 }, at = { 40, structures.GROUND + 8, z + 20 }, color = palette.oxford },
+        shapes.box { size = { 2.4, 1.6, 2.4 }, at = { 40, structures.GROUND + 16.6, z + 20 }, color = palette.glow,
+          glows = true },
+      }
+    end
+  end
+  return parts
+end
+
 -- The bank, from `from` to `to`, with its quay wall at `face` looking over the water along z.
 local function land(from, to, face)
   local length, middle = to - from, (from + to) / 2
   return {
+    riverside(from, to),
     shapes.box {
       size = { 2 * structures.SIDE, DECK_TOP - WATER, length }, at = { 0, (DECK_TOP + WATER) / 2, middle },
       color = palette.rock, top = palette.smoke,
