@@ -3,7 +3,7 @@
 -- piece meets every other of any density at its ends: the same fence, pavement and lots, and nothing across z = 0 or
 -- z = 180.
 --
---     return fillers.pieces "Low"   -- in a source: LowLeft1 ... LowLeft6 and LowRight1 ... LowRight6
+--     return fillers.pieces "Low"   -- in a source: LowLeft1 ... LowLeft8 and LowRight1 ... LowRight8
 --
 -- The first variations of a density are its street; the last ones its open space (a park, a market, a plaza), which
 -- breaks up a long run of one density.
@@ -18,8 +18,8 @@ local fillers = {}
 fillers.FOLDER = "Themes/Zemlin/City/Fillers/"
 fillers.MATERIAL = "Themes/Zemlin/City/Materials/Scenery"
 fillers.DENSITIES = { "Low", "Medium", "High" }
-fillers.VARIATIONS = 6 -- Of each density, for each side.
-fillers.STREETS = 4 -- Of those, the ones that are the density's street; the others are its open space.
+fillers.VARIATIONS = 8 -- Of each density, for each side.
+fillers.STREETS = 6 -- Of those, the ones that are the density's street; the others are its open space.
 
 local LENGTH = street.LENGTH
 local MARGIN = 3 -- Kept clear at both ends, so that neighbours never cross.
