@@ -78,7 +78,8 @@ local LIVERIES = {
   red = { body = palette.ruby, band = palette.sun, trim = palette.bordeaux },
   blue = { body = palette.boston, band = palette.cloud, trim = palette.royale },
   green = { body = palette.christi, band = palette.cream, trim = palette.avocado },
-  yellow = { body = palette.yolk, band = palette.oxford, trim = palette.fox },
+  -- Not yellow: that is the coins' colour.
+  purple = { body = palette.amethyst, band = palette.lavender, trim = palette.plum },
 }
 
 local function bogie(z)
@@ -252,11 +253,11 @@ end
 -- The templates of parked cars, by livery.
 local TRAIN_TEMPLATES = {
   red = "Track/Obstacles/Train", blue = "Track/Obstacles/TrainBlue", green = "Track/Obstacles/TrainGreen",
-  yellow = "Track/Obstacles/TrainYellow",
+  purple = "Track/Obstacles/TrainPurple",
 }
 -- A train that asks for no livery draws one, from its chunk's own stream, so that one chunk always looks the same and
 -- the yard as a whole is mixed. Red, the old stock, runs most.
-local FLEET = { "red", "red", "blue", "green", "yellow" }
+local FLEET = { "red", "red", "blue", "green", "purple" }
 
 local function train_template(livery)
   livery = livery or FLEET[math.random(#FLEET)]

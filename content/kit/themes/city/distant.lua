@@ -150,8 +150,11 @@ function distant.stadium()
       at = { 0, 28, 0 }, color = palette.chrome, top = palette.white },
     shapes.torus { radius = 160, thickness = 9, sides = 20, steps = 4, scale = { 1, 1, 0.6 }, at = { 0, 60, 0 },
       color = palette.ruby, top = palette.coral },
-    shapes.cylinder { radius = 150, height = 4, sides = 16, scale = { 1, 1, 0.6 }, at = { 0, 48, 0 },
-      color = palette.sun },
+    -- A band round the stands, just proud of the wall, and the pitch inside, seen from a flight.
+    shapes.cylinder { radius = 162.6, top_radius = 163.8, height = 4, sides = 16, scale = { 1, 1, 0.6 },
+      at = { 0, 46, 0 }, color = palette.sun },
+    shapes.cylinder { radius = 125, height = 1, sides = 16, scale = { 1, 1, 0.6 }, at = { 0, 56.2, 0 },
+      color = palette.grass, top = palette.spring },
     masts,
   }
 end

@@ -1,1 +1,0 @@
-return track.car { name = "TrainYellow", livery = "yellow" }
