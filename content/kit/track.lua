@@ -77,6 +77,9 @@ end
 local LIVERIES = {
   red = { body = palette.ruby, band = palette.sun, trim = palette.bordeaux },
   blue = { body = palette.boston, band = palette.cloud, trim = palette.royale },
+  green = { body = palette.christi, band = palette.cream, trim = palette.avocado },
+  -- Not yellow: that is the coins' colour.
+  purple = { body = palette.amethyst, band = palette.lavender, trim = palette.plum },
 }
 
 local function bogie(z)
@@ -248,10 +251,17 @@ function track.ramp(options)
 end
 
 -- The templates of parked cars, by livery.
-local TRAIN_TEMPLATES = { red = "Track/Obstacles/Train", blue = "Track/Obstacles/TrainBlue" }
+local TRAIN_TEMPLATES = {
+  red = "Track/Obstacles/Train", blue = "Track/Obstacles/TrainBlue", green = "Track/Obstacles/TrainGreen",
+  purple = "Track/Obstacles/TrainPurple",
+}
+-- A train that asks for no livery draws one, from its chunk's own stream, so that one chunk always looks the same and
+-- the yard as a whole is mixed. Red, the old stock, runs most.
+local FLEET = { "red", "red", "blue", "green", "purple" }
 
 local function train_template(livery)
-  return TRAIN_TEMPLATES[livery or "red"] or error("There is no livery '" .. tostring(livery) .. "'.")
+  livery = livery or FLEET[math.random(#FLEET)]
+  return TRAIN_TEMPLATES[livery] or error("There is no livery '" .. tostring(livery) .. "'.")
 end
 
 -- A train of parked cars on a lane, led by a ramp if asked: { lane, z, cars = 1, ramp = false, livery }.

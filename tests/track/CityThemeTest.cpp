@@ -185,10 +185,13 @@ TEST_F(CityTheme, DensestStreetStaysWithinItsShareOfTheFrame) {
     Display::SetSize(540, 960);
     constexpr int MOST_TRIANGLES = 20000;
     constexpr int MOST_DRAWS = 16;
+    const int variations =
+        themes->GetEnvironmentModelVariationCount(RouteCategory::Default, EnvironmentKind::FillersHigh);
     for (int chunk = 0; chunk < 7; ++chunk) {
         for (EnvironmentSide side : {EnvironmentSide::Left, EnvironmentSide::Right}) {
-            const Ref<Transform> piece = PoolManager::Spawn(themes->GetEnvironmentSegmentModel(
-                RouteCategory::Default, EnvironmentKind::FillersHigh, EnvironmentSequence::Mid, side, chunk % 4 + 1));
+            const Ref<Transform> piece = PoolManager::Spawn(
+                themes->GetEnvironmentSegmentModel(RouteCategory::Default, EnvironmentKind::FillersHigh,
+                                                   EnvironmentSequence::Mid, side, chunk % variations + 1));
             piece->SetPosition({0, 0, PIECE_LENGTH * static_cast<float>(chunk)});
         }
     }

@@ -66,6 +66,8 @@ TEST(TrackKit, ObstacleBodiesBlockTheirLaneAtTheirHeightsWithTheTagsThatTheRunne
     } cases[] = {
         {"Track/Obstacles/Train", "Body", "HitTrain", GROUND, 29.8f, 0, 60},
         {"Track/Obstacles/TrainBlue", "Body", "HitTrain", GROUND, 29.8f, 0, 60},
+        {"Track/Obstacles/TrainGreen", "Body", "HitTrain", GROUND, 29.8f, 0, 60},
+        {"Track/Obstacles/TrainPurple", "Body", "HitTrain", GROUND, 29.8f, 0, 60},
         {"Track/Obstacles/BarrierJump", "blocker_jump", "HitBarrierJump", GROUND, 12, -1, 1},
         {"Track/Obstacles/BarrierRoll", "blocker_roll", "HitBarrierRoll", 8, 24, -1, 1},
         {"Track/Obstacles/BarrierStandard", "blocker_standard", "HitBarrierStandard", 8, 13, -1, 1},

@@ -90,8 +90,8 @@ TEST_F(CityWorks, EveryKindOverTheTrackHasItsPiecesAtTheirLengthsLeavingTheLanes
         const EnvironmentKind& kind;
         int variations;
     } cases[] = {
-        {EnvironmentKind::Tube, 2},  {EnvironmentKind::Pillars, 2}, {EnvironmentKind::Station, 2},
-        {EnvironmentKind::Gates, 2}, {EnvironmentKind::Epic, 1},
+        {EnvironmentKind::Tube, 3},  {EnvironmentKind::Pillars, 3}, {EnvironmentKind::Station, 3},
+        {EnvironmentKind::Gates, 3}, {EnvironmentKind::Epic, 2},
     };
     for (const auto& row : cases) {
         const EnvironmentInfo& info = EnvironmentInfo::GetByKind(row.kind);

@@ -73,7 +73,9 @@ local distant = {
   },
   {
     -- Landmarks are rare, so that each is an event.
-    _name = "Landmarks", _prefabs = { DISTANT .. "TvTower", DISTANT .. "BigWheel" }, _environmentSide = "Right",
+    _name = "Landmarks", _prefabs = {
+      DISTANT .. "TvTower", DISTANT .. "BigWheel", DISTANT .. "ClockTower", DISTANT .. "Stadium",
+    }, _environmentSide = "Right",
     _projectionSourceOffsetXMin = 280, _projectionSourceOffsetXMax = 650,
     _minDistanceFirstSpawn = 1500, _minDistanceBetween = 1260, _spawnProbability = 0.35,
   },

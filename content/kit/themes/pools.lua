@@ -12,7 +12,7 @@ pools.CHUNK = 4
 -- Chunks that many sections begin or end with: the end of one and the start of the next often stand side by side, and
 -- ten-minute runs met five at once.
 pools.CHUNK_SHARED = { ["Track/Chunks/ThreeBarriers"] = 6 }
-pools.FILLER = 9 -- Of each building: the four of a density and side share the blocks on that side.
+pools.FILLER = 9 -- Of each building: the eight of a density and side share the blocks on that side.
 -- Coins: the lines along the laid track hold about 70 at once, and a jetpack or head-start flight lays its own line in
 -- the air on top of them; ten-minute runs reached 155 at once. Fewer, and each flight makes copies in the run.
 pools.COIN = 200

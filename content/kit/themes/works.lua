@@ -40,12 +40,14 @@ works.fields = {
         _weightedPrefabs = {
           { _name = "TubeEntranceTiled", Weight = 1, Prefab = path "Transitions/TubeEntranceTiled" },
           { _name = "TubeEntranceBrick", Weight = 1, Prefab = path "Transitions/TubeEntranceBrick" },
+          { _name = "TubeEntranceMosaic", Weight = 1, Prefab = path "Transitions/TubeEntranceMosaic" },
         },
       },
       _transitionEnd = {
         _weightedPrefabs = {
           { _name = "TubeExitTiled", Weight = 1, Prefab = path "Transitions/TubeExitTiled" },
           { _name = "TubeExitBrick", Weight = 1, Prefab = path "Transitions/TubeExitBrick" },
+          { _name = "TubeExitMosaic", Weight = 1, Prefab = path "Transitions/TubeExitMosaic" },
         },
       },
     },
@@ -78,17 +80,21 @@ works.fields = {
 -- one variation from end to end, and about 1100 of track is built ahead, so its middle piece of 180 needs up to seven;
 -- two of a kind can stand within that reach, each with its own ends; ten-minute runs met thirteen at once.
 local PRELOADS = {
-  { "Tube/Tiled", 9, 2, 2 }, { "Tube/Brick", 9, 2, 2 },
+  { "Tube/Tiled", 9, 2, 2 }, { "Tube/Brick", 9, 2, 2 }, { "Tube/Mosaic", 9, 2, 2 },
   { "Pillars/ConcreteMid", 3, 1, 1 }, { "Pillars/GirderMid", 3, 1, 1 },
   { "Pillars/ConcreteStart", 2, 0, 0 }, { "Pillars/ConcreteEnd", 2, 0, 0 },
   { "Pillars/GirderStart", 2, 0, 0 }, { "Pillars/GirderEnd", 2, 0, 0 },
+  { "Pillars/BrickMid", 3, 1, 1 }, { "Pillars/BrickStart", 2, 0, 0 }, { "Pillars/BrickEnd", 2, 0, 0 },
   { "Station/CanopyMid", 3, 1, 1 }, { "Station/TimberMid", 3, 1, 1 },
   { "Station/CanopyStart", 2, 0, 0 }, { "Station/CanopyEnd", 2, 0, 0 },
   { "Station/TimberStart", 2, 0, 0 }, { "Station/TimberEnd", 2, 0, 0 },
-  { "Gates/Brick", 1, 0, 1 }, { "Gates/Concrete", 1, 0, 1 },
-  { "Epic/Start", 1, 0, 0 }, { "Epic/Mid", 2, 0, 1 }, { "Epic/End", 1, 0, 0 },
+  { "Station/VaultMid", 3, 1, 1 }, { "Station/VaultStart", 2, 0, 0 }, { "Station/VaultEnd", 2, 0, 0 },
+  { "Gates/Brick", 1, 0, 1 }, { "Gates/Concrete", 1, 0, 1 }, { "Gates/Sandstone", 1, 0, 1 },
+  { "Epic/ArchStart", 1, 0, 0 }, { "Epic/ArchMid", 2, 0, 1 }, { "Epic/ArchEnd", 1, 0, 0 },
+  { "Epic/SuspensionStart", 1, 0, 0 }, { "Epic/SuspensionMid", 2, 0, 1 }, { "Epic/SuspensionEnd", 1, 0, 0 },
   { "Transitions/TubeEntranceTiled", 2, 0, 0 }, { "Transitions/TubeEntranceBrick", 2, 0, 0 },
   { "Transitions/TubeExitTiled", 2, 0, 0 }, { "Transitions/TubeExitBrick", 2, 0, 0 },
+  { "Transitions/TubeEntranceMosaic", 2, 0, 0 }, { "Transitions/TubeExitMosaic", 2, 0, 0 },
 }
 works.fields._themePreloadSettings = {}
 for index, row in ipairs(PRELOADS) do
@@ -120,11 +126,11 @@ end
 
 -- `EnvironmentModelAssets` rows, one for each kind that the works build. An empty stretch has nothing to show.
 works.environments = {
-  environment("Tube", "Tube", { "Tiled", "Brick" }, false),
-  environment("Pillars", "Pillars", { "Concrete", "Girder" }, true),
-  environment("Station", "Station", { "Canopy", "Timber" }, true),
-  environment("Gates", "Gates", { "Brick", "Concrete" }, false),
-  environment("Epic", "Epic", { "" }, true),
+  environment("Tube", "Tube", { "Tiled", "Brick", "Mosaic" }, false),
+  environment("Pillars", "Pillars", { "Concrete", "Girder", "Brick" }, true),
+  environment("Station", "Station", { "Canopy", "Timber", "Vault" }, true),
+  environment("Gates", "Gates", { "Brick", "Concrete", "Sandstone" }, false),
+  environment("Epic", "Epic", { "Arch", "Suspension" }, true),
 }
 
 return works

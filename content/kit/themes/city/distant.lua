@@ -1,5 +1,5 @@
--- Large scenery far to the side of the track: hills, a television tower, a big wheel, a cluster of towers and wind
--- turbines. Each is drawn nearer and smaller than it stands, so it is built at its true size, which is large.
+-- Large scenery far to the side of the track: hills, a television tower, a big wheel, a clock tower, a stadium, a
+-- cluster of towers and wind turbines. Each is drawn nearer and smaller than it stands, so it is built at its true size, which is large.
 --
 --     distant.model("Hills", distant.hills())
 --
@@ -14,7 +14,10 @@ function distant.model(name, parts)
   return object(name) {
     layer = "Background", -- Drawn beyond the depth at which the camera stops drawing the track.
     DistantObject {},
-    MeshRenderer { materials = { distant.MATERIAL }, mesh = shapes.mesh { name = name, occlusion = 0, parts } },
+    -- Far off, the bend across one model is slight, so it is cut along z far more coarsely than the track.
+    MeshRenderer {
+      materials = { distant.MATERIAL }, mesh = shapes.mesh { name = name, occlusion = 0, cut = { 0, 0, 120 }, parts },
+    },
   }
 end
 
@@ -91,6 +94,68 @@ function distant.big_wheel()
     shapes.cylinder { radius = 8, height = 8, sides = 8, turn = { 90, 0, 0 }, at = { 0, 120, 0 },
       color = palette.iron },
     shapes.box { size = { 130, 10, 40 }, bevel = 3, at = { 0, 5, 0 }, color = palette.sand },
+  }
+end
+
+-- The town hall's clock tower: brick, with a clock on each face, an open belfry and a green copper spire.
+function distant.clock_tower()
+  local width, height = 40, 200
+  local faces = {}
+  for index = 0, 3 do
+    local angle = index * 90
+    local dx, dz = math.sin(math.rad(angle)), -math.cos(math.rad(angle))
+    faces[#faces + 1] = shapes.group {
+      at = { dx * (width / 2 + 0.5), height - 30, dz * (width / 2 + 0.5) }, turn = { 0, -angle, 0 },
+      shapes.cylinder { radius = 14, height = 1.5, sides = 12, turn = { 90, 0, 0 }, color = palette.cream },
+      shapes.box { size = { 2, 10, 0.6 }, at = { 0, 4, -1 }, color = palette.stroking },
+      shapes.box { size = { 8, 2, 0.6 }, at = { 3, 0, -1 }, color = palette.stroking },
+    }
+  end
+  return {
+    shapes.box { size = { 70, 40, 50 }, bevel = 2, at = { 0, 20, 0 }, color = palette.sand, top = palette.cream },
+    shapes.box { size = { width, height, width }, bevel = 2, at = { 0, height / 2, 0 }, color = palette.brick,
+      top = palette.peach },
+    shapes.box { size = { width + 6, 6, width + 6 }, bevel = 1, at = { 0, height - 52, 0 }, color = palette.cream },
+    shapes.box { size = { width + 6, 6, width + 6 }, bevel = 1, at = { 0, height + 3, 0 }, color = palette.cream },
+    faces,
+    -- The belfry: four corner posts under a cap.
+    shapes.group {
+      mirror = "x",
+      shapes.group {
+        mirror = "z",
+        shapes.box { size = { 6, 26, 6 }, at = { width / 2 - 3, height + 19, width / 2 - 3 }, color = palette.cream },
+      },
+    },
+    shapes.box { size = { width + 4, 5, width + 4 }, at = { 0, height + 34, 0 }, color = palette.cream },
+    shapes.cone { radius = 30, height = 70, sides = 4, turn = { 0, 45, 0 }, at = { 0, height + 71, 0 },
+      color = palette.teal, top = palette.turquoise },
+    shapes.sphere { radius = 3, sides = 6, at = { 0, height + 108, 0 }, color = palette.yolk, glows = true },
+  }
+end
+
+-- The city's stadium: an oval bowl, its roof ring in the home side's colours, and four floodlight masts.
+function distant.stadium()
+  local masts = {}
+  for index, corner in ipairs { { 150, 90 }, { -150, 90 }, { 150, -90 }, { -150, -90 } } do
+    local x, z = table.unpack(corner)
+    masts[index] = shapes.group {
+      at = { x, 0, z },
+      shapes.cylinder { radius = 3, top_radius = 2, height = 130, sides = 5, at = { 0, 65, 0 }, color = palette.chrome },
+      shapes.box { size = { 22, 12, 4 }, bevel = 1, at = { 0, 134, 0 }, turn = { 0, math.deg(math.atan(z, -x)), 0 },
+        color = palette.glow, glows = true },
+    }
+  end
+  return {
+    shapes.cylinder { radius = 150, top_radius = 165, height = 56, sides = 16, scale = { 1, 1, 0.6 },
+      at = { 0, 28, 0 }, color = palette.chrome, top = palette.white },
+    shapes.torus { radius = 160, thickness = 9, sides = 20, steps = 4, scale = { 1, 1, 0.6 }, at = { 0, 60, 0 },
+      color = palette.ruby, top = palette.coral },
+    -- A band round the stands, just proud of the wall, and the pitch inside, seen from a flight.
+    shapes.cylinder { radius = 162.6, top_radius = 163.8, height = 4, sides = 16, scale = { 1, 1, 0.6 },
+      at = { 0, 46, 0 }, color = palette.sun },
+    shapes.cylinder { radius = 125, height = 1, sides = 16, scale = { 1, 1, 0.6 }, at = { 0, 56.2, 0 },
+      color = palette.grass, top = palette.spring },
+    masts,
   }
 end
 

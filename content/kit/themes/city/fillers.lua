@@ -3,7 +3,10 @@
 -- piece meets every other of any density at its ends: the same fence, pavement and lots, and nothing across z = 0 or
 -- z = 180.
 --
---     return fillers.pieces "Low"   -- in a source: LowLeft1 ... LowLeft4 and LowRight1 ... LowRight4
+--     return fillers.pieces "Low"   -- in a source: LowLeft1 ... LowLeft8 and LowRight1 ... LowRight8
+--
+-- The first variations of a density are its street; the last ones its open space (a park, a market, a plaza), which
+-- breaks up a long run of one density.
 --
 -- Each piece's layout comes from a stream of its own, seeded by its name, so a piece is the same wherever it is made.
 
@@ -15,7 +18,8 @@ local fillers = {}
 fillers.FOLDER = "Themes/Zemlin/City/Fillers/"
 fillers.MATERIAL = "Themes/Zemlin/City/Materials/Scenery"
 fillers.DENSITIES = { "Low", "Medium", "High" }
-fillers.VARIATIONS = 4 -- Of each density, for each side.
+fillers.VARIATIONS = 8 -- Of each density, for each side.
+fillers.STREETS = 6 -- Of those, the ones that are the density's street; the others are its open space.
 
 local LENGTH = street.LENGTH
 local MARGIN = 3 -- Kept clear at both ends, so that neighbours never cross.
@@ -101,7 +105,27 @@ local function poles_and_wires(x)
   }
 end
 
-local LAYOUTS = {}
+-- Now and then, by the railway's fence, a signal or a small sign: what the railway itself puts there.
+local SIGN_PICTURES = {
+  function() return shapes.arc(0, 0, 1.6, 0, 360, 6) end,
+  function() return shapes.star(3, 1.9, 0.9) end,
+  function() return shapes.rounded_rectangle(2.6, 1.2, 0.5, 2) end,
+}
+
+local function trackside()
+  if chance(0.3) then
+    return street.signal { x = 31, z = between(30, 150), height = between(18, 22) }
+  end
+  if chance(0.4) then
+    return street.sign {
+      x = 32, z = between(20, 160), field = pick { palette.yolk, palette.white, palette.sky },
+      picture = pick(SIGN_PICTURES)(),
+    }
+  end
+  return false
+end
+
+local LAYOUTS, SQUARES = {}, {}
 
 -- Houses in front gardens, trees and hedges: the most open.
 function LAYOUTS.Low()
@@ -132,6 +156,7 @@ function LAYOUTS.Low()
     poles_and_wires(40),
     street.lamp { x = 42, z = between(50, 60) },
     chance(0.5) and street.bench { x = 44, z = between(100, 130) } or false,
+    trackside(),
   }
 end
 
@@ -164,6 +189,7 @@ function LAYOUTS.Medium()
     blocks, trees, back,
     poles_and_wires(40),
     chance(0.6) and street.bin { x = 47, z = between(60, 120), color = pick(BRIGHTS) } or false,
+    trackside(),
   }
 end
 
@@ -198,13 +224,145 @@ function LAYOUTS.High()
     },
     street.lamp { x = 42, z = between(20, 160) },
     street.tree { x = 46, z = between(70, 100), height = 15, crown = pick(CROWNS) },
+    trackside(),
+  }
+end
+
+-- A round basin with a jet in the middle, at (x, z), `radius` across.
+local function fountain(x, z, radius)
+  return shapes.group {
+    at = { x, street.KERB, z },
+    shapes.cylinder { radius = radius, height = 2.4, sides = 8, at = { 0, 1.2, 0 }, color = palette.chrome,
+      top = palette.white },
+    shapes.cylinder { radius = radius - 1.2, height = 0.4, sides = 8, at = { 0, 2.3, 0 }, color = palette.push,
+      top = palette.smurf },
+    shapes.cylinder { radius = 1.2, height = 7, sides = 6, at = { 0, 4.5, 0 }, color = palette.chrome },
+    shapes.sphere { radius = 2.4, sides = 6, scale = { 1, 1.5, 1 }, at = { 0, 9, 0 }, color = palette.sky,
+      top = palette.cloud },
+  }
+end
+
+-- A park behind the hedge: a pond, a bandstand, paths, trees and benches, and houses beyond.
+function SQUARES.Low()
+  local parts = {
+    street.ground(street.GROUNDS.park, 46),
+    street.fence "hedge",
+    -- The path along the park and the pond beside it.
+    shapes.quad { size = { 8, LENGTH - 2 * MARGIN }, turn = { 90, 0, 0 }, at = { 56, street.KERB + 0.05, LENGTH / 2 },
+      color = palette.sand },
+    shapes.cylinder { radius = 1, height = 0.4, sides = 12, scale = { 24, 1, 40 },
+      at = { 96, street.KERB, between(70, 110) }, color = palette.push, top = palette.smurf },
+  }
+  local bandstand_z = chance(0.5) and 35 or 145
+  parts[#parts + 1] = shapes.group {
+    at = { 74, street.KERB, bandstand_z },
+    shapes.cylinder { radius = 10, height = 2, sides = 8, at = { 0, 1, 0 }, color = palette.cream },
+    shapes.group { mirror = "x", shapes.group { mirror = "z",
+      shapes.box { size = { 0.8, 10, 0.8 }, at = { 7, 7, 7 }, color = palette.white } } },
+    shapes.cone { radius = 12, height = 7, sides = 8, at = { 0, 15.5, 0 }, color = pick(ROOFS),
+      top = palette.lighter(pick(ROOFS), 0.3) },
+  }
+  parts[#parts + 1] = scattered(10, LENGTH - 10, 40, function(z)
+    return street.tree { x = between(62, 140), z = z, height = between(14, 24), crown = pick(CROWNS),
+      ground = street.KERB }
+  end)
+  parts[#parts + 1] = street.bench { x = 51, z = between(60, 80) }
+  parts[#parts + 1] = street.bench { x = 51, z = between(110, 130) }
+  parts[#parts + 1] = street.lamp { x = 42, z = between(80, 100) }
+  parts[#parts + 1] = row(function(z, longest)
+    local length = math.min(longest, between(40, 60))
+    return buildings.backdrop {
+      x = between(160, 180), z = z, length = length, depth = 36, height = between(30, 50), wall = pick(BACKDROPS),
+    }, length
+  end, { 10, 20 })
+  parts[#parts + 1] = poles_and_wires(40)
+  parts[#parts + 1] = trackside()
+  return parts
+end
+
+-- A market square: striped stalls, a fountain and a row of shops behind it.
+function SQUARES.Medium()
+  local stalls = row(function(z, longest)
+    local length = math.min(longest, 14)
+    local awning = pick(BRIGHTS)
+    return shapes.group {
+      at = { 58, street.KERB, z + length / 2 },
+      shapes.box { size = { 6, 4, length - 2 }, at = { 0, 2, 0 }, color = palette.timber, top = palette.desert },
+      shapes.box { size = { 5, 1.2, length - 3 }, at = { 0, 4.6, 0 }, color = pick(BRIGHTS) },
+      -- A striped awning, tilted down towards the track.
+      shapes.group {
+        turn = { 0, 0, 12 }, at = { 0, 11.5, 0 },
+        shapes.box { size = { 8, 1, length / 3 }, at = { 0, 0, -length / 3 }, color = awning },
+        shapes.box { size = { 8, 1, length / 3 }, color = palette.white },
+        shapes.box { size = { 8, 1, length / 3 }, at = { 0, 0, length / 3 }, color = awning },
+      },
+    }, length
+  end, { 12, 22 })
+  local blocks = row(function(z, longest)
+    local length = math.min(longest, between(40, 60))
+    return buildings.block {
+      x = 96, z = z, length = length, depth = 36, floors = count(3, 4), wall = pick(WALLS.Medium),
+      trim = palette.white, ground = "shop", sign = pick(BRIGHTS), awning = pick(BRIGHTS), door = pick(DOORS),
+      spacing = 14, -- Seen across the square, so fewer and wider windows.
+      window_width = 8,
+    }, length
+  end, { 2, 6 })
+  return {
+    street.ground(street.GROUNDS.yard, 50),
+    street.fence "railing",
+    stalls, blocks,
+    fountain(80, between(70, 110), 9),
+    street.tree { x = 84, z = 20, height = 16, crown = pick(CROWNS) },
+    street.tree { x = 84, z = 160, height = 16, crown = pick(CROWNS) },
+    street.lamp { x = 42, z = between(40, 140) },
+    poles_and_wires(40),
+    trackside(),
+  }
+end
+
+-- An office plaza: flags, a ring on a plinth, planted beds and the towers set back behind.
+function SQUARES.High()
+  local flags = {}
+  for index, z in ipairs { 30, 45, 60 } do
+    flags[index] = shapes.group {
+      at = { 52, street.KERB, z },
+      shapes.box { size = { 0.6, 30, 0.6 }, at = { 0, 15, 0 }, color = palette.white },
+      shapes.quad { size = { 8, 5 }, turn = { 0, 90, 0 }, at = { 0, 27, 4.2 }, color = pick(BRIGHTS) },
+    }
+  end
+  local towers = row(function(z, longest)
+    local length = math.min(longest, between(56, 80))
+    return buildings.tower {
+      x = 110, z = z, length = length, depth = 50, floors = count(9, 13), wall = pick(WALLS.High),
+      trim = palette.white, glass = "bands", spacing = 13, ground = "lobby", sign = pick(BRIGHTS),
+      awning = pick(BRIGHTS), roof_kind = "stepped", antenna = true, units = true, frames = false,
+    }, length
+  end, { 6, 14 })
+  return {
+    street.ground(street.GROUNDS.plaza, 50),
+    street.fence "wall",
+    flags, towers,
+    -- The ring: a sculpture of the bright colours.
+    shapes.group {
+      at = { 78, street.KERB, between(100, 130) },
+      shapes.box { size = { 10, 4, 10 }, bevel = 0.8, at = { 0, 2, 0 }, color = palette.chrome },
+      shapes.torus { radius = 7, thickness = 2.4, sides = 14, steps = 4, turn = { 0, 0, 90 }, at = { 0, 12, 0 },
+        color = pick(BRIGHTS) },
+    },
+    fountain(80, 55, 10),
+    shapes.box { size = { 10, 2, 24 }, at = { 58, street.KERB + 1, 90 }, color = palette.grass, top = palette.lime },
+    street.tree { x = 58, z = 40, height = 14, crown = pick(CROWNS) },
+    street.tree { x = 58, z = 140, height = 14, crown = pick(CROWNS) },
+    street.lamp { x = 42, z = between(60, 120) },
+    trackside(),
   }
 end
 
 -- The shapes of one piece: { density, side, variation }. The left side is the right one's mirror image, with the track
 -- at larger x.
 function fillers.shapes(density, side, variation)
-  local layout = LAYOUTS[density] or error("There is no density '" .. tostring(density) .. "'.")
+  local layouts = variation > fillers.STREETS and SQUARES or LAYOUTS
+  local layout = layouts[density] or error("There is no density '" .. tostring(density) .. "'.")
   draw = seeded(density .. side .. variation)
   return shapes.group { scale = side == "Left" and { -1, 1, 1 } or nil, layout() }
 end
@@ -216,8 +374,9 @@ function fillers.piece(density, side, variation)
       materials = { fillers.MATERIAL },
       mesh = shapes.mesh {
         name = name,
-        -- Every 45 keeps the bend smooth, and meets the track's cuts at the ends of each block.
-        cut = { 0, 0, 45 },
+        -- Once a block meets the track's cuts at the ends of each block. Beside the track the bend strays from a straight
+        -- 90 by under half a unit, too little to see, and every cut costs each long face two more triangles.
+        cut = { 0, 0, 90 },
         fillers.shapes(density, side, variation),
       },
     },

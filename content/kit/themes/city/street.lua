@@ -182,6 +182,40 @@ function street.bin(options)
   }
 end
 
+-- A railway signal beside the track, its head turned to the runner: a red and a green lamp under hoods, on a mast.
+-- { x, z, height = 20 }
+function street.signal(options)
+  local height = options.height or 20
+  local lamp = function(y, color)
+    return shapes.group {
+      shapes.quad { size = { 2, 2 }, at = { 0, y, -1.3 }, color = color, glows = true },
+      shapes.box { size = { 2.6, 0.5, 1.4 }, at = { 0, y + 1.4, -1.6 }, color = palette.stroking },
+    }
+  end
+  return shapes.group {
+    at = { options.x, street.GROUND - 0.15, options.z },
+    shapes.box { size = { 0.9, height, 0.9 }, at = { 0, height / 2, 0 }, color = palette.iron },
+    shapes.box { size = { 3.4, 7.6, 2.2 }, at = { 0, height + 3, 0 }, color = palette.stroking },
+    -- The white board behind the head, seen from the front around it.
+    shapes.quad { size = { 4.6, 8.8 }, at = { 0, height + 3, 1.15 }, color = palette.white },
+    lamp(height + 4.6, palette.ruby),
+    lamp(height + 1.4, palette.spring),
+  }
+end
+
+-- A small sign by the track on a post, its face to the runner: a shape of our own on a field. { x, z, field,
+-- ink, picture }
+function street.sign(options)
+  local picture = options.picture or shapes.arc(0, 0, 1.6, 0, 360, 6)
+  return shapes.group {
+    at = { options.x, street.GROUND - 0.15, options.z },
+    shapes.box { size = { 0.7, 8, 0.7 }, at = { 0, 4, 0 }, color = palette.white, top = palette.ruby },
+    shapes.box { size = { 6, 6, 0.6 }, at = { 0, 11, 0 }, color = palette.white },
+    shapes.quad { size = { 5, 5 }, at = { 0, 11, -0.35 }, color = options.field or palette.yolk },
+    shapes.extrusion { outline = picture, depth = 0.2, at = { 0, 11, -0.5 }, color = options.ink or palette.stroking },
+  }
+end
+
 -- A billboard on two legs, turned a little towards the runner. Its picture is a shape of our own on a bright field.
 function street.billboard(options)
   local width, height = options.width or 26, options.height or 13

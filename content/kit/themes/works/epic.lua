@@ -1,5 +1,6 @@
--- The set piece: the track leaves the bank and crosses the river on a red arched bridge. Each piece is four blocks. No
--- ground is laid under this kind, so the pieces carry their own tracks, on land or on the bridge's deck.
+-- The set piece: the track leaves the bank and crosses the river, on a red arched bridge or a white suspension bridge.
+-- Each piece is four blocks. No ground is laid under this kind, so the pieces carry their own tracks, on land or on the
+-- bridge's deck. All pieces of one crossing are of one bridge.
 
 local structures = require "themes.works.structures"
 
@@ -11,7 +12,11 @@ local DECK_TOP = -4.5 -- Where the ballast rests.
 local DECK = 6
 local BANK = 210 -- Along z, from the land's side: where the start piece's bank ends and its bridge begins.
 local ARCH = { x = 35, rise = 98, foot = -6, radius = 3 }
-local RED = { body = palette.ruby, light = palette.coral, dark = palette.crimson }
+epic.BRIDGES = {
+  arch = { body = palette.ruby, light = palette.coral, dark = palette.crimson },
+  suspension = { body = palette.chrome, light = palette.white, dark = palette.tuna, cable = palette.teal },
+}
+local PYLON = { z = 40, height = 112, width = 6 } -- Of the suspension bridge's towers, from each end of its span.
 
 -- One colour throughout, so that the pieces' stretches of river meet without a seam.
 local function water(from, to)
@@ -21,10 +26,39 @@ local function water(from, to)
   }
 end
 
+-- A riverside tree: a trunk under a round crown.
+local function tree(x, z, height, crown)
+  return shapes.group {
+    at = { x, structures.GROUND, z },
+    shapes.box { size = { 1.6, height * 0.6, 1.6 }, at = { 0, height * 0.3, 0 }, color = palette.timber },
+    shapes.sphere { radius = height * 0.42, sides = 6, scale = { 1, 0.9, 1 }, at = { 0, height * 0.66, 0 },
+      color = crown, top = palette.lighter(crown, 0.5) },
+  }
+end
+
+-- The riverside walk on a bank from `from` to `to`: a row of trees and, nearer the track, lamps every 45.
+local function riverside(from, to)
+  local parts = {}
+  local crowns = { palette.grass, palette.christi, palette.spring }
+  for index, z in ipairs { from + 25, from + 70, from + 115, from + 160 } do
+    if z < to - 10 then
+      parts[#parts + 1] = shapes.group {
+        mirror = "x",
+        tree(62 + 10 * (index % 2), z, 16 + 3 * (index % 3), crowns[index % 3 + 1]),
+        shapes.box { size = { 0.8, 16, 0.8 }, at = { 40, structures.GROUND + 8, z + 20 }, color = palette.oxford },
+        shapes.box { size = { 2.4, 1.6, 2.4 }, at = { 40, structures.GROUND + 16.6, z + 20 }, color = palette.glow,
+          glows = true },
+      }
+    end
+  end
+  return parts
+end
+
 -- The bank, from `from` to `to`, with its quay wall at `face` looking over the water along z.
 local function land(from, to, face)
   local length, middle = to - from, (from + to) / 2
   return {
+    riverside(from, to),
     shapes.box {
       size = { 2 * structures.SIDE, DECK_TOP - WATER, length }, at = { 0, (DECK_TOP + WATER) / 2, middle },
       color = palette.rock, top = palette.smoke,
@@ -49,20 +83,20 @@ local function land(from, to, face)
 end
 
 -- The deck from `from` to `to`, with its walkways and railings, and a pier at each z of `piers`.
-local function deck(from, to, piers)
+local function deck(bridge, from, to, piers)
   local length, middle = to - from, (from + to) / 2
   local post = shapes.box { size = { 0.6, 5, 0.6 }, color = palette.white }
   local parts = {
     shapes.box {
-      size = { 2 * ARCH.x + 2, DECK, length }, at = { 0, DECK_TOP - DECK / 2, middle }, color = RED.dark,
-      top = RED.body,
+      size = { 2 * ARCH.x + 2, DECK, length }, at = { 0, DECK_TOP - DECK / 2, middle }, color = bridge.dark,
+      top = bridge.body,
     },
     shapes.group {
       mirror = "x",
       shapes.box { size = { 4, 1, length }, at = { structures.EDGE + 2, structures.GROUND - 0.5, middle },
         color = palette.timber },
-      shapes.box { size = { 2.4, 8, length }, at = { ARCH.x, DECK_TOP + 2, middle }, color = RED.body,
-        top = RED.light },
+      shapes.box { size = { 2.4, 8, length }, at = { ARCH.x, DECK_TOP + 2, middle }, color = bridge.body,
+        top = bridge.light },
       shapes.group { at = { ARCH.x, DECK_TOP + 8.5, 0 }, structures.along(post, from + 5, 10, math.floor(length / 10)) },
       shapes.box { size = { 0.8, 0.8, length }, at = { ARCH.x, DECK_TOP + 11, middle }, color = palette.white },
     },
@@ -82,7 +116,7 @@ local function arch_height(z)
 end
 
 -- Two arches over the whole piece, with their hangers and the bracing between their crowns.
-local function arches()
+local function arches(bridge)
   local parts = {}
   for _, x in ipairs { -ARCH.x, ARCH.x } do
     local path = {}
@@ -90,7 +124,7 @@ local function arches()
       local z = epic.LENGTH * step / 18
       path[#path + 1] = { x, arch_height(z), z }
     end
-    parts[#parts + 1] = shapes.tube { path = path, radius = ARCH.radius, sides = 6, color = RED.body }
+    parts[#parts + 1] = shapes.tube { path = path, radius = ARCH.radius, sides = 6, color = bridge.body }
     for z = 30, epic.LENGTH - 30, 30 do
       local top = arch_height(z)
       parts[#parts + 1] = shapes.box {
@@ -100,35 +134,89 @@ local function arches()
   end
   for _, z in ipairs { 120, 180, 240 } do
     parts[#parts + 1] = shapes.box {
-      size = { 2 * ARCH.x, 2.4, 2.4 }, at = { 0, arch_height(z) - 2, z }, color = RED.dark,
+      size = { 2 * ARCH.x, 2.4, 2.4 }, at = { 0, arch_height(z) - 2, z }, color = bridge.dark,
     }
   end
   return parts
 end
 
+-- The main cables' height at z: from the towers' tops down to just over the railings in the middle of the span, and
+-- down to the deck at the piece's ends, where they are anchored.
+local function cable_height(z)
+  local top, low = PYLON.height - 4, DECK_TOP + 14
+  if z < PYLON.z or z > epic.LENGTH - PYLON.z then
+    local t = math.min(z, epic.LENGTH - z) / PYLON.z
+    return DECK_TOP + 10 + (top - DECK_TOP - 10) * t
+  end
+  local t = (z - epic.LENGTH / 2) / (epic.LENGTH / 2 - PYLON.z)
+  return low + (top - low) * t * t
+end
+
+-- Two towers beside the track with a beam high over it, the cables slung between them and the hangers that carry the
+-- deck.
+local function suspension(bridge)
+  local parts = {}
+  for _, z in ipairs { PYLON.z, epic.LENGTH - PYLON.z } do
+    parts[#parts + 1] = shapes.group {
+      at = { 0, 0, z },
+      shapes.group {
+        mirror = "x",
+        shapes.box {
+          size = { PYLON.width, PYLON.height - WATER, PYLON.width + 2 }, bevel = 1,
+          at = { ARCH.x + 3, (PYLON.height + WATER) / 2, 0 }, color = bridge.body, top = bridge.light,
+        },
+        shapes.sphere { radius = 2, sides = 8, at = { ARCH.x + 3, PYLON.height + 2, 0 }, color = palette.coral,
+          glows = true },
+      },
+      shapes.box { size = { 2 * ARCH.x + 12, 6, 5 }, bevel = 1, at = { 0, PYLON.height - 14, 0 }, color = bridge.body,
+        top = bridge.light },
+      shapes.box { size = { 2 * ARCH.x + 12, 4, 5 }, bevel = 1, at = { 0, structures.CLEARANCE + 14, 0 },
+        color = bridge.dark },
+    }
+  end
+  for _, x in ipairs { -ARCH.x, ARCH.x } do
+    local path = {}
+    for step = 0, 24 do
+      local z = epic.LENGTH * step / 24
+      path[#path + 1] = { x, cable_height(z), z }
+    end
+    parts[#parts + 1] = shapes.tube { path = path, radius = 1.1, sides = 5, color = bridge.cable }
+    for z = PYLON.z + 20, epic.LENGTH - PYLON.z - 20, 20 do
+      local top = cable_height(z)
+      parts[#parts + 1] = shapes.box {
+        size = { 0.6, top - DECK_TOP, 0.6 }, at = { x, (top + DECK_TOP) / 2, z }, color = palette.white,
+      }
+    end
+  end
+  return parts
+end
+
 -- The bank's end of the bridge: stone pylons with lamps either side of the track at `z`.
-local function abutment(z)
+local function abutment(bridge, z)
   return shapes.group {
     mirror = "x",
     at = { 0, 0, z },
     shapes.box { size = { 10, 44, 10 }, bevel = 1.2, at = { ARCH.x + 6, 22 + DECK_TOP, 0 }, color = palette.smoke,
       top = palette.chrome },
-    shapes.box { size = { 12, 3, 12 }, bevel = 0.8, at = { ARCH.x + 6, 41 + DECK_TOP, 0 }, color = RED.body },
+    shapes.box { size = { 12, 3, 12 }, bevel = 0.8, at = { ARCH.x + 6, 41 + DECK_TOP, 0 }, color = bridge.body },
     shapes.sphere { radius = 2.6, sides = 10, at = { ARCH.x + 6, 45.5 + DECK_TOP, 0 }, color = palette.glow,
       glows = true },
   }
 end
 
--- "start" (bank, then the bridge), "mid" (the arched span) or "end" (the bridge, then the far bank).
-function epic.piece(sequence)
+-- "start" (bank, then the bridge), "mid" (the span) or "end" (the bridge, then the far bank), of the bridge "arch" or
+-- "suspension".
+function epic.piece(sequence, name)
+  name = name or "arch"
+  local bridge = epic.BRIDGES[name] or error("There is no bridge '" .. tostring(name) .. "'.")
   local parts = { structures.tracks { length = epic.LENGTH } }
   local function add(part)
     parts[#parts + 1] = part
   end
   if sequence == "mid" then
     add(water(0, epic.LENGTH))
-    add(deck(0, epic.LENGTH, { 0, epic.LENGTH }))
-    add(arches())
+    add(deck(bridge, 0, epic.LENGTH, { 0, epic.LENGTH }))
+    add(name == "arch" and arches(bridge) or suspension(bridge))
   else
     local bank = sequence == "start" and BANK or epic.LENGTH - BANK
     local land_from, land_to = 0, bank
@@ -138,8 +226,8 @@ function epic.piece(sequence)
     end
     add(land(land_from, land_to, bank))
     add(water(bridge_from, bridge_to))
-    add(deck(bridge_from, bridge_to, { (bridge_from + bridge_to) / 2 }))
-    add(abutment(bank))
+    add(deck(bridge, bridge_from, bridge_to, { (bridge_from + bridge_to) / 2 }))
+    add(abutment(bridge, bank))
   end
   return structures.piece { length = epic.LENGTH, parts = parts }
 end

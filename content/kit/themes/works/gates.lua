@@ -38,8 +38,8 @@ local function tower(style)
     shapes.box {
       size = { TOWER.width + 4, 4, TOWER.depth + 4 }, bevel = 1, at = { 0, TOWER.height + 1, 0 }, color = style.trim,
     },
-    shapes.cone { radius = 13, height = 14, sides = 4, turn = { 0, 45, 0 }, at = { 0, TOWER.height + 10, 0 },
-      color = style.roof },
+    shapes.cone { radius = 13, height = style.spire or 14, sides = style.spire_sides or 4, turn = { 0, 45, 0 },
+      at = { 0, TOWER.height + 3 + (style.spire or 14) / 2, 0 }, color = style.roof },
     shapes.group {
       at = { -TOWER.width / 2 - 0.1, 0, 0 },
       shapes.row { slit, count = 3, step = { 0, 22, 0 }, at = { 0, 40, 0 } },
@@ -95,9 +95,14 @@ gates.STYLES = {
     wall = palette.pigeon, wall_top = palette.chrome, trim = palette.sun, roof = palette.crimson,
     lintel = palette.boston, gate = palette.orange, ground = palette.tuna,
   },
+  -- Sandstone, with tall spires of green copper.
+  sandstone = {
+    wall = palette.desert, wall_top = palette.sand, trim = palette.white, roof = palette.teal, spire = 26,
+    spire_sides = 8, lintel = palette.pit, gate = palette.christi, ground = palette.smoke,
+  },
 }
 
--- The gateway, whole: "brick" or "concrete".
+-- The gateway, whole: "brick", "concrete" or "sandstone".
 function gates.piece(name)
   local style = gates.STYLES[name] or error("There are no gates '" .. tostring(name) .. "'.")
   local front, back = gates.MIDDLE - TOWER.depth / 2, gates.MIDDLE + TOWER.depth / 2

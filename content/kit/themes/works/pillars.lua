@@ -24,7 +24,20 @@ pillars.STYLES = {
     deck = palette.boston, deck_top = palette.smurf, pier = palette.peacock, pier_top = palette.push,
     parapet = palette.coral, ground = palette.desert, ground_top = palette.sand, lights = palette.orange,
   },
+  -- An old brick viaduct, with an arcade of arches beside the track and a stone cornice.
+  brick = {
+    deck = palette.brick, deck_top = palette.peach, pier = palette.brick, pier_top = palette.peach,
+    parapet = palette.cream, ground = palette.mix(palette.grass, palette.sand, 0.5), ground_top = palette.mint,
+    lights = palette.glow,
+  },
 }
+
+-- The arcade: its piers stand 90 apart, and each arch's crown lies halfway between, which is where a piece's seam
+-- falls too. So a piece draws whole arches inside it and half arches at its seams, and neighbours meet in the crown.
+local ARCADE_X = 46
+local ARCADE_PIER = 12 -- Along z.
+local ARCADE_SPRING = 40
+local ARCADE_STEPS = 8
 
 local function concrete_pier(style, z)
   return shapes.group {
@@ -118,6 +131,75 @@ local function girder_deck(style, from, to)
   }
 end
 
+local function brick_pier(style, z)
+  return shapes.group {
+    at = { 0, 0, z },
+    shapes.group {
+      mirror = "x",
+      shapes.box {
+        size = { 10, pillars.UNDERSIDE, ARCADE_PIER }, at = { ARCADE_X, pillars.UNDERSIDE / 2, 0 }, color = style.pier,
+        top = style.pier_top,
+      },
+      shapes.box { size = { 11, 2, ARCADE_PIER + 1 }, at = { ARCADE_X, ARCADE_SPRING, 0 }, color = style.parapet },
+    },
+  }
+end
+
+-- The wall over an arch from `first` to `last` along z, whose crown lies at `crown`: a whole arch, or the half of one
+-- on either side of its crown.
+local function spandrel(style, first, last, crown)
+  local half = (90 - ARCADE_PIER) / 2
+  local rise = pillars.UNDERSIDE - 6 - ARCADE_SPRING
+  local outline = { { first - crown, pillars.UNDERSIDE } }
+  local from = math.deg(math.acos(math.max(-1, math.min(1, (first - crown) / half))))
+  local to = math.deg(math.acos(math.max(-1, math.min(1, (last - crown) / half))))
+  structures.ellipse(0, ARCADE_SPRING, half, rise, from, to, ARCADE_STEPS, outline)
+  outline[#outline + 1] = { last - crown, pillars.UNDERSIDE }
+  -- The outline runs along -z once turned to face x, so it is drawn mirrored in u.
+  for _, point in ipairs(outline) do
+    point[1] = -point[1]
+  end
+  return shapes.group {
+    mirror = "x",
+    shapes.extrusion { outline = outline, depth = 4, turn = { 0, 90, 0 }, at = { ARCADE_X, 0, crown },
+      color = style.pier, top = style.pier_top },
+  }
+end
+
+local function brick_deck(style, from, to)
+  local length, middle = to - from, (from + to) / 2
+  return {
+    shapes.box {
+      size = { 2 * ARCADE_X + 10, DECK, length }, at = { 0, pillars.UNDERSIDE + DECK / 2, middle }, color = style.deck,
+      top = style.deck_top,
+    },
+    shapes.group {
+      mirror = "x",
+      shapes.box { size = { 3, 2, length }, at = { ARCADE_X + 4, TOP + 1, middle }, color = style.parapet },
+      shapes.box { size = { 1.4, 0.4, length - 6 }, at = { 20, pillars.UNDERSIDE - 0.2, middle }, color = style.lights,
+        glows = true },
+    },
+  }
+end
+
+-- The arches of a piece whose piers stand at `piers`, between `from` and `to`.
+local function arcade(style, piers, from, to)
+  local parts = {}
+  local half = ARCADE_PIER / 2
+  for index, z in ipairs(piers) do
+    parts[#parts + 1] = brick_pier(style, z)
+    local before = index == 1 and math.max(from, z - 45) or nil
+    if before and before < z - half then
+      parts[#parts + 1] = spandrel(style, before, z - half, z - 45)
+    end
+    local after = piers[index + 1] and piers[index + 1] - half or math.min(to, z + 45)
+    if after > z + half then
+      parts[#parts + 1] = spandrel(style, z + half, after, piers[index + 1] and (z + piers[index + 1]) / 2 or z + 45)
+    end
+  end
+  return parts
+end
+
 -- The fence along the track's edges, where the piers' yard begins.
 local function fence(length)
   local post = shapes.box { size = { 0.8, 6, 0.8 }, at = { 0, structures.GROUND + 3, 0 }, color = palette.iron }
@@ -132,28 +214,34 @@ local function fence(length)
   }
 end
 
--- One piece: style "concrete" or "girder", and sequence "start", "mid" or "end".
+-- One piece: style "concrete", "girder" or "brick", and sequence "start", "mid" or "end".
 function pillars.piece(name, sequence)
   local style = pillars.STYLES[name] or error("There is no viaduct '" .. tostring(name) .. "'.")
   local length = sequence == "mid" and 180 or 90
   local from = sequence == "start" and OVERHANG or 0
   local to = sequence == "end" and length - OVERHANG or length
   local piers = sequence == "mid" and { 45, 135 } or { 45 }
-  local concrete = name == "concrete"
   local parts = {
     structures.side_ground(length, style.ground, style.ground_top),
     fence(length),
-    concrete and concrete_deck(style, from, to) or girder_deck(style, from, to),
   }
-  for _, z in ipairs(piers) do
-    parts[#parts + 1] = concrete and concrete_pier(style, z) or girder_pier(style, z)
+  local widths = { concrete = 140, girder = 64, brick = 2 * ARCADE_X + 10 }
+  if name == "brick" then
+    parts[#parts + 1] = brick_deck(style, from, to)
+    parts[#parts + 1] = arcade(style, piers, from, to)
+  else
+    local concrete = name == "concrete"
+    parts[#parts + 1] = concrete and concrete_deck(style, from, to) or girder_deck(style, from, to)
+    for _, z in ipairs(piers) do
+      parts[#parts + 1] = concrete and concrete_pier(style, z) or girder_pier(style, z)
+    end
   end
   -- The deck's open ends show its thickness with a warning stripe.
   local open_ends = { start = { from, -1 }, ["end"] = { to, 1 } }
   if open_ends[sequence] then
     local z, outwards = table.unpack(open_ends[sequence])
     parts[#parts + 1] = shapes.box {
-      size = { concrete and 140 or 64, 2, 0.6 }, at = { 0, pillars.UNDERSIDE + 1.5, z + outwards * 0.3 },
+      size = { widths[name], 2, 0.6 }, at = { 0, pillars.UNDERSIDE + 1.5, z + outwards * 0.3 },
       color = palette.sun,
     }
   end

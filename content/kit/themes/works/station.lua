@@ -18,19 +18,33 @@ local OVERHANG = 15
 station.STYLES = {
   -- Steel and glass, with a red fascia and a clock over the entrance.
   canopy = {
+    roof_kind = "flat",
     roof = palette.chrome, roof_top = palette.white, fascia = palette.ruby, column = palette.royale,
     light = palette.sky, wall = palette.cream, wall_top = palette.white, base = palette.pigeon, window = palette.smurf,
     floor = palette.mix(palette.sand, palette.white, 0.5), lamp = palette.glow, bench = palette.boston,
   },
   -- An old timber hall with a tiled, pitched roof.
   timber = {
+    roof_kind = "pitched", braces = true,
     roof = palette.brick, roof_top = palette.peach, fascia = palette.bark, column = palette.bark,
     light = palette.timber, wall = palette.sand, wall_top = palette.cream, base = palette.brick, window = palette.peacock,
     floor = palette.desert, lamp = palette.orange, bench = palette.crimson,
+  },  -- A grand hall under a barrel vault of glass on green iron ribs.
+  vault = {
+    roof_kind = "vault",
+    roof = palette.sky, roof_top = palette.cloud, fascia = palette.christi, column = palette.avocado,
+    light = palette.mint, wall = palette.cream, wall_top = palette.white, base = palette.christi, window = palette.smurf,
+    floor = palette.mix(palette.cream, palette.smoke, 0.3), lamp = palette.glow, bench = palette.timber,
+    rib = palette.christi,
   },
 }
 
-local function columns(style, from, to, timber)
+-- The vault's springing line and rise, over the ceiling.
+local VAULT_SPRING = 3
+local VAULT_RISE = 28
+local VAULT_STEPS = 10
+
+local function columns(style, from, to)
   local parts = {}
   local first = math.ceil((from - COLUMN_STEP / 2) / COLUMN_STEP) * COLUMN_STEP + COLUMN_STEP / 2
   for z = first, to - 1, COLUMN_STEP do
@@ -41,7 +55,7 @@ local function columns(style, from, to, timber)
         size = { 3, station.UNDERSIDE, 3 }, bevel = 0.6, at = { COLUMN_X, station.UNDERSIDE / 2, 0 },
         color = style.column,
       },
-      timber and shapes.box {
+      style.braces and shapes.box {
         size = { 1.4, 14, 1.4 }, turn = { 0, 0, 45 }, at = { COLUMN_X - 4.5, station.UNDERSIDE - 5, 0 },
         color = style.column,
       } or false,
@@ -54,7 +68,31 @@ local function columns(style, from, to, timber)
   return parts
 end
 
-local function roof(style, from, to, timber)
+-- A shell of glass over the whole width, and an iron rib across it at every column.
+local function vault(style, from, to)
+  local length, middle = to - from, (from + to) / 2
+  local base, half = station.UNDERSIDE + VAULT_SPRING, WALL_X + 4
+  local function shell(thickness)
+    local points = structures.ellipse(0, base, half, VAULT_RISE, 0, 180, VAULT_STEPS)
+    structures.ellipse(0, base, half - thickness, VAULT_RISE - thickness, 180, 0, VAULT_STEPS, points)
+    return points
+  end
+  local parts = {
+    shapes.extrusion { outline = shell(1.5), depth = length, at = { 0, 0, middle }, color = style.roof,
+      top = style.roof_top },
+  }
+  local first = math.ceil((from - COLUMN_STEP / 2) / COLUMN_STEP) * COLUMN_STEP + COLUMN_STEP / 2
+  for z = first, to - 1, COLUMN_STEP do
+    parts[#parts + 1] = shapes.extrusion {
+      outline = structures.ellipse(0, base, half + 1, VAULT_RISE + 1, 0, 180, VAULT_STEPS,
+        structures.ellipse(0, base, half - 0.5, VAULT_RISE - 0.5, 180, 0, VAULT_STEPS)),
+      depth = 2.4, at = { 0, 0, z }, color = style.rib,
+    }
+  end
+  return parts
+end
+
+local function roof(style, from, to)
   local length, middle = to - from, (from + to) / 2
   local underside = station.UNDERSIDE
   local parts = {
@@ -67,7 +105,9 @@ local function roof(style, from, to, timber)
       shapes.box { size = { 2, 6, length }, at = { WALL_X, underside + 2, middle }, color = style.fascia },
     },
   }
-  if timber then
+  if style.roof_kind == "vault" then
+    parts[#parts + 1] = vault(style, from, to)
+  elseif style.roof_kind == "pitched" then
     local pitch = { { -WALL_X - 4, underside + 3 }, { WALL_X + 4, underside + 3 }, { 0, underside + 22 } }
     parts[#parts + 1] = shapes.extrusion {
       outline = pitch, depth = length + 6, at = { 0, 0, middle }, color = style.roof, top = style.roof_top,
@@ -134,17 +174,16 @@ local function gable(style, z, outwards)
   }
 end
 
--- One piece: style "canopy" or "timber", and sequence "start", "mid" or "end".
+-- One piece: style "canopy", "timber" or "vault", and sequence "start", "mid" or "end".
 function station.piece(name, sequence)
   local style = station.STYLES[name] or error("There is no station '" .. tostring(name) .. "'.")
-  local timber = name == "timber"
   local length = sequence == "mid" and 180 or 90
   local from = sequence == "start" and OVERHANG or 0
   local to = sequence == "end" and length - OVERHANG or length
   local parts = {
     structures.side_ground(length, palette.mix(style.floor, palette.smoke, 0.4)),
-    columns(style, from, to, timber),
-    roof(style, from, to, timber),
+    columns(style, from, to),
+    roof(style, from, to),
     sides(style, from, to),
   }
   if sequence == "start" then

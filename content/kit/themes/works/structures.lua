@@ -45,14 +45,15 @@ function structures.vault(half_width, spring, crown, thickness, outer_steps)
   return points
 end
 
--- Ground beside the track on both sides, from its edge out to SIDE, for `length` from z = 0.
+-- Ground beside the track on both sides, from its edge out to SIDE, for `length` from z = 0. Only its top is ever seen:
+-- the track's ground covers its inner edge, and the camera never looks at its outer one.
 function structures.side_ground(length, color, top)
   local width = structures.SIDE - structures.EDGE
   return shapes.group {
     mirror = "x",
-    shapes.box {
-      size = { width, 4.6, length }, at = { structures.EDGE + width / 2, structures.GROUND - 2.3, length / 2 },
-      color = color, top = top or color, cut = { 15, 0, 0 },
+    shapes.quad {
+      size = { width, length }, turn = { 90, 0, 0 }, at = { structures.EDGE + width / 2, structures.GROUND, length / 2 },
+      color = top or color, cut = { 15, 0, 0 },
     },
   }
 end

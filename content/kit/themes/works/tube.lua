@@ -19,7 +19,8 @@ local HILL = 78
 -- step's chord dips 0.9 into the lining: keep it under LINING.
 local HIDDEN_STEPS = 8
 
--- The looks of the two tunnels: tiled, with a blue band and white lamps, or old brick with sodium lamps.
+-- The looks of the tunnels: tiled, with a blue band and white lamps; old brick with sodium lamps; and green mosaic with
+-- a yellow band and posters between the ribs.
 tube.STYLES = {
   tiled = {
     lining = palette.cream, lining_top = palette.cloud, rib = palette.pigeon, band = palette.push,
@@ -28,6 +29,11 @@ tube.STYLES = {
   brick = {
     lining = palette.brick, lining_top = palette.peach, rib = palette.bark, band = palette.iron,
     lamp = palette.orange, walkway = palette.rock, face = palette.desert, trim = palette.brick,
+  },
+  mosaic = {
+    lining = palette.bulbasaur, lining_top = palette.mint, rib = palette.teal, band = palette.yolk,
+    lamp = palette.glow, walkway = palette.slate, face = palette.cream, trim = palette.teal,
+    posters = { palette.bubblegum, palette.smurf, palette.orange },
   },
 }
 
@@ -47,7 +53,22 @@ local function hill_outline()
   return points
 end
 
--- One piece of the tunnel, 180 long: { style = "tiled" or "brick" }.
+-- Flat posters on both walls between the ribs, in the style's colours, clear of the piece's ends.
+local function posters(colors)
+  if not colors then
+    return false
+  end
+  local parts = {}
+  for index, z in ipairs { 60, 120 } do
+    parts[index] = shapes.quad {
+      size = { 16, 10 }, turn = { 0, 90, 0 }, at = { HALF_WIDTH - 0.1, 21, z }, color = colors[index],
+      top = palette.white,
+    }
+  end
+  return shapes.group { mirror = "x", parts }
+end
+
+-- One piece of the tunnel, 180 long: "tiled", "brick" or "mosaic".
 function tube.piece(name)
   local style = style_of(name)
   local length = tube.LENGTH
@@ -89,6 +110,7 @@ function tube.piece(name)
       shapes.box { size = { 1.6, 1.6, length }, at = { HALF_WIDTH - 0.8, 27, length / 2 }, color = palette.stroking },
       structures.along(shapes.group { at = { HALF_WIDTH - 0.1, 34, 0 }, lamp }, 15, 30, 6),
     },
+    posters(style.posters),
   }
   return structures.piece { length = length, roof = CROWN - 4, parts = parts }
 end

@@ -1,4 +1,4 @@
 -- The river crossing: the last span, and the far bank.
 local epic = require "themes.works.epic"
 
-return epic.piece "end"
+return epic.piece("end", "arch")

@@ -1,4 +1,4 @@
 -- The river crossing: the bank, and the first span of the bridge.
 local epic = require "themes.works.epic"
 
-return epic.piece "start"
+return epic.piece("start", "arch")

@@ -1,4 +1,4 @@
 -- The river crossing: the red arched span.
 local epic = require "themes.works.epic"
 
-return epic.piece "mid"
+return epic.piece("mid", "arch")

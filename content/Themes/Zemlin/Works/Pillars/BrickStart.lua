@@ -1,0 +1,4 @@
+-- An old brick viaduct with an arcade beside the track: where it begins.
+local pillars = require "themes.works.pillars"
+
+return pillars.piece("brick", "start")

@@ -1,0 +1,4 @@
+-- A grand station hall under a barrel vault of glass: where its vault begins.
+local station = require "themes.works.station"
+
+return station.piece("vault", "start")

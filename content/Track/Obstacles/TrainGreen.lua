@@ -1,0 +1,1 @@
+return track.car { name = "TrainGreen", livery = "green" }

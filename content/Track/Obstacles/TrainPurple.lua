@@ -1,0 +1,1 @@
+return track.car { name = "TrainPurple", livery = "purple" }
