@@ -132,14 +132,16 @@ local function fence(length)
   }
 end
 
--- One piece: style "concrete" or "girder", and sequence "start", "mid" or "end".
+-- One piece: style "concrete" or "girder", or a table of a style's colours with `build = "concrete"` or "girder", and
+-- sequence "start", "mid" or "end".
 function pillars.piece(name, sequence)
-  local style = pillars.STYLES[name] or error("There is no viaduct '" .. tostring(name) .. "'.")
+  local style = type(name) == "table" and name or pillars.STYLES[name]
+    or error("There is no viaduct '" .. tostring(name) .. "'.")
   local length = sequence == "mid" and 180 or 90
   local from = sequence == "start" and OVERHANG or 0
   local to = sequence == "end" and length - OVERHANG or length
   local piers = sequence == "mid" and { 45, 135 } or { 45 }
-  local concrete = name == "concrete"
+  local concrete = (style.build or name) == "concrete"
   local parts = {
     structures.side_ground(length, style.ground, style.ground_top),
     fence(length),
