@@ -58,7 +58,7 @@ local function prop_frame(style)
       shapes.box { size = { 1.8, 16, 1.8 }, turn = { 0, 0, -45 }, at = { HALF_WIDTH - 8, top - 6, 0 },
         color = style.prop },
       shapes.box { size = { 0.3, 4, 0.3 }, at = { HALF_WIDTH - 6, top - 16, 1.5 }, color = palette.stroking },
-      shapes.sphere { radius = 1.4, sides = 8, at = { HALF_WIDTH - 6, top - 19, 1.5 }, color = style.lamp,
+      shapes.sphere { radius = 1.4, sides = 5, at = { HALF_WIDTH - 6, top - 19, 1.5 }, color = style.lamp,
         glows = true },
     },
     shapes.box { size = { 2 * HALF_WIDTH - 2, 2.4, 2.4 }, at = { 0, top, 0 }, color = style.prop },
@@ -72,7 +72,7 @@ function cave.piece(name)
   local parts = {
     shapes.extrusion {
       outline = structures.vault(HALF_WIDTH, SPRING, CROWN, LINING, HIDDEN_STEPS), depth = length,
-      at = { 0, 0, length / 2 }, color = style.rock, top = style.rock_top, cut = { 0, 0, 45 },
+      at = { 0, 0, length / 2 }, color = style.rock, top = style.rock_top,
     },
     shapes.extrusion {
       outline = cliff_outline(), depth = length, at = { 0, 0, length / 2 }, color = style.cliff, top = style.cliff_top,
@@ -93,11 +93,11 @@ function cave.piece(name)
       structures.along(shapes.tube {
         path = { { HALF_WIDTH - 1.2, 18, 0 }, { HALF_WIDTH - 1.2, 15, 22.5 }, { HALF_WIDTH - 1.2, 18, 45 } },
         radius = 0.35, sides = 3, color = palette.desert,
-      }, 22.5, 45, 4),
+      }, 22.5, 45, 3),
       -- Barrels stacked against the wall now and then.
       structures.along(shapes.group {
-        shapes.cylinder { radius = 2, height = 4.4, sides = 8, at = { HALF_WIDTH - 4, 4.8, 0 }, color = style.trim },
-        shapes.cylinder { radius = 2, height = 4.4, sides = 8, at = { HALF_WIDTH - 4, 4.8, 4.6 }, color = palette.timber },
+        shapes.cylinder { radius = 2, height = 4.4, sides = 6, at = { HALF_WIDTH - 4, 4.8, 0 }, color = style.trim },
+        shapes.cylinder { radius = 2, height = 4.4, sides = 6, at = { HALF_WIDTH - 4, 4.8, 4.6 }, color = palette.timber },
       }, 45, 90, 2),
     },
   }

@@ -67,17 +67,17 @@ local GROUNDS = {
     0.35), kerb = palette.stroking },
 }
 
-local function ground(colors, lot_from)
+local function ground(colors, lot_from, lot_to)
   return shapes.group {
     street.flat(street.VERGE, street.FENCE, street.GROUND - 0.15, palette.mix(palette.desert, palette.rock, 0.5)),
     street.flat(street.FENCE, lot_from, street.KERB, colors.walk),
-    street.flat(lot_from, street.FAR, street.KERB - 0.05, colors.lot),
+    street.flat(lot_from, lot_to or street.FAR, street.KERB - 0.05, colors.lot),
   }
 end
 
 -- The railway's boundary: white posts joined by a thick rope, the same at both ends of every piece.
 local function rope_fence()
-  local post = shapes.box { size = { 1.2, 6, 1.2 }, bevel = 0.3, at = { 0, street.GROUND + 2.8, 0 },
+  local post = shapes.box { size = { 1.2, 6, 1.2 }, at = { 0, street.GROUND + 2.8, 0 },
     color = palette.white, top = palette.cloud }
   local parts = { shapes.row { post, count = 12, step = { 0, 0, 15 }, at = { street.FENCE - 1, 0, 7.5 } } }
   for index = 0, 11 do
@@ -133,9 +133,9 @@ end
 local function lamp(x, z)
   return shapes.group {
     at = { x, houses.KERB, z },
-    shapes.cylinder { radius = 0.6, top_radius = 0.4, height = 18, sides = 6, at = { 0, 9, 0 }, color = palette.midnight },
+    shapes.box { size = { 1, 18, 1 }, at = { 0, 9, 0 }, color = palette.midnight },
     shapes.box { size = { 3.4, 0.5, 0.5 }, at = { -1.5, 17.6, 0 }, color = palette.midnight },
-    shapes.sphere { radius = 1.4, sides = 8, at = { -3, 16.4, 0 }, color = palette.glow, glows = true },
+    shapes.box { size = { 2.2, 2.4, 2.2 }, bevel = 0.5, at = { -3, 16.2, 0 }, color = palette.glow, glows = true },
   }
 end
 
@@ -143,8 +143,8 @@ end
 local function bollard(x, z)
   return shapes.group {
     at = { x, houses.KERB, z },
-    shapes.cylinder { radius = 1.1, height = 2.4, sides = 6, at = { 0, 1.2, 0 }, color = palette.stroking },
-    shapes.cylinder { radius = 1.5, height = 0.7, sides = 6, at = { 0, 2.6, 0 }, color = palette.white },
+    shapes.box { size = { 2, 2.4, 2 }, at = { 0, 1.2, 0 }, color = palette.stroking },
+    shapes.box { size = { 2.8, 0.7, 2.8 }, at = { 0, 2.6, 0 }, color = palette.white },
   }
 end
 
@@ -189,10 +189,10 @@ function LAYOUTS.Low()
       color = palette.avocado, top = palette.grape }
   end)
   return {
-    ground(GROUNDS.beach, 56),
-    -- The sea, out beyond the sand, as far as the view goes.
-    street.flat(96, street.FAR, houses.KERB - 1.4, palette.mix(palette.turquoise, palette.push, 0.5)),
-    street.flat(92, 100, houses.KERB - 0.6, palette.cloud),
+    ground(GROUNDS.beach, 56, 96),
+    -- The sea, out beyond the sand, as far as the view goes, with a line of surf along the shore.
+    street.flat(96, street.FAR, houses.KERB - 0.6, palette.mix(palette.turquoise, palette.push, 0.5)),
+    street.flat(94, 99, houses.KERB - 0.4, palette.cloud),
     rope_fence(),
     huts, boats, dunes, grass,
     lamp(39, between(40, 60)), lamp(39, between(120, 140)),
@@ -204,7 +204,7 @@ end
 function LAYOUTS.Medium()
   local front = 50
   local row_of_houses = row(function(z, longest)
-    local width = math.min(longest, between(14, 20))
+    local width = math.min(longest, between(15, 21))
     local house = houses.house {
       x = front + between(0, 1.5), z = z, width = width, depth = between(22, 28), floors = count(2, 4),
       wall = pick(FRONTS), roof = pick(ROOFS), door = pick(DOORS), trim = palette.white,

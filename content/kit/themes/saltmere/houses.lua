@@ -25,7 +25,7 @@ local function window(x, y, z, width, height, glass)
   return {
     panel(x, y, z, width + 1.2, height + 1.2, palette.white, nil, 0.04),
     panel(x, y, z, width, height, glass or palette.ocean, palette.smurf, 0.08),
-    shapes.box { size = { 1, 0.6, width + 1.8 }, at = { x - 0.4, y - height / 2 - 0.5, z }, color = palette.white },
+    panel(x, y - height / 2 - 0.9, z, width + 1.8, 0.7, palette.cloud, nil, 0.3),
   }
 end
 
@@ -42,13 +42,16 @@ local function gable_roof(b, bottom, rise)
       outline = { { -half, 0 }, { half, 0 }, { 0, rise } }, depth = b.depth, turn = FACING,
       at = { b.x + b.depth / 2, bottom, middle }, color = b.wall, top = palette.lighter(b.wall, 0.2),
     },
+    -- A mirror reflects about its parent's origin, so the slopes are mirrored about the house's middle first.
     shapes.group {
-      mirror = "z",
       at = { 0, 0, middle },
-      shapes.box {
-        size = { b.depth + 2 * overhang, 1.2, slope + overhang }, turn = { -angle, 0, 0 },
-        at = { b.x + b.depth / 2, bottom + rise / 2 + 0.6, -half / 2 - 0.3 }, color = b.roof,
-        top = palette.lighter(b.roof, 0.25),
+      shapes.group {
+        mirror = "z",
+        shapes.box {
+          size = { b.depth + 2 * overhang, 1.2, slope + overhang }, turn = { -angle, 0, 0 },
+          at = { b.x + b.depth / 2, bottom + rise / 2 + 0.6, -half / 2 - 0.3 }, color = b.roof,
+          top = palette.lighter(b.roof, 0.25),
+        },
       },
     },
     -- White bargeboards trace the gable on the front.
@@ -89,23 +92,16 @@ function houses.house(b)
     body(b, height),
     gable_roof(b, top, rise),
     -- A string course under each floor but the ground's.
-    shapes.box { size = { 0.8, 0.8, b.width + 0.4 }, at = { b.x - 0.3, houses.KERB + houses.FLOOR, b.z + b.width / 2 },
-      color = b.trim or palette.white },
+    panel(b.x, houses.KERB + houses.FLOOR, b.z + b.width / 2, b.width, 0.8, b.trim or palette.white, nil, 0.1),
     -- The front door with a step and a fanlight.
     panel(b.x, houses.KERB + 3.6, b.z + b.width * 0.3, 4, 7.2, b.door, palette.lighter(b.door, 0.2), 0.08),
     panel(b.x, houses.KERB + 7.8, b.z + b.width * 0.3, 4, 1.2, palette.sun, nil, 0.08),
-    shapes.box { size = { 2, 0.6, 6 }, at = { b.x - 1, houses.KERB + 0.3, b.z + b.width * 0.3 }, color = palette.smoke },
+    panel(b.x, houses.KERB + 0.3, b.z + b.width * 0.3, 6, 0.6, palette.smoke, nil, 0.3),
     window(b.x, houses.KERB + 4.8, b.z + b.width * 0.72, math.min(5, b.width * 0.3), 4.4),
-    front_windows(b, 2, b.width > 16 and 2 or 1),
-    -- A round window in the gable, and a chimney on the ridge at the back.
-    shapes.cylinder {
-      radius = 1.8, height = 0.6, sides = 8, turn = { 0, 0, 90 }, at = { b.x - 0.1, top + rise * 0.4, b.z + b.width / 2 },
-      color = palette.white,
-    },
-    shapes.cylinder {
-      radius = 1.3, height = 0.8, sides = 8, turn = { 0, 0, 90 }, at = { b.x - 0.3, top + rise * 0.4, b.z + b.width / 2 },
-      color = palette.ocean,
-    },
+    front_windows(b, 2, b.width > 18 and 2 or 1),
+    -- A small window in the gable, and a chimney on the ridge at the back.
+    panel(b.x, top + rise * 0.38, b.z + b.width / 2, 3.4, 3.4, palette.white, nil, 0.04),
+    panel(b.x, top + rise * 0.38, b.z + b.width / 2, 2.4, 2.4, palette.ocean, palette.smurf, 0.08),
     shapes.box { size = { 3, 7, 3 }, at = { b.x + b.depth - 4, top + rise - 1, b.z + b.width / 2 },
       color = palette.brick, top = palette.peach },
   }
@@ -127,7 +123,7 @@ function houses.warehouse(b)
   local parts = {
     body(b, height),
     gable_roof(b, top, b.width * 0.45),
-    front_windows(b, 2, 4, palette.midnight),
+    front_windows(b, 2, 3, palette.midnight),
     -- The loading doors, one over the other, in dark green timber.
     shapes.group {
       at = { 0, 0, middle },
@@ -144,10 +140,11 @@ function houses.warehouse(b)
     shapes.box { size = { 1.4, 1.4, 1.4 }, at = { b.x - 5.5, top - 7.4, middle }, color = palette.iron },
     -- Pale brick quoins at the corners.
     shapes.group {
-      mirror = "z",
       at = { 0, 0, middle },
-      shapes.box { size = { 0.6, height, 2 }, at = { b.x - 0.2, houses.KERB + height / 2, b.width / 2 - 1 },
-        color = palette.sand },
+      shapes.group {
+        mirror = "z",
+        panel(b.x, houses.KERB + height / 2, b.width / 2 - 1, 2, height, palette.sand, nil, 0.1),
+      },
     },
   }
   return shapes.group(parts)

@@ -56,7 +56,7 @@ local function bay(style, z)
     shapes.group {
       mirror = "x",
       shapes.box {
-        size = { slope, 1.6, BAY + 1 }, turn = { 0, 0, angle }, at = { half / 2, bottom + RIDGE / 2 + 1.5, 0 },
+        size = { slope, 1.6, BAY + 1 }, turn = { 0, 0, -angle }, at = { half / 2, bottom + RIDGE / 2 + 1.5, 0 },
         color = style.roof, top = style.roof_top,
       },
       shapes.quad { size = { 8, BAY - 4 }, turn = { -90, 0, 0 }, at = { 20, market.UNDERSIDE - 0.05, 0 },
@@ -87,7 +87,7 @@ local function columns(style, middles)
       shapes.tube { path = { { COLUMN_X, market.UNDERSIDE - 12, 0 }, { COLUMN_X - 4, market.UNDERSIDE - 3, 0 },
         { COLUMN_X - 12, market.UNDERSIDE - 0.5, 0 } }, radius = 0.6, sides = 4, color = style.column },
       shapes.box { size = { 0.3, 5, 0.3 }, at = { COLUMN_X - 6, market.UNDERSIDE - 4, 0 }, color = palette.stroking },
-      shapes.sphere { radius = 1.5, sides = 8, at = { COLUMN_X - 6, market.UNDERSIDE - 7.5, 0 }, color = palette.sun,
+      shapes.sphere { radius = 1.5, sides = 5, at = { COLUMN_X - 6, market.UNDERSIDE - 7.5, 0 }, color = palette.sun,
         glows = true },
     }
   end
@@ -98,8 +98,8 @@ end
 local function stall(style, z)
   local stripes = {}
   for index = 0, 5 do
-    stripes[#stripes + 1] = shapes.box {
-      size = { 9, 0.8, 3 }, turn = { 0, 0, -20 }, at = { WALL_X - 8, 21, z - 7.5 + index * 3 },
+    stripes[#stripes + 1] = shapes.quad {
+      size = { 9, 3 }, turn = { 90, 0, -20 }, at = { WALL_X - 8, 21, z - 7.5 + index * 3 },
       color = style.awning[index % 2 + 1],
     }
   end
@@ -107,8 +107,8 @@ local function stall(style, z)
     stripes,
     shapes.box { size = { 5, 6, 14 }, at = { WALL_X - 9, 3.6, z }, color = style.stall, top = palette.desert },
     shapes.box { size = { 4, 0.8, 13 }, at = { WALL_X - 9.3, 7, z }, color = palette.cloud },
-    shapes.row { shapes.box { size = { 1.8, 0.8, 2.4 }, color = palette.push, top = palette.pigeon }, count = 4,
-      step = { 0, 0, 3 }, at = { WALL_X - 9.6, 7.6, z - 4.5 } },
+    shapes.row { shapes.quad { size = { 2, 2.4 }, turn = { 90, 0, 0 }, color = palette.pigeon }, count = 4,
+      step = { 0, 0, 3 }, at = { WALL_X - 9.6, 7.5, z - 4.5 } },
   }
 end
 
