@@ -212,15 +212,10 @@ function LAYOUTS.Medium()
     }
     return house, width
   end, { 0.4, 1.2 })
-  local back = row(function(z, longest)
-    local width = math.min(longest, between(40, 70))
-    return houses.backdrop { x = between(96, 120), z = z, width = width, height = between(30, 48),
-      wall = palette.lighter(pick(FRONTS), 0.2) }, width
-  end, { 4, 12 })
   return {
     ground(GROUNDS.quay, 49),
     rope_fence(),
-    row_of_houses, back,
+    row_of_houses,
     scattered(20, LENGTH - 20, 45, function(z)
       return bollard(40, z)
     end),
