@@ -76,6 +76,19 @@ function pools.settings(route, fields, fillers)
   for _, pickup in ipairs(pickups._pickupData) do
     keep(pickup._pickupVisualsTemplate, pools.PICKUP)
   end
+  -- The looks of cars and barriers that the theme does not map to its own; those it maps, it fills by their
+  -- `PreloadSetting`.
+  local mapped = {}
+  for _, group in ipairs(fields._prefabMappingsGeneric or {}) do
+    for _, mapping in ipairs(group.PrefabMappings or {}) do
+      mapped[mapping.GenericPrefab] = true
+    end
+  end
+  for path, look in pairs(track.looks()) do
+    if not mapped[path] then
+      keep(path, look:get(PreloadSetting)._preloadAmount)
+    end
+  end
   for _, config in ipairs(fields._distantObjectConfigs or {}) do
     for _, path in ipairs(config._prefabs) do
       keep(path, DISTANT_REACH // config._minDistanceBetween + 1)

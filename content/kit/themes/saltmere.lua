@@ -118,8 +118,32 @@ saltmere.GATES = {
   },
 }
 
+-- The town's versions of the track's looks, by the names of the generic ones: car liveries and barriers' kinds.
+saltmere.LIVERIES = {
+  Train = { body = palette.teal, band = palette.cream, trim = palette.pit },
+  TrainBlue = { body = palette.crimson, band = palette.white, trim = palette.oxford },
+}
+saltmere.BARRIERS = { BarrierJump = "jump", BarrierRoll = "roll", BarrierStandard = "standard" }
+saltmere.BARRIER_STYLE = {
+  stripes = { palette.royale, palette.white }, frame = palette.stroking, post = palette.timber, metal = palette.oxford,
+  board = palette.orange, board_top = palette.yolk, lamp = palette.sun,
+}
+
+local function mappings()
+  local list = {}
+  for _, names in ipairs { saltmere.LIVERIES, saltmere.BARRIERS } do
+    for name in pairs(names) do
+      list[#list + 1] = { GenericPrefab = track.LOOKS .. name, ThemePrefab = path("Obstacles/" .. name) }
+    end
+  end
+  return list
+end
+
 saltmere.fields = {
   _groundAssets = {},
+
+  -- The track's cars and barriers play alike in every theme; the town gives them its own looks.
+  _prefabMappingsGeneric = { { Name = "Obstacles", PrefabMappings = mappings() } },
 
   -- The cliff's tunnel has no pieces where it begins and ends: its mouths stand at the seams.
   _environmentTransitionConfigs = {
