@@ -1,4 +1,4 @@
--- The harbour town's music: a jig for the quay, 32 bars at 104 beats a minute with each beat in three, in D. A tune
+-- The harbour town's music: a jig for the quay, 32 bars at 112 beats a minute with each beat in three, in D. A tune
 -- on the whistle, a lift into G, the tune again with the squeezebox under it, and the lift once more, which leads
 -- back into the start.
 local sections = {
@@ -55,7 +55,7 @@ for _, name in ipairs(order) do
   end
 end
 
-return music.loop { tempo = 104, swing = 0, peak = 0.8,
+return music.loop { tempo = 112, swing = 0, peak = 0.8,
   music.drums { step = 1 / 3, lowTom = table.concat(drum), tambourine = table.concat(tambourine),
     kick = "x.....x....." },
   music.track { "upright bass", step = 1 / 3, reverb = 0.1, table.unpack(bass) },

@@ -1,9 +1,9 @@
 // Runs the game in another theme without editing content: the game scene gets that theme, and the menu's backdrop of
 // that theme, as soon as it has opened, before its first frame, just as the scene's own line would give them.
 
-#include <fmt/core.h>
-
 #include <string>
+
+#include <fmt/core.h>
 
 #include "drive/Vocabulary.h"
 #include "engine/assets/Resources.h"
@@ -57,8 +57,8 @@ void ChooseTheme(const std::string& name) {
     Scene::OnLoaded.Add(&DressGameScene);
 }
 
-const Teach THEME(SetUpOption{"--theme", "NAME", "Runs the game in the theme Themes/NAME, as if the game scene named it",
-                              &ChooseTheme});
+const Teach THEME(SetUpOption{"--theme", "NAME",
+                              "Runs the game in the theme Themes/NAME, as if the game scene named it", &ChooseTheme});
 
 }  // namespace
 }  // namespace zemlin::drive

@@ -80,20 +80,17 @@ local function rope_fence()
   local post = shapes.box { size = { 1.2, 6, 1.2 }, at = { 0, street.GROUND + 2.8, 0 },
     color = palette.white, top = palette.cloud }
   local parts = { shapes.row { post, count = 12, step = { 0, 0, 15 }, at = { street.FENCE - 1, 0, 7.5 } } }
-  for index = 0, 11 do
-    local from = 7.5 + index * 15
-    parts[#parts + 1] = shapes.tube {
-      path = { { street.FENCE - 1, street.GROUND + 5, from }, { street.FENCE - 1, street.GROUND + 3.8, from + 7.5 },
-        { street.FENCE - 1, street.GROUND + 5, from + 15 } },
-      radius = 0.4, sides = 3, color = palette.desert,
-    }
+  local x, high, low = street.FENCE - 1, street.GROUND + 5, street.GROUND + 3.8
+  local function rope(points)
+    return shapes.tube { path = points, radius = 0.4, sides = 3, color = palette.desert }
   end
-  -- The last span reaches the next piece's first post.
-  parts[#parts + 1] = shapes.tube {
-    path = { { street.FENCE - 1, street.GROUND + 5, -7.5 }, { street.FENCE - 1, street.GROUND + 3.8, 0 },
-      { street.FENCE - 1, street.GROUND + 5, 7.5 } },
-    radius = 0.4, sides = 3, color = palette.desert,
-  }
+  for index = 0, 10 do
+    local from = 7.5 + index * 15
+    parts[#parts + 1] = rope { { x, high, from }, { x, low, from + 7.5 }, { x, high, from + 15 } }
+  end
+  -- Half a span at each end, at its lowest by the seam, meets the neighbour's half.
+  parts[#parts + 1] = rope { { x, low, 0.5 }, { x, high, 7.5 } }
+  parts[#parts + 1] = rope { { x, high, street.LENGTH - 7.5 }, { x, low, street.LENGTH - 0.5 } }
   return parts
 end
 
