@@ -15,7 +15,7 @@ saltmere.HAZE = palette.mix(palette.mix(palette.peach, palette.sun, 0.45), palet
 
 -- The town's ground under the lanes: warm ballast, dark tarred sleepers and sandy verges.
 saltmere.GROUND_COLORS = {
-  ballast = palette.mix(palette.rock, palette.bark, 0.35),
+  ballast = palette.mix(palette.rock, palette.desert, 0.3),
   sleeper = palette.mix(palette.bark, palette.stroking, 0.4),
   cinder_top = palette.mix(palette.sand, palette.desert, 0.4),
   cinder_side = palette.mix(palette.desert, palette.bark, 0.3),

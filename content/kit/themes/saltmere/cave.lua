@@ -26,7 +26,7 @@ cave.STYLES = {
   -- Dark slate, with tarred props and white lanterns.
   slate = {
     rock = palette.mix(palette.tuna, palette.storm, 0.5), rock_top = palette.pigeon, prop = palette.stroking,
-    lamp = palette.glow, walk = palette.iron, cliff = palette.storm,
+    lamp = palette.glow, walk = palette.iron, cliff = palette.mix(palette.pigeon, palette.desert, 0.35),
     cliff_top = palette.mix(palette.christi, palette.spring, 0.5), trim = palette.crimson,
   },
 }

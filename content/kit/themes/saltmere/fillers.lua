@@ -132,7 +132,7 @@ local function lamp(x, z)
     at = { x, houses.KERB, z },
     shapes.box { size = { 1, 18, 1 }, at = { 0, 9, 0 }, color = palette.midnight },
     shapes.box { size = { 3.4, 0.5, 0.5 }, at = { -1.5, 17.6, 0 }, color = palette.midnight },
-    shapes.box { size = { 2.2, 2.4, 2.2 }, bevel = 0.5, at = { -3, 16.2, 0 }, color = palette.glow, glows = true },
+    shapes.box { size = { 2.2, 2.4, 2.2 }, at = { -3, 16.2, 0 }, color = palette.glow, glows = true },
   }
 end
 

@@ -47,9 +47,10 @@ local function gable_roof(b, bottom, rise)
       at = { 0, 0, middle },
       shapes.group {
         mirror = "z",
-        shapes.box {
-          size = { b.depth + 2 * overhang, 1.2, slope + overhang }, turn = { -angle, 0, 0 },
-          at = { b.x + b.depth / 2, bottom + rise / 2 + 0.6, -half / 2 - 0.3 }, color = b.roof,
+        -- Only its upper face is ever seen, from the track or from a flight over it.
+        shapes.quad {
+          size = { b.depth + 2 * overhang, slope + overhang }, turn = { 90 - angle, 0, 0 },
+          at = { b.x + b.depth / 2, bottom + rise / 2 + 0.8, -half / 2 - 0.3 }, color = b.roof,
           top = palette.lighter(b.roof, 0.25),
         },
       },
