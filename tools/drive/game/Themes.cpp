@@ -40,6 +40,9 @@ void DressGameScene(const std::string& scene) {
     }
     Ref<Theme> theme = Resources::Load<Theme>("Themes/" + ChosenTheme());
     const Member* field = TypeOf<ThemeManager>().FindMember("_theme");
+    if (!field) {
+        throw Error("The theme manager no longer describes the theme that the scene assigns it.");
+    }
     field->Set(TypedPointer::To(*manager), TypedPointer::To(theme));
     if (const Ref<SceneObject> backdrop = BackdropOf(ChosenTheme())) {
         if (const Ref<SceneObject> old = Scene::Find(BACKDROP_NAME)) {
