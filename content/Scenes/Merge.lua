@@ -1,5 +1,13 @@
 -- The game scene, loaded once by the loading screen and kept until the game ends: the run controller, the runner,
 -- the guard, the cameras and the track's managers. The route manager and what it lays come from its own template.
+-- The theme that the game runs in: it dresses the track, sets the fog and the sky, and names the music. Each theme has
+-- the backdrop that the menu's camera sees behind the start.
+local THEME = "Themes/Zemlin"
+local MENU_BACKDROPS = {
+  ["Themes/Zemlin"] = "Themes/Zemlin/City/MenuBackdrop",
+  ["Themes/Saltmere"] = "Themes/Saltmere/MenuBackdrop",
+}
+
 -- Units; the top bar is as high as its container.
 local TOP_BAR_HEIGHT = 26
 
@@ -57,15 +65,14 @@ return scene {
   use "Prefabs/Game/Guard",
   use "Prefabs/Game/CameraRig",
 
-  -- The theme dresses the track, sets the fog and the sky, and names the music.
-  object "ThemeManager" { ThemeManager { _theme = "Themes/Zemlin" } },
+  object "ThemeManager" { ThemeManager { _theme = THEME } },
   -- Joins the theme's ground pieces into one model for each stretch that a chunk lays.
   object "AssetManager" { AssetManager {} },
   -- The scenery behind the track, which stays ahead of the camera, and the far skyline that rises over the horizon.
   object "EnvironmentBackground" { EnvironmentBackground {} },
   object "DistantEnvironmentController" { DistantEnvironmentController {} },
-  -- What the menu's camera sees behind the track's start: buffer stops before the city's station.
-  use "Themes/Zemlin/City/MenuBackdrop",
+  -- What the menu's camera sees behind the track's start: the end of the line, in the theme's town.
+  use(MENU_BACKDROPS[THEME] or error("There is no menu backdrop for " .. THEME .. ".")),
 
   -- The interface: its own camera, which draws over the world and takes the menus' touches, and the screen controller
   -- with the layers that it fills. Screens, popups and banners come from their templates as they are needed.

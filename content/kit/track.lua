@@ -161,15 +161,13 @@ local function car_side(livery)
   }
 end
 
--- One parked car, from z = 0 to 60. Its roof is solid ground for the runner.
-function track.car(options)
-  options = options or {}
-  local livery = LIVERIES[options.livery or "red"] or error("There is no livery '" .. tostring(options.livery) .. "'.")
+-- The shapes of one parked car, in a livery: a name, or a table of its `body`, `band` and `trim` colours.
+local function car_shapes(livery_name)
+  local livery = type(livery_name) == "table" and livery_name or LIVERIES[livery_name or "red"]
+    or error("There is no livery '" .. tostring(livery_name) .. "'.")
   local length, bottom = track.CAR_LENGTH, track.GROUND
   local shell = length - 2 -- A gap between cars, where they couple.
-  return object(options.name or "Train") {
-    removable(),
-    mesh {
+  return mesh {
       ground = bottom,
       shapes.group {
         at = { 0, bottom, length / 2 },
@@ -190,10 +188,49 @@ function track.car(options)
         car_side(livery),
         car_end(livery),
       },
-    },
-    body(options.tag or "HitTrain", "Hit", { track.WIDTH, track.CAR_HEIGHT, length },
-      { 0, bottom + track.CAR_HEIGHT / 2, length / 2 }),
+    }
+end
+
+-- One parked car, from z = 0 to 60. Its roof is solid ground for the runner.
+function track.car(options)
+  options = options or {}
+  return object(options.name or "Train") {
+    removable(),
+    car_shapes(options.livery),
+    body(options.tag or "HitTrain", "Hit", { track.WIDTH, track.CAR_HEIGHT, track.CAR_LENGTH },
+      { 0, track.GROUND + track.CAR_HEIGHT / 2, track.CAR_LENGTH / 2 }),
   }
+end
+
+-- Looks -------------------------------------------------------------------------------------------------------------
+
+-- What a car or a barrier looks like is a template of its own, apart from the piece that the runner meets: a theme
+-- maps it to its own look, and the piece shows whichever the theme gives. The piece keeps its colliders and tags, so
+-- every theme plays alike.
+track.LOOKS = "Track/Obstacles/Looks/"
+-- Copies of each look that the pools keep ready: about the most alive at once in long runs.
+track.LOOK_COPIES = { car = 40, barrier = 16 }
+
+-- A look's template: the mesh of a car in a livery, or of a barrier of a kind.
+function track.car_look(name, livery)
+  return object(name) { car_shapes(livery), PreloadSetting { _preloadAmount = track.LOOK_COPIES.car } }
+end
+
+-- The place where a piece shows its look, spawned when the chunk is prepared and given back when it leaves play.
+local function look(path)
+  return object "Look" {
+    Selector {}, TrackObject {}, Placeholder {}, SelectionPlaceholderLifecycle {},
+    PlaceholderPrefabProvider { _prefab = path },
+  }
+end
+
+local function look_path(template)
+  return track.LOOKS .. template:match("[^/]+$")
+end
+
+-- A piece's template, showing its look through the theme.
+local function themed(template, body)
+  return use(template) { remove(MeshRenderer), remove(CombineableMesh), look(look_path(template)), body }
 end
 
 -- A ramp from the ground, from z = 0, up to the roof of a car that starts where it ends.
@@ -276,7 +313,7 @@ function track.train(options)
   end
   local source = train_template(options.livery)
   for car = 1, cars do
-    train { part(source, { name = "Car" .. car, at = { 0, 0, offset } }) }
+    train { themed(source, { name = "Car" .. car, at = { 0, 0, offset }, remove(SnapObject) }) }
     offset = offset + track.CAR_LENGTH
   end
   -- A ramp hides the lead car's front.
@@ -298,11 +335,11 @@ function track.moving_train(options)
   for car = 1, cars do
     -- The cars only show the train: the anchor's box is what the runner meets.
     model {
-      use(train_template(options.livery)) {
+      themed(train_template(options.livery), {
         name = "Car" .. car, at = { 0, 0, (car - 1) * track.CAR_LENGTH },
-        remove "Body", remove(TrackObject), remove(SnapObject), remove(CombineableMesh),
+        remove "Body", remove(TrackObject), remove(SnapObject),
         car == 1 and object "Lamps" { lamps() } or nil,
-      },
+      }),
     }
   end
   local train = object(options.name or "MovingTrain") {
@@ -321,13 +358,18 @@ end
 
 local STRIPES = { palette.ruby, palette.white }
 
-local function striped_board(width, height, stripes, at)
+-- The colours of a barrier's look; a theme may give its own.
+track.BARRIER_STYLE = { stripes = STRIPES, frame = palette.stroking, post = palette.rock, metal = palette.iron,
+  board = palette.yolk, board_top = palette.sun, lamp = palette.coral }
+
+local function striped_board(width, height, stripes, at, colors)
   local parts = {}
+  colors = colors or STRIPES
   for index = 1, stripes do
     local x = -width / 2 + (index - 0.5) * width / stripes
     parts[index] = shapes.box {
       size = { width / stripes, height, track.BARRIER_DEPTH - 0.6 }, at = { x, 0, 0 },
-      color = STRIPES[index % 2 + 1],
+      color = colors[index % 2 + 1],
     }
   end
   return shapes.group {
@@ -351,14 +393,14 @@ local BARRIERS = {
   jump = {
     name = "BarrierJump", tag = "HitBarrierJump", body = "blocker_jump", blocker = "BlockerJump", bottom = 0.6, top = 12,
     passes = { { "JumpPass", "JumpBarrier", 12, 40 } },
-    look = function()
+    look = function(style)
       return {
-        striped_board(track.WIDTH - 1, 5, 5, { 0, 8.8, 0 }),
-        shapes.box { size = { track.WIDTH - 3, 1, 1 }, bevel = 0.3, at = { 0, 4, 0 }, color = palette.iron },
+        striped_board(track.WIDTH - 1, 5, 5, { 0, 8.8, 0 }, style.stripes),
+        shapes.box { size = { track.WIDTH - 3, 1, 1 }, bevel = 0.3, at = { 0, 4, 0 }, color = style.metal },
         shapes.group {
           mirror = "x",
-          post(7.6, 0.6, 11.5),
-          shapes.box { size = { 2.8, 1, 5 }, bevel = 0.4, at = { 7.6, 1.1, 0 }, color = palette.iron },
+          post(7.6, 0.6, 11.5, style.post),
+          shapes.box { size = { 2.8, 1, 5 }, bevel = 0.4, at = { 7.6, 1.1, 0 }, color = style.metal },
         },
       }
     end,
@@ -369,21 +411,21 @@ local BARRIERS = {
   roll = {
     name = "BarrierRoll", tag = "HitBarrierRoll", body = "blocker_roll", blocker = "BlockerRoll", bottom = 8, top = 24,
     passes = { { "RollPass", "RollBarrier", 0.6, 8 } },
-    look = function()
+    look = function(style)
       return {
-        striped_board(track.WIDTH - 1, 5, 5, { 0, 11.5, 0 }),
+        striped_board(track.WIDTH - 1, 5, 5, { 0, 11.5, 0 }, style.stripes),
         shapes.box {
           size = { track.WIDTH - 1, 8.6, track.BARRIER_DEPTH - 0.4 }, bevel = 0.6, at = { 0, 18.9, 0 },
-          color = palette.yolk, top = palette.sun,
+          color = style.board, top = style.board_top,
         },
         shapes.group {
           mirror = "z",
           shapes.extrusion {
             outline = { { -3.4, -2.6 }, { 3.4, -2.6 }, { 0, 2.6 } }, depth = 0.4, bevel = 0.1,
-            at = { 0, 18.9, -track.BARRIER_DEPTH / 2 }, turn = { 0, 0, 180 }, color = palette.stroking,
+            at = { 0, 18.9, -track.BARRIER_DEPTH / 2 }, turn = { 0, 0, 180 }, color = style.frame,
           },
         },
-        shapes.group { mirror = "x", post(8, 0.6, 23.6, palette.iron) },
+        shapes.group { mirror = "x", post(8, 0.6, 23.6, style.metal) },
       }
     end,
   },
@@ -392,14 +434,14 @@ local BARRIERS = {
     name = "BarrierStandard", tag = "HitBarrierStandard", body = "blocker_standard", blocker = "BlockerStandard",
     bottom = 8, top = 13,
     passes = { { "RollPass", "RollBarrier", 0.6, 8 }, { "JumpPass", "JumpBarrier", 13, 40 } },
-    look = function()
+    look = function(style)
       return {
-        striped_board(track.WIDTH - 1, 4.4, 6, { 0, 10.5, 0 }),
+        striped_board(track.WIDTH - 1, 4.4, 6, { 0, 10.5, 0 }, style.stripes),
         shapes.group {
           mirror = "x",
-          post(7.8, 0.6, 13),
-          shapes.sphere { radius = 1, sides = 8, at = { 7.8, 13.6, 0 }, color = palette.coral, glows = true },
-          shapes.box { size = { 3, 1, 4 }, bevel = 0.4, at = { 7.8, 1.1, 0 }, color = palette.iron },
+          post(7.8, 0.6, 13, style.post),
+          shapes.sphere { radius = 1, sides = 8, at = { 7.8, 13.6, 0 }, color = style.lamp, glows = true },
+          shapes.box { size = { 3, 1, 4 }, bevel = 0.4, at = { 7.8, 1.1, 0 }, color = style.metal },
         },
       }
     end,
@@ -416,7 +458,7 @@ function track.barrier_piece(kind)
   return object(barrier.name) {
     removable(),
     BlockerObstacle { _blockerTypes = { barrier.blocker } },
-    mesh { ground = track.GROUND, barrier.look() },
+    mesh { ground = track.GROUND, barrier.look(track.BARRIER_STYLE) },
     body(barrier.tag, "Hit", { track.WIDTH, barrier.top - barrier.bottom, track.BARRIER_DEPTH },
       { 0, (barrier.top + barrier.bottom) / 2, 0 }, barrier.body),
     passes,
@@ -427,9 +469,30 @@ end
 function track.barrier(options)
   assert(LANES[options.lane], "A barrier needs a lane: LEFT, MID or RIGHT.")
   local barrier = BARRIERS[options.kind] or error("There is no barrier '" .. tostring(options.kind) .. "'.")
-  local piece = use("Track/Obstacles/" .. barrier.name) { at = { options.lane, 0, options.z or 0 } }
+  local piece = themed("Track/Obstacles/" .. barrier.name, { at = { options.lane, 0, options.z or 0 } })
   reaches[piece] = track.BARRIER_DEPTH / 2
   return piece
+end
+
+-- A barrier's look: its mesh alone, for a kind, in a style of `track.BARRIER_STYLE`'s colours.
+function track.barrier_look(name, kind, style)
+  local barrier = BARRIERS[kind] or error("There is no barrier '" .. tostring(kind) .. "'.")
+  return object(name) {
+    mesh { ground = track.GROUND, barrier.look(style or track.BARRIER_STYLE) },
+    PreloadSetting { _preloadAmount = track.LOOK_COPIES.barrier },
+  }
+end
+
+-- The generic looks, by path: one for each car template and each kind of barrier. A theme maps these to its own.
+function track.looks()
+  local made = {}
+  for livery, template in pairs(TRAIN_TEMPLATES) do
+    made[look_path(template)] = track.car_look(template:match("[^/]+$"), livery)
+  end
+  for kind, barrier in pairs(BARRIERS) do
+    made[track.LOOKS .. barrier.name] = track.barrier_look(barrier.name, kind)
+  end
+  return made
 end
 
 -- Small hazards ------------------------------------------------------------------------------------------------------

@@ -13,22 +13,25 @@
 #include "standin/device/DeviceStandIn.h"
 #include "support/CapturedConsole.h"
 #include "support/TestScene.h"
+#include "track/environment/EnvironmentModelAssets.h"
 #include "track/theme/BackgroundObject.h"
 #include "track/theme/CameraCulling.h"
 #include "track/theme/DistantObject.h"
 #include "track/theme/EnvironmentBackground.h"
+#include "track/theme/GroundAssetGroup.h"
 #include "track/theme/Theme.h"
 #include "track/theme/ThemeManager.h"
+#include "track/theme/TransitionConfig.h"
 
 namespace zemlin {
 namespace {
 
-constexpr const char* THEME = "Themes/Zemlin";
+constexpr const char* SHIPPED = "Themes/Zemlin";
 constexpr float PIECE_LENGTH = 180;  ///< Two blocks: every filler piece.
 constexpr float TRACK_EDGE = 28;     ///< Beyond a train in an outer lane: scenery starts here.
 
-/// The game's theme, applied by a theme manager on the phone stand-in.
-class CityTheme : public testing::Test {
+/// One of the game's themes, applied by a theme manager on the phone stand-in.
+class CityTheme : public testing::TestWithParam<const char*> {
 protected:
     CityTheme() {
         DeviceStandIn::Install();
@@ -49,11 +52,11 @@ protected:
     }
 
     TestScene scene;
-    Ref<Theme> theme = Resources::Load<Theme>(THEME);
+    Ref<Theme> theme = Resources::Load<Theme>(GetParam());
     Ref<ThemeManager> themes = scene.Add<ThemeManager>();
 };
 
-TEST_F(CityTheme, GivesEachFillerDensityLeftAndRightPiecesThatTileBesideTheTrack) {
+TEST_P(CityTheme, GivesEachFillerDensityLeftAndRightPiecesThatTileBesideTheTrack) {
     for (const EnvironmentKind& kind :
          {EnvironmentKind::FillersLow, EnvironmentKind::FillersMedium, EnvironmentKind::FillersHigh}) {
         const int variations = themes->GetEnvironmentModelVariationCount(RouteCategory::Default, kind);
@@ -83,7 +86,7 @@ TEST_F(CityTheme, GivesEachFillerDensityLeftAndRightPiecesThatTileBesideTheTrack
     }
 }
 
-TEST_F(CityTheme, ClosesItsFogBeforeTheTrackRunsOutAndTurnsItIntoTheSky) {
+TEST_P(CityTheme, ClosesItsFogBeforeTheTrackRunsOutAndTurnsItIntoTheSky) {
     // Track is ready only 1100 ahead of the runner, and the camera is about 50 behind it.
     EXPECT_LT(theme->FogStartDistance(), theme->FogEndDistance());
     EXPECT_LT(theme->FogEndDistance(), theme->BackgroundStartDistance()) << "Culling zones fade over the gap.";
@@ -98,7 +101,7 @@ TEST_F(CityTheme, ClosesItsFogBeforeTheTrackRunsOutAndTurnsItIntoTheSky) {
     EXPECT_EQ(theme->SkyBoxMaterial()->GetShader()->Name(), "Sky");
 }
 
-TEST_F(CityTheme, BackgroundLaysItsSkylinesEdgeToEdgeAndShowsOneCloud) {
+TEST_P(CityTheme, BackgroundLaysItsSkylinesEdgeToEdgeAndShowsOneCloud) {
     CapturedConsole console;
     const auto background = scene.Add<EnvironmentBackground>();
     scene.Step();
@@ -129,7 +132,7 @@ TEST_F(CityTheme, BackgroundLaysItsSkylinesEdgeToEdgeAndShowsOneCloud) {
     EXPECT_EQ(console.CountOf("endless loop"), 0);
 }
 
-TEST_F(CityTheme, DistantSceneryIsSpacedAndStandsWhereTheBendShowsIt) {
+TEST_P(CityTheme, DistantSceneryIsSpacedAndStandsWhereTheBendShowsIt) {
     ASSERT_FALSE(theme->DistantObjectConfigs().empty());
     for (const DistantObjectConfig& config : theme->DistantObjectConfigs()) {
         EXPECT_GT(config.MinDistanceBetween(), 0) << config.Name() << ": its pool could not be filled.";
@@ -145,7 +148,7 @@ TEST_F(CityTheme, DistantSceneryIsSpacedAndStandsWhereTheBendShowsIt) {
 
 /// The running camera draws the track only as deep as it can be seen: what it leaves out has turned into the sky's
 /// colour all but a little. What stands farther off, the sky, the skylines and the distant scenery, is drawn in full.
-TEST_F(CityTheme, RunningCameraCutsTheTrackOnlyWhereTheFogHasMadeItSky) {
+TEST_P(CityTheme, RunningCameraCutsTheTrackOnlyWhereTheFogHasMadeItSky) {
     const Ref<SceneObject> rig = Resources::Load<SceneObject>("Prefabs/Game/CameraRig");
     ASSERT_TRUE(rig);
     const Ref<SceneObject> eye = rig->Node().Find("Main Camera")->Owner();
@@ -181,33 +184,71 @@ TEST_F(CityTheme, RunningCameraCutsTheTrackOnlyWhereTheFogHasMadeItSky) {
 
 /// The city's share of a frame that stays within 60,000 triangles and 150 draws: the densest scenery on both sides,
 /// as far as the track is laid, seen from the running camera.
-TEST_F(CityTheme, DensestStreetStaysWithinItsShareOfTheFrame) {
+TEST_P(CityTheme, DensestStreetStaysWithinItsShareOfTheFrame) {
     Display::SetSize(540, 960);
     constexpr int MOST_TRIANGLES = 20000;
     constexpr int MOST_DRAWS = 16;
-    const int variations =
-        themes->GetEnvironmentModelVariationCount(RouteCategory::Default, EnvironmentKind::FillersHigh);
-    for (int chunk = 0; chunk < 7; ++chunk) {
-        for (EnvironmentSide side : {EnvironmentSide::Left, EnvironmentSide::Right}) {
-            const Ref<Transform> piece = PoolManager::Spawn(
-                themes->GetEnvironmentSegmentModel(RouteCategory::Default, EnvironmentKind::FillersHigh,
-                                                   EnvironmentSequence::Mid, side, chunk % variations + 1));
-            piece->SetPosition({0, 0, PIECE_LENGTH * static_cast<float>(chunk)});
-        }
-    }
     SceneObject& eye = Scene::Create("Camera");
     const auto camera = eye.Add<Camera>();
     camera->SetFieldOfView(68);
     camera->SetFarPlane(1500);
     camera->SetBendsWorld(true);
-    for (const float lane : {-20.0f, 0.0f, 20.0f}) {
-        eye.Node().SetPosition({lane, 33.6f, -33});
-        eye.Node().LookAt({lane, 20, 0});
-        const FrameStatistics cost = Graphics::MeasureFrame();
-        EXPECT_LE(cost.triangles, MOST_TRIANGLES) << "lane " << lane;
-        EXPECT_LE(cost.draws, MOST_DRAWS) << "lane " << lane;
+    for (const EnvironmentKind& kind : {EnvironmentKind::FillersHigh}) {
+        const int variations = themes->GetEnvironmentModelVariationCount(RouteCategory::Default, kind);
+        std::vector<Ref<Transform>> street;
+        for (int chunk = 0; chunk < 7; ++chunk) {
+            for (EnvironmentSide side : {EnvironmentSide::Left, EnvironmentSide::Right}) {
+                const Ref<Transform> piece = PoolManager::Spawn(themes->GetEnvironmentSegmentModel(
+                    RouteCategory::Default, kind, EnvironmentSequence::Mid, side, chunk % variations + 1));
+                piece->SetPosition({0, 0, PIECE_LENGTH * static_cast<float>(chunk)});
+                street.push_back(piece);
+            }
+        }
+        for (const float lane : {-20.0f, 0.0f, 20.0f}) {
+            eye.Node().SetPosition({lane, 33.6f, -33});
+            eye.Node().LookAt({lane, 20, 0});
+            const FrameStatistics cost = Graphics::MeasureFrame();
+            EXPECT_LE(cost.triangles, MOST_TRIANGLES) << kind.ToString() << ", lane " << lane;
+            EXPECT_LE(cost.draws, MOST_DRAWS) << kind.ToString() << ", lane " << lane;
+        }
+        for (const Ref<Transform>& piece : street) {
+            PoolManager::Despawn(piece);
+        }
     }
 }
+
+/// Switching the theme changes how the run looks, never what it holds: every kind of scenery that the shipped theme
+/// builds, and the pieces between kinds, the other builds too.
+TEST_P(CityTheme, BuildsEveryKindAndTransitionOfTheShippedTheme) {
+    const Ref<Theme> shipped = Resources::Load<Theme>(SHIPPED);
+    for (const RouteEnvironmentModelAssets& route : shipped->RouteEnvironmentModelAssets()) {
+        for (const EnvironmentModelAssets& assets : route.EnvironmentAssets) {
+            EXPECT_GE(themes->GetEnvironmentModelVariationCount(route.RouteCategory, assets.Environment), 1)
+                << assets.Environment.ToString();
+        }
+    }
+    std::vector<std::string> kinds;
+    for (const TransitionConfig& config : theme->EnvironmentTransitionConfigs()) {
+        kinds.push_back(config.EnvironmentKind().ToString());
+    }
+    for (const TransitionConfig& config : shipped->EnvironmentTransitionConfigs()) {
+        EXPECT_THAT(kinds, testing::Contains(config.EnvironmentKind().ToString()));
+    }
+    const GroundAssetGroup ground = theme->GroundAssets();
+    for (const Ref<Transform>* piece :
+         {&ground.Ground, &ground.GroundShadowMid, &ground.GroundShortShadowStart, &ground.GroundShortShadowEnd,
+          &ground.Track, &ground.TrackShadowStart, &ground.TrackShadowMid, &ground.TrackShadowEnd,
+          &ground.TrackShortShadowStart, &ground.TrackShortShadowEnd, &ground.TracksGates, &ground.TracksGatesShadow,
+          &ground.TracksSpecial}) {
+        EXPECT_TRUE(*piece) << "a lane piece is missing";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, CityTheme, testing::Values("Themes/Zemlin", "Themes/Saltmere"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(
+                                 std::string_view(info.param).substr(std::string_view("Themes/").size()));
+                         });
 
 }  // namespace
 }  // namespace zemlin

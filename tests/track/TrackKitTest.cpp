@@ -14,6 +14,7 @@
 #include "standin/device/DeviceStandIn.h"
 #include "support/TestScene.h"
 #include "track/objects/MovingTrain.h"
+#include "track/objects/Placeholder.h"
 #include "track/objects/TrackObject.h"
 #include "track/route/RouteChunk.h"
 #include "track/selectors/Selector.h"
@@ -189,14 +190,32 @@ TEST(TrackKit, MovingTrainBlocksOnItsAnchorWhileItsCarsOnlyShowIt) {
     const Ref<Transform> model = train->Node().Child(0);
     EXPECT_EQ(model->ChildCount(), 3);
     EXPECT_TRUE(model->Owner().GetAll<Collider>(Reach::Subtree, Inactive::Include).empty());
-    EXPECT_TRUE(model->Owner().GetAll<TrackObject>(Reach::Subtree, Inactive::Include).empty());
+    // Only the places where the cars show their looks come into play and leave it.
+    const auto trackObjects = model->Owner().GetAll<TrackObject>(Reach::Subtree, Inactive::Include);
+    EXPECT_EQ(trackObjects.size(), 3u);
+    for (const Ref<TrackObject>& trackObject : trackObjects) {
+        EXPECT_EQ(trackObject->Node().Name(), "Look");
+        EXPECT_TRUE(trackObject->Owner().Get<Placeholder>());
+    }
+}
+
+// As the build worker prepares a chunk: each selector chooses, and the placeholders on them spawn what they show.
+void Prepare(RouteChunk& chunk) {
+    std::vector<Ref<SceneObject>> visits;
+    for (const Ref<Selector>& selector : chunk.Selectors()) {
+        std::vector<Ref<Selector>> subSelectors;
+        selector->PerformSelection(visits, subSelectors);
+    }
 }
 
 TEST(TrackKit, ATrainDrawsItsRampAndCarsAsOneWhileInPlay) {
+    DeviceStandIn::Install();
     TestScene scene;
     const auto chunk = scene.Spawn<RouteChunk>("Track/Chunks/RampOverTheDepot");
     const auto train = chunk->Node().Find("LongTrain")->Owner().Get<TrackObject>();
     ASSERT_TRUE(train);
+    EXPECT_EQ(train->Owner().GetAll<MeshRenderer>(Reach::Subtree).size(), 1u);  // the ramp, until the cars' looks come
+    Prepare(*chunk);
     const auto renderers = train->Owner().GetAll<MeshRenderer>(Reach::Subtree);
     ASSERT_EQ(renderers.size(), 4u);  // the ramp and three cars
 
@@ -221,7 +240,8 @@ TEST(TrackKit, ChunkListsItsSelectorsParentsFirst) {
     for (const Ref<Selector>& selector : chunk->Selectors()) {
         owners.push_back(selector->Node().Name());
     }
-    EXPECT_EQ(owners, (std::vector<std::string>{"Layouts", "Wide", "Narrow"}));
+    // The barrier's look comes last, in the tree's order.
+    EXPECT_EQ(owners, (std::vector<std::string>{"Layouts", "Wide", "Narrow", "Look"}));
 }
 
 TEST(TrackKit, ChunksAreWholeBlocksWithEveryObstacleOnALaneInsideAndClearedByARevive) {

@@ -51,9 +51,10 @@ end
 -- where it stands; the distant controller keeps only enough for 1260 at its spacing.
 local DISTANT_REACH = 2 * 1260
 
--- `ThemePreloadSetting` rows for a theme of these fields. Every device lays the same track, so all of it counts from
--- the lowest level.
-function pools.settings(route, fields)
+-- `ThemePreloadSetting` rows for a theme of these fields, whose buildings beside the track come from `fillers` (the
+-- city's unless given). Every device lays the same track, so all of it counts from the lowest level.
+function pools.settings(route, fields, fillers)
+  fillers = fillers or city_fillers
   local rows = {}
   local function keep(path, amount)
     rows[#rows + 1] = {
@@ -75,15 +76,28 @@ function pools.settings(route, fields)
   for _, pickup in ipairs(pickups._pickupData) do
     keep(pickup._pickupVisualsTemplate, pools.PICKUP)
   end
+  -- The looks of cars and barriers that the theme does not map to its own; those it maps, it fills by their
+  -- `PreloadSetting`.
+  local mapped = {}
+  for _, group in ipairs(fields._prefabMappingsGeneric or {}) do
+    for _, mapping in ipairs(group.PrefabMappings or {}) do
+      mapped[mapping.GenericPrefab] = true
+    end
+  end
+  for path, look in pairs(track.looks()) do
+    if not mapped[path] then
+      keep(path, look:get(PreloadSetting)._preloadAmount)
+    end
+  end
   for _, config in ipairs(fields._distantObjectConfigs or {}) do
     for _, path in ipairs(config._prefabs) do
       keep(path, DISTANT_REACH // config._minDistanceBetween + 1)
     end
   end
-  for _, density in ipairs(city_fillers.DENSITIES) do
-    for variation = 1, city_fillers.VARIATIONS do
+  for _, density in ipairs(fillers.DENSITIES) do
+    for variation = 1, fillers.VARIATIONS do
       for _, side in ipairs { "Left", "Right" } do
-        keep(city_fillers.path(density, side, variation), pools.FILLER)
+        keep(fillers.path(density, side, variation), pools.FILLER)
       end
     end
   end

@@ -33,7 +33,8 @@ float SeamOf(const Hearing& heard, std::size_t seam) {
 }
 
 bool Loops(const std::string& name) {
-    return name.ends_with("Loop") || name == "Chase" || name == "PassingTrain" || name == "Zemlin";
+    return name.ends_with("Loop") || name == "Chase" || name == "PassingTrain" || name == "Zemlin" ||
+           name == "Saltmere";
 }
 
 std::vector<Ref<SoundClip>> AllSounds() {
@@ -93,14 +94,17 @@ TEST(GameSounds, LoopsPlayedRoundTheirEndGoOnWithoutAClick) {
 }
 
 TEST(GameSounds, TheThemeMusicIsAStereoMinuteThatLoops) {
-    const Ref<SoundClip> music = Resources::Load<SoundClip>("Music/Zemlin");
-    EXPECT_EQ(music->Channels(), 2);
-    EXPECT_GE(music->Length(), 60);
-    EXPECT_LT(music->Length(), 70);
-    // The music carries on to its last bar: no stretch of it is silent.
-    const Hearing left = Hearing::OfClip(*music);
-    for (double start = 0; start + 2 < music->Length(); start += 2) {
-        EXPECT_GT(left.Between(start, start + 2).Peak(), 0.1f) << start;
+    for (const char* path : {"Music/Zemlin", "Music/Saltmere"}) {
+        const Ref<SoundClip> music = Resources::Load<SoundClip>(path);
+        ASSERT_TRUE(music) << path;
+        EXPECT_EQ(music->Channels(), 2) << path;
+        EXPECT_GE(music->Length(), 60) << path;
+        EXPECT_LT(music->Length(), 70) << path;
+        // The music carries on to its last bar: no stretch of it is silent.
+        const Hearing left = Hearing::OfClip(*music);
+        for (double start = 0; start + 2 < music->Length(); start += 2) {
+            EXPECT_GT(left.Between(start, start + 2).Peak(), 0.1f) << path << " at " << start;
+        }
     }
 }
 

@@ -49,8 +49,8 @@ local function outline(kind, w, h)
   return points
 end
 
--- A piece of skyline `width` wide: { seed, color, haze, lowest, tallest, narrowest, widest }. It runs from -width / 2
--- to width / 2 and from y = 0 up, its colour fading from the haze at its foot.
+-- A piece of skyline `width` wide: { seed, color, haze, lowest, tallest, narrowest, widest, kinds = rooflines to draw
+-- from }. It runs from -width / 2 to width / 2 and from y = 0 up, its colour fading from the haze at its foot.
 function skyline.fill(options)
   local draw = stream(options.seed)
   local width = options.width or skyline.WIDTH
@@ -59,7 +59,8 @@ function skyline.fill(options)
   while x < width / 2 - 1 do
     local w = math.min(width / 2 - x, options.narrowest + draw() * (options.widest - options.narrowest))
     local h = options.lowest + draw() * (options.tallest - options.lowest)
-    local kind = TOP_KINDS[math.floor(draw() * #TOP_KINDS) + 1]
+    local kinds = options.kinds or TOP_KINDS
+    local kind = kinds[math.floor(draw() * #kinds) + 1]
     local shade = palette.mix(options.color, palette.white, draw() * 0.18)
     parts[#parts + 1] = shapes.extrusion {
       outline = outline(kind, w, h), depth = 1, at = { x, 0, 0 }, color = options.haze, top = shade, glows = true,
@@ -70,8 +71,11 @@ function skyline.fill(options)
   return shapes.mesh { occlusion = 0, parts }
 end
 
--- A cloud of round puffs on a flat base, white above and a little blue below.
+-- A cloud of round puffs on a flat base, white above and a little blue below, unless it gives its own `top` and
+-- `underside`.
 function skyline.cloud(options)
+  local top = options.top or palette.white
+  local underside = options.underside or palette.lighter(palette.sky, 0.55)
   local draw = stream(options.seed)
   local puffs = {}
   local count = options.puffs or 5
@@ -82,12 +86,13 @@ function skyline.cloud(options)
     local lift = radius * (0.2 + draw() * 0.5) * (1 - math.abs(index - (count + 1) / 2) / count)
     puffs[index] = shapes.extrusion {
       outline = shapes.arc(0, 0, radius, 0, 360, 14), depth = 1, at = { x, lift, 0 },
-      color = palette.lighter(palette.sky, 0.55), top = palette.white, glows = true,
+      color = underside, top = top, glows = true,
     }
   end
   puffs[#puffs + 1] = shapes.extrusion {
     outline = shapes.rounded_rectangle(span, span / count, span / count / 2 - 0.1, 4), depth = 1,
-    at = { 0, -span / count * 0.25, 0 }, color = palette.lighter(palette.sky, 0.5), top = palette.cloud, glows = true,
+    at = { 0, -span / count * 0.25, 0 }, color = options.underside or palette.lighter(palette.sky, 0.5),
+    top = options.top or palette.cloud, glows = true,
   }
   return shapes.mesh { occlusion = 0, puffs }
 end

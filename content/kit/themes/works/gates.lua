@@ -102,9 +102,10 @@ gates.STYLES = {
   },
 }
 
--- The gateway, whole: "brick", "concrete" or "sandstone".
+-- The gateway, whole: "brick", "concrete" or "sandstone", or a table of a style's colours.
 function gates.piece(name)
-  local style = gates.STYLES[name] or error("There are no gates '" .. tostring(name) .. "'.")
+  local style = type(name) == "table" and name or gates.STYLES[name]
+    or error("There are no gates '" .. tostring(name) .. "'.")
   local front, back = gates.MIDDLE - TOWER.depth / 2, gates.MIDDLE + TOWER.depth / 2
   local lamp = shapes.sphere { radius = 1.6, sides = 8, color = palette.glow, glows = true }
   return structures.piece {

@@ -142,9 +142,12 @@ function lanes.rail(x, length, shade)
   return parts
 end
 
--- What a lane piece is made of, as shapes: ballast, sleepers and rails, or plain cinder ground.
+-- What a lane piece is made of, as shapes: ballast, sleepers and rails, or plain cinder ground. `colors` may give
+-- other `ballast`, `sleeper`, `cinder_top`, `cinder_side`, `tuft` and `tuft_top`
+-- colours.
 function lanes.shapes(options)
   local length, shade = options.length, options.shade or lanes.sunlit
+  local colors = options.colors or {}
   local parts = {}
   local function add(part)
     parts[#parts + 1] = part
@@ -152,20 +155,20 @@ function lanes.shapes(options)
   if options.rails then
     -- Plain boxes: a stretch of three tracks is drawn a dozen times in every frame, so each triangle here counts.
     add(lanes.lengthwise {
-      length = length, shade = shade, size = { lanes.WIDTH, 5 }, at = { 0, -2 }, color = BALLAST.top,
+      length = length, shade = shade, size = { lanes.WIDTH, 5 }, at = { 0, -2 }, color = colors.ballast or BALLAST.top,
     })
     for z = SLEEPER_STEP / 2, length - SLEEPER_STEP / 2, SLEEPER_STEP do
-      add(lanes.sleeper(z, shaded(SLEEPER, shade(z))))
+      add(lanes.sleeper(z, shaded(colors.sleeper or SLEEPER, shade(z))))
     end
     for _, x in ipairs { -GAUGE / 2, GAUGE / 2 } do
       add(lanes.rail(x, length, shade))
     end
   else
     add(lanes.lengthwise {
-      length = length, shade = shade, size = { lanes.WIDTH, 4.6 }, at = { 0, lanes.GROUND - 2.3 }, color = CINDER.side,
+      length = length, shade = shade, size = { lanes.WIDTH, 4.6 }, at = { 0, lanes.GROUND - 2.3 }, color = colors.cinder_side or CINDER.side,
     })
     add(lanes.lengthwise {
-      length = length, shade = shade, size = { lanes.WIDTH - 1, 0.3 }, at = { 0, lanes.GROUND }, color = CINDER.top,
+      length = length, shade = shade, size = { lanes.WIDTH - 1, 0.3 }, at = { 0, lanes.GROUND }, color = colors.cinder_top or CINDER.top,
     })
     -- Tufts where nobody walks, so that a long stretch of bare ground does not read as a floor.
     for z = 25, length, 60 do
@@ -174,7 +177,7 @@ function lanes.shapes(options)
         if tuft < length - 3 then
           add(shapes.cone {
             radius = 1.5, height = 1.4, sides = 5, at = { x, lanes.GROUND + 0.5, tuft },
-            color = shaded(palette.spring, shade(tuft)), top = shaded(palette.grape, shade(tuft)),
+            color = shaded(colors.tuft or palette.spring, shade(tuft)), top = shaded(colors.tuft_top or palette.grape, shade(tuft)),
           })
         end
       end
@@ -242,7 +245,7 @@ function lanes.boards(lane, from, to)
   }
 end
 
--- A lane piece's template: { rails, length, shade, extra = { shapes } }.
+-- A lane piece's template: { rails, length, shade, colors, extra = { shapes } }.
 function lanes.piece(options)
   return object {
     MeshRenderer { materials = { material.solid() }, mesh = shapes.mesh { ground = lanes.GROUND, lanes.shapes(options) } },

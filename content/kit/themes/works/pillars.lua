@@ -214,23 +214,26 @@ local function fence(length)
   }
 end
 
--- One piece: style "concrete", "girder" or "brick", and sequence "start", "mid" or "end".
+-- One piece: style "concrete", "girder" or "brick", or a table of a style's colours with `build` one of those three, and
+-- sequence "start", "mid" or "end".
 function pillars.piece(name, sequence)
-  local style = pillars.STYLES[name] or error("There is no viaduct '" .. tostring(name) .. "'.")
+  local style = type(name) == "table" and name or pillars.STYLES[name]
+    or error("There is no viaduct '" .. tostring(name) .. "'.")
   local length = sequence == "mid" and 180 or 90
   local from = sequence == "start" and OVERHANG or 0
   local to = sequence == "end" and length - OVERHANG or length
   local piers = sequence == "mid" and { 45, 135 } or { 45 }
+  local build = style.build or name
   local parts = {
     structures.side_ground(length, style.ground, style.ground_top),
     fence(length),
   }
   local widths = { concrete = 140, girder = 64, brick = 2 * ARCADE_X + 10 }
-  if name == "brick" then
+  if build == "brick" then
     parts[#parts + 1] = brick_deck(style, from, to)
     parts[#parts + 1] = arcade(style, piers, from, to)
   else
-    local concrete = name == "concrete"
+    local concrete = build == "concrete"
     parts[#parts + 1] = concrete and concrete_deck(style, from, to) or girder_deck(style, from, to)
     for _, z in ipairs(piers) do
       parts[#parts + 1] = concrete and concrete_pier(style, z) or girder_pier(style, z)
@@ -241,7 +244,7 @@ function pillars.piece(name, sequence)
   if open_ends[sequence] then
     local z, outwards = table.unpack(open_ends[sequence])
     parts[#parts + 1] = shapes.box {
-      size = { widths[name], 2, 0.6 }, at = { 0, pillars.UNDERSIDE + 1.5, z + outwards * 0.3 },
+      size = { widths[build], 2, 0.6 }, at = { 0, pillars.UNDERSIDE + 1.5, z + outwards * 0.3 },
       color = palette.sun,
     }
   end
