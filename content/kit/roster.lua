@@ -15,12 +15,12 @@ local rows = {
     },
   },
   {
-    id = "tricky", title = "Tricky", pose = "hips", -- A skater with a bob and a beanie, and a board bag on her back.
+    id = "tricky", title = "Tricky", pose = "hips", -- A skater with a bob and a beanie, her board slung on her back.
     look = { skin = "skin_fair", top = "ruby", sleeves = "white", legs = "midnight", shoes = "white", hair = "fox", hat = "crimson", trim = "white", accent = "sun" },
-    wear = { "hair_bob", "beanie", "glasses", "satchel", "skirt" },
+    wear = { "hair_bob", "beanie", "glasses", "skateboard", "skirt" },
     outfits = {
       { top = "christi", sleeves = "avocado", legs = "desert", hat = "verdun", accent = "bark", trim = "avocado" },
-      { top = "stroking", sleeves = "stroking", legs = "stroking", hat = "white", accent = "bubblegum", trim = "stroking", wear = { "hair_bob", "beanie", "shades", "satchel", "skirt" } },
+      { top = "stroking", sleeves = "stroking", legs = "stroking", hat = "white", accent = "bubblegum", trim = "stroking", wear = { "hair_bob", "beanie", "shades", "skateboard", "skirt" } },
     },
   },
   {
@@ -44,7 +44,7 @@ local rows = {
   {
     id = "zivudo", title = "Zivudo", pose = "salute", -- A lanky postman on his rounds: peaked cap and bag.
     look = { skin = "skin_tan", top = "boston", sleeves = "boston", legs = "midnight", shoes = "bark", hair = "stroking", hat = "midnight", trim = "sun", accent = "desert" },
-    wear = { "hair_short", "cap", "moustache", "tie", "satchel" },
+    wear = { "hair_short", "cap", "moustache", "tie", "mailbag" },
     outfits = {},
   },
   {
