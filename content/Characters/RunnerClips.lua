@@ -24,14 +24,13 @@ for stride = 0, 11 do
   local looking = stride >= 4 and stride <= 6
   local back = looking and { Chest = { 2, -28 }, Head = { -5, -55 } } or nil
   for _, key in ipairs(moves.stride_keys(10, 1, back and { [0] = back, [2] = back, [4] = back })) do
-    table.insert(long, { key[1] + stride * 10, key[2] })
+    table.insert(long, { key[1] + stride * 10, key[2], key[3] })
   end
 end
 add(rig:clip("run4_long", { frames = 120, wrap = "Loop", lag = { Head = 2 } }, long))
 
--- With the super sneakers: long bounding strides, the right foot down first.
+-- With the super sneakers: long bounding strides, the right foot down first, high in the air between them.
 add(rig:clip("superRun", { frames = 18, wrap = "Loop", lag = { Head = 1 } }, moves.mirrored(moves.stride_keys(18, 1.3, {
-  [2] = { Body = { move = { 0, -0.9, 0 } } },
   [4] = { Body = { move = { 0, 1.6, 0 } } },
 }))))
 
@@ -40,7 +39,7 @@ add(rig:clip("introRun", { frames = 30, wrap = "Once", lag = { Head = 2 } }, {
   { 0, {} },
   { 6, { Head = { 0, -60 }, Chest = { 0, -20 } } },
   { 12, combine(moves.CROUCH, { Head = { -10, -10 } }) },
-  { 18, combine(moves.RUN[3][2], { Body = { move = { 0, 0.8, 0 } }, Spine = { 20 }, Chest = { 12 } }) },
+  { 18, combine(moves.RUN[6][2], { Body = { move = { 0, 0.8, 0 } }, Spine = { 20 }, Chest = { 12 } }) },
   { 24, mirror(START) },
   { 30, START },
 }))

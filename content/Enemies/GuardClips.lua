@@ -56,7 +56,7 @@ local REACH = { Spine = { 20 }, Chest = { 10 }, Head = { -25 }, RightShoulder = 
 local catchUp = {}
 for stride = 0, 1 do
   for _, key in ipairs(moves.stride_keys(12, 1.15, { [0] = REACH, [2] = REACH, [4] = REACH })) do
-    table.insert(catchUp, { key[1] + stride * 12, key[2] })
+    table.insert(catchUp, { key[1] + stride * 12, key[2], key[3] })
   end
 end
 add(rig:clip("Guard_CatchUp", { frames = 24, wrap = "Once", lag = { Head = 1 } }, catchUp))

@@ -135,6 +135,37 @@ TEST(RunnerFigures, PutEachFootDownOnTheFrameOfItsFootfall) {
     }
 }
 
+// The run's clips speed up with the run, so the ground passes under a runner at 110 units a second of clip time
+// whatever the run's speed. A foot on the ground is swept back at that pace and stays low, or it slides.
+TEST(RunnerFigures, SweepThePlantedFootBackAsFastAsTheGroundPasses) {
+    constexpr float GROUND_PER_FRAME = 110 / FRAMES_A_SECOND;
+    const struct {
+        const char* model;
+        const char* clip;
+        float landing;
+        const char* foot;
+    } cases[] = {
+        {"Characters/Slick", "run", 0, "LeftFoot"},       {"Characters/Slick", "run", 5, "RightFoot"},
+        {"Characters/Slick", "run2", 0, "LeftFoot"},      {"Characters/Slick", "run3", 5, "RightFoot"},
+        {"Characters/Slick", "superRun", 0, "RightFoot"}, {"Characters/Slick", "superRun", 9, "LeftFoot"},
+        {"Enemies/Guard", "Guard_Run", 0, "LeftFoot"},    {"Enemies/Guard", "Guard_Run", 6, "RightFoot"},
+    };
+    TestScene scene;
+    for (const auto& [model, clip, landing, foot] : cases) {
+        const auto figure = scene.Spawn<ClipPlayer>(model);
+        Pose(*figure, clip, landing);
+        const float resting = Height(*figure, foot);
+        const float ahead = Node(*figure, foot)->Position().z;
+        for (const float frame : {0.5f, 1.0f}) {
+            Pose(*figure, clip, landing + frame);
+            const float swept = ahead - Node(*figure, foot)->Position().z;
+            EXPECT_NEAR(swept, GROUND_PER_FRAME * frame, 0.2f * GROUND_PER_FRAME * frame) << clip << " at " << frame;
+            EXPECT_NEAR(Height(*figure, foot), resting, 0.3f) << clip << " at " << frame;
+        }
+        Destroy(figure->Owner());
+    }
+}
+
 // The body falls on the frame of its thud, having been higher just before.
 TEST(RunnerFigures, HitTheGroundOnTheFrameOfTheThud) {
     const struct {
