@@ -30,10 +30,13 @@ add("Dog_Intro", { frames = 36, wrap = "Once" }, {
   { 0, {} }, { 5, BARK }, { 9, {} }, { 14, BARK }, { 18, {} }, { 23, BARK }, { 30, GATHER }, { 36, STRETCH },
 })
 
-add("Dog_Jump", { frames = 12, wrap = "Clamp" }, {
+-- Like the guard's, the whole leap down to the gallop, which is queued behind it.
+add("Dog_Jump", { frames = 20, wrap = "Once" }, {
   { 0, combine(GATHER, { Body = { -15, move = { 0, -0.6, 0 } } }) },
   { 4, combine(STRETCH, { Body = { -20, move = { 0, 1.5, 0 } } }) },
   { 12, combine(STRETCH, { Body = { -5, move = { 0, 2, 0 } }, LeftFrontKnee = { 80 }, RightFrontKnee = { 80 } }) },
+  { 16, combine(GATHER, { Body = { 10, move = { 0, -0.8, 0 }, scale = { 1.1, 0.85, 1 } } }) },
+  { 20, STRETCH },
 })
 add("Dog_Hangtime", { frames = 16, wrap = "Loop" }, {
   { 0, combine(STRETCH, { Body = { move = { 0, 2, 0 } }, LeftFrontKnee = { 80 }, RightFrontKnee = { 80 } }) },

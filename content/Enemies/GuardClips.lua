@@ -23,8 +23,11 @@ add(rig:clip("Guard_Intro", { frames = 36, wrap = "Once", lag = { Head = 2 } }, 
   { 24, combine(moves.CROUCH, { LeftShoulder = { -40, 0, -50 } }) }, { 30, mirror(START) }, { 36, START },
 }))
 
-add(rig:clip("Guard_Jump", { frames = 15, wrap = "Clamp", lag = { Head = 1 } }, {
-  { 0, moves.CROUCH }, { 4, moves.TAKE_OFF }, { 10, moves.TUCK }, { 15, moves.TUCK },
+-- The whole jump, down to the stride that the run picks up from: the run is queued behind it and waits for its end.
+-- His hop is lower than hers and over in about 0.6 s.
+add(rig:clip("Guard_Jump", { frames = 24, wrap = "Once", lag = { Head = 1 } }, {
+  { 0, moves.CROUCH }, { 4, moves.TAKE_OFF }, { 10, moves.TUCK }, { 16, moves.TUCK },
+  { 19, combine(moves.TOUCH_DOWN, { Body = moves.squash(0.16, -1.4) }) }, { 24, START },
 }))
 add(rig:clip("Guard_Hangtime", { frames = 20, wrap = "Loop", lag = { Head = 2 } }, skeleton.stride(20, {
   { 0, combine(moves.TUCK, { RightShoulder = { -60, 0, 80 }, LeftShoulder = { -20, 0, -40 } }) },

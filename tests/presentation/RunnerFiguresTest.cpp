@@ -166,6 +166,26 @@ TEST(RunnerFigures, SweepThePlantedFootBackAsFastAsTheGroundPasses) {
     }
 }
 
+// The guard and his dog copy the runner's jump by playing their own with the run queued behind it, and nothing else
+// brings the run back: a jump that held its last pose would leave them running on in the air.
+TEST(RunnerFigures, LetTheGuardAndTheDogRunOnAfterAJump) {
+    const struct {
+        const char* model;
+        const char* jump;
+        const char* run;
+    } cases[] = {{"Enemies/Guard", "Guard_Jump", "Guard_Run"}, {"Enemies/Dog", "Dog_Jump", "Dog_Run"}};
+    TestScene scene;
+    for (const auto& [model, jump, run] : cases) {
+        const auto figure = scene.Spawn<ClipPlayer>(model);
+        figure->Play(jump);
+        figure->Queue(run, 0.3f);
+        scene.Run(std::chrono::milliseconds(1500));
+        EXPECT_TRUE(figure->IsPlaying(run)) << jump;
+        EXPECT_FALSE(figure->IsPlaying(jump)) << jump;
+        Destroy(figure->Owner());
+    }
+}
+
 // The body falls on the frame of its thud, having been higher just before.
 TEST(RunnerFigures, HitTheGroundOnTheFrameOfTheThud) {
     const struct {
