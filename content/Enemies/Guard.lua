@@ -59,7 +59,7 @@ for _, name in ipairs(moves.GUARD_CLIPS) do
 end
 
 return object "Guard" {
-  scale = 1.3,
+  scale = moves.GUARD_SCALE,
   ClipPlayer { defaultClip = "Enemies/Guard/Guard_Run", clips = clips },
   rig:objects(),
   rig:renderer { mesh = rig:skin(parts, people.SHAPES), materials = { material.lit() } },

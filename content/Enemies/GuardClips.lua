@@ -11,7 +11,7 @@ end
 
 -- A heavy, flat-footed run with the arms pumping high, slower than the runner's.
 local PUMP = { RightElbow = { -110 }, LeftElbow = { -110 }, Head = { -6 }, Chest = { 2 } }
-add(moves.stride("Guard_Run", 12, 0.85, { [0] = PUMP, [2] = PUMP, [4] = PUMP }))
+add(moves.stride("Guard_Run", 12, 0.85, { [0] = PUMP, [2] = PUMP, [4] = PUMP }, moves.GUARD_SCALE))
 
 -- Blowing the whistle, then off after her.
 local WHISTLE = combine(symmetric { RightThigh = { 0, 0, 4 } }, {
@@ -58,7 +58,7 @@ add(rig:clip("Guard_Roll", { frames = 18, wrap = "Once", lag = { Head = 1 } }, {
 local REACH = { Spine = { 20 }, Chest = { 10 }, Head = { -25 }, RightShoulder = { -120, 0, 10 }, RightElbow = { -10 } }
 local catchUp = {}
 for stride = 0, 1 do
-  for _, key in ipairs(moves.stride_keys(12, 1.15, { [0] = REACH, [2] = REACH, [4] = REACH })) do
+  for _, key in ipairs(moves.stride_keys(12, 1.15, { [0] = REACH, [2] = REACH, [4] = REACH }, moves.GUARD_SCALE)) do
     table.insert(catchUp, { key[1] + stride * 12, key[2], key[3] })
   end
 end

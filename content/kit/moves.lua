@@ -18,6 +18,7 @@ local moves = {}
 -- frames in a longer stride, and their legs in a bigger one. Faster and the foot skids back; slower and it slides
 -- forward, as on ice.
 --
+-- The flat-footed part of the sweep is linear, so that its pace is the same whatever keys come before and after it.
 -- A key's `phase` says which of a caller's extras it takes: 0 landing, 2 pushing off, 4 in the air.
 moves.RUN = {
   {
@@ -27,7 +28,7 @@ moves.RUN = {
       LeftThigh = { -50 }, LeftKnee = { 19 }, LeftFoot = { 15 }, RightThigh = { -5 }, RightKnee = { 120 }, RightFoot = { 15 },
       RightShoulder = { -50, 0, 8 }, RightElbow = { -95 }, LeftShoulder = { 45, 0, -10 }, LeftElbow = { -60 },
     },
-    phase = 0, planted = true,
+    "Linear", phase = 0, planted = true,
   },
   {
     0.55,
@@ -36,7 +37,7 @@ moves.RUN = {
       LeftThigh = { -27 }, LeftKnee = { 39 }, LeftFoot = { -19 }, RightThigh = { -30 }, RightKnee = { 120 }, RightFoot = { -40 },
       RightShoulder = { -40, 0, 9 }, RightElbow = { -92 }, LeftShoulder = { 36, 0, -10 }, LeftElbow = { -65 },
     },
-    phase = 0, planted = true,
+    "Linear", phase = 0, planted = true,
   },
   {
     1,
@@ -97,18 +98,19 @@ for _, name in ipairs(LEGS) do
 end
 
 -- The stride's keys over `frames` at another size, with bones added or replaced by phase. The planted keys keep their
--- frames and their legs, so that the foot on the ground stays put at any length or size of stride.
-function moves.stride_keys(frames, size, extra)
+-- frames and their legs, so that the foot on the ground stays put at any length or size of stride. A figure scaled up
+-- by `tall` carries its foot further with each degree, so its planted keys last that much longer.
+function moves.stride_keys(frames, size, extra, tall)
   local keys = {}
   for _, key in ipairs(moves.RUN) do
-    local frame = key.planted and key[1] or key[1] * frames / 10
+    local frame = key.planted and key[1] * (tall or 1) or key[1] * frames / 10
     table.insert(keys, { frame, scaled(key[2], size, extra and extra[key.phase], key.planted and KEEP_LEGS), key[3] })
   end
   return skeleton.stride(frames, keys)
 end
 
-function moves.stride(name, frames, size, extra, target)
-  return (target or rig):clip(name, { frames = frames, wrap = "Loop", lag = { Head = 1 } }, moves.stride_keys(frames, size, extra))
+function moves.stride(name, frames, size, extra, tall)
+  return rig:clip(name, { frames = frames, wrap = "Loop", lag = { Head = 1 } }, moves.stride_keys(frames, size, extra, tall))
 end
 
 -- Both sides of a clip written for one: a dodge to the left becomes one to the right.
@@ -156,6 +158,9 @@ moves.RUNNER_CLIPS = {
   "stumbleRightSide", "stumbleMix", "stumbleFall", "death_bounce", "death_upper", "death_lower", "death_movingTrain",
   "hold_magnet", "caughtLeft", "caughtRight", "grind", "routeEnter", "routeExit", "bigAirTrick", "routeCelebrate",
 }
+
+-- The guard stands on the same rig, scaled up by this much: a third taller than the children.
+moves.GUARD_SCALE = 1.3
 
 -- The guard's, on the same rig; Enemies/Guard plays them all.
 moves.GUARD_CLIPS = {

@@ -159,7 +159,7 @@ TEST(RunnerFigures, SweepThePlantedFootBackAsFastAsTheGroundPasses) {
         for (const float frame : {0.5f, 1.0f}) {
             Pose(*figure, clip, landing + frame);
             const float swept = ahead - Node(*figure, foot)->Position().z;
-            EXPECT_NEAR(swept, GROUND_PER_FRAME * frame, 0.2f * GROUND_PER_FRAME * frame) << clip << " at " << frame;
+            EXPECT_NEAR(swept, GROUND_PER_FRAME * frame, 0.15f * GROUND_PER_FRAME * frame) << clip << " at " << frame;
             EXPECT_NEAR(Height(*figure, foot), resting, 0.3f) << clip << " at " << frame;
         }
         Destroy(figure->Owner());
