@@ -144,19 +144,21 @@ TEST(RunnerFigures, SweepThePlantedFootBackAsFastAsTheGroundPasses) {
         const char* clip;
         float landing;
         const char* foot;
+        float planted = 1;  // Frames.
     } cases[] = {
-        {"Characters/Slick", "run", 0, "LeftFoot"},       {"Characters/Slick", "run", 5, "RightFoot"},
-        {"Characters/Slick", "run2", 0, "LeftFoot"},      {"Characters/Slick", "run3", 5, "RightFoot"},
-        {"Characters/Slick", "superRun", 0, "RightFoot"}, {"Characters/Slick", "superRun", 9, "LeftFoot"},
-        {"Enemies/Guard", "Guard_Run", 0, "LeftFoot"},    {"Enemies/Guard", "Guard_Run", 6, "RightFoot"},
+        {"Characters/Slick", "run", 0, "LeftFoot"},          {"Characters/Slick", "run", 5, "RightFoot"},
+        {"Characters/Slick", "run2", 0, "LeftFoot"},         {"Characters/Slick", "run3", 5, "RightFoot"},
+        {"Characters/Slick", "superRun", 0, "RightFoot"},    {"Characters/Slick", "superRun", 9, "LeftFoot"},
+        {"Enemies/Guard", "Guard_Run", 0, "LeftFoot"},       {"Enemies/Guard", "Guard_Run", 6, "RightFoot"},
+        {"Enemies/Dog", "Dog_Run", 0, "LeftFrontPaw", 0.8f}, {"Enemies/Dog", "Dog_Run", 4, "LeftBackPaw", 0.8f},
     };
     TestScene scene;
-    for (const auto& [model, clip, landing, foot] : cases) {
+    for (const auto& [model, clip, landing, foot, planted] : cases) {
         const auto figure = scene.Spawn<ClipPlayer>(model);
         Pose(*figure, clip, landing);
         const float resting = Height(*figure, foot);
         const float ahead = Node(*figure, foot)->Position().z;
-        for (const float frame : {0.5f, 1.0f}) {
+        for (const float frame : {planted / 2, planted}) {
             Pose(*figure, clip, landing + frame);
             const float swept = ahead - Node(*figure, foot)->Position().z;
             EXPECT_NEAR(swept, GROUND_PER_FRAME * frame, 0.15f * GROUND_PER_FRAME * frame) << clip << " at " << frame;
