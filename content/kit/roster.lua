@@ -113,7 +113,7 @@ local rows = {
   {
     id = "zoe", title = "Zoe", pose = "wave", -- A trail runner: a braided sports girl with a water tank.
     look = { skin = "skin_brown", top = "lime", sleeves = "lime", legs = "stroking", shoes = "coral", hair = "bark", hat = "coral", accent = "push", trim = "white" },
-    wear = { "hair_braids", "goggles", "medal", "backpack", "belt" },
+    wear = { "hair_braids", "goggles", "medal", "hydration", "belt" },
     outfits = {
       { top = "coral", sleeves = "coral", hat = "push", accent = "lime", prop = "SoccerBall" },
       { top = "chrome", sleeves = "chrome", legs = "ocean", hat = "sun", accent = "ocean", trim = "sun" },

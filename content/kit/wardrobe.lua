@@ -460,6 +460,16 @@ piece("back", "skateboard", function(look)
   end
   return { on("Chest", parts) }
 end)
+-- A trail runner's water pack: slim and tall, a bottle in a pocket on each side and a drinking tube over the shoulder.
+piece("back", "hydration", function(look)
+  local pack = look.accent
+  return {
+    on("Chest", capsule { radius = 0.85, height = 3.0, scale = { 1.1, 1, 0.55 }, at = C { 0, -0.5, -1.35 }, color = pack },
+      cylinder { radius = 0.42, height = 1.5, bevel = 0.12, at = C { 1.05, -1.3, -1.35 }, mirror = "x", color = look.trim or palette.white },
+      cylinder { radius = 0.2, height = 0.3, at = C { 1.05, -0.4, -1.35 }, mirror = "x", color = palette.darker(pack, 0.3) },
+      tube { path = { C { 0.5, 0.7, -1.55 }, C { 1.0, 1.4, -0.9 }, C { 1.15, 1.0, 0.3 }, C { 0.9, 0.1, 1.15 } }, radius = 0.12, color = palette.darker(pack, 0.3) }),
+  }
+end)
 piece("back", "tail", function(look)
   return {
     on("Hip", tube { path = { P { 0, -0.2, -1.1 }, P { 0, -1.5, -2.2 }, P { 0, -0.3, -3.3 }, P { 0, 1.3, -3.4 } }, radius = 0.3, taper = 0.6, sides = 8, color = look.hair or look.accent }),
