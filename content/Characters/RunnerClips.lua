@@ -24,14 +24,13 @@ for stride = 0, 11 do
   local looking = stride >= 4 and stride <= 6
   local back = looking and { Chest = { 2, -28 }, Head = { -5, -55 } } or nil
   for _, key in ipairs(moves.stride_keys(10, 1, back and { [0] = back, [2] = back, [4] = back })) do
-    table.insert(long, { key[1] + stride * 10, key[2] })
+    table.insert(long, { key[1] + stride * 10, key[2], key[3] })
   end
 end
 add(rig:clip("run4_long", { frames = 120, wrap = "Loop", lag = { Head = 2 } }, long))
 
--- With the super sneakers: long bounding strides, the right foot down first.
+-- With the super sneakers: long bounding strides, the right foot down first, high in the air between them.
 add(rig:clip("superRun", { frames = 18, wrap = "Loop", lag = { Head = 1 } }, moves.mirrored(moves.stride_keys(18, 1.3, {
-  [2] = { Body = { move = { 0, -0.9, 0 } } },
   [4] = { Body = { move = { 0, 1.6, 0 } } },
 }))))
 
@@ -40,7 +39,7 @@ add(rig:clip("introRun", { frames = 30, wrap = "Once", lag = { Head = 2 } }, {
   { 0, {} },
   { 6, { Head = { 0, -60 }, Chest = { 0, -20 } } },
   { 12, combine(moves.CROUCH, { Head = { -10, -10 } }) },
-  { 18, combine(moves.RUN[3][2], { Body = { move = { 0, 0.8, 0 } }, Spine = { 20 }, Chest = { 12 } }) },
+  { 18, combine(moves.RUN[6][2], { Body = { move = { 0, 0.8, 0 } }, Spine = { 20 }, Chest = { 12 } }) },
   { 24, mirror(START) },
   { 30, START },
 }))
@@ -262,14 +261,15 @@ local hanging = {
 caught("caughtLeft", combine(hanging, { Body = { -8, -25, 6, move = { 0, 2.5, -1.5 } } }))
 caught("caughtRight", combine(hanging, { Body = { -8, 25, -6, move = { 0, 2.5, -1.5 } }, Head = { 12, 20 } }))
 
--- Flying with the jetpack or a head start: leaning into the wind, hands on the straps, legs trailing and kicking slowly.
+-- Flying with the jetpack or a head start: leaning well into the wind, so that the camera behind sees a flier and not
+-- a runner standing in the air; hands on the straps, legs trailing and kicking slowly.
 local STRAPS = symmetric { RightShoulder = { -35, 0, 20 }, RightElbow = { -115 }, RightHand = { 0, 0, -20 } }
 local FLY = combine(STRAPS, {
-  Body = { 25, move = { 0, 0.4, 0 } }, Spine = { -8 }, Chest = { -6 }, Head = { -22 },
+  Body = { 38, move = { 0, 0.4, 0 } }, Spine = { -8 }, Chest = { -6 }, Head = { -32 },
   LeftThigh = { 12 }, LeftKnee = { 40 }, LeftFoot = { 30 }, RightThigh = { 22 }, RightKnee = { 25 }, RightFoot = { 30 },
 })
 local FLY_KICK = combine(FLY, {
-  Body = { 23, move = { 0, 0.9, 0 } }, LeftThigh = { 24 }, LeftKnee = { 22 }, RightThigh = { 8 }, RightKnee = { 48 },
+  Body = { 36, move = { 0, 0.9, 0 } }, LeftThigh = { 24 }, LeftKnee = { 22 }, RightThigh = { 8 }, RightKnee = { 48 },
 })
 add(rig:clip("jetpackFly", { frames = 30, wrap = "Loop", lag = { Head = 2, LeftKnee = 2, RightKnee = 2 } }, {
   { 0, FLY }, { 15, FLY_KICK },
@@ -277,8 +277,8 @@ add(rig:clip("jetpackFly", { frames = 30, wrap = "Loop", lag = { Head = 2, LeftK
 -- A bank round to the side, the legs swinging out wide, and level again.
 local bankLeft = {
   { 0, FLY },
-  { 4, combine(FLY, { Body = { 22, -12, 30, move = { 0, 0.3, 0 } }, Head = { -20, 15, -15 }, LeftThigh = { 10, 0, -25 }, RightThigh = { 25, 0, -10 } }) },
-  { 8, combine(FLY, { Body = { 24, -4, 12 }, Head = { -22, 5, -5 } }) },
+  { 4, combine(FLY, { Body = { 35, -12, 30, move = { 0, 0.3, 0 } }, Head = { -30, 15, -15 }, LeftThigh = { 10, 0, -25 }, RightThigh = { 25, 0, -10 } }) },
+  { 8, combine(FLY, { Body = { 37, -4, 12 }, Head = { -32, 5, -5 } }) },
   { 12, FLY },
 }
 add(rig:clip("jetpackDodgeLeft", { frames = 12, wrap = "Once", lag = { Head = 1 } }, bankLeft))

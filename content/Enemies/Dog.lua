@@ -41,15 +41,29 @@ local parts = {
       shapes.sphere { radius = 0.3, at = dog:at("Head", { 0, 0.05, 2.05 }), color = NOSE },
       shapes.sphere { radius = 0.2, scale = { 1, 1.3, 0.6 }, at = dog:at("Head", { 0.48, 0.55, 0.95 }), mirror = "x", color = palette.midnight },
       shapes.sphere { radius = 0.3, scale = { 1.3, 0.5, 0.8 }, at = dog:at("Head", { 0.5, 0.85, 0.85 }), mirror = "x", color = SADDLE },
+      -- Panting as it runs: a tongue lolling out of the side of its mouth.
+      shapes.capsule { radius = 0.26, height = 1.0, scale = { 1, 1, 0.4 }, turn = { 20, 0, 15 }, at = dog:at("Head", { 0.25, -0.85, 1.55 }), color = palette.bubblegum },
     },
     "Head",
   },
-  { mesh { shapes.tube { path = { dog:at "Tail", dog:at "TailTip" }, radius = 0.3, taper = 0.5, sides = 6, color = SADDLE } }, "Tail", "TailTip" },
+  {
+    mesh {
+      shapes.tube { path = { dog:at "Tail", dog:at "TailTip" }, radius = 0.34, taper = 0.6, sides = 6, color = SADDLE },
+      -- A pale tip, which the camera behind the runner sees wag.
+      shapes.sphere { radius = 0.3, scale = { 1, 1.4, 1 }, at = dog:at("TailTip", { 0, 0.1, -0.1 }), color = MUZZLE },
+    },
+    "Tail", "TailTip",
+  },
 }
 
 for _, side in ipairs { "Left", "Right" } do
   table.insert(parts, leg(side .. "FrontLeg", side .. "FrontKnee", side .. "FrontPaw"))
   table.insert(parts, leg(side .. "BackLeg", side .. "BackKnee", side .. "BackPaw"))
+  -- Haunches, so that the hind legs grow out of the body and are not sticks.
+  table.insert(parts, {
+    mesh { shapes.sphere { radius = 0.95, scale = { 0.55, 1.05, 1.1 }, at = dog:at(side .. "BackLeg", { 0, -0.25, 0.15 }), color = FUR } },
+    side .. "BackLeg",
+  })
   table.insert(parts, {
     mesh { shapes.sphere { radius = 0.55, scale = { 0.45, 1.2, 0.9 }, at = dog:at(side .. "Ear", { 0, -0.45, 0 }), color = SADDLE } },
     side .. "Ear",

@@ -22,7 +22,31 @@ local GATHER = {
   LeftBackLeg = { -45 }, RightBackLeg = { -35 }, LeftBackKnee = { -30 }, RightBackKnee = { -25 },
   LeftEar = { -10 }, RightEar = { -10 },
 }
-add("Dog_Run", { frames = 8, wrap = "Loop" }, { { 0, STRETCH }, { 4, GATHER } })
+-- The gallop: the front paws land together and are swept back under the chest as fast as the ground passes (about 3.7
+-- units a frame, as under the runner), then the hind paws under the hips half a stride later, and it flies stretched
+-- out in between. A straight leg is longest upright, so the body rises over each planted pair and dips as it lands.
+-- The legs' angles allow for the tilt of the chest and hips in the poses, so that each pair sweeps evenly about
+-- the vertical.
+local function legs(front, back, knees)
+  return {
+    LeftFrontLeg = { front }, RightFrontLeg = { front + 5 }, LeftBackLeg = { back }, RightBackLeg = { back + 5 },
+    LeftFrontKnee = { knees and knees[1] or 0 }, RightFrontKnee = { knees and knees[1] or 0 },
+    LeftBackKnee = { knees and knees[2] or 0 }, RightBackKnee = { knees and knees[2] or 0 },
+  }
+end
+local function body(lift, pose)
+  return combine(pose, { Body = { move = { 0, lift, 0 }, scale = pose.Body and pose.Body.scale } })
+end
+add("Dog_Run", { frames = 8, wrap = "Loop" }, {
+  { 0, combine(body(-0.38, STRETCH), legs(-36, 10, { 0, -40 })), "Linear" },
+  { 0.4, combine(body(0, STRETCH), legs(-6, 0, { 0, -45 })), "Linear" },
+  { 0.8, combine(body(0.1, STRETCH), legs(24, -10, { 0, -30 })) },
+  { 2, combine(body(-0.1, GATHER), legs(45, -30, { 60, -10 })) },
+  { 4, combine(body(-0.38, GATHER), legs(-5, -26, { 70, 0 })), "Linear" },
+  { 4.4, combine(body(0, GATHER), legs(-20, 4, { 40, 0 })), "Linear" },
+  { 4.8, combine(body(-0.38, GATHER), legs(-35, 34, { 20, 0 })) },
+  { 6, combine(body(0.5, STRETCH), legs(-45, 45, { 10, -10 })) },
+})
 
 -- Barking at the runner with its front paws bouncing, then away.
 local BARK = combine(GATHER, { Body = { -12, move = { 0, 0.4, 0 } }, Neck = { -25 }, Head = { -15 }, Tail = { 20, 0, 20 } })
@@ -30,10 +54,13 @@ add("Dog_Intro", { frames = 36, wrap = "Once" }, {
   { 0, {} }, { 5, BARK }, { 9, {} }, { 14, BARK }, { 18, {} }, { 23, BARK }, { 30, GATHER }, { 36, STRETCH },
 })
 
-add("Dog_Jump", { frames = 12, wrap = "Clamp" }, {
+-- Like the guard's, the whole leap down to the gallop, which is queued behind it.
+add("Dog_Jump", { frames = 20, wrap = "Once" }, {
   { 0, combine(GATHER, { Body = { -15, move = { 0, -0.6, 0 } } }) },
   { 4, combine(STRETCH, { Body = { -20, move = { 0, 1.5, 0 } } }) },
   { 12, combine(STRETCH, { Body = { -5, move = { 0, 2, 0 } }, LeftFrontKnee = { 80 }, RightFrontKnee = { 80 } }) },
+  { 16, combine(GATHER, { Body = { 10, move = { 0, -0.8, 0 }, scale = { 1.1, 0.85, 1 } } }) },
+  { 20, STRETCH },
 })
 add("Dog_Hangtime", { frames = 16, wrap = "Loop" }, {
   { 0, combine(STRETCH, { Body = { move = { 0, 2, 0 } }, LeftFrontKnee = { 80 }, RightFrontKnee = { 80 } }) },

@@ -8,6 +8,12 @@ local LOOK = {
 
 local parts = people.body(LOOK)
 
+local FRINGE = {}
+for step = 0, 8 do
+  local around = math.rad(100 + step * 20)
+  table.insert(FRINGE, rig:at("Head", { 1.28 * math.sin(around), 1.6, 1.28 * math.cos(around) }))
+end
+
 table.insert(parts, {
   people.mesh {
     -- The peaked cap, with its badge.
@@ -17,6 +23,10 @@ table.insert(parts, {
     shapes.sphere { radius = 0.3, scale = { 1, 1, 0.4 }, at = rig:at("Head", { 0, 2.6, 1.62 }), color = palette.sun },
     -- Grey sideburns and a big moustache.
     shapes.sphere { radius = 0.45, scale = { 0.5, 1, 0.9 }, at = rig:at("Head", { 1.25, 1.7, -0.2 }), mirror = "x", color = palette.smoke },
+    -- A grey fringe round the back of his bald head, under the cap: what the camera behind the runner sees of him.
+    shapes.tube { path = FRINGE, radius = 0.3, taper = 1, sides = 8, color = palette.smoke },
+    -- Bushy grey brows over a frown.
+    shapes.box { size = { 0.7, 0.26, 0.3 }, bevel = 0.1, turn = { 0, 0, 14 }, mirror = "x", at = rig:at("Head", { 0.5, 1.86, 1.28 }), color = palette.smoke },
     shapes.capsule { radius = 0.28, height = 1.6, turn = { 0, 0, 90 }, at = rig:at("Head", { 0, 0.8, 1.42 }), color = palette.slate },
   },
   "Head",
@@ -49,7 +59,7 @@ for _, name in ipairs(moves.GUARD_CLIPS) do
 end
 
 return object "Guard" {
-  scale = 1.3,
+  scale = moves.GUARD_SCALE,
   ClipPlayer { defaultClip = "Enemies/Guard/Guard_Run", clips = clips },
   rig:objects(),
   rig:renderer { mesh = rig:skin(parts, people.SHAPES), materials = { material.lit() } },

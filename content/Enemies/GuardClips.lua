@@ -11,7 +11,7 @@ end
 
 -- A heavy, flat-footed run with the arms pumping high, slower than the runner's.
 local PUMP = { RightElbow = { -110 }, LeftElbow = { -110 }, Head = { -6 }, Chest = { 2 } }
-add(moves.stride("Guard_Run", 12, 0.85, { [0] = PUMP, [2] = PUMP, [4] = PUMP }))
+add(moves.stride("Guard_Run", 12, 0.85, { [0] = PUMP, [2] = PUMP, [4] = PUMP }, moves.GUARD_SCALE))
 
 -- Blowing the whistle, then off after her.
 local WHISTLE = combine(symmetric { RightThigh = { 0, 0, 4 } }, {
@@ -23,8 +23,11 @@ add(rig:clip("Guard_Intro", { frames = 36, wrap = "Once", lag = { Head = 2 } }, 
   { 24, combine(moves.CROUCH, { LeftShoulder = { -40, 0, -50 } }) }, { 30, mirror(START) }, { 36, START },
 }))
 
-add(rig:clip("Guard_Jump", { frames = 15, wrap = "Clamp", lag = { Head = 1 } }, {
-  { 0, moves.CROUCH }, { 4, moves.TAKE_OFF }, { 10, moves.TUCK }, { 15, moves.TUCK },
+-- The whole jump, down to the stride that the run picks up from: the run is queued behind it and waits for its end.
+-- His hop is lower than hers and over in about 0.6 s.
+add(rig:clip("Guard_Jump", { frames = 24, wrap = "Once", lag = { Head = 1 } }, {
+  { 0, moves.CROUCH }, { 4, moves.TAKE_OFF }, { 10, moves.TUCK }, { 16, moves.TUCK },
+  { 19, combine(moves.TOUCH_DOWN, { Body = moves.squash(0.16, -1.4) }) }, { 24, START },
 }))
 add(rig:clip("Guard_Hangtime", { frames = 20, wrap = "Loop", lag = { Head = 2 } }, skeleton.stride(20, {
   { 0, combine(moves.TUCK, { RightShoulder = { -60, 0, 80 }, LeftShoulder = { -20, 0, -40 } }) },
@@ -55,8 +58,8 @@ add(rig:clip("Guard_Roll", { frames = 18, wrap = "Once", lag = { Head = 1 } }, {
 local REACH = { Spine = { 20 }, Chest = { 10 }, Head = { -25 }, RightShoulder = { -120, 0, 10 }, RightElbow = { -10 } }
 local catchUp = {}
 for stride = 0, 1 do
-  for _, key in ipairs(moves.stride_keys(12, 1.15, { [0] = REACH, [2] = REACH, [4] = REACH })) do
-    table.insert(catchUp, { key[1] + stride * 12, key[2] })
+  for _, key in ipairs(moves.stride_keys(12, 1.15, { [0] = REACH, [2] = REACH, [4] = REACH }, moves.GUARD_SCALE)) do
+    table.insert(catchUp, { key[1] + stride * 12, key[2], key[3] })
   end
 end
 add(rig:clip("Guard_CatchUp", { frames = 24, wrap = "Once", lag = { Head = 1 } }, catchUp))

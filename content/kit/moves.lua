@@ -8,57 +8,109 @@ local mirror, combine = skeleton.mirror, skeleton.combine
 
 local moves = {}
 
--- A running stride: the left foot lands, carries the body over it and pushes off while the right knee drives through.
+-- A running stride: the left foot lands heel first ahead of the hip, is swept back flat under it as fast as the
+-- ground passes, and rolls off its toes behind while the right knee drives through; then both feet are off the ground
+-- until the right lands.
+--
+-- The ground passes 110 units a second at the start of a run, and the run's clips speed up with the run, so it passes
+-- about 3.7 units a frame of the clip however fast the run goes. The planted keys carry the sole back at that pace (the
+-- ankle from 1.9 ahead of the hip to 1.9 behind in 1.3 frames) so that the foot stays put; they keep their length in
+-- frames in a longer stride, and their legs in a bigger one. Faster and the foot skids back; slower and it slides
+-- forward, as on ice.
+--
+-- The flat-footed part of the sweep is linear, so that its pace is the same whatever keys come before and after it.
+-- A key's `phase` says which of a caller's extras it takes: 0 landing, 2 pushing off, 4 in the air.
 moves.RUN = {
   {
     0,
     {
-      Body = { move = { 0, 0.15, 0 } }, Hip = { 6, -6 }, Spine = { 6, 8 }, Chest = { 6, 6 }, Head = { -14, -4 },
-      LeftThigh = { -38 }, LeftKnee = { 22 }, LeftFoot = { -12 }, RightThigh = { 30 }, RightKnee = { 75 }, RightFoot = { 20 },
+      Body = { move = { 0, -0.45, 0 } }, Hip = { 6, -6 }, Spine = { 6, 8 }, Chest = { 6, 6 }, Head = { -14, -4 },
+      LeftThigh = { -50 }, LeftKnee = { 19 }, LeftFoot = { 15 }, RightThigh = { -5 }, RightKnee = { 120 }, RightFoot = { 15 },
       RightShoulder = { -50, 0, 8 }, RightElbow = { -95 }, LeftShoulder = { 45, 0, -10 }, LeftElbow = { -60 },
     },
+    "Linear", phase = 0, planted = true,
   },
   {
-    2,
+    0.55,
     {
-      Body = { move = { 0, -0.1, 0 } }, Hip = { 8 }, Spine = { 8 }, Chest = { 6 }, Head = { -16 },
-      LeftThigh = { 0 }, LeftKnee = { 34 }, LeftFoot = { -22 }, RightThigh = { -48 }, RightKnee = { 115 }, RightFoot = { 15 },
-      RightShoulder = { -5, 0, 10 }, RightElbow = { -85 }, LeftShoulder = { 5, 0, -10 }, LeftElbow = { -80 },
+      Body = { move = { 0, -0.15, 0 } }, Hip = { 7, -4 }, Spine = { 7, 5 }, Chest = { 6, 4 }, Head = { -15, -3 },
+      LeftThigh = { -27 }, LeftKnee = { 39 }, LeftFoot = { -19 }, RightThigh = { -30 }, RightKnee = { 120 }, RightFoot = { -40 },
+      RightShoulder = { -40, 0, 9 }, RightElbow = { -92 }, LeftShoulder = { 36, 0, -10 }, LeftElbow = { -65 },
     },
+    "Linear", phase = 0, planted = true,
+  },
+  {
+    1,
+    {
+      Body = { move = { 0, -0.2, 0 } }, Hip = { 8, -2 }, Spine = { 8, 2 }, Chest = { 6, 2 }, Head = { -16, -1 },
+      LeftThigh = { -2 }, LeftKnee = { 42 }, LeftFoot = { -38 }, RightThigh = { -45 }, RightKnee = { 110 }, RightFoot = { -35 },
+      RightShoulder = { -26, 0, 10 }, RightElbow = { -88 }, LeftShoulder = { 24, 0, -10 }, LeftElbow = { -72 },
+    },
+    phase = 2, planted = true,
+  },
+  {
+    1.3,
+    {
+      Body = { move = { 0, 0.2, 0 } }, Hip = { 8 }, Spine = { 8 }, Chest = { 6 }, Head = { -16 },
+      LeftThigh = { 9 }, LeftKnee = { 37 }, LeftFoot = { -20 }, RightThigh = { -52 }, RightKnee = { 100 }, RightFoot = { -25 },
+      RightShoulder = { -18, 0, 10 }, RightElbow = { -85 }, LeftShoulder = { 16, 0, -10 }, LeftElbow = { -78 },
+    },
+    phase = 2, planted = true,
+  },
+  {
+    2.5,
+    {
+      Body = { move = { 0, 0.65, 0 } }, Hip = { 7, 3 }, Spine = { 7, -3 }, Chest = { 6, -2 }, Head = { -14, 1 },
+      LeftThigh = { 30 }, LeftKnee = { 80 }, LeftFoot = { 25 }, RightThigh = { -65 }, RightKnee = { 60 }, RightFoot = { -10 },
+      RightShoulder = { 15, 0, 10 }, RightElbow = { -72 }, LeftShoulder = { -20, 0, -9 }, LeftElbow = { -90 },
+    },
+    phase = 4,
   },
   {
     4,
     {
-      Body = { move = { 0, 0.7, 0 } }, Hip = { 7, 6 }, Spine = { 7, -8 }, Chest = { 6, -6 }, Head = { -13, 4 },
-      LeftThigh = { 38 }, LeftKnee = { 45 }, LeftFoot = { 30 }, RightThigh = { -62 }, RightKnee = { 70 }, RightFoot = { -5 },
+      Body = { move = { 0, 0.6, 0 } }, Hip = { 7, 6 }, Spine = { 7, -8 }, Chest = { 6, -6 }, Head = { -13, 4 },
+      LeftThigh = { 15 }, LeftKnee = { 115 }, LeftFoot = { 20 }, RightThigh = { -58 }, RightKnee = { 25 }, RightFoot = { -5 },
       RightShoulder = { 45, 0, 10 }, RightElbow = { -60 }, LeftShoulder = { -50, 0, -8 }, LeftElbow = { -100 },
     },
+    phase = 4,
   },
 }
 
 -- The first pose of the run, which clips end on so that a run can follow without a jolt.
 moves.STRIDE_START = moves.RUN[1][2]
 
-local function scaled(pose, factor, extra)
+local LEGS = { "Body", "Hip", "LeftThigh", "LeftKnee", "LeftFoot", "RightThigh", "RightKnee", "RightFoot" }
+
+local function scaled(pose, factor, extra, keep)
   local result = {}
   for name, entry in pairs(pose) do
-    local move = entry.move and { entry.move[1] * factor, entry.move[2] * factor, entry.move[3] * factor }
-    result[name] = { (entry[1] or 0) * factor, (entry[2] or 0) * factor, (entry[3] or 0) * factor, move = move, scale = entry.scale }
+    local f = keep and keep[name] and 1 or factor
+    local move = entry.move and { entry.move[1] * f, entry.move[2] * f, entry.move[3] * f }
+    result[name] = { (entry[1] or 0) * f, (entry[2] or 0) * f, (entry[3] or 0) * f, move = move, scale = entry.scale }
   end
   return combine(result, extra or {})
 end
 
--- The stride's keys at another size, and with bones added or replaced.
-function moves.stride_keys(frames, size, extra)
+local KEEP_LEGS = {}
+for _, name in ipairs(LEGS) do
+  KEEP_LEGS[name] = true
+end
+
+-- The stride's keys over `frames` at another size, with bones added or replaced by phase. The planted keys keep their
+-- frames and their legs, so that the foot on the ground stays put at any length or size of stride. A figure scaled up
+-- by `tall` carries its foot further with each degree, so its planted keys last that much longer.
+function moves.stride_keys(frames, size, extra, tall)
   local keys = {}
   for _, key in ipairs(moves.RUN) do
-    table.insert(keys, { key[1] * frames / 10, scaled(key[2], size, extra and extra[key[1]]) })
+    local frame = key.planted and key[1] * (tall or 1) or key[1] * frames / 10
+    table.insert(keys, { frame, scaled(key[2], size, extra and extra[key.phase], key.planted and KEEP_LEGS), key[3] })
   end
   return skeleton.stride(frames, keys)
 end
 
-function moves.stride(name, frames, size, extra, target)
-  return (target or rig):clip(name, { frames = frames, wrap = "Loop", lag = { Head = 1 } }, moves.stride_keys(frames, size, extra))
+function moves.stride(name, frames, size, extra, tall)
+  return rig:clip(name, { frames = frames, wrap = "Loop", lag = { Head = 1 } }, moves.stride_keys(frames, size, extra, tall))
 end
 
 -- Both sides of a clip written for one: a dodge to the left becomes one to the right.
@@ -106,6 +158,9 @@ moves.RUNNER_CLIPS = {
   "stumbleRightSide", "stumbleMix", "stumbleFall", "death_bounce", "death_upper", "death_lower", "death_movingTrain",
   "hold_magnet", "caughtLeft", "caughtRight", "grind", "routeEnter", "routeExit", "bigAirTrick", "routeCelebrate",
 }
+
+-- The guard stands on the same rig, scaled up by this much: a third taller than the children.
+moves.GUARD_SCALE = 1.3
 
 -- The guard's, on the same rig; Enemies/Guard plays them all.
 moves.GUARD_CLIPS = {

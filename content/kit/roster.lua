@@ -15,12 +15,12 @@ local rows = {
     },
   },
   {
-    id = "tricky", title = "Tricky", pose = "hips", -- A skater with a bob and a beanie, and a board bag on her back.
+    id = "tricky", title = "Tricky", pose = "hips", -- A skater with a bob and a beanie, her board slung on her back.
     look = { skin = "skin_fair", top = "ruby", sleeves = "white", legs = "midnight", shoes = "white", hair = "fox", hat = "crimson", trim = "white", accent = "sun" },
-    wear = { "hair_bob", "beanie", "glasses", "satchel", "skirt" },
+    wear = { "hair_bob", "beanie", "glasses", "skateboard", "skirt" },
     outfits = {
       { top = "christi", sleeves = "avocado", legs = "desert", hat = "verdun", accent = "bark", trim = "avocado" },
-      { top = "stroking", sleeves = "stroking", legs = "stroking", hat = "white", accent = "bubblegum", trim = "stroking", wear = { "hair_bob", "beanie", "shades", "satchel", "skirt" } },
+      { top = "stroking", sleeves = "stroking", legs = "stroking", hat = "white", accent = "bubblegum", trim = "stroking", wear = { "hair_bob", "beanie", "shades", "skateboard", "skirt" } },
     },
   },
   {
@@ -44,7 +44,7 @@ local rows = {
   {
     id = "zivudo", title = "Zivudo", pose = "salute", -- A lanky postman on his rounds: peaked cap and bag.
     look = { skin = "skin_tan", top = "boston", sleeves = "boston", legs = "midnight", shoes = "bark", hair = "stroking", hat = "midnight", trim = "sun", accent = "desert" },
-    wear = { "hair_short", "cap", "moustache", "tie", "satchel" },
+    wear = { "hair_short", "cap", "moustache", "tie", "mailbag" },
     outfits = {},
   },
   {
@@ -113,7 +113,7 @@ local rows = {
   {
     id = "zoe", title = "Zoe", pose = "wave", -- A trail runner: a braided sports girl with a water tank.
     look = { skin = "skin_brown", top = "lime", sleeves = "lime", legs = "stroking", shoes = "coral", hair = "bark", hat = "coral", accent = "push", trim = "white" },
-    wear = { "hair_braids", "goggles", "medal", "backpack", "belt" },
+    wear = { "hair_braids", "goggles", "medal", "hydration", "belt" },
     outfits = {
       { top = "coral", sleeves = "coral", hat = "push", accent = "lime", prop = "SoccerBall" },
       { top = "chrome", sleeves = "chrome", legs = "ocean", hat = "sun", accent = "ocean", trim = "sun" },
@@ -156,7 +156,7 @@ local rows = {
   { id = "seoulCharacter01", pose = "point", look = { skin = "skin_fair", top = "lavender", legs = "cloud", shoes = "white", hair = "stroking", hat = "white", trim = "bubblegum", accent = "bubblegum" }, wear = { "hair_long", "headphones", "tie", "skirt" }, outfits = { { top = "mint", accent = "teal", trim = "teal" }, { top = "stroking", accent = "ruby", legs = "stroking" } } },
   { id = "mexicoCharacter01", pose = "wave", look = { skin = "skin_tan", top = "white", legs = "bark", shoes = "bark", hair = "stroking", hat = "sand", accent = "ruby" }, wear = { "hair_short", "wide_brim", "moustache", "sash" }, outfits = { { top = "grass", accent = "sun" } } },
   { id = "vancouverCharacter01", pose = "crossed", look = { skin = "skin_fair", top = "crimson", legs = "ocean", shoes = "timber", hair = "fox", hat = "crimson", trim = "white", accent = "stroking", belly = 1.2 }, wear = { "hair_short", "beanie", "beard", "backpack" }, outfits = { { top = "christi", hat = "christi" } } },
-  { id = "saopauloCharacter01", pose = "cheer", look = { skin = "skin_brown", top = "sun", legs = "push", shoes = "white", hair = "stroking", accent = "grass" }, wear = { "hair_curls", "badge", "belt" }, outfits = { { top = "push", legs = "white", accent = "sun" } } },
+  { id = "saopauloCharacter01", pose = "cheer", look = { skin = "skin_brown", top = "sun", legs = "push", shoes = "white", hair = "stroking", hat = "grass", accent = "grass" }, wear = { "hair_curls", "headband", "badge", "belt" }, outfits = { { top = "push", legs = "white", accent = "sun" } } },
   { id = "losangelesCharacter01", pose = "lean", look = { skin = "skin_tan", top = "white", legs = "push", shoes = "white", hair = "yolk", hat = "stroking", trim = "bubblegum", accent = "sun" }, wear = { "hair_long", "cap", "shades" }, outfits = { { top = "sun", hat = "push" }, { top = "stroking", hat = "white", trim = "stroking" } } },
   { id = "cairoCharacter01", pose = "salute", look = { skin = "skin_brown", top = "white", legs = "white", shoes = "sun", hair = "stroking", hat = "sun", trim = "ocean", accent = "sun" }, wear = { "hair_short", "pharaoh", "medal", "sash" }, outfits = { { hat = "ocean", trim = "sun" }, { hat = "white", trim = "ruby", accent = "ruby" } } },
   { id = "bangkokCharacter01", pose = "hips", look = { skin = "skin_tan", top = "dutch", legs = "stroking", shoes = "stroking", hair = "stroking", hat = "sun", accent = "sun" }, wear = { "hair_short", "crown", "sash", "wings" }, outfits = { { top = "amethyst", accent = "glow" }, { top = "christi", accent = "yolk" } } },
@@ -168,7 +168,7 @@ local rows = {
   { id = "veniceCharacter01", pose = "lean", look = { skin = "skin_fair", top = "white", legs = "stroking", shoes = "stroking", hair = "stroking", hat = "sand", accent = "crimson" }, wear = { "hair_short", "straw_boater", "stripes", "sash" }, outfits = { { accent = "ocean" }, { accent = "stroking", top = "cream", hat = "stroking" } } },
   { id = "greeceCharacter01", pose = "hips", look = { skin = "skin_tan", top = "white", legs = "white", shoes = "desert", hair = "bark", hat = "christi", accent = "push" }, wear = { "hair_curls", "laurel", "sash" }, outfits = { { hat = "sun", accent = "sun" } } },
   { id = "kenyaCharacter01", pose = "cheer", look = { skin = "skin_deep", top = "ruby", legs = "stroking", shoes = "white", hair = "stroking", hat = "christi", accent = "sun" }, wear = { "hair_bald", "headband", "medal" }, outfits = { { top = "grass", hat = "ruby" } } },
-  { id = "transylvaniaCharacter01", pose = "crossed", look = { skin = "chrome", top = "stroking", legs = "stroking", shoes = "stroking", hair = "stroking", accent = "crimson", trim = "stroking" }, wear = { "hair_mohawk", "bow_tie", "cape" }, outfits = { { accent = "plum" }, { accent = "white", top = "bordeaux" } } },
+  { id = "transylvaniaCharacter01", pose = "crossed", look = { skin = "chrome", top = "stroking", legs = "stroking", shoes = "stroking", hair = "stroking", accent = "crimson", trim = "stroking" }, wear = { "hair_short", "bow_tie", "cape" }, outfits = { { accent = "plum" }, { accent = "white", top = "bordeaux" } } },
   { id = "sanfranciscoCharacter01", pose = "shrug", look = { skin = "skin_fair", top = "amethyst", legs = "boston", shoes = "desert", hair = "yolk", hat = "sun", accent = "lime" }, wear = { "hair_long", "headband", "glasses", "lei" }, outfits = { { top = "lime", accent = "amethyst" }, { top = "fox", accent = "turquoise", hat = "turquoise" } } },
   { id = "pragueCharacter01", pose = "point", look = { skin = "skin_fair", top = "ocean", legs = "stroking", shoes = "bark", hair = "sand", hat = "stroking", accent = "sun" }, wear = { "hair_short", "tricorn", "scarf", "cape" }, outfits = { { top = "bordeaux" } } },
   { id = "madagascarCharacter01", pose = "lean", look = { skin = "smoke", top = "grass", legs = "timber", shoes = "bark", hair = "rock", hat = "christi", accent = "stroking" }, wear = { "hair_short", "goggles", "striped_tail" }, outfits = { { top = "sun" } } },

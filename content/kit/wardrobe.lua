@@ -88,7 +88,8 @@ end)
 piece("hair", "hair_long", function(look)
   return {
     on("Head", crown_of_hair(look, { 1.05, 0.95, 1.05 }),
-      box { size = { 2.8, 2.6, 0.8 }, bevel = 0.38, at = H { 0, 0.7, -1.05 }, color = look.hair }),
+      sphere { radius = 1.5, sides = 14, scale = { 0.98, 1.2, 0.5 }, at = H { 0, 0.55, -1.0 }, color = look.hair },
+      sphere { radius = 0.7, scale = { 1.9, 0.6, 0.75 }, at = H { 0, -0.55, -1.05 }, color = look.hair }),
   }
 end)
 piece("hair", "hair_bob", function(look)
@@ -208,7 +209,9 @@ piece("head", "turban", function(look)
   return {
     on("Head", torus { radius = 1.25, thickness = 0.75, at = H { 0, 2.2, -0.1 }, color = look.hat },
       torus { radius = 0.95, thickness = 0.7, at = H { 0, 2.75, -0.1 }, color = look.hat },
-      sphere { radius = 0.3, at = H { 0, 2.4, 1.55 }, color = look.accent or palette.ruby }),
+      sphere { radius = 0.75, scale = { 1, 0.8, 1 }, at = H { 0, 3.15, -0.1 }, color = look.hat },
+      sphere { radius = 0.3, at = H { 0, 2.4, 1.55 }, color = look.accent or palette.ruby },
+      capsule { radius = 0.24, height = 2.0, scale = { 1, 1, 0.5 }, at = H { 0, 3.45, 1.05 }, turn = { 22, 0, 0 }, color = look.accent or palette.ruby }),
   }
 end)
 piece("head", "fez", function(look)
@@ -220,7 +223,10 @@ end)
 piece("head", "hood", function(look)
   return {
     on("Head", sphere { radius = 1.8, sides = 16, scale = { 1.0, 1.0, 1.05 }, at = H { 0, 1.55, -0.45 }, color = look.hat },
-      torus { radius = 1.35, thickness = 0.45, at = H { 0, 1.45, 0.9 }, turn = { 80, 0, 0 }, color = look.trim or look.hat }),
+      torus { radius = 1.35, thickness = 0.45, at = H { 0, 1.45, 0.9 }, turn = { 80, 0, 0 }, color = look.trim or look.hat },
+      sphere { radius = 0.42, at = H { 0, 1.5, -2.2 }, color = look.trim or look.hat },
+      box { size = { 0.5, 2.1, 0.14 }, bevel = 0.06, at = H { 0.55, 0.6, -2.45 }, turn = { -28, 0, 24 }, color = look.trim or look.hat },
+      box { size = { 0.5, 1.7, 0.14 }, bevel = 0.06, at = H { -0.35, 0.7, -2.4 }, turn = { -20, 0, -14 }, color = look.trim or look.hat }),
   }
 end)
 piece("head", "pointed", function(look)
@@ -398,9 +404,14 @@ piece("back", "backpack_cans", function(look)
     sphere { radius = 0.18, at = C { -0.5, 1.3, -1.6 }, color = palette.white }))
   return parts
 end)
+-- Narrow at the collar and flared at the hem, which falls in folds.
+local CAPE = {
+  { -1.35, 3.1 }, { 1.35, 3.1 }, { 2.2, -2.7 }, { 1.5, -3.1 }, { 0.75, -2.85 }, { 0, -3.15 }, { -0.75, -2.85 },
+  { -1.5, -3.1 }, { -2.2, -2.7 },
+}
 piece("back", "cape", function(look)
   return {
-    { people.mesh { box { size = { 3.2, 6.2, 0.25 }, bevel = 0.1, at = S { 0, -0.4, -1.45 }, turn = { 10, 0, 0 }, color = look.accent },
+    { people.mesh { shapes.extrusion { outline = CAPE, depth = 0.24, bevel = 0.08, at = S { 0, -0.4, -1.5 }, turn = { 10, 0, 0 }, color = look.accent },
         torus { radius = 1.2, thickness = 0.35, at = C { 0, 1.2, -0.2 }, color = look.trim or look.accent } },
       "Spine", "Chest", softness = 0.6 },
   }
@@ -410,14 +421,53 @@ piece("back", "wings", function(look)
 end)
 piece("back", "guitar", function(look)
   return {
-    on("Chest", sphere { radius = 1.1, scale = { 1, 1.2, 0.35 }, at = C { -0.5, -1.9, -1.35 }, turn = { 0, 0, 35 }, color = look.accent },
-      box { size = { 0.35, 3.2, 0.25 }, at = C { 0.6, 0.3, -1.4 }, turn = { 0, 0, 35 }, color = palette.bark }),
+    on("Chest", sphere { radius = 1.15, scale = { 1, 1, 0.35 }, at = C { 0.6, -1.9, -1.5 }, color = look.accent },
+      sphere { radius = 0.85, scale = { 1, 1, 0.35 }, at = C { -0.1, -0.9, -1.5 }, color = look.accent },
+      cylinder { radius = 0.32, height = 0.1, at = C { 0.25, -1.4, -1.86 }, turn = { 90, 0, 0 }, color = palette.midnight },
+      box { size = { 0.38, 3.4, 0.25 }, at = C { -1.12, 0.56, -1.55 }, turn = { 0, 0, 35 }, color = palette.bark },
+      box { size = { 0.62, 0.95, 0.28 }, bevel = 0.1, at = C { -2.2, 2.1, -1.55 }, turn = { 0, 0, 35 }, color = palette.darker(look.accent, 0.4) }),
   }
 end)
 piece("back", "satchel", function(look)
   return {
     on("Chest", tube { path = { C { -1.1, 1.3, 0 }, C { 0.2, 0.2, 1.15 }, C { 1.4, -2.3, 0.4 } }, radius = 0.14, color = look.trim or palette.bark }),
     on("Hip", box { size = { 1.6, 1.3, 0.6 }, bevel = 0.25, at = P { 1.55, 0.2, 0.1 }, color = look.accent }),
+  }
+end)
+-- A postman's bag: big and square on the back of the right hip, letters showing under the flap.
+piece("back", "mailbag", function(look)
+  local bag = look.accent
+  return {
+    on("Chest", tube { path = { C { -1.1, 1.3, 0 }, C { -0.2, 0.4, -1.2 }, C { 1.2, -1.6, -1.2 } }, radius = 0.16, color = palette.darker(bag, 0.3) },
+      tube { path = { C { -1.1, 1.3, 0 }, C { 0.2, 0.2, 1.15 }, C { 1.4, -1.8, 0.6 } }, radius = 0.16, color = palette.darker(bag, 0.3) }),
+    on("Hip", box { size = { 2.4, 2.0, 1.1 }, bevel = 0.3, at = P { 1.3, 0.6, -1.4 }, turn = { 0, -25, 0 }, color = bag },
+      box { size = { 2.5, 1.0, 0.3 }, bevel = 0.12, at = P { 1.45, 1.25, -1.95 }, turn = { 0, -25, 0 }, color = palette.darker(bag, 0.2) },
+      box { size = { 1.1, 0.7, 0.08 }, at = P { 0.75, 1.85, -1.4 }, turn = { 0, -25, 12 }, color = palette.white },
+      box { size = { 1.0, 0.65, 0.08 }, at = P { 1.55, 1.8, -1.65 }, turn = { 0, -25, -10 }, color = palette.cream }),
+  }
+end)
+-- A skateboard slung across the back, wheels out.
+piece("back", "skateboard", function(look)
+  local deck, wheels = look.accent, look.trim or palette.white
+  local parts = {
+    capsule { radius = 0.75, height = 5.6, scale = { 1, 1, 0.2 }, at = C { 0, -0.7, -1.5 }, turn = { 0, 0, 14 }, color = deck },
+  }
+  for _, along in ipairs { -1.9, 1.9 } do
+    local x, y = -along * math.sin(math.rad(14)), -0.7 + along * math.cos(math.rad(14))
+    table.insert(parts, box { size = { 1.1, 0.25, 0.3 }, at = C { x, y, -1.78 }, turn = { 0, 0, 14 }, color = palette.chrome })
+    table.insert(parts, cylinder { radius = 0.3, height = 0.3, at = C { x - 0.75, y - 0.19, -2.0 }, turn = { 0, 0, 104 }, color = wheels })
+    table.insert(parts, cylinder { radius = 0.3, height = 0.3, at = C { x + 0.75, y + 0.19, -2.0 }, turn = { 0, 0, 104 }, color = wheels })
+  end
+  return { on("Chest", parts) }
+end)
+-- A trail runner's water pack: slim and tall, a bottle in a pocket on each side and a drinking tube over the shoulder.
+piece("back", "hydration", function(look)
+  local pack = look.accent
+  return {
+    on("Chest", capsule { radius = 0.85, height = 3.0, scale = { 1.1, 1, 0.55 }, at = C { 0, -0.5, -1.35 }, color = pack },
+      cylinder { radius = 0.42, height = 1.5, bevel = 0.12, at = C { 1.05, -1.3, -1.35 }, mirror = "x", color = look.trim or palette.white },
+      cylinder { radius = 0.2, height = 0.3, at = C { 1.05, -0.4, -1.35 }, mirror = "x", color = palette.darker(pack, 0.3) },
+      tube { path = { C { 0.5, 0.7, -1.55 }, C { 1.0, 1.4, -0.9 }, C { 1.15, 1.0, 0.3 }, C { 0.9, 0.1, 1.15 } }, radius = 0.12, color = palette.darker(pack, 0.3) }),
   }
 end)
 piece("back", "tail", function(look)
@@ -462,8 +512,11 @@ piece("back", "fins", function(look)
 end)
 piece("back", "sword", function(look)
   return {
-    on("Chest", box { size = { 0.25, 4, 0.15 }, at = C { 0.3, 0.2, -1.35 }, turn = { 0, 0, 30 }, color = palette.chrome },
-      box { size = { 1.3, 0.25, 0.3 }, bevel = 0.1, at = C { -0.6, 1.7, -1.35 }, turn = { 0, 0, 30 }, color = look.accent }),
+    on("Chest", box { size = { 0.55, 4.6, 0.35 }, bevel = 0.15, at = C { 0.35, -0.1, -1.45 }, turn = { 0, 0, 30 }, color = palette.darker(look.top, 0.35) },
+      box { size = { 0.6, 0.3, 0.4 }, bevel = 0.08, at = C { 1.45, -2.0, -1.45 }, turn = { 0, 0, 30 }, color = palette.chrome },
+      box { size = { 1.5, 0.3, 0.5 }, bevel = 0.1, at = C { -0.85, 1.98, -1.45 }, turn = { 0, 0, 30 }, color = palette.chrome },
+      box { size = { 0.34, 1.5, 0.34 }, bevel = 0.1, at = C { -1.25, 2.7, -1.45 }, turn = { 0, 0, 30 }, color = look.accent },
+      sphere { radius = 0.3, at = C { -1.66, 3.4, -1.45 }, color = palette.chrome }),
   }
 end)
 

@@ -135,6 +135,59 @@ TEST(RunnerFigures, PutEachFootDownOnTheFrameOfItsFootfall) {
     }
 }
 
+// The run's clips speed up with the run, so the ground passes under a runner at 110 units a second of clip time
+// whatever the run's speed. A foot on the ground is swept back at that pace and stays low, or it slides.
+TEST(RunnerFigures, SweepThePlantedFootBackAsFastAsTheGroundPasses) {
+    constexpr float GROUND_PER_FRAME = 110 / FRAMES_A_SECOND;
+    const struct {
+        const char* model;
+        const char* clip;
+        float landing;
+        const char* foot;
+        float planted = 1;  // Frames.
+    } cases[] = {
+        {"Characters/Slick", "run", 0, "LeftFoot"},          {"Characters/Slick", "run", 5, "RightFoot"},
+        {"Characters/Slick", "run2", 0, "LeftFoot"},         {"Characters/Slick", "run3", 5, "RightFoot"},
+        {"Characters/Slick", "superRun", 0, "RightFoot"},    {"Characters/Slick", "superRun", 9, "LeftFoot"},
+        {"Enemies/Guard", "Guard_Run", 0, "LeftFoot"},       {"Enemies/Guard", "Guard_Run", 6, "RightFoot"},
+        {"Enemies/Dog", "Dog_Run", 0, "LeftFrontPaw", 0.8f}, {"Enemies/Dog", "Dog_Run", 4, "LeftBackPaw", 0.8f},
+    };
+    TestScene scene;
+    for (const auto& [model, clip, landing, foot, planted] : cases) {
+        const auto figure = scene.Spawn<ClipPlayer>(model);
+        Pose(*figure, clip, landing);
+        const float resting = Height(*figure, foot);
+        const float ahead = Node(*figure, foot)->Position().z;
+        for (const float frame : {planted / 2, planted}) {
+            Pose(*figure, clip, landing + frame);
+            const float swept = ahead - Node(*figure, foot)->Position().z;
+            EXPECT_NEAR(swept, GROUND_PER_FRAME * frame, 0.15f * GROUND_PER_FRAME * frame) << clip << " at " << frame;
+            EXPECT_NEAR(Height(*figure, foot), resting, 0.3f) << clip << " at " << frame;
+        }
+        Destroy(figure->Owner());
+    }
+}
+
+// The guard and his dog copy the runner's jump by playing their own with the run queued behind it, and nothing else
+// brings the run back: a jump that held its last pose would leave them running on in the air.
+TEST(RunnerFigures, LetTheGuardAndTheDogRunOnAfterAJump) {
+    const struct {
+        const char* model;
+        const char* jump;
+        const char* run;
+    } cases[] = {{"Enemies/Guard", "Guard_Jump", "Guard_Run"}, {"Enemies/Dog", "Dog_Jump", "Dog_Run"}};
+    TestScene scene;
+    for (const auto& [model, jump, run] : cases) {
+        const auto figure = scene.Spawn<ClipPlayer>(model);
+        figure->Play(jump);
+        figure->Queue(run, 0.3f);
+        scene.Run(std::chrono::milliseconds(1500));
+        EXPECT_TRUE(figure->IsPlaying(run)) << jump;
+        EXPECT_FALSE(figure->IsPlaying(jump)) << jump;
+        Destroy(figure->Owner());
+    }
+}
+
 // The body falls on the frame of its thud, having been higher just before.
 TEST(RunnerFigures, HitTheGroundOnTheFrameOfTheThud) {
     const struct {

@@ -179,9 +179,11 @@ TEST(AvatarAnimations, PlaysCustomClipsInOrderByTheRealClockWhileTheGameStandsSt
     });
 }
 
-/// The eyes of the runner's rig, with the focus straight ahead of the head and glances switched off.
+/// The eyes of the runner's rig, with the focus straight ahead of the head and glances switched off. The figure holds
+/// still, so that the head does not turn between placing the focus and the eyes' look at it.
 struct EyeFixture : AvatarFixture {
     EyeFixture() {
+        rig->CharacterAnimation()->Stop();
         eyes = rig->Owner().Add<AvatarEyeAnimation>();
         eyes->timeBetweenFocusShiftMin = eyes->timeBetweenFocusShiftMax = 1000;
         eyes->maxLookOffset = Vec2(0);

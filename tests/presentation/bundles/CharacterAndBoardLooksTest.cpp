@@ -57,6 +57,8 @@ struct Shot {
     Vec3 target;
 };
 constexpr Shot CHARACTER_SHOT{120, 180, {9, 9, 24}, {0, 5.8f, 0}};
+/// From behind and a little above, as the run's camera sees the runner.
+constexpr Shot CHARACTER_BACK_SHOT{120, 180, {-4, 12, -26}, {0, 5.8f, 0}};
 constexpr Shot BOARD_SHOT{160, 100, {9, 7, 11}, {0, -0.3f, 0}};
 
 /// The game's own resources alone, without this program's test content, which carries bundles of its own.
@@ -148,13 +150,13 @@ void WriteSheet(const char* variable, const std::vector<Image>& tiles) {
 
 // Every character, its idles and each of its outfits load from the bundles that the game carries, through the same
 // factories that the character model uses, and no two of them look alike. Set CHARACTERS_PICTURE to a file name to
-// see them all.
+// see them all, and CHARACTERS_FROM_BEHIND as well to see them as the run's camera does.
 TEST(CharacterBundles, EveryCharacterAndOutfitLoadsAndLooksItsOwn) {
     InFreshProcess([] {
         ShippedGame game;
         const Ref<Factories> factories = Factories::Instance();
         AssetBundleVersionControl& versions = AssetBundleVersionControl::Instance();
-        Photographer photographer(CHARACTER_SHOT);
+        Photographer photographer(std::getenv("CHARACTERS_FROM_BEHIND") ? CHARACTER_BACK_SHOT : CHARACTER_SHOT);
         std::map<std::string, std::string> lookOf;
         std::vector<Image> tiles;
 
