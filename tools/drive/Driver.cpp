@@ -40,11 +40,16 @@ Vec2 InPixels(Vec2 point) {
 
 }  // namespace
 
-Driver::Driver(int framesPerSecond, bool watched) : _framesPerSecond(framesPerSecond) {
+Driver::Driver(int framesPerSecond, bool watched, const std::string& recording) : _framesPerSecond(framesPerSecond) {
     FailOnSignals();
+    if (!recording.empty()) {
+        _recording.emplace(recording);
+    }
     if (watched) {
         _window.emplace(Startup::TITLE, WindowUse::Watch);
-        _speakers.emplace(SoundOutput::Speakers);
+        if (!_recording) {
+            _speakers.emplace(SoundOutput::Speakers);
+        }
     }
 }
 
@@ -86,6 +91,9 @@ void Driver::Step() {
     } else {
         const FrameTimes::Timing timing;
         Frame::Step(1.0 / _framesPerSecond, draw);
+        if (_recording) {
+            _recording->Hear(1.0 / _framesPerSecond);
+        }
     }
     CheckHealth();
 }

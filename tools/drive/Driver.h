@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "drive/Recording.h"
 #include "engine/app/FramePacer.h"
 #include "engine/app/Window.h"
 #include "engine/audio/SoundDevice.h"
@@ -21,7 +22,8 @@ class Autoplayer;
 /// fractions of the screen, from its bottom left. Time stops once the game has asked to quit.
 class Driver {
 public:
-    Driver(int framesPerSecond, bool watched);
+    /// `recording` names a WAV file for what the game plays, or is empty.
+    Driver(int framesPerSecond, bool watched, const std::string& recording = {});
     ~Driver();
 
     /// Throws `ScriptFailure` if an exception has escaped a callback, or a signal has come.
@@ -70,6 +72,7 @@ private:
     int _framesPerSecond;
     std::optional<Window> _window;
     std::optional<SoundDevice> _speakers;
+    std::optional<Recording> _recording;       ///< In place of the speakers.
     std::optional<HeadlessContext> _headless;  ///< Made for the first screenshot.
     FramePacer _pacer;
     std::unique_ptr<Autoplayer> _bot;  ///< Made for the first `autoplay`.
