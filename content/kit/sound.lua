@@ -156,7 +156,7 @@ sound.thump = struck { pitch = { { 0, 170 }, { 0.3, 70 }, { 1, 48 } }, length = 
 sound.click = struck { wave = "Noise", bandPass = 3200, resonance = 2, length = 0.025, attack = 0.0005, gain = 1.5 }
 sound.scuff = struck { wave = "Pink", bandPass = { 1500, 600 }, length = 0.12, attack = 0.006, gain = 2.5 }
 sound.whoosh = voice { wave = "Pink", bandPass = { 400, 2400, 700 }, resonance = 1.8, length = 0.3, gain = { 0, 1.5, 4, 1.5, 0 } }
-sound.crash = struck { wave = "Noise", lowPass = { 7000, 500 }, length = 0.7, attack = 0.001, drive = 2 }
+sound.crash = struck { wave = "Noise", lowPass = { 7000, 500 }, length = 0.7, attack = 0.002, drive = 2 }
 sound.rumble = voice { wave = "Brown", lowPass = 300, length = 1, attack = 0.1, release = 0.4, gain = 1.5 }
 sound.hiss = voice { wave = "Noise", highPass = 3500, lowPass = 10000, length = 0.4, attack = 0.02, release = 0.25, gain = 0.4 }
 
