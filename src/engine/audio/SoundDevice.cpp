@@ -73,8 +73,8 @@ SoundDevice::~SoundDevice() {
         for (const Voice& voice : _voices) {
             alDeleteSources(1, &voice.source);
         }
-        for (const auto& [clip, buffer] : _buffers) {
-            alDeleteBuffers(1, &buffer);
+        for (const auto& [clip, buffers] : _buffers) {
+            alDeleteBuffers(static_cast<ALsizei>(buffers.size()), buffers.data());
         }
         alDeleteFilters(1, &_filter);
         alcMakeContextCurrent(nullptr);
@@ -108,7 +108,7 @@ void SoundDevice::SetSuspended(bool suspended) {
     }
 }
 
-void SoundDevice::Start(InstanceId owner, const SoundClip& clip, int sample, const VoiceSettings& settings) {
+void SoundDevice::Start(InstanceId owner, const SoundClip& clip, int take, int sample, const VoiceSettings& settings) {
     Stop(owner);
     Voice* voice = FreeVoice();
     if (!voice) {
@@ -116,7 +116,7 @@ void SoundDevice::Start(InstanceId owner, const SoundClip& clip, int sample, con
     }
     voice->owner = owner;
     voice->clip = clip.Id();
-    alSourcei(voice->source, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
+    alSourcei(voice->source, AL_BUFFER, static_cast<ALint>(BufferOf(clip, take)));
     alSourcei(voice->source, AL_DIRECT_CHANNELS_SOFT, clip.Channels() == STEREO);
     Change(owner, settings);
     Seek(owner, sample);
@@ -171,7 +171,7 @@ void SoundDevice::Forget(const SoundClip& clip) {
         }
     }
     if (const auto entry = _buffers.extract(clip.Id())) {
-        alDeleteBuffers(1, &entry.mapped());
+        alDeleteBuffers(static_cast<ALsizei>(entry.mapped().size()), entry.mapped().data());
     }
 }
 
@@ -224,14 +224,18 @@ SoundDevice::Voice* SoundDevice::FreeVoice() {
     return source != 0 ? &_voices.emplace_back(Voice{source}) : nullptr;
 }
 
-unsigned SoundDevice::BufferOf(const SoundClip& clip) {
-    ALuint& buffer = _buffers[clip.Id()];
-    if (buffer == 0) {
-        alGenBuffers(1, &buffer);
-        alBufferData(buffer, clip.Channels() == STEREO ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, clip.Pcm().data(),
-                     static_cast<ALsizei>(clip.Pcm().size()), clip.Rate());
+unsigned SoundDevice::BufferOf(const SoundClip& clip, int take) {
+    std::vector<ALuint>& buffers = _buffers[clip.Id()];
+    if (buffers.empty()) {
+        buffers.resize(clip.Takes());
+        alGenBuffers(clip.Takes(), buffers.data());
+        for (int index = 0; index < clip.Takes(); ++index) {
+            const std::span<const std::uint8_t> values = clip.TakePcm(index);
+            alBufferData(buffers[index], clip.Channels() == STEREO ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
+                         values.data(), static_cast<ALsizei>(values.size()), clip.Rate());
+        }
     }
-    return buffer;
+    return buffers[std::clamp<std::size_t>(take, 0, buffers.size() - 1)];
 }
 
 }  // namespace engine

@@ -49,7 +49,7 @@ public:
     float DeepestLimit() const { return _limiter.DeepestGain(); }
 
     // For `SoundSource`. An owner has at most one voice; orders for one that has none do nothing.
-    void Start(InstanceId owner, const SoundClip& clip, int sample, const VoiceSettings& settings);
+    void Start(InstanceId owner, const SoundClip& clip, int take, int sample, const VoiceSettings& settings);
     void Change(InstanceId owner, const VoiceSettings& settings);
     void Seek(InstanceId owner, int sample);
     void Pause(InstanceId owner);
@@ -73,7 +73,7 @@ private:
     Voice* VoiceOf(InstanceId owner);
     /// Null if the device has no more.
     Voice* FreeVoice();
-    unsigned BufferOf(const SoundClip& clip);
+    unsigned BufferOf(const SoundClip& clip, int take);
 
     void* _device = nullptr;
     void* _context = nullptr;
@@ -81,7 +81,7 @@ private:
     Limiter _limiter{MEMORY_RATE};
     unsigned _filter = 0;  ///< One serves all, since a voice takes a copy.
     std::vector<Voice> _voices;
-    std::unordered_map<InstanceId, unsigned> _buffers;
+    std::unordered_map<InstanceId, std::vector<unsigned>> _buffers;  ///< A clip's takes.
 };
 
 }  // namespace engine
