@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "support/FreshProcess.h"
 #include "support/Hearing.h"
 #include "support/TestScene.h"
+#include "track/theme/Theme.h"
 
 namespace zemlin {
 namespace {
@@ -32,8 +34,22 @@ float SeamOf(const Hearing& heard, std::size_t seam) {
     return std::abs(at(around) - at(around - 1)) / steepest;
 }
 
+/// Each theme's music, which loops under the whole game.
+std::vector<Ref<SoundClip>> ThemeMusic() {
+    std::vector<Ref<SoundClip>> music;
+    for (const Ref<Theme>& theme : Resources::LoadAll<Theme>("Themes")) {
+        if (theme->GameMusic()) {
+            music.push_back(theme->GameMusic());
+        }
+    }
+    return music;
+}
+
 bool Loops(const std::string& name) {
-    return name.ends_with("Loop") || name == "Chase" || name == "PassingTrain" || name == "Zemlin";
+    if (name.ends_with("Loop") || name == "Chase" || name == "PassingTrain") {
+        return true;
+    }
+    return std::ranges::any_of(ThemeMusic(), [&](const Ref<SoundClip>& music) { return music->Name() == name; });
 }
 
 std::vector<Ref<SoundClip>> AllSounds() {
@@ -92,15 +108,19 @@ TEST(GameSounds, LoopsPlayedRoundTheirEndGoOnWithoutAClick) {
     });
 }
 
-TEST(GameSounds, TheThemeMusicIsAStereoMinuteThatLoops) {
-    const Ref<SoundClip> music = Resources::Load<SoundClip>("Music/Zemlin");
-    EXPECT_EQ(music->Channels(), 2);
-    EXPECT_GE(music->Length(), 60);
-    EXPECT_LT(music->Length(), 70);
-    // The music carries on to its last bar: no stretch of it is silent.
-    const Hearing left = Hearing::OfClip(*music);
-    for (double start = 0; start + 2 < music->Length(); start += 2) {
-        EXPECT_GT(left.Between(start, start + 2).Peak(), 0.1f) << start;
+TEST(GameSounds, EachThemesMusicIsAStereoMinuteThatLoops) {
+    const std::vector<Ref<SoundClip>> pieces = ThemeMusic();
+    ASSERT_FALSE(pieces.empty());
+    EXPECT_EQ(pieces.front()->Name(), "Zemlin");
+    for (const Ref<SoundClip>& music : pieces) {
+        EXPECT_EQ(music->Channels(), 2) << music->Name();
+        EXPECT_GE(music->Length(), 60) << music->Name();
+        EXPECT_LT(music->Length(), 70) << music->Name();
+        // The music carries on to its last bar: no stretch of it is silent.
+        const Hearing left = Hearing::OfClip(*music);
+        for (double start = 0; start + 2 < music->Length(); start += 2) {
+            EXPECT_GT(left.Between(start, start + 2).Peak(), 0.1f) << music->Name() << " at " << start;
+        }
     }
 }
 
