@@ -76,8 +76,11 @@ TEST(GameSounds, AreLoudEnoughNeverClipAndJoinWhereTheyLoop) {
             if (Loops(clip->Name())) {
                 EXPECT_LT(heard.Seam(), 1.1) << clip->Name() << " clicks where it loops";
             } else {
-                EXPECT_LT(std::abs(heard.values.front()) + std::abs(heard.values.back()), 0.005)
-                    << clip->Name() << " starts or ends with a click";
+                for (int take = 0; take < clip->Takes(); ++take) {
+                    const Hearing one = heard.Between(take * clip->Length(), (take + 1) * clip->Length());
+                    EXPECT_LT(std::abs(one.values.front()) + std::abs(one.values.back()), 0.005)
+                        << clip->Name() << " starts or ends with a click in take " << take + 1;
+                }
             }
         }
     }
