@@ -21,8 +21,8 @@ return object "RunnerModel" {
   },
   -- The sounds at frames of the runner's clips. Footsteps vary little, so that the run keeps an even beat.
   RunnerAnimPlayer {
-    run__LeftFoot = sound.play("Runner/StepLeft", { 0.35, 0.45 }, 0.05),
-    run__RightFoot = sound.play("Runner/StepRight", { 0.35, 0.45 }, 0.05),
+    run__LeftFoot = sound.play("Runner/StepLeft", { 0.3, 0.42 }, 0.08),
+    run__RightFoot = sound.play("Runner/StepRight", { 0.3, 0.42 }, 0.08),
     superRun__LeftFoot = sound.play("Runner/SuperStepLeft", { 0.4, 0.5 }, 0.05),
     superRun__RightFoot = sound.play("Runner/SuperStepRight", { 0.4, 0.5 }, 0.05),
     groundLeft = sound.play("Runner/PushLeft", { 0.35, 0.45 }),

@@ -13,6 +13,10 @@
 --
 -- The piece is as long as its longest pattern, or as `beats` says. Shorter patterns repeat, and must fit in evenly,
 -- which catches a miscounted bar.
+--
+-- A theme's music should be told apart from another's at once: by its tempo and swing, its drum kit (`kit = "brush"`),
+-- its instruments, its key or mode, and its step (1 / 3 plays triplets, for a lilt in place of a drive). Keep it under
+-- the effects: a loop's `peak` of 0.8 or so, heard at the music volume of the scene.
 
 local music = {}
 

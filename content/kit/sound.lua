@@ -62,19 +62,38 @@ local function flatten(items, layers)
   return layers
 end
 
-local function recipe(effect, layers)
-  local settings = { layers = layers }
+local function settings(effect, layers)
+  local result = { layers = layers }
   for name, value in pairs(effect) do
     if type(name) == "string" then
-      settings[name] = value
+      result[name] = value
     end
   end
-  return native.sound(settings)
+  return result
+end
+
+local function recipe(effect, layers)
+  return native.sound(settings(effect, layers))
 end
 
 -- Layers, and optionally `echo`, `reverb` (tools/bake/sound/Space.h), `peak` and `seed`.
 function sound.effect(effect)
   return recipe(effect, flatten(effect, {}))
+end
+
+-- Several takes of one sound, which the game plays in turn: for a sound heard so often that a single one would grate.
+-- `make(take)` gives the effect's table for each take from 1 to `count`, and should vary it a little (its `seed` for
+-- noises, a gap, a balance). The takes share one `peak`, so they keep their loudness against each other.
+--
+--     return sound.takes(4, function(take) return { seed = take, sound.click { gain = 0.3 + 0.05 * take } } end)
+function sound.takes(count, make, peak)
+  local takes = {}
+  for take = 1, count do
+    local effect = make(take)
+    takes[take] = settings(effect, flatten(effect, {}))
+    takes[take].peak = nil
+  end
+  return native.sound_takes { takes = takes, peak = peak }
 end
 
 -- A steady sound that repeats every `seconds`, such as an engine. Each layer runs all the way round and fades over into
@@ -156,7 +175,7 @@ sound.thump = struck { pitch = { { 0, 170 }, { 0.3, 70 }, { 1, 48 } }, length = 
 sound.click = struck { wave = "Noise", bandPass = 3200, resonance = 2, length = 0.025, attack = 0.0005, gain = 1.5 }
 sound.scuff = struck { wave = "Pink", bandPass = { 1500, 600 }, length = 0.12, attack = 0.006, gain = 2.5 }
 sound.whoosh = voice { wave = "Pink", bandPass = { 400, 2400, 700 }, resonance = 1.8, length = 0.3, gain = { 0, 1.5, 4, 1.5, 0 } }
-sound.crash = struck { wave = "Noise", lowPass = { 7000, 500 }, length = 0.7, attack = 0.001, drive = 2 }
+sound.crash = struck { wave = "Noise", lowPass = { 7000, 500 }, length = 0.7, attack = 0.002, drive = 2 }
 sound.rumble = voice { wave = "Brown", lowPass = 300, length = 1, attack = 0.1, release = 0.4, gain = 1.5 }
 sound.hiss = voice { wave = "Noise", highPass = 3500, lowPass = 10000, length = 0.4, attack = 0.02, release = 0.25, gain = 0.4 }
 

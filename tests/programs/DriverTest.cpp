@@ -1,4 +1,5 @@
 #include <csignal>
+#include <cstring>
 
 #include <gmock/gmock.h>
 
@@ -7,6 +8,7 @@
 #include "engine/render/Image.h"
 #include "engine/runtime/text/Text.h"
 #include "support/ChildProgram.h"
+#include "support/ScratchFolder.h"
 
 namespace engine {
 namespace {
@@ -135,6 +137,42 @@ TEST(Driver, OptionsSetTheClocksAndTheSeed) {
     const std::string script = "wait 1\nprint dice\nprint date";
     EXPECT_EQ(Witnessed(script).output, Witnessed(script).output);
     EXPECT_NE(Witnessed(script).output, Witnessed(script, {"--seed", "2"}).output);
+}
+
+// Two seconds of the front screen: the theme's music from its start, as a player's speakers would get it.
+TEST(Driver, RecordsWhatTheGamePlaysInStepWithItsFramesAndWhenEachSoundStarts) {
+    const ScratchFolder folder;
+    const std::string wav = folder.Path() + "/heard.wav";
+    const ProgramOutcome outcome = Drive("wait 2\nprint deepest-limit", {"--player", "regular", "--record-sound", wav});
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_THAT(outcome.output, HasSubstr("deepest-limit=1"));
+
+    const Bytes file = Files::Read(wav);
+    ASSERT_GT(file.size(), 44u);
+    const auto word = [&](std::size_t at, std::size_t bytes) {
+        std::uint32_t value = 0;
+        std::memcpy(&value, &file[at], bytes);
+        return value;
+    };
+    EXPECT_EQ(std::string(file.begin(), file.begin() + 4), "RIFF");
+    EXPECT_EQ(word(20, 2), 3u) << "floats";
+    EXPECT_EQ(word(22, 2), 2u) << "channels";
+    EXPECT_EQ(word(24, 4), 44100u);
+    EXPECT_EQ(word(40, 4), file.size() - 44);
+    const std::size_t frames = (file.size() - 44) / sizeof(float) / 2;
+    EXPECT_GE(frames, 2u * 44100) << "At least the two seconds waited";
+    EXPECT_LT(frames, 5u * 44100) << "and the frames of starting up, not more.";
+    float peak = 0;
+    for (std::size_t at = 44; at + sizeof(float) <= file.size(); at += sizeof(float)) {
+        float value = 0;
+        std::memcpy(&value, &file[at], sizeof(float));
+        peak = std::max(peak, std::abs(value));
+    }
+    EXPECT_GT(peak, 0.05f) << "The music is heard.";
+    EXPECT_LT(peak, 1);
+
+    const std::string cues = Files::ReadText(wav + ".cues");
+    EXPECT_THAT(cues, HasSubstr("\tZemlin\t0.300\t1.000\n"));
 }
 
 TEST(Driver, KillingLosesWhatQuittingAndSuspendingKeep) {

@@ -43,18 +43,23 @@ Vec2 InPixels(Vec2 point) {
 
 }  // namespace
 
-Driver::Driver(int framesPerSecond, bool watched) : _framesPerSecond(framesPerSecond) {
+Driver::Driver(int framesPerSecond, bool watched, const std::string& recording) : _framesPerSecond(framesPerSecond) {
     FailOnSignals();
+    if (!recording.empty()) {
+        _recording.emplace(recording);
+    }
     if (watched) {
         _window.emplace(Startup::TITLE, WindowUse::Watch);
-        _speakers.emplace(SoundOutput::Speakers);
+        if (!_recording) {
+            _speakers.emplace(SoundOutput::Speakers);
+        }
     }
 }
 
 /// The frames of one `record`, in game time.
-class Recording {
+class Footage {
 public:
-    Recording(std::string path, int stepsPerFrame, int framesPerSecond)
+    Footage(std::string path, int stepsPerFrame, int framesPerSecond)
         : path(std::move(path)), _stepsPerFrame(stepsPerFrame), _framesPerSecond(framesPerSecond) {}
 
     /// After each step: every so many steps, a picture.
@@ -129,7 +134,10 @@ void Driver::Step() {
         const FrameTimes::Timing timing;
         Frame::Step(1.0 / _framesPerSecond, draw);
         if (_recording) {
-            _recording->Stepped(*this);
+            _recording->Hear(1.0 / _framesPerSecond);
+        }
+        if (_footage) {
+            _footage->Stepped(*this);
         }
     }
     CheckHealth();
@@ -197,21 +205,21 @@ Image Driver::Screenshot() {
     return Graphics::Screenshot();
 }
 
-void Driver::StartRecording(std::string path, int framesPerSecond) {
-    if (_recording) {
-        throw ScriptFailure(fmt::format("A recording into '{}' runs already.", _recording->path));
+void Driver::StartFilming(std::string path, int framesPerSecond) {
+    if (_footage) {
+        throw ScriptFailure(fmt::format("A recording into '{}' runs already.", _footage->path));
     }
     if (framesPerSecond <= 0 || _framesPerSecond % framesPerSecond != 0) {
         throw ScriptFailure(fmt::format("A recording takes a frame rate that divides {}.", _framesPerSecond));
     }
-    _recording = std::make_unique<Recording>(std::move(path), _framesPerSecond / framesPerSecond, framesPerSecond);
+    _footage = std::make_unique<Footage>(std::move(path), _framesPerSecond / framesPerSecond, framesPerSecond);
 }
 
-int Driver::StopRecording() {
-    if (!_recording) {
+int Driver::StopFilming() {
+    if (!_footage) {
         return 0;
     }
-    const std::unique_ptr<Recording> finished = std::move(_recording);
+    const std::unique_ptr<Footage> finished = std::move(_footage);
     return finished->Write();
 }
 

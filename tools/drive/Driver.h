@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "drive/Recording.h"
 #include "engine/app/FramePacer.h"
 #include "engine/app/Window.h"
 #include "engine/audio/SoundDevice.h"
@@ -16,13 +17,14 @@
 namespace zemlin::drive {
 
 class Autoplayer;
-class Recording;
+class Footage;
 
 /// Holds the phone while a script plays: it lets time pass frame by frame, and touches the screen. Points are
 /// fractions of the screen, from its bottom left. Time stops once the game has asked to quit.
 class Driver {
 public:
-    Driver(int framesPerSecond, bool watched);
+    /// `recording` names a WAV file for what the game plays, or is empty.
+    Driver(int framesPerSecond, bool watched, const std::string& recording = {});
     ~Driver();
 
     /// Throws `ScriptFailure` if an exception has escaped a callback, or a signal has come.
@@ -61,10 +63,10 @@ public:
 
     Image Screenshot();
 
-    /// From the next frame on, keeps a picture of every `1 / framesPerSecond` seconds, until `StopRecording`.
-    void StartRecording(std::string path, int framesPerSecond);
+    /// From the next frame on, keeps a picture of every `1 / framesPerSecond` seconds, until `StopFilming`.
+    void StartFilming(std::string path, int framesPerSecond);
     /// Writes what was recorded as one looping animation, if a recording runs; answers the frames that it has.
-    int StopRecording();
+    int StopFilming();
 
     /// The one bot of the session: what it learns in one `autoplay` it still knows in the next.
     Autoplayer& Bot();
@@ -76,10 +78,11 @@ private:
     int _framesPerSecond;
     std::optional<Window> _window;
     std::optional<SoundDevice> _speakers;
+    std::optional<Recording> _recording;       ///< In place of the speakers.
     std::optional<HeadlessContext> _headless;  ///< Made for the first screenshot.
     FramePacer _pacer;
-    std::unique_ptr<Autoplayer> _bot;  ///< Made for the first `autoplay`.
-    std::unique_ptr<Recording> _recording;
+    std::unique_ptr<Autoplayer> _bot;   ///< Made for the first `autoplay`.
+    std::unique_ptr<Footage> _footage;  ///< Made by `record`.
 };
 
 }  // namespace zemlin::drive

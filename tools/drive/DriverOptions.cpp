@@ -61,6 +61,7 @@ bool DriverOptions::Read(int argc, const char* const* argv) {
             [this](auto& text) { now = DateTime::Parse(text, DateReading::Utc); }},
         {"--fps", "N", "Frames a second (60)", [this](auto& text) { framesPerSecond = ReadRate(text); }},
         {"--window", "", "Show the run, in real time", [this](auto&) { isWatched = true; }},
+        {"--record-sound", "FILE", "Write what the game plays to a WAV file", [this](auto& path) { recording = path; }},
         {"--resources", "DIR", "Baked content to look in before the game's own", &SearchFirstIn},
         {"--scene", "NAME", "Open this in place of the first scene", [this](auto& name) { startup.firstScene = name; }},
     });

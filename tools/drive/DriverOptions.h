@@ -22,6 +22,7 @@ struct DriverOptions {
     DateTime now = DateTime::Parse("2026-06-15T10:00:00Z", DateReading::Utc);
     int framesPerSecond = 60;
     bool isWatched = false;
+    std::string recording;                                   ///< A WAV file for what the game plays.
     std::vector<std::pair<SetUpOption, std::string>> setUp;  ///< In the order given.
 };
 

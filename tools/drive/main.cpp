@@ -52,12 +52,12 @@ void Play(DriverOptions& options) {
     }
     options.startup.Prepare();
 
-    Driver driver(options.framesPerSecond, options.isWatched);
+    Driver driver(options.framesPerSecond, options.isWatched, options.recording);
     const ScopeExit quit(&Frame::Quit);
     SetUp(options);
     options.startup.OpenFirstScene();
     script.Play(driver);
-    driver.StopRecording();
+    driver.StopFilming();
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ return object "Character" {
     StumbleSound = sound.play("Runner/Stumble", { 0.55, 0.65 }),
     StumbleBushSound = sound.play("Runner/StumbleBush", { 0.55, 0.65 }),
     StumbleSideSound = sound.play("Runner/StumbleSide", { 0.55, 0.65 }),
-    PowerupSound = sound.play("Powerups/FlightStart", { 0.7, 0.8 }, 0.02),
+    PowerupSound = sound.play("Powerups/FlightStart", { 0.55, 0.65 }, 0.02),
     PowerdownSound = sound.play("Powerups/FlightEnd", { 0.6, 0.7 }, 0.02),
     TurboHeadstartSound = {
       sound.play("Powerups/Turbo1", { 0.7, 0.8 }, 0), sound.play("Powerups/Turbo2", { 0.7, 0.8 }, 0),

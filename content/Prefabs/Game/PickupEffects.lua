@@ -32,7 +32,7 @@ return object "PickupEffects" {
   at = { 0, 7, -3 },
   CharacterPickupParticles {
     CoinEFX = ref "CoinEFX", PowerUpEFX = ref "PowerUpEFX", master = ref ".",
-    CoinPickup = sound.play("Coins/Coin", { 0.45, 0.55 }),
+    CoinPickup = sound.play("Coins/Coin", { 0.4, 0.55 }),
     PowerUpPickup = sound.play("Powerups/Pickup", { 0.7, 0.8 }),
     pentatonicScale = SCALE,
     -- In flight every coin climbs a little further, up to an octave over 48 coins.

@@ -1,5 +1,6 @@
 #include "engine/audio/SoundClip.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "engine/audio/SoundDevice.h"
@@ -23,18 +24,30 @@ void SoundClip::Describe(TypeBuilder<SoundClip>& type) {
     type.Base<Asset>()
         .Property("channels", &SoundClip::Channels, &SoundClip::SetChannels)
         .Property("rate", &SoundClip::Rate, &SoundClip::SetRate)
-        .Property("pcm", &SoundClip::Pcm, &SoundClip::SetPcm);
+        .Property("pcm", &SoundClip::Pcm, &SoundClip::SetPcm)
+        .Property("takes", &SoundClip::Takes, &SoundClip::SetTakes);
 }
 
-SoundClip::SoundClip(std::span<const std::int16_t> values, int channels, int rate) {
+SoundClip::SoundClip(std::span<const std::int16_t> values, int channels, int rate, int takes) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(values.data());
     SetChannels(channels);
     SetRate(rate);
     SetPcm(Bytes(bytes, bytes + values.size_bytes()));
+    SetTakes(takes);
 }
 
 int SoundClip::SampleCount() const {
-    return static_cast<int>(_pcm.size() / sizeof(std::int16_t) / _channels);
+    return static_cast<int>(_pcm.size() / sizeof(std::int16_t) / _channels / _takes);
+}
+
+std::span<const std::uint8_t> SoundClip::TakePcm(int take) const {
+    const std::size_t bytes = _pcm.size() / _takes;
+    return std::span(_pcm).subspan(static_cast<std::size_t>(std::clamp(take, 0, _takes - 1)) * bytes, bytes);
+}
+
+int SoundClip::NextTake() const {
+    _lastTake = (_lastTake + 1) % _takes;
+    return _lastTake;
 }
 
 void SoundClip::WhenDestroyed() {
@@ -58,10 +71,18 @@ void SoundClip::SetRate(int rate) {
 }
 
 void SoundClip::SetPcm(Bytes pcm) {
-    if (pcm.size() % (sizeof(std::int16_t) * _channels) != 0) {
+    if (pcm.size() % (sizeof(std::int16_t) * _channels * _takes) != 0) {
         throw FormatError("The sound ends in the middle of a sample.");
     }
     _pcm = std::move(pcm);
+}
+
+void SoundClip::SetTakes(int takes) {
+    if (takes < 1 || _pcm.size() % (sizeof(std::int16_t) * _channels * takes) != 0) {
+        throw FormatError("The sound's takes are not of one length.");
+    }
+    _takes = takes;
+    _lastTake = -1;
 }
 
 }  // namespace engine

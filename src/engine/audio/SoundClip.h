@@ -9,6 +9,10 @@
 namespace engine {
 
 /// A recording, mono or stereo. A *sample* is one moment of it, whatever the number of channels.
+///
+/// It may hold several takes of one sound, of equal length and one after another, so that a sound heard hundreds of
+/// times is not heard the same way twice running. Each play takes the next one in turn; lengths and positions are
+/// those of a take.
 class SoundClip : public Asset {
 public:
     static constexpr int USUAL_RATE = 44100;
@@ -17,17 +21,23 @@ public:
 
     SoundClip() = default;
     /// Left and right alternate. Throws `FormatError` if the three make no sound together.
-    SoundClip(std::span<const std::int16_t> values, int channels, int rate = USUAL_RATE);
+    SoundClip(std::span<const std::int16_t> values, int channels, int rate = USUAL_RATE, int takes = 1);
 
     int Channels() const { return _channels; }
     /// Samples a second.
     int Rate() const { return _rate; }
+    /// Of one take.
     int SampleCount() const;
     /// Seconds, at a pitch of 1.
     float Length() const { return static_cast<float>(SampleCount()) / _rate; }
 
-    /// Signed 16-bit values, low byte first.
+    /// Signed 16-bit values, low byte first: every take, one after another.
     const Bytes& Pcm() const { return _pcm; }
+    int Takes() const { return _takes; }
+    /// The values of one take.
+    std::span<const std::uint8_t> TakePcm(int take) const;
+    /// The take that the next play uses, in turn.
+    int NextTake() const;
 
 private:
     void WhenDestroyed() override;
@@ -36,10 +46,13 @@ private:
     void SetChannels(int channels);
     void SetRate(int rate);
     void SetPcm(Bytes pcm);
+    void SetTakes(int takes);
 
     int _channels = 1;
     int _rate = USUAL_RATE;
     Bytes _pcm;
+    int _takes = 1;
+    mutable int _lastTake = -1;
 };
 
 }  // namespace engine

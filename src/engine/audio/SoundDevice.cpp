@@ -6,6 +6,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <SDL.h>
 
 #include "engine/audio/SoundClip.h"
 #include "engine/platform/Console.h"
@@ -15,8 +16,11 @@ namespace engine {
 namespace {
 
 constexpr int STEREO = 2;
+constexpr int SPEAKER_BLOCK =
+    1024;  ///< Samples that SDL asks for at once: about 23 ms, the delay before a sound is heard.
 constexpr float FILTER_REFERENCE = 5000;  ///< Hertz.
 
+// Headphones would otherwise colour the sounds that have no direction.
 // clang-format off
 constexpr ALCint MEMORY_FORMAT[] = {
     ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
@@ -26,9 +30,6 @@ constexpr ALCint MEMORY_FORMAT[] = {
     0,
 };
 // clang-format on
-
-/// Headphones would otherwise colour the sounds that have no direction.
-constexpr ALCint SPEAKER_FORMAT[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
 
 constinit SoundDevice* current = nullptr;
 
@@ -63,13 +64,17 @@ SoundDevice::SoundDevice(SoundOutput output) {
 }
 
 SoundDevice::~SoundDevice() {
+    if (_speakers != 0) {
+        SDL_CloseAudioDevice(_speakers);  // No more calls from its thread after this.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
     if (current == this) {
         current = nullptr;
         for (const Voice& voice : _voices) {
             alDeleteSources(1, &voice.source);
         }
-        for (const auto& [clip, buffer] : _buffers) {
-            alDeleteBuffers(1, &buffer);
+        for (const auto& [clip, buffers] : _buffers) {
+            alDeleteBuffers(static_cast<ALsizei>(buffers.size()), buffers.data());
         }
         alDeleteFilters(1, &_filter);
         alcMakeContextCurrent(nullptr);
@@ -88,15 +93,22 @@ SoundDevice* SoundDevice::Current() {
 
 std::vector<float> SoundDevice::Render(int samples) {
     std::vector<float> values(static_cast<std::size_t>(samples) * STEREO);
-    alcRenderSamplesSOFT(static_cast<ALCdevice*>(_device), values.data(), samples);
+    Mix(values.data(), samples);
     return values;
 }
 
-void SoundDevice::SetSuspended(bool suspended) {
-    (suspended ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(static_cast<ALCdevice*>(_device));
+void SoundDevice::Mix(float* stereo, int samples) {
+    alcRenderSamplesSOFT(static_cast<ALCdevice*>(_device), stereo, samples);
+    _limiter.Process({stereo, static_cast<std::size_t>(samples) * STEREO});
 }
 
-void SoundDevice::Start(InstanceId owner, const SoundClip& clip, int sample, const VoiceSettings& settings) {
+void SoundDevice::SetSuspended(bool suspended) {
+    if (_speakers != 0) {
+        SDL_PauseAudioDevice(_speakers, suspended ? 1 : 0);
+    }
+}
+
+void SoundDevice::Start(InstanceId owner, const SoundClip& clip, int take, int sample, const VoiceSettings& settings) {
     Stop(owner);
     Voice* voice = FreeVoice();
     if (!voice) {
@@ -104,7 +116,7 @@ void SoundDevice::Start(InstanceId owner, const SoundClip& clip, int sample, con
     }
     voice->owner = owner;
     voice->clip = clip.Id();
-    alSourcei(voice->source, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
+    alSourcei(voice->source, AL_BUFFER, static_cast<ALint>(BufferOf(clip, take)));
     alSourcei(voice->source, AL_DIRECT_CHANNELS_SOFT, clip.Channels() == STEREO);
     Change(owner, settings);
     Seek(owner, sample);
@@ -159,17 +171,43 @@ void SoundDevice::Forget(const SoundClip& clip) {
         }
     }
     if (const auto entry = _buffers.extract(clip.Id())) {
-        alDeleteBuffers(1, &entry.mapped());
+        alDeleteBuffers(static_cast<ALsizei>(entry.mapped().size()), entry.mapped().data());
     }
 }
 
 bool SoundDevice::Open(SoundOutput output) {
-    const bool toMemory = output == SoundOutput::Memory;
-    ALCdevice* device = toMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
-    ALCcontext* context = device ? alcCreateContext(device, toMemory ? MEMORY_FORMAT : SPEAKER_FORMAT) : nullptr;
+    ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr);
+    ALCcontext* context = device ? alcCreateContext(device, MEMORY_FORMAT) : nullptr;
     _device = device;
     _context = context;
-    return context && alcMakeContextCurrent(context);
+    if (!context || !alcMakeContextCurrent(context)) {
+        return false;
+    }
+    return output == SoundOutput::Memory || OpenSpeakers();
+}
+
+bool SoundDevice::OpenSpeakers() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return false;
+    }
+    SDL_AudioSpec wanted = {};
+    wanted.freq = MEMORY_RATE;
+    wanted.format = AUDIO_F32SYS;
+    wanted.channels = STEREO;
+    wanted.samples = SPEAKER_BLOCK;
+    wanted.userdata = this;
+    wanted.callback = [](void* self, Uint8* bytes, int length) {
+        static_cast<SoundDevice*>(self)->Mix(reinterpret_cast<float*>(bytes),
+                                             length / static_cast<int>(sizeof(float) * STEREO));
+    };
+    SDL_AudioSpec given = {};
+    _speakers = SDL_OpenAudioDevice(nullptr, 0, &wanted, &given, 0);  // SDL converts for the hardware.
+    if (_speakers == 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    SDL_PauseAudioDevice(_speakers, 0);
+    return true;
 }
 
 SoundDevice::Voice* SoundDevice::VoiceOf(InstanceId owner) {
@@ -186,14 +224,18 @@ SoundDevice::Voice* SoundDevice::FreeVoice() {
     return source != 0 ? &_voices.emplace_back(Voice{source}) : nullptr;
 }
 
-unsigned SoundDevice::BufferOf(const SoundClip& clip) {
-    ALuint& buffer = _buffers[clip.Id()];
-    if (buffer == 0) {
-        alGenBuffers(1, &buffer);
-        alBufferData(buffer, clip.Channels() == STEREO ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, clip.Pcm().data(),
-                     static_cast<ALsizei>(clip.Pcm().size()), clip.Rate());
+unsigned SoundDevice::BufferOf(const SoundClip& clip, int take) {
+    std::vector<ALuint>& buffers = _buffers[clip.Id()];
+    if (buffers.empty()) {
+        buffers.resize(clip.Takes());
+        alGenBuffers(clip.Takes(), buffers.data());
+        for (int index = 0; index < clip.Takes(); ++index) {
+            const std::span<const std::uint8_t> values = clip.TakePcm(index);
+            alBufferData(buffers[index], clip.Channels() == STEREO ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
+                         values.data(), static_cast<ALsizei>(values.size()), clip.Rate());
+        }
     }
-    return buffer;
+    return buffers[std::clamp<std::size_t>(take, 0, buffers.size() - 1)];
 }
 
 }  // namespace engine

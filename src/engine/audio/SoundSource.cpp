@@ -63,6 +63,7 @@ void SoundSource::Play() {
         Stop();
     }
     _phase = Phase::Playing;
+    _take = _clip->NextTake();
     busy->push_back(this);
     StartVoice();
 }
@@ -166,7 +167,7 @@ bool SoundSource::Advance(double seconds) {
 
 void SoundSource::StartVoice() const {
     if (SoundDevice* device = SoundDevice::Current()) {
-        device->Start(Id(), *_clip, Sample(), Voice());
+        device->Start(Id(), *_clip, _take, Sample(), Voice());
     }
 }
 

@@ -93,6 +93,7 @@ private:
 
     Phase _phase = Phase::Stopped;
     double _sample = 0;
+    int _take = 0;  ///< Of the clip, chosen as it starts.
 };
 
 }  // namespace engine

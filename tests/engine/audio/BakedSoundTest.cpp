@@ -41,6 +41,23 @@ TEST(BakedEffect, ADroneIsLevelAllTheWayRound) {
     }
 }
 
+TEST(BakedEffect, KeepsItsTakesApartAtOneLengthAndTheirOwnLoudness) {
+    const Ref<SoundClip> clip = Resources::Load<SoundClip>("Probes/Takes");
+    ASSERT_EQ(clip->Takes(), 3);
+    EXPECT_NEAR(clip->Length(), 0.35, 0.01) << "Each is as long as the longest.";
+    const Hearing all = Hearing::OfClip(*clip);
+    const double length = clip->Length();
+    const struct {
+        double pitch, peak;
+    } takes[] = {{440, 0.3}, {659.3, 0.6}, {880, 0.3}};
+    for (int take = 0; take < 3; ++take) {
+        const Hearing heard = all.Between(take * length, (take + 1) * length);
+        EXPECT_NEAR(heard.Between(0.02, 0.2).Pitch(), takes[take].pitch, 2) << take;
+        EXPECT_NEAR(heard.Peak(), takes[take].peak, 0.01) << take;
+        EXPECT_LT(std::abs(heard.values.front()) + std::abs(heard.values.back()), 0.005) << take << " clicks";
+    }
+}
+
 TEST(BakedMusic, PlaysItsNotesInTimeAndRingsOnOverTheSeam) {
     const Hearing left = Hear("Probes/Flute");
     ASSERT_EQ(left.values.size(), 88200u);

@@ -180,8 +180,29 @@ TEST(SoundSource, KeepsTimeWithNoDeviceWhateverTheTimeScale) {
     EXPECT_FALSE(source->IsPlaying());
 }
 
+TEST_F(Sounding, PlaysAClipsTakesInTurn) {
+    std::vector<std::int16_t> values;
+    constexpr double PITCHES[] = {300, 500, 700};
+    constexpr int LENGTH = 44100 / 5;
+    for (const double hertz : PITCHES) {
+        for (int sample = 0; sample < LENGTH; ++sample) {
+            values.push_back(
+                static_cast<std::int16_t>(16000 * std::sin(2 * std::numbers::pi * hertz * sample / 44100)));
+        }
+    }
+    source->SetClip(Asset::Create<SoundClip>(values, 1, 44100, 3));
+    EXPECT_NEAR(source->Clip()->Length(), 0.2, 1e-6);
+    for (int play = 0; play < 5; ++play) {
+        source->Play();
+        const Hearing heard = Listen(0.3);
+        EXPECT_NEAR(heard.Between(0.02, 0.15).Pitch(), PITCHES[play % 3], 2) << play;
+        EXPECT_NEAR(heard.Length(), 0.2, 0.003) << "A take ends where it does, not in the next one: " << play;
+        EXPECT_FALSE(source->IsPlaying());
+    }
+}
+
 TEST(SoundClip, RefusesWhatADamagedFileCouldHold) {
-    const std::pair<const char*, Value> damages[] = {{"channels", 0}, {"rate", 0}, {"pcm", Bytes(3)}};
+    const std::pair<const char*, Value> damages[] = {{"channels", 0}, {"rate", 0}, {"pcm", Bytes(3)}, {"takes", 0}};
     for (const auto& [member, value] : damages) {
         SoundClip clip;
         EXPECT_THROW(FromValue(TypedPointer::To(clip), ValueMap{{member, value}}), FormatError) << member;

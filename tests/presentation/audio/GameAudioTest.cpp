@@ -5,6 +5,7 @@
 #include "engine/audio/SoundDevice.h"
 #include "engine/input/InputFeed.h"
 #include "engine/render/Display.h"
+#include "engine/runtime/Random.h"
 #include "engine/scene/Scene.h"
 #include "foundation/states/StateMachine.h"
 #include "meta/events/SaveMeManager.h"
@@ -33,9 +34,13 @@ int StateId() {
     return GameStateMachine::Instance().CurrentState()->Id();
 }
 
-/// The game as it starts, on stepped clocks, heard through memory.
+/// The game as it starts, on stepped clocks, heard through memory. Its randomness is seeded, so that every run of a
+/// test hears the same track, coins and crashes: unseeded, each run met its own, and some let loud sounds meet.
 struct HeardGame {
+    static constexpr std::uint64_t SEED = 5;  ///< Its run crashes as a jingle plays: unlimited, the sum would pass 0.9.
+
     HeardGame() {
+        Entropy::Fix(SEED);
         startup.dataFolder = data.Path();
         startup.Prepare();
         AnswerFirstLaunchQuestions();

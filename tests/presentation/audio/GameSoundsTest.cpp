@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "support/FreshProcess.h"
 #include "support/Hearing.h"
 #include "support/TestScene.h"
+#include "track/theme/Theme.h"
 
 namespace zemlin {
 namespace {
@@ -32,9 +34,22 @@ float SeamOf(const Hearing& heard, std::size_t seam) {
     return std::abs(at(around) - at(around - 1)) / steepest;
 }
 
+/// Each theme's music, which loops under the whole game.
+std::vector<Ref<SoundClip>> ThemeMusic() {
+    std::vector<Ref<SoundClip>> music;
+    for (const Ref<Theme>& theme : Resources::LoadAll<Theme>("Themes")) {
+        if (theme->GameMusic()) {
+            music.push_back(theme->GameMusic());
+        }
+    }
+    return music;
+}
+
 bool Loops(const std::string& name) {
-    return name.ends_with("Loop") || name == "Chase" || name == "PassingTrain" || name == "Zemlin" ||
-           name == "Saltmere";
+    if (name.ends_with("Loop") || name == "Chase" || name == "PassingTrain") {
+        return true;
+    }
+    return std::ranges::any_of(ThemeMusic(), [&](const Ref<SoundClip>& music) { return music->Name() == name; });
 }
 
 std::vector<Ref<SoundClip>> AllSounds() {
@@ -61,8 +76,11 @@ TEST(GameSounds, AreLoudEnoughNeverClipAndJoinWhereTheyLoop) {
             if (Loops(clip->Name())) {
                 EXPECT_LT(heard.Seam(), 1.1) << clip->Name() << " clicks where it loops";
             } else {
-                EXPECT_LT(std::abs(heard.values.front()) + std::abs(heard.values.back()), 0.005)
-                    << clip->Name() << " starts or ends with a click";
+                for (int take = 0; take < clip->Takes(); ++take) {
+                    const Hearing one = heard.Between(take * clip->Length(), (take + 1) * clip->Length());
+                    EXPECT_LT(std::abs(one.values.front()) + std::abs(one.values.back()), 0.005)
+                        << clip->Name() << " starts or ends with a click in take " << take + 1;
+                }
             }
         }
     }
@@ -93,17 +111,17 @@ TEST(GameSounds, LoopsPlayedRoundTheirEndGoOnWithoutAClick) {
     });
 }
 
-TEST(GameSounds, TheThemeMusicIsAStereoMinuteThatLoops) {
-    for (const char* path : {"Music/Zemlin", "Music/Saltmere"}) {
-        const Ref<SoundClip> music = Resources::Load<SoundClip>(path);
-        ASSERT_TRUE(music) << path;
-        EXPECT_EQ(music->Channels(), 2) << path;
-        EXPECT_GE(music->Length(), 60) << path;
-        EXPECT_LT(music->Length(), 70) << path;
+TEST(GameSounds, EachThemesMusicIsAStereoMinuteThatLoops) {
+    const std::vector<Ref<SoundClip>> pieces = ThemeMusic();
+    ASSERT_EQ(pieces.size(), 2u) << "the city's and the harbour town's";
+    for (const Ref<SoundClip>& music : pieces) {
+        EXPECT_EQ(music->Channels(), 2) << music->Name();
+        EXPECT_GE(music->Length(), 60) << music->Name();
+        EXPECT_LT(music->Length(), 70) << music->Name();
         // The music carries on to its last bar: no stretch of it is silent.
         const Hearing left = Hearing::OfClip(*music);
         for (double start = 0; start + 2 < music->Length(); start += 2) {
-            EXPECT_GT(left.Between(start, start + 2).Peak(), 0.1f) << path << " at " << start;
+            EXPECT_GT(left.Between(start, start + 2).Peak(), 0.1f) << music->Name() << " at " << start;
         }
     }
 }

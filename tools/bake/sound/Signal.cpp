@@ -86,4 +86,27 @@ Value FinishClip(std::vector<Signal> channels, double loopSeconds, float peak) {
     return DescriptionOf(SoundClip(values, static_cast<int>(channels.size())));
 }
 
+Value FinishTakes(std::vector<Signal> takes, float peak) {
+    RequireWithin("peak", peak, 0.01, 1);
+    std::size_t length = 0;
+    for (const Signal& take : takes) {
+        length = std::max(length, AudibleLength({take}));
+    }
+    for (Signal& take : takes) {
+        take.resize(length);
+    }
+    const float loudest = PeakOf(takes);
+    if (loudest < SILENCE) {
+        throw FormatError("The sound is silent.");
+    }
+    std::vector<std::int16_t> values;
+    values.reserve(length * takes.size());
+    for (const Signal& take : takes) {
+        for (const float value : take) {
+            values.push_back(static_cast<std::int16_t>(std::lround(value / loudest * peak * FULL_SCALE)));
+        }
+    }
+    return DescriptionOf(SoundClip(values, 1, SoundClip::USUAL_RATE, static_cast<int>(takes.size())));
+}
+
 }  // namespace bake

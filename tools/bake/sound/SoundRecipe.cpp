@@ -1,4 +1,5 @@
-// `native.sound { ... }`: a mono effect, synthesised from layers. content/kit/sound.lua is its front.
+// `native.sound { ... }`: a mono effect, synthesised from layers; `native.sound_takes { takes = { ... } }`: several
+// takes of one, in a clip that plays them in turn. content/kit/sound.lua is their front.
 
 #include <fmt/core.h>
 
@@ -40,16 +41,42 @@ Signal MixLayers(const Effect& effect) {
     return signal;
 }
 
-Value MakeSound(Job&, const Value& table) {
-    const auto effect = ReadAs<Effect>(table);
+struct Takes {
+    static void Describe(TypeBuilder<Takes>& type) { type.Field("takes", &Takes::takes).Field("peak", &Takes::peak); }
+
+    std::vector<Effect> takes;
+    float peak = 0.8f;
+};
+
+Signal Render(const Effect& effect) {
     RequireWithin("loop", effect.loop, 0, 30);
     Signal signal = MixLayers(effect);
     effect.echo.Apply(signal);
     effect.reverb.Apply(signal);
-    return FinishClip({std::move(signal)}, effect.loop, effect.peak);
+    return signal;
+}
+
+Value MakeSound(Job&, const Value& table) {
+    const auto effect = ReadAs<Effect>(table);
+    return FinishClip({Render(effect)}, effect.loop, effect.peak);
+}
+
+Value MakeTakes(Job&, const Value& table) {
+    const auto takes = ReadAs<Takes>(table);
+    RequireWithin("number of takes", static_cast<int>(takes.takes.size()), 1, 16);
+    std::vector<Signal> signals;
+    for (std::size_t index = 0; index < takes.takes.size(); ++index) {
+        const Effect& take = takes.takes[index];
+        if (take.loop > 0) {
+            throw FormatError("A sound that loops has one take.");
+        }
+        signals.push_back(Blaming(fmt::format("Take {}", index + 1), [&] { return Render(take); }));
+    }
+    return FinishTakes(std::move(signals), takes.peak);
 }
 
 const Extension SOUND(Recipe{"sound", &MakeSound});
+const Extension TAKES(Recipe{"sound_takes", &MakeTakes});
 
 }  // namespace
 }  // namespace bake

@@ -116,7 +116,7 @@ Action ReadScreenshot(Words& words) {
 Action ReadRecord(Words& words) {
     const std::string path = words.Take();
     if (path == "end") {
-        return [](Driver& driver) { fmt::print("record.frames={}\n", driver.StopRecording()); };
+        return [](Driver& driver) { fmt::print("record.frames={}\n", driver.StopFilming()); };
     }
     int rate = RECORDING_RATE;
     if (words.Left() > 0) {
@@ -126,7 +126,7 @@ Action ReadRecord(Words& words) {
             throw UsageError("A frame rate is a whole number above 0, not '" + word + "'.");
         }
     }
-    return [path = Paths::Full(path), rate](Driver& driver) { driver.StartRecording(path, rate); };
+    return [path = Paths::Full(path), rate](Driver& driver) { driver.StartFilming(path, rate); };
 }
 
 const Teach TREE(Command{"tree", "[OBJECT]", &ReadTree});
