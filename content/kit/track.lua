@@ -777,17 +777,26 @@ function track.coin_piece()
   }
 end
 
--- A line of coins along a lane: { lane, z, count = 5, height = track.GROUND }.
+-- Lines that drift into another lane, which a mirror would tear from their far end: it moves only the line's start.
+local crosses_lanes = setmetatable({}, { __mode = "k" })
+
+-- A line of coins along a lane: { lane, z, count = 5, height = track.GROUND, to_lane = lane, to_height = height }.
+-- With `to_lane` the line drifts across into that lane, to lead the runner round what is ahead; with `to_height` it
+-- climbs, up a ramp onto the roofs.
 function track.coins(options)
   assert(LANES[options.lane], "Coins need a lane: LEFT, MID or RIGHT.")
+  local to_lane = options.to_lane or options.lane
+  assert(LANES[to_lane], "Coins lead to a lane: LEFT, MID or RIGHT.")
   local count, height = options.count or 5, (options.height or track.GROUND) + COIN_LIFT
+  local rise = (options.to_height or options.height or track.GROUND) + COIN_LIFT - height
   -- The coin manager lays a coin every 30 units along the line, as many as fit.
   local length = (count - 1) * COIN_STEP
   local line = use "Prefabs/Coins/Line" {
     name = options.name or "Coins", at = { options.lane, height, options.z or 0 },
-    edit "End" { at = { 0, 0, length } },
+    edit "End" { at = { to_lane - options.lane, rise, length } },
   }
   reaches[line] = length
+  crosses_lanes[line] = to_lane ~= options.lane or nil
   return line
 end
 
@@ -898,6 +907,9 @@ end
 
 -- Pieces that swap sides at random each time their chunk comes into play: left becomes right.
 function track.mirrored(pieces, name)
+  for _, piece in ipairs(pieces) do
+    assert(not crosses_lanes[piece], piece.name .. " changes lanes, which a mirror can't follow: use track.choice.")
+  end
   local group = object(name or "Mirrored") { TrackObject {}, Mirror {}, pieces }
   reaches[group] = furthest(pieces)
   return group
@@ -913,6 +925,12 @@ function track.choice(layouts, name)
   end
   reaches[group] = reach
   return group
+end
+
+-- A layout or its mirror image, one of them each time the chunk comes into play: `build(near, far)` lays it out with
+-- one side lane as `near` and the other as `far`. Unlike `track.mirrored`, its coins may drift across the lanes.
+function track.either_side(build, name)
+  return track.choice({ build(LEFT, RIGHT), build(RIGHT, LEFT) }, name or "EitherSide")
 end
 
 -- Chunks --------------------------------------------------------------------------------------------------------------
