@@ -766,7 +766,8 @@ function track.coin_piece()
       mesh = shapes.mesh {
         sun = 0.6,
         shapes.extrusion {
-          outline = shapes.arc(0, 0, 2.6, 0, 330, 11), depth = 0.8, bevel = 0.2, color = palette.sun, glows = true,
+          -- No bevel: at its size it is lost at speed, and dozens of coins are in view at once.
+          outline = shapes.arc(0, 0, 2.6, 0, 330, 11), depth = 0.8, color = palette.sun, glows = true,
         },
         shapes.extrusion { outline = shapes.star(5, 1.4, 0.6), depth = 1, color = palette.yolk, glows = true },
       },
