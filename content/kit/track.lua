@@ -9,8 +9,9 @@
 --     return track.section("Yard", { from = 2000, mid = { "Track/Chunks/Slalom", "Track/Chunks/Wall" }, count = 2 })
 --
 -- A chunk runs from z = 0 to its length, with the runner heading towards +z. Each piece stands on its lane at the z
--- where it begins; a piece must end inside its chunk. `track.mirrored` and `track.choice` give a chunk variants that
--- change each time it comes into play.
+-- where it begins; a piece must end inside its chunk. `track.mirrored`, `track.either_side` and `track.choice` give a
+-- chunk variants that change each time it comes into play. Coins show the way: lines drift into the open lane, climb
+-- ramps and run along roofs, and arcs go over what is jumped.
 --
 -- Colliders follow the runner's rules. An obstacle's body is a solid on the "Hit" layer, 17 wide, so that it blocks the
 -- runner's controller as well as touching its trigger, and its tag tells what it is. A barrier's pass volumes are
