@@ -910,7 +910,7 @@ end
 -- Pieces that swap sides at random each time their chunk comes into play: left becomes right.
 function track.mirrored(pieces, name)
   for _, piece in ipairs(pieces) do
-    assert(not crosses_lanes[piece], piece.name .. " changes lanes, which a mirror can't follow: use track.choice.")
+    assert(not crosses_lanes[piece], piece.name .. " changes lanes, which a mirror can't follow: use track.either_side.")
   end
   local group = object(name or "Mirrored") { TrackObject {}, Mirror {}, pieces }
   reaches[group] = furthest(pieces)
