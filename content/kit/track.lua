@@ -9,8 +9,9 @@
 --     return track.section("Yard", { from = 2000, mid = { "Track/Chunks/Slalom", "Track/Chunks/Wall" }, count = 2 })
 --
 -- A chunk runs from z = 0 to its length, with the runner heading towards +z. Each piece stands on its lane at the z
--- where it begins; a piece must end inside its chunk. `track.mirrored` and `track.choice` give a chunk variants that
--- change each time it comes into play.
+-- where it begins; a piece must end inside its chunk. `track.mirrored`, `track.either_side` and `track.choice` give a
+-- chunk variants that change each time it comes into play. Coins show the way: lines drift into the open lane, climb
+-- ramps and run along roofs, and arcs go over what is jumped.
 --
 -- Colliders follow the runner's rules. An obstacle's body is a solid on the "Hit" layer, 17 wide, so that it blocks the
 -- runner's controller as well as touching its trigger, and its tag tells what it is. A barrier's pass volumes are
@@ -839,7 +840,8 @@ function track.coin_piece()
       mesh = shapes.mesh {
         sun = 0.6,
         shapes.extrusion {
-          outline = shapes.arc(0, 0, 2.6, 0, 330, 11), depth = 0.8, bevel = 0.2, color = palette.sun, glows = true,
+          -- No bevel: at its size it is lost at speed, and dozens of coins are in view at once.
+          outline = shapes.arc(0, 0, 2.6, 0, 330, 11), depth = 0.8, color = palette.sun, glows = true,
         },
         shapes.extrusion { outline = shapes.star(5, 1.4, 0.6), depth = 1, color = palette.yolk, glows = true },
       },
@@ -850,17 +852,26 @@ function track.coin_piece()
   }
 end
 
--- A line of coins along a lane: { lane, z, count = 5, height = track.GROUND }.
+-- Lines that drift into another lane, which a mirror would tear from their far end: it moves only the line's start.
+local crosses_lanes = setmetatable({}, { __mode = "k" })
+
+-- A line of coins along a lane: { lane, z, count = 5, height = track.GROUND, to_lane = lane, to_height = height }.
+-- With `to_lane` the line drifts across into that lane, to lead the runner round what is ahead; with `to_height` it
+-- climbs, up a ramp onto the roofs.
 function track.coins(options)
   assert(LANES[options.lane], "Coins need a lane: LEFT, MID or RIGHT.")
+  local to_lane = options.to_lane or options.lane
+  assert(LANES[to_lane], "Coins lead to a lane: LEFT, MID or RIGHT.")
   local count, height = options.count or 5, (options.height or track.GROUND) + COIN_LIFT
+  local rise = (options.to_height or options.height or track.GROUND) + COIN_LIFT - height
   -- The coin manager lays a coin every 30 units along the line, as many as fit.
   local length = (count - 1) * COIN_STEP
   local line = use "Prefabs/Coins/Line" {
     name = options.name or "Coins", at = { options.lane, height, options.z or 0 },
-    edit "End" { at = { 0, 0, length } },
+    edit "End" { at = { to_lane - options.lane, rise, length } },
   }
   reaches[line] = length
+  crosses_lanes[line] = to_lane ~= options.lane or nil
   return line
 end
 
@@ -971,6 +982,9 @@ end
 
 -- Pieces that swap sides at random each time their chunk comes into play: left becomes right.
 function track.mirrored(pieces, name)
+  for _, piece in ipairs(pieces) do
+    assert(not crosses_lanes[piece], piece.name .. " changes lanes, which a mirror can't follow: use track.either_side.")
+  end
   local group = object(name or "Mirrored") { TrackObject {}, Mirror {}, pieces }
   reaches[group] = furthest(pieces)
   return group
@@ -986,6 +1000,12 @@ function track.choice(layouts, name)
   end
   reaches[group] = reach
   return group
+end
+
+-- A layout or its mirror image, one of them each time the chunk comes into play: `build(near, far)` lays it out with
+-- one side lane as `near` and the other as `far`. Unlike `track.mirrored`, its coins may drift across the lanes.
+function track.either_side(build, name)
+  return track.choice({ build(LEFT, RIGHT), build(RIGHT, LEFT) }, name or "EitherSide")
 end
 
 -- Chunks --------------------------------------------------------------------------------------------------------------

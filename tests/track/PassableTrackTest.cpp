@@ -13,9 +13,12 @@
 #include "engine/assets/Resources.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Type.h"
+#include "engine/scene/Transform.h"
 #include "foundation/application/Layers.h"
+#include "powerups/coins/CoinCurve.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/TestScene.h"
+#include "track/curves/CurvePoint.h"
 #include "track/objects/Mirror.h"
 #include "track/objects/MovingTrain.h"
 #include "track/route/RouteChunk.h"
@@ -59,21 +62,40 @@ float SpeedAt(float z) {
 
 enum class Kind { Solid, Roof, Ramp, Stumble };
 
+/// The mirror and the layout of a choice that a piece of a chunk moves or comes with.
+struct Placement {
+    const Mirror* mirror = nullptr;
+    const Randomizer* choice = nullptr;
+    const Transform* layout = nullptr;
+};
+
 /// What a chunk holds on one lane, in its own coordinates, with the variant that it belongs to.
 struct Piece {
     Kind kind;
     int lane;  ///< 0 to 2, left to right.
     float front, back, bottom, top;
-    const Mirror* mirror = nullptr;
-    const Randomizer* choice = nullptr;
-    const Transform* layout = nullptr;
+    Placement placement;
     std::string name;
+    bool moving = false;  ///< An oncoming train, whose box is where it meets the runner.
+};
+
+/// Where a coin of a line or an arc lies, at the slowest speed, for which the lines are drawn.
+struct CoinSpot {
+    Vec3 at;
+    Placement placement;
+    std::string line;
 };
 
 /// One way that a chunk's selectors and mirrors can come out.
 struct Variant {
     std::map<const Randomizer*, const Transform*> layouts;
     std::set<const Mirror*> flipped;
+
+    /// Whether what stands there comes into play in this variant.
+    bool Has(const Placement& placement) const {
+        return !placement.choice || layouts.at(placement.choice) == placement.layout;
+    }
+    bool Flips(const Placement& placement) const { return placement.mirror && flipped.contains(placement.mirror); }
 };
 
 struct ChunkLayout {
@@ -82,10 +104,51 @@ struct ChunkLayout {
     std::vector<Piece> pieces;
     std::vector<Variant> variants;
     std::vector<std::string> faults;  ///< Found while reading it.
+    std::vector<CoinSpot> coins;
 };
 
 int LaneOf(float x) {
     return static_cast<int>(std::lround(x / 20)) + 1;
+}
+
+Placement PlacementOf(Ref<Transform> piece, const Transform& chunk) {
+    Placement placement;
+    for (Ref<Transform> node = piece; node && node.Get() != &chunk; node = node->Parent()) {
+        if (const Ref<Mirror> mirror = node->Owner().Get<Mirror>()) {
+            placement.mirror = mirror.Get();
+        }
+        const Ref<Transform> parent = node->Parent();
+        if (const Ref<Randomizer> choice = parent ? parent->Owner().Get<Randomizer>() : Ref<Randomizer>()) {
+            placement.choice = choice.Get();
+            placement.layout = node.Get();
+        }
+    }
+    return placement;
+}
+
+/// The coins of a line or an arc, a spacing apart along z on the straight pieces between its points.
+std::vector<Vec3> CoinsOf(const CoinCurve& curve) {
+    std::vector<std::pair<float, Vec3>> points;
+    for (const Ref<CurvePoint>& point : curve.Owner().GetAll<CurvePoint>(Reach::Subtree, Inactive::Include)) {
+        points.emplace_back(point->t, point->Node().Position());
+    }
+    std::ranges::stable_sort(points, {}, &std::pair<float, Vec3>::first);
+    std::vector<Vec3> coins;
+    if (points.empty()) {
+        return coins;
+    }
+    const float spacing = curve.UnscaledCoinSpacing();
+    for (float z = points.front().second.z; z <= points.back().second.z + EPSILON; z += spacing) {
+        auto after = std::ranges::find_if(points, [z](const auto& point) { return point.second.z >= z - EPSILON; });
+        if (after == points.begin()) {
+            coins.push_back(after->second);
+            continue;
+        }
+        const Vec3 a = std::prev(after)->second;
+        const Vec3 b = after->second;
+        coins.push_back(a + (b - a) * ((z - a.z) / (b.z - a.z)));
+    }
+    return coins;
 }
 
 ChunkLayout Read(const Ref<RouteChunk>& source) {
@@ -108,7 +171,9 @@ ChunkLayout Read(const Ref<RouteChunk>& source) {
         Piece piece{Kind::Solid,    LaneOf(bounds.centre.x), bounds.Min().z,
                     bounds.Max().z, bounds.Min().y,          bounds.Max().y};
         piece.name = collider->Owner().Name();
+        piece.placement = PlacementOf(collider->Node(), instance->Node());
         if (const Ref<MovingTrain> train = collider->Owner().Get<MovingTrain>()) {
+            piece.moving = true;
             // Its box is shortened to the closing speed when it comes into play.
             const float shrink = 1 + FieldOf<float>(*train, "speed");
             const float cars = FieldOf<float>(*train, "trainCount");
@@ -131,17 +196,17 @@ ChunkLayout Read(const Ref<RouteChunk>& source) {
         } else if (collider->Owner().Tag() == "HitTrain") {
             piece.kind = Kind::Roof;
         }
-        for (Ref<Transform> node = collider->Node(); node && node.Get() != &instance->Node(); node = node->Parent()) {
-            if (const Ref<Mirror> mirror = node->Owner().Get<Mirror>()) {
-                piece.mirror = mirror.Get();
-            }
-            const Ref<Transform> parent = node->Parent();
-            if (const Ref<Randomizer> choice = parent ? parent->Owner().Get<Randomizer>() : Ref<Randomizer>()) {
-                piece.choice = choice.Get();
-                piece.layout = node.Get();
-            }
-        }
         chunk.pieces.push_back(piece);
+    }
+    for (const Ref<CoinCurve>& curve : instance->Owner().GetAll<CoinCurve>(Reach::Subtree, Inactive::Include)) {
+        const Placement placement = PlacementOf(curve->Node(), instance->Node());
+        for (const Vec3& at : CoinsOf(*curve)) {
+            CoinSpot coin;
+            coin.placement = placement;
+            coin.at = at;
+            coin.line = curve->Owner().Name();
+            chunk.coins.push_back(coin);
+        }
     }
     chunk.variants = {Variant{}};
     for (const Randomizer* choice : choices) {
@@ -177,10 +242,10 @@ public:
             lane.roof.resize(_length + LEAD_IN + 1, -1);
         }
         for (const Piece& piece : chunk.pieces) {
-            if (piece.choice && variant.layouts.at(piece.choice) != piece.layout) {
+            if (!variant.Has(piece.placement)) {
                 continue;
             }
-            const int lane = piece.mirror && variant.flipped.contains(piece.mirror) ? 2 - piece.lane : piece.lane;
+            const int lane = variant.Flips(piece.placement) ? 2 - piece.lane : piece.lane;
             const float front = LEAD_IN + start + piece.front;
             const float back = LEAD_IN + start + piece.back;
             Lane& cells = _lanes.at(lane);
@@ -675,6 +740,52 @@ TEST(PassableTrack, NoSectionIsSoLongThatTwoOfThemLastHalfAMinute) {
     for (const Ref<RouteSection>& section : Resources::LoadAll<RouteSection>("Track/Sections")) {
         EXPECT_LE(section->LengthMax(), 3300 / 2) << section->Name();
     }
+}
+
+/// Where a piece stands across the track in a variant of its chunk.
+float LaneX(const Piece& piece, const Variant& variant) {
+    return static_cast<float>((variant.Flips(piece.placement) ? 2 - piece.lane : piece.lane) - 1) * 20;
+}
+
+/// A runner who takes every coin can: none lies in an obstacle, and none leads so close to one that only a lane change
+/// gets past that there is no time left for the change. Coins over a ramp lead up it, onto the train at its top.
+TEST(PassableTrack, CoinsLeadOnlyWhereTheRunnerCanGo) {
+    constexpr float COIN_RADIUS = 2.6f;
+    constexpr float HALF_WIDTH = 8.5f;  ///< Of an obstacle.
+    DeviceStandIn::Install();           // Some scenery asks the phone how fast it is.
+    TestScene scene;
+    Chunks chunks;
+    int coins = 0;
+    for (const Ref<RouteChunk>& source : Resources::LoadAll<RouteChunk>("Track/Chunks")) {
+        const ChunkLayout& chunk = chunks.Of(source);
+        for (const Variant& variant : chunk.variants) {
+            for (const CoinSpot& coin : chunk.coins) {
+                if (!variant.Has(coin.placement)) {
+                    continue;
+                }
+                ++coins;
+                const Vec3 at{variant.Flips(coin.placement) ? -coin.at.x : coin.at.x, coin.at.y, coin.at.z};
+                const auto here = [&](const Piece& piece) {
+                    return variant.Has(piece.placement) && std::abs(at.x - LaneX(piece, variant)) < HALF_WIDTH;
+                };
+                const bool onRamp = std::ranges::any_of(chunk.pieces, [&](const Piece& piece) {
+                    return piece.kind == Kind::Ramp && here(piece) && at.z >= piece.front && at.z <= piece.back;
+                });
+                for (const Piece& piece : chunk.pieces) {
+                    if (piece.moving || piece.kind == Kind::Ramp || !here(piece) || at.y <= piece.bottom ||
+                        at.y >= piece.top) {
+                        continue;
+                    }
+                    const bool inside = at.z + COIN_RADIUS >= piece.front && at.z - COIN_RADIUS <= piece.back;
+                    const bool intoWall = piece.kind != Kind::Stumble && piece.top > GROUND + JUMP_HEIGHT && !onRamp &&
+                                          at.z < piece.front && at.z >= piece.front - LANE_CHANGE;
+                    EXPECT_FALSE(inside || intoWall) << chunk.name << ": " << coin.line << " at x " << at.x << ", z "
+                                                     << at.z << (inside ? " lies in " : " leads into ") << piece.name;
+                }
+            }
+        }
+    }
+    EXPECT_GT(coins, 300);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ return track.chunk("Bushwhack", { blocks = 4 }, {
     track.basic { lane = MID, z = 230, kind = "Bush" },
     track.barrier { lane = MID, z = 300, kind = "jump" },
     track.coins { lane = LEFT, z = 90, count = 6 },
+    track.pickup { lane = LEFT, z = 185 },
     track.coin_arc { lane = MID, over = 300 },
   },
 })

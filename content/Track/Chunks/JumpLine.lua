@@ -7,5 +7,6 @@ return track.chunk("JumpLine", { blocks = 2 }, {
     track.coin_arc { name = "LeftArc", lane = LEFT, over = 50 },
     track.coin_arc { name = "MiddleArc", lane = MID, over = 90 },
     track.coin_arc { name = "RightArc", lane = RIGHT, over = 130 },
+    track.pickup { lane = MID, z = 15 },
   },
 })

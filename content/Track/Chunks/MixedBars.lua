@@ -15,4 +15,5 @@ return track.chunk("MixedBars", { blocks = 2 }, {
     },
   },
   track.coins { lane = MID, z = 20, count = 4 },
+  track.pickup { lane = MID, z = 160 },
 })

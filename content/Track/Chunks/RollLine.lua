@@ -6,4 +6,5 @@ return track.chunk("RollLine", { blocks = 2 }, {
     track.train { name = "Train", lane = RIGHT, z = 60, cars = 1 },
   },
   track.coins { lane = MID, z = 60, count = 5 },
+  track.pickup { lane = MID, z = 150 },
 })

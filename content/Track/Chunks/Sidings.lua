@@ -6,7 +6,7 @@ return track.chunk("Sidings", { blocks = 4 }, {
   track.barrier { lane = MID, z = 152, kind = "roll" },
   track.train { name = "RightSiding", lane = RIGHT, z = 200, cars = 2 },
   track.barrier { lane = MID, z = 300, kind = "jump" },
-  track.coins { lane = MID, z = 180, count = 4 },
+  track.coins { lane = MID, z = 100, count = 9 },
   track.coin_arc { lane = MID, over = 300 },
   track.pickup { lane = LEFT, z = 250 },
 })

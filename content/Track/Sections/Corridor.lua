@@ -2,4 +2,5 @@
 return track.section("Corridor", {
   start = { "Track/Chunks/ThreeBarriers" },
   mid = { "Track/Chunks/TwinTrains" },
+  between = 3,
 })

@@ -2,5 +2,6 @@
 return track.section("FirstRamp", {
   start = { "Track/Chunks/Empty" },
   mid = { "Track/Chunks/RampRide" },
-  finish = { "Track/Chunks/ThreeBarriers" },
+  finish = { "Track/Chunks/ThreeBarriers", "Track/Chunks/JumpLine" },
+  between = 3,
 })

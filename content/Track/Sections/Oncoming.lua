@@ -1,5 +1,5 @@
 -- A train comes down one lane towards the runner.
 return track.section("Oncoming", {
-  from = 3000,
+  from = 4000,
   mid = { "Track/Chunks/Oncoming" },
 })

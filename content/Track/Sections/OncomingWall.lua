@@ -1,6 +1,7 @@
--- An oncoming train and then a wall of trains.
+-- A breath, an oncoming train and then a wall of trains.
 return track.section("OncomingWall", {
   from = 9000,
-  start = { "Track/Chunks/Oncoming" },
+  start = { "Track/Chunks/EmptyBreather" },
+  mid = { "Track/Chunks/Oncoming" },
   finish = { "Track/Chunks/Wall" },
 })

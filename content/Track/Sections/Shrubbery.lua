@@ -2,4 +2,5 @@
 return track.section("Shrubbery", {
   start = { "Track/Chunks/Shrubs" },
   mid = { "Track/Chunks/MixedBars" },
+  between = 3,
 })

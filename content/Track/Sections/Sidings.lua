@@ -1,6 +1,6 @@
 -- The buffer stops of two sidings, then rolls.
 return track.section("Sidings", {
-  from = 2000,
+  from = 3600,
   start = { "Track/Chunks/Sidings" },
   finish = { "Track/Chunks/RollLine" },
 })

@@ -1,6 +1,6 @@
 -- Bars of each kind, then a station whose platforms close the outer lanes.
 return track.section("StationStop", {
-  from = 2000,
+  from = 3600,
   start = { "Track/Chunks/MixedBars" },
   mid = { "Track/Chunks/Station" },
 })

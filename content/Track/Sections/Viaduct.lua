@@ -1,5 +1,5 @@
 -- Under the viaduct, between its columns.
 return track.section("Viaduct", {
-  from = 2000,
+  from = 3600,
   mid = { "Track/Chunks/Pillars" },
 })

@@ -2,4 +2,5 @@
 return track.section("Warmup", {
   mid = { "Track/Chunks/JumpLine", "Track/Chunks/RollLine" },
   count = 2,
+  between = 3,
 })

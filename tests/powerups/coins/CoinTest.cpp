@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/Collider.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/pools/PoolManager.h"
 #include "foundation/pools/PrefabPool.h"
 #include "powerups/coins/Coin.h"
+#include "powerups/coins/CoinCurve.h"
 #include "powerups/coins/CoinManager.h"
 #include "powerups/coins/CoinRenderer.h"
 #include "powerups/coins/CoinStats.h"
@@ -20,6 +22,14 @@ namespace {
 /// A coin of the shipped template, this far ahead of the runner, who stands at game z 0 in the menu.
 Ref<Coin> CoinAhead(float z) {
     return CoinManager::Instance()->SpawnCoin({0, 5, z}, nullptr);
+}
+
+/// The shipped track lays lines of coins ahead of the runner, one coin a frame, and would take a pooled coin back into
+/// play while a test watches it: this stops the lines that are laid so far.
+void StopLayingTheTracksCoins() {
+    for (const Ref<CoinCurve>& curve : Scene::FindAll<CoinCurve>()) {
+        curve->SetEnabled(false);
+    }
 }
 
 bool InPool(const Coin& coin) {
@@ -74,6 +84,9 @@ TEST(Coin, AReusedCopyKeepsTheCoinItMadeTheFirstTime) {
 TEST(Coin, GoesBackToThePoolUnpaidOnceTheRunnerIsThirtyPast) {
     InFreshProcess([] {
         GameScene run;
+        StopLayingTheTracksCoins();
+        const int laid = CoinManager::Instance()->ActiveCoinCount();
+        const int spawned = GameStats::Instance().CoinsSpawned();
         const Ref<Coin> passed = CoinAhead(100);
         const Ref<Coin> near = CoinAhead(101);
         run.character->SetGamePosition({0, 0, 130});
@@ -82,9 +95,9 @@ TEST(Coin, GoesBackToThePoolUnpaidOnceTheRunnerIsThirtyPast) {
         EXPECT_FALSE(passed->IsActive());
         EXPECT_TRUE(InPool(*passed));
         EXPECT_TRUE(near->IsActive());
-        EXPECT_EQ(CoinManager::Instance()->ActiveCoinCount(), 1);
+        EXPECT_EQ(CoinManager::Instance()->ActiveCoinCount(), laid + 1);
         EXPECT_EQ(GameStats::Instance().CoinsCollected(), 0);
-        EXPECT_EQ(GameStats::Instance().CoinsSpawned(), 2);
+        EXPECT_EQ(GameStats::Instance().CoinsSpawned(), spawned + 2);
     });
 }
 
@@ -135,8 +148,9 @@ TEST(Coin, EnteringTheMenuTakesEveryCoinOffTheTrack) {
     InFreshProcess([] {
         GameScene run;
         run.StartRunning();
+        const int laid = CoinManager::Instance()->ActiveCoinCount();  // By the track, ahead.
         const Ref<Coin> coins[] = {CoinAhead(200), CoinAhead(215), CoinAhead(230)};
-        ASSERT_EQ(CoinManager::Instance()->ActiveCoinCount(), 3);
+        ASSERT_EQ(CoinManager::Instance()->ActiveCoinCount(), laid + 3);
 
         GameScene::Fire(GameStateMachine::MenuTriggerId);
 

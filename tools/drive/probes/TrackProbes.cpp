@@ -3,7 +3,9 @@
 #include "track/builder/RouteBuilder.h"
 #include "track/environment/EnvironmentKind.h"
 #include "track/route/Route.h"
+#include "track/route/RouteChunk.h"
 #include "track/route/RouteManager.h"
+#include "track/route/RouteSection.h"
 
 namespace zemlin::drive {
 namespace {
@@ -19,7 +21,19 @@ Reading EnvironmentHere() {
     return Reading(route->Builder().GetEnvironmentKindAt(runner->GamePosition().z).ToString());
 }
 
+/// The section and chunk that the runner is in, as `Warmup/JumpLine`; `none` without a run.
+Reading ChunkHere() {
+    const Ref<RouteManager> routes = RouteManager::Instance();
+    const Ref<RouteChunk> chunk = routes ? routes->CharacterChunksNear().Current : nullptr;
+    if (!Character::Instance() || !chunk) {
+        return Reading("none");
+    }
+    const Ref<RouteSection> section = chunk->Section();
+    return Reading((section ? section->Name() : std::string("none")) + "/" + chunk->ReportedName());
+}
+
 const Teach ENVIRONMENT(Probe{"environment", &EnvironmentHere});
+const Teach CHUNK(Probe{"chunk", &ChunkHere});
 
 }  // namespace
 }  // namespace zemlin::drive
