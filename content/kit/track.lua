@@ -190,6 +190,7 @@ function track.car(options)
     },
     body(options.tag or "HitTrain", "Hit", { track.WIDTH, track.CAR_HEIGHT, length },
       { 0, bottom + track.CAR_HEIGHT / 2, length / 2 }),
+    shadows.under { width = track.WIDTH, depth = shell, z = length / 2 },
   }
 end
 
@@ -244,6 +245,7 @@ function track.ramp(options)
       tag = "HitTrainRamp", layer = "Ramp",
       BoxCollider { size = { track.WIDTH, deck, span } },
     },
+    shadows.under { width = track.WIDTH - 1, depth = length, z = length / 2 },
   }
 end
 
@@ -410,6 +412,7 @@ function track.barrier_piece(kind)
     body(barrier.tag, "Hit", { track.WIDTH, barrier.top - barrier.bottom, track.BARRIER_DEPTH },
       { 0, (barrier.top + barrier.bottom) / 2, 0 }, barrier.body),
     passes,
+    shadows.under { width = track.WIDTH, depth = track.BARRIER_DEPTH + 1 },
   }
 end
 
@@ -526,6 +529,7 @@ function track.basic_piece(kind)
     BasicObstacle { _obstacleType = kind, _withCoins = false },
     mesh { ground = track.GROUND, shapes.group { at = { 0, track.GROUND, 0 }, basic.look() } },
     volumes,
+    shadows.under { width = 12, depth = 7, rim = 2.5 },
   }
 end
 
@@ -575,6 +579,7 @@ function track.pillar_piece()
     },
     body("HitPillar", "Hit", { track.WIDTH, height, track.PILLAR_DEPTH },
       { 0, track.GROUND + height / 2, track.PILLAR_DEPTH / 2 }, "pillar"),
+    shadows.under { width = 16, depth = 10, z = track.PILLAR_DEPTH / 2 },
   }
 end
 
@@ -605,6 +610,7 @@ function track.blocker_piece()
     },
     body("HitBlocker", "Hit", { track.WIDTH, height, track.BLOCKER_DEPTH },
       { 0, track.GROUND + height / 2, track.BLOCKER_DEPTH / 2 }, "bufferStop"),
+    shadows.under { width = track.WIDTH, depth = track.BLOCKER_DEPTH + 1, z = track.BLOCKER_DEPTH / 2 },
   }
 end
 
@@ -639,6 +645,7 @@ function track.gate_piece()
     },
     body("HitGates", "Hit", { track.WIDTH, height, track.GATE_DEPTH },
       { 0, track.GROUND + height / 2, track.GATE_DEPTH / 2 }, "gates"),
+    shadows.under { width = track.WIDTH, depth = track.GATE_DEPTH, z = track.GATE_DEPTH / 2 },
   }
 end
 
