@@ -61,6 +61,7 @@ void Button::OnPress(bool isPressed) {
 void Button::OnClick() {
     if (_isAvailable) {
         PointerEvents::OnClick();
+        OnAnyClick.Raise();
     }
 }
 

@@ -29,6 +29,9 @@ public:
     Ref<Widget> Face() const { return _face; }
     void SetFace(Ref<Widget> face) { _face = std::move(face); }
 
+    /// Raised after any button clicks, for what every button shares, such as its sound.
+    static inline Event<> OnAnyClick;
+
     void OnHover(bool isOver) override;
     void OnPress(bool isPressed) override;
     void OnClick() override;
