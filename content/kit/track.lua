@@ -475,6 +475,7 @@ local BASIC = {
   Bush = {
     look = function() return bush_look({ 0, 0, 0 }, { palette.grass, palette.spring }) end,
     volumes = { { "bush", 12, 7, 8 } },
+    shadow = { width = 12, depth = 7 },
   },
   BushMix = {
     look = function()
@@ -485,10 +486,12 @@ local BASIC = {
       }
     end,
     volumes = { { "bush", 14, 7, 9 } },
+    shadow = { width = 15, depth = 8 },
   },
   BushAndPowerbox = {
     look = function() return { bush_look({ -3, 0, 0 }, { palette.grass, palette.spring }), powerbox_look({ 4.5, 0, 0 }) } end,
     volumes = { { "bush", 8, 7, 8, -4 }, { "powerbox", 6, 8, 5, 4.5 } },
+    shadow = { width = 15, depth = 7 },
   },
   LightSignal = {
     look = function()
@@ -513,6 +516,7 @@ local BASIC = {
       }
     end,
     volumes = { { "lightSignal", 9, 8, 4 } },
+    shadow = { width = 6, depth = 4, rim = 2 },
   },
 }
 
@@ -529,7 +533,7 @@ function track.basic_piece(kind)
     BasicObstacle { _obstacleType = kind, _withCoins = false },
     mesh { ground = track.GROUND, shapes.group { at = { 0, track.GROUND, 0 }, basic.look() } },
     volumes,
-    shadows.under { width = 12, depth = 7, rim = 2.5 },
+    shadows.under(basic.shadow),
   }
 end
 
