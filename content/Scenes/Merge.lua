@@ -36,7 +36,7 @@ return scene {
   -- Short sounds, on a pool of voices that the whole game shares, and the sound of every button's click.
   object "So" {
     So { initialCapacity = 16 },
-    UIButtonClickSound { _clickSound = sound.play("Menu/Tap", { 0.45, 0.55 }, 0.04) },
+    UIButtonClickSound { _clickSound = sound.play("Menu/ButtonTap", { 0.45, 0.55 }, 0.04) },
   },
   -- The music, muffled in the menus after the first run, with the flights' and the magnet's loops and the jingles.
   object "AudioStateLoop" {

@@ -1,4 +1,4 @@
-#include "ui/buttons/UIButtonClickSound.h"
+#include "presentation/audio/UIButtonClickSound.h"
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/widgets/input/Button.h"
