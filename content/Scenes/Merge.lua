@@ -33,10 +33,14 @@ return scene {
   object "Revive" {
     Revive { WaitForParticlesDelay = 0.144, RemoveObstaclesDistance = 250, ReviveAnimationClip = "Prefabs/Effects/ReviveAuraClip" },
   },
-  -- Short sounds, on a pool of voices that the whole game shares, and the sound of every button's click.
-  object "So" {
-    So { initialCapacity = 16 },
-    UIButtonClickSound { _clickSound = sound.play("Menu/ButtonTap", { 0.45, 0.55 }, 0.04) },
+  -- Short sounds, on a pool of voices that the whole game shares.
+  object "So" { So { initialCapacity = 16 } },
+  -- The sound of every button's click.
+  object "ButtonClicks" {
+    SoundSource {},
+    UIButtonClickSound {
+      _source = ref(".", SoundSource), _clickSound = sound.play("Menu/ButtonTap", { 0.45, 0.55 }, 0.04),
+    },
   },
   -- The music, muffled in the menus after the first run, with the flights' and the magnet's loops and the jingles.
   object "AudioStateLoop" {

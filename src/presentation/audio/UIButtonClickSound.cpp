@@ -1,15 +1,18 @@
 #include "presentation/audio/UIButtonClickSound.h"
 
+#include "engine/audio/SoundSource.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/widgets/input/Button.h"
-#include "presentation/audio/So.h"
+#include "save/facades/PreferencesSave.h"
 
 namespace zemlin {
 
 ENGINE_REGISTER(UIButtonClickSound);
 
 void UIButtonClickSound::Describe(TypeBuilder<UIButtonClickSound>& type) {
-    type.Base<Component>().Field("_clickSound", &UIButtonClickSound::_clickSound);
+    type.Base<Component>()
+        .Field("_source", &UIButtonClickSound::_source)
+        .Field("_clickSound", &UIButtonClickSound::_clickSound);
 }
 
 void UIButtonClickSound::WhenEnabled() {
@@ -21,9 +24,13 @@ void UIButtonClickSound::WhenDisabled() {
 }
 
 void UIButtonClickSound::ButtonClicked() {
-    if (So::Instance) {
-        So::Instance->playSound(_clickSound);
+    if (!_source || !_clickSound.Clip || !PreferencesSave::soundEffectsEnabled()) {
+        return;
     }
+    _source->SetClip(_clickSound.Clip);
+    _source->SetVolume(_variation.Between(_clickSound.minVolume, _clickSound.maxVolume));
+    _source->SetPitch(_variation.Between(_clickSound.minPitch, _clickSound.maxPitch));
+    _source->Play();
 }
 
 }  // namespace zemlin
