@@ -735,6 +735,7 @@ function track.platform(options)
     },
     body("HitStationPlatform", "Hit", { track.WIDTH, height, length },
       { 0, track.GROUND + height / 2, length / 2 }, "stationPlatform"),
+    shadows.under { width = track.WIDTH + 2, depth = length, z = length / 2 },
   }
   reaches[piece] = length
   return piece
