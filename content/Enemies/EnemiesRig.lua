@@ -1,7 +1,7 @@
 -- The guard and his dog as they chase the runner: the dog a little ahead and to the guard's left, each over a soft
 -- shadow of its own, as the runner has.
 local function shadow(at, scale)
-  return use "Characters/BlobShadow" { name = "Shadow", at = at, scale = scale, remove(PointConstraint) }
+  return use "Characters/TrackShadow" { name = "Shadow", at = at, scale = scale, remove(PointConstraint) }
 end
 
 return object "EnemiesRig" {

@@ -8,9 +8,10 @@ return object "LandingDust" {
   object "Puff" {
     at = { 0, 0.8, 0 }, turn = { -90, 0, 0 },
     particles.burst {
-      material = material.puff { tint = "#E8DCC0" }, count = 12, shape = "Cone", coneAngle = 88,
-      lifetime = { 0.3, 0.45 }, startSpeed = { 20, 30 }, startSize = { 2.4, 4 }, startColor = { "#F4EAD2", "#DCC9A4" },
-      colorOverLife = particles.FADE_OUT, sizeOverLife = { 0.5, 1.2, 1.5 }, drag = 8, playsWhenEnabled = true,
+      material = material.puff { tint = "#E8DCC0" }, count = 9, shape = "Cone", coneAngle = 88,
+      lifetime = { 0.25, 0.4 }, startSpeed = { 24, 34 }, startSize = { 1.2, 2 },
+      startColor = { "#F4EAD2CC", "#DCC9A4CC" }, colorOverLife = particles.FADE_OUT, sizeOverLife = { 0.6, 1.2, 1.4 },
+      drag = 9, playsWhenEnabled = true,
     },
   },
   object "Pebbles" {
