@@ -11,7 +11,7 @@ return object "RunnerModel" {
   CharacterModel {
     _rigTemplate = "Characters/Slick",
     _rigController = ref "Rig",
-    _shadowTemplate = "Characters/BlobShadow",
+    _shadowTemplate = "Characters/TrackShadow",
     _sprayCanTemplate = "Characters/Props/SprayCan",
     _coinMagnetTemplate = "Characters/Props/CoinMagnet",
     _jetpackTemplate = "Characters/Props/Jetpack",

@@ -43,6 +43,13 @@ return scene {
   },
   -- Short sounds, on a pool of voices that the whole game shares.
   object "So" { So { initialCapacity = 16 } },
+  -- The sound of every button's click.
+  object "ButtonClicks" {
+    SoundSource {},
+    UIButtonClickSound {
+      _source = ref(".", SoundSource), _clickSound = sound.play("Menu/ButtonTap", { 0.45, 0.55 }, 0.04),
+    },
+  },
   -- The music, muffled in the menus after the first run, with the flights' and the magnet's loops and the jingles.
   object "AudioStateLoop" {
     AudioStateLoop {

@@ -200,6 +200,7 @@ function track.car(options)
     car_shapes(options.livery),
     body(options.tag or "HitTrain", "Hit", { track.WIDTH, track.CAR_HEIGHT, track.CAR_LENGTH },
       { 0, track.GROUND + track.CAR_HEIGHT / 2, track.CAR_LENGTH / 2 }),
+    shadows.under { width = track.WIDTH, depth = track.CAR_LENGTH - 2, z = track.CAR_LENGTH / 2 },
   }
 end
 
@@ -285,6 +286,7 @@ function track.ramp(options)
       tag = "HitTrainRamp", layer = "Ramp",
       BoxCollider { size = { track.WIDTH, deck, span } },
     },
+    shadows.under { width = track.WIDTH - 1, depth = length, z = length / 2 },
   }
 end
 
@@ -463,6 +465,7 @@ function track.barrier_piece(kind)
     body(barrier.tag, "Hit", { track.WIDTH, barrier.top - barrier.bottom, track.BARRIER_DEPTH },
       { 0, (barrier.top + barrier.bottom) / 2, 0 }, barrier.body),
     passes,
+    shadows.under { width = track.WIDTH, depth = track.BARRIER_DEPTH + 1 },
   }
 end
 
@@ -546,6 +549,7 @@ local BASIC = {
   Bush = {
     look = function() return bush_look({ 0, 0, 0 }, { palette.grass, palette.spring }) end,
     volumes = { { "bush", 12, 7, 8 } },
+    shadow = { width = 12, depth = 7 },
   },
   BushMix = {
     look = function()
@@ -556,10 +560,12 @@ local BASIC = {
       }
     end,
     volumes = { { "bush", 14, 7, 9 } },
+    shadow = { width = 15, depth = 8 },
   },
   BushAndPowerbox = {
     look = function() return { bush_look({ -3, 0, 0 }, { palette.grass, palette.spring }), powerbox_look({ 4.5, 0, 0 }) } end,
     volumes = { { "bush", 8, 7, 8, -4 }, { "powerbox", 6, 8, 5, 4.5 } },
+    shadow = { width = 15, depth = 7 },
   },
   LightSignal = {
     look = function()
@@ -584,6 +590,7 @@ local BASIC = {
       }
     end,
     volumes = { { "lightSignal", 9, 8, 4 } },
+    shadow = { width = 6, depth = 4, rim = 2 },
   },
 }
 
@@ -600,6 +607,7 @@ function track.basic_piece(kind)
     BasicObstacle { _obstacleType = kind, _withCoins = false },
     mesh { ground = track.GROUND, shapes.group { at = { 0, track.GROUND, 0 }, basic.look() } },
     volumes,
+    shadows.under(basic.shadow),
   }
 end
 
@@ -649,6 +657,7 @@ function track.pillar_piece()
     },
     body("HitPillar", "Hit", { track.WIDTH, height, track.PILLAR_DEPTH },
       { 0, track.GROUND + height / 2, track.PILLAR_DEPTH / 2 }, "pillar"),
+    shadows.under { width = 16, depth = 10, z = track.PILLAR_DEPTH / 2 },
   }
 end
 
@@ -679,6 +688,7 @@ function track.blocker_piece()
     },
     body("HitBlocker", "Hit", { track.WIDTH, height, track.BLOCKER_DEPTH },
       { 0, track.GROUND + height / 2, track.BLOCKER_DEPTH / 2 }, "bufferStop"),
+    shadows.under { width = track.WIDTH, depth = track.BLOCKER_DEPTH + 1, z = track.BLOCKER_DEPTH / 2 },
   }
 end
 
@@ -713,6 +723,7 @@ function track.gate_piece()
     },
     body("HitGates", "Hit", { track.WIDTH, height, track.GATE_DEPTH },
       { 0, track.GROUND + height / 2, track.GATE_DEPTH / 2 }, "gates"),
+    shadows.under { width = track.WIDTH, depth = track.GATE_DEPTH, z = track.GATE_DEPTH / 2 },
   }
 end
 
@@ -798,6 +809,7 @@ function track.platform(options)
     },
     body("HitStationPlatform", "Hit", { track.WIDTH, height, length },
       { 0, track.GROUND + height / 2, length / 2 }, "stationPlatform"),
+    shadows.under { width = track.WIDTH + 2, depth = length, z = length / 2 },
   }
   reaches[piece] = length
   return piece

@@ -7,6 +7,7 @@
 #include "data/globals/Globals.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/app/Frame.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinRenderer.h"
@@ -27,6 +28,7 @@
 #include "presentation/effects/FallingSnowThemeEffect.h"
 #include "presentation/effects/ParticleFollow.h"
 #include "presentation/previews/HoverboardBundle.h"
+#include "run/camera/CharacterCamera.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"
 #include "run/states/FlyingState.h"
@@ -378,6 +380,59 @@ TEST(CollisionEffects, ACrashTakesTheStarsAwayAndARollLandingOnlyPuffsOnTheGroun
     runner.character->CurrentRunPosition = Character::RunPositions::ground;
     Scene::FindFirst<CharacterFXController>()->Character_OnLanding(*runner.character);
     EXPECT_EQ(Shown("RollDust"), 1);
+}
+
+TEST(CollisionEffects, AFallPuffsDustOnlyWhereItLandsHardOnTheGround) {
+    const struct {
+        const char* landing;
+        Character::RunPositions on;
+        float speed;
+        int puffs;
+    } cases[] = {
+        {"a jump onto the ballast", Character::RunPositions::ground, -120, 1},
+        {"a step down off a kerb", Character::RunPositions::ground, -5, 0},
+        {"a jump onto a train's roof", Character::RunPositions::train, -120, 0},
+    };
+    for (const auto& [landing, on, speed, puffs] : cases) {
+        Runner runner;
+        const Ref<CharacterFXController> effects =
+            runner.scene.Spawn<CharacterFXController>("Effects/CollisionEffects");
+        runner.game->IsInGame.SetValue(true);
+        GameStateMachine::Instance().EnterInitialState(GameStateMachine::RunningStateId);
+        runner.character->CurrentRunPosition = on;
+        runner.character->verticalSpeed = speed;
+        effects->Character_OnLanding(*runner.character);
+        EXPECT_EQ(Shown("LandingDust"), puffs) << landing;
+        EXPECT_EQ(Shown("RollDust"), 0) << landing;
+        runner.scene.Run(std::chrono::duration<double>(effects->_landingDustSeconds + 0.1));
+        EXPECT_EQ(Shown("LandingDust"), 0) << landing;
+    }
+}
+
+TEST(CollisionEffects, ACrashJoltsTheCameraAndItSettlesSoonAfter) {
+    Runner runner;
+    SceneObject& view = Scene::Create("Camera");
+    const Ref<Camera> lens = view.Add<Camera>();
+    const Ref<CharacterCamera> camera = view.Add<CharacterCamera>();
+    CameraData running;
+    running.SetCameraDataMode(CameraDataMode::CameraUpdateEnabled_UseMyCameraData);
+    SetField(*camera, "_defaultCameraData", running);
+    camera->SetCameraState(CharacterCamera::CameraState::DefaultRunning);
+    const Ref<CharacterFXController> effects = runner.scene.Spawn<CharacterFXController>("Effects/CollisionEffects");
+    runner.scene.Run(1s);
+    const auto jolt = [&] { return glm::length(lens->Node().Position() - camera->Position()); };
+    ASSERT_LT(jolt(), 1e-4f);
+
+    runner.character->OnCriticalHit.Raise(Character::CriticalHitType::Train);
+    float largest = 0;
+    for (int frame = 0; frame < 6; ++frame) {
+        runner.scene.Step();
+        largest = std::max(largest, jolt());
+    }
+    // A stumble's shake moves the camera by about a unit; a crash's is plainly more.
+    EXPECT_GT(largest, 1.0f);
+    runner.scene.Run(std::chrono::duration<double>(effects->_crashShakeSeconds + 0.05));
+    EXPECT_LT(jolt(), 1e-4f);
 }
 
 TEST(Grinds, AlternateRailClipsAndSkipTheStartWhenFallingFast) {

@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "foundation/UsingEngine.h"
 #include "foundation/application/Layers.h"
+#include "presentation/rendering/CombineableMesh.h"
 #include "presentation/scenery/SnapObject.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/TestScene.h"
@@ -214,10 +215,21 @@ TEST(TrackKit, ATrainDrawsItsRampAndCarsAsOneWhileInPlay) {
     const auto chunk = scene.Spawn<RouteChunk>("Track/Chunks/RampOverTheDepot");
     const auto train = chunk->Node().Find("LongTrain")->Owner().Get<TrackObject>();
     ASSERT_TRUE(train);
-    EXPECT_EQ(train->Owner().GetAll<MeshRenderer>(Reach::Subtree).size(), 1u);  // the ramp, until the cars' looks come
+    std::vector<Ref<MeshRenderer>> renderers;
+    std::vector<Ref<MeshRenderer>> shadows;
+    const auto sort = [&] {
+        renderers.clear();
+        shadows.clear();
+        for (const Ref<MeshRenderer>& renderer : train->Owner().GetAll<MeshRenderer>(Reach::Subtree)) {
+            (renderer->Owner().Get<CombineableMesh>() ? renderers : shadows).push_back(renderer);
+        }
+    };
+    sort();
+    EXPECT_EQ(renderers.size(), 1u);  // the ramp, until the cars' looks come
     Prepare(*chunk);
-    const auto renderers = train->Owner().GetAll<MeshRenderer>(Reach::Subtree);
+    sort();
     ASSERT_EQ(renderers.size(), 4u);  // the ramp and three cars
+    ASSERT_EQ(shadows.size(), 4u);    // one on the ground under each of them
 
     train->Activate();
     const Ref<Transform> merged = train->Node().Find("combinedMeshes");
@@ -225,6 +237,10 @@ TEST(TrackKit, ATrainDrawsItsRampAndCarsAsOneWhileInPlay) {
     EXPECT_EQ(merged->Owner().GetAll<MeshRenderer>(Reach::Subtree).size(), 1u);
     for (const Ref<MeshRenderer>& renderer : renderers) {
         EXPECT_FALSE(renderer->Enabled()) << renderer->Node().Name();
+    }
+    // The shadows are see-through, so they stay apart, where every shadow of a size shares one draw.
+    for (const Ref<MeshRenderer>& shadow : shadows) {
+        EXPECT_TRUE(shadow->Enabled()) << shadow->Node().Name();
     }
 
     train->Deactivate();

@@ -100,6 +100,7 @@ return object "Character" {
       _jumpRollTemplate = "Prefabs/Effects/RollDust",
       _jmupRollDespawnAddedDelay = 0.2,
       _grindSparkTemplate = "Prefabs/Effects/GrindSparks",
+      _landingDustTemplate = "Prefabs/Effects/LandingDust",
     },
   },
   -- The run's timed power-ups, one of each, which the run's collection switches on and off.

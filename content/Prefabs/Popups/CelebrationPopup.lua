@@ -5,8 +5,10 @@
 local C = "Prefabs/Celebration/"
 local STAGE_DISTANCE = 1000  -- Units from the stage's camera to the boxes' plane; the popup fits its view to it.
 
+-- The celebration has a sound of its own for these taps, so they make no button's click.
 local function control(name, handler)
-  return ui.box(name) { inset = 0, touch = true, handler and Button { onClick = { call("CelebrationPopup", handler) } } }
+  return ui.box(name) { inset = 0, touch = true,
+    handler and Button { quiet = true, onClick = { call("CelebrationPopup", handler) } } }
 end
 
 local function prizeList(name, handler)

@@ -9,6 +9,7 @@
 #include "foundation/pools/PrefabPool.h"
 #include "powerups/hoverboard/Hoverboard.h"
 #include "presentation/effects/DizzyStarsHeightControl.h"
+#include "run/camera/CharacterCamera.h"
 #include "run/game/Game.h"
 #include "run/states/GameStateMachine.h"
 #include "run/states/RunningState.h"
@@ -33,7 +34,12 @@ void CharacterFXController::Describe(TypeBuilder<CharacterFXController>& type) {
         .Field("_leavesDuration", &CharacterFXController::_leavesDuration)
         .Field("_jumpRollTemplate", &CharacterFXController::_jumpRollTemplate)
         .Field("_jmupRollDespawnAddedDelay", &CharacterFXController::_jmupRollDespawnAddedDelay)
-        .Field("_grindSparkTemplate", &CharacterFXController::_grindSparkTemplate);
+        .Field("_grindSparkTemplate", &CharacterFXController::_grindSparkTemplate)
+        .Field("_landingDustTemplate", &CharacterFXController::_landingDustTemplate)
+        .Field("_landingDustBelowSpeed", &CharacterFXController::_landingDustBelowSpeed)
+        .Field("_landingDustSeconds", &CharacterFXController::_landingDustSeconds)
+        .Field("_crashShake", &CharacterFXController::_crashShake)
+        .Field("_crashShakeSeconds", &CharacterFXController::_crashShakeSeconds);
 }
 
 void CharacterFXController::WhenCreated() {
@@ -46,7 +52,7 @@ void CharacterFXController::WhenCreated() {
         _character->OnCriticalHit.Add(this, &CharacterFXController::Character_OnCriticalHit);
     }
     for (const Ref<Transform>& prototype :
-         {_dizzyStarsTemplate, _bushLeavesTemplate, _jumpRollTemplate, _grindSparkTemplate}) {
+         {_dizzyStarsTemplate, _bushLeavesTemplate, _jumpRollTemplate, _grindSparkTemplate, _landingDustTemplate}) {
         if (prototype) {
             PoolManager::GetPrefabPool(prototype)->preloadAmount = PRELOAD;
         }
@@ -129,6 +135,20 @@ void CharacterFXController::HandleSideStumble() {
 
 void CharacterFXController::Character_OnCriticalHit(Character::CriticalHitType /*hitType*/) {
     DespawnStars();
+    StartRoutine("ShakeForCrash", ShakeForCrash());
+}
+
+// A hard jolt that dies away: the stumble's shake is too slight to tell a crash from a knock.
+Routine CharacterFXController::ShakeForCrash() {
+    for (float elapsed = 0; elapsed < _crashShakeSeconds; elapsed += Time::Delta()) {
+        if (const Ref<CharacterCamera> camera = CharacterCamera::Instance()) {
+            camera->Shake(_crashShake * (1 - elapsed / _crashShakeSeconds));
+        }
+        co_await NextFrame();
+    }
+    if (const Ref<CharacterCamera> camera = CharacterCamera::Instance()) {
+        camera->ResetShake();
+    }
 }
 
 void CharacterFXController::DespawnStars() {
@@ -171,6 +191,25 @@ void CharacterFXController::Character_OnLanding(Character& character) {
     }
     if (IsBoardActive()) {
         HandleGrind(character);
+        return;
+    }
+    HandleLandingDust(character);
+}
+
+void CharacterFXController::HandleLandingDust(Character& character) {
+    if (character.CurrentRunPosition != Character::RunPositions::ground ||
+        character.verticalSpeed >= _landingDustBelowSpeed) {
+        return;
+    }
+    if (const Ref<Transform> puff = SpawnHere(_landingDustTemplate, true)) {
+        CoroutineUtil::StartCoroutine(DespawnAfter(puff, _landingDustSeconds));
+    }
+}
+
+Routine CharacterFXController::DespawnAfter(Ref<Transform> instance, float seconds) {
+    co_await Seconds(seconds);
+    if (instance) {
+        PoolManager::Despawn(instance);
     }
 }
 

@@ -13,7 +13,8 @@ class Game;
 class Hoverboard;
 
 /// Short effects at the runner for what it runs into: dizzy stars after a knock from the side, leaves after a bush,
-/// a puff of dust when a roll lands on the ground, sparks while a board rides a train's roof.
+/// a puff of dust when a roll or a fall lands on the ground, sparks while a board rides a train's roof, and a jolt of
+/// the camera at a crash.
 ///
 /// Each effect is a pooled copy under this object, handed back by a routine on the shared runner as soon as what it
 /// shows is over. At most one set of stars is shown; the others may overlap. Main thread only.
@@ -31,6 +32,8 @@ public:
     void HandleSideStumble();
     void HandleJumpRoll(Character& character);
     void HandleGrind(Character& character);
+    /// A puff at the feet when a fall that is not a roll ends on the ground.
+    void HandleLandingDust(Character& character);
     /// On a train's roof, standing or moving, during a run.
     bool InGrind(const Character& character) const;
 
@@ -43,6 +46,11 @@ public:
     Ref<Transform> _jumpRollTemplate;
     float _jmupRollDespawnAddedDelay = 0.2f;  ///< Seconds that the puff stays after the roll.
     Ref<Transform> _grindSparkTemplate;
+    Ref<Transform> _landingDustTemplate;
+    float _landingDustBelowSpeed = -20;  ///< Units a second, downward. Nearer 0 and every step off a kerb puffs.
+    float _landingDustSeconds = 0.6f;    ///< How long the puff stays; shorter cuts it off before it has faded.
+    float _crashShake = 160;             ///< The camera's jolt at a crash, as `CharacterCamera::Shake` takes it.
+    float _crashShakeSeconds = 0.35f;    ///< Seconds over which it dies away. Much longer and it reads as a quake.
 
 private:
     void WhenCreated() override;
@@ -58,6 +66,8 @@ private:
                                    bool despawnOnDeath);
     Routine DespawnJumpRollEffect(Ref<Transform> instance, Ref<Character> character);
     Routine DespawnGrindEffect(Ref<Transform> instance, Ref<Character> character);
+    Routine DespawnAfter(Ref<Transform> instance, float seconds);
+    Routine ShakeForCrash();
 
     Ref<zemlin::Game> _game;
     Ref<zemlin::Hoverboard> _hoverboard;

@@ -26,6 +26,7 @@ void Button::Describe(TypeBuilder<Button>& type) {
         .Field("unavailableTint", &Button::_unavailableTint)
         .Field("pressedScale", &Button::_pressedScale)
         .Field("available", &Button::_isAvailable)
+        .Field("quiet", &Button::_isQuiet)
         .Field("faceColor", &Button::_faceColor);
 }
 
@@ -61,6 +62,9 @@ void Button::OnPress(bool isPressed) {
 void Button::OnClick() {
     if (_isAvailable) {
         PointerEvents::OnClick();
+        if (!_isQuiet) {
+            OnAnyClick.Raise();
+        }
     }
 }
 

@@ -29,6 +29,9 @@ public:
     Ref<Widget> Face() const { return _face; }
     void SetFace(Ref<Widget> face) { _face = std::move(face); }
 
+    /// Raised after each click of a button that is not quiet, for what every button shares, such as its sound.
+    static inline Event<> OnAnyClick;
+
     void OnHover(bool isOver) override;
     void OnPress(bool isPressed) override;
     void OnClick() override;
@@ -48,6 +51,8 @@ private:
     Color _unavailableTint{0.55f, 0.55f, 0.55f};
     float _pressedScale = 0.93f;
     bool _isAvailable = true;
+    /// Clicks without raising `OnAnyClick`: for a control with a sound of its own, or one that covers a screen unseen.
+    bool _isQuiet = false;
 
     std::optional<Color> _faceColor;
     std::optional<Vec3> _bodyScale;

@@ -6,5 +6,6 @@ return object "CollisionEffects" {
     _leavesDuration = 1,
     _jumpRollTemplate = "Prefabs/Effects/RollDust",
     _grindSparkTemplate = "Prefabs/Effects/GrindSparks",
+    _landingDustTemplate = "Prefabs/Effects/LandingDust",
   },
 }

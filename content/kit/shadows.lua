@@ -1,0 +1,66 @@
+-- The soft dark patches that things cast on the ground where they stand, so that nothing seems to hover over it.
+--
+--     object "Barrier" { ..., shadows.under { width = 17, depth = 2 } }
+--
+-- A patch is a flat core of the footprint, with a rim that fades out all round. The sun stands high, behind the run's
+-- camera and to its left, so the patch leans a little to the right and forward. It lies just above the rails' heads,
+-- which it darkens with the ballast, and is drawn after the opaque world, so that what stands on it hides its middle.
+-- Every patch of a size is one mesh and all share one material: the track's patches take a draw or two in all.
+
+local shadows = {}
+
+shadows.HEIGHT = 2 -- Over the rails' heads (1.9); lower, and the rails show bright through the shadow.
+shadows.MATERIAL = "Materials/ContactShadow"
+
+local COLOR = palette.blueBlack
+local CORE = 0.34 -- The core's opacity. Above about 0.5 a train's shadow reads as a hole in the track.
+local RIM = 3 -- Units over which the rim fades out. Under 1 the edge looks cut; over 6 it reads as a blur.
+local LEAN = { 1.2, 0.8 } -- Units that the core shifts toward +x and +z, away from the sun.
+
+-- A flat strip whose colour fades from `from` at its -z edge to `to` at its +z edge.
+local function strip(width, depth, at, from, to)
+  return shapes.quad {
+    size = { width, depth }, turn = { 90, 0, 0 }, at = at,
+    color = palette.fade(COLOR, from), top = palette.fade(COLOR, to),
+  }
+end
+
+-- The patch's mesh: { width, depth, rim = RIM }, centred on the origin, its z from -depth / 2 to depth / 2.
+function shadows.mesh(options)
+  local width, depth, rim = options.width, options.depth, options.rim or RIM
+  local half_w, half_d = width / 2, depth / 2
+  local across = shapes.group {
+    -- Strips across x: the rim at either end fades along z.
+    strip(width, rim, { 0, 0, half_d + rim / 2 }, CORE, 0),
+    strip(width, rim, { 0, 0, -half_d - rim / 2 }, 0, CORE),
+  }
+  local side = shapes.group {
+    -- A strip along z, turned so that its fade runs outward along x; its reflection is the other side.
+    mirror = "x",
+    shapes.group {
+      at = { half_w + rim / 2, 0, 0 }, turn = { 0, 90, 0 },
+      strip(depth, rim, { 0, 0, 0 }, CORE, 0),
+    },
+  }
+  return shapes.mesh {
+    name = string.format("ContactShadow_%gx%g_%g", width, depth, rim),
+    sun = 0, occlusion = 0,
+    shapes.group {
+      at = { LEAN[1], 0, LEAN[2] },
+      strip(width, depth, { 0, 0, 0 }, CORE, CORE),
+      across,
+      side,
+    },
+  }
+end
+
+-- An object that lays a patch of `width` by `depth` on the ground under its parent: { width, depth, z = 0, x = 0, rim }.
+-- `z` is the middle of the footprint along the parent's z.
+function shadows.under(options)
+  return object(options.name or "ContactShadow") {
+    at = { options.x or 0, shadows.HEIGHT, options.z or 0 },
+    MeshRenderer { materials = { shadows.MATERIAL }, mesh = shadows.mesh(options) },
+  }
+end
+
+return shadows
