@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/GameHooks.h"
@@ -28,9 +29,9 @@ std::vector<std::string> ShownModels(const UIModelController& models) {
     return shown;
 }
 
-// The models stand under the menu models' popup anchor, drawn by the interface's model camera, and show only while
-// the popup is the one in front.
-TEST(ConsumablesPopup, ShowsItsModelOnTheMenuModelsPopupAnchorOnlyWhileInFront) {
+// The models stand under the menu models' popup anchor, drawn by the interface's model camera, show only while the
+// popup is the one in front, and go with the popup.
+TEST(ConsumablesPopup, ShowsItsModelOnTheMenuModelsPopupAnchorOnlyWhileInFrontAndTakesItAlong) {
     InFreshProcess([] {
         ShippedPopups ui;
         const Ref<UIModelController> models = ui.scene.Spawn<UIModelController>("Prefabs/Menu/MenuElements3D");
@@ -62,6 +63,10 @@ TEST(ConsumablesPopup, ShowsItsModelOnTheMenuModelsPopupAnchorOnlyWhileInFront) 
         EXPECT_FALSE(anchor->IsActive());
         EXPECT_TRUE(ShownModels(*models).empty());
         EXPECT_EQ(anchor->Node().Children().size(), 3u);  // Made once, for the popup's next showing.
+
+        DestroyNow(Ref<SceneObject>(&popup->Owner()));  // As a refresh of the interface does.
+        ui.scene.Step();
+        EXPECT_TRUE(anchor->Node().Children().empty());
     });
 }
 

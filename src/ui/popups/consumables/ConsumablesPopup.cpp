@@ -130,6 +130,16 @@ void ConsumablesPopup::Init() {
     }
 }
 
+void ConsumablesPopup::WhenDestroyed() {
+    // The models stand under the menu models' anchor, outside the popup, so a refresh of the interface would leave
+    // them behind for the next popup to make again beside them.
+    for (const Ref<SceneObject>& model : {_hoverboardUIModel, _headstartUIModel, _scoreboosterUIModel}) {
+        if (model) {
+            Destroy(model);
+        }
+    }
+}
+
 void ConsumablesPopup::Show() {
     const bool inRun = isInRun();
     Setup(inRun ? SellConsumable::activeConsumable() : std::optional(SellableConsumable::hoverboard()));
