@@ -31,38 +31,40 @@ local HEADSTART = {
   sphere { radius = 0.35, at = { 0, 0.1, -0.2 }, color = palette.turquoise, glows = true },
 }
 
--- The score booster: a chunky token, a white rim round a pink face, with a bold "2x" standing out of the front.
-local TWO = { ".###.", "#...#", "...#.", "..#..", ".#...", "#####" }
+-- The score booster: a chunky token, a gold ring round a pink face on a white rim, with a bold "2x" standing out of
+-- the front (-z, towards the camera). Each stroke is a rounded bar; the glyphs are white with a ruby rim, each bar
+-- again a little larger just behind it.
+local STROKE = 0.8
 
--- One rounded bar for each run of filled cells in a row, centred on `at`, facing along -z.
-local function blocks(rows, cell, depth, at, color)
+local function bar(x, y, length, tilt)
+  return { at = { x, y }, length = length, tilt = tilt or 0 }
+end
+
+-- In the face's plane, x to the right as the camera sees it, y up.
+local TWO = { bar(-0.1, 2.0, 2.4, 90), bar(1.1, 1.35, 1.7), bar(-1.35, 1.55, 0.9), bar(-0.15, -0.35, 3.4, -47), bar(0, -2.0, 3.2, 90) }
+local EX = { bar(0, 0, 2.5, 45), bar(0, 0, 2.5, -45) }
+
+local function glyph(bars, offset)
   local parts = {}
-  for row, line in ipairs(rows) do
-    local y = at[2] + ((#rows + 1) / 2 - row) * cell
-    for first, last in line:gmatch "()#+()" do
-      local x = at[1] + ((first + last - 1) / 2 - (#line + 1) / 2) * cell
-      parts[#parts + 1] = box { size = { (last - first) * cell, cell, depth }, bevel = cell * 0.3, at = { x, y, at[3] }, color = color, glows = true }
+  for _, layer in ipairs { { STROKE, 1.0, -1.0, palette.white }, { STROKE * 1.45, 0.8, -0.7, palette.ruby } } do
+    local width, depth, z, color = table.unpack(layer)
+    for _, stroke in ipairs(bars) do
+      parts[#parts + 1] = box {
+        size = { width, stroke.length + width - STROKE, depth }, bevel = width * 0.3,
+        at = { offset[1] + stroke.at[1], offset[2] + stroke.at[2], z }, turn = { 0, 0, stroke.tilt }, color = color,
+        glows = true,
+      }
     end
   end
   return parts
-end
-
--- The glyphs are white with a ruby rim: each bar again, a little larger, just behind it.
-local function glyphs(rows, cell, at)
-  local front = blocks(rows, cell, 1.0, at, palette.white)
-  local rim = blocks(rows, cell * 1.25, 0.8, { at[1], at[2], at[3] + 0.3 }, palette.ruby)
-  for _, bar in ipairs(rim) do
-    front[#front + 1] = bar
-  end
-  return front
 end
 
 local SCOREBOOSTER = {
   cylinder { radius = 5, height = 1.4, bevel = 0.4, sides = 24, turn = { 90, 0, 0 }, color = palette.white },
   torus { radius = 4.4, thickness = 0.45, sides = 24, steps = 6, turn = { 90, 0, 0 }, at = { 0, 0, -0.75 }, color = palette.sun },
   cylinder { radius = 4.0, height = 1.5, sides = 24, turn = { 90, 0, 0 }, color = palette.bubblegum },
-  glyphs(TWO, 0.8, { -0.9, 0.3, -1.0 }),
-  glyphs({ "#.#", ".#.", "#.#" }, 0.75, { 2.3, -0.55, -1.0 }),
+  glyph(TWO, { -1.0, 0.2 }),
+  glyph(EX, { 2.3, -0.9 }),
 }
 
 local function consumable(name, parts, turn, scale)
@@ -75,5 +77,5 @@ end
 
 return resources {
   ["Prefabs/Popups/Parts/HeadstartModel"] = consumable("HeadstartModel", HEADSTART, { 0, 0, 20 }, 1.2),
-  ["Prefabs/Popups/Parts/ScoreboosterModel"] = consumable("ScoreboosterModel", SCOREBOOSTER, { 0, 0, 72 }),
+  ["Prefabs/Popups/Parts/ScoreboosterModel"] = consumable("ScoreboosterModel", SCOREBOOSTER, { 0, 0, 72 }, 1.15),
 }
