@@ -18,14 +18,16 @@ end
 
 local function flame(x)
   return {
-    cone { radius = 0.75, height = 2.6, sides = 12, at = { x, -3.3, 0 }, turn = { 180, 0, 0 }, color = palette.orange, glows = true },
-    cone { radius = 0.45, height = 1.6, sides = 10, at = { x, -3.3, 0 }, turn = { 180, 0, 0 }, color = palette.yolk, glows = true },
+    cone { radius = 0.8, height = 3.4, sides = 12, at = { x, -4.8, 0 }, turn = { 180, 0, 0 }, color = palette.orange, glows = true },
+    cone { radius = 0.5, height = 2.2, sides = 10, at = { x, -4.2, 0 }, turn = { 180, 0, 0 }, color = palette.yolk, glows = true },
   }
 end
 
 local HEADSTART = {
   tank(-1.35),
   tank(1.35),
+  flame(-1.35),
+  flame(1.35),
   box { size = { 1.8, 4.2, 0.9 }, bevel = 0.25, at = { 0, 0.4, 0.7 }, color = palette.iron },
   box { size = { 1.0, 1.0, 0.5 }, bevel = 0.2, at = { 0, 1.5, -0.1 }, color = palette.sun },
   sphere { radius = 0.35, at = { 0, 0.1, -0.2 }, color = palette.turquoise, glows = true },
