@@ -176,6 +176,10 @@ void UIScreenController::WhenCreated() {
         const Ref<UIScreenController> screens = Instance();
         return screens ? screens->Camera2DNormal : Ref<Camera>();
     };
+    GameHooks::camera3D = [] {
+        const Ref<UIScreenController> screens = Instance();
+        return screens ? screens->Camera3D : Ref<Camera>();
+    };
     // The engine draws glyphs as texts first need them, so no font has to be primed here.
     OnAwake.Raise();
     CloudSave::stateChanged.Add(this, &UIScreenController::OnCloudSaveStateChanged);

@@ -1,4 +1,4 @@
--- Sells one consumable: its name and how many the player has over a glowing picture of it, what it does, and two
+-- Sells one consumable: its name and how many the player has over a glowing 3D model of it, what it does, and two
 -- answers, its coin price and, while a video may be watched, a few for free. In a run the popup makes room at its top
 -- for the coin box and ignores taps beside it, so that only its answers and the cross go back to the run.
 local WIDTH = 280
@@ -44,7 +44,8 @@ local popup = popups.popup "ConsumablesPopup" { close = false, height = 283, col
     _consumableDescription = ref("Description", Label), _glowSprite = ref("Glow", Sprite),
     _contentPanel = ref("Content", Widget), _modelGuideWidget = ref("ModelGuide", Widget),
     _effectBG = ref("EffectBG", Sprite),
-    _hoverboardPrefab = "Prefabs/Popups/Parts/HoverboardModel", _headstartPrefab = "Prefabs/Popups/Parts/HeadstartModel",
+    _hoverboardPrefab = "Prefabs/HoverboardAssets/Models/Hoverboard",
+    _headstartPrefab = "Prefabs/Popups/Parts/HeadstartModel",
     _scoreboosterPrefab = "Prefabs/Popups/Parts/ScoreboosterModel",
     _animCurve = { keys = { { time = 0, value = 0 }, { time = 0.35, value = 1 }, { time = 1, value = 0 } } },
     _animationTime = 0.45, _modelAnimScaling = 1.25, _glowAnimScaling = 1.35,

@@ -27,12 +27,14 @@ Ref<SceneObject> WidgetUtils::PlaceModelUnderAnchor(Ref<SceneObject> model, Ref<
 void WidgetUtils::PositionModelOnSprite(Ref<Widget> tracker, Ref<SceneObject> objectToPosition, Vec3 positionOffset,
                                         Vec3 newRotation, Vec3 newScale) {
     Timer::ExecuteNextFrame(Unowned([=] {
-        if (!tracker || !objectToPosition) {
+        const Ref<Camera> widgetCamera = GameHooks::camera2DNormal();
+        const Ref<Camera> modelCamera = GameHooks::camera3D();
+        if (!tracker || !objectToPosition || !widgetCamera || !modelCamera) {
             return;
         }
-        const Vec2 pixel = GameHooks::camera2DNormal()->WorldToScreen(tracker->Position());
+        const Vec2 pixel = widgetCamera->WorldToScreen(tracker->Position());
         Transform& node = objectToPosition->Node();
-        node.SetPosition(GameHooks::camera3D()->ScreenToWorld(Vec3(pixel, MODEL_DEPTH)));
+        node.SetPosition(modelCamera->ScreenToWorld(Vec3(pixel, MODEL_DEPTH)));
         node.SetLocalPosition(node.LocalPosition() + positionOffset);
         node.SetLocalEuler(newRotation);
         node.SetLocalScale(newScale);

@@ -18,7 +18,8 @@ public:
     /// At the anchor's origin, unturned and unscaled, and all of it on that layer. Answers the model.
     static Ref<SceneObject> PlaceModelUnderAnchor(Ref<SceneObject> model, Ref<Transform> anchor, int layer);
 
-    /// On the next frame, when the screen has been laid out, and only if both still exist. `newRotation` is in degrees.
+    /// On the next frame, when the screen has been laid out, and only if both and the two cameras still exist.
+    /// `newRotation` is in degrees.
     static void PositionModelOnSprite(Ref<Widget> tracker, Ref<SceneObject> objectToPosition, Vec3 positionOffset,
                                       Vec3 newRotation, Vec3 newScale);
 };

@@ -194,7 +194,7 @@ TEST_F(ModelOverWidget, IsPlaced) {
     ExpectNear(model.Position(), {0, 24, 10});
 }
 
-TEST_F(ModelOverWidget, FollowsItsTrackerAFrameLaterUnlessThatIsGone) {
+TEST_F(ModelOverWidget, FollowsItsTrackerAFrameLaterUnlessThatOrACameraIsGone) {
     GameHooks::camera2DNormal = Unowned([camera = widgetCamera] { return camera; });
     GameHooks::camera3D = Unowned([camera = modelCamera] { return camera; });
     WidgetUtils::PlaceModelUnderAnchor(model.Owner(), Scene::Create("Anchor").Node(), 31);
@@ -205,6 +205,13 @@ TEST_F(ModelOverWidget, FollowsItsTrackerAFrameLaterUnlessThatIsGone) {
     scene.Step(2);
     ExpectNear(model.Position(), {7, -8, 1});
 
+    // Nor while the interface has no camera for its models.
+    GameHooks::camera3D = Unowned([] { return Ref<Camera>(); });
+    WidgetUtils::PositionModelOnSprite(widget, model.Owner(), {}, {}, Vec3(1));
+    scene.Step(2);
+    EXPECT_EQ(model.LocalScale(), Vec3(13));
+
+    GameHooks::camera3D = Unowned([camera = modelCamera] { return camera; });
     WidgetUtils::PositionModelOnSprite(widget, model.Owner(), {}, {}, Vec3(1));
     DestroyNow(widget);
     scene.Step(2);

@@ -21,7 +21,6 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/Widgets.h"
-#include "foundation/GameHooks.h"
 #include "foundation/layout/WidgetUtils.h"
 #include "run/game/Game.h"
 #include "run/input/InputManager.h"
@@ -31,6 +30,7 @@
 #include "ui/UIScreens.h"
 #include "ui/colors/ColorData.h"
 #include "ui/layout/HorizontalLayout.h"
+#include "ui/models/UIModelController.h"
 #include "ui/popups/consumables/SellConsumablesHelper.h"
 
 namespace zemlin {
@@ -130,6 +130,16 @@ void ConsumablesPopup::Init() {
     }
 }
 
+void ConsumablesPopup::WhenDestroyed() {
+    // The models stand under the menu models' anchor, outside the popup, so a refresh of the interface would leave
+    // them behind for the next popup to make again beside them.
+    for (const Ref<SceneObject>& model : {_hoverboardUIModel, _headstartUIModel, _scoreboosterUIModel}) {
+        if (model) {
+            Destroy(model);
+        }
+    }
+}
+
 void ConsumablesPopup::Show() {
     const bool inRun = isInRun();
     Setup(inRun ? SellConsumable::activeConsumable() : std::optional(SellableConsumable::hoverboard()));
@@ -190,9 +200,15 @@ void ConsumablesPopup::Setup(const std::optional<SellableConsumable>& consumable
 }
 
 void ConsumablesPopup::CreateModels() {
-    const auto make = [this](Ref<SceneObject>& model, const Ref<SceneObject>& prefab) {
+    const Ref<UIModelController> models = UIModelController::Instance();
+    const Ref<SceneObject> anchor = models ? models->TutorialPopupAnchor : Ref<SceneObject>();
+    if (!anchor) {
+        return;
+    }
+    const auto make = [&anchor](Ref<SceneObject>& model, const Ref<SceneObject>& prefab) {
         if (!model && prefab) {
-            model = Widgets::AddCopy(Owner(), prefab);
+            model = WidgetUtils::PlaceModelUnderAnchor(Instantiate(prefab), Ref<Transform>(&anchor->Node()),
+                                                       anchor->Layer());
         }
     };
     make(_hoverboardUIModel, _hoverboardPrefab);
@@ -209,27 +225,18 @@ void ConsumablesPopup::PlaceModels() {
         {_headstartUIModel, HEADSTART_PLACEMENT},
         {_scoreboosterUIModel, SCOREBOOSTER_PLACEMENT},
     };
-    const bool hasModelCamera = static_cast<bool>(GameHooks::camera3D());
     for (const auto& [model, placement] : models) {
-        if (!model || !_modelGuideWidget) {
-            continue;
-        }
-        if (hasModelCamera) {
+        if (model && _modelGuideWidget) {
             WidgetUtils::PositionModelOnSprite(_modelGuideWidget, model, placement.position, placement.rotation,
                                                placement.scale);
-            continue;
         }
-        // Without a camera for 3D interface models, a model is a picture on the guide, which can turn only in the
-        // screen's plane.
-        Transform& node = model->Node();
-        node.SetParent(Ref<Transform>(&_modelGuideWidget->Node()), Keep::LocalPlacement);
-        node.SetLocalPosition(placement.position);
-        node.SetLocalEuler({0, 0, placement.rotation.z});
-        node.SetLocalScale(placement.scale);
     }
 }
 
 void ConsumablesPopup::ShowModel(UpgradeType upgradeType) {
+    if (const Ref<UIModelController> models = UIModelController::Instance()) {
+        models->ActivateModelScreen(UIModelController::ModelScreen::TutorialPopup);
+    }
     const Ref<SceneObject> shown = upgradeType == UpgradeType::scorebooster    ? _scoreboosterUIModel
                                    : upgradeType == UpgradeType::headstart2000 ? _headstartUIModel
                                    : upgradeType == UpgradeType::hoverboard    ? _hoverboardUIModel
@@ -240,6 +247,9 @@ void ConsumablesPopup::ShowModel(UpgradeType upgradeType) {
 }
 
 void ConsumablesPopup::HideModels() {
+    if (const Ref<UIModelController> models = UIModelController::Instance()) {
+        models->DeactivateModelScreen(UIModelController::ModelScreen::TutorialPopup);
+    }
     for (const Ref<SceneObject>& model : {_hoverboardUIModel, _headstartUIModel, _scoreboosterUIModel}) {
         if (model) {
             model->SetActive(false);

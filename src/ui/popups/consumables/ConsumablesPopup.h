@@ -63,6 +63,8 @@ public:
     VideoButtonTrackingState videoButtonTrackingState() const { return _videoButtonTrackingState; }
 
 private:
+    void WhenDestroyed() override;
+
     void Setup(const std::optional<SellableConsumable>& consumable);
     void SetSize(bool withCoinBox);
     void CreateModels();
