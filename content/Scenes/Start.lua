@@ -109,9 +109,7 @@ return scene {
     },
 
     -- The game's name, over the sky.
-    ui.label "Title" { style = "banner", text = "ZEMLIN", color = palette.sun, pin = "Top", at = { -20, -58 },
-      depth = 10 },
-    ui.label "Subtitle" { style = "title", text = "TREKKERS", pin = "Top", at = { 34, -104 }, depth = 10 },
+    ui.sprite "Logo" { sprite = "logo", size = { 280, 132 }, pin = "Top", at = { 0, -26 }, depth = 10 },
 
     -- The tip, on a card in the middle of the screen.
     ui.card "TipCard" {

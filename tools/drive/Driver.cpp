@@ -44,6 +44,7 @@ Driver::Driver(int framesPerSecond, bool watched) : _framesPerSecond(framesPerSe
     FailOnSignals();
     if (watched) {
         _window.emplace(Startup::TITLE, WindowUse::Watch);
+        Startup::DressWindow(*_window);
         _speakers.emplace(SoundOutput::Speakers);
     }
 }
