@@ -110,12 +110,14 @@ function icons.board(color, stripe)
   }
 end
 
+-- The game's coin: gold, with an orange middle and a star on it.
 function icons.coin(x, y, radius)
   return {
     icons.circle(x, y, radius, palette.sun),
-    svg.circle { cx = x, cy = y, r = radius * 0.6, fill = "none", stroke = palette.yolk, stroke_width = 1.6 },
-    icons.glint(("M%.1f %.1f Q%.1f %.1f %.1f %.1f"):format(x - radius * 0.6, y - radius * 0.1, x - radius * 0.5,
-      y - radius * 0.6, x - radius * 0.1, y - radius * 0.65)),
+    svg.circle { cx = x, cy = y, r = radius * 0.62, fill = palette.orange },
+    svg.polygon { points = svg.star_points(x, y + radius * 0.04, 5, radius * 0.42, radius * 0.2), fill = palette.glow },
+    icons.glint(("M%.1f %.1f Q%.1f %.1f %.1f %.1f"):format(x - radius * 0.7, y - radius * 0.1, x - radius * 0.6,
+      y - radius * 0.6, x - radius * 0.1, y - radius * 0.72)),
   }
 end
 
