@@ -83,9 +83,10 @@ function icons.figures(list)
   return svg.g { table.unpack(outlines) }, svg.g { table.unpack(strokes) }
 end
 
--- Shapes moved and scaled about the grid's origin, to set a small one beside or on another.
+-- Shapes moved and scaled about the grid's origin, to set a small one beside or on another. A list of one, as the
+-- other pieces are.
 function icons.placed(transform, shapes)
-  return svg.g { transform = transform, table.unpack(shapes) }
+  return { svg.g { transform = transform, table.unpack(shapes) } }
 end
 
 function icons.flatten(...)

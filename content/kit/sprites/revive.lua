@@ -50,10 +50,8 @@ end
 return {
   -- The key, as everywhere else, and two of them crossed on the offer that asks for several.
   revive_key = icons.icon(icons.key(), 32),
-  revive_keys_large = icons.icon({
-    icons.placed("rotate(-28 14 14) translate(1 -3)", icons.key()),
-    icons.placed("rotate(22 14 14) translate(-1 6)", icons.key()),
-  }, 72),
+  revive_keys_large = icons.icon(icons.flatten(icons.placed("rotate(-28 14 14) translate(1 -3)", icons.key()),
+    icons.placed("rotate(22 14 14) translate(-1 6)", icons.key())), 72),
   video_tv = tv,
   coin_pack_4 = coin_pile(48, 4),
   coin_pile_large = coin_pile(72, 3),
