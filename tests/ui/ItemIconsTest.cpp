@@ -1,5 +1,5 @@
-// Every item that the game shows by a picture names one that the interface's atlas has: a name that the atlas lacks
-// draws nothing, and a player sees an empty button or a blank prize.
+// Every item and country that the game shows by a picture names one that the interface's atlas has: a name that the
+// atlas lacks draws nothing, and a player sees an empty button, a blank prize or a missing flag.
 
 #include <string>
 #include <vector>
@@ -11,6 +11,7 @@
 #include "data/catalogues/ItemIconSetup.h"
 #include "data/catalogues/Upgrades.h"
 #include "data/consumables/SellableConsumable.h"
+#include "data/countries/CountryData.h"
 #include "engine/assets/Resources.h"
 #include "engine/widgets/SpriteAtlas.h"
 #include "meta/awards/AwardsData.h"
@@ -68,6 +69,9 @@ std::vector<Named> EveryItemsPicture() {
          {&SellableConsumable::headstart(), &SellableConsumable::scorebooster(), &SellableConsumable::hoverboard()}) {
         add("a consumable for sale", consumable->spriteName);
     }
+    for (const Country& country : CountryData::GetListOfCountries()) {
+        add("the flag of " + country.countryCode, country.flag);
+    }
     return pictures;
 }
 
@@ -75,7 +79,7 @@ TEST(ItemIcons, EveryItemsPictureIsInTheAtlas) {
     const Ref<SpriteAtlas> atlas = Resources::Load<SpriteAtlas>("Interface/Atlas");
     ASSERT_TRUE(atlas);
     const std::vector<Named> pictures = EveryItemsPicture();
-    EXPECT_GT(pictures.size(), 60u) << "every catalogue was read";
+    EXPECT_GT(pictures.size(), 200u) << "every catalogue was read";
     for (const auto& [owner, sprite] : pictures) {
         EXPECT_NE(atlas->Find(sprite), nullptr) << owner << " shows '" << sprite << "', which the atlas lacks";
     }
