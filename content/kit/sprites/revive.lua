@@ -13,31 +13,30 @@ local tv = svg.document { 32, 32, padding = -1,
   },
 }
 
-local COIN_GOLD = svg.downward("packgold",
-  { { 0.1, palette.lighter(palette.sun, 0.45) }, { 0.55, palette.sun }, { 1, palette.yolk } })
-
-local function coin(x, y, r)
-  return svg.g { stroke = OUTLINE, stroke_width = 2,
-    svg.ellipse { cx = x, cy = y + 2, rx = r, ry = r * 0.42, fill = palette.fox },
-    svg.ellipse { cx = x, cy = y, rx = r, ry = r * 0.42, fill = "url(#packgold)" },
+-- A stack of `count` coins lying flat, seen from a little above: an orange side with a line at each coin, under the
+-- gold face of the top one. Only the stack's outline is dark, so that the heap stays bright.
+local function stack(x, bottom, count)
+  local step, rx, ry = 2.8, 6, 2.4
+  local top = bottom - count * step
+  local lines = {}
+  for index = 1, count - 1 do
+    local y = top + index * step
+    lines[#lines + 1] = ("M%.1f %.1f A%.1f %.1f 0 0 0 %.1f %.1f"):format(x - rx, y, rx, ry, x + rx, y)
+  end
+  return {
+    icons.path(("M%.1f %.1f V%.1f A%.1f %.1f 0 0 0 %.1f %.1f V%.1f Z"):format(x - rx, top, bottom, rx, ry, x + rx,
+      bottom, top), palette.orange),
+    icons.line(table.concat(lines, " "), palette.fox, 0.9),
+    icons.ellipse(x, top, rx, ry, palette.sun),
+    svg.ellipse { cx = x, cy = top, rx = rx * 0.55, ry = ry * 0.5, fill = "none", stroke = palette.yolk,
+      stroke_width = 0.9 },
   }
 end
 
--- A heap of coins: the more coins, the higher the heap.
+-- Heaps of coins: the more coins, the higher the heaps, with a standing coin of the game in front.
 local function coin_pile(size, layers)
-  local parts = { COIN_GOLD }
-  local scale = size / 48
-  local body = { transform = ("scale(%s)"):format(scale) }
-  for layer = 1, layers do
-    local y = 40 - layer * 5
-    body[#body + 1] = coin(16, y, 10)
-    body[#body + 1] = coin(32, y + 1, 10)
-    if layer < layers then
-      body[#body + 1] = coin(24, y - 2.5, 10)
-    end
-  end
-  parts[#parts + 1] = svg.g(body)
-  return svg.document { size, size, padding = -1, table.unpack(parts) }
+  return icons.icon(icons.flatten(stack(8.5, 22, layers + 1), stack(19.5, 23, layers),
+    icons.placed("translate(14 19.5) scale(0.6) translate(-14 -14)", icons.coin(14, 14, 8))), size)
 end
 
 local function icon_background(fill)
