@@ -25,7 +25,7 @@ local function tab(name, x, icon, handler, badge)
 end
 
 local tabs = ui.box "TopContainer" { size = { 3 * TAB_WIDTH + 8, TAB_HEIGHT }, pin = "Top", at = { 0, -TABS_TOP },
-  tab("ResultTab", -TAB_WIDTH - 4, "star", "GameOverTabTapped"),
+  tab("ResultTab", -TAB_WIDTH - 4, "sign_star", "GameOverTabTapped"),
   tab("LeaderboardTab", 0, "icon_runner", "LeaderboardTabTapped", "LeaderboardNotification"),
   tab("TopRunTab", TAB_WIDTH + 4, "icon_cup", "TopRunTabTapped", "TopRunNotification") {
     -- Tells of a tournament's result while the leaderboard tab is open.
