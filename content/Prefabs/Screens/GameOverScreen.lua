@@ -17,9 +17,9 @@ local function tab(name, x, icon, handler, badge)
       active = false,
       ui.sprite "Icon" { sprite = icon, size = { 20, 20 } },
     },
-    badge and ui.sprite(badge) { sprite = "disc", color = palette.ruby, size = { 16, 16 }, pin = "TopRight",
+    badge and ui.sprite(badge) { sprite = "notification_counter_sticker", size = { 16, 16 }, pin = "TopRight",
       at = { 4, 4 }, depth = 4, active = false,
-      ui.label "Mark" { style = "number", fontSize = 11, text = "!", depth = 5 },
+      ui.sprite "Mark" { sprite = "exclamation", size = { 4, 8 }, depth = 5 },
     },
   }
 end
