@@ -8,7 +8,7 @@ local PALETTE = {
 }
 
 local fields = {
-  stripeColor = palette.fade(palette.white, 0.35), -- Light lines on the token box's teal, not bars across it.
+  stripeColor = palette.white,
   glowColor = palette.glow,
   starParticlesColor = palette.sun,
   dailyLetterColorActiveShadow = palette.safran,
