@@ -52,6 +52,9 @@ std::vector<Named> EveryItemsPicture() {
     for (const auto& icon : RewardToIcon::Icons()) {
         add("a reward", icon.SpriteName);
     }
+    for (const CelebrationRewardType kind : {CelebrationRewardType::coins, CelebrationRewardType::keys}) {
+        add("a reward of " + std::string(EnumName(kind)), RewardToIcon::GetSpriteNameFromType(kind, {}));
+    }
     for (const std::string_view trophy :
          {AwardsData::ICON_NAME_DIAMOND, AwardsData::ICON_NAME_GOLDBAR, AwardsData::ICON_NAME_CLOCK,
           AwardsData::ICON_NAME_DOLLAR, AwardsData::ICON_NAME_SKULL, AwardsData::ICON_NAME_HEADPHONES,
