@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
         Launcher::SetLinkOpener(&Launcher::OpenOnDesktop);
 
         Window window(Startup::TITLE, WindowUse::Play);
+        Startup::DressWindow(window);
         SoundDevice speakers(SoundOutput::Speakers);
         const ScopeExit quit(&Frame::Quit);
         startup.OpenFirstScene();

@@ -109,13 +109,12 @@ return scene {
     },
 
     -- The game's name, over the sky.
-    ui.label "Title" { style = "banner", text = "ZEMLIN", color = palette.sun, pin = "Top", at = { -20, -58 },
-      depth = 10 },
-    ui.label "Subtitle" { style = "title", text = "TREKKERS", pin = "Top", at = { 34, -104 }, depth = 10 },
+    -- Small enough to clear the tip on a screen as short as a tablet's.
+    ui.sprite "Logo" { sprite = "logo", size = { 250, 118 }, pin = "Top", at = { 0, -16 }, depth = 10 },
 
     -- The tip, on a card in the middle of the screen.
     ui.card "TipCard" {
-      size = { 280, 150 }, at = { 0, 10 }, depth = 10,
+      size = { 280, 150 }, at = { 0, -6 }, depth = 10,
       ui.label "TipTitle" { style = "heading", size = { 240, 26 }, pin = "Top", at = { 0, -14 }, depth = 11 },
       ui.label "Tip" { style = "text", size = { 248, 70 }, at = { 0, -4 }, alignment = "Centre", maxLines = 4,
         depth = 11 },

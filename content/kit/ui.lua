@@ -240,7 +240,7 @@ ui.check = ui.builder(function(name, body)
     ui.sprite "Icon" { sprite = "sign_check", size = { 20, 20 }, at = { 0, 1 } },
   }
   local behaviour = CheckBox { on = take(body, "on"), mark = mark, onChange = { take(body, "on_change") } }
-  local defaults = { sprite = "well", color = palette.sky, borderScale = 0.85, size = { 32, 32 }, touch = true }
+  local defaults = { sprite = "well", color = palette.smurf, borderScale = 0.85, size = { 32, 32 }, touch = true }
   return assemble_sprite(name, merged(defaults, body), { behaviour, mark })
 end)
 

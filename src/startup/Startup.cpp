@@ -13,6 +13,7 @@
 #include "engine/platform/SystemFacts.h"
 #include "engine/platform/web/Web.h"
 #include "engine/render/Display.h"
+#include "engine/render/Texture.h"
 #include "engine/runtime/text/Culture.h"
 #include "engine/runtime/text/Text.h"
 #include "net/device/DeviceHooks.h"
@@ -117,6 +118,12 @@ void Startup::Prepare() const {
 void Startup::OpenFirstScene() const {
     if (!SceneLoad::Now(firstScene)) {
         throw IoError(fmt::format("The resources are damaged: the scene '{}' can't be opened.", firstScene));
+    }
+}
+
+void Startup::DressWindow(Window& window) {
+    if (const Ref<Texture> icon = Resources::Load<Texture>(ICON)) {
+        window.SetIcon(icon->Pixels());
     }
 }
 

@@ -16,6 +16,7 @@
 #include "support/ChildProgram.h"
 #include "support/ScratchFolder.h"
 #include "window/CloseRequest.h"
+#include "window/WindowIcon.h"
 
 using namespace engine;
 
@@ -109,6 +110,10 @@ public:
         Xdo({"mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "1"});
     }
 
+    std::optional<WindowIcon> Icon(const std::string& window) const {
+        return ReadWindowIcon(_name, std::stoul(window));
+    }
+
     /// What a window manager does when the player presses the window's close button.
     bool Close(const std::string& window) const { return AskToClose(_name, std::stoul(window)); }
 
@@ -155,6 +160,15 @@ TEST(RealWindow, StartsARunFromAClickAndSavesWhenItsWindowCloses) {
     ASSERT_TRUE(Within(WINDOW_PATIENCE, [&] { return (window = desk.WindowOf(game.Id())).has_value(); }))
         << "no window showed";
     std::this_thread::sleep_for(MENU_PATIENCE);
+
+    // The desktop shows the game's own icon: a rounded tile, so its corners are clear and its middle is solid.
+    const std::optional<WindowIcon> icon = desk.Icon(*window);
+    ASSERT_TRUE(icon.has_value()) << "the window has no icon";
+    EXPECT_EQ(icon->width, 128);
+    EXPECT_EQ(icon->height, 128);
+    const auto alpha = [&](int x, int y) { return icon->pixels[static_cast<std::size_t>(y * icon->width + x)] >> 24; };
+    EXPECT_EQ(alpha(0, 0), 0u);
+    EXPECT_EQ(alpha(icon->width / 2, icon->height / 2), 255u);
 
     // The front screen starts a run on a tap in its middle; the runner then goes on alone until it crashes.
     desk.Click(*window, WIDTH / 2, HEIGHT / 2);

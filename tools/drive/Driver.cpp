@@ -50,6 +50,7 @@ Driver::Driver(int framesPerSecond, bool watched, const std::string& recording) 
     }
     if (watched) {
         _window.emplace(Startup::TITLE, WindowUse::Watch);
+        Startup::DressWindow(*_window);
         if (!_recording) {
             _speakers.emplace(SoundOutput::Speakers);
         }

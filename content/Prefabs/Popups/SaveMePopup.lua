@@ -21,8 +21,10 @@ local watch = ui.button "WatchAdButton" { look = "primary", size = { BUTTON_WIDT
 
 local key = ui.button "KeyButton" { look = "secondary", size = { BUTTON_WIDTH, 48 },
   on_click = call("SaveMePopup", "OnSpendKeysClicked"),
+  -- The popup writes this label in dark ink, which reads on the orange with a light edge under it, not an outline.
   ui.label "ButtonLabel" { style = "button", text = "Keep going!", size = { 130, 26 }, pin = "Left", at = { 12, 2 },
-    maxLines = 1, effectColor = ui.LOOKS.secondary.ink, alignment = "Left" },
+    maxLines = 1, effect = "Shadow", effectColor = palette.fade(palette.white, 0.5), effectDistance = { 0, -1.5 },
+    alignment = "Left" },
   ui.box "KeyPrice" { size = { 1, 1 }, pin = "Right", at = { -34, 2 },
     HorizontalLayout { padding = 2, mode = "OnEnable" },
     ui.label "KeyCost" { style = "button", text = "1", effectColor = ui.LOOKS.secondary.ink },

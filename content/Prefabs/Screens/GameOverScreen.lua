@@ -17,15 +17,15 @@ local function tab(name, x, icon, handler, badge)
       active = false,
       ui.sprite "Icon" { sprite = icon, size = { 20, 20 } },
     },
-    badge and ui.sprite(badge) { sprite = "disc", color = palette.ruby, size = { 16, 16 }, pin = "TopRight",
+    badge and ui.sprite(badge) { sprite = "notification_counter_sticker", size = { 16, 16 }, pin = "TopRight",
       at = { 4, 4 }, depth = 4, active = false,
-      ui.label "Mark" { style = "number", fontSize = 11, text = "!", depth = 5 },
+      ui.sprite "Mark" { sprite = "exclamation", size = { 4, 8 }, depth = 5 },
     },
   }
 end
 
 local tabs = ui.box "TopContainer" { size = { 3 * TAB_WIDTH + 8, TAB_HEIGHT }, pin = "Top", at = { 0, -TABS_TOP },
-  tab("ResultTab", -TAB_WIDTH - 4, "star", "GameOverTabTapped"),
+  tab("ResultTab", -TAB_WIDTH - 4, "sign_star", "GameOverTabTapped"),
   tab("LeaderboardTab", 0, "icon_runner", "LeaderboardTabTapped", "LeaderboardNotification"),
   tab("TopRunTab", TAB_WIDTH + 4, "icon_cup", "TopRunTabTapped", "TopRunNotification") {
     -- Tells of a tournament's result while the leaderboard tab is open.

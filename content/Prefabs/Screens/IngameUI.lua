@@ -25,15 +25,16 @@ local multiplierGroup = ui.box "MultiplierGroup" { size = { 1, 1 }, at = { -SCOR
 local scoreGroup = ui.box "ScoreGroup" { size = { 1, 1 }, pin = "TopRight", at = { -SIDE, -TOP - ROW / 2 },
   scoreBox, score, multiplierGroup }
 
--- The coin box grows to the left from its right edge as the count gains digits; the coin sits at its left end.
+-- The coin box grows to the left from its right edge as the count gains digits; the coin sits at its left end. The
+-- coin is the box's neighbour, not its child, or it would take the box's see-through dark.
 local coinBox = ui.rounded "CoinBox" { radius = 9, color = INK, size = { 64, ROW }, pivot = "Right", at = { 0, 0 },
-  depth = 1,
-  ui.sprite "CoinIcon" { sprite = "coin", size = { 22, 22 }, pin = "Left", at = { 5, 0 }, depth = 3 },
-}
+  depth = 1 }
+local coinIcon = ui.sprite "CoinIcon" { sprite = "coin", depth = 3,
+  left = { coinBox, 0, 5 }, right = { coinBox, 0, 27 }, bottom = { coinBox, 0, 4 }, top = { coinBox, 1, -4 } }
 local coins = ui.label "Coins" { style = "number", fontSize = 18, text = "0", pivot = "Right", at = { -8, 1 },
   depth = 3 }
 local coinGroup = ui.box "CoinGroup" { size = { 1, 1 }, pin = "TopRight", at = { -SIDE, -TOP - ROW - 6 - ROW / 2 },
-  coinBox, coins }
+  coinBox, coinIcon, coins }
 
 local pause = ui.button "Pause" { look = "tertiary", icon = "sign_pause", size = { 40, 40 }, pin = "TopLeft",
   at = { SIDE, -TOP + 2 }, on_click = call("IngameUI", "PauseClicked") }

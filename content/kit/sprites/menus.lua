@@ -1,5 +1,5 @@
--- The menus' frame: the top bar's key, board and settings icons, the footers' icons, and the small markers that
--- breadcrumbs and badges put on buttons.
+-- The menus' frame: the top bar's settings icon (its key and board are with the items), the footers' icons, and the
+-- small markers that breadcrumbs and badges put on buttons.
 
 local function outlined(width, height, ...)
   return svg.document { width, height, ... }
@@ -18,21 +18,6 @@ local function sign(d, width)
 end
 
 return {
-  key = outlined(32, 32,
-    disc(11, 17, 8, palette.mahogany),
-    disc(11, 15.5, 8, palette.sun, palette.fox, 2),
-    disc(11, 15.5, 3, palette.fox),
-    svg.path { d = "M17 14 H29 V19 H26 V17 H23 V19 H20 V17 H17 Z", fill = palette.sun, stroke = palette.fox,
-      stroke_width = 2 }),
-
-  hoverboard = outlined(32, 32,
-    svg.rect { x = 3, y = 13, width = 26, height = 8, rx = 4, fill = palette.mahogany },
-    svg.rect { x = 3, y = 11, width = 26, height = 8, rx = 4, fill = palette.ruby, stroke = palette.bordeaux,
-      stroke_width = 2 },
-    line("M8 15 H24", palette.sun, 2),
-    disc(9, 22, 2.5, palette.stroking),
-    disc(23, 22, 2.5, palette.stroking)),
-
   settings = outlined(32, 32,
     svg.path { d = "M16 4 L19 7.5 L23.5 6.5 L24 11 L28 13 L26 17 L28 21 L24 22.5 L23.5 27 L19 26 L16 29.5 L13 26 "
       .. "L8.5 27 L8 22.5 L4 21 L6 17 L4 13 L8 11 L8.5 6.5 L13 7.5 Z", fill = palette.white,

@@ -1,79 +1,10 @@
 -- The power-ups' small pictures of a run: on the timers at the bottom of the screen and on the boost buttons. Each is a
 -- chunky shape in its pickup's colours with a dark outline and a soft drop, 28 units square, readable at a glance.
 
-local INK = palette.blueBlack
-local LINE = 2.4
-local SIZE = 28
-
--- Draws `shapes` twice: once dark and a little lower as the drop, then outlined in their own colours.
-local function icon(shapes)
-  local ink = svg.filter { id = "ink", svg.feFlood { flood_color = "#" .. palette.digits(INK) },
-    svg.feComposite { in2 = "SourceAlpha", operator = "in" } }
-  local drop = svg.g { transform = "translate(0 1.4)", opacity = 0.35, filter = "url(#ink)", table.unpack(shapes) }
-  return svg.document { SIZE, SIZE, padding = -1, ink, drop, svg.g { table.unpack(shapes) } }
-end
-
-local function outlined(attributes)
-  attributes.stroke = attributes.stroke or INK
-  attributes.stroke_width = attributes.stroke_width or LINE
-  attributes.paint_order = "stroke"
-  return attributes
-end
-
-local function path(d, fill)
-  return svg.path(outlined { d = d, fill = fill })
-end
-
-local function rect(x, y, width, height, radius, fill)
-  return svg.rect(outlined { x = x, y = y, width = width, height = height, rx = radius, fill = fill })
-end
-
-local function circle(x, y, radius, fill)
-  return svg.circle(outlined { cx = x, cy = y, r = radius, fill = fill })
-end
-
--- A light stroke that catches the sun.
-local function glint(d)
-  return svg.path { d = d, fill = "none", stroke = palette.fade(palette.white, 0.8), stroke_width = 1.6 }
-end
-
--- A thick stroke with an outline: a figure or a sign.
-local function stroked(d, color, width)
-  width = width or 3.4
-  return svg.g {
-    svg.path { d = d, fill = "none", stroke = INK, stroke_width = width + 2 * LINE },
-    svg.path { d = d, fill = "none", stroke = color, stroke_width = width },
-  }
-end
-
-local function board(color, stripe)
-  return {
-    path("M5 20 Q3 16 7 14 L20 8 Q25 6 25 10 Q25 13 21 15 L9 21 Q6 22.5 5 20 Z", color),
-    svg.path { d = "M9 17.5 L20.5 12", fill = "none", stroke = stripe, stroke_width = 2.2 },
-    circle(9, 23, 1.8, palette.smoke),
-    circle(20.5, 17.6, 1.8, palette.smoke),
-    glint "M8 15.2 L18 10.6",
-  }
-end
-
-local function coin(x, y, radius)
-  return {
-    circle(x, y, radius, palette.sun),
-    svg.circle { cx = x, cy = y, r = radius * 0.6, fill = "none", stroke = palette.yolk, stroke_width = 1.6 },
-    glint(("M%.1f %.1f Q%.1f %.1f %.1f %.1f"):format(x - radius * 0.6, y - radius * 0.1, x - radius * 0.5,
-      y - radius * 0.6, x - radius * 0.1, y - radius * 0.65)),
-  }
-end
-
-local function flatten(...)
-  local result = {}
-  for _, list in ipairs { ... } do
-    for _, item in ipairs(list) do
-      result[#result + 1] = item
-    end
-  end
-  return result
-end
+local INK = icons.INK
+local icon, path, rect, circle, glint, stroked = icons.icon, icons.path, icons.rect, icons.circle, icons.glint,
+  icons.stroked
+local board, coin, flatten = icons.board, icons.coin, icons.flatten
 
 local sprites = {}
 
@@ -112,7 +43,7 @@ sprites.hunt_token = svg.document { 32, 32, padding = -1,
 }
 
 -- Two tanks on straps, flames under them.
-sprites.icon_upgrades_jetpack = icon {
+local JETPACK = {
   path("M9 22 Q10.5 26.5 12 22 Z M16 22 Q17.5 26.5 19 22 Z", palette.orange),
   rect(6.5, 5, 7.5, 17, 3.7, palette.ruby),
   rect(14, 5, 7.5, 17, 3.7, palette.ruby),
@@ -122,7 +53,7 @@ sprites.icon_upgrades_jetpack = icon {
 }
 
 -- A high-top with a wing at its heel.
-sprites.icon_upgrades_superSneakers = icon {
+local SNEAKERS = {
   path("M3.5 11 Q2 7 6.5 8.5 L10 10 L7.5 12 Z", palette.white),
   path("M6 8 L13 8 Q14 13 18 14.5 L23 16 Q26 17 25.5 20 L6 20 Z", palette.spring),
   rect(5, 19.5, 21.5, 3.6, 1.8, palette.white),
@@ -131,7 +62,7 @@ sprites.icon_upgrades_superSneakers = icon {
 }
 
 -- A horseshoe magnet with steel tips.
-sprites.icon_upgrades_coinMagnet = icon {
+local MAGNET = {
   path("M5 5 H11 V14 Q11 18 14 18 Q17 18 17 14 V5 H23 V14 Q23 24 14 24 Q5 24 5 14 Z", palette.ruby),
   rect(5, 3.5, 6, 4.5, 1, palette.chrome),
   rect(17, 3.5, 6, 4.5, 1, palette.chrome),
@@ -139,13 +70,13 @@ sprites.icon_upgrades_coinMagnet = icon {
 }
 
 -- A two and a times sign.
-sprites.icon_upgrades_doubleScore = icon {
+local DOUBLE_SCORE = {
   stroked("M4.5 10 Q5 5 9.5 5 Q14 5 14 9.5 Q14 13 5 22 H14.5", palette.lime),
   stroked("M17.5 13 L24 21 M24 13 L17.5 21", palette.white, 3),
 }
 
 -- A board of the player's own.
-sprites.icon_upgrades_hoverboard = icon(board(palette.push, palette.sun))
+local HOVERBOARD = board(palette.push, palette.sun)
 
 -- Any board: one with a question on it.
 sprites.icon_random_board = icon(flatten(board(palette.amethyst, palette.lavender), {
@@ -153,7 +84,7 @@ sprites.icon_random_board = icon(flatten(board(palette.amethyst, palette.lavende
 }))
 
 -- A rocket, nose up, on a flame.
-sprites.icon_upgrades_headstart2000 = icon {
+local HEADSTART = {
   path("M11 20 Q14 27.5 17 20 Z", palette.orange),
   path("M8.5 21 L8.5 16 L11 13 Z M19.5 21 L19.5 16 L17 13 Z", palette.ruby),
   path("M14 2.5 Q20 7 19 14 L18 21 H10 L9 14 Q8 7 14 2.5 Z", palette.white),
@@ -162,7 +93,7 @@ sprites.icon_upgrades_headstart2000 = icon {
 }
 
 -- A gauge with its needle up in the red.
-sprites.icon_upgrades_scorebooster = icon {
+local SCOREBOOSTER = {
   path("M3 19 A11 11 0 0 1 25 19 Z", palette.push),
   svg.path { d = "M6.5 17 A7.5 7.5 0 0 1 21.5 17", fill = "none", stroke = palette.white, stroke_width = 2.4,
     stroke_dasharray = "2.5 2.2" },
@@ -172,7 +103,7 @@ sprites.icon_upgrades_scorebooster = icon {
 }
 
 -- The mystery box: purple with a gold question mark.
-sprites.icon_upgrades_mysteryBox = icon {
+local MYSTERY_BOX = {
   rect(4.5, 6, 19, 18, 3.5, palette.amethyst),
   rect(3.5, 5, 21, 5.5, 2, palette.lavender),
   stroked("M11 14 Q11 11.5 14 11.5 Q17 11.5 17 14 Q17 16 14.5 17 V18.5", palette.sun, 2.4),
@@ -180,30 +111,48 @@ sprites.icon_upgrades_mysteryBox = icon {
 }
 
 -- Two coins, one over the other.
-sprites.icon_doubleCoins = icon(flatten(coin(10.5, 11, 7), coin(17.5, 17, 7)))
+local DOUBLE_COINS = flatten(coin(10.5, 11, 7), coin(17.5, 17, 7))
 
 -- Two chevrons pointing up.
-sprites.icon_double_jump = icon {
+local DOUBLE_JUMP = {
   stroked("M6 14 L14 6.5 L22 14", palette.turquoise),
   stroked("M6 22 L14 14.5 L22 22", palette.turquoise),
 }
 
--- Plus ten. The figures touch, so all their outlines go under all their strokes.
-local function figures(list)
-  local outlines, strokes = {}, {}
-  for index, figure in ipairs(list) do
-    local d, color, width = table.unpack(figure)
-    outlines[index] = svg.path { d = d, fill = "none", stroke = INK, stroke_width = width + 2 * LINE }
-    strokes[index] = svg.path { d = d, fill = "none", stroke = color, stroke_width = width }
-  end
-  return svg.g { table.unpack(outlines) }, svg.g { table.unpack(strokes) }
-end
-sprites.icon_plus_10 = icon {
-  figures {
+-- Plus ten.
+local PLUS_TEN = {
+  icons.figures {
     { "M2.8 14 H8.6 M5.7 11.1 V16.9", palette.bubblegum, 2.6 },
     { "M11 9.2 L13.6 7.2 V20.8", palette.white, 2.8 },
     { "M20.6 7.4 A3.6 6.6 0 1 1 20.6 20.6 A3.6 6.6 0 1 1 20.6 7.4", palette.white, 2.8 },
   },
 }
+
+-- On a run's timers and boost buttons; larger in the menus, the store and the prize lists; largest on the popup that
+-- sells one of the three consumables.
+local MENU, LARGE = 56, 80
+for _, row in ipairs {
+  { JETPACK, "icon_upgrades_jetpack", "icon_upgrade_jetpack" },
+  { SNEAKERS, "icon_upgrades_superSneakers", "icon_upgrade_super_sneaker" },
+  { MAGNET, "icon_upgrades_coinMagnet", "icon_upgrade_coin_magnet" },
+  { DOUBLE_SCORE, "icon_upgrades_doubleScore", "icon_upgrade_2x_multiplier" },
+  { HOVERBOARD, "icon_upgrades_hoverboard", "icon_upgrade_hoverboard", { "icon_upgrades_hoverboard_large" } },
+  { HEADSTART, "icon_upgrades_headstart2000", "icon_upgrade_headstart", { "icon_upgrades_headstart2000_large" } },
+  { SCOREBOOSTER, "icon_upgrades_scorebooster", "icon_upgrade_score_booster",
+    { "icon_upgrades_scorebooster_large", "icon_score_multiplier" } },
+  { MYSTERY_BOX, "icon_upgrades_mysteryBox", "icon_MysteryBox_big" },
+  { DOUBLE_COINS, "icon_doubleCoins" },
+  { DOUBLE_JUMP, "icon_double_jump" },
+  { PLUS_TEN, "icon_plus_10" },
+} do
+  local shapes, run, menu, large = table.unpack(row)
+  sprites[run] = icon(shapes)
+  if menu then
+    sprites[menu] = icon(shapes, MENU)
+  end
+  for _, name in ipairs(large or {}) do
+    sprites[name] = icon(shapes, LARGE)
+  end
+end
 
 return sprites

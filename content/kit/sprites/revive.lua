@@ -1,28 +1,7 @@
--- The pictures of the revive offer and of buying in a run: keys, the video sign, coin packs and the large icons of the
--- three consumables that a run sells.
+-- The pictures of the revive offer and of buying in a run: keys, the video sign and coin packs. The large icons of the
+-- three consumables that a run sells are with the power-ups.
 
 local OUTLINE = palette.blueBlack
-
-local function glint(d)
-  return svg.path { d = d, fill = "none", stroke = palette.fade(palette.white, 0.85), stroke_width = 1.8 }
-end
-
-local GOLD = svg.downward("keygold",
-  { { 0.1, palette.lighter(palette.sun, 0.45) }, { 0.55, palette.sun }, { 1, palette.yolk } })
-
--- A key lying on its side: a ring for a bow, a shaft and two teeth.
-local function key(size)
-  local scale = size / 32
-  return svg.document { size, size, padding = -1, GOLD,
-    svg.g { transform = ("scale(%s)"):format(scale), stroke = OUTLINE, stroke_width = 2.4,
-      svg.path { d = "M14 14 H28 V18.5 H25.5 V22.5 H21.5 V18.5 H19 V21 H15.5 V18.5 H14 Z", fill = "url(#keygold)" },
-      svg.circle { cx = 9.5, cy = 16.2, r = 6.5, fill = "url(#keygold)" },
-      svg.circle { cx = 9.5, cy = 16.2, r = 2.4, fill = palette.fox },
-    },
-    glint(("M%s %s Q%s %s %s %s"):format(5.6 * scale, 14 * scale, 6.6 * scale, 11.2 * scale, 9.4 * scale,
-      10.8 * scale)),
-  }
-end
 
 -- A television with a play sign, the mark of every watch-a-video button.
 local tv = svg.document { 32, 32, padding = -1,
@@ -34,31 +13,30 @@ local tv = svg.document { 32, 32, padding = -1,
   },
 }
 
-local COIN_GOLD = svg.downward("packgold",
-  { { 0.1, palette.lighter(palette.sun, 0.45) }, { 0.55, palette.sun }, { 1, palette.yolk } })
-
-local function coin(x, y, r)
-  return svg.g { stroke = OUTLINE, stroke_width = 2,
-    svg.ellipse { cx = x, cy = y + 2, rx = r, ry = r * 0.42, fill = palette.fox },
-    svg.ellipse { cx = x, cy = y, rx = r, ry = r * 0.42, fill = "url(#packgold)" },
+-- A stack of `count` coins lying flat, seen from a little above: an orange side with a line at each coin, under the
+-- gold face of the top one. Only the stack's outline is dark, so that the heap stays bright.
+local function stack(x, bottom, count)
+  local step, rx, ry = 2.8, 6, 2.4
+  local top = bottom - count * step
+  local lines = {}
+  for index = 1, count - 1 do
+    local y = top + index * step
+    lines[#lines + 1] = ("M%.1f %.1f A%.1f %.1f 0 0 0 %.1f %.1f"):format(x - rx, y, rx, ry, x + rx, y)
+  end
+  return {
+    icons.path(("M%.1f %.1f V%.1f A%.1f %.1f 0 0 0 %.1f %.1f V%.1f Z"):format(x - rx, top, bottom, rx, ry, x + rx,
+      bottom, top), palette.orange),
+    icons.line(table.concat(lines, " "), palette.fox, 0.9),
+    icons.ellipse(x, top, rx, ry, palette.sun),
+    svg.ellipse { cx = x, cy = top, rx = rx * 0.55, ry = ry * 0.5, fill = "none", stroke = palette.yolk,
+      stroke_width = 0.9 },
   }
 end
 
--- A heap of coins: the more coins, the higher the heap.
+-- Heaps of coins: the more coins, the higher the heaps, with a standing coin of the game in front.
 local function coin_pile(size, layers)
-  local parts = { COIN_GOLD }
-  local scale = size / 48
-  local body = { transform = ("scale(%s)"):format(scale) }
-  for layer = 1, layers do
-    local y = 40 - layer * 5
-    body[#body + 1] = coin(16, y, 10)
-    body[#body + 1] = coin(32, y + 1, 10)
-    if layer < layers then
-      body[#body + 1] = coin(24, y - 2.5, 10)
-    end
-  end
-  parts[#parts + 1] = svg.g(body)
-  return svg.document { size, size, padding = -1, table.unpack(parts) }
+  return icons.icon(icons.flatten(stack(8.5, 22, layers + 1), stack(19.5, 23, layers),
+    icons.placed("translate(14 19.5) scale(0.6) translate(-14 -14)", icons.coin(14, 14, 8))), size)
 end
 
 local function icon_background(fill)
@@ -68,43 +46,13 @@ local function icon_background(fill)
   }
 end
 
--- The three consumables, large, as the popup that sells one shows them.
-local function large(body)
-  return svg.document { 96, 96, padding = -2, svg.g { stroke = OUTLINE, stroke_width = 4, table.unpack(body) } }
-end
-
 return {
-  revive_key = key(32),
-  revive_keys_large = svg.document { 72, 72, padding = -1, GOLD,
-    svg.g { transform = "translate(36 36) rotate(-28) scale(1.9) translate(-17 -16.5)", stroke = OUTLINE, stroke_width = 2.4,
-      svg.path { d = "M14 14 H28 V18.5 H25.5 V22.5 H21.5 V18.5 H19 V21 H15.5 V18.5 H14 Z", fill = "url(#keygold)" },
-      svg.circle { cx = 9.5, cy = 16.2, r = 6.5, fill = "url(#keygold)" },
-      svg.circle { cx = 9.5, cy = 16.2, r = 2.4, fill = palette.fox },
-    },
-  },
+  -- The key, as everywhere else, and two of them crossed on the offer that asks for several.
+  revive_key = icons.icon(icons.key(), 32),
+  revive_keys_large = icons.icon(icons.flatten(icons.placed("rotate(-28 14 14) translate(1 -3)", icons.key()),
+    icons.placed("rotate(22 14 14) translate(-1 6)", icons.key())), 72),
   video_tv = tv,
   coin_pack_4 = coin_pile(48, 4),
   coin_pile_large = coin_pile(72, 3),
   icon_background_normal = icon_background(palette.boston),
-
-  icon_upgrades_hoverboard_large = large {
-    svg.path { d = "M10 58 Q6 46 20 42 L76 30 Q90 28 88 40 Q86 50 74 52 L22 62 Q12 64 10 58 Z", fill = palette.push },
-    svg.path { d = "M24 50 L70 40", fill = "none", stroke = palette.sun, stroke_width = 6 },
-    svg.circle { cx = 28, cy = 64, r = 5, fill = palette.midnight },
-    svg.circle { cx = 72, cy = 55, r = 5, fill = palette.midnight },
-  },
-  icon_upgrades_headstart2000_large = large {
-    svg.path { d = "M38 72 Q48 92 58 72 Z", fill = palette.orange },
-    svg.path { d = "M30 74 L30 56 L38 46 Z M66 74 L66 56 L58 46 Z", fill = palette.ruby },
-    svg.path { d = "M48 8 Q68 24 64 50 L61 74 H35 L32 50 Q28 24 48 8 Z", fill = palette.white },
-    svg.circle { cx = 48, cy = 40, r = 8, fill = palette.peacock },
-    svg.path { d = "M38 20 Q48 10 58 20 Z", fill = palette.ruby },
-  },
-  icon_upgrades_scorebooster_large = large {
-    svg.path { d = "M10 66 A38 38 0 0 1 86 66 Z", fill = palette.push },
-    svg.path { d = "M22 66 A26 26 0 0 1 74 66 Z", fill = palette.sky },
-    svg.path { d = "M48 66 L70 34", fill = "none", stroke = palette.ruby, stroke_width = 6 },
-    svg.circle { cx = 48, cy = 66, r = 7, fill = palette.midnight },
-    svg.path { d = "M30 82 H66", fill = "none", stroke = palette.sun, stroke_width = 6 },
-  },
 }

@@ -22,6 +22,9 @@ sprites.disc = svg.document { 66, 66, padding = -1, svg.circle { cx = 33, cy = 3
 
 sprites.rounded = svg.document { 44, 44, border = 21, padding = -1, box(1, 1, 42, 42, 20, WHITE) }
 
+-- The same, see-through: a light line over a coloured board that stays light whatever white it is tinted.
+sprites.rounded_light = svg.document { 44, 44, border = 21, padding = -1, box(1, 1, 42, 42, 20, white(0.35)) }
+
 sprites.soft_shadow = svg.document { 84, 84, border = 40, padding = -14,
   svg.blur("soft", 5),
   svg.g { filter = "url(#soft)", box(14, 14, 56, 56, 20, WHITE) },

@@ -28,6 +28,11 @@ return {
   sign_up = sign("M4.5 15.5 L12 8 L19.5 15.5", 5.5),
   sign_down = sign("M4.5 8.5 L12 16 L19.5 8.5", 5.5),
   sign_pause = sign("M8.5 5.5 V18.5 M15.5 5.5 V18.5", 5),
+  -- A star as a sign, for a tab beside the others' signs.
+  sign_star = svg.sign(24, nil, { function(color, transform)
+    return svg.polygon { points = svg.star_points(12, 12.9, 5, 9.6, 4.4), fill = color, stroke = color,
+      stroke_width = 2, transform = transform }
+  end }),
 
   coin = svg.document { 32, 32,
     GOLD,

@@ -4,6 +4,7 @@
 
 #include "engine/app/Letterbox.h"
 #include "engine/render/GlWindow.h"
+#include "engine/render/Image.h"
 
 union SDL_Event;
 struct SDL_WindowEvent;
@@ -21,6 +22,9 @@ class Window {
 public:
     /// Throws a `NotSupportedError` fit to show to the user.
     Window(const std::string& title, WindowUse use);
+
+    /// What the desktop shows for the window in its title bar and task list. An empty image leaves the desktop's own.
+    void SetIcon(const Image& icon);
 
     /// Passes what has happened on to `InputFeed` and `Frame`. If nothing has, waits up to that long for it.
     void HandleEvents(double patience = 0);
