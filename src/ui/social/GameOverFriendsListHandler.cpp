@@ -300,7 +300,6 @@ void GameOverFriendsListHandler::FacebookClicked() {
         return;
     }
     // Refused, as while the age gate restricts the player or another log-in runs: nothing will ever answer.
-    HouseKeeper::SetFacebookPayoutActionToDefault();
     _facebookLoginRunning = false;
 }
 

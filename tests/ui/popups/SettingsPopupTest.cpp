@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "PopupFixture.h"
@@ -6,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Sprite.h"
+#include "run/keeper/HouseKeeper.h"
 #include "save/facades/OnboardingSave.h"
 #include "support/FreshProcess.h"
 #include "ui/UIScreens.h"
@@ -76,8 +79,9 @@ TEST(SettingsPopup, ShowsFewerRowsOnAShorterBackgroundBeforeTheTutorialIsDone) {
 }
 
 // A log-in that the social network refuses at once used to leave the row "connecting", its touch switched off, until
-// the popup was opened again.
-TEST(SettingsPopup, ARefusedLogInGoesBackToOfferingTheLogIn) {
+// the popup was opened again. Nor may it take the answer from a log-in that the game-over lists started and that
+// still runs: that is what the social network refuses for.
+TEST(SettingsPopup, ARefusedLogInGoesBackToOfferingTheLogInAndLeavesARunningOneItsAnswer) {
     InFreshProcess([] {
         ShippedPopups ui;
         AnswerTheAgeGate();
@@ -86,8 +90,12 @@ TEST(SettingsPopup, ARefusedLogInGoesBackToOfferingTheLogIn) {
         const Ref<SceneObject> row = Row(ui, "facebookLoginButton");
         ASSERT_TRUE(row && row->IsActive());
         const Ref<SettingsLogInFacebookButton> login = row->Get<SettingsLogInFacebookButton>();
+        std::vector<bool> runningOneHeard;
+        HouseKeeper::SetFacebookPayoutAction(Unowned([&](bool loggedIn) { runningOneHeard.push_back(loggedIn); }));
 
         login->OnClick();
+        HouseKeeper::TriggerActionForFacebookPayout(true);
+        EXPECT_EQ(runningOneHeard, std::vector<bool>{true});
         EXPECT_FALSE(login->isConnecting());
         EXPECT_FALSE(login->facebookLoginRunning());
         EXPECT_TRUE(row->Get<BoxCollider>()->Enabled());

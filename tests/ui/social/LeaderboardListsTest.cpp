@@ -12,6 +12,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetRoot.h"
+#include "run/keeper/HouseKeeper.h"
 #include "save/facades/AdsSave.h"
 #include "save/facades/PlayerSave.h"
 #include "save/facades/UserSave.h"
@@ -24,6 +25,7 @@
 #include "support/ScratchFolder.h"
 #include "support/TestScene.h"
 #include "ui/lists/ScrollView.h"
+#include "ui/social/GameOverFriendsListHandler.h"
 #include "ui/social/leaderboard/GameOverLeaderboardContent.h"
 #include "ui/social/leaderboard/GameOverLeaderboardHandler.h"
 #include "ui/social/login/FriendsLoginFBButton.h"
@@ -300,33 +302,52 @@ TEST(GameOverLeaderboardHandler, StaysEmptyUntilTheFriendsScoresArriveThenOffers
 }
 
 // The social network's log-in refuses here, as it does for a child or while another log-in runs: no answer follows.
-TEST(LeaderboardLogIn, ARefusedLogInPutsTheButtonBackAndEndsTheLogIn) {
-    const char* owners[] = {"tab", "reduced"};
+// A log-in that runs elsewhere, the one that it refuses for, still hears how it ends.
+TEST(LeaderboardLogIn, ARefusedLogInPutsTheButtonBackEndsTheLogInAndLeavesARunningOneItsAnswer) {
+    const char* owners[] = {"tab", "reduced", "strip"};
     for (const std::string owner : owners) {
         InFreshProcess([&] {
             Saved saved;
             TestScene scene;
             Ref<GameOverLeaderboardContent> tab;
             Ref<GameOverLeaderboardHandler> reduced;
+            Ref<GameOverFriendsListHandler> strip;
             Ref<SceneObject> list;
             if (owner == "tab") {
                 tab = SpawnOnStandardScreen<GameOverLeaderboardContent>(
                     scene, "Prefabs/Screens/Parts/GameOverLeaderboardContent");
                 list = Ref<SceneObject>(&tab->Owner().Node().Find(PROMOTION)->Owner());
-            } else {
+            } else if (owner == "reduced") {
                 reduced = SpawnOnStandardScreen<GameOverLeaderboardHandler>(
                     scene, "Prefabs/Screens/Parts/GameOverLeaderboard");
                 list = Ref<SceneObject>(&reduced->Owner());
+            } else {
+                strip = SpawnOnStandardScreen<GameOverFriendsListHandler>(scene,
+                                                                          "Prefabs/Screens/Parts/GameOverFriendsList");
             }
             scene.Step(2);
             if (reduced) {
                 reduced->ReloadFriends();  // It waits for the friends' scores, which a logged-out player never gets.
             }
+            std::vector<bool> runningOneHeard;
+            HouseKeeper::SetFacebookPayoutAction(Unowned([&](bool loggedIn) { runningOneHeard.push_back(loggedIn); }));
             const auto button = [&] { return list->GetInChildren<FriendsLoginFBButton>(Inactive::Include); };
-            ASSERT_TRUE(button()) << owner;
-            button()->ConnectClicked();
+            if (strip) {
+                strip->FacebookClicked();  // Its add-friends entry shows no log-in of its own.
+            } else {
+                ASSERT_TRUE(button()) << owner;
+                button()->ConnectClicked();
+            }
             scene.Step(2);
-            EXPECT_FALSE(tab ? tab->facebookLoginRunning() : reduced->facebookLoginRunning()) << owner;
+            EXPECT_FALSE(tab       ? tab->facebookLoginRunning()
+                         : reduced ? reduced->facebookLoginRunning()
+                                   : strip->facebookLoginRunning())
+                << owner;
+            HouseKeeper::TriggerActionForFacebookPayout(true);
+            EXPECT_EQ(runningOneHeard, std::vector<bool>{true}) << owner;
+            if (strip) {
+                return;
+            }
             ASSERT_TRUE(button()) << owner;
             EXPECT_TRUE(button()->Node().Find("LogIn")->Owner().ActiveSelf()) << owner;
             EXPECT_FALSE(button()->Node().Find("Connecting")->Owner().ActiveSelf()) << owner;

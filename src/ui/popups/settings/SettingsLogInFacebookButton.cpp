@@ -52,7 +52,6 @@ void SettingsLogInFacebookButton::OnClick() {
                             {this, &SettingsLogInFacebookButton::OnLoginResult})) {
         // Refused, as while the age gate restricts the player or another log-in runs: nothing will ever answer, so
         // the row goes straight back to offering the log-in.
-        HouseKeeper::SetFacebookPayoutActionToDefault();
         _facebookLoginRunning = false;
         ShowLogIn();
         return;

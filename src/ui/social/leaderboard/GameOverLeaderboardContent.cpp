@@ -343,7 +343,6 @@ void GameOverLeaderboardContent::FacebookClicked() {
     }
     // Refused, as while the age gate restricts the player or another log-in runs: nothing will ever answer. The
     // rebuild at the end of the frame puts the log-in button, which shows that it connects, back as it was.
-    HouseKeeper::SetFacebookPayoutActionToDefault();
     _facebookLoginRunning = false;
     CoroutineUtil::StartCoroutine(
         CoroutineUtil::ExecuteActionNextFrame({this, &GameOverLeaderboardContent::ReloadFriends}));

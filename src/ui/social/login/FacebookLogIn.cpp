@@ -7,9 +7,13 @@
 namespace zemlin {
 
 bool StartFacebookLogIn(Callback<bool> onStatus, Callback<bool> onResult) {
+    // The keeper's action may belong to a log-in that another list started and that still runs: a refused log-in
+    // hands it back, so that the running one still hears how it ends.
+    HouseKeeper::FacebookPayoutAction previous = HouseKeeper::delegateFacebookPayoutPopupAction();
     HouseKeeper::SetFacebookPayoutAction(std::move(onStatus));
     const Ref<SocialManager> social = SocialManager::instance();
     if (!social || !social->FacebookLogin(std::move(onResult))) {
+        HouseKeeper::SetFacebookPayoutAction(std::move(previous));
         return false;
     }
     if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
