@@ -183,13 +183,15 @@ float GameOverScreen::CalculateModelOffset(float aspect) {
 
 float GameOverScreen::GetScreenAspect() {
     const float width = static_cast<float>(Display::Width());
-    float height = static_cast<float>(Display::Height());
+    const float screenHeight = static_cast<float>(Display::Height());
+    float height = screenHeight;
     const Ref<UIScreenController> controller = UIScreenController::Instance();
     if (SafeArea::IsRestricted() && controller && controller->root) {
         const float rootHeight = static_cast<float>(controller->root->Height());
         if (rootHeight > 0) {
-            height -= std::round(SafeArea::OFFSET_TOP() / rootHeight * height);
-            height -= std::round(SafeArea::OFFSET_BOTTOM() / rootHeight * height);
+            // Both cut-outs are pixels of the whole screen.
+            height -= std::round(SafeArea::OFFSET_TOP() / rootHeight * screenHeight);
+            height -= std::round(SafeArea::OFFSET_BOTTOM() / rootHeight * screenHeight);
         }
     }
     return height > 0 ? width / height : 1;
@@ -635,9 +637,9 @@ void GameOverScreen::SetupBottomElements() {
     if (offered && _doubleUpPanel) {
         _doubleUpPanel->Owner().SetActive(true);
         _doubleUpShown = true;
+        // It shows what it pays, which is all that it shows under the minimum and after another tab was opened;
+        // otherwise the count-up drives it from here.
         _doubleUpPanel->Setup({payout, Callback<>{this, &GameOverScreen::WatchedDoubleCoinsVideo}});
-        // Under the minimum, and after another tab was opened, it shows what it pays; otherwise the count-up
-        // drives it.
     }
     if (isCharged && payout > 0 && !_hasDoubledCoinsThisRun) {
         AdTrackingSystemLogger::LogAttemptToShowButtonFlow(AdLocations::GAMEOVER_DOUBLE_COINS_VIDEOS, hasFill);

@@ -7,12 +7,15 @@
 #include "engine/assets/Resources.h"
 #include "engine/math/Geometry.h"
 #include "engine/platform/Folders.h"
+#include "engine/platform/SystemFacts.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Label.h"
+#include "foundation/GameHooks.h"
+#include "foundation/application/SafeArea.h"
 #include "meta/rewards/RewardManager.h"
 #include "presentation/character/CharacterModel.h"
 #include "run/stats/GameStats.h"
@@ -136,6 +139,19 @@ TEST(GameOverScreen, TheRunnerStandsBetweenTheScoreCardAndTheFriendsList) {
             EXPECT_GT(lowest, edge("TabArea/GameOverContent/FriendsList", true)) << width << "x" << height;
         });
     }
+}
+
+// A phone whose notch and home bar each take a tenth of its 960 pixels: the character's room is measured on the 768
+// pixels between them, each cut-out taken at the whole screen's height.
+TEST(GameOverScreen, MeasuresItsShapeBetweenTheCutOuts) {
+    InFreshProcess([] {
+        Display::SetSize(540, 960);
+        FinishedRun run;
+        SystemFacts::Current().platform = PlatformKind::iOS;
+        GameHooks::iosInsets = [] { return ScreenInsets{.top = 96, .bottom = 96, .screenHeight = 960}; };
+        ASSERT_TRUE(SafeArea::IsRestricted());
+        EXPECT_NEAR(GameOverScreen::GetScreenAspect(), 540.0f / 768.0f, 1e-4f);
+    });
 }
 
 TEST(GameOverScreen, OnlyAScoreAboveTheHighScoreIsCelebrated) {
