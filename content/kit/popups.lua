@@ -97,9 +97,10 @@ function popups.character_parts(texts)
   }
 end
 
--- What the normal and the super box can hold, in the order that their lists show it.
+-- What the normal and the super box can hold, in the order that their lists show it: the coins that most boxes give
+-- stand under the common heading, so that no heading ends the list with nothing under it.
 popups.JACKPOT_BOX_LINES = { { "Rare", "heading" }, { "Key" }, { "ScoreBooster" }, { "Trophies" }, { "Coins" },
-  { "Special", "heading" }, { "Headstarts" }, { "Boards" }, { "UpToCoins" }, { "Common", "heading" } }
+  { "Special", "heading" }, { "Headstarts" }, { "Boards" }, { "Common", "heading" }, { "UpToCoins" } }
 
 -- The fields of the lists of the boxes with a jackpot, the normal and the super box, which name the parts that
 -- `prize_parts` makes; `extra` adds a box's own.

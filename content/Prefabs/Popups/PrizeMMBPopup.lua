@@ -4,6 +4,6 @@ return popups.popup "PrizeMMBPopup" { height = 300,
     _subtitleLayout = ref("SubtitleRow", HorizontalLayout), _rareLabel = ref("Rare", Label), _keyLabel = ref("Key", Label),
     _commonLabel = ref("Common", Label), _scoreBoosterLabel = ref("ScoreBooster", Label),
     _upToBoardsLabel = ref("Boards", Label), _upToCoinsLabel = ref("UpToCoins", Label) },
-  popups.prize_parts { { "Rare", "heading" }, { "Key" }, { "ScoreBooster" }, { "Boards" }, { "UpToCoins" },
-    { "Common", "heading" } },
+  popups.prize_parts { { "Rare", "heading" }, { "Key" }, { "ScoreBooster" }, { "Boards" }, { "Common", "heading" },
+    { "UpToCoins" } },
 }
