@@ -167,7 +167,8 @@ private:
     void Init();
     void OnGameOverBottomElementsSetup(float modelOffset);
     /// Stands the game-over character between the score card and what the bottom of the result tab holds, lifted
-    /// by the screen's offset, and shrinks it where it would not fit.
+    /// by the screen's offset, and shrinks it where it would not fit. It moves and scales the parent of
+    /// `GameOverAnchor`, which the scene gives that anchor alone.
     void FitGameOverModel();
     Ref<SceneObject> _SetupModelAndActivateIt(CharacterId charId, int themeVersion, ModelScreen screen, bool cache);
     void SetupModelScreen(ModelScreenData& data, ModelScreen screen);
