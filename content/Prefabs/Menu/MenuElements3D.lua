@@ -32,6 +32,8 @@ return object "MenuElements3D" {
         layerMask = layer_mask("3DGUI"), depth = 11 },
     },
   },
+  -- The celebration's boxes and prizes come out in the middle of the screen, above the reward's text.
+  anchor "CelebrationPopupAnchor",
   -- The anchors' own places come from their fit to the device; their holder stands the models on the lower half.
   object "Anchors" { at = { 0, -120, 0 },
     anchor("CharacterAnchor", "CharacterAnchor"),
@@ -40,7 +42,6 @@ return object "MenuElements3D" {
     object "GameOverHolder" {
       anchor("GameOverAnchor", "GameOverAnchor"),
     },
-    anchor "CelebrationPopupAnchor",
     -- Higher, so that the high score's runner ends its run with its shoes above "tap to continue".
     object "RaisedAnchors" { at = { 0, TUTORIAL_RAISE, 0 },
       anchor("TutorialPopupAnchor", "TutorialPupupAnchor"),
