@@ -91,7 +91,7 @@ function popups.character_parts(texts)
       ui.sprite "Pointer" { sprite = "disc", color = bubble, size = { 14, 14 }, pin = "Right", at = { 6, -8 } },
       ui.label "Label" { style = "heading", effect = "None", text = texts.callout or "", size = { 164, 36 }, maxLines = 2 },
     },
-    ui.box "Center" { size = { 1, 1 }, pin = "TopLeft", at = { 100, -60 } },
+    ui.box "Center" { size = { 1, 1 }, pin = "TopLeft", at = { 91, -60 } },
     ui.button "Ok" { look = "primary", text = texts.ok or "OK", size = { 160, 46 }, pin = "Bottom", at = { -40, 22 },
       on_click = texts.on_ok },
   }

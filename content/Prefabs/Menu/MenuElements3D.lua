@@ -3,7 +3,7 @@
 -- anchors off while a popup is in front; popups that show a character of their own put it under the tutorial anchor,
 -- which stays on.
 
-local TUTORIAL_RAISE = 50  -- Units above the other anchors.
+local TUTORIAL_RAISE = 72  -- Units above the other anchors.
 
 local function anchor(name, kind)
   return object(name) { kind and UIScaleDown3dModels { anchorType = kind } or nil }
@@ -32,6 +32,8 @@ return object "MenuElements3D" {
         layerMask = layer_mask("3DGUI"), depth = 11 },
     },
   },
+  -- The celebration's boxes and prizes come out in the middle of the screen, above the reward's text.
+  anchor "CelebrationPopupAnchor",
   -- The anchors' own places come from their fit to the device; their holder stands the models on the lower half.
   object "Anchors" { at = { 0, -120, 0 },
     anchor("CharacterAnchor", "CharacterAnchor"),
@@ -40,8 +42,8 @@ return object "MenuElements3D" {
     object "GameOverHolder" {
       anchor("GameOverAnchor", "GameOverAnchor"),
     },
-    anchor "CelebrationPopupAnchor",
-    -- Higher, so that the high score's runner ends its run with its shoes above "tap to continue".
+    -- Higher, so that the high score's runner ends its run with its shoes above "tap to continue", and an unlocked
+    -- character or board stands clear of its name.
     object "RaisedAnchors" { at = { 0, TUTORIAL_RAISE, 0 },
       anchor("TutorialPopupAnchor", "TutorialPupupAnchor"),
     },

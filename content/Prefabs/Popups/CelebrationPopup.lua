@@ -46,6 +46,9 @@ return object "CelebrationPopup" { layer = "2DGUI",
     _mysteryBoxMultiplyButton = ref("MultiplyButton", MysteryBoxMultiplyButton),
     _multiplyRewardClip = "Music/Jingles/RewardShow",
     _stageCamera = ref("StageCamera", Camera), _stageDistance = STAGE_DISTANCE,
+    -- An unlocked character's name, a little lower than it would stand, clears the shoes of the menus' larger model
+    -- on tall phones and still stays above the hint.
+    _labelPositionCelebration = { 0, -170, -5 },
     rewardsTopRun = { C .. "TopRunMedal1", C .. "TopRunMedal2", C .. "TopRunMedal3", C .. "TopRunMedal4",
       C .. "TopRunRank" },
     rewardBronzeCan = C .. "CanBronze", rewardSilverCan = C .. "CanSilver", rewardGoldCan = C .. "CanGold",

@@ -2,5 +2,5 @@
 return popups.popup "TutorialEndGameMissionsPopup" { height = 360, on_close = call("TutorialEndGameMissionsPopup", "CloseClicked"),
   TutorialEndGameMissionPopup { _centerAnchor = ref "Center", _tutorialMultiLinesPrefab = popups.TUTORIAL_LINES, _calloutLabel = ref("Callout/Label", Label), _calloutSubtitle = ref("Subtitle", Label), _labelLayout = ref("Headline", VerticalLayout), _buttonText = ref("Ok/Face/Label", Label) },
   popups.character_parts { callout = "Well done!", ok = "Missions", on_ok = call("TutorialEndGameMissionsPopup", "OkClicked") },
-  ui.box "Headline" { size = { 1, 1 }, pin = "TopLeft", at = { 106, -68 }, VerticalLayout { alignment = "Down" }, ui.label "Subtitle" { style = "note", text = "", size = { 180, 16 }, maxLines = 1 } },
+  ui.box "Headline" { size = { 1, 1 }, pin = "TopLeft", at = { 91, -68 }, VerticalLayout { alignment = "Down" }, ui.label "Subtitle" { style = "note", text = "", size = { 150, 16 }, maxLines = 1 } },
 }

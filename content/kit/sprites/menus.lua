@@ -18,11 +18,14 @@ local function sign(d, width)
 end
 
 return {
+  -- The top bar tints this a dark grey over a grey button, so it reads by its shape alone: eight chunky teeth that
+  -- fill the square, and a hub cut through to the button behind.
   settings = outlined(32, 32,
-    svg.path { d = "M16 4 L19 7.5 L23.5 6.5 L24 11 L28 13 L26 17 L28 21 L24 22.5 L23.5 27 L19 26 L16 29.5 L13 26 "
-      .. "L8.5 27 L8 22.5 L4 21 L6 17 L4 13 L8 11 L8.5 6.5 L13 7.5 Z", fill = palette.white,
-      stroke = palette.shadow, stroke_width = 1.5 },
-    disc(16, 16.8, 4.5, palette.iron)),
+    svg.path { d = "M12.9 6.0 L12.8 1.8 L19.2 1.8 L19.1 6.0 L20.9 6.7 L23.8 3.8 L28.2 8.2 L25.3 11.1 L26.0 12.9 "
+      .. "L30.2 12.8 L30.2 19.2 L26.0 19.1 L25.3 20.9 L28.2 23.8 L23.8 28.2 L20.9 25.3 L19.1 26.0 L19.2 30.2 "
+      .. "L12.8 30.2 L12.9 26.0 L11.1 25.3 L8.2 28.2 L3.8 23.8 L6.7 20.9 L6.0 19.1 L1.8 19.2 L1.8 12.8 L6.0 12.9 "
+      .. "L6.7 11.1 L3.8 8.2 L8.2 3.8 L11.1 6.7 Z M16 11 A5 5 0 1 0 16 21 A5 5 0 1 0 16 11 Z",
+      fill = palette.white, fill_rule = "evenodd" }),
 
   gift = outlined(24, 24,
     svg.rect { x = 4, y = 10, width = 16, height = 11, rx = 1.5, fill = palette.white },

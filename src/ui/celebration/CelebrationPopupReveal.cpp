@@ -71,6 +71,16 @@ bool IsMedal(int rank) {
     return rank >= 1 && rank <= 4;
 }
 
+bool IsAwardTier(AwardTierType tier) {
+    return tier >= AwardTierType::Bronze && tier <= AwardTierType::Diamond;
+}
+
+// An award of no known tier shows the plain coin in place of a can; it takes a coin's poses, since at a can's size it
+// would fill the screen.
+bool ShowsAwardCan(const CelebrationReward& reward) {
+    return reward.CelebrationRewardOrigin == Origin::Award && IsAwardTier(reward.awardTierType);
+}
+
 bool IsModelOrigin(Origin origin) {
     return origin == Origin::CharacterUnlock || origin == Origin::BoardUnlock || origin == Origin::NewHighScore;
 }
@@ -311,7 +321,7 @@ Routine CelebrationPopup::_ShowReward(int index) {
                 node.SetLocalScale(_rewardStartScale);
                 node.SetLocalEuler(IsMedal(reward->rank) ? _rewardStartRotationTopRunMedal
                                                          : _rewardStartRotationTopRunRank);
-            } else if (origin == Origin::Award) {
+            } else if (ShowsAwardCan(*reward)) {
                 node.SetLocalScale(_rewardStartScaleCans);
                 node.SetLocalPosition(_rewardStartPositionCans);
                 node.SetLocalEuler(_rewardStartRotationCans);
@@ -446,14 +456,16 @@ void CelebrationPopup::ShowPrize(const CelebrationReward& reward) {
 Routine CelebrationPopup::GrowPrize(Shared<CelebrationReward> reward, Ref<SceneObject> prize, bool jackpot) {
     const Ref<Transform> node(&prize->Node());
     const Origin origin = reward->CelebrationRewardOrigin;
-    if (reward->rewardType != CelebrationRewardType::coins) {
+    const bool can = ShowsAwardCan(*reward);
+    const bool coin = reward->rewardType == CelebrationRewardType::coins || (origin == Origin::Award && !can);
+    if (!coin) {
         if (origin == Origin::TopRun && !IsMedal(reward->rank)) {
             StartRoutine(ScaleSceneObject(node, 0.3f, _rewardEndScaleTopRunRank));
             StartRoutine(MoveSceneObject(node, 0.5f, _rewardEndPositionTopRunRank));
         } else if (origin == Origin::TopRun) {
             StartRoutine(ScaleSceneObject(node, 1.5f, _rewardEndScaleTopRunRank));
             StartRoutine(MoveSceneObject(node, 1.5f, _rewardEndPositionTopRunMedal));
-        } else if (origin == Origin::Award) {
+        } else if (can) {
             StartRoutine(ScaleSceneObject(node, 2, _rewardEndScaleCan));
             StartRoutine(MoveSceneObject(node, 2, _rewardEndPositionCan));
         } else if (reward->rewardType == CelebrationRewardType::token) {
@@ -478,7 +490,7 @@ Routine CelebrationPopup::GrowPrize(Shared<CelebrationReward> reward, Ref<SceneO
             StartRoutine(StartIdleAnimationFor(node, _rewardEndPositionTopRunMedal));
         } else if (origin == Origin::TopRun) {
             StartRoutine(StartIdleAnimationFor(node, _rewardEndPositionTopRunRank));
-        } else if (origin == Origin::Award) {
+        } else if (can) {
             StartRoutine(RotateSceneObject(node, 2, {0, 1440, 0}));
         } else {
             StartRoutine(RotateSceneObject(node, 4, {0, 1500, 0}));

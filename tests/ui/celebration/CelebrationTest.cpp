@@ -413,6 +413,37 @@ TEST(CelebrationPopupTemplate, StacksOpenOverSkipOverContinueWithSkipOn) {
     });
 }
 
+// The boxes and prizes come out where the menus' celebration anchor stands. Below the middle of the screen the prize
+// in front would sit on the reward's text, which the popup lays 110 units under the middle.
+TEST(CelebrationPopupTemplate, StandsThePrizeInFrontAboveItsText) {
+    InFreshProcess([] {
+        TestScene scene;
+        StartGame();
+        const Ref<SceneObject> menus = scene.Spawn<SceneObject>("Prefabs/Menu/MenuElements3D");
+        // Wherever the menus hold it.
+        const auto find = [](const auto& self, Transform& node) -> Transform* {
+            if (node.Owner().Name() == "CelebrationPopupAnchor") {
+                return &node;
+            }
+            for (Transform* child : node.Children()) {
+                if (Transform* found = self(self, *child)) {
+                    return found;
+                }
+            }
+            return nullptr;
+        };
+        const Transform* anchor = find(find, menus->Node());
+        ASSERT_NE(anchor, nullptr);
+        const Ref<CelebrationPopup> popup =
+            Resources::Load<SceneObject>("Prefabs/Popups/CelebrationPopup")->Get<CelebrationPopup>();
+        ASSERT_TRUE(popup);
+        static constexpr float PRIZE_HALF_HEIGHT = 35;  // Units: a can or a coin at its full size.
+        static constexpr float TEXT_HALF_HEIGHT = 55;   // Units: the award's three lines.
+        const float prizeBottom = anchor->Position().y + CelebrationPopup::FIRST_SLOT_POSITION.y - PRIZE_HALF_HEIGHT;
+        EXPECT_GT(prizeBottom, popup->_labelPosition.y + TEXT_HALF_HEIGHT);
+    });
+}
+
 TEST(BragCelebrationHandler, ShowsTheScoreAloneToAPlayerWithoutFriendsOnline) {
     InFreshProcess([] {
         TestScene scene;

@@ -19,7 +19,8 @@ namespace zemlin::drive {
 namespace {
 
 /// `ORIGIN` queues a box of that origin, rolled as the game rolls one; `ORIGIN:TYPE:AMOUNT` queues a plain prize,
-/// such as `WeeklyChallengeNormal:coins:500`.
+/// such as `WeeklyChallengeNormal:coins:500`, and `ORIGIN:TYPE:AMOUNT:TIER` one of an award's tiers, as the awards
+/// screen collects it: `Award:keys:5:Gold`.
 void QueueReward(const std::string& argument) {
     const std::vector<std::string> parts = Text::Split(argument, ':');
     const std::optional<CelebrationRewardOrigin> origin =
@@ -31,16 +32,20 @@ void QueueReward(const std::string& argument) {
         RewardManager::AddRewardToUnlock(*origin, ObtainableItemSource::None, "", std::nullopt);
         return;
     }
+    const bool plain = parts.size() == 3 || parts.size() == 4;
     const std::optional<CelebrationRewardType> type =
-        parts.size() == 3 ? TryParseEnum<CelebrationRewardType>(parts[1], true) : std::nullopt;
-    const std::optional<int> amount = parts.size() == 3 ? TryParseNumber<int>(parts[2]) : std::nullopt;
-    if (!type || !amount) {
-        throw ScriptFailure("A prize is ORIGIN:TYPE:AMOUNT, not '" + argument + "'.");
+        plain ? TryParseEnum<CelebrationRewardType>(parts[1], true) : std::nullopt;
+    const std::optional<int> amount = plain ? TryParseNumber<int>(parts[2]) : std::nullopt;
+    const std::optional<AwardTierType> tier =
+        parts.size() == 4 ? TryParseEnum<AwardTierType>(parts[3], true) : AwardTierType::None;
+    if (!type || !amount || !tier) {
+        throw ScriptFailure("A prize is ORIGIN:TYPE:AMOUNT or ORIGIN:TYPE:AMOUNT:TIER, not '" + argument + "'.");
     }
     auto reward = MakeShared<CelebrationReward>();
     reward->CelebrationRewardOrigin = *origin;
     reward->rewardType = *type;
     reward->amount = *amount;
+    reward->awardTierType = *tier;
     RewardManager::AddRewardToUnlock(reward);
 }
 

@@ -1,5 +1,5 @@
 -- The three lines of the first-time popups: a title over a smaller subtitle, three times, stacked down from the top.
-local WIDTH = 170
+local WIDTH = 150  -- Units: the character stands to the right of this.
 
 local function line(index)
   return ui.box("Line" .. index) { size = { WIDTH, 44 },
