@@ -42,7 +42,9 @@ private:
 
     void SaveIfDirty();
     void NoteMissingFile(const std::exception& error) const;
-    void RecoverFromOldCopy();
+    /// Takes the copy that the last save replaced, if it verifies; otherwise deletes the file. Answers whether it took
+    /// it.
+    bool RecoverFromOldCopy();
     bool TryAdopt(ByteView document);
     void SetAside() const;
 
