@@ -24,7 +24,7 @@ using testing::HasSubstr;
 constexpr const char* MAKE_PROGRESS = "until state == MenuState within 30\ndo buy hoverboard\nwait 1\nkill\n";
 constexpr const char* SHOW_PURSE = "until state == MenuState within 30\nprint coins\nprint keys\nprint high-score\n";
 /// Saves as often as a player would: a purchase, a pause, a run and its game over.
-[[maybe_unused]] constexpr const char* PLAY =
+constexpr const char* PLAY =
     "until state == MenuState within 30\ndo buy hoverboard\nsuspend\nresume\ndo close-popups\nplay\n"
     "until alive == false within 60\nwait 6\n";
 constexpr const char* PROGRESS_FILE = "Save/cloud";
@@ -133,6 +133,69 @@ TEST(DamagedFiles, AFileFilledWithGarbageIsNoObstacle) {
 
 TEST(DamagedFiles, ARemovedFileIsNoObstacle) {
     ExpectEachFileSurvives([](const std::string& path) { Files::Delete(path); });
+}
+
+/// Runs a shell script as the root of user and mount namespaces of its own, so that it can mount file systems that
+/// vanish with it. Absent where this machine allows no such namespaces.
+std::optional<ProgramOutcome> WithMountsOfItsOwn(const std::string& script, const std::vector<std::string>& arguments) {
+    constexpr const char* UNSHARE = "/usr/bin/unshare";
+    if (!Files::Exists(UNSHARE) || ChildProgram({UNSHARE, {"-rm", "true"}}).Wait().status != 0) {
+        return std::nullopt;
+    }
+    std::vector<std::string> words = {"-rm", "sh", "-c", script, "sh"};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    return ChildProgram({UNSHARE, words}).Wait();
+}
+
+/// Over a small disk of its own: the data folder of the progress, made unwritable by `$spoil` and writable again by
+/// `$mend`, between which the game plays as a player would. Then it starts once more.
+constexpr const char* PLAY_ON_A_SPOILT_DISK = R"(set -u
+data=$1 progress=$2 drive=$3 play=$4 show=$5
+mount -t tmpfs -o size=32m tmpfs "$data" || exit 90
+cp -a "$progress"/. "$data"/
+eval "$6"
+"$drive" "$play" --data-dir "$data"
+echo "played=$?"
+eval "$7"
+"$drive" "$show" --data-dir "$data"
+echo "shown=$?"
+)";
+
+TEST(UnwritableDisk, IsLoggedAndLosesNothingSaved) {
+    const struct {
+        const char *disk, *spoil, *mend;
+        int played;
+        const char* logged;
+    } cases[] = {
+        {"full", R"(head -c 64m /dev/zero >"$data/filler" 2>/dev/null; true)", R"(rm "$data/filler")", 0,
+         "Error while saving data: "},
+        {"read-only", R"(mount -o remount,ro "$data")", R"(mount -o remount,rw "$data")", 1,
+         "Cannot write to the data folder"},
+        {"read-only under the saves",
+         R"(mount --bind "$data/Save" "$data/Save" && mount -o remount,ro,bind "$data/Save")", R"(umount "$data/Save")",
+         0, "Error while saving data: "},
+    };
+    const Progress& progress = SharedProgress();
+    const ScratchFolder scripts;
+    Files::WriteText(scripts / "play", PLAY);
+    Files::WriteText(scripts / "show", SHOW_PURSE);
+    const ScratchFolder intact;
+    progress.CopyTo(intact.Path());
+    const std::string saved = PurseAfterStartingOver(intact.Path());
+
+    for (const auto& [disk, spoil, mend, played, logged] : cases) {
+        const ScratchFolder data;
+        const ScratchFolder copy;
+        progress.CopyTo(copy / "data");
+        const std::optional<ProgramOutcome> outcome =
+            WithMountsOfItsOwn(PLAY_ON_A_SPOILT_DISK, {data.Path(), copy / "data", Folders::Program() + "/zemlin-drive",
+                                                       scripts / "play", scripts / "show", spoil, mend});
+        if (!outcome) {
+            GTEST_SKIP() << "This machine lets no process mount a file system of its own.";
+        }
+        EXPECT_EQ(outcome->output, fmt::format("played={}\n{}shown=0\n", played, saved)) << disk << outcome->errors;
+        EXPECT_THAT(outcome->errors, HasSubstr(logged)) << disk;
+    }
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int SHORT_FORM_KILLS = 4;  ///< The long form sets KILLS, to 500.
+constexpr int SHORT_FORM_KILLS = 4;  ///< scripts/long-tests sets KILLS to 500.
 /// Milliseconds from the launch to the kill, at most. A start takes about half a second and the script plays for
 /// several, so kills fall on start-up, the menus, runs, game over and purchases alike.
 constexpr int LONGEST_LIFE_MS = 3000;

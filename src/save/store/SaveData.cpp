@@ -118,6 +118,9 @@ void SaveDataCore::SetAside() const {
 }
 
 void SaveDataCore::Delete() const {
+    if (!Files::Exists(_path)) {
+        return;  // A folder that can't be written to refuses even the removal of nothing.
+    }
     try {
         Files::Delete(_path);
     } catch (const IoError& error) {
