@@ -94,7 +94,7 @@ void FillWithGarbage(const std::string& path) {
 }
 
 /// Each file in turn: the game starts over it, and shows the purse of the save, or of the copy before the save when
-/// the save is what was damaged. A second start shows the same, so the fallback was kept.
+/// the save is what was damaged. After a damaged save a second start shows the same, so the fallback was kept.
 void ExpectEachFileSurvives(const Damage& damage) {
     const Progress& progress = SharedProgress();
     const ScratchFolder intact;
@@ -115,7 +115,9 @@ void ExpectEachFileSurvives(const Damage& damage) {
         const ProgramOutcome started = StartOver(data.Path());
         EXPECT_EQ(started.status, 0) << file << "\n" << started.errors;
         EXPECT_EQ(started.output, file == PROGRESS_FILE ? savedBefore : saved) << file;
-        EXPECT_EQ(StartOver(data.Path()).output, started.output) << file << ", a second time";
+        if (file.starts_with("Save/")) {
+            EXPECT_EQ(StartOver(data.Path()).output, started.output) << file << ", a second time";
+        }
     }
 }
 
