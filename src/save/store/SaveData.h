@@ -42,8 +42,7 @@ private:
 
     void SaveIfDirty();
     void NoteMissingFile(const std::exception& error) const;
-    /// Takes the copy that the last save replaced, if it verifies; otherwise deletes the file. Answers whether it took
-    /// it.
+    /// Takes the copy that the last save replaced if it verifies, else deletes the file; true if the record took it.
     bool RecoverFromOldCopy();
     bool TryAdopt(ByteView document);
     void SetAside() const;
