@@ -80,11 +80,19 @@ TEST_F(SaveStore, WithNoGoodCopyItStartsAfreshAndAHandlerMayUseTheFacades) {
     EXPECT_EQ(changed.Count(), 2);  // Binding the account, and the one `Init`.
 }
 
-TEST_F(SaveStore, AMissingFileStaysMissing) {
+TEST_F(SaveStore, AMissingFileGivesWayToTheCopyBeforeIt) {
     FileUtil::SafeSave(PathOf("cloud_old"), RecordWithCoins(900));
     SaveManager::Init();
+    EXPECT_EQ(InventorySave::coins(), 900);
+    EXPECT_EQ(CoinsIn("cloud"), 900);
+    EXPECT_EQ(corrupted.Count(), 1);
+}
+
+TEST_F(SaveStore, AMissingFileWithNoCopyBeforeItStartsAfresh) {
+    Files::WriteText(PathOf("cloud_old"), "garbage");
+    SaveManager::Init();
     EXPECT_EQ(InventorySave::coins(), 0);
-    EXPECT_EQ(corrupted.Count(), 0);
+    EXPECT_EQ(InventorySave::keys(), 5);
 }
 
 TEST_F(SaveStore, ARecordThatDoesNotFitIsSetAside) {

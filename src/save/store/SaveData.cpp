@@ -53,6 +53,11 @@ SaveDataCore::LoadResult SaveDataCore::Load() {
     try {
         return TryAdopt(FileUtil::Load(_path, SECRET)) ? LoadResult::Loaded : LoadResult::Corrupt;
     } catch (const FileNotFoundError& error) {
+        // A save never takes the current copy away, so something else has: the copy before it is the player's.
+        if (RecoverFromOldCopy()) {
+            ReportLoadError(error);
+            return LoadResult::Corrupt;
+        }
         NoteMissingFile(error);
         return LoadResult::Missing;
     } catch (const IoError& error) {
@@ -71,13 +76,13 @@ void SaveDataCore::NoteMissingFile(const std::exception& error) const {
     }
 }
 
-void SaveDataCore::RecoverFromOldCopy() {
+bool SaveDataCore::RecoverFromOldCopy() {
     const std::string oldPath = _path + FileUtil::OLD_SUFFIX;
     const std::optional<Bytes> document =
         Files::Exists(oldPath) ? FileUtil::TryLoadFile(oldPath, AsBytes(SECRET)) : std::nullopt;
     if (!document) {
         Delete();
-        return;
+        return false;
     }
     // At once, not at the next save: if the game were killed before that, it would find no file and start afresh.
     try {
@@ -85,7 +90,7 @@ void SaveDataCore::RecoverFromOldCopy() {
     } catch (const IoError& error) {
         QuexDebug::LogException(error);
     }
-    TryAdopt(*document);
+    return TryAdopt(*document);
 }
 
 bool SaveDataCore::TryAdopt(ByteView document) {
@@ -113,6 +118,9 @@ void SaveDataCore::SetAside() const {
 }
 
 void SaveDataCore::Delete() const {
+    if (!Files::Exists(_path)) {
+        return;  // A folder that can't be written to refuses even the removal of nothing.
+    }
     try {
         Files::Delete(_path);
     } catch (const IoError& error) {

@@ -42,7 +42,8 @@ private:
 
     void SaveIfDirty();
     void NoteMissingFile(const std::exception& error) const;
-    void RecoverFromOldCopy();
+    /// Takes the copy that the last save replaced if it verifies, else deletes the file; true if the record took it.
+    bool RecoverFromOldCopy();
     bool TryAdopt(ByteView document);
     void SetAside() const;
 

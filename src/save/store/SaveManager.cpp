@@ -227,8 +227,13 @@ void StartAfresh() {
     SaveManager::saveGameChanged.Raise();
 }
 
+/// The copy before the current one too, which a start would otherwise fall back to.
 void DeleteCopies(const std::string& path) {
-    for (const std::string& file : FileUtil::GetFilesForPath(path, /*slotsOnly=*/false)) {
+    std::vector<std::string> files = FileUtil::GetFilesForPath(path, /*slotsOnly=*/false);
+    if (const std::string old = path + FileUtil::OLD_SUFFIX; Files::Exists(old)) {
+        files.push_back(old);
+    }
+    for (const std::string& file : files) {
         Files::Delete(file);
         QuexDebug::Log("File deleted: " + Paths::Full(file));
     }

@@ -5,10 +5,15 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "data/catalogues/UpgradeType.h"
 #include "drive/Vocabulary.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/codecs/Digest.h"
+#include "engine/runtime/text/Encodings.h"
 #include "engine/runtime/text/Text.h"
 #include "save/facades/InventorySave.h"
 #include "save/facades/PlayerSave.h"
+#include "save/purchase/PurchaseHandler.h"
 #include "save/store/SaveGame.h"
 #include "save/store/SaveManager.h"
 #include "storage/mapper/TarvoJson.h"
@@ -123,6 +128,40 @@ const Teach KEYS(Probe{"keys", [] { return Purse<&InventorySave::keys>("keys"); 
 const Teach HIGH_SCORE(Probe{"high-score", [] { return Purse<&PlayerSave::highScore>("highScore"); }});
 const Teach LOCAL(ProbeFamily{"save.local.", [](const std::string& field) { return ReadField(RECORDS[0], field); }});
 const Teach CLOUD(ProbeFamily{"save.cloud.", [](const std::string& field) { return ReadField(RECORDS[1], field); }});
+
+/// The player's own file of progress as it lies on the disk, by its digest: "none" while there is none.
+std::string DigestOfCloudFile() {
+    const std::string path = SaveManager::GetCloudFileFullPath();
+    try {
+        return EncodeHex(Digest::Of(DigestKind::Sha1, Files::Read(path)), HexCase::Lower);
+    } catch (const FileNotFoundError&) {
+        return "none";
+    }
+}
+
+/// One line for each save that the store finishes, so that whoever stops the game knows what the disk holds.
+void ReportSave() {
+    fmt::print("saved coins={} unrewarded-coins={} keys={} high-score={} pending-rewards={} file={}\n",
+               InventorySave::coins(), InventorySave::unrewardedCoins(), InventorySave::keys(), PlayerSave::highScore(),
+               InventorySave::pendingRewards().size(), DigestOfCloudFile());
+    std::fflush(stdout);
+}
+
+Action ReadWatchSaves(Words&) {
+    return [](Driver&) { SaveManager::saveComplete.Add(&ReportSave); };
+}
+
+/// As a shop's buy button does: one more tier of an upgrade, or one more of a consumable, if the purse allows.
+void Buy(const std::string& name) {
+    const std::optional<UpgradeType> upgrade = TryParseEnum<UpgradeType>(name, true);
+    if (!upgrade) {
+        throw ScriptFailure("There is no upgrade '" + name + "'.");
+    }
+    PurchaseHandler::Instance().PurchaseUpgrade(*upgrade, {}, {});
+}
+
+const Teach WATCH_SAVES(Command{"watch-saves", "", &ReadWatchSaves});
+const Teach BUY(Deed{"buy", &Buy});
 
 const Teach SAVE(SetUpOption{"--save", "RECORD.FIELD=JSON", "Changes a saved field before the start: cloud.coins=500",
                              &EditRecord});
