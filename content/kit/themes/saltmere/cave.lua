@@ -12,9 +12,7 @@ cave.LENGTH = 180
 local HALF_WIDTH = 46
 local SPRING = 34
 local CROWN = 70
-local LINING = 1.5
-local CLIFF = 96 -- The cliff's top over the tunnel.
-local HIDDEN_STEPS = 8
+local CLIFF = 96 -- The cliff's top over the tunnel, hidden behind the portals' faces.
 
 cave.STYLES = {
   -- Pale sandstone with oak props and warm lanterns.
@@ -35,17 +33,25 @@ local function style_of(name)
   return cave.STYLES[name] or error("There is no cave '" .. tostring(name) .. "'.")
 end
 
--- The cliff in cross-section, hollowed where the cut runs through it: steep sides, a shoulder and a rounded top.
-local function cliff_outline()
-  local outer = HALF_WIDTH + LINING
-  local points = {
-    { structures.SIDE, structures.GROUND }, { 112, 40 }, { 100, 70 }, { 70, CLIFF - 6 }, { 30, CLIFF }, { -34, CLIFF },
-    { -74, CLIFF - 8 }, { -104, 64 }, { -116, 30 }, { -structures.SIDE, structures.GROUND },
-    { -outer, structures.GROUND },
-  }
-  structures.ellipse(0, SPRING, outer, CROWN + LINING - SPRING, 180, 0, HIDDEN_STEPS, points)
-  points[#points + 1] = { outer, structures.GROUND }
+-- The rock inside the cut, from the foot of the left wall over the crown to the foot of the right one. Its back and
+-- the cliff over it are left out: the track never sees them, and a flight over the cut looks down into it instead of at a
+-- slab of rock.
+local function vault_face()
+  local points = { { -HALF_WIDTH, structures.GROUND } }
+  structures.ellipse(0, SPRING, HALF_WIDTH, CROWN - SPRING, 180, 0, 12, points)
+  points[#points + 1] = { HALF_WIDTH, structures.GROUND }
   return points
+end
+
+-- The cliff's steep sides, out beyond the cut's walls, and its shoulders in to the cut's edge.
+local function cliff_sides(style, length)
+  local function side(points)
+    return structures.sheet(points, length, style.cliff, style.cliff_top, CLIFF)
+  end
+  return {
+    side { { structures.SIDE, structures.GROUND }, { 112, 40 }, { 100, 70 }, { HALF_WIDTH, 70 } },
+    side { { -HALF_WIDTH, 64 }, { -104, 64 }, { -116, 30 }, { -structures.SIDE, structures.GROUND } },
+  }
 end
 
 -- A timber frame across the cut: two posts, a cap beam and two knee braces, with a lantern hung on each side.
@@ -70,13 +76,8 @@ function cave.piece(name)
   local style = style_of(name)
   local length = cave.LENGTH
   local parts = {
-    shapes.extrusion {
-      outline = structures.vault(HALF_WIDTH, SPRING, CROWN, LINING, HIDDEN_STEPS), depth = length,
-      at = { 0, 0, length / 2 }, color = style.rock, top = style.rock_top,
-    },
-    shapes.extrusion {
-      outline = cliff_outline(), depth = length, at = { 0, 0, length / 2 }, color = style.cliff, top = style.cliff_top,
-    },
+    structures.sheet(vault_face(), length, style.rock, style.rock_top, CROWN),
+    cliff_sides(style, length),
     structures.along(prop_frame(style), 22.5, 45, 4),
     shapes.group {
       mirror = "x",

@@ -45,6 +45,26 @@ function structures.vault(half_width, spring, crown, thickness, outer_steps)
   return points
 end
 
+-- A surface swept `length` along z from z = 0 through the points of a cross-section, each leg a quad facing to the right
+-- of the way that the points run, and shaded from `color` at the ground to `top` at `height`. A vault drawn so, with no
+-- back, shows its inside to the runner and lets a camera above it look in.
+function structures.sheet(points, length, color, top, height)
+  local parts = {}
+  local function shade(y)
+    return palette.mix(color, top, math.max(0, math.min(1, (y - structures.GROUND) / (height - structures.GROUND))))
+  end
+  for index = 1, #points - 1 do
+    local from, to = points[index], points[index + 1]
+    local dx, dy = to[1] - from[1], to[2] - from[2]
+    -- The quad's own height runs back along the leg, so its `top` is the shade where the leg starts.
+    parts[index] = shapes.quad {
+      size = { length, math.sqrt(dx * dx + dy * dy) }, turn = { math.deg(math.atan(-dx, -dy)), 90, 0 },
+      at = { (from[1] + to[1]) / 2, (from[2] + to[2]) / 2, length / 2 }, color = shade(to[2]), top = shade(from[2]),
+    }
+  end
+  return parts
+end
+
 -- Ground beside the track on both sides, from its edge out to SIDE, for `length` from z = 0. Only its top is ever seen:
 -- the track's ground covers its inner edge, and the camera never looks at its outer one.
 function structures.side_ground(length, color, top)
