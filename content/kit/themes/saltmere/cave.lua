@@ -12,6 +12,8 @@ cave.LENGTH = 180
 local HALF_WIDTH = 46
 local SPRING = 34
 local CROWN = 70
+local BOARDWALK = 2.6 -- The boardwalk's top, where the walls' feet are.
+local FOOT = 6 -- How far up the wall the shade at its foot fades out.
 local CLIFF = 96 -- The cliff's top over the tunnel, hidden behind the portals' faces.
 
 cave.STYLES = {
@@ -37,9 +39,11 @@ end
 -- the cliff over it are left out: the track never sees them, and a flight over the cut looks down into it instead of at a
 -- slab of rock.
 local function vault_face()
-  local points = { { -HALF_WIDTH, structures.GROUND } }
+  local points = { { -HALF_WIDTH, structures.GROUND }, { -HALF_WIDTH, BOARDWALK }, { -HALF_WIDTH, BOARDWALK + FOOT } }
   structures.ellipse(0, SPRING, HALF_WIDTH, CROWN - SPRING, 180, 0, 12, points)
-  points[#points + 1] = { HALF_WIDTH, structures.GROUND }
+  for _, y in ipairs { BOARDWALK + FOOT, BOARDWALK, structures.GROUND } do
+    points[#points + 1] = { HALF_WIDTH, y }
+  end
   return points
 end
 
@@ -76,7 +80,7 @@ function cave.piece(name)
   local style = style_of(name)
   local length = cave.LENGTH
   local parts = {
-    structures.sheet(vault_face(), length, style.rock, style.rock_top, CROWN),
+    structures.sheet(vault_face(), length, style.rock, style.rock_top, CROWN, BOARDWALK),
     cliff_sides(style, length),
     structures.along(prop_frame(style), 22.5, 45, 4),
     shapes.group {
@@ -84,8 +88,9 @@ function cave.piece(name)
       -- The boardwalk beside the track: its top and its edge towards the track.
       shapes.quad {
         size = { HALF_WIDTH - structures.EDGE, length }, turn = { 90, 0, 0 },
-        at = { (HALF_WIDTH + structures.EDGE) / 2, 2.6, length / 2 }, color = style.walk,
+        at = { (HALF_WIDTH + structures.EDGE) / 2, BOARDWALK, length / 2 }, color = style.walk,
       },
+      structures.foot(HALF_WIDTH, BOARDWALK, length, style.walk),
       shapes.quad {
         size = { length, 2 }, turn = { 0, 90, 0 }, at = { structures.EDGE, 1.6, length / 2 },
         color = palette.darker(style.walk, 0.15),

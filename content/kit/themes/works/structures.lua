@@ -46,12 +46,14 @@ function structures.vault(half_width, spring, crown, thickness, outer_steps)
 end
 
 -- A surface swept `length` along z from z = 0 through the points of a cross-section, each leg a quad facing to the right
--- of the way that the points run, and shaded from `color` at the ground to `top` at `height`. A vault drawn so, with no
--- back, shows its inside to the runner and lets a camera above it look in.
-function structures.sheet(points, length, color, top, height)
+-- of the way that the points run, and shaded from `color` at the ground to `top` at `height`; points at or under `foot`
+-- are darker still, as the foot of a wall is. A vault drawn so, with no back, shows its inside to the runner and lets a
+-- camera above it look in.
+function structures.sheet(points, length, color, top, height, foot)
   local parts = {}
   local function shade(y)
-    return palette.mix(color, top, math.max(0, math.min(1, (y - structures.GROUND) / (height - structures.GROUND))))
+    local shade = palette.mix(color, top, math.max(0, math.min(1, (y - structures.GROUND) / (height - structures.GROUND))))
+    return foot and y <= foot and palette.darker(shade, structures.FOOT_SHADE) or shade
   end
   for index = 1, #points - 1 do
     local from, to = points[index], points[index + 1]
@@ -75,6 +77,21 @@ function structures.side_ground(length, color, top)
       size = { width, length }, turn = { 90, 0, 0 }, at = { structures.EDGE + width / 2, structures.GROUND, length / 2 },
       color = top or color, cut = { 15, 0, 0 },
     },
+  }
+end
+
+-- How much darker the foot of a wall is, and the ground beside it, than the rest: baked shade reaches only the vertices
+-- of what meets there, which lie too far apart to show it.
+structures.FOOT_SHADE = 0.3
+structures.FOOT_WIDTH = 3 -- Units of ground along a wall's foot that darken, fading outwards.
+
+-- A strip of ground along a wall's foot, `length` along z from z = 0: its wall side at x = `wall`, at height `y`, with
+-- the track towards smaller x; dark at the wall and `color`, the ground's own, at its other edge.
+function structures.foot(wall, y, length, color)
+  return shapes.quad {
+    size = { length, structures.FOOT_WIDTH }, turn = { 90, 90, 0 },
+    at = { wall - structures.FOOT_WIDTH / 2, y + 0.02, length / 2 },
+    color = color, top = palette.darker(color, structures.FOOT_SHADE),
   }
 end
 

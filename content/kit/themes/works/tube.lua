@@ -11,6 +11,8 @@ tube.LENGTH = 180
 local HALF_WIDTH = 44 -- The inner faces of the walls, clear of the track's edges at 30 by a walkway.
 local SPRING = 40 -- Where the walls start to curve in.
 local CROWN = 70 -- The top of the vault inside.
+local WALKWAY = 3.6 -- The walkway's top, where the walls' feet are.
+local FOOT = 6 -- How far up the wall the shade at its foot fades out.
 -- The top of the hill over it, a little above the vault.
 local HILL = 78
 -- The back of the vault lies inside the hill and is never seen from the track, so the piece leaves the vault's back and
@@ -42,9 +44,11 @@ end
 
 -- The inside of the vault, from the foot of the left wall over the crown to the foot of the right one.
 local function vault_face()
-  local points = { { -HALF_WIDTH, structures.GROUND } }
+  local points = { { -HALF_WIDTH, structures.GROUND }, { -HALF_WIDTH, WALKWAY }, { -HALF_WIDTH, WALKWAY + FOOT } }
   structures.ellipse(0, SPRING, HALF_WIDTH, CROWN - SPRING, 180, 0, 12, points)
-  points[#points + 1] = { HALF_WIDTH, structures.GROUND }
+  for _, y in ipairs { WALKWAY + FOOT, WALKWAY, structures.GROUND } do
+    points[#points + 1] = { HALF_WIDTH, y }
+  end
   return points
 end
 
@@ -78,7 +82,7 @@ function tube.piece(name)
   -- Only their faces towards the track are drawn: the walls hide the rest.
   local lamp = shapes.quad { size = { 5, 2.4 }, turn = { 0, 90, 0 }, color = style.lamp, glows = true }
   local parts = {
-    structures.sheet(vault_face(), length, style.lining, style.lining_top, CROWN),
+    structures.sheet(vault_face(), length, style.lining, style.lining_top, CROWN, WALKWAY),
     hill_flanks(length),
     -- Ribs of the vault, every 60.
     structures.along(shapes.extrusion {
@@ -90,8 +94,9 @@ function tube.piece(name)
       -- Its top and its side towards the track: the wall and the ground hide the rest.
       shapes.quad {
         size = { HALF_WIDTH - structures.EDGE, length }, turn = { 90, 0, 0 },
-        at = { (HALF_WIDTH + structures.EDGE) / 2, 3.6, length / 2 }, color = style.walkway,
+        at = { (HALF_WIDTH + structures.EDGE) / 2, WALKWAY, length / 2 }, color = style.walkway,
       },
+      structures.foot(HALF_WIDTH, WALKWAY, length, style.walkway),
       shapes.quad {
         size = { length, 3 }, turn = { 0, 90, 0 }, at = { structures.EDGE, 2.1, length / 2 },
         color = palette.darker(style.walkway, 0.1),
