@@ -68,14 +68,16 @@ function structures.sheet(points, length, color, top, height, foot)
 end
 
 -- Ground beside the track on both sides, from its edge out to SIDE, for `length` from z = 0. Only its top is ever seen:
--- the track's ground covers its inner edge, and the camera never looks at its outer one.
-function structures.side_ground(length, color, top)
+-- the track's ground covers its inner edge, and the camera never looks at its outer one. It is cut every `step` across
+-- (15 unless given), so that the shade of what stands on it stays near its feet; where nothing does, a wider step
+-- saves triangles.
+function structures.side_ground(length, color, top, step)
   local width = structures.SIDE - structures.EDGE
   return shapes.group {
     mirror = "x",
     shapes.quad {
       size = { width, length }, turn = { 90, 0, 0 }, at = { structures.EDGE + width / 2, structures.GROUND, length / 2 },
-      color = top or color, cut = { 15, 0, 0 },
+      color = top or color, cut = { step or 15, 0, 0 },
     },
   }
 end
