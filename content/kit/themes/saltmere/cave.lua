@@ -58,20 +58,19 @@ local function cliff_sides(style, length)
   }
 end
 
--- A timber frame across the cut: two posts, a cap beam and two knee braces, with a lantern hung on each side.
+-- A timber frame across the cut: a bent timber that hugs the rock from the boardwalk up over the crown, with a lantern
+-- hung from it on each side. A straight cap beam across the cut would hang where the camera rides over a train's roof.
+local RIB = 1.5 -- Of the timber, out from the rock: thicker, and the camera over a roof in a side lane meets it.
 local function prop_frame(style)
-  local top = CROWN - 8
   return shapes.group {
     shapes.group {
       mirror = "x",
-      shapes.box { size = { 2.4, top, 2.4 }, at = { HALF_WIDTH - 2.5, top / 2, 0 }, color = style.prop },
-      shapes.box { size = { 1.8, 16, 1.8 }, turn = { 0, 0, -45 }, at = { HALF_WIDTH - 8, top - 6, 0 },
-        color = style.prop },
-      shapes.box { size = { 0.3, 4, 0.3 }, at = { HALF_WIDTH - 6, top - 16, 1.5 }, color = palette.stroking },
-      shapes.sphere { radius = 1.4, sides = 5, at = { HALF_WIDTH - 6, top - 19, 1.5 }, color = style.lamp,
-        glows = true },
+      shapes.box { size = { 0.3, 7, 0.3 }, at = { HALF_WIDTH - 6, 47, 1.5 }, color = palette.stroking },
+      shapes.sphere { radius = 1.4, sides = 5, at = { HALF_WIDTH - 6, 43, 1.5 }, color = style.lamp, glows = true },
     },
-    shapes.box { size = { 2 * HALF_WIDTH - 2, 2.4, 2.4 }, at = { 0, top, 0 }, color = style.prop },
+    shapes.extrusion {
+      outline = structures.vault(HALF_WIDTH - RIB, SPRING, CROWN - RIB, RIB, 8), depth = 2.4, color = style.prop,
+    },
   }
 end
 
