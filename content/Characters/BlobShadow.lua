@@ -1,11 +1,9 @@
 -- The soft dark patch under the runner. It follows the hip across the ground and stays there while she is in the air;
 -- the run hides it while she is off the ground.
 
-local function disc(radius, alpha)
-  return shapes.cylinder {
-    radius = radius, height = 0.02, sides = 20, color = palette.fade(palette.blueBlack, alpha),
-  }
-end
+-- The shader fades a quad out toward the circle inside it, darkest in the middle.
+local RADIUS = 3.2
+local DARKEST = 0.5
 
 return object "BlobShadow" {
   PointConstraint {},
@@ -13,8 +11,12 @@ return object "BlobShadow" {
   object "shadowPlane_blob" {
     at = { 0, 0.12, 0.3 },
     MeshRenderer {
-      mesh = shapes.mesh { disc(3.2, 0.18), shapes.group { at = { 0, 0.01, 0 }, disc(2.3, 0.22) }, shapes.group {
-        at = { 0, 0.02, 0 }, disc(1.4, 0.25) }, sun = 0, occlusion = 0 },
+      mesh = shapes.mesh {
+        shapes.quad {
+          size = { 2 * RADIUS, 2 * RADIUS }, turn = { 90, 0, 0 }, color = palette.fade(palette.blueBlack, DARKEST),
+        },
+        sun = 0, occlusion = 0,
+      },
       materials = { material.shadow() },
     },
   },

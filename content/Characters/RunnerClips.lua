@@ -140,16 +140,33 @@ add(rig:clip("roll", { frames = 18, wrap = "Once", lag = { Head = 1 } }, {
 }))
 
 -- Stumbles. "stumble" and the two corner ones play over the running legs, so they move the upper body only.
-local function upper(name, frames, pose)
-  add(rig:clip(name, { frames = frames, wrap = "Once", partial = true, lag = { Head = 1 } }, {
-    { 0, { Spine = {}, Chest = {}, Head = {}, LeftShoulder = {}, RightShoulder = {}, LeftElbow = {}, RightElbow = {} } },
-    { 3, pose },
-    { frames, { Spine = {}, Chest = {}, Head = {}, LeftShoulder = {}, RightShoulder = {}, LeftElbow = {}, RightElbow = {} } },
-  }))
+local UPPER_REST = { Spine = {}, Chest = {}, Head = {}, LeftShoulder = {}, RightShoulder = {}, LeftElbow = {}, RightElbow = {} }
+local function upper_keys(name, frames, keys)
+  local all = { { 0, UPPER_REST } }
+  for _, key in ipairs(keys) do
+    all[#all + 1] = key
+  end
+  all[#all + 1] = { frames, UPPER_REST }
+  add(rig:clip(name, { frames = frames, wrap = "Once", partial = true, lag = { Head = 1 } }, all))
 end
-upper("stumble", 15, {
-  Spine = { -12 }, Chest = { -14 }, Head = { 18 },
-  RightShoulder = { -120, 0, 60 }, RightElbow = { -30 }, LeftShoulder = { -100, 0, -70 }, LeftElbow = { -40 },
+local function upper(name, frames, pose)
+  upper_keys(name, frames, { { 3, pose } })
+end
+-- A trip: the toe catches, so the body pitches forward over the running legs at once, the arms fly out in front to
+-- catch a fall that never comes, and she rights herself. The head stays up, on the track ahead.
+upper_keys("stumble", 15, {
+  { 2, {
+    Spine = { 30 }, Chest = { 20 }, Head = { -30 },
+    RightShoulder = { -70, 0, 30 }, RightElbow = { -15 }, LeftShoulder = { -60, 0, -35 }, LeftElbow = { -20 },
+  } },
+  { 5, {
+    Spine = { 38, 6 }, Chest = { 26, 4 }, Head = { -40 },
+    RightShoulder = { -115, 0, 50 }, RightElbow = { -25 }, LeftShoulder = { -45, 0, -25 }, LeftElbow = { -45 },
+  } },
+  { 10, {
+    Spine = { 10, -4 }, Chest = { 6 }, Head = { -8 },
+    RightShoulder = { 15, 0, 30 }, RightElbow = { -40 }, LeftShoulder = { -30, 0, -40 }, LeftElbow = { -30 },
+  } },
 })
 local cornerLeft = {
   Spine = { 0, 20, -12 }, Chest = { -6, 12, -8 }, Head = { 10, -10, 14 },

@@ -2,7 +2,7 @@
 --
 --     object "Barrier" { ..., shadows.under { width = 17, depth = 2 } }
 --
--- A patch is a flat core of the footprint, with a rim that fades out all round. The sun stands high, behind the run's
+-- A patch is a flat core of the footprint, with a rim that fades out all round and rounds its corners. The sun stands high, behind the run's
 -- camera and to its left, so the patch leans a little to the right and forward. It lies just above the rails' heads,
 -- which it darkens with the ballast, and is drawn after the opaque world, so that what stands on it hides its middle.
 -- Every patch of a size is one mesh and all share one material: the track's patches take a draw or two in all.
@@ -17,11 +17,18 @@ local CORE = 0.34 -- The core's opacity. Above about 0.5 a train's shadow reads 
 local RIM = 3 -- Units over which the rim fades out. Under 1 the edge looks cut; over 6 it reads as a blur.
 local LEAN = { 1.2, 0.8 } -- Units that the core shifts toward +x and +z, away from the sun.
 
--- A flat strip whose colour fades from `from` at its -z edge to `to` at its +z edge.
-local function strip(width, depth, at, from, to)
+-- The parts of texture space that a patch's pieces show: the shader fades each toward the circle that touches the edges
+-- of texture space, so the middle shows its centre alone, a rim the half from the centre to one edge, and a corner the
+-- quarter beyond the centre. Rims and corners so fade alike, smoothly out of the core, and the corners are round.
+local MIDDLE = { 0.5, 0.5, 0, 0 }
+local RIM_ALONG_X = { 0.5, 0.5, 0.5, 0 }
+local RIM_ALONG_Z = { 0.5, 0.5, 0, 0.5 }
+local CORNER = { 0.5, 0.5, 0.5, 0.5 }
+
+-- A flat piece of the patch, its texture space's u along x and v along z.
+local function piece(width, depth, at, uv)
   return shapes.quad {
-    size = { width, depth }, turn = { 90, 0, 0 }, at = at,
-    color = palette.fade(COLOR, from), top = palette.fade(COLOR, to),
+    size = { width, depth }, turn = { 90, 0, 0 }, at = at, uv = uv, color = palette.fade(COLOR, CORE),
   }
 end
 
@@ -29,27 +36,18 @@ end
 function shadows.mesh(options)
   local width, depth, rim = options.width, options.depth, options.rim or RIM
   local half_w, half_d = width / 2, depth / 2
-  local across = shapes.group {
-    -- Strips across x: the rim at either end fades along z.
-    strip(width, rim, { 0, 0, half_d + rim / 2 }, CORE, 0),
-    strip(width, rim, { 0, 0, -half_d - rim / 2 }, 0, CORE),
-  }
-  local side = shapes.group {
-    -- A strip along z, turned so that its fade runs outward along x; its reflection is the other side.
-    mirror = "x",
-    shapes.group {
-      at = { half_w + rim / 2, 0, 0 }, turn = { 0, 90, 0 },
-      strip(depth, rim, { 0, 0, 0 }, CORE, 0),
-    },
-  }
   return shapes.mesh {
     name = string.format("ContactShadow_%gx%g_%g", width, depth, rim),
     sun = 0, occlusion = 0,
     shapes.group {
       at = { LEAN[1], 0, LEAN[2] },
-      strip(width, depth, { 0, 0, 0 }, CORE, CORE),
-      across,
-      side,
+      piece(width, depth, { 0, 0, 0 }, MIDDLE),
+      shapes.group { mirror = "z", piece(width, rim, { 0, 0, half_d + rim / 2 }, RIM_ALONG_Z) },
+      shapes.group {
+        mirror = "x",
+        piece(rim, depth, { half_w + rim / 2, 0, 0 }, RIM_ALONG_X),
+        shapes.group { mirror = "z", piece(rim, rim, { half_w + rim / 2, 0, half_d + rim / 2 }, CORNER) },
+      },
     },
   }
 end

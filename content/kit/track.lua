@@ -742,29 +742,34 @@ function track.blocker(options)
   return piece
 end
 
--- Black and yellow bands across a face, facing the runner.
+-- Black and yellow bands across a face, facing the runner: their fronts and the thin tops that show from above, since
+-- the face behind them hides the rest.
 local function hazard_stripes(width, height)
-  local bands, parts = 6, {}
+  local bands, depth, parts = 6, 0.4, {}
   for index = 1, bands do
-    parts[index] = shapes.box {
-      size = { width / bands, height, 0.4 }, at = { -width / 2 + (index - 0.5) * width / bands, 0, 0 },
-      color = index % 2 == 0 and palette.stroking or palette.sun,
+    local x = -width / 2 + (index - 0.5) * width / bands
+    local color = index % 2 == 0 and palette.stroking or palette.sun
+    parts[index] = shapes.group {
+      at = { x, 0, 0 },
+      shapes.quad { size = { width / bands, height }, at = { 0, 0, -depth / 2 }, color = color },
+      shapes.quad { size = { width / bands, depth }, turn = { 90, 0, 0 }, at = { 0, height / 2, 0 }, color = color },
     }
   end
   return parts
 end
 
 -- Benches and lamps along a platform, on the side away from the track, every 60 units.
+-- They pass at speed well below the camera, too small for bevels or a finely rounded lamp to show.
 local function platform_furniture(length, height, side)
   local bench = shapes.group {
-    shapes.box { size = { 3, 0.6, 8 }, bevel = 0.2, at = { 0, 2.2, 0 }, color = palette.timber },
-    shapes.box { size = { 0.6, 2.4, 8 }, bevel = 0.2, at = { side * 1.4, 3.6, 0 }, color = palette.timber },
+    shapes.box { size = { 3, 0.6, 8 }, at = { 0, 2.2, 0 }, color = palette.timber },
+    shapes.box { size = { 0.6, 2.4, 8 }, at = { side * 1.4, 3.6, 0 }, color = palette.timber },
     shapes.box { size = { 2.4, 2, 0.6 }, at = { 0, 1, -3 }, color = palette.iron },
     shapes.box { size = { 2.4, 2, 0.6 }, at = { 0, 1, 3 }, color = palette.iron },
   }
   local lamp = shapes.group {
     shapes.cylinder { radius = 0.4, height = 14, sides = 6, at = { 0, 7, 0 }, color = palette.iron },
-    shapes.sphere { radius = 1.2, sides = 8, at = { 0, 14.4, 0 }, color = palette.glow, glows = true },
+    shapes.sphere { radius = 1.2, sides = 6, at = { 0, 14.4, 0 }, color = palette.glow, glows = true },
   }
   local count = math.max(1, math.floor(length / 60))
   return shapes.group {

@@ -8,6 +8,8 @@
 -- own x and z. A piece of scenery runs from z = 0 to 180, and what lies along its whole length meets the next piece's
 -- at both ends.
 
+local structures = require "themes.works.structures"
+
 local street = {}
 
 street.GROUND = 0.6 -- The top of the ground under the track.
@@ -43,11 +45,19 @@ end
 
 street.flat, street.facing_track = flat, facing_track
 
+street.GRAVEL = palette.lighter(palette.slate, 0.45)
+-- A little under the track's ground, so that wherever the two overlap the track's shows.
+street.GRAVEL_TOP = street.GROUND - 0.15
+
+-- The shade on the gravel along the foot of a fence or kerb at `x`, over gravel of `color`.
+function street.foot(x, color)
+  return structures.foot(x, street.GRAVEL_TOP, street.LENGTH, color or street.GRAVEL)
+end
+
 -- Gravel along the railway, a raised pavement from the fence to `lot_from`, and the lots beyond it, level with it.
 function street.ground(colors, lot_from)
   return shapes.group {
-    -- A little under the track's ground, so that wherever the two overlap the track's shows.
-    flat(street.VERGE, street.FENCE, street.GROUND - 0.15, palette.lighter(palette.slate, 0.45)),
+    flat(street.VERGE, street.FENCE, street.GRAVEL_TOP, street.GRAVEL),
     flat(street.FENCE, lot_from, street.KERB, colors.pavement),
     flat(lot_from, street.FAR, street.KERB - 0.05, colors.lot),
   }
@@ -56,13 +66,16 @@ end
 -- The railway's fences, one kind to each density, each the same at both ends. They stand on the gravel, in front of
 -- the pavement's edge.
 local FENCES = {}
-local FOOT = street.GROUND - 0.15
+local FOOT = street.GRAVEL_TOP
 
 -- A clipped hedge.
 function FENCES.hedge()
-  return shapes.box {
-    size = { 4, 6, street.LENGTH }, bevel = 1.6, at = { street.FENCE - 1, FOOT + 3, street.LENGTH / 2 },
-    color = palette.grass, top = palette.lime,
+  return {
+    shapes.box {
+      size = { 4, 6, street.LENGTH }, bevel = 1.6, at = { street.FENCE - 1, FOOT + 3, street.LENGTH / 2 },
+      color = palette.grass, top = palette.lime,
+    },
+    street.foot(street.FENCE - 2.6),
   }
 end
 
@@ -79,6 +92,7 @@ function FENCES.railing()
       count = 9, step = { 0, 0, 20 }, at = { x + 0.2, 0, 10 },
     },
     facing_track(x + 0.1, top + 4, top + 4.7, palette.royale),
+    street.foot(x),
   }
 end
 
@@ -91,6 +105,7 @@ function FENCES.wall()
       shapes.quad { size = { 1.2, 10 }, turn = { 0, 90, 0 }, at = { 0, FOOT + 5, 0 }, color = palette.tuna },
       count = 9, step = { 0, 0, 20 }, at = { street.FENCE - 1.9, 0, 0.6 },
     },
+    street.foot(street.FENCE - 1.9),
   }
 end
 

@@ -12,9 +12,9 @@ cave.LENGTH = 180
 local HALF_WIDTH = 46
 local SPRING = 34
 local CROWN = 70
-local LINING = 1.5
-local CLIFF = 96 -- The cliff's top over the tunnel.
-local HIDDEN_STEPS = 8
+local BOARDWALK = 2.6 -- The boardwalk's top, where the walls' feet are.
+local FOOT = 6 -- How far up the wall the shade at its foot fades out.
+local CLIFF = 96 -- The cliff's top over the tunnel, hidden behind the portals' faces.
 
 cave.STYLES = {
   -- Pale sandstone with oak props and warm lanterns.
@@ -35,33 +35,42 @@ local function style_of(name)
   return cave.STYLES[name] or error("There is no cave '" .. tostring(name) .. "'.")
 end
 
--- The cliff in cross-section, hollowed where the cut runs through it: steep sides, a shoulder and a rounded top.
-local function cliff_outline()
-  local outer = HALF_WIDTH + LINING
-  local points = {
-    { structures.SIDE, structures.GROUND }, { 112, 40 }, { 100, 70 }, { 70, CLIFF - 6 }, { 30, CLIFF }, { -34, CLIFF },
-    { -74, CLIFF - 8 }, { -104, 64 }, { -116, 30 }, { -structures.SIDE, structures.GROUND },
-    { -outer, structures.GROUND },
-  }
-  structures.ellipse(0, SPRING, outer, CROWN + LINING - SPRING, 180, 0, HIDDEN_STEPS, points)
-  points[#points + 1] = { outer, structures.GROUND }
+-- The rock inside the cut, from the foot of the left wall over the crown to the foot of the right one. Its back and
+-- the cliff over it are left out: the track never sees them, and a flight over the cut looks down into it instead of at a
+-- slab of rock.
+local function vault_face()
+  local points = { { -HALF_WIDTH, structures.GROUND }, { -HALF_WIDTH, BOARDWALK }, { -HALF_WIDTH, BOARDWALK + FOOT } }
+  structures.ellipse(0, SPRING, HALF_WIDTH, CROWN - SPRING, 180, 0, 12, points)
+  for _, y in ipairs { BOARDWALK + FOOT, BOARDWALK, structures.GROUND } do
+    points[#points + 1] = { HALF_WIDTH, y }
+  end
   return points
 end
 
--- A timber frame across the cut: two posts, a cap beam and two knee braces, with a lantern hung on each side.
+-- The cliff's steep sides, out beyond the cut's walls, and its shoulders in to the cut's edge.
+local function cliff_sides(style, length)
+  local function side(points)
+    return structures.sheet(points, length, style.cliff, style.cliff_top, CLIFF)
+  end
+  return {
+    side { { structures.SIDE, structures.GROUND }, { 112, 40 }, { 100, 70 }, { HALF_WIDTH, 70 } },
+    side { { -HALF_WIDTH, 64 }, { -104, 64 }, { -116, 30 }, { -structures.SIDE, structures.GROUND } },
+  }
+end
+
+-- A timber frame across the cut: a bent timber that hugs the rock from the boardwalk up over the crown, with a lantern
+-- hung from it on each side. A straight cap beam across the cut would hang where the camera rides over a train's roof.
+local RIB = 1.5 -- Of the timber, out from the rock: thicker, and the camera over a roof in a side lane meets it.
 local function prop_frame(style)
-  local top = CROWN - 8
   return shapes.group {
     shapes.group {
       mirror = "x",
-      shapes.box { size = { 2.4, top, 2.4 }, at = { HALF_WIDTH - 2.5, top / 2, 0 }, color = style.prop },
-      shapes.box { size = { 1.8, 16, 1.8 }, turn = { 0, 0, -45 }, at = { HALF_WIDTH - 8, top - 6, 0 },
-        color = style.prop },
-      shapes.box { size = { 0.3, 4, 0.3 }, at = { HALF_WIDTH - 6, top - 16, 1.5 }, color = palette.stroking },
-      shapes.sphere { radius = 1.4, sides = 5, at = { HALF_WIDTH - 6, top - 19, 1.5 }, color = style.lamp,
-        glows = true },
+      shapes.box { size = { 0.3, 7, 0.3 }, at = { HALF_WIDTH - 6, 47, 1.5 }, color = palette.stroking },
+      shapes.sphere { radius = 1.4, sides = 5, at = { HALF_WIDTH - 6, 43, 1.5 }, color = style.lamp, glows = true },
     },
-    shapes.box { size = { 2 * HALF_WIDTH - 2, 2.4, 2.4 }, at = { 0, top, 0 }, color = style.prop },
+    shapes.extrusion {
+      outline = structures.vault(HALF_WIDTH - RIB, SPRING, CROWN - RIB, RIB, 8), depth = 2.4, color = style.prop,
+    },
   }
 end
 
@@ -70,21 +79,17 @@ function cave.piece(name)
   local style = style_of(name)
   local length = cave.LENGTH
   local parts = {
-    shapes.extrusion {
-      outline = structures.vault(HALF_WIDTH, SPRING, CROWN, LINING, HIDDEN_STEPS), depth = length,
-      at = { 0, 0, length / 2 }, color = style.rock, top = style.rock_top,
-    },
-    shapes.extrusion {
-      outline = cliff_outline(), depth = length, at = { 0, 0, length / 2 }, color = style.cliff, top = style.cliff_top,
-    },
+    structures.sheet(vault_face(), length, style.rock, style.rock_top, CROWN, BOARDWALK),
+    cliff_sides(style, length),
     structures.along(prop_frame(style), 22.5, 45, 4),
     shapes.group {
       mirror = "x",
       -- The boardwalk beside the track: its top and its edge towards the track.
       shapes.quad {
         size = { HALF_WIDTH - structures.EDGE, length }, turn = { 90, 0, 0 },
-        at = { (HALF_WIDTH + structures.EDGE) / 2, 2.6, length / 2 }, color = style.walk,
+        at = { (HALF_WIDTH + structures.EDGE) / 2, BOARDWALK, length / 2 }, color = style.walk,
       },
+      structures.foot(HALF_WIDTH, BOARDWALK, length, style.walk),
       shapes.quad {
         size = { length, 2 }, turn = { 0, 90, 0 }, at = { structures.EDGE, 1.6, length / 2 },
         color = palette.darker(style.walk, 0.15),

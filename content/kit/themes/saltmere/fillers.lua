@@ -67,9 +67,13 @@ local GROUNDS = {
     0.35), kerb = palette.stroking },
 }
 
+local GRAVEL = palette.mix(palette.desert, palette.rock, 0.5)
+
 local function ground(colors, lot_from, lot_to)
   return shapes.group {
-    street.flat(street.VERGE, street.FENCE, street.GROUND - 0.15, palette.mix(palette.desert, palette.rock, 0.5)),
+    street.flat(street.VERGE, street.FENCE, street.GRAVEL_TOP, GRAVEL),
+    -- The shade along the foot of the walk's kerb, which the rope fence stands on.
+    street.foot(street.FENCE, GRAVEL),
     street.flat(street.FENCE, lot_from, street.KERB, colors.walk),
     street.flat(lot_from, lot_to or street.FAR, street.KERB - 0.05, colors.lot),
   }

@@ -77,10 +77,16 @@ local function front_windows(b, from_floor, columns, glass)
   return parts
 end
 
+-- The walls of a house's body that anyone sees: its front and its end towards the run's camera. The roof covers its
+-- top, and its back and far end face away from every camera on the track or over it.
 local function body(b, height)
-  return shapes.box {
-    size = { b.depth, height, b.width }, at = { b.x + b.depth / 2, houses.KERB + height / 2, b.z + b.width / 2 },
-    color = b.wall, top = palette.lighter(b.wall, 0.15), cut = b.width > 30 and { 0, 0, 15 } or nil,
+  local middle, top = houses.KERB + height / 2, palette.lighter(b.wall, 0.15)
+  return {
+    shapes.quad {
+      size = { b.width, height }, turn = FACING, at = { b.x, middle, b.z + b.width / 2 }, color = b.wall, top = top,
+      cut = b.width > 30 and { 0, 0, 15 } or nil,
+    },
+    shapes.quad { size = { b.depth, height }, at = { b.x + b.depth / 2, middle, b.z }, color = b.wall, top = top },
   }
 end
 

@@ -80,12 +80,13 @@ local function columns(style, middles)
     parts[#parts + 1] = shapes.group {
       mirror = "x",
       at = { 0, 0, z - BAY / 2 + 1 },
-      shapes.cylinder { radius = 1.3, height = market.UNDERSIDE, sides = 8, at = { COLUMN_X, market.UNDERSIDE / 2, 0 },
+      -- Thin and passed at speed: six sides read as round.
+      shapes.cylinder { radius = 1.3, height = market.UNDERSIDE, sides = 6, at = { COLUMN_X, market.UNDERSIDE / 2, 0 },
         color = style.column },
-      shapes.cylinder { radius = 2.2, height = 2, sides = 8, at = { COLUMN_X, 1.6, 0 }, color = style.beam },
+      shapes.cylinder { radius = 2.2, height = 2, sides = 6, at = { COLUMN_X, 1.6, 0 }, color = style.beam },
       -- A curved bracket under the beam, and a lantern hung from it.
       shapes.tube { path = { { COLUMN_X, market.UNDERSIDE - 12, 0 }, { COLUMN_X - 4, market.UNDERSIDE - 3, 0 },
-        { COLUMN_X - 12, market.UNDERSIDE - 0.5, 0 } }, radius = 0.6, sides = 4, color = style.column },
+        { COLUMN_X - 12, market.UNDERSIDE - 0.5, 0 } }, radius = 0.6, sides = 3, color = style.column },
       shapes.box { size = { 0.3, 5, 0.3 }, at = { COLUMN_X - 6, market.UNDERSIDE - 4, 0 }, color = palette.stroking },
       shapes.sphere { radius = 1.5, sides = 5, at = { COLUMN_X - 6, market.UNDERSIDE - 7.5, 0 }, color = palette.sun,
         glows = true },
@@ -112,6 +113,17 @@ local function stall(style, z)
   }
 end
 
+-- The face towards the track and the top of a wall along z, of `size`, for the right of the track.
+local function wall_faces(size, at, color, top)
+  local width, height, length = size[1], size[2], size[3]
+  return shapes.group {
+    at = at,
+    shapes.quad { size = { length, height }, turn = { 0, 90, 0 }, at = { -width / 2, 0, 0 }, color = color,
+      top = top },
+    shapes.quad { size = { width, length }, turn = { 90, 0, 0 }, at = { 0, height / 2, 0 }, color = top or color },
+  }
+end
+
 -- The market's floor and the low back walls of its stalls on both sides.
 local function sides(style, from, to, middles)
   local length, middle = to - from, (from + to) / 2
@@ -123,8 +135,9 @@ local function sides(style, from, to, middles)
     },
     shapes.quad { size = { 1.2, length }, turn = { 90, 0, 0 },
       at = { structures.EDGE + 1.2, structures.GROUND + 0.6, middle }, color = palette.white },
-    shapes.box { size = { 4, 26, length }, at = { WALL_X + 2, 13, middle }, color = style.gable, top = palette.white },
-    shapes.box { size = { 4.4, 6, length }, at = { WALL_X + 2, 3, middle }, color = style.beam },
+    -- The back walls show only their faces towards the track and their tops: the roof and the end walls hide the rest.
+    wall_faces({ 4, 26, length }, { WALL_X + 2, 13, middle }, style.gable, palette.white),
+    wall_faces({ 4.4, 6, length }, { WALL_X + 2, 3, middle }, style.beam),
   }
   for _, z in ipairs(middles) do
     parts[#parts + 1] = stall(style, z)
@@ -179,7 +192,8 @@ function market.piece(name, sequence)
   local to = sequence == "end" and length - OVERHANG or length
   local middles = bay_middles(from, to)
   local parts = {
-    structures.side_ground(length, palette.mix(style.floor, palette.rock, 0.35)),
+    -- Nothing stands on it but the walls, and the market's floor covers it inside them.
+    structures.side_ground(length, palette.mix(style.floor, palette.rock, 0.35), nil, 50),
     columns(style, middles),
     sides(style, from, to, middles),
     bunting(style, middles),

@@ -36,9 +36,23 @@ local function tree(x, z, height, crown)
   }
 end
 
--- The riverside walk on a bank from `from` to `to`: a row of trees and, nearer the track, lamps every 45.
+-- The riverside walk on a bank from `from` to `to`: a paved path under the lamps, every 45, and beyond it a row of
+-- trees with clipped bushes between them, so that the lawn reads as a park and not as a bare green plane.
+local PATH = { from = 36, to = 46 } -- Across x, beside the track's edge.
 local function riverside(from, to)
-  local parts = {}
+  local parts = {
+    shapes.group {
+      mirror = "x",
+      shapes.quad {
+        size = { PATH.to - PATH.from, to - from }, turn = { 90, 0, 0 },
+        at = { (PATH.from + PATH.to) / 2, structures.GROUND + 0.05, (from + to) / 2 }, color = palette.sand,
+      },
+      shapes.quad {
+        size = { 0.8, to - from }, turn = { 90, 0, 0 }, at = { PATH.to + 0.4, structures.GROUND + 0.06, (from + to) / 2 },
+        color = palette.smoke,
+      },
+    },
+  }
   local crowns = { palette.grass, palette.christi, palette.spring }
   for index, z in ipairs { from + 25, from + 70, from + 115, from + 160 } do
     if z < to - 10 then
@@ -48,6 +62,10 @@ local function riverside(from, to)
         shapes.box { size = { 0.8, 16, 0.8 }, at = { 40, structures.GROUND + 8, z + 20 }, color = palette.oxford },
         shapes.box { size = { 2.4, 1.6, 2.4 }, at = { 40, structures.GROUND + 16.6, z + 20 }, color = palette.glow,
           glows = true },
+        shapes.sphere {
+          radius = 3.5, sides = 6, scale = { 1.3, 0.7, 1.6 }, at = { 54, structures.GROUND + 2, z + 22 },
+          color = crowns[(index + 1) % 3 + 1], top = palette.lime,
+        },
       }
     end
   end

@@ -3,6 +3,9 @@
 --
 -- Its start and end pieces are one block long, its middle pieces two; the deck begins 20 into the start piece and
 -- ends 20 before the end of the end piece, where the shade of the ground under it fades.
+--
+-- The track sees only the deck's underside and edges, so its top is left out: a flight over the viaduct looks down
+-- through it onto the track, where it would see a slab.
 
 local structures = require "themes.works.structures"
 
@@ -38,6 +41,21 @@ local ARCADE_X = 46
 local ARCADE_PIER = 12 -- Along z.
 local ARCADE_SPRING = 40
 local ARCADE_STEPS = 8
+
+-- A deck with no top, `width` across and `thickness` deep under `top`: its underside and its two edges.
+local function open_deck(style, width, thickness, top, from, to)
+  local length, middle = to - from, (from + to) / 2
+  return {
+    shapes.quad { size = { width, length }, turn = { -90, 0, 0 }, at = { 0, top - thickness, middle }, color = style.deck },
+    shapes.group {
+      mirror = "x",
+      shapes.quad {
+        size = { length, thickness }, turn = { 0, -90, 0 }, at = { width / 2, top - thickness / 2, middle },
+        color = style.deck, top = style.deck_top,
+      },
+    },
+  }
+end
 
 local function concrete_pier(style, z)
   return shapes.group {
@@ -92,10 +110,7 @@ local function concrete_deck(style, from, to)
     }
   end
   return {
-    shapes.box {
-      size = { 140, DECK, length }, bevel = 1.2, at = { 0, pillars.UNDERSIDE + DECK / 2, middle }, color = style.deck,
-      top = style.deck_top,
-    },
+    open_deck(style, 140, DECK, TOP, from, to),
     shapes.group {
       mirror = "x",
       shapes.box { size = { 2, 5, length }, at = { 69, TOP + 2.5, middle }, color = palette.smoke },
@@ -104,8 +119,6 @@ local function concrete_deck(style, from, to)
       shapes.box { size = { 1.4, 0.4, length - 6 }, at = { 20, pillars.UNDERSIDE - 0.2, middle }, color = style.lights,
         glows = true },
     },
-    -- The deck's road, with its middle line.
-    shapes.box { size = { 1, 0.2, length }, at = { 0, TOP + 0.1, middle }, color = palette.white },
     beams,
   }
 end
@@ -117,8 +130,7 @@ local function girder_deck(style, from, to)
     cross[#cross + 1] = shapes.box { size = { 56, 3, 2 }, at = { 0, pillars.UNDERSIDE + 1.5, z }, color = style.pier }
   end
   return {
-    shapes.box { size = { 64, 2, length }, at = { 0, pillars.UNDERSIDE + 4, middle }, color = style.deck,
-      top = style.deck_top },
+    open_deck(style, 64, 2, pillars.UNDERSIDE + 5, from, to),
     cross,
     shapes.group {
       mirror = "x",
@@ -169,10 +181,7 @@ end
 local function brick_deck(style, from, to)
   local length, middle = to - from, (from + to) / 2
   return {
-    shapes.box {
-      size = { 2 * ARCADE_X + 10, DECK, length }, at = { 0, pillars.UNDERSIDE + DECK / 2, middle }, color = style.deck,
-      top = style.deck_top,
-    },
+    open_deck(style, 2 * ARCADE_X + 10, DECK, TOP, from, to),
     shapes.group {
       mirror = "x",
       shapes.box { size = { 3, 2, length }, at = { ARCADE_X + 4, TOP + 1, middle }, color = style.parapet },

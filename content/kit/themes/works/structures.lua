@@ -45,16 +45,55 @@ function structures.vault(half_width, spring, crown, thickness, outer_steps)
   return points
 end
 
+-- A surface swept `length` along z from z = 0 through the points of a cross-section, each leg a quad facing to the right
+-- of the way that the points run, and shaded from `color` at the ground to `top` at `height`; points at or under `foot`
+-- are darker still, as the foot of a wall is. A vault drawn so, with no back, shows its inside to the runner and lets a
+-- camera above it look in.
+function structures.sheet(points, length, color, top, height, foot)
+  local parts = {}
+  local function shade(y)
+    local shade = palette.mix(color, top, math.max(0, math.min(1, (y - structures.GROUND) / (height - structures.GROUND))))
+    return foot and y <= foot and palette.darker(shade, structures.FOOT_SHADE) or shade
+  end
+  for index = 1, #points - 1 do
+    local from, to = points[index], points[index + 1]
+    local dx, dy = to[1] - from[1], to[2] - from[2]
+    -- The quad's own height runs back along the leg, so its `top` is the shade where the leg starts.
+    parts[index] = shapes.quad {
+      size = { length, math.sqrt(dx * dx + dy * dy) }, turn = { math.deg(math.atan(-dx, -dy)), 90, 0 },
+      at = { (from[1] + to[1]) / 2, (from[2] + to[2]) / 2, length / 2 }, color = shade(to[2]), top = shade(from[2]),
+    }
+  end
+  return parts
+end
+
 -- Ground beside the track on both sides, from its edge out to SIDE, for `length` from z = 0. Only its top is ever seen:
--- the track's ground covers its inner edge, and the camera never looks at its outer one.
-function structures.side_ground(length, color, top)
+-- the track's ground covers its inner edge, and the camera never looks at its outer one. It is cut every `step` across
+-- (15 unless given), so that the shade of what stands on it stays near its feet; where nothing does, a wider step
+-- saves triangles.
+function structures.side_ground(length, color, top, step)
   local width = structures.SIDE - structures.EDGE
   return shapes.group {
     mirror = "x",
     shapes.quad {
       size = { width, length }, turn = { 90, 0, 0 }, at = { structures.EDGE + width / 2, structures.GROUND, length / 2 },
-      color = top or color, cut = { 15, 0, 0 },
+      color = top or color, cut = { step or 15, 0, 0 },
     },
+  }
+end
+
+-- How much darker the foot of a wall is, and the ground beside it, than the rest: baked shade reaches only the vertices
+-- of what meets there, which lie too far apart to show it.
+structures.FOOT_SHADE = 0.3
+structures.FOOT_WIDTH = 3 -- Units of ground along a wall's foot that darken, fading outwards.
+
+-- A strip of ground along a wall's foot, `length` along z from z = 0: its wall side at x = `wall`, at height `y`, with
+-- the track towards smaller x; dark at the wall and `color`, the ground's own, at its other edge.
+function structures.foot(wall, y, length, color)
+  return shapes.quad {
+    size = { length, structures.FOOT_WIDTH }, turn = { 90, 90, 0 },
+    at = { wall - structures.FOOT_WIDTH / 2, y + 0.02, length / 2 },
+    color = color, top = palette.darker(color, structures.FOOT_SHADE),
   }
 end
 

@@ -11,12 +11,13 @@ tube.LENGTH = 180
 local HALF_WIDTH = 44 -- The inner faces of the walls, clear of the track's edges at 30 by a walkway.
 local SPRING = 40 -- Where the walls start to curve in.
 local CROWN = 70 -- The top of the vault inside.
-local LINING = 1
--- The top of the hill over it, only 7 above the vault: a flight out of the tunnel takes the camera up through the hill,
--- and for as long as the camera is inside, the picture is nothing but the hill's own green.
+local WALKWAY = 3.6 -- The walkway's top, where the walls' feet are.
+local FOOT = 6 -- How far up the wall the shade at its foot fades out.
+-- The top of the hill over it, a little above the vault.
 local HILL = 78
--- The back of the lining lies against the hill and is never seen, so it takes fewer steps than the face inside. At 8 a
--- step's chord dips 0.9 into the lining: keep it under LINING.
+-- The back of the vault lies inside the hill and is never seen from the track, so the piece leaves the vault's back and
+-- the hill's crest out: a camera that a flight lifts over the tunnel looks down into it and sees the track, where it
+-- would see nothing but a green slab. The ribs' backs are seen only from up there, and take fewer steps.
 local HIDDEN_STEPS = 8
 
 -- The looks of the tunnels: tiled, with a blue band and white lamps; old brick with sodium lamps; and green mosaic with
@@ -41,16 +42,22 @@ local function style_of(name)
   return tube.STYLES[name] or error("There is no tunnel '" .. tostring(name) .. "'.")
 end
 
--- The hill in cross-section, hollowed where the vault runs through it.
-local function hill_outline()
-  local outer = HALF_WIDTH + LINING
-  local points = {
-    { structures.SIDE, structures.GROUND }, { 96, 24 }, { 64, 62 }, { 30, HILL }, { -30, HILL }, { -64, 62 },
-    { -96, 24 }, { -structures.SIDE, structures.GROUND }, { -outer, structures.GROUND },
-  }
-  structures.ellipse(0, SPRING, outer, CROWN + LINING - SPRING, 180, 0, HIDDEN_STEPS, points)
-  points[#points + 1] = { outer, structures.GROUND }
+-- The inside of the vault, from the foot of the left wall over the crown to the foot of the right one.
+local function vault_face()
+  local points = { { -HALF_WIDTH, structures.GROUND }, { -HALF_WIDTH, WALKWAY }, { -HALF_WIDTH, WALKWAY + FOOT } }
+  structures.ellipse(0, SPRING, HALF_WIDTH, CROWN - SPRING, 180, 0, 12, points)
+  for _, y in ipairs { WALKWAY + FOOT, WALKWAY, structures.GROUND } do
+    points[#points + 1] = { HALF_WIDTH, y }
+  end
   return points
+end
+
+-- The hill's flanks beside the portals, from the ground up to a shoulder behind the portal's face, and in over the
+-- walls to the vault's edge.
+local function hill_flanks(length)
+  local flank = { { structures.SIDE, structures.GROUND }, { 96, 24 }, { 64, 62 }, { HALF_WIDTH, 62 } }
+  local grass, crest = palette.mix(palette.grass, palette.mint, 0.3), palette.mix(palette.lime, palette.mint, 0.4)
+  return shapes.group { mirror = "x", structures.sheet(flank, length, grass, crest, HILL) }
 end
 
 -- Flat posters on both walls between the ribs, in the style's colours, clear of the piece's ends.
@@ -75,15 +82,8 @@ function tube.piece(name)
   -- Only their faces towards the track are drawn: the walls hide the rest.
   local lamp = shapes.quad { size = { 5, 2.4 }, turn = { 0, 90, 0 }, color = style.lamp, glows = true }
   local parts = {
-    shapes.extrusion {
-      outline = structures.vault(HALF_WIDTH, SPRING, CROWN, LINING, HIDDEN_STEPS), depth = length,
-      at = { 0, 0, length / 2 },
-      color = style.lining, top = style.lining_top,
-    },
-    shapes.extrusion {
-      outline = hill_outline(), depth = length, at = { 0, 0, length / 2 },
-      color = palette.mix(palette.grass, palette.mint, 0.3), top = palette.mix(palette.lime, palette.mint, 0.4),
-    },
+    structures.sheet(vault_face(), length, style.lining, style.lining_top, CROWN, WALKWAY),
+    hill_flanks(length),
     -- Ribs of the vault, every 60.
     structures.along(shapes.extrusion {
       outline = structures.vault(HALF_WIDTH - 2, SPRING, CROWN - 2, 2, HIDDEN_STEPS), depth = 3, color = style.rib,
@@ -94,8 +94,9 @@ function tube.piece(name)
       -- Its top and its side towards the track: the wall and the ground hide the rest.
       shapes.quad {
         size = { HALF_WIDTH - structures.EDGE, length }, turn = { 90, 0, 0 },
-        at = { (HALF_WIDTH + structures.EDGE) / 2, 3.6, length / 2 }, color = style.walkway,
+        at = { (HALF_WIDTH + structures.EDGE) / 2, WALKWAY, length / 2 }, color = style.walkway,
       },
+      structures.foot(HALF_WIDTH, WALKWAY, length, style.walkway),
       shapes.quad {
         size = { length, 3 }, turn = { 0, 90, 0 }, at = { structures.EDGE, 2.1, length / 2 },
         color = palette.darker(style.walkway, 0.1),
