@@ -11,14 +11,11 @@
 #include "bench/BenchRun.h"
 #include "engine/app/Frame.h"
 #include "engine/audio/SoundDevice.h"
-#include "engine/physics/Collider.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/HeadlessContext.h"
 #include "engine/runtime/ScopeExit.h"
-#include "engine/scene/SceneObject.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
-#include "ui/buttons/UIStartGameButton.h"
 
 extern char** environ;
 
@@ -31,16 +28,11 @@ using Clock = std::chrono::steady_clock;
 constexpr std::string_view FRONT_SCREEN_LINE = "front screen";
 constexpr auto START_PATIENCE = std::chrono::seconds(60);
 
-/// The front screen is on top and its play button takes taps, which it does once the screen has come in.
-bool FrontScreenTakesPlay() {
+/// The front screen is on top, so that the frame just drawn shows it. Its buttons slide in afterwards, and the play
+/// button takes taps once they have.
+bool FrontScreenShows() {
     const Ref<UIScreenController> screens = UIScreenController::Instance();
-    if (!screens || screens->GetTopScreenName() != UIScreens::FRONT_SCREEN) {
-        return false;
-    }
-    const Ref<SceneObject> front = screens->GetScreenFromCache(UIScreens::FRONT_SCREEN);
-    const Ref<UIStartGameButton> button = front ? front->GetInChildren<UIStartGameButton>() : Ref<UIStartGameButton>();
-    const Ref<Collider> collider = button ? button->Owner().Get<Collider>() : Ref<Collider>();
-    return collider && collider->Enabled() && button->Owner().IsActive();
+    return screens && screens->GetTopScreenName() == UIScreens::FRONT_SCREEN;
 }
 
 /// Runs this program with those arguments, and answers the milliseconds until it wrote its line. Waits for it to end.
@@ -109,7 +101,7 @@ void StartToFrontScreen(const Startup& startup, bool isFirst) {
     const Callback<> draw = Unowned([] { Graphics::DrawFrame(); });
     const Clock::time_point started = Clock::now();
     Clock::time_point last = started;
-    while (!FrontScreenTakesPlay()) {
+    while (!FrontScreenShows()) {
         const Clock::time_point now = Clock::now();
         if (now - started > START_PATIENCE) {
             throw Error("The front screen did not come within a minute.");

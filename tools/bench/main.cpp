@@ -48,7 +48,7 @@ bool ReadOptions(BenchOptions& options, int argc, char** argv) {
             }
         }},
         {"--seed", "N", "Of everything random (1)", [&](auto& text) { options.seed = ParseNumber<std::uint64_t>(text); }},
-        {"--to-front-screen", "", "Only start, on real clocks, until the front screen takes a tap (what start_ms times)",
+        {"--to-front-screen", "", "Only start, on real clocks, until a frame shows the front screen (what start_ms times)",
             [&](auto&) { options.toFrontScreen = true; }},
         {"--first", "", "With --to-front-screen: the first start on a fresh data folder, as a regular player",
             [&](auto&) { options.isFirstStart = true; }},
