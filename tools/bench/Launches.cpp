@@ -98,7 +98,11 @@ void StartToFrontScreen(const Startup& startup, bool isFirst) {
     const ScopeExit quit(&Frame::Quit);
     startup.OpenFirstScene();
 
-    const Callback<> draw = Unowned([] { Graphics::DrawFrame(); });
+    // Finished each frame, as a swap of the window's buffers would have it.
+    const Callback<> draw = Unowned([] {
+        Graphics::DrawFrame();
+        Graphics::WaitForDrawing();
+    });
     const Clock::time_point started = Clock::now();
     Clock::time_point last = started;
     while (!FrontScreenShows()) {
@@ -109,7 +113,6 @@ void StartToFrontScreen(const Startup& startup, bool isFirst) {
         Frame::Run(std::chrono::duration<double>(now - last).count(), draw);
         last = now;
     }
-    Graphics::WaitForDrawing();
     fmt::print("{}\n", FRONT_SCREEN_LINE);
     std::fflush(stdout);
 }
