@@ -81,7 +81,7 @@ double MillisecondsToFrontScreen(std::vector<std::string> arguments) {
 }  // namespace
 
 double SecondStartMilliseconds(const std::string& folder) {
-    const std::vector<std::string> launch = {"zemlin-bench", "--to-front-screen", "--data-dir", folder};
+    const std::vector<std::string> launch = {"zemlin-bench", "--to-front-screen", folder};
     std::vector<std::string> first = launch;
     first.emplace_back("--first");
     MillisecondsToFrontScreen(first);

@@ -31,7 +31,7 @@ struct BenchOptions {
     Startup startup{.locale = "en-US"};
     double seconds = 120;
     std::uint64_t seed = 1;
-    bool toFrontScreen = false;
+    std::string startFolder;  ///< With --to-front-screen.
     bool isFirstStart = false;
 };
 
@@ -48,8 +48,8 @@ bool ReadOptions(BenchOptions& options, int argc, char** argv) {
             }
         }},
         {"--seed", "N", "Of everything random (1)", [&](auto& text) { options.seed = ParseNumber<std::uint64_t>(text); }},
-        {"--to-front-screen", "", "Only start, on real clocks, until a frame shows the front screen (what start_ms times)",
-            [&](auto&) { options.toFrontScreen = true; }},
+        {"--to-front-screen", "DIR", "Only start, on real clocks and over that data folder, until a frame shows the front "
+            "screen (what start_ms times)", [&](auto& folder) { options.startFolder = folder; }},
         {"--first", "", "With --to-front-screen: the first start on a fresh data folder, as a regular player",
             [&](auto&) { options.isFirstStart = true; }},
     });
@@ -101,9 +101,14 @@ int Bench(int argc, char** argv) {
     if (!ReadOptions(options, argc, argv)) {
         return 0;
     }
-    if (options.toFrontScreen) {
-        StartToFrontScreen(options.startup, options.isFirstStart);
+    if (!options.startFolder.empty()) {
+        Startup startup = options.startup;
+        startup.dataFolder = options.startFolder;
+        StartToFrontScreen(startup, options.isFirstStart);
         return 0;
+    }
+    if (!options.startup.dataFolder.empty()) {
+        throw UsageError("The benchmark plays in fresh data folders of its own, so it takes no --data-dir.");
     }
     const std::string scratch = drive::ScratchData::Create();
     const ScopeExit tidy(&drive::ScratchData::Delete);
