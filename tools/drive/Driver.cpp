@@ -124,7 +124,9 @@ void Driver::Step() {
         return;
     }
     Callback<> draw;
-    if (_window) {
+    if (_watch) {
+        draw = Unowned([watch = _watch] { watch->Draw(); });
+    } else if (_window) {
         _pacer.AwaitFrame(_framesPerSecond);
         _window->HandleEvents();
         draw = Unowned([window = &*_window] { window->Draw(); });
@@ -132,8 +134,16 @@ void Driver::Step() {
     if (Frame::IsPaused()) {
         RealClock::Pass(1.0 / _framesPerSecond);
     } else {
-        const FrameTimes::Timing timing;
-        Frame::Step(1.0 / _framesPerSecond, draw);
+        if (_watch) {
+            _watch->Starting();
+        }
+        {
+            const FrameTimes::Timing timing;
+            Frame::Step(1.0 / _framesPerSecond, draw);
+        }
+        if (_watch) {
+            _watch->Ended();
+        }
         if (_recording) {
             _recording->Hear(1.0 / _framesPerSecond);
         }

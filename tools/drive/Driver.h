@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "drive/FrameWatch.h"
 #include "drive/Recording.h"
 #include "engine/app/FramePacer.h"
 #include "engine/app/Window.h"
@@ -68,6 +69,9 @@ public:
     /// Writes what was recorded as one looping animation, if a recording runs; answers the frames that it has.
     int StopFilming();
 
+    /// From the next frame on, until it is given null.
+    void SetFrameWatch(FrameWatch* watch) { _watch = watch; }
+
     /// The one bot of the session: what it learns in one `autoplay` it still knows in the next.
     Autoplayer& Bot();
 
@@ -83,6 +87,7 @@ private:
     FramePacer _pacer;
     std::unique_ptr<Autoplayer> _bot;   ///< Made for the first `autoplay`.
     std::unique_ptr<Footage> _footage;  ///< Made by `record`.
+    FrameWatch* _watch = nullptr;
 };
 
 }  // namespace zemlin::drive

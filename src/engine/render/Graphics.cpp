@@ -203,6 +203,11 @@ Image Graphics::Screenshot() {
     return state->screen.Read();
 }
 
+void Graphics::WaitForDrawing() {
+    RequireContext();
+    glFinish();
+}
+
 FrameStatistics Graphics::LastFrame() {
     return state->lastFrame;
 }

@@ -31,6 +31,10 @@ public:
     /// corner goes to (left, bottom), and the rest of the window is black. Does not swap buffers.
     static void DrawFrame(int left = 0, int bottom = 0);
 
+    /// Blocks until everything drawn so far is on its target: a software device may still be drawing when the calls
+    /// return.
+    static void WaitForDrawing();
+
     /// Draws the scene as it stands, off screen. Throws `InvalidOperationError` without a context.
     static Image Screenshot();
 

@@ -102,6 +102,11 @@ void Texture::Bind() const {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
     ApplySampling(_sampling);
+    // The GL texture holds the pixels now, and without a GPU that is a copy in this process too. A baked picture can be
+    // decoded again if they are asked for, so only its compressed bytes stay.
+    if (!_file.empty()) {
+        _image = {};
+    }
 }
 
 void Texture::ApplySampling(TextureSampling sampling) {

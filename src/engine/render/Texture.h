@@ -16,7 +16,8 @@ struct TextureSampling {
     bool mipmaps = false;  ///< For what is seen from afar.
 };
 
-/// A picture to draw with. A baked one stays compressed until its pixels are first needed.
+/// A picture to draw with. A baked one stays compressed until its pixels are first needed, and again once the GL
+/// texture holds them.
 class Texture : public Asset {
 public:
     static void Describe(TypeBuilder<Texture>& type);

@@ -1,10 +1,12 @@
 #include <GLES3/gl3.h>
 
 #include "Pixels.h"
+#include "engine/assets/Resources.h"
 #include "engine/platform/Console.h"
 #include "engine/render/Display.h"
 #include "engine/render/DrawList.h"
 #include "engine/runtime/Errors.h"
+#include "engine/widgets/SpriteAtlas.h"
 #include "scenes/Stage.h"
 #include "support/FreshProcess.h"
 
@@ -119,6 +121,24 @@ TEST(Drawing, ChangesToMeshesAndTexturesShowAndBrokenMeshesDoNot) {
 
     shown.SharedMesh()->SetTriangles(std::vector<VertexIndex>{0, 1, 2, 0, 2, 60000});
     EXPECT_TRUE(Shows(stage.Picture(), 45, 55, BLACK));
+}
+
+TEST(Drawing, ABakedPictureKeepsItsPixelsAfterItIsDrawnAndPasted) {
+    Stage stage;
+    stage.AddFlatCamera();
+    const Ref<Texture> texture = Resources::Load<SpriteAtlas>("Interface/Atlas")->texture;
+    const Image baked = texture->Pixels();
+    ASSERT_GT(baked.Width(), 1);
+    MeshRenderer& shown = stage.Show(Square(100), Stage::MaterialOf("Solid"));
+    shown.SharedMaterial()->SetMainTexture(texture);
+    stage.Picture();
+    EXPECT_TRUE(std::ranges::equal(texture->Pixels().Pixels(), baked.Pixels()));
+
+    texture->Paste(Image(1, 1, BLUE), 0, 0);
+    stage.Picture();
+    Image pasted = baked;
+    pasted.Paste(Image(1, 1, BLUE), 0, 0);
+    EXPECT_TRUE(std::ranges::equal(texture->Pixels().Pixels(), pasted.Pixels()));
 }
 
 TEST(Drawing, EachSubMeshTakesTheMaterialOfItsSlot) {

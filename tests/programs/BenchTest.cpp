@@ -1,0 +1,41 @@
+#include <set>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/runtime/text/Text.h"
+#include "support/ChildProgram.h"
+
+namespace engine {
+namespace {
+
+/// A short run keeps the benchmark working; what it measures is no test's business.
+TEST(Bench, EndsWithOneLineOfEveryFigure) {
+    ChildProgram bench({.program = "zemlin-bench", .arguments = {"--seconds", "3"}});
+    const ProgramOutcome outcome = bench.Wait();
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+
+    const std::vector<std::string> lines = Text::Split(Text::TrimEnd(outcome.output), "\n");
+    ASSERT_FALSE(lines.empty());
+    const nlohmann::json figures = nlohmann::json::parse(lines.back());
+    std::set<std::string> keys;
+    for (const auto& [key, value] : figures.items()) {
+        EXPECT_TRUE(value.is_number()) << key;
+        keys.insert(key);
+    }
+    EXPECT_EQ(keys, (std::set<std::string>{"frame_ms_p50", "frame_ms_p99", "sim_ms_mean", "sim_ms_max", "triangles_max",
+                                           "draws_max", "allocations_per_frame", "start_ms", "rss_mb"}));
+
+    // Each figure comes from something that ran: a drawn run, two starts and a process that held memory.
+    EXPECT_GT(figures["frame_ms_p50"].get<double>(), 0);
+    EXPECT_GE(figures["frame_ms_p99"].get<double>(), figures["frame_ms_p50"].get<double>());
+    EXPECT_GE(figures["sim_ms_max"].get<double>(), figures["sim_ms_mean"].get<double>());
+    EXPECT_LT(figures["sim_ms_mean"].get<double>(), figures["frame_ms_p99"].get<double>());
+    EXPECT_GT(figures["triangles_max"].get<int>(), 1000);
+    EXPECT_GT(figures["draws_max"].get<int>(), 10);
+    EXPECT_GT(figures["start_ms"].get<double>(), 0);
+    EXPECT_GT(figures["rss_mb"].get<double>(), 10);
+}
+
+}  // namespace
+}  // namespace engine
