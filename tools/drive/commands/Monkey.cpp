@@ -4,9 +4,15 @@
 // It never says yes to quitting the game. It reports `monkey.taps`, `monkey.screens` (the screens and popups met, in
 // the order met) and `monkey.stuck`: true if, outside a run, nothing could be tapped and neither the screen, the popup
 // nor the run's state changed for `STUCK_SECONDS`. Those are probes too, for `expect`, until the next `monkey`.
+//
+// `home [SECONDS]`: a player who wants the front screen back, from wherever the monkey left the game. It presses back,
+// lets a run end by itself, and where back changes nothing taps one of the buttons in reach; it fails, naming the place
+// where it stays, if the front screen with no popup in front has not come within SECONDS (60 unless given). A run that
+// goes on, as the tutorial does, it leaves by the pause screen's home button, and says yes to leaving.
 
 #include <algorithm>
 #include <charconv>
+#include <map>
 #include <random>
 
 #include <fmt/core.h>
@@ -37,6 +43,14 @@ constexpr int POINT_ODDS = 20;
 constexpr int SWIPE_ODDS = 8;
 constexpr int DRAG_ODDS = 4;  // The rest presses back.
 
+constexpr double HOME_PATIENCE = 60;          ///< Seconds for `home` to reach the front screen, unless told otherwise.
+constexpr double HOME_PAUSE = 0.5;            ///< Seconds between two of its moves: long enough for a screen to change.
+constexpr double HOME_RUN_PATIENCE = 15;      ///< Seconds that it lets a run go on before it leaves it from the pause
+                                              ///< screen: the tutorial never ends by a crash.
+constexpr unsigned HOME_SEED = 1;             ///< Of the buttons that it tries where back does nothing.
+constexpr char PAUSE_HOME_BUTTON[] = "Home";  ///< The pause screen's way out of the run.
+constexpr char LEAVE_RUN_BUTTON[] = "Red";    ///< The answer that carries the question out.
+
 struct Findings {
     int taps = 0;
     std::vector<std::string> screens;
@@ -62,10 +76,14 @@ std::string Place() {
     return place;
 }
 
-std::vector<Vec2> ReachableButtons() {
+/// Where a tap would reach a button, as fractions of the screen; only those of that name, if one is given.
+std::vector<Vec2> ReachableButtons(std::string_view name = {}) {
     std::vector<Vec2> pixels;
     for (const Ref<BoxCollider>& collider : Scene::FindAll<BoxCollider>()) {
         const SceneObject& object = collider->Owner();
+        if (!name.empty() && object.Name() != name) {
+            continue;
+        }
         if (const auto pixel = PixelOf(object); pixel && collider->Enabled() && TakesTouchAt(object, *pixel)) {
             pixels.push_back(*pixel / Display::Size());
         }
@@ -74,10 +92,75 @@ std::vector<Vec2> ReachableButtons() {
 }
 
 /// Whether the question in front is whether to quit the game.
-bool IsAskedToQuit() {
+bool IsAsked(ConfirmationPopupVariant question) {
     const Ref<UIScreenController> screens = UIScreenController::Instance();
     return screens && screens->GetCurrentPopupName() == UIScreens::CONFIRMATION_POPUP &&
-           ConfirmationPopup::variant == ConfirmationPopupVariant::QuitApplication;
+           ConfirmationPopup::variant == question;
+}
+
+bool IsAskedToQuit() {
+    return IsAsked(ConfirmationPopupVariant::QuitApplication);
+}
+
+bool IsHome() {
+    return Place() == UIScreens::FRONT_SCREEN && CurrentStateName() == "MenuState";
+}
+
+/// Whether the place is the run's own screen, with its countdown, or the pause screen.
+bool IsInRun(const std::string& place) {
+    return place == UIScreens::PAUSE_SCREEN || place.starts_with(UIScreens::INGAME_SCREEN);
+}
+
+/// Presses back, or taps, until the front screen shows with no popup in front.
+void GoHome(Driver& driver, double patience) {
+    std::mt19937 random(HOME_SEED);
+    // The named button if a tap would reach it, else any.
+    const auto tapButton = [&driver, &random](std::string_view name) {
+        std::vector<Vec2> buttons = ReachableButtons(name);
+        if (buttons.empty()) {
+            buttons = ReachableButtons();
+        }
+        if (!buttons.empty()) {
+            driver.Tap(buttons[std::uniform_int_distribution<std::size_t>(0, buttons.size() - 1)(random)]);
+        }
+    };
+    std::map<std::string, int> visits;
+    double elapsed = 0;
+    double running = 0;
+    while (!IsHome() && elapsed < patience) {
+        if (driver.HasQuit()) {
+            throw ScriptFailure("The game quit on the way to the front screen.");
+        }
+        const std::string place = Place();
+        if (IsAskedToQuit()) {
+            driver.Strike(KeyboardKey::Escape);
+        } else if (IsAsked(ConfirmationPopupVariant::CancelRun)) {
+            tapButton(LEAVE_RUN_BUTTON);
+        } else if (IsRunAlive() && running < HOME_RUN_PATIENCE && IsInRun(place)) {
+            // A runner that nobody steers soon crashes, and the run's end leads out of it.
+            running += HOME_PAUSE;
+            if (place == UIScreens::PAUSE_SCREEN) {
+                driver.Strike(KeyboardKey::Escape);
+            }
+        } else if (place == UIScreens::PAUSE_SCREEN) {
+            tapButton(PAUSE_HOME_BUTTON);  // Back would only resume a run that doesn't end.
+        } else if (++visits[place] % 2 == 0) {
+            tapButton({});  // Back led here before, so it may lead round in a circle.
+        } else {
+            driver.Strike(KeyboardKey::Escape);
+            driver.Wait(HOME_PAUSE);
+            elapsed += HOME_PAUSE;
+            if (Place() == place && !IsRunAlive()) {
+                tapButton({});
+            }
+        }
+        driver.Wait(HOME_PAUSE);
+        elapsed += HOME_PAUSE;
+    }
+    if (!IsHome()) {
+        throw ScriptFailure(fmt::format("The front screen did not come back within {} s: the game shows {}, in {}.",
+                                        patience, Place(), CurrentStateName()));
+    }
 }
 
 class Monkey {
@@ -175,6 +258,11 @@ Action ReadMonkey(Words& words) {
     };
 }
 
+Action ReadHome(Words& words) {
+    const double patience = words.Left() > 0 ? words.TakeSeconds() : HOME_PATIENCE;
+    return [patience](Driver& driver) { GoHome(driver, patience); };
+}
+
 Reading ReadFinding(const std::string& field) {
     const Findings& found = Last();
     if (field == "taps") {
@@ -193,6 +281,7 @@ Reading ReadFinding(const std::string& field) {
 }
 
 const Teach MONKEY(Command{"monkey", "SECONDS [SEED]", &ReadMonkey});
+const Teach HOME(Command{"home", "[SECONDS]", &ReadHome});
 const Teach FINDINGS(ProbeFamily{"monkey.", &ReadFinding});
 
 }  // namespace
