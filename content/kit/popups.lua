@@ -140,6 +140,9 @@ function popups.prize_parts(lines, jackpot)
   }
   if jackpot then
     parts[#parts + 1] = ui.box "Jackpot" { size = { 240, 60 }, pin = "Bottom", at = { 0, 22 },
+      -- A gold plate with a drop, so that the top prize stands out from the list as a prize and not as one more line.
+      ui.rounded "PlateDrop" { radius = 14, color = palette.safran, size = { 236, 70 }, at = { 0, -3 } },
+      ui.rounded "Plate" { radius = 14, gradient = { palette.sun, palette.yolk }, size = { 236, 70 } },
       ui.box "Default" { size = { 1, 1 }, VerticalLayout { padding = 2 },
         ui.label "JackpotTitle" { style = "heading", fontSize = 17, text = "Jackpot", size = { 200, 22 }, maxLines = 1 },
         ui.label "JackpotCoins" { style = "number", fontSize = 20, text = "100,000 coins", size = { 220, 26 },

@@ -37,7 +37,8 @@ return popups.popup "AgeRestrictionPopup" { height = HEIGHT, close = false, dept
     _okLabel = ref("Accept/Face/Label", Label) },
   ui.label "Title" { style = "heading", text = "When were you born?", size = { 240, 30 }, maxLines = 1, pin = "Top",
     at = { 0, -24 } },
-  ui.box "CharacterGuide" { size = { 10, 10 }, at = { -82, -60 } },
+  -- Far enough in that the character's pointing hand stays inside the outline.
+  ui.box "CharacterGuide" { size = { 10, 10 }, at = { -74, -60 } },
   wheel("Month", 5, "MonthArrowUpClicked", "MonthArrowDownClicked"),
   wheel("Year", 90, "YearArrowUpClicked", "YearArrowDownClicked"),
   ui.button "Accept" { look = "primary", text = "OK", size = { 150, 46 }, pin = "Bottom", at = { 0, 22 },

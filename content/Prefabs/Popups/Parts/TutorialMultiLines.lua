@@ -6,7 +6,7 @@ local function line(index)
     ui.label "Title" { style = "heading", fontSize = 20, text = "Title", size = { WIDTH, 24 }, maxLines = 1,
       alignment = "Left", pin = "Top", at = { 0, 0 } },
     ui.label "Subtitle" { text = "Subtitle", fontSize = 16, size = { WIDTH, 22 }, maxLines = 1, alignment = "Left",
-      pin = "Bottom", at = { 0, 2 } },
+      pin = "Top", at = { 0, -20 } },
   }
 end
 
