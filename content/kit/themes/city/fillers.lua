@@ -11,6 +11,7 @@
 -- Each piece's layout comes from a stream of its own, seeded by its name, so a piece is the same wherever it is made.
 
 local buildings = require "themes.city.buildings"
+local random = require "random"
 local street = require "themes.city.street"
 
 local fillers = {}
@@ -24,35 +25,12 @@ fillers.STREETS = 6 -- Of those, the ones that are the density's street; the oth
 local LENGTH = street.LENGTH
 local MARGIN = 3 -- Kept clear at both ends, so that neighbours never cross.
 
--- The stream of the piece being laid out: a value in [0, 1).
-local draw
+-- What the piece being laid out draws from its own stream, which its name seeds.
+local between, chance, pick, count
 
-local function seeded(name)
-  local state = 0
-  for index = 1, #name do
-    state = state * 31 + name:byte(index)
-  end
-  return function()
-    -- Integers wrap, which is what the generator wants.
-    state = state * 6364136223846793005 + 1442695040888963407
-    return ((state >> 33) & 0x7FFFFFFF) / 0x80000000
-  end
-end
-
-local function between(low, high)
-  return low + draw() * (high - low)
-end
-
-local function chance(odds)
-  return draw() < odds
-end
-
-local function pick(list)
-  return list[math.floor(draw() * #list) + 1]
-end
-
-local function count(low, high)
-  return math.floor(between(low, high + 1))
+local function reseed(name)
+  local dice = random.dice(random.named(name, 0, 31))
+  between, chance, pick, count = dice.between, dice.chance, dice.pick, dice.count
 end
 
 local WALLS = {
@@ -363,7 +341,7 @@ end
 function fillers.shapes(density, side, variation)
   local layouts = variation > fillers.STREETS and SQUARES or LAYOUTS
   local layout = layouts[density] or error("There is no density '" .. tostring(density) .. "'.")
-  draw = seeded(density .. side .. variation)
+  reseed(density .. side .. variation)
   return shapes.group { scale = side == "Left" and { -1, 1, 1 } or nil, layout() }
 end
 

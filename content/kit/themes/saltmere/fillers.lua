@@ -6,6 +6,7 @@
 --     return fillers.pieces "Medium"   -- in a source: MediumLeft1 ... MediumLeft4 and MediumRight1 ... MediumRight4
 
 local houses = require "themes.saltmere.houses"
+local random = require "random"
 local street = require "themes.city.street"
 
 local fillers = {}
@@ -18,33 +19,12 @@ fillers.VARIATIONS = 4 -- Of each density, for each side.
 local LENGTH = street.LENGTH
 local MARGIN = 3 -- Kept clear at both ends, so that neighbours never cross.
 
-local draw
+-- What the piece being laid out draws from its own stream, which its name seeds.
+local between, chance, pick, count
 
-local function seeded(name)
-  local state = 7
-  for index = 1, #name do
-    state = state * 37 + name:byte(index)
-  end
-  return function()
-    state = state * 6364136223846793005 + 1442695040888963407
-    return ((state >> 33) & 0x7FFFFFFF) / 0x80000000
-  end
-end
-
-local function between(low, high)
-  return low + draw() * (high - low)
-end
-
-local function chance(odds)
-  return draw() < odds
-end
-
-local function pick(list)
-  return list[math.floor(draw() * #list) + 1]
-end
-
-local function count(low, high)
-  return math.floor(between(low, high + 1))
+local function reseed(name)
+  local dice = random.dice(random.named(name, 7, 37))
+  between, chance, pick, count = dice.between, dice.chance, dice.pick, dice.count
 end
 
 -- Painted timber fronts, each its own clear pastel, and the roofs over them.
@@ -259,7 +239,7 @@ end
 -- The shapes of one piece: { density, side, variation }. The left side is the right one's mirror image.
 function fillers.shapes(density, side, variation)
   local layout = LAYOUTS[density] or error("There is no density '" .. tostring(density) .. "'.")
-  draw = seeded(density .. side .. variation)
+  reseed(density .. side .. variation)
   return shapes.group { scale = side == "Left" and { -1, 1, 1 } or nil, layout() }
 end
 
