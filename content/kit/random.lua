@@ -27,7 +27,7 @@ function random.named(name, start, factor)
 end
 
 -- What a layout draws from a stream: `draw` itself, a number `between` two, a `chance` that comes true with the given
--- odds, a `pick` from a list, and a whole `count` from low to high, both included.
+-- odds, a `pick` from a list, a whole `count` from low to high, both included, and things laid at random along z.
 function random.dice(draw)
   local dice = { draw = draw }
   function dice.between(low, high)
@@ -41,6 +41,30 @@ function random.dice(draw)
   end
   function dice.count(low, high)
     return math.floor(dice.between(low, high + 1))
+  end
+
+  -- Fills z from `from` to `to` with what `make` (z, longest) → (parts, length) lays, `gap` = { least, most } apart,
+  -- for as long as `shortest` is left.
+  function dice.row(from, to, gap, shortest, make)
+    local parts = {}
+    local z = from + dice.between(0, gap[2])
+    while to - z >= shortest do
+      local part, length = make(z, to - z)
+      parts[#parts + 1] = part
+      z = z + length + dice.between(gap[1], gap[2])
+    end
+    return parts
+  end
+
+  -- What `make` (z) lays about every `step` from `from` to `to`, each step up to a fifth longer or shorter.
+  function dice.scattered(from, to, step, make)
+    local parts = {}
+    local z = from + dice.between(0, step / 2)
+    while z <= to do
+      parts[#parts + 1] = make(z)
+      z = z + step * dice.between(0.8, 1.2)
+    end
+    return parts
   end
   return dice
 end

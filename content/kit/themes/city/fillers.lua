@@ -26,11 +26,11 @@ local LENGTH = street.LENGTH
 local MARGIN = 3 -- Kept clear at both ends, so that neighbours never cross.
 
 -- What the piece being laid out draws from its own stream, which its name seeds.
-local between, chance, pick, count
+local dice, between, chance, pick, count, scattered
 
 local function reseed(name)
-  local dice = random.dice(random.named(name, 0, 31))
-  between, chance, pick, count = dice.between, dice.chance, dice.pick, dice.count
+  dice = random.dice(random.named(name, 0, 31))
+  between, chance, pick, count, scattered = dice.between, dice.chance, dice.pick, dice.count, dice.scattered
 end
 
 local WALLS = {
@@ -55,25 +55,7 @@ local BACKDROPS = { palette.lighter(palette.pigeon, 0.2), palette.lighter(palett
 
 -- Fills z from MARGIN to LENGTH - MARGIN with buildings made by `make` (z, longest) → (parts, length), `gap` apart.
 local function row(make, gap)
-  local parts = {}
-  local z = MARGIN + between(0, gap[2])
-  while LENGTH - MARGIN - z >= 30 do
-    local part, length = make(z, LENGTH - MARGIN - z)
-    parts[#parts + 1] = part
-    z = z + length + between(gap[1], gap[2])
-  end
-  return parts
-end
-
--- Something to stand on the pavement every so often, between `from` and `to` along z.
-local function scattered(from, to, step, make)
-  local parts = {}
-  local z = from + between(0, step / 2)
-  while z <= to do
-    parts[#parts + 1] = make(z)
-    z = z + step * between(0.8, 1.2)
-  end
-  return parts
+  return dice.row(MARGIN, LENGTH - MARGIN, gap, 30, make)
 end
 
 local function poles_and_wires(x)

@@ -20,11 +20,11 @@ local LENGTH = street.LENGTH
 local MARGIN = 3 -- Kept clear at both ends, so that neighbours never cross.
 
 -- What the piece being laid out draws from its own stream, which its name seeds.
-local between, chance, pick, count
+local dice, between, chance, pick, count, scattered
 
 local function reseed(name)
-  local dice = random.dice(random.named(name, 7, 37))
-  between, chance, pick, count = dice.between, dice.chance, dice.pick, dice.count
+  dice = random.dice(random.named(name, 7, 37))
+  between, chance, pick, count, scattered = dice.between, dice.chance, dice.pick, dice.count, dice.scattered
 end
 
 -- Painted timber fronts, each its own clear pastel, and the roofs over them.
@@ -78,25 +78,9 @@ local function rope_fence()
   return parts
 end
 
+-- Fills z from MARGIN to LENGTH - MARGIN with what `make` (z, longest) → (parts, length) lays, `gap` apart.
 local function row(make, gap)
-  local parts = {}
-  local z = MARGIN + between(0, gap[2])
-  while LENGTH - MARGIN - z >= 14 do
-    local part, length = make(z, LENGTH - MARGIN - z)
-    parts[#parts + 1] = part
-    z = z + length + between(gap[1], gap[2])
-  end
-  return parts
-end
-
-local function scattered(from, to, step, make)
-  local parts = {}
-  local z = from + between(0, step / 2)
-  while z <= to do
-    parts[#parts + 1] = make(z)
-    z = z + step * between(0.8, 1.2)
-  end
-  return parts
+  return dice.row(MARGIN, LENGTH - MARGIN, gap, 14, make)
 end
 
 -- A rowing boat pulled up on the sand, or lying in the water: { x, z, color, turn }.
