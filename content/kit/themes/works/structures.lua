@@ -45,6 +45,18 @@ function structures.vault(half_width, spring, crown, thickness, outer_steps)
   return points
 end
 
+-- The inside of a vault alone, as `structures.vault` draws it, from the foot of the left wall over the crown to the
+-- foot of the right one; the walls stand on a walkway or floor whose top is at `floor`, and the shade at their feet
+-- fades out `foot` above it.
+function structures.vault_face(half_width, spring, crown, floor, foot)
+  local points = { { -half_width, structures.GROUND }, { -half_width, floor }, { -half_width, floor + foot } }
+  structures.ellipse(0, spring, half_width, crown - spring, 180, 0, 12, points)
+  for _, y in ipairs { floor + foot, floor, structures.GROUND } do
+    points[#points + 1] = { half_width, y }
+  end
+  return points
+end
+
 -- A surface swept `length` along z from z = 0 through the points of a cross-section, each leg a quad facing to the right
 -- of the way that the points run, and shaded from `color` at the ground to `top` at `height`; points at or under `foot`
 -- are darker still, as the foot of a wall is. A vault drawn so, with no back, shows its inside to the runner and lets a
