@@ -126,6 +126,16 @@ function structures.tracks(options)
   return parts
 end
 
+-- The length of a piece of a kind laid in sequence, "start", "mid" or "end": a middle is two blocks and an end one;
+-- and the stretch `from` to `to` that its roof or deck covers, which stops `overhang` short of the open end of either
+-- end piece.
+function structures.span(sequence, overhang)
+  local length = sequence == "mid" and 180 or 90
+  local from = sequence == "start" and overhang or 0
+  local to = sequence == "end" and length - overhang or length
+  return length, from, to
+end
+
 -- The volume under a roof: inside it the runner is under cover and the camera stays below `roof` less a margin.
 local function under_cover(roof, from, to)
   local height = roof - structures.GROUND
