@@ -70,33 +70,12 @@ local distant = {
 
 -- Fields of the theme that only the city fills in.
 city.fields = {
-  -- The track is ready only 1100 ahead, so the fog has closed and turned into the sky by 1000 from the camera.
-  _fogColor = city.HAZE,
-  _fogStartDistance = 350,
-  _fogEndDistance = 880,
-  _backgroundStartDistance = 1000,
-  -- Distant scenery stands 550 to 1300 away: it hazes over but never vanishes.
-  _distantFogStartDistance = 600,
-  _distantFogEndDistance = 2200,
-  _distantBackgroundStartDistance = 3200,
-  _background = {
-    SkylineLeftLimit = -450,
-    SkylineRightLimit = 450,
-    LayerCommonMaterialShader = "Shaders/Skyline",
-    LayerSpacing = 5,
-    Layers = layers,
-    -- Fractions of the screen's height. The world's bend pulls the horizon down to about 0.63.
-    GradientBottom = 0.6,
-    GradientTop = 1,
-    GradientBottomColor = city.SKY_BOTTOM,
-    GradientTopColor = city.SKY_TOP,
-    SkyBoxMaterial = "Themes/Zemlin/City/Sky",
-    Culling = theme.tunnel_culling(),
-    BackgroundCullingColor = city.HAZE,
-  },
-  _distantObjectGlobalConfig = { _globalMinDistanceFirstSpawn = 300, _globalMinDistanceBetween = 180 },
   _distantObjectConfigs = distant,
 }
+theme.sky(city.fields, {
+  haze = city.HAZE, sky_bottom = city.SKY_BOTTOM, sky_top = city.SKY_TOP, sky = "Themes/Zemlin/City/Sky",
+  fog_start = 350,
+}, layers)
 
 -- `EnvironmentModelAssets` rows, one for each kind that the city builds: its fillers.
 city.environments = theme.filler_environments(fillers)

@@ -148,31 +148,12 @@ saltmere.fields = {
   TubeNoTrack = false,
   PillarsNoTrack = false,
 
-  _fogColor = saltmere.HAZE,
-  _fogStartDistance = 330,
-  _fogEndDistance = 880,
-  _backgroundStartDistance = 1000,
-  _distantFogStartDistance = 600,
-  _distantFogEndDistance = 2200,
-  _distantBackgroundStartDistance = 3200,
-  _background = {
-    SkylineLeftLimit = -450,
-    SkylineRightLimit = 450,
-    LayerCommonMaterialShader = "Shaders/Skyline",
-    LayerSpacing = 5,
-    Layers = layers,
-    GradientBottom = 0.6,
-    GradientTop = 1,
-    GradientBottomColor = saltmere.SKY_BOTTOM,
-    GradientTopColor = saltmere.SKY_TOP,
-    SkyBoxMaterial = path "Sky",
-    Culling = theme.tunnel_culling(),
-    BackgroundCullingColor = saltmere.HAZE,
-  },
-  _distantObjectGlobalConfig = { _globalMinDistanceFirstSpawn = 300, _globalMinDistanceBetween = 180 },
   _distantObjectConfigs = distant,
 }
 theme.roofed_culling(saltmere.fields)
+theme.sky(saltmere.fields, {
+  haze = saltmere.HAZE, sky_bottom = saltmere.SKY_BOTTOM, sky_top = saltmere.SKY_TOP, sky = path "Sky", fog_start = 330,
+}, layers)
 
 -- The thirteen lane pieces, by the names that the theme's ground table uses.
 saltmere.GROUND_PIECES = {

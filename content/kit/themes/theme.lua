@@ -1,5 +1,5 @@
 -- The parts of a theme's fields that every theme lays out alike, from its own names and rows: environment kinds, the
--- pools' preloads, the models of each kind, the tunnel's mouths, and what a roof or a tunnel hides.
+-- pools' preloads, the models of each kind, the tunnel's mouths, what a roof or a tunnel hides, and the fog and sky.
 --
 --     local path = function(name) return "Themes/Saltmere/" .. name end
 --     fields._themePreloadSettings = theme.preloads(path, { { "Cave/Slate", 9, 2, 2 } })
@@ -109,17 +109,44 @@ function theme.roofed_culling(fields)
   return fields
 end
 
--- In a tunnel, haze stands in for the skyline seen through its far mouth.
-function theme.tunnel_culling()
-  return {
-    {
-      EnvironmentType = "Tube",
-      CullingMesh = shapes.mesh {
-        occlusion = 0, sun = 0,
-        shapes.quad { size = { 3000, 2400 }, at = { 0, 300, 0 }, color = palette.white, glows = true },
+-- The fog, the sky's gradient and the background's `layers`, from `look` = { haze, sky_bottom, sky_top, sky = the sky's
+-- material, fog_start = where the fog begins }. The track is ready only 1100 ahead, so the fog has closed and turned
+-- into the sky by 1000 from the camera.
+function theme.sky(fields, look, layers)
+  fields._fogColor = look.haze
+  fields._fogStartDistance = look.fog_start
+  fields._fogEndDistance = 880
+  fields._backgroundStartDistance = 1000
+  -- Distant scenery stands 550 to 1300 away: it hazes over but never vanishes.
+  fields._distantFogStartDistance = 600
+  fields._distantFogEndDistance = 2200
+  fields._distantBackgroundStartDistance = 3200
+  fields._background = {
+    SkylineLeftLimit = -450,
+    SkylineRightLimit = 450,
+    LayerCommonMaterialShader = "Shaders/Skyline",
+    LayerSpacing = 5,
+    Layers = layers,
+    -- Fractions of the screen's height. The world's bend pulls the horizon down to about 0.63.
+    GradientBottom = 0.6,
+    GradientTop = 1,
+    GradientBottomColor = look.sky_bottom,
+    GradientTopColor = look.sky_top,
+    SkyBoxMaterial = look.sky,
+    -- In a tunnel, haze stands in for the skyline seen through its far mouth.
+    Culling = {
+      {
+        EnvironmentType = "Tube",
+        CullingMesh = shapes.mesh {
+          occlusion = 0, sun = 0,
+          shapes.quad { size = { 3000, 2400 }, at = { 0, 300, 0 }, color = palette.white, glows = true },
+        },
       },
     },
+    BackgroundCullingColor = look.haze,
   }
+  fields._distantObjectGlobalConfig = { _globalMinDistanceFirstSpawn = 300, _globalMinDistanceBetween = 180 }
+  return fields
 end
 
 return theme
