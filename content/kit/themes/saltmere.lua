@@ -2,8 +2,8 @@
 -- through the sea cliff, a trestle across the harbour, and a sky that runs from apricot over the sea to violet above.
 -- Its viaduct and gateway are the shipped track works' own, built in the town's colours.
 local fillers = require "themes.saltmere.fillers"
-local lanes = require "themes.works.lanes"
 local theme = require "themes.theme"
+local lanes = require "themes.works.lanes"
 
 local saltmere = {}
 

@@ -109,6 +109,36 @@ function theme.roofed_culling(fields)
   return fields
 end
 
+-- Gives a town's `fillers` (its FOLDER, MATERIAL, VARIATIONS and `shapes`) what makes its pieces: `path`, the path of
+-- a piece as the theme lists it; `piece`, one piece's template, its mesh cut along z every `cut`; and `pieces`, every
+-- variation of a density, a left and a right piece of each.
+function theme.filler_pieces(fillers, cut)
+  function fillers.piece(density, side, variation)
+    local name = density .. side .. variation
+    return object(name) {
+      MeshRenderer {
+        materials = { fillers.MATERIAL },
+        mesh = shapes.mesh { name = name, cut = { 0, 0, cut }, fillers.shapes(density, side, variation) },
+      },
+    }
+  end
+
+  function fillers.pieces(density)
+    local made = {}
+    for variation = 1, fillers.VARIATIONS do
+      for _, side in ipairs { "Left", "Right" } do
+        made[fillers.path(density, side, variation)] = fillers.piece(density, side, variation)
+      end
+    end
+    return resources(made)
+  end
+
+  function fillers.path(density, side, variation)
+    return fillers.FOLDER .. density .. side .. variation
+  end
+  return fillers
+end
+
 -- The fog, the sky's gradient and the background's `layers`, from `look` = { haze, sky_bottom, sky_top, sky = the sky's
 -- material, fog_start = where the fog begins }. The track is ready only 1100 ahead, so the fog has closed and turned
 -- into the sky by 1000 from the camera.

@@ -10,9 +10,10 @@
 --
 -- Each piece's layout comes from a stream of its own, seeded by its name, so a piece is the same wherever it is made.
 
-local buildings = require "themes.city.buildings"
 local random = require "random"
+local buildings = require "themes.city.buildings"
 local street = require "themes.city.street"
+local theme = require "themes.theme"
 
 local fillers = {}
 
@@ -327,36 +328,6 @@ function fillers.shapes(density, side, variation)
   return shapes.group { scale = side == "Left" and { -1, 1, 1 } or nil, layout() }
 end
 
-function fillers.piece(density, side, variation)
-  local name = density .. side .. variation
-  return object(name) {
-    MeshRenderer {
-      materials = { fillers.MATERIAL },
-      mesh = shapes.mesh {
-        name = name,
-        -- Once a block meets the track's cuts at the ends of each block. Beside the track the bend strays from a straight
-        -- 90 by under half a unit, too little to see, and every cut costs each long face two more triangles.
-        cut = { 0, 0, 90 },
-        fillers.shapes(density, side, variation),
-      },
-    },
-  }
-end
-
--- Every variation of a density, a left and a right piece of each.
-function fillers.pieces(density)
-  local made = {}
-  for variation = 1, fillers.VARIATIONS do
-    for _, side in ipairs { "Left", "Right" } do
-      made[fillers.path(density, side, variation)] = fillers.piece(density, side, variation)
-    end
-  end
-  return resources(made)
-end
-
--- The path of a piece, as the theme lists it.
-function fillers.path(density, side, variation)
-  return fillers.FOLDER .. density .. side .. variation
-end
-
-return fillers
+-- Cut once a block, to meet the track's cuts at the ends of each block. Beside the track the bend strays from a
+-- straight 90 by under half a unit, too little to see, and every cut costs each long face two more triangles.
+return theme.filler_pieces(fillers, 90)

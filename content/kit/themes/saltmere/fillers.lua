@@ -5,9 +5,10 @@
 --
 --     return fillers.pieces "Medium"   -- in a source: MediumLeft1 ... MediumLeft4 and MediumRight1 ... MediumRight4
 
-local houses = require "themes.saltmere.houses"
 local random = require "random"
 local street = require "themes.city.street"
+local houses = require "themes.saltmere.houses"
+local theme = require "themes.theme"
 
 local fillers = {}
 
@@ -227,28 +228,4 @@ function fillers.shapes(density, side, variation)
   return shapes.group { scale = side == "Left" and { -1, 1, 1 } or nil, layout() }
 end
 
-function fillers.piece(density, side, variation)
-  local name = density .. side .. variation
-  return object(name) {
-    MeshRenderer {
-      materials = { fillers.MATERIAL },
-      mesh = shapes.mesh { name = name, cut = { 0, 0, 45 }, fillers.shapes(density, side, variation) },
-    },
-  }
-end
-
-function fillers.pieces(density)
-  local made = {}
-  for variation = 1, fillers.VARIATIONS do
-    for _, side in ipairs { "Left", "Right" } do
-      made[fillers.path(density, side, variation)] = fillers.piece(density, side, variation)
-    end
-  end
-  return resources(made)
-end
-
-function fillers.path(density, side, variation)
-  return fillers.FOLDER .. density .. side .. variation
-end
-
-return fillers
+return theme.filler_pieces(fillers, 45)
