@@ -136,6 +136,17 @@ function structures.span(sequence, overhang)
   return length, from, to
 end
 
+-- Where an end piece of a crossing, `length` long, turns from land to bridge: the land runs `shore` in from the piece's
+-- outer end (z = 0 for "start", `length` for "end") and the bridge spans the rest. Returns the edge between them, then
+-- the land's stretch and the bridge's, each from and to along z.
+function structures.shore(sequence, length, shore)
+  local edge = sequence == "start" and shore or length - shore
+  if sequence == "end" then
+    return edge, edge, length, 0, edge
+  end
+  return edge, 0, edge, edge, length
+end
+
 -- The volume under a roof: inside it the runner is under cover and the camera stays below `roof` less a margin.
 local function under_cover(roof, from, to)
   local height = roof - structures.GROUND
