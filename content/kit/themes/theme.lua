@@ -111,7 +111,7 @@ end
 
 -- Gives a town's `fillers` (its FOLDER, MATERIAL, VARIATIONS and `shapes`) what makes its pieces: `path`, the path of
 -- a piece as the theme lists it; `piece`, one piece's template, its mesh cut along z every `cut`; and `pieces`, every
--- variation of a density, a left and a right piece of each.
+-- variation of the densities that it is given, a left and a right piece of each.
 function theme.filler_pieces(fillers, cut)
   function fillers.piece(density, side, variation)
     local name = density .. side .. variation
@@ -123,11 +123,13 @@ function theme.filler_pieces(fillers, cut)
     }
   end
 
-  function fillers.pieces(density)
+  function fillers.pieces(...)
     local made = {}
-    for variation = 1, fillers.VARIATIONS do
-      for _, side in ipairs { "Left", "Right" } do
-        made[fillers.path(density, side, variation)] = fillers.piece(density, side, variation)
+    for _, density in ipairs { ... } do
+      for variation = 1, fillers.VARIATIONS do
+        for _, side in ipairs { "Left", "Right" } do
+          made[fillers.path(density, side, variation)] = fillers.piece(density, side, variation)
+        end
       end
     end
     return resources(made)
