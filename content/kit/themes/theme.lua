@@ -1,5 +1,5 @@
--- The parts of a theme's fields that every theme lays out alike, from its own names and rows: environment kinds, the
--- pools' preloads, the models of each kind, the tunnel's mouths, what a roof or a tunnel hides, and the fog and sky.
+-- What every theme lays out alike, from its own names and rows: environment kinds, the pools' preloads, the models of
+-- each kind, the tunnel's mouths, what a roof or a tunnel hides, the fog and the sky, and a town's filler pieces.
 --
 --     local path = function(name) return "Themes/Saltmere/" .. name end
 --     fields._themePreloadSettings = theme.preloads(path, { { "Cave/Slate", 9, 2, 2 } })
