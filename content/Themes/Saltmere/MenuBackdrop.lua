@@ -8,14 +8,6 @@ local terminus = require "themes.city.terminus"
 
 local SEA = palette.mix(palette.turquoise, palette.push, 0.45)
 
--- Two pieces of a side, from the start to 360 beyond it.
-local function side(name, first, second)
-  return {
-    fillers.shapes("Medium", name, first),
-    shapes.group { at = { 0, 0, street.LENGTH }, fillers.shapes("Medium", name, second) },
-  }
-end
-
 -- The quay's end behind the buffers: its paving, its edge and the harbour master's house facing the runner.
 local function quay_end()
   local lighthouse = {}
@@ -42,18 +34,4 @@ local function quay_end()
   }
 end
 
-return object "MenuBackdrop" {
-  turn = { 0, 180, 0 },
-  object "Streets" {
-    MeshRenderer {
-      materials = { fillers.MATERIAL },
-      mesh = shapes.mesh { cut = { 0, 0, 45 }, side("Left", 2, 3), side("Right", 4, 1) },
-    },
-  },
-  object "Quay" {
-    MeshRenderer {
-      materials = { fillers.MATERIAL },
-      mesh = shapes.mesh { cut = { 0, 0, 45 }, terminus.tracks(), terminus.buffers(), quay_end() },
-    },
-  },
-}
+return terminus.backdrop(fillers, "Quay", quay_end())

@@ -1,6 +1,7 @@
 -- The city around the track: the buildings and clutter beside it, the backgrounds, the distant scenery, the sky and
 -- the fog that melts the distance into it.
 local fillers = require "themes.city.fillers"
+local theme = require "themes.theme"
 
 local city = {}
 
@@ -13,14 +14,6 @@ city.HAZE = palette.hex "D9F0FE"
 local BACKGROUND = "Themes/Zemlin/City/Background/"
 local DISTANT = "Themes/Zemlin/City/Distant/"
 
-local function paths(folder, names)
-  local list = {}
-  for index, name in ipairs(names) do
-    list[index] = folder .. name
-  end
-  return list
-end
-
 city.SKYLINES = { far = { "Far1", "Far2", "Far3" }, near = { "Near1", "Near2", "Near3" } }
 city.CLOUDS = { "Cloud1", "Cloud2", "Cloud3" }
 
@@ -28,28 +21,22 @@ city.CLOUDS = { "Cloud1", "Cloud2", "Cloud3" }
 -- so that it covers the view at that distance, about 380 to each side, as the runner moves between lanes.
 local layers = {
   {
-    Name = "Clouds", LayerIndex = 0, SingleObjectPrefabs = paths(BACKGROUND, city.CLOUDS),
+    Name = "Clouds", LayerIndex = 0, SingleObjectPrefabs = theme.paths(BACKGROUND, city.CLOUDS),
     -- They drift, slowly, across the sky.
     _speed = 0.04, _offsetFromLayerDefault = { 0, 150, 0 }, _useCommonMaterial = true,
   },
   {
-    Name = "FarSkyline", LayerIndex = 1, SkylineFillObjectPrefabs = paths(BACKGROUND, city.SKYLINES.far),
+    Name = "FarSkyline", LayerIndex = 1, SkylineFillObjectPrefabs = theme.paths(BACKGROUND, city.SKYLINES.far),
     _offsetFromLayerDefault = { 0, -330, 0 }, _useCommonMaterial = true,
   },
   {
-    Name = "NearSkyline", LayerIndex = 2, SkylineFillObjectPrefabs = paths(BACKGROUND, city.SKYLINES.near),
+    Name = "NearSkyline", LayerIndex = 2, SkylineFillObjectPrefabs = theme.paths(BACKGROUND, city.SKYLINES.near),
     _offsetFromLayerDefault = { 130, -340, 0 }, _useCommonMaterial = true,
   },
 }
 
 -- Where a distant setting may stand: fillers of these densities.
-local function kinds(...)
-  local list = {}
-  for index, density in ipairs { ... } do
-    list[index] = { _type = "Fillers", _density = density }
-  end
-  return list
-end
+local kinds = theme.fillers_of
 
 -- Distant scenery stands to the right: the bend carries anything on the left out of a phone's narrow view.
 local distant = {
@@ -83,58 +70,14 @@ local distant = {
 
 -- Fields of the theme that only the city fills in.
 city.fields = {
-  -- The track is ready only 1100 ahead, so the fog has closed and turned into the sky by 1000 from the camera.
-  _fogColor = city.HAZE,
-  _fogStartDistance = 350,
-  _fogEndDistance = 880,
-  _backgroundStartDistance = 1000,
-  -- Distant scenery stands 550 to 1300 away: it hazes over but never vanishes.
-  _distantFogStartDistance = 600,
-  _distantFogEndDistance = 2200,
-  _distantBackgroundStartDistance = 3200,
-  _background = {
-    SkylineLeftLimit = -450,
-    SkylineRightLimit = 450,
-    LayerCommonMaterialShader = "Shaders/Skyline",
-    LayerSpacing = 5,
-    Layers = layers,
-    -- Fractions of the screen's height. The world's bend pulls the horizon down to about 0.63.
-    GradientBottom = 0.6,
-    GradientTop = 1,
-    GradientBottomColor = city.SKY_BOTTOM,
-    GradientTopColor = city.SKY_TOP,
-    SkyBoxMaterial = "Themes/Zemlin/City/Sky",
-    -- In a tunnel, haze stands in for the skyline seen through its far mouth.
-    Culling = {
-      {
-        EnvironmentType = "Tube",
-        CullingMesh = shapes.mesh {
-          occlusion = 0, sun = 0,
-          shapes.quad { size = { 3000, 2400 }, at = { 0, 300, 0 }, color = palette.white, glows = true },
-        },
-      },
-    },
-    BackgroundCullingColor = city.HAZE,
-  },
-  _distantObjectGlobalConfig = { _globalMinDistanceFirstSpawn = 300, _globalMinDistanceBetween = 180 },
   _distantObjectConfigs = distant,
 }
+theme.sky(city.fields, {
+  haze = city.HAZE, sky_bottom = city.SKY_BOTTOM, sky_top = city.SKY_TOP, sky = "Themes/Zemlin/City/Sky",
+  fog_start = 350,
+}, layers)
 
--- `EnvironmentModelAssets` rows, one for each kind that the city builds. Fillers have neither start nor end pieces,
--- and their sides are laid apart: each variation is a left and a right piece of the middle.
-city.environments = {}
-for _, density in ipairs(fillers.DENSITIES) do
-  local variations = {}
-  for variation = 1, fillers.VARIATIONS do
-    variations[variation] = {
-      Mid = { Left = fillers.path(density, "Left", variation), Right = fillers.path(density, "Right", variation) },
-    }
-  end
-  city.environments[#city.environments + 1] = {
-    Name = "Fillers" .. density,
-    Environment = { _type = "Fillers", _density = density },
-    SequenceVariations = variations,
-  }
-end
+-- `EnvironmentModelAssets` rows, one for each kind that the city builds: its fillers.
+city.environments = theme.filler_environments(fillers)
 
 return city

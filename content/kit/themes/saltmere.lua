@@ -2,6 +2,7 @@
 -- through the sea cliff, a trestle across the harbour, and a sky that runs from apricot over the sea to violet above.
 -- Its viaduct and gateway are the shipped track works' own, built in the town's colours.
 local fillers = require "themes.saltmere.fillers"
+local theme = require "themes.theme"
 local lanes = require "themes.works.lanes"
 
 local saltmere = {}
@@ -27,44 +28,27 @@ local function path(name)
   return saltmere.FOLDER .. name
 end
 
-local function paths(folder, names)
-  local list = {}
-  for index, name in ipairs(names) do
-    list[index] = path(folder .. name)
-  end
-  return list
-end
-
-local function kind(type)
-  return { _type = type, _density = "Default" }
-end
-
 saltmere.SKYLINES = { far = { "Far1", "Far2", "Far3" }, near = { "Near1", "Near2", "Near3" } }
 saltmere.CLOUDS = { "Cloud1", "Cloud2", "Cloud3" }
 
 -- Layers, farthest first: long pink clouds, the hills inland, and the rooftops of the old town.
 local layers = {
   {
-    Name = "Clouds", LayerIndex = 0, SingleObjectPrefabs = paths("Background/", saltmere.CLOUDS),
+    Name = "Clouds", LayerIndex = 0, SingleObjectPrefabs = theme.paths(path "Background/", saltmere.CLOUDS),
     _speed = 0.03, _offsetFromLayerDefault = { 0, 170, 0 }, _useCommonMaterial = true,
   },
   {
-    Name = "Hills", LayerIndex = 1, SkylineFillObjectPrefabs = paths("Background/", saltmere.SKYLINES.far),
+    Name = "Hills", LayerIndex = 1, SkylineFillObjectPrefabs = theme.paths(path "Background/", saltmere.SKYLINES.far),
     _offsetFromLayerDefault = { 0, -330, 0 }, _useCommonMaterial = true,
   },
   {
-    Name = "Rooftops", LayerIndex = 2, SkylineFillObjectPrefabs = paths("Background/", saltmere.SKYLINES.near),
+    Name = "Rooftops", LayerIndex = 2,
+    SkylineFillObjectPrefabs = theme.paths(path "Background/", saltmere.SKYLINES.near),
     _offsetFromLayerDefault = { 110, -345, 0 }, _useCommonMaterial = true,
   },
 }
 
-local function fillers_of(...)
-  local list = {}
-  for index, density in ipairs { ... } do
-    list[index] = { _type = "Fillers", _density = density }
-  end
-  return list
-end
+local fillers_of = theme.fillers_of
 
 -- Distant scenery stands to the right, out at sea: the bend carries anything on the left out of a phone's view.
 local distant = {
@@ -147,28 +131,8 @@ saltmere.fields = {
 
   -- The cliff's tunnel has no pieces where it begins and ends: its mouths stand at the seams.
   _environmentTransitionConfigs = {
-    {
-      _environmentKind = kind "Tube",
-      _transitionStart = {
-        _weightedPrefabs = {
-          { _name = "CaveEntranceSandstone", Weight = 1, Prefab = path "Transitions/CaveEntranceSandstone" },
-          { _name = "CaveEntranceSlate", Weight = 1, Prefab = path "Transitions/CaveEntranceSlate" },
-        },
-      },
-      _transitionEnd = {
-        _weightedPrefabs = {
-          { _name = "CaveExitSandstone", Weight = 1, Prefab = path "Transitions/CaveExitSandstone" },
-          { _name = "CaveExitSlate", Weight = 1, Prefab = path "Transitions/CaveExitSlate" },
-        },
-      },
-    },
-  },
-
-  _roofedCullingEnabled = true,
-  _roofedCullingEnvironmentsHigh = { "Tube" },
-  _roofedCullingEnvironmentsLow = { "Station", "Pillars" },
-  _roofedCullingEnvironmentsCustom = {
-    { EnvironmentType = "Gates", CullingBounds = { 165, -1000, 195, 92 } },
+    theme.tunnel_mouths(path, { "CaveEntranceSandstone", "CaveEntranceSlate" },
+      { "CaveExitSandstone", "CaveExitSlate" }),
   },
 
   -- Gold glows warmer in the evening light.
@@ -184,38 +148,12 @@ saltmere.fields = {
   TubeNoTrack = false,
   PillarsNoTrack = false,
 
-  _fogColor = saltmere.HAZE,
-  _fogStartDistance = 330,
-  _fogEndDistance = 880,
-  _backgroundStartDistance = 1000,
-  _distantFogStartDistance = 600,
-  _distantFogEndDistance = 2200,
-  _distantBackgroundStartDistance = 3200,
-  _background = {
-    SkylineLeftLimit = -450,
-    SkylineRightLimit = 450,
-    LayerCommonMaterialShader = "Shaders/Skyline",
-    LayerSpacing = 5,
-    Layers = layers,
-    GradientBottom = 0.6,
-    GradientTop = 1,
-    GradientBottomColor = saltmere.SKY_BOTTOM,
-    GradientTopColor = saltmere.SKY_TOP,
-    SkyBoxMaterial = path "Sky",
-    Culling = {
-      {
-        EnvironmentType = "Tube",
-        CullingMesh = shapes.mesh {
-          occlusion = 0, sun = 0,
-          shapes.quad { size = { 3000, 2400 }, at = { 0, 300, 0 }, color = palette.white, glows = true },
-        },
-      },
-    },
-    BackgroundCullingColor = saltmere.HAZE,
-  },
-  _distantObjectGlobalConfig = { _globalMinDistanceFirstSpawn = 300, _globalMinDistanceBetween = 180 },
   _distantObjectConfigs = distant,
 }
+theme.roofed_culling(saltmere.fields)
+theme.sky(saltmere.fields, {
+  haze = saltmere.HAZE, sky_bottom = saltmere.SKY_BOTTOM, sky_top = saltmere.SKY_TOP, sky = path "Sky", fog_start = 330,
+}, layers)
 
 -- The thirteen lane pieces, by the names that the theme's ground table uses.
 saltmere.GROUND_PIECES = {
@@ -258,31 +196,10 @@ local PRELOADS = {
   { "Transitions/CaveEntranceSandstone", 2, 0, 0 }, { "Transitions/CaveEntranceSlate", 2, 0, 0 },
   { "Transitions/CaveExitSandstone", 2, 0, 0 }, { "Transitions/CaveExitSlate", 2, 0, 0 },
 }
-saltmere.fields._themePreloadSettings = {}
-for index, row in ipairs(PRELOADS) do
-  local name, low, medium, high = table.unpack(row)
-  saltmere.fields._themePreloadSettings[index] = {
-    _prefabName = name:match("[^/]+$"), _prefab = path(name),
-    _preloadAmountLowPerf = low, _preloadAmountMediumPerf = medium, _preloadAmountHighPerf = high,
-  }
-end
+saltmere.fields._themePreloadSettings = theme.preloads(path, PRELOADS)
 
-local function variation(folder, look, sequenced)
-  local function joint(sequence)
-    return { Joint = path(folder .. "/" .. look .. (sequenced and sequence or "")) }
-  end
-  if not sequenced then
-    return { Mid = joint() }
-  end
-  return { Start = joint "Start", Mid = joint "Mid", End = joint "End" }
-end
-
-local function environment(type, folder, looks, sequenced)
-  local variations = {}
-  for index, look in ipairs(looks) do
-    variations[index] = variation(folder, look, sequenced)
-  end
-  return { Name = type, Environment = kind(type), SequenceVariations = variations }
+local function environment(...)
+  return theme.environment(path, ...)
 end
 
 -- `EnvironmentModelAssets` rows: every kind that the shipped theme builds.
@@ -293,17 +210,8 @@ saltmere.environments = {
   environment("Gates", "Gates", { "SeaWall", "Boatyard" }, false),
   environment("Epic", "Harbour", { "" }, true),
 }
-for _, density in ipairs(fillers.DENSITIES) do
-  local variations = {}
-  for index = 1, fillers.VARIATIONS do
-    variations[index] = {
-      Mid = { Left = fillers.path(density, "Left", index), Right = fillers.path(density, "Right", index) },
-    }
-  end
-  saltmere.environments[#saltmere.environments + 1] = {
-    Name = "Fillers" .. density, Environment = { _type = "Fillers", _density = density },
-    SequenceVariations = variations,
-  }
+for _, row in ipairs(theme.filler_environments(fillers)) do
+  saltmere.environments[#saltmere.environments + 1] = row
 end
 
 return saltmere

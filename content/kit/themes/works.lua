@@ -1,12 +1,10 @@
 -- The city's track works: the ground under the lanes, what spans or lines the track (tubes, pillars, stations, gates
 -- and the set piece) and the transitions between environment kinds.
+local theme = require "themes.theme"
+
 local works = {}
 
 local FOLDER = "Themes/Zemlin/Works/"
-
-local function kind(type)
-  return { _type = type, _density = "Default" }
-end
 
 local function path(name)
   return FOLDER .. name
@@ -32,34 +30,10 @@ works.fields = {
     TracksSpecial = path "Ground/TracksSpecial",
   },
 
-  -- A tunnel has no pieces of its own where it begins and ends: its portals stand at the seams.
+  -- The tunnels' portals stand at the seams.
   _environmentTransitionConfigs = {
-    {
-      _environmentKind = kind "Tube",
-      _transitionStart = {
-        _weightedPrefabs = {
-          { _name = "TubeEntranceTiled", Weight = 1, Prefab = path "Transitions/TubeEntranceTiled" },
-          { _name = "TubeEntranceBrick", Weight = 1, Prefab = path "Transitions/TubeEntranceBrick" },
-          { _name = "TubeEntranceMosaic", Weight = 1, Prefab = path "Transitions/TubeEntranceMosaic" },
-        },
-      },
-      _transitionEnd = {
-        _weightedPrefabs = {
-          { _name = "TubeExitTiled", Weight = 1, Prefab = path "Transitions/TubeExitTiled" },
-          { _name = "TubeExitBrick", Weight = 1, Prefab = path "Transitions/TubeExitBrick" },
-          { _name = "TubeExitMosaic", Weight = 1, Prefab = path "Transitions/TubeExitMosaic" },
-        },
-      },
-    },
-  },
-
-  -- Under the tunnel nothing outdoors shows at any height; under the station's and the viaduct's roofs, nothing below
-  -- them. The gateway covers only the stretch under its lintel, 165 to 195 into its piece.
-  _roofedCullingEnabled = true,
-  _roofedCullingEnvironmentsHigh = { "Tube" },
-  _roofedCullingEnvironmentsLow = { "Station", "Pillars" },
-  _roofedCullingEnvironmentsCustom = {
-    { EnvironmentType = "Gates", CullingBounds = { 165, -1000, 195, 92 } },
+    theme.tunnel_mouths(path, { "TubeEntranceTiled", "TubeEntranceBrick", "TubeEntranceMosaic" },
+      { "TubeExitTiled", "TubeExitBrick", "TubeExitMosaic" }),
   },
 
   -- The halo of gold pickups.
@@ -75,6 +49,7 @@ works.fields = {
   TubeNoTrack = false,
   PillarsNoTrack = false,
 }
+theme.roofed_culling(works.fields)
 
 -- How many of each piece the pools keep ready, by the lowest device level that adds them. A tunnel or station keeps
 -- one variation from end to end, and about 1100 of track is built ahead, so its middle piece of 180 needs up to seven;
@@ -96,32 +71,10 @@ local PRELOADS = {
   { "Transitions/TubeExitTiled", 2, 0, 0 }, { "Transitions/TubeExitBrick", 2, 0, 0 },
   { "Transitions/TubeEntranceMosaic", 2, 0, 0 }, { "Transitions/TubeExitMosaic", 2, 0, 0 },
 }
-works.fields._themePreloadSettings = {}
-for index, row in ipairs(PRELOADS) do
-  local name, low, medium, high = table.unpack(row)
-  works.fields._themePreloadSettings[index] = {
-    _prefabName = name:match("[^/]+$"), _prefab = path(name),
-    _preloadAmountLowPerf = low, _preloadAmountMediumPerf = medium, _preloadAmountHighPerf = high,
-  }
-end
+works.fields._themePreloadSettings = theme.preloads(path, PRELOADS)
 
--- The models of a kind that is not laid in sides: one variation for each look, each of its pieces in the middle.
-local function variation(folder, look, sequenced)
-  local function joint(sequence)
-    return { Joint = path(folder .. "/" .. look .. (sequenced and sequence or "")) }
-  end
-  if not sequenced then
-    return { Mid = joint() }
-  end
-  return { Start = joint "Start", Mid = joint "Mid", End = joint "End" }
-end
-
-local function environment(type, folder, looks, sequenced)
-  local variations = {}
-  for index, look in ipairs(looks) do
-    variations[index] = variation(folder, look, sequenced)
-  end
-  return { Name = type, Environment = kind(type), SequenceVariations = variations }
+local function environment(...)
+  return theme.environment(path, ...)
 end
 
 -- `EnvironmentModelAssets` rows, one for each kind that the works build. An empty stretch has nothing to show.

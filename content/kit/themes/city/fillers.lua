@@ -10,8 +10,10 @@
 --
 -- Each piece's layout comes from a stream of its own, seeded by its name, so a piece is the same wherever it is made.
 
+local random = require "random"
 local buildings = require "themes.city.buildings"
 local street = require "themes.city.street"
+local theme = require "themes.theme"
 
 local fillers = {}
 
@@ -24,35 +26,12 @@ fillers.STREETS = 6 -- Of those, the ones that are the density's street; the oth
 local LENGTH = street.LENGTH
 local MARGIN = 3 -- Kept clear at both ends, so that neighbours never cross.
 
--- The stream of the piece being laid out: a value in [0, 1).
-local draw
+-- What the piece being laid out draws from its own stream, which its name seeds.
+local dice, between, chance, pick, count, scattered
 
-local function seeded(name)
-  local state = 0
-  for index = 1, #name do
-    state = state * 31 + name:byte(index)
-  end
-  return function()
-    -- Integers wrap, which is what the generator wants.
-    state = state * 6364136223846793005 + 1442695040888963407
-    return ((state >> 33) & 0x7FFFFFFF) / 0x80000000
-  end
-end
-
-local function between(low, high)
-  return low + draw() * (high - low)
-end
-
-local function chance(odds)
-  return draw() < odds
-end
-
-local function pick(list)
-  return list[math.floor(draw() * #list) + 1]
-end
-
-local function count(low, high)
-  return math.floor(between(low, high + 1))
+local function reseed(name)
+  dice = random.dice(random.named(name, 0, 31))
+  between, chance, pick, count, scattered = dice.between, dice.chance, dice.pick, dice.count, dice.scattered
 end
 
 local WALLS = {
@@ -77,25 +56,7 @@ local BACKDROPS = { palette.lighter(palette.pigeon, 0.2), palette.lighter(palett
 
 -- Fills z from MARGIN to LENGTH - MARGIN with buildings made by `make` (z, longest) → (parts, length), `gap` apart.
 local function row(make, gap)
-  local parts = {}
-  local z = MARGIN + between(0, gap[2])
-  while LENGTH - MARGIN - z >= 30 do
-    local part, length = make(z, LENGTH - MARGIN - z)
-    parts[#parts + 1] = part
-    z = z + length + between(gap[1], gap[2])
-  end
-  return parts
-end
-
--- Something to stand on the pavement every so often, between `from` and `to` along z.
-local function scattered(from, to, step, make)
-  local parts = {}
-  local z = from + between(0, step / 2)
-  while z <= to do
-    parts[#parts + 1] = make(z)
-    z = z + step * between(0.8, 1.2)
-  end
-  return parts
+  return dice.row(MARGIN, LENGTH - MARGIN, gap, 30, make)
 end
 
 local function poles_and_wires(x)
@@ -363,40 +324,10 @@ end
 function fillers.shapes(density, side, variation)
   local layouts = variation > fillers.STREETS and SQUARES or LAYOUTS
   local layout = layouts[density] or error("There is no density '" .. tostring(density) .. "'.")
-  draw = seeded(density .. side .. variation)
+  reseed(density .. side .. variation)
   return shapes.group { scale = side == "Left" and { -1, 1, 1 } or nil, layout() }
 end
 
-function fillers.piece(density, side, variation)
-  local name = density .. side .. variation
-  return object(name) {
-    MeshRenderer {
-      materials = { fillers.MATERIAL },
-      mesh = shapes.mesh {
-        name = name,
-        -- Once a block meets the track's cuts at the ends of each block. Beside the track the bend strays from a straight
-        -- 90 by under half a unit, too little to see, and every cut costs each long face two more triangles.
-        cut = { 0, 0, 90 },
-        fillers.shapes(density, side, variation),
-      },
-    },
-  }
-end
-
--- Every variation of a density, a left and a right piece of each.
-function fillers.pieces(density)
-  local made = {}
-  for variation = 1, fillers.VARIATIONS do
-    for _, side in ipairs { "Left", "Right" } do
-      made[fillers.path(density, side, variation)] = fillers.piece(density, side, variation)
-    end
-  end
-  return resources(made)
-end
-
--- The path of a piece, as the theme lists it.
-function fillers.path(density, side, variation)
-  return fillers.FOLDER .. density .. side .. variation
-end
-
-return fillers
+-- Cut once a block, to meet the track's cuts at the ends of each block. Beside the track the bend strays from a
+-- straight 90 by under half a unit, too little to see, and every cut costs each long face two more triangles.
+return theme.filler_pieces(fillers, 90)

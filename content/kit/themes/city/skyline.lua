@@ -5,18 +5,11 @@
 --     skyline.fill { width = 400, seed = 3, color = ..., tallest = 380 }
 --     skyline.cloud { puffs = 5 }
 
+local random = require "random"
+
 local skyline = {}
 
 skyline.WIDTH = 400 -- Of every fill piece: the background lays them side by side, each as wide as the last.
-
--- A value in [0, 1) from a stream seeded by the caller, so that a piece is the same from bake to bake.
-local function stream(seed)
-  local state = seed
-  return function()
-    state = state * 6364136223846793005 + 1442695040888963407
-    return ((state >> 33) & 0x7FFFFFFF) / 0x80000000
-  end
-end
 
 -- The top of one building's outline, from its left edge to its right, over a rectangle from y = 0.
 local TOPS = {
@@ -52,15 +45,16 @@ end
 -- A piece of skyline `width` wide: { seed, color, haze, lowest, tallest, narrowest, widest, kinds = rooflines to draw
 -- from }. It runs from -width / 2 to width / 2 and from y = 0 up, its colour fading from the haze at its foot.
 function skyline.fill(options)
-  local draw = stream(options.seed)
+  local dice = random.dice(random.stream(options.seed))
+  local draw = dice.draw
   local width = options.width or skyline.WIDTH
   local parts = {}
   local x = -width / 2
   while x < width / 2 - 1 do
-    local w = math.min(width / 2 - x, options.narrowest + draw() * (options.widest - options.narrowest))
-    local h = options.lowest + draw() * (options.tallest - options.lowest)
+    local w = math.min(width / 2 - x, dice.between(options.narrowest, options.widest))
+    local h = dice.between(options.lowest, options.tallest)
     local kinds = options.kinds or TOP_KINDS
-    local kind = kinds[math.floor(draw() * #kinds) + 1]
+    local kind = dice.pick(kinds)
     local shade = palette.mix(options.color, palette.white, draw() * 0.18)
     parts[#parts + 1] = shapes.extrusion {
       outline = outline(kind, w, h), depth = 1, at = { x, 0, 0 }, color = options.haze, top = shade, glows = true,
@@ -76,7 +70,7 @@ end
 function skyline.cloud(options)
   local top = options.top or palette.white
   local underside = options.underside or palette.lighter(palette.sky, 0.55)
-  local draw = stream(options.seed)
+  local draw = random.stream(options.seed)
   local puffs = {}
   local count = options.puffs or 5
   local span = options.width or 240

@@ -138,4 +138,31 @@ function terminus.towers()
   }
 end
 
+-- The menu's backdrop: a town's `fillers` down both sides for 360 beyond the start, and at the end of the line an object
+-- `name` with the tracks, their buffer stops and what the town builds there, `parts`. Built facing the run, like the
+-- rest of the town, and turned round to lie behind the start.
+function terminus.backdrop(fillers, name, parts)
+  local function side(which, first, second)
+    return {
+      fillers.shapes("Medium", which, first),
+      shapes.group { at = { 0, 0, street.LENGTH }, fillers.shapes("Medium", which, second) },
+    }
+  end
+  return object "MenuBackdrop" {
+    turn = { 0, 180, 0 },
+    object "Streets" {
+      MeshRenderer {
+        materials = { fillers.MATERIAL },
+        mesh = shapes.mesh { cut = { 0, 0, 45 }, side("Left", 2, 3), side("Right", 4, 1) },
+      },
+    },
+    object(name) {
+      MeshRenderer {
+        materials = { fillers.MATERIAL },
+        mesh = shapes.mesh { cut = { 0, 0, 45 }, terminus.tracks(), terminus.buffers(), parts },
+      },
+    },
+  }
+end
+
 return terminus

@@ -39,12 +39,7 @@ end
 -- the cliff over it are left out: the track never sees them, and a flight over the cut looks down into it instead of at a
 -- slab of rock.
 local function vault_face()
-  local points = { { -HALF_WIDTH, structures.GROUND }, { -HALF_WIDTH, BOARDWALK }, { -HALF_WIDTH, BOARDWALK + FOOT } }
-  structures.ellipse(0, SPRING, HALF_WIDTH, CROWN - SPRING, 180, 0, 12, points)
-  for _, y in ipairs { BOARDWALK + FOOT, BOARDWALK, structures.GROUND } do
-    points[#points + 1] = { HALF_WIDTH, y }
-  end
-  return points
+  return structures.vault_face(HALF_WIDTH, SPRING, CROWN, BOARDWALK, FOOT)
 end
 
 -- The cliff's steep sides, out beyond the cut's walls, and its shoulders in to the cut's edge.

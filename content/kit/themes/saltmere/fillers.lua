@@ -5,8 +5,10 @@
 --
 --     return fillers.pieces "Medium"   -- in a source: MediumLeft1 ... MediumLeft4 and MediumRight1 ... MediumRight4
 
-local houses = require "themes.saltmere.houses"
+local random = require "random"
 local street = require "themes.city.street"
+local houses = require "themes.saltmere.houses"
+local theme = require "themes.theme"
 
 local fillers = {}
 
@@ -18,33 +20,12 @@ fillers.VARIATIONS = 4 -- Of each density, for each side.
 local LENGTH = street.LENGTH
 local MARGIN = 3 -- Kept clear at both ends, so that neighbours never cross.
 
-local draw
+-- What the piece being laid out draws from its own stream, which its name seeds.
+local dice, between, chance, pick, count, scattered
 
-local function seeded(name)
-  local state = 7
-  for index = 1, #name do
-    state = state * 37 + name:byte(index)
-  end
-  return function()
-    state = state * 6364136223846793005 + 1442695040888963407
-    return ((state >> 33) & 0x7FFFFFFF) / 0x80000000
-  end
-end
-
-local function between(low, high)
-  return low + draw() * (high - low)
-end
-
-local function chance(odds)
-  return draw() < odds
-end
-
-local function pick(list)
-  return list[math.floor(draw() * #list) + 1]
-end
-
-local function count(low, high)
-  return math.floor(between(low, high + 1))
+local function reseed(name)
+  dice = random.dice(random.named(name, 7, 37))
+  between, chance, pick, count, scattered = dice.between, dice.chance, dice.pick, dice.count, dice.scattered
 end
 
 -- Painted timber fronts, each its own clear pastel, and the roofs over them.
@@ -98,25 +79,9 @@ local function rope_fence()
   return parts
 end
 
+-- Fills z from MARGIN to LENGTH - MARGIN with what `make` (z, longest) → (parts, length) lays, `gap` apart.
 local function row(make, gap)
-  local parts = {}
-  local z = MARGIN + between(0, gap[2])
-  while LENGTH - MARGIN - z >= 14 do
-    local part, length = make(z, LENGTH - MARGIN - z)
-    parts[#parts + 1] = part
-    z = z + length + between(gap[1], gap[2])
-  end
-  return parts
-end
-
-local function scattered(from, to, step, make)
-  local parts = {}
-  local z = from + between(0, step / 2)
-  while z <= to do
-    parts[#parts + 1] = make(z)
-    z = z + step * between(0.8, 1.2)
-  end
-  return parts
+  return dice.row(MARGIN, LENGTH - MARGIN, gap, 14, make)
 end
 
 -- A rowing boat pulled up on the sand, or lying in the water: { x, z, color, turn }.
@@ -259,32 +224,8 @@ end
 -- The shapes of one piece: { density, side, variation }. The left side is the right one's mirror image.
 function fillers.shapes(density, side, variation)
   local layout = LAYOUTS[density] or error("There is no density '" .. tostring(density) .. "'.")
-  draw = seeded(density .. side .. variation)
+  reseed(density .. side .. variation)
   return shapes.group { scale = side == "Left" and { -1, 1, 1 } or nil, layout() }
 end
 
-function fillers.piece(density, side, variation)
-  local name = density .. side .. variation
-  return object(name) {
-    MeshRenderer {
-      materials = { fillers.MATERIAL },
-      mesh = shapes.mesh { name = name, cut = { 0, 0, 45 }, fillers.shapes(density, side, variation) },
-    },
-  }
-end
-
-function fillers.pieces(density)
-  local made = {}
-  for variation = 1, fillers.VARIATIONS do
-    for _, side in ipairs { "Left", "Right" } do
-      made[fillers.path(density, side, variation)] = fillers.piece(density, side, variation)
-    end
-  end
-  return resources(made)
-end
-
-function fillers.path(density, side, variation)
-  return fillers.FOLDER .. density .. side .. variation
-end
-
-return fillers
+return theme.filler_pieces(fillers, 45)

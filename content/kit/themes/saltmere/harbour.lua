@@ -148,11 +148,7 @@ function harbour.piece(sequence)
     add(boat(-95, 300, palette.spring, 170))
     add(lighthouse(260))
   else
-    local edge = sequence == "start" and QUAY or harbour.LENGTH - QUAY
-    local land_from, land_to, bridge_from, bridge_to = 0, edge, edge, harbour.LENGTH
-    if sequence == "end" then
-      land_from, land_to, bridge_from, bridge_to = edge, harbour.LENGTH, 0, edge
-    end
+    local edge, land_from, land_to, bridge_from, bridge_to = structures.shore(sequence, harbour.LENGTH, QUAY)
     add(quay(land_from, land_to, edge))
     add(water(bridge_from, bridge_to))
     add(deck(bridge_from, bridge_to))

@@ -187,9 +187,7 @@ end
 -- One piece: style "harbour" or "green", and sequence "start", "mid" or "end".
 function market.piece(name, sequence)
   local style = market.STYLES[name] or error("There is no market '" .. tostring(name) .. "'.")
-  local length = sequence == "mid" and 180 or 90
-  local from = sequence == "start" and OVERHANG or 0
-  local to = sequence == "end" and length - OVERHANG or length
+  local length, from, to = structures.span(sequence, OVERHANG)
   local middles = bay_middles(from, to)
   local parts = {
     -- Nothing stands on it but the walls, and the market's floor covers it inside them.

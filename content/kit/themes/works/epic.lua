@@ -236,12 +236,7 @@ function epic.piece(sequence, name)
     add(deck(bridge, 0, epic.LENGTH, { 0, epic.LENGTH }))
     add(name == "arch" and arches(bridge) or suspension(bridge))
   else
-    local bank = sequence == "start" and BANK or epic.LENGTH - BANK
-    local land_from, land_to = 0, bank
-    local bridge_from, bridge_to = bank, epic.LENGTH
-    if sequence == "end" then
-      land_from, land_to, bridge_from, bridge_to = bank, epic.LENGTH, 0, bank
-    end
+    local bank, land_from, land_to, bridge_from, bridge_to = structures.shore(sequence, epic.LENGTH, BANK)
     add(land(land_from, land_to, bank))
     add(water(bridge_from, bridge_to))
     add(deck(bridge, bridge_from, bridge_to, { (bridge_from + bridge_to) / 2 }))

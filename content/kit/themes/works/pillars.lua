@@ -228,9 +228,7 @@ end
 function pillars.piece(name, sequence)
   local style = type(name) == "table" and name or pillars.STYLES[name]
     or error("There is no viaduct '" .. tostring(name) .. "'.")
-  local length = sequence == "mid" and 180 or 90
-  local from = sequence == "start" and OVERHANG or 0
-  local to = sequence == "end" and length - OVERHANG or length
+  local length, from, to = structures.span(sequence, OVERHANG)
   local piers = sequence == "mid" and { 45, 135 } or { 45 }
   local build = style.build or name
   local parts = {

@@ -177,9 +177,7 @@ end
 -- One piece: style "canopy", "timber" or "vault", and sequence "start", "mid" or "end".
 function station.piece(name, sequence)
   local style = station.STYLES[name] or error("There is no station '" .. tostring(name) .. "'.")
-  local length = sequence == "mid" and 180 or 90
-  local from = sequence == "start" and OVERHANG or 0
-  local to = sequence == "end" and length - OVERHANG or length
+  local length, from, to = structures.span(sequence, OVERHANG)
   local parts = {
     structures.side_ground(length, palette.mix(style.floor, palette.smoke, 0.4)),
     columns(style, from, to),

@@ -45,6 +45,18 @@ function structures.vault(half_width, spring, crown, thickness, outer_steps)
   return points
 end
 
+-- The inside of a vault alone, as `structures.vault` draws it, from the foot of the left wall over the crown to the
+-- foot of the right one; the walls stand on a walkway or floor whose top is at `floor`, and the shade at their feet
+-- fades out `foot` above it.
+function structures.vault_face(half_width, spring, crown, floor, foot)
+  local points = { { -half_width, structures.GROUND }, { -half_width, floor }, { -half_width, floor + foot } }
+  structures.ellipse(0, spring, half_width, crown - spring, 180, 0, 12, points)
+  for _, y in ipairs { floor + foot, floor, structures.GROUND } do
+    points[#points + 1] = { half_width, y }
+  end
+  return points
+end
+
 -- A surface swept `length` along z from z = 0 through the points of a cross-section, each leg a quad facing to the right
 -- of the way that the points run, and shaded from `color` at the ground to `top` at `height`; points at or under `foot`
 -- are darker still, as the foot of a wall is. A vault drawn so, with no back, shows its inside to the runner and lets a
@@ -112,6 +124,27 @@ function structures.tracks(options)
     }
   end
   return parts
+end
+
+-- The length of a piece of a kind laid in sequence, "start", "mid" or "end": a middle is two blocks and an end one;
+-- and the stretch `from` to `to` that its roof or deck covers, which stops `overhang` short of the open end of either
+-- end piece.
+function structures.span(sequence, overhang)
+  local length = sequence == "mid" and 180 or 90
+  local from = sequence == "start" and overhang or 0
+  local to = sequence == "end" and length - overhang or length
+  return length, from, to
+end
+
+-- Where an end piece of a crossing, `length` long, turns from land to bridge: the land runs `shore` in from the piece's
+-- outer end (z = 0 for "start", `length` for "end") and the bridge spans the rest. Returns the edge between them, then
+-- the land's stretch and the bridge's, each from and to along z.
+function structures.shore(sequence, length, shore)
+  local edge = sequence == "start" and shore or length - shore
+  if sequence == "end" then
+    return edge, edge, length, 0, edge
+  end
+  return edge, 0, edge, edge, length
 end
 
 -- The volume under a roof: inside it the runner is under cover and the camera stays below `roof` less a margin.

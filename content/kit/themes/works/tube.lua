@@ -44,12 +44,7 @@ end
 
 -- The inside of the vault, from the foot of the left wall over the crown to the foot of the right one.
 local function vault_face()
-  local points = { { -HALF_WIDTH, structures.GROUND }, { -HALF_WIDTH, WALKWAY }, { -HALF_WIDTH, WALKWAY + FOOT } }
-  structures.ellipse(0, SPRING, HALF_WIDTH, CROWN - SPRING, 180, 0, 12, points)
-  for _, y in ipairs { WALKWAY + FOOT, WALKWAY, structures.GROUND } do
-    points[#points + 1] = { HALF_WIDTH, y }
-  end
-  return points
+  return structures.vault_face(HALF_WIDTH, SPRING, CROWN, WALKWAY, FOOT)
 end
 
 -- The hill's flanks beside the portals, from the ground up to a shoulder behind the portal's face, and in over the
