@@ -122,8 +122,9 @@ TEST(SocketsRequest, ReusesConnectionsWhileTheyLast) {
 }
 
 TEST(SocketsRequest, FollowsRedirectsButKeepsCredentialsAtHome) {
-    const RawServer away({{FINE}});
-    const std::string awayHost = "localhost:" + std::to_string(away.Port());
+    // Another host by its address, not by a name, so that the test needs no name service.
+    const RawServer away({{FINE}}, "127.0.0.2");
+    const std::string awayHost = away.Host();
     std::string homeUrl;
     std::atomic<int> authorized = 0;
     const LoopbackServer home([&](const httplib::Request& request, httplib::Response& reply) {

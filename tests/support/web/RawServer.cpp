@@ -1,5 +1,8 @@
 #include "support/web/RawServer.h"
 
+#include <stdexcept>
+
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -12,15 +15,18 @@ constexpr int POLL_MILLISECONDS = 5;
 
 }  // namespace
 
-RawServer::RawServer(std::vector<Reply> script)
-    : _script(std::move(script)), _listener(socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof(address);
-    auto* general = reinterpret_cast<sockaddr*>(&address);
+RawServer::RawServer(std::vector<Reply> script, std::string address)
+    : _script(std::move(script)), _address(std::move(address)), _listener(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in socketAddress{.sin_family = AF_INET};
+    if (inet_pton(AF_INET, _address.c_str(), &socketAddress.sin_addr) != 1) {
+        throw std::invalid_argument("Not an IPv4 address: " + _address);
+    }
+    socklen_t size = sizeof(socketAddress);
+    auto* general = reinterpret_cast<sockaddr*>(&socketAddress);
     if (bind(_listener, general, size) || listen(_listener, SOMAXCONN) || getsockname(_listener, general, &size)) {
         throw std::runtime_error("Could not open a port.");
     }
-    _port = ntohs(address.sin_port);
+    _port = ntohs(socketAddress.sin_port);
     _thread = std::thread([this] {
         while (WaitForData(_listener)) {
             const int connection = accept(_listener, nullptr, nullptr);

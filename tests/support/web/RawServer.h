@@ -17,11 +17,13 @@ public:
         bool staysOpen = false;  ///< Else it hangs up after them.
     };
 
-    /// One reply for each request. The last one repeats.
-    explicit RawServer(std::vector<Reply> script);
+    /// One reply for each request. The last one repeats. `address` is one of this machine's loopback addresses.
+    explicit RawServer(std::vector<Reply> script, std::string address = "127.0.0.1");
     ~RawServer();
 
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(_port); }
+    std::string Url() const { return "http://" + Host(); }
+    /// The address and the port.
+    std::string Host() const { return _address + ":" + std::to_string(_port); }
     int Port() const { return _port; }
     int ConnectionCount() const { return _connectionCount; }
     /// Each up to the blank line after its headers.
@@ -32,6 +34,7 @@ private:
     bool WaitForData(int socket) const;
 
     std::vector<Reply> _script;
+    std::string _address;
     int _listener;
     int _port = 0;
     std::atomic<int> _connectionCount = 0;
