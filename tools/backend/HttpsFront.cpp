@@ -41,7 +41,21 @@ WebRequest Asked(const httplib::Request& request, const std::optional<std::strin
     return asked;
 }
 
-void Answer(const httplib::Request& request, const std::optional<std::string>& body, httplib::Response& response) {
+/// Sends the head with the whole length and half the body, then breaks the connection off.
+void CutOff(httplib::Response& response, std::string body, const std::string& type) {
+    const std::size_t length = body.size();
+    response.set_content_provider(length, type,
+                                  [body = std::move(body)](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                      sink.write(body.data(), body.size() / 2);
+                                      return false;
+                                  });
+}
+
+void Answer(const httplib::Request& request, const std::optional<std::string>& body, httplib::Response& response,
+            const Misbehaviour& misbehaviour) {
+    if (misbehaviour.delaySeconds > 0) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(misbehaviour.delaySeconds));
+    }
     const std::optional<WebReply> reply = Web::Answer(Asked(request, body));
     if (!reply) {
         response.status = NOT_FOUND;
@@ -56,18 +70,19 @@ void Answer(const httplib::Request& request, const std::optional<std::string>& b
         }
     }
     const std::string type = reply->headers.Find("Content-Type").value_or("application/octet-stream");
-    response.set_content(std::string(reply->Text()), type);
-}
-
-void AnswerWithoutBody(const httplib::Request& request, httplib::Response& response) {
-    Answer(request, std::nullopt, response);
+    if (misbehaviour.fault == Misbehaviour::Fault::Cut) {
+        CutOff(response, std::string(reply->Text()), type);
+        return;
+    }
+    response.set_content(Spoiled(std::string(reply->Text()), misbehaviour.fault), type);
 }
 
 /// Left to itself, httplib would wait for the connection to close to read a body whose length is not stated, where a
 /// request without a length has no body at all.
-void AnswerWithBody(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
+void AnswerWithBody(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read,
+                    const Misbehaviour& misbehaviour) {
     if (!request.has_header("Content-Length") && !request.has_header("Transfer-Encoding")) {
-        Answer(request, std::nullopt, response);
+        Answer(request, std::nullopt, response, misbehaviour);
         return;
     }
     std::string body;
@@ -75,7 +90,7 @@ void AnswerWithBody(const httplib::Request& request, httplib::Response& response
         body.append(data, size);
         return true;
     });
-    Answer(request, body, response);
+    Answer(request, body, response, misbehaviour);
 }
 
 void Note(const httplib::Request& request, const httplib::Response& response) {
@@ -86,22 +101,31 @@ void Note(const httplib::Request& request, const httplib::Response& response) {
 }  // namespace
 
 struct HttpsFront::Server {
-    Server(const ServerCertificate& certificate)
-        : https(certificate.certificateFile.c_str(), certificate.keyFile.c_str()) {}
+    Server(const ServerCertificate& certificate, Misbehaviour misbehaving)
+        : https(certificate.certificateFile.c_str(), certificate.keyFile.c_str()), misbehaviour(misbehaving) {}
 
     httplib::SSLServer https;
+    const Misbehaviour misbehaviour;
     std::thread listening;
 };
 
-HttpsFront::HttpsFront(const ServerCertificate& certificate, int port)
-    : _server(std::make_unique<Server>(certificate)) {
+HttpsFront::HttpsFront(const ServerCertificate& certificate, int port, Misbehaviour misbehaviour)
+    : _server(std::make_unique<Server>(certificate, misbehaviour)) {
     httplib::SSLServer& https = _server->https;
     if (!https.is_valid()) {
         throw IoError("The server's certificate or key can't be read.");
     }
-    https.Get(".*", &AnswerWithoutBody);
-    https.Post(".*", &AnswerWithBody).Put(".*", &AnswerWithBody).Patch(".*", &AnswerWithBody);
-    https.Delete(".*", &AnswerWithBody);
+    const Misbehaviour* const serving = &_server->misbehaviour;
+    const auto withoutBody = [serving](const httplib::Request& request, httplib::Response& response) {
+        Answer(request, std::nullopt, response, *serving);
+    };
+    const auto withBody = [serving](const httplib::Request& request, httplib::Response& response,
+                                    const httplib::ContentReader& read) {
+        AnswerWithBody(request, response, read, *serving);
+    };
+    https.Get(".*", withoutBody);
+    https.Post(".*", withBody).Put(".*", withBody).Patch(".*", withBody);
+    https.Delete(".*", withBody);
     https.set_logger(&Note);
     _port = port == 0 ? https.bind_to_any_port(LOOPBACK) : (https.bind_to_port(LOOPBACK, port) ? port : -1);
     if (_port <= 0) {

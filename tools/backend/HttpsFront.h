@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "Misbehaviour.h"
+
 namespace zemlin::backend {
 
 struct ServerCertificate;
@@ -12,7 +14,7 @@ struct ServerCertificate;
 class HttpsFront {
 public:
     /// Port 0 takes any free one. Throws `IoError` if the port is taken.
-    HttpsFront(const ServerCertificate& certificate, int port);
+    HttpsFront(const ServerCertificate& certificate, int port, Misbehaviour misbehaviour = {});
     ~HttpsFront();
 
     int Port() const { return _port; }

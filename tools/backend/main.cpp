@@ -35,6 +35,10 @@ struct Options {
             {"--config", "FILE", "A JSON file of salts and keys, as the game takes it", &Configuration::Load},
             {"--setting", "KEY=VALUE", "Replaces or adds a line of the settings that it serves",
                 [this](auto& line) { settings.push_back(line); }},
+            {"--delay", "SECONDS", "Waits that long before each answer",
+                [this](auto& text) { misbehaviour.delaySeconds = ParseNumber<double>(text); }},
+            {"--misbehave", "FAULT", "Spoils every answer: cut, garbage, wrong-types or huge",
+                [this](auto& name) { misbehaviour.fault = Misbehaviour::ParseFault(name); }},
         }};
         // clang-format on
         return line.Read(argc, argv);
@@ -51,6 +55,7 @@ struct Options {
     std::string dataFolder;
     int port = DEFAULT_PORT;
     std::vector<std::string> settings;
+    Misbehaviour misbehaviour;
 };
 
 void AddSettings(const std::vector<std::string>& lines) {
@@ -94,7 +99,7 @@ int Serve(const Options& options) {
     AddSettings(options.settings);
 
     const ServerCertificate certificate = ServerCertificate::In(Folders::Data());
-    HttpsFront front(certificate, options.port);
+    HttpsFront front(certificate, options.port, options.misbehaviour);
     const std::string configuration = WriteGameConfiguration(front, certificate);
     front.Start();
     fmt::print(

@@ -1,6 +1,7 @@
 #include "engine/runtime/Event.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace engine {
 
@@ -10,7 +11,18 @@ bool IsCallable(const DelegateCore& handler) {
     return static_cast<bool>(handler);
 }
 
+// Events live on several threads, each used by one at a time.
+constinit std::atomic<long> subscriptions = 0;
+
 }  // namespace
+
+long EventCore::Subscriptions() {
+    return subscriptions.load(std::memory_order_relaxed);
+}
+
+void EventCore::Counted(int change) {
+    subscriptions.fetch_add(change, std::memory_order_relaxed);
+}
 
 int EventCore::Count() const {
     return _handlers ? static_cast<int>(std::ranges::count_if(*_handlers, IsCallable)) : 0;

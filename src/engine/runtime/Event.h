@@ -10,6 +10,10 @@ namespace engine {
 /// What an `Event` does that does not depend on its arguments.
 class EventCore {
 public:
+    /// The handlers that every event of the process holds now, counting those of dead owners that no sweep has dropped
+    /// yet. It stays level while a game plays on unless something subscribes without ever unsubscribing.
+    static long Subscriptions();
+
     /// The number of handlers that a raise would call.
     int Count() const;
     bool HasHandlers() const { return Count() > 0; }
@@ -19,13 +23,36 @@ public:
     void Clear() { _handlers.reset(); }
 
 protected:
-    using Handlers = std::vector<DelegateCore>;
+    /// Counts the handlers that it constructs and destroys, so that `Subscriptions` sees every list, copies included.
+    template <class T>
+    struct CountingAllocator : std::allocator<T> {
+        using value_type = T;
+        CountingAllocator() = default;
+        template <class U>
+        CountingAllocator(const CountingAllocator<U>&) {}
+        template <class U>
+        struct rebind {
+            using other = CountingAllocator<U>;
+        };
+
+        template <class... From>
+        void construct(T* at, From&&... from) {
+            std::construct_at(at, std::forward<From>(from)...);
+            Counted(1);
+        }
+        void destroy(T* at) {
+            std::destroy_at(at);
+            Counted(-1);
+        }
+    };
+    using Handlers = std::vector<DelegateCore, CountingAllocator<DelegateCore>>;
 
     void Append(const DelegateCore& handler);
     void RemoveLast(const DelegateCore& handler);
     std::shared_ptr<const Handlers> Snapshot() const { return _handlers; }
 
 private:
+    static void Counted(int change);
     Handlers& Editable();
 
     std::shared_ptr<Handlers> _handlers;  ///< Shared with raises in progress and with copies; copied on write.

@@ -87,6 +87,10 @@ void CharacterCustomization::OutfitArrived(Ref<CharacterCustomizationBundle> bun
     if (!bundle) {
         return;  // The renderers keep what they have, and the outfit stays hidden.
     }
+    // Each dressing gets a copy of its own: the one of the outfit before is nobody's now, and would keep its bundle.
+    if (_characterCustomizationBundle && _characterCustomizationBundle != bundle) {
+        Destroy(&_characterCustomizationBundle->Owner());
+    }
     _characterCustomizationBundle = bundle;
     DestroyMaterials();
     RequestMaterial(bundle->Outfit().MainMaterialInfo, {this, &CharacterCustomization::MainMaterialArrived});

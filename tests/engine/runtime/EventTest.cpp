@@ -23,6 +23,8 @@ void Exclaim(std::string& heard) {
     heard += "!";
 }
 
+void Shrug() {}
+
 std::string Listen() {
     std::string heard;
     onSpeak.Raise(heard);
@@ -69,6 +71,25 @@ TEST(Event, StopsAtAHandlerThatThrows) {
     std::string heard;
     EXPECT_THROW(onSpeak.Raise(heard), FormatError);
     EXPECT_EQ(heard, "");
+}
+
+TEST(Event, SubscriptionsCountEveryHeldHandlerUntilItIsRemovedOrItsEventGoes) {
+    const long before = EventCore::Subscriptions();
+    const auto speaker = MakeShared<Speaker>("a");
+    onSpeak.Add(&Exclaim);
+    {
+        Event<> local;
+        local.Add(&Shrug);
+        local.Add(&Shrug);
+        const Event<> copy = local;
+        local.Remove(&Shrug);  // The copy keeps its own list now.
+        EXPECT_EQ(EventCore::Subscriptions(), before + 5);
+    }
+    EXPECT_EQ(EventCore::Subscriptions(), before + 2);
+
+    onSpeak.Remove(speaker.Get(), &Speaker::Speak);
+    onSpeak.Remove(&Exclaim);
+    EXPECT_EQ(EventCore::Subscriptions(), before);
 }
 
 TEST(Delegate, KeepsItsOwnerThroughACallThatDropsItAndIsSilentAfterwards) {

@@ -24,6 +24,7 @@
 #include "presentation/avatar/PropBlendShapeController.h"
 #include "presentation/avatar/SpecialAssetAttachment.h"
 #include "presentation/bundles/CharacterAssetsBundle.h"
+#include "presentation/bundles/CharacterCustomizationBundle.h"
 #include "presentation/character/AnimationEventBroadcaster.h"
 #include "presentation/character/CharacterMaterial.h"
 #include "presentation/character/CharacterModel.h"
@@ -404,6 +405,20 @@ TEST(CharacterCustomization, DressesTheOutfitRendererInTheOutfitsMaterialsInOrde
             EXPECT_EQ(rig->CharacterCustomization()->HeadMaterials().size(), static_cast<std::size_t>(2 * subMeshes));
         });
     }
+}
+
+TEST(CharacterCustomization, KeepsOneCopyOfTheOutfitsBundleHoweverOftenItDresses) {
+    InFreshProcess([] {
+        AvatarFixture fixture;
+        const Ref<CharacterRig> rig = fixture.rig;
+        for (const int outfit : {0, 0, 1, 0}) {
+            rig->CharacterCustomization()->Customize("tricky", outfit, rig->Model(), nullptr, rig->HeadModel(), rig,
+                                                     false, false, true, false, {});
+            fixture.scene.Step();
+        }
+        EXPECT_EQ(Scene::FindAll<CharacterCustomizationBundle>(Inactive::Include).size(), 1u);
+        ASSERT_TRUE(rig->CharacterCustomization()->OutfitInfo());
+    });
 }
 
 TEST(CharacterCustomization, LeavesTheRigAsItWasWithoutTheOutfitsBundle) {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+namespace zemlin::backend {
+
+/// Ways to serve badly on purpose, to show that a game plays on against a server that is slow, cuts its answers off or
+/// answers garbage.
+struct Misbehaviour {
+    enum class Fault {
+        None,
+        Cut,         ///< States the whole length, sends half the body and closes the connection.
+        Garbage,     ///< A body that is no JSON at all.
+        WrongTypes,  ///< The real answer with every value changed to another type: texts to numbers and so on.
+        Huge,        ///< The real answer with a field of `HUGE_BYTES` added.
+    };
+
+    /// "cut", "garbage", "wrong-types" or "huge". Throws `UsageError` for anything else.
+    static Fault ParseFault(const std::string& name);
+
+    double delaySeconds = 0;  ///< Before each answer. From the game's time-out of 30 s on, every request fails.
+    Fault fault = Fault::None;
+};
+
+/// About as much as a phone would take to hold without trouble, and far more than any real answer.
+constexpr std::size_t HUGE_BYTES = 48u << 20;
+
+/// A real answer's body as a fault other than `Cut` spoils it.
+std::string Spoiled(const std::string& body, Misbehaviour::Fault fault);
+
+}  // namespace zemlin::backend
