@@ -64,6 +64,11 @@ double Words::TakeNumber(double highest) {
     return *number;
 }
 
+void Words::ThrowNotWhole(std::string_view what, long long lowest, std::string_view word) {
+    throw UsageError(lowest > 0 ? fmt::format("{} is a whole number from {}, not '{}'.", what, lowest, word)
+                                : fmt::format("{} is a whole number, not '{}'.", what, word));
+}
+
 std::optional<double> ReadNumber(std::string_view text) {
     double number = 0;
     const char* end = text.data() + text.size();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,17 @@ public:
     double TakeSeconds();
     /// Two fractions of the screen, from its bottom left.
     Vec2 TakePoint();
+    /// A whole number of at least `lowest` that fits the type; `what` names it in the error.
+    template <class Whole>
+    Whole TakeWhole(std::string_view what, Whole lowest = 0) {
+        const std::string word = Take();
+        Whole number = 0;
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+        if (error != std::errc() || end != word.data() + word.size() || number < lowest) {
+            ThrowNotWhole(what, static_cast<long long>(lowest), word);
+        }
+        return number;
+    }
 
     /// The row of a table that the next word names.
     template <class Table>
@@ -40,6 +52,7 @@ public:
         ThrowUnknown(what, word, names);
     }
 
+    [[noreturn]] static void ThrowNotWhole(std::string_view what, long long lowest, std::string_view word);
     [[noreturn]] static void ThrowUnknown(std::string_view what, std::string_view word,
                                           std::vector<std::string_view> known);
 

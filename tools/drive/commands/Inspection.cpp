@@ -1,7 +1,6 @@
 // The commands that show what is there.
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 #include <vector>
 
@@ -118,14 +117,7 @@ Action ReadRecord(Words& words) {
     if (path == "end") {
         return [](Driver& driver) { fmt::print("record.frames={}\n", driver.StopFilming()); };
     }
-    int rate = RECORDING_RATE;
-    if (words.Left() > 0) {
-        const std::string word = words.Take();
-        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), rate);
-        if (error != std::errc() || end != word.data() + word.size() || rate <= 0) {
-            throw UsageError("A frame rate is a whole number above 0, not '" + word + "'.");
-        }
-    }
+    const int rate = words.Left() > 0 ? words.TakeWhole("A frame rate", 1) : RECORDING_RATE;
     return [path = Paths::Full(path), rate](Driver& driver) { driver.StartFilming(path, rate); };
 }
 

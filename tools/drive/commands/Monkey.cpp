@@ -11,7 +11,6 @@
 // goes on, as the tutorial does, it leaves by the pause screen's home button, and says yes to leaving.
 
 #include <algorithm>
-#include <charconv>
 #include <map>
 #include <random>
 
@@ -239,14 +238,7 @@ private:
 
 Action ReadMonkey(Words& words) {
     const double seconds = words.TakeSeconds();
-    unsigned seed = 1;
-    if (words.Left() > 0) {
-        const std::string word = words.Take();
-        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), seed);
-        if (error != std::errc() || end != word.data() + word.size()) {
-            throw UsageError("A seed is a whole number, not '" + word + "'.");
-        }
-    }
+    const unsigned seed = words.Left() > 0 ? words.TakeWhole<unsigned>("A seed") : 1;
     return [seconds, seed](Driver& driver) {
         Last() = Monkey(driver, seed).Play(seconds);
         const Findings& found = Last();
