@@ -13,7 +13,6 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Widgets.h"
 #include "run/keeper/HouseKeeper.h"
-#include "save/facades/PlayerSave.h"
 #include "social/SocialManager.h"
 #include "social/friends/Friend.h"
 #include "storage/logging/QuexDebug.h"
@@ -24,7 +23,7 @@
 #include "ui/screens/GameOverScreen.h"
 #include "ui/slideins/SlideIn.h"
 #include "ui/social/GameOverCellHelper.h"
-#include "ui/social/login/FacebookLogIn.h"
+#include "ui/social/leaderboard/LeaderboardRows.h"
 #include "ui/social/login/FacebookSlideIn.h"
 
 namespace zemlin {
@@ -189,20 +188,9 @@ Routine GameOverFriendsListHandler::PeekListAnimation(float distance, float dura
 
 void GameOverFriendsListHandler::SetListContent() {
     ResetFriendList();
-    const State state = LeaderboardScreenManager::Instance().screenState();
-    switch (state) {
-        case State::Facebook:
-        case State::FacebookAndGamecenter:
-        case State::GameCenter:
-            SetOnlineContent(state);
-            break;
-        case State::AgeRestricted:
-            SetAgeRestrictedContent();
-            break;
-        default:
-            SetOfflineContent();
-            break;
-    }
+    FillBoardForState(
+        LeaderboardScreenManager::Instance().screenState(), [this](State state) { SetOnlineContent(state); },
+        [this] { SetAgeRestrictedContent(); }, [this] { SetOfflineContent(); });
 }
 
 void GameOverFriendsListHandler::ResetFriendList() {
@@ -236,43 +224,26 @@ void GameOverFriendsListHandler::SetOnlineContentListForLeaderboard(const std::v
                                                                     bool isFbLogged) {
     int rankCount = 1;
     int nElements = 0;
-    bool playerPlaced = false;
-    const int highScore = PlayerSave::highScore();
-    for (const Shared<Friend>& each : friends) {
-        if (!playerPlaced && highScore >= each->score) {
+    PlacePlayerAmongFriends(
+        friends,
+        [&](bool beforeFriend) {
             InsertPlayerScoreToLeaderboard(rankCount, nElements, true);
-            playerPlaced = true;
-            if (!isFbLogged) {
+            // The invitation follows the player only where a friend comes after.
+            if (beforeFriend && !isFbLogged) {
                 InsertAddFriendsToLeaderboard(nElements);
             }
-        }
-        InsertFriendScoreToLeaderboard(each, rankCount, nElements);
-    }
-    if (!playerPlaced) {
-        InsertPlayerScoreToLeaderboard(rankCount, nElements, true);
-    }
+        },
+        [&](const Shared<Friend>& each) { InsertFriendScoreToLeaderboard(each, rankCount, nElements); });
 }
 
 void GameOverFriendsListHandler::InsertPlayerScoreToLeaderboard(int& rankCount, int& nElements, bool isRanked) {
-    GameOverFriendsListCell cell;
-    cell.rank = rankCount;
-    cell.isPlayerRanked = isRanked;
-    cell.cellType = FriendsListCellType::Player;
-    _contentList.push_back(cell);
-    if (isRanked) {
-        ++rankCount;
-    }
-    ++nElements;
+    AddCountedRow(_contentList, FriendsListCellType::Player, rankCount, nElements, isRanked).cell.isPlayerRanked =
+        isRanked;
 }
 
 void GameOverFriendsListHandler::InsertFriendScoreToLeaderboard(const Shared<Friend>& newFriend, int& rankCount,
                                                                 int& nElements) {
-    GameOverFriendsListCell cell;
-    cell.rank = rankCount++;
-    cell.friendToShow = newFriend;
-    cell.cellType = FriendsListCellType::Friend;
-    _contentList.push_back(cell);
-    ++nElements;
+    AddCountedRow(_contentList, FriendsListCellType::Friend, rankCount, nElements, true).cell.friendToShow = newFriend;
 }
 
 void GameOverFriendsListHandler::InsertAddFriendsToLeaderboard(int& nElements) {
@@ -294,18 +265,13 @@ void GameOverFriendsListHandler::InsertDummiesToLeaderboard(
 }
 
 void GameOverFriendsListHandler::FacebookClicked() {
-    _facebookLoginRunning = true;
-    if (StartFacebookLogIn({this, &GameOverFriendsListHandler::FacebookStatusChanged},
-                           {this, &GameOverFriendsListHandler::OnFacebookLoginResult})) {
-        return;
-    }
-    // Refused, as while the age gate restricts the player or another log-in runs: nothing will ever answer.
-    _facebookLoginRunning = false;
+    // A refused log-in leaves the strip as it is: nothing will ever answer.
+    StartBoardLogIn(_facebookLoginRunning, {this, &GameOverFriendsListHandler::FacebookStatusChanged},
+                    {this, &GameOverFriendsListHandler::OnFacebookLoginResult});
 }
 
 void GameOverFriendsListHandler::OnFacebookLoginResult(bool loggedIn) {
-    if (!loggedIn && _facebookLoginRunning) {
-        _facebookLoginRunning = false;
+    if (AwaitedLogInFailed(_facebookLoginRunning, loggedIn)) {
         QueueFacebookFailSlideIn({this, &GameOverFriendsListHandler::OnFailSlideInFinish});
     }
 }

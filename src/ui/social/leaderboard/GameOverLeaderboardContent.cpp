@@ -16,7 +16,6 @@
 #include "engine/widgets/Widgets.h"
 #include "foundation/frames/CoroutineUtil.h"
 #include "run/keeper/HouseKeeper.h"
-#include "save/facades/PlayerSave.h"
 #include "save/facades/UserSave.h"
 #include "social/SocialManager.h"
 #include "social/friends/Friend.h"
@@ -30,7 +29,6 @@
 #include "ui/social/FriendHelperHighScore.h"
 #include "ui/social/leaderboard/LeaderboardHeaderHelper.h"
 #include "ui/social/leaderboard/LeaderboardRows.h"
-#include "ui/social/login/FacebookLogIn.h"
 #include "ui/social/login/FacebookLoginPromotion.h"
 #include "ui/social/login/FacebookSlideIn.h"
 
@@ -154,20 +152,9 @@ void GameOverLeaderboardContent::ScrollToMyPosition() {
 
 void GameOverLeaderboardContent::SetListContent() {
     ResetFriendList();
-    const State state = LeaderboardScreenManager::Instance().screenState();
-    switch (state) {
-        case State::Facebook:
-        case State::FacebookAndGamecenter:
-        case State::GameCenter:
-            SetOnlineContent(state);
-            break;
-        case State::AgeRestricted:
-            SetAgeRestrictedContent();
-            break;
-        default:
-            SetOfflineContent();
-            break;
-    }
+    FillBoardForState(
+        LeaderboardScreenManager::Instance().screenState(), [this](State state) { SetOnlineContent(state); },
+        [this] { SetAgeRestrictedContent(); }, [this] { SetOfflineContent(); });
 }
 
 void GameOverLeaderboardContent::ResetFriendList() {
@@ -219,20 +206,13 @@ bool GameOverLeaderboardContent::SetOnlineContentListForLeaderboard(bool fbConne
         AddGameCenterHeaderToList(lockList);
     }
     const bool promoteAfterPlayer = count >= GC_FRIENDS_THRESHOLD && !fbConnected;
-    bool playerPlaced = false;
-    for (const Shared<Friend>& each : friends) {
-        // Read afresh: the high score may have moved since the last entry.
-        if (!playerPlaced && PlayerSave::highScore() >= each->score) {
+    PlacePlayerAmongFriends(
+        friends,
+        [&](bool) {
             InsertPlayerScoreToLeaderboard(rankCount, nElements, true, lockList, false);
-            playerPlaced = true;
             facebookButtonActive = facebookButtonActive || promoteAfterPlayer;
-        }
-        InsertFriendScoreToLeaderboard(each, rankCount, nElements, lockList);
-    }
-    if (!playerPlaced) {
-        InsertPlayerScoreToLeaderboard(rankCount, nElements, true, lockList, false);
-        facebookButtonActive = facebookButtonActive || promoteAfterPlayer;
-    }
+        },
+        [&](const Shared<Friend>& each) { InsertFriendScoreToLeaderboard(each, rankCount, nElements, lockList); });
     if (count < GC_FRIENDS_THRESHOLD && !fbConnected) {
         facebookButtonActive = true;
         AddSpaceToList(lockList);
@@ -250,39 +230,26 @@ bool GameOverLeaderboardContent::SetOnlineContentListForLeaderboard(bool fbConne
 
 void GameOverLeaderboardContent::InsertPlayerScoreToLeaderboard(int& rankCount, int& nElements, bool isRanked,
                                                                 bool listLocked, bool adjustOverlay) {
-    LeaderboardCell cell;
-    cell.cellType = Type::Player;
-    cell.rank = rankCount;
+    auto [cell, dark] = AddCountedRow(_contentList, Type::Player, rankCount, nElements, isRanked);
     cell.isPlayerRanked = isRanked;
-    cell.useDarkColor = nElements % 2 == 0;
+    cell.useDarkColor = dark;
     cell.lockList = listLocked;
     cell.adjustOverlay = adjustOverlay;
-    _contentList.push_back(cell);
-    if (isRanked) {
-        ++rankCount;
-    }
-    ++nElements;
 }
 
 void GameOverLeaderboardContent::InsertFriendScoreToLeaderboard(const Shared<Friend>& newFriend, int& rankCount,
                                                                 int& nElements, bool listLocked) {
-    LeaderboardCell cell;
-    cell.cellType = Type::Friend;
+    auto [cell, dark] = AddCountedRow(_contentList, Type::Friend, rankCount, nElements, true);
     cell.friendToShow = newFriend;
-    cell.rank = rankCount++;
-    cell.useDarkColor = nElements++ % 2 == 0;
+    cell.useDarkColor = dark;
     cell.lockList = listLocked;
-    _contentList.push_back(cell);
 }
 
 void GameOverLeaderboardContent::AddDummiesToList(int& rankCount, int& nElements) {
     for (const LeaderboardDummyData::LeaderboardDummy& dummy : LeaderboardDummyData::dummyData()) {
-        LeaderboardCell cell;
-        cell.cellType = Type::DummyFriend;
+        auto [cell, dark] = AddCountedRow(_contentList, Type::DummyFriend, rankCount, nElements, true);
         cell.dummyFriend = dummy;
-        cell.rank = rankCount++;
-        cell.useDarkColor = nElements++ % 2 == 0;
-        _contentList.push_back(cell);
+        cell.useDarkColor = dark;
     }
 }
 
@@ -336,21 +303,18 @@ void GameOverLeaderboardContent::AdjustLockOverlay(Ref<Transform> target) {
 // Logging in from the promotion.
 
 void GameOverLeaderboardContent::FacebookClicked() {
-    _facebookLoginRunning = true;
-    if (StartFacebookLogIn({this, &GameOverLeaderboardContent::FacebookStatusChanged},
-                           {this, &GameOverLeaderboardContent::OnFacebookLoginResult})) {
+    if (StartBoardLogIn(_facebookLoginRunning, {this, &GameOverLeaderboardContent::FacebookStatusChanged},
+                        {this, &GameOverLeaderboardContent::OnFacebookLoginResult})) {
         return;
     }
-    // Refused, as while the age gate restricts the player or another log-in runs: nothing will ever answer. The
-    // rebuild at the end of the frame puts the log-in button, which shows that it connects, back as it was.
-    _facebookLoginRunning = false;
+    // Refused: nothing will ever answer. The rebuild at the end of the frame puts the log-in button, which shows
+    // that it connects, back as it was.
     CoroutineUtil::StartCoroutine(
         CoroutineUtil::ExecuteActionNextFrame({this, &GameOverLeaderboardContent::ReloadFriends}));
 }
 
 void GameOverLeaderboardContent::OnFacebookLoginResult(bool loggedIn) {
-    if (!loggedIn && _facebookLoginRunning) {
-        _facebookLoginRunning = false;
+    if (AwaitedLogInFailed(_facebookLoginRunning, loggedIn)) {
         QueueFacebookFailSlideIn({this, &GameOverLeaderboardContent::OnFailSlideInFinish});
     }
 }

@@ -11,7 +11,6 @@
 #include "engine/widgets/Panel.h"
 #include "foundation/frames/CoroutineUtil.h"
 #include "run/keeper/HouseKeeper.h"
-#include "save/facades/PlayerSave.h"
 #include "social/SocialManager.h"
 #include "social/friends/Friend.h"
 #include "storage/logging/QuexDebug.h"
@@ -21,7 +20,6 @@
 #include "ui/slideins/SlideIn.h"
 #include "ui/social/FriendHelperHighScore.h"
 #include "ui/social/leaderboard/LeaderboardRows.h"
-#include "ui/social/login/FacebookLogIn.h"
 #include "ui/social/login/FacebookSlideIn.h"
 #include "ui/social/login/FriendsLoginFBButton.h"
 
@@ -89,20 +87,9 @@ void GameOverLeaderboardHandler::ScrollToMyPosition() {
 
 void GameOverLeaderboardHandler::SetListContent() {
     ResetFriendList();
-    const State state = LeaderboardScreenManager::Instance().screenState();
-    switch (state) {
-        case State::Facebook:
-        case State::FacebookAndGamecenter:
-        case State::GameCenter:
-            SetOnlineContent(state);
-            break;
-        case State::AgeRestricted:
-            SetAgeRestrictedContent();
-            break;
-        default:
-            SetOfflineContent();
-            break;
-    }
+    FillBoardForState(
+        LeaderboardScreenManager::Instance().screenState(), [this](State state) { SetOnlineContent(state); },
+        [this] { SetAgeRestrictedContent(); }, [this] { SetOfflineContent(); });
 }
 
 void GameOverLeaderboardHandler::ResetFriendList() {
@@ -144,23 +131,15 @@ void GameOverLeaderboardHandler::SetOnlineContentListForLeaderboard(bool fbConne
     }
     const bool buttonAfterPlayer = !fbConnected && count >= GC_FRIENDS_THRESHOLD;
     const bool buttonAtEnd = !fbConnected && count < GC_FRIENDS_THRESHOLD;
-    bool playerPlaced = false;
-    const auto placePlayer = [&] {
-        InsertPlayerScoreToLeaderboard(rankCount, nElements, true, lockList);
-        playerPlaced = true;
-        if (buttonAfterPlayer) {
-            InsertFacebookLoginButton();
-        }
-    };
-    for (const Shared<Friend>& each : friends) {
-        if (!playerPlaced && PlayerSave::highScore() >= each->score) {
-            placePlayer();
-        }
-        InsertFriendScoreToLeaderboard(each, rankCount, nElements, lockList);
-    }
-    if (!playerPlaced) {
-        placePlayer();
-    }
+    PlacePlayerAmongFriends(
+        friends,
+        [&](bool) {
+            InsertPlayerScoreToLeaderboard(rankCount, nElements, true, lockList);
+            if (buttonAfterPlayer) {
+                InsertFacebookLoginButton();
+            }
+        },
+        [&](const Shared<Friend>& each) { InsertFriendScoreToLeaderboard(each, rankCount, nElements, lockList); });
     if (buttonAtEnd) {
         InsertFacebookLoginButton();
     }
@@ -169,27 +148,18 @@ void GameOverLeaderboardHandler::SetOnlineContentListForLeaderboard(bool fbConne
 
 void GameOverLeaderboardHandler::InsertPlayerScoreToLeaderboard(int& rankCount, int& nElements, bool isRanked,
                                                                 bool listLocked) {
-    LeaderboardGameoverCell cell;
-    cell.cellType = Type::Player;
-    cell.rank = rankCount;
+    auto [cell, dark] = AddCountedRow(_contentList, Type::Player, rankCount, nElements, isRanked);
     cell.isPlayerRanked = isRanked;
-    cell.useDarkColour = nElements++ % 2 == 0;
+    cell.useDarkColour = dark;
     cell.lockList = listLocked;
-    _contentList.push_back(cell);
-    if (isRanked) {
-        ++rankCount;
-    }
 }
 
 void GameOverLeaderboardHandler::InsertFriendScoreToLeaderboard(const Shared<Friend>& newFriend, int& rankCount,
                                                                 int& nElements, bool listLocked) {
-    LeaderboardGameoverCell cell;
-    cell.cellType = Type::Friend;
+    auto [cell, dark] = AddCountedRow(_contentList, Type::Friend, rankCount, nElements, true);
     cell.friendToShow = newFriend;
-    cell.rank = rankCount++;
-    cell.useDarkColour = nElements++ % 2 == 0;
+    cell.useDarkColour = dark;
     cell.lockList = listLocked;
-    _contentList.push_back(cell);
 }
 
 void GameOverLeaderboardHandler::AddFacebookButtonToList(int& nElements, bool noFriends, bool lockList) {
@@ -216,21 +186,18 @@ void GameOverLeaderboardHandler::AddSpaceToList() {
 // Logging in from the button entry.
 
 void GameOverLeaderboardHandler::FacebookClicked() {
-    _facebookLoginRunning = true;
-    if (StartFacebookLogIn({this, &GameOverLeaderboardHandler::FacebookStatusChanged},
-                           {this, &GameOverLeaderboardHandler::OnFacebookLoginResult})) {
+    if (StartBoardLogIn(_facebookLoginRunning, {this, &GameOverLeaderboardHandler::FacebookStatusChanged},
+                        {this, &GameOverLeaderboardHandler::OnFacebookLoginResult})) {
         return;
     }
-    // Refused, as while the age gate restricts the player or another log-in runs: nothing will ever answer. The
-    // rebuild at the end of the frame puts the log-in button, which shows that it connects, back as it was.
-    _facebookLoginRunning = false;
+    // Refused: nothing will ever answer. The rebuild at the end of the frame puts the log-in button, which shows
+    // that it connects, back as it was.
     CoroutineUtil::StartCoroutine(
         CoroutineUtil::ExecuteActionNextFrame({this, &GameOverLeaderboardHandler::ReloadFriends}));
 }
 
 void GameOverLeaderboardHandler::OnFacebookLoginResult(bool loggedIn) {
-    if (!loggedIn && _facebookLoginRunning) {
-        _facebookLoginRunning = false;
+    if (AwaitedLogInFailed(_facebookLoginRunning, loggedIn)) {
         QueueFacebookFailSlideIn({this, &GameOverLeaderboardHandler::OnFailSlideInFinish});
     }
 }

@@ -1,8 +1,11 @@
 #include "ui/social/leaderboard/LeaderboardRows.h"
 
 #include "engine/widgets/Panel.h"
+#include "save/facades/PlayerSave.h"
+#include "social/friends/Friend.h"
 #include "ui/lists/Container.h"
 #include "ui/lists/ScrollView.h"
+#include "ui/social/login/FacebookLogIn.h"
 
 namespace zemlin {
 
@@ -14,6 +17,27 @@ void CentreBoardOnRow(TScrollView::ScrollView& board, int position) {
     const Ref<Panel> panel = board.rootPanel();
     const float viewHeight = panel ? panel->FinalClip().height : 0;
     board.SetSelection(position, TScrollView::ContainerPivot::Top, viewHeight / 2 - first->height / 2);
+}
+
+bool HighScoreReaches(const Friend& other) {
+    return PlayerSave::highScore() >= other.score;
+}
+
+bool StartBoardLogIn(bool& running, Callback<bool> onStatusChanged, Callback<bool> onResult) {
+    running = true;
+    if (StartFacebookLogIn(std::move(onStatusChanged), std::move(onResult))) {
+        return true;
+    }
+    running = false;
+    return false;
+}
+
+bool AwaitedLogInFailed(bool& running, bool loggedIn) {
+    if (loggedIn || !running) {
+        return false;
+    }
+    running = false;
+    return true;
 }
 
 }  // namespace zemlin

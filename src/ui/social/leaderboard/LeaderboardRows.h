@@ -3,11 +3,18 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/runtime/Delegate.h"
+#include "engine/runtime/Shared.h"
+#include "foundation/UsingEngine.h"
+#include "social/lists/LeaderboardScreenManager.h"
+
 namespace zemlin::TScrollView {
 class ScrollView;
 }  // namespace zemlin::TScrollView
 
 namespace zemlin {
+
+class Friend;
 
 /// Where the player's own row stands in a board's rows, or -1 when the board has none.
 template <class Cell>
@@ -20,5 +27,75 @@ int PlayerRowIndex(const std::vector<Cell>& cells, decltype(Cell::cellType) play
 /// Scrolls a board so that row `position` starts half a row above the middle of its view. Does nothing while the
 /// board has laid out no row yet.
 void CentreBoardOnRow(TScrollView::ScrollView& board, int position);
+
+/// Builds a board's rows for the social state the player is in: `online` takes the state, as it tells which
+/// services the friends come from.
+template <class Online, class AgeRestricted, class Offline>
+void FillBoardForState(LeaderboardScreenManager::LeaderboardScreenState state, Online online,
+                       AgeRestricted ageRestricted, Offline offline) {
+    using State = LeaderboardScreenManager::LeaderboardScreenState;
+    switch (state) {
+        case State::Facebook:
+        case State::FacebookAndGamecenter:
+        case State::GameCenter:
+            online(state);
+            break;
+        case State::AgeRestricted:
+            ageRestricted();
+            break;
+        default:
+            offline();
+            break;
+    }
+}
+
+/// A row just added to a board, and whether it takes the darker shade of the alternating rows.
+template <class Cell>
+struct CountedRow {
+    Cell& cell;
+    bool dark;
+};
+
+/// Adds a row of `type` that shows the rank `rankCount`. A row that takes its rank moves the rank on; every row
+/// moves the count of rows on, whose parity shades them in turn.
+template <class Cell>
+CountedRow<Cell> AddCountedRow(std::vector<Cell>& rows, decltype(Cell::cellType) type, int& rankCount, int& nElements,
+                               bool takesRank) {
+    Cell& cell = rows.emplace_back();
+    cell.cellType = type;
+    cell.rank = rankCount;
+    if (takesRank) {
+        ++rankCount;
+    }
+    return {cell, nElements++ % 2 == 0};
+}
+
+/// Whether the player's high score reaches a friend's score.
+bool HighScoreReaches(const Friend& other);
+
+/// Walks the friends, best first, and puts the player before the first one whose score the high score reaches,
+/// or after them all. `placePlayer` is told whether a friend follows the player.
+template <class PlacePlayer, class AddFriend>
+void PlacePlayerAmongFriends(const std::vector<Shared<Friend>>& friends, PlacePlayer placePlayer, AddFriend addFriend) {
+    bool playerPlaced = false;
+    for (const Shared<Friend>& each : friends) {
+        // Read afresh: the high score may have moved since the last entry.
+        if (!playerPlaced && HighScoreReaches(*each)) {
+            placePlayer(true);
+            playerPlaced = true;
+        }
+        addFriend(each);
+    }
+    if (!playerPlaced) {
+        placePlayer(false);
+    }
+}
+
+/// Starts a log-in from a board. False when it was refused, as while the age gate restricts the player or another
+/// log-in runs: then nothing will ever answer, and `running` is down again.
+bool StartBoardLogIn(bool& running, Callback<bool> onStatusChanged, Callback<bool> onResult);
+
+/// Whether a log-in answered is one that a board still awaited and that failed; if so, the wait is over.
+bool AwaitedLogInFailed(bool& running, bool loggedIn);
 
 }  // namespace zemlin
