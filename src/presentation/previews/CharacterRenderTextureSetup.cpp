@@ -6,6 +6,7 @@
 #include "presentation/character/CharacterModel.h"
 #include "storage/logging/QuexDebug.h"
 #include "ui/models/ModelScreenSetups.h"
+#include "ui/rendertextures/EventModelPlacement.h"
 
 namespace zemlin {
 
@@ -14,31 +15,15 @@ ENGINE_REGISTER(CharacterRenderTextureSetup::EventModelInfo);
 ENGINE_REGISTER(CharacterRenderTextureSetup::EventModelCharacter);
 
 void CharacterRenderTextureSetup::EventModelInfo::Describe(TypeBuilder<EventModelInfo>& type) {
-    type.Field("position", &EventModelInfo::position)
-        .Field("rotation", &EventModelInfo::rotation)
-        .Field("scale", &EventModelInfo::scale)
-        .Field("useWideCellSettings", &EventModelInfo::useWideCellSettings)
-        .Field("secondaryPosition", &EventModelInfo::secondaryPosition)
-        .Field("secondaryRotation", &EventModelInfo::secondaryRotation)
-        .Field("secondaryScale", &EventModelInfo::secondaryScale);
+    DescribeEventModelPlacement(type);
 }
 
 CharacterRenderTextureSetup::EventModelInfo::EventModelInfo() {
-    const ModelScreenSetup& promotion =
-        ModelScreenSetups::GetScreenSetup(UIModelController::ModelScreen::ShopScreenPromotion);
-    position = secondaryPosition = promotion.localPosition;
-    rotation = secondaryRotation = promotion.localRotation;
-    scale = secondaryScale = Vec3(1) * static_cast<float>(promotion.localScaleOnAllAxes);
+    PlaceAtStorePromotion(*this);
 }
 
 RenderTextureObject CharacterRenderTextureSetup::EventModelInfo::GetRenderTextureObject(bool isWideContainer) const {
-    RenderTextureObject object;
-    const bool wide = useWideCellSettings && isWideContainer;
-    object.position = wide ? secondaryPosition : position;
-    object.rotation = wide ? secondaryRotation : rotation;
-    object.scale = wide ? secondaryScale : scale;
-    object.prefab = GetTemplate();
-    return object;
+    return PlacedEventModel(*this, isWideContainer, GetTemplate());
 }
 
 void CharacterRenderTextureSetup::EventModelCharacter::Describe(TypeBuilder<EventModelCharacter>& type) {

@@ -9,6 +9,7 @@
 #include "presentation/previews/HoverboardBundle.h"
 #include "presentation/previews/HoverboardModelFactory.h"
 #include "ui/models/ModelScreenSetups.h"
+#include "ui/rendertextures/EventModelPlacement.h"
 
 namespace zemlin {
 
@@ -31,32 +32,15 @@ void BoardRenderTextureSetup::Describe(TypeBuilder<BoardRenderTextureSetup>& typ
 }
 
 void BoardRenderTextureSetup::EventModelInfo::Describe(TypeBuilder<EventModelInfo>& type) {
-    type.Field("position", &EventModelInfo::position)
-        .Field("rotation", &EventModelInfo::rotation)
-        .Field("scale", &EventModelInfo::scale)
-        .Field("useWideCellSettings", &EventModelInfo::useWideCellSettings)
-        .Field("secondaryPosition", &EventModelInfo::secondaryPosition)
-        .Field("secondaryRotation", &EventModelInfo::secondaryRotation)
-        .Field("secondaryScale", &EventModelInfo::secondaryScale);
+    DescribeEventModelPlacement(type);
 }
 
 BoardRenderTextureSetup::EventModelInfo::EventModelInfo() {
-    const ModelScreenSetup& store =
-        ModelScreenSetups::GetScreenSetup(UIModelController::ModelScreen::ShopScreenPromotion);
-    const Vec3 size = Vec3(static_cast<float>(store.localScaleOnAllAxes));
-    position = secondaryPosition = store.localPosition;
-    rotation = secondaryRotation = store.localRotation;
-    scale = secondaryScale = size;
+    PlaceAtStorePromotion(*this);
 }
 
 RenderTextureObject BoardRenderTextureSetup::EventModelInfo::GetRenderTextureObject(bool isWideContainer) const {
-    const bool wide = useWideCellSettings && isWideContainer;
-    RenderTextureObject object;
-    object.position = wide ? secondaryPosition : position;
-    object.rotation = wide ? secondaryRotation : rotation;
-    object.scale = wide ? secondaryScale : scale;
-    object.prefab = GetPrefab();
-    return object;
+    return PlacedEventModel(*this, isWideContainer, GetPrefab());
 }
 
 void BoardRenderTextureSetup::EventModelBoard::Describe(TypeBuilder<EventModelBoard>& type) {

@@ -558,4 +558,21 @@ void MissionCell::OnLastPopupClosed() {
     }
 }
 
+std::vector<Ref<MissionCell>> CreateMissionCells(const Ref<SceneObject>& prefab, Layout& layout,
+                                                 std::span<const MissionInfo> missions,
+                                                 MissionCell::MissionCellPayload payload) {
+    std::vector<Ref<MissionCell>> cells;
+    for (std::size_t index = 0; index < missions.size(); ++index) {
+        const Ref<MissionCell> cell = Instantiate(prefab, Ref<Transform>(&layout.Node()))->Get<MissionCell>();
+        if (!cell) {
+            continue;
+        }
+        payload.missionIndex = static_cast<std::int32_t>(index);
+        payload.missionInfo = missions[index];
+        cell->Init(payload);
+        cells.push_back(cell);
+    }
+    return cells;
+}
+
 }  // namespace zemlin

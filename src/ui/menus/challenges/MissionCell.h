@@ -7,6 +7,7 @@
 // finished and the manager has moved on. Every cell hears the video events; only the one that asked for the video acts.
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/reflect/Enum.h"
@@ -24,6 +25,8 @@ class Widget;
 }  // namespace engine
 
 namespace zemlin {
+
+class Layout;
 
 struct AdCacheSlotInfo;
 struct AdLocationInfo;
@@ -142,5 +145,11 @@ private:
     bool _hasSkippedMission = false;
     bool _isVideoPlaying = false;
 };
+
+/// Makes a cell from `prefab` under `layout` for each of a set's `missions`, made with `payload` and its own slot and
+/// mission, and returns them in the missions' order. A copy that holds no cell stays, without a place in the list.
+std::vector<Ref<MissionCell>> CreateMissionCells(const Ref<SceneObject>& prefab, Layout& layout,
+                                                 std::span<const MissionInfo> missions,
+                                                 MissionCell::MissionCellPayload payload);
 
 }  // namespace zemlin

@@ -135,20 +135,11 @@ void MissionsPage::CreateNewMissionCells() {
     if (!_missionCellPrefab || !layout) {
         return;
     }
-    for (int index = 0; index < MISSION_COUNT_IN_SET; ++index) {
-        const Ref<SceneObject> object = Instantiate(_missionCellPrefab, Ref<Transform>(&layout->Node()));
-        const Ref<MissionCell> cell = object->Get<MissionCell>();
-        if (!cell) {
-            continue;
-        }
-        cell->Init({.cellHeight = _cellHeight,
-                    .missionIndex = index,
-                    .headerHeight = 0,
-                    .missionInfo = _missionInfos[slot][index],
-                    .onMissionCellAnimationComplete = {this, &MissionsPage::OnMissionCellAnimationComplete},
-                    .source = MissionCell::PayloadSource::ChallengesScreen});
-        cells.push_back(cell);
-    }
+    cells = CreateMissionCells(_missionCellPrefab, *layout, _missionInfos[slot],
+                               {.cellHeight = _cellHeight,
+                                .headerHeight = 0,
+                                .onMissionCellAnimationComplete = {this, &MissionsPage::OnMissionCellAnimationComplete},
+                                .source = MissionCell::PayloadSource::ChallengesScreen});
     layout->Align();
 }
 

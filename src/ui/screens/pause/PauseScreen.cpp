@@ -340,20 +340,11 @@ void PauseScreen::CreateNewMissionCells() {
         return;
     }
     const Ref<Layout>& layout = _missionCellLayouts[slot];
-    for (int index = 0; index < MISSION_COUNT; ++index) {
-        const Ref<SceneObject> object = Instantiate(_missionCellPrefab, Ref<Transform>(&layout->Node()));
-        const Ref<MissionCell> cell = object->Get<MissionCell>();
-        if (!cell) {
-            continue;
-        }
-        cell->Init({.cellHeight = _missionCellHeight,
-                    .missionIndex = index,
-                    .headerHeight = CELL_HEADER_HEIGHT,
-                    .missionInfo = _missionInfos[slot][index],
-                    .onMissionCellAnimationComplete = {this, &PauseScreen::OnMissionCellAnimationComplete},
-                    .source = MissionCell::PayloadSource::PauseMenu});
-        cells.push_back(cell);
-    }
+    cells = CreateMissionCells(_missionCellPrefab, *layout, _missionInfos[slot],
+                               {.cellHeight = _missionCellHeight,
+                                .headerHeight = CELL_HEADER_HEIGHT,
+                                .onMissionCellAnimationComplete = {this, &PauseScreen::OnMissionCellAnimationComplete},
+                                .source = MissionCell::PayloadSource::PauseMenu});
     layout->Align(true);
 }
 
