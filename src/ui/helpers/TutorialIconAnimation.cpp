@@ -65,46 +65,23 @@ void TutorialIconAnimation::SetAnimationState(AnimationState state) {
 }
 
 void TutorialIconAnimation::EachFrame() {
-    const float t = _currentAnimationTime;
-    switch (_animationState) {
-        case AnimationState::None:
-            return;
-        case AnimationState::Scaling:
-            if (t < SCALE_DURATION) {
-                const float k = IconPopInShare(t / SCALE_DURATION);
-                if (_mainIcon) {
-                    _mainIcon->Node().SetLocalScale(_startScale + (_endScale - _startScale) * k);
-                }
-                if (_blinkIcon) {
-                    _blinkIcon->SetAlpha(k - 1);
-                }
-            } else {
-                if (_mainIcon) {
-                    _mainIcon->Node().SetLocalScale(_endScale);
-                }
-                if (_blinkIcon) {
-                    _blinkIcon->SetAlpha(0);
-                }
-                SetAnimationState(AnimationState::Waiting);
+    if (_animationState == AnimationState::None) {
+        return;
+    }
+    const AnimationState next = StepIconIntroduction(
+        _animationState, _currentAnimationTime, {SCALE_DURATION, BLINK_DURATION, WAIT_DURATION}, _startScale, _endScale,
+        [this](Vec3 scale) {
+            if (_mainIcon) {
+                _mainIcon->Node().SetLocalScale(scale);
             }
-            break;
-        case AnimationState::Blinking:
-            if (t < BLINK_DURATION) {
-                if (_blinkIcon) {
-                    _blinkIcon->SetAlpha(IconBlinkAlpha(t / BLINK_DURATION));
-                }
-            } else {
-                if (_blinkIcon) {
-                    _blinkIcon->SetAlpha(0);
-                }
-                SetAnimationState(AnimationState::Waiting);
+        },
+        [this](float alpha) {
+            if (_blinkIcon) {
+                _blinkIcon->SetAlpha(alpha);
             }
-            break;
-        case AnimationState::Waiting:
-            if (t >= WAIT_DURATION) {
-                SetAnimationState(AnimationState::Blinking);
-            }
-            break;
+        });
+    if (next != _animationState) {
+        SetAnimationState(next);
     }
     _currentAnimationTime += Time::Delta();
 }

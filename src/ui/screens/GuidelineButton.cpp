@@ -180,46 +180,25 @@ void GuidelineButton::SetAnimationState(AnimationState state) {
 }
 
 void GuidelineButton::EachFrame() {
-    const float t = _currentAnimationTime;
-    const auto scaleBoth = [this](Vec3 scale) {
-        for (const Ref<Sprite>& sprite : {_infoSprite, _infoSpriteOverlay}) {
-            if (sprite) {
-                sprite->Node().SetLocalScale(scale);
+    if (_animationState == AnimationState::None) {
+        return;
+    }
+    const AnimationState next = StepIconIntroduction(
+        _animationState, _currentAnimationTime, {SCALE_DURATION, BLINK_DURATION, WAIT_DURATION}, _startScale, _endScale,
+        [this](Vec3 scale) {
+            for (const Ref<Sprite>& sprite : {_infoSprite, _infoSpriteOverlay}) {
+                if (sprite) {
+                    sprite->Node().SetLocalScale(scale);
+                }
             }
-        }
-    };
-    const auto overlayAlpha = [this](float alpha) {
-        if (_infoSpriteOverlay) {
-            _infoSpriteOverlay->SetAlpha(alpha);
-        }
-    };
-    switch (_animationState) {
-        case AnimationState::None:
-            return;
-        case AnimationState::Scaling:
-            if (t < SCALE_DURATION) {
-                const float k = IconPopInShare(t / SCALE_DURATION);
-                scaleBoth(_startScale + (_endScale - _startScale) * k);
-                overlayAlpha(k - 1);
-            } else {
-                scaleBoth(_endScale);
-                overlayAlpha(0);
-                SetAnimationState(AnimationState::Waiting);
+        },
+        [this](float alpha) {
+            if (_infoSpriteOverlay) {
+                _infoSpriteOverlay->SetAlpha(alpha);
             }
-            break;
-        case AnimationState::Blinking:
-            if (t < BLINK_DURATION) {
-                overlayAlpha(IconBlinkAlpha(t / BLINK_DURATION));
-            } else {
-                overlayAlpha(0);
-                SetAnimationState(AnimationState::Waiting);
-            }
-            break;
-        case AnimationState::Waiting:
-            if (t >= WAIT_DURATION) {
-                SetAnimationState(AnimationState::Blinking);
-            }
-            break;
+        });
+    if (next != _animationState) {
+        SetAnimationState(next);
     }
     _currentAnimationTime += Time::UnscaledDelta();
 }
