@@ -395,15 +395,9 @@ Shared<Container> GameOverLeaderboardContent::LeaderboardListAdapter::GetContain
     LeaderboardCell& entry = dataList().at(dataIndex);
     switch (entry.cellType) {
         case Type::Friend:
-            if (references.friendHelper) {
-                references.friendHelper->InitFriend(entry.friendToShow, entry.rank, entry.useDarkColor);
-                entry.OnUpdateCell = {references.friendHelper.Get(), &FriendHelperHighScore::Refresh};
-            }
-            break;
         case Type::Player:
             if (references.friendHelper) {
-                references.friendHelper->InitLocalUser(entry.rank, entry.useDarkColor, entry.isPlayerRanked);
-                entry.OnUpdateCell = {references.friendHelper.Get(), &FriendHelperHighScore::Refresh};
+                BindScoreRow(entry, *references.friendHelper, entry.cellType == Type::Player, entry.useDarkColor);
             }
             break;
         case Type::DummyFriend:

@@ -286,9 +286,9 @@ Shared<Container> GameOverLeaderboardHandler::LeaderboardListAdapter::GetContain
     const auto& references = std::any_cast<LeaderboardGameoverCellReferences&>(container->controlComponent);
     switch (entry.cellType) {
         case Type::Friend:
+        case Type::Player:
             if (references.friendHelper) {
-                references.friendHelper->InitFriend(entry.friendToShow, entry.rank, entry.useDarkColour);
-                entry.OnUpdateCell = {references.friendHelper.Get(), &FriendHelperHighScore::Refresh};
+                BindScoreRow(entry, *references.friendHelper, entry.cellType == Type::Player, entry.useDarkColour);
             }
             break;
         case Type::FacebookButton:
@@ -296,12 +296,6 @@ Shared<Container> GameOverLeaderboardHandler::LeaderboardListAdapter::GetContain
                 references.facebookScript->Init(
                     {_leaderboardScreen.Get(), &GameOverLeaderboardHandler::FacebookClicked}, true, entry.noFriends,
                     true, {});
-            }
-            break;
-        case Type::Player:
-            if (references.friendHelper) {
-                references.friendHelper->InitLocalUser(entry.rank, entry.useDarkColour, entry.isPlayerRanked);
-                entry.OnUpdateCell = {references.friendHelper.Get(), &FriendHelperHighScore::Refresh};
             }
             break;
         case Type::Space:

@@ -7,6 +7,7 @@
 #include "engine/runtime/Shared.h"
 #include "foundation/UsingEngine.h"
 #include "social/lists/LeaderboardScreenManager.h"
+#include "ui/social/FriendHelperHighScore.h"
 
 namespace zemlin::TScrollView {
 class ScrollView;
@@ -89,6 +90,18 @@ void PlacePlayerAmongFriends(const std::vector<Shared<Friend>>& friends, PlacePl
     if (!playerPlaced) {
         placePlayer(false);
     }
+}
+
+/// Draws a friend's or the player's row, shaded `dark` or not, into `helper`, and lets the entry redraw it as the
+/// scores change.
+template <class Cell>
+void BindScoreRow(Cell& entry, FriendHelperHighScore& helper, bool isPlayer, bool dark) {
+    if (isPlayer) {
+        helper.InitLocalUser(entry.rank, dark, entry.isPlayerRanked);
+    } else {
+        helper.InitFriend(entry.friendToShow, entry.rank, dark);
+    }
+    entry.OnUpdateCell = {&helper, &FriendHelperHighScore::Refresh};
 }
 
 /// Starts a log-in from a board. False when it was refused, as while the age gate restricts the player or another
