@@ -1,22 +1,27 @@
 #include "meta/tournaments/TopRunEventsHandler.h"
 
 #include "engine/runtime/Delegate.h"
+#include "engine/runtime/FirstUse.h"
 #include "meta/tournaments/IManager.h"
 #include "meta/tournaments/TopRunRoot.h"
 
 namespace zemlin {
 
+namespace {
+
+constinit FirstUse<TopRunEventsHandler> _instance;
+
+}  // namespace
+
 TopRunEventsHandler& TopRunEventsHandler::instance() {
-    static TopRunEventsHandler* handler = [] {
-        auto* made = new TopRunEventsHandler();
-        // Never unsubscribed: the handler lives as long as the game.
-        if (const Shared<IManager> manager = TopRunRoot::manager()) {
-            manager->onTournamentChanged.Add(
-                Unowned([] { TopRunEventsHandler::instance().TriggerOnTopRunChanged(nullptr, std::nullopt); }));
-        }
-        return made;
-    }();
-    return *handler;
+    return *_instance;
+}
+
+void TopRunEventsHandler::Initialize() {
+    if (const Shared<IManager> manager = TopRunRoot::manager()) {
+        manager->onTournamentChanged.Add(
+            Unowned([] { TopRunEventsHandler::instance().TriggerOnTopRunChanged(nullptr, std::nullopt); }));
+    }
 }
 
 void TopRunEventsHandler::TriggerOnTopRunChanged(const void* /*sender*/,

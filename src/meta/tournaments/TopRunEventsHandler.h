@@ -19,15 +19,14 @@ public:
     /// Made on first use, when it starts listening to the client, if there is one by then.
     static TopRunEventsHandler& instance();
     virtual ~TopRunEventsHandler() = default;
+    /// Listens to the client for good.
+    void Initialize();
 
     /// Raised with the handler as sender.
     Event<const TopRunEventsHandler&, const TournamentChangedEventArgs&> OnTopRunChangedEvent;
 
     /// Without arguments, the tournament counts as updated and not changed. The sender is not passed on.
     virtual void TriggerOnTopRunChanged(const void* sender, std::optional<TournamentChangedEventArgs> eventArgs);
-
-protected:
-    TopRunEventsHandler() = default;
 };
 
 }  // namespace zemlin
