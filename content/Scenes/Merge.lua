@@ -117,6 +117,7 @@ return scene {
       overlay "AdsOverlay" {},
       overlay "TransitionAdsOverlay" {},
       overlay "CloudSaveOverlay" {
+        CloudSaveOverlay { _titleLabel = ref("CloudSaveOverlayLabel", Label) },
         ui.label "CloudSaveOverlayLabel" { style = "light", size = { 260, 60 } },
       },
       overlay "VideoAdsOverlay" {

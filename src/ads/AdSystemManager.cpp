@@ -29,6 +29,12 @@ bool AdSystemManager::IsCached(const AdLocationInfo& /*location*/) {
     return false;
 }
 
+std::string AdSystemManager::GetLastShowedProviderForCacheSlot(const AdCacheSlotInfo& /*slot*/) {
+    // TODO(ads): the slot's entry of the providers shown last, saved ones marked
+    QuexDebug::LogError("GetLastShowedProviderForCacheSlot called, but Ad System has not been initialised!");
+    return {};
+}
+
 void AdSystemManager::Show(const AdLocationInfo& /*location*/, Callback<> /*videoPayout*/) {
     // TODO(ads): show through the controller
     QuexDebug::LogError("Show called, but Ad System has not been initialised!");

@@ -45,6 +45,8 @@ public:
         // TODO(ads): ask the cache slots of the location's ad type
         return false;
     }
+    /// The provider that the slot showed last, empty when none has; logs an error until the ad system has started.
+    static std::string GetLastShowedProviderForCacheSlot(const AdCacheSlotInfo& slot);
     /// The payout runs once, when a rewarded video has been watched to its end.
     static void Show(const AdLocationInfo& location, Callback<> videoPayout);
 };

@@ -19,12 +19,17 @@ class Friend;
 /// The player's social identity and friends.
 class SocialManager : public Component {
 public:
+    /// Where the session with the social network stands.
+    enum class FacebookState : int { None = 0, Error = 1, LoggingIn = 2, LoggedIn = 3, Opening = 4 };
+
     /// Made on first use.
     static Ref<SocialManager> instance();
     /// Start-up makes it, and it restores the sessions of last time.
     static void Init();
 
     bool facebookIsLoggedIn() const;
+    /// `LoggingIn` while a login runs.
+    FacebookState facebookState() const { return _fbState; }
     /// Tells the game service how far the player has come with an achievement, from 0 to 100. Only a signed-in
     /// player's reports arrive, and only those that exceed what the service already knows.
     void ReportAchievement(const std::string& achievementId, float percentCompleted);
@@ -82,6 +87,8 @@ public:
 
 private:
     bool _pausePhotoDownloading = false;
+    // TODO(social): the login routine and the session's status move it
+    FacebookState _fbState = FacebookState::None;
     Event<> _localUserUpdated;
 };
 

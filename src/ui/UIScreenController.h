@@ -39,6 +39,7 @@ enum class RefreshType : int;
 struct CelebrationReward;
 class UIScreen;
 class UISlideIn;
+struct AdCacheSlotInfo;
 struct AdLocationInfo;
 
 class UIScreenController : public Component {
@@ -195,7 +196,7 @@ public:
     void HideAdsOverlay();
     bool IsAdsOverlayVisible() const;
     void ShowTransitionAdsOverlay();
-    void ShowVideoAdsOverlay(const std::string& adCacheSlot);
+    void ShowVideoAdsOverlay(const AdCacheSlotInfo& adCacheSlotInfo);
     void ShowVideoAdsTransitionOverlay(const AdLocationInfo& adLocationInfo);
     void HideVideoAdsOverlay(bool forceHide);
     bool IsVideoAdsOverlayVisible() const;

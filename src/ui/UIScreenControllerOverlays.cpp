@@ -2,8 +2,10 @@
 // collect text and the debug indicators.
 
 #include "ads/AdLocationInfo.h"
+#include "ads/AdSystemManager.h"
 #include "ads/OfferWallManager.h"
 #include "analytics/Flurry.h"
+#include "cloud/CloudSaveOverlay.h"
 #include "data/texts/Strings.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -15,6 +17,7 @@
 #include "foundation/frames/Timer.h"
 #include "run/keeper/HouseKeeper.h"
 #include "save/facades/DebugSave.h"
+#include "social/SocialManager.h"
 #include "ui/UIScreenController.h"
 
 namespace zemlin {
@@ -56,11 +59,13 @@ Routine Approach(float duration, Callback<float> apply) {
 
 // Cloud save.
 
-void UIScreenController::ShowCloudSaveOverlay(const std::string& /*overlayText*/) {
+void UIScreenController::ShowCloudSaveOverlay(const std::string& overlayText) {
     if (!cloudSaveOverlay) {
         return;
     }
-    // TODO(cloud): write the text on the overlay's label
+    if (const Ref<CloudSaveOverlay> label = cloudSaveOverlay->Get<CloudSaveOverlay>()) {
+        label->UpdateLabel(overlayText);
+    }
     cloudSaveOverlay->SetActive(true);
     // Each showing ends 20 s after it began, whatever happened in between.
     Timer::ExecuteWithDelay(CLOUD_OVERLAY_TIMEOUT_SECONDS, {this, [this] { HideCloudSaveOverlay(); }});
@@ -106,10 +111,9 @@ Routine UIScreenController::HideTransitionOverlayLater() {
 
 // Rewarded videos.
 
-void UIScreenController::ShowVideoAdsOverlay(const std::string& adCacheSlot) {
-    _adCacheSlotInfo = adCacheSlot;
-    // TODO(ads): the provider that the slot showed last
-    _provider.clear();
+void UIScreenController::ShowVideoAdsOverlay(const AdCacheSlotInfo& adCacheSlotInfo) {
+    _adCacheSlotInfo = adCacheSlotInfo.id;
+    _provider = AdSystemManager::GetLastShowedProviderForCacheSlot(adCacheSlotInfo);
     SetupVideoAdsOverlay();
 }
 
@@ -162,9 +166,9 @@ void UIScreenController::ShowDiskSpaceErrorOverlay() {
 }
 
 bool UIScreenController::IsAnyOverlayActive() const {
-    // TODO(social): also while the social network's log-in runs
     return IsShown(transitionAdsOverlay) || IsShown(videoAdsOverlay) || IsShown(adsOverlay) ||
-           IsCloudSaveOverlayVisible() || OfferWallManager::isOfferwallActive();
+           IsCloudSaveOverlayVisible() || OfferWallManager::isOfferwallActive() ||
+           SocialManager::instance()->facebookState() == SocialManager::FacebookState::LoggingIn;
 }
 
 // In-run messages.

@@ -10,6 +10,8 @@
 #include "engine/widgets/Panel.h"
 #include "meta/rewards/CelebrationReward.h"
 #include "meta/rewards/RewardManager.h"
+#include "meta/tournaments/TopRunEventsHandler.h"
+#include "meta/tournaments/TopRunRewardHelper.h"
 #include "presentation/character/CharacterModel.h"
 #include "presentation/previews/HoverboardModelPreviewFactory.h"
 #include "save/facades/InventorySave.h"
@@ -387,7 +389,9 @@ void UIScreenController::PayoutCelebrationReward(Shared<CelebrationReward> rewar
             InventorySave::IncreaseKeys(reward->amount, source);
             break;
         case CelebrationRewardType::topRun:
-            // TODO(tournaments): count the rank statistics and raise the tournament-changed event
+            // Nothing to pay: the screens redraw with the result counted.
+            TopRunRewardHelper::TrackRewardStats(*reward);
+            TopRunEventsHandler::instance().TriggerOnTopRunChanged(this, TournamentChangedEventArgs{});
             break;
         default:
             break;  // Paid where it is revealed, or not at all.

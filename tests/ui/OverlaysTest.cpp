@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "ads/AdCacheSlots.h"
 #include "data/options/AgeRestriction.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "engine/widgets/Label.h"
 #include "save/refresh/AppRefreshHandler.h"
 #include "support/FreshProcess.h"
 #include "support/TestScene.h"
@@ -18,6 +21,17 @@ namespace zemlin {
 namespace {
 
 using namespace std::chrono_literals;
+
+TEST(Overlays, TheCloudOverlayWearsTheTextItIsShownWith) {
+    InFreshProcess([] {
+        GameInterface ui;
+        ui.controller->ShowCloudSaveOverlay("Syncing your progress...");
+        EXPECT_TRUE(ui.controller->IsAnyOverlayActive());
+        const Ref<Label> label = ui.controller->cloudSaveOverlay->GetInChildren<Label>();
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->Text(), "Syncing your progress...");
+    });
+}
 
 TEST(Overlays, TheTransitionOverlayStaysHalfASecondAfterTheLastCall) {
     InFreshProcess([] {
@@ -49,7 +63,7 @@ TEST(Overlays, TheVideoOverlayCanBeClosedByHandOnlyAfterFourSeconds) {
     InFreshProcess([] {
         GameInterface ui;
         const auto closed = ui.scene.Record(ui.controller->OnOverlayManuallyClosed);
-        ui.controller->ShowVideoAdsOverlay("Pool1Videos");
+        ui.controller->ShowVideoAdsOverlay({"Pool1Videos"});
         ui.scene.Run(3.9s);
         ui.controller->HideVideoAdsOverlay(false);
         EXPECT_TRUE(ui.controller->IsVideoAdsOverlayVisible());
@@ -60,7 +74,7 @@ TEST(Overlays, TheVideoOverlayCanBeClosedByHandOnlyAfterFourSeconds) {
         EXPECT_FALSE(ui.controller->IsVideoAdsOverlayVisible());
         EXPECT_EQ(closed.Count(), 1);
 
-        ui.controller->ShowVideoAdsOverlay("Pool1Videos");
+        ui.controller->ShowVideoAdsOverlay({"Pool1Videos"});
         ui.controller->HideVideoAdsOverlay(true);
         EXPECT_FALSE(ui.controller->IsVideoAdsOverlayVisible());
         EXPECT_EQ(closed.Count(), 1) << "A forced hide is no player's doing.";

@@ -14,6 +14,7 @@
 #include "engine/widgets/Widget.h"
 #include "meta/rewards/CelebrationReward.h"
 #include "meta/rewards/RewardManager.h"
+#include "meta/tournaments/TopRunEventsHandler.h"
 #include "save/facades/InventorySave.h"
 #include "save/refresh/AppRefreshHandler.h"
 #include "support/CapturedConsole.h"
@@ -208,6 +209,32 @@ TEST(PopupQueue, PaysARevealedRewardOnceAndOffersNoCelebrationWithoutOne) {
         ui.controller->PayoutCelebrationReward(reward);
         EXPECT_EQ(InventorySave::coins(), before + 500);
         EXPECT_EQ(RewardManager::rewardsToUnlockCount(), 0);
+    });
+}
+
+TEST(PopupQueue, PaysATournamentRewardByTellingTheScreensOnly) {
+    InFreshProcess([] {
+        GameInterface ui;
+        auto told = MakeShared<std::vector<TournamentChangedEventArgs>>();
+        TopRunEventsHandler::instance().OnTopRunChangedEvent.Add(Unowned(
+            [told](const TopRunEventsHandler&, const TournamentChangedEventArgs& args) { told->push_back(args); }));
+        auto reward = MakeShared<CelebrationReward>();
+        reward->rewardType = CelebrationRewardType::topRun;
+        reward->amount = 500;
+        RewardManager::AddRewardToUnlock(reward);
+        const int coins = InventorySave::coins();
+        ui.controller->PayoutCelebrationReward(reward);
+        EXPECT_EQ(InventorySave::coins(), coins);
+        EXPECT_EQ(RewardManager::rewardsToUnlockCount(), 0);
+        ASSERT_EQ(told->size(), 1u);
+        EXPECT_FALSE(told->front().tournamentDidChange);
+        EXPECT_FALSE(told->front().tournamentWasUpdated);
+
+        // Without arguments, as when the client reports, the tournament counts as updated.
+        TopRunEventsHandler::instance().TriggerOnTopRunChanged(nullptr, std::nullopt);
+        ASSERT_EQ(told->size(), 2u);
+        EXPECT_TRUE(told->back().tournamentWasUpdated);
+        EXPECT_FALSE(told->back().tournamentDidChange);
     });
 }
 

@@ -10,6 +10,10 @@ void TopRunIdleAnimation::Describe(TypeBuilder<TopRunIdleAnimation>& type) {
     type.Base<Component>();
 }
 
+void TopRunIdleAnimation::TR_ActivateIdle() {
+    // TODO(tournaments): play the current character's start clip, then its idle clips
+}
+
 void TopRunIdleAnimation::TR_PlayHit() {
     // TODO(tournaments): play the character's hand-hit clips, and end with them
     AnimationFinished.Raise();

@@ -14,6 +14,8 @@ public:
     /// When a hand-hit or hand-miss sequence has ended.
     Event<> AnimationFinished;
 
+    /// The start clip, then the idles, of the player's current character.
+    void TR_ActivateIdle();
     void TR_PlayHit();
     void TR_PlayMiss();
 };

@@ -9,4 +9,8 @@ bool TopRunRewardHelper::ShouldShowResults(const Shared<ITournament>& /*tourname
     return false;
 }
 
+void TopRunRewardHelper::TrackRewardStats(const CelebrationReward& /*reward*/) {
+    // TODO(tournaments): count the reward's rank among the player's tournament statistics
+}
+
 }  // namespace zemlin

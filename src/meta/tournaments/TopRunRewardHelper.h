@@ -7,6 +7,7 @@
 namespace zemlin {
 
 class ITournament;
+struct CelebrationReward;
 
 /// The results of finished tournaments that wait to be shown and paid.
 class TopRunRewardHelper {
@@ -18,6 +19,8 @@ public:
     }
     /// Whether the player is to see the result of that tournament now.
     static bool ShouldShowResults(const Shared<ITournament>& tournament);
+    /// Counts the rank statistics of a tournament reward that has been paid.
+    static void TrackRewardStats(const CelebrationReward& reward);
     /// Asks the client again which results wait.
     static void RefreshPendingResults() {
         // TODO(tournaments): fetch the finished tournaments' results

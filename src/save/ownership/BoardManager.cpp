@@ -215,7 +215,7 @@ BoardId BoardManager::GetCurrentlyShownBoard(ScreenContext context) {
             return screen ? screen->currentlyShownBoardId : BoardId::normal;
         }
         case ScreenContext::LimitedBoardPopup:
-            return LimitedBoardPopupManager::instance().currentBoardId;
+            return LimitedBoardPopupManager::instance().currentBoardId();
         case ScreenContext::BoardPromotionPopup: {
             Ref<BoardPromotion> promotion;
             return PromotionManager::Instance().TryGetCurrentPromotion(promotion) ? promotion->BoardId()

@@ -23,6 +23,7 @@
 #include "foundation/scene/SceneObjectUtil.h"
 #include "meta/events/CharacterPromotion.h"
 #include "meta/events/PromotionManager.h"
+#include "meta/tournaments/TopRunIdleAnimation.h"
 #include "net/device/DeviceInfo.h"
 #include "powerups/hoverboard/BoardAbility.h"
 #include "presentation/character/CharacterAnimationControl.h"
@@ -503,8 +504,12 @@ bool UIModelController::ApplyScreenSteps(ModelScreenData& data, const std::strin
             ApplyCelebrationScale(data, data.characterId);
             if (model) {
                 model->StartEyeAnimations(Screen::CelebrationTopRun);
-                // TODO(tournaments): the tournament's own idle, where the model has one
-                model->StartIdleAnimations(Screen::CelebrationTopRun);
+                if (const Ref<TopRunIdleAnimation> idles =
+                        model->Owner().GetInChildren<TopRunIdleAnimation>(Inactive::Include)) {
+                    idles->TR_ActivateIdle();
+                } else {
+                    model->StartIdleAnimations(Screen::CelebrationTopRun);
+                }
             }
             _isCelebrationCharacterScreen = true;
             return true;

@@ -51,6 +51,7 @@
 #include "save/facades/UserSave.h"
 #include "save/store/SaveManager.h"
 #include "social/SocialManager.h"
+#include "social/friends/Friend.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/buttons/UIButtonOverlayOff.h"
@@ -597,7 +598,12 @@ void GameOverScreen::UpdateNotifications() {
     }
     // A friend counts as beaten once the high score passed a friend's score at the brag threshold or above; the
     // friends' scores are the leaderboard's, which shows them.
-    const bool beatAFriend = false;  // TODO(social): ask the friends' scores sorted by score
+    const int threshold = PlayerSave::bragScoreThreshold();
+    const int highScore = PlayerSave::highScore();
+    const std::vector<Shared<Friend>> friends = SocialManager::instance()->FriendsSortedByScore();
+    const bool beatAFriend = std::ranges::any_of(friends, [&](const Shared<Friend>& each) {
+        return each && each->score >= threshold && each->score < highScore;
+    });
     SetShown(_leaderboardNotification, (_isNewHighscore || beatAFriend) && !_hasSeenLeaderboardTab);
     SetShown(_topRunNotification, _currentActiveTab == ActiveTabState::GameOver &&
                                       TopRunRewardHelper::ShouldShowResults() && !_hasSeenTopRunTab);

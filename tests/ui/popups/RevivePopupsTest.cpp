@@ -102,7 +102,7 @@ TEST(SaveMePopup, TheBackKeyEndsTheOfferAtOnceUnlessAVideoIsOnScreen) {
             PlayerSave::SetCompletedRunCount(6);
             const Ref<SaveMePopup> popup = ui.Open<SaveMePopup>(UIScreens::SAVE_ME_POPUP);
             if (videoOnScreen) {
-                ui.controller->ShowVideoAdsOverlay("revival");
+                ui.controller->ShowVideoAdsOverlay({"revival"});
             }
             ui.scene.Run(0.2s);  // Inside the second in which the cross is not taken.
             popup->BackButtonPressed();

@@ -1,0 +1,84 @@
+#include "ui/popups/LimitedCharacterPopupManager.h"
+
+#include "data/globals/DebugSwitches.h"
+#include "engine/runtime/FirstUse.h"
+#include "foundation/frames/CoroutineUtil.h"
+#include "foundation/frames/RealTimeTracker.h"
+#include "foundation/time/CDateTime.h"
+#include "save/ownership/CharacterManager.h"
+#include "ui/UIScreenController.h"
+
+namespace zemlin {
+
+namespace {
+
+constinit FirstUse<LimitedCharacterPopupManager> _instance;
+
+}  // namespace
+
+void StartAvailabilityTimers(DateTime start, DateTime expiry, Callback<> started, Callback<> expired,
+                             RoutineHandle& startTimer, RoutineHandle& endTimer) {
+    const DateTime now = CDateTime::Now();
+    CoroutineUtil::StopCoroutine(startTimer);
+    CoroutineUtil::StopCoroutine(endTimer);
+    if (now < start) {
+        startTimer =
+            CoroutineUtil::StartCoroutine(AvailabilityTimer(static_cast<float>((start - now).InSeconds()), started));
+    }
+    if (now < expiry) {
+        endTimer =
+            CoroutineUtil::StartCoroutine(AvailabilityTimer(static_cast<float>((expiry - now).InSeconds()), expired));
+    }
+}
+
+Routine AvailabilityTimer(float timeLeft, Callback<> handler) {
+    co_await NextFrame();
+    co_await NextFrame();
+    for (float elapsed = 0; elapsed < timeLeft;) {
+        elapsed += RealTimeTracker::deltaTime();
+        co_await NextFrame();
+    }
+    handler();
+}
+
+LimitedCharacterPopupManager& LimitedCharacterPopupManager::Instance() {
+    return *_instance;
+}
+
+void LimitedCharacterPopupManager::Initialize() {
+    if (_isInitialized) {
+        return;
+    }
+    UIScreenController::OnApplicationResumed.Add(Unowned([] { Instance().StartTimer(); }));
+    StartTimer();
+    _isInitialized = true;
+}
+
+CharacterId LimitedCharacterPopupManager::currentCharacter() const {
+    return DebugSwitches::DEBUG_LIMITED_CHARACTER_POPUP ? DebugSwitches::DEBUG_LIMITED_CHARACTER_TYPE
+                                                        : _currentCharacter;
+}
+
+bool LimitedCharacterPopupManager::IsCharacterAvailable() const {
+    if (DebugSwitches::DEBUG_LIMITED_CHARACTER_POPUP_IGNORE_EXPIRE) {
+        return true;
+    }
+    const CharacterId character = currentCharacter();
+    const DateTime now = CDateTime::Now();
+    return CharacterManager::CharacterStartAvailabilityDate(character) < now &&
+           now < CharacterManager::CharacterExpirationDate(character);
+}
+
+bool LimitedCharacterPopupManager::ShouldButtonBeVisible() const {
+    return !CharacterManager::IsCharacterOwned(currentCharacter()) && IsCharacterAvailable();
+}
+
+void LimitedCharacterPopupManager::StartTimer() {
+    const CharacterId character = currentCharacter();
+    StartAvailabilityTimers(
+        CharacterManager::CharacterStartAvailabilityDate(character),
+        CharacterManager::CharacterExpirationDate(character), Unowned([] { OnLimitedCharacterStartedHandler.Raise(); }),
+        Unowned([] { OnLimitedCharacterExpiredHandler.Raise(); }), _startTimerCoroutine, _endTimerCoroutine);
+}
+
+}  // namespace zemlin
