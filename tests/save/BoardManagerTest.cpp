@@ -9,6 +9,7 @@
 #include "save/store/SaveManager.h"
 #include "support/CapturedConsole.h"
 #include "ui/menus/boards/BoardScreenManager.h"
+#include "ui/popups/LimitedBoardPopupManager.h"
 
 namespace zemlin {
 namespace {
@@ -138,8 +139,9 @@ TEST_F(BoardOwnership, SelectsTheShownBoard) {
     const auto selected = server.scene.Record(BoardManager::boardSelected);
     EXPECT_EQ(BoardManager::GetCurrentlyShownBoard(BoardManager::ScreenContext::BoardPromotionPopup), normal);
     EXPECT_EQ(BoardManager::GetCurrentlyShownHoverboardTheme(BoardManager::ScreenContext::BoardPromotionPopup), 0);
+    // The limited offer shows its own board until an opener names another.
     BoardManager::SelectCurrentlyShownBoard(BoardManager::ScreenContext::LimitedBoardPopup);
-    EXPECT_EQ(PlayerSave::currentBoardId(), normal);
+    EXPECT_EQ(PlayerSave::currentBoardId(), LimitedBoardPopupManager::CURRENT_BOARD_TYPE);
     EXPECT_EQ(selected.Count(), 1);
 }
 
