@@ -217,8 +217,6 @@ public:
     static void LogWarning(std::string_view message);
 
 private:
-    using Fields = std::vector<std::string>;
-
     void OnGameCenterAuthenticationEvent(const std::string& text);
     void OnGameCenterViewDismissed(const std::string& text);
     void OnGameCenterGenerateIdentityVerificationSignatureComplete(const std::string& text);
@@ -229,11 +227,6 @@ private:
     void OnGameCenterLoadLeaderboardComplete(const std::string& text);
     void OnGameCenterLoadPhotoComplete(const std::string& text);
     void OnGameCenterRequestComplete(const std::string& text);
-
-    /// Checks the answer's shape and takes its handler out of the store; none if either fails, which it logs.
-    template <class Handler>
-    static std::optional<Handler> TakeHandler(std::string_view message, const Fields& fields, bool fits,
-                                              bool logsTicket);
 
     bool _hasLoginView = false;
     bool _initialAuthenticationComplete = false;

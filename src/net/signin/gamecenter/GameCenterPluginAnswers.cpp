@@ -130,24 +130,36 @@ void HandleAnswer(std::string_view message, const auto& handle) {
     }
 }
 
-}  // namespace
-
+/// Checks the answer's shape and takes its handler out of the store; none if either fails, which it logs.
 template <class Handler>
-std::optional<Handler> GameCenterPlugin::TakeHandler(std::string_view message, const Fields& fields, bool fits,
-                                                     bool logsTicket) {
+std::optional<Handler> TakeHandler(std::string_view message, const Fields& fields, bool fits, bool logsTicket) {
     if (!fits) {
-        LogError(Format("{0}: Unexpected number of parameters :{1}", message, fields.size()));
+        Self::LogError(Format("{0}: Unexpected number of parameters :{1}", message, fields.size()));
         return std::nullopt;
     }
     const int ticket = NumberIn<int>(fields[0]);
     std::optional<Handler> handler = Depository::CheckOut<Handler>(ticket);
     if (!handler || !*handler) {
-        LogError(
+        Self::LogError(
             Format(logsTicket ? "{0}: Handler not registered {1}" : "{0}: Handler not registered", message, ticket));
         return std::nullopt;
     }
     return handler;
 }
+
+/// An answer that lists records of `size` fields each, after the ticket and the error.
+template <class Handler, class Record>
+void AnswerGroups(std::string_view message, const std::string& text, std::size_t size,
+                  Record (*read)(const Fields&, std::size_t)) {
+    HandleAnswer(message, [&] {
+        const Fields fields = Split(text);
+        if (const auto handler = TakeHandler<Handler>(message, fields, FitsGroups(fields, size), false)) {
+            (*handler)(Groups(fields, TICKET_AND_ERROR, size, read), ErrorIn(fields[1]));
+        }
+    });
+}
+
+}  // namespace
 
 void GameCenterPlugin::OnGameCenterAuthenticationEvent(const std::string& text) {
     constexpr std::string_view MESSAGE = "OnGameCenterAuthenticationEvent";
@@ -235,42 +247,17 @@ void GameCenterPlugin::OnGameCenterLoadFriendsComplete(const std::string& text) 
 }
 
 void GameCenterPlugin::OnGameCenterLoadPlayersComplete(const std::string& text) {
-    constexpr std::string_view MESSAGE = "OnGameCenterLoadPlayersComplete";
-    HandleAnswer(MESSAGE, [&] {
-        const Fields fields = Split(text);
-        const auto handler =
-            TakeHandler<LoadPlayersCompletionHandler>(MESSAGE, fields, FitsGroups(fields, PLAYER_FIELDS), false);
-        if (handler) {
-            const auto players = Groups(fields, TICKET_AND_ERROR, PLAYER_FIELDS, &ReadPlayer);
-            (*handler)(players, ErrorIn(fields[1]));
-        }
-    });
+    AnswerGroups<LoadPlayersCompletionHandler>("OnGameCenterLoadPlayersComplete", text, PLAYER_FIELDS, &ReadPlayer);
 }
 
 void GameCenterPlugin::OnGameCenterLoadAchievementsComplete(const std::string& text) {
-    constexpr std::string_view MESSAGE = "OnGameCenterLoadAchievementsComplete";
-    HandleAnswer(MESSAGE, [&] {
-        const Fields fields = Split(text);
-        const auto handler = TakeHandler<LoadAchievementsCompletionHandler>(
-            MESSAGE, fields, FitsGroups(fields, ACHIEVEMENT_FIELDS), false);
-        if (handler) {
-            const auto achievements = Groups(fields, TICKET_AND_ERROR, ACHIEVEMENT_FIELDS, &ReadAchievement);
-            (*handler)(achievements, ErrorIn(fields[1]));
-        }
-    });
+    AnswerGroups<LoadAchievementsCompletionHandler>("OnGameCenterLoadAchievementsComplete", text, ACHIEVEMENT_FIELDS,
+                                                    &ReadAchievement);
 }
 
 void GameCenterPlugin::OnGameCenterLoadAchievementDescriptionsComplete(const std::string& text) {
-    constexpr std::string_view MESSAGE = "OnGameCenterLoadAchievementDescriptionsComplete";
-    HandleAnswer(MESSAGE, [&] {
-        const Fields fields = Split(text);
-        const auto handler = TakeHandler<LoadAchievementDescriptionsCompletionHandler>(
-            MESSAGE, fields, FitsGroups(fields, DESCRIPTION_FIELDS), false);
-        if (handler) {
-            const auto descriptions = Groups(fields, TICKET_AND_ERROR, DESCRIPTION_FIELDS, &ReadDescription);
-            (*handler)(descriptions, ErrorIn(fields[1]));
-        }
-    });
+    AnswerGroups<LoadAchievementDescriptionsCompletionHandler>("OnGameCenterLoadAchievementDescriptionsComplete", text,
+                                                               DESCRIPTION_FIELDS, &ReadDescription);
 }
 
 void GameCenterPlugin::OnGameCenterLoadLeaderboardComplete(const std::string& text) {
