@@ -6,7 +6,6 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Sprite.h"
-#include "meta/rewards/UnlockItemSource.h"
 
 namespace zemlin {
 

@@ -4,7 +4,6 @@
 #include "engine/platform/native/NativeBridge.h"
 #include "engine/render/Texture.h"
 #include "engine/runtime/text/Format.h"
-#include "engine/scene/Scene.h"
 #include "foundation/frames/CoroutineUtil.h"
 #include "net/signin/GameCenterLogin.h"
 #include "net/signin/SignInPhone.h"

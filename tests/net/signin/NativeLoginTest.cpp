@@ -11,7 +11,6 @@
 #include "net/signin/GameCenterLogin.h"
 #include "net/signin/NativeLogin.h"
 #include "net/signin/gamecenter/GameCenterPlugin.h"
-#include "net/signin/google/AndroidGoogleSignInBridge.h"
 #include "save/facades/UserSave.h"
 #include "save/store/SaveManager.h"
 #include "standin/backend/BackendStandIn.h"

@@ -5,7 +5,6 @@
 #include "bake/Extension.h"
 #include "bake/meshes/Lighting.h"
 #include "bake/meshes/ShapeTree.h"
-#include "engine/math/VectorMath.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Mesh.h"
 #include "engine/runtime/Errors.h"

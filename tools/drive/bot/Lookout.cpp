@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/physics/Physics.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/application/Layers.h"
 #include "run/character/Character.h"
 #include "track/route/Route.h"

@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "drive/Vocabulary.h"
-#include "engine/audio/SoundClip.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/reflect/Enum.h"
 #include "engine/scene/Scene.h"
