@@ -276,24 +276,8 @@ struct Planner::Search {
         body.rollLeft = 0;  // A jump stands the runner up again.
     }
 
-    /// One step of the clock. False if the runner meets something.
-    bool Advance(Body& body, float dt) const {
-        const Moves& moves = planner._moves;
-        const float fromZ = body.z;
-        body.feetBefore = body.feet;
-        body.time += dt;
-        if (body.isOnPogo && fromZ - body.pogoFromZ >= moves.pogoDistance) {
-            // The ride ends on a frame of its own, with a hop, and the runner is back among the obstacles.
-            body.isOnPogo = false;
-            body.isFromHeight = !body.isControllerGroundedOnPogo;
-            body.verticalSpeed =
-                body.isControllerGroundedOnPogo ? 0 : std::sqrt(2 * moves.gravity * moves.pogoLandingHop);
-            body.isControllerGroundedOnPogo = false;
-            body.rollLeft = std::max(body.rollLeft - dt, 0.0f);
-            body.rollFading = std::max(body.rollFading - dt, 0.0f);
-            return !Touches(body, fromZ);
-        }
-        body.z += runner.speed * dt;
+    /// The runner's way across to another lane, once a slide just asked for begins to move.
+    void Slide(Body& body, float dt) const {
         if (body.slideWait > 0) {
             body.slideWait = std::max(body.slideWait - dt, 0.0f);
         } else if (body.slideDone >= 0) {
@@ -308,17 +292,10 @@ struct Planner::Search {
                 }
             }
         }
-        body.rollLeft = std::max(body.rollLeft - dt, 0.0f);
-        body.rollFading = std::max(body.rollFading - dt, 0.0f);
+    }
 
-        const float support = Support(body);
-        if (body.isOnPogo) {
-            const float progress = (body.z - body.pogoFromZ) / moves.pogoDistance;
-            const float arc = Evaluate(moves.pogoArc, progress) * moves.pogoHeight;
-            const float joining = progress <= moves.pogoFadeIn ? progress / moves.pogoFadeIn : 1;
-            body.feet = body.pogoTrackY + (body.pogoFromY - body.pogoTrackY) * (1 - joining) + arc * joining;
-            return true;  // Nothing is met on the way.
-        }
+    /// The runner's height: along a high jump's curve, on what is beneath it, or falling until it lands.
+    void StepHeight(Body& body, float support, float fromZ, float dt) const {
         if (body.highJumpLength > 0) {
             // Gravity still counts down the game's vertical speed, which only a jump asked for in the air reads.
             if (fromZ - body.highJumpFromZ >= body.highJumpLength) {
@@ -351,6 +328,39 @@ struct Planner::Search {
                 }
             }
         }
+    }
+
+    /// One step of the clock. False if the runner meets something.
+    bool Advance(Body& body, float dt) const {
+        const Moves& moves = planner._moves;
+        const float fromZ = body.z;
+        body.feetBefore = body.feet;
+        body.time += dt;
+        if (body.isOnPogo && fromZ - body.pogoFromZ >= moves.pogoDistance) {
+            // The ride ends on a frame of its own, with a hop, and the runner is back among the obstacles.
+            body.isOnPogo = false;
+            body.isFromHeight = !body.isControllerGroundedOnPogo;
+            body.verticalSpeed =
+                body.isControllerGroundedOnPogo ? 0 : std::sqrt(2 * moves.gravity * moves.pogoLandingHop);
+            body.isControllerGroundedOnPogo = false;
+            body.rollLeft = std::max(body.rollLeft - dt, 0.0f);
+            body.rollFading = std::max(body.rollFading - dt, 0.0f);
+            return !Touches(body, fromZ);
+        }
+        body.z += runner.speed * dt;
+        Slide(body, dt);
+        body.rollLeft = std::max(body.rollLeft - dt, 0.0f);
+        body.rollFading = std::max(body.rollFading - dt, 0.0f);
+
+        const float support = Support(body);
+        if (body.isOnPogo) {
+            const float progress = (body.z - body.pogoFromZ) / moves.pogoDistance;
+            const float arc = Evaluate(moves.pogoArc, progress) * moves.pogoHeight;
+            const float joining = progress <= moves.pogoFadeIn ? progress / moves.pogoFadeIn : 1;
+            body.feet = body.pogoTrackY + (body.pogoFromY - body.pogoTrackY) * (1 - joining) + arc * joining;
+            return true;  // Nothing is met on the way.
+        }
+        StepHeight(body, support, fromZ, dt);
         return !Touches(body, fromZ);
     }
 
