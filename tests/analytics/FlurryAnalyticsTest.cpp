@@ -89,150 +89,89 @@ TEST(FlurryAnalytics, ParametersTravelAsOneJsonObject) {
 }
 
 TEST(FlurryAnalytics, EachCallReachesItsNativeNameWithArgumentsOfTheWidthThatEachPlatformExpects) {
-    const struct {
-        PlatformKind platform;
-        const char* what;
-        std::function<void()> call;
+    struct Native {
         const char* method;  // Null where that platform's side is not called at all.
         ValueList arguments;
-    } cases[] = {
-        {PlatformKind::Android, "start", [] { FlurryAnalytics::StartSession("KEY"); }, "startSession", {"KEY"}},
-        {PlatformKind::iOS,
-         "start",
-         [] { FlurryAnalytics::StartSession("KEY"); },
-         "flurryStartSession",
-         {"KEY", false, "1.2.3"}},
-        {PlatformKind::Android, "end", [] { FlurryAnalytics::EndSession(); }, "endSession", {}},
-        {PlatformKind::iOS, "end", [] { FlurryAnalytics::EndSession(); }, nullptr, {}},
-        {PlatformKind::Android, "event", [] { FlurryAnalytics::LogEvent("Run"); }, "logEvent", {"Run"}},
-        {PlatformKind::iOS, "event", [] { FlurryAnalytics::LogEvent("Run"); }, "flurryLogEvent", {"Run"}},
-        {PlatformKind::Android,
-         "event with parameters",
-         [] { FlurryAnalytics::LogEventWithParams("Run", {{"a", "1"}}); },
-         "logEventWithParams",
-         {"Run", R"({"a":"1"})"}},
-        {PlatformKind::iOS,
-         "event with parameters",
-         [] { FlurryAnalytics::LogEventWithParams("Run", {{"a", "1"}}); },
-         "flurryLogEventWithParams",
-         {"Run", R"({"a":"1"})"}},
-        {PlatformKind::Android, "timed event", [] { FlurryAnalytics::LogTimedEvent("Run"); }, "logTimedEvent", {"Run"}},
-        {PlatformKind::iOS,
-         "timed event",
-         [] { FlurryAnalytics::LogTimedEvent("Run"); },
-         "flurryLogTimedEvent",
-         {"Run"}},
-        {PlatformKind::Android,
-         "timed event with parameters",
-         [] { FlurryAnalytics::LogTimedEventWithParams("Run", {{"a", "1"}}); },
-         "logTimedEventWithParams",
-         {"Run", R"({"a":"1"})"}},
-        {PlatformKind::iOS,
-         "timed event with parameters",
-         [] { FlurryAnalytics::LogTimedEventWithParams("Run", {{"a", "1"}}); },
-         "flurryLogTimedEventWithParams",
-         {"Run", R"({"a":"1"})"}},
-        {PlatformKind::Android,
-         "end of a timed event",
-         [] { FlurryAnalytics::EndTimedEvent("Run"); },
-         "endTimedEvent",
-         {"Run"}},
-        {PlatformKind::iOS,
-         "end of a timed event",
-         [] { FlurryAnalytics::EndTimedEvent("Run"); },
-         "flurryEndTimedEvent",
-         {"Run"}},
-        {PlatformKind::Android, "page view", [] { FlurryAnalytics::LogPageView(); }, "onPageView", {}},
-        {PlatformKind::iOS, "page view", [] { FlurryAnalytics::LogPageView(); }, "flurryOnPageView", {}},
-        {PlatformKind::Android,
-         "error",
-         [] { FlurryAnalytics::LogError("Fall", "Off the track", "Physics"); },
-         "onError",
-         {"Fall", "Off the track", "Physics"}},
-        {PlatformKind::iOS,
-         "error",
-         [] { FlurryAnalytics::LogError("Fall", "Off the track", "Physics"); },
-         "flurryLogError",
-         {"Fall", "Off the track"}},
-        {PlatformKind::Android, "user", [] { FlurryAnalytics::SetUserId("ann"); }, "setUserId", {"ann"}},
-        {PlatformKind::iOS, "user", [] { FlurryAnalytics::SetUserId("ann"); }, "flurrySetUserId", {"ann"}},
-        {PlatformKind::Android, "age", [] { FlurryAnalytics::SetAge(30); }, "setAge", {std::int32_t{30}}},
-        {PlatformKind::iOS, "age", [] { FlurryAnalytics::SetAge(30); }, "flurrySetAge", {std::int32_t{30}}},
-        {PlatformKind::Android,
-         "gender",
-         [] { FlurryAnalytics::SetGender(Gender::Unknown); },
-         "setGender",
-         {std::int32_t{-1}}},
-        {PlatformKind::iOS,
-         "gender",
-         [] { FlurryAnalytics::SetGender(Gender::Male); },
-         "flurrySetGender",
-         {std::int32_t{1}}},
-        {PlatformKind::Android,
-         "continuation",
-         [] { FlurryAnalytics::SetContinueSessionMillis(10000); },
-         "setContinueSessionMillis",
-         {std::int64_t{10000}}},
-        {PlatformKind::iOS,
-         "continuation",
-         [] { FlurryAnalytics::SetContinueSessionMillis(10000); },
-         "flurrySetContinueSessionMillis",
-         {std::int32_t{10000}}},
-        {PlatformKind::Android,
-         "crash capture",
-         [] { FlurryAnalytics::SetCaptureUncaughtExceptions(true); },
-         "setCaptureUncaughtExceptions",
-         {true}},
-        {PlatformKind::iOS, "crash capture", [] { FlurryAnalytics::SetCaptureUncaughtExceptions(true); }, nullptr, {}},
-        {PlatformKind::Android,
-         "native logs",
-         [] { FlurryAnalytics::EnableNativeLogs(true); },
-         "setDebugLogsEnabled",
-         {true}},
-        {PlatformKind::iOS,
-         "native logs",
-         [] { FlurryAnalytics::EnableNativeLogs(true); },
-         "flurrySetDebugLogsEnabled",
-         {true}},
     };
-    for (const auto& [platform, what, call, method, arguments] : cases) {
-        SCOPED_TRACE(std::string(EnumName(platform)) + " " + what);
-        InFreshProcess([&] {
-            TestScene scene;
-            DeviceStandIn::Install();
-            SystemFacts::Current().platform = platform;
-            SystemFacts::Current().applicationVersion = "1.2.3";
-            if (std::string_view(what) != "start") {
-                FlurryAnalytics::StartSession("KEY");
-            }
-            std::vector<NativeCall> calls;
-            NativeBridge::OnCall().Add(Unowned([&calls](const NativeCall& made) {
-                if (made.className == FlurryAnalyticsAndroid::NATIVE_CLASS ||
-                    made.className == FlurryAnalyticsIOS::NATIVE_LIBRARY) {
-                    calls.push_back(made);
+    const ValueList runWithParameters = {"Run", R"({"a":"1"})"};
+    // clang-format off
+    const struct {
+        const char* what;
+        std::function<void()> call;
+        Native android;
+        Native iOS;
+    } cases[] = {
+        {"start", [] { FlurryAnalytics::StartSession("KEY"); },
+            {"startSession", {"KEY"}}, {"flurryStartSession", {"KEY", false, "1.2.3"}}},
+        {"end", [] { FlurryAnalytics::EndSession(); }, {"endSession", {}}, {nullptr, {}}},
+        {"event", [] { FlurryAnalytics::LogEvent("Run"); }, {"logEvent", {"Run"}}, {"flurryLogEvent", {"Run"}}},
+        {"event with parameters", [] { FlurryAnalytics::LogEventWithParams("Run", {{"a", "1"}}); },
+            {"logEventWithParams", runWithParameters}, {"flurryLogEventWithParams", runWithParameters}},
+        {"timed event", [] { FlurryAnalytics::LogTimedEvent("Run"); },
+            {"logTimedEvent", {"Run"}}, {"flurryLogTimedEvent", {"Run"}}},
+        {"timed event with parameters", [] { FlurryAnalytics::LogTimedEventWithParams("Run", {{"a", "1"}}); },
+            {"logTimedEventWithParams", runWithParameters}, {"flurryLogTimedEventWithParams", runWithParameters}},
+        {"end of a timed event", [] { FlurryAnalytics::EndTimedEvent("Run"); },
+            {"endTimedEvent", {"Run"}}, {"flurryEndTimedEvent", {"Run"}}},
+        {"page view", [] { FlurryAnalytics::LogPageView(); }, {"onPageView", {}}, {"flurryOnPageView", {}}},
+        {"error", [] { FlurryAnalytics::LogError("Fall", "Off the track", "Physics"); },
+            {"onError", {"Fall", "Off the track", "Physics"}}, {"flurryLogError", {"Fall", "Off the track"}}},
+        {"user", [] { FlurryAnalytics::SetUserId("ann"); }, {"setUserId", {"ann"}}, {"flurrySetUserId", {"ann"}}},
+        {"age", [] { FlurryAnalytics::SetAge(30); },
+            {"setAge", {std::int32_t{30}}}, {"flurrySetAge", {std::int32_t{30}}}},
+        {"unknown gender", [] { FlurryAnalytics::SetGender(Gender::Unknown); },
+            {"setGender", {std::int32_t{-1}}}, {"flurrySetGender", {std::int32_t{-1}}}},
+        {"gender", [] { FlurryAnalytics::SetGender(Gender::Male); },
+            {"setGender", {std::int32_t{1}}}, {"flurrySetGender", {std::int32_t{1}}}},
+        {"continuation", [] { FlurryAnalytics::SetContinueSessionMillis(10000); },
+            {"setContinueSessionMillis", {std::int64_t{10000}}},
+            {"flurrySetContinueSessionMillis", {std::int32_t{10000}}}},
+        {"crash capture", [] { FlurryAnalytics::SetCaptureUncaughtExceptions(true); },
+            {"setCaptureUncaughtExceptions", {true}}, {nullptr, {}}},
+        {"native logs", [] { FlurryAnalytics::EnableNativeLogs(true); },
+            {"setDebugLogsEnabled", {true}}, {"flurrySetDebugLogsEnabled", {true}}},
+    };
+    // clang-format on
+    for (const auto& [what, call, android, iOS] : cases) {
+        for (const auto& [platform, expected] : {std::pair{PlatformKind::Android, android}, {PlatformKind::iOS, iOS}}) {
+            SCOPED_TRACE(std::string(EnumName(platform)) + " " + what);
+            InFreshProcess([&] {
+                TestScene scene;
+                DeviceStandIn::Install();
+                SystemFacts::Current().platform = platform;
+                SystemFacts::Current().applicationVersion = "1.2.3";
+                if (std::string_view(what) != "start") {
+                    FlurryAnalytics::StartSession("KEY");
                 }
-            }));
+                std::vector<NativeCall> calls;
+                NativeBridge::OnCall().Add(Unowned([&calls](const NativeCall& made) {
+                    if (made.className == FlurryAnalyticsAndroid::NATIVE_CLASS ||
+                        made.className == FlurryAnalyticsIOS::NATIVE_LIBRARY) {
+                        calls.push_back(made);
+                    }
+                }));
 
-            call();
+                call();
 
-            if (!method) {
-                EXPECT_TRUE(calls.empty());
-                return;
-            }
-            ASSERT_EQ(calls.size(), 1u);
-            EXPECT_EQ(calls[0].kind, NativeCall::Kind::StaticMethod);
-            EXPECT_EQ(calls[0].member, method);
-            ASSERT_EQ(calls[0].arguments.size(), arguments.size());
-            for (std::size_t index = 0; index < arguments.size(); ++index) {
-                const Value& made = calls[0].arguments[index];
-                ASSERT_EQ(made.Kind(), arguments[index].Kind()) << index;
-                if (made.IsText() && made.AsText().starts_with('{')) {
-                    EXPECT_EQ(WithoutSpaces(made.AsText()), arguments[index].AsText());
-                } else {
-                    EXPECT_TRUE(made == arguments[index]) << index;
+                if (!expected.method) {
+                    EXPECT_TRUE(calls.empty());
+                    return;
                 }
-            }
-        });
+                ASSERT_EQ(calls.size(), 1u);
+                EXPECT_EQ(calls[0].kind, NativeCall::Kind::StaticMethod);
+                EXPECT_EQ(calls[0].member, expected.method);
+                ASSERT_EQ(calls[0].arguments.size(), expected.arguments.size());
+                for (std::size_t index = 0; index < expected.arguments.size(); ++index) {
+                    const Value& made = calls[0].arguments[index];
+                    ASSERT_EQ(made.Kind(), expected.arguments[index].Kind()) << index;
+                    if (made.IsText() && made.AsText().starts_with('{')) {
+                        EXPECT_EQ(WithoutSpaces(made.AsText()), expected.arguments[index].AsText());
+                    } else {
+                        EXPECT_TRUE(made == expected.arguments[index]) << index;
+                    }
+                }
+            });
+        }
     }
 }
 
