@@ -6,8 +6,6 @@
 #include "engine/render/Display.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/HeadlessContext.h"
-#include "engine/render/MeshRenderer.h"
-#include "presentation/bundles/AssetManager.h"
 #include "presentation/rendering/MeshCombiner.h"
 #include "support/TestScene.h"
 #include "track/objects/TrackObject.h"
