@@ -1,12 +1,10 @@
-#include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <map>
 
 #include <gmock/gmock.h>
 
 #include "Authoring.h"
-#include "engine/render/Camera.h"
+#include "GroundPicture.h"
 #include "engine/render/Display.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/HeadlessContext.h"
@@ -296,30 +294,12 @@ TEST_F(GroundTheme, DrawsEachStretchOfGroundInOneCall) {
     const HeadlessContext context;
     const Ref<Material> solid = Material::Create(*Shader::Find("Solid"));
     MakeTheme([&](const char*) { return solid; });
-    const Ref<AssetManager> manager = AssetManager::Instance();
 
     const EnvironmentBaseInfo* stretches[] = {
         &I::Tracks3, &I::Tracks3ShadowStart, &I::Tracks3ShadowMid, &I::Tracks3ShadowEnd, &I::Tracks2, &I::Tracks1,
         &I::Tracks0};
-    float z = 0;
-    for (const EnvironmentBaseInfo* stretch : stretches) {
-        const Ref<Transform> ground = PoolManager::Spawn(manager->GetEnvironmentBaseModel(*stretch));
-        ground->SetPosition({0, 0, z});
-        z += 90.0f * static_cast<float>(stretch->LengthInBlocks());
-    }
-    SceneObject& eye = Scene::Create("Camera");
-    eye.Node().SetPosition({0, 33, -33});
-    eye.Node().LookAt({0, 0, 120});
-    const auto camera = eye.Add<Camera>();
-    camera->SetFieldOfView(68);
-    camera->SetFarPlane(1500);
-    camera->SetBackgroundColor({0.55f, 0.78f, 0.96f, 1});
-    scene.Step();
-
-    const Image picture = Graphics::Screenshot();
-    if (const char* file = std::getenv("GROUND_PICTURE")) {
-        std::ofstream(file) << AsText(picture.EncodePng());
-    }
+    LayGround(stretches);
+    const Image picture = PhotographGround(scene, {0.55f, 0.78f, 0.96f, 1});
     EXPECT_EQ(Graphics::LastFrame().draws, std::size(stretches));
     const Color32 nearest = picture.At(270, 40);
     EXPECT_GT(nearest.r, 100) << "ballast in the middle lane, close by";

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "Authoring.h"
-#include "engine/platform/SystemFacts.h"
 #include "engine/render/Display.h"
 #include "engine/render/MeshRenderer.h"
 #include "foundation/frames/WorkLoadQueue.h"

@@ -1,4 +1,3 @@
-#include <cmath>
 #include <set>
 
 #include <gtest/gtest.h>

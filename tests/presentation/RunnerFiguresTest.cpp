@@ -6,7 +6,6 @@
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/MotionClip.h"
-#include "engine/assets/Resources.h"
 #include "engine/render/SkinRenderer.h"
 #include "foundation/UsingEngine.h"
 #include "support/TestScene.h"

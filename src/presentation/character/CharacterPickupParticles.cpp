@@ -12,7 +12,7 @@
 #include "foundation/random/TRandom.h"
 #include "foundation/states/StateMachine.h"
 #include "presentation/audio/So.h"
-#include "presentation/effects/HuntTokenCollectVFXManager.h"
+#include "presentation/effects/pickups/HuntTokenCollectVFXManager.h"
 #include "run/states/FlyingState.h"
 #include "run/states/GameStateMachine.h"
 

@@ -5,7 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "presentation/effects/MeshMorpher.h"
+#include "presentation/effects/animation/MeshMorpher.h"
 
 namespace zemlin {
 

@@ -5,7 +5,6 @@
 #include "engine/scene/SceneObject.h"
 #include "presentation/character/CharacterModel.h"
 #include "storage/logging/QuexDebug.h"
-#include "ui/models/ModelScreenSetups.h"
 #include "ui/rendertextures/EventModelPlacement.h"
 
 namespace zemlin {

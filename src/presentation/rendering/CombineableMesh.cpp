@@ -2,7 +2,6 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/scene/Scene.h"
 #include "foundation/frames/WorkLoadQueue.h"
 #include "foundation/meshes/MeshUtil.h"
 #include "net/device/DeviceInfo.h"

@@ -7,7 +7,6 @@
 #include "data/earning/EarnCoinsData.h"
 #include "data/earning/FacebookRewardsInfo.h"
 #include "data/globals/Globals.h"
-#include "data/options/AgeRestriction.h"
 #include "data/settings/OnlineSettingsManager.h"
 #include "engine/platform/Configuration.h"
 #include "engine/platform/Launcher.h"

@@ -6,7 +6,6 @@
 #include "engine/input/InputFeed.h"
 #include "engine/render/Display.h"
 #include "engine/runtime/Random.h"
-#include "engine/scene/Scene.h"
 #include "foundation/states/StateMachine.h"
 #include "meta/events/SaveMeManager.h"
 #include "powerups/revive/Revive.h"

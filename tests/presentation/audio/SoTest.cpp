@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "data/options/Settings.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "presentation/audio/So.h"

@@ -7,7 +7,6 @@
 #include "data/globals/Globals.h"
 #include "engine/assets/ResourceBundle.h"
 #include "engine/assets/Resources.h"
-#include "engine/assets/TextAsset.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Paths.h"

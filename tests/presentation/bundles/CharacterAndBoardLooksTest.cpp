@@ -24,7 +24,6 @@
 #include "engine/runtime/text/Text.h"
 #include "engine/scene/SceneObject.h"
 #include "powerups/hoverboard/HoverboardThemes.h"
-#include "presentation/avatar/AvatarEyeAnimation.h"
 #include "presentation/bundles/AssetBundleBuildLists.h"
 #include "presentation/bundles/AssetBundleVersionControl.h"
 #include "presentation/bundles/CharacterAssetFactory.h"

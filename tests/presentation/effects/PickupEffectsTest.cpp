@@ -13,7 +13,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "presentation/character/CharacterPickupParticles.h"
-#include "presentation/effects/HuntTokenCollectVFXColorCycle.h"
+#include "presentation/effects/pickups/HuntTokenCollectVFXColorCycle.h"
 #include "support/FreshProcess.h"
 #include "support/TestScene.h"
 

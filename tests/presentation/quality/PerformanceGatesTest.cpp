@@ -12,7 +12,7 @@
 #include "powerups/coins/CoinRenderer.h"
 #include "presentation/Authoring.h"
 #include "presentation/effects/Glow.h"
-#include "presentation/effects/MeshMorpher.h"
+#include "presentation/effects/animation/MeshMorpher.h"
 #include "presentation/quality/PerformanceLevelShaderSwapTemplate.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/FreshProcess.h"

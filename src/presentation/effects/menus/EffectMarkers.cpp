@@ -1,4 +1,4 @@
-#include "presentation/effects/EffectMarkers.h"
+#include "presentation/effects/menus/EffectMarkers.h"
 
 #include "engine/reflect/TypeBuilder.h"
 

@@ -1,4 +1,4 @@
-#include "presentation/effects/StarSparkleRandomizer.h"
+#include "presentation/effects/menus/StarSparkleRandomizer.h"
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/reflect/TypeBuilder.h"

@@ -1,4 +1,4 @@
-#include "presentation/effects/SprayDetectionAwaker.h"
+#include "presentation/effects/menus/SprayDetectionAwaker.h"
 
 #include "engine/platform/Console.h"
 #include "engine/reflect/TypeBuilder.h"

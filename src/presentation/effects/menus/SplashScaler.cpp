@@ -1,4 +1,4 @@
-#include "presentation/effects/SplashScaler.h"
+#include "presentation/effects/menus/SplashScaler.h"
 
 #include "engine/platform/Console.h"
 #include "engine/reflect/TypeBuilder.h"

@@ -6,7 +6,7 @@
 #include "engine/math/Color.h"
 #include "engine/render/effects/ColorRamp.h"
 #include "engine/runtime/Random.h"
-#include "presentation/effects/HuntTokenCollectVFX.h"
+#include "presentation/effects/pickups/HuntTokenCollectVFX.h"
 
 namespace zemlin {
 

@@ -1,4 +1,4 @@
-#include "presentation/effects/AnimationRandomizers.h"
+#include "presentation/effects/animation/AnimationRandomizers.h"
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/ClipState.h"

@@ -1,4 +1,4 @@
-#include "presentation/effects/RenderQueueModifier.h"
+#include "presentation/effects/menus/RenderQueueModifier.h"
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Material.h"

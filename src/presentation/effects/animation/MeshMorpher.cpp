@@ -1,4 +1,4 @@
-#include "presentation/effects/MeshMorpher.h"
+#include "presentation/effects/animation/MeshMorpher.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "presentation/effects/AnimationTransformConstraint.h"
+#include "presentation/effects/animation/AnimationTransformConstraint.h"
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/ClipState.h"

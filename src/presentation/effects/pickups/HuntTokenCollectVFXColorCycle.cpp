@@ -1,4 +1,4 @@
-#include "presentation/effects/HuntTokenCollectVFXColorCycle.h"
+#include "presentation/effects/pickups/HuntTokenCollectVFXColorCycle.h"
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/effects/ParticleEmitter.h"

@@ -1,4 +1,4 @@
-#include "presentation/effects/AnimationInitializer.h"
+#include "presentation/effects/animation/AnimationInitializer.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "presentation/effects/HuntTokenCollectVFX.h"
+#include "presentation/effects/pickups/HuntTokenCollectVFX.h"
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/effects/ParticleEmitter.h"

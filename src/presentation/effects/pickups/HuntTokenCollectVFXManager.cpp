@@ -1,7 +1,7 @@
-#include "presentation/effects/HuntTokenCollectVFXManager.h"
+#include "presentation/effects/pickups/HuntTokenCollectVFXManager.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "presentation/effects/HuntTokenCollectVFX.h"
+#include "presentation/effects/pickups/HuntTokenCollectVFX.h"
 
 namespace zemlin {
 
