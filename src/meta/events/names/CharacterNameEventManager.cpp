@@ -1,4 +1,4 @@
-#include "meta/events/CharacterNameEventManager.h"
+#include "meta/events/names/CharacterNameEventManager.h"
 
 #include <algorithm>
 
