@@ -4,7 +4,6 @@
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
-#include <openssl/sha.h>
 
 #include "data/globals/Globals.h"
 #include "engine/platform/web/Web.h"
@@ -21,6 +20,7 @@
 #include "standin/device/DeviceStandIn.h"
 #include "support/CapturedConsole.h"
 #include "support/FreshProcess.h"
+#include "support/Sha1Hex.h"
 #include "support/TestScene.h"
 
 namespace zemlin {
@@ -29,21 +29,12 @@ namespace {
 const std::string KEY = "ABCD42XY";
 const std::string WORD_SERVER_HOST = WebAddress::TryParse(Globals::BASE_URL.Get())->host;
 
-std::string Sha1(const std::string& text) {
-    unsigned char digest[SHA_DIGEST_LENGTH];
-    SHA1(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest);
-    std::string hex;
-    for (const unsigned char byte : digest) {
-        hex += fmt::format("{:02x}", byte);
-    }
-    return hex;
-}
-
 /// The fields of a reply, signed as the word server signs them.
 std::vector<std::string> Reply(const std::string& word, const std::string& secondsLeft, const std::string& key = KEY) {
     std::vector<std::string> fields = {"7", word, "2026", "", "6", "15", "10", "0", "0", secondsLeft};
-    fields[3] = Sha1(fields[0] + fields[1] + fields[2] + key + std::string(Globals::DAILY_QUEST_SECRET.defaultValue) +
-                     fields[4] + fields[5] + fields[6] + fields[7] + fields[8] + fields[9]);
+    fields[3] =
+        Sha1Hex(fields[0] + fields[1] + fields[2] + key + std::string(Globals::DAILY_QUEST_SECRET.defaultValue) +
+                fields[4] + fields[5] + fields[6] + fields[7] + fields[8] + fields[9]);
     return fields;
 }
 

@@ -1,9 +1,7 @@
 #include <string>
 #include <vector>
 
-#include <fmt/core.h>
 #include <gtest/gtest.h>
-#include <openssl/sha.h>
 
 #include "data/globals/Globals.h"
 #include "engine/platform/web/Web.h"
@@ -11,6 +9,7 @@
 #include "engine/runtime/time/WallClock.h"
 #include "standin/backend/BackendStandIn.h"
 #include "standin/device/DeviceStandIn.h"
+#include "support/Sha1Hex.h"
 #include "support/TestScene.h"
 
 namespace zemlin {
@@ -32,16 +31,6 @@ std::vector<std::string> WordOfThe(DateTime now, const std::string& key) {
     return Text::Split(reply.value().Text(), ';');
 }
 
-std::string Sha1(const std::string& text) {
-    unsigned char digest[SHA_DIGEST_LENGTH];
-    SHA1(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest);
-    std::string hex;
-    for (const unsigned char byte : digest) {
-        hex += fmt::format("{:02x}", byte);
-    }
-    return hex;
-}
-
 class DailyWordScriptTest : public testing::Test {
 protected:
     DailyWordScriptTest() {
@@ -59,9 +48,9 @@ TEST_F(DailyWordScriptTest, SignsTheDaysWordAndItsClockWithTheKey) {
     EXPECT_EQ((std::vector<std::string>(fields.begin() + 4, fields.end())),
               (std::vector<std::string>{"6", "15", "22", "30", "5", "5395"}));
     EXPECT_EQ(fields[2], "2026");
-    EXPECT_EQ(fields[3], Sha1(fields[0] + fields[1] + fields[2] + "QWER7TY" +
-                              std::string(Globals::DAILY_QUEST_SECRET.defaultValue) + fields[4] + fields[5] +
-                              fields[6] + fields[7] + fields[8] + fields[9]));
+    EXPECT_EQ(fields[3], Sha1Hex(fields[0] + fields[1] + fields[2] + "QWER7TY" +
+                                 std::string(Globals::DAILY_QUEST_SECRET.defaultValue) + fields[4] + fields[5] +
+                                 fields[6] + fields[7] + fields[8] + fields[9]));
 }
 
 TEST_F(DailyWordScriptTest, ChangesItsWordAtMidnightAndOnlyThen) {

@@ -1,6 +1,4 @@
-#include <fmt/core.h>
 #include <gtest/gtest.h>
-#include <openssl/sha.h>
 
 #include "data/globals/Globals.h"
 #include "data/settings/OnlineSettings.h"
@@ -9,6 +7,7 @@
 #include "engine/runtime/text/Text.h"
 #include "standin/backend/BackendStandIn.h"
 #include "standin/device/DeviceStandIn.h"
+#include "support/Sha1Hex.h"
 #include "support/TestScene.h"
 
 namespace zemlin {
@@ -18,17 +17,6 @@ std::string FetchScript() {
     const auto reply = Web::Answer({.url = Globals::BASE_URL.Get() + "/newonlinesettings.php?platform=android"});
     EXPECT_EQ(reply.value().code, 200);
     return std::string(reply.value().Text());
-}
-
-/// In upper-case hexadecimal, as the game's settings server writes it.
-std::string Sha1(const std::string& text) {
-    unsigned char digest[SHA_DIGEST_LENGTH];
-    SHA1(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest);
-    std::string hex;
-    for (const unsigned char byte : digest) {
-        hex += fmt::format("{:02X}", byte);
-    }
-    return hex;
 }
 
 class SettingsScriptTest : public testing::Test {
@@ -46,7 +34,7 @@ TEST_F(SettingsScriptTest, SignsItsLinesWithTheSharedSalt) {
     const std::size_t lineEnd = reply.find('\n');
     ASSERT_NE(lineEnd, std::string::npos);
     const std::string body = Text::Trim(reply.substr(lineEnd + 1));
-    EXPECT_EQ(reply.substr(0, lineEnd), Sha1(body + std::string(Globals::SERVER_SALT.defaultValue)));
+    EXPECT_EQ(reply.substr(0, lineEnd), Sha1Hex(body + std::string(Globals::SERVER_SALT.defaultValue), HexCase::Upper));
     EXPECT_NE(body.find("[ad_button_save_me_always_on] false\n"), std::string::npos) << body;
     EXPECT_NE(body.find("[ad_buttons_double_up_always_on] false"), std::string::npos) << body;
 }
