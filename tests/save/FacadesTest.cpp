@@ -1,15 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "save/facades/AdsSave.h"
 #include "save/facades/AnalyticsSave.h"
 #include "save/facades/DebugSave.h"
-#include "save/facades/EventsSave.h"
 #include "save/facades/InventorySave.h"
-#include "save/facades/OnboardingSave.h"
 #include "save/facades/PlayerSave.h"
 #include "save/facades/QuexAnalyticsSave.h"
-#include "save/facades/SocialSave.h"
-#include "save/facades/TopRunSave.h"
 #include "save/facades/UserSave.h"
 #include "save/stats/StatTools.h"
 #include "save/store/SaveGame.h"

@@ -51,8 +51,7 @@ void CharacterDayEventManager::GetPopupDescription(std::string& firstTitle, std:
             "CharacterDayEventManager - GetPopupDescription: The Character type in the Character Day Event does not "
             "exist.");
     }
-    OverridePopupTexts(firstTitle, secondTitle, ZTEventsManagerController::ONLINE_SETTING_DESCRIPTION_FIRST,
-                       ZTEventsManagerController::ONLINE_SETTING_DESCRIPTION_SECOND);
+    OverrideDescriptionTexts(firstTitle, secondTitle);
 }
 
 void CharacterDayEventManager::GetRibbonDescription(std::string& firstLine, std::string& secondLine,

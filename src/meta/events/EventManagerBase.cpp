@@ -53,6 +53,16 @@ void EventManagerBase::OverridePopupTexts(std::string& first, std::string& secon
     second = Strings::GetLocalizedOnlineSettings(secondSetting, second);
 }
 
+void EventManagerBase::OverrideTitleTexts(std::string& first, std::string& second) {
+    OverridePopupTexts(first, second, ZTEventsManagerController::ONLINE_SETTING_TITLE_FIRST,
+                       ZTEventsManagerController::ONLINE_SETTING_TITLE_SECOND);
+}
+
+void EventManagerBase::OverrideDescriptionTexts(std::string& first, std::string& second) {
+    OverridePopupTexts(first, second, ZTEventsManagerController::ONLINE_SETTING_DESCRIPTION_FIRST,
+                       ZTEventsManagerController::ONLINE_SETTING_DESCRIPTION_SECOND);
+}
+
 void EventManagerBase::OverrideRibbonTexts(std::string& first, std::string& second, std::string& third) {
     if (UsesEventTester()) {
         return;

@@ -30,6 +30,10 @@ public:
     /// The text of that key, or of the online setting that replaces it in the player's language.
     static void OverridePopupTexts(std::string& first, std::string& second, std::string_view firstSetting,
                                    std::string_view secondSetting);
+    /// By the settings that replace the title lines of every kind of event.
+    static void OverrideTitleTexts(std::string& first, std::string& second);
+    /// By the settings that replace the description of every kind of event.
+    static void OverrideDescriptionTexts(std::string& first, std::string& second);
     /// "event_ribbon_text" holds the three lines separated by ';'. With fewer parts it replaces nothing.
     static void OverrideRibbonTexts(std::string& first, std::string& second, std::string& third);
 

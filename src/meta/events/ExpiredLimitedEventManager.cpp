@@ -3,7 +3,6 @@
 #include "data/texts/StringID.h"
 #include "data/texts/Strings.h"
 #include "engine/runtime/text/Format.h"
-#include "meta/events/ZTEventsManagerController.h"
 #include "storage/logging/QuexDebug.h"
 
 namespace zemlin {
@@ -16,8 +15,7 @@ bool ExpiredLimitedEventManager::ShouldEventBeAvailable() const {
 void ExpiredLimitedEventManager::GetPopupTitle(std::string& firstLine, std::string& secondLine) const {
     firstLine = Strings::Get(StringID::EVENTS_POPUP_WEDNESDAY_EVENT_TITLE_LINE_1);
     secondLine = Strings::Get(StringID::EVENTS_POPUP_WEDNESDAY_EVENT_TITLE_LINE_2);
-    OverridePopupTexts(firstLine, secondLine, ZTEventsManagerController::ONLINE_SETTING_TITLE_FIRST,
-                       ZTEventsManagerController::ONLINE_SETTING_TITLE_SECOND);
+    OverrideTitleTexts(firstLine, secondLine);
 }
 
 void ExpiredLimitedEventManager::GetPopupDescription(std::string& firstTitle, std::string& secondTitle) const {
@@ -30,8 +28,7 @@ void ExpiredLimitedEventManager::GetPopupDescription(std::string& firstTitle, st
         secondTitle.clear();
         QuexDebug::LogError(_item.missingError);
     }
-    OverridePopupTexts(firstTitle, secondTitle, ZTEventsManagerController::ONLINE_SETTING_DESCRIPTION_FIRST,
-                       ZTEventsManagerController::ONLINE_SETTING_DESCRIPTION_SECOND);
+    OverrideDescriptionTexts(firstTitle, secondTitle);
 }
 
 void ExpiredLimitedEventManager::GetRibbonDescription(std::string& firstLine, std::string& secondLine,

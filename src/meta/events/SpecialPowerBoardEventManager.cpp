@@ -3,7 +3,6 @@
 #include "data/texts/StringID.h"
 #include "data/texts/Strings.h"
 #include "engine/runtime/text/Format.h"
-#include "meta/events/ZTEventsManagerController.h"
 #include "save/ownership/BoardManager.h"
 #include "storage/logging/QuexDebug.h"
 
@@ -17,8 +16,7 @@ bool SpecialPowerBoardEventManager::IsEventActive() const {
 void SpecialPowerBoardEventManager::GetPopupTitle(std::string& firstLine, std::string& secondLine) const {
     firstLine = Strings::Get(StringID::EVENTS_POPUP_WEDNESDAY_EVENT_TITLE_LINE_1);
     secondLine = Strings::Get(StringID::EVENTS_POPUP_WEDNESDAY_EVENT_TITLE_LINE_2);
-    OverridePopupTexts(firstLine, secondLine, ZTEventsManagerController::ONLINE_SETTING_TITLE_FIRST,
-                       ZTEventsManagerController::ONLINE_SETTING_TITLE_SECOND);
+    OverrideTitleTexts(firstLine, secondLine);
 }
 
 void SpecialPowerBoardEventManager::GetPopupDescription(std::string& firstTitle, std::string& secondTitle) const {
@@ -31,8 +29,7 @@ void SpecialPowerBoardEventManager::GetPopupDescription(std::string& firstTitle,
         secondTitle.clear();
         QuexDebug::LogError("SpecialPowerBoardEventManager - GetPopupDescription: The Board type does not exist.");
     }
-    OverridePopupTexts(firstTitle, secondTitle, ZTEventsManagerController::ONLINE_SETTING_DESCRIPTION_FIRST,
-                       ZTEventsManagerController::ONLINE_SETTING_DESCRIPTION_SECOND);
+    OverrideDescriptionTexts(firstTitle, secondTitle);
 }
 
 void SpecialPowerBoardEventManager::GetRibbonDescription(std::string& firstLine, std::string& secondLine,

@@ -1,7 +1,6 @@
 #include "meta/events/ValuelessEventManager.h"
 
 #include "data/texts/Strings.h"
-#include "meta/events/ZTEventsManagerController.h"
 #include "storage/logging/QuexDebug.h"
 
 namespace zemlin {
@@ -17,15 +16,13 @@ void ValuelessEventManager::GetRibbonDescription(std::string& firstLine, std::st
 void ValuelessEventManager::GetPopupTitle(std::string& firstLine, std::string& secondLine) const {
     firstLine = Strings::Get(_texts.titleFirst);
     secondLine = Strings::Get(_texts.titleSecond);
-    OverridePopupTexts(firstLine, secondLine, ZTEventsManagerController::ONLINE_SETTING_TITLE_FIRST,
-                       ZTEventsManagerController::ONLINE_SETTING_TITLE_SECOND);
+    OverrideTitleTexts(firstLine, secondLine);
 }
 
 void ValuelessEventManager::GetPopupDescription(std::string& firstTitle, std::string& secondTitle) const {
     firstTitle = Strings::Get(_texts.descriptionFirst);
     secondTitle = Strings::Get(_texts.descriptionSecond);
-    OverridePopupTexts(firstTitle, secondTitle, ZTEventsManagerController::ONLINE_SETTING_DESCRIPTION_FIRST,
-                       ZTEventsManagerController::ONLINE_SETTING_DESCRIPTION_SECOND);
+    OverrideDescriptionTexts(firstTitle, secondTitle);
 }
 
 std::optional<int> ValuelessEventManager::ReadEnumEventValue(const EnumTable& type) const {

@@ -73,15 +73,22 @@ struct Copy {
     void (*write)(T value);
 };
 
+/// One value, once: written when it is there. Also for a value that needs more than a setter.
+template <class T, class Write>
+void CopyWith(const PlayerInfoData& data, Key key, std::optional<T> (*read)(const PlayerInfoData&, Key),
+              const Write& write) {
+    Once(key, [&] {
+        if (std::optional<T> value = read(data, key)) {
+            write(std::move(*value));
+        }
+    });
+}
+
 template <class T>
 void CopyAll(const PlayerInfoData& data, std::span<const Copy<T>> copies,
              std::optional<T> (*read)(const PlayerInfoData&, Key)) {
     for (const Copy<T>& copy : copies) {
-        Once(copy.key, [&] {
-            if (std::optional<T> value = read(data, copy.key)) {
-                copy.write(std::move(*value));
-            }
-        });
+        CopyWith(data, copy.key, read, copy.write);
     }
 }
 
@@ -103,17 +110,6 @@ void CopyTexts(const PlayerInfoData& data, std::initializer_list<Copy<std::strin
 
 void CopyDates(const PlayerInfoData& data, std::initializer_list<Copy<DateTime>> copies) {
     CopyAll<DateTime>(data, copies, &Migrator::TryLoadDateTime);
-}
-
-/// For a value that needs more than a setter.
-template <class T, class Write>
-void CopyWith(const PlayerInfoData& data, Key key, std::optional<T> (*read)(const PlayerInfoData&, Key),
-              const Write& write) {
-    Once(key, [&] {
-        if (std::optional<T> value = read(data, key)) {
-            write(std::move(*value));
-        }
-    });
 }
 
 template <class Write>

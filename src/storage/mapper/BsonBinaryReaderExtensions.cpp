@@ -5,7 +5,6 @@
 
 #include <fmt/core.h>
 
-#include "engine/runtime/Guid.h"
 #include "engine/runtime/text/Unicode.h"
 #include "engine/runtime/time/DateTime.h"
 #include "storage/mapper/BsonFormat.h"

@@ -12,8 +12,6 @@ class ByteReader {
 public:
     explicit ByteReader(Stream& stream) : _stream(stream) {}
 
-    Stream& Source() const { return _stream; }
-
     /// A boolean, or a number of that type's size.
     template <class T>
         requires std::is_arithmetic_v<T>

@@ -19,8 +19,6 @@ public:
 
     explicit ByteWriter(Stream& stream) : _stream(stream) {}
 
-    Stream& Destination() const { return _stream; }
-
     template <class T>
         requires std::is_arithmetic_v<T>
     void Write(T value) {

@@ -8,7 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Label.h"
 #include "foundation/text/DisplayText.h"
-#include "meta/events/CharacterNameEventManager.h"
+#include "meta/events/names/CharacterNameEventManager.h"
 #include "ui/layout/Layout.h"
 #include "ui/slideins/SlideIn.h"
 

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/options/AgeRestriction.h"
-#include "data/texts/LocaleData.h"
-#include "data/texts/Strings.h"
+#include "AwardsGame.h"
 #include "engine/scene/SceneObject.h"
 #include "meta/awards/AwardsManager.h"
 #include "meta/awards/display/AwardCollectibleHelper.h"
@@ -11,8 +9,6 @@
 #include "meta/awards/display/AwardsNotificationHelper.h"
 #include "save/facades/PlayerSave.h"
 #include "save/stats/StatTools.h"
-#include "save/store/SaveManager.h"
-#include "standin/device/DeviceStandIn.h"
 #include "support/TestScene.h"
 
 namespace zemlin {
@@ -20,14 +16,7 @@ namespace {
 
 class AwardDisplayTest : public testing::Test {
 protected:
-    AwardDisplayTest() {
-        DeviceStandIn::Install();
-        SaveManager::Init();
-        Strings::Init(*LocaleData::instance());
-        Strings::SetLanguage(Strings::DetermineBestLanguage());
-        AgeRestriction::RegisterUserBirthday(DateTime(1990, 1, 1));
-        AgeRestriction::RegisterConsent(true);
-    }
+    AwardDisplayTest() { StartGame(); }
 
     template <class T>
     Ref<T> Child(SceneObject& parent, const char* name) {

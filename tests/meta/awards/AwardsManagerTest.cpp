@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "AwardsGame.h"
 #include "data/options/AgeRestriction.h"
-#include "data/texts/LocaleData.h"
-#include "data/texts/Strings.h"
 #include "engine/runtime/time/WallClock.h"
 #include "meta/awards/AwardsManager.h"
 #include "meta/hunts/WordHuntManager.h"
@@ -23,16 +22,6 @@
 
 namespace zemlin {
 namespace {
-
-/// A grown-up who has allowed everything, so that the social network's awards count too.
-void StartGame() {
-    DeviceStandIn::Install();
-    SaveManager::Init();
-    Strings::Init(*LocaleData::instance());
-    Strings::SetLanguage(Strings::DetermineBestLanguage());
-    AgeRestriction::RegisterUserBirthday(DateTime(1990, 1, 1));
-    AgeRestriction::RegisterConsent(true);
-}
 
 class AwardsManagerTest : public testing::Test {
 protected:

@@ -3,7 +3,7 @@
 #include "EventGame.h"
 #include "data/catalogues/CharacterId.h"
 #include "engine/scene/Scene.h"
-#include "meta/events/CharacterLetterPickup.h"
+#include "meta/events/names/CharacterLetterPickup.h"
 #include "run/stats/GameStats.h"
 #include "save/facades/EventsSave.h"
 #include "save/facades/PlayerSave.h"

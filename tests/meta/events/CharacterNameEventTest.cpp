@@ -6,7 +6,7 @@
 #include "EventGame.h"
 #include "data/catalogues/CharacterId.h"
 #include "data/texts/StringID.h"
-#include "meta/events/CharacterNameEventManager.h"
+#include "meta/events/names/CharacterNameEventManager.h"
 #include "meta/rewards/CelebrationReward.h"
 #include "save/facades/EventsSave.h"
 #include "save/facades/InventorySave.h"

@@ -9,7 +9,6 @@
 #include "engine/platform/web/Web.h"
 #include "engine/platform/web/WebAddress.h"
 #include "engine/runtime/time/WallClock.h"
-#include "foundation/time/CDateTime.h"
 #include "meta/hunts/WordHuntManager.h"
 #include "save/facades/EventsSave.h"
 #include "save/facades/InventorySave.h"

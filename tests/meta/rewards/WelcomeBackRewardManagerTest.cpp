@@ -9,7 +9,6 @@
 #include "meta/rewards/WelcomeBackRewardItemPayload.h"
 #include "meta/rewards/WelcomeBackRewardManager.h"
 #include "save/facades/InventorySave.h"
-#include "save/facades/OnboardingSave.h"
 #include "save/facades/UserSave.h"
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"

@@ -9,7 +9,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/runtime/time/WallClock.h"
-#include "meta/events/CharacterNameEventData.h"
+#include "meta/events/names/CharacterNameEventData.h"
 #include "save/facades/AdsSave.h"
 #include "save/facades/AnalyticsSave.h"
 #include "save/facades/EventsSave.h"

@@ -16,9 +16,6 @@ public:
 
 protected:
     int Measure() override;
-
-private:
-    void Recheck() { CheckAndUpdateProgress(); }
 };
 
 }  // namespace zemlin

@@ -14,9 +14,6 @@ public:
 
 protected:
     int Measure() override;
-
-private:
-    void Recheck() { CheckAndUpdateProgress(); }
 };
 
 }  // namespace zemlin

@@ -17,6 +17,8 @@ public:
 protected:
     /// What the award counts now.
     virtual int Measure() = 0;
+    /// For the game's events after which the measure may have moved.
+    void Recheck() { CheckAndUpdateProgress(); }
 };
 
 /// Starts the run's score measures over at each run and freezes them in the menus, where the last run's score is

@@ -133,25 +133,17 @@ void DayHelper::ShowRegular(int activeDay, bool todayCompleted) {
 }
 
 void DayHelper::ShowLastDay(bool active, bool todayCompleted) {
-    if (active) {
-        Paint(_backgroundInactive.Get(), _activeLastDayBackgroundColor);
-        SetText(_dayLabel.Get(), Strings::Get("DAILY_CHALLENGE_TODAY_1"));
-        PaintText(_dayLabel.Get(), _activeLastDayDayColor, _activeLastDayDayShadowColor);
-        PaintText(_rewardLabel.Get(), _activeLastDayDayColor, _activeLastDayRewardShadowColor);
-        Show(_checkMark.Get(), todayCompleted);
-        Show(_checkbackBackground.Get(), todayCompleted);
-        Show(_checkBackLabel.Get(), todayCompleted);
-        Show(_rewardLabel.Get(), !todayCompleted);
-    } else {
-        Paint(_backgroundInactive.Get(), _inactiveLastDayBackgroundColor);
-        SetText(_dayLabel.Get(), Strings::Get("DAILY_CHALLENGE_DAY_5"));
-        PaintText(_dayLabel.Get(), _inactiveLastDayDayColor, _inactiveLastDayDayShadowColor);
-        PaintText(_rewardLabel.Get(), _inactiveLastDayDayColor, _inactiveLastDayRewardShadowColor);
-        Show(_checkMark.Get(), false);
-        Show(_checkbackBackground.Get(), false);
-        Show(_checkBackLabel.Get(), false);
-        Show(_rewardLabel.Get(), true);
-    }
+    const bool checkedBack = active && todayCompleted;
+    Paint(_backgroundInactive.Get(), active ? _activeLastDayBackgroundColor : _inactiveLastDayBackgroundColor);
+    SetText(_dayLabel.Get(), Strings::Get(active ? "DAILY_CHALLENGE_TODAY_1" : "DAILY_CHALLENGE_DAY_5"));
+    PaintText(_dayLabel.Get(), active ? _activeLastDayDayColor : _inactiveLastDayDayColor,
+              active ? _activeLastDayDayShadowColor : _inactiveLastDayDayShadowColor);
+    PaintText(_rewardLabel.Get(), active ? _activeLastDayDayColor : _inactiveLastDayDayColor,
+              active ? _activeLastDayRewardShadowColor : _inactiveLastDayRewardShadowColor);
+    Show(_checkMark.Get(), checkedBack);
+    Show(_checkbackBackground.Get(), checkedBack);
+    Show(_checkBackLabel.Get(), checkedBack);
+    Show(_rewardLabel.Get(), !checkedBack);
     for (const Ref<Sprite>& gradient : _gradientEffectSprites) {
         Paint(gradient.Get(), active ? _activeLastDayGradientColor : _inactiveLastDayGradientColor);
     }

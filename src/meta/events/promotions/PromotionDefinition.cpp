@@ -1,4 +1,4 @@
-#include "meta/events/PromotionDefinition.h"
+#include "meta/events/promotions/PromotionDefinition.h"
 
 #include "data/colors/GlobalColorsGenerated.h"
 #include "engine/animation/MotionClip.h"

@@ -5,8 +5,8 @@
 #include "data/settings/OnlineSettings.h"
 #include "data/texts/StringID.h"
 #include "debug/tools/EventTesterManager.h"
-#include "meta/events/CharacterNameEventManager.h"
 #include "meta/events/ZTEventsManagerController.h"
+#include "meta/events/names/CharacterNameEventManager.h"
 #include "save/ownership/CharacterManager.h"
 #include "storage/logging/QuexDebug.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/scene/Routine.h"
-#include "meta/events/CharacterNameEventManager.h"
+#include "meta/events/names/CharacterNameEventManager.h"
 #include "meta/hunts/letters/LetterPickup.h"
 
 namespace zemlin {

@@ -1,4 +1,4 @@
-#include "meta/events/PromotionManager.h"
+#include "meta/events/promotions/PromotionManager.h"
 
 #include "analytics/Flurry.h"
 #include "data/globals/Globals.h"

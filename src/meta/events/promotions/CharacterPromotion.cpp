@@ -1,9 +1,9 @@
-#include "meta/events/CharacterPromotion.h"
+#include "meta/events/promotions/CharacterPromotion.h"
 
 #include "data/catalogues/Characters.h"
 #include "engine/animation/MotionClip.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "meta/events/PromotionValues.h"
+#include "meta/events/promotions/PromotionValues.h"
 #include "save/ownership/CharacterManager.h"
 
 namespace zemlin {

@@ -19,9 +19,9 @@
 #include "data/catalogues/CharacterId.h"
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Shared.h"
-#include "meta/events/CharacterNameEventData.h"
 #include "meta/events/EventManagerBase.h"
 #include "meta/events/ZTEventCategory.h"
+#include "meta/events/names/CharacterNameEventData.h"
 
 namespace zemlin {
 

@@ -1,4 +1,4 @@
-#include "meta/events/CharacterLetterPickup.h"
+#include "meta/events/names/CharacterLetterPickup.h"
 
 #include "engine/reflect/TypeBuilder.h"
 #include "foundation/frames/CoroutineUtil.h"

@@ -12,7 +12,7 @@
 #include "engine/runtime/Ref.h"
 #include "engine/scene/Routine.h"
 #include "foundation/UsingEngine.h"
-#include "meta/events/PromotionDefinition.h"
+#include "meta/events/promotions/PromotionDefinition.h"
 
 namespace zemlin {
 

@@ -2,9 +2,9 @@
 
 #include "engine/runtime/time/WallClock.h"
 #include "foundation/time/TimeUtility.h"
-#include "meta/events/CharacterPromotion.h"
-#include "meta/events/PromotionDefinition.h"
-#include "meta/events/PromotionManager.h"
+#include "meta/events/promotions/CharacterPromotion.h"
+#include "meta/events/promotions/PromotionDefinition.h"
+#include "meta/events/promotions/PromotionManager.h"
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/FreshProcess.h"

@@ -1,4 +1,4 @@
-#include "meta/events/CharacterNameEventManager.h"
+#include "meta/events/names/CharacterNameEventManager.h"
 
 #include <algorithm>
 
@@ -432,8 +432,7 @@ void CharacterNameEventManager::GetPopupTitle(std::string& firstLine, std::strin
             break;
     }
     secondLine = Strings::Get(StringID::EVENTS_POPUP_WEEKEND_EVENT_TITLE_LINE_2);
-    OverridePopupTexts(firstLine, secondLine, ZTEventsManagerController::ONLINE_SETTING_TITLE_FIRST,
-                       ZTEventsManagerController::ONLINE_SETTING_TITLE_SECOND);
+    OverrideTitleTexts(firstLine, secondLine);
 }
 
 void CharacterNameEventManager::GetPopupDescription(std::string& firstTitle, std::string& secondTitle) const {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "data/catalogues/CharacterId.h"
-#include "meta/events/PromotionDefinition.h"
+#include "meta/events/promotions/PromotionDefinition.h"
 
 namespace zemlin {
 

@@ -5,7 +5,7 @@
 
 #include "data/catalogues/BoardId.h"
 #include "foundation/time/DateTimeUtils.h"
-#include "meta/events/PromotionDefinition.h"
+#include "meta/events/promotions/PromotionDefinition.h"
 
 namespace zemlin {
 

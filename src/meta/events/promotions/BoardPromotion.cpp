@@ -1,8 +1,8 @@
-#include "meta/events/BoardPromotion.h"
+#include "meta/events/promotions/BoardPromotion.h"
 
 #include "data/catalogues/Boards.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "meta/events/PromotionValues.h"
+#include "meta/events/promotions/PromotionValues.h"
 #include "save/ownership/BoardManager.h"
 
 namespace zemlin {

@@ -1,4 +1,4 @@
-#include "meta/events/CharacterNameEventData.h"
+#include "meta/events/names/CharacterNameEventData.h"
 
 #include "engine/reflect/TypeBuilder.h"
 

@@ -1,4 +1,4 @@
-#include "meta/events/MultiBoardPromotion.h"
+#include "meta/events/promotions/MultiBoardPromotion.h"
 
 #include "engine/animation/MotionClip.h"
 #include "engine/reflect/TypeBuilder.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/catalogues/BoardId.h"
-#include "meta/events/PromotionDefinition.h"
+#include "meta/events/promotions/PromotionDefinition.h"
 
 namespace zemlin {
 
