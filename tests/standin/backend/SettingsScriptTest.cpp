@@ -34,8 +34,7 @@ TEST_F(SettingsScriptTest, SignsItsLinesWithTheSharedSalt) {
     const std::size_t lineEnd = reply.find('\n');
     ASSERT_NE(lineEnd, std::string::npos);
     const std::string body = Text::Trim(reply.substr(lineEnd + 1));
-    EXPECT_EQ(reply.substr(0, lineEnd),
-              Sha1Hex(body + std::string(Globals::SERVER_SALT.defaultValue), HexLetters::Upper));
+    EXPECT_EQ(reply.substr(0, lineEnd), Sha1Hex(body + std::string(Globals::SERVER_SALT.defaultValue), HexCase::Upper));
     EXPECT_NE(body.find("[ad_button_save_me_always_on] false\n"), std::string::npos) << body;
     EXPECT_NE(body.find("[ad_buttons_double_up_always_on] false"), std::string::npos) << body;
 }
