@@ -15,8 +15,8 @@
 #include "foundation/frames/CoroutineUtil.h"
 #include "meta/rewards/CelebrationReward.h"
 #include "ui/UIScreenController.h"
-#include "ui/helpers/ButtonPressedColorChange.h"
 #include "ui/helpers/RewardToIcon.h"
+#include "ui/helpers/buttons/ButtonPressedColorChange.h"
 #include "ui/layout/HorizontalLayout.h"
 
 namespace zemlin {

@@ -12,7 +12,7 @@
 #include "save/facades/EventsSave.h"
 #include "save/facades/PlayerSave.h"
 #include "save/facades/UserSave.h"
-#include "ui/helpers/FitSpriteToWidget.h"
+#include "ui/helpers/fitting/FitSpriteToWidget.h"
 
 namespace zemlin {
 

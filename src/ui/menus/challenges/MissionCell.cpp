@@ -26,8 +26,8 @@
 #include "save/purchase/PurchaseHandler.h"
 #include "ui/UIScreenController.h"
 #include "ui/colors/ColorData.h"
-#include "ui/helpers/FitSpriteToWidget.h"
 #include "ui/helpers/ShowIfSet.h"
+#include "ui/helpers/fitting/FitSpriteToWidget.h"
 #include "ui/layout/Layout.h"
 #include "ui/menus/breadcrumbs/Breadcrumb.h"
 
