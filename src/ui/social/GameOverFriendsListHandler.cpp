@@ -12,7 +12,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Widgets.h"
-#include "run/keeper/HouseKeeper.h"
 #include "social/SocialManager.h"
 #include "social/friends/Friend.h"
 #include "storage/logging/QuexDebug.h"
@@ -64,10 +63,7 @@ void GameOverFriendsListHandler::WhenEnabled() {
 void GameOverFriendsListHandler::WhenDisabled() {
     SocialManager::friendsChangedHandler.Remove(this, &GameOverFriendsListHandler::OnFriendsChanged);
     GameOverScreen::onCountUpStarted.Remove(this, &GameOverFriendsListHandler::ScrollToMyPosition);
-    if (_facebookLoginRunning) {
-        HouseKeeper::SetFacebookPayoutActionToDefault();
-        _facebookLoginRunning = false;
-    }
+    DropLogIn();
 }
 
 void GameOverFriendsListHandler::OnFriendsChanged() {
@@ -264,39 +260,17 @@ void GameOverFriendsListHandler::InsertDummiesToLeaderboard(
     }
 }
 
-void GameOverFriendsListHandler::FacebookClicked() {
-    // A refused log-in leaves the strip as it is: nothing will ever answer.
-    StartBoardLogIn(_facebookLoginRunning, {this, &GameOverFriendsListHandler::FacebookStatusChanged},
-                    {this, &GameOverFriendsListHandler::OnFacebookLoginResult});
+void GameOverFriendsListHandler::AfterLogInRefused() {
+    // The strip stays as it is: nothing will ever answer.
 }
 
-void GameOverFriendsListHandler::OnFacebookLoginResult(bool loggedIn) {
-    if (AwaitedLogInFailed(_facebookLoginRunning, loggedIn)) {
-        QueueFacebookFailSlideIn({this, &GameOverFriendsListHandler::OnFailSlideInFinish});
+void GameOverFriendsListHandler::AfterLoggedIn() {
+    // The friends-changed event and the game-over screen rebuild the strip.
+    if (FacebookRewardsInfo::CanPayoutReward()) {
+        FacebookRewardsInfo::PayoutRewardIfPossible();
+    } else {
+        QueueFacebookSlideIn(FacebookSlideInState::ConnectSucceeded);
     }
-}
-
-void GameOverFriendsListHandler::QueueFacebookFailSlideIn(Callback<> onFinishCallback) {
-    QueueFacebookSlideIn(FacebookSlideInState::ConnectFailed, std::move(onFinishCallback));
-}
-
-void GameOverFriendsListHandler::OnFailSlideInFinish() {
-    FacebookStatusChanged(false);
-}
-
-void GameOverFriendsListHandler::FacebookStatusChanged(bool success) {
-    if (success) {
-        // The friends-changed event and the game-over screen rebuild the strip.
-        if (FacebookRewardsInfo::CanPayoutReward()) {
-            FacebookRewardsInfo::PayoutRewardIfPossible();
-        } else {
-            QueueFacebookSlideIn(FacebookSlideInState::ConnectSucceeded);
-        }
-    } else if (_facebookLoginRunning) {
-        OnFacebookLoginResult(false);
-    }
-    HouseKeeper::SetFacebookPayoutActionToDefault();
-    _facebookLoginRunning = false;
 }
 
 GameOverFriendsListHandler::FriendsListAdapter::FriendsListAdapter(std::vector<GameOverFriendsListCell> list,

@@ -104,11 +104,4 @@ void BindScoreRow(Cell& entry, FriendHelperHighScore& helper, bool isPlayer, boo
     entry.OnUpdateCell = {&helper, &FriendHelperHighScore::Refresh};
 }
 
-/// Starts a log-in from a board. False when it was refused, as while the age gate restricts the player or another
-/// log-in runs: then nothing will ever answer, and `running` is down again.
-bool StartBoardLogIn(bool& running, Callback<bool> onStatusChanged, Callback<bool> onResult);
-
-/// Whether a log-in answered is one that a board still awaited and that failed; if so, the wait is over.
-bool AwaitedLogInFailed(bool& running, bool loggedIn);
-
 }  // namespace zemlin
