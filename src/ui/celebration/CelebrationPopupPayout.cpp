@@ -1,8 +1,6 @@
 // Paying a revealed reward, and the double-up that pays its extra after a video.
 
 #include "analytics/Flurry.h"
-#include "data/catalogues/Characters.h"
-#include "data/catalogues/Outfits.h"
 #include "data/catalogues/Trophies.h"
 #include "data/texts/StringID.h"
 #include "data/texts/Strings.h"
@@ -10,7 +8,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/runtime/text/Format.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"

@@ -203,26 +203,20 @@ void UISlideInAwards::Describe(TypeBuilder<UISlideInAwards>& type) {
 
 void UISlideInAwards::SetupSlideIn(const zemlin::SlideIn& slideIn) {
     Owner().SetActive(true);
+    const struct {
+        AwardTierType tier;
+        const char* can;
+        bool star;
+    } cans[] = {{AwardTierType::Bronze, CAN_BRONZE, false},
+                {AwardTierType::Silver, CAN_SILVER, false},
+                {AwardTierType::Gold, CAN_GOLD, false},
+                {AwardTierType::Diamond, CAN_DIAMOND, true}};
     // An unknown tier leaves the icon and the star as they were.
-    switch (slideIn.awardTierType) {
-        case AwardTierType::Bronze:
-            SetSprite(_icon, CAN_BRONZE);
-            Show(_starObj, false);
-            break;
-        case AwardTierType::Silver:
-            SetSprite(_icon, CAN_SILVER);
-            Show(_starObj, false);
-            break;
-        case AwardTierType::Gold:
-            SetSprite(_icon, CAN_GOLD);
-            Show(_starObj, false);
-            break;
-        case AwardTierType::Diamond:
-            SetSprite(_icon, CAN_DIAMOND);
-            Show(_starObj, true);
-            break;
-        default:
-            break;
+    for (const auto& [tier, can, star] : cans) {
+        if (tier == slideIn.awardTierType) {
+            SetSprite(_icon, can);
+            Show(_starObj, star);
+        }
     }
     SetText(_textLine1, slideIn.stringValue);
     Align(_layout);

@@ -5,7 +5,6 @@
 #include <fmt/core.h>
 
 #include "data/earning/FacebookRewardsInfo.h"
-#include "data/options/AgeRestriction.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
@@ -15,7 +14,6 @@
 #include "social/SocialManager.h"
 #include "social/friends/Friend.h"
 #include "storage/logging/QuexDebug.h"
-#include "ui/UIScreenController.h"
 #include "ui/lists/Container.h"
 #include "ui/lists/ScrollView.h"
 #include "ui/lists/TUIScrollView.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ads/AdLocations.h"
 #include "ads/AdSystemManager.h"
 #include "ads/AdTrackingSystemLogger.h"
 #include "analytics/Flurry.h"

@@ -15,7 +15,6 @@
 #include "engine/widgets/Sprite.h"
 #include "foundation/application/SafeArea.h"
 #include "foundation/frames/CoroutineUtil.h"
-#include "foundation/frames/Timer.h"
 #include "foundation/text/DisplayText.h"
 #include "foundation/time/CDateTime.h"
 #include "meta/hunts/WordHuntManager.h"
