@@ -87,17 +87,13 @@ void GameOverFriendsListHandler::ReloadFriends() {
         _adapter->dataList() = _contentList;
         _scrollView->SetAdapter(_adapter);
     }
-    const State state = LeaderboardScreenManager::Instance().screenState();
-    if (state == State::Facebook || state == State::GameCenter || state == State::FacebookAndGamecenter) {
+    if (ListsFriends(LeaderboardScreenManager::Instance().screenState())) {
         SetInitialListSelection();
     }
 }
 
 int GameOverFriendsListHandler::GetMyIndexInTheList() const {
-    const auto player = std::find_if(_contentList.begin(), _contentList.end(), [](const GameOverFriendsListCell& cell) {
-        return cell.cellType == FriendsListCellType::Player;
-    });
-    return player == _contentList.end() ? -1 : static_cast<int>(player - _contentList.begin());
+    return PlayerRowIndex(_contentList, FriendsListCellType::Player);
 }
 
 int GameOverFriendsListHandler::SelectionPosition() const {

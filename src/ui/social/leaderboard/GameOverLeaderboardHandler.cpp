@@ -63,8 +63,7 @@ void GameOverLeaderboardHandler::ReloadFriends() {
         _adapter->dataList() = _contentList;
         _scrollView->SetAdapter(_adapter);
     }
-    const State state = LeaderboardScreenManager::Instance().screenState();
-    if (state == State::Facebook || state == State::GameCenter || state == State::FacebookAndGamecenter) {
+    if (ListsFriends(LeaderboardScreenManager::Instance().screenState())) {
         ScrollToMyPosition();
     }
 }

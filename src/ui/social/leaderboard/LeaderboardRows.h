@@ -29,24 +29,23 @@ int PlayerRowIndex(const std::vector<Cell>& cells, decltype(Cell::cellType) play
 /// board has laid out no row yet.
 void CentreBoardOnRow(TScrollView::ScrollView& board, int position);
 
+/// Whether the player's social state lists friends: logged in to the social network, to the game service, or both.
+inline bool ListsFriends(LeaderboardScreenManager::LeaderboardScreenState state) {
+    using State = LeaderboardScreenManager::LeaderboardScreenState;
+    return state == State::Facebook || state == State::FacebookAndGamecenter || state == State::GameCenter;
+}
+
 /// Builds a board's rows for the social state the player is in: `online` takes the state, as it tells which
 /// services the friends come from.
 template <class Online, class AgeRestricted, class Offline>
 void FillBoardForState(LeaderboardScreenManager::LeaderboardScreenState state, Online online,
                        AgeRestricted ageRestricted, Offline offline) {
-    using State = LeaderboardScreenManager::LeaderboardScreenState;
-    switch (state) {
-        case State::Facebook:
-        case State::FacebookAndGamecenter:
-        case State::GameCenter:
-            online(state);
-            break;
-        case State::AgeRestricted:
-            ageRestricted();
-            break;
-        default:
-            offline();
-            break;
+    if (ListsFriends(state)) {
+        online(state);
+    } else if (state == LeaderboardScreenManager::LeaderboardScreenState::AgeRestricted) {
+        ageRestricted();
+    } else {
+        offline();
     }
 }
 
