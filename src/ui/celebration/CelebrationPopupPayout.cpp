@@ -25,6 +25,7 @@
 #include "ui/celebration/CelebrationPopup.h"
 #include "ui/celebration/CelebrationPopupLabelTemplate.h"
 #include "ui/coinbox/CoinBoxSizer.h"
+#include "ui/helpers/IfSet.h"
 
 namespace zemlin {
 
@@ -34,12 +35,6 @@ using Origin = CelebrationRewardOrigin;
 
 constexpr Color WHITE{1, 1, 1, 1};
 constexpr char FROM[] = "From{0}";
-
-void SetActive(const Ref<SceneObject>& object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
-}
 
 }  // namespace
 
@@ -165,7 +160,7 @@ void CelebrationPopup::MultiplyPowerups() {
 
 Routine CelebrationPopup::Initial_Generic_Multiply_Routine(Shared<CelebrationReward> reward,
                                                            Ref<CelebrationPopupLabelTemplate> text) {
-    SetActive(_weeklyHuntTopTitle, false);
+    SetShown(_weeklyHuntTopTitle, false);
     ResetBackgroundToNormal();
     if (_flashEffectSprite) {
         _flashEffectSprite->SetColor(EFFECT_INITIAL_COLOR);

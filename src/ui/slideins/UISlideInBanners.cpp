@@ -8,7 +8,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "ui/colors/ColorData.h"
-#include "ui/helpers/ShowIfSet.h"
+#include "ui/helpers/IfSet.h"
 #include "ui/helpers/fitting/FitSpriteToWidget.h"
 #include "ui/layout/HorizontalLayout.h"
 #include "ui/layout/Layout.h"
@@ -30,18 +30,6 @@ ENGINE_REGISTER(UISlideInCharacterEventRewardHelper);
 ENGINE_REGISTER(UISlideInText);
 
 namespace {
-
-void SetText(const Ref<Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
-
-void Align(const Ref<Layout>& layout) {
-    if (layout) {
-        layout->Align(true);
-    }
-}
 
 void SetSprite(const Ref<Sprite>& sprite, const std::string& name) {
     if (sprite) {
@@ -215,7 +203,7 @@ void UISlideInAwards::SetupSlideIn(const zemlin::SlideIn& slideIn) {
     for (const auto& [tier, can, star] : cans) {
         if (tier == slideIn.awardTierType) {
             SetSprite(_icon, can);
-            Show(_starObj, star);
+            SetShown(_starObj, star);
         }
     }
     SetText(_textLine1, slideIn.stringValue);
@@ -234,8 +222,8 @@ void UISlideInFacebook::Describe(TypeBuilder<UISlideInFacebook>& type) {
 void UISlideInFacebook::SetupSlideIn(const zemlin::SlideIn& slideIn) {
     Owner().SetActive(true);
     const auto show = [this](bool online, const char* key) {
-        Show(_onlineIcon, online);
-        Show(_offlineIcon, !online);
+        SetShown(_onlineIcon, online);
+        SetShown(_offlineIcon, !online);
         SetText(_statusLabel, Strings::Get(key));
     };
     switch (slideIn.facebookState) {

@@ -25,6 +25,7 @@
 #include "save/gifts/FacebookWeeklyGiftManager.h"
 #include "ui/UIScreenController.h"
 #include "ui/colors/ColorData.h"
+#include "ui/helpers/IfSet.h"
 #include "ui/menus/badges/CharacterStickerManager.h"
 #include "ui/menus/boards/HoverboardStickerManager.h"
 #include "ui/menus/store/StoreScreen.h"
@@ -67,12 +68,6 @@ bool IsEventState(State state) {
 bool IsGiftState(State state) {
     return state == State::giftCharacter || state == State::giftBoard || state == State::facebookGift ||
            state == State::dailyGift;
-}
-
-void Enable(const Ref<Sprite>& sprite, bool enabled) {
-    if (sprite) {
-        sprite->SetEnabled(enabled);
-    }
 }
 
 void Colour(const Ref<Sprite>& sprite, Color color) {
@@ -260,18 +255,18 @@ void BreadCrumbHelper::SetupBreadCrumbStateGameOverTab(int tab) {
 
 void BreadCrumbHelper::EnableBreadCrumbElements() {
     const Color gift = GlobalColors::GIFT_COLOR.ToColor();
-    Enable(_sticker, true);
+    EnableSprite(_sticker, true);
     Colour(_sticker, gift);
-    Enable(_stickerShadow, true);
+    EnableSprite(_stickerShadow, true);
     if (_notification) {
         _notification->SetActive(false);
     }
 
-    Enable(_awardIcon, _currentState == State::collectAward);
-    Enable(_topRunIcon, _currentState == State::topRun);
-    Enable(_eventIcon, IsEventState(_currentState));
-    Enable(_giftIcon, IsGiftState(_currentState));
-    Enable(_earnKeysIcon, _currentState == State::earnKeys);
+    EnableSprite(_awardIcon, _currentState == State::collectAward);
+    EnableSprite(_topRunIcon, _currentState == State::topRun);
+    EnableSprite(_eventIcon, IsEventState(_currentState));
+    EnableSprite(_giftIcon, IsGiftState(_currentState));
+    EnableSprite(_earnKeysIcon, _currentState == State::earnKeys);
 
     switch (_currentState) {
         case State::giftCharacter:
@@ -310,7 +305,7 @@ void BreadCrumbHelper::EnableBreadCrumbElements() {
 void BreadCrumbHelper::DisableBreadCrumbElements() {
     for (const Ref<Sprite>& sprite :
          {_sticker, _eventIcon, _stickerShadow, _awardIcon, _topRunIcon, _giftIcon, _earnKeysIcon}) {
-        Enable(sprite, false);
+        EnableSprite(sprite, false);
     }
     if (_notification) {
         _notification->SetActive(true);
