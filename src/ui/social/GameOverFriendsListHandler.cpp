@@ -177,10 +177,7 @@ Routine GameOverFriendsListHandler::PeekListAnimation(float distance, float dura
 }
 
 void GameOverFriendsListHandler::SetListContent() {
-    ResetFriendList();
-    FillBoardForState(
-        LeaderboardScreenManager::Instance().screenState(), [this](State state) { SetOnlineContent(state); },
-        [this] { SetAgeRestrictedContent(); }, [this] { SetOfflineContent(); });
+    FillBoardForState(*this);
 }
 
 void GameOverFriendsListHandler::ResetFriendList() {

@@ -96,6 +96,7 @@ public:
     bool hasPeekedList() const { return _hasPeekedList; }
 
 private:
+    // A log-in that the add-friends entry starts: what this board does beyond the common steps.
     friend class BoardLogIn<GameOverFriendsListHandler>;
     void AfterLogInRefused();
     void AfterLoggedIn();

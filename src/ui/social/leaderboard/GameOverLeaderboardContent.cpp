@@ -147,10 +147,7 @@ void GameOverLeaderboardContent::ScrollToMyPosition() {
 // Building the list.
 
 void GameOverLeaderboardContent::SetListContent() {
-    ResetFriendList();
-    FillBoardForState(
-        LeaderboardScreenManager::Instance().screenState(), [this](State state) { SetOnlineContent(state); },
-        [this] { SetAgeRestrictedContent(); }, [this] { SetOfflineContent(); });
+    FillBoardForState(*this);
 }
 
 void GameOverLeaderboardContent::ResetFriendList() {

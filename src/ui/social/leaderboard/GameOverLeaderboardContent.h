@@ -93,6 +93,7 @@ public:
     int rebuilds() const { return _rebuilds; }
 
 private:
+    // A log-in that the log-in promotion starts: what this board does beyond the common steps.
     friend class BoardLogIn<GameOverLeaderboardContent>;
     void AfterLogInRefused();
     void AfterLoggedIn();

@@ -81,10 +81,7 @@ void GameOverLeaderboardHandler::ScrollToMyPosition() {
 }
 
 void GameOverLeaderboardHandler::SetListContent() {
-    ResetFriendList();
-    FillBoardForState(
-        LeaderboardScreenManager::Instance().screenState(), [this](State state) { SetOnlineContent(state); },
-        [this] { SetAgeRestrictedContent(); }, [this] { SetOfflineContent(); });
+    FillBoardForState(*this);
 }
 
 void GameOverLeaderboardHandler::ResetFriendList() {

@@ -80,6 +80,7 @@ public:
     const std::vector<LeaderboardGameoverCell>& contentList() const { return _contentList; }
 
 private:
+    // A log-in that the log-in button entry starts: what this board does beyond the common steps.
     friend class BoardLogIn<GameOverLeaderboardHandler>;
     void AfterLogInRefused();
     void AfterLoggedIn();

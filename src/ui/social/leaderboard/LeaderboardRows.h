@@ -35,17 +35,18 @@ inline bool ListsFriends(LeaderboardScreenManager::LeaderboardScreenState state)
     return state == State::Facebook || state == State::FacebookAndGamecenter || state == State::GameCenter;
 }
 
-/// Builds a board's rows for the social state the player is in: `online` takes the state, as it tells which
-/// services the friends come from.
-template <class Online, class AgeRestricted, class Offline>
-void FillBoardForState(LeaderboardScreenManager::LeaderboardScreenState state, Online online,
-                       AgeRestricted ageRestricted, Offline offline) {
+/// Builds a board's rows afresh for the social state the player is in. The online content takes the state, as it
+/// tells which services the friends come from.
+template <class Board>
+void FillBoardForState(Board& board) {
+    board.ResetFriendList();
+    const LeaderboardScreenManager::LeaderboardScreenState state = LeaderboardScreenManager::Instance().screenState();
     if (ListsFriends(state)) {
-        online(state);
+        board.SetOnlineContent(state);
     } else if (state == LeaderboardScreenManager::LeaderboardScreenState::AgeRestricted) {
-        ageRestricted();
+        board.SetAgeRestrictedContent();
     } else {
-        offline();
+        board.SetOfflineContent();
     }
 }
 
