@@ -19,6 +19,7 @@
 #include "save/facades/DebugSave.h"
 #include "social/SocialManager.h"
 #include "ui/UIScreenController.h"
+#include "ui/helpers/IfSet.h"
 
 namespace zemlin {
 
@@ -38,12 +39,6 @@ constexpr bool DEBUG_SKIP_VIDEOS = false;
 
 bool IsShown(const Ref<SceneObject>& overlay) {
     return overlay && overlay->IsActive();
-}
-
-void SetActive(const Ref<SceneObject>& overlay, bool active) {
-    if (overlay) {
-        overlay->SetActive(active);
-    }
 }
 
 // Moves a value linearly to its target, one step a frame of game time.
@@ -72,7 +67,7 @@ void UIScreenController::ShowCloudSaveOverlay(const std::string& overlayText) {
 }
 
 void UIScreenController::HideCloudSaveOverlay() {
-    SetActive(cloudSaveOverlay, false);
+    SetShown(cloudSaveOverlay, false);
 }
 
 bool UIScreenController::IsCloudSaveOverlayVisible() const {
@@ -82,7 +77,7 @@ bool UIScreenController::IsCloudSaveOverlayVisible() const {
 // Interstitials.
 
 void UIScreenController::ShowAdsOverlay() {
-    SetActive(adsOverlay, true);
+    SetShown(adsOverlay, true);
 }
 
 void UIScreenController::HideAdsOverlay() {
@@ -91,7 +86,7 @@ void UIScreenController::HideAdsOverlay() {
 
 Routine UIScreenController::HideAdsOverlayLater() {
     co_await RealSeconds(ADS_OVERLAY_HIDE_DELAY);
-    SetActive(adsOverlay, false);
+    SetShown(adsOverlay, false);
 }
 
 bool UIScreenController::IsAdsOverlayVisible() const {
@@ -99,14 +94,14 @@ bool UIScreenController::IsAdsOverlayVisible() const {
 }
 
 void UIScreenController::ShowTransitionAdsOverlay() {
-    SetActive(transitionAdsOverlay, true);
+    SetShown(transitionAdsOverlay, true);
     _transitionAdsOverlayCoroutine.Stop();
     _transitionAdsOverlayCoroutine = StartRoutine(HideTransitionOverlayLater());
 }
 
 Routine UIScreenController::HideTransitionOverlayLater() {
     co_await Seconds(TRANSITION_OVERLAY_SECONDS);
-    SetActive(transitionAdsOverlay, false);
+    SetShown(transitionAdsOverlay, false);
 }
 
 // Rewarded videos.
@@ -123,8 +118,8 @@ void UIScreenController::ShowVideoAdsTransitionOverlay(const AdLocationInfo& adL
 }
 
 void UIScreenController::SetupVideoAdsOverlay() {
-    SetActive(videoAdsOverlay, true);
-    SetActive(videoAdsOverlayCloseButton, false);
+    SetShown(videoAdsOverlay, true);
+    SetShown(videoAdsOverlayCloseButton, false);
     _allowInputOnVideoAdsOverlay = false;
     if (videoAdsOverlayLabel) {
         videoAdsOverlayLabel->SetText(Strings::Get("AD_OVERLAY_LOADING"));
@@ -136,7 +131,7 @@ void UIScreenController::SetupVideoAdsOverlay() {
 Routine UIScreenController::DelayInputOnOverlay() {
     co_await RealSeconds(VIDEO_OVERLAY_INPUT_DELAY);
     _allowInputOnVideoAdsOverlay = true;
-    SetActive(videoAdsOverlayCloseButton, true);
+    SetShown(videoAdsOverlayCloseButton, true);
     if (videoAdsOverlayLabel) {
         videoAdsOverlayLabel->SetText(Strings::Get("AD_OVERLAY_CANCEL"));
     }
@@ -146,8 +141,8 @@ void UIScreenController::HideVideoAdsOverlay(bool forceHide) {
     if (!forceHide && !_allowInputOnVideoAdsOverlay && !DEBUG_SKIP_VIDEOS) {
         return;
     }
-    SetActive(videoAdsOverlay, false);
-    SetActive(videoAdsOverlayCloseButton, false);
+    SetShown(videoAdsOverlay, false);
+    SetShown(videoAdsOverlayCloseButton, false);
     if (_allowInputOnVideoAdsOverlay && !forceHide) {
         Flurry::LogEventWithSeveralParameters("Manually closed ad overlay", "Provider;Location",
                                               _provider + ";" + _adLocationId);
@@ -161,7 +156,7 @@ bool UIScreenController::IsVideoAdsOverlayVisible() const {
 }
 
 void UIScreenController::ShowDiskSpaceErrorOverlay() {
-    SetActive(videoAdsOverlay, true);
+    SetShown(videoAdsOverlay, true);
     _allowInputOnVideoAdsOverlay = false;
 }
 
@@ -246,19 +241,19 @@ Routine UIScreenController::AnimateCollectText(Ref<Label> label) {
 // Debug indicators, which stay hidden in the game as it ships.
 
 void UIScreenController::EnableGeneralDebugLabelIfNeeded() {
-    SetActive(generalDebugLabel, DEBUG_BUILD && WATERMARK);
+    SetShown(generalDebugLabel, DEBUG_BUILD && WATERMARK);
 }
 
 void UIScreenController::ToggleDebugLabelIfNeeded() {
     if (IsShown(generalDebugLabel)) {
-        SetActive(generalDebugLabel, false);
+        SetShown(generalDebugLabel, false);
     } else {
         EnableGeneralDebugLabelIfNeeded();
     }
 }
 
 void UIScreenController::EnableGeneralAdsSystemDisableIndicatorIfNeeded() {
-    SetActive(_adsSystemDisableIndicator, DEBUG_BUILD && DebugSave::disableAdSystem() && WATERMARK);
+    SetShown(_adsSystemDisableIndicator, DEBUG_BUILD && DebugSave::disableAdSystem() && WATERMARK);
 }
 
 }  // namespace zemlin

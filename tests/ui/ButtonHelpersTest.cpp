@@ -9,12 +9,12 @@
 #include "engine/widgets/Sprite.h"
 #include "support/FreshProcess.h"
 #include "support/TestScene.h"
-#include "ui/helpers/ButtonColor.h"
-#include "ui/helpers/ButtonDisabler.h"
-#include "ui/helpers/ButtonText.h"
 #include "ui/helpers/ListTitleComponentHelper.h"
 #include "ui/helpers/RibbonHelper.h"
 #include "ui/helpers/UIDynamicContent.h"
+#include "ui/helpers/buttons/ButtonColor.h"
+#include "ui/helpers/buttons/ButtonDisabler.h"
+#include "ui/helpers/buttons/ButtonText.h"
 
 namespace zemlin {
 namespace {

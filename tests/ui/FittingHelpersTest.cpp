@@ -13,11 +13,11 @@
 #include "support/CapturedConsole.h"
 #include "support/FreshProcess.h"
 #include "support/TestScene.h"
-#include "ui/helpers/AnchorWidthResizerHelper.h"
-#include "ui/helpers/FitSpriteToWidget.h"
-#include "ui/helpers/UILabelLimiter.h"
-#include "ui/helpers/UIWidgetResizer.h"
-#include "ui/helpers/WidgetSizer.h"
+#include "ui/helpers/fitting/AnchorWidthResizerHelper.h"
+#include "ui/helpers/fitting/FitSpriteToWidget.h"
+#include "ui/helpers/fitting/UILabelLimiter.h"
+#include "ui/helpers/fitting/UIWidgetResizer.h"
+#include "ui/helpers/fitting/WidgetSizer.h"
 
 namespace zemlin {
 namespace {

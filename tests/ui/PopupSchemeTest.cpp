@@ -10,7 +10,7 @@
 #include "support/FreshProcess.h"
 #include "support/TestScene.h"
 #include "ui/buttons/UIButtonChangeScreen.h"
-#include "ui/helpers/ButtonColor.h"
+#include "ui/helpers/buttons/ButtonColor.h"
 #include "ui/popups/PopupScheme.h"
 #include "ui/popups/UIPopup.h"
 

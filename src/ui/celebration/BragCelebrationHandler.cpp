@@ -15,6 +15,7 @@
 #include "save/facades/PlayerSave.h"
 #include "social/SocialManager.h"
 #include "social/friends/Friend.h"
+#include "ui/helpers/IfSet.h"
 
 namespace zemlin {
 
@@ -27,12 +28,6 @@ void MoveDown(const Ref<Label>& label, float units) {
         Vec3 position = label->Node().LocalPosition();
         position.y -= units;
         label->Node().SetLocalPosition(position);
-    }
-}
-
-void SetText(const Ref<Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
     }
 }
 

@@ -39,6 +39,7 @@
 #include "ui/celebration/BragCelebrationHandler.h"
 #include "ui/celebration/CelebrationPopupLabelTemplate.h"
 #include "ui/coinbox/CoinBoxSizer.h"
+#include "ui/helpers/IfSet.h"
 #include "ui/layout/Layout.h"
 
 namespace zemlin {
@@ -107,12 +108,6 @@ constexpr const char* PRIZE_LIST_POPUPS[] = {"PrizeMBPopup", "PrizeMMBPopup", "P
                                              "TokenMysteryBoxPrizesPopup"};
 constexpr float HINT_FADE_SECONDS = 0.5f;
 constexpr char SMB_FROM_DAILY_CHALLENGE[] = "SMB from daily challenge";
-
-void SetActive(const Ref<SceneObject>& object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
-}
 
 }  // namespace
 
@@ -385,8 +380,8 @@ void CelebrationPopup::WhenDestroyed() {
 }
 
 void CelebrationPopup::ShowHintAndFlash(bool show) {
-    SetActive(_tapToStartGo, show);
-    SetActive(_flashEffectGO, show);
+    SetShown(_tapToStartGo, show);
+    SetShown(_flashEffectGO, show);
 }
 
 // A batch.
@@ -594,17 +589,17 @@ void CelebrationPopup::UpdateGui(const CelebrationReward& reward) {
     if (newTrophyLabel) {
         newTrophyLabel->Owner().SetActive(false);
     }
-    SetActive(_tokenCounter, false);
-    SetActive(_weeklyHuntTopTitle, false);
+    SetShown(_tokenCounter, false);
+    SetShown(_weeklyHuntTopTitle, false);
 
     const Origin origin = reward.CelebrationRewardOrigin;
-    SetActive(_coinbox, LookOf(origin).coinBox);
+    SetShown(_coinbox, LookOf(origin).coinBox);
     SetOpenControl(LookOf(origin).openControl);
     if (IsWeeklyHunt(origin)) {
         _stripeCoroutine.Stop();
         _stripeCoroutineRunning = false;
         _stripeCoroutine = CoroutineUtil::StartCoroutine(AnimateStripes());
-        SetActive(_weeklyHuntTopTitle, true);
+        SetShown(_weeklyHuntTopTitle, true);
     } else {
         ResetBackgroundToNormal();
         if (origin == Origin::Award || origin == Origin::TopRun) {
@@ -909,7 +904,7 @@ void CelebrationPopup::ShowPrizeList(MysteryBoxType type) {
         return;
     }
     for (const Ref<SceneObject>& container : _celebrationRewardContainer) {
-        SetActive(container, false);
+        SetShown(container, false);
     }
     if (_superMysteryBoxEffect) {
         _superMysteryBoxEffect->StopEffect();
@@ -931,7 +926,7 @@ void CelebrationPopup::OnPopupClosed(std::string popupName) {
 
 void CelebrationPopup::ClosePrizeList() {
     for (const Ref<SceneObject>& container : _celebrationRewardContainer) {
-        SetActive(container, true);
+        SetShown(container, true);
     }
     const Shared<CelebrationReward> reward = RewardInFront();
     if (_superMysteryBoxEffect) {

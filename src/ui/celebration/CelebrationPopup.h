@@ -326,6 +326,16 @@ private:
 
     // The reveal.
     Routine _ShowReward(int index);
+    static void CountBoxOpened(CelebrationRewardOrigin origin);
+    Routine OpenTopRunResult(Ref<SceneObject> container, Ref<Transform> glowNode);
+    /// Puts the prize that the reward shows in the front slot, as it starts its growth; none for a reward that has
+    /// none.
+    Ref<SceneObject> PlacePrize(const CelebrationReward& reward);
+    void PlayOpeningSound(CelebrationRewardOrigin origin);
+    Routine LiftContainerLid(Ref<SceneObject> container);
+    Routine SpinGlow(CelebrationRewardOrigin origin, Ref<Transform> glowNode);
+    Routine PayOutShownReward(Shared<CelebrationReward> reward, Ref<CelebrationPopupLabelTemplate> text);
+    Routine WaitForPlayerToContinue();
     void PlayTopRunAnimation(bool didHighFive);
     void OnTopRunAnimationFinished();
     void ShowPrize(const CelebrationReward& reward);

@@ -23,6 +23,7 @@
 #include "meta/rewards/CelebrationReward.h"
 #include "meta/rewards/MysteryBox.h"
 #include "save/ownership/CharacterManager.h"
+#include "ui/helpers/IfSet.h"
 #include "ui/layout/Layout.h"
 
 namespace zemlin {
@@ -30,18 +31,6 @@ namespace zemlin {
 ENGINE_REGISTER(CelebrationPopupLabelTemplate);
 
 namespace {
-
-void SetActive(const Ref<SceneObject>& object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
-}
-
-void SetText(const Ref<Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
 
 const Characters::Model* CharacterEntry(CharacterId character) {
     const auto& characters = Characters::characterData();
@@ -165,7 +154,7 @@ void CelebrationPopupLabelTemplate::WhenEnabled() {
 void CelebrationPopupLabelTemplate::HideAllStates() {
     for (const Ref<SceneObject>& state : {normalStateGO, megaJackpotStateGO, awardStateGO, topRunStateGO,
                                           characterEventStateGO, doubleUpEventStateGO, boardThemesObjct}) {
-        SetActive(state, false);
+        SetShown(state, false);
     }
 }
 
@@ -207,7 +196,7 @@ void CelebrationPopupLabelTemplate::SetMaxLineCountNicely(Label& label, int maxL
 
 void CelebrationPopupLabelTemplate::ShowNormal(float alpha, const std::string& big, int bigLines,
                                                const std::string& sub, int subLines) {
-    SetActive(normalStateGO, true);
+    SetShown(normalStateGO, true);
     SetAlpha(alpha);
     if (bigLabel) {
         SetMaxLineCountNicely(*bigLabel, bigLines);
@@ -227,16 +216,16 @@ void CelebrationPopupLabelTemplate::SetupCoins() {
 
 void CelebrationPopupLabelTemplate::UpdateCoins(int amount, bool isMegaJackpot, bool doubled) {
     if (doubled) {
-        SetActive(megaJackpotStateGO, false);
+        SetShown(megaJackpotStateGO, false);
         SetText(doubleUpItemLabel, CoinsText(amount));
         SetText(subLabel, "");
     } else if (isMegaJackpot) {
-        SetActive(normalStateGO, false);
-        SetActive(megaJackpotStateGO, true);
+        SetShown(normalStateGO, false);
+        SetShown(megaJackpotStateGO, true);
         SetText(jackpotBigLabel, Strings::Get(StringID::CELEBRATION_LABEL_TEMPLATE_MEGA_JACKPOT));
         SetText(jackpotSubLabel, CoinsText(amount));
     } else {
-        SetActive(normalStateGO, true);
+        SetShown(normalStateGO, true);
         SetText(bigLabel, CoinsText(amount));
         SetText(subLabel, "");
     }
@@ -303,10 +292,10 @@ void CelebrationPopupLabelTemplate::SetupAward(const std::string& awardTitle, in
         default:
             break;
     }
-    SetActive(normalStateGO, false);
-    SetActive(topRunStateGO, false);
-    SetActive(doubleUpEventStateGO, false);
-    SetActive(awardStateGO, true);
+    SetShown(normalStateGO, false);
+    SetShown(topRunStateGO, false);
+    SetShown(doubleUpEventStateGO, false);
+    SetShown(awardStateGO, true);
     SetText(awardTopDescriptionLabel, awardTitle);
     SetText(awardBigLabel, tierText);
     SetText(awardBottomDescriptionLabel, Format(Strings::Get(StringID::CELEBRATION_POPUP_AWARD_KEYS), rewardAmount));
@@ -314,9 +303,9 @@ void CelebrationPopupLabelTemplate::SetupAward(const std::string& awardTitle, in
 
 void CelebrationPopupLabelTemplate::SetupTopRun(int score, int rank, int weekNumber) {
     SetAlpha(0);
-    SetActive(normalStateGO, false);
-    SetActive(doubleUpEventStateGO, false);
-    SetActive(topRunStateGO, true);
+    SetShown(normalStateGO, false);
+    SetShown(doubleUpEventStateGO, false);
+    SetShown(topRunStateGO, true);
     SetText(topRunTopDescriptionLabel, Strings::Get(StringID::TOPRUN_CELEBRATION_TITLE));
     SetText(topRunScore, ToText(score));
     SetText(topRunWeekNr, Format(Strings::Get(StringID::TOPRUN_WEEK_TITLE), weekNumber));
@@ -365,10 +354,10 @@ void CelebrationPopupLabelTemplate::SetupTopRun(int score, int rank, int weekNum
 void CelebrationPopupLabelTemplate::SetupMultiply(const CelebrationReward& reward) {
     const int multiplier = static_cast<int>(MysteryBox::GetMultiplierForReward(reward));
     SetAlpha(0);
-    SetActive(normalStateGO, false);
-    SetActive(megaJackpotStateGO, false);
-    SetActive(topRunStateGO, false);
-    SetActive(doubleUpEventStateGO, true);
+    SetShown(normalStateGO, false);
+    SetShown(megaJackpotStateGO, false);
+    SetShown(topRunStateGO, false);
+    SetShown(doubleUpEventStateGO, true);
     if (doubleUpDescribtionLabel) {
         doubleUpDescribtionLabel->Owner().SetActive(false);
     }
@@ -415,9 +404,9 @@ void CelebrationPopupLabelTemplate::SetupMultiply(const CelebrationReward& rewar
 
 void CelebrationPopupLabelTemplate::SetupCharacterWordEvent(int wordNumber, const std::string& word) {
     SetAlpha(0);
-    SetActive(normalStateGO, false);
-    SetActive(doubleUpEventStateGO, false);
-    SetActive(characterEventStateGO, true);
+    SetShown(normalStateGO, false);
+    SetShown(doubleUpEventStateGO, false);
+    SetShown(characterEventStateGO, true);
 
     const std::string blue = Tag(GlobalColors::CHARACTERWORDEVENT_CELEBRATION_BLUE);
     const std::string white = Tag(GlobalColors::CHARACTERWORDEVENT_CELEBRATION_WHITE);

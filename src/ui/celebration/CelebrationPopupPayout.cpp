@@ -1,8 +1,6 @@
 // Paying a revealed reward, and the double-up that pays its extra after a video.
 
 #include "analytics/Flurry.h"
-#include "data/catalogues/Characters.h"
-#include "data/catalogues/Outfits.h"
 #include "data/catalogues/Trophies.h"
 #include "data/texts/StringID.h"
 #include "data/texts/Strings.h"
@@ -10,7 +8,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/runtime/text/Format.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -28,6 +25,7 @@
 #include "ui/celebration/CelebrationPopup.h"
 #include "ui/celebration/CelebrationPopupLabelTemplate.h"
 #include "ui/coinbox/CoinBoxSizer.h"
+#include "ui/helpers/IfSet.h"
 
 namespace zemlin {
 
@@ -37,12 +35,6 @@ using Origin = CelebrationRewardOrigin;
 
 constexpr Color WHITE{1, 1, 1, 1};
 constexpr char FROM[] = "From{0}";
-
-void SetActive(const Ref<SceneObject>& object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
-}
 
 }  // namespace
 
@@ -168,7 +160,7 @@ void CelebrationPopup::MultiplyPowerups() {
 
 Routine CelebrationPopup::Initial_Generic_Multiply_Routine(Shared<CelebrationReward> reward,
                                                            Ref<CelebrationPopupLabelTemplate> text) {
-    SetActive(_weeklyHuntTopTitle, false);
+    SetShown(_weeklyHuntTopTitle, false);
     ResetBackgroundToNormal();
     if (_flashEffectSprite) {
         _flashEffectSprite->SetColor(EFFECT_INITIAL_COLOR);

@@ -46,7 +46,7 @@
 #include "ui/celebration/BragCelebrationHandler.h"
 #include "ui/celebration/CelebrationPopup.h"
 #include "ui/celebration/CelebrationPopupLabelTemplate.h"
-#include "ui/helpers/FitSpriteToWidget.h"
+#include "ui/helpers/fitting/FitSpriteToWidget.h"
 
 namespace zemlin {
 
@@ -260,7 +260,70 @@ Routine CelebrationPopup::_ShowReward(int index) {
         IsTwoStepsCelebration(index) ? _celebrationRewardContainer[index] : Ref<SceneObject>();
     const Ref<Transform> glowNode = GlowEffect ? Ref<Transform>(&GlowEffect->Node()) : Ref<Transform>();
 
-    // Opening.
+    CountBoxOpened(origin);
+    if (GlowEffect) {
+        GlowEffect->SetEnabled(true);
+    }
+    if (origin == Origin::TopRun) {
+        co_await OpenTopRunResult(container, glowNode);
+    }
+
+    Ref<SceneObject> prize;
+    if (IsModelOrigin(origin)) {
+        ShowPrize(*reward);
+        if (audioStateLoop) {
+            audioStateLoop->PlayUnlockSound();
+        }
+    } else {
+        prize = PlacePrize(*reward);
+        const bool jackpot = _isRewardingJackpot;  // Set by choosing the prize.
+        PlayOpeningSound(origin);
+        if (container) {
+            co_await LiftContainerLid(container);
+        }
+
+        // Growth, which the skip control may speed up from here.
+        _maySetTimeScale = true;
+        if (prize) {
+            co_await GrowPrize(reward, prize, jackpot);
+        }
+        if (container) {
+            StartRoutine(MoveSceneObject(Ref<Transform>(&container->Node()), 0.7f, _outOfScreenPosition));
+        }
+        co_await Seconds(0.5f);
+        if (origin != Origin::TopRun) {
+            co_await SpinGlow(origin, glowNode);
+        }
+    }
+
+    const Ref<CelebrationPopupLabelTemplate> text = ShowRewardText(*reward);
+    if (text && reward->rewardType != CelebrationRewardType::highscore) {
+        StartRoutine(AnimateTemplateAlpha(text, TEXT_FADE_SECONDS, 1));
+    }
+    co_await Seconds(0.5f);
+    co_await PayOutShownReward(reward, text);
+
+    // The double-up offer.
+    if (_mysteryBoxMultiplyButton && _mysteryBoxMultiplyButton->TryEnable(reward, _multiplyRewardCallbacks)) {
+        _rewardToMultiply = reward;
+        _rewardTemplate = text;
+    }
+    if (origin != Origin::Award && origin != Origin::TopRun) {
+        StartRoutine(AnimateMaterialColor(GlowMaterial(), 0.5f, BLACK));
+    }
+    if (!GoesOnAtOnce(origin)) {
+        co_await RealSeconds(REAL_PAUSE_SECONDS);
+    }
+
+    co_await WaitForPlayerToContinue();
+    CleanUpReveal(*reward, prize, text ? Ref<SceneObject>(&text->Owner()) : Ref<SceneObject>());
+    if (container) {
+        Destroy(container);
+    }
+    _FinishOpening();
+}
+
+void CelebrationPopup::CountBoxOpened(Origin origin) {
     switch (origin) {
         case Origin::MysteryBox:
         case Origin::WeeklyChallengeMysteryBox:
@@ -274,115 +337,96 @@ Routine CelebrationPopup::_ShowReward(int index) {
         default:
             break;
     }
-    if (GlowEffect) {
-        GlowEffect->SetEnabled(true);
-    }
+}
 
-    if (origin == Origin::TopRun) {
-        if (audioStateLoop) {
-            audioStateLoop->PlayRewardMysterySound();
-        }
-        StartRoutine(AnimateMaterialColor(GlowMaterial(), GLOW_FADE_SECONDS, WHITE));
-        StartRoutine(RotateSceneObject(glowNode, GLOW_LONG_SPIN_SECONDS, GLOW_LONG_SPIN));
-        co_await Seconds(0.4f);
-        if (_flashEffectSprite) {
-            _flashEffectSprite->SetColor(EFFECT_INITIAL_COLOR);
-            co_await AnimateEffectColor(_flashEffectSprite, EFFECT_INITIAL_COLOR, WHITE, 4, false);
-        }
-        if (container) {
-            container->SetActive(false);
-        }
-        if (_superMysteryBoxEffect) {
-            _superMysteryBoxEffect->StartEffect();
-        }
-        if (_flashEffectSprite) {
-            StartRoutine(AnimateEffectColor(_flashEffectSprite, _flashEffectSprite->GetColor(), EFFECT_INITIAL_COLOR,
-                                            0.4f, false));
-        }
+Routine CelebrationPopup::OpenTopRunResult(Ref<SceneObject> container, Ref<Transform> glowNode) {
+    if (audioStateLoop) {
+        audioStateLoop->PlayRewardMysterySound();
     }
+    StartRoutine(AnimateMaterialColor(GlowMaterial(), GLOW_FADE_SECONDS, WHITE));
+    StartRoutine(RotateSceneObject(glowNode, GLOW_LONG_SPIN_SECONDS, GLOW_LONG_SPIN));
+    co_await Seconds(0.4f);
+    if (_flashEffectSprite) {
+        _flashEffectSprite->SetColor(EFFECT_INITIAL_COLOR);
+        co_await AnimateEffectColor(_flashEffectSprite, EFFECT_INITIAL_COLOR, WHITE, 4, false);
+    }
+    if (container) {
+        container->SetActive(false);
+    }
+    if (_superMysteryBoxEffect) {
+        _superMysteryBoxEffect->StartEffect();
+    }
+    if (_flashEffectSprite) {
+        StartRoutine(
+            AnimateEffectColor(_flashEffectSprite, _flashEffectSprite->GetColor(), EFFECT_INITIAL_COLOR, 0.4f, false));
+    }
+}
 
-    // The prize.
-    Ref<SceneObject> prize;
-    if (IsModelOrigin(origin)) {
-        ShowPrize(*reward);
-        if (audioStateLoop) {
-            audioStateLoop->PlayUnlockSound();
-        }
+Ref<SceneObject> CelebrationPopup::PlacePrize(const CelebrationReward& reward) {
+    const Ref<SceneObject> prefab = ChooseRewardPrefab(reward);
+    if (!prefab) {
+        return {};
+    }
+    const Ref<SceneObject> prize = Instantiate(prefab, Ref<Transform>(&_slots[0]->Node()));
+    Transform& node = prize->Node();
+    if (_isRewardingJackpot) {
+        node.SetLocalScale(_rewardStartScaleJackpot);
+        node.SetLocalEuler(_rewardStartRotationJackpot);
+    } else if (reward.CelebrationRewardOrigin == Origin::TopRun) {
+        node.SetLocalScale(_rewardStartScale);
+        node.SetLocalEuler(IsMedal(reward.rank) ? _rewardStartRotationTopRunMedal : _rewardStartRotationTopRunRank);
+    } else if (ShowsAwardCan(reward)) {
+        node.SetLocalScale(_rewardStartScaleCans);
+        node.SetLocalPosition(_rewardStartPositionCans);
+        node.SetLocalEuler(_rewardStartRotationCans);
     } else {
-        const Ref<SceneObject> prefab = ChooseRewardPrefab(*reward);
-        const bool jackpot = _isRewardingJackpot;
-        if (prefab) {
-            prize = Instantiate(prefab, Ref<Transform>(&_slots[0]->Node()));
-            Transform& node = prize->Node();
-            if (jackpot) {
-                node.SetLocalScale(_rewardStartScaleJackpot);
-                node.SetLocalEuler(_rewardStartRotationJackpot);
-            } else if (origin == Origin::TopRun) {
-                node.SetLocalScale(_rewardStartScale);
-                node.SetLocalEuler(IsMedal(reward->rank) ? _rewardStartRotationTopRunMedal
-                                                         : _rewardStartRotationTopRunRank);
-            } else if (ShowsAwardCan(*reward)) {
-                node.SetLocalScale(_rewardStartScaleCans);
-                node.SetLocalPosition(_rewardStartPositionCans);
-                node.SetLocalEuler(_rewardStartRotationCans);
-            } else {
-                const float aspect = static_cast<float>(Display::Height()) / static_cast<float>(Display::Width());
-                node.SetLocalScale(_rewardStartScale);
-                node.SetLocalPosition({0, std::clamp(aspect * PRIZE_HEIGHT_PER_ASPECT, 0.0f, PRIZE_HIGHEST), 0});
-                node.SetLocalEuler(_rewardStartRotation);
-            }
-            if (boxParent) {
-                SetLayerRecursively(*prize, boxParent->Owner().Layer());
-            }
-        }
-        if (audioStateLoop && origin != Origin::TopRun) {
-            if (origin == Origin::WeeklyChallengeNormal) {
-                audioStateLoop->PlayUnlockSound();
-            } else {
-                audioStateLoop->PlayCelebrationOpenSound();
-            }
-        }
-        if (container) {
-            const Ref<ClipPlayer> animation = container->GetInChildren<ClipPlayer>(Inactive::Include);
-            if (animation && animation->FindClip("up")) {
-                animation->Play("up");
-                const Ref<ClipState> state = animation->FindState("up");
-                while (state && animation->IsPlaying("up") && state->Time() < state->Length() * 0.5f) {
-                    co_await NextFrame();
-                }
-            }
-        }
-
-        // Growth, which the skip control may speed up from here.
-        _maySetTimeScale = true;
-        if (prize) {
-            co_await GrowPrize(reward, prize, jackpot);
-        }
-        if (container) {
-            StartRoutine(MoveSceneObject(Ref<Transform>(&container->Node()), 0.7f, _outOfScreenPosition));
-        }
-        co_await Seconds(0.5f);
-
-        // The glow.
-        if (origin != Origin::TopRun) {
-            StartRoutine(AnimateMaterialColor(GlowMaterial(), GLOW_FADE_SECONDS, WHITE));
-            if (origin == Origin::Award) {
-                StartRoutine(RotateSceneObject(glowNode, GLOW_LONG_SPIN_SECONDS, GLOW_LONG_SPIN));
-            } else {
-                StartRoutine(RotateSceneObject(glowNode, GLOW_SHORT_SPIN_SECONDS, GLOW_SHORT_SPIN));
-            }
-            co_await Seconds(1.3f);
-        }
+        const float aspect = static_cast<float>(Display::Height()) / static_cast<float>(Display::Width());
+        node.SetLocalScale(_rewardStartScale);
+        node.SetLocalPosition({0, std::clamp(aspect * PRIZE_HEIGHT_PER_ASPECT, 0.0f, PRIZE_HIGHEST), 0});
+        node.SetLocalEuler(_rewardStartRotation);
     }
-
-    // The text.
-    const Ref<CelebrationPopupLabelTemplate> text = ShowRewardText(*reward);
-    if (text && reward->rewardType != CelebrationRewardType::highscore) {
-        StartRoutine(AnimateTemplateAlpha(text, TEXT_FADE_SECONDS, 1));
+    if (boxParent) {
+        SetLayerRecursively(*prize, boxParent->Owner().Layer());
     }
-    co_await Seconds(0.5f);
+    return prize;
+}
 
-    // The payout, saved at once with the reward's removal from the queue. A prize paid elsewhere meanwhile is
+void CelebrationPopup::PlayOpeningSound(Origin origin) {
+    if (!audioStateLoop || origin == Origin::TopRun) {
+        return;  // The tournament result had its sound as it opened.
+    }
+    if (origin == Origin::WeeklyChallengeNormal) {
+        audioStateLoop->PlayUnlockSound();
+    } else {
+        audioStateLoop->PlayCelebrationOpenSound();
+    }
+}
+
+Routine CelebrationPopup::LiftContainerLid(Ref<SceneObject> container) {
+    const Ref<ClipPlayer> animation = container->GetInChildren<ClipPlayer>(Inactive::Include);
+    if (!animation || !animation->FindClip("up")) {
+        co_return;
+    }
+    animation->Play("up");
+    // The prize rises once the lid is half way up.
+    const Ref<ClipState> state = animation->FindState("up");
+    while (state && animation->IsPlaying("up") && state->Time() < state->Length() * 0.5f) {
+        co_await NextFrame();
+    }
+}
+
+Routine CelebrationPopup::SpinGlow(Origin origin, Ref<Transform> glowNode) {
+    StartRoutine(AnimateMaterialColor(GlowMaterial(), GLOW_FADE_SECONDS, WHITE));
+    if (origin == Origin::Award) {
+        StartRoutine(RotateSceneObject(glowNode, GLOW_LONG_SPIN_SECONDS, GLOW_LONG_SPIN));
+    } else {
+        StartRoutine(RotateSceneObject(glowNode, GLOW_SHORT_SPIN_SECONDS, GLOW_SHORT_SPIN));
+    }
+    co_await Seconds(1.3f);
+}
+
+Routine CelebrationPopup::PayOutShownReward(Shared<CelebrationReward> reward, Ref<CelebrationPopupLabelTemplate> text) {
+    // The payout is saved at once with the reward's removal from the queue. A prize paid elsewhere meanwhile is
     // still shown counting into the balance, and saved as shown, but not paid a second time.
     SetSkipControl(false);
     int balance = InventorySave::coins();
@@ -397,23 +441,12 @@ Routine CelebrationPopup::_ShowReward(int index) {
     }
     if (reward->rewardType == CelebrationRewardType::coins) {
         co_await CountUpCoins(balance, reward->amount, text, IsMegaJackpotLook(*reward), 0, 1, false);
-    } else if (!GoesOnAtOnce(origin)) {
+    } else if (!GoesOnAtOnce(reward->CelebrationRewardOrigin)) {
         co_await Seconds(1);
     }
+}
 
-    // The double-up offer.
-    if (_mysteryBoxMultiplyButton && _mysteryBoxMultiplyButton->TryEnable(reward, _multiplyRewardCallbacks)) {
-        _rewardToMultiply = reward;
-        _rewardTemplate = text;
-    }
-    if (origin != Origin::Award && origin != Origin::TopRun) {
-        StartRoutine(AnimateMaterialColor(GlowMaterial(), 0.5f, BLACK));
-    }
-    if (!GoesOnAtOnce(origin)) {
-        co_await RealSeconds(REAL_PAUSE_SECONDS);
-    }
-
-    // Waiting for the player.
+Routine CelebrationPopup::WaitForPlayerToContinue() {
     if (_tapToStartLabel) {
         _tapToStartLabel->SetText(Strings::Get(StringID::CELEBRATION_POPUP_CONTINUE));
         StartRoutine(AnimateAlpha(_tapToStartLabel, 0.5f, TAP_TO_START_ALPHA));
@@ -424,12 +457,6 @@ Routine CelebrationPopup::_ShowReward(int index) {
     while (IsWaitingForUserInput()) {
         co_await NextFrame();
     }
-
-    CleanUpReveal(*reward, prize, text ? Ref<SceneObject>(&text->Owner()) : Ref<SceneObject>());
-    if (container) {
-        Destroy(container);
-    }
-    _FinishOpening();
 }
 
 void CelebrationPopup::ShowPrize(const CelebrationReward& reward) {

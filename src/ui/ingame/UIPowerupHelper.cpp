@@ -19,6 +19,7 @@
 #include "run/states/GameStateMachine.h"
 #include "run/stats/GameStats.h"
 #include "save/facades/InventorySave.h"
+#include "ui/helpers/IfSet.h"
 #include "ui/ingame/IngameScreen.h"
 
 namespace zemlin {
@@ -59,12 +60,6 @@ float FillOf(const ActivePowerup& powerup) {
     }
     const float duration = Upgrades::GetUpgradeDuration(powerup.type);
     return duration > 0 ? powerup.timeLeft / duration : 0;
-}
-
-void ShowWidget(const Ref<Sprite>& sprite, bool shown) {
-    if (sprite) {
-        sprite->SetEnabled(shown);
-    }
 }
 
 }  // namespace
@@ -119,8 +114,8 @@ Ref<Label> UIPowerupHelper::MultiplierLabel() {
 void UIPowerupHelper::SetPowerupSlot(const ActivePowerup& powerup) {
     _powerup = powerup;
     const bool mystery = IsOfMysteryOrigin(powerup);
-    ShowWidget(iconBGMystery, mystery);
-    ShowWidget(iconBG, !mystery);
+    EnableSprite(iconBGMystery, mystery);
+    EnableSprite(iconBG, !mystery);
 
     if (icon) {
         icon->SetSpriteName(IsBoardOfMysteryOrigin(powerup) ? MysteryPowerup::GetRandomBoardIconName()

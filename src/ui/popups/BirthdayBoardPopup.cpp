@@ -15,6 +15,7 @@
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/buttons/UIButtonOverlayOff.h"
+#include "ui/helpers/IfSet.h"
 #include "ui/layout/HorizontalLayout.h"
 #include "ui/models/UIModelController.h"
 #include "ui/timers/TimerHelper.h"
@@ -40,12 +41,6 @@ constexpr Color TITLE = Hex(0x033B71FF);
 constexpr Color SUBTITLE = Hex(0x1B77A8FF);
 constexpr Color TIMER_CONTENT = Hex(0xFAFC8EFF);
 constexpr Color TIMER_BACKGROUND = Hex(0xF14132FF);
-
-void SetShown(const Ref<SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
 
 }  // namespace
 

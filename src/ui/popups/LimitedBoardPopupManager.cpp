@@ -2,8 +2,6 @@
 
 #include "data/globals/DebugSwitches.h"
 #include "engine/runtime/FirstUse.h"
-#include "foundation/frames/CoroutineUtil.h"
-#include "foundation/frames/RealTimeTracker.h"
 #include "foundation/time/CDateTime.h"
 #include "save/ownership/BoardManager.h"
 #include "ui/UIScreenController.h"

@@ -21,7 +21,7 @@
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/colors/ColorData.h"
-#include "ui/helpers/OkButtonHelper.h"
+#include "ui/helpers/buttons/OkButtonHelper.h"
 #include "ui/layout/TableLayout.h"
 #include "ui/layout/VerticalLayout.h"
 #include "ui/menus/store/StoreContainerSmall.h"

@@ -16,7 +16,7 @@
 #include "storage/logging/QuexDebug.h"
 #include "ui/buttons/UIButtonChangeScreen.h"
 #include "ui/colors/ColorData.h"
-#include "ui/helpers/ButtonColor.h"
+#include "ui/helpers/buttons/ButtonColor.h"
 #include "ui/popups/UIPopup.h"
 
 namespace zemlin {

@@ -15,8 +15,9 @@
 #include "foundation/frames/CoroutineUtil.h"
 #include "meta/rewards/CelebrationReward.h"
 #include "ui/UIScreenController.h"
-#include "ui/helpers/ButtonPressedColorChange.h"
+#include "ui/helpers/IfSet.h"
 #include "ui/helpers/RewardToIcon.h"
+#include "ui/helpers/buttons/ButtonPressedColorChange.h"
 #include "ui/layout/HorizontalLayout.h"
 
 namespace zemlin {
@@ -36,12 +37,6 @@ void SetLabel(const Ref<Label>& label, std::string_view key) {
 void SetColor(const Ref<Sprite>& sprite, Color32 color) {
     if (sprite) {
         sprite->SetColor(color.ToColor());
-    }
-}
-
-void EnableSprite(const Ref<Sprite>& sprite, bool enabled) {
-    if (sprite) {
-        sprite->SetEnabled(enabled);
     }
 }
 

@@ -11,7 +11,6 @@
 #include "engine/runtime/OrderedMap.h"
 #include "engine/runtime/Shared.h"
 #include "engine/scene/Component.h"
-#include "ui/lists/AbstractListAdapter.h"
 #include "ui/popups/UIPopup.h"
 
 namespace engine {

@@ -56,6 +56,7 @@
 #include "ui/UIScreens.h"
 #include "ui/buttons/UIButtonOverlayOff.h"
 #include "ui/colors/ColorData.h"
+#include "ui/helpers/IfSet.h"
 #include "ui/layout/HorizontalLayout.h"
 #include "ui/menus/breadcrumbs/BreadCrumbHelper.h"
 #include "ui/menus/topbar/TopBar.h"
@@ -101,24 +102,6 @@ Ref<TopBar> TheTopBar() {
 bool PopupShows() {
     const Ref<UIScreenController> controller = UIScreenController::Instance();
     return controller && controller->isShowingPopup();
-}
-
-void SetShown(const Ref<SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-void SetShown(const Ref<Sprite>& sprite, bool shown) {
-    if (sprite) {
-        sprite->Owner().SetActive(shown);
-    }
-}
-
-void SetText(const Ref<Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
 }
 
 }  // namespace

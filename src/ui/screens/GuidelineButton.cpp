@@ -8,7 +8,6 @@
 #include "data/options/AgeRestriction.h"
 #include "data/texts/StringID.h"
 #include "data/texts/Strings.h"
-#include "engine/math/Scalar.h"
 #include "engine/platform/Preferences.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"

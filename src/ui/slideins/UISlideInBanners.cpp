@@ -8,8 +8,8 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "ui/colors/ColorData.h"
-#include "ui/helpers/FitSpriteToWidget.h"
-#include "ui/helpers/ShowIfSet.h"
+#include "ui/helpers/IfSet.h"
+#include "ui/helpers/fitting/FitSpriteToWidget.h"
 #include "ui/layout/HorizontalLayout.h"
 #include "ui/layout/Layout.h"
 #include "ui/slideins/SlideIn.h"
@@ -30,18 +30,6 @@ ENGINE_REGISTER(UISlideInCharacterEventRewardHelper);
 ENGINE_REGISTER(UISlideInText);
 
 namespace {
-
-void SetText(const Ref<Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
-
-void Align(const Ref<Layout>& layout) {
-    if (layout) {
-        layout->Align(true);
-    }
-}
 
 void SetSprite(const Ref<Sprite>& sprite, const std::string& name) {
     if (sprite) {
@@ -203,26 +191,20 @@ void UISlideInAwards::Describe(TypeBuilder<UISlideInAwards>& type) {
 
 void UISlideInAwards::SetupSlideIn(const zemlin::SlideIn& slideIn) {
     Owner().SetActive(true);
+    const struct {
+        AwardTierType tier;
+        const char* can;
+        bool star;
+    } cans[] = {{AwardTierType::Bronze, CAN_BRONZE, false},
+                {AwardTierType::Silver, CAN_SILVER, false},
+                {AwardTierType::Gold, CAN_GOLD, false},
+                {AwardTierType::Diamond, CAN_DIAMOND, true}};
     // An unknown tier leaves the icon and the star as they were.
-    switch (slideIn.awardTierType) {
-        case AwardTierType::Bronze:
-            SetSprite(_icon, CAN_BRONZE);
-            Show(_starObj, false);
-            break;
-        case AwardTierType::Silver:
-            SetSprite(_icon, CAN_SILVER);
-            Show(_starObj, false);
-            break;
-        case AwardTierType::Gold:
-            SetSprite(_icon, CAN_GOLD);
-            Show(_starObj, false);
-            break;
-        case AwardTierType::Diamond:
-            SetSprite(_icon, CAN_DIAMOND);
-            Show(_starObj, true);
-            break;
-        default:
-            break;
+    for (const auto& [tier, can, star] : cans) {
+        if (tier == slideIn.awardTierType) {
+            SetSprite(_icon, can);
+            SetShown(_starObj, star);
+        }
     }
     SetText(_textLine1, slideIn.stringValue);
     Align(_layout);
@@ -240,8 +222,8 @@ void UISlideInFacebook::Describe(TypeBuilder<UISlideInFacebook>& type) {
 void UISlideInFacebook::SetupSlideIn(const zemlin::SlideIn& slideIn) {
     Owner().SetActive(true);
     const auto show = [this](bool online, const char* key) {
-        Show(_onlineIcon, online);
-        Show(_offlineIcon, !online);
+        SetShown(_onlineIcon, online);
+        SetShown(_offlineIcon, !online);
         SetText(_statusLabel, Strings::Get(key));
     };
     switch (slideIn.facebookState) {

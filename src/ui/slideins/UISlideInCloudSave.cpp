@@ -8,7 +8,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "ui/colors/ColorData.h"
-#include "ui/helpers/FitSpriteToWidget.h"
+#include "ui/helpers/fitting/FitSpriteToWidget.h"
 #include "ui/layout/HorizontalLayout.h"
 
 namespace zemlin {

@@ -9,7 +9,7 @@
 #include "engine/widgets/Sprite.h"
 #include "meta/missions/MissionsManager.h"
 #include "save/facades/PlayerSave.h"
-#include "ui/helpers/ShowIfSet.h"
+#include "ui/helpers/IfSet.h"
 #include "ui/layout/Layout.h"
 #include "ui/slideins/SlideIn.h"
 
@@ -36,12 +36,12 @@ void UISlideInMissionSetHelper::WhenCreated() {
 void UISlideInMissionSetHelper::SetupSlideIn(const zemlin::SlideIn& slideIn) {
     using enum SlideInData::SlideInType;
     Owner().SetActive(true);
-    Show(lineReward, false);
-    Show(superMysteryBox, false);
-    Show(mysteryBox, false);
+    SetShown(lineReward, false);
+    SetShown(superMysteryBox, false);
+    SetShown(mysteryBox, false);
     const bool coins = slideIn.type == LettersCompleteCoins;
-    Show(coinIcon, coins);
-    Show(coinLabel, coins);
+    SetShown(coinIcon, coins);
+    SetShown(coinLabel, coins);
     if (coins && _coinLayout) {
         _coinLayout->Align(true);
     }
@@ -49,12 +49,12 @@ void UISlideInMissionSetHelper::SetupSlideIn(const zemlin::SlideIn& slideIn) {
         line1->SetText(Strings::Get("DAILY_CHALLENGE_COMPLETE"));
     }
     if (slideIn.type == LettersCompleteMysteryBox) {
-        Show(slideIn.mysteryBoxType == MysteryBoxType::Super ? superMysteryBox : mysteryBox, true);
+        SetShown(slideIn.mysteryBoxType == MysteryBoxType::Super ? superMysteryBox : mysteryBox, true);
     } else if (slideIn.type == MissionSet) {
         if (PlayerSave::missionSetCompletedCount() > _missionsInStoryLineSet) {
-            Show(superMysteryBox, true);
+            SetShown(superMysteryBox, true);
         } else {
-            Show(lineReward, true);
+            SetShown(lineReward, true);
             if (lineReward) {
                 lineReward->SetText("x" + std::to_string(ScoreMultiplierInfo::rawMultiplier()));
             }

@@ -5,18 +5,15 @@
 #include <fmt/core.h>
 
 #include "data/earning/FacebookRewardsInfo.h"
-#include "data/options/AgeRestriction.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Widgets.h"
-#include "run/keeper/HouseKeeper.h"
 #include "social/SocialManager.h"
 #include "social/friends/Friend.h"
 #include "storage/logging/QuexDebug.h"
-#include "ui/UIScreenController.h"
 #include "ui/lists/Container.h"
 #include "ui/lists/ScrollView.h"
 #include "ui/lists/TUIScrollView.h"
@@ -64,10 +61,7 @@ void GameOverFriendsListHandler::WhenEnabled() {
 void GameOverFriendsListHandler::WhenDisabled() {
     SocialManager::friendsChangedHandler.Remove(this, &GameOverFriendsListHandler::OnFriendsChanged);
     GameOverScreen::onCountUpStarted.Remove(this, &GameOverFriendsListHandler::ScrollToMyPosition);
-    if (_facebookLoginRunning) {
-        HouseKeeper::SetFacebookPayoutActionToDefault();
-        _facebookLoginRunning = false;
-    }
+    DropLogIn();
 }
 
 void GameOverFriendsListHandler::OnFriendsChanged() {
@@ -93,17 +87,13 @@ void GameOverFriendsListHandler::ReloadFriends() {
         _adapter->dataList() = _contentList;
         _scrollView->SetAdapter(_adapter);
     }
-    const State state = LeaderboardScreenManager::Instance().screenState();
-    if (state == State::Facebook || state == State::GameCenter || state == State::FacebookAndGamecenter) {
+    if (ListsFriends(LeaderboardScreenManager::Instance().screenState())) {
         SetInitialListSelection();
     }
 }
 
 int GameOverFriendsListHandler::GetMyIndexInTheList() const {
-    const auto player = std::find_if(_contentList.begin(), _contentList.end(), [](const GameOverFriendsListCell& cell) {
-        return cell.cellType == FriendsListCellType::Player;
-    });
-    return player == _contentList.end() ? -1 : static_cast<int>(player - _contentList.begin());
+    return PlayerRowIndex(_contentList, FriendsListCellType::Player);
 }
 
 int GameOverFriendsListHandler::SelectionPosition() const {
@@ -187,10 +177,7 @@ Routine GameOverFriendsListHandler::PeekListAnimation(float distance, float dura
 }
 
 void GameOverFriendsListHandler::SetListContent() {
-    ResetFriendList();
-    FillBoardForState(
-        LeaderboardScreenManager::Instance().screenState(), [this](State state) { SetOnlineContent(state); },
-        [this] { SetAgeRestrictedContent(); }, [this] { SetOfflineContent(); });
+    FillBoardForState(*this);
 }
 
 void GameOverFriendsListHandler::ResetFriendList() {
@@ -264,39 +251,17 @@ void GameOverFriendsListHandler::InsertDummiesToLeaderboard(
     }
 }
 
-void GameOverFriendsListHandler::FacebookClicked() {
-    // A refused log-in leaves the strip as it is: nothing will ever answer.
-    StartBoardLogIn(_facebookLoginRunning, {this, &GameOverFriendsListHandler::FacebookStatusChanged},
-                    {this, &GameOverFriendsListHandler::OnFacebookLoginResult});
+void GameOverFriendsListHandler::AfterLogInRefused() {
+    // The strip stays as it is: nothing will ever answer.
 }
 
-void GameOverFriendsListHandler::OnFacebookLoginResult(bool loggedIn) {
-    if (AwaitedLogInFailed(_facebookLoginRunning, loggedIn)) {
-        QueueFacebookFailSlideIn({this, &GameOverFriendsListHandler::OnFailSlideInFinish});
+void GameOverFriendsListHandler::AfterLoggedIn() {
+    // The friends-changed event and the game-over screen rebuild the strip.
+    if (FacebookRewardsInfo::CanPayoutReward()) {
+        FacebookRewardsInfo::PayoutRewardIfPossible();
+    } else {
+        QueueFacebookSlideIn(FacebookSlideInState::ConnectSucceeded);
     }
-}
-
-void GameOverFriendsListHandler::QueueFacebookFailSlideIn(Callback<> onFinishCallback) {
-    QueueFacebookSlideIn(FacebookSlideInState::ConnectFailed, std::move(onFinishCallback));
-}
-
-void GameOverFriendsListHandler::OnFailSlideInFinish() {
-    FacebookStatusChanged(false);
-}
-
-void GameOverFriendsListHandler::FacebookStatusChanged(bool success) {
-    if (success) {
-        // The friends-changed event and the game-over screen rebuild the strip.
-        if (FacebookRewardsInfo::CanPayoutReward()) {
-            FacebookRewardsInfo::PayoutRewardIfPossible();
-        } else {
-            QueueFacebookSlideIn(FacebookSlideInState::ConnectSucceeded);
-        }
-    } else if (_facebookLoginRunning) {
-        OnFacebookLoginResult(false);
-    }
-    HouseKeeper::SetFacebookPayoutActionToDefault();
-    _facebookLoginRunning = false;
 }
 
 GameOverFriendsListHandler::FriendsListAdapter::FriendsListAdapter(std::vector<GameOverFriendsListCell> list,

@@ -11,6 +11,7 @@
 #include "social/lists/LeaderboardDummyData.h"
 #include "social/lists/LeaderboardScreenManager.h"
 #include "ui/lists/AbstractListAdapter.h"
+#include "ui/social/leaderboard/BoardLogIn.h"
 
 namespace engine {
 class Panel;
@@ -47,7 +48,7 @@ struct FriendsListReferences {
 ///
 /// The screen places it, clears its peek with `Reset` each time it shows, calls `ReloadFriends` when its friends
 /// change, and raises `GameOverScreen::onCountUpStarted` as the count-up starts.
-class GameOverFriendsListHandler : public Component {
+class GameOverFriendsListHandler : public Component, public BoardLogIn<GameOverFriendsListHandler> {
 public:
     static void Describe(TypeBuilder<GameOverFriendsListHandler>& type);
 
@@ -91,18 +92,15 @@ public:
     void InsertAddFriendsToLeaderboard(int& nElements);
     void InsertDummiesToLeaderboard(const std::vector<LeaderboardDummyData::LeaderboardDummy>& dummies, int& nElements);
 
-    // Logging in to the social network from the add-friends entry.
-    void FacebookClicked();
-    bool facebookLoginRunning() const { return _facebookLoginRunning; }
-    void OnFacebookLoginResult(bool loggedIn);
-    static void QueueFacebookFailSlideIn(Callback<> onFinishCallback);
-    void OnFailSlideInFinish();
-    void FacebookStatusChanged(bool success);
-
     const std::vector<GameOverFriendsListCell>& contentList() const { return _contentList; }
     bool hasPeekedList() const { return _hasPeekedList; }
 
 private:
+    // A log-in that the add-friends entry starts: what this board does beyond the common steps.
+    friend class BoardLogIn<GameOverFriendsListHandler>;
+    void AfterLogInRefused();
+    void AfterLoggedIn();
+
     void WhenEnabled() override;
     void WhenDisabled() override;
 
@@ -123,7 +121,6 @@ private:
     bool _initialized = false;
     std::vector<GameOverFriendsListCell> _contentList;
     Shared<FriendsListAdapter> _adapter;
-    bool _facebookLoginRunning = false;
     bool _hasPeekedList = false;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "save/facades/AdsSave.h"
 #include "save/facades/PlayerSave.h"
 #include "save/facades/UserSave.h"
@@ -152,6 +153,33 @@ TEST(SlideIns, TheMissionSetBannerPaysASuperMysteryBoxOnlyBeyondTheStoryline) {
             EXPECT_EQ(Banners::Shows(banner, "Body/Reward"), !superBox) << completedSets;
         });
     }
+}
+
+TEST(SlideIns, TheAwardBannerShowsTheTiersCanWithAStarForDiamondOnly) {
+    InFreshProcess([] {
+        Banners ui;
+        const Ref<UISlideInAwards> banner = ui.Banner<UISlideInAwards>();
+        ASSERT_TRUE(banner);
+        const Ref<Sprite> icon = banner->Node().Find("Body/IconFrame/Icon")->Owner().Get<Sprite>();
+        const struct {
+            AwardTierType tier;
+            const char* can;
+            bool star;
+        } cases[] = {
+            {AwardTierType::Diamond, "icon_diamond_can", true}, {AwardTierType::Silver, "icon_silver_can", false},
+            {AwardTierType::None, "icon_silver_can", false},  // An unknown tier changes nothing.
+            {AwardTierType::Gold, "icon_gold_can", false},      {AwardTierType::Diamond, "icon_diamond_can", true},
+            {AwardTierType::None, "icon_diamond_can", true},    {AwardTierType::Bronze, "icon_bronze_can", false}};
+        for (const auto& [tier, can, star] : cases) {
+            SlideIn slideIn;
+            slideIn.type = Kind::Awards;
+            slideIn.awardTierType = tier;
+            slideIn.stringValue = "Jumper";
+            banner->SetupSlideIn(slideIn);
+            EXPECT_EQ(icon->SpriteName(), can) << static_cast<int>(tier);
+            EXPECT_EQ(Banners::Shows(&banner->Owner(), "Body/IconFrame/Star"), star) << static_cast<int>(tier);
+        }
+    });
 }
 
 TEST(SlideIns, ACharacterNameLightsTheLettersFoundWhateverBlanksStandAmongThem) {

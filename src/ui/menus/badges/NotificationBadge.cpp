@@ -8,6 +8,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "ui/UIScreenController.h"
+#include "ui/helpers/IfSet.h"
 #include "ui/menus/badges/CharacterStickerManager.h"
 #include "ui/menus/boards/HoverboardStickerManager.h"
 #include "ui/menus/breadcrumbs/BreadCrumbHelper.h"
@@ -20,16 +21,6 @@ ENGINE_REGISTER(CharactersNotificationHelper);
 ENGINE_REGISTER(BoardsNotificationHelper);
 ENGINE_REGISTER(MeButtonNotificationHelper);
 
-namespace {
-
-void Show(const Ref<Sprite>& sprite, bool shown) {
-    if (sprite) {
-        sprite->SetEnabled(shown);
-    }
-}
-
-}  // namespace
-
 void NotificationBadge::Describe(TypeBuilder<NotificationBadge>& type) {
     type.Base<Component>()
         .Field("notificationIcon", &NotificationBadge::notificationIcon)
@@ -40,8 +31,8 @@ void NotificationBadge::Describe(TypeBuilder<NotificationBadge>& type) {
 void NotificationBadge::RefreshNotification() {
     const int count = Count();
     const bool shown = ShouldShow(count);
-    Show(notificationIcon, shown);
-    Show(exclamationMark, shown && count == 1);
+    EnableSprite(notificationIcon, shown);
+    EnableSprite(exclamationMark, shown && count == 1);
     if (notificationLabel) {
         notificationLabel->SetEnabled(shown && count > 1);
         if (shown) {

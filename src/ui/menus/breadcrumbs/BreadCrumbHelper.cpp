@@ -25,6 +25,7 @@
 #include "save/gifts/FacebookWeeklyGiftManager.h"
 #include "ui/UIScreenController.h"
 #include "ui/colors/ColorData.h"
+#include "ui/helpers/IfSet.h"
 #include "ui/menus/badges/CharacterStickerManager.h"
 #include "ui/menus/boards/HoverboardStickerManager.h"
 #include "ui/menus/store/StoreScreen.h"
@@ -69,15 +70,65 @@ bool IsGiftState(State state) {
            state == State::dailyGift;
 }
 
-void Enable(const Ref<Sprite>& sprite, bool enabled) {
-    if (sprite) {
-        sprite->SetEnabled(enabled);
-    }
-}
-
 void Colour(const Ref<Sprite>& sprite, Color color) {
     if (sprite) {
         sprite->SetColor(color);
+    }
+}
+
+State GiftState(bool boards, bool characters) {
+    if (boards && BreadCrumbHelper::ShouldShowBoardsGiftSticker()) {
+        return State::giftBoard;
+    }
+    if (characters && BreadCrumbHelper::ShouldShowCharactersGiftSticker()) {
+        return State::giftCharacter;
+    }
+    return State::inactive;
+}
+
+State MeButtonState(ZTEventType event) {
+    if (IsAnyAwardCollectible()) {
+        return State::collectAward;
+    }
+    switch (event) {
+        case ZTEventType::SpecialPowerBoard:
+            return State::boardEventActive;
+        case ZTEventType::ExpiredLimitedCharacter:
+            return State::expiredLimitedCharacter;
+        case ZTEventType::ExpiredLimitedBoard:
+            return State::expiredLimitedBoard;
+        case ZTEventType::CharacterDay:
+            return State::characterDay;
+        default:
+            return GiftState(true, true);
+    }
+}
+
+State BoardsButtonState(const std::optional<std::string>& top, ZTEventType event) {
+    if (top == "BoardScreen" || ZTEventsManagerController::instance().HasTheCurrentEventBeenTried()) {
+        return State::inactive;
+    }
+    switch (event) {
+        case ZTEventType::SpecialPowerBoard:
+            return State::boardEventActive;
+        case ZTEventType::ExpiredLimitedBoard:
+            return State::expiredLimitedBoard;
+        default:
+            return GiftState(true, false);
+    }
+}
+
+State CharactersButtonState(const std::optional<std::string>& top, ZTEventType event) {
+    if (top == "CharacterScreen") {
+        return State::inactive;
+    }
+    switch (event) {
+        case ZTEventType::ExpiredLimitedCharacter:
+            return State::expiredLimitedCharacter;
+        case ZTEventType::CharacterDay:
+            return State::characterDay;
+        default:
+            return GiftState(false, true);
     }
 }
 
@@ -122,80 +173,17 @@ void BreadCrumbHelper::SetupBreadCrumbState() {
 BreadCrumbHelper::BreadCrumbStates BreadCrumbHelper::StateForLocation() {
     const std::optional<std::string> top = TopScreen();
     const ZTEventType event = ActiveEventType();
-    const auto gifts = [](bool boards, bool characters) {
-        if (boards && ShouldShowBoardsGiftSticker()) {
-            return State::giftBoard;
-        }
-        if (characters && ShouldShowCharactersGiftSticker()) {
-            return State::giftCharacter;
-        }
-        return State::inactive;
-    };
     switch (_currentLocation) {
         case Location::meButton:
-            if (IsAnyAwardCollectible()) {
-                return State::collectAward;
-            }
-            switch (event) {
-                case ZTEventType::SpecialPowerBoard:
-                    return State::boardEventActive;
-                case ZTEventType::ExpiredLimitedCharacter:
-                    return State::expiredLimitedCharacter;
-                case ZTEventType::ExpiredLimitedBoard:
-                    return State::expiredLimitedBoard;
-                case ZTEventType::CharacterDay:
-                    return State::characterDay;
-                default:
-                    return gifts(true, true);
-            }
+            return MeButtonState(event);
         case Location::shopButton:
-            if (IsDailyGiftDue()) {
-                if (!_dailyGiftScrolled) {
-                    _dailyGiftScrolled = true;
-                    StoreScreen::ScrollToInterestPointOnNextShow(StoreScreen::StoreInterestPoint::MysteryBox);
-                }
-                return State::dailyGift;
-            }
-            if (event == ZTEventType::BiggerJackpot) {
-                if (!_biggerJackpotScrolled) {
-                    _biggerJackpotScrolled = true;
-                    StoreScreen::ScrollToInterestPointOnNextShow(StoreScreen::StoreInterestPoint::MysteryBox);
-                }
-                return State::biggerJackpot;
-            }
-            return State::inactive;
+            return ShopButtonState(event == ZTEventType::BiggerJackpot);
         case Location::hoverboardsButton:
-            if (top == "BoardScreen" || ZTEventsManagerController::instance().HasTheCurrentEventBeenTried()) {
-                return State::inactive;
-            }
-            switch (event) {
-                case ZTEventType::SpecialPowerBoard:
-                    return State::boardEventActive;
-                case ZTEventType::ExpiredLimitedBoard:
-                    return State::expiredLimitedBoard;
-                default:
-                    return gifts(true, false);
-            }
+            return BoardsButtonState(top, event);
         case Location::charactersButton:
-            if (top == "CharacterScreen") {
-                return State::inactive;
-            }
-            switch (event) {
-                case ZTEventType::ExpiredLimitedCharacter:
-                    return State::expiredLimitedCharacter;
-                case ZTEventType::CharacterDay:
-                    return State::characterDay;
-                default:
-                    return gifts(false, true);
-            }
+            return CharactersButtonState(top, event);
         case Location::earnCoinsFooterButton:
-            if (top == "FreeStuffScreen") {
-                return State::inactive;
-            }
-            if (_giftIcon && FacebookWeeklyGiftManager::IsGiftAvailable()) {
-                return State::facebookGift;
-            }
-            return IsVideoForKeysReady() ? State::earnKeys : State::inactive;
+            return EarnCoinsFooterState(top);
         case Location::earnCoinsVideoButton:
             return IsVideoForKeysReady() ? State::earnKeys : State::inactive;
         case Location::awardsButton:
@@ -205,10 +193,43 @@ BreadCrumbHelper::BreadCrumbStates BreadCrumbHelper::StateForLocation() {
         case Location::topRunTab:
             return TopRunState();
         case Location::facebookGiftButton:
-            return _giftIcon && FacebookWeeklyGiftManager::IsGiftAvailable() ? State::facebookGift : State::inactive;
+            return IsWeeklyGiftShown() ? State::facebookGift : State::inactive;
         default:
             return State::inactive;
     }
+}
+
+BreadCrumbHelper::BreadCrumbStates BreadCrumbHelper::ShopButtonState(bool biggerJackpot) {
+    // The store opens at the mystery boxes the first time each of these marks shows.
+    if (IsDailyGiftDue()) {
+        if (!_dailyGiftScrolled) {
+            _dailyGiftScrolled = true;
+            StoreScreen::ScrollToInterestPointOnNextShow(StoreScreen::StoreInterestPoint::MysteryBox);
+        }
+        return State::dailyGift;
+    }
+    if (biggerJackpot) {
+        if (!_biggerJackpotScrolled) {
+            _biggerJackpotScrolled = true;
+            StoreScreen::ScrollToInterestPointOnNextShow(StoreScreen::StoreInterestPoint::MysteryBox);
+        }
+        return State::biggerJackpot;
+    }
+    return State::inactive;
+}
+
+BreadCrumbHelper::BreadCrumbStates BreadCrumbHelper::EarnCoinsFooterState(const std::optional<std::string>& top) const {
+    if (top == "FreeStuffScreen") {
+        return State::inactive;
+    }
+    if (IsWeeklyGiftShown()) {
+        return State::facebookGift;
+    }
+    return IsVideoForKeysReady() ? State::earnKeys : State::inactive;
+}
+
+bool BreadCrumbHelper::IsWeeklyGiftShown() const {
+    return _giftIcon && FacebookWeeklyGiftManager::IsGiftAvailable();
 }
 
 // The game-over screen tells of its tab changes through `SetupBreadCrumbStateGameOverTab`.
@@ -234,18 +255,18 @@ void BreadCrumbHelper::SetupBreadCrumbStateGameOverTab(int tab) {
 
 void BreadCrumbHelper::EnableBreadCrumbElements() {
     const Color gift = GlobalColors::GIFT_COLOR.ToColor();
-    Enable(_sticker, true);
+    EnableSprite(_sticker, true);
     Colour(_sticker, gift);
-    Enable(_stickerShadow, true);
+    EnableSprite(_stickerShadow, true);
     if (_notification) {
         _notification->SetActive(false);
     }
 
-    Enable(_awardIcon, _currentState == State::collectAward);
-    Enable(_topRunIcon, _currentState == State::topRun);
-    Enable(_eventIcon, IsEventState(_currentState));
-    Enable(_giftIcon, IsGiftState(_currentState));
-    Enable(_earnKeysIcon, _currentState == State::earnKeys);
+    EnableSprite(_awardIcon, _currentState == State::collectAward);
+    EnableSprite(_topRunIcon, _currentState == State::topRun);
+    EnableSprite(_eventIcon, IsEventState(_currentState));
+    EnableSprite(_giftIcon, IsGiftState(_currentState));
+    EnableSprite(_earnKeysIcon, _currentState == State::earnKeys);
 
     switch (_currentState) {
         case State::giftCharacter:
@@ -284,7 +305,7 @@ void BreadCrumbHelper::EnableBreadCrumbElements() {
 void BreadCrumbHelper::DisableBreadCrumbElements() {
     for (const Ref<Sprite>& sprite :
          {_sticker, _eventIcon, _stickerShadow, _awardIcon, _topRunIcon, _giftIcon, _earnKeysIcon}) {
-        Enable(sprite, false);
+        EnableSprite(sprite, false);
     }
     if (_notification) {
         _notification->SetActive(true);

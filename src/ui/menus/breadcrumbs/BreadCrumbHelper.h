@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "ads/AdCacheSlots.h"
 #include "engine/reflect/Enum.h"
 #include "engine/scene/Component.h"
@@ -52,6 +55,9 @@ private:
     void LateInFrame() override;
 
     BreadCrumbStates StateForLocation();
+    BreadCrumbStates ShopButtonState(bool biggerJackpot);
+    BreadCrumbStates EarnCoinsFooterState(const std::optional<std::string>& top) const;
+    bool IsWeeklyGiftShown() const;
     BreadCrumbStates TopRunState();
     void EnableBreadCrumbElements();
     void DisableBreadCrumbElements();

@@ -12,7 +12,8 @@
 #include "save/facades/EventsSave.h"
 #include "save/facades/PlayerSave.h"
 #include "save/facades/UserSave.h"
-#include "ui/helpers/FitSpriteToWidget.h"
+#include "ui/helpers/IfSet.h"
+#include "ui/helpers/fitting/FitSpriteToWidget.h"
 
 namespace zemlin {
 
@@ -36,12 +37,6 @@ bool IsNewWeeklyHunt() {
 
 bool IsNewWordHunt() {
     return EventsSave::wordHuntDailyWord() != UserSave::breadcrumbs().lastDailyWord;
-}
-
-void Show(const Ref<Sprite>& sprite, bool shown) {
-    if (sprite) {
-        sprite->Owner().SetActive(shown);
-    }
 }
 
 }  // namespace
@@ -97,8 +92,8 @@ void Breadcrumb::SetupNormalBreadcrumb(int count) {
         const glm::ivec2 size = _normalBackground->NaturalSize();
         _normalBackground->SetSize(size.x, size.y);
     }
-    Show(_normalBackground, count > 0);
-    Show(_exclamationMark, count == 1);
+    SetShown(_normalBackground, count > 0);
+    SetShown(_exclamationMark, count == 1);
     if (_number) {
         _number->Owner().SetActive(count > 1);
         _number->SetText(std::to_string(count));
@@ -112,8 +107,8 @@ void Breadcrumb::SetupSpecialBreadcrumb(std::string_view spriteName) {
             fit->FitNow();
         }
     }
-    Show(_normalBackground, true);
-    Show(_exclamationMark, false);
+    SetShown(_normalBackground, true);
+    SetShown(_exclamationMark, false);
     if (_number) {
         _number->Owner().SetActive(false);
     }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ads/AdLocations.h"
 #include "ads/AdSystemManager.h"
 #include "ads/AdTrackingSystemLogger.h"
 #include "analytics/Flurry.h"
@@ -26,8 +25,8 @@
 #include "save/purchase/PurchaseHandler.h"
 #include "ui/UIScreenController.h"
 #include "ui/colors/ColorData.h"
-#include "ui/helpers/FitSpriteToWidget.h"
-#include "ui/helpers/ShowIfSet.h"
+#include "ui/helpers/IfSet.h"
+#include "ui/helpers/fitting/FitSpriteToWidget.h"
 #include "ui/layout/Layout.h"
 #include "ui/menus/breadcrumbs/Breadcrumb.h"
 
@@ -107,7 +106,7 @@ void MissionCell::Init(MissionCellPayload payload) {
     if (_headerSprite) {
         _headerSprite->SetHeight(_payload.headerHeight >= 1 ? _payload.headerHeight : CalculateHeaderHeight());
     }
-    Show(_backgroundSprite, CanShowBottomPanel());
+    SetShown(_backgroundSprite, CanShowBottomPanel());
     HookEvents();
     AlignCompletedText();
     CreateTVIcon();
@@ -161,8 +160,8 @@ void MissionCell::AlignCompletedText() {
     if (_completedLabel) {
         _completedLabel->SetText(Strings::Get("MISSION_PAGE_COMPLETED"));
     }
-    Show(_completedLabel, true);
-    Show(_checkmarkSprite, true);
+    SetShown(_completedLabel, true);
+    SetShown(_checkmarkSprite, true);
     if (_completedDisplay) {
         if (const Ref<Layout> layout = _completedDisplay->Get<Layout>()) {
             layout->Align();
@@ -174,8 +173,8 @@ void MissionCell::AlignCompletedText() {
 Routine MissionCell::HideCompletedTextNextFrame(bool wasComplete) {
     co_await NextFrame();
     if (!wasComplete) {
-        Show(_completedLabel, false);
-        Show(_checkmarkSprite, false);
+        SetShown(_completedLabel, false);
+        SetShown(_checkmarkSprite, false);
     }
 }
 
@@ -221,17 +220,17 @@ void MissionCell::RefreshState() {
     if (_backgroundSprite && colors) {
         _backgroundSprite->SetColor(complete ? colors->lime : colors->pigeon);
     }
-    Show(_progressComplete, complete && !IsBottomBoxActive());
-    Show(_missionProgress, !complete || IsBottomBoxActive());
-    Show(_completedLabel, complete);
-    Show(_checkmarkSprite, complete);
+    SetShown(_progressComplete, complete && !IsBottomBoxActive());
+    SetShown(_missionProgress, !complete || IsBottomBoxActive());
+    SetShown(_completedLabel, complete);
+    SetShown(_checkmarkSprite, complete);
     for (const Ref<Sprite>& glow : _completedGlows) {
-        Show(glow, complete);
+        SetShown(glow, complete);
         if (glow) {
             glow->SetAlpha(1);
         }
     }
-    Show(_inProgressDisplay, !complete);
+    SetShown(_inProgressDisplay, !complete);
     SetSkipButtonsEnabled(!complete);
 }
 
@@ -295,7 +294,7 @@ void MissionCell::ResetAnimations() {
     }
     if (_progressFlashSprite) {
         _progressFlashSprite->SetAlpha(1);
-        Show(_progressFlashSprite, false);
+        SetShown(_progressFlashSprite, false);
     }
 }
 
@@ -304,8 +303,8 @@ void MissionCell::ShowSkipButton() {
         return;
     }
     const bool byVideo = MissionsManager::Instance().CanThisMissionSkipWithVideo(_payload);
-    Show(_skipWithKeysButton, !byVideo);
-    Show(_skipWithVideoButton, byVideo);
+    SetShown(_skipWithKeysButton, !byVideo);
+    SetShown(_skipWithVideoButton, byVideo);
     LogAttemptToShowButtonFlow();
 }
 
@@ -479,7 +478,7 @@ Routine MissionCell::AnimateProgressBarCoroutine(int finalProgress) {
             _progressSlider->SetValue(value / static_cast<float>(goal));
         }
     }
-    Show(_progressFlashSprite, true);
+    SetShown(_progressFlashSprite, true);
     for (float t = 0; t < FLASH_SECONDS;) {
         t += Time::UnscaledDelta();
         const float p = t / FLASH_SECONDS;
@@ -498,14 +497,14 @@ Routine MissionCell::AnimateProgressBarCoroutine(int finalProgress) {
 }
 
 Routine MissionCell::AnimateBottomPanelCoroutine() {
-    Show(_inProgressDisplay, false);
-    Show(_checkmarkSprite, false);
-    Show(_completedLabel, true);
+    SetShown(_inProgressDisplay, false);
+    SetShown(_checkmarkSprite, false);
+    SetShown(_completedLabel, true);
     if (const Ref<ColorData> colors = ColorData::instance(); colors && _backgroundSprite) {
         _backgroundSprite->SetColor(colors->lime);
     }
     for (const Ref<Sprite>& glow : _completedGlows) {
-        Show(glow, true);
+        SetShown(glow, true);
         if (glow) {
             glow->SetAlpha(0);
         }
@@ -526,7 +525,7 @@ Routine MissionCell::AnimateBottomPanelCoroutine() {
     if (_completedLabel) {
         _completedLabel->Node().SetLocalScale(Vec3(1));
     }
-    Show(_checkmarkSprite, true);
+    SetShown(_checkmarkSprite, true);
     for (const Ref<Sprite>& glow : _completedGlows) {
         if (glow) {
             glow->SetAlpha(1);
@@ -548,13 +547,13 @@ Routine MissionCell::AnimateBottomPanelCoroutine() {
 
 void MissionCell::OnPopupShown(const std::string& /*popupName*/) {
     for (const Ref<SceneObject>& object : _hideWhenPopupsActive) {
-        Show(object, false);
+        SetShown(object, false);
     }
 }
 
 void MissionCell::OnLastPopupClosed() {
     for (const Ref<SceneObject>& object : _hideWhenPopupsActive) {
-        Show(object, true);
+        SetShown(object, true);
     }
 }
 

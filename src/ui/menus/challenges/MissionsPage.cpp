@@ -7,7 +7,6 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/text/Format.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Time.h"
 #include "engine/widgets/Widget.h"
 #include "foundation/frames/CoroutineUtil.h"
 #include "foundation/frames/Timer.h"

@@ -3,7 +3,6 @@
 #include "analytics/Flurry.h"
 #include "data/catalogues/CharacterId.h"
 #include "data/globals/Globals.h"
-#include "data/texts/Strings.h"
 #include "engine/platform/Launcher.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"

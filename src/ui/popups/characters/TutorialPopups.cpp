@@ -14,6 +14,7 @@
 #include "social/SocialManager.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
+#include "ui/helpers/IfSet.h"
 #include "ui/layout/Layout.h"
 #include "ui/menus/challenges/ChallengesScreen.h"
 
@@ -27,12 +28,6 @@ ENGINE_REGISTER(TutorialEndGameMissionPopup);
 ENGINE_REGISTER(TutorialCollectFromFriendsPopup);
 
 namespace {
-
-void Align(const Ref<Layout>& layout) {
-    if (layout) {
-        layout->Align(true);
-    }
-}
 
 Ref<UIScreenController> Screens() {
     return UIScreenController::Instance();

@@ -23,7 +23,7 @@
 #include "ui/UIScreens.h"
 #include "ui/buttons/UIButtonOverlayOff.h"
 #include "ui/colors/ColorData.h"
-#include "ui/helpers/ButtonText.h"
+#include "ui/helpers/buttons/ButtonText.h"
 #include "ui/lists/CenterOnChild.h"
 #include "ui/lists/ScrollView.h"
 #include "ui/popups/characters/CharacterPopup.h"

@@ -20,7 +20,7 @@
 #include "ui/UIScreens.h"
 #include "ui/buttons/UIButtonOverlayOff.h"
 #include "ui/colors/ColorData.h"
-#include "ui/helpers/ButtonText.h"
+#include "ui/helpers/buttons/ButtonText.h"
 
 namespace zemlin {
 

@@ -24,6 +24,7 @@
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/colors/ColorData.h"
+#include "ui/helpers/IfSet.h"
 #include "ui/layout/HorizontalLayout.h"
 #include "ui/layout/Layout.h"
 #include "ui/rendertextures/CameraSettings.h"
@@ -56,18 +57,6 @@ bool TopBarShowsOverPrizes() {
 
 std::string Amount(const char* key, int amount) {
     return Format(Strings::Get(key), Utility::NumberToStringFormat(amount));
-}
-
-void Align(const Ref<Layout>& layout) {
-    if (layout) {
-        layout->Align(true);
-    }
-}
-
-void SetActive(const Ref<SceneObject>& object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
 }
 
 Ref<ColorData> Palette() {
@@ -230,8 +219,8 @@ void JackpotPrizePopup::Hide() {
 void JackpotPrizePopup::SetJackpotLabels() {
     const Shared<IEventManager> event = ZTEventsManagerController::instance().GetActiveEventManager(ZTEventType::None);
     const bool mega = event && event->GetEventType() == ZTEventType::BiggerJackpot;
-    SetActive(_defaultJackpotElements, !mega);
-    SetActive(_megaJackpotElements, mega);
+    SetShown(_defaultJackpotElements, !mega);
+    SetShown(_megaJackpotElements, mega);
     if (!mega) {
         if (_coinsTitleLabel) {
             _coinsTitleLabel->SetText(Amount("PRIZE_POPUP_REWARD_JACKPOT_COINS", UsualJackpot()));
@@ -437,11 +426,11 @@ void TokenMysteryBoxPopup::Show() {
 }
 
 void TokenMysteryBoxPopup::LoseFocus() {
-    SetActive(_freeSticker, false);
+    SetShown(_freeSticker, false);
 }
 
 void TokenMysteryBoxPopup::GainFocus() {
-    SetActive(_freeSticker, false);
+    SetShown(_freeSticker, false);
     RefreshLayout();
 }
 

@@ -5,21 +5,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Label.h"
 #include "meta/hunts/WordHuntManager.h"
+#include "ui/helpers/IfSet.h"
 #include "ui/layout/Layout.h"
 
 namespace zemlin {
 
 ENGINE_REGISTER(DailyChallengeRewardHelper);
-
-namespace {
-
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-}  // namespace
 
 void DailyChallengeRewardHelper::Describe(TypeBuilder<DailyChallengeRewardHelper>& type) {
     type.Base<Component>()
@@ -36,15 +27,15 @@ void DailyChallengeRewardHelper::Describe(TypeBuilder<DailyChallengeRewardHelper
 void DailyChallengeRewardHelper::Refresh() {
     const WordHuntManager::WordHuntPayload payload = WordHuntManager::GetWordHuntPayload();
     const int day = payload.activeDayIndex;
-    Show(_mysteryBoxReward, day <= 1);
-    Show(_3BagsReward, day == 2);
-    Show(_6BagsReward, day == 3);
-    Show(_superMysteryBoxReward, day > 3);
-    Show(_checkMark, payload.todayCompleted);
+    SetShown(_mysteryBoxReward, day <= 1);
+    SetShown(_3BagsReward, day == 2);
+    SetShown(_6BagsReward, day == 3);
+    SetShown(_superMysteryBoxReward, day > 3);
+    SetShown(_checkMark, payload.todayCompleted);
 
     const WordHuntReward reward = WordHuntManager::GetRewardForDay(day);
     const bool coins = reward.type == WordHuntReward::Type::Coins;
-    Show(_coinIcon, coins);
+    SetShown(_coinIcon, coins);
     if (_rewardLabel) {
         if (coins) {
             _rewardLabel->SetText(std::to_string(reward.coins));

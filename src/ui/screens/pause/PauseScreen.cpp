@@ -15,7 +15,6 @@
 #include "engine/widgets/Sprite.h"
 #include "foundation/application/SafeArea.h"
 #include "foundation/frames/CoroutineUtil.h"
-#include "foundation/frames/Timer.h"
 #include "foundation/text/DisplayText.h"
 #include "foundation/time/CDateTime.h"
 #include "meta/hunts/WordHuntManager.h"
@@ -30,6 +29,7 @@
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/colors/ColorData.h"
+#include "ui/helpers/IfSet.h"
 #include "ui/layout/HorizontalLayout.h"
 #include "ui/layout/Layout.h"
 #include "ui/menus/breadcrumbs/Breadcrumb.h"
@@ -51,21 +51,9 @@ namespace {
 /// Where the medals stand in front of the menu camera, in units.
 constexpr float MEDAL_DEPTH = 3;
 
-void SetText(const Ref<Label>& label, std::string_view text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
-
 void SetColor(const Ref<Label>& label, Color color) {
     if (label) {
         label->SetColor(color);
-    }
-}
-
-void SetShown(const Ref<SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
     }
 }
 

@@ -15,7 +15,6 @@
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/Widgets.h"
 #include "foundation/frames/CoroutineUtil.h"
-#include "run/keeper/HouseKeeper.h"
 #include "save/facades/UserSave.h"
 #include "social/SocialManager.h"
 #include "social/friends/Friend.h"
@@ -93,10 +92,7 @@ void GameOverLeaderboardContent::WhenEnabled() {
 void GameOverLeaderboardContent::WhenDisabled() {
     SocialManager::friendsChangedHandler.Remove(this, &GameOverLeaderboardContent::OnFriendsChanged);
     UIScreenController::OnApplicationResumed.Remove(this, &GameOverLeaderboardContent::ReloadFriends);
-    if (_facebookLoginRunning) {
-        HouseKeeper::SetFacebookPayoutActionToDefault();
-        _facebookLoginRunning = false;
-    }
+    DropLogIn();
 }
 
 void GameOverLeaderboardContent::Init() {
@@ -151,10 +147,7 @@ void GameOverLeaderboardContent::ScrollToMyPosition() {
 // Building the list.
 
 void GameOverLeaderboardContent::SetListContent() {
-    ResetFriendList();
-    FillBoardForState(
-        LeaderboardScreenManager::Instance().screenState(), [this](State state) { SetOnlineContent(state); },
-        [this] { SetAgeRestrictedContent(); }, [this] { SetOfflineContent(); });
+    FillBoardForState(*this);
 }
 
 void GameOverLeaderboardContent::ResetFriendList() {
@@ -302,44 +295,20 @@ void GameOverLeaderboardContent::AdjustLockOverlay(Ref<Transform> target) {
 
 // Logging in from the promotion.
 
-void GameOverLeaderboardContent::FacebookClicked() {
-    if (StartBoardLogIn(_facebookLoginRunning, {this, &GameOverLeaderboardContent::FacebookStatusChanged},
-                        {this, &GameOverLeaderboardContent::OnFacebookLoginResult})) {
-        return;
-    }
-    // Refused: nothing will ever answer. The rebuild at the end of the frame puts the log-in button, which shows
-    // that it connects, back as it was.
+void GameOverLeaderboardContent::AfterLogInRefused() {
+    // Nothing will ever answer. The rebuild at the end of the frame puts the log-in button, which shows that it
+    // connects, back as it was.
     CoroutineUtil::StartCoroutine(
         CoroutineUtil::ExecuteActionNextFrame({this, &GameOverLeaderboardContent::ReloadFriends}));
 }
 
-void GameOverLeaderboardContent::OnFacebookLoginResult(bool loggedIn) {
-    if (AwaitedLogInFailed(_facebookLoginRunning, loggedIn)) {
-        QueueFacebookFailSlideIn({this, &GameOverLeaderboardContent::OnFailSlideInFinish});
+void GameOverLeaderboardContent::AfterLoggedIn() {
+    if (UserSave::hasPaidOutFacebookReward()) {
+        QueueFacebookSlideIn(FacebookSlideInState::ConnectSucceeded);
+    } else if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+        screens->PushPopup(PROMOTION_POPUP);
     }
-}
-
-void GameOverLeaderboardContent::QueueFacebookFailSlideIn(Callback<> onFinishCallback) {
-    QueueFacebookSlideIn(FacebookSlideInState::ConnectFailed, std::move(onFinishCallback));
-}
-
-void GameOverLeaderboardContent::OnFailSlideInFinish() {
-    FacebookStatusChanged(false);
-}
-
-void GameOverLeaderboardContent::FacebookStatusChanged(bool success) {
-    if (success) {
-        if (UserSave::hasPaidOutFacebookReward()) {
-            QueueFacebookSlideIn(FacebookSlideInState::ConnectSucceeded);
-        } else if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-            screens->PushPopup(PROMOTION_POPUP);
-        }
-        ReloadFriends();
-    } else if (_facebookLoginRunning) {
-        OnFacebookLoginResult(false);
-    }
-    HouseKeeper::SetFacebookPayoutActionToDefault();
-    _facebookLoginRunning = false;
+    ReloadFriends();
 }
 
 // The adapter.

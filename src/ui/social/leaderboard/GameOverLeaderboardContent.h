@@ -8,6 +8,7 @@
 #include "foundation/UsingEngine.h"
 #include "social/lists/LeaderboardScreenManager.h"
 #include "ui/lists/AbstractListAdapter.h"
+#include "ui/social/leaderboard/BoardLogIn.h"
 #include "ui/social/leaderboard/LeaderboardCell.h"
 
 namespace engine {
@@ -29,7 +30,7 @@ class ScrollView;
 ///
 /// It builds afresh each time the tab opens, again on the next frame, and while it shows when the friends change, the
 /// application comes back or the friends' scores arrive.
-class GameOverLeaderboardContent : public Component {
+class GameOverLeaderboardContent : public Component, public BoardLogIn<GameOverLeaderboardContent> {
 public:
     static void Describe(TypeBuilder<GameOverLeaderboardContent>& type);
 
@@ -87,18 +88,16 @@ public:
     void AddOverlayAndLockList(bool enable);
     void AdjustLockOverlay(Ref<Transform> target);
 
-    void FacebookClicked();
-    bool facebookLoginRunning() const { return _facebookLoginRunning; }
-    void OnFacebookLoginResult(bool loggedIn);
-    static void QueueFacebookFailSlideIn(Callback<> onFinishCallback);
-    void OnFailSlideInFinish();
-    void FacebookStatusChanged(bool success);
-
     const std::vector<LeaderboardCell>& contentList() const { return _contentList; }
     bool hasInitialised() const { return _hasInitialised; }
     int rebuilds() const { return _rebuilds; }
 
 private:
+    // A log-in that the log-in promotion starts: what this board does beyond the common steps.
+    friend class BoardLogIn<GameOverLeaderboardContent>;
+    void AfterLogInRefused();
+    void AfterLoggedIn();
+
     void WhenEnabled() override;
     void WhenDisabled() override;
 
@@ -118,7 +117,6 @@ private:
 
     std::vector<LeaderboardCell> _contentList;
     Shared<LeaderboardListAdapter> _adapter;
-    bool _facebookLoginRunning = false;
     bool _hasInitialised = false;
     int _rebuilds = 0;  ///< For tests.
 };

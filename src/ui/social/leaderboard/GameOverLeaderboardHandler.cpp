@@ -10,7 +10,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Panel.h"
 #include "foundation/frames/CoroutineUtil.h"
-#include "run/keeper/HouseKeeper.h"
 #include "social/SocialManager.h"
 #include "social/friends/Friend.h"
 #include "storage/logging/QuexDebug.h"
@@ -55,10 +54,7 @@ void GameOverLeaderboardHandler::WhenStarted() {
 }
 
 void GameOverLeaderboardHandler::WhenDisabled() {
-    if (_facebookLoginRunning) {
-        HouseKeeper::SetFacebookPayoutActionToDefault();
-        _facebookLoginRunning = false;
-    }
+    DropLogIn();
 }
 
 void GameOverLeaderboardHandler::ReloadFriends() {
@@ -67,8 +63,7 @@ void GameOverLeaderboardHandler::ReloadFriends() {
         _adapter->dataList() = _contentList;
         _scrollView->SetAdapter(_adapter);
     }
-    const State state = LeaderboardScreenManager::Instance().screenState();
-    if (state == State::Facebook || state == State::GameCenter || state == State::FacebookAndGamecenter) {
+    if (ListsFriends(LeaderboardScreenManager::Instance().screenState())) {
         ScrollToMyPosition();
     }
 }
@@ -86,10 +81,7 @@ void GameOverLeaderboardHandler::ScrollToMyPosition() {
 }
 
 void GameOverLeaderboardHandler::SetListContent() {
-    ResetFriendList();
-    FillBoardForState(
-        LeaderboardScreenManager::Instance().screenState(), [this](State state) { SetOnlineContent(state); },
-        [this] { SetAgeRestrictedContent(); }, [this] { SetOfflineContent(); });
+    FillBoardForState(*this);
 }
 
 void GameOverLeaderboardHandler::ResetFriendList() {
@@ -185,42 +177,18 @@ void GameOverLeaderboardHandler::AddSpaceToList() {
 
 // Logging in from the button entry.
 
-void GameOverLeaderboardHandler::FacebookClicked() {
-    if (StartBoardLogIn(_facebookLoginRunning, {this, &GameOverLeaderboardHandler::FacebookStatusChanged},
-                        {this, &GameOverLeaderboardHandler::OnFacebookLoginResult})) {
-        return;
-    }
-    // Refused: nothing will ever answer. The rebuild at the end of the frame puts the log-in button, which shows
-    // that it connects, back as it was.
+void GameOverLeaderboardHandler::AfterLogInRefused() {
+    // Nothing will ever answer. The rebuild at the end of the frame puts the log-in button, which shows that it
+    // connects, back as it was.
     CoroutineUtil::StartCoroutine(
         CoroutineUtil::ExecuteActionNextFrame({this, &GameOverLeaderboardHandler::ReloadFriends}));
 }
 
-void GameOverLeaderboardHandler::OnFacebookLoginResult(bool loggedIn) {
-    if (AwaitedLogInFailed(_facebookLoginRunning, loggedIn)) {
-        QueueFacebookFailSlideIn({this, &GameOverLeaderboardHandler::OnFailSlideInFinish});
+void GameOverLeaderboardHandler::AfterLoggedIn() {
+    // No rebuild here: the list waits for the friends' scores.
+    if (!FacebookRewardsInfo::PayoutRewardIfPossible()) {
+        QueueFacebookSlideIn(FacebookSlideInState::ConnectSucceeded);
     }
-}
-
-void GameOverLeaderboardHandler::QueueFacebookFailSlideIn(Callback<> onFinishCallback) {
-    QueueFacebookSlideIn(FacebookSlideInState::ConnectFailed, std::move(onFinishCallback));
-}
-
-void GameOverLeaderboardHandler::OnFailSlideInFinish() {
-    FacebookStatusChanged(false);
-}
-
-void GameOverLeaderboardHandler::FacebookStatusChanged(bool success) {
-    if (success) {
-        // No rebuild here: the list waits for the friends' scores.
-        if (!FacebookRewardsInfo::PayoutRewardIfPossible()) {
-            QueueFacebookSlideIn(FacebookSlideInState::ConnectSucceeded);
-        }
-    } else if (_facebookLoginRunning) {
-        OnFacebookLoginResult(false);
-    }
-    HouseKeeper::SetFacebookPayoutActionToDefault();
-    _facebookLoginRunning = false;
 }
 
 // The adapter.

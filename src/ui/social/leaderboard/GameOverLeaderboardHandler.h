@@ -8,6 +8,7 @@
 #include "foundation/UsingEngine.h"
 #include "social/lists/LeaderboardScreenManager.h"
 #include "ui/lists/AbstractListAdapter.h"
+#include "ui/social/leaderboard/BoardLogIn.h"
 #include "ui/social/leaderboard/LeaderboardCell.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ class ScrollView;
 /// social network among the scores while the player isn't logged in there.
 ///
 /// It builds only when the friends' scores it asks for as it starts have arrived; until then it stays empty.
-class GameOverLeaderboardHandler : public Component {
+class GameOverLeaderboardHandler : public Component, public BoardLogIn<GameOverLeaderboardHandler> {
 public:
     static void Describe(TypeBuilder<GameOverLeaderboardHandler>& type);
 
@@ -76,16 +77,14 @@ public:
     void InsertFacebookLoginButton();
     void AddSpaceToList();
 
-    void FacebookClicked();
-    bool facebookLoginRunning() const { return _facebookLoginRunning; }
-    void OnFacebookLoginResult(bool loggedIn);
-    static void QueueFacebookFailSlideIn(Callback<> onFinishCallback);
-    void OnFailSlideInFinish();
-    void FacebookStatusChanged(bool success);
-
     const std::vector<LeaderboardGameoverCell>& contentList() const { return _contentList; }
 
 private:
+    // A log-in that the log-in button entry starts: what this board does beyond the common steps.
+    friend class BoardLogIn<GameOverLeaderboardHandler>;
+    void AfterLogInRefused();
+    void AfterLoggedIn();
+
     void WhenStarted() override;
     void WhenDisabled() override;
 
@@ -99,7 +98,6 @@ private:
 
     std::vector<LeaderboardGameoverCell> _contentList;
     Shared<LeaderboardListAdapter> _adapter;
-    bool _facebookLoginRunning = false;
 };
 
 }  // namespace zemlin

@@ -5,7 +5,6 @@
 #include "social/friends/Friend.h"
 #include "ui/lists/Container.h"
 #include "ui/lists/ScrollView.h"
-#include "ui/social/login/FacebookLogIn.h"
 
 namespace zemlin {
 
@@ -21,23 +20,6 @@ void CentreBoardOnRow(TScrollView::ScrollView& board, int position) {
 
 bool HighScoreReaches(const Friend& other) {
     return PlayerSave::highScore() >= other.score;
-}
-
-bool StartBoardLogIn(bool& running, Callback<bool> onStatusChanged, Callback<bool> onResult) {
-    running = true;
-    if (StartFacebookLogIn(std::move(onStatusChanged), std::move(onResult))) {
-        return true;
-    }
-    running = false;
-    return false;
-}
-
-bool AwaitedLogInFailed(bool& running, bool loggedIn) {
-    if (loggedIn || !running) {
-        return false;
-    }
-    running = false;
-    return true;
 }
 
 }  // namespace zemlin

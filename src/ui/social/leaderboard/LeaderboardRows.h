@@ -29,24 +29,24 @@ int PlayerRowIndex(const std::vector<Cell>& cells, decltype(Cell::cellType) play
 /// board has laid out no row yet.
 void CentreBoardOnRow(TScrollView::ScrollView& board, int position);
 
-/// Builds a board's rows for the social state the player is in: `online` takes the state, as it tells which
-/// services the friends come from.
-template <class Online, class AgeRestricted, class Offline>
-void FillBoardForState(LeaderboardScreenManager::LeaderboardScreenState state, Online online,
-                       AgeRestricted ageRestricted, Offline offline) {
+/// Whether the player's social state lists friends: logged in to the social network, to the game service, or both.
+inline bool ListsFriends(LeaderboardScreenManager::LeaderboardScreenState state) {
     using State = LeaderboardScreenManager::LeaderboardScreenState;
-    switch (state) {
-        case State::Facebook:
-        case State::FacebookAndGamecenter:
-        case State::GameCenter:
-            online(state);
-            break;
-        case State::AgeRestricted:
-            ageRestricted();
-            break;
-        default:
-            offline();
-            break;
+    return state == State::Facebook || state == State::FacebookAndGamecenter || state == State::GameCenter;
+}
+
+/// Builds a board's rows afresh for the social state the player is in. The online content takes the state, as it
+/// tells which services the friends come from.
+template <class Board>
+void FillBoardForState(Board& board) {
+    board.ResetFriendList();
+    const LeaderboardScreenManager::LeaderboardScreenState state = LeaderboardScreenManager::Instance().screenState();
+    if (ListsFriends(state)) {
+        board.SetOnlineContent(state);
+    } else if (state == LeaderboardScreenManager::LeaderboardScreenState::AgeRestricted) {
+        board.SetAgeRestrictedContent();
+    } else {
+        board.SetOfflineContent();
     }
 }
 
@@ -103,12 +103,5 @@ void BindScoreRow(Cell& entry, FriendHelperHighScore& helper, bool isPlayer, boo
     }
     entry.OnUpdateCell = {&helper, &FriendHelperHighScore::Refresh};
 }
-
-/// Starts a log-in from a board. False when it was refused, as while the age gate restricts the player or another
-/// log-in runs: then nothing will ever answer, and `running` is down again.
-bool StartBoardLogIn(bool& running, Callback<bool> onStatusChanged, Callback<bool> onResult);
-
-/// Whether a log-in answered is one that a board still awaited and that failed; if so, the wait is over.
-bool AwaitedLogInFailed(bool& running, bool loggedIn);
 
 }  // namespace zemlin

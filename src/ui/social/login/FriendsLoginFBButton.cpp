@@ -8,7 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
-#include "ui/helpers/ShowIfSet.h"
+#include "ui/helpers/IfSet.h"
 #include "ui/layout/Layout.h"
 
 namespace zemlin {
@@ -62,10 +62,10 @@ void FriendsLoginFBButton::Init(Callback<> clickedAction, bool leaderboardScreen
 }
 
 void FriendsLoginFBButton::SetToLogInState(bool isLeaderboardScreen, bool noFriends, bool isGameOverScreen) {
-    Show(_overlay, true);
-    Show(_connectingContent, false);
+    SetShown(_overlay, true);
+    SetShown(_connectingContent, false);
     if (isLeaderboardScreen) {
-        Show(_normalContentLeaderboard, true);
+        SetShown(_normalContentLeaderboard, true);
     }
     if (!noFriends) {
         Write(_leaderboardLabel1, StringID::FACEBOOK_BUTTON_LEADERBOARD_TEXT);
@@ -90,9 +90,9 @@ void FriendsLoginFBButton::ConnectClicked() {
 }
 
 void FriendsLoginFBButton::SetToConnectingState() {
-    Show(_overlay, false);
-    Show(_normalContentLeaderboard, false);
-    Show(_connectingContent, true);
+    SetShown(_overlay, false);
+    SetShown(_normalContentLeaderboard, false);
+    SetShown(_connectingContent, true);
     AlignNowAndNextFrame(_connectingLayout);
     if (_leaderboardCollider) {
         _leaderboardCollider->SetEnabled(false);

@@ -1,4 +1,4 @@
-#include "ui/helpers/CenterLabelAndSpriteUnit.h"
+#include "ui/helpers/fitting/CenterLabelAndSpriteUnit.h"
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Transform.h"

@@ -1,4 +1,4 @@
-#include "ui/helpers/WidgetSizer.h"
+#include "ui/helpers/fitting/WidgetSizer.h"
 
 #include <algorithm>
 

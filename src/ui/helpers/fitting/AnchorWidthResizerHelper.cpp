@@ -1,4 +1,4 @@
-#include "ui/helpers/AnchorWidthResizerHelper.h"
+#include "ui/helpers/fitting/AnchorWidthResizerHelper.h"
 
 #include <algorithm>
 

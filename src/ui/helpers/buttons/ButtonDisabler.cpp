@@ -1,4 +1,4 @@
-#include "ui/helpers/ButtonDisabler.h"
+#include "ui/helpers/buttons/ButtonDisabler.h"
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"

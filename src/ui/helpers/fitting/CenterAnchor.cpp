@@ -1,4 +1,4 @@
-#include "ui/helpers/CenterAnchor.h"
+#include "ui/helpers/fitting/CenterAnchor.h"
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Transform.h"

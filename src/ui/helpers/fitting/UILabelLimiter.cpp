@@ -1,4 +1,4 @@
-#include "ui/helpers/UILabelLimiter.h"
+#include "ui/helpers/fitting/UILabelLimiter.h"
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/text/Unicode.h"

@@ -1,4 +1,4 @@
-#include "ui/helpers/OkButtonHelper.h"
+#include "ui/helpers/buttons/OkButtonHelper.h"
 
 #include "data/texts/Strings.h"
 #include "engine/reflect/TypeBuilder.h"

@@ -1,4 +1,4 @@
-#include "ui/helpers/FitSpriteToWidget.h"
+#include "ui/helpers/fitting/FitSpriteToWidget.h"
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Transform.h"

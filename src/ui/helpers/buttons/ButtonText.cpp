@@ -1,4 +1,4 @@
-#include "ui/helpers/ButtonText.h"
+#include "ui/helpers/buttons/ButtonText.h"
 
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeBuilder.h"

@@ -1,4 +1,4 @@
-#include "ui/helpers/ButtonColor.h"
+#include "ui/helpers/buttons/ButtonColor.h"
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/widgets/Widget.h"

@@ -1,4 +1,4 @@
-#include "ui/helpers/UIScale.h"
+#include "ui/helpers/fitting/UIScale.h"
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Transform.h"

@@ -1,4 +1,4 @@
-#include "ui/helpers/ButtonPressedColorChange.h"
+#include "ui/helpers/buttons/ButtonPressedColorChange.h"
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/widgets/Widget.h"

@@ -1,4 +1,4 @@
-#include "ui/helpers/UIWidgetResizer.h"
+#include "ui/helpers/fitting/UIWidgetResizer.h"
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Transform.h"

@@ -1,0 +1,27 @@
+#include "ui/helpers/IfSet.h"
+
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "ui/layout/Layout.h"
+
+namespace zemlin {
+
+void SetText(const Ref<Label>& label, std::string_view text) {
+    if (label) {
+        label->SetText(text);
+    }
+}
+
+void Align(const Ref<Layout>& layout) {
+    if (layout) {
+        layout->Align(true);
+    }
+}
+
+void EnableSprite(const Ref<Sprite>& sprite, bool enabled) {
+    if (sprite) {
+        sprite->SetEnabled(enabled);
+    }
+}
+
+}  // namespace zemlin
