@@ -50,7 +50,7 @@
 #include "save/facades/PlayerSave.h"
 #include "save/refresh/AppRefreshHandler.h"
 #include "storage/logging/QuexDebug.h"
-#include "track/objects/MovingTrain.h"
+#include "track/objects/trains/MovingTrain.h"
 #include "track/route/RouteManager.h"
 #include "ui/UIScreenController.h"
 #include "ui/ingame/IngameScreen.h"
