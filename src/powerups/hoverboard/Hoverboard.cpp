@@ -347,8 +347,7 @@ void Hoverboard::SwitchOnAbility(BoardAbility ability, bool useSuperSneakers, Ho
             if (longMagnet) {
                 longMagnet->Activate();
             }
-            if (const Ref<GliderAnimation> wings =
-                    bundle.Owner().GetInChildren<GliderAnimation>(Inactive::Include)) {
+            if (const Ref<GliderAnimation> wings = bundle.Owner().GetInChildren<GliderAnimation>(Inactive::Include)) {
                 wings->AddEvents();
             }
             break;
