@@ -14,14 +14,14 @@
 #include "support/CapturedConsole.h"
 #include "support/TestScene.h"
 #include "track/environment/EnvironmentModelAssets.h"
-#include "track/theme/BackgroundObject.h"
-#include "track/theme/CameraCulling.h"
-#include "track/theme/DistantObject.h"
-#include "track/theme/EnvironmentBackground.h"
 #include "track/theme/GroundAssetGroup.h"
 #include "track/theme/Theme.h"
 #include "track/theme/ThemeManager.h"
 #include "track/theme/TransitionConfig.h"
+#include "track/theme/scenery/BackgroundObject.h"
+#include "track/theme/scenery/CameraCulling.h"
+#include "track/theme/scenery/DistantObject.h"
+#include "track/theme/scenery/EnvironmentBackground.h"
 
 namespace zemlin {
 namespace {

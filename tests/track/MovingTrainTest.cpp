@@ -9,9 +9,9 @@
 #include "standin/device/DeviceStandIn.h"
 #include "support/TestScene.h"
 #include "track/Authoring.h"
-#include "track/objects/MovingTrain.h"
-#include "track/objects/MovingTrainUpdater.h"
 #include "track/objects/TrackObject.h"
+#include "track/objects/trains/MovingTrain.h"
+#include "track/objects/trains/MovingTrainUpdater.h"
 
 namespace zemlin {
 namespace {

@@ -20,7 +20,7 @@
 #include "support/TestScene.h"
 #include "track/curves/CurvePoint.h"
 #include "track/objects/Mirror.h"
-#include "track/objects/MovingTrain.h"
+#include "track/objects/trains/MovingTrain.h"
 #include "track/route/RouteChunk.h"
 #include "track/route/RouteSection.h"
 #include "track/selectors/Randomizer.h"

@@ -16,7 +16,7 @@
 #include "track/route/RouteManager.h"
 #include "track/route/RouteTransitionState.h"
 #include "track/route/RouteTransitionTrigger.h"
-#include "track/route/RoutesLogData.h"
+#include "track/route/log/RoutesLogData.h"
 
 namespace zemlin {
 namespace {

@@ -20,13 +20,13 @@
 #include "track/TestRoute.h"
 #include "track/route/Route.h"
 #include "track/route/RouteChunk.h"
-#include "track/theme/BackgroundObject.h"
-#include "track/theme/DistantEnvironmentController.h"
-#include "track/theme/DistantObject.h"
-#include "track/theme/EnvironmentBackground.h"
 #include "track/theme/EnvironmentTransitionController.h"
 #include "track/theme/Theme.h"
 #include "track/theme/ThemeManager.h"
+#include "track/theme/scenery/BackgroundObject.h"
+#include "track/theme/scenery/DistantEnvironmentController.h"
+#include "track/theme/scenery/DistantObject.h"
+#include "track/theme/scenery/EnvironmentBackground.h"
 
 namespace zemlin {
 namespace {

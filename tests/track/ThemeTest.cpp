@@ -16,12 +16,12 @@
 #include "support/FreshProcess.h"
 #include "support/TestScene.h"
 #include "track/Authoring.h"
-#include "track/objects/PlaceholderPrefab.h"
-#include "track/theme/CameraCulling.h"
+#include "track/objects/placeholders/PlaceholderPrefab.h"
 #include "track/theme/LogicAssetsManager.h"
 #include "track/theme/PerformanceLevelModelSwap.h"
 #include "track/theme/Theme.h"
 #include "track/theme/ThemeManager.h"
+#include "track/theme/scenery/CameraCulling.h"
 #include "ui/UIScreenController.h"
 
 namespace zemlin {

@@ -14,9 +14,9 @@
 #include "presentation/scenery/SnapObject.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/TestScene.h"
-#include "track/objects/MovingTrain.h"
-#include "track/objects/Placeholder.h"
 #include "track/objects/TrackObject.h"
+#include "track/objects/placeholders/Placeholder.h"
+#include "track/objects/trains/MovingTrain.h"
 #include "track/route/RouteChunk.h"
 #include "track/selectors/Selector.h"
 

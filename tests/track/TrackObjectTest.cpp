@@ -18,7 +18,7 @@
 #include "track/objects/PickupDefault.h"
 #include "track/objects/RendererActivator.h"
 #include "track/objects/TrackObject.h"
-#include "track/objects/TrainRendererActivator.h"
+#include "track/objects/trains/TrainRendererActivator.h"
 
 namespace zemlin {
 namespace {

@@ -5,8 +5,8 @@
 #include "foundation/random/LoadedDraws.h"
 #include "support/TestScene.h"
 #include "track/Authoring.h"
-#include "track/route/WeightRandomizedRouteChunkContainter.h"
-#include "track/route/WeightRandomizedRouteSectionContainter.h"
+#include "track/route/weighted/WeightRandomizedRouteChunkContainter.h"
+#include "track/route/weighted/WeightRandomizedRouteSectionContainter.h"
 
 namespace zemlin {
 namespace {

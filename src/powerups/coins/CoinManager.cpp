@@ -13,8 +13,8 @@
 #include "run/game/Game.h"
 #include "run/stats/GameStats.h"
 #include "storage/logging/QuexDebug.h"
-#include "track/objects/Placeholder.h"
-#include "track/objects/PlaceholderLifecycle.h"
+#include "track/objects/placeholders/Placeholder.h"
+#include "track/objects/placeholders/PlaceholderLifecycle.h"
 
 namespace zemlin {
 

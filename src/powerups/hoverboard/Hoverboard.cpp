@@ -15,7 +15,7 @@
 #include "meta/missions/MissionTarget.h"
 #include "meta/missions/MissionsManager.h"
 #include "powerups/hoverboard/GliderAnimation.h"
-#include "powerups/hoverboard/playThruster.h"
+#include "powerups/hoverboard/effects/playThruster.h"
 #include "powerups/modifiers/LongMagnet.h"
 #include "powerups/modifiers/SuperSneakers.h"
 #include "presentation/audio/So.h"
@@ -57,6 +57,14 @@ void PlaySound(const AudioClipInfo& sound) {
 
 void ReportDeed(MissionTarget deed) {
     MissionsManager::Instance().PlayerDidThis(deed, 1);
+}
+
+/// Readies the board's jump thrusters, where it has them and they fire on this kind of jump.
+void InitializeThruster(HoverboardBundle& bundle, playThruster::JumpStyle style) {
+    if (const Ref<playThruster> thruster = bundle.Owner().GetInChildren<playThruster>(Inactive::Include);
+        thruster && thruster->jumpStyle() == style) {
+        thruster->Initialize();
+    }
 }
 
 }  // namespace
@@ -119,37 +127,7 @@ Routine Hoverboard::Begin() {
     if (!__isAllowed || _isInCooldown) {
         co_return;
     }
-    if (hoverboardRoot) {
-        hoverboardRoot->SetActive(true);
-    }
-    OnboardingSave::SetNumberOfHoverboardsUsed(OnboardingSave::numberOfHoverboardsUsed() + 1);
-
-    if (_isARewardFromMysteryPowerup) {
-        ResetBoardAndAbilitys();
-        _mountedBundle = MountBoard(true);
-        ShowRandomBoardMessage(_currentRandomBoard);
-    } else {
-        InventorySave::Use(UpgradeType::hoverboard);
-        _mountedBundle = MountBoard(false);
-    }
-    if (_mountedBundle) {
-        SetupAbilitiesAndVisuals(*_mountedBundle);
-    }
-    ReportDeed(MissionTarget::HoverBoard);
-    _powerup = GameStats::Instance().TriggerPowerup(UpgradeType::hoverboard, TriggeredByMysteryPowerup);
-    _paused = false;
-    if (character && character->IsStumbling()) {
-        character->StopStumble();
-    }
-    isActive = true;
-    PlaySound(StartSound);
-    if (character) {
-        if (const Ref<CharacterPickupParticles> particles = character->CharacterPickupParticleSystem()) {
-            particles->PickedUpDefaultPowerUp();
-        }
-        character->ImmuneToCriticalHit = true;
-    }
-    stop = StopSignal::DONT_STOP;
+    StartRide();
 
     do {
         co_await NextFrame();
@@ -185,6 +163,40 @@ Routine Hoverboard::Begin() {
     if (character && character->HoverboardCrashParticleSystem) {
         character->HoverboardCrashParticleSystem->SetActive(false);
     }
+}
+
+void Hoverboard::StartRide() {
+    if (hoverboardRoot) {
+        hoverboardRoot->SetActive(true);
+    }
+    OnboardingSave::SetNumberOfHoverboardsUsed(OnboardingSave::numberOfHoverboardsUsed() + 1);
+
+    if (_isARewardFromMysteryPowerup) {
+        ResetBoardAndAbilitys();
+        _mountedBundle = MountBoard(true);
+        ShowRandomBoardMessage(_currentRandomBoard);
+    } else {
+        InventorySave::Use(UpgradeType::hoverboard);
+        _mountedBundle = MountBoard(false);
+    }
+    if (_mountedBundle) {
+        SetupAbilitiesAndVisuals(*_mountedBundle);
+    }
+    ReportDeed(MissionTarget::HoverBoard);
+    _powerup = GameStats::Instance().TriggerPowerup(UpgradeType::hoverboard, TriggeredByMysteryPowerup);
+    _paused = false;
+    if (character && character->IsStumbling()) {
+        character->StopStumble();
+    }
+    isActive = true;
+    PlaySound(StartSound);
+    if (character) {
+        if (const Ref<CharacterPickupParticles> particles = character->CharacterPickupParticleSystem()) {
+            particles->PickedUpDefaultPowerUp();
+        }
+        character->ImmuneToCriticalHit = true;
+    }
+    stop = StopSignal::DONT_STOP;
 }
 
 Ref<HoverboardBundle> Hoverboard::MountBoard(bool random) {
@@ -292,65 +304,62 @@ void Hoverboard::SetupAbilitiesAndVisuals(HoverboardBundle& bundle) {
             }
         }
         bundle.AddCustomSetModelAndEffect(i, false, true);
-
-        switch (set.ability) {
-            case BoardAbility::Jumper:
-                isJumper = true;
-                if (set.useSuperSneakers && model && model->MeshSuperSneaker()) {
-                    model->MeshSuperSneaker()->SetEnabled(true);
-                }
-                if (longMagnet) {
-                    longMagnet->Activate();
-                }
-                if (const Ref<playThruster> thruster = bundle.Owner().GetInChildren<playThruster>(Inactive::Include);
-                    thruster && thruster->jumpStyle() == playThruster::JumpStyle::Super) {
-                    thruster->Initialize();
-                }
-                break;
-            case BoardAbility::Lowrider:
-                isLowrider = true;
-                if (character) {
-                    character->SqueezeCollider().Add(this);
-                }
-                break;
-            case BoardAbility::HighSpeed:
-            case BoardAbility::Speed: {
-                OnSpeedStart.Raise();
-                const bool high = set.ability == BoardAbility::HighSpeed;
-                (high ? isHighSpeedBoard : isSpeedBoard) = true;
-                if (const Ref<Game> game = Game::Instance()) {
-                    game->ActivateHighSpeed(high ? SpeedBoostType::High : SpeedBoostType::Normal);
-                }
-                break;
-            }
-            case BoardAbility::DoubleJump:
-                isDoubleJump = true;
-                if (const Ref<playThruster> thruster = bundle.Owner().GetInChildren<playThruster>(Inactive::Include);
-                    thruster && thruster->jumpStyle() == playThruster::JumpStyle::Double) {
-                    thruster->Initialize();
-                }
-                break;
-            case BoardAbility::Glider:
-                isGlider = true;
-                if (longMagnet) {
-                    longMagnet->Activate();
-                }
-                if (const Ref<GliderAnimation> wings =
-                        bundle.Owner().GetInChildren<GliderAnimation>(Inactive::Include)) {
-                    wings->AddEvents();
-                }
-                break;
-            case BoardAbility::Teleport:
-                isTeleporter = true;
-                break;
-            case BoardAbility::Vanity:
-                isVanity = true;
-                break;
-            default:
-                break;
-        }
+        SwitchOnAbility(set.ability, set.useSuperSneakers, bundle, model);
     }
     OnSwitchToHoverboard.Raise(bundle, abilities);
+}
+
+void Hoverboard::SwitchOnAbility(BoardAbility ability, bool useSuperSneakers, HoverboardBundle& bundle,
+                                 const Ref<CharacterModel>& model) {
+    switch (ability) {
+        case BoardAbility::Jumper:
+            isJumper = true;
+            if (useSuperSneakers && model && model->MeshSuperSneaker()) {
+                model->MeshSuperSneaker()->SetEnabled(true);
+            }
+            if (longMagnet) {
+                longMagnet->Activate();
+            }
+            InitializeThruster(bundle, playThruster::JumpStyle::Super);
+            break;
+        case BoardAbility::Lowrider:
+            isLowrider = true;
+            if (character) {
+                character->SqueezeCollider().Add(this);
+            }
+            break;
+        case BoardAbility::HighSpeed:
+        case BoardAbility::Speed: {
+            OnSpeedStart.Raise();
+            const bool high = ability == BoardAbility::HighSpeed;
+            (high ? isHighSpeedBoard : isSpeedBoard) = true;
+            if (const Ref<Game> game = Game::Instance()) {
+                game->ActivateHighSpeed(high ? SpeedBoostType::High : SpeedBoostType::Normal);
+            }
+            break;
+        }
+        case BoardAbility::DoubleJump:
+            isDoubleJump = true;
+            InitializeThruster(bundle, playThruster::JumpStyle::Double);
+            break;
+        case BoardAbility::Glider:
+            isGlider = true;
+            if (longMagnet) {
+                longMagnet->Activate();
+            }
+            if (const Ref<GliderAnimation> wings = bundle.Owner().GetInChildren<GliderAnimation>(Inactive::Include)) {
+                wings->AddEvents();
+            }
+            break;
+        case BoardAbility::Teleport:
+            isTeleporter = true;
+            break;
+        case BoardAbility::Vanity:
+            isVanity = true;
+            break;
+        default:
+            break;
+    }
 }
 
 void Hoverboard::ResetBoardAndAbilitys() {

@@ -22,6 +22,7 @@
 namespace zemlin {
 
 class Character;
+class CharacterModel;
 class HoverboardBundle;
 class LongMagnet;
 
@@ -128,6 +129,11 @@ private:
     void Game_OnCharacterModelRecreated();
     /// Puts the selected board, or the mystery power-up's random one, under the runner; `normal` where that fails.
     Ref<HoverboardBundle> MountBoard(bool random);
+    /// Mounts the board, gives it its abilities and counts it: everything a ride does before its timer runs.
+    void StartRide();
+    /// Gives the runner the ability of a counted custom set, with the board's effects that belong to it.
+    void SwitchOnAbility(BoardAbility ability, bool useSuperSneakers, HoverboardBundle& bundle,
+                         const Ref<CharacterModel>& model);
     void ShowRandomBoardMessage(BoardId board) const;
     /// The first step of a crash: the board bursts and its events go out.
     void BeginCrash();

@@ -16,6 +16,14 @@ namespace zemlin {
 
 using ChangeType = CharacterModifierCollectionChangeType;
 
+namespace {
+
+bool Every(const CharacterModifier& /*modifier*/) {
+    return true;
+}
+
+}  // namespace
+
 CharacterModifierCollection::CharacterModifierCollection()
     : coinMagnet(Scene::FindFirst<zemlin::CoinMagnet>()),
       superSneakers(Scene::FindFirst<SuperSneakers>()),
@@ -73,76 +81,58 @@ bool CharacterModifierCollection::IsActive(const CharacterModifier& modifier) co
     return std::ranges::any_of(modifiers, [&](const Ref<CharacterModifier>& active) { return active == &modifier; });
 }
 
-void CharacterModifierCollection::Stop() {
+void CharacterModifierCollection::ForEachModifier(std::optional<ChangeType> change,
+                                                  bool (*applies)(const CharacterModifier&),
+                                                  void (*act)(CharacterModifier&)) {
+    // Over a copy: what a power-up does, or a listener to the change, may add or remove power-ups.
     for (const Ref<CharacterModifier>& modifier : std::vector(modifiers)) {
-        if (modifier) {
-            modifier->stop = CharacterModifier::StopSignal::STOP;
-            Raise(ChangeType::Stopped, modifier);
+        if (!modifier || !applies(*modifier)) {
+            continue;
+        }
+        act(*modifier);
+        if (change) {
+            Raise(*change, modifier);
         }
     }
+}
+
+void CharacterModifierCollection::Stop() {
+    ForEachModifier(ChangeType::Stopped, Every,
+                    [](CharacterModifier& modifier) { modifier.stop = CharacterModifier::StopSignal::STOP; });
 }
 
 void CharacterModifierCollection::StopWithNoEnding() {
-    for (const Ref<CharacterModifier>& modifier : std::vector(modifiers)) {
-        if (modifier) {
-            modifier->stop = CharacterModifier::StopSignal::STOP_NO_ENDING;
-            Raise(ChangeType::StoppedNoEnding, modifier);
-        }
-    }
+    ForEachModifier(ChangeType::StoppedNoEnding, Every,
+                    [](CharacterModifier& modifier) { modifier.stop = CharacterModifier::StopSignal::STOP_NO_ENDING; });
 }
 
 void CharacterModifierCollection::Pause() {
-    for (const Ref<CharacterModifier>& modifier : std::vector(modifiers)) {
-        if (modifier) {
-            modifier->Pause();
-            Raise(ChangeType::Paused, modifier);
-        }
-    }
+    ForEachModifier(ChangeType::Paused, Every, [](CharacterModifier& modifier) { modifier.Pause(); });
 }
 
 void CharacterModifierCollection::PauseInJetpackMode() {
-    for (const Ref<CharacterModifier>& modifier : std::vector(modifiers)) {
-        if (modifier && modifier->ShouldPauseInJetpack()) {
-            modifier->Pause();
-            Raise(ChangeType::Paused, modifier);
-        }
-    }
+    ForEachModifier(
+        ChangeType::Paused, [](const CharacterModifier& modifier) { return modifier.ShouldPauseInJetpack(); },
+        [](CharacterModifier& modifier) { modifier.Pause(); });
 }
 
 void CharacterModifierCollection::PauseInAlternateRoutes() {
-    for (const Ref<CharacterModifier>& modifier : std::vector(modifiers)) {
-        if (modifier && modifier->ShouldPauseInAlternateRoutes()) {
-            modifier->Pause();
-            Raise(ChangeType::Paused, modifier);
-        }
-    }
+    ForEachModifier(
+        ChangeType::Paused, [](const CharacterModifier& modifier) { return modifier.ShouldPauseInAlternateRoutes(); },
+        [](CharacterModifier& modifier) { modifier.Pause(); });
 }
 
 void CharacterModifierCollection::Resume() {
-    for (const Ref<CharacterModifier>& modifier : std::vector(modifiers)) {
-        if (modifier) {
-            modifier->Resume();
-            Raise(ChangeType::Resumed, modifier);
-        }
-    }
+    ForEachModifier(ChangeType::Resumed, Every, [](CharacterModifier& modifier) { modifier.Resume(); });
 }
 
 void CharacterModifierCollection::Reset() {
-    for (const Ref<CharacterModifier>& modifier : std::vector(modifiers)) {
-        if (modifier) {
-            modifier->Reset();
-            Raise(ChangeType::Reset, modifier);
-        }
-    }
+    ForEachModifier(ChangeType::Reset, Every, [](CharacterModifier& modifier) { modifier.Reset(); });
     modifiers.clear();
 }
 
 void CharacterModifierCollection::ExpireSoon() {
-    for (const Ref<CharacterModifier>& modifier : std::vector(modifiers)) {
-        if (modifier) {
-            modifier->ExpireSoon();
-        }
-    }
+    ForEachModifier(std::nullopt, Every, [](CharacterModifier& modifier) { modifier.ExpireSoon(); });
 }
 
 }  // namespace zemlin

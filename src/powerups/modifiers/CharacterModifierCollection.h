@@ -7,6 +7,7 @@
 // To end the power-ups from outside, set their stop signal (`Stop`, `StopWithNoEnding`) and then `Update`: each
 // routine that is not paused sees the signal, ends and is removed in that same step. Main thread only.
 
+#include <optional>
 #include <vector>
 
 #include "engine/runtime/Event.h"
@@ -64,6 +65,9 @@ public:
 
 private:
     void Raise(CharacterModifierCollectionChangeType change, const Ref<CharacterModifier>& modifier);
+    /// Does `act` to each live power-up for which `applies` holds, and then announces `change` for it, if given.
+    void ForEachModifier(std::optional<CharacterModifierCollectionChangeType> change,
+                         bool (*applies)(const CharacterModifier&), void (*act)(CharacterModifier&));
 
     std::vector<Ref<CharacterModifier>> modifiers;
     std::vector<Ref<CharacterModifier>> deadModifiers;

@@ -68,6 +68,39 @@ void PlayEffect(const Ref<SceneObject>& effect) {
     }
 }
 
+/// A random power-up of the mystery pickup's draw; a board among them also bursts from the runner.
+void StartMysteryPowerup(CharacterModifierCollection& modifiers) {
+    const Ref<CharacterModifier> modifier = MysteryPowerup::GetRandomModifier();
+    if (!modifier) {
+        return;
+    }
+    modifier->TriggeredByMysteryPowerup = true;
+    modifiers.Add(modifier);
+    if (dynamic_cast<Hoverboard*>(modifier.Get()) != nullptr) {
+        if (const Ref<Character> character = Character::Instance()) {
+            PlayEffect(character->MysteryPowerupParticleSystem);
+        }
+    }
+}
+
+/// The letter of the character hunt that the spawn point showed, if it is one.
+void RewardCharacterLetter(const Ref<PickupSpawnPoint>& spawnPoint) {
+    if (!spawnPoint || !spawnPoint->SpawnedPickupIcon()) {
+        return;
+    }
+    if (const Ref<CharacterLetterPickup> letter = spawnPoint->SpawnedPickupIcon()->Get<CharacterLetterPickup>()) {
+        letter->Reward();
+    }
+}
+
+void ShowHuntTokenCollected() {
+    if (const Ref<Character> character = Character::Instance()) {
+        if (const Ref<CharacterPickupParticles> particles = character->CharacterPickupParticleSystem()) {
+            particles->PickedUpHuntToken();
+        }
+    }
+}
+
 }  // namespace
 
 PickupManagerController::PickupManagerController(Ref<PickupManager> pickupManager)
@@ -214,24 +247,10 @@ void PickupManagerController::PickupManager_OnPickupCollected(PickupManager& /*s
             stats.DoubleMultiplierPickupsCollectedIncrement();
             return;
         case PickupType::MysteryPowerup:
-            if (const Ref<CharacterModifier> modifier = MysteryPowerup::GetRandomModifier()) {
-                modifier->TriggeredByMysteryPowerup = true;
-                modifiers.Add(modifier);
-                if (dynamic_cast<Hoverboard*>(modifier.Get()) != nullptr) {
-                    if (const Ref<Character> character = Character::Instance()) {
-                        PlayEffect(character->MysteryPowerupParticleSystem);
-                    }
-                }
-            }
+            StartMysteryPowerup(modifiers);
             return;
         case PickupType::LetterHuntCharacter:
-            if (const Ref<PickupSpawnPoint>& spawnPoint = args.SpawnPoint;
-                spawnPoint && spawnPoint->SpawnedPickupIcon()) {
-                if (const Ref<CharacterLetterPickup> letter =
-                        spawnPoint->SpawnedPickupIcon()->Get<CharacterLetterPickup>()) {
-                    letter->Reward();
-                }
-            }
+            RewardCharacterLetter(args.SpawnPoint);
             return;
         case PickupType::SuperMysteryBox:
             RewardManager::AddRewardToUnlock(CelebrationRewardOrigin::SuperMysteryBox, ObtainableItemSource::InGame, {},
@@ -241,11 +260,7 @@ void PickupManagerController::PickupManager_OnPickupCollected(PickupManager& /*s
         case PickupType::TokenHunt:
             stats.HuntTokensCollectedIncrement();
             WeeklyHuntManager::ItemPickedUp();
-            if (const Ref<Character> character = Character::Instance()) {
-                if (const Ref<CharacterPickupParticles> particles = character->CharacterPickupParticleSystem()) {
-                    particles->PickedUpHuntToken();
-                }
-            }
+            ShowHuntTokenCollected();
             return;
         case PickupType::LetterHuntDaily:
             CoroutineUtil::StartCoroutine(RewardDailyLetterRoutine());

@@ -17,9 +17,9 @@
 #include "run/states/FlyingState.h"
 #include "run/states/GameStateMachine.h"
 #include "storage/logging/QuexDebug.h"
-#include "track/objects/Placeholder.h"
-#include "track/objects/PlaceholderLifecycle.h"
 #include "track/objects/TrackObject.h"
+#include "track/objects/placeholders/Placeholder.h"
+#include "track/objects/placeholders/PlaceholderLifecycle.h"
 #include "track/route/Route.h"
 
 namespace zemlin {

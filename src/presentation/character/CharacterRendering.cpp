@@ -11,6 +11,7 @@
 #include "foundation/scene/HierarchyUtility.h"
 #include "powerups/hoverboard/Hoverboard.h"
 #include "powerups/hoverboard/HoverboardRendering.h"
+#include "powerups/hoverboard/effects/ATeleboardEffect.h"
 #include "powerups/modifiers/CharacterModifierCollection.h"
 #include "powerups/modifiers/SuperSneakers.h"
 #include "powerups/revive/Revive.h"

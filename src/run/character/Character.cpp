@@ -318,6 +318,36 @@ void Character::ClearUpperCollision() {
 
 void Character::Jump() {
     const bool lateJump = !_isJumping && verticalSpeed <= 0 && verticalSpeed > _verticalSpeed_jumpTolerance;
+    const bool granted = GrantSetPieceJump(lateJump);
+
+    if (ControllerGrounded() || (lateJump && !TransitioningFromHeight) || granted) {
+        _willSecondJump = true;
+        LeaveTheGround();
+        if (IsJumpingHigher()) {
+            StartHighJump(_originaljumpHeightSuperSneakers);
+        } else {
+            verticalSpeed = CalculateJumpVerticalSpeed(granted ? SetPieceForgivingJumpHeight : JumpHeight);
+        }
+        OnJump.Raise(IsJumpingHigher() ? jumpHeightSuperSneakers : jumpHeightNormal, false);
+        _isTucked = false;
+        StartTrainProbe();
+    } else if (IsDoubleJumping() && _willSecondJump) {
+        _willSecondJump = false;
+        LeaveTheGround();
+        OnDoubleJump.Raise();
+        _isTucked = false;
+        if (IsJumpingHigher()) {
+            StartHighJump(HIGH_AIR_JUMP_HEIGHT);
+        } else {
+            verticalSpeed = CalculateJumpVerticalSpeed(JumpHeight);
+        }
+        StartTrainProbe();
+    } else if (verticalSpeed < 0) {
+        inAirJump = true;
+    }
+}
+
+bool Character::GrantSetPieceJump(bool lateJump) {
     bool granted = false;
     if ((lateJump || SetPieceForcedForgivingJump) &&
         Time::SinceSceneLoad() - SetPieceForgivingJumpTime < SET_PIECE_JUMP_GRACE) {
@@ -330,51 +360,21 @@ void Character::Jump() {
         SetPieceForcedForgivingJump = false;
     }
     OnSetPieceForgivingJump = {};
+    return granted;
+}
 
-    const auto leaveUpperCollisionAndRoll = [this] {
-        if (_isJumping && _jumpUpperCollisionEvaded) {
-            _jumpUpperCollision = false;
-        }
-        if (_isRolling) {
-            ExpandColliders();
-        }
-    };
-
-    if (ControllerGrounded() || (lateJump && !TransitioningFromHeight) || granted) {
-        leaveUpperCollisionAndRoll();
-        _willSecondJump = true;
-        _glideTimeLeft = 0;
-        _vTolEnded = false;
-        _isFalling = false;
-        _isJumping = true;
-        IsGrounded.SetValue(false);
-        if (IsJumpingHigher()) {
-            StartHighJump(_originaljumpHeightSuperSneakers);
-        } else {
-            verticalSpeed = CalculateJumpVerticalSpeed(granted ? SetPieceForgivingJumpHeight : JumpHeight);
-        }
-        OnJump.Raise(IsJumpingHigher() ? jumpHeightSuperSneakers : jumpHeightNormal, false);
-        _isTucked = false;
-        StartTrainProbe();
-    } else if (IsDoubleJumping() && _willSecondJump) {
-        leaveUpperCollisionAndRoll();
-        _glideTimeLeft = 0;
-        _vTolEnded = false;
-        _willSecondJump = false;
-        _isFalling = false;
-        _isJumping = true;
-        IsGrounded.SetValue(false);
-        OnDoubleJump.Raise();
-        _isTucked = false;
-        if (IsJumpingHigher()) {
-            StartHighJump(HIGH_AIR_JUMP_HEIGHT);
-        } else {
-            verticalSpeed = CalculateJumpVerticalSpeed(JumpHeight);
-        }
-        StartTrainProbe();
-    } else if (verticalSpeed < 0) {
-        inAirJump = true;
+void Character::LeaveTheGround() {
+    if (_isJumping && _jumpUpperCollisionEvaded) {
+        _jumpUpperCollision = false;
     }
+    if (_isRolling) {
+        ExpandColliders();
+    }
+    _glideTimeLeft = 0;
+    _vTolEnded = false;
+    _isFalling = false;
+    _isJumping = true;
+    IsGrounded.SetValue(false);
 }
 
 void Character::StartTrainProbe() {
@@ -568,6 +568,11 @@ void Character::MoveForward() {
     }
     CachePositions();
 
+    FollowTheGroundHeight();
+    _movedSinceLastFixedUpdate = true;
+}
+
+void Character::FollowTheGroundHeight() {
     const Vec3 o = _transformPosition;
     if (ControllerGrounded()) {
         if (const auto hit = Physics::CastRay({o, {0, -1, 0}}, GROUND_PROBE_REACH)) {
@@ -584,7 +589,6 @@ void Character::MoveForward() {
             LastGroundedY = Lerp(LastGroundedY, hit->point.y, (1 - hit->distance / RampingDistance) * 0.25f);
         }
     }
-    _movedSinceLastFixedUpdate = true;
 }
 
 void Character::MoveWithGravity() {

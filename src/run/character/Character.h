@@ -347,6 +347,12 @@ private:
     bool ControllerGrounded() const;
     float CurrentSpeed() const;
     void StartHighJump(float height);
+    /// Whether a set piece's late jump is granted now; either way the set piece's grace is used up.
+    bool GrantSetPieceJump(bool lateJump);
+    /// What every take-off does: out of a roll, past a ceiling that was evaded, off the ground.
+    void LeaveTheGround();
+    /// Keeps `LastGroundedY` at the ground under a grounded runner, and at the ramps below and ahead of one in the air.
+    void FollowTheGroundHeight();
     void StartTrainProbe();
     void ClearUpperCollision();
     void LiftBackAboveTheWorld();

@@ -18,7 +18,7 @@
 #include "run/game/Game.h"
 #include "run/guard/EnemiesRig.h"
 #include "storage/logging/QuexDebug.h"
-#include "track/objects/PlaceholderLifecycle.h"
+#include "track/objects/placeholders/PlaceholderLifecycle.h"
 
 namespace zemlin {
 

@@ -16,8 +16,6 @@
 #include "run/states/EnterPlayState.h"
 #include "run/stats/GameStats.h"
 #include "track/route/RouteManager.h"
-#include "ui/UIScreenController.h"
-#include "ui/UIScreens.h"
 
 namespace zemlin {
 

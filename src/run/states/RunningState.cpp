@@ -12,7 +12,6 @@
 #include "run/game/Game.h"
 #include "run/states/FlyingState.h"
 #include "run/states/PogostickState.h"
-#include "run/stats/GameStats.h"
 #include "save/facades/InventorySave.h"
 #include "save/facades/OnboardingSave.h"
 

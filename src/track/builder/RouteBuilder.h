@@ -31,7 +31,7 @@
 #include "track/route/RouteBuildProgress.h"
 #include "track/route/RouteHeight.h"
 #include "track/route/RouteType.h"
-#include "track/route/WeightRandomizedRouteSectionContainter.h"
+#include "track/route/weighted/WeightRandomizedRouteSectionContainter.h"
 
 namespace zemlin {
 

@@ -9,7 +9,7 @@
 #include "foundation/UsingEngine.h"
 #include "track/environment/EnvironmentKind.h"
 #include "track/route/RouteBuildProgress.h"
-#include "track/route/WeightRandomizedRouteChunkContainter.h"
+#include "track/route/weighted/WeightRandomizedRouteChunkContainter.h"
 
 namespace zemlin {
 

@@ -5,7 +5,7 @@
 #include "engine/runtime/Shared.h"
 #include "engine/scene/Component.h"
 #include "foundation/UsingEngine.h"
-#include "track/route/WeightRandomizedRouteSectionContainter.h"
+#include "track/route/weighted/WeightRandomizedRouteSectionContainter.h"
 
 namespace zemlin {
 

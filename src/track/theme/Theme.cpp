@@ -9,7 +9,7 @@
 #include "foundation/pools/PoolManager.h"
 #include "presentation/effects/ThemeEffect.h"
 #include "storage/logging/QuexDebug.h"
-#include "track/objects/PlaceholderPrefab.h"
+#include "track/objects/placeholders/PlaceholderPrefab.h"
 #include "track/theme/EnvironmentTransitionController.h"
 
 namespace zemlin {

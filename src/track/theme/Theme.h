@@ -17,13 +17,13 @@
 #include "presentation/rendering/RoofedCulling.h"
 #include "track/environment/EnvironmentKind.h"
 #include "track/environment/EnvironmentModelAssets.h"
-#include "track/theme/Background.h"
-#include "track/theme/DistantObjectConfig.h"
-#include "track/theme/EnvironmentBackground.h"
 #include "track/theme/GroundAssetGroup.h"
 #include "track/theme/PreloadSetting.h"
 #include "track/theme/ThemePreloadSetting.h"
 #include "track/theme/TransitionConfig.h"
+#include "track/theme/scenery/Background.h"
+#include "track/theme/scenery/DistantObjectConfig.h"
+#include "track/theme/scenery/EnvironmentBackground.h"
 
 namespace engine {
 class Material;

@@ -10,8 +10,8 @@
 #include "run/camera/CharacterCamera.h"
 #include "run/camera/MainCamera.h"
 #include "storage/logging/QuexDebug.h"
-#include "track/theme/CameraCulling.h"
 #include "track/theme/Theme.h"
+#include "track/theme/scenery/CameraCulling.h"
 #include "ui/UIScreenController.h"
 
 namespace zemlin {

@@ -6,8 +6,8 @@
 #include "engine/scene/Transform.h"
 #include "foundation/UsingEngine.h"
 #include "track/environment/EnvironmentKind.h"
-#include "track/route/WeightRandomizedPrefabContainter.h"
-#include "track/route/WeightedPrefab.h"
+#include "track/route/weighted/WeightRandomizedPrefabContainter.h"
+#include "track/route/weighted/WeightedPrefab.h"
 
 namespace zemlin {
 

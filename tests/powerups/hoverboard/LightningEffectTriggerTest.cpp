@@ -5,7 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "powerups/hoverboard/BoardYard.h"
-#include "powerups/hoverboard/LightningEffectTrigger.h"
+#include "powerups/hoverboard/effects/LightningEffectTrigger.h"
 #include "support/FreshProcess.h"
 
 namespace zemlin {

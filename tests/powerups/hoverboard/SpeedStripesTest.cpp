@@ -5,7 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "powerups/hoverboard/BoardYard.h"
-#include "powerups/hoverboard/SpeedStripes.h"
+#include "powerups/hoverboard/effects/SpeedStripes.h"
 #include "support/FreshProcess.h"
 
 namespace zemlin {

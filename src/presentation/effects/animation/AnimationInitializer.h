@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "foundation/UsingEngine.h"
-#include "track/objects/IPlaceholderInitializer.h"
+#include "track/objects/placeholders/IPlaceholderInitializer.h"
 
 namespace engine {
 class ClipPlayer;
