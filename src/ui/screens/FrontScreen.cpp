@@ -33,6 +33,8 @@
 #include "foundation/time/CDateTime.h"
 #include "meta/events/ZTEventType.h"
 #include "meta/events/ZTEventsManagerController.h"
+#include "meta/events/promotions/PromotionDefinition.h"
+#include "meta/events/promotions/PromotionManager.h"
 #include "meta/rewards/RewardManager.h"
 #include "meta/rewards/WelcomeBackRewardManager.h"
 #include "meta/tournaments/IManager.h"
