@@ -1,7 +1,6 @@
 -- Sells one consumable: its name and how many the player has over a glowing 3D model of it, what it does, and two
 -- answers, its coin price and, while a video may be watched, a few for free. In a run the popup makes room at its top
 -- for the coin box and ignores taps beside it, so that only its answers and the cross go back to the run.
-local WIDTH = 280
 
 local coins = ui.button "CoinsButton" { look = "secondary", size = { 110, 46 },
   on_click = call("ConsumablesPopup", "OnCoinsButtonClicked"),

@@ -2,7 +2,6 @@
 -- (green, "Free") over keys (orange, with the price). The popup sets its own height by the answers that it offers,
 -- so everything hangs from the top or stands on the bottom. It has no closing background: only the cross, the clock
 -- and the back key decline.
-local WIDTH = 280
 local BUTTON_WIDTH = 220
 
 local clock = ui.box "Clock" { size = { 56, 56 }, pin = "Top", at = { 0, -38 },

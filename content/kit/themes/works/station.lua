@@ -134,13 +134,7 @@ local function sides(style, from, to)
   local count = math.floor((to - 1 - first) / COLUMN_STEP) + 1
   return shapes.group {
     mirror = "x",
-    -- The floor lies flat on the ground, so only its top is drawn.
-    shapes.quad {
-      size = { WALL_X - structures.EDGE, length }, turn = { 90, 0, 0 },
-      at = { (WALL_X + structures.EDGE) / 2, structures.GROUND + 0.4, middle }, color = style.floor, cut = { 10, 0, 0 },
-    },
-    shapes.quad { size = { 1.2, length }, turn = { 90, 0, 0 }, at = { structures.EDGE + 1.2, structures.GROUND + 0.6,
-      middle }, color = palette.sun },
+    structures.floor(WALL_X, from, to, style.floor, palette.sun),
     shapes.box {
       size = { 4, station.UNDERSIDE, length }, at = { WALL_X + 2, station.UNDERSIDE / 2, middle }, color = style.wall,
       top = style.wall_top,
