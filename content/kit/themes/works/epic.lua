@@ -81,14 +81,7 @@ local function land(from, to, face)
       size = { 2 * structures.SIDE, DECK_TOP - WATER, length }, at = { 0, (DECK_TOP + WATER) / 2, middle },
       color = palette.rock, top = palette.smoke,
     },
-    shapes.group {
-      mirror = "x",
-      shapes.box {
-        size = { structures.SIDE - structures.EDGE, structures.GROUND - DECK_TOP, length },
-        at = { (structures.SIDE + structures.EDGE) / 2, (structures.GROUND + DECK_TOP) / 2, middle },
-        color = palette.grass, top = palette.grape,
-      },
-    },
+    shapes.group { mirror = "x", structures.bank(DECK_TOP, from, to, palette.grass, palette.grape) },
     -- The quay's coping, over the water, beside the track only: a bar across the lanes would read as a hurdle.
     shapes.group {
       mirror = "x",

@@ -126,6 +126,16 @@ function structures.walkway(wall, top, length, color, shade)
   }
 end
 
+-- The land right of the track where it reaches a shore (mirror it for the left), from the track's edge out to SIDE and
+-- from `from` to `to` along z: a block from `bottom` up to the ground, `color` with its top `top`.
+function structures.bank(bottom, from, to, color, top)
+  return shapes.box {
+    size = { structures.SIDE - structures.EDGE, structures.GROUND - bottom, to - from },
+    at = { (structures.SIDE + structures.EDGE) / 2, (structures.GROUND + bottom) / 2, (from + to) / 2 },
+    color = color, top = top,
+  }
+end
+
 -- The floor of a hall beside the track, from its edge out to a wall at x = `wall` and from `from` to `to` along z, lying
 -- flat on the ground so that only its top is drawn; with a line of `line` along the platform's edge.
 function structures.floor(wall, from, to, color, line)
