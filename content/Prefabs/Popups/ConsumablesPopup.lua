@@ -53,10 +53,7 @@ local popup = popups.popup "ConsumablesPopup" { close = false, height = 283, col
     _videoButtonFreeLabel = ref("FreeLabel", Label), _videoTvIconContainer = ref("TvIconContainer", Widget),
     _videoTvIconPrefab = "Prefabs/Popups/Parts/VideoTvIcon" },
   content,
-  ui.sprite "CloseButton" { sprite = "btn_close", size = { 32, 32 }, pin = "TopRight", at = { 7, 7 },
-    pivot = "TopRight", touch = true,
-    Button { face = ref("CloseButton", Sprite), onClick = { call(ref("ConsumablesPopup", UIPopup), "ClosePopup") } },
-  },
+  popups.cross("CloseButton", call(ref("ConsumablesPopup", UIPopup), "ClosePopup")),
 }
 
 -- A tap beside the body closes the popup in the menus; the popup itself decides, since in a run it must not.

@@ -47,9 +47,7 @@ return popups.popup "SaveMePopup" { close = false, height = 233, layer = "2DGUI"
   clock { SaveMeAnimateClock { clockSprite = ref("Face", Sprite) } },
   buttons,
   -- The key box hangs over the top right corner, so the cross takes the left one.
-  ui.sprite "CancelButton" { sprite = "btn_close", size = { 32, 32 }, pin = "TopLeft", at = { -7, 7 },
-    pivot = "TopLeft", touch = true,
-    Button { face = ref("CancelButton", Sprite), onClick = { call(ref("CancelButton", SaveMeCancelButton), "OnClick") } },
+  popups.cross("CancelButton", call(ref("CancelButton", SaveMeCancelButton), "OnClick"), "TopLeft") {
     SaveMeCancelButton { _saveMePopup = ref("SaveMePopup", SaveMePopup) },
   },
 }
