@@ -639,10 +639,6 @@ local function dress(look, wear)
   return body, face
 end
 
-function wardrobe.kind(name)
-  return kinds[name]
-end
-
 local function check(row)
   local seen = {}
   for _, name in ipairs(row.wear) do
