@@ -78,6 +78,28 @@ popups.popup = ui.builder(function(name, body)
   }(body)
 end)
 
+-- A primary button that its popup can switch off while it may not be pressed: its face greys and its label dims.
+function popups.switchable_button(name, body)
+  body.look = "primary"
+  return ui.button(name)(body) {
+    UIButtonOverlayOff { buttonType = "Primary", fillWithPrimeColor = ref(name .. "/Face/Fill"),
+      _overlay = ref(name .. "/Face/Overlay", Widget) },
+    edit "Face/Label" { ButtonText { _label = ref("Label", Label), _collider = ref(name, BoxCollider),
+      _inactiveColor = palette.chrome, _inactiveEffectColor = palette.stroking } },
+  }
+end
+
+-- A cross for a popup that leaves its own out (`close = false`) because closing it does more: `name`, the size of the
+-- usual one and as far out of the body's top right corner, or its top left one where `corner` is "TopLeft"; a tap
+-- calls `on_click`.
+function popups.cross(name, on_click, corner)
+  corner = corner or "TopRight"
+  return ui.sprite(name) { sprite = "btn_close", size = { CLOSE_IN + CLOSE_OUT, CLOSE_IN + CLOSE_OUT }, pin = corner,
+    at = { corner == "TopLeft" and -CLOSE_OUT or CLOSE_OUT, CLOSE_OUT }, pivot = corner, touch = true,
+    Button { face = ref(name, Sprite), onClick = { on_click } },
+  }
+end
+
 -- The first-time popups' three lines, which they copy under their "Center" at their start.
 popups.TUTORIAL_LINES = "Prefabs/Popups/Parts/TutorialMultiLines"
 

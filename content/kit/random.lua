@@ -56,6 +56,15 @@ function random.dice(draw)
     return parts
   end
 
+  -- As `row`, for what `make` (z, length) lays `length` long: a length between `lengths` = { least, most }, or what is
+  -- left where that is less.
+  function dice.row_of(from, to, gap, shortest, lengths, make)
+    return dice.row(from, to, gap, shortest, function(z, longest)
+      local length = math.min(longest, dice.between(lengths[1], lengths[2]))
+      return make(z, length), length
+    end)
+  end
+
   -- What `make` (z) lays about every `step` from `from` to `to`, each step up to a fifth longer or shorter.
   function dice.scattered(from, to, step, make)
     local parts = {}

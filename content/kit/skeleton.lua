@@ -15,13 +15,7 @@ local function add(a, b, factor)
   return { a[1] + b[1] * factor, a[2] + b[2] * factor, a[3] + b[3] * factor }
 end
 
-local function copy(source)
-  local result = {}
-  for key, value in pairs(source) do
-    result[key] = value
-  end
-  return result
-end
+local copy = tables.merged
 
 local function opposite(name)
   return name:find("^Left") and "Right" .. name:sub(5) or name:find("^Right") and "Left" .. name:sub(6) or name

@@ -15,15 +15,7 @@ local sound = {}
 
 local FREQUENCIES = { "pitch", "lowPass", "highPass", "bandPass" }
 
-local function merged(defaults, options)
-  local result = {}
-  for _, source in ipairs { defaults, options or {} } do
-    for name, value in pairs(source) do
-      result[name] = value
-    end
-  end
-  return result
-end
+local merged = tables.merged
 
 -- A contour with every value changed.
 local function mapped(contour, change)

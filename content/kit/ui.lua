@@ -21,15 +21,7 @@ ui.TEXT_FONT = "Fonts/Text"
 local OBJECT_PROPERTIES =
   { tag = true, layer = true, flags = true, active = true, at = true, turn = true, scale = true }
 
-local function merged(...)
-  local result = {}
-  for _, entries in ipairs { ... } do
-    for key, value in pairs(entries) do
-      result[key] = value
-    end
-  end
-  return result
-end
+local merged = tables.merged
 
 -- Removes an entry and answers it, or `default` when it is absent.
 function ui.take(body, key, default)

@@ -604,16 +604,7 @@ local function resolve(look)
   return colours
 end
 
-local function merged(base, changes)
-  local result = {}
-  for key, value in pairs(base) do
-    result[key] = value
-  end
-  for key, value in pairs(changes or {}) do
-    result[key] = value
-  end
-  return result
-end
+local merged = tables.merged
 
 -- The body (with all that is worn) and the face, each a list of skin parts.
 local function dress(look, wear)
@@ -637,10 +628,6 @@ local function dress(look, wear)
     end
   end
   return body, face
-end
-
-function wardrobe.kind(name)
-  return kinds[name]
 end
 
 local function check(row)

@@ -34,6 +34,24 @@ Runner OnLane(int lane, float speed = 200) {
     return runner;
 }
 
+/// At 210 units a second in the middle lane, falling fast a unit above the ground.
+Runner AboutToLand() {
+    Runner landing = OnLane(1, 210);
+    landing.feet.y = GROUND + 1;
+    landing.verticalSpeed = -100;
+    landing.isGrounded = false;
+    return landing;
+}
+
+/// At 160 units a second, sliding from the right lane to the middle, 4 units right of it.
+Runner SlidingToTheMiddle() {
+    Runner sliding = OnLane(2, 160);
+    sliding.feet.x = 4;
+    sliding.lane = 1;
+    sliding.isSliding = true;
+    return sliding;
+}
+
 const char* NameOf(Swipe swipe) {
     constexpr const char* NAMES[] = {"none", "left", "right", "up", "down"};
     return NAMES[static_cast<int>(swipe)];
@@ -112,11 +130,7 @@ TEST(Planner, StaysUnderABarrierWhileTheRollLasts) {
 TEST(Planner, AsksForAJumpJustBeforeLanding) {
     // Falling fast, a frame above the ground, with a barrier across the track: the game keeps a jump asked for while
     // falling, and makes it on touching the ground.
-    Runner landing = OnLane(1, 210);
-    landing.feet.y = GROUND + 1;
-    landing.verticalSpeed = -100;
-    landing.isGrounded = false;
-    const Plan plan = Planner().Choose(landing, {JumpBarrier(0, 61), JumpBarrier(1, 61), JumpBarrier(2, 61)});
+    const Plan plan = Planner().Choose(AboutToLand(), {JumpBarrier(0, 61), JumpBarrier(1, 61), JumpBarrier(2, 61)});
     EXPECT_STREQ(NameOf(plan.now), "up");
     EXPECT_EQ(plan.survives, Planner::HORIZON);
 }
@@ -127,10 +141,7 @@ TEST(Planner, CountsOnAJumpAlreadyAskedForInTheAir) {
     // on; one asked for now reaches the game two frames later and is over it only at 48, inside the seven units that
     // the barrier, its margin and the runner's reach take.
     const Moves atThirty{.reactionSeconds = 2.0f / 30, .slideDelaySeconds = 1.0f / 30};
-    Runner landing = OnLane(1, 210);
-    landing.feet.y = GROUND + 1;
-    landing.verticalSpeed = -100;
-    landing.isGrounded = false;
+    Runner landing = AboutToLand();
     const std::vector<Obstacle> barrier = {JumpBarrier(0, 50), JumpBarrier(1, 50), JumpBarrier(2, 50)};
     EXPECT_LT(Planner(atThirty).Choose(landing, barrier).survives, Planner::HORIZON);
     landing.isJumpBuffered = true;
@@ -165,20 +176,14 @@ TEST(Planner, WaitsOutTheFadeOfARollThatADodgeEnded) {
 TEST(Planner, QueuesASecondLaneChangeDuringTheFirst) {
     // Sliding from the right lane to the middle, with gates across the right and middle lanes just ahead: only a
     // second step left, queued now and made the moment the first ends, gets out in time.
-    Runner sliding = OnLane(2, 160);
-    sliding.feet.x = 4;
-    sliding.lane = 1;
-    sliding.isSliding = true;
+    const Runner sliding = SlidingToTheMiddle();
     const std::vector<Obstacle> gates = {InLane(1, 55, 58, GROUND, 34.6f), InLane(2, 55, 58, GROUND, 34.6f)};
     EXPECT_STREQ(NameOf(Planner().Choose(sliding, gates).now), "left");
 }
 
 TEST(Planner, CountsOnALaneChangeThatTheGameHasQueued) {
     // The same slide with the second step asked for already: one more swipe left would go into the wall.
-    Runner sliding = OnLane(2, 160);
-    sliding.feet.x = 4;
-    sliding.lane = 1;
-    sliding.isSliding = true;
+    Runner sliding = SlidingToTheMiddle();
     sliding.isStepQueued = true;
     const std::vector<Obstacle> gates = {InLane(1, 55, 58, GROUND, 34.6f), InLane(2, 55, 58, GROUND, 34.6f)};
     const Plan plan = Planner().Choose(sliding, gates);

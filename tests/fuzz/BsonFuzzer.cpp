@@ -1,6 +1,5 @@
-#include <cstdlib>
-
 #include "MappedDocument.h"
+#include "Require.h"
 #include "engine/runtime/Errors.h"
 #include "storage/mapper/BsonBinaryReaderExtensions.h"
 #include "storage/mapper/BsonBinaryWriterExtensions.h"
@@ -25,8 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Bytes second;
     WriteBsonObject(first, tree);
     WriteBsonObject(second, ReadBsonObject(first, true));
-    if (first != second) {
-        std::abort();
-    }
+    Require(first == second);
     return 0;
 }

@@ -1,6 +1,6 @@
 #include <algorithm>
-#include <cstdlib>
 
+#include "Require.h"
 #include "storage/files/FileUtil.h"
 #include "storage/integrity/TamperProofData.h"
 #include "storage/streams/BufferStream.h"
@@ -19,9 +19,7 @@ void ReadFrame(ByteView input) {
 
     BufferStream rewritten;
     WriteTamperProofData(rewritten, [&](Stream& inner) { inner.Write(payload); });
-    if (!std::ranges::equal(rewritten.Contents(), input.first(stream.Position()))) {
-        std::abort();
-    }
+    Require(std::ranges::equal(rewritten.Contents(), input.first(stream.Position())));
 }
 
 /// A payload is parsed before its checksum is verified, so its reader meets anything.

@@ -1,5 +1,4 @@
-#include <cstdlib>
-
+#include "Require.h"
 #include "engine/runtime/Errors.h"
 #include "storage/compression/CompressionExtensions.h"
 #include "storage/compression/GZip.h"
@@ -17,8 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         content = Decompress(input, "");
     } catch (const IoError&) {
     }
-    if (Decompress(Compress(content, "fuzz"), "fuzz") != content) {
-        std::abort();
-    }
+    Require(Decompress(Compress(content, "fuzz"), "fuzz") == content);
     return 0;
 }

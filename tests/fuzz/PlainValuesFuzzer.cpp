@@ -1,6 +1,6 @@
 #include <cmath>
-#include <cstdlib>
 
+#include "Require.h"
 #include "engine/runtime/Bytes.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/Guid.h"
@@ -10,12 +10,6 @@
 using namespace engine;
 
 namespace {
-
-void Require(bool holds) {
-    if (!holds) {
-        std::abort();
-    }
-}
 
 /// No parser throws, and what one accepts reads back the same once it is written.
 void CheckParsers(std::string_view text) {

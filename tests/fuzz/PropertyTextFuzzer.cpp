@@ -1,17 +1,10 @@
-#include <cstdlib>
-
+#include "Require.h"
 #include "engine/runtime/text/Text.h"
 #include "foundation/text/StringUtility.h"
 
 using namespace zemlin;
 
 namespace {
-
-void Require(bool holds) {
-    if (!holds) {
-        std::abort();
-    }
-}
 
 /// The writer escapes nothing and leaves out what is empty.
 bool CanBeWritten(std::string_view text) {

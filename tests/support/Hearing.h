@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstring>
 #include <numbers>
-#include <span>
 #include <vector>
 
 #include "engine/audio/SoundClip.h"

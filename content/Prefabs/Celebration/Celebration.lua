@@ -7,7 +7,6 @@
 
 local STAGE = "CELEBRATION"
 local LIT = material.solid()
-local GLOW = material.additive {}
 
 local function model(name, parts, more)
   return object(name) {

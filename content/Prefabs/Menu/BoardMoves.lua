@@ -28,26 +28,31 @@ local function changed(pose, bone, change)
   return combine(pose, { [bone] = new })
 end
 
+-- The pose with `change` made to the body and to the board alike.
+local function with_board(pose, change)
+  return changed(changed(pose, "Body", change), BOARD, change)
+end
+
 -- Raised by that much, board and all, keeping what the pose does with its body.
 local function lifted(pose, height)
   local function up(bone)
     bone.move[2] = bone.move[2] + height
   end
-  return changed(changed(pose, "Body", up), BOARD, up)
+  return with_board(pose, up)
 end
 
 local function turned(pose, degrees)
   local function round(bone)
     bone[2] = degrees
   end
-  return changed(changed(pose, "Body", round), BOARD, round)
+  return with_board(pose, round)
 end
 
 local function shifted(pose, x)
   local function aside(bone)
     bone.move[1] = bone.move[1] + x
   end
-  return changed(changed(pose, "Body", aside), BOARD, aside)
+  return with_board(pose, aside)
 end
 
 local clips = {}

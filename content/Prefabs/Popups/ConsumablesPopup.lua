@@ -1,7 +1,6 @@
 -- Sells one consumable: its name and how many the player has over a glowing 3D model of it, what it does, and two
 -- answers, its coin price and, while a video may be watched, a few for free. In a run the popup makes room at its top
 -- for the coin box and ignores taps beside it, so that only its answers and the cross go back to the run.
-local WIDTH = 280
 
 local coins = ui.button "CoinsButton" { look = "secondary", size = { 110, 46 },
   on_click = call("ConsumablesPopup", "OnCoinsButtonClicked"),
@@ -54,10 +53,7 @@ local popup = popups.popup "ConsumablesPopup" { close = false, height = 283, col
     _videoButtonFreeLabel = ref("FreeLabel", Label), _videoTvIconContainer = ref("TvIconContainer", Widget),
     _videoTvIconPrefab = "Prefabs/Popups/Parts/VideoTvIcon" },
   content,
-  ui.sprite "CloseButton" { sprite = "btn_close", size = { 32, 32 }, pin = "TopRight", at = { 7, 7 },
-    pivot = "TopRight", touch = true,
-    Button { face = ref("CloseButton", Sprite), onClick = { call(ref("ConsumablesPopup", UIPopup), "ClosePopup") } },
-  },
+  popups.cross("CloseButton", call(ref("ConsumablesPopup", UIPopup), "ClosePopup")),
 }
 
 -- A tap beside the body closes the popup in the menus; the popup itself decides, since in a run it must not.

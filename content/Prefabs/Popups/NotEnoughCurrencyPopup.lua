@@ -27,11 +27,7 @@ local popup = popups.popup "NotEnoughCurrencyPopup" { close = false, height = 25
   ui.label "Title" { style = "heading", text = "Not enough coins", size = { 210, 26 }, pin = "Top", at = { 0, -16 },
     maxLines = 1 },
   column,
-  ui.sprite "CloseButton" { sprite = "btn_close", size = { 32, 32 }, pin = "TopRight", at = { 7, 7 },
-    pivot = "TopRight", touch = true,
-    Button { face = ref("CloseButton", Sprite), onClick = { call(ref("NotEnoughCurrencyPopup", NotEnoughCurrencyPopup),
-      "OnCancelClicked") } },
-  },
+  popups.cross("CloseButton", call(ref("NotEnoughCurrencyPopup", NotEnoughCurrencyPopup), "OnCancelClicked")),
 }
 
 -- A tap beside the body closes it as any close does, which counts as a cancel.

@@ -2,7 +2,6 @@
 -- (green, "Free") over keys (orange, with the price). The popup sets its own height by the answers that it offers,
 -- so everything hangs from the top or stands on the bottom. It has no closing background: only the cross, the clock
 -- and the back key decline.
-local WIDTH = 280
 local BUTTON_WIDTH = 220
 
 local clock = ui.box "Clock" { size = { 56, 56 }, pin = "Top", at = { 0, -38 },
@@ -48,9 +47,7 @@ return popups.popup "SaveMePopup" { close = false, height = 233, layer = "2DGUI"
   clock { SaveMeAnimateClock { clockSprite = ref("Face", Sprite) } },
   buttons,
   -- The key box hangs over the top right corner, so the cross takes the left one.
-  ui.sprite "CancelButton" { sprite = "btn_close", size = { 32, 32 }, pin = "TopLeft", at = { -7, 7 },
-    pivot = "TopLeft", touch = true,
-    Button { face = ref("CancelButton", Sprite), onClick = { call(ref("CancelButton", SaveMeCancelButton), "OnClick") } },
+  popups.cross("CancelButton", call(ref("CancelButton", SaveMeCancelButton), "OnClick"), "TopLeft") {
     SaveMeCancelButton { _saveMePopup = ref("SaveMePopup", SaveMePopup) },
   },
 }

@@ -7,9 +7,5 @@ return popups.popup "SaveMeVideoPopup" { close = false, height = 170, layer = "2
   ui.label "Title" { style = "heading", text = "Keep going?", size = { 200, 26 }, pin = "Top", at = { 0, -16 },
     maxLines = 1 },
   button,
-  ui.sprite "CloseButton" { sprite = "btn_close", size = { 32, 32 }, pin = "TopRight", at = { 7, 7 },
-    pivot = "TopRight", touch = true,
-    Button { face = ref("CloseButton", Sprite), onClick = { call(ref("SaveMeVideoPopup", SaveMeVideoPopup),
-      "OnCloseClicked") } },
-  },
+  popups.cross("CloseButton", call(ref("SaveMeVideoPopup", SaveMeVideoPopup), "OnCloseClicked")),
 }

@@ -55,33 +55,32 @@ local function face_span(face, b)
   return b.depth, b.x + b.depth / 2, b.z - 0.15
 end
 
--- Punched windows on every upper floor of both seen faces.
-local function upper_windows(b, first_floor_top)
+-- What `make` (span) puts across the middle of every upper floor of both seen faces, `span` being the face's width.
+local function on_upper_floors(b, first_floor_top, make)
   local parts = {}
   for _, face in ipairs { "front", "near" } do
     local span, x, z = face_span(face, b)
     for floor = 1, b.floors do
       local y = first_floor_top + (floor - 0.5) * buildings.FLOOR
-      local frame = b.frames ~= false and b.trim
-      parts[#parts + 1] = on_face(face, x, y, z, window_row(span, b.spacing or 10, b.window_width or 5, 7, frame))
+      parts[#parts + 1] = on_face(face, x, y, z, make(span))
     end
   end
   return parts
 end
 
+-- Punched windows on every upper floor of both seen faces.
+local function upper_windows(b, first_floor_top)
+  local frame = b.frames ~= false and b.trim
+  return on_upper_floors(b, first_floor_top, function(span)
+    return window_row(span, b.spacing or 10, b.window_width or 5, 7, frame)
+  end)
+end
+
 -- A strip of glass around each floor, as offices have.
 local function glass_bands(b, first_floor_top)
-  local parts = {}
-  for _, face in ipairs { "front", "near" } do
-    local span, x, z = face_span(face, b)
-    for floor = 1, b.floors do
-      local y = first_floor_top + (floor - 0.5) * buildings.FLOOR
-      parts[#parts + 1] = on_face(face, x, y, z, {
-        shapes.quad { size = { span - 5, buildings.FLOOR * 0.62 }, color = GLASS, top = GLASS_TOP },
-      })
-    end
-  end
-  return parts
+  return on_upper_floors(b, first_floor_top, function(span)
+    return { shapes.quad { size = { span - 5, buildings.FLOOR * 0.62 }, color = GLASS, top = GLASS_TOP } }
+  end)
 end
 
 -- An awning in stripes over a shop window.

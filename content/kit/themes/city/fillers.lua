@@ -59,6 +59,11 @@ local function row(make, gap)
   return dice.row(MARGIN, LENGTH - MARGIN, gap, 30, make)
 end
 
+-- As `row`, for buildings made by `make` (z, length) between `lengths` = { least, most } long.
+local function sized_row(lengths, gap, make)
+  return dice.row_of(MARGIN, LENGTH - MARGIN, gap, 30, lengths, make)
+end
+
 local function poles_and_wires(x)
   return {
     street.pole { x = x, z = 20 }, street.pole { x = x, z = 90 }, street.pole { x = x, z = 160 },
@@ -91,14 +96,12 @@ local LAYOUTS, SQUARES = {}, {}
 -- Houses in front gardens, trees and hedges: the most open.
 function LAYOUTS.Low()
   local front = 58
-  local houses = row(function(z, longest)
-    local length = math.min(longest, between(32, 44))
-    local house = buildings.house {
+  local houses = sized_row({ 32, 44 }, { 10, 22 }, function(z, length)
+    return buildings.house {
       x = front + between(0, 6), z = z, length = length, depth = between(26, 34), floors = count(1, 2),
       wall = pick(WALLS.Low), roof = pick(ROOFS), door = pick(DOORS), door_at = between(0.25, 0.7),
     }
-    return house, length
-  end, { 10, 22 })
+  end)
   local garden = scattered(12, LENGTH - 12, 40, function(z)
     if chance(0.6) then
       return street.tree { x = between(48, 53), z = z, height = between(13, 19), crown = pick(CROWNS),
@@ -124,26 +127,22 @@ end
 -- Terraces of shops with flats above, street trees, poles and wires.
 function LAYOUTS.Medium()
   local front = 50
-  local blocks = row(function(z, longest)
-    local length = math.min(longest, between(34, 58))
-    local block = buildings.block {
+  local blocks = sized_row({ 34, 58 }, { 2, 8 }, function(z, length)
+    return buildings.block {
       x = front + between(0, 3), z = z, length = length, depth = between(30, 40), floors = count(3, 5),
       wall = pick(WALLS.Medium), trim = chance(0.5) and palette.white or palette.cream,
       ground = chance(0.75) and "shop" or "door", sign = pick(BRIGHTS), awning = pick(BRIGHTS),
       door = pick(DOORS), tank = chance(0.3), units = chance(0.4),
     }
-    return block, length
-  end, { 2, 8 })
+  end)
   local trees = scattered(25, LENGTH - 25, 55, function(z)
     return street.tree { x = 45, z = z, height = between(14, 18), crown = pick(CROWNS) }
   end)
-  local back = row(function(z, longest)
-    local length = math.min(longest, between(40, 70))
-    local block = buildings.backdrop {
+  local back = sized_row({ 40, 70 }, { 6, 20 }, function(z, length)
+    return buildings.backdrop {
       x = between(100, 130), z = z, length = length, depth = 40, height = between(45, 85), wall = pick(BACKDROPS),
     }
-    return block, length
-  end, { 6, 20 })
+  end)
   return {
     street.ground(street.GROUNDS.yard, 50),
     street.fence "railing",
@@ -157,24 +156,20 @@ end
 -- Towers close to the track, with billboards in front and taller ones behind.
 function LAYOUTS.High()
   local front = 54
-  local towers = row(function(z, longest)
-    local length = math.min(longest, between(48, 76))
+  local towers = sized_row({ 48, 76 }, { 4, 12 }, function(z, length)
     local banded = chance(0.65)
-    local tower = buildings.tower {
+    return buildings.tower {
       x = front + between(0, 6), z = z, length = length, depth = between(40, 54), floors = count(6, 11),
       wall = pick(WALLS.High), trim = palette.white, glass = banded and "bands" or "windows", spacing = 13,
       ground = chance(0.5) and "lobby" or "shop", sign = pick(BRIGHTS), awning = pick(BRIGHTS),
       roof_kind = chance(0.5) and "stepped" or "flat", tank = not banded, antenna = true, units = true, frames = false,
     }
-    return tower, length
-  end, { 4, 12 })
-  local back = row(function(z, longest)
-    local length = math.min(longest, between(50, 80))
-    local block = buildings.backdrop {
+  end)
+  local back = sized_row({ 50, 80 }, { 8, 24 }, function(z, length)
+    return buildings.backdrop {
       x = between(125, 170), z = z, length = length, depth = 50, height = between(130, 230), wall = pick(BACKDROPS),
     }
-    return block, length
-  end, { 8, 24 })
+  end)
   local pictures = { shapes.star(5, 4, 1.8), shapes.arc(0, 0, 3.6, 0, 330, 9), shapes.star(4, 4.2, 1.4) }
   return {
     street.ground(street.GROUNDS.plaza, 50),
@@ -230,12 +225,11 @@ function SQUARES.Low()
   parts[#parts + 1] = street.bench { x = 51, z = between(60, 80) }
   parts[#parts + 1] = street.bench { x = 51, z = between(110, 130) }
   parts[#parts + 1] = street.lamp { x = 42, z = between(80, 100) }
-  parts[#parts + 1] = row(function(z, longest)
-    local length = math.min(longest, between(40, 60))
+  parts[#parts + 1] = sized_row({ 40, 60 }, { 10, 20 }, function(z, length)
     return buildings.backdrop {
       x = between(160, 180), z = z, length = length, depth = 36, height = between(30, 50), wall = pick(BACKDROPS),
-    }, length
-  end, { 10, 20 })
+    }
+  end)
   parts[#parts + 1] = poles_and_wires(40)
   parts[#parts + 1] = trackside()
   return parts
@@ -259,15 +253,14 @@ function SQUARES.Medium()
       },
     }, length
   end, { 12, 22 })
-  local blocks = row(function(z, longest)
-    local length = math.min(longest, between(40, 60))
+  local blocks = sized_row({ 40, 60 }, { 2, 6 }, function(z, length)
     return buildings.block {
       x = 96, z = z, length = length, depth = 36, floors = count(3, 4), wall = pick(WALLS.Medium),
       trim = palette.white, ground = "shop", sign = pick(BRIGHTS), awning = pick(BRIGHTS), door = pick(DOORS),
       spacing = 14, -- Seen across the square, so fewer and wider windows.
       window_width = 8,
-    }, length
-  end, { 2, 6 })
+    }
+  end)
   return {
     street.ground(street.GROUNDS.yard, 50),
     street.fence "railing",
@@ -291,14 +284,13 @@ function SQUARES.High()
       shapes.quad { size = { 8, 5 }, turn = { 0, 90, 0 }, at = { 0, 27, 4.2 }, color = pick(BRIGHTS) },
     }
   end
-  local towers = row(function(z, longest)
-    local length = math.min(longest, between(56, 80))
+  local towers = sized_row({ 56, 80 }, { 6, 14 }, function(z, length)
     return buildings.tower {
       x = 110, z = z, length = length, depth = 50, floors = count(9, 13), wall = pick(WALLS.High),
       trim = palette.white, glass = "bands", spacing = 13, ground = "lobby", sign = pick(BRIGHTS),
       awning = pick(BRIGHTS), roof_kind = "stepped", antenna = true, units = true, frames = false,
-    }, length
-  end, { 6, 14 })
+    }
+  end)
   return {
     street.ground(street.GROUNDS.plaza, 50),
     street.fence "wall",

@@ -79,16 +79,8 @@ function cave.piece(name)
     structures.along(prop_frame(style), 22.5, 45, 4),
     shapes.group {
       mirror = "x",
-      -- The boardwalk beside the track: its top and its edge towards the track.
-      shapes.quad {
-        size = { HALF_WIDTH - structures.EDGE, length }, turn = { 90, 0, 0 },
-        at = { (HALF_WIDTH + structures.EDGE) / 2, BOARDWALK, length / 2 }, color = style.walk,
-      },
-      structures.foot(HALF_WIDTH, BOARDWALK, length, style.walk),
-      shapes.quad {
-        size = { length, 2 }, turn = { 0, 90, 0 }, at = { structures.EDGE, 1.6, length / 2 },
-        color = palette.darker(style.walk, 0.15),
-      },
+      -- The boardwalk beside the track.
+      structures.walkway(HALF_WIDTH, BOARDWALK, length, style.walk, 0.15),
       -- Ropes along the walls, slung between the props.
       structures.along(shapes.tube {
         path = { { HALF_WIDTH - 1.2, 18, 0 }, { HALF_WIDTH - 1.2, 15, 22.5 }, { HALF_WIDTH - 1.2, 18, 45 } },

@@ -84,6 +84,11 @@ local function row(make, gap)
   return dice.row(MARGIN, LENGTH - MARGIN, gap, 14, make)
 end
 
+-- As `row`, for what `make` (z, width) lays between `widths` = { least, most } wide.
+local function sized_row(widths, gap, make)
+  return dice.row_of(MARGIN, LENGTH - MARGIN, gap, 14, widths, make)
+end
+
 -- A rowing boat pulled up on the sand, or lying in the water: { x, z, color, turn }.
 local function boat(options)
   local hull = { { -7, 2.4 }, { 7, 2.4 }, { 5, 0 }, { -4.5, 0 } }
@@ -139,10 +144,9 @@ local LAYOUTS = {}
 -- The beach: dunes with marram grass, a row of beach huts, boats on the sand, and the sea beyond.
 function LAYOUTS.Low()
   local front = 44
-  local huts = row(function(z, longest)
-    local width = math.min(longest, between(7, 9))
-    return houses.beach_hut { x = front + between(0, 2), z = z, width = width, color = pick(HUTS) }, width
-  end, { 2, 5 })
+  local huts = sized_row({ 7, 9 }, { 2, 5 }, function(z, width)
+    return houses.beach_hut { x = front + between(0, 2), z = z, width = width, color = pick(HUTS) }
+  end)
   local boats = scattered(15, LENGTH - 15, 60, function(z)
     return boat { x = between(70, 86), z = z, color = pick(HUTS), turn = between(-30, 30) }
   end)
@@ -169,15 +173,13 @@ end
 -- The harbour front: tall gabled houses shoulder to shoulder along the quay, with bollards, crates and lamps.
 function LAYOUTS.Medium()
   local front = 50
-  local row_of_houses = row(function(z, longest)
-    local width = math.min(longest, between(15, 21))
-    local house = houses.house {
+  local row_of_houses = sized_row({ 15, 21 }, { 0.4, 1.2 }, function(z, width)
+    return houses.house {
       x = front + between(0, 1.5), z = z, width = width, depth = between(22, 28), floors = count(2, 4),
       wall = pick(FRONTS), roof = pick(ROOFS), door = pick(DOORS), trim = palette.white,
       shutters = chance(0.4) and pick(DOORS) or nil,
     }
-    return house, width
-  end, { 0.4, 1.2 })
+  end)
   return {
     ground(GROUNDS.quay, 49),
     rope_fence(),
@@ -204,11 +206,10 @@ function LAYOUTS.High()
       wall = pick(BRICKS), roof = pick { palette.iron, palette.oxford, palette.pit }, sign = pick(SIGNS),
     }, width
   end, { 2, 6 })
-  local back = row(function(z, longest)
-    local width = math.min(longest, between(50, 80))
+  local back = sized_row({ 50, 80 }, { 6, 16 }, function(z, width)
     return houses.backdrop { x = between(120, 150), z = z, width = width, height = between(60, 90),
-      wall = palette.lighter(pick(BRICKS), 0.35) }, width
-  end, { 6, 16 })
+      wall = palette.lighter(pick(BRICKS), 0.35) }
+  end)
   return {
     ground(GROUNDS.docks, 50),
     rope_fence(),

@@ -31,11 +31,8 @@ local function quay(from, to, face)
       top = palette.smoke },
     shapes.group {
       mirror = "x",
-      shapes.box {
-        size = { structures.SIDE - structures.EDGE, structures.GROUND - DECK_TOP, length },
-        at = { (structures.SIDE + structures.EDGE) / 2, (structures.GROUND + DECK_TOP) / 2, middle },
-        color = palette.mix(palette.smoke, palette.sand, 0.5), top = palette.mix(palette.chrome, palette.sand, 0.4),
-      },
+      structures.bank(DECK_TOP, from, to, palette.mix(palette.smoke, palette.sand, 0.5),
+        palette.mix(palette.chrome, palette.sand, 0.4)),
       shapes.box { size = { structures.SIDE - structures.EDGE, 1.6, 3 },
         at = { (structures.SIDE + structures.EDGE) / 2, structures.GROUND + 0.8, face }, color = palette.white },
       -- Bollards along the quay's edge.

@@ -128,13 +128,7 @@ end
 local function sides(style, from, to, middles)
   local length, middle = to - from, (from + to) / 2
   local parts = {
-    shapes.quad {
-      size = { WALL_X - structures.EDGE, length }, turn = { 90, 0, 0 },
-      at = { (WALL_X + structures.EDGE) / 2, structures.GROUND + 0.4, middle }, color = style.floor,
-      cut = { 10, 0, 0 },
-    },
-    shapes.quad { size = { 1.2, length }, turn = { 90, 0, 0 },
-      at = { structures.EDGE + 1.2, structures.GROUND + 0.6, middle }, color = palette.white },
+    structures.floor(WALL_X, from, to, style.floor, palette.white),
     -- The back walls show only their faces towards the track and their tops: the roof and the end walls hide the rest.
     wall_faces({ 4, 26, length }, { WALL_X + 2, 13, middle }, style.gable, palette.white),
     wall_faces({ 4.4, 6, length }, { WALL_X + 2, 3, middle }, style.beam),

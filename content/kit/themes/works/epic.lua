@@ -81,14 +81,7 @@ local function land(from, to, face)
       size = { 2 * structures.SIDE, DECK_TOP - WATER, length }, at = { 0, (DECK_TOP + WATER) / 2, middle },
       color = palette.rock, top = palette.smoke,
     },
-    shapes.group {
-      mirror = "x",
-      shapes.box {
-        size = { structures.SIDE - structures.EDGE, structures.GROUND - DECK_TOP, length },
-        at = { (structures.SIDE + structures.EDGE) / 2, (structures.GROUND + DECK_TOP) / 2, middle },
-        color = palette.grass, top = palette.grape,
-      },
-    },
+    shapes.group { mirror = "x", structures.bank(DECK_TOP, from, to, palette.grass, palette.grape) },
     -- The quay's coping, over the water, beside the track only: a bar across the lanes would read as a hurdle.
     shapes.group {
       mirror = "x",
@@ -128,6 +121,29 @@ local function deck(bridge, from, to, piers)
   return parts
 end
 
+-- A tube along the whole piece on the side at `x`, through `steps` points at `height` (z): { radius, sides, color }.
+local function span_curve(x, height, steps, tube)
+  local path = {}
+  for step = 0, steps do
+    local z = epic.LENGTH * step / steps
+    path[#path + 1] = { x, height(z), z }
+  end
+  return shapes.tube { path = path, radius = tube.radius, sides = tube.sides, color = tube.color }
+end
+
+-- White hangers `thickness` square on the side at `x`, every `step` from `first` to `last` along z, from `height` (z)
+-- down to the deck.
+local function hangers(x, height, first, last, step, thickness)
+  local parts = {}
+  for z = first, last, step do
+    local top = height(z)
+    parts[#parts + 1] = shapes.box {
+      size = { thickness, top - DECK_TOP, thickness }, at = { x, (top + DECK_TOP) / 2, z }, color = palette.white,
+    }
+  end
+  return parts
+end
+
 local function arch_height(z)
   local t = (z - epic.LENGTH / 2) / (epic.LENGTH / 2)
   return ARCH.foot + ARCH.rise * (1 - t * t)
@@ -137,18 +153,8 @@ end
 local function arches(bridge)
   local parts = {}
   for _, x in ipairs { -ARCH.x, ARCH.x } do
-    local path = {}
-    for step = 0, 18 do
-      local z = epic.LENGTH * step / 18
-      path[#path + 1] = { x, arch_height(z), z }
-    end
-    parts[#parts + 1] = shapes.tube { path = path, radius = ARCH.radius, sides = 6, color = bridge.body }
-    for z = 30, epic.LENGTH - 30, 30 do
-      local top = arch_height(z)
-      parts[#parts + 1] = shapes.box {
-        size = { 0.8, top - DECK_TOP, 0.8 }, at = { x, (top + DECK_TOP) / 2, z }, color = palette.white,
-      }
-    end
+    parts[#parts + 1] = span_curve(x, arch_height, 18, { radius = ARCH.radius, sides = 6, color = bridge.body })
+    parts[#parts + 1] = hangers(x, arch_height, 30, epic.LENGTH - 30, 30, 0.8)
   end
   for _, z in ipairs { 120, 180, 240 } do
     parts[#parts + 1] = shapes.box {
@@ -193,18 +199,8 @@ local function suspension(bridge)
     }
   end
   for _, x in ipairs { -ARCH.x, ARCH.x } do
-    local path = {}
-    for step = 0, 24 do
-      local z = epic.LENGTH * step / 24
-      path[#path + 1] = { x, cable_height(z), z }
-    end
-    parts[#parts + 1] = shapes.tube { path = path, radius = 1.1, sides = 5, color = bridge.cable }
-    for z = PYLON.z + 20, epic.LENGTH - PYLON.z - 20, 20 do
-      local top = cable_height(z)
-      parts[#parts + 1] = shapes.box {
-        size = { 0.6, top - DECK_TOP, 0.6 }, at = { x, (top + DECK_TOP) / 2, z }, color = palette.white,
-      }
-    end
+    parts[#parts + 1] = span_curve(x, cable_height, 24, { radius = 1.1, sides = 5, color = bridge.cable })
+    parts[#parts + 1] = hangers(x, cable_height, PYLON.z + 20, epic.LENGTH - PYLON.z - 20, 20, 0.6)
   end
   return parts
 end

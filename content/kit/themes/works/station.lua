@@ -44,9 +44,14 @@ local VAULT_SPRING = 3
 local VAULT_RISE = 28
 local VAULT_STEPS = 10
 
+-- Where the first column at or after `from` stands: columns stand halfway between the multiples of COLUMN_STEP.
+local function first_column(from)
+  return math.ceil((from - COLUMN_STEP / 2) / COLUMN_STEP) * COLUMN_STEP + COLUMN_STEP / 2
+end
+
 local function columns(style, from, to)
   local parts = {}
-  local first = math.ceil((from - COLUMN_STEP / 2) / COLUMN_STEP) * COLUMN_STEP + COLUMN_STEP / 2
+  local first = first_column(from)
   for z = first, to - 1, COLUMN_STEP do
     parts[#parts + 1] = shapes.group {
       mirror = "x",
@@ -81,7 +86,7 @@ local function vault(style, from, to)
     shapes.extrusion { outline = shell(1.5), depth = length, at = { 0, 0, middle }, color = style.roof,
       top = style.roof_top },
   }
-  local first = math.ceil((from - COLUMN_STEP / 2) / COLUMN_STEP) * COLUMN_STEP + COLUMN_STEP / 2
+  local first = first_column(from)
   for z = first, to - 1, COLUMN_STEP do
     parts[#parts + 1] = shapes.extrusion {
       outline = structures.ellipse(0, base, half + 1, VAULT_RISE + 1, 0, 180, VAULT_STEPS,
@@ -130,17 +135,11 @@ local function sides(style, from, to)
   local length, middle = to - from, (from + to) / 2
   local window = shapes.box { size = { 0.6, 16, 12 }, color = style.window, top = palette.cloud }
   local poster = shapes.box { size = { 0.6, 12, 8 }, color = palette.bubblegum, top = palette.sun }
-  local first = math.ceil((from - COLUMN_STEP / 2) / COLUMN_STEP) * COLUMN_STEP + COLUMN_STEP / 2
+  local first = first_column(from)
   local count = math.floor((to - 1 - first) / COLUMN_STEP) + 1
   return shapes.group {
     mirror = "x",
-    -- The floor lies flat on the ground, so only its top is drawn.
-    shapes.quad {
-      size = { WALL_X - structures.EDGE, length }, turn = { 90, 0, 0 },
-      at = { (WALL_X + structures.EDGE) / 2, structures.GROUND + 0.4, middle }, color = style.floor, cut = { 10, 0, 0 },
-    },
-    shapes.quad { size = { 1.2, length }, turn = { 90, 0, 0 }, at = { structures.EDGE + 1.2, structures.GROUND + 0.6,
-      middle }, color = palette.sun },
+    structures.floor(WALL_X, from, to, style.floor, palette.sun),
     shapes.box {
       size = { 4, station.UNDERSIDE, length }, at = { WALL_X + 2, station.UNDERSIDE / 2, middle }, color = style.wall,
       top = style.wall_top,

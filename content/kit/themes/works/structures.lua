@@ -109,6 +109,49 @@ function structures.foot(wall, y, length, color)
   }
 end
 
+-- A walkway beside the track along the foot of a wall at x = `wall`, `length` along z from z = 0, its top at `top`:
+-- only what the track sees of it, its top with the shade at the wall's foot and its side towards the track, which is
+-- `shade` darker than `color`.
+function structures.walkway(wall, top, length, color, shade)
+  return {
+    shapes.quad {
+      size = { wall - structures.EDGE, length }, turn = { 90, 0, 0 },
+      at = { (wall + structures.EDGE) / 2, top, length / 2 }, color = color,
+    },
+    structures.foot(wall, top, length, color),
+    shapes.quad {
+      size = { length, top - structures.GROUND }, turn = { 0, 90, 0 },
+      at = { structures.EDGE, (top + structures.GROUND) / 2, length / 2 }, color = palette.darker(color, shade),
+    },
+  }
+end
+
+-- The land right of the track where it reaches a shore (mirror it for the left), from the track's edge out to SIDE and
+-- from `from` to `to` along z: a block from `bottom` up to the ground, `color` with its top `top`.
+function structures.bank(bottom, from, to, color, top)
+  return shapes.box {
+    size = { structures.SIDE - structures.EDGE, structures.GROUND - bottom, to - from },
+    at = { (structures.SIDE + structures.EDGE) / 2, (structures.GROUND + bottom) / 2, (from + to) / 2 },
+    color = color, top = top,
+  }
+end
+
+-- The floor of a hall beside the track, from its edge out to a wall at x = `wall` and from `from` to `to` along z, lying
+-- flat on the ground so that only its top is drawn; with a line of `line` along the platform's edge.
+function structures.floor(wall, from, to, color, line)
+  local length, middle = to - from, (from + to) / 2
+  return {
+    shapes.quad {
+      size = { wall - structures.EDGE, length }, turn = { 90, 0, 0 },
+      at = { (wall + structures.EDGE) / 2, structures.GROUND + 0.4, middle }, color = color, cut = { 10, 0, 0 },
+    },
+    shapes.quad {
+      size = { 1.2, length }, turn = { 90, 0, 0 }, at = { structures.EDGE + 1.2, structures.GROUND + 0.6, middle },
+      color = line,
+    },
+  }
+end
+
 -- `count` copies of a shape along z, `step` apart, the first at `first`.
 function structures.along(shape, first, step, count)
   return shapes.row { shape, count = count, step = { 0, 0, step }, at = { 0, 0, first } }

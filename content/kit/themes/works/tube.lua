@@ -86,16 +86,7 @@ function tube.piece(name)
     shapes.group {
       mirror = "x",
       -- The walkway beside the track, with its edge picked out.
-      -- Its top and its side towards the track: the wall and the ground hide the rest.
-      shapes.quad {
-        size = { HALF_WIDTH - structures.EDGE, length }, turn = { 90, 0, 0 },
-        at = { (HALF_WIDTH + structures.EDGE) / 2, WALKWAY, length / 2 }, color = style.walkway,
-      },
-      structures.foot(HALF_WIDTH, WALKWAY, length, style.walkway),
-      shapes.quad {
-        size = { length, 3 }, turn = { 0, 90, 0 }, at = { structures.EDGE, 2.1, length / 2 },
-        color = palette.darker(style.walkway, 0.1),
-      },
+      structures.walkway(HALF_WIDTH, WALKWAY, length, style.walkway, 0.1),
       shapes.quad {
         size = { 1, length }, turn = { 90, 0, 0 }, at = { structures.EDGE + 0.8, 3.65, length / 2 },
         color = palette.sun,
