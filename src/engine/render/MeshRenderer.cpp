@@ -12,11 +12,6 @@ void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& type) {
     type.Base<Renderer>().Property("mesh", &MeshRenderer::SharedMesh, &MeshRenderer::LoadMesh);
 }
 
-Ref<Mesh> MeshRenderer::OwnMesh() {
-    Copies().MakeOwn(_mesh);
-    return _mesh;
-}
-
 Bounds MeshRenderer::WorldBounds() const {
     return (_mesh ? _mesh->LocalBounds() : Bounds()).Transformed(Node().LocalToWorld());
 }

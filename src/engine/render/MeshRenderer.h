@@ -13,9 +13,6 @@ public:
     Ref<Mesh> SharedMesh() const { return _mesh; }
     void SetSharedMesh(Ref<Mesh> mesh) { _mesh = mesh; }
 
-    /// Swaps the mesh for a copy that only this renderer has, unless it is one already. Destroyed with the renderer.
-    Ref<Mesh> OwnMesh();
-
     Bounds WorldBounds() const override;
 
 private:

@@ -73,4 +73,15 @@ void Renderer::SubmitMesh(DrawList& list, const Mesh& mesh, const Mat4& toWorld,
     }
 }
 
+std::span<QuadVertex> Renderer::SubmitQuads(DrawList& list, int count) const {
+    if (count == 0 || !list.Sees(Owner().Layer()) || !SharedMaterial()) {
+        return {};
+    }
+    const Bounds bounds = WorldBounds();
+    if (!IsSeen(list, bounds)) {
+        return {};
+    }
+    return list.AddLooseQuads(count, *SharedMaterial(), bounds.centre, ParametersIfAny());
+}
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/math/Geometry.h"
@@ -11,6 +12,7 @@
 namespace engine {
 
 class Mesh;
+struct QuadVertex;
 struct PosedVertices;
 
 /// A component that cameras draw while it is enabled and its object is active. A slot without a material draws nothing.
@@ -45,6 +47,8 @@ protected:
     /// Each sub-mesh with the material of its slot, if the mesh is seen.
     void SubmitMesh(DrawList& list, const Mesh& mesh, const Mat4& toWorld, const Bounds& worldBounds,
                     const PosedVertices* posed = nullptr) const;
+    /// Room for that many quads with the first material, or none if nothing of them would be seen.
+    std::span<QuadVertex> SubmitQuads(DrawList& list, int count) const;
     /// Null while there are none.
     const ShaderValues* ParametersIfAny() const { return _parameters.IsEmpty() ? nullptr : &_parameters; }
 

@@ -72,10 +72,6 @@ void Component::CancelCalls(std::string_view name) {
     Scheduler::CancelCalls(*this, name);
 }
 
-void Component::CancelAllCalls() {
-    Scheduler::CancelCalls(*this, std::nullopt);
-}
-
 void Component::EachFixedStep() {
     Updates::Excuse(*this, UpdatePhase::FixedStep);
 }

@@ -47,7 +47,6 @@ public:
     /// Calls back after a delay in scaled time, also while the owner is inactive, unless this is destroyed first.
     void CallLater(std::string_view name, float seconds, Callback<> callback);
     void CancelCalls(std::string_view name);
-    void CancelAllCalls();
 
 protected:
     /// Once, when the owner is first active, even if this is disabled. Fields are filled by then.

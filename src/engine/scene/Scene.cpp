@@ -71,16 +71,6 @@ Ref<SceneObject> Scene::Find(std::string_view path) {
     return oldest;
 }
 
-std::vector<Ref<SceneObject>> Scene::FindTagged(std::string_view tag) {
-    std::vector<Ref<SceneObject>> found;
-    ForEachObject(Roots(), Inactive::Skip, [&](SceneObject& object) {
-        if (object.HasTag(tag)) {
-            found.push_back(object);
-        }
-    });
-    return found;
-}
-
 int Scene::ObjectCount() {
     int count = 0;
     ForEachObject(Roots(), Inactive::Include, [&](SceneObject&) { ++count; });

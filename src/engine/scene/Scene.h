@@ -27,7 +27,6 @@ public:
 
     /// The oldest active object of that name, or at the end of that path. A leading "/" starts at the roots.
     static Ref<SceneObject> Find(std::string_view path);
-    static std::vector<Ref<SceneObject>> FindTagged(std::string_view tag);
 
     /// Among the components of active objects, enabled or not, in tree order.
     template <class T>

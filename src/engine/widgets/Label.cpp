@@ -73,10 +73,6 @@ int Label::FinalFontSize() const {
     return Layout().FontSize();
 }
 
-int Label::LineCount() const {
-    return static_cast<int>(Layout().Lines().size());
-}
-
 bool Label::IsCutShort() const {
     return Layout().IsCutShort();
 }

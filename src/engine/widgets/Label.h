@@ -71,7 +71,6 @@ public:
     std::string ReadableText() const;
     /// The font size after shrinking.
     int FinalFontSize() const;
-    int LineCount() const;
     /// Whether the end of the text is missing.
     bool IsCutShort() const;
 

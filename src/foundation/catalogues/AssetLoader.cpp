@@ -1,5 +1,6 @@
 #include "foundation/catalogues/AssetLoader.h"
 
+#include "engine/assets/Resources.h"
 #include "storage/logging/Log.h"
 
 namespace zemlin {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/assets/Asset.h"
-#include "engine/assets/Resources.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Event.h"
 #include "foundation/UsingEngine.h"

@@ -1,7 +1,7 @@
 #include "foundation/components/DeselectMeComponent.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 
 namespace zemlin {
 

@@ -1,7 +1,6 @@
 #include "foundation/components/ResetValuesOnDisable.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Scene.h"
 
 namespace zemlin {
 

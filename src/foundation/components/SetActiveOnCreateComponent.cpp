@@ -1,7 +1,7 @@
 #include "foundation/components/SetActiveOnCreateComponent.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 
 namespace zemlin {
 

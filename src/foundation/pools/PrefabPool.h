@@ -2,7 +2,7 @@
 
 #include <list>
 
-#include "engine/runtime/Shared.h"
+#include "engine/runtime/Ref.h"
 #include "engine/scene/Transform.h"
 #include "foundation/UsingEngine.h"
 

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
-#include "engine/scene/Component.h"
 #include "foundation/UsingEngine.h"
+
+namespace engine {
+class Transform;
+}  // namespace engine
 
 namespace zemlin {
 

@@ -266,17 +266,12 @@ Bounds ParticleEmitter::WorldBounds() const {
 }
 
 void ParticleEmitter::Submit(DrawList& list) {
-    if (_particles.empty() || !list.Sees(Owner().Layer()) || !SharedMaterial()) {
-        return;
-    }
-    const Bounds bounds = WorldBounds();
-    if (!IsSeen(list, bounds)) {
+    const std::span<QuadVertex> vertices = SubmitQuads(list, static_cast<int>(_particles.size()));
+    if (vertices.empty()) {
         return;
     }
     const Mat4 toWorld = ParticlesToWorld();
     const float scale = ScaleOf(toWorld);
-    const std::span<QuadVertex> vertices =
-        list.AddLooseQuads(static_cast<int>(_particles.size()), *SharedMaterial(), bounds.centre, ParametersIfAny());
     for (std::size_t index = 0; index < _particles.size(); ++index) {
         Particle placed = _particles[index];
         placed.position = toWorld * Vec4(placed.position, 1);

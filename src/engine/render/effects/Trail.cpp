@@ -63,16 +63,14 @@ Trail::Point Trail::PointFromHead(int index) const {
 }
 
 void Trail::Submit(DrawList& list) {
-    if (_points.empty() || lifetime <= 0 || !list.Sees(Owner().Layer()) || !SharedMaterial()) {
-        return;
-    }
-    const Bounds bounds = WorldBounds();
-    if (!IsSeen(list, bounds)) {
+    if (lifetime <= 0) {
         return;
     }
     const int count = static_cast<int>(_points.size());
-    const std::span<QuadVertex> vertices =
-        list.AddLooseQuads(count, *SharedMaterial(), bounds.centre, ParametersIfAny());
+    const std::span<QuadVertex> vertices = SubmitQuads(list, count);
+    if (vertices.empty()) {
+        return;
+    }
 
     // Each point gives an edge that the quads before and after it share.
     for (int index = 0; index <= count; ++index) {

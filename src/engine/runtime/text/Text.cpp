@@ -88,10 +88,6 @@ bool Text::IsBlank(std::string_view text) {
     return WithoutLeadingSpace(text).empty();
 }
 
-std::string Text::TrimStart(std::string_view text) {
-    return std::string(WithoutLeadingSpace(text));
-}
-
 std::string Text::TrimEnd(std::string_view text) {
     return std::string(WithoutTrailingSpace(text));
 }

@@ -17,7 +17,6 @@ public:
     static bool IsBlank(std::string_view text);
 
     static std::string Trim(std::string_view text) { return std::string(Trimmed(text)); }
-    static std::string TrimStart(std::string_view text);
     static std::string TrimEnd(std::string_view text);
     /// Strips any of the given ASCII characters from both ends.
     static std::string Trim(std::string_view text, std::string_view characters);

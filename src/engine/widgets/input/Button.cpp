@@ -42,11 +42,6 @@ void Button::SetAvailable(bool isAvailable) {
     Show(0);
 }
 
-void Button::SetFaceColor(Color color) {
-    _faceColor = color;
-    Show(0);
-}
-
 void Button::OnHover(bool isOver) {
     _isHovered = isOver;
     Show(RELEASE_TIME);

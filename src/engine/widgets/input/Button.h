@@ -23,8 +23,6 @@ public:
     bool IsAvailable() const { return _isAvailable; }
     void SetAvailable(bool isAvailable);
 
-    /// The colour that the states' tints multiply. Set this rather than the face's own.
-    void SetFaceColor(Color color);
     /// What the states tint; none leaves its colour to others.
     Ref<Widget> Face() const { return _face; }
     void SetFace(Ref<Widget> face) { _face = std::move(face); }

@@ -28,7 +28,6 @@ struct Press {
 struct InputState {
     std::vector<Press> presses;
     Ref<SceneObject> hovered;
-    Vec2 screenPoint;
     Vec3 worldPoint;
 };
 
@@ -39,7 +38,6 @@ Vec3 InWorld(const TouchHit& hit, Vec2 screenPoint) {
 }
 
 void Locate(const TouchHit& hit, Vec2 screenPoint) {
-    state->screenPoint = screenPoint;
     state->worldPoint = InWorld(hit, screenPoint);
 }
 
@@ -132,10 +130,6 @@ void WidgetInput::Update() {
         const auto hit = Input::PointerIsHovering() ? HitAt(Input::Pointer()) : std::nullopt;
         Hover(hit ? hit->object : nullptr);
     }
-}
-
-Vec2 WidgetInput::ScreenPoint() {
-    return state->screenPoint;
 }
 
 Vec3 WidgetInput::WorldPoint() {

@@ -33,7 +33,6 @@ public:
     static std::optional<TouchHit> HitAt(Vec2 screenPoint);
 
     /// Where the touch is that is being reported.
-    static Vec2 ScreenPoint();
     static Vec3 WorldPoint();
 };
 
