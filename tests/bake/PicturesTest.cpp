@@ -72,11 +72,12 @@ TEST_F(BakingPictures, PacksSpritesApartWithTheirBordersAndPadding) {
 TEST_F(BakingPictures, PacksOntoTheLeastArea) {
     // Each sprite is 32 by 16 pixels, and takes 40 by 24 with its gutters. With 41 of them, a prime, only one column
     // or one row leaves no pixel unused.
-    const std::string atlasSource = "local sprites = {}\n"
-                                    "for index = 1, 41 do sprites['copy' .. index] = [[" +
-                                    Svg() +
-                                    "]] end\n"
-                                    "return native.atlas { sprites = sprites }";
+    const std::string atlasSource =
+        "local sprites = {}\n"
+        "for index = 1, 41 do sprites['copy' .. index] = [[" +
+        Svg() +
+        "]] end\n"
+        "return native.atlas { sprites = sprites }";
     ASSERT_THAT(MistakesOf({{"Atlas.lua", atlasSource}}), testing::IsEmpty());
     const auto atlas = Resources::Load<SpriteAtlas>("Atlas");
     EXPECT_EQ(atlas->texture->Width() * atlas->texture->Height(), 41 * 40 * 24);

@@ -49,9 +49,9 @@ public:
     /// The texture that the picture lies on; null if its page is missing.
     Ref<Texture> PageOf(const AtlasSprite& sprite) const;
 
-    Ref<Texture> texture;  ///< Page 0.
+    Ref<Texture> texture;                  ///< Page 0.
     std::vector<Ref<Texture>> laterPages;  ///< Pages 1 and on.
-    float pixelSize = 1;  ///< In units.
+    float pixelSize = 1;                   ///< In units.
     std::vector<AtlasSprite> sprites;
 };
 

@@ -3,9 +3,10 @@
 //     native.atlas { folder = "Interface/_sprites", sprites = { coin = document }, pages = { { flag = document } } }
 //
 // Each SVG file in and below the folder is a sprite under its file name. Each table of `pages` goes on a texture of its
-// own, whose pixels a game loads only when one of its sprites is drawn; the names are one set across all pages. A document's width and height are its natural
-// size in units. On its outermost element, `data-border` makes it a sliced one and `data-padding` gives it room or, if
-// negative, an overhang for a shadow. Both are in units: one number, or left, bottom, right and top.
+// own, whose pixels a game loads only when one of its sprites is drawn; the names are one set across all pages. A
+// document's width and height are its natural size in units. On its outermost element, `data-border` makes it a sliced
+// one and `data-padding` gives it room or, if negative, an overhang for a shadow. Both are in units: one number, or
+// left, bottom, right and top.
 
 #include <algorithm>
 #include <climits>
@@ -44,7 +45,7 @@ struct AtlasTable {
     std::string folder;
     Value sprites;
     std::vector<Value> pages;  ///< After the first, which holds `sprites` and the folder's.
-    float density = 4;  ///< Pixels per unit. A screen 1080 pixels wide shows 3.4.
+    float density = 4;         ///< Pixels per unit. A screen 1080 pixels wide shows 3.4.
 };
 
 struct Picture {
