@@ -69,6 +69,40 @@ TEST_F(BakingPictures, PacksSpritesApartWithTheirBordersAndPadding) {
     }
 }
 
+TEST_F(BakingPictures, PacksOntoTheLeastArea) {
+    // Each sprite is 32 by 16 pixels, and takes 40 by 24 with its gutters. With 41 of them, a prime, only one column
+    // or one row leaves no pixel unused.
+    const std::string atlasSource =
+        "local sprites = {}\n"
+        "for index = 1, 41 do sprites['copy' .. index] = [[" +
+        Svg() +
+        "]] end\n"
+        "return native.atlas { sprites = sprites }";
+    ASSERT_THAT(MistakesOf({{"Atlas.lua", atlasSource}}), testing::IsEmpty());
+    const auto atlas = Resources::Load<SpriteAtlas>("Atlas");
+    EXPECT_EQ(atlas->texture->Width() * atlas->texture->Height(), 41 * 40 * 24);
+}
+
+TEST_F(BakingPictures, PutsEachTableOfPagesOnATextureOfItsOwn) {
+    const std::string atlasSource = "return native.atlas { sprites = { coin = [[" + Svg() +
+                                    "]] }, pages = { { flag = [[" + Svg("data-padding='1'") + "]], pennant = [[" +
+                                    Svg() + "]] } } }";
+    ASSERT_THAT(MistakesOf({{"Atlas.lua", atlasSource},
+                            {"Pole.lua", "return object { Sprite { atlas = 'Atlas', sprite = 'pennant' } }"}}),
+                testing::IsEmpty());
+    const auto atlas = Resources::Load<SpriteAtlas>("Atlas");
+    ASSERT_EQ(atlas->laterPages.size(), 1u);
+    EXPECT_EQ(atlas->Find("coin")->page, 0);
+    for (const char* name : {"flag", "pennant"}) {
+        const AtlasSprite& sprite = *atlas->Find(name);
+        EXPECT_EQ(sprite.page, 1) << name;
+        EXPECT_EQ(atlas->PageOf(sprite), atlas->laterPages.front()) << name;
+        EXPECT_EQ(atlas->laterPages.front()->Pixels().At(sprite.x, sprite.y + sprite.height - 1).a, 153) << name;
+    }
+    EXPECT_EQ(atlas->Find("flag")->padding, (Insets{4, 4, 4, 4}));
+    EXPECT_EQ(atlas->texture->Width() * atlas->texture->Height(), 40 * 24);
+}
+
 TEST_F(BakingPictures, NamesWhatIsWrong) {
     const auto atlasOf = [](const std::string& svg) {
         return "return native.atlas { sprites = { coin = [[" + svg + "]] } }";
@@ -83,6 +117,9 @@ TEST_F(BakingPictures, NamesWhatIsWrong) {
         {atlasOf(Svg("data-border='2'")), "must leave a middle"},
         {atlasOf(Svg("data-padding='1 2'")), "one number or four"},
         {"return native.atlas { sprites = { 'unnamed' } }", "An atlas needs sprites"},
+        {"return native.atlas { sprites = { coin = [[" + Svg() + "]] }, pages = { {} } }", "An atlas needs sprites"},
+        {"return native.atlas { sprites = { coin = [[" + Svg() + "]] }, pages = { { coin = [[" + Svg() + "]] } } }",
+         "There are two sprites named 'coin'."},
         {"return native.font { file = 'none.otf' }", "There is no file"},
     };
     for (const auto& [source, message] : cases) {

@@ -65,7 +65,8 @@ glm::ivec2 Sprite::NaturalSize() const {
 
 Widget::Paint Sprite::Build(std::vector<QuadVertex>& quads, Color tint) {
     const AtlasSprite* picture = Picture();
-    if (!picture || !_atlas->texture) {
+    const Ref<Texture> page = picture ? _atlas->PageOf(*picture) : nullptr;
+    if (!page) {
         return {};
     }
     const Rect rect = LocalRect();
@@ -73,7 +74,7 @@ Widget::Paint Sprite::Build(std::vector<QuadVertex>& quads, Color tint) {
     const Vec2 low = rect.Min() + LowSide(picture->padding) * scale;
     const Vec2 high = rect.Max() - HighSide(picture->padding) * scale;
 
-    const Vec2 texel = 1.0f / Vec2(_atlas->texture->Width(), _atlas->texture->Height());
+    const Vec2 texel = 1.0f / Vec2(page->Width(), page->Height());
     const Vec2 lowUv = Vec2(picture->x, picture->y) * texel;
     const Vec2 highUv = lowUv + Vec2(picture->width, picture->height) * texel;
 
@@ -82,7 +83,7 @@ Widget::Paint Sprite::Build(std::vector<QuadVertex>& quads, Color tint) {
                           end - HighSide(picture->border) * perPixel, end};
     };
     AppendSlices(quads, {lines(low, high, scale), lines(lowUv, highUv, texel)}, tint);
-    return {_atlas->texture};
+    return {page};
 }
 
 }  // namespace engine

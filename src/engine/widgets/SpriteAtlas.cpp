@@ -24,12 +24,14 @@ void AtlasSprite::Describe(TypeBuilder<AtlasSprite>& type) {
         .Field("width", &AtlasSprite::width)
         .Field("height", &AtlasSprite::height)
         .Field("border", &AtlasSprite::border)
-        .Field("padding", &AtlasSprite::padding);
+        .Field("padding", &AtlasSprite::padding)
+        .Field("page", &AtlasSprite::page);
 }
 
 void SpriteAtlas::Describe(TypeBuilder<SpriteAtlas>& type) {
     type.Base<Asset>()
         .Field("texture", &SpriteAtlas::texture)
+        .Field("laterPages", &SpriteAtlas::laterPages)
         .Field("pixelSize", &SpriteAtlas::pixelSize)
         .Field("sprites", &SpriteAtlas::sprites);
 }
@@ -37,6 +39,14 @@ void SpriteAtlas::Describe(TypeBuilder<SpriteAtlas>& type) {
 const AtlasSprite* SpriteAtlas::Find(std::string_view name) const {
     const auto found = std::ranges::find(sprites, name, &AtlasSprite::name);
     return found == sprites.end() ? nullptr : &*found;
+}
+
+Ref<Texture> SpriteAtlas::PageOf(const AtlasSprite& sprite) const {
+    if (sprite.page == 0) {
+        return texture;
+    }
+    const auto later = static_cast<std::size_t>(sprite.page - 1);
+    return sprite.page > 0 && later < laterPages.size() ? laterPages[later] : nullptr;
 }
 
 }  // namespace engine

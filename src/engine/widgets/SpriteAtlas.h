@@ -35,18 +35,23 @@ struct AtlasSprite {
     int height = 0;
     Insets border;   ///< The rim that keeps its size when the sprite is stretched.
     Insets padding;  ///< Empty room around it that counts in its size. Where negative, it overhangs its widget.
+    int page = 0;    ///< Which of the atlas's textures it lies on.
 };
 
-/// Many named pictures on one texture.
+/// Many named pictures on one texture, or on a few pages. A baked page stays compressed until one of its pictures is
+/// drawn, so pictures that few screens show can share a page and cost little memory elsewhere.
 class SpriteAtlas : public Asset {
 public:
     static void Describe(TypeBuilder<SpriteAtlas>& type);
 
     /// Null if there is none.
     const AtlasSprite* Find(std::string_view name) const;
+    /// The texture that the picture lies on; null if its page is missing.
+    Ref<Texture> PageOf(const AtlasSprite& sprite) const;
 
-    Ref<Texture> texture;
-    float pixelSize = 1;  ///< In units.
+    Ref<Texture> texture;                  ///< Page 0.
+    std::vector<Ref<Texture>> laterPages;  ///< Pages 1 and on.
+    float pixelSize = 1;                   ///< In units.
     std::vector<AtlasSprite> sprites;
 };
 

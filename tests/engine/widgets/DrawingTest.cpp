@@ -70,6 +70,22 @@ TEST_F(WidgetDrawing, GoesByPanelDepthThenWidgetDepthThenTheTree) {
     EXPECT_EQ(blue->RenderQueue(), std::nullopt);
 }
 
+TEST_F(WidgetDrawing, TakesEachPictureFromItsOwnPage) {
+    atlas->laterPages.push_back(Texture::Create(Image(8, 8, {0, 255, 0, 255}), {.smooth = false}));
+    atlas->sprites.push_back({.name = "leaf", .width = 8, .height = 8, .page = 1});
+    atlas->sprites.push_back({.name = "lost", .width = 8, .height = 8, .page = 2});
+    atlas->sprites.push_back({.name = "wild", .width = 8, .height = 8, .page = -1});
+    const auto sprite = PutSprite({}, {20, 20}, Color::WHITE);
+    sprite->SetSpriteName("leaf");
+    EXPECT_EQ(Look({{}}), "g");
+    for (const char* missing : {"lost", "wild"}) {
+        sprite->SetSpriteName(missing);
+        EXPECT_EQ(Look({{}}), ".") << missing;
+    }
+    sprite->SetSpriteName("plain");
+    EXPECT_EQ(Look({{}}), "w");
+}
+
 TEST_F(WidgetDrawing, MultipliesAlphaDownTheTreeAndThroughPanels) {
     const auto group = Put({}, {1, 1});
     const auto inner = PutClip({50, 50}, group);

@@ -1,14 +1,17 @@
-// The recipe `native.atlas`: SVG documents, drawn and packed onto one texture.
+// The recipe `native.atlas`: SVG documents, drawn and packed onto a texture, or onto a few.
 //
-//     native.atlas { folder = "Interface/_sprites", sprites = { coin = document } }
+//     native.atlas { folder = "Interface/_sprites", sprites = { coin = document }, pages = { { flag = document } } }
 //
-// Each SVG file in and below the folder is a sprite under its file name. A document's width and height are its natural
-// size in units. On its outermost element, `data-border` makes it a sliced one and `data-padding` gives it room or, if
-// negative, an overhang for a shadow. Both are in units: one number, or left, bottom, right and top.
+// Each SVG file in and below the folder is a sprite under its file name. Each table of `pages` goes on a texture of its
+// own, whose pixels a game loads only when one of its sprites is drawn; the names are one set across all pages. A
+// document's width and height are its natural size in units. On its outermost element, `data-border` makes it a sliced
+// one and `data-padding` gives it room or, if negative, an overhang for a shadow. Both are in units: one number, or
+// left, bottom, right and top.
 
 #include <algorithm>
 #include <climits>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include <fmt/core.h>
@@ -29,19 +32,20 @@ namespace {
 /// Pixels around each sprite that repeat its edge, and the grid that sprites start on. It keeps neighbours apart down
 /// to a quarter of the size.
 constexpr int GUTTER = 4;
-constexpr int SMALLEST_SIDE = 256;
 constexpr int LARGEST_SIDE = 4096;
 
 struct AtlasTable {
     static void Describe(TypeBuilder<AtlasTable>& type) {
         type.Field("folder", &AtlasTable::folder)
             .Field("sprites", &AtlasTable::sprites)
+            .Field("pages", &AtlasTable::pages)
             .Field("density", &AtlasTable::density);
     }
 
     std::string folder;
     Value sprites;
-    float density = 4;  ///< Pixels per unit. A screen 1080 pixels wide shows 3.4.
+    std::vector<Value> pages;  ///< After the first, which holds `sprites` and the folder's.
+    float density = 4;         ///< Pixels per unit. A screen 1080 pixels wide shows 3.4.
 };
 
 struct Picture {
@@ -53,24 +57,35 @@ int CellSide(int side) {
     return (side + GUTTER - 1) / GUTTER * GUTTER + 2 * GUTTER;
 }
 
-std::map<std::string, std::string> CollectDocuments(Job& job, const AtlasTable& recipe) {
-    std::map<std::string, std::string> documents;
-    const auto add = [&](const std::string& name, std::string document) {
-        if (!documents.try_emplace(name, std::move(document)).second) {
+/// The documents of each page, by sprite name.
+using PageDocuments = std::vector<std::map<std::string, std::string>>;
+
+PageDocuments CollectDocuments(Job& job, const AtlasTable& recipe) {
+    PageDocuments pages(1 + recipe.pages.size());
+    std::set<std::string> names;
+    const auto add = [&](std::size_t page, const std::string& name, std::string document) {
+        if (!names.insert(name).second) {
             throw FormatError(fmt::format("There are two sprites named '{}'.", name));
         }
+        pages[page].emplace(name, std::move(document));
     };
-    if (recipe.sprites.IsMap()) {
-        for (const auto& [name, document] : recipe.sprites.AsMap()) {
-            add(name, document.AsText());
+    const auto addTable = [&](std::size_t page, const Value& table) {
+        if (table.IsMap()) {
+            for (const auto& [name, document] : table.AsMap()) {
+                add(page, name, document.AsText());
+            }
         }
-    }
+    };
+    addTable(0, recipe.sprites);
     for (const std::string& path : recipe.folder.empty() ? std::vector<std::string>() : job.List(recipe.folder)) {
         if (path.ends_with(".svg")) {
-            add(ResourceOf(Paths::Name(path)), job.ReadText(path));
+            add(0, ResourceOf(Paths::Name(path)), job.ReadText(path));
         }
     }
-    return documents;
+    for (std::size_t later = 0; later < recipe.pages.size(); ++later) {
+        addTable(later + 1, recipe.pages[later]);
+    }
+    return pages;
 }
 
 Insets ReadInsets(std::string_view document, std::string_view attribute, float density) {
@@ -94,7 +109,9 @@ Picture Draw(const std::string& name, std::string_view document, float density) 
         throw FormatError("Its border must leave a middle to stretch.");
     }
     const Insets padding = ReadInsets(document, "data-padding", density);
-    return {{name, 0, 0, image.Width(), image.Height(), border, padding}, std::move(image)};
+    const AtlasSprite sprite{
+        .name = name, .width = image.Width(), .height = image.Height(), .border = border, .padding = padding};
+    return {sprite, std::move(image)};
 }
 
 /// Sets the pictures out in rows, in their order. Answers the height that they take.
@@ -129,40 +146,62 @@ void PasteWithGutter(Image& sheet, const Picture& picture) {
     }
 }
 
+/// Without a GPU the game holds every pixel of the sheet, and several copies of each at smaller sizes, so the sheet
+/// takes the width, on the gutters' grid, that leaves the least area. Neither side need be a power of two.
 Image Pack(std::vector<Picture>& pictures) {
     std::ranges::stable_sort(pictures, {}, [](const Picture& picture) { return -picture.sprite.height; });
-    for (int width = SMALLEST_SIDE; width <= LARGEST_SIDE; width *= 2) {
-        if (const int height = PlaceInRows(pictures, width); height <= width) {
-            Image sheet(width, height);
-            for (const Picture& picture : pictures) {
-                PasteWithGutter(sheet, picture);
-            }
-            return sheet;
+    const auto widest = std::ranges::max(pictures, {}, [](const Picture& picture) { return picture.sprite.width; });
+    int bestWidth = 0;
+    long bestArea = LONG_MAX;
+    for (int width = CellSide(widest.sprite.width); width <= LARGEST_SIDE; width += GUTTER) {
+        const int height = PlaceInRows(pictures, width);
+        if (height <= LARGEST_SIDE && long{width} * height < bestArea) {
+            bestWidth = width;
+            bestArea = long{width} * height;
         }
     }
-    throw FormatError(fmt::format("The sprites do not fit on {0} by {0} pixels.", LARGEST_SIDE));
+    if (bestWidth == 0) {
+        throw FormatError(fmt::format("The sprites do not fit on {0} by {0} pixels.", LARGEST_SIDE));
+    }
+    Image sheet(bestWidth, PlaceInRows(pictures, bestWidth));
+    for (const Picture& picture : pictures) {
+        PasteWithGutter(sheet, picture);
+    }
+    return sheet;
+}
+
+/// Draws the page's sprites and packs them. Its pictures join the atlas.
+Value MakePage(Job& job, const std::map<std::string, std::string>& documents, float density, int page,
+               SpriteAtlas& atlas) {
+    std::vector<Picture> pictures;
+    for (const auto& [name, document] : documents) {
+        pictures.push_back(Blaming(fmt::format("Sprite '{}'", name), [&] { return Draw(name, document, density); }));
+        pictures.back().sprite.page = page;
+        job.Offer("sprite", name);
+    }
+    if (pictures.empty()) {
+        throw FormatError("An atlas needs sprites on each page: a table of them by name, or a folder with SVG files.");
+    }
+    Image sheet = Pack(pictures);
+    for (const Picture& picture : pictures) {
+        atlas.sprites.push_back(picture.sprite);
+    }
+    return DescribeTexture(std::move(sheet), {.mipmaps = true});
 }
 
 Value MakeAtlas(Job& job, const Value& table) {
     const auto recipe = ReadAs<AtlasTable>(table);
-    std::vector<Picture> pictures;
-    for (const auto& [name, document] : CollectDocuments(job, recipe)) {
-        pictures.push_back(
-            Blaming(fmt::format("Sprite '{}'", name), [&] { return Draw(name, document, recipe.density); }));
-        job.Offer("sprite", name);
-    }
-    if (pictures.empty()) {
-        throw FormatError("An atlas needs sprites: a table of them by name, or a folder with SVG files.");
-    }
-    Image sheet = Pack(pictures);
-
+    const PageDocuments documents = CollectDocuments(job, recipe);
     SpriteAtlas atlas;
     atlas.pixelSize = 1 / recipe.density;
-    for (const Picture& picture : pictures) {
-        atlas.sprites.push_back(picture.sprite);
+    std::vector<Value> textures;
+    for (std::size_t page = 0; page < documents.size(); ++page) {
+        textures.push_back(MakePage(job, documents[page], recipe.density, static_cast<int>(page), atlas));
     }
     Value description = DescriptionOf(atlas);
-    description.AsMap().Set("texture", DescribeTexture(std::move(sheet), {.mipmaps = true}));
+    description.AsMap().Set("texture", std::move(textures.front()));
+    description.AsMap().Set("laterPages", ValueList(std::make_move_iterator(textures.begin() + 1),
+                                                    std::make_move_iterator(textures.end())));
     return description;
 }
 
