@@ -102,7 +102,7 @@ private:
     std::uint32_t _walkedVersion = 0;  ///< The tree version of its node when `_visited` was found; 0 for never.
     std::vector<Visited> _visited;     ///< In the order of the tree, parents first.
     std::vector<Ref<AnchoredRect>> _fading;
-    std::vector<float> _alphas;  ///< Of each visited node, below its fading.
+    std::vector<float> _alphas;    ///< Of each visited node, below its fading.
     std::vector<Entry> _gathered;  ///< The widgets that draw, in the order of the tree.
     std::vector<Entry> _batched;   ///< The same, as of the last rebuild.
     std::deque<Batch> _batches;    ///< Spare ones are kept for their memory.
