@@ -24,6 +24,7 @@ SceneObject::SceneObject(std::string name, Transform* parent) : _name(std::move(
     node->_owner = this;
     node->_parent = parent;
     node->Siblings().push_back(node);
+    node->MarkRestructured();
     Inherit();
 }
 
@@ -109,6 +110,7 @@ void SceneObject::Attach(Component& fresh) {
     }
     _components.push_back(&fresh);
     fresh._owner = this;
+    Node().MarkRestructured();
     fresh.CatchUp();
 }
 
@@ -119,6 +121,7 @@ bool SceneObject::Inherit() {
     const bool wasTemplate = std::exchange(_isTemplate, isTemplate);
     const bool wasActive = std::exchange(_isActive, isActive);
     if (isActive != wasActive || isTemplate != wasTemplate) {
+        Node().MarkRestructured();
         InheritBelow();
     }
     return isActive != wasActive;

@@ -146,6 +146,9 @@ void Transform::SetSiblingIndex(int index) {
     std::vector<Transform*>& siblings = Siblings();
     std::erase(siblings, this);
     siblings.insert(index >= 0 && index < std::ssize(siblings) ? siblings.begin() + index : siblings.end(), this);
+    if (_parent) {
+        _parent->MarkRestructured();
+    }
 }
 
 std::vector<Transform*>& Transform::Siblings() const {
@@ -156,6 +159,9 @@ void Transform::Unlink() {
     // From the back, where pools take their objects from.
     std::vector<Transform*>& siblings = Siblings();
     siblings.erase(std::find(siblings.rbegin(), siblings.rend(), this).base() - 1);
+    if (_parent) {
+        _parent->MarkRestructured();
+    }
 }
 
 void Transform::LinkTo(Transform* parent) {
@@ -163,6 +169,7 @@ void Transform::LinkTo(Transform* parent) {
     _parent = parent;
     Siblings().push_back(this);
     MarkMoved();
+    MarkRestructured();
 }
 
 void Transform::MarkMoved() {
@@ -170,6 +177,12 @@ void Transform::MarkMoved() {
         for (Transform* child : _children) {
             child->MarkMoved();
         }
+    }
+}
+
+void Transform::MarkRestructured() {
+    for (Transform* node = this; node; node = node->_parent) {
+        node->_treeVersion = std::max(node->_treeVersion + 1, 1u);
     }
 }
 

@@ -45,6 +45,9 @@ public:
 
     /// Changes whenever the world placement may have, and is never 0. Compare it to skip work.
     std::uint32_t Version() const;
+    /// Changes whenever, on or below it, an object is added, taken away, moved among its siblings, switched on or off,
+    /// or given or stripped of a component; never 0. Whatever walks a subtree can keep what it found until then.
+    std::uint32_t TreeVersion() const { return _treeVersion; }
 
     Ref<Transform> Parent() const { return _parent; }
     Transform& Root();
@@ -72,6 +75,8 @@ private:
     void Unlink();
     void LinkTo(Transform* parent);
     void MarkMoved();
+    /// Changes the tree version of this node and of every one above it.
+    void MarkRestructured();
     void Refresh() const;
 
     Vec3 _position;
@@ -83,6 +88,7 @@ private:
     mutable Mat4 _localToWorld;
     mutable Quat _worldRotation;
     mutable std::uint32_t _version = 0;
+    std::uint32_t _treeVersion = 1;
     mutable bool _isStale = true;  ///< If so, every descendant is too.
 };
 

@@ -155,7 +155,11 @@ void World::DestroyComponent(Component& component) {
     }
     SayFarewell(component);
     if (component.IsAlive()) {
-        std::erase(component.Owner()._components, &component);
+        SceneObject& owner = component.Owner();
+        std::erase(owner._components, &component);
+        if (!owner._components.empty()) {
+            owner.Node().MarkRestructured();
+        }
         Bury(component);
     }
 }

@@ -103,6 +103,7 @@ void Panel::RefreshAll() {
 
 void Panel::WhenEnabled() {
     enabledPanels->push_back(this);
+    _walkedVersion = 0;
     StartDrawing();
     AnchoredRect::WhenEnabled();
 }
@@ -151,41 +152,84 @@ void Panel::Refresh() {
 
     const Ref<Transform> parent = Node().Parent();
     const Ref<AnchoredRect> above = parent ? parent->Owner().GetInParents<AnchoredRect>() : nullptr;
-    _gathered.clear();
-    if (Gather(Node(), above ? above->FinalAlpha() : 1) || _gathered != _batched) {
+    if (Gather(above ? above->FinalAlpha() : 1) || _gathered != _batched) {
         _batched = _gathered;
         Rebatch();
     }
 }
 
-/// Answers whether any widget's quads have changed.
-bool Panel::Gather(const Transform& node, float alpha) {
+void Panel::Walk() {
+    _visited.clear();
+    _fading.clear();
+    _walkedVersion = Node().TreeVersion();
+    Walk(Node(), -1);
+}
+
+void Panel::Walk(const Transform& node, int parent) {
+    const auto firstRect = static_cast<int>(_fading.size());
     Widget* widget = nullptr;
     for (Component* component : std::span(node.Owner().Components()).subspan(1)) {
         auto* rect = dynamic_cast<AnchoredRect*>(component);
         if (!rect) {
             continue;
         }
-        alpha *= Clamp01(rect->Alpha());
         if (auto* own = dynamic_cast<Widget*>(rect)) {
             widget = own;
         } else if (rect != this) {
-            return false;  // Another panel takes over here.
+            _fading.resize(firstRect);
+            return;  // Another panel takes over here.
         }
+        _fading.emplace_back(rect);
     }
 
-    bool changed = false;
-    if (widget && widget->IsActiveAndEnabled()) {
-        changed = widget->Refresh(*this, alpha);
-        if (!widget->_placed.empty()) {
-            _gathered.push_back({widget, widget->Depth(), static_cast<int>(_gathered.size())});
-        }
-    }
+    const auto index = static_cast<int>(_visited.size());
+    _visited.push_back({parent, firstRect, static_cast<int>(_fading.size()) - firstRect, widget});
     for (const Transform* child : node.Children()) {
         if (child->Owner().IsActive()) {
-            changed |= Gather(*child, alpha);
+            Walk(*child, index);
         }
     }
+}
+
+/// Answers whether any widget's quads have changed. The tree is walked again only once it has changed, since most
+/// frames only move and fade what is there; alphas are read afresh each time, as animation writes them directly.
+bool Panel::Gather(float alpha) {
+    // A widget whose building changes the tree has the walk taken again, so that what it showed draws at once; a
+    // second time, what it showed waits for the next frame.
+    constexpr int MOST_WALKS = 2;
+    bool changed = false;
+    int walks = 0;
+    const auto gather = [&] {
+        _gathered.clear();
+        _alphas.resize(_visited.size());
+        for (std::size_t index = 0; index < _visited.size(); ++index) {
+            const Visited& visited = _visited[index];
+            float faded = visited.parent < 0 ? alpha : _alphas[visited.parent];
+            for (int rect = visited.firstRect; rect < visited.firstRect + visited.rectCount; ++rect) {
+                faded *= Clamp01(_fading[rect]->Alpha());
+            }
+            _alphas[index] = faded;
+
+            Widget* widget = visited.widget.Get();
+            if (!widget || !widget->IsActiveAndEnabled()) {
+                continue;
+            }
+            changed |= widget->Refresh(*this, faded);
+            if (_walkedVersion != Node().TreeVersion() && walks < MOST_WALKS) {
+                return false;
+            }
+            if (!widget->_placed.empty()) {
+                _gathered.push_back({widget, widget->Depth(), static_cast<int>(_gathered.size())});
+            }
+        }
+        return true;
+    };
+    do {
+        if (_walkedVersion != Node().TreeVersion()) {
+            Walk();
+            ++walks;
+        }
+    } while (!gather());
     return changed;
 }
 

@@ -59,6 +59,14 @@ private:
         bool operator==(const Entry&) const = default;
     };
 
+    /// A node that the panel draws from, as the last walk of its tree found it.
+    struct Visited {
+        int parent = -1;  ///< The index of the visited node above; -1 below none.
+        int firstRect = 0;
+        int rectCount = 0;  ///< Its widgets and panels in `_fading`, which fade it and all below.
+        Ref<Widget> widget;
+    };
+
     struct Batch {
         Widget::Paint paint;
         QuadBatch quads;
@@ -75,7 +83,9 @@ private:
     void Occupy(const Rect& inParent) final;
 
     void Refresh();
-    bool Gather(const Transform& node, float alpha);
+    void Walk();
+    void Walk(const Transform& node, int parent);
+    bool Gather(float alpha);
     void Rebatch();
     Batch& BatchFor(const Widget& widget);
     std::optional<Bounds> WorldClip() const;
@@ -89,6 +99,10 @@ private:
     Vec2 _clipOffset;
 
     float _pixelsPerUnit = 1;
+    std::uint32_t _walkedVersion = 0;  ///< The tree version of its node when `_visited` was found; 0 for never.
+    std::vector<Visited> _visited;     ///< In the order of the tree, parents first.
+    std::vector<Ref<AnchoredRect>> _fading;
+    std::vector<float> _alphas;    ///< Of each visited node, below its fading.
     std::vector<Entry> _gathered;  ///< The widgets that draw, in the order of the tree.
     std::vector<Entry> _batched;   ///< The same, as of the last rebuild.
     std::deque<Batch> _batches;    ///< Spare ones are kept for their memory.

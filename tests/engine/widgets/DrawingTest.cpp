@@ -86,6 +86,38 @@ TEST_F(WidgetDrawing, TakesEachPictureFromItsOwnPage) {
     EXPECT_EQ(Look({{}}), "w");
 }
 
+TEST_F(WidgetDrawing, FollowsTheTreeAsItChangesBetweenFrames) {
+    const auto group = Put({}, {1, 1});
+    const auto red = PutSprite({}, {20, 20}, RED, group);
+    const auto blue = PutSprite({}, {20, 20}, BLUE);
+    const auto plain = Put({-100, 0}, {20, 20});
+    EXPECT_EQ(Look({{}, {-100, 0}}), "b.");
+
+    const auto aside = PutClip({20, 20});
+    aside->Node().SetLocalPosition({100, 0, 0});
+    blue->Node().SetParent(aside->Node(), Keep::LocalPlacement);
+    EXPECT_EQ(Look({{}, {100, 0}}), "rb");
+
+    group->Owner().SetActive(false);
+    const auto green = PutSprite({}, {20, 20}, GREEN, Put({}, {1, 1}, group));
+    EXPECT_EQ(Look({{}, {100, 0}}), ".b");
+    group->Owner().SetActive(true);
+    EXPECT_EQ(Look({{}}), "g");
+    DestroyNow(green);
+    EXPECT_EQ(Look({{}}), "r");
+
+    SceneObject& object = plain->Owner();
+    DestroyNow(plain);
+    const auto added = object.Add<Sprite>();
+    added->SetAtlas(atlas);
+    added->SetSpriteName("plain");
+    added->SetSize(20, 20);
+    EXPECT_EQ(Look({{-100, 0}}), "w");
+    group->Owner().Add<Panel>()->SetDepth(-1);  // Takes the red one over, below the others.
+    red->Node().SetParent(object.Node(), Keep::LocalPlacement);
+    EXPECT_EQ(Look({{-100, 0}}), "r");
+}
+
 TEST_F(WidgetDrawing, MultipliesAlphaDownTheTreeAndThroughPanels) {
     const auto group = Put({}, {1, 1});
     const auto inner = PutClip({50, 50}, group);
