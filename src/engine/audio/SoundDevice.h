@@ -32,8 +32,8 @@ enum class SoundOutput { Speakers, Memory };
 ///
 /// A voice plays from its clip's own samples, which it shares: OpenAL never holds a whole clip, only the next few
 /// thousand samples of each voice, queued just before each mix. So the theme's music is held once, and a second device
-/// plays what the first does without a copy. The lock keeps the orders from the main thread apart from that queueing
-/// on the speakers' thread.
+/// plays the same clips without copies of its own. The lock keeps the orders from the main thread apart from that
+/// queueing on the speakers' thread.
 class SoundDevice {
 public:
     static constexpr int MEMORY_RATE = 44100;
