@@ -37,12 +37,12 @@ SoundClip::SoundClip(std::span<const std::int16_t> values, int channels, int rat
 }
 
 int SoundClip::SampleCount() const {
-    return static_cast<int>(_pcm.size() / sizeof(std::int16_t) / _channels / _takes);
+    return static_cast<int>(_pcm->size() / sizeof(std::int16_t) / _channels / _takes);
 }
 
 std::span<const std::uint8_t> SoundClip::TakePcm(int take) const {
-    const std::size_t bytes = _pcm.size() / _takes;
-    return std::span(_pcm).subspan(static_cast<std::size_t>(std::clamp(take, 0, _takes - 1)) * bytes, bytes);
+    const std::size_t bytes = _pcm->size() / _takes;
+    return std::span(*_pcm).subspan(static_cast<std::size_t>(std::clamp(take, 0, _takes - 1)) * bytes, bytes);
 }
 
 int SoundClip::NextTake() const {
@@ -74,11 +74,11 @@ void SoundClip::SetPcm(Bytes pcm) {
     if (pcm.size() % (sizeof(std::int16_t) * _channels * _takes) != 0) {
         throw FormatError("The sound ends in the middle of a sample.");
     }
-    _pcm = std::move(pcm);
+    _pcm = std::make_shared<const Bytes>(std::move(pcm));
 }
 
 void SoundClip::SetTakes(int takes) {
-    if (takes < 1 || _pcm.size() % (sizeof(std::int16_t) * _channels * takes) != 0) {
+    if (takes < 1 || _pcm->size() % (sizeof(std::int16_t) * _channels * takes) != 0) {
         throw FormatError("The sound's takes are not of one length.");
     }
     _takes = takes;

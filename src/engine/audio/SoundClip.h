@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 
 #include "engine/assets/Asset.h"
@@ -32,7 +33,10 @@ public:
     float Length() const { return static_cast<float>(SampleCount()) / _rate; }
 
     /// Signed 16-bit values, low byte first: every take, one after another.
-    const Bytes& Pcm() const { return _pcm; }
+    const Bytes& Pcm() const { return *_pcm; }
+    /// The same values, never changed, for a reader that may outlive the clip: a device's voices play from them, so
+    /// that the samples are held once, however many devices play the clip.
+    std::shared_ptr<const Bytes> SharedPcm() const { return _pcm; }
     int Takes() const { return _takes; }
     /// The values of one take.
     std::span<const std::uint8_t> TakePcm(int take) const;
@@ -50,7 +54,7 @@ private:
 
     int _channels = 1;
     int _rate = USUAL_RATE;
-    Bytes _pcm;
+    std::shared_ptr<const Bytes> _pcm = std::make_shared<const Bytes>();
     int _takes = 1;
     mutable int _lastTake = -1;
 };

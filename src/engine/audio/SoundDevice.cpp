@@ -1,6 +1,7 @@
 #include "engine/audio/SoundDevice.h"
 
 #include <algorithm>
+#include <cmath>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
@@ -19,6 +20,12 @@ constexpr int STEREO = 2;
 constexpr int SPEAKER_BLOCK =
     1024;  ///< Samples that SDL asks for at once: about 23 ms, the delay before a sound is heard.
 constexpr float FILTER_REFERENCE = 5000;  ///< Hertz.
+/// Samples that a voice queues at once, about 93 ms at the usual rate. Smaller chunks cost more calls into OpenAL
+/// each mix; larger ones hold more memory for each voice that sounds.
+constexpr int CHUNK = 4096;
+/// Samples queued beyond what a mix will play: OpenAL's resampler reads a little past its position, and would read
+/// silence where the next chunk was still missing.
+constexpr int HEADROOM = 256;
 
 // Headphones would otherwise colour the sounds that have no direction.
 // clang-format off
@@ -70,12 +77,11 @@ SoundDevice::~SoundDevice() {
     }
     if (current == this) {
         current = nullptr;
-        for (const Voice& voice : _voices) {
+        for (Voice& voice : _voices) {
+            Release(voice);
             alDeleteSources(1, &voice.source);
         }
-        for (const auto& [clip, buffers] : _buffers) {
-            alDeleteBuffers(static_cast<ALsizei>(buffers.size()), buffers.data());
-        }
+        alDeleteBuffers(static_cast<ALsizei>(_spareBuffers.size()), _spareBuffers.data());
         alDeleteFilters(1, &_filter);
         alcMakeContextCurrent(nullptr);
     }
@@ -98,6 +104,12 @@ std::vector<float> SoundDevice::Render(int samples) {
 }
 
 void SoundDevice::Mix(float* stereo, int samples) {
+    const std::scoped_lock hold(_lock);
+    // The queues are this device's, whichever device the main thread has made current.
+    ALCcontext* const before = alcGetThreadContext();
+    alcSetThreadContext(static_cast<ALCcontext*>(_context));
+    QueueAhead(samples);
+    alcSetThreadContext(before);
     alcRenderSamplesSOFT(static_cast<ALCdevice*>(_device), stereo, samples);
     _limiter.Process({stereo, static_cast<std::size_t>(samples) * STEREO});
 }
@@ -109,46 +121,51 @@ void SoundDevice::SetSuspended(bool suspended) {
 }
 
 void SoundDevice::Start(InstanceId owner, const SoundClip& clip, int take, int sample, const VoiceSettings& settings) {
-    Stop(owner);
+    const std::scoped_lock hold(_lock);
+    if (Voice* previous = VoiceOf(owner)) {
+        Release(*previous);
+        previous->owner = 0;
+    }
     Voice* voice = FreeVoice();
     if (!voice) {
         return;
     }
     voice->owner = owner;
     voice->clip = clip.Id();
-    alSourcei(voice->source, AL_BUFFER, static_cast<ALint>(BufferOf(clip, take)));
+    voice->pcm = clip.SharedPcm();
+    voice->take = clip.TakePcm(take);
+    voice->format = clip.Channels() == STEREO ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+    voice->rate = clip.Rate();
+    voice->sampleBytes = static_cast<int>(sizeof(std::int16_t)) * clip.Channels();
     alSourcei(voice->source, AL_DIRECT_CHANNELS_SOFT, clip.Channels() == STEREO);
-    Change(owner, settings);
-    Seek(owner, sample);
+    Apply(*voice, settings);
+    QueueFrom(*voice, sample);
     alSourcePlay(voice->source);
 }
 
 void SoundDevice::Change(InstanceId owner, const VoiceSettings& settings) {
-    const Voice* voice = VoiceOf(owner);
-    if (!voice) {
-        return;
+    const std::scoped_lock hold(_lock);
+    if (Voice* voice = VoiceOf(owner)) {
+        Apply(*voice, settings);
     }
-    alSourcef(voice->source, AL_GAIN, settings.volume);
-    alSourcef(voice->source, AL_PITCH, settings.pitch);
-    alSourcei(voice->source, AL_LOOPING, settings.loops);
-    alSource3f(voice->source, AL_POSITION, settings.place.x, settings.place.y, -settings.place.z);  // It faces -z.
-    alFilterf(_filter, AL_LOWPASS_GAINHF, GainAtReference(settings.lowPass));
-    alSourcei(voice->source, AL_DIRECT_FILTER, settings.lowPass > 0 ? static_cast<ALint>(_filter) : AL_FILTER_NULL);
 }
 
 void SoundDevice::Seek(InstanceId owner, int sample) {
-    if (const Voice* voice = VoiceOf(owner)) {
-        alSourcei(voice->source, AL_SAMPLE_OFFSET, sample);
+    const std::scoped_lock hold(_lock);
+    if (Voice* voice = VoiceOf(owner)) {
+        Restart(*voice, sample);
     }
 }
 
 void SoundDevice::Pause(InstanceId owner) {
+    const std::scoped_lock hold(_lock);
     if (const Voice* voice = VoiceOf(owner)) {
         alSourcePause(voice->source);
     }
 }
 
 void SoundDevice::Resume(InstanceId owner) {
+    const std::scoped_lock hold(_lock);
     // A voice that ended just before its pause would start over.
     if (const Voice* voice = VoiceOf(owner); voice && StateOf(voice->source) == AL_PAUSED) {
         alSourcePlay(voice->source);
@@ -156,22 +173,20 @@ void SoundDevice::Resume(InstanceId owner) {
 }
 
 void SoundDevice::Stop(InstanceId owner) {
+    const std::scoped_lock hold(_lock);
     if (Voice* voice = VoiceOf(owner)) {
-        alSourceStop(voice->source);
+        Release(*voice);
         voice->owner = 0;
     }
 }
 
 void SoundDevice::Forget(const SoundClip& clip) {
+    const std::scoped_lock hold(_lock);
     for (Voice& voice : _voices) {
         if (voice.clip == clip.Id()) {
-            alSourceStop(voice.source);
-            alSourcei(voice.source, AL_BUFFER, AL_NONE);
-            voice = {voice.source};
+            Release(voice);
+            voice.owner = 0;
         }
-    }
-    if (const auto entry = _buffers.extract(clip.Id())) {
-        alDeleteBuffers(static_cast<ALsizei>(entry.mapped().size()), entry.mapped().data());
     }
 }
 
@@ -224,18 +239,155 @@ SoundDevice::Voice* SoundDevice::FreeVoice() {
     return source != 0 ? &_voices.emplace_back(Voice{source}) : nullptr;
 }
 
-unsigned SoundDevice::BufferOf(const SoundClip& clip, int take) {
-    std::vector<ALuint>& buffers = _buffers[clip.Id()];
-    if (buffers.empty()) {
-        buffers.resize(clip.Takes());
-        alGenBuffers(clip.Takes(), buffers.data());
-        for (int index = 0; index < clip.Takes(); ++index) {
-            const std::span<const std::uint8_t> values = clip.TakePcm(index);
-            alBufferData(buffers[index], clip.Channels() == STEREO ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
-                         values.data(), static_cast<ALsizei>(values.size()), clip.Rate());
-        }
+void SoundDevice::Apply(Voice& voice, const VoiceSettings& settings) {
+    alSourcef(voice.source, AL_GAIN, settings.volume);
+    alSourcef(voice.source, AL_PITCH, settings.pitch);
+    alSource3f(voice.source, AL_POSITION, settings.place.x, settings.place.y, -settings.place.z);  // It faces -z.
+    alFilterf(_filter, AL_LOWPASS_GAINHF, GainAtReference(settings.lowPass));
+    alSourcei(voice.source, AL_DIRECT_FILTER, settings.lowPass > 0 ? static_cast<ALint>(_filter) : AL_FILTER_NULL);
+    // The queue loops by coming round to the take's start again, so OpenAL's own looping stays off.
+    const bool endsLoop = voice.loops && !settings.loops;
+    voice.loops = settings.loops;
+    voice.pitch = settings.pitch;
+    if (endsLoop) {
+        Restart(voice, PlayedTo(voice));  // What is queued may run on into the take's start.
     }
-    return buffers[std::clamp<std::size_t>(take, 0, buffers.size() - 1)];
+}
+
+void SoundDevice::Restart(Voice& voice, int sample) {
+    // A voice that has stopped is queued afresh when it starts again.
+    const ALint state = StateOf(voice.source);
+    if (!voice.pcm || (state != AL_PLAYING && state != AL_PAUSED)) {
+        return;
+    }
+    QueueFrom(voice, sample);
+    alSourcePlay(voice.source);
+    if (state == AL_PAUSED) {
+        alSourcePause(voice.source);
+    }
+}
+
+int SoundDevice::PlayedTo(const Voice& voice) const {
+    ALint played = 0;
+    alGetSourcei(voice.source, AL_SAMPLE_OFFSET, &played);
+    return voice.Length() > 0 ? (voice.first + played) % voice.Length() : 0;
+}
+
+void SoundDevice::QueueAhead(int samples) {
+    for (Voice& voice : _voices) {
+        if (!voice.pcm) {
+            continue;
+        }
+        if (IsIdle(voice.source)) {
+            Release(voice);  // It has played to its end.
+            continue;
+        }
+        TakeBackPlayed(voice);
+        const double played = std::ceil(samples * static_cast<double>(voice.pitch) * voice.rate / MEMORY_RATE);
+        QueueUntil(voice, static_cast<int>(played) + HEADROOM);
+    }
+}
+
+void SoundDevice::QueueFrom(Voice& voice, int sample) {
+    EmptyQueue(voice);
+    voice.next = std::clamp(sample, 0, voice.Length());
+    voice.first = voice.next;
+    QueueChunk(voice);
+}
+
+void SoundDevice::QueueUntil(Voice& voice, int ahead) {
+    ALint played = 0;
+    alGetSourcei(voice.source, AL_SAMPLE_OFFSET, &played);
+    int waiting = -played;
+    for (const Chunk& chunk : voice.chunks) {
+        waiting += chunk.samples;
+    }
+    while (waiting < ahead) {
+        const int queued = QueueChunk(voice);
+        if (queued == 0) {
+            return;
+        }
+        waiting += queued;
+    }
+}
+
+int SoundDevice::QueueChunk(Voice& voice) {
+    const int length = voice.Length();
+    if (voice.next == length && voice.loops) {
+        voice.next = 0;
+    }
+    const int left = length - voice.next;
+    if (left == 0) {
+        return 0;
+    }
+    const unsigned buffer = SpareBuffer();
+    if (buffer == 0) {
+        return 0;
+    }
+    const auto bytes = [&](int from, int count) {
+        return voice.take.subspan(static_cast<std::size_t>(from) * voice.sampleBytes,
+                                  static_cast<std::size_t>(count) * voice.sampleBytes);
+    };
+    std::span<const std::uint8_t> values = bytes(voice.next, std::min(left, CHUNK));
+    voice.next += static_cast<int>(values.size()) / voice.sampleBytes;
+    if (voice.loops && left < CHUNK) {
+        // A short loop comes round several times in one chunk, rather than in many small ones.
+        _chunk.assign(values.begin(), values.end());
+        while (static_cast<int>(_chunk.size()) < CHUNK * voice.sampleBytes) {
+            voice.next %= length;
+            const int count =
+                std::min(length - voice.next, CHUNK - static_cast<int>(_chunk.size()) / voice.sampleBytes);
+            const std::span<const std::uint8_t> more = bytes(voice.next, count);
+            _chunk.insert(_chunk.end(), more.begin(), more.end());
+            voice.next += count;
+        }
+        values = _chunk;
+    }
+    alBufferData(buffer, voice.format, values.data(), static_cast<ALsizei>(values.size()), voice.rate);
+    alSourceQueueBuffers(voice.source, 1, &buffer);
+    const int samples = static_cast<int>(values.size()) / voice.sampleBytes;
+    voice.chunks.push_back({buffer, samples});
+    return samples;
+}
+
+void SoundDevice::TakeBackPlayed(Voice& voice) {
+    ALint played = 0;
+    alGetSourcei(voice.source, AL_BUFFERS_PROCESSED, &played);
+    played = std::min(played, static_cast<ALint>(voice.chunks.size()));
+    for (ALint index = 0; index < played; ++index) {
+        ALuint buffer = 0;
+        alSourceUnqueueBuffers(voice.source, 1, &buffer);
+        _spareBuffers.push_back(buffer);
+        voice.first = (voice.first + voice.chunks[index].samples) % voice.Length();
+    }
+    voice.chunks.erase(voice.chunks.begin(), voice.chunks.begin() + played);
+}
+
+void SoundDevice::EmptyQueue(Voice& voice) {
+    alSourceStop(voice.source);
+    alSourcei(voice.source, AL_BUFFER, AL_NONE);
+    for (const Chunk& chunk : voice.chunks) {
+        _spareBuffers.push_back(chunk.buffer);
+    }
+    voice.chunks.clear();
+}
+
+void SoundDevice::Release(Voice& voice) {
+    EmptyQueue(voice);
+    voice.clip = 0;
+    voice.pcm = nullptr;
+    voice.take = {};
+}
+
+unsigned SoundDevice::SpareBuffer() {
+    if (!_spareBuffers.empty()) {
+        const ALuint buffer = _spareBuffers.back();
+        _spareBuffers.pop_back();
+        return buffer;
+    }
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    return buffer;
 }
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #include <cstdlib>
+#include <limits>
+#include <random>
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/Limiter.h"
 #include "engine/audio/SoundDevice.h"
 #include "engine/audio/SoundListener.h"
 #include "engine/audio/SoundSource.h"
@@ -109,6 +112,76 @@ TEST_F(Sounding, SeekingAndRestartingAreHeardAndSourcesKeepTheirOwnVoices) {
     EXPECT_NEAR(Listen(0.75).Length(), 0.75, 0.003);
     source->Play();
     EXPECT_NEAR(Listen(1.2).Length(), 1, 0.003);
+}
+
+// Cut into mixes of every size, long clips and loops short and long come out as they went in, with nothing lost,
+// doubled or shifted where one part of them meets the next; and a loop told to stop looping ends with its round.
+TEST_F(Sounding, AClipIsHeardValueForValueHoweverTheMixesAreCut) {
+    constexpr float FULL_SCALE = 32768;
+    constexpr int MIXES[] = {1, 735, 5000, 44100, 333};
+    constexpr int ALWAYS = std::numeric_limits<int>::max();
+    // clang-format off
+    const struct { int length; bool loops; int loopsUntil; } cases[] = {
+        {3 * 4096 + 123, false, 0}, {1000, true, ALWAYS}, {10007, true, ALWAYS}, {10007, true, 15000},
+    };
+    // clang-format on
+    for (const auto& [length, loops, loopsUntil] : cases) {
+        std::minstd_rand noise(length);
+        std::uniform_int_distribution<int> value(-16000, 16000);
+        std::vector<std::int16_t> values(static_cast<std::size_t>(length) * 2);
+        std::ranges::generate(values, [&] { return static_cast<std::int16_t>(value(noise)); });
+        source->SetClip(Asset::Create<SoundClip>(values, 2));
+        source->SetLoops(loops);
+        source->Play();
+
+        std::vector<float> heard;
+        int end = loops ? ALWAYS : length;  // In samples of the clip played, every round counted.
+        for (int mix = 0; heard.size() < values.size() * 6; ++mix) {
+            const std::vector<float> part = device.Render(MIXES[mix % std::size(MIXES)]);
+            heard.insert(heard.end(), part.begin(), part.end());
+            if (const int played = std::ssize(heard) / 2; end == ALWAYS && played >= loopsUntil) {
+                source->SetLoops(false);
+                end = (played / length + 1) * length;
+            }
+        }
+        const auto delay = static_cast<std::ptrdiff_t>(Limiter::LOOKAHEAD);
+        float worst = 0;
+        for (std::ptrdiff_t index = 0; index < std::ssize(heard); ++index) {
+            const std::ptrdiff_t at = index / 2 - delay;
+            const float expected = at >= 0 && at < end ? values[(at % length) * 2 + index % 2] / FULL_SCALE : 0;
+            worst = std::max(worst, std::abs(heard[index] - expected));
+        }
+        EXPECT_LT(worst, 1e-5f) << length << (loops ? " looping" : "") << " until " << loopsUntil;
+        source->Stop();
+        device.Render(Limiter::LOOKAHEAD);
+    }
+}
+
+// A second device, such as one that mixes into memory beside the speakers, plays from the clip's own samples too,
+// and the first goes on with what it started: from its own sources, and even once the clip is gone.
+TEST_F(Sounding, AnEarlierDeviceGoesOnWithItsOwnVoicesWhileAnotherIsCurrent) {
+    constexpr int FIFTH = Hearing::RATE / 5;  // Samples: more than a voice queues at once.
+    const Ref<SoundClip> clip = Tone(440, 0.5);
+    Loop(clip);
+    device.Render(FIFTH);
+
+    SoundDevice second{SoundOutput::Memory};
+    ASSERT_EQ(SoundDevice::Current(), &second);
+    const Ref<SoundSource> other = scene.Add<SoundSource>();
+    other->SetClip(clip);
+    other->SetPitch(2);
+    other->SetLoops(true);
+    other->Play();
+    for (int round = 0; round < 3; ++round) {
+        const Hearing first = Hearing::Of(device.Render(FIFTH), 2);
+        EXPECT_NEAR(first.Pitch(), 440, 1) << round;
+        EXPECT_NEAR(first.AmplitudeAt(440), TONE_HEIGHT, 0.01) << round;
+        EXPECT_NEAR(Hearing::Of(second.Render(FIFTH), 2).AmplitudeAt(880), TONE_HEIGHT, 0.01) << round;
+    }
+
+    DestroyNow(clip);
+    EXPECT_NEAR(Hearing::Of(device.Render(FIFTH), 2).AmplitudeAt(440), TONE_HEIGHT, 0.01);
+    EXPECT_EQ(Hearing::Of(second.Render(FIFTH), 2).Between(0.01, 0.2).Peak(), 0);
 }
 
 TEST_F(Sounding, TheLowPassMufflesHighNotesUnlessItIsBypassed) {
