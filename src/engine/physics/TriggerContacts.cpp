@@ -39,8 +39,8 @@ struct Contact {
 };
 
 struct ContactState {
-    std::vector<Trace> traces;  ///< Along the track, by where each extent starts.
-    std::vector<Body*> ranked;  ///< By their place in the last step's traces, those that had none after them.
+    std::vector<Trace> traces;      ///< Along the track, by where each extent starts.
+    std::vector<Body*> ranked;      ///< By their place in the last step's traces, those that had none after them.
     std::vector<Contact> contacts;  ///< Sorted by key, like `previous`.
     std::vector<Contact> previous;
 };

@@ -62,15 +62,16 @@ TEST(Meet, TurnsBoxesByRightAnglesAndSweepsThem) {
         Point motion;
         bool meets;
     } cases[] = {
-        {plank(quarterAboutY, {5.5, 0, 0}), {}, true},       {plank(quarterAboutY, {0, 0, 5.5}), {}, false},
-        {plank(quarterAboutX, {0, 5.5, 0}), {}, true},       {plank(quarterAboutX, {5.5, 0, 0}), {}, false},
-        {plank(halfAboutY, {0, 0, -5.5}), {}, true},         {plank(halfAboutY, {0, 2.5, 0}), {}, false},
-        {plank(quarterAboutY, {0, 0, -8}), {0, 0, 16}, true}, {plank(quarterAboutY, {0, 3, -8}), {0, 0, 16}, false},
+        {plank(quarterAboutY, {5.5, 0, 0}), {}, true},         {plank(quarterAboutY, {0, 0, 5.5}), {}, false},
+        {plank(quarterAboutX, {0, 5.5, 0}), {}, true},         {plank(quarterAboutX, {5.5, 0, 0}), {}, false},
+        {plank(halfAboutY, {0, 0, -5.5}), {}, true},           {plank(halfAboutY, {0, 2.5, 0}), {}, false},
+        {plank(quarterAboutY, {0, 0, -8}), {0, 0, 16}, true},  {plank(quarterAboutY, {0, 3, -8}), {0, 0, 16}, false},
         {plank(quarterAboutX, {0, 30, 0}), {0, -30, 0}, true}, {plank(quarterAboutX, {0, 30, 0}), {0, -23, 0}, false},
     };
     for (const auto& [mover, motion, meets] : cases) {
         EXPECT_EQ(Meet(mover, motion, cube), meets) << mover.centre.x << " " << mover.centre.y << " " << mover.centre.z;
-        EXPECT_EQ(Meet(cube, -motion, mover), meets) << mover.centre.x << " " << mover.centre.y << " " << mover.centre.z;
+        EXPECT_EQ(Meet(cube, -motion, mover), meets)
+            << mover.centre.x << " " << mover.centre.y << " " << mover.centre.z;
     }
 }
 
