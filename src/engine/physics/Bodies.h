@@ -33,6 +33,7 @@ struct Body {
     Solid solid;
     Extent extent;
     std::optional<Point> lastStepPosition;  ///< The node's.
+    int traceRank = -1;  ///< Its place along the track at the last step of the trigger contacts; -1 before one.
 };
 
 /// Every enabled collider. A run has some hundreds, nearly all at rest, and asks a handful of questions a frame, so a

@@ -57,6 +57,19 @@ double HalfWidthAlong(const Solid& box, const Point& axis) {
     return glm::dot(glm::abs(axis * box.axes), box.halfSize);
 }
 
+/// Whether each axis lies along one of the world's, as those of a box that is not turned, or turned by right angles,
+/// do. Every entry is then exactly 0, 1 or -1.
+bool IsSquare(const glm::dmat3& axes) {
+    for (int column = 0; column < 3; ++column) {
+        for (int row = 0; row < 3; ++row) {
+            if (axes[column][row] != 0 && std::abs(axes[column][row]) != 1) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 /// Two boxes meet if there is a moment at which none of their fifteen separating axes separates them.
 bool BoxesMeet(const Solid& mover, const Point& motion, const Solid& other) {
     double from = 0;
@@ -75,6 +88,11 @@ bool BoxesMeet(const Solid& mover, const Point& motion, const Solid& other) {
         until = std::min(until, (distance + std::copysign(reach, speed)) / speed);
         return from < until;
     };
+    // Square boxes have only the world's axes to offer, each of them many times over and always computed exactly, so
+    // testing each once gives the same answer.
+    if (IsSquare(mover.axes) && IsSquare(other.axes)) {
+        return canMeetAlong(Point(1, 0, 0)) && canMeetAlong(Point(0, 1, 0)) && canMeetAlong(Point(0, 0, 1));
+    }
     for (int first = 0; first < 3; ++first) {
         if (!canMeetAlong(mover.axes[first]) || !canMeetAlong(other.axes[first])) {
             return false;

@@ -18,9 +18,10 @@ constexpr double LONGEST_SWEEP = 100;
 
 /// A body's way since the last step.
 struct Trace {
-    const Body* body = nullptr;
+    Body* body = nullptr;
     Point motion;
     Extent extent;
+    bool isTrigger = false;  ///< The collider's, read once a step rather than once a pair.
 };
 
 struct Contact {
@@ -38,7 +39,8 @@ struct Contact {
 };
 
 struct ContactState {
-    std::vector<Trace> traces;
+    std::vector<Trace> traces;      ///< Along the track, by where each extent starts.
+    std::vector<Body*> ranked;      ///< By their place in the last step's traces, those that had none after them.
     std::vector<Contact> contacts;  ///< Sorted by key, like `previous`.
     std::vector<Contact> previous;
 };
@@ -53,8 +55,10 @@ bool IsOwnPart(const Body& part, const Body& controller) {
     return controller.isController && part.node->IsBelow(*controller.node);
 }
 
-bool CanTouch(const Body& a, const Body& b) {
-    return (a.collider->IsTrigger() || b.collider->IsTrigger()) && a.object != b.object &&
+bool CanTouch(const Trace& first, const Trace& second) {
+    const Body& a = *first.body;
+    const Body& b = *second.body;
+    return (first.isTrigger || second.isTrigger) && a.object != b.object &&
            Physics::LayersCollide(a.object->Layer(), b.object->Layer()) && !IsOwnPart(a, b) && !IsOwnPart(b, a);
 }
 
@@ -64,14 +68,48 @@ bool IsSwept(const Body& body) {
     return body.isController || body.collider->IsTrigger();
 }
 
-void TraceBodies() {
-    state->traces.clear();
+/// The bodies in the order of the last step, with the new ones after them, so that little is out of place.
+void RankBodies() {
+    std::vector<Body*>& ranked = state->ranked;
+    const int known = static_cast<int>(state->traces.size());
+    ranked.assign(known, nullptr);
     for (Body& body : Bodies::All()) {
-        const Point position(body.node->Position());
-        const Point motion = position - std::exchange(body.lastStepPosition, position).value_or(position);
-        state->traces.push_back({&body, motion, motion == Point() ? body.extent : Extent::Of(body.solid, -motion)});
+        if (body.traceRank >= 0 && body.traceRank < known && !ranked[body.traceRank]) {
+            ranked[body.traceRank] = &body;
+        } else {
+            ranked.push_back(&body);
+        }
     }
-    std::ranges::sort(state->traces, {}, [](const Trace& trace) { return trace.extent.min.z; });
+}
+
+/// An insertion sort, which costs little more than a look at each on a list that is nearly in order.
+void SortAlongTrack(std::vector<Trace>& traces) {
+    for (std::size_t next = 1; next < traces.size(); ++next) {
+        const Trace moving = traces[next];
+        std::size_t place = next;
+        for (; place > 0 && traces[place - 1].extent.min.z > moving.extent.min.z; --place) {
+            traces[place] = traces[place - 1];
+        }
+        traces[place] = moving;
+    }
+}
+
+void TraceBodies() {
+    RankBodies();
+    state->traces.clear();
+    for (Body* body : state->ranked) {
+        if (!body) {
+            continue;
+        }
+        const Point position(body->node->Position());
+        const Point motion = position - std::exchange(body->lastStepPosition, position).value_or(position);
+        state->traces.push_back({body, motion, motion == Point() ? body->extent : Extent::Of(body->solid, -motion),
+                                 body->collider->IsTrigger()});
+    }
+    SortAlongTrack(state->traces);
+    for (int rank = 0; rank < std::ssize(state->traces); ++rank) {
+        state->traces[rank].body->traceRank = rank;
+    }
 }
 
 void TestPair(const Trace& a, const Trace& b) {
@@ -92,7 +130,7 @@ void FindContacts() {
     const std::vector<Trace>& traces = state->traces;
     for (auto a = traces.begin(); a != traces.end(); ++a) {
         for (auto b = a + 1; b != traces.end() && b->extent.min.z <= a->extent.max.z; ++b) {
-            if (a->extent.Overlaps(b->extent) && CanTouch(*a->body, *b->body)) {
+            if (a->extent.Overlaps(b->extent) && CanTouch(*a, *b)) {
                 a->body->serial < b->body->serial ? TestPair(*a, *b) : TestPair(*b, *a);
             }
         }
@@ -106,9 +144,14 @@ void TriggerContacts::Step() {
     TraceBodies();
     FindContacts();
 
+    // Both lists are sorted by key, so one walk along the other finds what each lacks.
     const auto announce = [](const auto& these, const auto& unlessIn, void (Component::*callback)(Collider&)) {
+        auto other = unlessIn.begin();
         for (const Contact& contact : these) {
-            if (Holds(unlessIn, contact) || !contact.IsCurrent()) {
+            while (other != unlessIn.end() && other->key < contact.key) {
+                ++other;
+            }
+            if ((other != unlessIn.end() && other->key == contact.key) || !contact.IsCurrent()) {
                 continue;
             }
             // The second is told even if the first has just disabled either: a coin and its collector both count.

@@ -52,7 +52,9 @@ Quat Transform::Rotation() const {
 
 Vec3 Transform::WorldScale() const {
     const Mat4& matrix = LocalToWorld();
-    return {glm::dot(Vec3(matrix[0]), Right()), glm::dot(Vec3(matrix[1]), Up()), glm::dot(Vec3(matrix[2]), Forward())};
+    const Quat rotation = Rotation();
+    return {glm::dot(Vec3(matrix[0]), rotation * axis::RIGHT), glm::dot(Vec3(matrix[1]), rotation * axis::UP),
+            glm::dot(Vec3(matrix[2]), rotation * axis::FORWARD)};
 }
 
 void Transform::SetPosition(Vec3 position) {

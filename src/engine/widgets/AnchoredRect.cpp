@@ -14,18 +14,6 @@ namespace {
 /// Those that are enabled, oldest first. Resolving raises events that may change the list, so walk it by index.
 constinit FirstUse<std::vector<AnchoredRect*>> running;
 
-/// What an anchor measures from, in the space of a node's parent.
-Rect TargetRect(const Transform& target, const Transform& node) {
-    Rect rect;
-    if (target.Owner().Get<WidgetRoot>()) {
-        rect = WidgetRoot::ScreenIn(target);
-    } else if (const AnchoredRect* own = AnchoredRect::On(target)) {
-        rect = own->LocalRect();
-    }
-    const Mat4 toParent = node.Parent() ? Widgets::SpaceChange(target, *node.Parent()) : target.LocalToWorld();
-    return rect.Transformed(toParent);
-}
-
 }  // namespace
 
 void Anchor::Describe(TypeBuilder<Anchor>& type) {
@@ -168,25 +156,46 @@ void AnchoredRect::Resolve() {
 Rect AnchoredRect::AnchoredPlace() const {
     Ref<Transform> measured;
     Rect target;
-    const auto placeOf = [&](const Anchor& anchor, int axis) {
+    const auto placeOf = [&](Edge edge, int axis) {
+        const Anchor& anchor = AnchorAt(edge);
         if (std::exchange(measured, anchor.target) != anchor.target) {
-            target = TargetRect(*anchor.target, Node());
+            target = TargetRect(edge);
         }
         return target.Min()[axis] + target.Size()[axis] * anchor.fraction + anchor.offset;
     };
-    const auto resolveAxis = [&](int axis, const Anchor& low, const Anchor& high, float& start, float& length) {
-        if (low.target) {
+    const auto resolveAxis = [&](int axis, Edge low, Edge high, float& start, float& length) {
+        if (AnchorAt(low).target) {
             start = placeOf(low, axis);
-            length = high.target ? std::max(placeOf(high, axis) - start, 0.0f) : length;
-        } else if (high.target) {
+            length = AnchorAt(high).target ? std::max(placeOf(high, axis) - start, 0.0f) : length;
+        } else if (AnchorAt(high).target) {
             start = placeOf(high, axis) - length;
         }
     };
 
     Rect place = RectInParent();
-    resolveAxis(0, _left, _right, place.x, place.width);
-    resolveAxis(1, _bottom, _top, place.y, place.height);
+    resolveAxis(0, Edge::Left, Edge::Right, place.x, place.width);
+    resolveAxis(1, Edge::Bottom, Edge::Top, place.y, place.height);
     return place;
+}
+
+Rect AnchoredRect::TargetRect(Edge edge) const {
+    const Transform& target = *AnchorAt(edge).target;
+    TargetSource& source = _sources.at(static_cast<int>(edge));
+    if (source.target != target.Handle().Id() || source.treeVersion != target.TreeVersion()) {
+        source = {.target = target.Handle().Id(),
+                  .treeVersion = target.TreeVersion(),
+                  .root = target.Owner().Get<WidgetRoot>(),
+                  .rect = target.Owner().Get<AnchoredRect>()};
+    }
+    Rect rect;
+    if (source.root) {
+        rect = WidgetRoot::ScreenIn(target);
+    } else if (const AnchoredRect* own = source.rect.Get()) {
+        rect = own->LocalRect();
+    }
+    const Transform& node = Node();
+    const Mat4 toParent = node.Parent() ? Widgets::SpaceChange(target, *node.Parent()) : target.LocalToWorld();
+    return rect.Transformed(toParent);
 }
 
 bool AnchoredRect::Follows(const Ref<Transform>& node) const {

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class WidgetRoot;
+
 ENGINE_ENUM(Edge, Left, Right, Bottom, Top);
 
 /// Ties an edge to a place on another object: on its widget or panel, on the screen if it is a root, else on its
@@ -78,6 +80,15 @@ protected:
 private:
     friend class Widgets;
 
+    /// What an anchor's target offers to measure from. Finding it searches the target's components, so it is kept
+    /// until the target's tree changes, which it does whenever a component is added or taken away.
+    struct TargetSource {
+        InstanceId target = 0;
+        std::uint32_t treeVersion = 0;  ///< 0: nothing kept.
+        Ref<WidgetRoot> root;
+        Ref<AnchoredRect> rect;
+    };
+
     /// The frame's pass over everything that is enabled.
     static void ResolveAllDue();
 
@@ -85,6 +96,8 @@ private:
 
     void ResolveTargets();
     Rect AnchoredPlace() const;
+    /// In the space of its object's parent.
+    Rect TargetRect(Edge edge) const;
     bool Follows(const Ref<Transform>& node) const;
 
     Anchor _left;
@@ -94,6 +107,7 @@ private:
     AnchorTiming _anchorTiming = AnchorTiming::Always;
     bool _isFresh = false;      ///< Enabled this frame, and perhaps put in its place only afterwards.
     bool _isResolving = false;  ///< Cuts circles of anchors.
+    mutable std::array<TargetSource, 4> _sources;  ///< By edge.
 };
 
 }  // namespace engine

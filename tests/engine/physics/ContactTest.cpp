@@ -2,6 +2,7 @@
 
 #include "Yard.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Solid.h"
 #include "support/Allocations.h"
 
 namespace engine {
@@ -45,6 +46,33 @@ TEST(Ray, HitsAFlatBox) {
     Physics::CastRayThroughAll({{4, 4, -10}, axis::FORWARD}, INFINITY, ALL_LAYERS, hits);
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_NEAR(hits[0].distance, 10, 1e-4);
+}
+
+TEST(Meet, TurnsBoxesByRightAnglesAndSweepsThem) {
+    // A plank 10 long along its z, lying along the world's x once turned a quarter about y, or upright about x.
+    const glm::dmat3 quarterAboutY{{0, 0, -1}, {0, 1, 0}, {1, 0, 0}};
+    const glm::dmat3 quarterAboutX{{1, 0, 0}, {0, 0, 1}, {0, -1, 0}};
+    const glm::dmat3 halfAboutY{{-1, 0, 0}, {0, 1, 0}, {0, 0, -1}};
+    const Solid cube{.centre = {}, .halfSize = {1, 1, 1}};
+    const auto plank = [](const glm::dmat3& axes, Point centre) {
+        return Solid{.centre = centre, .axes = axes, .halfSize = {1, 1, 5}};
+    };
+    const struct {
+        Solid mover;
+        Point motion;
+        bool meets;
+    } cases[] = {
+        {plank(quarterAboutY, {5.5, 0, 0}), {}, true},         {plank(quarterAboutY, {0, 0, 5.5}), {}, false},
+        {plank(quarterAboutX, {0, 5.5, 0}), {}, true},         {plank(quarterAboutX, {5.5, 0, 0}), {}, false},
+        {plank(halfAboutY, {0, 0, -5.5}), {}, true},           {plank(halfAboutY, {0, 2.5, 0}), {}, false},
+        {plank(quarterAboutY, {0, 0, -8}), {0, 0, 16}, true},  {plank(quarterAboutY, {0, 3, -8}), {0, 0, 16}, false},
+        {plank(quarterAboutX, {0, 30, 0}), {0, -30, 0}, true}, {plank(quarterAboutX, {0, 30, 0}), {0, -23, 0}, false},
+    };
+    for (const auto& [mover, motion, meets] : cases) {
+        EXPECT_EQ(Meet(mover, motion, cube), meets) << mover.centre.x << " " << mover.centre.y << " " << mover.centre.z;
+        EXPECT_EQ(Meet(cube, -motion, mover), meets)
+            << mover.centre.x << " " << mover.centre.y << " " << mover.centre.z;
+    }
 }
 
 TEST(Trigger, TellsBothObjectsOnceAndStartsAfreshWhenEnabledAgain) {

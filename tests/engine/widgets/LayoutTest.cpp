@@ -95,6 +95,25 @@ TEST(Anchors, ResolveWhenTheirTimingSays) {
     EXPECT_EQ(places(), Vec3(5, 5, 5));
 }
 
+TEST(Anchors, MeasureFromWhatTheirTargetHasNow) {
+    Easel easel;
+    SceneObject& target = easel.panel->Owner().AddChild("Target");
+    target.Node().SetLocalPosition({30, 40, 0});
+    const auto follower = easel.Put({}, {10, 10});
+    follower->AnchorTo(target.Node());
+    easel.Step();
+    EXPECT_EQ(RectOf(follower, easel.panel->Node()), (Rect{30, 40, 0, 0}));
+
+    const auto widget = target.Add<Widget>();
+    widget->SetSize(20, 16);
+    easel.Step();
+    EXPECT_EQ(RectOf(follower, easel.panel->Node()), (Rect{20, 32, 20, 16}));
+
+    Destroy(widget);
+    easel.Step(2);
+    EXPECT_EQ(RectOf(follower, easel.panel->Node()), (Rect{30, 40, 0, 0}));
+}
+
 TEST(Anchors, SurviveCirclesAndAScaleOfZero) {
     Easel easel;
     const auto popup = easel.Put({}, {100, 100});
