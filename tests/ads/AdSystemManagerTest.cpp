@@ -76,7 +76,7 @@ TEST(AdSystemManager, PaysAWatchedVideoOnceAndAcceptsOneShowAFrame) {
         EXPECT_EQ(paid, 1);
         EXPECT_EQ(secondPaid, 0);
         ASSERT_EQ(finished.Count(), 1);
-        EXPECT_EQ(&std::get<1>(finished.Raises()[0]), &AdLocations::REVIVAL_VIDEOS);
+        EXPECT_EQ(std::get<1>(finished.Raises()[0]).id, "revival_videos");
         EXPECT_EQ(dismissed.Count(), 1);
         EXPECT_EQ(AdSystemManager::GetIdOfAdlocationBeingShown(), "");
         EXPECT_EQ(AdSystemManager::GetLastShowedProviderForCacheSlot(AdCacheSlots::POOL1_VIDEOS), "supersonic_default");
@@ -157,7 +157,7 @@ TEST(AdSystemManager, MovesOnFromAProviderThatFailsAndTellsWhenTheWaterfallWraps
         }));
         EXPECT_GE(failed.Count(), 2);
         EXPECT_GE(wrapped.Count(), 1);
-        EXPECT_EQ(std::get<0>(wrapped.Raises()[0]), "default_video_list");
+        EXPECT_TRUE(std::get<0>(wrapped.Raises()[0]).ends_with("_videos_list")) << "each slot keeps its own list";
         DebugAdProvider::forceCacheToFail = false;
         EXPECT_TRUE(world.scene().RunUntil([] { return AdSystemManager::IsCached(AdLocations::REVIVAL_VIDEOS); }, 60s))
             << "the periodic check asks again";

@@ -8,6 +8,7 @@
 #include "engine/runtime/time/WallClock.h"
 #include "foundation/time/CDateTime.h"
 #include "save/facades/UserSave.h"
+#include "save/store/SaveManager.h"
 
 namespace zemlin {
 
@@ -28,6 +29,7 @@ inline constexpr const char* AD_SETTINGS =
 class AdsWorld {
 public:
     explicit AdsWorld(const std::string& settings = AD_SETTINGS, bool create = true) {
+        SaveManager::Init();
         WallClock::Set(DateTime(2026, 6, 15, 10, 0, 0, DateKind::Utc));
         AgeRestriction::RegisterUserBirthday(DateTime(1990, 6, 1));
         AgeRestriction::RegisterConsent(true);

@@ -24,7 +24,7 @@ public:
 
 TEST(DebugAdProvider, LoadsOneAdOfATypeAtATimeAndFailsOnlyWhenTold) {
     InFreshProcess([] {
-        AdsWorld world("[supersonic_video_cache_ids] s:v1;v2\n[supersonic_interstitial_cache_ids] s:i1\n", false);
+        AdsWorld world("[supersonic_video_cache_ids] supersonic_s:v1;v2\n[supersonic_interstitial_cache_ids] supersonic_s:i1\n", false);
         AdSettingsProvider settings;
         AbstractAdProvider::MapAdProviders(settings);
         const auto heard = MakeShared<Heard>();
