@@ -65,6 +65,8 @@ void AllowAutoRotation() {
 
 AdSystemManager::AdSystemManager() = default;
 
+AdSystemManager::~AdSystemManager() = default;
+
 void AdSystemManager::CreateAdSystemManager() {
     if (!instance) {
         instance = MakeShared<AdSystemManager>();
@@ -94,8 +96,8 @@ void AdSystemManager::Initialize() {
         AdSystemLog::LogError("AdSystemManager initialized before AgeRestriction has been setup!\n" +
                               Console::StackTrace());
     }
-    static AdSettingsProvider settings;
-    _adController = MakeShared<AdController>(settings, AdCacheSlots::adCacheSlots(), AdsSave::interstitialStats());
+    _settings = std::make_unique<AdSettingsProvider>();
+    _adController = MakeShared<AdController>(*_settings, AdCacheSlots::adCacheSlots(), AdsSave::interstitialStats());
     _adController->AddEventListener(SharedFrom(static_cast<IAdEventListener*>(this)));
     _adController->AddEventListener(MakeShared<AdController::EventHandler>(*_adController));
     UIScreenController::OnWillShowScreen.Add(this, &AdSystemManager::HandleOnWillShowScreen);
@@ -127,7 +129,7 @@ bool AdSystemManager::IsCached(const AdLocationInfo& location) {
 std::string AdSystemManager::GetIdOfAdlocationBeingShown() {
     AdSystemManager* running = Running();
     return running && running->_currentlyShowingAdAtLocation ? running->_currentlyShowingAdAtLocation->id
-                                                              : std::string();
+                                                             : std::string();
 }
 
 std::string AdSystemManager::GetLastShowedProviderForCacheSlot(const AdCacheSlotInfo& slot) {
@@ -383,8 +385,8 @@ void AdSystemManager::DismissedAd(AdType adType, const std::string&, const std::
     }
 }
 
-void AdSystemManager::FailedToShowAd(AdType adType, const std::string&, const std::string&,
-                                     const AdCacheSlotInfo& slot, const AdLocationInfo& location) {
+void AdSystemManager::FailedToShowAd(AdType adType, const std::string&, const std::string&, const AdCacheSlotInfo& slot,
+                                     const AdLocationInfo& location) {
     HideOverlay(adType);
     _currentlyShowingAdAtLocation = nullptr;
     if (adType == AdType::Interstitial) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,7 @@ namespace zemlin {
 
 class AdCacheSlot;
 class AdController;
+class AdSettingsProvider;
 enum class RefreshType : int;
 
 /// The one door to the ad system: whether a place has an ad ready, and showing one there with a payout.
@@ -133,6 +135,7 @@ public:
     void PriorityListWrapped(const std::string& waterfallID) override;
 
     AdSystemManager();
+    ~AdSystemManager() override;
 
 private:
     static AdSystemManager* Running();
@@ -155,6 +158,7 @@ private:
 
     bool _isInitialized = false;
     bool _showAllowed = true;  ///< Closed from a `Show` to the end of its frame.
+    std::unique_ptr<AdSettingsProvider> _settings;
     Shared<AdController> _adController;
     const AdLocationInfo* _currentlyShowingAdAtLocation = nullptr;
     OrderedMap<std::string, std::string> _lastShowedProviderPerSlot;

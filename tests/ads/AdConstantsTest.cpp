@@ -41,10 +41,8 @@ TEST(AdConstants, GivesEachSetTheValuesOfItsPlatform) {
         bool restricted;
         std::size_t adColony, tapJoy, supersonic, mobVista;
     } sets[] = {
-        {"AdConstantsAndroid", false, 21, 36, 8, 6},
-        {"AdConstantsKindle", false, 21, 0, 0, 0},
-        {"AdConstantsIOSRestricted", true, 21, 0, 8, 6},
-        {"AdConstantsIOS_TEST", false, 25, 36, 8, 5},
+        {"AdConstantsAndroid", false, 21, 36, 8, 6},     {"AdConstantsKindle", false, 21, 0, 0, 0},
+        {"AdConstantsIOSRestricted", true, 21, 0, 8, 6}, {"AdConstantsIOS_TEST", false, 25, 36, 8, 5},
         {"AdConstantsEditor", false, 0, 0, 0, 0},
     };
     for (const auto& [name, restricted, adColony, tapJoy, supersonic, mobVista] : sets) {

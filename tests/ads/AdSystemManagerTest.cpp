@@ -2,9 +2,9 @@
 
 #include "AdsWorld.h"
 #include "ads/AdLocations.h"
+#include "ads/system/AbstractAdProvider.h"
 #include "ads/system/DebugAdGUI.h"
 #include "ads/system/DebugAdProvider.h"
-#include "ads/system/AbstractAdProvider.h"
 #include "engine/input/InputFeed.h"
 #include "engine/render/Display.h"
 #include "save/facades/AdsSave.h"
@@ -152,9 +152,8 @@ TEST(AdSystemManager, MovesOnFromAProviderThatFailsAndTellsWhenTheWaterfallWraps
         auto failed = world.scene().Record(AdSystemManager::onFailedToCacheVideo);
         auto wrapped = world.scene().Record(AdSystemManager::onPriorityListWrapped);
         AdSystemManager::CreateAdSystemManager();
-        ASSERT_TRUE(world.scene().RunUntil([] {
-            return AdSystemManager::HaveAllCachePoolPriorityListsWrapped(AdLocations::REVIVAL_VIDEOS);
-        }));
+        ASSERT_TRUE(world.scene().RunUntil(
+            [] { return AdSystemManager::HaveAllCachePoolPriorityListsWrapped(AdLocations::REVIVAL_VIDEOS); }));
         EXPECT_GE(failed.Count(), 2);
         EXPECT_GE(wrapped.Count(), 1);
         EXPECT_TRUE(std::get<0>(wrapped.Raises()[0]).ends_with("_videos_list")) << "each slot keeps its own list";

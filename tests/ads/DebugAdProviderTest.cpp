@@ -11,7 +11,9 @@ namespace {
 /// Counts what the simulated provider reports on the shared channel.
 class Heard : public AdEventListenerAdapter {
 public:
-    void StartedCachingAd(AdType, const std::string&, const std::string&, const AdCacheSlotInfo&) override { ++started; }
+    void StartedCachingAd(AdType, const std::string&, const std::string&, const AdCacheSlotInfo&) override {
+        ++started;
+    }
     void CachedAd(AdType, const std::string&, const std::string&, const AdCacheSlotInfo&, bool) override { ++cached; }
     void FailedToCacheAd(AdType, const std::string&, const std::string&, const AdCacheSlotInfo&) override { ++failed; }
     void FailedToInitAdProvider(const std::string&) override { ++failedToStart; }
@@ -24,7 +26,9 @@ public:
 
 TEST(DebugAdProvider, LoadsOneAdOfATypeAtATimeAndFailsOnlyWhenTold) {
     InFreshProcess([] {
-        AdsWorld world("[supersonic_video_cache_ids] supersonic_s:v1;v2\n[supersonic_interstitial_cache_ids] supersonic_s:i1\n", false);
+        AdsWorld world(
+            "[supersonic_video_cache_ids] supersonic_s:v1;v2\n[supersonic_interstitial_cache_ids] supersonic_s:i1\n",
+            false);
         AdSettingsProvider settings;
         AbstractAdProvider::MapAdProviders(settings);
         const auto heard = MakeShared<Heard>();

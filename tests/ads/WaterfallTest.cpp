@@ -147,8 +147,8 @@ TEST(InterstitialStats, NoticesAWaterfallVersionThatChanged) {
 
 TEST(PriorityList, LeavesOutTiersOfNetworksItDoesNotKnow) {
     InFreshProcess([] {
-        AdsWorld world(
-            "[default_video_list] t1_a:0_50,t2_a:0_50\n[supersonic_video_cache_ids] t1_a:a;b,t2_a:c;d\n", false);
+        AdsWorld world("[default_video_list] t1_a:0_50,t2_a:0_50\n[supersonic_video_cache_ids] t1_a:a;b,t2_a:c;d\n",
+                       false);
         AdSettingsProvider settings;
         AbstractAdProvider::MapAdProviders(settings);
         // The tiers above name no network, so none qualifies.

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <exception>
-#include "engine/runtime/Errors.h"
 
 #include "ads/system/AdSettingsProvider.h"
 #include "ads/system/AdSystemLog.h"
 #include "ads/system/DebugAdProvider.h"
 #include "data/globals/Globals.h"
+#include "engine/runtime/Errors.h"
 #include "engine/runtime/FirstUse.h"
 #include "foundation/application/PlatformManager.h"
 #include "foundation/text/Utility.h"
@@ -58,8 +58,7 @@ void AbstractAdProvider::EventListenerInvoker::RemoveListener(const IAdEventList
 }
 
 void AbstractAdProvider::EventListenerInvoker::WillShowAd(AdType adType, const std::string& providerID,
-                                                          const std::string& providerTier,
-                                                          const AdCacheSlotInfo& slot,
+                                                          const std::string& providerTier, const AdCacheSlotInfo& slot,
                                                           const AdLocationInfo& location) {
     RaiseToAll(&IAdEventListener::WillShowAd, adType, providerID, providerTier, slot, location);
 }
@@ -77,8 +76,7 @@ void AbstractAdProvider::EventListenerInvoker::CachedAd(AdType adType, const std
 }
 
 void AbstractAdProvider::EventListenerInvoker::DismissedAd(AdType adType, const std::string& providerID,
-                                                           const std::string& providerTier,
-                                                           const AdCacheSlotInfo& slot,
+                                                           const std::string& providerTier, const AdCacheSlotInfo& slot,
                                                            const AdLocationInfo& location) {
     RaiseToAll(&IAdEventListener::DismissedAd, adType, providerID, providerTier, slot, location);
 }
@@ -359,8 +357,7 @@ std::string AbstractAdProvider::GetTierForCacheId(const std::string& cacheID) co
 }
 
 bool AbstractAdProvider::isCachingSlot(const AdCacheSlotInfo& slot) const {
-    return isCaching &&
-           std::ranges::any_of(_cacheIDToSlot, [&](const auto& entry) { return entry.second == &slot; });
+    return isCaching && std::ranges::any_of(_cacheIDToSlot, [&](const auto& entry) { return entry.second == &slot; });
 }
 
 bool AbstractAdProvider::HasCachedAd(AdType adType, const std::string& cacheID) {

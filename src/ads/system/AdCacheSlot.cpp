@@ -56,9 +56,11 @@ bool AdCacheSlot::IsCurrentProviderCached() const {
 }
 
 std::vector<AdProviderInfo> AdCacheSlot::GetSortedProviderList() const {
-    std::vector<AdProviderInfo> list = AdSystemManager::GetProvidersForCacheSlot(*this).value_or(std::vector<AdProviderInfo>());
+    std::vector<AdProviderInfo> list =
+        AdSystemManager::GetProvidersForCacheSlot(*this).value_or(std::vector<AdProviderInfo>());
     // By key, so that the order is a strict one; entries of one tier stand wherever their numbers put them.
-    std::ranges::stable_sort(list, {}, [](const AdProviderInfo& entry) { return std::tuple(entry.priority, entry.weight); });
+    std::ranges::stable_sort(list, {},
+                             [](const AdProviderInfo& entry) { return std::tuple(entry.priority, entry.weight); });
     return list;
 }
 
@@ -133,10 +135,10 @@ Routine AdCacheSlot::WaitWhileBusy(float limit) {
 }
 
 Routine AdCacheSlot::WaitThenLoad() {
-    const float busyLimit = _adProvider && _settingsProvider ? static_cast<float>(
-                                                                   _settingsProvider->GetProviderWaitWhileCachingTimeLimit(
-                                                                       info.id, _adProvider->id()))
-                                                             : 0;
+    const float busyLimit =
+        _adProvider && _settingsProvider
+            ? static_cast<float>(_settingsProvider->GetProviderWaitWhileCachingTimeLimit(info.id, _adProvider->id()))
+            : 0;
     for (const float start = Time::Real(); IsStarting() && Time::Real() - start < INITIALIZE_WAIT_TIME_SECONDS;) {
         co_await NextFrame();
     }
@@ -163,7 +165,8 @@ Routine AdCacheSlot::WatchLoad() {
     const Shared<AbstractAdProvider> provider = _adProvider;
     const float start = Time::Real();
     float elapsed = 0;
-    const auto limit = static_cast<float>(_settingsProvider->GetCacheTimeoutLimit(provider->id(), info.adType).InSeconds());
+    const auto limit =
+        static_cast<float>(_settingsProvider->GetCacheTimeoutLimit(provider->id(), info.adType).InSeconds());
     if (!isCurrentProviderCaching()) {
         co_await NextFrame();
     }
@@ -228,8 +231,8 @@ void AdCacheSlot::FinishedWatchingVideo(const std::string& providerID, const std
     EnsureIsCached(providerID, slot);
 }
 
-void AdCacheSlot::FailedToShowAd(AdType, const std::string& providerID, const std::string&,
-                                 const AdCacheSlotInfo& slot, const AdLocationInfo&) {
+void AdCacheSlot::FailedToShowAd(AdType, const std::string& providerID, const std::string&, const AdCacheSlotInfo& slot,
+                                 const AdLocationInfo&) {
     EnsureIsCached(providerID, slot);
 }
 

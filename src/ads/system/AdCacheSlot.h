@@ -19,7 +19,7 @@ class IAdSettingsProvider;
 /// a time-out, and shows the best loaded ad of the whole waterfall.
 class AdCacheSlot : public AdEventListenerAdapter {
 public:
-    static constexpr float CHECK_TIMEOUT_INTERVAL = 0.5f;  ///< Seconds between looks at a load.
+    static constexpr float CHECK_TIMEOUT_INTERVAL = 0.5f;     ///< Seconds between looks at a load.
     static constexpr float INITIALIZE_WAIT_TIME_SECONDS = 5;  ///< The longest wait for a provider still starting.
     static constexpr std::string_view ONLINE_SETTINGS_KEY_SHOULD_TRAVERSE_WATERFALL_ON_SHOW =
         "should_traverse_waterfall_on_show";

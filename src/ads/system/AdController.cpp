@@ -32,7 +32,8 @@ bool IsKnownLocation(const std::string& id) {
 }
 
 bool IsKnownSlot(const std::string& id) {
-    return std::ranges::any_of(AdCacheSlots::adCacheSlots(), [&](const AdCacheSlotInfo* each) { return each->id == id; });
+    return std::ranges::any_of(AdCacheSlots::adCacheSlots(),
+                               [&](const AdCacheSlotInfo* each) { return each->id == id; });
 }
 
 }  // namespace
@@ -142,9 +143,8 @@ void AdController::CreatePriorityListForID(const std::string& waterfallID, AdTyp
     list->changedProvider.Add(this, [this, raw, adType, waterfallID] {
         RaiseToListeners(&IAdEventListener::ChangedProvider, adType, raw->currentProvider(), waterfallID);
     });
-    list->resetToTop.Add(this, [this, waterfallID] {
-        RaiseToListeners(&IAdEventListener::PriorityListWrapped, waterfallID);
-    });
+    list->resetToTop.Add(
+        this, [this, waterfallID] { RaiseToListeners(&IAdEventListener::PriorityListWrapped, waterfallID); });
     _idToPriorityList[waterfallID] = std::move(list);
 }
 
@@ -251,8 +251,7 @@ bool AdController::HasTimeBetweenInterstitialsPassed(const AdLocationInfo& locat
         _timeOfLastInterstitial > now) {
         return true;
     }
-    RaiseToListeners(&IAdEventListener::ReachedTimeBetweenAdsInterstitialLimit,
-                     static_cast<int>(interval.InSeconds()));
+    RaiseToListeners(&IAdEventListener::ReachedTimeBetweenAdsInterstitialLimit, static_cast<int>(interval.InSeconds()));
     return false;
 }
 
@@ -536,22 +535,21 @@ void AdController::EventHandler::DismissedAd(AdType adType, const std::string&, 
     _controller->RestartCheckCaches();
 }
 
-void AdController::EventHandler::FailedToShowAd(AdType, const std::string& providerID,
-                                                const std::string& providerTier, const AdCacheSlotInfo& slot,
-                                                const AdLocationInfo&) {
+void AdController::EventHandler::FailedToShowAd(AdType, const std::string& providerID, const std::string& providerTier,
+                                                const AdCacheSlotInfo& slot, const AdLocationInfo&) {
     AdSystemLog::LogError("Failed to show " + slot.id + ", " + providerID);
     _controller->RestartCheckCaches();
     _controller->HandleFail(providerID, providerTier, slot);
 }
 
-void AdController::EventHandler::FailedToCacheAd(AdType, const std::string& providerID,
-                                                 const std::string& providerTier, const AdCacheSlotInfo& slot) {
+void AdController::EventHandler::FailedToCacheAd(AdType, const std::string& providerID, const std::string& providerTier,
+                                                 const AdCacheSlotInfo& slot) {
     AdSystemLog::LogError("Failed to cache " + slot.id + ", " + providerID);
     _controller->HandleFail(providerID, providerTier, slot);
 }
 
-void AdController::EventHandler::CachingTimedOut(AdType, const std::string& providerID,
-                                                 const std::string& providerTier, const AdCacheSlotInfo& slot) {
+void AdController::EventHandler::CachingTimedOut(AdType, const std::string& providerID, const std::string& providerTier,
+                                                 const AdCacheSlotInfo& slot) {
     AdSystemLog::LogError("Cache Slot: " + slot.id + " | provider:" + providerID + " timed out!");
     _controller->HandleFail(providerID, providerTier, slot);
 }

@@ -142,10 +142,10 @@ bool AdSettingsProvider::TryGettingCacheIdDefinitionsFromOnlineSettings(AdType a
     CacheIdDefinitions& definitions = DefinitionsOf(adType);
     definitions = {};
     for (const std::string& providerID : ProviderIDsOf(adType)) {
-        const std::string_view format = adType == AdType::Video
-                                            ? (restricted ? VIDEO_PROVIDER_CACHE_IDS_RESTRICTED : VIDEO_PROVIDER_CACHE_IDS)
-                                            : (restricted ? INTERSTITIAL_PROVIDER_CACHE_IDS_RESTRICTED
-                                                          : INTERSTITIAL_PROVIDER_CACHE_IDS);
+        const std::string_view format =
+            adType == AdType::Video
+                ? (restricted ? VIDEO_PROVIDER_CACHE_IDS_RESTRICTED : VIDEO_PROVIDER_CACHE_IDS)
+                : (restricted ? INTERSTITIAL_PROVIDER_CACHE_IDS_RESTRICTED : INTERSTITIAL_PROVIDER_CACHE_IDS);
         const std::string key = fmt::format(fmt::runtime(format), providerID);
         ParseCacheIdDefinition(key, definitions, adType);
         if (adType == AdType::Interstitial && !IsCacheIdsLoadedForProviderWithAdType(providerID, adType)) {
@@ -156,8 +156,7 @@ bool AdSettingsProvider::TryGettingCacheIdDefinitionsFromOnlineSettings(AdType a
 }
 
 bool AdSettingsProvider::TryGettingCacheIdsWithMobileDeviceTypeKey(const std::string& onlineSettingsKey) {
-    const std::string key =
-        onlineSettingsKey + "_" + Text::ToLower(EnumName(DeviceInfo::GetMobileDeviceType()));
+    const std::string key = onlineSettingsKey + "_" + Text::ToLower(EnumName(DeviceInfo::GetMobileDeviceType()));
     const std::size_t before = _interstitialCacheIDs.size();
     ParseCacheIdDefinition(key, _interstitialCacheIDs, AdType::Interstitial);
     return _interstitialCacheIDs.size() != before;
@@ -310,7 +309,8 @@ std::vector<AdProviderInfo> AdSettingsProvider::GetPriorityList(const std::strin
                                   " is not registered as a valid provider for ad type: " + EnumName(adType));
             continue;
         }
-        const std::vector<std::string> numbers = Text::Split(parts[1], PRIORITY_LIST_PROVIDER_PRIORITY_WEIGHT_SEPARATOR);
+        const std::vector<std::string> numbers =
+            Text::Split(parts[1], PRIORITY_LIST_PROVIDER_PRIORITY_WEIGHT_SEPARATOR);
         if (numbers.size() < 2) {
             AdSystemLog::LogError("The priority or weight of the provider: " + id + " in the list: " + listID +
                                   " is not formatted correctly!");
@@ -328,8 +328,8 @@ std::vector<AdProviderInfo> AdSettingsProvider::GetPriorityList(const std::strin
                                   " is not supported on this platform.");
             continue;
         }
-        list.push_back({.weight = static_cast<float>(*weight), .priority = *priority, .providerID = id,
-                        .providerTier = tier});
+        list.push_back(
+            {.weight = static_cast<float>(*weight), .priority = *priority, .providerID = id, .providerTier = tier});
     }
     return list;
 }
@@ -456,9 +456,8 @@ bool AdSettingsProvider::GetAvailabilityForLocation(const std::string& adLocatio
     } else if (IsDebugWaterfallOn(*type)) {
         return true;  // Only known locations have a type.
     }
-    const bool switchedOn =
-        Settings().GetValue(fmt::format(fmt::runtime(AD_LOCATION_AVAILABILITY_KEY), adLocationID),
-                            DEFAULT_AD_LOCATION_AVAILABILITY);
+    const bool switchedOn = Settings().GetValue(fmt::format(fmt::runtime(AD_LOCATION_AVAILABILITY_KEY), adLocationID),
+                                                DEFAULT_AD_LOCATION_AVAILABILITY);
     if (!type || *type == AdType::Video) {
         return switchedOn;
     }
@@ -469,9 +468,8 @@ bool AdSettingsProvider::GetAvailabilityForCacheSlot(const std::string& adCacheS
     if (adCacheSlotID.empty() || adCacheSlotID == AdCacheSlots::UNDETERMINED_SLOT.id) {
         return false;
     }
-    const bool switchedOn =
-        Settings().GetValue(fmt::format(fmt::runtime(AD_CACHE_SLOT_AVAILABILITY_KEY), adCacheSlotID),
-                            DEFAULT_CACHE_SLOT_AVAILABILITY);
+    const bool switchedOn = Settings().GetValue(
+        fmt::format(fmt::runtime(AD_CACHE_SLOT_AVAILABILITY_KEY), adCacheSlotID), DEFAULT_CACHE_SLOT_AVAILABILITY);
     const std::optional<AdType> type = GetAdTypeForCacheSlotID(adCacheSlotID);
     if (!type || *type == AdType::Video) {
         return switchedOn;
@@ -572,7 +570,9 @@ std::vector<AdProviderInfo> AdSettingsProvider::GetDebugPriorityList(AdType adTy
     int priority = 1;
     for (const auto& [tier, isOn] : GetDebugProviderListState(adType)) {
         if (isOn) {
-            list.push_back({.weight = REGISTRY_WEIGHT, .priority = priority++, .providerID = GetProviderIdFromTier(tier),
+            list.push_back({.weight = REGISTRY_WEIGHT,
+                            .priority = priority++,
+                            .providerID = GetProviderIdFromTier(tier),
                             .providerTier = tier});
         }
     }

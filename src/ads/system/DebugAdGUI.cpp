@@ -13,7 +13,7 @@ namespace zemlin {
 namespace {
 
 constexpr Color INTERSTITIAL_TINT{1, 0.92f, 0.016f, 1};  // Yellow.
-constexpr Color VIDEO_TINT{0, 1, 0, 1};                   // Green.
+constexpr Color VIDEO_TINT{0, 1, 0, 1};                  // Green.
 constexpr Color INTERSTITIAL_BACKGROUND{0, 0, 0, 0.88f};
 
 }  // namespace

@@ -16,7 +16,7 @@ public:
     static void Describe(TypeBuilder<DebugAdGUI>& type);
 
     static constexpr int DEFAULT_CLOSE_BUTTON_SIZE = 60;  ///< Pixels.
-    static constexpr float VIDEO_LENGTH = 5;  ///< Seconds of real time.
+    static constexpr float VIDEO_LENGTH = 5;              ///< Seconds of real time.
 
     Event<> finishedWatchingVideo;
     Event<AdType> dismissedAd;

@@ -54,8 +54,7 @@ void DebugAdProvider::OnDismissedAd(AdType adType) {
 
 void DebugAdProvider::Load(AdType adType, const AdCacheSlotInfo& slot, const std::string& cacheID) {
     const std::vector<std::string>& cached = CachedOf(adType);
-    if (!_supportsMulticaching &&
-        (IsCachingOf(adType) || std::ranges::find(cached, cacheID) != cached.end())) {
+    if (!_supportsMulticaching && (IsCachingOf(adType) || std::ranges::find(cached, cacheID) != cached.end())) {
         return;
     }
     _cacheIDToSlot[cacheID] = &slot;

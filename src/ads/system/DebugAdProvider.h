@@ -17,12 +17,12 @@ class NewComponent;
 class DebugAdProvider : public AbstractAdProvider {
 public:
     static constexpr int DEVICE_CLOSE_BUTTON_SIZE = 150;  ///< Pixels, outside the editor.
-    static constexpr float SIMULATED_CACHE_TIME = 1.0f;  ///< Seconds of real time.
+    static constexpr float SIMULATED_CACHE_TIME = 1.0f;   ///< Seconds of real time.
     static constexpr bool simulateErrors = false;
 
     // For testers.
     static inline bool forceNextCacheToFail = false;  ///< The next load of either type fails.
-    static inline bool forceCacheToFail = false;  ///< Every video load fails.
+    static inline bool forceCacheToFail = false;      ///< Every video load fails.
 
     DebugAdProvider(std::string id, bool supportsMulticaching);
 

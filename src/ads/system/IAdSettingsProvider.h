@@ -38,8 +38,7 @@ public:
     virtual DateTime GetScheduledFirstInterstitialShowTime() = 0;
     virtual bool GetAvailabilityForLocation(const std::string& adLocationID) = 0;
     virtual bool GetAvailabilityForCacheSlot(const std::string& adCacheSlotID) = 0;
-    virtual std::optional<SlotCacheIDs> GetCacheIDsForProviderTier(const std::string& providerTier,
-                                                                   AdType adType) = 0;
+    virtual std::optional<SlotCacheIDs> GetCacheIDsForProviderTier(const std::string& providerTier, AdType adType) = 0;
     virtual SlotCacheIDLists GetAllCacheIDsForProvider(const std::string& provider, AdType adType) = 0;
     /// Empty when the tier has none for the slot.
     virtual std::string GetCacheID(const std::string& providerTier, const AdCacheSlotInfo& slot) = 0;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "analytics/Flurry.h"
 #include "ads/system/IAdSettingsProvider.h"
+#include "analytics/Flurry.h"
 #include "engine/runtime/Random.h"
 #include "foundation/time/CDateTime.h"
 
