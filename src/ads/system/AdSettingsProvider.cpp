@@ -212,7 +212,13 @@ std::optional<SlotCacheIDs> AdSettingsProvider::GetCacheIDsForProviderTier(const
 }
 
 std::string AdSettingsProvider::GetCacheID(const std::string& providerTier, const AdCacheSlotInfo& slot) {
-    const std::optional<SlotCacheIDs> slots = GetCacheIDsForProviderTier(providerTier, slot.adType);
+    // Asked for every look at a slot, so it reads the definitions in place rather than through a copy.
+    if (!HasCacheIdDefinitions(slot.adType)) {
+        GetCacheIDsForProviderTier(providerTier, slot.adType);
+    }
+    const CacheIdDefinitions& definitions = GetCacheIdDefinitionsForAdType(slot.adType);
+    const auto tier = definitions.find(providerTier);
+    const SlotCacheIDs* slots = tier != definitions.end() ? &tier->second : nullptr;
     if (slots) {
         if (const auto found = slots->find(&slot); found != slots->end()) {
             return found->second;
