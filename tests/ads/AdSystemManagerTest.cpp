@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "../analytics/FlurryCalls.h"
 #include "AdsWorld.h"
 #include "ads/AdLocations.h"
 #include "ads/system/AbstractAdProvider.h"
 #include "ads/system/DebugAdGUI.h"
 #include "ads/system/DebugAdProvider.h"
+#include "analytics/Flurry.h"
 #include "engine/input/InputFeed.h"
 #include "engine/render/Display.h"
 #include "save/facades/AdsSave.h"
@@ -160,6 +162,58 @@ TEST(AdSystemManager, MovesOnFromAProviderThatFailsAndTellsWhenTheWaterfallWraps
         DebugAdProvider::forceCacheToFail = false;
         EXPECT_TRUE(world.scene().RunUntil([] { return AdSystemManager::IsCached(AdLocations::REVIVAL_VIDEOS); }, 60s))
             << "the periodic check asks again";
+    });
+}
+
+TEST(AdSystemManager, ReportsALocationAskedWithNothingLoadedAndLoadsAtOnce) {
+    InFreshProcess([] {
+        AdsWorld world;
+        Flurry::StartSession("KEY");
+        FlurryCalls calls;
+        AdSystemManager::Show(AdLocations::REVIVAL_VIDEOS, {});
+        world.scene().Step();
+        AdSystemManager::Show(AdLocations::REVIVAL_VIDEOS, {});
+        const std::vector<Sent> sent = calls.Take();
+        const Sent noAd{"logEventWithParams", "Ad Location: revival_videos", R"({"Outcome":"null;No cached ad"})"};
+        EXPECT_EQ(std::ranges::count(sent, noAd), 2) << testing::PrintToString(sent);
+        ASSERT_TRUE(world.RunUntilLoaded());
+        world.scene().Step();
+        AdSystemManager::Show(AdLocations::REVIVAL_VIDEOS, {});
+        const Sent success{"logEventWithParams", "Ad Location: revival_videos",
+                           R"({"Outcome":"supersonic_default;Success"})"};
+        EXPECT_EQ(std::ranges::count(calls.Take(), success), 1);
+    });
+}
+
+TEST(AdSystemManager, ShowsFromTheSlotThatHasAnAdAndTakesTheSlotsInTurn) {
+    InFreshProcess([] {
+        AdsWorld world;
+        ASSERT_TRUE(world.RunUntilLoaded());
+        auto shown = world.scene().Record(AdSystemManager::onShowedVideo);
+        const auto watch = [&] {
+            AdSystemManager::Show(AdLocations::EARN_COINS_VIDEOS, {});
+            world.scene().Run(6s);
+        };
+        watch();
+        watch();
+        ASSERT_EQ(shown.Count(), 2);
+        EXPECT_EQ(std::get<0>(shown.Raises()[0]).id, "pool1_videos");
+        EXPECT_EQ(std::get<0>(shown.Raises()[1]).id, "pool2_videos");
+        ASSERT_TRUE(world.RunUntilLoaded());
+        watch();
+        EXPECT_EQ(std::get<0>(shown.Raises()[2]).id, "pool1_videos");
+    });
+}
+
+TEST(AdSystemManager, WithdrawsNetworksStartedForAPlayerWhomTheAgeGateThenRestricts) {
+    InFreshProcess([] {
+        AdsWorld world;
+        ASSERT_TRUE(world.RunUntilLoaded());
+        AgeRestriction::RegisterUserBirthday(DateTime(2020, 1, 1));
+        ASSERT_TRUE(AgeRestriction::isRestricted());
+        EXPECT_EQ(AbstractAdProvider::GetAdProvider("supersonic")->initState(),
+                  AbstractAdProvider::InitState::Unsupported);
+        EXPECT_FALSE(AdSystemManager::IsCached(AdLocations::REVIVAL_VIDEOS));
     });
 }
 
