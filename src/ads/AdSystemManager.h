@@ -49,6 +49,26 @@ public:
     static std::string GetLastShowedProviderForCacheSlot(const AdCacheSlotInfo& slot);
     /// The payout runs once, when a rewarded video has been watched to its end.
     static void Show(const AdLocationInfo& location, Callback<> videoPayout);
+
+    // What the waterfall stands at, for analytics. Empty until the ad system has started.
+    /// The tier that the location's waterfall would ask next.
+    static std::string GetNextProviderInWaterfall(const AdLocationInfo& /*location*/) {
+        // TODO(ads): the controller's next entry of the location's waterfall
+        return {};
+    }
+    static std::string GetCurrentProviderIDForCacheSlot(const AdCacheSlotInfo& /*slot*/) {
+        // TODO(ads): the controller's current provider for the slot
+        return {};
+    }
+    static std::string GetCurrentProviderTierForCacheSlot(const AdCacheSlotInfo& /*slot*/) {
+        // TODO(ads): the controller's current tier for the slot
+        return {};
+    }
+    /// The location whose ad is on screen, empty when none is.
+    static std::string GetIdOfAdlocationBeingShown() {
+        // TODO(ads): the location that the facade is showing
+        return {};
+    }
 };
 
 }  // namespace zemlin
