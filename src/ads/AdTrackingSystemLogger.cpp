@@ -54,8 +54,8 @@ void AdTrackingSystemLogger::LogAttemptToShowButtonFlow(const AdLocationInfo& lo
     if (!_adSystemEventLogger) {
         return;
     }
-    LogAttemptToShowButtonFlow(location, isLoaded ? std::string("Fill")
-                                                  : NoFillReason(_adSystemEventLogger->cacheFailSource));
+    LogAttemptToShowButtonFlow(location,
+                               isLoaded ? std::string("Fill") : NoFillReason(_adSystemEventLogger->cacheFailSource));
 }
 
 void AdTrackingSystemLogger::LogAttemptToShowButtonFlow(const AdLocationInfo& location, const std::string& result) {

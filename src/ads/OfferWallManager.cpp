@@ -158,8 +158,7 @@ void OfferWallManager::Opened() {
 }
 
 void OfferWallManager::ShowFailed(const std::string& /*error*/) {
-    Flurry::LogEventWithSeveralParameters("OfferWall Shown",
-                                          {{"Origin", _lastOriginForShow}, {"Result", "Not shown"}});
+    Flurry::LogEventWithSeveralParameters("OfferWall Shown", {{"Origin", _lastOriginForShow}, {"Result", "Not shown"}});
     _isOfferwallActive = false;
 }
 

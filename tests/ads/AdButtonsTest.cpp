@@ -11,14 +11,20 @@
 #include "ads/buttons/DoubleCoinsVideoBanner.h"
 #include "ads/buttons/DoubleCoinsVideoButton.h"
 #include "analytics/Flurry.h"
+#include "data/texts/LocaleData.h"
+#include "data/texts/Strings.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Folders.h"
 #include "engine/platform/web/Web.h"
+#include "engine/render/Display.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/HeadlessContext.h"
+#include "engine/runtime/text/Format.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/Widget.h"
 #include "save/facades/AdsSave.h"
-#include "data/texts/LocaleData.h"
-#include "data/texts/Strings.h"
-#include "engine/platform/Folders.h"
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/FreshProcess.h"
@@ -52,8 +58,11 @@ TEST(DoubleCoinsVideo, TheCapComesFromTheSettingsAndBelowOneMeansNone) {
     const struct {
         const char* setting;
         int cap;
-    } cases[] = {{"", 3000}, {"[DoubleCoinsVideoPayoutCap] 1200", 1200}, {"[DoubleCoinsVideoPayoutCap] 0", INT_MAX},
-                 {"[DoubleCoinsVideoPayoutCap] -5", INT_MAX}, {"[DoubleCoinsVideoPayoutCap] lots", 3000}};
+    } cases[] = {{"", 3000},
+                 {"[DoubleCoinsVideoPayoutCap] 1200", 1200},
+                 {"[DoubleCoinsVideoPayoutCap] 0", INT_MAX},
+                 {"[DoubleCoinsVideoPayoutCap] -5", INT_MAX},
+                 {"[DoubleCoinsVideoPayoutCap] lots", 3000}};
     for (const auto& [setting, cap] : cases) {
         InFreshProcess([&] {
             SettingsServer server;
@@ -77,7 +86,7 @@ TEST(DoubleCoinsVideoButton, SaysBonusWhenThePayoutReachedTheCap) {
             button->SetCoinVisualValue(payout);
             EXPECT_EQ(LabelText(root, "Title"), title);
             EXPECT_EQ(LabelText(root, "Subtitle"), "Watch for +[c][FFDE3B]"  // The palette's sun.
-                  + std::to_string(payout) + "[-][/c]");
+                                                       + std::to_string(payout) + "[-][/c]");
         });
     }
 }
@@ -152,7 +161,8 @@ TEST(QuickVideoButtonHelper, WearsThePrizeAndCountsVideosSinceTheDailyKeys) {
         EXPECT_EQ(icon->SpriteName(), "Icon_coin_pouch_larger");
         button->SetPrize(MakeShared<VideoAdPrize>(VideoAdPrizeType::DailyVideoPrize, 3));
         EXPECT_EQ(icon->SpriteName(), "icon_key_cloud");
-        EXPECT_NEAR(root->Node().Find("Prize/Shine/Glint")->LocalEuler().z, 15.0f, 1e-3f) << "Turned back against the key's tilt";
+        EXPECT_NEAR(root->Node().Find("Prize/Shine/Glint")->LocalEuler().z, 15.0f, 1e-3f)
+            << "Turned back against the key's tilt";
 
         const std::vector<Sent> sent = calls.Take();
         ASSERT_EQ(sent.size(), 2u);
@@ -172,6 +182,48 @@ TEST(QuickVideoButtonHelper, TwoTapsInOneFrameAskTwiceAtItsEnd) {
         EXPECT_EQ(started.Count(), 0);
         ui.scene.Step();
         EXPECT_EQ(started.Count(), 2);
+    });
+}
+
+/// The picture is left beside the test program, to be looked at after a change to the offers.
+TEST(VideoOffers, FitTheirTextsOnAPhone) {
+    InFreshProcess([] {
+        ButtonGame ui;
+        const HeadlessContext context;
+        Display::SetSize(540, 960);
+        const Ref<SceneObject> screen = ui.scene.Spawn("Screen");
+        const auto place = [&](const char* resource, Vec3 at) {
+            const Ref<SceneObject> object = ui.scene.Spawn(resource);
+            object->Node().SetParent(Ref<Transform>(&screen->Node()), Keep::LocalPlacement);
+            object->Node().SetLocalPosition(at);
+            return object;
+        };
+        const Ref<SceneObject> quick = place("Prefabs/Buttons/QuickVideoButton", {110, 200, 0});
+        const Ref<SceneObject> earner = place("Prefabs/FreeStuff/CoinEarnerVideoAds", {0, 60, 0});
+        const Ref<SceneObject> button = place("DoubleCoinsButton", {0, -80, 0});
+        const Ref<SceneObject> gameOver = place("Prefabs/Screens/GameOverScreen", {0, 0, 0});
+        // The banner, taken out of the screen, which would offer it only with a video loaded.
+        const Ref<SceneObject> doubleUp(&gameOver->Node().Find("TabArea/GameOverContent/DoubleUp")->Owner());
+        gameOver->SetActive(false);
+        doubleUp->Node().SetParent(Ref<Transform>(&screen->Node()), Keep::LocalPlacement);
+        for (const Edge edge : {Edge::Left, Edge::Right, Edge::Bottom, Edge::Top}) {
+            doubleUp->Get<Widget>()->SetAnchorTarget(edge, nullptr);
+        }
+        doubleUp->Node().SetLocalPosition({0, -200, 0});
+        doubleUp->SetActive(true);
+        quick->Get<QuickVideoButtonHelper>()->SetPrize(MakeShared<VideoAdPrize>(VideoAdPrizeType::DailyVideoPrize, 3));
+        earner->Get<CoinEarnerVideoAds>()->Init();
+        button->Get<DoubleCoinsVideoButton>()->Setup({3000, {}});
+        button->Get<DoubleCoinsVideoButton>()->SetCoinVisualValue(3000);
+        doubleUp->Get<DoubleCoinsVideoBanner>()->Setup({1200, {}});
+        doubleUp->Get<DoubleCoinsVideoBanner>()->SetCoinVisualValue(1200);
+        ui.scene.Step(30);
+        Files::Write(Format("{0}/video-offers.png", Folders::Program()), Graphics::Screenshot().EncodePng());
+        for (const Ref<SceneObject>& offer : {earner, button, doubleUp}) {
+            for (const Ref<Label>& label : offer->GetAll<Label>(Reach::Subtree)) {
+                EXPECT_FALSE(label->IsCutShort()) << label->Text();
+            }
+        }
     });
 }
 

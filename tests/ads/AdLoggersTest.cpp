@@ -10,9 +10,9 @@
 #include "ads/logging/AdEventLogger.h"
 #include "ads/logging/AdSystemEventLogger.h"
 #include "analytics/Flurry.h"
+#include "engine/app/Frame.h"
 #include "engine/platform/Folders.h"
 #include "engine/runtime/time/WallClock.h"
-#include "engine/app/Frame.h"
 #include "foundation/application/ApplicationState.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/FreshProcess.h"
@@ -64,14 +64,15 @@ TEST(AdTrackingSystemLogger, ButtonsTellWhyNoVideoCameOnceTheAdSystemListens) {
         logger->CachedAd(AdType::Video, "supersonic", TIER, POOL1_VIDEOS, true);
         AdTrackingSystemLogger::LogAttemptToShowButtonFlow(AdLocations::EARN_COINS_VIDEOS, false);
         // Offline, the waterfall names no next tier.
-        EXPECT_EQ(analytics.Events(), (Lines{
-                                        R"(vid_earn_coins_videos;Attempt to show button {"Outcome":";Fill"})",
-                                        R"(vid_AttemptToCacheResult {"Outcome":"supersonic_default;Timedout"})",
-                                        R"(vid_earn_coins_videos;Attempt to show button {"Outcome":";NoFillCacheTimeout"})",
-                                        R"(vid_earn_coins_videos;Attempt to show button {"Outcome":";NoFillEndOfWaterfall"})",
-                                        R"(vid_AttemptToCacheResult {"Outcome":"supersonic_default;AlreadyCached"})",
-                                        R"(vid_earn_coins_videos;Attempt to show button {"Outcome":";NoFill"})",
-                                    }));
+        EXPECT_EQ(analytics.Events(),
+                  (Lines{
+                      R"(vid_earn_coins_videos;Attempt to show button {"Outcome":";Fill"})",
+                      R"(vid_AttemptToCacheResult {"Outcome":"supersonic_default;Timedout"})",
+                      R"(vid_earn_coins_videos;Attempt to show button {"Outcome":";NoFillCacheTimeout"})",
+                      R"(vid_earn_coins_videos;Attempt to show button {"Outcome":";NoFillEndOfWaterfall"})",
+                      R"(vid_AttemptToCacheResult {"Outcome":"supersonic_default;AlreadyCached"})",
+                      R"(vid_earn_coins_videos;Attempt to show button {"Outcome":";NoFill"})",
+                  }));
     });
 }
 
@@ -80,8 +81,9 @@ TEST(AdTrackingSystemLogger, NamesAButtonsTapAfterItsLocation) {
         Analytics analytics;
         AdTrackingSystemLogger::LogVideoAdButtonClick(AdLocations::HOME_VIDEOS);
         AdTrackingSystemLogger::LogFlow(AdType::Interstitial, "home_interstitials", TIER, "Attempt to show ad", "X");
-        EXPECT_EQ(analytics.Events(), (Lines{R"(home_videos_generic {"":"Click"})",
-                                           R"(int_home_interstitials;Attempt to show ad {"Outcome":"supersonic_default;X"})"}));
+        EXPECT_EQ(analytics.Events(),
+                  (Lines{R"(home_videos_generic {"":"Click"})",
+                         R"(int_home_interstitials;Attempt to show ad {"Outcome":"supersonic_default;X"})"}));
     });
 }
 
@@ -118,9 +120,10 @@ TEST(AdSystemEventLogger, ReportsTheEndOfAnAdAndForgetsIt) {
         AdSystemEventLogger logger;
         logger.ShowedAd(AdType::Video, "vungle", TIER, POOL1_VIDEOS, AdLocations::HOME_VIDEOS);
         logger.DismissedAd(AdType::Video, "vungle", TIER, POOL1_VIDEOS, AdLocations::HOME_VIDEOS);
-        EXPECT_EQ(analytics.Events(),
-                  (Lines{R"(vid_home_videos;Attempt to show ad {"Outcome":"supersonic_default;ShowedAd"})",
-                         R"(vid_home_videos;Result of ad shown {"Outcome":"supersonic_default;VideoEarlyNoClickInfo"})"}));
+        EXPECT_EQ(
+            analytics.Events(),
+            (Lines{R"(vid_home_videos;Attempt to show ad {"Outcome":"supersonic_default;ShowedAd"})",
+                   R"(vid_home_videos;Result of ad shown {"Outcome":"supersonic_default;VideoEarlyNoClickInfo"})"}));
         EXPECT_EQ(logger.adState, AdSystemEventLogger::AdState::NotShown);
         EXPECT_FALSE(logger.clicked);
     });
@@ -140,9 +143,11 @@ TEST(AdEventLogger, TimesCachingWithoutTheTimeSpentAway) {
         WallClock::Set(DateTime(2026, 6, 15, 10, 1, 2, DateKind::Utc) + Duration::Milliseconds(500));
         logger->CachingTimedOut(AdType::Video, "supersonic", TIER, POOL1_VIDEOS);
         logger->CachedAd(AdType::Video, "supersonic", TIER, POOL1_VIDEOS, true);
-        EXPECT_EQ(analytics.Events(),
-                  (Lines{R"(AdSystem2.0_Ads Caching Time {"supersonic_defaultVideoTimeout Time":"2.5"})",
-                         R"(AdSystem2.0_VideoAds Cache Request Ended {"pool1_videos_supersonic_default Result":"Timedout"})"}));
+        EXPECT_EQ(
+            analytics.Events(),
+            (Lines{
+                R"(AdSystem2.0_Ads Caching Time {"supersonic_defaultVideoTimeout Time":"2.5"})",
+                R"(AdSystem2.0_VideoAds Cache Request Ended {"pool1_videos_supersonic_default Result":"Timedout"})"}));
     });
 }
 
@@ -167,8 +172,8 @@ TEST(AdEventLogger, RoundsToHalfSecondsAndTiesToTheEvenHalf) {
     const struct {
         double seconds;
         const char* text;
-    } cases[] = {{2.5, "2.5"}, {3, "3"}, {0.5, "0.5"}, {2.74, "2.5"}, {2.76, "3"}, {0.25, "0"}, {0.75, "1"},
-                 {-0.5, "-0.5"}, {-2.5, "-2.5"}};
+    } cases[] = {{2.5, "2.5"}, {3, "3"},    {0.5, "0.5"},   {2.74, "2.5"}, {2.76, "3"},
+                 {0.25, "0"},  {0.75, "1"}, {-0.5, "-0.5"}, {-2.5, "-2.5"}};
     for (const auto& [seconds, text] : cases) {
         EXPECT_EQ(AdEventLogger::HalfSeconds(Duration::Seconds(seconds)), text) << seconds;
     }

@@ -87,8 +87,7 @@ TEST(OfferWallManager, PaysWhatTheNetworkCreditedOnceAndAsksAgainOnlyAfterItsInt
 TEST(OfferWallManager, WaitsHalfAMinuteAfterARequestThatFailed) {
     InFreshProcess([] {
         OfferWallGame game;
-        NativeBridge::SetScript(SupersonicAndroid::NATIVE_CLASS, "getOfferwallCredits",
-                                Unowned([](const ValueList&) {
+        NativeBridge::SetScript(SupersonicAndroid::NATIVE_CLASS, "getOfferwallCredits", Unowned([](const ValueList&) {
                                     NativeBridge::Post(SupersonicAndroid::CALLBACK_RECEIVER_NAME,
                                                        "callback_onGetOfferwallCreditsFailed", "offline");
                                     return Value();

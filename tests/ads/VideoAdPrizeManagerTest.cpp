@@ -7,6 +7,8 @@
 #include "../data/settings/SettingsServer.h"
 #include "ads/VideoAdPrizeManager.h"
 #include "ads/prizes/VideoAdPrizePools.h"
+#include "engine/platform/Folders.h"
+#include "engine/runtime/time/WallClock.h"
 #include "meta/rewards/CelebrationReward.h"
 #include "meta/rewards/RewardManager.h"
 #include "save/facades/AdsSave.h"
@@ -14,8 +16,6 @@
 #include "save/store/SaveManager.h"
 #include "support/FreshProcess.h"
 #include "support/ScratchFolder.h"
-#include "engine/platform/Folders.h"
-#include "engine/runtime/time/WallClock.h"
 
 namespace zemlin {
 namespace {
@@ -43,10 +43,26 @@ struct PrizeGame {
 
 // The order in which a new player meets the prizes, worked out from the table of the introduction.
 const std::vector<std::string> INTRO = {
-    "SuperMysteryBox", "Keys",       "Coins_1000",      "MysteryBox",     "Keys",           "MiniMysteryBox",
-    "Coins_1000",      "SuperMysteryBox", "MysteryBox", "Keys",           "Coins_1000",     "SuperMysteryBox",
-    "Keys",            "MiniMysteryBox",  "Coins_1000", "SuperMysteryBox", "MysteryBox",    "Coins_1000",
-    "Keys",            "SuperMysteryBox",
+    "SuperMysteryBox",
+    "Keys",
+    "Coins_1000",
+    "MysteryBox",
+    "Keys",
+    "MiniMysteryBox",
+    "Coins_1000",
+    "SuperMysteryBox",
+    "MysteryBox",
+    "Keys",
+    "Coins_1000",
+    "SuperMysteryBox",
+    "Keys",
+    "MiniMysteryBox",
+    "Coins_1000",
+    "SuperMysteryBox",
+    "MysteryBox",
+    "Coins_1000",
+    "Keys",
+    "SuperMysteryBox",
 };
 
 TEST(VideoAdPrizeManager, ANewPlayerWorksThroughTheIntroductionThenTheShuffledPool) {
@@ -150,7 +166,7 @@ TEST(VideoAdPrize, AnalyticsNamesCarryAmountsFromTwoUp) {
         int amount;
         const char* name;
     } cases[] = {
-        {Coins, 1000, "Coins_1000"}, {Keys, 1, "Keys"}, {DailyVideoPrize, 3, "Keys_3"},
+        {Coins, 1000, "Coins_1000"},           {Keys, 1, "Keys"},     {DailyVideoPrize, 3, "Keys_3"},
         {MiniMysteryBox, 1, "MiniMysteryBox"}, {NotSet, 1, "NotSet"},
     };
     for (const auto& [type, amount, name] : cases) {

@@ -2,7 +2,7 @@
 -- the button's lower right corner; a glint crosses it now and then, clipped to the picture and held upright. One
 -- setup per prize places the picture: the boxes lean one way, the keys and coins the other.
 
-local PRIZE_AT = { 12, -11, 0 }
+local PRIZE_AT = { 14, -13, 0 }
 
 local function setup(prize, turn, height)
   return QuickVideoButtonPrizeIconSetup {
@@ -26,20 +26,22 @@ return ui.button "QuickVideoButton" { look = "primary", icon = "icon_video", siz
     _defaultMaskPanel = ref("Prize/Shine", Panel),
     _defaultRotateGlint = ref("Prize/Shine/Glint", Transform),
     _prizeIconSetups = {
-      setup("SuperMysteryBox", 12, 24),
-      setup("MysteryBox", 12, 24),
-      setup("MiniMysteryBox", 12, 22),
-      setup("Keys", -15, 20),
-      setup("Coins", -10, 24),
-      setup("DailyVideoPrize", -15, 20),
+      setup("SuperMysteryBox", 12, 22),
+      setup("MysteryBox", 12, 22),
+      setup("MiniMysteryBox", 12, 20),
+      setup("Keys", -15, 22),
+      setup("Coins", -10, 22),
+      setup("DailyVideoPrize", -15, 22),
     },
     _flashOverlay = ref("Flash", Sprite),
     _animation = ref("QuickVideoButton", ClipPlayer),
   },
   object "Prize" {
-    ui.sprite "Icon" { sprite = "icon_bigSuperMysteryBox", size = { 24, 24 }, depth = 3 },
-    object "Shine" { Panel { depth = 1 },
-      ui.sprite "Glint" { sprite = "button_light", color = palette.fade(palette.white, 0.7), size = { 8, 40 }, depth = 4 },
+    -- As the setups place them, until the front screen hands the button its prize.
+    ui.sprite "Icon" { sprite = "icon_bigSuperMysteryBox", size = { 22, 22 }, at = PRIZE_AT, depth = 3 },
+    object "Shine" { at = PRIZE_AT, Panel { depth = 1, clips = true, clipSize = { 22, 22 } },
+      ui.sprite "Glint" { sprite = "button_light", color = palette.fade(palette.white, 0.7), size = { 8, 40 },
+        at = { -30, 0, 0 }, depth = 4 },
     },
   },
   -- Left on and clear, so that the first flash of a session can show it; the flash switches it off for good.

@@ -166,8 +166,8 @@ void CoinEarnerVideoAds::SetButtonState(ButtonState state) {
     if (state == ButtonState::Loading) {
         textKey = "EARN_COINS_LOADING";
     } else if (state == ButtonState::NoVideo) {
-        textKey = Web::CurrentReachability() != Reachability::None ? "EARN_COINS_LOADING_FAILED"
-                                                                   : "FREE_STUFF_NO_CONNECTION";
+        textKey =
+            Web::CurrentReachability() != Reachability::None ? "EARN_COINS_LOADING_FAILED" : "FREE_STUFF_NO_CONNECTION";
     }
     if (_buttonText) {
         _buttonText->SetText(Strings::Get(textKey));

@@ -29,7 +29,7 @@ public:
 
     ENGINE_NESTED_ENUM(ButtonState, Loading = 0, NoVideo = 1, VideoReady = 2);
 
-    static constexpr int EARN_CURRENCY_PROFILE_INDEX = 0;  ///< The video's offer among the earn-coins offers.
+    static constexpr int EARN_CURRENCY_PROFILE_INDEX = 0;   ///< The video's offer among the earn-coins offers.
     static constexpr float CHECK_CACHE_STATE_TIMEOUT = 10;  ///< Seconds of game time that loading may take.
     static constexpr int CHECK_CACHE_STATE_COUNT = 3;       ///< Looks at the video within that time.
     static constexpr float STAR_START_DELAY = 1.6f;         ///< Seconds of game time before the star first plays.

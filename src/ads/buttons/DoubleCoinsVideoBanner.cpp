@@ -67,8 +67,8 @@ void DoubleCoinsVideoBanner::WhenDisabled() {
 Routine DoubleCoinsVideoBanner::Twinkle() {
     for (const Ref<SceneObject>& point : _startSpawnPoints) {
         if (point && _starPrefab) {
-            _stars.push_back(Instantiate(_starPrefab, point->Node().Position(), Quat(1, 0, 0, 0),
-                                         Ref<Transform>(&point->Node())));
+            _stars.push_back(
+                Instantiate(_starPrefab, point->Node().Position(), Quat(1, 0, 0, 0), Ref<Transform>(&point->Node())));
         }
     }
     co_await Seconds(STAR_START_DELAY);

@@ -25,8 +25,7 @@ void Send(const char* eventName, const std::string& key, const std::string& valu
 
 }  // namespace
 
-AdEventLogger::AdEventLogger()
-    : EVENT_ARGKEY_WATERFALL_ABOVE_LIMIT("Above " + std::to_string(WATERFALL_COUNT_LIMIT)) {
+AdEventLogger::AdEventLogger() : EVENT_ARGKEY_WATERFALL_ABOVE_LIMIT("Above " + std::to_string(WATERFALL_COUNT_LIMIT)) {
     ApplicationState::paused().Add(this, &AdEventLogger::Paused);
     ApplicationState::resumed().Add(this, &AdEventLogger::Resumed);
 }
@@ -136,8 +135,8 @@ void AdEventLogger::ReachedTimeBetweenAdsInterstitialLimit(int limit) {
 
 void AdEventLogger::PriorityListWrapped(const std::string& waterfallID) {
     const int count = ++_priorityListIterationCounter[waterfallID];
-    const std::string counted = count <= WATERFALL_COUNT_LIMIT ? std::to_string(count)
-                                                               : EVENT_ARGKEY_WATERFALL_ABOVE_LIMIT;
+    const std::string counted =
+        count <= WATERFALL_COUNT_LIMIT ? std::to_string(count) : EVENT_ARGKEY_WATERFALL_ABOVE_LIMIT;
     Send(EVENT_END_OF_WATERFALL, Format(EVENT_ARGKEY_WATERFALL_COUNT, waterfallID, counted),
          EVENT_ARGVALUE_WATERFALL_INTEGER);
 }

@@ -4,8 +4,8 @@
 
 #include "ads/AdCacheSlots.h"
 #include "ads/AdLocationInfo.h"
-#include "engine/runtime/OrderedMap.h"
 #include "engine/runtime/Object.h"
+#include "engine/runtime/OrderedMap.h"
 #include "engine/runtime/time/DateTime.h"
 #include "foundation/UsingEngine.h"
 

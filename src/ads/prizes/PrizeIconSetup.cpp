@@ -55,8 +55,8 @@ void PrizeIconSetup::Setup(bool isOfferScreen) {
     if (const AtlasSprite* picture = sprite->Picture(); picture && picture->PaddedHeight() > 0) {
         sprite->FreeAspect();
         sprite->SetSize(picture->PaddedWidth(), picture->PaddedHeight());
-        sprite->LockAspect(AspectLock::FromHeight, static_cast<float>(picture->PaddedWidth()) /
-                                                       static_cast<float>(picture->PaddedHeight()));
+        sprite->LockAspect(AspectLock::FromHeight,
+                           static_cast<float>(picture->PaddedWidth()) / static_cast<float>(picture->PaddedHeight()));
     }
     sprite->SetHeight(_iconHeight);
     OnSetup();

@@ -33,7 +33,7 @@ public:
     /// The setups of that kind, in order, with every other one switched off.
     template <class Setup>
     static std::vector<Setup*> GetPrizeIconSetupsWithTypeAndDeactivateTheRest(std::vector<Setup>& setups,
-                                                                               VideoAdPrizeType prizeType) {
+                                                                              VideoAdPrizeType prizeType) {
         std::vector<Setup*> matching;
         for (Setup& setup : setups) {
             if (setup.prizeType() == prizeType) {
