@@ -4,6 +4,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/native/NativeBridge.h"
 #include "engine/platform/native/NativeClass.h"
+#include "engine/runtime/Errors.h"
 #include "foundation/UsingEngine.h"
 #include "standin/device/DeviceStandIn.h"
 #include "standin/device/NativeClasses.h"
@@ -35,9 +36,15 @@ Credits Load() {
     }
 }
 
-void Store(const Credits& credits) {
+/// Answers whether the phone could write it.
+bool Store(const Credits& credits) {
     const Json stored = {{"total", credits.total}, {"reported", credits.reported}};
-    Files::WriteAtomically(DeviceStandIn::PathOf(CREDITS_FILE), AsBytes(stored.dump()));
+    try {
+        Files::WriteAtomically(DeviceStandIn::PathOf(CREDITS_FILE), AsBytes(stored.dump()));
+        return true;
+    } catch (const Error&) {
+        return false;  // A full disk, say: the old file stands.
+    }
 }
 
 void Answer(const char* callback, std::string text = {}) {
@@ -73,7 +80,11 @@ public:
                               {"totalCredits", credits.total},
                               {"totalCreditsFlag", false}};
         credits.reported = credits.total;
-        Store(credits);
+        // Credits that the phone could not mark as reported would be reported again: the request fails instead.
+        if (!Store(credits)) {
+            Answer("callback_onGetOfferwallCreditsFailed", "The phone could not store the credits.");
+            return;
+        }
         Answer("callback_onOfferwallAdCredited", message.dump());
     }
 
@@ -86,7 +97,9 @@ private:
 void OfferWallNetwork::CompleteOffer(int coins) {
     Credits credits = Load();
     credits.total += coins;
-    Store(credits);
+    if (!Store(credits)) {
+        throw IoError("The offer wall's network could not store the credits.");
+    }
 }
 
 int OfferWallNetwork::TotalCredits() {
