@@ -123,7 +123,8 @@ return scene {
       overlay "VideoAdsOverlay" {
         ui.label "VideoAdsOverlayLabel" { style = "light", size = { 260, 60 } },
         ui.button "VideoAdsOverlayClose" { look = "exit", icon = "sign_cross", size = { 44, 44 }, pin = "TopRight",
-          at = { -14, -14 }, on_click = call(ref("UI", UIScreenController), "HideVideoAdsOverlay", false) },
+          at = { -14, -14 }, on_click = call(ref("UI", UIScreenController), "HideVideoAdsOverlay", false),
+          VideoAdsOverlayCloseButton {} },
       },
     },
   },

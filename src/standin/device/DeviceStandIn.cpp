@@ -41,6 +41,7 @@ void DeviceStandIn::Install() {
     DeclareGameCenterPlugin();
     DeclareGoogleSignInPlugin();
     DeclareNotificationsPlugin();
+    DeclareSupersonicPlugin();
     DeclareSystemPlugin();
 }
 

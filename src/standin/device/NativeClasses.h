@@ -10,6 +10,7 @@ void DeclareFlurryPlugin();
 void DeclareGameCenterPlugin();
 void DeclareGoogleSignInPlugin();
 void DeclareNotificationsPlugin();
+void DeclareSupersonicPlugin();
 void DeclareSystemPlugin();
 
 }  // namespace zemlin
