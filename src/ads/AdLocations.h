@@ -17,6 +17,8 @@ public:
     static inline const AdLocationInfo REVIVAL_VIDEOS{"revival_videos", AdType::Video};
     /// Multiplying the prize of a mystery box.
     static inline const AdLocationInfo DOUBLE_UP_VIDEOS{"double_up_videos", AdType::Video};
+    /// The video that unlocks a board, on the board button.
+    static inline const AdLocationInfo BOARD_BUTTON_VIDEOS{"board_button_videos", AdType::Video};
     /// The anniversary board, for one video.
     static inline const AdLocationInfo BIRTHDAY_BOARD_VIDEO{"birthday_board_video", AdType::Video};
     /// The welcome-back reward.
