@@ -20,6 +20,7 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/layout/WidgetGrid.h"
 #include "engine/widgets/scroll/Spring.h"
+#include "foundation/application/Layers.h"
 #include "foundation/application/SafeArea.h"
 #include "foundation/frames/CoroutineUtil.h"
 #include "foundation/scene/TransformUtility.h"
@@ -55,8 +56,6 @@ namespace {
 using ModelScreen = UIModelController::ModelScreen;
 using Context = BoardManager::ScreenContext;
 
-constexpr int STRIP_LAYER = 29;
-constexpr int OVERLAY_LAYER = 26;
 constexpr float STRIP_DEPTH = 50;  ///< The models' z along the strip.
 constexpr Vec3 MODEL_ROTATION{53, 183, 360};
 constexpr float SCALE_DISTANCE_CELLS = 1.5f;
@@ -216,10 +215,10 @@ void BoardScreen::InitBoards() {
     }
     _boardList = built;
     if (_scrollAnchor) {
-        TransformUtility::SetLayerRecursively(_scrollAnchor->Node(), STRIP_LAYER);
+        TransformUtility::SetLayerRecursively(_scrollAnchor->Node(), Layers::Instance()._3DCLIP);
     }
     if (_overlayParent) {
-        TransformUtility::SetLayerRecursively(_overlayParent->Node(), OVERLAY_LAYER);
+        TransformUtility::SetLayerRecursively(_overlayParent->Node(), Layers::Instance()._2DOVERLAYCLIP);
     }
     if (_scrollGrid) {
         if (const Ref<WidgetGrid> grid = _scrollGrid->Get<WidgetGrid>()) {

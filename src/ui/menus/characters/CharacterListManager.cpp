@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "foundation/application/Layers.h"
 #include "foundation/scene/TransformUtility.h"
 #include "storage/logging/QuexDebug.h"
 #include "ui/UIScreenController.h"
@@ -19,12 +20,6 @@
 #include "ui/menus/characters/ScrollListCharacterUI.h"
 
 namespace zemlin {
-
-namespace {
-
-constexpr int LIST_MODEL_LAYER = 29;
-
-}  // namespace
 
 CharacterListManager::CharacterListManager(int size, Ref<CharacterScreen> screen)
     : _characterSlots(static_cast<std::size_t>(std::max(size, 0))), _characterScreen(screen) {}
@@ -215,7 +210,7 @@ void CharacterListManager::OnModelLoaded(CharacterId character, int outfit, int 
         slot->ui->Init(character, slotIndex == centered, model->Node());
     }
     slot->themeIndex = outfit;
-    TransformUtility::SetLayerRecursively(model->Node(), LIST_MODEL_LAYER);
+    TransformUtility::SetLayerRecursively(model->Node(), Layers::Instance()._3DCLIP);
     model->Node().SetParent(slot->Owner().Node(), Keep::LocalPlacement);
     const bool shown = character == CharacterScreenManager::Instance().currentlyShownCharacter;
     const float scale = shown ? CharacterScreen::FOCUSED_SCALE_FACTOR : CharacterScreen::DEFAULT_SCALE_FACTOR;
