@@ -10,6 +10,7 @@
 #include "meta/events/IEventManager.h"
 #include "meta/events/ZTEventsManagerController.h"
 #include "run/keeper/HouseKeeper.h"
+#include "save/facades/PlayerSave.h"
 #include "save/ownership/CharacterManager.h"
 #include "save/purchase/PurchaseHandler.h"
 #include "social/SocialManager.h"
@@ -50,6 +51,10 @@ void CharacterScreenManager::SelectCharacter(CharacterId character, int outfitIn
     }
     if (const Ref<UIModelController> models = UIModelController::Instance()) {
         models->SelectCharacterForPlay(character, outfitIndex);
+    } else {
+        // Outside the game scene there is no runner to dress, but the choice still stands.
+        PlayerSave::SetCurrentCharacterId(character);
+        PlayerSave::SetCurrentOutfitIndex(outfitIndex);
     }
     onCharacterSelected.Raise();
 }
