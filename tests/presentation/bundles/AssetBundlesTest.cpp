@@ -410,8 +410,9 @@ TEST(AssetBundleManager, ThrottlesTheCharacterListsLoads) {
             manager.EnqueueAsyncCharacterBundleRequest(characters[slot], 0, nullptr, requests.back());
         }
         // A second outfit of a queued character joins its load; a cancelled one leaves an empty load behind.
-        manager.EnqueueAsyncCharacterBundleRequest(CharacterId::slick, 1, nullptr,
-                                                   MakeShared<CharacterModelRequest>(CharacterId::slick, 1, 0, nullptr, false));
+        manager.EnqueueAsyncCharacterBundleRequest(
+            CharacterId::slick, 1, nullptr,
+            MakeShared<CharacterModelRequest>(CharacterId::slick, 1, 0, nullptr, false));
         manager.RemoveAsyncCharacterBundleRequest(requests[7]);
 
         for (int frame = 1; frame <= 8; ++frame) {

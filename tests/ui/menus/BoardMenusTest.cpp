@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
+
+#include <gtest/gtest.h>
 
 #include "data/catalogues/BoardId.h"
 #include "data/texts/LocaleData.h"
@@ -48,8 +48,8 @@ TEST(BoardSelectButton, OffersWhatTheBoardsRuleAllows) {
         bool owned;
         State state;
     } cases[] = {
-        {BoardId::normal, false, State::Select},     // for everyone
-        {BoardId::starboard, false, State::Buy},     // for coins
+        {BoardId::normal, false, State::Select},  // for everyone
+        {BoardId::starboard, false, State::Buy},  // for coins
         {BoardId::starboard, true, State::Select},
     };
     for (const auto& [board, owned, state] : cases) {

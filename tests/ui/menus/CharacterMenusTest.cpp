@@ -1,11 +1,12 @@
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "data/catalogues/CharacterId.h"
 #include "data/catalogues/Outfits.h"
 #include "data/texts/LocaleData.h"
 #include "data/texts/Strings.h"
+#include "engine/platform/Folders.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "save/facades/InventorySave.h"
@@ -16,7 +17,6 @@
 #include "support/FreshProcess.h"
 #include "support/ScratchFolder.h"
 #include "support/TestScene.h"
-#include "engine/platform/Folders.h"
 #include "ui/menus/characters/CharacterListManager.h"
 #include "ui/menus/characters/CharacterScreenManager.h"
 #include "ui/menus/characters/CharacterScrollListSlot.h"

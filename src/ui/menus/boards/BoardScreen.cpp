@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+
 #include <fmt/core.h>
 
 #include "data/catalogues/Boards.h"
@@ -27,12 +28,12 @@
 #include "meta/events/IEventManager.h"
 #include "meta/events/ZTEventsManagerController.h"
 #include "meta/hunts/WeeklyHuntManager.h"
+#include "powerups/hoverboard/HoverboardThemes.h"
 #include "presentation/audio/AudioClipInfo.h"
 #include "presentation/audio/So.h"
 #include "presentation/character/CharacterModel.h"
 #include "presentation/effects/menus/SprayDetectionAwaker.h"
 #include "presentation/previews/HoverboardModelPreviewFactory.h"
-#include "powerups/hoverboard/HoverboardThemes.h"
 #include "save/facades/PlayerSave.h"
 #include "save/ownership/BoardManager.h"
 #include "storage/logging/QuexDebug.h"
@@ -67,7 +68,8 @@ bool PopupShowing() {
 }
 
 bool IsListed(BoardId board) {
-    return BoardManager::IsBoardOwned(board) || (BoardManager::IsBoardActive(board) && board != BoardId::starterPackBoard01);
+    return BoardManager::IsBoardOwned(board) ||
+           (BoardManager::IsBoardActive(board) && board != BoardId::starterPackBoard01);
 }
 
 Quat Nlerp(Quat from, Quat to, float t) {
@@ -179,7 +181,8 @@ void BoardScreen::InitBoards() {
     std::vector<BoardId> built;
     for (const BoardId board : _boardList) {
         const Boards::Board& entry = Boards::boardData().at(board);
-        const Ref<SceneObject> model = factory ? factory->GetHoverboardModelPreview(entry.boardModelName, board) : nullptr;
+        const Ref<SceneObject> model =
+            factory ? factory->GetHoverboardModelPreview(entry.boardModelName, board) : nullptr;
         if (!model || !_scrollAnchor || !_scroll2DElements || !_dummyObject || !_scrollGrid) {
             continue;
         }
@@ -559,7 +562,8 @@ void BoardScreen::UpdateUIElements() {
             if (_timer) {
                 _timer->SetTimerColors(GlobalColors::GIFT_LABEL_COLOR.ToColor(), GlobalColors::GIFT_COLOR.ToColor());
             }
-            ShowTimer(true, Duration::Seconds(static_cast<double>(ZTEventsManagerController::instance().TimeLeftInSeconds())));
+            ShowTimer(true, Duration::Seconds(
+                                static_cast<double>(ZTEventsManagerController::instance().TimeLeftInSeconds())));
         } else if (eventBoard != board &&
                    (entry.hasOnlineTimeLimit || WeeklyHuntManager::IsBoardAwardedInCurrentPeriod(board))) {
             const Duration timeLeft = WeeklyHuntManager::IsBoardAwardedInCurrentPeriod(board)

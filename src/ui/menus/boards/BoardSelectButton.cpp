@@ -15,8 +15,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
-#include "foundation/text/StringExtensions.h"
 #include "foundation/frames/Timer.h"
+#include "foundation/text/StringExtensions.h"
 #include "meta/events/IEventManager.h"
 #include "meta/events/ZTEventsManagerController.h"
 #include "meta/hunts/WeeklyHuntManager.h"
@@ -545,8 +545,8 @@ void BoardSelectButton::ActivateTheme(BoardId boardId, int themeIndex, bool allo
     Flurry::LogEventWithAParameter("Hoverboard Theme activated", "Id", EnumName(theme));
     OnChangedCurrentlyShownBoardModel();
     const HoverboardThemes::HoverboardTheme* entry = ThemeAt(boardId, themeIndex);
-    BoardManager::ChangeThemeActiveState(
-        _screenContext, allowSignatureAnimation && entry ? entry->power : BoardAbility::None);
+    BoardManager::ChangeThemeActiveState(_screenContext,
+                                         allowSignatureAnimation && entry ? entry->power : BoardAbility::None);
 }
 
 void BoardSelectButton::DeactivateTheme(BoardId boardId, int themeIndex) {
@@ -612,8 +612,8 @@ void BoardSelectButton::SetSticker(StickerType type) {
     Show(_giftIcon, type == StickerType::Gift);
     Show(_limitedIcon, type == StickerType::Limited);
     const bool limited = type == StickerType::Limited;
-    const Color icon = (limited ? GlobalColorsGenerated::DISCOUNT_STICKER_LABEL_COLOR : GlobalColors::GIFT_LABEL_COLOR)
-                           .ToColor();
+    const Color icon =
+        (limited ? GlobalColorsGenerated::DISCOUNT_STICKER_LABEL_COLOR : GlobalColors::GIFT_LABEL_COLOR).ToColor();
     const Color background =
         (limited ? GlobalColorsGenerated::DISCOUNT_STICKER_COLOR : GlobalColors::GIFT_COLOR).ToColor();
     for (const Ref<Sprite>* sprite : {&_eventIcon, &_giftIcon, &_limitedIcon}) {
@@ -657,7 +657,7 @@ void BoardSelectButton::OnFinishedWatchingVideo() {
 
 void BoardSelectButton::SendFlurryLogForBirthdayBoard() {
     _shouldLogWatchVideoData = false;
-    const char* event = _screenContext == Context::BoardScreen          ? "Birthday Board showed on Board screen"
+    const char* event = _screenContext == Context::BoardScreen           ? "Birthday Board showed on Board screen"
                         : _screenContext == Context::BoardPromotionPopup ? "Birthday Board showed in popup"
                                                                          : nullptr;
     if (event) {

@@ -91,7 +91,8 @@ bool HoverboardOverlayHelper::BoardHasFreeThemes(BoardId boardId) {
         return false;
     }
     for (const HoverboardThemes::HoverboardTheme& theme : *themes) {
-        if (FreeForCoinsOrKeys(theme.unlockType, theme.price) && !BoardManager::IsThemeOwned(boardId, theme.identifier)) {
+        if (FreeForCoinsOrKeys(theme.unlockType, theme.price) &&
+            !BoardManager::IsThemeOwned(boardId, theme.identifier)) {
             return true;
         }
     }
@@ -111,8 +112,8 @@ void HoverboardOverlayHelper::RefreshSelected(bool selected) {
     const bool event = _eventBoardId == board;
     const bool gift = (IsBoardFree(board) && !_boardIsOwned) || BoardHasFreeThemes(board);
     const bool isNew = !_boardIsOwned && entry.isNewInThisUpdate && !UserSave::isFreshInstall() &&
-                       (!BoardManager::HasBoardBeenSeen(board) ||
-                        (BoardManager::DoesBoardHaveThemes(board) && !BoardManager::AreAllNewThemesSeenForBoard(board)));
+                       (!BoardManager::HasBoardBeenSeen(board) || (BoardManager::DoesBoardHaveThemes(board) &&
+                                                                   !BoardManager::AreAllNewThemesSeenForBoard(board)));
     const bool limited = entry.hasOnlineTimeLimit && !_boardIsOwned;
     Show(_eventBubble, event);
     Show(_giftBubble, gift && !event);
@@ -206,7 +207,8 @@ void HoverboardOverlayHelper::LateInFrame() {
     const Vec3 p = parent ? parent->PointToLocal(world) : world;
     const float z = Node().LocalPosition().z;
     if (_topOverlay) {
-        _topOverlay->SetLocalPosition(Vec3(p.x, SmoothStep(_topOverlayMaxX, _topOverlayMinX, _currentDistFromCenter), z));
+        _topOverlay->SetLocalPosition(
+            Vec3(p.x, SmoothStep(_topOverlayMaxX, _topOverlayMinX, _currentDistFromCenter), z));
     }
     if (_bottomOverlay) {
         _bottomOverlay->SetLocalPosition(Vec3(p.x, p.y, z));

@@ -75,8 +75,7 @@ void UIHoverboardThemeShifter::WhenDisabled() {
 
 HoverboardThemes::ThemeList UIHoverboardThemeShifter::SortThemes(const HoverboardThemes::ThemeList& themes) {
     HoverboardThemes::ThemeList sorted = themes;
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const auto& a, const auto& b) { return a.uiOrder < b.uiOrder; });
+    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.uiOrder < b.uiOrder; });
     return sorted;
 }
 

@@ -142,8 +142,8 @@ void CharacterListManager::SetLoadedState(int slotIndex, bool shouldBeLoaded, in
         return;
     }
     if (!slot->request) {
-        slot->request = CharacterModelRequest::Make(slot->characterId, slot->themeIndex, slotIndex, SharedFrom(this),
-                                                    false);
+        slot->request =
+            CharacterModelRequest::Make(slot->characterId, slot->themeIndex, slotIndex, SharedFrom(this), false);
     }
     slot->request->SetPriority(priority);
 }

@@ -5,13 +5,13 @@
 #include <utility>
 
 #include "data/catalogues/CharacterId.h"
+#include "engine/reflect/Enum.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "presentation/previews/CharacterModelPreviewFactory.h"
-#include "ui/menus/characters/CharacterListManager.h"
 #include "presentation/bundles/AssetBundleManager.h"
 #include "presentation/bundles/Factories.h"
-#include "engine/reflect/Enum.h"
+#include "presentation/previews/CharacterModelPreviewFactory.h"
+#include "ui/menus/characters/CharacterListManager.h"
 
 namespace zemlin {
 
@@ -68,7 +68,8 @@ CharacterModelRequest::CharacterModelRequest(CharacterId character, int outfit, 
 
 Shared<CharacterModelRequest> CharacterModelRequest::Make(CharacterId character, int outfit, int scrollIndex,
                                                           Shared<CharacterListManager> listManager, bool synchronous) {
-    auto request = MakeShared<CharacterModelRequest>(character, outfit, scrollIndex, std::move(listManager), synchronous);
+    auto request =
+        MakeShared<CharacterModelRequest>(character, outfit, scrollIndex, std::move(listManager), synchronous);
     if (synchronous) {
         request->OnCharacterBundlesLoaded();
     } else {

@@ -190,8 +190,8 @@ void CharacterScreen::InitializeScrollList() {
     _scrollListInitialized = false;
     _cachedCenteredIndex = -1;
 
-    _characterListManager = MakeShared<CharacterListManager>(static_cast<int>(_characterList.size()),
-                                                             Ref<CharacterScreen>(this));
+    _characterListManager =
+        MakeShared<CharacterListManager>(static_cast<int>(_characterList.size()), Ref<CharacterScreen>(this));
     if (!_characterGrid || !_scrollPlaceholderPrefab) {
         LogError("The row has no grid or no slot to copy.");
         return;
@@ -320,8 +320,8 @@ void CharacterScreen::ScaleScrollModels(bool forceOne, int slotIndex) {
         if (!slot || !slot->model) {
             continue;
         }
-        const float t = std::abs(std::abs(x) - _cellWidth * static_cast<float>(i)) /
-                        (_cellWidth * SCALE_MODEL_MAX_DISTANCE_FACTOR);
+        const float t =
+            std::abs(std::abs(x) - _cellWidth * static_cast<float>(i)) / (_cellWidth * SCALE_MODEL_MAX_DISTANCE_FACTOR);
         const float scale = SmoothStep(FOCUSED_SCALE_FACTOR, DEFAULT_SCALE_FACTOR, t);
         slot->model->Node().SetLocalScale(Vec3(scale));
     }

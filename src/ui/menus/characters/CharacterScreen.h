@@ -39,8 +39,8 @@ class CharacterScreen : public UIScreen {
 public:
     static void Describe(TypeBuilder<CharacterScreen>& type);
 
-    static constexpr float DEFAULT_SCALE_FACTOR = 7.0f;   ///< Of a row model away from the centre.
-    static constexpr float FOCUSED_SCALE_FACTOR = 10.0f;  ///< Of the row model right at the centre.
+    static constexpr float DEFAULT_SCALE_FACTOR = 7.0f;             ///< Of a row model away from the centre.
+    static constexpr float FOCUSED_SCALE_FACTOR = 10.0f;            ///< Of the row model right at the centre.
     static constexpr float SCALE_MODEL_MAX_DISTANCE_FACTOR = 1.5f;  ///< Cell widths over which the scale falls.
     static constexpr int SCALE_MODEL_COUNT = 4;
     static constexpr int SCROLL_CHARACTER_VISIBILITY_COUNT = 4;     ///< Slots each side that hold a model.
@@ -79,7 +79,7 @@ public:
     const Shared<CharacterListManager>& listManager() const { return _characterListManager; }
     Ref<CharacterSelectButton> selectButton() const { return _characterSelectButton; }
 
-    Vec3 scrollCharacterPosition{0, -20, 0};   ///< Of every row model in its slot.
+    Vec3 scrollCharacterPosition{0, -20, 0};     ///< Of every row model in its slot.
     Vec3 scrollCharacterRotation{53, 183, 360};  ///< Euler degrees.
 
 private:

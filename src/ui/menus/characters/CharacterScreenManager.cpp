@@ -74,14 +74,13 @@ void CharacterScreenManager::CharacterPurchaseSuccessful(CharacterId character, 
         return;
     }
     const auto model = Characters::characterData().find(character);
-    const bool nameEventCoinCharacter = outfitIndex == 0 &&
-                                        _characterPurchaseInitiator == CharacterPurchaseInitiator::characterNameEvent &&
-                                        model != Characters::characterData().end() &&
-                                        model->second.unlockType == PurchaseData::UnlockType::Coins;
+    const bool nameEventCoinCharacter =
+        outfitIndex == 0 && _characterPurchaseInitiator == CharacterPurchaseInitiator::characterNameEvent &&
+        model != Characters::characterData().end() && model->second.unlockType == PurchaseData::UnlockType::Coins;
     if (nameEventCoinCharacter) {
-        Flurry::LogEventWithSeveralParameters(EVENT_CHARACTER_BOUGHT, EVENT_CHARACTER_BOUGHT_KEYS,
-                                              std::string(EnumName(character)) + ";" +
-                                                  std::to_string(model->second.Price));
+        Flurry::LogEventWithSeveralParameters(
+            EVENT_CHARACTER_BOUGHT, EVENT_CHARACTER_BOUGHT_KEYS,
+            std::string(EnumName(character)) + ";" + std::to_string(model->second.Price));
     }
     _purchaseInProgress = false;
     _characterPurchaseInitiator = CharacterPurchaseInitiator::none;

@@ -55,7 +55,8 @@ public:
     void OnCharacterScreenHide();
 
     CharacterId currentlyShownCharacter{};
-    int currentlyShownThemeIndex = 0;  ///< 0 for the character's own look, else its outfit's place in the list plus one.
+    int currentlyShownThemeIndex =
+        0;  ///< 0 for the character's own look, else its outfit's place in the list plus one.
 
 private:
     static constexpr CharacterId FACEBOOK_REWARD_CHARACTER = CharacterId::facebookRewardCharacter01;

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "data/texts/Strings.h"
 #include "data/colors/GlobalColors.h"
 #include "data/colors/GlobalColorsGenerated.h"
+#include "data/texts/Strings.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/text/Text.h"
 #include "engine/scene/SceneObject.h"
@@ -119,7 +119,8 @@ void CharacterSelectButton::InitButton(ButtonContext context) {
 
 bool CharacterSelectButton::CurrentlyShownCharacterMatchesEventItem() {
     const Ref<UIModelController> models = UIModelController::Instance();
-    return models && ZTEventsManagerController::instance().DoesCharacterMatchCurrentEvent(models->currentlyShownModel());
+    return models &&
+           ZTEventsManagerController::instance().DoesCharacterMatchCurrentEvent(models->currentlyShownModel());
 }
 
 // Deciding.
@@ -135,7 +136,8 @@ void CharacterSelectButton::FindShownCharacter(bool useOverride, CharacterId ove
         case ButtonContext::CharacterNameEventPopup:
             if (useOverride) {
                 _currentlyShownModelId = overrideCharacter;
-                _currentlyShownThemeIndex = CharacterScreenManager::GetLastSelectedThemeForCharacterType(overrideCharacter);
+                _currentlyShownThemeIndex =
+                    CharacterScreenManager::GetLastSelectedThemeForCharacterType(overrideCharacter);
             }
             Show(_stickerContent, false);
             break;
@@ -170,8 +172,8 @@ void CharacterSelectButton::ReloadButton(bool useOverride, CharacterId overrideC
         return;
     }
     _modelData = &entry->second;
-    const bool considersOutfit = _buttonContext == ButtonContext::CharacterScreen ||
-                                 _buttonContext == ButtonContext::LimitedCharacterPopup;
+    const bool considersOutfit =
+        _buttonContext == ButtonContext::CharacterScreen || _buttonContext == ButtonContext::LimitedCharacterPopup;
     _modelOutfit = considersOutfit ? Outfits::GetOutfitForCharacter(_currentlyShownModelId, _currentlyShownThemeIndex)
                                    : std::nullopt;
     ReadOutfitAgain();
@@ -270,7 +272,8 @@ void CharacterSelectButton::ShowLockedTokenContent(int price) {
         _uiButtonOverlayOff->GoToNormalState();
     }
     Show(_labelSelected, false);
-    SetText(_progressLabel, Populate(TEXT_PROGRESS, CharacterManager::GetCollectedTokens(_currentlyShownModelId), price));
+    SetText(_progressLabel,
+            Populate(TEXT_PROGRESS, CharacterManager::GetCollectedTokens(_currentlyShownModelId), price));
     if (_tokenSprite) {
         _tokenSprite->SetSpriteName(_modelData->tokenSprite2dName);
         _tokenSprite->UseNaturalSize();
@@ -307,7 +310,8 @@ void CharacterSelectButton::ShowLockedOutfitRequirement() {
         name = Strings::Get(_modelData->name);
     } else {
         met = CharacterManager::IsOutfitUnlocked(_currentlyShownModelId, requirement + 1);
-        if (const std::optional<Outfit> required = Outfits::GetOutfitForCharacter(_currentlyShownModelId, requirement + 1)) {
+        if (const std::optional<Outfit> required =
+                Outfits::GetOutfitForCharacter(_currentlyShownModelId, requirement + 1)) {
             name = Strings::Get(required->title);
         }
     }
@@ -332,8 +336,8 @@ void CharacterSelectButton::ShowLockedOutfitRequirement() {
 
 void CharacterSelectButton::UpdateUIForSelectState() {
     const bool current = _currentlyShownModelId == PlayerSave::currentCharacterId();
-    const bool popupIgnoresOutfit = _buttonContext == ButtonContext::CharacterNameEventPopup ||
-                                    _buttonContext == ButtonContext::CharacterPromotion;
+    const bool popupIgnoresOutfit =
+        _buttonContext == ButtonContext::CharacterNameEventPopup || _buttonContext == ButtonContext::CharacterPromotion;
     if (current && (popupIgnoresOutfit || PlayerSave::currentOutfitIndex() == _currentlyShownThemeIndex)) {
         SetUIToSelectedBlueState();
         return;

@@ -122,8 +122,8 @@ void ScrollListCharacterUI::RefreshUI(bool centered) {
     const bool gift = CharacterStickerManager::HasCharacterFreeTheme(_cachedId);
     bool isNew = false;
     if (!UserSave::isFreshInstall()) {
-        isNew = (hasEntry && entry->second.isNewInThisUpdate && !CharacterStickerManager::HasCharacterBeenSeen(_cachedId) &&
-                 !owned) ||
+        isNew = (hasEntry && entry->second.isNewInThisUpdate &&
+                 !CharacterStickerManager::HasCharacterBeenSeen(_cachedId) && !owned) ||
                 CharacterStickerManager::HasCharacterNewTheme(_cachedId);
     }
     const bool limited =

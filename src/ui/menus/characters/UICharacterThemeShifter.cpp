@@ -149,8 +149,8 @@ void UICharacterThemeShifter::SetLockIcon(CharacterThemeButton& button, Characte
 
 void UICharacterThemeShifter::SetActiveBubbles(CharacterThemeButton& button, const Outfit& outfit,
                                                CharacterId character, int outfitIndex) {
-    if (!CharacterStickerManager::HasThemeBeenSeenForCharacter(character, outfitIndex) &&
-        !UserSave::isFreshInstall() && outfit.isNewInThisUpdate && outfit.price != 0) {
+    if (!CharacterStickerManager::HasThemeBeenSeenForCharacter(character, outfitIndex) && !UserSave::isFreshInstall() &&
+        outfit.isNewInThisUpdate && outfit.price != 0) {
         button.SetActiveBubbles(false, true, false);
         return;
     }
