@@ -28,6 +28,7 @@
 #include "storage/logging/QuexDebug.h"
 #include "ui/UIScreenController.h"
 #include "ui/buttons/UIButtonOverlayOff.h"
+#include "ui/helpers/IfSet.h"
 #include "ui/layout/Layout.h"
 #include "ui/menus/boards/BoardScreenManager.h"
 #include "ui/menus/store/StoreScreen.h"
@@ -47,30 +48,6 @@ constexpr char BOARD_BUNDLE_POPUP[] = "BoardBundlePopup";
 constexpr Vec3 LIMITED_STICKER_POSITION{68, -30, 0};
 constexpr Vec3 BIRTHDAY_BOARD_STICKER_POSITION{-69, -30, 0};
 constexpr float BIRTHDAY_BOARD_STICKER_ANGLE = 30;  ///< Degrees about z.
-
-template <class T>
-void Show(const Ref<T>& target, bool shown) {
-    if (!target) {
-        return;
-    }
-    if constexpr (std::is_same_v<T, SceneObject>) {
-        target->SetActive(shown);
-    } else {
-        target->Owner().SetActive(shown);
-    }
-}
-
-void SetText(const Ref<Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
-
-void Align(const Ref<Layout>& layout) {
-    if (layout) {
-        layout->Align();
-    }
-}
 
 const Boards::Board& Entry(BoardId board) {
     return Boards::boardData().at(board);
@@ -227,13 +204,13 @@ BoardSelectButton::ButtonStates BoardSelectButton::ChooseState() const {
 
 void BoardSelectButton::SetButtonState(ButtonStates state) {
     _activeState = state;
-    Show(_buy, state == ButtonStates::Buy);
-    Show(_select, state == ButtonStates::Select);
-    Show(_trial, state == ButtonStates::Trial);
-    Show(_unselect, state == ButtonStates::Unselect);
-    Show(_lockedThemeContent, state == ButtonStates::LockedTheme);
-    Show(_watchVideo, state == ButtonStates::WatchVideo);
-    Show(_viewContent, state == ButtonStates::View);
+    SetShown(_buy, state == ButtonStates::Buy);
+    SetShown(_select, state == ButtonStates::Select);
+    SetShown(_trial, state == ButtonStates::Trial);
+    SetShown(_unselect, state == ButtonStates::Unselect);
+    SetShown(_lockedThemeContent, state == ButtonStates::LockedTheme);
+    SetShown(_watchVideo, state == ButtonStates::WatchVideo);
+    SetShown(_viewContent, state == ButtonStates::View);
     switch (state) {
         case ButtonStates::Buy:
             ThemePreviewed() ? SetupThemePrice() : SetupBoardPrice();
@@ -258,8 +235,8 @@ void BoardSelectButton::SetButtonState(ButtonStates state) {
             } else {
                 SetBlueSelectedLook();
             }
-            Show(_coinSprite, false);
-            Show(_keySprite, false);
+            SetShown(_coinSprite, false);
+            SetShown(_keySprite, false);
             break;
         case ButtonStates::Unselect:
             SetBlueUnselectLook();
@@ -282,24 +259,24 @@ void BoardSelectButton::SetButtonState(ButtonStates state) {
 // Looks.
 
 void BoardSelectButton::SetGreenLook() {
-    Show(_lockedBoardContent, false);
+    SetShown(_lockedBoardContent, false);
     if (_uiButtonOverlayOff) {
         _uiButtonOverlayOff->SetButtonType(ButtonType::Primary);
         _uiButtonOverlayOff->GoToNormalState();
     }
     if (ThemePreviewed()) {
         SetText(_labelSelected, Strings::Get("HOVERBOARD_THEME_SELECT_BUTTON_TEXT"));
-        Show(_labelSelected, true);
+        SetShown(_labelSelected, true);
     } else if (_shouldShowEventIndicatorsForTryBoardsEvent) {
         SetText(_labelTry, Strings::Get("SELECT_BUTTON_TRY_FOR_FREE"));
     } else {
         SetText(_labelSelected, Strings::Get("SELECT_BUTTON_SELECT"));
-        Show(_labelSelected, true);
+        SetShown(_labelSelected, true);
     }
 }
 
 void BoardSelectButton::SetBlueSelectedLook() {
-    Show(_lockedBoardContent, false);
+    SetShown(_lockedBoardContent, false);
     if (_uiButtonOverlayOff) {
         _uiButtonOverlayOff->SetButtonType(ButtonType::Tertiary);
         _uiButtonOverlayOff->GoToSelectedState();
@@ -308,12 +285,12 @@ void BoardSelectButton::SetBlueSelectedLook() {
         SetText(_labelTry, Strings::Get("SELECT_BUTTON_SELECTED"));
     } else {
         SetText(_labelSelected, Strings::Get("SELECT_BUTTON_SELECTED"));
-        Show(_labelSelected, true);
+        SetShown(_labelSelected, true);
     }
 }
 
 void BoardSelectButton::SetBlueUnselectLook() {
-    Show(_lockedBoardContent, false);
+    SetShown(_lockedBoardContent, false);
     if (_uiButtonOverlayOff) {
         _uiButtonOverlayOff->SetButtonType(ButtonType::Tertiary);
         _uiButtonOverlayOff->GoToNormalState();
@@ -326,13 +303,13 @@ void BoardSelectButton::SetLockedBoardLook() {
         _uiButtonOverlayOff->SetButtonType(ButtonType::Tertiary);
         _uiButtonOverlayOff->GoToNotAvailableState();
     }
-    Show(_labelSelected, false);
+    SetShown(_labelSelected, false);
     const Boards::Board& entry = Entry(_boardId);
     if (entry.unlockType == UnlockType::WeeklyHunt) {
         SetText(_progressLabel, Populate("{0} / {1}", WeeklyHuntManager::ItemsCollectedForBoardType(_boardId),
                                          WeeklyHuntManager::ItemsToCollectForBoardType(_boardId)));
     }
-    Show(_lockedBoardContent, true);
+    SetShown(_lockedBoardContent, true);
     if (_tokenSprite) {
         _tokenSprite->SetSpriteName(entry.tokenSprite2dName);
         _tokenSprite->UseNaturalSize();
@@ -344,8 +321,8 @@ void BoardSelectButton::SetupPrice(int price, PurchaseData::UnlockType unlockTyp
     SetGreenLook();
     const bool free = price == 0;
     SetText(_priceLabel, free ? Strings::Get("FREE_WITH_EXCLAMATION") : std::to_string(price));
-    Show(_coinSprite, !free && unlockType == UnlockType::Coins);
-    Show(_keySprite, !free && unlockType == UnlockType::Keys);
+    SetShown(_coinSprite, !free && unlockType == UnlockType::Coins);
+    SetShown(_keySprite, !free && unlockType == UnlockType::Keys);
     Align(_buyLayout);
 }
 
@@ -369,15 +346,15 @@ void BoardSelectButton::SetupLockedTheme() {
         _uiButtonOverlayOff->SetButtonType(ButtonType::Tertiary);
         _uiButtonOverlayOff->GoToNotAvailableState();
     }
-    Show(_lockedBoardContent, false);
-    Show(_labelSelected, false);
+    SetShown(_lockedBoardContent, false);
+    SetShown(_labelSelected, false);
     const HoverboardThemes::HoverboardTheme* theme = ThemeAt(_boardId, _currentThemeIndex - 1);
     const int price = theme ? theme->price : 0;
     const UnlockType unlockType = theme ? theme->unlockType : UnlockType::Coins;
     const bool free = price == 0;
     SetText(_notAvailableThemeAmount, free ? Strings::Get("FREE_WITH_EXCLAMATION") : std::to_string(price));
-    Show(_lockedCoinSprite, !free && unlockType == UnlockType::Coins);
-    Show(_lockedKeySprite, !free && unlockType == UnlockType::Keys);
+    SetShown(_lockedCoinSprite, !free && unlockType == UnlockType::Coins);
+    SetShown(_lockedKeySprite, !free && unlockType == UnlockType::Keys);
     SetText(_notAvailableThemeFeedback, Text::ToUpper(Strings::Get(Entry(_boardId).name)));
     Align(_themeToplayout);
     Align(_themeBottomLayout);
@@ -387,27 +364,27 @@ void BoardSelectButton::SetupVideo() {
     switch (_currentVideoState) {
         case VideoState::Ready:
             SetGreenLook();
-            Show(_videoSprite, true);
-            Show(_loadingSprite, false);
-            Show(_spacingSprite, false);
-            Show(_watchVideoSubLabel, false);
+            SetShown(_videoSprite, true);
+            SetShown(_loadingSprite, false);
+            SetShown(_spacingSprite, false);
+            SetShown(_watchVideoSubLabel, false);
             SetText(_watchVideoLabel, Strings::Get("GET_NOW"));
             break;
         case VideoState::Failed:
             SetBlueUnselectLook();
-            Show(_videoSprite, false);
-            Show(_loadingSprite, false);
-            Show(_spacingSprite, true);
-            Show(_watchVideoSubLabel, true);
+            SetShown(_videoSprite, false);
+            SetShown(_loadingSprite, false);
+            SetShown(_spacingSprite, true);
+            SetShown(_watchVideoSubLabel, true);
             SetText(_watchVideoSubLabel, Strings::Get("CONNECTION_PROBLEM"));
             SetText(_watchVideoLabel, Strings::Get("BUTTON_TRY_AGAIN"));
             break;
         case VideoState::Loading:
             SetLockedBoardLook();
-            Show(_videoSprite, false);
-            Show(_loadingSprite, true);
-            Show(_spacingSprite, false);
-            Show(_watchVideoSubLabel, false);
+            SetShown(_videoSprite, false);
+            SetShown(_loadingSprite, true);
+            SetShown(_spacingSprite, false);
+            SetShown(_watchVideoSubLabel, false);
             SetText(_watchVideoLabel, Strings::Get("AD_OVERLAY_LOADING"));
             break;
     }
@@ -607,10 +584,10 @@ void BoardSelectButton::UpdateSticker(BoardId boardId, int themeIndex) {
 
 void BoardSelectButton::SetSticker(StickerType type) {
     _sticker = type;
-    Show(_backgroundSticker, type != StickerType::None);
-    Show(_eventIcon, type == StickerType::Event);
-    Show(_giftIcon, type == StickerType::Gift);
-    Show(_limitedIcon, type == StickerType::Limited);
+    SetShown(_backgroundSticker, type != StickerType::None);
+    SetShown(_eventIcon, type == StickerType::Event);
+    SetShown(_giftIcon, type == StickerType::Gift);
+    SetShown(_limitedIcon, type == StickerType::Limited);
     const bool limited = type == StickerType::Limited;
     const Color icon =
         (limited ? GlobalColorsGenerated::DISCOUNT_STICKER_LABEL_COLOR : GlobalColors::GIFT_LABEL_COLOR).ToColor();

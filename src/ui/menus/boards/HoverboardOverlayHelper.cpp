@@ -17,6 +17,7 @@
 #include "save/facades/UserSave.h"
 #include "save/ownership/BoardManager.h"
 #include "ui/UIScreenController.h"
+#include "ui/helpers/IfSet.h"
 
 namespace zemlin {
 
@@ -27,12 +28,6 @@ namespace {
 using UnlockType = PurchaseData::UnlockType;
 
 constexpr float DISTANCE_CHANGE_TOLERANCE = 0.0001f;
-
-void Show(const Ref<Sprite>& sprite, bool shown) {
-    if (sprite) {
-        sprite->Owner().SetActive(shown);
-    }
-}
 
 bool Shown(const Ref<Sprite>& sprite) {
     return sprite && sprite->Owner().ActiveSelf();
@@ -103,7 +98,7 @@ void HoverboardOverlayHelper::RefreshSelected(bool selected) {
     _currentlySelected = selected;
     if (selected) {
         for (const Ref<Sprite>* bubble : {&_eventBubble, &_giftBubble, &_newBubble, &_limitedBubble}) {
-            Show(*bubble, false);
+            SetShown(*bubble, false);
         }
         return;
     }
@@ -115,19 +110,19 @@ void HoverboardOverlayHelper::RefreshSelected(bool selected) {
                        (!BoardManager::HasBoardBeenSeen(board) || (BoardManager::DoesBoardHaveThemes(board) &&
                                                                    !BoardManager::AreAllNewThemesSeenForBoard(board)));
     const bool limited = entry.hasOnlineTimeLimit && !_boardIsOwned;
-    Show(_eventBubble, event);
-    Show(_giftBubble, gift && !event);
-    Show(_newBubble, isNew && !event && !gift);
-    Show(_limitedBubble, limited && !event && !gift && !isNew);
+    SetShown(_eventBubble, event);
+    SetShown(_giftBubble, gift && !event);
+    SetShown(_newBubble, isNew && !event && !gift);
+    SetShown(_limitedBubble, limited && !event && !gift && !isNew);
 }
 
 void HoverboardOverlayHelper::RefreshBottomIndicators() {
     const bool current = _cachedBoardId == PlayerSave::currentBoardId();
     _shouldShowTrial = _hasEventBeenTried && _eventBoardId == _cachedBoardId && current;
     _shouldShowSelected = current;
-    Show(_trialSprite, _shouldShowTrial);
-    Show(_selectedSprite, _shouldShowSelected && !_shouldShowTrial);
-    Show(_ownedSprite, _boardIsOwned && !_shouldShowSelected && !_shouldShowTrial);
+    SetShown(_trialSprite, _shouldShowTrial);
+    SetShown(_selectedSprite, _shouldShowSelected && !_shouldShowTrial);
+    SetShown(_ownedSprite, _boardIsOwned && !_shouldShowSelected && !_shouldShowTrial);
 }
 
 void HoverboardOverlayHelper::SelectedInMenu() {
@@ -190,10 +185,10 @@ void HoverboardOverlayHelper::WhenDisabled() {
 void HoverboardOverlayHelper::EachFrame() {
     RefreshBottomIndicators();
     if (_boardIsOwned && Shown(_limitedBubble)) {
-        Show(_limitedBubble, false);
+        SetShown(_limitedBubble, false);
     }
     if (Shown(_giftBubble)) {
-        Show(_giftBubble, (IsBoardFree(_cachedBoardId) && !_boardIsOwned) || BoardHasFreeThemes(_cachedBoardId));
+        SetShown(_giftBubble, (IsBoardFree(_cachedBoardId) && !_boardIsOwned) || BoardHasFreeThemes(_cachedBoardId));
     }
 }
 

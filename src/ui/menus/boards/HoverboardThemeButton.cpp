@@ -3,20 +3,11 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Sprite.h"
+#include "ui/helpers/IfSet.h"
 
 namespace zemlin {
 
 ENGINE_REGISTER(HoverboardThemeButton);
-
-namespace {
-
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-}  // namespace
 
 void HoverboardThemeButton::Describe(TypeBuilder<HoverboardThemeButton>& type) {
     type.Base<Component>()
@@ -45,14 +36,14 @@ void HoverboardThemeButton::InitButton(const std::string& iconName, Color bgColo
 }
 
 void HoverboardThemeButton::SetActiveBubbles(bool enableGiftBuble, bool enableNewBuble) {
-    Show(giftBuble, enableGiftBuble);
-    Show(newBuble, enableNewBuble);
+    SetShown(giftBuble, enableGiftBuble);
+    SetShown(newBuble, enableNewBuble);
 }
 
 void HoverboardThemeButton::SetCurrentState(ThemeState newState) {
-    Show(_lockIcon, newState == ThemeState::NotPurchaseable);
-    Show(selectedCircle, newState == ThemeState::OwnedAndActive);
-    Show(ownedCircle, newState == ThemeState::OwnedAndInactive);
+    SetShown(_lockIcon, newState == ThemeState::NotPurchaseable);
+    SetShown(selectedCircle, newState == ThemeState::OwnedAndActive);
+    SetShown(ownedCircle, newState == ThemeState::OwnedAndInactive);
 }
 
 void HoverboardThemeButton::ButtonPressed() {

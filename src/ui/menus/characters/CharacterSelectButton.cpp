@@ -20,6 +20,7 @@
 #include "storage/logging/QuexDebug.h"
 #include "ui/UIScreenController.h"
 #include "ui/buttons/UIButtonOverlayOff.h"
+#include "ui/helpers/IfSet.h"
 #include "ui/layout/Layout.h"
 #include "ui/menus/characters/CharacterScreen.h"
 #include "ui/menus/characters/CharacterScreenManager.h"
@@ -38,31 +39,6 @@ using ButtonType = UIButtonOverlayOff::ButtonType;
 constexpr char TOKEN_POPUP[] = "TokenMysteryBoxPopup";
 constexpr char LIMITED_CHARACTER_BUNDLE_POPUP[] = "LimitedCharacterBundlePopup";
 constexpr int NO_REQUIREMENT = -1;
-
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-template <class T>
-void Show(const Ref<T>& widget, bool shown) {
-    if (widget) {
-        widget->Owner().SetActive(shown);
-    }
-}
-
-void SetText(const Ref<Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
-
-void Align(const Ref<Layout>& layout) {
-    if (layout) {
-        layout->Align();
-    }
-}
 
 bool PopupShowing() {
     const Ref<UIScreenController> screens = UIScreenController::Instance();
@@ -139,7 +115,7 @@ void CharacterSelectButton::FindShownCharacter(bool useOverride, CharacterId ove
                 _currentlyShownThemeIndex =
                     CharacterScreenManager::GetLastSelectedThemeForCharacterType(overrideCharacter);
             }
-            Show(_stickerContent, false);
+            SetShown(_stickerContent, false);
             break;
         case ButtonContext::LimitedCharacterPopup: {
             const LimitedCharacterPopupManager& manager = LimitedCharacterPopupManager::Instance();
@@ -210,10 +186,10 @@ CharacterSelectButton::ButtonStates CharacterSelectButton::ChooseState() const {
 
 void CharacterSelectButton::SetButtonState(ButtonStates state) {
     _activeState = state;
-    Show(_buyContent, state == ButtonStates::Buy);
-    Show(_selectContent, state == ButtonStates::Select || state == ButtonStates::TokenLocked);
-    Show(_facebookContent, state == ButtonStates::Facebook);
-    Show(_viewContent, state == ButtonStates::View);
+    SetShown(_buyContent, state == ButtonStates::Buy);
+    SetShown(_selectContent, state == ButtonStates::Select || state == ButtonStates::TokenLocked);
+    SetShown(_facebookContent, state == ButtonStates::Facebook);
+    SetShown(_viewContent, state == ButtonStates::View);
     switch (state) {
         case ButtonStates::Buy:
             UpdateUIForBuyState();
@@ -234,26 +210,26 @@ void CharacterSelectButton::SetButtonState(ButtonStates state) {
 // Looks.
 
 void CharacterSelectButton::SetUIToSelectGreenState() {
-    Show(_lockedThemeContent, false);
-    Show(_lockedTokenContent, false);
-    Show(_blockedTokenThemeContent, false);
+    SetShown(_lockedThemeContent, false);
+    SetShown(_lockedTokenContent, false);
+    SetShown(_blockedTokenThemeContent, false);
     if (_uiButtonOverlayOff) {
         _uiButtonOverlayOff->SetButtonType(ButtonType::Primary);
         _uiButtonOverlayOff->GoToNormalState();
     }
-    Show(_labelSelected, true);
+    SetShown(_labelSelected, true);
     SetText(_labelSelected, Strings::Get("SELECT_BUTTON_SELECT"));
 }
 
 void CharacterSelectButton::SetUIToSelectedBlueState() {
-    Show(_lockedThemeContent, false);
-    Show(_lockedTokenContent, false);
-    Show(_blockedTokenThemeContent, false);
+    SetShown(_lockedThemeContent, false);
+    SetShown(_lockedTokenContent, false);
+    SetShown(_blockedTokenThemeContent, false);
     if (_uiButtonOverlayOff) {
         _uiButtonOverlayOff->SetButtonType(ButtonType::Tertiary);
         _uiButtonOverlayOff->GoToSelectedState();
     }
-    Show(_labelSelected, true);
+    SetShown(_labelSelected, true);
     SetText(_labelSelected, Strings::Get("SELECT_BUTTON_SELECTED"));
 }
 
@@ -261,17 +237,17 @@ void CharacterSelectButton::SetUIToNotTappable() {
     if (_uiButtonOverlayOff) {
         _uiButtonOverlayOff->GoToNotAvailableState();
     }
-    Show(_labelSelected, false);
+    SetShown(_labelSelected, false);
 }
 
 void CharacterSelectButton::ShowLockedTokenContent(int price) {
-    Show(_lockedTokenContent, true);
-    Show(_blockedTokenThemeContent, false);
+    SetShown(_lockedTokenContent, true);
+    SetShown(_blockedTokenThemeContent, false);
     if (_uiButtonOverlayOff) {
         _uiButtonOverlayOff->SetButtonType(ButtonType::Tertiary);
         _uiButtonOverlayOff->GoToNormalState();
     }
-    Show(_labelSelected, false);
+    SetShown(_labelSelected, false);
     SetText(_progressLabel,
             Populate(TEXT_PROGRESS, CharacterManager::GetCollectedTokens(_currentlyShownModelId), price));
     if (_tokenSprite) {
@@ -291,8 +267,8 @@ void CharacterSelectButton::UpdateUIForBuyState() {
     }
     const bool free = _unlockPrice < 1;
     SetText(_priceLabel, free ? Strings::Get("FREE_WITH_EXCLAMATION") : std::to_string(_unlockPrice));
-    Show(_coinSprite, !free && _unlockType == UnlockType::Coins);
-    Show(_keySprite, !free && _unlockType == UnlockType::Keys);
+    SetShown(_coinSprite, !free && _unlockType == UnlockType::Coins);
+    SetShown(_keySprite, !free && _unlockType == UnlockType::Keys);
     Align(_buyLayout);
 }
 
@@ -317,17 +293,17 @@ void CharacterSelectButton::ShowLockedOutfitRequirement() {
     }
     if (!met) {
         SetUIToNotTappable();
-        Show(_lockedTokenContent, false);
-        Show(_blockedTokenThemeContent, true);
-        Show(_labelSelected, false);
+        SetShown(_lockedTokenContent, false);
+        SetShown(_blockedTokenThemeContent, true);
+        SetShown(_labelSelected, false);
         SetText(_unlockFirst, Populate(Strings::Get("TOKEN_UNLOCK_OUTFIT_FIRST"), std::string(), name));
         AlignOutfitRows();
         return;
     }
     ShowLockedTokenContent(_modelOutfit->price);
     SetText(_notAvailableThemeAmount, std::to_string(_modelOutfit->price));
-    Show(_notAvailableThemeCoin, false);
-    Show(_notAvailableThemeKey, false);
+    SetShown(_notAvailableThemeCoin, false);
+    SetShown(_notAvailableThemeKey, false);
     if (!name.empty()) {
         SetText(_notAvailableThemeFeedback, Text::ToUpper(name));
     }
@@ -357,18 +333,18 @@ void CharacterSelectButton::UpdateUIForSelectState() {
     }
     SetUIToNotTappable();
     if (_modelOutfit) {
-        Show(_lockedTokenContent, false);
-        Show(_blockedTokenThemeContent, false);
+        SetShown(_lockedTokenContent, false);
+        SetShown(_blockedTokenThemeContent, false);
     } else {
         ShowLockedTokenContent(_modelData->Price);
     }
-    Show(_lockedThemeContent, _modelOutfit.has_value());
+    SetShown(_lockedThemeContent, _modelOutfit.has_value());
     if (_modelOutfit) {
         const bool free = _unlockPrice == 0;
         SetText(_notAvailableThemeAmount,
                 free ? Strings::Get("FREE_WITH_EXCLAMATION") : std::to_string(_modelOutfit->price));
-        Show(_notAvailableThemeCoin, !free && _modelOutfit->unlockType == UnlockType::Coins);
-        Show(_notAvailableThemeKey, !free && _modelOutfit->unlockType == UnlockType::Keys);
+        SetShown(_notAvailableThemeCoin, !free && _modelOutfit->unlockType == UnlockType::Coins);
+        SetShown(_notAvailableThemeKey, !free && _modelOutfit->unlockType == UnlockType::Keys);
         const std::string name = Strings::Get(_modelData->name);
         if (!name.empty()) {
             SetText(_notAvailableThemeFeedback, Text::ToUpper(name));
@@ -379,8 +355,8 @@ void CharacterSelectButton::UpdateUIForSelectState() {
 
 void CharacterSelectButton::UpdateUIForFacebookState() {
     const bool connecting = CharacterScreenManager::Instance().IsFacebookLoginRunning();
-    Show(_facebookLoadingContent, connecting);
-    Show(_facebookOfflineContent, !connecting);
+    SetShown(_facebookLoadingContent, connecting);
+    SetShown(_facebookOfflineContent, !connecting);
     if (connecting) {
         SetText(_facebookLoadingLabel, Strings::Get("SOCIAL_BUTTON_FEEDBACK_CONNECTING"));
         Align(_facebookLoadingLayout);
@@ -439,8 +415,8 @@ void CharacterSelectButton::OnClick() {
             CharacterScreenManager::Instance().SelectCharacter(_currentlyShownModelId, _currentlyShownThemeIndex);
             return;
         case ButtonStates::Facebook:
-            Show(_facebookLoadingContent, true);
-            Show(_facebookOfflineContent, false);
+            SetShown(_facebookLoadingContent, true);
+            SetShown(_facebookOfflineContent, false);
             SetText(_facebookLoadingLabel, Strings::Get("SOCIAL_BUTTON_FEEDBACK_CONNECTING"));
             Align(_facebookLoadingLayout);
             SetUIToNotTappable();
@@ -467,10 +443,10 @@ void CharacterSelectButton::OnClick() {
 // Stickers.
 
 void CharacterSelectButton::SetSticker(StickerType type) {
-    Show(_stickerContent, type != StickerType::None);
-    Show(_eventIcon, type == StickerType::Event);
-    Show(_giftIcon, type == StickerType::Gift);
-    Show(_clockIcon, type == StickerType::Limited);
+    SetShown(_stickerContent, type != StickerType::None);
+    SetShown(_eventIcon, type == StickerType::Event);
+    SetShown(_giftIcon, type == StickerType::Gift);
+    SetShown(_clockIcon, type == StickerType::Limited);
     Color32 background = GlobalColors::GIFT_COLOR;
     Color32 icon = GlobalColors::GIFT_LABEL_COLOR;
     const auto entry = Characters::characterData().find(_currentlyShownModelId);

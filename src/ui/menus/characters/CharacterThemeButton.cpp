@@ -4,18 +4,13 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Sprite.h"
+#include "ui/helpers/IfSet.h"
 
 namespace zemlin {
 
 ENGINE_REGISTER(CharacterThemeButton);
 
 namespace {
-
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
 
 bool Shown(const Ref<SceneObject>& object) {
     return object && object->ActiveSelf();
@@ -46,8 +41,8 @@ void CharacterThemeButton::SetOutfitColors(Color background, Color icon, int out
 }
 
 void CharacterThemeButton::SetActiveBubbles(bool gift, bool isNew, bool limitedGift) {
-    Show(_giftBubble, gift);
-    Show(_newBubble, isNew);
+    SetShown(_giftBubble, gift);
+    SetShown(_newBubble, isNew);
     if (_limitedGiftBubble) {
         _limitedGiftBubble->Owner().SetActive(limitedGift);
         _limitedGiftBubble->SetColor(GlobalColorsGenerated::DISCOUNT_STICKER_COLOR.ToColor());
@@ -59,7 +54,7 @@ void CharacterThemeButton::SetActiveBubbles(bool gift, bool isNew, bool limitedG
 }
 
 void CharacterThemeButton::SetLockIconEnabled(bool enabled) {
-    Show(_lockIcon, enabled);
+    SetShown(_lockIcon, enabled);
 }
 
 void CharacterThemeButton::ButtonPressed() {

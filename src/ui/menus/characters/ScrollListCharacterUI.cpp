@@ -15,6 +15,7 @@
 #include "save/facades/UserSave.h"
 #include "save/ownership/CharacterManager.h"
 #include "ui/UIScreenController.h"
+#include "ui/helpers/IfSet.h"
 #include "ui/menus/badges/CharacterStickerManager.h"
 #include "ui/menus/characters/CharacterScreenManager.h"
 
@@ -29,12 +30,6 @@ constexpr float FEET_TRACK_Y_OFFSET = -20;  ///< UI units below the overlay.
 // The runner's rig, whose joints every character shares.
 constexpr const char* DEFAULT_HEAD_JOINT = "Head";
 constexpr const char* DEFAULT_HIP_JOINT = "Hip";
-
-void Show(const Ref<Sprite>& sprite, bool shown) {
-    if (sprite) {
-        sprite->Owner().SetActive(shown);
-    }
-}
 
 std::string JointName(bool head) {
     if (const Ref<Character> runner = Character::Instance(); runner && runner->CharacterModel()) {
@@ -111,7 +106,7 @@ void ScrollListCharacterUI::RefreshUI(bool centered) {
     }
     if (centered) {
         for (const Ref<Sprite>* bubble : {&_eventBubble, &_giftBubble, &_newBubble, &_limitedBubble}) {
-            Show(*bubble, false);
+            SetShown(*bubble, false);
         }
         return;
     }
@@ -128,18 +123,18 @@ void ScrollListCharacterUI::RefreshUI(bool centered) {
     }
     const bool limited =
         hasEntry && entry->second.hasOnlineSettings && !CharacterStickerManager::IsCharacterUnlocked(_cachedId);
-    Show(_eventBubble, event);
-    Show(_giftBubble, !event && gift);
-    Show(_newBubble, !event && !gift && isNew);
-    Show(_limitedBubble, !event && !gift && !isNew && limited);
+    SetShown(_eventBubble, event);
+    SetShown(_giftBubble, !event && gift);
+    SetShown(_newBubble, !event && !gift && isNew);
+    SetShown(_limitedBubble, !event && !gift && !isNew && limited);
 }
 
 void ScrollListCharacterUI::UpdateSelection(bool owned) {
     const bool current = _cachedId == PlayerSave::currentCharacterId();
-    Show(_selectedSprite, current);
-    Show(_ownedSprite, owned && !current);
+    SetShown(_selectedSprite, current);
+    SetShown(_ownedSprite, owned && !current);
     if (owned && _limitedBubble && _limitedBubble->Owner().ActiveSelf()) {
-        Show(_limitedBubble, false);
+        SetShown(_limitedBubble, false);
     }
 }
 
