@@ -720,9 +720,8 @@ void UIScreenController::OnHasRefreshed(RefreshType flags) {
     }
     if (HasAnyFlag(flags, RefreshType::Data)) {
         LoadTopBar();
-        if (const Ref<CharacterScreenManager> characters = CharacterScreenManager::Instance()) {
-            characters->SelectCharacter(PlayerSave::currentCharacterId(), PlayerSave::currentOutfitIndex());
-        }
+        CharacterScreenManager::Instance().SelectCharacter(PlayerSave::currentCharacterId(),
+                                                           PlayerSave::currentOutfitIndex());
     }
 }
 
