@@ -86,7 +86,9 @@ DevicePaths InitDevicePaths() {
     paths.assetBundles = paths.userData + "/AssetBundles/";
     if (IsAndroidPhone()) {
         paths.userExternalData = DeviceUtility::GetAndroidExternalSavePath();
-        paths.userTemporary = Folders::Temporary();
+        // On the phone the engine keeps its temporary files in the game's cache. Here its temporary folder is the
+        // machine's, full of other programs' files, so the game's own cache stands for it.
+        paths.userTemporary = Folders::Cache();
     } else if (PlatformManager::Get() == PlatformKind::iOS) {
         paths.userTemporary = DeviceUtility::GetUserTempPathiOS();
     }
