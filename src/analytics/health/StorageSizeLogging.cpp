@@ -10,6 +10,7 @@
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/text/Format.h"
 #include "foundation/application/PlatformManager.h"
+#include "foundation/paths/FileWalk.h"
 #include "net/device/DeviceUtility.h"
 
 namespace zemlin {
@@ -146,23 +147,12 @@ void StorageSizeLogging::WalkDirectoryTree(const std::string& folder) {
     if (folder.empty() || !Files::FolderExists(folder)) {
         return;
     }
-    // Another thread or the system may take files away, or keep a folder from us, while this walks.
-    std::vector<std::string> files;
-    std::vector<std::string> subfolders;
-    try {
-        files = Files::List(folder);
-        subfolders = Files::ListFolders(folder);
-    } catch (const IoError&) {
-        return;
-    }
-    for (const std::string& file : files) {
+    for (const std::string& file : FileWalk(folder, "*")) {
         try {
             _currentSize += Files::Size(file);
         } catch (const IoError&) {
+            // Taken away while the walk went on.
         }
-    }
-    for (const std::string& subfolder : subfolders) {
-        WalkDirectoryTree(subfolder);
     }
 }
 
