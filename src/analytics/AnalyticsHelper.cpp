@@ -53,9 +53,15 @@ constexpr std::pair<UpgradeType, ItemType> ITEM_TYPE_BY_POWERUP[] = {
 
 /// The free features whose rewards come from watching a video.
 constexpr UnlockItemSource VIDEO_UNLOCK_SOURCES[] = {
-    UnlockItemSource::NotEnoughCurrencyPopup, UnlockItemSource::VideoAdPrizeHome, UnlockItemSource::VideoAdPrizeEarn,
-    UnlockItemSource::FreeHoverboards,        UnlockItemSource::FreeCoins,        UnlockItemSource::FreeHeadstart,
-    UnlockItemSource::FreeScoreBooster,       UnlockItemSource::GameOver,         UnlockItemSource::WelcomeBackVideoReward,
+    UnlockItemSource::NotEnoughCurrencyPopup,
+    UnlockItemSource::VideoAdPrizeHome,
+    UnlockItemSource::VideoAdPrizeEarn,
+    UnlockItemSource::FreeHoverboards,
+    UnlockItemSource::FreeCoins,
+    UnlockItemSource::FreeHeadstart,
+    UnlockItemSource::FreeScoreBooster,
+    UnlockItemSource::GameOver,
+    UnlockItemSource::WelcomeBackVideoReward,
 };
 
 /// A description whose name may be followed by letters, blanks, underscores and brackets before the version. The
@@ -79,17 +85,17 @@ bool Contains(const UnlockItemSource (&sources)[N], UnlockItemSource source) {
 bool IsBoxOrigin(CelebrationRewardOrigin origin) {
     using enum CelebrationRewardOrigin;
     switch (origin) {
-    case MysteryBox:
-    case SuperMysteryBox:
-    case WeeklyChallengeMysteryBox:
-    case WeeklyChallengeSuperMysteryBox:
-    case MysteryBoxMini:
-    case CharacterEventSuperMysteryBox:
-    case TokenMysteryBox:
-    case WeeklyChallengeTokenMysteryBox:
-        return true;
-    default:
-        return false;
+        case MysteryBox:
+        case SuperMysteryBox:
+        case WeeklyChallengeMysteryBox:
+        case WeeklyChallengeSuperMysteryBox:
+        case MysteryBoxMini:
+        case CharacterEventSuperMysteryBox:
+        case TokenMysteryBox:
+        case WeeklyChallengeTokenMysteryBox:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -98,27 +104,27 @@ ObtainableItemSource SourceOfUnlockedItem(UnlockItemSource source) {
         return ObtainableItemSource::RewardedVideo;
     }
     return source == UnlockItemSource::WelcomeBackFreeReward ? ObtainableItemSource::FreeUnlock
-                                                              : ObtainableItemSource::None;
+                                                             : ObtainableItemSource::None;
 }
 
 ObtainableItemSource SourceOfOrigin(const CelebrationReward& reward) {
     using enum CelebrationRewardOrigin;
     switch (reward.CelebrationRewardOrigin) {
-    case WeeklyChallengeNormal:
-    case WeeklyChallengeHiddenPrize:
-        return ObtainableItemSource::WeeklyHunt;
-    case CharacterUnlock:
-        return ObtainableItemSource::CharacterTokens;
-    case Award:
-        return ObtainableItemSource::Award;
-    case UnlockItem:
-        return SourceOfUnlockedItem(reward.unlockItemSource);
-    default:
-        if (IsBoxOrigin(reward.CelebrationRewardOrigin)) {
-            return ObtainableItemSource::Gachabox;
-        }
-        QuexDebug::LogErrorFormat("Undefined item source from origin {0}", reward.CelebrationRewardOrigin);
-        return ObtainableItemSource::None;
+        case WeeklyChallengeNormal:
+        case WeeklyChallengeHiddenPrize:
+            return ObtainableItemSource::WeeklyHunt;
+        case CharacterUnlock:
+            return ObtainableItemSource::CharacterTokens;
+        case Award:
+            return ObtainableItemSource::Award;
+        case UnlockItem:
+            return SourceOfUnlockedItem(reward.unlockItemSource);
+        default:
+            if (IsBoxOrigin(reward.CelebrationRewardOrigin)) {
+                return ObtainableItemSource::Gachabox;
+            }
+            QuexDebug::LogErrorFormat("Undefined item source from origin {0}", reward.CelebrationRewardOrigin);
+            return ObtainableItemSource::None;
     }
 }
 
@@ -128,8 +134,8 @@ ItemType ItemTypeOfPowerup(UpgradeType upgrade) {
             return item;
         }
     }
-    QuexDebug::LogErrorFormat("Missing logic for deriving item type from powerup type '{0}'. Returning '{1}'.",
-                              upgrade, ItemType::Undefined);
+    QuexDebug::LogErrorFormat("Missing logic for deriving item type from powerup type '{0}'. Returning '{1}'.", upgrade,
+                              ItemType::Undefined);
     return ItemType::Undefined;
 }
 
@@ -137,28 +143,28 @@ ItemType ItemTypeOfPowerup(UpgradeType upgrade) {
 std::pair<ItemType, std::string> ItemOfReward(const CelebrationReward& reward) {
     using enum CelebrationRewardType;
     switch (reward.rewardType) {
-    case coins:
-    case doubleCoinsVideo:
-        return {ItemType::Coins, ItemInfo::GetItemTitleId(ItemType::Coins)};
-    case powerup: {
-        const ItemType item = ItemTypeOfPowerup(reward.upgradeType);
-        return {item, item == ItemType::Undefined ? std::string() : ItemInfo::GetItemTitleId(reward.upgradeType)};
-    }
-    case token:
-        return {ItemType::CharacterToken, Format("token_{0}", ItemInfo::GetItemTitleId(reward.characterId, {}))};
-    case trophy:
-        return {ItemType::Trophy, std::string(EnumName(reward.trophyType))};
-    case keys:
-        return {ItemType::Keys, ItemInfo::GetItemTitleId(ItemType::Keys)};
-    case specialBoard:
-        return {ItemType::Board, ItemInfo::GetItemTitleId(reward.boardId)};
-    case character:
-        return {ItemType::Character,
-                ItemInfo::GetItemTitleId(reward.characterId, Outfits::GetOutfitForCharacter(
-                                                                 reward.characterId, reward.characterOutfitIndex))};
-    default:
-        QuexDebug::LogErrorFormat("Undefined item type & item source for reward type {0}", reward.rewardType);
-        return {ItemType::Undefined, std::string()};
+        case coins:
+        case doubleCoinsVideo:
+            return {ItemType::Coins, ItemInfo::GetItemTitleId(ItemType::Coins)};
+        case powerup: {
+            const ItemType item = ItemTypeOfPowerup(reward.upgradeType);
+            return {item, item == ItemType::Undefined ? std::string() : ItemInfo::GetItemTitleId(reward.upgradeType)};
+        }
+        case token:
+            return {ItemType::CharacterToken, Format("token_{0}", ItemInfo::GetItemTitleId(reward.characterId, {}))};
+        case trophy:
+            return {ItemType::Trophy, std::string(EnumName(reward.trophyType))};
+        case keys:
+            return {ItemType::Keys, ItemInfo::GetItemTitleId(ItemType::Keys)};
+        case specialBoard:
+            return {ItemType::Board, ItemInfo::GetItemTitleId(reward.boardId)};
+        case character:
+            return {ItemType::Character,
+                    ItemInfo::GetItemTitleId(reward.characterId, Outfits::GetOutfitForCharacter(
+                                                                     reward.characterId, reward.characterOutfitIndex))};
+        default:
+            QuexDebug::LogErrorFormat("Undefined item type & item source for reward type {0}", reward.rewardType);
+            return {ItemType::Undefined, std::string()};
     }
 }
 
@@ -204,31 +210,31 @@ AnalyticsHelper::ItemAddedParameters AnalyticsHelper::ConvertRewardToItemAddedPa
 int AnalyticsHelper::GetItemBalance(ItemType itemType, CharacterId character) {
     using enum ItemType;
     switch (itemType) {
-    case Character:
-    case CharacterOutfit:
-    case Board:
-    case BoardAbility:
-    case Trophy:
-        return 1;
-    case Coins:
-    case DoubleCoins:
-        return InventorySave::coins();
-    case Keys:
-        return InventorySave::keys();
-    case Hoverboards:
-        return InventorySave::GetAmount(UpgradeType::hoverboard);
-    case Headstarts:
-        return InventorySave::GetAmount(UpgradeType::headstart2000);
-    case Scoreboosters:
-        return InventorySave::GetAmount(UpgradeType::scorebooster);
-    case CharacterToken:
-        return CharacterManager::GetCollectedTokens(character);
-    default:
-        constexpr int UNDEFINED = -1;
-        Log::Analytics().LogErrorFormat(
-            "[QUEX Analytics] - {0:0.00}s : Undefined item balance for item type '{1}'. Returning '{2}'.", Time::Real(),
-            itemType, UNDEFINED);
-        return UNDEFINED;
+        case Character:
+        case CharacterOutfit:
+        case Board:
+        case BoardAbility:
+        case Trophy:
+            return 1;
+        case Coins:
+        case DoubleCoins:
+            return InventorySave::coins();
+        case Keys:
+            return InventorySave::keys();
+        case Hoverboards:
+            return InventorySave::GetAmount(UpgradeType::hoverboard);
+        case Headstarts:
+            return InventorySave::GetAmount(UpgradeType::headstart2000);
+        case Scoreboosters:
+            return InventorySave::GetAmount(UpgradeType::scorebooster);
+        case CharacterToken:
+            return CharacterManager::GetCollectedTokens(character);
+        default:
+            constexpr int UNDEFINED = -1;
+            Log::Analytics().LogErrorFormat(
+                "[QUEX Analytics] - {0:0.00}s : Undefined item balance for item type '{1}'. Returning '{2}'.",
+                Time::Real(), itemType, UNDEFINED);
+            return UNDEFINED;
     }
 }
 
@@ -242,10 +248,10 @@ ItemType AnalyticsHelper::ConvertFacebookRewardToItemType(FacebookRewardsInfo::F
 
 ItemType AnalyticsHelper::ItemTypeForIngameShopItemType(IngameShopItemType type) {
     switch (type) {
-    case IngameShopItemType::fillercharactertokens:
-        return ItemType::CharacterToken;
-    case IngameShopItemType::fillersupermysterybox:
-        return ItemType::Gachabox;
+        case IngameShopItemType::fillercharactertokens:
+            return ItemType::CharacterToken;
+        case IngameShopItemType::fillersupermysterybox:
+            return ItemType::Gachabox;
     }
     QuexDebug::LogErrorFormat("Missing logic for deriving Item Title ID from shop item type '{0}'. Returning empty.",
                               type);
@@ -254,10 +260,10 @@ ItemType AnalyticsHelper::ItemTypeForIngameShopItemType(IngameShopItemType type)
 
 int AnalyticsHelper::GetItemBalanceForIngameShopItem(IngameShopItemType type) {
     switch (type) {
-    case IngameShopItemType::fillersupermysterybox:
-        return 0;
-    case IngameShopItemType::fillercharactertokens:
-        return CharacterManager::GetCollectedTokens(UserSave::currentStoreFillerDeal().fillerDealTokenType);
+        case IngameShopItemType::fillersupermysterybox:
+            return 0;
+        case IngameShopItemType::fillercharactertokens:
+            return CharacterManager::GetCollectedTokens(UserSave::currentStoreFillerDeal().fillerDealTokenType);
     }
     QuexDebug::LogErrorFormat("Missing logic for deriving Item Balance from shop item type '{0}'. Returning -1.", type);
     return -1;

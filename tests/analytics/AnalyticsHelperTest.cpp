@@ -97,16 +97,40 @@ TEST(AnalyticsHelper, DescribesAPaidRewardAsAnAddedItem) {
             ItemType item;
             int balance;
         } cases[] = {
-            {Origin::WeeklyChallengeNormal, {}, Type::coins, {}, ObtainableItemSource::WeeklyHunt, 42, "week", "coins",
-             ItemType::Coins, 250},
-            {Origin::SuperMysteryBox, {}, Type::keys, {}, ObtainableItemSource::Gachabox, 9001, std::nullopt, "keys",
-             ItemType::Keys, 7},
+            {Origin::WeeklyChallengeNormal,
+             {},
+             Type::coins,
+             {},
+             ObtainableItemSource::WeeklyHunt,
+             42,
+             "week",
+             "coins",
+             ItemType::Coins,
+             250},
+            {Origin::SuperMysteryBox,
+             {},
+             Type::keys,
+             {},
+             ObtainableItemSource::Gachabox,
+             9001,
+             std::nullopt,
+             "keys",
+             ItemType::Keys,
+             7},
             {Origin::UnlockItem, UnlockItemSource::FreeHoverboards, Type::powerup, UpgradeType::hoverboard,
              ObtainableItemSource::RewardedVideo, 42, "week", "hoverboard", ItemType::Hoverboards, 4},
             {Origin::UnlockItem, UnlockItemSource::WelcomeBackFreeReward, Type::powerup, UpgradeType::jetpack,
              ObtainableItemSource::FreeUnlock, 42, "week", "jetpack", ItemType::Jetpack, -1},
-            {Origin::UnlockItem, UnlockItemSource::FacebookPromotion, Type::trophy, {}, ObtainableItemSource::None, 42,
-             "week", "goldskull", ItemType::Trophy, 1},
+            {Origin::UnlockItem,
+             UnlockItemSource::FacebookPromotion,
+             Type::trophy,
+             {},
+             ObtainableItemSource::None,
+             42,
+             "week",
+             "goldskull",
+             ItemType::Trophy,
+             1},
             {Origin::TopRun, {}, Type::medal, {}, ObtainableItemSource::None, 42, "week", "", ItemType::Undefined, -1},
         };
         for (const auto& row : cases) {
@@ -121,7 +145,8 @@ TEST(AnalyticsHelper, DescribesAPaidRewardAsAnAddedItem) {
             reward.quexAnalyticsSourceId = 42;
             reward.quexAnalyticsSourceMetaOrNull = "week";
             CapturedConsole console;
-            const AnalyticsHelper::ItemAddedParameters added = AnalyticsHelper::ConvertRewardToItemAddedParameters(reward);
+            const AnalyticsHelper::ItemAddedParameters added =
+                AnalyticsHelper::ConvertRewardToItemAddedParameters(reward);
             SCOPED_TRACE(EnumName(row.origin));
             EXPECT_EQ(added.source, row.source);
             EXPECT_EQ(added.sourceId, row.sourceId);

@@ -53,7 +53,7 @@ private:
     bool _warningOccuredInSession = false;
     bool _hasLoggedOneMemoryWarningInSession = false;
     int _numberOfRunsSinceStartup = 0;
-    bool _memoryCleanUpEnabled = false;  ///< Off until the first download of the settings.
+    bool _memoryCleanUpEnabled = false;                 ///< Off until the first download of the settings.
     DateTime _lastMemoryCleanUpTime = DateTime::Min();  ///< UTC.
     Duration _memoryCleanUpCooldown = Duration::Seconds(MEMORY_CLEANUP_COOLDOWN_DEFAULT_VALUE);
     bool _frontScreenHasShownOnce = false;

@@ -63,14 +63,14 @@ struct DevicePaths {
 
     const std::string& Of(Root root) const {
         switch (root) {
-        case Root::UserData:
-            return userData;
-        case Root::UserCache:
-            return userCache;
-        case Root::UserTemporary:
-            return userTemporary;
-        case Root::UserExternalData:
-            return userExternalData;
+            case Root::UserData:
+                return userData;
+            case Root::UserCache:
+                return userCache;
+            case Root::UserTemporary:
+                return userTemporary;
+            case Root::UserExternalData:
+                return userExternalData;
         }
         return userData;
     }

@@ -1,10 +1,10 @@
 #include "analytics/pipeline/AnalyticsEvent.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
+
+#include <cxxabi.h>
 
 #include "analytics/pipeline/AnalyticsManager.h"
 #include "engine/runtime/Guid.h"
@@ -33,8 +33,8 @@ void AnalyticsEvent::Describe(TypeBuilder<AnalyticsEvent>& type) {
                SerializedSizeLimitAttribute{USER_ID_SIZE_LIMIT})
         .Field("_eventID", &AnalyticsEvent::_eventID, SerializeField(), SerializedAsAttribute{"id"},
                SerializedSizeLimitAttribute{EVENT_ID_SIZE_LIMIT})
-        .Field("_gameVersion", &AnalyticsEvent::_gameVersion, SerializeField(),
-               SerializedAsAttribute{"client_version"}, SerializedSizeLimitAttribute{GAME_VERSION_SIZE_LIMIT, true})
+        .Field("_gameVersion", &AnalyticsEvent::_gameVersion, SerializeField(), SerializedAsAttribute{"client_version"},
+               SerializedSizeLimitAttribute{GAME_VERSION_SIZE_LIMIT, true})
         .Field("_eventTime", &AnalyticsEvent::_eventTime, SerializeField(), SerializedAsAttribute{"created_at"});
 }
 
@@ -62,8 +62,8 @@ std::string AnalyticsEvent::ToString() const {
 }
 
 DateTime AnalyticsEvent::GetEventTime() {
-    return GetDeviceStartupTime() + Duration::Milliseconds(static_cast<double>(
-                                        AnalyticsManager::GetMsTicksSinceDeviceStartup()));
+    return GetDeviceStartupTime() +
+           Duration::Milliseconds(static_cast<double>(AnalyticsManager::GetMsTicksSinceDeviceStartup()));
 }
 
 std::string AnalyticsEvent::GetTimeText(DateTime utc) {

@@ -8,8 +8,6 @@
 
 namespace zemlin {
 
-
-
 /// Posts through the engine's web requests, stepping each on a component until it has ended.
 class MinimalHTTPPost : public PostAnalyticsProvider::IHTTPPostLayer {
 public:

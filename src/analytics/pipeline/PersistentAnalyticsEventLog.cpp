@@ -2,11 +2,11 @@
 
 #include "engine/platform/Console.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/codecs/Digest.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/text/Encodings.h"
 #include "engine/runtime/text/Format.h"
-#include "engine/platform/codecs/Digest.h"
-#include "engine/platform/Paths.h"
 #include "storage/cipher/EncryptedCTRStream.h"
 #include "storage/compression/GZip.h"
 #include "storage/logging/Log.h"
@@ -34,8 +34,7 @@ std::int64_t SizeOrZero(const std::string& path) {
 }  // namespace
 
 PersistentAnalyticsEventLog::PersistentAnalyticsEventLog(const std::string& storagePath,
-                                                         std::int32_t chunkSizeThresholdKB,
-                                                         std::int32_t storageLimitKB)
+                                                         std::int32_t chunkSizeThresholdKB, std::int32_t storageLimitKB)
     : _storagePath(storagePath),
       _chunkSizeThresholdBytes(chunkSizeThresholdKB * BYTES_PER_KB),
       _storageLimitBytes(std::int64_t{storageLimitKB} * BYTES_PER_KB),
@@ -91,7 +90,8 @@ Shared<AsyncRes> PersistentAnalyticsEventLog::GetNextChunkForServerAsync() {
     {
         const std::lock_guard guard(_lock);
         if (_getChunkAsyncRes) {
-            throw InvalidOperationError("Quex Analytics: Only one GetNextChunkForServerAsync request allowed at a time.");
+            throw InvalidOperationError(
+                "Quex Analytics: Only one GetNextChunkForServerAsync request allowed at a time.");
         }
         _getChunkAsyncRes = request;
     }

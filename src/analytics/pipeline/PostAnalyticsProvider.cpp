@@ -16,8 +16,7 @@ constexpr int LAST_SERVER_ERROR = 599;
 }  // namespace
 
 PostAnalyticsProvider::PostAnalyticsProvider(std::string baseUrl, std::string applicationId, std::string apiVersion,
-                                             std::string userAgentString, Bytes key,
-                                             Shared<IHTTPPostLayer> httpLayer)
+                                             std::string userAgentString, Bytes key, Shared<IHTTPPostLayer> httpLayer)
     : _baseURL(std::move(baseUrl)),
       _applicationId(std::move(applicationId)),
       _apiVersion(std::move(apiVersion)),
@@ -67,8 +66,8 @@ ProcessAnalyticsEventsResponse PostAnalyticsProvider::ToResponse(int responseCod
             return BackendUnavailable;
         }
         Log::Analytics().LogErrorFormat(
-            "Analytics: Request error uploading {0} bytes ({1} bytes uncompressed) to\n{2}\nError: {3}",
-            compressedSize, uncompressedLength, url, errorText);
+            "Analytics: Request error uploading {0} bytes ({1} bytes uncompressed) to\n{2}\nError: {3}", compressedSize,
+            uncompressedLength, url, errorText);
         return RequestError;
     }
     if (responseCode == ACCEPTED) {

@@ -58,9 +58,8 @@ bool Sample() {
         return true;
     }
     const float value = Manager::userSampleValue();
-    return value >= 0 &&
-           value <= Settings().GetValue(Manager::ONLINESETTINGS_ANALYTICS_SAMPLE_SIZE_KEY,
-                                        Manager::DEFAULT_ANALYTICS_SAMPLE_SIZE);
+    return value >= 0 && value <= Settings().GetValue(Manager::ONLINESETTINGS_ANALYTICS_SAMPLE_SIZE_KEY,
+                                                      Manager::DEFAULT_ANALYTICS_SAMPLE_SIZE);
 }
 
 void UpdateSettings() {

@@ -84,14 +84,14 @@ Flurry::Parameters AsTexts(const ValueMap& parameters) {
     for (const auto& [key, value] : parameters) {
         std::string text;
         switch (value.Kind()) {
-        case ValueKind::Null:
-            break;
-        case ValueKind::Double:
-            text = ToText(value.AsDouble());
-            break;
-        default:
-            text = ToText(value.AsInt());
-            break;
+            case ValueKind::Null:
+                break;
+            case ValueKind::Double:
+                text = ToText(value.AsDouble());
+                break;
+            default:
+                text = ToText(value.AsInt());
+                break;
         }
         texts.emplace(key, std::move(text));
     }

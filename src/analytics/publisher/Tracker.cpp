@@ -63,24 +63,24 @@ std::optional<Event> ABTestDailyReport(const std::string& identifier) {
 
 std::optional<Event> Build(EventType eventType, const std::string& extra) {
     switch (eventType) {
-    case EventType::StaticData:
-        return StaticData();
-    case EventType::DailyData:
-        return DailyData();
-    case EventType::QuexUserId:
-        return QuexUserId();
-    case EventType::PlayerBirthdayEntered:
-        return PlayerBirthday();
-    case EventType::ABTestDailyReport:
-        return ABTestDailyReport(extra);
-    case EventType::ConsentGiven:
-        return Event{Tracker::EVENT_NAME_CONSENT_GIVEN, {}};
-    case EventType::ConsentWithdrawn:
-        return Event{Tracker::EVENT_NAME_CONSENT_WITHDRAWN, {{Tracker::PARAMETER_CONSENT_RESULT, extra}}};
-    case EventType::ConsentPrivacyPolicyOpened:
-        return Event{Tracker::EVENT_NAME_CONSENT_PRIVACY_POLICY_LINK_OPENED, {}};
-    case EventType::RunEnded:
-        break;
+        case EventType::StaticData:
+            return StaticData();
+        case EventType::DailyData:
+            return DailyData();
+        case EventType::QuexUserId:
+            return QuexUserId();
+        case EventType::PlayerBirthdayEntered:
+            return PlayerBirthday();
+        case EventType::ABTestDailyReport:
+            return ABTestDailyReport(extra);
+        case EventType::ConsentGiven:
+            return Event{Tracker::EVENT_NAME_CONSENT_GIVEN, {}};
+        case EventType::ConsentWithdrawn:
+            return Event{Tracker::EVENT_NAME_CONSENT_WITHDRAWN, {{Tracker::PARAMETER_CONSENT_RESULT, extra}}};
+        case EventType::ConsentPrivacyPolicyOpened:
+            return Event{Tracker::EVENT_NAME_CONSENT_PRIVACY_POLICY_LINK_OPENED, {}};
+        case EventType::RunEnded:
+            break;
     }
     return std::nullopt;
 }

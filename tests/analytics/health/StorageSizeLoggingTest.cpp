@@ -21,9 +21,8 @@ TEST(StorageSizeLogging, ReportsTheNearestBucketTheSmallerOnATie) {
         std::int64_t bytes;
         const char* bucket;
     } cases[] = {
-        {0, "0"},           {499'999, "0"},           {500'001, "1"},          {5'400'000, "1"},
-        {5'500'000, "1"},   {5'600'000, "10"},        {200'000'000, "100"},    {200'000'001, "300"},
-        {1'250'000'000, "1000"}, {3'000'000'000, "1500"},
+        {0, "0"},          {499'999, "0"},       {500'001, "1"},       {5'400'000, "1"},        {5'500'000, "1"},
+        {5'600'000, "10"}, {200'000'000, "100"}, {200'000'001, "300"}, {1'250'000'000, "1000"}, {3'000'000'000, "1500"},
     };
     for (const auto& [bytes, bucket] : cases) {
         EXPECT_EQ(StorageSizeLogging::GetAppropiateBucketSize(bytes), bucket) << bytes;

@@ -265,7 +265,8 @@ TEST(AnalyticsManager, KeepsAChunkThatNeverArrivedAndDropsOneThatWasRefused) {
 TEST(PostAnalyticsProvider, SignsTheMethodThePathAndTheDigest) {
     // Worked out apart from the game, with Python's hmac module.
     const PostAnalyticsProvider provider("https://a.example", "zemlintrek", "4.0", "agent", ToBytes("secret"), nullptr);
-    const WebHeaders headers = provider.GenerateHeaders("POST", "/zemlintrek/analytics", "11FxOYiYfpMxmANj4kGJzg==", true);
+    const WebHeaders headers =
+        provider.GenerateHeaders("POST", "/zemlintrek/analytics", "11FxOYiYfpMxmANj4kGJzg==", true);
     EXPECT_EQ(headers.Find("Content-Md5"), "11FxOYiYfpMxmANj4kGJzg==");
     EXPECT_EQ(headers.Find("Content-Type"), "application/json");
     EXPECT_EQ(headers.Find("Authorization"), "6cMmYhLrlvfaxvxeXO2Qr/cONfY=");
@@ -282,10 +283,16 @@ TEST(PostAnalyticsProvider, TurnsEachAnswerIntoAnOutcome) {
         ProcessAnalyticsEventsResponse response;
         bool logged;
     } cases[] = {
-        {200, "", AcceptedByServer, false},   {201, "", RejectedByServer, true},   {302, "", RejectedByServer, true},
-        {404, "", RejectedByServer, true},    {500, "", BackendUnavailable, false}, {503, "", BackendUnavailable, false},
-        {599, "", BackendUnavailable, false}, {0, "", BackendUnavailable, false},
-        {0, "SSL handshake failed", BackendUnavailable, false}, {0, "Could not resolve host", RequestError, true},
+        {200, "", AcceptedByServer, false},
+        {201, "", RejectedByServer, true},
+        {302, "", RejectedByServer, true},
+        {404, "", RejectedByServer, true},
+        {500, "", BackendUnavailable, false},
+        {503, "", BackendUnavailable, false},
+        {599, "", BackendUnavailable, false},
+        {0, "", BackendUnavailable, false},
+        {0, "SSL handshake failed", BackendUnavailable, false},
+        {0, "Could not resolve host", RequestError, true},
     };
     for (const auto& [code, error, response, logged] : cases) {
         CapturedConsole console;
@@ -299,7 +306,8 @@ TEST(MinimalHTTPPost, ReadsTheCodeFromTheStatusLine) {
     const struct {
         const char* line;
         int code;
-    } cases[] = {{"HTTP/1.1 200 OK", 200}, {"HTTP/1.1 503 ", 503}, {"HTTP/1.1 200", 0}, {"HTTP/1.1 abc OK", 0}, {"", 0}};
+    } cases[] = {
+        {"HTTP/1.1 200 OK", 200}, {"HTTP/1.1 503 ", 503}, {"HTTP/1.1 200", 0}, {"HTTP/1.1 abc OK", 0}, {"", 0}};
     for (const auto& [line, code] : cases) {
         CapturedConsole console;
         EXPECT_EQ(MinimalHTTPPost::ParseResponseCode(line), code) << line;

@@ -88,7 +88,8 @@ TEST(PublisherAnalytics, SendsTheOnceEventsWhenTheSettingsTakeThePlayerIn) {
         Manager::LogEvent(EventType::ConsentWithdrawn, false, "withdrawn");
         Manager::LogEvent(EventType::ConsentPrivacyPolicyOpened);
         player.server.Publish("[tarvo_analytics_enabled] true [tarvo_analytics_sample] 10");
-        EXPECT_EQ(Player::Logged(), (std::vector<std::string>{"static", "daily", "quex_id", "cons_with", "cons_privacy"}))
+        EXPECT_EQ(Player::Logged(),
+                  (std::vector<std::string>{"static", "daily", "quex_id", "cons_with", "cons_privacy"}))
             << "the day's data once, and the once events never again";
         const auto events = nlohmann::json::parse(EventRemoteLogger::instance().GetSessionJSON())["Events"];
         EXPECT_EQ(events[3]["Stats"], nlohmann::json({{"res", "withdrawn"}}));

@@ -85,7 +85,7 @@ TEST(RunTracker, ReportsTheRevivesBoxesAndBoardsOfARunThatEnded) {
         ASSERT_TRUE(report);
         EXPECT_EQ(report->name, "run_ended");
         const std::vector<ValueMap::Entry> expected = {
-            {"len_sec", 50.0}, {"save_count", 2}, {"len_save", 12.3}, {"multiply", 1}, {"hovb_count", 1},
+            {"len_sec", 50.0}, {"save_count", 2}, {"len_save", 12.3}, {"multiply", 1},  {"hovb_count", 1},
             {"aborted", 0},    {"MB_cnt", 2},     {"MB1_sec", 20.3},  {"d_let_cnt", 0}, {"c_let_cnt", 0},
         };
         EXPECT_EQ(std::vector<ValueMap::Entry>(report->parameters.begin(), report->parameters.end()), expected);
@@ -166,8 +166,8 @@ TEST(InRunAverageFPSCounter, NamesTheRangeOfAnAverage) {
     const struct {
         int average;
         const char* range;
-    } cases[] = {{1, "0 - 6"}, {6, "0 - 6"}, {7, "6 - 12"}, {49, "48 - 54"}, {54, "48 - 54"}, {55, "54 - 60"},
-                 {144, "54 - 60"}};
+    } cases[] = {{1, "0 - 6"},    {6, "0 - 6"},    {7, "6 - 12"},   {49, "48 - 54"},
+                 {54, "48 - 54"}, {55, "54 - 60"}, {144, "54 - 60"}};
     for (const auto& [average, range] : cases) {
         EXPECT_EQ(InRunAverageFPSCounter::RoundUpToTargetValue(average), range) << average;
     }
@@ -188,13 +188,13 @@ TEST(InRunLogging, ReportsTheBoostTiersOfEachRunButNotTheFirstMenu) {
         SlideinPowerupHelper::OnHeadstartActivated.Raise(2);
         Game::OnMenuScreenShown.Raise();
         EXPECT_EQ(boosts(), (std::vector<Sent>{{"logEventWithParams", "Powerups used in run",
-                                                 R"({"Headstart":"2","Scoreboost":"0"})"}}));
+                                                R"({"Headstart":"2","Scoreboost":"0"})"}}));
 
         followed.game.StartRunning();
         SlideinPowerupHelper::OnScoreBoostActivated.Raise(3);
         Game::OnMenuScreenShown.Raise();
         EXPECT_EQ(boosts(), (std::vector<Sent>{{"logEventWithParams", "Powerups used in run",
-                                                 R"({"Headstart":"0","Scoreboost":"3"})"}}));
+                                                R"({"Headstart":"0","Scoreboost":"3"})"}}));
     });
 }
 
