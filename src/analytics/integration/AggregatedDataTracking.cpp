@@ -108,21 +108,20 @@ void AggregatedDataTracking::CountDay() {
 }
 
 void AggregatedDataTracking::OnKeysChanged() {
-    const int keys = InventorySave::keys();
-    if (keys > _currentKeysAmount) {
-        _dataContainer.KeysReceived += keys - _currentKeysAmount;
-        Store();
-    }
-    _currentKeysAmount = keys;
+    CountReceived(InventorySave::keys(), _currentKeysAmount, _dataContainer.KeysReceived);
 }
 
 void AggregatedDataTracking::OnCoinsChanged() {
-    const int coins = InventorySave::coins();
-    if (coins > _currentCoinsAmount) {
-        _dataContainer.CoinsReceived += coins - _currentCoinsAmount;
+    CountReceived(InventorySave::coins(), _currentCoinsAmount, _dataContainer.CoinsReceived);
+}
+
+void AggregatedDataTracking::CountReceived(int balance, int& remembered, int& received) {
+    // Spending only lowers what is remembered; a rise after it counts from there.
+    if (balance > remembered) {
+        received += balance - remembered;
         Store();
     }
-    _currentCoinsAmount = coins;
+    remembered = balance;
 }
 
 void AggregatedDataTracking::OnScreenControllerAwake() {

@@ -78,6 +78,7 @@ private:
     void CountDay();
     void OnKeysChanged();
     void OnCoinsChanged();
+    void CountReceived(int balance, int& remembered, int& received);
     void OnScreenControllerAwake();
     void OnPopupShown(const std::string& popup);
     void OnPurchaseCompleted(const PurchaseHandler* handler, PurchaseHandler::QuexInGameCurrencyPurchaseEventArgs args);
