@@ -713,8 +713,9 @@ void UIScreenController::OnHasRefreshed(RefreshType flags) {
     }
     if (HasAnyFlag(flags, RefreshType::MemoryWarning)) {
         PreloadAllSlideIn();
-        if (!MemoryWarningHandler::activeScreenDuringCleanup.empty()) {
-            _ActivateScreen(MemoryWarningHandler::activeScreenDuringCleanup);
+        const Ref<MemoryWarningHandler> memory = MemoryWarningHandler::instance();
+        if (memory && !memory->activeScreenDuringCleanup().empty()) {
+            _ActivateScreen(memory->activeScreenDuringCleanup());
         }
         StartRoutine(PrepareSlideInsNextFrame());
     }

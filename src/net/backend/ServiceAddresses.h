@@ -10,6 +10,8 @@ struct ServiceAddresses {
     static constexpr ConfigValue ACCOUNTS{"backend.accountsUrl", "https://accounts.zemlin.example/"};
     static constexpr ConfigValue SETTINGS{"backend.settingsUrl", "https://settings.zemlin.example/"};
     static constexpr ConfigValue EVENT_LOG{"backend.eventLogUrl", "https://log.zemlin.example/"};
+    /// The game's own analytics service. Without a trailing "/", which its paths begin with.
+    static constexpr ConfigValue ANALYTICS{"backend.analyticsUrl", "https://analytics.zemlin.example"};
 };
 
 }  // namespace zemlin
