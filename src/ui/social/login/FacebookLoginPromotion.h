@@ -5,6 +5,7 @@
 
 #include "engine/runtime/Delegate.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 #include "foundation/UsingEngine.h"
 
 namespace engine {
@@ -33,7 +34,7 @@ public:
 private:
     void WhenDisabled() override;
 
-    void CreateLogo();
+    Routine TwinkleStars();
 
     Ref<Label> _title;
     Ref<Label> _subtitle;
