@@ -11,10 +11,10 @@ end
 
 return ui.box "PromotionStar" { size = { 20, 20 }, layer = "2DGUI",
   ui.sprite "Star" { sprite = "star", size = { 20, 20 }, scale = 0, depth = 6,
-    ClipPlayer { clips = { twinkle("twinkle", 1) }, playsWhenEnabled = false },
+    ClipPlayer { defaultClip = twinkle("twinkle", 1), playsWhenEnabled = false },
   },
   ui.sprite "Glint" { sprite = "glint", color = palette.fade(palette.white, 0.9), size = { 9, 7 }, at = { 4, 4 },
     scale = 0, depth = 7,
-    ClipPlayer { clips = { twinkle("glint", 0.8) }, playsWhenEnabled = false },
+    ClipPlayer { defaultClip = twinkle("glint", 0.8), playsWhenEnabled = false },
   },
 }

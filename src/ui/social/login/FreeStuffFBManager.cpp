@@ -24,14 +24,10 @@ void FreeStuffFBManager::FacebookLoginClicked() {
         setButtonToLoadingState();
     }
     _facebookLoginRunning = true;
-    const bool started =
-        StartFacebookLogIn([](bool success) { FreeStuffFBManager::instance().FacebookStatusChanged(success); },
-                           [](bool loggedIn) { FreeStuffFBManager::instance().OnFacebookLoginResult(loggedIn); });
-    if (!started) {
-        // Nothing will answer a refused log-in, and the keeper keeps its action; the entry stays loading until the
-        // network's state changes, as the other log-in buttons do.
-        _facebookLoginRunning = false;
-    }
+    // A refused log-in leaves the keeper its action and answers nothing: the entry stays loading, as the other log-in
+    // buttons do, until the screen is built again.
+    StartFacebookLogIn([](bool success) { FreeStuffFBManager::instance().FacebookStatusChanged(success); },
+                       [](bool loggedIn) { FreeStuffFBManager::instance().OnFacebookLoginResult(loggedIn); });
 }
 
 void FreeStuffFBManager::OnFacebookLoginResult(bool loggedIn) {
