@@ -153,4 +153,15 @@ promotions.reconnect = ui.builder(function(name, body)
   }))
 end)
 
+-- The friends lists' invitation, with the reward character beside it and the reconnect bar beneath.
+promotions.friends_promotion = ui.builder(function(name, body)
+  local size = ui.take(body, "size", { 280, 104 })
+  body.size = size
+  return ui.box(name)(with(body, {
+    promotions.panel "FacebookPromotion" { size = size, inset = 0, logo = true, button = promotions.friends_button,
+      reconnect = "Reconnect" },
+    promotions.reconnect "Reconnect" { size = size, inset = 0 },
+  }))
+end)
+
 return promotions

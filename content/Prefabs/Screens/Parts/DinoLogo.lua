@@ -4,7 +4,7 @@ return ui.texture "DinoLogo" { size = { 64, 80 }, layer = "2DGUI",
   Panel { depth = 4 },
   DinoLogoCharacterHelper {
     _dinoLogoRenderTextureSetup = FacebookDinoLogoRenderTextureSetup { texture = ref(".", TextureWidget),
-      renderTextureObjects = { { name = "Dino", prefab = "Prefabs/Menu/CharacterModel", position = { 0, -3.2, 10 },
-        rotation = { 0, 200, 0 }, scale = { 0.55, 0.55, 0.55 } } } },
+      renderTextureObjects = { { name = "Dino", prefab = "Prefabs/Menu/CharacterModel", position = { 0, 0, 0 },
+        rotation = { 0, 160, 0 }, scale = { 28, 28, 28 } } } },
   },
 }

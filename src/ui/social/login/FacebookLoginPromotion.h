@@ -30,6 +30,8 @@ public:
     void ActivateReconnectBar();
 
     const Ref<DinoLogoCharacterHelper>& dino() const { return _dino; }
+    /// The bar that a failed log-in hands over to, if the panel has one.
+    const Ref<SceneObject>& reconnectContent() const { return _reconnectContent; }
 
 private:
     void WhenDisabled() override;
