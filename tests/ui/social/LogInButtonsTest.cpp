@@ -23,6 +23,8 @@
 #include "ui/menus/freestuff/FreeStuffScreen.h"
 #include "ui/social/DinoLogoCharacterHelper.h"
 #include "ui/social/login/FacebookLoginButtonOnline.h"
+#include "ui/social/login/FbPromotionPopup.h"
+#include "ui/UIScreens.h"
 #include "ui/social/login/FacebookLoginPromotion.h"
 #include "ui/social/login/FacebookPromotionReconnect.h"
 #include "ui/social/login/FreeStuffFBManager.h"
@@ -324,6 +326,37 @@ TEST(FacebookLoginPromotion, FitsItsTextsOnTheStandardScreen) {
             Destroy(Ref<Object>(part));
             ui.scene.Step();
         }
+    });
+}
+
+}  // namespace
+}  // namespace zemlin
+
+namespace zemlin {
+namespace {
+
+TEST(FbPromotionPopup, AdvertisesTheRewardAndClosesOnConnectTellingOfAFailedLogIn) {
+    InFreshProcess([] {
+        Interface ui;
+        const auto popup = ui.Open<FbPromotionPopup>(UIScreens::FACEBOOK_PROMOTION_POPUP);
+        ASSERT_TRUE(popup);
+        ui.scene.Step();
+        EXPECT_EQ(TextOf(popup->Owner(), "BGFill/Headline"), "Bring Your Friends!");
+        EXPECT_EQ(TextOf(popup->Owner(), "BGFill/Stage/CoinSign/Row/Amount"), "+5000");
+        EXPECT_EQ(TextOf(popup->Owner(), "BGFill/Connect/Face/Row/Label"), "Connect");
+        EXPECT_TRUE(Shown(popup->Owner(), "BGFill/Connect/Face/Row/Logo")) << "logged out";
+        EXPECT_EQ(popup->stars().size(), 4u);
+
+        popup->OnConnectClicked();
+        ui.scene.Step();
+        EXPECT_FALSE(ui.controller->isShowingPopup()) << "closed, though the logged-out stand-in refused the log-in";
+        EXPECT_TRUE(popup->stars().empty()) << "its stars go with it";
+
+        AppRefreshHandler::willRefresh.Raise(RefreshType::UI);
+        popup->OnFacebookLoginResult(true);
+        EXPECT_EQ(ui.controller->waitingSlideIns(), 0);
+        popup->OnFacebookLoginResult(false);
+        EXPECT_EQ(ui.controller->waitingSlideIns(), 1);
     });
 }
 
