@@ -237,16 +237,15 @@ TEST(FacebookLoginPromotion, TheTournamentsPanelHasNoLogoAndItsStarsTwinkleUntil
 TEST(FacebookLoginPromotion, PanelsWithoutStarsOrForAnotherScreenStayAsTheyAre) {
     InFreshProcess([] {
         Interface ui;
-        const Ref<SceneObject> promotion = ui.Place("Prefabs/Screens/Parts/GameOverLeaderboardContent");
-        const auto panel = promotion->GetInChildren<FacebookLoginPromotion>(Inactive::Include);
-        panel->Owner().SetActive(true);
-        const std::string title = TextOf(panel->Owner(), "Title");
+        const Ref<SceneObject> part = ui.Place("StarlessPromotion");
+        const auto panel = part->Get<FacebookLoginPromotion>();
         panel->Init("ShopUI", {});
-        EXPECT_EQ(TextOf(panel->Owner(), "Title"), title);
+        EXPECT_EQ(TextOf(*part, "Title"), "Stays");
         panel->Init("LeaderboardUI", {});
-        EXPECT_EQ(TextOf(panel->Owner(), "Title"), "Race Your Friends");
+        EXPECT_EQ(TextOf(*part, "Title"), "Race Your Friends");
+        EXPECT_FALSE(panel->dino()) << "no logo to make";
         ui.scene.Run(3s);
-        EXPECT_TRUE(panel->Owner().GetAll<ClipPlayer>(Reach::Subtree).empty());
+        EXPECT_TRUE(part->GetAll<ClipPlayer>(Reach::Subtree).empty());
     });
 }
 
