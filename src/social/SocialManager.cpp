@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analytics/Flurry.h"
 #include "data/globals/Globals.h"
 #include "data/texts/Strings.h"
 #include "engine/render/Texture.h"
@@ -9,7 +10,6 @@
 #include "engine/scene/Scene.h"
 #include "foundation/time/CDateTime.h"
 #include "meta/missions/MissionsManager.h"
-#include "analytics/Flurry.h"
 #include "social/friends/Friend.h"
 #include "storage/logging/QuexDebug.h"
 

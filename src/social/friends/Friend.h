@@ -7,8 +7,8 @@
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Shared.h"
-#include "social/friends/FriendStatus.h"
 #include "foundation/UsingEngine.h"
+#include "social/friends/FriendStatus.h"
 
 namespace engine {
 class Texture;

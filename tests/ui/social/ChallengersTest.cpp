@@ -6,6 +6,7 @@
 
 #include "data/texts/LocaleData.h"
 #include "data/texts/Strings.h"
+#include "engine/platform/Folders.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
@@ -17,11 +18,10 @@
 #include "save/facades/OnboardingSave.h"
 #include "save/facades/PlayerSave.h"
 #include "save/store/SaveManager.h"
+#include "standin/device/DeviceStandIn.h"
 #include "support/FreshProcess.h"
 #include "support/ScratchFolder.h"
 #include "support/TestScene.h"
-#include "engine/platform/Folders.h"
-#include "standin/device/DeviceStandIn.h"
 #include "ui/social/challengers/FriendGhostHandler.h"
 #include "ui/social/challengers/FriendGhostHelper.h"
 
@@ -43,7 +43,8 @@ struct Panel {
         Strings::SetLanguage(Strings::DetermineBestLanguage());
         PlayerSave::SetHighScore(highScore);
         OnboardingSave::SetIsTutorialCompleted(tutorialDone);
-        SceneObject& ghost = scene.Spawn("Prefabs/Screens/IngameUI")->Node().Find("Frame/ChallengerCorner/Challenger")->Owner();
+        SceneObject& ghost =
+            scene.Spawn("Prefabs/Screens/IngameUI")->Node().Find("Frame/ChallengerCorner/Challenger")->Owner();
         handler = ghost.Get<FriendGhostHandler>();
         helper = ghost.Get<FriendGhostHelper>();
         scene.Step();
@@ -119,7 +120,8 @@ TEST(Challengers, WithoutFriendsOnlyTheOwnHighScoreIsPutUp) {
             Panel panel(row.highScore);
             EXPECT_EQ(panel.helper->gameRunning(), true);
             if (!row.targets.empty()) {
-                ASSERT_TRUE(panel.scene.RunUntil([&] { return panel.helper->currentAnimationState() == State::OnScreen; }));
+                ASSERT_TRUE(
+                    panel.scene.RunUntil([&] { return panel.helper->currentAnimationState() == State::OnScreen; }));
                 panel.SetRunScore(1200);
                 panel.scene.Step();
                 EXPECT_EQ(panel.helper->points->Text(), "3800");
@@ -199,8 +201,8 @@ TEST(Challengers, ATournamentPlayerWhoIsAlsoAFriendShowsNoCompetitorIcon) {
         InFreshProcess([&] {
             Panel panel(0, false);
             OnboardingSave::SetIsTutorialCompleted(true);
-            Challenger player{.Score = 900, .IsBothTopRunAndFacebookFriend = row.isFriend,
-                              .ChallengerType = Kind::topRunPlayer};
+            Challenger player{
+                .Score = 900, .IsBothTopRunAndFacebookFriend = row.isFriend, .ChallengerType = Kind::topRunPlayer};
             if (row.picture) {
                 player.ProfilePicture = Texture::Create(Image(4, 4, {10, 200, 10, 255}));
             }

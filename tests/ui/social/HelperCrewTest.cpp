@@ -241,12 +241,9 @@ TEST(FriendsScreen, EachLoginStateListsItsOwnEntries) {
             }
             EXPECT_THAT(Entries(*screen), ElementsAreArray(expected)) << EnumName(row.state);
             EXPECT_EQ(screen->Owner().Node().Find("Frame/Board/Well/Front/Lock")->Owner().IsActive(), row.lock);
-            EXPECT_EQ(screen->Owner()
-                          .Node()
-                          .Find("Frame/Board/Well/Front/Promotion/FacebookPromotion")
-                          ->Owner()
-                          .IsActive(),
-                      row.promotion);
+            EXPECT_EQ(
+                screen->Owner().Node().Find("Frame/Board/Well/Front/Promotion/FacebookPromotion")->Owner().IsActive(),
+                row.promotion);
         });
     }
 }

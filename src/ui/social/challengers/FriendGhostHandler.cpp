@@ -192,7 +192,7 @@ std::vector<Challenger> FriendGhostHandler::GetSortedFriends() const {
 }
 
 std::vector<Challenger> FriendGhostHandler::GetCombinedAndSortedChallengers(std::vector<Challenger> friends,
-                                                                           std::vector<Challenger> topRunPlayers) {
+                                                                            std::vector<Challenger> topRunPlayers) {
     friends.insert(friends.end(), topRunPlayers.begin(), topRunPlayers.end());
     SortDescending(friends);
     return friends;

@@ -37,7 +37,7 @@ public:
 
     Ref<Sprite> background;
     Ref<Sprite> frame;
-    Ref<Label> points;  ///< The points still missing.
+    Ref<Label> points;     ///< The points still missing.
     Ref<Label> scoreType;  ///< Whose score it is.
     Ref<TextureWidget> picture;
     Ref<Sprite> competitorIcon;  ///< Marks a tournament player who is no friend.

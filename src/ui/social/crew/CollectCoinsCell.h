@@ -20,7 +20,7 @@ ENGINE_ENUM(CollectCoinsCellType, FRIEND = 0, DUMMYFRIEND = 1, FACEBOOK_BUTTON =
 struct CollectCoinsCell {
     CollectCoinsCellType cellType = CollectCoinsCellType::FRIEND;
     std::optional<Shared<Friend>> friend_;  ///< `friend_` because the plain word is taken by the language.
-    int dummyFriend = -1;  ///< The placeholder's place in the saved list, which a reload replaces.
+    int dummyFriend = -1;                   ///< The placeholder's place in the saved list, which a reload replaces.
     bool useDarkColour = false;
     bool disableScrolling = false;  ///< A drag on the entry leaves the list still.
     Callback<> OnUpdateCell;

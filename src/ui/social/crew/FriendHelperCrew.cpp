@@ -227,17 +227,7 @@ int FriendHelperCrew::PayoutAndReturnReward() {
 }
 
 Ref<Texture> FriendHelperCrew::FriendPicture() const {
-    if (!_friend) {
-        return {};
-    }
-    const Friend& shown = **_friend;
-    if (shown.facebookProfile) {
-        return shown.facebookProfile->image;
-    }
-    if (shown.gameCenterProfile) {
-        return shown.gameCenterProfile->image;
-    }
-    return {};
+    return _friend ? RowPicture(**_friend) : Ref<Texture>();
 }
 
 void FriendHelperCrew::OnFriendUpdatedHandler() {

@@ -3,8 +3,8 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/input/Slider.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/input/Slider.h"
 
 namespace zemlin {
 

@@ -144,7 +144,8 @@ void FriendsOnlineScreen::SetOnlineContent(State state) {
     const Ref<SocialManager> social = SocialManager::instance();
     const std::vector<Shared<Friend>> friends = social ? social->FriendsSortedByCash() : std::vector<Shared<Friend>>();
     int nElements = 0;
-    if (state == State::GameCenter && static_cast<int>(friends.size()) >= CollectCoinsScreenManager::GCFriendsThreshold) {
+    if (state == State::GameCenter &&
+        static_cast<int>(friends.size()) >= CollectCoinsScreenManager::GCFriendsThreshold) {
         AddFriendsToList(friends, nElements, false);
         AddOverlayAndLockList(false);
         AddSpaceToList();
@@ -263,8 +264,8 @@ int FriendsOnlineScreen::CollectCoinsListAdapter::GetModelType(int index) const 
     }
 }
 
-Shared<Container> FriendsOnlineScreen::CollectCoinsListAdapter::GetContainer(Shared<Container> container,
-                                                                            int dataIndex, bool isMeasurePass) {
+Shared<Container> FriendsOnlineScreen::CollectCoinsListAdapter::GetContainer(Shared<Container> container, int dataIndex,
+                                                                             bool isMeasurePass) {
     CollectCoinsCell& cell = dataList().at(dataIndex);
     if (!container) {
         switch (cell.cellType) {
@@ -291,7 +292,8 @@ Shared<Container> FriendsOnlineScreen::CollectCoinsListAdapter::GetContainer(Sha
         !container->controlComponent.has_value()) {
         return container;
     }
-    const Ref<FriendHelperCrew> crew = std::any_cast<CollectCoinsCellReferences&>(container->controlComponent).friendHelper;
+    const Ref<FriendHelperCrew> crew =
+        std::any_cast<CollectCoinsCellReferences&>(container->controlComponent).friendHelper;
     if (!crew) {
         return container;
     }

@@ -85,25 +85,25 @@ void FacebookLoginButtonOnline::SetState(LoginButtonState newState) {
     SetShown(_simpleContent, newState == LoginButtonState::Simple);
     SetLook(_btnOverlayOffDefault, ButtonType::SocialGrey);
     switch (newState) {
-    case LoginButtonState::Connecting:
-        Write(_connectingLabel, StringID::SOCIAL_BUTTON_FEEDBACK_CONNECTING);
-        AlignOnce(_connectingLayout);
-        break;
-    case LoginButtonState::CouldNotConnectTryAgain:
-        if (_isGameOverScreen) {
-            Write(_tryAgain1, StringID::SOCIAL_BUTTON_FEEDBACK_TRY_AGAIN_1);
-            Write(_tryAgain2, StringID::BUTTON_TRY_AGAIN);
-            AlignOnce(_tryAgainLayout);
-        } else if (_shouldDisplayTopRunSpecific) {
-            Write(_tryAgain2, StringID::FACEBOOK_BUTTON_RECONNECT);
-            SetLook(_btnOverlayOffDefault, ButtonType::Primary);
-        }
-        break;
-    case LoginButtonState::Simple:
-        SetLook(_btnOverlayOffDefault, _shouldDisplayTopRunSpecific && !_isGameOverScreen ? ButtonType::Primary
-                                                                                           : ButtonType::Secondary);
-        AlignOnce(_simpleLayout);
-        break;
+        case LoginButtonState::Connecting:
+            Write(_connectingLabel, StringID::SOCIAL_BUTTON_FEEDBACK_CONNECTING);
+            AlignOnce(_connectingLayout);
+            break;
+        case LoginButtonState::CouldNotConnectTryAgain:
+            if (_isGameOverScreen) {
+                Write(_tryAgain1, StringID::SOCIAL_BUTTON_FEEDBACK_TRY_AGAIN_1);
+                Write(_tryAgain2, StringID::BUTTON_TRY_AGAIN);
+                AlignOnce(_tryAgainLayout);
+            } else if (_shouldDisplayTopRunSpecific) {
+                Write(_tryAgain2, StringID::FACEBOOK_BUTTON_RECONNECT);
+                SetLook(_btnOverlayOffDefault, ButtonType::Primary);
+            }
+            break;
+        case LoginButtonState::Simple:
+            SetLook(_btnOverlayOffDefault,
+                    _shouldDisplayTopRunSpecific && !_isGameOverScreen ? ButtonType::Primary : ButtonType::Secondary);
+            AlignOnce(_simpleLayout);
+            break;
     }
 }
 
@@ -174,16 +174,16 @@ void FacebookLoginButtonOnline::QueueSlideIn(bool success) {
 
 void FacebookLoginButtonOnline::FacebookStateChanged() {
     switch (SocialManager::instance()->facebookState()) {
-    case SocialManager::FacebookState::Error:
-        SetState(LoginButtonState::CouldNotConnectTryAgain);
-        EnableTouch(true);
-        break;
-    case SocialManager::FacebookState::LoggingIn:
-        SetState(LoginButtonState::Connecting);
-        EnableTouch(false);
-        break;
-    default:
-        break;
+        case SocialManager::FacebookState::Error:
+            SetState(LoginButtonState::CouldNotConnectTryAgain);
+            EnableTouch(true);
+            break;
+        case SocialManager::FacebookState::LoggingIn:
+            SetState(LoginButtonState::Connecting);
+            EnableTouch(false);
+            break;
+        default:
+            break;
     }
 }
 
