@@ -133,14 +133,15 @@ void FacebookLoginButtonOnline::OnPress(bool isPressed) {
 }
 
 void FacebookLoginButtonOnline::OnClick() {
-    if (!_enabled) {
+    const Ref<SocialManager> social = SocialManager::instance();
+    if (!_enabled || !social) {
         return;
     }
     SetState(LoginButtonState::Connecting);
     EnableTouch(false);
     // The answer comes even when this button is gone by then, since the slide-in must still tell it.
     const Ref<FacebookLoginButtonOnline> button(this);
-    SocialManager::instance()->FacebookLogin(Unowned([button](bool success) {
+    social->FacebookLogin(Unowned([button](bool success) {
         if (button) {
             button->FacebookLoggedIn(success);
         } else {
