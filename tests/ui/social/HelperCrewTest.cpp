@@ -16,6 +16,7 @@
 #include "save/facades/OnboardingSave.h"
 #include "save/facades/UserSave.h"
 #include "save/stats/StatTools.h"
+#include "social/SocialManager.h"
 #include "social/friends/CollectCoinsDummy.h"
 #include "social/friends/Friend.h"
 #include "support/FreshProcess.h"
@@ -232,6 +233,9 @@ TEST(FriendsScreen, EachLoginStateListsItsOwnEntries) {
             screen->ResetFriendList();
             screen->SetOnlineContent(row.state);
             std::vector<std::string> expected = row.entries;
+            if (row.state != State::GameCenter && SocialManager::instance()->facebookDialogsSupported()) {
+                expected.insert(expected.end() - 1, "RECOMMEND_BUTTON");  // Before the spacer.
+            }
             if (row.state == State::GameCenter) {
                 // Fewer than three friends (here none): locked, then every placeholder that shows progress.
                 for (int index = 0; index < 13; ++index) {

@@ -11,6 +11,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/HeadlessContext.h"
 #include "engine/runtime/text/Format.h"
+#include "engine/runtime/time/WallClock.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
@@ -151,7 +152,9 @@ TEST(FacebookLoginButtonOnline, FollowsTheLogInStateAndWaitsWhenTheLogInIsRefuse
         social->SetFacebookState(SocialManager::FacebookState::None);
         EXPECT_EQ(button->loginButtonState(), State::CouldNotConnectTryAgain) << "nothing to show for it";
 
-        // Logged out, the stand-in refuses to log in: the button waits for the next change of state.
+        // A child may not log in: the refused log-in leaves the button waiting for the next change of state.
+        AgeRestriction::RegisterUserBirthday(DateTime(WallClock::Local().Year() - 8, 1, 1));
+        ASSERT_TRUE(AgeRestriction::isRestricted());
         social->SetFacebookState(SocialManager::FacebookState::None);
         button->Init(false, false, false, true, false, false);
         static_cast<PointerListener&>(*button).OnClick();
@@ -348,7 +351,7 @@ TEST(FbPromotionPopup, AdvertisesTheRewardAndClosesOnConnectTellingOfAFailedLogI
 
         popup->OnConnectClicked();
         ui.scene.Step();
-        EXPECT_FALSE(ui.controller->isShowingPopup()) << "closed, though the logged-out stand-in refused the log-in";
+        EXPECT_NE(ui.controller->GetCurrentPopupName(), UIScreens::FACEBOOK_PROMOTION_POPUP) << "closed in any case";
         EXPECT_TRUE(popup->stars().empty()) << "its stars go with it";
 
         AppRefreshHandler::willRefresh.Raise(RefreshType::UI);
