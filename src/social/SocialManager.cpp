@@ -1,10 +1,15 @@
 #include "social/SocialManager.h"
 
+#include <algorithm>
+
+#include "analytics/Flurry.h"
 #include "data/globals/Globals.h"
 #include "data/texts/Strings.h"
 #include "engine/render/Texture.h"
 #include "engine/runtime/text/Format.h"
 #include "engine/scene/Scene.h"
+#include "foundation/time/CDateTime.h"
+#include "meta/missions/MissionsManager.h"
 #include "social/friends/Friend.h"
 #include "storage/logging/QuexDebug.h"
 
@@ -99,6 +104,48 @@ std::vector<Shared<Friend>> SocialManager::FriendsSortedByScore() const {
 
 void SocialManager::UpdateFriendScores(Callback<bool> /*updateFriendsScoresCompleted*/) {
     // TODO(social): ask the backend when there are friends and the last request is old enough
+}
+
+void SocialManager::SetFacebookState(FacebookState state) {
+    if (state == _fbState) {
+        return;
+    }
+    _fbState = state;
+    _onFacebookStateChanged.Raise();
+}
+
+std::vector<Shared<Friend>> SocialManager::FriendsSortedByCash() const {
+    std::vector<Shared<Friend>> friends = FriendsSortedByScore();
+    std::vector<std::pair<int, Shared<Friend>>> keyed;
+    keyed.reserve(friends.size());
+    for (const Shared<Friend>& each : friends) {
+        keyed.emplace_back(each->gamesToCashIn(), each);  // Reading it may lower the saved count.
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    friends.clear();
+    for (auto& [games, each] : keyed) {
+        friends.push_back(std::move(each));
+    }
+    return friends;
+}
+
+void SocialManager::CollectFriendReward(const Shared<Friend>& friendToCollect) {
+    friendToCollect->status->gamesCashedIn = friendToCollect->games;
+}
+
+void SocialManager::SetPokeFirstTime(const Shared<Friend>& friendToPoke) {
+    friendToPoke->status->lastPokeTime = CDateTime::UtcNow();
+}
+
+void SocialManager::Poke(const Shared<Friend>& friendToPoke) {
+    MissionsManager::Instance().PlayerDidThis(MissionTarget::PokeFriend, 1, -1);
+    friendToPoke->status->lastPokeTime = CDateTime::UtcNow();
+    Flurry::LogEvent("Social friend poked");
+    // TODO(social): send the poke to the social backend
+}
+
+void SocialManager::RecommendAppFacebook() {
+    // TODO(social): open the session's recommendation dialog
 }
 
 bool SocialManager::facebookDialogsSupported() const {

@@ -30,6 +30,11 @@ public:
     bool facebookIsLoggedIn() const;
     /// `LoggingIn` while a login runs.
     FacebookState facebookState() const { return _fbState; }
+    /// Tells the login-state handlers, only when the state is new.
+    void SetFacebookState(FacebookState state);
+    /// Heard on every change of `facebookState`.
+    void AddFacebookStateChangedHandler(Callback<> handler) { _onFacebookStateChanged.Add(handler); }
+    void RemoveFacebookStateChangedHandler(Callback<> handler) { _onFacebookStateChanged.Remove(handler); }
     /// Tells the game service how far the player has come with an achievement, from 0 to 100. Only a signed-in
     /// player's reports arrive, and only those that exceed what the service already knows.
     void ReportAchievement(const std::string& achievementId, float percentCompleted);
@@ -48,8 +53,18 @@ public:
 
     /// The friends, best score first.
     std::vector<Shared<Friend>> FriendsSortedByScore() const;
+    /// The friends, most helper-crew games to collect first.
+    std::vector<Shared<Friend>> FriendsSortedByCash() const;
+    /// The friend's games so far count as collected.
+    void CollectFriendReward(const Shared<Friend>& friendToCollect);
+    /// Stamps a friend never poked, so that the first poke falls due a day later.
+    void SetPokeFirstTime(const Shared<Friend>& friendToPoke);
+    /// Nudges the friend to play, at most once a day.
+    void Poke(const Shared<Friend>& friendToPoke);
     /// Whether the social network's share dialogs can open here.
     bool facebookDialogsSupported() const;
+    /// Opens the social network's dialog that recommends the game to friends.
+    void RecommendAppFacebook();
     /// Tells those friends that the player has overtaken them.
     void BragFacebook(const std::vector<Shared<Friend>>& surpassedFriends);
     /// Calls back with the friend's large picture once it is there.
@@ -70,6 +85,7 @@ public:
     static constexpr int FACEBOOK_CONSOLIDATED = 1;
     static constexpr int GAMECENTER_CONSOLIDATED = 2;
     int consolidationState() const;
+    bool AreFacebookFriendsConsolidated() const { return (consolidationState() & FACEBOOK_CONSOLIDATED) != 0; }
 
     /// The social network's first name, else the game service's name, else the words for the player themselves.
     std::string localDisplayName() const;
@@ -89,6 +105,7 @@ private:
     bool _pausePhotoDownloading = false;
     // TODO(social): the login routine and the session's status move it
     FacebookState _fbState = FacebookState::None;
+    Event<> _onFacebookStateChanged;
     Event<> _localUserUpdated;
 };
 

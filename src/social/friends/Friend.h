@@ -6,7 +6,9 @@
 
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/Shared.h"
 #include "foundation/UsingEngine.h"
+#include "social/friends/FriendStatus.h"
 
 namespace engine {
 class Texture;
@@ -42,6 +44,14 @@ public:
 
     /// The picture to show: the social network's, else the game service's; none while neither has arrived.
     Ref<Texture> image() const;
+
+    /// The saved part, the same record as the save's.
+    Shared<FriendStatus> status = MakeShared<FriendStatus>();
+    /// The games played since the helper crew's coins were last collected. A count that went down on the backend
+    /// lowers the saved one first.
+    int gamesToCashIn();
+    /// A day has passed since the last poke. A friend never poked is not due.
+    bool shouldBePoked() const;
 
     /// Whenever a picture or the score arrives.
     Event<> updated;

@@ -86,16 +86,7 @@ void FriendHelperHighScore::ShowPicture(const Ref<Texture>& picture) {
 }
 
 Ref<Texture> FriendHelperHighScore::FriendPicture() const {
-    if (!_friend) {
-        return {};
-    }
-    if (_friend->facebookProfile) {
-        return _friend->facebookProfile->image;
-    }
-    if (_friend->gameCenterProfile) {
-        return _friend->gameCenterProfile->image;
-    }
-    return {};
+    return _friend ? RowPicture(*_friend) : Ref<Texture>();
 }
 
 void FriendHelperHighScore::InitLocalUser(int rank, bool /*darkBackground*/, bool isRanked) {
