@@ -72,6 +72,11 @@ bool SocialManager::HasFacebookProfile() const {
     return false;
 }
 
+std::optional<FacebookProfile> SocialManager::facebookProfile() const {
+    // TODO(social): the session's profile
+    return std::nullopt;
+}
+
 std::string SocialManager::localUserRealName() const {
     // TODO(social): read the profile's name
     return {};

@@ -10,6 +10,10 @@ struct ServiceAddresses {
     static constexpr ConfigValue ACCOUNTS{"backend.accountsUrl", "https://accounts.zemlin.example/"};
     static constexpr ConfigValue SETTINGS{"backend.settingsUrl", "https://settings.zemlin.example/"};
     static constexpr ConfigValue EVENT_LOG{"backend.eventLogUrl", "https://log.zemlin.example/"};
+    /// With the path of the interface's version, and no slash at the end: operation paths follow it directly.
+    static constexpr ConfigValue TOURNAMENTS{"backend.tournamentsUrl", "https://tournaments.zemlin.example/api/v3"};
+    /// The social network's public profile pictures, by profile id.
+    static constexpr ConfigValue SOCIAL_PICTURES{"backend.socialPicturesUrl", "https://pictures.zemlin.example"};
 };
 
 }  // namespace zemlin
