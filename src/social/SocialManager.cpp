@@ -59,8 +59,8 @@ bool SocialManager::gamecenterIsLoggedIn() const {
 }
 
 bool SocialManager::consolidatedFriendsCompleted() const {
-    // TODO(social): answer once the friends are merged
-    return false;
+    // TODO(social): answer once the friends are merged; offline there is nothing to merge
+    return true;
 }
 
 void SocialManager::AnnounceToFriends(bool /*announce*/) {

@@ -44,6 +44,8 @@ void BackendStandIn::Install() {
     Serve(ServiceAddresses::ACCOUNTS, &AnswerAccountService);
     Serve(ServiceAddresses::SETTINGS, &AnswerSettingsService);
     Serve(ServiceAddresses::EVENT_LOG, &AnswerEventLogService);
+    Serve(ServiceAddresses::TOURNAMENTS, &AnswerTournamentService);
+    Serve(ServiceAddresses::SOCIAL_PICTURES, &AnswerProfilePictureService);
     LoadSettingsScript();
     Serve(Globals::BASE_URL, &AnswerGameServer);
 }

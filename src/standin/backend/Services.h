@@ -11,6 +11,10 @@ namespace zemlin {
 WebReply AnswerAccountService(const WebRequest& request);
 WebReply AnswerSettingsScript(const WebRequest& request);
 WebReply AnswerDailyWordScript(const WebRequest& request);
+/// The weekly country tournaments.
+WebReply AnswerTournamentService(const WebRequest& request);
+/// The social network's public profile pictures.
+WebReply AnswerProfilePictureService(const WebRequest& request);
 /// The settings script and the daily word, which share the game server's host.
 WebReply AnswerGameServer(const WebRequest& request);
 /// Reads the settings that the script serves from the resources. Main thread only.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/runtime/Ref.h"
+#include "engine/runtime/Shared.h"
 #include "meta/tournaments/IPlayer.h"
 #include "social/friends/Friend.h"
 
