@@ -3,8 +3,8 @@
 #include "data/settings/OnlineSettings.h"
 #include "data/texts/Strings.h"
 #include "engine/runtime/text/Culture.h"
-#include "engine/runtime/time/DateTime.h"
 #include "engine/runtime/text/Text.h"
+#include "engine/runtime/time/DateTime.h"
 #include "foundation/time/CDateTime.h"
 
 namespace zemlin {

@@ -30,9 +30,9 @@ struct PlacingStats {
 };
 
 constexpr PlacingStats PLACING_STATS[] = {
-    {1, Stat::TopRunRank0, true},   {2, Stat::TopRunRank1, true},  {3, Stat::TopRunRank2, true},
-    {4, Stat::TopRunRank3, true},   {5, Stat::TopRunRank4, false}, {6, Stat::TopRunRank5, false},
-    {7, Stat::TopRunRank6, false},  {8, Stat::TopRunRank7, false}, {9, Stat::TopRunRank8, false},
+    {1, Stat::TopRunRank0, true},   {2, Stat::TopRunRank1, true},    {3, Stat::TopRunRank2, true},
+    {4, Stat::TopRunRank3, true},   {5, Stat::TopRunRank4, false},   {6, Stat::TopRunRank5, false},
+    {7, Stat::TopRunRank6, false},  {8, Stat::TopRunRank7, false},   {9, Stat::TopRunRank8, false},
     {10, Stat::TopRunRank9, false}, {11, Stat::TopRunRank10, false},
 };
 

@@ -52,7 +52,8 @@ WebReply AnswerProfilePictureService(const WebRequest& request) {
         return {.code = HTTPStatus::NOT_FOUND};
     }
     const std::string id = address->path.substr(1, address->path.size() - 1 - suffix.size());
-    const bool hasPicture = !id.empty() && id.find('/') == std::string::npos && id.find_first_not_of('0') != std::string::npos;
+    const bool hasPicture =
+        !id.empty() && id.find('/') == std::string::npos && id.find_first_not_of('0') != std::string::npos;
     const Image picture =
         hasPicture ? Disc(id, SideOf(address->query)) : Image(PLACEHOLDER_SIDE, PLACEHOLDER_SIDE, {200, 200, 200, 255});
     return {.code = HTTPStatus::OK, .headers = {{"Content-Type", "image/png"}}, .body = picture.EncodePng()};

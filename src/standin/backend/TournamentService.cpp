@@ -33,8 +33,8 @@ constexpr std::int64_t FIRST_MONDAY = 4 * 24 * 60 * 60;
 /// Where each division ends, as a fraction of the players from the top.
 constexpr double DIVISION_ENDS[] = {0.1, 0.25, 0.45, 0.7, 1.0};
 
-constexpr const char* RUNNER_NAMES[] = {"Ada",  "Bo",   "Cleo", "Dima", "Esme", "Finn",
-                                        "Gus",  "Hana", "Ivo",  "Juno", "Kai",  "Lena"};
+constexpr const char* RUNNER_NAMES[] = {"Ada", "Bo",   "Cleo", "Dima", "Esme", "Finn",
+                                        "Gus", "Hana", "Ivo",  "Juno", "Kai",  "Lena"};
 /// Social-network ids of the made-up runners start here, above any the tests use.
 constexpr std::uint64_t RUNNER_FACEBOOK_ID = 900000000000;
 constexpr int RUNNER_TOP_SCORE = 24000;
@@ -46,8 +46,8 @@ struct Player {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Player, publicKey, facebookId)
 
 struct State {
-    std::map<std::string, Player> players;                        ///< By private key.
-    std::map<std::string, std::map<std::string, int>> scores;     ///< Best scores, by tournament id and public key.
+    std::map<std::string, Player> players;                     ///< By private key.
+    std::map<std::string, std::map<std::string, int>> scores;  ///< Best scores, by tournament id and public key.
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(State, players, scores)
 
@@ -125,8 +125,8 @@ std::vector<std::pair<int, int>> Divisions(const std::vector<int>& scores) {
     std::vector<std::pair<int, int>> divisions;
     std::size_t begin = 0;
     for (const double end : DIVISION_ENDS) {
-        const std::size_t stop =
-            std::min(scores.size(), std::max(begin + 1, static_cast<std::size_t>(end * static_cast<double>(scores.size()))));
+        const std::size_t stop = std::min(
+            scores.size(), std::max(begin + 1, static_cast<std::size_t>(end * static_cast<double>(scores.size()))));
         if (begin >= stop) {
             break;
         }

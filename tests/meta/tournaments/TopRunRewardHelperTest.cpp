@@ -22,7 +22,7 @@ TEST(TopRunRewardHelper, CountsMedalRanksAlsoAsFiveOrBetter) {
         int rank;
         Stat placing;
         bool fiveOrBetter;
-    } cases[] = {{1, Stat::TopRunRank0, true},  {2, Stat::TopRunRank1, true},   {4, Stat::TopRunRank3, true},
+    } cases[] = {{1, Stat::TopRunRank0, true},  {2, Stat::TopRunRank1, true},    {4, Stat::TopRunRank3, true},
                  {5, Stat::TopRunRank4, false}, {11, Stat::TopRunRank10, false}, {12, Stat::NotSet, false},
                  {0, Stat::NotSet, false}};
     for (const auto& [rank, placing, fiveOrBetter] : cases) {

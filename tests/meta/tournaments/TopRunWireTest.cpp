@@ -14,9 +14,15 @@ TEST(TopRunWire, SendsOnlySocialNetworkIdsThatArePlainDecimals) {
         const char* text;
         std::optional<std::uint64_t> sent;
     } cases[] = {
-        {"0123", 123},       {"18446744073709551615", 18446744073709551615ULL},
-        {"+123", std::nullopt}, {" 123", std::nullopt}, {"12 3", std::nullopt}, {"-1", std::nullopt},
-        {"", std::nullopt},  {"1e3", std::nullopt}, {"18446744073709551616", std::nullopt},
+        {"0123", 123},
+        {"18446744073709551615", 18446744073709551615ULL},
+        {"+123", std::nullopt},
+        {" 123", std::nullopt},
+        {"12 3", std::nullopt},
+        {"-1", std::nullopt},
+        {"", std::nullopt},
+        {"1e3", std::nullopt},
+        {"18446744073709551616", std::nullopt},
     };
     for (const auto& [text, sent] : cases) {
         EXPECT_EQ(ReadFacebookId(text), sent) << '"' << text << '"';

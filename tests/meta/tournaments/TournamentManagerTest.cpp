@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "TournamentGame.h"
 #include "engine/platform/web/Web.h"
 #include "engine/platform/web/WebAddress.h"
 #include "engine/runtime/time/WallClock.h"
@@ -17,60 +18,16 @@
 #include "net/backend/TarvoWebClient.h"
 #include "save/facades/TopRunSave.h"
 #include "save/store/SaveManager.h"
+#include "social/friends/Friend.h"
 #include "standin/backend/BackendStandIn.h"
 #include "standin/backend/Services.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/CapturedConsole.h"
 #include "support/FreshProcess.h"
-#include "social/friends/Friend.h"
 #include "support/TestScene.h"
 
 namespace zemlin {
 namespace {
-
-/// A Wednesday, in the middle of a tournament week that runs from Monday 15 June.
-const DateTime WEDNESDAY(2026, 6, 17, 12, 0, 0, DateKind::Utc);
-const DateTime NEXT_MONDAY(2026, 6, 22, 0, 0, 0, DateKind::Utc);
-
-/// The game's tournament client against the backend stand-in, which every call of `Answer` may replace.
-struct TournamentGame : Object {
-    TournamentGame() {
-        WallClock::SetZone("UTC");
-        WallClock::Set(WEDNESDAY);
-        DeviceStandIn::Install();
-        SaveManager::Init();
-        TarvoWebClient::InitAutomatically("test_app");
-        BackendStandIn::Install();
-        Web::Serve(WebAddress::TryParse(ServiceAddresses::TOURNAMENTS.Get())->host,
-                   {this, &TournamentGame::Answer});
-        TopRunRoot::Init();
-        manager = TopRunRoot::manager();
-        manager->SetCountry("DK");
-    }
-
-    WebReply Answer(const WebRequest& request) {
-        const std::string operation = WebAddress::TryParse(request.url)->path;
-        ++calls[operation.substr(operation.rfind('/') + 1)];
-        if (override) {
-            if (std::optional<WebReply> reply = override(request)) {
-                return *reply;
-            }
-        }
-        return AnswerTournamentService(request);
-    }
-
-    /// Until no refresh, fetch or submission runs.
-    [[nodiscard]] bool Settle() {
-        return scene.RunUntil([&] { return !manager->isRefreshing(); });
-    }
-
-    static TournamentData& Record() { return *TopRunSave::managerData()->currentTournament; }
-
-    TestScene scene;
-    Shared<IManager> manager;
-    std::map<std::string, int> calls;  ///< By the operation's last path segment.
-    std::function<std::optional<WebReply>(const WebRequest&)> override;
-};
 
 TEST(TournamentManager, EntersTheWeeksTournamentOfTheChosenCountryAndSubmitsTheBestScore) {
     InFreshProcess([] {
@@ -233,8 +190,8 @@ TEST(TournamentManager, ClosesTheRecordWhenTheServiceNoLongerTakesScores) {
             ASSERT_TRUE(game.Settle());
             game.override = [&](const WebRequest& request) -> std::optional<WebReply> {
                 if (request.url.ends_with("submitscore")) {
-                    return WebReply{.code = status, .headers = {{"Content-Type", "application/json"}},
-                                    .body = ToBytes(body)};
+                    return WebReply{
+                        .code = status, .headers = {{"Content-Type", "application/json"}}, .body = ToBytes(body)};
                 }
                 return std::nullopt;
             };
@@ -284,7 +241,8 @@ TEST(TournamentManager, KeepsScoresOfAnotherCountryUnsentUntilItsWeekIsOver) {
         game.manager->RefreshTournament();
         ASSERT_TRUE(game.Settle());
         EXPECT_EQ(game.calls["getcountrychangedate"], 1);
-        EXPECT_NEAR((game.manager->nextTournamentFetchTime() - NEXT_MONDAY).InSeconds(), 0, 1) << "the service's answer";
+        EXPECT_NEAR((game.manager->nextTournamentFetchTime() - NEXT_MONDAY).InSeconds(), 0, 1)
+            << "the service's answer";
 
         game.manager->FetchNextTournament();
         ASSERT_TRUE(game.Settle());

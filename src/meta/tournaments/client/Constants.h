@@ -8,7 +8,8 @@ namespace zemlin::TopRun {
 struct Constants {
     static constexpr std::string_view ONLINESETTINGS_KEY_BASE_URL = "toprun_base_url";
 
-    static constexpr const char* API_GET_LATEST_TOURNAMENT_ID_BY_COUNTRY = "/tournaments/getlatesttournamentidbycountry";
+    static constexpr const char* API_GET_LATEST_TOURNAMENT_ID_BY_COUNTRY =
+        "/tournaments/getlatesttournamentidbycountry";
     static constexpr const char* API_GET_TOURNAMENT_BY_ID = "/tournaments/gettournamentbyid";
     static constexpr const char* API_FIND_MATCHED_PLAYERS = "/tournaments/findmatchedplayers";
     static constexpr const char* API_FIND_MATCHED_PLAYERS_BY_CURRENT_SCORE =
@@ -36,7 +37,8 @@ struct Constants {
     static constexpr std::string_view REFRESH_INTERVAL = "toprun_refresh_interval";
     static constexpr int DEFAULT_REFRESH_INTERVAL = 300;
     /// Once the end has passed and the result is awaited, which the player is watching for.
-    static constexpr std::string_view REFRESH_INTERVAL_WHEN_RESULT_IS_DUE = "toprun_refresh_interval_when_result_is_due";
+    static constexpr std::string_view REFRESH_INTERVAL_WHEN_RESULT_IS_DUE =
+        "toprun_refresh_interval_when_result_is_due";
     static constexpr int DEFAULT_REFRESH_INTERVAL_WHEN_RESULT_IS_DUE = 30;
     static constexpr std::string_view FRIENDS_REFRESH_INTERVAL = "toprun_friends_refresh_interval";
     static constexpr int DEFAULT_FRIENDS_REFRESH_INTERVAL = 1800;
@@ -54,16 +56,19 @@ struct Constants {
     static constexpr std::string_view CHALLENGERS_PLACEMENT_REQUIREMENT = "toprun_challengers_placement_requirement";
     static constexpr int DEFAULT_CHALLENGERS_PLACEMENT_REQUIREMENT = 4;
     /// Fractions of the tournament's length: in a week, from the middle of day 4 to the end of day 5.
-    static constexpr std::string_view CHALLENGERS_PERIOD_NORMALIZED_START = "toprun_challengers_period_normalized_start";
+    static constexpr std::string_view CHALLENGERS_PERIOD_NORMALIZED_START =
+        "toprun_challengers_period_normalized_start";
     static constexpr double DEFAULT_CHALLENGERS_PERIOD_NORMALIZED_START = 0.5;
     static constexpr std::string_view CHALLENGERS_PERIOD_NORMALIZED_END = "toprun_challengers_period_normalized_end";
     static constexpr double DEFAULT_CHALLENGERS_PERIOD_NORMALIZED_END = 5.0 / 7.0;
 
     // Seconds that a friend's tournament player is trusted before being asked about again; drawn between the two, so
     // that friends are not all asked at once.
-    static constexpr std::string_view FACEBOOK_FRIEND_PUBLIC_KEY_EXPIRY_MIN = "toprun_facebook_friend_public_key_expiry_min";
+    static constexpr std::string_view FACEBOOK_FRIEND_PUBLIC_KEY_EXPIRY_MIN =
+        "toprun_facebook_friend_public_key_expiry_min";
     static constexpr int DEFAULT_FACEBOOK_FRIEND_PUBLIC_KEY_EXPIRY_MIN = 86400;
-    static constexpr std::string_view FACEBOOK_FRIEND_PUBLIC_KEY_EXPIRY_MAX = "toprun_facebook_friend_public_key_expiry_max";
+    static constexpr std::string_view FACEBOOK_FRIEND_PUBLIC_KEY_EXPIRY_MAX =
+        "toprun_facebook_friend_public_key_expiry_max";
     static constexpr int DEFAULT_FACEBOOK_FRIEND_PUBLIC_KEY_EXPIRY_MAX = 604800;
     /// Friends asked about in one request.
     static constexpr std::string_view MAX_FACEBOOK_PUBLIC_KEY_REQUESTS = "toprun_max_facebook_public_key_requests";

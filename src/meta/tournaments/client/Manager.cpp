@@ -286,10 +286,10 @@ Routine Manager::RequestTournamentData() {
     bool due = true;
     if (_tournament && _tournament->id() == id) {
         const bool resultIsDue = _tournament->isFinished() && !_tournament->hasResult();
-        const int interval = resultIsDue ? Settings().GetValue(Constants::REFRESH_INTERVAL_WHEN_RESULT_IS_DUE,
-                                                               Constants::DEFAULT_REFRESH_INTERVAL_WHEN_RESULT_IS_DUE)
-                                         : Settings().GetValue(Constants::REFRESH_INTERVAL,
-                                                               Constants::DEFAULT_REFRESH_INTERVAL);
+        const int interval =
+            resultIsDue ? Settings().GetValue(Constants::REFRESH_INTERVAL_WHEN_RESULT_IS_DUE,
+                                              Constants::DEFAULT_REFRESH_INTERVAL_WHEN_RESULT_IS_DUE)
+                        : Settings().GetValue(Constants::REFRESH_INTERVAL, Constants::DEFAULT_REFRESH_INTERVAL);
         if (now < _lastTournamentUpdate) {
             _lastTournamentUpdate = 0;  // The clock went back.
         }
@@ -319,8 +319,8 @@ Routine Manager::RequestTournamentData() {
         LogError("GetTournamentData: Request failed or bad response, status: no address");
         co_return;
     }
-    co_await SendAsync(WithBody(request, ValueMap{{"TournamentId", id},
-                                                  {"ParticipantsPublicKeys", ValueList(keys.begin(), keys.end())}}));
+    co_await SendAsync(WithBody(
+        request, ValueMap{{"TournamentId", id}, {"ParticipantsPublicKeys", ValueList(keys.begin(), keys.end())}}));
     const std::string status = "GetTournamentData: Request failed or bad response, status: " + request->statusMessage();
     if (StatusOf(*request) == 404) {
         LogError(status);
@@ -383,10 +383,9 @@ Routine Manager::RequestNextTournamentFetchTime() {
     if (!data.localPlayerPrivateKey) {
         co_return;
     }
-    const Shared<IRequest> request =
-        CreateRequest("GET", fmt::format("{0}?PrivateKey={1}&ToCountry={2}",
-                                         MakeApiURL(Constants::API_GET_COUNTRY_CHANGE_DATE),
-                                         EscapeDataString(*data.localPlayerPrivateKey), chosen));
+    const Shared<IRequest> request = CreateRequest(
+        "GET", fmt::format("{0}?PrivateKey={1}&ToCountry={2}", MakeApiURL(Constants::API_GET_COUNTRY_CHANGE_DATE),
+                           EscapeDataString(*data.localPlayerPrivateKey), chosen));
     if (request) {
         co_await SendAsync(request);
     }

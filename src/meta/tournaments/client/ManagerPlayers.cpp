@@ -55,8 +55,7 @@ std::optional<FacebookProfile> OwnProfile() {
 }
 
 bool FriendsConsolidated() {
-    return SignedIn() &&
-           (SocialManager::instance()->consolidationState() & SocialManager::FACEBOOK_CONSOLIDATED) != 0;
+    return SignedIn() && (SocialManager::instance()->consolidationState() & SocialManager::FACEBOOK_CONSOLIDATED) != 0;
 }
 
 /// The friends who have a social-network profile, best first.
@@ -295,9 +294,9 @@ std::vector<std::string> Manager::GetFacebookFriendsToRequestPublicKeysFor() {
             candidates[due].push_back(profile.id);
         }
     }
-    const auto most = static_cast<std::size_t>(std::max(
-        0, Settings().GetValue(Constants::MAX_FACEBOOK_PUBLIC_KEY_REQUESTS,
-                               Constants::DEFAULT_MAX_FACEBOOK_PUBLIC_KEY_REQUESTS)));
+    const auto most =
+        static_cast<std::size_t>(std::max(0, Settings().GetValue(Constants::MAX_FACEBOOK_PUBLIC_KEY_REQUESTS,
+                                                                 Constants::DEFAULT_MAX_FACEBOOK_PUBLIC_KEY_REQUESTS)));
     std::vector<std::string> chosen;
     for (const auto& [due, ids] : candidates) {
         for (const std::string& id : ids) {
@@ -384,7 +383,8 @@ bool Manager::HandleFindMatchedPlayersResponse(const IRequest& request, const Pa
         if (!Contains(*list, *key)) {
             list->push_back(*key);
         }
-        PlayerIds().players[*id] = PlayerIdData{.publicKey = key, .name = name, .expiry = GetRandomisedPlayerIdExpiry()};
+        PlayerIds().players[*id] =
+            PlayerIdData{.publicKey = key, .name = name, .expiry = GetRandomisedPlayerIdExpiry()};
         if (!_currentTournamentPlayers.contains(*key)) {
             auto player = MakeShared<Player>(*key);
             player->SetFacebookProfile(MakeProfile(*id, *name));
@@ -416,16 +416,16 @@ Routine Manager::RequestFindMatchedPlayers() {
     if (wanted <= 0 || record->id.empty()) {
         co_return;
     }
-    const Shared<IRequest> request = CreateRequest(
-        "GET", fmt::format("{0}?TournamentId={1}&Score={2}&Multiplier={3}&Amount={4}",
-                           MakeApiURL(Constants::API_FIND_MATCHED_PLAYERS), record->id, highScore(), multiplier(), wanted));
+    const Shared<IRequest> request =
+        CreateRequest("GET", fmt::format("{0}?TournamentId={1}&Score={2}&Multiplier={3}&Amount={4}",
+                                         MakeApiURL(Constants::API_FIND_MATCHED_PLAYERS), record->id, highScore(),
+                                         multiplier(), wanted));
     if (request) {
         co_await SendAsync(request);
     }
-    if (!request ||
-        !HandleFindMatchedPlayersResponse(
-            *request, [](TournamentData& data) -> auto& { return data.participants; },
-            [](TournamentData& data, std::optional<DateTime> at) { data.participantsTimeStamp = at; })) {
+    if (!request || !HandleFindMatchedPlayersResponse(
+                        *request, [](TournamentData& data) -> auto& { return data.participants; },
+                        [](TournamentData& data, std::optional<DateTime> at) { data.participantsTimeStamp = at; })) {
         LogError("RequestFindMatchedPlayers: Request failed or bad response, status: " + StatusText(request));
     }
 }
@@ -509,8 +509,7 @@ void Manager::PurgeUnneededIds() {
     }
     std::vector<std::string> unneeded;
     for (const auto& [id, entry] : PlayerIds().players) {
-        if (!entry.publicKey ||
-            (!_currentTournamentPlayers.contains(*entry.publicKey) && !Contains(friendIds, id))) {
+        if (!entry.publicKey || (!_currentTournamentPlayers.contains(*entry.publicKey) && !Contains(friendIds, id))) {
             unneeded.push_back(id);
         }
     }
@@ -632,8 +631,8 @@ Routine Manager::DownloadFacebookImage(Shared<Player> player) {
         co_return;
     }
     Shared<IRequest> request = HTTPFactory::CreateGet(*address);
-    request = WithTimeout(request,
-                          Settings().GetValue(Constants::REQUEST_IMAGE_TIMEOUT, Constants::DEFAULT_REQUEST_IMAGE_TIMEOUT));
+    request = WithTimeout(
+        request, Settings().GetValue(Constants::REQUEST_IMAGE_TIMEOUT, Constants::DEFAULT_REQUEST_IMAGE_TIMEOUT));
     request = WithMinBackOffTime(request, Settings().GetValue(Constants::REQUEST_MIN_BACK_OFF_TIME,
                                                               Constants::DEFAULT_REQUEST_MIN_BACK_OFF_TIME));
     request = WithMaxBackOffTime(request, Settings().GetValue(Constants::REQUEST_MAX_BACK_OFF_TIME,

@@ -21,8 +21,7 @@ const Info::OnlineSettings& Settings() {
 }
 
 bool IsUnreserved(unsigned char character) {
-    return std::isalnum(character) != 0 || character == '-' || character == '.' || character == '_' ||
-           character == '~';
+    return std::isalnum(character) != 0 || character == '-' || character == '.' || character == '_' || character == '~';
 }
 
 }  // namespace
@@ -39,7 +38,8 @@ Shared<IRequest> CreateRequest(std::string_view method, const std::string& url, 
     }
     Shared<IRequest> request = TarvoWebClient::CreateRequest(method, *address);
     if (tournamentOptions) {
-        request = WithTimeout(request, Settings().GetValue(Constants::REQUEST_TIMEOUT, Constants::DEFAULT_REQUEST_TIMEOUT));
+        request =
+            WithTimeout(request, Settings().GetValue(Constants::REQUEST_TIMEOUT, Constants::DEFAULT_REQUEST_TIMEOUT));
         request = WithMinBackOffTime(request, Settings().GetValue(Constants::REQUEST_MIN_BACK_OFF_TIME,
                                                                   Constants::DEFAULT_REQUEST_MIN_BACK_OFF_TIME));
         request = WithMaxBackOffTime(request, Settings().GetValue(Constants::REQUEST_MAX_BACK_OFF_TIME,

@@ -33,8 +33,8 @@ Tournament::Tournament(const Value& reply, Duration clientTimeOffset, std::strin
     : _country(std::move(country)), _tournamentPlayerManager(&playerManager) {
     _id = ReadListText(reply, "TournamentId").value_or("");
     _sequenceId = Required(ReadInteger(reply, "SequenceId"), "SequenceId");
-    _endTimeUTC = Required(ReadDateTime(reply, "CurrentTournamentEndDateUtc"), "CurrentTournamentEndDateUtc") +
-                  clientTimeOffset;
+    _endTimeUTC =
+        Required(ReadDateTime(reply, "CurrentTournamentEndDateUtc"), "CurrentTournamentEndDateUtc") + clientTimeOffset;
     _nextTournamentTimeUTC =
         Required(ReadDateTime(reply, "NextTournamentStartDateUtc"), "NextTournamentStartDateUtc") + clientTimeOffset;
     _startTimeUTC = Required(ReadDateTime(reply, "CurrentTournamentStartDateUtc"), "CurrentTournamentStartDateUtc") +
