@@ -84,13 +84,6 @@ void TopRunRewardHelper::PrepareAndCallCelebrationScreen(const IManager* /*manag
     }
 }
 
-void TopRunRewardHelper::CollectPendingResults() {
-    for (int friends = TopRunSave::pendingTopRunBeatenFriendsAward(); friends > 0; --friends) {
-        StatTools::IncrementValue(Stat::TopRunFriendsBeaten);
-    }
-    PrepareAndCallCelebrationScreen(TopRunRoot::manager().Get());
-}
-
 void TopRunRewardHelper::GivePendingRewardSilently() {
     TrackRewardStats(*GetPendingReward());
     TopRunSave::SetLastTopRunResultAwardedID(TopRunSave::pendingTopRunResultID());

@@ -29,8 +29,6 @@ public:
     static void CalculateBeatenFriendsAward();
     /// Stores the manager's current result as the pending one.
     static void OverridePendingResults(const IManager& manager);
-    /// Counts the friends beaten in the pending result, then queues it for the celebration popup.
-    static void CollectPendingResults();
 
     static int amountOfFriendsBeaten();
 };

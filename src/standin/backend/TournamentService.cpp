@@ -27,8 +27,8 @@ using Json = nlohmann::json;
 
 constexpr const char* STATE_FILE = "tournaments.json";
 constexpr std::int64_t WEEK_SECONDS = 7 * 24 * 60 * 60;
-/// 1 January 1970 was a Thursday: this many seconds later it was Monday.
-constexpr std::int64_t FIRST_MONDAY = 4 * 24 * 60 * 60;
+/// Monday 6 January 2020, in Unix seconds: the first week of every country's sequence.
+constexpr std::int64_t FIRST_MONDAY = 1578268800;
 
 /// Where each division ends, as a fraction of the players from the top.
 constexpr double DIVISION_ENDS[] = {0.1, 0.25, 0.45, 0.7, 1.0};

@@ -53,17 +53,15 @@ TEST(TopRunRewardHelper, ShowsAStoredResultUntilItIsCollected) {
     });
 }
 
-TEST(TopRunRewardHelper, CollectingQueuesTheMedalAndCountsBeatenFriends) {
+TEST(TopRunRewardHelper, CollectingQueuesTheMedal) {
     InFreshProcess([] {
         StartGame();
         TopRunSave::SetPendingTopRunResultID("DK-5");
         TopRunSave::SetPendingTopRunResultsRank(2);
         TopRunSave::SetPendingTopRunResultsScore(4321);
         TopRunSave::SetPendingTopRunResultsWeek(5);
-        TopRunSave::SetPendingTopRunBeatenFriendsAward(3);
-        TopRunRewardHelper::CollectPendingResults();
+        TopRunRewardHelper::PrepareAndCallCelebrationScreen(nullptr);
         EXPECT_FALSE(TopRunRewardHelper::ShouldShowResults());
-        EXPECT_EQ(StatTools::GetValue(Stat::TopRunFriendsBeaten), 3);
         const std::vector<Shared<CelebrationReward>> queued = RewardManager::GetRewardsToUnlockForCelebration();
         ASSERT_EQ(queued.size(), 1u);
         const Shared<CelebrationReward> reward = queued.front();
