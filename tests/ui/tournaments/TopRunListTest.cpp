@@ -84,8 +84,7 @@ std::string Shape(const std::vector<TopRunCell>& rows) {
                 shape += "E" + std::to_string(row.rank) + " ";
                 break;
             case TopRunCellType::PLAYER:
-                shape += (row.isLocalUser ? "M" : "P") + std::to_string(row.rank) +
-                         (row.useDarkColour ? "d " : "l ");
+                shape += (row.isLocalUser ? "M" : "P") + std::to_string(row.rank) + (row.useDarkColour ? "d " : "l ");
                 break;
         }
     }
