@@ -48,8 +48,14 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Player, publicKey, facebookId)
 struct State {
     std::map<std::string, Player> players;                     ///< By private key.
     std::map<std::string, std::map<std::string, int>> scores;  ///< Best scores, by tournament id and public key.
+    /// Seconds that the service's clock runs ahead of the device's. A server's clock never goes back, so when the
+    /// device's does, this grows by as much.
+    std::int64_t clockOffset = 0;
+    std::int64_t lastServerTime = 0;  ///< Unix seconds.
+
+    DateTime now;  ///< The service's, for the call being answered; not stored.
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(State, players, scores)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(State, players, scores, clockOffset, lastServerTime)
 
 struct Refusal {
     int status;
@@ -65,12 +71,22 @@ struct Week {
     DateTime End() const { return TimeUtility::FromUnixTime(FIRST_MONDAY + (sequence + 1) * WEEK_SECONDS); }
 };
 
-std::int64_t CurrentSequence() {
-    return (TimeUtility::ToUnixTime(CDateTime::UtcNow()) - FIRST_MONDAY) / WEEK_SECONDS;
+/// Moves the service's clock on with the device's, and never back.
+void AdvanceClock(State& state) {
+    const std::int64_t device = TimeUtility::ToUnixTime(CDateTime::UtcNow());
+    if (device + state.clockOffset < state.lastServerTime) {
+        state.clockOffset = state.lastServerTime - device;
+    }
+    state.lastServerTime = device + state.clockOffset;
+    state.now = TimeUtility::FromUnixTime(state.lastServerTime);
+}
+
+std::int64_t CurrentSequence(DateTime now) {
+    return (TimeUtility::ToUnixTime(now) - FIRST_MONDAY) / WEEK_SECONDS;
 }
 
 /// None for an id that no week of the past or present has.
-std::optional<Week> WeekOf(const std::string& id) {
+std::optional<Week> WeekOf(const std::string& id, DateTime now) {
     const std::size_t dash = id.rfind('-');
     if (dash == std::string::npos || dash == 0) {
         return std::nullopt;
@@ -78,7 +94,7 @@ std::optional<Week> WeekOf(const std::string& id) {
     try {
         std::size_t used = 0;
         const std::int64_t sequence = std::stoll(id.substr(dash + 1), &used);
-        if (used != id.size() - dash - 1 || sequence < 0 || sequence > CurrentSequence()) {
+        if (used != id.size() - dash - 1 || sequence < 0 || sequence > CurrentSequence(now)) {
             return std::nullopt;
         }
         return Week{id.substr(0, dash), sequence};
@@ -92,8 +108,8 @@ std::string Time(DateTime instant) {
 }
 
 /// The made-up runners of one week: their scores grow as the week goes by, and differ by week and country.
-std::map<std::string, int> Runners(const Week& week) {
-    const double elapsed = std::clamp((CDateTime::UtcNow() - week.Start()).InSeconds() / WEEK_SECONDS, 0.05, 1.0);
+std::map<std::string, int> Runners(const Week& week, DateTime now) {
+    const double elapsed = std::clamp((now - week.Start()).InSeconds() / WEEK_SECONDS, 0.05, 1.0);
     const std::size_t seed = std::hash<std::string>()(week.Id());
     std::map<std::string, int> runners;
     for (std::size_t at = 0; at < std::size(RUNNER_NAMES); ++at) {
@@ -104,7 +120,7 @@ std::map<std::string, int> Runners(const Week& week) {
 }
 
 std::map<std::string, int> Standings(const State& state, const Week& week) {
-    std::map<std::string, int> standings = Runners(week);
+    std::map<std::string, int> standings = Runners(week, state.now);
     if (const auto scores = state.scores.find(week.Id()); scores != state.scores.end()) {
         standings.insert(scores->second.begin(), scores->second.end());
     }
@@ -190,18 +206,18 @@ std::map<std::string, std::string> QueryOf(const WebRequest& request) {
     return parameters;
 }
 
-Json LatestTournamentId(State& /*state*/, const WebRequest& request) {
+Json LatestTournamentId(State& state, const WebRequest& request) {
     const std::string country = QueryOf(request)["Country"];
     if (country.empty()) {
         throw Refusal{HTTPStatus::BAD_REQUEST, "Country missing"};
     }
-    return {{"TournamentId", Week{country, CurrentSequence()}.Id()}};
+    return {{"TournamentId", Week{country, CurrentSequence(state.now)}.Id()}};
 }
 
 Json TournamentById(State& state, const WebRequest& request) {
     const Json body = JsonBodyOf(request);
     const std::optional<Week> week = body.is_object() && body.value("TournamentId", Json()).is_string()
-                                         ? WeekOf(body["TournamentId"].get<std::string>())
+                                         ? WeekOf(body["TournamentId"].get<std::string>(), state.now)
                                          : std::nullopt;
     if (!week) {
         throw Refusal{HTTPStatus::NOT_FOUND, "Tournament not found"};
@@ -222,23 +238,23 @@ Json TournamentById(State& state, const WebRequest& request) {
                   {"NextTournamentStartDateUtc", Time(week->End())},
                   {"TournamentDivisions", divisions},
                   {"TournamentParticipants", participants}};
-    if (CDateTime::UtcNow() >= week->End()) {
+    if (state.now >= week->End()) {
         reply["LatestCalculationDateUtc"] = Time(week->End());
     }
     return reply;
 }
 
 /// Made-up runners of the tournament, those with scores nearest `score` first.
-Json MatchedPlayers(State& /*state*/, const WebRequest& request) {
+Json MatchedPlayers(State& state, const WebRequest& request) {
     std::map<std::string, std::string> query = QueryOf(request);
-    const std::optional<Week> week = WeekOf(query["TournamentId"]);
+    const std::optional<Week> week = WeekOf(query["TournamentId"], state.now);
     if (!week) {
         throw Refusal{HTTPStatus::NOT_FOUND, "Tournament not found"};
     }
     const int score = std::atoi(query["Score"].c_str());
     const auto amount = static_cast<std::size_t>(std::clamp(std::atoi(query["Amount"].c_str()), 0, 100));
     std::vector<std::pair<int, std::size_t>> byDistance;
-    const std::map<std::string, int> runners = Runners(*week);
+    const std::map<std::string, int> runners = Runners(*week, state.now);
     for (std::size_t at = 0; at < std::size(RUNNER_NAMES); ++at) {
         byDistance.emplace_back(std::abs(runners.at(fmt::format("runner-{}", at)) - score), at);
     }
@@ -279,9 +295,9 @@ Json PreviousResults(State& state, const WebRequest& request) {
         }
         std::optional<std::pair<Week, int>> latest;
         for (const auto& [id, scores] : state.scores) {
-            const std::optional<Week> week = WeekOf(id);
+            const std::optional<Week> week = WeekOf(id, state.now);
             const auto score = scores.find(key.get<std::string>());
-            if (week && week->sequence < CurrentSequence() && score != scores.end() &&
+            if (week && week->sequence < CurrentSequence(state.now) && score != scores.end() &&
                 (!latest || latest->first.sequence < week->sequence)) {
                 latest = {{*week, score->second}};
             }
@@ -333,10 +349,10 @@ Json CreatePlayer(State& state, const WebRequest& request) {
 Json CountryChangeDate(State& state, const WebRequest& request) {
     std::map<std::string, std::string> query = QueryOf(request);
     const Player& player = PlayerOf(state, query["PrivateKey"]);
-    DateTime from = CDateTime::UtcNow();
+    DateTime from = state.now;
     for (const auto& [id, scores] : state.scores) {
-        const std::optional<Week> week = WeekOf(id);
-        if (week && week->sequence == CurrentSequence() && week->country != query["ToCountry"] &&
+        const std::optional<Week> week = WeekOf(id, state.now);
+        if (week && week->sequence == CurrentSequence(state.now) && week->country != query["ToCountry"] &&
             scores.contains(player.publicKey)) {
             from = week->End();
         }
@@ -350,13 +366,14 @@ Json SubmitScore(State& state, const WebRequest& request) {
         throw Refusal{HTTPStatus::BAD_REQUEST, "No body"};
     }
     const Player& player = PlayerOf(state, body.value("PrivateKey", Json()));
-    const std::optional<Week> week =
-        body.value("TournamentId", Json()).is_string() ? WeekOf(body["TournamentId"].get<std::string>()) : std::nullopt;
+    const std::optional<Week> week = body.value("TournamentId", Json()).is_string()
+                                         ? WeekOf(body["TournamentId"].get<std::string>(), state.now)
+                                         : std::nullopt;
     if (!week) {
         throw Refusal{HTTPStatus::NOT_FOUND, "Tournament not found"};
     }
     const Json score = body.value("Score", Json());
-    if (week->sequence != CurrentSequence() || !score.is_number_integer()) {
+    if (week->sequence != CurrentSequence(state.now) || !score.is_number_integer()) {
         return {{"Success", false}};
     }
     const auto submitted =
@@ -396,13 +413,21 @@ State LoadState() {
     }
 }
 
+/// Dated by the service's clock, from which the client works out how far the device's is off.
+WebReply Answer(const State& state, int status, const Json& body) {
+    WebReply reply = JsonReply(status, body);
+    reply.headers.Set("Date", TimeUtility::ToRFC1123(state.now));
+    return reply;
+}
+
 /// A refused call changes nothing.
 WebReply Perform(Call call, const WebRequest& request) {
     try {
         State state = LoadState();
+        AdvanceClock(state);
         const Json result = call(state, request);
         Files::WriteAtomically(DeviceStandIn::PathOf(STATE_FILE), AsBytes(Json(state).dump()));
-        return JsonReply(HTTPStatus::OK, result);
+        return Answer(state, HTTPStatus::OK, result);
     } catch (const Refusal& refusal) {
         return JsonReply(refusal.status, {{"Message", refusal.text}});
     } catch (const std::exception&) {

@@ -13,7 +13,7 @@ TEST(TopRunNotificationSlideInManager, SchedulesTheEarliestWarningStillAhead) {
         double minutesLeft;
         int warning;
         double secondsToWarning;
-    } cases[] = {{30, 10, 20 * 60}, {5, 1, 4 * 60}, {10.5, 10, 30}};
+    } cases[] = {{30, 10, 20 * 60}, {10.5, 10, 30}, {5, 1, 4 * 60}};  // The service's clock only goes forward.
     for (const auto& [minutesLeft, warning, secondsToWarning] : cases) {
         InFreshProcess([&] {
             TournamentGame game(NEXT_MONDAY - Duration::Minutes(minutesLeft));
