@@ -101,8 +101,16 @@ void TopRunOnlineScreen::Describe(TypeBuilder<TopRunOnlineScreen>& type) {
         .Field("_maintenanceCharacterGuide", &TopRunOnlineScreen::_maintenanceCharacterGuide);
 }
 
+int TopRunOnlineScreen::ListBottomWithoutPromotion() const {
+    return LIST_BOTTOM + (SafeArea::IsRestricted() ? SafeArea::OFFSET_BOTTOM() : 0);
+}
+
+int TopRunOnlineScreen::ListBottomAbovePromotion(int promotionHeight) const {
+    return promotionHeight + PROMOTION_MARGIN + (SafeArea::IsRestricted() ? SafeArea::OFFSET_BOTTOM() : 0);
+}
+
 void TopRunOnlineScreen::Init() {
-    if (SafeArea::IsRestricted() && _scrollPanel) {
+    if (AdjustsForSafeArea() && SafeArea::IsRestricted() && _scrollPanel) {
         _scrollPanel->SetAnchorOffset(Edge::Bottom,
                                       _scrollPanel->AnchorAt(Edge::Bottom).offset + SafeArea::OFFSET_BOTTOM());
         if (_titleLabel) {
@@ -243,11 +251,10 @@ void TopRunOnlineScreen::AddFacebookButtonAfterMe(bool& isFacebookButtonAdded) {
     if (isFacebookButtonAdded) {
         return;
     }
-    const int safeBottom = SafeArea::IsRestricted() ? SafeArea::OFFSET_BOTTOM() : 0;
     const Ref<SocialManager> social = SocialManager::instance();
     if ((social && social->facebookIsLoggedIn()) || AgeRestriction::isRestricted()) {
         if (_scrollPanel) {
-            _scrollPanel->SetAnchorOffset(Edge::Bottom, LIST_BOTTOM + safeBottom);
+            _scrollPanel->SetAnchorOffset(Edge::Bottom, ListBottomWithoutPromotion());
         }
         SetShown(_facebookLoginContent, false);
         return;
@@ -256,7 +263,7 @@ void TopRunOnlineScreen::AddFacebookButtonAfterMe(bool& isFacebookButtonAdded) {
     if (_scrollPanel && _facebookLoginContent) {
         const Ref<Widget> promotion = _facebookLoginContent->Owner().Get<Widget>();
         const int height = promotion ? promotion->Height() : 0;
-        _scrollPanel->SetAnchorOffset(Edge::Bottom, height + PROMOTION_MARGIN + safeBottom);
+        _scrollPanel->SetAnchorOffset(Edge::Bottom, ListBottomAbovePromotion(height));
     }
     SetShown(_facebookLoginContent, true);
     if (_facebookLoginContent) {

@@ -53,6 +53,13 @@ public:
     void ShowLoadingOverlay(bool shown);
     void ForceUpdateAnchors();
 
+protected:
+    /// The full screen keeps clear of the cut-outs; a tab inside another screen leaves that to it.
+    virtual bool AdjustsForSafeArea() const { return true; }
+    /// The list's bottom edge above the screen's bottom, without the login promotion and above it.
+    virtual int ListBottomWithoutPromotion() const;
+    virtual int ListBottomAbovePromotion(int promotionHeight) const;
+
 private:
     void SetListContent();
     void SetCurrentState();
@@ -74,6 +81,10 @@ private:
     Routine RefreshAdapterListDelayed(int frames);
     Routine AnimateMedalAfterSeconds(float seconds);
 
+protected:
+    Ref<FacebookLoginPromotion> _facebookLoginContent;
+
+private:
     Ref<Label> _titleLabel;
     Ref<Sprite> _flagSprite;
     Ref<Label> _countryLabel;
@@ -82,7 +93,6 @@ private:
     Ref<SceneObject> _rankHeaderPrefab;
     Ref<SceneObject> _spaceCell;
     Ref<SceneObject> _emptyCell;
-    Ref<FacebookLoginPromotion> _facebookLoginContent;
     Ref<SceneObject> _normalStateContainer;
     Ref<SceneObject> _resultStateContainer;
     Ref<TopRunNormalStateHelper> _normalStateHelper;
