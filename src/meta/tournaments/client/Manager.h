@@ -109,7 +109,7 @@ private:
     Routine DownloadFacebookImage(Shared<Player> player);
 
     OrderedMap<std::string, Shared<Player>> _currentTournamentPlayers;
-    std::vector<Shared<Rank>> _currentTournamentRanks;
+    mutable std::vector<Shared<Rank>> _currentTournamentRanks;  ///< Built on demand by the rank lookup.
     bool _isRefreshingTournament = false;
     bool _isRefreshPending = false;
     bool _fetchingNewTournament = false;

@@ -108,6 +108,21 @@ std::string StatusText(const Shared<IRequest>& request) {
     return request ? request->statusMessage() : std::string("no address");
 }
 
+/// Takes the key pair of a usable reply as the player's, linked to the id. False, changing nothing, without one.
+bool StoreKeyPair(const Shared<IRequest>& request, std::optional<std::string> facebookId) {
+    const std::optional<Value> reply = request ? AcceptReply(*request) : std::nullopt;
+    const std::optional<std::string> privateKey = reply ? ReadIdentifier(*reply, "PrivateKey") : std::nullopt;
+    const std::optional<std::string> publicKey = reply ? ReadIdentifier(*reply, "PublicKey") : std::nullopt;
+    if (!privateKey || !publicKey) {
+        return false;
+    }
+    ManagerData& data = *TopRunSave::managerData();
+    data.localPlayerPrivateKey = privateKey;
+    data.localPlayerPublicKey = publicKey;
+    data.localPlayerFacebookId = std::move(facebookId);
+    return true;
+}
+
 }  // namespace
 
 void Manager::ClearKeys() {
@@ -168,17 +183,10 @@ Routine Manager::FacebookLogin() {
         _loginResult = FacebookLoginResult::NotFound;
         co_return;
     }
-    const std::optional<Value> reply = request ? AcceptReply(*request) : std::nullopt;
-    const std::optional<std::string> privateKey = reply ? ReadIdentifier(*reply, "PrivateKey") : std::nullopt;
-    const std::optional<std::string> publicKey = reply ? ReadIdentifier(*reply, "PublicKey") : std::nullopt;
-    if (!privateKey || !publicKey) {
+    if (!StoreKeyPair(request, profile->id)) {
         LogError("FacebookLogin: Request failed or bad response, status: " + StatusText(request));
         co_return;
     }
-    ManagerData& data = Data();
-    data.localPlayerPrivateKey = privateKey;
-    data.localPlayerPublicKey = publicKey;
-    data.localPlayerFacebookId = profile->id;
     _loginResult = FacebookLoginResult::Success;
 }
 
@@ -190,17 +198,9 @@ Routine Manager::CreatePlayer() {
     if (request) {
         co_await SendAsync(WithBody(request, ValueMap{{"FacebookId", linked ? *id : std::uint64_t{0}}}));
     }
-    const std::optional<Value> reply = request ? AcceptReply(*request) : std::nullopt;
-    const std::optional<std::string> privateKey = reply ? ReadIdentifier(*reply, "PrivateKey") : std::nullopt;
-    const std::optional<std::string> publicKey = reply ? ReadIdentifier(*reply, "PublicKey") : std::nullopt;
-    if (!privateKey || !publicKey) {
+    if (!StoreKeyPair(request, linked ? std::optional(profile->id) : std::nullopt)) {
         LogError("CreatePlayer: Request failed or bad response, status: " + StatusText(request));
-        co_return;
     }
-    ManagerData& data = Data();
-    data.localPlayerPrivateKey = privateKey;
-    data.localPlayerPublicKey = publicKey;
-    data.localPlayerFacebookId = linked ? std::optional(profile->id) : std::nullopt;
 }
 
 Routine Manager::FacebookRegister() {
@@ -583,7 +583,7 @@ Shared<IRank> Manager::GetPlayerRank(const std::string& playerId) const {
     if (_tournament && _tournament->hasResult()) {
         if (const auto listed = _currentTournamentPlayers.find(key); listed != _currentTournamentPlayers.end()) {
             const int division = _tournament->GetRankForScore(listed->second->score());
-            auto& ranks = const_cast<std::vector<Shared<Rank>>&>(_currentTournamentRanks);
+            std::vector<Shared<Rank>>& ranks = _currentTournamentRanks;
             if (division >= static_cast<int>(ranks.size()) ||
                 (!ranks.empty() && ranks.front()->country() != _tournament->country())) {
                 ranks.clear();
