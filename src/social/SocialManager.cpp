@@ -64,8 +64,8 @@ bool SocialManager::gamecenterIsLoggedIn() const {
 }
 
 bool SocialManager::consolidatedFriendsCompleted() const {
-    // TODO(social): answer once the friends are merged
-    return false;
+    // TODO(social): answer once the friends are merged; offline there is nothing to merge
+    return true;
 }
 
 void SocialManager::AnnounceToFriends(bool /*announce*/) {
@@ -75,6 +75,11 @@ void SocialManager::AnnounceToFriends(bool /*announce*/) {
 bool SocialManager::HasFacebookProfile() const {
     // TODO(social): ask the session for its profile
     return false;
+}
+
+std::optional<FacebookProfile> SocialManager::facebookProfile() const {
+    // TODO(social): the session's profile
+    return std::nullopt;
 }
 
 std::string SocialManager::localUserRealName() const {

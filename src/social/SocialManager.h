@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ class Texture;
 namespace zemlin {
 
 class Friend;
+struct FacebookProfile;
 
 /// The player's social identity and friends.
 class SocialManager : public Component {
@@ -73,6 +75,8 @@ public:
     /// Tells the player's friends that the player has joined, if `announce`.
     void AnnounceToFriends(bool announce);
     bool HasFacebookProfile() const;
+    /// The signed-in player's own profile; none without one.
+    std::optional<FacebookProfile> facebookProfile() const;
     /// As the social network has it; empty without a profile.
     std::string localUserRealName() const;
 

@@ -45,6 +45,8 @@ void BackendStandIn::Install() {
     Serve(ServiceAddresses::SETTINGS, &AnswerSettingsService);
     Serve(ServiceAddresses::EVENT_LOG, &AnswerEventLogService);
     Serve(ServiceAddresses::ANALYTICS, &AnswerAnalyticsService);
+    Serve(ServiceAddresses::TOURNAMENTS, &AnswerTournamentService);
+    Serve(ServiceAddresses::SOCIAL_PICTURES, &AnswerProfilePictureService);
     LoadSettingsScript();
     Serve(Globals::BASE_URL, &AnswerGameServer);
 }

@@ -12,6 +12,10 @@ WebReply AnswerAccountService(const WebRequest& request);
 WebReply AnswerSettingsScript(const WebRequest& request);
 WebReply AnswerDailyWordScript(const WebRequest& request);
 WebReply AnswerAnalyticsService(const WebRequest& request);
+/// The weekly country tournaments.
+WebReply AnswerTournamentService(const WebRequest& request);
+/// The social network's public profile pictures.
+WebReply AnswerProfilePictureService(const WebRequest& request);
 /// The settings script and the daily word, which share the game server's host.
 WebReply AnswerGameServer(const WebRequest& request);
 /// Reads the settings that the script serves from the resources. Main thread only.

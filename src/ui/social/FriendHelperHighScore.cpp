@@ -175,7 +175,7 @@ void FriendHelperHighScore::InitializeMedal() {
     if (_isLocalUser) {
         rank = manager->rank();
         if (tournament->isFinished() && tournament->hasResult()) {
-            if (!TopRunRewardHelper::ShouldShowResults(tournament)) {
+            if (!TopRunRewardHelper::ShouldShowResults()) {
                 SetTemporaryMedal(tournament->GetRankForScore(PlayerSave::highScore()));
             } else {
                 HideMedal();

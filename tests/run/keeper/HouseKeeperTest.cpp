@@ -20,6 +20,8 @@
 #include "engine/platform/native/NativeBridge.h"
 #include "engine/runtime/time/WallClock.h"
 #include "engine/scene/Scene.h"
+#include "meta/tournaments/IManager.h"
+#include "meta/tournaments/TopRunRoot.h"
 #include "net/backend/TarvoWebClient.h"
 #include "net/device/DeviceHooks.h"
 #include "net/device/DeviceUtility.h"
@@ -618,7 +620,8 @@ TEST(HouseKeeper, HandsTheSocialLogInToTheActionThatAScreenInstalled) {
     SocialManager::instance()->friendsConsolidatedHandler.Raise(true);
 
     EXPECT_EQ(*results, std::vector<bool>{false});
-    EXPECT_EQ(console.CountOf("TopRun Manager instance is null!"), 1) << "no tournament client yet";
+    EXPECT_EQ(console.CountOf("TopRun Manager instance is null!"), 0);
+    EXPECT_TRUE(TopRunRoot::manager()->isRefreshing()) << "the friends decide whom the tournament lists";
     SaveManager::Load();
     EXPECT_EQ(InventorySave::coins(), 999) << "saved";
 
