@@ -89,13 +89,7 @@ Ref<Texture> FriendHelperHighScore::FriendPicture() const {
     if (!_friend) {
         return {};
     }
-    if (_friend->facebookProfile) {
-        return _friend->facebookProfile->image;
-    }
-    if (_friend->gameCenterProfile) {
-        return _friend->gameCenterProfile->image;
-    }
-    return {};
+    return _friend->image();
 }
 
 void FriendHelperHighScore::InitLocalUser(int rank, bool /*darkBackground*/, bool isRanked) {
@@ -129,7 +123,7 @@ void FriendHelperHighScore::InitFriend(const Shared<Friend>& friendToShow, int r
     if (_friendRank) {
         _friendRank->SetText(std::to_string(rank));
     }
-    WriteLabel(_friendName, _friend->name, midnight);
+    WriteLabel(_friendName, _friend->name().value_or(""), midnight);
     WriteLabel(_friendScore, std::to_string(_friend->score), midnight);
     ShowPart(_unrankedBulletPoint, false);
     ShowPicture(FriendPicture());
@@ -191,8 +185,8 @@ void FriendHelperHighScore::InitializeMedal() {
             }
             return;
         }
-    } else if (_friend && _friend->facebookProfile) {
-        rank = manager->GetPlayerRank(_friend->facebookProfile->id);
+    } else if (_friend && _friend->fbProfile) {
+        rank = manager->GetPlayerRank(_friend->fbProfile->id);
     }
     if (rank && HasMedal(rank->rank())) {
         SetMedalForRank(*rank);

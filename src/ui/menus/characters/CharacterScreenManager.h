@@ -26,6 +26,9 @@ public:
     // TODO(menus): select the social network's reward character on the character screen
     /// The reward for connecting to the social network has unlocked its character.
     static void OnFacebookCharacterUnlocked() {}
+    // TODO(menus): show the characters again as a player without the social network sees them
+    /// The player has logged out of the social network.
+    static void OnFacebookLogout() {}
 };
 
 }  // namespace zemlin
