@@ -10,6 +10,7 @@
 #include "standin/device/PhoneAccounts.h"
 #include "support/CapturedConsole.h"
 #include "support/FreshProcess.h"
+#include "support/ScratchFolder.h"
 
 namespace zemlin {
 namespace {
@@ -60,12 +61,13 @@ TEST(SocialLogin, LogsInAndMergesTheFriendsWhoPlayWithTheirScoresAndPictures) {
 }
 
 TEST(SocialLogin, ComesBackLoggedInAfterARestartWithoutAskingThePlayer) {
-    InFreshProcess([] {
-        SocialPhone phone;
+    const ScratchFolder folder;
+    InFreshProcess([&] {
+        SocialPhone phone(60, folder.Path());
         EXPECT_TRUE(phone.LogIn());
     });
-    InFreshProcess([] {
-        SocialPhone phone;
+    InFreshProcess([&] {
+        SocialPhone phone(60, folder.Path());
         PhoneAccounts::AnswerSocialNetworkLogin(std::nullopt);
         const Ref<SocialManager> social = SocialManager::instance();
         EXPECT_TRUE(social->isRunningFacebookLogin()) << "a stored token logs in again by itself";

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/Folders.h"
 #include "engine/platform/SystemFacts.h"
 #include "net/device/notifications/Notifications.h"
 #include "save/store/SaveManager.h"
@@ -9,13 +10,16 @@
 #include "standin/backend/BackendStandIn.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/FrontScreen.h"
+#include "support/ScratchFolder.h"
 #include "support/TestScene.h"
 
 namespace zemlin {
 
-/// An Android phone with the stand-ins of the device and the servers, and a save.
+/// An Android phone with the stand-ins of the device and the servers, and a save, in a data folder of its own unless
+/// it is given one: a second phone on the same folder is the first one restarted.
 struct SocialPhone {
-    explicit SocialPhone(int framesPerSecond = 60) : scene(framesPerSecond) {
+    explicit SocialPhone(int framesPerSecond = 60, const std::string& dataFolder = {}) : scene(framesPerSecond) {
+        Folders::SetData(dataFolder.empty() ? data.Path() : dataFolder);
         SystemFacts::Current().platform = PlatformKind::Android;
         DeviceStandIn::Install();
         BackendStandIn::Install();
@@ -36,6 +40,7 @@ struct SocialPhone {
         EXPECT_TRUE(scene.RunUntil([] { return SocialManager::instance()->AreFacebookFriendsConsolidated(); }));
     }
 
+    const ScratchFolder data;
     TestScene scene;
 };
 
