@@ -233,6 +233,7 @@ void SocialManager::InitGameCenter() {
     if (!_didAddAuthenticationHandlerToGameCenter) {
         _didAddAuthenticationHandlerToGameCenter = true;
         GameCenterPlugin::authenticationEvent.Add(this, &SocialManager::OnGameCenterAuthentication);
+        SocialManagerIOS::instance()->AddInvalidateHandler({this, &SocialManager::Invalidate});
     }
     if (!GameCenterPlugin::initialAuthenticationComplete()) {
         GameCenterPlugin::Init();
@@ -272,6 +273,7 @@ void SocialManager::OnGameCenterAuthentication(bool /*hasLoginView*/, int /*erro
                                          }
                                      }});
         InitAchievements();
+        gameService->LoadFriends();  // Signed in at last: the friends that it finds let the merging go on.
     }
     Flurry::LogGameCenterLogin();
 }

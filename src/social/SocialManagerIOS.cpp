@@ -125,6 +125,7 @@ void SocialManagerIOS::OnPlayersLoaded(int context, const std::optional<std::vec
             profile->displayName = player.displayName;
         }
     }
+    PerformLoadFriendsDoneActions();
     StartRoutine(RefreshFriendImages(_gcFriends.value_or(Profiles())));
 }
 
