@@ -294,6 +294,9 @@ private:
     void OnDownloadedFacebookPicture(Shared<FacebookProfile> profile, Ref<Texture> picture);
     void OnFacebookPhotoDownloaded(const Shared<FacebookProfile>& fbProfile);
     void OnGameCenterPhotoDownloaded(const Shared<GameCenterProfile>& gcProfile);
+    /// To the player, if it is the player's own profile, else to the last friend who has it on that side.
+    template <class Profile>
+    void AnnouncePicture(const Shared<Profile>& profile, const Shared<Profile>& local, Shared<Profile> Friend::* side);
 
     // Posts and achievements.
     void OnBragDialogComplete(const std::optional<ValueMap>& result, const std::optional<FacebookError>& error);

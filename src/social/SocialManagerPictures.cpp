@@ -51,29 +51,23 @@ void SocialManager::OnDownloadedFacebookPicture(Shared<FacebookProfile> profile,
 }
 
 void SocialManager::OnFacebookPhotoDownloaded(const Shared<FacebookProfile>& fbProfile) {
-    if (fbProfile == _fbProfile) {
-        _localUserUpdatedHandler.Raise();
-        return;
-    }
-    Shared<Friend> last;
-    for (const Shared<Friend>& each : _friends.value_or(std::vector<Shared<Friend>>())) {
-        if (each->fbProfile == fbProfile) {
-            last = each;
-        }
-    }
-    if (last) {
-        last->InvokeUpdatedHandler();
-    }
+    AnnouncePicture(fbProfile, _fbProfile, &Friend::fbProfile);
 }
 
 void SocialManager::OnGameCenterPhotoDownloaded(const Shared<GameCenterProfile>& gcProfile) {
-    if (gcProfile == _gcProfile) {
+    AnnouncePicture(gcProfile, _gcProfile, &Friend::gcProfile);
+}
+
+template <class Profile>
+void SocialManager::AnnouncePicture(const Shared<Profile>& profile, const Shared<Profile>& local,
+                                    Shared<Profile> Friend::* side) {
+    if (profile == local) {
         _localUserUpdatedHandler.Raise();
         return;
     }
     Shared<Friend> last;
     for (const Shared<Friend>& each : _friends.value_or(std::vector<Shared<Friend>>())) {
-        if (each->gcProfile == gcProfile) {
+        if ((*each).*side == profile) {
             last = each;
         }
     }
