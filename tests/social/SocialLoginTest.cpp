@@ -170,5 +170,39 @@ TEST(SocialLogin, LogoutKeepsOnlyTheGameServiceSideOfFriends) {
     EXPECT_GT(social->localUserId(), 0) << "the backend's user stays";
 }
 
+TEST(SocialLogin, ShowsTheNetworksOwnMessageForAFailedLoginWhenItAsksTo) {
+    const struct {
+        bool notify;
+        int popups;
+    } cases[] = {{true, 1}, {false, 0}};
+    for (const auto& [notify, popups] : cases) {
+        InFreshProcess([&] {
+            SocialPhone phone;
+            int sessionId = 0;
+            int shown = 0;
+            NativeBridge::OnCall().Add(Unowned([&](const NativeCall& call) {
+                if (call.member == "init" && call.className == FacebookSession::JAVA_CLASS) {
+                    sessionId = call.arguments[3].AsInt();
+                }
+                shown += call.member == "showNativePopup" ? 1 : 0;
+            }));
+            NativeBridge::SetScript(
+                FacebookSession::JAVA_CLASS, "openForRead", Unowned([&](const ValueList&) {
+                    const nlohmann::json error = {{"category", "OTHER"},
+                                                  {"shouldnotifyuser", notify},
+                                                  {"useractionmessage", "Your account is locked."}};
+                    NativeBridge::Post(
+                        "FacebookSession", "OnFacebookSessionStateChanged",
+                        nlohmann::json{{"cookie", sessionId}, {"state", "CLOSED_LOGIN_FAILED"}, {"error", error}}
+                            .dump());
+                    return Value(true);
+                }));
+            EXPECT_FALSE(phone.LogIn());
+            EXPECT_EQ(SocialManager::instance()->facebookState(), State::Error);
+            EXPECT_EQ(shown, popups) << notify;
+        });
+    }
+}
+
 }  // namespace
 }  // namespace zemlin
