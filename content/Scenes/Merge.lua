@@ -98,6 +98,7 @@ return scene {
       FloatingTextFont = ui.TITLE_FONT,
       _topBarPrefab = "Prefabs/Menu/TopBar",
       Camera3D = ref("Camera3D", Camera), MenuElements3D = ref "MenuElements3D",
+      Camera3DClip = ref("Camera3DClip", Camera), CameraOverlay2dClipping = ref("2D Overlay Clip Camera", Camera),
     },
     ui.box "Background" { inset = 0 },
     ui.box "Screens" { inset = 0 },
@@ -123,9 +124,15 @@ return scene {
       overlay "VideoAdsOverlay" {
         ui.label "VideoAdsOverlayLabel" { style = "light", size = { 260, 60 } },
         ui.button "VideoAdsOverlayClose" { look = "exit", icon = "sign_cross", size = { 44, 44 }, pin = "TopRight",
-          at = { -14, -14 }, on_click = call(ref("UI", UIScreenController), "HideVideoAdsOverlay", false) },
+          at = { -14, -14 }, on_click = call(ref("UI", UIScreenController), "HideVideoAdsOverlay", false),
+          VideoAdsOverlayCloseButton {} },
       },
     },
+  },
+  -- The bubbles and ticks over the small models of the character and board rows.
+  ui.root "UIOverlayClip" {
+    layer = "2DOVERLAYCLIP", depth = 0, camera = { depth = 10.7 },
+    edit "Camera" { name = "2D Overlay Clip Camera" },
   },
   -- Over the interface and the 3D that popups draw on it: the texts and flashes that must not be covered.
   ui.root "UIOverlay" {

@@ -682,13 +682,13 @@ function wardrobe.character(row, outfit_count, mappings)
       HighscoreAnimationName = { ValueFieldName = "Value", Value = changes.run or "" },
       ExcludedAnimationsNames = changes.excluded or {},
     }
+    if changes.prop then
+      expect("special prop", changes.prop)
+      record.SpecialAssetsName = changes.prop
+    end
     if outfit > 0 then
       local outfit_body = dress(merged(row.look, changes), changes.wear or row.wear)
       record.MainMesh = rig:skin(outfit_body)
-      if changes.prop then
-        expect("special prop", changes.prop)
-        record.SpecialAssetsName = changes.prop
-      end
       if changes.breath then
         table.insert(breaths, { OutfitIdentifier = bundle_name, OutfitIndex = outfit, Breath = breath("breath_" .. outfit, pose, changes.breath) })
       end

@@ -5,7 +5,11 @@
 namespace zemlin {
 
 int CoinsForVideoManager::GetRewardAmount() {
-    return MakeRoll(SharedRandom().Unit()).coins;
+    return MakeRoll().coins;
+}
+
+const CoinsForVideoManager::Entry& CoinsForVideoManager::MakeRoll() {
+    return MakeRoll(SharedRandom().Unit());
 }
 
 const CoinsForVideoManager::Entry& CoinsForVideoManager::MakeRoll(float unit) {

@@ -30,7 +30,15 @@ public:
         {0.2f, 10000},
     }};
 
+    // What the free-coins video offers tell analytics.
+    static constexpr char VIDEO_AVAIL_YES[] = "Yes";
+    static constexpr char BUTTON_NAME_VIDEO[] = "Video";
+    static constexpr char BUTTON_NO_COOLDOWN[] = "No Cooldown";
+    static constexpr char BUTTON_COOLDOWN[] = "Cooldown_{0}_watched";
+
     static int GetRewardAmount();
+    /// One roll of the engine's random generator.
+    static const Entry& MakeRoll();
     /// The entry whose running sum of weights first reaches `unit` (0 to 1) of the total.
     static const Entry& MakeRoll(float unit);
 };

@@ -6,49 +6,54 @@
 #include "ads/AdLocations.h"
 #include "ads/AdSystemManager.h"
 #include "data/settings/OnlineSettings.h"
+#include "data/texts/Strings.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/widgets/Label.h"
+#include "engine/runtime/text/Format.h"
+#include "foundation/text/DisplayText.h"
+#include "meta/rewards/CelebrationReward.h"
+#include "ui/colors/ColorData.h"
 
 namespace zemlin {
 
 ENGINE_REGISTER(DoubleCoinsVideo);
 
 void DoubleCoinsVideo::Describe(TypeBuilder<DoubleCoinsVideo>& type) {
-    type.Base<Component>()
-        .Field("_coinLabel", &DoubleCoinsVideo::_coinLabel)
-        .Handler("WatchVideo", &DoubleCoinsVideo::WatchVideo);
+    type.Base<Component>().Handler("WatchVideo", &DoubleCoinsVideo::WatchVideo);
 }
 
 int DoubleCoinsVideo::payoutCap() {
-    const int cap = Info::OnlineSettings::instance().GetValue(PAYOUT_CAP_KEY, DEFAULT_PAYOUT_CAP);
+    const int cap = Info::OnlineSettings::instance().GetValue(DOUBLE_COINS_VIDEO_PAYOUT_CAP_KEY, DEFAULT_CAP);
     return cap < 1 ? INT_MAX : cap;
 }
 
-void DoubleCoinsVideo::Setup(DoubleCoinsVideoPayload payload) {
-    _payload = std::move(payload);
-    _paid = false;
-    SetCoinVisualValue(_payload.coinAmount);
+void DoubleCoinsVideo::SetCoinVisualValue(int coins) {
+    _amount = coins;
 }
 
-void DoubleCoinsVideo::SetCoinVisualValue(int coins) {
-    if (_coinLabel) {
-        _coinLabel->SetText("+" + std::to_string(coins));
-    }
+std::string DoubleCoinsVideo::CoinText(int coins) {
+    const Ref<ColorData> colors = ColorData::instance();
+    const std::string coinText =
+        Format("[c]{0}{1}[-][/c]", colors ? ToUIHex(colors->sun) : std::string("[FFFFFF]"), coins);
+    return Format(Strings::Get("DOUBLE_COINS_VIDEO_BUTTON"), coinText);
 }
 
 void DoubleCoinsVideo::WatchVideo() {
-    if (_paid || !_payload.onWatchVideo) {
-        return;
-    }
     AdSystemManager::Show(AdLocations::GAMEOVER_DOUBLE_COINS_VIDEOS, Callback<>{this, &DoubleCoinsVideo::Payout});
 }
 
 void DoubleCoinsVideo::Payout() {
-    if (_paid) {
-        return;
+    if (_payload.onWatchVideo) {
+        _payload.onWatchVideo();
     }
-    _paid = true;
-    _payload.onWatchVideo();
+    if (onDoubleCoinsReceived.HasHandlers()) {
+        auto reward = MakeShared<CelebrationReward>();
+        reward->CelebrationRewardOrigin = CelebrationRewardOrigin::UnlockItem;
+        reward->rewardType = CelebrationRewardType::doubleCoinsVideo;
+        reward->unlockItemSource = UnlockItemSource::GameOver;
+        reward->quexAnalyticsSourceMetaOrNull = "GameOver";
+        reward->amount = _amount;
+        onDoubleCoinsReceived.Raise(reward);
+    }
 }
 
 }  // namespace zemlin

@@ -450,7 +450,7 @@ void SocialManager::FacebookLogout() {
     _fbProfile = nullptr;
     FriendsDidChange();
     _consolidationState &= ~FACEBOOK_CONSOLIDATED;
-    CharacterScreenManager::OnFacebookLogout();
+    CharacterScreenManager::Instance().OnFacebookLogout();
 }
 
 }  // namespace zemlin

@@ -713,16 +713,16 @@ void UIScreenController::OnHasRefreshed(RefreshType flags) {
     }
     if (HasAnyFlag(flags, RefreshType::MemoryWarning)) {
         PreloadAllSlideIn();
-        if (!MemoryWarningHandler::activeScreenDuringCleanup.empty()) {
-            _ActivateScreen(MemoryWarningHandler::activeScreenDuringCleanup);
+        const Ref<MemoryWarningHandler> memory = MemoryWarningHandler::instance();
+        if (memory && !memory->activeScreenDuringCleanup().empty()) {
+            _ActivateScreen(memory->activeScreenDuringCleanup());
         }
         StartRoutine(PrepareSlideInsNextFrame());
     }
     if (HasAnyFlag(flags, RefreshType::Data)) {
         LoadTopBar();
-        if (const Ref<CharacterScreenManager> characters = CharacterScreenManager::Instance()) {
-            characters->SelectCharacter(PlayerSave::currentCharacterId(), PlayerSave::currentOutfitIndex());
-        }
+        CharacterScreenManager::Instance().SelectCharacter(PlayerSave::currentCharacterId(),
+                                                           PlayerSave::currentOutfitIndex());
     }
 }
 

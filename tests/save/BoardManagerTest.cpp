@@ -147,9 +147,9 @@ TEST_F(BoardOwnership, SelectsTheShownBoard) {
 
 TEST_F(BoardOwnership, ShowsTheBoardScreensBoardAgainWithTheThemesSwitchedOn) {
     using enum BoardManager::ScreenContext;
-    const Ref<BoardScreenManager> screen = server.scene.Add<BoardScreenManager>();
-    screen->currentlyShownBoardId = snowboard;
-    screen->currentlyShownThemeIndex = 2;
+    BoardScreenManager& screen = BoardScreenManager::Instance();
+    screen.currentlyShownBoardId = snowboard;
+    screen.currentlyShownThemeIndex = 2;
     const auto changed = server.scene.Record(BoardManager::themeActiveStateChanged);
     EXPECT_FALSE(BoardManager::ShouldCustomSetBeDisplayed(1));  // From the board ridden, which has no themes.
 

@@ -32,6 +32,15 @@ return object "MenuElements3D" {
         layerMask = layer_mask("3DGUI"), depth = 11 },
     },
   },
+  -- The small models of the character and board screens' scrolling rows, which stand in the interface itself: drawn
+  -- over the screens, under the large model and the rows' own overlays.
+  object "Camera3DClipHolder" {
+    at = { 0, 0, -1000 },
+    object "Camera3DClip" {
+      Camera { orthographic = true, orthographicSize = 1, nearPlane = 0.05, farPlane = 12, clears = "Depth",
+        layerMask = layer_mask("3DCLIP"), depth = 10.5 },
+    },
+  },
   -- The celebration's boxes and prizes come out in the middle of the screen, above the reward's text.
   anchor "CelebrationPopupAnchor",
   -- The anchors' own places come from their fit to the device; their holder stands the models on the lower half.

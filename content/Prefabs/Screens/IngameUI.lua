@@ -1,6 +1,6 @@
 -- The screen over a run: the score with its multiplier top right, the run's coins under it, the pause button top left
 -- with the weekly hunt's tokens beside it, the boost dials under it, the boost buttons that slide in on the left, and
--- the power-up timers at the bottom. It is first made after the first run has started, so it is authored as a run
+-- the power-up timers at the bottom, and the next score to beat under the coins. It is first made after the first run has started, so it is authored as a run
 -- begins: dials hidden, coins "0" and multiplier "x1", which the screen reads back to count the multiplier up.
 local TOP, SIDE = 10, 8
 local ROW = 30
@@ -112,9 +112,30 @@ end
 local headstartDial, headstartParts = dial("HeadstartDial", SIDE, false)
 local boosterDial, boosterParts = dial("ScoreBoosterDial", SIDE + DIAL + 6, true)
 
+-- The next score to beat, under the coins: a friend's face or the player's own, whose score it is, and the points
+-- still missing. It slides in from the right and drops away once passed; its component places it below its corner.
+local CHALLENGER_Y = -78
+local challengerFace = native.texture { svg = require("sprites.social").avatar_dummy }
+local challenger = ui.box "ChallengerCorner" { size = { 1, 1 }, pin = "TopRight", at = { -SIDE - 64, -TOP - ROW - 12 },
+  ui.box "Challenger" { size = { 1, 1 }, at = { 150, CHALLENGER_Y },
+    FriendGhostHandler { helper = ref("Challenger", FriendGhostHelper), dummyImage = challengerFace },
+    FriendGhostHelper { background = ref("Background", Sprite), frame = ref("Frame", Sprite),
+      points = ref("Points", Label), scoreType = ref("ScoreType", Label), picture = ref("Picture", TextureWidget),
+      competitorIcon = ref("CompetitorIcon", Sprite), _resetPosition = { 150, CHALLENGER_Y, 0 },
+      _activePosition = { 0, CHALLENGER_Y, 0 }, _moveOutPosition = { 0, CHALLENGER_Y - 137, 0 } },
+    ui.rounded "Background" { radius = 12, color = INK, size = { 84, 40 }, at = { 14, 0 }, depth = 1 },
+    ui.rounded "Frame" { radius = 21, color = palette.white, size = { 42, 42 }, at = { -36, 0 }, depth = 2 },
+    ui.texture "Picture" { texture = challengerFace, size = { 36, 36 }, at = { -36, 0 }, depth = 3 },
+    ui.sprite "CompetitorIcon" { sprite = "icon_friends", color = palette.sun, size = { 16, 16 }, at = { -22, -14 },
+      depth = 4 },
+    ui.label "ScoreType" { style = "number", fontSize = 11, text = "High Score", at = { 14, 9 }, depth = 4 },
+    ui.label "Points" { style = "number", fontSize = 18, text = "0", at = { 14, -6 }, depth = 4 },
+  },
+}
+
 -- Everything stands in one frame that fills the screen, so that it can keep clear of a cut-out.
 local frame = ui.box "Frame" { inset = 0,
-  scoreGroup, coinGroup, pause, debugPause, huntCorner, headstartDial, boosterDial, timers, boostButtons }
+  scoreGroup, coinGroup, pause, debugPause, huntCorner, headstartDial, boosterDial, timers, boostButtons, challenger }
 
 -- A panel of its own, which takes the whole screen, so that its corners are the screen's.
 return object "IngameUI" { layer = "2DGUI", Panel {},

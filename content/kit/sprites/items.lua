@@ -41,6 +41,24 @@ sprites.icon_big_mini_mysteryBox = icon(MINI_BOX, MENU)
 sprites.icon_small_mysteryBox = icon(MYSTERY_BOX)
 sprites.icon_small_superMysteryBox = icon(SUPER_BOX)
 
+-- The prizes of the free videos, as their buttons wear them.
+sprites.icon_bigSuperMysteryBox = icon(SUPER_BOX, MENU)
+sprites.Icon_coin_pouch_larger = icon(flatten({
+  path("M7 13 Q5 25 14 25.5 Q23 25 21 13 Q18 10 14 10 Q10 10 7 13 Z", palette.fox),
+  path("M10 10.5 L8 5 Q14 7 20 5 L18 10.5 Z", palette.fox),
+  line("M9.5 10.5 Q14 12 18.5 10.5", palette.dutch, 2),
+}, icons.coin(14, 18.5, 5.2)), MENU)
+-- A key on a small cloud, for the daily keys.
+sprites.icon_key_cloud = icon(flatten({
+  circle(8, 17, 5.5, palette.white),
+  circle(14, 13.5, 7, palette.white),
+  circle(20.5, 17, 5.5, palette.white),
+  rect(7, 16, 14, 6.5, 3, palette.white),
+}, placed("translate(3 1) scale(0.8)", KEY)), MENU)
+-- Three keys fanned out, for the offer screens.
+sprites.icon_keyPack_01 = icon(flatten(placed("rotate(-25 14 14) translate(0 -3)", KEY),
+  placed("translate(0 2)", KEY), placed("rotate(25 14 14) translate(0 6)", KEY)), MENU)
+
 -- The boards' abilities: what a theme of a board adds to the ride.
 local ABILITIES = {
   -- A board with a bolt beside it, to hop from lane to lane.

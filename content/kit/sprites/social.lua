@@ -102,6 +102,30 @@ return {
     svg.rect { x = 15, y = 21, width = 2, height = 5, rx = 1, fill = palette.safran },
   },
 
+  -- A helper's coin pouch: a tied sack with a coin on it.
+  coin_pouch = svg.document { 40, 40,
+    svg.path { d = "M13 13 Q6 21 7 29 Q8 36 20 36 Q32 36 33 29 Q34 21 27 13 Z", fill = palette.midnight },
+    svg.path { d = "M13 12 Q6 20 7 28 Q8 35 20 35 Q32 35 33 28 Q34 20 27 12 Z", fill = palette.timber,
+      stroke = palette.midnight, stroke_width = 1.8 },
+    svg.path { d = "M12 6 Q16 10 20 9 Q24 10 28 6 L26 13 H14 Z", fill = palette.sand, stroke = palette.midnight,
+      stroke_width = 1.8 },
+    svg.rect { x = 12.5, y = 11.5, width = 15, height = 3.4, rx = 1.7, fill = palette.ruby, stroke = palette.midnight,
+      stroke_width = 1.2 },
+    svg.circle { cx = 20, cy = 25, r = 6.5, fill = palette.sun, stroke = palette.safran, stroke_width = 1.8 },
+    svg.path { d = "M20 21.5 V28.5", stroke = palette.safran, stroke_width = 2 },
+  },
+
+  -- The same pouch while no log-in lets it fill: greyed, under a padlock.
+  ic_lock = svg.document { 40, 40,
+    svg.path { d = "M13 12 Q6 20 7 28 Q8 35 20 35 Q32 35 33 28 Q34 20 27 12 Z", fill = palette.chrome,
+      stroke = palette.slate, stroke_width = 1.8 },
+    svg.path { d = "M15 20 V16.5 A5 5 0 0 1 25 16.5 V20", fill = "none", stroke = palette.midnight, stroke_width = 4.4 },
+    svg.path { d = "M15 20 V16.5 A5 5 0 0 1 25 16.5 V20", fill = "none", stroke = palette.smoke, stroke_width = 2.2 },
+    svg.rect { x = 11, y = 19, width = 18, height = 13, rx = 3.5, fill = palette.sun, stroke = palette.midnight,
+      stroke_width = 1.6 },
+    svg.circle { cx = 20, cy = 24.5, r = 2.2, fill = palette.safran },
+  },
+
   -- The face of a friend without a picture: a round head and shoulders on the sky.
   avatar_dummy = svg.document { 48, 48,
     svg.rect { x = 0, y = 0, width = 48, height = 48, rx = 10, fill = palette.sky },

@@ -79,7 +79,7 @@ void FacebookRewardsInfo::PayoutReward() {
     } else {
         CharacterManager::UnlockCharacter(AWARDED_CHARACTER, false);
     }
-    CharacterScreenManager::OnFacebookCharacterUnlocked();
+    CharacterScreenManager::Instance().OnFacebookCharacterUnlocked();
 
     const int coins = facebookRewardPack().at(FacebookRewardType::Coins);
     auto reward = MakeShared<CelebrationReward>();

@@ -31,6 +31,8 @@ public:
 
     /// When the current tournament changed.
     Event<> onTournamentChanged;
+    /// The player's best score in the current tournament, sent or not.
+    virtual int score() const = 0;
     /// The player's own division; none outside a tournament.
     virtual Shared<IRank> rank() const = 0;
     /// The division of a listed player, by their social-network id; none for a player not listed.

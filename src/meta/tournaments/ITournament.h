@@ -1,11 +1,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "engine/runtime/Shared.h"
 #include "engine/runtime/time/DateTime.h"
 #include "foundation/UsingEngine.h"
 
 namespace zemlin {
+
+class IPlayer;
 
 /// One week's tournament of one country.
 // TODO(tournaments): times, ranks and players
@@ -23,6 +27,8 @@ public:
     virtual int GetRankForScore(int score) const = 0;
     /// The week's number in the tournament's sequence.
     virtual int sequenceId() const = 0;
+    virtual int rankCount() const = 0;
+    virtual std::vector<Shared<IPlayer>> GetPlayersForRank(int rank) const = 0;
 };
 
 }  // namespace zemlin

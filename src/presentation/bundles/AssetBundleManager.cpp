@@ -135,14 +135,14 @@ void AssetBundleManager::EnqueueAsyncCharacterBundleRequest(CharacterId characte
 
 void AssetBundleManager::RemoveAsyncCharacterBundleRequest(const Shared<CharacterModelRequest>& request) {
     if (const Shared<CharacterBundleRequest> pending =
-            FindCharacterRequest(_pendingCharacterBundleRequests, request->characterId)) {
+            FindCharacterRequest(_pendingCharacterBundleRequests, request->characterId())) {
         if (pending->RemoveModelRequest(request)) {
             std::erase(_pendingCharacterBundleRequests, pending);
             return;
         }
     }
     if (const Shared<CharacterBundleRequest> active =
-            FindCharacterRequest(_activeCharacterBundleRequests, request->characterId)) {
+            FindCharacterRequest(_activeCharacterBundleRequests, request->characterId())) {
         active->RemoveModelRequest(request);
     }
 }

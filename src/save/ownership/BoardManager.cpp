@@ -210,10 +210,8 @@ bool BoardManager::ShouldCustomSetBeDisplayed(int themeIndex) {
 
 BoardId BoardManager::GetCurrentlyShownBoard(ScreenContext context) {
     switch (context) {
-        case ScreenContext::BoardScreen: {
-            const Ref<BoardScreenManager> screen = BoardScreenManager::Instance();
-            return screen ? screen->currentlyShownBoardId : BoardId::normal;
-        }
+        case ScreenContext::BoardScreen:
+            return BoardScreenManager::Instance().currentlyShownBoardId;
         case ScreenContext::LimitedBoardPopup:
             return LimitedBoardPopupManager::instance().currentBoardId();
         case ScreenContext::BoardPromotionPopup: {
@@ -229,10 +227,8 @@ int BoardManager::GetCurrentlyShownHoverboardTheme(ScreenContext context) {
     switch (context) {
         case ScreenContext::LimitedBoardPopup:
             return LimitedBoardPopupManager::instance().currentlyShownThemeIndex;
-        case ScreenContext::BoardScreen: {
-            const Ref<BoardScreenManager> screen = BoardScreenManager::Instance();
-            return screen ? screen->currentlyShownThemeIndex : 0;
-        }
+        case ScreenContext::BoardScreen:
+            return BoardScreenManager::Instance().currentlyShownThemeIndex;
         default:
             return 0;
     }
@@ -244,9 +240,7 @@ void BoardManager::SelectCurrentlyShownBoard(ScreenContext context) {
 }
 
 void BoardManager::ChangeThemeActiveState(ScreenContext context, BoardAbility ability) {
-    if (const Ref<BoardScreenManager> screen = BoardScreenManager::Instance()) {
-        screen->ChangedDisplayedHoverboard(GetCurrentlyShownBoard(context));
-    }
+    BoardScreenManager::Instance().ChangedDisplayedHoverboard(GetCurrentlyShownBoard(context));
     themeActiveStateChanged.Raise(ability);
 }
 

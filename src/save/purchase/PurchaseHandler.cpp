@@ -127,20 +127,16 @@ void PurchaseHandler::PurchaseCharacter(CharacterId characterId, int outfit, int
     const std::optional<Outfit> bought = Outfits::GetOutfitForCharacter(characterId, outfit);
     const int price = bought ? bought->price : priceOverride >= 1 ? priceOverride : model.Price;
     const UnlockType unlockType = bought ? bought->unlockType : model.unlockType;
-    const Ref<CharacterScreenManager> screen = CharacterScreenManager::Instance();
+    CharacterScreenManager& screen = CharacterScreenManager::Instance();
 
     if (unlockType != UnlockType::Coins && unlockType != UnlockType::Keys) {
-        if (screen) {
-            screen->CharacterPurchaseFailure();
-        }
+        screen.CharacterPurchaseFailure();
         return;
     }
     const bool keys = PaysWithKeys(unlockType);
     CheckForDebugFreePurchases(unlockType, price);
     if (!CanAfford(keys, price)) {
-        if (screen) {
-            screen->CharacterPurchaseFailure();
-        }
+        screen.CharacterPurchaseFailure();
         return;
     }
 
@@ -155,9 +151,7 @@ void PurchaseHandler::PurchaseCharacter(CharacterId characterId, int outfit, int
         CharacterManager::UnlockCharacter(characterId, false);
     }
 
-    if (screen) {
-        screen->CharacterPurchaseSuccessful(characterId, outfit);
-    }
+    screen.CharacterPurchaseSuccessful(characterId, outfit);
     characterPurchased.Raise(characterId, outfit);
     const InGameCurrencyType currency = GetIngameCurrencyTypeFromUnlockType(unlockType);
     RaiseQuexInGameCurrencyPurchaseEvent(

@@ -45,6 +45,7 @@ void BackendStandIn::Install() {
     Serve(ServiceAddresses::SETTINGS, &AnswerSettingsService);
     Serve(ServiceAddresses::EVENT_LOG, &AnswerEventLogService);
     Serve(ServiceAddresses::SOCIAL, &AnswerSocialService);
+    Serve(ServiceAddresses::ANALYTICS, &AnswerAnalyticsService);
     LoadSettingsScript();
     Serve(Globals::BASE_URL, &AnswerGameServer);
 }

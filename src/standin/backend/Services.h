@@ -12,6 +12,7 @@ WebReply AnswerAccountService(const WebRequest& request);
 WebReply AnswerSocialService(const WebRequest& request);
 WebReply AnswerSettingsScript(const WebRequest& request);
 WebReply AnswerDailyWordScript(const WebRequest& request);
+WebReply AnswerAnalyticsService(const WebRequest& request);
 /// The settings script and the daily word, which share the game server's host.
 WebReply AnswerGameServer(const WebRequest& request);
 /// Reads the settings that the script serves from the resources. Main thread only.

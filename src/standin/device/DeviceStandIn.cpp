@@ -42,6 +42,7 @@ void DeviceStandIn::Install() {
     DeclareGameCenterPlugin();
     DeclareGoogleSignInPlugin();
     DeclareNotificationsPlugin();
+    DeclareSupersonicPlugin();
     DeclareSystemPlugin();
 }
 

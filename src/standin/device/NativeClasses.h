@@ -11,6 +11,7 @@ void DeclareFlurryPlugin();
 void DeclareGameCenterPlugin();
 void DeclareGoogleSignInPlugin();
 void DeclareNotificationsPlugin();
+void DeclareSupersonicPlugin();
 void DeclareSystemPlugin();
 
 }  // namespace zemlin

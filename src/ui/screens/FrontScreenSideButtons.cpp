@@ -244,9 +244,10 @@ Routine FrontScreen::SlideButtonIn(AnimatingButton button) {
         object->Node().SetLocalPosition(start);
     }
     for (float elapsed = 0; elapsed < SLIDEIN_DURATION && object; elapsed += Time::Delta()) {
-        const float t = Easings::QuadraticEaseOut(elapsed / SLIDEIN_DURATION);
-        const Vec3 end = vertical ? Vec3(start.x, 0, start.z) : Vec3(0, start.y, start.z);
-        object->Node().SetLocalPosition(start + (end - start) * t);
+        const float left = 1 - Easings::QuadraticEaseOut(elapsed / SLIDEIN_DURATION);
+        // A button that slides in beside this one makes the layout move the other axis meanwhile.
+        const Vec3 at = object->Node().LocalPosition();
+        object->Node().SetLocalPosition(vertical ? Vec3(at.x, start.y * left, at.z) : Vec3(start.x * left, at.y, at.z));
         co_await NextFrame();
     }
     if (object) {

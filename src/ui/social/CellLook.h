@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Label.h"
 #include "foundation/UsingEngine.h"
+#include "social/friends/Friend.h"
 #include "ui/colors/ColorData.h"
 
 namespace zemlin {
@@ -28,6 +30,12 @@ void ShowPart(const Ref<T>& widget, bool shown) {
 template <class T>
 bool PartShown(const Ref<T>& widget) {
     return widget && widget->Owner().IsActive();
+}
+
+/// The picture that a friend's row shows: the social network's whenever the friend has that profile, even before its
+/// picture has arrived, else the game service's.
+inline Ref<Texture> RowPicture(const Friend& shown) {
+    return shown.image();
 }
 
 inline void WriteLabel(const Ref<Label>& label, const std::string& text, Color color) {

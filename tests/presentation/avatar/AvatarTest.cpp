@@ -354,6 +354,7 @@ TEST(CharacterCustomization, AShippedOutfitsPropHangsOnItsNode) {
             {CharacterId::tasha, 2, "FanFoldOut", rig.RightHand()},
             {CharacterId::frizzy, 1, "BubbleEvent", rig.HeadJoint()},
             {CharacterId::holidayCharacter2016, 1, "Snowball", rig.AttachPoint1()},
+            {CharacterId::facebookRewardCharacter01, 0, "FacebookBuilding", rig.AttachPoint1()},
         };
         for (const auto& [character, outfit, prop, node] : cases) {
             model->ChangeCharacterModel(Characters::characterData().at(character).modelName, outfit, true, true);

@@ -405,12 +405,14 @@ TEST(AssetBundleManager, ThrottlesTheCharacterListsLoads) {
 
         std::vector<Shared<CharacterModelRequest>> requests;
         for (int slot = 0; slot < std::ssize(characters); ++slot) {
-            requests.push_back(MakeShared<CharacterModelRequest>(characters[slot], 10 - slot));
+            requests.push_back(MakeShared<CharacterModelRequest>(characters[slot], 0, slot, nullptr, false));
+            requests.back()->SetPriority(10 - slot);
             manager.EnqueueAsyncCharacterBundleRequest(characters[slot], 0, nullptr, requests.back());
         }
         // A second outfit of a queued character joins its load; a cancelled one leaves an empty load behind.
-        manager.EnqueueAsyncCharacterBundleRequest(CharacterId::slick, 1, nullptr,
-                                                   MakeShared<CharacterModelRequest>(CharacterId::slick, 0));
+        manager.EnqueueAsyncCharacterBundleRequest(
+            CharacterId::slick, 1, nullptr,
+            MakeShared<CharacterModelRequest>(CharacterId::slick, 1, 0, nullptr, false));
         manager.RemoveAsyncCharacterBundleRequest(requests[7]);
 
         for (int frame = 1; frame <= 8; ++frame) {

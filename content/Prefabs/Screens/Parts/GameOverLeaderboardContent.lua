@@ -7,39 +7,12 @@ local TITLE_SPACE = 40
 local PROMOTION_HEIGHT = 104
 local PROMOTION_BOTTOM = 6
 
-local loginButton = ui.box "LoginButton" { size = { 200, 40 }, pin = "Bottom", at = { 0, 8 },
-  FriendsLoginFBButton {
-    _connectingContent = ref "Connecting", _normalContentLeaderboard = ref "LogIn", _overlay = ref "Button/Face/Overlay",
-    _leaderboardLabel1 = ref("LogIn/Label", Label), _leaderboardCollider = ref("Button", BoxCollider),
-    _connectingFill = ref("Connecting/Fill", Sprite), _connectingLabel = ref("Connecting/Label", Label),
-  },
-  ui.button "Button" { look = "secondary", size = { 200, 40 }, depth = 2,
-    on_click = call(ref("LoginButton", FriendsLoginFBButton), "ConnectClicked") },
-  ui.box "LogIn" { inset = { 12, 4, 12, 2 }, depth = 4,
-    ui.label "Label" { style = "button", fontSize = 17, text = "Connect", size = { 176, 24 }, maxLines = 1,
-      depth = 4 },
-  },
-  ui.box "Connecting" { inset = 0, active = false,
-    ui.rounded "Fill" { radius = 12, color = palette.slate, inset = 0, depth = 5 },
-    ui.sprite "Spinner" { sprite = "spinner", size = { 20, 20 }, pin = "Left", at = { 12, 0 }, depth = 6 },
-    ui.label "Label" { style = "button", fontSize = 16, text = "Connecting...", size = { 140, 22 }, pin = "Left",
-      at = { 40, 0 }, alignment = "Left", maxLines = 1, depth = 6 },
-  },
-}
-
-local promotion = ui.box "FacebookPromotion" { size = { 268, PROMOTION_HEIGHT }, pin = "Bottom",
-  at = { 0, PROMOTION_BOTTOM }, active = false,
-  FacebookLoginPromotion {
-    _title = ref("Title", Label), _subtitle = ref("Subtitle", Label), _backgroundSprite = ref("Background", Sprite),
-    _loginButton = ref "LoginButton",
-  },
-  ui.rounded "Background" { radius = 14, color = palette.ocean, inset = 0 },
-  ui.label "Title" { style = "title", fontSize = 20, text = "Race Your Friends", size = { 240, 24 }, pin = "Top",
-    at = { 0, -12 }, maxLines = 1, depth = 2 },
-  ui.label "Subtitle" { style = "light", fontSize = 13, text = "See who has the highest score!", size = { 240, 18 },
-    pin = "Top", at = { 0, -37 }, maxLines = 1, depth = 2 },
-  loginButton,
-}
+-- The invitation, with the reward character; after a failed log-in the reconnect bar takes its place.
+local promotion = promotions.panel "FacebookPromotion" { size = { 268, PROMOTION_HEIGHT }, pin = "Bottom",
+  at = { 0, PROMOTION_BOTTOM }, active = false, logo = true, button = promotions.friends_button,
+  reconnect = "Reconnect" }
+local reconnect = promotions.reconnect "Reconnect" { size = { 268, PROMOTION_HEIGHT }, pin = "Bottom",
+  at = { 0, PROMOTION_BOTTOM } }
 
 -- Its size stands for the tab area, to which the screen anchors it.
 return ui.box "GameOverLeaderboardContent" { size = { 320, 430 }, layer = "2DGUI",
@@ -76,6 +49,7 @@ return ui.box "GameOverLeaderboardContent" { size = { 320, 430 }, layer = "2DGUI
             at = { 0, PROMOTION_BOTTOM + PROMOTION_HEIGHT - 10 }, depth = 2 },
         },
         promotion,
+        reconnect,
       },
     },
   },

@@ -1,18 +1,23 @@
 #include "ui/menus/boards/BoardScreenManager.h"
 
-#include "engine/scene/Scene.h"
+#include "engine/runtime/FirstUse.h"
 #include "save/ownership/BoardManager.h"
 
 namespace zemlin {
 
-Ref<BoardScreenManager> BoardScreenManager::Instance() {
-    return Scene::FindFirst<BoardScreenManager>();
+namespace {
+
+constinit FirstUse<BoardScreenManager> _instance;
+
+}  // namespace
+
+BoardScreenManager& BoardScreenManager::Instance() {
+    return *_instance;
 }
 
-void BoardScreenManager::ChangedDisplayedHoverboard(BoardId board) {
-    currentlyShownBoardId = board;
-    BoardManager::ResetDisplayedCustomSets(board);
-    // TODO(menus): show the board's model again
+void BoardScreenManager::ChangedDisplayedHoverboard(BoardId newBoard) {
+    currentlyShownBoardId = newBoard;
+    BoardManager::ResetDisplayedCustomSets(newBoard);
 }
 
 }  // namespace zemlin

@@ -5,8 +5,13 @@
 #include <utility>
 
 #include "data/catalogues/CharacterId.h"
+#include "engine/reflect/Enum.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "presentation/bundles/AssetBundleManager.h"
 #include "presentation/bundles/Factories.h"
+#include "presentation/previews/CharacterModelPreviewFactory.h"
+#include "ui/menus/characters/CharacterListManager.h"
 
 namespace zemlin {
 
@@ -26,7 +31,7 @@ bool CharacterModelRequest::CharacterBundleRequest::RemoveModelRequest(const Sha
 int CharacterModelRequest::CharacterBundleRequest::GetPriority() const {
     int lowest = std::numeric_limits<int>::max();
     for (const Shared<CharacterModelRequest>& request : _requests) {
-        lowest = std::min(lowest, request->priority);
+        lowest = std::min(lowest, request->Priority());
     }
     return lowest;
 }
@@ -52,18 +57,58 @@ void CharacterModelRequest::CharacterBundleRequest::OnBundleLoaded(Ref<ResourceB
     }
 }
 
-CharacterModelRequest::CharacterModelRequest(CharacterId character, int prioritySlot)
-    : characterId(character), priority(prioritySlot) {}
+CharacterModelRequest::CharacterModelRequest(CharacterId character, int outfit, int scrollIndex,
+                                             Shared<CharacterListManager> listManager, bool synchronous)
+    : _listManager(std::move(listManager)),
+      _characterId(character),
+      _theme(outfit),
+      _scrollIndex(scrollIndex),
+      _synchronous(synchronous),
+      _state(RequestState::RequestingBundles) {}
+
+Shared<CharacterModelRequest> CharacterModelRequest::Make(CharacterId character, int outfit, int scrollIndex,
+                                                          Shared<CharacterListManager> listManager, bool synchronous) {
+    auto request =
+        MakeShared<CharacterModelRequest>(character, outfit, scrollIndex, std::move(listManager), synchronous);
+    if (synchronous) {
+        request->OnCharacterBundlesLoaded();
+    } else {
+        AssetBundleManager::Instance().EnqueueAsyncCharacterBundleRequest(
+            character, outfit, {request.Get(), &CharacterModelRequest::OnCharacterBundlesLoaded}, request);
+    }
+    return request;
+}
 
 void CharacterModelRequest::CancelRequest() {
-    if (std::exchange(_cancelled, true)) {
+    if (std::exchange(_state, RequestState::Cancelled) == RequestState::Cancelled) {
         return;
     }
     AssetBundleManager::Instance().RemoveAsyncCharacterBundleRequest(SharedFrom(this));
 }
 
 void CharacterModelRequest::OnCharacterBundlesLoaded() {
-    // TODO(menus): build the preview model through the character preview factory and hand it to the character list
+    if (_state == RequestState::Cancelled) {
+        return;
+    }
+    _state = RequestState::BuildingCharacter;
+    const Ref<CharacterModelPreviewFactory> factory = CharacterModelPreviewFactory::Instance();
+    if (!factory) {
+        HandleCompletedRequest({});
+        return;
+    }
+    factory->GetCharacterModelPreview(std::string(EnumName(_characterId)), _theme,
+                                      {this, &CharacterModelRequest::HandleCompletedRequest}, !_synchronous);
+}
+
+void CharacterModelRequest::HandleCompletedRequest(Ref<SceneObject> model) {
+    if (_state == RequestState::Cancelled || !_listManager) {
+        if (model) {
+            DestroyNow(model);
+        }
+        return;
+    }
+    _state = RequestState::Finished;
+    _listManager->OnModelLoaded(_characterId, _theme, _scrollIndex, model, _synchronous);
 }
 
 }  // namespace zemlin

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/reflect/Enum.h"
 #include "engine/runtime/Object.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Shared.h"
@@ -10,15 +11,22 @@
 
 namespace engine {
 class ResourceBundle;
-}
+class SceneObject;
+}  // namespace engine
 
 namespace zemlin {
 
 enum class CharacterId : int;
+class CharacterListManager;
 
-/// The character list's request for one character's model.
+/// The character list's request for one character's model in one outfit, for one slot. A synchronous one is built
+/// before its constructor returns; an asynchronous one waits in the bundle queue for its character's bundles. A
+/// cancelled request never hands a model on: one that still arrives is destroyed.
 class CharacterModelRequest : public Object {
 public:
+    ENGINE_NESTED_ENUM(RequestState, None = 0, RequestingBundles = 1, BuildingCharacter = 2, Finished = 3,
+                       Cancelled = 4);
+
     /// The bundles of one character that the list loads in one go, shared by every model request of that character.
     class CharacterBundleRequest : public Object {
     public:
@@ -41,18 +49,34 @@ public:
         std::vector<Shared<CharacterModelRequest>> _requests;
     };
 
-    CharacterModelRequest(CharacterId character, int prioritySlot);
+    /// Asks the factory, or the bundle queue, at once. With no list manager the model is only thrown away.
+    static Shared<CharacterModelRequest> Make(CharacterId character, int outfit, int scrollIndex,
+                                              Shared<CharacterListManager> listManager, bool synchronous);
+    CharacterModelRequest(CharacterId character, int outfit, int scrollIndex, Shared<CharacterListManager> listManager,
+                          bool synchronous);
 
-    bool IsCancelled() const { return _cancelled; }
+    CharacterId characterId() const { return _characterId; }
+    RequestState State() const { return _state; }
+    bool IsCancelled() const { return _state == RequestState::Cancelled; }
+    int Priority() const { return _priority; }
+    /// Lower is more urgent: the slot's rank by distance from the centred one.
+    void SetPriority(int priority) { _priority = priority; }
+
     void CancelRequest();
     /// Builds the model once its bundles are in.
     void OnCharacterBundlesLoaded();
 
-    CharacterId characterId;
-    int priority = 0;  ///< Lower is more urgent.
-
 private:
-    bool _cancelled = false;
+    void Start();
+    void HandleCompletedRequest(Ref<SceneObject> model);
+
+    Shared<CharacterListManager> _listManager;
+    CharacterId _characterId;
+    int _theme = 0;
+    int _scrollIndex = 0;
+    bool _synchronous = false;
+    RequestState _state = RequestState::None;
+    int _priority = 0;
 };
 
 }  // namespace zemlin

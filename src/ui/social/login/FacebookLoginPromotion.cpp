@@ -9,9 +9,13 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
+#include "social/SocialManager.h"
 #include "ui/colors/ColorData.h"
 #include "ui/social/DinoLogoCharacterHelper.h"
+#include "ui/social/login/FacebookLoginButtonOnline.h"
+#include "ui/social/login/FacebookPromotionReconnect.h"
 #include "ui/social/login/FriendsLoginFBButton.h"
+#include "ui/social/login/PromotionStars.h"
 
 namespace zemlin {
 
@@ -33,6 +37,9 @@ constexpr PromotionTexts TEXTS[] = {
     {"FriendsUI", StringID::FACEBOOK_PROMOTION_COLLECT_TITEL, StringID::FACEBOOK_PROMOTION_COLLECT_SUBTITEL, true},
 };
 
+/// Seconds after the panel shows before its stars first twinkle.
+constexpr float FIRST_TWINKLE_DELAY = 2;
+
 }  // namespace
 
 void FacebookLoginPromotion::Describe(TypeBuilder<FacebookLoginPromotion>& type) {
@@ -52,7 +59,7 @@ void FacebookLoginPromotion::Describe(TypeBuilder<FacebookLoginPromotion>& type)
 }
 
 void FacebookLoginPromotion::Init(const std::string& screen, Callback<> clickedAction) {
-    // TODO(social): re-anchor the panel on a restricted safe area
+    AnchorToSafeArea(Owner());
     _clickedAction = clickedAction;
     if (_reconnectContent) {
         _reconnectContent->SetActive(false);
@@ -67,7 +74,12 @@ void FacebookLoginPromotion::Init(const std::string& screen, Callback<> clickedA
         return;
     }
     if (screen == "TopRunUI") {
-        // TODO(social): set up the tournament's feedback log-in button
+        if (const Ref<FacebookLoginButtonOnline> button =
+                _loginButton ? _loginButton->Get<FacebookLoginButtonOnline>() : Ref<FacebookLoginButtonOnline>()) {
+            const Ref<SocialManager> social = SocialManager::instance();
+            button->Init(social && social->facebookIsLoggedIn(), false, social && social->gamecenterIsLoggedIn(), true,
+                         false, false);
+        }
     } else if (const Ref<FriendsLoginFBButton> button =
                    _loginButton ? _loginButton->Get<FriendsLoginFBButton>() : Ref<FriendsLoginFBButton>()) {
         button->Init(clickedAction, true, true, false, {this, &FacebookLoginPromotion::ActivateReconnectBar});
@@ -92,38 +104,41 @@ void FacebookLoginPromotion::Init(const std::string& screen, Callback<> clickedA
         _subtitle->SetText(Strings::Get(texts->subtitle));
     }
     if (texts->logo) {
-        CreateLogo();
+        _dino = CreateDinoLogo(_dino, _dinoLogoPrefab, _modelContainer, _subPanelOffset);
     }
-    // TODO(social): twinkle the stars at their positions
+    if (!_starPosition.empty() && _stars.empty()) {
+        _runAnimations = true;
+        if (Owner().IsActive()) {
+            StartRoutine(TwinkleStars());
+        }
+    }
 }
 
-void FacebookLoginPromotion::CreateLogo() {
-    if (_dino || !_dinoLogoPrefab || !_modelContainer) {
-        return;
+Routine FacebookLoginPromotion::TwinkleStars() {
+    _stars = CreateStars(_starPrefab, _starPosition);
+    co_await Seconds(FIRST_TWINKLE_DELAY);
+    while (_runAnimations) {
+        for (const Ref<SceneObject>& star : _stars) {
+            PlayStar(star);
+            co_await Seconds(_starCountDown);
+        }
+        co_await Seconds(_starAnimationPause);
     }
-    _dino = Instantiate(_dinoLogoPrefab, Ref<Transform>(&_modelContainer->Node()));
-    _dino->Node().SetLocalPosition(Vec3(0));
-    _dino->Node().SetLocalRotation(Quat(1, 0, 0, 0));
-    _dino->Node().SetLocalScale(Vec3(1));
-    _dino->Init({_subPanelOffset});
 }
 
 void FacebookLoginPromotion::ActivateReconnectBar() {
     if (_reconnectContent) {
         _reconnectContent->SetActive(true);
+        if (const Ref<FacebookPromotionReconnect> reconnect = _reconnectContent->Get<FacebookPromotionReconnect>()) {
+            reconnect->Init({_clickedAction, _subPanelOffset});
+        }
     }
-    // TODO(social): set up the reconnect bar with the click action and the logo's panel offset
     Owner().SetActive(false);
 }
 
 void FacebookLoginPromotion::WhenDisabled() {
     _runAnimations = false;
-    for (const Ref<SceneObject>& star : _stars) {
-        if (star) {
-            Destroy(Ref<Object>(star));
-        }
-    }
-    _stars.clear();
+    DestroyStars(_stars);
 }
 
 }  // namespace zemlin

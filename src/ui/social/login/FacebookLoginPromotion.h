@@ -5,6 +5,7 @@
 
 #include "engine/runtime/Delegate.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 #include "foundation/UsingEngine.h"
 
 namespace engine {
@@ -29,11 +30,13 @@ public:
     void ActivateReconnectBar();
 
     const Ref<DinoLogoCharacterHelper>& dino() const { return _dino; }
+    /// The bar that a failed log-in hands over to, if the panel has one.
+    const Ref<SceneObject>& reconnectContent() const { return _reconnectContent; }
 
 private:
     void WhenDisabled() override;
 
-    void CreateLogo();
+    Routine TwinkleStars();
 
     Ref<Label> _title;
     Ref<Label> _subtitle;

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "social/SocialManager.h"
 #include "ui/helpers/IfSet.h"
 #include "ui/layout/Layout.h"
 
@@ -40,11 +41,15 @@ void FriendsLoginFBButton::Describe(TypeBuilder<FriendsLoginFBButton>& type) {
 }
 
 void FriendsLoginFBButton::WhenEnabled() {
-    // TODO(social): hear the changes of the network's log-in state with FBStateChangedHandler
+    if (const Ref<SocialManager> social = SocialManager::instance()) {
+        social->AddFacebookStateChangedHandler({this, &FriendsLoginFBButton::FBStateChangedHandler});
+    }
 }
 
 void FriendsLoginFBButton::WhenDisabled() {
-    // TODO(social): stop hearing the log-in state
+    if (const Ref<SocialManager> social = SocialManager::instance()) {
+        social->RemoveFacebookStateChangedHandler({this, &FriendsLoginFBButton::FBStateChangedHandler});
+    }
 }
 
 void FriendsLoginFBButton::Init(Callback<> clickedAction, bool leaderboardScreen, bool noFriends, bool isGameOverScreen,
@@ -100,8 +105,8 @@ void FriendsLoginFBButton::SetToConnectingState() {
 }
 
 void FriendsLoginFBButton::FBStateChangedHandler() {
-    const bool inErrorState = false;  // TODO(social): ask the network's log-in state; logged out, it is no error
-    if (!inErrorState) {
+    const Ref<SocialManager> social = SocialManager::instance();
+    if (!social || social->facebookState() != SocialManager::FacebookState::Error) {
         return;
     }
     if (_activateReconnect) {

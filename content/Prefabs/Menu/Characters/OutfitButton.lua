@@ -1,0 +1,22 @@
+-- A round outfit button in the outfit's two colours, with a lock and a gift, new or limited-gift bubble.
+return ui.box "OutfitButton" { size = { 36, 36 }, touch = true, layer = "2DGUI",
+  CharacterThemeButton {
+    _background = ref("Disc", Sprite), _icon = ref("Disc/Icon", Sprite),
+    _giftBubble = ref "Gift", _newBubble = ref "New", _lockIcon = ref "Lock",
+    _limitedGiftBubble = ref("LimitedGift", Sprite),
+    _limitedGiftIcon = ref("LimitedGift/Icon", Sprite),
+  },
+  Button { onClick = { call(ref(".", CharacterThemeButton), "ButtonPressed") } },
+  ui.sprite "Disc" { sprite = "disc", size = { 34, 34 }, depth = 4,
+    ui.sprite "Icon" { sprite = "icon_runner", size = { 20, 20 }, depth = 5 },
+  },
+  ui.sprite "Lock" { sprite = "icon_lock", size = { 14, 14 }, pin = "BottomRight", at = { 2, -2 }, depth = 6,
+    active = false },
+  ui.sprite "Gift" { sprite = "gift", size = { 14, 14 }, pin = "TopRight", at = { 3, 3 }, depth = 6, active = false },
+  ui.sprite "New" { sprite = "sign_star", size = { 14, 14 }, pin = "TopRight", at = { 3, 3 }, depth = 6,
+    active = false },
+  ui.sprite "LimitedGift" { sprite = "breadcrumb_sticker", size = { 16, 16 }, pin = "TopRight", at = { 3, 3 },
+    depth = 6, active = false,
+    ui.sprite "Icon" { sprite = "gift", size = { 10, 10 }, depth = 7 },
+  },
+}

@@ -1,0 +1,78 @@
+-- The characters: the centred one stands large in the middle with its name over it and its outfits and action button
+-- under it; the row of small models along the bottom scrolls and snaps to one. The footer leads to the other screens
+-- of the player's own.
+local SCREEN = ref("CharacterScreen", CharacterScreen)
+local CELL = 72
+local ROW_HEIGHT = 130
+
+local function ribbon(name, color)
+  return ui.box(name) { size = { 220, 50 }, active = false,
+    RibbonHelper { _line1 = ref(name .. "/Line1", Label), _line2 = ref(name .. "/Line2", Label),
+      _line3 = ref(name .. "/Line3", Label) },
+    ui.sprite "Cloth" { sprite = "ribbon", color = color, size = { 220, 50 }, depth = 3 },
+    ui.label "Line1" { style = "title", fontSize = 13, text = "", size = { 180, 14 }, at = { 0, 12 }, depth = 4 },
+    ui.label "Line2" { style = "title", fontSize = 15, text = "", size = { 180, 16 }, at = { 0, -2 }, depth = 4 },
+    ui.label "Line3" { style = "light", fontSize = 11, text = "", size = { 180, 12 }, at = { 0, -15 }, depth = 4 },
+  }
+end
+
+local outfits = ui.box "Outfits" { size = { 140, 40 }, pin = "Bottom", at = { 62, ROW_HEIGHT + 135 },
+  UICharacterThemeShifter {
+    _defaultCharacterThemeButton = ref "Outfits/Default", _customCharacterThemeButton = ref "Outfits/Custom",
+    _selectedMarker = ref("Outfits/Marker", Transform),
+  },
+  use "Prefabs/Menu/Characters/OutfitButton" { name = "Default", at = { -44, 0 } },
+  use "Prefabs/Menu/Characters/OutfitButton" { name = "Custom", at = { 0, 0 } },
+  ui.sprite "Marker" { sprite = "disc", color = palette.fade(palette.white, 0.6), size = { 44, 44 }, at = { -44, 0 }, depth = 3 },
+}
+
+local row = ui.box "ScrollList" { size = { 320, ROW_HEIGHT }, pin = "Bottom", at = { 0, 60 },
+  ui.well "Track" { size = { 320, ROW_HEIGHT - 10 }, depth = 1 },
+  object "View" { layer = "2DGUI",
+    Panel { clips = true, depth = 2, clipSize = { 320, ROW_HEIGHT } },
+    ScrollPane { axes = "Horizontal", staysInBounds = false },
+    object "Grid" { WidgetGrid { cellSize = { CELL, 0 } }, CenterOnChild {} },
+  },
+  ui.box "Touch" { size = { 320, ROW_HEIGHT }, touch = true, depth = 3,
+    ScrollGrip { pane = ref("ScrollList/View", ScrollPane) },
+    UIScrollClick { target = ref "CharacterScreen" },
+    Button { onClick = { call(ref("ScrollList/Touch", UIScrollClick), "OnClick") } },
+  },
+}
+
+return object "CharacterScreen" { layer = "2DGUI", Panel {},
+  CharacterScreen {
+    _characterGrid = ref "ScrollList/View/Grid", _scrollPanel = ref("ScrollList/View", Panel),
+    _scrollPlaceholderPrefab = "Prefabs/Menu/Characters/CharacterSlot",
+    _nameTitle = ref("Frame/Name", Label), _nameSubtitle = ref("Frame/Subtitle", Label),
+    _ribbonsContainer = ref("Frame/Ribbons", Widget),
+    _comebackRibbon = ref("Frame/Ribbons/Comeback", RibbonHelper),
+    _multiplierRibbon = ref("Frame/Ribbons/Multiplier", RibbonHelper),
+    _selectSound = "Sounds/Menu/ButtonTap",
+    _characterThemeShifter = ref("Frame/Outfits", UICharacterThemeShifter),
+    _characterDayParticleSystem = ref "Frame/CharacterDay",
+    _characterDayMultiplierSprite = ref("Frame/CharacterDay/Multiplier", Sprite),
+    _characterSelectButtonPrefab = "Prefabs/Menu/Characters/CharacterSelectButton",
+    _centerAnchor = ref "Frame/ButtonAnchor",
+    _timerPrefab = "Prefabs/Challenges/DailyTimer", _timerContainer = ref("Frame/TimerSlot", Widget),
+    _scrollListParent = ref "Frame/ScrollList",
+  },
+  ui.box "Frame" { inset = 0,
+    ui.box "Ribbons" { size = { 220, 50 }, pin = "Top", at = { 0, -60 },
+      ribbon("Comeback", palette.coral),
+      ribbon("Multiplier", palette.orange),
+    },
+    ui.label "Name" { style = "heading", fontSize = 26, text = "", size = { 260, 30 }, pin = "Top", at = { 0, -112 },
+      maxLines = 1, depth = 3 },
+    ui.label "Subtitle" { style = "note", fontSize = 14, text = "", size = { 260, 18 }, pin = "Top", at = { 0, -138 },
+      maxLines = 1, depth = 3 },
+    ui.box "TimerSlot" { size = { 1, 1 }, pin = "Top", at = { 0, -160 } },
+    ui.box "CharacterDay" { size = { 60, 30 }, pin = "Top", at = { 110, -112 }, active = false,
+      ui.sprite "Multiplier" { sprite = "sign_star", size = { 30, 30 }, depth = 4 },
+    },
+    outfits,
+    ui.box "ButtonAnchor" { size = { 1, 1 }, pin = "Bottom", at = { 0, ROW_HEIGHT + 80 } },
+    row,
+  },
+  use "Prefabs/Menu/Footers/MeFooter",
+}

@@ -1,0 +1,44 @@
+-- The friends screen: the helper crew on a card under the top bar, a row a friend whose coin pouch fills as they play.
+-- While the player's friends are not to hand, placeholder friends fill the list under a lock, and the invitation to
+-- log in to the social network stands at the card's foot.
+local ScrollView = typed "TScrollView.ScrollView"
+local LIST_DEPTH = 8
+local TOP_BAR = 52
+local TITLE_SPACE = 40
+local PROMOTION_HEIGHT = 104
+
+local board = ui.card "Board" { inset = { 10, 12, 10, TOP_BAR }, color = palette.cloud,
+  ui.label "Title" { style = "heading", text = "Collect", size = { 240, 26 }, pin = "Top", at = { 0, -10 },
+    maxLines = 1 },
+  ui.well "Well" { inset = { 8, 8, 8, TITLE_SPACE }, color = palette.sky,
+    object "List" { layer = "2DGUI",
+      Panel { clips = true, depth = LIST_DEPTH, left = { ref "..", 0, 4 }, bottom = { ref "..", 0, 4 },
+        right = { ref "..", 1, -4 }, top = { ref "..", 1, -4 } },
+      TUIScrollView { axes = "Vertical", staysIfContentFits = true },
+      ScrollView { _arrangement = "Vertical", _cellPaddingVertical = 2 },
+    },
+    -- Over the list: the lock over the placeholders, and the invitation to log in at the foot.
+    object "Front" { layer = "2DGUI",
+      Panel { depth = LIST_DEPTH + 1, left = { ref "..", 0, 0 }, bottom = { ref "..", 0, 0 },
+        right = { ref "..", 1, 0 }, top = { ref "..", 1, 0 } },
+      ui.box "Lock" { inset = 0, active = false,
+        ui.rounded "Overlay" { radius = 10, color = palette.fade(palette.midnight, 0.35), inset = 4 },
+        ui.sprite "LockIcon" { sprite = "icon_lock", size = { 26, 26 }, pin = "Bottom",
+          at = { 0, PROMOTION_HEIGHT + 4 }, depth = 2 },
+      },
+      promotions.friends_promotion "Promotion" { size = { 276, PROMOTION_HEIGHT }, pin = "Bottom", at = { 0, 6 } },
+    },
+  },
+}
+
+return object "FriendsUI" { layer = "2DGUI", Panel {},
+  FriendsOnlineScreen {
+    _friendPrefab = "Prefabs/Screens/Parts/CrewFriendCell",
+    _recommendPrefab = "Prefabs/Screens/Parts/CrewRecommendCell",
+    _spacePrefab = "Prefabs/Screens/Parts/LeaderboardSpaceCell",
+    _facebookContentObject = ref("Promotion/FacebookPromotion", FacebookLoginPromotion),
+    _crewHeader = ref("Title", Label), _collectCoinsListView = ref("List", ScrollView),
+    _scrollPanel = ref("List", Panel), _lockContent = ref "Lock",
+  },
+  ui.box "Frame" { inset = 0, board },
+}

@@ -1,0 +1,122 @@
+#include <nlohmann/json.hpp>
+
+#include "ads/networks/supersonic/SupersonicAndroid.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/native/NativeBridge.h"
+#include "engine/platform/native/NativeClass.h"
+#include "engine/runtime/Errors.h"
+#include "foundation/UsingEngine.h"
+#include "standin/device/DeviceStandIn.h"
+#include "standin/device/NativeClasses.h"
+#include "standin/device/OfferWallNetwork.h"
+
+// The offer-wall network's plug-in on the phone. The wall is always there once the plug-in has started; a player who
+// opens it closes it again without finishing an offer, unless a test finished one beforehand. Answers come as messages
+// on a later frame.
+
+namespace zemlin {
+
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr const char* CREDITS_FILE = "offerwall-credits.json";
+
+struct Credits {
+    int total = 0;
+    int reported = 0;
+};
+
+Credits Load() {
+    try {
+        const Json stored = Json::parse(Files::ReadText(DeviceStandIn::PathOf(CREDITS_FILE)));
+        return {stored.at("total").get<int>(), stored.at("reported").get<int>()};
+    } catch (const std::exception&) {
+        return {};  // Nothing credited yet, or a file that the phone can't read.
+    }
+}
+
+/// Answers whether the phone could write it.
+bool Store(const Credits& credits) {
+    const Json stored = {{"total", credits.total}, {"reported", credits.reported}};
+    try {
+        Files::WriteAtomically(DeviceStandIn::PathOf(CREDITS_FILE), AsBytes(stored.dump()));
+        return true;
+    } catch (const Error&) {
+        return false;  // A full disk, say: the old file stands.
+    }
+}
+
+void Answer(const char* callback, std::string text = {}) {
+    NativeBridge::Post(SupersonicAndroid::CALLBACK_RECEIVER_NAME, callback, std::move(text));
+}
+
+class SupersonicPlugin {
+public:
+    void Init(const std::string& /*appKey*/, const std::string& /*userId*/) {
+        _started = true;
+        Answer("callback_onInitFinished", "true");
+        Answer("callback_onOfferwallAvailable", "true");
+    }
+
+    void SetMediationSegment(const std::string& /*segment*/) {}
+    void SetDebugLogsEnabled(bool /*enabled*/) {}
+    void ShouldTrackNetworkState(bool /*track*/) {}
+
+    bool IsOfferwallAvailable() const { return _started; }
+
+    void ShowOfferwall() {
+        if (!_started) {
+            Answer("callback_onOfferwallShowFailed", "The offer wall has not started.");
+            return;
+        }
+        Answer("callback_onOfferwallOpened");
+        Answer("callback_onOfferwallClosed");
+    }
+
+    void GetOfferwallCredits() {
+        Credits credits = Load();
+        const Json message = {{"credits", credits.total - credits.reported},
+                              {"totalCredits", credits.total},
+                              {"totalCreditsFlag", false}};
+        credits.reported = credits.total;
+        // Credits that the phone could not mark as reported would be reported again: the request fails instead.
+        if (!Store(credits)) {
+            Answer("callback_onGetOfferwallCreditsFailed", "The phone could not store the credits.");
+            return;
+        }
+        Answer("callback_onOfferwallAdCredited", message.dump());
+    }
+
+private:
+    bool _started = false;
+};
+
+}  // namespace
+
+void OfferWallNetwork::CompleteOffer(int coins) {
+    Credits credits = Load();
+    credits.total += coins;
+    if (!Store(credits)) {
+        throw IoError("The offer wall's network could not store the credits.");
+    }
+}
+
+int OfferWallNetwork::TotalCredits() {
+    return Load().total;
+}
+
+void DeclareSupersonicPlugin() {
+    using Plugin = SupersonicPlugin;
+    NativeClass<Plugin>(SupersonicAndroid::NATIVE_CLASS)
+        .Constructor<>()
+        .Method("init", &Plugin::Init)
+        .Method("setMediationSegment", &Plugin::SetMediationSegment)
+        .Method("setDebugLogsEnabled", &Plugin::SetDebugLogsEnabled)
+        .Method("shouldTrackNetworkState", &Plugin::ShouldTrackNetworkState)
+        .Method("isOfferwallAvailable", &Plugin::IsOfferwallAvailable)
+        .Method("showOfferwall", &Plugin::ShowOfferwall)
+        .Method("getOfferwallCredits", &Plugin::GetOfferwallCredits);
+}
+
+}  // namespace zemlin

@@ -1,0 +1,802 @@
+#include "ui/menus/boards/BoardScreen.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/core.h>
+
+#include "data/catalogues/Boards.h"
+#include "data/colors/GlobalColors.h"
+#include "data/colors/GlobalColorsGenerated.h"
+#include "data/texts/Strings.h"
+#include "engine/math/Scalar.h"
+#include "engine/math/VectorMath.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/layout/WidgetGrid.h"
+#include "engine/widgets/scroll/Spring.h"
+#include "foundation/application/Layers.h"
+#include "foundation/application/SafeArea.h"
+#include "foundation/frames/CoroutineUtil.h"
+#include "foundation/scene/TransformUtility.h"
+#include "meta/events/IEventManager.h"
+#include "meta/events/ZTEventsManagerController.h"
+#include "meta/hunts/WeeklyHuntManager.h"
+#include "powerups/hoverboard/HoverboardThemes.h"
+#include "presentation/audio/AudioClipInfo.h"
+#include "presentation/audio/So.h"
+#include "presentation/character/CharacterModel.h"
+#include "presentation/effects/menus/SprayDetectionAwaker.h"
+#include "presentation/previews/HoverboardModelPreviewFactory.h"
+#include "save/facades/PlayerSave.h"
+#include "save/ownership/BoardManager.h"
+#include "storage/logging/QuexDebug.h"
+#include "ui/UIScreenController.h"
+#include "ui/colors/ColorData.h"
+#include "ui/helpers/RibbonHelper.h"
+#include "ui/lists/CenterOnChild.h"
+#include "ui/menus/boards/BoardScreenManager.h"
+#include "ui/menus/boards/BoardSelectButton.h"
+#include "ui/menus/boards/HoverboardOverlayHelper.h"
+#include "ui/menus/boards/UIHoverboardThemeShifter.h"
+#include "ui/models/UIModelController.h"
+#include "ui/timers/TimerHelper.h"
+
+namespace zemlin {
+
+ENGINE_REGISTER(BoardScreen);
+
+namespace {
+
+using ModelScreen = UIModelController::ModelScreen;
+using Context = BoardManager::ScreenContext;
+
+constexpr float STRIP_DEPTH = 50;  ///< The models' z along the strip.
+constexpr Vec3 MODEL_ROTATION{53, 183, 360};
+constexpr float SCALE_DISTANCE_CELLS = 1.5f;
+constexpr char NAME_FORMAT[] = "{:03}{}";
+
+bool PopupShowing() {
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    return screens && screens->isShowingPopup();
+}
+
+bool IsListed(BoardId board) {
+    return BoardManager::IsBoardOwned(board) ||
+           (BoardManager::IsBoardActive(board) && board != BoardId::starterPackBoard01);
+}
+
+Quat Nlerp(Quat from, Quat to, float t) {
+    return glm::normalize(from * (1 - t) + to * t);
+}
+
+}  // namespace
+
+void BoardScreen::Describe(TypeBuilder<BoardScreen>& type) {
+    type.Base<UIScreen>()
+        .Field("_scrollAnchor", &BoardScreen::_scrollAnchor)
+        .Field("_scrollGrid", &BoardScreen::_scrollGrid)
+        .Field("_overlayParent", &BoardScreen::_overlayParent)
+        .Field("_scrollPanel", &BoardScreen::_scrollPanel)
+        .Field("_scroll2DElements", &BoardScreen::_scroll2DElements)
+        .Field("_centerAnchor", &BoardScreen::_centerAnchor)
+        .Field("_dummyObject", &BoardScreen::_dummyObject)
+        .Field("_nameLabel", &BoardScreen::_nameLabel)
+        .Field("_descriptionLabel", &BoardScreen::_descriptionLabel)
+        .Field("_themeLimitedLabel", &BoardScreen::_themeLimitedLabel)
+        .Field("_staticPowerupLabel", &BoardScreen::_staticPowerupLabel)
+        .Field("_powerIcon", &BoardScreen::_powerIcon)
+        .Field("_themePower", &BoardScreen::_themePower)
+        .Field("_themePowerStaticLabel", &BoardScreen::_themePowerStaticLabel)
+        .Field("_themePowerLabel", &BoardScreen::_themePowerLabel)
+        .Field("_ribbonsContainer", &BoardScreen::_ribbonsContainer)
+        .Field("_eventRibbon", &BoardScreen::_eventRibbon)
+        .Field("_scrollHorizontalParent", &BoardScreen::_scrollHorizontalParent)
+        .Field("_hoverboardThemeShifter", &BoardScreen::_hoverboardThemeShifter)
+        .Field("_selectSound", &BoardScreen::_selectSound)
+        .Field("_timerContainer", &BoardScreen::_timerContainer)
+        .Field("_timerPrefab", &BoardScreen::_timerPrefab)
+        .Field("_boardSelectButtonPrefab", &BoardScreen::_boardSelectButtonPrefab)
+        .Handler("ScrollClicked", &BoardScreen::ScrollClicked);
+}
+
+void BoardScreen::LogError(const std::string& message, const Object* context) {
+    QuexDebug::LogError(message, context);
+}
+
+std::vector<BoardId> BoardScreen::ListBoards() {
+    const std::optional<BoardId> eventBoard = BoardManager::GetEventBoardType();
+    std::vector<BoardId> listed;
+    for (const BoardId board : Boards::boardOrder()) {
+        if (IsListed(board) || eventBoard == board) {
+            listed.push_back(board);
+        }
+    }
+    return listed;
+}
+
+// Setting up.
+
+void BoardScreen::Init() {
+    if (_boardSelectButtonPrefab && _centerAnchor) {
+        const Ref<SceneObject> button = Instantiate(_boardSelectButtonPrefab, _centerAnchor->Node());
+        button->Node().SetLocalPosition(SELECT_BUTTON_POSITION);
+        _boardSelectButton = button->Get<BoardSelectButton>();
+        if (_boardSelectButton) {
+            _boardSelectButton->InitButton(Context::BoardScreen);
+        }
+    }
+    if (_scrollGrid) {
+        if (const Ref<WidgetGrid> grid = _scrollGrid->Get<WidgetGrid>()) {
+            _cellWidth = grid->cellSize.x;
+        }
+        _centerer = _scrollGrid->Get<CenterOnChild>();
+    }
+    const Shared<IEventManager> event = ZTEventsManagerController::instance().GetActiveEventManager(ZTEventType::None);
+    _cachedActiveEventType = event ? event->GetEventType() : ZTEventType::None;
+    if (_hoverboardThemeShifter) {
+        _hoverboardThemeShifter->Init(Context::BoardScreen);
+        _hoverboardThemeShifter->OnClickedTheme.Add(this, &BoardScreen::ClickedHoverboardTheme);
+    }
+    InitBoards();
+    if (_timerPrefab && _timerContainer) {
+        _timer = Instantiate(_timerPrefab, _timerContainer->Node())->Get<TimerHelper>();
+    }
+    _hasInited = true;
+    HandleSafeArea();
+}
+
+void BoardScreen::HandleSafeArea() {
+    if (!SafeArea::IsRestricted()) {
+        return;
+    }
+    if (_ribbonsContainer) {
+        Transform& node = _ribbonsContainer->Node();
+        node.SetLocalPosition(node.LocalPosition() - Vec3(0, static_cast<float>(SafeArea::OFFSET_TOP()), 0));
+    }
+    for (const Ref<SceneObject>* part : {&_scrollAnchor, &_overlayParent, &_scrollHorizontalParent}) {
+        if (*part) {
+            Transform& node = (*part)->Node();
+            node.SetLocalPosition(node.LocalPosition() + Vec3(0, static_cast<float>(SafeArea::OFFSET_BOTTOM()), 0));
+        }
+    }
+}
+
+// The strip.
+
+void BoardScreen::InitBoards() {
+    _boardList = ListBoards();
+    BoardScreenManager& manager = BoardScreenManager::Instance();
+    if (const std::optional<BoardId> eventBoard = BoardManager::GetEventBoardType()) {
+        manager.forceCenterOnSpecificBoard = true;
+        manager.forceSpecificBoard = *eventBoard;
+    }
+    const Ref<HoverboardModelPreviewFactory> factory = HoverboardModelPreviewFactory::Instance();
+    std::vector<BoardId> built;
+    for (const BoardId board : _boardList) {
+        const Boards::Board& entry = Boards::boardData().at(board);
+        const Ref<SceneObject> model =
+            factory ? factory->GetHoverboardModelPreview(entry.boardModelName, board) : nullptr;
+        if (!model || !_scrollAnchor || !_scroll2DElements || !_dummyObject || !_scrollGrid) {
+            continue;
+        }
+        const int k = static_cast<int>(built.size());
+        built.push_back(board);
+        BoardState state;
+        state.boardRoot = model;
+        state.boardTransform = model->Node().ChildCount() > 0 ? Ref<Transform>(&model->Node().Child(0)) : nullptr;
+        state.defaultRotation = factory->GetHoverboardDefaultRotation(entry.boardModelName);
+        model->SetName(fmt::format(NAME_FORMAT, k, entry.name));
+        model->Node().SetParent(_scrollAnchor->Node(), Keep::LocalPlacement);
+        model->Node().SetLocalPosition(Vec3(_cellWidth * static_cast<float>(k), 0, STRIP_DEPTH));
+        model->Node().SetLocalScale(Vec3(DEFAULT_SCALE_FACTOR));
+        model->Node().SetLocalEuler(MODEL_ROTATION);
+        scrollBoards.push_back(state);
+
+        const Ref<SceneObject> overlay = Instantiate(_scroll2DElements, _overlayParent->Node());
+        overlay->SetName(fmt::format(NAME_FORMAT, k, entry.name));
+        const Ref<HoverboardOverlayHelper> helper = overlay->Get<HoverboardOverlayHelper>();
+        boardHelpers.push_back(helper);
+        if (helper) {
+            helper->Init(k, board, model->Node());
+        }
+
+        const Ref<SceneObject> cell = Instantiate(_dummyObject, _scrollGrid->Node());
+        Ref<OverlayIndex> index = cell->Get<OverlayIndex>();
+        if (!index) {
+            index = cell->Add<OverlayIndex>();
+        }
+        index->Setindex(k);
+        boardIndices.push_back(index);
+        cell->SetName(fmt::format(NAME_FORMAT, k, EnumName(board)));
+    }
+    _boardList = built;
+    if (_scrollAnchor) {
+        TransformUtility::SetLayerRecursively(_scrollAnchor->Node(), Layers::Instance()._3DCLIP);
+    }
+    if (_overlayParent) {
+        TransformUtility::SetLayerRecursively(_overlayParent->Node(), Layers::Instance()._2DOVERLAYCLIP);
+    }
+    if (_scrollGrid) {
+        if (const Ref<WidgetGrid> grid = _scrollGrid->Get<WidgetGrid>()) {
+            grid->Reposition();
+        }
+    }
+    if (_refreshingThemeInScrollList) {
+        CenterOn(manager.currentlyShownBoardId, true);
+        manager.ChangedDisplayedHoverboard(manager.currentlyShownBoardId);
+        for (std::size_t k = 0; k < scrollBoards.size() && k < _previousBoardQuaternions.size(); ++k) {
+            if (scrollBoards[k].boardTransform) {
+                scrollBoards[k].boardTransform->SetRotation(_previousBoardQuaternions[k]);
+            }
+        }
+        ToggleScrollElements(true);
+        ScaleScrollModels(true);
+        return;
+    }
+    _hasEnabledScrollElements = false;
+    StartRoutine(DelayedInitCenterBoard());
+    if (const Ref<UIModelController> models = UIModelController::Instance()) {
+        models->ActivateHoverboardModel(ModelScreen::Boards);
+    }
+    manager.currentlyShownBoardId = BoardTypeToCenterOn();
+    ToggleScrollElements(false);
+}
+
+void BoardScreen::CenterOn(BoardId board, bool instant) {
+    const auto place = std::find(_boardList.begin(), _boardList.end(), board);
+    if (place == _boardList.end() || !_centerer) {
+        return;
+    }
+    const auto k = static_cast<std::size_t>(place - _boardList.begin());
+    if (k < boardIndices.size() && boardIndices[k]) {
+        _centerer->CenterOnTransform(boardIndices[k]->Node(), instant);
+    }
+}
+
+Routine BoardScreen::DelayedInitCenterBoard() {
+    co_await EndOfFrame();
+    const BoardId board = BoardTypeToCenterOn();
+    CenterOn(board, true);
+    BoardScreenManager::Instance().ChangedDisplayedHoverboard(board);
+}
+
+BoardId BoardScreen::BoardTypeToCenterOn() {
+    const BoardScreenManager& manager = BoardScreenManager::Instance();
+    if (manager.forceCenterOnSpecificBoard) {
+        return manager.forceSpecificBoard;
+    }
+    ZTEventsManagerController::instance().RestoreBoardAfterEventIfNeeded();
+    const BoardId fallback = PlayerSave::currentBoardId();
+    if (!_hasSetupScroll) {
+        return fallback;
+    }
+    return IsListed(manager.currentlyShownBoardId) ? manager.currentlyShownBoardId : fallback;
+}
+
+void BoardScreen::ClearStrip() {
+    _previousBoardQuaternions.clear();
+    for (const BoardState& state : scrollBoards) {
+        _previousBoardQuaternions.push_back(state.boardTransform ? state.boardTransform->Rotation() : Quat());
+        if (state.boardRoot) {
+            Destroy(state.boardRoot);
+        }
+    }
+    scrollBoards.clear();
+    for (const Ref<HoverboardOverlayHelper>& helper : boardHelpers) {
+        if (helper) {
+            Destroy(helper->Owner());
+        }
+    }
+    boardHelpers.clear();
+    for (const Ref<OverlayIndex>& index : boardIndices) {
+        if (index) {
+            Destroy(index->Owner());
+        }
+    }
+    boardIndices.clear();
+    if (_scrollGrid) {
+        for (Transform* child : std::vector<Transform*>(_scrollGrid->Node().Children())) {
+            // Out of the grid's next layout at once, though destroyed only at the end of the frame.
+            child->Owner().SetActive(false);
+            Destroy(child->Owner());
+        }
+    }
+    if (_scrollAnchor) {
+        Transform& anchor = _scrollAnchor->Node();
+        anchor.SetLocalPosition(Vec3(0, anchor.LocalPosition().y, anchor.LocalPosition().z));
+    }
+    if (_scrollPanel) {
+        _scrollPanel->Node().SetLocalPosition(Vec3(0));
+        _scrollPanel->SetClipOffset(Vec2(0));
+        if (const Ref<Spring> spring = _scrollPanel->Owner().Get<Spring>()) {
+            DestroyNow(spring);
+        }
+    }
+    if (_centerer) {
+        _centerer->ClearCenterObject();
+    }
+}
+
+void BoardScreen::RefreshBoards() {
+    const std::vector<BoardId> listed = ListBoards();
+    BoardScreenManager& manager = BoardScreenManager::Instance();
+    const Shared<IEventManager> event = ZTEventsManagerController::instance().GetActiveEventManager(ZTEventType::None);
+    const ZTEventType eventType = event ? event->GetEventType() : ZTEventType::None;
+    bool forced = _refreshingThemeInScrollList;
+    if (eventType != _cachedActiveEventType) {
+        _cachedActiveEventType = eventType;
+        forced = true;
+    }
+    if (std::exchange(manager.forceRefreshOnBoardScreen, false)) {
+        forced = true;
+    }
+    bool same = boardHelpers.size() == listed.size();
+    for (std::size_t k = 0; same && k < listed.size(); ++k) {
+        same = boardHelpers[k] && boardHelpers[k]->GetBoardType() == listed[k];
+    }
+    if (!forced && same) {
+        if (manager.forceCenterOnSpecificBoard) {
+            const BoardId board = BoardTypeToCenterOn();
+            CenterOn(board, false);
+            if (const Ref<UIModelController> models = UIModelController::Instance()) {
+                models->ActivateHoverboardModel(ModelScreen::Boards);
+            }
+            manager.ChangedDisplayedHoverboard(board);
+            manager.forceCenterOnSpecificBoard = false;
+        }
+        return;
+    }
+    ClearStrip();
+    InitBoards();
+}
+
+// Each frame.
+
+int BoardScreen::CenteredPosition() const {
+    if (!_centerer || !_centerer->selectedObject()) {
+        return -1;
+    }
+    const Ref<OverlayIndex> index = _centerer->selectedObject()->Get<OverlayIndex>();
+    return index ? index->index() : -1;
+}
+
+void BoardScreen::SpinCentredAndSettleOthers(int centered) {
+    const float delta = Time::Delta();
+    for (int k = 0; k < std::ssize(scrollBoards); ++k) {
+        const BoardState& state = scrollBoards[static_cast<std::size_t>(k)];
+        if (!state.boardTransform) {
+            continue;
+        }
+        Transform& part = *state.boardTransform;
+        if (k == centered) {
+            // About its own right axis, one radian a second backwards.
+            part.SetRotation(AroundAxis(-delta * 57.29578f, part.Right()) * part.Rotation());
+            continue;
+        }
+        const Quat parent = part.Parent() ? part.Parent()->Rotation() : Quat();
+        part.SetRotation(Nlerp(part.Rotation(), parent * state.defaultRotation, Clamp01(delta)));
+    }
+}
+
+void BoardScreen::EachFrame() {
+    if (!_hasInited) {
+        return;
+    }
+    BoardScreenManager& manager = BoardScreenManager::Instance();
+    if (manager.refreshBoardsWhenNotShowingPopup && !_popupActive) {
+        RefreshIfPopupNotActive();
+        manager.refreshBoardsWhenNotShowingPopup = false;
+    }
+    UpdateBoardEnabledState();
+    if (const int centered = CenteredPosition();
+        centered >= 0 && centered < std::ssize(boardHelpers) && boardHelpers[static_cast<std::size_t>(centered)]) {
+        SpinCentredAndSettleOthers(centered);
+        const BoardId board = boardHelpers[static_cast<std::size_t>(centered)]->GetBoardType();
+        if (!_hasSetupScroll) {
+            manager.currentlyShownBoardId = board;
+            _hasSetupScroll = true;
+        } else if (board != manager.currentlyShownBoardId || manager.willResetBoardAnimation) {
+            if (!manager.willResetBoardAnimation) {
+                manager.currentlyShownThemeIndex = 0;
+                if (_boardSelectButton) {
+                    _boardSelectButton->UpdateCurrentThemeIndex();
+                }
+            }
+            if (board != manager.currentlyShownBoardId) {
+                manager.ChangedDisplayedHoverboard(board);
+            }
+            ShowHoverboardInMenu(true, true, BoardAbility::None);
+            manager.willResetBoardAnimation = false;
+            for (int k = 0; k < std::ssize(boardHelpers); ++k) {
+                if (const Ref<HoverboardOverlayHelper>& helper = boardHelpers[static_cast<std::size_t>(k)]) {
+                    k == centered ? helper->SelectedInMenu() : helper->RefreshSelected(false);
+                }
+            }
+        }
+    }
+    ScaleScrollModels(false);
+    if (!_hasEnabledScrollElements) {
+        ToggleScrollElements(true);
+        _hasEnabledScrollElements = true;
+    }
+    _popupActive = PopupShowing();
+    if (_popupActive == _modelsEnabled) {
+        _modelsEnabled = !_popupActive;
+        if (_scrollAnchor) {
+            _scrollAnchor->SetActive(_modelsEnabled);
+        }
+        if (_overlayParent) {
+            _overlayParent->SetActive(_modelsEnabled);
+        }
+    }
+}
+
+void BoardScreen::ScaleScrollModels(bool forceUpdate) {
+    if (!_scrollPanel) {
+        return;
+    }
+    const float a = std::abs(_scrollPanel->Node().LocalPosition().x);
+    if (a == _cachedScrollPosition && !forceUpdate) {
+        return;
+    }
+    const int c = static_cast<int>(std::nearbyint(a / _cellWidth));
+    const int count = static_cast<int>(scrollBoards.size());
+    const bool rescale = std::abs(a - _cachedScaleScrollPosition) > SCALE_SCROLL_TOLERANCE || forceUpdate;
+    for (int i = std::max(0, c - SCALE_MODEL_COUNT); i < std::min(count, c + SCALE_MODEL_COUNT); ++i) {
+        const float t = std::abs(a - _cellWidth * static_cast<float>(i)) / (_cellWidth * SCALE_DISTANCE_CELLS);
+        if (rescale) {
+            if (const Ref<SceneObject>& root = scrollBoards[static_cast<std::size_t>(i)].boardRoot) {
+                root->Node().SetLocalScale(Vec3(SmoothStep(FOCUSED_SCALE_FACTOR, DEFAULT_SCALE_FACTOR, t)));
+            }
+            _cachedScaleScrollPosition = a;
+        }
+        if (i < std::ssize(boardHelpers) && boardHelpers[static_cast<std::size_t>(i)]) {
+            boardHelpers[static_cast<std::size_t>(i)]->SetCurrentDistFromCenter(t);
+        }
+        _cachedScrollPosition = a;
+    }
+}
+
+void BoardScreen::UpdateBoardEnabledState() {
+    if (!_scrollPanel) {
+        return;
+    }
+    const int c = static_cast<int>(std::nearbyint(std::abs(_scrollPanel->Node().LocalPosition().x) / _cellWidth));
+    for (int i = 0; i < std::ssize(scrollBoards); ++i) {
+        const bool near = std::abs(i - c) <= SCROLL_BOARD_VISIBILITY_COUNT;
+        if (const Ref<SceneObject>& root = scrollBoards[static_cast<std::size_t>(i)].boardRoot) {
+            root->SetActive(near);
+        }
+        if (i < std::ssize(boardHelpers) && boardHelpers[static_cast<std::size_t>(i)]) {
+            boardHelpers[static_cast<std::size_t>(i)]->Owner().SetActive(near);
+        }
+    }
+}
+
+void BoardScreen::ToggleScrollElements(bool enable) {
+    if (_popupActive) {
+        BoardScreenManager::Instance().refreshBoardsWhenNotShowingPopup = true;
+        return;
+    }
+    if (_scrollAnchor) {
+        _scrollAnchor->SetActive(enable);
+    }
+    if (_overlayParent) {
+        _overlayParent->SetActive(enable);
+    }
+}
+
+// Texts.
+
+void BoardScreen::UpdateUIElements() {
+    BoardScreenManager& manager = BoardScreenManager::Instance();
+    const BoardId board = manager.currentlyShownBoardId;
+    const Boards::Board& entry = Boards::boardData().at(board);
+    const HoverboardThemes::ThemeList* themes = HoverboardThemes::TryGetCustomThemesForBoard(board);
+    const int themeCount = themes ? static_cast<int>(themes->size()) : 0;
+    const bool resetAsked = std::exchange(manager.shouldResetThemeSelection, false);
+    if (resetAsked || (manager.currentlyShownThemeIndex != 0 && themeCount < manager.currentlyShownThemeIndex)) {
+        manager.currentlyShownThemeIndex = 0;
+        if (_hoverboardThemeShifter) {
+            _hoverboardThemeShifter->ResetThemeSelection();
+        }
+    }
+
+    const std::string description = Strings::Get(entry.description);
+    const std::string limited = Strings::Get(entry.limitedDescription);
+    const Ref<ColorData> colors = ColorData::instance();
+    if (_nameLabel) {
+        _nameLabel->SetText(Strings::Get(entry.name));
+        if (colors) {
+            _nameLabel->SetColor(colors->midnight);
+        }
+    }
+    if (_descriptionLabel) {
+        _descriptionLabel->SetText(description);
+    }
+    if (_themeLimitedLabel) {
+        _themeLimitedLabel->SetText(limited);
+        _themeLimitedLabel->SetEnabled(!limited.empty());
+        if (colors) {
+            _themeLimitedLabel->SetColor(colors->peacock);
+        }
+    }
+    if (_staticPowerupLabel) {
+        _staticPowerupLabel->SetText(Strings::Get("BOARD_SCREEN_SPECIAL_POWER"));
+        _staticPowerupLabel->SetEnabled(!description.empty());
+    }
+    if (_powerIcon) {
+        _powerIcon->SetEnabled(!description.empty());
+    }
+
+    const int n = manager.currentlyShownThemeIndex;
+    const bool preview = n >= 1 && n <= themeCount;
+    if (_themePower) {
+        _themePower->SetActive(preview);
+    }
+    if (_nameLabel) {
+        _nameLabel->Owner().SetActive(!preview);
+    }
+    if (preview) {
+        if (_themePowerStaticLabel) {
+            _themePowerStaticLabel->SetText(Strings::Get("BOARD_SCREEN_SPECIAL_POWER"));
+        }
+        if (_themePowerLabel) {
+            _themePowerLabel->SetText(Strings::Get((*themes)[static_cast<std::size_t>(n - 1)].title));
+        }
+        if (_themeLimitedLabel) {
+            _themeLimitedLabel->SetText("");
+        }
+    }
+
+    if (!BoardManager::IsBoardOwned(board)) {
+        const std::optional<BoardId> eventBoard = BoardManager::GetEventBoardType();
+        if (BoardManager::IsBoardTrySpecialPowerBoard(board) || BoardManager::IsBoardEventLimitedExpiredBoard(board)) {
+            if (_timer) {
+                _timer->SetTimerColors(GlobalColors::GIFT_LABEL_COLOR.ToColor(), GlobalColors::GIFT_COLOR.ToColor());
+            }
+            ShowTimer(true, Duration::Seconds(
+                                static_cast<double>(ZTEventsManagerController::instance().TimeLeftInSeconds())));
+        } else if (eventBoard != board &&
+                   (entry.hasOnlineTimeLimit || WeeklyHuntManager::IsBoardAwardedInCurrentPeriod(board))) {
+            const Duration timeLeft = WeeklyHuntManager::IsBoardAwardedInCurrentPeriod(board)
+                                          ? WeeklyHuntManager::GetTimeLeftForActivePeriod()
+                                          : BoardManager::BoardExpirationTimespan(board);
+            if (_timer) {
+                _timer->SetTimerColors(GlobalColorsGenerated::DISCOUNT_STICKER_LABEL_COLOR.ToColor(),
+                                       GlobalColorsGenerated::DISCOUNT_STICKER_COLOR.ToColor());
+            }
+            ShowTimer(true, timeLeft);
+        } else {
+            ShowTimer(false, {});
+        }
+    } else {
+        ShowTimer(false, {});
+    }
+
+    ActivateEventRibbon(_boardSelectButton && _boardSelectButton->DoesCurrentBoardMatchEvent());
+    if (_boardSelectButton) {
+        _boardSelectButton->UpdateSticker(board, manager.currentlyShownThemeIndex);
+    }
+    SetupThemes();
+}
+
+void BoardScreen::ActivateEventRibbon(bool boardMatchesEvent) {
+    if (!_eventRibbon) {
+        return;
+    }
+    RibbonHelper::RibbonPayload payload;
+    const Shared<IEventManager> event = ZTEventsManagerController::instance().GetActiveEventManager(ZTEventType::None);
+    if (event) {
+        const ZTEventType type = event->GetEventType();
+        if (type == ZTEventType::SpecialPowerBoard || type == ZTEventType::ExpiredLimitedBoard) {
+            event->GetRibbonDescription(payload.line1, payload.line2, payload.line3);
+            payload.shouldShow = boardMatchesEvent;
+        }
+    } else {
+        payload.shouldShow = boardMatchesEvent;
+    }
+    _eventRibbon->Setup(payload);
+}
+
+void BoardScreen::ShowTimer(bool showTimer, Duration timeLeft) {
+    if (!_timer) {
+        return;
+    }
+    _timer->Owner().SetActive(showTimer);
+    if (showTimer) {
+        _timer->StartTimer(timeLeft);
+    } else {
+        _timer->StopTimer();
+    }
+}
+
+void BoardScreen::SetupThemes() {
+    if (!_hoverboardThemeShifter) {
+        return;
+    }
+    if (const HoverboardThemes::ThemeList* themes =
+            HoverboardThemes::TryGetCustomThemesForBoard(BoardScreenManager::Instance().currentlyShownBoardId)) {
+        _hoverboardThemeShifter->MakeCustomThemesAvailable(*themes);
+    } else {
+        _hoverboardThemeShifter->DisableThemeShifter();
+    }
+}
+
+// The board under the character.
+
+void BoardScreen::ShowHoverboardInMenu(bool willUpdateAnimation, bool willAllowSignatureAnimation,
+                                       BoardAbility ability) {
+    if (const Ref<UIModelController> models = UIModelController::Instance()) {
+        models->ShowHoverboardMenuModel(BoardScreenManager::Instance().currentlyShownBoardId, ModelScreen::Boards,
+                                        willUpdateAnimation, willAllowSignatureAnimation, ability);
+    }
+    UpdateUIElements();
+}
+
+void BoardScreen::OnThemeActiveStateChanged(BoardAbility ability) {
+    ShowHoverboardInMenu(true, true, ability);
+    ShowHoverboardInScrollList();
+}
+
+void BoardScreen::ShowHoverboardInScrollList() {
+    _refreshingThemeInScrollList = true;
+    RefreshBoards();
+    _refreshingThemeInScrollList = false;
+}
+
+void BoardScreen::ClickedHoverboardTheme(int index) {
+    BoardScreenManager& manager = BoardScreenManager::Instance();
+    const BoardId board = manager.currentlyShownBoardId;
+    const bool owned = BoardManager::IsThemeOwned(board, HoverboardThemes::GetThemeIdentifier(board, index - 1));
+    if (index == manager.currentlyShownThemeIndex) {
+        if (owned) {
+            if (_boardSelectButton) {
+                _boardSelectButton->OnClick();
+            }
+        } else if (index != 0) {
+            return;
+        }
+    }
+    manager.currentlyShownThemeIndex = index;
+    if (_boardSelectButton) {
+        _boardSelectButton->UpdateCurrentThemeIndex();
+    }
+    const bool previousOwned = std::exchange(_oldHoverboardOwned, owned);
+    UpdateDisplayedModelWithTheme(board, index);
+    if (previousOwned && owned) {
+        return;
+    }
+    const Ref<UIModelController> models = UIModelController::Instance();
+    const Ref<HoverboardModelPreviewFactory> factory = HoverboardModelPreviewFactory::Instance();
+    if (!models || !factory) {
+        return;
+    }
+    const Ref<CharacterModel> character = models->GetActiveCharacterModel(ModelScreen::Boards);
+    if (!character || !character->GetHoverboardSceneObject() || !character->CharacterAnimation()) {
+        return;
+    }
+    const HoverboardThemes::ThemeList* themes = HoverboardThemes::TryGetCustomThemesForBoard(board);
+    const BoardAbility ability = index >= 1 && themes && index <= std::ssize(*themes)
+                                     ? (*themes)[static_cast<std::size_t>(index - 1)].power
+                                     : BoardAbility::None;
+    factory->ChangeHoverboard(board, character->GetHoverboardSceneObject(), character->CharacterAnimation(), true, true,
+                              ability);
+}
+
+void BoardScreen::UpdateDisplayedModelWithTheme(BoardId boardId, int themeIndex) {
+    for (int slot = 0; slot < BoardManager::MAX_THEMES_PER_BOARD; ++slot) {
+        const ThemeIdentifier theme = HoverboardThemes::GetThemeIdentifier(boardId, slot);
+        const bool owned = BoardManager::IsThemeOwned(boardId, theme);
+        const bool active = BoardManager::IsThemeActive(boardId, theme);
+        const bool previewed = themeIndex >= 1 && slot == themeIndex - 1;
+        BoardManager::DisplayCustomSet(slot, previewed ? !(owned && !active) : owned && active);
+    }
+    ShowHoverboardInMenu(false, true, BoardAbility::None);
+}
+
+// Touches.
+
+void BoardScreen::ScrollClicked(Vec2 position) {
+    if (!_centerer || !_centerer->CenterOnClosestChildAtPosition(position)) {
+        return;
+    }
+    if (!BoardManager::IsBoardOwned(BoardScreenManager::Instance().currentlyShownBoardId)) {
+        return;
+    }
+    BoardManager::SelectCurrentlyShownBoard(Context::BoardScreen);
+    if (So::Instance && _selectSound) {
+        AudioClipInfo info;
+        info.Clip = _selectSound;
+        So::Instance->beginPlaySound(info);
+    }
+}
+
+// Refreshing.
+
+void BoardScreen::RefreshIfPopupNotActive() {
+    if (_popupActive) {
+        BoardScreenManager::Instance().refreshBoardsWhenNotShowingPopup = true;
+        return;
+    }
+    RefreshBoards();
+    CoroutineUtil::StartCoroutine(DelayedRefreshEventBoardAndUI(Ref<BoardScreen>(this)));
+}
+
+Routine BoardScreen::DelayedRefreshEventBoardAndUI(Ref<BoardScreen> screen) {
+    co_await EndOfFrame();
+    if (screen) {
+        screen->RefreshEventBoardAndUI();
+    }
+}
+
+void BoardScreen::RefreshEventBoardAndUI() {
+    ZTEventsManagerController::instance().RestoreBoardAfterEventIfNeeded();
+    ActivateEventRibbon(_boardSelectButton && _boardSelectButton->DoesCurrentBoardMatchEvent());
+    if (const Ref<UIModelController> models = UIModelController::Instance()) {
+        models->ActivateHoverboardModel(ModelScreen::Boards);
+    }
+    ShowHoverboardInMenu(true, false, BoardAbility::None);
+}
+
+void BoardScreen::OnLastPopupClosed() {
+    if (std::exchange(_refreshOnLastPopupClosed, false)) {
+        RefreshEventBoardAndUI();
+    }
+}
+
+// Showing and hiding.
+
+void BoardScreen::Subscribe(bool subscribe) {
+    const auto toggle = [subscribe, this](auto& event, auto method) {
+        if (subscribe) {
+            event.Add(this, method);
+        } else {
+            event.Remove(this, method);
+        }
+    };
+    toggle(UIScreenController::OnApplicationResumed, &BoardScreen::RefreshIfPopupNotActive);
+    toggle(ZTEventsManagerController::OnZTEventStartedHandler, &BoardScreen::RefreshEventBoardAndUI);
+    toggle(ZTEventsManagerController::OnZTEventFinishedHandler, &BoardScreen::RefreshEventBoardAndUI);
+    toggle(BoardManager::boardSelected, &BoardScreen::UpdateUIElements);
+    toggle(BoardManager::themeActiveStateChanged, &BoardScreen::OnThemeActiveStateChanged);
+    toggle(UIScreenController::OnLastPopupClosed, &BoardScreen::OnLastPopupClosed);
+}
+
+void BoardScreen::Show() {
+    Subscribe(true);
+    RefreshBoards();
+    if (!PopupShowing()) {
+        RefreshEventBoardAndUI();
+    } else {
+        _refreshOnLastPopupClosed = true;
+    }
+}
+
+void BoardScreen::Hide() {
+    Subscribe(false);
+    if (const Ref<HoverboardModelPreviewFactory> factory = HoverboardModelPreviewFactory::Instance()) {
+        factory->ResetTeleportFX();
+        factory->ResetAnimator();
+    }
+    if (const Ref<UIModelController> models = UIModelController::Instance()) {
+        models->DeactivateModelScreen(ModelScreen::Boards);
+    }
+}
+
+void BoardScreen::GainFocus() {
+    BoardScreenManager::Instance().willResetBoardAnimation = true;
+}
+
+void BoardScreen::LoseFocus() {
+    BoardScreenManager::Instance().willResetBoardAnimation = false;
+}
+
+}  // namespace zemlin

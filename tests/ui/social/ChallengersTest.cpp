@@ -1,0 +1,220 @@
+#include <chrono>
+#include <optional>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "data/texts/LocaleData.h"
+#include "data/texts/Strings.h"
+#include "engine/platform/Folders.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/TextureWidget.h"
+#include "run/game/Game.h"
+#include "run/stats/GameStats.h"
+#include "save/facades/OnboardingSave.h"
+#include "save/facades/PlayerSave.h"
+#include "save/store/SaveManager.h"
+#include "standin/device/DeviceStandIn.h"
+#include "support/FreshProcess.h"
+#include "support/ScratchFolder.h"
+#include "support/TestScene.h"
+#include "ui/social/challengers/FriendGhostHandler.h"
+#include "ui/social/challengers/FriendGhostHelper.h"
+
+namespace zemlin {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAreArray;
+using State = FriendGhostHelper::AnimatingState;
+using Kind = Challenger::ChallengerTypes;
+
+/// The in-run panel as the in-run screen holds it, over a fresh save.
+struct Panel {
+    explicit Panel(int highScore, bool tutorialDone = true) {
+        Folders::SetData(data.Path());
+        DeviceStandIn::Install();
+        SaveManager::Init();
+        Strings::Init(*LocaleData::instance());
+        Strings::SetLanguage(Strings::DetermineBestLanguage());
+        PlayerSave::SetHighScore(highScore);
+        OnboardingSave::SetIsTutorialCompleted(tutorialDone);
+        SceneObject& ghost =
+            scene.Spawn("Prefabs/Screens/IngameUI")->Node().Find("Frame/ChallengerCorner/Challenger")->Owner();
+        handler = ghost.Get<FriendGhostHandler>();
+        helper = ghost.Get<FriendGhostHelper>();
+        scene.Step();
+    }
+
+    /// The run's score, as the in-run display counts it: metres times a multiplier of 1.
+    void SetRunScore(int score) {
+        GameStats::Instance().SetMetersInCurrentGame(static_cast<float>(score));
+        GameStats::Instance().CalculateScore();
+    }
+
+    /// Each target in turn, passed a point over its score once it is on screen, until none is left.
+    std::vector<int> TargetsOfARun() {
+        std::vector<int> targets;
+        for (int shown = 0; shown < 10; ++shown) {
+            if (!scene.RunUntil([&] { return helper->currentAnimationState() == State::OnScreen; }, 2s)) {
+                break;
+            }
+            targets.push_back(handler->currentThreshold());
+            SetRunScore(handler->currentThreshold() + 1);
+            scene.Step();
+            EXPECT_EQ(helper->points->Text(), "0");
+            if (!scene.RunUntil([&] { return helper->currentAnimationState() != State::AnimatingOut; }, 2s)) {
+                break;
+            }
+        }
+        EXPECT_TRUE(helper->noFriendsLeftToGhost());
+        return targets;
+    }
+
+    const ScratchFolder data;
+    TestScene scene;
+    Ref<FriendGhostHandler> handler;
+    Ref<FriendGhostHelper> helper;
+};
+
+Challenger Friend(int score) {
+    return {.Score = score, .ChallengerType = Kind::friend_};
+}
+
+TEST(Challengers, TheNextTargetIsTheLowestScoreAboveTheRun) {
+    const std::vector<Challenger> descending = {Friend(8000), Friend(5000), Friend(3000), Friend(3000)};
+    const struct {
+        int score;
+        int index;
+    } cases[] = {{0, 3}, {2999, 3}, {3000, 1}, {4999, 1}, {5000, 0}, {7999, 0}, {8000, -1}, {9000, -1}};
+    for (const auto& [score, index] : cases) {
+        EXPECT_EQ(FriendGhostHandler::getNextChallengerWithHigherScoreIndex(descending, score), index) << score;
+    }
+    EXPECT_EQ(FriendGhostHandler::getNextChallengerWithHigherScoreIndex(std::vector<Challenger>(), 0), -1);
+    EXPECT_EQ(FriendGhostHandler::getNextChallengerWithHigherScoreIndex(std::nullopt, 0), -1);
+}
+
+TEST(Challengers, FriendsAndTournamentPlayersMakeOneListFromTheHighestDown) {
+    const auto combined = FriendGhostHandler::GetCombinedAndSortedChallengers(
+        {Friend(3000), Friend(9000)},
+        {{.Score = 6000, .ChallengerType = Kind::topRunPlayer}, {.Score = 100, .ChallengerType = Kind::topRunPlayer}});
+    std::vector<int> scores;
+    for (const Challenger& each : combined) {
+        scores.push_back(each.Score);
+    }
+    EXPECT_THAT(scores, ElementsAreArray({9000, 6000, 3000, 100}));
+}
+
+// Without friends the run is told of the player's own high score alone, counted down to 0.
+TEST(Challengers, WithoutFriendsOnlyTheOwnHighScoreIsPutUp) {
+    const struct {
+        int highScore;
+        std::vector<int> targets;
+    } cases[] = {{0, {}}, {5000, {5000}}};
+    for (const auto& row : cases) {
+        InFreshProcess([&] {
+            Panel panel(row.highScore);
+            EXPECT_EQ(panel.helper->gameRunning(), true);
+            if (!row.targets.empty()) {
+                ASSERT_TRUE(
+                    panel.scene.RunUntil([&] { return panel.helper->currentAnimationState() == State::OnScreen; }));
+                panel.SetRunScore(1200);
+                panel.scene.Step();
+                EXPECT_EQ(panel.helper->points->Text(), "3800");
+                EXPECT_EQ(panel.helper->scoreType->Text(), "High Score");
+                EXPECT_FALSE(panel.helper->competitorIcon->Enabled());
+                panel.SetRunScore(0);
+            }
+            EXPECT_EQ(panel.TargetsOfARun(), row.targets) << row.highScore;
+        });
+    }
+}
+
+// The own high score comes before a listed target above it only while no own tournament score stands below that
+// target; with no tournament, that score is 0, so friends above the high score push it out.
+TEST(Challengers, FriendsComeInTurnWithTheOwnHighScoreBetweenThem) {
+    const struct {
+        std::vector<int> friends;
+        int highScore;
+        std::vector<int> targets;
+    } cases[] = {
+        {{3000}, 5000, {3000, 5000}},
+        {{8000, 3000}, 5000, {3000, 8000}},
+        {{3000, 2000}, 0, {2000, 3000}},
+    };
+    for (const auto& row : cases) {
+        InFreshProcess([&] {
+            Panel panel(row.highScore, false);  // Holds the panel back while the friends are given.
+            OnboardingSave::SetIsTutorialCompleted(true);
+            std::vector<Challenger> friends;
+            for (const int score : row.friends) {
+                friends.push_back(Friend(score));
+            }
+            panel.handler->challengersDescending = friends;
+            panel.helper->NewGame();
+            panel.handler->SetNewChallenger();
+            EXPECT_EQ(panel.TargetsOfARun(), row.targets);
+        });
+    }
+}
+
+TEST(Challengers, ThePanelStaysAwayForARunBeforeTheTutorialIsDone) {
+    InFreshProcess([] {
+        Panel panel(5000, false);
+        panel.scene.Run(2s);
+        EXPECT_EQ(panel.helper->currentAnimationState(), State::OffScreen);
+        Game::OnGameStarted.Raise();
+        panel.scene.Run(2s);
+        EXPECT_EQ(panel.helper->currentAnimationState(), State::OffScreen);
+    });
+}
+
+TEST(Challengers, TheBackgroundWidensForLongerNumbersAndNeverNarrowsBelowItsOwnWidth) {
+    InFreshProcess([] {
+        Panel panel(0);
+        const int own = panel.helper->defaultBackgroundWidth();
+        panel.handler->challengersDescending = std::vector<Challenger>{Friend(1'234'567'890)};
+        panel.helper->NewGame();
+        panel.handler->SetNewChallenger();
+        panel.scene.Run(1s);
+        const int wide = panel.helper->background->Width();
+        EXPECT_GT(wide, own);
+        panel.handler->challengersDescending = std::vector<Challenger>{Friend(7)};
+        panel.helper->NewGame();
+        panel.handler->SetNewChallenger();
+        panel.scene.Run(1s);
+        EXPECT_EQ(panel.helper->background->Width(), own);
+    });
+}
+
+TEST(Challengers, ATournamentPlayerWhoIsAlsoAFriendShowsNoCompetitorIcon) {
+    const struct {
+        bool picture;
+        bool isFriend;
+        bool icon;
+    } cases[] = {{true, false, true}, {true, true, false}, {false, false, false}};
+    for (const auto& row : cases) {
+        InFreshProcess([&] {
+            Panel panel(0, false);
+            OnboardingSave::SetIsTutorialCompleted(true);
+            Challenger player{
+                .Score = 900, .IsBothTopRunAndFacebookFriend = row.isFriend, .ChallengerType = Kind::topRunPlayer};
+            if (row.picture) {
+                player.ProfilePicture = Texture::Create(Image(4, 4, {10, 200, 10, 255}));
+            }
+            panel.handler->challengersDescending = std::vector<Challenger>{player};
+            panel.helper->NewGame();
+            panel.handler->SetNewChallenger();
+            EXPECT_EQ(panel.helper->competitorIcon->Enabled(), row.icon);
+            EXPECT_EQ(panel.helper->scoreType->Text(), "Top Run");
+            EXPECT_EQ(panel.helper->picture->GetTexture() == player.ProfilePicture, row.picture);
+        });
+    }
+}
+
+}  // namespace
+}  // namespace zemlin
