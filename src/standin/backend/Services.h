@@ -9,6 +9,7 @@
 namespace zemlin {
 
 WebReply AnswerAccountService(const WebRequest& request);
+WebReply AnswerSocialService(const WebRequest& request);
 WebReply AnswerSettingsScript(const WebRequest& request);
 WebReply AnswerDailyWordScript(const WebRequest& request);
 WebReply AnswerAnalyticsService(const WebRequest& request);

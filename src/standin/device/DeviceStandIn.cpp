@@ -37,6 +37,7 @@ void DeviceStandIn::Install() {
     SystemFacts::Current().applicationId = APPLICATION_ID;
     SystemFacts::Current().deviceId = LoadOrMakeDeviceId();
     DeclareDeviceUtilityPlugin();
+    DeclareFacebookSessionPlugin();
     DeclareFlurryPlugin();
     DeclareGameCenterPlugin();
     DeclareGoogleSignInPlugin();

@@ -7,7 +7,7 @@ namespace zemlin {
 
 /// The accounts that the phone's own sign-in services know, for tests to script. Until told otherwise, the player
 /// closes every sign-in prompt. Once signed in, the phone stays so across restarts: to Google until a sign-out, to Game
-/// Center for good.
+/// Center for good. The social network's login is the exception: see below.
 class PhoneAccounts {
 public:
     struct GoogleAccount {
@@ -32,6 +32,18 @@ public:
     static void AnswerGameCenterLogin(std::optional<GameCenterPlayer> player);
     /// Game Center signs the player in by itself when the game starts it.
     static void SignInToGameCenter(GameCenterPlayer player);
+
+    struct SocialNetworkAccount {
+        std::string id = "100001";
+        std::string firstName = "Robin";
+        std::string fullName = "Robin Example";
+    };
+
+    /// The social network's login dialog: unlike the other prompts, the player agrees to it, as this account, until
+    /// told otherwise; none cancels it. The phone stays logged in across restarts until the game logs out.
+    static void AnswerSocialNetworkLogin(std::optional<SocialNetworkAccount> account);
+    /// The player declines that permission from now on, and takes it back if it was granted.
+    static void WithholdSocialNetworkPermission(const std::string& permission);
 };
 
 }  // namespace zemlin

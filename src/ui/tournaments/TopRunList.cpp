@@ -25,7 +25,9 @@ Shared<IPlayer> GetMyPlayerProfile(const IManager& manager, bool hasScore) {
     own->SetIsFriend(true);
     const Ref<SocialManager> social = SocialManager::instance();
     if (social && social->facebookState() == SocialManager::FacebookState::LoggedIn) {
-        own->SetFacebookProfile(social->facebookProfile());
+        if (const Shared<FacebookProfile>& profile = social->facebookProfile()) {
+            own->SetFacebookProfile(*profile);
+        }
     }
     return own;
 }

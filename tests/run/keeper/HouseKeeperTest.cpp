@@ -16,6 +16,7 @@
 #include "data/texts/Strings.h"
 #include "engine/app/Frame.h"
 #include "engine/app/MainLoop.h"
+#include "engine/platform/Folders.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/native/NativeBridge.h"
 #include "engine/runtime/time/WallClock.h"
@@ -43,6 +44,7 @@
 #include "standin/device/DeviceStandIn.h"
 #include "support/CapturedConsole.h"
 #include "support/FreshProcess.h"
+#include "support/ScratchFolder.h"
 #include "support/TestScene.h"
 
 namespace zemlin {
@@ -322,6 +324,8 @@ TEST(HouseKeeper, MakesTheAdSystemOnceTheSettingsWereTriedAndTheAgeGateAnswered)
     });
     InFreshProcess([] {
         SCOPED_TRACE("answered later");
+        const ScratchFolder unanswered;  // The first phone saved its answer.
+        Folders::SetData(unanswered.Path());
         KeptPhone scene;
         ASSERT_TRUE(AgeRestriction::waitForAgeRestriction());
         ASSERT_TRUE(scene.RunUntil([] { return !Info::OnlineSettings::instance().isDownloading(); }));

@@ -10,6 +10,7 @@
 #include "engine/widgets/Sprite.h"
 #include "run/keeper/HouseKeeper.h"
 #include "save/facades/OnboardingSave.h"
+#include "social/SocialManager.h"
 #include "support/FreshProcess.h"
 #include "ui/UIScreens.h"
 #include "ui/popups/settings/SettingsButton.h"
@@ -92,6 +93,7 @@ TEST(SettingsPopup, ARefusedLogInGoesBackToOfferingTheLogInAndLeavesARunningOneI
         const Ref<SettingsLogInFacebookButton> login = row->Get<SettingsLogInFacebookButton>();
         std::vector<bool> runningOneHeard;
         HouseKeeper::SetFacebookPayoutAction(Unowned([&](bool loggedIn) { runningOneHeard.push_back(loggedIn); }));
+        ASSERT_TRUE(SocialManager::instance()->FacebookLogin()) << "one runs already, so the button's is refused";
 
         login->OnClick();
         HouseKeeper::TriggerActionForFacebookPayout(true);

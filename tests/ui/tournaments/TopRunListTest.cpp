@@ -7,6 +7,7 @@
 #include "meta/tournaments/IManager.h"
 #include "meta/tournaments/client/Player.h"
 #include "meta/tournaments/client/Tournament.h"
+#include "standin/device/DeviceStandIn.h"
 #include "support/FreshProcess.h"
 #include "ui/tournaments/TopRunList.h"
 #include "ui/tournaments/TopRunStateHeaders.h"
@@ -108,6 +109,7 @@ TEST(TopRunList, PlacesThePlayerAmongTheRanks) {
     };
     for (const auto& [what, participants, own, shape] : cases) {
         InFreshProcess([&] {
+            DeviceStandIn::Install();  // The list asks the social manager for the player's own profile.
             const FakeManager manager(FIVE_DIVISIONS, participants, own);
             EXPECT_EQ(Shape(TopRunList::Build(TopRunStates::Normal, &manager)), shape) << what;
         });

@@ -51,7 +51,11 @@ bool SignedIn() {
 
 /// The signed-in player's profile.
 std::optional<FacebookProfile> OwnProfile() {
-    return SignedIn() ? SocialManager::instance()->facebookProfile() : std::nullopt;
+    if (!SignedIn()) {
+        return std::nullopt;
+    }
+    const Shared<FacebookProfile>& profile = SocialManager::instance()->facebookProfile();
+    return profile ? std::optional(*profile) : std::nullopt;
 }
 
 bool FriendsConsolidated() {
@@ -63,7 +67,7 @@ std::vector<Shared<Friend>> ProfiledFriends() {
     std::vector<Shared<Friend>> friends;
     if (FriendsConsolidated()) {
         for (Shared<Friend>& known : SocialManager::instance()->FriendsSortedByScore()) {
-            if (known && known->facebookProfile) {
+            if (known && known->fbProfile) {
                 friends.push_back(std::move(known));
             }
         }
@@ -235,10 +239,10 @@ std::optional<std::string> Manager::FindFacebookIdFromPublicKey(const std::strin
 void Manager::InitializeCurrentTournamentPlayers() {
     _currentTournamentPlayers.clear();
     for (const Shared<Friend>& known : ProfiledFriends()) {
-        const PlayerIdData* entry = FindPlayerId(known->facebookProfile->id);
+        const PlayerIdData* entry = FindPlayerId(known->fbProfile->id);
         if (entry && entry->publicKey) {
             auto player = MakeShared<Player>(*entry->publicKey);
-            player->SetFacebookProfile(known->facebookProfile);
+            player->SetFacebookProfile(*known->fbProfile);
             player->SetIsFriend(true);
             _currentTournamentPlayers[*entry->publicKey] = player;
         }
@@ -277,7 +281,7 @@ std::vector<std::string> Manager::GetFacebookFriendsToRequestPublicKeysFor() {
     const std::int64_t now = UnixNow();
     std::map<std::int64_t, std::vector<std::string>> candidates;  ///< By when they were due, never asked first.
     for (const Shared<Friend>& known : ProfiledFriends()) {
-        const FacebookProfile& profile = *known->facebookProfile;
+        const FacebookProfile& profile = *known->fbProfile;
         std::int64_t due = 0;
         if (const PlayerIdData* entry = FindPlayerId(profile.id)) {
             if (!entry->expiry) {
@@ -288,7 +292,7 @@ std::vector<std::string> Manager::GetFacebookFriendsToRequestPublicKeysFor() {
             due = TimeUtility::ToUnixTime(*entry->expiry);
         } else {
             PlayerIds().players[profile.id] =
-                PlayerIdData{.publicKey = std::nullopt, .name = known->name, .expiry = GetRandomisedPlayerIdExpiry()};
+                PlayerIdData{.publicKey = std::nullopt, .name = known->name(), .expiry = GetRandomisedPlayerIdExpiry()};
         }
         if (due < now) {
             candidates[due].push_back(profile.id);
@@ -313,7 +317,7 @@ std::vector<std::string> Manager::GetFacebookFriendsToRequestPublicKeysFor() {
 
 void Manager::MarkConsolidatedFriends() {
     for (const Shared<Friend>& known : ProfiledFriends()) {
-        const PlayerIdData* entry = FindPlayerId(known->facebookProfile->id);
+        const PlayerIdData* entry = FindPlayerId(known->fbProfile->id);
         if (!entry || !entry->publicKey) {
             continue;
         }
@@ -322,7 +326,7 @@ void Manager::MarkConsolidatedFriends() {
             player = MakeShared<Player>(*entry->publicKey);
         }
         player->SetIsFriend(true);
-        player->SetFacebookProfile(known->facebookProfile);
+        player->SetFacebookProfile(*known->fbProfile);
     }
 }
 
@@ -505,7 +509,7 @@ void Manager::PurgeUnneededIds() {
     }
     std::vector<std::string> friendIds;
     for (const Shared<Friend>& known : ProfiledFriends()) {
-        friendIds.push_back(known->facebookProfile->id);
+        friendIds.push_back(known->fbProfile->id);
     }
     std::vector<std::string> unneeded;
     for (const auto& [id, entry] : PlayerIds().players) {

@@ -23,7 +23,7 @@ Value PlayerName() {
     if (!social || !social->facebookIsLoggedIn()) {
         return nullptr;
     }
-    const std::optional<FacebookProfile> profile = social->facebookProfile();
+    const Shared<FacebookProfile>& profile = social->facebookProfile();
     return profile ? Value(profile->name) : Value(nullptr);
 }
 
