@@ -10,6 +10,7 @@ struct ServiceAddresses {
     static constexpr ConfigValue ACCOUNTS{"backend.accountsUrl", "https://accounts.zemlin.example/"};
     static constexpr ConfigValue SETTINGS{"backend.settingsUrl", "https://settings.zemlin.example/"};
     static constexpr ConfigValue EVENT_LOG{"backend.eventLogUrl", "https://log.zemlin.example/"};
+    static constexpr ConfigValue CLOUD_SAVE{"backend.cloudSaveUrl", "https://cloudsave.zemlin.example/"};
 };
 
 }  // namespace zemlin

@@ -44,6 +44,7 @@ void BackendStandIn::Install() {
     Serve(ServiceAddresses::ACCOUNTS, &AnswerAccountService);
     Serve(ServiceAddresses::SETTINGS, &AnswerSettingsService);
     Serve(ServiceAddresses::EVENT_LOG, &AnswerEventLogService);
+    Serve(ServiceAddresses::CLOUD_SAVE, &AnswerCloudSaveService);
     LoadSettingsScript();
     Serve(Globals::BASE_URL, &AnswerGameServer);
 }
