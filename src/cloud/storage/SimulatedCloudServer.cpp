@@ -228,7 +228,15 @@ Shared<CloudServerCommitResult> SimulatedCloudServer::Commit(const CloudItems& i
             return result;
         }
     }
-    const DateTime now = NowToTheMillisecond();
+    // A new copy needs a new revision, also when it comes within the millisecond of the one it replaces: with the same
+    // one, a device that holds the older copy would commit over the newer without being told it is out of date.
+    DateTime now = NowToTheMillisecond();
+    for (const Shared<ICloudItem>& item : items) {
+        const Shared<Item> held = GetItem(item->name());
+        if (held && held->lastModified() && *held->lastModified() >= now) {
+            now = *held->lastModified() + Duration::Milliseconds(1);
+        }
+    }
     const std::string revision = ToRevision(now);
     const Item::GetBytesFunction loader = LoaderOf(_localDir);
     for (std::size_t index = 0; index < items.size(); ++index) {
