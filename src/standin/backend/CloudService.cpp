@@ -32,14 +32,15 @@ constexpr std::size_t MAX_ITEMS = 16;
 
 struct StoredItem {
     std::int64_t lastModified = 0;  ///< Unix milliseconds.
-    std::map<std::string, std::optional<std::string>> metadata;
+    /// In the order sent: the client compares summaries entry by entry.
+    std::vector<std::pair<std::string, std::optional<std::string>>> metadata;
     std::optional<std::string> data;  ///< Base64.
 };
 
 void to_json(Json& json, const StoredItem& item) {
-    json = {{"lastModified", item.lastModified}, {"metadata", Json::object()}};
+    json = {{"lastModified", item.lastModified}, {"metadata", Json::array()}};
     for (const auto& [key, value] : item.metadata) {
-        json["metadata"][key] = value ? Json(*value) : Json(nullptr);
+        json["metadata"].push_back({key, value ? Json(*value) : Json(nullptr)});
     }
     if (item.data) {
         json["data"] = *item.data;
@@ -48,8 +49,9 @@ void to_json(Json& json, const StoredItem& item) {
 
 void from_json(const Json& json, StoredItem& item) {
     item.lastModified = json.at("lastModified");
-    for (const auto& [key, value] : json.at("metadata").items()) {
-        item.metadata[key] = value.is_string() ? std::optional(value.get<std::string>()) : std::nullopt;
+    for (const Json& entry : json.at("metadata")) {
+        const Json& value = entry.at(1);
+        item.metadata.emplace_back(entry.at(0), value.is_string() ? std::optional(value.get<std::string>()) : std::nullopt);
     }
     if (json.contains("data")) {
         item.data = json.at("data").get<std::string>();
@@ -195,9 +197,7 @@ WebReply Commit(Accounts& accounts, const std::string& tag, const WebRequest& re
             // A new copy always gets a new revision, even within the same millisecond.
             stored.lastModified = std::max(stored.lastModified, held->second.lastModified + 1);
         }
-        for (const auto& [key, value] : item.metadata) {
-            stored.metadata[key] = value;
-        }
+        stored.metadata.assign(item.metadata.begin(), item.metadata.end());
         if (item.data) {
             stored.data = EncodeBase64(*item.data);
         }
