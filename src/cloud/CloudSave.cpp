@@ -254,9 +254,9 @@ void CloudSave::CreateWorkingCopy() {
     cloud->dataVersion = GetDataVersion();
     if (!cloud->workingCopy) {
         try {
-            cloud->workingCopy = MakeShared<CloudWorkingCopy>(cloud->dataVersion, cloud->cloudServer,
-                                                              cloud->cloudFileSystem, cloud->serializer,
-                                                              cloud->installationInfo->id());
+            cloud->workingCopy =
+                MakeShared<CloudWorkingCopy>(cloud->dataVersion, cloud->cloudServer, cloud->cloudFileSystem,
+                                             cloud->serializer, cloud->installationInfo->id());
         } catch (const std::exception& error) {
             LogError(std::string("Could not open the working copy: ") + error.what());
             return;
@@ -337,9 +337,9 @@ Shared<ICloudUserData> CloudSave::MakeUserData() {
 Shared<ICloudUserData> CloudSave::MakeNewUserData() {
     using Keys = CloudSaveConflictResolver::UserData;
     static constexpr std::pair<const char*, const char*> NEW_PROFILE[] = {
-        {Keys::MULTIPLIER_KEY, "1"}, {Keys::HIGHSCORE_KEY, "0"},  {Keys::KEYS_KEY, "5"},
-        {Keys::UPGRADES_KEY, "0"},   {Keys::AWARDS_KEY, "0"},     {Keys::CHARACTERS_KEY, "1"},
-        {Keys::BOARD_KEY, "0"},      {Keys::OUTFITS_KEY, "0"},    {Keys::BOARDTHEMES_KEY, "0"},
+        {Keys::MULTIPLIER_KEY, "1"}, {Keys::HIGHSCORE_KEY, "0"}, {Keys::KEYS_KEY, "5"},
+        {Keys::UPGRADES_KEY, "0"},   {Keys::AWARDS_KEY, "0"},    {Keys::CHARACTERS_KEY, "1"},
+        {Keys::BOARD_KEY, "0"},      {Keys::OUTFITS_KEY, "0"},   {Keys::BOARDTHEMES_KEY, "0"},
     };
     auto userData = MakeShared<CloudUserData>();
     for (const auto& [key, value] : NEW_PROFILE) {

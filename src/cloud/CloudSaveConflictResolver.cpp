@@ -80,9 +80,10 @@ bool CloudSaveConflictResolver::UserData::StrictlyBetterThan(const UserData& oth
 }
 
 std::string CloudSaveConflictResolver::UserData::AsString() const {
-    return Format("multiplier: {0} | highscore: {1} | keys: {2} | upgradeTiers: {3} | awardsPercentage: {4} | "
-                  "characters: {5} | boards: {6} | outfits: {7} | boardThemes: {8}",
-                  multiplier, highScore, keys, upgradeTiers, awardsPercentage, characters, boards, outfits, boardThemes);
+    return Format(
+        "multiplier: {0} | highscore: {1} | keys: {2} | upgradeTiers: {3} | awardsPercentage: {4} | "
+        "characters: {5} | boards: {6} | outfits: {7} | boardThemes: {8}",
+        multiplier, highScore, keys, upgradeTiers, awardsPercentage, characters, boards, outfits, boardThemes);
 }
 
 CloudSaveConflictResolver::CloudSaveConflictResolver(Shared<ICloudConflict> conflict, bool shouldAttemptAutoResolution)
@@ -101,15 +102,14 @@ void CloudSaveConflictResolver::ComputeRecommendation() {
     const auto weigh = [](auto mine, auto theirs, float weight) {
         return Evaluate(static_cast<float>(mine), static_cast<float>(theirs), weight);
     };
-    _recommendationEvaluation = weigh(local.multiplier, cloud.multiplier, MULTIPLIER_WEIGHT) +
-                                weigh(local.highScore, cloud.highScore, HIGHSCORE_WEIGHT) +
-                                weigh(local.keys, cloud.keys, KEYS_WEIGHT) +
-                                weigh(local.upgradeTiers, cloud.upgradeTiers, UPGRADES_WEIGHT) +
-                                weigh(local.awardsPercentage, cloud.awardsPercentage, AWARDS_WEIGHT) +
-                                weigh(local.characters, cloud.characters, CHARACTERS_WEIGHT) +
-                                weigh(local.boards, cloud.boards, BOARDS_WEIGHT) +
-                                weigh(local.outfits, cloud.outfits, OUTFITS_WEIGHT) +
-                                weigh(local.boardThemes, cloud.boardThemes, BOARDTHEMES_WEIGHT);
+    _recommendationEvaluation =
+        weigh(local.multiplier, cloud.multiplier, MULTIPLIER_WEIGHT) +
+        weigh(local.highScore, cloud.highScore, HIGHSCORE_WEIGHT) + weigh(local.keys, cloud.keys, KEYS_WEIGHT) +
+        weigh(local.upgradeTiers, cloud.upgradeTiers, UPGRADES_WEIGHT) +
+        weigh(local.awardsPercentage, cloud.awardsPercentage, AWARDS_WEIGHT) +
+        weigh(local.characters, cloud.characters, CHARACTERS_WEIGHT) +
+        weigh(local.boards, cloud.boards, BOARDS_WEIGHT) + weigh(local.outfits, cloud.outfits, OUTFITS_WEIGHT) +
+        weigh(local.boardThemes, cloud.boardThemes, BOARDTHEMES_WEIGHT);
 }
 
 CloudSaveConflictResolver::Recommendation CloudSaveConflictResolver::recommendation() const {

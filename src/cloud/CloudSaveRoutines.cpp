@@ -34,6 +34,18 @@ struct UpdateRun {
     bool conflictSeen = false;
 };
 
+/// How a working copy's operation ended.
+struct Outcome {
+    bool success = false;
+    std::optional<std::string> message;
+};
+
+/// A handler that keeps the outcome where the routine that waits can read it.
+CloudWorkingCopy::CompleteHandler KeepOutcome(const Shared<Outcome>& outcome) {
+    return Unowned(
+        [outcome](bool success, std::optional<std::string> message) { *outcome = {success, std::move(message)}; });
+}
+
 void SendEvent(const char* name, const char* key, const std::string& value) {
     Flurry::LogEventWithAParameter(name, key, value);
 }
@@ -144,14 +156,8 @@ Routine CloudSave::PeekRoutine() {
     if (UserSave::hasCloudSaveSuccessfullyPeeked()) {
         co_return;
     }
-    struct Outcome {
-        bool success = false;
-        std::optional<std::string> message;
-    };
     const auto outcome = MakeShared<Outcome>();
-    co_await copy->UpdateMetadataAsync(Unowned([outcome](bool success, std::optional<std::string> message) {
-        *outcome = {success, std::move(message)};
-    }));
+    co_await copy->UpdateMetadataAsync(KeepOutcome(outcome));
     if (!outcome->success) {
         SendEvent("CloudSave UpdateMetadata error", "error_message", outcome->message.value_or(""));
         co_return;
@@ -173,7 +179,8 @@ RoutineHandle CloudSave::UpdateAsync(Callback<> onFinished) {
 }
 
 Routine CloudSave::UpdateRoutine(Callback<> onFinished) {
-    const auto run = MakeShared<UpdateRun>(UpdateRun{.start = CDateTime::UtcNow(), .onFinished = std::move(onFinished)});
+    const auto run =
+        MakeShared<UpdateRun>(UpdateRun{.start = CDateTime::UtcNow(), .onFinished = std::move(onFinished)});
     const Shared<CloudWorkingCopy> copy = workingCopy();
     const CloudSaveState current = state();
     if (!copy || current == CloudSaveState::Inactive || current == CloudSaveState::OptedOut ||
@@ -182,10 +189,9 @@ Routine CloudSave::UpdateRoutine(Callback<> onFinished) {
     }
     SaveManager::Save();
     SetConflictResolver(nullptr);
-    copy->UpdateAsync(Unowned([run](std::vector<Shared<ICloudConflict>> conflicts) { OnUpdateConflict(run, conflicts); }),
-                      Unowned([run](bool success, std::optional<std::string> message) {
-                          OnUpdateComplete(run, success, message);
-                      }));
+    copy->UpdateAsync(
+        Unowned([run](std::vector<Shared<ICloudConflict>> conflicts) { OnUpdateConflict(run, conflicts); }),
+        Unowned([run](bool success, std::optional<std::string> message) { OnUpdateComplete(run, success, message); }));
     while (run->waiting) {
         co_await NextFrame();
     }
@@ -209,14 +215,8 @@ Routine CloudSave::CommitAsync() {
         co_return;
     }
     SendEvent("CloudSave Commit", "AsyncStarted", "");
-    struct Outcome {
-        bool success = false;
-        std::optional<std::string> message;
-    };
     const auto outcome = MakeShared<Outcome>();
-    co_await copy->CommitAsync(Unowned([outcome](bool success, std::optional<std::string> message) {
-        *outcome = {success, std::move(message)};
-    }));
+    co_await copy->CommitAsync(KeepOutcome(outcome));
     if (outcome->success) {
         if (UserSave::cloudSaveEnabled()) {
             SetStateActiveAndQueueCelebrationIfNeeded();

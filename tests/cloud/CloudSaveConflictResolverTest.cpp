@@ -50,7 +50,7 @@ TEST_F(CloudSaveConflictResolverTest, SettlesAloneOnlyWhenOneSideIsAtLeastAsGood
         CloudUserDataMap theirs;
         CloudConflictResolution outcome;
     } cases[] = {
-        {{}, {}, CloudConflictResolution::UsingTheirs},  // Equal: the cloud's.
+        {{}, {}, CloudConflictResolution::UsingTheirs},                                  // Equal: the cloud's.
         {{{"awards", "80"}}, {{"awards", "10"}}, CloudConflictResolution::UsingTheirs},  // The awards do not count.
         {{{"keys", "9"}, {"characters", "2"}}, {{"keys", "9"}}, CloudConflictResolution::UsingMine},
         {{{"keys", "30"}}, {{"characters", "2"}}, CloudConflictResolution::NotResolved},
@@ -73,7 +73,7 @@ TEST_F(CloudSaveConflictResolverTest, RecommendsTheSideThatTheWeightsFavourBeyon
         Recommendation recommendation;
     } cases[] = {
         {{{"characters", "1"}}, {{"upgrades", "2"}}, Recommendation::Mine},  // 10 - 6.
-        {{}, {{"highscore", "100000"}}, Recommendation::None},              // Exactly -2.
+        {{}, {{"highscore", "100000"}}, Recommendation::None},               // Exactly -2.
         {{}, {{"highscore", "100001"}}, Recommendation::Theirs},
         {{{"keys", "60"}}, {{"outfits", "1"}}, Recommendation::None},  // 3 - 5.
         {{{"keys", "60"}}, {{"board", "1"}}, Recommendation::Theirs},  // 3 - 8.
@@ -108,8 +108,8 @@ TEST(CloudSaveDecorator, ShowsCountsAsTheComparisonPopupsExpect) {
         float value;
         const char* text;
     } cases[] = {
-        {Element::Keys, 0, "-"},         {Element::Highscore, 0, "0"},         {Element::Awards, 12.6f, "13 %"},
-        {Element::Multiplier, 5, "x5"},  {Element::Highscore, 12345, "12,345"}, {Element::DeviceSource, 3, ""},
+        {Element::Keys, 0, "-"},        {Element::Highscore, 0, "0"},          {Element::Awards, 12.6f, "13 %"},
+        {Element::Multiplier, 5, "x5"}, {Element::Highscore, 12345, "12,345"}, {Element::DeviceSource, 3, ""},
     };
     for (const auto& [element, value, text] : cases) {
         EXPECT_EQ(CloudSaveDecorator::FormatValue(element, value), text) << EnumName(element);

@@ -63,7 +63,8 @@ protected:
     template <class Result>
     Shared<Result> Await(auto start) {
         auto result = MakeShared<Shared<Result>>();
-        start(CloudServerRequestCompleteHandler<Result>(Unowned([result](Shared<Result> answer) { *result = answer; })));
+        start(
+            CloudServerRequestCompleteHandler<Result>(Unowned([result](Shared<Result> answer) { *result = answer; })));
         EXPECT_TRUE(scene.RunUntil([&] { return static_cast<bool>(*result); }));
         return *result;
     }
@@ -82,8 +83,8 @@ TEST(CloudServer2Revisions, AreMillisecondsInHexadecimalAndOnlyPlainHexadecimalR
     for (const char* text : {"", "0x15A", "-15A", "15A 6", "G1", "10000000000000000"}) {
         EXPECT_EQ(CloudServer2::FromRevision(text), std::nullopt) << text;
     }
-    EXPECT_EQ(CloudServer2::MakeReferenceList({MadeUp("cloudA7", {}, "15A89BDC600"), MadeUp("new", {}),
-                                               MadeUp("x,y", {}, "15A89BDC600")}),
+    EXPECT_EQ(CloudServer2::MakeReferenceList(
+                  {MadeUp("cloudA7", {}, "15A89BDC600"), MadeUp("new", {}), MadeUp("x,y", {}, "15A89BDC600")}),
               "cloudA7,15A89BDC600,x\\,y,15A89BDC600");
 }
 
@@ -133,8 +134,8 @@ TEST_F(CloudServer2Test, ItemsGoUpCompressedWhenThatPaysAndComeBackAsTheyWere) {
 }
 
 TEST_F(CloudServer2Test, FailuresAreReportedInTheirOwnWords) {
-    const auto wrongTag = Await<CloudServerResult>(
-        [&](auto handler) { server->ListItemsAsync(std::string("someone-else"), handler); });
+    const auto wrongTag =
+        Await<CloudServerResult>([&](auto handler) { server->ListItemsAsync(std::string("someone-else"), handler); });
     EXPECT_EQ(wrongTag->status, CloudSaveStatus::Error);
     EXPECT_EQ(wrongTag->errorMessage, "Wrong tarvo tag.");
 
@@ -144,10 +145,10 @@ TEST_F(CloudServer2Test, FailuresAreReportedInTheirOwnWords) {
         std::string message;
     } cases[] = {
         {"text/html", ToBytes("<html>down</html>"), "Request failed: "},
-        {"application/bson", ToBson(TarvoSerializer(), ServiceResponse<CloudServer2::ResponseObject>{
-                                                            .error = Backend::Error{.category = "CloudSave",
-                                                                                    .code = 3000,
-                                                                                    .message = "Internal error"}}),
+        {"application/bson",
+         ToBson(TarvoSerializer(),
+                ServiceResponse<CloudServer2::ResponseObject>{
+                    .error = Backend::Error{.category = "CloudSave", .code = 3000, .message = "Internal error"}}),
          "Request failed: "},
         {"application/bson", ToBytes("not a document"), "Error parsing response"},
     };
@@ -155,9 +156,10 @@ TEST_F(CloudServer2Test, FailuresAreReportedInTheirOwnWords) {
         Web::Serve("broken.example", Unowned([contentType, body](const WebRequest&) {
                        return WebReply{.code = 500, .headers = {{"Content-Type", contentType}}, .body = body};
                    }));
-        const auto broken =
-            MakeShared<CloudServer2>(WebAddress::TryParse("https://broken.example/"), auth, MakeShared<TarvoSerializer>());
-        const auto failed = Await<CloudServerResult>([&](auto handler) { broken->ListItemsAsync(std::nullopt, handler); });
+        const auto broken = MakeShared<CloudServer2>(WebAddress::TryParse("https://broken.example/"), auth,
+                                                     MakeShared<TarvoSerializer>());
+        const auto failed =
+            Await<CloudServerResult>([&](auto handler) { broken->ListItemsAsync(std::nullopt, handler); });
         EXPECT_EQ(failed->status, CloudSaveStatus::Error);
         EXPECT_TRUE(failed->errorMessage.value_or("").starts_with(message)) << failed->errorMessage.value_or("");
         EXPECT_EQ(failed->items, std::nullopt);

@@ -28,9 +28,8 @@ struct Device {
     void Open(Shared<ICloudServer> server, std::int32_t dataVersion = 5) {
         copy = MakeShared<CloudWorkingCopy>(dataVersion, std::move(server), MakeShared<SafeFileSystem>(folder),
                                             MakeShared<TarvoSerializer>(), installation);
-        copy->itemUpdated.Add(Unowned([updates = updates](const CloudItemUpdatedArgs& args) {
-            updates->push_back(args.file);
-        }));
+        copy->itemUpdated.Add(
+            Unowned([updates = updates](const CloudItemUpdatedArgs& args) { updates->push_back(args.file); }));
     }
 
     std::string Path(std::string_view name = ITEM) const { return Paths::Combine(folder, name); }
@@ -223,7 +222,8 @@ TEST_F(CloudWorkingCopyTest, ANewerDataVersionOnTheServerMakesTheCopyIncompatibl
     try {
         older.copy->Update(nullptr);
     } catch (const CloudException& error) {
-        EXPECT_STREQ(error.what(), "Update: Cannot update because working copy is incompatible with server data version.");
+        EXPECT_STREQ(error.what(),
+                     "Update: Cannot update because working copy is incompatible with server data version.");
     }
 }
 
@@ -239,11 +239,12 @@ TEST_F(CloudWorkingCopyTest, AnAsynchronousUpdateWaitsForTheChoiceAndAnAbortWrit
     auto pending = MakeShared<std::vector<Shared<ICloudConflict>>>();
     auto message = MakeShared<std::optional<std::string>>();
     auto ended = MakeShared<bool>(false);
-    second.copy->UpdateAsync(Unowned([pending](std::vector<Shared<ICloudConflict>> conflicts) { *pending = conflicts; }),
-                             Unowned([message, ended](bool, std::optional<std::string> text) {
-                                 *message = text;
-                                 *ended = true;
-                             }));
+    second.copy->UpdateAsync(
+        Unowned([pending](std::vector<Shared<ICloudConflict>> conflicts) { *pending = conflicts; }),
+        Unowned([message, ended](bool, std::optional<std::string> text) {
+            *message = text;
+            *ended = true;
+        }));
     ASSERT_TRUE(scene.RunUntil([&] { return !pending->empty(); }));
     scene.Step(10);
     EXPECT_FALSE(*ended) << "The player has not chosen yet.";
@@ -258,11 +259,12 @@ TEST_F(CloudWorkingCopyTest, AnAsynchronousUpdateWaitsForTheChoiceAndAnAbortWrit
     // The next update finds the conflict afresh, and the choice made later still lands.
     *pending = {};
     *ended = false;
-    second.copy->UpdateAsync(Unowned([pending](std::vector<Shared<ICloudConflict>> conflicts) { *pending = conflicts; }),
-                             Unowned([message, ended](bool, std::optional<std::string> text) {
-                                 *message = text;
-                                 *ended = true;
-                             }));
+    second.copy->UpdateAsync(
+        Unowned([pending](std::vector<Shared<ICloudConflict>> conflicts) { *pending = conflicts; }),
+        Unowned([message, ended](bool, std::optional<std::string> text) {
+            *message = text;
+            *ended = true;
+        }));
     ASSERT_TRUE(scene.RunUntil([&] { return !pending->empty(); }));
     pending->front()->ResolveUsingTheirs();
     ASSERT_TRUE(scene.RunUntil([&] { return *ended; }));
@@ -280,10 +282,9 @@ TEST_F(CloudWorkingCopyTest, FailuresOfTheServerAndOfTheResolverAreReportedAndCh
     second.copy->Add(second.Path());
 
     EXPECT_EQ(Await([&](auto handler) {
-                  second.copy->UpdateAsync(Unowned([](std::vector<Shared<ICloudConflict>>) {
-                                               throw std::runtime_error("broken popup");
-                                           }),
-                                           handler);
+                  second.copy->UpdateAsync(
+                      Unowned([](std::vector<Shared<ICloudConflict>>) { throw std::runtime_error("broken popup"); }),
+                      handler);
               }),
               "Conflict resolver exception.");
     server->simulateError = true;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include "cloud/CloudSave.h"
 #include "engine/platform/Files.h"
 #include "engine/runtime/Errors.h"
 #include "net/device/DeviceUtility.h"
@@ -30,6 +31,7 @@ class SaveStore : public testing::Test {
 protected:
     SaveStore() {
         DeviceStandIn::Install();
+        CloudSave::SetInitializedAtStartup();  // As once the start-up's cloud sync is over.
         Files::CreateFolder(PathOf(""));
     }
 

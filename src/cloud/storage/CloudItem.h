@@ -54,7 +54,9 @@ private:
 };
 
 struct CloudUserDataExtensions {
-    static CloudUserDataMap ToDictionary(const ICloudUserData& userData) { return ToCaseInsensitive(userData.Entries()); }
+    static CloudUserDataMap ToDictionary(const ICloudUserData& userData) {
+        return ToCaseInsensitive(userData.Entries());
+    }
     static Shared<CloudUserData> ToUserData(const CloudUserDataMap& map) { return MakeShared<CloudUserData>(map); }
 };
 

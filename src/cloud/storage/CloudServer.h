@@ -19,14 +19,14 @@ using CloudItems = std::vector<Shared<ICloudItem>>;
 
 /// What a commit sent of one item. All zero for an item without bytes.
 struct CloudServerCommitInfo {
-    std::int32_t crc32 = 0;  ///< Of the uncompressed bytes.
-    std::int32_t size = 0;   ///< Uncompressed bytes.
+    std::int32_t crc32 = 0;           ///< Of the uncompressed bytes.
+    std::int32_t size = 0;            ///< Uncompressed bytes.
     std::int32_t compressedSize = 0;  ///< Bytes actually sent; equal to `size` when they went raw.
 };
 
 struct CloudServerResult {
     CloudSaveStatus status = CloudSaveStatus::Error;
-    std::optional<CloudItems> items;    ///< None when the operation failed or the server sent no list.
+    std::optional<CloudItems> items;          ///< None when the operation failed or the server sent no list.
     std::optional<std::string> errorMessage;  ///< Set when an asynchronous operation failed.
 };
 

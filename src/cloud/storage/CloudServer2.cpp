@@ -83,7 +83,8 @@ CloudServer2::Item::Item(RequestItem record) : _record(std::move(record)), _revi
     _dataVersion = TryParseNumber<std::int32_t>(MetadataText(_record, VERSION_KEY).value_or("")).value_or(0);
     _zipped = Text::EqualsIgnoringCase(MetadataText(_record, ZIPPED_KEY).value_or(""), "true");
     for (const auto& [key, value] : _record.metadata) {
-        if (key.size() > 1 && key.front() == USER_DATA_PREFIX && value && !FindUserDataValue(_userData->Entries(), key.substr(1))) {
+        if (key.size() > 1 && key.front() == USER_DATA_PREFIX && value &&
+            !FindUserDataValue(_userData->Entries(), key.substr(1))) {
             _userData->Add(key.substr(1), *value);
         }
     }
@@ -234,8 +235,8 @@ CloudServer2::Prepared CloudServer2::PrepareCommit(const CloudItems& items) cons
 }
 
 CloudServer2::Prepared CloudServer2::Prepare(Operation operation, const CloudItems& items) const {
-    static constexpr const char* FAILURES[] = {"Failed preparing list items request.", "Failed preparing update request.",
-                                               "Failed preparing commit request."};
+    static constexpr const char* FAILURES[] = {"Failed preparing list items request.",
+                                               "Failed preparing update request.", "Failed preparing commit request."};
     try {
         switch (operation) {
             case Operation::List:

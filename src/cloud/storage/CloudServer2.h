@@ -111,9 +111,9 @@ public:
     WebAddress baseUri;
     Shared<ITarvoAuth> tarvoAuth;
     Shared<IBsonSerializer> bsonSerializer;
-    float timeout = 0;  ///< Seconds; 0 or less is the web client's own.
+    float timeout = 0;                             ///< Seconds; 0 or less is the web client's own.
     std::int32_t minimumSizeForCompression = 256;  ///< Bytes. Smaller items go raw: gzip would only add its header.
-    int compressionLevel = 6;  ///< zlib's, 0 to 9.
+    int compressionLevel = 6;                      ///< zlib's, 0 to 9.
 
 private:
     /// A request that has been built, with what a commit learnt on the way.

@@ -150,7 +150,8 @@ void CloudWorkingCopy::Conflict::ResolveWith(ByteView data, Shared<ICloudUserDat
         .dataVersion = _mine->dataVersion(),
         .userData = std::move(userData),
         .bytesAreSaved = false,
-        .getDataStream = Unowned([bytes](const LocalItem&) { return std::make_unique<BufferStream>(ByteView(*bytes)); }),
+        .getDataStream =
+            Unowned([bytes](const LocalItem&) { return std::make_unique<BufferStream>(ByteView(*bytes)); }),
     });
     _resolveMethod = CloudConflictResolution::UsingCustom;
 }

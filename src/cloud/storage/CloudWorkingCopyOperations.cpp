@@ -145,8 +145,9 @@ Routine CloudWorkingCopy::UpdateRoutine(UpdateContext context, CompleteHandler c
     _isUpdating = true;
     _abortUpdate = false;
     const auto answer = MakeShared<Answer<CloudServerResult>>();
-    co_await _server->UpdateItemsAsync(_metadata.tarvoTag, context.localItemsWithRevisionIds,
-                                       Unowned([answer](Shared<CloudServerResult> result) { answer->result = result; }));
+    co_await _server->UpdateItemsAsync(
+        _metadata.tarvoTag, context.localItemsWithRevisionIds,
+        Unowned([answer](Shared<CloudServerResult> result) { answer->result = result; }));
     std::optional<std::string> failure;
     try {
         if (_abortUpdate) {
@@ -236,8 +237,8 @@ void CloudWorkingCopy::ProcessCommitResult(CommitContext& context) {
             const std::string& name = theirs->name();
             const auto entry = _metadata.items.find(name);
             if (entry == _metadata.items.end()) {
-                SetRecord(name,
-                          ItemMetadata::Blank(false).WithIsOutOfDate(true).WithServerDataVersion(theirs->dataVersion()));
+                SetRecord(name, ItemMetadata::Blank(false).WithIsOutOfDate(true).WithServerDataVersion(
+                                    theirs->dataVersion()));
                 continue;
             }
             const ItemMetadata record = entry->second;
@@ -409,9 +410,10 @@ Routine CloudWorkingCopy::SynchronizeRoutine(CloudConflictResolver conflictResol
         std::optional<std::string> message;
     };
     const auto update = MakeShared<Outcome>();
-    co_await UpdateAsync(std::move(conflictResolver), Unowned([update](bool success, std::optional<std::string> message) {
-        *update = {success, std::move(message)};
-    }));
+    co_await UpdateAsync(std::move(conflictResolver),
+                         Unowned([update](bool success, std::optional<std::string> message) {
+                             *update = {success, std::move(message)};
+                         }));
     bool updated = update->success;
     bool committed = false;
     std::optional<std::string> failure = update->message;
@@ -419,9 +421,8 @@ Routine CloudWorkingCopy::SynchronizeRoutine(CloudConflictResolver conflictResol
         failure = "Synchronize was aborted.";
     } else if (updated) {
         const auto commit = MakeShared<Outcome>();
-        co_await CommitAsync(Unowned([commit](bool success, std::optional<std::string> message) {
-            *commit = {success, std::move(message)};
-        }));
+        co_await CommitAsync(Unowned(
+            [commit](bool success, std::optional<std::string> message) { *commit = {success, std::move(message)}; }));
         committed = commit->success;
         failure = commit->message;
     }

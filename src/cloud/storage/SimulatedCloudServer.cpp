@@ -114,8 +114,8 @@ std::string SimulatedCloudServer::ToRevision(DateTime time) {
 
 SimulatedCloudServer::SimulatedCloudServer() : _jsonSerializer(MakeShared<TarvoSerializer>()) {
     _jsonSerializer->serializerFormat = TarvoSerializerFormat::Json;
-    const auto root = MakeShared<SafeFileSystem>(SafeFileSystem::AbsolutePath(DeviceUtility::GetUserDataPath(),
-                                                                               REPOSITORY_DIR));
+    const auto root =
+        MakeShared<SafeFileSystem>(SafeFileSystem::AbsolutePath(DeviceUtility::GetUserDataPath(), REPOSITORY_DIR));
     _localDir = root;
     _metadataDir = root->Subdirectory(METADATA_DIR);
     Reload();
@@ -139,7 +139,9 @@ void SimulatedCloudServer::Reload() {
 }
 
 void SimulatedCloudServer::WriteMetadata(const Item& item) const {
-    _metadataDir->File(item.name())->Save([&](Stream& stream) { WriteObject(stream, item.metadata(), *_jsonSerializer); });
+    _metadataDir->File(item.name())->Save([&](Stream& stream) {
+        WriteObject(stream, item.metadata(), *_jsonSerializer);
+    });
 }
 
 void SimulatedCloudServer::Store(const Shared<Item>& item) {
@@ -215,8 +217,8 @@ Shared<CloudServerCommitResult> SimulatedCloudServer::Commit(const CloudItems& i
     for (const Shared<ICloudItem>& item : items) {
         std::optional<Bytes>& bytes = contents.emplace_back(CloudItemExtensions::GetBytes(*item));
         const auto size = static_cast<std::int32_t>(bytes ? bytes->size() : 0);
-        commitInfo[item->name()] = bytes ? CloudServerCommitInfo{Checksum::ComputeCrc32(*bytes), size, size}
-                                         : CloudServerCommitInfo{};
+        commitInfo[item->name()] =
+            bytes ? CloudServerCommitInfo{Checksum::ComputeCrc32(*bytes), size, size} : CloudServerCommitInfo{};
     }
     result->commitInfo = std::move(commitInfo);
     for (const Shared<ICloudItem>& item : items) {

@@ -91,7 +91,8 @@ public:
     /// As if another device committed the item unchanged.
     void SimulateNewRevision(const std::string& name);
     /// As if another device committed these bytes.
-    void SimulateNewRevision(const std::string& name, ByteView bytes, const std::optional<std::string>& sourceDescription,
+    void SimulateNewRevision(const std::string& name, ByteView bytes,
+                             const std::optional<std::string>& sourceDescription,
                              const std::optional<std::string>& sourceInstallationId, std::int32_t dataVersion,
                              const std::optional<CloudUserDataMap>& userData);
     void DeleteServerDebug();

@@ -51,7 +51,8 @@ void from_json(const Json& json, StoredItem& item) {
     item.lastModified = json.at("lastModified");
     for (const Json& entry : json.at("metadata")) {
         const Json& value = entry.at(1);
-        item.metadata.emplace_back(entry.at(0), value.is_string() ? std::optional(value.get<std::string>()) : std::nullopt);
+        item.metadata.emplace_back(entry.at(0),
+                                   value.is_string() ? std::optional(value.get<std::string>()) : std::nullopt);
     }
     if (json.contains("data")) {
         item.data = json.at("data").get<std::string>();
@@ -159,8 +160,8 @@ WebReply List(const std::map<std::string, StoredItem>& items, const WebForm& que
     }
     for (const auto& [name, item] : items) {
         const std::optional<std::string> revision = Wire::ToRevision(TimeOf(item.lastModified));
-        const bool known =
-            std::ranges::any_of(references, [&](const auto& ref) { return ref.first == name && ref.second == revision; });
+        const bool known = std::ranges::any_of(
+            references, [&](const auto& ref) { return ref.first == name && ref.second == revision; });
         if (!known) {
             records.push_back(ToWire(name, item, true));
         }
@@ -184,9 +185,9 @@ WebReply Commit(Accounts& accounts, const std::string& tag, const WebRequest& re
             throw Refusal{HTTPStatus::BAD_REQUEST, Wire::ErrorCodes::QUOTA_EXCEEDED, "Quota exceeded."};
         }
         const auto held = items.find(item.name);
-        const bool fits = held == items.end() ? !item.lastModified
-                                              : item.lastModified && MillisecondsOf(*item.lastModified) ==
-                                                                         held->second.lastModified;
+        const bool fits = held == items.end()
+                              ? !item.lastModified
+                              : item.lastModified && MillisecondsOf(*item.lastModified) == held->second.lastModified;
         if (!fits) {
             return Answer(CloudSaveStatus::OutOfDate, AllItems(items));
         }
@@ -222,9 +223,9 @@ WebReply AnswerCloudSaveService(const WebRequest& request) {
     }
     const std::optional<std::string> tag = AuthorizedAccountTag(request);
     if (!tag) {
-        return Refuse({HTTPStatus::UNAUTHORIZED, GetErrorCode(TarvoAuthError::InvalidTarvoAuthToken),
-                       "InvalidTarvoAuthToken"},
-                      ErrorCategory::TarvoAuth);
+        return Refuse(
+            {HTTPStatus::UNAUTHORIZED, GetErrorCode(TarvoAuthError::InvalidTarvoAuthToken), "InvalidTarvoAuthToken"},
+            ErrorCategory::TarvoAuth);
     }
     try {
         Accounts accounts = LoadState();

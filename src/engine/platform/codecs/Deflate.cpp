@@ -33,8 +33,8 @@ z_stream StreamOver(ByteView input) {
 Bytes Deflate(ByteView bytes, DeflateFormat format, int level) {
     z_stream stream = StreamOver(bytes);
     const bool isLevel = level >= Z_NO_COMPRESSION && level <= Z_BEST_COMPRESSION;
-    if (deflateInit2(&stream, isLevel ? level : DEFAULT_DEFLATE_LEVEL, Z_DEFLATED, WindowBits(format), DEFAULT_MEMORY_LEVEL,
-                     Z_DEFAULT_STRATEGY) != Z_OK) {
+    if (deflateInit2(&stream, isLevel ? level : DEFAULT_DEFLATE_LEVEL, Z_DEFLATED, WindowBits(format),
+                     DEFAULT_MEMORY_LEVEL, Z_DEFAULT_STRATEGY) != Z_OK) {
         throw std::bad_alloc();
     }
     const ScopeExit end([&] { deflateEnd(&stream); });
