@@ -253,18 +253,41 @@ void CloudSave::CreateWorkingCopy() {
     }
     cloud->dataVersion = GetDataVersion();
     if (!cloud->workingCopy) {
-        try {
-            cloud->workingCopy =
-                MakeShared<CloudWorkingCopy>(cloud->dataVersion, cloud->cloudServer, cloud->cloudFileSystem,
-                                             cloud->serializer, cloud->installationInfo->id());
-        } catch (const std::exception& error) {
-            LogError(std::string("Could not open the working copy: ") + error.what());
+        if (!OpenWorkingCopy()) {
             return;
         }
         cloud->workingCopy->itemUpdated.Add(&CloudSave::OnItemUpdated);
     }
     if (!Auth::tarvoTag().empty()) {
-        cloud->workingCopy->SetUserData(GetCloudFilePath(), MakeUserData());
+        try {
+            cloud->workingCopy->SetUserData(GetCloudFilePath(), MakeUserData());
+        } catch (const CloudException& error) {
+            LogError(error.what());  // A full or read-only disk: the next commit tries again.
+        }
+    }
+}
+
+bool CloudSave::OpenWorkingCopy() {
+    const auto open = [] {
+        cloud->workingCopy =
+            MakeShared<CloudWorkingCopy>(cloud->dataVersion, cloud->cloudServer, cloud->cloudFileSystem,
+                                         cloud->serializer, cloud->installationInfo->id());
+    };
+    try {
+        open();
+        return true;
+    } catch (const std::exception& error) {
+        LogError(std::string("Could not open the working copy: ") + error.what());
+    }
+    // Damaged bookkeeping would switch cloud saving off for good. Without it every file counts as new, so the next
+    // update compares it with the server's copy and nothing is lost.
+    try {
+        CloudWorkingCopy::DeleteWorkingCopy(*cloud->cloudFileSystem);
+        open();
+        return true;
+    } catch (const std::exception& error) {
+        LogError(std::string("Could not start the working copy afresh: ") + error.what());
+        return false;
     }
 }
 
@@ -465,7 +488,11 @@ void CloudSave::HandleAccountMismatch() {
     if (const Ref<SocialManager> social = SocialManager::instance(); social && social->facebookIsLoggedIn()) {
         social->FacebookLogout();
     }
-    cloud->workingCopy->Clear(true);
+    try {
+        cloud->workingCopy->Clear(true);
+    } catch (const CloudException& error) {
+        LogError(error.what());  // The fresh working copy below starts from what is left on disk.
+    }
     DropWorkingCopy();
     Init();
 }
@@ -514,7 +541,11 @@ void CloudSave::OnSaveGameCorrupted(DataCorruptionType type) {
     }
     const std::string file = GetCloudFilePath();
     if (workingCopy->IsFileAdded(file)) {
-        workingCopy->ResetFile(file);
+        try {
+            workingCopy->ResetFile(file);
+        } catch (const CloudException& error) {
+            LogError(error.what());
+        }
     }
 }
 

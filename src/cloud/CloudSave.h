@@ -135,6 +135,8 @@ private:
     static Routine UpdateRoutine(Callback<> onFinished);
     static Routine AppResumeRoutine();
     static bool AppResumeMayGoAhead();
+    /// False when neither the bookkeeping on disk nor a fresh one could be opened.
+    static bool OpenWorkingCopy();
     static void DropWorkingCopy();
 };
 

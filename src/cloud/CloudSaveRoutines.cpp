@@ -211,7 +211,13 @@ Routine CloudSave::CommitAsync() {
     while (AppRefreshHandler::refreshInProgress()) {
         co_await NextFrame();
     }
-    if (!PrepareCommit()) {
+    bool hasChanges = false;
+    try {
+        hasChanges = PrepareCommit();
+    } catch (const CloudException& error) {
+        LogError(error.what());  // The bookkeeping could not be written; the next commit scans again.
+    }
+    if (!hasChanges) {
         co_return;
     }
     SendEvent("CloudSave Commit", "AsyncStarted", "");
@@ -263,8 +269,8 @@ Routine CloudSave::AppResumeRoutine() {
         co_await NextFrame();
     }
     UIScreenController::Instance()->ShowCloudSaveOverlay(Strings::Get("CLOUDSAVE_OVERLAY_TEXT"));
-    if (state() == CloudSaveState::Conflict) {
-        workingCopy()->Abort();  // The conflict is found afresh by the update below.
+    if (const Shared<CloudWorkingCopy> copy = workingCopy(); copy && state() == CloudSaveState::Conflict) {
+        copy->Abort();  // The conflict is found afresh by the update below.
     }
     if (const RoutineHandle signIn = Auth::Init(false); !signIn.IsNull()) {
         co_await signIn;

@@ -4,7 +4,9 @@
 
 #include "cloud/CloudSave.h"
 #include "cloud/storage/CloudWorkingCopy.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
+#include "engine/platform/Paths.h"
 #include "engine/platform/web/Web.h"
 #include "foundation/frames/CoroutineUtil.h"
 #include "net/account/Auth.h"
@@ -151,6 +153,28 @@ TEST(CloudSave, SwitchingOffAsOptedOutSignsOutAndStaysOffAtTheNextStart) {
         game.StartUp();
         EXPECT_EQ(CloudSave::state(), CloudSaveState::OptedOut);
         EXPECT_TRUE(UserSave::cloudSaveEverEnabled());
+    });
+}
+
+TEST(CloudSave, DamagedBookkeepingStartsAfreshAndLosesNoProgress) {
+    InFreshProcess([] {
+        Game game;
+        game.StartUp();
+        game.SwitchOn();
+        InventorySave::SetCoins(300);
+        SaveManager::Save();
+        CloudSave::Commit();
+    });
+    const std::string bookkeeping = Paths::Combine(
+        Folders::Data(), std::string(SaveManager::SAVE_FOLDER_NAME) + "/" + CloudWorkingCopy::METADATA_FILE);
+    ASSERT_TRUE(Files::Exists(bookkeeping));
+    Files::WriteAtomically(bookkeeping, AsBytes("junk"));
+    InFreshProcess([] {
+        Game game;
+        game.StartUp();
+        EXPECT_TRUE(CloudSave::workingCopyCreated());
+        EXPECT_EQ(CloudSave::state(), CloudSaveState::Active) << "The same copy on both sides settles by itself.";
+        EXPECT_EQ(InventorySave::coins(), 300);
     });
 }
 
