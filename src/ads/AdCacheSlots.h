@@ -1,24 +1,34 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ads/AdType.h"
 
 namespace zemlin {
 
-/// A slot of the waterfall that holds one cached ad of its type. Records are compared by address.
+/// A place where one loaded ad of its type waits to be shown. Records are compared by address: only the ones below
+/// exist.
 struct AdCacheSlotInfo {
-    std::string id;
+    std::string id;  ///< Names the slot's waterfall, its switch and its waits in the online settings.
     AdType adType = AdType::Video;
 };
 
+/// Every cache slot: two pools of rewarded videos and one of interstitials.
 class AdCacheSlots {
 public:
-    // TODO(ads): the other slots of the waterfall
-    /// Held before any slot is known.
-    static inline const AdCacheSlotInfo UNDETERMINED_SLOT{"undetermined", AdType::Video};
-    /// The first pool of interstitials, which the front screen waits on.
-    static inline const AdCacheSlotInfo POOL1_INTERSTITIALS{"pool1_interstitials", AdType::Interstitial};
+    /// Stands for any position of a cache-id line that has no slot of its own. Never available.
+    static inline const AdCacheSlotInfo UNDETERMINED_SLOT{"undetermined", AdType::Interstitial};
+    static inline const AdCacheSlotInfo POOL1_VIDEOS{"pool1_videos", AdType::Video};
+    static inline const AdCacheSlotInfo POOL2_VIDEOS{"pool2_videos", AdType::Video};
+    /// Shares its id with the front screen's interstitial location, yet is another record.
+    static inline const AdCacheSlotInfo POOL1_INTERSTITIALS{"home_interstitials", AdType::Interstitial};
+
+    /// In the order above.
+    static const std::vector<const AdCacheSlotInfo*>& adCacheSlots();
+
+    /// The slot that the id at `index` of a cache-id line belongs to.
+    static const AdCacheSlotInfo& GetCacheSlotForIndex(AdType adType, int index);
 };
 
 }  // namespace zemlin

@@ -8,11 +8,27 @@
 
 namespace zemlin {
 
-/// The counts that cap how many interstitials a player sees.
+class IAdSettingsProvider;
+
+/// The saved counts that cap how many interstitials a player sees, and the last version seen of each waterfall.
+///
+/// A new hour or day restarts its counter at 1, not 0: the caps are asked before each interstitial and it is counted
+/// after, so an hour that starts with a request lets one fewer through than its cap. Players' saves rely on this.
 struct InterstitialStats {
     static void Describe(TypeBuilder<InterstitialStats>& type);
 
-    // TODO(ads): count impressions and check them against the caps
+    /// Hours and days since the start of year 1, UTC, by the system clock: days turn at midnight UTC.
+    static int actualCurrentHour();
+    static int actualCurrentDay();
+
+    void CheckTime();
+    bool ReachedHourlyLimit(const IAdSettingsProvider& settings);
+    bool ReachedDailyLimit(const IAdSettingsProvider& settings);
+    /// The hourly cap, or else the daily one.
+    bool ReachedLimit(const IAdSettingsProvider& settings);
+    void IncrementShowCount();
+    /// Stores the version, and answers whether it differs from the one stored.
+    bool HasVersionChangedForList(const std::string& waterfallID, const std::string& newVersion);
 
     int seenThisHour = 0;
     int currentHour = 0;  ///< Whole hours since the start of year 1, UTC.

@@ -89,7 +89,7 @@ struct KeeperState {
 constinit FirstUse<KeeperState> state;
 
 std::string FlurryApiKey() {
-    return AdConstants::FlurryApiKey.Get();
+    return AdConstants::FlurryApiKey();
 }
 
 std::string TextEntry(const Value& userInfo, std::string_view key) {
