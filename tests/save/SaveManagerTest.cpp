@@ -154,6 +154,24 @@ TEST_F(SaveStore, ProgressMovesToTheFirstAccountAndStaysWithItAfterASwitch) {
     EXPECT_EQ(switched.Count(), 2);
 }
 
+// The tag that the files were bound to is gone, as with damaged preferences: the account's own file is the progress,
+// and the file from before any sign-in must not be moved over it.
+TEST_F(SaveStore, AnAccountWhoseFileIsHereKeepsItWhenTheSavedTagIsLost) {
+    const auto migrated = scene.Record(SaveManager::saveFileMigrated);
+    SaveManager::Init();
+    InventorySave::SetCoins(10);
+    SaveManager::Save();
+    FileUtil::SafeSave(PathOf("cloudA"), RecordWithCoins(40));
+    ASSERT_EQ(SaveManager::GetSavedTarvoTag(), "");
+
+    SaveManager::SetupSaveGame(/*shouldRemigrate=*/true, "A");
+    EXPECT_EQ(InventorySave::coins(), 40);
+    EXPECT_EQ(CoinsIn("cloudA"), 40);
+    EXPECT_EQ(CoinsIn("cloud"), 10);
+    EXPECT_EQ(SaveManager::GetSavedTarvoTag(), "A");
+    EXPECT_EQ(migrated.Count(), 0);
+}
+
 TEST_F(SaveStore, RefusesATagThatWouldLeaveTheFolder) {
     SaveManager::Init();
     for (const char* tag : {"/../x", "a\\b", "a\nb"}) {
