@@ -20,6 +20,7 @@
 #include "standin/backend/Services.h"
 #include "standin/device/DeviceStandIn.h"
 #include "standin/device/PhoneAccounts.h"
+#include "support/CapturedConsole.h"
 #include "support/FreshProcess.h"
 #include "support/TestScene.h"
 
@@ -34,7 +35,7 @@ struct Game {
         DeviceStandIn::Install();
         TarvoWebClient::InitAutomatically("zemlin_trekkers");
         BackendStandIn::Install();
-        PhoneAccounts::AnswerGooglePrompt(ANN);
+        PhoneAccounts::SignInToGoogle(ANN);
         SaveManager::Init();
     }
 
@@ -112,6 +113,49 @@ TEST(CloudSave, ProgressFollowsThePlayerToANewPhoneWithNoCoinLostOrDoubled) {
         EXPECT_TRUE(UserSave::cloudSaveEnabled()) << "The peek found the account's progress.";
         EXPECT_EQ(CloudSave::state(), CloudSaveState::Active);
         EXPECT_EQ(InventorySave::coins(), 760);
+    });
+}
+
+/// The errors logged since the console was captured begin with these texts, in this order, and there are no others.
+void ExpectErrors(const CapturedConsole& console, const std::vector<std::string_view>& beginnings) {
+    const std::vector<std::string> errors = console.Texts(ConsoleKind::Error);
+    ASSERT_EQ(errors.size(), beginnings.size()) << testing::PrintToString(errors);
+    for (std::size_t index = 0; index < errors.size(); ++index) {
+        EXPECT_TRUE(errors[index].starts_with(beginnings[index])) << errors[index];
+    }
+}
+
+constexpr std::string_view SILENT_SIGN_IN_FAILED = "[GoogleSignIn] Error signing in: 4: Sign in required";
+constexpr std::string_view PROMPT_CLOSED = "[GoogleSignIn] Error signing in: 12501: The player closed the sign-in.";
+constexpr std::string_view NO_PLATFORM_ACCOUNT =
+    "Authentication failed: TarvoAuth error 1: Could not authenticate, because user is not logged in";
+
+// On a phone that nobody is signed in to, the start tries a silent sign-in, then the prompt, which the player closes;
+// the look at the cloud copy then tries once more, silently, and finds no account to log in with. Those are all the
+// errors, the cloud save stays off, and the next start, which remembers the closed prompt, does not prompt again.
+TEST(CloudSave, APhoneWithoutAnAccountLogsOnlyTheSignInsAndTheLookThatFail) {
+    const std::string lookFailed = "[CloudServer2] " + std::string(NO_PLATFORM_ACCOUNT);
+    const std::string metadataFailed =
+        "[CloudWorkingCopy] Update metadata failed: UpdateMetadataAsync failed with error: " +
+        std::string(NO_PLATFORM_ACCOUNT);
+    InFreshProcess([&] {
+        Game game;
+        PhoneAccounts::SignInToGoogle(std::nullopt);
+        const CapturedConsole console;
+        game.StartUp();
+        ExpectErrors(console,
+                     {SILENT_SIGN_IN_FAILED, PROMPT_CLOSED, SILENT_SIGN_IN_FAILED, lookFailed, metadataFailed});
+        EXPECT_EQ(CloudSave::state(), CloudSaveState::Inactive);
+        EXPECT_FALSE(Auth::isLoggedIn());
+        EXPECT_FALSE(UserSave::hasCloudSaveSuccessfullyPeeked());
+        SaveManager::Save();
+    });
+    InFreshProcess([&] {
+        Game game;
+        PhoneAccounts::SignInToGoogle(std::nullopt);
+        const CapturedConsole console;
+        game.StartUp();
+        ExpectErrors(console, {SILENT_SIGN_IN_FAILED, SILENT_SIGN_IN_FAILED, lookFailed, metadataFailed});
     });
 }
 
