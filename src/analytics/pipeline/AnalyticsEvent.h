@@ -49,6 +49,10 @@ public:
     /// "2026-03-01T09:05:07.042Z".
     static std::string GetTimeText(DateTime utc);
 
+protected:
+    /// For an event that speaks for another user than the manager's.
+    void SetUserId(std::string userId) { _userID = std::move(userId); }
+
 private:
     void Stamp(DateTime eventTime);
 
