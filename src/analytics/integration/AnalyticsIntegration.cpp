@@ -13,7 +13,6 @@
 #include "data/settings/OnlineSettings.h"
 #include "engine/platform/SystemFacts.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/runtime/Guid.h"
 #include "engine/runtime/text/Format.h"
 #include "engine/runtime/text/Text.h"
 #include "engine/scene/Time.h"
@@ -241,7 +240,7 @@ void AnalyticsIntegration::UpdateEndpoint() {
 }
 
 std::string AnalyticsIntegration::GetNewUserId() {
-    return Guid::Generate().ToString();
+    return AnalyticsEvent::NewGuid().ToString();
 }
 
 void AnalyticsIntegration::InitializeManager() {
