@@ -219,20 +219,7 @@ void AnalyticsIntegration::CelebrationPopup_OnRewardMultiplied(Shared<Celebratio
 }
 
 bool AnalyticsIntegration::IsRewardMysteryBox(const CelebrationReward& reward) {
-    using enum CelebrationRewardOrigin;
-    switch (reward.CelebrationRewardOrigin) {
-        case MysteryBox:
-        case SuperMysteryBox:
-        case WeeklyChallengeMysteryBox:
-        case WeeklyChallengeSuperMysteryBox:
-        case MysteryBoxMini:
-        case CharacterEventSuperMysteryBox:
-        case TokenMysteryBox:
-        case WeeklyChallengeTokenMysteryBox:
-            return true;
-        default:
-            return false;
-    }
+    return AnalyticsHelper::IsMysteryBoxOrigin(reward.CelebrationRewardOrigin);
 }
 
 void AnalyticsIntegration::RewardManager_OnMysteryBoxAddedForUnlock(Shared<CelebrationReward> reward) {

@@ -163,6 +163,7 @@ TEST(AnalyticsIntegration, KeepsTheStartOfEveryPlayerButUploadsOnlyTheSample) {
 TEST(AnalyticsIntegration, NumbersEventsWithinTheSessionFromZero) {
     InFreshProcess([] {
         AnalyticsGame analytics(SAMPLED_KEY);
+        analytics.Settle();  // A flush asked for during another waits for the next.
         analytics.game.StartRunning();
         Game::OnPlayerDied.Raise(true);  // A board took the crash.
         Game::OnPlayerDied.Raise(false);
