@@ -120,17 +120,16 @@ void FreeStuffContainerBig::WhenDisabled() {
 }
 
 void FreeStuffContainerBig::SetupStars() {
-    if (_containerType != BigShopContainerType::FacebookLogin || _starPositions.empty() || _starsRunning) {
+    if (_containerType != BigShopContainerType::FacebookLogin || _starPositions.empty() || _starRoutine.IsRunning()) {
         return;
     }
     _runAnimations = true;
     if (Owner().IsActive()) {
-        StartRoutine(ActivateStars());
+        _starRoutine = StartRoutine(ActivateStars());
     }
 }
 
 Routine FreeStuffContainerBig::ActivateStars() {
-    _starsRunning = true;
     if (_stars.empty() && _starPrefab) {
         for (const Ref<Transform>& position : _starPositions) {
             if (position) {
@@ -155,7 +154,6 @@ Routine FreeStuffContainerBig::ActivateStars() {
         }
         co_await Seconds(_starAnimationPause);
     }
-    _starsRunning = false;
 }
 
 }  // namespace zemlin

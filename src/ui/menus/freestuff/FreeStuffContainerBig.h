@@ -61,7 +61,7 @@ private:
     bool _hasPayload = false;
     std::vector<Ref<SceneObject>> _stars;
     bool _runAnimations = false;
-    bool _starsRunning = false;
+    RoutineHandle _starRoutine;
 };
 
 }  // namespace zemlin
