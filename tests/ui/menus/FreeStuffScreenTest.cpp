@@ -5,6 +5,8 @@
 
 #include "../../net/backend/ScriptedService.h"
 #include "data/cooldowns/CooldownManager.h"
+#include "data/earning/FacebookRewardsInfo.h"
+#include "data/globals/Globals.h"
 #include "data/options/AgeRestriction.h"
 #include "data/settings/OnlineSettingsManager.h"
 #include "data/texts/LocaleData.h"
@@ -12,6 +14,7 @@
 #include "engine/platform/Configuration.h"
 #include "engine/platform/Launcher.h"
 #include "engine/platform/web/Web.h"
+#include "engine/runtime/text/Format.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -106,13 +109,15 @@ TEST(FreeStuffScreen, ListsTheSocialCellThatThePlayerCanStillTake) {
         const char* situation;
         bool restricted;
         bool rewardPaid;
-        const char* expected;  ///< The title of the social cell, or none.
+        bool giftDue;
+        const char* expected;  ///< The description of the social cell, or none.
     } cases[] = {
-        {"a new player", false, false, "FACEBOOK_GIFT"},
-        {"the reward paid and no gift due", false, true, nullptr},
-        {"an age-restricted player", true, false, nullptr},
+        {"a new player", false, false, true, "FREE_STUFF_FACEBOOK_GIFT_DESC"},
+        {"the reward paid and the gift due", false, true, true, "EARN_COINS_FACEBOOKGIFT_DESCRIPTION"},
+        {"the reward paid and no gift due", false, true, false, nullptr},
+        {"an age-restricted player", true, false, true, nullptr},
     };
-    for (const auto& [situation, restricted, rewardPaid, expected] : cases) {
+    for (const auto& [situation, restricted, rewardPaid, giftDue, expected] : cases) {
         InFreshProcess([&] {
             Player player;
             if (restricted) {
@@ -121,12 +126,24 @@ TEST(FreeStuffScreen, ListsTheSocialCellThatThePlayerCanStillTake) {
             }
             UserSave::SetHasPaidOutFacebookReward(rewardPaid);
             UserSave::SetLastKnownServerTime(DateTime(2026, 6, 15, 0, 0, 0, DateKind::Utc));
-            PlayerSave::SetWeeklyGiftUnlockTime(DateTime(2030, 1, 1, 0, 0, 0, DateKind::Utc));
+            PlayerSave::SetWeeklyGiftUnlockTime(DateTime(giftDue ? 2026 : 2030, 1, 1, 0, 0, 0, DateKind::Utc));
+            Globals::DEBUG_USE_DEBUG_LOGIN_STATE = true;  // The gift needs the social network signed in.
             const Ref<FreeStuffScreen> screen = player.Open();
             ASSERT_TRUE(screen) << situation;
+            std::vector<std::string> social;
+            for (const Ref<Transform>& node : screen->screenContent()) {
+                if (node->Owner().Name() == "BigContainer" &&
+                    node->Owner().Get<FreeStuffContainerBig>()->containerType() != BigShopContainerType::FreeCoins &&
+                    node->Owner().Get<FreeStuffContainerBig>()->containerType() != BigShopContainerType::CoinOffers) {
+                    social.push_back(node->Find("Description")->Owner().Get<Label>()->Text());
+                }
+            }
+            const std::string description =
+                expected ? Format(Strings::Get(expected), FacebookRewardsInfo::facebookRewardPack().begin()->second)
+                         : "";
+            EXPECT_EQ(social, expected ? std::vector<std::string>{description} : std::vector<std::string>{})
+                << situation;
             const std::vector<std::string> listing = Listing(*screen);
-            const std::string login = Strings::Get("FACEBOOK_GIFT");
-            EXPECT_EQ(Lists(listing, login), expected != nullptr) << situation;
             EXPECT_EQ(listing.front(), "FreeStuffHeader") << situation;
             // The social pages stay, for every player.
             EXPECT_EQ(LinkCells(*screen).size(), EarnCoinsData::socialProfiles().size()) << situation;
