@@ -634,10 +634,7 @@ Routine Manager::DownloadFacebookImage(Shared<Player> player) {
     Shared<IRequest> request = HTTPFactory::CreateGet(*address);
     request = WithTimeout(
         request, Settings().GetValue(Constants::REQUEST_IMAGE_TIMEOUT, Constants::DEFAULT_REQUEST_IMAGE_TIMEOUT));
-    request = WithMinBackOffTime(request, Settings().GetValue(Constants::REQUEST_MIN_BACK_OFF_TIME,
-                                                              Constants::DEFAULT_REQUEST_MIN_BACK_OFF_TIME));
-    request = WithMaxBackOffTime(request, Settings().GetValue(Constants::REQUEST_MAX_BACK_OFF_TIME,
-                                                              Constants::DEFAULT_REQUEST_MAX_BACK_OFF_TIME));
+    request = WithBackOffSettings(request);
     co_await SendAsync(request);
     const Shared<IResponse> response = request->response();
     const std::string type = response ? response->headers()["Content-Type"] : std::string();
