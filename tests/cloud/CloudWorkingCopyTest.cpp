@@ -70,6 +70,21 @@ protected:
         });
     }
 
+    /// A device whose copy of the item holds this text and is not sent yet.
+    Device Added(std::string name, std::string_view text) const {
+        Device device(std::move(name), server);
+        device.Write(text);
+        device.copy->Add(device.Path());
+        return device;
+    }
+
+    /// A device that has sent its copy of the item with this text.
+    Device Committed(std::string name, std::string_view text) const {
+        Device device = Added(std::move(name), text);
+        device.copy->Commit();
+        return device;
+    }
+
     TestScene scene;
     const Shared<SimulatedCloudServer> server = SharedFrom(&SimulatedCloudServer::instance());
 };
@@ -112,10 +127,7 @@ TEST_F(CloudWorkingCopyTest, UserDataKeysIgnoreLetterCaseAndABookkeepingRestartK
 }
 
 TEST_F(CloudWorkingCopyTest, AnotherDevicesCopyIsDownloadedOnlyWhereNothingChangedHere) {
-    Device first("a", server);
-    first.Write("coins=100");
-    first.copy->Add(first.Path());
-    first.copy->Commit();
+    Device first = Committed("a", "coins=100");
 
     Device second("b", server);
     second.copy->Add(second.Path());
@@ -148,13 +160,8 @@ TEST_F(CloudWorkingCopyTest, EachResolutionOfAConflictKeepsExactlyTheChosenCopy)
                  {CloudConflictResolution::UsingTheirs, "coins=150", false}};
     for (const auto& [choice, kept, committed] : cases) {
         server->DeleteServerDebug();
-        Device first(std::string("a") + kept, server);
-        first.Write("coins=150");
-        first.copy->Add(first.Path());
-        first.copy->Commit();
-        Device second(std::string("b") + kept, server);
-        second.Write("coins=120");  // A first sync of a device that has played already.
-        second.copy->Add(second.Path());
+        Device first = Committed(std::string("a") + kept, "coins=150");
+        Device second = Added(std::string("b") + kept, "coins=120");  // A first sync of one that has played.
 
         second.copy->Update(Resolving(choice));
         EXPECT_EQ(second.Read(), kept);
@@ -168,10 +175,7 @@ TEST_F(CloudWorkingCopyTest, EachResolutionOfAConflictKeepsExactlyTheChosenCopy)
 }
 
 TEST_F(CloudWorkingCopyTest, ACommitWhoseAnswerWasLostIsNeitherLostNorSentAsAConflict) {
-    Device device("a", server);
-    device.Write("coins=100");
-    device.copy->Add(device.Path());
-    device.copy->Commit();
+    Device device = Committed("a", "coins=100");
     device.Write("coins=130");
 
     // The server stored the new copy, but the answer never came: the bookkeeping still names the old revision.
@@ -185,13 +189,8 @@ TEST_F(CloudWorkingCopyTest, ACommitWhoseAnswerWasLostIsNeitherLostNorSentAsACon
 }
 
 TEST_F(CloudWorkingCopyTest, AFailureWhileReplacingFilesRestoresEveryPreviousFile) {
-    Device first("a", server);
-    first.Write("coins=150");
-    first.copy->Add(first.Path());
-    first.copy->Commit();
-    Device second("b", server);
-    second.Write("coins=120");
-    second.copy->Add(second.Path());
+    Device first = Committed("a", "coins=150");
+    Device second = Added("b", "coins=120");
     Files::CreateFolder(second.Path(std::string(ITEM) + CloudWorkingCopy::BAK_SUFFIX));  // The move aside fails.
 
     EXPECT_THROW(second.copy->Update(Resolving(CloudConflictResolution::UsingTheirs)), CloudException);
@@ -228,13 +227,8 @@ TEST_F(CloudWorkingCopyTest, ANewerDataVersionOnTheServerMakesTheCopyIncompatibl
 }
 
 TEST_F(CloudWorkingCopyTest, AnAsynchronousUpdateWaitsForTheChoiceAndAnAbortWritesNothing) {
-    Device first("a", server);
-    first.Write("coins=150");
-    first.copy->Add(first.Path());
-    first.copy->Commit();
-    Device second("b", server);
-    second.Write("coins=120");
-    second.copy->Add(second.Path());
+    Device first = Committed("a", "coins=150");
+    Device second = Added("b", "coins=120");
 
     auto pending = MakeShared<std::vector<Shared<ICloudConflict>>>();
     auto message = MakeShared<std::optional<std::string>>();
@@ -273,13 +267,8 @@ TEST_F(CloudWorkingCopyTest, AnAsynchronousUpdateWaitsForTheChoiceAndAnAbortWrit
 }
 
 TEST_F(CloudWorkingCopyTest, FailuresOfTheServerAndOfTheResolverAreReportedAndChangeNoFile) {
-    Device first("a", server);
-    first.Write("coins=150");
-    first.copy->Add(first.Path());
-    first.copy->Commit();
-    Device second("b", server);
-    second.Write("coins=120");
-    second.copy->Add(second.Path());
+    Device first = Committed("a", "coins=150");
+    Device second = Added("b", "coins=120");
 
     EXPECT_EQ(Await([&](auto handler) {
                   second.copy->UpdateAsync(
@@ -296,13 +285,8 @@ TEST_F(CloudWorkingCopyTest, FailuresOfTheServerAndOfTheResolverAreReportedAndCh
 }
 
 TEST_F(CloudWorkingCopyTest, ResolvingWithBytesWritesThemAsTheyWereAndCommitsThemOnTheServersRevision) {
-    Device first("a", server);
-    first.Write("coins=150");
-    first.copy->Add(first.Path());
-    first.copy->Commit();
-    Device second("b", server);
-    second.Write("coins=120");
-    second.copy->Add(second.Path());
+    Device first = Committed("a", "coins=150");
+    Device second = Added("b", "coins=120");
 
     second.copy->Update(Unowned([](std::vector<Shared<ICloudConflict>> conflicts) {
         Bytes merged = ToBytes("coins=270");

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "cloud/storage/CloudServer2.h"
 #include "engine/platform/SystemFacts.h"
 #include "engine/runtime/FirstUse.h"
 #include "foundation/frames/CoroutineUtil.h"
@@ -34,15 +35,14 @@ void LogError(std::string_view message) {
     QuexDebug::LogError(std::string("[SimulatedCloudServer] ").append(message));
 }
 
-/// Now in UTC, cut to whole milliseconds.
-DateTime NowToTheMillisecond() {
-    const DateTime now = CDateTime::UtcNow().ToUtc();
-    return DateTime::OfTicks(now.Ticks() - now.Ticks() % TICKS_PER_MILLISECOND, DateKind::Utc);
-}
-
+/// In UTC, cut to whole milliseconds.
 DateTime ToTheMillisecond(DateTime time) {
     const DateTime utc = time.ToUtc();
     return DateTime::OfTicks(utc.Ticks() - utc.Ticks() % TICKS_PER_MILLISECOND, DateKind::Utc);
+}
+
+DateTime NowToTheMillisecond() {
+    return ToTheMillisecond(CDateTime::UtcNow());
 }
 
 /// Reads an item's bytes from the repository when asked.
@@ -108,8 +108,7 @@ SimulatedCloudServer& SimulatedCloudServer::instance() {
 }
 
 std::string SimulatedCloudServer::ToRevision(DateTime time) {
-    const std::int64_t milliseconds = (ToTheMillisecond(time) - DateTime::UnixEpoch()).Ticks() / TICKS_PER_MILLISECOND;
-    return fmt::format("{:X}", static_cast<std::uint64_t>(milliseconds));
+    return CloudServer2::ToRevision(ToTheMillisecond(time)).value();
 }
 
 SimulatedCloudServer::SimulatedCloudServer() : _jsonSerializer(MakeShared<TarvoSerializer>()) {
