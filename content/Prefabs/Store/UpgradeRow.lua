@@ -11,7 +11,7 @@ local function tier()
   }
 end
 
-local button = ui.button "Buy" { look = "secondary", size = { 82, 36 }, pin = "Right", at = { -8, -14 }, depth = 4,
+local button = ui.button "Buy" { look = "secondary", size = { 82, 36 }, pin = "Right", at = { -8, 8 }, depth = 4,
   on_click = call(ROW, "ButtonClicked"),
   UIButtonOverlayOff { fillWithPrimeColor = ref "Face/Fill", _fillSprite = ref("Face/Fill", Sprite),
     _overlay = ref("Face/Overlay", Sprite) },
@@ -42,11 +42,12 @@ return ui.box "UpgradeRow" { size = { WIDTH, HEIGHT },
   ui.sprite "Icon" { sprite = "icon_upgrade_jetpack", size = { 56, 56 }, pin = "Left", at = { 10, 4 }, depth = 3,
     ui.label "Amount" { style = "number", fontSize = 14, text = "", size = { 30, 16 }, pin = "BottomRight",
       at = { 4, -4 }, depth = 4 } },
-  ui.label "Name" { style = "title", fontSize = 16, text = "", size = { 200, 20 }, pin = "TopLeft", at = { 76, -8 },
+  ui.label "Name" { style = "title", fontSize = 16, text = "", size = { 130, 20 }, pin = "TopLeft", at = { 76, -8 },
     alignment = "Left", maxLines = 1, effect = "Outline", depth = 3 },
-  ui.label "Description" { style = "light", fontSize = 11, text = "", size = { 200, 28 }, pin = "TopLeft",
+  ui.label "Description" { style = "light", fontSize = 11, text = "", size = { 130, 28 }, pin = "TopLeft",
     at = { 76, -28 }, alignment = "Left", maxLines = 2, effect = "Outline", depth = 3 },
-  ui.box "Tiers" { size = { 10, 22 }, pin = "BottomLeft", at = { 76, 12 }, HorizontalLayout { padding = 2 }, depth = 3,
+  -- Six boxes from under the name to under the button; the layout centres them on this box.
+  ui.box "Tiers" { size = { 214, 22 }, pin = "Bottom", at = { 35, 8 }, HorizontalLayout { padding = 2 }, depth = 3,
     tier() },
   button,
 }
