@@ -16,7 +16,6 @@
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/scroll/ScrollPane.h"
 #include "engine/widgets/scroll/Spring.h"
-#include "foundation/application/SafeArea.h"
 #include "foundation/frames/Timer.h"
 #include "foundation/time/CDateTime.h"
 #include "foundation/time/TimeUtility.h"
@@ -34,6 +33,7 @@
 #include "ui/layout/TableLayout.h"
 #include "ui/menus/footers/UIFooterHandler.h"
 #include "ui/menus/store/cells/ShopHeader.h"
+#include "ui/menus/store/cells/StoreLists.h"
 #include "ui/menus/store/events/StoreEventContainerPayload.h"
 
 namespace zemlin {
@@ -42,7 +42,6 @@ ENGINE_REGISTER(StoreScreen);
 
 namespace {
 
-constexpr int SPACER_WIDTH = 100;
 constexpr float CENTRING_STRENGTH = 6;
 
 constexpr Color Hex(std::uint32_t rgb) {
@@ -90,27 +89,10 @@ Ref<SceneObject> CellsOf(const Ref<SceneObject>& table) {
     return layout ? Ref<SceneObject>(&layout->Owner()) : table;
 }
 
-void AddSpacer(SceneObject& parent, int height) {
-    SceneObject& spacer = parent.AddChild("Spacer");
-    spacer.Add<Widget>()->SetSize(SPACER_WIDTH, height);
-}
-
 void RemoveRow(const Ref<SceneObject>& row) {
     if (row) {
         row->SetActive(false);
         Destroy(row);
-    }
-}
-
-void PushPopup(const char* popup) {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->PushPopup(popup);
-    }
-}
-
-void PushCelebration() {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->PushCelebrationPopup();
     }
 }
 
@@ -217,13 +199,9 @@ void StoreScreen::HandleSafeArea() {
         return;
     }
     _safeAreaHandled = true;
-    const Ref<Panel> panel = _scrollView ? _scrollView->GetPanel() : nullptr;
-    if (!panel || !SafeArea::IsRestricted()) {
-        return;
+    if (const Ref<Panel> panel = _scrollView ? _scrollView->GetPanel() : nullptr) {
+        StoreLists::FitToSafeArea(*panel);
     }
-    panel->SetAnchorOffset(Edge::Top, panel->AnchorAt(Edge::Top).offset - SafeArea::OFFSET_TOP());
-    panel->SetAnchorOffset(Edge::Bottom, panel->AnchorAt(Edge::Bottom).offset + SafeArea::OFFSET_BOTTOM());
-    panel->UpdateAnchors();
 }
 
 // Building the list.
@@ -280,7 +258,7 @@ void StoreScreen::CreateSegmentDivider(const SegmentDivider::SegmentDividerPaylo
 
 void StoreScreen::CreateSpacer(int height) {
     if (_contentLayout) {
-        AddSpacer(_contentLayout->Owner(), height);
+        StoreLists::AddSpacer(_contentLayout->Owner(), height);
     }
 }
 
@@ -352,7 +330,7 @@ StoreContainerSmallPayload StoreScreen::SpecialDealPayload(UpgradeType type) {
             payload.showStars = available;
             payload.showTimerIcon = !available;
             payload.onButtonClicked = {this, &StoreScreen::TakeDailyGift};
-            payload.onInfoButtonClicked = {this, [] { PushPopup("PrizeMMBPopup"); }};
+            payload.onInfoButtonClicked = {this, [] { StoreLists::PushPopup("PrizeMMBPopup"); }};
             payload.onContainerShouldRefresh = {this, &StoreScreen::RefreshDailyGift};
             break;
         }
@@ -360,7 +338,7 @@ StoreContainerSmallPayload StoreScreen::SpecialDealPayload(UpgradeType type) {
             payload.priceTypeIconName = "icon_coin_large";
             payload.showEventSubIcon = BiggerJackpotRuns();
             payload.onButtonClicked = {this, &StoreScreen::BuyMysteryBox};
-            payload.onInfoButtonClicked = {this, [] { PushPopup("PrizeMBPopup"); }};
+            payload.onInfoButtonClicked = {this, [] { StoreLists::PushPopup("PrizeMBPopup"); }};
             break;
         }
         case UpgradeType::tokenmysterybox:
@@ -374,7 +352,7 @@ StoreContainerSmallPayload StoreScreen::SpecialDealPayload(UpgradeType type) {
                 payload.priceText = Strings::Get("FREE");
             }
             payload.onButtonClicked = {this, &StoreScreen::BuyTokenMysteryBox};
-            payload.onInfoButtonClicked = {this, [] { PushPopup("TokenMysteryBoxPrizesPopup"); }};
+            payload.onInfoButtonClicked = {this, [] { StoreLists::PushPopup("TokenMysteryBoxPrizesPopup"); }};
             break;
         default:
             payload.valueEffectColor = colors->lightShadow;
@@ -394,7 +372,7 @@ void StoreScreen::TakeDailyGift() {
     const DateTime now = CDateTime::UtcNow() + TimeUtility::GetCurrentTimeZoneUTCOffset(CDateTime::Now());
     UserSave::SetDailyGiftLastGiven(now);
     RewardManager::AddRewardToUnlock(CelebrationRewardOrigin::MysteryBoxMini, ObtainableItemSource::FreeUnlock, {}, {});
-    PushCelebration();
+    StoreLists::PushCelebrationPopup();
     Flurry::LogEvent("Daily Gift Collected");
 }
 
@@ -435,7 +413,7 @@ void StoreScreen::BuyMysteryBox() {
 void StoreScreen::OnMysteryBoxBought() {
     RewardManager::AddRewardToUnlock(CelebrationRewardOrigin::MysteryBox, ObtainableItemSource::IngameCurrencyPurchase,
                                      {}, {});
-    PushCelebration();
+    StoreLists::PushCelebrationPopup();
     Flurry::LogEvent("Shop MysteryBox purchased");
 }
 
@@ -452,7 +430,7 @@ void StoreScreen::BuyTokenMysteryBox() {
 void StoreScreen::OnTokenMysteryBoxBought() {
     RewardManager::AddRewardToUnlock(CelebrationRewardOrigin::TokenMysteryBox,
                                      ObtainableItemSource::IngameCurrencyPurchase, {}, {});
-    PushCelebration();
+    StoreLists::PushCelebrationPopup();
     Flurry::LogEventWithAParameter("Character Token Box Opened", "ScreenName", screenName);
     if (!MysteryBox::AreTokensAvailable()) {
         _refreshOnNextShow = true;

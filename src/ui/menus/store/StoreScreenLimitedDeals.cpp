@@ -19,6 +19,7 @@
 #include "ui/layout/Layout.h"
 #include "ui/layout/TableLayout.h"
 #include "ui/menus/store/StoreScreen.h"
+#include "ui/menus/store/cells/StoreLists.h"
 #include "ui/menus/store/events/StoreEventContainerPayload.h"
 #include "ui/menus/store/events/StoreEventContainerSmall.h"
 
@@ -42,10 +43,6 @@ bool HasTimeLeft(const StoreEventContainerPayload& sale) {
 
 bool CanBeWide(const Shared<ShopEventContainerCellAppearancePayload>& look) {
     return look && look->canBeWide;
-}
-
-void AddSpacer(SceneObject& parent, int height) {
-    parent.AddChild("Spacer").Add<Widget>()->SetSize(100, height);
 }
 
 void Align(const Ref<SceneObject>& object, bool once) {
@@ -146,7 +143,7 @@ void StoreScreen::MakeSmallTableIfNeeded(LimitedDealsPlacement& placement) {
     const Ref<TableLayout> cells =
         placement.smallTableRow ? placement.smallTableRow->GetInChildren<TableLayout>(Inactive::Include) : nullptr;
     placement.smallTable = cells ? Ref<SceneObject>(&cells->Owner()) : placement.smallTableRow;
-    AddSpacer(*placement.section, ELEMENT_SPACING_HEIGHT);
+    StoreLists::AddSpacer(*placement.section, ELEMENT_SPACING_HEIGHT);
     const std::vector<Transform*>& children = placement.section->Node().Children();
     placement.tableSpacer = &children.back()->Owner();
 }
@@ -166,7 +163,7 @@ bool StoreScreen::PlaceCell(LimitedDealsPlacement& placement, const Ref<StoreEve
                                           : nullptr;
         setUp(cell);
         if (placement.firstWideOpen) {
-            AddSpacer(*placement.section, ELEMENT_SPACING_HEIGHT);
+            StoreLists::AddSpacer(*placement.section, ELEMENT_SPACING_HEIGHT);
             placement.firstWideOpen = false;
         } else {
             placement.secondWideOpen = false;

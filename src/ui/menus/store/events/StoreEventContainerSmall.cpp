@@ -24,6 +24,7 @@
 #include "ui/menus/characters/CharacterScreen.h"
 #include "ui/menus/store/StoreScreen.h"
 #include "ui/menus/store/cells/AlignTimer.h"
+#include "ui/menus/store/cells/StoreLists.h"
 #include "ui/menus/store/events/StoreEventContainerPayload.h"
 #include "ui/popups/LimitedBoardPopupManager.h"
 #include "ui/popups/LimitedCharacterPopupManager.h"
@@ -46,12 +47,6 @@ CameraSettings ClearBackground() {
     CameraSettings clear;
     clear.backgroundColor = {1, 1, 1, 0};
     return clear;
-}
-
-void PushPopup(std::string_view popup) {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->PushPopup(popup);
-    }
 }
 
 void PushScreen(std::string_view screen) {
@@ -342,7 +337,7 @@ void StoreEventContainerSmall::OnButtonClicked() {
             }
             if (_payload->isBoardBundle && _payload->board && BoardManager::IsBoardOwned(_payload->board->boardID)) {
                 LimitedBoardPopupManager::instance().OverrideNextShowingWithBoard(_payload->board->boardID);
-                PushPopup(LIMITED_BOARD_POPUP);
+                StoreLists::PushPopup(LIMITED_BOARD_POPUP);
                 break;
             }
             if (look.popupID == LIMITED_CHARACTER_POPUP && _payload->character) {
@@ -352,7 +347,7 @@ void StoreEventContainerSmall::OnButtonClicked() {
             } else if (look.popupID == LIMITED_BOARD_POPUP && _payload->board) {
                 LimitedBoardPopupManager::instance().OverrideNextShowingWithBoard(_payload->board->boardID);
             }
-            PushPopup(look.popupID);
+            StoreLists::PushPopup(look.popupID);
             break;
         case EventCellButtonAction::RedirectToScreen:
             if (_payload->useCharacter && _payload->character) {

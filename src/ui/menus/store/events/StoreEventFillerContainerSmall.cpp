@@ -29,6 +29,7 @@
 #include "ui/layout/Layout.h"
 #include "ui/menus/store/StoreEventFillerDealSaveData.h"
 #include "ui/menus/store/cells/AlignTimer.h"
+#include "ui/menus/store/cells/StoreLists.h"
 #include "ui/rendertextures/CameraSettings.h"
 #include "ui/rendertextures/DefaultRenderTextureSetup.h"
 
@@ -63,12 +64,6 @@ int FirstTokenPayout() {
 
 bool IsTokenStillUseful(CharacterId character) {
     return CharacterManager::IsTokenUseful(character, CelebrationReward{}, false);
-}
-
-void PushCelebration() {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->PushCelebrationPopup();
-    }
 }
 
 void Show(const Ref<SceneObject>& object, bool shown) {
@@ -331,7 +326,7 @@ void StoreEventFillerContainerSmall::OnBoxesBought(std::vector<std::int64_t> rew
         RewardManager::AddRewardToUnlock(reward);
     }
     RewardManager::canShowMultipleQueuedCelebrations = true;
-    PushCelebration();
+    StoreLists::PushCelebrationPopup();
 }
 
 void StoreEventFillerContainerSmall::OnTokensBought(std::vector<std::int64_t> /*rewardUids*/) {
@@ -345,7 +340,7 @@ void StoreEventFillerContainerSmall::OnTokensBought(std::vector<std::int64_t> /*
     reward->unlockItemSource = UnlockItemSource::FillerSale;
     reward->quexAnalyticsSource = ObtainableItemSource::IngameCurrencyPurchase;
     RewardManager::AddRewardToUnlock(reward);
-    PushCelebration();
+    StoreLists::PushCelebrationPopup();
 }
 
 }  // namespace zemlin

@@ -10,22 +10,18 @@
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/scroll/ScrollPane.h"
-#include "foundation/application/SafeArea.h"
 #include "foundation/frames/Timer.h"
 #include "foundation/scene/TransformUtility.h"
 #include "ui/colors/ColorData.h"
 #include "ui/layout/Layout.h"
 #include "ui/menus/footers/UIFooterHandler.h"
 #include "ui/menus/store/cells/ShopHeader.h"
+#include "ui/menus/store/cells/StoreLists.h"
 #include "ui/menus/store/upgrades/UpgradeContainer.h"
 
 namespace zemlin {
 
 ENGINE_REGISTER(UpgradeScreen);
-
-namespace {
-constexpr int SPACER_WIDTH = 100;
-}
 
 void UpgradeScreen::Describe(TypeBuilder<UpgradeScreen>& type) {
     type.Base<UIScreen>()
@@ -56,13 +52,9 @@ void UpgradeScreen::ResetScrollToTop() {
 }
 
 void UpgradeScreen::HandleSafeArea() {
-    const Ref<Panel> panel = _scrollView ? _scrollView->GetPanel() : nullptr;
-    if (!panel || !SafeArea::IsRestricted()) {
-        return;
+    if (const Ref<Panel> panel = _scrollView ? _scrollView->GetPanel() : nullptr) {
+        StoreLists::FitToSafeArea(*panel);
     }
-    panel->SetAnchorOffset(Edge::Top, panel->AnchorAt(Edge::Top).offset - SafeArea::OFFSET_TOP());
-    panel->SetAnchorOffset(Edge::Bottom, panel->AnchorAt(Edge::Bottom).offset + SafeArea::OFFSET_BOTTOM());
-    panel->UpdateAnchors();
 }
 
 void UpgradeScreen::CreateHeader() {
@@ -144,7 +136,7 @@ void UpgradeScreen::CreateSegmentDivider(const SegmentDivider::SegmentDividerPay
 
 void UpgradeScreen::CreateSpacer(int height) {
     if (_contentLayout) {
-        _contentLayout->Owner().AddChild("Spacer").Add<Widget>()->SetSize(SPACER_WIDTH, height);
+        StoreLists::AddSpacer(_contentLayout->Owner(), height);
     }
 }
 
