@@ -13,6 +13,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
 #include "foundation/text/DisplayText.h"
 #include "foundation/time/CDateTime.h"
@@ -162,6 +163,21 @@ TEST(StoreScreen, RebuildsWhenADealHasEnded) {
             "ShopHeader " +
                 std::string("Spacer SmallContainerTable[StoreCellSmall StoreCellSmall StoreCellSmall] Spacer Spacer"));
         EXPECT_EQ(store->currentScreenContent().size(), 4u) << "every sale is over";
+    });
+}
+
+// Asked before it shows, the store brings the daily gift, far down a long list, into view.
+TEST(StoreScreen, ScrollsToTheDailyGiftWhenAsked) {
+    InFreshProcess([] {
+        StoreInterface ui(SUMMER_2019);
+        StoreScreen::ScrollToInterestPointOnNextShow(StoreScreen::StoreInterestPoint::MysteryBox);
+        const Ref<StoreScreen> store = ui.Open("StoreTestScreen");
+        ASSERT_EQ(StoreScreen::interestPointOnNextShow(), StoreScreen::StoreInterestPoint::None);
+        const Ref<Panel> list = store->contentLayout()->Owner().GetInParents<Panel>();
+        const Transform& gift = store->mysteryBoxObject()->Node();
+        ui.scene.Step(60);
+        EXPECT_TRUE(list->Shows(gift.Position()));
+        EXPECT_GT(list->Node().LocalPosition().y, 0) << "scrolled down the list";
     });
 }
 
