@@ -1,7 +1,7 @@
 -- The store: one list that scrolls between the top bar and the footer. The screen builds its rows from the templates
 -- under Prefabs/Store: a header, the limited deals and the special deals.
 local TOP, BOTTOM = 46, footers.HEIGHT + 8
--- The list's height on a phone of 9:16, where the screen is 569 units high.
+-- The list's height on a phone of 9:16, where the screen is 569 units high; the screen makes it fit the one it is on.
 local VIEW = 569 - TOP - BOTTOM
 
 return object "StoreScreen" { layer = "2DGUI", Panel {},
@@ -19,9 +19,9 @@ return object "StoreScreen" { layer = "2DGUI", Panel {},
   },
   ui.box "Frame" { inset = 0,
     object "List" {
-      at = { 0, (BOTTOM - TOP) / 2 }, Panel { clips = true, depth = 2, clipSize = { 320, VIEW } },
+      Panel { clips = true, depth = 2, clipCentre = { 0, (BOTTOM - TOP) / 2 }, clipSize = { 320, VIEW } },
       ScrollPane { axes = "Vertical" },
-      ui.box "Rows" { size = { 300, 1 }, at = { 0, VIEW / 2 }, VerticalLayout { alignment = "Down", padding = 0 } },
+      ui.box "Rows" { size = { 300, 1 }, at = { 0, (BOTTOM - TOP + VIEW) / 2 }, VerticalLayout { alignment = "Down", padding = 0 } },
     },
   },
 }

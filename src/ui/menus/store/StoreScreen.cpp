@@ -199,8 +199,9 @@ void StoreScreen::HandleSafeArea() {
         return;
     }
     _safeAreaHandled = true;
-    if (const Ref<Panel> panel = _scrollView ? _scrollView->GetPanel() : nullptr) {
-        StoreLists::FitToSafeArea(*panel);
+    const Ref<Panel> panel = _scrollView ? _scrollView->GetPanel() : nullptr;
+    if (panel && _contentLayout) {
+        StoreLists::FitToScreen(*panel, _contentLayout->Node());
     }
 }
 

@@ -1,8 +1,10 @@
 #include "ui/menus/store/cells/StoreLists.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Widget.h"
+#include "engine/widgets/WidgetRoot.h"
 #include "foundation/application/SafeArea.h"
 #include "ui/UIScreenController.h"
 
@@ -12,13 +14,19 @@ void StoreLists::AddSpacer(SceneObject& parent, int height) {
     parent.AddChild("Spacer").Add<Widget>()->SetSize(SPACER_WIDTH, height);
 }
 
-void StoreLists::FitToSafeArea(Panel& panel) {
-    if (!SafeArea::IsRestricted()) {
-        return;
+void StoreLists::FitToScreen(Panel& panel, Transform& rows) {
+    const Ref<WidgetRoot> root = WidgetRoot::Above(panel.Node());
+    float taller = root ? static_cast<float>(root->Height() - DESIGN_HEIGHT) : 0;
+    float lower = 0;
+    if (SafeArea::IsRestricted()) {
+        taller -= static_cast<float>(SafeArea::OFFSET_TOP() + SafeArea::OFFSET_BOTTOM());
+        lower = static_cast<float>(SafeArea::OFFSET_BOTTOM() - SafeArea::OFFSET_TOP()) / 2;
     }
-    const float top = static_cast<float>(SafeArea::OFFSET_TOP());
-    const float bottom = static_cast<float>(SafeArea::OFFSET_BOTTOM());
-    panel.SetClipRegion(panel.ClipCentre() + Vec2(0, (bottom - top) / 2), panel.ClipSize() - Vec2(0, top + bottom));
+    const Vec2 centre = panel.ClipCentre() + Vec2(0, lower);
+    const Vec2 size = panel.ClipSize() + Vec2(0, taller);
+    panel.SetClipRegion(centre, size);
+    const Vec3 position = rows.LocalPosition();
+    rows.SetLocalPosition({position.x, centre.y + size.y / 2, position.z});
 }
 
 void StoreLists::PushPopup(std::string_view name) {

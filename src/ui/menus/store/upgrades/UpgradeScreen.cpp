@@ -52,8 +52,9 @@ void UpgradeScreen::ResetScrollToTop() {
 }
 
 void UpgradeScreen::HandleSafeArea() {
-    if (const Ref<Panel> panel = _scrollView ? _scrollView->GetPanel() : nullptr) {
-        StoreLists::FitToSafeArea(*panel);
+    const Ref<Panel> panel = _scrollView ? _scrollView->GetPanel() : nullptr;
+    if (panel && _contentLayout) {
+        StoreLists::FitToScreen(*panel, _contentLayout->Node());
     }
 }
 
