@@ -45,6 +45,7 @@
 #include "ui/menus/boards/BoardSelectButton.h"
 #include "ui/menus/boards/HoverboardOverlayHelper.h"
 #include "ui/menus/boards/UIHoverboardThemeShifter.h"
+#include "ui/menus/store/offers/BoardBundlePopupManager.h"
 #include "ui/models/UIModelController.h"
 #include "ui/timers/TimerHelper.h"
 
@@ -752,6 +753,9 @@ void BoardScreen::Subscribe(bool subscribe) {
     toggle(UIScreenController::OnApplicationResumed, &BoardScreen::RefreshIfPopupNotActive);
     toggle(ZTEventsManagerController::OnZTEventStartedHandler, &BoardScreen::RefreshEventBoardAndUI);
     toggle(ZTEventsManagerController::OnZTEventFinishedHandler, &BoardScreen::RefreshEventBoardAndUI);
+    BoardBundlePopupManager& bundle = BoardBundlePopupManager::instance();
+    toggle(bundle.onBoardBundleStartedHandler, &BoardScreen::RefreshEventBoardAndUI);
+    toggle(bundle.onBoardBundleExpiredHandler, &BoardScreen::RefreshEventBoardAndUI);
     toggle(BoardManager::boardSelected, &BoardScreen::UpdateUIElements);
     toggle(BoardManager::themeActiveStateChanged, &BoardScreen::OnThemeActiveStateChanged);
     toggle(UIScreenController::OnLastPopupClosed, &BoardScreen::OnLastPopupClosed);
