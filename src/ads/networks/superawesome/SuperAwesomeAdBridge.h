@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ads/networks/bridge/AdBridgeBase.h"
+
+namespace zemlin {
+
+/// The generic vocabulary, and a switch for the network's test ads.
+class SuperAwesomeMethodInvoker : public AdBridgeMethodInvoker {
+public:
+    static constexpr char ENABLE_TEST_ADS_METHOD_NAME[] = "enableTestAds";
+
+    void EnableTestAds() { Call(ENABLE_TEST_ADS_METHOD_NAME); }
+};
+
+class SuperAwesomeAdBridge final : public AdBridgeBase<AdBridgeCallbackReceiver, SuperAwesomeMethodInvoker> {
+public:
+    explicit SuperAwesomeAdBridge(AbstractAdProvider& provider) : AdBridgeBase(provider) { Build(); }
+
+    bool isLoggingEnabled() const override { return false; }
+    PlatformDataEntries adBridgePlatformDataEntries() const override {
+        return {
+            {PlatformKind::Android,
+             {"SuperAwesomeAdBridgeAndroidReceiver", "com.tarvo.superawesome.SuperAwesomeAdBridgeReceiver"}},
+            {PlatformKind::iOS, {"SuperAwesomeIosReceiver", "SuperAwesomeAdBridgeReceiver"}},
+        };
+    }
+};
+
+}  // namespace zemlin
