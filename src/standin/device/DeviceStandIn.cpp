@@ -36,10 +36,12 @@ std::string LoadOrMakeDeviceId() {
 void DeviceStandIn::Install() {
     SystemFacts::Current().applicationId = APPLICATION_ID;
     SystemFacts::Current().deviceId = LoadOrMakeDeviceId();
+    DeclareChartboostPlugin();
     DeclareDeviceUtilityPlugin();
     DeclareFacebookSessionPlugin();
     DeclareFlurryPlugin();
     DeclareGameCenterPlugin();
+    DeclareGenericAdBridgePlugins();
     DeclareGoogleSignInPlugin();
     DeclareNotificationsPlugin();
     DeclareSupersonicPlugin();

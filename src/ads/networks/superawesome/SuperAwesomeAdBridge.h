@@ -14,13 +14,14 @@ public:
 
 class SuperAwesomeAdBridge final : public AdBridgeBase<AdBridgeCallbackReceiver, SuperAwesomeMethodInvoker> {
 public:
+    static constexpr char ANDROID_CLASS_PATH[] = "com.tarvo.superawesome.SuperAwesomeAdBridgeReceiver";
+
     explicit SuperAwesomeAdBridge(AbstractAdProvider& provider) : AdBridgeBase(provider) { Build(); }
 
     bool isLoggingEnabled() const override { return false; }
     PlatformDataEntries adBridgePlatformDataEntries() const override {
         return {
-            {PlatformKind::Android,
-             {"SuperAwesomeAdBridgeAndroidReceiver", "com.tarvo.superawesome.SuperAwesomeAdBridgeReceiver"}},
+            {PlatformKind::Android, {"SuperAwesomeAdBridgeAndroidReceiver", ANDROID_CLASS_PATH}},
             {PlatformKind::iOS, {"SuperAwesomeIosReceiver", "SuperAwesomeAdBridgeReceiver"}},
         };
     }

@@ -23,7 +23,7 @@ void VungleCallbackReceiver::CallbackOnInitialized(const std::string& text) {
 
 AdBridgeCore::PlatformDataEntries VungleAdBridge::adBridgePlatformDataEntries() const {
     return {
-        {PlatformKind::Android, {"VungleAndroidReceiver", "com.tarvo.vungleplugin.VungleAdBridgeReceiver"}},
+        {PlatformKind::Android, {"VungleAndroidReceiver", ANDROID_CLASS_PATH}},
         {PlatformKind::iOS, {"VungleIOSReceiver", "VungleAdBridgeReceiver"}},
     };
 }

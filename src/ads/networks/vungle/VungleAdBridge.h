@@ -23,6 +23,8 @@ private:
 
 class VungleAdBridge final : public AdBridgeBase<VungleCallbackReceiver, AdBridgeMethodInvoker> {
 public:
+    static constexpr char ANDROID_CLASS_PATH[] = "com.tarvo.vungleplugin.VungleAdBridgeReceiver";
+
     explicit VungleAdBridge(AbstractAdProvider& provider) : AdBridgeBase(provider) { Build(); }
 
     bool isLoggingEnabled() const override { return false; }
