@@ -209,6 +209,12 @@ void AbstractAdProvider::MapAdProviders(IAdSettingsProvider& settingsProvider) {
             }
             state->idToAbstractAdProvider[id] = provider;
         }
+        // Likewise a network without a bridge serves through its twin, so that the settings may name it already.
+        for (const std::string& id : AdSettingsProvider::KnownProviderIDs()) {
+            if (!state->idToAbstractAdProvider.contains(id)) {
+                state->idToAbstractAdProvider[id] = state->idToDebugAdProvider.at(id);
+            }
+        }
     }
 }
 

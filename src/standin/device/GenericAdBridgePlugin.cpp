@@ -38,9 +38,7 @@ public:
     }
 
     void LoadInterstitial(const std::string& placementId) { Load(_interstitials, placementId, INTERSTITIAL); }
-    bool IsInterstitialLoaded(const std::string& placementId) const {
-        return _interstitials.contains(placementId);
-    }
+    bool IsInterstitialLoaded(const std::string& placementId) const { return _interstitials.contains(placementId); }
     void ShowInterstitial(const std::string& placementId) {
         Show(_interstitials, placementId, INTERSTITIAL, AdNetworkPlayer::INTERSTITIAL_SECONDS);
     }

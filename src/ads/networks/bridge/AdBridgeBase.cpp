@@ -19,8 +19,8 @@ void AdBridgeCore::Build() {
     if (entry != entries.end()) {
         _adBridgeMethodInvoker->Initialize(_adBridgePlatformData.classPath, _adProvider);
     }
-    _adBridgeLogger = std::make_shared<AdBridgeLogger>(_adProvider->id(), isLoggingEnabled(),
-                                                       _adBridgeMethodInvoker.get());
+    _adBridgeLogger =
+        std::make_shared<AdBridgeLogger>(_adProvider->id(), isLoggingEnabled(), _adBridgeMethodInvoker.get());
     _adBridgeCallbackReceiver = MakeCallbackReceiver(_adBridgePlatformData.callbackReceiverName);
     _adBridgeMethodInvoker->adBridgeLogger = _adBridgeLogger.get();
 }

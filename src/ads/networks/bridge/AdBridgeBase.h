@@ -23,7 +23,8 @@ struct AdBridgePlatformData {
 
 /// What the generic bridge does whatever the network: it makes the native bridge object, the logger and the callback
 /// receiver for the current platform, starts the native side, and forwards the receiver's callbacks to the ad system.
-/// A network's bridge names its platforms and classes and calls `Build` at the end of its constructor. Main thread only.
+/// A network's bridge names its platforms and classes and calls `Build` at the end of its constructor. Main thread
+/// only.
 class AdBridgeCore : public IAdBridge {
 public:
     using PlatformDataEntries = std::map<PlatformKind, AdBridgePlatformData>;

@@ -1,8 +1,8 @@
 #include "ads/networks/bridge/AdBridgeCallbackReceiver.h"
 
-#include "ads/networks/bridge/AdBridgeLogger.h"
 #include <exception>
 
+#include "ads/networks/bridge/AdBridgeLogger.h"
 #include "engine/runtime/Errors.h"
 #include "storage/mapper/TarvoJson.h"
 #include "storage/mapper/TarvoSerializer.h"

@@ -21,8 +21,9 @@ void AdBridgeMethodInvoker::Initialize(const std::string& classPath, AbstractAdP
             _methodInvoker = std::make_unique<IosMethodInvoker>(classPath);
             break;
         default:
-            AdBridgeLogger::LogError(provider->id(), "Couldn't find a platform method invoker for the current platform: " +
-                                                         EnumName(PlatformManager::Get()));
+            AdBridgeLogger::LogError(provider->id(),
+                                     "Couldn't find a platform method invoker for the current platform: " +
+                                         EnumName(PlatformManager::Get()));
             break;
     }
 }

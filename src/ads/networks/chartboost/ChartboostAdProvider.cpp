@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "ads/networks/bridge/PendingLoads.h"
 #include "ads/networks/chartboost/Chartboost.h"
 #include "ads/system/AdSystemLog.h"
 #include "net/device/DeviceUtility.h"
@@ -54,8 +55,8 @@ void ChartboostAdProvider::AddListeners() {
                                 *_showInterstitialCacheSlot, *_showInterstitialAdLocation);
     });
     Chartboost::onCacheRewardedVideo.Add(this, [this](const std::string& cacheID) { Loaded(AdType::Video, cacheID); });
-    Chartboost::onFailToLoadRewardedVideo.Add(this,
-                                              [this](const std::string& cacheID) { LoadFailed(AdType::Video, cacheID); });
+    Chartboost::onFailToLoadRewardedVideo.Add(
+        this, [this](const std::string& cacheID) { LoadFailed(AdType::Video, cacheID); });
     Chartboost::onClickRewardedVideo.Add(this, [this](const std::string&) {
         eventInvoker().ClickedAd(AdType::Video, ID, GetCurrentTier(_showVideoCacheSlot), *_showVideoCacheSlot,
                                  *_showVideoAdLocation);
@@ -77,23 +78,17 @@ void ChartboostAdProvider::AddListeners() {
 }
 
 void ChartboostAdProvider::Loaded(AdType adType, const std::string& cacheID) {
-    const std::string tier = GetTierForCacheId(cacheID);
-    const auto pending = _cacheIDToSlot.find(cacheID);
-    if (pending == _cacheIDToSlot.end()) {
-        AdSystemLog::LogError("Received cached success for cacheID not in dictionary: " + cacheID);
+    if (const AdCacheSlotInfo* slot = TakePendingSlot(_cacheIDToSlot, cacheID)) {
+        eventInvoker().CachedAd(adType, ID, GetTierForCacheId(cacheID), *slot, false);
         return;
     }
-    const AdCacheSlotInfo& slot = *pending->second;
-    _cacheIDToSlot.erase(pending);
-    eventInvoker().CachedAd(adType, ID, tier, slot, false);
+    AdSystemLog::LogError("Received cached success for cacheID not in dictionary: " + cacheID);
 }
 
 void ChartboostAdProvider::LoadFailed(AdType adType, const std::string& cacheID) {
     const std::string tier = GetTierForCacheId(cacheID);
-    if (const auto pending = _cacheIDToSlot.find(cacheID); pending != _cacheIDToSlot.end()) {
-        const AdCacheSlotInfo& slot = *pending->second;
-        _cacheIDToSlot.erase(pending);
-        eventInvoker().FailedToCacheAd(adType, ID, tier, slot);
+    if (const AdCacheSlotInfo* slot = TakePendingSlot(_cacheIDToSlot, cacheID)) {
+        eventInvoker().FailedToCacheAd(adType, ID, tier, *slot);
         return;
     }
     // The network lost track of a request of this type: fail every one that waits, since none will be answered.
@@ -105,13 +100,10 @@ void ChartboostAdProvider::LoadFailed(AdType adType, const std::string& cacheID)
         }
     }
     for (const std::string& id : failed) {
-        const auto entry = _cacheIDToSlot.find(id);
-        if (entry == _cacheIDToSlot.end()) {
-            continue;  // A listener asked again meanwhile and was answered.
+        // Skips one that a listener asked for again meanwhile and that has been answered.
+        if (const AdCacheSlotInfo* slot = TakePendingSlot(_cacheIDToSlot, id)) {
+            eventInvoker().FailedToCacheAd(adType, ID, tier, *slot);
         }
-        const AdCacheSlotInfo& slot = *entry->second;
-        _cacheIDToSlot.erase(entry);
-        eventInvoker().FailedToCacheAd(adType, ID, tier, slot);
     }
 }
 

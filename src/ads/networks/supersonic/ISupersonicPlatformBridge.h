@@ -93,7 +93,7 @@ protected:
 template <class Bridge>
 void ISupersonicPlatformBridge::DescribeCallbacks(TypeBuilder<Bridge>& type, const char* const (&names)[21]) {
     using Self = ISupersonicPlatformBridge;
-    void (Self::*const handlers[21])(const std::string&) = {
+    void (Self::* const handlers[21])(const std::string&) = {
         &Self::InitFinished,
         &Self::RewardedVideoAdShowFailed,
         &Self::RewardedVideoAdOpened,

@@ -13,6 +13,7 @@ namespace {
 struct State {
     Ref<ISupersonicPlatformBridge> bridge;
     bool rewardedVideoIsAvailable = false;
+    bool started = false;
 };
 
 constinit FirstUse<State> state;
@@ -27,7 +28,10 @@ void Forward(Event<Args...>& from, Event<Args...>& to) {
 }
 
 void Relay(ISupersonicPlatformBridge& bridge) {
-    Forward(bridge.onInitFinished, Supersonic::onInitFinished);
+    bridge.onInitFinished.Add(Unowned([](bool success) {
+        state->started = success;
+        Supersonic::onInitFinished.Raise(success);
+    }));
     Forward(bridge.onRewardedVideoAdShowFailed, Supersonic::onRewardedVideoAdShowFailed);
     Forward(bridge.onRewardedVideoAdOpened, Supersonic::onRewardedVideoAdOpened);
     Forward(bridge.onRewardedVideoAdClosed, Supersonic::onRewardedVideoAdClosed);
@@ -86,6 +90,10 @@ void Supersonic::Init(const std::string& appKey, const std::string& userId) {
 
 bool Supersonic::IsInitialized() {
     return static_cast<bool>(Bridge());
+}
+
+bool Supersonic::HasStarted() {
+    return state.Exists() && state->started;
 }
 
 bool Supersonic::IsSupportedOnPlatform(AdType) {

@@ -24,6 +24,8 @@ public:
     /// network reported a failed start.
     static void Init(const std::string& appKey, const std::string& userId);
     static bool IsInitialized();
+    /// The network has reported a successful start. The offer wall may have started it before the ad system did.
+    static bool HasStarted();
     /// Whatever the type: iPhones from iOS 8, Android phones and the editors.
     static bool IsSupportedOnPlatform(AdType adType);
 

@@ -28,6 +28,12 @@ void SupersonicAdProvider::OnInitialize(const AdProviderConfiguration& configura
     } catch (const std::exception& error) {
         AdSystemLog::LogError(std::string("Supersonic could not start: ") + error.what());
         FinishInitialization(false);
+        return;
+    }
+    // The offer wall starts the network too, and usually first: its report of the start has gone by, and no second
+    // one comes.
+    if (Supersonic::HasStarted()) {
+        FinishInitialization(true);
     }
 }
 
@@ -89,9 +95,8 @@ std::vector<const AdCacheSlotInfo*> SupersonicAdProvider::TakeRecordedSlots(AdTy
 }
 
 void SupersonicAdProvider::OnRewardedVideoAvailabilityChanged(bool available) {
-    const bool anyVideoSlot = std::ranges::any_of(_cacheIDToSlot, [](const auto& entry) {
-        return entry.second->adType == AdType::Video;
-    });
+    const bool anyVideoSlot =
+        std::ranges::any_of(_cacheIDToSlot, [](const auto& entry) { return entry.second->adType == AdType::Video; });
     if (!anyVideoSlot) {
         return;
     }

@@ -1,6 +1,7 @@
 #include "ads/networks/vungle/VungleAdProvider.h"
 
 #include "ads/networks/bridge/NetworkPlatforms.h"
+#include "ads/networks/bridge/PendingLoads.h"
 #include "ads/networks/vungle/VungleAdBridge.h"
 #include "ads/system/AdSystemLog.h"
 #include "data/options/AgeRestriction.h"
@@ -57,21 +58,15 @@ void VungleAdProvider::AddListeners() {
 }
 
 void VungleAdProvider::OnAdLoaded(const std::string& cacheID, AdType adType) {
-    const auto pending = _cacheIDToSlot.find(cacheID);
-    if (pending == _cacheIDToSlot.end()) {
-        return;
+    if (const AdCacheSlotInfo* slot = TakePendingSlot(_cacheIDToSlot, cacheID)) {
+        eventInvoker().CachedAd(adType, ID, GetTierForCacheId(cacheID), *slot, false);
     }
-    const AdCacheSlotInfo& slot = *pending->second;
-    _cacheIDToSlot.erase(pending);
-    eventInvoker().CachedAd(adType, ID, GetTierForCacheId(cacheID), slot, false);
 }
 
 void VungleAdProvider::OnAdLoadFailed(const std::string& cacheID, AdType adType) {
     const std::string tier = GetTierForCacheId(cacheID);
-    if (const auto pending = _cacheIDToSlot.find(cacheID); pending != _cacheIDToSlot.end()) {
-        const AdCacheSlotInfo& slot = *pending->second;
-        _cacheIDToSlot.erase(pending);
-        eventInvoker().FailedToCacheAd(adType, ID, tier, slot);
+    if (const AdCacheSlotInfo* slot = TakePendingSlot(_cacheIDToSlot, cacheID)) {
+        eventInvoker().FailedToCacheAd(adType, ID, tier, *slot);
         return;
     }
     // The network lost track of a request: none that waits will be answered now.
