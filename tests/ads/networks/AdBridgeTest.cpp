@@ -60,7 +60,7 @@ struct Phone {
     TestScene scene;
     Shared<VungleAdProvider> provider = MakeShared<VungleAdProvider>();
     std::unique_ptr<VungleAdBridge> bridge;
-    Heard heard;
+    Shared<Heard> heard = MakeShared<Heard>();
     std::vector<std::string> calls;
 };
 
@@ -92,7 +92,7 @@ TEST(AdBridge, ReadsTheAdTypeAsANumberOrANameInAnyCaseAndDropsOtherMessages) {
         InFreshProcess([&] {
             Phone phone;
             phone.bridge->SubscribeAdListenerToAdBridgeEvents(
-                phone.heard, "", [&]() -> const AdCacheSlotInfo& { return AdCacheSlots::UNDETERMINED_SLOT; },
+                *phone.heard, "", [&]() -> const AdCacheSlotInfo& { return AdCacheSlots::UNDETERMINED_SLOT; },
                 [&]() -> const AdLocationInfo& { return AdLocations::UNDETERMINED_LOCATION; });
             phone.Post("CallbackOnAdLoaded", message);
             phone.Post("CallbackOnAdLoaded", R"({"placementId": "p2", "adType": 1})");
@@ -101,7 +101,7 @@ TEST(AdBridge, ReadsTheAdTypeAsANumberOrANameInAnyCaseAndDropsOtherMessages) {
                 expected.emplace_back(heard);
             }
             expected.emplace_back("cached Video vungle undetermined");  // The receiver hears on after a bad one.
-            EXPECT_EQ(phone.heard.lines, expected) << message;
+            EXPECT_EQ(phone.heard->lines, expected) << message;
         });
     }
 }
@@ -110,17 +110,17 @@ TEST(AdBridge, PaysAWatchedVideoOnceAtItsCloseAndAClosedOneNever) {
     InFreshProcess([] {
         Phone phone;
         phone.bridge->SubscribeAdListenerToAdBridgeEvents(
-            phone.heard, "", [&]() -> const AdCacheSlotInfo& { return AdCacheSlots::POOL1_VIDEOS; },
+            *phone.heard, "", [&]() -> const AdCacheSlotInfo& { return AdCacheSlots::POOL1_VIDEOS; },
             [&]() -> const AdLocationInfo& { return AdLocations::REVIVAL_VIDEOS; });
         const std::string video = R"({"placementId": "v1", "adType": 1})";
         phone.Post("CallbackOnAdWatched", video);
         phone.Post("CallbackOnAdWatched", video);
-        EXPECT_TRUE(phone.heard.lines.empty()) << "nothing until the close";
+        EXPECT_TRUE(phone.heard->lines.empty()) << "nothing until the close";
         phone.Post("CallbackOnAdClosed", video);
         phone.Post("CallbackOnAdClosed", video);
         phone.Post("CallbackOnAdClosed", R"({"placementId": "i1", "adType": 0})");
-        EXPECT_EQ(phone.heard.lines, (std::vector<std::string>{"watched revival_videos", "dismissed Video",
-                                                               "dismissed Video", "dismissed Interstitial"}));
+        EXPECT_EQ(phone.heard->lines, (std::vector<std::string>{"watched revival_videos", "dismissed Video",
+                                                                "dismissed Video", "dismissed Interstitial"}));
     });
 }
 

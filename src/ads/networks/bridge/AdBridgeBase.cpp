@@ -38,10 +38,9 @@ void AdBridgeCore::Initialize(const ValueList& initializeParameters) {
 void AdBridgeCore::SubscribeAdListenerToAdBridgeEvents(IAdEventListener& listener, const std::string& providerTier,
                                                        CurrentSlot currentSlot, CurrentLocation currentLocation) {
     AdBridgeCallbackReceiver& receiver = *_adBridgeCallbackReceiver;
-    // The listener is the ad system's shared channel, which lives as long as the program; the receiver's events end
-    // with the receiver, which the provider owns.
-    IAdEventListener* to = &listener;
-    AbstractAdProvider* provider = _adProvider;
+    // The handlers go with the receiver, which outlives the bridge, so they keep their provider and listener alive.
+    const Shared<IAdEventListener> to = SharedFrom(&listener);
+    const Shared<AbstractAdProvider> provider = SharedFrom(_adProvider);
     AdBridgeCallbackReceiver* from = &receiver;
     receiver.onAdLoaded.Add(&receiver, [=](const std::string&, AdType adType) {
         to->CachedAd(adType, provider->id(), providerTier, currentSlot(), false);

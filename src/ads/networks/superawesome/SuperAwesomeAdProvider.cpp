@@ -55,9 +55,11 @@ void SuperAwesomeAdProvider::AddListenersIfNotAdded() {
         return;
     }
     // The tier is the one of the default show slot, fixed now; the slot and location follow each show.
+    const Shared<SuperAwesomeAdProvider> self = SharedFrom(this);
     _superAwesomeAdBridge->SubscribeAdListenerToAdBridgeEvents(
-        eventInvoker(), GetCurrentTier(_showCacheSlot), [this]() -> const AdCacheSlotInfo& { return *_showCacheSlot; },
-        [this]() -> const AdLocationInfo& { return *_showAdLocation; });
+        eventInvoker(), GetCurrentTier(_showCacheSlot),
+        [self]() -> const AdCacheSlotInfo& { return *self->_showCacheSlot; },
+        [self]() -> const AdLocationInfo& { return *self->_showAdLocation; });
     _addedListeners = true;
 }
 
