@@ -1,11 +1,15 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "../AdsWorld.h"
 #include "ads/AdLocations.h"
+#include "ads/networks/chartboost/ChartboostBridges.h"
+#include "ads/networks/superawesome/SuperAwesomeAdBridge.h"
 #include "ads/networks/supersonic/Supersonic.h"
 #include "ads/networks/supersonic/SupersonicBridges.h"
+#include "ads/networks/vungle/VungleAdBridge.h"
 #include "ads/system/AbstractAdProvider.h"
 #include "engine/platform/Configuration.h"
 #include "engine/platform/native/NativeBridge.h"
@@ -171,6 +175,97 @@ TEST(AdNetworks, SuperAwesomeFramesItsAdsInFourFifthsOfTheScreen) {
             NetworkWorld game("superawesome", true);
             ASSERT_TRUE(AbstractAdProvider::GetAdProvider("superawesome")->isInitialized()) << "at once";
             EXPECT_EQ(parameters, (ValueList{row.framedWidth, row.framedHeight})) << row.width;
+        });
+    }
+}
+
+TEST(AdNetworks, AVideoPaysOnlyWhenItsNetworkToldOfItsEndBeforeItClosed) {
+    const struct {
+        const char* network;
+        const char* classPath;
+        const char* showMethod;
+        const char* receiver;
+        std::vector<const char*> callbacks;
+        int paid;
+    } cases[] = {
+        {"chartboost",
+         ChartboostAndroid::NATIVE_CLASS,
+         "showRewardedVideo",
+         "ChartboostBridgeReceiver",
+         {"callback_didDisplayRewardedVideo", "callback_didCompleteRewardedVideo", "callback_didDismissRewardedVideo"},
+         1},
+        {"chartboost",
+         ChartboostAndroid::NATIVE_CLASS,
+         "showRewardedVideo",
+         "ChartboostBridgeReceiver",
+         {"callback_didDisplayRewardedVideo", "callback_didDismissRewardedVideo"},
+         0},
+        {"chartboost",
+         ChartboostAndroid::NATIVE_CLASS,
+         "showRewardedVideo",
+         "ChartboostBridgeReceiver",
+         {"callback_didCompleteRewardedVideo", "callback_didDisplayRewardedVideo", "callback_didDismissRewardedVideo"},
+         0},
+        {"supersonic",
+         SupersonicAndroid::NATIVE_CLASS,
+         "showRewardedVideo",
+         "SupersonicBridgeReceiver",
+         {"callback_onRewardedVideoAdOpened", "callback_onRewardedVideoAdRewarded", "callback_onRewardedVideoAdClosed"},
+         1},
+        {"supersonic",
+         SupersonicAndroid::NATIVE_CLASS,
+         "showRewardedVideo",
+         "SupersonicBridgeReceiver",
+         {"callback_onRewardedVideoAdOpened", "callback_onRewardedVideoAdClosed", "callback_onRewardedVideoAdRewarded"},
+         0},
+        {"vungle",
+         VungleAdBridge::ANDROID_CLASS_PATH,
+         "redirectAndLogShowVideoAdCall",
+         "VungleAndroidReceiver",
+         {"CallbackOnAdShowed", "CallbackOnAdWatched", "CallbackOnAdClosed"},
+         1},
+        {"vungle",
+         VungleAdBridge::ANDROID_CLASS_PATH,
+         "redirectAndLogShowVideoAdCall",
+         "VungleAndroidReceiver",
+         {"CallbackOnAdShowed", "CallbackOnAdClosed"},
+         0},
+        {"superawesome",
+         SuperAwesomeAdBridge::ANDROID_CLASS_PATH,
+         "redirectAndLogShowVideoAdCall",
+         "SuperAwesomeAdBridgeAndroidReceiver",
+         {"CallbackOnAdShowed", "CallbackOnAdWatched", "CallbackOnAdWatched", "CallbackOnAdClosed"},
+         1},
+        {"superawesome",
+         SuperAwesomeAdBridge::ANDROID_CLASS_PATH,
+         "redirectAndLogShowVideoAdCall",
+         "SuperAwesomeAdBridgeAndroidReceiver",
+         {"CallbackOnAdShowed", "CallbackOnAdClosed"},
+         0},
+    };
+    for (const auto& row : cases) {
+        InFreshProcess([&] {
+            const bool generic = std::string(row.receiver).starts_with("Vungle") ||
+                                 std::string(row.receiver).starts_with("SuperAwesome");
+            NativeBridge::SetScript(
+                row.classPath, row.showMethod, Unowned([&](const ValueList& arguments) {
+                    const std::string placement = arguments.empty() ? std::string() : arguments[0].AsText();
+                    const std::string text =
+                        generic ? R"({"placementId": ")" + placement + R"(", "adType": 1})" : placement;
+                    for (const char* callback : row.callbacks) {
+                        NativeBridge::Post(row.receiver, callback, text);
+                    }
+                    return Value();
+                }));
+            NetworkWorld game(row.network, false);
+            TestScene& scene = game.world.scene();
+            ASSERT_TRUE(scene.RunUntil([] { return AdSystemManager::IsCachedDebug(AdCacheSlots::POOL1_VIDEOS); }, 40s));
+            auto dismissed = scene.Record(AdSystemManager::onDismissedVideo);
+            int paid = 0;
+            AdSystemManager::Show(AdLocations::REVIVAL_VIDEOS, Unowned([&] { ++paid; }));
+            scene.Step(10);
+            EXPECT_EQ(paid, row.paid) << row.network << " " << row.callbacks.front();
+            EXPECT_EQ(dismissed.Count(), 1) << row.network;
         });
     }
 }
