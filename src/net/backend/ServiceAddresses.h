@@ -18,6 +18,7 @@ struct ServiceAddresses {
     static constexpr ConfigValue TOURNAMENTS{"backend.tournamentsUrl", "https://tournaments.zemlin.example/api/v3"};
     /// The social network's public profile pictures, by profile id.
     static constexpr ConfigValue SOCIAL_PICTURES{"backend.socialPicturesUrl", "https://pictures.zemlin.example"};
+    static constexpr ConfigValue CLOUD_SAVE{"backend.cloudSaveUrl", "https://cloudsave.zemlin.example/"};
 };
 
 }  // namespace zemlin

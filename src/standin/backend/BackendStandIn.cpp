@@ -48,6 +48,7 @@ void BackendStandIn::Install() {
     Serve(ServiceAddresses::ANALYTICS, &AnswerAnalyticsService);
     Serve(ServiceAddresses::TOURNAMENTS, &AnswerTournamentService);
     Serve(ServiceAddresses::SOCIAL_PICTURES, &AnswerProfilePictureService);
+    Serve(ServiceAddresses::CLOUD_SAVE, &AnswerCloudSaveService);
     LoadSettingsScript();
     Serve(Globals::BASE_URL, &AnswerGameServer);
 }
