@@ -5,7 +5,7 @@
 #include "../data/settings/SettingsServer.h"
 #include "ads/OfferWallManager.h"
 #include "ads/networks/supersonic/Supersonic.h"
-#include "ads/networks/supersonic/SupersonicAndroid.h"
+#include "ads/networks/supersonic/SupersonicBridges.h"
 #include "data/options/AgeRestriction.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/native/NativeBridge.h"

@@ -7,6 +7,7 @@
 #include "ads/system/AdSystemLog.h"
 #include "ads/system/DebugAdProvider.h"
 #include "data/globals/Globals.h"
+#include "engine/reflect/Type.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/FirstUse.h"
 #include "foundation/application/PlatformManager.h"
@@ -162,10 +163,31 @@ AbstractAdProvider::Registry& AbstractAdProvider::idToAdProvider() {
     return Globals::DEBUG_USE_DEBUG_AD_PROVIDER() ? state->idToDebugAdProvider : state->idToAbstractAdProvider;
 }
 
+namespace {
+
+/// Every network's provider that the program describes, in the order of their names, then those that were added by
+/// hand. The debug provider is no network.
+std::vector<AbstractAdProvider::Factory> ProviderClasses() {
+    std::vector<AbstractAdProvider::Factory> classes;
+    for (const Type* type : Type::Of(typeid(AbstractAdProvider)).DerivedTypes()) {
+        if (type->IsAbstract() || !type->CanCreate() || type->Native() == typeid(DebugAdProvider)) {
+            continue;
+        }
+        classes.emplace_back([type] {
+            return Shared<AbstractAdProvider>::Adopt(dynamic_cast<AbstractAdProvider*>(type->CreateObject()));
+        });
+    }
+    classes.insert(classes.end(), state->providerClasses.begin(), state->providerClasses.end());
+    return classes;
+}
+
+}  // namespace
+
 void AbstractAdProvider::MapAdProviders(IAdSettingsProvider& settingsProvider) {
     state->settingsProvider = &settingsProvider;
+    const std::vector<Factory> providerClasses = ProviderClasses();
     if (state->idToDebugAdProvider.empty()) {
-        for (const Factory& makeProvider : state->providerClasses) {
+        for (const Factory& makeProvider : providerClasses) {
             const Shared<AbstractAdProvider> provider = makeProvider();
             state->idToDebugAdProvider[provider->id()] =
                 MakeShared<DebugAdProvider>(provider->id(), provider->supportsMulticaching());
@@ -179,13 +201,19 @@ void AbstractAdProvider::MapAdProviders(IAdSettingsProvider& settingsProvider) {
     }
     if (state->idToAbstractAdProvider.empty()) {
         const std::vector<std::string> toInitialize = settingsProvider.GetAdProvidersToInitialize();
-        for (const Factory& makeProvider : state->providerClasses) {
+        for (const Factory& makeProvider : providerClasses) {
             const Shared<AbstractAdProvider> provider = makeProvider();
             const std::string id = provider->id();
             if (std::ranges::find(toInitialize, id) != toInitialize.end()) {
                 provider->Initialize(settingsProvider.GetConfigurationForProvider(id));
             }
             state->idToAbstractAdProvider[id] = provider;
+        }
+        // Likewise a network without a bridge serves through its twin, so that the settings may name it already.
+        for (const std::string& id : AdSettingsProvider::KnownProviderIDs()) {
+            if (!state->idToAbstractAdProvider.contains(id)) {
+                state->idToAbstractAdProvider[id] = state->idToDebugAdProvider.at(id);
+            }
         }
     }
 }

@@ -80,7 +80,8 @@ public:
 
     static EventListenerInvoker& eventInvoker();
 
-    /// A network's bridge adds its class here, once, before the ad system starts. Creation follows this order.
+    /// Every network's provider that the program describes (`ENGINE_REGISTER`) is found by itself, in the order of
+    /// their names; a class added here, once, before the ad system starts, follows them.
     static void RegisterProviderClass(Factory factory);
     /// The debug twins while the simulated provider is switched on, else the networks.
     static Registry& idToAdProvider();

@@ -12,8 +12,8 @@ BoardId DebugSwitches::DEBUG_LIMITED_BOARD_TYPE = BoardId::cherry;
 
 namespace {
 
-/// This device has no ad network's bridge yet, so the simulated provider serves in their place.
-constexpr ConfigValue USE_DEBUG_AD_PROVIDER{"ads.simulatedProvider", "true"};
+/// Serves every network's ads from the simulated provider in place of the networks' own plug-ins.
+constexpr ConfigValue USE_DEBUG_AD_PROVIDER{"ads.simulatedProvider", "false"};
 
 }  // namespace
 

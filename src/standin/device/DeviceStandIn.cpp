@@ -62,10 +62,12 @@ void DeviceStandIn::Install() {
     SystemFacts::Current().applicationId = APPLICATION_ID;
     SystemFacts::Current().deviceId = LoadOrMakeDeviceId();
     SystemFacts::Current().processorFrequency = ReadProcessorFrequency();
+    DeclareChartboostPlugin();
     DeclareDeviceUtilityPlugin();
     DeclareFacebookSessionPlugin();
     DeclareFlurryPlugin();
     DeclareGameCenterPlugin();
+    DeclareGenericAdBridgePlugins();
     DeclareGoogleSignInPlugin();
     DeclareNotificationsPlugin();
     DeclareSupersonicPlugin();

@@ -5,10 +5,12 @@ namespace zemlin {
 constexpr int PHONE_API_LEVEL = 28;  ///< Goes with the operating system in `SystemFacts`.
 
 // Each declares the native classes of one plug-in, and has a source file to itself.
+void DeclareChartboostPlugin();
 void DeclareDeviceUtilityPlugin();
 void DeclareFacebookSessionPlugin();
 void DeclareFlurryPlugin();
 void DeclareGameCenterPlugin();
+void DeclareGenericAdBridgePlugins();
 void DeclareGoogleSignInPlugin();
 void DeclareNotificationsPlugin();
 void DeclareSupersonicPlugin();

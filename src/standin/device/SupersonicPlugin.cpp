@@ -1,18 +1,20 @@
 #include <nlohmann/json.hpp>
 
-#include "ads/networks/supersonic/SupersonicAndroid.h"
+#include "ads/networks/supersonic/SupersonicBridges.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/native/NativeBridge.h"
 #include "engine/platform/native/NativeClass.h"
 #include "engine/runtime/Errors.h"
 #include "foundation/UsingEngine.h"
+#include "standin/device/AdNetworkPlayer.h"
 #include "standin/device/DeviceStandIn.h"
 #include "standin/device/NativeClasses.h"
 #include "standin/device/OfferWallNetwork.h"
 
-// The offer-wall network's plug-in on the phone. The wall is always there once the plug-in has started; a player who
-// opens it closes it again without finishing an offer, unless a test finished one beforehand. Answers come as messages
-// on a later frame.
+// The Supersonic network's plug-in on the phone. Once started it always has a rewarded video, which its player watches
+// to the end, and loads an interstitial in a second. The offer wall is always there too; a player who opens it closes
+// it again without finishing an offer, unless a test finished one beforehand. Answers come as messages on a later
+// frame.
 
 namespace zemlin {
 
@@ -51,17 +53,54 @@ void Answer(const char* callback, std::string text = {}) {
     NativeBridge::Post(SupersonicAndroid::CALLBACK_RECEIVER_NAME, callback, std::move(text));
 }
 
+void AnswerLater(float seconds, const char* callback, std::string text = {}) {
+    AdNetworkPlayer::PostLater(seconds, SupersonicAndroid::CALLBACK_RECEIVER_NAME, callback, std::move(text));
+}
+
 class SupersonicPlugin {
 public:
     void Init(const std::string& /*appKey*/, const std::string& /*userId*/) {
         _started = true;
         Answer("callback_onInitFinished", "true");
         Answer("callback_onOfferwallAvailable", "true");
+        AnswerLater(AdNetworkPlayer::LOAD_SECONDS, "callback_onRewardedVideoAvailabilityChanged", "true");
     }
 
     void SetMediationSegment(const std::string& /*segment*/) {}
     void SetDebugLogsEnabled(bool /*enabled*/) {}
     void ShouldTrackNetworkState(bool /*track*/) {}
+    void ValidateIntegration() {}
+
+    bool IsRewardedVideoAvailable() const { return _started; }
+
+    void ShowRewardedVideo(const std::string& /*placementName*/) {
+        Answer("callback_onRewardedVideoAdOpened");
+        Answer("callback_onRewardedVideoAdStarted");
+        AnswerLater(AdNetworkPlayer::VIDEO_SECONDS, "callback_onRewardedVideoAdEnded");
+        AnswerLater(AdNetworkPlayer::VIDEO_SECONDS, "callback_onRewardedVideoAdRewarded", R"({"amount": 1})");
+        AnswerLater(AdNetworkPlayer::VIDEO_SECONDS, "callback_onRewardedVideoAdClosed");
+    }
+    void ShowAnyRewardedVideo() { ShowRewardedVideo({}); }
+
+    void LoadInterstitial() {
+        _interstitialReady = true;
+        AnswerLater(AdNetworkPlayer::LOAD_SECONDS, "callback_onInterstitialAdReady");
+    }
+
+    bool IsInterstitialReady() const { return _interstitialReady; }
+    bool IsInterstitialPlacementCapped(const std::string& /*placementName*/) const { return false; }
+
+    void ShowInterstitial(const std::string& /*placementName*/) {
+        if (!_interstitialReady) {
+            Answer("callback_onInterstitialAdShowFailed", "No interstitial has loaded.");
+            return;
+        }
+        _interstitialReady = false;
+        Answer("callback_onInterstitialAdOpened");
+        Answer("callback_onInterstitialAdShowSucceeded");
+        AnswerLater(AdNetworkPlayer::INTERSTITIAL_SECONDS, "callback_onInterstitialAdClosed");
+    }
+    void ShowAnyInterstitial() { ShowInterstitial({}); }
 
     bool IsOfferwallAvailable() const { return _started; }
 
@@ -90,6 +129,7 @@ public:
 
 private:
     bool _started = false;
+    bool _interstitialReady = false;
 };
 
 }  // namespace
@@ -114,6 +154,15 @@ void DeclareSupersonicPlugin() {
         .Method("setMediationSegment", &Plugin::SetMediationSegment)
         .Method("setDebugLogsEnabled", &Plugin::SetDebugLogsEnabled)
         .Method("shouldTrackNetworkState", &Plugin::ShouldTrackNetworkState)
+        .Method("validateIntegration", &Plugin::ValidateIntegration)
+        .Method("isRewardedVideoAvailable", &Plugin::IsRewardedVideoAvailable)
+        .Method("showRewardedVideo", &Plugin::ShowRewardedVideo)
+        .Method("showRewardedVideo", &Plugin::ShowAnyRewardedVideo)
+        .Method("loadInterstitial", &Plugin::LoadInterstitial)
+        .Method("isInterstitialReady", &Plugin::IsInterstitialReady)
+        .Method("isInterstitialPlacementCapped", &Plugin::IsInterstitialPlacementCapped)
+        .Method("showInterstitial", &Plugin::ShowInterstitial)
+        .Method("showInterstitial", &Plugin::ShowAnyInterstitial)
         .Method("isOfferwallAvailable", &Plugin::IsOfferwallAvailable)
         .Method("showOfferwall", &Plugin::ShowOfferwall)
         .Method("getOfferwallCredits", &Plugin::GetOfferwallCredits);

@@ -1,6 +1,7 @@
 #include "ads/networks/supersonic/Supersonic.h"
 
-#include "ads/networks/supersonic/SupersonicAndroid.h"
+#include "ads/networks/bridge/NetworkPlatforms.h"
+#include "ads/networks/supersonic/SupersonicBridges.h"
 #include "engine/runtime/FirstUse.h"
 #include "foundation/application/PlatformManager.h"
 #include "storage/logging/QuexDebug.h"
@@ -10,27 +11,64 @@ namespace zemlin {
 namespace {
 
 struct State {
-    Ref<SupersonicAndroid> bridge;
+    Ref<ISupersonicPlatformBridge> bridge;
+    bool rewardedVideoIsAvailable = false;
+    bool started = false;
 };
 
 constinit FirstUse<State> state;
 
-Ref<SupersonicAndroid> Bridge() {
+Ref<ISupersonicPlatformBridge> Bridge() {
     return state.Exists() ? state->bridge : nullptr;
 }
 
-void Relay(SupersonicAndroid& bridge) {
-    bridge.onInitFinished.Add(Unowned([](bool success) { Supersonic::onInitFinished.Raise(success); }));
-    bridge.onOfferWallAvailable.Add(
-        Unowned([](const std::string& text) { Supersonic::onOfferwallAvailable.Raise(text); }));
-    bridge.onOfferWallOpened.Add(Unowned([] { Supersonic::onOfferwallOpened.Raise(); }));
-    bridge.onOfferWallShowFailed.Add(
-        Unowned([](const std::string& error) { Supersonic::onOfferwallShowFailed.Raise(error); }));
-    bridge.onOfferWallAdCredited.Add(
-        Unowned([](const std::string& credits) { Supersonic::onOfferwallAdCredited.Raise(credits); }));
-    bridge.onGetOfferWallCreditsFailed.Add(
-        Unowned([](const std::string& error) { Supersonic::onGetOfferwallCreditsFailed.Raise(error); }));
-    bridge.onOfferWallClosed.Add(Unowned([] { Supersonic::onOfferwallClosed.Raise(); }));
+template <class... Args>
+void Forward(Event<Args...>& from, Event<Args...>& to) {
+    from.Add(Unowned([&to](Args... args) { to.Raise(args...); }));
+}
+
+void Relay(ISupersonicPlatformBridge& bridge) {
+    bridge.onInitFinished.Add(Unowned([](bool success) {
+        state->started = success;
+        Supersonic::onInitFinished.Raise(success);
+    }));
+    Forward(bridge.onRewardedVideoAdShowFailed, Supersonic::onRewardedVideoAdShowFailed);
+    Forward(bridge.onRewardedVideoAdOpened, Supersonic::onRewardedVideoAdOpened);
+    Forward(bridge.onRewardedVideoAdClosed, Supersonic::onRewardedVideoAdClosed);
+    Forward(bridge.onRewardedVideoAdRewarded, Supersonic::onRewardedVideoAdRewarded);
+    bridge.onRewardedVideoAvailabilityChanged.Add(Unowned([](bool available) {
+        state->rewardedVideoIsAvailable = available;
+        Supersonic::onRewardedVideoAvailabilityChanged.Raise(available);
+    }));
+    Forward(bridge.onRewardedVideoAdStarted, Supersonic::onRewardedVideoAdStarted);
+    Forward(bridge.onRewardedVideoAdEnded, Supersonic::onRewardedVideoAdEnded);
+    Forward(bridge.onInterstitialAdReady, Supersonic::onInterstitialAdReady);
+    Forward(bridge.onInterstitialAdLoadFailed, Supersonic::onInterstitialAdLoadFailed);
+    Forward(bridge.onInterstitialAdOpened, Supersonic::onInterstitialAdOpened);
+    Forward(bridge.onInterstitialAdClosed, Supersonic::onInterstitialAdClosed);
+    Forward(bridge.onInterstitialAdShowSucceeded, Supersonic::onInterstitialAdShowSucceeded);
+    Forward(bridge.onInterstitialAdShowFailed, Supersonic::onInterstitialAdShowFailed);
+    Forward(bridge.onInterstitialAdClicked, Supersonic::onInterstitialAdClicked);
+    Forward(bridge.onOfferWallAvailable, Supersonic::onOfferwallAvailable);
+    Forward(bridge.onOfferWallOpened, Supersonic::onOfferwallOpened);
+    Forward(bridge.onOfferWallShowFailed, Supersonic::onOfferwallShowFailed);
+    Forward(bridge.onOfferWallAdCredited, Supersonic::onOfferwallAdCredited);
+    Forward(bridge.onGetOfferWallCreditsFailed, Supersonic::onGetOfferwallCreditsFailed);
+    Forward(bridge.onOfferWallClosed, Supersonic::onOfferwallClosed);
+}
+
+Ref<ISupersonicPlatformBridge> MakeBridge() {
+    switch (PlatformManager::Get()) {
+        case PlatformKind::Android:
+            return SupersonicAndroid::CreatePlugin();
+        case PlatformKind::iOS:
+            return SupersonicIOS::CreatePlugin();
+        default:
+            if (!PlatformManager::IsEditor()) {
+                Supersonic::LogError("There's no platform bridge for the current platform.");
+            }
+            return nullptr;
+    }
 }
 
 }  // namespace
@@ -39,13 +77,10 @@ void Supersonic::Init(const std::string& appKey, const std::string& userId) {
     if (Bridge()) {
         return;
     }
-    if (PlatformManager::Get() != PlatformKind::Android) {
-        if (!PlatformManager::IsEditor()) {
-            LogError("There's no platform bridge for the current platform.");
-        }
+    const Ref<ISupersonicPlatformBridge> bridge = MakeBridge();
+    if (!bridge) {
         return;
     }
-    const Ref<SupersonicAndroid> bridge = SupersonicAndroid::CreatePlugin();
     state->bridge = bridge;
     Relay(*bridge);
     bridge->Init(appKey, userId);
@@ -57,25 +92,100 @@ bool Supersonic::IsInitialized() {
     return static_cast<bool>(Bridge());
 }
 
+bool Supersonic::HasStarted() {
+    return state.Exists() && state->started;
+}
+
+bool Supersonic::IsSupportedOnPlatform(AdType) {
+    if (PlatformManager::IsEditor()) {
+        return true;
+    }
+    switch (PlatformManager::Get()) {
+        case PlatformKind::Android:
+            return true;
+        case PlatformKind::iOS:
+            return IosMajorVersionAtLeast(MINIMUM_SUPPORTED_IOS_VERSION);
+        default:
+            return false;
+    }
+}
+
+void Supersonic::ShowRewardedVideo() {
+    if (const auto bridge = Bridge()) {
+        bridge->ShowRewardedVideo();
+    }
+}
+
+void Supersonic::ShowRewardedVideo(const std::string& placementName) {
+    if (const auto bridge = Bridge()) {
+        bridge->ShowRewardedVideo(placementName);
+    }
+}
+
+bool Supersonic::IsRewardedVideoAvailable() {
+    const auto bridge = Bridge();
+    return bridge && state->rewardedVideoIsAvailable && bridge->IsRewardedVideoAvailable();
+}
+
+void Supersonic::LoadInterstitial() {
+    if (const auto bridge = Bridge()) {
+        bridge->LoadInterstitial();
+    }
+}
+
+bool Supersonic::IsInterstitialReady() {
+    const auto bridge = Bridge();
+    return bridge && bridge->IsInterstitialReady();
+}
+
+bool Supersonic::IsInterstitialPlacementCapped(const std::string& placementName) {
+    const auto bridge = Bridge();
+    return bridge && bridge->IsInterstitialPlacementCapped(placementName);
+}
+
+void Supersonic::ShowInterstitial() {
+    if (const auto bridge = Bridge()) {
+        bridge->ShowInterstitial();
+    }
+}
+
+void Supersonic::ShowInterstitial(const std::string& placementName) {
+    if (const auto bridge = Bridge()) {
+        bridge->ShowInterstitial(placementName);
+    }
+}
+
 bool Supersonic::IsOfferwallAvailable() {
-    const Ref<SupersonicAndroid> bridge = Bridge();
+    const auto bridge = Bridge();
     return bridge && bridge->IsOfferWallAvailable();
 }
 
 void Supersonic::ShowOfferwall() {
-    if (const Ref<SupersonicAndroid> bridge = Bridge()) {
+    if (const auto bridge = Bridge()) {
         bridge->ShowOfferWall();
     }
 }
 
 void Supersonic::GetOfferwallCredits() {
-    if (const Ref<SupersonicAndroid> bridge = Bridge()) {
+    if (const auto bridge = Bridge()) {
         bridge->GetOfferWallCredits();
     }
 }
 
-void Supersonic::LogError(const std::string& message) {
-    QuexDebug::LogError("Supersonic: " + message);
+void Supersonic::ValidateIntegration() {
+    if (const auto bridge = Bridge()) {
+        bridge->ValidateIntegration();
+    }
+}
+
+void Supersonic::ShouldTrackNetworkState(bool track) {
+    if (const auto bridge = Bridge()) {
+        bridge->ShouldTrackNetworkState(track);
+    }
+}
+
+void Supersonic::LogError(const std::string& message, const Object* context) {
+    QuexDebug::LogError("Supersonic: " + message, context);
 }
 
 }  // namespace zemlin

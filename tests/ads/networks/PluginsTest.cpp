@@ -1,0 +1,116 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ads/networks/chartboost/Chartboost.h"
+#include "ads/networks/chartboost/ChartboostBridges.h"
+#include "ads/networks/supersonic/Supersonic.h"
+#include "ads/networks/supersonic/SupersonicBridges.h"
+#include "data/options/AgeRestriction.h"
+#include "engine/platform/Folders.h"
+#include "engine/platform/native/NativeBridge.h"
+#include "foundation/time/CDateTime.h"
+#include "save/store/SaveManager.h"
+#include "standin/device/DeviceStandIn.h"
+#include "support/FreshProcess.h"
+#include "support/ScratchFolder.h"
+#include "support/TestScene.h"
+
+namespace zemlin {
+namespace {
+
+struct Phone {
+    Phone() {
+        Folders::SetData(folder.Path());
+        DeviceStandIn::Install();
+        SaveManager::Init();
+        NativeBridge::OnCall().Add(Unowned([this](const NativeCall& call) {
+            if (call.kind == NativeCall::Kind::Method && (call.className == SupersonicAndroid::NATIVE_CLASS ||
+                                                          call.className == ChartboostAndroid::NATIVE_CLASS)) {
+                calls.push_back(call.member);
+            }
+        }));
+    }
+
+    const ScratchFolder folder;
+    TestScene scene;
+    std::vector<std::string> calls;
+};
+
+TEST(NetworkPlugins, AnswerNothingAndCallNothingBeforeTheirStart) {
+    InFreshProcess([] {
+        Phone phone;
+        EXPECT_FALSE(Chartboost::IsInitialized());
+        EXPECT_FALSE(Chartboost::HasCachedRewardedVideo("v1"));
+        EXPECT_FALSE(Chartboost::HasCachedInterstitial("i1"));
+        Chartboost::CacheRewardedVideo("v1");
+        Chartboost::ShowInterstitial("i1");
+        EXPECT_FALSE(Supersonic::IsInitialized());
+        EXPECT_FALSE(Supersonic::IsRewardedVideoAvailable());
+        EXPECT_FALSE(Supersonic::IsInterstitialReady());
+        Supersonic::ShowRewardedVideo("v1");
+        Supersonic::LoadInterstitial();
+        EXPECT_TRUE(phone.calls.empty());
+    });
+}
+
+TEST(NetworkPlugins, CountOnlyTheirPlatformsExactWordForAStart) {
+    const struct {
+        bool ios;
+        const char* text;
+        bool success;
+    } cases[] = {{false, "true", true}, {false, "True", false}, {false, "YES", false},
+                 {true, "YES", true},   {true, "true", false},  {true, "yes", false}};
+    for (const auto& [ios, text, success] : cases) {
+        InFreshProcess([&] {
+            Phone phone;
+            const Ref<IChartboostPlatformBridge> chartboost =
+                ios ? Ref<IChartboostPlatformBridge>(ChartboostIOS::CreatePlugin())
+                    : Ref<IChartboostPlatformBridge>(ChartboostAndroid::CreatePlugin());
+            const Ref<ISupersonicPlatformBridge> supersonic =
+                ios ? Ref<ISupersonicPlatformBridge>(SupersonicIOS::CreatePlugin())
+                    : Ref<ISupersonicPlatformBridge>(SupersonicAndroid::CreatePlugin());
+            auto chartboostStarted = phone.scene.Record(chartboost->onInitFinished);
+            auto supersonicStarted = phone.scene.Record(supersonic->onInitFinished);
+            auto available = phone.scene.Record(supersonic->onRewardedVideoAvailabilityChanged);
+            NativeBridge::Post("ChartboostBridgeReceiver", "callback_onInitFinished", text);
+            NativeBridge::Post("SupersonicBridgeReceiver", "callback_onInitFinished", text);
+            NativeBridge::Post(
+                "SupersonicBridgeReceiver",
+                ios ? "callback_onVideoAvailabilityChanged" : "callback_onRewardedVideoAvailabilityChanged", text);
+            phone.scene.Step(2);
+            ASSERT_EQ(chartboostStarted.Count(), 1);
+            EXPECT_EQ(std::get<0>(chartboostStarted.Raises()[0]), success) << text;
+            ASSERT_EQ(supersonicStarted.Count(), 1);
+            EXPECT_EQ(std::get<0>(supersonicStarted.Raises()[0]), success) << text;
+            ASSERT_EQ(available.Count(), 1);
+            EXPECT_EQ(std::get<0>(available.Raises()[0]), success) << text;
+        });
+    }
+}
+
+TEST(Supersonic, StartsOnceAndHasAVideoOnlyWhileTheNetworkLastSaidSo) {
+    InFreshProcess([] {
+        Phone phone;
+        AgeRestriction::RegisterUserBirthday(DateTime(2018, 1, 1));
+        AgeRestriction::RegisterConsent(true);
+        ASSERT_TRUE(AgeRestriction::isRestricted());
+        auto started = phone.scene.Record(Supersonic::onInitFinished);
+        Supersonic::Init("key", "user");
+        Supersonic::Init("other", "user");
+        phone.scene.Step(2);
+        EXPECT_EQ(started.Count(), 1) << "the second start changes nothing";
+        EXPECT_EQ(phone.calls, (std::vector<std::string>{"init", "setMediationSegment", "setDebugLogsEnabled",
+                                                         "shouldTrackNetworkState"}));
+        EXPECT_FALSE(Supersonic::IsRewardedVideoAvailable()) << "until the network has told";
+        EXPECT_TRUE(phone.scene.RunUntil([] { return Supersonic::IsRewardedVideoAvailable(); }, 3s));
+        NativeBridge::Post("SupersonicBridgeReceiver", "callback_onRewardedVideoAvailabilityChanged", "false");
+        phone.scene.Step(2);
+        phone.calls.clear();
+        EXPECT_FALSE(Supersonic::IsRewardedVideoAvailable());
+        EXPECT_TRUE(phone.calls.empty()) << "without asking the network";
+    });
+}
+
+}  // namespace
+}  // namespace zemlin
