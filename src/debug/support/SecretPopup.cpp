@@ -1,12 +1,12 @@
 #include "debug/support/SecretPopup.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <any>
 #include <filesystem>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include "ads/AdCacheSlots.h"
 #include "ads/AdSystemManager.h"
@@ -50,7 +50,7 @@ void AppendLine(std::string& text, const std::string& line) {
 
 /// "yyyy-MM-dd" of a file time; the birth time where the file system keeps one, else the last change.
 std::string FileDate(const std::string& path, bool created) {
-    struct statx facts {};
+    struct statx facts{};
     if (statx(AT_FDCWD, path.c_str(), 0, STATX_BTIME | STATX_MTIME, &facts) != 0) {
         return {};
     }
@@ -413,8 +413,7 @@ void SecretPopup::WalkDirectoryTree(const std::string& folder, FileLogType type)
         const std::int64_t bytes = error ? 0 : static_cast<std::int64_t>(length);
         _totalSize += bytes;
         AppendLine(fileInfoStringBuilder, Format("{0},{1},{2},{3},{4}", EnumName(type), file.string(),
-                                                 FileDate(file.string(), true), FileDate(file.string(), false),
-                                                 bytes));
+                                                 FileDate(file.string(), true), FileDate(file.string(), false), bytes));
     }
     for (const std::filesystem::path& subfolder : folders) {
         WalkDirectoryTree(subfolder.string(), type);

@@ -97,16 +97,14 @@ std::string Megabytes(int reading) {
 }
 
 std::string GigabytesTotal(int totalMegabytes) {
-    return totalMegabytes == UNREAD ? UNKNOWN
-                                    : Format("{0:F2}", totalMegabytes / MEGABYTES_IN_A_GIGABYTE) + " GB";
+    return totalMegabytes == UNREAD ? UNKNOWN : Format("{0:F2}", totalMegabytes / MEGABYTES_IN_A_GIGABYTE) + " GB";
 }
 
 std::string GigabytesUsed(int totalMegabytes, int freeMegabytes) {
     if (freeMegabytes == UNREAD) {
         return UNKNOWN;
     }
-    return Format("{0:F2}", totalMegabytes / MEGABYTES_IN_A_GIGABYTE - freeMegabytes / MEGABYTES_IN_A_GIGABYTE) +
-           " GB";
+    return Format("{0:F2}", totalMegabytes / MEGABYTES_IN_A_GIGABYTE - freeMegabytes / MEGABYTES_IN_A_GIGABYTE) + " GB";
 }
 
 bool OnIos() {
@@ -135,7 +133,8 @@ std::vector<PageContent> SecretPopup::InstallationRows() const {
     return {
         Row("Version", &GetVersion),
         DoubleRow("Platform", &GetOnlineSettingsPlatform, "Debug", &GetDebugMode),
-        DoubleRow("Build", [] { return EnumName(Globals::BUILD_PURPOSE); }, "OS", &GetOnlineSettings),
+        DoubleRow(
+            "Build", [] { return EnumName(Globals::BUILD_PURPOSE); }, "OS", &GetOnlineSettings),
         Row("Device type", [] { return EnumName(DeviceInfo::GetMobileDeviceType()); }),
         Row("Previous Version", &GetPreviouslyInstalledVersion),
         Row("Initial Version Installed", &GetFirstInstalledVersion),
@@ -368,8 +367,8 @@ std::string SecretPopup::GetTarvoAnalyticsInfo() {
 }
 
 std::string SecretPopup::GetTarvoAnalyticsSample() {
-    const float sample =
-        Info::OnlineSettings::instance().GetValue(ONLINESETTINGS_ANALYTICS_SAMPLE_SIZE_KEY, DEFAULT_ANALYTICS_SAMPLE_SIZE);
+    const float sample = Info::OnlineSettings::instance().GetValue(ONLINESETTINGS_ANALYTICS_SAMPLE_SIZE_KEY,
+                                                                   DEFAULT_ANALYTICS_SAMPLE_SIZE);
     return Number(sample) + "%";
 }
 
@@ -401,8 +400,8 @@ std::string SecretPopup::GetABTestStatus() {
     std::string status;
     for (const ABTestData::ABTestDataItem& test : ABTestData::testData()) {
         if (ABTestManager::IsActive(test.identifier)) {
-            status += (status.empty() ? "" : ", ") + test.identifier + ":" +
-                      ABTestManager::GetPayloadString(test.identifier);
+            status +=
+                (status.empty() ? "" : ", ") + test.identifier + ":" + ABTestManager::GetPayloadString(test.identifier);
         }
     }
     if (status.empty()) {
