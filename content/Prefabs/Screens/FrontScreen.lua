@@ -76,6 +76,9 @@ local frame = ui.box "Frame" { inset = 0,
   ui.label "TapToPlay" { style = "banner", fontSize = 34, text = "TAP TO PLAY", size = { 300, 48 }, at = { 0, -30 },
     maxLines = 1 },
   tour, left, right, bottom,
+  -- Only in a debug build whose debug save switched the ads off.
+  ui.label "AdsOff" { style = "light", fontSize = 12, text = "ADS OFF", pin = "BottomLeft", at = { 8, 64 },
+    DebugAdSystemDisabledIndicator { _indicatorObject = ref "AdsOff" } },
 }
 
 return object "FrontScreen" { layer = "2DGUI", Panel {},
