@@ -3,7 +3,8 @@
 --     testers.picker "Hours" { caption = "Hours left", options = { "1", "24" }, at = { 0, -120 } }
 --
 -- A picker's row is named as given and holds the caption and "Choice", a sunken button with the `SelectPopupButton`
--- and its "Value" label; `multi = true` lets it pick several. A popup shows or hides the whole row.
+-- and its "Value" label; `multi = true` lets it pick several. A popup shows or hides the whole row. It hangs from the
+-- top of its parent at `at`, unless `pinned = false` leaves its place to a layout.
 
 local testers = {}
 
@@ -15,8 +16,9 @@ local take = ui.take
 testers.picker = ui.builder(function(name, body)
   local caption, options = take(body, "caption", name), take(body, "options", {})
   local multi, at = take(body, "multi", false), take(body, "at", { 0, 0 })
+  local pinned = take(body, "pinned", true)
   local width, height = testers.ROW[1], testers.ROW[2]
-  return ui.box(name) { size = testers.ROW, pin = "Top", at = at,
+  return ui.box(name) { size = testers.ROW, pin = pinned and "Top" or nil, at = at,
     ui.label "Caption" { text = caption, size = { 96, height }, maxLines = 1, pin = "Left", fontSize = 13 },
     ui.well "Choice" { size = { width - 100, height - 2 }, pin = "Right", touch = true,
       SelectPopupButton { _options = options, value = options[1] or "", multiSelect = multi,
