@@ -45,4 +45,26 @@ function testers.row_at(index)
   return { 0, -54 - (index - 1) * testers.PITCH }
 end
 
+-- A switch that a tap flips: "Off" and "On", of which its cell shows one. `on_click` is a `call`.
+function testers.switch(name, on_click, body)
+  body = body or {}
+  body.size, body.touch = { 40, 26 }, true
+  body[#body + 1] = Button { onClick = { on_click } }
+  body[#body + 1] = ui.rounded "Off" { radius = 13, color = palette.slate, inset = 0,
+    ui.rounded "Knob" { radius = 10, color = palette.white, size = { 20, 20 }, pin = "Left", at = { 3, 0 } } }
+  body[#body + 1] = ui.rounded "On" { radius = 13, color = palette.grass, inset = 0, active = false,
+    ui.rounded "Knob" { radius = 10, color = palette.white, size = { 20, 20 }, pin = "Right", at = { -3, 0 } } }
+  return ui.box(name)(body)
+end
+
+-- A recycling list of `size` on a sunken bed, its rows drawn at `depth`, for the testers' long lists.
+function testers.list(name, size, body)
+  body.size = size
+  body[#body + 1] = object "Rows" { Panel { clips = true, clipSize = { size[1] - 4, size[2] - 6 }, depth = 22 },
+    TUIScrollView { axes = "Vertical", staysIfContentFits = true },
+    typed "TScrollView.ScrollView" { _arrangement = "Vertical" },
+  }
+  return ui.well(name)(body)
+end
+
 return testers
