@@ -114,7 +114,7 @@ TEST(WeeklyHuntTester, AJumpNeedsAWeekAndAnAlmostCompleteWeekLacksOneItem) {
         ui.controller->PushPopup("WeeklyHuntTesterPopup");
         ui.scene.Step();
         Choose(*popup, "Week/Choice", "PeriodTwo");
-        Choose(*popup, "Timing/Choice", "Beginning");
+        Choose(*popup, "Timing/Choice", "FiveMinsToExpiry");
         Choose(*popup, "Progress/Choice", "AlmostComplete");
         popup->SaveAndClose();
         EXPECT_EQ(WeeklyHuntData::GetActivePeriod(), 2);
