@@ -11,7 +11,6 @@
 #include "ads/AdCacheSlots.h"
 #include "ads/AdSystemManager.h"
 #include "data/texts/Strings.h"
-#include "engine/platform/Folders.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/text/Format.h"
 #include "engine/runtime/time/DateTime.h"
@@ -375,9 +374,10 @@ void SecretPopup::CopyAppFileInformationToClipboard() {
     fileInfoStringBuilder.clear();
     const bool android = PlatformManager::Get() == PlatformKind::Android;
     AppendSection("User data", DeviceUtility::GetUserDataPath(), FileLogType::Data);
+    // A phone's engine also keeps a temporary folder of the game's own; here the only temporary folder is the
+    // system's, which holds other programs' files, so the listing leaves it out.
     if (android) {
         AppendSection("External save", DeviceUtility::GetAndroidExternalSavePath(), FileLogType::Data);
-        AppendSection("Temporary cache", Folders::Temporary(), FileLogType::Cache);
     }
     AppendSection("Cache", DeviceUtility::GetCachePath(), FileLogType::Cache);
     if (PlatformManager::Get() == PlatformKind::iOS) {
