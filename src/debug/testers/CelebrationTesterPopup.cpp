@@ -1,7 +1,5 @@
 #include "debug/testers/CelebrationTesterPopup.h"
 
-#include <initializer_list>
-
 #include "data/catalogues/Boards.h"
 #include "data/catalogues/CharacterId.h"
 #include "data/catalogues/Outfits.h"
@@ -50,14 +48,6 @@ constinit FirstUse<TestReward> testReward;
 
 CelebrationReward& Reward() {
     return *testReward->reward;
-}
-
-void SetShown(std::initializer_list<const Ref<SceneObject>*> objects, bool shown) {
-    for (const Ref<SceneObject>* object : objects) {
-        if (*object) {
-            (*object)->SetActive(shown);
-        }
-    }
 }
 
 template <DescribedEnum E>

@@ -38,12 +38,6 @@ constexpr const char* EVENT_WEEKDAYS[] = {
 /// Enabling and disabling leave the tester, its settings page and whatever opened that.
 constexpr int POPUPS_TO_CLOSE = 3;
 
-void SetShown(const Ref<SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
 }  // namespace
 
 void EventTesterPopup::Describe(TypeBuilder<EventTesterPopup>& type) {
@@ -88,17 +82,15 @@ void EventTesterPopup::Init() {
 }
 
 void EventTesterPopup::EventTypeSelected() {
-    SetShown(characterTypeButton, false);
-    SetShown(boardTypeButton, false);
-    SetShown(_eventCategoryButton, false);
+    SetShown({&characterTypeButton, &boardTypeButton, &_eventCategoryButton}, false);
     const std::string value = PickedValue(_eventTypePopupButton.Get());
     if (value.empty()) {
         return;
     }
     const std::string typeName = value.substr(0, value.find('('));
-    SetShown(characterTypeButton, typeName == "CharacterDay" || typeName == "ExpiredLimitedCharacter");
-    SetShown(boardTypeButton, typeName == "ExpiredLimitedBoard" || typeName == "SpecialPowerBoard");
-    SetShown(_eventCategoryButton, typeName == "CharacterName" || typeName == "BiggerJackpot");
+    SetShown({&characterTypeButton}, typeName == "CharacterDay" || typeName == "ExpiredLimitedCharacter");
+    SetShown({&boardTypeButton}, typeName == "ExpiredLimitedBoard" || typeName == "SpecialPowerBoard");
+    SetShown({&_eventCategoryButton}, typeName == "CharacterName" || typeName == "BiggerJackpot");
     Choose(_eventType, typeName);
 }
 
@@ -125,24 +117,22 @@ void EventTesterPopup::Choose(std::string& choice, std::string value) {
 
 void EventTesterPopup::CheckDirty(const std::string& oldText, const std::string& newText) {
     if (Globals::DEBUG_USE_EVENT_TESTER && oldText != newText) {
-        SetShown(_updateButton, true);
-        SetShown(disableButton, false);
+        SetShown({&_updateButton}, true);
+        SetShown({&disableButton}, false);
     }
 }
 
 void EventTesterPopup::EnableEvent() {
-    SetShown(enableButton, false);
-    SetShown(_updateButton, false);
-    SetShown(disableButton, true);
+    SetShown({&enableButton, &_updateButton}, false);
+    SetShown({&disableButton}, true);
     Globals::DEBUG_USE_EVENT_TESTER = true;
     EventTesterManager::Instance().UpdateInfo(_eventType, _charType, _boardType, _eventCategory, _hoursLeft);
     ApplyAndClose();
 }
 
 void EventTesterPopup::DisableEvent() {
-    SetShown(enableButton, true);
-    SetShown(_updateButton, false);
-    SetShown(disableButton, false);
+    SetShown({&enableButton}, true);
+    SetShown({&_updateButton, &disableButton}, false);
     Globals::DEBUG_USE_EVENT_TESTER = false;
     ApplyAndClose();
 }

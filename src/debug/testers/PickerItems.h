@@ -1,10 +1,12 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "engine/assets/BoundHandler.h"
 #include "engine/reflect/Enum.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/UsingEngine.h"
 #include "ui/popups/SelectPopupButton.h"
 
@@ -30,6 +32,15 @@ inline void SetUpPicker(SelectPopupButton* picker, Component& owner, const char*
     picker->onChange.push_back(BoundHandler{.target = Ref<Component>(&owner), .handler = handler});
     if (!items.empty()) {
         picker->SetItems(items, 0);
+    }
+}
+
+/// Shows or hides each row that the template has.
+inline void SetShown(std::initializer_list<const Ref<SceneObject>*> rows, bool shown) {
+    for (const Ref<SceneObject>* row : rows) {
+        if (*row) {
+            (*row)->SetActive(shown);
+        }
     }
 }
 
