@@ -82,11 +82,6 @@ std::string SocialManager::localUserRealName() const {
     return {};
 }
 
-std::string SocialManager::localUserId() const {
-    // TODO(social): read the profile's id
-    return {};
-}
-
 int SocialManager::consolidationState() const {
     // TODO(social): the networks whose friends the backend has merged
     return 0;

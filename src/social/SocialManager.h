@@ -75,8 +75,6 @@ public:
     bool HasFacebookProfile() const;
     /// As the social network has it; empty without a profile.
     std::string localUserRealName() const;
-    /// The social network's id of the player; empty without a profile.
-    std::string localUserId() const;
 
     /// While set, the friends' pictures wait: a run is on.
     bool pausePhotoDownloading() const { return _pausePhotoDownloading; }
