@@ -64,4 +64,24 @@ add(rig:clip("cheer", { frames = 45, wrap = "Once", lag = { Head = 1 } }, {
   { 0, STAND }, { 8, CROUCH }, { 16, CHEER }, { 30, CHEER }, { 45, STAND },
 }))
 
+-- For the tournament's result: a fist pumped twice, then a high five held out to the player, which either meets the
+-- player's hand with a clap or finds nothing and stumbles on.
+local PUMP = combine(STAND, face(1, 0.5, 0.6), { RightShoulder = { -30, 0, 120 }, RightElbow = { -110 }, Head = { -8 } })
+add(rig:clip("topRunStart", { frames = 50, wrap = "Once", lag = { Head = 1 } }, {
+  { 0, STAND }, { 10, PUMP }, { 18, STAND }, { 28, PUMP }, { 50, STAND },
+}))
+
+local HAND_OUT = combine(STAND, face(0.8, 0.2, 0.4), {
+  RightShoulder = { -75, 0, 70 }, RightElbow = { -20 }, Chest = { 0, -12 }, Body = { move = { 0, 0, 0.4 } },
+})
+local CLAP = combine(HAND_OUT, face(1, 0.8, 0.8), { RightElbow = { -35 }, Body = { move = { 0, 0, 0.6 } } })
+add(rig:clip("topRunHandHit", { frames = 40, wrap = "Once", lag = { Head = 1 } }, {
+  { 0, STAND }, { 10, HAND_OUT }, { 16, CLAP }, { 24, HAND_OUT }, { 40, STAND },
+}))
+
+local LUNGE = combine(HAND_OUT, face(0, 0.6, 1), { Chest = { 15, -20 }, Body = { move = { 0, -0.3, 1.2 } } })
+add(rig:clip("topRunHandMiss", { frames = 45, wrap = "Once", lag = { Head = 2 } }, {
+  { 0, STAND }, { 10, HAND_OUT }, { 18, LUNGE }, { 30, combine(STAND, face(0.3, 0, 0.2)) }, { 45, STAND },
+}))
+
 return resources(clips)

@@ -27,6 +27,18 @@ return object "Slick" {
   AvatarAnimations {
     IdlesPopup = { "Characters/Idles/cheer", "Characters/Idles/wave" },
   },
+  -- One set for every character: their own bundles carry no tournament clips.
+  TopRunIdleAnimation {
+    animationSettings = {
+      {
+        name = "",
+        topRunStart = "Characters/Idles/topRunStart",
+        topRunIdles = { "Characters/Idles/breath", "Characters/Idles/wave", "Characters/Idles/lookAround" },
+        topRunHandMiss = { "Characters/Idles/topRunHandMiss" },
+        topRunHandHit = { { clip = "Characters/Idles/topRunHandHit", propability = 1 } },
+      },
+    },
+  },
   rig:objects(),
   object "Model" { rig:renderer { mesh = body, materials = { material.lit() } } },
   -- The face: the head, then the eyes, mouth and brows, which the eyes' animation scrolls on their own material.

@@ -1,6 +1,8 @@
 #include "ads/AdSystemManager.h"
 
 #include "ads/AdLocations.h"
+#include "ads/logging/AdEventLogger.h"
+#include "ads/logging/AdSystemEventLogger.h"
 #include "ads/system/AdController.h"
 #include "ads/system/AdSettingsProvider.h"
 #include "ads/system/AdSystemLog.h"
@@ -98,8 +100,12 @@ void AdSystemManager::Initialize() {
     }
     _settings = std::make_unique<AdSettingsProvider>();
     _adController = MakeShared<AdController>(*_settings, AdCacheSlots::adCacheSlots(), AdsSave::interstitialStats());
+    // They hear every event in this order, after the cache slots. The flow logger hears a failure before the handler
+    // moves the waterfall on, so that it still finds the failed tier current.
     _adController->AddEventListener(SharedFrom(static_cast<IAdEventListener*>(this)));
+    _adController->AddEventListener(MakeShared<AdSystemEventLogger>());
     _adController->AddEventListener(MakeShared<AdController::EventHandler>(*_adController));
+    _adController->AddEventListener(MakeShared<AdEventLogger>());
     UIScreenController::OnWillShowScreen.Add(this, &AdSystemManager::HandleOnWillShowScreen);
     LoadLastShowedProviders();
     AppRefreshHandler::hasRefreshed.Add(this, &AdSystemManager::AppHasRefreshed);

@@ -1,165 +1,295 @@
 #include "social/SocialManager.h"
 
-#include <algorithm>
-
 #include "analytics/Flurry.h"
+#include "data/earning/FacebookRewardsInfo.h"
 #include "data/globals/Globals.h"
+#include "data/options/AgeRestriction.h"
 #include "data/texts/Strings.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Texture.h"
-#include "engine/runtime/text/Format.h"
+#include "engine/runtime/FirstUse.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+#include "foundation/application/PlatformManager.h"
+#include "foundation/scene/HierarchyUtility.h"
 #include "foundation/time/CDateTime.h"
-#include "meta/missions/MissionsManager.h"
+#include "meta/tournaments/IManager.h"
+#include "meta/tournaments/TopRunRoot.h"
+#include "net/device/notifications/RemoteNotificationControl.h"
+#include "save/facades/PreferencesSave.h"
+#include "save/refresh/AppRefreshHandler.h"
+#include "social/SocialManagerIOS.h"
 #include "social/friends/Friend.h"
 #include "storage/logging/QuexDebug.h"
 
 namespace zemlin {
 
+namespace {
+
+struct Slot {
+    Ref<SocialManager> instance;
+    bool applicationIsQuiting = false;
+    bool subscribedToTheApplication = false;
+};
+
+constinit FirstUse<Slot> slot;
+
+bool OnIPhone() {
+    return PlatformManager::Get() == PlatformKind::iOS;
+}
+
+}  // namespace
+
+ENGINE_REGISTER(SocialManager);
+
+void SocialManager::Describe(TypeBuilder<SocialManager>& type) {
+    type.Base<Component>();
+}
+
+void SocialManager::LogError(std::string_view message, const Object* context) {
+    QuexDebug::LogError(message, context);
+}
+
+// Creation and lifetime.
+
 Ref<SocialManager> SocialManager::instance() {
-    // TODO(social): place it in the hierarchy and start it
-    static constinit Ref<SocialManager> manager;
-    if (!manager) {
-        manager = Scene::Create("SocialManager").Add<SocialManager>();
-    }
-    return manager;
+    Init();
+    return slot->instance;
 }
 
 void SocialManager::Init() {
-    // TODO(social): restore the sessions and start merging the friends
-    instance();
-}
-
-bool SocialManager::facebookIsLoggedIn() const {
-    // TODO(social): ask the session
-    return Globals::DEBUG_USE_DEBUG_LOGIN_STATE;
-}
-
-void SocialManager::ReportScore(int /*score*/, bool /*isNewHighscore*/) {
-    // TODO(social): post the score to the social backend and the game service
-}
-
-void SocialManager::ReportAchievement(const std::string& /*achievementId*/, float percentCompleted) {
-    if (!(percentCompleted >= 0 && percentCompleted <= 100)) {
-        QuexDebug::LogError(
-            Format("SocialManager.ReportAchievement: percentCompleted has invalid value: {0} (must be >= "
-                   "0  and <= 100)",
-                   percentCompleted));
+    if (slot->instance || slot->applicationIsQuiting) {
         return;
     }
-    // TODO(social): report it to the signed-in game-service player, above the last known percentage of the id
+    SceneObject& owner = Scene::Create("SocialManager");
+    owner.Add<SocialManager>();
+    HierarchyUtility::ReparentByHierarchyPathType(owner.Node(), HierarchyPathType::Dynamic, Keep::LocalPlacement);
+    HierarchyUtility::SetAsLastSibling(owner.Node());
+    if (!slot->subscribedToTheApplication) {
+        slot->subscribedToTheApplication = true;
+        AgeRestriction::restrictionChanged().Add(&SocialManager::OnAgeRestrictionChanged);
+        AppRefreshHandler::hasRefreshed.Add(&SocialManager::OnApplicationRefreshed);
+    }
 }
 
-bool SocialManager::FacebookLogin(Callback<bool> /*onComplete*/) {
-    // TODO(social): open the session
-    return false;
+void SocialManager::WhenCreated() {
+    if (slot->instance) {
+        LogError("SocialManager ERROR: Instance already set - has the script been added directly to a SceneObject?",
+                 this);
+        Destroy(this);
+        return;
+    }
+    slot->instance = this;
+    CreateFacebookSessionIfNeeded();
+    if (PreferencesSave::remoteNotificationsEnabled()) {
+        EnableRemoteNotifications();
+    }
+    facebookPictureDownloadedHandler.Add(this, &SocialManager::OnFacebookPhotoDownloaded);
+    AttemptRelogin();
+    Invalidate();
 }
 
-void SocialManager::FacebookLogout() {
-    // TODO(social): close the session and drop the friends
+void SocialManager::WhenFocused(bool focused) {
+    _appHasFocus = focused;
 }
 
-bool SocialManager::gamecenterIsLoggedIn() const {
-    // TODO(social): ask the game service
-    return false;
+void SocialManager::WhenPaused(bool paused) {
+    if (paused) {
+        return;
+    }
+    if (HasFacebookAccessToken()) {
+        FacebookLogin();
+    }
+    if (PreferencesSave::remoteNotificationsEnabled() && RemoteNotificationControl::GetDeviceToken().empty()) {
+        EnableRemoteNotifications();
+    }
 }
 
-bool SocialManager::consolidatedFriendsCompleted() const {
-    // TODO(social): answer once the friends are merged
-    return false;
+void SocialManager::WhenQuitting() {
+    slot->applicationIsQuiting = true;
 }
 
-void SocialManager::AnnounceToFriends(bool /*announce*/) {
-    // TODO(social): post to the social backend
+void SocialManager::EnableRemoteNotifications() {
+    RemoteNotificationControl::Enable({this, &SocialManager::OnRemoteNotificationsEnabled}, NOTIFICATION_SOUND_NAME);
 }
 
-bool SocialManager::HasFacebookProfile() const {
-    // TODO(social): ask the session for its profile
-    return false;
+void SocialManager::OnAgeRestrictionChanged() {
+    if (!AgeRestriction::isRestricted()) {
+        return;
+    }
+    if (const Ref<SocialManager> social = slot->instance) {
+        social->FacebookLogout();
+    }
+    if (const Shared<IManager> tournament = TopRunRoot::manager()) {
+        tournament->RefreshTournament();
+    }
+}
+
+void SocialManager::OnApplicationRefreshed(RefreshType flags) {
+    const Ref<SocialManager> social = slot->instance;
+    if (!social) {
+        return;
+    }
+    if (HasAnyFlag(flags, RefreshType::Data) && FacebookRewardsInfo::CanPayoutReward()) {
+        social->FacebookLogout();
+    }
+    if (HasAnyFlag(flags, RefreshType::Data) || HasAnyFlag(flags, RefreshType::UI)) {
+        social->_consolidatedFriendsCompleted = false;
+        social->Invalidate();
+    }
+}
+
+// The refresh point.
+
+void SocialManager::Invalidate() {
+    if (OnIPhone() && !SocialManagerIOS::instance()->IsDoneAuthenticating()) {
+        return;
+    }
+    // An empty push token counts as known; the notifications bridge always has one to give.
+    if (HasFacebookAccessToken() && !_fbReady) {
+        return;  // The login that fetches the network's data calls again once it has it.
+    }
+    if (ShouldRegisterUser()) {
+        RegisterUser();
+    }
+    if (ShouldConsolidateFriends()) {
+        ConsolidateFriends({this, &SocialManager::OnConsolidationFinished});
+    } else {
+        friendsConsolidatedHandler.Raise(true);
+    }
+}
+
+void SocialManager::OnConsolidationFinished(bool success) {
+    if (success) {
+        if (FacebookSession::HasOpenInstance()) {
+            _consolidationState |= FACEBOOK_CONSOLIDATED;
+        }
+        if (SocialManagerIOS::instance()->gameCenterState() == SocialManagerIOS::GCState::LoggedIn) {
+            _consolidationState |= GAMECENTER_CONSOLIDATED;
+        }
+    }
+    _consolidatedFriendsCompleted = true;
+    _lastConsolidateFriendCompleteTime = Time::Real();
+}
+
+// The player.
+
+Ref<Texture> SocialManager::localUserImage() const {
+    if (_fbProfile) {
+        return _fbProfile->image;
+    }
+    return _gcProfile ? _gcProfile->image : Ref<Texture>();
 }
 
 std::string SocialManager::localUserRealName() const {
-    // TODO(social): read the profile's name
-    return {};
-}
-
-int SocialManager::consolidationState() const {
-    // TODO(social): the networks whose friends the backend has merged
-    return 0;
+    return _fbProfile ? _fbProfile->name : Strings::Get("PLAYER_GENERIC_NAME");
 }
 
 std::string SocialManager::localDisplayName() const {
-    // TODO(social): the profiles' names come first
-    return Strings::Get("PLAYER_SELF_REFERENCE");
+    if (_fbProfile) {
+        return _fbProfile->name;
+    }
+    return _gcProfile ? _gcProfile->displayName : Strings::Get("PLAYER_SELF_REFERENCE");
 }
 
-Ref<Texture> SocialManager::localUserImage() const {
-    // TODO(social): the profiles' pictures
-    return {};
-}
-
-std::vector<Shared<Friend>> SocialManager::FriendsSortedByScore() const {
-    // TODO(social): the merged friends, best first
-    return {};
-}
-
-void SocialManager::UpdateFriendScores(Callback<bool> /*updateFriendsScoresCompleted*/) {
-    // TODO(social): ask the backend when there are friends and the last request is old enough
-}
-
-void SocialManager::SetFacebookState(FacebookState state) {
-    if (state == _fbState) {
+void SocialManager::SetFacebookState(FacebookState value) {
+    if (value == _fbState) {
         return;
     }
-    _fbState = state;
+    _fbState = value;
     _onFacebookStateChanged.Raise();
 }
 
-std::vector<Shared<Friend>> SocialManager::FriendsSortedByCash() const {
-    std::vector<Shared<Friend>> friends = FriendsSortedByScore();
-    std::vector<std::pair<int, Shared<Friend>>> keyed;
-    keyed.reserve(friends.size());
-    for (const Shared<Friend>& each : friends) {
-        keyed.emplace_back(each->gamesToCashIn(), each);  // Reading it may lower the saved count.
+bool SocialManager::facebookIsLoggedIn() const {
+    return Globals::DEBUG_USE_DEBUG_LOGIN_STATE || FacebookSession::HasOpenInstance();
+}
+
+bool SocialManager::facebookDialogsSupported() {
+    return FacebookSession::dialogsSupported();
+}
+
+bool SocialManager::gamecenterIsLoggedIn() const {
+    return SocialManagerIOS::instance()->gameCenterState() != SocialManagerIOS::GCState::Authenticating &&
+           static_cast<bool>(_gcProfile);
+}
+
+bool SocialManager::gamecenterIsLoggedOut() const {
+    return SocialManagerIOS::instance()->gameCenterState() == SocialManagerIOS::GCState::LoggedOut;
+}
+
+void SocialManager::SetPausePhotoDownloading(bool paused) {
+    _pausePhotoDownloading = paused;
+    if (SocialManagerIOS::isInstanced()) {
+        SocialManagerIOS::instance()->SetPausePhotoDownloading(paused);
     }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    friends.clear();
-    for (auto& [games, each] : keyed) {
-        friends.push_back(std::move(each));
+}
+
+// The game service.
+
+void SocialManager::InitGameCenter() {
+    SocialManagerIOS::instance()->SetGameCenterState(SocialManagerIOS::GCState::Authenticating);
+    if (!_didAddAuthenticationHandlerToGameCenter) {
+        _didAddAuthenticationHandlerToGameCenter = true;
+        GameCenterPlugin::authenticationEvent.Add(this, &SocialManager::OnGameCenterAuthentication);
+        SocialManagerIOS::instance()->AddInvalidateHandler({this, &SocialManager::Invalidate});
     }
-    return friends;
+    if (!GameCenterPlugin::initialAuthenticationComplete()) {
+        GameCenterPlugin::Init();
+    } else {
+        OnGameCenterAuthentication(false, 0, std::nullopt);
+    }
 }
 
-void SocialManager::CollectFriendReward(const Shared<Friend>& friendToCollect) {
-    friendToCollect->status->gamesCashedIn = friendToCollect->games;
+void SocialManager::OnGameCenterAuthentication(bool /*hasLoginView*/, int /*errorCode*/,
+                                               const GameCenterPlugin::ErrorText& /*error*/) {
+    const GameCenterPlugin::LocalPlayer player = GameCenterPlugin::GetLocalPlayer();
+    const Ref<SocialManagerIOS> gameService = SocialManagerIOS::instance();
+    if (!player.authenticated) {
+        if (gameService->gameCenterState() != SocialManagerIOS::GCState::LoggedOut) {
+            gameService->SetGameCenterState(SocialManagerIOS::GCState::LoggedOut);
+            Invalidate();
+            FriendsDidChange();
+        }
+        return;
+    }
+    const std::string playerId = player.playerID.value_or("");
+    if (_gcProfile && _gcProfile->id == playerId &&
+        CDateTime::Now() - _gcProfile->refreshedTime > Duration::Seconds(USER_DATA_REFRESH_ON_AUTHENTICATE_AGE)) {
+        _gcProfile = nullptr;
+    }
+    if (!_gcProfile) {
+        _gcProfile = MakeShared<GameCenterProfile>();
+        _gcProfile->alias = player.alias.value_or("");
+        _gcProfile->displayName = player.displayName.value_or("");
+        _gcProfile->id = playerId;
+        _gcProfile->refreshedTime = CDateTime::Now();
+        constexpr int PHOTO_SIDE = 50;
+        GameCenterPlugin::LoadPhoto(playerId, GameCenterPlugin::PhotoSize::Small, PHOTO_SIDE, PHOTO_SIDE,
+                                    {this, [this](const std::string&, Ref<Texture> photo, const auto&) {
+                                         if (_gcProfile) {
+                                             _gcProfile->image = photo;
+                                         }
+                                     }});
+        InitAchievements();
+        gameService->LoadFriends();  // Signed in at last: the friends that it finds let the merging go on.
+    }
+    Flurry::LogGameCenterLogin();
 }
 
-void SocialManager::SetPokeFirstTime(const Shared<Friend>& friendToPoke) {
-    friendToPoke->status->lastPokeTime = CDateTime::UtcNow();
-}
-
-void SocialManager::Poke(const Shared<Friend>& friendToPoke) {
-    MissionsManager::Instance().PlayerDidThis(MissionTarget::PokeFriend, 1, -1);
-    friendToPoke->status->lastPokeTime = CDateTime::UtcNow();
-    Flurry::LogEvent("Social friend poked");
-    // TODO(social): send the poke to the social backend
-}
-
-void SocialManager::RecommendAppFacebook() {
-    // TODO(social): open the session's recommendation dialog
-}
-
-bool SocialManager::facebookDialogsSupported() const {
-    // TODO(social): ask the session
-    return false;
-}
-
-void SocialManager::BragFacebook(const std::vector<Shared<Friend>>& /*surpassedFriends*/) {
-    // TODO(social): post the brag to the social network
-}
-
-void SocialManager::DownloadLargePictureForUser(Shared<Friend> /*user*/,
-                                                Callback<Shared<Friend>, Ref<Texture>> /*onDownloaded*/) {
-    // TODO(social): fetch the picture through the picture cache
+void SocialManager::ClearGameCenter() {
+    _gcProfile = nullptr;
+    if (_friends) {
+        std::erase_if(*_friends, [](const Shared<Friend>& each) { return each->gcProfile && !each->fbProfile; });
+        for (const Shared<Friend>& each : *_friends) {
+            each->gcProfile = nullptr;
+        }
+    }
+    const Ref<SocialManagerIOS> gameService = SocialManagerIOS::instance();
+    gameService->ClearFriends();
+    gameService->AbortAsynchronousProcesses();
+    _consolidationState &= ~GAMECENTER_CONSOLIDATED;
 }
 
 }  // namespace zemlin

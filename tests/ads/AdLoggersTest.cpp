@@ -9,11 +9,16 @@
 #include "ads/AdTrackingSystemLogger.h"
 #include "ads/logging/AdEventLogger.h"
 #include "ads/logging/AdSystemEventLogger.h"
+#include "ads/system/AbstractAdProvider.h"
+#include "ads/system/AdSettingsProvider.h"
+#include "ads/system/AdSystemLog.h"
 #include "analytics/Flurry.h"
 #include "engine/app/Frame.h"
+#include "engine/platform/Configuration.h"
 #include "engine/platform/Folders.h"
 #include "engine/runtime/time/WallClock.h"
 #include "foundation/application/ApplicationState.h"
+#include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/FreshProcess.h"
 #include "support/ScratchFolder.h"
@@ -126,6 +131,46 @@ TEST(AdSystemEventLogger, ReportsTheEndOfAnAdAndForgetsIt) {
                    R"(vid_home_videos;Result of ad shown {"Outcome":"supersonic_default;VideoEarlyNoClickInfo"})"}));
         EXPECT_EQ(logger.adState, AdSystemEventLogger::AdState::NotShown);
         EXPECT_FALSE(logger.clicked);
+    });
+}
+
+/// A network that reports clicks on its videos, and on nothing else.
+class ClickReportingProvider : public AbstractAdProvider {
+public:
+    std::string id() const override { return "clicker"; }
+    bool supportsMulticaching() const override { return false; }
+    std::vector<AdType> adTypesWithClickCallbackSupport() const override { return {AdType::Video}; }
+
+protected:
+    void CheckPlatformSupport(const AdProviderConfiguration&) override {}
+};
+
+TEST(AdSystemEventLogger, SaysAnUnclickedAdWasClosedOnlyWhereItsNetworkReportsClicks) {
+    InFreshProcess([] {
+        Analytics analytics;
+        SaveManager::Init();
+        Configuration::Set("ads.simulatedProvider", "false");
+        AbstractAdProvider::RegisterProviderClass([] { return MakeShared<ClickReportingProvider>(); });
+        AdSettingsProvider settings;
+        AbstractAdProvider::MapAdProviders(settings);
+        AdSystemLog::isRunningTests = true;  // The unknown network is logged as an error.
+        AdSystemEventLogger logger;
+        const struct {
+            AdType type;
+            const char* provider;
+        } shows[] = {{AdType::Video, "clicker"}, {AdType::Interstitial, "clicker"}, {AdType::Video, "nobody"}};
+        for (const auto& [type, provider] : shows) {
+            logger.ShowedAd(type, provider, TIER, POOL1_VIDEOS, AdLocations::HOME_VIDEOS);
+            logger.DismissedAd(type, provider, TIER, POOL1_VIDEOS, AdLocations::HOME_VIDEOS);
+        }
+        Lines results;
+        for (const std::string& line : analytics.Events()) {
+            if (line.find("Result of ad shown") != std::string::npos) {
+                results.push_back(line.substr(line.rfind(';') + 1));
+            }
+        }
+        EXPECT_EQ(results,
+                  (Lines{R"(VideoEarlyClosed"})", R"(InterstitialNoClickInfo"})", R"(VideoEarlyNoClickInfo"})"}));
     });
 }
 

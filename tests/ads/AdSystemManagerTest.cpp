@@ -106,6 +106,57 @@ TEST(AdSystemManager, PaysNothingForAVideoClosedEarly) {
     });
 }
 
+TEST(AdSystemManager, ReportsAWatchedVideoToBothAnalyticsLoggers) {
+    InFreshProcess([] {
+        AdsWorld world;
+        Flurry::StartSession("KEY");
+        FlurryCalls calls;
+        ASSERT_TRUE(world.RunUntilLoaded());
+        AdSystemManager::Show(AdLocations::REVIVAL_VIDEOS, Unowned([] {}));
+        world.scene().Run(6s);
+        std::vector<std::string> sent;
+        for (const Sent& call : calls.Take()) {
+            const bool aboutTheShow =
+                call.name.starts_with("vid_revival_videos") || call.parameters.starts_with(R"({"revival_videos_)");
+            if (aboutTheShow) {
+                sent.push_back(call.name + " " + call.parameters);
+            }
+        }
+        // The simulated network tells of no clicks, so a closed video cannot say it went unclicked.
+        EXPECT_EQ(
+            sent,
+            (std::vector<std::string>{
+                R"(vid_revival_videos;Attempt to show ad {"Outcome":"supersonic_default;ShowedAd"})",
+                R"(AdSystem2.0_VideoAds Providers Show {"revival_videos_supersonic_default Result":"Video starts"})",
+                R"(AdSystem2.0_VideoAds Providers Show {"revival_videos_supersonic_default Result":"Video completes"})",
+                R"(vid_revival_videos;Result of ad shown {"Outcome":"supersonic_default;VideoFinishedNoClickInfo"})",
+            }));
+    });
+}
+
+TEST(AdSystemManager, TellsTheFlowOfAFailedLoadBeforeTheWaterfallMovesOn) {
+    InFreshProcess([] {
+        AdsWorld world(
+            "[default_video_list] supersonic_default:1_100,adcolony_default:2_100\n"
+            "[supersonic_video_cache_ids] supersonic_default:v1;v2\n"
+            "[adcolony_video_cache_ids] adcolony_default:c1;c2\n"
+            "[ad_location_revival_videos_enabled] true\n",
+            false);
+        Flurry::StartSession("KEY");
+        FlurryCalls calls;
+        DebugAdProvider::forceNextCacheToFail = true;
+        AdSystemManager::CreateAdSystemManager();
+        world.scene().Run(1.5s);
+        const Sent failed{"logEventWithParams", "vid_AttemptToCacheResult",
+                          R"({"Outcome":"supersonic_default;Failed"})"};
+        const Sent ended{"logEventWithParams", "AdSystem2.0_VideoAds Cache Request Ended",
+                         R"({"pool1_videos_supersonic_default Result":"Failed"})"};
+        const std::vector<Sent> sent = calls.Take();
+        EXPECT_EQ(std::ranges::count(sent, failed), 1) << testing::PrintToString(sent);
+        EXPECT_EQ(std::ranges::count(sent, ended), 1) << testing::PrintToString(sent);
+    });
+}
+
 TEST(AdSystemManager, HoldsInterstitialsApartByTheirInterval) {
     InFreshProcess([] {
         AdsWorld world;

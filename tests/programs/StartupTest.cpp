@@ -102,7 +102,10 @@ std::vector<std::string> ErrorsOtherThanNoSignal(const std::string& log) {
     std::vector<std::string> errors;
     std::istringstream lines(log);
     for (std::string line; std::getline(lines, line);) {
-        if (line.starts_with("error:") && line.find("There is no network connection") == std::string::npos) {
+        // A host that failed for lack of signal is backed off, and the next request to it fails for that.
+        const bool noSignal = line.find("There is no network connection") != std::string::npos ||
+                              line.find("is busy, cannot make request at this time") != std::string::npos;
+        if (line.starts_with("error:") && !noSignal) {
             errors.push_back(line);
         }
     }

@@ -85,20 +85,12 @@ local gameOver = ui.box "GameOverContent" { inset = 0,
   friends,
 }
 
-local function empty_tab(name, key, text)
-  return ui.box(name) { inset = 0, active = false,
-    LocalizationTitleHelper { _title = ref("Note", Label), _titleStringId = key },
-    ui.card "Card" { size = { 260, 80 }, pin = "Top", at = { 0, -8 }, color = palette.cloud,
-      ui.label "Note" { style = "heading", text = text, size = { 230, 60 }, maxLines = 2 },
-    },
-  }
-end
-
 local tabArea = ui.box "TabArea" { inset = { 0, BOTTOM_ROW + 10, 0, TABS_TOP + TAB_HEIGHT + 4 },
   gameOver,
   -- The leaderboard, from its own template, which the screen puts in here when it is created.
   ui.box "LeaderboardContent" { inset = 0, active = false },
-  empty_tab("TopRunContent", "TOPRUN_TITLE", "Top Run"),
+  -- The tournament, from its own template, which the screen puts in here when it is created.
+  ui.box "TopRunContent" { inset = 0, active = false },
 }
 
 local home = ui.button "Home" { look = "tertiary", text = "Home", size = { 84, 44 }, pin = "BottomLeft",
@@ -131,6 +123,7 @@ return object "GameOverScreen" { layer = "2DGUI", Panel {},
     _gameOverContent = ref "GameOverContent", _leaderboardContent = ref "LeaderboardContent",
     _topRunContent = ref "TopRunContent",
     _leaderboardContentPrefab = "Prefabs/Screens/Parts/GameOverLeaderboardContent",
+    _topRunContentPrefab = "Prefabs/Screens/Parts/GameOverTopRunContent",
     _leaderboardNotification = ref "LeaderboardNotification", _topRunNotification = ref "TopRunNotification",
     _characterDayEffects = ref "CharacterDayEffects", _middleAnchor = ref("MiddleAnchor", Widget),
     _topContainer = ref("TopContainer", Widget), _tabArea = ref("TabArea", Widget),

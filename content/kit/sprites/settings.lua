@@ -79,6 +79,16 @@ return {
     svg.circle { cx = 12, cy = 12.8, r = 10.5, fill = palette.verdun },
     svg.circle { cx = 12, cy = 12, r = 10.5, fill = palette.grass },
     line("M7.2 12.2 L10.6 15.6 L16.8 8.8", 2.8) },
+  -- The country chosen for the next tournament: a clock.
+  icon_timer = svg.document { 24, 24,
+    svg.circle { cx = 12, cy = 12.8, r = 10.5, fill = palette.royale },
+    svg.circle { cx = 12, cy = 12, r = 10.5, fill = palette.smurf },
+    line("M12 6.5 V12 L15.5 14.5", 2.6) },
+  -- The country whose tournament still runs while another is chosen: a paler tick.
+  icon_character_owned = svg.document { 24, 24,
+    svg.circle { cx = 12, cy = 12.8, r = 10.5, fill = palette.fade(palette.verdun, 0.5) },
+    svg.circle { cx = 12, cy = 12, r = 10.5, fill = palette.fade(palette.grass, 0.55) },
+    line("M7.2 12.2 L10.6 15.6 L16.8 8.8", 2.8) },
   -- The sticker's mark for news that has no number.
   sign_exclamation = svg.document { 12, 20, line("M6 3.5 V11.5", 3.4), svg.circle { cx = 6, cy = 16.5, r = 2, fill = palette.white } },
   -- A ring that turns while the row waits for a log-in.

@@ -35,6 +35,16 @@ local function medal(metal)
   }
 end
 
+-- The light that swells over a tournament medal when the player's row first shows it.
+local function medal_glow(metal)
+  local id = "medal_glow_" .. metal
+  local colours = METALS[metal]
+  return svg.document { 32, 36,
+    svg.outward(id, { { 0, palette.white }, { 0.45, palette.fade(colours.light, 0.8) }, { 1, palette.fade(colours.light, 0) } }),
+    svg.circle { cx = 16, cy = 22, r = 15, fill = "url(#" .. id .. ")" },
+  }
+end
+
 local function cloud(fill)
   return svg.path { d = "M8 24 A6 6 0 0 1 8.5 12.2 A8 8 0 0 1 23.6 10.6 A6.5 6.5 0 0 1 25 24 Z", fill = fill,
     stroke = palette.midnight, stroke_width = 2 }
@@ -68,6 +78,10 @@ return {
   icon_silver_medal = medal "silver",
   icon_gold_medal = medal "gold",
   icon_diamond_medal = medal "diamond",
+  icon_bronze_medal_glow = medal_glow "bronze",
+  icon_silver_medal_glow = medal_glow "silver",
+  icon_gold_medal_glow = medal_glow "gold",
+  icon_diamond_medal_glow = medal_glow "diamond",
 
   ic_cloud = svg.document { 32, 32, cloud(palette.white) },
   ic_brdrcmb_error = svg.document { 32, 32, cloud(palette.peach),

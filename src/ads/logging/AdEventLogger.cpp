@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ads/system/AdSystemLog.h"
 #include "analytics/Flurry.h"
 #include "engine/runtime/text/Format.h"
 #include "foundation/application/ApplicationState.h"
@@ -156,7 +157,10 @@ void AdEventLogger::LogCachingTime(AdType adType, const std::string& providerTie
                                    const std::string& status) {
     const auto found = _cacheInfo.find(&slot);
     if (found == _cacheInfo.end()) {
-        return;  // The ad core keeps its warnings to itself.
+        AdSystemLog::LogWarning(
+            Format("[CACHETIME] Did not find info about location '{0}' | currentInfo: {1} | {2} | {3}", slot.id,
+                   EnumName(adType), providerTier, status));
+        return;
     }
     const CacheAttemptInfo& attempt = found->second;
     if (attempt.adType != adType || attempt.providerTier != providerTier) {

@@ -4,7 +4,7 @@
 
 #include "ads/AdCacheSlots.h"
 #include "ads/AdLocationInfo.h"
-#include "engine/runtime/Object.h"
+#include "ads/system/IAdEventListener.h"
 #include "engine/runtime/OrderedMap.h"
 #include "engine/runtime/time/DateTime.h"
 #include "foundation/UsingEngine.h"
@@ -15,9 +15,9 @@ namespace zemlin {
 /// location and cache slot, how long caching took, the interstitial caps reached and the waterfalls that ran to their
 /// end. Caching times leave out the time that the game spent paused.
 ///
-/// The ad facade makes the one logger when it starts and adds it last to the controller's listeners; the handlers
-/// have the listener's signatures. Main thread only.
-class AdEventLogger : public Object {
+/// The ad facade makes the one logger when it starts and adds it last to the controller's listeners, after the
+/// controller's own event handler. Main thread only.
+class AdEventLogger : public AdEventListenerAdapter {
 public:
     static constexpr char EVENT_INTERSTITIAL_PROVIDER_REQUEST[] = "AdSystem2.0_Interstitial Providers Request";
     static constexpr char EVENT_INTERSTITIAL_PROVIDER_SHOW[] = "AdSystem2.0_Interstitial Providers Show";
@@ -75,29 +75,29 @@ public:
     static std::string HalfSeconds(Duration duration);
 
     void ShowedAd(AdType adType, const std::string& providerID, const std::string& providerTier,
-                  const AdCacheSlotInfo& slot, const AdLocationInfo& location);
+                  const AdCacheSlotInfo& slot, const AdLocationInfo& location) override;
     void CachedAd(AdType adType, const std::string& providerID, const std::string& providerTier,
-                  const AdCacheSlotInfo& slot, bool wasAlreadyCached);
+                  const AdCacheSlotInfo& slot, bool wasAlreadyCached) override;
     void DismissedAd(AdType adType, const std::string& providerID, const std::string& providerTier,
-                     const AdCacheSlotInfo& slot, const AdLocationInfo& location);
+                     const AdCacheSlotInfo& slot, const AdLocationInfo& location) override;
     void StartedCachingAd(AdType adType, const std::string& providerID, const std::string& providerTier,
-                          const AdCacheSlotInfo& slot);
+                          const AdCacheSlotInfo& slot) override;
     void FinishedWatchingVideo(const std::string& providerID, const std::string& providerTier,
-                               const AdCacheSlotInfo& slot, const AdLocationInfo& location);
+                               const AdCacheSlotInfo& slot, const AdLocationInfo& location) override;
     void FailedToCacheAd(AdType adType, const std::string& providerID, const std::string& providerTier,
-                         const AdCacheSlotInfo& slot);
+                         const AdCacheSlotInfo& slot) override;
     void FailedToShowAd(AdType adType, const std::string& providerID, const std::string& providerTier,
-                        const AdCacheSlotInfo& slot, const AdLocationInfo& location);
-    void FailedToInitAdProvider(const std::string& providerID);
+                        const AdCacheSlotInfo& slot, const AdLocationInfo& location) override;
+    void FailedToInitAdProvider(const std::string& providerID) override;
     void CachingTimedOut(AdType adType, const std::string& providerID, const std::string& providerTier,
-                         const AdCacheSlotInfo& slot);
+                         const AdCacheSlotInfo& slot) override;
     void ClickedAd(AdType adType, const std::string& providerID, const std::string& providerTier,
-                   const AdCacheSlotInfo& slot, const AdLocationInfo& location);
-    void ReachedDailyInterstitialLimit(int limit);
-    void ReachedHourlyInterstitialLimit(int limit);
-    void ReachedNewUserInterstitialLimit(int limit);
-    void ReachedTimeBetweenAdsInterstitialLimit(int limit);
-    void PriorityListWrapped(const std::string& waterfallID);
+                   const AdCacheSlotInfo& slot, const AdLocationInfo& location) override;
+    void ReachedDailyInterstitialLimit(int limit) override;
+    void ReachedHourlyInterstitialLimit(int limit) override;
+    void ReachedNewUserInterstitialLimit(int limit) override;
+    void ReachedTimeBetweenAdsInterstitialLimit(int limit) override;
+    void PriorityListWrapped(const std::string& waterfallID) override;
 
 private:
     void Paused();

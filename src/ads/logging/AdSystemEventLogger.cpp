@@ -1,7 +1,10 @@
 #include "ads/logging/AdSystemEventLogger.h"
 
+#include <algorithm>
+
 #include "ads/AdSystemManager.h"
 #include "ads/AdTrackingSystemLogger.h"
+#include "ads/system/AbstractAdProvider.h"
 
 namespace zemlin {
 
@@ -98,9 +101,13 @@ std::string AdSystemEventLogger::GetIdOfAdlocationBeingShown() const {
     return AdSystemManager::GetIdOfAdlocationBeingShown();
 }
 
-bool AdSystemEventLogger::ProviderReportsClicks(const std::string& /*providerID*/, AdType /*adType*/) {
-    // TODO(ads): the click support of the provider that the ad registry holds under that id
-    return false;
+bool AdSystemEventLogger::ProviderReportsClicks(const std::string& providerID, AdType adType) {
+    const Shared<AbstractAdProvider> provider = AbstractAdProvider::GetAdProvider(providerID);
+    if (!provider) {
+        return false;
+    }
+    const std::vector<AdType> reported = provider->adTypesWithClickCallbackSupport();
+    return std::ranges::find(reported, adType) != reported.end();
 }
 
 std::string AdSystemEventLogger::CacheResult(const std::string& result, const AdCacheSlotInfo& slot,

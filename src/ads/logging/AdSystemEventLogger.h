@@ -4,8 +4,8 @@
 
 #include "ads/AdCacheSlots.h"
 #include "ads/AdLocationInfo.h"
+#include "ads/system/IAdEventListener.h"
 #include "engine/reflect/Enum.h"
-#include "engine/runtime/Object.h"
 #include "foundation/UsingEngine.h"
 
 namespace zemlin {
@@ -14,9 +14,9 @@ namespace zemlin {
 /// each ad shown. It remembers why the last caching of any slot brought no ad, so that a video button that finds none
 /// can say why, and whether the ad on screen was watched to its end or clicked.
 ///
-/// The ad facade makes the one logger when it starts and adds it to the controller's listeners; the handlers have
-/// the listener's signatures. Main thread only.
-class AdSystemEventLogger : public Object {
+/// The ad facade makes the one logger when it starts and adds it to the controller's listeners, right after itself.
+/// Main thread only.
+class AdSystemEventLogger : public AdEventListenerAdapter {
 public:
     ENGINE_NESTED_ENUM(CacheFailSource, NoFail = 0, Timeout = 1, Waterfall = 2, CacheFail = 3);
     ENGINE_NESTED_ENUM(AdState, ShownButNotFinished = 0, ShownAndFinished = 1, NotShown = 2);
@@ -29,22 +29,22 @@ public:
     ~AdSystemEventLogger() override;
 
     void ShowedAd(AdType adType, const std::string& providerID, const std::string& providerTier,
-                  const AdCacheSlotInfo& slot, const AdLocationInfo& location);
+                  const AdCacheSlotInfo& slot, const AdLocationInfo& location) override;
     void FailedToShowAd(AdType adType, const std::string& providerID, const std::string& providerTier,
-                        const AdCacheSlotInfo& slot, const AdLocationInfo& location);
+                        const AdCacheSlotInfo& slot, const AdLocationInfo& location) override;
     void CachedAd(AdType adType, const std::string& providerID, const std::string& providerTier,
-                  const AdCacheSlotInfo& slot, bool wasAlreadyCached);
+                  const AdCacheSlotInfo& slot, bool wasAlreadyCached) override;
     void FailedToCacheAd(AdType adType, const std::string& providerID, const std::string& providerTier,
-                         const AdCacheSlotInfo& slot);
+                         const AdCacheSlotInfo& slot) override;
     void CachingTimedOut(AdType adType, const std::string& providerID, const std::string& providerTier,
-                         const AdCacheSlotInfo& slot);
-    void PriorityListWrapped(const std::string& waterfallID);
+                         const AdCacheSlotInfo& slot) override;
+    void PriorityListWrapped(const std::string& waterfallID) override;
     void ClickedAd(AdType adType, const std::string& providerID, const std::string& providerTier,
-                   const AdCacheSlotInfo& slot, const AdLocationInfo& location);
+                   const AdCacheSlotInfo& slot, const AdLocationInfo& location) override;
     void FinishedWatchingVideo(const std::string& providerID, const std::string& providerTier,
-                               const AdCacheSlotInfo& slot, const AdLocationInfo& location);
+                               const AdCacheSlotInfo& slot, const AdLocationInfo& location) override;
     void DismissedAd(AdType adType, const std::string& providerID, const std::string& providerTier,
-                     const AdCacheSlotInfo& slot, const AdLocationInfo& location);
+                     const AdCacheSlotInfo& slot, const AdLocationInfo& location) override;
 
     /// As the facade answers them.
     std::string GetCurrentProviderTierForCacheSlot(const AdCacheSlotInfo& slot) const;
@@ -60,7 +60,7 @@ public:
 
 private:
     /// Whether the provider's network tells of clicks on that type; without that, an ad closed unclicked may have
-    /// been clicked all the same.
+    /// been clicked all the same. False for an id that no provider answers to.
     static bool ProviderReportsClicks(const std::string& providerID, AdType adType);
 
     std::string CacheResult(const std::string& result, const AdCacheSlotInfo& slot,

@@ -13,7 +13,7 @@ public:
     virtual ~IRank() = default;
 
     virtual int rank() const = 0;
-    /// The id of the country that the player runs for.
+    /// The id of the country where the division was reached.
     virtual std::string country() const = 0;
 };
 

@@ -5,7 +5,7 @@
 namespace zemlin {
 
 void Rank::Describe(TypeBuilder<Rank>& type) {
-    type.Field("rank", &Rank::rank).Field("country", &Rank::country);
+    type.Field("rank", &Rank::_rank).Field("country", &Rank::_country);
 }
 
 void RanksData::Describe(TypeBuilder<RanksData>& type) {

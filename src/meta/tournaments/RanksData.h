@@ -7,15 +7,24 @@
 #include "engine/runtime/OrderedMap.h"
 #include "engine/runtime/Shared.h"
 #include "foundation/UsingEngine.h"
+#include "meta/tournaments/IRank.h"
 
 namespace zemlin {
 
 /// Where a player finished a tournament.
-struct Rank {
+class Rank : public IRank {
+public:
     static void Describe(TypeBuilder<Rank>& type);
 
-    int rank = 0;  ///< The division; 0 is the top one.
-    std::string country;
+    Rank() = default;
+    Rank(std::string country, int rank) : _rank(rank), _country(std::move(country)) {}
+
+    int rank() const override { return _rank; }
+    std::string country() const override { return _country; }
+
+private:
+    int _rank = 0;  ///< The division; 0 is the top one.
+    std::string _country;
 };
 
 /// This device's cache of how players did in the tournament before `tournamentId`.

@@ -18,9 +18,14 @@ TopRunEventsHandler& TopRunEventsHandler::instance() {
 }
 
 void TopRunEventsHandler::Initialize() {
+    if (_listening) {
+        return;
+    }
     if (const Shared<IManager> manager = TopRunRoot::manager()) {
-        manager->onTournamentChanged.Add(
-            Unowned([] { TopRunEventsHandler::instance().TriggerOnTopRunChanged(nullptr, std::nullopt); }));
+        _listening = true;
+        manager->tournamentChanged.Add(Unowned([](const IManager& sender, const TournamentChangedEventArgs& args) {
+            TopRunEventsHandler::instance().TriggerOnTopRunChanged(&sender, args);
+        }));
     }
 }
 

@@ -4,22 +4,18 @@
 
 #include "engine/runtime/Event.h"
 #include "foundation/UsingEngine.h"
+#include "meta/tournaments/TopRunEventArgs.h"
 
 namespace zemlin {
 
-/// What a tournament-changed event tells.
-struct TournamentChangedEventArgs {
-    bool tournamentDidChange = false;   ///< A new tournament replaced the one held before.
-    bool tournamentWasUpdated = false;  ///< The tournament's data were refreshed, or an attempt finished.
-};
-
-/// Passes the tournament client's changes on to the screens, which subscribe here whether or not a client exists.
+/// Passes the tournament client's changes on to the screens, and lets reward code announce a change too, so that
+/// screens redraw.
 class TopRunEventsHandler {
 public:
-    /// Made on first use, when it starts listening to the client, if there is one by then.
+    /// Made on first use, when it starts listening to the client for good; the client must exist by then.
     static TopRunEventsHandler& instance();
     virtual ~TopRunEventsHandler() = default;
-    /// Listens to the client for good.
+    /// Listens to the client, once there is one. The first use calls it, and so does the client's creation.
     void Initialize();
 
     /// Raised with the handler as sender.
@@ -27,6 +23,9 @@ public:
 
     /// Without arguments, the tournament counts as updated and not changed. The sender is not passed on.
     virtual void TriggerOnTopRunChanged(const void* sender, std::optional<TournamentChangedEventArgs> eventArgs);
+
+private:
+    bool _listening = false;
 };
 
 }  // namespace zemlin

@@ -2,38 +2,35 @@
 
 #include "engine/runtime/Shared.h"
 #include "foundation/UsingEngine.h"
-#include "save/facades/TopRunSave.h"
 
 namespace zemlin {
 
-class ITournament;
+class IManager;
 struct CelebrationReward;
 
-/// The results of finished tournaments that wait to be shown and paid.
+/// A settled tournament becomes a pending result in the cloud record until the player collects it; collecting
+/// queues a medal for the celebration popup. A result still waiting when the next one settles is paid silently. Only
+/// statistics are ever counted for a placing: no coins or keys. Main thread only.
 class TopRunRewardHelper {
 public:
-    /// A finished tournament's result waits to be shown: one is pending that has not been paid yet.
-    static bool ShouldShowResults() {
-        const std::string pending = TopRunSave::pendingTopRunResultID();
-        return !pending.empty() && pending != TopRunSave::lastTopRunResultAwardedID();
-    }
-    /// Whether the player is to see the result of that tournament now.
-    static bool ShouldShowResults(const Shared<ITournament>& tournament);
-    /// Counts the rank statistics of a tournament reward that has been paid.
+    /// Takes a newly settled result into the save, once; a player who scored nothing gets none.
+    static void RefreshPendingResults();
+    /// A result is stored and not yet collected or paid.
+    static bool ShouldShowResults();
+    /// The celebration's record of the pending result: its medal or rank, score and week.
+    static Shared<CelebrationReward> GetPendingReward();
+    /// Queues the pending result for the celebration popup. The manager is not used.
+    static void PrepareAndCallCelebrationScreen(const IManager* manager);
+    /// Counts the pending result's placing, with no popup.
+    static void GivePendingRewardSilently();
+    /// Counts a paid reward's placing into the player's statistics.
     static void TrackRewardStats(const CelebrationReward& reward);
-    /// Asks the client again which results wait.
-    static void RefreshPendingResults() {
-        // TODO(tournaments): fetch the finished tournaments' results
-    }
-};
+    /// Counts the friends whose score in the current tournament is below the player's.
+    static void CalculateBeatenFriendsAward();
+    /// Stores the manager's current result as the pending one.
+    static void OverridePendingResults(const IManager& manager);
 
-/// Whether the tournament service is down for maintenance.
-class TopRunMaintenance {
-public:
-    static bool IsActive() {
-        // TODO(tournaments): the maintenance window from the settings
-        return false;
-    }
+    static int amountOfFriendsBeaten();
 };
 
 }  // namespace zemlin

@@ -1,14 +1,37 @@
 #include "meta/tournaments/TopRunRoot.h"
 
+#include "engine/runtime/FirstUse.h"
+#include "meta/tournaments/TopRunEventsHandler.h"
+#include "meta/tournaments/client/Manager.h"
+
 namespace zemlin {
+namespace {
+
+struct RootState {
+    Shared<IManager> manager;
+};
+
+constinit FirstUse<RootState> _state;
+
+}  // namespace
 
 void TopRunRoot::Init() {
-    // TODO(tournaments): make the client and load its state
+    if (!_state->manager) {
+        _state->manager = MakeShared<TopRun::Manager>();
+    }
+    TopRunEventsHandler::instance().Initialize();
 }
 
 Shared<IManager> TopRunRoot::manager() {
-    // TODO(tournaments): make the client at start-up
-    return nullptr;
+    return _state->manager;
+}
+
+void TopRunRoot::SetManager(Shared<IManager> value) {
+    _state->manager = std::move(value);
+}
+
+void TopRunRoot::ClearSavedData() {
+    TopRun::Manager::ClearSavedData();
 }
 
 }  // namespace zemlin

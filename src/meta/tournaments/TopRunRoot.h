@@ -7,13 +7,16 @@ namespace zemlin {
 
 class IManager;
 
-/// Holds the tournament client.
+/// Holds the one tournament client, through which the rest of the game reaches the weekly tournament.
 class TopRunRoot {
 public:
-    /// Makes the client. Start-up calls it once.
+    /// Makes the client once the save and the backend client are ready. Later calls keep the first one.
     static void Init();
-    /// None until it has been started.
+    /// None until `Init`. Users check for none.
     static Shared<IManager> manager();
+    static void SetManager(Shared<IManager> value);
+    /// Replaces the client's saved records with empty ones.
+    static void ClearSavedData();
 };
 
 }  // namespace zemlin

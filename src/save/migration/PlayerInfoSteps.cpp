@@ -217,10 +217,7 @@ Shared<RanksData> ReadRanks(const Value& json) {
                 continue;
             }
             const JsonObjectWrapper rank(player);
-            auto known = MakeShared<Rank>();
-            known->country = rank.Get<std::string>("country");
-            known->rank = rank.Get<int>("rank", -1);
-            ranks->ranks[id] = std::move(known);
+            ranks->ranks[id] = MakeShared<Rank>(rank.Get<std::string>("country"), rank.Get<int>("rank", -1));
         }
     }
     return ranks;

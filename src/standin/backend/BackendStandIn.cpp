@@ -44,7 +44,11 @@ void BackendStandIn::Install() {
     Serve(ServiceAddresses::ACCOUNTS, &AnswerAccountService);
     Serve(ServiceAddresses::SETTINGS, &AnswerSettingsService);
     Serve(ServiceAddresses::EVENT_LOG, &AnswerEventLogService);
+    Serve(ServiceAddresses::SOCIAL, &AnswerSocialService);
     Serve(ServiceAddresses::ANALYTICS, &AnswerAnalyticsService);
+    Serve(ServiceAddresses::TOURNAMENTS, &AnswerTournamentService);
+    Serve(ServiceAddresses::SOCIAL_PICTURES, &AnswerProfilePictureService);
+    Serve(ServiceAddresses::CLOUD_SAVE, &AnswerCloudSaveService);
     LoadSettingsScript();
     Serve(Globals::BASE_URL, &AnswerGameServer);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/platform/web/WebReply.h"
@@ -9,9 +12,17 @@
 namespace zemlin {
 
 WebReply AnswerAccountService(const WebRequest& request);
+WebReply AnswerSocialService(const WebRequest& request);
+WebReply AnswerCloudSaveService(const WebRequest& request);
+/// The tag of the account whose token the request carries; none for a missing or stale token.
+std::optional<std::string> AuthorizedAccountTag(const WebRequest& request);
 WebReply AnswerSettingsScript(const WebRequest& request);
 WebReply AnswerDailyWordScript(const WebRequest& request);
 WebReply AnswerAnalyticsService(const WebRequest& request);
+/// The weekly country tournaments.
+WebReply AnswerTournamentService(const WebRequest& request);
+/// The social network's public profile pictures.
+WebReply AnswerProfilePictureService(const WebRequest& request);
 /// The settings script and the daily word, which share the game server's host.
 WebReply AnswerGameServer(const WebRequest& request);
 /// Reads the settings that the script serves from the resources. Main thread only.

@@ -126,7 +126,7 @@ BragCelebrationHandler::State BragCelebrationHandler::CalculateState() {
 
 Routine BragCelebrationHandler::UpdateUI() {
     if (const Shared<Friend> best = _bestSurpassedFriend()) {
-        SetText(_firstBeatenFriendLabel, best->name);
+        SetText(_firstBeatenFriendLabel, best->name().value_or(""));
         SocialManager::instance()->DownloadLargePictureForUser(
             best, Callback<Shared<Friend>, Ref<Texture>>{this, &BragCelebrationHandler::OnLargePictureDownloaded});
     }

@@ -126,7 +126,7 @@ void FrontScreen::Init() {
     }
     ApplySafeArea();
     if (const Shared<IManager> tournament = TopRunRoot::manager()) {
-        tournament->onTournamentChanged.Add(this, &FrontScreen::OnTournamentChanged);
+        tournament->tournamentChanged.Add(this, &FrontScreen::OnTournamentChanged);
     }
     for (const Ref<SceneObject>& button : _tweenButtons) {
         if (button) {
@@ -268,7 +268,7 @@ void FrontScreen::Hide() {
 
 void FrontScreen::WhenDestroyed() {
     if (const Shared<IManager> tournament = TopRunRoot::manager()) {
-        tournament->onTournamentChanged.Remove(this, &FrontScreen::OnTournamentChanged);
+        tournament->tournamentChanged.Remove(this, &FrontScreen::OnTournamentChanged);
     }
     Subscribe(false);
     for (auto& [button, routine] : _buttonAnimationCoroutines) {
@@ -506,7 +506,7 @@ void FrontScreen::OnQuickVideoStarted() {
     ShowOrHideSliding(AnimatingButton::QuickVideoButton, false, true);
 }
 
-void FrontScreen::OnTournamentChanged() {
+void FrontScreen::OnTournamentChanged(const IManager& /*sender*/, const TournamentChangedEventArgs& /*args*/) {
     TopRunRewardHelper::RefreshPendingResults();
 }
 

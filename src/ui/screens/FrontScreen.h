@@ -28,6 +28,8 @@ class QuickVideoButtonHelper;
 enum class RefreshType : int;
 struct AdCacheSlotInfo;
 struct AdLocationInfo;
+class IManager;
+struct TournamentChangedEventArgs;
 
 class FrontScreen : public RunStartScreen {
 public:
@@ -136,7 +138,7 @@ private:
     void OnInterstitialCached(const AdCacheSlotInfo& slot);
     void OnOverlayClosed();
     void OnQuickVideoStarted();
-    void OnTournamentChanged();
+    void OnTournamentChanged(const IManager& sender, const TournamentChangedEventArgs& args);
 
     // Set in the template.
     std::vector<Ref<SceneObject>> _tweenButtons;

@@ -640,20 +640,32 @@ void GameOverScreen::SetupBottomElements() {
     float modelOffset = 0;
     if (_doubleUpShown) {
         _friendsListShown = IsTallAspect();
-        if (_friendsListShown && _friendsListContainer) {
-            const Vec3 at = _friendsListContainer->Node().LocalPosition();
-            _friendsListContainer->Node().SetLocalPosition({at.x, STACKED_FRIEND_LIST_Y_POS, at.z});
+        if (_friendsListShown) {
+            PlaceFriendsList(STACKED_FRIEND_LIST_Y_POS);
         }
     } else {
         _friendsListShown = true;
-        if (_friendsListContainer) {
-            const Vec3 at = _friendsListContainer->Node().LocalPosition();
-            _friendsListContainer->Node().SetLocalPosition({at.x, DEFAULT_FRIEND_LIST_Y_POS, at.z});
-        }
+        PlaceFriendsList(DEFAULT_FRIEND_LIST_Y_POS);
         modelOffset = CalculateModelOffset(GetScreenAspect());
     }
     SetShown(_friendsListContainer, _friendsListShown);
     onBottomElementsSetup.Raise(modelOffset);
+}
+
+void GameOverScreen::PlaceFriendsList(float y) {
+    if (!_friendsListContainer) {
+        return;
+    }
+    // A list pinned to the bottom would be put back by its pin, so the pin moves, from where the template put it.
+    if (AnchoredRect* pinned = AnchoredRect::On(_friendsListContainer->Node()); pinned && pinned->IsAnchored()) {
+        if (!_friendsListPinOffset) {
+            _friendsListPinOffset = pinned->AnchorAt(Edge::Bottom).offset;
+        }
+        pinned->SetAnchorOffset(Edge::Bottom, *_friendsListPinOffset + static_cast<int>(y - DEFAULT_FRIEND_LIST_Y_POS));
+        return;
+    }
+    const Vec3 at = _friendsListContainer->Node().LocalPosition();
+    _friendsListContainer->Node().SetLocalPosition({at.x, y, at.z});
 }
 
 void GameOverScreen::SetupMiddleElements() {

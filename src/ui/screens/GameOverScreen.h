@@ -8,6 +8,7 @@
 // Three tabs share it: the run's result, the friends' leaderboard and the tournament. At the bottom of the result tab
 // stands the coin-bonus video offer or the friends list, by the screen's aspect.
 
+#include <optional>
 #include <string>
 
 #include "engine/reflect/Enum.h"
@@ -136,6 +137,8 @@ private:
     void TryQueueRatingPopup();
     void SetupBottomElements();
     void SetupMiddleElements();
+    /// At a height of the result tab's layout: above the coin-bonus offer, or in its place.
+    void PlaceFriendsList(float y);
     void WatchedDoubleCoinsVideo();
     void ApplyTab();
     void UpdateNotifications();
@@ -162,6 +165,7 @@ private:
     Ref<HorizontalLayout> _coinsHorizontalLayout;
     Ref<DoubleCoinsVideo> _doubleUpPanel;
     Ref<SceneObject> _friendsListContainer;
+    std::optional<int> _friendsListPinOffset;  ///< Where the template pins the list, in units above the bottom.
     Ref<Sprite> _playButtonFill;
     Ref<UIButtonOverlayOff> _playButtonLook;
     Ref<Label> _homeButtonLabel;

@@ -15,7 +15,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
-#include "meta/tournaments/TopRunRewardHelper.h"
+#include "meta/tournaments/TopRunMaintenance.h"
 #include "save/facades/InventorySave.h"
 #include "save/facades/OnboardingSave.h"
 #include "save/facades/PlayerSave.h"

@@ -35,13 +35,7 @@ bool PartShown(const Ref<T>& widget) {
 /// The picture that a friend's row shows: the social network's whenever the friend has that profile, even before its
 /// picture has arrived, else the game service's.
 inline Ref<Texture> RowPicture(const Friend& shown) {
-    if (shown.facebookProfile) {
-        return shown.facebookProfile->image;
-    }
-    if (shown.gameCenterProfile) {
-        return shown.gameCenterProfile->image;
-    }
-    return {};
+    return shown.image();
 }
 
 inline void WriteLabel(const Ref<Label>& label, const std::string& text, Color color) {

@@ -86,7 +86,10 @@ void FriendHelperHighScore::ShowPicture(const Ref<Texture>& picture) {
 }
 
 Ref<Texture> FriendHelperHighScore::FriendPicture() const {
-    return _friend ? RowPicture(*_friend) : Ref<Texture>();
+    if (!_friend) {
+        return {};
+    }
+    return _friend->image();
 }
 
 void FriendHelperHighScore::InitLocalUser(int rank, bool /*darkBackground*/, bool isRanked) {
@@ -120,7 +123,7 @@ void FriendHelperHighScore::InitFriend(const Shared<Friend>& friendToShow, int r
     if (_friendRank) {
         _friendRank->SetText(std::to_string(rank));
     }
-    WriteLabel(_friendName, _friend->name, midnight);
+    WriteLabel(_friendName, _friend->name().value_or(""), midnight);
     WriteLabel(_friendScore, std::to_string(_friend->score), midnight);
     ShowPart(_unrankedBulletPoint, false);
     ShowPicture(FriendPicture());
@@ -175,15 +178,15 @@ void FriendHelperHighScore::InitializeMedal() {
     if (_isLocalUser) {
         rank = manager->rank();
         if (tournament->isFinished() && tournament->hasResult()) {
-            if (!TopRunRewardHelper::ShouldShowResults(tournament)) {
+            if (!TopRunRewardHelper::ShouldShowResults()) {
                 SetTemporaryMedal(tournament->GetRankForScore(PlayerSave::highScore()));
             } else {
                 HideMedal();
             }
             return;
         }
-    } else if (_friend && _friend->facebookProfile) {
-        rank = manager->GetPlayerRank(_friend->facebookProfile->id);
+    } else if (_friend && _friend->fbProfile) {
+        rank = manager->GetPlayerRank(_friend->fbProfile->id);
     }
     if (rank && HasMedal(rank->rank())) {
         SetMedalForRank(*rank);

@@ -88,7 +88,7 @@ void GameOverCellHelper::InitFriend(const Shared<Friend>& friendToShow, int rank
     if (_cellBackground) {
         _cellBackground->SetColor(PaletteColor(&ColorData::pigeon));
     }
-    WriteLabel(_friendName, _friend->name, PaletteColor(&ColorData::ocean));
+    WriteLabel(_friendName, _friend->name().value_or(""), PaletteColor(&ColorData::ocean));
     WriteLabel(_friendScore, std::to_string(_friend->score), PaletteColor(&ColorData::midnight));
     if (_rankNumber) {
         _rankNumber->SetText(std::to_string(rank));

@@ -7,6 +7,7 @@
 #include "engine/runtime/time/DateTime.h"
 #include "foundation/GameHooks.h"
 #include "foundation/text/StringUtility.h"
+#include "standin/device/DeviceStandIn.h"
 #include "support/CapturedConsole.h"
 #include "support/TestScene.h"
 
@@ -89,6 +90,7 @@ TEST(Globals, LinksToTheStoreOfThePlatform) {
 
 TEST(Globals, IsOfflineUnlessTheSwitchSaysOtherwise) {
     TestScene scene;
+    DeviceStandIn::Install();  // The social manager asks the phone.
     EXPECT_EQ(Globals::GetLoginState(), Globals::LogInState::Offline);
     Globals::DEBUG_USE_DEBUG_LOGIN_STATE = true;
     EXPECT_EQ(Globals::GetLoginState(), Globals::LogInState::Facebook);

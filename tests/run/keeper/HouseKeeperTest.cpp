@@ -16,10 +16,13 @@
 #include "data/texts/Strings.h"
 #include "engine/app/Frame.h"
 #include "engine/app/MainLoop.h"
+#include "engine/platform/Folders.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/native/NativeBridge.h"
 #include "engine/runtime/time/WallClock.h"
 #include "engine/scene/Scene.h"
+#include "meta/tournaments/IManager.h"
+#include "meta/tournaments/TopRunRoot.h"
 #include "net/backend/TarvoWebClient.h"
 #include "net/device/DeviceHooks.h"
 #include "net/device/DeviceUtility.h"
@@ -41,6 +44,7 @@
 #include "standin/device/DeviceStandIn.h"
 #include "support/CapturedConsole.h"
 #include "support/FreshProcess.h"
+#include "support/ScratchFolder.h"
 #include "support/TestScene.h"
 
 namespace zemlin {
@@ -320,6 +324,8 @@ TEST(HouseKeeper, MakesTheAdSystemOnceTheSettingsWereTriedAndTheAgeGateAnswered)
     });
     InFreshProcess([] {
         SCOPED_TRACE("answered later");
+        const ScratchFolder unanswered;  // The first phone saved its answer.
+        Folders::SetData(unanswered.Path());
         KeptPhone scene;
         ASSERT_TRUE(AgeRestriction::waitForAgeRestriction());
         ASSERT_TRUE(scene.RunUntil([] { return !Info::OnlineSettings::instance().isDownloading(); }));
@@ -618,7 +624,8 @@ TEST(HouseKeeper, HandsTheSocialLogInToTheActionThatAScreenInstalled) {
     SocialManager::instance()->friendsConsolidatedHandler.Raise(true);
 
     EXPECT_EQ(*results, std::vector<bool>{false});
-    EXPECT_EQ(console.CountOf("TopRun Manager instance is null!"), 1) << "no tournament client yet";
+    EXPECT_EQ(console.CountOf("TopRun Manager instance is null!"), 0);
+    EXPECT_TRUE(TopRunRoot::manager()->isRefreshing()) << "the friends decide whom the tournament lists";
     SaveManager::Load();
     EXPECT_EQ(InventorySave::coins(), 999) << "saved";
 

@@ -228,7 +228,7 @@ TEST_F(PlayerInfoMigration, BringsTheTournamentsAndFriends) {
     EXPECT_EQ(manager->previousTournament->sequenceId, -1);
     const Shared<RanksData> ranks = TopRunSave::ranksData();
     EXPECT_EQ(ranks->tournamentId, "t0");
-    EXPECT_EQ(ranks->ranks.at("p1")->rank, 3);
+    EXPECT_EQ(ranks->ranks.at("p1")->rank(), 3);
     EXPECT_FALSE(ranks->ranks.at("p2"));
 
     ASSERT_TRUE(SocialSave::friendStatus().contains("f1"));

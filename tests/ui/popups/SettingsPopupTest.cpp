@@ -10,6 +10,7 @@
 #include "engine/widgets/Sprite.h"
 #include "run/keeper/HouseKeeper.h"
 #include "save/facades/OnboardingSave.h"
+#include "social/SocialManager.h"
 #include "support/FreshProcess.h"
 #include "ui/UIScreens.h"
 #include "ui/popups/settings/SettingsButton.h"
@@ -64,15 +65,15 @@ TEST(SettingsPopup, ShowsFewerRowsOnAShorterBackgroundBeforeTheTutorialIsDone) {
                 EXPECT_EQ(Row(ui, name)->ActiveSelf(), rowsShown) << name << " " << tutorialCompleted;
             }
             EXPECT_TRUE(Row(ui, "privacyPolicyButton")->ActiveSelf());
-            // Without a game scene there is no language row; the stand-in offers no cloud, and the player is not
-            // restricted, so only the consent row adds to the height.
+            // Without a game scene there is no language row, and the player is not restricted: the consent row and the
+            // cloud-save row, which a phone that is no Kindle offers, add to the height.
             const int height = ui.controller->GetScreenFromCache(UIScreens::SETTINGS_POPUP)
                                    ->Node()
                                    .Find("BGFill")
                                    ->Owner()
                                    .Get<Sprite>()
                                    ->Height();
-            EXPECT_EQ(height, tutorialCompleted ? 432 : 310 + 60) << tutorialCompleted;
+            EXPECT_EQ(height, tutorialCompleted ? 432 : 310 + 2 * 60) << tutorialCompleted;
             EXPECT_EQ(popup->BackgroundHeight(tutorialCompleted), height);
         });
     }
@@ -92,6 +93,7 @@ TEST(SettingsPopup, ARefusedLogInGoesBackToOfferingTheLogInAndLeavesARunningOneI
         const Ref<SettingsLogInFacebookButton> login = row->Get<SettingsLogInFacebookButton>();
         std::vector<bool> runningOneHeard;
         HouseKeeper::SetFacebookPayoutAction(Unowned([&](bool loggedIn) { runningOneHeard.push_back(loggedIn); }));
+        ASSERT_TRUE(SocialManager::instance()->FacebookLogin()) << "one runs already, so the button's is refused";
 
         login->OnClick();
         HouseKeeper::TriggerActionForFacebookPayout(true);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../../ads/AdsWorld.h"
 #include "engine/assets/Resources.h"
 #include "engine/math/Geometry.h"
 #include "engine/platform/Folders.h"
@@ -139,6 +140,28 @@ TEST(GameOverScreen, TheRunnerStandsBetweenTheScoreCardAndTheFriendsList) {
             EXPECT_GT(lowest, edge("TabArea/GameOverContent/FriendsList", true)) << width << "x" << height;
         });
     }
+}
+
+TEST(GameOverScreen, TheFriendsListStandsAboveTheCoinBonusOfferOnATallScreen) {
+    InFreshProcess([] {
+        Display::SetSize(540, 960);
+        const ScratchFolder data;
+        Folders::SetData(data.Path());
+        AdsWorld world(std::string(AD_SETTINGS) + "[ad_location_double_coins_videos_enabled] true\n");
+        ASSERT_TRUE(world.RunUntilLoaded());
+        GameStats::Instance().SetCoinsCollected(FinishedRun::RUN_COINS);
+        const auto controller = world.scene().Spawn<UIScreenController>("Interface");
+        world.scene().Step();
+        controller->GameOverTriggered();
+        controller->ClosePopup();
+        world.scene().Step(3);
+        const Transform& screen = controller->GetScreenFromCache(UIScreens::GAMEOVER_SCREEN)->Node();
+        const Ref<Transform> offer = screen.Find("TabArea/GameOverContent/DoubleUp");
+        const Ref<Transform> friends = screen.Find("TabArea/GameOverContent/FriendsList");
+        ASSERT_TRUE(offer && offer->Owner().IsActive()) << "a video is loaded and the run has coins";
+        ASSERT_TRUE(friends && friends->Owner().IsActive());
+        EXPECT_GE(AnchoredRect::On(*friends)->WorldCorners()[0].y, AnchoredRect::On(*offer)->WorldCorners()[1].y);
+    });
 }
 
 // A phone whose notch and home bar each take a tenth of its 960 pixels: the character's room is measured on the 768

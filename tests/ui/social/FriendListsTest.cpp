@@ -54,11 +54,11 @@ struct Saved {
 
 Shared<Friend> FriendScoring(int score, bool withPicture = false) {
     const Shared<Friend> each = MakeShared<Friend>();
-    each->name = "Friend " + std::to_string(score);
+    each->SetName("Friend " + std::to_string(score));
     each->score = score;
     if (withPicture) {
-        each->facebookProfile =
-            FacebookProfile{"id" + std::to_string(score), each->name, Texture::Create(Image(4, 4, {200, 10, 10, 255}))};
+        each->fbProfile = MakeShared<FacebookProfile>(FacebookProfile{
+            "id" + std::to_string(score), *each->name(), "", Texture::Create(Image(4, 4, {200, 10, 10, 255}))});
     }
     return each;
 }
@@ -187,7 +187,7 @@ TEST(GameOverFriendCell, ARecycledEntryShowsOnlyWhomItIsBoundTo) {
         const Shared<Friend> pictured = FriendScoring(900, true);
         entry.cell->InitFriend(pictured, 1);
         EXPECT_TRUE(entry.Shows("Normal/Picture"));
-        EXPECT_EQ(entry.Picture(), pictured->facebookProfile->image);
+        EXPECT_EQ(entry.Picture(), pictured->fbProfile->image);
 
         entry.cell->InitDummy(LeaderboardDummyData::dummyData().front());
         EXPECT_FALSE(entry.Shows("Normal/Picture"));
@@ -237,7 +237,7 @@ TEST(FriendHelperHighScore, ARecycledRowDropsTheFriendThatItShowedBefore) {
             ->Set(TypedPointer::To(*helper), TypedPointer::To(picture));
         const Shared<Friend> pictured = FriendScoring(900, true);
         helper->InitFriend(pictured, 1, false);
-        EXPECT_EQ(picture->GetTexture(), pictured->facebookProfile->image);
+        EXPECT_EQ(picture->GetTexture(), pictured->fbProfile->image);
 
         helper->InitDummy(LeaderboardDummyData::dummyData().front(), 2, true);
         EXPECT_FALSE(picture->GetTexture()) << "no picture given for placeholders";
@@ -258,12 +258,12 @@ TEST(FriendHelperHighScore, CutsALongNameShortOfTheScore) {
 
         const Shared<Friend> brief = FriendScoring(900);
         row->InitFriend(brief, 1, false);
-        EXPECT_EQ(label("Name")->Text(), brief->name) << "a short name stays whole";
+        EXPECT_EQ(label("Name")->Text(), brief->name()) << "a short name stays whole";
 
         const Shared<Friend> lengthy = FriendScoring(1200);
-        lengthy->name = "Konstantina Papadopoulou-Alexandridou";
+        lengthy->SetName("Konstantina Papadopoulou-Alexandridou");
         row->InitFriend(lengthy, 2, true);
-        EXPECT_LT(label("Name")->Text().size(), lengthy->name.size());
+        EXPECT_LT(label("Name")->Text().size(), lengthy->name()->size());
         EXPECT_LE(nameEnd(), scoreStart() - FriendHelperHighScore::SCORE_SPACING);
     });
 }

@@ -60,7 +60,7 @@ float Bar(const FriendHelperCrew& row) {
 
 Shared<Friend> FriendWithGames(int games, int cashedIn = 0) {
     const Shared<Friend> each = MakeShared<Friend>();
-    each->name = "Ada";
+    each->SetName("Ada");
     each->games = games;
     each->status->gamesCashedIn = cashedIn;
     return each;

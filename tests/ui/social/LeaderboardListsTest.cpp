@@ -51,7 +51,7 @@ std::vector<Shared<Friend>> FriendsScoring(const std::vector<int>& scores) {
     std::vector<Shared<Friend>> friends;
     for (const int score : scores) {
         const Shared<Friend> each = MakeShared<Friend>();
-        each->name = "Friend " + std::to_string(score);
+        each->SetName("Friend " + std::to_string(score));
         each->score = score;
         friends.push_back(each);
     }
@@ -329,6 +329,7 @@ TEST(LeaderboardLogIn, ARefusedLogInPutsTheButtonBackEndsTheLogInAndLeavesARunni
             if (reduced) {
                 reduced->ReloadFriends();  // It waits for the friends' scores, which a logged-out player never gets.
             }
+            ASSERT_TRUE(SocialManager::instance()->FacebookLogin()) << "one runs already, so the list's is refused";
             std::vector<bool> runningOneHeard;
             HouseKeeper::SetFacebookPayoutAction(Unowned([&](bool loggedIn) { runningOneHeard.push_back(loggedIn); }));
             const auto button = [&] { return list->GetInChildren<FriendsLoginFBButton>(Inactive::Include); };

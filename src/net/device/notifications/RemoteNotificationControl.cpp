@@ -36,7 +36,11 @@ void RemoteNotificationControl::Enable(RemoteNotificationsEnabledHandler complet
         completionHandler(GetDeviceToken(), std::nullopt);
         return;
     }
-    Notifications::instance()->RegisterForRemoteNotifications(Unowned(
+    const Ref<INotifications> notifications = Notifications::instance();
+    if (!notifications) {
+        return;  // Nothing can ask the platform for a token before the notifications have started.
+    }
+    notifications->RegisterForRemoteNotifications(Unowned(
         [completionHandler](const Token& token) { completionHandler(token, CacheTokenAndGetOldIfChanged(token)); }));
 }
 

@@ -143,8 +143,8 @@ std::vector<Challenger> FriendGhostHandler::GetFriends() const {
         Challenger challenger;
         challenger.ChallengerType = Challenger::ChallengerTypes::friend_;
         challenger.Score = each->score;
-        if (each->facebookProfile) {
-            challenger.ProfilePicture = each->facebookProfile->image;
+        if (each->fbProfile) {
+            challenger.ProfilePicture = each->fbProfile->image;
         }
         challengers.push_back(challenger);
     }

@@ -88,7 +88,7 @@ void FriendHelperCrew::InitFriend(const Shared<Friend>& friendToShow, bool useDa
     _friend = friendToShow;
     _isDummyFriend = false;
     SetBackground(useDarkBackground);
-    WriteLabel(_friendName, friendToShow->name, PaletteColor(&ColorData::midnight));
+    WriteLabel(_friendName, friendToShow->name().value_or(""), PaletteColor(&ColorData::midnight));
     if (_friendPicture) {
         const Ref<Texture> picture = FriendPicture();
         _friendPicture->SetTexture(picture ? picture : _dummyImage);
@@ -238,8 +238,8 @@ void FriendHelperCrew::OnFriendUpdatedHandler() {
     if (const Ref<Texture> picture = FriendPicture(); picture && _friendPicture) {
         _friendPicture->SetTexture(picture);
     }
-    if (!(*_friend)->name.empty() && _friendName) {
-        WriteLabel(_friendName, (*_friend)->name, PaletteColor(&ColorData::midnight));
+    if (const std::optional<std::string> name = (*_friend)->name(); name && !name->empty() && _friendName) {
+        WriteLabel(_friendName, *name, PaletteColor(&ColorData::midnight));
     }
 }
 

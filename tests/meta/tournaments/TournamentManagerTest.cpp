@@ -1,0 +1,257 @@
+#include <map>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "TournamentGame.h"
+#include "engine/platform/web/Web.h"
+#include "engine/platform/web/WebAddress.h"
+#include "engine/runtime/time/WallClock.h"
+#include "meta/tournaments/IManager.h"
+#include "meta/tournaments/IPlayer.h"
+#include "meta/tournaments/IRank.h"
+#include "meta/tournaments/ITournament.h"
+#include "meta/tournaments/ManagerData.h"
+#include "meta/tournaments/TopRunRewardHelper.h"
+#include "meta/tournaments/TopRunRoot.h"
+#include "net/backend/ServiceAddresses.h"
+#include "net/backend/TarvoWebClient.h"
+#include "save/facades/TopRunSave.h"
+#include "save/store/SaveManager.h"
+#include "social/friends/Friend.h"
+#include "standin/backend/BackendStandIn.h"
+#include "standin/backend/Services.h"
+#include "standin/device/DeviceStandIn.h"
+#include "support/CapturedConsole.h"
+#include "support/FreshProcess.h"
+#include "support/TestScene.h"
+
+namespace zemlin {
+namespace {
+
+TEST(TournamentManager, EntersTheWeeksTournamentOfTheChosenCountryAndSubmitsTheBestScore) {
+    InFreshProcess([] {
+        TournamentGame game;
+        EXPECT_EQ(game.manager->nextTournamentFetchTime(), DateTime::Min()) << "with no record, at once";
+        int pictures = 0;
+        game.manager->playerInfoChanged.Add(
+            Unowned([&pictures](const IManager&, const PlayerInfoChangedEventArgs& args) {
+                pictures += args.player->facebookProfile()->image ? 1 : 0;
+            }));
+        game.manager->FetchNextTournament();
+        ASSERT_TRUE(game.Settle());
+        const Shared<ITournament> tournament = game.manager->tournament();
+        ASSERT_TRUE(tournament);
+        EXPECT_EQ(tournament->country(), "DK");
+        EXPECT_NEAR((tournament->endTimeUTC() - NEXT_MONDAY).InSeconds(), 0, 1);
+        EXPECT_FALSE(tournament->isFinished());
+        EXPECT_EQ(tournament->GetPlayers().size(), 10u) << "strangers fill the list";
+        ASSERT_TRUE(game.scene.RunUntil([&] { return pictures == 10; })) << "each stranger's picture arrives";
+        EXPECT_TRUE(game.manager->canSubmitScore());
+        EXPECT_NEAR((game.manager->nextTournamentFetchTime() - NEXT_MONDAY).InSeconds(), 0, 1);
+
+        game.manager->SubmitScore(1500, DateTime());
+        game.manager->SubmitScore(1200, DateTime());
+        ASSERT_TRUE(game.scene.RunUntil([&] { return TournamentGame::Record().submittedScore == 1500; }));
+        ASSERT_TRUE(game.Settle());
+        EXPECT_EQ(TournamentGame::Record().unsubmittedScore, 0);
+        EXPECT_EQ(game.manager->score(), 1500);
+        EXPECT_TRUE(TopRunSave::managerData()->localPlayerPrivateKey) << "the first submission made a player";
+        EXPECT_EQ(game.calls["createplayer"], 1);
+        const int sent = game.calls["submitscore"];
+        game.manager->SubmitScore(1500, DateTime());
+        game.scene.Step(5);
+        EXPECT_EQ(game.calls["submitscore"], sent) << "a score equal to the confirmed one is not sent";
+    });
+}
+
+TEST(TournamentManager, RefreshRequestsDuringARefreshGiveExactlyOneMore) {
+    InFreshProcess([] {
+        TournamentGame game;
+        int changes = 0;
+        game.manager->tournamentChanged.Add(
+            Unowned([&changes](const IManager&, const TournamentChangedEventArgs&) { ++changes; }));
+        game.manager->RefreshTournament();
+        game.scene.Step();
+        ASSERT_TRUE(game.manager->isRefreshing());
+        for (int again = 0; again < 3; ++again) {
+            game.manager->RefreshTournament();
+        }
+        game.manager->FetchNextTournament();
+        ASSERT_TRUE(game.Settle());
+        EXPECT_EQ(changes, 2);
+        EXPECT_EQ(game.calls["getlatesttournamentidbycountry"], 1) << "the fetch during the refresh was ignored";
+        EXPECT_EQ(game.calls["gettournamentbyid"], 1) << "the second refresh found the data fresh";
+    });
+}
+
+TEST(TournamentManager, HoldsAScoreThatNoTournamentTakesUntilOneWhoseWeekItWasMadeIn) {
+    InFreshProcess([] {
+        TournamentGame game;
+        game.manager->SubmitScore(900, DateTime());
+        game.manager->SubmitScore(700, DateTime());
+        game.scene.Step(3);
+        EXPECT_EQ(TopRunSave::managerData()->unsubmittedScoreNoTournament, 900);
+        EXPECT_EQ(game.calls["submitscore"], 0);
+
+        game.manager->FetchNextTournament();
+        ASSERT_TRUE(game.scene.RunUntil([&] { return game.manager->score() == 900 && !game.manager->isRefreshing(); }));
+        EXPECT_EQ(TournamentGame::Record().submittedScore, 900);
+        EXPECT_EQ(TopRunSave::managerData()->unsubmittedScoreNoTournament, 0);
+    });
+}
+
+TEST(TournamentManager, SettlesAnEndedWeekIntoAResultAndMovesOnToTheNext) {
+    InFreshProcess([] {
+        TournamentGame game;
+        game.manager->FetchNextTournament();
+        ASSERT_TRUE(game.Settle());
+        game.manager->SubmitScore(30000, DateTime());
+        ASSERT_TRUE(game.scene.RunUntil([&] { return TournamentGame::Record().submittedScore == 30000; }));
+        ASSERT_TRUE(game.Settle());
+        const std::string firstWeek = game.manager->tournament()->id();
+
+        WallClock::Set(NEXT_MONDAY + Duration::Hours(1));
+        EXPECT_FALSE(game.manager->canSubmitScore());
+        game.manager->RefreshTournament();
+        ASSERT_TRUE(game.Settle());
+        ASSERT_TRUE(game.manager->tournament()->hasResult());
+        EXPECT_TRUE(TournamentGame::Record().closed);
+        EXPECT_EQ(TournamentGame::Record().rank, 0) << "the best score of the week";
+        TopRunRewardHelper::RefreshPendingResults();
+        EXPECT_TRUE(TopRunRewardHelper::ShouldShowResults());
+        EXPECT_EQ(TopRunSave::pendingTopRunResultsRank(), 0);
+        EXPECT_EQ(TopRunSave::pendingTopRunResultsScore(), 30000);
+
+        ASSERT_LE(game.manager->nextTournamentFetchTime(), WallClock::Utc());
+        game.manager->FetchNextTournament();
+        ASSERT_TRUE(game.Settle());
+        EXPECT_NE(game.manager->tournament()->id(), firstWeek);
+        EXPECT_EQ(TopRunSave::managerData()->previousTournament->id, firstWeek);
+        ASSERT_TRUE(game.manager->rank()) << "last week's division, won in DK";
+        EXPECT_EQ(game.manager->rank()->rank(), 0);
+        EXPECT_EQ(game.manager->rank()->country(), "DK");
+        EXPECT_EQ(game.manager->score(), 0);
+    });
+}
+
+TEST(TournamentManager, RetriesOnceWithAFreshPlayerWhenTheServiceRejectsTheKeys) {
+    const struct {
+        const char* what;
+        bool rejectsRetry;
+        int submitted;
+    } cases[] = {{"once", false, 2000}, {"twice", true, 1000}};
+    for (const auto& [what, rejectsRetry, submitted] : cases) {
+        InFreshProcess([&] {
+            SCOPED_TRACE(what);
+            TournamentGame game;
+            game.manager->FetchNextTournament();
+            ASSERT_TRUE(game.Settle());
+            game.manager->SubmitScore(1000, DateTime());
+            ASSERT_TRUE(game.scene.RunUntil([&] { return TournamentGame::Record().submittedScore == 1000; }));
+            ASSERT_TRUE(game.Settle());
+            const std::string oldKey = *TopRunSave::managerData()->localPlayerPrivateKey;
+
+            int rejections = rejectsRetry ? 2 : 1;
+            game.override = [&](const WebRequest& request) -> std::optional<WebReply> {
+                if (request.url.ends_with("submitscore") && rejections-- > 0) {
+                    return JsonReply(400, {{"Message", "Invalid PrivateKey"}});
+                }
+                return std::nullopt;
+            };
+            const CapturedConsole console;
+            game.manager->SubmitScore(2000, DateTime());
+            game.scene.Step(2);
+            ASSERT_TRUE(game.Settle());
+            game.scene.Step(2);
+            ASSERT_TRUE(game.Settle());
+            EXPECT_EQ(console.CountOf("SubmitScore: Invalid User Info, discarding and retrying (once)"),
+                      rejectsRetry ? 2 : 1);
+            EXPECT_EQ(TournamentGame::Record().submittedScore, submitted);
+            EXPECT_EQ(game.manager->score(), 2000);
+            const std::optional<std::string> key = TopRunSave::managerData()->localPlayerPrivateKey;
+            EXPECT_EQ(key.has_value(), !rejectsRetry) << "a second rejection leaves no keys";
+            EXPECT_NE(key.value_or(""), oldKey);
+        });
+    }
+}
+
+TEST(TournamentManager, ClosesTheRecordWhenTheServiceNoLongerTakesScores) {
+    const struct {
+        const char* what;
+        int status;
+        const char* body;
+    } cases[] = {{"refused", 200, R"({"Success":false})"}, {"gone", 404, "{}"}};
+    for (const auto& [what, status, body] : cases) {
+        InFreshProcess([&] {
+            SCOPED_TRACE(what);
+            TournamentGame game;
+            game.manager->FetchNextTournament();
+            ASSERT_TRUE(game.Settle());
+            game.override = [&](const WebRequest& request) -> std::optional<WebReply> {
+                if (request.url.ends_with("submitscore")) {
+                    return WebReply{
+                        .code = status, .headers = {{"Content-Type", "application/json"}}, .body = ToBytes(body)};
+                }
+                return std::nullopt;
+            };
+            game.manager->SubmitScore(800, DateTime());
+            game.scene.Step(2);
+            ASSERT_TRUE(game.Settle());
+            EXPECT_TRUE(TournamentGame::Record().closed);
+            EXPECT_FALSE(game.manager->canSubmitScore());
+            game.manager->SubmitScore(900, DateTime());
+            game.scene.Step(2);
+            EXPECT_EQ(TopRunSave::managerData()->unsubmittedScoreNoTournament, 900) << "later scores are held";
+        });
+    }
+}
+
+TEST(TournamentManager, FetchesAgainWhenTheServiceNoLongerKnowsTheTournament) {
+    InFreshProcess([] {
+        TournamentGame game;
+        int latest = 0;
+        game.override = [&](const WebRequest& request) -> std::optional<WebReply> {
+            if (request.url.find("getlatesttournamentidbycountry") != std::string::npos && latest++ == 0) {
+                return JsonReply(200, {{"TournamentId", "gone"}});
+            }
+            return std::nullopt;
+        };
+        game.manager->FetchNextTournament();
+        ASSERT_TRUE(game.Settle());
+        EXPECT_EQ(game.calls["getlatesttournamentidbycountry"], 2);
+        ASSERT_TRUE(game.manager->tournament());
+        EXPECT_NE(game.manager->tournament()->id(), "gone");
+        EXPECT_EQ(TournamentGame::Record().id, game.manager->tournament()->id());
+    });
+}
+
+TEST(TournamentManager, KeepsScoresOfAnotherCountryUnsentUntilItsWeekIsOver) {
+    InFreshProcess([] {
+        TournamentGame game;
+        game.manager->FetchNextTournament();
+        ASSERT_TRUE(game.Settle());
+        game.manager->SubmitScore(500, DateTime());
+        ASSERT_TRUE(game.scene.RunUntil([&] { return TournamentGame::Record().submittedScore == 500; }));
+        ASSERT_TRUE(game.Settle());
+
+        game.manager->SetCountry("SE");
+        EXPECT_FALSE(TopRunSave::managerData()->nextTournamentTime);
+        WallClock::Set(WEDNESDAY + Duration::Minutes(10));
+        game.manager->RefreshTournament();
+        ASSERT_TRUE(game.Settle());
+        EXPECT_EQ(game.calls["getcountrychangedate"], 1);
+        EXPECT_NEAR((game.manager->nextTournamentFetchTime() - NEXT_MONDAY).InSeconds(), 0, 1)
+            << "the service's answer";
+
+        game.manager->FetchNextTournament();
+        ASSERT_TRUE(game.Settle());
+        EXPECT_EQ(game.manager->tournament()->country(), "SE");
+        EXPECT_FALSE(game.manager->canSubmitScore()) << "the DK week still holds a score";
+        WallClock::Set(NEXT_MONDAY - Duration::Seconds(1));
+        EXPECT_FALSE(game.manager->canSubmitScore());
+    });
+}
+
+}  // namespace
+}  // namespace zemlin

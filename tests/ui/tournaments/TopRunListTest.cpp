@@ -1,0 +1,140 @@
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "meta/tournaments/IManager.h"
+#include "meta/tournaments/client/Player.h"
+#include "meta/tournaments/client/Tournament.h"
+#include "standin/device/DeviceStandIn.h"
+#include "support/FreshProcess.h"
+#include "ui/tournaments/TopRunList.h"
+#include "ui/tournaments/TopRunStateHeaders.h"
+
+namespace zemlin {
+namespace {
+
+/// A tournament of given divisions and participants, and the player's score in it.
+class FakeManager : public IManager, public TopRun::ITournamentPlayerManager {
+public:
+    FakeManager(const std::vector<int>& bestScores, const std::vector<int>& participants, int ownScore)
+        : _score(ownScore) {
+        ValueList divisions;
+        for (const int best : bestScores) {
+            divisions.push_back(ValueMap{{"BestScore", best}, {"NumberOfPlayers", 1}});
+        }
+        ValueList listed;
+        for (const int score : participants) {
+            const std::string key = std::to_string(score);
+            listed.push_back(ValueMap{{"PublicKey", key}, {"HighScore", score}});
+            auto player = MakeShared<TopRun::Player>(key);
+            player->SetScore(score);
+            _players[key] = player;
+        }
+        const Value reply = ValueMap{{"TournamentId", "DK-1"},
+                                     {"SequenceId", 1},
+                                     {"CurrentTournamentStartDateUtc", "2026-06-15T00:00:00Z"},
+                                     {"CurrentTournamentEndDateUtc", "2026-06-22T00:00:00Z"},
+                                     {"NextTournamentStartDateUtc", "2026-06-22T00:00:00Z"},
+                                     {"TournamentDivisions", divisions},
+                                     {"TournamentParticipants", listed}};
+        _tournament = MakeShared<TopRun::Tournament>(reply, Duration(), "DK", *this);
+    }
+
+    Shared<IPlayer> GetPlayerByPublicKey(const std::string& key) const override {
+        const auto found = _players.find(key);
+        return found == _players.end() ? nullptr : Shared<IPlayer>(found->second);
+    }
+    std::string country() override { return "DK"; }
+    void SetCountry(const std::string&) override {}
+    int multiplier() const override { return 1; }
+    int highScore() const override { return _score; }
+    bool canSubmitScore() const override { return true; }
+    bool isRefreshing() const override { return false; }
+    bool pauseRefreshing() const override { return false; }
+    void SetPauseRefreshing(bool) override {}
+    bool hasFetchedTournament() const override { return true; }
+    int score() const override { return _score; }
+    Shared<IRank> rank() const override { return nullptr; }
+    DateTime nextTournamentFetchTime() const override { return DateTime::Max(); }
+    Shared<ITournament> tournament() const override { return _tournament; }
+    Shared<IRank> GetPlayerRank(const std::string&) const override { return nullptr; }
+    void FetchNextTournament() override {}
+    void RefreshTournament() override {}
+    void SubmitScore(int, DateTime) override {}
+
+private:
+    int _score;
+    std::map<std::string, Shared<TopRun::Player>> _players;
+    Shared<ITournament> _tournament;
+};
+
+/// One letter a row: H header, S space, E empty, P participant, M the player; each with its one-based rank.
+std::string Shape(const std::vector<TopRunCell>& rows) {
+    std::string shape;
+    for (const TopRunCell& row : rows) {
+        switch (row.cellType) {
+            case TopRunCellType::HEADER:
+                shape += "H" + std::to_string(row.rank) + " ";
+                break;
+            case TopRunCellType::SPACE_CELL:
+                shape += "S ";
+                break;
+            case TopRunCellType::EMPTY_CELL:
+                shape += "E" + std::to_string(row.rank) + " ";
+                break;
+            case TopRunCellType::PLAYER:
+                shape += (row.isLocalUser ? "M" : "P") + std::to_string(row.rank) + (row.useDarkColour ? "d " : "l ");
+                break;
+        }
+    }
+    return shape;
+}
+
+const std::vector<int> FIVE_DIVISIONS = {10000, 5000, 2000, 1000, 500};
+
+TEST(TopRunList, PlacesThePlayerAmongTheRanks) {
+    const struct {
+        const char* what;
+        std::vector<int> participants;
+        int own;
+        const char* shape;
+    } cases[] = {
+        {"alone, in rank 3", {}, 1500, "H1 E1 S H2 E2 S H3 M3d S H4 E4 "},
+        {"unscored, last under rank 5", {}, 0, "H1 E1 S H2 E2 S H3 E3 S H4 E4 S H5 M5d "},
+        {"above an equal score", {1500, 1200}, 1500, "H1 E1 S H2 E2 S H3 M3d P3l P3d S H4 E4 "},
+        {"below every participant", {1800, 1500}, 1200, "H1 E1 S H2 E2 S H3 P3d P3l M3d S H4 E4 "},
+        {"in rank 5 with someone", {400}, 300, "H1 E1 S H2 E2 S H3 E3 S H4 E4 S H5 P5d M5l "},
+    };
+    for (const auto& [what, participants, own, shape] : cases) {
+        InFreshProcess([&] {
+            DeviceStandIn::Install();  // The list asks the social manager for the player's own profile.
+            const FakeManager manager(FIVE_DIVISIONS, participants, own);
+            EXPECT_EQ(Shape(TopRunList::Build(TopRunStates::Normal, &manager)), shape) << what;
+        });
+    }
+}
+
+TEST(TopRunList, ShowsPlaceholderRanksOfflineAndNothingInMaintenance) {
+    InFreshProcess([] {
+        EXPECT_EQ(Shape(TopRunList::Build(TopRunStates::Offline, nullptr)), "H1 E1 S H2 E2 S H3 E3 S H4 E4 ");
+        EXPECT_TRUE(TopRunList::Build(TopRunStates::OfflineMaintenance, nullptr).empty());
+        const std::vector<TopRunCell> offline = TopRunList::Build(TopRunStates::Offline, nullptr);
+        EXPECT_EQ(offline.front().bestScore, -1);
+        EXPECT_EQ(TopRunList::GetMyIndexInTheList(offline), -1);
+    });
+}
+
+TEST(TopRunNormalStateHelper, CountsHoursBeyondADay) {
+    const struct {
+        double hours;
+        const char* text;
+    } cases[] = {{99, "99:00:00"}, {5, "05:00:00"}, {1.5 + 1 / 3600.0, "01:30:01"}, {0, "00:00:00"}};
+    for (const auto& [hours, text] : cases) {
+        EXPECT_EQ(TopRunNormalStateHelper::GetTimeLeftFormatted(Duration::Hours(hours)), text) << hours;
+    }
+}
+
+}  // namespace
+}  // namespace zemlin
