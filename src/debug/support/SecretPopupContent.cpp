@@ -32,7 +32,6 @@
 #include "net/device/DeviceFacts.h"
 #include "net/device/DeviceInfo.h"
 #include "net/device/DeviceUtility.h"
-#include "net/signin/gamecenter/GameCenterPlugin.h"
 #include "presentation/bundles/AssetBundleManager.h"
 #include "save/facades/AnalyticsSave.h"
 #include "save/facades/EventsSave.h"
@@ -46,6 +45,7 @@
 #include "save/stats/StatTools.h"
 #include "save/store/SaveManager.h"
 #include "social/SocialManager.h"
+#include "social/friends/Friend.h"
 
 namespace zemlin {
 
@@ -420,11 +420,10 @@ std::string SecretPopup::GetMigratedPlayerPrefsVersion() {
 
 std::string SecretPopup::GetFacebookID() {
     const Ref<SocialManager> social = SocialManager::instance();
-    if (social && social->facebookIsLoggedIn() && social->HasFacebookProfile()) {
-        const std::string name = social->localUserRealName();
-        const std::string id = social->localUserId();
-        if (!name.empty() && !id.empty()) {
-            return name + " (id: " + id + ")";
+    if (social && social->facebookIsLoggedIn()) {
+        if (const Shared<FacebookProfile>& profile = social->facebookProfile();
+            profile && !profile->fullName.empty() && !profile->id.empty()) {
+            return profile->fullName + " (id: " + profile->id + ")";
         }
     }
     return "Not logged in to Facebook";
@@ -443,7 +442,8 @@ std::string SecretPopup::GetGameCenterID() {
     if (!social || !social->gamecenterIsLoggedIn()) {
         return "Not logged in.";
     }
-    return IdAsBytes(GameCenterPlugin::GetLocalPlayer().playerID.value_or(""));
+    const Shared<GameCenterProfile>& profile = social->gamecenterProfile();
+    return IdAsBytes(profile ? profile->id : std::string());
 }
 
 std::string SecretPopup::GetTarvoTag() {
