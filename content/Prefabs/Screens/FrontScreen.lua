@@ -36,6 +36,11 @@ local bottom = ui.box "BottomMenu" { size = { 300, 48 }, pin = "Bottom", at = { 
 local highscore = ui.box "Highscore" { size = { 200, 40 }, at = { 0, -BUTTON / 2 - 26 },
   FrontHighscoreLabel { _titleLabel = ref("Title", Label), _scoreLabel = ref("Score", Label) },
   ui.label "Title" { style = "light", fontSize = 13, text = "HIGH SCORE", at = { 0, 12 } },
+  -- Taps on the title open the support page, for support staff to guide a player to.
+  ui.box "SupportPage" { size = { 90, 18 }, at = { 0, 12 }, touch = true,
+    HiddenSecretButton {},
+    Button { onClick = { call("SupportPage", "OnClick") } },
+  },
   ui.label "Score" { style = "number", fontSize = 18, text = "0000", at = { 0, -6 } },
 }
 
@@ -71,6 +76,9 @@ local frame = ui.box "Frame" { inset = 0,
   ui.label "TapToPlay" { style = "banner", fontSize = 34, text = "TAP TO PLAY", size = { 300, 48 }, at = { 0, -30 },
     maxLines = 1 },
   tour, left, right, bottom,
+  -- Only in a debug build whose debug save switched the ads off.
+  ui.label "AdsOff" { style = "light", fontSize = 12, text = "ADS OFF", pin = "BottomLeft", at = { 8, 64 },
+    DebugAdSystemDisabledIndicator { _indicatorObject = ref "AdsOff" } },
 }
 
 return object "FrontScreen" { layer = "2DGUI", Panel {},

@@ -30,6 +30,7 @@ struct SystemFacts {
     int processorFrequency = 0;  ///< MHz, at its fastest; 0 is unknown.
     int memoryMegabytes = 4096;
     std::string gpuName = "OpenGL ES 3.0";
+    std::string graphicsApi = "OpenGLES3";
     int gpuMemoryMegabytes = 1024;
     float screenDiagonal = 5.5f;  ///< Inches. From 6 up the device passes for a tablet; 0 is unknown.
 
@@ -40,6 +41,7 @@ struct SystemFacts {
     std::string applicationVersion = "1.0.0";
     std::string installMode = "Unknown";
     std::string installerName;  ///< Of the store that installed the program, if one did.
+    std::string engineVersion = "1.0.0";
 };
 
 }  // namespace engine

@@ -21,9 +21,12 @@ ENGINE_ENUM(CelebrationRewardOrigin,
     TopRun = 11,
     MysteryBoxMini = 12,
     CharacterEventSuperMysteryBox = 13,
+    BoardBundleUnlock = 14,
+    BundleUnlock = 15,
     UnlockItem = 16,
     TokenMysteryBox = 17,
-    WeeklyChallengeTokenMysteryBox = 18);
+    WeeklyChallengeTokenMysteryBox = 18,
+    PromoCode = 19);
 // clang-format on
 
 }  // namespace zemlin

@@ -18,6 +18,8 @@ ENGINE_ENUM(CelebrationRewardType,
     character = 8,
     highscore = 9,
     topRun = 10,
+    boardBundle = 11,
+    welcomePackBoard = 12,
     doubleCoinsVideo = 13);
 // clang-format on
 

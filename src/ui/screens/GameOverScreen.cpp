@@ -18,6 +18,7 @@
 #include "data/settings/OnlineSettings.h"
 #include "data/texts/StringID.h"
 #include "data/texts/Strings.h"
+#include "debug/testers/CelebrationTesterPopup.h"
 #include "engine/math/Scalar.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Display.h"
@@ -381,6 +382,9 @@ std::string GameOverScreen::GetFlurryName() const {
 // Paying the run.
 
 void GameOverScreen::SetupBeforeMysteryBox() {
+    if (Globals::DEBUG_USE_CELEBRATION_TESTER) {
+        CelebrationTesterPopup::RewardDebugCelebrationReward();
+    }
     _hasBeenSetupAfterAGame = true;
     _scoreFrom = GameStats::Instance().Score();
     SetText(_scoreLabel, std::to_string(_scoreFrom));
