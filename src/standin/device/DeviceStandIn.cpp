@@ -36,6 +36,7 @@ std::string LoadOrMakeDeviceId() {
 void DeviceStandIn::Install() {
     SystemFacts::Current().applicationId = APPLICATION_ID;
     SystemFacts::Current().deviceId = LoadOrMakeDeviceId();
+    DeclareAdColonyPlugin();
     DeclareDeviceUtilityPlugin();
     DeclareFacebookSessionPlugin();
     DeclareFlurryPlugin();

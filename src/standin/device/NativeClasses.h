@@ -5,6 +5,7 @@ namespace zemlin {
 constexpr int PHONE_API_LEVEL = 28;  ///< Goes with the operating system in `SystemFacts`.
 
 // Each declares the native classes of one plug-in, and has a source file to itself.
+void DeclareAdColonyPlugin();
 void DeclareDeviceUtilityPlugin();
 void DeclareFacebookSessionPlugin();
 void DeclareFlurryPlugin();

@@ -1,0 +1,33 @@
+#include "ads/networks/AdNetworks.h"
+
+#include "ads/networks/adcolony/AdColonyAdProvider.h"
+#include "ads/system/AbstractAdProvider.h"
+
+namespace zemlin {
+
+namespace {
+
+template <class Provider>
+Shared<AbstractAdProvider> Make() {
+    return MakeShared<Provider>();
+}
+
+constexpr AbstractAdProvider::Factory::result_type (*PROVIDER_CLASSES[])() = {
+    &Make<AdColonyAdProvider>,
+};
+
+constinit bool registered = false;
+
+}  // namespace
+
+void AdNetworks::RegisterProviderClasses() {
+    if (registered) {
+        return;
+    }
+    registered = true;
+    for (const auto makeProvider : PROVIDER_CLASSES) {
+        AbstractAdProvider::RegisterProviderClass(makeProvider);
+    }
+}
+
+}  // namespace zemlin
