@@ -1,6 +1,7 @@
 #include "ads/networks/AdNetworks.h"
 
 #include "ads/networks/adcolony/AdColonyAdProvider.h"
+#include "ads/networks/tapjoy/TapJoyAdProvider.h"
 #include "ads/system/AbstractAdProvider.h"
 
 namespace zemlin {
@@ -14,6 +15,7 @@ Shared<AbstractAdProvider> Make() {
 
 constexpr AbstractAdProvider::Factory::result_type (*PROVIDER_CLASSES[])() = {
     &Make<AdColonyAdProvider>,
+    &Make<TapJoyAdProvider>,
 };
 
 constinit bool registered = false;

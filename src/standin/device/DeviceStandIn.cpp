@@ -45,6 +45,7 @@ void DeviceStandIn::Install() {
     DeclareNotificationsPlugin();
     DeclareSupersonicPlugin();
     DeclareSystemPlugin();
+    DeclareTapjoyPlugin();
 }
 
 std::string DeviceStandIn::PathOf(const std::string& name) {

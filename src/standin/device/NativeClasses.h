@@ -14,5 +14,6 @@ void DeclareGoogleSignInPlugin();
 void DeclareNotificationsPlugin();
 void DeclareSupersonicPlugin();
 void DeclareSystemPlugin();
+void DeclareTapjoyPlugin();
 
 }  // namespace zemlin
