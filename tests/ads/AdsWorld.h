@@ -4,6 +4,7 @@
 
 #include "../data/settings/SettingsServer.h"
 #include "ads/AdSystemManager.h"
+#include "engine/platform/Configuration.h"
 #include "data/options/AgeRestriction.h"
 #include "engine/runtime/time/WallClock.h"
 #include "foundation/time/CDateTime.h"
@@ -29,6 +30,7 @@ inline constexpr const char* AD_SETTINGS =
 class AdsWorld {
 public:
     explicit AdsWorld(const std::string& settings = AD_SETTINGS, bool create = true) {
+        Configuration::Set("ads.simulatedProvider", "true");
         SaveManager::Init();
         WallClock::Set(DateTime(2026, 6, 15, 10, 0, 0, DateKind::Utc));
         AgeRestriction::RegisterUserBirthday(DateTime(1990, 6, 1));

@@ -1,6 +1,7 @@
 #include "ads/networks/AdNetworks.h"
 
 #include "ads/networks/adcolony/AdColonyAdProvider.h"
+#include "ads/networks/mobvista/MobVistaAdProvider.h"
 #include "ads/networks/tapjoy/TapJoyAdProvider.h"
 #include "ads/system/AbstractAdProvider.h"
 
@@ -16,6 +17,7 @@ Shared<AbstractAdProvider> Make() {
 constexpr AbstractAdProvider::Factory::result_type (*PROVIDER_CLASSES[])() = {
     &Make<AdColonyAdProvider>,
     &Make<TapJoyAdProvider>,
+    &Make<MobVistaAdProvider>,
 };
 
 constinit bool registered = false;

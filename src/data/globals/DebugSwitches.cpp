@@ -12,8 +12,8 @@ BoardId DebugSwitches::DEBUG_LIMITED_BOARD_TYPE = BoardId::cherry;
 
 namespace {
 
-/// This device has no ad network's bridge yet, so the simulated provider serves in their place.
-constexpr ConfigValue USE_DEBUG_AD_PROVIDER{"ads.simulatedProvider", "true"};
+/// The networks serve their own ads; switched on, the simulated provider serves in place of each of them.
+constexpr ConfigValue USE_DEBUG_AD_PROVIDER{"ads.simulatedProvider", "false"};
 
 }  // namespace
 

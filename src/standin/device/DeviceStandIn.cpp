@@ -42,6 +42,7 @@ void DeviceStandIn::Install() {
     DeclareFlurryPlugin();
     DeclareGameCenterPlugin();
     DeclareGoogleSignInPlugin();
+    DeclareMobVistaPlugin();
     DeclareNotificationsPlugin();
     DeclareSupersonicPlugin();
     DeclareSystemPlugin();

@@ -11,6 +11,7 @@ void DeclareFacebookSessionPlugin();
 void DeclareFlurryPlugin();
 void DeclareGameCenterPlugin();
 void DeclareGoogleSignInPlugin();
+void DeclareMobVistaPlugin();
 void DeclareNotificationsPlugin();
 void DeclareSupersonicPlugin();
 void DeclareSystemPlugin();
