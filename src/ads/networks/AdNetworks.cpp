@@ -1,6 +1,7 @@
 #include "ads/networks/AdNetworks.h"
 
 #include "ads/networks/adcolony/AdColonyAdProvider.h"
+#include "ads/networks/facebook/FacebookAdProvider.h"
 #include "ads/networks/mobvista/MobVistaAdProvider.h"
 #include "ads/networks/tapjoy/TapJoyAdProvider.h"
 #include "ads/system/AbstractAdProvider.h"
@@ -18,6 +19,7 @@ constexpr AbstractAdProvider::Factory::result_type (*PROVIDER_CLASSES[])() = {
     &Make<AdColonyAdProvider>,
     &Make<TapJoyAdProvider>,
     &Make<MobVistaAdProvider>,
+    &Make<FacebookAdProvider>,
 };
 
 constinit bool registered = false;

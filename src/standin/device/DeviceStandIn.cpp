@@ -38,6 +38,7 @@ void DeviceStandIn::Install() {
     SystemFacts::Current().deviceId = LoadOrMakeDeviceId();
     DeclareAdColonyPlugin();
     DeclareDeviceUtilityPlugin();
+    DeclareFacebookAdsPlugin();
     DeclareFacebookSessionPlugin();
     DeclareFlurryPlugin();
     DeclareGameCenterPlugin();

@@ -7,6 +7,7 @@ constexpr int PHONE_API_LEVEL = 28;  ///< Goes with the operating system in `Sys
 // Each declares the native classes of one plug-in, and has a source file to itself.
 void DeclareAdColonyPlugin();
 void DeclareDeviceUtilityPlugin();
+void DeclareFacebookAdsPlugin();
 void DeclareFacebookSessionPlugin();
 void DeclareFlurryPlugin();
 void DeclareGameCenterPlugin();
