@@ -2,6 +2,7 @@
 
 #include "ads/networks/adcolony/AdColonyAdProvider.h"
 #include "ads/networks/facebook/FacebookAdProvider.h"
+#include "ads/networks/inmobi/InMobiAdProvider.h"
 #include "ads/networks/mobvista/MobVistaAdProvider.h"
 #include "ads/networks/tapjoy/TapJoyAdProvider.h"
 #include "ads/system/AbstractAdProvider.h"
@@ -20,6 +21,7 @@ constexpr AbstractAdProvider::Factory::result_type (*PROVIDER_CLASSES[])() = {
     &Make<TapJoyAdProvider>,
     &Make<MobVistaAdProvider>,
     &Make<FacebookAdProvider>,
+    &Make<InMobiAdProvider>,
 };
 
 constinit bool registered = false;

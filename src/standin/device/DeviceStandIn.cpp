@@ -43,6 +43,7 @@ void DeviceStandIn::Install() {
     DeclareFlurryPlugin();
     DeclareGameCenterPlugin();
     DeclareGoogleSignInPlugin();
+    DeclareInmobiPlugin();
     DeclareMobVistaPlugin();
     DeclareNotificationsPlugin();
     DeclareSupersonicPlugin();

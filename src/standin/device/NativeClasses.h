@@ -12,6 +12,7 @@ void DeclareFacebookSessionPlugin();
 void DeclareFlurryPlugin();
 void DeclareGameCenterPlugin();
 void DeclareGoogleSignInPlugin();
+void DeclareInmobiPlugin();
 void DeclareMobVistaPlugin();
 void DeclareNotificationsPlugin();
 void DeclareSupersonicPlugin();
