@@ -27,6 +27,16 @@ struct ProviderState {
 
 constinit FirstUse<ProviderState> state;
 
+/// A network whose bridge this build lacks still gets its simulated twin, so that its waterfalls can be served. Once
+/// every network has its provider class this adds nothing.
+void AddTwinsOfMissingNetworks(AbstractAdProvider::Registry& registry) {
+    for (const std::string& id : AdSettingsProvider::KnownProviderIDs()) {
+        if (!registry.contains(id)) {
+            registry[id] = MakeShared<DebugAdProvider>(id, false);
+        }
+    }
+}
+
 [[noreturn]] void ThrowControllerEvent() {
     throw InvalidOperationError("This event should not be invoked by the ad provider!");
 }
@@ -170,12 +180,7 @@ void AbstractAdProvider::MapAdProviders(IAdSettingsProvider& settingsProvider) {
             state->idToDebugAdProvider[provider->id()] =
                 MakeShared<DebugAdProvider>(provider->id(), provider->supportsMulticaching());
         }
-        // A network whose bridge this build lacks still gets its simulated twin, so that its waterfalls can be tried.
-        for (const std::string& id : AdSettingsProvider::KnownProviderIDs()) {
-            if (!state->idToDebugAdProvider.contains(id)) {
-                state->idToDebugAdProvider[id] = MakeShared<DebugAdProvider>(id, false);
-            }
-        }
+        AddTwinsOfMissingNetworks(state->idToDebugAdProvider);
     }
     if (state->idToAbstractAdProvider.empty()) {
         const std::vector<std::string> toInitialize = settingsProvider.GetAdProvidersToInitialize();
@@ -187,6 +192,7 @@ void AbstractAdProvider::MapAdProviders(IAdSettingsProvider& settingsProvider) {
             }
             state->idToAbstractAdProvider[id] = provider;
         }
+        AddTwinsOfMissingNetworks(state->idToAbstractAdProvider);
     }
 }
 

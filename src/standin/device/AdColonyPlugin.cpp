@@ -6,10 +6,11 @@
 #include "engine/platform/native/NativeBridge.h"
 #include "engine/platform/native/NativeClass.h"
 #include "foundation/UsingEngine.h"
+#include "standin/device/AdPlayback.h"
 #include "standin/device/NativeClasses.h"
 
 // The zone-based video network's plug-in on the phone. Every zone that it was configured with has an ad whenever it is
-// asked; a video plays to its end the moment it is shown. Answers come as messages on a later frame.
+// asked; a shown video plays to its end. Answers come as messages on a later frame.
 
 namespace zemlin {
 
@@ -40,9 +41,8 @@ public:
             Answer("_callback_onClosed");
             return;
         }
-        Answer("_callback_onOpened");
-        Answer("_callback_onReward", "true");
-        Answer("_callback_onClosed");
+        PlayAd(AdColonyAndroid::CALLBACK_RECEIVER_NAME, {{"_callback_onOpened"}},
+               {{"_callback_onReward", "true"}, {"_callback_onClosed"}}, VIDEO_SECONDS);
     }
 
     bool IsVideoExpired(const std::string& /*zoneId*/) const { return false; }

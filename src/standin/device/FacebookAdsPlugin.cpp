@@ -5,10 +5,12 @@
 #include "engine/platform/native/NativeBridge.h"
 #include "engine/platform/native/NativeClass.h"
 #include "foundation/UsingEngine.h"
+#include "standin/device/AdPlayback.h"
 #include "standin/device/NativeClasses.h"
 
 // The social network's ad plug-in on the phone. Every placement has a native ad and a video whenever it is asked; a
-// native ad is closed and a video plays to its end the moment it is shown. Answers come as messages on a later frame.
+// shown native ad is looked at and closed, and a shown video plays to its end. Answers come as messages on a later
+// frame.
 
 namespace zemlin {
 
@@ -36,9 +38,9 @@ public:
             Answer("_callback_onNativeAdError", "No native ad is loaded for " + cacheID);
             return;
         }
-        Answer("_callback_onNativeAdShown", cacheID);
-        Answer("_callback_onNativeLoggedImpression", cacheID);
-        Answer("_callback_onNativeAdClosed", cacheID);
+        PlayAd(FacebookNativeAdsAndroid::CALLBACK_RECEIVER_NAME,
+               {{"_callback_onNativeAdShown", cacheID}, {"_callback_onNativeLoggedImpression", cacheID}},
+               {{"_callback_onNativeAdClosed", cacheID}}, INTERSTITIAL_SECONDS);
     }
 
     bool IsVideoLoaded(const std::string& cacheID) const { return _videos.contains(cacheID); }
@@ -53,9 +55,9 @@ public:
             Answer("_callback_onVideoAdError", "No video is loaded for " + cacheID);
             return;
         }
-        Answer("_callback_onRewardedVideoStarted", cacheID);
-        Answer("_callback_onRewardedVideoCompleted", cacheID);
-        Answer("_callback_onRewardedVideoClosed", cacheID);
+        PlayAd(FacebookNativeAdsAndroid::CALLBACK_RECEIVER_NAME, {{"_callback_onRewardedVideoStarted", cacheID}},
+               {{"_callback_onRewardedVideoCompleted", cacheID}, {"_callback_onRewardedVideoClosed", cacheID}},
+               VIDEO_SECONDS);
     }
 
 private:

@@ -5,10 +5,11 @@
 #include "engine/platform/native/NativeBridge.h"
 #include "engine/platform/native/NativeClass.h"
 #include "foundation/UsingEngine.h"
+#include "standin/device/AdPlayback.h"
 #include "standin/device/NativeClasses.h"
 
-// The network's plug-in on the phone. Every placement has an ad whenever it is asked, and a shown ad earns its reward
-// and closes at once. Answers come as messages on a later frame.
+// The network's plug-in on the phone. Every placement has an ad whenever it is asked, and a shown ad plays to its end,
+// earns its reward and closes. Answers come as messages on a later frame.
 
 namespace zemlin {
 
@@ -33,9 +34,8 @@ public:
             Answer("callback_onAdDisplayFailed", "No ad is cached for " + placementId);
             return;
         }
-        Answer("callback_willShowAd", placementId);
-        Answer("callback_didCompleteIncentive", "{}");
-        Answer("callback_didDismissAd", placementId);
+        PlayAd(InmobiAndroid::CALLBACK_RECEIVER_NAME, {{"callback_willShowAd", placementId}},
+               {{"callback_didCompleteIncentive", "{}"}, {"callback_didDismissAd", placementId}}, VIDEO_SECONDS);
     }
 
     bool HasCachedAd(const std::string& placementId) const { return _cached.contains(placementId); }

@@ -5,10 +5,11 @@
 #include "engine/platform/native/NativeBridge.h"
 #include "engine/platform/native/NativeClass.h"
 #include "foundation/UsingEngine.h"
+#include "standin/device/AdPlayback.h"
 #include "standin/device/NativeClasses.h"
 
 // The video network's own Java classes on the phone: an initialiser, and the video bridge that answers. Every placement
-// has a video whenever it is asked, and a video plays to its end the moment it is shown. Answers come as messages on a
+// has a video whenever it is asked, and a shown video plays to its end. Answers come as messages on a
 // later frame.
 
 namespace zemlin {
@@ -40,11 +41,12 @@ public:
             Answer("CallBackOnVideoAdShowFailed", "No video is loaded for " + placementId);
             return;
         }
-        Answer("CallBackOnVideoAdShow", placementId);
-        Answer("CallBackOnVideoComplete", placementId);
-        Answer("CallBackOnVideoAdWatched", placementId);
-        Answer("CallBackOnEndcardShow", placementId);
-        Answer("CallBackOnVideoAdClose", placementId);
+        PlayAd(MobVistaAndroid::CALLBACK_RECEIVER_NAME, {{"CallBackOnVideoAdShow", placementId}},
+               {{"CallBackOnVideoComplete", placementId},
+                {"CallBackOnVideoAdWatched", placementId},
+                {"CallBackOnEndcardShow", placementId},
+                {"CallBackOnVideoAdClose", placementId}},
+               VIDEO_SECONDS);
     }
 
     void EnableDebugLogs() {}

@@ -5,10 +5,11 @@
 #include "engine/platform/native/NativeBridge.h"
 #include "engine/platform/native/NativeClass.h"
 #include "foundation/UsingEngine.h"
+#include "standin/device/AdPlayback.h"
 #include "standin/device/NativeClasses.h"
 
 // The full-screen video network's own Java bridge on the phone. It connects at once; every placement has content
-// whenever it is asked, and a video plays to its end the moment it is shown. The offer wall and the currency are
+// whenever it is asked, and a shown video plays to its end. The offer wall and the currency are
 // there too, though the game has no use for them. Answers come as messages on a later frame.
 
 namespace zemlin {
@@ -38,12 +39,12 @@ public:
             Answer("_callback_onVideoError", "No content for " + placement);
             return;
         }
-        Answer("_callback_onViewWillAppear", placement);
-        Answer("_callback_onViewDidAppear", placement);
-        Answer("_callback_onVideoStart");
-        Answer("_callback_onVideoComplete");
-        Answer("_callback_onViewWillDisappear", placement);
-        Answer("_callback_onViewDidDisappear", placement);
+        PlayAd(TapjoyAndroid::CALLBACK_RECEIVER_NAME,
+               {{"_callback_onViewWillAppear", placement}, {"_callback_onViewDidAppear", placement}, {"_callback_onVideoStart"}},
+               {{"_callback_onVideoComplete"},
+                {"_callback_onViewWillDisappear", placement},
+                {"_callback_onViewDidDisappear", placement}},
+               VIDEO_SECONDS);
     }
 
     void RequestOfferWall(const std::string& /*eventName*/) { Answer("_callback_onGetOfferWallResponse", "success"); }

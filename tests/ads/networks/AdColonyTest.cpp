@@ -26,7 +26,7 @@ TEST(AdColonyAdProvider, LoadsAZoneAndPaysOutTheVideoThatPlayedToItsEnd) {
         EXPECT_TRUE(provider->HasCachedAd(AdType::Video, "zone1"));
         ASSERT_TRUE(provider->ShowAd(AdType::Video, POOL1, AdLocations::HOME_VIDEOS, "zone1"));
         EXPECT_FALSE(provider->HasCachedAd(AdType::Video, "zone1")) << "A shown zone needs a new load";
-        world.Step();
+        world.Watch();
         EXPECT_EQ(world.record->Take(), (Lines{
                                             "StartedCachingAd Video adcolony_default pool1_videos",
                                             "CachedAd Video adcolony_default pool1_videos",

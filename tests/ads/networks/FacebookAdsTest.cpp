@@ -38,11 +38,11 @@ TEST(FacebookAdProvider, ShowsANativeAdAsAnInterstitialAndAVideoThatPaysOut) {
         world.Cache(*provider, AdType::Interstitial, HOME, TIER, "fbi");
         world.Step();
         ASSERT_TRUE(provider->ShowAd(AdType::Interstitial, HOME, AdLocations::HOME_INTERSTITIALS, "fbi"));
-        world.Step();
+        world.Watch();
         world.Cache(*provider, AdType::Video, POOL1, TIER, "fbv1");
         world.Step();
         ASSERT_TRUE(provider->ShowAd(AdType::Video, POOL1, AdLocations::HOME_VIDEOS, "fbv1"));
-        world.Step();
+        world.Watch();
         EXPECT_EQ(world.record->Take(),
                   (Lines{
                       "StartedCachingAd Interstitial facebook_default home_interstitials",

@@ -32,7 +32,7 @@ TEST(InMobiAdProvider, CachesAndShowsBothTypesByPlacementAndPaysOutTheRewardedOn
         world.Cache(*provider, AdType::Video, POOL1, TIER, "im1");
         world.Step();
         ASSERT_TRUE(provider->ShowAd(AdType::Video, POOL1, AdLocations::HOME_VIDEOS, "im1"));
-        world.Step();
+        world.Watch();
         Mute({"showAd"});
         world.Cache(*provider, AdType::Interstitial, HOME, TIER, "imi");
         world.Step();

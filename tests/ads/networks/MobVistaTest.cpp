@@ -44,7 +44,7 @@ TEST(MobVistaAdProvider, StartsAtOnceAndPaysOutTheVideoThatTheNetworkSaysWasWatc
         world.Step();
         EXPECT_TRUE(provider->HasCachedAd(AdType::Video, "mv1"));
         ASSERT_TRUE(provider->ShowAd(AdType::Video, POOL1, AdLocations::HOME_VIDEOS, "mv1"));
-        world.Step();
+        world.Watch();
         EXPECT_EQ(world.record->Take(), (Lines{
                                             "StartedCachingAd Video mobvista_default pool1_videos",
                                             "CachedAd Video mobvista_default pool1_videos",

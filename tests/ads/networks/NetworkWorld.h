@@ -103,6 +103,9 @@ public:
     /// Lets the plug-in's answers arrive.
     void Step(int frames = 2) { server->scene.Step(frames); }
 
+    /// Lets an ad that is on screen play to its end.
+    void Watch() { server->scene.Run(std::chrono::seconds(6)); }
+
     /// As the plug-in would send it, delivered at once.
     static void Send(const std::string& receiver, const std::string& callback, const std::string& text = {}) {
         NativeBridge::Post(receiver, callback, text);

@@ -39,7 +39,7 @@ TEST(TapJoyAdProvider, PaysOutAVideoThatReachedItsEndBeforeItDisappeared) {
         world.Cache(*provider, AdType::Video, POOL1, TIER, "tj1");
         world.Step();
         ASSERT_TRUE(provider->ShowAd(AdType::Video, POOL1, AdLocations::REVIVAL_VIDEOS, "tj1"));
-        world.Step();
+        world.Watch();
         EXPECT_EQ(world.record->Take(), (Lines{
                                             "StartedCachingAd Video tapjoy_default pool1_videos",
                                             "CachedAd Video tapjoy_default pool1_videos",
