@@ -2,8 +2,8 @@
 
 #include "ads/AdLocations.h"
 #include "ads/logging/AdEventLogger.h"
-#include "ads/networks/AdNetworks.h"
 #include "ads/logging/AdSystemEventLogger.h"
+#include "ads/networks/AdNetworks.h"
 #include "ads/system/AdController.h"
 #include "ads/system/AdSettingsProvider.h"
 #include "ads/system/AdSystemLog.h"

@@ -4,8 +4,8 @@
 
 #include "../data/settings/SettingsServer.h"
 #include "ads/AdSystemManager.h"
-#include "engine/platform/Configuration.h"
 #include "data/options/AgeRestriction.h"
+#include "engine/platform/Configuration.h"
 #include "engine/runtime/time/WallClock.h"
 #include "foundation/time/CDateTime.h"
 #include "save/facades/UserSave.h"

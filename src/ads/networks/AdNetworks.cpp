@@ -17,11 +17,8 @@ Shared<AbstractAdProvider> Make() {
 }
 
 constexpr AbstractAdProvider::Factory::result_type (*PROVIDER_CLASSES[])() = {
-    &Make<AdColonyAdProvider>,
-    &Make<TapJoyAdProvider>,
-    &Make<MobVistaAdProvider>,
-    &Make<FacebookAdProvider>,
-    &Make<InMobiAdProvider>,
+    &Make<AdColonyAdProvider>, &Make<TapJoyAdProvider>, &Make<MobVistaAdProvider>,
+    &Make<FacebookAdProvider>, &Make<InMobiAdProvider>,
 };
 
 constinit bool registered = false;

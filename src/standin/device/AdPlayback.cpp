@@ -18,9 +18,8 @@ void PostAll(const std::string& receiver, const std::vector<AdMessage>& messages
 
 void PlayAd(std::string receiver, std::vector<AdMessage> start, std::vector<AdMessage> end, float seconds) {
     PostAll(receiver, start);
-    Timer::ExecuteWithDelay(seconds, Unowned([receiver = std::move(receiver), end = std::move(end)] {
-                                PostAll(receiver, end);
-                            }));
+    Timer::ExecuteWithDelay(
+        seconds, Unowned([receiver = std::move(receiver), end = std::move(end)] { PostAll(receiver, end); }));
 }
 
 }  // namespace zemlin

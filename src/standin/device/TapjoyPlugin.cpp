@@ -40,7 +40,9 @@ public:
             return;
         }
         PlayAd(TapjoyAndroid::CALLBACK_RECEIVER_NAME,
-               {{"_callback_onViewWillAppear", placement}, {"_callback_onViewDidAppear", placement}, {"_callback_onVideoStart"}},
+               {{"_callback_onViewWillAppear", placement},
+                {"_callback_onViewDidAppear", placement},
+                {"_callback_onVideoStart"}},
                {{"_callback_onVideoComplete"},
                 {"_callback_onViewWillDisappear", placement},
                 {"_callback_onViewDidDisappear", placement}},

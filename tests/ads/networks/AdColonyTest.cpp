@@ -1,9 +1,15 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "NetworkWorld.h"
 #include "ads/AdLocations.h"
 #include "ads/networks/adcolony/AdColony.h"
 #include "ads/networks/adcolony/AdColonyAndroid.h"
+#include "ads/networks/adcolony/AdColonyIOS.h"
+#include "engine/platform/SystemFacts.h"
+#include "engine/platform/native/NativeClass.h"
+#include "net/device/DeviceUtilityAndroid.h"
 #include "support/FreshProcess.h"
 
 namespace zemlin {
@@ -56,13 +62,45 @@ TEST(AdColonyAdProvider, PaysOnlyForACloseAfterARewardThatReadsTrue) {
                 NetworkWorld::Send(RECEIVER, "_callback_onReward", reward);
             }
             NetworkWorld::Send(RECEIVER, "_callback_onClosed");
-            const Lines expected =
-                pays ? Lines{"FinishedWatchingVideo Video adcolony_default pool1_videos home_videos",
-                             "DismissedAd Video adcolony_default pool1_videos home_videos"}
-                     : Lines{"DismissedAd Video adcolony_default pool1_videos home_videos"};
+            const Lines expected = pays ? Lines{"FinishedWatchingVideo Video adcolony_default pool1_videos home_videos",
+                                                "DismissedAd Video adcolony_default pool1_videos home_videos"}
+                                        : Lines{"DismissedAd Video adcolony_default pool1_videos home_videos"};
             EXPECT_EQ(world.record->Take(), expected) << (reward ? reward : "no reward");
         });
     }
+}
+
+TEST(AdColonyAdProvider, PaysForEveryCloseOnAnIPhone) {
+    InFreshProcess([] {
+        NetworkWorld world(SETTINGS);
+        NativeBridge::SetScript(DeviceUtilityAndroid::NATIVE_CLASS, "getOSVersion",
+                                Unowned([](const ValueList&) { return Value("12.4"); }));
+        SystemFacts::Current().platform = PlatformKind::iOS;  // The phone's own plug-in still answers.
+        Lines calls;
+        NativeClass<int>(AdColonyIOS::NATIVE_LIBRARY)
+            .StaticMethod(
+                "_adcolonyplugin_configure", +[](const std::string&, int, const std::vector<std::string>&, bool) {})
+            .StaticMethod(
+                "_adcolonyplugin_loadVideoAd", +[](const std::string&) {})
+            .StaticMethod(
+                "_adcolonyplugin_playVideoAd", +[](const std::string&) {})
+            .StaticMethod("_adcolonyplugin_isVideoExpired", +[](const std::string&) { return false; });
+        NativeBridge::OnCall().Add(Unowned([&](const NativeCall& call) { calls.push_back(call.member); }));
+        const Shared<AbstractAdProvider> provider = AbstractAdProvider::GetAdProvider("adcolony");
+        NetworkWorld::Send(RECEIVER, "_callback_onInitFinished");
+        ASSERT_TRUE(provider->isInitialized());
+        world.Cache(*provider, AdType::Video, POOL1, TIER, "zone1");
+        NetworkWorld::Send(RECEIVER, "_callback_onAdLoadedSuccess", "zone1");
+        ASSERT_TRUE(provider->ShowAd(AdType::Video, POOL1, AdLocations::HOME_VIDEOS, "zone1"));
+        world.record->Take();
+        NetworkWorld::Send(RECEIVER, "_callback_onAdClosed");
+        EXPECT_EQ(world.record->Take(), (Lines{
+                                            "FinishedWatchingVideo Video adcolony_default pool1_videos home_videos",
+                                            "DismissedAd Video adcolony_default pool1_videos home_videos",
+                                        }));
+        EXPECT_NE(std::ranges::find(calls, "_adcolonyplugin_configure"), calls.end());
+        EXPECT_EQ(std::ranges::find(calls, "configure"), calls.end()) << "The Java side is not asked";
+    });
 }
 
 TEST(AdColonyAdProvider, FailsEveryWaitingZoneWhenTheNetworkFailsOneItNeverAskedFor) {

@@ -67,7 +67,10 @@ TEST(FacebookAdProvider, TurnsAVideoErrorIntoAFailedLoadAFailedShowOrOnlyALogLin
         Lines reported;
     } cases[] = {
         {"waiting", true, false, false, {"FailedToCacheAd Video facebook_default pool1_videos"}},
-        {"showing, watched", false, true, true,
+        {"showing, watched",
+         false,
+         true,
+         true,
          {"FinishedWatchingVideo Video facebook_default pool2_videos home_videos",
           "FailedToShowAd Video facebook_default pool2_videos home_videos"}},
         {"showing", false, true, false, {"FailedToShowAd Video facebook_default pool2_videos home_videos"}},
@@ -126,9 +129,11 @@ TEST(FacebookNativeAds, StartsOnceAndPassesClicksOnlyToThoseWhoListenedBeforeIt)
         int inits = 0;
         NativeBridge::OnCall().Add(Unowned([&](const NativeCall& call) { inits += call.member == "init"; }));
         Lines clicks;
-        FacebookNativeAds::onNativeAdClicked.Add(Unowned([&](const std::string& id) { clicks.push_back("early " + id); }));
+        FacebookNativeAds::onNativeAdClicked.Add(
+            Unowned([&](const std::string& id) { clicks.push_back("early " + id); }));
         FacebookNativeAds::Initialize();
-        FacebookNativeAds::onNativeAdClicked.Add(Unowned([&](const std::string& id) { clicks.push_back("late " + id); }));
+        FacebookNativeAds::onNativeAdClicked.Add(
+            Unowned([&](const std::string& id) { clicks.push_back("late " + id); }));
         FacebookNativeAds::Initialize();
         NetworkWorld::Send(RECEIVER, "_callback_onNativeAdClicked", "fbi");
         EXPECT_EQ(inits, 1);
@@ -181,9 +186,9 @@ TEST(FacebookNativeAds, ServesPhonesAndIPhonesFromVersionNineAndNothingElse) {
         const char* version;
         bool supported;
     } cases[] = {
-        {PlatformKind::iOS, "9.3.5", true},  {PlatformKind::iOS, "10", true},         {PlatformKind::iOS, "8.4", false},
-        {PlatformKind::iOS, "", true},       {PlatformKind::iOS, "beta", true},       {PlatformKind::Android, "9", true},
-        {PlatformKind::Linux, "9", false},   {PlatformKind::MacEditor, "9", false},
+        {PlatformKind::iOS, "9.3.5", true}, {PlatformKind::iOS, "10", true},       {PlatformKind::iOS, "8.4", false},
+        {PlatformKind::iOS, "", true},      {PlatformKind::iOS, "beta", true},     {PlatformKind::Android, "9", true},
+        {PlatformKind::Linux, "9", false},  {PlatformKind::MacEditor, "9", false},
     };
     for (const auto& [platform, version, supported] : cases) {
         InFreshProcess([&] {

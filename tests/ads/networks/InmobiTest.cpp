@@ -69,11 +69,12 @@ TEST(InMobiAdProvider, PaysOnlyForAnIncentiveBetweenTheShowAndTheDismissal) {
         NetworkWorld::Send(RECEIVER, "callback_didDismissAd", "im1");
         NetworkWorld::Send(RECEIVER, "callback_onAdDisplayFailed", "gone");
         const Lines lines = world.record->Take();
-        EXPECT_EQ(Lines(lines.end() - 3, lines.end()), (Lines{
-                                                            "ShowedAd Video inmobi_default pool1_videos home_videos",
-                                                            "DismissedAd Video inmobi_default pool1_videos home_videos",
-                                                            "FailedToShowAd Video inmobi_default pool1_videos home_videos",
-                                                        }));
+        EXPECT_EQ(Lines(lines.end() - 3, lines.end()),
+                  (Lines{
+                      "ShowedAd Video inmobi_default pool1_videos home_videos",
+                      "DismissedAd Video inmobi_default pool1_videos home_videos",
+                      "FailedToShowAd Video inmobi_default pool1_videos home_videos",
+                  }));
     });
 }
 

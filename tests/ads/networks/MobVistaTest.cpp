@@ -27,9 +27,12 @@ void Nothing(const std::string&) {}
 void UseQuietIPhone() {
     SystemFacts::Current().platform = PlatformKind::iOS;
     NativeClass<int>(MobVistaIos::NATIVE_LIBRARY)
-        .StaticMethod("mobVistaSdkPluginInitialize", +[](const std::string&, const std::string&, bool) {})
-        .StaticMethod("mobVistaVideoAdsPluginInitialize", +[] {})
-        .StaticMethod("mobVistaVideoAdsPluginIsFullScreenAdLoaded", +[](const std::string&) { return true; })
+        .StaticMethod(
+            "mobVistaSdkPluginInitialize", +[](const std::string&, const std::string&, bool) {})
+        .StaticMethod(
+            "mobVistaVideoAdsPluginInitialize", +[] {})
+        .StaticMethod(
+            "mobVistaVideoAdsPluginIsFullScreenAdLoaded", +[](const std::string&) { return true; })
         .StaticMethod("mobVistaVideoAdsPluginLoadFullScreenAd", &Nothing)
         .StaticMethod("mobVistaVideoAdsPluginShowFullScreenAd", &Nothing)
         .StaticMethod("mobVistaVideoAdsPluginDisableDebugLogs", +[] {});
@@ -64,7 +67,8 @@ TEST(MobVistaAdProvider, ServesVideosOnPhonesButInterstitialsOnlyOnIPhonesAndNot
         bool videos;
         bool interstitials;
     } cases[] = {
-        {PlatformKind::Android, 28, nullptr, true, false}, {PlatformKind::Android, 21, nullptr, false, false},
+        {PlatformKind::Android, 28, nullptr, true, false},
+        {PlatformKind::Android, 21, nullptr, false, false},
         {PlatformKind::iOS, 0, nullptr, true, true},
         {PlatformKind::Android, 28, "", false, false},
     };

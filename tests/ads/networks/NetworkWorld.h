@@ -56,7 +56,9 @@ public:
                                const AdLocationInfo& location) override {
         Add("FinishedWatchingVideo", AdType::Video, tier, slot, &location);
     }
-    void FailedToInitAdProvider(const std::string& providerID) override { lines.push_back("FailedToInit " + providerID); }
+    void FailedToInitAdProvider(const std::string& providerID) override {
+        lines.push_back("FailedToInit " + providerID);
+    }
 
     /// What came since the last call.
     Lines Take() { return std::exchange(lines, {}); }

@@ -34,8 +34,8 @@ Ref<AdColonyIOS> AdColonyIOS::CreatePlugin() {
 }
 
 void AdColonyIOS::Configure(const std::string& appId, const std::vector<std::string>& zoneIds) {
-    Call("_adcolonyplugin_configure", {appId, static_cast<int>(zoneIds.size()),
-                                       ValueList(zoneIds.begin(), zoneIds.end()), DEBUG_LOGS_ENABLED});
+    Call("_adcolonyplugin_configure",
+         {appId, static_cast<int>(zoneIds.size()), ValueList(zoneIds.begin(), zoneIds.end()), DEBUG_LOGS_ENABLED});
 }
 
 void AdColonyIOS::PlayVideoAd(const std::string& zoneId) {

@@ -166,8 +166,7 @@ void FacebookAdProvider::OnVideoError(const std::string& text) {
 }
 
 void FacebookAdProvider::OnVideoViewStarted(const std::string& cacheID) {
-    eventInvoker().ShowedAd(AdType::Video, ID, GetTierForCacheId(cacheID), *_showVideoCacheSlot,
-                            *_showVideoAdLocation);
+    eventInvoker().ShowedAd(AdType::Video, ID, GetTierForCacheId(cacheID), *_showVideoCacheSlot, *_showVideoAdLocation);
 }
 
 void FacebookAdProvider::OnVideoViewFinished(const std::string& /*cacheID*/) {

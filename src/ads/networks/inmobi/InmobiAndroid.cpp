@@ -1,6 +1,6 @@
 #include "ads/networks/inmobi/InmobiAndroid.h"
 
-#include "ads/networks/BridgeRelay.h"
+#include "ads/networks/inmobi/InmobiCallbacks.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "net/device/PluginUtil.h"
 #include "storage/logging/QuexDebug.h"
@@ -10,18 +10,8 @@ namespace zemlin {
 ENGINE_REGISTER(InmobiAndroid);
 
 void InmobiAndroid::Describe(TypeBuilder<InmobiAndroid>& type) {
-    using Self = InmobiAndroid;
-    using I = IInmobiPlatformBridge;
-    type.Base<Component>()
-        .Namespace("Tarvo.Monetization.InmobiPlugin.Internal")
-        .Handler("callback_didInitSuccessfully", &RaiseWithText<&I::didInitSuccessfully, Self>)
-        .Handler("callback_didCacheAd", &RaiseWithText<&I::didCacheAd, Self>)
-        .Handler("callback_didFailToLoadAd", &RaiseWithText<&I::didFailToLoadAd, Self>)
-        .Handler("callback_willShowAd", &RaiseWithText<&I::willShowAd, Self>)
-        .Handler("callback_didCompleteIncentive", &RaiseWithText<&I::didCompleteIncentive, Self>)
-        .Handler("callback_didDismissAd", &RaiseWithText<&I::didDismissAd, Self>)
-        .Handler("callback_onAdDisplayFailed", &RaiseWithText<&I::didFailToDisplayAd, Self>)
-        .Handler("callback_didAdInteraction", &RaiseWithText<&I::didClickAd, Self>);
+    type.Base<Component>().Namespace("Tarvo.Monetization.InmobiPlugin.Internal");
+    DescribeInmobiCallbacks(type, "callback_onAdDisplayFailed", "callback_didAdInteraction");
 }
 
 Ref<InmobiAndroid> InmobiAndroid::CreatePlugin() {

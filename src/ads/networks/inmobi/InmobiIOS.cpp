@@ -1,6 +1,6 @@
 #include "ads/networks/inmobi/InmobiIOS.h"
 
-#include "ads/networks/BridgeRelay.h"
+#include "ads/networks/inmobi/InmobiCallbacks.h"
 #include "engine/platform/native/NativeObject.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "net/device/PluginUtil.h"
@@ -19,18 +19,8 @@ Value Call(std::string_view function, const ValueList& arguments) {
 ENGINE_REGISTER(InmobiIOS);
 
 void InmobiIOS::Describe(TypeBuilder<InmobiIOS>& type) {
-    using Self = InmobiIOS;
-    using I = IInmobiPlatformBridge;
-    type.Base<Component>()
-        .Namespace("Tarvo.Monetization.InmobiPlugin.Internal")
-        .Handler("callback_didInitSuccessfully", &RaiseWithText<&I::didInitSuccessfully, Self>)
-        .Handler("callback_didCacheAd", &RaiseWithText<&I::didCacheAd, Self>)
-        .Handler("callback_didFailToLoadAd", &RaiseWithText<&I::didFailToLoadAd, Self>)
-        .Handler("callback_willShowAd", &RaiseWithText<&I::willShowAd, Self>)
-        .Handler("callback_didCompleteIncentive", &RaiseWithText<&I::didCompleteIncentive, Self>)
-        .Handler("callback_didDismissAd", &RaiseWithText<&I::didDismissAd, Self>)
-        .Handler("callback_didFailToPresentAd", &RaiseWithText<&I::didFailToDisplayAd, Self>)
-        .Handler("callback_didInteractWithParams", &RaiseWithText<&I::didClickAd, Self>);
+    type.Base<Component>().Namespace("Tarvo.Monetization.InmobiPlugin.Internal");
+    DescribeInmobiCallbacks(type, "callback_didFailToPresentAd", "callback_didInteractWithParams");
 }
 
 Ref<InmobiIOS> InmobiIOS::CreatePlugin() {

@@ -119,8 +119,7 @@ void MobVistaAdProvider::OnVideoAdWatched(const std::string& cacheID) {
 }
 
 void MobVistaAdProvider::OnVideoAdClicked(const std::string& cacheID) {
-    eventInvoker().ClickedAd(_showCacheSlot->adType, ID, GetTierForCacheId(cacheID), *_showCacheSlot,
-                             *_showAdLocation);
+    eventInvoker().ClickedAd(_showCacheSlot->adType, ID, GetTierForCacheId(cacheID), *_showCacheSlot, *_showAdLocation);
 }
 
 void MobVistaAdProvider::OnVideoAdShowFailed(const std::string& /*error*/) {

@@ -103,8 +103,7 @@ void TapJoyAdProvider::OnVideoStart(const std::string& cacheID) {
         return;
     }
     _completedVideo = false;
-    eventInvoker().ShowedAd(AdType::Video, ID, GetTierForCacheId(cacheID), *_showVideoCacheSlot,
-                            *_showVideoAdLocation);
+    eventInvoker().ShowedAd(AdType::Video, ID, GetTierForCacheId(cacheID), *_showVideoCacheSlot, *_showVideoAdLocation);
 }
 
 void TapJoyAdProvider::OnVideoComplete() {
