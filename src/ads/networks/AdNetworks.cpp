@@ -16,10 +16,16 @@ Shared<AbstractAdProvider> Make() {
     return MakeShared<Provider>();
 }
 
-constexpr AbstractAdProvider::Factory::result_type (*PROVIDER_CLASSES[])() = {
-    &Make<AdColonyAdProvider>, &Make<TapJoyAdProvider>, &Make<MobVistaAdProvider>,
-    &Make<FacebookAdProvider>, &Make<InMobiAdProvider>,
+/// In the order in which the ad system makes and starts them.
+// clang-format off
+constexpr Shared<AbstractAdProvider> (*PROVIDER_CLASSES[])() = {
+    &Make<AdColonyAdProvider>,
+    &Make<TapJoyAdProvider>,
+    &Make<MobVistaAdProvider>,
+    &Make<FacebookAdProvider>,
+    &Make<InMobiAdProvider>,
 };
+// clang-format on
 
 constinit bool registered = false;
 
