@@ -114,7 +114,8 @@ footers.bar = ui.builder(function(name, body)
     button { at = { left + own / 2, footers.HEIGHT / 2 } }
     left = left + own + footers.GAP
   end
-  return object(name) {
+  -- On the interface's layer of its own, since a screen may make it in code rather than hold it.
+  return object(name) { layer = "2DGUI",
     SideAnchor { side = "Bottom", offset = { 0, footers.GAP } },
     SafeAreaFooterScaler { footerItems = { ref "Buttons" } },
     components,

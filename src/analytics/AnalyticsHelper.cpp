@@ -82,23 +82,6 @@ bool Contains(const UnlockItemSource (&sources)[N], UnlockItemSource source) {
     return std::ranges::find(sources, source) != std::end(sources);
 }
 
-bool IsBoxOrigin(CelebrationRewardOrigin origin) {
-    using enum CelebrationRewardOrigin;
-    switch (origin) {
-        case MysteryBox:
-        case SuperMysteryBox:
-        case WeeklyChallengeMysteryBox:
-        case WeeklyChallengeSuperMysteryBox:
-        case MysteryBoxMini:
-        case CharacterEventSuperMysteryBox:
-        case TokenMysteryBox:
-        case WeeklyChallengeTokenMysteryBox:
-            return true;
-        default:
-            return false;
-    }
-}
-
 ObtainableItemSource SourceOfUnlockedItem(UnlockItemSource source) {
     if (Contains(VIDEO_UNLOCK_SOURCES, source)) {
         return ObtainableItemSource::RewardedVideo;
@@ -120,7 +103,7 @@ ObtainableItemSource SourceOfOrigin(const CelebrationReward& reward) {
         case UnlockItem:
             return SourceOfUnlockedItem(reward.unlockItemSource);
         default:
-            if (IsBoxOrigin(reward.CelebrationRewardOrigin)) {
+            if (AnalyticsHelper::IsMysteryBoxOrigin(reward.CelebrationRewardOrigin)) {
                 return ObtainableItemSource::Gachabox;
             }
             QuexDebug::LogErrorFormat("Undefined item source from origin {0}", reward.CelebrationRewardOrigin);
@@ -170,6 +153,23 @@ std::pair<ItemType, std::string> ItemOfReward(const CelebrationReward& reward) {
 
 }  // namespace
 
+bool AnalyticsHelper::IsMysteryBoxOrigin(CelebrationRewardOrigin origin) {
+    using enum CelebrationRewardOrigin;
+    switch (origin) {
+        case MysteryBox:
+        case SuperMysteryBox:
+        case WeeklyChallengeMysteryBox:
+        case WeeklyChallengeSuperMysteryBox:
+        case MysteryBoxMini:
+        case CharacterEventSuperMysteryBox:
+        case TokenMysteryBox:
+        case WeeklyChallengeTokenMysteryBox:
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool AnalyticsHelper::ShouldTrackRewardPayout(const CelebrationReward& reward) {
     using enum CelebrationRewardOrigin;
     const CelebrationRewardOrigin origin = reward.CelebrationRewardOrigin;
@@ -195,7 +195,7 @@ AnalyticsHelper::ItemAddedParameters AnalyticsHelper::ConvertRewardToItemAddedPa
         parameters.sourceMeta = reward.quexAnalyticsSourceMetaOrNull;
     }
     parameters.source = SourceOfOrigin(reward);
-    if (IsBoxOrigin(reward.CelebrationRewardOrigin)) {
+    if (IsMysteryBoxOrigin(reward.CelebrationRewardOrigin)) {
         parameters.sourceId = reward.Uid;
         parameters.sourceMeta.reset();
     }

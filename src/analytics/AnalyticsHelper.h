@@ -9,6 +9,7 @@
 #include "data/catalogues/ObtainableItemSource.h"
 #include "data/earning/FacebookRewardsInfo.h"
 #include "foundation/UsingEngine.h"
+#include "meta/rewards/CelebrationRewardOrigin.h"
 #include "save/facades/ItemType.h"
 
 namespace zemlin {
@@ -33,6 +34,8 @@ public:
     };
 
     static bool ShouldTrackRewardPayout(const CelebrationReward& reward);
+    /// Whether the reward is a box of some kind, to be opened.
+    static bool IsMysteryBoxOrigin(CelebrationRewardOrigin origin);
     static ItemAddedParameters ConvertRewardToItemAddedParameters(const CelebrationReward& reward);
     /// 1 for what is owned once, such as a character or a board; the count of what is held in numbers.
     static int GetItemBalance(ItemType itemType, CharacterId character = {});

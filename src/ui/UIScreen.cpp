@@ -9,6 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetRoot.h"
+#include "engine/widgets/Widgets.h"
 #include "foundation/application/SafeArea.h"
 #include "meta/missions/OnboardingTracking.h"
 #include "ui/UIScreenController.h"
@@ -103,6 +104,8 @@ void UIScreen::InitFooter() {
         return;
     }
     _footer = Instantiate(_footerPrefab, Ref<Transform>(&Node()));
+    // A footer template has no layer of its own; on another than the screen's, it would be drawn but never touched.
+    Widgets::SetSubtreeLayer(*_footer, Owner().Layer());
     _footerHandler = _footer->GetInChildren<UIFooterHandler>(Inactive::Include);
     if (!_footerHandler) {
         return;

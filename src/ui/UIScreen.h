@@ -28,6 +28,8 @@ public:
     std::string parentScreen;
 
     bool isActive() const { return _isActive; }
+    /// The footer's buttons, once the first showing has made them; none without a footer.
+    Ref<UIFooterHandler> footerHandler() const { return _footerHandler; }
 
     /// Local y at every showing.
     virtual float screenOffset() const { return 0; }

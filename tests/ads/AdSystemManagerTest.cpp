@@ -15,6 +15,13 @@
 namespace zemlin {
 namespace {
 
+/// Revival videos from a waterfall of two networks, each with two cache slots.
+constexpr const char* TWO_VIDEO_NETWORKS =
+    "[default_video_list] supersonic_default:1_100,adcolony_default:2_100\n"
+    "[supersonic_video_cache_ids] supersonic_default:v1;v2\n"
+    "[adcolony_video_cache_ids] adcolony_default:c1;c2\n"
+    "[ad_location_revival_videos_enabled] true\n";
+
 Ref<DebugAdGUI> Overlay() {
     return dynamic_cast<DebugAdProvider&>(*AbstractAdProvider::GetAdProvider("supersonic")).adGUI();
 }
@@ -136,12 +143,7 @@ TEST(AdSystemManager, ReportsAWatchedVideoToBothAnalyticsLoggers) {
 
 TEST(AdSystemManager, TellsTheFlowOfAFailedLoadBeforeTheWaterfallMovesOn) {
     InFreshProcess([] {
-        AdsWorld world(
-            "[default_video_list] supersonic_default:1_100,adcolony_default:2_100\n"
-            "[supersonic_video_cache_ids] supersonic_default:v1;v2\n"
-            "[adcolony_video_cache_ids] adcolony_default:c1;c2\n"
-            "[ad_location_revival_videos_enabled] true\n",
-            false);
+        AdsWorld world(TWO_VIDEO_NETWORKS, false);
         Flurry::StartSession("KEY");
         FlurryCalls calls;
         DebugAdProvider::forceNextCacheToFail = true;
@@ -195,12 +197,7 @@ TEST(AdSystemManager, LeavesNewPlayersWithoutInterstitialsThroughTheirGracePerio
 
 TEST(AdSystemManager, MovesOnFromAProviderThatFailsAndTellsWhenTheWaterfallWraps) {
     InFreshProcess([] {
-        AdsWorld world(
-            "[default_video_list] supersonic_default:1_100,adcolony_default:2_100\n"
-            "[supersonic_video_cache_ids] supersonic_default:v1;v2\n"
-            "[adcolony_video_cache_ids] adcolony_default:c1;c2\n"
-            "[ad_location_revival_videos_enabled] true\n",
-            false);
+        AdsWorld world(TWO_VIDEO_NETWORKS, false);
         DebugAdProvider::forceCacheToFail = true;
         auto failed = world.scene().Record(AdSystemManager::onFailedToCacheVideo);
         auto wrapped = world.scene().Record(AdSystemManager::onPriorityListWrapped);

@@ -12,6 +12,7 @@
 
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
+#include "restarts/ProgressFile.h"
 #include "support/ChildProgram.h"
 
 namespace engine {
@@ -27,7 +28,6 @@ constexpr const char* SHOW_PURSE = "until state == MenuState within 30\nprint co
 constexpr const char* PLAY =
     "until state == MenuState within 30\ndo buy hoverboard\nsuspend\nresume\ndo close-popups\nplay\n"
     "until alive == false within 60\nwait 6\n";
-constexpr const char* PROGRESS_FILE = "Save/cloud";
 
 /// A data folder with some progress, made once and copied for each case.
 class Progress {
@@ -37,6 +37,8 @@ public:
                                                           "cloud.coins=5000", "--save", "cloud.keys=12"});
         EXPECT_EQ(made.status, 0) << made.errors;
     }
+
+    std::string ProgressFile() const { return ProgressFileOf(_data.Path()); }
 
     void CopyTo(const std::string& folder) const {
         std::filesystem::copy(_data.Path(), folder, std::filesystem::copy_options::recursive);
@@ -97,12 +99,13 @@ void FillWithGarbage(const std::string& path) {
 /// the save is what was damaged. After a damaged save a second start shows the same, so the fallback was kept.
 void ExpectEachFileSurvives(const Damage& damage) {
     const Progress& progress = SharedProgress();
+    const std::string progressFile = progress.ProgressFile();
     const ScratchFolder intact;
     progress.CopyTo(intact.Path());
     const std::string saved = PurseAfterStartingOver(intact.Path());
     const ScratchFolder previous;
     progress.CopyTo(previous.Path());
-    std::filesystem::copy_file(previous / (std::string(PROGRESS_FILE) + "_old"), previous / PROGRESS_FILE,
+    std::filesystem::copy_file(previous / (progressFile + "_old"), previous / progressFile,
                                std::filesystem::copy_options::overwrite_existing);
     const std::string savedBefore = PurseAfterStartingOver(previous.Path());
     ASSERT_NE(saved, savedBefore) << "The copy before the save should hold other progress.";
@@ -114,7 +117,7 @@ void ExpectEachFileSurvives(const Damage& damage) {
         damage(data / file);
         const ProgramOutcome started = StartOver(data.Path());
         EXPECT_EQ(started.status, 0) << file << "\n" << started.errors;
-        EXPECT_EQ(started.output, file == PROGRESS_FILE ? savedBefore : saved) << file;
+        EXPECT_EQ(started.output, file == progressFile ? savedBefore : saved) << file;
         if (file.starts_with("Save/")) {
             EXPECT_EQ(StartOver(data.Path()).output, started.output) << file << ", a second time";
         }

@@ -20,6 +20,7 @@
 #include "engine/runtime/text/Encodings.h"
 #include "engine/runtime/text/Numbers.h"
 #include "engine/runtime/text/Text.h"
+#include "restarts/ProgressFile.h"
 #include "support/ChildProgram.h"
 
 namespace engine {
@@ -119,10 +120,8 @@ std::optional<StartCheck> ReadStartCheck(const std::vector<std::string>& lines) 
     return std::nullopt;
 }
 
-constexpr const char* PROGRESS_FILE = "Save/cloud";
-
 std::string DigestOfProgressFile(const ScratchFolder& data) {
-    const std::string path = data / PROGRESS_FILE;
+    const std::string path = data / ProgressFileOf(data.Path());
     return Files::Exists(path) ? EncodeHex(Digest::Of(DigestKind::Sha1, Files::Read(path)), HexCase::Lower) : "none";
 }
 
@@ -131,7 +130,7 @@ std::string DigestOfProgressFile(const ScratchFolder& data) {
 bool HoldsAWholeSave(const ScratchFolder& data) {
     constexpr std::size_t CHECKSUM_LENGTH = 20;
     constexpr std::size_t HEADER_LENGTH = 4 + CHECKSUM_LENGTH + 4;
-    const Bytes file = Files::Read(data / PROGRESS_FILE);
+    const Bytes file = Files::Read(data / ProgressFileOf(data.Path()));
     const auto lengthAt = [&](std::size_t at) {
         std::uint32_t length = 0;
         std::memcpy(&length, &file[at], sizeof length);

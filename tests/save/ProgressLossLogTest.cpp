@@ -2,6 +2,7 @@
 
 #include "SentEvents.h"
 #include "analytics/Flurry.h"
+#include "cloud/CloudSave.h"
 #include "engine/platform/Preferences.h"
 #include "save/facades/PlayerSave.h"
 #include "save/refresh/AppRefreshHandler.h"
@@ -21,6 +22,7 @@ class ProgressLoss : public testing::Test {
 protected:
     ProgressLoss() {
         DeviceStandIn::Install();
+        CloudSave::SetInitializedAtStartup();  // As once the start-up's cloud sync is over.
         Flurry::StartSession("KEY");
     }
 

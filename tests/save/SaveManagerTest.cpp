@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include "cloud/CloudSave.h"
 #include "engine/platform/Files.h"
 #include "engine/runtime/Errors.h"
 #include "net/device/DeviceUtility.h"
@@ -30,6 +31,7 @@ class SaveStore : public testing::Test {
 protected:
     SaveStore() {
         DeviceStandIn::Install();
+        CloudSave::SetInitializedAtStartup();  // As once the start-up's cloud sync is over.
         Files::CreateFolder(PathOf(""));
     }
 
@@ -150,6 +152,24 @@ TEST_F(SaveStore, ProgressMovesToTheFirstAccountAndStaysWithItAfterASwitch) {
     EXPECT_EQ(SaveManager::GetOldTarvoTags(), "A, B");
     EXPECT_EQ(migrated.Raises(), std::vector{std::tuple(true, false)});
     EXPECT_EQ(switched.Count(), 2);
+}
+
+// The tag that the files were bound to is gone, as with damaged preferences: the account's own file is the progress,
+// and the file from before any sign-in must not be moved over it.
+TEST_F(SaveStore, AnAccountWhoseFileIsHereKeepsItWhenTheSavedTagIsLost) {
+    const auto migrated = scene.Record(SaveManager::saveFileMigrated);
+    SaveManager::Init();
+    InventorySave::SetCoins(10);
+    SaveManager::Save();
+    FileUtil::SafeSave(PathOf("cloudA"), RecordWithCoins(40));
+    ASSERT_EQ(SaveManager::GetSavedTarvoTag(), "");
+
+    SaveManager::SetupSaveGame(/*shouldRemigrate=*/true, "A");
+    EXPECT_EQ(InventorySave::coins(), 40);
+    EXPECT_EQ(CoinsIn("cloudA"), 40);
+    EXPECT_EQ(CoinsIn("cloud"), 10);
+    EXPECT_EQ(SaveManager::GetSavedTarvoTag(), "A");
+    EXPECT_EQ(migrated.Count(), 0);
 }
 
 TEST_F(SaveStore, RefusesATagThatWouldLeaveTheFolder) {

@@ -31,7 +31,8 @@ bool IsLeftOut(std::string_view name) {
 WebRequest Asked(const httplib::Request& request, const std::optional<std::string>& body) {
     WebRequest asked{.url = "https://" + request.get_header_value("Host") + request.target, .method = request.method};
     for (const auto& [name, value] : request.headers) {
-        if (!IsLeftOut(name)) {
+        // httplib has undone the body's encoding by the time the body is read.
+        if (!IsLeftOut(name) && !Text::EqualsIgnoringCase(name, "Content-Encoding")) {
             asked.headers.Add(name, value);
         }
     }

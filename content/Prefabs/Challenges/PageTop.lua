@@ -1,5 +1,5 @@
 -- A challenge page's header: the titles at the left, a splat at the right with the multiplier on it (a bubble, or a
--- star on the missions page), and a slot under the titles for the page's own item.
+-- star on the missions page) with the page's 3D icon, and a slot under the titles for the page's own item.
 local function splat(name, sprite, size, shown)
   return {
     ui.sprite(name .. "Shadow") { sprite = sprite, size = { size, size }, at = { 2, -3 }, depth = 2, active = shown },
@@ -15,6 +15,7 @@ return ui.box "PageTop" { size = { 300, 80 }, layer = "2DGUI",
     _starSplat = ref("Splat/Star", Sprite), _starSplatShadow = ref("Splat/StarShadow", Sprite),
     _multiplierText = ref("Splat/Multiplier", Label), _shadowAnimText = ref("Splat/MultiplierGlow", Label),
     _starBurstVFX = ref "Splat/Burst",
+    _iconGuideWidget = ref("Splat/Icon", Widget), _iconAnchor = ref("Splat/Icon/Anchor", Transform),
     -- The label swells and settles; its glow flares and fades as it grows.
     _iconScaleEffectCurve = { keys = { { 0, 0, 0, 6 }, { 0.3, 1, 0, 0 }, { 1, 0, 0, 0 } } },
     _iconScaleEffectDuration = 0.5, _iconScaleEffectAmount = { 0.35, 0.35, 0.35 }, _iconScaleEffectDelay = 0,
@@ -37,6 +38,8 @@ return ui.box "PageTop" { size = { 300, 80 }, layer = "2DGUI",
     ui.label "MultiplierGlow" { style = "number", fontSize = 22, text = "", color = palette.glow, depth = 4,
       active = false },
     ui.label "Multiplier" { style = "number", fontSize = 22, text = "", depth = 5 },
+    -- The page's 3D icon stands on the splat, drawn with the interface's own models.
+    ui.box "Icon" { size = { 46, 46 }, object "Anchor" { layer = "3DCLIP", at = { 0, 0, -5 } } },
     ui.sprite "Burst" { sprite = "rays", color = palette.fade(palette.sun, 0.7), size = { 110, 110 }, depth = 1,
       active = false },
   },

@@ -20,7 +20,7 @@ local popup = popups.popup "NotEnoughCurrencyPopup" { close = false, height = 25
     _contentVerticalLayout = ref("Content", VerticalLayout), _dynamicContentRoot = ref "DynamicContent",
     _dynamicContentVerticalLayout = ref("DynamicContent", VerticalLayout),
     _smallContainerLayoutPrefab = "Prefabs/Popups/Parts/SmallContainerGrid",
-    _purchaseContainerPrefab = "Prefabs/Popups/Parts/StoreCellSmall", _okButtonPrefab = "Prefabs/Popups/Parts/OkButton",
+    _purchaseContainerPrefab = "Prefabs/Store/StoreCellSmall", _okButtonPrefab = "Prefabs/Popups/Parts/OkButton",
     _buyMoreInStoreLabelPrefab = "Prefabs/Popups/Parts/BuyMoreInStoreLabel",
     _emptySpaceAboveDynamicContent = ref "Spacer", _bgOutline = ref("BGOutline", Sprite),
     _closeButton = ref("CloseButton", Sprite) },

@@ -2,12 +2,7 @@
 -- header that tells where the tournament stands, the ranks with their participants below it, and an invitation to log
 -- in to the social network along the bottom. Without a tournament the header says that it is connecting or offers to
 -- try again; during the service's maintenance its message and a character stand in for everything.
-local SCREEN = ref("TopRunUI", TopRunOnlineScreen)
-local ScrollView = typed "TScrollView.ScrollView"
 local TOP = 40  -- Under the top bar.
-local HEADER_TOP = TOP + 64
-local LIST_DEPTH = 8
-local PROMOTION_HEIGHT = 104
 
 local title = ui.box "Top" { size = { 300, 60 }, pin = "Top", at = { 0, -TOP },
   ui.label "Title" { style = "title", fontSize = 26, text = "Top Run", size = { 260, 30 }, pin = "Top", at = { 0, 0 },
@@ -18,130 +13,18 @@ local title = ui.box "Top" { size = { 300, 60 }, pin = "Top", at = { 0, -TOP },
   },
 }
 
-local function headerCard(name, active, touch)
-  return ui.card(name) { size = { 296, 44 }, pin = "Top", at = { 0, -HEADER_TOP }, color = palette.midnight,
-    active = active, touch = touch }
-end
-
--- The week on the left and the time left on the right.
-local normal = headerCard("NormalState", false) {
-  TopRunNormalStateHelper { _background = ref("Background", Sprite), _leftLabel = ref("Left", Label),
-    _rightLabel = ref("Right", Label) },
-  ui.sprite "Background" { sprite = "solid", color = palette.fade(palette.white, 0), inset = 0 },
-  ui.label "Left" { style = "heading", fontSize = 17, effect = "None", color = palette.white, text = "Week 1",
-    size = { 120, 24 }, pin = "Left", at = { 14, 0 }, alignment = "Left", maxLines = 1, depth = 2 },
-  ui.label "Right" { style = "text", fontSize = 15, color = palette.white, markup = true, text = "", size = { 160, 24 },
-    pin = "Right", at = { -14, 0 }, alignment = "Right", maxLines = 1, depth = 2 },
-}
-
--- Under the normal header once the week has ended: the result to collect.
-local results = ui.card "ResultState" { size = { 296, 46 }, pin = "Top", at = { 0, -HEADER_TOP - 48 },
-  color = palette.sun, active = false,
-  TopRunResultsButton { _weekLabel = ref("Week", Label), _finishedLabel = ref("Finished", Label),
-    _buttonLabel = ref("Collect/Face/Label", Label) },
-  ui.label "Week" { style = "heading", fontSize = 15, text = "Week 1", size = { 110, 20 }, pin = "TopLeft",
-    at = { 12, -4 }, alignment = "Left", maxLines = 1, depth = 2 },
-  ui.label "Finished" { style = "text", fontSize = 13, text = "Finished", size = { 110, 18 }, pin = "BottomLeft",
-    at = { 12, 4 }, alignment = "Left", maxLines = 1, depth = 2 },
-  ui.button "Collect" { look = "primary", text = "Get Result", size = { 130, 36 }, pin = "Right", at = { -6, 0 },
-    depth = 3, on_click = call(ref("ResultState", TopRunResultsButton), "OnClick") },
-}
-
--- While no tournament is known: connecting, or a problem with a button to try again.
-local offline = headerCard("OfflineState", true, true) {
-  Button { onClick = { call(ref("OfflineState", TopRunOfflineStateHelper), "OnClick") } },
-  TopRunOfflineStateHelper {
-    _tryAgainState = ref "TryAgain", _loadingState = ref "Loading",
-    _tryAgainDescriptionLabel = ref("TryAgain/Description", Label), _tryAgainButtonLabel = ref("TryAgain/Button", Label),
-    _loadingLabel = ref("Loading/Label", Label), _tryAgainLayout = ref("TryAgain", HorizontalLayout),
-    _loadingLayout = ref("Loading", HorizontalLayout),
-  },
-  ui.box "TryAgain" { size = { 280, 30 }, HorizontalLayout { padding = 10 }, active = false,
-    ui.label "Description" { style = "text", fontSize = 14, color = palette.white, text = "Connection problem",
-      maxLines = 1, depth = 2 },
-    ui.label "Button" { style = "heading", fontSize = 15, effect = "None", color = palette.sun, text = "Try again",
-      maxLines = 1, depth = 2 },
-  },
-  ui.box "Loading" { size = { 280, 30 }, HorizontalLayout { padding = 10 },
-    ui.sprite "Spinner" { sprite = "spinner", size = { 20, 20 }, depth = 2 },
-    ui.label "Label" { style = "text", fontSize = 15, color = palette.white, text = "Connecting...", maxLines = 1,
-      depth = 2 },
-  },
-}
-
-local promotion = ui.box "FacebookPromotion" { size = { 268, PROMOTION_HEIGHT }, pin = "Bottom", at = { 0, 8 },
-  active = false,
-  FacebookLoginPromotion {
-    _title = ref("Title", Label), _subtitle = ref("Subtitle", Label), _backgroundSprite = ref("Background", Sprite),
-    _loginButton = ref "LoginButton",
-  },
-  ui.rounded "Background" { radius = 14, color = palette.ocean, inset = 0 },
-  ui.label "Title" { style = "title", fontSize = 20, text = "Race Your Friends", size = { 240, 24 }, pin = "Top",
-    at = { 0, -12 }, maxLines = 1, depth = 2 },
-  ui.label "Subtitle" { style = "light", fontSize = 13, text = "See who has the highest score!", size = { 240, 18 },
-    pin = "Top", at = { 0, -37 }, maxLines = 1, depth = 2 },
-  ui.box "LoginButton" { size = { 200, 40 }, pin = "Bottom", at = { 0, 8 },
-    FriendsLoginFBButton {
-      _connectingContent = ref "Connecting", _normalContentLeaderboard = ref "LogIn",
-      _overlay = ref "Button/Face/Overlay", _leaderboardLabel1 = ref("LogIn/Label", Label),
-      _leaderboardCollider = ref("Button", BoxCollider), _connectingFill = ref("Connecting/Fill", Sprite),
-      _connectingLabel = ref("Connecting/Label", Label),
-    },
-    ui.button "Button" { look = "secondary", size = { 200, 40 }, depth = 2,
-      on_click = call(ref("LoginButton", FriendsLoginFBButton), "ConnectClicked") },
-    ui.box "LogIn" { inset = { 12, 4, 12, 2 }, depth = 4,
-      ui.label "Label" { style = "button", fontSize = 17, text = "Connect", size = { 176, 24 }, maxLines = 1,
-        depth = 4 },
-    },
-    ui.box "Connecting" { inset = 0, active = false,
-      ui.rounded "Fill" { radius = 12, color = palette.slate, inset = 0, depth = 5 },
-      ui.label "Label" { style = "button", fontSize = 16, text = "Connecting...", size = { 140, 22 }, depth = 6 },
-    },
-  },
-}
-
--- The ranks. The screen moves the list's top under whichever header shows, and its bottom over the promotion.
-local list = object "List" { layer = "2DGUI",
-  Panel { clips = true, depth = LIST_DEPTH, left = { ref "..", 0.5, -142 }, right = { ref "..", 0.5, 142 },
-    bottom = { ref "..", 0, 84 }, top = { ref "NormalState", 0, -5 } },
-  TUIScrollView { axes = "Vertical", staysIfContentFits = true },
-  ScrollView { _arrangement = "Vertical" },
-}
-
-local maintenance = ui.box "Maintenance" { inset = { 0, 0, 0, HEADER_TOP }, active = false,
-  ui.card "Message" { size = { 296, 110 }, pin = "Top", color = palette.cloud,
-    ui.box "Lines" { size = { 270, 90 }, VerticalLayout { padding = 4, alignment = "Center" },
-      ui.label "Line1" { style = "heading", fontSize = 18, text = "", size = { 260, 24 }, maxLines = 1 },
-      ui.label "Line2" { style = "text", fontSize = 14, text = "", size = { 260, 20 }, maxLines = 1 },
-      ui.label "Line3" { style = "text", fontSize = 14, text = "", size = { 260, 20 }, maxLines = 1 },
-    },
-  },
-  ui.box "CharacterGuide" { size = { 10, 10 }, pin = "Center", at = { 0, -60 } },
-}
-
-local overlay = ui.box "LoadingOverlay" { inset = 0, touch = true, active = false,
-  ui.sprite "Shade" { sprite = "solid", color = palette.fade(palette.midnight, 0.25), inset = 0, depth = 30 },
-  ui.sprite "Spinner" { sprite = "spinner", size = { 36, 36 }, depth = 31 },
+local board = toprun.board {
+  width = 296, header_top = TOP + 64, header_height = 44, results_height = 46, results_gap = 48,
+  list_depth = 8, list_bottom = 84, promotion_place = { pin = "Bottom", at = { 0, 8 } },
+  overlay_depth = 30, shade = true,
 }
 
 return object "TopRunUI" { layer = "2DGUI", Panel {},
-  TopRunOnlineScreen {
+  TopRunOnlineScreen(toprun.fields {
     _titleLabel = ref("Top/Title", Label), _flagSprite = ref("Top/Country/Flag", Sprite),
     _countryLabel = ref("Top/Country/Name", Label), _countryLayout = ref("Top/Country", HorizontalLayout),
-    _playerPrefab = "Prefabs/Screens/TopRun/TopRunPlayerCell", _rankHeaderPrefab = "Prefabs/Screens/TopRun/TopRunRankHeader",
-    _spaceCell = "Prefabs/Screens/TopRun/TopRunSpaceCell", _emptyCell = "Prefabs/Screens/TopRun/TopRunEmptyCell",
-    _facebookLoginContent = ref("FacebookPromotion", FacebookLoginPromotion),
-    _normalStateContainer = ref "NormalState", _resultStateContainer = ref "ResultState",
-    _normalStateHelper = ref("NormalState", TopRunNormalStateHelper), _offlineState = ref "OfflineState",
-    loadingOverlay = ref "LoadingOverlay", _topRunListView = ref("List", ScrollView), _scrollPanel = ref("List", Panel),
-    _globalStateNormal = ref "Normal", _globalStateMaintenance = ref "Maintenance",
-    _maintenanceLabel1 = ref("Maintenance/Message/Lines/Line1", Label),
-    _maintenanceLabel2 = ref("Maintenance/Message/Lines/Line2", Label),
-    _maintenanceLabel3 = ref("Maintenance/Message/Lines/Line3", Label),
-    _maintenanceLabelLayout = ref("Maintenance/Message/Lines", VerticalLayout),
-    _maintenanceCharacterGuide = ref("Maintenance/CharacterGuide", Widget),
-  },
-  ui.box "Normal" { inset = 0, title, normal, results, offline, list, promotion },
-  maintenance,
-  overlay,
+  }),
+  ui.box "Normal" { inset = 0, title, board.normal, board.results, board.offline, board.list, board.promotion },
+  board.maintenance,
+  board.overlay,
 }

@@ -5,9 +5,9 @@
 #include <typeinfo>
 
 #include <cxxabi.h>
+#include <unistd.h>
 
 #include "analytics/pipeline/AnalyticsManager.h"
-#include "engine/runtime/Guid.h"
 #include "engine/runtime/text/Format.h"
 #include "storage/json/JsonAttributes.h"
 
@@ -51,7 +51,7 @@ AnalyticsEvent::AnalyticsEvent(bool initializeValues, DateTime eventTime) {
 }
 
 void AnalyticsEvent::Stamp(DateTime eventTime) {
-    _eventID = Guid::Generate().ToString();
+    _eventID = NewGuid().ToString();
     _userID = GetUserID();
     _gameVersion = GetGameVersion();
     _eventTime = GetTimeText(eventTime);
@@ -64,6 +64,18 @@ std::string AnalyticsEvent::ToString() const {
 DateTime AnalyticsEvent::GetEventTime() {
     return GetDeviceStartupTime() +
            Duration::Milliseconds(static_cast<double>(AnalyticsManager::GetMsTicksSinceDeviceStartup()));
+}
+
+Guid AnalyticsEvent::NewGuid() {
+    constexpr std::uint8_t VERSION_4 = 0x40;
+    constexpr std::uint8_t VARIANT = 0x80;
+    Guid::Octets octets{};
+    if (getentropy(octets.data(), octets.size()) != 0) {
+        return Guid::Generate();  // No system source: the engine's will do.
+    }
+    octets[6] = (octets[6] & 0x0F) | VERSION_4;
+    octets[8] = (octets[8] & 0x3F) | VARIANT;
+    return Guid(octets);
 }
 
 std::string AnalyticsEvent::GetTimeText(DateTime utc) {

@@ -4,6 +4,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Delegate.h"
+#include "engine/runtime/Guid.h"
 #include "engine/runtime/time/DateTime.h"
 #include "foundation/UsingEngine.h"
 
@@ -48,6 +49,13 @@ public:
     static DateTime GetEventTime();
     /// "2026-03-01T09:05:07.042Z".
     static std::string GetTimeText(DateTime utc);
+    /// A random id for an event or a user, from the system's own source. It never draws on the game's random numbers,
+    /// so a run plays the same whatever its analytics posts.
+    static Guid NewGuid();
+
+protected:
+    /// For an event that speaks for another user than the manager's.
+    void SetUserId(std::string userId) { _userID = std::move(userId); }
 
 private:
     void Stamp(DateTime eventTime);

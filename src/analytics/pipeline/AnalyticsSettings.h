@@ -1,10 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "engine/platform/Configuration.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Bytes.h"
 #include "foundation/UsingEngine.h"
 
@@ -13,6 +15,8 @@ namespace zemlin {
 /// How the game's own analytics runs: whether it is on, who is in the uploaded sample, where and how often it
 /// uploads, and how much it may keep. The online settings replace the first few at each download.
 struct AnalyticsSettings {
+    static void Describe(TypeBuilder<AnalyticsSettings>& type);
+
     static constexpr bool DefaultEnabled = false;
     static constexpr bool DefaultFlushEnabled = true;
     static constexpr float DefaultSamplingThreshold = 0;
@@ -31,8 +35,19 @@ struct AnalyticsSettings {
     static constexpr std::int32_t DefaultSessionTimeoutSeconds = 1800;
     static constexpr std::int32_t DefaultChunkSizeThresholdKB = 512;
     static constexpr std::int32_t DefaultStorageLimitKB = 2048;
+
+    // What a development build uploads with.
+    static constexpr bool DebugDefaultEnabled = false;
+    static constexpr const char* DebugDefaultApplicationID = "zemlintrek";
+    static constexpr const char* DebugDefaultUserAgentString = "zemlintrek/01.69.00";
+    static constexpr float DebugDefaultSamplingThreshold = 1;  ///< Stored as the largest threshold allowed.
+    static constexpr ConfigValue DebugDefaultBaseURL{"analytics.developmentUrl",
+                                                     "https://analytics-dev.zemlin.example"};
+
     /// The signing key that the analytics service shares with the game: 30 bytes, in Base64.
-    static constexpr ConfigValue DefaultKey{"analytics.key", "evYU0NGfDzCkWVH99SIP69npAJCHm7Hv9Mpl0tpw"};
+    static constexpr ConfigValue KEY_SETTING{"analytics.key", "evYU0NGfDzCkWVH99SIP69npAJCHm7Hv9Mpl0tpw"};
+    /// The configured key.
+    static Bytes ConfiguredKey();
 
     bool Enabled = DefaultEnabled;
     bool FlushEnabled = DefaultFlushEnabled;
@@ -45,13 +60,22 @@ struct AnalyticsSettings {
     std::int32_t SessionTimeoutSeconds = DefaultSessionTimeoutSeconds;
     std::int32_t ChunkSizeThresholdKB = DefaultChunkSizeThresholdKB;
     std::int32_t StorageLimitKB = DefaultStorageLimitKB;
+    /// The signing key of uploads. Never logged, shown or written to a file.
+    Bytes Key = ConfiguredKey();
     std::optional<std::string> UserAgentString;
+    Bytes DefaultKey = ConfiguredKey();
 
     float SamplingThreshold() const { return _samplingThreshold; }
     /// Never above `MaxLiveSamplingThreshold`.
     void SetSamplingThreshold(float value) { _samplingThreshold = std::min(value, MaxLiveSamplingThreshold); }
-    /// The configured key.
-    static Bytes Key();
+
+    /// What a released game starts from: off, with no address.
+    void SetDefaults();
+    /// What a development build starts from.
+    void SetDebugDefaults();
+    void SetCommonDefaults();
+    /// All but the API version, which belongs to this build.
+    void CopyFrom(const AnalyticsSettings& other);
 
 private:
     float _samplingThreshold = DefaultSamplingThreshold;

@@ -27,6 +27,7 @@ struct SystemFacts {
 
     std::string processorType = "ARM64";
     int processorCount = 4;
+    int processorFrequency = 0;  ///< MHz, at its fastest; 0 is unknown.
     int memoryMegabytes = 4096;
     std::string gpuName = "OpenGL ES 3.0";
     int gpuMemoryMegabytes = 1024;

@@ -16,8 +16,7 @@ struct ServiceAddresses {
     static constexpr ConfigValue ANALYTICS{"backend.analyticsUrl", "https://analytics.zemlin.example"};
     /// With the path of the interface's version, and no slash at the end: operation paths follow it directly.
     static constexpr ConfigValue TOURNAMENTS{"backend.tournamentsUrl", "https://tournaments.zemlin.example/api/v3"};
-    /// The social network's public profile pictures, by profile id.
-    static constexpr ConfigValue SOCIAL_PICTURES{"backend.socialPicturesUrl", "https://pictures.zemlin.example"};
+    static constexpr ConfigValue CLOUD_SAVE{"backend.cloudSaveUrl", "https://cloudsave.zemlin.example/"};
 };
 
 }  // namespace zemlin

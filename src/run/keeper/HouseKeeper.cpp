@@ -10,6 +10,7 @@
 #include "analytics/health/InRunAverageFPSCounter.h"
 #include "analytics/health/InRunLogging.h"
 #include "analytics/health/MemoryWarningHandler.h"
+#include "analytics/integration/AnalyticsIntegration.h"
 #include "analytics/publisher/Manager.h"
 #include "analytics/publisher/RunTracker.h"
 #include "cloud/CloudSave.h"
@@ -167,6 +168,8 @@ void HouseKeeper::StartUp() {
     AwardsManager::instance().InitAwards();
     WordHuntManager::instance().DownloadDaily();
     OfferWallManager::instance().Initialize();
+    // The game's own analytics first, so that it hears of every A/B test group that is joined.
+    AnalyticsIntegration::Instantiate();
     Analytics::Manager::Initialize(false);
     Analytics::RunTracker::Initialize();
     ABTestManager::Initialize();

@@ -67,6 +67,11 @@ void Store::Open(const std::string& cloudPath) {
     LoadActive();
 }
 
+/// Whether a save of the record at the path, or the copy before one, lies on the disk.
+bool AnyCopyExists(const std::string& path) {
+    return !FileUtil::GetFilesForPath(path, /*slotsOnly=*/false).empty() || Files::Exists(path + FileUtil::OLD_SUFFIX);
+}
+
 std::string CloudPathOf(const std::string& tag) {
     if (!IsValidTarvoTag(tag)) {
         throw ArgumentError("This account tag cannot be part of a file name.");
@@ -157,7 +162,10 @@ void SaveManager::SetupSaveGame(bool shouldRemigrate, const std::string& fakeTag
     const std::string cloudPath = CloudPathOf(tag);
     const std::string savedTag = GetSavedTarvoTag();
     const bool firstTime = savedTag.empty() && !tag.empty();
-    const bool migrates = shouldRemigrate || firstTime;
+    // A first binding to an account that already has its file here means that the saved tag was lost, and that file
+    // holds the player's progress: moving the record that was open before the sign-in would write over it.
+    const bool tagLost = firstTime && AnyCopyExists(cloudPath);
+    const bool migrates = (shouldRemigrate || firstTime) && !tagLost;
     if (migrates) {
         MigrateCloudSaveFile(CloudPathOf(savedTag), cloudPath);
         saveFileMigrated.Raise(firstTime, shouldRemigrate);

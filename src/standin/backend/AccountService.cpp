@@ -84,10 +84,14 @@ Json Issue(Grants& grants, const std::string& account, const char* name) {
     return {{name, secret}, {"expires", TimeUtility::ToJSON(expires)}};
 }
 
+std::string TagOf(const std::string& account) {
+    return StringUtility::ToHexString(Checksum::ComputeSHA1(account)).substr(0, TAG_LENGTH);
+}
+
 Json IssueToken(Accounts& accounts, const std::string& account) {
     Json result = Issue(accounts.tokens, account, "accessToken");
     result["tarvoId"] = account;
-    result["tarvoTag"] = StringUtility::ToHexString(Checksum::ComputeSHA1(account)).substr(0, TAG_LENGTH);
+    result["tarvoTag"] = TagOf(account);
     return result;
 }
 
@@ -194,6 +198,14 @@ WebReply Perform(Call call, const WebRequest& request) {
 }
 
 }  // namespace
+
+std::optional<std::string> AuthorizedAccountTag(const WebRequest& request) {
+    try {
+        return TagOf(AuthorizedAccount(LoadAccounts(), request));
+    } catch (const Refusal&) {
+        return std::nullopt;
+    }
+}
 
 WebReply AnswerAccountService(const WebRequest& request) {
     if (!request.url.starts_with("https:")) {

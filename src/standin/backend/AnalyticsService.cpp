@@ -6,6 +6,7 @@
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/text/Encodings.h"
 #include "engine/runtime/text/Format.h"
+#include "engine/runtime/text/Text.h"
 #include "net/http/message/HTTPStatus.h"
 #include "standin/backend/Services.h"
 #include "storage/compression/GZip.h"
@@ -39,15 +40,18 @@ WebReply AnswerAnalyticsService(const WebRequest& request) {
     const std::string digest = request.headers.Find("Content-Md5").value_or("");
     const std::string signedText = Format(PostAnalyticsProvider::AUTH_FORMAT, "POST", path, digest);
     const std::string signature =
-        EncodeBase64(Digest::Hmac(DigestKind::Sha1, AnalyticsSettings::Key(), AsBytes(signedText)));
+        EncodeBase64(Digest::Hmac(DigestKind::Sha1, AnalyticsSettings::ConfiguredKey(), AsBytes(signedText)));
     if (request.headers.Find("Authorization") != signature) {
         return {.code = HTTPStatus::UNAUTHORIZED};
     }
-    Bytes chunk;
-    try {
-        chunk = GZip::DecompressBytes(request.body.value_or(Bytes()));
-    } catch (const IoError&) {
-        return {.code = HTTPStatus::BAD_REQUEST};
+    // A front that has already inflated the body says so by leaving the encoding out.
+    Bytes chunk = request.body.value_or(Bytes());
+    if (Text::EqualsIgnoringCase(request.headers.Find("Content-Encoding").value_or(""), "gzip")) {
+        try {
+            chunk = GZip::DecompressBytes(chunk);
+        } catch (const IoError&) {
+            return {.code = HTTPStatus::BAD_REQUEST};
+        }
     }
     if (EncodeBase64(Digest::Of(DigestKind::Md5, chunk)) != digest) {
         return {.code = HTTPStatus::BAD_REQUEST};

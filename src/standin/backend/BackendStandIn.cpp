@@ -9,6 +9,7 @@
 #include "net/backend/OnlineSettings.h"
 #include "net/backend/ServiceAddresses.h"
 #include "net/http/message/HTTPStatus.h"
+#include "social/SocialManager.h"
 #include "standin/backend/Services.h"
 
 namespace zemlin {
@@ -47,7 +48,8 @@ void BackendStandIn::Install() {
     Serve(ServiceAddresses::SOCIAL, &AnswerSocialService);
     Serve(ServiceAddresses::ANALYTICS, &AnswerAnalyticsService);
     Serve(ServiceAddresses::TOURNAMENTS, &AnswerTournamentService);
-    Serve(ServiceAddresses::SOCIAL_PICTURES, &AnswerProfilePictureService);
+    Serve(SocialManager::FACEBOOK_GRAPH_URL, &AnswerProfilePictureService);
+    Serve(ServiceAddresses::CLOUD_SAVE, &AnswerCloudSaveService);
     LoadSettingsScript();
     Serve(Globals::BASE_URL, &AnswerGameServer);
 }

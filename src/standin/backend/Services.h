@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/platform/web/WebReply.h"
@@ -10,6 +13,9 @@ namespace zemlin {
 
 WebReply AnswerAccountService(const WebRequest& request);
 WebReply AnswerSocialService(const WebRequest& request);
+WebReply AnswerCloudSaveService(const WebRequest& request);
+/// The tag of the account whose token the request carries; none for a missing or stale token.
+std::optional<std::string> AuthorizedAccountTag(const WebRequest& request);
 WebReply AnswerSettingsScript(const WebRequest& request);
 WebReply AnswerDailyWordScript(const WebRequest& request);
 WebReply AnswerAnalyticsService(const WebRequest& request);

@@ -1,5 +1,7 @@
 #include "standin/device/DeviceStandIn.h"
 
+#include <string>
+
 #include "engine/platform/Console.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
@@ -31,11 +33,35 @@ std::string LoadOrMakeDeviceId() {
     return id.ToString("N");
 }
 
+/// The machine's own, as Linux tells it: the fastest that the first processor may run, else the speed that the
+/// processor list gives it now; 0 where neither says.
+int ReadProcessorFrequency() {
+    constexpr const char* MAX_FREQUENCY = "/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq";  // kHz
+    constexpr const char* PROCESSORS = "/proc/cpuinfo";
+    constexpr const char* SPEED_ENTRY = "cpu MHz";
+    constexpr int KHZ_PER_MHZ = 1000;
+    try {
+        if (Files::Exists(MAX_FREQUENCY)) {
+            return static_cast<int>(std::stol(Files::ReadText(MAX_FREQUENCY)) / KHZ_PER_MHZ);
+        }
+        const std::string processors = Files::Exists(PROCESSORS) ? Files::ReadText(PROCESSORS) : std::string();
+        const std::size_t entry = processors.find(SPEED_ENTRY);
+        const std::size_t colon = processors.find(':', entry);
+        if (entry != std::string::npos && colon != std::string::npos) {
+            return static_cast<int>(std::stod(processors.substr(colon + 1)));
+        }
+    } catch (const std::exception&) {
+        // An unreadable or odd file leaves the frequency unknown.
+    }
+    return 0;
+}
+
 }  // namespace
 
 void DeviceStandIn::Install() {
     SystemFacts::Current().applicationId = APPLICATION_ID;
     SystemFacts::Current().deviceId = LoadOrMakeDeviceId();
+    SystemFacts::Current().processorFrequency = ReadProcessorFrequency();
     DeclareAdColonyPlugin();
     DeclareDeviceUtilityPlugin();
     DeclareFacebookAdsPlugin();

@@ -8,23 +8,19 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/native/NativeBridge.h"
 #include "engine/platform/native/NativeClass.h"
-#include "engine/platform/web/Web.h"
-#include "engine/platform/web/WebAddress.h"
-#include "engine/render/Image.h"
 #include "engine/runtime/FirstUse.h"
 #include "engine/runtime/Guid.h"
 #include "engine/runtime/text/Text.h"
 #include "foundation/UsingEngine.h"
 #include "foundation/time/CDateTime.h"
 #include "foundation/time/TimeUtility.h"
-#include "social/SocialManager.h"
 #include "social/session/FacebookSession.h"
 #include "standin/device/DeviceStandIn.h"
 #include "standin/device/NativeClasses.h"
 #include "standin/device/PhoneAccounts.h"
 #include "standin/device/SocialNetworkPeople.h"
 
-// The social network's app on the phone and its public picture host. Its session answers at once what it knows and
+// The social network's app on the phone. Its session answers at once what it knows and
 // sends state changes, requests and dialogs back as messages on a later frame. The phone remembers its login, with
 // the permissions granted, across restarts, as the real app would.
 
@@ -36,7 +32,6 @@ using Json = nlohmann::json;
 
 constexpr const char* LOGIN_FILE = "social-network.json";
 constexpr std::int64_t TOKEN_LIFETIME_SECONDS = 60LL * 24 * 60 * 60;
-constexpr int MAX_PICTURE_SIDE = 512;
 
 constexpr SocialNetworkPerson FRIENDS[] = {
     {"100002", "Mira", "Mira Kovalenko", true, 48200, 5100, 31},
@@ -287,27 +282,6 @@ private:
     std::string _state = "CREATED";
 };
 
-/// A picture of the person: a square of a colour of their own, at the size asked for.
-WebReply AnswerPicture(const WebRequest& request) {
-    const std::optional<WebAddress> address = WebAddress::TryParse(request.url);
-    const std::vector<std::string> path = address ? Text::Split(address->path, '/') : std::vector<std::string>();
-    if (request.method != "GET" || path.size() != 3 || path[2] != "picture") {
-        return {.code = 404};
-    }
-    const WebForm query = WebForm::Decode(address->query);
-    const auto side = [&](const char* name) {
-        const int value = std::atoi(query.Find(name).value_or("50").c_str());
-        return std::clamp(value, 1, MAX_PICTURE_SIDE);
-    };
-    const std::size_t hash = std::hash<std::string>()(path[1]);
-    const Color32 colour{static_cast<std::uint8_t>(hash), static_cast<std::uint8_t>(hash >> 8),
-                         static_cast<std::uint8_t>(hash >> 16), 255};
-    Image picture(side("width"), side("height"), colour);
-    WebReply reply{.code = 200, .body = picture.EncodePng()};
-    reply.headers.Set("Content-Type", "image/png");
-    return reply;
-}
-
 }  // namespace
 
 std::span<const SocialNetworkPerson> SocialNetworkFriends() {
@@ -345,8 +319,6 @@ void DeclareFacebookSessionPlugin() {
         .Method("uploadPhotoRequestWithFile", &Session::UploadFile)
         .Method("getKeyHash", &Session::GetKeyHash)
         .Method("test", &Session::Test);
-    const std::string pictureHost(SocialManager::FACEBOOK_GRAPH_URL.defaultValue);
-    Web::Serve(WebAddress::TryParse(pictureHost).value().host, &AnswerPicture);
 }
 
 }  // namespace zemlin

@@ -13,7 +13,8 @@
 #include "standin/device/PhoneAccounts.h"
 
 // Google's sign-in on the phone. It answers each request by a message on a later frame. The account that the phone is
-// signed in to lives in a file, as a phone would remember it; a fresh server code comes with every sign-in.
+// signed in to lives in a file, as a phone would remember it: with no file it is the owner's, and a sign-out writes
+// null. A fresh server code comes with every sign-in.
 
 namespace zemlin {
 
@@ -35,14 +36,10 @@ std::string AccountPath() {
 }
 
 void Remember(const std::optional<PhoneAccounts::GoogleAccount>& account) {
-    if (!account) {
-        if (Files::Exists(AccountPath())) {
-            Files::Delete(AccountPath());
-        }
-        return;
+    Json stored = nullptr;
+    if (account) {
+        stored = {{"userId", account->userId}, {"displayName", account->displayName}, {"photoUrl", account->photoUrl}};
     }
-    const Json stored = {
-        {"userId", account->userId}, {"displayName", account->displayName}, {"photoUrl", account->photoUrl}};
     Files::WriteAtomically(AccountPath(), AsBytes(stored.dump()));
 }
 
@@ -114,12 +111,22 @@ void PhoneAccounts::AnswerGooglePrompt(std::optional<GoogleAccount> account) {
 }
 
 std::optional<PhoneAccounts::GoogleAccount> PhoneAccounts::SignedInGoogleAccount() {
+    if (!Files::Exists(AccountPath())) {
+        return GoogleAccount{};
+    }
     try {
         const Json stored = Json::parse(Files::ReadText(AccountPath()));
+        if (stored.is_null()) {
+            return std::nullopt;
+        }
         return GoogleAccount{stored.at("userId"), stored.at("displayName"), stored.at("photoUrl")};
     } catch (const std::exception&) {
-        return std::nullopt;  // Never signed in, or a file that the phone can't read.
+        return std::nullopt;  // A file that the phone can't read: it asks the player to sign in again.
     }
+}
+
+void PhoneAccounts::SignInToGoogle(std::optional<GoogleAccount> account) {
+    Remember(account);
 }
 
 void DeclareGoogleSignInPlugin() {

@@ -5,8 +5,9 @@
 
 namespace zemlin {
 
-/// The accounts that the phone's own sign-in services know, for tests to script. Until told otherwise, the player
-/// closes every sign-in prompt. Once signed in, the phone stays so across restarts: to Google until a sign-out, to Game
+/// The accounts that the phone's own sign-in services know, for tests to script. Like a phone out of its box, it is
+/// signed in to its owner's Google account, so that a silent sign-in finds them; until told otherwise, the player
+/// closes every sign-in prompt. The phone stays as it is left across restarts: to Google until a sign-out, to Game
 /// Center for good. The social network's login is the exception: see below.
 class PhoneAccounts {
 public:
@@ -25,8 +26,10 @@ public:
 
     /// Google's prompt signs in with this account from now on; none cancels it again.
     static void AnswerGooglePrompt(std::optional<GoogleAccount> account);
-    /// Whom a silent sign-in finds.
+    /// Whom a silent sign-in finds: the owner, `GoogleAccount{}`, until a sign-out or `SignInToGoogle`.
     static std::optional<GoogleAccount> SignedInGoogleAccount();
+    /// Signs the phone in to this account outside the game; none signs it out, as a player without an account is.
+    static void SignInToGoogle(std::optional<GoogleAccount> account);
 
     /// Game Center's login view signs this player in from now on; none cancels it again.
     static void AnswerGameCenterLogin(std::optional<GameCenterPlayer> player);

@@ -25,6 +25,7 @@
 #include "ui/layout/TableLayout.h"
 #include "ui/layout/VerticalLayout.h"
 #include "ui/menus/store/StoreContainerSmall.h"
+#include "ui/menus/store/cells/BuyMoreInStoreLabelHelper.h"
 #include "ui/popups/RewardForVideoButtonHelper.h"
 
 namespace zemlin {
@@ -241,8 +242,8 @@ void NotEnoughCurrencyPopup::BuildNoticeArea() {
     }
     if (_buyMoreInStoreLabelPrefab) {
         const Ref<SceneObject> note = Widgets::AddCopy(*_dynamicContentRoot, _buyMoreInStoreLabelPrefab);
-        if (const Ref<Label> label = note ? note->GetInChildren<Label>(Inactive::Include) : nullptr) {
-            label->SetText(Strings::Get("BUY_MORE_IN_STORE"));
+        if (const Ref<BuyMoreInStoreLabelHelper> helper = note ? note->Get<BuyMoreInStoreLabelHelper>() : nullptr) {
+            helper->UpdateBuyMoreInStoreLabel();
         }
     }
 }

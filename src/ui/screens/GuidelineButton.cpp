@@ -277,8 +277,9 @@ void GuidelineButton::Navigate() {
             break;
         case GuidelineButtonType::Mission1:
             PushScreen(UIScreens::CHALLENGES_SCREEN);
-            Flurry::LogEventWithAParameter(FOOTER_CLICKED_EVENT, "Screen Name",
-                                           EnumName(ChallengesScreen::pageIndex()));
+            Flurry::LogEventWithAParameter(
+                FOOTER_CLICKED_EVENT, "Screen Name",
+                EnumName(static_cast<ChallengesScreen::PageIndex>(ChallengesScreen::GetPageIndex())));
             return;
         case GuidelineButtonType::PlayerMenuIntroduction:
             screen = UIScreens::meMenu_lastScreen;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "../FlurryCalls.h"
@@ -43,6 +45,12 @@ struct StartedGame {
     Startup startup;
     FlurryCalls calls;
     Recording<RefreshType> refreshes = scene.Record(AppRefreshHandler::willRefresh);
+
+    /// The refreshes that low memory asked for; signing in to the player's account makes one of its own.
+    int MemoryRefreshes() const {
+        return static_cast<int>(std::ranges::count_if(
+            refreshes.Raises(), [](const auto& raised) { return std::get<0>(raised) == RefreshType::MemoryWarning; }));
+    }
 };
 
 const Sent SESSION_WITH_WARNING{"logEventWithParams", "Low Memory Session Result", R"({"WarningOccured":"True"})"};
@@ -54,7 +62,7 @@ TEST(MemoryWarningHandler, RebuildsTheMenuOnceACooldownAndNeverDuringARun) {
         game.scene.Step(2);
         Frame::WarnOfLowMemory();
         EXPECT_TRUE(game.Reports().empty()) << "no screens yet to count";
-        EXPECT_EQ(game.refreshes.Count(), 0) << "before the settings and the front screen";
+        EXPECT_EQ(game.MemoryRefreshes(), 0) << "before the settings and the front screen";
 
         ASSERT_TRUE(game.scene.RunUntil(
             [] { return FrontScreenTakesPlay() && !Info::OnlineSettings::instance().isDownloading(); }, 30s));
@@ -66,14 +74,13 @@ TEST(MemoryWarningHandler, RebuildsTheMenuOnceACooldownAndNeverDuringARun) {
         EXPECT_TRUE(first[0].parameters.starts_with(R"x({"DeviceType":"Desktop Phone","TimeSinceStartup(m)":"<1",)x"))
             << first[0].parameters;
         EXPECT_TRUE(first[0].parameters.ends_with(R"("Runs":"<1"})")) << first[0].parameters;
-        ASSERT_EQ(game.refreshes.Count(), 1);
-        EXPECT_EQ(std::get<0>(game.refreshes.Raises()[0]), RefreshType::MemoryWarning);
+        ASSERT_EQ(game.MemoryRefreshes(), 1);
         EXPECT_EQ(MemoryWarningHandler::instance()->activeScreenDuringCleanup(), "FrontScreen");
 
         game.scene.Run(5s);
         Frame::WarnOfLowMemory();
         EXPECT_TRUE(game.Reports().empty()) << "one report a session";
-        EXPECT_EQ(game.refreshes.Count(), 1) << "within the cooldown";
+        EXPECT_EQ(game.MemoryRefreshes(), 1) << "within the cooldown";
 
         Frame::SetPaused(true);
         Frame::SetPaused(false);
@@ -93,7 +100,7 @@ TEST(MemoryWarningHandler, RebuildsTheMenuOnceACooldownAndNeverDuringARun) {
         const std::vector<Sent> inRun = game.Reports();
         ASSERT_EQ(inRun.size(), 1U) << "a new session, so a new report";
         EXPECT_TRUE(inRun[0].parameters.ends_with(R"("Runs":"1-2"})")) << inRun[0].parameters;
-        EXPECT_EQ(game.refreshes.Count(), 1) << "never during a run";
+        EXPECT_EQ(game.MemoryRefreshes(), 1) << "never during a run";
     });
 }
 

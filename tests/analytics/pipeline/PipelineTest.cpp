@@ -84,7 +84,7 @@ struct Pipeline {
     Shared<AnalyticsManager> MakeManager(Shared<PersistentAnalyticsEventLog> log) {
         auto provider = MakeShared<PostAnalyticsProvider>(
             ServiceAddresses::ANALYTICS.Get(), AnalyticsSettings::DefaultApplicationID,
-            AnalyticsSettings::DefaultApiVersion, "zemlintrek/01.00.00", AnalyticsSettings::Key(),
+            AnalyticsSettings::DefaultApiVersion, "zemlintrek/01.00.00", AnalyticsSettings::ConfiguredKey(),
             MakeShared<MinimalHTTPPost>(hostComponent, AnalyticsSettings::DefaultWebRequestTimeoutSeconds));
         return MakeShared<AnalyticsManager>(provider, std::move(log), *hostComponent);
     }

@@ -90,6 +90,7 @@ const std::pair<int, std::string> TOKEN_REPLY = {
 TEST(Auth, ASignInRaisesAuthenticatedAndMovesTheSaveToTheAccountsFile) {
     Game game;
     InventorySave::SetCoins(10);
+    PhoneAccounts::SignInToGoogle(std::nullopt);
     PhoneAccounts::AnswerGooglePrompt(ANN);
     const auto authenticated = game.scene.Record(Auth::authenticated);
 
@@ -131,6 +132,7 @@ TEST(Auth, PromptsOnlyThoseWhoNeverCancelledUnlessTheyAsk) {
     for (const auto& row : cases) {
         InFreshProcess([&] {
             Game game;
+            PhoneAccounts::SignInToGoogle(std::nullopt);
             UserSave::SetNativeLoginCanceledVersion(row.cancelledVersion);
             PreferencesSave::SetCloudSaveOptedOut(row.optedOut);
             const auto authenticated = game.scene.Record(Auth::authenticated);
@@ -144,6 +146,7 @@ TEST(Auth, PromptsOnlyThoseWhoNeverCancelledUnlessTheyAsk) {
 
 TEST(Auth, ACancelledPromptIsRememberedAndNoAccountIsAskedFor) {
     Game game;
+    PhoneAccounts::SignInToGoogle(std::nullopt);
     game.ScriptAccounts({ConflictReply("TarvoAuth", 1000)});
     game.Finish(Auth::Init(false));
     EXPECT_EQ(UserSave::nativeLoginCanceledVersion(), Auth::LOGIN_VERSION);

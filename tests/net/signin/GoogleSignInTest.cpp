@@ -53,12 +53,16 @@ struct GoogleSignInTest : testing::Test, Object {
     TestScene& scene = phone.scene;
 };
 
-TEST(GoogleSignIn, ThePhoneCancelsUntilAPlayerSignsInAndRemembersThemAcrossARestart) {
+TEST(GoogleSignIn, ThePhoneComesWithItsOwnerAndCancelsUntilAPlayerSignsInAndRemembersThemAcrossARestart) {
     InFreshProcess([] {
         GoogleSignInTest::Phone phone;
         GoogleSignInPlugin::Init();
         EXPECT_TRUE(GoogleSignInPlugin::isSupported());
         EXPECT_FALSE(GoogleSignInPlugin::instance()->profileIsUpdated());
+        const Request owner = phone.SignIn(true);
+        ASSERT_TRUE(owner->profile);
+        EXPECT_EQ(owner->profile->userId, PhoneAccounts::GoogleAccount{}.userId);
+        phone.Finish(GoogleSignInPlugin::instance()->SignOut({}, {}));
         EXPECT_EQ(phone.SignIn(true)->errorCode, Code::SIGN_IN_REQUIRED);
         const Request cancelled = phone.SignIn(false);
         EXPECT_EQ(cancelled->errorCode, Code::SIGN_IN_CANCELLED);
@@ -81,6 +85,10 @@ TEST(GoogleSignIn, ThePhoneCancelsUntilAPlayerSignsInAndRemembersThemAcrossARest
         phone.Finish(GoogleSignInPlugin::instance()->SignOut({}, {}));
         EXPECT_FALSE(GoogleSignInPlugin::instance()->isSignedIn());
         EXPECT_EQ(phone.SignIn(true)->errorCode, Code::SIGN_IN_REQUIRED);
+    });
+    InFreshProcess([] {
+        GoogleSignInTest::Phone phone;
+        EXPECT_EQ(phone.SignIn(true)->errorCode, Code::SIGN_IN_REQUIRED) << "The sign-out should last.";
     });
 }
 

@@ -81,6 +81,7 @@ TEST_F(GoogleSimulationTest, AProfileWithoutAServerCodeVouchesForNobody) {
 }
 
 TEST_F(GoogleOnAPhone, TheBackendGetsTheAccountWithAFreshServerCodeEachTime) {
+    PhoneAccounts::SignInToGoogle(std::nullopt);
     const auto platform = MakeShared<GoogleTarvoAuthPlatform>();
     EXPECT_EQ(platform->name(), "Google");
     EXPECT_EQ(platform->value(), std::nullopt);

@@ -84,6 +84,7 @@ TEST_F(InTheEditor, AMadeUpPlayerSignsInAfterASecondAndOutAfterHalfOfOne) {
 }
 
 TEST_F(OnAnAndroidPhone, GoogleIsAskedOnlyAsFarAsAllowedAndACancelIsReportedOnce) {
+    PhoneAccounts::SignInToGoogle(std::nullopt);
     const auto login = MakeShared<NativeLogin>();
     const auto cancelled = scene.Record(login->userCanceledLogin);
     const auto calls = scene.Record(NativeBridge::OnCall());

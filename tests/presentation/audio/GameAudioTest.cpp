@@ -156,6 +156,10 @@ TEST(GameAudio, AMinuteOfARunHasMusicStepsAndCoinsAndNeverClips) {
 
         std::map<std::string, int> begun;  // Sounds of the pool, by clip, counted as they start.
         std::map<const Sound*, std::string> playing;
+        // Where each voice was in its clip, while it played. A playing voice moves on every frame, so one that keeps
+        // its clip and is no further on was taken again: let go and retaken within a frame, or, with every voice busy,
+        // the first voice taken over.
+        std::map<const Sound*, std::optional<float>> heardAt;
         Reviver reviver;
         int revives = 0;
         int musicFrames = 0;
@@ -169,8 +173,14 @@ TEST(GameAudio, AMinuteOfARunHasMusicStepsAndCoinsAndNeverClips) {
             for (const Shared<Sound>& sound : So::Instance->Sounds()) {
                 std::string& was = playing[&*sound];
                 const std::string now = sound->IsAvailable() ? "" : sound->name();
-                begun[now] += !now.empty() && now != was ? 1 : 0;
+                const Ref<SoundSource> source = sound->audioSource();
+                const std::optional<float> at =
+                    source && source->IsPlaying() ? std::optional(source->Seconds()) : std::nullopt;
+                std::optional<float>& wasAt = heardAt[&*sound];
+                const bool startedAgain = now == was && at && (!wasAt || *at <= *wasAt);
+                begun[now] += !now.empty() && (now != was || startedAgain) ? 1 : 0;
                 was = now;
+                wasAt = at;
             }
             musicFrames += music->IsPlaying() && music->Clip() && music->Clip()->Name() == "Zemlin" ? 1 : 0;
             if (music->Seconds() < musicSeconds) {

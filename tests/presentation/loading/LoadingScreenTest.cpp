@@ -32,6 +32,7 @@
 #include "save/refresh/AppRefreshHandler.h"
 #include "standin/backend/BackendStandIn.h"
 #include "standin/device/DeviceStandIn.h"
+#include "standin/device/PhoneAccounts.h"
 #include "startup/Startup.h"
 #include "support/CapturedConsole.h"
 #include "support/FreshProcess.h"
@@ -55,10 +56,13 @@ int StateId() {
 
 /// The game as `./run` starts it, on stepped clocks: the first scene, its keeper and its loading screen.
 struct StartedGame {
-    explicit StartedGame(std::string backend = {}) {
+    explicit StartedGame(std::string backend = {}, bool phoneSignedIn = true) {
         startup.dataFolder = data.Path();
         startup.backend = std::move(backend);
         startup.Prepare();
+        if (!phoneSignedIn) {
+            PhoneAccounts::SignInToGoogle(std::nullopt);
+        }
         AnswerFirstLaunchQuestions();
         startup.OpenFirstScene();
     }
@@ -181,8 +185,9 @@ TEST(LoadLevelCtrl, MakesRoomForTheScreensCutouts) {
 // The menu must not show a save that a cloud copy is about to replace: the game scene waits for the refresh.
 TEST(LoadLevelCtrl, WaitsForARunningRefreshBeforeTheGameScene) {
     InFreshProcess([] {
+        // Signed in, the start would move the save to the account and run a refresh of its own, which ends this one.
         AppRefreshHandler::SetRefreshInProgress(true);
-        StartedGame game;
+        StartedGame game({}, /*phoneSignedIn=*/false);
         game.scene.Run(3s);
         EXPECT_FALSE(Game::IsInstantiated());
         EXPECT_FALSE(LoadLevelCtrl::startupFinished());

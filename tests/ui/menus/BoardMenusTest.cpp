@@ -3,17 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "data/catalogues/BoardId.h"
-#include "data/texts/LocaleData.h"
-#include "data/texts/Strings.h"
-#include "engine/platform/Folders.h"
 #include "engine/scene/SceneObject.h"
 #include "save/facades/InventorySave.h"
 #include "save/facades/PlayerSave.h"
 #include "save/ownership/BoardManager.h"
-#include "save/store/SaveManager.h"
-#include "standin/device/DeviceStandIn.h"
 #include "support/FreshProcess.h"
-#include "support/ScratchFolder.h"
+#include "support/FreshSave.h"
 #include "support/TestScene.h"
 #include "ui/menus/boards/BoardScreen.h"
 #include "ui/menus/boards/BoardScreenManager.h"
@@ -23,16 +18,6 @@ namespace zemlin {
 namespace {
 
 using State = BoardSelectButton::ButtonStates;
-
-struct FreshSave {
-    FreshSave() {
-        Folders::SetData(data.Path());
-        DeviceStandIn::Install();
-        SaveManager::Init();
-        Strings::Init(*LocaleData::instance());
-    }
-    const ScratchFolder data;
-};
 
 Ref<BoardSelectButton> ButtonFor(TestScene& scene, BoardId board) {
     BoardScreenManager::Instance().currentlyShownBoardId = board;

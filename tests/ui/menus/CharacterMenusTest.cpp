@@ -4,18 +4,13 @@
 
 #include "data/catalogues/CharacterId.h"
 #include "data/catalogues/Outfits.h"
-#include "data/texts/LocaleData.h"
-#include "data/texts/Strings.h"
-#include "engine/platform/Folders.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "save/facades/InventorySave.h"
 #include "save/facades/PlayerSave.h"
 #include "save/ownership/CharacterManager.h"
-#include "save/store/SaveManager.h"
-#include "standin/device/DeviceStandIn.h"
 #include "support/FreshProcess.h"
-#include "support/ScratchFolder.h"
+#include "support/FreshSave.h"
 #include "support/TestScene.h"
 #include "ui/menus/characters/CharacterListManager.h"
 #include "ui/menus/characters/CharacterScreenManager.h"
@@ -26,16 +21,6 @@ namespace zemlin {
 namespace {
 
 constexpr int LUCY_PRICE = 7000;  // In coins, as the catalogue has it.
-
-struct FreshSave {
-    FreshSave() {
-        Folders::SetData(data.Path());
-        DeviceStandIn::Install();
-        SaveManager::Init();
-        Strings::Init(*LocaleData::instance());
-    }
-    const ScratchFolder data;
-};
 
 // A bought character becomes the one to play with, which is told before the unlock; the price is paid once.
 TEST(CharacterScreenManager, SelectsABoughtCharacterBeforeAnnouncingIt) {

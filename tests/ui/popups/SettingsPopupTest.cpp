@@ -65,15 +65,15 @@ TEST(SettingsPopup, ShowsFewerRowsOnAShorterBackgroundBeforeTheTutorialIsDone) {
                 EXPECT_EQ(Row(ui, name)->ActiveSelf(), rowsShown) << name << " " << tutorialCompleted;
             }
             EXPECT_TRUE(Row(ui, "privacyPolicyButton")->ActiveSelf());
-            // Without a game scene there is no language row; the stand-in offers no cloud, and the player is not
-            // restricted, so only the consent row adds to the height.
+            // Without a game scene there is no language row, and the player is not restricted: the consent row and the
+            // cloud-save row, which a phone that is no Kindle offers, add to the height.
             const int height = ui.controller->GetScreenFromCache(UIScreens::SETTINGS_POPUP)
                                    ->Node()
                                    .Find("BGFill")
                                    ->Owner()
                                    .Get<Sprite>()
                                    ->Height();
-            EXPECT_EQ(height, tutorialCompleted ? 432 : 310 + 60) << tutorialCompleted;
+            EXPECT_EQ(height, tutorialCompleted ? 432 : 310 + 2 * 60) << tutorialCompleted;
             EXPECT_EQ(popup->BackgroundHeight(tutorialCompleted), height);
         });
     }

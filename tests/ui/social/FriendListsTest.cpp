@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "OnStandardScreen.h"
+#include "ScoringFriends.h"
 #include "data/options/AgeRestriction.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/Folders.h"
@@ -51,17 +52,6 @@ struct Saved {
     }
     const ScratchFolder data;
 };
-
-Shared<Friend> FriendScoring(int score, bool withPicture = false) {
-    const Shared<Friend> each = MakeShared<Friend>();
-    each->SetName("Friend " + std::to_string(score));
-    each->score = score;
-    if (withPicture) {
-        each->fbProfile = MakeShared<FacebookProfile>(FacebookProfile{
-            "id" + std::to_string(score), *each->name(), "", Texture::Create(Image(4, 4, {200, 10, 10, 255}))});
-    }
-    return each;
-}
 
 /// Each entry as its kind and rank, such as "Player 2" or "Dummy".
 std::vector<std::string> Entries(const GameOverFriendsListHandler& strip) {

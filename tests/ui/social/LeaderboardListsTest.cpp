@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "OnStandardScreen.h"
+#include "ScoringFriends.h"
 #include "data/options/AgeRestriction.h"
 #include "data/texts/LocaleData.h"
 #include "data/texts/Strings.h"
@@ -46,17 +47,6 @@ struct Saved {
     }
     const ScratchFolder data;
 };
-
-std::vector<Shared<Friend>> FriendsScoring(const std::vector<int>& scores) {
-    std::vector<Shared<Friend>> friends;
-    for (const int score : scores) {
-        const Shared<Friend> each = MakeShared<Friend>();
-        each->SetName("Friend " + std::to_string(score));
-        each->score = score;
-        friends.push_back(each);
-    }
-    return friends;
-}
 
 /// An entry as its kind and rank, "Player 2" or "Friend 1 (500)", with " locked" when it must not scroll the list
 /// and " ^" when the lock overlay follows it.

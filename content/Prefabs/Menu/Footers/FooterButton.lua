@@ -3,7 +3,7 @@
 
 local HEIGHT, ICON = 52, 26
 
-return ui.box "FooterButton" { size = { 80, HEIGHT }, touch = true,
+return ui.box "FooterButton" { size = { 80, HEIGHT }, touch = true, layer = "2DGUI",
   FooterButton {
     _baseWidget = ref(".", Widget), _collider = ref(".", BoxCollider), _fill = ref("Fill", Sprite),
     _overlay = ref("Overlay", Sprite), _icon = ref("Icon", Sprite), _title = ref("Title", Label),

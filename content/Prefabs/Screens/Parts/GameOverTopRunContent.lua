@@ -1,131 +1,16 @@
 -- The game-over screen's tournament tab: the tournament screen's header and list on a card, inside the tab. The
 -- screen puts a copy into its tab, on panels of a depth under 8 (popups start at 20).
-local ScrollView = typed "TScrollView.ScrollView"
-local HEADER_TOP = 36
-local LIST_DEPTH = 6
-local PROMOTION_HEIGHT = 104
-
-local function headerCard(name, active, touch)
-  return ui.card(name) { size = { 288, 40 }, pin = "Top", at = { 0, -HEADER_TOP }, color = palette.midnight,
-    active = active, touch = touch }
-end
-
--- The week on the left and the time left on the right.
-local normal = headerCard("NormalState", false) {
-  TopRunNormalStateHelper { _background = ref("Background", Sprite), _leftLabel = ref("Left", Label),
-    _rightLabel = ref("Right", Label) },
-  ui.sprite "Background" { sprite = "solid", color = palette.fade(palette.white, 0), inset = 0 },
-  ui.label "Left" { style = "heading", fontSize = 17, effect = "None", color = palette.white, text = "Week 1",
-    size = { 120, 24 }, pin = "Left", at = { 14, 0 }, alignment = "Left", maxLines = 1, depth = 2 },
-  ui.label "Right" { style = "text", fontSize = 15, color = palette.white, markup = true, text = "", size = { 160, 24 },
-    pin = "Right", at = { -14, 0 }, alignment = "Right", maxLines = 1, depth = 2 },
-}
-
--- Under the normal header once the week has ended: the result to collect.
-local results = ui.card "ResultState" { size = { 288, 44 }, pin = "Top", at = { 0, -HEADER_TOP - 44 },
-  color = palette.sun, active = false,
-  TopRunResultsButton { _weekLabel = ref("Week", Label), _finishedLabel = ref("Finished", Label),
-    _buttonLabel = ref("Collect/Face/Label", Label) },
-  ui.label "Week" { style = "heading", fontSize = 15, text = "Week 1", size = { 110, 20 }, pin = "TopLeft",
-    at = { 12, -4 }, alignment = "Left", maxLines = 1, depth = 2 },
-  ui.label "Finished" { style = "text", fontSize = 13, text = "Finished", size = { 110, 18 }, pin = "BottomLeft",
-    at = { 12, 4 }, alignment = "Left", maxLines = 1, depth = 2 },
-  ui.button "Collect" { look = "primary", text = "Get Result", size = { 130, 36 }, pin = "Right", at = { -6, 0 },
-    depth = 3, on_click = call(ref("ResultState", TopRunResultsButton), "OnClick") },
-}
-
--- While no tournament is known: connecting, or a problem with a button to try again.
-local offline = headerCard("OfflineState", true, true) {
-  Button { onClick = { call(ref("OfflineState", TopRunOfflineStateHelper), "OnClick") } },
-  TopRunOfflineStateHelper {
-    _tryAgainState = ref "TryAgain", _loadingState = ref "Loading",
-    _tryAgainDescriptionLabel = ref("TryAgain/Description", Label), _tryAgainButtonLabel = ref("TryAgain/Button", Label),
-    _loadingLabel = ref("Loading/Label", Label), _tryAgainLayout = ref("TryAgain", HorizontalLayout),
-    _loadingLayout = ref("Loading", HorizontalLayout),
-  },
-  ui.box "TryAgain" { size = { 280, 30 }, HorizontalLayout { padding = 10 }, active = false,
-    ui.label "Description" { style = "text", fontSize = 14, color = palette.white, text = "Connection problem",
-      maxLines = 1, depth = 2 },
-    ui.label "Button" { style = "heading", fontSize = 15, effect = "None", color = palette.sun, text = "Try again",
-      maxLines = 1, depth = 2 },
-  },
-  ui.box "Loading" { size = { 280, 30 }, HorizontalLayout { padding = 10 },
-    ui.sprite "Spinner" { sprite = "spinner", size = { 20, 20 }, depth = 2 },
-    ui.label "Label" { style = "text", fontSize = 15, color = palette.white, text = "Connecting...", maxLines = 1,
-      depth = 2 },
-  },
-}
-
-local promotion = ui.box "FacebookPromotion" { size = { 268, PROMOTION_HEIGHT }, bottom = { ref "..", 0, 6 },
-  active = false,
-  FacebookLoginPromotion {
-    _title = ref("Title", Label), _subtitle = ref("Subtitle", Label), _backgroundSprite = ref("Background", Sprite),
-    _loginButton = ref "LoginButton",
-  },
-  ui.rounded "Background" { radius = 14, color = palette.ocean, inset = 0 },
-  ui.label "Title" { style = "title", fontSize = 20, text = "Race Your Friends", size = { 240, 24 }, pin = "Top",
-    at = { 0, -12 }, maxLines = 1, depth = 2 },
-  ui.label "Subtitle" { style = "light", fontSize = 13, text = "See who has the highest score!", size = { 240, 18 },
-    pin = "Top", at = { 0, -37 }, maxLines = 1, depth = 2 },
-  ui.box "LoginButton" { size = { 200, 40 }, pin = "Bottom", at = { 0, 8 },
-    FriendsLoginFBButton {
-      _connectingContent = ref "Connecting", _normalContentLeaderboard = ref "LogIn",
-      _overlay = ref "Button/Face/Overlay", _leaderboardLabel1 = ref("LogIn/Label", Label),
-      _leaderboardCollider = ref("Button", BoxCollider), _connectingFill = ref("Connecting/Fill", Sprite),
-      _connectingLabel = ref("Connecting/Label", Label),
-    },
-    ui.button "Button" { look = "secondary", size = { 200, 40 }, depth = 2,
-      on_click = call(ref("LoginButton", FriendsLoginFBButton), "ConnectClicked") },
-    ui.box "LogIn" { inset = { 12, 4, 12, 2 }, depth = 4,
-      ui.label "Label" { style = "button", fontSize = 17, text = "Connect", size = { 176, 24 }, maxLines = 1,
-        depth = 4 },
-    },
-    ui.box "Connecting" { inset = 0, active = false,
-      ui.rounded "Fill" { radius = 12, color = palette.slate, inset = 0, depth = 5 },
-      ui.label "Label" { style = "button", fontSize = 16, text = "Connecting...", size = { 140, 22 }, depth = 6 },
-    },
-  },
-}
-
-local list = object "List" { layer = "2DGUI",
-  Panel { clips = true, depth = LIST_DEPTH, left = { ref "..", 0.5, -142 }, right = { ref "..", 0.5, 142 },
-    bottom = { ref "..", 0, 6 }, top = { ref "NormalState", 0, -5 } },
-  TUIScrollView { axes = "Vertical", staysIfContentFits = true },
-  ScrollView { _arrangement = "Vertical" },
-}
-
-local maintenance = ui.box "Maintenance" { inset = { 0, 0, 0, HEADER_TOP }, active = false,
-  ui.card "Message" { size = { 288, 110 }, pin = "Top", color = palette.cloud,
-    ui.box "Lines" { size = { 270, 90 }, VerticalLayout { padding = 4, alignment = "Center" },
-      ui.label "Line1" { style = "heading", fontSize = 18, text = "", size = { 260, 24 }, maxLines = 1 },
-      ui.label "Line2" { style = "text", fontSize = 14, text = "", size = { 260, 20 }, maxLines = 1 },
-      ui.label "Line3" { style = "text", fontSize = 14, text = "", size = { 260, 20 }, maxLines = 1 },
-    },
-  },
-  ui.box "CharacterGuide" { size = { 10, 10 }, pin = "Center", at = { 0, -60 } },
-}
-
-local overlay = ui.box "LoadingOverlay" { inset = 0, touch = true, active = false,
-  ui.sprite "Spinner" { sprite = "spinner", size = { 36, 36 }, depth = 7 },
+local board = toprun.board {
+  width = 288, header_top = 36, header_height = 40, results_height = 44, results_gap = 44,
+  list_depth = 6, list_bottom = 6, promotion_place = { bottom = { ref "..", 0, 6 } },
+  overlay_depth = 7, shade = false,
 }
 
 -- Its size stands for the tab area, to which the screen anchors it.
 return ui.box "GameOverTopRunContent" { size = { 320, 430 }, layer = "2DGUI",
-  GameOverTopRunContent {
+  GameOverTopRunContent(toprun.fields {
     _titleLabel = ref("Top/Title", Label), _flagSprite = ref("Top/Flag", Sprite), _countryLabel = ref("Top/Name", Label),
-    _playerPrefab = "Prefabs/Screens/TopRun/TopRunPlayerCell", _rankHeaderPrefab = "Prefabs/Screens/TopRun/TopRunRankHeader",
-    _spaceCell = "Prefabs/Screens/TopRun/TopRunSpaceCell", _emptyCell = "Prefabs/Screens/TopRun/TopRunEmptyCell",
-    _facebookLoginContent = ref("FacebookPromotion", FacebookLoginPromotion),
-    _normalStateContainer = ref "NormalState", _resultStateContainer = ref "ResultState",
-    _normalStateHelper = ref("NormalState", TopRunNormalStateHelper), _offlineState = ref "OfflineState",
-    loadingOverlay = ref "LoadingOverlay", _topRunListView = ref("List", ScrollView), _scrollPanel = ref("List", Panel),
-    _globalStateNormal = ref "Normal", _globalStateMaintenance = ref "Maintenance",
-    _maintenanceLabel1 = ref("Maintenance/Message/Lines/Line1", Label),
-    _maintenanceLabel2 = ref("Maintenance/Message/Lines/Line2", Label),
-    _maintenanceLabel3 = ref("Maintenance/Message/Lines/Line3", Label),
-    _maintenanceLabelLayout = ref("Maintenance/Message/Lines", VerticalLayout),
-    _maintenanceCharacterGuide = ref("Maintenance/CharacterGuide", Widget),
-  },
+  }),
   ui.card "Board" { inset = { 8, 2, 8, 4 }, color = palette.cloud,
     ui.box "Top" { size = { 288, 28 }, pin = "Top", at = { 0, -4 },
       ui.label "Title" { style = "heading", fontSize = 18, text = "Top Run", size = { 150, 24 }, pin = "Left", at = { 6, 0 },
@@ -134,8 +19,8 @@ return ui.box "GameOverTopRunContent" { size = { 320, 430 }, layer = "2DGUI",
       ui.label "Name" { style = "heading", fontSize = 13, text = "DENMARK", size = { 100, 20 }, pin = "Right",
         at = { -6, 0 }, alignment = "Right", maxLines = 1 },
     },
-    ui.box "Normal" { inset = 0, normal, results, offline, list, promotion },
-    maintenance,
-    overlay,
+    ui.box "Normal" { inset = 0, board.normal, board.results, board.offline, board.list, board.promotion },
+    board.maintenance,
+    board.overlay,
   },
 }

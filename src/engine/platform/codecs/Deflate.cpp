@@ -30,10 +30,11 @@ z_stream StreamOver(ByteView input) {
 
 }  // namespace
 
-Bytes Deflate(ByteView bytes, DeflateFormat format) {
+Bytes Deflate(ByteView bytes, DeflateFormat format, int level) {
     z_stream stream = StreamOver(bytes);
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, WindowBits(format), DEFAULT_MEMORY_LEVEL,
-                     Z_DEFAULT_STRATEGY) != Z_OK) {
+    const bool isLevel = level >= Z_NO_COMPRESSION && level <= Z_BEST_COMPRESSION;
+    if (deflateInit2(&stream, isLevel ? level : DEFAULT_DEFLATE_LEVEL, Z_DEFLATED, WindowBits(format),
+                     DEFAULT_MEMORY_LEVEL, Z_DEFAULT_STRATEGY) != Z_OK) {
         throw std::bad_alloc();
     }
     const ScopeExit end([&] { deflateEnd(&stream); });

@@ -2,6 +2,7 @@
 
 #include "engine/animation/MotionClip.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "ui/menus/store/events/StoreEventContainerPayload.h"
 
 namespace zemlin {
 
@@ -33,7 +34,8 @@ void MultiBoardPromotion::Describe(TypeBuilder<MultiBoardPromotion>& type) {
         .Field("_serializedExpireDate", &MultiBoardPromotion::_serializedExpireDate)
         .Field("_entry1", &MultiBoardPromotion::_entry1)
         .Field("_entry2", &MultiBoardPromotion::_entry2)
-        .Field("_entry3", &MultiBoardPromotion::_entry3);
+        .Field("_entry3", &MultiBoardPromotion::_entry3)
+        .Field("_shopEntries", &MultiBoardPromotion::_shopEntries);
 }
 
 DateTime MultiBoardPromotion::Midnight(const SerializableDate& date) {

@@ -2,12 +2,15 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "data/catalogues/BoardId.h"
 #include "foundation/time/DateTimeUtils.h"
 #include "meta/events/promotions/PromotionDefinition.h"
 
 namespace zemlin {
+
+class StoreEventContainerPayload;
 
 /// One of the three boards of a multi-board promotion, and how its popup shows it.
 struct MultiBoardBundlePromotionEntry {
@@ -45,6 +48,8 @@ public:
     bool ShouldTrackPopupCloseFlurryEvent() const override { return true; }
 
     std::array<const MultiBoardBundlePromotionEntry*, 3> AllEntries() const { return {&_entry1, &_entry2, &_entry3}; }
+    /// The store's cells of its boards.
+    const std::vector<Ref<StoreEventContainerPayload>>& ShopEntries() const { return _shopEntries; }
 
 private:
     static DateTime Midnight(const SerializableDate& date);
@@ -56,6 +61,7 @@ private:
     MultiBoardBundlePromotionEntry _entry1;
     MultiBoardBundlePromotionEntry _entry2;
     MultiBoardBundlePromotionEntry _entry3;
+    std::vector<Ref<StoreEventContainerPayload>> _shopEntries;
     mutable DateTime _startDate;
     mutable DateTime _expireDate;
 };

@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/time/CDateTime.h"
 #include "foundation/time/TimeUtility.h"
+#include "ui/menus/store/events/ShopEventContainerCellAppearancePayload.h"
 
 namespace zemlin {
 
@@ -24,6 +25,7 @@ void PromotionDefinition::Describe(TypeBuilder<PromotionDefinition>& type) {
         .Field("_timerTextColor", &PromotionDefinition::_timerTextColor)
         .Field("_stickerPosition", &PromotionDefinition::_stickerPosition)
         .Field("_stickerSize", &PromotionDefinition::_stickerSize)
+        .Field("_cellAppearancePayload", &PromotionDefinition::_cellAppearancePayload)
         .Field("_cellModelAnimationClip", &PromotionDefinition::_cellModelAnimationClip)
         .Field("_cellModelPosition", &PromotionDefinition::_cellModelPosition)
         .Field("_cellModelRotation", &PromotionDefinition::_cellModelRotation)

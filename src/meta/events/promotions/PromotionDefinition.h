@@ -11,6 +11,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vectors.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/Shared.h"
 #include "engine/runtime/time/DateTime.h"
 #include "engine/runtime/time/Duration.h"
 #include "foundation/UsingEngine.h"
@@ -22,6 +23,8 @@ class Texture;
 }  // namespace engine
 
 namespace zemlin {
+
+struct ShopEventContainerCellAppearancePayload;
 
 class PromotionDefinition : public Asset {
 public:
@@ -60,6 +63,10 @@ public:
     Color TimerTextColor() const { return _timerTextColor; }
     Vec2 StickerPosition() const { return _stickerPosition; }
     Vec2 StickerSize() const { return _stickerSize; }
+    /// The look of its store cell; the store shares it with the cell rather than copying it.
+    const Shared<ShopEventContainerCellAppearancePayload>& CellAppearancePayload() const {
+        return _cellAppearancePayload;
+    }
     Ref<MotionClip> CellModelAnimationClip() const { return _cellModelAnimationClip; }
     Vec3 CellModelPosition() const { return _cellModelPosition; }
     Vec3 CellModelRotation() const { return _cellModelRotation; }
@@ -86,6 +93,7 @@ private:
     Color _timerTextColor;
     Vec2 _stickerPosition{92, -3};  ///< UI units from the store cell's centre.
     Vec2 _stickerSize{1, 1};
+    Shared<ShopEventContainerCellAppearancePayload> _cellAppearancePayload;
     Ref<MotionClip> _cellModelAnimationClip;
     Vec3 _cellModelPosition{0, 0, 0};
     Vec3 _cellModelRotation{0, 0, 0};  ///< Degrees.

@@ -16,7 +16,6 @@
 #include "meta/tournaments/client/Manager.h"
 #include "meta/tournaments/client/TopRunWire.h"
 #include "meta/tournaments/client/Tournament.h"
-#include "net/backend/ServiceAddresses.h"
 #include "net/http/HTTPFactory.h"
 #include "net/http/RequestExtensions.h"
 #include "net/http/message/ResponseExtensions.h"
@@ -32,8 +31,7 @@ namespace {
 
 using PlayerIdData = PlayerIdsData::PlayerIdData;
 
-/// The sizes of the pictures asked for, in pixels; the service answers 8 by 8 for a profile without one.
-constexpr int PICTURE_SIZE = 64;
+/// Pixels. The social network answers a profile without a picture with a square of this side.
 constexpr int PLACEHOLDER_PICTURE_SIZE = 8;
 
 const Info::OnlineSettings& Settings() {
@@ -628,8 +626,7 @@ Routine Manager::DownloadFacebookImage(Shared<Player> player) {
     while (_pauseRefreshing) {
         co_await NextFrame();
     }
-    const std::string url = fmt::format("{0}/{1}/picture?width={2}&height={2}", ServiceAddresses::SOCIAL_PICTURES.Get(),
-                                        profile->id, PICTURE_SIZE);
+    const std::string url = SocialManager::PictureAddress(profile->id, SocialManager::SocialPictureSize::Normal);
     const std::optional<WebAddress> address = WebAddress::TryParse(url);
     if (!address) {
         co_return;
@@ -637,10 +634,7 @@ Routine Manager::DownloadFacebookImage(Shared<Player> player) {
     Shared<IRequest> request = HTTPFactory::CreateGet(*address);
     request = WithTimeout(
         request, Settings().GetValue(Constants::REQUEST_IMAGE_TIMEOUT, Constants::DEFAULT_REQUEST_IMAGE_TIMEOUT));
-    request = WithMinBackOffTime(request, Settings().GetValue(Constants::REQUEST_MIN_BACK_OFF_TIME,
-                                                              Constants::DEFAULT_REQUEST_MIN_BACK_OFF_TIME));
-    request = WithMaxBackOffTime(request, Settings().GetValue(Constants::REQUEST_MAX_BACK_OFF_TIME,
-                                                              Constants::DEFAULT_REQUEST_MAX_BACK_OFF_TIME));
+    request = WithBackOffSettings(request);
     co_await SendAsync(request);
     const Shared<IResponse> response = request->response();
     const std::string type = response ? response->headers()["Content-Type"] : std::string();

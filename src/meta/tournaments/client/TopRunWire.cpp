@@ -40,12 +40,16 @@ Shared<IRequest> CreateRequest(std::string_view method, const std::string& url, 
     if (tournamentOptions) {
         request =
             WithTimeout(request, Settings().GetValue(Constants::REQUEST_TIMEOUT, Constants::DEFAULT_REQUEST_TIMEOUT));
-        request = WithMinBackOffTime(request, Settings().GetValue(Constants::REQUEST_MIN_BACK_OFF_TIME,
-                                                                  Constants::DEFAULT_REQUEST_MIN_BACK_OFF_TIME));
-        request = WithMaxBackOffTime(request, Settings().GetValue(Constants::REQUEST_MAX_BACK_OFF_TIME,
-                                                                  Constants::DEFAULT_REQUEST_MAX_BACK_OFF_TIME));
+        request = WithBackOffSettings(request);
     }
     return request;
+}
+
+Shared<IRequest> WithBackOffSettings(Shared<IRequest> request) {
+    request = WithMinBackOffTime(request, Settings().GetValue(Constants::REQUEST_MIN_BACK_OFF_TIME,
+                                                              Constants::DEFAULT_REQUEST_MIN_BACK_OFF_TIME));
+    return WithMaxBackOffTime(request, Settings().GetValue(Constants::REQUEST_MAX_BACK_OFF_TIME,
+                                                           Constants::DEFAULT_REQUEST_MAX_BACK_OFF_TIME));
 }
 
 Shared<IRequest> WithBody(Shared<IRequest> request, const Value& body) {

@@ -20,7 +20,6 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/layout/WidgetGrid.h"
-#include "engine/widgets/scroll/Spring.h"
 #include "foundation/application/Layers.h"
 #include "foundation/application/SafeArea.h"
 #include "foundation/frames/CoroutineUtil.h"
@@ -40,11 +39,13 @@
 #include "ui/UIScreenController.h"
 #include "ui/colors/ColorData.h"
 #include "ui/helpers/RibbonHelper.h"
+#include "ui/lists/CarouselReset.h"
 #include "ui/lists/CenterOnChild.h"
 #include "ui/menus/boards/BoardScreenManager.h"
 #include "ui/menus/boards/BoardSelectButton.h"
 #include "ui/menus/boards/HoverboardOverlayHelper.h"
 #include "ui/menus/boards/UIHoverboardThemeShifter.h"
+#include "ui/menus/store/offers/BoardBundlePopupManager.h"
 #include "ui/models/UIModelController.h"
 #include "ui/timers/TimerHelper.h"
 
@@ -308,20 +309,7 @@ void BoardScreen::ClearStrip() {
             Destroy(child->Owner());
         }
     }
-    if (_scrollAnchor) {
-        Transform& anchor = _scrollAnchor->Node();
-        anchor.SetLocalPosition(Vec3(0, anchor.LocalPosition().y, anchor.LocalPosition().z));
-    }
-    if (_scrollPanel) {
-        _scrollPanel->Node().SetLocalPosition(Vec3(0));
-        _scrollPanel->SetClipOffset(Vec2(0));
-        if (const Ref<Spring> spring = _scrollPanel->Owner().Get<Spring>()) {
-            DestroyNow(spring);
-        }
-    }
-    if (_centerer) {
-        _centerer->ClearCenterObject();
-    }
+    ResetCarousel(_scrollAnchor, _scrollPanel, _centerer);
 }
 
 void BoardScreen::RefreshBoards() {
@@ -765,6 +753,9 @@ void BoardScreen::Subscribe(bool subscribe) {
     toggle(UIScreenController::OnApplicationResumed, &BoardScreen::RefreshIfPopupNotActive);
     toggle(ZTEventsManagerController::OnZTEventStartedHandler, &BoardScreen::RefreshEventBoardAndUI);
     toggle(ZTEventsManagerController::OnZTEventFinishedHandler, &BoardScreen::RefreshEventBoardAndUI);
+    BoardBundlePopupManager& bundle = BoardBundlePopupManager::instance();
+    toggle(bundle.onBoardBundleStartedHandler, &BoardScreen::RefreshEventBoardAndUI);
+    toggle(bundle.onBoardBundleExpiredHandler, &BoardScreen::RefreshEventBoardAndUI);
     toggle(BoardManager::boardSelected, &BoardScreen::UpdateUIElements);
     toggle(BoardManager::themeActiveStateChanged, &BoardScreen::OnThemeActiveStateChanged);
     toggle(UIScreenController::OnLastPopupClosed, &BoardScreen::OnLastPopupClosed);

@@ -32,6 +32,7 @@
 #include "ui/layout/Layout.h"
 #include "ui/menus/boards/BoardScreenManager.h"
 #include "ui/menus/store/StoreScreen.h"
+#include "ui/menus/store/offers/BoardBundlePopupManager.h"
 #include "ui/models/UIModelController.h"
 
 namespace zemlin {
@@ -657,6 +658,9 @@ void BoardSelectButton::Subscribe(bool subscribe) {
     };
     toggle(ZTEventsManagerController::OnZTEventStartedHandler, &BoardSelectButton::OnChangedCurrentlyShownBoardModel);
     toggle(ZTEventsManagerController::OnZTEventFinishedHandler, &BoardSelectButton::OnChangedCurrentlyShownBoardModel);
+    BoardBundlePopupManager& bundle = BoardBundlePopupManager::instance();
+    toggle(bundle.onBoardBundleStartedHandler, &BoardSelectButton::OnChangedCurrentlyShownBoardModel);
+    toggle(bundle.onBoardBundleExpiredHandler, &BoardSelectButton::OnChangedCurrentlyShownBoardModel);
     toggle(UIScreenController::OnApplicationResumed, &BoardSelectButton::OnChangedCurrentlyShownBoardModel);
     toggle(UIModelController::OnChangedCurrentlyShownHoverboard, &BoardSelectButton::OnChangedCurrentlyShownBoardModel);
     toggle(AdSystemManager::onCachedVideo, &BoardSelectButton::OnCachedVideo);

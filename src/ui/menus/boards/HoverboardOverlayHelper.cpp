@@ -10,7 +10,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Sprite.h"
-#include "meta/events/IEventManager.h"
 #include "meta/events/ZTEventsManagerController.h"
 #include "powerups/hoverboard/HoverboardThemes.h"
 #include "save/facades/PlayerSave.h"
@@ -133,15 +132,7 @@ void HoverboardOverlayHelper::SelectedInMenu() {
 }
 
 std::optional<BoardId> HoverboardOverlayHelper::EventBoard() {
-    const Shared<IEventManager> event = ZTEventsManagerController::instance().GetActiveEventManager(ZTEventType::None);
-    if (!event) {
-        return std::nullopt;
-    }
-    const ZTEventType type = event->GetEventType();
-    if (type != ZTEventType::SpecialPowerBoard && type != ZTEventType::ExpiredLimitedBoard) {
-        return std::nullopt;
-    }
-    return event->GetEventValue<BoardId>();
+    return BoardManager::GetEventBoardType();
 }
 
 void HoverboardOverlayHelper::RefreshEvent() {

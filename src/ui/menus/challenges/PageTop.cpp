@@ -8,9 +8,12 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "foundation/frames/Timer.h"
+#include "foundation/layout/UIExtensions.h"
 #include "foundation/motion/Easings.h"
+#include "foundation/scene/SceneObjectUtil.h"
 #include "meta/missions/MissionsManager.h"
 #include "storage/logging/QuexDebug.h"
+#include "track/objects/placeholders/PlaceholderLifecycle.h"
 
 namespace zemlin {
 
@@ -37,6 +40,8 @@ void PageTop::Describe(TypeBuilder<PageTop>& type) {
         .Field("_starSplatShadow", &PageTop::_starSplatShadow)
         .Field("_multiplierText", &PageTop::_multiplierText)
         .Field("_shadowAnimText", &PageTop::_shadowAnimText)
+        .Field("_iconGuideWidget", &PageTop::_iconGuideWidget)
+        .Field("_iconAnchor", &PageTop::_iconAnchor)
         .Field("_iconScaleEffectCurve", &PageTop::_iconScaleEffectCurve)
         .Field("_iconScaleEffectDuration", &PageTop::_iconScaleEffectDuration)
         .Field("_iconScaleEffectAmount", &PageTop::_iconScaleEffectAmount)
@@ -85,6 +90,47 @@ Ref<SceneObject> PageTop::MakeSlotItem(const std::function<Ref<SceneObject>(Ref<
         return {};
     }
     return maker(_slotForItemLoad);
+}
+
+void PageTop::MakeIcon(const TopIconPayload& payload) {
+    if (_icon) {
+        Destroy(Ref<SceneObject>(&_icon->Owner()));
+    }
+    _icon = {};
+    _iconPayload = payload;
+    if (!payload.iconPrefab || !_iconAnchor) {
+        return;
+    }
+    const Ref<SceneObject> icon = Instantiate(payload.iconPrefab, _iconAnchor);
+    icon->Node().SetParent(_iconAnchor, Keep::LocalPlacement);
+    _icon = Ref<Transform>(&icon->Node());
+    // Models that fill themselves in from placeholders do so before they are measured.
+    if (const Ref<PlaceholderLifecycle> placeholder = icon->GetInChildren<PlaceholderLifecycle>()) {
+        placeholder->Spawn();
+    }
+    Timer::ExecuteNextFrame({this, &PageTop::PlaceIcon});
+}
+
+void PageTop::PlaceIcon() {
+    if (!_icon || !_iconAnchor) {
+        return;
+    }
+    SetLayerRecursively(_icon->Owner(), _iconAnchor->Owner().Layer());
+    if (_iconGuideWidget) {
+        UIExtensions::FitHeightToWidget(*_icon, *_iconGuideWidget, nullptr, ICON_FIT_ZOOM, ICON_FIT_PASSES);
+    }
+    _icon->SetLocalPosition(Vec3(0));
+    UIExtensions::OffsetToCenter(*_icon);
+    AdjustIcon(_iconPayload.localPositionOffset, _iconPayload.localRotationOffsetEuler, _iconPayload.localScaleOffset);
+}
+
+void PageTop::AdjustIcon(Vec3 localPositionOffset, Vec3 localRotationOffsetEuler, Vec3 localScaleOffset) {
+    if (!_icon) {
+        return;
+    }
+    _icon->SetLocalPosition(_icon->LocalPosition() + localPositionOffset);
+    _icon->SetLocalRotation(_icon->LocalRotation() * FromEuler(localRotationOffsetEuler));
+    _icon->SetLocalScale(_icon->LocalScale() * localScaleOffset);
 }
 
 void PageTop::ResetAnimations() {

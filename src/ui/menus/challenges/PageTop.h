@@ -37,13 +37,27 @@ public:
         TopSplatType topSplatType = TopSplatType::Bubble;
     };
 
+    /// The 3D icon at the header's side, and how it sits once it has been fitted to its guide.
+    struct TopIconPayload {
+        Ref<SceneObject> iconPrefab;
+        Vec3 localPositionOffset{0};
+        Vec3 localRotationOffsetEuler{0};  ///< Degrees.
+        Vec3 localScaleOffset{1};
+    };
+
     static constexpr int MAX_MULTIPLIER = 30;
+    static constexpr float ICON_FIT_ZOOM = 1;
+    static constexpr int ICON_FIT_PASSES = 2;
     static constexpr int BLINK_FONT_SIZE = 43;
     static constexpr float BLINK_START_ALPHA = 0.5f;
 
     void Setup(const EventsPageTopPayload& payload);
     /// Calls the maker with the item slot; none, and an error logged, without one.
     Ref<SceneObject> MakeSlotItem(const std::function<Ref<SceneObject>(Ref<Widget>)>& maker, std::string_view what);
+    /// Replaces the icon; it is fitted and placed on the next frame, once its renderers have their bounds.
+    void MakeIcon(const TopIconPayload& payload);
+    void AdjustIcon(Vec3 localPositionOffset, Vec3 localRotationOffsetEuler, Vec3 localScaleOffset);
+    Ref<Transform> icon() const { return _icon; }
     void ResetAnimations();
     void UpdateMultiplierText(const std::string& newText, bool useEffect);
     void PlayMultiplierAnimations();
@@ -54,6 +68,7 @@ public:
     void Delay(float delay, Callback<> action);
 
 private:
+    void PlaceIcon();
     void SetMultiplierText(const std::string& text);
     void Blink();
     void StartLabelScale() { StartRoutine(LabelScale()); }
@@ -74,6 +89,8 @@ private:
     Ref<Sprite> _starSplatShadow;
     Ref<Label> _multiplierText;
     Ref<Label> _shadowAnimText;
+    Ref<Widget> _iconGuideWidget;
+    Ref<Transform> _iconAnchor;
     HermiteCurve _iconScaleEffectCurve;
     float _iconScaleEffectDuration = 0.5f;  ///< Seconds.
     Vec3 _iconScaleEffectAmount{0.1f};      ///< Scale added at a curve value of 1.
@@ -88,8 +105,10 @@ private:
     float _shadowExpansionEffectDelay = 0.5f;
     Ref<SceneObject> _starBurstVFX;
     float _blinkEffectDuration = 0.05f;  ///< Seconds of the blink's fade.
+    Ref<Transform> _icon;
     Ref<Label> _blinkImage;
     std::string _pendingText;
+    TopIconPayload _iconPayload;
 };
 
 }  // namespace zemlin

@@ -19,7 +19,6 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/layout/WidgetGrid.h"
-#include "engine/widgets/scroll/Spring.h"
 #include "foundation/application/SafeArea.h"
 #include "foundation/frames/CoroutineUtil.h"
 #include "meta/events/IEventManager.h"
@@ -34,6 +33,7 @@
 #include "ui/UIScreenController.h"
 #include "ui/colors/ColorData.h"
 #include "ui/helpers/RibbonHelper.h"
+#include "ui/lists/CarouselReset.h"
 #include "ui/lists/CenterOnChild.h"
 #include "ui/menus/badges/CharacterStickerManager.h"
 #include "ui/menus/characters/CharacterListManager.h"
@@ -162,19 +162,8 @@ void CharacterScreen::ClearScrollList() {
     }
     if (_characterGrid) {
         _characterGrid->SetActive(true);
-        Transform& grid = _characterGrid->Node();
-        grid.SetLocalPosition(Vec3(0, grid.LocalPosition().y, grid.LocalPosition().z));
     }
-    if (_scrollPanel) {
-        _scrollPanel->Node().SetLocalPosition(Vec3(0));
-        _scrollPanel->SetClipOffset(Vec2(0));
-        if (const Ref<Spring> spring = _scrollPanel->Owner().Get<Spring>()) {
-            DestroyNow(spring);
-        }
-    }
-    if (_centerer) {
-        _centerer->ClearCenterObject();
-    }
+    ResetCarousel(_characterGrid, _scrollPanel, _centerer);
 }
 
 void CharacterScreen::InitializeScrollList() {

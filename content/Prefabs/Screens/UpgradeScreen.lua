@@ -1,0 +1,21 @@
+-- The boosts: one list that scrolls between the top bar and the footer, of the consumables and then the permanent
+-- upgrades. The screen builds its rows from the templates under Prefabs/Store.
+local TOP, BOTTOM = 46, footers.HEIGHT + 8
+-- The list's height on a phone of 9:16, where the screen is 569 units high; the screen makes it fit the one it is on.
+local VIEW = 569 - TOP - BOTTOM
+
+return object "UpgradeScreen" { layer = "2DGUI", Panel {},
+  UpgradeScreen {
+    _footerPrefab = "Prefabs/Menu/Footers/ShopFooter", _selectedFooterButton = 1,
+    _scrollView = ref("Frame/List", ScrollPane), _contentLayout = ref("Frame/List/Rows", VerticalLayout),
+    _upgradePrefab = "Prefabs/Store/UpgradeRow", _segmentDividerPrefab = "Prefabs/Store/SegmentDivider",
+    _shopHeaderPrefab = "Prefabs/Store/ShopHeader",
+  },
+  ui.box "Frame" { inset = 0,
+    object "List" {
+      Panel { clips = true, depth = 2, clipCentre = { 0, (BOTTOM - TOP) / 2 }, clipSize = { 320, VIEW } },
+      ScrollPane { axes = "Vertical" },
+      ui.box "Rows" { size = { 300, 1 }, at = { 0, (BOTTOM - TOP + VIEW) / 2 }, VerticalLayout { alignment = "Down", padding = 0 } },
+    },
+  },
+}

@@ -1,0 +1,290 @@
+// The store's limited deals: the live promotions first, then the live event sales, in two wide slots and a table of
+// small cells that is made when the first wide slot is taken.
+
+#include "data/texts/Strings.h"
+#include "engine/assets/Resources.h"
+#include "engine/reflect/Type.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/widgets/Widget.h"
+#include "engine/widgets/Widgets.h"
+#include "foundation/time/CDateTime.h"
+#include "meta/events/promotions/BoardPromotion.h"
+#include "meta/events/promotions/CharacterPromotion.h"
+#include "meta/events/promotions/MultiBoardPromotion.h"
+#include "meta/events/promotions/PromotionDefinition.h"
+#include "save/ownership/BoardManager.h"
+#include "save/ownership/CharacterManager.h"
+#include "ui/colors/ColorData.h"
+#include "ui/layout/Layout.h"
+#include "ui/layout/TableLayout.h"
+#include "ui/menus/store/StoreScreen.h"
+#include "ui/menus/store/cells/StoreLists.h"
+#include "ui/menus/store/events/StoreEventContainerPayload.h"
+#include "ui/menus/store/events/StoreEventContainerSmall.h"
+
+namespace zemlin {
+
+namespace {
+
+constexpr int SMALL_SLOTS = 3;  ///< One row of the small table.
+
+bool IsLive(const PromotionDefinition& promotion) {
+    return promotion.IsEnabled() && promotion.StartTime() <= CDateTime::Now() && promotion.TimeLeft() > Duration();
+}
+
+bool HasTimeLeft(const PromotionDefinition& promotion) {
+    return promotion.IsEnabled() && promotion.TimeLeft() > Duration();
+}
+
+bool HasTimeLeft(const StoreEventContainerPayload& sale) {
+    return sale.enabled && sale.timeLeft() > Duration();
+}
+
+bool CanBeWide(const Shared<ShopEventContainerCellAppearancePayload>& look) {
+    return look && look->canBeWide;
+}
+
+void Align(const Ref<SceneObject>& object, bool once) {
+    if (const Ref<Layout> layout = object ? object->Get<Layout>() : nullptr) {
+        layout->Align(once);
+    }
+}
+
+void Remove(Ref<SceneObject>& object) {
+    if (object) {
+        object->SetActive(false);
+        Destroy(object);
+        object = nullptr;
+    }
+}
+
+void ShowPromotionTimeLeft(Ref<PromotionDefinition> promotion, StoreEventContainerSmall& cell) {
+    cell.SetTimeRemaining(promotion->TimeLeft());
+}
+
+void ShowSaleTimeLeft(Ref<StoreEventContainerPayload> sale, StoreEventContainerSmall& cell) {
+    cell.SetTimeRemaining(sale->timeLeft());
+}
+
+/// The model placement of a promotion, for its cell's model entry.
+template <class Entry>
+void PlaceAsPromotion(Entry& entry, const PromotionDefinition& promotion) {
+    entry.position = promotion.CellModelPosition();
+    entry.rotation = promotion.CellModelRotation();
+    entry.scale = promotion.CellModelScale();
+    entry.useWideCellSettings = promotion.useWideCellSettings;
+    entry.secondaryPosition = promotion.cellModelSecondaryPosition;
+    entry.secondaryRotation = promotion.cellModelSecondaryRotation;
+    entry.secondaryScale = promotion.cellModelSecondaryScale;
+}
+
+}  // namespace
+
+struct StoreScreen::LimitedDealsPlacement {
+    Ref<SceneObject> section;
+    bool firstWideOpen = true;
+    bool secondWideOpen = true;
+    int smallSlotsLeft = SMALL_SLOTS;
+    Ref<SceneObject> smallTableRow;  ///< The row in the section.
+    Ref<SceneObject> smallTable;     ///< Where its cells go.
+    Ref<SceneObject> tableSpacer;
+
+    bool Full() const { return smallSlotsLeft <= 0 && !firstWideOpen && !secondWideOpen; }
+};
+
+bool StoreScreen::LimitedDealsWanted() const {
+    for (const Ref<PromotionDefinition>& promotion : _promotions) {
+        if (promotion && HasTimeLeft(*promotion)) {
+            return true;
+        }
+    }
+    int salesWithTimeLeft = 0;
+    for (const Ref<StoreEventContainerPayload>& sale : _eventSales) {
+        if (sale && HasTimeLeft(*sale)) {
+            if (CanBeWide(sale->cellAppearancePayload)) {
+                return true;
+            }
+            ++salesWithTimeLeft;
+        }
+    }
+    return salesWithTimeLeft >= SMALL_SLOTS;
+}
+
+void StoreScreen::CreateLimitedDeals() {
+    if (!LimitedDealsWanted() || !_contentLayout) {
+        return;
+    }
+    const Ref<ColorData> colors = ColorData::instance();
+    CreateSegmentDivider({
+        .headerText = Strings::Get("STORE_HEADER_LIMITED_DEALS"),
+        .backgroundColor = colors->sun,
+        .textColor = colors->mahogany,
+        .textShadowColor = colors->lightShadow,
+    });
+    LimitedDealsPlacement placement;
+    if (_limitedDealsContainerLayoutPrefab) {
+        placement.section = Widgets::AddCopy(_contentLayout->Owner(), _limitedDealsContainerLayoutPrefab);
+    }
+    if (!placement.section) {
+        return;
+    }
+    PlacePromotions(placement);
+    PlaceEventSales(placement);
+    FinishLimitedDeals(placement);
+}
+
+// Makes the small table, the first time a cell comes after the first wide slot was taken.
+void StoreScreen::MakeSmallTableIfNeeded(LimitedDealsPlacement& placement) {
+    if (placement.firstWideOpen || placement.smallTable || !_smallContainerLayoutPrefab) {
+        return;
+    }
+    placement.smallTableRow = Widgets::AddCopy(*placement.section, _smallContainerLayoutPrefab);
+    const Ref<TableLayout> cells =
+        placement.smallTableRow ? placement.smallTableRow->GetInChildren<TableLayout>(Inactive::Include) : nullptr;
+    placement.smallTable = cells ? Ref<SceneObject>(&cells->Owner()) : placement.smallTableRow;
+    StoreLists::AddSpacer(*placement.section, ELEMENT_SPACING_HEIGHT);
+    const std::vector<Transform*>& children = placement.section->Node().Children();
+    placement.tableSpacer = &children.back()->Owner();
+}
+
+// Puts a wide cell in the wide slot, if one is open and the cell may be wide, else a small cell in the table. False
+// when there is no table for it, which ends the pass.
+bool StoreScreen::PlaceCell(LimitedDealsPlacement& placement, const Ref<StoreEventContainerPayload>& payload,
+                            bool canBeWide, Ref<SceneObject>* wideCell) {
+    const auto setUp = [&](const Ref<SceneObject>& cell) {
+        if (const Ref<StoreEventContainerSmall> container = cell ? cell->Get<StoreEventContainerSmall>() : nullptr) {
+            container->Setup(payload);
+        }
+    };
+    if (canBeWide && (placement.firstWideOpen || placement.secondWideOpen)) {
+        const Ref<SceneObject> cell = _storeEventContainerBigPrefab
+                                          ? Widgets::AddCopy(*placement.section, _storeEventContainerBigPrefab)
+                                          : nullptr;
+        setUp(cell);
+        if (placement.firstWideOpen) {
+            StoreLists::AddSpacer(*placement.section, ELEMENT_SPACING_HEIGHT);
+            placement.firstWideOpen = false;
+        } else {
+            placement.secondWideOpen = false;
+        }
+        if (wideCell) {
+            *wideCell = cell;
+        }
+        return true;
+    }
+    if (!placement.smallTable) {
+        LogError("containerLayout not created. Somthing is not set up correctly");
+        return false;
+    }
+    setUp(_storeEventContainerSmallPrefab ? Widgets::AddCopy(*placement.smallTable, _storeEventContainerSmallPrefab)
+                                          : nullptr);
+    --placement.smallSlotsLeft;
+    return true;
+}
+
+Ref<StoreEventContainerPayload> StoreScreen::PayloadFor(const Ref<PromotionDefinition>& promotion) {
+    const Ref<StoreEventContainerPayload> payload = Asset::Create<StoreEventContainerPayload>();
+    payload->SetName(promotion->Name());
+    payload->enabled = promotion->IsEnabled();
+    payload->cellAppearancePayload = promotion->CellAppearancePayload();
+    payload->SetStoreUpdateHandler(
+        {payload.Get(), [promotion](StoreEventContainerSmall& cell) { ShowPromotionTimeLeft(promotion, cell); }});
+    _promotionPayloads.push_back(payload);
+    return payload;
+}
+
+void StoreScreen::PlacePromotions(LimitedDealsPlacement& placement) {
+    for (const Ref<PromotionDefinition>& promotion : _promotions) {
+        if (placement.Full()) {
+            return;
+        }
+        if (!promotion || !IsLive(*promotion)) {
+            continue;
+        }
+        MakeSmallTableIfNeeded(placement);
+        if (const Ref<MultiBoardPromotion> multi = promotion.As<MultiBoardPromotion>()) {
+            // Its entries have no live test of their own, and its own look decides whether they may be wide.
+            const bool canBeWide = CanBeWide(promotion->CellAppearancePayload());
+            for (const Ref<StoreEventContainerPayload>& entry : multi->ShopEntries()) {
+                if (!entry) {
+                    continue;
+                }
+                entry->SetStoreUpdateHandler({entry.Get(), [promotion](StoreEventContainerSmall& cell) {
+                                                  ShowPromotionTimeLeft(promotion, cell);
+                                              }});
+                MakeSmallTableIfNeeded(placement);
+                if (!PlaceCell(placement, entry, canBeWide, nullptr)) {
+                    return;
+                }
+            }
+            continue;
+        }
+        const Ref<StoreEventContainerPayload> payload = PayloadFor(promotion);
+        if (const Ref<CharacterPromotion> character = promotion.As<CharacterPromotion>()) {
+            payload->useCharacter = true;
+            auto entry = MakeShared<CharacterRenderTextureSetup::EventModelCharacter>();
+            entry->charID = character->CharacterId();
+            entry->charOutfitIndex = character->ThemeIndex();
+            if (!character->CharacterAnimations().empty()) {
+                entry->animationClip = character->CharacterAnimations().front();
+            }
+            PlaceAsPromotion(*entry, *promotion);
+            payload->character = entry;
+        } else if (const Ref<BoardPromotion> board = promotion.As<BoardPromotion>()) {
+            payload->useCharacter = false;
+            auto entry = MakeShared<BoardRenderTextureSetup::EventModelBoard>();
+            entry->boardID = board->BoardId();
+            entry->animationClip = promotion->CellModelAnimationClip();
+            PlaceAsPromotion(*entry, *promotion);
+            payload->board = entry;
+        } else {
+            LogError("Promotion of type: " + std::string(Type::Of(*promotion).Name()) + " is not supported");
+            continue;
+        }
+        Ref<SceneObject> wideCell;
+        if (!PlaceCell(placement, payload, CanBeWide(payload->cellAppearancePayload), &wideCell)) {
+            return;
+        }
+        if (wideCell) {
+            _limitedDealsObject = wideCell;
+        }
+    }
+}
+
+void StoreScreen::PlaceEventSales(LimitedDealsPlacement& placement) {
+    for (const Ref<StoreEventContainerPayload>& sale : _eventSales) {
+        if (placement.Full()) {
+            return;
+        }
+        if (!sale || !sale->IsLive()) {
+            continue;
+        }
+        MakeSmallTableIfNeeded(placement);
+        sale->SetStoreUpdateHandler(
+            {sale.Get(), [sale](StoreEventContainerSmall& cell) { ShowSaleTimeLeft(sale, cell); }});
+        if (!PlaceCell(placement, sale, CanBeWide(sale->cellAppearancePayload), nullptr)) {
+            return;
+        }
+    }
+}
+
+void StoreScreen::FinishLimitedDeals(LimitedDealsPlacement& placement) {
+    if (placement.firstWideOpen) {
+        Remove(placement.section);
+    } else if (placement.smallTable) {
+        if (placement.smallSlotsLeft == 1 && _smallTokenSaleEventPrefab) {
+            Widgets::AddCopy(*placement.smallTable, _smallTokenSaleEventPrefab);
+        }
+        if (placement.smallSlotsLeft <= 1) {
+            Align(placement.smallTable, true);
+        } else {
+            Remove(placement.smallTableRow);
+            Remove(placement.tableSpacer);
+        }
+    }
+    CreateSpacer(SEGMENT_SPACING_HEIGHT);
+    Align(placement.section, false);
+}
+
+}  // namespace zemlin

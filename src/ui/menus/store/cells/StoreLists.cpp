@@ -1,0 +1,44 @@
+#include "ui/menus/store/cells/StoreLists.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/Widget.h"
+#include "engine/widgets/WidgetRoot.h"
+#include "foundation/application/SafeArea.h"
+#include "ui/UIScreenController.h"
+
+namespace zemlin {
+
+void StoreLists::AddSpacer(SceneObject& parent, int height) {
+    parent.AddChild("Spacer").Add<Widget>()->SetSize(SPACER_WIDTH, height);
+}
+
+void StoreLists::FitToScreen(Panel& panel, Transform& rows) {
+    const Ref<WidgetRoot> root = WidgetRoot::Above(panel.Node());
+    float taller = root ? static_cast<float>(root->Height() - DESIGN_HEIGHT) : 0;
+    float lower = 0;
+    if (SafeArea::IsRestricted()) {
+        taller -= static_cast<float>(SafeArea::OFFSET_TOP() + SafeArea::OFFSET_BOTTOM());
+        lower = static_cast<float>(SafeArea::OFFSET_BOTTOM() - SafeArea::OFFSET_TOP()) / 2;
+    }
+    const Vec2 centre = panel.ClipCentre() + Vec2(0, lower);
+    const Vec2 size = panel.ClipSize() + Vec2(0, taller);
+    panel.SetClipRegion(centre, size);
+    const Vec3 position = rows.LocalPosition();
+    rows.SetLocalPosition({position.x, centre.y + size.y / 2, position.z});
+}
+
+void StoreLists::PushPopup(std::string_view name) {
+    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+        screens->PushPopup(name);
+    }
+}
+
+void StoreLists::PushCelebrationPopup() {
+    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+        screens->PushCelebrationPopup();
+    }
+}
+
+}  // namespace zemlin

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+#include "foundation/UsingEngine.h"
+
+namespace engine {
+class Panel;
+class SceneObject;
+class Transform;
+}  // namespace engine
+
+namespace zemlin {
+
+/// What the lists of the store and the boosts share.
+class StoreLists {
+public:
+    static constexpr int SPACER_WIDTH = 100;  ///< Units; a spacer only takes room down the list.
+    /// Units. The lists are drawn for a screen of 9:16, 320 wide.
+    static constexpr int DESIGN_HEIGHT = 569;
+
+    /// An empty row of that height, last under the parent.
+    static void AddSpacer(SceneObject& parent, int height);
+    /// Makes a list as tall as the screen leaves it between the parts above and below it, and keeps it clear of the
+    /// screen's cut-outs. Its rows hang from the top of the clip.
+    static void FitToScreen(Panel& panel, Transform& rows);
+    static void PushPopup(std::string_view name);
+    static void PushCelebrationPopup();
+};
+
+}  // namespace zemlin

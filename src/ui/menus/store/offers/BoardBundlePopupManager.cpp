@@ -1,0 +1,111 @@
+#include "ui/menus/store/offers/BoardBundlePopupManager.h"
+
+#include "data/catalogues/Boards.h"
+#include "data/globals/Globals.h"
+#include "foundation/frames/CoroutineUtil.h"
+#include "foundation/time/CDateTime.h"
+#include "foundation/time/TimeUtility.h"
+#include "save/ownership/BoardManager.h"
+#include "storage/logging/QuexDebug.h"
+#include "ui/UIScreenController.h"
+
+namespace zemlin {
+namespace {
+
+constinit FirstUse<BoardBundlePopupManager> _instance;
+
+/// Raises the announcement once, in the first frame at or after the moment.
+Routine AnnounceAt(std::int64_t moment, Event<>* announcement) {
+    while (BoardBundlePopupManager::GetCurrentTimestamp() < moment) {
+        co_await NextFrame();
+    }
+    announcement->Raise();
+}
+
+void OnApplicationResumed() {
+    BoardBundlePopupManager::instance().StartTimer();
+}
+
+BoardId BundleBoard() {
+    for (const auto& [board, data] : Boards::boardData()) {
+        if (data.isPartOfBundle) {
+            return board;
+        }
+    }
+    return BoardId::normal;
+}
+
+}  // namespace
+
+BoardBundlePopupManager& BoardBundlePopupManager::instance() {
+    return *_instance;
+}
+
+void BoardBundlePopupManager::Initialize() {
+    UIScreenController::OnApplicationResumed.Add(&zemlin::OnApplicationResumed);
+    BOARD_TYPE = BundleBoard();
+    StartTimer();
+}
+
+void BoardBundlePopupManager::StartTimer() {
+    if (BoardManager::IsBoardDisabled(BOARD_TYPE)) {
+        return;
+    }
+    const std::int64_t start = GetBoardBundleStartTimestamp();
+    const std::int64_t expiry = GetBoardBundleExpireTimestamp();
+    const std::int64_t now = GetCurrentTimestamp();
+    CoroutineUtil::StopCoroutine(_startTimerCoroutine);
+    CoroutineUtil::StopCoroutine(_endTimerCoroutine);
+    _startTimerCoroutine = {};
+    _endTimerCoroutine = {};
+    if (now < start) {
+        _startTimerCoroutine = CoroutineUtil::StartCoroutine(AnnounceAt(start, &onBoardBundleStartedHandler));
+    }
+    if (now < expiry) {
+        _endTimerCoroutine = CoroutineUtil::StartCoroutine(AnnounceAt(expiry, &onBoardBundleExpiredHandler));
+    }
+}
+
+bool BoardBundlePopupManager::IsBoardBundleSaleActive() const {
+    if (Globals::DEBUG_ENABLE_BOARD_BUNDLE) {
+        return true;
+    }
+    if (BoardManager::IsBoardDisabled(BOARD_TYPE)) {
+        return false;
+    }
+    return BOARD_BUNDLE_ACTIVE;
+}
+
+bool BoardBundlePopupManager::ShouldButtonBeVisible() const {
+    return !BoardManager::IsBoardOwned(BOARD_TYPE) && IsBoardBundleSaleActive();
+}
+
+Duration BoardBundlePopupManager::GetTimeLeft() const {
+    return Duration::Seconds(static_cast<double>(GetBoardBundleExpireTimestamp() - GetCurrentTimestamp()));
+}
+
+std::int64_t BoardBundlePopupManager::GetBoardBundleStartTimestamp() const {
+    return TimeUtility::ToUnixTime(BoardManager::BoardStartAvailabilityDate(BOARD_TYPE));
+}
+
+std::int64_t BoardBundlePopupManager::GetBoardBundleExpireTimestamp() const {
+    return TimeUtility::ToUnixTime(BoardManager::BoardExpirationDate(BOARD_TYPE));
+}
+
+std::int64_t BoardBundlePopupManager::GetCurrentTimestamp() {
+    return TimeUtility::ToUnixTime(CDateTime::Now());
+}
+
+void BoardBundlePopupManager::DebugModeChanged() {
+    if (Globals::DEBUG_ENABLE_BOARD_BUNDLE) {
+        onBoardBundleStartedHandler.Raise();
+    } else {
+        onBoardBundleExpiredHandler.Raise();
+    }
+}
+
+void BoardBundlePopupManager::LogErr(std::string_view message, const Object* context) {
+    QuexDebug::LogError("[BoardBundle] " + std::string(message), context);
+}
+
+}  // namespace zemlin

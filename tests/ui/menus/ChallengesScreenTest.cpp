@@ -1,0 +1,245 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "../../analytics/FlurryCalls.h"
+#include "analytics/Flurry.h"
+#include "data/texts/LocaleData.h"
+#include "data/texts/Strings.h"
+#include "engine/physics/Collider.h"
+#include "engine/runtime/text/Format.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/input/Slider.h"
+#include "meta/hunts/WeeklyHuntManager.h"
+#include "save/store/SaveManager.h"
+#include "standin/device/DeviceStandIn.h"
+#include "support/FreshProcess.h"
+#include "support/TestScene.h"
+#include "ui/UIScreenController.h"
+#include "ui/UIScreens.h"
+#include "ui/menus/challenges/ChallengesScreen.h"
+#include "ui/menus/challenges/CheckmarkSize.h"
+#include "ui/menus/challenges/PageTop.h"
+#include "ui/menus/challenges/daily/DailyChallengePage.h"
+#include "ui/menus/challenges/daily/DailyWordColors.h"
+#include "ui/menus/challenges/daily/DayCells.h"
+#include "ui/menus/challenges/weekly/WeekCell.h"
+#include "ui/menus/challenges/weekly/WeeklyHuntPage.h"
+#include "ui/menus/footers/FooterButton.h"
+#include "ui/models/UIModelController.h"
+
+namespace zemlin {
+namespace {
+
+using PageIndex = ChallengesScreen::PageIndex;
+
+/// The game's interface over a fresh save, with the challenges screen shown on the page that was chosen before.
+struct Challenges {
+    explicit Challenges(std::optional<PageIndex> chosen = std::nullopt) {
+        DeviceStandIn::Install();
+        SaveManager::Init();
+        Strings::Init(*LocaleData::instance());
+        Strings::SetLanguage(Strings::DetermineBestLanguage());
+        Flurry::StartSession("KEY");
+        if (chosen) {
+            ChallengesScreen::SetPageIndex(*chosen);
+        }
+        screens = scene.Spawn<UIScreenController>("Interface");
+        models = scene.Spawn<UIModelController>("Prefabs/Menu/MenuElements3D");
+        scene.Step();
+        Open();
+    }
+
+    void Open() {
+        screens->PushScreen(UIScreens::CHALLENGES_SCREEN);
+        scene.Step(2);
+        screen = screens->GetScreenFromCache(UIScreens::CHALLENGES_SCREEN)->Get<ChallengesScreen>();
+    }
+
+    bool Shows(PageIndex index) const {
+        const Ref<Page> page = screen->PageAt(static_cast<int>(index));
+        return page && page->Owner().IsActive();
+    }
+
+    /// The names under which the footer's taps were reported.
+    std::vector<std::string> FooterTaps() {
+        std::vector<std::string> names;
+        for (const Sent& sent : calls.Take()) {
+            if (sent.name == "FooterButtonClicked") {
+                names.push_back(sent.parameters);
+            }
+        }
+        return names;
+    }
+
+    TestScene scene;
+    FlurryCalls calls;
+    Ref<UIScreenController> screens;
+    Ref<UIModelController> models;
+    Ref<ChallengesScreen> screen;
+};
+
+std::string Text(const Ref<SceneObject>& root, std::string_view path) {
+    return std::string(root->Node().Find(path)->Owner().Get<Label>()->Text());
+}
+
+bool Active(const Ref<SceneObject>& root, std::string_view path) {
+    return root->Node().Find(path)->Owner().ActiveSelf();
+}
+
+TEST(ChallengesScreen, OpensOnTheDailyWordFirstAndThenOnThePageLastSeen) {
+    InFreshProcess([] {
+        Challenges challenges;
+        EXPECT_TRUE(challenges.Shows(PageIndex::DailyChallengePage));
+        // Only the page shown is made.
+        EXPECT_FALSE(challenges.screen->PageAt(1));
+        EXPECT_FALSE(challenges.screen->BlocksCelebrationPopup());
+
+        challenges.screen->footerButtons()[1]->OnClick();
+        challenges.scene.Step();
+        EXPECT_TRUE(challenges.Shows(PageIndex::MissionsPage));
+        EXPECT_FALSE(challenges.Shows(PageIndex::DailyChallengePage));
+        EXPECT_TRUE(challenges.screen->BlocksCelebrationPopup());
+        const Ref<Collider> selected = challenges.screen->footerButtons()[1]->Owner().Get<Collider>();
+        EXPECT_FALSE(selected->Enabled()) << "the selected page's button takes no taps";
+
+        challenges.screens->PushScreen(UIScreens::FRONT_SCREEN);
+        challenges.scene.Step(2);
+        challenges.Open();
+        EXPECT_TRUE(challenges.Shows(PageIndex::MissionsPage));
+        EXPECT_EQ(challenges.FooterTaps(), std::vector<std::string>{R"({"button_name":"Missions"})"});
+    });
+}
+
+TEST(ChallengesScreen, OpensWhereATutorialSendsItWithoutReportingATap) {
+    InFreshProcess([] {
+        Challenges challenges(PageIndex::MissionsPage);
+        EXPECT_TRUE(challenges.Shows(PageIndex::MissionsPage));
+        EXPECT_TRUE(challenges.FooterTaps().empty());
+        challenges.screen->footerButtons()[2]->OnClick();
+        challenges.screen->footerButtons()[0]->OnClick();
+        EXPECT_EQ(challenges.FooterTaps(),
+                  (std::vector<std::string>{R"({"button_name":"Weekly hunt"})", R"({"button_name":"Word hunt"})"}));
+    });
+}
+
+TEST(ChallengesScreen, NamesThePagesForItsReports) {
+    EXPECT_EQ(ChallengesScreen::GetButtonName(0), "Word hunt");
+    EXPECT_EQ(ChallengesScreen::GetButtonName(1), "Missions");
+    EXPECT_EQ(ChallengesScreen::GetButtonName(2), "Weekly hunt");
+    EXPECT_EQ(ChallengesScreen::GetButtonName(3), "");
+}
+
+TEST(ChallengesScreen, AnIndexOutsideThePagesOpensTheFirst) {
+    InFreshProcess([] {
+        ChallengesScreen::SetPageIndex(7);
+        Challenges challenges;
+        EXPECT_TRUE(challenges.Shows(PageIndex::DailyChallengePage));
+        EXPECT_EQ(ChallengesScreen::GetPageIndex(), 0);
+    });
+}
+
+TEST(PageTop, ShowsOneSplatAndColoursBoth) {
+    InFreshProcess([] {
+        Challenges challenges;
+        const Ref<PageTop> top = challenges.screen->PageAt(0)->Owner().Get<DailyChallengePage>()->top();
+        ASSERT_TRUE(top);
+        top->Setup({.mainTitle = "Title",
+                    .subTitle = "SUB",
+                    .splatColor = Color::WHITE,
+                    .splatShadowColor = Color::BLACK,
+                    .topSplatType = PageTop::TopSplatType::Star});
+        const Ref<SceneObject> root(&top->Owner());
+        EXPECT_TRUE(Active(root, "Splat/Star"));
+        EXPECT_FALSE(Active(root, "Splat/Bubble"));
+        EXPECT_EQ(root->Node().Find("Splat/Bubble")->Owner().Get<Sprite>()->GetColor(), Color::WHITE);
+        EXPECT_EQ(root->Node().Find("Splat/StarShadow")->Owner().Get<Sprite>()->GetColor(), Color::BLACK);
+        EXPECT_TRUE(top->icon()) << "the word hunt's header has its 3D icon";
+    });
+}
+
+TEST(DailyChallengePage, MarksTheStreakOnItsFiveDays) {
+    const struct {
+        int active;
+        bool todayDone;
+        std::string checks;    ///< Per day, "x" for a tick.
+        std::string dividers;  ///< Per regular day, "|" for a line after it.
+        std::string today;     ///< Per day, "T" for the day that is today.
+    } cases[] = {
+        {0, false, ".....", ".||.", "T...."},
+        {1, true, "xx...", "|.|.", ".T..."},
+        {4, true, "xxxxx", "|||.", "....T"},
+        {5, false, "xxxx.", "|||.", "....T"},
+    };
+    InFreshProcess([&] {
+        Challenges challenges;
+        const Ref<DailyChallengePage> page = challenges.screen->PageAt(0)->Owner().Get<DailyChallengePage>();
+        ASSERT_EQ(page->dayHelpers().size(), 5u);
+        const std::string todayText = Strings::Get("DAILY_CHALLENGE_TODAY_2");
+        for (const auto& row : cases) {
+            std::string checks, dividers, today;
+            for (std::size_t day = 0; day < 5; ++day) {
+                const Ref<SceneObject> cell(&page->dayHelpers()[day]->Owner());
+                if (day < 4) {
+                    cell->Get<RegularDayHelper>()->SetupDay(
+                        {.todayCompleted = row.todayDone, .activeDayIndex = row.active});
+                    dividers += Active(cell, "Divider") ? "|" : ".";
+                } else {
+                    cell->Get<FinalDayHelper>()->SetupDay(
+                        {.mostRecentlyCompletedIsToday = row.todayDone, .activeDayIndex = row.active});
+                }
+                checks += Active(cell, "Check") ? "x" : ".";
+                today += Text(cell, "Day") == todayText ? "T" : ".";
+            }
+            EXPECT_EQ(checks, row.checks) << row.active;
+            EXPECT_EQ(dividers, row.dividers) << row.active;
+            EXPECT_EQ(today, row.today) << row.active;
+        }
+        // The regular days name what they pay.
+        const Ref<SceneObject> third(&page->dayHelpers()[2]->Owner());
+        EXPECT_EQ(Text(third, "Reward/Amount"), "1050");
+        EXPECT_EQ(Text(third, "Day"), Format(Strings::Get("DAILY_CHALLENGE_DAY"), 3));
+    });
+}
+
+TEST(DailyChallengePage, SizesTheFifthDaysTickByTheScreensShape) {
+    EXPECT_EQ(CheckmarkSize::For(540, 960), 38);  // round((1.5 - 0.5625) * 40)
+    EXPECT_EQ(CheckmarkSize::For(960, 540), 34);
+    EXPECT_EQ(CheckmarkSize::For(100, 10000), 60);
+}
+
+TEST(DailyChallengeColorChanger, ColoursEachLetterByWhetherItWasFound) {
+    EXPECT_EQ(DailyChallengeColorChanger::ColoredWord("CAT", IntMask(0b101), "F00000", "00000F"),
+              "[F00000]C [00000F]A [F00000]T");
+    EXPECT_EQ(DailyChallengeColorChanger::ColoredWord("", IntMask(1), "F00000", "00000F"), "");
+}
+
+TEST(WeeklyHuntPage, ShowsTheChosenWeeksTabGoalAndProgress) {
+    InFreshProcess([] {
+        Challenges challenges(PageIndex::WeeklyHuntPage);
+        const Ref<WeeklyHuntPage> page = challenges.screen->PageAt(2)->Owner().Get<WeeklyHuntPage>();
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->currentPeriod(), WeeklyHuntPage::PeriodToShow());
+
+        page->TabClicked(WeeklyHuntPage::PeriodId::PeriodOne);
+        const std::vector<Ref<WeekCell>>& tabs = page->weekCellTabs();
+        ASSERT_EQ(tabs.size(), 3u);
+        for (std::size_t tab = 0; tab < tabs.size(); ++tab) {
+            EXPECT_EQ(tabs[tab]->Owner().Get<Collider>()->Enabled(), tab != 0) << tab;
+        }
+        const auto period = WeeklyHuntManager::GetPrizeDataForPeriod(1);
+        const Ref<SceneObject> root(&page->Owner());
+        EXPECT_EQ(Text(root, "Week/Goal"), Format(Strings::Get("WEEKLY_HUNT_COLLECT_TEXT"), period.itemsToCollect));
+        EXPECT_EQ(Text(root, "Week/Progress/Label"), Format("{0} / {1}", period.itemsCollected, period.itemsToCollect));
+
+        page->RefreshProgressBar(0, 0);
+        EXPECT_EQ(root->Node().Find("Week/Progress")->Owner().Get<Slider>()->GetValue(), 1.0f)
+            << "a week without a goal is full";
+    });
+}
+
+}  // namespace
+}  // namespace zemlin

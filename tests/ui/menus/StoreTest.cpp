@@ -1,0 +1,447 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "data/catalogues/UpgradeType.h"
+#include "data/globals/Globals.h"
+#include "data/texts/LocaleData.h"
+#include "data/texts/Strings.h"
+#include "engine/assets/Resources.h"
+#include "engine/physics/Collider.h"
+#include "engine/runtime/time/WallClock.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/Sprite.h"
+#include "foundation/text/DisplayText.h"
+#include "foundation/time/CDateTime.h"
+#include "meta/rewards/RewardManager.h"
+#include "save/facades/InventorySave.h"
+#include "save/facades/UserSave.h"
+#include "save/ownership/BoardManager.h"
+#include "support/FreshProcess.h"
+#include "ui/GameInterface.h"
+#include "ui/layout/Layout.h"
+#include "ui/menus/store/StoreContainerSmall.h"
+#include "ui/menus/store/StoreEventFillerDealSaveData.h"
+#include "ui/menus/store/StoreScreen.h"
+#include "ui/menus/store/cells/AlignTimer.h"
+#include "ui/menus/store/cells/ShopHeader.h"
+#include "ui/menus/store/events/StoreEventContainerPayload.h"
+#include "ui/menus/store/events/StoreEventFillerContainerSmall.h"
+#include "ui/menus/store/offers/BoardBundlePopupManager.h"
+#include "ui/menus/store/upgrades/UpgradeContainer.h"
+#include "ui/menus/store/upgrades/UpgradeTierHelper.h"
+
+namespace zemlin {
+namespace {
+
+/// The game's interface over a fresh save, at that moment of a day in UTC.
+struct StoreInterface : GameInterface {
+    explicit StoreInterface(DateTime now) {
+        WallClock::SetZone("UTC");
+        WallClock::Set(now);
+        Strings::Init(*LocaleData::instance());
+        Strings::SetLanguage(Strings::defaultLanguage());
+        EXPECT_FALSE(Strings::Get("STORE_TITLE").empty()) << "the texts are there to compare with";
+    }
+
+    Ref<StoreScreen> Open(const std::string& screen) {
+        controller->PushScreen(screen);
+        scene.Step(2);
+        return Cached(screen).As<StoreScreen>();
+    }
+};
+
+const DateTime SUMMER_2019(2019, 6, 15, 10, 0, 0, DateKind::Utc);
+const DateTime TODAY(2026, 6, 15, 10, 0, 0, DateKind::Utc);
+
+bool Shown(const Transform& node) {
+    return node.Owner().ActiveSelf();
+}
+
+/// The list as names of its rows; a section or a table lists its own cells in brackets.
+std::string Describe(const Transform& node) {
+    std::string text;
+    for (const Transform* child : node.Children()) {
+        if (!Shown(*child)) {
+            continue;
+        }
+        const std::string& name = child->Owner().Name();
+        text += text.empty() ? name : " " + name;
+        if (name == "LimitedDealsContainer") {
+            text += "[" + Describe(*child) + "]";
+        } else if (name == "SmallContainerTable") {
+            text += "[" + Describe(*child->Children().front()) + "]";
+        }
+    }
+    return text;
+}
+
+std::vector<Ref<StoreContainerSmall>> SpecialDeals(const StoreScreen& store) {
+    std::vector<Ref<StoreContainerSmall>> cells;
+    for (const Transform* row : store.contentLayout()->Node().Children()) {
+        if (Shown(*row) && row->Owner().Name() == "SmallContainerTable") {
+            cells.clear();
+            for (const Transform* cell : row->Children().front()->Children()) {
+                if (Shown(*cell)) {
+                    cells.push_back(cell->Owner().Get<StoreContainerSmall>());
+                }
+            }
+        }
+    }
+    return cells;
+}
+
+std::string HeaderTitle(const StoreScreen& store) {
+    return store.shopHeader()->segmentDivider()->Owner().GetInChildren<Label>()->Text();
+}
+
+const std::string SPECIAL_DEALS =
+    "Spacer SegmentDivider Spacer SmallContainerTable[StoreCellSmall StoreCellSmall StoreCellSmall] Spacer Spacer";
+
+// Which limited deals the store shows, and how it lays them out, by the sales that are on.
+TEST(StoreScreen, LaysOutTheLimitedDealsByWhatIsOnSale) {
+    const struct {
+        std::vector<std::string> onSale;
+        std::string rows;
+        const char* title;
+    } cases[] = {
+        {{},
+         "ShopHeader Spacer SmallContainerTable[StoreCellSmall StoreCellSmall StoreCellSmall] Spacer Spacer",
+         "STORE_HEADER_SPECIAL_DEALS"},
+        // Two small deals and no wide one are too few for the section.
+        {{"SmallA", "SmallB"},
+         "ShopHeader Spacer SmallContainerTable[StoreCellSmall StoreCellSmall StoreCellSmall] Spacer Spacer",
+         "STORE_HEADER_SPECIAL_DEALS"},
+        {{"Wide", "SmallA", "SmallB"},
+         "ShopHeader LimitedDealsContainer[EventCellWide Spacer SmallContainerTable[EventCellSmall EventCellSmall "
+         "FillerCell] Spacer] " +
+             SPECIAL_DEALS,
+         "STORE_HEADER_LIMITED_DEALS"},
+        // One small cell alone is not shown.
+        {{"Wide", "SmallA"},
+         "ShopHeader LimitedDealsContainer[EventCellWide Spacer] " + SPECIAL_DEALS,
+         "STORE_HEADER_LIMITED_DEALS"},
+        {{"Wide", "SmallA", "SmallB", "SmallC"},
+         "ShopHeader LimitedDealsContainer[EventCellWide Spacer SmallContainerTable[EventCellSmall EventCellSmall "
+         "EventCellSmall] Spacer] " +
+             SPECIAL_DEALS,
+         "STORE_HEADER_LIMITED_DEALS"},
+        // Small cells with no wide one before them have no table to go in: the title stays over nothing.
+        {{"SmallA", "SmallB", "SmallC"}, "ShopHeader " + SPECIAL_DEALS, "STORE_HEADER_LIMITED_DEALS"},
+    };
+    for (const auto& [onSale, rows, title] : cases) {
+        InFreshProcess([&] {
+            StoreInterface ui(SUMMER_2019);
+            for (const Ref<StoreEventContainerPayload>& sale :
+                 Resources::LoadAll<StoreEventContainerPayload>("StoreTests/Sales")) {
+                sale->enabled = std::ranges::count(onSale, sale->Name().substr(sale->Name().rfind('/') + 1)) > 0;
+            }
+            const Ref<StoreScreen> store = ui.Open("StoreTestScreen");
+            ASSERT_TRUE(store);
+            EXPECT_EQ(Describe(store->contentLayout()->Node()), rows) << onSale.size();
+            EXPECT_EQ(HeaderTitle(*store), Strings::Get(title)) << onSale.size();
+        });
+    }
+}
+
+// A deal whose time runs out between two showings leaves the list at the next one.
+TEST(StoreScreen, RebuildsWhenADealHasEnded) {
+    InFreshProcess([] {
+        StoreInterface ui(SUMMER_2019);
+        const Ref<StoreScreen> store = ui.Open("StoreTestScreen");
+        ASSERT_NE(Describe(store->contentLayout()->Node()).find("EventCellWide"), std::string::npos);
+        ui.controller->PushScreen("FrontScreen");
+        WallClock::Set(DateTime(2019, 7, 19, 10, 0, 0, DateKind::Utc));
+        ui.scene.Step(2);
+        ui.Open("StoreTestScreen");
+        EXPECT_EQ(
+            Describe(store->contentLayout()->Node()),
+            "ShopHeader " +
+                std::string("Spacer SmallContainerTable[StoreCellSmall StoreCellSmall StoreCellSmall] Spacer Spacer"));
+        EXPECT_EQ(store->currentScreenContent().size(), 4u) << "every sale is over";
+    });
+}
+
+// Asked before it shows, the store brings the daily gift, far down a long list, into view.
+TEST(StoreScreen, ScrollsToTheDailyGiftWhenAsked) {
+    InFreshProcess([] {
+        StoreInterface ui(SUMMER_2019);
+        StoreScreen::ScrollToInterestPointOnNextShow(StoreScreen::StoreInterestPoint::MysteryBox);
+        const Ref<StoreScreen> store = ui.Open("StoreTestScreen");
+        ASSERT_EQ(StoreScreen::interestPointOnNextShow(), StoreScreen::StoreInterestPoint::None);
+        const Ref<Panel> list = store->contentLayout()->Owner().GetInParents<Panel>();
+        const Transform& gift = store->mysteryBoxObject()->Node();
+        ui.scene.Step(60);
+        EXPECT_TRUE(list->Shows(gift.Position()));
+        EXPECT_GT(list->Node().LocalPosition().y, 0) << "scrolled down the list";
+    });
+}
+
+// The daily gift is taken once a local day: it goes to the celebration, counts down to midnight and comes back.
+TEST(StoreScreen, GivesTheDailyGiftOnceADay) {
+    InFreshProcess([] {
+        StoreInterface ui(DateTime(2026, 6, 15, 23, 59, 0, DateKind::Utc));
+        const Ref<StoreScreen> store = ui.Open("StoreScreen");
+        Ref<StoreContainerSmall> gift = SpecialDeals(*store).at(0);
+        ASSERT_EQ(gift->payload().valueText, Strings::Get("STORE_DAILY_GIFT_TITLE"));
+        ASSERT_TRUE(gift->payload().clickable);
+
+        gift->OnButtonClicked();
+        EXPECT_EQ(RewardManager::rewardsToUnlockCount(), 1);
+        gift->OnButtonClicked();
+        EXPECT_EQ(RewardManager::rewardsToUnlockCount(), 1) << "one a day";
+        ui.scene.Step();
+        EXPECT_EQ(gift->payload().valueText, Strings::Get("STORE_DAILY_GIFT_UNAVAILABLE"));
+        EXPECT_FALSE(gift->payload().clickable);
+        EXPECT_TRUE(gift->payload().showTimerIcon);
+        const Ref<Label> timer =
+            gift->Owner().GetInChildren<AlignTimer>(Inactive::Include)->Owner().GetInChildren<Label>(Inactive::Include);
+        const Duration toMidnight = CDateTime::Today() + Duration::Days(1) - CDateTime::Now();
+        ASSERT_LE(toMidnight, Duration::Seconds(60));
+        EXPECT_EQ(timer->Text(), NicifyTimeString(toMidnight));
+
+        WallClock::Set(DateTime(2026, 6, 16, 0, 0, 1, DateKind::Utc));
+        ui.scene.Step();
+        EXPECT_EQ(gift->payload().valueText, Strings::Get("STORE_DAILY_GIFT_TITLE"));
+        EXPECT_TRUE(gift->payload().clickable);
+    });
+}
+
+// The first token box is free; afterwards the cell shows its price in keys, at the same place in the list.
+TEST(StoreScreen, OffersTheFirstTokenBoxFreeAndThenForKeys) {
+    InFreshProcess([] {
+        StoreInterface ui(TODAY);
+        const Ref<StoreScreen> store = ui.Open("StoreScreen");
+        const Ref<StoreContainerSmall> box = SpecialDeals(*store).at(2);
+        ASSERT_EQ(box->payload().priceText, Strings::Get("FREE"));
+        const int keys = InventorySave::keys();
+
+        box->OnButtonClicked();
+        EXPECT_EQ(RewardManager::rewardsToUnlockCount(), 1);
+        EXPECT_EQ(InventorySave::keys(), keys);
+        ui.scene.Step(2);
+        const Ref<StoreContainerSmall> rebuilt = SpecialDeals(*store).at(2);
+        EXPECT_EQ(rebuilt->payload().priceText, "6");
+        EXPECT_EQ(rebuilt->payload().priceTypeIconName, "icon_key");
+    });
+}
+
+// A mystery box costs 500 coins; with one coin too few nothing is spent and nothing is won.
+TEST(StoreScreen, SellsAMysteryBoxForItsPrice) {
+    const struct {
+        int coins;
+        int coinsAfter;
+        int rewards;
+    } cases[] = {{499, 499, 0}, {500, 0, 1}};
+    for (const auto& [coins, coinsAfter, rewards] : cases) {
+        InFreshProcess([&] {
+            StoreInterface ui(TODAY);
+            const Ref<StoreScreen> store = ui.Open("StoreScreen");
+            InventorySave::SetCoins(coins);
+            SpecialDeals(*store).at(1)->OnButtonClicked();
+            EXPECT_EQ(InventorySave::coins(), coinsAfter) << coins;
+            EXPECT_EQ(RewardManager::rewardsToUnlockCount(), rewards) << coins;
+        });
+    }
+}
+
+// The timer redraws only when the unit that it shows changes.
+TEST(AlignTimer, RedrawsOnlyWhenItsUnitChanges) {
+    InFreshProcess([] {
+        StoreInterface ui(TODAY);
+        const Ref<SceneObject> cell = ui.scene.Spawn<SceneObject>("Prefabs/Store/EventCellSmall");
+        const Ref<AlignTimer> timer = cell->GetInChildren<AlignTimer>(Inactive::Include);
+        const Ref<Label> label = timer->Owner().GetInChildren<Label>(Inactive::Include);
+        const auto s = [](double seconds) { return Duration::Seconds(seconds); };
+        const struct {
+            Duration left;
+            bool redraws;
+        } steps[] = {
+            {s(86400), true},    // a day: hours are what it counts
+            {s(86399), true},    // 23 h 59 m 59 s: now minutes
+            {s(86341), false},   // 23 h 59 m 1 s: the same minute
+            {s(86339), true},    // 23 h 58 m 59 s
+            {s(3599), true},     // 59 m 59 s: now seconds
+            {s(3599.5), false},  // the same second
+            {s(3598), true},    {s(0), true},
+        };
+        for (const auto& [left, redraws] : steps) {
+            label->SetText("unchanged");
+            timer->SetTimeRemaining(left);
+            EXPECT_EQ(label->Text(), redraws ? NicifyTimeString(left) : "unchanged") << left.InSeconds();
+        }
+        EXPECT_EQ(NicifyTimeString(s(0)), "0" + Strings::Get("TIME_SHORTFORM_SECONDS"));
+    });
+}
+
+// A cell that may not be bought takes no presses until it is set up again as one that may.
+TEST(StoreContainerSmall, TakesPressesOnlyWhileClickable) {
+    InFreshProcess([] {
+        StoreInterface ui(TODAY);
+        const Ref<StoreContainerSmall> cell = ui.scene.Spawn<StoreContainerSmall>("Prefabs/Store/StoreCellSmall");
+        int presses = 0;
+        const Ref<BoxCollider> button = cell->Node().Find("Buy")->Owner().Get<BoxCollider>();
+        cell->Setup({.clickable = false, .onButtonClicked = Unowned([&presses] { ++presses; })});
+        EXPECT_FALSE(button->Enabled());
+        EXPECT_FALSE(cell->Node().Find("IconBox/Info")->Owner().ActiveSelf()) << "no info without its action";
+        cell->Setup({.clickable = true,
+                     .onButtonClicked = Unowned([&presses] { ++presses; }),
+                     .onInfoButtonClicked = Unowned([] {})});
+        EXPECT_TRUE(button->Enabled());
+        EXPECT_TRUE(cell->Node().Find("IconBox/Info")->Owner().ActiveSelf());
+        cell->OnButtonClicked();
+        EXPECT_EQ(presses, 1);
+        EXPECT_TRUE(cell->starGlints().empty());
+    });
+}
+
+struct TierBox {
+    std::string sprite;
+    std::string text;
+};
+
+// The boxes of a permanent upgrade by its tier, and the button's price.
+TEST(UpgradeContainer, DrawsTheTiersOfAPermanentUpgrade) {
+    const auto seconds = [](int value) { return std::to_string(value) + Strings::Get("TIME_SHORTFORM_SECONDS"); };
+    const struct {
+        int tier;
+        std::vector<std::pair<std::string, bool>> boxes;  // sprite, whether it has a text
+        std::string last;
+    } cases[] = {
+        {0,
+         {{"upgrade_tier", true},
+          {"upgrade_tier_slot", false},
+          {"upgrade_tier_slot", false},
+          {"upgrade_tier_slot", false},
+          {"upgrade_tier_slot", false},
+          {"upgrade_tier_slot", false}},
+         "500"},
+        {3,
+         {{"upgrade_tier_active", false},
+          {"upgrade_tier_active", false},
+          {"upgrade_tier_active", true},
+          {"upgrade_tier", true},
+          {"upgrade_tier_slot", false},
+          {"upgrade_tier_slot", false}},
+         "10000"},
+        {6,
+         {{"upgrade_tier_completed", false},
+          {"upgrade_tier_completed", false},
+          {"upgrade_tier_completed", false},
+          {"upgrade_tier_completed", false},
+          {"upgrade_tier_completed", false},
+          {"upgrade_tier_completed", true}},
+         "UPGRADES_UPGRADE_COMPLETED"},
+    };
+    for (const auto& [tier, boxes, button] : cases) {
+        InFreshProcess([&] {
+            StoreInterface ui(TODAY);
+            for (int step = 0; step < tier; ++step) {
+                InventorySave::IncreaseTier(UpgradeType::jetpack);
+            }
+            const Ref<UpgradeContainer> row = ui.scene.Spawn<UpgradeContainer>("Prefabs/Store/UpgradeRow");
+            row->Setup({.upgradeType = UpgradeType::jetpack});
+            ASSERT_EQ(row->tierHelpers().size(), boxes.size());
+            for (std::size_t box = 0; box < boxes.size(); ++box) {
+                EXPECT_EQ(row->tierHelpers()[box]->sprite()->SpriteName(), boxes[box].first) << tier << " " << box;
+                EXPECT_EQ(row->tierHelpers()[box]->label()->Text().empty(), !boxes[box].second) << tier << " " << box;
+            }
+            const std::string price = row->Node().Find("Buy/Face/Row/Price")->Owner().Get<Label>()->Text();
+            EXPECT_EQ(price, tier == 6 ? Strings::Get(button) : button);
+        });
+    }
+    // Durations are rounded to even: 12.5 shows 12, the top 25 shows 25.
+    InFreshProcess([&] {
+        StoreInterface ui(TODAY);
+        for (int step = 0; step < 3; ++step) {
+            InventorySave::IncreaseTier(UpgradeType::jetpack);
+        }
+        const Ref<UpgradeContainer> row = ui.scene.Spawn<UpgradeContainer>("Prefabs/Store/UpgradeRow");
+        row->Setup({.upgradeType = UpgradeType::jetpack});
+        EXPECT_EQ(row->tierHelpers()[2]->label()->Text(), seconds(12));
+        EXPECT_EQ(row->tierHelpers()[3]->label()->Text(), seconds(15));
+    });
+}
+
+// Buying a consumable spends its price and shows one more on the icon.
+TEST(UpgradeContainer, BuysAHoverboardAndShowsTheNewCount) {
+    InFreshProcess([] {
+        StoreInterface ui(TODAY);
+        InventorySave::SetCoins(300);
+        const int owned = InventorySave::GetAmount(UpgradeType::hoverboard);
+        const Ref<UpgradeContainer> row = ui.scene.Spawn<UpgradeContainer>("Prefabs/Store/UpgradeRow");
+        row->Setup({.upgradeType = UpgradeType::hoverboard});
+        row->ButtonClicked();
+        EXPECT_EQ(InventorySave::coins(), 0);
+        EXPECT_EQ(row->Node().Find("Icon/Amount")->Owner().Get<Label>()->Text(), std::to_string(owned + 1));
+        row->ButtonClicked();
+        EXPECT_EQ(InventorySave::GetAmount(UpgradeType::hoverboard), owned + 1) << "no coins left";
+    });
+}
+
+// A deal of yesterday makes way for today's, of another character while another still needs tokens.
+TEST(StoreEventFillerContainerSmall, StartsANewDealEachDay) {
+    InFreshProcess([] {
+        StoreInterface ui(TODAY);
+        const Ref<StoreEventFillerContainerSmall> filler =
+            ui.scene.Spawn<StoreEventFillerContainerSmall>("Prefabs/Store/FillerCell");
+        ui.scene.Step();
+        ASSERT_TRUE(filler->initiated());
+        const StoreEventFillerDealSaveData first = UserSave::currentStoreFillerDeal();
+        EXPECT_EQ(first.currentStoreFillerDealStartTime, CDateTime::Today());
+        EXPECT_EQ(first.fillerDealType, IngameShopItemType::fillercharactertokens);
+        EXPECT_EQ(filler->buttonText(), "5");
+
+        InventorySave::SetKeys(5);
+        filler->OnClick();
+        EXPECT_EQ(InventorySave::keys(), 0);
+        EXPECT_EQ(RewardManager::rewardsToUnlockCount(), 1);
+        ui.scene.Step();
+        EXPECT_EQ(filler->buttonText(), Strings::Get("STORE_CELL_PURCHASED")) << "bought until tomorrow";
+        filler->OnClick();
+        EXPECT_EQ(RewardManager::rewardsToUnlockCount(), 1) << "once a day";
+
+        WallClock::Set(DateTime(2026, 6, 16, 0, 0, 1, DateKind::Utc));
+        ui.scene.Step();
+        const StoreEventFillerDealSaveData second = UserSave::currentStoreFillerDeal();
+        EXPECT_FALSE(second.currentStoreFillerDealPurchased);
+        EXPECT_NE(second.fillerDealTokenType, first.fillerDealTokenType);
+        EXPECT_EQ(filler->buttonText(), "5");
+    });
+}
+
+// The bundle's window opens and closes once each while the game runs; the sale itself stays off without the switch.
+TEST(BoardBundlePopupManager, AnnouncesItsWindowAndStaysOffWithoutTheSwitch) {
+    InFreshProcess([] {
+        StoreInterface ui(DateTime(2019, 5, 28, 23, 59, 59, DateKind::Utc));
+        BoardBundlePopupManager& bundle = BoardBundlePopupManager::instance();
+        ASSERT_EQ(bundle.GetBoardType(), BoardId::julyBoard);
+        const auto started = ui.scene.Record(bundle.onBoardBundleStartedHandler);
+        const auto expired = ui.scene.Record(bundle.onBoardBundleExpiredHandler);
+        ui.scene.Step();
+        EXPECT_EQ(started.Count(), 0);
+        WallClock::Set(DateTime(2019, 5, 29, 0, 0, 0, DateKind::Utc));
+        ui.scene.Step(3);
+        EXPECT_EQ(started.Count(), 1);
+        EXPECT_FALSE(bundle.IsBoardBundleSaleActive());
+        EXPECT_GT(bundle.GetTimeLeft(), Duration());
+
+        WallClock::Set(DateTime(2019, 7, 19, 0, 0, 0, DateKind::Utc));
+        ui.scene.Step(3);
+        EXPECT_EQ(expired.Count(), 1);
+        EXPECT_LT(bundle.GetTimeLeft(), Duration());
+
+        Globals::DEBUG_ENABLE_BOARD_BUNDLE = true;
+        EXPECT_TRUE(bundle.ShouldButtonBeVisible());
+        BoardManager::UnlockBoard(BoardId::julyBoard);
+        EXPECT_FALSE(bundle.ShouldButtonBeVisible()) << "an owned board";
+        Globals::DEBUG_ENABLE_BOARD_BUNDLE = false;
+    });
+}
+
+}  // namespace
+}  // namespace zemlin
