@@ -3,6 +3,7 @@
 #include "ads/AdLocations.h"
 #include "ads/logging/AdEventLogger.h"
 #include "ads/logging/AdSystemEventLogger.h"
+#include "ads/networks/AdNetworks.h"
 #include "ads/system/AdController.h"
 #include "ads/system/AdSettingsProvider.h"
 #include "ads/system/AdSystemLog.h"
@@ -99,6 +100,7 @@ void AdSystemManager::Initialize() {
                               Console::StackTrace());
     }
     _settings = std::make_unique<AdSettingsProvider>();
+    AdNetworks::RegisterProviderClasses();
     _adController = MakeShared<AdController>(*_settings, AdCacheSlots::adCacheSlots(), AdsSave::interstitialStats());
     // They hear every event in this order, after the cache slots. The flow logger hears a failure before the handler
     // moves the waterfall on, so that it still finds the failed tier current.

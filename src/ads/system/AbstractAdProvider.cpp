@@ -28,6 +28,16 @@ struct ProviderState {
 
 constinit FirstUse<ProviderState> state;
 
+/// A network whose bridge this build lacks still gets its simulated twin, so that its waterfalls can be served. Once
+/// every network has its provider class this adds nothing.
+void AddTwinsOfMissingNetworks(AbstractAdProvider::Registry& registry) {
+    for (const std::string& id : AdSettingsProvider::KnownProviderIDs()) {
+        if (!registry.contains(id)) {
+            registry[id] = MakeShared<DebugAdProvider>(id, false);
+        }
+    }
+}
+
 [[noreturn]] void ThrowControllerEvent() {
     throw InvalidOperationError("This event should not be invoked by the ad provider!");
 }
@@ -192,12 +202,7 @@ void AbstractAdProvider::MapAdProviders(IAdSettingsProvider& settingsProvider) {
             state->idToDebugAdProvider[provider->id()] =
                 MakeShared<DebugAdProvider>(provider->id(), provider->supportsMulticaching());
         }
-        // A network whose bridge this build lacks still gets its simulated twin, so that its waterfalls can be tried.
-        for (const std::string& id : AdSettingsProvider::KnownProviderIDs()) {
-            if (!state->idToDebugAdProvider.contains(id)) {
-                state->idToDebugAdProvider[id] = MakeShared<DebugAdProvider>(id, false);
-            }
-        }
+        AddTwinsOfMissingNetworks(state->idToDebugAdProvider);
     }
     if (state->idToAbstractAdProvider.empty()) {
         const std::vector<std::string> toInitialize = settingsProvider.GetAdProvidersToInitialize();
@@ -209,12 +214,7 @@ void AbstractAdProvider::MapAdProviders(IAdSettingsProvider& settingsProvider) {
             }
             state->idToAbstractAdProvider[id] = provider;
         }
-        // Likewise a network without a bridge serves through its twin, so that the settings may name it already.
-        for (const std::string& id : AdSettingsProvider::KnownProviderIDs()) {
-            if (!state->idToAbstractAdProvider.contains(id)) {
-                state->idToAbstractAdProvider[id] = state->idToDebugAdProvider.at(id);
-            }
-        }
+        AddTwinsOfMissingNetworks(state->idToAbstractAdProvider);
     }
 }
 

@@ -12,7 +12,7 @@ BoardId DebugSwitches::DEBUG_LIMITED_BOARD_TYPE = BoardId::cherry;
 
 namespace {
 
-/// Serves every network's ads from the simulated provider in place of the networks' own plug-ins.
+/// The networks serve their own ads; switched on, the simulated provider serves in place of each of them.
 constexpr ConfigValue USE_DEBUG_AD_PROVIDER{"ads.simulatedProvider", "false"};
 
 }  // namespace

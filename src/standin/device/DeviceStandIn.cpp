@@ -63,15 +63,20 @@ void DeviceStandIn::Install() {
     SystemFacts::Current().deviceId = LoadOrMakeDeviceId();
     SystemFacts::Current().processorFrequency = ReadProcessorFrequency();
     DeclareChartboostPlugin();
+    DeclareAdColonyPlugin();
     DeclareDeviceUtilityPlugin();
+    DeclareFacebookAdsPlugin();
     DeclareFacebookSessionPlugin();
     DeclareFlurryPlugin();
     DeclareGameCenterPlugin();
     DeclareGenericAdBridgePlugins();
     DeclareGoogleSignInPlugin();
+    DeclareInmobiPlugin();
+    DeclareMobVistaPlugin();
     DeclareNotificationsPlugin();
     DeclareSupersonicPlugin();
     DeclareSystemPlugin();
+    DeclareTapjoyPlugin();
 }
 
 std::string DeviceStandIn::PathOf(const std::string& name) {

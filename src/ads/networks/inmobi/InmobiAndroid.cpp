@@ -1,0 +1,45 @@
+#include "ads/networks/inmobi/InmobiAndroid.h"
+
+#include "ads/networks/inmobi/InmobiCallbacks.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "net/device/PluginUtil.h"
+#include "storage/logging/QuexDebug.h"
+
+namespace zemlin {
+
+ENGINE_REGISTER(InmobiAndroid);
+
+void InmobiAndroid::Describe(TypeBuilder<InmobiAndroid>& type) {
+    type.Base<Component>().Namespace("Tarvo.Monetization.InmobiPlugin.Internal");
+    DescribeInmobiCallbacks(type, "callback_onAdDisplayFailed", "callback_didAdInteraction");
+}
+
+Ref<InmobiAndroid> InmobiAndroid::CreatePlugin() {
+    return PluginUtil::CreateBridgeObject<InmobiAndroid>(CALLBACK_RECEIVER_NAME);
+}
+
+void InmobiAndroid::Init(const std::string& accountId) {
+    if (!_androidBridge) {
+        _androidBridge = NativeObject(NATIVE_CLASS);
+    }
+    _androidBridge.Call("setDebugLogsEnabled", {false});
+    _androidBridge.Call("init", {accountId});
+}
+
+void InmobiAndroid::CacheAd(const std::string& placementId) {
+    _androidBridge.Call("cacheAd", {placementId});
+}
+
+void InmobiAndroid::ShowAd(const std::string& placementId) {
+    _androidBridge.Call("showAd", {placementId});
+}
+
+bool InmobiAndroid::HasCachedAd(const std::string& placementId) {
+    return _androidBridge.Call("hasCachedAd", {placementId}).AsBool();
+}
+
+void InmobiAndroid::LogError(const std::string& message) {
+    QuexDebug::LogError("[InmobiAndroid] " + message);
+}
+
+}  // namespace zemlin

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ads/networks/inmobi/IInmobiPlatformBridge.h"
+#include "engine/platform/native/NativeObject.h"
+#include "engine/scene/Component.h"
+
+namespace zemlin {
+
+/// The network's plug-in on the Java side of an Android phone, made by the first `Init` and kept.
+class InmobiAndroid : public Component, public IInmobiPlatformBridge {
+public:
+    static void Describe(TypeBuilder<InmobiAndroid>& type);
+
+    static constexpr char NATIVE_CLASS[] = "com.tarvo.inmobi.InmobiBridgeAndroid";
+
+    static Ref<InmobiAndroid> CreatePlugin();
+
+    void Init(const std::string& accountId) override;
+    void CacheAd(const std::string& placementId) override;
+    void ShowAd(const std::string& placementId) override;
+    bool HasCachedAd(const std::string& placementId) override;
+
+    static void LogError(const std::string& message);
+
+private:
+    NativeObject _androidBridge;
+};
+
+}  // namespace zemlin

@@ -1,0 +1,108 @@
+#include "ads/networks/mobvista/MobVista.h"
+
+#include "ads/networks/mobvista/MobVistaAndroid.h"
+#include "ads/networks/mobvista/MobVistaIos.h"
+#include "data/options/AgeRestriction.h"
+#include "engine/runtime/Errors.h"
+#include "engine/runtime/FirstUse.h"
+#include "foundation/application/PlatformManager.h"
+#include "net/device/DeviceUtility.h"
+#include "storage/logging/QuexDebug.h"
+
+namespace zemlin {
+
+namespace {
+
+struct State {
+    Ref<MobVistaPlatformBridgeBase> platformBridge;
+};
+
+constinit FirstUse<State> state;
+
+Ref<MobVistaPlatformBridgeBase> CreateBridge() {
+    switch (PlatformManager::Get()) {
+        case PlatformKind::Android:
+            return MobVistaAndroid::CreatePlugin();
+        case PlatformKind::iOS:
+            return MobVistaIos::CreatePlugin();
+        default:
+            throw NotSupportedError("There's no platform bridge for the current platform: " +
+                                    EnumName(PlatformManager::Get()));
+    }
+}
+
+void Subscribe(IMobVistaPlatformBridge& bridge) {
+    bridge.onVideoShow.Add(&MobVista::OnVideoShow);
+    bridge.onVideoAdShowFailed.Add(&MobVista::OnVideoAdShowFailed);
+    bridge.onVideoAdClose.Add(&MobVista::OnVideoAdClose);
+    bridge.onVideoAdWatched.Add(&MobVista::OnVideoAdWatched);
+    bridge.onVideoLoadFailed.Add(&MobVista::OnVideoLoadFailed);
+    bridge.onVideoLoaded.Add(&MobVista::OnVideoLoaded);
+    bridge.onVideoAdClicked.Add(&MobVista::OnVideoAdClicked);
+    bridge.onInterstitialShow.Add(&MobVista::OnInterstitialShow);
+    bridge.onInterstitialAdShowFailed.Add(&MobVista::OnInterstitialAdShowFailed);
+    bridge.onInterstitialAdClose.Add(&MobVista::OnInterstitialAdClose);
+    bridge.onInterstitialAdWatched.Add(&MobVista::OnInterstitialAdWatched);
+    bridge.onInterstitialLoadFailed.Add(&MobVista::OnInterstitialLoadFailed);
+    bridge.onInterstitialLoaded.Add(&MobVista::OnInterstitialLoaded);
+    bridge.onInterstitialAdClicked.Add(&MobVista::OnInterstitialAdClicked);
+}
+
+/// Calls on a network that was never started have nothing to reach.
+MobVistaPlatformBridgeBase& Bridge() {
+    if (!state->platformBridge) {
+        throw InvalidOperationError("MobVista has not been initialized.");
+    }
+    return *state->platformBridge;
+}
+
+}  // namespace
+
+bool MobVista::isSupportedOnPlatform() {
+    // Android phones get the videos too, over the network's complete Java bridge, except on the one version it fails.
+    return PlatformManager::Get() == PlatformKind::iOS ||
+           (PlatformManager::Get() == PlatformKind::Android &&
+            DeviceUtility::GetAndroidApiLevel() != UNSUPPORTED_ANDROID_API);
+}
+
+bool MobVista::isInterstitialSupportedOnPlatform() {
+    return PlatformManager::Get() == PlatformKind::iOS;
+}
+
+void MobVista::Initialize(const std::string& appId, const std::string& sdkKey) {
+    const Ref<MobVistaPlatformBridgeBase> bridge = CreateBridge();
+    bridge->Initialize(appId, sdkKey, !AgeRestriction::isRestricted());
+    state->platformBridge = bridge;
+    bridge->DisableDebugLogs();
+    Subscribe(*bridge);
+}
+
+void MobVista::LoadFullScreenAd(const std::string& placementId) {
+    Bridge().LoadFullScreenAd(placementId);
+}
+
+void MobVista::ShowFullScreenAd(const std::string& placementId) {
+    Bridge().ShowFullScreenAd(placementId);
+}
+
+bool MobVista::IsFullScreenAdLoaded(const std::string& placementId) {
+    return Bridge().IsFullScreenAdLoaded(placementId);
+}
+
+void MobVista::LoadInterstitialAd(const std::string& placementId) {
+    Bridge().LoadInterstitialAd(placementId);
+}
+
+void MobVista::ShowInterstitialAd(const std::string& placementId) {
+    Bridge().ShowInterstitialAd(placementId);
+}
+
+bool MobVista::IsInterstitialAdLoaded(const std::string& placementId) {
+    return Bridge().IsInterstitialAdLoaded(placementId);
+}
+
+void MobVista::LogError(const std::string& message) {
+    QuexDebug::LogError("Mobvista " + message);
+}
+
+}  // namespace zemlin
