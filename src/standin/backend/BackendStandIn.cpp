@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/globals/Globals.h"
+#include "debug/benchmark/processors/SpreadsheetSettings.h"
 #include "engine/platform/web/Web.h"
 #include "engine/runtime/time/WallClock.h"
 #include "net/backend/EventRemoteLogger.h"
@@ -10,6 +11,7 @@
 #include "net/backend/ServiceAddresses.h"
 #include "net/http/message/HTTPStatus.h"
 #include "standin/backend/Services.h"
+#include "standin/backend/SpreadsheetService.h"
 
 namespace zemlin {
 namespace {
@@ -48,6 +50,8 @@ void BackendStandIn::Install() {
     Serve(ServiceAddresses::ANALYTICS, &AnswerAnalyticsService);
     Serve(ServiceAddresses::TOURNAMENTS, &AnswerTournamentService);
     Serve(ServiceAddresses::SOCIAL_PICTURES, &AnswerProfilePictureService);
+    // Both of the debug tools' spreadsheets have their web apps on this host.
+    Serve(SpreadsheetSettings::BENCHMARK_SCRIPT_URL, &AnswerSpreadsheetService);
     LoadSettingsScript();
     Serve(Globals::BASE_URL, &AnswerGameServer);
 }
