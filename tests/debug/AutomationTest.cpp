@@ -67,10 +67,10 @@ TEST(AutomationController, RunsStepsOneAfterAnotherAndEndsInTheFrameOfTheLast) {
         const auto diary = MakeShared<std::vector<std::string>>();
         const std::vector<Shared<IAutomationStep>> inner = {MakeShared<DiaryStep>("b", 1, diary),
                                                             MakeShared<DiaryStep>("c", 1, diary)};
-        const auto executor = MakeShared<DiaryExecutor>(
-            std::vector<Shared<IAutomationStep>>{MakeShared<DiaryStep>("a", 2, diary),
-                                                 MakeShared<CompoundAutomationStep>(inner)},
-            diary);
+        const auto executor =
+            MakeShared<DiaryExecutor>(std::vector<Shared<IAutomationStep>>{MakeShared<DiaryStep>("a", 2, diary),
+                                                                           MakeShared<CompoundAutomationStep>(inner)},
+                                      diary);
         scene.Step();
         const std::int64_t f = Time::Frame();
         AutomationController::Instance()->StartAutomation(executor);
@@ -78,8 +78,8 @@ TEST(AutomationController, RunsStepsOneAfterAnotherAndEndsInTheFrameOfTheLast) {
         scene.Step(6);
         const auto at = [f](std::int64_t frame) { return std::to_string(f + frame); };
         const std::vector<std::string> expected = {
-            "a initialize", "b initialize", "c initialize", "start at frame " + at(1),
-            "a update at frame " + at(2), "a update at frame " + at(3),
+            "a initialize", "b initialize", "c initialize", "start at frame " + at(1), "a update at frame " + at(2),
+            "a update at frame " + at(3),
             // A finished step hands over in the next frame, and a compound step hands over inside.
             "b update at frame " + at(4), "c update at frame " + at(5),
             // The last step is done in its update, so the executor ends in that frame.

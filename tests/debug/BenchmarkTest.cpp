@@ -110,7 +110,10 @@ TEST(BenchmarkMetrics, TurnTheirSamplesIntoReportCells) {
         {"spread", MakeShared<DeltaFrameTimeMetric>(), {{0.01f, 0.03f}, {0.02f}}, {"20.0;0.0;0", "0.0", "20.0"}},
         {"rate", MakeShared<FPSMetric>(), {{0.02f, 0.02f}, {0.04f}}, {"50.00;25.00;0;60", "37.50", "25.00", "50.00"}},
         {"slow frames", MakeShared<FrameTimeAboveMetric>(0.25f), {{0.25f, 0.5f}, {0.3f, 0.3f}, {}}, {"1;2;0"}},
-        {"no rates", MakeShared<FPSMetric>(), {}, {";0;60", "NaN", "340282350000000000000000000000000000000.00", "0.00"}},
+        {"no rates",
+         MakeShared<FPSMetric>(),
+         {},
+         {";0;60", "NaN", "340282350000000000000000000000000000000.00", "0.00"}},
         {"no spreads", MakeShared<DeltaFrameTimeMetric>(), {}, {";0", "Infinity", "0.0"}},
         {"no memory", MakeShared<MemoryMetric>(), {}, {"", "2147483647", "0"}},
     };
@@ -129,8 +132,10 @@ TEST(BenchmarkMetrics, TemperatureIsReadOnAndroidOnly) {
         PlatformKind platform;
         bool switchedOff;
         bool supported;
-    } cases[] = {{PlatformKind::Android, false, true}, {PlatformKind::Android, true, false},
-                 {PlatformKind::Linux, false, false}, {PlatformKind::iOS, false, false}};
+    } cases[] = {{PlatformKind::Android, false, true},
+                 {PlatformKind::Android, true, false},
+                 {PlatformKind::Linux, false, false},
+                 {PlatformKind::iOS, false, false}};
     for (const auto& [platform, switchedOff, supported] : cases) {
         InFreshProcess([&] {
             SystemFacts::Current().platform = platform;

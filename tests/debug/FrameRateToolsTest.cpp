@@ -17,13 +17,13 @@
 #include "net/device/DeviceInfo.h"
 #include "save/store/SaveManager.h"
 #include "standin/backend/BackendStandIn.h"
-#include "track/theme/Theme.h"
-#include "track/theme/ThemeManager.h"
 #include "standin/backend/SpreadsheetService.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/FreshProcess.h"
 #include "support/ScratchFolder.h"
 #include "support/TestScene.h"
+#include "track/theme/Theme.h"
+#include "track/theme/ThemeManager.h"
 
 namespace zemlin {
 namespace {
@@ -95,8 +95,7 @@ TEST(FPSLog, PostsTheSeriesOfARunToTheFrameRateSheet) {
         scene.Step(51 * 30);
         log.RunEnded();
         EXPECT_FALSE(log.IsUploadingFPS());
-        const std::vector<SpreadsheetRow> rows =
-            SpreadsheetRows(SpreadsheetSettings::FRAMERATE_SPREADSHEET_ID.Get());
+        const std::vector<SpreadsheetRow> rows = SpreadsheetRows(SpreadsheetSettings::FRAMERATE_SPREADSHEET_ID.Get());
         ASSERT_EQ(rows.size(), 1u);
         EXPECT_EQ(rows[0].groupBy, "FPS_Data");
         EXPECT_EQ(rows[0].sheet, "Zemlin") << "the theme names the sheet";

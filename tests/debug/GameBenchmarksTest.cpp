@@ -56,9 +56,9 @@ TEST(ZemlinMemoryBenchmark, VisitsTheMarkedPopupsThenScreensTenTimesBeforeEachRu
         EXPECT_EQ(popups.size(), 42u);
         EXPECT_EQ(popups.front(), "StorePopup");
         EXPECT_EQ(popups.back(), "WelcomeBackRewardPopup");
-        EXPECT_EQ(screens, (Names{"CharacterScreen", "StoreScreen", "FriendsUI", "FrontScreen", "LeaderboardUI",
-                                  "TopRunUI", "AwardsScreen", "UpgradeScreen", "BoardScreen", "FreeStuffScreen",
-                                  "ChallengesScreen"}));
+        EXPECT_EQ(screens,
+                  (Names{"CharacterScreen", "StoreScreen", "FriendsUI", "FrontScreen", "LeaderboardUI", "TopRunUI",
+                         "AwardsScreen", "UpgradeScreen", "BoardScreen", "FreeStuffScreen", "ChallengesScreen"}));
         for (const char* unlisted : {"NotebookScreen", "BoardBundlePromoPopup", "MultiBoardPromotionPopup",
                                      "LanguageSelectionPopup", "CountdownPopup"}) {
             EXPECT_EQ(std::ranges::count(popups, unlisted) + std::ranges::count(screens, unlisted), 0) << unlisted;

@@ -78,8 +78,8 @@ TEST(SpawnedObjects, CountsEachNameOnItsOwnLine) {
         EXPECT_EQ(SpawnedObjects::total, inTotal ? 1 : 0) << name;
         EXPECT_EQ(SpawnedObjects::mysteryBoxCounter + SpawnedObjects::superMysteryBoxCounter +
                       SpawnedObjects::huntTokenCounter + SpawnedObjects::jetpackPickupCounter +
-                      SpawnedObjects::coinCounter + SpawnedObjects::metersCounter +
-                      SpawnedObjects::dailyLetterCounter + SpawnedObjects::others,
+                      SpawnedObjects::coinCounter + SpawnedObjects::metersCounter + SpawnedObjects::dailyLetterCounter +
+                      SpawnedObjects::others,
                   1)
             << name;
     }

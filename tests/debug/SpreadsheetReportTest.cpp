@@ -33,11 +33,12 @@ using Cells = std::vector<std::string>;
 class ReportedBenchmark : public Benchmark {
 public:
     explicit ReportedBenchmark(Shared<IBenchmarkProcessor> processor)
-        : Benchmark({MakeShared<WaitForSecondsStep>(0.5f)},
-                    {MakeShared<FPSMetric>(), MakeShared<DeltaFrameTimeMetric>(), MakeShared<FrameTimeAboveMetric>(0.02f),
-                     MakeShared<GCCallsMetric>(), MakeShared<InstantiatedObjectsMetric>(true),
-                     MakeShared<MemoryMetric>(), MakeShared<TemperatureMetric>()},
-                    {MakeShared<IntervalSampler>(0.25f)}),
+        : Benchmark(
+              {MakeShared<WaitForSecondsStep>(0.5f)},
+              {MakeShared<FPSMetric>(), MakeShared<DeltaFrameTimeMetric>(), MakeShared<FrameTimeAboveMetric>(0.02f),
+               MakeShared<GCCallsMetric>(), MakeShared<InstantiatedObjectsMetric>(true), MakeShared<MemoryMetric>(),
+               MakeShared<TemperatureMetric>()},
+              {MakeShared<IntervalSampler>(0.25f)}),
           _processor(std::move(processor)) {}
 
 protected:
@@ -56,7 +57,9 @@ TEST(GoogleSheetsProcessor, NamesItsWorksheetAfterTheBuildAndTheBenchmark) {
     const struct {
         const char* postfix;
         const char* templateName;
-    } cases[] = {{"perf", "template"}, {"perf_long", "template"}, {"memory", "template_memory"},
+    } cases[] = {{"perf", "template"},
+                 {"perf_long", "template"},
+                 {"memory", "template_memory"},
                  {"memory_all", "template_memory"}};
     for (const auto& [postfix, templateName] : cases) {
         InFreshProcess([&] {

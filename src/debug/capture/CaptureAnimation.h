@@ -15,7 +15,8 @@ class SceneObject;
 namespace zemlin {
 
 /// Plays one clip from its start and writes every frame of it, NAME_1.png, NAME_2.png and so on, into a folder named
-/// after the clip, until the clip has reached its end. Game time steps by exactly one frame of the given rate meanwhile.
+/// after the clip, until the clip has reached its end. Game time steps by exactly one frame of the given rate
+/// meanwhile.
 class CaptureAnimation : public AScreenCapture, public Object {
 public:
     CaptureAnimation(Ref<ClipPlayer> animation, const std::string& captureFolder, std::string animationName, int width,

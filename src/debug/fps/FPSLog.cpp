@@ -36,7 +36,7 @@ namespace zemlin {
 namespace {
 
 constexpr double SECOND = 1.0;
-constexpr float SECONDS_AFTER_RUN = 10;      ///< Of game time, for the game-over screen to settle.
+constexpr float SECONDS_AFTER_RUN = 10;         ///< Of game time, for the game-over screen to settle.
 constexpr float SECONDS_BEFORE_CLOSING = 0.2f;  ///< Of game time, for the front screen to come in.
 
 struct Holder {
@@ -98,7 +98,7 @@ void FPSLog::SetFPSFramerate(int value) {
         switch (DeviceInfo::Instance().performanceLevel()) {
             case DeviceInfo::PerformanceLevel::High:
                 value = PlatformManager::Get() == PlatformKind::iOS ? HIGH_PERFORMANCE_IOS_DEVICE_FRAMERATE
-                                                                      : HIGH_PERFORMANCE_DEVICE_FRAMERATE;
+                                                                    : HIGH_PERFORMANCE_DEVICE_FRAMERATE;
                 break;
             case DeviceInfo::PerformanceLevel::Low:
                 value = LOW_PERFORMANCE_DEVICE_FRAMERATE;
@@ -187,8 +187,8 @@ Routine FPSLog::UploadRoutine(std::string fps, std::string frametimes) {
     _retryUploadIfFailed = true;
     SendDataPoints(fps);
     if (_loggingFrameTimes) {
-        _groupingUsed = _groupingUsed == GROUPING_DEFAULT_NAME ? GROUPING_FRAMETIME_DEFAULT_NAME
-                                                               : GROUPING_FRAMETIME_UNCAPPED_NAME;
+        _groupingUsed =
+            _groupingUsed == GROUPING_DEFAULT_NAME ? GROUPING_FRAMETIME_DEFAULT_NAME : GROUPING_FRAMETIME_UNCAPPED_NAME;
         _retryUploadIfFailed = true;
         SendDataPoints(frametimes);
     }
@@ -209,9 +209,9 @@ void FPSLog::SendDataPoints(const std::string& dataPoints) {
     for (const float value : values) {
         sum += value;
     }
-    const auto [smallest, largest] = values.empty() ? std::pair(0.0f, 0.0f)
-                                                    : std::pair(*std::ranges::min_element(values),
-                                                                *std::ranges::max_element(values));
+    const auto [smallest, largest] =
+        values.empty() ? std::pair(0.0f, 0.0f)
+                       : std::pair(*std::ranges::min_element(values), *std::ranges::max_element(values));
     const SystemFacts& device = SystemFacts::Current();
     const std::string target = std::to_string(MainLoop::TargetRate());
     WebClient::QueryParameters parameters = {

@@ -34,8 +34,8 @@ public:
     static constexpr int LOW_PERFORMANCE_DEVICE_FRAMERATE = 20;
     static constexpr int HIGH_PERFORMANCE_DEVICE_FRAMERATE = 40;
     static constexpr int HIGH_PERFORMANCE_IOS_DEVICE_FRAMERATE = 30;
-    static constexpr int DEFAULT_LOGGING_FREQUENCY = 60;  ///< Seconds between log calls.
-    static constexpr double UPLOAD_TIMEOUT_MS = 5000;     ///< The frame that sends waits this long at most.
+    static constexpr int DEFAULT_LOGGING_FREQUENCY = 60;     ///< Seconds between log calls.
+    static constexpr double UPLOAD_TIMEOUT_MS = 5000;        ///< The frame that sends waits this long at most.
     static constexpr std::size_t SHORTEST_SENT_SERIES = 61;  ///< Characters; a shorter series is not worth a row.
 
     static FPSLog& instance();

@@ -41,19 +41,18 @@ void SceneViewWindowManager::ShowNextSceneViewCameraTargetType() {
     if (!_isEnabled) {
         return;
     }
-    __sceneViewCameraTargetType =
-        Cycle(_sceneViewCameraTargetTypes,
-              {SceneViewCameraTargetType::Character, SceneViewCameraTargetType::WorldOrigin},
-              _sceneViewCameraTargetTypesIndex);
+    __sceneViewCameraTargetType = Cycle(_sceneViewCameraTargetTypes,
+                                        {SceneViewCameraTargetType::Character, SceneViewCameraTargetType::WorldOrigin},
+                                        _sceneViewCameraTargetTypesIndex);
 }
 
 void SceneViewWindowManager::ShowNextSceneViewZoomType() {
     if (!_isEnabled) {
         return;
     }
-    __sceneViewCameraZoomType = Cycle(_sceneViewCameraZoomTypes,
-                                      {SceneViewCameraZoomType::Default, SceneViewCameraZoomType::Chase},
-                                      _sceneViewCameraZoomTypesIndex);
+    __sceneViewCameraZoomType =
+        Cycle(_sceneViewCameraZoomTypes, {SceneViewCameraZoomType::Default, SceneViewCameraZoomType::Chase},
+              _sceneViewCameraZoomTypesIndex);
 }
 
 Ref<Camera> SceneViewWindowManager::GetSceneView() const {

@@ -1,6 +1,6 @@
-// The debug menu's measuring tools, as a tester would use them. `do benchmark 0` starts the first benchmark of the list;
-// the driver stands for the tester, so it accepts a benchmark's request to be confirmed. `do fps-counter on` shows the
-// frame-rate counter over the interface.
+// The debug menu's measuring tools, as a tester would use them. `do benchmark 0` starts the first benchmark of the
+// list; the driver stands for the tester, so it accepts a benchmark's request to be confirmed. `do fps-counter on`
+// shows the frame-rate counter over the interface.
 
 #include "debug/automation/AutomationController.h"
 #include "debug/benchmark/game/ZemlinBenchmark.h"

@@ -16,8 +16,9 @@ constexpr float LONG_RUN_SAMPLE_INTERVAL = 6;
 
 struct Container {
     std::vector<ZemlinBenchmarkContainer::BenchmarkWrapper> benchmarks = {
-        {"Perf. Standard", MakeShared<ZemlinRunningBenchmark>(ZemlinRunningBenchmark::DefaultDurationSeconds,
-                                                              ZemlinRunningBenchmark::DefaultSampleInterval),
+        {"Perf. Standard",
+         MakeShared<ZemlinRunningBenchmark>(ZemlinRunningBenchmark::DefaultDurationSeconds,
+                                            ZemlinRunningBenchmark::DefaultSampleInterval),
          "perf"},
         {"Perf. Long", MakeShared<ZemlinRunningBenchmark>(LONG_RUN_SECONDS, LONG_RUN_SAMPLE_INTERVAL), "perf_long"},
         {"Memory Standard", MakeShared<ZemlinMemoryBenchmark>(false, false), "memory"},

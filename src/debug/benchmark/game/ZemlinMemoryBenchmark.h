@@ -29,7 +29,7 @@ public:
 
 private:
     static std::vector<Shared<IAutomationStep>> GenerateCompleteMemoryTestSteps(int totalRepeatCount,
-                                                                                 int uiRepeatCount);
+                                                                                int uiRepeatCount);
     static void CachePopupsAndScreens();
     static Shared<IAutomationStep> SingleUIPass();
 
