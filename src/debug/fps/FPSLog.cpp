@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/globals/Globals.h"
-#include "data/texts/Strings.h"
+#include "debug/benchmark/processors/ReportContext.h"
 #include "debug/benchmark/processors/SpreadsheetSettings.h"
 #include "engine/app/MainLoop.h"
 #include "engine/app/ScreenSleep.h"
@@ -26,8 +26,6 @@
 #include "run/game/Game.h"
 #include "run/states/GameStateMachine.h"
 #include "run/stats/GameStats.h"
-#include "track/theme/Theme.h"
-#include "track/theme/ThemeManager.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 
@@ -44,17 +42,6 @@ struct Holder {
 };
 
 constinit FirstUse<Holder> holder;
-
-void ShowSlideIn(std::string_view textKey) {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->QueueErrorMessageSlidein(Strings::Get(textKey));
-    }
-}
-
-std::string ThemeName() {
-    const Ref<ThemeManager> themes = ThemeManager::Instance();
-    return themes && themes->Theme() ? themes->Theme()->Name() : "";
-}
 
 void SetRunnerHitsObstacles(bool hits) {
     Physics::SetLayersCollide(Layers::Instance().Character, Layers::Instance().Hit, hits);
@@ -216,7 +203,7 @@ void FPSLog::SendDataPoints(const std::string& dataPoints) {
     const std::string target = std::to_string(MainLoop::TargetRate());
     WebClient::QueryParameters parameters = {
         {SPREADSHEET_ID_PARAMETER_KEY, SpreadsheetSettings::FRAMERATE_SPREADSHEET_ID.Get()},
-        {WORKSHEET_NAME_PARAMETER_KEY, ThemeName()},
+        {WORKSHEET_NAME_PARAMETER_KEY, CurrentThemeName()},
         {ACTION_PARAMETER_KEY, ACTION_UPLOAD_PARAMETER_VALUE},
         {GROUPBY_PARAMETER_KEY, _groupingUsed},
         {DATA_TARGETFRAMERATE_PARAMETER_KEY, target},
@@ -239,11 +226,11 @@ void FPSLog::SendDataPoints(const std::string& dataPoints) {
     const std::string url =
         WebClient::AddQueryParametersToUri(SpreadsheetSettings::FRAMERATE_SCRIPT_URL.Get(), parameters).ToString();
     if (GetSynchronously(url) == UPLOAD_SUCCESS_RESPONSE) {
-        ShowSlideIn("UPLOAD_SUCCESS_MESSAGE");
+        ShowReportSlideIn("UPLOAD_SUCCESS_MESSAGE");
         SetLastRunResult("Success");
         return;
     }
-    ShowSlideIn("UPLOAD_FAILED_MESSAGE");
+    ShowReportSlideIn("UPLOAD_FAILED_MESSAGE");
     SetLastRunResult("Failed");
     if (_retryUploadIfFailed) {
         _retryUploadIfFailed = false;

@@ -1,6 +1,5 @@
 #include "debug/benchmark/processors/GoogleSheetsProcessor.h"
 
-#include "data/texts/Strings.h"
 #include "debug/automation/IAutomationStepExecutor.h"
 #include "debug/benchmark/IBenchmark.h"
 #include "debug/benchmark/IBenchmarkMetric.h"
@@ -8,6 +7,7 @@
 #include "debug/benchmark/metrics/FPSMetric.h"
 #include "debug/benchmark/metrics/FrameTimeAboveMetric.h"
 #include "debug/benchmark/metrics/InstantiatedObjectsMetric.h"
+#include "debug/benchmark/processors/ReportContext.h"
 #include "engine/platform/SystemFacts.h"
 #include "engine/platform/web/WebTransfer.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -18,9 +18,6 @@
 #include "net/device/DeviceInfo.h"
 #include "net/device/DeviceUtility.h"
 #include "storage/logging/QuexDebug.h"
-#include "track/theme/Theme.h"
-#include "track/theme/ThemeManager.h"
-#include "ui/UIScreenController.h"
 
 namespace zemlin {
 
@@ -32,17 +29,6 @@ constexpr float SECONDS_PER_MINUTE = 60;
 constexpr char PERFORMANCE_TEMPLATE[] = "template";
 constexpr char MEMORY_TEMPLATE[] = "template_memory";
 constexpr char ROW_DATE_PATTERN[] = "yyyy'-'MM'-'dd' 'HH':'mm':'ss";
-
-void ShowSlideIn(std::string_view textKey) {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->QueueErrorMessageSlidein(Strings::Get(textKey));
-    }
-}
-
-std::string ThemeName() {
-    const Ref<ThemeManager> themes = ThemeManager::Instance();
-    return themes && themes->Theme() ? themes->Theme()->Name() : "";
-}
 
 /// The series in the sheet's own list syntax: `SPLIT("1;2;3", ";")`.
 std::string SplitFormula(const std::string& series) {
@@ -89,7 +75,7 @@ Routine GoogleSheetsProcessor::TestConnection() {
     if (reply.Arrived()) {
         QuexDebug::LogError("Error connecting to Google Sheets: " + std::string(reply.Text()));
     }
-    ShowSlideIn("CONNECTION_TEST_FAILED_ERROR_MESSAGE");
+    ShowReportSlideIn("CONNECTION_TEST_FAILED_ERROR_MESSAGE");
 }
 
 void GoogleSheetsProcessor::Process(IBenchmark& benchmark) {
@@ -113,7 +99,7 @@ GoogleSheetsProcessor::Parameters GoogleSheetsProcessor::RowOf(IBenchmark& bench
                                       device.deviceName,
                                       ToText(DeviceInfo::Instance().performanceLevel()),
                                       DeviceUtility::GetBundleVersion(),
-                                      ThemeName(),
+                                      CurrentThemeName(),
                                       device.operatingSystem,
                                       FormatNumber(minutes, "0.00")};
     for (const std::string& cell : fixedCells) {
@@ -131,7 +117,7 @@ Routine GoogleSheetsProcessor::Upload(Parameters parameters) {
         co_await NextFrame();
     }
     // The script's answer is not read: a post that arrived counts as stored.
-    ShowSlideIn(transfer.Reply().Arrived() ? "UPLOAD_SUCCESS_MESSAGE" : "UPLOAD_FAILED_MESSAGE");
+    ShowReportSlideIn(transfer.Reply().Arrived() ? "UPLOAD_SUCCESS_MESSAGE" : "UPLOAD_FAILED_MESSAGE");
     OnUploadCompleted.Raise();
     DropUpdater();
 }
