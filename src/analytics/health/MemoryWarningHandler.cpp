@@ -5,6 +5,7 @@
 #include "analytics/Flurry.h"
 #include "data/options/AgeRestriction.h"
 #include "data/settings/OnlineSettings.h"
+#include "debug/automation/AutomationController.h"
 #include "engine/platform/SystemFacts.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Scene.h"
@@ -95,7 +96,7 @@ bool MemoryWarningHandler::IsSoftRestartAllowed() const {
     if (!_memoryCleanUpEnabled || !_frontScreenHasShownOnce || !LoadLevelCtrl::startupFinished()) {
         return false;
     }
-    if (!Game::IsInstantiated() || Game::Instance()->IsInGame.Value()) {
+    if (!Game::IsInstantiated() || Game::Instance()->IsInGame.Value() || AutomationController::IsRunning()) {
         return false;
     }
     const Ref<UIScreenController> screens = UIScreenController::Instance();

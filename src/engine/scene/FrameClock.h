@@ -25,6 +25,7 @@ struct FrameClock {
     double sceneLoadedAt = 0;
     std::int64_t fixedSteps = 0;
     bool isInFixedStep = false;
+    int captureFramerate = 0;
 };
 
 }  // namespace engine

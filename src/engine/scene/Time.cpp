@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/runtime/time/RealClock.h"
+#include "engine/scene/CaptureClock.h"
 #include "engine/scene/FrameClock.h"
 
 namespace engine {
@@ -19,7 +20,8 @@ FrameClock& FrameClock::Get() {
 
 void FrameClock::BeginFrame(double realSeconds) {
     ++frame;
-    unscaledDelta = std::min(static_cast<float>(realSeconds), Time::LONGEST_FRAME);
+    unscaledDelta = captureFramerate > 0 ? 1.0f / static_cast<float>(captureFramerate)
+                                         : std::min(static_cast<float>(realSeconds), Time::LONGEST_FRAME);
     delta = unscaledDelta * scale;
     unscaled += unscaledDelta;
     scaled += delta;
@@ -61,6 +63,14 @@ std::int64_t Time::Frame() {
 
 float Time::Scale() {
     return frameClock.scale;
+}
+
+int CaptureClock::Framerate() {
+    return frameClock.captureFramerate;
+}
+
+void CaptureClock::SetFramerate(int framesPerSecond) {
+    frameClock.captureFramerate = std::max(0, framesPerSecond);
 }
 
 void Time::SetScale(float scale) {

@@ -156,8 +156,11 @@ void Game::WhenCreated() {
     InputManager::Instance()->OnInputEvent.Add(this, &Game::InputManager_OnInputEvent);
     RouteManager::Instance();
     SceneViewWindowManager::EnsureExists();
-    if (Globals::DEBUG_SETTINGS && !DebugSettings::UnlockedSceneCamera()) {
-        SceneViewWindowManager::SetIsEnabled(false);
+    if (const Ref<SceneViewWindowManager> sceneView = SceneViewWindowManager::Instance()) {
+        sceneView->SetCharacter(_character);
+        if (Globals::DEBUG_SETTINGS && !DebugSettings::UnlockedSceneCamera()) {
+            sceneView->SetIsEnabled(false);
+        }
     }
     AppRefreshHandler::refresh.Add(this, &Game::AppRefreshHandler_refresh);
     OnGameAwake.Raise();
@@ -623,13 +626,13 @@ void Game::HandleDebugInput(KeyboardKey keyCode) {
         case KeyboardKey::Comma:
         case KeyboardKey::Less:
             if (SceneViewWindowManager::isEnabled()) {
-                SceneViewWindowManager::ShowNextSceneViewCameraTargetType();
+                SceneViewWindowManager::Instance()->ShowNextSceneViewCameraTargetType();
             }
             break;
         case KeyboardKey::Period:
         case KeyboardKey::Greater:
             if (SceneViewWindowManager::isEnabled()) {
-                SceneViewWindowManager::ShowNextSceneViewZoomType();
+                SceneViewWindowManager::Instance()->ShowNextSceneViewZoomType();
             }
             break;
         case KeyboardKey::C:

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/globals/Globals.h"
+#include "debug/benchmark/processors/SpreadsheetSettings.h"
 #include "engine/platform/web/Web.h"
 #include "engine/runtime/time/WallClock.h"
 #include "net/backend/EventRemoteLogger.h"
@@ -11,6 +12,7 @@
 #include "net/http/message/HTTPStatus.h"
 #include "social/SocialManager.h"
 #include "standin/backend/Services.h"
+#include "standin/backend/SpreadsheetService.h"
 
 namespace zemlin {
 namespace {
@@ -50,6 +52,8 @@ void BackendStandIn::Install() {
     Serve(ServiceAddresses::TOURNAMENTS, &AnswerTournamentService);
     Serve(SocialManager::FACEBOOK_GRAPH_URL, &AnswerProfilePictureService);
     Serve(ServiceAddresses::CLOUD_SAVE, &AnswerCloudSaveService);
+    // Both of the debug tools' spreadsheets have their web apps on this host.
+    Serve(SpreadsheetSettings::BENCHMARK_SCRIPT_URL, &AnswerSpreadsheetService);
     LoadSettingsScript();
     Serve(Globals::BASE_URL, &AnswerGameServer);
 }

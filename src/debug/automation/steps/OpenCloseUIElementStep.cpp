@@ -1,0 +1,51 @@
+#include "debug/automation/steps/OpenCloseUIElementStep.h"
+
+#include "run/game/Game.h"
+#include "ui/UIScreenController.h"
+
+namespace zemlin {
+
+void OpenCloseUIElementStep::Cleanup() {
+    AutomationStep::Cleanup();
+    _skipFrame = false;
+    _currentDuration = 0;
+    _currentState = StepState::None;
+}
+
+void OpenCloseUIElementStep::Update(float unscaledDeltaTime) {
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    if (!screens) {
+        return;
+    }
+    const Ref<Game> game = Game::IsInstantiated() ? Game::Instance() : Ref<Game>();
+    if (game && game->IsInGame.Value()) {
+        screens->GoToMainMenuFromGame();
+        screens->ClosePopup();
+    }
+    if (_skipFrame) {
+        _skipFrame = false;
+        return;
+    }
+    _currentDuration += unscaledDeltaTime;
+    if (_currentDuration >= DelayBefore && _currentState == StepState::WaitingBeforeOpen) {
+        if (_type == UIElementType::Screen) {
+            screens->PushScreen(_name);
+        } else {
+            screens->PushPopup(_name);
+        }
+        _currentState = StepState::Open;
+        _skipFrame = true;
+    } else if (_currentDuration >= DelayBefore + OpenTime && _currentState == StepState::Open) {
+        if (_type == UIElementType::Screen) {
+            screens->BackToPreviousScreen();
+        } else {
+            screens->ClosePopup();
+        }
+        _currentState = StepState::Closed;
+    } else if (_currentDuration >= DelayBefore + OpenTime + DelayAfter && _currentState == StepState::Closed) {
+        screens->ClosePopup();
+        SetIsDone(true);
+    }
+}
+
+}  // namespace zemlin

@@ -1,0 +1,20 @@
+#include "debug/automation/steps/StartGameAndWaitStep.h"
+
+#include "run/game/Game.h"
+#include "ui/UIScreenController.h"
+#include "ui/UIScreens.h"
+
+namespace zemlin {
+
+void StartGameAndWaitStep::Update(float unscaledDeltaTime) {
+    const Ref<Game> game = Game::Instance();
+    if (game && !game->IsInGame.Value()) {
+        game->StartNewGame();
+        if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+            screens->PushScreen(UIScreens::INGAME_SCREEN);
+        }
+    }
+    WaitForSecondsStep::Update(unscaledDeltaTime);
+}
+
+}  // namespace zemlin

@@ -1,0 +1,21 @@
+#include "debug/benchmark/processors/ReportContext.h"
+
+#include "data/texts/Strings.h"
+#include "track/theme/Theme.h"
+#include "track/theme/ThemeManager.h"
+#include "ui/UIScreenController.h"
+
+namespace zemlin {
+
+void ShowReportSlideIn(std::string_view textKey) {
+    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+        screens->QueueErrorMessageSlidein(Strings::Get(textKey));
+    }
+}
+
+std::string CurrentThemeName() {
+    const Ref<ThemeManager> themes = ThemeManager::Instance();
+    return themes && themes->Theme() ? themes->Theme()->Name() : "";
+}
+
+}  // namespace zemlin
