@@ -20,6 +20,7 @@
 #include "standin/backend/Services.h"
 #include "standin/device/DeviceStandIn.h"
 #include "standin/device/PhoneAccounts.h"
+#include "storage/files/SafeFileSystem.h"
 #include "support/CapturedConsole.h"
 #include "support/FreshProcess.h"
 #include "support/TestScene.h"
@@ -28,6 +29,7 @@ namespace zemlin {
 namespace {
 
 const PhoneAccounts::GoogleAccount ANN{.userId = "4711", .displayName = "Ann", .photoUrl = "https://p.example/ann"};
+const PhoneAccounts::GoogleAccount BOB{.userId = "4712", .displayName = "Bob", .photoUrl = "https://p.example/bob"};
 
 /// The game on a phone where Ann is signed in to Google, with the backend inside the process.
 struct Game {
@@ -219,6 +221,29 @@ TEST(CloudSave, DamagedBookkeepingStartsAfreshAndLosesNoProgress) {
         EXPECT_TRUE(CloudSave::workingCopyCreated());
         EXPECT_EQ(CloudSave::state(), CloudSaveState::Active) << "The same copy on both sides settles by itself.";
         EXPECT_EQ(InventorySave::coins(), 300);
+    });
+}
+
+// Another account on the phone: the bookkeeping of the first one must go before the second may sync. When the disk
+// refuses to let it go, cloud saving fails for now instead of opening the same bookkeeping again and again.
+TEST(CloudSave, AnotherAccountOnADiskThatKeepsTheOldBookkeepingFailsWithoutSyncing) {
+    InFreshProcess([] {
+        Game game;
+        game.StartUp();
+        game.SwitchOn();
+        SaveManager::Save();
+    });
+    const std::string bookkeeping = Paths::Combine(
+        Folders::Data(), std::string(SaveManager::SAVE_FOLDER_NAME) + "/" + CloudWorkingCopy::METADATA_FILE);
+    ASSERT_TRUE(Files::Exists(bookkeeping));
+    Files::CreateFolder(bookkeeping + SafeFileSystem::TEMP_SUFFIX);  // Nothing can be written over it.
+    InFreshProcess([] {
+        Game game;
+        PhoneAccounts::SignInToGoogle(BOB);
+        game.StartUp();
+        EXPECT_FALSE(CloudSave::workingCopyCreated());
+        EXPECT_EQ(CloudSave::state(), CloudSaveState::Error);
+        EXPECT_EQ(CloudSave::errorState(), CloudSaveErrorState::Offline);
     });
 }
 
