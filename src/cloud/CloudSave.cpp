@@ -491,7 +491,13 @@ void CloudSave::HandleAccountMismatch() {
     try {
         cloud->workingCopy->Clear(true);
     } catch (const CloudException& error) {
-        LogError(error.what());  // The fresh working copy below starts from what is left on disk.
+        // The old account's bookkeeping is still on disk, and a fresh working copy would open it again. Nothing
+        // syncs until a later start or resume manages to clear it.
+        LogError(error.what());
+        DropWorkingCopy();
+        SetState(CloudSaveState::Error);
+        SetErrorState(CloudSaveErrorState::Offline);
+        return;
     }
     DropWorkingCopy();
     Init();

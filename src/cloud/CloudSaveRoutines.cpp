@@ -253,9 +253,10 @@ bool CloudSave::AppResumeMayGoAhead() {
     const bool inMenu = top == UIScreens::FRONT_SCREEN || top == UIScreens::GAMEOVER_SCREEN;
     const Ref<Game> game = Game::Instance();
     const bool running = !game || game->IsInGame.Value();
+    // A last sync ahead of the clock means the clock has been set back since: waiting for it could take years.
     const Duration sinceSync = CDateTime::UtcNow() - UserSave::latestSuccessfulCloudSaveSyncTime();
-    return inMenu && !controller->isShowingPopup() && !running && !controller->IsAnyOverlayActive() &&
-           sinceSync.InSeconds() > appResumeTimeInterval();
+    const bool intervalPassed = sinceSync < Duration() || sinceSync.InSeconds() > appResumeTimeInterval();
+    return inMenu && !controller->isShowingPopup() && !running && !controller->IsAnyOverlayActive() && intervalPassed;
 }
 
 Routine CloudSave::AppResumeRoutine() {

@@ -9,9 +9,11 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/web/Web.h"
 #include "foundation/frames/CoroutineUtil.h"
+#include "foundation/time/CDateTime.h"
 #include "net/account/Auth.h"
 #include "net/backend/ServiceAddresses.h"
 #include "net/backend/TarvoWebClient.h"
+#include "run/game/Game.h"
 #include "save/facades/InventorySave.h"
 #include "save/facades/UserSave.h"
 #include "save/refresh/AppRefreshHandler.h"
@@ -20,18 +22,23 @@
 #include "standin/backend/Services.h"
 #include "standin/device/DeviceStandIn.h"
 #include "standin/device/PhoneAccounts.h"
+#include "storage/files/SafeFileSystem.h"
 #include "support/CapturedConsole.h"
 #include "support/FreshProcess.h"
+#include "support/FrontScreen.h"
 #include "support/TestScene.h"
+#include "ui/UIScreenController.h"
+#include "ui/UIScreens.h"
 
 namespace zemlin {
 namespace {
 
 const PhoneAccounts::GoogleAccount ANN{.userId = "4711", .displayName = "Ann", .photoUrl = "https://p.example/ann"};
+const PhoneAccounts::GoogleAccount BOB{.userId = "4712", .displayName = "Bob", .photoUrl = "https://p.example/bob"};
 
 /// The game on a phone where Ann is signed in to Google, with the backend inside the process.
-struct Game {
-    Game() {
+struct Phone {
+    Phone() {
         DeviceStandIn::Install();
         TarvoWebClient::InitAutomatically("zemlin_trekkers");
         BackendStandIn::Install();
@@ -76,28 +83,28 @@ void MoveToANewPhone() {
 
 TEST(CloudSave, ProgressFollowsThePlayerToANewPhoneWithNoCoinLostOrDoubled) {
     InFreshProcess([] {
-        Game game;
+        Phone phone;
         InventorySave::SetCoins(500);
-        game.StartUp();
+        phone.StartUp();
         EXPECT_TRUE(CloudSave::initializedAtStartup());
         EXPECT_EQ(CloudSave::state(), CloudSaveState::Inactive) << "Nothing in the cloud yet, and not switched on.";
-        game.SwitchOn();
+        phone.SwitchOn();
         EXPECT_EQ(CloudSave::state(), CloudSaveState::Active);
         EXPECT_FALSE(CloudSave::workingCopy()->isModified()) << "The first commit followed the update.";
 
         // A pause whose commit loses its answer: the server has the copy, the phone does not know it.
         InventorySave::SetCoins(700);
         SaveManager::Save();
-        Game::LoseAnswers();
+        Phone::LoseAnswers();
         CloudSave::Commit();
         EXPECT_EQ(CloudSave::state(), CloudSaveState::Error);
         EXPECT_EQ(CloudSave::errorState(), CloudSaveErrorState::Offline);
         EXPECT_TRUE(CloudSave::workingCopy()->isModified());
     });
     InFreshProcess([] {
-        Game game;  // Killed after that pause, started again with the connection back.
+        Phone phone;  // Killed after that pause, started again with the connection back.
         EXPECT_EQ(InventorySave::coins(), 700);
-        game.StartUp();
+        phone.StartUp();
         EXPECT_EQ(CloudSave::state(), CloudSaveState::Active) << "Its own copy on the server is no conflict.";
         EXPECT_EQ(InventorySave::coins(), 700);
         EXPECT_FALSE(CloudSave::workingCopy()->isModified());
@@ -107,9 +114,9 @@ TEST(CloudSave, ProgressFollowsThePlayerToANewPhoneWithNoCoinLostOrDoubled) {
     });
     MoveToANewPhone();
     InFreshProcess([] {
-        Game game;
+        Phone phone;
         EXPECT_EQ(InventorySave::coins(), 0);
-        game.StartUp();
+        phone.StartUp();
         EXPECT_TRUE(UserSave::cloudSaveEnabled()) << "The peek found the account's progress.";
         EXPECT_EQ(CloudSave::state(), CloudSaveState::Active);
         EXPECT_EQ(InventorySave::coins(), 760);
@@ -139,10 +146,10 @@ TEST(CloudSave, APhoneWithoutAnAccountLogsOnlyTheSignInsAndTheLookThatFail) {
         "[CloudWorkingCopy] Update metadata failed: UpdateMetadataAsync failed with error: " +
         std::string(NO_PLATFORM_ACCOUNT);
     InFreshProcess([&] {
-        Game game;
+        Phone phone;
         PhoneAccounts::SignInToGoogle(std::nullopt);
         const CapturedConsole console;
-        game.StartUp();
+        phone.StartUp();
         ExpectErrors(console,
                      {SILENT_SIGN_IN_FAILED, PROMPT_CLOSED, SILENT_SIGN_IN_FAILED, lookFailed, metadataFailed});
         EXPECT_EQ(CloudSave::state(), CloudSaveState::Inactive);
@@ -151,18 +158,18 @@ TEST(CloudSave, APhoneWithoutAnAccountLogsOnlyTheSignInsAndTheLookThatFail) {
         SaveManager::Save();
     });
     InFreshProcess([&] {
-        Game game;
+        Phone phone;
         PhoneAccounts::SignInToGoogle(std::nullopt);
         const CapturedConsole console;
-        game.StartUp();
+        phone.StartUp();
         ExpectErrors(console, {SILENT_SIGN_IN_FAILED, SILENT_SIGN_IN_FAILED, lookFailed, metadataFailed});
     });
 }
 
 TEST(CloudSave, APausedGameCommitsNothingWhileInConflictOrWithNothingChanged) {
-    Game game;
-    game.StartUp();
-    game.SwitchOn();
+    Phone phone;
+    phone.StartUp();
+    phone.SwitchOn();
     const auto revision = [] { return CloudSave::workingCopy()->metadata().items.begin()->second.revision; };
     const std::optional<std::string> first = revision();
     ASSERT_TRUE(first);
@@ -182,10 +189,10 @@ TEST(CloudSave, APausedGameCommitsNothingWhileInConflictOrWithNothingChanged) {
 
 TEST(CloudSave, SwitchingOffAsOptedOutSignsOutAndStaysOffAtTheNextStart) {
     InFreshProcess([] {
-        Game game;
-        game.StartUp();
-        game.SwitchOn();
-        const auto disabled = game.scene.Record(CloudSave::onCloudSaveDisabled);
+        Phone phone;
+        phone.StartUp();
+        phone.SwitchOn();
+        const auto disabled = phone.scene.Record(CloudSave::onCloudSaveDisabled);
         CloudSave::Disable(true);
         EXPECT_EQ(CloudSave::state(), CloudSaveState::OptedOut);
         EXPECT_FALSE(CloudSave::workingCopyCreated());
@@ -193,8 +200,8 @@ TEST(CloudSave, SwitchingOffAsOptedOutSignsOutAndStaysOffAtTheNextStart) {
         SaveManager::Save();
     });
     InFreshProcess([] {
-        Game game;
-        game.StartUp();
+        Phone phone;
+        phone.StartUp();
         EXPECT_EQ(CloudSave::state(), CloudSaveState::OptedOut);
         EXPECT_TRUE(UserSave::cloudSaveEverEnabled());
     });
@@ -202,9 +209,9 @@ TEST(CloudSave, SwitchingOffAsOptedOutSignsOutAndStaysOffAtTheNextStart) {
 
 TEST(CloudSave, DamagedBookkeepingStartsAfreshAndLosesNoProgress) {
     InFreshProcess([] {
-        Game game;
-        game.StartUp();
-        game.SwitchOn();
+        Phone phone;
+        phone.StartUp();
+        phone.SwitchOn();
         InventorySave::SetCoins(300);
         SaveManager::Save();
         CloudSave::Commit();
@@ -214,11 +221,60 @@ TEST(CloudSave, DamagedBookkeepingStartsAfreshAndLosesNoProgress) {
     ASSERT_TRUE(Files::Exists(bookkeeping));
     Files::WriteAtomically(bookkeeping, AsBytes("junk"));
     InFreshProcess([] {
-        Game game;
-        game.StartUp();
+        Phone phone;
+        phone.StartUp();
         EXPECT_TRUE(CloudSave::workingCopyCreated());
         EXPECT_EQ(CloudSave::state(), CloudSaveState::Active) << "The same copy on both sides settles by itself.";
         EXPECT_EQ(InventorySave::coins(), 300);
+    });
+}
+
+// Another account on the phone: the bookkeeping of the first one must go before the second may sync. When the disk
+// refuses to let it go, cloud saving fails for now instead of opening the same bookkeeping again and again.
+TEST(CloudSave, AnotherAccountOnADiskThatKeepsTheOldBookkeepingFailsWithoutSyncing) {
+    InFreshProcess([] {
+        Phone phone;
+        phone.StartUp();
+        phone.SwitchOn();
+        SaveManager::Save();
+    });
+    const std::string bookkeeping = Paths::Combine(
+        Folders::Data(), std::string(SaveManager::SAVE_FOLDER_NAME) + "/" + CloudWorkingCopy::METADATA_FILE);
+    ASSERT_TRUE(Files::Exists(bookkeeping));
+    Files::CreateFolder(bookkeeping + SafeFileSystem::TEMP_SUFFIX);  // Nothing can be written over it.
+    InFreshProcess([] {
+        Phone phone;
+        PhoneAccounts::SignInToGoogle(BOB);
+        phone.StartUp();
+        EXPECT_FALSE(CloudSave::workingCopyCreated());
+        EXPECT_EQ(CloudSave::state(), CloudSaveState::Error);
+        EXPECT_EQ(CloudSave::errorState(), CloudSaveErrorState::Offline);
+    });
+}
+
+// Back from the background on the front screen: the resume sync waits out the interval since the last sync. A last sync
+// that lies ahead of the clock, which has been set back since, counts as long past.
+TEST(CloudSave, AResumeSyncsOnceTheIntervalHasPassedOrTheClockWentBackBeforeTheLastSync) {
+    InFreshProcess([] {
+        Phone phone;
+        AnswerFirstLaunchQuestions();
+        phone.StartUp();
+        phone.SwitchOn();
+        const Ref<UIScreenController> screens = phone.scene.Spawn<UIScreenController>("Interface");
+        phone.scene.Add<Game>();
+        phone.scene.Step();
+        screens->PushScreen(UIScreens::FRONT_SCREEN);
+        ASSERT_TRUE(phone.scene.RunUntil([&] { return !screens->isShowingPopup(); }));
+        const auto updates = phone.scene.Record(CloudSave::onCloudSaveUpdateStart);
+
+        CloudSave::StartAppResume();
+        phone.scene.Step(10);
+        EXPECT_TRUE(CloudSave::appResumeRoutineInProgress()) << "The last sync was moments ago.";
+        EXPECT_EQ(updates.Count(), 0);
+
+        UserSave::SetLatestSuccessfulCloudSaveSyncTime(CDateTime::UtcNow() + Duration::Days(365));
+        EXPECT_TRUE(phone.scene.RunUntil([] { return !CloudSave::appResumeRoutineInProgress(); }));
+        EXPECT_EQ(updates.Count(), 1);
     });
 }
 
