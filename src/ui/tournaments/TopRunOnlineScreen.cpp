@@ -327,7 +327,8 @@ void TopRunOnlineScreen::OnPlayerChanged(const IManager& /*sender*/, const Playe
     if (!args.player) {
         return;
     }
-    for (TopRunCell& row : _contentList) {
+    // The adapter's rows are the ones bound to cells, so only they know which cell to redraw.
+    for (TopRunCell& row : _adapter ? _adapter->dataList() : _contentList) {
         if (row.player && row.player->publicKey() == args.player->publicKey()) {
             row.player = args.player;
             row.UpdateCell();
