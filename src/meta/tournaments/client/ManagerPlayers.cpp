@@ -626,7 +626,9 @@ Routine Manager::DownloadFacebookImage(Shared<Player> player) {
     while (_pauseRefreshing) {
         co_await NextFrame();
     }
-    const std::string url = SocialManager::PictureAddress(profile->id, SocialManager::SocialPictureSize::Normal);
+    // The id comes from the tournament service: escaped, it can only ever name one profile's picture.
+    const std::string url =
+        SocialManager::PictureAddress(EscapeDataString(profile->id), SocialManager::SocialPictureSize::Normal);
     const std::optional<WebAddress> address = WebAddress::TryParse(url);
     if (!address) {
         co_return;
