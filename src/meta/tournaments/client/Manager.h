@@ -74,7 +74,6 @@ public:
 
 private:
     using ParticipantSelector = std::function<std::optional<std::vector<std::string>>&(TournamentData&)>;
-    using ParticipantSetter = std::function<void(TournamentData&, std::optional<std::vector<std::string>>)>;
     using TimestampSetter = std::function<void(TournamentData&, std::optional<DateTime>)>;
 
     static void LogError(std::string_view message);
