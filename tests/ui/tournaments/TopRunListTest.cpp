@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "data/texts/Strings.h"
+#include "foundation/GameHooks.h"
+#include "foundation/application/SafeArea.h"
+#include "engine/platform/SystemFacts.h"
 #include "engine/scene/Transform.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Label.h"
 #include "meta/tournaments/IManager.h"
 #include "meta/tournaments/TopRunRoot.h"
@@ -14,7 +18,9 @@
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/FreshProcess.h"
+#include "support/FrontScreen.h"
 #include "support/TestScene.h"
+#include "ui/social/login/FacebookLoginPromotion.h"
 #include "ui/tournaments/TopRunList.h"
 #include "ui/tournaments/TopRunOnlineScreen.h"
 #include "ui/tournaments/TopRunPlayerCell.h"
@@ -160,6 +166,37 @@ TEST(TopRunOnlineScreen, RedrawsARowWhoseParticipantsProfileArrives) {
         stranger->SetFacebookProfile(FacebookProfile{.id = "42", .name = "Runa", .image = nullptr});
         manager->playerInfoChanged.Raise(*manager, {.player = stranger});
         EXPECT_EQ(nameOf(stranger), "Runa");
+    });
+}
+
+// A phone whose notch and home bar each take a tenth of its 960 pixels.
+TEST(TopRunOnlineScreen, KeepsItsTitleAndLoginPromotionClearOfTheCutOuts) {
+    InFreshProcess([] {
+        DeviceStandIn::Install();
+        AnswerFirstLaunchQuestions();
+        TestScene scene;
+        SystemFacts::Current().platform = PlatformKind::iOS;
+        GameHooks::iosInsets = [] { return ScreenInsets{.top = 96, .bottom = 96, .screenHeight = 960}; };
+        GameHooks::uiRootHeight = []() -> std::optional<int> { return 960; };
+        ASSERT_EQ(SafeArea::OFFSET_BOTTOM(), 96);
+        const Ref<TopRunOnlineScreen> screen = scene.Spawn<TopRunOnlineScreen>("Prefabs/Screens/TopRunUI");
+        const Ref<FacebookLoginPromotion> promotion =
+            screen->Owner().GetInChildren<FacebookLoginPromotion>(Inactive::Include);
+        ASSERT_TRUE(promotion);
+        const Ref<Transform> title = screen->Node().Find("Normal/Top/Title");
+        ASSERT_TRUE(title);
+        for (const Transform* node : {&promotion->Node(), title.Get()}) {
+            AnchoredRect::On(*node)->UpdateAnchors();
+        }
+        const float promotionY = promotion->Node().LocalPosition().y;
+        const float titleY = title->LocalPosition().y;
+        TopRunRoot::SetManager(MakeShared<FakeManager>(FIVE_DIVISIONS, std::vector<int>{}, 1200));
+        screen->Init();
+        screen->Show();
+        scene.Step();
+        ASSERT_TRUE(promotion->Owner().IsActive()) << "the player is not logged in";
+        EXPECT_FLOAT_EQ(promotion->Node().LocalPosition().y, promotionY + 96);
+        EXPECT_FLOAT_EQ(title->LocalPosition().y, titleY - 96) << "clear of the notch";
     });
 }
 
