@@ -73,8 +73,8 @@ TEST(TournamentManager, AsksForAStrangersPictureUnderTheirIdAsOnePathSegment) {
             if (request.url.find("/findmatchedplayers?") == std::string::npos) {
                 return std::nullopt;
             }
-            return JsonReply(200, {{"Players", {{{"FacebookId", "7/../secret"}, {"PublicKey", "k7"},
-                                                 {"PlayerName", "Sly"}}}}});
+            return JsonReply(
+                200, {{"Players", {{{"FacebookId", "7/../secret"}, {"PublicKey", "k7"}, {"PlayerName", "Sly"}}}}});
         };
         std::vector<std::string> asked;
         Web::Serve(WebAddress::TryParse(SocialManager::FACEBOOK_GRAPH_URL.Get())->host,

@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "data/texts/Strings.h"
-#include "foundation/GameHooks.h"
-#include "foundation/application/SafeArea.h"
 #include "engine/platform/SystemFacts.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Label.h"
+#include "foundation/GameHooks.h"
+#include "foundation/application/SafeArea.h"
 #include "meta/tournaments/IManager.h"
 #include "meta/tournaments/TopRunRoot.h"
 #include "meta/tournaments/client/Player.h"
