@@ -17,6 +17,7 @@
 #include "net/backend/ServiceAddresses.h"
 #include "net/backend/TarvoWebClient.h"
 #include "save/facades/TopRunSave.h"
+#include "save/refresh/AppRefreshHandler.h"
 #include "save/store/SaveManager.h"
 #include "social/SocialManager.h"
 #include "social/friends/Friend.h"
@@ -86,6 +87,29 @@ TEST(TournamentManager, AsksForAStrangersPictureUnderTheirIdAsOnePathSegment) {
         ASSERT_TRUE(game.Settle());
         ASSERT_TRUE(game.scene.RunUntil([&] { return !asked.empty(); }));
         EXPECT_EQ(asked, std::vector<std::string>{"/7%2F..%2Fsecret/picture"});
+    });
+}
+
+TEST(TournamentManager, KeepsTheListedPlayersScoresWhenTheGameReloadsItsData) {
+    InFreshProcess([] {
+        TournamentGame game;
+        game.manager->FetchNextTournament();
+        ASSERT_TRUE(game.Settle());
+        const auto scores = [&] {
+            std::vector<int> listed;
+            for (const Shared<IPlayer>& player : game.manager->tournament()->GetPlayers()) {
+                listed.push_back(player->score());
+            }
+            return listed;
+        };
+        const std::vector<int> before = scores();
+        ASSERT_EQ(before.size(), 10u);
+        ASSERT_GT(before.back(), 0) << "every stranger has run this week";
+        AppRefreshHandler::hasRefreshed.Raise(RefreshType::Data);
+        game.manager->RefreshTournament();
+        ASSERT_TRUE(game.Settle());
+        EXPECT_EQ(game.calls["gettournamentbyid"], 1) << "the standings are still fresh";
+        EXPECT_EQ(scores(), before);
     });
 }
 

@@ -245,6 +245,12 @@ void Manager::InitializeCurrentTournamentPlayers() {
             _currentTournamentPlayers[*entry->publicKey] = player;
         }
     }
+    AddSavedParticipants();
+    // The standings held stay true of the new list until the next tournament data arrive.
+    ScoreListedPlayers();
+}
+
+void Manager::AddSavedParticipants() {
     const Shared<TournamentData> record = CurrentRecord();
     if (!record) {
         return;
@@ -272,6 +278,12 @@ void Manager::InitializeCurrentTournamentPlayers() {
             record->participantsTimeStamp.reset();
             record->scoreMatchedParticipantsTimeStamp.reset();
         }
+    }
+}
+
+void Manager::ScoreListedPlayers() {
+    for (const auto& [key, player] : _currentTournamentPlayers) {
+        player->SetScore(_tournament ? _tournament->FindParticipantScoreByPublicKey(key) : 0);
     }
 }
 
