@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
@@ -60,6 +61,21 @@ constexpr float MEDAL_DELAY_SECONDS = 0.5f;
 constexpr float CHARACTER_DEPTH = 1;
 constexpr Vec3 CHARACTER_TURN{9, -165, 0};
 constexpr Vec3 CHARACTER_SCALE{13, 13, 13};
+
+/// Anchored edges would put a moved widget back where it was, so the move goes through them.
+void MoveUp(Transform& node, int units) {
+    AnchoredRect* rect = AnchoredRect::On(node);
+    bool anchored = false;
+    for (const Edge edge : {Edge::Bottom, Edge::Top}) {
+        if (rect && rect->AnchorAt(edge).target) {
+            rect->SetAnchorOffset(edge, rect->AnchorAt(edge).offset + units);
+            anchored = true;
+        }
+    }
+    if (!anchored) {
+        node.SetLocalPosition(node.LocalPosition() + Vec3(0, static_cast<float>(units), 0));
+    }
+}
 
 bool JustPaidOutTopRun() {
     const Ref<UIScreenController> screens = UIScreenController::Instance();
@@ -114,8 +130,10 @@ void TopRunOnlineScreen::Init() {
         _scrollPanel->SetAnchorOffset(Edge::Bottom,
                                       _scrollPanel->AnchorAt(Edge::Bottom).offset + SafeArea::OFFSET_BOTTOM());
         if (_titleLabel) {
-            Transform& title = _titleLabel->Node();
-            title.SetLocalPosition(title.LocalPosition() - Vec3(0, static_cast<float>(SafeArea::OFFSET_TOP()), 0));
+            MoveUp(_titleLabel->Node(), -SafeArea::OFFSET_TOP());
+        }
+        if (_facebookLoginContent) {
+            MoveUp(_facebookLoginContent->Node(), SafeArea::OFFSET_BOTTOM());
         }
     }
     SetShown(_facebookLoginContent, false);
@@ -327,7 +345,8 @@ void TopRunOnlineScreen::OnPlayerChanged(const IManager& /*sender*/, const Playe
     if (!args.player) {
         return;
     }
-    for (TopRunCell& row : _contentList) {
+    // The adapter's rows are the ones bound to cells, so only they know which cell to redraw.
+    for (TopRunCell& row : _adapter ? _adapter->dataList() : _contentList) {
         if (row.player && row.player->publicKey() == args.player->publicKey()) {
             row.player = args.player;
             row.UpdateCell();

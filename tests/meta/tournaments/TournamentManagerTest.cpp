@@ -17,7 +17,9 @@
 #include "net/backend/ServiceAddresses.h"
 #include "net/backend/TarvoWebClient.h"
 #include "save/facades/TopRunSave.h"
+#include "save/refresh/AppRefreshHandler.h"
 #include "save/store/SaveManager.h"
+#include "social/SocialManager.h"
 #include "social/friends/Friend.h"
 #include "standin/backend/BackendStandIn.h"
 #include "standin/backend/Services.h"
@@ -62,6 +64,52 @@ TEST(TournamentManager, EntersTheWeeksTournamentOfTheChosenCountryAndSubmitsTheB
         game.manager->SubmitScore(1500, DateTime());
         game.scene.Step(5);
         EXPECT_EQ(game.calls["submitscore"], sent) << "a score equal to the confirmed one is not sent";
+    });
+}
+
+TEST(TournamentManager, AsksForAStrangersPictureUnderTheirIdAsOnePathSegment) {
+    InFreshProcess([] {
+        TournamentGame game;
+        game.override = [](const WebRequest& request) -> std::optional<WebReply> {
+            if (request.url.find("/findmatchedplayers?") == std::string::npos) {
+                return std::nullopt;
+            }
+            return JsonReply(
+                200, {{"Players", {{{"FacebookId", "7/../secret"}, {"PublicKey", "k7"}, {"PlayerName", "Sly"}}}}});
+        };
+        std::vector<std::string> asked;
+        Web::Serve(WebAddress::TryParse(SocialManager::FACEBOOK_GRAPH_URL.Get())->host,
+                   Unowned([&asked](const WebRequest& request) {
+                       asked.push_back(WebAddress::TryParse(request.url)->path);
+                       return WebReply{.code = 404};
+                   }));
+        game.manager->FetchNextTournament();
+        ASSERT_TRUE(game.Settle());
+        ASSERT_TRUE(game.scene.RunUntil([&] { return !asked.empty(); }));
+        EXPECT_EQ(asked, std::vector<std::string>{"/7%2F..%2Fsecret/picture"});
+    });
+}
+
+TEST(TournamentManager, KeepsTheListedPlayersScoresWhenTheGameReloadsItsData) {
+    InFreshProcess([] {
+        TournamentGame game;
+        game.manager->FetchNextTournament();
+        ASSERT_TRUE(game.Settle());
+        const auto scores = [&] {
+            std::vector<int> listed;
+            for (const Shared<IPlayer>& player : game.manager->tournament()->GetPlayers()) {
+                listed.push_back(player->score());
+            }
+            return listed;
+        };
+        const std::vector<int> before = scores();
+        ASSERT_EQ(before.size(), 10u);
+        ASSERT_GT(before.back(), 0) << "every stranger has run this week";
+        AppRefreshHandler::hasRefreshed.Raise(RefreshType::Data);
+        game.manager->RefreshTournament();
+        ASSERT_TRUE(game.Settle());
+        EXPECT_EQ(game.calls["gettournamentbyid"], 1) << "the standings are still fresh";
+        EXPECT_EQ(scores(), before);
     });
 }
 

@@ -4,12 +4,26 @@
 
 #include <gtest/gtest.h>
 
+#include "data/texts/Strings.h"
+#include "engine/platform/SystemFacts.h"
+#include "engine/scene/Transform.h"
+#include "engine/widgets/AnchoredRect.h"
+#include "engine/widgets/Label.h"
+#include "foundation/GameHooks.h"
+#include "foundation/application/SafeArea.h"
 #include "meta/tournaments/IManager.h"
+#include "meta/tournaments/TopRunRoot.h"
 #include "meta/tournaments/client/Player.h"
 #include "meta/tournaments/client/Tournament.h"
+#include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/FreshProcess.h"
+#include "support/FrontScreen.h"
+#include "support/TestScene.h"
+#include "ui/social/login/FacebookLoginPromotion.h"
 #include "ui/tournaments/TopRunList.h"
+#include "ui/tournaments/TopRunOnlineScreen.h"
+#include "ui/tournaments/TopRunPlayerCell.h"
 #include "ui/tournaments/TopRunStateHeaders.h"
 
 namespace zemlin {
@@ -46,6 +60,8 @@ public:
         const auto found = _players.find(key);
         return found == _players.end() ? nullptr : Shared<IPlayer>(found->second);
     }
+    /// The listed player of that score.
+    Shared<TopRun::Player> Participant(int score) const { return _players.at(std::to_string(score)); }
     std::string country() override { return "DK"; }
     void SetCountry(const std::string&) override {}
     int multiplier() const override { return 1; }
@@ -123,6 +139,64 @@ TEST(TopRunList, ShowsPlaceholderRanksOfflineAndNothingInMaintenance) {
         const std::vector<TopRunCell> offline = TopRunList::Build(TopRunStates::Offline, nullptr);
         EXPECT_EQ(offline.front().bestScore, -1);
         EXPECT_EQ(TopRunList::GetMyIndexInTheList(offline), -1);
+    });
+}
+
+TEST(TopRunOnlineScreen, RedrawsARowWhoseParticipantsProfileArrives) {
+    InFreshProcess([] {
+        DeviceStandIn::Install();
+        SaveManager::Init();
+        TestScene scene;
+        const auto manager = MakeShared<FakeManager>(FIVE_DIVISIONS, std::vector<int>{1800, 1500}, 1200);
+        TopRunRoot::SetManager(manager);
+        const Ref<TopRunOnlineScreen> screen = scene.Spawn<TopRunOnlineScreen>("Prefabs/Screens/TopRunUI");
+        screen->Init();
+        screen->Show();
+        scene.Step(2);
+        const auto nameOf = [&](const Shared<IPlayer>& player) -> std::string {
+            for (const Ref<TopRunPlayerCell>& cell : Scene::FindAll<TopRunPlayerCell>()) {
+                if (cell->player == player) {
+                    return cell->Node().Find("Name")->Owner().Get<Label>()->Text();
+                }
+            }
+            return "no row";
+        };
+        const Shared<TopRun::Player> stranger = manager->Participant(1500);
+        ASSERT_EQ(nameOf(stranger), Strings::Get("TOPRUN_ANONYMOUS_PLAYER_ALIAS"));
+        stranger->SetFacebookProfile(FacebookProfile{.id = "42", .name = "Runa", .image = nullptr});
+        manager->playerInfoChanged.Raise(*manager, {.player = stranger});
+        EXPECT_EQ(nameOf(stranger), "Runa");
+    });
+}
+
+// A phone whose notch and home bar each take a tenth of its 960 pixels.
+TEST(TopRunOnlineScreen, KeepsItsTitleAndLoginPromotionClearOfTheCutOuts) {
+    InFreshProcess([] {
+        DeviceStandIn::Install();
+        AnswerFirstLaunchQuestions();
+        TestScene scene;
+        SystemFacts::Current().platform = PlatformKind::iOS;
+        GameHooks::iosInsets = [] { return ScreenInsets{.top = 96, .bottom = 96, .screenHeight = 960}; };
+        GameHooks::uiRootHeight = []() -> std::optional<int> { return 960; };
+        ASSERT_EQ(SafeArea::OFFSET_BOTTOM(), 96);
+        const Ref<TopRunOnlineScreen> screen = scene.Spawn<TopRunOnlineScreen>("Prefabs/Screens/TopRunUI");
+        const Ref<FacebookLoginPromotion> promotion =
+            screen->Owner().GetInChildren<FacebookLoginPromotion>(Inactive::Include);
+        ASSERT_TRUE(promotion);
+        const Ref<Transform> title = screen->Node().Find("Normal/Top/Title");
+        ASSERT_TRUE(title);
+        for (const Transform* node : {&promotion->Node(), title.Get()}) {
+            AnchoredRect::On(*node)->UpdateAnchors();
+        }
+        const float promotionY = promotion->Node().LocalPosition().y;
+        const float titleY = title->LocalPosition().y;
+        TopRunRoot::SetManager(MakeShared<FakeManager>(FIVE_DIVISIONS, std::vector<int>{}, 1200));
+        screen->Init();
+        screen->Show();
+        scene.Step();
+        ASSERT_TRUE(promotion->Owner().IsActive()) << "the player is not logged in";
+        EXPECT_FLOAT_EQ(promotion->Node().LocalPosition().y, promotionY + 96);
+        EXPECT_FLOAT_EQ(title->LocalPosition().y, titleY - 96) << "clear of the notch";
     });
 }
 

@@ -361,9 +361,7 @@ Routine Manager::RequestTournamentData() {
     } else {
         _rank = nullptr;
     }
-    for (const auto& [key, player] : _currentTournamentPlayers) {
-        player->SetScore(tournament->FindParticipantScoreByPublicKey(key));
-    }
+    ScoreListedPlayers();
 }
 
 Routine Manager::RequestNextTournamentFetchTime() {

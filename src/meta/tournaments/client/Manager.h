@@ -74,7 +74,6 @@ public:
 
 private:
     using ParticipantSelector = std::function<std::optional<std::vector<std::string>>&(TournamentData&)>;
-    using ParticipantSetter = std::function<void(TournamentData&, std::optional<std::vector<std::string>>)>;
     using TimestampSetter = std::function<void(TournamentData&, std::optional<DateTime>)>;
 
     static void LogError(std::string_view message);
@@ -99,6 +98,10 @@ private:
     Routine CreatePlayer();
     Routine FacebookRegister();
     void ClearKeys();
+    /// Rebuilding the list: the strangers and challengers that the current record keeps.
+    void AddSavedParticipants();
+    /// Each listed player's high score in the tournament held, 0 without one.
+    void ScoreListedPlayers();
     bool HandleFindMatchedPlayersResponse(const IRequest& request, const ParticipantSelector& select,
                                           const TimestampSetter& setTimestamp);
     std::vector<std::string> GetFacebookFriendsToRequestPublicKeysFor();

@@ -245,6 +245,12 @@ void Manager::InitializeCurrentTournamentPlayers() {
             _currentTournamentPlayers[*entry->publicKey] = player;
         }
     }
+    AddSavedParticipants();
+    // The standings held stay true of the new list until the next tournament data arrive.
+    ScoreListedPlayers();
+}
+
+void Manager::AddSavedParticipants() {
     const Shared<TournamentData> record = CurrentRecord();
     if (!record) {
         return;
@@ -272,6 +278,12 @@ void Manager::InitializeCurrentTournamentPlayers() {
             record->participantsTimeStamp.reset();
             record->scoreMatchedParticipantsTimeStamp.reset();
         }
+    }
+}
+
+void Manager::ScoreListedPlayers() {
+    for (const auto& [key, player] : _currentTournamentPlayers) {
+        player->SetScore(_tournament ? _tournament->FindParticipantScoreByPublicKey(key) : 0);
     }
 }
 
@@ -626,7 +638,9 @@ Routine Manager::DownloadFacebookImage(Shared<Player> player) {
     while (_pauseRefreshing) {
         co_await NextFrame();
     }
-    const std::string url = SocialManager::PictureAddress(profile->id, SocialManager::SocialPictureSize::Normal);
+    // The id comes from the tournament service: escaped, it can only ever name one profile's picture.
+    const std::string url =
+        SocialManager::PictureAddress(EscapeDataString(profile->id), SocialManager::SocialPictureSize::Normal);
     const std::optional<WebAddress> address = WebAddress::TryParse(url);
     if (!address) {
         co_return;

@@ -7,7 +7,6 @@
 #include "net/http/RequestExtensions.h"
 #include "social/SocialManager.h"
 #include "social/friends/Friend.h"
-#include "storage/streams/TextEncoding.h"
 
 // The player's scores: only the best of each tournament is kept and sent, a score that no tournament can take yet is
 // held, and one whose sending failed goes again with the next refresh.

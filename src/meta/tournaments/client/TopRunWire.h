@@ -26,9 +26,9 @@ std::string MakeApiURL(std::string_view path);
 /// A request with the backend client's headers, or none when the address does not read. With `tournamentOptions`,
 /// the tournament settings' time-out and back-off apply; without, the client's own defaults.
 Shared<IRequest> CreateRequest(std::string_view method, const std::string& url, bool tournamentOptions = true);
-/// A JSON body from a map of keys in their order.
 /// With the service's back-off settings, the least and the most seconds between tries.
 Shared<IRequest> WithBackOffSettings(Shared<IRequest> request);
+/// A JSON body from a map of keys in their order.
 Shared<IRequest> WithBody(Shared<IRequest> request, const Value& body);
 
 /// The root object of a reply with a 2xx status, a JSON content type and a body that reads. None otherwise.
