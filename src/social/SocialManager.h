@@ -191,6 +191,7 @@ public:
     std::vector<Shared<Friend>> FriendsSortedByCash() const;
     /// The player took the friend's coin pouch.
     void CollectFriendReward(const Shared<Friend>& friendToCollect);
+    /// The friend's new games, and never fewer than `max`; 0 without new games. They count as collected.
     int CashIn(const Shared<Friend>& friendToCash, int max);
     int CashInAll(int maxPerFriend);
     void FriendConsolidationDidFinish(bool success);
