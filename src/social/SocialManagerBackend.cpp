@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "analytics/Flurry.h"
-#include "data/globals/Globals.h"
 #include "data/settings/OnlineSettings.h"
 #include "data/texts/Strings.h"
 #include "engine/platform/Preferences.h"
@@ -200,7 +199,7 @@ Routine SocialManager::WWWRequestCoroutine(WWWComplete onWWWComplete, std::strin
 }
 
 std::string SocialManager::GetChecksum(std::string_view data) {
-    return StringUtility::ToHexString(Checksum::ComputeSHA1(std::string(data) + Globals::SERVER_SALT.Get()), true);
+    return StringUtility::ToHexString(Checksum::ComputeSHA1(std::string(data) + SECRET.Get()), true);
 }
 
 std::string SocialManager::GetChecksum(const std::vector<std::string>& data) {
