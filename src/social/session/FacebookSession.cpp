@@ -49,6 +49,37 @@ std::pair<ValueMap, int> ReadMessage(const std::string& json) {
     return {message.AsMap(), cookie->AsInt()};
 }
 
+template <class Handler>
+struct Answer {
+    Handler handler;
+    ValueMap message;
+    std::optional<FacebookError> error;
+};
+
+/// The handler of the message's ticket, taken from the store whether or not it is called, with the message and its
+/// error. None for text that can't be read, which is logged after `invalid`, and for a ticket without such a handler.
+template <class Handler>
+std::optional<Answer<Handler>> TakeAnswer(const std::string& json, std::string_view invalid) {
+    std::pair<ValueMap, int> message;
+    try {
+        message = ReadMessage(json);
+    } catch (const std::exception& failure) {
+        FacebookSession::LogError(std::string(invalid) + failure.what());
+        return std::nullopt;
+    }
+    Handler handler = PluginUtil::CheckOutHandler<Handler>(message.second);
+    if (!handler) {
+        return std::nullopt;
+    }
+    try {
+        std::optional<FacebookError> error = ErrorOrNone(message.first.Find("error"));
+        return Answer<Handler>{std::move(handler), std::move(message.first), std::move(error)};
+    } catch (const FormatError& failure) {
+        FacebookSession::LogError(std::string(invalid) + failure.what());
+        return std::nullopt;
+    }
+}
+
 bool Debugging() {
     return Globals::DEBUG;
 }
@@ -310,46 +341,19 @@ void FacebookSession::OnFacebookSessionStateChangedWithObject(const std::string&
 }
 
 void FacebookSession::OnFacebookSessionDialogComplete(const std::string& json) {
-    std::pair<ValueMap, int> message;
-    try {
-        message = ReadMessage(json);
-    } catch (const std::exception& failure) {
-        LogError(std::string("FacebookSession.OnFacebookSessionDialogComplete: Invalid json: ") + failure.what());
-        return;
-    }
-    const auto handler = PluginUtil::CheckOutHandler<DialogCompleteHandler>(message.second);
-    if (!handler) {
-        return;
-    }
-    try {
-        const std::optional<FacebookError> error = ErrorOrNone(message.first.Find("error"));
-        handler(MapOrNone(message.first.Find("result")), error);
-    } catch (const FormatError& failure) {
-        LogError(std::string("FacebookSession.OnFacebookSessionDialogComplete: Invalid json: ") + failure.what());
+    if (const auto answer = TakeAnswer<DialogCompleteHandler>(
+            json, "FacebookSession.OnFacebookSessionDialogComplete: Invalid json: ")) {
+        answer->handler(MapOrNone(answer->message.Find("result")), answer->error);
     }
 }
 
 void FacebookSession::OnFacebookSessionRequestComplete(const std::string& json) {
-    std::pair<ValueMap, int> message;
-    try {
-        message = ReadMessage(json);
-    } catch (const std::exception& failure) {
-        LogError(std::string("FacebookSession.OnFacebookSessionGraphRequestComplete: Invalid json: ") + failure.what());
-        return;
+    if (const auto answer = TakeAnswer<RequestCompleteHandler>(
+            json, "FacebookSession.OnFacebookSessionGraphRequestComplete: Invalid json: ")) {
+        const Value* fromCache = answer->message.Find("isfromcache");
+        answer->handler(MapOrNone(answer->message.Find("result")), answer->error,
+                        fromCache && fromCache->IsBool() && fromCache->AsBool());
     }
-    const auto handler = PluginUtil::CheckOutHandler<RequestCompleteHandler>(message.second);
-    if (!handler) {
-        return;
-    }
-    std::optional<FacebookError> error;
-    try {
-        error = ErrorOrNone(message.first.Find("error"));
-    } catch (const FormatError& failure) {
-        LogError(std::string("FacebookSession.OnFacebookSessionGraphRequestComplete: Invalid json: ") + failure.what());
-        return;
-    }
-    const Value* fromCache = message.first.Find("isfromcache");
-    handler(MapOrNone(message.first.Find("result")), error, fromCache && fromCache->IsBool() && fromCache->AsBool());
 }
 
 void FacebookSession::OnFacebookSessionRequestCompleteWithObject(const std::optional<ValueMap>& result,
