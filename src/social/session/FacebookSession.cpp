@@ -35,10 +35,9 @@ std::optional<FacebookError> ErrorOrNone(const Value* value) {
     return value && value->IsMap() ? std::optional(FacebookError(value->AsMap())) : std::nullopt;
 }
 
-/// The message's object and its ticket. Throws `FormatError` for text that is no object or a ticket that is no
+/// The message's object and its ticket. Throws `FormatError` for a message that is no object or a ticket that is no
 /// integer.
-std::pair<ValueMap, int> ReadMessage(const std::string& json) {
-    const Value message = TarvoJson::Deserialize(json);
+std::pair<ValueMap, int> ReadMessage(const Value& message) {
     if (!message.IsMap()) {
         throw FormatError("the message is no object");
     }
@@ -47,6 +46,10 @@ std::pair<ValueMap, int> ReadMessage(const std::string& json) {
         throw FormatError("\"cookie\" is missing or no integer");
     }
     return {message.AsMap(), cookie->AsInt()};
+}
+
+bool Debugging() {
+    return Globals::DEBUG;
 }
 
 template <class Handler>
@@ -62,7 +65,7 @@ template <class Handler>
 std::optional<Answer<Handler>> TakeAnswer(const std::string& json, std::string_view invalid) {
     std::pair<ValueMap, int> message;
     try {
-        message = ReadMessage(json);
+        message = ReadMessage(TarvoJson::Deserialize(json));
     } catch (const std::exception& failure) {
         FacebookSession::LogError(std::string(invalid) + failure.what());
         return std::nullopt;
@@ -78,10 +81,6 @@ std::optional<Answer<Handler>> TakeAnswer(const std::string& json, std::string_v
         FacebookSession::LogError(std::string(invalid) + failure.what());
         return std::nullopt;
     }
-}
-
-bool Debugging() {
-    return Globals::DEBUG;
 }
 
 }  // namespace
@@ -313,7 +312,7 @@ void FacebookSession::OnFacebookSessionStateChanged(const std::string& json) {
     try {
         const Value message = TarvoJson::Deserialize(json);
         if (message.IsMap()) {
-            const auto [fields, cookie] = ReadMessage(json);
+            const auto [fields, cookie] = ReadMessage(message);
             if (cookie == _id) {
                 const Value* name = fields.Find("state");
                 const auto parsed = name && name->IsText() ? TryParseEnum<State>(name->AsText()) : std::nullopt;
