@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/globals/Globals.h"
 #include "engine/platform/Configuration.h"
 #include "engine/reflect/Enum.h"
 #include "engine/runtime/Event.h"
@@ -67,6 +68,9 @@ public:
     static constexpr ConfigValue FACEBOOK_APPID{"social.facebookAppId", "318204467153902"};
     /// The social network's public host, from which profile pictures come.
     static constexpr ConfigValue FACEBOOK_GRAPH_URL{"social.facebookGraphUrl", "http://graph.social.zemlin.example"};
+    /// What the social backend and the game append to the text that they sign; it is never sent. The backend shares it
+    /// with the game's other signed services.
+    static constexpr const ConfigValue& SECRET = Globals::SERVER_SALT;
     /// Seconds after which a held game-service profile is built afresh.
     static constexpr int USER_DATA_REFRESH_ON_AUTHENTICATE_AGE = 600;
 
@@ -191,6 +195,7 @@ public:
     std::vector<Shared<Friend>> FriendsSortedByCash() const;
     /// The player took the friend's coin pouch.
     void CollectFriendReward(const Shared<Friend>& friendToCollect);
+    /// The friend's new games, and never fewer than `max`; 0 without new games. They count as collected.
     int CashIn(const Shared<Friend>& friendToCash, int max);
     int CashInAll(int maxPerFriend);
     void FriendConsolidationDidFinish(bool success);

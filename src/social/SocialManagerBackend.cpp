@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "analytics/Flurry.h"
-#include "data/globals/Globals.h"
 #include "data/settings/OnlineSettings.h"
 #include "data/texts/Strings.h"
 #include "engine/platform/Preferences.h"
@@ -72,16 +71,26 @@ bool OnIPhone() {
     return PlatformManager::Get() == PlatformKind::iOS;
 }
 
+/// Where the tag begins, from that byte on, in any letter case. The tags are plain ASCII, so the bytes are compared
+/// as they stand: lower-casing the whole body could change its length and move what lies between the tags.
+std::size_t FindTag(std::string_view body, std::string_view tag, std::size_t from) {
+    const auto lower = [](char each) {
+        return each >= 'A' && each <= 'Z' ? static_cast<char>(each - 'A' + 'a') : each;
+    };
+    const auto found = std::ranges::search(body.substr(std::min(from, body.size())), tag,
+                                           [&](char a, char b) { return lower(a) == b; });
+    return found.empty() ? std::string_view::npos : static_cast<std::size_t>(found.begin() - body.begin());
+}
+
 /// The text between the result tags, in any letter case; none without both.
 std::optional<std::string> ResultOf(std::string_view body) {
-    const std::string lower = Text::ToLower(body);
-    const std::size_t start = lower.find(RESULT_START);
-    if (start == std::string::npos) {
+    const std::size_t start = FindTag(body, RESULT_START, 0);
+    if (start == std::string_view::npos) {
         return std::nullopt;
     }
     const std::size_t from = start + std::string_view(RESULT_START).size();
-    const std::size_t end = lower.find(RESULT_END, from);
-    if (end == std::string::npos) {
+    const std::size_t end = FindTag(body, RESULT_END, from);
+    if (end == std::string_view::npos) {
         return std::nullopt;
     }
     return std::string(body.substr(from, end - from));
@@ -190,7 +199,7 @@ Routine SocialManager::WWWRequestCoroutine(WWWComplete onWWWComplete, std::strin
 }
 
 std::string SocialManager::GetChecksum(std::string_view data) {
-    return StringUtility::ToHexString(Checksum::ComputeSHA1(std::string(data) + Globals::SERVER_SALT.Get()), true);
+    return StringUtility::ToHexString(Checksum::ComputeSHA1(std::string(data) + SECRET.Get()), true);
 }
 
 std::string SocialManager::GetChecksum(const std::vector<std::string>& data) {

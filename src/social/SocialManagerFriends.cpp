@@ -52,7 +52,8 @@ int SocialManager::CashIn(const Shared<Friend>& friendToCash, int max) {
         return 0;
     }
     friendToCash->status->gamesCashedIn = friendToCash->games;
-    return std::min(newGames, max);
+    // `max` is the least that a friend with new games pays: the pouch is never smaller than it.
+    return std::max(newGames, max);
 }
 
 int SocialManager::CashInAll(int maxPerFriend) {

@@ -306,9 +306,11 @@ void SocialManager::OnFriendsAnswered(const Shared<LoginWork>& work, const std::
             return;
         }
         KeepFriendProfiles(data->AsList());
+        // The completion may log out and drop the profiles; their pictures still come for those who hold them.
+        FacebookProfiles found = *_fbProfiles;
         _fbReady = true;
         CompleteLogin(work, true);
-        StartRoutine(DownloadFacebookPictures(*_fbProfiles));
+        StartRoutine(DownloadFacebookPictures(std::move(found)));
     } catch (const std::exception& failure) {
         LogError(std::string("FacebookLogin: ") + failure.what());
         fail();

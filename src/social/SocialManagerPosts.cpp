@@ -1,7 +1,5 @@
 #include <algorithm>
 
-#include <fmt/core.h>
-
 #include "analytics/Flurry.h"
 #include "data/globals/Globals.h"
 #include "data/texts/Strings.h"

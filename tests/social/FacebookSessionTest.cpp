@@ -70,6 +70,15 @@ TEST(FacebookSession, HandsARequestItsObjectAndADialogTicketNothing) {
     EXPECT_FALSE(dialogHeard) << "a request's handler is no dialog's";
     bridge.scene.Step(2);
     EXPECT_FALSE(dialogHeard) << "and its ticket is gone";
+
+    // An error that can't be read ends the answer, and its ticket is spent all the same.
+    bool brokenHeard = false;
+    bridge.session->GraphRequest("me", ValueMap(), HttpMethod::GET,
+                                 Unowned([&](const auto&, const auto&, bool) { brokenHeard = true; }));
+    const int brokenTicket = PluginUtil::GetNextTicket() - 1;
+    bridge.Deliver("OnFacebookSessionRequestComplete", {{"cookie", brokenTicket}, {"error", {{"errorcode", "ten"}}}});
+    bridge.Deliver("OnFacebookSessionRequestComplete", {{"cookie", brokenTicket}, {"result", Json::object()}});
+    EXPECT_FALSE(brokenHeard);
 }
 
 TEST(FacebookSession, ReplacesOnlyAClosedSession) {

@@ -80,7 +80,7 @@ TEST(Friend, CountsTheGamesToCashInAndLowersASavedCountThatIsAhead) {
     EXPECT_EQ(each.gamesToCashIn(), 4);
 }
 
-TEST(SocialFriends, CashesInAtMostTheCapAndSortsByWhatIsDue) {
+TEST(SocialFriends, CashesInAtLeastTheGivenAmountAndSortsByWhatIsDue) {
     SocialPhone phone;
     const Ref<SocialManager> social = SocialManager::instance();
     const auto friendWith = [](int userid, int games, int cashedIn) {
@@ -100,7 +100,7 @@ TEST(SocialFriends, CashesInAtMostTheCapAndSortsByWhatIsDue) {
     const struct {
         int userid;
         int coins;
-    } cases[] = {{1, 3}, {2, 10}, {3, 0}};
+    } cases[] = {{1, 10}, {2, 12}, {3, 0}};
     for (const auto& [userid, coins] : cases) {
         EXPECT_EQ(social->CashIn(social->FindFriend(userid), 10), coins) << userid;
         EXPECT_EQ(social->FindFriend(userid)->gamesToCashIn(), 0) << userid;

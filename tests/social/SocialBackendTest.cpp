@@ -92,6 +92,8 @@ TEST(SocialBackend, TakesTheTextBetweenTheResultTagsInAnyCase) {
         {"<RESULT></RESULT>", Result::Success, ""},
         {"<result>never closed", Result::Error, std::nullopt},
         {"no tags at all", Result::Error, std::nullopt},
+        // Letters whose lower case is shorter or longer in bytes leave the output where it was.
+        {"\u0130stanbul \u023a<Result>[a] \u0130</result>", Result::Success, "[a] \u0130"},
     };
     SocialPhone phone;
     ScriptedBackend backend;

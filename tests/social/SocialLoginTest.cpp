@@ -60,6 +60,27 @@ TEST(SocialLogin, LogsInAndMergesTheFriendsWhoPlayWithTheirScoresAndPictures) {
     EXPECT_EQ(social->localUserImage()->Width(), 64);
 }
 
+TEST(SocialLogin, ACompletionThatLogsOutLeavesThePicturesOfTheFriendsFoundToTheirPass) {
+    SocialPhone phone;
+    const Ref<SocialManager> social = SocialManager::instance();
+    std::vector<Shared<FacebookProfile>> found;
+    bool completed = false;
+    ASSERT_TRUE(social->FacebookLogin(Unowned([&](bool success) {
+        EXPECT_TRUE(success);
+        for (const auto& [id, profile] : social->facebookFriendProfiles().value()) {
+            found.push_back(profile);
+        }
+        social->FacebookLogout();
+        completed = true;
+    })));
+    ASSERT_TRUE(phone.scene.RunUntil([&] { return completed; }));
+    EXPECT_FALSE(social->facebookFriendProfiles());
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_TRUE(phone.scene.RunUntil([&] {
+        return std::ranges::all_of(found, [](const Shared<FacebookProfile>& each) { return bool(each->image); });
+    }));
+}
+
 TEST(SocialLogin, ComesBackLoggedInAfterARestartWithoutAskingThePlayer) {
     const ScratchFolder folder;
     InFreshProcess([&] {

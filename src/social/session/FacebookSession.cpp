@@ -35,10 +35,9 @@ std::optional<FacebookError> ErrorOrNone(const Value* value) {
     return value && value->IsMap() ? std::optional(FacebookError(value->AsMap())) : std::nullopt;
 }
 
-/// The message's object and its ticket. Throws `FormatError` for text that is no object or a ticket that is no
+/// The message's object and its ticket. Throws `FormatError` for a message that is no object or a ticket that is no
 /// integer.
-std::pair<ValueMap, int> ReadMessage(const std::string& json) {
-    const Value message = TarvoJson::Deserialize(json);
+std::pair<ValueMap, int> ReadMessage(const Value& message) {
     if (!message.IsMap()) {
         throw FormatError("the message is no object");
     }
@@ -51,6 +50,37 @@ std::pair<ValueMap, int> ReadMessage(const std::string& json) {
 
 bool Debugging() {
     return Globals::DEBUG;
+}
+
+template <class Handler>
+struct Answer {
+    Handler handler;
+    ValueMap message;
+    std::optional<FacebookError> error;
+};
+
+/// The handler of the message's ticket, taken from the store whether or not it is called, with the message and its
+/// error. None for text that can't be read, which is logged after `invalid`, and for a ticket without such a handler.
+template <class Handler>
+std::optional<Answer<Handler>> TakeAnswer(const std::string& json, std::string_view invalid) {
+    std::pair<ValueMap, int> message;
+    try {
+        message = ReadMessage(TarvoJson::Deserialize(json));
+    } catch (const std::exception& failure) {
+        FacebookSession::LogError(std::string(invalid) + failure.what());
+        return std::nullopt;
+    }
+    Handler handler = PluginUtil::CheckOutHandler<Handler>(message.second);
+    if (!handler) {
+        return std::nullopt;
+    }
+    try {
+        std::optional<FacebookError> error = ErrorOrNone(message.first.Find("error"));
+        return Answer<Handler>{std::move(handler), std::move(message.first), std::move(error)};
+    } catch (const FormatError& failure) {
+        FacebookSession::LogError(std::string(invalid) + failure.what());
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -282,7 +312,7 @@ void FacebookSession::OnFacebookSessionStateChanged(const std::string& json) {
     try {
         const Value message = TarvoJson::Deserialize(json);
         if (message.IsMap()) {
-            const auto [fields, cookie] = ReadMessage(json);
+            const auto [fields, cookie] = ReadMessage(message);
             if (cookie == _id) {
                 const Value* name = fields.Find("state");
                 const auto parsed = name && name->IsText() ? TryParseEnum<State>(name->AsText()) : std::nullopt;
@@ -310,46 +340,19 @@ void FacebookSession::OnFacebookSessionStateChangedWithObject(const std::string&
 }
 
 void FacebookSession::OnFacebookSessionDialogComplete(const std::string& json) {
-    std::pair<ValueMap, int> message;
-    try {
-        message = ReadMessage(json);
-    } catch (const std::exception& failure) {
-        LogError(std::string("FacebookSession.OnFacebookSessionDialogComplete: Invalid json: ") + failure.what());
-        return;
-    }
-    const auto handler = PluginUtil::CheckOutHandler<DialogCompleteHandler>(message.second);
-    if (!handler) {
-        return;
-    }
-    try {
-        const std::optional<FacebookError> error = ErrorOrNone(message.first.Find("error"));
-        handler(MapOrNone(message.first.Find("result")), error);
-    } catch (const FormatError& failure) {
-        LogError(std::string("FacebookSession.OnFacebookSessionDialogComplete: Invalid json: ") + failure.what());
+    if (const auto answer = TakeAnswer<DialogCompleteHandler>(
+            json, "FacebookSession.OnFacebookSessionDialogComplete: Invalid json: ")) {
+        answer->handler(MapOrNone(answer->message.Find("result")), answer->error);
     }
 }
 
 void FacebookSession::OnFacebookSessionRequestComplete(const std::string& json) {
-    std::pair<ValueMap, int> message;
-    try {
-        message = ReadMessage(json);
-    } catch (const std::exception& failure) {
-        LogError(std::string("FacebookSession.OnFacebookSessionGraphRequestComplete: Invalid json: ") + failure.what());
-        return;
+    if (const auto answer = TakeAnswer<RequestCompleteHandler>(
+            json, "FacebookSession.OnFacebookSessionGraphRequestComplete: Invalid json: ")) {
+        const Value* fromCache = answer->message.Find("isfromcache");
+        answer->handler(MapOrNone(answer->message.Find("result")), answer->error,
+                        fromCache && fromCache->IsBool() && fromCache->AsBool());
     }
-    const auto handler = PluginUtil::CheckOutHandler<RequestCompleteHandler>(message.second);
-    if (!handler) {
-        return;
-    }
-    std::optional<FacebookError> error;
-    try {
-        error = ErrorOrNone(message.first.Find("error"));
-    } catch (const FormatError& failure) {
-        LogError(std::string("FacebookSession.OnFacebookSessionGraphRequestComplete: Invalid json: ") + failure.what());
-        return;
-    }
-    const Value* fromCache = message.first.Find("isfromcache");
-    handler(MapOrNone(message.first.Find("result")), error, fromCache && fromCache->IsBool() && fromCache->AsBool());
 }
 
 void FacebookSession::OnFacebookSessionRequestCompleteWithObject(const std::optional<ValueMap>& result,
