@@ -83,24 +83,7 @@ local function promotion(m)
       at = { 0, -12 }, maxLines = 1, depth = 2 },
     ui.label "Subtitle" { style = "light", fontSize = 13, text = "See who has the highest score!", size = { 240, 18 },
       pin = "Top", at = { 0, -37 }, maxLines = 1, depth = 2 },
-    ui.box "LoginButton" { size = { 200, 40 }, pin = "Bottom", at = { 0, 8 },
-      FriendsLoginFBButton {
-        _connectingContent = ref "Connecting", _normalContentLeaderboard = ref "LogIn",
-        _overlay = ref "Button/Face/Overlay", _leaderboardLabel1 = ref("LogIn/Label", Label),
-        _leaderboardCollider = ref("Button", BoxCollider), _connectingFill = ref("Connecting/Fill", Sprite),
-        _connectingLabel = ref("Connecting/Label", Label),
-      },
-      ui.button "Button" { look = "secondary", size = { 200, 40 }, depth = 2,
-        on_click = call(ref("LoginButton", FriendsLoginFBButton), "ConnectClicked") },
-      ui.box "LogIn" { inset = { 12, 4, 12, 2 }, depth = 4,
-        ui.label "Label" { style = "button", fontSize = 17, text = "Connect", size = { 176, 24 }, maxLines = 1,
-          depth = 4 },
-      },
-      ui.box "Connecting" { inset = 0, active = false,
-        ui.rounded "Fill" { radius = 12, color = palette.slate, inset = 0, depth = 5 },
-        ui.label "Label" { style = "button", fontSize = 16, text = "Connecting...", size = { 140, 22 }, depth = 6 },
-      },
-    },
+    promotions.online_button "LoginButton" { size = { 200, 40 }, pin = "Bottom", at = { 0, 8 } },
   }
   for key, value in pairs(m.promotion_place) do
     body[key] = value
