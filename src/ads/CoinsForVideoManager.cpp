@@ -5,7 +5,7 @@
 namespace zemlin {
 
 int CoinsForVideoManager::GetRewardAmount() {
-    return MakeRoll().coins;
+    return MakeRoll().amount;
 }
 
 const CoinsForVideoManager::Entry& CoinsForVideoManager::MakeRoll() {

@@ -118,6 +118,28 @@ TEST(AdSettingsProvider, FixesTheFirstInterstitialTimeOnceFromTheInstallDate) {
     });
 }
 
+TEST(AbstractAdProvider, ServesOnlyTheTypesThatHaveCacheIdsWhicheverItIsAskedAboutFirst) {
+    for (const bool videoFirst : {true, false}) {
+        InFreshProcess([&] {
+            AdsWorld world("[supersonic_interstitial_cache_ids] supersonic_default:i1\n", false);
+            AdSettingsProvider settings;
+            AbstractAdProvider::MapAdProviders(settings);
+            const auto supports = [](AdType type) {
+                return AbstractAdProvider::IsProviderSupportedOnPlatform("supersonic", type);
+            };
+            if (videoFirst) {
+                EXPECT_FALSE(supports(AdType::Video));
+                EXPECT_TRUE(supports(AdType::Interstitial));
+            } else {
+                EXPECT_TRUE(supports(AdType::Interstitial));
+                EXPECT_FALSE(supports(AdType::Video));
+            }
+            EXPECT_FALSE(supports(AdType::Video)) << "video asked first: " << videoFirst;
+            EXPECT_TRUE(supports(AdType::Interstitial)) << "video asked first: " << videoFirst;
+        });
+    }
+}
+
 TEST(InterstitialStats, RestartsEachNewHourAtOneAndStopsAtTheCap) {
     InFreshProcess([] {
         AdsWorld world("", false);

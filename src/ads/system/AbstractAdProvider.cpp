@@ -327,7 +327,15 @@ bool AbstractAdProvider::IsAnyTypeSupportedOnPlatform() {
 
 bool AbstractAdProvider::IsSupportedOnPlatform(AdType adType) {
     if (!_hasCheckedPlatformSupport[adType]) {
+        // The network answers for both types at once; a type that was checked before keeps the answer that its own
+        // checks gave, so that one without cache ids does not come back.
+        const OrderedMap<AdType, bool> checkedBefore = _supportedAdTypes;
         CheckPlatformSupport(ConfigurationFor(id()));
+        for (const auto& [type, supported] : checkedBefore) {
+            if (_hasCheckedPlatformSupport[type]) {
+                _supportedAdTypes[type] = supported;
+            }
+        }
         CheckHasCacheIDs(adType);
         CheckOnlineSettingRestriction();
         _hasCheckedPlatformSupport[adType] = true;

@@ -321,7 +321,7 @@ TEST(CoinsForVideoManager, RollsByTheRunningSumOfTheWeights) {
         int coins;
     } cases[] = {{0, 500}, {0.35f, 500}, {0.36f, 600}, {0.9f, 1000}, {0.996f, 7000}, {0.999f, 10000}, {1, 10000}};
     for (const auto& [unit, coins] : cases) {
-        EXPECT_EQ(CoinsForVideoManager::MakeRoll(unit).coins, coins) << unit;
+        EXPECT_EQ(CoinsForVideoManager::MakeRoll(unit).amount, coins) << unit;
     }
 }
 
