@@ -1,0 +1,70 @@
+#include "ui/popups/cloudsave/CloudSaveLook.h"
+
+#include <vector>
+
+#include "data/texts/Strings.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "ui/UIScreenController.h"
+#include "ui/layout/Layout.h"
+#include "ui/menus/topbar/TopBar.h"
+#include "ui/slideins/SlideIn.h"
+
+namespace zemlin {
+
+void PushPopup(std::string_view name) {
+    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+        screens->PushPopup(name);
+    }
+}
+
+void CloseActivePopup() {
+    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+        screens->ClosePopup();
+    }
+}
+
+void CloseActivePopupsDownTo(std::string_view name) {
+    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+        screens->CloseActivePopups(name);
+    }
+}
+
+void ShowTopBar(bool shown) {
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    const Ref<SceneObject> bar = screens ? screens->topBar() : Ref<SceneObject>();
+    if (const Ref<TopBar> topBar = bar ? bar->Get<TopBar>() : Ref<TopBar>()) {
+        topBar->ShowTopBar(shown);
+    }
+}
+
+void QueueCloudSaveSlideIn(CloudSaveState state) {
+    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+        SlideIn slideIn;
+        slideIn.type = SlideInData::SlideInType::CloudSave;
+        slideIn.cloudSaveState = state;
+        screens->QueueSlideIn(slideIn);
+    }
+}
+
+void QueueCloudSaveMessage(std::string_view textId) {
+    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+        SlideIn slideIn;
+        slideIn.type = SlideInData::SlideInType::CloudSaveMessage;
+        slideIn.stringValue = Strings::Get(textId);
+        screens->QueueSlideIn(slideIn);
+    }
+}
+
+void ClearLayout(const Ref<Layout>& layout) {
+    if (!layout) {
+        return;
+    }
+    const std::vector<Transform*> children = layout->Node().Children();
+    for (Transform* child : children) {
+        DestroyNow(Ref<SceneObject>(&child->Owner()));
+    }
+}
+
+}  // namespace zemlin
