@@ -6,10 +6,10 @@
 #include "cloud/storage/CloudWorkingCopy.h"
 #include "data/options/AgeRestriction.h"
 #include "engine/platform/Launcher.h"
-#include "engine/widgets/input/Button.h"
 #include "engine/widgets/Sprite.h"
-#include "save/facades/InventorySave.h"
+#include "engine/widgets/input/Button.h"
 #include "net/backend/TarvoWebClient.h"
+#include "save/facades/InventorySave.h"
 #include "save/facades/PlayerSave.h"
 #include "save/facades/PreferencesSave.h"
 #include "save/facades/UserSave.h"
@@ -17,10 +17,10 @@
 #include "standin/device/PhoneAccounts.h"
 #include "support/FreshProcess.h"
 #include "ui/UIScreens.h"
-#include "ui/slideins/SlideIn.h"
 #include "ui/popups/cloudsave/CloudSaveConfirmationPopup.h"
 #include "ui/popups/cloudsave/CloudSavePromotionPopup.h"
 #include "ui/popups/cloudsave/CloudSaveStatusPopup.h"
+#include "ui/slideins/SlideIn.h"
 
 namespace zemlin {
 namespace {
@@ -145,7 +145,9 @@ TEST(CloudSaveConfirmationPopup, RunsTheAnswerOfTheButtonAndReportsTheButtonButT
         ShippedPopups ui;
         FlurryCalls calls;
         const auto answers = MakeShared<std::vector<std::string>>();
-        const auto answer = [answers](std::string name) { return Unowned([answers, name] { answers->push_back(name); }); };
+        const auto answer = [answers](std::string name) {
+            return Unowned([answers, name] { answers->push_back(name); });
+        };
         const std::string popup = UIScreens::CLOUDSAVE_CONFIRMATION_POPUP;
 
         CloudSaveConfirmationPopupPayload::PreparePayload(ConfirmationState::Disconnect, answer("cancel"),
@@ -266,7 +268,10 @@ TEST(CloudSaveStatusPopup, ShowsTheStateAndTheOneActionThatMendsIt) {
          "You're signed out", "Sign in"},
         {CloudSaveState::Error, CloudSaveErrorState::GameOutdated, CloudSaveStatusPopup::Status::Error,
          "Update the game to sync", "Update"},
-        {CloudSaveState::Conflict, {}, CloudSaveStatusPopup::Status::Conflict, "Your saves don't match",
+        {CloudSaveState::Conflict,
+         {},
+         CloudSaveStatusPopup::Status::Conflict,
+         "Your saves don't match",
          "Choose a save"},
     };
     InFreshProcess([&] {
@@ -301,6 +306,33 @@ TEST(CloudSaveStatusPopup, AnOutdatedGameOpensItsStorePageAndStays) {
         EXPECT_EQ(opened->size(), 1u);
         EXPECT_TRUE(ui.Shows(UIScreens::CLOUDSAVE_STATUS_POPUP));
     });
+}
+
+TEST(CloudSaveReminderPopup, FixLeadsToWhatMendsTheStateAndRecordsWhenItWasShown) {
+    const struct {
+        CloudSaveState state;
+        CloudUserDataMap cloudChanges;  ///< For a conflict.
+        const char* next;               ///< The popup that follows; none when the fix only closes.
+    } cases[] = {
+        {CloudSaveState::Error, {}, UIScreens::CLOUDSAVE_STATUS_POPUP},
+        {CloudSaveState::Conflict, {{"keys", "12"}}, UIScreens::CLOUDSAVE_COMPARISON_POPUP},
+        {CloudSaveState::Conflict, {{"highscore", "250000"}}, UIScreens::CLOUDSAVE_PROMOTION_POPUP},
+        {CloudSaveState::OptedOut, {}, ""},
+    };
+    for (const auto& [state, cloudChanges, next] : cases) {
+        InFreshProcess([&] {
+            ShippedPopups ui;
+            if (state == CloudSaveState::Conflict) {
+                OpenConflict(cloudChanges);
+            }
+            CloudSave::SetState(state);
+            ui.controller->QueuePopup(UIScreens::CLOUDSAVE_REMINDER_POPUP);
+            EXPECT_NE(UserSave::lastCloudSaveReminderShownTime(), DateTime::Min());
+            Press(ui, UIScreens::CLOUDSAVE_REMINDER_POPUP, "Fix");
+            EXPECT_FALSE(ui.Shows(UIScreens::CLOUDSAVE_REMINDER_POPUP));
+            EXPECT_EQ(ui.controller->GetCurrentPopupName(), next) << EnumName(state);
+        });
+    }
 }
 
 // The player agrees to the phone's sign-in prompt; the popup can't be closed until the switch-on has ended.
