@@ -335,8 +335,29 @@ TEST(CloudSaveReminderPopup, FixLeadsToWhatMendsTheStateAndRecordsWhenItWasShown
     }
 }
 
+TEST(CloudSaveCelebrationPopup, PopsTheCloudUpAndEndsWithTheLineUnderItNotQuiteOpaque) {
+    InFreshProcess([] {
+        ShippedPopups ui;
+        const std::string popup = UIScreens::CLOUDSAVE_CELEBRATION_POPUP;
+        const Ref<UIPopup> shown = ui.Push<UIPopup>(popup);
+        const auto widget = [&](const char* path) {
+            return shown->Owner().Node().Find(std::string("BGFill/") + path)->Owner().Get<Widget>();
+        };
+        EXPECT_EQ(widget("Subline")->Alpha(), 0);
+        EXPECT_FLOAT_EQ(widget("Cloud")->Node().LocalScale().x, 0.01f);
+        ui.scene.Run(3s);
+        EXPECT_FLOAT_EQ(widget("Headline")->Alpha(), 1);
+        EXPECT_FLOAT_EQ(widget("Cloud")->Node().LocalScale().x, 1);
+        EXPECT_FLOAT_EQ(widget("Cloud/Check")->Node().LocalScale().x, 1);
+        EXPECT_FLOAT_EQ(widget("Subline")->Alpha(), 179.0f / 255.0f);
+        EXPECT_FALSE(shown->ShouldShowTopBar());
+        shown->BackButtonPressed();
+        EXPECT_FALSE(ui.Shows(popup));
+    });
+}
+
 // The player agrees to the phone's sign-in prompt; the popup can't be closed until the switch-on has ended.
-TEST(CloudSaveDisabledStatusPopup, SwitchesTheCloudSaveOnAndClosesOnlyOnceThatHasEnded) {
+TEST(CloudSaveDisabledStatusPopup, SwitchesTheCloudSaveOnAndClosesOnlyAfterTheCelebration) {
     InFreshProcess([] {
         ShippedPopups ui;
         FlurryCalls calls;
@@ -352,7 +373,11 @@ TEST(CloudSaveDisabledStatusPopup, SwitchesTheCloudSaveOnAndClosesOnlyOnceThatHa
         ASSERT_TRUE(disabled->authRoutineRunning());
         disabled->BackButtonPressed();
         EXPECT_TRUE(ui.Shows(popup));
-        // The first sign-in binds the save to the account, and the refresh that follows may take the popup away.
+        // The first switch-on celebrates first; the popup waits for that to be closed.
+        ASSERT_TRUE(ui.scene.RunUntil([&] { return ui.Shows(UIScreens::CLOUDSAVE_CELEBRATION_POPUP); }));
+        ui.scene.Step(5);
+        EXPECT_TRUE(Sent(calls, "CloudSave Enabled").empty());
+        ui.controller->GetScreenFromCache(UIScreens::CLOUDSAVE_CELEBRATION_POPUP)->Get<UIPopup>()->BackButtonPressed();
         std::vector<std::string> enabled;
         EXPECT_TRUE(ui.scene.RunUntil([&] {
             const std::vector<std::string> more = Sent(calls, "CloudSave Enabled");
