@@ -8,8 +8,10 @@
 #include "engine/platform/Launcher.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/input/Button.h"
+#include "net/account/Auth.h"
 #include "net/backend/TarvoWebClient.h"
 #include "save/facades/InventorySave.h"
+#include "save/facades/OnboardingSave.h"
 #include "save/facades/PlayerSave.h"
 #include "save/facades/PreferencesSave.h"
 #include "save/facades/UserSave.h"
@@ -353,6 +355,35 @@ TEST(CloudSaveCelebrationPopup, PopsTheCloudUpAndEndsWithTheLineUnderItNotQuiteO
         EXPECT_FALSE(shown->ShouldShowTopBar());
         shown->BackButtonPressed();
         EXPECT_FALSE(ui.Shows(popup));
+    });
+}
+
+// Signed in to the phone's account already, the player switches the cloud save on by closing the invitation as well.
+TEST(CloudSaveIntroductionPopup, ClosingItSignedInSwitchesTheCloudSaveOnOnceAndCountsTheShowing) {
+    InFreshProcess([] {
+        ShippedPopups ui;
+        TarvoWebClient::InitAutomatically("zemlin_trekkers");
+        BackendStandIn::Install();
+        const RoutineHandle signIn = Auth::Init(false);
+        ASSERT_TRUE(ui.scene.RunUntil([&] { return !signIn.IsRunning(); }));
+        ASSERT_TRUE(Auth::isLoggedIn());
+        CloudSave::Init();
+        FlurryCalls calls;
+        const std::string popup = UIScreens::CLOUDSAVE_INTRODUCTION_POPUP;
+        ui.Push<UIPopup>(popup);
+        EXPECT_EQ(ui.Text(popup, "SaveNow/Face/Label"), "Turn on");
+        Press(ui, popup, "CloseButton");
+        EXPECT_FALSE(ui.Shows(popup));
+        EXPECT_EQ(UserSave::introductionPopupShownCount(), 1);
+        EXPECT_NE(OnboardingSave::lastShownCloudSaveIntroduction(), DateTime::Min());
+        EXPECT_TRUE(
+            ui.scene.RunUntil([] { return UserSave::cloudSaveEnabled() && !CloudSave::loginRoutineInProgress(); }));
+        const std::vector<zemlin::Sent> sent = calls.Take();
+        const auto count = [&](std::string_view name) {
+            return std::ranges::count_if(sent, [&](const zemlin::Sent& one) { return one.name == name; });
+        };
+        EXPECT_EQ(count("CloudSave Enabled"), 1);
+        EXPECT_EQ(count("CloudSave Introduction Popup"), 1);
     });
 }
 

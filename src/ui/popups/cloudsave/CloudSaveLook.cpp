@@ -6,7 +6,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "net/signin/gamecenter/GameCenterPlugin.h"
 #include "ui/UIScreenController.h"
+#include "ui/buttons/UIButtonOverlayOff.h"
 #include "ui/layout/Layout.h"
 #include "ui/menus/topbar/TopBar.h"
 #include "ui/slideins/SlideIn.h"
@@ -55,6 +57,22 @@ void QueueCloudSaveMessage(std::string_view textId) {
         slideIn.stringValue = Strings::Get(textId);
         screens->QueueSlideIn(slideIn);
     }
+}
+
+void SetButtonAvailable(const Ref<UIButtonOverlayOff>& overlay, bool available) {
+    if (!overlay) {
+        return;
+    }
+    if (available) {
+        overlay->GoToNormalState();
+    } else {
+        overlay->GoToNotAvailableState();
+    }
+}
+
+bool NeedsGameServicePopup() {
+    return GameCenterPlugin::isSupported() && !GameCenterPlugin::GetLocalPlayer().authenticated &&
+           !GameCenterPlugin::hasLoginView();
 }
 
 void ClearLayout(const Ref<Layout>& layout) {

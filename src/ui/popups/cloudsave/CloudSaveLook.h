@@ -12,6 +12,7 @@
 namespace zemlin {
 
 class Layout;
+class UIButtonOverlayOff;
 enum class CloudSaveState : int;
 
 // The small steps with which the cloud-save popups colour and arrange their parts. Every part may be missing from a
@@ -60,6 +61,13 @@ void ShowTopBar(bool shown);
 void QueueCloudSaveSlideIn(CloudSaveState state);
 /// The banner that tells how a conflict was settled, with the text of that id.
 void QueueCloudSaveMessage(std::string_view textId);
+
+/// A button's normal look, or its look while it may not be pressed.
+void SetButtonAvailable(const Ref<UIButtonOverlayOff>& overlay, bool available);
+
+/// Whether the game service's sign-in must happen in its own popup: it is supported, nobody is signed in, and it
+/// offers no view of its own.
+bool NeedsGameServicePopup();
 
 /// Takes away the children of a layout's object at once, so that the next alignment counts only the new ones.
 void ClearLayout(const Ref<Layout>& layout);

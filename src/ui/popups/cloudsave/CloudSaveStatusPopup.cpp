@@ -14,7 +14,6 @@
 #include "engine/widgets/Sprite.h"
 #include "foundation/frames/CoroutineUtil.h"
 #include "net/account/Auth.h"
-#include "net/signin/gamecenter/GameCenterPlugin.h"
 #include "save/facades/PreferencesSave.h"
 #include "save/facades/UserSave.h"
 #include "save/store/SaveManager.h"
@@ -81,25 +80,8 @@ void AnnounceLoginOutcome() {
     }
 }
 
-void SetButtonAvailable(const Ref<UIButtonOverlayOff>& overlay, bool available) {
-    if (!overlay) {
-        return;
-    }
-    if (available) {
-        overlay->GoToNormalState();
-    } else {
-        overlay->GoToNotAvailableState();
-    }
-}
-
 bool ButtonActive(const Ref<UIButtonOverlayOff>& overlay) {
     return overlay && overlay->Owner().IsActive();
-}
-
-/// The game-service sign-in that must happen in its own popup: supported, signed out, and with no view of its own.
-bool NeedsGameServicePopup() {
-    return GameCenterPlugin::isSupported() && !GameCenterPlugin::GetLocalPlayer().authenticated &&
-           !GameCenterPlugin::hasLoginView();
 }
 
 }  // namespace
