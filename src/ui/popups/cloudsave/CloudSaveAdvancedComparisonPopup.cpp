@@ -10,7 +10,7 @@
 #include "engine/widgets/Sprite.h"
 #include "ui/helpers/IfSet.h"
 #include "ui/layout/Layout.h"
-#include "ui/popups/cloudsave/CloudSaveLook.h"
+#include "ui/popups/cloudsave/CloudSavePopupSteps.h"
 
 namespace zemlin {
 

@@ -11,7 +11,7 @@
 #include "engine/widgets/Label.h"
 #include "foundation/motion/Easings.h"
 #include "ui/helpers/IfSet.h"
-#include "ui/popups/cloudsave/CloudSaveLook.h"
+#include "ui/popups/cloudsave/CloudSavePopupSteps.h"
 
 namespace zemlin {
 

@@ -18,7 +18,7 @@
 #include "ui/layout/Layout.h"
 #include "ui/popups/cloudsave/CloudSaveConfirmationPopup.h"
 #include "ui/popups/cloudsave/CloudSaveConflictBlock.h"
-#include "ui/popups/cloudsave/CloudSaveLook.h"
+#include "ui/popups/cloudsave/CloudSavePopupSteps.h"
 
 namespace zemlin {
 

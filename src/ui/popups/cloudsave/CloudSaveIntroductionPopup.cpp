@@ -17,7 +17,7 @@
 #include "ui/UIScreens.h"
 #include "ui/buttons/UIButtonOverlayOff.h"
 #include "ui/helpers/IfSet.h"
-#include "ui/popups/cloudsave/CloudSaveLook.h"
+#include "ui/popups/cloudsave/CloudSavePopupSteps.h"
 
 namespace zemlin {
 
@@ -124,13 +124,7 @@ Routine CloudSaveIntroductionPopup::LoginRoutine(Ref<CloudSaveIntroductionPopup>
         SetShown(popup->_spinner, false);
         SetButtonAvailable(popup->_buttonOverlay, true);
     }
-    for (;;) {
-        const Ref<UIScreenController> screens = UIScreenController::Instance();
-        if (!screens || screens->GetCurrentPopupName() != UIScreens::CLOUDSAVE_CELEBRATION_POPUP) {
-            break;
-        }
-        co_await NextFrame();
-    }
+    co_await WhileCelebrating();
     if (popup) {
         popup->_hideSourceAction = HideAction::Refreshed;
     }
@@ -163,12 +157,7 @@ void CloudSaveIntroductionPopup::CountShowing() {
 }
 
 void CloudSaveIntroductionPopup::ReportEnabled() const {
-    Flurry::Parameters parameters{{SOURCE, _isLoggedInNative ? "NativeLoggedIn" : "NativeLoggedOut"},
-                                  {"Source", SOURCE}};
-    if (_isLoggedInNative) {
-        parameters.insert_or_assign("TarvoTag", Auth::tarvoTag());
-    }
-    Flurry::LogEventWithSeveralParameters("CloudSave Enabled", parameters);
+    ReportCloudSaveEnabled(SOURCE, _isLoggedInNative);
 }
 
 void CloudSaveIntroductionPopup::ReportClick(const char* click) const {

@@ -9,7 +9,7 @@
 #include "ui/helpers/IfSet.h"
 #include "ui/helpers/fitting/FitSpriteToWidget.h"
 #include "ui/layout/Layout.h"
-#include "ui/popups/cloudsave/CloudSaveLook.h"
+#include "ui/popups/cloudsave/CloudSavePopupSteps.h"
 
 namespace zemlin {
 

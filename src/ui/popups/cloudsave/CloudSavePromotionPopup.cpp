@@ -19,7 +19,7 @@
 #include "ui/helpers/IfSet.h"
 #include "ui/layout/Layout.h"
 #include "ui/popups/cloudsave/CloudSaveConfirmationPopup.h"
-#include "ui/popups/cloudsave/CloudSaveLook.h"
+#include "ui/popups/cloudsave/CloudSavePopupSteps.h"
 #include "ui/popups/cloudsave/CloudSaveProgressCell.h"
 
 namespace zemlin {

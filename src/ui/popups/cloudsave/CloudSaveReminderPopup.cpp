@@ -14,7 +14,7 @@
 #include "ui/UIScreens.h"
 #include "ui/helpers/IfSet.h"
 #include "ui/popups/cloudsave/CloudSaveConfirmationPopup.h"
-#include "ui/popups/cloudsave/CloudSaveLook.h"
+#include "ui/popups/cloudsave/CloudSavePopupSteps.h"
 
 namespace zemlin {
 

@@ -23,7 +23,7 @@
 #include "ui/helpers/IfSet.h"
 #include "ui/layout/Layout.h"
 #include "ui/popups/cloudsave/CloudSaveConfirmationPopup.h"
-#include "ui/popups/cloudsave/CloudSaveLook.h"
+#include "ui/popups/cloudsave/CloudSavePopupSteps.h"
 
 namespace zemlin {
 
@@ -335,25 +335,14 @@ Routine CloudSaveDisabledStatusPopup::SwitchOnRoutine(Ref<CloudSaveDisabledStatu
     const bool nativeLoggedIn = Auth::isLoggedIn();
 
     co_await CloudSave::LoginRoutine(&AnnounceLoginOutcome, false);
-    for (;;) {
-        const Ref<UIScreenController> screens = UIScreenController::Instance();
-        if (!screens || screens->GetCurrentPopupName() != UIScreens::CLOUDSAVE_CELEBRATION_POPUP) {
-            break;
-        }
-        co_await NextFrame();
-    }
+    co_await WhileCelebrating();
 
     if (popup) {
         popup->ResetControls();
         popup->_authRoutineRunning = false;
     }
     CloseActivePopupsDownTo(UIScreens::CLOUDSAVE_DISABLED_STATUS_POPUP);
-    Flurry::Parameters parameters{{"FromDisabledPopup", nativeLoggedIn ? "NativeLoggedIn" : "NativeLoggedOut"},
-                                  {"Source", "FromDisabledPopup"}};
-    if (nativeLoggedIn) {
-        parameters.insert_or_assign("TarvoTag", Auth::tarvoTag());
-    }
-    Flurry::LogEventWithSeveralParameters("CloudSave Enabled", parameters);
+    ReportCloudSaveEnabled("FromDisabledPopup", nativeLoggedIn);
     ShowTopBar(true);
 }
 

@@ -1,13 +1,16 @@
-#include "ui/popups/cloudsave/CloudSaveLook.h"
+#include "ui/popups/cloudsave/CloudSavePopupSteps.h"
 
 #include <vector>
 
+#include "analytics/Flurry.h"
 #include "data/texts/Strings.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "net/account/Auth.h"
 #include "net/signin/gamecenter/GameCenterPlugin.h"
 #include "ui/UIScreenController.h"
+#include "ui/UIScreens.h"
 #include "ui/buttons/UIButtonOverlayOff.h"
 #include "ui/layout/Layout.h"
 #include "ui/menus/topbar/TopBar.h"
@@ -73,6 +76,24 @@ void SetButtonAvailable(const Ref<UIButtonOverlayOff>& overlay, bool available) 
 bool NeedsGameServicePopup() {
     return GameCenterPlugin::isSupported() && !GameCenterPlugin::GetLocalPlayer().authenticated &&
            !GameCenterPlugin::hasLoginView();
+}
+
+Routine WhileCelebrating() {
+    for (;;) {
+        const Ref<UIScreenController> screens = UIScreenController::Instance();
+        if (!screens || screens->GetCurrentPopupName() != UIScreens::CLOUDSAVE_CELEBRATION_POPUP) {
+            co_return;
+        }
+        co_await NextFrame();
+    }
+}
+
+void ReportCloudSaveEnabled(const std::string& source, bool nativeLoggedIn) {
+    Flurry::Parameters parameters{{source, nativeLoggedIn ? "NativeLoggedIn" : "NativeLoggedOut"}, {"Source", source}};
+    if (nativeLoggedIn) {
+        parameters.insert_or_assign("TarvoTag", Auth::tarvoTag());
+    }
+    Flurry::LogEventWithSeveralParameters("CloudSave Enabled", parameters);
 }
 
 void ClearLayout(const Ref<Layout>& layout) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/Routine.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "foundation/UsingEngine.h"
@@ -15,8 +16,8 @@ class Layout;
 class UIButtonOverlayOff;
 enum class CloudSaveState : int;
 
-// The small steps with which the cloud-save popups colour and arrange their parts. Every part may be missing from a
-// template, and the palette may be missing altogether: then nothing changes.
+// The small steps that the cloud-save popups share: colouring and arranging their parts, navigating and reporting.
+// Every part may be missing from a template, and the palette may be missing altogether: then nothing changes.
 
 using PaletteEntry = Color ColorData::*;
 
@@ -68,6 +69,12 @@ void SetButtonAvailable(const Ref<UIButtonOverlayOff>& overlay, bool available);
 /// Whether the game service's sign-in must happen in its own popup: it is supported, nobody is signed in, and it
 /// offers no view of its own.
 bool NeedsGameServicePopup();
+
+/// Waits frame by frame while the celebration of the first sync is the popup in front.
+Routine WhileCelebrating();
+
+/// Tells analytics that the player switched the cloud save on from `source`, signed in to the phone's account or not.
+void ReportCloudSaveEnabled(const std::string& source, bool nativeLoggedIn);
 
 /// Takes away the children of a layout's object at once, so that the next alignment counts only the new ones.
 void ClearLayout(const Ref<Layout>& layout);
