@@ -310,6 +310,29 @@ TEST(CloudSaveStatusPopup, AnOutdatedGameOpensItsStorePageAndStays) {
     });
 }
 
+TEST(CloudSaveStatusPopup, DisconnectingAfterTheQuestionOptsOutAndClosesDownToTheSettings) {
+    InFreshProcess([] {
+        ShippedPopups ui;
+        FlurryCalls calls;
+        UserSave::SetCloudSaveEnabled(true);
+        CloudSave::SetState(CloudSaveState::Active);
+        ui.Push<UIPopup>(UIScreens::SETTINGS_POPUP);
+        const Ref<CloudSaveStatusPopup> status = ui.Push<CloudSaveStatusPopup>(UIScreens::CLOUDSAVE_STATUS_POPUP);
+        status->DisconnectClicked();
+        Press(ui, UIScreens::CLOUDSAVE_CONFIRMATION_POPUP, "Good");
+        EXPECT_EQ(ui.controller->GetCurrentPopupName(), UIScreens::CLOUDSAVE_STATUS_POPUP) << "Cancelled.";
+        EXPECT_TRUE(UserSave::cloudSaveEnabled());
+
+        status->DisconnectClicked();
+        Press(ui, UIScreens::CLOUDSAVE_CONFIRMATION_POPUP, "Bad");
+        EXPECT_EQ(ui.controller->GetCurrentPopupName(), UIScreens::SETTINGS_POPUP);
+        EXPECT_FALSE(UserSave::cloudSaveEnabled());
+        EXPECT_TRUE(PreferencesSave::cloudSaveOptedOut());
+        EXPECT_EQ(Sent(calls, "CloudSave Disconnected"),
+                  std::vector<std::string>{R"({"Source":"FromStatusPopup","FromStatusPopup":"Ok"})"});
+    });
+}
+
 TEST(CloudSaveReminderPopup, FixLeadsToWhatMendsTheStateAndRecordsWhenItWasShown) {
     const struct {
         CloudSaveState state;
