@@ -1,0 +1,34 @@
+-- The cloud save while it is off: what it is for, in two lines beside a glowing cloud, and the button that switches
+-- it on, with a spinner while it signs in. The code hides the close button meanwhile.
+local WIDTH, HEIGHT = 280, 330
+local SCREEN = "CloudSaveDisabledStatusPopup"
+
+return popups.popup(SCREEN) { height = HEIGHT, close = false,
+  CloudSaveDisabledStatusPopup { _headline = ref("Headline", Label), _message1 = ref("Body/Messages/First", Label),
+    _message2 = ref("Body/Messages/Second", Label), _buttonLabel = ref("TurnOn/Face/Label", Label),
+    _background = ref("Background", Sprite), _spinner = ref("TurnOn/Spinner", Sprite),
+    _glow = ref("Body/Picture/Glow", Sprite), _skyline = ref("Background/Skyline", Sprite),
+    _horizontalLayout = ref("Body", HorizontalLayout), _verticalLayout = ref("Body/Messages", VerticalLayout),
+    _buttonOverlay = ref("TurnOn", UIButtonOverlayOff), _closeButton = ref "Cross" },
+  popups.cross("Cross", call(SCREEN, "ClosePopup")),
+  ui.label "Headline" { style = "heading", text = "Cloud Save Is Off", size = { WIDTH - 80, 30 }, maxLines = 1,
+    pin = "Top", at = { 0, -22 } },
+  ui.rounded "Background" { radius = 14, color = palette.sky, size = { WIDTH - 36, 150 }, pin = "Top", at = { 0, -62 },
+    ui.rounded "Skyline" { radius = 10, color = palette.push, size = { WIDTH - 36, 40 }, pin = "Bottom", at = { 0, 0 } },
+  },
+  ui.box "Body" { size = { 1, 130 }, pin = "Top", at = { 0, -72 }, HorizontalLayout { padding = 8 },
+    ui.box "Picture" { size = { 70, 70 },
+      ui.sprite "Glow" { sprite = "glow", color = palette.sun, size = { 90, 90 } },
+      ui.sprite "Cloud" { sprite = "ic_cloud", size = { 60, 60 }, depth = 3 },
+    },
+    ui.box "Messages" { size = { 150, 1 }, VerticalLayout { padding = 8 },
+      ui.label "First" { text = "+ Keep your progress safe", size = { 150, 40 }, maxLines = 2, alignment = "Left" },
+      ui.label "Second" { text = "+ Play on all your Android devices", size = { 150, 40 }, maxLines = 2,
+        alignment = "Left" },
+    },
+  },
+  popups.switchable_button("TurnOn", { text = "Turn on", size = { 180, 46 }, pin = "Bottom", at = { 0, 24 },
+    on_click = call(SCREEN, "ButtonClicked") }) {
+    ui.sprite "Spinner" { sprite = "spinner", size = { 26, 26 }, depth = 6, active = false },
+  },
+}

@@ -1,0 +1,109 @@
+#include "ui/popups/cloudsave/CloudSavePopupSteps.h"
+
+#include <vector>
+
+#include "analytics/Flurry.h"
+#include "data/texts/Strings.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "net/account/Auth.h"
+#include "net/signin/gamecenter/GameCenterPlugin.h"
+#include "ui/UIScreenController.h"
+#include "ui/UIScreens.h"
+#include "ui/buttons/UIButtonOverlayOff.h"
+#include "ui/layout/Layout.h"
+#include "ui/menus/topbar/TopBar.h"
+#include "ui/slideins/SlideIn.h"
+
+namespace zemlin {
+
+void PushPopup(std::string_view name) {
+    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+        screens->PushPopup(name);
+    }
+}
+
+void CloseActivePopup() {
+    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+        screens->ClosePopup();
+    }
+}
+
+void CloseActivePopupsDownTo(std::string_view name) {
+    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+        screens->CloseActivePopups(name);
+    }
+}
+
+void ShowTopBar(bool shown) {
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    const Ref<SceneObject> bar = screens ? screens->topBar() : Ref<SceneObject>();
+    if (const Ref<TopBar> topBar = bar ? bar->Get<TopBar>() : Ref<TopBar>()) {
+        topBar->ShowTopBar(shown);
+    }
+}
+
+void QueueCloudSaveSlideIn(CloudSaveState state) {
+    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+        SlideIn slideIn;
+        slideIn.type = SlideInData::SlideInType::CloudSave;
+        slideIn.cloudSaveState = state;
+        screens->QueueSlideIn(slideIn);
+    }
+}
+
+void QueueCloudSaveMessage(std::string_view textId) {
+    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+        SlideIn slideIn;
+        slideIn.type = SlideInData::SlideInType::CloudSaveMessage;
+        slideIn.stringValue = Strings::Get(textId);
+        screens->QueueSlideIn(slideIn);
+    }
+}
+
+void SetButtonAvailable(const Ref<UIButtonOverlayOff>& overlay, bool available) {
+    if (!overlay) {
+        return;
+    }
+    if (available) {
+        overlay->GoToNormalState();
+    } else {
+        overlay->GoToNotAvailableState();
+    }
+}
+
+bool NeedsGameServicePopup() {
+    return GameCenterPlugin::isSupported() && !GameCenterPlugin::GetLocalPlayer().authenticated &&
+           !GameCenterPlugin::hasLoginView();
+}
+
+Routine WhileCelebrating() {
+    for (;;) {
+        const Ref<UIScreenController> screens = UIScreenController::Instance();
+        if (!screens || screens->GetCurrentPopupName() != UIScreens::CLOUDSAVE_CELEBRATION_POPUP) {
+            co_return;
+        }
+        co_await NextFrame();
+    }
+}
+
+void ReportCloudSaveEnabled(const std::string& source, bool nativeLoggedIn) {
+    Flurry::Parameters parameters{{source, nativeLoggedIn ? "NativeLoggedIn" : "NativeLoggedOut"}, {"Source", source}};
+    if (nativeLoggedIn) {
+        parameters.insert_or_assign("TarvoTag", Auth::tarvoTag());
+    }
+    Flurry::LogEventWithSeveralParameters("CloudSave Enabled", parameters);
+}
+
+void ClearLayout(const Ref<Layout>& layout) {
+    if (!layout) {
+        return;
+    }
+    const std::vector<Transform*> children = layout->Node().Children();
+    for (Transform* child : children) {
+        DestroyNow(Ref<SceneObject>(&child->Owner()));
+    }
+}
+
+}  // namespace zemlin

@@ -1,0 +1,450 @@
+#include <gtest/gtest.h>
+
+#include "../../analytics/FlurryCalls.h"
+#include "PopupFixture.h"
+#include "cloud/CloudSave.h"
+#include "cloud/storage/CloudWorkingCopy.h"
+#include "data/options/AgeRestriction.h"
+#include "engine/platform/Launcher.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/input/Button.h"
+#include "net/account/Auth.h"
+#include "net/backend/TarvoWebClient.h"
+#include "save/facades/InventorySave.h"
+#include "save/facades/OnboardingSave.h"
+#include "save/facades/PlayerSave.h"
+#include "save/facades/PreferencesSave.h"
+#include "save/facades/UserSave.h"
+#include "standin/backend/BackendStandIn.h"
+#include "standin/device/PhoneAccounts.h"
+#include "support/FreshProcess.h"
+#include "ui/UIScreens.h"
+#include "ui/popups/cloudsave/CloudSaveConfirmationPopup.h"
+#include "ui/popups/cloudsave/CloudSavePromotionPopup.h"
+#include "ui/popups/cloudsave/CloudSaveStatusPopup.h"
+#include "ui/slideins/SlideIn.h"
+
+namespace zemlin {
+namespace {
+
+using ConfirmationState = CloudSaveConfirmationPopupPayload::ConfirmationState;
+
+/// The events of that name sent since the last call, with their parameters in compact JSON.
+std::vector<std::string> Sent(FlurryCalls& calls, std::string_view name) {
+    std::vector<std::string> parameters;
+    for (const zemlin::Sent& sent : calls.Take()) {
+        if (sent.name == name) {
+            parameters.push_back(sent.parameters);
+        }
+    }
+    return parameters;
+}
+
+std::string SpriteName(const ShippedPopups& ui, const std::string& popup, const std::string& path) {
+    const Ref<Transform> found = ui.controller->GetScreenFromCache(popup)->Node().Find("BGFill/" + path);
+    const Ref<Sprite> sprite = found ? found->Owner().Get<Sprite>() : Ref<Sprite>();
+    return sprite ? sprite->SpriteName() : std::string("(none)");
+}
+
+/// A conflict between the save as it is now and a cloud copy whose summary differs from it by `changes`.
+Shared<CloudWorkingCopy::Conflict> OpenConflict(const CloudUserDataMap& changes) {
+    CloudUserDataMap theirs = CloudSave::MakeUserData()->Entries();
+    for (const auto& [key, value] : changes) {
+        theirs.insert_or_assign(key, value);
+    }
+    const auto copy = [](CloudUserDataMap summary, std::string revision) {
+        return MakeShared<CloudWorkingCopy::LocalItem>(CloudWorkingCopy::LocalItem::Fields{
+            .name = "cloudA7",
+            .revision = std::move(revision),
+            .userData = MakeShared<CloudUserData>(std::move(summary)),
+        });
+    };
+    const auto conflict =
+        MakeShared<CloudWorkingCopy::Conflict>(copy(CloudSave::MakeUserData()->Entries(), "1"), copy(theirs, "2"));
+    CloudSave::SetConflictResolver(MakeShared<CloudSaveConflictResolver>(conflict, false));
+    CloudSave::SetState(CloudSaveState::Conflict);
+    return conflict;
+}
+
+/// The texts of the rows under one of the popup's parents of progress rows, with "^" after a row marked better.
+std::vector<std::string> Rows(const Transform& cells) {
+    std::vector<std::string> rows;
+    for (const Transform* cell : cells.Children()) {
+        const Ref<Transform> label = cell->Find("Content/Label");
+        const Ref<Transform> mark = cell->Find("Content/Improvement");
+        rows.push_back(label->Owner().Get<Label>()->Text() + (mark->Owner().IsActive() ? "^" : ""));
+    }
+    return rows;
+}
+
+/// Each side's rows after its age, and whether its "best choice" banner shows: the device's, then the cloud's.
+struct Side {
+    std::vector<std::string> figures;
+    bool banner = false;
+    bool operator==(const Side&) const = default;
+};
+
+std::vector<Side> Sides(const ShippedPopups& ui) {
+    std::vector<Side> sides;
+    const Ref<Transform> blocks =
+        ui.controller->GetScreenFromCache(UIScreens::CLOUDSAVE_COMPARISON_POPUP)->Node().Find("BGFill/Blocks");
+    for (const Transform* block : blocks->Children()) {
+        std::vector<std::string> rows = Rows(*block->Find("Cells"));
+        rows.erase(rows.begin());
+        sides.push_back({rows, block->Find("Banner")->Owner().IsActive()});
+    }
+    return sides;
+}
+
+/// Past the age gate, with one banner on the screen, so that those queued after it wait where they can be counted.
+void HoldBanners(const ShippedPopups& ui) {
+    AgeRestriction::RegisterUserBirthday(DateTime(1990, 3, 1));
+    AgeRestriction::RegisterConsent(true);
+    SlideIn shown;
+    shown.type = SlideInData::SlideInType::CloudSave;
+    ui.controller->QueueSlideIn(shown);
+    ASSERT_EQ(ui.controller->waitingSlideIns(), 0);
+}
+
+void Press(const ShippedPopups& ui, const std::string& popup, const std::string& button) {
+    const Ref<Transform> found = ui.controller->GetScreenFromCache(popup)->Node().Find("BGFill/" + button);
+    found->Owner().Get<Button>()->OnClick();
+}
+
+TEST(CloudSaveConfirmationPopup, AsksThePreparedQuestionWithItsCaptionsAndIcons) {
+    const struct {
+        ConfirmationState state;
+        const char* question;  ///< How the text begins.
+        const char* bad;
+        const char* good;
+        const char* icon;
+        const char* accent;
+    } cases[] = {
+        {ConfirmationState::Disconnect, "Turn off Cloud Save?", "Disconnect", "Cancel", "ic_cloud", "ic_x_red"},
+        {ConfirmationState::KeepLocal, "Keep this device's save?", "Cancel", "Upload", "ic_phone", "ic_upload"},
+        {ConfirmationState::KeepOnline, "Keep the cloud save?", "Cancel", "Download", "ic_cloud", "ic_download"},
+        {ConfirmationState::LoadProgress, "Load your cloud save?", "Cancel", "Load", "ic_cloud", "ic_download"},
+    };
+    InFreshProcess([&] {
+        ShippedPopups ui;
+        const std::string popup = UIScreens::CLOUDSAVE_CONFIRMATION_POPUP;
+        for (const auto& [state, question, bad, good, icon, accent] : cases) {
+            CloudSaveConfirmationPopupPayload::PreparePayload(state, nullptr, nullptr);
+            ui.Push<CloudSaveConfirmationPopup>(popup);
+            EXPECT_TRUE(ui.Text(popup, "Text").starts_with(question)) << ui.Text(popup, "Text");
+            EXPECT_EQ(ui.Text(popup, "Bad/Face/Label"), bad) << EnumName(state);
+            EXPECT_EQ(ui.Text(popup, "Good/Face/Label"), good) << EnumName(state);
+            EXPECT_EQ(SpriteName(ui, popup, "Corner/Icon"), icon) << EnumName(state);
+            EXPECT_EQ(SpriteName(ui, popup, "Corner/AccentFrame/Accent"), accent) << EnumName(state);
+            ui.controller->ClosePopup();
+        }
+    });
+}
+
+// The disconnect question has its destructive answer on the "bad" button; analytics name the button all the same.
+TEST(CloudSaveConfirmationPopup, RunsTheAnswerOfTheButtonAndReportsTheButtonButTheBackKeyDoesNeither) {
+    InFreshProcess([] {
+        ShippedPopups ui;
+        FlurryCalls calls;
+        const auto answers = MakeShared<std::vector<std::string>>();
+        const auto answer = [answers](std::string name) {
+            return Unowned([answers, name] { answers->push_back(name); });
+        };
+        const std::string popup = UIScreens::CLOUDSAVE_CONFIRMATION_POPUP;
+
+        CloudSaveConfirmationPopupPayload::PreparePayload(ConfirmationState::Disconnect, answer("cancel"),
+                                                          answer("disconnect"));
+        ui.Push<CloudSaveConfirmationPopup>(popup)->BackButtonPressed();
+        EXPECT_FALSE(ui.Shows(popup));
+        EXPECT_TRUE(answers->empty());
+        EXPECT_TRUE(Sent(calls, "CloudSave Confirmation Popup").empty());
+
+        ui.Push<CloudSaveConfirmationPopup>(popup);
+        Press(ui, popup, "Bad");
+        EXPECT_EQ(*answers, std::vector<std::string>{"disconnect"});
+        EXPECT_TRUE(ui.Shows(popup)) << "Only an answer closes what must close.";
+        EXPECT_EQ(Sent(calls, "CloudSave Confirmation Popup"),
+                  std::vector<std::string>{R"({"Disconnect":"Bad","state":"Disconnect"})"});
+
+        CloudSaveConfirmationPopupPayload::PreparePayload(ConfirmationState::KeepLocal, answer("upload"), nullptr);
+        ui.controller->ClosePopup();
+        ui.Push<CloudSaveConfirmationPopup>(popup);
+        Press(ui, popup, "Good");
+        EXPECT_EQ(answers->back(), "upload");
+        EXPECT_EQ(Sent(calls, "CloudSave Confirmation Popup"),
+                  std::vector<std::string>{R"({"KeepLocal":"Good","state":"KeepLocal"})"});
+    });
+}
+
+TEST(CloudSaveComparisonPopup, ShowsOnBothSidesTheFirstTwoFiguresThatDifferAndMarksTheRecommendedSide) {
+    const struct {
+        const char* what;
+        CloudUserDataMap changes;
+        std::vector<Side> sides;
+    } cases[] = {
+        // Keys 4 against 7; boards counted with the starting one, 1 against 3. The boards outweigh: the cloud's.
+        {"keys and boards",
+         {{"keys", "7"}, {"board", "2"}},
+         {{{"4 Keys", "1 Boards"}, false}, {{"7 Keys^", "3 Boards^"}, true}}},
+        {"nothing", {}, {{{"x1 Multiplier", "0"}, false}, {{"x1 Multiplier", "0"}, false}}},
+        {"the high score, which leaves the rest in order",
+         {{"highscore", "900"}},
+         {{{"0", "x1 Multiplier"}, false}, {{"900^", "x1 Multiplier"}, false}}},
+    };
+    for (const auto& [what, changes, sides] : cases) {
+        InFreshProcess([&] {
+            ShippedPopups ui;
+            InventorySave::SetKeys(4);
+            OpenConflict(changes);
+            ui.Push<UIPopup>(UIScreens::CLOUDSAVE_COMPARISON_POPUP);
+            EXPECT_EQ(Sides(ui), sides) << what;
+        });
+    }
+}
+
+TEST(CloudSaveComparisonPopup, KeepingThisPhonesSaveSettlesTheConflictAndClosesDownToTheSettings) {
+    InFreshProcess([] {
+        ShippedPopups ui;
+        FlurryCalls calls;
+        const Shared<CloudWorkingCopy::Conflict> conflict = OpenConflict({{"keys", "90"}});
+        HoldBanners(ui);
+        ui.Push<UIPopup>(UIScreens::SETTINGS_POPUP);
+        ui.Push<UIPopup>(UIScreens::CLOUDSAVE_STATUS_POPUP);
+        Press(ui, UIScreens::CLOUDSAVE_STATUS_POPUP, "Action");
+        ASSERT_TRUE(ui.Shows(UIScreens::CLOUDSAVE_COMPARISON_POPUP));
+        const int bannersBefore = ui.controller->waitingSlideIns();
+        Press(ui, UIScreens::CLOUDSAVE_COMPARISON_POPUP, "Blocks/CloudSaveConflictBlock/Keep");
+        ASSERT_EQ(ui.controller->GetCurrentPopupName(), UIScreens::CLOUDSAVE_CONFIRMATION_POPUP);
+
+        Press(ui, UIScreens::CLOUDSAVE_CONFIRMATION_POPUP, "Bad");
+        EXPECT_EQ(ui.controller->GetCurrentPopupName(), UIScreens::CLOUDSAVE_COMPARISON_POPUP) << "Cancelled.";
+        EXPECT_EQ(conflict->resolveMethod(), CloudConflictResolution::NotResolved);
+
+        Press(ui, UIScreens::CLOUDSAVE_COMPARISON_POPUP, "Blocks/CloudSaveConflictBlock/Keep");
+        Press(ui, UIScreens::CLOUDSAVE_CONFIRMATION_POPUP, "Good");
+        EXPECT_EQ(conflict->resolveMethod(), CloudConflictResolution::UsingMine);
+        EXPECT_EQ(ui.controller->GetCurrentPopupName(), UIScreens::SETTINGS_POPUP);
+        EXPECT_EQ(ui.controller->waitingSlideIns(), bannersBefore + 1);
+        EXPECT_EQ(Sent(calls, "CloudSave Conflict Resolved"),
+                  std::vector<std::string>{R"({"Source":"FromComparisonRecommendingTheirs",)"
+                                           R"("FromComparisonRecommendingTheirs":"UsingMine"})"});
+    });
+}
+
+TEST(CloudSavePromotionPopup, OffersTheCloudsStrongestFiguresAndLeavesTheConflictOpenWhenClosed) {
+    InFreshProcess([] {
+        ShippedPopups ui;
+        const Shared<CloudWorkingCopy::Conflict> conflict = OpenConflict({{"highscore", "250000"}});
+        HoldBanners(ui);
+        const std::string popup = UIScreens::CLOUDSAVE_PROMOTION_POPUP;
+        ui.Push<CloudSavePromotionPopup>(popup);
+        std::vector<std::string> rows =
+            Rows(*ui.controller->GetScreenFromCache(popup)->Node().Find("BGFill/Stage/Cells"));
+        rows.erase(rows.begin());
+        EXPECT_EQ(rows, (std::vector<std::string>{"250,000^", "x1 Multiplier"}));
+
+        const int bannersBefore = ui.controller->waitingSlideIns();
+        Press(ui, popup, "Load");
+        Press(ui, UIScreens::CLOUDSAVE_CONFIRMATION_POPUP, "Bad");
+        EXPECT_EQ(ui.controller->GetCurrentPopupName(), popup);
+        EXPECT_EQ(ui.controller->waitingSlideIns(), bannersBefore) << "Back to the greeting, with no banner.";
+
+        ui.controller->ClosePopup();
+        EXPECT_EQ(ui.controller->waitingSlideIns(), bannersBefore + 1) << "The conflict is still there.";
+        EXPECT_EQ(conflict->resolveMethod(), CloudConflictResolution::NotResolved);
+    });
+}
+
+TEST(CloudSaveStatusPopup, ShowsTheStateAndTheOneActionThatMendsIt) {
+    const struct {
+        CloudSaveState state;
+        CloudSaveErrorState error;
+        CloudSaveStatusPopup::Status status;
+        const char* text;
+        const char* button;  ///< Empty for none.
+    } cases[] = {
+        {CloudSaveState::Active, {}, CloudSaveStatusPopup::Status::Ok, "Your progress is saved", ""},
+        {CloudSaveState::Error, CloudSaveErrorState::Offline, CloudSaveStatusPopup::Status::Error, "You're offline",
+         "Try again"},
+        {CloudSaveState::Error, CloudSaveErrorState::Unauthenticated, CloudSaveStatusPopup::Status::Error,
+         "You're signed out", "Sign in"},
+        {CloudSaveState::Error, CloudSaveErrorState::GameOutdated, CloudSaveStatusPopup::Status::Error,
+         "Update the game to sync", "Update"},
+        {CloudSaveState::Conflict,
+         {},
+         CloudSaveStatusPopup::Status::Conflict,
+         "Your saves don't match",
+         "Choose a save"},
+    };
+    InFreshProcess([&] {
+        ShippedPopups ui;
+        const std::string popup = UIScreens::CLOUDSAVE_STATUS_POPUP;
+        for (const auto& [state, error, status, text, button] : cases) {
+            CloudSave::SetState(state);
+            CloudSave::SetErrorState(error);
+            const Ref<CloudSaveStatusPopup> shown = ui.Push<CloudSaveStatusPopup>(popup);
+            EXPECT_EQ(shown->screenStatus(), status) << text;
+            EXPECT_EQ(ui.Text(popup, "Status/Label"), text);
+            EXPECT_EQ(ui.Shows(popup) && shown->Owner().Node().Find("BGFill/Action")->Owner().IsActive(),
+                      *button != '\0')
+                << text;
+            if (*button) {
+                EXPECT_EQ(ui.Text(popup, "Action/Face/Label"), button);
+            }
+            ui.controller->ClosePopup();
+        }
+    });
+}
+
+TEST(CloudSaveStatusPopup, AnOutdatedGameOpensItsStorePageAndStays) {
+    InFreshProcess([] {
+        ShippedPopups ui;
+        const auto opened = MakeShared<std::vector<std::string>>();
+        Launcher::SetLinkOpener(Unowned([opened](const std::string& url) { opened->push_back(url); }));
+        CloudSave::SetState(CloudSaveState::Error);
+        CloudSave::SetErrorState(CloudSaveErrorState::GameOutdated);
+        ui.Push<CloudSaveStatusPopup>(UIScreens::CLOUDSAVE_STATUS_POPUP);
+        Press(ui, UIScreens::CLOUDSAVE_STATUS_POPUP, "Action");
+        EXPECT_EQ(opened->size(), 1u);
+        EXPECT_TRUE(ui.Shows(UIScreens::CLOUDSAVE_STATUS_POPUP));
+    });
+}
+
+TEST(CloudSaveStatusPopup, DisconnectingAfterTheQuestionOptsOutAndClosesDownToTheSettings) {
+    InFreshProcess([] {
+        ShippedPopups ui;
+        FlurryCalls calls;
+        UserSave::SetCloudSaveEnabled(true);
+        CloudSave::SetState(CloudSaveState::Active);
+        ui.Push<UIPopup>(UIScreens::SETTINGS_POPUP);
+        const Ref<CloudSaveStatusPopup> status = ui.Push<CloudSaveStatusPopup>(UIScreens::CLOUDSAVE_STATUS_POPUP);
+        status->DisconnectClicked();
+        Press(ui, UIScreens::CLOUDSAVE_CONFIRMATION_POPUP, "Good");
+        EXPECT_EQ(ui.controller->GetCurrentPopupName(), UIScreens::CLOUDSAVE_STATUS_POPUP) << "Cancelled.";
+        EXPECT_TRUE(UserSave::cloudSaveEnabled());
+
+        status->DisconnectClicked();
+        Press(ui, UIScreens::CLOUDSAVE_CONFIRMATION_POPUP, "Bad");
+        EXPECT_EQ(ui.controller->GetCurrentPopupName(), UIScreens::SETTINGS_POPUP);
+        EXPECT_FALSE(UserSave::cloudSaveEnabled());
+        EXPECT_TRUE(PreferencesSave::cloudSaveOptedOut());
+        EXPECT_EQ(Sent(calls, "CloudSave Disconnected"),
+                  std::vector<std::string>{R"({"Source":"FromStatusPopup","FromStatusPopup":"Ok"})"});
+    });
+}
+
+TEST(CloudSaveReminderPopup, FixLeadsToWhatMendsTheStateAndRecordsWhenItWasShown) {
+    const struct {
+        CloudSaveState state;
+        CloudUserDataMap cloudChanges;  ///< For a conflict.
+        const char* next;               ///< The popup that follows; none when the fix only closes.
+    } cases[] = {
+        {CloudSaveState::Error, {}, UIScreens::CLOUDSAVE_STATUS_POPUP},
+        {CloudSaveState::Conflict, {{"keys", "12"}}, UIScreens::CLOUDSAVE_COMPARISON_POPUP},
+        {CloudSaveState::Conflict, {{"highscore", "250000"}}, UIScreens::CLOUDSAVE_PROMOTION_POPUP},
+        {CloudSaveState::OptedOut, {}, ""},
+    };
+    for (const auto& [state, cloudChanges, next] : cases) {
+        InFreshProcess([&] {
+            ShippedPopups ui;
+            if (state == CloudSaveState::Conflict) {
+                OpenConflict(cloudChanges);
+            }
+            CloudSave::SetState(state);
+            ui.controller->QueuePopup(UIScreens::CLOUDSAVE_REMINDER_POPUP);
+            EXPECT_NE(UserSave::lastCloudSaveReminderShownTime(), DateTime::Min());
+            Press(ui, UIScreens::CLOUDSAVE_REMINDER_POPUP, "Fix");
+            EXPECT_FALSE(ui.Shows(UIScreens::CLOUDSAVE_REMINDER_POPUP));
+            EXPECT_EQ(ui.controller->GetCurrentPopupName(), next) << EnumName(state);
+        });
+    }
+}
+
+TEST(CloudSaveCelebrationPopup, PopsTheCloudUpAndEndsWithTheLineUnderItNotQuiteOpaque) {
+    InFreshProcess([] {
+        ShippedPopups ui;
+        const std::string popup = UIScreens::CLOUDSAVE_CELEBRATION_POPUP;
+        const Ref<UIPopup> shown = ui.Push<UIPopup>(popup);
+        const auto widget = [&](const char* path) {
+            return shown->Owner().Node().Find(std::string("BGFill/") + path)->Owner().Get<Widget>();
+        };
+        EXPECT_EQ(widget("Subline")->Alpha(), 0);
+        EXPECT_FLOAT_EQ(widget("Cloud")->Node().LocalScale().x, 0.01f);
+        ui.scene.Run(3s);
+        EXPECT_FLOAT_EQ(widget("Headline")->Alpha(), 1);
+        EXPECT_FLOAT_EQ(widget("Cloud")->Node().LocalScale().x, 1);
+        EXPECT_FLOAT_EQ(widget("Cloud/Check")->Node().LocalScale().x, 1);
+        EXPECT_FLOAT_EQ(widget("Subline")->Alpha(), 179.0f / 255.0f);
+        EXPECT_FALSE(shown->ShouldShowTopBar());
+        shown->BackButtonPressed();
+        EXPECT_FALSE(ui.Shows(popup));
+    });
+}
+
+// Signed in to the phone's account already, the player switches the cloud save on by closing the invitation as well.
+TEST(CloudSaveIntroductionPopup, ClosingItSignedInSwitchesTheCloudSaveOnOnceAndCountsTheShowing) {
+    InFreshProcess([] {
+        ShippedPopups ui;
+        TarvoWebClient::InitAutomatically("zemlin_trekkers");
+        BackendStandIn::Install();
+        const RoutineHandle signIn = Auth::Init(false);
+        ASSERT_TRUE(ui.scene.RunUntil([&] { return !signIn.IsRunning(); }));
+        ASSERT_TRUE(Auth::isLoggedIn());
+        CloudSave::Init();
+        FlurryCalls calls;
+        const std::string popup = UIScreens::CLOUDSAVE_INTRODUCTION_POPUP;
+        ui.Push<UIPopup>(popup);
+        EXPECT_EQ(ui.Text(popup, "SaveNow/Face/Label"), "Turn on");
+        Press(ui, popup, "CloseButton");
+        EXPECT_FALSE(ui.Shows(popup));
+        EXPECT_EQ(UserSave::introductionPopupShownCount(), 1);
+        EXPECT_NE(OnboardingSave::lastShownCloudSaveIntroduction(), DateTime::Min());
+        EXPECT_TRUE(
+            ui.scene.RunUntil([] { return UserSave::cloudSaveEnabled() && !CloudSave::loginRoutineInProgress(); }));
+        const std::vector<zemlin::Sent> sent = calls.Take();
+        const auto count = [&](std::string_view name) {
+            return std::ranges::count_if(sent, [&](const zemlin::Sent& one) { return one.name == name; });
+        };
+        EXPECT_EQ(count("CloudSave Enabled"), 1);
+        EXPECT_EQ(count("CloudSave Introduction Popup"), 1);
+    });
+}
+
+// The player agrees to the phone's sign-in prompt; the popup can't be closed until the switch-on has ended.
+TEST(CloudSaveDisabledStatusPopup, SwitchesTheCloudSaveOnAndClosesOnlyAfterTheCelebration) {
+    InFreshProcess([] {
+        ShippedPopups ui;
+        FlurryCalls calls;
+        TarvoWebClient::InitAutomatically("zemlin_trekkers");
+        BackendStandIn::Install();
+        PhoneAccounts::AnswerGooglePrompt(PhoneAccounts::GoogleAccount{});
+        PreferencesSave::SetCloudSaveOptedOut(true);
+        const std::string popup = UIScreens::CLOUDSAVE_DISABLED_STATUS_POPUP;
+        const Ref<CloudSaveDisabledStatusPopup> disabled = ui.Push<CloudSaveDisabledStatusPopup>(popup);
+
+        Press(ui, popup, "TurnOn");
+        EXPECT_FALSE(PreferencesSave::cloudSaveOptedOut());
+        ASSERT_TRUE(disabled->authRoutineRunning());
+        disabled->BackButtonPressed();
+        EXPECT_TRUE(ui.Shows(popup));
+        // The first switch-on celebrates first; the popup waits for that to be closed.
+        ASSERT_TRUE(ui.scene.RunUntil([&] { return ui.Shows(UIScreens::CLOUDSAVE_CELEBRATION_POPUP); }));
+        ui.scene.Step(5);
+        EXPECT_TRUE(Sent(calls, "CloudSave Enabled").empty());
+        ui.controller->GetScreenFromCache(UIScreens::CLOUDSAVE_CELEBRATION_POPUP)->Get<UIPopup>()->BackButtonPressed();
+        std::vector<std::string> enabled;
+        EXPECT_TRUE(ui.scene.RunUntil([&] {
+            const std::vector<std::string> more = Sent(calls, "CloudSave Enabled");
+            enabled.insert(enabled.end(), more.begin(), more.end());
+            return !enabled.empty();
+        }));
+        EXPECT_EQ(enabled,
+                  std::vector<std::string>{R"({"FromDisabledPopup":"NativeLoggedOut","Source":"FromDisabledPopup"})"});
+        EXPECT_FALSE(ui.Shows(popup));
+        EXPECT_EQ(CloudSave::state(), CloudSaveState::Active);
+        EXPECT_TRUE(UserSave::cloudSaveEnabled());
+    });
+}
+
+}  // namespace
+}  // namespace zemlin
