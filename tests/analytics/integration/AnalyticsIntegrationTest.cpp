@@ -14,6 +14,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/web/Web.h"
 #include "engine/platform/web/WebAddress.h"
+#include "meta/events/names/CharacterNameEventManager.h"
 #include "meta/missions/MissionsManager.h"
 #include "net/backend/ServiceAddresses.h"
 #include "save/facades/AnalyticsSave.h"
@@ -348,6 +349,20 @@ TEST(AnalyticsIntegration, GivesACompletedMissionTheSkipThatCompletedIt) {
         EXPECT_EQ(analytics.taken[analytics.taken.size() - 2]["event"]["source_id"], skip["instance_id"]);
         EXPECT_EQ(analytics.taken[analytics.taken.size() - 2]["event"]["mission_index"], 2);
         EXPECT_EQ(analytics.taken.back()["event"]["source_id"], -1);
+    });
+}
+
+TEST(AnalyticsIntegration, KeepsAFailingReportFromTheGameThatRaisedIt) {
+    InFreshProcess([] {
+        AnalyticsGame analytics(SAMPLED_KEY);
+        analytics.Listen();
+        const auto unknown = static_cast<CharacterId>(9999);  // A character of a newer build's event.
+        EXPECT_NO_THROW(CharacterNameEventManager::OnCharacterSkippedWithVideo.Raise(unknown));
+        EXPECT_NO_THROW(CharacterNameEventManager::OnCharacterSkippedWithKeys.Raise(unknown, 5));
+        EXPECT_EQ(analytics.console.CountOf("Exception in CharacterNameEventManager_OnCharacterSkippedWithVideo"), 1);
+        EXPECT_EQ(analytics.console.CountOf("Exception in CharacterNameEventManager_OnCharacterSkippedWithKeys"), 1);
+        MissionsManager::onMissionComplete.Raise("done", 0);
+        EXPECT_EQ(analytics.TakeNames(), (Names{"ingame_currency_purchase", "mission_completed"}));
     });
 }
 
