@@ -1,5 +1,6 @@
 #include "analytics/health/StorageSizeLogging.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -7,6 +8,7 @@
 #include "data/settings/OnlineSettings.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
+#include "engine/platform/Paths.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/text/Format.h"
 #include "foundation/application/PlatformManager.h"
@@ -135,8 +137,18 @@ void StorageSizeLogging::RegisterStorageUsage() {
 
 int StorageSizeLogging::LogOverallUsage(const char* label, const std::vector<std::string>& folders) {
     _currentSize = 0;
+    // Where two of the folders are one, as the cache and the temporary files are here, its files count once.
+    std::vector<std::string> measured;
     for (const std::string& folder : folders) {
-        WalkDirectoryTree(folder);
+        if (folder.empty()) {
+            continue;
+        }
+        const std::string full = Paths::Full(folder);
+        if (std::ranges::any_of(measured, [&full](const std::string& done) { return Paths::IsInside(full, done); })) {
+            continue;
+        }
+        measured.push_back(full);
+        WalkDirectoryTree(full);
     }
     Flurry::LogEventWithAParameter(Flurry::EVENT_STORAGE_MAIN_FOLDER_SIZE, label,
                                    GetAppropiateBucketSize(_currentSize));

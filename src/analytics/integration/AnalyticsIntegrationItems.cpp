@@ -238,8 +238,12 @@ void AnalyticsIntegration::RewardManager_OnMysteryBoxAddedForUnlock(Shared<Celeb
 }
 
 void AnalyticsIntegration::OnRewardConsumablesWithVideo(ItemType itemType, int amount) {
-    PostItemAdded(ObtainableItemSource::RewardedVideo, -1, std::string(MetaOfVideoConsumable(itemType)),
-                  ItemInfo::GetItemTitleId(itemType), itemType, AnalyticsHelper::GetItemBalance(itemType), amount);
+    try {
+        PostItemAdded(ObtainableItemSource::RewardedVideo, -1, std::string(MetaOfVideoConsumable(itemType)),
+                      ItemInfo::GetItemTitleId(itemType), itemType, AnalyticsHelper::GetItemBalance(itemType), amount);
+    } catch (const std::exception& error) {
+        LogException("OnRewardConsumablesWithVideo", error);
+    }
 }
 
 void AnalyticsIntegration::PlayerInfo_OnDailyLetterCoinsRewarded(int amount) {
@@ -316,15 +320,23 @@ void AnalyticsIntegration::OfferWallManager_OnPendingRewardsReceived(int amount)
 }
 
 void AnalyticsIntegration::CharacterNameEventManager_OnCharacterSkippedWithKeys(CharacterId character, int keys) {
-    const std::int64_t purchaseNo = ZemlinRandom::DateTimeTicksRandomOffset();
-    PostEvent(ZemlinIngameCurrencyPurchaseEvent(ItemInfo::GetItemTitleId(ItemType::CharacterSkip),
-                                                ItemType::CharacterSkip, purchaseNo, GetMenusBeforeString(true),
-                                                std::nullopt, InGameCurrencyType::Keys, -keys, InventorySave::keys()));
-    PostCharacterSkippedEvent(character, ObtainableItemSource::IngameCurrencyPurchase, purchaseNo);
+    try {
+        const std::int64_t purchaseNo = ZemlinRandom::DateTimeTicksRandomOffset();
+        PostEvent(ZemlinIngameCurrencyPurchaseEvent(
+            ItemInfo::GetItemTitleId(ItemType::CharacterSkip), ItemType::CharacterSkip, purchaseNo,
+            GetMenusBeforeString(true), std::nullopt, InGameCurrencyType::Keys, -keys, InventorySave::keys()));
+        PostCharacterSkippedEvent(character, ObtainableItemSource::IngameCurrencyPurchase, purchaseNo);
+    } catch (const std::exception& error) {
+        LogException("CharacterNameEventManager_OnCharacterSkippedWithKeys", error);
+    }
 }
 
 void AnalyticsIntegration::CharacterNameEventManager_OnCharacterSkippedWithVideo(CharacterId character) {
-    PostCharacterSkippedEvent(character, ObtainableItemSource::RewardedVideo, -1);
+    try {
+        PostCharacterSkippedEvent(character, ObtainableItemSource::RewardedVideo, -1);
+    } catch (const std::exception& error) {
+        LogException("CharacterNameEventManager_OnCharacterSkippedWithVideo", error);
+    }
 }
 
 void AnalyticsIntegration::PostCharacterSkippedEvent(CharacterId character, ObtainableItemSource source,
@@ -348,8 +360,12 @@ void AnalyticsIntegration::MissionManager_OnMissionSkipped(bool skippedWithVideo
     }
     const std::int64_t instanceId = ZemlinRandom::DateTimeTicksRandomOffset();
     _cachedMissionSkipPurchaseId = instanceId;
-    PostItemAdded(ObtainableItemSource::RewardedVideo, -1, meta, ItemInfo::GetSkipMissionItemTitleId(missionIndex),
-                  ItemType::SkipMission, -1, 1, instanceId);
+    try {
+        PostItemAdded(ObtainableItemSource::RewardedVideo, -1, meta, ItemInfo::GetSkipMissionItemTitleId(missionIndex),
+                      ItemType::SkipMission, -1, 1, instanceId);
+    } catch (const std::exception& error) {
+        LogException("MissionManager_OnMissionSkipped", error);
+    }
 }
 
 void AnalyticsIntegration::MissionManager_OnMissionComplete(const std::string& /*message*/, std::int32_t missionIndex) {

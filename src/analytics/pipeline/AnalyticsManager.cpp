@@ -1,8 +1,7 @@
 #include "analytics/pipeline/AnalyticsManager.h"
 
-#include <chrono>
-
 #include "analytics/pipeline/PersistentAnalyticsEventLog.h"
+#include "engine/runtime/time/RealClock.h"
 #include "engine/runtime/time/WallClock.h"
 #include "storage/logging/Log.h"
 
@@ -11,10 +10,12 @@ namespace {
 
 constexpr std::int64_t TICK_WRAP = std::int64_t{1} << 32;
 
-/// The platform's millisecond counter since the device started, which wraps after some 49 days.
+constexpr double MS_PER_SECOND = 1000;
+
+/// The platform's millisecond counter, which wraps after some 49 days. It is read from the clock that every other
+/// one derives from, so that event times and absences agree with the game's own clocks also where those are stepped.
 std::uint32_t ReadDeviceTicks() {
-    const auto sinceStart = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(sinceStart).count());
+    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(RealClock::Seconds() * MS_PER_SECOND));
 }
 
 // The counter's state; read on the main thread only.

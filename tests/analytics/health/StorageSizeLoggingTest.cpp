@@ -59,12 +59,13 @@ TEST(StorageSizeLogging, MeasuresEveryFolderWhenTheSettingsAskForIt) {
         EXPECT_EQ(StorageSizeLogging::AssetBundlesSize(), 2500);
         // The stand-in phone keeps its cache inside the data folder: 2500 + 9 + 30, and the saves' few kilobytes.
         EXPECT_EQ(StorageSizeLogging::DataSize(), 2539);
-        EXPECT_GE(StorageSizeLogging::CacheSize(), 60) << "the cache, which also holds the temporary files";
+        // The cache also holds the temporary files, and is counted once.
+        EXPECT_EQ(StorageSizeLogging::CacheSize(), 30);
 
         const std::vector<Sent> sent = calls.Take();
         ASSERT_EQ(sent.size(), 3U + 9U);
         EXPECT_EQ(sent[0], (Sent{"logEventWithParams", "Main Storage Sizes", R"({"Data":"1500"})"}));
-        EXPECT_EQ(sent[1], (Sent{"logEventWithParams", "Main Storage Sizes", R"({"Cache":"50"})"}));
+        EXPECT_EQ(sent[1], (Sent{"logEventWithParams", "Main Storage Sizes", R"({"Cache":"25"})"}));
         EXPECT_EQ(sent[2], (Sent{"logEventWithParams", "Main Storage Sizes", R"({"AssetBundles":"1500"})"}));
         EXPECT_EQ(sent[3], (Sent{"logEventWithParams", "Provider Storage Sizes", R"({"AdColony3.3.4":"0"})"}));
         EXPECT_EQ(sent[4], (Sent{"logEventWithParams", "Provider Storage Sizes", R"({"Chartboost7.0.1":"25"})"}));

@@ -1,10 +1,8 @@
-#include <chrono>
-#include <thread>
-
 #include <gtest/gtest.h>
 
 #include "analytics/integration/AggregatedDataTracking.h"
 #include "engine/app/Frame.h"
+#include "engine/runtime/time/RealClock.h"
 #include "engine/runtime/time/WallClock.h"
 #include "save/facades/InventorySave.h"
 #include "save/facades/QuexAnalyticsSave.h"
@@ -106,16 +104,20 @@ TEST(AggregatedDataTracking, CountsWhatIsReceivedWhatRunsShortAndWhatIsBought) {
 }
 
 TEST(AggregatedDataTracking, CountsASessionForEachReturnAfterTheTimeOut) {
-    for (const int timeoutSeconds : {0, 1800}) {
+    const struct {
+        double awaySeconds;
+        int sessions;
+    } cases[] = {{10, 1}, {40 * 60, 2}};
+    for (const auto& [awaySeconds, sessions] : cases) {
         InFreshProcess([&] {
             TestScene scene;
             DeviceStandIn::Install();
             SaveManager::Init();
-            Tracking::Instance()->Initialize(false, timeoutSeconds);
+            Tracking::Instance()->Initialize(false, 1800);
             Frame::SetFocus(false);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            RealClock::Pass(awaySeconds);
             Frame::SetFocus(true);
-            EXPECT_EQ(Stored().SessionCount, timeoutSeconds == 0 ? 2 : 1) << timeoutSeconds;
+            EXPECT_EQ(Stored().SessionCount, sessions) << awaySeconds;
         });
     }
 }

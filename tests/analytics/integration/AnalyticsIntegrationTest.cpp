@@ -14,6 +14,8 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/web/Web.h"
 #include "engine/platform/web/WebAddress.h"
+#include "engine/runtime/time/RealClock.h"
+#include "meta/events/names/CharacterNameEventManager.h"
 #include "meta/missions/MissionsManager.h"
 #include "net/backend/ServiceAddresses.h"
 #include "save/facades/AnalyticsSave.h"
@@ -230,30 +232,42 @@ TEST(AnalyticsIntegration, JoinsTheSampleWhenTheThresholdReachesTheKeyButNotDuri
 
 TEST(AnalyticsIntegration, ReportsALeaveOfTheForegroundOnlyForAnAbsenceOfMoreThanTwoSeconds) {
     const struct {
-        std::chrono::milliseconds away;
+        double awaySeconds;
         Names posted;
     } cases[] = {
-        {0ms, {}},
-        {2500ms, {"app_leaves_foreground", "app_enters_foreground"}},
+        {1.5, {}},
+        {10, {"app_leaves_foreground", "app_enters_foreground"}},
+        {40 * 60, {"app_leaves_foreground", "session_started", "app_enters_foreground"}},
     };
-    for (const auto& [away, posted] : cases) {
+    for (const auto& [awaySeconds, posted] : cases) {
         InFreshProcess([&] {
             AnalyticsGame analytics(SAMPLED_KEY);
             analytics.Listen();
+            const int session = QuexAnalyticsSave::quexAnalyticsCurrentSession();
+            analytics.game.scene.Step();
             Frame::SetFocus(false);
             analytics.game.scene.Step();
-            std::this_thread::sleep_for(away);
+            RealClock::Pass(awaySeconds);
             Frame::SetFocus(true);
             analytics.game.scene.Step();
-            EXPECT_EQ(analytics.TakeNames(), posted) << away.count();
-            if (!posted.empty()) {
-                EXPECT_EQ(Preferences::Text(AnalyticsIntegration::LeavesForegroundTimeKey), "") << "reported once";
-                const Json& leave = analytics.taken[analytics.taken.size() - 2]["event"];
-                const Json& enter = analytics.taken.back()["event"];
-                EXPECT_LT(leave["created_at"].get<std::string>(), enter["created_at"].get<std::string>())
-                    << "dated when the player left";
-                EXPECT_EQ(leave["session_no"], enter["session_no"]) << "no new session";
+            EXPECT_EQ(analytics.TakeNames(), posted) << awaySeconds;
+            if (posted.empty()) {
+                return;
             }
+            EXPECT_EQ(Preferences::Text(AnalyticsIntegration::LeavesForegroundTimeKey), "") << "reported once";
+            const Json& leave = analytics.taken.front()["event"];
+            const Json& enter = analytics.taken.back()["event"];
+            EXPECT_EQ(leave["session_no"], session) << "the leave belongs to the session that was left";
+            const bool newSession = posted.size() == 3;
+            EXPECT_EQ(enter["session_no"], newSession ? session + 1 : session);
+            if (newSession) {
+                EXPECT_EQ(enter["event_no"], 0) << "numbering starts again";
+            }
+            // Dated when the player left, the times of the events follow the clock.
+            const auto seconds = [](const Json& event) {
+                return DateTime::TryParse(event["created_at"].get<std::string>())->Ticks() / 1e7;
+            };
+            EXPECT_NEAR(seconds(enter) - seconds(leave), awaySeconds, 1.0);
         });
     }
 }
@@ -348,6 +362,20 @@ TEST(AnalyticsIntegration, GivesACompletedMissionTheSkipThatCompletedIt) {
         EXPECT_EQ(analytics.taken[analytics.taken.size() - 2]["event"]["source_id"], skip["instance_id"]);
         EXPECT_EQ(analytics.taken[analytics.taken.size() - 2]["event"]["mission_index"], 2);
         EXPECT_EQ(analytics.taken.back()["event"]["source_id"], -1);
+    });
+}
+
+TEST(AnalyticsIntegration, KeepsAFailingReportFromTheGameThatRaisedIt) {
+    InFreshProcess([] {
+        AnalyticsGame analytics(SAMPLED_KEY);
+        analytics.Listen();
+        const auto unknown = static_cast<CharacterId>(9999);  // A character of a newer build's event.
+        EXPECT_NO_THROW(CharacterNameEventManager::OnCharacterSkippedWithVideo.Raise(unknown));
+        EXPECT_NO_THROW(CharacterNameEventManager::OnCharacterSkippedWithKeys.Raise(unknown, 5));
+        EXPECT_EQ(analytics.console.CountOf("Exception in CharacterNameEventManager_OnCharacterSkippedWithVideo"), 1);
+        EXPECT_EQ(analytics.console.CountOf("Exception in CharacterNameEventManager_OnCharacterSkippedWithKeys"), 1);
+        MissionsManager::onMissionComplete.Raise("done", 0);
+        EXPECT_EQ(analytics.TakeNames(), (Names{"ingame_currency_purchase", "mission_completed"}));
     });
 }
 
