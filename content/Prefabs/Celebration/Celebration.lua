@@ -59,22 +59,8 @@ local function box(name, color, ribbon, extra)
   }
 end
 
-local function star_badge(radius, color)
-  return shapes.extrusion { outline = shapes.star(5, radius, radius * 0.45), depth = 0.4, at = { 0, 0, -0.5 },
-    color = color }
-end
-
--- A disc that faces the camera, with a rim.
-local function disc(radius, color, rim)
-  return {
-    shapes.cylinder { radius = radius, height = 0.7, bevel = 0.15, sides = 24, turn = { 90, 0, 0 }, color = color },
-    shapes.torus { radius = radius * 0.86, thickness = radius * 0.08, sides = 24, steps = 4, turn = { 90, 0, 0 },
-      at = { 0, 0, -0.35 }, color = rim },
-  }
-end
-
 local function coin(radius)
-  return { disc(radius, palette.sun, palette.yolk), star_badge(radius * 0.5, palette.glow) }
+  return { prizes.disc(radius, palette.sun, palette.yolk), prizes.star(radius * 0.5, palette.glow) }
 end
 
 local function can(name, color, cap)
@@ -87,7 +73,7 @@ local function can(name, color, cap)
 end
 
 local function token(name, color, mark)
-  return model(name, { disc(2.5, color, palette.darker(color, 0.35)),
+  return model(name, { prizes.disc(2.5, color, palette.darker(color, 0.35)),
     shapes.extrusion { outline = mark, depth = 0.3, at = { 0, 0, -0.5 }, color = palette.white } })
 end
 
@@ -134,7 +120,7 @@ local made = {
     shapes.cylinder { radius = 1.1, top_radius = 1.6, height = 1.2, sides = 14, at = { 0, 2.5, 0 },
       color = palette.timber },
     shapes.torus { radius = 1.05, thickness = 0.25, sides = 14, at = { 0, 2.0, 0 }, color = palette.ruby },
-    shapes.group { at = { 0, 0, -2.3 }, star_badge(1.1, palette.sun) },
+    shapes.group { at = { 0, 0, -2.3 }, prizes.star(1.1, palette.sun) },
   }),
 
   -- Prizes, at scale 1; the popup grows them.
@@ -163,7 +149,7 @@ local made = {
       color = palette.orange, glows = true },
   }),
   ["Prefabs/Celebration/ScoreBooster"] = model("ScoreBooster", {
-    disc(2.2, palette.amethyst, palette.plum),
+    prizes.disc(2.2, palette.amethyst, palette.plum),
     shapes.box { size = { 2, 0.5, 0.3 }, turn = { 0, 0, 45 }, at = { 0, 0, -0.5 }, color = palette.white },
     shapes.box { size = { 2, 0.5, 0.3 }, turn = { 0, 0, -45 }, at = { 0, 0, -0.5 }, color = palette.white },
   }),
@@ -177,12 +163,12 @@ local made = {
     shapes.box { size = { 4, 1.4, 2 }, bevel = 0.3, color = GOLD, top = palette.glow },
   }),
   ["Prefabs/Celebration/TrophyChainClock"] = trophy("TrophyChainClock", {
-    disc(1.6, GOLD, GOLD_DARK),
+    prizes.disc(1.6, GOLD, GOLD_DARK),
     shapes.box { size = { 0.2, 1, 0.2 }, at = { 0, 0.4, -0.5 }, color = palette.midnight },
     shapes.torus { radius = 1.9, thickness = 0.15, sides = 16, turn = { 90, 0, 0 }, at = { 0, 1.6, 0 }, color = GOLD_DARK },
   }),
   ["Prefabs/Celebration/TrophyChainDollar"] = trophy("TrophyChainDollar", {
-    disc(1.6, GOLD, GOLD_DARK),
+    prizes.disc(1.6, GOLD, GOLD_DARK),
     shapes.box { size = { 0.35, 2.2, 0.3 }, at = { 0, 0, -0.5 }, color = palette.verdun },
     shapes.torus { radius = 1.9, thickness = 0.15, sides = 16, turn = { 90, 0, 0 }, at = { 0, 1.6, 0 }, color = GOLD_DARK },
   }),
@@ -201,7 +187,7 @@ local made = {
     },
   }),
   ["Prefabs/Celebration/TrophyLPBlack"] = trophy("TrophyLPBlack", {
-    disc(2.3, palette.stroking, palette.iron),
+    prizes.disc(2.3, palette.stroking, palette.iron),
     shapes.cylinder { radius = 0.8, height = 0.8, sides = 14, turn = { 90, 0, 0 }, color = palette.ruby },
   }),
   ["Prefabs/Celebration/TrophyTapeBlack"] = trophy("TrophyTapeBlack", {
@@ -233,14 +219,14 @@ local MEDALS = { { GOLD, GOLD_DARK }, { palette.chrome, palette.slate }, { palet
 for rank, colors in ipairs(MEDALS) do
   local name = "TopRunMedal" .. rank
   made["Prefabs/Celebration/" .. name] = model(name, {
-    disc(2.8, colors[1], colors[2]),
-    star_badge(1.4, palette.white),
+    prizes.disc(2.8, colors[1], colors[2]),
+    prizes.star(1.4, palette.white),
     shapes.box { size = { 1.2, 2.4, 0.2 }, at = { -0.8, 3.4, 0.4 }, turn = { 0, 0, 15 }, color = palette.ruby },
     shapes.box { size = { 1.2, 2.4, 0.2 }, at = { 0.8, 3.4, 0.4 }, turn = { 0, 0, -15 }, color = palette.boston },
   })
 end
 made["Prefabs/Celebration/TopRunRank"] = model("TopRunRank", {
-  disc(3, palette.grass, palette.christi),
+  prizes.disc(3, palette.grass, palette.christi),
   shapes.box { size = { 0.6, 1.6, 0.3 }, turn = { 0, 0, 40 }, at = { -0.6, -0.2, -0.5 }, color = palette.white },
   shapes.box { size = { 0.6, 3, 0.3 }, turn = { 0, 0, -35 }, at = { 0.6, 0.3, -0.5 }, color = palette.white },
 })

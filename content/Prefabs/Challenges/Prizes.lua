@@ -24,19 +24,6 @@ local function box(color, ribbon, extra)
   }
 end
 
-local function disc(radius, color, rim)
-  return {
-    shapes.cylinder { radius = radius, height = 0.7, bevel = 0.15, sides = 24, turn = { 90, 0, 0 }, color = color },
-    shapes.torus { radius = radius * 0.86, thickness = radius * 0.08, sides = 24, steps = 4, turn = { 90, 0, 0 },
-      at = { 0, 0, -0.35 }, color = rim },
-  }
-end
-
-local function star(radius, color)
-  return shapes.extrusion { outline = shapes.star(5, radius, radius * 0.45), depth = 0.4, at = { 0, 0, -0.5 },
-    color = color }
-end
-
 local function board(deck, stripe)
   return shapes.group { turn = { -55, 0, 30 },
     shapes.box { size = { 2.2, 0.4, 5.2 }, bevel = 0.18, color = deck, top = palette.lighter(deck, 0.3) },
@@ -63,15 +50,15 @@ return resources {
     shapes.box { size = { 0.9, 0.4, 0.4 }, bevel = 0.08, at = { 0.55, -1.8, 0 }, color = palette.yolk },
     shapes.box { size = { 0.7, 0.35, 0.4 }, bevel = 0.08, at = { 0.45, -1.1, 0 }, color = palette.yolk },
   }),
-  ["Prefabs/Challenges/Prizes/Coins"] = model("Coins", PRIZE, { disc(2.4, palette.sun, palette.yolk),
-    star(1.2, palette.glow) }),
+  ["Prefabs/Challenges/Prizes/Coins"] = model("Coins", PRIZE, { prizes.disc(2.4, palette.sun, palette.yolk),
+    prizes.star(1.2, palette.glow) }),
   ["Prefabs/Challenges/Prizes/Hoverboard"] = model("Hoverboard", PRIZE, board(palette.coral, palette.sun)),
   ["Prefabs/Challenges/Prizes/Headstart"] = model("Headstart", PRIZE, {
     shapes.cylinder { radius = 0.8, height = 3, bevel = 0.2, sides = 14, color = palette.white, top = palette.chrome },
     shapes.cone { radius = 0.8, height = 1.2, sides = 14, at = { 0, 2.1, 0 }, color = palette.ruby },
   }),
-  ["Prefabs/Challenges/Prizes/ScoreBooster"] = model("ScoreBooster", PRIZE, { disc(2.2, palette.amethyst, palette.plum),
-    star(1.1, palette.white) }),
+  ["Prefabs/Challenges/Prizes/ScoreBooster"] = model("ScoreBooster", PRIZE, {
+    prizes.disc(2.2, palette.amethyst, palette.plum), prizes.star(1.1, palette.white) }),
   ["Prefabs/Challenges/Prizes/SpecialBoard"] = model("SpecialBoard", BOARD, board(palette.turquoise, palette.amethyst)),
   ["Prefabs/Challenges/Prizes/PresentBlue"] = present("PresentBlue", palette.boston),
   ["Prefabs/Challenges/Prizes/PresentGreen"] = present("PresentGreen", palette.grass),

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "engine/runtime/Event.h"
+#include "foundation/UsingEngine.h"
+
 namespace zemlin {
 
 // Handlers of a plug-in's callback messages that do nothing but raise one event of the bridge, so that a bridge's
@@ -19,6 +22,12 @@ void RaiseWithText(Bridge& bridge, const std::string& text) {
 template <auto event, class Bridge>
 void RaiseBare(Bridge& bridge) {
     (bridge.*event).Raise();
+}
+
+/// Raises the second event with the arguments of each raise of the first. The second must outlive the first.
+template <class... Args>
+void Forward(Event<Args...>& from, Event<Args...>& to) {
+    from.Add(Unowned([&to](Args... args) { to.Raise(args...); }));
 }
 
 }  // namespace zemlin

@@ -6,7 +6,7 @@
 #include "engine/platform/native/NativeBridge.h"
 #include "engine/platform/native/NativeClass.h"
 #include "foundation/UsingEngine.h"
-#include "standin/device/AdPlayback.h"
+#include "standin/device/AdNetworkPlayer.h"
 #include "standin/device/NativeClasses.h"
 
 // The zone-based video network's plug-in on the phone. Every zone that it was configured with has an ad whenever it is
@@ -41,8 +41,8 @@ public:
             Answer("_callback_onClosed");
             return;
         }
-        PlayAd(AdColonyAndroid::CALLBACK_RECEIVER_NAME, {{"_callback_onOpened"}},
-               {{"_callback_onReward", "true"}, {"_callback_onClosed"}}, VIDEO_SECONDS);
+        AdNetworkPlayer::Play(AdColonyAndroid::CALLBACK_RECEIVER_NAME, {{"_callback_onOpened"}},
+                              {{"_callback_onReward", "true"}, {"_callback_onClosed"}}, AdNetworkPlayer::VIDEO_SECONDS);
     }
 
     bool IsVideoExpired(const std::string& /*zoneId*/) const { return false; }

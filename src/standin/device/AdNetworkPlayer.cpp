@@ -31,4 +31,14 @@ void AdNetworkPlayer::PostLater(float seconds, std::string objectName, std::stri
     player->runner->StartRoutine(Deliver(seconds, std::move(objectName), std::move(handler), std::move(text)));
 }
 
+void AdNetworkPlayer::Play(const std::string& receiver, const std::vector<AdMessage>& start,
+                           const std::vector<AdMessage>& end, float seconds) {
+    for (const AdMessage& message : start) {
+        NativeBridge::Post(receiver, message.callback, message.text);
+    }
+    for (const AdMessage& message : end) {
+        PostLater(seconds, receiver, message.callback, message.text);
+    }
+}
+
 }  // namespace zemlin

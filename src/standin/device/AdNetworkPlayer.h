@@ -1,8 +1,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace zemlin {
+
+/// One callback message of an ad network's plug-in.
+struct AdMessage {
+    const char* callback;
+    std::string text;
+};
 
 /// The phone's side of every ad network: it loads an ad in a second and plays it to its end, a video in five
 /// seconds and an interstitial in two, all of real time. The networks' plug-ins answer through it.
@@ -14,6 +21,11 @@ public:
 
     /// Sends the message to the scene object after that many seconds of real time.
     static void PostLater(float seconds, std::string objectName, std::string handler, std::string text = {});
+
+    /// Posts the messages of an ad coming on screen to the receiver on the next frame, and those of its end once it
+    /// has been on screen that long.
+    static void Play(const std::string& receiver, const std::vector<AdMessage>& start,
+                     const std::vector<AdMessage>& end, float seconds);
 };
 
 }  // namespace zemlin

@@ -5,7 +5,7 @@
 #include "engine/platform/native/NativeBridge.h"
 #include "engine/platform/native/NativeClass.h"
 #include "foundation/UsingEngine.h"
-#include "standin/device/AdPlayback.h"
+#include "standin/device/AdNetworkPlayer.h"
 #include "standin/device/NativeClasses.h"
 
 // The social network's ad plug-in on the phone. Every placement has a native ad and a video whenever it is asked; a
@@ -38,9 +38,9 @@ public:
             Answer("_callback_onNativeAdError", "No native ad is loaded for " + cacheID);
             return;
         }
-        PlayAd(FacebookNativeAdsAndroid::CALLBACK_RECEIVER_NAME,
-               {{"_callback_onNativeAdShown", cacheID}, {"_callback_onNativeLoggedImpression", cacheID}},
-               {{"_callback_onNativeAdClosed", cacheID}}, INTERSTITIAL_SECONDS);
+        AdNetworkPlayer::Play(FacebookNativeAdsAndroid::CALLBACK_RECEIVER_NAME,
+                              {{"_callback_onNativeAdShown", cacheID}, {"_callback_onNativeLoggedImpression", cacheID}},
+                              {{"_callback_onNativeAdClosed", cacheID}}, AdNetworkPlayer::INTERSTITIAL_SECONDS);
     }
 
     bool IsVideoLoaded(const std::string& cacheID) const { return _videos.contains(cacheID); }
@@ -55,9 +55,10 @@ public:
             Answer("_callback_onVideoAdError", "No video is loaded for " + cacheID);
             return;
         }
-        PlayAd(FacebookNativeAdsAndroid::CALLBACK_RECEIVER_NAME, {{"_callback_onRewardedVideoStarted", cacheID}},
-               {{"_callback_onRewardedVideoCompleted", cacheID}, {"_callback_onRewardedVideoClosed", cacheID}},
-               VIDEO_SECONDS);
+        AdNetworkPlayer::Play(
+            FacebookNativeAdsAndroid::CALLBACK_RECEIVER_NAME, {{"_callback_onRewardedVideoStarted", cacheID}},
+            {{"_callback_onRewardedVideoCompleted", cacheID}, {"_callback_onRewardedVideoClosed", cacheID}},
+            AdNetworkPlayer::VIDEO_SECONDS);
     }
 
 private:

@@ -5,7 +5,7 @@
 #include "engine/platform/native/NativeBridge.h"
 #include "engine/platform/native/NativeClass.h"
 #include "foundation/UsingEngine.h"
-#include "standin/device/AdPlayback.h"
+#include "standin/device/AdNetworkPlayer.h"
 #include "standin/device/NativeClasses.h"
 
 // The network's plug-in on the phone. Every placement has an ad whenever it is asked, and a shown ad plays to its end,
@@ -34,8 +34,9 @@ public:
             Answer("callback_onAdDisplayFailed", "No ad is cached for " + placementId);
             return;
         }
-        PlayAd(InmobiAndroid::CALLBACK_RECEIVER_NAME, {{"callback_willShowAd", placementId}},
-               {{"callback_didCompleteIncentive", "{}"}, {"callback_didDismissAd", placementId}}, VIDEO_SECONDS);
+        AdNetworkPlayer::Play(InmobiAndroid::CALLBACK_RECEIVER_NAME, {{"callback_willShowAd", placementId}},
+                              {{"callback_didCompleteIncentive", "{}"}, {"callback_didDismissAd", placementId}},
+                              AdNetworkPlayer::VIDEO_SECONDS);
     }
 
     bool HasCachedAd(const std::string& placementId) const { return _cached.contains(placementId); }

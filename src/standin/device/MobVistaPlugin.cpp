@@ -5,7 +5,7 @@
 #include "engine/platform/native/NativeBridge.h"
 #include "engine/platform/native/NativeClass.h"
 #include "foundation/UsingEngine.h"
-#include "standin/device/AdPlayback.h"
+#include "standin/device/AdNetworkPlayer.h"
 #include "standin/device/NativeClasses.h"
 
 // The video network's own Java classes on the phone: an initialiser, and the video bridge that answers. Every placement
@@ -41,12 +41,12 @@ public:
             Answer("CallBackOnVideoAdShowFailed", "No video is loaded for " + placementId);
             return;
         }
-        PlayAd(MobVistaAndroid::CALLBACK_RECEIVER_NAME, {{"CallBackOnVideoAdShow", placementId}},
-               {{"CallBackOnVideoComplete", placementId},
-                {"CallBackOnVideoAdWatched", placementId},
-                {"CallBackOnEndcardShow", placementId},
-                {"CallBackOnVideoAdClose", placementId}},
-               VIDEO_SECONDS);
+        AdNetworkPlayer::Play(MobVistaAndroid::CALLBACK_RECEIVER_NAME, {{"CallBackOnVideoAdShow", placementId}},
+                              {{"CallBackOnVideoComplete", placementId},
+                               {"CallBackOnVideoAdWatched", placementId},
+                               {"CallBackOnEndcardShow", placementId},
+                               {"CallBackOnVideoAdClose", placementId}},
+                              AdNetworkPlayer::VIDEO_SECONDS);
     }
 
     void EnableDebugLogs() {}

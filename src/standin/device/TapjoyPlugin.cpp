@@ -5,7 +5,7 @@
 #include "engine/platform/native/NativeBridge.h"
 #include "engine/platform/native/NativeClass.h"
 #include "foundation/UsingEngine.h"
-#include "standin/device/AdPlayback.h"
+#include "standin/device/AdNetworkPlayer.h"
 #include "standin/device/NativeClasses.h"
 
 // The full-screen video network's own Java bridge on the phone. It connects at once; every placement has content
@@ -39,14 +39,14 @@ public:
             Answer("_callback_onVideoError", "No content for " + placement);
             return;
         }
-        PlayAd(TapjoyAndroid::CALLBACK_RECEIVER_NAME,
-               {{"_callback_onViewWillAppear", placement},
-                {"_callback_onViewDidAppear", placement},
-                {"_callback_onVideoStart"}},
-               {{"_callback_onVideoComplete"},
-                {"_callback_onViewWillDisappear", placement},
-                {"_callback_onViewDidDisappear", placement}},
-               VIDEO_SECONDS);
+        AdNetworkPlayer::Play(TapjoyAndroid::CALLBACK_RECEIVER_NAME,
+                              {{"_callback_onViewWillAppear", placement},
+                               {"_callback_onViewDidAppear", placement},
+                               {"_callback_onVideoStart"}},
+                              {{"_callback_onVideoComplete"},
+                               {"_callback_onViewWillDisappear", placement},
+                               {"_callback_onViewDidDisappear", placement}},
+                              AdNetworkPlayer::VIDEO_SECONDS);
     }
 
     void RequestOfferWall(const std::string& /*eventName*/) { Answer("_callback_onGetOfferWallResponse", "success"); }

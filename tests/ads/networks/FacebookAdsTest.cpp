@@ -22,12 +22,8 @@ const AdCacheSlotInfo& POOL1 = AdCacheSlots::POOL1_VIDEOS;
 const AdCacheSlotInfo& POOL2 = AdCacheSlots::POOL2_VIDEOS;
 const AdCacheSlotInfo& HOME = AdCacheSlots::POOL1_INTERSTITIALS;
 
-/// The plug-in takes the calls and answers nothing by itself.
 void Mute(std::initializer_list<const char*> methods) {
-    for (const char* method : methods) {
-        NativeBridge::SetScript(FacebookNativeAdsAndroid::NATIVE_CLASS, method,
-                                Unowned([](const ValueList&) { return Value(); }));
-    }
+    NetworkWorld::Mute(FacebookNativeAdsAndroid::NATIVE_CLASS, methods);
 }
 
 TEST(FacebookAdProvider, ShowsANativeAdAsAnInterstitialAndAVideoThatPaysOut) {

@@ -19,9 +19,7 @@ const AdCacheSlotInfo& POOL1 = AdCacheSlots::POOL1_VIDEOS;
 const AdCacheSlotInfo& HOME = AdCacheSlots::POOL1_INTERSTITIALS;
 
 void Mute(std::initializer_list<const char*> methods) {
-    for (const char* method : methods) {
-        NativeBridge::SetScript(InmobiAndroid::NATIVE_CLASS, method, Unowned([](const ValueList&) { return Value(); }));
-    }
+    NetworkWorld::Mute(InmobiAndroid::NATIVE_CLASS, methods);
 }
 
 TEST(InMobiAdProvider, CachesAndShowsBothTypesByPlacementAndPaysOutTheRewardedOne) {

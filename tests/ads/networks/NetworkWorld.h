@@ -1,6 +1,8 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "../../data/settings/SettingsServer.h"
@@ -107,6 +109,13 @@ public:
 
     /// Lets an ad that is on screen play to its end.
     void Watch() { server->scene.Run(std::chrono::seconds(6)); }
+
+    /// The plug-in takes these calls and answers nothing by itself.
+    static void Mute(std::string_view nativeClass, std::initializer_list<const char*> methods) {
+        for (const char* method : methods) {
+            NativeBridge::SetScript(nativeClass, method, Unowned([](const ValueList&) { return Value(); }));
+        }
+    }
 
     /// As the plug-in would send it, delivered at once.
     static void Send(const std::string& receiver, const std::string& callback, const std::string& text = {}) {

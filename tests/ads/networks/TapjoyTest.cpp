@@ -26,9 +26,7 @@ void ConnectWith(std::string result) {
 
 /// The network takes requests for content and shows, and answers nothing.
 void Mute() {
-    for (const char* method : {"GetFullScreenAd", "ShowFullScreenAd"}) {
-        NativeBridge::SetScript(TapjoyAndroid::NATIVE_CLASS, method, Unowned([](const ValueList&) { return Value(); }));
-    }
+    NetworkWorld::Mute(TapjoyAndroid::NATIVE_CLASS, {"GetFullScreenAd", "ShowFullScreenAd"});
 }
 
 TEST(TapJoyAdProvider, PaysOutAVideoThatReachedItsEndBeforeItDisappeared) {

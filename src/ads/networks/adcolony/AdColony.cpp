@@ -1,8 +1,8 @@
 #include "ads/networks/adcolony/AdColony.h"
 
-#include "ads/networks/PlatformVersion.h"
 #include "ads/networks/adcolony/AdColonyAndroid.h"
 #include "ads/networks/adcolony/AdColonyIOS.h"
+#include "ads/networks/bridge/NetworkPlatforms.h"
 #include "engine/runtime/FirstUse.h"
 #include "foundation/application/PlatformManager.h"
 #include "storage/logging/QuexDebug.h"
@@ -61,7 +61,7 @@ bool AdColony::IsSupportedOnPlatform() {
         case PlatformKind::WindowsEditor:
             return true;
         case PlatformKind::iOS:
-            return IsOSMajorVersionAtLeast(MINIMUM_SUPPORTED_IOS_VERSION);
+            return IosMajorVersionAtLeast(MINIMUM_SUPPORTED_IOS_VERSION);
         default:
             return false;
     }

@@ -1,5 +1,6 @@
 #include "ads/networks/chartboost/Chartboost.h"
 
+#include "ads/networks/BridgeRelay.h"
 #include "ads/networks/bridge/NetworkPlatforms.h"
 #include "ads/networks/chartboost/ChartboostBridges.h"
 #include "data/options/AgeRestriction.h"
@@ -19,10 +20,6 @@ constinit FirstUse<State> state;
 
 Ref<IChartboostPlatformBridge> Bridge() {
     return state.Exists() ? state->bridge : nullptr;
-}
-
-void Forward(ChartboostLocationCallback& from, ChartboostLocationCallback& to) {
-    from.Add(Unowned([&to](const std::string& location) { to.Raise(location); }));
 }
 
 void Relay(IChartboostPlatformBridge& bridge) {

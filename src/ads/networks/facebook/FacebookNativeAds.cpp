@@ -1,6 +1,6 @@
 #include "ads/networks/facebook/FacebookNativeAds.h"
 
-#include "ads/networks/PlatformVersion.h"
+#include "ads/networks/bridge/NetworkPlatforms.h"
 #include "ads/networks/facebook/FacebookNativeAdsAndroid.h"
 #include "ads/networks/facebook/FacebookNativeAdsIos.h"
 #include "ads/networks/facebook/FacebookNativeAdsSimulated.h"
@@ -44,7 +44,7 @@ bool FacebookNativeAds::IsSupportedOnPlatform() {
         case PlatformKind::Android:
             return true;
         case PlatformKind::iOS:
-            return IsOSMajorVersionAtLeast(MINIMUM_SUPPORTED_IOS_VERSION);
+            return IosMajorVersionAtLeast(MINIMUM_SUPPORTED_IOS_VERSION);
         default:
             return false;
     }

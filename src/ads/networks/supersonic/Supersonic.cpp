@@ -1,5 +1,6 @@
 #include "ads/networks/supersonic/Supersonic.h"
 
+#include "ads/networks/BridgeRelay.h"
 #include "ads/networks/bridge/NetworkPlatforms.h"
 #include "ads/networks/supersonic/SupersonicBridges.h"
 #include "engine/runtime/FirstUse.h"
@@ -20,11 +21,6 @@ constinit FirstUse<State> state;
 
 Ref<ISupersonicPlatformBridge> Bridge() {
     return state.Exists() ? state->bridge : nullptr;
-}
-
-template <class... Args>
-void Forward(Event<Args...>& from, Event<Args...>& to) {
-    from.Add(Unowned([&to](Args... args) { to.Raise(args...); }));
 }
 
 void Relay(ISupersonicPlatformBridge& bridge) {

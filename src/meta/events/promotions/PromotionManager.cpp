@@ -3,23 +3,15 @@
 #include "analytics/Flurry.h"
 #include "data/globals/Globals.h"
 #include "engine/assets/Resources.h"
-#include "foundation/frames/CoroutineUtil.h"
 #include "foundation/time/CDateTime.h"
 #include "foundation/time/TimeUtility.h"
+#include "meta/events/promotions/SaleWindow.h"
 #include "ui/UIScreenController.h"
 
 namespace zemlin {
 namespace {
 
 constinit FirstUse<PromotionManager> _instance;
-
-/// Raises the event once, in the first frame at or after the moment.
-Routine AnnounceAt(std::int64_t moment, Event<>* announcement) {
-    while (PromotionManager::GetCurrentTimestamp() < moment) {
-        co_await NextFrame();
-    }
-    announcement->Raise();
-}
 
 void OnApplicationResumed() {
     PromotionManager::Instance().StartTimer();
@@ -71,19 +63,8 @@ void PromotionManager::StartTimer() {
     if (!_currentPromotion) {
         return;
     }
-    const std::int64_t start = _currentPromotion->StartTimeUnix();
-    const std::int64_t expiry = _currentPromotion->ExpireTimeUnix();
-    const std::int64_t now = GetCurrentTimestamp();
-    CoroutineUtil::StopCoroutine(_startTimerCoroutine);
-    CoroutineUtil::StopCoroutine(_endTimerCoroutine);
-    _startTimerCoroutine = {};
-    _endTimerCoroutine = {};
-    if (now < start) {
-        _startTimerCoroutine = CoroutineUtil::StartCoroutine(AnnounceAt(start, &onPromotionStartedHandler));
-    }
-    if (now < expiry) {
-        _endTimerCoroutine = CoroutineUtil::StartCoroutine(AnnounceAt(expiry, &onPromotionExpiredHandler));
-    }
+    AnnounceSaleWindow(_currentPromotion->StartTimeUnix(), _currentPromotion->ExpireTimeUnix(),
+                       onPromotionStartedHandler, onPromotionExpiredHandler, _startTimerCoroutine, _endTimerCoroutine);
 }
 
 void PromotionManager::OnPopupClosed(const std::string& popupName) {

@@ -28,8 +28,6 @@ ENGINE_REGISTER(MissionsPage);
 
 namespace {
 
-constexpr int FOOTER_BUTTON_WIDTH = 72;
-
 std::string MultiplierText(int completedSets) {
     return "x" + std::to_string(std::min(completedSets, MissionsPage::MAX_MULTIPLIER));
 }
@@ -51,13 +49,7 @@ void MissionsPage::Describe(TypeBuilder<MissionsPage>& type) {
 }
 
 FooterButton::FooterPayload MissionsPage::GetButtonPayload() const {
-    FooterButton::FooterPayload payload;
-    if (const Ref<ColorData> colors = ColorData::instance()) {
-        payload.colorScheme.light = Color32::From(colors->myTourFooterColorLight);
-        payload.colorScheme.selected = Color32::From(colors->myTourFooterColorSelected);
-        payload.colorScheme.original = Color32::From(colors->myTourFooterColorMain);
-    }
-    payload.width = FOOTER_BUTTON_WIDTH;
+    FooterButton::FooterPayload payload = ChallengesFooterPayload();
     payload.iconName = "icon_missions";
     payload.title = Strings::Get("MISSIONS_TITLE");
     payload.breadcrumbEvents = {Breadcrumb::BreadcrumbEvent::MissionSet};

@@ -4,6 +4,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Widget.h"
 #include "foundation/application/SafeArea.h"
+#include "ui/colors/ColorData.h"
+#include "ui/menus/challenges/PageTop.h"
+#include "ui/timers/TimerHelper.h"
 
 namespace zemlin {
 
@@ -31,6 +34,31 @@ void Page::TopAlign(Ref<Widget> pageGuideWidget) {
         local.y += static_cast<float>(SafeArea::OFFSET_BOTTOM());
         Node().SetLocalPosition(local);
     }
+}
+
+FooterButton::FooterPayload Page::ChallengesFooterPayload() {
+    FooterButton::FooterPayload payload;
+    if (const Ref<ColorData> colors = ColorData::instance()) {
+        payload.colorScheme.original = Color32::From(colors->myTourFooterColorMain);
+        payload.colorScheme.selected = Color32::From(colors->myTourFooterColorSelected);
+        payload.colorScheme.light = Color32::From(colors->myTourFooterColorLight);
+    }
+    payload.width = FOOTER_BUTTON_WIDTH;
+    return payload;
+}
+
+Ref<TimerHelper> Page::MakeSlotTimer(PageTop& top, const Ref<TimerHelper>& timerPrefab) {
+    if (!timerPrefab) {
+        return nullptr;
+    }
+    const Ref<SceneObject> made = top.MakeSlotItem(
+        [&timerPrefab](Ref<Widget> slot) {
+            const Ref<TimerHelper> timer = Instantiate(timerPrefab, Ref<Transform>(&slot->Node()));
+            timer->Node().SetLocalPosition(Vec3(0));
+            return Ref<SceneObject>(&timer->Owner());
+        },
+        "TimerHelper");
+    return made ? made->Get<TimerHelper>() : nullptr;
 }
 
 }  // namespace zemlin

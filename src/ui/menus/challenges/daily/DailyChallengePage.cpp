@@ -42,13 +42,7 @@ void DailyChallengePage::Describe(TypeBuilder<DailyChallengePage>& type) {
 }
 
 FooterButton::FooterPayload DailyChallengePage::GetButtonPayload() const {
-    FooterButton::FooterPayload payload;
-    if (const Ref<ColorData> colors = ColorData::instance()) {
-        payload.colorScheme.original = Color32::From(colors->myTourFooterColorMain);
-        payload.colorScheme.selected = Color32::From(colors->myTourFooterColorSelected);
-        payload.colorScheme.light = Color32::From(colors->myTourFooterColorLight);
-    }
-    payload.width = FOOTER_BUTTON_WIDTH;
+    FooterButton::FooterPayload payload = ChallengesFooterPayload();
     payload.iconName = "icon_daily_challenge";
     payload.title = Strings::Get("DAILY_CHALLENGE_WORD_HUNT");
     payload.breadcrumbEvents = {Breadcrumb::BreadcrumbEvent::WordHunt};
@@ -69,16 +63,7 @@ void DailyChallengePage::Init(Ref<Widget> pageGuideWidget) {
             payload.splatShadowColor = colors->wordHuntBubbleShadowColor;
         }
         _top->Setup(payload);
-        if (_timerPrefab) {
-            const Ref<SceneObject> made = _top->MakeSlotItem(
-                [this](Ref<Widget> slot) {
-                    const Ref<TimerHelper> timer = Instantiate(_timerPrefab, Ref<Transform>(&slot->Node()));
-                    timer->Node().SetLocalPosition(Vec3(0));
-                    return Ref<SceneObject>(&timer->Owner());
-                },
-                "TimerHelper");
-            _timer = made ? made->Get<TimerHelper>() : Ref<TimerHelper>();
-        }
+        _timer = MakeSlotTimer(*_top, _timerPrefab);
         if (_timer) {
             _timer->StartTimer(EventsSave::wordHuntExpireTime());
             if (const Ref<ColorData> colors = ColorData::instance()) {

@@ -26,7 +26,6 @@ public:
     static void Describe(TypeBuilder<DailyChallengePage>& type);
 
     static constexpr int REGULAR_DAYS = 4;
-    static constexpr int FOOTER_BUTTON_WIDTH = 72;
 
     void Init(Ref<Widget> pageGuideWidget) override;
     void Show() override;

@@ -99,13 +99,7 @@ void WeeklyHuntPage::Describe(TypeBuilder<WeeklyHuntPage>& type) {
 }
 
 FooterButton::FooterPayload WeeklyHuntPage::GetButtonPayload() const {
-    FooterButton::FooterPayload payload;
-    if (const Ref<ColorData> colors = ColorData::instance()) {
-        payload.colorScheme.original = Color32::From(colors->myTourFooterColorMain);
-        payload.colorScheme.selected = Color32::From(colors->myTourFooterColorSelected);
-        payload.colorScheme.light = Color32::From(colors->myTourFooterColorLight);
-    }
-    payload.width = FOOTER_BUTTON_WIDTH;
+    FooterButton::FooterPayload payload = ChallengesFooterPayload();
     payload.iconName = "icon_weekly_hunt";
     payload.iconOffset = FOOTER_ICON_OFFSET;
     payload.title = Strings::Get("WEEKLY_HUNT_TITLE");
@@ -140,16 +134,7 @@ void WeeklyHuntPage::Init(Ref<Widget> pageGuideWidget) {
                         .localPositionOffset = WeeklyHuntIconPositioning::MODEL_ICON_POSITION_OFFSET,
                         .localRotationOffsetEuler = WeeklyHuntIconPositioning::MODEL_ICON_ROTATION,
                         .localScaleOffset = WeeklyHuntIconPositioning::MODEL_ICON_SCALE_OFFSET});
-        if (_timerPrefab) {
-            const Ref<SceneObject> made = _top->MakeSlotItem(
-                [this](Ref<Widget> slot) {
-                    const Ref<TimerHelper> timer = Instantiate(_timerPrefab, Ref<Transform>(&slot->Node()));
-                    timer->Node().SetLocalPosition(Vec3(0));
-                    return Ref<SceneObject>(&timer->Owner());
-                },
-                "TimerHelper");
-            _timer = made ? made->Get<TimerHelper>() : Ref<TimerHelper>();
-        }
+        _timer = MakeSlotTimer(*_top, _timerPrefab);
     }
     _currentPeriod = static_cast<PeriodId>(WeeklyHuntData::GetActivePeriod());
 

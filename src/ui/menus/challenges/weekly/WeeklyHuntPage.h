@@ -30,8 +30,6 @@ public:
 
     using PeriodId = WeeklyHuntData::PrizePeriodId;
 
-    static constexpr int FOOTER_BUTTON_WIDTH = 72;
-
     void Init(Ref<Widget> pageGuideWidget) override;
     void Show() override;
     void Hide() override;

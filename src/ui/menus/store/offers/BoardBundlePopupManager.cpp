@@ -2,9 +2,9 @@
 
 #include "data/catalogues/Boards.h"
 #include "data/globals/Globals.h"
-#include "foundation/frames/CoroutineUtil.h"
 #include "foundation/time/CDateTime.h"
 #include "foundation/time/TimeUtility.h"
+#include "meta/events/promotions/SaleWindow.h"
 #include "save/ownership/BoardManager.h"
 #include "storage/logging/QuexDebug.h"
 #include "ui/UIScreenController.h"
@@ -13,14 +13,6 @@ namespace zemlin {
 namespace {
 
 constinit FirstUse<BoardBundlePopupManager> _instance;
-
-/// Raises the announcement once, in the first frame at or after the moment.
-Routine AnnounceAt(std::int64_t moment, Event<>* announcement) {
-    while (BoardBundlePopupManager::GetCurrentTimestamp() < moment) {
-        co_await NextFrame();
-    }
-    announcement->Raise();
-}
 
 void OnApplicationResumed() {
     BoardBundlePopupManager::instance().StartTimer();
@@ -51,19 +43,8 @@ void BoardBundlePopupManager::StartTimer() {
     if (BoardManager::IsBoardDisabled(BOARD_TYPE)) {
         return;
     }
-    const std::int64_t start = GetBoardBundleStartTimestamp();
-    const std::int64_t expiry = GetBoardBundleExpireTimestamp();
-    const std::int64_t now = GetCurrentTimestamp();
-    CoroutineUtil::StopCoroutine(_startTimerCoroutine);
-    CoroutineUtil::StopCoroutine(_endTimerCoroutine);
-    _startTimerCoroutine = {};
-    _endTimerCoroutine = {};
-    if (now < start) {
-        _startTimerCoroutine = CoroutineUtil::StartCoroutine(AnnounceAt(start, &onBoardBundleStartedHandler));
-    }
-    if (now < expiry) {
-        _endTimerCoroutine = CoroutineUtil::StartCoroutine(AnnounceAt(expiry, &onBoardBundleExpiredHandler));
-    }
+    AnnounceSaleWindow(GetBoardBundleStartTimestamp(), GetBoardBundleExpireTimestamp(), onBoardBundleStartedHandler,
+                       onBoardBundleExpiredHandler, _startTimerCoroutine, _endTimerCoroutine);
 }
 
 bool BoardBundlePopupManager::IsBoardBundleSaleActive() const {
