@@ -87,12 +87,12 @@ TEST(CharacterSelectButton, OffersWhatTheCharacterAndOutfitAllow) {
         bool owned;
         State state;
     } cases[] = {
-        {CharacterId::slick, 0, true, State::Select},                      // everyone has the first runner
-        {CharacterId::tricky, 0, false, State::TokenLocked},               // collected with tokens
-        {CharacterId::slick, 1, true, State::TokenLocked},                 // an outfit collected with tokens
-        {CharacterId::tony, 0, false, State::Buy},                         // for keys
-        {CharacterId::lucy, 1, true, State::Buy},                          // an outfit for keys
-        {CharacterId::lucy, 1, false, State::Select},                      // shown as locked until lucy is bought
+        {CharacterId::slick, 0, true, State::Select},         // everyone has the first runner
+        {CharacterId::tricky, 0, false, State::TokenLocked},  // collected with tokens
+        {CharacterId::slick, 1, true, State::TokenLocked},    // an outfit collected with tokens
+        {CharacterId::tony, 0, false, State::Buy},            // for keys
+        {CharacterId::lucy, 1, true, State::Buy},             // an outfit for keys
+        {CharacterId::lucy, 1, false, State::Select},         // shown as locked until lucy is bought
         {CharacterId::facebookRewardCharacter01, 0, false, State::Facebook},
         {CharacterId::facebookRewardCharacter01, 0, true, State::Select},
     };
