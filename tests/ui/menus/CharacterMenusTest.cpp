@@ -15,6 +15,7 @@
 #include "ui/menus/characters/CharacterListManager.h"
 #include "ui/menus/characters/CharacterScreenManager.h"
 #include "ui/menus/characters/CharacterScrollListSlot.h"
+#include "ui/menus/characters/CharacterSelectButton.h"
 #include "ui/menus/characters/UICharacterThemeShifter.h"
 
 namespace zemlin {
@@ -74,6 +75,42 @@ TEST(CharacterScreenManager, PicksNothingUnwatchedAndTellsOfAFailure) {
         manager.SelectCharacter(CharacterId::ninja, 0);
         EXPECT_EQ(PlayerSave::currentCharacterId(), before) << "not owned";
     });
+}
+
+// What the button under the character screen offers, by the character's unlock rule, the outfit shown and what the
+// player has.
+TEST(CharacterSelectButton, OffersWhatTheCharacterAndOutfitAllow) {
+    using State = CharacterSelectButton::ButtonStates;
+    const struct {
+        CharacterId character;
+        int outfit;
+        bool owned;
+        State state;
+    } cases[] = {
+        {CharacterId::slick, 0, true, State::Select},         // everyone has the first runner
+        {CharacterId::tricky, 0, false, State::TokenLocked},  // collected with tokens
+        {CharacterId::slick, 1, true, State::TokenLocked},    // an outfit collected with tokens
+        {CharacterId::tony, 0, false, State::Buy},            // for keys
+        {CharacterId::lucy, 1, true, State::Buy},             // an outfit for keys
+        {CharacterId::lucy, 1, false, State::Select},         // shown as locked until lucy is bought
+        {CharacterId::facebookRewardCharacter01, 0, false, State::Facebook},
+        {CharacterId::facebookRewardCharacter01, 0, true, State::Select},
+    };
+    for (const auto& [character, outfit, owned, state] : cases) {
+        InFreshProcess([&] {
+            FreshSave save;
+            TestScene scene;
+            if (owned) {
+                CharacterManager::UnlockCharacter(character, false);
+            }
+            CharacterScreenManager& manager = CharacterScreenManager::Instance();
+            manager.currentlyShownCharacter = character;
+            manager.currentlyShownThemeIndex = outfit;
+            const Ref<CharacterSelectButton> button = scene.Add<CharacterSelectButton>();
+            button->InitButton(CharacterSelectButton::ButtonContext::CharacterScreen);
+            EXPECT_EQ(button->activeState(), state) << EnumName(character) << " outfit " << outfit << " " << owned;
+        });
+    }
 }
 
 // Twenty slots around slot 10: the window is nearest first, left before right, and moving the centre to 12 ranks the

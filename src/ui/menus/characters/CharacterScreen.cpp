@@ -64,6 +64,15 @@ CharacterId ShownCharacter() {
     return models ? models->currentlyShownModel() : CharacterScreenManager::Instance().currentlyShownCharacter;
 }
 
+template <class Handler, class Method>
+void Toggle(bool subscribe, Handler& event, CharacterScreen* screen, Method method) {
+    if (subscribe) {
+        event.Add(screen, method);
+    } else {
+        event.Remove(screen, method);
+    }
+}
+
 bool HasOnlineSettings(CharacterId character) {
     const auto entry = Characters::characterData().find(character);
     return entry != Characters::characterData().end() && entry->second.hasOnlineSettings;
@@ -706,27 +715,23 @@ void CharacterScreen::LoseFocus() {
     }
 }
 
-void CharacterScreen::Subscribe(bool subscribe) {
-    const auto toggle = [subscribe, this](auto& event, auto method) {
-        if (subscribe) {
-            event.Add(this, method);
-        } else {
-            event.Remove(this, method);
-        }
-    };
-    toggle(UIScreenController::OnPopupShown, &CharacterScreen::OnPopupShown);
-    toggle(UIScreenController::OnLastPopupClosed, &CharacterScreen::OnLastPopupClosed);
-    toggle(ZTEventsManagerController::OnZTEventStartedHandler, &CharacterScreen::CharacterEventStarted);
-    toggle(ZTEventsManagerController::OnZTEventFinishedHandler, &CharacterScreen::CharacterEventFinished);
-    toggle(UIScreenController::OnApplicationResumed, &CharacterScreen::RefreshCharacterScreen);
-    if (!subscribe) {
-        if (_characterThemeShifter) {
-            toggle(_characterThemeShifter->OnThemeButtonPressed, &CharacterScreen::OnThemeButtonClicked);
-        }
-        toggle(CharacterScreenManager::characterUnlocked, &CharacterScreen::OnCharacterUnlocked);
-        toggle(CharacterScreenManager::onCharacterSelected, &CharacterScreen::UpdateSelectedCharacter);
-        toggle(CharacterScreenManager::onFacebookStatusChanged, &CharacterScreen::RefreshCharacterScreen);
+void CharacterScreen::SubscribeToScreenEvents(bool subscribe) {
+    Toggle(subscribe, UIScreenController::OnPopupShown, this, &CharacterScreen::OnPopupShown);
+    Toggle(subscribe, UIScreenController::OnLastPopupClosed, this, &CharacterScreen::OnLastPopupClosed);
+    Toggle(subscribe, ZTEventsManagerController::OnZTEventStartedHandler, this,
+           &CharacterScreen::CharacterEventStarted);
+    Toggle(subscribe, ZTEventsManagerController::OnZTEventFinishedHandler, this,
+           &CharacterScreen::CharacterEventFinished);
+    Toggle(subscribe, UIScreenController::OnApplicationResumed, this, &CharacterScreen::RefreshCharacterScreen);
+}
+
+void CharacterScreen::SubscribeToCharacterEvents(bool subscribe) {
+    if (_characterThemeShifter) {
+        Toggle(subscribe, _characterThemeShifter->OnThemeButtonPressed, this, &CharacterScreen::OnThemeButtonClicked);
     }
+    Toggle(subscribe, CharacterScreenManager::characterUnlocked, this, &CharacterScreen::OnCharacterUnlocked);
+    Toggle(subscribe, CharacterScreenManager::onCharacterSelected, this, &CharacterScreen::UpdateSelectedCharacter);
+    Toggle(subscribe, CharacterScreenManager::onFacebookStatusChanged, this, &CharacterScreen::RefreshCharacterScreen);
 }
 
 Routine CharacterScreen::EnableCamerasAfterFrame(Ref<CharacterScreen> screen) {
@@ -755,14 +760,9 @@ void CharacterScreen::Show() {
         }
         forceRefreshOnCharacterScreen = false;
     }
-    Subscribe(true);
+    SubscribeToScreenEvents(true);
     RefreshCharacterListIfNeeded();
-    if (_characterThemeShifter) {
-        _characterThemeShifter->OnThemeButtonPressed.Add(this, &CharacterScreen::OnThemeButtonClicked);
-    }
-    CharacterScreenManager::characterUnlocked.Add(this, &CharacterScreen::OnCharacterUnlocked);
-    CharacterScreenManager::onCharacterSelected.Add(this, &CharacterScreen::UpdateSelectedCharacter);
-    CharacterScreenManager::onFacebookStatusChanged.Add(this, &CharacterScreen::RefreshCharacterScreen);
+    SubscribeToCharacterEvents(true);
     InitializeCentererIfNeeded();
     if (_characterThemeShifter) {
         _characterThemeShifter->Owner().SetActive(
@@ -776,7 +776,8 @@ void CharacterScreen::Show() {
 }
 
 void CharacterScreen::Hide() {
-    Subscribe(false);
+    SubscribeToScreenEvents(false);
+    SubscribeToCharacterEvents(false);
     CharacterScreenManager::Instance().OnCharacterScreenHide();
     if (const Ref<UIModelController> models = UIModelController::Instance()) {
         models->DeactivateModelScreen(ModelScreen::Character);

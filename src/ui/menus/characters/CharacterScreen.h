@@ -105,7 +105,10 @@ private:
     void RefreshScrollListUiOverlay(int center);
     int CenteredSlotIndex() const;
     void HandleSafeArea();
-    void Subscribe(bool subscribe);
+    /// Popups, events and resumes, which the screen follows from the start of a show.
+    void SubscribeToScreenEvents(bool subscribe);
+    /// The outfit buttons and the manager's purchases and selections, followed once the list is settled.
+    void SubscribeToCharacterEvents(bool subscribe);
     Routine CenterAfterFrame();
     static Routine EnableCamerasAfterFrame(Ref<CharacterScreen> screen);
 

@@ -353,16 +353,21 @@ void CharacterSelectButton::UpdateUIForSelectState() {
     AlignOutfitRows();
 }
 
+void CharacterSelectButton::ShowFacebookConnecting() {
+    SetShown(_facebookLoadingContent, true);
+    SetShown(_facebookOfflineContent, false);
+    SetText(_facebookLoadingLabel, Strings::Get("SOCIAL_BUTTON_FEEDBACK_CONNECTING"));
+    Align(_facebookLoadingLayout);
+    SetUIToNotTappable();
+}
+
 void CharacterSelectButton::UpdateUIForFacebookState() {
-    const bool connecting = CharacterScreenManager::Instance().IsFacebookLoginRunning();
-    SetShown(_facebookLoadingContent, connecting);
-    SetShown(_facebookOfflineContent, !connecting);
-    if (connecting) {
-        SetText(_facebookLoadingLabel, Strings::Get("SOCIAL_BUTTON_FEEDBACK_CONNECTING"));
-        Align(_facebookLoadingLayout);
-        SetUIToNotTappable();
+    if (CharacterScreenManager::Instance().IsFacebookLoginRunning()) {
+        ShowFacebookConnecting();
         return;
     }
+    SetShown(_facebookLoadingContent, false);
+    SetShown(_facebookOfflineContent, true);
     SetText(_facebookOfflineLabel, Strings::Get("SOCIAL_BUTTON_LOGIN"));
     Align(_facebookOfflineLayout);
     SetUIToSelectGreenState();
@@ -415,11 +420,7 @@ void CharacterSelectButton::OnClick() {
             CharacterScreenManager::Instance().SelectCharacter(_currentlyShownModelId, _currentlyShownThemeIndex);
             return;
         case ButtonStates::Facebook:
-            SetShown(_facebookLoadingContent, true);
-            SetShown(_facebookOfflineContent, false);
-            SetText(_facebookLoadingLabel, Strings::Get("SOCIAL_BUTTON_FEEDBACK_CONNECTING"));
-            Align(_facebookLoadingLayout);
-            SetUIToNotTappable();
+            ShowFacebookConnecting();
             CharacterScreenManager::Instance().StartLoginToFacebook();
             return;
         case ButtonStates::TokenLocked:

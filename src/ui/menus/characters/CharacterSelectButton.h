@@ -60,6 +60,7 @@ private:
     void UpdateUIForSelectState();
     void ShowLockedOutfitRequirement();
     void UpdateUIForFacebookState();
+    void ShowFacebookConnecting();
     void UpdateUIForViewState();
     void AlignOutfitRows();
     void ReadOutfitAgain();

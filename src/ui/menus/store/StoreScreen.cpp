@@ -75,25 +75,8 @@ bool BiggerJackpotRuns() {
     return static_cast<bool>(ZTEventsManagerController::instance().GetActiveEventManager(ZTEventType::BiggerJackpot));
 }
 
-bool IsLive(const PromotionDefinition& promotion) {
-    return promotion.IsEnabled() && promotion.StartTime() <= CDateTime::Now() && promotion.TimeLeft() > Duration();
-}
-
 Ref<Layout> LayoutOf(const Ref<SceneObject>& object) {
     return object ? object->Get<Layout>() : nullptr;
-}
-
-/// Where a small-cell table takes its cells: the object of its table layout.
-Ref<SceneObject> CellsOf(const Ref<SceneObject>& table) {
-    const Ref<TableLayout> layout = table ? table->GetInChildren<TableLayout>(Inactive::Include) : nullptr;
-    return layout ? Ref<SceneObject>(&layout->Owner()) : table;
-}
-
-void RemoveRow(const Ref<SceneObject>& row) {
-    if (row) {
-        row->SetActive(false);
-        Destroy(row);
-    }
 }
 
 }  // namespace
@@ -126,6 +109,23 @@ StoreScreen::StoreInterestPoint StoreScreen::interestPointOnNextShow() {
 
 void StoreScreen::LogError(std::string_view message) {
     QuexDebug::LogError("[Shop Screen] " + std::string(message));
+}
+
+bool StoreScreen::IsLive(const PromotionDefinition& promotion) {
+    return promotion.IsEnabled() && promotion.StartTime() <= CDateTime::Now() && promotion.TimeLeft() > Duration();
+}
+
+Ref<SceneObject> StoreScreen::CellsOf(const Ref<SceneObject>& table) {
+    const Ref<TableLayout> layout = table ? table->GetInChildren<TableLayout>(Inactive::Include) : nullptr;
+    return layout ? Ref<SceneObject>(&layout->Owner()) : table;
+}
+
+void StoreScreen::RemoveRow(Ref<SceneObject>& row) {
+    if (row) {
+        row->SetActive(false);
+        Destroy(row);
+        row = nullptr;
+    }
 }
 
 // Showing and hiding.
@@ -493,7 +493,8 @@ void StoreScreen::DestroyContent() {
     if (_contentLayout) {
         const std::vector<Transform*> rows = _contentLayout->Node().Children();
         for (Transform* row : rows) {
-            RemoveRow(&row->Owner());
+            Ref<SceneObject> object(&row->Owner());
+            RemoveRow(object);
         }
     }
     for (const Ref<StoreEventContainerPayload>& payload : _promotionPayloads) {

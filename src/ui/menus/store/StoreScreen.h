@@ -93,6 +93,12 @@ private:
     void UnsubscribeFromEvents();
     void OnOnlineSettingsFinishedDownloading() { _refreshOnNextShow = true; }
     static void LogError(std::string_view message);
+    /// On sale now: enabled, started and with time left.
+    static bool IsLive(const PromotionDefinition& promotion);
+    /// Where a table of small cells takes its cells: the object of its table layout.
+    static Ref<SceneObject> CellsOf(const Ref<SceneObject>& table);
+    /// Out of the list's next layout at once, though destroyed only at the end of the frame.
+    static void RemoveRow(Ref<SceneObject>& row);
 
     void ResetScrollToTop();
     void RestoreScrollPosition(Vec3 position);

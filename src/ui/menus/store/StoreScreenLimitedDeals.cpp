@@ -8,7 +8,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/Widgets.h"
-#include "foundation/time/CDateTime.h"
 #include "meta/events/promotions/BoardPromotion.h"
 #include "meta/events/promotions/CharacterPromotion.h"
 #include "meta/events/promotions/MultiBoardPromotion.h"
@@ -17,7 +16,6 @@
 #include "save/ownership/CharacterManager.h"
 #include "ui/colors/ColorData.h"
 #include "ui/layout/Layout.h"
-#include "ui/layout/TableLayout.h"
 #include "ui/menus/store/StoreScreen.h"
 #include "ui/menus/store/cells/StoreLists.h"
 #include "ui/menus/store/events/StoreEventContainerPayload.h"
@@ -28,10 +26,6 @@ namespace zemlin {
 namespace {
 
 constexpr int SMALL_SLOTS = 3;  ///< One row of the small table.
-
-bool IsLive(const PromotionDefinition& promotion) {
-    return promotion.IsEnabled() && promotion.StartTime() <= CDateTime::Now() && promotion.TimeLeft() > Duration();
-}
 
 bool HasTimeLeft(const PromotionDefinition& promotion) {
     return promotion.IsEnabled() && promotion.TimeLeft() > Duration();
@@ -48,14 +42,6 @@ bool CanBeWide(const Shared<ShopEventContainerCellAppearancePayload>& look) {
 void Align(const Ref<SceneObject>& object, bool once) {
     if (const Ref<Layout> layout = object ? object->Get<Layout>() : nullptr) {
         layout->Align(once);
-    }
-}
-
-void Remove(Ref<SceneObject>& object) {
-    if (object) {
-        object->SetActive(false);
-        Destroy(object);
-        object = nullptr;
     }
 }
 
@@ -140,9 +126,7 @@ void StoreScreen::MakeSmallTableIfNeeded(LimitedDealsPlacement& placement) {
         return;
     }
     placement.smallTableRow = Widgets::AddCopy(*placement.section, _smallContainerLayoutPrefab);
-    const Ref<TableLayout> cells =
-        placement.smallTableRow ? placement.smallTableRow->GetInChildren<TableLayout>(Inactive::Include) : nullptr;
-    placement.smallTable = cells ? Ref<SceneObject>(&cells->Owner()) : placement.smallTableRow;
+    placement.smallTable = CellsOf(placement.smallTableRow);
     StoreLists::AddSpacer(*placement.section, ELEMENT_SPACING_HEIGHT);
     const std::vector<Transform*>& children = placement.section->Node().Children();
     placement.tableSpacer = &children.back()->Owner();
@@ -271,7 +255,7 @@ void StoreScreen::PlaceEventSales(LimitedDealsPlacement& placement) {
 
 void StoreScreen::FinishLimitedDeals(LimitedDealsPlacement& placement) {
     if (placement.firstWideOpen) {
-        Remove(placement.section);
+        RemoveRow(placement.section);
     } else if (placement.smallTable) {
         if (placement.smallSlotsLeft == 1 && _smallTokenSaleEventPrefab) {
             Widgets::AddCopy(*placement.smallTable, _smallTokenSaleEventPrefab);
@@ -279,8 +263,8 @@ void StoreScreen::FinishLimitedDeals(LimitedDealsPlacement& placement) {
         if (placement.smallSlotsLeft <= 1) {
             Align(placement.smallTable, true);
         } else {
-            Remove(placement.smallTableRow);
-            Remove(placement.tableSpacer);
+            RemoveRow(placement.smallTableRow);
+            RemoveRow(placement.tableSpacer);
         }
     }
     CreateSpacer(SEGMENT_SPACING_HEIGHT);
