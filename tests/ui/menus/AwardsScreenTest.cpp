@@ -8,12 +8,14 @@
 #include "engine/scene/SceneObject.h"
 #include "meta/awards/Award.h"
 #include "meta/awards/AwardsManager.h"
+#include "meta/rewards/RewardManager.h"
 #include "save/stats/StatTools.h"
 #include "support/TestScene.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/menus/awards/AwardCellHelper.h"
 #include "ui/menus/awards/AwardsScreen.h"
+#include "ui/menus/awards/MystBoxButtonTest.h"
 
 namespace zemlin {
 namespace {
@@ -120,6 +122,18 @@ TEST(AwardCellHelper, PicksTheItemBackgroundByStateAndTier) {
     EXPECT_EQ(AwardCellHelper::FindBackgroundToUse(CellState::PreviewFinished, true, true), "icon_award_bg_completed");
     EXPECT_EQ(AwardCellHelper::FindBackgroundToUse(CellState::InProgress, true, true), "icon_diamond_award_bg");
     EXPECT_EQ(AwardCellHelper::FindBackgroundToUse(CellState::SocialNetworksLocked, false, true), "icon_award_bg");
+}
+
+TEST(MystBoxButtonTest, QueuesOneFreeBoxAPressOrTwoWhenDoubled) {
+    StartGame();
+    TestScene scene;
+    const Ref<MystBoxButtonTest> button = scene.Add<MystBoxButtonTest>();
+    const int before = RewardManager::rewardsToUnlockCount();
+    button->Send();
+    EXPECT_EQ(RewardManager::rewardsToUnlockCount(), before + 1);
+    button->doubleBox = true;
+    button->Send();
+    EXPECT_EQ(RewardManager::rewardsToUnlockCount(), before + 3);
 }
 
 }  // namespace
