@@ -127,6 +127,10 @@ void AwardsScreen::AfterLoggedIn() {
     if (!FacebookRewardsInfo::PayoutRewardIfPossible()) {
         QueueFacebookSlideIn(FacebookSlideInState::ConnectSucceeded);
     }
+}
+
+void AwardsScreen::FacebookStatusChanged(bool success) {
+    BoardLogIn::FacebookStatusChanged(success);
     RefreshAwards();
 }
 

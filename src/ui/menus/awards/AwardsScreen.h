@@ -67,6 +67,9 @@ public:
     bool SetListContent();
     void UpdateAnchors();
     void FacebookLoginClicked();
+    /// Whatever the log-in's outcome, the list is rebuilt, so that the log-in buttons get their normal look back.
+    void FacebookStatusChanged(bool success);
+    void OnFailSlideInFinish() { FacebookStatusChanged(false); }
 
     const std::vector<AwardCell>& contentList() const { return _contentList; }
 
