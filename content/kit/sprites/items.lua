@@ -237,6 +237,23 @@ sprites.icon_award_bg_completed = svg.document { 48, 48, padding = -1,
   svg.circle { cx = 24, cy = 24, r = 11, fill = palette.glow },
 }
 
+-- Behind an award's item that is still to be won: a plain disc, blue while it is worked at, and lit once it can be
+-- collected; the diamond tier's carry a second, paler ring.
+local function award_disc(fill, ring, diamond)
+  local document = svg.document { 48, 48, padding = -1,
+    svg.circle { cx = 24, cy = 25, r = 17, fill = palette.fade(icons.INK, 0.3) },
+    svg.circle { cx = 24, cy = 24, r = 17, fill = ring, stroke = icons.INK, stroke_width = 2 },
+    svg.circle { cx = 24, cy = 24, r = 12, fill = fill },
+    diamond and svg.circle { cx = 24, cy = 24, r = 14.5, fill = "none", stroke = palette.cloud, stroke_width = 1.5 }
+      or "",
+  }
+  return document
+end
+sprites.icon_award_bg = award_disc(palette.sky, palette.ocean, false)
+sprites.icon_award_collect_bg = award_disc(palette.glow, palette.sun, false)
+sprites.icon_diamond_award_bg = award_disc(palette.sky, palette.ocean, true)
+sprites.icon_diamond_award_collect_bg = award_disc(palette.glow, palette.sun, true)
+
 -- The hunts' tokens, shown on the boards that they win: a painted egg, and a wooden doll.
 sprites.icon_hunt_item_big = icon({
   path("M14 2.5 Q22.5 2.5 22.5 15.5 Q22.5 25.5 14 25.5 Q5.5 25.5 5.5 15.5 Q5.5 2.5 14 2.5 Z", palette.pink),

@@ -1,0 +1,23 @@
+-- The awards: one list of cells under the top bar and above the menus' footer, those ready to collect first.
+local ScrollView = typed "TScrollView.ScrollView"
+local TOP_BAR, FOOTER = 52, 60
+
+return object "AwardsScreen" { layer = "2DGUI", Panel {},
+  AwardsScreen {
+    _awardPrefab = "Prefabs/Screens/Awards/AwardCell",
+    _finishedAwardPrefab = "Prefabs/Screens/Awards/AwardFinishedCell",
+    _titlePrefab = "Prefabs/Screens/Awards/AwardTitleCell",
+    _spacerPrefab = "Prefabs/Screens/Awards/AwardSpacerCell",
+    _awardListView = ref("List", ScrollView), _scrollPanel = ref("List", Panel),
+  },
+  ui.box "Frame" { inset = 0,
+    ui.box "Area" { inset = { 10, FOOTER, 10, TOP_BAR },
+      object "List" { layer = "2DGUI",
+        Panel { clips = true, depth = 8, left = { ref "..", 0, 0 }, bottom = { ref "..", 0, 0 },
+          right = { ref "..", 1, 0 }, top = { ref "..", 1, 0 } },
+        TUIScrollView { axes = "Vertical", staysIfContentFits = true },
+        ScrollView { _arrangement = "Vertical", _cellPaddingVertical = 4 },
+      },
+    },
+  },
+}

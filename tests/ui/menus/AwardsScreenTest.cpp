@@ -1,0 +1,140 @@
+#include <tuple>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "../../meta/awards/AwardsGame.h"
+#include "analytics/Flurry.h"
+#include "engine/scene/SceneObject.h"
+#include "meta/awards/Award.h"
+#include "meta/awards/AwardsManager.h"
+#include "meta/rewards/RewardManager.h"
+#include "save/stats/StatTools.h"
+#include "support/TestScene.h"
+#include "ui/UIScreenController.h"
+#include "ui/UIScreens.h"
+#include "ui/menus/awards/AwardCellHelper.h"
+#include "ui/menus/awards/AwardsScreen.h"
+#include "ui/menus/awards/MystBoxButtonTest.h"
+
+namespace zemlin {
+namespace {
+
+using CellState = AwardCellHelper::AwardCellState;
+
+/// The game's interface over a fresh save in which one award, the jackpots', is ready to collect.
+struct AwardsMenu {
+    AwardsMenu() {
+        StartGame();
+        Flurry::StartSession("KEY");
+        StatTools::SetValue(Stat::JackpotsWon, 1);
+        AwardsManager::instance().InitAwards();
+        screens = scene.Spawn<UIScreenController>("Interface");
+        scene.Step();
+        screens->PushScreen(UIScreens::AWARDS_SCREEN);
+        scene.Step(2);
+        const Ref<SceneObject> object = screens->GetScreenFromCache(UIScreens::AWARDS_SCREEN);
+        screen = object ? object->Get<AwardsScreen>() : Ref<AwardsScreen>();
+    }
+
+    static Shared<Award> Jackpots() { return AwardsManager::instance().GetAwardForId(AwardId::WIN_X_JACKPOTS); }
+
+    TestScene scene;
+    Ref<UIScreenController> screens;
+    Ref<AwardsScreen> screen;
+};
+
+TEST(AwardsScreen, OpensWithTheCollectibleAwardFirstAndFinishedAwardsLast) {
+    AwardsMenu menu;
+    ASSERT_TRUE(menu.screen);
+    const std::vector<AwardCell>& list = menu.screen->contentList();
+    ASSERT_GT(list.size(), 3u);
+    EXPECT_EQ(list[0].cellType, AwardCellType::Spacer);
+    EXPECT_EQ(list[1].cellType, AwardCellType::Title);
+    EXPECT_FALSE(list[0].award || list[1].award);
+    ASSERT_TRUE(list[2].award);
+    EXPECT_EQ(list[2].award->awardsData().id, AwardId::WIN_X_JACKPOTS);
+    EXPECT_EQ(list[2].cellType, AwardCellType::Award);
+    for (std::size_t i = 3; i < list.size(); ++i) {
+        EXPECT_EQ(list[i].award->awardState(), AwardState::InProgress) << i;
+    }
+
+    // Every tier paid, and no preview: the award drops to the foot as a finished cell.
+    const Shared<Award> jackpots = AwardsMenu::Jackpots();
+    StatTools::SetValue(Stat::JackpotsWon, 1000);
+    for (int tier = 0; tier < 4 && jackpots->awardState() != AwardState::Finished; ++tier) {
+        jackpots->RewardPayedOut();
+    }
+    ASSERT_EQ(jackpots->awardState(), AwardState::Finished);
+    menu.screen->RefreshAwards();
+    const std::vector<AwardCell>& after = menu.screen->contentList();
+    EXPECT_EQ(after.back().award, jackpots);
+    EXPECT_EQ(after.back().cellType, AwardCellType::FinishedAward);
+}
+
+TEST(AwardsScreen, CollectingQueuesTheCelebrationAndTheCollectedAwardOpensInPreview) {
+    AwardsMenu menu;
+    ASSERT_TRUE(menu.screen);
+    const Shared<Award> jackpots = AwardsMenu::Jackpots();
+    ASSERT_EQ(jackpots->awardState(), AwardState::Collectible);
+    Ref<AwardCellHelper> cell;
+    for (const Ref<AwardCellHelper>& each : menu.screen->Owner().GetAll<AwardCellHelper>(Reach::Subtree)) {
+        if (each->currentCellState() == CellState::Collectible) {
+            cell = each;
+        }
+    }
+    ASSERT_TRUE(cell) << "the ready award has a cell on screen";
+    cell->CollectRewardClicked();
+    EXPECT_TRUE(jackpots->isInPreview());
+    EXPECT_TRUE(menu.screens->IsPopupInQueue("CelebrationPopup"));
+    EXPECT_EQ(AwardCellHelper::GetCellState(*jackpots, false), CellState::PreviewInProgress);
+    EXPECT_TRUE(menu.screen->SetListContent()) << "an award in preview opens the list at its start";
+}
+
+TEST(AwardCellHelper, ChoosesItsLookFromTheSavedStatePreviewAndConnection) {
+    StartGame();
+    AwardsManager::instance().InitAwards();
+    const Shared<Award> social = AwardsManager::instance().GetAwardForId(AwardId::COLLECT_X_COINS_FROM_FRIENDS);
+    const Shared<Award> plain = AwardsMenu::Jackpots();
+    ASSERT_TRUE(social->awardsData().useFacebook);
+    ASSERT_FALSE(plain->awardsData().useFacebook);
+    const std::vector<std::tuple<Shared<Award>, AwardState, bool, bool, CellState>> cases = {
+        {social, AwardState::InProgress, false, false, CellState::SocialNetworksLocked},
+        {social, AwardState::InProgress, true, true, CellState::PreviewInProgress},
+        {social, AwardState::Collectible, false, false, CellState::Collectible},
+        {plain, AwardState::InProgress, false, false, CellState::InProgress},
+        {plain, AwardState::Finished, true, false, CellState::PreviewFinished},
+        {plain, AwardState::Finished, false, false, CellState::Finished},
+        {plain, AwardState::NotSet, true, true, CellState::NotSet},
+    };
+    for (const auto& [award, state, preview, connected, expected] : cases) {
+        award->SetAwardState(state);
+        award->SetIsInPreview(preview);
+        EXPECT_EQ(AwardCellHelper::GetCellState(*award, connected), expected)
+            << EnumName(state) << " preview " << preview << " connected " << connected;
+    }
+}
+
+TEST(AwardCellHelper, PicksTheItemBackgroundByStateAndTier) {
+    EXPECT_EQ(AwardCellHelper::FindBackgroundToUse(CellState::Collectible, true, true),
+              "icon_diamond_award_collect_bg");
+    EXPECT_EQ(AwardCellHelper::FindBackgroundToUse(CellState::Collectible, true, false), "icon_award_collect_bg");
+    EXPECT_EQ(AwardCellHelper::FindBackgroundToUse(CellState::PreviewFinished, true, true), "icon_award_bg_completed");
+    EXPECT_EQ(AwardCellHelper::FindBackgroundToUse(CellState::InProgress, true, true), "icon_diamond_award_bg");
+    EXPECT_EQ(AwardCellHelper::FindBackgroundToUse(CellState::SocialNetworksLocked, false, true), "icon_award_bg");
+}
+
+TEST(MystBoxButtonTest, QueuesOneFreeBoxAPressOrTwoWhenDoubled) {
+    StartGame();
+    TestScene scene;
+    const Ref<MystBoxButtonTest> button = scene.Add<MystBoxButtonTest>();
+    const int before = RewardManager::rewardsToUnlockCount();
+    button->Send();
+    EXPECT_EQ(RewardManager::rewardsToUnlockCount(), before + 1);
+    button->doubleBox = true;
+    button->Send();
+    EXPECT_EQ(RewardManager::rewardsToUnlockCount(), before + 3);
+}
+
+}  // namespace
+}  // namespace zemlin
