@@ -76,7 +76,8 @@ function(zemlin_tests)
     target_link_libraries(test-${name} PRIVATE test-${name}-code)
     gtest_discover_tests(test-${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${name} TIMEOUT 120)
 
-    set(options --library ${CMAKE_SOURCE_DIR}/content)
+    # The shipped content, and the kit that the test programs share.
+    set(options --library ${CMAKE_SOURCE_DIR}/content --library ${CMAKE_SOURCE_DIR}/tests/content/common)
     foreach(path IN LISTS ARG_SHIPPED)
         list(APPEND options --with ${path})
     endforeach()

@@ -362,7 +362,7 @@ TEST_F(Baking, ListsTheBundlesBesideItInTheManifest) {
     const Value shipped = ReadJsonResource(manifest);
 
     options.beside = std::exchange(options.output, folder / "test-output");
-    options.library = std::exchange(options.content, folder / "tests");
+    options.library = {std::exchange(options.content, folder / "tests")};
     Resources::SetSearchFolders({options.output});
     Write("Cast.lua", R"(return resources {
         ["AssetBundles/bob"] = bundle(native.test_sheet { file = "_stop.txt" }),
@@ -380,7 +380,7 @@ TEST_F(Baking, LetsTestContentLeanOnTheShippedContent) {
     Write("kit/signs.lua", "return { COUNT = 2 }");
     BakeSoundly();
     const BakeOptions shipped = options;
-    options.library = std::exchange(options.content, folder / "tests");
+    options.library = {std::exchange(options.content, folder / "tests")};
     options.output = folder / "test-output";
     Write("Post.lua", "return object { Sign { count = signs.COUNT, sheet = 'Sheets/Go' } }");
     EXPECT_EQ(Bake(options).mistakes.size(), 1u);

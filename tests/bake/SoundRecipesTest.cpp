@@ -19,7 +19,7 @@ std::vector<std::string> MistakesIn(const std::string& source) {
     const BakeOptions options{.content = folder / "content",
                               .output = folder / "resources",
                               .types = folder / "types",
-                              .library = Paths::Full(Folders::Program() + "/../../../content")};
+                              .library = {Paths::Full(Folders::Program() + "/../../../content")}};
     WriteTypesFile(options.types);
     Files::WriteAtomically(folder / "content/Noise.lua", AsBytes(source));
     return Bake(options).mistakes;

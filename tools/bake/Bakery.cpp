@@ -42,7 +42,9 @@ Value ReadState(const std::string& output) {
 }
 
 std::vector<std::string> FoldersOf(const BakeOptions& options) {
-    return options.library.empty() ? std::vector{options.content} : std::vector{options.content, options.library};
+    std::vector<std::string> folders{options.content};
+    folders.insert(folders.end(), options.library.begin(), options.library.end());
+    return folders;
 }
 
 class Bakery {

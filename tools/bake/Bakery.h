@@ -14,9 +14,9 @@ struct BakeOptions {
     std::string output;
     std::string types;  ///< The file of the program's type descriptions.
 
-    std::string library;            ///< Another content folder, whose kit and files this one may use.
-    std::vector<std::string> with;  ///< Folders and resources of the library to bake as well.
-    std::string beside;             ///< The output of another bake, whose resources this one may refer to.
+    std::vector<std::string> library;  ///< Other content folders, whose kits and files this one may use.
+    std::vector<std::string> with;     ///< Folders and resources of the libraries to bake as well.
+    std::string beside;                ///< The output of another bake, whose resources this one may refer to.
 
     std::string cache;         ///< Empty for none.
     std::string bakerVersion;  ///< Nothing that another version made is reused.
