@@ -36,9 +36,10 @@ private:
 
 }  // namespace
 
+/// Each inbox is its own lock, so a worker posting a task never waits on one posting an error.
 struct ThreadPooling::Mailbox {
-    Inbox<Callback<>> tasks;
-    Inbox<std::exception_ptr> exceptions;
+    Inbox<Callback<>> lockedTasks;
+    Inbox<std::exception_ptr> lockedExceptions;
 };
 
 void ThreadPooling::QueueUserWorkItem(Callback<> task, Callback<> callback) {
@@ -79,10 +80,10 @@ void ThreadPooling::RunAsync(Callback<ProgressDelegate> task, Callback<> callbac
     Threads::Start("pool", Unowned([mailbox = _mailbox, task, callback] {
                        const ScopeExit finish([] { --unfinishedTasks; });
                        try {
-                           task(Unowned([mailbox](Callback<> action) { mailbox->tasks.Post(std::move(action)); }));
-                           mailbox->tasks.Post(callback);
+                           task(Unowned([mailbox](Callback<> action) { mailbox->lockedTasks.Post(std::move(action)); }));
+                           mailbox->lockedTasks.Post(callback);
                        } catch (...) {
-                           mailbox->exceptions.Post(std::current_exception());
+                           mailbox->lockedExceptions.Post(std::current_exception());
                        }
                    }));
 }
@@ -92,11 +93,11 @@ void ThreadPooling::WhenCreated() {
 }
 
 void ThreadPooling::EachFrame() {
-    for (const Callback<>& action : _mailbox->tasks.TakeAll()) {
+    for (const Callback<>& action : _mailbox->lockedTasks.TakeAll()) {
         action();
     }
-    if (const auto errors = _mailbox->exceptions.TakeAll(); !errors.empty()) {
-        std::rethrow_exception(errors.front());
+    if (const auto exceptions = _mailbox->lockedExceptions.TakeAll(); !exceptions.empty()) {
+        std::rethrow_exception(exceptions.front());
     }
 }
 
