@@ -26,7 +26,8 @@ constexpr SlotCacheID SLOT_NAMED_VIDEOS[] = {{VIDEOS_1, "pool1_videos"}, {VIDEOS
 constexpr SlotCacheID SLOT_NAMED_ADS[] = {
     {VIDEOS_1, "pool1_videos"}, {VIDEOS_2, "pool2_videos"}, {INTERSTITIALS, "home_interstitials"}};
 
-constexpr SlotCacheID ANDROID_TEST_ADCOLONY[] = {{VIDEOS_1, "vz4d1e80b7c2a5936f01"}, {VIDEOS_2, "vz97c03fa8e51b2d46c8"}};
+constexpr SlotCacheID ANDROID_TEST_ADCOLONY[] = {{VIDEOS_1, "vz4d1e80b7c2a5936f01"},
+                                                 {VIDEOS_2, "vz97c03fa8e51b2d46c8"}};
 constexpr SlotCacheID ANDROID_TEST_INMOBI[] = {
     {VIDEOS_1, "1473189440267"}, {VIDEOS_2, "1473189440268"}, {INTERSTITIALS, "1471550843414"}};
 constexpr SlotCacheID ANDROID_TEST_VUNGLE[] = {{VIDEOS_1, "POOL1_VIDEOS-2917204"}, {VIDEOS_2, "POOL2_VIDEOS-2917205"}};
@@ -44,13 +45,13 @@ constexpr SlotCacheID IOS_TEST_FACEBOOK[] = {{VIDEOS_1, "719304826150372_7193051
                                              {INTERSTITIALS, "719304826150372_719305202816972"}};
 constexpr SlotCacheID IOS_TEST_MOBVISTA[] = {{VIDEOS_1, "18790"}, {VIDEOS_2, "18791"}, {INTERSTITIALS, "18792"}};
 
-constexpr IAdConstants::CacheIDs ANDROID_TEST_CACHE_IDS{
-    ANDROID_TEST_ADCOLONY, SLOT_NAMED_VIDEOS,  SLOT_NAMED_ADS,        ANDROID_TEST_INMOBI,   ANDROID_TEST_VUNGLE,
-    SLOT_NAMED_ADS,        ANDROID_TEST_FACEBOOK, ANDROID_TEST_MOBVISTA, {}};
+constexpr IAdConstants::CacheIDs ANDROID_TEST_CACHE_IDS{ANDROID_TEST_ADCOLONY, SLOT_NAMED_VIDEOS,     SLOT_NAMED_ADS,
+                                                        ANDROID_TEST_INMOBI,   ANDROID_TEST_VUNGLE,   SLOT_NAMED_ADS,
+                                                        ANDROID_TEST_FACEBOOK, ANDROID_TEST_MOBVISTA, {}};
 constexpr IAdConstants::CacheIDs KINDLE_TEST_CACHE_IDS{{}, {}, SLOT_NAMED_ADS, {}, {}, {}, {}, {}, {}};
-constexpr IAdConstants::CacheIDs IOS_TEST_CACHE_IDS{
-    IOS_TEST_ADCOLONY, SLOT_NAMED_VIDEOS, SLOT_NAMED_ADS,    IOS_TEST_INMOBI, IOS_TEST_VUNGLE,
-    SLOT_NAMED_ADS,    IOS_TEST_FACEBOOK, IOS_TEST_MOBVISTA, {}};
+constexpr IAdConstants::CacheIDs IOS_TEST_CACHE_IDS{IOS_TEST_ADCOLONY, SLOT_NAMED_VIDEOS, SLOT_NAMED_ADS,
+                                                    IOS_TEST_INMOBI,   IOS_TEST_VUNGLE,   SLOT_NAMED_ADS,
+                                                    IOS_TEST_FACEBOOK, IOS_TEST_MOBVISTA, {}};
 
 constexpr IAdConstants SETS[] = {
     {"AdConstantsAndroid",

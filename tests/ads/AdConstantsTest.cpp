@@ -60,8 +60,8 @@ TEST(AdConstants, KeepsTestPlacementsOnlyInTheTestSetsAndOnlyForSlotsTheirNetwor
     using CacheIDs = IAdConstants::CacheIDs;
     const struct {
         const char* network;
-        CacheIDTable CacheIDs::*table;
-        ConfigValue IAdConstants::Values::*appId;
+        CacheIDTable CacheIDs::* table;
+        ConfigValue IAdConstants::Values::* appId;
         bool servesInterstitials;
     } networks[] = {
         {"AdColony", &CacheIDs::AdColonyCacheIDs, &IAdConstants::Values::adColonyAppId, false},
@@ -72,10 +72,10 @@ TEST(AdConstants, KeepsTestPlacementsOnlyInTheTestSetsAndOnlyForSlotsTheirNetwor
         {"Supersonic", &CacheIDs::SupersonicCacheIDs, &IAdConstants::Values::supersonicAppId, true},
         {"MobVista", &CacheIDs::MobVistaCacheIDs, &IAdConstants::Values::mobVistaAppId, true},
     };
-    const char* sets[] = {"AdConstantsAndroid",      "AdConstantsAndroidRestricted", "AdConstantsAndroid_TEST",
-                          "AdConstantsKindle",       "AdConstantsKindleRestricted",  "AdConstantsKindle_TEST",
-                          "AdConstantsIOS",          "AdConstantsIOSRestricted",     "AdConstantsIOS_TEST",
-                          "AdConstantsEditor",       "AdConstantsEditorRestricted"};
+    const char* sets[] = {"AdConstantsAndroid", "AdConstantsAndroidRestricted", "AdConstantsAndroid_TEST",
+                          "AdConstantsKindle",  "AdConstantsKindleRestricted",  "AdConstantsKindle_TEST",
+                          "AdConstantsIOS",     "AdConstantsIOSRestricted",     "AdConstantsIOS_TEST",
+                          "AdConstantsEditor",  "AdConstantsEditorRestricted"};
     for (const char* name : sets) {
         const IAdConstants& set = AdConstants::SetNamed(name);
         const bool isTestSet = std::string_view(name).ends_with("_TEST");
@@ -90,7 +90,8 @@ TEST(AdConstants, KeepsTestPlacementsOnlyInTheTestSetsAndOnlyForSlotsTheirNetwor
                 EXPECT_FALSE(id.cacheID.empty()) << name << " " << network;
             }
         }
-        EXPECT_EQ(set.cacheIDs.FacebookCacheIDs.empty(), !isTestSet || name == std::string_view("AdConstantsKindle_TEST"))
+        EXPECT_EQ(set.cacheIDs.FacebookCacheIDs.empty(),
+                  !isTestSet || name == std::string_view("AdConstantsKindle_TEST"))
             << name;
         EXPECT_TRUE(set.cacheIDs.SuperAwesomeCacheIDs.empty()) << name;
     }

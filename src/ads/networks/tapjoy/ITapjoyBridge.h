@@ -43,7 +43,7 @@ public:
     TapjoyVideoErrorEvent onVideoError;  ///< The error text.
     TapjoyVideoCompleteEvent onVideoComplete;
     TapjoyEarnedPointsEvent onEarnedPoints;  ///< An amount text.
-    TapjoyGetPointsEvent onGetPoints;     ///< An amount text.
+    TapjoyGetPointsEvent onGetPoints;        ///< An amount text.
     TapjoyGetPointsErrorEvent onGetPointsError;
     TapjoySpendPointsEvent onSpendPoints;  ///< An amount text.
     TapjoySpendPointsErrorEvent onSpendPointsError;
