@@ -17,7 +17,43 @@ constexpr ConfigValue NONE{};
 // lower-case letters and 18 hexadecimal digits (22 in the iOS test set); Tapjoy a GUID and 60 characters of letters,
 // digits, '-' and '_'; Chartboost 24 and 40 hexadecimal digits; InMobi 32; Vungle 24; Supersonic 8; MobVista 6 decimal
 // digits (5 in the test sets) and 32 hexadecimal digits. Tapjoy has no account for restricted players.
-constexpr AdConstantsSet SETS[] = {
+constexpr const AdCacheSlotInfo* VIDEOS_1 = &AdCacheSlots::POOL1_VIDEOS;
+constexpr const AdCacheSlotInfo* VIDEOS_2 = &AdCacheSlots::POOL2_VIDEOS;
+constexpr const AdCacheSlotInfo* INTERSTITIALS = &AdCacheSlots::POOL1_INTERSTITIALS;
+
+// The test accounts' placements. Several networks name a placement as the game likes, and there the slot's id serves.
+constexpr SlotCacheID SLOT_NAMED_VIDEOS[] = {{VIDEOS_1, "pool1_videos"}, {VIDEOS_2, "pool2_videos"}};
+constexpr SlotCacheID SLOT_NAMED_ADS[] = {
+    {VIDEOS_1, "pool1_videos"}, {VIDEOS_2, "pool2_videos"}, {INTERSTITIALS, "home_interstitials"}};
+
+constexpr SlotCacheID ANDROID_TEST_ADCOLONY[] = {{VIDEOS_1, "vz4d1e80b7c2a5936f01"},
+                                                 {VIDEOS_2, "vz97c03fa8e51b2d46c8"}};
+constexpr SlotCacheID ANDROID_TEST_INMOBI[] = {
+    {VIDEOS_1, "1473189440267"}, {VIDEOS_2, "1473189440268"}, {INTERSTITIALS, "1471550843414"}};
+constexpr SlotCacheID ANDROID_TEST_VUNGLE[] = {{VIDEOS_1, "POOL1_VIDEOS-2917204"}, {VIDEOS_2, "POOL2_VIDEOS-2917205"}};
+constexpr SlotCacheID ANDROID_TEST_FACEBOOK[] = {{VIDEOS_1, "482937150264813_482937616931433"},
+                                                 {VIDEOS_2, "482937150264813_482937663598095"},
+                                                 {INTERSTITIALS, "482937150264813_482937693598092"}};
+constexpr SlotCacheID ANDROID_TEST_MOBVISTA[] = {{VIDEOS_1, "21318"}, {VIDEOS_2, "21319"}, {INTERSTITIALS, "21320"}};
+
+constexpr SlotCacheID IOS_TEST_ADCOLONY[] = {{VIDEOS_1, "vz61f2c9d84e0a7b35d2"}, {VIDEOS_2, "vzb8e56a1370d94fc2e6"}};
+constexpr SlotCacheID IOS_TEST_INMOBI[] = {
+    {VIDEOS_1, "1474825391086"}, {VIDEOS_2, "1474825391087"}, {INTERSTITIALS, "1474825391088"}};
+constexpr SlotCacheID IOS_TEST_VUNGLE[] = {{VIDEOS_1, "POOL1_VIDEOS-5160378"}, {VIDEOS_2, "POOL2_VIDEOS-5160379"}};
+constexpr SlotCacheID IOS_TEST_FACEBOOK[] = {{VIDEOS_1, "719304826150372_719305152816977"},
+                                             {VIDEOS_2, "719304826150372_719305176150308"},
+                                             {INTERSTITIALS, "719304826150372_719305202816972"}};
+constexpr SlotCacheID IOS_TEST_MOBVISTA[] = {{VIDEOS_1, "18790"}, {VIDEOS_2, "18791"}, {INTERSTITIALS, "18792"}};
+
+constexpr IAdConstants::CacheIDs ANDROID_TEST_CACHE_IDS{ANDROID_TEST_ADCOLONY, SLOT_NAMED_VIDEOS,     SLOT_NAMED_ADS,
+                                                        ANDROID_TEST_INMOBI,   ANDROID_TEST_VUNGLE,   SLOT_NAMED_ADS,
+                                                        ANDROID_TEST_FACEBOOK, ANDROID_TEST_MOBVISTA, {}};
+constexpr IAdConstants::CacheIDs KINDLE_TEST_CACHE_IDS{{}, {}, SLOT_NAMED_ADS, {}, {}, {}, {}, {}, {}};
+constexpr IAdConstants::CacheIDs IOS_TEST_CACHE_IDS{IOS_TEST_ADCOLONY, SLOT_NAMED_VIDEOS, SLOT_NAMED_ADS,
+                                                    IOS_TEST_INMOBI,   IOS_TEST_VUNGLE,   SLOT_NAMED_ADS,
+                                                    IOS_TEST_FACEBOOK, IOS_TEST_MOBVISTA, {}};
+
+constexpr IAdConstants SETS[] = {
     {"AdConstantsAndroid",
      false,
      {{"ads.android.adColonyAppId", "yxxee3f863fb1a328c07e"},
@@ -53,7 +89,8 @@ constexpr AdConstantsSet SETS[] = {
       {"ads.androidTest.vungleAppId", "3e7b4dd7c748b52c36adfe24"},
       {"ads.androidTest.supersonicAppId", "5115c817"},
       {"ads.androidTest.mobVistaAppId", "12038"},
-      {"ads.androidTest.mobVistaAppSdkKey", "c9e668f00cb630092d17627060cbf3a7"}}},
+      {"ads.androidTest.mobVistaAppSdkKey", "c9e668f00cb630092d17627060cbf3a7"}},
+     ANDROID_TEST_CACHE_IDS},
     {"AdConstantsKindle",
      false,
      {{"ads.kindle.adColonyAppId", "ohjb1a220d8ae82d03dd3"},
@@ -89,7 +126,8 @@ constexpr AdConstantsSet SETS[] = {
       NONE,
       NONE,
       NONE,
-      NONE}},
+      NONE},
+     KINDLE_TEST_CACHE_IDS},
     {"AdConstantsIOS",
      false,
      {{"ads.ios.adColonyAppId", "ojw33f67490888e52e957"},
@@ -125,7 +163,8 @@ constexpr AdConstantsSet SETS[] = {
       {"ads.iosTest.vungleAppId", "9b8934b796502d6ce64ac994"},
       {"ads.iosTest.supersonicAppId", "1298f519"},
       {"ads.iosTest.mobVistaAppId", "18768"},
-      {"ads.iosTest.mobVistaAppSdkKey", "91ccd367976703763050bc2703d80e58"}}},
+      {"ads.iosTest.mobVistaAppSdkKey", "91ccd367976703763050bc2703d80e58"}},
+     IOS_TEST_CACHE_IDS},
     {"AdConstantsEditor", false, {NONE, NONE, NONE, NONE, NONE, NONE, NONE, NONE, NONE, NONE}},
     {"AdConstantsEditorRestricted", true, {NONE, NONE, NONE, NONE, NONE, NONE, NONE, NONE, NONE, NONE}},
 };
@@ -140,8 +179,8 @@ constinit FirstUse<AdConstants> adConstants;
 
 }  // namespace
 
-const AdConstantsSet& AdConstants::SetNamed(std::string_view name) {
-    for (const AdConstantsSet& set : SETS) {
+const IAdConstants& AdConstants::SetNamed(std::string_view name) {
+    for (const IAdConstants& set : SETS) {
         if (set.name == name) {
             return set;
         }

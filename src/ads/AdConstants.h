@@ -1,8 +1,10 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "ads/AdCacheSlots.h"
 #include "engine/platform/Configuration.h"
 #include "engine/runtime/Event.h"
 #include "engine/runtime/FirstUse.h"
@@ -11,8 +13,16 @@
 
 namespace zemlin {
 
+/// A network's placement for one cache slot.
+struct SlotCacheID {
+    const AdCacheSlotInfo* slot;
+    std::string_view cacheID;
+};
+
+using CacheIDTable = std::span<const SlotCacheID>;
+
 /// One platform's and audience's accounts with the ad networks. An empty value is a network that the set lacks.
-struct AdConstantsSet {
+struct IAdConstants {
     /// Which of the values below a set holds.
     struct Values {
         ConfigValue adColonyAppId;
@@ -27,9 +37,25 @@ struct AdConstantsSet {
         ConfigValue mobVistaAppSdkKey;
     };
 
+    /// The placements that the test accounts were set up with, per network. The ad system never reads them: the
+    /// cache ids in use come from the online settings alone. Sets other than the test sets carry none, and the
+    /// Kindle sets' SuperAwesome table stays empty.
+    struct CacheIDs {
+        CacheIDTable AdColonyCacheIDs;
+        CacheIDTable TapJoyCacheIDs;
+        CacheIDTable ChartboostCacheIDs;
+        CacheIDTable InmobiCacheIDs;
+        CacheIDTable VungleCacheIDs;
+        CacheIDTable SupersonicCacheIDs;
+        CacheIDTable FacebookCacheIDs;
+        CacheIDTable MobVistaCacheIDs;
+        CacheIDTable SuperAwesomeCacheIDs;
+    };
+
     std::string_view name;
     bool isRestricted = false;  ///< For players whom the age gate restricts: accounts of their own.
     Values values;
+    CacheIDs cacheIDs;
 };
 
 /// The set of ad-network accounts in force: by platform, by whether the age gate restricts the player, and the test
@@ -45,7 +71,7 @@ public:
     static std::string FlurryApiKey();
 
     void SetPlatformDependentConstants();
-    const AdConstantsSet& constants() const { return *_constants; }
+    const IAdConstants& constants() const { return *_constants; }
 
     bool isRestricted() const { return _constants->isRestricted; }
     std::string AdColonyAppId() const { return Read(_constants->values.adColonyAppId); }
@@ -58,9 +84,10 @@ public:
     std::string SupersonicAppId() const { return Read(_constants->values.supersonicAppId); }
     std::string MobVistaAppId() const { return Read(_constants->values.mobVistaAppId); }
     std::string MobVistaAppSdkKey() const { return Read(_constants->values.mobVistaAppSdkKey); }
+    const IAdConstants::CacheIDs& cacheIDs() const { return _constants->cacheIDs; }
 
     /// Each set by the name that support tools show.
-    static const AdConstantsSet& SetNamed(std::string_view name);
+    static const IAdConstants& SetNamed(std::string_view name);
 
 private:
     friend class engine::FirstUse<AdConstants>;
@@ -69,7 +96,7 @@ private:
     void Initialize();
     static std::string Read(const ConfigValue& value) { return value.name.empty() ? std::string() : value.Get(); }
 
-    const AdConstantsSet* _constants;
+    const IAdConstants* _constants;
 };
 
 }  // namespace zemlin

@@ -73,14 +73,27 @@ std::span<const KnownProvider> ProvidersOf(AdType adType) {
                                    : std::span<const KnownProvider>(INTERSTITIAL_PROVIDERS);
 }
 
-std::vector<std::string> ProviderIDsOf(AdType adType) {
-    std::vector<std::string> ids;
-    for (const KnownProvider& provider : ProvidersOf(adType)) {
-        if (std::ranges::find(ids, provider.id) == ids.end()) {
-            ids.emplace_back(provider.id);
+constinit std::vector<std::string> _interstitialProviderIDs;
+constinit std::vector<std::string> _videoProviderIDs;
+
+/// Each registry's distinct ids, in registry order. The registries never change, so each list is filled once.
+void CacheProviderIDs() {
+    for (AdType adType : {AdType::Interstitial, AdType::Video}) {
+        std::vector<std::string>& ids = adType == AdType::Video ? _videoProviderIDs : _interstitialProviderIDs;
+        if (!ids.empty()) {
+            continue;
+        }
+        for (const KnownProvider& provider : ProvidersOf(adType)) {
+            if (std::ranges::find(ids, provider.id) == ids.end()) {
+                ids.emplace_back(provider.id);
+            }
         }
     }
-    return ids;
+}
+
+const std::vector<std::string>& ProviderIDsOf(AdType adType) {
+    CacheProviderIDs();
+    return adType == AdType::Video ? _videoProviderIDs : _interstitialProviderIDs;
 }
 
 std::string TypeName(AdType adType) {
@@ -295,7 +308,7 @@ std::vector<AdProviderInfo> AdSettingsProvider::GetPriorityList(const std::strin
         AdSystemLog::LogError("Priority list ID: " + listID + " has no content!");
         return list;
     }
-    const std::vector<std::string> knownIDs = ProviderIDsOf(adType);
+    const std::vector<std::string>& knownIDs = ProviderIDsOf(adType);
     const CacheIdDefinitions& definitions = GetCacheIdDefinitionsForAdType(adType);
     for (const std::string& entry : entries) {
         const std::vector<std::string> parts = Text::Split(entry, PRIORITY_LIST_PROVIDER_COMPONENTS_SEPARATOR);

@@ -12,8 +12,8 @@
 namespace zemlin {
 namespace {
 
-constexpr Color INTERSTITIAL_TINT{1, 0.92f, 0.016f, 1};  // Yellow.
-constexpr Color VIDEO_TINT{0, 1, 0, 1};                  // Green.
+constexpr Color YELLOW{1, 0.92f, 0.016f, 1};
+constexpr Color GREEN{0, 1, 0, 1};
 constexpr Color INTERSTITIAL_BACKGROUND{0, 0, 0, 0.88f};
 
 }  // namespace
@@ -25,7 +25,19 @@ void DebugAdGUI::Describe(TypeBuilder<DebugAdGUI>& type) {
 }
 
 void DebugAdGUI::WhenCreated() {
+    const TextStyle base;
+    _interstitialGuiStyle = base;
+    _interstitialGuiStyle.textColor = YELLOW;
+    _interstitialGuiStyle.background = INTERSTITIAL_BACKGROUND;
+    _videoGuiStyle = base;
+    _videoGuiStyle.textColor = GREEN;
     DebugGui::OnGui().Add(this, &DebugAdGUI::Draw);
+}
+
+void DebugAdGUI::SetGuiProperties(int closeButtonSize, int fontSize) {
+    _closeButtonSize = closeButtonSize;
+    _interstitialGuiStyle.fontSize = fontSize;
+    _videoGuiStyle.fontSize = fontSize;
 }
 
 void DebugAdGUI::WhenDestroyed() {
@@ -54,29 +66,41 @@ bool DebugAdGUI::CloseButton() const {
     return DebugGui::ButtonAt(Rect(static_cast<float>(Display::Width()) - size, 0, size, size), "X");
 }
 
+void DebugAdGUI::DrawBox(const TextStyle& style, std::string_view text) {
+    const float fontSize = DebugGui::FontSize();
+    const bool centred = DebugGui::TextCentred();
+    const Color content = DebugGui::ContentTint();
+    const Color background = DebugGui::BackgroundTint();
+    DebugGui::SetFontSize(static_cast<float>(style.fontSize));
+    DebugGui::SetTextCentred(true);
+    DebugGui::SetContentTint(style.textColor);
+    DebugGui::SetBackgroundTint(style.background.value_or(background));
+    const Rect screen(0, 0, static_cast<float>(Display::Width()), static_cast<float>(Display::Height()));
+    DebugGui::BeginArea(screen, text, style.background ? GuiStyle::Box : GuiStyle::Plain);
+    DebugGui::End();
+    DebugGui::SetFontSize(fontSize);
+    DebugGui::SetTextCentred(centred);
+    DebugGui::SetContentTint(content);
+    DebugGui::SetBackgroundTint(background);
+}
+
 void DebugAdGUI::Draw() {
     if (!isShowing()) {
         return;
     }
     const Color tint = DebugGui::Tint();
-    const Color background = DebugGui::BackgroundTint();
     const int depth = DebugGui::Depth();
     DebugGui::SetDepth(std::numeric_limits<int>::min());
-    const Rect screen(0, 0, static_cast<float>(Display::Width()), static_cast<float>(Display::Height()));
     if (_showInterstitial) {
-        DebugGui::SetTint(INTERSTITIAL_TINT);
-        DebugGui::SetBackgroundTint(INTERSTITIAL_BACKGROUND);
-        DebugGui::BeginArea(screen, "Interstitial from " + _adProvider, GuiStyle::Box);
-        DebugGui::End();
+        DebugGui::SetTint(YELLOW);
+        DrawBox(_interstitialGuiStyle, "Interstitial from " + _adProvider);
         if (CloseButton()) {
             _showInterstitial = false;
             dismissedAd.Raise(AdType::Interstitial);
         }
     } else {
-        DebugGui::SetTint(VIDEO_TINT);
-        DebugGui::BeginArea(screen, fmt::format("Video from {}\n{:.1f}", _adProvider, _timeLeftForVideo),
-                            GuiStyle::Box);
-        DebugGui::End();
+        DebugGui::SetTint(GREEN);
+        DrawBox(_videoGuiStyle, fmt::format("Video from {}\n{:.1f}", _adProvider, _timeLeftForVideo));
         _timeLeftForVideo -= Time::UnscaledDelta();
         if (_timeLeftForVideo <= 0) {
             _showVideo = false;
@@ -88,7 +112,6 @@ void DebugAdGUI::Draw() {
         }
     }
     DebugGui::SetTint(tint);
-    DebugGui::SetBackgroundTint(background);
     DebugGui::SetDepth(depth);
 }
 

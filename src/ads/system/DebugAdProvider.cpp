@@ -29,7 +29,7 @@ void DebugAdProvider::OnInitialize(const AdProviderConfiguration& /*configuratio
     SceneObject& overlay = Scene::Create(_id);
     _adGUI = overlay.Add<DebugAdGUI>();
     if (!PlatformManager::IsEditor()) {
-        _adGUI->SetGuiProperties(DEVICE_CLOSE_BUTTON_SIZE);
+        _adGUI->SetGuiProperties(DEVICE_CLOSE_BUTTON_SIZE, DEVICE_TEXT_FONT_SIZE);
     }
     _adGUI->finishedWatchingVideo.Add(this, &DebugAdProvider::OnFinishedWatchingVideo);
     _adGUI->dismissedAd.Add(this, &DebugAdProvider::OnDismissedAd);

@@ -17,6 +17,7 @@ class NewComponent;
 class DebugAdProvider : public AbstractAdProvider {
 public:
     static constexpr int DEVICE_CLOSE_BUTTON_SIZE = 150;  ///< Pixels, outside the editor.
+    static constexpr int DEVICE_TEXT_FONT_SIZE = 60;      ///< Pixels, outside the editor.
     static constexpr float SIMULATED_CACHE_TIME = 1.0f;   ///< Seconds of real time.
     static constexpr bool simulateErrors = false;
 

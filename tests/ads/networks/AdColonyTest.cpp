@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,42 @@ TEST(AdColonyAdProvider, FailsEveryWaitingZoneWhenTheNetworkFailsOneItNeverAsked
                                             "FailedToCacheAd Video - pool2_videos",
                                         }));
         EXPECT_FALSE(provider->HasCachedAd(AdType::Video, "zone1")) << "A late answer for a failed zone is ignored";
+    });
+}
+
+/// Asks for the same zone again as soon as a load fails, as a waterfall that retries does.
+class AsksAgainOnFailure : public AdEventListenerAdapter {
+public:
+    explicit AsksAgainOnFailure(AbstractAdProvider& provider) : _provider(&provider) {}
+
+    void FailedToCacheAd(AdType, const std::string&, const std::string&, const AdCacheSlotInfo& slot) override {
+        if (std::exchange(_armed, false)) {
+            _provider->isCaching = false;
+            _provider->CacheAd(AdType::Video, slot, "zone1");
+        }
+    }
+
+private:
+    AbstractAdProvider* _provider;
+    bool _armed = true;
+};
+
+TEST(AdColonyAdProvider, AZoneAskedForAgainWhileItsFailureIsHeardIsStillAnswered) {
+    InFreshProcess([] {
+        NetworkWorld world(SETTINGS);
+        const Shared<AbstractAdProvider> provider = world.Start("adcolony");
+        NetworkWorld::Mute(AdColonyAndroid::NATIVE_CLASS, {"loadAd"});
+        AbstractAdProvider::AddEventListener(MakeShared<AsksAgainOnFailure>(*provider));
+        world.Cache(*provider, AdType::Video, POOL1, TIER, "zone1");
+        NetworkWorld::Send(RECEIVER, "_callback_onRequestNotFilled", "zone1");
+        NetworkWorld::Send(RECEIVER, "_callback_onRequestFilled", "zone1");
+        EXPECT_EQ(world.record->Take(), (Lines{
+                                            "StartedCachingAd Video adcolony_default pool1_videos",
+                                            "FailedToCacheAd Video adcolony_default pool1_videos",
+                                            "StartedCachingAd Video adcolony_default pool1_videos",
+                                            "CachedAd Video adcolony_default pool1_videos",
+                                        }));
+        EXPECT_TRUE(provider->HasCachedAd(AdType::Video, "zone1"));
     });
 }
 

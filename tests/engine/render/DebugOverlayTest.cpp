@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "Pixels.h"
 #include "engine/render/debug/DebugGui.h"
 #include "engine/render/debug/DebugLines.h"
@@ -70,6 +72,55 @@ TEST(DebugGui, AScrollingRegionAnswersWhereTheUserDraggedIt) {
     EXPECT_EQ(position, Vec2(0, 50));
     Click({194, 20});
     EXPECT_GT(position.y, 500);
+}
+
+/// Where text lit the picture, in picture pixels.
+struct Ink {
+    int left = Image::MAX_SIDE;
+    int right = -1;
+    int top = Image::MAX_SIDE;
+    int bottom = -1;
+};
+
+Ink InkOf(const Image& picture) {
+    Ink ink;
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            if (picture.At(x, y).r > 128) {
+                ink = {std::min(ink.left, x), std::max(ink.right, x), std::min(ink.top, y), std::max(ink.bottom, y)};
+            }
+        }
+    }
+    return ink;
+}
+
+TEST(DebugGui, TextTakesItsSizeInPixelsAndCanStandInTheMiddle) {
+    const struct {
+        float fontSize;
+        bool centred;
+    } cases[] = {{0, false}, {40, false}, {40, true}};
+    std::vector<Ink> inks;
+    for (const auto& [fontSize, centred] : cases) {
+        Stage stage(300, 200);
+        const auto screen = OnGui([&] {
+            DebugGui::SetFontSize(fontSize);
+            DebugGui::SetTextCentred(centred);
+            DebugGui::BeginArea({0, 0, 300, 200}, "HH\nH");
+            DebugGui::End();
+        });
+        DebugGui::Update({}, false);
+        inks.push_back(InkOf(stage.Picture()));
+    }
+    const int smallHeight = inks[0].bottom - inks[0].top;
+    const int largeHeight = inks[1].bottom - inks[1].top;
+    EXPECT_GT(smallHeight, 0);
+    EXPECT_GT(largeHeight, 2 * smallHeight) << "two lines of 40 pixels stand well above two of the usual 13";
+    EXPECT_LT(inks[1].left, 20);
+    // Each line on its own: the single letter's line sits in the middle, so the ink starts left of the middle
+    // and ends right of it.
+    EXPECT_LT(inks[2].left, 150);
+    EXPECT_GT(inks[2].right, 150);
+    EXPECT_GT(inks[2].left, 100);
 }
 
 TEST(DebugLines, LastOneFrame) {

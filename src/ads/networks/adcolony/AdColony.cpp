@@ -21,17 +21,6 @@ Ref<IAdColonyPlatformBridge> Bridge() {
     return state.Exists() ? state->bridge : nullptr;
 }
 
-Ref<IAdColonyPlatformBridge> CreateBridge() {
-    switch (PlatformManager::Get()) {
-        case PlatformKind::Android:
-            return AdColonyAndroid::CreatePlugin();
-        case PlatformKind::iOS:
-            return AdColonyIOS::CreatePlugin();
-        default:
-            return nullptr;
-    }
-}
-
 }  // namespace
 
 void AdColony::Configure(const std::string& appId, const std::vector<std::string>& zoneIds) {
@@ -39,7 +28,8 @@ void AdColony::Configure(const std::string& appId, const std::vector<std::string
         LogError("AdColony has already been configured. Ignoring new parameters.");
         return;
     }
-    const Ref<IAdColonyPlatformBridge> bridge = CreateBridge();
+    const Ref<IAdColonyPlatformBridge> bridge =
+        CreatePlatformBridge<IAdColonyPlatformBridge, AdColonyAndroid, AdColonyIOS>();
     if (!bridge) {
         LogError("There's no platform bridge for the current platform: " + EnumName(PlatformManager::Get()));
         return;

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "ads/networks/adcolony/AdColony.h"
+#include "ads/networks/bridge/PendingLoads.h"
 #include "storage/logging/QuexDebug.h"
 
 namespace zemlin {
@@ -79,22 +80,19 @@ void AdColonyAdProvider::OnAdClosed() {
 }
 
 void AdColonyAdProvider::OnCachingSuccess(const std::string& zoneId) {
-    const auto found = _cacheIDToSlot.find(zoneId);
-    if (found == _cacheIDToSlot.end()) {
+    // Out of the record before anyone hears, so that a slot that asks again at once is recorded afresh.
+    const AdCacheSlotInfo* slot = TakePendingSlot(_cacheIDToSlot, zoneId);
+    if (!slot) {
         return;
     }
-    const AdCacheSlotInfo& slot = *found->second;
     _availableVideos.insert(zoneId);
-    eventInvoker().CachedAd(slot.adType, ID, GetTierForCacheId(zoneId), slot, false);
-    _cacheIDToSlot.erase(zoneId);
+    eventInvoker().CachedAd(slot->adType, ID, GetTierForCacheId(zoneId), *slot, false);
 }
 
 void AdColonyAdProvider::OnCachingFailed(const std::string& zoneId) {
     const std::string tier = GetTierForCacheId(zoneId);
-    if (const auto found = _cacheIDToSlot.find(zoneId); found != _cacheIDToSlot.end()) {
-        const AdCacheSlotInfo& slot = *found->second;
-        eventInvoker().FailedToCacheAd(slot.adType, ID, tier, slot);
-        _cacheIDToSlot.erase(zoneId);
+    if (const AdCacheSlotInfo* slot = TakePendingSlot(_cacheIDToSlot, zoneId)) {
+        eventInvoker().FailedToCacheAd(slot->adType, ID, tier, *slot);
         return;
     }
     // A failure the provider can't place fails everything it waits for.

@@ -41,18 +41,13 @@ void Relay(IChartboostPlatformBridge& bridge) {
 }
 
 Ref<IChartboostPlatformBridge> MakeBridge() {
-    switch (PlatformManager::Get()) {
-        case PlatformKind::Android:
-            return ChartboostAndroid::CreatePlugin();
-        case PlatformKind::iOS:
-            return ChartboostIOS::CreatePlugin();
-        default:
-            // The editors have no simulated network, and need none: their ads come from the debug provider.
-            if (!PlatformManager::IsEditor()) {
-                Chartboost::LogError("There's no platform bridge for the current platform.");
-            }
-            return nullptr;
+    Ref<IChartboostPlatformBridge> bridge =
+        CreatePlatformBridge<IChartboostPlatformBridge, ChartboostAndroid, ChartboostIOS>();
+    // The editors have no simulated network, and need none: their ads come from the debug provider.
+    if (!bridge && !PlatformManager::IsEditor()) {
+        Chartboost::LogError("There's no platform bridge for the current platform.");
     }
+    return bridge;
 }
 
 }  // namespace

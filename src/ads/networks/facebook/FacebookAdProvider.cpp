@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "ads/networks/bridge/PendingLoads.h"
 #include "ads/networks/facebook/FacebookNativeAds.h"
 #include "foundation/collections/CollectionExtensions.h"
 #include "storage/logging/QuexDebug.h"
@@ -76,24 +77,20 @@ void FacebookAdProvider::OnNativeInitialize(bool success) {
 }
 
 void FacebookAdProvider::Loaded(AdType adType, const std::string& cacheID) {
-    const auto found = _cacheIDToSlot.find(cacheID);
-    if (found == _cacheIDToSlot.end()) {
+    const AdCacheSlotInfo* slot = TakePendingSlot(_cacheIDToSlot, cacheID);
+    if (!slot) {
         LogError("Received cache success for cacheId not in dictionary: " + cacheID);
         return;
     }
-    const AdCacheSlotInfo& slot = *found->second;
-    _cacheIDToSlot.erase(cacheID);
-    eventInvoker().CachedAd(adType, ID, GetTierForCacheId(cacheID), slot, false);
+    eventInvoker().CachedAd(adType, ID, GetTierForCacheId(cacheID), *slot, false);
 }
 
 bool FacebookAdProvider::FailWaiting(AdType adType, const std::string& cacheID) {
-    const auto found = _cacheIDToSlot.find(cacheID);
-    if (found == _cacheIDToSlot.end()) {
+    const AdCacheSlotInfo* slot = TakePendingSlot(_cacheIDToSlot, cacheID);
+    if (!slot) {
         return false;
     }
-    const AdCacheSlotInfo& slot = *found->second;
-    _cacheIDToSlot.erase(cacheID);
-    eventInvoker().FailedToCacheAd(adType, ID, GetTierForCacheId(cacheID), slot);
+    eventInvoker().FailedToCacheAd(adType, ID, GetTierForCacheId(cacheID), *slot);
     return true;
 }
 

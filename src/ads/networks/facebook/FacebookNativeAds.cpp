@@ -23,17 +23,11 @@ IFacebookNativeAdsBridge* Bridge() {
 }
 
 Ref<IFacebookNativeAdsBridge> CreateBridge() {
-    switch (PlatformManager::Get()) {
-        case PlatformKind::MacEditor:
-        case PlatformKind::WindowsEditor:
-            return FacebookNativeAdsSimulated::CreatePlugin();
-        case PlatformKind::Android:
-            return FacebookNativeAdsAndroid::CreatePlugin();
-        case PlatformKind::iOS:
-            return FacebookNativeAdsIos::CreatePlugin();
-        default:
-            return nullptr;
+    const PlatformKind platform = PlatformManager::Get();
+    if (platform == PlatformKind::MacEditor || platform == PlatformKind::WindowsEditor) {
+        return FacebookNativeAdsSimulated::CreatePlugin();
     }
+    return CreatePlatformBridge<IFacebookNativeAdsBridge, FacebookNativeAdsAndroid, FacebookNativeAdsIos>();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "ads/networks/bridge/PendingLoads.h"
 #include "ads/networks/inmobi/Inmobi.h"
 #include "ads/system/AdSystemLog.h"
 
@@ -75,14 +76,12 @@ void InMobiAdProvider::OnInitSuccessfully(const std::string& /*text*/) {
 }
 
 void InMobiAdProvider::OnCacheAd(const std::string& cacheID) {
-    const auto found = _cacheIDToSlot.find(cacheID);
-    if (found == _cacheIDToSlot.end()) {
+    const AdCacheSlotInfo* slot = TakePendingSlot(_cacheIDToSlot, cacheID);
+    if (!slot) {
         LogError("Received Cached Ad callback for unrecognised cache ID: " + cacheID);
         return;
     }
-    const AdCacheSlotInfo& slot = *found->second;
-    _cacheIDToSlot.erase(cacheID);
-    eventInvoker().CachedAd(slot.adType, ID, GetTierForCacheId(cacheID), slot, false);
+    eventInvoker().CachedAd(slot->adType, ID, GetTierForCacheId(cacheID), *slot, false);
 }
 
 void InMobiAdProvider::OnFailToLoadAd(const std::string& cacheID) {

@@ -1,5 +1,6 @@
 #include "ads/networks/inmobi/Inmobi.h"
 
+#include "ads/networks/bridge/NetworkPlatforms.h"
 #include "ads/networks/inmobi/InmobiAndroid.h"
 #include "ads/networks/inmobi/InmobiIOS.h"
 #include "engine/runtime/FirstUse.h"
@@ -18,17 +19,6 @@ constinit FirstUse<State> state;
 
 IInmobiPlatformBridge* Bridge() {
     return state.Exists() ? state->platformBridge.Get() : nullptr;
-}
-
-Ref<IInmobiPlatformBridge> CreateBridge() {
-    switch (PlatformManager::Get()) {
-        case PlatformKind::Android:
-            return InmobiAndroid::CreatePlugin();
-        case PlatformKind::iOS:
-            return InmobiIOS::CreatePlugin();
-        default:
-            return nullptr;
-    }
 }
 
 /// Each reads the facade's event only when the answer comes.
@@ -54,7 +44,8 @@ bool Inmobi::IsSupportedOnPlatform() {
 void Inmobi::Initialize(const std::string& accountId) {
     // A second start goes to the same plug-in, which answers it once more; the forwards stay as they are.
     if (!Bridge()) {
-        const Ref<IInmobiPlatformBridge> bridge = CreateBridge();
+        const Ref<IInmobiPlatformBridge> bridge =
+            CreatePlatformBridge<IInmobiPlatformBridge, InmobiAndroid, InmobiIOS>();
         if (!bridge) {
             LogError("There's no platform bridge for the current platform: " + EnumName(PlatformManager::Get()));
             return;

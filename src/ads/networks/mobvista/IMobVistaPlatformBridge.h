@@ -7,26 +7,35 @@
 
 namespace zemlin {
 
+/// The callback kinds of the network's plug-in. Each carries the placement id.
+using MobVistaVideoShowEvent = Event<const std::string&>;
+using MobVistaVideoAdShowFailedEvent = Event<const std::string&>;
+using MobVistaVideoAdCloseEvent = Event<const std::string&>;
+using MobVistaVideoAdWatchedEvent = Event<const std::string&>;
+using MobVistaVideoLoadFailedEvent = Event<const std::string&>;
+using MobVistaVideoLoaded = Event<const std::string&>;
+using MobVistaVideoAdClicked = Event<const std::string&>;
+
 /// What each platform's bridge to the video and interstitial network's own plug-in offers. Every callback message
 /// carries the placement id, and raises one of these events with it.
 class IMobVistaPlatformBridge {
 public:
     virtual ~IMobVistaPlatformBridge() = default;
 
-    Event<const std::string&> onVideoShow;
-    Event<const std::string&> onVideoAdShowFailed;  ///< With an error text in place of the placement.
-    Event<const std::string&> onVideoAdClose;
-    Event<const std::string&> onVideoAdWatched;
-    Event<const std::string&> onVideoLoadFailed;
-    Event<const std::string&> onVideoLoaded;
-    Event<const std::string&> onVideoAdClicked;
-    Event<const std::string&> onInterstitialShow;
-    Event<const std::string&> onInterstitialAdShowFailed;
-    Event<const std::string&> onInterstitialAdClose;
-    Event<const std::string&> onInterstitialAdWatched;
-    Event<const std::string&> onInterstitialLoadFailed;
-    Event<const std::string&> onInterstitialLoaded;
-    Event<const std::string&> onInterstitialAdClicked;
+    MobVistaVideoShowEvent onVideoShow;
+    MobVistaVideoAdShowFailedEvent onVideoAdShowFailed;  ///< With an error text in place of the placement.
+    MobVistaVideoAdCloseEvent onVideoAdClose;
+    MobVistaVideoAdWatchedEvent onVideoAdWatched;
+    MobVistaVideoLoadFailedEvent onVideoLoadFailed;
+    MobVistaVideoLoaded onVideoLoaded;
+    MobVistaVideoAdClicked onVideoAdClicked;
+    MobVistaVideoShowEvent onInterstitialShow;
+    MobVistaVideoAdShowFailedEvent onInterstitialAdShowFailed;
+    MobVistaVideoAdCloseEvent onInterstitialAdClose;
+    MobVistaVideoAdWatchedEvent onInterstitialAdWatched;
+    MobVistaVideoLoadFailedEvent onInterstitialLoadFailed;
+    MobVistaVideoLoaded onInterstitialLoaded;
+    MobVistaVideoAdClicked onInterstitialAdClicked;
 
     virtual void Initialize(const std::string& appId, const std::string& sdkKey, bool consent) = 0;
     virtual bool IsFullScreenAdLoaded(const std::string& placementId) = 0;

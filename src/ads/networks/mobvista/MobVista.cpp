@@ -1,5 +1,6 @@
 #include "ads/networks/mobvista/MobVista.h"
 
+#include "ads/networks/bridge/NetworkPlatforms.h"
 #include "ads/networks/mobvista/MobVistaAndroid.h"
 #include "ads/networks/mobvista/MobVistaIos.h"
 #include "data/options/AgeRestriction.h"
@@ -20,15 +21,13 @@ struct State {
 constinit FirstUse<State> state;
 
 Ref<MobVistaPlatformBridgeBase> CreateBridge() {
-    switch (PlatformManager::Get()) {
-        case PlatformKind::Android:
-            return MobVistaAndroid::CreatePlugin();
-        case PlatformKind::iOS:
-            return MobVistaIos::CreatePlugin();
-        default:
-            throw NotSupportedError("There's no platform bridge for the current platform: " +
-                                    EnumName(PlatformManager::Get()));
+    Ref<MobVistaPlatformBridgeBase> bridge =
+        CreatePlatformBridge<MobVistaPlatformBridgeBase, MobVistaAndroid, MobVistaIos>();
+    if (!bridge) {
+        throw NotSupportedError("There's no platform bridge for the current platform: " +
+                                EnumName(PlatformManager::Get()));
     }
+    return bridge;
 }
 
 void Subscribe(IMobVistaPlatformBridge& bridge) {

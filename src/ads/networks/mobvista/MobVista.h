@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/networks/mobvista/IMobVistaPlatformBridge.h"
 #include "engine/runtime/Event.h"
 #include "foundation/UsingEngine.h"
 
@@ -44,20 +45,20 @@ public:
 
     static void LogError(const std::string& message);
 
-    static inline constinit Event<const std::string&> onVideoShow;
-    static inline constinit Event<const std::string&> onVideoAdShowFailed;
-    static inline constinit Event<const std::string&> onVideoAdClose;
-    static inline constinit Event<const std::string&> onVideoAdWatched;
-    static inline constinit Event<const std::string&> onVideoLoadFailed;
-    static inline constinit Event<const std::string&> onVideoLoaded;
-    static inline constinit Event<const std::string&> onVideoAdClicked;
-    static inline constinit Event<const std::string&> onInterstitialShow;
-    static inline constinit Event<const std::string&> onInterstitialAdShowFailed;
-    static inline constinit Event<const std::string&> onInterstitialAdClose;
-    static inline constinit Event<const std::string&> onInterstitialAdWatched;
-    static inline constinit Event<const std::string&> onInterstitialLoadFailed;
-    static inline constinit Event<const std::string&> onInterstitialLoaded;
-    static inline constinit Event<const std::string&> onInterstitialAdClicked;
+    static inline constinit MobVistaVideoShowEvent onVideoShow;
+    static inline constinit MobVistaVideoAdShowFailedEvent onVideoAdShowFailed;
+    static inline constinit MobVistaVideoAdCloseEvent onVideoAdClose;
+    static inline constinit MobVistaVideoAdCloseEvent onVideoAdWatched;
+    static inline constinit MobVistaVideoLoadFailedEvent onVideoLoadFailed;
+    static inline constinit MobVistaVideoLoaded onVideoLoaded;
+    static inline constinit MobVistaVideoAdClicked onVideoAdClicked;
+    static inline constinit MobVistaVideoShowEvent onInterstitialShow;
+    static inline constinit MobVistaVideoAdShowFailedEvent onInterstitialAdShowFailed;
+    static inline constinit MobVistaVideoAdCloseEvent onInterstitialAdClose;
+    static inline constinit MobVistaVideoAdCloseEvent onInterstitialAdWatched;
+    static inline constinit MobVistaVideoLoadFailedEvent onInterstitialLoadFailed;
+    static inline constinit MobVistaVideoLoaded onInterstitialLoaded;
+    static inline constinit MobVistaVideoAdClicked onInterstitialAdClicked;
 };
 
 }  // namespace zemlin

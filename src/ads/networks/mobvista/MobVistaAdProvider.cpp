@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "ads/networks/bridge/PendingLoads.h"
 #include "ads/networks/mobvista/MobVista.h"
 #include "storage/logging/QuexDebug.h"
 
@@ -83,24 +84,14 @@ void MobVistaAdProvider::ShowInterstitial(const AdCacheSlotInfo& slot, const AdL
     eventInvoker().ShowedAd(AdType::Interstitial, ID, GetCurrentTier(_showInterstitialCacheSlot), slot, location);
 }
 
-const AdCacheSlotInfo* MobVistaAdProvider::TakeWaitingSlot(const std::string& cacheID) {
-    const auto found = _cacheIDToSlot.find(cacheID);
-    if (found == _cacheIDToSlot.end()) {
-        return nullptr;
-    }
-    const AdCacheSlotInfo* slot = found->second;
-    _cacheIDToSlot.erase(cacheID);
-    return slot;
-}
-
 void MobVistaAdProvider::OnVideoLoaded(const std::string& cacheID) {
-    if (const AdCacheSlotInfo* slot = TakeWaitingSlot(cacheID)) {
+    if (const AdCacheSlotInfo* slot = TakePendingSlot(_cacheIDToSlot, cacheID)) {
         eventInvoker().CachedAd(slot->adType, ID, GetTierForCacheId(cacheID), *slot, false);
     }
 }
 
 void MobVistaAdProvider::OnVideoLoadFailed(const std::string& cacheID) {
-    if (const AdCacheSlotInfo* slot = TakeWaitingSlot(cacheID)) {
+    if (const AdCacheSlotInfo* slot = TakePendingSlot(_cacheIDToSlot, cacheID)) {
         eventInvoker().FailedToCacheAd(slot->adType, ID, GetTierForCacheId(cacheID), *slot);
     }
 }
@@ -128,13 +119,13 @@ void MobVistaAdProvider::OnVideoAdShowFailed(const std::string& /*error*/) {
 }
 
 void MobVistaAdProvider::OnInterstitialLoaded(const std::string& cacheID) {
-    if (const AdCacheSlotInfo* slot = TakeWaitingSlot(cacheID)) {
+    if (const AdCacheSlotInfo* slot = TakePendingSlot(_cacheIDToSlot, cacheID)) {
         eventInvoker().CachedAd(AdType::Interstitial, ID, GetTierForCacheId(cacheID), *slot, false);
     }
 }
 
 void MobVistaAdProvider::OnInterstitialLoadFailed(const std::string& cacheID) {
-    if (const AdCacheSlotInfo* slot = TakeWaitingSlot(cacheID)) {
+    if (const AdCacheSlotInfo* slot = TakePendingSlot(_cacheIDToSlot, cacheID)) {
         eventInvoker().FailedToCacheAd(AdType::Interstitial, ID, GetTierForCacheId(cacheID), *slot);
     }
 }

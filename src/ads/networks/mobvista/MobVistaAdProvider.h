@@ -49,9 +49,6 @@ private:
     void OnInterstitialAdClicked(const std::string& unitId);
     void OnInterstitialAdShowFailed(const std::string& error);
 
-    /// The slot that waited for the cache id, which waits no longer; null when none did.
-    const AdCacheSlotInfo* TakeWaitingSlot(const std::string& cacheID);
-
     bool _addedListeners = false;
 };
 

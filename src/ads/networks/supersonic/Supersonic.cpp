@@ -54,17 +54,13 @@ void Relay(ISupersonicPlatformBridge& bridge) {
 }
 
 Ref<ISupersonicPlatformBridge> MakeBridge() {
-    switch (PlatformManager::Get()) {
-        case PlatformKind::Android:
-            return SupersonicAndroid::CreatePlugin();
-        case PlatformKind::iOS:
-            return SupersonicIOS::CreatePlugin();
-        default:
-            if (!PlatformManager::IsEditor()) {
-                Supersonic::LogError("There's no platform bridge for the current platform.");
-            }
-            return nullptr;
+    Ref<ISupersonicPlatformBridge> bridge =
+        CreatePlatformBridge<ISupersonicPlatformBridge, SupersonicAndroid, SupersonicIOS>();
+    // The editors have no simulated network, and need none: their ads come from the debug provider.
+    if (!bridge && !PlatformManager::IsEditor()) {
+        Supersonic::LogError("There's no platform bridge for the current platform.");
     }
+    return bridge;
 }
 
 }  // namespace

@@ -7,28 +7,46 @@
 
 namespace zemlin {
 
+/// The callback kinds of the network's plug-in: a text argument, or none.
+using TapjoyConnectEvent = Event<const std::string&>;
+using TapjoyGetFullScreenAdSuccess = Event<const std::string&>;
+using TapjoyGetFullScreenAdFail = Event<const std::string&>;
+using TapjoyGetOfferWallResponseEvent = Event<const std::string&>;
+using TapjoyViewDidAppearEvent = Event<const std::string&>;
+using TapjoyViewDidDisappearEvent = Event<const std::string&>;
+using TapjoyViewWillAppearEvent = Event<const std::string&>;
+using TapjoyViewWillDisappearEvent = Event<const std::string&>;
+using TapjoyVideoStartEvent = Event<>;
+using TapjoyVideoErrorEvent = Event<const std::string&>;
+using TapjoyVideoCompleteEvent = Event<>;
+using TapjoyEarnedPointsEvent = Event<const std::string&>;
+using TapjoyGetPointsEvent = Event<const std::string&>;
+using TapjoyGetPointsErrorEvent = Event<>;
+using TapjoySpendPointsEvent = Event<const std::string&>;
+using TapjoySpendPointsErrorEvent = Event<>;
+
 /// What each platform's bridge to the full-screen video network's own plug-in offers. Each callback message of the
 /// plug-in raises one of these events; the texts are placement names unless said otherwise.
 class ITapjoyBridge {
 public:
     virtual ~ITapjoyBridge() = default;
 
-    Event<const std::string&> onConnect;  ///< The result: "success", or what went wrong.
-    Event<const std::string&> onGetFullScreenAdSuccess;
-    Event<const std::string&> onGetFullScreenAdFail;
-    Event<const std::string&> onGetOfferWallResponse;  ///< A result text.
-    Event<const std::string&> onViewDidAppear;
-    Event<const std::string&> onViewDidDisappear;
-    Event<const std::string&> onViewWillAppear;
-    Event<const std::string&> onViewWillDisappear;
-    Event<> onVideoStart;
-    Event<const std::string&> onVideoError;  ///< The error text.
-    Event<> onVideoComplete;
-    Event<const std::string&> onEarnedPoints;  ///< An amount text.
-    Event<const std::string&> onGetPoints;     ///< An amount text.
-    Event<> onGetPointsError;
-    Event<const std::string&> onSpendPoints;  ///< An amount text.
-    Event<> onSpendPointsError;
+    TapjoyConnectEvent onConnect;  ///< The result: "success", or what went wrong.
+    TapjoyGetFullScreenAdSuccess onGetFullScreenAdSuccess;
+    TapjoyGetFullScreenAdFail onGetFullScreenAdFail;
+    TapjoyGetOfferWallResponseEvent onGetOfferWallResponse;  ///< A result text.
+    TapjoyViewDidAppearEvent onViewDidAppear;
+    TapjoyViewDidDisappearEvent onViewDidDisappear;
+    TapjoyViewWillAppearEvent onViewWillAppear;
+    TapjoyViewWillDisappearEvent onViewWillDisappear;
+    TapjoyVideoStartEvent onVideoStart;
+    TapjoyVideoErrorEvent onVideoError;  ///< The error text.
+    TapjoyVideoCompleteEvent onVideoComplete;
+    TapjoyEarnedPointsEvent onEarnedPoints;  ///< An amount text.
+    TapjoyGetPointsEvent onGetPoints;        ///< An amount text.
+    TapjoyGetPointsErrorEvent onGetPointsError;
+    TapjoySpendPointsEvent onSpendPoints;  ///< An amount text.
+    TapjoySpendPointsErrorEvent onSpendPointsError;
 
     virtual void Initialize(const std::string& appID, const std::string& appKey) = 0;
     virtual void SetGdprConsent(bool consent) = 0;

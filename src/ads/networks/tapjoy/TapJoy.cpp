@@ -1,5 +1,6 @@
 #include "ads/networks/tapjoy/TapJoy.h"
 
+#include "ads/networks/bridge/NetworkPlatforms.h"
 #include "ads/networks/tapjoy/TapjoyAndroid.h"
 #include "ads/networks/tapjoy/TapjoyIOS.h"
 #include "data/options/AgeRestriction.h"
@@ -18,17 +19,6 @@ struct State {
 };
 
 constinit FirstUse<State> state;
-
-Ref<ITapjoyBridge> CreateBridge() {
-    switch (PlatformManager::Get()) {
-        case PlatformKind::Android:
-            return TapjoyAndroid::CreatePlugin();
-        case PlatformKind::iOS:
-            return TapjoyIOS::CreatePlugin();
-        default:
-            return nullptr;
-    }
-}
 
 void AddListeners(ITapjoyBridge& bridge) {
     bridge.onConnect.Add(&TapJoy::OnInitializeFinished);
@@ -76,7 +66,7 @@ void TapJoy::Initialize(const std::string& appId, const std::string& appKey) {
     }
     state->connectionState = TapJoyConnectionState::Connecting;
     if (!state->platformBridge) {
-        state->platformBridge = CreateBridge();
+        state->platformBridge = CreatePlatformBridge<ITapjoyBridge, TapjoyAndroid, TapjoyIOS>();
         if (!state->platformBridge) {
             LogError("There's no platform bridge for the current platform: " + EnumName(PlatformManager::Get()));
             return;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/networks/tapjoy/ITapjoyBridge.h"
 #include "engine/reflect/Enum.h"
 #include "engine/runtime/Event.h"
 #include "foundation/UsingEngine.h"
@@ -52,22 +53,22 @@ public:
 
     static void LogError(const std::string& message);
 
-    static inline constinit Event<const std::string&> onInitializeFinished;
-    static inline constinit Event<const std::string&> onFullScreenAdSuccess;
-    static inline constinit Event<const std::string&> onFullScreenAdFail;
-    static inline constinit Event<const std::string&> onOfferWallResponse;
-    static inline constinit Event<const std::string&> onViewDidAppear;
-    static inline constinit Event<const std::string&> onViewDidDisappear;
-    static inline constinit Event<const std::string&> onViewWillAppear;
-    static inline constinit Event<const std::string&> onViewWillDisappear;
-    static inline constinit Event<> onVideoStart;
-    static inline constinit Event<const std::string&> onVideoError;
-    static inline constinit Event<> onVideoComplete;
-    static inline constinit Event<const std::string&> onEarnPoints;
-    static inline constinit Event<const std::string&> onGetPoints;
-    static inline constinit Event<> onGetPointsError;
-    static inline constinit Event<const std::string&> onSpendPoints;
-    static inline constinit Event<> onSpendPointsError;
+    static inline constinit TapjoyConnectEvent onInitializeFinished;
+    static inline constinit TapjoyGetFullScreenAdSuccess onFullScreenAdSuccess;
+    static inline constinit TapjoyGetFullScreenAdFail onFullScreenAdFail;
+    static inline constinit TapjoyGetOfferWallResponseEvent onOfferWallResponse;
+    static inline constinit TapjoyViewDidAppearEvent onViewDidAppear;
+    static inline constinit TapjoyViewDidDisappearEvent onViewDidDisappear;
+    static inline constinit TapjoyViewWillAppearEvent onViewWillAppear;
+    static inline constinit TapjoyViewWillDisappearEvent onViewWillDisappear;
+    static inline constinit TapjoyVideoStartEvent onVideoStart;
+    static inline constinit TapjoyVideoErrorEvent onVideoError;
+    static inline constinit TapjoyVideoCompleteEvent onVideoComplete;
+    static inline constinit TapjoyEarnedPointsEvent onEarnPoints;
+    static inline constinit TapjoyGetPointsEvent onGetPoints;
+    static inline constinit TapjoyGetPointsErrorEvent onGetPointsError;
+    static inline constinit TapjoySpendPointsEvent onSpendPoints;
+    static inline constinit TapjoySpendPointsErrorEvent onSpendPointsError;
 };
 
 }  // namespace zemlin

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "ads/networks/bridge/PendingLoads.h"
 #include "ads/networks/tapjoy/TapJoy.h"
 #include "engine/runtime/text/Text.h"
 #include "foundation/collections/CollectionExtensions.h"
@@ -58,23 +59,19 @@ void TapJoyAdProvider::OnFullScreenAdSuccess(const std::string& cacheID) {
         return;
     }
     _cachedIDs.push_back(cacheID);
-    const auto found = _cacheIDToSlot.find(cacheID);
-    if (found == _cacheIDToSlot.end()) {
+    const AdCacheSlotInfo* slot = TakePendingSlot(_cacheIDToSlot, cacheID);
+    if (!slot) {
         LogError("Received cache success for cacheId not in dictionary: " + cacheID);
         return;
     }
-    const AdCacheSlotInfo& slot = *found->second;
-    _cacheIDToSlot.erase(cacheID);
-    eventInvoker().CachedAd(AdType::Video, ID, GetTierForCacheId(cacheID), slot, false);
+    eventInvoker().CachedAd(AdType::Video, ID, GetTierForCacheId(cacheID), *slot, false);
 }
 
 void TapJoyAdProvider::OnFullScreenAdFail(const std::string& cacheID) {
     const std::string tier = GetTierForCacheId(cacheID);
     RemoveOneCachedID(cacheID);
-    if (const auto found = _cacheIDToSlot.find(cacheID); found != _cacheIDToSlot.end()) {
-        const AdCacheSlotInfo& slot = *found->second;
-        _cacheIDToSlot.erase(cacheID);
-        eventInvoker().FailedToCacheAd(AdType::Video, ID, tier, slot);
+    if (const AdCacheSlotInfo* slot = TakePendingSlot(_cacheIDToSlot, cacheID)) {
+        eventInvoker().FailedToCacheAd(AdType::Video, ID, tier, *slot);
         return;
     }
     LogError("Received cache failed for cacheId not in dictionary: " + cacheID);

@@ -1,6 +1,7 @@
 #include "engine/render/debug/DebugGui.h"
 
 #include <algorithm>
+#include <ranges>
 #include <string>
 
 #include <imgui.h>
@@ -47,6 +48,8 @@ struct Pen {
     Color backgroundTint = Color::WHITE;
     Color contentTint = Color::WHITE;
     int depth = 0;
+    float fontSize = 0;
+    bool centred = false;
 };
 
 struct GuiState {
@@ -108,12 +111,33 @@ void Prepare() {
     ApplyTint(ImGuiCol_Text, state->pen.contentTint);
 }
 
+/// Of the window being filled.
+void ApplyFontSize() {
+    const float unscaled = ImGui::GetFont()->FontSize * ImGui::GetIO().FontGlobalScale;
+    ImGui::SetWindowFontScale(state->pen.fontSize > 0 ? state->pen.fontSize / unscaled : 1);
+}
+
+void CentredLines(std::string_view text) {
+    const float left = ImGui::GetCursorPosX();
+    const float room = ImGui::GetContentRegionAvail().x;
+    for (const std::string_view line : std::views::split(text, '\n') | std::views::transform([](auto piece) {
+                                           return std::string_view(piece.begin(), piece.end());
+                                       })) {
+        const float width = ImGui::CalcTextSize(line.data(), line.data() + line.size()).x;
+        ImGui::SetCursorPosX(left + std::max(0.0f, (room - width) / 2));
+        ImGui::PushTextWrapPos(left + room);
+        ImGui::TextUnformatted(line.data(), line.data() + line.size());
+        ImGui::PopTextWrapPos();
+    }
+}
+
 /// Moves to the place of the next control.
 void Advance() {
     Prepare();
     if (state->scopes.empty()) {
         DebugGui::BeginArea(Rect(0, 0, Display::Width(), Display::Height()));
     }
+    ApplyFontSize();
     Scope& scope = state->scopes.back();
     if (std::exchange(scope.hasControls, true) && scope.direction == GuiDirection::Across) {
         ImGui::SameLine();
@@ -175,6 +199,7 @@ void DebugGui::BeginArea(Rect area, std::string_view caption, GuiStyle style) {
 
     state->areas.push_back({ImGui::GetCurrentWindow(), state->pen.depth});
     state->scopes.push_back({Scope::Kind::Area});
+    ApplyFontSize();
     AddCaption(caption);
 }
 
@@ -232,7 +257,11 @@ void DebugGui::End() {
 
 void DebugGui::Label(std::string_view text) {
     Advance();
-    ImGui::TextWrapped("%s", std::string(text).c_str());
+    if (state->pen.centred) {
+        CentredLines(text);
+    } else {
+        ImGui::TextWrapped("%s", std::string(text).c_str());
+    }
 }
 
 bool DebugGui::Button(std::string_view text, GuiSize size) {
@@ -274,6 +303,22 @@ Color DebugGui::ContentTint() {
 
 void DebugGui::SetContentTint(Color tint) {
     state->pen.contentTint = tint;
+}
+
+float DebugGui::FontSize() {
+    return state->pen.fontSize;
+}
+
+void DebugGui::SetFontSize(float pixels) {
+    state->pen.fontSize = pixels;
+}
+
+bool DebugGui::TextCentred() {
+    return state->pen.centred;
+}
+
+void DebugGui::SetTextCentred(bool centred) {
+    state->pen.centred = centred;
 }
 
 int DebugGui::Depth() {

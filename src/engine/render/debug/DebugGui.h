@@ -55,6 +55,13 @@ public:
     static Color ContentTint();
     static void SetContentTint(Color tint);
 
+    /// Of the text that follows, in pixels; 0, where each frame starts, is the screen's own size.
+    static float FontSize();
+    static void SetFontSize(float pixels);
+    /// Whether the lines of the text that follows stand in the middle of their area. Each frame starts with false.
+    static bool TextCentred();
+    static void SetTextCentred(bool centred);
+
     /// Of the areas that follow. Lower ones lie on top. Each frame starts at 0.
     static int Depth();
     static void SetDepth(int depth);
