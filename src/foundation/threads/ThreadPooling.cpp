@@ -77,15 +77,16 @@ void ThreadPooling::Destroy() {
 
 void ThreadPooling::RunAsync(Callback<ProgressDelegate> task, Callback<> callback) {
     ++unfinishedTasks;
-    Threads::Start("pool", Unowned([mailbox = _mailbox, task, callback] {
-                       const ScopeExit finish([] { --unfinishedTasks; });
-                       try {
-                           task(Unowned([mailbox](Callback<> action) { mailbox->lockedTasks.Post(std::move(action)); }));
-                           mailbox->lockedTasks.Post(callback);
-                       } catch (...) {
-                           mailbox->lockedExceptions.Post(std::current_exception());
-                       }
-                   }));
+    Threads::Start(
+        "pool", Unowned([mailbox = _mailbox, task, callback] {
+            const ScopeExit finish([] { --unfinishedTasks; });
+            try {
+                task(Unowned([mailbox](Callback<> action) { mailbox->lockedTasks.Post(std::move(action)); }));
+                mailbox->lockedTasks.Post(callback);
+            } catch (...) {
+                mailbox->lockedExceptions.Post(std::current_exception());
+            }
+        }));
 }
 
 void ThreadPooling::WhenCreated() {
