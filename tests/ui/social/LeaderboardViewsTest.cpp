@@ -48,15 +48,16 @@ TEST(LeaderboardViews, ShowALoggedOutPlayerAmongLockedPlaceholdersUnderTheirTitl
             const LeaderboardList* list = nullptr;
             std::string frame;
             if (view == "screen") {
-                const auto screen = SpawnOnStandardScreen<LeaderboardOnlineScreen>(phone.scene,
-                                                                                   "Prefabs/Screens/LeaderboardUI");
+                const auto screen =
+                    SpawnOnStandardScreen<LeaderboardOnlineScreen>(phone.scene, "Prefabs/Screens/LeaderboardUI");
                 screen->Init();
                 screen->Show();
                 owner = screen;
                 list = screen.Get();
                 frame = "Frame/Board/";
             } else {
-                const auto popup = SpawnOnStandardScreen<LeaderboardPopup>(phone.scene, "Prefabs/Popups/LeaderboardPopup");
+                const auto popup =
+                    SpawnOnStandardScreen<LeaderboardPopup>(phone.scene, "Prefabs/Popups/LeaderboardPopup");
                 popup->Init();
                 popup->Show();
                 owner = popup;

@@ -1,12 +1,7 @@
 #include "ui/social/leaderboard/GameOverLeaderboardContent.h"
 
-#include <algorithm>
-
-#include <fmt/core.h>
-
 #include "data/texts/StringID.h"
 #include "data/texts/Strings.h"
-#include "engine/physics/Collider.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -18,7 +13,6 @@
 #include "save/facades/UserSave.h"
 #include "social/SocialManager.h"
 #include "social/friends/Friend.h"
-#include "storage/logging/QuexDebug.h"
 #include "ui/UIScreenController.h"
 #include "ui/colors/ColorData.h"
 #include "ui/lists/Container.h"

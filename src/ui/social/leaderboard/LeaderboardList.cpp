@@ -1,16 +1,12 @@
 #include "ui/social/leaderboard/LeaderboardList.h"
 
-#include <fmt/core.h>
-
 #include "data/texts/StringID.h"
 #include "data/texts/Strings.h"
-#include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Widget.h"
 #include "social/SocialManager.h"
 #include "social/friends/Friend.h"
-#include "storage/logging/QuexDebug.h"
 #include "ui/colors/ColorData.h"
 #include "ui/lists/Container.h"
 #include "ui/lists/ScrollView.h"
@@ -29,17 +25,6 @@ using Type = LeaderboardCellType;
 namespace {
 
 constexpr const char* PROMOTION_LOCATION = "LeaderboardUI";
-
-void LogNoMatch(LeaderboardCellType type) {
-    QuexDebug::LogError(fmt::format("No cell type match for: {}", EnumName(type)));
-}
-
-/// A touch on a cell's collider drags the list; a locked list's cells keep still.
-void AllowDragging(SceneObject& cell, bool allowed) {
-    if (const Ref<Collider> collider = cell.Get<Collider>()) {
-        collider->SetEnabled(allowed);
-    }
-}
 
 }  // namespace
 
@@ -242,13 +227,12 @@ Ref<SceneObject> LeaderboardListAdapter::PrefabFor(LeaderboardCellType type) con
         case Type::Header:
             return _payload.headerPrefab;
         default:
-            LogNoMatch(type);
+            LogNoCellMatch(EnumName(type));
             return _payload.friendPrefab;
     }
 }
 
-Shared<Container> LeaderboardListAdapter::GetContainer(Shared<Container> container, int dataIndex,
-                                                       bool isMeasurePass) {
+Shared<Container> LeaderboardListAdapter::GetContainer(Shared<Container> container, int dataIndex, bool isMeasurePass) {
     const LeaderboardCell& cell = GetDataItem(dataIndex);
     if (!container) {
         container = MakeShared<Container>(PrefabFor(cell.cellType));
@@ -292,7 +276,7 @@ Shared<Container> LeaderboardListAdapter::GetContainer(Shared<Container> contain
         case Type::Space:
             break;
         default:
-            LogNoMatch(entry.cellType);
+            LogNoCellMatch(EnumName(entry.cellType));
             break;
     }
     return container;

@@ -12,9 +12,9 @@
 #include "foundation/frames/CoroutineUtil.h"
 #include "social/SocialManager.h"
 #include "ui/UIScreenController.h"
+#include "ui/helpers/IfSet.h"
 #include "ui/lists/ScrollView.h"
 #include "ui/social/login/FacebookLoginPromotion.h"
-#include "ui/helpers/IfSet.h"
 #include "ui/social/login/FacebookSlideIn.h"
 
 namespace zemlin {
@@ -41,9 +41,9 @@ void LeaderboardOnlineScreen::Describe(TypeBuilder<LeaderboardOnlineScreen>& typ
 void LeaderboardOnlineScreen::Init() {
     UIScreen::Init();
     HandleSafeArea();
-    _adapter = MakeShared<LeaderboardListAdapter>(_contentList, _friendPrefab, _friendPrefab, _spacePrefab,
-                                                  _headerPrefab,
-                                                  Callback<Ref<Transform>>{this, &LeaderboardOnlineScreen::AdjustLockOverlay});
+    _adapter =
+        MakeShared<LeaderboardListAdapter>(_contentList, _friendPrefab, _friendPrefab, _spacePrefab, _headerPrefab,
+                                           Callback<Ref<Transform>>{this, &LeaderboardOnlineScreen::AdjustLockOverlay});
     if (_scrollPanel) {
         _scrollPanel->UpdateAnchors();
     }
@@ -54,7 +54,8 @@ void LeaderboardOnlineScreen::HandleSafeArea() {
         return;
     }
     _scrollPanel->SetAnchorOffset(Edge::Top, _scrollPanel->AnchorAt(Edge::Top).offset - SafeArea::OFFSET_TOP());
-    _scrollPanel->SetAnchorOffset(Edge::Bottom, _scrollPanel->AnchorAt(Edge::Bottom).offset + SafeArea::OFFSET_BOTTOM());
+    _scrollPanel->SetAnchorOffset(Edge::Bottom,
+                                  _scrollPanel->AnchorAt(Edge::Bottom).offset + SafeArea::OFFSET_BOTTOM());
     _scrollPanel->UpdateAnchors();
     if (_titleLabel) {
         _titleLabel->UpdateAnchors();

@@ -16,9 +16,7 @@ namespace zemlin {
 ///
 /// It builds its list at each showing, and while it shows when the friends change, the application comes back or
 /// the friends' scores arrive.
-class LeaderboardOnlineScreen : public UIScreen,
-                                public LeaderboardList,
-                                public BoardLogIn<LeaderboardOnlineScreen> {
+class LeaderboardOnlineScreen : public UIScreen, public LeaderboardList, public BoardLogIn<LeaderboardOnlineScreen> {
 public:
     static void Describe(TypeBuilder<LeaderboardOnlineScreen>& type);
 

@@ -10,17 +10,17 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Widget.h"
-#include "foundation/frames/CoroutineUtil.h"
 #include "foundation/application/PlatformManager.h"
+#include "foundation/frames/CoroutineUtil.h"
 #include "run/game/Game.h"
 #include "save/facades/OnboardingSave.h"
 #include "save/facades/UserSave.h"
 #include "social/SocialManager.h"
 #include "ui/UIScreenController.h"
-#include "ui/lists/ScrollView.h"
-#include "ui/social/login/FacebookLoginPromotion.h"
 #include "ui/colors/ColorData.h"
+#include "ui/lists/ScrollView.h"
 #include "ui/social/CellLook.h"
+#include "ui/social/login/FacebookLoginPromotion.h"
 #include "ui/social/login/FacebookSlideIn.h"
 
 namespace zemlin {
@@ -64,9 +64,9 @@ void LeaderboardPopup::Describe(TypeBuilder<LeaderboardPopup>& type) {
 void LeaderboardPopup::Init() {
     UIPopup::Init();
     SetListContent();
-    _adapter = MakeShared<LeaderboardListAdapter>(LeaderboardListAdapter::AdapterPayload{
-        _contentList, _friendPrefab, _friendPrefab, _spacePrefab, _headerPrefab,
-        Callback<Ref<Transform>>{this, &LeaderboardPopup::AdjustLockOverlay}});
+    _adapter = MakeShared<LeaderboardListAdapter>(
+        LeaderboardListAdapter::AdapterPayload{_contentList, _friendPrefab, _friendPrefab, _spacePrefab, _headerPrefab,
+                                               Callback<Ref<Transform>>{this, &LeaderboardPopup::AdjustLockOverlay}});
 }
 
 void LeaderboardPopup::Show() {
