@@ -114,9 +114,11 @@ local function texts(size, left)
 end
 
 -- The promotion: `size`; `button`, one of the builders above; `logo` leaves room for the character on the left;
--- `reconnect` names the bar that a failed log-in hands over to, a sibling of the panel.
+-- `reconnect` names the bar that a failed log-in hands over to, a sibling of the panel; `logo_depth` lifts the
+-- character's panels, and the bar's, over those of a popup.
 promotions.panel = ui.builder(function(name, body)
   local size, logo = ui.take(body, "size"), ui.take(body, "logo", false)
+  local logo_depth = ui.take(body, "logo_depth", 0)
   local button, reconnect = ui.take(body, "button"), ui.take(body, "reconnect")
   local left = logo and 76 or 12
   local star_box, star_refs = stars(size)
@@ -128,6 +130,7 @@ promotions.panel = ui.builder(function(name, body)
       _loginButton = ref "LoginButton", _modelContainer = logo and ref("Model", Widget) or nil,
       _dinoLogoPrefab = logo and promotions.LOGO or nil, _starPrefab = "Prefabs/Screens/Parts/PromotionStar",
       _starPosition = star_refs, _reconnectContent = reconnect and ref(reconnect) or nil,
+      _subPanelOffset = logo_depth,
     },
     ui.rounded "Background" { radius = 14, color = palette.ocean, inset = 0 },
     title, subtitle,
@@ -156,10 +159,11 @@ end)
 -- The friends lists' invitation, with the reward character beside it and the reconnect bar beneath.
 promotions.friends_promotion = ui.builder(function(name, body)
   local size = ui.take(body, "size", { 280, 104 })
+  local logo_depth = ui.take(body, "logo_depth", 0)
   body.size = size
   return ui.box(name)(with(body, {
     promotions.panel "FacebookPromotion" { size = size, inset = 0, logo = true, button = promotions.friends_button,
-      reconnect = "Reconnect" },
+      reconnect = "Reconnect", logo_depth = logo_depth },
     promotions.reconnect "Reconnect" { size = size, inset = 0 },
   }))
 end)

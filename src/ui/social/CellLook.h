@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
@@ -44,5 +45,11 @@ inline void WriteLabel(const Ref<Label>& label, const std::string& text, Color c
         label->SetColor(color);
     }
 }
+
+/// A list entry of a kind that its adapter has no row for.
+void LogNoCellMatch(std::string_view typeName);
+
+/// A touch on a row's collider drags the list; the rows of a locked list keep still.
+void AllowDragging(SceneObject& row, bool allowed);
 
 }  // namespace zemlin

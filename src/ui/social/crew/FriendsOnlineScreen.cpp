@@ -1,11 +1,8 @@
 #include "ui/social/crew/FriendsOnlineScreen.h"
 
-#include <fmt/core.h>
-
 #include "data/earning/FacebookRewardsInfo.h"
 #include "data/texts/StringID.h"
 #include "data/texts/Strings.h"
-#include "engine/physics/Collider.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -17,11 +14,11 @@
 #include "social/SocialManager.h"
 #include "social/friends/CollectCoinsDummy.h"
 #include "social/friends/Friend.h"
-#include "storage/logging/QuexDebug.h"
 #include "ui/UIScreenController.h"
 #include "ui/helpers/IfSet.h"
 #include "ui/lists/Container.h"
 #include "ui/lists/ScrollView.h"
+#include "ui/social/CellLook.h"
 #include "ui/social/crew/FriendHelperCrew.h"
 #include "ui/social/login/FacebookLoginPromotion.h"
 #include "ui/social/login/FacebookSlideIn.h"
@@ -37,17 +34,6 @@ using Type = CollectCoinsCellType;
 namespace {
 
 constexpr const char* PROMOTION_LOCATION = "FriendsUI";
-
-void LogNoMatch(CollectCoinsCellType type) {
-    QuexDebug::LogError(fmt::format("No cell type match for: {}", EnumName(type)));
-}
-
-/// A touch on an entry's collider drags the list; a locked list's entries keep still.
-void AllowDragging(SceneObject& cell, bool allowed) {
-    if (const Ref<Collider> collider = cell.Get<Collider>()) {
-        collider->SetEnabled(allowed);
-    }
-}
 
 }  // namespace
 
@@ -277,7 +263,7 @@ Shared<Container> FriendsOnlineScreen::CollectCoinsListAdapter::GetContainer(Sha
                 break;
             default:
                 if (cell.cellType != Type::FRIEND && cell.cellType != Type::DUMMYFRIEND) {
-                    LogNoMatch(cell.cellType);
+                    LogNoCellMatch(EnumName(cell.cellType));
                 }
                 container = MakeShared<Container>(_friendPrefab);
                 container->controlComponent = CollectCoinsCellReferences{
@@ -310,7 +296,7 @@ Shared<Container> FriendsOnlineScreen::CollectCoinsListAdapter::GetContainer(Sha
             AllowDragging(*container->prefabInstance, !cell.disableScrolling);
             break;
         default:
-            LogNoMatch(cell.cellType);
+            LogNoCellMatch(EnumName(cell.cellType));
             break;
     }
     return container;

@@ -1,12 +1,7 @@
 #include "ui/social/leaderboard/GameOverLeaderboardContent.h"
 
-#include <algorithm>
-
-#include <fmt/core.h>
-
 #include "data/texts/StringID.h"
 #include "data/texts/Strings.h"
-#include "engine/physics/Collider.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -18,7 +13,6 @@
 #include "save/facades/UserSave.h"
 #include "social/SocialManager.h"
 #include "social/friends/Friend.h"
-#include "storage/logging/QuexDebug.h"
 #include "ui/UIScreenController.h"
 #include "ui/colors/ColorData.h"
 #include "ui/lists/Container.h"
@@ -41,19 +35,7 @@ using Type = LeaderboardCellType;
 
 namespace {
 
-constexpr const char* PROMOTION_LOCATION = "LeaderboardUI";
 constexpr const char* PROMOTION_POPUP = "FBPromotionPopup";
-
-void LogNoMatch(LeaderboardCellType type) {
-    QuexDebug::LogError(fmt::format("No cell type match for: {}", EnumName(type)));
-}
-
-/// A touch on a cell's collider drags the list; a locked list's cells keep still.
-void AllowDragging(SceneObject& cell, bool allowed) {
-    if (const Ref<Collider> collider = cell.Get<Collider>()) {
-        collider->SetEnabled(allowed);
-    }
-}
 
 }  // namespace
 
@@ -113,180 +95,6 @@ void GameOverLeaderboardContent::UpdateAnchors() {
     }
 }
 
-void GameOverLeaderboardContent::ReloadFriends() {
-    ++_rebuilds;
-    SetListContent();
-    UpdateAnchors();
-    if (_scrollView && _adapter) {
-        _adapter->dataList() = _contentList;
-        _scrollView->SetAdapter(_adapter);
-    }
-    if (_overlaySizer) {
-        _overlaySizer->UpdateAnchors();
-    }
-    const State state = LeaderboardScreenManager::Instance().screenState();
-    const bool manyGameServiceFriends =
-        state == State::GameCenter && SocialManager::instance()->FriendsSortedByScore().size() > 3;
-    if (state == State::Facebook || state == State::FacebookAndGamecenter || manyGameServiceFriends) {
-        ScrollToMyPosition();
-    }
-}
-
-int GameOverLeaderboardContent::GetMyIndexInTheList() const {
-    return PlayerRowIndex(_contentList, Type::Player);
-}
-
-void GameOverLeaderboardContent::ScrollToMyPosition() {
-    const int position = GetMyIndexInTheList() - POSITION_OFFSET_IN_LIST;
-    if (position < 1 || !_scrollView) {
-        return;  // The player is among the first three, where the list starts anyway.
-    }
-    CentreBoardOnRow(*_scrollView, position);
-}
-
-// Building the list.
-
-void GameOverLeaderboardContent::SetListContent() {
-    FillBoardForState(*this);
-}
-
-void GameOverLeaderboardContent::ResetFriendList() {
-    _contentList.clear();
-}
-
-void GameOverLeaderboardContent::SetOfflineContent() {
-    int rankCount = 1;
-    int nElements = 0;
-    InsertPlayerScoreToLeaderboard(rankCount, nElements, false, true, true);
-    SetActiveFacebookLoginButton(true);
-    AddDummiesToList(rankCount, nElements);
-    AddOverlayAndLockList(true);
-}
-
-void GameOverLeaderboardContent::SetAgeRestrictedContent() {
-    int rankCount = 1;
-    int nElements = 0;
-    InsertPlayerScoreToLeaderboard(rankCount, nElements, false, false, false);
-    SetActiveFacebookLoginButton(false);
-    AddOverlayAndLockList(false);
-}
-
-void GameOverLeaderboardContent::SetOnlineContent(State state) {
-    const std::vector<Shared<Friend>> friends = SocialManager::instance()->FriendsSortedByScore();
-    const bool connected = state != State::GameCenter;
-    const bool locked = !connected && static_cast<int>(friends.size()) < GC_FRIENDS_THRESHOLD;
-    SetActiveFacebookLoginButton(SetOnlineContentListForLeaderboard(connected, friends, locked));
-}
-
-bool GameOverLeaderboardContent::SetOnlineContentListForLeaderboard(bool fbConnected,
-                                                                    const std::vector<Shared<Friend>>& friends,
-                                                                    bool lockList) {
-    int rankCount = 1;
-    int nElements = 0;
-    const int count = static_cast<int>(friends.size());
-    if (count == 0) {
-        InsertPlayerScoreToLeaderboard(rankCount, nElements, true, true, true);
-        if (fbConnected) {
-            AddOverlayAndLockList(false);
-            return false;
-        }
-        AddDummiesToList(rankCount, nElements);
-        AddOverlayAndLockList(true);
-        return true;
-    }
-    bool facebookButtonActive = false;
-    if (!fbConnected) {
-        AddGameCenterHeaderToList(lockList);
-    }
-    const bool promoteAfterPlayer = count >= GC_FRIENDS_THRESHOLD && !fbConnected;
-    PlacePlayerAmongFriends(
-        friends,
-        [&](bool) {
-            InsertPlayerScoreToLeaderboard(rankCount, nElements, true, lockList, false);
-            facebookButtonActive = facebookButtonActive || promoteAfterPlayer;
-        },
-        [&](const Shared<Friend>& each) { InsertFriendScoreToLeaderboard(each, rankCount, nElements, lockList); });
-    if (count < GC_FRIENDS_THRESHOLD && !fbConnected) {
-        facebookButtonActive = true;
-        AddSpaceToList(lockList);
-        AddSpaceToList(lockList);
-        AddSpaceToList(lockList, true);
-        AddFacebookHeaderToList(lockList);
-        AddDummiesToList(rankCount, nElements);
-        AddOverlayAndLockList(true);
-    } else {
-        AddOverlayAndLockList(false);
-    }
-    AddSpaceToList(lockList);
-    return facebookButtonActive;
-}
-
-void GameOverLeaderboardContent::InsertPlayerScoreToLeaderboard(int& rankCount, int& nElements, bool isRanked,
-                                                                bool listLocked, bool adjustOverlay) {
-    auto [cell, dark] = AddCountedRow(_contentList, Type::Player, rankCount, nElements, isRanked);
-    cell.isPlayerRanked = isRanked;
-    cell.useDarkColor = dark;
-    cell.lockList = listLocked;
-    cell.adjustOverlay = adjustOverlay;
-}
-
-void GameOverLeaderboardContent::InsertFriendScoreToLeaderboard(const Shared<Friend>& newFriend, int& rankCount,
-                                                                int& nElements, bool listLocked) {
-    auto [cell, dark] = AddCountedRow(_contentList, Type::Friend, rankCount, nElements, true);
-    cell.friendToShow = newFriend;
-    cell.useDarkColor = dark;
-    cell.lockList = listLocked;
-}
-
-void GameOverLeaderboardContent::AddDummiesToList(int& rankCount, int& nElements) {
-    for (const LeaderboardDummyData::LeaderboardDummy& dummy : LeaderboardDummyData::dummyData()) {
-        auto [cell, dark] = AddCountedRow(_contentList, Type::DummyFriend, rankCount, nElements, true);
-        cell.dummyFriend = dummy;
-        cell.useDarkColor = dark;
-    }
-}
-
-void GameOverLeaderboardContent::AddHeader(const char* key, Color color, bool lockList) {
-    LeaderboardCell cell;
-    cell.cellType = Type::Header;
-    cell.headerText = Strings::Get(key);
-    cell.headerColor = color;
-    cell.lockList = lockList;
-    _contentList.push_back(cell);
-}
-
-void GameOverLeaderboardContent::AddGameCenterHeaderToList(bool lockList) {
-    AddHeader(StringID::LEADERBOARD_HEADER_GAMECENTER, PaletteColor(&ColorData::bulbasaur), lockList);
-}
-
-void GameOverLeaderboardContent::AddFacebookHeaderToList(bool lockList) {
-    AddHeader(StringID::LEADERBOARD_HEADER_FACEBOOK, PaletteColor(&ColorData::ocean), lockList);
-}
-
-void GameOverLeaderboardContent::AddSpaceToList(bool listLocked, bool adjustOverlay) {
-    LeaderboardCell cell;
-    cell.cellType = Type::Space;
-    cell.lockList = listLocked;
-    cell.adjustOverlay = adjustOverlay;
-    _contentList.push_back(cell);
-}
-
-void GameOverLeaderboardContent::SetActiveFacebookLoginButton(bool active) {
-    if (!_facebookContent) {
-        return;
-    }
-    _facebookContent->Owner().SetActive(active);
-    if (active) {
-        _facebookContent->Init(PROMOTION_LOCATION, {this, &GameOverLeaderboardContent::FacebookClicked});
-    }
-}
-
-void GameOverLeaderboardContent::AddOverlayAndLockList(bool enable) {
-    if (_lockContent) {
-        _lockContent->SetActive(enable);
-    }
-}
-
 void GameOverLeaderboardContent::AdjustLockOverlay(Ref<Transform> target) {
     if (_overlaySizer) {
         _overlaySizer->SetAnchorTarget(Edge::Top, target);
@@ -309,83 +117,6 @@ void GameOverLeaderboardContent::AfterLoggedIn() {
         screens->PushPopup(PROMOTION_POPUP);
     }
     ReloadFriends();
-}
-
-// The adapter.
-
-GameOverLeaderboardContent::LeaderboardListAdapter::LeaderboardListAdapter(AdapterPayload payload)
-    : ListAdapter(payload.contentList), _payload(std::move(payload)) {}
-
-int GameOverLeaderboardContent::LeaderboardListAdapter::GetModelType(int index) const {
-    return static_cast<int>(GetDataItem(index).cellType);
-}
-
-Ref<SceneObject> GameOverLeaderboardContent::LeaderboardListAdapter::PrefabFor(LeaderboardCellType type) const {
-    switch (type) {
-        case Type::Friend:
-        case Type::DummyFriend:
-            return _payload.friendPrefab;
-        case Type::Player:
-            return _payload.playerPrefab;
-        case Type::Space:
-            return _payload.spacePrefab;
-        case Type::Header:
-            return _payload.headerPrefab;
-        default:
-            LogNoMatch(type);
-            return _payload.friendPrefab;
-    }
-}
-
-Shared<Container> GameOverLeaderboardContent::LeaderboardListAdapter::GetContainer(Shared<Container> container,
-                                                                                   int dataIndex, bool isMeasurePass) {
-    const LeaderboardCell& cell = GetDataItem(dataIndex);
-    if (!container) {
-        container = MakeShared<Container>(PrefabFor(cell.cellType));
-        SceneObject& instance = *container->prefabInstance;
-        if (cell.cellType == Type::Header) {
-            container->controlComponent =
-                LeaderboardCellReferences{{}, {}, instance.GetInChildren<LeaderboardHeaderHelper>(Inactive::Include)};
-        } else if (cell.cellType != Type::Space) {
-            container->controlComponent =
-                LeaderboardCellReferences{{}, instance.GetInChildren<FriendHelperHighScore>(Inactive::Include), {}};
-        }
-        if (cell.cellType != Type::DummyFriend) {
-            AllowDragging(instance, !cell.lockList);
-        }
-    }
-    if (cell.adjustOverlay && _payload.adjustOverlay) {
-        _payload.adjustOverlay(Ref<Transform>(&container->modelTransform()));
-    }
-    if (isMeasurePass || !container->controlComponent.has_value()) {
-        return container;
-    }
-    LeaderboardCellReferences& references = std::any_cast<LeaderboardCellReferences&>(container->controlComponent);
-    LeaderboardCell& entry = dataList().at(dataIndex);
-    switch (entry.cellType) {
-        case Type::Friend:
-        case Type::Player:
-            if (references.friendHelper) {
-                BindScoreRow(entry, *references.friendHelper, entry.cellType == Type::Player, entry.useDarkColor);
-            }
-            break;
-        case Type::DummyFriend:
-            if (references.friendHelper) {
-                references.friendHelper->InitDummy(entry.dummyFriend, entry.rank, entry.useDarkColor);
-            }
-            break;
-        case Type::Header:
-            if (references.headerHelper) {
-                references.headerHelper->Setup(entry.headerText, entry.headerColor);
-            }
-            break;
-        case Type::Space:
-            break;
-        default:
-            LogNoMatch(entry.cellType);
-            break;
-    }
-    return container;
 }
 
 }  // namespace zemlin

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <fmt/core.h>
-
 #include "data/earning/FacebookRewardsInfo.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -12,11 +10,11 @@
 #include "foundation/frames/CoroutineUtil.h"
 #include "social/SocialManager.h"
 #include "social/friends/Friend.h"
-#include "storage/logging/QuexDebug.h"
 #include "ui/UIScreenController.h"
 #include "ui/lists/Container.h"
 #include "ui/lists/ScrollView.h"
 #include "ui/slideins/SlideIn.h"
+#include "ui/social/CellLook.h"
 #include "ui/social/FriendHelperHighScore.h"
 #include "ui/social/leaderboard/LeaderboardRows.h"
 #include "ui/social/login/FacebookSlideIn.h"
@@ -29,14 +27,6 @@ ENGINE_REGISTER(GameOverLeaderboardHandler);
 using TScrollView::Container;
 using State = LeaderboardScreenManager::LeaderboardScreenState;
 using Type = LeaderboardGameoverCellType;
-
-namespace {
-
-void LogNoMatch(LeaderboardGameoverCellType type) {
-    QuexDebug::LogError(fmt::format("No cell type match for: {}", EnumName(type)));
-}
-
-}  // namespace
 
 void GameOverLeaderboardHandler::Describe(TypeBuilder<GameOverLeaderboardHandler>& type) {
     type.Base<Component>()
@@ -236,7 +226,7 @@ Shared<Container> GameOverLeaderboardHandler::LeaderboardListAdapter::GetContain
                 break;
             default:
                 if (entry.cellType != Type::Friend && entry.cellType != Type::Player) {
-                    LogNoMatch(entry.cellType);
+                    LogNoCellMatch(EnumName(entry.cellType));
                 }
                 container = MakeShared<Container>(entry.cellType == Type::Player ? _playerPrefab : _friendPrefab);
                 container->controlComponent = LeaderboardGameoverCellReferences{
@@ -269,7 +259,7 @@ Shared<Container> GameOverLeaderboardHandler::LeaderboardListAdapter::GetContain
         case Type::Space:
             break;
         default:
-            LogNoMatch(entry.cellType);
+            LogNoCellMatch(EnumName(entry.cellType));
             break;
     }
     return container;
