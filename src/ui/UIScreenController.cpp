@@ -93,6 +93,15 @@ bool RunnerIsAlive() {
     return game && !game->isDead;
 }
 
+/// Changes one figure of the camera's viewport, in the viewport's own units, and keeps the other three.
+void SetViewportFigure(const Ref<Camera>& camera, float Rect::* figure, float value) {
+    if (camera) {
+        Rect viewport = camera->Viewport();
+        viewport.*figure = value;
+        camera->SetViewport(viewport);
+    }
+}
+
 }  // namespace
 
 void UIScreenController::Describe(TypeBuilder<UIScreenController>& type) {
@@ -769,35 +778,19 @@ void UIScreenController::MemoryWarningClearUnusedPopupsAndScreens() {
 // Cameras.
 
 void UIScreenController::SetViewportRectXForCamera(Ref<Camera> camera, float value) {
-    if (camera) {
-        Rect viewport = camera->Viewport();
-        viewport.x = value;
-        camera->SetViewport(viewport);
-    }
+    SetViewportFigure(camera, &Rect::x, value);
 }
 
 void UIScreenController::SetViewportRectYForCamera(Ref<Camera> camera, float value) {
-    if (camera) {
-        Rect viewport = camera->Viewport();
-        viewport.y = value;
-        camera->SetViewport(viewport);
-    }
+    SetViewportFigure(camera, &Rect::y, value);
 }
 
 void UIScreenController::SetViewportRectWidthForCamera(Ref<Camera> camera, float value) {
-    if (camera) {
-        Rect viewport = camera->Viewport();
-        viewport.width = value;
-        camera->SetViewport(viewport);
-    }
+    SetViewportFigure(camera, &Rect::width, value);
 }
 
 void UIScreenController::SetViewportRectHeightForCamera(Ref<Camera> camera, float value) {
-    if (camera) {
-        Rect viewport = camera->Viewport();
-        viewport.height = value;
-        camera->SetViewport(viewport);
-    }
+    SetViewportFigure(camera, &Rect::height, value);
 }
 
 void UIScreenController::SetCameraToOrtographic(Ref<Camera> camera, bool isOrtographic) {

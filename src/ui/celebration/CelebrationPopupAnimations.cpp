@@ -61,6 +61,24 @@ float Advanced(float t, float duration) {
     return duration > 0 ? Clamp01(t + Time::Delta() / duration) : 1;
 }
 
+/// Blends what `Get` reads of `target` to `to` over `duration`, writing it through `Set` each frame. It stops at once
+/// when the target is gone, between frames as well as at the start.
+template <auto Get, auto Set, class Target, class Value>
+Routine BlendTo(Ref<Target> target, float duration, Value to) {
+    if (!target) {
+        co_return;
+    }
+    const Value from = ((*target).*Get)();
+    for (float t = 0; t < 1;) {
+        t = Advanced(t, duration);
+        if (!target) {
+            co_return;
+        }
+        ((*target).*Set)(Lerp(from, to, t));
+        co_await NextFrame();
+    }
+}
+
 int RoundedBlend(int from, int to, float factor) {
     return RoundToInt(static_cast<double>(from) + (static_cast<double>(to) - from) * factor);
 }
@@ -85,48 +103,16 @@ float CelebrationPopup::CalcCoinCountTime(int toAmount, int fromAmount, float co
 }
 
 Routine CelebrationPopup::AnimateAlpha(Ref<Label> label, float duration, float toAlpha) {
-    if (!label) {
-        co_return;
-    }
-    const float from = label->Alpha();
-    for (float t = 0; t < 1;) {
-        t = Advanced(t, duration);
-        if (!label) {
-            co_return;
-        }
-        label->SetAlpha(Lerp(from, toAlpha, t));
-        co_await NextFrame();
-    }
+    return BlendTo<&Label::Alpha, &Label::SetAlpha>(label, duration, toAlpha);
 }
 
 Routine CelebrationPopup::AnimateTemplateAlpha(Ref<CelebrationPopupLabelTemplate> text, float duration, float toAlpha) {
-    if (!text) {
-        co_return;
-    }
-    const float from = text->Alpha();
-    for (float t = 0; t < 1;) {
-        t = Advanced(t, duration);
-        if (!text) {
-            co_return;
-        }
-        text->SetAlpha(Lerp(from, toAlpha, t));
-        co_await NextFrame();
-    }
+    return BlendTo<&CelebrationPopupLabelTemplate::Alpha, &CelebrationPopupLabelTemplate::SetAlpha>(text, duration,
+                                                                                                    toAlpha);
 }
 
 Routine CelebrationPopup::AnimateColor(Ref<Widget> widget, float duration, Color toColor) {
-    if (!widget) {
-        co_return;
-    }
-    const Color from = widget->GetColor();
-    for (float t = 0; t < 1;) {
-        t = Advanced(t, duration);
-        if (!widget) {
-            co_return;
-        }
-        widget->SetColor(Lerp(from, toColor, t));
-        co_await NextFrame();
-    }
+    return BlendTo<&Widget::GetColor, &Widget::SetColor>(widget, duration, toColor);
 }
 
 Routine CelebrationPopup::AnimateMaterialColor(Ref<Material> material, float duration, Color toColor) {

@@ -357,24 +357,21 @@ void UIModelController::SetupModelScreen(ModelScreenData& data, ModelScreen scre
 }
 
 void UIModelController::ActivateModelScreen(ModelScreen screen) {
-    if (const auto cached = _cachedModelScreenDataEntries.find(screen); cached != _cachedModelScreenDataEntries.end()) {
-        if (const Ref<SceneObject> model = cached->second->modelGo()) {
-            model->SetActive(true);
-        }
-    }
-    if (const Ref<SceneObject> anchor = GetScreenAnchor(screen)) {
-        anchor->SetActive(true);
-    }
+    SetModelScreenActive(screen, true);
 }
 
 void UIModelController::DeactivateModelScreen(ModelScreen screen) {
+    SetModelScreenActive(screen, false);
+}
+
+void UIModelController::SetModelScreenActive(ModelScreen screen, bool active) {
     if (const auto cached = _cachedModelScreenDataEntries.find(screen); cached != _cachedModelScreenDataEntries.end()) {
         if (const Ref<SceneObject> model = cached->second->modelGo()) {
-            model->SetActive(false);
+            model->SetActive(active);
         }
     }
     if (const Ref<SceneObject> anchor = GetScreenAnchor(screen)) {
-        anchor->SetActive(false);
+        anchor->SetActive(active);
     }
 }
 

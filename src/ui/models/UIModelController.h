@@ -172,6 +172,8 @@ private:
     void FitGameOverModel();
     Ref<SceneObject> _SetupModelAndActivateIt(CharacterId charId, int themeVersion, ModelScreen screen, bool cache);
     void SetupModelScreen(ModelScreenData& data, ModelScreen screen);
+    /// Shows or hides the screen's cached model and its anchor.
+    void SetModelScreenActive(ModelScreen screen, bool active);
     Ref<SceneObject> _ActivateModel(const std::shared_ptr<ModelScreenData>& data, CharacterId charId, int themeVersion,
                                     ModelScreen screen, bool cache);
     /// False when the screen's steps leave the model as it was and uncached.

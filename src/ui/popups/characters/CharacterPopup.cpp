@@ -11,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
+#include "foundation/scene/SceneObjectUtil.h"
 #include "presentation/character/CharacterModel.h"
 #include "storage/logging/QuexDebug.h"
 #include "ui/models/UIModelController.h"
@@ -22,13 +23,6 @@ ENGINE_REGISTER(CharacterPopup);
 namespace {
 
 using ModelScreen = UIModelController::ModelScreen;
-
-void SetLayerRecursively(Transform& node, int layer) {
-    node.Owner().SetLayer(layer);
-    for (Transform* child : node.Children()) {
-        SetLayerRecursively(*child, layer);
-    }
-}
 
 }  // namespace
 
@@ -62,7 +56,7 @@ void CharacterPopup::SetCharacter(CharacterId character, float scale, std::optio
         UIModelController::Instance()->ActivateModelScreen(ModelScreen::TutorialPopup);
         const Ref<SceneObject> model = Instantiate(prefab, Ref<Transform>(&anchor->Node()));
         _characterModel = model->GetInChildren<CharacterModel>();
-        SetLayerRecursively(model->Node(), anchor->Layer());
+        SetLayerRecursively(*model, anchor->Layer());
         model->Node().SetLocalPosition({offset.x, offset.y, MODEL_DEPTH});
         model->Node().SetLocalScale({scale, scale, scale});
         model->Node().SetLocalEuler(posing ? rotationOffset : DEFAULT_ROTATION);

@@ -16,6 +16,7 @@
 #include "engine/widgets/Widget.h"
 #include "foundation/application/Layers.h"
 #include "foundation/frames/Timer.h"
+#include "foundation/scene/SceneObjectUtil.h"
 #include "presentation/avatar/CharacterScreenController.h"
 #include "presentation/previews/CharacterModelPreviewFactory.h"
 #include "storage/logging/QuexDebug.h"
@@ -62,13 +63,6 @@ Shared<ListContentElement> Entry(std::string content, int value) {
 int IndexOfPlaceholder(const std::vector<Shared<ListContentElement>>& list, std::string_view placeholder) {
     const auto found = std::ranges::find_if(list, [&](const auto& entry) { return entry->content == placeholder; });
     return found == list.end() ? 0 : static_cast<int>(found - list.begin());
-}
-
-void SetLayerRecursively(Transform& node, int layer) {
-    node.Owner().SetLayer(layer);
-    for (Transform* child : node.Children()) {
-        SetLayerRecursively(*child, layer);
-    }
 }
 
 }  // namespace
@@ -275,7 +269,7 @@ void AgeRestrictionPopup::OnCharacterLoaded(Ref<CharacterScreenController> chara
     }
     Transform& model = character->Node();
     model.SetParent(Ref<Transform>(&anchor->Node()), Keep::LocalPlacement);
-    SetLayerRecursively(model, Layers::Instance()._3DGUI);  // The layer that the menus' 3D camera draws.
+    SetLayerRecursively(model.Owner(), Layers::Instance()._3DGUI);  // The layer that the menus' 3D camera draws.
     model.SetLocalPosition({});
     model.SetLocalEuler({});
     model.SetLocalScale({1, 1, 1});

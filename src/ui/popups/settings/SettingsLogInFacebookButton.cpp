@@ -106,16 +106,7 @@ void SettingsLogInFacebookButton::ShowConnecting() {
     if (_title) {
         _title->SetText(Strings::Get("SOCIAL_BUTTON_FEEDBACK_CONNECTING"));
     }
-    if (_layout) {
-        _layout->Align(true);
-    }
-    if (_fbIcon) {
-        _fbIcon->Owner().SetActive(false);
-    }
-    if (_spinner) {
-        _spinner->Owner().SetActive(true);
-    }
-    EnableCollider(Owner(), false);
+    ShowBusy(true);
 }
 
 void SettingsLogInFacebookButton::ShowLogIn() {
@@ -139,16 +130,20 @@ void SettingsLogInFacebookButton::ShowLogIn() {
             _title->SetColor(colors->royale);
         }
     }
+    ShowBusy(false);
+}
+
+void SettingsLogInFacebookButton::ShowBusy(bool busy) {
     if (_layout) {
         _layout->Align(true);
     }
     if (_fbIcon) {
-        _fbIcon->Owner().SetActive(true);
+        _fbIcon->Owner().SetActive(!busy);
     }
     if (_spinner) {
-        _spinner->Owner().SetActive(false);
+        _spinner->Owner().SetActive(busy);
     }
-    EnableCollider(Owner(), true);
+    EnableCollider(Owner(), !busy);
 }
 
 void SettingsLogInFacebookButton::WhenEnabled() {

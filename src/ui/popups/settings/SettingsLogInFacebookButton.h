@@ -37,6 +37,8 @@ private:
     void OnFailureShown();
     void ShowConnecting();
     void ShowLogIn();
+    /// While connecting the row shows a spinner in place of its icon and takes no touch; afterwards the reverse.
+    void ShowBusy(bool busy);
 
     Ref<Label> _title;
     Ref<Label> _description;

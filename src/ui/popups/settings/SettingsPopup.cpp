@@ -190,6 +190,20 @@ Ref<SceneObject> SettingsPopup::AddDivider() {
 }
 
 void SettingsPopup::BuildRows() {
+    AddSoundAndTouchRows();
+    AddDivider();
+    AddPlaceRows();
+    AddCloudSaveRow();
+    if (const Ref<SceneObject> divider = AddDivider()) {
+        _extraDividers.push_back(divider);
+    }
+    AddSocialRows();
+    AddReminderRow();
+    AddDivider();
+    AddHelpRows();
+}
+
+void SettingsPopup::AddSoundAndTouchRows() {
     AddButton("musicButton", {.setTitle = Titled("SETTINGS_POPUP_MUSIC"),
                               .setDescription = [](Label& label) { label.SetText(OnOff(MusicOn())); },
                               .onClick = &Settings::ToggleCurrentMusicOption,
@@ -206,7 +220,9 @@ void SettingsPopup::BuildRows() {
                               .onClick = &Settings::ToggleCurrentTouchOption,
                               .setOfflineIndicator = OffWhile(&NewTouchMode),
                               .iconName = "icon_upgrade_button"});
-    AddDivider();
+}
+
+void SettingsPopup::AddPlaceRows() {
     AddButton("countryButton", {.setTitle = Titled("SETTINGS_POPUP_COUNTRY_TITLE"),
                                 .setDescription =
                                     [](Label& label) {
@@ -222,6 +238,10 @@ void SettingsPopup::BuildRows() {
                                           .onClick = [] { PushPopup(UIScreens::LANGUAGE_SELECTION_POPUP); },
                                           .iconName = "icon_language_settings",
                                           .iconOffset = {-1, 0, 0}});
+}
+
+/// The cloud save's row, set apart by a divider only where the cloud can be used.
+void SettingsPopup::AddCloudSaveRow() {
     if (CloudSave::isAvailable()) {
         AddDivider();
     }
@@ -247,9 +267,9 @@ void SettingsPopup::BuildRows() {
         CloudSave::stateChanged.Add(_onlineSaveButton.Get(),
                                     [button = _onlineSaveButton.Get()](CloudSaveState) { button->Refresh(); });
     }
-    if (const Ref<SceneObject> divider = AddDivider()) {
-        _extraDividers.push_back(divider);
-    }
+}
+
+void SettingsPopup::AddSocialRows() {
     _facebookLogoutButton =
         AddButton("fbLogOutButton", {.setTitle = Titled("SETTINGS_POPUP_FB_TITLE"),
                                      .descriptionID = "SETTINGS_POPUP_FB_LOG_OUT_DESC",
@@ -272,6 +292,9 @@ void SettingsPopup::BuildRows() {
                    .onClick = [] { Settings::SetOptionTopRunChallengers(!Settings::optionTopRunChallengers()); },
                    .setOfflineIndicator = OffWhile(&TopRunChallengersShown),
                    .iconName = "icon_top_run_settings"});
+}
+
+void SettingsPopup::AddReminderRow() {
     _reminderButton =
         AddButton("reminderButton",
                   {.setTitle = Titled("SETTINGS_POPUP_REMINDERS"),
@@ -279,7 +302,9 @@ void SettingsPopup::BuildRows() {
                    .onClick = &Settings::ToggleOptionReminders,
                    .setOfflineIndicator = OffWhile(&RemindersOn),
                    .iconName = "icon_reminder"});
-    AddDivider();
+}
+
+void SettingsPopup::AddHelpRows() {
     _supportButton =
         AddButton("contactSupportButton", {.setTitle = Titled("SETTINGS_POPUP_CONTACT_SUPPORT_TITLE"),
                                            .descriptionID = "SETTINGS_POPUP_SUPPORT_DESCRIPTION",

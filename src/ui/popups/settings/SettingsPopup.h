@@ -46,7 +46,14 @@ public:
 private:
     Ref<SettingsButton> AddButton(const char* objectName, struct SettingsButtonPayload payload);
     Ref<SceneObject> AddDivider();
+    /// The rows, top to bottom, in groups set apart by dividers.
     void BuildRows();
+    void AddSoundAndTouchRows();
+    void AddPlaceRows();
+    void AddCloudSaveRow();
+    void AddSocialRows();
+    void AddReminderRow();
+    void AddHelpRows();
     void UpdateVisibility(bool tutorialCompleted);
     void UpdateReminderVisibility();
     void SetBackgroundHeight(bool tutorialCompleted);
