@@ -22,6 +22,7 @@
 #include "save/facades/SocialSave.h"
 #include "social/SocialManager.h"
 #include "social/SocialManagerIOS.h"
+#include "social/FriendProfiles.h"
 #include "social/friends/Friend.h"
 #include "storage/integrity/Checksum.h"
 #include "storage/logging/QuexDebug.h"
@@ -332,16 +333,7 @@ bool SocialManager::ReadRegistration(const std::string& output) {
 // Consolidation.
 
 bool SocialManager::HasUnconsolidatedFacebookFriends() const {
-    if (!_fbProfiles || _fbProfiles->empty()) {
-        return false;
-    }
-    if (!_latestSuccesfullyConsolidatedFacebookIds) {
-        return true;
-    }
-    return std::ranges::any_of(*_fbProfiles, [&](const auto& entry) {
-        return std::ranges::find(*_latestSuccesfullyConsolidatedFacebookIds, entry.first) ==
-               _latestSuccesfullyConsolidatedFacebookIds->end();
-    });
+    return HasUnconsolidatedFriends(_fbProfiles, _latestSuccesfullyConsolidatedFacebookIds);
 }
 
 bool SocialManager::ShouldConsolidateFriends() const {
