@@ -7,6 +7,7 @@
 
 #include "engine/runtime/OrderedMap.h"
 #include "engine/runtime/Shared.h"
+#include "foundation/UsingEngine.h"
 
 namespace zemlin {
 

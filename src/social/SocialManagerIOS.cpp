@@ -1,6 +1,4 @@
 #include "social/SocialManagerIOS.h"
-#include "social/FriendProfiles.h"
-
 
 #include "analytics/Flurry.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -12,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "foundation/scene/HierarchyUtility.h"
 #include "foundation/time/CDateTime.h"
+#include "social/FriendProfiles.h"
 #include "social/friends/Friend.h"
 #include "storage/logging/QuexDebug.h"
 

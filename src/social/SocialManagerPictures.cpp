@@ -1,8 +1,8 @@
 #include "engine/platform/web/WebTransfer.h"
 #include "engine/render/Texture.h"
+#include "social/FriendProfiles.h"
 #include "social/SocialManager.h"
 #include "social/SocialManagerIOS.h"
-#include "social/FriendProfiles.h"
 #include "social/friends/Friend.h"
 
 namespace zemlin {
