@@ -45,10 +45,7 @@ function freestuff.fields(extra)
     _noConnection = ref "Button/Face/Row/NoConnection", _buttonOverlay = ref("Button", UIButtonOverlayOff),
     _tvAnimator = ref("Button/Face/Row/TV", StateAnimator),
   }
-  for key, value in pairs(extra) do
-    fields[key] = value
-  end
-  return fields
+  return tables.merged(fields, extra)
 end
 
 return freestuff

@@ -44,11 +44,7 @@ end
 
 -- Options: frames, rate (30 a second), wrap ("Once", "Loop", "Clamp" or "PingPong") and events.
 function motion.clip(name, options, tracks)
-  local recipe = { name = name, tracks = tracks }
-  for key, value in pairs(options) do
-    recipe[key] = value
-  end
-  return native.clip(recipe)
+  return native.clip(tables.merged({ name = name, tracks = tracks }, options))
 end
 
 return motion

@@ -85,10 +85,7 @@ end
 
 -- Apart from `material`, the options are the members of Trail. It fades toward its tail unless given `colors`.
 function particles.trail(options)
-  local trail = {}
-  for key, value in pairs(options) do
-    trail[key] = value
-  end
+  local trail = tables.merged(options)
   assert(options.material, "A trail needs a material.")
   trail.material, trail.materials = nil, { options.material }
   trail.colors = ramp(options.colors or particles.FADE_OUT)

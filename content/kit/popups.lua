@@ -137,10 +137,7 @@ function popups.jackpot_refs(extra)
     _newJackpotTitleLabel = ref("MegaTitle", Label), _oldJackpotLabel = ref("OldJackpot", Label),
     _newJackpotLabel = ref("NewJackpot", Label), _megaJackpotLayout = ref("Mega", VerticalLayout),
     _lineThrough = ref("Strike", Sprite), _lineThroughShadow = ref("StrikeShadow", Sprite) }
-  for key, value in pairs(extra) do
-    refs[key] = value
-  end
-  return refs
+  return tables.merged(refs, extra)
 end
 
 -- The prize lists of the mystery boxes: a title and subtitle, then `lines`, a list of { name, style }, stacked in

@@ -85,10 +85,7 @@ local function promotion(m)
       pin = "Top", at = { 0, -37 }, maxLines = 1, depth = 2 },
     promotions.online_button "LoginButton" { size = { 200, 40 }, pin = "Bottom", at = { 0, 8 } },
   }
-  for key, value in pairs(m.promotion_place) do
-    body[key] = value
-  end
-  return ui.box "FacebookPromotion" (body)
+  return ui.box "FacebookPromotion" (tables.merged(body, m.promotion_place))
 end
 
 -- The ranks. The screen moves the list's top under whichever header shows, and its bottom over the promotion.
@@ -148,10 +145,7 @@ function toprun.fields(own)
     _maintenanceLabelLayout = ref("Maintenance/Message/Lines", VerticalLayout),
     _maintenanceCharacterGuide = ref("Maintenance/CharacterGuide", Widget),
   }
-  for key, value in pairs(own) do
-    fields[key] = value
-  end
-  return fields
+  return tables.merged(fields, own)
 end
 
 return toprun

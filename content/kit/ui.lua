@@ -184,6 +184,18 @@ ui.panel = ui.builder(function(name, body)
   })
 end)
 
+-- A vertical list that scrolls by touch, clipped to its parent less a `margin` all round and drawn at `depth`. The
+-- screen's code fills it with rows `padding` apart.
+function ui.scroll_list(name, depth, margin, padding)
+  local panel = { clips = true, depth = depth }
+  stretch(panel, margin)
+  return object(name) { layer = "2DGUI",
+    Panel(panel),
+    TUIScrollView { axes = "Vertical", staysIfContentFits = true },
+    typed "TScrollView.ScrollView" { _arrangement = "Vertical", _cellPaddingVertical = padding },
+  }
+end
+
 ui.LOOKS = {
   primary = { fill = palette.grass, light = palette.grape, ink = palette.verdun },
   secondary = { fill = palette.dutch, light = palette.sun, ink = palette.mahogany },

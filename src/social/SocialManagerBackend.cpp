@@ -20,6 +20,7 @@
 #include "save/facades/PlayerSave.h"
 #include "save/facades/PreferencesSave.h"
 #include "save/facades/SocialSave.h"
+#include "social/FriendProfiles.h"
 #include "social/SocialManager.h"
 #include "social/SocialManagerIOS.h"
 #include "social/friends/Friend.h"
@@ -332,16 +333,7 @@ bool SocialManager::ReadRegistration(const std::string& output) {
 // Consolidation.
 
 bool SocialManager::HasUnconsolidatedFacebookFriends() const {
-    if (!_fbProfiles || _fbProfiles->empty()) {
-        return false;
-    }
-    if (!_latestSuccesfullyConsolidatedFacebookIds) {
-        return true;
-    }
-    return std::ranges::any_of(*_fbProfiles, [&](const auto& entry) {
-        return std::ranges::find(*_latestSuccesfullyConsolidatedFacebookIds, entry.first) ==
-               _latestSuccesfullyConsolidatedFacebookIds->end();
-    });
+    return HasUnconsolidatedFriends(_fbProfiles, _latestSuccesfullyConsolidatedFacebookIds);
 }
 
 bool SocialManager::ShouldConsolidateFriends() const {

@@ -1,7 +1,5 @@
 #include "social/SocialManagerIOS.h"
 
-#include <algorithm>
-
 #include "analytics/Flurry.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Texture.h"
@@ -12,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "foundation/scene/HierarchyUtility.h"
 #include "foundation/time/CDateTime.h"
+#include "social/FriendProfiles.h"
 #include "social/friends/Friend.h"
 #include "storage/logging/QuexDebug.h"
 
@@ -169,13 +168,7 @@ void SocialManagerIOS::FlurryLogGCFriendsRetrieved(int totalFriends, int install
 
 Routine SocialManagerIOS::RefreshFriendImages(Profiles profiles) {
     const int context = ++_photoDownloadContext;
-    std::vector<Shared<GameCenterProfile>> missing;
-    for (const auto& [id, profile] : profiles) {
-        if (!profile->image) {
-            missing.push_back(profile);
-        }
-    }
-    for (const Shared<GameCenterProfile>& profile : missing) {
+    for (const Shared<GameCenterProfile>& profile : ProfilesWithoutPicture(profiles)) {
         co_await DownloadPictureForProfile(
             profile, SocialManager::SocialPictureSize::Normal,
             {this, [](Shared<GameCenterProfile> loaded, Ref<Texture> picture) { loaded->image = picture; }});
@@ -258,16 +251,7 @@ void SocialManagerIOS::HandleConsolidatedFriendsSuccess() {
 }
 
 bool SocialManagerIOS::HasUnconsolidatedGCFriends() const {
-    if (!_gcFriends || _gcFriends->empty()) {
-        return false;
-    }
-    if (!_latestSuccesfullyConsolidationGCIds) {
-        return true;
-    }
-    return std::ranges::any_of(*_gcFriends, [&](const auto& entry) {
-        return std::ranges::find(*_latestSuccesfullyConsolidationGCIds, entry.first) ==
-               _latestSuccesfullyConsolidationGCIds->end();
-    });
+    return HasUnconsolidatedFriends(_gcFriends, _latestSuccesfullyConsolidationGCIds);
 }
 
 }  // namespace zemlin

@@ -1,5 +1,6 @@
 #include "engine/platform/web/WebTransfer.h"
 #include "engine/render/Texture.h"
+#include "social/FriendProfiles.h"
 #include "social/SocialManager.h"
 #include "social/SocialManagerIOS.h"
 #include "social/friends/Friend.h"
@@ -78,13 +79,7 @@ void SocialManager::AnnouncePicture(const Shared<Profile>& profile, const Shared
 
 Routine SocialManager::DownloadFacebookPictures(FacebookProfiles fbProfiles) {
     const int context = ++_downloadFacebookPicturesContext;
-    std::vector<Shared<FacebookProfile>> missing;
-    for (const auto& [id, profile] : fbProfiles) {
-        if (!profile->image) {
-            missing.push_back(profile);
-        }
-    }
-    for (const Shared<FacebookProfile>& profile : missing) {
+    for (const Shared<FacebookProfile>& profile : ProfilesWithoutPicture(fbProfiles)) {
         co_await DownloadPictureForProfile(profile, SocialPictureSize::Normal,
                                            {this, &SocialManager::OnDownloadedFacebookPicture});
         if (context != _downloadFacebookPicturesContext) {

@@ -11,7 +11,6 @@
 #include "ads/buttons/DoubleCoinsVideoBanner.h"
 #include "ads/buttons/DoubleCoinsVideoButton.h"
 #include "analytics/Flurry.h"
-#include "data/texts/LocaleData.h"
 #include "data/texts/Strings.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
@@ -25,10 +24,8 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
 #include "save/facades/AdsSave.h"
-#include "save/store/SaveManager.h"
-#include "standin/device/DeviceStandIn.h"
 #include "support/FreshProcess.h"
-#include "support/ScratchFolder.h"
+#include "support/FreshSave.h"
 #include "support/TestScene.h"
 
 namespace zemlin {
@@ -36,17 +33,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// A phone with a fresh save, and the shipped templates.
-struct ButtonGame {
-    ButtonGame() {
-        Folders::SetData(data.Path());
-        DeviceStandIn::Install();
-        SaveManager::Init();
-        Strings::Init(*LocaleData::instance());
-        Strings::SetLanguage(Strings::DetermineBestLanguage());
-    }
+/// A phone with a fresh save, its texts in the phone's language, and the shipped templates.
+struct ButtonGame : FreshSave {
+    ButtonGame() { Strings::SetLanguage(Strings::DetermineBestLanguage()); }
 
-    const ScratchFolder data;
     TestScene scene;
 };
 

@@ -9,13 +9,25 @@
 
 namespace zemlin {
 
+/// The phone, and an empty save started in whatever data folder the process has.
+inline void StartSave() {
+    DeviceStandIn::Install();
+    SaveManager::Init();
+}
+
+/// `StartSave`, and the game's texts in the phone's language, as the menus show them.
+inline void StartSaveWithTexts() {
+    StartSave();
+    Strings::Init(*LocaleData::instance());
+    Strings::SetLanguage(Strings::DetermineBestLanguage());
+}
+
 /// A phone on a data folder of its own, with an empty save started and the game's texts loaded: what the menus need
 /// before the first screen comes in.
 struct FreshSave {
     FreshSave() {
         Folders::SetData(data.Path());
-        DeviceStandIn::Install();
-        SaveManager::Init();
+        StartSave();
         Strings::Init(*LocaleData::instance());
     }
     const ScratchFolder data;

@@ -1,16 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "data/globals/DebugSwitches.h"
-#include "data/texts/LocaleData.h"
 #include "data/texts/Strings.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Label.h"
 #include "save/facades/OnboardingSave.h"
 #include "save/facades/UserSave.h"
-#include "save/store/SaveManager.h"
-#include "standin/device/DeviceStandIn.h"
 #include "support/FreshProcess.h"
+#include "support/FreshSave.h"
 #include "support/TestScene.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
@@ -23,16 +21,9 @@ namespace {
 
 using Hint = HoverboardClickAnimationManager;
 
-void StartGame() {
-    DeviceStandIn::Install();
-    SaveManager::Init();
-    Strings::Init(*LocaleData::instance());
-    Strings::SetLanguage(Strings::DetermineBestLanguage());
-}
-
 TEST(HoverboardHint, WaitsForItsSessionAtEachStep) {
     InFreshProcess([] {
-        StartGame();
+        StartSaveWithTexts();
         OnboardingSave::SetCurrentSessionCount(4);
         const struct {
             int firstRunSession, step;
@@ -48,7 +39,7 @@ TEST(HoverboardHint, WaitsForItsSessionAtEachStep) {
 
 TEST(HoverboardHint, WithTheDebugSwitchPlaysInEveryRunAndKeepsCounting) {
     InFreshProcess([] {
-        StartGame();
+        StartSaveWithTexts();
         TestScene scene;
         DebugSwitches::DEBUG_SHOW_HOVERBOARD_CLICK_ANIMATION_EACH_RUN = true;
         OnboardingSave::SetIsTutorialCompleted(true);
@@ -65,7 +56,7 @@ TEST(HoverboardHint, WithTheDebugSwitchPlaysInEveryRunAndKeepsCounting) {
 
 TEST(HoverboardHint, StopsForGoodOnceABoardHasBeenUsed) {
     InFreshProcess([] {
-        StartGame();
+        StartSaveWithTexts();
         EXPECT_TRUE(Hint::HasPossibilityOfShowingClickAnimation());
         EXPECT_TRUE(Hint::CanShowClickingAnimation());
         OnboardingSave::SetNumberOfHoverboardsUsed(1);
@@ -79,7 +70,7 @@ TEST(HoverboardHint, StopsForGoodOnceABoardHasBeenUsed) {
 
 TEST(HoverboardStickers, CountNothingNewOnAFreshInstall) {
     InFreshProcess([] {
-        StartGame();
+        StartSaveWithTexts();
         UserSave::SetIsFreshInstall(true);
         EXPECT_EQ(HoverboardStickerManager::GetNumberOfNewHoverboardsAndThemes(), 0);
     });
@@ -87,7 +78,7 @@ TEST(HoverboardStickers, CountNothingNewOnAFreshInstall) {
 
 TEST(BirthdayBoardPopup, SaysNoConnectionAndIgnoresTapsWhileNoVideoIsReady) {
     InFreshProcess([] {
-        StartGame();
+        StartSaveWithTexts();
         TestScene scene;
         const Ref<UIScreenController> screens = scene.Spawn<UIScreenController>("Interface");
         scene.Step();

@@ -8,7 +8,6 @@
 #include "ads/AdLocations.h"
 #include "ads/AdSystemManager.h"
 #include "analytics/Flurry.h"
-#include "data/texts/LocaleData.h"
 #include "data/texts/Strings.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
@@ -20,9 +19,8 @@
 #include "meta/missions/MissionsManager.h"
 #include "save/facades/InventorySave.h"
 #include "save/facades/PlayerSave.h"
-#include "save/store/SaveManager.h"
-#include "standin/device/DeviceStandIn.h"
 #include "support/FreshProcess.h"
+#include "support/FreshSave.h"
 #include "support/TestScene.h"
 #include "ui/CountdownPopupManager.h"
 #include "ui/UIScreenController.h"
@@ -34,13 +32,6 @@
 
 namespace zemlin {
 namespace {
-
-void StartGame() {
-    DeviceStandIn::Install();
-    SaveManager::Init();
-    Strings::Init(*LocaleData::instance());
-    Strings::SetLanguage(Strings::DetermineBestLanguage());
-}
 
 // The resume countdown.
 
@@ -92,7 +83,7 @@ TEST(ResumeCountdown, IgnoresAStartWhileItRunsAndRunsNoEndWhenStopped) {
 
 TEST(ResumeCountdown, StepsAtMostEveryOtherFrameWithoutFocus) {
     InFreshProcess([] {
-        StartGame();
+        StartSaveWithTexts();
         TestScene scene;
         const Ref<UIScreenController> screens = scene.Spawn<UIScreenController>("Interface");
         scene.Step();
@@ -109,7 +100,7 @@ TEST(ResumeCountdown, StepsAtMostEveryOtherFrameWithoutFocus) {
 
 TEST(CountdownPopup, CountsThreeTwoOneSwellingEachNumberAndClosesAtZero) {
     InFreshProcess([] {
-        StartGame();
+        StartSaveWithTexts();
         TestScene scene;
         const Ref<UIScreenController> screens = scene.Spawn<UIScreenController>("Interface");
         scene.Step();
@@ -151,7 +142,7 @@ TEST(CountdownPopup, CountsThreeTwoOneSwellingEachNumberAndClosesAtZero) {
 
 TEST(CountdownPopup, ClosingItEarlyStopsTheCount) {
     InFreshProcess([] {
-        StartGame();
+        StartSaveWithTexts();
         TestScene scene;
         const Ref<UIScreenController> screens = scene.Spawn<UIScreenController>("Interface");
         scene.Step();
@@ -172,7 +163,7 @@ TEST(CountdownPopup, ClosingItEarlyStopsTheCount) {
 
 struct Cell {
     explicit Cell(int height = 100, int headerHeight = 0, int index = 0) {
-        StartGame();
+        StartSaveWithTexts();
         cell = Spawn(height, headerHeight, index);
     }
 
@@ -220,7 +211,7 @@ TEST(MissionCell, PricesTheCoinSkipBySetWithinTheStoryline) {
     } cases[] = {{0, 1500}, {3, 1800}, {29, 4400}, {40, 4400}};
     for (const auto& [set, price] : cases) {
         InFreshProcess([&] {
-            StartGame();
+            StartSaveWithTexts();
             PlayerSave::SetCurrentMissionSet(set);
             EXPECT_EQ(MissionCell::GetSkipCost(0), price) << set;
         });
@@ -373,7 +364,7 @@ TEST(MissionCell, SlidesInWithItsReboundsDampedAndLandsExactly) {
 
 TEST(MissionSetProgress, FillsDotsInOrderAndClearsRunningBlinks) {
     InFreshProcess([] {
-        StartGame();
+        StartSaveWithTexts();
         TestScene scene;
         const Ref<MissionSetProgress> progress =
             scene.Spawn<MissionSetProgress>("Prefabs/Challenges/MissionSetProgress");
@@ -401,7 +392,7 @@ TEST(MissionSetProgress, FillsDotsInOrderAndClearsRunningBlinks) {
 
 TEST(ResumeButton, WaitsGreyForASecondBeforeItMayBePressedAgain) {
     InFreshProcess([] {
-        StartGame();
+        StartSaveWithTexts();
         TestScene scene;
         const Ref<PauseScreen> pause = scene.Spawn<PauseScreen>("Prefabs/Screens/PauseUI");
         scene.Step();
@@ -443,7 +434,7 @@ struct SkipWhilePaused {
         scene.Run(std::chrono::seconds(6));
     }
 
-    bool started = (StartGame(), true);  // The device and the save come before the scene.
+    bool started = (StartSaveWithTexts(), true);  // The device and the save come before the scene.
     TestScene scene;
     MissionsManager& missions = MissionsManager::Instance();
     Ref<PauseScreen> pause;
@@ -480,7 +471,7 @@ TEST(PauseScreen, FinishingASetWhilePausedSlidesTheNextSetIn) {
 
 TEST(PauseScreen, TellsTheTournamentsTimeLeftInDaysOnceItIsADayOrMore) {
     InFreshProcess([] {
-        StartGame();
+        StartSaveWithTexts();
         const struct {
             Duration left;
             std::string text;

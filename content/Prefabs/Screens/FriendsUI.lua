@@ -11,12 +11,7 @@ local board = ui.card "Board" { inset = { 10, 12, 10, TOP_BAR }, color = palette
   ui.label "Title" { style = "heading", text = "Collect", size = { 240, 26 }, pin = "Top", at = { 0, -10 },
     maxLines = 1 },
   ui.well "Well" { inset = { 8, 8, 8, TITLE_SPACE }, color = palette.sky,
-    object "List" { layer = "2DGUI",
-      Panel { clips = true, depth = LIST_DEPTH, left = { ref "..", 0, 4 }, bottom = { ref "..", 0, 4 },
-        right = { ref "..", 1, -4 }, top = { ref "..", 1, -4 } },
-      TUIScrollView { axes = "Vertical", staysIfContentFits = true },
-      ScrollView { _arrangement = "Vertical", _cellPaddingVertical = 2 },
-    },
+    ui.scroll_list("List", LIST_DEPTH, 4, 2),
     -- Over the list: the lock over the placeholders, and the invitation to log in at the foot.
     object "Front" { layer = "2DGUI",
       Panel { depth = LIST_DEPTH + 1, left = { ref "..", 0, 0 }, bottom = { ref "..", 0, 0 },

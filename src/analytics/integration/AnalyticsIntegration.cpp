@@ -248,77 +248,86 @@ void AnalyticsIntegration::InitializeManager() {
         return;
     }
     try {
-        BaseSessionEvent::InstallClassDefaults();
-        SessionStartedEvent::GetIncrementedSessionID = {this, &AnalyticsIntegration::GetIncrementedSessionID};
-        BaseSessionEvent::GetSessionID = {this, &AnalyticsIntegration::GetSessionID};
-        BaseSessionEvent::GetSessionDelta = {this, &AnalyticsIntegration::GetSessionDelta};
-        BaseSessionEvent::GetIncrementedSessionEventNumber = {this,
-                                                              &AnalyticsIntegration::GetIncrementedSessionEventNumber};
-        BaseSessionEvent::GetDeviceID = &AnalyticsIntegration::GetDeviceID;
-        BaseSessionEvent::GetOperatingSystem = &AnalyticsIntegration::GetOperatingSystem;
-        AnalyticsEvent::GetSamplingKey = {this, &AnalyticsIntegration::GetSamplingKey};
-
-        Shared<IPostAnalytics> endpoint = CreatePostAnalyticsProvider();
-        auto eventLog = MakeShared<PersistentAnalyticsEventLog>(
-            DeviceUtility::GetUserDataPath(), _settings.ChunkSizeThresholdKB, _settings.StorageLimitKB);
-        const std::string storedUserId = QuexAnalyticsSave::quexAnalyticsUserId();
-        const std::string bundleVersion = DeviceUtility::GetBundleVersion();
-        const bool isNewUser = storedUserId.empty();
-        bool clientUpdated = false;
-        bool flush = false;
-        if (isNewUser) {
-            // What an earlier player left is not this player's.
-            if (eventLog->HasData()) {
-                eventLog->Wipe();
-            }
-            _manager = MakeShared<AnalyticsManager>(std::move(endpoint), eventLog, *this);
-            const std::string userId = GetNewUserId();
-            QuexAnalyticsSave::SetLocalQuexAnalyticsUserId(userId);
-            QuexAnalyticsSave::SetQuexAnalyticsUserId(userId);
-            _manager->ChangeUserID(userId);
-            QuexAnalyticsSave::SetQuexAnalyticsPreviousClientVersion(bundleVersion);
-            flush = true;
-        } else {
-            _manager = MakeShared<AnalyticsManager>(std::move(endpoint), eventLog, *this);
-            _manager->SetUserID(storedUserId);
-            if (QuexAnalyticsSave::quexAnalyticsPreviousClientVersion() != bundleVersion) {
-                QuexAnalyticsSave::SetQuexAnalyticsPreviousClientVersion(bundleVersion);
-                clientUpdated = true;
-                flush = IsPartOfSample();
-            } else {
-                flush = IsPartOfSample() && _lastGameIdInSession == 0 && eventLog->HasData();
-            }
-        }
-        _manager->SetGameVersion(bundleVersion);
-
-        if (QuexAnalyticsSave::quexAnalyticsCurrentSession() != -1) {
-            PostLeavesForegroundEvent(false);
-        }
-        PostSessionStarted(isNewUser);
-        const std::string tarvoUserId = AnalyticsSave::flurryUserId();
-        const DateTime firstStartup = UserSave::firstInstallDate();
-        if (isNewUser) {
-            PostEvent(ZemlinAccountCreatedEvent(tarvoUserId, firstStartup), true);
-        }
-        if (clientUpdated) {
-            PostEvent(ZemlinClientUpdatedEvent(tarvoUserId, firstStartup));
-        }
-        PostDeviceInfoIfDataChanged();
-        PostEvent(ZemlinAppEntersForegroundEvent(), isNewUser);
-        if (isNewUser && _sampleState == SampleState::SampleKeyIncluded) {
-            AggregatedDataTracking::DataContainer fresh(AggregatedDataTracking::DataCompleteness::Full,
-                                                        InitialKeysOfANewPlayer);
-            fresh.SessionCount = 1;
-            QuexAnalyticsSave::SetQuexAggregatedDataString(fresh.Serialize());
-            PostJoinedSampleEvent(JoinedSampleSource::SampleThreshold, -1);
-            HandleNewAbTestTags();
-        }
+        InstallEventHooks();
+        const ManagerStart start = StartManager();
+        PostStartUpEvents(start);
         _isReadyToPostGameEvents = !IsRunInProgress();
-        if (flush) {
+        if (start.flush) {
             Flush();
         }
     } catch (const std::exception& error) {
         LogException("InitializeManager", error);
+    }
+}
+
+void AnalyticsIntegration::InstallEventHooks() {
+    BaseSessionEvent::InstallClassDefaults();
+    SessionStartedEvent::GetIncrementedSessionID = {this, &AnalyticsIntegration::GetIncrementedSessionID};
+    BaseSessionEvent::GetSessionID = {this, &AnalyticsIntegration::GetSessionID};
+    BaseSessionEvent::GetSessionDelta = {this, &AnalyticsIntegration::GetSessionDelta};
+    BaseSessionEvent::GetIncrementedSessionEventNumber = {this,
+                                                          &AnalyticsIntegration::GetIncrementedSessionEventNumber};
+    BaseSessionEvent::GetDeviceID = &AnalyticsIntegration::GetDeviceID;
+    BaseSessionEvent::GetOperatingSystem = &AnalyticsIntegration::GetOperatingSystem;
+    AnalyticsEvent::GetSamplingKey = {this, &AnalyticsIntegration::GetSamplingKey};
+}
+
+AnalyticsIntegration::ManagerStart AnalyticsIntegration::StartManager() {
+    Shared<IPostAnalytics> endpoint = CreatePostAnalyticsProvider();
+    auto eventLog = MakeShared<PersistentAnalyticsEventLog>(DeviceUtility::GetUserDataPath(),
+                                                            _settings.ChunkSizeThresholdKB, _settings.StorageLimitKB);
+    const std::string storedUserId = QuexAnalyticsSave::quexAnalyticsUserId();
+    const std::string bundleVersion = DeviceUtility::GetBundleVersion();
+    ManagerStart start{.isNewUser = storedUserId.empty()};
+    if (start.isNewUser) {
+        // What an earlier player left is not this player's.
+        if (eventLog->HasData()) {
+            eventLog->Wipe();
+        }
+        _manager = MakeShared<AnalyticsManager>(std::move(endpoint), eventLog, *this);
+        const std::string userId = GetNewUserId();
+        QuexAnalyticsSave::SetLocalQuexAnalyticsUserId(userId);
+        QuexAnalyticsSave::SetQuexAnalyticsUserId(userId);
+        _manager->ChangeUserID(userId);
+        QuexAnalyticsSave::SetQuexAnalyticsPreviousClientVersion(bundleVersion);
+        start.flush = true;
+    } else {
+        _manager = MakeShared<AnalyticsManager>(std::move(endpoint), eventLog, *this);
+        _manager->SetUserID(storedUserId);
+        if (QuexAnalyticsSave::quexAnalyticsPreviousClientVersion() != bundleVersion) {
+            QuexAnalyticsSave::SetQuexAnalyticsPreviousClientVersion(bundleVersion);
+            start.clientUpdated = true;
+            start.flush = IsPartOfSample();
+        } else {
+            start.flush = IsPartOfSample() && _lastGameIdInSession == 0 && eventLog->HasData();
+        }
+    }
+    _manager->SetGameVersion(bundleVersion);
+    return start;
+}
+
+void AnalyticsIntegration::PostStartUpEvents(const ManagerStart& start) {
+    if (QuexAnalyticsSave::quexAnalyticsCurrentSession() != -1) {
+        PostLeavesForegroundEvent(false);
+    }
+    PostSessionStarted(start.isNewUser);
+    const std::string tarvoUserId = AnalyticsSave::flurryUserId();
+    const DateTime firstStartup = UserSave::firstInstallDate();
+    if (start.isNewUser) {
+        PostEvent(ZemlinAccountCreatedEvent(tarvoUserId, firstStartup), true);
+    }
+    if (start.clientUpdated) {
+        PostEvent(ZemlinClientUpdatedEvent(tarvoUserId, firstStartup));
+    }
+    PostDeviceInfoIfDataChanged();
+    PostEvent(ZemlinAppEntersForegroundEvent(), start.isNewUser);
+    if (start.isNewUser && _sampleState == SampleState::SampleKeyIncluded) {
+        AggregatedDataTracking::DataContainer fresh(AggregatedDataTracking::DataCompleteness::Full,
+                                                    InitialKeysOfANewPlayer);
+        fresh.SessionCount = 1;
+        QuexAnalyticsSave::SetQuexAggregatedDataString(fresh.Serialize());
+        PostJoinedSampleEvent(JoinedSampleSource::SampleThreshold, -1);
+        HandleNewAbTestTags();
     }
 }
 

@@ -157,6 +157,18 @@ private:
     void WhenFocused(bool focused) override;
     void WhenQuitting() override;
 
+    /// What starting the manager found, for the events and the flush that follow it.
+    struct ManagerStart {
+        bool isNewUser = false;
+        bool clientUpdated = false;
+        bool flush = false;
+    };
+
+    // The steps of `InitializeManager`, in order.
+    void InstallEventHooks();
+    ManagerStart StartManager();
+    void PostStartUpEvents(const ManagerStart& start);
+
     void OnScreenControllerAwake();
     void AfterPosting(const IZemlinBaseEvent& event);
     void PostSessionStarted(bool ignoreSampleCheck);

@@ -19,6 +19,15 @@ std::string FailureOf(const std::exception& error) {
     return error.what();
 }
 
+/// Tells the caller how an operation ended, and logs its failure as "Update failed: ..." for `operation` "Update".
+void Report(const CloudWorkingCopy::CompleteHandler& completeHandler, const std::optional<std::string>& failure,
+            std::string_view operation) {
+    completeHandler(!failure, failure);
+    if (failure) {
+        CloudWorkingCopy::LogError(std::string(operation) + " failed: " + *failure);
+    }
+}
+
 }  // namespace
 
 // Update.
@@ -135,8 +144,7 @@ RoutineHandle CloudWorkingCopy::UpdateAsync(CloudConflictResolver conflictResolv
         return CoroutineUtil::StartCoroutine(
             UpdateRoutine(PrepareUpdate("UpdateAsync", std::move(conflictResolver)), std::move(completeHandler)));
     } catch (const CloudException& error) {
-        completeHandler(false, FailureOf(error));
-        LogError(std::string("Update failed: ") + error.what());
+        Report(completeHandler, FailureOf(error), "Update");
         return {};
     }
 }
@@ -176,10 +184,7 @@ Routine CloudWorkingCopy::UpdateRoutine(UpdateContext context, CompleteHandler c
     }
     _isUpdating = false;
     _abortUpdate = false;
-    completeHandler(!failure, failure);
-    if (failure) {
-        LogError("Update failed: " + *failure);
-    }
+    Report(completeHandler, failure, "Update");
 }
 
 // Commit and the metadata peek.
@@ -296,8 +301,7 @@ RoutineHandle CloudWorkingCopy::CommitAsync(CompleteHandler completeHandler) {
         }
         return CoroutineUtil::StartCoroutine(CommitRoutine(std::move(context), std::move(completeHandler)));
     } catch (const CloudException& error) {
-        completeHandler(false, FailureOf(error));
-        LogError(std::string("Commit failed: ") + error.what());
+        Report(completeHandler, FailureOf(error), "Commit");
         return {};
     }
 }
@@ -316,10 +320,7 @@ Routine CloudWorkingCopy::CommitRoutine(CommitContext context, CompleteHandler c
         failure = FailureOf(error);
     }
     _isCommitting = false;
-    completeHandler(!failure, failure);
-    if (failure) {
-        LogError("Commit failed: " + *failure);
-    }
+    Report(completeHandler, failure, "Commit");
 }
 
 void CloudWorkingCopy::UpdateMetadata() {
@@ -340,8 +341,7 @@ RoutineHandle CloudWorkingCopy::UpdateMetadataAsync(CompleteHandler completeHand
         return CoroutineUtil::StartCoroutine(
             UpdateMetadataRoutine(PrepareMetadataUpdate("UpdateMetadataAsync"), std::move(completeHandler)));
     } catch (const CloudException& error) {
-        completeHandler(false, FailureOf(error));
-        LogError(std::string("Update metadata failed: ") + error.what());
+        Report(completeHandler, FailureOf(error), "Update metadata");
         return {};
     }
 }
@@ -365,10 +365,7 @@ Routine CloudWorkingCopy::UpdateMetadataRoutine(CommitContext context, CompleteH
         failure = FailureOf(error);
     }
     _isMetadataUpdating = false;
-    completeHandler(!failure, failure);
-    if (failure) {
-        LogError("Update metadata failed: " + *failure);
-    }
+    Report(completeHandler, failure, "Update metadata");
 }
 
 // Synchronize.

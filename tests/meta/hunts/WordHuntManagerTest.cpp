@@ -14,12 +14,11 @@
 #include "save/facades/InventorySave.h"
 #include "save/facades/UserSave.h"
 #include "save/refresh/AppRefreshHandler.h"
-#include "save/store/SaveManager.h"
 #include "standin/backend/BackendStandIn.h"
 #include "standin/backend/Services.h"
-#include "standin/device/DeviceStandIn.h"
 #include "support/CapturedConsole.h"
 #include "support/FreshProcess.h"
+#include "support/FreshSave.h"
 #include "support/Sha1Hex.h"
 #include "support/TestScene.h"
 
@@ -36,11 +35,6 @@ std::vector<std::string> Reply(const std::string& word, const std::string& secon
         Sha1Hex(fields[0] + fields[1] + fields[2] + key + std::string(Globals::DAILY_QUEST_SECRET.defaultValue) +
                 fields[4] + fields[5] + fields[6] + fields[7] + fields[8] + fields[9]);
     return fields;
-}
-
-void StartGame() {
-    DeviceStandIn::Install();
-    SaveManager::Init();
 }
 
 /// A day's word, as a reply with the server's clock at 10:00 on that day, applied to the save.
@@ -100,7 +94,7 @@ TEST(WordHuntManager, MakesKeysOfFourCapitalsANumberAndTwoCapitals) {
 
 TEST(WordHuntManager, CollectsLettersInTheWordsOrderFillingTheFirstOpenPlace) {
     WallClock::Set(DateTime(2026, 6, 15, 12, 0, 0, DateKind::Utc));
-    StartGame();
+    StartSave();
     TestScene scene;
     Deliver("COCOA", DateTime(2026, 6, 15, 0, 0, 0, DateKind::Utc));
     EXPECT_EQ(WordHuntManager::GetNewDailyLetter(), 'C');
@@ -128,7 +122,7 @@ TEST(WordHuntManager, CollectsLettersInTheWordsOrderFillingTheFirstOpenPlace) {
 }
 
 TEST(WordHuntManager, PaysMoreForEachDayInARow) {
-    StartGame();
+    StartSave();
     TestScene scene;
     const struct {
         int coins;
@@ -167,7 +161,7 @@ TEST(WordHuntManager, KeepsTheStreakOverTheNewYearButNotOverAMissedDay) {
     };
     for (const auto& [secondDay, streak] : cases) {
         InFreshProcess([&] {
-            StartGame();
+            StartSave();
             TestScene scene;
             Deliver("ONE", DateTime(2026, 12, 30, 0, 0, 0, DateKind::Utc));  // Expires on day 365.
             Collect("ONE");
@@ -187,7 +181,7 @@ class WordServer : public testing::Test {
 protected:
     WordServer() {
         WallClock::Set(DateTime(2026, 6, 15, 10, 0, 0, DateKind::Utc));
-        StartGame();
+        StartSave();
         BackendStandIn::Install();
         Serve(Unowned([this](const WebRequest& request) {
             ++requests;
@@ -239,7 +233,7 @@ TEST_F(WordServer, RefusesASignedReplyWhoseSecondsOrWordDoNotFit) {
     for (const auto& [word, seconds] : cases) {
         InFreshProcess([&] {
             WallClock::Set(DateTime(2026, 6, 15, 10, 0, 0, DateKind::Utc));
-            StartGame();
+            StartSave();
             TestScene fresh;
             Serve(Unowned([word, seconds](const WebRequest& request) {
                 const std::string key = WebForm::Decode(AsText(*request.body)).Find("key").value();

@@ -6,7 +6,6 @@
 #include "data/catalogues/Characters.h"
 #include "data/globals/Globals.h"
 #include "data/score/ScoreMultiplierInfo.h"
-#include "data/texts/LocaleData.h"
 #include "data/texts/Strings.h"
 #include "engine/platform/Folders.h"
 #include "engine/runtime/time/WallClock.h"
@@ -27,6 +26,7 @@
 #include "support/Allocations.h"
 #include "support/CapturedConsole.h"
 #include "support/FreshProcess.h"
+#include "support/FreshSave.h"
 #include "support/ScratchFolder.h"
 #include "support/TestScene.h"
 
@@ -45,13 +45,6 @@ MissionsManager& Manager() {
     return MissionsManager::Instance();
 }
 
-void StartGame() {
-    DeviceStandIn::Install();
-    SaveManager::Init();
-    Strings::Init(*LocaleData::instance());
-    Strings::SetLanguage(Strings::DetermineBestLanguage());
-}
-
 /// Puts a player on that set with no progress yet.
 void OnSet(int set) {
     Manager().InitCurrentMissionSet(set, MissionsData::MISSION_COUNT_IN_SET, true);
@@ -64,13 +57,13 @@ int Progress(int slot) {
 
 class MissionProgress : public testing::Test {
 protected:
-    MissionProgress() { StartGame(); }
+    MissionProgress() { StartSaveWithTexts(); }
 
     TestScene scene;
 };
 
 TEST(MissionsData, HoldsEverySetWithTextsForEachOfItsMissions) {
-    StartGame();
+    StartSaveWithTexts();
     const CapturedConsole console;
     MissionsManager::ValidateMissions();
     EXPECT_TRUE(console.Texts(ConsoleKind::Error).empty()) << console.Texts(ConsoleKind::Error).front();
@@ -120,7 +113,7 @@ TEST(Missions, CountEachDeedAsItsKindAsks) {
             SCOPED_TRACE(row.what);
             const ScratchFolder data;
             Folders::SetData(data.Path());
-            StartGame();
+            StartSaveWithTexts();
             TestScene scene;
             OnSet(row.set);
             Manager().SetInRun(row.inRun);
@@ -186,7 +179,7 @@ TEST(Missions, LeaveTheStorylineForTheRepeatableSetsAndLoopThem) {
         InFreshProcess([&] {
             const ScratchFolder data;
             Folders::SetData(data.Path());
-            StartGame();
+            StartSaveWithTexts();
             TestScene scene;
             OnSet(set);
             for (int slot = 0; slot < 3; ++slot) {
@@ -200,7 +193,7 @@ TEST(Missions, LeaveTheStorylineForTheRepeatableSetsAndLoopThem) {
 
 TEST(Missions, ASkipCompletesItsSlotAndIsSaved) {
     InFreshProcess([] {
-        StartGame();
+        StartSaveWithTexts();
         TestScene scene;
         const auto skipped = scene.Record(Manager().OnMissionSkipped);
         Manager().SkipMission(1, true);
@@ -208,7 +201,7 @@ TEST(Missions, ASkipCompletesItsSlotAndIsSaved) {
         EXPECT_EQ(skipped.Raises()[0], std::make_tuple(true, 1));
     });
     InFreshProcess([] {
-        StartGame();
+        StartSaveWithTexts();
         EXPECT_EQ(Progress(1), 1000);
         EXPECT_TRUE(Manager().GetMissionInfo(1).complete);
         EXPECT_FALSE(Manager().GetMissionInfo(0).complete);
@@ -275,7 +268,7 @@ TEST(Missions, CarrySavedProgressOverToTheCurrentVersionOfTheSets) {
         const ScratchFolder data;
         InFreshProcess([&] {
             Folders::SetData(data.Path());
-            StartGame();
+            StartSaveWithTexts();
             PlayerSave::SetCurrentMissionSet(row.set);
             PlayerSave::LoadCurrentMissionProgress({1, 2, 3});
             PlayerSave::SetMissionsVersion(row.version);
@@ -284,7 +277,7 @@ TEST(Missions, CarrySavedProgressOverToTheCurrentVersionOfTheSets) {
         InFreshProcess([&] {
             SCOPED_TRACE(row.what);
             Folders::SetData(data.Path());
-            StartGame();
+            StartSaveWithTexts();
             EXPECT_EQ(Manager().currentMissionSet(), row.movedTo);
             EXPECT_EQ(PlayerSave::missionsVersion(), MissionsData::MISSIONS_VERSION);
             for (int slot = 0; slot < 3; ++slot) {

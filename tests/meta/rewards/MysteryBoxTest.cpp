@@ -7,20 +7,14 @@
 #include "meta/rewards/CelebrationReward.h"
 #include "meta/rewards/MysteryBox.h"
 #include "save/facades/InventorySave.h"
-#include "save/store/SaveManager.h"
-#include "standin/device/DeviceStandIn.h"
 #include "support/FreshProcess.h"
+#include "support/FreshSave.h"
 
 namespace zemlin {
 namespace {
 
 using Type = MysteryBox::Type;
 using enum CelebrationRewardType;
-
-void StartGame() {
-    DeviceStandIn::Install();
-    SaveManager::Init();
-}
 
 /// Pending token rewards that cover everything a character still needs, so that its tokens are no use.
 void CoverTokensOf(CharacterId character) {
@@ -56,7 +50,7 @@ TEST(MysteryBox, GivesANewPlayerTheScriptedPrizesOfEachKind) {
     };
     for (const auto& [box, opened, type, amount, upgrade] : cases) {
         InFreshProcess([&] {
-            StartGame();
+            StartSave();
             Shared<CelebrationReward> reward;
             for (int box_ = 0; box_ < opened; ++box_) {
                 reward = MysteryBox::Roll(box);
@@ -83,7 +77,7 @@ TEST(MysteryBox, ShowsTokensInTheSecondNormalBoxOnlyToThoseWhoStillNeedThem) {
     };
     for (const auto& [trickyCovered, freshCovered, type, character] : cases) {
         InFreshProcess([&] {
-            StartGame();
+            StartSave();
             if (trickyCovered) {
                 CoverTokensOf(CharacterId::tricky);
             }
@@ -106,7 +100,7 @@ TEST(MysteryBox, ShowsTokensInTheSecondNormalBoxOnlyToThoseWhoStillNeedThem) {
 
 TEST(MysteryBox, GivesBackTheTokenBoxPriceInKeysWhenNoTokenIsOfUse) {
     InFreshProcess([] {
-        StartGame();
+        StartSave();
         CoverEveryBoxToken();
         for (int box = 0; box < 5; ++box) {
             const Shared<CelebrationReward> reward = MysteryBox::Roll(Type::Token);
@@ -118,7 +112,7 @@ TEST(MysteryBox, GivesBackTheTokenBoxPriceInKeysWhenNoTokenIsOfUse) {
 
 TEST(MysteryBox, GivesTheFirstTokenBoxToSlickAndLaterOnesToAnyoneStillCollecting) {
     InFreshProcess([] {
-        StartGame();
+        StartSave();
         const Shared<CelebrationReward> first = MysteryBox::Roll(Type::Token);
         EXPECT_EQ(first->rewardType, token);
         EXPECT_EQ(first->characterId, CharacterId::slick);
@@ -140,7 +134,7 @@ TEST(MysteryBox, GivesTheFirstTokenBoxToSlickAndLaterOnesToAnyoneStillCollecting
 
 TEST(MysteryBox, NeverGivesWhatIsOfNoUse) {
     InFreshProcess([] {
-        StartGame();
+        StartSave();
         CoverEveryBoxToken();
         for (const Type box : {Type::Normal, Type::Super, Type::Mini}) {
             for (int roll = 0; roll < 400; ++roll) {

@@ -8,9 +8,9 @@
 #include "save/facades/PlayerSave.h"
 #include "save/ownership/CharacterManager.h"
 #include "save/store/SaveManager.h"
-#include "standin/device/DeviceStandIn.h"
 #include "support/CapturedConsole.h"
 #include "support/FreshProcess.h"
+#include "support/FreshSave.h"
 #include "support/ScratchFolder.h"
 #include "support/TestScene.h"
 
@@ -18,11 +18,6 @@ namespace zemlin {
 namespace {
 
 using Origin = CelebrationRewardOrigin;
-
-void StartGame() {
-    DeviceStandIn::Install();
-    SaveManager::Init();
-}
 
 Shared<CelebrationReward> Reward(Origin origin, CelebrationRewardType type = CelebrationRewardType::coins,
                                  int amount = 100) {
@@ -43,7 +38,7 @@ std::vector<Origin> PendingOrigins() {
 
 TEST(RewardManager, KeepsThePendingListInTheOrderOfOrigins) {
     InFreshProcess([] {
-        StartGame();
+        StartSave();
         for (const Origin origin : {Origin::Award, Origin::MysteryBoxMini, Origin::UnlockItem, Origin::NewHighScore,
                                     Origin::WeeklyChallengeNormal, Origin::BoardUnlock, Origin::TokenMysteryBox}) {
             RewardManager::AddRewardToUnlock(Reward(origin));
@@ -60,7 +55,7 @@ TEST(RewardManager, KeepsThePendingListInTheOrderOfOrigins) {
 
 TEST(RewardManager, IgnoresRecordsWithoutOriginOrType) {
     InFreshProcess([] {
-        StartGame();
+        StartSave();
         TestScene scene;
         const auto added = scene.Record(RewardManager::OnMysteryBoxAddedForUnlock);
         RewardManager::AddRewardToUnlock(Reward(Origin::Notset));
@@ -72,7 +67,7 @@ TEST(RewardManager, IgnoresRecordsWithoutOriginOrType) {
 
 TEST(RewardManager, QueuesOneRecordOnceAndAnnouncesItOnce) {
     InFreshProcess([] {
-        StartGame();
+        StartSave();
         TestScene scene;
         const auto added = scene.Record(RewardManager::OnMysteryBoxAddedForUnlock);
         const Shared<CelebrationReward> reward = Reward(Origin::UnlockItem);
@@ -95,7 +90,7 @@ TEST(RewardManager, QueuesOneRecordOnceAndAnnouncesItOnce) {
 
 TEST(RewardManager, GivesTheChosenIdToTheNextRewardOnly) {
     InFreshProcess([] {
-        StartGame();
+        StartSave();
         RewardManager::SetNextRewardUid(777);
         const Shared<CelebrationReward> first = Reward(Origin::UnlockItem);
         const Shared<CelebrationReward> second = Reward(Origin::UnlockItem);
@@ -109,7 +104,7 @@ TEST(RewardManager, GivesTheChosenIdToTheNextRewardOnly) {
 
 TEST(RewardManager, CutsTokensToWhatTheCharacterStillNeeds) {
     InFreshProcess([] {
-        StartGame();
+        StartSave();
         const CharacterId character = CharacterId::tricky;
         const int needed = CharacterManager::AmountOfUsefulTokens(character);
         ASSERT_GT(needed, 2);
@@ -130,7 +125,7 @@ TEST(RewardManager, CutsTokensToWhatTheCharacterStillNeeds) {
 
 TEST(RewardManager, RollsABoxNamedByItsOriginAndKeepsItsSource) {
     InFreshProcess([] {
-        StartGame();
+        StartSave();
         RewardManager::AddRewardToUnlock(Origin::WeeklyChallengeMysteryBox, ObtainableItemSource::MissionCompleted,
                                          "Hunt", std::string("week 3"));
         ASSERT_EQ(RewardManager::rewardsToUnlockCount(), 1);
@@ -153,7 +148,7 @@ TEST(RewardManager, RollsABoxNamedByItsOriginAndKeepsItsSource) {
 
 TEST(RewardManager, RevealsOnlyTheLastRewardUnlessAllMayCome) {
     InFreshProcess([] {
-        StartGame();
+        StartSave();
         const Shared<CelebrationReward> first = Reward(Origin::MysteryBox);
         const Shared<CelebrationReward> second = Reward(Origin::SuperMysteryBox);
         RewardManager::AddRewardToUnlock(first);
@@ -171,7 +166,7 @@ TEST(RewardManager, RevealsOnlyTheLastRewardUnlessAllMayCome) {
 
 TEST(RewardManager, TakesAPaidRewardOffTheListWithoutPayingIt) {
     InFreshProcess([] {
-        StartGame();
+        StartSave();
         TestScene scene;
         const auto paid = scene.Record(RewardManager::OnRewardPaidOut);
         const Shared<CelebrationReward> reward = Reward(Origin::UnlockItem, CelebrationRewardType::coins, 500);
@@ -214,14 +209,14 @@ TEST(RewardManager, KeepsPendingRewardsAcrossARestart) {
     const ScratchFolder folder;
     InFreshProcess([&] {
         Folders::SetData(folder.Path());
-        StartGame();
+        StartSave();
         RewardManager::AddRewardToUnlock(Reward(Origin::WeeklyChallengeNormal, CelebrationRewardType::keys, 4));
         RewardManager::AddRewardToUnlock(Reward(Origin::NewHighScore, CelebrationRewardType::highscore, 1));
         SaveManager::Save();
     });
     InFreshProcess([&] {
         Folders::SetData(folder.Path());
-        StartGame();
+        StartSave();
         EXPECT_EQ(PendingOrigins(), (std::vector{Origin::NewHighScore, Origin::WeeklyChallengeNormal}));
         const auto hunt = RewardManager::GetWeeklyHuntRewardsToUnlock();
         ASSERT_EQ(hunt.size(), 1u);

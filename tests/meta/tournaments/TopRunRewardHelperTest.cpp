@@ -5,17 +5,11 @@
 #include "meta/tournaments/TopRunRewardHelper.h"
 #include "save/facades/TopRunSave.h"
 #include "save/stats/StatTools.h"
-#include "save/store/SaveManager.h"
-#include "standin/device/DeviceStandIn.h"
 #include "support/FreshProcess.h"
+#include "support/FreshSave.h"
 
 namespace zemlin {
 namespace {
-
-void StartGame() {
-    DeviceStandIn::Install();
-    SaveManager::Init();
-}
 
 TEST(TopRunRewardHelper, CountsMedalRanksAlsoAsFiveOrBetter) {
     const struct {
@@ -27,7 +21,7 @@ TEST(TopRunRewardHelper, CountsMedalRanksAlsoAsFiveOrBetter) {
                  {0, Stat::NotSet, false}};
     for (const auto& [rank, placing, fiveOrBetter] : cases) {
         InFreshProcess([&] {
-            StartGame();
+            StartSave();
             CelebrationReward reward;
             reward.rank = rank;
             TopRunRewardHelper::TrackRewardStats(reward);
@@ -39,7 +33,7 @@ TEST(TopRunRewardHelper, CountsMedalRanksAlsoAsFiveOrBetter) {
 
 TEST(TopRunRewardHelper, ShowsAStoredResultUntilItIsCollected) {
     InFreshProcess([] {
-        StartGame();
+        StartSave();
         const struct {
             const char* pending;
             const char* awarded;
@@ -55,7 +49,7 @@ TEST(TopRunRewardHelper, ShowsAStoredResultUntilItIsCollected) {
 
 TEST(TopRunRewardHelper, CollectingQueuesTheMedal) {
     InFreshProcess([] {
-        StartGame();
+        StartSave();
         TopRunSave::SetPendingTopRunResultID("DK-5");
         TopRunSave::SetPendingTopRunResultsRank(2);
         TopRunSave::SetPendingTopRunResultsScore(4321);
@@ -77,7 +71,7 @@ TEST(TopRunRewardHelper, CollectingQueuesTheMedal) {
 
 TEST(TopRunRewardHelper, PaysAnUncollectedResultSilentlyOnce) {
     InFreshProcess([] {
-        StartGame();
+        StartSave();
         TopRunSave::SetPendingTopRunResultID("DK-5");
         TopRunSave::SetPendingTopRunResultsRank(0);
         TopRunRewardHelper::GivePendingRewardSilently();

@@ -26,6 +26,20 @@ float PeakOf(const std::vector<Signal>& channels) {
     return peak;
 }
 
+/// The loudest sample of all, which the finished sound is scaled by. A sound that is never heard is refused.
+float AudiblePeakOf(const std::vector<Signal>& channels) {
+    const float loudest = PeakOf(channels);
+    if (loudest < SILENCE) {
+        throw FormatError("The sound is silent.");
+    }
+    return loudest;
+}
+
+/// A sample as stored: scaled so that `loudest` reaches `peak` of full scale.
+std::int16_t Stored(float value, float loudest, float peak) {
+    return static_cast<std::int16_t>(std::lround(value / loudest * peak * FULL_SCALE));
+}
+
 void Fold(Signal& signal, std::size_t length) {
     for (std::size_t index = length; index < signal.size(); ++index) {
         signal[index % length] += signal[index];
@@ -72,15 +86,12 @@ Value FinishClip(std::vector<Signal> channels, double loopSeconds, float peak) {
         channel.resize(length);
     }
 
-    const float loudest = PeakOf(channels);
-    if (loudest < SILENCE) {
-        throw FormatError("The sound is silent.");
-    }
+    const float loudest = AudiblePeakOf(channels);
     std::vector<std::int16_t> values;
     values.reserve(length * channels.size());
     for (std::size_t index = 0; index < length; ++index) {
         for (const Signal& channel : channels) {
-            values.push_back(static_cast<std::int16_t>(std::lround(channel[index] / loudest * peak * FULL_SCALE)));
+            values.push_back(Stored(channel[index], loudest, peak));
         }
     }
     return DescriptionOf(SoundClip(values, static_cast<int>(channels.size())));
@@ -95,15 +106,12 @@ Value FinishTakes(std::vector<Signal> takes, float peak) {
     for (Signal& take : takes) {
         take.resize(length);
     }
-    const float loudest = PeakOf(takes);
-    if (loudest < SILENCE) {
-        throw FormatError("The sound is silent.");
-    }
+    const float loudest = AudiblePeakOf(takes);
     std::vector<std::int16_t> values;
     values.reserve(length * takes.size());
     for (const Signal& take : takes) {
         for (const float value : take) {
-            values.push_back(static_cast<std::int16_t>(std::lround(value / loudest * peak * FULL_SCALE)));
+            values.push_back(Stored(value, loudest, peak));
         }
     }
     return DescriptionOf(SoundClip(values, 1, SoundClip::USUAL_RATE, static_cast<int>(takes.size())));

@@ -2,9 +2,7 @@
 -- each with its own content, and the sticker on its corner.
 local button = ref(".", BoardSelectButton)
 
-local function row(name, children, extra)
-  return ui.box(name) { size = { 10, 30 }, HorizontalLayout { padding = 4 }, depth = 5, children, extra }
-end
+local row = selectbuttons.row
 
 local function label(name, text, size)
   return ui.label(name) { style = "button", fontSize = size or 20, text = text, maxLines = 1, depth = 6 }
@@ -40,13 +38,7 @@ return ui.button "BoardSelectButton" { look = "primary", size = { 150, 50 }, lay
     _giftIcon = ref("Sticker/Gift", Sprite), _limitedIcon = ref("Sticker/Limited", Sprite),
   },
   edit "Face" {
-    ui.box "Buy" { inset = 0, active = false,
-      row("Row", {
-        label("Price", "0"),
-        ui.sprite "Coin" { sprite = "coin", size = { 24, 24 }, depth = 6 },
-        ui.sprite "Key" { sprite = "key", size = { 24, 24 }, depth = 6, active = false },
-      }),
-    },
+    selectbuttons.buy(),
     ui.box "Select" { inset = 0,
       ui.label "Label" { style = "button", fontSize = 20, text = "Select", size = { 130, 30 }, maxLines = 1, depth = 6 },
       ui.box "Locked" { inset = 0, active = false,
@@ -73,16 +65,7 @@ return ui.button "BoardSelectButton" { look = "primary", size = { 150, 50 }, lay
     ui.box "Unselect" { inset = 0, active = false,
       ui.label "Label" { style = "button", fontSize = 18, text = "", size = { 130, 30 }, maxLines = 1, depth = 6 },
     },
-    ui.box "LockedTheme" { inset = 0, active = false,
-      ui.box "Top" { size = { 10, 22 }, at = { 0, 8 }, HorizontalLayout { padding = 4 }, depth = 5,
-        ui.label "Amount" { style = "button", fontSize = 17, text = "0", maxLines = 1, depth = 6 },
-        ui.sprite "Coin" { sprite = "coin", size = { 18, 18 }, depth = 6 },
-        ui.sprite "Key" { sprite = "key", size = { 18, 18 }, depth = 6, active = false },
-      },
-      ui.box "Bottom" { size = { 10, 14 }, at = { 0, -11 }, HorizontalLayout { padding = 4 }, depth = 5,
-        ui.label "Feedback" { style = "light", fontSize = 11, text = "", maxLines = 1, depth = 6 },
-      },
-    },
+    selectbuttons.locked_price "LockedTheme",
     ui.box "View" { inset = 0, active = false,
       ui.label "Label" { style = "button", fontSize = 20, text = "View", size = { 130, 30 }, maxLines = 1, depth = 6 },
     },

@@ -3,9 +3,7 @@
 local SIZE = { 150, 50 }
 local button = ref("CharacterSelectButton", CharacterSelectButton)
 
-local function row(name, children)
-  return ui.box(name) { size = { 10, 30 }, HorizontalLayout { padding = 4 }, depth = 5, children }
-end
+local row = selectbuttons.row
 
 return ui.button "CharacterSelectButton" { look = "primary", size = SIZE, layer = "2DGUI",
   on_click = call(button, "OnClick"),
@@ -40,25 +38,10 @@ return ui.button "CharacterSelectButton" { look = "primary", size = SIZE, layer 
     _labelView = ref("Face/View/Row/Label", Label),
   },
   edit "Face" {
-    ui.box "Buy" { inset = 0, active = false,
-      row("Row", {
-        ui.label "Price" { style = "button", fontSize = 20, text = "0", maxLines = 1, depth = 6 },
-        ui.sprite "Coin" { sprite = "coin", size = { 24, 24 }, depth = 6 },
-        ui.sprite "Key" { sprite = "key", size = { 24, 24 }, depth = 6, active = false },
-      }),
-    },
+    selectbuttons.buy(),
     ui.box "Select" { inset = 0,
       ui.label "Label" { style = "button", fontSize = 20, text = "Select", size = { 130, 30 }, maxLines = 1, depth = 6 },
-      ui.box "LockedOutfit" { inset = 0, active = false,
-        ui.box "Top" { size = { 10, 22 }, at = { 0, 8 }, HorizontalLayout { padding = 4 }, depth = 5,
-          ui.label "Amount" { style = "button", fontSize = 17, text = "0", maxLines = 1, depth = 6 },
-          ui.sprite "Coin" { sprite = "coin", size = { 18, 18 }, depth = 6 },
-          ui.sprite "Key" { sprite = "key", size = { 18, 18 }, depth = 6, active = false },
-        },
-        ui.box "Bottom" { size = { 10, 14 }, at = { 0, -11 }, HorizontalLayout { padding = 4 }, depth = 5,
-          ui.label "Feedback" { style = "light", fontSize = 11, text = "", maxLines = 1, depth = 6 },
-        },
-      },
+      selectbuttons.locked_price "LockedOutfit",
       ui.box "Tokens" { inset = 0, active = false,
         row("Row", {
           ui.sprite "Token" { sprite = "icon_runner", size = { 24, 24 }, depth = 6 },

@@ -28,12 +28,7 @@ return ui.box "GameOverLeaderboardContent" { size = { 320, 430 }, layer = "2DGUI
     ui.label "Title" { style = "heading", text = "High Scores", size = { 240, 26 }, pin = "Top", at = { 0, -10 },
       maxLines = 1 },
     ui.well "Well" { inset = { 8, 8, 8, TITLE_SPACE }, color = palette.sky,
-      object "Leaderboard" { layer = "2DGUI",
-        Panel { clips = true, depth = LIST_DEPTH, left = { ref "..", 0, 4 }, bottom = { ref "..", 0, 4 },
-          right = { ref "..", 1, -4 }, top = { ref "..", 1, -4 } },
-        TUIScrollView { axes = "Vertical", staysIfContentFits = true },
-        ScrollView { _arrangement = "Vertical", _cellPaddingVertical = 2 },
-      },
+      ui.scroll_list("Leaderboard", LIST_DEPTH, 4, 2),
       -- Over the list: the lock from the first locked entry down, and the invitation to log in.
       object "Front" { layer = "2DGUI",
         Panel { depth = LIST_DEPTH + 1, left = { ref "..", 0, 0 }, bottom = { ref "..", 0, 0 },
