@@ -274,7 +274,8 @@ void ZTEventsPopup::RefreshUIElements() {
     SetColor(_eventTitleLine2, GlobalColors::EVENTS_POPUP_CATEGORY_DEFAULT_TITLE_LINE_2_COLOR.ToColor());
     _timerBackgroundColor = GlobalColors::EVENTS_POPUP_CATEGORY_DEFAULT_TIMER_COLOR.ToColor();
     for (const Ref<Sprite>& stripe : _listBgStripes) {
-        SetColor(stripe, jackpot ? GlobalColors::EVENTS_POPUP_STRIPES_JACKPOT : GlobalColors::EVENTS_POPUP_STRIPES_NORMAL);
+        SetColor(stripe,
+                 jackpot ? GlobalColors::EVENTS_POPUP_STRIPES_JACKPOT : GlobalColors::EVENTS_POPUP_STRIPES_NORMAL);
     }
 }
 
@@ -411,8 +412,11 @@ void ZTEventsPopup::AddLimitedCharacter3DElements() {
         const auto& characters = Characters::characterData();
         const auto entry = characters.find(*character);
         const Ref<CharacterModelPreviewFactory> factory = CharacterModelPreviewFactory::Instance();
-        if (entry == characters.end() || !factory) {
+        if (entry == characters.end()) {
             throw std::invalid_argument("no character " + EnumName(*character));
+        }
+        if (!factory) {
+            return;
         }
         const ZTEventType type = ActiveType();
         const CharacterId id = *character;
@@ -426,8 +430,7 @@ void ZTEventsPopup::AddLimitedCharacter3DElements() {
     }
 }
 
-void ZTEventsPopup::OnCharacterModelBuilt(Ref<SceneObject> model, CharacterId character, int outfit,
-                                          ZTEventType type) {
+void ZTEventsPopup::OnCharacterModelBuilt(Ref<SceneObject> model, CharacterId character, int outfit, ZTEventType type) {
     _limitedCharacter = model;
     if (!_limitedCharacter) {
         return;
@@ -447,8 +450,7 @@ void ZTEventsPopup::AddMysteryPowerupElement() {
     if (!_mysteryPowerup && _mysteryPowerupPrefab) {
         _mysteryPowerup = PlacePrefabUnderAnchor(_mysteryPowerupPrefab, TutorialPopupAnchor(), ModelLayer());
     }
-    PositionOnSplat(_mysteryPowerup, MYSTERY_POWERUP_POSITION_OFFSET, MYSTERY_POWERUP_ROTATION,
-                    MYSTERY_POWERUP_SCALE);
+    PositionOnSplat(_mysteryPowerup, MYSTERY_POWERUP_POSITION_OFFSET, MYSTERY_POWERUP_ROTATION, MYSTERY_POWERUP_SCALE);
 }
 
 void ZTEventsPopup::PlaceCoinIcons() {
@@ -507,8 +509,7 @@ void ZTEventsPopup::StopTimer() {
 }
 
 bool ZTEventsPopup::IsSpecialItemAllowed(CharacterId characterID) const {
-    return std::ranges::find(_specialItemUnsupportedCharacters, characterID) ==
-           _specialItemUnsupportedCharacters.end();
+    return std::ranges::find(_specialItemUnsupportedCharacters, characterID) == _specialItemUnsupportedCharacters.end();
 }
 
 Vec3 ZTEventsPopup::VerifySettingOnline(std::string_view key, Vec3 defaultVal) {
@@ -569,8 +570,7 @@ void ZTEventsPopup::ShowIfNeeded() {
 }
 
 void ZTEventsPopup::HidePopupIfNeeded() {
-    const Shared<IEventManager> active =
-        ZTEventsManagerController::instance().GetActiveEventManager(ZTEventType::None);
+    const Shared<IEventManager> active = ZTEventsManagerController::instance().GetActiveEventManager(ZTEventType::None);
     if (active && _activeEventManager && active->GetEventID() == _activeEventManager->GetEventID()) {
         return;
     }
