@@ -10,6 +10,7 @@
 #include "save/facades/OnboardingSave.h"
 #include "support/FreshProcess.h"
 #include "ui/UIScreens.h"
+#include "ui/popups/events/CharacterNameEventPopup.h"
 #include "ui/popups/events/ZTEventsPopup.h"
 
 namespace zemlin {
@@ -180,6 +181,51 @@ TEST(ZTEventsPopup, ClosesWhenItsEventIsReplaced) {
         game.Schedule("SuperMysteryBox", "", 9);
         game.ui.scene.Step();
         EXPECT_FALSE(game.ui.Shows(UIScreens::EVENTS_POPUP));
+    });
+}
+
+// A space lights nothing and uses up no collected letter, so the count goes by letters.
+TEST(CharacterNameEventPopup, LightsTheCollectedLettersOfTheName) {
+    const struct {
+        const char* name;
+        int collected;
+        const char* text;
+        const char* shadow;
+    } cases[] = {
+        {"DASH", 0, "[B56B12]D [B56B12]A [B56B12]S [B56B12]H", "[FEE68C]D [FEE68C]A [FEE68C]S [FEE68C]H"},
+        {"DASH", 4, "[FFFFFF]D [FFFFFF]A [FFFFFF]S [FFFFFF]H", "[8F4500]D [8F4500]A [8F4500]S [8F4500]H"},
+        {"AB CD", 2, "[FFFFFF]A [FFFFFF]B   [B56B12]C [B56B12]D", "[8F4500]A [8F4500]B   [FEE68C]C [FEE68C]D"},
+        {"AB CD", 3, "[FFFFFF]A [FFFFFF]B   [FFFFFF]C [B56B12]D", "[8F4500]A [8F4500]B   [8F4500]C [FEE68C]D"},
+        {"", 0, "", ""},
+    };
+    for (const auto& row : cases) {
+        const auto [text, shadow] = CharacterNameEventPopup::SpelledName(row.name, row.collected);
+        EXPECT_EQ(text, row.text) << row.name << " " << row.collected;
+        EXPECT_EQ(shadow, row.shadow) << row.name << " " << row.collected;
+    }
+}
+
+// With the first character of the list current, nothing stands left of it: the strip holds it and the next one,
+// focused on the first. The price is that of a first skip, but the player owns the character, so none is offered.
+TEST(CharacterNameEventPopup, OpensOnTheCurrentCharacterWithTheNextBesideIt) {
+    InFreshProcess([] {
+        EventsPopupGame game;
+        game.Schedule("CharacterName", "[event_value] 0;0");
+        const Ref<CharacterNameEventPopup> popup =
+            game.ui.Push<CharacterNameEventPopup>(UIScreens::CHARACTER_NAME_EVENT_POPUP);
+        ASSERT_TRUE(popup);
+        ASSERT_EQ(popup->characterControllers().size(), 2U);
+        EXPECT_EQ(popup->characterControllers()[0].first, CharacterId::slick);
+        EXPECT_EQ(popup->currentlyFocusedIndex(), 0);
+        EXPECT_FLOAT_EQ(popup->stripX(), CharacterNameEventPopup::STRIP_START_X);
+        EXPECT_EQ(game.ui.Text(UIScreens::CHARACTER_NAME_EVENT_POPUP, "Skips/Keys/Face/Row/Price"), "3");
+        const Transform& popupNode =
+            game.ui.controller->GetScreenFromCache(UIScreens::CHARACTER_NAME_EVENT_POPUP)->Node();
+        EXPECT_FALSE(popupNode.Find("BGFill/Skips/Keys")->Owner().IsActive());
+        EXPECT_FALSE(popupNode.Find("BGFill/Skips/Video")->Owner().IsActive());
+
+        game.ui.controller->CloseAllPopups();
+        EXPECT_TRUE(popup->characterControllers().empty()) << "closing takes the strip away";
     });
 }
 

@@ -268,11 +268,11 @@ void CharacterNameEventPopup::InsertCharacterIntoModelsList(CharacterId characte
         OnModelBuilt(nullptr, characterId, focusedIndex);
         return;
     }
-    factory->GetCharacterWordEventScreenModel(EnumName(characterId), outfit,
-                                              {this, [this, characterId, focusedIndex](
-                                                         Ref<CharacterScreenController> controller) {
-                                                   OnModelBuilt(controller, characterId, focusedIndex);
-                                               }});
+    factory->GetCharacterWordEventScreenModel(
+        EnumName(characterId), outfit,
+        {this, [this, characterId, focusedIndex](Ref<CharacterScreenController> controller) {
+             OnModelBuilt(controller, characterId, focusedIndex);
+         }});
 }
 
 void CharacterNameEventPopup::OnModelBuilt(Ref<CharacterScreenController> controller, CharacterId characterId,
@@ -474,7 +474,8 @@ void CharacterNameEventPopup::ScrollListTo(int currentCharacterIndex) {
     if (currentCharacterIndex < 1 || index >= _characterControllers.size()) {
         return;
     }
-    StartRoutine(AnimateScrollBar(HorizontalScrollDirections::Left, SPACING_BETWEEN_CHARACTERS, ANIMATION_SPEED_FACTOR));
+    StartRoutine(
+        AnimateScrollBar(HorizontalScrollDirections::Left, SPACING_BETWEEN_CHARACTERS, ANIMATION_SPEED_FACTOR));
     StartRoutine(AnimateCharacter(_characterControllers[index - 1].second, FOCUSED_SCALE_FACTOR, DEFAULT_SCALE_FACTOR,
                                   FOCUSED_Y_POSITION_ON_SCROLL, DEFAULT_Y_POSITION_ON_SCROLL, FOCUSED_FREEZE_VALUE,
                                   DEFAULT_FREEZE_VALUE, ANIMATION_SPEED_FACTOR));
@@ -509,9 +510,9 @@ Routine CharacterNameEventPopup::AnimateScrollBar(HorizontalScrollDirections dir
 }
 
 Routine CharacterNameEventPopup::AnimateCharacter(Ref<CharacterScreenController> characterController,
-                                                  float scaleStartValue, float scaleEndValue,
-                                                  float positionStartValue, float positionEndValue, float freezeStart,
-                                                  float freezeEnd, float speedFactor) {
+                                                  float scaleStartValue, float scaleEndValue, float positionStartValue,
+                                                  float positionEndValue, float freezeStart, float freezeEnd,
+                                                  float speedFactor) {
     if (!characterController) {
         co_return;
     }
@@ -534,8 +535,7 @@ Routine CharacterNameEventPopup::AnimateCharacter(Ref<CharacterScreenController>
 }
 
 void CharacterNameEventPopup::HidePopupIfNeeded() {
-    const Shared<IEventManager> active =
-        ZTEventsManagerController::instance().GetActiveEventManager(ZTEventType::None);
+    const Shared<IEventManager> active = ZTEventsManagerController::instance().GetActiveEventManager(ZTEventType::None);
     if (active && _characterNameEventManager && active->GetEventID() == _characterNameEventManager->GetEventID()) {
         return;
     }
