@@ -32,6 +32,7 @@
 #include "ui/UIScreens.h"
 #include "ui/adjusters/UICameraScreenClipping.h"
 #include "ui/colors/ColorData.h"
+#include "ui/helpers/IfSet.h"
 #include "ui/menus/characters/CharacterScreenManager.h"
 #include "ui/menus/characters/CharacterSelectButton.h"
 #include "ui/popups/events/ZTEventsPopup.h"
@@ -46,12 +47,6 @@ namespace {
 /// The clipped camera's projection while the popup shows: as wide as a designed screen at that distance.
 constexpr float DESIGNED_SCREEN_WIDTH = 640;
 constexpr float DISTANCE_TO_UI = 450;
-
-void SetText(const Ref<Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
 
 std::string Tag(Color32 color) {
     return ToUIHex(color.ToColor());
@@ -109,9 +104,7 @@ int CharacterNameEventPopup::StripLayer() const {
 }
 
 void CharacterNameEventPopup::SetActiveIfExists(const Ref<SceneObject>& object, bool state) {
-    if (object) {
-        object->SetActive(state);
-    }
+    SetShown(object, state);
 }
 
 void CharacterNameEventPopup::Init() {
@@ -558,12 +551,7 @@ void CharacterNameEventPopup::OnSelectCharacter() {
 }
 
 void CharacterNameEventPopup::StartTimer() {
-    if (!_timer) {
-        return;
-    }
-    const auto secondsLeft = static_cast<double>(ZTEventsManagerController::instance().TimeLeftInSeconds());
-    _timer->StartTimer(Duration::Seconds(secondsLeft));
-    _timer->SetTimerColors(_timerContentColor, _timerBackgroundColor);
+    ZTEventsPopup::RunEventCountdown(_timer, _timerContentColor, _timerBackgroundColor);
 }
 
 void CharacterNameEventPopup::StopTimer() {

@@ -35,6 +35,7 @@
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/colors/ColorData.h"
+#include "ui/helpers/IfSet.h"
 #include "ui/layout/Layout.h"
 #include "ui/menus/boards/BoardScreenManager.h"
 #include "ui/menus/characters/CharacterScreen.h"
@@ -87,12 +88,6 @@ bool IsCharacterEvent(ZTEventType type) {
     return type == ZTEventType::ExpiredLimitedCharacter || type == ZTEventType::CharacterDay;
 }
 
-void SetShown(const Ref<SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
 void SetColor(const Ref<Sprite>& sprite, Color32 color) {
     if (sprite) {
         sprite->SetColor(color.ToColor());
@@ -102,12 +97,6 @@ void SetColor(const Ref<Sprite>& sprite, Color32 color) {
 void SetColor(const Ref<Label>& label, Color color) {
     if (label) {
         label->SetColor(color);
-    }
-}
-
-void SetText(const Ref<Label>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
     }
 }
 
@@ -299,14 +288,9 @@ void ZTEventsPopup::SetLabels() {
     } else {
         SetText(_messageTitleLabel, description1);
         SetText(_messageSecondTitleLabel, description2);
-        if (_twoLinesLayout) {
-            _twoLinesLayout->Align(true);
-            Timer::ExecuteNextFrame({this, [this] {
-                                         if (_twoLinesLayout) {
-                                             _twoLinesLayout->Align(true);
-                                         }
-                                     }});
-        }
+        // Once now, and once more when the new texts have been measured.
+        Align(_twoLinesLayout);
+        Timer::ExecuteNextFrame({this, [this] { Align(_twoLinesLayout); }});
     }
     SetText(_checkItOutLabel, Strings::Get("EVENTS_POPUP_CHECKOUT_BUTTON_TITLE"));
 }
@@ -494,12 +478,16 @@ ZTEventCategory ZTEventsPopup::GetEventCategory() const {
 }
 
 void ZTEventsPopup::StartTimer() {
-    if (!_timer) {
+    RunEventCountdown(_timer, _timerContentColor, _timerBackgroundColor);
+}
+
+void ZTEventsPopup::RunEventCountdown(const Ref<TimerHelper>& timer, Color content, Color background) {
+    if (!timer) {
         return;
     }
     const auto secondsLeft = static_cast<double>(ZTEventsManagerController::instance().TimeLeftInSeconds());
-    _timer->StartTimer(Duration::Seconds(secondsLeft));
-    _timer->SetTimerColors(_timerContentColor, _timerBackgroundColor);
+    timer->StartTimer(Duration::Seconds(secondsLeft));
+    timer->SetTimerColors(content, background);
 }
 
 void ZTEventsPopup::StopTimer() {

@@ -91,6 +91,8 @@ public:
                                       Vec3 newRotation, Vec3 newScale);
     void StartTimer();
     void StopTimer();
+    /// Counts down to the end of the running event, or shows none left when no event runs.
+    static void RunEventCountdown(const Ref<TimerHelper>& timer, Color content, Color background);
     ZTEventCategory GetEventCategory() const;
 
     Ref<SceneObject> specialPowerBoard() const { return _specialPowerBoard; }
