@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include "../../meta/events/EventGame.h"
+#include "PopupFixture.h"
+#include "data/colors/GlobalColors.h"
+#include "engine/platform/web/Web.h"
+#include "engine/widgets/Sprite.h"
+#include "meta/events/ZTEventsManagerController.h"
+#include "save/facades/EventsSave.h"
+#include "save/facades/OnboardingSave.h"
+#include "support/FreshProcess.h"
+#include "ui/UIScreens.h"
+#include "ui/popups/events/CharacterNameEventPopup.h"
+#include "ui/popups/events/ZTEventsPopup.h"
+
+namespace zemlin {
+namespace {
+
+/// The game's popups, with a settings server that schedules the events.
+struct EventsPopupGame {
+    EventsPopupGame() {
+        WallClock::SetZone("UTC");
+        WallClock::Set(DateTime(2026, 6, 15, 10, 0, 0, DateKind::Utc));
+        EventGame::AnswerAgeGate(1990);
+        Web::Serve(WebAddress::TryParse(Globals::BASE_URL.Get())->host,
+                   Unowned([this](const WebRequest& /*request*/) { return reply; }));
+    }
+
+    /// An event that began an hour ago and runs for a day, with further "[key] value" settings.
+    void Schedule(const std::string& type, const std::string& settings = "", std::int64_t id = 7) {
+        const std::string body = Format("[event_id] {0}\n[event_start] {1}\n[event_end] {2}\n[event_type] {3}\n{4}", id,
+                                        EventGame::Now() - 3600, EventGame::Now() + 86400, type, settings);
+        reply = {.code = WebReply::OK, .body = ToBytes(SettingsServer::Signed(body))};
+        Info::OnlineSettings::instance().DownloadNow();
+        ASSERT_TRUE(ui.scene.RunUntil([] { return !Info::OnlineSettings::instance().isDownloading(); }));
+    }
+
+    Ref<ZTEventsPopup> Open() {
+        const Ref<ZTEventsPopup> popup = ui.Push<ZTEventsPopup>(UIScreens::EVENTS_POPUP);
+        ui.scene.Step();
+        return popup;
+    }
+
+    int Height(const std::string& path) const {
+        const Ref<SceneObject> object = ui.controller->GetScreenFromCache(UIScreens::EVENTS_POPUP);
+        return object->Node().Find(path)->Owner().Get<Widget>()->Height();
+    }
+
+    bool Showing(const std::string& path) const {
+        const Ref<SceneObject> object = ui.controller->GetScreenFromCache(UIScreens::EVENTS_POPUP);
+        return object->Node().Find("BGFill/" + path)->Owner().IsActive();
+    }
+
+    ShippedPopups ui;
+    WebReply reply;
+};
+
+// Each kind of event gets its own body: the button only where there is an item to see, the jackpot's taller box.
+TEST(ZTEventsPopup, SizesItsBodyAndButtonByTheEventType) {
+    const struct {
+        const char* type;
+        bool button;
+        int fill;
+        int box;
+        bool jackpot;
+    } cases[] = {
+        {"SpecialPowerBoard", true, 280, 80, false}, {"CharacterDay", true, 280, 80, false},
+        {"BiggerJackpot", true, 305, 105, true},     {"MysteryPowerup", false, 213, 80, false},
+        {"SuperMysteryBox", false, 213, 80, false},
+    };
+    for (const auto& row : cases) {
+        InFreshProcess([&] {
+            EventsPopupGame game;
+            const char* value = std::string_view(row.type) == "SpecialPowerBoard" ? "[event_value] hongKongBoard01"
+                                : std::string_view(row.type) == "CharacterDay"    ? "[event_value] monacoCharacter01"
+                                                                                  : "";
+            game.Schedule(row.type, value);
+            ASSERT_TRUE(game.Open());
+            EXPECT_EQ(game.Showing("BottomAlign/GoToItem"), row.button) << row.type;
+            EXPECT_EQ(game.Height("BGFill"), row.fill) << row.type;
+            EXPECT_EQ(game.Height("BGFill/Description"), row.box) << row.type;
+            EXPECT_EQ(game.Showing("Description/JackpotBottom"), row.jackpot) << row.type;
+            EXPECT_EQ(game.Showing("Description/TwoLines"), !row.jackpot) << row.type;
+        });
+    }
+}
+
+// The jackpot event shows both amounts with thousands separators; "Cat1" dresses it for the valentine event, and
+// a category that the popup cannot dress counts as none.
+TEST(ZTEventsPopup, ShowsTheJackpotsAndDressesOnlyTheCategoriesItKnows) {
+    const struct {
+        const char* category;
+        const char* title;
+        bool hearts;
+        Color32 timer;
+    } cases[] = {
+        {"Cat1", "SWEETHEART", true, GlobalColors::EVENTS_POPUP_CATEGORY_VALENTINE_TIMER_COLOR},
+        {"Cat2", "JACKPOT", false, GlobalColors::EVENTS_POPUP_CATEGORY_DEFAULT_TIMER_COLOR},
+        {"None", "JACKPOT", false, GlobalColors::EVENTS_POPUP_CATEGORY_DEFAULT_TIMER_COLOR},
+    };
+    for (const auto& row : cases) {
+        InFreshProcess([&] {
+            EventsPopupGame game;
+            game.Schedule("BiggerJackpot", Format("[event_category] {0}\n[event_jackpot_mysterybox_value] 1234567\n"
+                                                  "[event_jackpot_supermysterybox_value] 900",
+                                                  row.category));
+            const Ref<ZTEventsPopup> popup = game.Open();
+            ASSERT_TRUE(popup);
+            const std::string popupName = UIScreens::EVENTS_POPUP;
+            EXPECT_EQ(game.ui.Text(popupName, "Description/JackpotBottom/Box/Amount"), "1,234,567");
+            EXPECT_EQ(game.ui.Text(popupName, "Description/JackpotBottom/SuperBox/Amount"), "900");
+            EXPECT_EQ(game.ui.Text(popupName, "TopAlign/Title1"), row.title) << row.category;
+            EXPECT_EQ(game.Showing("Description/JackpotTop/Hearts"), row.hearts) << row.category;
+            EXPECT_EQ(game.Showing("Description/JackpotTop/Stars"), !row.hearts) << row.category;
+            EXPECT_EQ(popup->timerBackgroundColor(), row.timer.ToColor()) << row.category;
+        });
+    }
+}
+
+// A downloaded placement must be three numbers; anything else keeps the built-in one.
+TEST(ZTEventsPopup, TakesADownloadedPlacementOnlyWhenItIsThreeNumbers) {
+    const Vec3 fallback{8, 8, 8};
+    const struct {
+        const char* setting;
+        Vec3 expected;
+    } cases[] = {
+        {"", fallback},
+        {"[event_popup_element_new_scale] 1.5,2,-3", {1.5f, 2, -3}},
+        {"[event_popup_element_new_scale] 1,2", fallback},
+        {"[event_popup_element_new_scale] 1,two,3", fallback},
+        {"[event_popup_element_new_scale] 1,2,3,4", fallback},
+    };
+    for (const auto& [setting, expected] : cases) {
+        InFreshProcess([&] {
+            EventsPopupGame game;
+            game.Schedule("BiggerJackpot", setting);
+            EXPECT_EQ(
+                ZTEventsPopup::VerifySettingOnline(ZTEventsPopup::ONLINE_SETTING_EVENT_ELEMENT_NEW_SCALE, fallback),
+                expected)
+                << setting;
+        });
+    }
+}
+
+// The popup opens by itself once for each event, only after the tutorial and never for an event without an id.
+TEST(ZTEventsPopup, OpensByItselfOncePerEventAfterTheTutorial) {
+    InFreshProcess([] {
+        EventsPopupGame game;
+        game.Schedule("BiggerJackpot");
+        ZTEventsPopup::ShowIfNeeded();
+        EXPECT_FALSE(game.ui.controller->IsPopupInQueue(UIScreens::EVENTS_POPUP)) << "before the tutorial";
+
+        OnboardingSave::SetIsTutorialCompleted(true);
+        ZTEventsPopup::ShowIfNeeded();
+        EXPECT_TRUE(game.ui.Shows(UIScreens::EVENTS_POPUP));
+        EXPECT_EQ(EventsSave::lastTimeEventPopupWasForceShown(), 7);
+        game.ui.controller->CloseAllPopups();
+        ZTEventsPopup::ShowIfNeeded();
+        EXPECT_FALSE(game.ui.controller->IsPopupInQueue(UIScreens::EVENTS_POPUP)) << "twice for one event";
+
+        game.Schedule("SuperMysteryBox", "", 8);
+        ZTEventsPopup::ShowIfNeeded();
+        EXPECT_TRUE(game.ui.Shows(UIScreens::EVENTS_POPUP)) << "the next event";
+        EXPECT_EQ(EventsSave::lastTimeEventPopupWasForceShown(), 8);
+        game.ui.controller->CloseAllPopups();
+
+        game.Schedule("BiggerJackpot", "", 0);
+        ZTEventsPopup::ShowIfNeeded();
+        EXPECT_FALSE(game.ui.controller->IsPopupInQueue(UIScreens::EVENTS_POPUP)) << "an event without an id";
+    });
+}
+
+// When the event it shows is over or replaced, the popup goes.
+TEST(ZTEventsPopup, ClosesWhenItsEventIsReplaced) {
+    InFreshProcess([] {
+        EventsPopupGame game;
+        game.Schedule("BiggerJackpot");
+        ASSERT_TRUE(game.Open());
+        game.Schedule("BiggerJackpot", "[event_jackpot_mysterybox_value] 5");
+        EXPECT_TRUE(game.ui.Shows(UIScreens::EVENTS_POPUP)) << "the same event, newly downloaded";
+        game.Schedule("SuperMysteryBox", "", 9);
+        game.ui.scene.Step();
+        EXPECT_FALSE(game.ui.Shows(UIScreens::EVENTS_POPUP));
+    });
+}
+
+// A space lights nothing and uses up no collected letter, so the count goes by letters.
+TEST(CharacterNameEventPopup, LightsTheCollectedLettersOfTheName) {
+    const struct {
+        const char* name;
+        int collected;
+        const char* text;
+        const char* shadow;
+    } cases[] = {
+        {"DASH", 0, "[B56B12]D [B56B12]A [B56B12]S [B56B12]H", "[FEE68C]D [FEE68C]A [FEE68C]S [FEE68C]H"},
+        {"DASH", 4, "[FFFFFF]D [FFFFFF]A [FFFFFF]S [FFFFFF]H", "[8F4500]D [8F4500]A [8F4500]S [8F4500]H"},
+        {"AB CD", 2, "[FFFFFF]A [FFFFFF]B   [B56B12]C [B56B12]D", "[8F4500]A [8F4500]B   [FEE68C]C [FEE68C]D"},
+        {"AB CD", 3, "[FFFFFF]A [FFFFFF]B   [FFFFFF]C [B56B12]D", "[8F4500]A [8F4500]B   [8F4500]C [FEE68C]D"},
+        {"", 0, "", ""},
+    };
+    for (const auto& row : cases) {
+        const auto [text, shadow] = CharacterNameEventPopup::SpelledName(row.name, row.collected);
+        EXPECT_EQ(text, row.text) << row.name << " " << row.collected;
+        EXPECT_EQ(shadow, row.shadow) << row.name << " " << row.collected;
+    }
+}
+
+// With the first character of the list current, nothing stands left of it: the strip holds it and the next one,
+// focused on the first. The price is that of a first skip, but the player owns the character, so none is offered.
+TEST(CharacterNameEventPopup, OpensOnTheCurrentCharacterWithTheNextBesideIt) {
+    InFreshProcess([] {
+        EventsPopupGame game;
+        game.Schedule("CharacterName", "[event_value] 0;0");
+        const Ref<CharacterNameEventPopup> popup =
+            game.ui.Push<CharacterNameEventPopup>(UIScreens::CHARACTER_NAME_EVENT_POPUP);
+        ASSERT_TRUE(popup);
+        ASSERT_EQ(popup->characterControllers().size(), 2U);
+        EXPECT_EQ(popup->characterControllers()[0].first, CharacterId::slick);
+        EXPECT_EQ(popup->currentlyFocusedIndex(), 0);
+        EXPECT_FLOAT_EQ(popup->stripX(), CharacterNameEventPopup::STRIP_START_X);
+        EXPECT_EQ(game.ui.Text(UIScreens::CHARACTER_NAME_EVENT_POPUP, "Skips/Keys/Face/Row/Price"), "3");
+        const Transform& popupNode =
+            game.ui.controller->GetScreenFromCache(UIScreens::CHARACTER_NAME_EVENT_POPUP)->Node();
+        EXPECT_FALSE(popupNode.Find("BGFill/Skips/Keys")->Owner().IsActive());
+        EXPECT_FALSE(popupNode.Find("BGFill/Skips/Video")->Owner().IsActive());
+
+        game.ui.controller->CloseAllPopups();
+        EXPECT_TRUE(popup->characterControllers().empty()) << "closing takes the strip away";
+    });
+}
+
+}  // namespace
+}  // namespace zemlin
