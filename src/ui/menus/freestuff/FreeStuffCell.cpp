@@ -9,6 +9,7 @@
 #include "engine/widgets/Sprite.h"
 #include "foundation/frames/Timer.h"
 #include "ui/buttons/UIButtonOverlayOff.h"
+#include "ui/helpers/IfSet.h"
 #include "ui/helpers/fitting/FitSpriteToWidget.h"
 #include "ui/layout/HorizontalLayout.h"
 #include "ui/menus/freestuff/FreeStuffScreen.h"
@@ -24,12 +25,6 @@ namespace {
 constexpr const char* TV_PAUSE_FLAG = "Pause";
 constexpr float STAR_CAMERA_NEAR = 0.5f;
 constexpr float STAR_CAMERA_FAR = 2;
-
-void Shown(const Ref<SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
 
 void Gradient(const Ref<Sprite>& sprite, Color32 top, Color32 bottom) {
     if (sprite) {
@@ -142,9 +137,9 @@ void FreeStuffCell::SetButtonState(ButtonState state) {
             _buttonOverlay->GoToNotAvailableState();
         }
     }
-    Shown(_loadingSpinner, state == ButtonState::Loading);
-    Shown(_noConnection, state == ButtonState::NoVideo);
-    Shown(_tvIcon, state == ButtonState::VideoReady && ShowsTvWhenReady());
+    SetShown(_loadingSpinner, state == ButtonState::Loading);
+    SetShown(_noConnection, state == ButtonState::NoVideo);
+    SetShown(_tvIcon, state == ButtonState::VideoReady && ShowsTvWhenReady());
     ShowStateExtras(state);
     if (_buttonLabel) {
         switch (state) {

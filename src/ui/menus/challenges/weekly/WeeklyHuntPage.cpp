@@ -28,6 +28,7 @@
 #include "storage/logging/QuexDebug.h"
 #include "ui/UIScreenController.h"
 #include "ui/colors/ColorData.h"
+#include "ui/helpers/IfSet.h"
 #include "ui/menus/breadcrumbs/Breadcrumb.h"
 #include "ui/menus/challenges/CheckmarkSize.h"
 #include "ui/menus/challenges/weekly/WeekCell.h"
@@ -60,13 +61,6 @@ void Paint(const Ref<Label>& label, Color32 color, Color32 effect) {
 void Tint(const Ref<Sprite>& sprite, Color32 color) {
     if (sprite) {
         sprite->SetColor(color.ToColor());
-    }
-}
-
-template <class T>
-void Shown(const Ref<T>& part, bool shown) {
-    if (part) {
-        part->Owner().SetActive(shown);
     }
 }
 
@@ -342,8 +336,8 @@ void WeeklyHuntPage::SetupDynamicColors() {
 }
 
 void WeeklyHuntPage::SetupDynamicSprites() {
-    Shown(_completedSprite, false);
-    Shown(_missedUiSprite, false);
+    SetShown(_completedSprite, false);
+    SetShown(_missedUiSprite, false);
     const int number = Number(_currentPeriod);
     const WeeklyHuntData::WeeklyHuntPeriodData period = WeeklyHuntManager::GetPrizeDataForPeriod(number);
     const bool complete = period.itemsCollected == period.itemsToCollect;
@@ -376,8 +370,8 @@ void WeeklyHuntPage::SetObjectVisibility(bool visible) {
     if (visible) {
         SetupDynamicSprites();
     } else {
-        Shown(_completedSprite, false);
-        Shown(_missedUiSprite, false);
+        SetShown(_completedSprite, false);
+        SetShown(_missedUiSprite, false);
     }
     if (_weeklyHuntRewardSceneObject) {
         _weeklyHuntRewardSceneObject->SetActive(visible);
