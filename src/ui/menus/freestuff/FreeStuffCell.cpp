@@ -33,13 +33,6 @@ void Gradient(const Ref<Sprite>& sprite, Color32 top, Color32 bottom) {
     }
 }
 
-void Colours(const Ref<Label>& label, Color32 color, Color32 effect) {
-    if (label) {
-        label->SetColor(color.ToColor());
-        label->SetEffectColor(effect.ToColor());
-    }
-}
-
 }  // namespace
 
 void FreeStuffCell::Describe(TypeBuilder<FreeStuffCell>& type) {
@@ -68,8 +61,8 @@ void FreeStuffCell::Paint(SmallFreeStuffContainerPayload look) {
     if (_glow) {
         _glow->SetColor(_look.glowColor.ToColor());
     }
-    Colours(_title, _look.titleTextColor, _look.titleTextShadow);
-    Colours(_description, _look.descriptionTextColor, _look.descriptionTextShadow);
+    SetColors(_title, _look.titleTextColor, _look.titleTextShadow);
+    SetColors(_description, _look.descriptionTextColor, _look.descriptionTextShadow);
     if (_title) {
         _title->SetText(Strings::Get(_look.headerString));
     }
