@@ -550,7 +550,7 @@ bool BoardSelectButton::IsBoardOrThemeFree(BoardId boardId, int themeIndex) {
     } else {
         return false;
     }
-    return (unlockType == UnlockType::Coins || unlockType == UnlockType::Keys) && price == 0;
+    return PurchaseData::IsFreeForCoinsOrKeys(unlockType, price);
 }
 
 void BoardSelectButton::UpdateSticker(BoardId boardId, int themeIndex) {

@@ -101,7 +101,7 @@ void FreeStuffContainerBig::JoinTvIcons() {
 
 void FreeStuffContainerBig::ShowStateExtras(ButtonState state) {
     SetShown(_socialNetworkIcon,
-          state == ButtonState::VideoReady && _containerType == BigShopContainerType::FacebookLogin);
+             state == ButtonState::VideoReady && _containerType == BigShopContainerType::FacebookLogin);
 }
 
 void FreeStuffContainerBig::WhenEnabled() {

@@ -66,7 +66,8 @@ void WeekCell::SetCellActive(bool active) {
         SetColors(_statusLabel, Colors::WEEKLYHUNT_ACTIVE_STATUS_TEXT, Colors::WEEKLYHUNT_ACTIVE_STATUS_TEXT_SHADOW);
     } else {
         SetColors(_weekLabel, Colors::WEEKLYHUNT_INACTIVE_TITLE_TEXT, Colors::WEEKLYHUNT_INACTIVE_TITLE_TEXT_SHADOW);
-        SetColors(_statusLabel, Colors::WEEKLYHUNT_INACTIVE_STATUS_TEXT, Colors::WEEKLYHUNT_INACTIVE_STATUS_TEXT_SHADOW);
+        SetColors(_statusLabel, Colors::WEEKLYHUNT_INACTIVE_STATUS_TEXT,
+                  Colors::WEEKLYHUNT_INACTIVE_STATUS_TEXT_SHADOW);
     }
 }
 

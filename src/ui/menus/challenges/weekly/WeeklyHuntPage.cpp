@@ -312,9 +312,9 @@ void WeeklyHuntPage::SetupDynamicTexts() {
 void WeeklyHuntPage::SetupDynamicColors() {
     const bool current = WeeklyHuntManager::GetPeriodStatus(Number(_currentPeriod)) == Status::Current;
     SetColor(_activeProgressBg,
-         current ? Colors::WEEKLYHUNT_ACTIVE_PROGRESSBAR_BG : Colors::WEEKLYHUNT_INACTIVE_PROGRESSBAR_BG);
+             current ? Colors::WEEKLYHUNT_ACTIVE_PROGRESSBAR_BG : Colors::WEEKLYHUNT_INACTIVE_PROGRESSBAR_BG);
     SetColor(_activeProgressFg,
-         current ? Colors::WEEKLYHUNT_ACTIVE_PROGRESSBAR_FG : Colors::WEEKLYHUNT_INACTIVE_PROGRESSBAR_FG);
+             current ? Colors::WEEKLYHUNT_ACTIVE_PROGRESSBAR_FG : Colors::WEEKLYHUNT_INACTIVE_PROGRESSBAR_FG);
     if (_activeProgressText) {
         _activeProgressText->SetColor(
             (current ? Colors::WEEKLYHUNT_ACTIVE_PROGRESSBAR_TEXT : Colors::WEEKLYHUNT_INACTIVE_PROGRESSBAR_TEXT)
