@@ -39,6 +39,7 @@
 #include "ui/UIScreenController.h"
 #include "ui/colors/ColorData.h"
 #include "ui/helpers/RibbonHelper.h"
+#include "ui/helpers/SetSubscribed.h"
 #include "ui/lists/CarouselReset.h"
 #include "ui/lists/CenterOnChild.h"
 #include "ui/menus/boards/BoardScreenManager.h"
@@ -743,22 +744,17 @@ void BoardScreen::OnLastPopupClosed() {
 // Showing and hiding.
 
 void BoardScreen::Subscribe(bool subscribe) {
-    const auto toggle = [subscribe, this](auto& event, auto method) {
-        if (subscribe) {
-            event.Add(this, method);
-        } else {
-            event.Remove(this, method);
-        }
-    };
-    toggle(UIScreenController::OnApplicationResumed, &BoardScreen::RefreshIfPopupNotActive);
-    toggle(ZTEventsManagerController::OnZTEventStartedHandler, &BoardScreen::RefreshEventBoardAndUI);
-    toggle(ZTEventsManagerController::OnZTEventFinishedHandler, &BoardScreen::RefreshEventBoardAndUI);
+    SetSubscribed(subscribe, UIScreenController::OnApplicationResumed, this, &BoardScreen::RefreshIfPopupNotActive);
+    SetSubscribed(subscribe, ZTEventsManagerController::OnZTEventStartedHandler, this,
+                  &BoardScreen::RefreshEventBoardAndUI);
+    SetSubscribed(subscribe, ZTEventsManagerController::OnZTEventFinishedHandler, this,
+                  &BoardScreen::RefreshEventBoardAndUI);
     BoardBundlePopupManager& bundle = BoardBundlePopupManager::instance();
-    toggle(bundle.onBoardBundleStartedHandler, &BoardScreen::RefreshEventBoardAndUI);
-    toggle(bundle.onBoardBundleExpiredHandler, &BoardScreen::RefreshEventBoardAndUI);
-    toggle(BoardManager::boardSelected, &BoardScreen::UpdateUIElements);
-    toggle(BoardManager::themeActiveStateChanged, &BoardScreen::OnThemeActiveStateChanged);
-    toggle(UIScreenController::OnLastPopupClosed, &BoardScreen::OnLastPopupClosed);
+    SetSubscribed(subscribe, bundle.onBoardBundleStartedHandler, this, &BoardScreen::RefreshEventBoardAndUI);
+    SetSubscribed(subscribe, bundle.onBoardBundleExpiredHandler, this, &BoardScreen::RefreshEventBoardAndUI);
+    SetSubscribed(subscribe, BoardManager::boardSelected, this, &BoardScreen::UpdateUIElements);
+    SetSubscribed(subscribe, BoardManager::themeActiveStateChanged, this, &BoardScreen::OnThemeActiveStateChanged);
+    SetSubscribed(subscribe, UIScreenController::OnLastPopupClosed, this, &BoardScreen::OnLastPopupClosed);
 }
 
 void BoardScreen::Show() {
