@@ -20,6 +20,11 @@ struct PurchaseData {
         WatchVideo = 9,
         Redirect = 10);      // Its button leads elsewhere.
     // clang-format on
+
+    /// Priced at nothing in coins or keys: a gift for the taking, which the menus mark as one.
+    static constexpr bool IsFreeForCoinsOrKeys(UnlockType unlockType, int price) {
+        return (unlockType == UnlockType::Coins || unlockType == UnlockType::Keys) && price == 0;
+    }
 };
 
 }  // namespace zemlin

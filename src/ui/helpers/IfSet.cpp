@@ -12,6 +12,25 @@ void SetText(const Ref<Label>& label, std::string_view text) {
     }
 }
 
+void SetColor(const Ref<Sprite>& sprite, Color color) {
+    if (sprite) {
+        sprite->SetColor(color);
+    }
+}
+
+void SetColor(const Ref<Label>& label, Color color) {
+    if (label) {
+        label->SetColor(color);
+    }
+}
+
+void SetColors(const Ref<Label>& label, Color color, Color effect) {
+    if (label) {
+        label->SetColor(color);
+        label->SetEffectColor(effect);
+    }
+}
+
 void Align(const Ref<Layout>& layout) {
     if (layout) {
         layout->Align(true);

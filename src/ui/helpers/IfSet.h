@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/math/Color.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/UsingEngine.h"
 
@@ -32,6 +33,20 @@ void SetShown(const Ref<T>& component, bool shown) {
 }
 
 void SetText(const Ref<Label>& label, std::string_view text);
+
+/// Colours a sprite, or a label's text.
+void SetColor(const Ref<Sprite>& sprite, Color color);
+void SetColor(const Ref<Label>& label, Color color);
+/// Colours a label's text and its outline or shadow.
+void SetColors(const Ref<Label>& label, Color color, Color effect);
+
+// The palettes of the menus are written in bytes.
+inline void SetColor(const Ref<Sprite>& sprite, Color32 color) {
+    SetColor(sprite, color.ToColor());
+}
+inline void SetColors(const Ref<Label>& label, Color32 color, Color32 effect) {
+    SetColors(label, color.ToColor(), effect.ToColor());
+}
 
 /// Lays a layout's children out now.
 void Align(const Ref<Layout>& layout);

@@ -34,12 +34,6 @@ void SetLabel(const Ref<Label>& label, std::string_view key) {
     }
 }
 
-void SetColor(const Ref<Sprite>& sprite, Color32 color) {
-    if (sprite) {
-        sprite->SetColor(color.ToColor());
-    }
-}
-
 }  // namespace
 
 void RewardForVideoButton::Describe(TypeBuilder<RewardForVideoButton>& type) {

@@ -13,6 +13,7 @@
 #include "ui/menus/boards/BoardScreen.h"
 #include "ui/menus/boards/BoardScreenManager.h"
 #include "ui/menus/boards/BoardSelectButton.h"
+#include "ui/menus/boards/HoverboardStickerManager.h"
 
 namespace zemlin {
 namespace {
@@ -69,6 +70,22 @@ TEST(BoardSelectButton, GivesAFreeBoardForATapAndRidesIt) {
         EXPECT_EQ(button->activeState(), State::Select);
         button->UpdateSticker(BoardId::starboard, 0);
         EXPECT_EQ(button->sticker(), BoardSelectButton::StickerType::None);
+    });
+}
+
+// What the game gives away, boards for 0 coins and abilities for 0 keys, marks the menus until the player has it all.
+TEST(HoverboardStickerManager, SeesTheGiftsUntilTheyAreOwned) {
+    InFreshProcess([] {
+        FreshSave save;
+        EXPECT_TRUE(HoverboardStickerManager::IsAnyBoardOrAbilityFree());
+        BoardManager::UnlockBoard(BoardId::starboard);
+        BoardManager::UnlockBoard(BoardId::jakBoard);
+        EXPECT_TRUE(HoverboardStickerManager::IsAnyBoardOrAbilityFree()) << "their free abilities are still there";
+        BoardManager::SetThemeAcquired(BoardId::starboard, ThemeIdentifier::starboardTheme01);
+        BoardManager::SetThemeAcquired(BoardId::jakBoard, ThemeIdentifier::jakBoardTheme01);
+        EXPECT_TRUE(HoverboardStickerManager::IsAnyBoardOrAbilityFree()) << "one ability is still there";
+        BoardManager::SetThemeAcquired(BoardId::jakBoard, ThemeIdentifier::jakBoardTheme02);
+        EXPECT_FALSE(HoverboardStickerManager::IsAnyBoardOrAbilityFree());
     });
 }
 

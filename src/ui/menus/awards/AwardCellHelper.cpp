@@ -46,12 +46,6 @@ bool IsFinishedLook(State state) {
     return state == State::PreviewFinished || state == State::Finished;
 }
 
-void SetColor(const Ref<Sprite>& sprite, Color32 color) {
-    if (sprite) {
-        sprite->SetColor(color.ToColor());
-    }
-}
-
 void AlignIfShown(const Ref<Layout>& layout) {
     if (layout && layout->Owner().IsActive()) {
         layout->Align();

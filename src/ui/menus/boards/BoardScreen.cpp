@@ -39,6 +39,7 @@
 #include "ui/UIScreenController.h"
 #include "ui/colors/ColorData.h"
 #include "ui/helpers/RibbonHelper.h"
+#include "ui/helpers/SetSubscribed.h"
 #include "ui/lists/CarouselReset.h"
 #include "ui/lists/CenterOnChild.h"
 #include "ui/menus/boards/BoardScreenManager.h"
@@ -486,7 +487,19 @@ void BoardScreen::ToggleScrollElements(bool enable) {
 void BoardScreen::UpdateUIElements() {
     BoardScreenManager& manager = BoardScreenManager::Instance();
     const BoardId board = manager.currentlyShownBoardId;
-    const Boards::Board& entry = Boards::boardData().at(board);
+    ResetThemeSelectionIfGone(board);
+    ShowBoardTexts(board);
+    ShowThemePreview(board);
+    ShowCountdown(board);
+    ActivateEventRibbon(_boardSelectButton && _boardSelectButton->DoesCurrentBoardMatchEvent());
+    if (_boardSelectButton) {
+        _boardSelectButton->UpdateSticker(board, manager.currentlyShownThemeIndex);
+    }
+    SetupThemes();
+}
+
+void BoardScreen::ResetThemeSelectionIfGone(BoardId board) {
+    BoardScreenManager& manager = BoardScreenManager::Instance();
     const HoverboardThemes::ThemeList* themes = HoverboardThemes::TryGetCustomThemesForBoard(board);
     const int themeCount = themes ? static_cast<int>(themes->size()) : 0;
     const bool resetAsked = std::exchange(manager.shouldResetThemeSelection, false);
@@ -496,7 +509,10 @@ void BoardScreen::UpdateUIElements() {
             _hoverboardThemeShifter->ResetThemeSelection();
         }
     }
+}
 
+void BoardScreen::ShowBoardTexts(BoardId board) {
+    const Boards::Board& entry = Boards::boardData().at(board);
     const std::string description = Strings::Get(entry.description);
     const std::string limited = Strings::Get(entry.limitedDescription);
     const Ref<ColorData> colors = ColorData::instance();
@@ -523,9 +539,12 @@ void BoardScreen::UpdateUIElements() {
     if (_powerIcon) {
         _powerIcon->SetEnabled(!description.empty());
     }
+}
 
-    const int n = manager.currentlyShownThemeIndex;
-    const bool preview = n >= 1 && n <= themeCount;
+void BoardScreen::ShowThemePreview(BoardId board) {
+    const HoverboardThemes::ThemeList* themes = HoverboardThemes::TryGetCustomThemesForBoard(board);
+    const int n = BoardScreenManager::Instance().currentlyShownThemeIndex;
+    const bool preview = themes && n >= 1 && n <= static_cast<int>(themes->size());
     if (_themePower) {
         _themePower->SetActive(preview);
     }
@@ -543,37 +562,34 @@ void BoardScreen::UpdateUIElements() {
             _themeLimitedLabel->SetText("");
         }
     }
+}
 
-    if (!BoardManager::IsBoardOwned(board)) {
-        const std::optional<BoardId> eventBoard = BoardManager::GetEventBoardType();
-        if (BoardManager::IsBoardTrySpecialPowerBoard(board) || BoardManager::IsBoardEventLimitedExpiredBoard(board)) {
-            if (_timer) {
-                _timer->SetTimerColors(GlobalColors::GIFT_LABEL_COLOR.ToColor(), GlobalColors::GIFT_COLOR.ToColor());
-            }
-            ShowTimer(true, Duration::Seconds(
-                                static_cast<double>(ZTEventsManagerController::instance().TimeLeftInSeconds())));
-        } else if (eventBoard != board &&
-                   (entry.hasOnlineTimeLimit || WeeklyHuntManager::IsBoardAwardedInCurrentPeriod(board))) {
-            const Duration timeLeft = WeeklyHuntManager::IsBoardAwardedInCurrentPeriod(board)
-                                          ? WeeklyHuntManager::GetTimeLeftForActivePeriod()
-                                          : BoardManager::BoardExpirationTimespan(board);
-            if (_timer) {
-                _timer->SetTimerColors(GlobalColorsGenerated::DISCOUNT_STICKER_LABEL_COLOR.ToColor(),
-                                       GlobalColorsGenerated::DISCOUNT_STICKER_COLOR.ToColor());
-            }
-            ShowTimer(true, timeLeft);
-        } else {
-            ShowTimer(false, {});
+void BoardScreen::ShowCountdown(BoardId board) {
+    if (BoardManager::IsBoardOwned(board)) {
+        ShowTimer(false, {});
+        return;
+    }
+    const Boards::Board& entry = Boards::boardData().at(board);
+    const std::optional<BoardId> eventBoard = BoardManager::GetEventBoardType();
+    if (BoardManager::IsBoardTrySpecialPowerBoard(board) || BoardManager::IsBoardEventLimitedExpiredBoard(board)) {
+        if (_timer) {
+            _timer->SetTimerColors(GlobalColors::GIFT_LABEL_COLOR.ToColor(), GlobalColors::GIFT_COLOR.ToColor());
         }
+        ShowTimer(true,
+                  Duration::Seconds(static_cast<double>(ZTEventsManagerController::instance().TimeLeftInSeconds())));
+    } else if (eventBoard != board &&
+               (entry.hasOnlineTimeLimit || WeeklyHuntManager::IsBoardAwardedInCurrentPeriod(board))) {
+        const Duration timeLeft = WeeklyHuntManager::IsBoardAwardedInCurrentPeriod(board)
+                                      ? WeeklyHuntManager::GetTimeLeftForActivePeriod()
+                                      : BoardManager::BoardExpirationTimespan(board);
+        if (_timer) {
+            _timer->SetTimerColors(GlobalColorsGenerated::DISCOUNT_STICKER_LABEL_COLOR.ToColor(),
+                                   GlobalColorsGenerated::DISCOUNT_STICKER_COLOR.ToColor());
+        }
+        ShowTimer(true, timeLeft);
     } else {
         ShowTimer(false, {});
     }
-
-    ActivateEventRibbon(_boardSelectButton && _boardSelectButton->DoesCurrentBoardMatchEvent());
-    if (_boardSelectButton) {
-        _boardSelectButton->UpdateSticker(board, manager.currentlyShownThemeIndex);
-    }
-    SetupThemes();
 }
 
 void BoardScreen::ActivateEventRibbon(bool boardMatchesEvent) {
@@ -743,22 +759,17 @@ void BoardScreen::OnLastPopupClosed() {
 // Showing and hiding.
 
 void BoardScreen::Subscribe(bool subscribe) {
-    const auto toggle = [subscribe, this](auto& event, auto method) {
-        if (subscribe) {
-            event.Add(this, method);
-        } else {
-            event.Remove(this, method);
-        }
-    };
-    toggle(UIScreenController::OnApplicationResumed, &BoardScreen::RefreshIfPopupNotActive);
-    toggle(ZTEventsManagerController::OnZTEventStartedHandler, &BoardScreen::RefreshEventBoardAndUI);
-    toggle(ZTEventsManagerController::OnZTEventFinishedHandler, &BoardScreen::RefreshEventBoardAndUI);
+    SetSubscribed(subscribe, UIScreenController::OnApplicationResumed, this, &BoardScreen::RefreshIfPopupNotActive);
+    SetSubscribed(subscribe, ZTEventsManagerController::OnZTEventStartedHandler, this,
+                  &BoardScreen::RefreshEventBoardAndUI);
+    SetSubscribed(subscribe, ZTEventsManagerController::OnZTEventFinishedHandler, this,
+                  &BoardScreen::RefreshEventBoardAndUI);
     BoardBundlePopupManager& bundle = BoardBundlePopupManager::instance();
-    toggle(bundle.onBoardBundleStartedHandler, &BoardScreen::RefreshEventBoardAndUI);
-    toggle(bundle.onBoardBundleExpiredHandler, &BoardScreen::RefreshEventBoardAndUI);
-    toggle(BoardManager::boardSelected, &BoardScreen::UpdateUIElements);
-    toggle(BoardManager::themeActiveStateChanged, &BoardScreen::OnThemeActiveStateChanged);
-    toggle(UIScreenController::OnLastPopupClosed, &BoardScreen::OnLastPopupClosed);
+    SetSubscribed(subscribe, bundle.onBoardBundleStartedHandler, this, &BoardScreen::RefreshEventBoardAndUI);
+    SetSubscribed(subscribe, bundle.onBoardBundleExpiredHandler, this, &BoardScreen::RefreshEventBoardAndUI);
+    SetSubscribed(subscribe, BoardManager::boardSelected, this, &BoardScreen::UpdateUIElements);
+    SetSubscribed(subscribe, BoardManager::themeActiveStateChanged, this, &BoardScreen::OnThemeActiveStateChanged);
+    SetSubscribed(subscribe, UIScreenController::OnLastPopupClosed, this, &BoardScreen::OnLastPopupClosed);
 }
 
 void BoardScreen::Show() {

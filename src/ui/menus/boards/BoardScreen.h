@@ -90,6 +90,10 @@ private:
     void ToggleScrollElements(bool enable);
     void ActivateEventRibbon(bool boardMatchesEvent);
     void ShowTimer(bool showTimer, Duration timeLeft);
+    void ResetThemeSelectionIfGone(BoardId board);
+    void ShowBoardTexts(BoardId board);
+    void ShowThemePreview(BoardId board);
+    void ShowCountdown(BoardId board);
     void SetupThemes();
     void HandleSafeArea();
     void ClearStrip();

@@ -29,6 +29,7 @@
 #include "ui/UIScreenController.h"
 #include "ui/buttons/UIButtonOverlayOff.h"
 #include "ui/helpers/IfSet.h"
+#include "ui/helpers/SetSubscribed.h"
 #include "ui/layout/Layout.h"
 #include "ui/menus/boards/BoardScreenManager.h"
 #include "ui/menus/store/StoreScreen.h"
@@ -550,7 +551,7 @@ bool BoardSelectButton::IsBoardOrThemeFree(BoardId boardId, int themeIndex) {
     } else {
         return false;
     }
-    return (unlockType == UnlockType::Coins || unlockType == UnlockType::Keys) && price == 0;
+    return PurchaseData::IsFreeForCoinsOrKeys(unlockType, price);
 }
 
 void BoardSelectButton::UpdateSticker(BoardId boardId, int themeIndex) {
@@ -649,22 +650,21 @@ void BoardSelectButton::SendFlurryLogForBirthdayBoard() {
 // Subscriptions.
 
 void BoardSelectButton::Subscribe(bool subscribe) {
-    const auto toggle = [subscribe, this](auto& event, auto method) {
-        if (subscribe) {
-            event.Add(this, method);
-        } else {
-            event.Remove(this, method);
-        }
-    };
-    toggle(ZTEventsManagerController::OnZTEventStartedHandler, &BoardSelectButton::OnChangedCurrentlyShownBoardModel);
-    toggle(ZTEventsManagerController::OnZTEventFinishedHandler, &BoardSelectButton::OnChangedCurrentlyShownBoardModel);
+    SetSubscribed(subscribe, ZTEventsManagerController::OnZTEventStartedHandler, this,
+                  &BoardSelectButton::OnChangedCurrentlyShownBoardModel);
+    SetSubscribed(subscribe, ZTEventsManagerController::OnZTEventFinishedHandler, this,
+                  &BoardSelectButton::OnChangedCurrentlyShownBoardModel);
     BoardBundlePopupManager& bundle = BoardBundlePopupManager::instance();
-    toggle(bundle.onBoardBundleStartedHandler, &BoardSelectButton::OnChangedCurrentlyShownBoardModel);
-    toggle(bundle.onBoardBundleExpiredHandler, &BoardSelectButton::OnChangedCurrentlyShownBoardModel);
-    toggle(UIScreenController::OnApplicationResumed, &BoardSelectButton::OnChangedCurrentlyShownBoardModel);
-    toggle(UIModelController::OnChangedCurrentlyShownHoverboard, &BoardSelectButton::OnChangedCurrentlyShownBoardModel);
-    toggle(AdSystemManager::onCachedVideo, &BoardSelectButton::OnCachedVideo);
-    toggle(AdSystemManager::onFailedToCacheVideo, &BoardSelectButton::OnFailedToCacheVideo);
+    SetSubscribed(subscribe, bundle.onBoardBundleStartedHandler, this,
+                  &BoardSelectButton::OnChangedCurrentlyShownBoardModel);
+    SetSubscribed(subscribe, bundle.onBoardBundleExpiredHandler, this,
+                  &BoardSelectButton::OnChangedCurrentlyShownBoardModel);
+    SetSubscribed(subscribe, UIScreenController::OnApplicationResumed, this,
+                  &BoardSelectButton::OnChangedCurrentlyShownBoardModel);
+    SetSubscribed(subscribe, UIModelController::OnChangedCurrentlyShownHoverboard, this,
+                  &BoardSelectButton::OnChangedCurrentlyShownBoardModel);
+    SetSubscribed(subscribe, AdSystemManager::onCachedVideo, this, &BoardSelectButton::OnCachedVideo);
+    SetSubscribed(subscribe, AdSystemManager::onFailedToCacheVideo, this, &BoardSelectButton::OnFailedToCacheVideo);
 }
 
 void BoardSelectButton::WhenEnabled() {

@@ -24,16 +24,10 @@ ENGINE_REGISTER(HoverboardOverlayHelper);
 
 namespace {
 
-using UnlockType = PurchaseData::UnlockType;
-
 constexpr float DISTANCE_CHANGE_TOLERANCE = 0.0001f;
 
 bool Shown(const Ref<Sprite>& sprite) {
     return sprite && sprite->Owner().ActiveSelf();
-}
-
-bool FreeForCoinsOrKeys(UnlockType unlockType, int price) {
-    return (unlockType == UnlockType::Coins || unlockType == UnlockType::Keys) && price == 0;
 }
 
 }  // namespace
@@ -76,7 +70,7 @@ void HoverboardOverlayHelper::Init(int index, BoardId id, Ref<Transform> transfo
 
 bool HoverboardOverlayHelper::IsBoardFree(BoardId boardId) {
     const Boards::Board& entry = Boards::boardData().at(boardId);
-    return FreeForCoinsOrKeys(entry.unlockType, entry.price);
+    return PurchaseData::IsFreeForCoinsOrKeys(entry.unlockType, entry.price);
 }
 
 bool HoverboardOverlayHelper::BoardHasFreeThemes(BoardId boardId) {
@@ -85,7 +79,7 @@ bool HoverboardOverlayHelper::BoardHasFreeThemes(BoardId boardId) {
         return false;
     }
     for (const HoverboardThemes::HoverboardTheme& theme : *themes) {
-        if (FreeForCoinsOrKeys(theme.unlockType, theme.price) &&
+        if (PurchaseData::IsFreeForCoinsOrKeys(theme.unlockType, theme.price) &&
             !BoardManager::IsThemeOwned(boardId, theme.identifier)) {
             return true;
         }

@@ -5,30 +5,9 @@
 #include "save/facades/OnboardingSave.h"
 #include "save/facades/UserSave.h"
 #include "save/ownership/BoardManager.h"
+#include "ui/menus/boards/HoverboardOverlayHelper.h"
 
 namespace zemlin {
-
-namespace {
-
-bool SoldForNothing(PurchaseData::UnlockType unlockType, int price) {
-    return (unlockType == PurchaseData::UnlockType::Coins || unlockType == PurchaseData::UnlockType::Keys) &&
-           price == 0;
-}
-
-bool HasFreeTheme(BoardId board) {
-    const HoverboardThemes::ThemeList* themes = HoverboardThemes::TryGetCustomThemesForBoard(board);
-    if (!themes) {
-        return false;
-    }
-    for (const HoverboardThemes::HoverboardTheme& theme : *themes) {
-        if (SoldForNothing(theme.unlockType, theme.price) && !BoardManager::IsThemeOwned(board, theme.identifier)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace
 
 bool HoverboardStickerManager::ShouldShowHoverboardStickerFlow() {
     return OnboardingSave::ShouldShowStickersForHoverboards();
@@ -42,7 +21,8 @@ bool HoverboardStickerManager::IsAnyBoardOrAbilityFree() {
             continue;
         }
         const Boards::Board& board = found->second;
-        if ((SoldForNothing(board.unlockType, board.price) && !BoardManager::IsBoardOwned(id)) || HasFreeTheme(id)) {
+        if ((PurchaseData::IsFreeForCoinsOrKeys(board.unlockType, board.price) && !BoardManager::IsBoardOwned(id)) ||
+            HoverboardOverlayHelper::BoardHasFreeThemes(id)) {
             return true;
         }
     }

@@ -19,12 +19,7 @@ ENGINE_REGISTER(UIHoverboardThemeShifter);
 
 namespace {
 
-using UnlockType = PurchaseData::UnlockType;
 using ThemeState = HoverboardThemeButton::ThemeState;
-
-bool FreeForCoinsOrKeys(UnlockType unlockType, int price) {
-    return (unlockType == UnlockType::Coins || unlockType == UnlockType::Keys) && price == 0;
-}
 
 }  // namespace
 
@@ -133,11 +128,13 @@ void UIHoverboardThemeShifter::SetActiveBubbles(HoverboardThemeButton& btn, cons
                                                 BoardId boardId, int index, int themeCount) {
     bool gift = false;
     if (index >= 1) {
-        gift = FreeForCoinsOrKeys(ht.unlockType, ht.price) && !BoardManager::IsThemeOwned(boardId, ht.identifier) &&
+        gift = PurchaseData::IsFreeForCoinsOrKeys(ht.unlockType, ht.price) &&
+               !BoardManager::IsThemeOwned(boardId, ht.identifier) &&
                !(_cachedThemeIndex == btn.themeIndex() && _cachedThemeIndex != 0);
     } else {
         const Boards::Board& entry = Boards::boardData().at(boardId);
-        gift = FreeForCoinsOrKeys(entry.unlockType, entry.price) && !BoardManager::IsBoardOwned(boardId);
+        gift =
+            PurchaseData::IsFreeForCoinsOrKeys(entry.unlockType, entry.price) && !BoardManager::IsBoardOwned(boardId);
     }
     const bool isNew = index == themeCount && !BoardManager::HasAllThemesBeenSeen(boardId) &&
                        !UserSave::isFreshInstall() && ht.isNewInThisUpdate;

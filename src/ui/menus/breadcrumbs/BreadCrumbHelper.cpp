@@ -70,12 +70,6 @@ bool IsGiftState(State state) {
            state == State::dailyGift;
 }
 
-void Colour(const Ref<Sprite>& sprite, Color color) {
-    if (sprite) {
-        sprite->SetColor(color);
-    }
-}
-
 State GiftState(bool boards, bool characters) {
     if (boards && BreadCrumbHelper::ShouldShowBoardsGiftSticker()) {
         return State::giftBoard;
@@ -256,7 +250,7 @@ void BreadCrumbHelper::SetupBreadCrumbStateGameOverTab(int tab) {
 void BreadCrumbHelper::EnableBreadCrumbElements() {
     const Color gift = GlobalColors::GIFT_COLOR.ToColor();
     EnableSprite(_sticker, true);
-    Colour(_sticker, gift);
+    SetColor(_sticker, gift);
     EnableSprite(_stickerShadow, true);
     if (_notification) {
         _notification->SetActive(false);
@@ -271,26 +265,26 @@ void BreadCrumbHelper::EnableBreadCrumbElements() {
     switch (_currentState) {
         case State::giftCharacter:
         case State::giftBoard:
-            Colour(_giftIcon, GlobalColors::GIFT_LABEL_COLOR.ToColor());
+            SetColor(_giftIcon, GlobalColors::GIFT_LABEL_COLOR.ToColor());
             break;
         case State::earnKeys:
-            Colour(_sticker, GlobalColorsGenerated::DISCOUNT_STICKER_COLOR.ToColor());
-            Colour(_earnKeysIcon, GlobalColorsGenerated::DISCOUNT_STICKER_LABEL_COLOR.ToColor());
+            SetColor(_sticker, GlobalColorsGenerated::DISCOUNT_STICKER_COLOR.ToColor());
+            SetColor(_earnKeysIcon, GlobalColorsGenerated::DISCOUNT_STICKER_LABEL_COLOR.ToColor());
             break;
         case State::collectAward:
-            Colour(_sticker, GlobalColors::AWARDS_COLLECTIBLE_STICKER_COLOR.ToColor());
+            SetColor(_sticker, GlobalColors::AWARDS_COLLECTIBLE_STICKER_COLOR.ToColor());
             break;
         case State::topRun:
-            Colour(_sticker, GlobalColors::TOP_RUN_STICKER_COLOR.ToColor());
+            SetColor(_sticker, GlobalColors::TOP_RUN_STICKER_COLOR.ToColor());
             break;
         case State::facebookGift:
-            Colour(_sticker, GlobalColorsGenerated::WEEKLYHUNT_TIMER_BG.ToColor());
-            Colour(_giftIcon, GlobalColorsGenerated::WEEKLYHUNT_TIMER_TEXT.ToColor());
+            SetColor(_sticker, GlobalColorsGenerated::WEEKLYHUNT_TIMER_BG.ToColor());
+            SetColor(_giftIcon, GlobalColorsGenerated::WEEKLYHUNT_TIMER_TEXT.ToColor());
             break;
         case State::dailyGift:
             if (const Ref<ColorData> palette = ColorData::instance()) {
-                Colour(_sticker, palette->sun);
-                Colour(_giftIcon, palette->mahogany);
+                SetColor(_sticker, palette->sun);
+                SetColor(_giftIcon, palette->mahogany);
             }
             break;
         default:

@@ -14,20 +14,11 @@
 #include "meta/missions/MissionsManager.h"
 #include "storage/logging/QuexDebug.h"
 #include "track/objects/placeholders/PlaceholderLifecycle.h"
+#include "ui/helpers/IfSet.h"
 
 namespace zemlin {
 
 ENGINE_REGISTER(PageTop);
-
-namespace {
-
-void SetShown(Component* component, bool shown) {
-    if (component) {
-        component->Owner().SetActive(shown);
-    }
-}
-
-}  // namespace
 
 void PageTop::Describe(TypeBuilder<PageTop>& type) {
     type.Base<Component>()
@@ -78,8 +69,8 @@ void PageTop::Setup(const EventsPageTopPayload& payload) {
         }
     }
     SetMultiplierText(payload.multiplierText);
-    SetShown(_bubbleSplat.Get(), payload.topSplatType == TopSplatType::Bubble);
-    SetShown(_starSplat.Get(), payload.topSplatType == TopSplatType::Star);
+    SetShown(_bubbleSplat, payload.topSplatType == TopSplatType::Bubble);
+    SetShown(_starSplat, payload.topSplatType == TopSplatType::Star);
     ResetAnimations();
 }
 
@@ -138,7 +129,7 @@ void PageTop::ResetAnimations() {
         _multiplierText->Node().SetLocalScale(Vec3(1));
     }
     if (_shadowAnimText) {
-        SetShown(_shadowAnimText.Get(), false);
+        SetShown(_shadowAnimText, false);
         _shadowAnimText->Node().SetLocalScale(Vec3(1));
         _shadowAnimText->SetAlpha(1);
     }
@@ -232,7 +223,7 @@ Routine PageTop::LabelScale() {
 }
 
 Routine PageTop::ShadowAlpha() {
-    SetShown(_shadowAnimText.Get(), true);
+    SetShown(_shadowAnimText, true);
     for (float t = 0; t <= _shadowAlphaEffectDuration; t += Time::UnscaledDelta()) {
         if (_shadowAnimText) {
             _shadowAnimText->SetAlpha(_shadowAlphaEffectCurve.Evaluate(t / _shadowAlphaEffectDuration) *
@@ -246,7 +237,7 @@ Routine PageTop::ShadowAlpha() {
 }
 
 Routine PageTop::ShadowExpansion() {
-    SetShown(_shadowAnimText.Get(), true);
+    SetShown(_shadowAnimText, true);
     for (float t = 0; t <= _shadowExpansionEffectDuration; t += Time::UnscaledDelta()) {
         if (_shadowAnimText) {
             const float value = _shadowExpansionEffectCurve.Evaluate(t / _shadowExpansionEffectDuration);

@@ -33,6 +33,7 @@
 #include "ui/UIScreenController.h"
 #include "ui/colors/ColorData.h"
 #include "ui/helpers/RibbonHelper.h"
+#include "ui/helpers/SetSubscribed.h"
 #include "ui/lists/CarouselReset.h"
 #include "ui/lists/CenterOnChild.h"
 #include "ui/menus/badges/CharacterStickerManager.h"
@@ -62,15 +63,6 @@ bool IsCharacterEvent(ZTEventType type) {
 CharacterId ShownCharacter() {
     const Ref<UIModelController> models = UIModelController::Instance();
     return models ? models->currentlyShownModel() : CharacterScreenManager::Instance().currentlyShownCharacter;
-}
-
-template <class Handler, class Method>
-void Toggle(bool subscribe, Handler& event, CharacterScreen* screen, Method method) {
-    if (subscribe) {
-        event.Add(screen, method);
-    } else {
-        event.Remove(screen, method);
-    }
 }
 
 bool HasOnlineSettings(CharacterId character) {
@@ -716,22 +708,25 @@ void CharacterScreen::LoseFocus() {
 }
 
 void CharacterScreen::SubscribeToScreenEvents(bool subscribe) {
-    Toggle(subscribe, UIScreenController::OnPopupShown, this, &CharacterScreen::OnPopupShown);
-    Toggle(subscribe, UIScreenController::OnLastPopupClosed, this, &CharacterScreen::OnLastPopupClosed);
-    Toggle(subscribe, ZTEventsManagerController::OnZTEventStartedHandler, this,
-           &CharacterScreen::CharacterEventStarted);
-    Toggle(subscribe, ZTEventsManagerController::OnZTEventFinishedHandler, this,
-           &CharacterScreen::CharacterEventFinished);
-    Toggle(subscribe, UIScreenController::OnApplicationResumed, this, &CharacterScreen::RefreshCharacterScreen);
+    SetSubscribed(subscribe, UIScreenController::OnPopupShown, this, &CharacterScreen::OnPopupShown);
+    SetSubscribed(subscribe, UIScreenController::OnLastPopupClosed, this, &CharacterScreen::OnLastPopupClosed);
+    SetSubscribed(subscribe, ZTEventsManagerController::OnZTEventStartedHandler, this,
+                  &CharacterScreen::CharacterEventStarted);
+    SetSubscribed(subscribe, ZTEventsManagerController::OnZTEventFinishedHandler, this,
+                  &CharacterScreen::CharacterEventFinished);
+    SetSubscribed(subscribe, UIScreenController::OnApplicationResumed, this, &CharacterScreen::RefreshCharacterScreen);
 }
 
 void CharacterScreen::SubscribeToCharacterEvents(bool subscribe) {
     if (_characterThemeShifter) {
-        Toggle(subscribe, _characterThemeShifter->OnThemeButtonPressed, this, &CharacterScreen::OnThemeButtonClicked);
+        SetSubscribed(subscribe, _characterThemeShifter->OnThemeButtonPressed, this,
+                      &CharacterScreen::OnThemeButtonClicked);
     }
-    Toggle(subscribe, CharacterScreenManager::characterUnlocked, this, &CharacterScreen::OnCharacterUnlocked);
-    Toggle(subscribe, CharacterScreenManager::onCharacterSelected, this, &CharacterScreen::UpdateSelectedCharacter);
-    Toggle(subscribe, CharacterScreenManager::onFacebookStatusChanged, this, &CharacterScreen::RefreshCharacterScreen);
+    SetSubscribed(subscribe, CharacterScreenManager::characterUnlocked, this, &CharacterScreen::OnCharacterUnlocked);
+    SetSubscribed(subscribe, CharacterScreenManager::onCharacterSelected, this,
+                  &CharacterScreen::UpdateSelectedCharacter);
+    SetSubscribed(subscribe, CharacterScreenManager::onFacebookStatusChanged, this,
+                  &CharacterScreen::RefreshCharacterScreen);
 }
 
 Routine CharacterScreen::EnableCamerasAfterFrame(Ref<CharacterScreen> screen) {

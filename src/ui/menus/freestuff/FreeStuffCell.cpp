@@ -9,6 +9,7 @@
 #include "engine/widgets/Sprite.h"
 #include "foundation/frames/Timer.h"
 #include "ui/buttons/UIButtonOverlayOff.h"
+#include "ui/helpers/IfSet.h"
 #include "ui/helpers/fitting/FitSpriteToWidget.h"
 #include "ui/layout/HorizontalLayout.h"
 #include "ui/menus/freestuff/FreeStuffScreen.h"
@@ -25,23 +26,10 @@ constexpr const char* TV_PAUSE_FLAG = "Pause";
 constexpr float STAR_CAMERA_NEAR = 0.5f;
 constexpr float STAR_CAMERA_FAR = 2;
 
-void Shown(const Ref<SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
 void Gradient(const Ref<Sprite>& sprite, Color32 top, Color32 bottom) {
     if (sprite) {
         sprite->SetHasGradient(true);
         sprite->SetGradient(top.ToColor(), bottom.ToColor());
-    }
-}
-
-void Colours(const Ref<Label>& label, Color32 color, Color32 effect) {
-    if (label) {
-        label->SetColor(color.ToColor());
-        label->SetEffectColor(effect.ToColor());
     }
 }
 
@@ -73,8 +61,8 @@ void FreeStuffCell::Paint(SmallFreeStuffContainerPayload look) {
     if (_glow) {
         _glow->SetColor(_look.glowColor.ToColor());
     }
-    Colours(_title, _look.titleTextColor, _look.titleTextShadow);
-    Colours(_description, _look.descriptionTextColor, _look.descriptionTextShadow);
+    SetColors(_title, _look.titleTextColor, _look.titleTextShadow);
+    SetColors(_description, _look.descriptionTextColor, _look.descriptionTextShadow);
     if (_title) {
         _title->SetText(Strings::Get(_look.headerString));
     }
@@ -142,9 +130,9 @@ void FreeStuffCell::SetButtonState(ButtonState state) {
             _buttonOverlay->GoToNotAvailableState();
         }
     }
-    Shown(_loadingSpinner, state == ButtonState::Loading);
-    Shown(_noConnection, state == ButtonState::NoVideo);
-    Shown(_tvIcon, state == ButtonState::VideoReady && ShowsTvWhenReady());
+    SetShown(_loadingSpinner, state == ButtonState::Loading);
+    SetShown(_noConnection, state == ButtonState::NoVideo);
+    SetShown(_tvIcon, state == ButtonState::VideoReady && ShowsTvWhenReady());
     ShowStateExtras(state);
     if (_buttonLabel) {
         switch (state) {

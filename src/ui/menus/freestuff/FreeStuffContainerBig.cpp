@@ -10,6 +10,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextureWidget.h"
+#include "ui/helpers/IfSet.h"
 #include "ui/helpers/fitting/FitSpriteToWidget.h"
 #include "ui/layout/HorizontalLayout.h"
 #include "ui/menus/freestuff/FreeStuffScreen.h"
@@ -20,12 +21,6 @@ namespace zemlin {
 ENGINE_REGISTER(FreeStuffContainerBig);
 
 namespace {
-
-void Shown(const Ref<SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
 
 int FacebookRewardCoins() {
     const auto& pack = FacebookRewardsInfo::facebookRewardPack();
@@ -73,11 +68,11 @@ void FreeStuffContainerBig::Setup(const BigFreeStuffContainerPayload& payload) {
             fit->FitNow();
         }
     }
-    Shown(_socialNetworkIcon, login);
+    SetShown(_socialNetworkIcon, login);
     for (const Ref<SceneObject>& coin : _coinSprites) {
-        Shown(coin, login);
+        SetShown(coin, login);
     }
-    Shown(_tvIcon, _containerType == BigShopContainerType::FreeCoins && _buttonState == ButtonState::VideoReady);
+    SetShown(_tvIcon, _containerType == BigShopContainerType::FreeCoins && _buttonState == ButtonState::VideoReady);
     AlignText();
 
     switch (_containerType) {
@@ -105,8 +100,8 @@ void FreeStuffContainerBig::JoinTvIcons() {
 }
 
 void FreeStuffContainerBig::ShowStateExtras(ButtonState state) {
-    Shown(_socialNetworkIcon,
-          state == ButtonState::VideoReady && _containerType == BigShopContainerType::FacebookLogin);
+    SetShown(_socialNetworkIcon,
+             state == ButtonState::VideoReady && _containerType == BigShopContainerType::FacebookLogin);
 }
 
 void FreeStuffContainerBig::WhenEnabled() {

@@ -8,6 +8,7 @@
 #include "storage/logging/QuexDebug.h"
 #include "ui/UIScreenController.h"
 #include "ui/colors/ColorData.h"
+#include "ui/helpers/IfSet.h"
 #include "ui/layout/HorizontalLayout.h"
 #include "ui/menus/freestuff/FreeStuffScreen.h"
 #include "ui/slideins/SlideIn.h"
@@ -23,13 +24,6 @@ using Id = EarnCoinsData::Id;
 constexpr Color OUTLINE_TOP = Color32{0x47, 0x82, 0xa2, 0xff}.ToColor();
 constexpr Color OUTLINE_BOTTOM = Color32{0x66, 0xa1, 0xc1, 0xff}.ToColor();
 constexpr Color TITLE = Color32{0x00, 0x4e, 0x7a, 0xff}.ToColor();
-
-template <class T>
-void Shown(const Ref<T>& part, bool shown) {
-    if (part) {
-        part->Owner().SetActive(shown);
-    }
-}
 
 bool IsPublisher(Id id) {
     return id == Id::FacebookTarvo || id == Id::TwitterTarvo || id == Id::YoutubeTarvo;
@@ -118,11 +112,11 @@ void FreeStuffSocialContainer::SetupTitle() {
         if (_logoSprite) {
             _logoSprite->SetSpriteName(IsPublisher(id) ? TARVO_LOGO_NAME : QUEX_LOGO_NAME);
         }
-        Shown(_logoSprite, true);
-        Shown(_titleLabel, false);
+        SetShown(_logoSprite, true);
+        SetShown(_titleLabel, false);
     } else if (id == Id::CustomLink) {
-        Shown(_logoSprite, false);
-        Shown(_titleLabel, true);
+        SetShown(_logoSprite, false);
+        SetShown(_titleLabel, true);
         if (_titleLabel) {
             _titleLabel->SetText(_earnCurrencyProfile.title);
         }
@@ -131,13 +125,13 @@ void FreeStuffSocialContainer::SetupTitle() {
 
 void FreeStuffSocialContainer::SetupButton() {
     const bool paysCoins = _earnCurrencyProfile.defaultAmountOfCoins >= 1;
-    Shown(_buttonLayoutCoins, paysCoins);
-    Shown(_buttonCoinSprite, paysCoins);
-    Shown(_logoPouchSprite, paysCoins);
-    Shown(_buttonGetLabel, paysCoins);
-    Shown(_buttonLabel, paysCoins);
+    SetShown(_buttonLayoutCoins, paysCoins);
+    SetShown(_buttonCoinSprite, paysCoins);
+    SetShown(_logoPouchSprite, paysCoins);
+    SetShown(_buttonGetLabel, paysCoins);
+    SetShown(_buttonLabel, paysCoins);
     if (paysCoins) {
-        Shown(_noPriceLabel, false);
+        SetShown(_noPriceLabel, false);
         if (_buttonGetLabel) {
             _buttonGetLabel->SetText(Strings::Get("COIN_BUTTON_EARNER_GET"));
         }
@@ -150,13 +144,13 @@ void FreeStuffSocialContainer::SetupButton() {
         return;
     }
     if (!_earnCurrencyProfile.buttonString.empty()) {
-        Shown(_noPriceLabel, true);
+        SetShown(_noPriceLabel, true);
         if (_noPriceLabel) {
             _noPriceLabel->SetText(_earnCurrencyProfile.buttonString);
         }
         return;
     }
-    Shown(_noPriceLabel, false);
+    SetShown(_noPriceLabel, false);
     QuexDebug::LogError("ButtonLabel is not set for: " + EnumName(_earnCurrencyProfile.id), this);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/widgets/Widgets.h"
 #include "ui/buttons/UIButtonOverlayOff.h"
 #include "ui/colors/ColorData.h"
+#include "ui/helpers/IfSet.h"
 #include "ui/helpers/fitting/FitSpriteToWidget.h"
 #include "ui/layout/Layout.h"
 #include "ui/menus/store/cells/AlignTimer.h"
@@ -27,12 +28,6 @@ namespace {
 constexpr float FIRST_GLINT_DELAY = 2;  ///< Seconds after the cell shows.
 constexpr float STARS_NEAR_CLIP = 0.5f;
 constexpr float STARS_FAR_CLIP = 2;
-
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
 
 void Fit(const Ref<FitSpriteToWidget>& fitter) {
     if (fitter) {
@@ -96,21 +91,21 @@ void StoreContainerSmall::Setup(const StoreContainerSmallPayload& payload) {
         _valueLabel->SetColor(payload.valueColor);
         _valueLabel->SetEffectColor(payload.valueEffectColor);
     }
-    Show(_clock, payload.showTimerIcon);
+    SetShown(_clock, payload.showTimerIcon);
     ShowStars();
     if (_icon) {
         _icon->SetSpriteName(payload.iconName);
     }
     Fit(_iconFitter);
-    Show(_checkedSubIcon, payload.showcheckedSubIcon);
-    Show(_eventSubIcon, payload.showEventSubIcon);
+    SetShown(_checkedSubIcon, payload.showcheckedSubIcon);
+    SetShown(_eventSubIcon, payload.showEventSubIcon);
     if (_valueLabel) {
         _valueLabel->SetText(payload.valueText);
     }
     if (_priceLabel) {
         _priceLabel->SetText(payload.priceText);
     }
-    Show(_adIcon, payload.showAdIcon);
+    SetShown(_adIcon, payload.showAdIcon);
     const bool priceIcon = !payload.priceTypeIconName.empty();
     if (_priceTypeIconFitter) {
         _priceTypeIconFitter->Owner().SetActive(priceIcon);
@@ -129,7 +124,7 @@ void StoreContainerSmall::Setup(const StoreContainerSmallPayload& payload) {
     PlaceGlints();
     ShowOldValue();
     ShowMostPopular();
-    Show(_infoIcon, static_cast<bool>(payload.onInfoButtonClicked));
+    SetShown(_infoIcon, static_cast<bool>(payload.onInfoButtonClicked));
 }
 
 void StoreContainerSmall::ShowStars() {
@@ -197,7 +192,7 @@ Routine StoreContainerSmall::AnimateGlints() {
 }
 
 void StoreContainerSmall::ShowOldValue() {
-    Show(_oldValueSection, _payload.showSale);
+    SetShown(_oldValueSection, _payload.showSale);
     if (_payload.showSale) {
         if (_oldValueLabel) {
             _oldValueLabel->SetColor(_payload.oldValueColor);
@@ -215,7 +210,7 @@ void StoreContainerSmall::ShowOldValue() {
 }
 
 void StoreContainerSmall::ShowMostPopular() {
-    Show(_mostPopularSection, _payload.showMostPopular);
+    SetShown(_mostPopularSection, _payload.showMostPopular);
     if (!_payload.showMostPopular) {
         return;
     }

@@ -248,12 +248,8 @@ void StoreScreen::CreateSegmentDivider(const SegmentDivider::SegmentDividerPaylo
         _firstSegmentDivider = payload;
         return;
     }
-    if (!_contentLayout || !_segmentDividerPrefab) {
-        return;
-    }
-    const Ref<SceneObject> row = Widgets::AddCopy(_contentLayout->Owner(), _segmentDividerPrefab);
-    if (const Ref<SegmentDivider> divider = row ? row->Get<SegmentDivider>() : nullptr) {
-        divider->Setup(payload);
+    if (_contentLayout) {
+        StoreLists::AddSegmentDivider(_contentLayout->Owner(), _segmentDividerPrefab, payload);
     }
 }
 

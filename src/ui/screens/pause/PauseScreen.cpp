@@ -51,12 +51,6 @@ namespace {
 /// Where the medals stand in front of the menu camera, in units.
 constexpr float MEDAL_DEPTH = 3;
 
-void SetColor(const Ref<Label>& label, Color color) {
-    if (label) {
-        label->SetColor(color);
-    }
-}
-
 int CompletedMissions(const std::array<MissionInfo, PauseScreen::MISSION_COUNT>& infos) {
     return static_cast<int>(std::count_if(infos.begin(), infos.end(), [](const MissionInfo& i) { return i.complete; }));
 }

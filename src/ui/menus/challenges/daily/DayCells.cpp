@@ -11,6 +11,7 @@
 #include "engine/widgets/Sprite.h"
 #include "foundation/text/StringExtensions.h"
 #include "ui/colors/ColorData.h"
+#include "ui/helpers/IfSet.h"
 #include "ui/layout/HorizontalLayout.h"
 #include "ui/menus/challenges/CheckmarkSize.h"
 
@@ -21,13 +22,6 @@ ENGINE_REGISTER(RegularDayHelper);
 ENGINE_REGISTER(FinalDayHelper);
 
 namespace {
-
-template <class T>
-void Shown(const Ref<T>& part, bool shown) {
-    if (part) {
-        part->Owner().SetActive(shown);
-    }
-}
 
 void Write(const Ref<Label>& label, const std::string& text, Color color, std::optional<Color> effect) {
     if (!label) {
@@ -71,7 +65,7 @@ void RegularDayHelper::Init() {
         _backgroundActive->SetGradient(colors->wordHuntCurrentDayGradientTop, colors->wordHuntCurrentDayGradientBottom);
     }
     const bool coins = reward.type == WordHuntReward::Type::Coins;
-    Shown(_rewardCoinIcon, coins);
+    SetShown(_rewardCoinIcon, coins);
     if (_rewardLabel) {
         _rewardLabel->SetText(coins ? std::to_string(reward.coins) : Strings::Get("DAILY_CHALLENGE_MYSTERY_BOX"));
     }
@@ -93,18 +87,18 @@ void RegularDayHelper::RefreshDay() {
 void RegularDayHelper::SetupDay(const WordHuntManager::WordHuntPayload& payload) {
     const int active = payload.activeDayIndex;
     const bool today = active == _dayIndex;
-    Shown(_divider, _dayIndex != LAST_REGULAR_INDEX && (active > LAST_REGULAR_INDEX || active != _dayIndex));
-    Shown(_backgroundActive, today);
+    SetShown(_divider, _dayIndex != LAST_REGULAR_INDEX && (active > LAST_REGULAR_INDEX || active != _dayIndex));
+    SetShown(_backgroundActive, today);
     const Ref<ColorData> colors = ColorData::instance();
     if (today) {
         Write(_dayLabel, Strings::Get("DAILY_CHALLENGE_TODAY_2"), colors ? colors->white : Color::WHITE,
               colors ? colors->shadow : Color::BLACK);
-        Shown(_checkMark, payload.todayCompleted);
+        SetShown(_checkMark, payload.todayCompleted);
         return;
     }
     Write(_dayLabel, Populate(Strings::Get("DAILY_CHALLENGE_DAY"), _dayIndex + 1),
           colors ? colors->midnight : Color::BLACK, std::nullopt);
-    Shown(_checkMark, active > _dayIndex);
+    SetShown(_checkMark, active > _dayIndex);
 }
 
 void FinalDayHelper::Describe(TypeBuilder<FinalDayHelper>& type) {
@@ -154,7 +148,7 @@ void FinalDayHelper::SetupDay(const DailyWordPayload& payload) {
         _background->SetColor(today ? colors->lime : colors->yolk);
     }
     const bool checked = today && payload.mostRecentlyCompletedIsToday;
-    Shown(_checkMark, checked);
+    SetShown(_checkMark, checked);
     if (checked && _checkMark) {
         _checkMark->SetHeight(CheckmarkSize::For(Display::Width(), Display::Height()));
     }
@@ -171,7 +165,7 @@ void FinalDayHelper::SetupDay(const DailyWordPayload& payload) {
 }
 
 void FinalDayHelper::Hide2DOverlaySprites() {
-    Shown(_checkMark, false);
+    SetShown(_checkMark, false);
 }
 
 }  // namespace zemlin

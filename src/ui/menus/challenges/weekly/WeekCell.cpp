@@ -8,6 +8,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "meta/hunts/WeeklyHuntManager.h"
+#include "ui/helpers/IfSet.h"
 
 namespace zemlin {
 
@@ -16,13 +17,6 @@ ENGINE_REGISTER(WeekCell);
 namespace {
 
 using Colors = GlobalColorsGenerated;
-
-void Paint(const Ref<Label>& label, Color32 color, Color32 effect) {
-    if (label) {
-        label->SetColor(color.ToColor());
-        label->SetEffectColor(effect.ToColor());
-    }
-}
 
 }  // namespace
 
@@ -68,11 +62,12 @@ void WeekCell::SetCellActive(bool active) {
         }
     }
     if (active) {
-        Paint(_weekLabel, Colors::WEEKLYHUNT_ACTIVE_TITLE_TEXT, Colors::WEEKLYHUNT_ACTIVE_TITLE_TEXT_SHADOW);
-        Paint(_statusLabel, Colors::WEEKLYHUNT_ACTIVE_STATUS_TEXT, Colors::WEEKLYHUNT_ACTIVE_STATUS_TEXT_SHADOW);
+        SetColors(_weekLabel, Colors::WEEKLYHUNT_ACTIVE_TITLE_TEXT, Colors::WEEKLYHUNT_ACTIVE_TITLE_TEXT_SHADOW);
+        SetColors(_statusLabel, Colors::WEEKLYHUNT_ACTIVE_STATUS_TEXT, Colors::WEEKLYHUNT_ACTIVE_STATUS_TEXT_SHADOW);
     } else {
-        Paint(_weekLabel, Colors::WEEKLYHUNT_INACTIVE_TITLE_TEXT, Colors::WEEKLYHUNT_INACTIVE_TITLE_TEXT_SHADOW);
-        Paint(_statusLabel, Colors::WEEKLYHUNT_INACTIVE_STATUS_TEXT, Colors::WEEKLYHUNT_INACTIVE_STATUS_TEXT_SHADOW);
+        SetColors(_weekLabel, Colors::WEEKLYHUNT_INACTIVE_TITLE_TEXT, Colors::WEEKLYHUNT_INACTIVE_TITLE_TEXT_SHADOW);
+        SetColors(_statusLabel, Colors::WEEKLYHUNT_INACTIVE_STATUS_TEXT,
+                  Colors::WEEKLYHUNT_INACTIVE_STATUS_TEXT_SHADOW);
     }
 }
 

@@ -28,6 +28,7 @@
 #include "storage/logging/QuexDebug.h"
 #include "ui/UIScreenController.h"
 #include "ui/colors/ColorData.h"
+#include "ui/helpers/IfSet.h"
 #include "ui/menus/breadcrumbs/Breadcrumb.h"
 #include "ui/menus/challenges/CheckmarkSize.h"
 #include "ui/menus/challenges/weekly/WeekCell.h"
@@ -48,26 +49,6 @@ constexpr Vec3 FOOTER_ICON_OFFSET{1, 0, 0};
 
 int Number(PeriodId period) {
     return static_cast<int>(period);
-}
-
-void Paint(const Ref<Label>& label, Color32 color, Color32 effect) {
-    if (label) {
-        label->SetColor(color.ToColor());
-        label->SetEffectColor(effect.ToColor());
-    }
-}
-
-void Tint(const Ref<Sprite>& sprite, Color32 color) {
-    if (sprite) {
-        sprite->SetColor(color.ToColor());
-    }
-}
-
-template <class T>
-void Shown(const Ref<T>& part, bool shown) {
-    if (part) {
-        part->Owner().SetActive(shown);
-    }
 }
 
 }  // namespace
@@ -161,18 +142,18 @@ void WeeklyHuntPage::Init(Ref<Widget> pageGuideWidget) {
         _activeWeekBgElement->SetGradient(Colors::WEEKLYHUNT_ACTIVE_BG_GRADIENT_TOP.ToColor(),
                                           Colors::WEEKLYHUNT_ACTIVE_BG_GRADIENT_BOTTOM.ToColor());
     }
-    Paint(_activeWeekGoalLabel, Colors::WEEKLYHUNT_ACTIVE_GOAL_TEXT, Colors::WEEKLYHUNT_ACTIVE_GOAL_TEXT_SHADOW);
-    Paint(_rewardHeader, Colors::WEEKLYHUNT_REWARD_HEADLINE, Colors::WEEKLYHUNT_REWARD_HEADLINE_SHADOW);
-    Paint(_prizeLabel, Colors::WEEKLYHUNT_REWARD_AND_AMOUNT_TEXT, Colors::WEEKLYHUNT_REWARD_AND_AMOUNT_TEXT_SHADOW);
+    SetColors(_activeWeekGoalLabel, Colors::WEEKLYHUNT_ACTIVE_GOAL_TEXT, Colors::WEEKLYHUNT_ACTIVE_GOAL_TEXT_SHADOW);
+    SetColors(_rewardHeader, Colors::WEEKLYHUNT_REWARD_HEADLINE, Colors::WEEKLYHUNT_REWARD_HEADLINE_SHADOW);
+    SetColors(_prizeLabel, Colors::WEEKLYHUNT_REWARD_AND_AMOUNT_TEXT, Colors::WEEKLYHUNT_REWARD_AND_AMOUNT_TEXT_SHADOW);
     if (const Ref<ColorData> colors = ColorData::instance(); colors && _glow) {
         _glow->SetColor(colors->glowColor);
     }
     if (_timer) {
         _timer->SetTimerColors(Colors::WEEKLYHUNT_TIMER_TEXT.ToColor(), Colors::WEEKLYHUNT_TIMER_BG.ToColor());
     }
-    Tint(_rewardBgElement, Colors::WEEKLYHUNT_REWARD_BG);
+    SetColor(_rewardBgElement, Colors::WEEKLYHUNT_REWARD_BG);
     for (const Ref<Sprite>& beam : _beams) {
-        Tint(beam, GlobalColors::WEEKLYHUNT_STRIPE_COLOR);
+        SetColor(beam, GlobalColors::WEEKLYHUNT_STRIPE_COLOR);
     }
 }
 
@@ -330,10 +311,10 @@ void WeeklyHuntPage::SetupDynamicTexts() {
 
 void WeeklyHuntPage::SetupDynamicColors() {
     const bool current = WeeklyHuntManager::GetPeriodStatus(Number(_currentPeriod)) == Status::Current;
-    Tint(_activeProgressBg,
-         current ? Colors::WEEKLYHUNT_ACTIVE_PROGRESSBAR_BG : Colors::WEEKLYHUNT_INACTIVE_PROGRESSBAR_BG);
-    Tint(_activeProgressFg,
-         current ? Colors::WEEKLYHUNT_ACTIVE_PROGRESSBAR_FG : Colors::WEEKLYHUNT_INACTIVE_PROGRESSBAR_FG);
+    SetColor(_activeProgressBg,
+             current ? Colors::WEEKLYHUNT_ACTIVE_PROGRESSBAR_BG : Colors::WEEKLYHUNT_INACTIVE_PROGRESSBAR_BG);
+    SetColor(_activeProgressFg,
+             current ? Colors::WEEKLYHUNT_ACTIVE_PROGRESSBAR_FG : Colors::WEEKLYHUNT_INACTIVE_PROGRESSBAR_FG);
     if (_activeProgressText) {
         _activeProgressText->SetColor(
             (current ? Colors::WEEKLYHUNT_ACTIVE_PROGRESSBAR_TEXT : Colors::WEEKLYHUNT_INACTIVE_PROGRESSBAR_TEXT)
@@ -342,8 +323,8 @@ void WeeklyHuntPage::SetupDynamicColors() {
 }
 
 void WeeklyHuntPage::SetupDynamicSprites() {
-    Shown(_completedSprite, false);
-    Shown(_missedUiSprite, false);
+    SetShown(_completedSprite, false);
+    SetShown(_missedUiSprite, false);
     const int number = Number(_currentPeriod);
     const WeeklyHuntData::WeeklyHuntPeriodData period = WeeklyHuntManager::GetPrizeDataForPeriod(number);
     const bool complete = period.itemsCollected == period.itemsToCollect;
@@ -376,8 +357,8 @@ void WeeklyHuntPage::SetObjectVisibility(bool visible) {
     if (visible) {
         SetupDynamicSprites();
     } else {
-        Shown(_completedSprite, false);
-        Shown(_missedUiSprite, false);
+        SetShown(_completedSprite, false);
+        SetShown(_missedUiSprite, false);
     }
     if (_weeklyHuntRewardSceneObject) {
         _weeklyHuntRewardSceneObject->SetActive(visible);

@@ -5,6 +5,7 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetRoot.h"
+#include "engine/widgets/Widgets.h"
 #include "foundation/application/SafeArea.h"
 #include "ui/UIScreenController.h"
 
@@ -12,6 +13,17 @@ namespace zemlin {
 
 void StoreLists::AddSpacer(SceneObject& parent, int height) {
     parent.AddChild("Spacer").Add<Widget>()->SetSize(SPACER_WIDTH, height);
+}
+
+void StoreLists::AddSegmentDivider(SceneObject& parent, const Ref<SceneObject>& divider,
+                                   const SegmentDivider::SegmentDividerPayload& payload) {
+    if (!divider) {
+        return;
+    }
+    const Ref<SceneObject> row = Widgets::AddCopy(parent, divider);
+    if (const Ref<SegmentDivider> title = row ? row->Get<SegmentDivider>() : nullptr) {
+        title->Setup(payload);
+    }
 }
 
 void StoreLists::FitToScreen(Panel& panel, Transform& rows) {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "foundation/UsingEngine.h"
+#include "ui/menus/store/cells/SegmentDivider.h"
 
 namespace engine {
 class Panel;
@@ -21,6 +22,9 @@ public:
 
     /// An empty row of that height, last under the parent.
     static void AddSpacer(SceneObject& parent, int height);
+    /// A copy of the title template, last under the parent, showing that title.
+    static void AddSegmentDivider(SceneObject& parent, const Ref<SceneObject>& divider,
+                                  const SegmentDivider::SegmentDividerPayload& payload);
     /// Makes a list as tall as the screen leaves it between the parts above and below it, and keeps it clear of the
     /// screen's cut-outs. Its rows hang from the top of the clip.
     static void FitToScreen(Panel& panel, Transform& rows);

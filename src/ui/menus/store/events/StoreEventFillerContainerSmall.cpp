@@ -26,6 +26,7 @@
 #include "ui/animation/UnscaledAnimation.h"
 #include "ui/buttons/UIButtonOverlayOff.h"
 #include "ui/colors/ColorData.h"
+#include "ui/helpers/IfSet.h"
 #include "ui/layout/Layout.h"
 #include "ui/menus/store/StoreEventFillerDealSaveData.h"
 #include "ui/menus/store/cells/AlignTimer.h"
@@ -64,12 +65,6 @@ int FirstTokenPayout() {
 
 bool IsTokenStillUseful(CharacterId character) {
     return CharacterManager::IsTokenUseful(character, CelebrationReward{}, false);
-}
-
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
 }
 
 }  // namespace
@@ -189,22 +184,22 @@ void StoreEventFillerContainerSmall::UpdateContent() {
     if (_priceIcon) {
         _priceIcon->Owner().SetActive(false);
     }
-    Show(_purchasedIcon, false);
-    Show(_icon, false);
-    Show(_eventSubIcon, false);
+    SetShown(_purchasedIcon, false);
+    SetShown(_icon, false);
+    SetShown(_eventSubIcon, false);
     UpdateBuyButton();
 
     const auto item = ItemOf(deal.fillerDealType);
     const int amount = item ? AtTier(item->payoutAmounts(), deal.fillerDealIndex) : 0;
     std::string subtitle;
     if (deal.fillerDealType == IngameShopItemType::fillersupermysterybox) {
-        Show(_icon, true);
+        SetShown(_icon, true);
         if (_mystBoxAnimator && _mysteryBoxAnimation && _mystBoxAnimator->clip() != _mysteryBoxAnimation) {
             _mystBoxAnimator->SetClip(_mysteryBoxAnimation);
             _mystBoxAnimator->SetLoop(true);
             _mystBoxAnimator->StartAnimating(0);
         }
-        Show(
+        SetShown(
             _eventSubIcon,
             static_cast<bool>(ZTEventsManagerController::instance().GetActiveEventManager(ZTEventType::BiggerJackpot)));
         ShowModels({_starObject});
@@ -254,7 +249,7 @@ void StoreEventFillerContainerSmall::UpdateBuyButton() {
         if (_priceIcon) {
             _priceIcon->Owner().SetActive(false);
         }
-        Show(_purchasedIcon, true);
+        SetShown(_purchasedIcon, true);
     } else {
         const auto item = ItemOf(deal.fillerDealType);
         if (_button) {
@@ -266,7 +261,7 @@ void StoreEventFillerContainerSmall::UpdateBuyButton() {
         if (_priceIcon) {
             _priceIcon->Owner().SetActive(item && item->priceType == PurchaseData::UnlockType::Keys);
         }
-        Show(_purchasedIcon, false);
+        SetShown(_purchasedIcon, false);
     }
     if (_buttonLayout) {
         _buttonLayout->Align(true);

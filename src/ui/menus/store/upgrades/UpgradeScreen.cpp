@@ -126,12 +126,8 @@ float UpgradeScreen::UpdateTimeIfNecessary() {
 }
 
 void UpgradeScreen::CreateSegmentDivider(const SegmentDivider::SegmentDividerPayload& payload) {
-    if (!_contentLayout || !_segmentDividerPrefab) {
-        return;
-    }
-    const Ref<SceneObject> row = Widgets::AddCopy(_contentLayout->Owner(), _segmentDividerPrefab);
-    if (const Ref<SegmentDivider> divider = row ? row->Get<SegmentDivider>() : nullptr) {
-        divider->Setup(payload);
+    if (_contentLayout) {
+        StoreLists::AddSegmentDivider(_contentLayout->Owner(), _segmentDividerPrefab, payload);
     }
 }
 
