@@ -88,18 +88,6 @@ bool IsCharacterEvent(ZTEventType type) {
     return type == ZTEventType::ExpiredLimitedCharacter || type == ZTEventType::CharacterDay;
 }
 
-void SetColor(const Ref<Sprite>& sprite, Color32 color) {
-    if (sprite) {
-        sprite->SetColor(color.ToColor());
-    }
-}
-
-void SetColor(const Ref<Label>& label, Color color) {
-    if (label) {
-        label->SetColor(color);
-    }
-}
-
 Color Midnight() {
     const Ref<ColorData> colors = ColorData::instance();
     return colors ? colors->midnight : GlobalColors::EVENTS_POPUP_CATEGORY_DEFAULT_TITLE_LINE_1_COLOR.ToColor();
