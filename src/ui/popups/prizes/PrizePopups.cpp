@@ -116,7 +116,10 @@ void PrizePopup::Init() {
             _subtitleLabel->SetColor(colors->peacock);
         }
     }
-    Align(_subtitleLayout);
+    // Once more on the next frame, when the label has printed its new text.
+    if (_subtitleLayout) {
+        _subtitleLayout->Align();
+    }
     for (const Line& line : Lines()) {
         if (const Ref<Label>& label = line.label) {
             label->SetText(line.amount ? Amount(line.key, *line.amount) : Format(Strings::Get(line.key)));
@@ -286,6 +289,12 @@ bool TokenMysteryBoxPrizesPopup::ShouldShowTopBar() const {
 }
 
 void TokenMysteryBoxPrizesPopup::Init() {
+    SetupTexts();
+    SetupColors();
+    SetupRenderTexture();
+}
+
+void TokenMysteryBoxPrizesPopup::SetupTexts() {
     if (_titleLabel) {
         _titleLabel->SetText(Strings::Get("PRIZE_POPUP_TITLE"));
     }
@@ -296,6 +305,9 @@ void TokenMysteryBoxPrizesPopup::Init() {
     if (_descriptionLabel) {
         _descriptionLabel->SetText(Strings::Get("TOKEN_MYSTERY_BOX_DESCRIPTION"));
     }
+}
+
+void TokenMysteryBoxPrizesPopup::SetupColors() {
     const Ref<ColorData> colors = Palette();
     if (!colors) {
         return;
@@ -327,6 +339,9 @@ void TokenMysteryBoxPrizesPopup::Init() {
     if (_bottomBackground) {
         _bottomBackground->SetColor(colors->push);
     }
+}
+
+void TokenMysteryBoxPrizesPopup::SetupRenderTexture() {
     SetupClearRenderTexture(_starParticleRenderTextureSetup);
 }
 
@@ -363,7 +378,12 @@ void TokenMysteryBoxPopup::Init() {
     for (const Ref<AnchoredRect>& rect : Owner().GetAll<AnchoredRect>(Reach::Subtree, Inactive::Include)) {
         rect->UpdateAnchors();
     }
-    const Ref<ColorData> colors = Palette();
+    SetupTexts();
+    SetupColors();
+    RefreshLayout();
+}
+
+void TokenMysteryBoxPopup::SetupTexts() {
     if (_titleLabel) {
         _titleLabel->SetText(Strings::Get("TOKEN_MYSTERY_BOX_NAME"));
     }
@@ -380,31 +400,39 @@ void TokenMysteryBoxPopup::Init() {
         _buttonLabel->SetEffect(TextEffect::Shadow);
         _buttonLabel->SetEffectDistance(SHADOW_DISTANCE);
     }
-    if (colors) {
-        if (_bg) {
-            _bg->SetHasGradient(true);
-            _bg->SetGradientTop(colors->teal);
-            _bg->SetGradientBottom(colors->turquoise);
-        }
-        if (_titleLabel) {
-            _titleLabel->SetColor(colors->midnight);
-        }
-        if (_descriptionLabel) {
-            _descriptionLabel->SetColor(colors->pit);
-            _descriptionLabel->SetEffectColor(colors->turquoise);
-        }
-        if (const Ref<Sprite> sticker = _freeSticker ? _freeSticker->Get<Sprite>() : nullptr) {
-            sticker->SetColor(colors->grape);
-        }
-        if (_freeStickerLabel) {
-            _freeStickerLabel->SetColor(colors->grass);
-        }
-        if (_buttonLabel) {
-            _buttonLabel->SetColor(colors->white);
-            _buttonLabel->SetEffectColor(colors->shadow);
-        }
+}
+
+void TokenMysteryBoxPopup::SetupColors() {
+    const Ref<ColorData> colors = Palette();
+    if (!colors) {
+        return;
     }
-    RefreshLayout();
+    if (_bg) {
+        _bg->SetHasGradient(true);
+        _bg->SetGradientTop(colors->teal);
+        _bg->SetGradientBottom(colors->turquoise);
+    }
+    if (_titleLabel) {
+        _titleLabel->SetColor(colors->midnight);
+    }
+    if (_descriptionLabel) {
+        _descriptionLabel->SetColor(colors->pit);
+        _descriptionLabel->SetEffectColor(colors->turquoise);
+    }
+    if (const Ref<Sprite> sticker = _freeSticker ? _freeSticker->Get<Sprite>() : nullptr) {
+        sticker->SetColor(colors->grape);
+    }
+    if (_freeStickerLabel) {
+        _freeStickerLabel->SetColor(colors->grass);
+    }
+    if (_buttonLabel) {
+        _buttonLabel->SetColor(colors->white);
+        _buttonLabel->SetEffectColor(colors->shadow);
+    }
+}
+
+void TokenMysteryBoxPopup::SetupRenderTexture() {
+    SetupClearRenderTexture(_tokenBoxRenderSetup);
 }
 
 void TokenMysteryBoxPopup::RefreshLayout() {
@@ -420,7 +448,7 @@ void TokenMysteryBoxPopup::RefreshLayout() {
 }
 
 void TokenMysteryBoxPopup::Show() {
-    SetupClearRenderTexture(_tokenBoxRenderSetup);
+    SetupRenderTexture();
     RefreshLayout();
     Flurry::LogEventWithAParameter("Character token pop-up", "BoxCost", std::to_string(Price()));
 }

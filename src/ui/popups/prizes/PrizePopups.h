@@ -143,6 +143,10 @@ public:
     void GainFocus() override {}
 
 private:
+    void SetupTexts();
+    void SetupColors();
+    void SetupRenderTexture();
+
     Ref<Label> _titleLabel;
     Ref<Label> _subTitleLabel;
     Ref<Layout> _subtitleLayout;
@@ -170,6 +174,9 @@ public:
     static int Price();
 
 private:
+    void SetupTexts();
+    void SetupColors();
+    void SetupRenderTexture();
     void OnPurchased();
 
     Ref<Label> _titleLabel;
