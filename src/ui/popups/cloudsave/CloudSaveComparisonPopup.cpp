@@ -138,8 +138,7 @@ void CloudSaveComparisonPopup::AddBlock(const CloudSaveConflictResolver& resolve
 }
 
 void CloudSaveComparisonPopup::MoreInformationClicked() {
-    PushPopup(UIScreens::CLOUDSAVE_ADVANCED_COMPARISON_POPUP);
-    Flurry::LogEventWithAParameter("CloudSave Advanced Comparison Popup", "Source", "FromComparisonPopup");
+    OpenAdvancedComparison("FromComparisonPopup");
 }
 
 void CloudSaveComparisonPopup::KeepLocal(const std::string& source) {
