@@ -1,5 +1,7 @@
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +27,42 @@ Ref<SceneObject> Find(const Ref<SceneObject>& popup, const std::string& path) {
 
 std::string Text(const Ref<SceneObject>& popup, const std::string& path) {
     return Find(popup, path)->Get<Label>()->Text();
+}
+
+// Each box's list fills its own lines, with the amounts of its kind of box.
+TEST(PrizePopup, ListsWhatEachKindOfBoxCanHold) {
+    const struct {
+        const char* popup;
+        std::vector<std::pair<const char*, const char*>> lines;
+    } cases[] = {
+        {"PrizeMBPopup",
+         {{"Key", "Key"},
+          {"ScoreBooster", "Score Boosters"},
+          {"Coins", "5,000 coins"},
+          {"Boards", "Up to 10 hoverboards"},
+          {"UpToCoins", "Up to 2,500 coins"}}},
+        {"PrizeSMBPopup",
+         {{"Key", "Keys"},
+          {"ScoreBooster", "Score Boosters"},
+          {"Coins", "50,000 coins"},
+          {"Boards", "Up to 20 hoverboards"},
+          {"UpToCoins", "Up to 8,000 coins"}}},
+        {"PrizeMMBPopup",
+         {{"Key", "Up to 2 keys"},
+          {"ScoreBooster", "Score Booster"},
+          {"Boards", "Up to 3 hoverboards"},
+          {"UpToCoins", "Up to 200 coins"}}},
+    };
+    for (const auto& [name, lines] : cases) {
+        InFreshProcess([&] {
+            EventGame game;
+            const Ref<SceneObject> object = game.server.scene.Spawn<SceneObject>(std::string("Prefabs/Popups/") + name);
+            object->Get<PrizePopup>()->Init();
+            for (const auto& [line, text] : lines) {
+                EXPECT_EQ(Text(object, std::string("Lines/") + line), text) << name << " " << line;
+            }
+        });
+    }
 }
 
 // While a bigger-jackpot event runs, the usual jackpot stands struck through beside the raised one; when the event

@@ -82,14 +82,7 @@ void PrizePopup::Describe(TypeBuilder<PrizePopup>& type) {
         .Field("_subtitleLayout", &PrizePopup::_subtitleLayout)
         .Field("_rareLabel", &PrizePopup::_rareLabel)
         .Field("_keyLabel", &PrizePopup::_keyLabel)
-        .Field("_commonLabel", &PrizePopup::_commonLabel)
-        .Field("_scoreBoosterLabel", &PrizePopup::_scoreBoosterLabel)
-        .Field("_trophiesLabel", &PrizePopup::_trophiesLabel)
-        .Field("_amountOfCoinsLabel", &PrizePopup::_amountOfCoinsLabel)
-        .Field("_specialLabel", &PrizePopup::_specialLabel)
-        .Field("_headstartsLabel", &PrizePopup::_headstartsLabel)
-        .Field("_upToBoardsLabel", &PrizePopup::_upToBoardsLabel)
-        .Field("_upToCoinsLabel", &PrizePopup::_upToCoinsLabel);
+        .Field("_commonLabel", &PrizePopup::_commonLabel);
 }
 
 float PrizePopup::screenOffset() const {
@@ -143,13 +136,13 @@ std::vector<PrizePopup::Line> PrizeMBPopup::Lines() const {
 std::vector<PrizePopup::Line> PrizeSMBPopup::Lines() const {
     return {{_rareLabel, "PRIZE_POPUP_CATEGORY_RARE", {}},
             {_keyLabel, "PRIZE_POPUP_REWARD_KEY_PLURAL", {}},
-            {_scoreBoosterLabel, "PRIZE_POPUP_REWARD_SCORE_BOOSTER_PLURAL", {}},
+            {_scoreLabel, "PRIZE_POPUP_REWARD_SCORE_BOOSTER_PLURAL", {}},
             {_trophiesLabel, "PRIZE_POPUP_REWARD_TROPHIES", {}},
             {_amountOfCoinsLabel, "PRIZE_POPUP_REWARD_COINS", 50000},
             {_specialLabel, "PRIZE_POPUP_CATEGORY_SPECIAL", {}},
             {_headstartsLabel, "PRIZE_POPUP_REWARD_HEADSTARTS", {}},
             {_upToBoardsLabel, "PRIZE_POPUP_REWARD_UP_TO_BOARDS", 20},
-            {_upToCoinsLabel, "PRIZE_POPUP_REWARD_UP_TO_COINS", 8000},
+            {_coinsLabel, "PRIZE_POPUP_REWARD_UP_TO_COINS", 8000},
             {_commonLabel, "PRIZE_POPUP_CATEGORY_COMMON", {}}};
 }
 
@@ -157,8 +150,8 @@ std::vector<PrizePopup::Line> PrizeMMBPopup::Lines() const {
     return {{_rareLabel, "PRIZE_POPUP_CATEGORY_RARE", {}},
             {_keyLabel, "PRIZE_POPUP_REWARD_UP_TO_KEYS", 2},
             {_scoreBoosterLabel, "PRIZE_POPUP_REWARD_SCORE_BOOSTER_SINGULAR", {}},
-            {_upToBoardsLabel, "PRIZE_POPUP_REWARD_UP_TO_BOARDS", 3},
-            {_upToCoinsLabel, "PRIZE_POPUP_REWARD_UP_TO_COINS", 200},
+            {_boardsLabel, "PRIZE_POPUP_REWARD_UP_TO_BOARDS", 3},
+            {_coinsLabel, "PRIZE_POPUP_REWARD_UP_TO_COINS", 200},
             {_commonLabel, "PRIZE_POPUP_CATEGORY_COMMON", {}}};
 }
 
@@ -172,6 +165,11 @@ MysteryBoxType PrizeSMBPopup::BoxType() const {
 
 void JackpotPrizePopup::Describe(TypeBuilder<JackpotPrizePopup>& type) {
     type.Base<PrizePopup>()
+        .Field("_trophiesLabel", &JackpotPrizePopup::_trophiesLabel)
+        .Field("_amountOfCoinsLabel", &JackpotPrizePopup::_amountOfCoinsLabel)
+        .Field("_specialLabel", &JackpotPrizePopup::_specialLabel)
+        .Field("_headstartsLabel", &JackpotPrizePopup::_headstartsLabel)
+        .Field("_upToBoardsLabel", &JackpotPrizePopup::_upToBoardsLabel)
         .Field("_defaultJackpotElements", &JackpotPrizePopup::_defaultJackpotElements)
         .Field("_jackpotLabel", &JackpotPrizePopup::_jackpotLabel)
         .Field("_coinsTitleLabel", &JackpotPrizePopup::_coinsTitleLabel)
@@ -186,17 +184,24 @@ void JackpotPrizePopup::Describe(TypeBuilder<JackpotPrizePopup>& type) {
 }
 
 void PrizeMBPopup::Describe(TypeBuilder<PrizeMBPopup>& type) {
-    type.Base<JackpotPrizePopup>();
+    type.Base<JackpotPrizePopup>()
+        .Field("_scoreBoosterLabel", &PrizeMBPopup::_scoreBoosterLabel)
+        .Field("_upToCoinsLabel", &PrizeMBPopup::_upToCoinsLabel);
 }
 
 void PrizeSMBPopup::Describe(TypeBuilder<PrizeSMBPopup>& type) {
     type.Base<JackpotPrizePopup>()
+        .Field("_scoreLabel", &PrizeSMBPopup::_scoreLabel)
+        .Field("_coinsLabel", &PrizeSMBPopup::_coinsLabel)
         .Field("_superLabel", &PrizeSMBPopup::_superLabel)
         .Field("_newSuperTitleLabel", &PrizeSMBPopup::_newSuperTitleLabel);
 }
 
 void PrizeMMBPopup::Describe(TypeBuilder<PrizeMMBPopup>& type) {
-    type.Base<PrizePopup>();
+    type.Base<PrizePopup>()
+        .Field("_scoreBoosterLabel", &PrizeMMBPopup::_scoreBoosterLabel)
+        .Field("_boardsLabel", &PrizeMMBPopup::_boardsLabel)
+        .Field("_coinsLabel", &PrizeMMBPopup::_coinsLabel);
 }
 
 void PrizeSMBPopup::Init() {
