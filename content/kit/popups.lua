@@ -125,13 +125,14 @@ popups.JACKPOT_BOX_LINES = { { "Rare", "heading" }, { "Key" }, { "ScoreBooster" 
   { "Special", "heading" }, { "Headstarts" }, { "Boards" }, { "Common", "heading" }, { "UpToCoins" } }
 
 -- The fields of the lists of the boxes with a jackpot, the normal and the super box, which name the parts that
--- `prize_parts` makes; `extra` adds a box's own.
+-- `prize_parts` makes; `extra` adds a box's own, among them its score-booster and up-to-coins lines, which the two
+-- boxes name differently.
 function popups.jackpot_refs(extra)
   local refs = { _titleLabel = ref("Title", Label), _subtitleLabel = ref("Subtitle", Label),
     _subtitleLayout = ref("SubtitleRow", HorizontalLayout), _rareLabel = ref("Rare", Label), _keyLabel = ref("Key", Label),
-    _commonLabel = ref("Common", Label), _scoreBoosterLabel = ref("ScoreBooster", Label),
+    _commonLabel = ref("Common", Label),
     _trophiesLabel = ref("Trophies", Label), _amountOfCoinsLabel = ref("Coins", Label), _specialLabel = ref("Special", Label),
-    _headstartsLabel = ref("Headstarts", Label), _upToBoardsLabel = ref("Boards", Label), _upToCoinsLabel = ref("UpToCoins", Label),
+    _headstartsLabel = ref("Headstarts", Label), _upToBoardsLabel = ref("Boards", Label),
     _defaultJackpotElements = ref "Default", _jackpotLabel = ref("JackpotTitle", Label), _coinsTitleLabel = ref("JackpotCoins", Label),
     _defaultJackpotLayout = ref("Default", VerticalLayout), _megaJackpotElements = ref "Mega",
     _newJackpotTitleLabel = ref("MegaTitle", Label), _oldJackpotLabel = ref("OldJackpot", Label),

@@ -14,6 +14,7 @@
 #include "meta/rewards/WelcomeBackRewardManager.h"
 #include "ui/UIScreenController.h"
 #include "ui/colors/ColorData.h"
+#include "ui/layout/HorizontalLayout.h"
 #include "ui/popups/RewardForVideoButton.h"
 
 namespace zemlin {
@@ -30,6 +31,7 @@ void WelcomeBackRewardItemButton::Describe(TypeBuilder<WelcomeBackRewardItemButt
         .Field("_amountLabel", &WelcomeBackRewardItemButton::_amountLabel)
         .Field("_stickerLabel", &WelcomeBackRewardItemButton::_stickerLabel)
         .Field("_itemIconSprite", &WelcomeBackRewardItemButton::_itemIconSprite)
+        .Field("_horizontalLayout", &WelcomeBackRewardItemButton::_horizontalLayout)
         .Field("_welcomeBackRewardButtonManager", &WelcomeBackRewardItemButton::_welcomeBackRewardButtonManager)
         .Field("_itemIconSetups", &WelcomeBackRewardItemButton::_itemIconSetups);
 }
@@ -88,6 +90,9 @@ void WelcomeBackRewardItemButton::Setup() {
         _stickerLabel->SetText("x" + std::to_string(_payload->offerMultiplier));
     }
     SetState(_payload->requiresWatchingAdForItem ? ItemState::WatchAdForItem : ItemState::FreeItem);
+    if (_horizontalLayout) {
+        _horizontalLayout->Align();
+    }
 }
 
 void WelcomeBackRewardItemButton::SetIcon() {

@@ -17,6 +17,7 @@ class Sprite;
 
 namespace zemlin {
 
+class HorizontalLayout;
 class RewardForVideoButton;
 class WelcomeBackRewardButtonManager;
 
@@ -62,6 +63,7 @@ private:
     Ref<Label> _amountLabel;
     Ref<Label> _stickerLabel;
     Ref<Sprite> _itemIconSprite;
+    Ref<HorizontalLayout> _horizontalLayout;
     Ref<WelcomeBackRewardButtonManager> _welcomeBackRewardButtonManager;
     std::vector<ItemIconSetup> _itemIconSetups;
 };

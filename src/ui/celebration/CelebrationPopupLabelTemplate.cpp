@@ -402,17 +402,7 @@ void CelebrationPopupLabelTemplate::SetupMultiply(const CelebrationReward& rewar
     }
 }
 
-void CelebrationPopupLabelTemplate::SetupCharacterWordEvent(int wordNumber, const std::string& word) {
-    SetAlpha(0);
-    SetShown(normalStateGO, false);
-    SetShown(doubleUpEventStateGO, false);
-    SetShown(characterEventStateGO, true);
-
-    const std::string blue = Tag(GlobalColors::CHARACTERWORDEVENT_CELEBRATION_BLUE);
-    const std::string white = Tag(GlobalColors::CHARACTERWORDEVENT_CELEBRATION_WHITE);
-    const std::string blueShadow = Tag(GlobalColors::CHARACTERWORDEVENT_CELEBRATION_BLUESHADOW);
-    const std::string whiteShadow = Tag(GlobalColors::CHARACTERWORDEVENT_CELEBRATION_WHITESHADOW);
-
+std::string CelebrationPopupLabelTemplate::GetEventLabelPrefix() {
     std::string_view prefixKey = StringID::CELEBRATION_LABEL_TEMPLATE_CHARACTEREVENT_PART1;
     const Shared<IEventManager> active = ZTEventsManagerController::instance().GetActiveEventManager(ZTEventType::None);
     if (const auto* nameEvent = active ? dynamic_cast<const CharacterNameEventManager*>(active.Get()) : nullptr) {
@@ -430,7 +420,21 @@ void CelebrationPopupLabelTemplate::SetupCharacterWordEvent(int wordNumber, cons
                 break;
         }
     }
-    const std::string prefix = Strings::Get(prefixKey);
+    return Strings::Get(prefixKey);
+}
+
+void CelebrationPopupLabelTemplate::SetupCharacterWordEvent(int wordNumber, const std::string& word) {
+    SetAlpha(0);
+    SetShown(normalStateGO, false);
+    SetShown(doubleUpEventStateGO, false);
+    SetShown(characterEventStateGO, true);
+
+    const std::string blue = Tag(GlobalColors::CHARACTERWORDEVENT_CELEBRATION_BLUE);
+    const std::string white = Tag(GlobalColors::CHARACTERWORDEVENT_CELEBRATION_WHITE);
+    const std::string blueShadow = Tag(GlobalColors::CHARACTERWORDEVENT_CELEBRATION_BLUESHADOW);
+    const std::string whiteShadow = Tag(GlobalColors::CHARACTERWORDEVENT_CELEBRATION_WHITESHADOW);
+
+    const std::string prefix = GetEventLabelPrefix();
     const std::string& completed = Strings::Get(StringID::CELEBRATION_LABEL_TEMPLATE_CHARACTEREVENT_COMPLETED);
     SetText(characterEventWordNumber, Format(completed, blue, prefix, white, wordNumber, blue));
     SetText(characterEventWordNumberShadow,

@@ -38,6 +38,8 @@ public:
     static std::optional<std::string> TokenProgressText(CharacterId character, int tokensComing);
     /// The word of a character event spelled out, one blank between letters.
     static std::string SpacedWord(const std::string& word);
+    /// The localized start of the word label: the running character-name event's category chooses it.
+    static std::string GetEventLabelPrefix();
 
     /// The big label's alpha; writing clamps it to 0..1.
     float Alpha() const;

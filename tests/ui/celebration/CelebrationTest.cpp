@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../../meta/events/EventGame.h"
 #include "data/texts/LocaleData.h"
 #include "data/texts/Strings.h"
 #include "engine/assets/Resources.h"
@@ -300,6 +301,34 @@ TEST(CelebrationRewardText, WritesAmountsInThePlayersWords) {
         EXPECT_EQ(CelebrationPopupLabelTemplate::SpacedWord("ROOF"), "R O O F");
         EXPECT_EQ(CelebrationPopupLabelTemplate::SpacedWord(""), "");
     });
+}
+
+// The word label of a character-name event's box starts with the word's category while such an event runs.
+TEST(CelebrationRewardText, StartsTheWordLabelWithTheRunningNameEventsCategory) {
+    const struct {
+        const char* type;
+        const char* settings;
+        const char* prefix;
+    } cases[] = {
+        {nullptr, "", "Name"},
+        {"CharacterName", "[event_category] Cat1", "Music word"},
+        {"CharacterName", "[event_category] Cat2", "Movie word"},
+        {"CharacterName", "[event_category] Cat3", "Dance word"},
+        {"CharacterName", "", "Name"},
+        {"SuperMysteryBox", "[event_category] Cat2", "Name"},
+    };
+    for (const auto& row : cases) {
+        InFreshProcess([&] {
+            DeviceStandIn::Install();
+            EventGame game;
+            if (row.type) {
+                game.Schedule(row.type, row.settings);
+            }
+            EventGame::Controller();
+            EXPECT_EQ(CelebrationPopupLabelTemplate::GetEventLabelPrefix(), row.prefix)
+                << (row.type ? row.type : "no event") << " " << row.settings;
+        });
+    }
 }
 
 TEST(CelebrationRewardText, TellsTokensThatUnlockFromTokensThatDoNot) {

@@ -19,6 +19,7 @@
 #include "standin/device/PhoneAccounts.h"
 #include "support/FreshProcess.h"
 #include "ui/UIScreens.h"
+#include "ui/colors/ColorData.h"
 #include "ui/popups/cloudsave/CloudSaveConfirmationPopup.h"
 #include "ui/popups/cloudsave/CloudSavePromotionPopup.h"
 #include "ui/popups/cloudsave/CloudSaveStatusPopup.h"
@@ -200,6 +201,45 @@ TEST(CloudSaveComparisonPopup, ShowsOnBothSidesTheFirstTwoFiguresThatDifferAndMa
             EXPECT_EQ(Sides(ui), sides) << what;
         });
     }
+}
+
+// Every figure in element order under the device and the age; the better value of a row stands out in grape with a
+// royal shadow, the other plain in midnight, and the rows' stripes alternate from the first.
+TEST(CloudSaveAdvancedComparisonPopup, TablesEveryFigureAndMarksTheBetterValueOfEach) {
+    InFreshProcess([] {
+        ShippedPopups ui;
+        InventorySave::SetKeys(4);
+        OpenConflict({{"keys", "7"}, {"board", "2"}});
+        ui.Push<UIPopup>(UIScreens::CLOUDSAVE_ADVANCED_COMPARISON_POPUP);
+        const Ref<Transform> rows = ui.controller->GetScreenFromCache(UIScreens::CLOUDSAVE_ADVANCED_COMPARISON_POPUP)
+                                        ->Node()
+                                        .Find("BGFill/Content/Rows");
+        ASSERT_EQ(rows->Children().size(), 11u);
+        const Ref<ColorData> colors = ColorData::instance();
+        for (std::size_t index = 0; index < rows->Children().size(); ++index) {
+            const Transform& row = *rows->Children()[index];
+            EXPECT_EQ(row.Find("Background")->Owner().ActiveSelf(), index % 2 == 1) << index;
+        }
+        const Transform& keys = *rows->Children()[4];  // Device, age, multiplier, high score, keys.
+        const Ref<Label> mine = keys.Find("Local")->Owner().Get<Label>();
+        const Ref<Label> theirs = keys.Find("Online")->Owner().Get<Label>();
+        EXPECT_EQ(mine->Text(), "4");
+        EXPECT_EQ(theirs->Text(), "7");
+        EXPECT_EQ(mine->Effect(), TextEffect::None);
+        EXPECT_EQ(mine->GetColor(), colors->midnight);
+        EXPECT_EQ(theirs->Effect(), TextEffect::Shadow);
+        EXPECT_EQ(theirs->GetColor(), colors->grape);
+        EXPECT_EQ(theirs->EffectColor(), colors->royale);
+        const auto shows = [&](const char* path) {
+            return ui.controller->GetScreenFromCache(UIScreens::CLOUDSAVE_ADVANCED_COMPARISON_POPUP)
+                ->Node()
+                .Find(std::string("BGFill/") + path)
+                ->Owner()
+                .ActiveSelf();
+        };
+        EXPECT_TRUE(shows("Header/OnlineBanner"));
+        EXPECT_FALSE(shows("Header/LocalBanner"));
+    });
 }
 
 TEST(CloudSaveComparisonPopup, KeepingThisPhonesSaveSettlesTheConflictAndClosesDownToTheSettings) {

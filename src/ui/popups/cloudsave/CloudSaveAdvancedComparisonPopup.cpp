@@ -28,7 +28,7 @@ void PaintValue(const Ref<Label>& value, bool improvement) {
     if (!value) {
         return;
     }
-    value->SetEffect(improvement ? TextEffect::Outline : TextEffect::None);
+    value->SetEffect(improvement ? TextEffect::Shadow : TextEffect::None);
     if (improvement) {
         Paint(value, &ColorData::grape, &ColorData::royale);
     } else {

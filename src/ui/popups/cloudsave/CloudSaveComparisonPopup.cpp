@@ -124,25 +124,21 @@ void CloudSaveComparisonPopup::AddBlock(const CloudSaveConflictResolver& resolve
              .text = CloudSaveDecorator::FormatValueWithTitle(row.id, local ? row.localValue : row.onlineValue),
              .isImprovement = local ? row.isLocalImprovement : row.isOnlineImprovement});
     }
-    payload.onButtonClicked =
-        local ? Callback<>(Unowned([source] {
-            CloudSaveConfirmationPopupPayload::PreparePayload(
-                ConfirmationState::KeepLocal, Unowned([source] { KeepLocal(source); }), &CloseActivePopup);
-            PushPopup(UIScreens::CLOUDSAVE_CONFIRMATION_POPUP);
-        }))
-              : Callback<>(Unowned([source] {
-                    CloudSaveConfirmationPopupPayload::PreparePayload(
-                        ConfirmationState::KeepOnline, Unowned([source] { KeepCloud(source); }), &CloseActivePopup);
-                    PushPopup(UIScreens::CLOUDSAVE_CONFIRMATION_POPUP);
-                }));
+    // Each choice is asked once more; the answer settles the conflict for the side that was kept.
+    const ConfirmationState question = local ? ConfirmationState::KeepLocal : ConfirmationState::KeepOnline;
+    void (*const keep)(const std::string&) = local ? &KeepLocal : &KeepCloud;
+    payload.onButtonClicked = Unowned([question, keep, source] {
+        CloudSaveConfirmationPopupPayload::PreparePayload(question, Unowned([keep, source] { keep(source); }),
+                                                          &CloseActivePopup);
+        PushPopup(UIScreens::CLOUDSAVE_CONFIRMATION_POPUP);
+    });
     const Ref<CloudSaveConflictBlock> block = Instantiate(_conflictPrefab, Ref<Transform>(&_conflictLayout->Node()));
     block->Owner().SetActive(true);
     block->Setup(std::move(payload));
 }
 
 void CloudSaveComparisonPopup::MoreInformationClicked() {
-    PushPopup(UIScreens::CLOUDSAVE_ADVANCED_COMPARISON_POPUP);
-    Flurry::LogEventWithAParameter("CloudSave Advanced Comparison Popup", "Source", "FromComparisonPopup");
+    OpenAdvancedComparison("FromComparisonPopup");
 }
 
 void CloudSaveComparisonPopup::KeepLocal(const std::string& source) {

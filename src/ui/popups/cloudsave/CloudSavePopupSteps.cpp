@@ -36,6 +36,11 @@ void CloseActivePopupsDownTo(std::string_view name) {
     }
 }
 
+void OpenAdvancedComparison(const char* source) {
+    PushPopup(UIScreens::CLOUDSAVE_ADVANCED_COMPARISON_POPUP);
+    Flurry::LogEventWithAParameter("CloudSave Advanced Comparison Popup", "Source", source);
+}
+
 void ShowTopBar(bool shown) {
     const Ref<UIScreenController> screens = UIScreenController::Instance();
     const Ref<SceneObject> bar = screens ? screens->topBar() : Ref<SceneObject>();

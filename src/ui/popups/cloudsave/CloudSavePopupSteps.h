@@ -58,6 +58,8 @@ void CloseActivePopup();
 void CloseActivePopupsDownTo(std::string_view name);
 /// Slides the top bar in or out, while a popup waits for a sign-in.
 void ShowTopBar(bool shown);
+/// Pushes the table of every figure in front, telling analytics which popup it came from.
+void OpenAdvancedComparison(const char* source);
 /// The cloud-save banner for that state.
 void QueueCloudSaveSlideIn(CloudSaveState state);
 /// The banner that tells how a conflict was settled, with the text of that id.

@@ -121,8 +121,7 @@ void CloudSavePromotionPopup::Hide() {
 }
 
 void CloudSavePromotionPopup::MoreInformationClicked() {
-    PushPopup(UIScreens::CLOUDSAVE_ADVANCED_COMPARISON_POPUP);
-    Flurry::LogEventWithAParameter("CloudSave Advanced Comparison Popup", "Source", SOURCE);
+    OpenAdvancedComparison(SOURCE);
 }
 
 void CloudSavePromotionPopup::ButtonClicked() {

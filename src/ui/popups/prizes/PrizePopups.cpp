@@ -82,14 +82,7 @@ void PrizePopup::Describe(TypeBuilder<PrizePopup>& type) {
         .Field("_subtitleLayout", &PrizePopup::_subtitleLayout)
         .Field("_rareLabel", &PrizePopup::_rareLabel)
         .Field("_keyLabel", &PrizePopup::_keyLabel)
-        .Field("_commonLabel", &PrizePopup::_commonLabel)
-        .Field("_scoreBoosterLabel", &PrizePopup::_scoreBoosterLabel)
-        .Field("_trophiesLabel", &PrizePopup::_trophiesLabel)
-        .Field("_amountOfCoinsLabel", &PrizePopup::_amountOfCoinsLabel)
-        .Field("_specialLabel", &PrizePopup::_specialLabel)
-        .Field("_headstartsLabel", &PrizePopup::_headstartsLabel)
-        .Field("_upToBoardsLabel", &PrizePopup::_upToBoardsLabel)
-        .Field("_upToCoinsLabel", &PrizePopup::_upToCoinsLabel);
+        .Field("_commonLabel", &PrizePopup::_commonLabel);
 }
 
 float PrizePopup::screenOffset() const {
@@ -116,7 +109,10 @@ void PrizePopup::Init() {
             _subtitleLabel->SetColor(colors->peacock);
         }
     }
-    Align(_subtitleLayout);
+    // Once more on the next frame, when the label has printed its new text.
+    if (_subtitleLayout) {
+        _subtitleLayout->Align();
+    }
     for (const Line& line : Lines()) {
         if (const Ref<Label>& label = line.label) {
             label->SetText(line.amount ? Amount(line.key, *line.amount) : Format(Strings::Get(line.key)));
@@ -140,13 +136,13 @@ std::vector<PrizePopup::Line> PrizeMBPopup::Lines() const {
 std::vector<PrizePopup::Line> PrizeSMBPopup::Lines() const {
     return {{_rareLabel, "PRIZE_POPUP_CATEGORY_RARE", {}},
             {_keyLabel, "PRIZE_POPUP_REWARD_KEY_PLURAL", {}},
-            {_scoreBoosterLabel, "PRIZE_POPUP_REWARD_SCORE_BOOSTER_PLURAL", {}},
+            {_scoreLabel, "PRIZE_POPUP_REWARD_SCORE_BOOSTER_PLURAL", {}},
             {_trophiesLabel, "PRIZE_POPUP_REWARD_TROPHIES", {}},
             {_amountOfCoinsLabel, "PRIZE_POPUP_REWARD_COINS", 50000},
             {_specialLabel, "PRIZE_POPUP_CATEGORY_SPECIAL", {}},
             {_headstartsLabel, "PRIZE_POPUP_REWARD_HEADSTARTS", {}},
             {_upToBoardsLabel, "PRIZE_POPUP_REWARD_UP_TO_BOARDS", 20},
-            {_upToCoinsLabel, "PRIZE_POPUP_REWARD_UP_TO_COINS", 8000},
+            {_coinsLabel, "PRIZE_POPUP_REWARD_UP_TO_COINS", 8000},
             {_commonLabel, "PRIZE_POPUP_CATEGORY_COMMON", {}}};
 }
 
@@ -154,8 +150,8 @@ std::vector<PrizePopup::Line> PrizeMMBPopup::Lines() const {
     return {{_rareLabel, "PRIZE_POPUP_CATEGORY_RARE", {}},
             {_keyLabel, "PRIZE_POPUP_REWARD_UP_TO_KEYS", 2},
             {_scoreBoosterLabel, "PRIZE_POPUP_REWARD_SCORE_BOOSTER_SINGULAR", {}},
-            {_upToBoardsLabel, "PRIZE_POPUP_REWARD_UP_TO_BOARDS", 3},
-            {_upToCoinsLabel, "PRIZE_POPUP_REWARD_UP_TO_COINS", 200},
+            {_boardsLabel, "PRIZE_POPUP_REWARD_UP_TO_BOARDS", 3},
+            {_coinsLabel, "PRIZE_POPUP_REWARD_UP_TO_COINS", 200},
             {_commonLabel, "PRIZE_POPUP_CATEGORY_COMMON", {}}};
 }
 
@@ -169,6 +165,11 @@ MysteryBoxType PrizeSMBPopup::BoxType() const {
 
 void JackpotPrizePopup::Describe(TypeBuilder<JackpotPrizePopup>& type) {
     type.Base<PrizePopup>()
+        .Field("_trophiesLabel", &JackpotPrizePopup::_trophiesLabel)
+        .Field("_amountOfCoinsLabel", &JackpotPrizePopup::_amountOfCoinsLabel)
+        .Field("_specialLabel", &JackpotPrizePopup::_specialLabel)
+        .Field("_headstartsLabel", &JackpotPrizePopup::_headstartsLabel)
+        .Field("_upToBoardsLabel", &JackpotPrizePopup::_upToBoardsLabel)
         .Field("_defaultJackpotElements", &JackpotPrizePopup::_defaultJackpotElements)
         .Field("_jackpotLabel", &JackpotPrizePopup::_jackpotLabel)
         .Field("_coinsTitleLabel", &JackpotPrizePopup::_coinsTitleLabel)
@@ -183,17 +184,24 @@ void JackpotPrizePopup::Describe(TypeBuilder<JackpotPrizePopup>& type) {
 }
 
 void PrizeMBPopup::Describe(TypeBuilder<PrizeMBPopup>& type) {
-    type.Base<JackpotPrizePopup>();
+    type.Base<JackpotPrizePopup>()
+        .Field("_scoreBoosterLabel", &PrizeMBPopup::_scoreBoosterLabel)
+        .Field("_upToCoinsLabel", &PrizeMBPopup::_upToCoinsLabel);
 }
 
 void PrizeSMBPopup::Describe(TypeBuilder<PrizeSMBPopup>& type) {
     type.Base<JackpotPrizePopup>()
+        .Field("_scoreLabel", &PrizeSMBPopup::_scoreLabel)
+        .Field("_coinsLabel", &PrizeSMBPopup::_coinsLabel)
         .Field("_superLabel", &PrizeSMBPopup::_superLabel)
         .Field("_newSuperTitleLabel", &PrizeSMBPopup::_newSuperTitleLabel);
 }
 
 void PrizeMMBPopup::Describe(TypeBuilder<PrizeMMBPopup>& type) {
-    type.Base<PrizePopup>();
+    type.Base<PrizePopup>()
+        .Field("_scoreBoosterLabel", &PrizeMMBPopup::_scoreBoosterLabel)
+        .Field("_boardsLabel", &PrizeMMBPopup::_boardsLabel)
+        .Field("_coinsLabel", &PrizeMMBPopup::_coinsLabel);
 }
 
 void PrizeSMBPopup::Init() {
@@ -286,6 +294,12 @@ bool TokenMysteryBoxPrizesPopup::ShouldShowTopBar() const {
 }
 
 void TokenMysteryBoxPrizesPopup::Init() {
+    SetupTexts();
+    SetupColors();
+    SetupRenderTexture();
+}
+
+void TokenMysteryBoxPrizesPopup::SetupTexts() {
     if (_titleLabel) {
         _titleLabel->SetText(Strings::Get("PRIZE_POPUP_TITLE"));
     }
@@ -296,6 +310,9 @@ void TokenMysteryBoxPrizesPopup::Init() {
     if (_descriptionLabel) {
         _descriptionLabel->SetText(Strings::Get("TOKEN_MYSTERY_BOX_DESCRIPTION"));
     }
+}
+
+void TokenMysteryBoxPrizesPopup::SetupColors() {
     const Ref<ColorData> colors = Palette();
     if (!colors) {
         return;
@@ -327,6 +344,9 @@ void TokenMysteryBoxPrizesPopup::Init() {
     if (_bottomBackground) {
         _bottomBackground->SetColor(colors->push);
     }
+}
+
+void TokenMysteryBoxPrizesPopup::SetupRenderTexture() {
     SetupClearRenderTexture(_starParticleRenderTextureSetup);
 }
 
@@ -363,7 +383,12 @@ void TokenMysteryBoxPopup::Init() {
     for (const Ref<AnchoredRect>& rect : Owner().GetAll<AnchoredRect>(Reach::Subtree, Inactive::Include)) {
         rect->UpdateAnchors();
     }
-    const Ref<ColorData> colors = Palette();
+    SetupTexts();
+    SetupColors();
+    RefreshLayout();
+}
+
+void TokenMysteryBoxPopup::SetupTexts() {
     if (_titleLabel) {
         _titleLabel->SetText(Strings::Get("TOKEN_MYSTERY_BOX_NAME"));
     }
@@ -380,31 +405,39 @@ void TokenMysteryBoxPopup::Init() {
         _buttonLabel->SetEffect(TextEffect::Shadow);
         _buttonLabel->SetEffectDistance(SHADOW_DISTANCE);
     }
-    if (colors) {
-        if (_bg) {
-            _bg->SetHasGradient(true);
-            _bg->SetGradientTop(colors->teal);
-            _bg->SetGradientBottom(colors->turquoise);
-        }
-        if (_titleLabel) {
-            _titleLabel->SetColor(colors->midnight);
-        }
-        if (_descriptionLabel) {
-            _descriptionLabel->SetColor(colors->pit);
-            _descriptionLabel->SetEffectColor(colors->turquoise);
-        }
-        if (const Ref<Sprite> sticker = _freeSticker ? _freeSticker->Get<Sprite>() : nullptr) {
-            sticker->SetColor(colors->grape);
-        }
-        if (_freeStickerLabel) {
-            _freeStickerLabel->SetColor(colors->grass);
-        }
-        if (_buttonLabel) {
-            _buttonLabel->SetColor(colors->white);
-            _buttonLabel->SetEffectColor(colors->shadow);
-        }
+}
+
+void TokenMysteryBoxPopup::SetupColors() {
+    const Ref<ColorData> colors = Palette();
+    if (!colors) {
+        return;
     }
-    RefreshLayout();
+    if (_bg) {
+        _bg->SetHasGradient(true);
+        _bg->SetGradientTop(colors->teal);
+        _bg->SetGradientBottom(colors->turquoise);
+    }
+    if (_titleLabel) {
+        _titleLabel->SetColor(colors->midnight);
+    }
+    if (_descriptionLabel) {
+        _descriptionLabel->SetColor(colors->pit);
+        _descriptionLabel->SetEffectColor(colors->turquoise);
+    }
+    if (const Ref<Sprite> sticker = _freeSticker ? _freeSticker->Get<Sprite>() : nullptr) {
+        sticker->SetColor(colors->grape);
+    }
+    if (_freeStickerLabel) {
+        _freeStickerLabel->SetColor(colors->grass);
+    }
+    if (_buttonLabel) {
+        _buttonLabel->SetColor(colors->white);
+        _buttonLabel->SetEffectColor(colors->shadow);
+    }
+}
+
+void TokenMysteryBoxPopup::SetupRenderTexture() {
+    SetupClearRenderTexture(_tokenBoxRenderSetup);
 }
 
 void TokenMysteryBoxPopup::RefreshLayout() {
@@ -420,7 +453,7 @@ void TokenMysteryBoxPopup::RefreshLayout() {
 }
 
 void TokenMysteryBoxPopup::Show() {
-    SetupClearRenderTexture(_tokenBoxRenderSetup);
+    SetupRenderTexture();
     RefreshLayout();
     Flurry::LogEventWithAParameter("Character token pop-up", "BoxCost", std::to_string(Price()));
 }

@@ -49,13 +49,6 @@ protected:
     Ref<Label> _rareLabel;
     Ref<Label> _keyLabel;
     Ref<Label> _commonLabel;
-    Ref<Label> _scoreBoosterLabel;
-    Ref<Label> _trophiesLabel;
-    Ref<Label> _amountOfCoinsLabel;
-    Ref<Label> _specialLabel;
-    Ref<Label> _headstartsLabel;
-    Ref<Label> _upToBoardsLabel;
-    Ref<Label> _upToCoinsLabel;
 };
 
 /// The normal and super boxes' lists, with their jackpot group.
@@ -73,6 +66,11 @@ protected:
     virtual Ref<Label> SuperLabel() const { return {}; }
     virtual Ref<Label> NewSuperTitleLabel() const { return {}; }
 
+    Ref<Label> _trophiesLabel;
+    Ref<Label> _amountOfCoinsLabel;
+    Ref<Label> _specialLabel;
+    Ref<Label> _headstartsLabel;
+    Ref<Label> _upToBoardsLabel;
     Ref<SceneObject> _defaultJackpotElements;
     Ref<Label> _jackpotLabel;
     Ref<Label> _coinsTitleLabel;
@@ -97,6 +95,10 @@ protected:
     const char* SubtitleKey() const override { return "PRIZE_POPUP_SUBTITLE_MB"; }
     MysteryBoxType BoxType() const override;
     int UsualJackpot() const override { return 100000; }
+
+private:
+    Ref<Label> _scoreBoosterLabel;
+    Ref<Label> _upToCoinsLabel;
 };
 
 /// "PrizeSMBPopup": the super box, which never shows the top bar.
@@ -117,6 +119,8 @@ protected:
     Ref<Label> NewSuperTitleLabel() const override { return _newSuperTitleLabel; }
 
 private:
+    Ref<Label> _scoreLabel;
+    Ref<Label> _coinsLabel;  ///< The up-to-coins line.
     Ref<Label> _superLabel;
     Ref<Label> _newSuperTitleLabel;
 };
@@ -129,6 +133,11 @@ public:
 protected:
     std::vector<Line> Lines() const override;
     const char* SubtitleKey() const override { return "PRIZE_POPUP_SUBTITLE_MMB"; }
+
+private:
+    Ref<Label> _scoreBoosterLabel;
+    Ref<Label> _boardsLabel;
+    Ref<Label> _coinsLabel;
 };
 
 /// "TokenMysteryBoxPrizesPopup": what the token box holds.
@@ -143,6 +152,10 @@ public:
     void GainFocus() override {}
 
 private:
+    void SetupTexts();
+    void SetupColors();
+    void SetupRenderTexture();
+
     Ref<Label> _titleLabel;
     Ref<Label> _subTitleLabel;
     Ref<Layout> _subtitleLayout;
@@ -170,6 +183,9 @@ public:
     static int Price();
 
 private:
+    void SetupTexts();
+    void SetupColors();
+    void SetupRenderTexture();
     void OnPurchased();
 
     Ref<Label> _titleLabel;
