@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "debug/fps/FPSCounter.h"
 #include "debug/settings/DebugButtons.h"
 #include "debug/settings/DebugSettings.h"
 #include "debug/settings/DebugSettingsPopup.h"
@@ -48,6 +49,8 @@ TEST(DebugButtons, EachShowsAndFlipsItsSwitch) {
             } else if (const Ref<CharacterIgnoreObstaclesButton> obstacles =
                            object.Get<CharacterIgnoreObstaclesButton>()) {
                 obstacles->Click();
+            } else if (const Ref<FPSCounterButton> counter = object.Get<FPSCounterButton>()) {
+                counter->Click();
             } else {
                 object.Get<FreeMemoryButton>()->Click();
             }
@@ -64,6 +67,31 @@ TEST(DebugButtons, EachShowsAndFlipsItsSwitch) {
         click("Obstacles");
         EXPECT_FALSE(Physics::LayersCollide(character, hit));
         EXPECT_EQ(LabelOf(*popup, "Obstacles"), "Ignore Obstacles: ON");
+
+        EXPECT_FALSE(FPSCounter::Instance());
+        EXPECT_EQ(LabelOf(*popup, "FPS"), "FPS Counter: OFF");
+        click("FPS");
+        ASSERT_TRUE(FPSCounter::Instance());
+        EXPECT_TRUE(FPSCounter::Instance()->Visible());
+        EXPECT_TRUE(FPSCounter::Instance()->Owner().IsActive());
+        EXPECT_EQ(LabelOf(*popup, "FPS"), "FPS Counter: ON");
+        ui.scene.Run(std::chrono::milliseconds(600));
+        EXPECT_TRUE(FPSCounter::Instance()->Owner().Get<Label>()->Text().ends_with(" FPS"));
+        click("FPS");
+        EXPECT_FALSE(FPSCounter::Instance()->Owner().IsActive());
+        EXPECT_EQ(LabelOf(*popup, "FPS"), "FPS Counter: OFF");
+        click("FPS");
+        const Ref<FPSCounter> made = FPSCounter::Instance();
+        click("FPS");
+        click("FPS");
+        EXPECT_EQ(FPSCounter::Instance(), made) << "the counter is made once";
+
+        // Hidden from elsewhere while the popup was away: the button reads the counter when it comes back.
+        SceneObject& fpsButton = root.Node().Find("BGFill/FPS")->Owner();
+        fpsButton.SetActive(false);
+        made->ToggleVisible(false);
+        fpsButton.SetActive(true);
+        EXPECT_EQ(LabelOf(*popup, "FPS"), "FPS Counter: OFF");
 
         EXPECT_FALSE(FreeMemoryStatus::Instance());
         click("Memory");

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "debug/benchmark/processors/SpreadsheetSettings.h"
 #include "debug/fps/FPSCounter.h"
 #include "debug/fps/FPSLog.h"
 #include "debug/fps/HUDFPS.h"
@@ -95,7 +94,7 @@ TEST(FPSLog, PostsTheSeriesOfARunToTheFrameRateSheet) {
         scene.Step(51 * 30);
         log.RunEnded();
         EXPECT_FALSE(log.IsUploadingFPS());
-        const std::vector<SpreadsheetRow> rows = SpreadsheetRows(SpreadsheetSettings::FRAMERATE_SPREADSHEET_ID.Get());
+        const std::vector<SpreadsheetRow> rows = SpreadsheetRows(FPSLog::GOOGLE_SHEET_ID.Get());
         ASSERT_EQ(rows.size(), 1u);
         EXPECT_EQ(rows[0].groupBy, "FPS_Data");
         EXPECT_EQ(rows[0].sheet, "Zemlin") << "the theme names the sheet";
@@ -120,7 +119,7 @@ TEST(FPSLog, SendsNoShortSeriesAndRetriesAFailedPostOnce) {
         log.RunStarted();
         scene.Step(51 * 10);
         log.RunEnded();
-        EXPECT_TRUE(SpreadsheetRows(SpreadsheetSettings::FRAMERATE_SPREADSHEET_ID.Get()).empty());
+        EXPECT_TRUE(SpreadsheetRows(FPSLog::GOOGLE_SHEET_ID.Get()).empty());
 
         log.SetFPSLogging(true, FPSLog::DEFAULT_LOGGING_FREQUENCY);
         log.SetFPSUpload(true);
@@ -129,7 +128,7 @@ TEST(FPSLog, SendsNoShortSeriesAndRetriesAFailedPostOnce) {
         // Without a theme the sheet has no name, which the web app refuses, and then again on the retry.
         log.RunEnded();
         EXPECT_EQ(log.lastCappedRunResult(), "Failed");
-        EXPECT_TRUE(SpreadsheetRows(SpreadsheetSettings::FRAMERATE_SPREADSHEET_ID.Get()).empty());
+        EXPECT_TRUE(SpreadsheetRows(FPSLog::GOOGLE_SHEET_ID.Get()).empty());
     });
 }
 

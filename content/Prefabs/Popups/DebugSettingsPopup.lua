@@ -12,17 +12,18 @@ end
 local function door(name, text, popup, index)
   local row = (index - 1) // 2
   return testers.button(name) { text = text, look = "secondary", size = { 120, 32 }, pin = "Top",
-    at = { COLUMN[(index - 1) % 2 + 1], -178 - row * 38 },
+    at = { COLUMN[(index - 1) % 2 + 1], -216 - row * 38 },
     UIButtonChangeScreen { screenChangeType = "PushPopup", _popupName = popup },
   }
 end
 
-return popups.popup "DebugSettingsPopup" { size = "Large", height = 320,
+return popups.popup "DebugSettingsPopup" { size = "Large", height = 358,
   DebugSettingsPopup {},
   testers.title "Debug",
   toggle("Invincible", CharacterInvincibleButton, 1),
   toggle("Obstacles", CharacterIgnoreObstaclesButton, 2),
-  toggle("Memory", FreeMemoryButton, 3),
+  toggle("FPS", FPSCounterButton, 3),
+  toggle("Memory", FreeMemoryButton, 4),
   door("Ads", "Ads", "AdSystemTesterPopup", 1),
   door("Events", "Events", "EventTesterPopup", 2),
   door("Rewards", "Rewards", "CelebrationTesterPopup", 3),

@@ -3,6 +3,7 @@
 #include "ads/AdSystemManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "ui/UIScreenController.h"
+#include "ui/helpers/SetSubscribed.h"
 
 namespace zemlin {
 
@@ -30,13 +31,7 @@ void AdTesterCell::Subscribe(bool subscribe) {
     const auto slot = static_cast<Slot>(&AdTesterCell::OnCacheStateChanged);
     const auto cached = static_cast<Cached>(&AdTesterCell::OnCacheStateChanged);
     const auto shown = static_cast<Shown>(&AdTesterCell::OnCacheStateChanged);
-    const auto wire = [this, subscribe](auto& event, auto handler) {
-        if (subscribe) {
-            event.Add(this, handler);
-        } else {
-            event.Remove(this, handler);
-        }
-    };
+    const auto wire = [this, subscribe](auto& event, auto handler) { SetSubscribed(subscribe, event, this, handler); };
     wire(AdSystemManager::onCachedVideo, cached);
     wire(AdSystemManager::onCachedInterstitial, slot);
     wire(AdSystemManager::onFailedToCacheVideo, slot);

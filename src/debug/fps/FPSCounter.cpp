@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "debug/fps/FrameRateColors.h"
-#include "engine/assets/Resources.h"
+#include "debug/settings/DebugOverlay.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/text/Format.h"
 #include "engine/scene/Scene.h"
@@ -11,7 +11,6 @@
 #include "engine/scene/Time.h"
 #include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Label.h"
-#include "foundation/scene/SceneObjectUtil.h"
 
 namespace zemlin {
 
@@ -24,16 +23,14 @@ void FPSCounter::Describe(TypeBuilder<FPSCounter>& type) {
 }
 
 Ref<FPSCounter> FPSCounter::Create(SceneObject& anchor) {
-    const Ref<SceneObject> original = Resources::Load<SceneObject>(TEMPLATE_PATH);
-    if (!original) {
+    const Ref<SceneObject> copy = InstantiateOverlay(anchor, TEMPLATE_PATH);
+    if (!copy) {
         return {};
     }
-    const Ref<SceneObject> copy = Instantiate(original, Ref<Transform>(&anchor.Node()));
-    SetLayerRecursively(*copy, anchor.Layer());
     if (AnchoredRect* area = AnchoredRect::On(copy->Node())) {
         area->AnchorTo(Ref<Transform>(&anchor.Node()));
     }
-    const Ref<FPSCounter> counter = copy->GetInChildren<FPSCounter>();
+    const Ref<FPSCounter> counter = copy->GetInChildren<FPSCounter>(Inactive::Include);
     if (counter) {
         counter->_prefabInstanceRoot = copy;
     }

@@ -4,7 +4,6 @@
 
 #include "data/globals/Globals.h"
 #include "debug/benchmark/processors/ReportContext.h"
-#include "debug/benchmark/processors/SpreadsheetSettings.h"
 #include "engine/app/MainLoop.h"
 #include "engine/app/ScreenSleep.h"
 #include "engine/physics/Physics.h"
@@ -202,10 +201,8 @@ void FPSLog::SendDataPoints(const std::string& dataPoints) {
     const SystemFacts& device = SystemFacts::Current();
     const std::string target = std::to_string(MainLoop::TargetRate());
     WebClient::QueryParameters parameters = {
-        {SPREADSHEET_ID_PARAMETER_KEY, SpreadsheetSettings::FRAMERATE_SPREADSHEET_ID.Get()},
-        {WORKSHEET_NAME_PARAMETER_KEY, CurrentThemeName()},
-        {ACTION_PARAMETER_KEY, ACTION_UPLOAD_PARAMETER_VALUE},
-        {GROUPBY_PARAMETER_KEY, _groupingUsed},
+        {SPREADSHEET_ID_PARAMETER_KEY, GOOGLE_SHEET_ID.Get()}, {WORKSHEET_NAME_PARAMETER_KEY, CurrentThemeName()},
+        {ACTION_PARAMETER_KEY, ACTION_UPLOAD_PARAMETER_VALUE}, {GROUPBY_PARAMETER_KEY, _groupingUsed},
         {DATA_TARGETFRAMERATE_PARAMETER_KEY, target},
     };
     const std::string row[] = {WallClock::Local().ToString(),
@@ -223,8 +220,7 @@ void FPSLog::SendDataPoints(const std::string& dataPoints) {
     for (const std::string& cell : row) {
         parameters.emplace_back(DATA_DEFAULT_PARAMETER_KEY, cell);
     }
-    const std::string url =
-        WebClient::AddQueryParametersToUri(SpreadsheetSettings::FRAMERATE_SCRIPT_URL.Get(), parameters).ToString();
+    const std::string url = WebClient::AddQueryParametersToUri(GOOGLE_SCRIPT_URL.Get(), parameters).ToString();
     if (GetSynchronously(url) == UPLOAD_SUCCESS_RESPONSE) {
         ShowReportSlideIn("UPLOAD_SUCCESS_MESSAGE");
         SetLastRunResult("Success");
@@ -252,12 +248,11 @@ std::optional<std::string> FPSLog::GetSynchronously(const std::string& url) {
 
 bool FPSLog::TestGoogleConnection() {
     const WebClient::QueryParameters parameters = {
-        {SPREADSHEET_ID_PARAMETER_KEY, SpreadsheetSettings::FRAMERATE_SPREADSHEET_ID.Get()},
+        {SPREADSHEET_ID_PARAMETER_KEY, GOOGLE_SHEET_ID.Get()},
         {WORKSHEET_NAME_PARAMETER_KEY, _groupingUsed},
         {ACTION_PARAMETER_KEY, ACTION_CONNECT_TEST_PARAMETER_VALUE},
     };
-    const std::string url =
-        WebClient::AddQueryParametersToUri(SpreadsheetSettings::FRAMERATE_SCRIPT_URL.Get(), parameters).ToString();
+    const std::string url = WebClient::AddQueryParametersToUri(GOOGLE_SCRIPT_URL.Get(), parameters).ToString();
     return GetSynchronously(url) == CONNECTION_TEST_SUCCESS_RESPONSE;
 }
 

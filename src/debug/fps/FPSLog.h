@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "debug/benchmark/processors/SpreadsheetSettings.h"
 #include "engine/runtime/Object.h"
 #include "engine/scene/Routine.h"
 #include "foundation/UsingEngine.h"
@@ -29,6 +30,9 @@ public:
     static constexpr char ACTION_UPLOAD_PARAMETER_VALUE[] = "POST";
     static constexpr char DATA_DEFAULT_PARAMETER_KEY[] = "val";
     static constexpr char DATA_TARGETFRAMERATE_PARAMETER_KEY[] = "targetframerate";
+    /// The frame-rate spreadsheet's web app and the sheet's id, both settings.
+    static constexpr const ConfigValue& GOOGLE_SCRIPT_URL = SpreadsheetSettings::FRAMERATE_SCRIPT_URL;
+    static constexpr const ConfigValue& GOOGLE_SHEET_ID = SpreadsheetSettings::FRAMERATE_SPREADSHEET_ID;
     static constexpr int DEFAULT_AUTORUN_LENGTH = 600;  ///< Seconds of one automatic run.
     static constexpr int DEFAULT_PERFORMANCE_DEVICE_FRAMERATE = 60;
     static constexpr int LOW_PERFORMANCE_DEVICE_FRAMERATE = 20;

@@ -1,5 +1,7 @@
 #include "debug/settings/DebugButtons.h"
 
+#include "debug/fps/FPSCounter.h"
+#include "debug/settings/DebugOverlay.h"
 #include "debug/settings/DebugSettings.h"
 #include "debug/settings/FreeMemoryStatus.h"
 #include "engine/physics/Physics.h"
@@ -7,12 +9,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Label.h"
 #include "foundation/application/Layers.h"
-#include "ui/UIScreenController.h"
 
 namespace zemlin {
 
 ENGINE_REGISTER(CharacterInvincibleButton);
 ENGINE_REGISTER(CharacterIgnoreObstaclesButton);
+ENGINE_REGISTER(FPSCounterButton);
 ENGINE_REGISTER(FreeMemoryButton);
 
 namespace {
@@ -51,6 +53,8 @@ void CharacterInvincibleButton::Click() {
 void CharacterIgnoreObstaclesButton::Describe(TypeBuilder<CharacterIgnoreObstaclesButton>& type) {
     type.Base<Component>()
         .Field("_titleLabel", &CharacterIgnoreObstaclesButton::_titleLabel)
+        .Field("_characterLayer", &CharacterIgnoreObstaclesButton::_characterLayer)
+        .Field("_hitLayer", &CharacterIgnoreObstaclesButton::_hitLayer)
         .Handler("Click", &CharacterIgnoreObstaclesButton::Click);
 }
 
@@ -72,16 +76,40 @@ void CharacterIgnoreObstaclesButton::Click() {
     ShowLabel();
 }
 
+void FPSCounterButton::Describe(TypeBuilder<FPSCounterButton>& type) {
+    type.Base<Component>()
+        .Field("_titleLabel", &FPSCounterButton::_titleLabel)
+        .Field("_showCounter", &FPSCounterButton::_showCounter)
+        .Handler("Click", &FPSCounterButton::Click);
+}
+
+void FPSCounterButton::WhenEnabled() {
+    _showCounter = OverlayShown<FPSCounter>(_showCounter);
+    ShowLabel();
+}
+
+void FPSCounterButton::ShowLabel() {
+    ShowState(_titleLabel, "FPS Counter", _showCounter);
+}
+
+void FPSCounterButton::Click() {
+    _showCounter = !_showCounter;
+    const Ref<FPSCounter> counter = _showCounter ? OverlayOnPopupLayer<FPSCounter>() : FPSCounter::Instance();
+    if (counter) {
+        counter->ToggleVisible(_showCounter);
+    }
+    ShowLabel();
+}
+
 void FreeMemoryButton::Describe(TypeBuilder<FreeMemoryButton>& type) {
     type.Base<Component>()
         .Field("_titleLabel", &FreeMemoryButton::_titleLabel)
+        .Field("_showingCounter", &FreeMemoryButton::_showingCounter)
         .Handler("Click", &FreeMemoryButton::Click);
 }
 
 void FreeMemoryButton::WhenEnabled() {
-    if (const Ref<FreeMemoryStatus> status = FreeMemoryStatus::Instance()) {
-        _showingCounter = status->Owner().IsActive();
-    }
+    _showingCounter = OverlayShown<FreeMemoryStatus>(_showingCounter);
     ShowLabel();
 }
 
@@ -90,23 +118,14 @@ void FreeMemoryButton::ShowLabel() {
 }
 
 void FreeMemoryButton::Click() {
-    Ref<FreeMemoryStatus> status = FreeMemoryStatus::Instance();
     if (_showingCounter) {
-        if (status) {
+        if (const Ref<FreeMemoryStatus> status = FreeMemoryStatus::Instance()) {
             status->ToggleVisible(false);
         }
         _showingCounter = false;
-    } else {
-        if (!status) {
-            const Ref<UIScreenController> screens = UIScreenController::Instance();
-            if (screens && screens->popupLayer()) {
-                status = FreeMemoryStatus::Create(*screens->popupLayer());
-            }
-        }
-        if (status) {
-            status->ToggleVisible(true);
-            _showingCounter = true;
-        }
+    } else if (const Ref<FreeMemoryStatus> status = OverlayOnPopupLayer<FreeMemoryStatus>()) {
+        status->ToggleVisible(true);
+        _showingCounter = true;
     }
     ShowLabel();
 }

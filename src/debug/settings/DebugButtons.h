@@ -44,6 +44,21 @@ private:
     int _hitLayer = -1;
 };
 
+/// The frame-rate counter, made under the popup layer the first time it is switched on.
+class FPSCounterButton : public Component {
+public:
+    static void Describe(TypeBuilder<FPSCounterButton>& type);
+
+    void Click();
+
+private:
+    void WhenEnabled() override;
+    void ShowLabel();
+
+    Ref<Label> _titleLabel;
+    bool _showCounter = false;
+};
+
 /// The free-memory label, made under the popup layer the first time it is switched on.
 class FreeMemoryButton : public Component {
 public:

@@ -1,6 +1,6 @@
 #include "debug/settings/FreeMemoryStatus.h"
 
-#include "engine/assets/Resources.h"
+#include "debug/settings/DebugOverlay.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/text/Format.h"
 #include "engine/scene/Scene.h"
@@ -14,8 +14,6 @@ namespace zemlin {
 ENGINE_REGISTER(FreeMemoryStatus);
 
 namespace {
-
-constinit Ref<FreeMemoryStatus> current;
 
 constexpr int PLENTY_MEGABYTES = 100;
 constexpr int LOW_MEGABYTES = 50;
@@ -33,16 +31,11 @@ void FreeMemoryStatus::Describe(TypeBuilder<FreeMemoryStatus>& type) {
     type.Base<Component>().Field("UpdateInterval", &FreeMemoryStatus::UpdateInterval);
 }
 
-Ref<FreeMemoryStatus> FreeMemoryStatus::Instance() {
-    return current;
-}
-
 Ref<FreeMemoryStatus> FreeMemoryStatus::Create(SceneObject& anchor) {
-    const Ref<SceneObject> original = Resources::Load<SceneObject>(TEMPLATE);
-    if (!original) {
+    const Ref<SceneObject> made = InstantiateOverlay(anchor, TEMPLATE);
+    if (!made) {
         return {};
     }
-    const Ref<SceneObject> made = Instantiate(original, Ref<Transform>(&anchor.Node()));
     const Ref<FreeMemoryStatus> status = made->GetInChildren<FreeMemoryStatus>(Inactive::Include);
     if (status) {
         status->_prefabInstanceRoot = made;
@@ -57,7 +50,7 @@ void FreeMemoryStatus::ToggleVisible(bool visible) {
 }
 
 void FreeMemoryStatus::WhenCreated() {
-    current = Ref<FreeMemoryStatus>(this);
+    _instance = this;
     _label = Owner().Get<Label>();
     _timeleft = UpdateInterval;
 }

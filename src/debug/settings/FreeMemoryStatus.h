@@ -18,7 +18,7 @@ public:
     static constexpr char TEMPLATE[] = "Prefabs/Special/FreeMemoryStatus";
 
     /// The label made last; none before.
-    static Ref<FreeMemoryStatus> Instance();
+    static Ref<FreeMemoryStatus> Instance() { return _instance; }
     /// Makes the label from its template under `anchor`.
     static Ref<FreeMemoryStatus> Create(SceneObject& anchor);
     void ToggleVisible(bool visible);
@@ -28,6 +28,8 @@ public:
 private:
     void WhenCreated() override;
     void EachFrame() override;
+
+    static inline constinit Ref<FreeMemoryStatus> _instance;
 
     Ref<Label> _label;
     float _timeleft = 0;

@@ -21,6 +21,7 @@
 #include "foundation/time/TimeUtility.h"
 #include "net/device/DeviceUtility.h"
 #include "storage/logging/QuexDebug.h"
+#include "ui/helpers/SetSubscribed.h"
 #include "ui/layout/Layout.h"
 #include "ui/lists/AbstractListAdapter.h"
 #include "ui/lists/Container.h"
@@ -213,21 +214,12 @@ void SecretPopup::SubscribeToAdSystem(bool subscribe) {
     const auto slot = static_cast<SlotHandler>(&SecretPopup::CacheStateChangedForLocation);
     const auto cached = static_cast<CachedHandler>(&SecretPopup::CacheStateChangedForLocation);
     const auto waterfall = static_cast<WaterfallHandler>(&SecretPopup::CacheStateChangedForLocation);
-    if (subscribe) {
-        AdSystemManager::onCachedVideo.Add(this, cached);
-        AdSystemManager::onCachedInterstitial.Add(this, slot);
-        AdSystemManager::onFailedToCacheVideo.Add(this, slot);
-        AdSystemManager::onFailedToCacheInterstitial.Add(this, slot);
-        AdSystemManager::onPriorityListWrapped.Add(this, waterfall);
-        AdSystemManager::onChangedProvider.Add(this, waterfall);
-    } else {
-        AdSystemManager::onCachedVideo.Remove(this, cached);
-        AdSystemManager::onCachedInterstitial.Remove(this, slot);
-        AdSystemManager::onFailedToCacheVideo.Remove(this, slot);
-        AdSystemManager::onFailedToCacheInterstitial.Remove(this, slot);
-        AdSystemManager::onPriorityListWrapped.Remove(this, waterfall);
-        AdSystemManager::onChangedProvider.Remove(this, waterfall);
-    }
+    SetSubscribed(subscribe, AdSystemManager::onCachedVideo, this, cached);
+    SetSubscribed(subscribe, AdSystemManager::onCachedInterstitial, this, slot);
+    SetSubscribed(subscribe, AdSystemManager::onFailedToCacheVideo, this, slot);
+    SetSubscribed(subscribe, AdSystemManager::onFailedToCacheInterstitial, this, slot);
+    SetSubscribed(subscribe, AdSystemManager::onPriorityListWrapped, this, waterfall);
+    SetSubscribed(subscribe, AdSystemManager::onChangedProvider, this, waterfall);
 }
 
 void SecretPopup::CacheStateChangedForLocation(const std::string& /*waterfallId*/) {
