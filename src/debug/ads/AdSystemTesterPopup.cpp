@@ -37,10 +37,11 @@ void AdSystemTesterPopup::Describe(TypeBuilder<AdSystemTesterPopup>& type) {
 }
 
 void AdSystemTesterPopup::Init() {
+    _adSlots = AdCacheSlots::adCacheSlots();
     if (!_cellParent || !_adCacheSlotCellPrefab || !_adProviderCellPrefab) {
         return;
     }
-    for (const AdCacheSlotInfo* slot : AdCacheSlots::adCacheSlots()) {
+    for (const AdCacheSlotInfo* slot : _adSlots) {
         if (slot == &AdCacheSlots::UNDETERMINED_SLOT) {
             continue;
         }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "ui/popups/UIPopup.h"
 
 namespace zemlin {
 
 class TableLayout;
+struct AdCacheSlotInfo;
 
 /// "AdSystemTesterPopup": for each ad cache slot a row, followed by a row for each provider of its waterfall, to
 /// watch and drive the ads one by one. It acts only in debug builds with the ad system started; elsewhere it lists
@@ -22,6 +25,7 @@ private:
     Ref<SceneObject> _cellParent;
     Ref<SceneObject> _adProviderCellPrefab;
     Ref<TableLayout> _cellParentTable;
+    std::vector<const AdCacheSlotInfo*> _adSlots;
 };
 
 /// Marks a screen while the debug save has switched the ad system off.

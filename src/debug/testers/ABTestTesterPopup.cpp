@@ -46,7 +46,7 @@ void ABTestTesterCellHelper::Describe(TypeBuilder<ABTestTesterCellHelper>& type)
 }
 
 void ABTestTesterCellHelper::Init(const ABTestData::ABTestDataItem& test) {
-    _testIdentifier = test.identifier;
+    _testDataItem = test;
     SetTexts(test.debugTitle, test.identifier);
     if (!_selectPayloadButton) {
         return;
@@ -76,8 +76,8 @@ void ABTestTesterCellHelper::PayloadSelected() {
         return;
     }
     const std::string& payload = _selectPayloadButton->value();
-    if (payload != ABTestManager::GetDebugPayload(_testIdentifier)) {
-        ABTestManager::EnableDebugPayload(_testIdentifier, payload);
+    if (payload != ABTestManager::GetDebugPayload(_testDataItem.identifier)) {
+        ABTestManager::EnableDebugPayload(_testDataItem.identifier, payload);
     }
 }
 
@@ -85,9 +85,10 @@ void ABTestTesterCellHelper::ToggleActive() {
     _currentIconState = !_currentIconState;
     ShowSwitch(_currentIconState);
     if (_currentIconState) {
-        ABTestManager::EnableDebugPayload(_testIdentifier, _selectPayloadButton ? _selectPayloadButton->value() : "");
+        ABTestManager::EnableDebugPayload(_testDataItem.identifier,
+                                          _selectPayloadButton ? _selectPayloadButton->value() : "");
     } else {
-        ABTestManager::DisableDebugPayload(_testIdentifier);
+        ABTestManager::DisableDebugPayload(_testDataItem.identifier);
     }
 }
 

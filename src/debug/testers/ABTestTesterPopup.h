@@ -32,7 +32,7 @@ public:
 private:
     Ref<SelectPopupButton> _selectPayloadButton;
     Ref<Label> _selectPayloadText;
-    std::string _testIdentifier;
+    ABTestData::ABTestDataItem _testDataItem;
 };
 
 /// "ABTestTesterPopup": the A/B tests that offer payloads to testers, each with its switch.

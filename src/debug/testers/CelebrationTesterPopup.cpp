@@ -44,10 +44,11 @@ struct TestReward {
     Shared<CelebrationReward> reward = MakeShared<CelebrationReward>();
 };
 
-constinit FirstUse<TestReward> testReward;
+/// The test reward, made on first use: a new reward, origin and type unset.
+constinit FirstUse<TestReward> _currentCelebrationReward;
 
 CelebrationReward& Reward() {
-    return *testReward->reward;
+    return *_currentCelebrationReward->reward;
 }
 
 template <DescribedEnum E>
@@ -169,7 +170,7 @@ void CelebrationTesterPopup::Describe(TypeBuilder<CelebrationTesterPopup>& type)
 }
 
 Shared<CelebrationReward> CelebrationTesterPopup::currentCelebrationReward() {
-    return testReward->reward;
+    return _currentCelebrationReward->reward;
 }
 
 void CelebrationTesterPopup::WhenStarted() {
@@ -438,7 +439,7 @@ void CelebrationTesterPopup::RewardDebugCelebrationReward() {
             }
             break;
     }
-    RewardManager::AddRewardToUnlock(testReward->reward);
+    RewardManager::AddRewardToUnlock(_currentCelebrationReward->reward);
 }
 
 void CelebrationTesterPopup::ShowDebugCelebration() {
