@@ -105,6 +105,7 @@ TEST(RouteChunk, StandsOnAGroundWiderThanTheTrack) {
 
     const Ref<Transform> generated = chunk->Node().Find("GeneratedEnvironment");
     ASSERT_TRUE(generated);
+    EXPECT_EQ(chunk->EnvironmentTransform(), generated);
     EXPECT_EQ(generated->Owner().Tag(), "Ground");
     const auto ground = generated->Owner().Get<BoxCollider>();
     ASSERT_TRUE(ground);

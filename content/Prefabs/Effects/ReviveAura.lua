@@ -4,6 +4,7 @@ local LIGHT = material.additive { tint = palette.glow }
 return object "ReviveAura" {
   active = false,
   ClipPlayer { defaultClip = "Prefabs/Effects/ReviveAuraClip" },
+  ReviveFX { ReviveAnimation = ref "." },
   object "Rings" {
     scale = 0,
     MeshRenderer {

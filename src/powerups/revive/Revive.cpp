@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "powerups/revive/ReviveFX.h"
 #include "presentation/audio/AudioStateLoop.h"
 #include "run/camera/CharacterCamera.h"
 #include "run/camera/MainCamera.h"
@@ -64,8 +65,7 @@ void Revive::WhenStarted() {
         _reviveFX = character->ReviveFX();
     }
     if (_reviveFX) {
-        _reviveAnimation = _reviveFX->GetInChildren<ClipPlayer>(Inactive::Include);
-        _reviveFX->SetActive(false);
+        _reviveFX->Owner().SetActive(false);
     }
 }
 
@@ -98,10 +98,10 @@ Routine Revive::ReviveNow(bool revivedWithAds, bool adsWasAvailable, bool adsFai
     }
     OnSwitchToRunning.Raise();
     if (_reviveFX) {
-        _reviveFX->SetActive(true);
-    }
-    if (_reviveAnimation) {
-        _reviveAnimation->Play();
+        _reviveFX->Owner().SetActive(true);
+        if (_reviveFX->ReviveAnimation) {
+            _reviveFX->ReviveAnimation->Play();
+        }
     }
     const float effectLength = ReviveAnimationClip ? ReviveAnimationClip->Length() : 0.0f;
     for (float timeLeft = effectLength; timeLeft > 0;) {
@@ -122,7 +122,7 @@ void Revive::HideObstaclesAhead() {
 
 void Revive::ShowEffects(bool visible) {
     if (_reviveFX) {
-        _reviveFX->SetActive(visible);
+        _reviveFX->Owner().SetActive(visible);
     }
     if (_reviveParticles) {
         _reviveParticles->Owner().SetActive(visible);

@@ -5,7 +5,6 @@
 #include "foundation/UsingEngine.h"
 
 namespace engine {
-class ClipPlayer;
 class MotionClip;
 class ParticleEmitter;
 }  // namespace engine
@@ -14,6 +13,7 @@ namespace zemlin {
 
 class Character;
 class Game;
+class ReviveFX;
 
 /// Brings a crashed runner back once the player has paid for it or watched a video: a burst of light, then the
 /// obstacles just ahead cleared, the run restarted and the revive effect shown on the runner. Or, turned down, ends
@@ -51,8 +51,7 @@ private:
     Ref<zemlin::Game> game;
     Ref<zemlin::Character> character;
     Ref<engine::ParticleEmitter> _reviveParticles;
-    Ref<SceneObject> _reviveFX;
-    Ref<engine::ClipPlayer> _reviveAnimation;
+    Ref<zemlin::ReviveFX> _reviveFX;
 };
 
 }  // namespace zemlin

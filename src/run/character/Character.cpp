@@ -25,6 +25,7 @@
 #include "powerups/modifiers/CharacterModifierCollection.h"
 #include "powerups/modifiers/DoubleJump.h"
 #include "powerups/modifiers/LongMagnet.h"
+#include "powerups/revive/ReviveFX.h"
 #include "presentation/character/CharacterModel.h"
 #include "presentation/character/CharacterPickupParticles.h"
 #include "presentation/character/CharacterRendering.h"

@@ -36,6 +36,7 @@ class CharacterRendering;
 class CollisionNotifier;
 class FollowingGuard;
 class Game;
+class ReviveFX;
 class Route;
 class RouteManager;
 enum class TrackLane : int;
@@ -243,7 +244,7 @@ public:
     /// The model's blob shadow; none without a model.
     bool IsVisibleShadow() const;
     void SetIsVisibleShadow(bool visible);
-    Ref<SceneObject> ReviveFX() const { return _reviveFX; }
+    Ref<zemlin::ReviveFX> ReviveFX() const { return _reviveFX; }
     /// The capsule is squeezed as when rolling while anybody holds this.
     VariableBool& SqueezeCollider() { return _squeezeCollider; }
     Ref<engine::CapsuleCollider> CharacterTrigger() const { return _trigger; }
@@ -372,7 +373,7 @@ private:
     float _trainJumpSampleLength = 10;         ///< Units between the probes for a train under a jump.
     float _verticalSpeed_jumpTolerance = -30;  ///< Units/s. Just off an edge a jump still counts as from the ground.
     int _killSwitchUpdates = 5;                ///< Stalled frames allowed before the kill switch; 10 once moving.
-    Ref<SceneObject> _reviveFX;
+    Ref<zemlin::ReviveFX> _reviveFX;
 
     Ref<Game> _game;
     Ref<RouteManager> _routeManager;

@@ -99,6 +99,8 @@ public:
     Ref<RouteSection> Section() const { return _section; }
     Ref<RouteChunk> SourcePrefab() const { return _sourcePrefab; }
     const std::vector<ChunkBlockConstraint>& BlockConstraints() const { return _blockConstraints; }
+    /// "GeneratedEnvironment", the child that holds everything a build lays.
+    Ref<Transform> EnvironmentTransform() const { return _environmentTransform; }
 
     Vec3 GamePositionStart() const;
     float GamePositionStartZ() const { return GamePositionStart().z; }

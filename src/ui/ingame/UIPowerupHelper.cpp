@@ -120,8 +120,7 @@ void UIPowerupHelper::SetPowerupSlot(const ActivePowerup& powerup) {
     if (icon) {
         icon->SetSpriteName(IsBoardOfMysteryOrigin(powerup) ? MysteryPowerup::GetRandomBoardIconName()
                                                             : Upgrades::upgrades().at(powerup.type).iconNameIngame);
-        const glm::ivec2 natural = icon->NaturalSize();
-        icon->SetSize(natural.x, natural.y);
+        icon->UseNaturalSize();
     }
 
     if (slider) {

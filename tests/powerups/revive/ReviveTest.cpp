@@ -3,7 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/ClipPlayer.h"
+#include "engine/animation/MotionClip.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/SceneObject.h"
+#include "powerups/PowerupYard.h"
 #include "powerups/revive/Revive.h"
+#include "powerups/revive/ReviveFX.h"
+#include "run/character/Character.h"
 #include "run/states/GameScene.h"
 #include "support/FreshProcess.h"
 
@@ -55,6 +62,35 @@ TEST(Revive, TurnedDownItEndsTheRunATenthOfASecondLater) {
         run.scene.Run(0.1s);
         EXPECT_EQ(GameScene::StateId(), Machine::MenuStateId);
         EXPECT_FALSE(run.game->IsInGame.Value());
+    });
+}
+
+TEST(Revive, ShowsItsEffectOnTheShippedRunnerForTheLengthOfItsClip) {
+    InFreshProcess([] {
+        TestScene scene;
+        const Ref<Game> game = StartShippedRun(scene);
+        const Ref<Revive> revive = scene.Add<Revive>();
+        revive->ReviveAnimationClip = Resources::Load<MotionClip>("Prefabs/Effects/ReviveAuraClip");
+        ASSERT_TRUE(revive->ReviveAnimationClip);
+        scene.Step();
+        const Ref<ReviveFX> effect = Character::Instance()->ReviveFX();
+        ASSERT_TRUE(effect);
+        ASSERT_TRUE(effect->ReviveAnimation);
+        EXPECT_FALSE(effect->Owner().ActiveSelf()) << "hidden between revives";
+
+        game->Die();
+        scene.Step();
+        revive->SendRevive(false, false, false);
+        ASSERT_TRUE(scene.RunUntil([&] { return !game->isDead; }));
+        scene.Step();
+        EXPECT_TRUE(effect->Owner().ActiveSelf());
+        EXPECT_TRUE(effect->ReviveAnimation->IsPlaying());
+
+        const float length = revive->ReviveAnimationClip->Length();
+        scene.Run(std::chrono::duration<double>(length * 0.8f));
+        EXPECT_TRUE(effect->Owner().ActiveSelf()) << "still showing before its clip ends";
+        scene.Run(std::chrono::duration<double>(length * 0.3f + 0.1f));
+        EXPECT_FALSE(effect->Owner().ActiveSelf());
     });
 }
 
