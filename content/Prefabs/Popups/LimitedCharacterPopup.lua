@@ -1,0 +1,34 @@
+-- A limited character on offer: its name and tag (or the shown outfit's title) over a stage where it stands, the
+-- time left of the offer, its outfits and the button that buys or selects what is shown.
+local WIDTH = popups.WIDTH_MEDIUM
+
+return popups.popup "LimitedCharacterPopup" { height = 420,
+  LimitedCharacterPopup {
+    _characterAnchor = ref "Stage/CharacterAnchor",
+    _nameTitle = ref("Name", Label), _nameSubTitle = ref("Subtitle", Label),
+    _characterThemeShifter = ref("Outfits", UICharacterThemeShifter),
+    _timerPrefab = "Prefabs/Challenges/DailyTimer", _timerParent = ref("Stage/TimerSlot", Widget),
+    _characterSelectButtonPrefab = "Prefabs/Menu/Characters/CharacterSelectButton",
+    _characterSelectButtonParent = ref("ButtonSlot", Widget),
+  },
+  ui.label "Name" { style = "heading", fontSize = 24, text = "", size = { WIDTH - 70, 28 }, pin = "Top",
+    at = { 0, -18 }, maxLines = 1, depth = 3 },
+  ui.label "Subtitle" { style = "note", fontSize = 14, text = "", size = { WIDTH - 60, 18 }, pin = "Top",
+    at = { 0, -46 }, maxLines = 1, depth = 3 },
+  ui.rounded "Stage" { radius = 14, size = { WIDTH - 30, 220 }, pin = "Top", at = { 0, -68 }, depth = 2,
+    gradient = { palette.hex "F7B267", palette.hex "FCE3C4" },
+    ui.box "TimerSlot" { size = { 1, 1 }, pin = "TopLeft", at = { 14, -16 } },
+    ui.box "CharacterAnchor" { size = { 1, 1 }, at = { 0, -10 } },
+  },
+  ui.box "Outfits" { size = { 140, 40 }, pin = "Top", at = { 0, -312 },
+    UICharacterThemeShifter {
+      _defaultCharacterThemeButton = ref "Outfits/Default", _customCharacterThemeButton = ref "Outfits/Custom",
+      _selectedMarker = ref("Outfits/Marker", Transform),
+    },
+    use "Prefabs/Menu/Characters/OutfitButton" { name = "Default", at = { -44, 0 } },
+    use "Prefabs/Menu/Characters/OutfitButton" { name = "Custom", at = { 0, 0 } },
+    ui.sprite "Marker" { sprite = "disc", color = palette.fade(palette.white, 0.6), size = { 44, 44 }, at = { -44, 0 },
+      depth = 3 },
+  },
+  ui.box "ButtonSlot" { size = { 170, 50 }, pin = "Bottom", at = { 0, 18 } },
+}
