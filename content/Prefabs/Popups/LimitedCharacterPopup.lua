@@ -17,8 +17,11 @@ return popups.popup "LimitedCharacterPopup" { height = 420,
     at = { 0, -46 }, maxLines = 1, depth = 3 },
   ui.rounded "Stage" { radius = 14, size = { WIDTH - 30, 220 }, pin = "Top", at = { 0, -68 }, depth = 2,
     gradient = { palette.hex "F7B267", palette.hex "FCE3C4" },
-    ui.box "TimerSlot" { size = { 1, 1 }, pin = "TopLeft", at = { 14, -16 } },
-    ui.box "CharacterAnchor" { size = { 1, 1 }, at = { 0, -10 } },
+    -- The countdown grows leftwards from its slot.
+    ui.box "TimerSlot" { size = { 1, 1 }, pin = "TopRight", at = { -12, -18 } },
+    -- The character's placement is shared with the other character popups; this stage is smaller, so the anchor
+    -- shrinks it and stands its feet near the bottom.
+    ui.box "CharacterAnchor" { size = { 1, 1 }, at = { 0, -55 }, scale = 0.75 },
   },
   ui.box "Outfits" { size = { 140, 40 }, pin = "Top", at = { 0, -312 },
     UICharacterThemeShifter {
