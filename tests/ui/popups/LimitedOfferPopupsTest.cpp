@@ -63,8 +63,9 @@ TEST(LimitedBoardPopup, ShowsTheOpenersBoardAndReportsWhatWasBoughtOnClosing) {
         // Every entry of both lists ends in ";", so the last, empty pair goes too.
         const std::vector<std::string> sent = Sent(calls, "Limited board popup closed");
         ASSERT_EQ(sent.size(), 1u);
-        EXPECT_EQ(sent[0], "{\"Board " + name + " bought\":\"no\",\"" + name + "_londonBoard01Theme01 bought\":\"no\",\"" +
-                               name + "_londonBoard01Theme02 bought\":\"no\",\"\":\"\"}");
+        EXPECT_EQ(sent[0], "{\"Board " + name + " bought\":\"no\",\"" + name +
+                               "_londonBoard01Theme01 bought\":\"no\",\"" + name +
+                               "_londonBoard01Theme02 bought\":\"no\",\"\":\"\"}");
         EXPECT_EQ(LimitedBoardPopupManager::instance().currentBoardId(), BoardId::mumbaiBoard01);
     });
 }
@@ -96,7 +97,8 @@ TEST(LimitedBoardPopup, PreviewsANewThemeButIgnoresASecondPressOnOneNotOwned) {
         EXPECT_EQ(offer.currentlyShownThemeIndex, 2);
         EXPECT_TRUE(Active(ui, BOARD_POPUP, "ThemePower"));
         EXPECT_FALSE(Active(ui, BOARD_POPUP, "Name"));
-        const HoverboardThemes::ThemeList& themes = *HoverboardThemes::TryGetCustomThemesForBoard(BoardId::londonBoard01);
+        const HoverboardThemes::ThemeList& themes =
+            *HoverboardThemes::TryGetCustomThemesForBoard(BoardId::londonBoard01);
         EXPECT_EQ(ui.Text(BOARD_POPUP, "ThemePower/Title"), Strings::Get(themes[1].title));
         EXPECT_EQ(ui.Text(BOARD_POPUP, "Limited"), "");
 
@@ -160,8 +162,8 @@ TEST(LimitedCharacterPopup, ShowsTheCharacterAndCountsAnOutfitBoughtAsTheCharact
         const std::string name = Text::ToLower(Strings::GetDefault("CHARACTERS_BUENOS_AIRES_CHARACTER01"));
         const std::vector<std::string> sent = Sent(calls, "Limited character popup closed");
         ASSERT_EQ(sent.size(), 1u);
-        EXPECT_EQ(sent[0], "{\"Character " + name + " bought\":\"yes\",\"" + name + "_" + Strings::GetDefault(outfitTitle) +
-                               " bought\":\"yes\",\"\":\"\"}");
+        EXPECT_EQ(sent[0], "{\"Character " + name + " bought\":\"yes\",\"" + name + "_" +
+                               Strings::GetDefault(outfitTitle) + " bought\":\"yes\",\"\":\"\"}");
 
         // The next showing starts over on the character's own look, with nothing bought.
         ui.controller->PushPopup(CHARACTER_POPUP);

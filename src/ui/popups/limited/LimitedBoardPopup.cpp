@@ -282,7 +282,8 @@ void LimitedBoardPopup::UpdateDisplayedModelWithTheme(BoardId board, int themeIn
         const bool active = BoardManager::IsThemeActive(board, theme);
         const bool previewed = themeIndex >= 1 && slot == themeIndex - 1;
         // A previewed theme shows even when not owned; an owned one that is switched off does not.
-        BoardManager::DisplayCustomSet(slot, previewed ? !(BoardManager::IsThemeOwned(board, theme) && !active) : active);
+        BoardManager::DisplayCustomSet(slot,
+                                       previewed ? !(BoardManager::IsThemeOwned(board, theme) && !active) : active);
     }
     ShowHoverboardInMenu(false, true, BoardAbility::None);
 }

@@ -292,7 +292,8 @@ void LimitedCharacterPopup::AnalyticsPairs(CharacterId character, bool character
     }
     for (const Outfit& outfit : *outfits) {
         const std::string title = Strings::GetDefault(outfit.title);
-        const bool bought = std::find(boughtThemeNames.begin(), boughtThemeNames.end(), title) != boughtThemeNames.end();
+        const bool bought =
+            std::find(boughtThemeNames.begin(), boughtThemeNames.end(), title) != boughtThemeNames.end();
         AppendAnalyticsPair(keys, values, fmt::format("{0}_{1} bought", name, title), bought);
     }
 }
