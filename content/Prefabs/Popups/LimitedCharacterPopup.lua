@@ -23,15 +23,9 @@ return popups.popup "LimitedCharacterPopup" { height = 420,
     -- shrinks it and stands its feet near the bottom.
     ui.box "CharacterAnchor" { size = { 1, 1 }, at = { 0, -55 }, scale = 0.75 },
   },
-  ui.box "Outfits" { size = { 140, 40 }, pin = "Top", at = { 0, -312 },
-    UICharacterThemeShifter {
-      _defaultCharacterThemeButton = ref "Outfits/Default", _customCharacterThemeButton = ref "Outfits/Custom",
-      _selectedMarker = ref("Outfits/Marker", Transform),
-    },
-    use "Prefabs/Menu/Characters/OutfitButton" { name = "Default", at = { -44, 0 } },
-    use "Prefabs/Menu/Characters/OutfitButton" { name = "Custom", at = { 0, 0 } },
-    ui.sprite "Marker" { sprite = "disc", color = palette.fade(palette.white, 0.6), size = { 44, 44 }, at = { -44, 0 },
-      depth = 3 },
-  },
+  selectbuttons.looks("Outfits", UICharacterThemeShifter {
+    _defaultCharacterThemeButton = ref "Outfits/Default", _customCharacterThemeButton = ref "Outfits/Custom",
+    _selectedMarker = ref("Outfits/Marker", Transform),
+  }, "Prefabs/Menu/Characters/OutfitButton", { pin = "Top", at = { 0, -312 } }),
   ui.box "ButtonSlot" { size = { 170, 50 }, pin = "Bottom", at = { 0, 18 } },
 }

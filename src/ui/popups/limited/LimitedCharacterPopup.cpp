@@ -208,15 +208,7 @@ void LimitedCharacterPopup::UpdateThemeShifter(CharacterId character, int outfit
     if (!_characterThemeShifter) {
         return;
     }
-    const bool hasOutfits = Outfits::HasCharacter(character);
-    _characterThemeShifter->Owner().SetActive(hasOutfits);
-    if (!hasOutfits) {
-        return;
-    }
-    if (const std::optional<std::vector<Outfit>> outfits = Outfits::TryGetOutfitsForCharacter(character)) {
-        _characterThemeShifter->MakeCustomThemesAvailable(*outfits);
-    }
-    _characterThemeShifter->UpdateUIForCharacter(character, outfitIndex);
+    _characterThemeShifter->ShowOutfitsOf(character, outfitIndex);
 }
 
 void LimitedCharacterPopup::UpdateCharacterSticker(CharacterId character, int outfitIndex) {
