@@ -3,14 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "../../analytics/FlurryCalls.h"
+#include "../../meta/events/EventGame.h"
 #include "PopupFixture.h"
 #include "data/catalogues/Outfits.h"
 #include "data/globals/DebugSwitches.h"
+#include "data/globals/Globals.h"
+#include "data/settings/OnlineSettings.h"
+#include "engine/platform/web/Web.h"
 #include "engine/runtime/text/Text.h"
 #include "powerups/hoverboard/HoverboardThemes.h"
 #include "save/ownership/BoardManager.h"
 #include "support/FreshProcess.h"
 #include "ui/menus/characters/CharacterScreenManager.h"
+#include "ui/models/UIModelController.h"
 #include "ui/popups/LimitedBoardPopupManager.h"
 #include "ui/popups/LimitedCharacterPopupManager.h"
 #include "ui/popups/limited/LimitedBoardPopup.h"
@@ -43,11 +48,14 @@ TEST(LimitedBoardPopup, ShowsTheOpenersBoardAndReportsWhatWasBoughtOnClosing) {
     InFreshProcess([] {
         ShippedPopups ui;
         FlurryCalls calls;
+        const Ref<UIModelController> models = ui.scene.Spawn<UIModelController>("Prefabs/Menu/MenuElements3D");
         DebugSwitches::DEBUG_LIMITED_BOARD_POPUP_IGNORE_EXPIRE = true;
         LimitedBoardPopupManager::instance().OverrideNextShowingWithBoard(BoardId::londonBoard01);
         const Ref<LimitedBoardPopup> popup = ui.Push<LimitedBoardPopup>(BOARD_POPUP);
         ASSERT_TRUE(popup);
         ui.scene.Step();
+        EXPECT_TRUE(models->limitedBoardPopupAnchor());
+        EXPECT_TRUE(models->IsModelShown(UIModelController::ModelScreen::LimitedBoardPopup));
 
         EXPECT_EQ(ui.Text(BOARD_POPUP, "Name"), Strings::Get("HOVERBOARDS_LONDONBOARD01"));
         EXPECT_EQ(ui.Text(BOARD_POPUP, "Limited"), Strings::Get("UPDATE_SPECIAL_TAG_LONDON"));
@@ -59,6 +67,7 @@ TEST(LimitedBoardPopup, ShowsTheOpenersBoardAndReportsWhatWasBoughtOnClosing) {
 
         ui.controller->ClosePopup();
         ui.scene.Step();
+        EXPECT_FALSE(models->IsModelShown(UIModelController::ModelScreen::LimitedBoardPopup));
         const std::string name = Text::ToLower(Strings::Get("HOVERBOARDS_LONDONBOARD01"));
         // Every entry of both lists ends in ";", so the last, empty pair goes too.
         const std::vector<std::string> sent = Sent(calls, "Limited board popup closed");
@@ -176,6 +185,44 @@ TEST(LimitedCharacterPopup, ShowsTheCharacterAndCountsAnOutfitBoughtAsTheCharact
         EXPECT_NE(again[0].find("bought\":\"no\""), std::string::npos) << again[0];
         EXPECT_EQ(again[0].find("\"yes\""), std::string::npos) << again[0];
     });
+}
+
+TEST(LimitedCharacterOffer, MatchesTheComebackEventOnlyForTheCharacterShown) {
+    const struct {
+        const char* type;
+        const char* value;
+        bool matches;
+    } cases[] = {{"", "", false},
+                 {"ExpiredLimitedCharacter", "buenosAiresCharacter01", true},
+                 {"ExpiredLimitedCharacter", "londonCharacter02", false},
+                 {"CharacterDay", "buenosAiresCharacter01", false}};
+    for (const auto& [type, value, matches] : cases) {
+        InFreshProcess([&] {
+            SCOPED_TRACE(std::string(type) + " " + value);
+            WallClock::SetZone("UTC");
+            WallClock::Set(DateTime(2026, 6, 15, 10, 0, 0, DateKind::Utc));
+            ShippedPopups ui;
+            EventGame::AnswerAgeGate(1990);
+            WebReply reply;
+            Web::Serve(WebAddress::TryParse(Globals::BASE_URL.Get())->host,
+                       Unowned([&reply](const WebRequest& /*request*/) { return reply; }));
+            if (*type != 0) {
+                const std::string body =
+                    Format("[event_id] 7\n[event_start] {0}\n[event_end] {1}\n[event_type] {2}\n[event_value] {3}",
+                           EventGame::Now() - 3600, EventGame::Now() + 86400, type, value);
+                reply = {.code = WebReply::OK, .body = ToBytes(SettingsServer::Signed(body))};
+                Info::OnlineSettings::instance().DownloadNow();
+                ASSERT_TRUE(ui.scene.RunUntil([] { return !Info::OnlineSettings::instance().isDownloading(); }));
+            }
+            const Ref<UIModelController> models = ui.scene.Spawn<UIModelController>("Prefabs/Menu/MenuElements3D");
+            LimitedCharacterPopupManager::Instance().SetCurrentCharacter(CharacterId::buenosAiresCharacter01);
+            ui.controller->PushPopup(CHARACTER_POPUP);
+            ui.scene.Step();
+            ASSERT_TRUE(models->limitedCharacterPopupAnchor());
+            EXPECT_EQ(models->currentlyShownModel(), CharacterId::buenosAiresCharacter01);
+            EXPECT_EQ(LimitedCharacterPopupManager::CurrentlyShownCharacterMatchesEventItem(), matches);
+        });
+    }
 }
 
 }  // namespace
