@@ -36,4 +36,17 @@ function selectbuttons.locked_price(name)
   }
 end
 
+-- The row of looks under a shown board or character: a button for its own look ("Default"), the button that its
+-- other looks copy ("Custom") and the marker on the look shown. `shifter` is the row's selector, whose references
+-- name these three; `place` gives the row's pin and position.
+function selectbuttons.looks(name, shifter, button, place)
+  return ui.box(name) { size = { 140, 40 }, pin = place.pin, at = place.at,
+    shifter,
+    use(button) { name = "Default", at = { -44, 0 } },
+    use(button) { name = "Custom", at = { 0, 0 } },
+    ui.sprite "Marker" { sprite = "disc", color = palette.fade(palette.white, 0.6), size = { 44, 44 }, at = { -44, 0 },
+      depth = 3 },
+  }
+end
+
 return selectbuttons

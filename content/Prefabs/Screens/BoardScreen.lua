@@ -19,16 +19,10 @@ local strip = ui.box "Strip" { size = { 320, STRIP_HEIGHT }, pin = "Bottom", at 
   },
 }
 
-local themes = ui.box "Themes" { size = { 140, 40 }, pin = "Bottom", at = { 62, STRIP_HEIGHT + 135 },
-  UIHoverboardThemeShifter {
+local themes = selectbuttons.looks("Themes", UIHoverboardThemeShifter {
     _defaultHoverboardThemeButton = ref "Themes/Default", _customHoverboardThemeButton = ref "Themes/Custom",
     _selectedMarker = ref("Themes/Marker", Transform),
-  },
-  use "Prefabs/Menu/Boards/ThemeButton" { name = "Default", at = { -44, 0 } },
-  use "Prefabs/Menu/Boards/ThemeButton" { name = "Custom", at = { 0, 0 } },
-  ui.sprite "Marker" { sprite = "disc", color = palette.fade(palette.white, 0.6), size = { 44, 44 }, at = { -44, 0 },
-    depth = 3 },
-}
+  }, "Prefabs/Menu/Boards/ThemeButton", { pin = "Bottom", at = { 62, STRIP_HEIGHT + 135 } })
 
 return object "BoardScreen" { layer = "2DGUI", Panel {},
   BoardScreen {

@@ -16,15 +16,10 @@ local function ribbon(name, color)
   }
 end
 
-local outfits = ui.box "Outfits" { size = { 140, 40 }, pin = "Bottom", at = { 62, ROW_HEIGHT + 135 },
-  UICharacterThemeShifter {
+local outfits = selectbuttons.looks("Outfits", UICharacterThemeShifter {
     _defaultCharacterThemeButton = ref "Outfits/Default", _customCharacterThemeButton = ref "Outfits/Custom",
     _selectedMarker = ref("Outfits/Marker", Transform),
-  },
-  use "Prefabs/Menu/Characters/OutfitButton" { name = "Default", at = { -44, 0 } },
-  use "Prefabs/Menu/Characters/OutfitButton" { name = "Custom", at = { 0, 0 } },
-  ui.sprite "Marker" { sprite = "disc", color = palette.fade(palette.white, 0.6), size = { 44, 44 }, at = { -44, 0 }, depth = 3 },
-}
+  }, "Prefabs/Menu/Characters/OutfitButton", { pin = "Bottom", at = { 62, ROW_HEIGHT + 135 } })
 
 local row = ui.box "ScrollList" { size = { 320, ROW_HEIGHT }, pin = "Bottom", at = { 0, 60 },
   ui.well "Track" { size = { 320, ROW_HEIGHT - 10 }, depth = 1 },

@@ -5,8 +5,11 @@
 #include "foundation/frames/CoroutineUtil.h"
 #include "foundation/frames/RealTimeTracker.h"
 #include "foundation/time/CDateTime.h"
+#include "meta/events/IEventManager.h"
+#include "meta/events/ZTEventsManagerController.h"
 #include "save/ownership/CharacterManager.h"
 #include "ui/UIScreenController.h"
+#include "ui/models/UIModelController.h"
 
 namespace zemlin {
 
@@ -71,6 +74,16 @@ bool LimitedCharacterPopupManager::IsCharacterAvailable() const {
 
 bool LimitedCharacterPopupManager::ShouldButtonBeVisible() const {
     return !CharacterManager::IsCharacterOwned(currentCharacter()) && IsCharacterAvailable();
+}
+
+bool LimitedCharacterPopupManager::CurrentlyShownCharacterMatchesEventItem() {
+    const Shared<IEventManager> event = ZTEventsManagerController::instance().GetActiveEventManager(ZTEventType::None);
+    if (!event || event->GetEventType() != ZTEventType::ExpiredLimitedCharacter) {
+        return false;
+    }
+    const std::optional<CharacterId> eventCharacter = event->GetEventValue<CharacterId>();
+    const Ref<UIModelController> models = UIModelController::Instance();
+    return eventCharacter && models && *eventCharacter == models->currentlyShownModel();
 }
 
 void LimitedCharacterPopupManager::StartTimer() {

@@ -29,6 +29,8 @@ public:
     bool IsCharacterAvailable() const;
     /// An owned character is offered no more.
     bool ShouldButtonBeVisible() const;
+    /// The comeback event of a limited character is on, and its character is the one the models show.
+    static bool CurrentlyShownCharacterMatchesEventItem();
 
     void StartTimer();
 

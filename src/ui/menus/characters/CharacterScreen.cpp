@@ -512,15 +512,7 @@ void CharacterScreen::UpdateThemeShifter(CharacterId character, int outfit) {
     if (!_characterThemeShifter) {
         return;
     }
-    const bool hasOutfits = Outfits::HasCharacter(character);
-    _characterThemeShifter->Owner().SetActive(hasOutfits);
-    if (!hasOutfits) {
-        return;
-    }
-    if (const std::optional<std::vector<Outfit>> outfits = Outfits::TryGetOutfitsForCharacter(character)) {
-        _characterThemeShifter->MakeCustomThemesAvailable(*outfits);
-    }
-    _characterThemeShifter->UpdateUIForCharacter(character, outfit);
+    _characterThemeShifter->ShowOutfitsOf(character, outfit);
 }
 
 void CharacterScreen::UpdateCharacterSticker(CharacterId character, int outfit) {

@@ -173,6 +173,18 @@ void UICharacterThemeShifter::InitValues(CharacterId character, int outfitIndex)
     _activeTheme = outfitIndex;
 }
 
+void UICharacterThemeShifter::ShowOutfitsOf(CharacterId character, int outfitIndex) {
+    const bool hasOutfits = Outfits::HasCharacter(character);
+    Owner().SetActive(hasOutfits);
+    if (!hasOutfits) {
+        return;
+    }
+    if (const std::optional<std::vector<Outfit>> outfits = Outfits::TryGetOutfitsForCharacter(character)) {
+        MakeCustomThemesAvailable(*outfits);
+    }
+    UpdateUIForCharacter(character, outfitIndex);
+}
+
 void UICharacterThemeShifter::UpdateUIForCharacter(CharacterId character, int outfitIndex) {
     if (_activeTheme == outfitIndex && _cachedCharacter == character) {
         return;

@@ -27,6 +27,8 @@ public:
     /// Marks that outfit as shown, once: it records it as seen and moves the marker.
     void UpdateUIForCharacter(CharacterId character, int outfitIndex);
     void InitValues(CharacterId character, int outfitIndex);
+    /// Shows the row only for a character with outfits, fills it with them and marks the one shown.
+    void ShowOutfitsOf(CharacterId character, int outfitIndex);
     /// The places in the list, by UI priority, the catalogue's order among equals.
     static std::vector<int> SortThemes(const std::vector<Outfit>& outfits);
 

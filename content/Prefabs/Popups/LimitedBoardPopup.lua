@@ -1,0 +1,43 @@
+-- A limited board on offer: its name (or the previewed theme's power) and tag over a stage where the player's
+-- character rides it, the time left of the offer, the board's power, its looks and the button that buys or selects
+-- what is shown.
+local WIDTH = popups.WIDTH_MEDIUM
+
+return popups.popup "LimitedBoardPopup" { height = 430,
+  LimitedBoardPopup {
+    _modelAnchor = ref "Stage/ModelAnchor",
+    _nameLabel = ref("Name", Label), _themeLimitedLabel = ref("Limited", Label),
+    _themePower = ref "ThemePower", _themePowerLabel = ref("ThemePower/Title", Label),
+    _staticPowerupLabel = ref("Power/Caption", Label), _descriptionLabel = ref("Power/Description", Label),
+    _powerIcon = ref("Power/Icon", Sprite),
+    _hoverboardThemeShifter = ref("Themes", UIHoverboardThemeShifter),
+    _boardSelectButtonPrefab = "Prefabs/Menu/Boards/BoardSelectButton",
+    _boardSelectButtonParent = ref("ButtonSlot", Widget),
+    _timerPrefab = "Prefabs/Challenges/DailyTimer", _timerParent = ref("Stage/TimerSlot", Widget),
+  },
+  ui.label "Name" { style = "heading", fontSize = 24, text = "", size = { WIDTH - 70, 28 }, pin = "Top",
+    at = { 0, -18 }, maxLines = 1, depth = 3 },
+  ui.box "ThemePower" { size = { WIDTH - 70, 28 }, pin = "Top", at = { 0, -18 }, active = false,
+    ui.label "Title" { style = "heading", fontSize = 20, text = "", size = { WIDTH - 70, 24 }, maxLines = 1,
+      depth = 3 },
+  },
+  ui.label "Limited" { style = "note", fontSize = 14, text = "", size = { WIDTH - 60, 18 }, pin = "Top",
+    at = { 0, -46 }, maxLines = 1, depth = 3 },
+  ui.rounded "Stage" { radius = 14, size = { WIDTH - 30, 180 }, pin = "Top", at = { 0, -68 }, depth = 2,
+    gradient = { palette.hex "7FD6F2", palette.hex "D2F1FA" },
+    -- The countdown grows leftwards from its slot.
+    ui.box "TimerSlot" { size = { 1, 1 }, pin = "TopRight", at = { -12, -18 } },
+    ui.box "ModelAnchor" { size = { 1, 1 }, at = { 30, -44 }, scale = 0.52 },
+  },
+  ui.box "Power" { size = { WIDTH - 40, 40 }, pin = "Top", at = { 0, -256 },
+    ui.sprite "Icon" { sprite = "sign_star", size = { 16, 16 }, at = { -112, 8 }, depth = 3 },
+    ui.label "Caption" { style = "note", fontSize = 12, text = "", size = { WIDTH - 80, 14 }, at = { 0, 8 }, depth = 3 },
+    ui.label "Description" { style = "light", fontSize = 12, text = "", size = { WIDTH - 40, 28 }, at = { 0, -10 },
+      maxLines = 2, depth = 3 },
+  },
+  selectbuttons.looks("Themes", UIHoverboardThemeShifter {
+    _defaultHoverboardThemeButton = ref "Themes/Default", _customHoverboardThemeButton = ref "Themes/Custom",
+    _selectedMarker = ref("Themes/Marker", Transform),
+  }, "Prefabs/Menu/Boards/ThemeButton", { pin = "Top", at = { 0, -318 } }),
+  ui.box "ButtonSlot" { size = { 170, 50 }, pin = "Bottom", at = { 0, 18 } },
+}

@@ -1,0 +1,229 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "../../analytics/FlurryCalls.h"
+#include "../../meta/events/EventGame.h"
+#include "PopupFixture.h"
+#include "data/catalogues/Outfits.h"
+#include "data/globals/DebugSwitches.h"
+#include "data/globals/Globals.h"
+#include "data/settings/OnlineSettings.h"
+#include "engine/platform/web/Web.h"
+#include "engine/runtime/text/Text.h"
+#include "powerups/hoverboard/HoverboardThemes.h"
+#include "save/ownership/BoardManager.h"
+#include "support/FreshProcess.h"
+#include "ui/menus/characters/CharacterScreenManager.h"
+#include "ui/models/UIModelController.h"
+#include "ui/popups/LimitedBoardPopupManager.h"
+#include "ui/popups/LimitedCharacterPopupManager.h"
+#include "ui/popups/limited/LimitedBoardPopup.h"
+#include "ui/popups/limited/LimitedCharacterPopup.h"
+#include "ui/timers/TimerHelper.h"
+
+namespace zemlin {
+namespace {
+
+constexpr char BOARD_POPUP[] = "LimitedBoardPopup";
+constexpr char CHARACTER_POPUP[] = "LimitedCharacterPopup";
+
+/// The parameters of each event of that name sent since the last call, in compact JSON.
+std::vector<std::string> Sent(FlurryCalls& calls, std::string_view name) {
+    std::vector<std::string> parameters;
+    for (const zemlin::Sent& sent : calls.Take()) {
+        if (sent.name == name) {
+            parameters.push_back(sent.parameters);
+        }
+    }
+    return parameters;
+}
+
+bool Active(const ShippedPopups& ui, const std::string& popup, const std::string& path) {
+    const Ref<Transform> found = ui.controller->GetScreenFromCache(popup)->Node().Find("BGFill/" + path);
+    return found && found->Owner().IsActive();
+}
+
+TEST(LimitedBoardPopup, ShowsTheOpenersBoardAndReportsWhatWasBoughtOnClosing) {
+    InFreshProcess([] {
+        ShippedPopups ui;
+        FlurryCalls calls;
+        const Ref<UIModelController> models = ui.scene.Spawn<UIModelController>("Prefabs/Menu/MenuElements3D");
+        DebugSwitches::DEBUG_LIMITED_BOARD_POPUP_IGNORE_EXPIRE = true;
+        LimitedBoardPopupManager::instance().OverrideNextShowingWithBoard(BoardId::londonBoard01);
+        const Ref<LimitedBoardPopup> popup = ui.Push<LimitedBoardPopup>(BOARD_POPUP);
+        ASSERT_TRUE(popup);
+        ui.scene.Step();
+        EXPECT_TRUE(models->limitedBoardPopupAnchor());
+        EXPECT_TRUE(models->IsModelShown(UIModelController::ModelScreen::LimitedBoardPopup));
+
+        EXPECT_EQ(ui.Text(BOARD_POPUP, "Name"), Strings::Get("HOVERBOARDS_LONDONBOARD01"));
+        EXPECT_EQ(ui.Text(BOARD_POPUP, "Limited"), Strings::Get("UPDATE_SPECIAL_TAG_LONDON"));
+        EXPECT_EQ(ui.Text(BOARD_POPUP, "Power/Caption"), Strings::Get("BOARD_SCREEN_SPECIAL_POWER"));
+        ASSERT_TRUE(popup->timer());
+        EXPECT_TRUE(popup->timer()->Owner().IsActive());
+        ASSERT_TRUE(popup->selectButton());
+        EXPECT_TRUE(BoardManager::HasBoardBeenSeen(BoardId::londonBoard01));
+
+        ui.controller->ClosePopup();
+        ui.scene.Step();
+        EXPECT_FALSE(models->IsModelShown(UIModelController::ModelScreen::LimitedBoardPopup));
+        const std::string name = Text::ToLower(Strings::Get("HOVERBOARDS_LONDONBOARD01"));
+        // Every entry of both lists ends in ";", so the last, empty pair goes too.
+        const std::vector<std::string> sent = Sent(calls, "Limited board popup closed");
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0], "{\"Board " + name + " bought\":\"no\",\"" + name +
+                               "_londonBoard01Theme01 bought\":\"no\",\"" + name +
+                               "_londonBoard01Theme02 bought\":\"no\",\"\":\"\"}");
+        EXPECT_EQ(LimitedBoardPopupManager::instance().currentBoardId(), BoardId::mumbaiBoard01);
+    });
+}
+
+TEST(LimitedBoardPopup, ReportsOnlyTheBoardWhenItHasNoThemes) {
+    InFreshProcess([] {
+        ShippedPopups ui;
+        std::string keys;
+        std::string values;
+        LimitedBoardPopup::AnalyticsPairs(BoardId::mumbaiBoard01, keys, values);
+        EXPECT_EQ(keys, "Board " + Text::ToLower(Strings::Get("HOVERBOARDS_MUMBAIBOARD01")) + " bought;");
+        EXPECT_EQ(values, "no;");
+    });
+}
+
+TEST(LimitedBoardPopup, PreviewsANewThemeButIgnoresASecondPressOnOneNotOwned) {
+    InFreshProcess([] {
+        ShippedPopups ui;
+        DebugSwitches::DEBUG_LIMITED_BOARD_POPUP_IGNORE_EXPIRE = true;
+        LimitedBoardPopupManager& offer = LimitedBoardPopupManager::instance();
+        offer.OverrideNextShowingWithBoard(BoardId::londonBoard01);
+        const Ref<LimitedBoardPopup> popup = ui.Push<LimitedBoardPopup>(BOARD_POPUP);
+        ASSERT_TRUE(popup);
+        ui.scene.Step();
+        EXPECT_EQ(offer.currentlyShownThemeIndex, 0);
+        EXPECT_FALSE(Active(ui, BOARD_POPUP, "ThemePower"));
+
+        popup->ThemeButtonClicked(2);
+        EXPECT_EQ(offer.currentlyShownThemeIndex, 2);
+        EXPECT_TRUE(Active(ui, BOARD_POPUP, "ThemePower"));
+        EXPECT_FALSE(Active(ui, BOARD_POPUP, "Name"));
+        const HoverboardThemes::ThemeList& themes =
+            *HoverboardThemes::TryGetCustomThemesForBoard(BoardId::londonBoard01);
+        EXPECT_EQ(ui.Text(BOARD_POPUP, "ThemePower/Title"), Strings::Get(themes[1].title));
+        EXPECT_EQ(ui.Text(BOARD_POPUP, "Limited"), "");
+
+        // Pressing the shown theme again, not owned, changes nothing; the board's own look always comes back.
+        popup->ThemeButtonClicked(2);
+        EXPECT_EQ(offer.currentlyShownThemeIndex, 2);
+        popup->ThemeButtonClicked(0);
+        EXPECT_EQ(offer.currentlyShownThemeIndex, 0);
+        EXPECT_TRUE(Active(ui, BOARD_POPUP, "Name"));
+        EXPECT_FALSE(Active(ui, BOARD_POPUP, "ThemePower"));
+    });
+}
+
+TEST(LimitedOfferPopups, CloseOnResumeOnlyOnceTheOfferHasEnded) {
+    for (const bool ignoreExpiry : {false, true}) {
+        InFreshProcess([&] {
+            ShippedPopups ui;
+            // The catalogue's windows for both default offers ended years ago.
+            DebugSwitches::DEBUG_LIMITED_BOARD_POPUP_IGNORE_EXPIRE = ignoreExpiry;
+            DebugSwitches::DEBUG_LIMITED_CHARACTER_POPUP_IGNORE_EXPIRE = ignoreExpiry;
+            for (const char* name : {BOARD_POPUP, CHARACTER_POPUP}) {
+                ui.controller->PushPopup(name);
+                ui.scene.Step();
+                ASSERT_TRUE(ui.Shows(name)) << name;
+                UIScreenController::OnApplicationResumed.Raise();
+                ui.scene.Step();
+                EXPECT_EQ(ui.Shows(name), ignoreExpiry) << name;
+                if (ignoreExpiry) {
+                    ui.controller->ClosePopup();
+                    ui.scene.Step();
+                }
+            }
+        });
+    }
+}
+
+TEST(LimitedCharacterPopup, ShowsTheCharacterAndCountsAnOutfitBoughtAsTheCharacterBought) {
+    InFreshProcess([] {
+        ShippedPopups ui;
+        FlurryCalls calls;
+        DebugSwitches::DEBUG_LIMITED_CHARACTER_POPUP_IGNORE_EXPIRE = true;
+        const CharacterId character = CharacterId::buenosAiresCharacter01;
+        LimitedCharacterPopupManager::Instance().SetCurrentCharacter(character);
+        const Ref<LimitedCharacterPopup> popup = ui.Push<LimitedCharacterPopup>(CHARACTER_POPUP);
+        ASSERT_TRUE(popup);
+        ui.scene.Step();
+        EXPECT_EQ(ui.Text(CHARACTER_POPUP, "Name"), Strings::Get("CHARACTERS_BUENOS_AIRES_CHARACTER01"));
+        EXPECT_EQ(ui.Text(CHARACTER_POPUP, "Subtitle"), Strings::Get("UPDATE_SPECIAL_TAG_BUENOS_AIRES"));
+        EXPECT_TRUE(Active(ui, CHARACTER_POPUP, "Outfits"));
+        ASSERT_TRUE(popup->timer());
+        EXPECT_TRUE(popup->timer()->Owner().IsActive());
+        ASSERT_TRUE(popup->selectButton());
+
+        popup->OnThemeButtonClicked(1);
+        const std::string outfitTitle = Outfits::GetOutfitForCharacter(character, 1)->title;
+        EXPECT_EQ(ui.Text(CHARACTER_POPUP, "Subtitle"), Strings::Get(outfitTitle));
+
+        CharacterScreenManager::characterUnlocked.Raise(character, 1);
+        ui.controller->ClosePopup();
+        ui.scene.Step();
+        const std::string name = Text::ToLower(Strings::GetDefault("CHARACTERS_BUENOS_AIRES_CHARACTER01"));
+        const std::vector<std::string> sent = Sent(calls, "Limited character popup closed");
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0], "{\"Character " + name + " bought\":\"yes\",\"" + name + "_" +
+                               Strings::GetDefault(outfitTitle) + " bought\":\"yes\",\"\":\"\"}");
+
+        // The next showing starts over on the character's own look, with nothing bought.
+        ui.controller->PushPopup(CHARACTER_POPUP);
+        ui.scene.Step();
+        EXPECT_EQ(LimitedCharacterPopupManager::Instance().currentThemeIndex, 0);
+        ui.controller->ClosePopup();
+        ui.scene.Step();
+        const std::vector<std::string> again = Sent(calls, "Limited character popup closed");
+        ASSERT_EQ(again.size(), 1u);
+        EXPECT_NE(again[0].find("bought\":\"no\""), std::string::npos) << again[0];
+        EXPECT_EQ(again[0].find("\"yes\""), std::string::npos) << again[0];
+    });
+}
+
+TEST(LimitedCharacterOffer, MatchesTheComebackEventOnlyForTheCharacterShown) {
+    const struct {
+        const char* type;
+        const char* value;
+        bool matches;
+    } cases[] = {{"", "", false},
+                 {"ExpiredLimitedCharacter", "buenosAiresCharacter01", true},
+                 {"ExpiredLimitedCharacter", "londonCharacter02", false},
+                 {"CharacterDay", "buenosAiresCharacter01", false}};
+    for (const auto& [type, value, matches] : cases) {
+        InFreshProcess([&] {
+            SCOPED_TRACE(std::string(type) + " " + value);
+            WallClock::SetZone("UTC");
+            WallClock::Set(DateTime(2026, 6, 15, 10, 0, 0, DateKind::Utc));
+            ShippedPopups ui;
+            EventGame::AnswerAgeGate(1990);
+            WebReply reply;
+            Web::Serve(WebAddress::TryParse(Globals::BASE_URL.Get())->host,
+                       Unowned([&reply](const WebRequest& /*request*/) { return reply; }));
+            if (*type != 0) {
+                const std::string body =
+                    Format("[event_id] 7\n[event_start] {0}\n[event_end] {1}\n[event_type] {2}\n[event_value] {3}",
+                           EventGame::Now() - 3600, EventGame::Now() + 86400, type, value);
+                reply = {.code = WebReply::OK, .body = ToBytes(SettingsServer::Signed(body))};
+                Info::OnlineSettings::instance().DownloadNow();
+                ASSERT_TRUE(ui.scene.RunUntil([] { return !Info::OnlineSettings::instance().isDownloading(); }));
+            }
+            const Ref<UIModelController> models = ui.scene.Spawn<UIModelController>("Prefabs/Menu/MenuElements3D");
+            LimitedCharacterPopupManager::Instance().SetCurrentCharacter(CharacterId::buenosAiresCharacter01);
+            ui.controller->PushPopup(CHARACTER_POPUP);
+            ui.scene.Step();
+            ASSERT_TRUE(models->limitedCharacterPopupAnchor());
+            EXPECT_EQ(models->currentlyShownModel(), CharacterId::buenosAiresCharacter01);
+            EXPECT_EQ(LimitedCharacterPopupManager::CurrentlyShownCharacterMatchesEventItem(), matches);
+        });
+    }
+}
+
+}  // namespace
+}  // namespace zemlin
