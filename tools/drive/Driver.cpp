@@ -8,6 +8,7 @@
 #include "drive/Vocabulary.h"
 #include "drive/bot/Autoplayer.h"
 #include "drive/probes/FrameTimes.h"
+#include "drive/probes/OwnErrors.h"
 #include "engine/app/Frame.h"
 #include "engine/input/InputFeed.h"
 #include "engine/platform/Files.h"
@@ -45,6 +46,7 @@ Vec2 InPixels(Vec2 point) {
 
 Driver::Driver(int framesPerSecond, bool watched, const std::string& recording) : _framesPerSecond(framesPerSecond) {
     FailOnSignals();
+    OwnErrors::Listen();
     if (!recording.empty()) {
         _recording.emplace(recording);
     }
