@@ -170,7 +170,9 @@ void Driver::Tap(Vec2 point) {
 
 void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
     RequireForeground();
-    InputFeed::Press(InPixels(from));
+    if (Frame::HasFocus()) {
+        InputFeed::Press(InPixels(from));
+    }
     Step();
 
     const std::int64_t moves = std::max<std::int64_t>(1, StepsIn(seconds));
@@ -191,7 +193,9 @@ void Driver::Swipe(Vec2 direction) {
 
 void Driver::Strike(KeyboardKey key) {
     RequireForeground();
-    InputFeed::PressKey(key);
+    if (Frame::HasFocus()) {
+        InputFeed::PressKey(key);
+    }
     Step();
     InputFeed::LiftKey(key);
     Step();
