@@ -15,7 +15,8 @@ TEST(OwnErrors, TellsAServersAnswerFromTheGamesOwnFailures) {
         bool isAnswer;
     } cases[] = {
         {R"([WebClient] SendRequestAsync Failed: "http://127.0.0.1:4000/facebook/login" status: 404: Not Found)", true},
-        {R"([WebClient] SendRequestAsync Failed: "http://127.0.0.1:4000/stats" status: 503: Service Unavailable)", true},
+        {R"([WebClient] SendRequestAsync Failed: "http://127.0.0.1:4000/stats" status: 503: Service Unavailable)",
+         true},
         {R"([WebClient] SendRequest Failed: "http://host/a" status: 500: )", true},
         // No answer came: a timeout, or an exception on the way.
         {R"([WebClient] SendRequestAsync Failed: "http://host/a" status: TimedOut)", false},
@@ -48,7 +49,8 @@ TEST(OwnErrors, CountsEveryErrorButTheServersAnswers) {
         Console::Exception(Error(R"([WebClient] SendRequestAsync Failed: "http://host/b" status: 404: Not Found)"));
         EXPECT_EQ(Console::ErrorCount(), 4);
         EXPECT_EQ(OwnErrors::Count(), 3);
-        EXPECT_EQ(OwnErrors::First(), R"([WebClient] SendRequestAsync Failed: "http://host/a" exception: IoError: refused)");
+        EXPECT_EQ(OwnErrors::First(),
+                  R"([WebClient] SendRequestAsync Failed: "http://host/a" exception: IoError: refused)");
     });
 }
 

@@ -7,8 +7,8 @@
 #include "engine/runtime/Errors.h"
 #include "foundation/UsingEngine.h"
 #include "standin/device/AdNetworkPlayer.h"
-#include "standin/device/FullScreenAd.h"
 #include "standin/device/DeviceStandIn.h"
+#include "standin/device/FullScreenAd.h"
 #include "standin/device/NativeClasses.h"
 #include "standin/device/OfferWallNetwork.h"
 

@@ -38,9 +38,9 @@ void Hear(const ConsoleEntry& entry) {
 
 const Teach OWN(Probe{"errors.own", [] { return Reading(OwnErrors::Count()); }});
 const Teach FIRST(Probe{"errors.own.first", [] {
-    const std::string first = OwnErrors::First();
-    return Reading(first.empty() ? "none" : first);
-}});
+                            const std::string first = OwnErrors::First();
+                            return Reading(first.empty() ? "none" : first);
+                        }});
 
 }  // namespace
 
