@@ -8,6 +8,7 @@
 #include "drive/Vocabulary.h"
 #include "drive/bot/Autoplayer.h"
 #include "drive/probes/FrameTimes.h"
+#include "drive/probes/OwnErrors.h"
 #include "engine/app/Frame.h"
 #include "engine/input/InputFeed.h"
 #include "engine/platform/Files.h"
@@ -45,6 +46,7 @@ Vec2 InPixels(Vec2 point) {
 
 Driver::Driver(int framesPerSecond, bool watched, const std::string& recording) : _framesPerSecond(framesPerSecond) {
     FailOnSignals();
+    OwnErrors::Listen();
     if (!recording.empty()) {
         _recording.emplace(recording);
     }
@@ -168,7 +170,9 @@ void Driver::Tap(Vec2 point) {
 
 void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
     RequireForeground();
-    InputFeed::Press(InPixels(from));
+    if (Frame::HasFocus()) {
+        InputFeed::Press(InPixels(from));
+    }
     Step();
 
     const std::int64_t moves = std::max<std::int64_t>(1, StepsIn(seconds));
@@ -189,7 +193,9 @@ void Driver::Swipe(Vec2 direction) {
 
 void Driver::Strike(KeyboardKey key) {
     RequireForeground();
-    InputFeed::PressKey(key);
+    if (Frame::HasFocus()) {
+        InputFeed::PressKey(key);
+    }
     Step();
     InputFeed::LiftKey(key);
     Step();

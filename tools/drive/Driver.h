@@ -21,7 +21,9 @@ class Autoplayer;
 class Footage;
 
 /// Holds the phone while a script plays: it lets time pass frame by frame, and touches the screen. Points are
-/// fractions of the screen, from its bottom left. Time stops once the game has asked to quit.
+/// fractions of the screen, from its bottom left. Time stops once the game has asked to quit. While the game has no
+/// focus, as under an ad network's full-screen ad, touches and keys reach what has it and not the game: the time
+/// that they take passes all the same.
 class Driver {
 public:
     /// `recording` names a WAV file for what the game plays, or is empty.

@@ -6,6 +6,7 @@
 #include "drive/DriverOptions.h"
 #include "drive/ScratchData.h"
 #include "drive/Script.h"
+#include "drive/probes/OwnErrors.h"
 #include "engine/app/Frame.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/ScopeExit.h"
@@ -43,6 +44,7 @@ void SetUp(const DriverOptions& options) {
 }
 
 void Play(DriverOptions& options) {
+    OwnErrors::Listen();  // Before the game starts, so that its every error is heard.
     Script script = OpenScript(options.script);
     MakeRepeatable(options);
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "foundation/UsingEngine.h"
 #include "foundation/frames/NewComponent.h"
+#include "standin/device/FullScreenAd.h"
 
 namespace zemlin {
 
@@ -33,6 +34,7 @@ void AdNetworkPlayer::PostLater(float seconds, std::string objectName, std::stri
 
 void AdNetworkPlayer::Play(const std::string& receiver, const std::vector<AdMessage>& start,
                            const std::vector<AdMessage>& end, float seconds) {
+    FullScreenAd::Show(seconds);
     for (const AdMessage& message : start) {
         NativeBridge::Post(receiver, message.callback, message.text);
     }

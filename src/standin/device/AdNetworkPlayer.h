@@ -22,8 +22,8 @@ public:
     /// Sends the message to the scene object after that many seconds of real time.
     static void PostLater(float seconds, std::string objectName, std::string handler, std::string text = {});
 
-    /// Posts the messages of an ad coming on screen to the receiver on the next frame, and those of its end once it
-    /// has been on screen that long.
+    /// Puts the ad up full screen for that long (`FullScreenAd`), posts the messages of its coming on screen to the
+    /// receiver on the next frame, and those of its end once it has been on screen that long.
     static void Play(const std::string& receiver, const std::vector<AdMessage>& start,
                      const std::vector<AdMessage>& end, float seconds);
 };

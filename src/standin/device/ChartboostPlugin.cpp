@@ -5,6 +5,7 @@
 #include "engine/platform/native/NativeBridge.h"
 #include "engine/platform/native/NativeClass.h"
 #include "standin/device/AdNetworkPlayer.h"
+#include "standin/device/FullScreenAd.h"
 #include "standin/device/NativeClasses.h"
 
 // The Chartboost network's plug-in on the phone: it starts at once, loads any location, and its player watches every
@@ -38,6 +39,7 @@ public:
 
     void ShowInterstitial(const std::string& location) {
         _interstitials.erase(location);
+        FullScreenAd::Show(AdNetworkPlayer::INTERSTITIAL_SECONDS);
         Answer("callback_didDisplayInterstitial", location);
         Answer("callback_didDismissInterstitial", location, AdNetworkPlayer::INTERSTITIAL_SECONDS);
         Answer("callback_didCloseInterstitial", location, AdNetworkPlayer::INTERSTITIAL_SECONDS);
@@ -52,6 +54,7 @@ public:
 
     void ShowRewardedVideo(const std::string& location) {
         _videos.erase(location);
+        FullScreenAd::Show(AdNetworkPlayer::VIDEO_SECONDS);
         Answer("callback_willDisplayVideo", location);
         Answer("callback_didDisplayRewardedVideo", location);
         Answer("callback_didCompleteRewardedVideo", location, AdNetworkPlayer::VIDEO_SECONDS);

@@ -6,6 +6,7 @@
 #include "engine/platform/native/NativeBridge.h"
 #include "engine/platform/native/NativeClass.h"
 #include "standin/device/AdNetworkPlayer.h"
+#include "standin/device/FullScreenAd.h"
 #include "standin/device/NativeClasses.h"
 
 // The plug-ins of the networks that speak the common ad vocabulary, Vungle's and SuperAwesome's. Each loads any
@@ -57,6 +58,7 @@ private:
     void Show(std::set<std::string>& loaded, const std::string& placementId, int adType, float seconds) {
         loaded.erase(placementId);
         const std::string message = Message(placementId, adType);
+        FullScreenAd::Show(seconds);
         NativeBridge::Post(_receiver, "CallbackOnAdShowed", message);
         if (adType == VIDEO) {
             AdNetworkPlayer::PostLater(seconds, _receiver, "CallbackOnAdWatched", message);

@@ -8,6 +8,7 @@
 #include "foundation/UsingEngine.h"
 #include "standin/device/AdNetworkPlayer.h"
 #include "standin/device/DeviceStandIn.h"
+#include "standin/device/FullScreenAd.h"
 #include "standin/device/NativeClasses.h"
 #include "standin/device/OfferWallNetwork.h"
 
@@ -74,6 +75,7 @@ public:
     bool IsRewardedVideoAvailable() const { return _started; }
 
     void ShowRewardedVideo(const std::string& /*placementName*/) {
+        FullScreenAd::Show(AdNetworkPlayer::VIDEO_SECONDS);
         Answer("callback_onRewardedVideoAdOpened");
         Answer("callback_onRewardedVideoAdStarted");
         AnswerLater(AdNetworkPlayer::VIDEO_SECONDS, "callback_onRewardedVideoAdEnded");
@@ -96,6 +98,7 @@ public:
             return;
         }
         _interstitialReady = false;
+        FullScreenAd::Show(AdNetworkPlayer::INTERSTITIAL_SECONDS);
         Answer("callback_onInterstitialAdOpened");
         Answer("callback_onInterstitialAdShowSucceeded");
         AnswerLater(AdNetworkPlayer::INTERSTITIAL_SECONDS, "callback_onInterstitialAdClosed");
