@@ -6,6 +6,9 @@
 #include "../../meta/awards/AwardsGame.h"
 #include "analytics/Flurry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "meta/awards/Award.h"
 #include "meta/awards/AwardsManager.h"
 #include "meta/rewards/RewardManager.h"
@@ -13,6 +16,8 @@
 #include "support/TestScene.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
+#include "ui/buttons/UIButtonOverlayOff.h"
+#include "ui/menus/footers/UIFooterHandler.h"
 #include "ui/menus/awards/AwardCellHelper.h"
 #include "ui/menus/awards/AwardsScreen.h"
 #include "ui/menus/awards/MystBoxButtonTest.h"
@@ -134,6 +139,44 @@ TEST(MystBoxButtonTest, QueuesOneFreeBoxAPressOrTwoWhenDoubled) {
     button->doubleBox = true;
     button->Send();
     EXPECT_EQ(RewardManager::rewardsToUnlockCount(), before + 3);
+}
+
+TEST(AwardsScreen, StandsOverTheMenusFooterWithItsOwnButtonSelected) {
+    AwardsMenu menu;
+    ASSERT_TRUE(menu.screen);
+    const Ref<UIFooterHandler> footer = menu.screen->Owner().GetInChildren<UIFooterHandler>(Inactive::Include);
+    ASSERT_TRUE(footer) << "the player can leave for the menu, the characters and the boards";
+    ASSERT_TRUE(footer->button2 && footer->button3);
+    const auto fill = [](const Ref<UIButtonOverlayOff>& button) {
+        return button->fillWithPrimeColor->Get<Widget>()->GetColor();
+    };
+    EXPECT_NE(fill(footer->button3), fill(footer->button2)) << "the awards button shows where the player is";
+}
+
+/// Every drawn part of the cell's lower half, of its goal icons and of its sticker lies on a see-through backdrop that
+/// comes first in the cell: at the backdrop's depth or above, it is drawn over it.
+TEST(AwardCellHelper, DrawsItsButtonsBarsAndStickerOverTheirBackdrops) {
+    AwardsMenu menu;
+    ASSERT_TRUE(menu.screen);
+    const auto cells = menu.screen->Owner().GetAll<AwardCellHelper>(Reach::Subtree);
+    ASSERT_FALSE(cells.empty());
+    const Transform& cell = cells.front()->Node();
+    const auto depthOf = [&](std::string_view path) { return cell.Find(path)->Owner().Get<Widget>()->Depth(); };
+    const std::tuple<std::string_view, int> parts[] = {
+        {"Expanded", depthOf("Background")},
+        {"Goals", depthOf("Background")},
+        {"Sticker", depthOf("Sticker")},
+    };
+    for (const auto& [path, backdrop] : parts) {
+        const Ref<Transform> part = cell.Find(path);
+        ASSERT_TRUE(part) << path;
+        for (const Ref<Widget>& widget : part->Owner().GetAll<Widget>(Reach::Subtree, Inactive::Include)) {
+            const bool drawn = dynamic_cast<Sprite*>(widget.Get()) || dynamic_cast<Label*>(widget.Get());
+            if (drawn && &widget->Node() != part.Get()) {
+                EXPECT_GE(widget->Depth(), backdrop) << widget->Owner().Path();
+            }
+        }
+    }
 }
 
 }  // namespace
