@@ -42,6 +42,15 @@ struct AwardsMenu {
         screen = object ? object->Get<AwardsScreen>() : Ref<AwardsScreen>();
     }
 
+    Ref<AwardCellHelper> CellIn(CellState state) const {
+        for (const Ref<AwardCellHelper>& each : screen->Owner().GetAll<AwardCellHelper>(Reach::Subtree)) {
+            if (each->currentCellState() == state) {
+                return each;
+            }
+        }
+        return {};
+    }
+
     static Shared<Award> Jackpots() { return AwardsManager::instance().GetAwardForId(AwardId::WIN_X_JACKPOTS); }
 
     TestScene scene;
@@ -82,18 +91,32 @@ TEST(AwardsScreen, CollectingQueuesTheCelebrationAndTheCollectedAwardOpensInPrev
     ASSERT_TRUE(menu.screen);
     const Shared<Award> jackpots = AwardsMenu::Jackpots();
     ASSERT_EQ(jackpots->awardState(), AwardState::Collectible);
-    Ref<AwardCellHelper> cell;
-    for (const Ref<AwardCellHelper>& each : menu.screen->Owner().GetAll<AwardCellHelper>(Reach::Subtree)) {
-        if (each->currentCellState() == CellState::Collectible) {
-            cell = each;
-        }
-    }
+    const Ref<AwardCellHelper> cell = menu.CellIn(CellState::Collectible);
     ASSERT_TRUE(cell) << "the ready award has a cell on screen";
     cell->CollectRewardClicked();
     EXPECT_TRUE(jackpots->isInPreview());
     EXPECT_TRUE(menu.screens->IsPopupInQueue("CelebrationPopup"));
     EXPECT_EQ(AwardCellHelper::GetCellState(*jackpots, false), CellState::PreviewInProgress);
     EXPECT_TRUE(menu.screen->SetListContent()) << "an award in preview opens the list at its start";
+
+    // Back on the screen, the flash lights on the marker of the tier just paid, bronze, and only once.
+    menu.screen->RefreshAwards();
+    menu.scene.Step(2);
+    const Ref<AwardCellHelper> shown = menu.CellIn(CellState::PreviewInProgress);
+    ASSERT_TRUE(shown);
+    const Transform& node = shown->Node();
+    const Ref<Transform> flash = node.Find("Tiers/TierFlash");
+    const Ref<Transform> bronze = node.Find("Tiers/Bronze");
+    ASSERT_TRUE(flash && bronze);
+    EXPECT_TRUE(flash->Owner().IsActive());
+    EXPECT_NEAR(flash->Position().x, bronze->Position().x, 0.01f);
+    EXPECT_NEAR(flash->Position().y, bronze->Position().y, 0.01f);
+    EXPECT_EQ(jackpots->tierAnimationPlayed, AwardTierType::Bronze);
+    menu.screen->RefreshAwards();
+    menu.scene.Step();
+    const Ref<AwardCellHelper> again = menu.CellIn(CellState::PreviewInProgress);
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(again->Node().Find("Tiers/TierFlash")->Owner().IsActive()) << "a second showing replays no flash";
 }
 
 TEST(AwardCellHelper, ChoosesItsLookFromTheSavedStatePreviewAndConnection) {

@@ -11,6 +11,8 @@ local markers = ui.box "Tiers" { size = { 76, 14 }, pin = "TopRight", at = { -10
 for index, tier in ipairs(TIERS) do
   markers { awards.marker(tier) { color = TIER_COLORS[index], pin = "Left", at = { (index - 1) * 19, 0 } } }
 end
+markers { ui.sprite "TierFlash" { sprite = "glint", color = palette.fade(palette.white, 0), size = { 22, 22 },
+  depth = 6 } }
 
 local goals = ui.box "Goals" { size = { 180, 30 }, pin = "TopLeft", at = { TEXT_LEFT, -34 }, depth = 3 }
 for index = 1, 4 do
@@ -37,7 +39,7 @@ return ui.box "AwardCell" { size = { W, H }, layer = "2DGUI", touch = true,
     _tierIconHelpers = { field("Bronze", AwardTierHelper), field("Silver", AwardTierHelper),
       field("Gold", AwardTierHelper), field("Diamond", AwardTierHelper) },
     _notTieredParent = field("Single", AwardTierHelper), _tierIconsParent = ref "Tiers",
-    _tierEffectSprite = field("TierFlash", Sprite), _noTierEffectSprite = field("SingleFlash", Sprite),
+    _tierEffectSprite = field("Tiers/TierFlash", Sprite), _noTierEffectSprite = field("SingleFlash", Sprite),
     _expandedParent = ref "Expanded", _title = field("Title", Label), _description = field("Description", Label),
     _goalIconsParent = ref "Goals", _cellBackground = field("Background", Sprite),
     _progressBarParent = ref "Progress", _progressBar = field("Progress/Bar", Slider),
@@ -60,12 +62,10 @@ return ui.box "AwardCell" { size = { W, H }, layer = "2DGUI", touch = true,
   ui.rounded "Background" { radius = 12, color = palette.pigeon, inset = { 0, 3, 0, 3 }, depth = 1 },
   awards.item "Main" { size = { MAIN, MAIN }, pin = "TopLeft", at = { 10, -12 }, depth = 3,
     ClipPlayer { clips = { WIGGLE }, defaultClip = WIGGLE, playsWhenEnabled = false } },
-  ui.sprite "SingleFlash" { sprite = "glint", color = palette.fade(palette.white, 0), size = { 22, 22 },
-    pin = "TopRight", at = { -8, -6 }, depth = 6 },
+  -- The flashes are moved onto the marker whose tier was just collected, so they have no anchors of their own.
+  ui.sprite "SingleFlash" { sprite = "glint", color = palette.fade(palette.white, 0), size = { 22, 22 }, depth = 6 },
   awards.marker "Single" { color = palette.sun, pin = "TopRight", at = { -12, -10 }, depth = 3 },
   markers,
-  ui.sprite "TierFlash" { sprite = "glint", color = palette.fade(palette.white, 0), size = { 22, 22 },
-    pin = "TopRight", at = { -10, -6 }, depth = 6 },
   ui.label "Title" { style = "heading", fontSize = 16, text = "", size = { 150, 20 }, pin = "TopLeft",
     at = { TEXT_LEFT, -8 }, alignment = "Left", maxLines = 1, depth = 3 },
   ui.label "Description" { style = "text", fontSize = 12, text = "", size = { 226, 30 }, pin = "TopLeft",
