@@ -17,10 +17,10 @@
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/buttons/UIButtonOverlayOff.h"
-#include "ui/menus/footers/UIFooterHandler.h"
 #include "ui/menus/awards/AwardCellHelper.h"
 #include "ui/menus/awards/AwardsScreen.h"
 #include "ui/menus/awards/MystBoxButtonTest.h"
+#include "ui/menus/footers/UIFooterHandler.h"
 
 namespace zemlin {
 namespace {
