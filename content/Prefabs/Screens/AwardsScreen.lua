@@ -4,6 +4,7 @@ local TOP_BAR, FOOTER = 52, 60
 
 return object "AwardsScreen" { layer = "2DGUI", Panel {},
   AwardsScreen {
+    _footerPrefab = "Prefabs/Menu/Footers/MeFooter", _selectedFooterButton = 3,
     _awardPrefab = "Prefabs/Screens/Awards/AwardCell",
     _finishedAwardPrefab = "Prefabs/Screens/Awards/AwardFinishedCell",
     _titlePrefab = "Prefabs/Screens/Awards/AwardTitleCell",

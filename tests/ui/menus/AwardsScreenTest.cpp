@@ -6,6 +6,9 @@
 #include "../../meta/awards/AwardsGame.h"
 #include "analytics/Flurry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "meta/awards/Award.h"
 #include "meta/awards/AwardsManager.h"
 #include "meta/rewards/RewardManager.h"
@@ -13,9 +16,11 @@
 #include "support/TestScene.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
+#include "ui/buttons/UIButtonOverlayOff.h"
 #include "ui/menus/awards/AwardCellHelper.h"
 #include "ui/menus/awards/AwardsScreen.h"
 #include "ui/menus/awards/MystBoxButtonTest.h"
+#include "ui/menus/footers/UIFooterHandler.h"
 
 namespace zemlin {
 namespace {
@@ -35,6 +40,15 @@ struct AwardsMenu {
         scene.Step(2);
         const Ref<SceneObject> object = screens->GetScreenFromCache(UIScreens::AWARDS_SCREEN);
         screen = object ? object->Get<AwardsScreen>() : Ref<AwardsScreen>();
+    }
+
+    Ref<AwardCellHelper> CellIn(CellState state) const {
+        for (const Ref<AwardCellHelper>& each : screen->Owner().GetAll<AwardCellHelper>(Reach::Subtree)) {
+            if (each->currentCellState() == state) {
+                return each;
+            }
+        }
+        return {};
     }
 
     static Shared<Award> Jackpots() { return AwardsManager::instance().GetAwardForId(AwardId::WIN_X_JACKPOTS); }
@@ -77,18 +91,32 @@ TEST(AwardsScreen, CollectingQueuesTheCelebrationAndTheCollectedAwardOpensInPrev
     ASSERT_TRUE(menu.screen);
     const Shared<Award> jackpots = AwardsMenu::Jackpots();
     ASSERT_EQ(jackpots->awardState(), AwardState::Collectible);
-    Ref<AwardCellHelper> cell;
-    for (const Ref<AwardCellHelper>& each : menu.screen->Owner().GetAll<AwardCellHelper>(Reach::Subtree)) {
-        if (each->currentCellState() == CellState::Collectible) {
-            cell = each;
-        }
-    }
+    const Ref<AwardCellHelper> cell = menu.CellIn(CellState::Collectible);
     ASSERT_TRUE(cell) << "the ready award has a cell on screen";
     cell->CollectRewardClicked();
     EXPECT_TRUE(jackpots->isInPreview());
     EXPECT_TRUE(menu.screens->IsPopupInQueue("CelebrationPopup"));
     EXPECT_EQ(AwardCellHelper::GetCellState(*jackpots, false), CellState::PreviewInProgress);
     EXPECT_TRUE(menu.screen->SetListContent()) << "an award in preview opens the list at its start";
+
+    // Back on the screen, the flash lights on the marker of the tier just paid, bronze, and only once.
+    menu.screen->RefreshAwards();
+    menu.scene.Step(2);
+    const Ref<AwardCellHelper> shown = menu.CellIn(CellState::PreviewInProgress);
+    ASSERT_TRUE(shown);
+    const Transform& node = shown->Node();
+    const Ref<Transform> flash = node.Find("Tiers/TierFlash");
+    const Ref<Transform> bronze = node.Find("Tiers/Bronze");
+    ASSERT_TRUE(flash && bronze);
+    EXPECT_TRUE(flash->Owner().IsActive());
+    EXPECT_NEAR(flash->Position().x, bronze->Position().x, 0.01f);
+    EXPECT_NEAR(flash->Position().y, bronze->Position().y, 0.01f);
+    EXPECT_EQ(jackpots->tierAnimationPlayed, AwardTierType::Bronze);
+    menu.screen->RefreshAwards();
+    menu.scene.Step();
+    const Ref<AwardCellHelper> again = menu.CellIn(CellState::PreviewInProgress);
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(again->Node().Find("Tiers/TierFlash")->Owner().IsActive()) << "a second showing replays no flash";
 }
 
 TEST(AwardCellHelper, ChoosesItsLookFromTheSavedStatePreviewAndConnection) {
@@ -134,6 +162,44 @@ TEST(MystBoxButtonTest, QueuesOneFreeBoxAPressOrTwoWhenDoubled) {
     button->doubleBox = true;
     button->Send();
     EXPECT_EQ(RewardManager::rewardsToUnlockCount(), before + 3);
+}
+
+TEST(AwardsScreen, StandsOverTheMenusFooterWithItsOwnButtonSelected) {
+    AwardsMenu menu;
+    ASSERT_TRUE(menu.screen);
+    const Ref<UIFooterHandler> footer = menu.screen->Owner().GetInChildren<UIFooterHandler>(Inactive::Include);
+    ASSERT_TRUE(footer) << "the player can leave for the menu, the characters and the boards";
+    ASSERT_TRUE(footer->button2 && footer->button3);
+    const auto fill = [](const Ref<UIButtonOverlayOff>& button) {
+        return button->fillWithPrimeColor->Get<Widget>()->GetColor();
+    };
+    EXPECT_NE(fill(footer->button3), fill(footer->button2)) << "the awards button shows where the player is";
+}
+
+/// Every drawn part of the cell's lower half, of its goal icons and of its sticker lies on a see-through backdrop that
+/// comes first in the cell: at the backdrop's depth or above, it is drawn over it.
+TEST(AwardCellHelper, DrawsItsButtonsBarsAndStickerOverTheirBackdrops) {
+    AwardsMenu menu;
+    ASSERT_TRUE(menu.screen);
+    const auto cells = menu.screen->Owner().GetAll<AwardCellHelper>(Reach::Subtree);
+    ASSERT_FALSE(cells.empty());
+    const Transform& cell = cells.front()->Node();
+    const auto depthOf = [&](std::string_view path) { return cell.Find(path)->Owner().Get<Widget>()->Depth(); };
+    const std::tuple<std::string_view, int> parts[] = {
+        {"Expanded", depthOf("Background")},
+        {"Goals", depthOf("Background")},
+        {"Sticker", depthOf("Sticker")},
+    };
+    for (const auto& [path, backdrop] : parts) {
+        const Ref<Transform> part = cell.Find(path);
+        ASSERT_TRUE(part) << path;
+        for (const Ref<Widget>& widget : part->Owner().GetAll<Widget>(Reach::Subtree, Inactive::Include)) {
+            const bool drawn = dynamic_cast<Sprite*>(widget.Get()) || dynamic_cast<Label*>(widget.Get());
+            if (drawn && &widget->Node() != part.Get()) {
+                EXPECT_GE(widget->Depth(), backdrop) << widget->Owner().Path();
+            }
+        }
+    }
 }
 
 }  // namespace
