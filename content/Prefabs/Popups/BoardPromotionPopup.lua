@@ -8,7 +8,7 @@ return popups.popup "BoardPromotionPopup" { height = 380, on_close = call(POPUP,
   BoardPromotionPopup {
     -- The board's placement is shared by all its popups; on this stage the anchor stands it low enough that the
     -- character's head stays under the subtitle.
-    MODEL_POSITION = { 30, -44, 0 },
+    MODEL_POSITION = { 0, -44, 0 },
     _popupBoardTitle = ref("Title", Label),
     _popupBoardSubTitle = ref("Subtitle", Label),
     _popupStickerTexture = ref("Stage/Sticker", TextureWidget),
@@ -31,6 +31,6 @@ return popups.popup "BoardPromotionPopup" { height = 380, on_close = call(POPUP,
     ui.texture "Sticker" { size = { 48, 48 }, pin = "TopLeft", at = { 8, -8 }, depth = 6 },
     ui.box "BoardAnchor" { size = { 1, 1 }, scale = 0.52 },
   },
-  ui.box "TimerSlot" { size = { 1, 22 }, pin = "Top", at = { -40, -262 }, HorizontalLayout { padding = 0 } },
+  ui.box "TimerSlot" { size = { 1, 22 }, pin = "Top", at = { -30, -262 }, HorizontalLayout { padding = 0 } },
   ui.box "ButtonSlot" { size = { 1, 1 }, pin = "Bottom", at = { 0, 44 }, depth = 3 },
 }

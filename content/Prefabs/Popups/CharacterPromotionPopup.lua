@@ -26,7 +26,7 @@ return popups.popup "CharacterPromotionPopup" { height = 390, on_close = call(PO
     -- The promotion places and sizes it, from the stage's middle.
     ui.texture "Sticker" { size = { 48, 48 }, depth = 6 },
   },
-  ui.box "TimerSlot" { size = { 1, 22 }, pin = "Top", at = { -40, -282 }, HorizontalLayout { padding = 0 } },
+  ui.box "TimerSlot" { size = { 1, 22 }, pin = "Top", at = { -30, -282 }, HorizontalLayout { padding = 0 } },
   ui.button "GoToShop" { look = "primary", text = "Go to Store", size = { 170, 48 }, pin = "Bottom", at = { 0, 20 },
     depth = 3, on_click = call(POPUP, "OnGoToShop") },
 }

@@ -8,14 +8,13 @@
 #include "data/catalogues/Upgrades.h"
 #include "data/colors/GlobalColorsGenerated.h"
 #include "engine/assets/Resources.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/HeadlessContext.h"
-#include "engine/scene/Scene.h"
-#include "engine/runtime/time/WallClock.h"
-#include "engine/platform/Files.h"
 #include "engine/runtime/text/Format.h"
-#include "save/facades/InventorySave.h"
+#include "engine/runtime/time/WallClock.h"
+#include "engine/scene/Scene.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/Widget.h"
@@ -23,6 +22,7 @@
 #include "meta/events/promotions/CharacterPromotion.h"
 #include "meta/events/promotions/MultiBoardPromotion.h"
 #include "meta/events/promotions/PromotionManager.h"
+#include "save/facades/InventorySave.h"
 #include "save/ownership/BoardManager.h"
 #include "save/ownership/CharacterManager.h"
 #include "support/CapturedConsole.h"
@@ -97,8 +97,7 @@ TEST(UpgradePopup, ListsEveryUpgradeOnceWithItsSpacers) {
         ASSERT_TRUE(popup);
         std::vector<UpgradeType> expected(Upgrades::consumableUpgradeTypes.begin(),
                                           Upgrades::consumableUpgradeTypes.end());
-        expected.insert(expected.end(), Upgrades::permanentUpgradeTypes.begin(),
-                        Upgrades::permanentUpgradeTypes.end());
+        expected.insert(expected.end(), Upgrades::permanentUpgradeTypes.begin(), Upgrades::permanentUpgradeTypes.end());
         std::vector<UpgradeType> shown;
         for (const Ref<UpgradeContainer>& row : popup->upgradeContainers()) {
             shown.push_back(row->upgradeType());
@@ -108,7 +107,8 @@ TEST(UpgradePopup, ListsEveryUpgradeOnceWithItsSpacers) {
         for (std::size_t index = 0; index < expected.size(); ++index) {
             rows += "UpgradeRow Spacer8 ";
         }
-        const Ref<SceneObject> list = Ref<SceneObject>(&popup->upgradeContainers()[0]->Owner().Node().Parent()->Owner());
+        const Ref<SceneObject> list =
+            Ref<SceneObject>(&popup->upgradeContainers()[0]->Owner().Node().Parent()->Owner());
         EXPECT_EQ(Names(list), rows + "Spacer5");
         EXPECT_EQ(ui.Text(UIScreens::UPGRADE_POPUP, "Title"), Strings::Get("BOOSTS_TITLE"));
         EXPECT_EQ(popup->GetFlurryName(), "UpgradesUI_quick");
@@ -199,8 +199,7 @@ TEST(PromotionPopups, StayEmptyUnderAnotherKindOfPromotion) {
     } cases[] = {
         {UIScreens::BOARD_PROMOTION_POPUP, "CharacterPromotion", "Current Promotion is not a board promotion."},
         {UIScreens::CHARACTER_PROMOTION_POPUP, "", "Current Promotion is not a character promotion."},
-        {UIScreens::MULTI_BOARD_PROMOTION_POPUP, "BoardPromotion",
-         "Current Promotion is not a multi board promotion."},
+        {UIScreens::MULTI_BOARD_PROMOTION_POPUP, "BoardPromotion", "Current Promotion is not a multi board promotion."},
     };
     for (const auto& [popup, current, error] : cases) {
         InFreshProcess([&] {

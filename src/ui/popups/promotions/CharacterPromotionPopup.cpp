@@ -105,8 +105,7 @@ void CharacterPromotionPopup::Hide() {
         return;
     }
     CharacterScreenManager::characterUnlocked.Remove(this, &CharacterPromotionPopup::OnCharacterPurchaseSuccess);
-    CharacterScreenManager::characterUnlockedFailure.Remove(this,
-                                                            &CharacterPromotionPopup::OnCharacterPurchaseFailure);
+    CharacterScreenManager::characterUnlockedFailure.Remove(this, &CharacterPromotionPopup::OnCharacterPurchaseFailure);
     DeactivateModel();
 }
 

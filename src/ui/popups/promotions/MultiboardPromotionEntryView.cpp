@@ -95,8 +95,8 @@ void MultiboardPromotionEntryView::SetPicture() {
     RenderTextureObject board;
     // Board templates are named after the board's id, as the board factory loads them.
     if (Boards::boardData().contains(_entry->_boardId)) {
-        board.prefab = Resources::Load<SceneObject>(std::string(HoverboardModelFactory::BoardsPath) +
-                                                    EnumName(_entry->_boardId));
+        board.prefab =
+            Resources::Load<SceneObject>(std::string(HoverboardModelFactory::BoardsPath) + EnumName(_entry->_boardId));
     }
     board.position = _entry->_boardPosition;
     board.rotation = _entry->_boardRotation;

@@ -2,7 +2,8 @@
 -- test sees a promotion. The windows lie in summer 2019.
 local function board(id, top, bottom)
   return { _boardId = id, _backgroundColorTop = top, _backgroundColorBottom = bottom, _backdropColor = palette.cloud,
-    _strokeColor = palette.midnight, _beamColor = palette.sun, _flashColor = palette.white, _titleColor = palette.royale }
+    _strokeColor = palette.midnight, _beamColor = palette.sun, _flashColor = palette.white, _titleColor = palette.royale,
+    _boardPosition = { 0, 0, 0 }, _boardRotation = { 0, 180, 0 }, _boardScale = 15 }
 end
 
 return resources {
@@ -11,7 +12,7 @@ return resources {
     _flashColor = palette.sun, _beamColor = palette.sky },
   ["Promotions/CharacterPromotion"] = CharacterPromotion { _isEnabled = false, _promotionId = "promo_character_la",
     _stickerTexture = "Textures/Celebration/Normal", _stickerPosition = { 84.7, 62.2 }, _stickerSize = { 56.9, 40.4 },
-    _titleTextColor = palette.white, _subtitleTextColor = palette.sun, _timerTextColor = palette.white,
+    _titleTextColor = palette.midnight, _subtitleTextColor = palette.dutch, _timerTextColor = palette.white,
     _timerBgColor = palette.ruby, _characterIdStr = "losangelesCharacter01", _themeIndex = 1,
     _backgroundColorTop = palette.orange, _backgroundColoBottom = palette.sun, _flashColor = palette.white,
     _beamColor = palette.peach },
