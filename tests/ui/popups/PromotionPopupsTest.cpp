@@ -47,7 +47,7 @@ namespace {
 struct PromotionPopups {
     explicit PromotionPopups(const std::string& promotion = "") {
         std::vector<std::string> folders = Resources::SearchFolders();
-        folders.push_back(Folders::Program() + "/test-resources/ui");
+        folders.push_back(Folders::Program() + "/test-resources/ui/PromotionTests");
         Resources::SetSearchFolders(std::move(folders));
         if (!promotion.empty()) {
             Resources::Load<PromotionDefinition>("Promotions/" + promotion)->SetIsEnabled(true);

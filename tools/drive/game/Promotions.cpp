@@ -11,11 +11,11 @@
 namespace zemlin::drive {
 namespace {
 
-/// Makes one of the interface tests' promotions the current one, by its name under "Promotions", so that its popup
-/// can be opened and looked at. The game ships none; the tests' content is baked beside the programs.
+/// Makes one of the promotion popups' test promotions the current one, by its name under "Promotions", so that its
+/// popup can be opened and looked at. The game ships none; the tests' content is baked beside the programs.
 void SwitchOnPromotion(const std::string& name) {
     std::vector<std::string> folders = Resources::SearchFolders();
-    folders.push_back(Folders::Program() + "/test-resources/ui");
+    folders.push_back(Folders::Program() + "/test-resources/ui/PromotionTests");
     Resources::SetSearchFolders(std::move(folders));
     const Ref<PromotionDefinition> promotion = Resources::Load<PromotionDefinition>("Promotions/" + name);
     if (!promotion) {
