@@ -58,10 +58,7 @@ void CharacterPromotionPopup::Init() {
                         characterPromotion->BeamColor());
     _timer = CreatePromotionTimer(_timerPrefab, _timerContainer, characterPromotion->TimerTextColor(),
                                   characterPromotion->TimerBgColor(), HorizontalAlignment::Left);
-    SetText(_popupCharacterTitle, Strings::Get(characterPromotion->TitleId()));
-    SetColor(_popupCharacterTitle, characterPromotion->TitleTextColor());
-    SetText(_popupCharacterSubTitle, Strings::Get(characterPromotion->SubtitleId()));
-    SetColor(_popupCharacterSubTitle, characterPromotion->SubtitleTextColor());
+    ShowPromotionTitles(_popupCharacterTitle, _popupCharacterSubTitle, *characterPromotion);
     ShowPromotionSticker(_popupStickerTexture, *characterPromotion, true);
     StartPromotionTimer(_timer, *characterPromotion, _timerLayout);
     SetText(_labelGotoShop, Strings::Get("POPUP_PROMOTION_GOTO_SHOP"));

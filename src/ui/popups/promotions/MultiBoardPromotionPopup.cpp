@@ -50,10 +50,7 @@ void MultiBoardPromotionPopup::Init() {
     }
     _timer = CreatePromotionTimer(_timerPrefab, _timerContainer, _promotion->TimerTextColor(),
                                   _promotion->TimerBgColor(), HorizontalAlignment::Center);
-    SetText(_labelTitle, Strings::Get(_promotion->TitleId()));
-    SetColor(_labelTitle, _promotion->TitleTextColor());
-    SetText(_labelSubtitle, Strings::Get(_promotion->SubtitleId()));
-    SetColor(_labelSubtitle, _promotion->SubtitleTextColor());
+    ShowPromotionTitles(_labelTitle, _labelSubtitle, *_promotion);
     ShowPromotionSticker(_imageSticker, *_promotion, false);
     StartPromotionTimer(_timer, *_promotion, _timerLayout);
     SetText(_labelGotoShop, Strings::Get("POPUP_PROMOTION_GOTO_SHOP"));

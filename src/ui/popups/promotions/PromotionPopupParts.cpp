@@ -1,11 +1,14 @@
 #include "ui/popups/promotions/PromotionPopupParts.h"
 
+#include "data/texts/Strings.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextureWidget.h"
 #include "meta/events/promotions/PromotionDefinition.h"
+#include "ui/helpers/IfSet.h"
 #include "ui/layout/Layout.h"
 #include "ui/timers/TimerHelper.h"
 
@@ -43,6 +46,13 @@ void StartPromotionTimer(const Ref<TimerHelper>& timer, const PromotionDefinitio
     if (timerLayout) {
         timerLayout->Align();
     }
+}
+
+void ShowPromotionTitles(const Ref<Label>& title, const Ref<Label>& subtitle, const PromotionDefinition& promotion) {
+    SetText(title, Strings::Get(promotion.TitleId()));
+    SetColor(title, promotion.TitleTextColor());
+    SetText(subtitle, Strings::Get(promotion.SubtitleId()));
+    SetColor(subtitle, promotion.SubtitleTextColor());
 }
 
 void ShowPromotionSticker(const Ref<TextureWidget>& sticker, const PromotionDefinition& promotion, bool placed) {

@@ -9,6 +9,7 @@
 #include "ui/layout/HorizontalLayout.h"
 
 namespace engine {
+class Label;
 class SceneObject;
 class Sprite;
 class TextureWidget;
@@ -31,6 +32,9 @@ Ref<TimerHelper> CreatePromotionTimer(const Ref<SceneObject>& prefab, const Ref<
 /// Counts down the time the promotion has left, then lays out what holds the countdown.
 void StartPromotionTimer(const Ref<TimerHelper>& timer, const PromotionDefinition& promotion,
                          const Ref<Layout>& timerLayout);
+
+/// The promotion's own title and subtitle, in its colours.
+void ShowPromotionTitles(const Ref<Label>& title, const Ref<Label>& subtitle, const PromotionDefinition& promotion);
 
 /// Shows the promotion's sticker picture; a placed sticker also takes the promotion's position and size.
 void ShowPromotionSticker(const Ref<TextureWidget>& sticker, const PromotionDefinition& promotion, bool placed);
