@@ -60,6 +60,7 @@ return object "MenuElements3D" {
     anchor "PauseScreenAnchor",
     anchor "WeeklyHuntRewardAnchor",
     anchor "DailyChallengeRewardAnchor",
-    anchor "CharacterPromotionAnchor",
+    -- Smaller and higher, so that the promoted character stands on its popup's stage, clear of the button beneath.
+    object "CharacterPromotionAnchor" { at = { -42, 112, 0 }, scale = 0.65 },
   },
 }
