@@ -275,6 +275,7 @@ private:
     Ref<Camera> WorldCamera();
 
     // Popups.
+    void DropPopupsWithoutTemplate();
     void _ActivateNextPopup(const std::string& oldPopupName);
     void _PauseAnimations(Transform& node, bool pause);
     void OnCharacterUnlocked(CharacterId id, bool unlockedByRestore);

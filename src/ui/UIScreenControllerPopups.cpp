@@ -96,8 +96,8 @@ void UIScreenController::QueuePopupRightAfterCurrentActivePopup(std::string_view
     _popupQueue.insert(_popupQueue.begin() + 1, std::string(popupName));
 }
 
-void UIScreenController::_ActivateNextPopup(const std::string& oldPopupName) {
-    // A name without a template is dropped, so that it never blocks those behind it.
+// A name without a template is dropped, so that it never blocks those behind it.
+void UIScreenController::DropPopupsWithoutTemplate() {
     while (!_popupQueue.empty()) {
         if (CachedScreen(_popupQueue.front()) || _LoadScreenToCache(_popupQueue.front(), _popupLayer)) {
             break;
@@ -114,6 +114,10 @@ void UIScreenController::_ActivateNextPopup(const std::string& oldPopupName) {
             }
         }
     }
+}
+
+void UIScreenController::_ActivateNextPopup(const std::string& oldPopupName) {
+    DropPopupsWithoutTemplate();
     if (_popupQueue.empty()) {
         ActivateModelAnchors(true);
         OnPopupShown.Raise("");

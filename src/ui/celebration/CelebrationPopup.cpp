@@ -251,6 +251,35 @@ void CelebrationPopup::Init() {
         _coinboxLabel = _coinboxSizer ? _coinboxSizer->coinAmountLabel : Ref<Label>();
     }
 
+    SetFixedTexts();
+
+    _multiplyRewardCallbacks.clear();
+    _multiplyRewardCallbacks.emplace(CelebrationRewardType::coins, Callback<>{this, &CelebrationPopup::MultiplyCoins});
+    _multiplyRewardCallbacks.emplace(CelebrationRewardType::keys, Callback<>{this, &CelebrationPopup::MultiplyKeys});
+    _multiplyRewardCallbacks.emplace(CelebrationRewardType::token, Callback<>{this, &CelebrationPopup::MultiplyTokens});
+    _multiplyRewardCallbacks.emplace(CelebrationRewardType::powerup,
+                                     Callback<>{this, &CelebrationPopup::MultiplyPowerups});
+
+    PlaceOverlayPieces();
+    if (SafeArea::IsRestricted() && _tokenCounter) {
+        Vec3 position = _tokenCounter->Node().LocalPosition();
+        position.y -= static_cast<float>(SafeArea::OFFSET_TOP());
+        _tokenCounter->Node().SetLocalPosition(position);
+    }
+
+    // The open control answers its press and its release.
+    if (openButtonCollider) {
+        PointerEvents::Of(openButtonCollider->Owner())->OnPressed.Add(this, [this](bool pressed) {
+            if (pressed) {
+                FingerPressed();
+            } else {
+                FingerReleased();
+            }
+        });
+    }
+}
+
+void CelebrationPopup::SetFixedTexts() {
     const std::string& prizeTitle = Strings::Get(StringID::PRIZE_POPUP_TITLE);
     for (const Ref<Label>& label :
          {_prizeButtonNormalLabel, _prizeButtonSuperLabel, _prizeButtonMiniLabel, _prizeButtonTokenLabel}) {
@@ -267,14 +296,10 @@ void CelebrationPopup::Init() {
     if (_bonusTextLabel) {
         _bonusTextLabel->SetText(Strings::Get(StringID::CELEBRATION_POPUP_STICKER_BONUS));
     }
+}
 
-    _multiplyRewardCallbacks.clear();
-    _multiplyRewardCallbacks.emplace(CelebrationRewardType::coins, Callback<>{this, &CelebrationPopup::MultiplyCoins});
-    _multiplyRewardCallbacks.emplace(CelebrationRewardType::keys, Callback<>{this, &CelebrationPopup::MultiplyKeys});
-    _multiplyRewardCallbacks.emplace(CelebrationRewardType::token, Callback<>{this, &CelebrationPopup::MultiplyTokens});
-    _multiplyRewardCallbacks.emplace(CelebrationRewardType::powerup,
-                                     Callback<>{this, &CelebrationPopup::MultiplyPowerups});
-
+// The "tap to continue" label and the flash lie over the stage, one panel above the popup.
+void CelebrationPopup::PlaceOverlayPieces() {
     const Ref<UIScreenController> screens = UIScreenController::Instance();
     const Ref<Transform> overlay = screens && screens->CameraOverlay2d
                                        ? Ref<Transform>(&screens->CameraOverlay2d->Node())
@@ -296,22 +321,6 @@ void CelebrationPopup::Init() {
             panel->SetDepth(overlayDepth);
         }
         _flashEffectGO->SetActive(false);
-    }
-    if (SafeArea::IsRestricted() && _tokenCounter) {
-        Vec3 position = _tokenCounter->Node().LocalPosition();
-        position.y -= static_cast<float>(SafeArea::OFFSET_TOP());
-        _tokenCounter->Node().SetLocalPosition(position);
-    }
-
-    // The open control answers its press and its release.
-    if (openButtonCollider) {
-        PointerEvents::Of(openButtonCollider->Owner())->OnPressed.Add(this, [this](bool pressed) {
-            if (pressed) {
-                FingerPressed();
-            } else {
-                FingerReleased();
-            }
-        });
     }
 }
 

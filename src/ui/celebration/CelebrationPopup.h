@@ -317,6 +317,8 @@ private:
     Shared<CelebrationReward> RewardInFront() const;
     void ShowHintAndFlash(bool show);
     float MenuTimeScale() const;
+    void SetFixedTexts();
+    void PlaceOverlayPieces();
     void FitStageCamera();
 
     // The prize lists.

@@ -133,25 +133,34 @@ void UIPowerupHelper::SetPowerupSlot(const ActivePowerup& powerup) {
         }
     }
 
-    if (amountLabel) {
-        const bool ownBoard = powerup.type == UpgradeType::hoverboard && !IsBoardOfMysteryOrigin(powerup);
-        amountLabel->SetEnabled(ownBoard);
-        if (ownBoard) {
-            amountLabel->SetText(std::to_string(InventorySave::GetAmount(UpgradeType::hoverboard)));
-            if (DeviceInfo::Instance().isHighres && !_amountLabelRepositioned) {
-                _amountLabelRepositioned = true;
-                Vec3 at = amountLabel->Node().LocalPosition();
-                at.x += AMOUNT_LABEL_HIGH_RES_OFFSET;
-                amountLabel->Node().SetLocalPosition(at);
-            }
-        }
-    }
+    ShowBoardsOwned(powerup);
 
     if (powerup.type == UpgradeType::doubleMultiplier) {
         FadingToWhiteToGreenToDarkGreen();
     }
 
-    const Ref<Sprite> background = mystery ? iconBGMystery : iconBG;
+    ShowTimeLeft(powerup, mystery ? iconBGMystery : iconBG);
+}
+
+// Only the player's own boards are counted, never one that a mystery box lent.
+void UIPowerupHelper::ShowBoardsOwned(const ActivePowerup& powerup) {
+    if (!amountLabel) {
+        return;
+    }
+    const bool ownBoard = powerup.type == UpgradeType::hoverboard && !IsBoardOfMysteryOrigin(powerup);
+    amountLabel->SetEnabled(ownBoard);
+    if (ownBoard) {
+        amountLabel->SetText(std::to_string(InventorySave::GetAmount(UpgradeType::hoverboard)));
+        if (DeviceInfo::Instance().isHighres && !_amountLabelRepositioned) {
+            _amountLabelRepositioned = true;
+            Vec3 at = amountLabel->Node().LocalPosition();
+            at.x += AMOUNT_LABEL_HIGH_RES_OFFSET;
+            amountLabel->Node().SetLocalPosition(at);
+        }
+    }
+}
+
+void UIPowerupHelper::ShowTimeLeft(const ActivePowerup& powerup, const Ref<Sprite>& background) {
     if (powerup.timeLeft >= 0) {
         if (slider && !slider->Owner().ActiveSelf()) {
             slider->Owner().SetActive(true);

@@ -50,6 +50,8 @@ private:
     void WhenDisabled() override;
 
     Ref<Label> MultiplierLabel();
+    void ShowBoardsOwned(const ActivePowerup& powerup);
+    void ShowTimeLeft(const ActivePowerup& powerup, const Ref<Sprite>& background);
     void FadingToWhiteToGreenToDarkGreen();
 
     Color originalColor{};

@@ -194,56 +194,15 @@ void FrontScreen::Show() {
     bundles.ResumeAssetBundlesDownload();
     bundles.PerformAvailabilityCheck();
 
-    if (AgeRestriction::shouldDisplayPopup()) {
-        QueuePopup(UIScreens::AGE_RESTRICTION_POPUP);
-    } else if (AgeRestriction::shouldShowBehaviouralAdsConsentPopup()) {
-        QueuePopup(UIScreens::CONSENT_POPUP);
-    }
-    if (CloudSave::state() == CloudSaveState::Conflict && !_hasShownConflictStateThisSession) {
-        _hasShownConflictStateThisSession = true;
-        AnnounceConflict();
-    }
-    _welcomePopupQueued = false;
-    const bool changed = ShouldDisplayChangeLog();
-    if (changed && (TutorialCompleted() || PlatformManager::IsEditor())) {
-        _welcomePopupQueued = true;
-        QueuePopup(UIScreens::WELCOME_POPUP);
-        UserSave::SetLastTimeAppWasUpdatedOrInstalled(CDateTime::UtcNow());
-    } else {
-        const Ref<Game> game = Game::Instance();
-        if (!(game && game->IsInGame.Value()) && CanShowInterstitial()) {
-            AdSystemManager::Show(AdLocations::HOME_INTERSTITIALS, {});
-        }
-    }
+    QueueAgeAndConflictPopups();
+    QueueWelcomeOrShowInterstitial();
     ABTestManager::SendPageCountFlurry();
-
-    if (_hasShownBefore) {
-        if (_wasAnimationInterrupted) {
-            OnAnimationsComplete();
-        }
-        WelcomeBackRewardManager::ShowPopupIfNeeded();
-        AnimateButtons();
-    } else {
-        _hasShownBefore = true;
-        if (!_welcomePopupQueued) {
-            StartRoutine(AnimateButtonsLater(FIRST_EVALUATION_DELAY));
-        }
-    }
+    BringInButtons();
     if (!TutorialCompleted() && !UserSave::hasSeenFrontScreenFirstTime()) {
         UserSave::SetHasSeenFrontScreenFirstTime(true);
         Flurry::LogEvent(Flurry::EVENT_FIRST_TIME_FRONT_SCREEN);
     }
-    if (OnboardingSave::shouldShowEndGameMissionPopup() && !OnboardingSave::hasShownEndGameMissionPopup()) {
-        OnboardingSave::SetShouldShowEndGameMissionPopup(false);
-        OnboardingSave::SetHasShownEndGameMissionPopup(true);
-        QueuePopup(UIScreens::TUTORIAL_END_GAME_MISSIONS);
-    }
-    if (CloudSaveIntroductionDue()) {
-        QueuePopup(UIScreens::CLOUDSAVE_INTRODUCTION_POPUP);
-    }
-    if (CloudSaveReminderDue()) {
-        QueuePopup(UIScreens::CLOUDSAVE_REMINDER_POPUP);
-    }
+    QueueReminderPopups();
     OfferWallManager& offerWall = OfferWallManager::instance();
     if (offerWall.IsOfferWallAllowed()) {
         offerWall.GetPendingRewards();
@@ -257,6 +216,63 @@ void FrontScreen::Show() {
         FacebookRewardsInfo::PayoutRewardIfPossible();
     } else {
         StartRoutine(EnableStartButtonLater(START_BUTTON_ENABLE_DELAY));
+    }
+}
+
+void FrontScreen::QueueAgeAndConflictPopups() {
+    if (AgeRestriction::shouldDisplayPopup()) {
+        QueuePopup(UIScreens::AGE_RESTRICTION_POPUP);
+    } else if (AgeRestriction::shouldShowBehaviouralAdsConsentPopup()) {
+        QueuePopup(UIScreens::CONSENT_POPUP);
+    }
+    if (CloudSave::state() == CloudSaveState::Conflict && !_hasShownConflictStateThisSession) {
+        _hasShownConflictStateThisSession = true;
+        AnnounceConflict();
+    }
+}
+
+// What changed in an update is news only to a player past the tutorial; anyone else may see the home interstitial.
+void FrontScreen::QueueWelcomeOrShowInterstitial() {
+    _welcomePopupQueued = false;
+    if (ShouldDisplayChangeLog() && (TutorialCompleted() || PlatformManager::IsEditor())) {
+        _welcomePopupQueued = true;
+        QueuePopup(UIScreens::WELCOME_POPUP);
+        UserSave::SetLastTimeAppWasUpdatedOrInstalled(CDateTime::UtcNow());
+        return;
+    }
+    const Ref<Game> game = Game::Instance();
+    if (!(game && game->IsInGame.Value()) && CanShowInterstitial()) {
+        AdSystemManager::Show(AdLocations::HOME_INTERSTITIALS, {});
+    }
+}
+
+// The first showing waits a moment before the side buttons slide in, unless the welcome popup is in front of them.
+void FrontScreen::BringInButtons() {
+    if (!_hasShownBefore) {
+        _hasShownBefore = true;
+        if (!_welcomePopupQueued) {
+            StartRoutine(AnimateButtonsLater(FIRST_EVALUATION_DELAY));
+        }
+        return;
+    }
+    if (_wasAnimationInterrupted) {
+        OnAnimationsComplete();
+    }
+    WelcomeBackRewardManager::ShowPopupIfNeeded();
+    AnimateButtons();
+}
+
+void FrontScreen::QueueReminderPopups() {
+    if (OnboardingSave::shouldShowEndGameMissionPopup() && !OnboardingSave::hasShownEndGameMissionPopup()) {
+        OnboardingSave::SetShouldShowEndGameMissionPopup(false);
+        OnboardingSave::SetHasShownEndGameMissionPopup(true);
+        QueuePopup(UIScreens::TUTORIAL_END_GAME_MISSIONS);
+    }
+    if (CloudSaveIntroductionDue()) {
+        QueuePopup(UIScreens::CLOUDSAVE_INTRODUCTION_POPUP);
+    }
+    if (CloudSaveReminderDue()) {
+        QueuePopup(UIScreens::CLOUDSAVE_REMINDER_POPUP);
     }
 }
 

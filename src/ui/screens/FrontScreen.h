@@ -98,6 +98,10 @@ private:
     void Subscribe(bool subscribe);
     void ApplySafeArea();
     void AnnounceConflict();
+    void QueueAgeAndConflictPopups();
+    void QueueWelcomeOrShowInterstitial();
+    void BringInButtons();
+    void QueueReminderPopups();
     /// A slide-in that tells the player the cloud save's current state.
     static void QueueCloudSaveSlideIn();
     void TryShowInterstitial();

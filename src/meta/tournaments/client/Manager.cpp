@@ -282,34 +282,12 @@ Routine Manager::RequestTournamentData() {
     }
     const std::string id = record->id;
     const std::int64_t now = UnixNow();
-
-    bool due = true;
-    if (_tournament && _tournament->id() == id) {
-        const bool resultIsDue = _tournament->isFinished() && !_tournament->hasResult();
-        const int interval =
-            resultIsDue ? Settings().GetValue(Constants::REFRESH_INTERVAL_WHEN_RESULT_IS_DUE,
-                                              Constants::DEFAULT_REFRESH_INTERVAL_WHEN_RESULT_IS_DUE)
-                        : Settings().GetValue(Constants::REFRESH_INTERVAL, Constants::DEFAULT_REFRESH_INTERVAL);
-        if (now < _lastTournamentUpdate) {
-            _lastTournamentUpdate = 0;  // The clock went back.
-        }
-        due = now - _lastTournamentUpdate > interval;
-    }
     std::vector<std::string> keys;
     for (const auto& [key, player] : _currentTournamentPlayers) {
         keys.push_back(key);
     }
-    if (!due) {
-        if (!_lastTournamentUpdateParticipantsPublicKeys) {
-            co_return;
-        }
-        const std::vector<std::string>& last = *_lastTournamentUpdateParticipantsPublicKeys;
-        const bool added = std::any_of(keys.begin(), keys.end(), [&](const std::string& key) {
-            return std::find(last.begin(), last.end(), key) == last.end();
-        });
-        if (!added) {
-            co_return;
-        }
+    if (!TournamentUpdateIsDue(id, keys, now)) {
+        co_return;
     }
     _lastTournamentUpdate = now;
     _lastTournamentUpdateParticipantsPublicKeys = keys;
@@ -343,15 +321,43 @@ Routine Manager::RequestTournamentData() {
         LogError(status);
         co_return;
     }
+    AdoptTournament(tournament, *current);
+}
+
+// The same tournament is asked for again once its interval has passed, or at once when someone joined the list.
+bool Manager::TournamentUpdateIsDue(const std::string& id, const std::vector<std::string>& keys, std::int64_t now) {
+    if (!_tournament || _tournament->id() != id) {
+        return true;
+    }
+    const bool resultIsDue = _tournament->isFinished() && !_tournament->hasResult();
+    const int interval = resultIsDue
+                             ? Settings().GetValue(Constants::REFRESH_INTERVAL_WHEN_RESULT_IS_DUE,
+                                                   Constants::DEFAULT_REFRESH_INTERVAL_WHEN_RESULT_IS_DUE)
+                             : Settings().GetValue(Constants::REFRESH_INTERVAL, Constants::DEFAULT_REFRESH_INTERVAL);
+    if (now < _lastTournamentUpdate) {
+        _lastTournamentUpdate = 0;  // The clock went back.
+    }
+    if (now - _lastTournamentUpdate > interval) {
+        return true;
+    }
+    if (!_lastTournamentUpdateParticipantsPublicKeys) {
+        return false;
+    }
+    const std::vector<std::string>& last = *_lastTournamentUpdateParticipantsPublicKeys;
+    return std::any_of(keys.begin(), keys.end(),
+                       [&](const std::string& key) { return std::find(last.begin(), last.end(), key) == last.end(); });
+}
+
+void Manager::AdoptTournament(const Shared<Tournament>& tournament, TournamentData& current) {
     _tournament = tournament;
-    current->startTime = tournament->startTimeUTC();
-    current->endTime = tournament->endTimeUTC();
-    current->nextStartTime = tournament->nextTournamentTimeUTC();
-    current->sequenceId = tournament->sequenceId();
+    current.startTime = tournament->startTimeUTC();
+    current.endTime = tournament->endTimeUTC();
+    current.nextStartTime = tournament->nextTournamentTimeUTC();
+    current.sequenceId = tournament->sequenceId();
     if (tournament->hasResult()) {
-        current->closed = true;
+        current.closed = true;
         if (score() > 0) {
-            current->rank = tournament->GetRankForScore(score());
+            current.rank = tournament->GetRankForScore(score());
         }
     }
     const Shared<TournamentData> previous = Data().previousTournament;

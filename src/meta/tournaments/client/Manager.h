@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -86,6 +87,8 @@ private:
     void CompleteRefreshProcess(bool tournamentDidChange);
     Routine WaitWhilePaused();
     Routine RequestTournamentData();
+    bool TournamentUpdateIsDue(const std::string& id, const std::vector<std::string>& keys, std::int64_t now);
+    void AdoptTournament(const Shared<Tournament>& tournament, TournamentData& current);
     Routine RequestNextTournamentFetchTime();
     void RaiseTournamentChanged(bool didChange);
 

@@ -188,35 +188,9 @@ void BoardScreen::InitBoards() {
         if (!model || !_scrollAnchor || !_scroll2DElements || !_dummyObject || !_scrollGrid) {
             continue;
         }
-        const int k = static_cast<int>(built.size());
+        AddToStrip(static_cast<int>(built.size()), board, model,
+                   factory->GetHoverboardDefaultRotation(entry.boardModelName));
         built.push_back(board);
-        BoardState state;
-        state.boardRoot = model;
-        state.boardTransform = model->Node().ChildCount() > 0 ? Ref<Transform>(&model->Node().Child(0)) : nullptr;
-        state.defaultRotation = factory->GetHoverboardDefaultRotation(entry.boardModelName);
-        model->SetName(fmt::format(NAME_FORMAT, k, entry.name));
-        model->Node().SetParent(_scrollAnchor->Node(), Keep::LocalPlacement);
-        model->Node().SetLocalPosition(Vec3(_cellWidth * static_cast<float>(k), 0, STRIP_DEPTH));
-        model->Node().SetLocalScale(Vec3(DEFAULT_SCALE_FACTOR));
-        model->Node().SetLocalEuler(MODEL_ROTATION);
-        scrollBoards.push_back(state);
-
-        const Ref<SceneObject> overlay = Instantiate(_scroll2DElements, _overlayParent->Node());
-        overlay->SetName(fmt::format(NAME_FORMAT, k, entry.name));
-        const Ref<HoverboardOverlayHelper> helper = overlay->Get<HoverboardOverlayHelper>();
-        boardHelpers.push_back(helper);
-        if (helper) {
-            helper->Init(k, board, model->Node());
-        }
-
-        const Ref<SceneObject> cell = Instantiate(_dummyObject, _scrollGrid->Node());
-        Ref<OverlayIndex> index = cell->Get<OverlayIndex>();
-        if (!index) {
-            index = cell->Add<OverlayIndex>();
-        }
-        index->Setindex(k);
-        boardIndices.push_back(index);
-        cell->SetName(fmt::format(NAME_FORMAT, k, EnumName(board)));
     }
     _boardList = built;
     if (_scrollAnchor) {
@@ -231,15 +205,7 @@ void BoardScreen::InitBoards() {
         }
     }
     if (_refreshingThemeInScrollList) {
-        CenterOn(manager.currentlyShownBoardId, true);
-        manager.ChangedDisplayedHoverboard(manager.currentlyShownBoardId);
-        for (std::size_t k = 0; k < scrollBoards.size() && k < _previousBoardQuaternions.size(); ++k) {
-            if (scrollBoards[k].boardTransform) {
-                scrollBoards[k].boardTransform->SetRotation(_previousBoardQuaternions[k]);
-            }
-        }
-        ToggleScrollElements(true);
-        ScaleScrollModels(true);
+        KeepStripAsItWas();
         return;
     }
     _hasEnabledScrollElements = false;
@@ -249,6 +215,52 @@ void BoardScreen::InitBoards() {
     }
     manager.currentlyShownBoardId = BoardTypeToCenterOn();
     ToggleScrollElements(false);
+}
+
+// Each board of the strip is three objects at one index: its model, its overlay of texts and its cell in the grid.
+void BoardScreen::AddToStrip(int index, BoardId board, const Ref<SceneObject>& model, Quat defaultRotation) {
+    const Boards::Board& entry = Boards::boardData().at(board);
+    BoardState state;
+    state.boardRoot = model;
+    state.boardTransform = model->Node().ChildCount() > 0 ? Ref<Transform>(&model->Node().Child(0)) : nullptr;
+    state.defaultRotation = defaultRotation;
+    model->SetName(fmt::format(NAME_FORMAT, index, entry.name));
+    model->Node().SetParent(_scrollAnchor->Node(), Keep::LocalPlacement);
+    model->Node().SetLocalPosition(Vec3(_cellWidth * static_cast<float>(index), 0, STRIP_DEPTH));
+    model->Node().SetLocalScale(Vec3(DEFAULT_SCALE_FACTOR));
+    model->Node().SetLocalEuler(MODEL_ROTATION);
+    scrollBoards.push_back(state);
+
+    const Ref<SceneObject> overlay = Instantiate(_scroll2DElements, _overlayParent->Node());
+    overlay->SetName(fmt::format(NAME_FORMAT, index, entry.name));
+    const Ref<HoverboardOverlayHelper> helper = overlay->Get<HoverboardOverlayHelper>();
+    boardHelpers.push_back(helper);
+    if (helper) {
+        helper->Init(index, board, model->Node());
+    }
+
+    const Ref<SceneObject> cell = Instantiate(_dummyObject, _scrollGrid->Node());
+    Ref<OverlayIndex> overlayIndex = cell->Get<OverlayIndex>();
+    if (!overlayIndex) {
+        overlayIndex = cell->Add<OverlayIndex>();
+    }
+    overlayIndex->Setindex(index);
+    boardIndices.push_back(overlayIndex);
+    cell->SetName(fmt::format(NAME_FORMAT, index, EnumName(board)));
+}
+
+// A theme changed under the strip, which was built again: the same board stays in front, each turned as it was.
+void BoardScreen::KeepStripAsItWas() {
+    BoardScreenManager& manager = BoardScreenManager::Instance();
+    CenterOn(manager.currentlyShownBoardId, true);
+    manager.ChangedDisplayedHoverboard(manager.currentlyShownBoardId);
+    for (std::size_t k = 0; k < scrollBoards.size() && k < _previousBoardQuaternions.size(); ++k) {
+        if (scrollBoards[k].boardTransform) {
+            scrollBoards[k].boardTransform->SetRotation(_previousBoardQuaternions[k]);
+        }
+    }
+    ToggleScrollElements(true);
+    ScaleScrollModels(true);
 }
 
 void BoardScreen::CenterOn(BoardId board, bool instant) {

@@ -97,6 +97,8 @@ private:
     void SetupThemes();
     void HandleSafeArea();
     void ClearStrip();
+    void AddToStrip(int index, BoardId board, const Ref<SceneObject>& model, Quat defaultRotation);
+    void KeepStripAsItWas();
     void CenterOn(BoardId board, bool instant);
     int CenteredPosition() const;
     void SpinCentredAndSettleOthers(int centered);

@@ -278,29 +278,8 @@ void StoreEventContainerSmall::UpdateButton() {
                                                  ? _payload->cellAppearancePayload->buttonAction
                                                  : EventCellButtonAction::RedirectToScreen;
         if (action == EventCellButtonAction::Buy) {
-            int price = 0;
-            if (_payload->useCharacter && _payload->character) {
-                const auto model = Characters::characterData().find(_payload->character->charID);
-                if (model != Characters::characterData().end()) {
-                    price = model->second.Price;
-                    _priceType = model->second.unlockType;
-                }
-            } else if (_payload->board) {
-                const auto board = Boards::boardData().find(_payload->board->boardID);
-                if (board != Boards::boardData().end()) {
-                    price = board->second.price;
-                    _priceType = board->second.unlockType;
-                }
-            }
-            label = std::to_string(price);
-            const std::string icon = GetPriceTypeIconName(_priceType);
-            if (_priceIcon && !icon.empty()) {
-                ShowPriceIcon(true);
-                _priceIcon->SetSpriteName(icon);
-                if (_priceIconFitter) {
-                    _priceIconFitter->FitNow();
-                }
-            }
+            label = std::to_string(LookUpPrice());
+            ShowPriceTypeIcon();
         } else {
             const bool upgrade =
                 _payload->isBoardBundle && _payload->board && BoardManager::IsBoardOwned(_payload->board->boardID);
@@ -312,6 +291,36 @@ void StoreEventContainerSmall::UpdateButton() {
     }
     if (_buttonLayout) {
         _buttonLayout->Align(true);
+    }
+}
+
+// The catalogue's price of the character or board on offer; it also notes the currency that pays it.
+int StoreEventContainerSmall::LookUpPrice() {
+    if (_payload->useCharacter && _payload->character) {
+        const auto model = Characters::characterData().find(_payload->character->charID);
+        if (model != Characters::characterData().end()) {
+            _priceType = model->second.unlockType;
+            return model->second.Price;
+        }
+    } else if (_payload->board) {
+        const auto board = Boards::boardData().find(_payload->board->boardID);
+        if (board != Boards::boardData().end()) {
+            _priceType = board->second.unlockType;
+            return board->second.price;
+        }
+    }
+    return 0;
+}
+
+void StoreEventContainerSmall::ShowPriceTypeIcon() {
+    const std::string icon = GetPriceTypeIconName(_priceType);
+    if (!_priceIcon || icon.empty()) {
+        return;
+    }
+    ShowPriceIcon(true);
+    _priceIcon->SetSpriteName(icon);
+    if (_priceIconFitter) {
+        _priceIconFitter->FitNow();
     }
 }
 

@@ -66,6 +66,8 @@ private:
     void FitThemeIcons();
     void UpdateButton();
     void ShowPriceIcon(bool shown);
+    int LookUpPrice();
+    void ShowPriceTypeIcon();
     bool IsOwned() const;
     void SetupModel();
     RenderTextureObject StarBackdrop() const;
