@@ -74,7 +74,7 @@ function(zemlin_tests)
     zemlin_use_packages(test-${name}-code ${ARG_PACKAGES})
     add_executable(test-${name})
     target_link_libraries(test-${name} PRIVATE test-${name}-code)
-    gtest_discover_tests(test-${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${name} TIMEOUT 120)
+    gtest_discover_tests(test-${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${name} TIMEOUT ${ZEMLIN_TEST_TIMEOUT})
 
     # The shipped content, and the kit that the test programs share.
     set(options --library ${CMAKE_SOURCE_DIR}/content --library ${CMAKE_SOURCE_DIR}/tests/content/common)

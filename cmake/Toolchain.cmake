@@ -27,3 +27,12 @@ if(ZEMLIN_SANITIZERS)
     add_compile_options(-fsanitize=${ZEMLIN_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${ZEMLIN_SANITIZERS})
 endif()
+
+# How long one test may take: the sanitizers slow the game several times over, the thread one most.
+if(ZEMLIN_SANITIZERS MATCHES "thread")
+    set(ZEMLIN_TEST_TIMEOUT 600)
+elseif(ZEMLIN_SANITIZERS)
+    set(ZEMLIN_TEST_TIMEOUT 300)
+else()
+    set(ZEMLIN_TEST_TIMEOUT 120)
+endif()
