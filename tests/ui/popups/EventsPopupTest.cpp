@@ -3,9 +3,11 @@
 #include "../../meta/events/EventGame.h"
 #include "PopupFixture.h"
 #include "data/colors/GlobalColors.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/web/Web.h"
 #include "engine/widgets/Sprite.h"
 #include "meta/events/ZTEventsManagerController.h"
+#include "meta/events/names/CharacterNameEventManager.h"
 #include "save/facades/EventsSave.h"
 #include "save/facades/OnboardingSave.h"
 #include "support/FreshProcess.h"
@@ -226,6 +228,49 @@ TEST(CharacterNameEventPopup, OpensOnTheCurrentCharacterWithTheNextBesideIt) {
 
         game.ui.controller->CloseAllPopups();
         EXPECT_TRUE(popup->characterControllers().empty()) << "closing takes the strip away";
+    });
+}
+
+// A name completed in the last run moves the strip on by itself a moment after the popup opens: the next character
+// slides to the centre over half a second, the skips can't be pressed meanwhile, and the finished one counts.
+TEST(CharacterNameEventPopup, MovesOnByItselfFromACompletedName) {
+    InFreshProcess([] {
+        EventsPopupGame game;
+        game.Schedule("CharacterName", "[event_value] 0;0");
+        const Shared<CharacterNameEventManager> event =
+            ZTEventsManagerController::instance().GetTypeOfActiveEventManager<CharacterNameEventManager>();
+        ASSERT_TRUE(event);
+        while (const std::optional<char16_t> letter = event->NextLetterToSpawn()) {
+            event->NotifyLetterCollected(*letter);
+        }
+        ASSERT_TRUE(event->HasCompletedCollectionForSelectedCharacter());
+        const Ref<CharacterNameEventPopup> popup =
+            game.ui.Push<CharacterNameEventPopup>(UIScreens::CHARACTER_NAME_EVENT_POPUP);
+        ASSERT_TRUE(popup);
+        const Transform& popupNode =
+            game.ui.controller->GetScreenFromCache(UIScreens::CHARACTER_NAME_EVENT_POPUP)->Node();
+        const Ref<BoxCollider> keys = popupNode.Find("BGFill/Skips/Keys")->Owner().Get<BoxCollider>();
+        ASSERT_TRUE(keys);
+        const CharacterId first = popup->characterControllers()[0].first;
+
+        game.ui.scene.Run(250ms);
+        EXPECT_EQ(popup->currentlyFocusedIndex(), 0) << "not before the pause is over";
+        EXPECT_FLOAT_EQ(popup->stripX(), CharacterNameEventPopup::STRIP_START_X);
+
+        game.ui.scene.Run(300ms);
+        EXPECT_EQ(popup->currentlyFocusedIndex(), 1);
+        EXPECT_LT(popup->stripX(), CharacterNameEventPopup::STRIP_START_X);
+        EXPECT_GT(popup->stripX(),
+                  CharacterNameEventPopup::STRIP_START_X - CharacterNameEventPopup::SPACING_BETWEEN_CHARACTERS);
+        EXPECT_FALSE(keys->Enabled()) << "no second skip while the strip moves";
+
+        game.ui.scene.Run(500ms);
+        EXPECT_FLOAT_EQ(popup->stripX(),
+                        CharacterNameEventPopup::STRIP_START_X - CharacterNameEventPopup::SPACING_BETWEEN_CHARACTERS);
+        EXPECT_TRUE(keys->Enabled());
+        EXPECT_EQ(popup->characterControllers().size(), 3U) << "the one after the new current one joins the strip";
+        EXPECT_NE(EventsSave::characterNameEventData()->currentCharacter, first);
+        EXPECT_EQ(EventsSave::characterNameEventData()->completedCharacters, 1);
     });
 }
 
