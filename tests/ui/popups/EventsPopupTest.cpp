@@ -271,6 +271,32 @@ TEST(CharacterNameEventPopup, MovesOnByItselfFromACompletedName) {
         EXPECT_EQ(popup->characterControllers().size(), 3U) << "the one after the new current one joins the strip";
         EXPECT_NE(EventsSave::characterNameEventData()->currentCharacter, first);
         EXPECT_EQ(EventsSave::characterNameEventData()->completedCharacters, 1);
+        EXPECT_EQ(EventsSave::characterNameEventData()->skippedCharacters, 0);
+    });
+}
+
+// Covered and uncovered again before the pause is over, the popup still moves on once: the character after the
+// completed one is not skipped for nothing.
+TEST(CharacterNameEventPopup, MovesOnOnceFromACompletedNameThoughCoveredMeanwhile) {
+    InFreshProcess([] {
+        EventsPopupGame game;
+        game.Schedule("CharacterName", "[event_value] 0;0");
+        const Shared<CharacterNameEventManager> event =
+            ZTEventsManagerController::instance().GetTypeOfActiveEventManager<CharacterNameEventManager>();
+        ASSERT_TRUE(event);
+        while (const std::optional<char16_t> letter = event->NextLetterToSpawn()) {
+            event->NotifyLetterCollected(*letter);
+        }
+        const Ref<CharacterNameEventPopup> popup =
+            game.ui.Push<CharacterNameEventPopup>(UIScreens::CHARACTER_NAME_EVENT_POPUP);
+        ASSERT_TRUE(popup);
+        game.ui.scene.Run(100ms);
+        popup->LoseFocus();
+        popup->GainFocus();
+        game.ui.scene.Run(1s);
+        EXPECT_EQ(EventsSave::characterNameEventData()->completedCharacters, 1);
+        EXPECT_EQ(EventsSave::characterNameEventData()->skippedCharacters, 0);
+        EXPECT_EQ(popup->currentlyFocusedIndex(), 1);
     });
 }
 

@@ -240,8 +240,14 @@ void CharacterNameEventPopup::InitScrollWithCharacterModels() {
     _isLastFocused = _characterNameEventManager->IsLastCharacterSelected();
     _scrollPopulationStartFromSlot = _isFirstFocused ? 1 : 0;
     _currentlyFocusedIndex = _isFirstFocused ? 0 : 1;
-    if (_characterNameEventManager->HasCompletedCollectionForSelectedCharacter()) {
-        Timer::ExecuteWithDelay(COMPLETED_SCROLL_DELAY, {this, &CharacterNameEventPopup::ScrollToNextCharacter});
+    // The strip is built again whenever the popup comes back on top; one pending move is enough, or the character
+    // after the completed one would be skipped for nothing.
+    if (_characterNameEventManager->HasCompletedCollectionForSelectedCharacter() && !_completedScrollPending) {
+        _completedScrollPending = true;
+        Timer::ExecuteWithDelay(COMPLETED_SCROLL_DELAY, {this, [this] {
+                                                             _completedScrollPending = false;
+                                                             ScrollToNextCharacter();
+                                                         }});
     }
     for (const CharacterId character : shown) {
         InsertCharacterIntoModelsList(character, _currentlyFocusedIndex);

@@ -139,6 +139,7 @@ private:
     Ref<TimerHelper> _timer;
     Ref<SceneObject> _lpModel;
     std::vector<std::pair<CharacterId, Ref<CharacterScreenController>>> _characterControllers;
+    bool _completedScrollPending = false;  ///< A completed name's move to the next character is on its way.
     int _scrollPopulationStartFromSlot = 0;
     int _currentlyFocusedIndex = 0;
     bool _isFirstFocused = false;
