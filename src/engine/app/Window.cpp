@@ -67,8 +67,12 @@ void FeedKey(const SDL_KeyboardEvent& event) {
     if (key == KeyboardKey::None || event.repeat) {
         return;
     }
+    // Without the focus, as while something else covers the game, a key is not the game's. Lifts still pass, and
+    // lifting a key that is not held changes nothing.
     if (event.state == SDL_PRESSED) {
-        InputFeed::PressKey(key);
+        if (Frame::HasFocus()) {
+            InputFeed::PressKey(key);
+        }
     } else {
         InputFeed::LiftKey(key);
     }

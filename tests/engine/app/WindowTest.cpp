@@ -62,6 +62,25 @@ TEST_F(OpenWindow, LosingFocusCancelsTheTouchAndOnlyMinimisingPauses) {
     EXPECT_TRUE(Frame::IsQuitRequested());
 }
 
+TEST_F(OpenWindow, PassesKeysOnlyWhileTheGameHasTheFocus) {
+    const auto strike = [this](SDL_Keycode code) {
+        Deliver({.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.sym = code}}});
+        const bool wentDown = Input::WentDown(KeyboardKey::Escape);
+        Deliver({.key = {.type = SDL_KEYUP, .state = SDL_RELEASED, .keysym = {.sym = code}}});
+        return wentDown;
+    };
+    EXPECT_TRUE(strike(SDLK_ESCAPE));
+
+    // Something in front of the game, such as an ad, has taken the focus while the window keeps it.
+    Frame::SetFocus(false);
+    EXPECT_FALSE(strike(SDLK_ESCAPE));
+    EXPECT_FALSE(strike(SDLK_AC_BACK));
+    EXPECT_FALSE(Input::IsHeld(KeyboardKey::Escape));
+
+    Frame::SetFocus(true);
+    EXPECT_TRUE(strike(SDLK_AC_BACK));
+}
+
 TEST(FramePacer, DoesNotRaceToMakeUpForAStall) {
     FramePacer pacer;
     SDL_Delay(200);

@@ -10,6 +10,7 @@
 #include "ads/CoinsForVideoManager.h"
 #include "data/consumables/SellConsumable.h"
 #include "data/cooldowns/CooldownManager.h"
+#include "data/options/AgeRestriction.h"
 #include "data/texts/LocaleData.h"
 #include "data/texts/Strings.h"
 #include "engine/scene/SceneObject.h"
@@ -183,19 +184,29 @@ TEST(SaveMeVideoPopup, GoesBackWhenTheRevivalVideoIsDismissedAndRevivesWhenAVide
     }
 }
 
-// Closing the video by hand used to use a charge of the video cooldown and announce a payout that never came.
-TEST(ConsumablesPopup, AVideoClosedByHandUsesNoChargeAndAnnouncesNothing) {
+// A video closed by hand ends the offer's video as a watched one does: one charge of the cooldown and the payout's
+// slide-in, once, while the boards themselves come only with the network's payout.
+TEST(ConsumablesPopup, AVideoClosedByHandUsesItsChargeAndAnnouncesThePayoutOnce) {
     InFreshProcess([] {
         GameInterface ui;
+        AgeRestriction::RegisterUserBirthday(DateTime(1990, 5, 1));  // Otherwise banners wait for the answers.
+        AgeRestriction::RegisterConsent(true);
         const Ref<ConsumablesPopup> popup = ui.Open<ConsumablesPopup>(UIScreens::CONSUMABLES_POPUP);
         ASSERT_TRUE(popup);
         const int chargesBefore = CooldownManager::GetChargesUsed("hoverboard");
-        popup->SetIsVideoPlaying(true);
+        const int boardsBefore = InventorySave::GetAmount(UpgradeType::hoverboard);
+        ui.controller->OnOverlayManuallyClosed.Raise();
+        EXPECT_EQ(CooldownManager::GetChargesUsed("hoverboard"), chargesBefore);  // No video was playing.
 
+        popup->SetIsVideoPlaying(true);
+        ui.controller->OnOverlayManuallyClosed.Raise();
         ui.controller->OnOverlayManuallyClosed.Raise();
 
-        EXPECT_EQ(CooldownManager::GetChargesUsed("hoverboard"), chargesBefore);
+        EXPECT_EQ(CooldownManager::GetChargesUsed("hoverboard"), chargesBefore + 1);
         EXPECT_EQ(ui.controller->waitingSlideIns(), 0);
+        ui.controller->QueueErrorMessageSlidein("Behind");
+        EXPECT_EQ(ui.controller->waitingSlideIns(), 1);  // The payout's banner is still up.
+        EXPECT_EQ(InventorySave::GetAmount(UpgradeType::hoverboard), boardsBefore);
         EXPECT_FALSE(popup->isVideoPlaying());
     });
 }
