@@ -24,6 +24,7 @@
 #include "ui/menus/challenges/MissionCell.h"
 #include "ui/menus/challenges/MissionSetProgress.h"
 #include "ui/menus/challenges/MissionsPage.h"
+#include "ui/menus/challenges/PageTop.h"
 
 namespace zemlin {
 namespace {
@@ -130,6 +131,77 @@ TEST(MissionsPage, HidingDuringASetChangePastTheStorylineQueuesTheCelebrationAFr
         shown.scene.Step(2);
         EXPECT_EQ(asked(), before + 1);
     });
+}
+
+TEST(MissionsPage, FinishingTheLastStorylineSetRisesToThirtyAndTradesTheStarForTheBox) {
+    InFreshProcess([] {
+        ShownPage shown(28, 29);
+        const Ref<SceneObject> progress(&shown.page->missionSetProgress()->Owner());
+        ASSERT_TRUE(progress->Node().Find("Star")->Owner().ActiveSelf());
+        MissionsManager& missions = MissionsManager::Instance();
+        missions.SkipMission(0, false);
+        missions.SkipMission(1, false);
+        shown.page->Show();
+        InventorySave::SetCoins(100000);
+        shown.page->currentCells()[2]->OnBuyClicked();
+        shown.scene.Run(std::chrono::seconds(6));
+        EXPECT_FALSE(shown.page->missionCompleteAnimationInProgress());
+        EXPECT_EQ(shown.Text("Top/PageTop/Splat/Multiplier"), "x30");
+        EXPECT_FALSE(progress->Node().Find("Star")->Owner().ActiveSelf());
+        EXPECT_TRUE(progress->Node().Find("MysteryBox")->Owner().ActiveSelf());
+        EXPECT_FALSE(shown.screens->IsPopupInQueue(UIScreens::CELEBRATION_POPUP)) << "the storyline's last set";
+    });
+}
+
+TEST(MissionsPage, BouncesADotOnlyForACompletionItHearsWhileShown) {
+    for (const bool hidden : {false, true}) {
+        InFreshProcess([&] {
+            ShownPage shown(5, 6);
+            if (hidden) {
+                shown.page->Hide();
+            }
+            shown.page->OnMissionCellAnimationComplete(1);
+            shown.scene.Step();
+            if (hidden) {
+                // The next show draws the dots from the missions, with nothing left over from the dropped report.
+                shown.page->Show();
+                shown.scene.Step(2);
+            }
+            EXPECT_EQ(shown.page->missionSetProgress()->CompletedDots(), hidden ? 0 : 1) << "hidden " << hidden;
+        });
+    }
+}
+
+// The rise plays once the missions have moved on to the next set, so the header still shows the sets done before.
+TEST(PageTop, TheMultiplierRiseBlinksTheNextSetsMultiplierCappedAtThirty) {
+    const struct {
+        int set;
+        int completed;
+        const char* before;
+        const char* after;
+    } cases[] = {{6, 6, "x6", "x7"}, {40, 41, "x30", "x30"}};
+    for (const auto& [set, completed, before, after] : cases) {
+        InFreshProcess([&] {
+            ShownPage shown(set, completed);
+            const Ref<PageTop> top = shown.page->Node().Find("Top/PageTop")->Owner().Get<PageTop>();
+            ASSERT_TRUE(top);
+            const Ref<Transform> splat = shown.page->Node().Find("Top/PageTop/Splat");
+            const auto labels = [&] {
+                return std::ranges::count_if(splat->Children(), [](const Transform* child) {
+                    return static_cast<bool>(child->Owner().Get<Label>());
+                });
+            };
+            const auto plain = labels();
+            top->PlayMultiplierAnimations();
+            shown.scene.Run(std::chrono::milliseconds(400));
+            EXPECT_EQ(shown.Text("Top/PageTop/Splat/Multiplier"), before);
+            shown.scene.Run(std::chrono::milliseconds(120));
+            EXPECT_EQ(shown.Text("Top/PageTop/Splat/Multiplier"), after) << "set " << set;
+            EXPECT_EQ(labels(), plain + 1) << "the blink copy, from half a second on";
+            shown.scene.Run(std::chrono::milliseconds(200));
+            EXPECT_EQ(labels(), plain) << "the blink fades in a twentieth of a second and goes";
+        });
+    }
 }
 
 }  // namespace
