@@ -77,9 +77,8 @@ bool LimitedBoardPopupManager::ShouldButtonBeVisible() const {
 void LimitedBoardPopupManager::StartTimer() {
     const BoardId board = currentBoardId();
     StartAvailabilityTimers(BoardManager::BoardStartAvailabilityDate(board), BoardManager::BoardExpirationDate(board),
-                            Unowned([] { OnLimitedBoardStartedHandler.Raise(); }),
-                            Unowned([] { OnLimitedBoardExpiredHandler.Raise(); }), _startTimerCoroutine,
-                            _endTimerCoroutine);
+                            RaiseLater(OnLimitedBoardStartedHandler), RaiseLater(OnLimitedBoardExpiredHandler),
+                            _startTimerCoroutine, _endTimerCoroutine);
 }
 
 Routine LimitedBoardPopupManager::Timer(float timeLeft, Callback<> handler) {

@@ -34,6 +34,11 @@ void StartAvailabilityTimers(DateTime start, DateTime expiry, Callback<> started
     }
 }
 
+Callback<> RaiseLater(const Event<>& event) {
+    // A copy keeps the handlers of this moment; those added afterwards are not called.
+    return Unowned([handlers = event] { handlers.Raise(); });
+}
+
 Routine AvailabilityTimer(float timeLeft, Callback<> handler) {
     co_await NextFrame();
     co_await NextFrame();
@@ -88,10 +93,10 @@ bool LimitedCharacterPopupManager::CurrentlyShownCharacterMatchesEventItem() {
 
 void LimitedCharacterPopupManager::StartTimer() {
     const CharacterId character = currentCharacter();
-    StartAvailabilityTimers(
-        CharacterManager::CharacterStartAvailabilityDate(character),
-        CharacterManager::CharacterExpirationDate(character), Unowned([] { OnLimitedCharacterStartedHandler.Raise(); }),
-        Unowned([] { OnLimitedCharacterExpiredHandler.Raise(); }), _startTimerCoroutine, _endTimerCoroutine);
+    StartAvailabilityTimers(CharacterManager::CharacterStartAvailabilityDate(character),
+                            CharacterManager::CharacterExpirationDate(character),
+                            RaiseLater(OnLimitedCharacterStartedHandler), RaiseLater(OnLimitedCharacterExpiredHandler),
+                            _startTimerCoroutine, _endTimerCoroutine);
 }
 
 }  // namespace zemlin

@@ -12,6 +12,8 @@ namespace zemlin {
 /// Stops both timers, then times what is still ahead of the window: its start, its end.
 void StartAvailabilityTimers(DateTime start, DateTime expiry, Callback<> started, Callback<> expired,
                              RoutineHandle& startTimer, RoutineHandle& endTimer);
+/// Raises `event` to the handlers it has now, whenever it is called.
+Callback<> RaiseLater(const Event<>& event);
 /// Waits two frames, then calls `handler`, if any, once `timeLeft` real seconds have passed.
 Routine AvailabilityTimer(float timeLeft, Callback<> handler);
 

@@ -9,6 +9,7 @@
 #include "engine/widgets/TextureWidget.h"
 #include "foundation/components/SubscribableComponent.h"
 #include "foundation/frames/CoroutineUtil.h"
+#include "foundation/scene/TransformUtility.h"
 #include "presentation/previews/RenderTextureManager.h"
 #include "ui/animation/UnscaledAnimation.h"
 
@@ -75,14 +76,18 @@ void RenderTextureSetupBase::SetupInternal(std::optional<CameraSettings> overrid
             continue;
         }
         const Ref<SceneObject> copy = Instantiate(entry.prefab);
-        Transform& node = copy->Node();
+        // The placement goes on a holder above the copy: a template that sways its own root, as a board does at
+        // rest, would otherwise overwrite it on its first frame.
+        SceneObject& placed = Scene::Create(copy->Name() + "_Placement");
+        Transform& node = placed.Node();
         node.SetLocalPosition(entry.position);
         node.SetLocalRotation(FromEuler(entry.rotation));
         node.SetLocalScale(entry.scale);
-        Ref<SceneObject> shown = copy;
+        copy->Node().SetParent(Ref<Transform>(&node), Keep::LocalPlacement);
+        Reset(copy->Node());
+        Ref<SceneObject> shown = Ref<SceneObject>(&placed);
         if (entry.animationClip) {
             SceneObject& anchor = Scene::Create(copy->Name() + "_AnimationAnchor");
-            anchor.Node().SetParent(node.Parent(), Keep::LocalPlacement);
             node.SetParent(Ref<Transform>(&anchor.Node()), Keep::LocalPlacement);
             // Set up before it runs; it starts once the delay is over.
             anchor.SetActive(false);

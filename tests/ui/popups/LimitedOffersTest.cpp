@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,16 @@ TEST(LimitedBoardOffer, AZeroTimerFiresOnceOnTheThirdFrame) {
         ui.scene.Step(10);
         EXPECT_EQ(fired, 1);
     });
+}
+
+TEST(LimitedOffers, ATimerCallsOnlyTheHandlersSubscribedWhenItWasStarted) {
+    Event<> event;
+    std::vector<std::string> called;
+    event.Add(Unowned([&called] { called.push_back("before"); }));
+    const Callback<> timer = RaiseLater(event);
+    event.Add(Unowned([&called] { called.push_back("after"); }));
+    timer();
+    EXPECT_EQ(called, std::vector<std::string>{"before"});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "data/catalogues/Upgrades.h"
 #include "data/colors/GlobalColorsGenerated.h"
 #include "engine/assets/Resources.h"
+#include "engine/math/VectorMath.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
 #include "engine/render/Graphics.h"
@@ -38,6 +39,7 @@
 #include "ui/popups/promotions/CharacterPromotionPopup.h"
 #include "ui/popups/promotions/MultiBoardPromotionPopup.h"
 #include "ui/popups/promotions/MultiboardPromotionEntryView.h"
+#include "ui/rendertextures/BoardRenderTextureSetup.h"
 #include "ui/timers/TimerHelper.h"
 
 namespace zemlin {
@@ -334,6 +336,32 @@ TEST(MultiBoardPromotionPopup, ShowsItsThreeBoardsInOrderWithTheirPrices) {
         EXPECT_EQ(game.ui.Text(name, "GoToShop/Face/Label"), Strings::Get("POPUP_PROMOTION_GOTO_SHOP"));
         popup->OnCloseClicked();
         EXPECT_FALSE(game.ui.Shows(name));
+    });
+}
+
+TEST(MultiBoardPromotionPopup, TurnsEachBoardAsItsEntrySaysWhileTheBoardSways) {
+    InFreshProcess([] {
+        PromotionPopups game("MultiBoardPromotion");
+        const std::string name = UIScreens::MULTI_BOARD_PROMOTION_POPUP;
+        const Ref<MultiBoardPromotionPopup> popup = game.ui.Push<MultiBoardPromotionPopup>(name);
+        ASSERT_TRUE(popup && popup->promotion());
+        // Long enough for the board's resting sway to have moved its root.
+        for (int frame = 0; frame < 30; ++frame) {
+            game.ui.scene.Step();
+        }
+        for (const char* view : {"Left", "Center", "Right"}) {
+            const Ref<MultiboardPromotionEntryView> entry = game.Part<MultiboardPromotionEntryView>(name, view);
+            ASSERT_TRUE(entry && entry->renderTextureSetup()) << view;
+            const auto& copies = entry->renderTextureSetup()->objectInstances();
+            ASSERT_FALSE(copies.empty()) << view;
+            const Transform& board = copies[0]->Node();
+            // Measured against what the board's holder stands under, the camera's anchor once it is drawn.
+            const Ref<Transform> holder = board.Parent();
+            const Ref<Transform> under = holder ? holder->Parent() : Ref<Transform>();
+            const Quat turn = (under ? Inverse(under->Rotation()) : Quat()) * board.Rotation();
+            // The sway tilts a board by a few degrees at most; without the entry's turn it would face the camera.
+            EXPECT_LT(AngleBetween(turn, FromEuler(entry->entry()->_boardRotation)), 5.0f) << view;
+        }
     });
 }
 

@@ -3,8 +3,7 @@
 -- no other test sees them. The windows lie in summer 2019.
 local function board(id, top, bottom)
   return { _boardId = id, _backgroundColorTop = top, _backgroundColorBottom = bottom, _backdropColor = palette.cloud,
-    _strokeColor = palette.midnight, _beamColor = palette.sun, _flashColor = palette.white, _titleColor = palette.royale,
-    _boardPosition = { 0, 0, 0 }, _boardRotation = { 0, 180, 0 }, _boardScale = 15 }
+    _strokeColor = palette.midnight, _beamColor = palette.sun, _flashColor = palette.white, _titleColor = palette.royale }
 end
 
 return resources {
