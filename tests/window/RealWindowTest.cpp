@@ -4,6 +4,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -123,8 +124,18 @@ private:
     ChildProgram _server;
 };
 
+/// The present moment as the driver's `--now` takes it.
+std::string UtcNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof(text), "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
+
 std::string SavedField(const ScratchFolder& data, const std::string& field) {
-    const ProgramOutcome read = Drive("print save." + field + "\n", {"--data-dir", data.Path()});
+    const ProgramOutcome read = Drive("print save." + field + "\n", {"--data-dir", data.Path(), "--now", UtcNow()});
     const std::string prefix = "save." + field + "=";
     for (const std::string& line : Text::Split(read.output, "\n")) {
         if (line.starts_with(prefix)) {
@@ -147,9 +158,11 @@ TEST(RealWindow, StartsARunFromAClickAndSavesWhenItsWindowCloses) {
     Desk desk(*xvfb, *xdotool, number);
     ASSERT_TRUE(desk.Ready()) << "Xvfb did not start on :" << number;
 
-    // A player who has answered the age question and finished the tutorial, as after six runs.
+    // A player who has answered the age question and finished the tutorial, as after six runs, and played them
+    // just now: on the driver's own date, the game on real clocks would first welcome them back after months away,
+    // and the tap would go to that popup.
     const ScratchFolder data;
-    ASSERT_EQ(Drive("", {"--player", "regular", "--data-dir", data.Path()}).status, 0);
+    ASSERT_EQ(Drive("", {"--player", "regular", "--data-dir", data.Path(), "--now", UtcNow()}).status, 0);
     ASSERT_EQ(SavedField(data, "cloud.completedRunCount"), "6");
 
     ChildProgram game(
