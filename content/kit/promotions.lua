@@ -168,4 +168,27 @@ promotions.friends_promotion = ui.builder(function(name, body)
   }))
 end)
 
+-- Over a friends list: the lock that shades the list from a locked entry down, with its icon just over the
+-- invitation to log in, which stands at the foot. `shade` is the lock's rounded shade; `size` the invitation's.
+function promotions.friends_list_front(options)
+  local height = options.size[2]
+  return object "Front" { layer = "2DGUI",
+    Panel { depth = options.depth, left = { ref "..", 0, 0 }, bottom = { ref "..", 0, 0 },
+      right = { ref "..", 1, 0 }, top = { ref "..", 1, 0 } },
+    ui.box "Lock" { inset = 0, active = false,
+      options.shade,
+      ui.sprite "LockIcon" { sprite = "icon_lock", size = { 26, 26 }, pin = "Bottom", at = { 0, height + 4 },
+        depth = 2 },
+    },
+    promotions.friends_promotion "Promotion" { size = options.size, pin = "Bottom", at = { 0, 6 },
+      logo_depth = options.logo_depth },
+  }
+end
+
+-- The shade of a leaderboard's lock: its top follows the bottom of the entry that the list names.
+function promotions.leaderboard_lock_shade()
+  return ui.rounded "Overlay" { radius = 10, color = palette.fade(palette.midnight, 0.45),
+    left = { ref "..", 0, 4 }, bottom = { ref "..", 0, 4 }, right = { ref "..", 1, -4 }, top = { ref "..", 0, -2 } }
+end
+
 return promotions

@@ -13,16 +13,8 @@ local board = ui.card "Board" { inset = { 10, 12, 10, TOP_BAR }, color = palette
   ui.well "Well" { inset = { 8, 8, 8, TITLE_SPACE }, color = palette.sky,
     ui.scroll_list("List", LIST_DEPTH, 4, 2),
     -- Over the list: the lock over the placeholders, and the invitation to log in at the foot.
-    object "Front" { layer = "2DGUI",
-      Panel { depth = LIST_DEPTH + 1, left = { ref "..", 0, 0 }, bottom = { ref "..", 0, 0 },
-        right = { ref "..", 1, 0 }, top = { ref "..", 1, 0 } },
-      ui.box "Lock" { inset = 0, active = false,
-        ui.rounded "Overlay" { radius = 10, color = palette.fade(palette.midnight, 0.35), inset = 4 },
-        ui.sprite "LockIcon" { sprite = "icon_lock", size = { 26, 26 }, pin = "Bottom",
-          at = { 0, PROMOTION_HEIGHT + 4 }, depth = 2 },
-      },
-      promotions.friends_promotion "Promotion" { size = { 276, PROMOTION_HEIGHT }, pin = "Bottom", at = { 0, 6 } },
-    },
+    promotions.friends_list_front { depth = LIST_DEPTH + 1, size = { 276, PROMOTION_HEIGHT },
+      shade = ui.rounded "Overlay" { radius = 10, color = palette.fade(palette.midnight, 0.35), inset = 4 } },
   },
 }
 
