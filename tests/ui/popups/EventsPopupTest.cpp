@@ -231,18 +231,26 @@ TEST(CharacterNameEventPopup, OpensOnTheCurrentCharacterWithTheNextBesideIt) {
     });
 }
 
+/// A character-name event whose selected character's whole name was collected in the last run.
+Shared<CharacterNameEventManager> CompleteTheSelectedName(EventsPopupGame& game) {
+    game.Schedule("CharacterName", "[event_value] 0;0");
+    const Shared<CharacterNameEventManager> event =
+        ZTEventsManagerController::instance().GetTypeOfActiveEventManager<CharacterNameEventManager>();
+    if (event) {
+        while (const std::optional<char16_t> letter = event->NextLetterToSpawn()) {
+            event->NotifyLetterCollected(*letter);
+        }
+    }
+    return event;
+}
+
 // A name completed in the last run moves the strip on by itself a moment after the popup opens: the next character
 // slides to the centre over half a second, the skips can't be pressed meanwhile, and the finished one counts.
 TEST(CharacterNameEventPopup, MovesOnByItselfFromACompletedName) {
     InFreshProcess([] {
         EventsPopupGame game;
-        game.Schedule("CharacterName", "[event_value] 0;0");
-        const Shared<CharacterNameEventManager> event =
-            ZTEventsManagerController::instance().GetTypeOfActiveEventManager<CharacterNameEventManager>();
+        const Shared<CharacterNameEventManager> event = CompleteTheSelectedName(game);
         ASSERT_TRUE(event);
-        while (const std::optional<char16_t> letter = event->NextLetterToSpawn()) {
-            event->NotifyLetterCollected(*letter);
-        }
         ASSERT_TRUE(event->HasCompletedCollectionForSelectedCharacter());
         const Ref<CharacterNameEventPopup> popup =
             game.ui.Push<CharacterNameEventPopup>(UIScreens::CHARACTER_NAME_EVENT_POPUP);
@@ -280,13 +288,8 @@ TEST(CharacterNameEventPopup, MovesOnByItselfFromACompletedName) {
 TEST(CharacterNameEventPopup, MovesOnOnceFromACompletedNameThoughCoveredMeanwhile) {
     InFreshProcess([] {
         EventsPopupGame game;
-        game.Schedule("CharacterName", "[event_value] 0;0");
-        const Shared<CharacterNameEventManager> event =
-            ZTEventsManagerController::instance().GetTypeOfActiveEventManager<CharacterNameEventManager>();
+        const Shared<CharacterNameEventManager> event = CompleteTheSelectedName(game);
         ASSERT_TRUE(event);
-        while (const std::optional<char16_t> letter = event->NextLetterToSpawn()) {
-            event->NotifyLetterCollected(*letter);
-        }
         const Ref<CharacterNameEventPopup> popup =
             game.ui.Push<CharacterNameEventPopup>(UIScreens::CHARACTER_NAME_EVENT_POPUP);
         ASSERT_TRUE(popup);
