@@ -302,12 +302,19 @@ bool PersistentAnalyticsEventLog::WriteQueuedEvent() {
     return true;
 }
 
+bool PersistentAnalyticsEventLog::FinishConsume() {
+    if (!_consumeChunk.exchange(false)) {
+        return false;
+    }
+    if (_chunkCount > 0) {
+        DropOldestChunk();
+    }
+    return true;
+}
+
 bool PersistentAnalyticsEventLog::WorkerPass() {
     const bool wroteEvent = WriteQueuedEvent();
-    if (_consumeChunk.exchange(false)) {
-        if (_chunkCount > 0) {
-            DropOldestChunk();
-        }
+    if (FinishConsume()) {
         return true;
     }
     Shared<AsyncRes> request;
@@ -334,6 +341,10 @@ void PersistentAnalyticsEventLog::AnswerChunkRequest(const Shared<AsyncRes>& req
         request->IsReady.store(true, std::memory_order_release);
     };
     try {
+        // The upload that asks for the next chunk deletes the one that it sent just before, and both can come after
+        // this pass looked for a deletion: were the request served first, it would get the sent chunk once more, and
+        // the deletion would then take the one after it, unsent.
+        FinishConsume();
         // A chunk that was emptied or damaged past reading is dropped, so that the ones after it can still go.
         while (true) {
             if (_chunkCount == 0) {

@@ -64,6 +64,8 @@ public:
     std::string GetChunkFilename(int index) const;
 
 private:
+    friend struct PersistentAnalyticsEventLogWorkerProbe;  // Tests play the worker's steps in an order of their choice.
+
     void UpdateChunkSizes();
     void CloseWriteStream();
     bool GetWriteStream(bool openForAppend);
@@ -76,6 +78,8 @@ private:
     void WakeWorkerThread();
     void WorkerThreadLoop();
     void StopWorkerThread();
+    /// Deletes the oldest chunk if an upload asked for that; false if none did.
+    bool FinishConsume();
     /// One pass of the worker; false when it found nothing to do.
     bool WorkerPass();
     /// False if none was queued.

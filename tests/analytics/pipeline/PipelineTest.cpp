@@ -1,6 +1,7 @@
 #include <numeric>
 #include <thread>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -47,6 +48,23 @@ public:
 
 ENGINE_REGISTER(RunTestEvent);
 ENGINE_REGISTER(PipelineHost);
+
+/// Plays the log's worker by hand, while no worker thread runs, to set up what a thread switch at an unlucky moment
+/// would.
+struct PersistentAnalyticsEventLogWorkerProbe {
+    /// An upload's deletion and its next request both reach the log after the worker has looked for a deletion; the
+    /// worker goes on to serve the request.
+    static Shared<AsyncRes> ConsumeAndRequestAfterTheWorkerLooked(PersistentAnalyticsEventLog& log) {
+        auto request = MakeShared<AsyncRes>();
+        log._consumeChunk = true;
+        {
+            const std::lock_guard guard(log._lock);
+            log._getChunkAsyncRes = request;
+        }
+        log.AnswerChunkRequest(request);
+        return request;
+    }
+};
 
 namespace {
 
@@ -121,6 +139,19 @@ struct Pipeline {
 
 WebReply Pipeline::AnswerAnalytics(const WebRequest& request) {
     return AnswerAnalyticsService(request);
+}
+
+Shared<AsyncRes> WaitForChunk(PersistentAnalyticsEventLog& log) {
+    Shared<AsyncRes> answer = log.GetNextChunkForServerAsync();
+    while (!answer->IsReady) {
+        std::this_thread::yield();
+    }
+    return answer;
+}
+
+/// The plain text of an answer to a chunk request; empty when it brought nothing.
+std::string ChunkText(const AsyncRes& answer) {
+    return answer.Result ? std::string(AsText(GZip::DecompressBytes(*answer.Result))) : "";
 }
 
 void PostCoins(AnalyticsManager& manager, int from, int to) {
@@ -403,6 +434,36 @@ TEST(PersistentAnalyticsEventLog, DropsEventsOnceTheChunksFillTheStorage) {
         log.Shutdown();
         EXPECT_FALSE(Files::Exists(log.GetChunkFilename(3)));
         EXPECT_EQ(PlainTextOf(log.LogWriteFilePath()), "[" + event) << "room again after an upload";
+    });
+}
+
+TEST(PersistentAnalyticsEventLog, SendsEachChunkOnceWhenAnUploadDeletesAndAsksAgainAtOnce) {
+    InFreshProcess([] {
+        ScratchFolder folder;
+        PersistentAnalyticsEventLog log(folder.Path(), 1, 64);
+        const std::string padding(600, 'p');
+        for (int number = 1; number <= 4; ++number) {  // Two to a chunk of a kilobyte.
+            log.Append(fmt::format(R"({{"n":{},"pad":"{}"}})", number, padding));
+        }
+        log.Shutdown();
+        ASSERT_TRUE(Files::Exists(log.GetChunkFilename(1)));
+
+        const auto numbers = [](const AsyncRes& answer) {
+            std::vector<int> found;
+            for (const auto& event : nlohmann::json::parse(ChunkText(answer))) {
+                found.push_back(event["n"]);
+            }
+            return found;
+        };
+        EXPECT_EQ(numbers(*WaitForChunk(log)), (std::vector<int>{1, 2}));
+        log.Shutdown();
+        // The service took it: the manager deletes it and asks for the next one in the same call.
+        EXPECT_EQ(numbers(*PersistentAnalyticsEventLogWorkerProbe::ConsumeAndRequestAfterTheWorkerLooked(log)),
+                  (std::vector<int>{3, 4}));
+        log.ConsumeChunk();
+        log.Shutdown();
+        EXPECT_FALSE(log.HasData());
+        EXPECT_TRUE(Files::List(folder.Path()).empty());
     });
 }
 
