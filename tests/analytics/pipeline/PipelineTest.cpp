@@ -1,9 +1,11 @@
+#include <csignal>
 #include <numeric>
 #include <thread>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sys/resource.h>
 
 #include "analytics/pipeline/AnalyticsManager.h"
 #include "analytics/pipeline/AnalyticsSettings.h"
@@ -139,6 +141,12 @@ struct Pipeline {
 
 WebReply Pipeline::AnswerAnalytics(const WebRequest& request) {
     return AnswerAnalyticsService(request);
+}
+
+/// Writes an enciphered log file, as the log itself would, holding that plain text.
+void WritePlainText(const std::string& path, std::string_view text) {
+    auto writer = EncryptedCTRStream::WriteStream(std::make_unique<DiskStream>(path, FileOpening::CreateNew));
+    writer->Write(AsBytes(text));
 }
 
 Shared<AsyncRes> WaitForChunk(PersistentAnalyticsEventLog& log) {
@@ -464,6 +472,66 @@ TEST(PersistentAnalyticsEventLog, SendsEachChunkOnceWhenAnUploadDeletesAndAsksAg
         log.Shutdown();
         EXPECT_FALSE(log.HasData());
         EXPECT_TRUE(Files::List(folder.Path()).empty());
+    });
+}
+
+TEST(PersistentAnalyticsEventLog, CutsOffWhatAKillLeftOfAWriteBeforeWritingOn) {
+    const struct {
+        const char* what;
+        const char* left;
+        const char* sent;
+    } cases[] = {
+        {"a separator without its event", R"([{"old":1},)", R"([{"old":1},{"new":2}])"},
+        {"half an event", R"([{"old":1},{"ne)", R"([{"old":1},{"new":2}])"},
+        {"half an event whose text holds brackets", R"([{"old":1},{"t":"},{\"x\":[]"},{"t":"]},)",
+         R"([{"old":1},{"t":"},{\"x\":[]"},{"new":2}])"},
+        {"a closing bracket", R"([{"old":1}])", R"([{"old":1},{"new":2}])"},
+        {"nothing whole", R"([{"o)", R"([{"new":2}])"},
+        {"nothing but the bracket", "[", R"([{"new":2}])"},
+    };
+    for (const auto& [what, left, sent] : cases) {
+        InFreshProcess([&] {
+            SCOPED_TRACE(what);
+            ScratchFolder folder;
+            WritePlainText(Paths::Combine(folder.Path(), "Quex_Analytics_Buffer.log"), left);
+            PersistentAnalyticsEventLog log(folder.Path(), 64, 256);
+            log.Append(R"({"new":2})");
+            const std::string text = ChunkText(*WaitForChunk(log));
+            EXPECT_EQ(text, sent);
+            EXPECT_NO_THROW((void)nlohmann::json::parse(text));
+            log.Shutdown();
+        });
+    }
+}
+
+TEST(PersistentAnalyticsEventLog, WritesAllOfAnEventOrNoneOfItOnAFullDisk) {
+    InFreshProcess([] {
+        ScratchFolder folder;
+        PersistentAnalyticsEventLog log(folder.Path(), 64, 256);
+        log.Append(R"({"a":1})");
+        log.Shutdown();
+        const std::string buffer = log.LogWriteFilePath();
+        ASSERT_EQ(Files::Size(buffer), 32 + 8);
+
+        // The disk fills up five bytes into the next event.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit roomy = limit;
+        limit.rlim_cur = 32 + 8 + 5;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        {
+            CapturedConsole console;
+            log.Append(R"({"b":22222})");
+            log.Shutdown();
+            EXPECT_EQ(console.Texts(ConsoleKind::Exception).size(), 1U) << "the failed write is logged";
+        }
+        setrlimit(RLIMIT_FSIZE, &roomy);
+        EXPECT_EQ(PlainTextOf(buffer), R"([{"a":1})");
+
+        log.Append(R"({"c":3})");
+        EXPECT_EQ(ChunkText(*WaitForChunk(log)), R"([{"a":1},{"c":3}])");
+        log.Shutdown();
     });
 }
 
