@@ -81,7 +81,8 @@ void FramerateTracker::TogglePause(bool paused) {
 }
 
 float FramerateTracker::GetFramerate() const {
-    return _framesRendered / (static_cast<float>(ElapsedMilliseconds()) * MillisecondsToSeconds);
+    const std::int64_t elapsed = ElapsedMilliseconds();
+    return elapsed > 0 ? _framesRendered / (static_cast<float>(elapsed) * MillisecondsToSeconds) : 0;
 }
 
 float FramerateTracker::GetPotentialFramerate() const {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <numeric>
 #include <thread>
 
@@ -195,6 +196,29 @@ TEST(AnalyticsIntegration, NumbersEventsWithinTheSessionFromZero) {
         EXPECT_EQ(continued["ads_was_available"], 1);
         EXPECT_EQ(continued["game_no"], 0);
     });
+}
+
+TEST(AnalyticsIntegration, ReportsTheFrameRateOfARunHoweverItEnds) {
+    const struct {
+        const char* how;
+        bool crashed;
+    } cases[] = {{"a crash", true}, {"left from the pause screen", false}};
+    for (const auto& [how, crashed] : cases) {
+        InFreshProcess([&] {
+            AnalyticsGame analytics(SAMPLED_KEY);
+            analytics.Listen();
+            analytics.game.StartRunning();
+            analytics.game.scene.Step(120);
+            if (crashed) {
+                Game::OnPlayerDied.Raise(false);
+            }
+            Game::OnGameEnded.Raise();
+            const auto summary = std::ranges::find(*analytics.posted, "run_summary",
+                                                   [](const Json& event) { return event["name"].get<std::string>(); });
+            ASSERT_NE(summary, analytics.posted->end()) << how;
+            EXPECT_EQ((*summary)["event"]["fps"], 60) << how;
+        });
+    }
 }
 
 TEST(AnalyticsIntegration, JoinsTheSampleWhenTheThresholdReachesTheKeyButNotDuringARun) {
