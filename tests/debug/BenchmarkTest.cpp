@@ -204,5 +204,32 @@ TEST(FramerateTracker, CountsFramesAndLeavesOutTheFirstAfterAPause) {
     });
 }
 
+TEST(FramerateTracker, ForgetsTheFramesOfEarlierRunsInItsLongestFrame) {
+    const struct {
+        const char* how;
+        void (*startOver)(FramerateTracker&);
+    } cases[] = {
+        {"reset", [](FramerateTracker& tracker) { tracker.Reset(); }},
+        {"tracked anew",
+         [](FramerateTracker& tracker) {
+             tracker.EndTracking();
+             tracker.StartTracking();
+         }},
+    };
+    for (const auto& [how, startOver] : cases) {
+        InFreshProcess([&] {
+            TestScene scene(50);
+            FramerateTracker tracker(2.0f, 10);
+            tracker.StartTracking();
+            scene.Step(500);  // Ten seconds of a first run.
+            startOver(tracker);
+            scene.Step(50);
+            Frame::Step(0.5);  // A hitch a second into the next run.
+            scene.Step(150);   // Three seconds of smooth frames since.
+            EXPECT_FLOAT_EQ(tracker.MaxFrameTime(), 0.02f) << how << ": the hitch lies more than two seconds back";
+        });
+    }
+}
+
 }  // namespace
 }  // namespace zemlin

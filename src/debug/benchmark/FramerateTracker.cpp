@@ -39,6 +39,7 @@ void FramerateTracker::StartTracking() {
 
 void FramerateTracker::EndTracking() {
     _stopWatch.Reset();
+    _lastFrameStartTicks = 0;  // Or the first frame of the next run would count back to a moment of this one.
     ResetFrameTimes();
     if (_updater) {
         Destroy(_updater);
@@ -50,6 +51,7 @@ void FramerateTracker::EndTracking() {
 
 void FramerateTracker::Reset() {
     _stopWatch.Reset();
+    _lastFrameStartTicks = 0;
     ResetFrameTimes();
     _paused = false;
     _stopWatch.Start();
