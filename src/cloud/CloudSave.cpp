@@ -291,6 +291,18 @@ bool CloudSave::OpenWorkingCopy() {
     }
 }
 
+void CloudSave::TakeLostRecordFromServer() {
+    const Shared<CloudWorkingCopy> workingCopy = cloud->workingCopy;
+    if (!workingCopy || SaveManager::cloudRecordLoaded()) {
+        return;
+    }
+    try {
+        workingCopy->TakeFromServer(GetCloudFilePath());
+    } catch (const CloudException& error) {
+        LogError(error.what());
+    }
+}
+
 void CloudSave::DropWorkingCopy() {
     cloud->workingCopy->itemUpdated.Remove(&CloudSave::OnItemUpdated);
     cloud->workingCopy = nullptr;
@@ -545,6 +557,12 @@ void CloudSave::OnSaveGameCorrupted(DataCorruptionType type) {
     if (!workingCopy || type != DataCorruptionType::CloudDataCorruption) {
         return;
     }
+    if (!SaveManager::cloudRecordLoaded()) {
+        TakeLostRecordFromServer();
+        return;
+    }
+    // An older copy took the damaged one's place: it goes up as a change of its own, or meets the server's in a
+    // conflict.
     const std::string file = GetCloudFilePath();
     if (workingCopy->IsFileAdded(file)) {
         try {

@@ -137,6 +137,9 @@ private:
     static bool AppResumeMayGoAhead();
     /// False when neither the bookkeeping on disk nor a fresh one could be opened.
     static bool OpenWorkingCopy();
+    /// When the cloud record started afresh over a file that the working copy knows a revision of, the next update
+    /// brings the player's progress back from the server, and nothing is committed over it before.
+    static void TakeLostRecordFromServer();
     static void DropWorkingCopy();
 };
 

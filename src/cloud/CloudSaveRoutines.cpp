@@ -121,6 +121,7 @@ Routine CloudSave::StartUpRoutine() {
         co_await signIn;
     }
     Init();
+    TakeLostRecordFromServer();
     if (!PreferencesSave::cloudSaveOptedOut()) {
         co_await Peek();
         co_await UpdateAsync(nullptr);

@@ -22,6 +22,7 @@
 #include "standin/backend/Services.h"
 #include "standin/device/DeviceStandIn.h"
 #include "standin/device/PhoneAccounts.h"
+#include "storage/files/FileUtil.h"
 #include "storage/files/SafeFileSystem.h"
 #include "support/CapturedConsole.h"
 #include "support/FreshProcess.h"
@@ -81,6 +82,13 @@ void MoveToANewPhone() {
     std::filesystem::remove(DeviceStandIn::PathOf("device-id"));
 }
 
+/// Nothing left of the last row of a table, the servers included.
+void StartOver() {
+    for (const auto& entry : std::filesystem::directory_iterator(Folders::Data())) {
+        std::filesystem::remove_all(entry.path());
+    }
+}
+
 TEST(CloudSave, ProgressFollowsThePlayerToANewPhoneWithNoCoinLostOrDoubled) {
     InFreshProcess([] {
         Phone phone;
@@ -121,6 +129,56 @@ TEST(CloudSave, ProgressFollowsThePlayerToANewPhoneWithNoCoinLostOrDoubled) {
         EXPECT_EQ(CloudSave::state(), CloudSaveState::Active);
         EXPECT_EQ(InventorySave::coins(), 760);
     });
+}
+
+// A record that does not load starts afresh: after a kill that took the file away, or over a file that no longer maps
+// to a record. The working copy still knows the revision that the file held, so the start brings it back from the
+// cloud, and nothing of the fresh record ever goes up over the player's copy.
+TEST(CloudSave, ARecordThatDidNotLoadComesBackFromTheCloudAndIsNeverSentOverIt) {
+    const struct {
+        const char* damage;
+        void (*apply)(const std::string& record);
+    } cases[] = {
+        {"missing",
+         [](const std::string& record) {
+             Files::Delete(record);
+             Files::Delete(record + FileUtil::OLD_SUFFIX);
+         }},
+        {"unmappable",
+         [](const std::string& record) {
+             FileUtil::SafeSave(record, AsBytes("no record at all"));
+             Files::Delete(record + FileUtil::OLD_SUFFIX);
+         }},
+    };
+    for (const auto& [damage, apply] : cases) {
+        SCOPED_TRACE(damage);
+        StartOver();
+        InFreshProcess([apply] {
+            Phone phone;
+            phone.StartUp();
+            phone.SwitchOn();
+            InventorySave::SetCoins(500);
+            SaveManager::Save();
+            CloudSave::Commit();
+            ASSERT_FALSE(CloudSave::workingCopy()->isModified());
+            apply(SaveManager::GetCloudFileFullPath());
+        });
+        InFreshProcess([] {
+            Phone phone;
+            EXPECT_EQ(InventorySave::coins(), 0) << "The record started afresh.";
+            phone.StartUp();
+            EXPECT_EQ(InventorySave::coins(), 500);
+            EXPECT_EQ(CloudSave::state(), CloudSaveState::Active);
+            SaveManager::Save();
+            CloudSave::Commit();
+        });
+        MoveToANewPhone();
+        InFreshProcess([] {
+            Phone phone;
+            phone.StartUp();
+            EXPECT_EQ(InventorySave::coins(), 500) << "The cloud kept the player's copy.";
+        });
+    }
 }
 
 /// The errors logged since the console was captured begin with these texts, in this order, and there are no others.

@@ -33,7 +33,8 @@ void CloudWorkingCopy::ItemMetadata::Describe(TypeBuilder<ItemMetadata>& type) {
         .Field("isModified", &ItemMetadata::isModified)
         .Field("serverDataVersion", &ItemMetadata::serverDataVersion)
         .Field("pristineCrc32", &ItemMetadata::pristineCrc32)
-        .Field("userData", &ItemMetadata::userData);
+        .Field("userData", &ItemMetadata::userData)
+        .Field("takeFromServer", &ItemMetadata::takeFromServer);
 }
 
 void CloudWorkingCopy::Metadata::Describe(TypeBuilder<Metadata>& type) {
@@ -64,6 +65,12 @@ CloudWorkingCopy::ItemMetadata CloudWorkingCopy::ItemMetadata::WithRevision(std:
 CloudWorkingCopy::ItemMetadata CloudWorkingCopy::ItemMetadata::WithIsOutOfDate(bool value) const {
     ItemMetadata copy = *this;
     copy.isOutOfDate = value;
+    return copy;
+}
+
+CloudWorkingCopy::ItemMetadata CloudWorkingCopy::ItemMetadata::WithTakeFromServer(bool value) const {
+    ItemMetadata copy = *this;
+    copy.takeFromServer = value;
     return copy;
 }
 
@@ -339,6 +346,21 @@ void CloudWorkingCopy::ResetFile(std::string_view file) {
     SaveMetadata();
 }
 
+void CloudWorkingCopy::TakeFromServer(std::string_view file) {
+    const std::string name = ToName(file);
+    const auto entry = _metadata.items.find(name);
+    if (entry == _metadata.items.end() || !entry->second.revision) {
+        return;
+    }
+    const ItemMetadata& known = entry->second;
+    // Without a revision the server sends its copy; out of date, nothing is committed before it has come.
+    SetRecord(name, {.isOutOfDate = true,
+                     .serverDataVersion = known.serverDataVersion,
+                     .userData = known.userData,
+                     .takeFromServer = true});
+    SaveMetadata();
+}
+
 void CloudWorkingCopy::Clear(bool keepFiles) {
     if (!keepFiles) {
         for (const auto& entry : _metadata.items) {
@@ -359,7 +381,7 @@ void CloudWorkingCopy::ScanForLocalModifications() {
     std::vector<std::pair<std::string, ItemMetadata>> changed;
     try {
         for (const auto& [name, record] : _metadata.items) {
-            if (record.isModified) {
+            if (record.isModified || record.takeFromServer) {
                 continue;
             }
             const Shared<IFile> file = ItemFile(name);

@@ -43,6 +43,7 @@ public:
         ItemMetadata WithIsOutOfDate(bool value) const;
         ItemMetadata WithIsModified(bool value) const;
         ItemMetadata WithServerDataVersion(std::int32_t value) const;
+        ItemMetadata WithTakeFromServer(bool value) const;
         /// None clears it.
         ItemMetadata WithUserData(std::optional<CloudUserDataMap> value) const;
         /// A value sets the key; none removes it.
@@ -55,6 +56,9 @@ public:
         std::int32_t serverDataVersion = 0;
         std::int32_t pristineCrc32 = 0;  ///< Of the bytes last written from or accepted by the server; 0 is none.
         std::optional<CloudUserDataMap> userData;
+        /// The file holds nothing of the player's: the next update replaces it with the server's copy whatever it
+        /// holds, and nothing of it is sent before that.
+        bool takeFromServer = false;
     };
 
     struct Metadata {
@@ -163,6 +167,9 @@ public:
     void ResetFile(std::string_view file);
     /// Forgets every item and the account, and unless told to keep them, deletes the item files.
     void Clear(bool keepFiles);
+    /// Makes the next update replace the file with the server's copy whatever it holds, and sends nothing of it before
+    /// that: for a file whose content was lost. A file without a revision stays as it is.
+    void TakeFromServer(std::string_view file);
     void RefreshIsModified();
     /// Marks modified each item whose file no longer matches its checksum. Never clears a mark.
     void ScanForLocalModifications();

@@ -62,8 +62,10 @@ void CloudWorkingCopy::ProcessUpdateResult(UpdateContext& context) {
         ScanForLocalModifications();
     }
     bool incompatible = false;
+    std::vector<std::string> listed;
     for (const Shared<ICloudItem>& theirs : serverItems) {
         const std::string& name = theirs->name();
+        listed.push_back(name);
         InternalAdd(name);
         const ItemMetadata record = _metadata.items.at(name);
         const bool serverDropped = !theirs->revision() || theirs->revision()->empty();
@@ -73,8 +75,11 @@ void CloudWorkingCopy::ProcessUpdateResult(UpdateContext& context) {
             incompatible = true;
         } else if (serverDropped) {
             // The server lost it: the local copy is new again, and goes up with the next commit.
-            SetRecord(name, record.WithIsModified(true).WithIsOutOfDate(false).WithRevision(std::nullopt));
-        } else if (!record.isModified) {
+            SetRecord(name, record.WithIsModified(true)
+                                .WithIsOutOfDate(false)
+                                .WithRevision(std::nullopt)
+                                .WithTakeFromServer(false));
+        } else if (!record.isModified || record.takeFromServer) {
             SetRecord(name, record.WithIsOutOfDate(true));
             context.saveItems.push_back(theirs);
         } else if (sameInstallation && record.revision) {
@@ -85,11 +90,20 @@ void CloudWorkingCopy::ProcessUpdateResult(UpdateContext& context) {
             SetRecord(name, record.WithIsOutOfDate(true));
         }
     }
+    bool changed = !serverItems.empty();
+    for (const auto& [name, record] : _metadata.items) {
+        if (record.takeFromServer && std::ranges::find(listed, name) == listed.end()) {
+            // The server has no copy to take: what the file holds is all there is.
+            SetRecord(name, ItemMetadata::Blank(ItemFile(name)->exists()).WithUserData(record.userData));
+            changed = true;
+        }
+    }
     const std::optional<std::string> serverTag = _server->tarvoTag();
     if (!_metadata.tarvoTag && serverTag) {
         _metadata.tarvoTag = serverTag;
-        SaveMetadata();
-    } else if (!serverItems.empty()) {
+        changed = true;
+    }
+    if (changed) {
         SaveMetadata();
     }
     if (incompatible) {
@@ -235,7 +249,10 @@ void CloudWorkingCopy::ProcessCommitResult(CommitContext& context) {
                 serverItems, [&](const auto& item) { return item->name() == name && item->revision(); });
             if (!onServer) {
                 const ItemMetadata& record = _metadata.items.at(name);
-                SetRecord(name, record.WithRevision(std::nullopt).WithIsModified(true).WithIsOutOfDate(false));
+                SetRecord(name, record.WithRevision(std::nullopt)
+                                    .WithIsModified(true)
+                                    .WithIsOutOfDate(false)
+                                    .WithTakeFromServer(false));
             }
         }
         for (const Shared<ICloudItem>& theirs : serverItems) {

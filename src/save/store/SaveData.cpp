@@ -50,6 +50,7 @@ SaveDataCore::LoadResult SaveDataCore::Load() {
         return LoadResult::Missing;
     }
     _lastSaved.reset();
+    _loadedFromFile = false;
     try {
         return TryAdopt(FileUtil::Load(_path, SECRET)) ? LoadResult::Loaded : LoadResult::Corrupt;
     } catch (const FileNotFoundError& error) {
@@ -96,6 +97,7 @@ bool SaveDataCore::RecoverFromOldCopy() {
 bool SaveDataCore::TryAdopt(ByteView document) {
     try {
         Replace(FromBson(_serializer, _type, document));
+        _loadedFromFile = true;
         return true;
     } catch (const std::exception& error) {
         ReportLoadError(error);

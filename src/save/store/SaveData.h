@@ -26,6 +26,9 @@ public:
     /// can be loaded, the record stays as it is.
     LoadResult Load();
 
+    /// Whether the last `Load` took the record from a file, the current one or the copy before it.
+    bool loadedFromFile() const { return _loadedFromFile; }
+
     void Delete() const;
     void ChangeSavePath(std::string path);
 
@@ -51,6 +54,7 @@ private:
     const Type& _type;
     TarvoSerializer _serializer;
     std::optional<Bytes> _lastSaved;
+    bool _loadedFromFile = false;
 };
 
 template <class T>

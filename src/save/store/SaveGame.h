@@ -32,6 +32,8 @@ public:
     /// False when a record could not be written.
     bool Save();
     void Load();
+    /// Whether the last `Load` found the cloud record in a file; otherwise it holds a new player's progress.
+    bool cloudLoaded() const { return _cloud.loadedFromFile(); }
     /// Writes the cloud record to another file, and keeps using that one. The old file stays.
     void MigrateToCloud(const std::string& newCloudPath);
 

@@ -115,6 +115,10 @@ bool SaveManager::Save() {
     return written;
 }
 
+bool SaveManager::cloudRecordLoaded() {
+    return store->activeSaveGame && store->activeSaveGame->cloudLoaded();
+}
+
 SaveGame& SaveManager::ActiveSaveGame() {
     if (!store->hasInited && !store->isLoading) {
         if (!PlatformManager::IsEditor()) {

@@ -43,6 +43,9 @@ public:
     /// Blocks until the records that changed are written. Failures are logged, not thrown; the answer is false when a
     /// record could not be written.
     static bool Save();
+    /// Whether the cloud record in memory came from its file when the store last loaded, rather than starting afresh
+    /// because the file was missing or could not be read.
+    static bool cloudRecordLoaded();
 
     /// For the facades. Runs `Init` if nobody has, which outside the editor is logged as an error.
     static SaveGame& ActiveSaveGame();
