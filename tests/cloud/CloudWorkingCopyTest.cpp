@@ -174,6 +174,22 @@ TEST_F(CloudWorkingCopyTest, EachResolutionOfAConflictKeepsExactlyTheChosenCopy)
     }
 }
 
+// The player keeps this phone's copy, whose file has gone meanwhile: nothing is sent, and the server's copy stays
+// whole.
+TEST_F(CloudWorkingCopyTest, AnItemWhoseFileIsMissingIsNeverSent) {
+    Device first = Committed("a", "coins=150");
+    Device second = Added("b", "coins=120");
+    Files::Delete(second.Path());
+
+    second.copy->Update(Resolving(CloudConflictResolution::UsingMine));
+    second.copy->Commit();
+    EXPECT_EQ(CloudItemExtensions::GetBytes(*server->GetItem(ITEM)), ToBytes("coins=150"));
+    EXPECT_TRUE(second.copy->isModified()) << "It goes up once there is a file again.";
+    second.Write("coins=120");
+    second.copy->Commit();
+    EXPECT_EQ(CloudItemExtensions::GetBytes(*server->GetItem(ITEM)), ToBytes("coins=120"));
+}
+
 TEST_F(CloudWorkingCopyTest, ACommitWhoseAnswerWasLostIsNeitherLostNorSentAsAConflict) {
     Device device = Committed("a", "coins=100");
     device.Write("coins=130");

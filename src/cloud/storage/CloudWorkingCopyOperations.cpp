@@ -216,7 +216,8 @@ CloudWorkingCopy::CommitContext CloudWorkingCopy::PrepareCommit(const std::strin
     ScanForLocalModifications();
     CommitContext context{.method = method};
     for (const auto& [name, record] : _metadata.items) {
-        if (record.isModified) {
+        // A missing file has nothing to send, and sending nothing would empty the server's copy.
+        if (record.isModified && ItemFile(name)->exists()) {
             context.modifiedLocalItems.push_back(GetLocalItem(name, record));
         }
     }
