@@ -181,6 +181,111 @@ TEST(CloudSave, ARecordThatDidNotLoadComesBackFromTheCloudAndIsNeverSentOverIt) 
     }
 }
 
+/// Puts the phone in hand away and takes up another of the same player's, or the first one again: each keeps its own
+/// files, and both reach the same backend. The first phone in hand is "first".
+void TakeUpPhone(const std::string& next) {
+    const std::filesystem::path data = Folders::Data();
+    const std::filesystem::path pocket = data / "pocket";
+    const std::filesystem::path inHand = pocket / "in-hand";
+    std::filesystem::create_directories(pocket);
+    const std::string current = Files::Exists(inHand.string()) ? Files::ReadText(inHand.string()) : "first";
+    const std::filesystem::path deviceId = DeviceStandIn::PathOf("device-id");
+    std::filesystem::create_directories(pocket / current);
+    for (const auto& entry : std::filesystem::directory_iterator(data)) {
+        if (entry.path().filename() != "standin" && entry.path().filename() != "pocket") {
+            std::filesystem::rename(entry.path(), pocket / current / entry.path().filename());
+        }
+    }
+    if (std::filesystem::exists(deviceId)) {
+        std::filesystem::rename(deviceId, pocket / current / "device-id");
+    }
+    if (std::filesystem::exists(pocket / next)) {
+        for (const auto& entry : std::filesystem::directory_iterator(pocket / next)) {
+            const bool isId = entry.path().filename() == "device-id";
+            std::filesystem::rename(entry.path(), isId ? deviceId : data / entry.path().filename());
+        }
+    }
+    Files::WriteAtomically(inHand.string(), AsBytes(next));
+}
+
+// Both phones have synced. The second spends keys, on what the summary does not count, and earns coins; the first,
+// whose start changes no byte of the save, takes that copy with no conflict and no word, and keeps the other's coins.
+TEST(CloudSave, AStartThatChangesNothingTakesTheOtherPhonesNewerCopyWithoutAConflict) {
+    InFreshProcess([] {
+        Phone phone;
+        phone.StartUp();
+        phone.SwitchOn();
+        InventorySave::SetCoins(100);  // Only the coins differ at the other's first sync, which settles it alone.
+        SaveManager::Save();
+        CloudSave::Commit();
+    });
+    TakeUpPhone("second");
+    InFreshProcess([] {
+        Phone phone;
+        phone.StartUp();
+        ASSERT_EQ(InventorySave::coins(), 100);
+        InventorySave::SetCoins(900);
+        InventorySave::SetKeys(2);
+        SaveManager::Save();
+        CloudSave::Commit();
+        ASSERT_FALSE(CloudSave::workingCopy()->isModified());
+    });
+    TakeUpPhone("first");
+    InFreshProcess([] {
+        Phone phone;
+        phone.StartUp();
+        EXPECT_EQ(CloudSave::state(), CloudSaveState::Active);
+        EXPECT_EQ(InventorySave::coins(), 900);
+        EXPECT_EQ(InventorySave::keys(), 2);
+    });
+    TakeUpPhone("second");
+    InFreshProcess([] {
+        Phone phone;
+        phone.StartUp();
+        EXPECT_EQ(InventorySave::coins(), 900) << "Nothing went up over it.";
+    });
+}
+
+// Both phones changed the save, and the first has only more keys, which the second spent: the player chooses. Whichever
+// copy loses, its bytes stay beside the save, for support.
+TEST(CloudSave, MoreKeysAloneIsTheChoiceOfThePlayerAndTheLosingCopyIsKept) {
+    InFreshProcess([] {
+        Phone phone;
+        phone.StartUp();
+        phone.SwitchOn();
+        SaveManager::Save();
+        CloudSave::Commit();
+    });
+    TakeUpPhone("second");
+    InFreshProcess([] {
+        Phone phone;
+        phone.StartUp();
+        InventorySave::SetCoins(900);
+        InventorySave::SetKeys(2);
+        SaveManager::Save();
+        CloudSave::Commit();
+    });
+    TakeUpPhone("first");
+    InFreshProcess([] {
+        Phone phone;
+        InventorySave::SetCoins(30);  // Played offline, before the start's sync.
+        SaveManager::Save();
+        const Bytes mine = Files::Read(SaveManager::GetCloudFileFullPath());
+        const RoutineHandle start = CoroutineUtil::StartCoroutine(CloudSave::StartUpRoutine());
+        ASSERT_TRUE(phone.scene.RunUntil([] { return CloudSave::state() == CloudSaveState::Conflict; }));
+        ASSERT_TRUE(CloudSave::conflictResolver());
+        EXPECT_EQ(CloudSave::conflictResolver()->resolution(), CloudConflictResolution::NotResolved);
+        CloudSave::conflictResolver()->ResolveToTheirs();
+        phone.Finish(start);
+        EXPECT_TRUE(phone.scene.RunUntil(
+            [] { return !AppRefreshHandler::pendingAppRefresh() && !AppRefreshHandler::refreshInProgress(); }));
+        EXPECT_EQ(InventorySave::coins(), 900);
+        const std::string replaced = SaveManager::GetCloudFileFullPath() + CloudWorkingCopy::REPLACED_SUFFIX;
+        ASSERT_TRUE(Files::Exists(replaced));
+        EXPECT_EQ(Files::Read(replaced), mine);
+    });
+}
+
 /// The errors logged since the console was captured begin with these texts, in this order, and there are no others.
 void ExpectErrors(const CapturedConsole& console, const std::vector<std::string_view>& beginnings) {
     const std::vector<std::string> errors = console.Texts(ConsoleKind::Error);

@@ -190,6 +190,32 @@ TEST_F(CloudWorkingCopyTest, AnItemWhoseFileIsMissingIsNeverSent) {
     EXPECT_EQ(CloudItemExtensions::GetBytes(*server->GetItem(ITEM)), ToBytes("coins=120"));
 }
 
+TEST_F(CloudWorkingCopyTest, TheCopyThatLosesAConflictStaysBesideTheFile) {
+    const struct {
+        CloudConflictResolution choice;
+        const char* lost;
+    } cases[] = {{CloudConflictResolution::UsingMine, "coins=150"},
+                 {CloudConflictResolution::UsingTheirs, "coins=120"}};
+    for (const auto& [choice, lost] : cases) {
+        server->DeleteServerDebug();
+        Device first = Committed(std::string("a") + lost, "coins=150");
+        Device second = Added(std::string("b") + lost, "coins=120");
+        second.copy->Update(Resolving(choice));
+        EXPECT_EQ(second.Read(), choice == CloudConflictResolution::UsingMine ? "coins=120" : "coins=150");
+        EXPECT_EQ(AsText(Files::Read(second.Path(std::string(ITEM) + CloudWorkingCopy::REPLACED_SUFFIX))), lost);
+    }
+}
+
+TEST_F(CloudWorkingCopyTest, SettingTheSummaryAloneChangesNothingToSend) {
+    Device device = Committed("a", "coins=10");
+    device.copy->SetUserData(device.Path(), "keys", std::string("3"));
+    device.copy->ScanForLocalModifications();
+    EXPECT_FALSE(device.copy->isModified());
+    device.Write("coins=11");
+    device.copy->ScanForLocalModifications();
+    EXPECT_TRUE(device.copy->isModified());
+}
+
 TEST_F(CloudWorkingCopyTest, ACommitWhoseAnswerWasLostIsNeitherLostNorSentAsAConflict) {
     Device device = Committed("a", "coins=100");
     device.Write("coins=130");

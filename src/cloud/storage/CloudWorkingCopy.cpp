@@ -276,16 +276,18 @@ void CloudWorkingCopy::SetUserData(std::string_view file, const std::string& key
                                    const std::optional<std::string>& value) {
     const std::string name = ToName(file);
     const auto entry = _metadata.items.find(name);
-    const ItemMetadata record = entry != _metadata.items.end() ? entry->second : ItemMetadata::Blank(true);
-    SetRecord(name, record.WithUserData(key, value).WithIsModified(true));
+    const ItemMetadata record =
+        entry != _metadata.items.end() ? entry->second : ItemMetadata::Blank(ItemFile(name)->exists());
+    SetRecord(name, record.WithUserData(key, value));
     SaveMetadata();
 }
 
 void CloudWorkingCopy::SetUserData(std::string_view file, const std::optional<CloudUserDataMap>& userData) {
     const std::string name = ToName(file);
     const auto entry = _metadata.items.find(name);
-    const ItemMetadata record = entry != _metadata.items.end() ? entry->second : ItemMetadata::Blank(true);
-    SetRecord(name, record.WithUserData(userData).WithIsModified(true));
+    const ItemMetadata record =
+        entry != _metadata.items.end() ? entry->second : ItemMetadata::Blank(ItemFile(name)->exists());
+    SetRecord(name, record.WithUserData(userData));
     SaveMetadata();
 }
 
@@ -492,6 +494,22 @@ std::vector<CloudItemUpdatedArgs> CloudWorkingCopy::ReplaceItemFiles(const Cloud
         LogError(std::string("Error deleting bak files: ") + error.what());
     }
     return args;
+}
+
+void CloudWorkingCopy::KeepReplacedCopy(const ICloudConflict& conflict) const {
+    const bool keptMine = conflict.resolveMethod() == CloudConflictResolution::UsingMine;
+    const Shared<ICloudItem> replaced = keptMine ? conflict.theirs() : conflict.mine();
+    try {
+        const std::optional<Bytes> bytes = CloudItemExtensions::GetBytes(*replaced);
+        if (!bytes) {
+            return;
+        }
+        const std::unique_ptr<Stream> output = ItemFile(conflict.name() + REPLACED_SUFFIX)->OpenWrite(true);
+        output->Write(*bytes);
+        output->Dispose();
+    } catch (const std::exception& error) {
+        LogError(std::string("Could not keep the replaced copy: ") + error.what());
+    }
 }
 
 void CloudWorkingCopy::RaiseItemUpdatedWithArgs(const std::vector<CloudItemUpdatedArgs>& args) {

@@ -30,6 +30,9 @@ public:
     static constexpr const char* METADATA_FILE = ".cloudsave";
     static constexpr const char* TEMP_SUFFIX = ".cloudtemp";
     static constexpr const char* BAK_SUFFIX = ".cloudbak";
+    /// Ends the name of the side file that keeps the bytes of the copy that lost an item's last conflict, so that
+    /// support can still bring them back.
+    static constexpr const char* REPLACED_SUFFIX = ".cloudreplaced";
 
     /// What is known of one tracked item. Never changed: each `With` makes a new one.
     struct ItemMetadata {
@@ -152,7 +155,8 @@ public:
     std::int32_t dataVersion() const { return _dataVersion; }
     const Metadata& metadata() const { return _metadata; }
 
-    // Items. A file is a path in the directory; its name is that path relative to it.
+    // Items. A file is a path in the directory; its name is that path relative to it. Only a change of the bytes
+    // marks an item modified.
     void Add(std::string_view file);
     bool IsFileAdded(std::string_view file) const;
     void SetUserData(std::string_view file, const std::string& key, const std::optional<std::string>& value);
@@ -231,6 +235,8 @@ private:
     bool InternalAdd(const std::string& name);
     void SetRecord(const std::string& name, ItemMetadata record);
     std::int32_t SaveItemData(const ICloudItem& item, const IFile& file, bool computeCrc) const;
+    /// Keeps the bytes of the copy that the resolution left out in the item's side file.
+    void KeepReplacedCopy(const ICloudConflict& conflict) const;
     std::vector<CloudItemUpdatedArgs> ReplaceItemFiles(const CloudItems& saveItems, Metadata metadata);
     void RaiseItemUpdatedWithArgs(const std::vector<CloudItemUpdatedArgs>& args);
 

@@ -129,6 +129,7 @@ void CloudWorkingCopy::ApplyUpdate(UpdateContext& context) {
         }
     }
     for (const Shared<ICloudConflict>& conflict : context.conflicts) {
+        KeepReplacedCopy(*conflict);
         context.saveItems.push_back(conflict->resolution());
     }
     context.conflicts.clear();
