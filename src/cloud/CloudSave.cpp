@@ -434,7 +434,8 @@ bool CloudSave::PrepareCommit() {
     const Shared<CloudWorkingCopy> workingCopy = cloud->workingCopy;
     const CloudSaveState current = cloud->state;
     if (!workingCopy || workingCopy->operationInProcess() || current == CloudSaveState::Inactive ||
-        current == CloudSaveState::Error || current == CloudSaveState::Conflict || Auth::tarvoTag().empty()) {
+        current == CloudSaveState::Error || current == CloudSaveState::Conflict || Auth::tarvoTag().empty() ||
+        SaveManager::cloudRecordHeld() || AppRefreshHandler::refreshInProgress()) {
         return false;
     }
     SetUserDataIfChanged(*workingCopy, GetCloudFilePath(), MakeUserData());
@@ -574,6 +575,8 @@ void CloudSave::OnSaveGameCorrupted(DataCorruptionType type) {
 }
 
 void CloudSave::OnItemUpdated(const CloudItemUpdatedArgs& /*args*/) {
+    // The refresh loads the new file a frame or more later; a pause before that must not save the old progress.
+    SaveManager::HoldCloudRecordUntilReload();
     AppRefreshHandler::QueueAppRefresh();
 }
 

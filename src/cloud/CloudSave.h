@@ -100,7 +100,8 @@ public:
     static Shared<ICloudUserData> MakeNewUserData();
     /// Sends the cloud record now, blocking until the server answers or the request times out. Failures are logged.
     static void Commit();
-    /// Whether there is something to commit, after bringing the summary up to date.
+    /// Whether there is something to commit, after bringing the summary up to date. Never while a download waits to be
+    /// loaded, when the file holds progress that memory does not.
     static bool PrepareCommit();
     static void SetUserDataIfChanged(CloudWorkingCopy& workingCopy, const std::string& file,
                                      const Shared<ICloudUserData>& userData);

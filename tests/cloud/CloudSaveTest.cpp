@@ -286,6 +286,45 @@ TEST(CloudSave, MoreKeysAloneIsTheChoiceOfThePlayerAndTheLosingCopyIsKept) {
     });
 }
 
+// The start takes the other phone's newer copy, and the player leaves the game in the frame between the file's
+// replacement and its loading: the pause neither saves the old progress over the new file nor sends it.
+TEST(CloudSave, APauseBeforeADownloadIsLoadedNeitherSavesNorSendsTheOldProgress) {
+    InFreshProcess([] {
+        Phone phone;
+        phone.StartUp();
+        phone.SwitchOn();
+        InventorySave::SetCoins(100);
+        SaveManager::Save();
+        CloudSave::Commit();
+    });
+    TakeUpPhone("second");
+    InFreshProcess([] {
+        Phone phone;
+        phone.StartUp();
+        InventorySave::SetCoins(900);
+        SaveManager::Save();
+        CloudSave::Commit();
+    });
+    TakeUpPhone("first");
+    InFreshProcess([] {
+        Phone phone;
+        const RoutineHandle start = CoroutineUtil::StartCoroutine(CloudSave::StartUpRoutine());
+        ASSERT_TRUE(phone.scene.RunUntil(
+            [] { return AppRefreshHandler::pendingAppRefresh() || AppRefreshHandler::refreshInProgress(); }));
+        ASSERT_EQ(InventorySave::coins(), 100) << "Not loaded yet.";
+        SaveManager::Save();  // As a pause does.
+        CloudSave::Commit();
+        phone.Finish(start);
+        EXPECT_EQ(InventorySave::coins(), 900);
+    });
+    TakeUpPhone("second");
+    InFreshProcess([] {
+        Phone phone;
+        phone.StartUp();
+        EXPECT_EQ(InventorySave::coins(), 900);
+    });
+}
+
 /// The errors logged since the console was captured begin with these texts, in this order, and there are no others.
 void ExpectErrors(const CapturedConsole& console, const std::vector<std::string_view>& beginnings) {
     const std::vector<std::string> errors = console.Texts(ConsoleKind::Error);

@@ -46,6 +46,10 @@ public:
     /// Whether the cloud record in memory came from its file when the store last loaded, rather than starting afresh
     /// because the file was missing or could not be read.
     static bool cloudRecordLoaded();
+    /// The cloud record's file was replaced under the store. Until the store has loaded it, no save writes the record,
+    /// which would put the old progress back over the new.
+    static void HoldCloudRecordUntilReload();
+    static bool cloudRecordHeld();
 
     /// For the facades. Runs `Init` if nobody has, which outside the editor is logged as an error.
     static SaveGame& ActiveSaveGame();
