@@ -257,6 +257,7 @@ void CloudSave::CreateWorkingCopy() {
             return;
         }
         cloud->workingCopy->itemUpdated.Add(&CloudSave::OnItemUpdated);
+        cloud->workingCopy->acceptsData = &CloudSave::AcceptsDownload;
     }
     if (!Auth::tarvoTag().empty()) {
         try {
@@ -301,6 +302,10 @@ void CloudSave::TakeLostRecordFromServer() {
     } catch (const CloudException& error) {
         LogError(error.what());
     }
+}
+
+bool CloudSave::AcceptsDownload(std::string_view /*name*/, ByteView data) {
+    return SaveManager::IsCloudRecordFile(data);
 }
 
 void CloudSave::DropWorkingCopy() {

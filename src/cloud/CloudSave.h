@@ -142,6 +142,8 @@ private:
     /// brings the player's progress back from the server, and nothing is committed over it before.
     static void TakeLostRecordFromServer();
     static void DropWorkingCopy();
+    /// Only a copy that loads as a cloud record may replace one.
+    static bool AcceptsDownload(std::string_view name, ByteView data);
 };
 
 }  // namespace zemlin

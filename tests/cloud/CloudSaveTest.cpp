@@ -1,13 +1,17 @@
 #include <filesystem>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "cloud/CloudSave.h"
 #include "cloud/storage/CloudWorkingCopy.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/codecs/Deflate.h"
+#include "engine/platform/codecs/Digest.h"
 #include "engine/platform/web/Web.h"
+#include "engine/runtime/text/Encodings.h"
 #include "foundation/frames/CoroutineUtil.h"
 #include "foundation/time/CDateTime.h"
 #include "net/account/Auth.h"
@@ -323,6 +327,102 @@ TEST(CloudSave, APauseBeforeADownloadIsLoadedNeitherSavesNorSendsTheOldProgress)
         phone.StartUp();
         EXPECT_EQ(InventorySave::coins(), 900);
     });
+}
+
+/// Gives every copy that the backend's cloud service holds a newer revision, changed as told: as another phone's commit
+/// would, or a server that went wrong.
+void ChangeServerCopies(void (*change)(nlohmann::json& item)) {
+    const std::string state = DeviceStandIn::PathOf("cloudsave.json");
+    nlohmann::json accounts = nlohmann::json::parse(Files::ReadText(state));
+    for (auto& [tag, items] : accounts.items()) {
+        for (auto& [name, item] : items.items()) {
+            item["lastModified"] = item["lastModified"].get<std::int64_t>() + 1000;
+            change(item);
+        }
+    }
+    Files::WriteAtomically(state, AsBytes(accounts.dump()));
+}
+
+/// Sets an entry of a stored copy's metadata.
+void SetMetadata(nlohmann::json& item, const std::string& key, const std::string& value) {
+    for (nlohmann::json& entry : item["metadata"]) {
+        if (entry[0] == key) {
+            entry[1] = value;
+            return;
+        }
+    }
+    item["metadata"].push_back(nlohmann::json::array({key, value}));
+}
+
+/// A checksummed frame as the save files have, around a payload that is no record.
+std::string FramedGarbage() {
+    const Bytes payload = ToBytes("not a record");
+    Bytes frame(4 + 20 + 4);
+    frame[0] = 20;
+    const Bytes checksum = Digest::Of(DigestKind::Sha1, payload);
+    std::copy(checksum.begin(), checksum.end(), frame.begin() + 4);
+    frame[24] = static_cast<std::uint8_t>(payload.size());
+    frame.insert(frame.end(), payload.begin(), payload.end());
+    return EncodeBase64(frame);
+}
+
+// The cloud's copy of the record comes down damaged: without its bytes, as garbage, as a frame around no record, or
+// as a small gzip that inflates without end. The update fails, and the phone keeps its file, the copy before it, and
+// the player's progress; nothing reports the copy as taken.
+TEST(CloudSave, ADamagedDownloadReplacesNothing) {
+    const struct {
+        const char* damage;
+        void (*change)(nlohmann::json& item);
+    } cases[] = {
+        {"no data", [](nlohmann::json& item) { item.erase("data"); }},
+        {"garbage",
+         [](nlohmann::json& item) {
+             item["data"] = EncodeBase64(ToBytes("garbage"));
+             SetMetadata(item, "zipped", "false");
+         }},
+        {"no record",
+         [](nlohmann::json& item) {
+             item["data"] = FramedGarbage();
+             SetMetadata(item, "zipped", "false");
+         }},
+        {"gzip bomb",
+         [](nlohmann::json& item) {
+             item["data"] = EncodeBase64(Deflate(Bytes(std::size_t{64} << 20, 0), DeflateFormat::Gzip, 9));
+             SetMetadata(item, "zipped", "true");
+         }},
+    };
+    for (const auto& [damage, change] : cases) {
+        SCOPED_TRACE(damage);
+        StartOver();
+        InFreshProcess([change] {
+            Phone phone;
+            phone.StartUp();
+            phone.SwitchOn();
+            InventorySave::SetCoins(500);
+            SaveManager::Save();
+            CloudSave::Commit();
+            SaveManager::Save();  // Nothing changed: no write.
+            ChangeServerCopies(change);
+        });
+        InFreshProcess([] {
+            Phone phone;
+            const std::string record = SaveManager::GetCloudFileFullPath();
+            const Bytes file = Files::Read(record);
+            phone.StartUp();
+            EXPECT_EQ(Files::Exists(record) ? Files::Read(record) : Bytes(), file);
+            EXPECT_TRUE(FileUtil::TryLoadFile(record + FileUtil::OLD_SUFFIX, {})) << "The copy before it is whole.";
+            for (const char* leftover : {CloudWorkingCopy::TEMP_SUFFIX, CloudWorkingCopy::BAK_SUFFIX}) {
+                EXPECT_FALSE(Files::Exists(record + leftover)) << leftover;
+            }
+            EXPECT_EQ(InventorySave::coins(), 500);
+            EXPECT_TRUE(CloudSave::workingCopy()->isOutOfDate()) << "The server's copy is not taken for the phone's.";
+            SaveManager::Save();
+        });
+        InFreshProcess([] {
+            Phone phone;
+            EXPECT_EQ(InventorySave::coins(), 500);
+        });
+    }
 }
 
 /// The errors logged since the console was captured begin with these texts, in this order, and there are no others.

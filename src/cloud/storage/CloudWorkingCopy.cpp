@@ -413,11 +413,13 @@ void CloudWorkingCopy::ScanForLocalModifications() {
 std::int32_t CloudWorkingCopy::SaveItemData(const ICloudItem& item, const IFile& file, bool computeCrc) const {
     const std::unique_ptr<Stream> data = item.GetDataStream();
     if (!data) {
-        file.Delete();
-        return 0;
+        throw CloudException("The copy of " + item.name() + " holds no data.");
     }
     const Bytes bytes = ReadAllBytes(*data);
     data->Dispose();
+    if (acceptsData && !acceptsData(item.name(), bytes)) {
+        throw CloudException("The copy of " + item.name() + " is not fit to replace the file.");
+    }
     const std::unique_ptr<Stream> output = file.OpenWrite(true);
     output->Write(bytes);
     output->Dispose();

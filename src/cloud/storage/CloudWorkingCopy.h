@@ -133,6 +133,8 @@ public:
     using SynchronizeCompleteHandler = Callback<bool, bool, std::optional<std::string>>;
     /// May resolve the conflicts at once, or later while an asynchronous update waits.
     using CloudConflictResolver = Callback<std::vector<Shared<ICloudConflict>>>;
+    /// Whether bytes that came from the server may replace the item's file.
+    using DataCheck = Delegate<bool(std::string_view name, ByteView data)>;
 
     /// Throws `NullArgumentError` for a missing server, directory or serializer, and `CloudException` when the
     /// bookkeeping cannot be read or the files scanned.
@@ -195,6 +197,8 @@ public:
     Event<const CloudItemUpdatedArgs&> itemUpdated;
     /// The device that writes the copies, as other devices name it.
     std::string sourceDescription;
+    /// Looks at each copy before it replaces a file; a copy that it refuses fails the update. Unset, any bytes do.
+    DataCheck acceptsData;
 
     static void Log(std::string_view message);
     static void LogError(std::string_view message);

@@ -6,7 +6,10 @@
 #include "engine/platform/Preferences.h"
 #include "engine/runtime/Errors.h"
 #include "storage/files/FileUtil.h"
+#include "storage/integrity/TamperProofData.h"
 #include "storage/logging/QuexDebug.h"
+#include "storage/streams/BufferStream.h"
+#include "storage/streams/StreamExtensions.h"
 
 namespace zemlin {
 
@@ -20,6 +23,18 @@ void ReportLoadError(const std::exception& error) {
 }
 
 }  // namespace
+
+bool SaveDataCore::WouldLoad(ByteView file, const Type& type) {
+    try {
+        BufferStream stream(file);
+        Bytes document;
+        ReadTamperProofData(stream, [&](Stream& payload) { document = ReadAllBytes(payload); }, AsBytes(SECRET));
+        FromBson(TarvoSerializer(), type, document);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
 
 bool SaveDataCore::Save() {
     if (_path.empty()) {

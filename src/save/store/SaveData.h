@@ -18,6 +18,9 @@ public:
 
     enum class LoadResult { Loaded, Missing, Corrupt };
 
+    /// Whether these bytes, as the record's file, would load: a whole frame around a record of the type.
+    static bool WouldLoad(ByteView file, const Type& type);
+
     /// Writes only if the record differs from what was last written. A failure is reported, and the next call tries
     /// again. False while the file lags behind the record.
     bool Save();

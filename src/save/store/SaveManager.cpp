@@ -115,6 +115,10 @@ bool SaveManager::Save() {
     return written;
 }
 
+bool SaveManager::IsCloudRecordFile(ByteView file) {
+    return SaveDataCore::WouldLoad(file, TypeOf<CloudData>());
+}
+
 bool SaveManager::cloudRecordLoaded() {
     return store->activeSaveGame && store->activeSaveGame->cloudLoaded();
 }
