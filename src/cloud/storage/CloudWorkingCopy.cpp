@@ -183,12 +183,54 @@ CloudWorkingCopy::CloudWorkingCopy(std::int32_t dataVersion, Shared<ICloudServer
         throw NullArgumentError("serializer");
     }
     sourceDescription = DefaultSourceDescription();
+    try {
+        RecoverInterruptedApply(*_directory);
+    } catch (const std::exception&) {
+        throw CloudException("Error recovering an interrupted update.", std::current_exception());
+    }
     LoadMetadata();
     ScanForLocalModifications();
 }
 
 void CloudWorkingCopy::DeleteWorkingCopy(const IDirectory& directory) {
     directory.File(METADATA_FILE)->Delete();
+}
+
+void CloudWorkingCopy::RecoverInterruptedApply(const IDirectory& directory) {
+    const std::string metadataName = METADATA_FILE;
+    const std::string_view bakSuffix = BAK_SUFFIX;
+    const Shared<IFile> metadata = directory.File(metadataName);
+    const Shared<IFile> metadataTemp = directory.File(metadataName + TEMP_SUFFIX);
+    const Shared<IFile> metadataBak = directory.File(metadataName + BAK_SUFFIX);
+    // An apply writes the new bookkeeping whole before it moves any file, and moves it in after every item file. Beside
+    // a missing bookkeeping, the new one finds every item file in place; beside the old one, the item files that were
+    // moved in already go back.
+    const bool itemsAreNew = !metadata->exists() && metadataTemp->exists();
+    const bool itemsGoBack = metadata->exists() && metadataTemp->exists();
+    if (itemsAreNew) {
+        metadataTemp->MoveTo(*metadata);
+    } else if (!metadata->exists() && metadataBak->exists()) {
+        metadataBak->MoveTo(*metadata);
+    }
+    for (const Shared<IFile>& file : directory.GetFiles()) {
+        const std::string name = file->name();
+        if (itemsAreNew || !name.ends_with(bakSuffix) || name == metadataName + BAK_SUFFIX) {
+            continue;
+        }
+        const Shared<IFile> target = directory.File(std::string_view(name).substr(0, name.size() - bakSuffix.size()));
+        if (itemsGoBack && target->exists()) {
+            target->Delete();
+        }
+        if (!target->exists()) {
+            file->MoveTo(*target);
+        }
+    }
+    for (const Shared<IFile>& file : directory.GetFiles()) {
+        const std::string name = file->name();
+        if (name.ends_with(TEMP_SUFFIX) || name.ends_with(bakSuffix)) {
+            file->Delete();
+        }
+    }
 }
 
 void CloudWorkingCopy::Log(std::string_view message) {

@@ -136,13 +136,17 @@ public:
     /// Whether bytes that came from the server may replace the item's file.
     using DataCheck = Delegate<bool(std::string_view name, ByteView data)>;
 
-    /// Throws `NullArgumentError` for a missing server, directory or serializer, and `CloudException` when the
-    /// bookkeeping cannot be read or the files scanned.
+    /// Throws `NullArgumentError` for a missing server, directory or serializer, and `CloudException` when an
+    /// interrupted apply cannot be finished, the bookkeeping read or the files scanned.
     CloudWorkingCopy(std::int32_t dataVersion, Shared<ICloudServer> cloudServer, Shared<IDirectory> directory,
                      Shared<ISerializer> serializer, std::optional<std::string> installationId);
 
     /// Deletes the bookkeeping in that directory.
     static void DeleteWorkingCopy(const IDirectory& directory);
+    /// Finishes what an apply that was cut short left in the directory: the files and the bookkeeping of before it
+    /// come back, or those after it if the new bookkeeping had begun to move in; then the temporary and moved-aside
+    /// files go. Creating a working copy does it first.
+    static void RecoverInterruptedApply(const IDirectory& directory);
 
     // State.
     bool isModified() const;
