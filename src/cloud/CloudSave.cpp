@@ -258,6 +258,11 @@ void CloudSave::CreateWorkingCopy() {
         }
         cloud->workingCopy->itemUpdated.Add(&CloudSave::OnItemUpdated);
         cloud->workingCopy->acceptsData = &CloudSave::AcceptsDownload;
+        try {
+            cloud->workingCopy->AcceptOnly(&CloudSave::IsSyncedName);
+        } catch (const CloudException& error) {
+            LogError(error.what());  // What it forgot is forgotten in memory, and on disk at the next save.
+        }
     }
     if (!Auth::tarvoTag().empty()) {
         try {
@@ -302,6 +307,13 @@ void CloudSave::TakeLostRecordFromServer() {
     } catch (const CloudException& error) {
         LogError(error.what());
     }
+}
+
+bool CloudSave::IsSyncedName(std::string_view name) {
+    const std::string_view prefix = SaveManager::CLOUD_FILE_PREFIX;
+    return name.starts_with(prefix) && std::ranges::all_of(name.substr(prefix.size()), [](char character) {
+               return std::isalnum(static_cast<unsigned char>(character)) != 0;
+           });
 }
 
 bool CloudSave::AcceptsDownload(std::string_view /*name*/, ByteView data) {

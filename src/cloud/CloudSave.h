@@ -142,6 +142,8 @@ private:
     /// brings the player's progress back from the server, and nothing is committed over it before.
     static void TakeLostRecordFromServer();
     static void DropWorkingCopy();
+    /// Only a cloud record's file, "cloud" alone or followed by an account tag, is the server's to sync.
+    static bool IsSyncedName(std::string_view name);
     /// Only a copy that loads as a cloud record may replace one.
     static bool AcceptsDownload(std::string_view name, ByteView data);
 };

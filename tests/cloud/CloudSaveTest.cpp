@@ -425,6 +425,93 @@ TEST(CloudSave, ADamagedDownloadReplacesNothing) {
     }
 }
 
+/// Puts a copy of an item of that name beside each account's, as another installation would have sent it.
+void AddServerCopy(const std::string& name, std::string_view data) {
+    const std::string state = DeviceStandIn::PathOf("cloudsave.json");
+    nlohmann::json accounts = nlohmann::json::parse(Files::ReadText(state));
+    for (auto& [tag, items] : accounts.items()) {
+        // A list of pairs, as the stand-in keeps it: braces alone would make an object of it.
+        nlohmann::json metadata = nlohmann::json::array();
+        metadata.push_back(nlohmann::json::array({"version", "0"}));
+        metadata.push_back(nlohmann::json::array({"installation", "elsewhere"}));
+        metadata.push_back(nlohmann::json::array({"zipped", "false"}));
+        items[name] = {
+            {"lastModified", 1'700'000'000'000}, {"metadata", metadata}, {"data", EncodeBase64(AsBytes(data))}};
+    }
+    Files::WriteAtomically(state, AsBytes(accounts.dump()));
+}
+
+// A server that names items after the phone's other files, the bookkeeping, or paths that lead elsewhere: none of them
+// becomes a file, none is sent back, and the player's record syncs on as before.
+TEST(CloudSave, ItemsThatTheServerNamesAfterOtherFilesNeverBecomeFiles) {
+    const char* const names[] = {"local", ".cloudsave", "./x", "../x", "cloudA7_old", "cloudA7.cloudtemp", "Cloud7"};
+    InFreshProcess([&] {
+        Phone phone;
+        phone.StartUp();
+        phone.SwitchOn();
+        InventorySave::SetCoins(500);
+        SaveManager::Save();
+        CloudSave::Commit();
+        for (const char* name : names) {
+            AddServerCopy(name, "junk");
+        }
+    });
+    InFreshProcess([&] {
+        Phone phone;
+        const std::string local = SaveManager::LOCAL_FILE_PATH();
+        const Bytes localFile = Files::Read(local);
+        phone.StartUp();
+        EXPECT_EQ(CloudSave::state(), CloudSaveState::Active);
+        EXPECT_EQ(Files::Read(local), localFile);
+        EXPECT_FALSE(Files::Exists(Paths::Combine(Folders::Data(), "x")));
+        EXPECT_FALSE(Files::Exists(Paths::Combine(SaveManager::SAVE_PATH(), "x")));
+        EXPECT_FALSE(Files::Exists(Paths::Combine(SaveManager::SAVE_PATH(), "Cloud7")));
+        EXPECT_EQ(CloudSave::workingCopy()->GetFiles(),
+                  std::vector<std::string>{Paths::Name(SaveManager::GetCloudFileFullPath())});
+        InventorySave::SetCoins(600);
+        SaveManager::Save();
+        CloudSave::Commit();
+        EXPECT_EQ(CloudSave::state(), CloudSaveState::Active);
+        EXPECT_FALSE(CloudSave::workingCopy()->isModified());
+    });
+    MoveToANewPhone();
+    InFreshProcess([] {
+        Phone phone;
+        phone.StartUp();
+        EXPECT_EQ(InventorySave::coins(), 600);
+    });
+}
+
+// Two synced files both changed here and in the cloud. The popups show the conflict of the account's record; the other
+// keeps this phone's copy, so that the update does not wait for a choice that nobody is asked for.
+TEST(CloudSave, AConflictThatThePopupsDoNotShowKeepsThisPhonesCopy) {
+    InFreshProcess([] {
+        Phone phone;
+        phone.StartUp();
+        phone.SwitchOn();
+        InventorySave::SetCoins(100);
+        SaveManager::Save();
+        CloudSave::Commit();
+        const std::string other = Paths::Combine(SaveManager::SAVE_PATH(), "cloudOTHER");
+        Files::WriteAtomically(other, AsBytes("mine"));
+        CloudSave::workingCopy()->Add(other);
+        ChangeServerCopies([](nlohmann::json& item) { SetMetadata(item, "installation", "elsewhere"); });
+        AddServerCopy("cloudOTHER", "theirs");
+        InventorySave::SetCoins(150);
+        SaveManager::Save();
+    });
+    InFreshProcess([] {
+        Phone phone;
+        const RoutineHandle start = CoroutineUtil::StartCoroutine(CloudSave::StartUpRoutine());
+        ASSERT_TRUE(phone.scene.RunUntil([&] {
+            const Shared<CloudWorkingCopy> copy = CloudSave::workingCopy();
+            return !start.IsRunning() && copy && !copy->operationInProcess();
+        }));
+        EXPECT_EQ(AsText(Files::Read(Paths::Combine(SaveManager::SAVE_PATH(), "cloudOTHER"))), "mine");
+        EXPECT_NE(CloudSave::state(), CloudSaveState::Conflict) << "Equal summaries take the cloud's copy.";
+    });
+}
+
 /// The errors logged since the console was captured begin with these texts, in this order, and there are no others.
 void ExpectErrors(const CapturedConsole& console, const std::vector<std::string_view>& beginnings) {
     const std::vector<std::string> errors = console.Texts(ConsoleKind::Error);

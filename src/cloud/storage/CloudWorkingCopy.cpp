@@ -22,6 +22,21 @@ Shared<CloudUserData> CopyUserData(const std::optional<CloudUserDataMap>& map) {
     return map ? MakeShared<CloudUserData>(*map) : nullptr;
 }
 
+/// Forgets the items whose names fail the check; true if any went.
+template <class Check>
+bool ForgetItemsUnless(CloudWorkingCopy::Metadata& metadata, const Check& keep) {
+    std::vector<std::string> gone;
+    for (const auto& entry : metadata.items) {
+        if (!keep(entry.first)) {
+            gone.push_back(entry.first);
+        }
+    }
+    for (const std::string& name : gone) {
+        metadata.items.erase(name);
+    }
+    return !gone.empty();
+}
+
 }  // namespace
 
 // Records.
@@ -233,6 +248,25 @@ void CloudWorkingCopy::RecoverInterruptedApply(const IDirectory& directory) {
     }
 }
 
+bool CloudWorkingCopy::IsPlainName(std::string_view name) {
+    const bool plainCharacters = std::ranges::none_of(name, [](char character) {
+        return static_cast<unsigned char>(character) < ' ' || character == '/' || character == '\\';
+    });
+    return !name.empty() && plainCharacters && !name.starts_with('.') && !name.ends_with(TEMP_SUFFIX) &&
+           !name.ends_with(BAK_SUFFIX) && !name.ends_with(REPLACED_SUFFIX);
+}
+
+bool CloudWorkingCopy::Accepts(std::string_view name) const {
+    return IsPlainName(name) && (!_acceptsName || _acceptsName(name));
+}
+
+void CloudWorkingCopy::AcceptOnly(NameCheck check) {
+    _acceptsName = std::move(check);
+    if (ForgetItemsUnless(_metadata, [this](std::string_view name) { return Accepts(name); })) {
+        SaveMetadata();
+    }
+}
+
 void CloudWorkingCopy::Log(std::string_view message) {
     QuexDebug::Log(std::string("[CloudWorkingCopy] ").append(message));
 }
@@ -278,6 +312,8 @@ void CloudWorkingCopy::LoadMetadata() {
     } catch (const std::exception&) {
         throw CloudException("Error loading working copy metadata", std::current_exception());
     }
+    // A name that a server gave, and that no file of the folder's own can have, is no item.
+    ForgetItemsUnless(_metadata, &IsPlainName);
 }
 
 void CloudWorkingCopy::SaveMetadataTo(const IFile& file, const Metadata& metadata) const {
@@ -481,6 +517,9 @@ std::vector<CloudItemUpdatedArgs> CloudWorkingCopy::ReplaceItemFiles(const Cloud
     bool metadataMoved = false;
     try {
         for (const Shared<ICloudItem>& item : saveItems) {
+            if (!Accepts(item->name())) {
+                throw CloudException("No item may be named \"" + item->name() + "\".");
+            }
             const auto* local = dynamic_cast<const LocalItem*>(item.Get());
             if (local && local->fields.bytesAreSaved) {
                 metadata.items[item->name()] = ItemMetadata::From(*item, 0);

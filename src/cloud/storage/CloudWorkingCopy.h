@@ -133,6 +133,8 @@ public:
     using SynchronizeCompleteHandler = Callback<bool, bool, std::optional<std::string>>;
     /// May resolve the conflicts at once, or later while an asynchronous update waits.
     using CloudConflictResolver = Callback<std::vector<Shared<ICloudConflict>>>;
+    /// Whether an item of this name may be a file here.
+    using NameCheck = Delegate<bool(std::string_view name)>;
     /// Whether bytes that came from the server may replace the item's file.
     using DataCheck = Delegate<bool(std::string_view name, ByteView data)>;
 
@@ -147,6 +149,8 @@ public:
     /// come back, or those after it if the new bookkeeping had begun to move in; then the temporary and moved-aside
     /// files go. Creating a working copy does it first.
     static void RecoverInterruptedApply(const IDirectory& directory);
+    /// A name that can be a file of the directory itself and is none of the working copy's own files.
+    static bool IsPlainName(std::string_view name);
 
     // State.
     bool isModified() const;
@@ -180,6 +184,11 @@ public:
     /// Makes the next update replace the file with the server's copy whatever it holds, and sends nothing of it before
     /// that: for a file whose content was lost. A file without a revision stays as it is.
     void TakeFromServer(std::string_view file);
+    /// Takes from the server only the items whose names pass the check as well as `IsPlainName`, and forgets every
+    /// other item that the bookkeeping holds.
+    void AcceptOnly(NameCheck check);
+    /// Whether the server's item of this name may be a file here.
+    bool Accepts(std::string_view name) const;
     void RefreshIsModified();
     /// Marks modified each item whose file no longer matches its checksum. Never clears a mark.
     void ScanForLocalModifications();
@@ -266,6 +275,7 @@ private:
     Shared<ISerializer> _serializer;
     std::optional<std::string> _installationId;
     Metadata _metadata;
+    NameCheck _acceptsName;
 
     bool _isUpdating = false;
     bool _isCommitting = false;

@@ -65,6 +65,9 @@ void CloudWorkingCopy::ProcessUpdateResult(UpdateContext& context) {
     std::vector<std::string> listed;
     for (const Shared<ICloudItem>& theirs : serverItems) {
         const std::string& name = theirs->name();
+        if (!Accepts(name)) {
+            continue;  // No file of the folder is the server's to name.
+        }
         listed.push_back(name);
         InternalAdd(name);
         const ItemMetadata record = _metadata.items.at(name);
@@ -259,6 +262,9 @@ void CloudWorkingCopy::ProcessCommitResult(CommitContext& context) {
         }
         for (const Shared<ICloudItem>& theirs : serverItems) {
             const std::string& name = theirs->name();
+            if (!Accepts(name)) {
+                continue;
+            }
             const auto entry = _metadata.items.find(name);
             if (entry == _metadata.items.end()) {
                 SetRecord(name, ItemMetadata::Blank(false).WithIsOutOfDate(true).WithServerDataVersion(
