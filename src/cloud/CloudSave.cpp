@@ -451,7 +451,8 @@ bool CloudSave::PrepareCommit() {
     const Shared<CloudWorkingCopy> workingCopy = cloud->workingCopy;
     const CloudSaveState current = cloud->state;
     if (!workingCopy || workingCopy->operationInProcess() || current == CloudSaveState::Inactive ||
-        current == CloudSaveState::Error || current == CloudSaveState::Conflict || Auth::tarvoTag().empty() ||
+        current == CloudSaveState::OptedOut || current == CloudSaveState::Error ||
+        current == CloudSaveState::Conflict || PreferencesSave::cloudSaveOptedOut() || Auth::tarvoTag().empty() ||
         SaveManager::cloudRecordHeld() || AppRefreshHandler::refreshInProgress()) {
         return false;
     }
@@ -564,6 +565,9 @@ void CloudSave::Disable(bool optedOut) {
 }
 
 void CloudSave::OnSaveGameCorrupted(DataCorruptionType type) {
+    if (PreferencesSave::cloudSaveOptedOut()) {
+        return;  // Nothing of an opted-out player's goes to the cloud, nor comes from it.
+    }
     try {
         CreateWorkingCopy();
     } catch (const std::exception& error) {

@@ -596,6 +596,35 @@ TEST(CloudSave, SwitchingOffAsOptedOutSignsOutAndStaysOffAtTheNextStart) {
     });
 }
 
+// An opted-out player's record is damaged, and an older copy takes its place: the start makes no working copy of it,
+// and no pause sends anything.
+TEST(CloudSave, AnOptedOutPlayerUploadsNothingEvenAfterADamagedRecord) {
+    InFreshProcess([] {
+        Phone phone;
+        phone.StartUp();
+        phone.SwitchOn();
+        InventorySave::SetCoins(100);
+        SaveManager::Save();
+        CloudSave::Commit();
+        CloudSave::Disable(true);
+        InventorySave::SetCoins(200);
+        SaveManager::Save();
+        Files::WriteAtomically(SaveManager::GetCloudFileFullPath(), AsBytes("damaged"));
+    });
+    const std::string server = Files::ReadText(DeviceStandIn::PathOf("cloudsave.json"));
+    InFreshProcess([] {
+        Phone phone;
+        EXPECT_EQ(InventorySave::coins(), 100) << "The copy before the damaged one.";
+        phone.StartUp();
+        EXPECT_EQ(CloudSave::state(), CloudSaveState::OptedOut);
+        EXPECT_FALSE(CloudSave::workingCopyCreated());
+        InventorySave::SetCoins(300);
+        SaveManager::Save();
+        CloudSave::Commit();  // A pause.
+    });
+    EXPECT_EQ(Files::ReadText(DeviceStandIn::PathOf("cloudsave.json")), server) << "Nothing reached the cloud.";
+}
+
 TEST(CloudSave, DamagedBookkeepingStartsAfreshAndLosesNoProgress) {
     InFreshProcess([] {
         Phone phone;
