@@ -491,7 +491,7 @@ void CloudSave::SetStateActiveAndQueueCelebrationIfNeeded() {
     SetState(CloudSaveState::Active);
 }
 
-void CloudSave::OnProccessUnsuccessful() {
+void CloudSave::OnProccessUnsuccessful(bool updateFailed) {
     const Shared<CloudWorkingCopy> workingCopy = cloud->workingCopy;
     if (!workingCopy) {
         return;
@@ -506,7 +506,7 @@ void CloudSave::OnProccessUnsuccessful() {
     } else if (workingCopy->isAccountMismatch()) {
         HandleAccountMismatch();
         return;
-    } else if (workingCopy->operationInProcess() || workingCopy->isOutOfDate()) {
+    } else if (workingCopy->operationInProcess() || (workingCopy->isOutOfDate() && !updateFailed)) {
         return;
     }
     SetState(CloudSaveState::Error);

@@ -106,7 +106,9 @@ public:
     static void SetUserDataIfChanged(CloudWorkingCopy& workingCopy, const std::string& file,
                                      const Shared<ICloudUserData>& userData);
     static void SetStateActiveAndQueueCelebrationIfNeeded();
-    static void OnProccessUnsuccessful();
+    /// After a failed commit, a copy that is merely out of date waits for the next update; after a failed update it is
+    /// a failure like any other, for nothing syncs until an update succeeds.
+    static void OnProccessUnsuccessful(bool updateFailed = false);
     /// ">10" from 10 s, else the whole seconds n as "n-n+1".
     static std::string PutInSecondBucket(Duration span);
     static bool IsLocalProfileAllowedToAutoResolve();

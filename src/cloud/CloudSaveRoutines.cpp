@@ -88,9 +88,11 @@ void OnUpdateComplete(const Shared<UpdateRun>& run, bool success, const std::opt
     if (success) {
         CloudSave::SetStateActiveAndQueueCelebrationIfNeeded();
         CloudSave::onCloudSaveRestored.Raise();
-    } else {
-        CloudSave::OnProccessUnsuccessful();
+    } else if (message != CloudWorkingCopy::UPDATE_ABORTED) {
+        CloudSave::OnProccessUnsuccessful(/*updateFailed=*/true);
         SendEvent("CloudSave Update error", "error_message", message.value_or(""));
+    } else {
+        SendEvent("CloudSave Update error", "error_message", *message);  // Asked for: the state stays as it was.
     }
     if (!run->conflictSeen) {
         SendEvent("CloudSave Update", success ? "SuccessTime" : "FailTime", SinceStart(run->start));

@@ -512,6 +512,37 @@ TEST(CloudSave, AConflictThatThePopupsDoNotShowKeepsThisPhonesCopy) {
     });
 }
 
+// The other phone's newer copy cannot replace this phone's file: nothing syncs, since commits wait for an update that
+// keeps failing, and the state says so instead of Active.
+TEST(CloudSave, AnUpdateThatCannotApplyIsAnError) {
+    InFreshProcess([] {
+        Phone phone;
+        phone.StartUp();
+        phone.SwitchOn();
+        SaveManager::Save();
+        CloudSave::Commit();
+    });
+    TakeUpPhone("second");
+    InFreshProcess([] {
+        Phone phone;
+        phone.StartUp();
+        InventorySave::SetCoins(900);
+        SaveManager::Save();
+        CloudSave::Commit();
+    });
+    TakeUpPhone("first");
+    InFreshProcess([] {
+        Phone phone;
+        const std::string record = SaveManager::GetCloudFileFullPath();
+        std::filesystem::create_directory(record + CloudWorkingCopy::BAK_SUFFIX);  // The file cannot be moved aside.
+        phone.StartUp();
+        EXPECT_EQ(CloudSave::state(), CloudSaveState::Error);
+        EXPECT_EQ(CloudSave::errorState(), CloudSaveErrorState::Offline);
+        CloudSave::Commit();
+        EXPECT_EQ(CloudSave::state(), CloudSaveState::Error) << "A refused commit changes nothing of that.";
+    });
+}
+
 /// The errors logged since the console was captured begin with these texts, in this order, and there are no others.
 void ExpectErrors(const CapturedConsole& console, const std::vector<std::string_view>& beginnings) {
     const std::vector<std::string> errors = console.Texts(ConsoleKind::Error);

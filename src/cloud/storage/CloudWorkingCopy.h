@@ -30,6 +30,8 @@ public:
     static constexpr const char* METADATA_FILE = ".cloudsave";
     static constexpr const char* TEMP_SUFFIX = ".cloudtemp";
     static constexpr const char* BAK_SUFFIX = ".cloudbak";
+    /// The message of an update that `Abort` stopped.
+    static constexpr const char* UPDATE_ABORTED = "Update was aborted.";
     /// Ends the name of the side file that keeps the bytes of the copy that lost an item's last conflict, so that
     /// support can still bring them back.
     static constexpr const char* REPLACED_SUFFIX = ".cloudreplaced";

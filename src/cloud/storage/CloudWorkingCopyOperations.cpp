@@ -177,7 +177,7 @@ Routine CloudWorkingCopy::UpdateRoutine(UpdateContext context, CompleteHandler c
     std::optional<std::string> failure;
     try {
         if (_abortUpdate) {
-            throw CloudException("Update was aborted.");
+            throw CloudException(UPDATE_ABORTED);
         }
         context.result = answer->result;
         ProcessUpdateResult(context);
@@ -193,7 +193,7 @@ Routine CloudWorkingCopy::UpdateRoutine(UpdateContext context, CompleteHandler c
         }
         try {
             if (_abortUpdate) {
-                throw CloudException("Update was aborted.");
+                throw CloudException(UPDATE_ABORTED);
             }
             ApplyUpdate(context);
         } catch (const std::exception& error) {
