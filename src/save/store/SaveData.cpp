@@ -6,7 +6,10 @@
 #include "engine/platform/Preferences.h"
 #include "engine/runtime/Errors.h"
 #include "storage/files/FileUtil.h"
+#include "storage/integrity/TamperProofData.h"
 #include "storage/logging/QuexDebug.h"
+#include "storage/streams/BufferStream.h"
+#include "storage/streams/StreamExtensions.h"
 
 namespace zemlin {
 
@@ -20,6 +23,18 @@ void ReportLoadError(const std::exception& error) {
 }
 
 }  // namespace
+
+bool SaveDataCore::WouldLoad(ByteView file, const Type& type) {
+    try {
+        BufferStream stream(file);
+        Bytes document;
+        ReadTamperProofData(stream, [&](Stream& payload) { document = ReadAllBytes(payload); }, AsBytes(SECRET));
+        FromBson(TarvoSerializer(), type, document);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
 
 bool SaveDataCore::Save() {
     if (_path.empty()) {
@@ -50,6 +65,7 @@ SaveDataCore::LoadResult SaveDataCore::Load() {
         return LoadResult::Missing;
     }
     _lastSaved.reset();
+    _loadedFromFile = false;
     try {
         return TryAdopt(FileUtil::Load(_path, SECRET)) ? LoadResult::Loaded : LoadResult::Corrupt;
     } catch (const FileNotFoundError& error) {
@@ -96,6 +112,7 @@ bool SaveDataCore::RecoverFromOldCopy() {
 bool SaveDataCore::TryAdopt(ByteView document) {
     try {
         Replace(FromBson(_serializer, _type, document));
+        _loadedFromFile = true;
         return true;
     } catch (const std::exception& error) {
         ReportLoadError(error);

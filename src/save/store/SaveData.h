@@ -18,6 +18,9 @@ public:
 
     enum class LoadResult { Loaded, Missing, Corrupt };
 
+    /// Whether these bytes, as the record's file, would load: a whole frame around a record of the type.
+    static bool WouldLoad(ByteView file, const Type& type);
+
     /// Writes only if the record differs from what was last written. A failure is reported, and the next call tries
     /// again. False while the file lags behind the record.
     bool Save();
@@ -25,6 +28,9 @@ public:
     /// A damaged file gives way to the copy before it, if that one verifies, and still counts as corrupt. When nothing
     /// can be loaded, the record stays as it is.
     LoadResult Load();
+
+    /// Whether the last `Load` took the record from a file, the current one or the copy before it.
+    bool loadedFromFile() const { return _loadedFromFile; }
 
     void Delete() const;
     void ChangeSavePath(std::string path);
@@ -51,6 +57,7 @@ private:
     const Type& _type;
     TarvoSerializer _serializer;
     std::optional<Bytes> _lastSaved;
+    bool _loadedFromFile = false;
 };
 
 template <class T>
