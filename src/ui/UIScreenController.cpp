@@ -457,6 +457,12 @@ void UIScreenController::SwitchScreen(std::string_view screenName) {
     _ActivateScreen(screenName);
 }
 
+void UIScreenController::HideScreen(std::string_view screenName) {
+    if (const Ref<UIScreen> screen = CachedScreen(screenName)) {
+        screen->HideIfActive();
+    }
+}
+
 void UIScreenController::BackToPreviousScreen() {
     if (_screenStack.size() < 2) {
         QuexDebug::LogError("Tried to remove the only screen in the stack. You dun goofed.", this);

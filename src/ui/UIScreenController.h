@@ -93,6 +93,9 @@ public:
     void PushScreen(Ref<SceneObject> sender, std::string_view screenOverride);
     /// Replaces the top screen.
     void SwitchScreen(std::string_view screenName);
+    /// Hides a screen that stays on the stack, as one that a popup stands in for; showing it again goes through
+    /// `PushScreen`, which runs its own showing.
+    void HideScreen(std::string_view screenName);
     void BackToPreviousScreen();
     void BackToPrevious() { BackToPreviousScreen(); }
     /// When a run has ended for good: closes it and shows the game-over screen, unless that is on top already.
