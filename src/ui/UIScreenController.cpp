@@ -522,6 +522,17 @@ void UIScreenController::GoToMainMenuFromGame(Ref<SceneObject> /*sender*/) {
     }
 }
 
+void UIScreenController::ShowStore() {
+    if (isShowingPopup()) {
+        ignoreLastPopupClosed = true;
+        CloseAllPopups();
+    }
+    if (GetTopScreenName() == UIScreens::GAMEOVER_SCREEN) {
+        PushScreen(UIScreens::FRONT_SCREEN);
+    }
+    PushScreen(UIScreens::STORE_SCREEN);
+}
+
 void UIScreenController::ShowMainMenu() {
     StartRoutine(ShowMainMenuCoroutine());
 }

@@ -19,6 +19,7 @@
 #include "save/ownership/CharacterManager.h"
 #include "storage/logging/QuexDebug.h"
 #include "ui/UIScreenController.h"
+#include "ui/UIScreens.h"
 #include "ui/buttons/UIButtonOverlayOff.h"
 #include "ui/helpers/IfSet.h"
 #include "ui/layout/Layout.h"
@@ -433,7 +434,8 @@ void CharacterSelectButton::OnClick() {
             offer.SetCurrentCharacter(_currentlyShownModelId);
             offer.currentThemeIndex = _currentlyShownThemeIndex;
             if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-                screens->PushPopup(LIMITED_CHARACTER_BUNDLE_POPUP);
+                // No bundle popup exists; the limited character's own offer reads the character just given.
+                screens->PushPopup(UIScreens::LIMITED_CHARACTER_POPUP);
             }
             return;
         }

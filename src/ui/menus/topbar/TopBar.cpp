@@ -473,8 +473,9 @@ void TopBar::CoinboxClicked() {
     if (!_interactionAllowed) {
         return;
     }
-    CloseOtherPopups({"StorePopup"});
-    ShowOrClosePopup("StorePopup");
+    if (const Ref<UIScreenController> navigation = UIScreenController::Instance()) {
+        navigation->ShowStore();
+    }
 }
 
 void TopBar::HoverboardsClicked() {
