@@ -261,13 +261,18 @@ void CharacterSelectButton::UpdateUIForBuyState() {
     if (_modelOutfit) {
         ReadOutfitAgain();
     }
-    if (_unlockType == UnlockType::Tokens) {
+    // The game sells nothing for money: a character that only a purchase of that kind unlocks shows no price and
+    // takes no tap, as one that tokens unlock.
+    const bool soldForCurrency = _unlockType == UnlockType::Coins || _unlockType == UnlockType::Keys;
+    if (!soldForCurrency) {
         SetUIToNotTappable();
     } else {
         SetUIToSelectGreenState();
     }
     const bool free = _unlockPrice < 1;
-    SetText(_priceLabel, free ? Strings::Get("FREE_WITH_EXCLAMATION") : std::to_string(_unlockPrice));
+    SetText(_priceLabel, !soldForCurrency ? std::string()
+                         : free           ? Strings::Get("FREE_WITH_EXCLAMATION")
+                                          : std::to_string(_unlockPrice));
     SetShown(_coinSprite, !free && _unlockType == UnlockType::Coins);
     SetShown(_keySprite, !free && _unlockType == UnlockType::Keys);
     Align(_buyLayout);
