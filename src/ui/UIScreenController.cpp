@@ -523,6 +523,10 @@ void UIScreenController::GoToMainMenuFromGame(Ref<SceneObject> /*sender*/) {
 }
 
 void UIScreenController::ShowStore() {
+    // The store is a menu: a run that goes on, if only on the pause screen, is no place to open it.
+    if (const Ref<Game> game = Game::Instance(); game && game->IsInGame.Value()) {
+        return;
+    }
     if (isShowingPopup()) {
         ignoreLastPopupClosed = true;
         CloseAllPopups();

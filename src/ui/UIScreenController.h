@@ -102,8 +102,9 @@ public:
     void GameOverTriggered();
     /// From the game-over screen to the front screen; during a run, to the game-over screen.
     void GoToMainMenuFromGame(Ref<SceneObject> sender = {});
-    /// Closes the popups and shows the store screen, by way of the front screen from the game-over screen. The game
-    /// sells currency nowhere else, so every control that offers more coins or keys leads here.
+    /// Closes the popups and shows the store screen, by way of the front screen from the game-over screen; nothing
+    /// while a run is on. The game sells currency nowhere else, so every control that offers more coins or keys
+    /// leads here.
     void ShowStore();
     /// Shows the front screen in the frame after the loading screen has finished.
     void ShowMainMenu();
