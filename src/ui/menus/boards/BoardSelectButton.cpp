@@ -46,7 +46,6 @@ using UnlockType = PurchaseData::UnlockType;
 using ButtonType = UIButtonOverlayOff::ButtonType;
 using Context = BoardManager::ScreenContext;
 
-constexpr char BOARD_BUNDLE_POPUP[] = "BoardBundlePopup";
 constexpr Vec3 LIMITED_STICKER_POSITION{68, -30, 0};
 constexpr Vec3 BIRTHDAY_BOARD_STICKER_POSITION{-69, -30, 0};
 constexpr float BIRTHDAY_BOARD_STICKER_ANGLE = 30;  ///< Degrees about z.
@@ -425,7 +424,8 @@ void BoardSelectButton::OnClick() {
             return;
         case ButtonStates::View:
             if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-                screens->PushPopup(BOARD_BUNDLE_POPUP);
+                // No popup sells the bundle; the store is where its boards are offered.
+                screens->ShowStore();
             }
             return;
         case ButtonStates::LockedTheme:
