@@ -1,6 +1,42 @@
 -- The languages that the game offers, in the order of the options' list. The first is the default.
 local LOCALES = {
   { nativeName = "English", isEnabled = true, language = "en" },
+  { nativeName = "Français", isEnabled = true, language = "fr" },
+}
+
+-- Texts that may stay as English has them in any language, as patterns of their keys: the names of people, places,
+-- products and the tournament.
+local NAMES = {
+  "CHARACTERS_.*", "DUMMY_FRIEND_NAME_%d+", "COUNTRY_NAME_%u%u", "FACEBOOK", "SETTINGS_POPUP_FB_TITLE",
+  "CONNECT_GAMECENTER_TITLE", "LOCAL_NOTIFICATION_TITLE", "INGAME_UI_TOPRUN", "TOPRUN_TITLE",
+}
+
+-- Texts that a language happens to write as English does, by key.
+local SAME_AS_ENGLISH = {
+  fr = {
+    "ARABIA_CHARACTER_01_THEME1_THEME_TITLE", "BOOSTS_TITLE", "CAIRO_CHARACTER_01_THEME2_THEME_TITLE",
+    "CAIRO_THEME1_THEME_TITLE", "CELEBRATION_POPUP_STICKER_BONUS", "CLOUDSAVE_ADVANCED_CLOUD_HEADER",
+    "COCO_THEME1_THEME_TITLE", "COCO_THEME2_THEME_TITLE", "CONSUMABLES_POPUP_HEADER_HOVERBOARD",
+    "EVENTS_POPUP_MONDAY_EVENT_TITLE_LINE_1", "EVENTS_POPUP_TUESDAY_EVENT_TITLE_LINE_1",
+    "FOOTER_BOOSTS_BUTTON_TITLE", "FOOTER_MENU_BUTTON_TITLE", "FREE_STUFF_VIDEO_REWARD_HOVERBOARD_TITLE",
+    "GAMEOVER_UI_SCORE", "HARUMI_THEME1_THEME_TITLE", "HAVANA_CHARACTER_01_THEME1_THEME_TITLE",
+    "HAWAII_CHARACTER_01_THEME1_THEME_TITLE", "HOVERBOARDS_BOUNCER", "HOVERBOARDS_ICELAND_BOARD01",
+    "HOVERBOARDS_KENYA_BOARD01", "HOVERBOARDS_LOWRIDER", "HOVERBOARDS_MEXICOBOARD01", "HOVERBOARDS_PERU_BOARD01",
+    "HOVERBOARDS_ROSE", "HOVERBOARDS_SCOOT", "HOVERBOARDS_SEOULBOARD01", "HOVERBOARDS_VENICE_BEACH_BOARD01",
+    "HOVERBOARDS_ZURICH_BOARD01", "HOVERBOARD_TITLE", "KENYA_CHARACTER_01_THEME1_THEME_TITLE",
+    "LUCY_THEME1_THEME_TITLE", "MISSIONS_TITLE", "MULTIPLIER_RIBBON_SCORE", "OK", "PRINCEK_THEME1_THEME_TITLE",
+    "PRIZE_POPUP_CATEGORY_JACKPOT", "PRIZE_POPUP_CATEGORY_RARE", "PRIZE_POPUP_CATEGORY_SUPER",
+    "SALE_BLACK_FRIDAY_HEADER", "TIME_SHORTFORM_HOURS", "TIME_SHORTFORM_SECONDS", "TOPRUN_RANK_4_TITLE",
+    "UPGRADES_JETPACK", "ZOE_THEME1_THEME_TITLE", "ZURICH_CHARACTER_01_THEME1_THEME_TITLE",
+    "WEEKEND_EVENT_WORD_DANCE_BALLET", "WEEKEND_EVENT_WORD_DANCE_BREAK", "WEEKEND_EVENT_WORD_DANCE_DISCO",
+    "WEEKEND_EVENT_WORD_DANCE_HULA", "WEEKEND_EVENT_WORD_DANCE_RAGGAE", "WEEKEND_EVENT_WORD_DANCE_SALSA",
+    "WEEKEND_EVENT_WORD_DANCE_SAMBA", "WEEKEND_EVENT_WORD_DANCE_SWING", "WEEKEND_EVENT_WORD_DANCE_TANGO",
+    "WEEKEND_EVENT_WORD_DANCE_ZUMBA", "WEEKEND_EVENT_WORD_MOVIE_ACTION", "WEEKEND_EVENT_WORD_MOVIE_FANTASY",
+    "WEEKEND_EVENT_WORD_MOVIE_ROMANCE", "WEEKEND_EVENT_WORD_MUSIC_COUNTRY", "WEEKEND_EVENT_WORD_MUSIC_DANCE",
+    "WEEKEND_EVENT_WORD_MUSIC_HIPHOP", "WEEKEND_EVENT_WORD_MUSIC_INDIE", "WEEKEND_EVENT_WORD_MUSIC_POP",
+    "WEEKEND_EVENT_WORD_MUSIC_PUNK", "WEEKEND_EVENT_WORD_MUSIC_RAP", "WEEKEND_EVENT_WORD_MUSIC_REGGAE",
+    "WEEKEND_EVENT_WORD_MUSIC_ROCK",
+  },
 }
 
 local TEXT_FOLDER = "Tarvo/LocalizationManager/text/"
@@ -21,9 +57,8 @@ local function all_keys()
 end
 
 -- A text that a language lacks would show as a blank: nothing falls back on English.
-local function require_texts(locale, keys)
-  local path = TEXT_FOLDER .. locale.language .. (locale.region and "-" .. locale.region or "") .. "_locale.json"
-  local texts, missing = native.read_json(path), {}
+local function require_texts(path, texts, keys)
+  local missing = {}
   for _, key in ipairs(keys) do
     if (texts[key] or "") == "" then
       table.insert(missing, key)
@@ -34,15 +69,65 @@ local function require_texts(locale, keys)
   end
 end
 
+-- What a translation must keep of the English text, in any order: its placeholders, its markup and its line breaks.
+local function marks(text)
+  local found = {}
+  for mark in text:gmatch "{[^}]*}" do
+    table.insert(found, mark)
+  end
+  for mark in text:gmatch "%[[^%]]*%]" do
+    table.insert(found, mark)
+  end
+  for _ in text:gmatch "\n" do
+    table.insert(found, "line break")
+  end
+  table.sort(found)
+  return #found > 0 and table.concat(found, " ") or "none"
+end
+
+local function translated_from(english, path, texts, names)
+  local wrong = {}
+  for key, text in pairs(texts) do
+    local original = english[key]
+    if original and marks(text) ~= marks(original) then
+      table.insert(wrong, key .. " has " .. marks(text) .. " where English has " .. marks(original))
+    elseif text == original and text:find "%a" and not names[key] then
+      table.insert(wrong, key .. " is still in English")
+    end
+  end
+  table.sort(wrong)
+  if #wrong > 0 then
+    error(path .. ": " .. table.concat(wrong, "; ") .. ".")
+  end
+end
+
+local function text_path(locale)
+  return TEXT_FOLDER .. locale.language .. (locale.region and "-" .. locale.region or "") .. "_locale.json"
+end
+
 local keys = all_keys()
 for _, key in ipairs(keys) do
   offer("text key", key)
 end
 
 assert(LOCALES[1].isEnabled, "The default locale must be enabled.")
+local english = native.read_json(text_path(LOCALES[1]))
 for _, locale in ipairs(LOCALES) do
   if locale.isEnabled then
-    require_texts(locale, keys)
+    local path = text_path(locale)
+    local texts = native.read_json(path)
+    require_texts(path, texts, keys)
+    if locale ~= LOCALES[1] then
+      local names = {}
+      for key in pairs(texts) do
+        for _, list in ipairs { NAMES, SAME_AS_ENGLISH[locale.language] or {} } do
+          for _, pattern in ipairs(list) do
+            names[key] = names[key] or key:match("^" .. pattern .. "$") ~= nil
+          end
+        end
+      end
+      translated_from(english, path, texts, names)
+    end
   end
 end
 
