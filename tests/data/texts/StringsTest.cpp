@@ -156,6 +156,7 @@ TEST_F(StringsTest, ShipsEachLanguageToItsRegions) {
         {"en-GB", "en", "English", "Tap to Play", ".", "en-US"},
         {"ja-JP", "en", "English", "Tap to Play", ".", "en-US"},
         {"fr-CA", "fr", "Français", "Touche pour jouer", ",", "fr-FR"},
+        {"de-AT", "de", "Deutsch", "Tippen zum Spielen", ",", "de-DE"},
     };
     for (const auto& [device, chosen, nativeName, tapToPlay, decimalPoint, legalCulture] : cases) {
         SystemFacts::Current().locale = device;
