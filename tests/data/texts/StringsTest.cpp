@@ -157,6 +157,7 @@ TEST_F(StringsTest, ShipsEachLanguageToItsRegions) {
         {"ja-JP", "en", "English", "Tap to Play", ".", "en-US"},
         {"fr-CA", "fr", "Français", "Touche pour jouer", ",", "fr-FR"},
         {"de-AT", "de", "Deutsch", "Tippen zum Spielen", ",", "de-DE"},
+        {"es-MX", "es", "Español", "Toca para jugar", ",", "es-ES"},
     };
     for (const auto& [device, chosen, nativeName, tapToPlay, decimalPoint, legalCulture] : cases) {
         SystemFacts::Current().locale = device;
