@@ -158,6 +158,7 @@ TEST_F(StringsTest, ShipsEachLanguageToItsRegions) {
         {"fr-CA", "fr", "Français", "Touche pour jouer", ",", "fr-FR"},
         {"de-AT", "de", "Deutsch", "Tippen zum Spielen", ",", "de-DE"},
         {"es-MX", "es", "Español", "Toca para jugar", ",", "es-ES"},
+        {"it-CH", "it", "Italiano", "Tocca per giocare", ",", "it-IT"},
     };
     for (const auto& [device, chosen, nativeName, tapToPlay, decimalPoint, legalCulture] : cases) {
         SystemFacts::Current().locale = device;
