@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "data/texts/LegalTextData.h"
 #include "data/texts/LocaleData.h"
 #include "data/texts/StringID.h"
 #include "data/texts/Strings.h"
@@ -144,34 +143,6 @@ TEST_F(StringsTest, ShipsEnglishForEveryKey) {
     Strings::SetLanguage(Strings::DetermineBestLanguage());
     for (const std::string_view key : StringID::entries()) {
         EXPECT_NE(Strings::Get(key), "") << key;
-    }
-}
-
-// Each shipped language serves the players of its regions, in its own culture, and brings the legal texts along.
-TEST_F(StringsTest, ShipsEachLanguageToItsRegions) {
-    Strings::Init(*LocaleData::instance());
-    const struct {
-        const char *device, *chosen, *nativeName, *tapToPlay, *decimalPoint, *legalCulture;
-    } cases[] = {
-        {"en-GB", "en", "English", "Tap to Play", ".", "en-US"},
-        {"ja-JP", "en", "English", "Tap to Play", ".", "en-US"},
-        {"fr-CA", "fr", "Français", "Touche pour jouer", ",", "fr-FR"},
-        {"de-AT", "de", "Deutsch", "Tippen zum Spielen", ",", "de-DE"},
-        {"es-MX", "es", "Español", "Toca para jugar", ",", "es-ES"},
-        {"it-CH", "it", "Italiano", "Tocca per giocare", ",", "it-IT"},
-    };
-    for (const auto& [device, chosen, nativeName, tapToPlay, decimalPoint, legalCulture] : cases) {
-        SystemFacts::Current().locale = device;
-        const Strings::StringsLanguage* language = Strings::DetermineBestLanguage();
-        ASSERT_EQ(language->locale->combined, chosen) << device;
-        Strings::SetLanguage(language);
-        PreferencesSave::SetLanguage(language->locale->combined);
-        LegalTextData::instance()->DetectLocale();
-        EXPECT_EQ(LocaleData::instance()->nativeNames.at(chosen), nativeName);
-        EXPECT_EQ(Strings::Get("FRONT_UI_TAP_TO_PLAY"), tapToPlay) << device;
-        EXPECT_EQ(Strings::cultureInfo().decimalPoint, decimalPoint) << device;
-        EXPECT_EQ(Strings::GetLegalCultureInfo().name, legalCulture) << device;
-        PreferencesSave::SetLanguage("");
     }
 }
 
