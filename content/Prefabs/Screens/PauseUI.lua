@@ -9,13 +9,14 @@ local MISSIONS_TOP = TOP + DAILY_HEIGHT + 4
 local MISSIONS_BOTTOM = 10 + BUTTONS + 6
 local MISSIONS_HEADER = 50  -- On a 480-high screen this leaves each mission cell 89 units, which its background needs.
 
+-- Narrow enough to stay clear of the word hunt's timer, so that a long title shrinks instead.
 local function heading(name, text, y)
-  return ui.label(name) { style = "heading", text = text, size = { 190, 24 }, pin = "TopLeft", at = { 14, y },
+  return ui.label(name) { style = "heading", text = text, size = { 148, 24 }, pin = "TopLeft", at = { 14, y },
     maxLines = 1, alignment = "Left", depth = 3 }
 end
 -- Narrow enough to leave the word hunt's prize room at the card's right.
 local function subheading(name, text, y)
-  return ui.label(name) { style = "note", text = text, size = { 150, 16 }, pin = "TopLeft", at = { 14, y },
+  return ui.label(name) { style = "note", text = text, size = { 108, 16 }, pin = "TopLeft", at = { 14, y },
     maxLines = 1, alignment = "Left", color = palette.peacock, depth = 3 }
 end
 
