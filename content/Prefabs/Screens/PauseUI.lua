@@ -37,7 +37,9 @@ local reward = ui.box "Reward" { size = { 120, 28 }, pin = "BottomRight", at = {
         active = false },
     },
     ui.sprite "CoinIcon" { sprite = "coin", size = { 16, 16 }, depth = 4, active = false },
-    ui.label "RewardLabel" { style = "text", fontSize = 14, text = "Mystery Box", depth = 4 },
+    -- Sized, so that a long prize name shrinks inside the card rather than spreading over the subtitle.
+    ui.label "RewardLabel" { style = "text", fontSize = 14, text = "Mystery Box", size = { 70, 18 }, maxLines = 1,
+      alignment = "Left", depth = 4 },
   },
   ui.sprite "CheckMark" { sprite = "sign_check", color = palette.grass, size = { 22, 22 }, pin = "Right",
     at = { 26, 0 }, depth = 5, active = false },
