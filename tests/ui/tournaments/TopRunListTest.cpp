@@ -58,17 +58,24 @@ TEST(TopRunList, PlacesThePlayerAmongTheRanks) {
         std::vector<int> participants;
         int own;
         const char* shape;
+        std::vector<int> divisions = FIVE_DIVISIONS;
     } cases[] = {
         {"alone, in rank 3", {}, 1500, "H1 E1 S H2 E2 S H3 M3d S H4 E4 "},
         {"unscored, last under rank 5", {}, 0, "H1 E1 S H2 E2 S H3 E3 S H4 E4 S H5 M5d "},
         {"above an equal score", {1500, 1200}, 1500, "H1 E1 S H2 E2 S H3 M3d P3l P3d S H4 E4 "},
         {"below every participant", {1800, 1500}, 1200, "H1 E1 S H2 E2 S H3 P3d P3l M3d S H4 E4 "},
         {"in rank 5 with someone", {400}, 300, "H1 E1 S H2 E2 S H3 E3 S H4 E4 S H5 P5d M5l "},
+        // Rank 6 goes on under the header of rank 5; the unscored player comes after it all the same.
+        {"unscored, below rank 6",
+         {400, 100},
+         0,
+         "H1 E1 S H2 E2 S H3 E3 S H4 E4 S H5 P5d P6l M5d ",
+         {10000, 5000, 2000, 1000, 500, 200}},
     };
-    for (const auto& [what, participants, own, shape] : cases) {
+    for (const auto& [what, participants, own, shape, divisions] : cases) {
         InFreshProcess([&] {
             DeviceStandIn::Install();  // The list asks the social manager for the player's own profile.
-            const FakeTournamentManager manager(FIVE_DIVISIONS, participants, own);
+            const FakeTournamentManager manager(divisions, participants, own);
             EXPECT_EQ(Shape(TopRunList::Build(TopRunStates::Normal, &manager)), shape) << what;
         });
     }
