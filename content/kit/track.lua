@@ -354,7 +354,7 @@ function track.moving_train(options)
     model,
     removable(),
     BoxCollider { size = { track.WIDTH, track.CAR_HEIGHT, length } },
-    MovingTrain { speed = options.speed or 1, trainCount = cars },
+    MovingTrain { speed = options.speed or 1, trainCount = cars, trianPassClip = "Sounds/Track/PassingTrain" },
   }
   reaches[train] = length / (1 + (options.speed or 1))
   return train
