@@ -1,3 +1,4 @@
+#include <atomic>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -180,6 +181,42 @@ TEST(TournamentManager, SettlesAnEndedWeekIntoAResultAndMovesOnToTheNext) {
         EXPECT_EQ(game.manager->rank()->rank(), 0);
         EXPECT_EQ(game.manager->rank()->country(), "DK");
         EXPECT_EQ(game.manager->score(), 0);
+    });
+}
+
+TEST(TournamentManager, KeepsABetterScoreThatCameWhileTheLastWasSentUntilItGoesThrough) {
+    InFreshProcess([] {
+        TournamentGame game;
+        game.manager->FetchNextTournament();
+        ASSERT_TRUE(game.Settle());
+        game.manager->SubmitScore(1000, DateTime());
+        ASSERT_TRUE(game.scene.RunUntil([&] { return TournamentGame::Record().submittedScore == 1000; }));
+        ASSERT_TRUE(game.Settle());
+
+        // The first score is still on its way when a better one comes; the sending of that one fails.
+        std::atomic<int> submissions = 0;
+        game.override = [&](const WebRequest& request) -> std::optional<WebReply> {
+            if (request.url.ends_with("submitscore") && ++submissions == 2) {
+                return WebReply{.code = 502};
+            }
+            return std::nullopt;
+        };
+        const std::string host = WebAddress::TryParse(ServiceAddresses::TOURNAMENTS.Get())->host;
+        Web::SetDelay(host, 0.2);
+        game.manager->SubmitScore(1200, DateTime());
+        game.scene.Step();
+        game.manager->SubmitScore(1500, DateTime());
+        ASSERT_TRUE(game.scene.RunUntil([&] { return submissions == 2 && !game.manager->isRefreshing(); }, 30s));
+        Web::SetDelay(host, 0);
+        EXPECT_EQ(TournamentGame::Record().submittedScore, 1200);
+        EXPECT_EQ(TournamentGame::Record().unsubmittedScore, 1500);
+        EXPECT_EQ(game.manager->score(), 1500);
+
+        game.manager->RefreshTournament();
+        ASSERT_TRUE(game.scene.RunUntil([&] { return TournamentGame::Record().submittedScore == 1500; }))
+            << "the next refresh sends it";
+        ASSERT_TRUE(game.Settle());
+        EXPECT_EQ(TournamentGame::Record().unsubmittedScore, 0);
     });
 }
 
