@@ -311,6 +311,45 @@ TEST(TournamentManager, FetchesAgainWhenTheServiceNoLongerKnowsTheTournament) {
     });
 }
 
+TEST(TournamentManager, FetchesOnceMoreAtMostWhenTheServiceKeepsNotKnowingTheTournament) {
+    // What the latest-id request answers, one after another, while every tournament's data is not found.
+    const struct {
+        const char* what;
+        std::vector<std::string> latest;
+    } cases[] = {{"the same id", {"A", "A"}}, {"no id", {"A", ""}}, {"two ids in turn", {"A", "B"}}};
+    for (const auto& [what, latest] : cases) {
+        InFreshProcess([&] {
+            SCOPED_TRACE(what);
+            TournamentGame game;
+            std::atomic<int> asked = 0;
+            std::atomic<bool> serviceBroken = true;
+            game.override = [&](const WebRequest& request) -> std::optional<WebReply> {
+                if (!serviceBroken) {
+                    return std::nullopt;
+                }
+                if (request.url.find("getlatesttournamentidbycountry") != std::string::npos) {
+                    return JsonReply(200, {{"TournamentId", latest[asked++ % latest.size()]}});
+                }
+                if (request.url.ends_with("gettournamentbyid")) {
+                    return WebReply{.code = 404};
+                }
+                return std::nullopt;
+            };
+            game.manager->FetchNextTournament();
+            ASSERT_TRUE(game.Settle()) << "the refresh ends";
+            EXPECT_EQ(game.calls["getlatesttournamentidbycountry"], 2);
+            EXPECT_LE(game.calls["gettournamentbyid"], 2);
+            EXPECT_FALSE(game.manager->tournament());
+
+            serviceBroken = false;
+            game.manager->RefreshTournament();
+            ASSERT_TRUE(game.Settle());
+            ASSERT_TRUE(game.manager->tournament()) << "a service that is well again is taken at the next refresh";
+            EXPECT_EQ(TournamentGame::Record().id, game.manager->tournament()->id());
+        });
+    }
+}
+
 TEST(TournamentManager, KeepsScoresOfAnotherCountryUnsentUntilItsWeekIsOver) {
     InFreshProcess([] {
         TournamentGame game;

@@ -1,6 +1,7 @@
 #include "meta/tournaments/client/Manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -174,6 +175,7 @@ Routine Manager::RefreshRoutine() {
         _isRefreshPending = false;
     }
     _isRefreshingTournament = true;
+    _refetchedUnknownTournament = false;
     co_await RefreshProcess();
 }
 
@@ -182,6 +184,7 @@ void Manager::FetchNextTournament() {
         return;
     }
     _isRefreshingTournament = true;
+    _refetchedUnknownTournament = false;
     CoroutineUtil::StartCoroutine(Fetch());
 }
 
@@ -210,7 +213,7 @@ Routine Manager::Fetch() {
     }
     const std::optional<Value> reply = request ? AcceptReply(*request) : std::nullopt;
     const std::optional<std::string> id = reply ? ReadIdentifier(*reply, "TournamentId") : std::nullopt;
-    if (!id || *id == _notFoundTournamentId) {
+    if (!id || id->empty() || *id == _notFoundTournamentId) {
         LogError("FetchNextTournament: Request failed or bad response, status: " +
                  (request ? request->statusMessage() : std::string("no address")));
         CompleteRefreshProcess(false);
@@ -261,6 +264,11 @@ Routine Manager::RefreshProcess() {
     co_await WaitWhilePaused();
     if (!_tournamentFound) {
         _isRefreshPending = false;
+        // Once: a service that keeps naming tournaments it does not know would otherwise be asked for ever.
+        if (std::exchange(_refetchedUnknownTournament, true)) {
+            CompleteRefreshProcess(false);
+            co_return;
+        }
         co_await Fetch();
         co_return;
     }
