@@ -2,11 +2,13 @@
 
 #include "../analytics/FlurryCalls.h"
 #include "AdsWorld.h"
+#include "ads/AdCacheSlots.h"
 #include "ads/AdLocations.h"
 #include "ads/system/AbstractAdProvider.h"
 #include "ads/system/DebugAdGUI.h"
 #include "ads/system/DebugAdProvider.h"
 #include "analytics/Flurry.h"
+#include "data/options/Settings.h"
 #include "engine/input/InputFeed.h"
 #include "engine/render/Display.h"
 #include "save/facades/AdsSave.h"
@@ -92,6 +94,29 @@ TEST(AdSystemManager, PaysAWatchedVideoOnceAndAcceptsOneShowAFrame) {
         EXPECT_EQ(AdSystemManager::GetLastPlayedCacheSlotID(AdType::Video), "pool1_videos");
         EXPECT_TRUE(world.scene().RunUntil([] { return AdSystemManager::IsCachedDebug(AdCacheSlots::POOL1_VIDEOS); }))
             << "the shown slot loads again";
+    });
+}
+
+TEST(AdSystemManager, GivesThePlayersSoundBackWhenANetworkFailsAfterOpeningItsVideo) {
+    InFreshProcess([] {
+        AdsWorld world;
+        ASSERT_TRUE(world.RunUntilLoaded());
+        Settings::SetOptionSfx(true);
+        Settings::SetOptionMusic(false);
+        AdSystemManager::Show(AdLocations::REVIVAL_VIDEOS, {});
+        ASSERT_FALSE(Settings::optionSfx()) << "the video plays without the game's sound";
+        AbstractAdProvider::eventInvoker().FailedToShowAd(AdType::Video, "supersonic", "supersonic_default",
+                                                          AdCacheSlots::POOL1_VIDEOS, AdLocations::REVIVAL_VIDEOS);
+        EXPECT_TRUE(Settings::optionSfx());
+        EXPECT_FALSE(Settings::optionMusic());
+
+        world.scene().Run(6s);
+        ASSERT_TRUE(world.RunUntilLoaded());
+        AdSystemManager::Show(AdLocations::REVIVAL_VIDEOS, {});
+        ASSERT_FALSE(Settings::optionSfx());
+        world.scene().Run(6s);
+        EXPECT_TRUE(Settings::optionSfx()) << "the next video keeps the player's own choice";
+        EXPECT_FALSE(Settings::optionMusic());
     });
 }
 
