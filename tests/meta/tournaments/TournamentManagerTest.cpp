@@ -1,5 +1,6 @@
 #include <atomic>
 #include <map>
+#include <mutex>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -88,6 +89,30 @@ TEST(TournamentManager, AsksForAStrangersPictureUnderTheirIdAsOnePathSegment) {
         ASSERT_TRUE(game.Settle());
         ASSERT_TRUE(game.scene.RunUntil([&] { return !asked.empty(); }));
         EXPECT_EQ(asked, std::vector<std::string>{"/7%2F..%2Fsecret/picture"});
+    });
+}
+
+TEST(TournamentManager, SendsATournamentIdThatLooksLikeMoreQueryAsOneValue) {
+    InFreshProcess([] {
+        TournamentGame game;
+        std::mutex lock;
+        std::vector<std::string> queries;
+        game.override = [&](const WebRequest& request) -> std::optional<WebReply> {
+            if (request.url.find("getlatesttournamentidbycountry") != std::string::npos) {
+                return JsonReply(200, {{"TournamentId", "T&Amount=500"}});
+            }
+            if (request.url.find("/findmatchedplayers?") != std::string::npos) {
+                const std::scoped_lock held(lock);
+                queries.push_back(WebAddress::TryParse(request.url)->query);
+            }
+            return std::nullopt;
+        };
+        game.manager->FetchNextTournament();
+        ASSERT_TRUE(game.Settle());
+        const std::scoped_lock held(lock);
+        ASSERT_EQ(queries.size(), 1u);
+        EXPECT_TRUE(queries[0].starts_with("TournamentId=T%26Amount%3D500&Score=")) << queries[0];
+        EXPECT_EQ(queries[0].find("Amount=500"), std::string::npos) << queries[0];
     });
 }
 

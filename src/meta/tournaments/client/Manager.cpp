@@ -207,7 +207,8 @@ Routine Manager::Fetch() {
         co_return;
     }
     const Shared<IRequest> request = CreateRequest(
-        "GET", fmt::format("{0}?Country={1}", MakeApiURL(Constants::API_GET_LATEST_TOURNAMENT_ID_BY_COUNTRY), chosen));
+        "GET", fmt::format("{0}?Country={1}", MakeApiURL(Constants::API_GET_LATEST_TOURNAMENT_ID_BY_COUNTRY),
+                           EscapeDataString(chosen)));
     if (request) {
         co_await SendAsync(request);
     }
@@ -397,7 +398,7 @@ Routine Manager::RequestNextTournamentFetchTime() {
     }
     const Shared<IRequest> request = CreateRequest(
         "GET", fmt::format("{0}?PrivateKey={1}&ToCountry={2}", MakeApiURL(Constants::API_GET_COUNTRY_CHANGE_DATE),
-                           EscapeDataString(*data.localPlayerPrivateKey), chosen));
+                           EscapeDataString(*data.localPlayerPrivateKey), EscapeDataString(chosen)));
     if (request) {
         co_await SendAsync(request);
     }
