@@ -120,6 +120,37 @@ TEST(AdSystemManager, GivesThePlayersSoundBackWhenANetworkFailsAfterOpeningItsVi
     });
 }
 
+/// The simulated network, but one whose videos fail the moment they are asked for.
+class FailsAtOnceProvider : public DebugAdProvider {
+public:
+    using DebugAdProvider::DebugAdProvider;
+
+protected:
+    void ShowVideo(const AdCacheSlotInfo& slot, const AdLocationInfo& location, const std::string&) override {
+        eventInvoker().FailedToShowAd(AdType::Video, id(), GetCurrentTier(slot), slot, location);
+    }
+};
+
+TEST(AdSystemManager, AVideoThatFailsAsItIsAskedForCountsAsNotShown) {
+    const struct {
+        bool fails;
+    } cases[] = {{false}, {true}};
+    for (const auto& [fails] : cases) {
+        InFreshProcess([&] {
+            AdsWorld world(AD_SETTINGS, false);
+            if (fails) {
+                AbstractAdProvider::idToAdProvider()["supersonic"] =
+                    MakeShared<FailsAtOnceProvider>("supersonic", true);
+            }
+            AdSystemManager::CreateAdSystemManager();
+            ASSERT_TRUE(world.RunUntilLoaded());
+            const Shared<AbstractAdProvider> provider = AbstractAdProvider::GetAdProvider("supersonic");
+            EXPECT_EQ(provider->ShowAd(AdType::Video, AdCacheSlots::POOL1_VIDEOS, AdLocations::REVIVAL_VIDEOS, "v1"),
+                      !fails);
+        });
+    }
+}
+
 TEST(AdSystemManager, PaysNothingForAVideoClosedEarly) {
     InFreshProcess([] {
         AdsWorld world;
