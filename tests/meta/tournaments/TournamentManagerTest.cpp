@@ -1,4 +1,5 @@
 #include <atomic>
+#include <limits>
 #include <map>
 #include <mutex>
 
@@ -371,6 +372,45 @@ TEST(TournamentManager, FetchesOnceMoreAtMostWhenTheServiceKeepsNotKnowingTheTou
             ASSERT_TRUE(game.Settle());
             ASSERT_TRUE(game.manager->tournament()) << "a service that is well again is taken at the next refresh";
             EXPECT_EQ(TournamentGame::Record().id, game.manager->tournament()->id());
+        });
+    }
+}
+
+TEST(TournamentManager, ShowsLastWeeksDivisionOnlyForTheTournamentThatFollowsIt) {
+    constexpr int MOST = std::numeric_limits<int>::max();
+    constexpr int LEAST = std::numeric_limits<int>::min();
+    const struct {
+        int previous;
+        int served;
+        bool shows;
+    } cases[] = {{41, 42, true}, {41, 43, false}, {MOST - 1, MOST, true}, {MOST, LEAST, false}, {MOST, 0, false}};
+    for (const auto& [previous, served, shows] : cases) {
+        InFreshProcess([&] {
+            SCOPED_TRACE(testing::Message() << previous << " then " << served);
+            TournamentGame game;
+            const auto last = MakeShared<TournamentData>();
+            last->id = "last";
+            last->country = "DK";
+            last->rank = 2;
+            last->sequenceId = previous;
+            TopRunSave::managerData()->previousTournament = last;
+            game.override = [&](const WebRequest& request) -> std::optional<WebReply> {
+                if (!request.url.ends_with("gettournamentbyid")) {
+                    return std::nullopt;
+                }
+                const WebReply reply = AnswerTournamentService(request);
+                nlohmann::json body = nlohmann::json::parse(reply.Text());
+                body["SequenceId"] = served;
+                return JsonReply(reply.code, body);
+            };
+            game.manager->FetchNextTournament();
+            ASSERT_TRUE(game.Settle());
+            ASSERT_TRUE(game.manager->tournament());
+            EXPECT_EQ(game.manager->tournament()->sequenceId(), served);
+            ASSERT_EQ(bool(game.manager->rank()), shows);
+            if (shows) {
+                EXPECT_EQ(game.manager->rank()->rank(), 2);
+            }
         });
     }
 }

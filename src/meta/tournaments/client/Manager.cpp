@@ -370,8 +370,9 @@ void Manager::AdoptTournament(const Shared<Tournament>& tournament, TournamentDa
         }
     }
     const Shared<TournamentData> previous = Data().previousTournament;
+    // Wide, since the service and the saved record may give any 32-bit number.
     if (previous && previous->rank >= 0 && !previous->country.empty() &&
-        previous->sequenceId + 1 == tournament->sequenceId()) {
+        static_cast<std::int64_t>(previous->sequenceId) + 1 == tournament->sequenceId()) {
         _rank = MakeShared<Rank>(previous->country, previous->rank);
     } else {
         _rank = nullptr;
