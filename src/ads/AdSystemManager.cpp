@@ -403,6 +403,8 @@ void AdSystemManager::FailedToShowAd(AdType adType, const std::string&, const st
         onFailedToShowInterstitial.Raise(slot, location);
         return;
     }
+    // A network may open its video and fail only then, after the sound went off for it.
+    EnableAudio();
     if (const Ref<UIScreenController> screens = Screens()) {
         screens->QueueErrorMessageSlidein(Strings::Get("SLIDEIN_VIDEO_PLAY_ERROR"));
     }

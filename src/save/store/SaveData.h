@@ -26,7 +26,8 @@ public:
     bool Save();
 
     /// A damaged file gives way to the copy before it, if that one verifies, and still counts as corrupt. When nothing
-    /// can be loaded, the record stays as it is.
+    /// can be loaded, the record stays as it is, and so it does when the file holds just what the record last wrote or
+    /// read: then only others' changes count.
     LoadResult Load();
 
     /// Whether the last `Load` took the record from a file, the current one or the copy before it.
@@ -50,6 +51,7 @@ private:
     void NoteMissingFile(const std::exception& error) const;
     /// Takes the copy that the last save replaced if it verifies, else deletes the file; true if the record took it.
     bool RecoverFromOldCopy();
+    bool FileIsAsLastSeen() const;
     bool TryAdopt(ByteView document);
     void SetAside() const;
 
@@ -57,6 +59,7 @@ private:
     const Type& _type;
     TarvoSerializer _serializer;
     std::optional<Bytes> _lastSaved;
+    std::optional<Bytes> _lastSeenOnDisk;  ///< What the file held when this record last wrote or read it.
     bool _loadedFromFile = false;
 };
 
