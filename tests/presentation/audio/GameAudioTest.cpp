@@ -1,3 +1,4 @@
+#include <cmath>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -207,6 +208,15 @@ TEST(GameAudio, AMinuteOfARunHasMusicStepsAndCoinsAndNeverClips) {
             for (double second = 0; second < 60; ++second) {
                 EXPECT_GT(run.Between(second, second + 1).Peak(), 0.05f) << "Silence at " << second << " s";
             }
+            // As loud as a phone game, about -17 dBFS over a run, and this minute's crashes and revives a little
+            // louder; at the voices' own volumes it was about -21.
+            double sum = 0;
+            for (const float value : run.values) {
+                sum += static_cast<double>(value) * value;
+            }
+            const double rms = 10 * std::log10(sum / static_cast<double>(run.values.size()));
+            EXPECT_GT(rms, -19) << "channel " << channel;
+            EXPECT_LT(rms, -12) << "channel " << channel;
         }
     });
 }
