@@ -7,8 +7,10 @@
 #include "data/globals/Globals.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/app/Frame.h"
+#include "engine/assets/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/effects/ParticleEmitter.h"
 #include "engine/scene/Scene.h"
@@ -19,6 +21,7 @@
 #include "presentation/character/CharacterAnimationControl.h"
 #include "presentation/character/CharacterFXController.h"
 #include "presentation/character/CharacterModel.h"
+#include "presentation/character/CharacterPickupParticles.h"
 #include "presentation/character/CharacterRendering.h"
 #include "presentation/character/CharacterRenderingAnimations.h"
 #include "presentation/character/CharacterRenderingEffects.h"
@@ -90,6 +93,27 @@ constexpr float SPEED = 150;
 
 Ref<Material> AnyMaterial() {
     return Asset::Create<Material>();
+}
+
+// A row of coins flashes at every coin. The star stays smaller than the runner, who is 10 high, and rests behind her
+// middle by more than her body's half depth, so that it never covers her.
+TEST(PickupEffects, TheCoinsStarStaysSmallerThanTheRunnerAndBehindHer) {
+    TestScene scene;
+    const Ref<SceneObject> effects = Resources::Load<SceneObject>("Prefabs/Game/PickupEffects");
+    ASSERT_TRUE(effects);
+    const Ref<CharacterPickupParticles> particles = effects->Get<CharacterPickupParticles>();
+    ASSERT_TRUE(particles && particles->CoinEFX);
+    float largest = 0;
+    for (float t = 0; t <= 1; t += 0.05f) {
+        largest = std::max(largest, particles->coinEffect.scaleCurve.Evaluate(t));
+    }
+    const Transform& star = *particles->CoinEFX;
+    const Vec3 size = star.Owner().Get<MeshRenderer>()->SharedMesh()->LocalBounds().Size() * largest;
+    EXPECT_LT(std::max(size.x, size.y), 7);
+
+    const float behind = effects->Node().LocalPosition().z + star.Parent()->LocalPosition().z +
+                         CharacterPickupParticles::coinEfxOffset.z;
+    EXPECT_GT(behind, 2);
 }
 
 TEST(TeleportWarp, GlowsStretchesAndComesBackAfterBothHalves) {
