@@ -12,6 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ShaderValues.h"
 #include "engine/render/effects/ParticleEmitter.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -226,6 +227,18 @@ TEST(BoardModes, GetsOnTheBoardWithPairedMovesAndBackOnItAfterAFlight) {
     runner.hoverboard->OnEndHoverboard.Raise();
     EXPECT_EQ(runner.rendering->animations().RUN.front(), "run");
     EXPECT_FALSE(runner.rendering->HoverboardSafeAnimation().HasAnimation());
+}
+
+// What the runner rolls under is left out once she is clear of it, in her lane only: the shaders learn where she is.
+TEST(RenderingEffects, TellTheShadersWhereTheRunnerHasPassed) {
+    Runner runner;
+    ASSERT_TRUE(runner.rendering->RenderingEffects());
+    runner.character->Node().SetPosition({20, 0.6f, 1000});
+    runner.scene.Step();
+    const Vec4 passed = ShaderValues::Globals().GetVector("_RunnerPassed");
+    EXPECT_EQ(passed.x, 1000 - 4.0f) << "clear of her body and of the barrier's depth";
+    EXPECT_EQ(passed.y, 20);
+    EXPECT_EQ(passed.z, 10) << "half a lane";
 }
 
 TEST(RenderingEffects, BootFlamesBurstOnFootAndStayHiddenOnABoard) {
