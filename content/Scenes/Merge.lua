@@ -61,6 +61,9 @@ return scene {
       celebrationTapSound = "Music/Jingles/Tap", celebrationTapVolume = 0.7,
       unlockSound = "Music/Jingles/Unlock", unlockSoundVolume = 0.8,
       reviveSound = "Music/Jingles/Revive", reviveVolume = 0.6,
+      -- The music begins to fade back in, after 0.5 s of fading out and the hold, by the time a jingle ends: the tap's
+      -- sounds for 0.6 s, the box's, the reward's and the unlock's for 1.4 to 2 s, the revive's for 2.3 s.
+      pauseTime = 0.5, fadeUpTime = 2,
     },
     object "Music" { SoundSource { loops = true, lowPass = 1200 } },
   },

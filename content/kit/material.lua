@@ -14,6 +14,7 @@ local SHADERS = {
   distant = "Distant",
   outdoors = "Outdoors",
   structure = "Structure",
+  passed = "Passed",
   flag = "Flag",
   lit = "Lit",
   lit_transparent = "LitTransparent",

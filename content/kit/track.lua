@@ -412,10 +412,13 @@ local BARRIERS = {
     end,
   },
   -- Raised: roll under it. Its top stays well under the running camera, which is 33 above the ground and passes
-  -- over it just after the runner has rolled beneath: a board that reached the camera's height would fill the view.
+  -- over it just after the runner has rolled beneath: a board that reached the camera's height would fill the view,
+  -- and even this one would fill its lower half, were it drawn once she is past it.
   -- It still stands above the height of a plain jump, 20, so only a roll or a high jump gets past.
   roll = {
     name = "BarrierRoll", tag = "HitBarrierRoll", body = "blocker_roll", blocker = "BlockerRoll", bottom = 8, top = 24,
+    -- Left out once the runner has rolled under it, where it would come between her and the camera.
+    drawn_with = material.passed(),
     passes = { { "RollPass", "RollBarrier", 0.6, 8 } },
     look = function(style)
       return {
@@ -464,7 +467,7 @@ function track.barrier_piece(kind)
   return object(barrier.name) {
     removable(),
     BlockerObstacle { _blockerTypes = { barrier.blocker } },
-    mesh { ground = track.GROUND, barrier.look(track.BARRIER_STYLE) },
+    mesh({ ground = track.GROUND, barrier.look(track.BARRIER_STYLE) }, barrier.drawn_with),
     body(barrier.tag, "Hit", { track.WIDTH, barrier.top - barrier.bottom, track.BARRIER_DEPTH },
       { 0, (barrier.top + barrier.bottom) / 2, 0 }, barrier.body),
     passes,
@@ -485,7 +488,7 @@ end
 function track.barrier_look(name, kind, style)
   local barrier = BARRIERS[kind] or error("There is no barrier '" .. tostring(kind) .. "'.")
   return object(name) {
-    mesh { ground = track.GROUND, barrier.look(style or track.BARRIER_STYLE) },
+    mesh({ ground = track.GROUND, barrier.look(style or track.BARRIER_STYLE) }, barrier.drawn_with),
     PreloadSetting { _preloadAmount = track.LOOK_COPIES.barrier },
   }
 end

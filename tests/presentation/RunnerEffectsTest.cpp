@@ -7,9 +7,12 @@
 #include "data/globals/Globals.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/app/Frame.h"
+#include "engine/assets/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ShaderValues.h"
 #include "engine/render/effects/ParticleEmitter.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -19,6 +22,7 @@
 #include "presentation/character/CharacterAnimationControl.h"
 #include "presentation/character/CharacterFXController.h"
 #include "presentation/character/CharacterModel.h"
+#include "presentation/character/CharacterPickupParticles.h"
 #include "presentation/character/CharacterRendering.h"
 #include "presentation/character/CharacterRenderingAnimations.h"
 #include "presentation/character/CharacterRenderingEffects.h"
@@ -90,6 +94,27 @@ constexpr float SPEED = 150;
 
 Ref<Material> AnyMaterial() {
     return Asset::Create<Material>();
+}
+
+// A row of coins flashes at every coin. The star stays smaller than the runner, who is 10 high, and rests behind her
+// middle by more than her body's half depth, so that it never covers her.
+TEST(PickupEffects, TheCoinsStarStaysSmallerThanTheRunnerAndBehindHer) {
+    TestScene scene;
+    const Ref<SceneObject> effects = Resources::Load<SceneObject>("Prefabs/Game/PickupEffects");
+    ASSERT_TRUE(effects);
+    const Ref<CharacterPickupParticles> particles = effects->Get<CharacterPickupParticles>();
+    ASSERT_TRUE(particles && particles->CoinEFX);
+    float largest = 0;
+    for (float t = 0; t <= 1; t += 0.05f) {
+        largest = std::max(largest, particles->coinEffect.scaleCurve.Evaluate(t));
+    }
+    const Transform& star = *particles->CoinEFX;
+    const Vec3 size = star.Owner().Get<MeshRenderer>()->SharedMesh()->LocalBounds().Size() * largest;
+    EXPECT_LT(std::max(size.x, size.y), 7);
+
+    const float behind = effects->Node().LocalPosition().z + star.Parent()->LocalPosition().z +
+                         CharacterPickupParticles::coinEfxOffset.z;
+    EXPECT_GT(behind, 2);
 }
 
 TEST(TeleportWarp, GlowsStretchesAndComesBackAfterBothHalves) {
@@ -202,6 +227,18 @@ TEST(BoardModes, GetsOnTheBoardWithPairedMovesAndBackOnItAfterAFlight) {
     runner.hoverboard->OnEndHoverboard.Raise();
     EXPECT_EQ(runner.rendering->animations().RUN.front(), "run");
     EXPECT_FALSE(runner.rendering->HoverboardSafeAnimation().HasAnimation());
+}
+
+// What the runner rolls under is left out once she is clear of it, in her lane only: the shaders learn where she is.
+TEST(RenderingEffects, TellTheShadersWhereTheRunnerHasPassed) {
+    Runner runner;
+    ASSERT_TRUE(runner.rendering->RenderingEffects());
+    runner.character->Node().SetPosition({20, 0.6f, 1000});
+    runner.scene.Step();
+    const Vec4 passed = ShaderValues::Globals().GetVector("_RunnerPassed");
+    EXPECT_EQ(passed.x, 1000 - 4.0f) << "clear of her body and of the barrier's depth";
+    EXPECT_EQ(passed.y, 20);
+    EXPECT_EQ(passed.z, 10) << "half a lane";
 }
 
 TEST(RenderingEffects, BootFlamesBurstOnFootAndStayHiddenOnABoard) {

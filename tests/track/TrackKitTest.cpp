@@ -7,6 +7,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "foundation/UsingEngine.h"
 #include "foundation/application/Layers.h"
@@ -55,6 +56,13 @@ TEST(TrackKit, TheCameraPassesWellClearOverWhatTheRunnerRollsUnder) {
         ASSERT_FALSE(renderers.empty()) << name;
         for (const Ref<MeshRenderer>& renderer : renderers) {
             EXPECT_LE(renderer->WorldBounds().Max().y, CAMERA_HEIGHT - CLEARANCE) << name;
+        }
+    }
+    // Even so, the raised barrier would fill the picture's lower half, hiding her, were it drawn once she is past.
+    const auto roll = scene.Spawn<TrackObject>("Track/Obstacles/BarrierRoll");
+    for (const Ref<MeshRenderer>& renderer : roll->Owner().GetAll<MeshRenderer>(Reach::Subtree)) {
+        if (renderer->Owner().Name() != "ContactShadow") {
+            EXPECT_EQ(renderer->SharedMaterial()->GetShader()->Name(), "Passed") << renderer->Owner().Name();
         }
     }
 }

@@ -8,6 +8,7 @@
 //   SHINY      lit, with a highlight      DISTANT    uses the fog ranges of far scenery
 //   OUTDOORS   hidden in the stretches of track that have a roof
 //   CLEARED    hidden over the track where a flight climbs
+//   PASSED     hidden once the runner is past it
 //   ROUND      fades out toward a circle that touches the edges of texture space
 //   DISPLACED  the shader supplies vec3 Displaced(vec3 point), in the mesh's space
 //   TINTED     the shader supplies vec4 Tinted(vec4 color, float depth)
@@ -30,7 +31,7 @@ VARYING vec2 fromCentre;
 #ifdef OUTDOORS
 VARYING vec2 alongAndUp;
 #endif
-#ifdef CLEARED
+#if defined(CLEARED) || defined(PASSED)
 VARYING vec3 place;
 #endif
 
@@ -98,7 +99,7 @@ void main() {
 #ifdef OUTDOORS
     alongAndUp = (fromCamera + cameraPosition).zy + vec2(_RoofedCullingGamePositionOffsetZ, 0.0);
 #endif
-#ifdef CLEARED
+#if defined(CLEARED) || defined(PASSED)
     place = fromCamera + cameraPosition;
 #endif
 #ifdef TEXTURED
@@ -132,7 +133,18 @@ uniform vec4 _FlightClearing;
 uniform float _ClearedAbove;
 #endif
 
+#ifdef PASSED
+// The world z that the runner has passed, less a margin; her world x; and how far to either side of it her lane
+// reaches. What she passes in the other lanes stays beside her.
+uniform vec4 _RunnerPassed;
+#endif
+
 void main() {
+#ifdef PASSED
+    if (place.z < _RunnerPassed.x && abs(place.x - _RunnerPassed.y) < _RunnerPassed.z) {
+        discard;
+    }
+#endif
 #ifdef CLEARED
     if (abs(place.x) < _FlightClearing.z && place.z > _FlightClearing.x && place.z < _FlightClearing.y &&
         place.y > _ClearedAbove) {

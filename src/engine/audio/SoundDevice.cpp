@@ -111,7 +111,16 @@ void SoundDevice::Mix(float* stereo, int samples) {
     QueueAhead(samples);
     alcSetThreadContext(before);
     alcRenderSamplesSOFT(static_cast<ALCdevice*>(_device), stereo, samples);
+    if (_level != 1) {
+        std::transform(stereo, stereo + static_cast<std::ptrdiff_t>(samples) * STEREO, stereo,
+                       [level = _level](float value) { return value * level; });
+    }
     _limiter.Process({stereo, static_cast<std::size_t>(samples) * STEREO});
+}
+
+void SoundDevice::SetLevel(float level) {
+    const std::scoped_lock hold(_lock);
+    _level = level;
 }
 
 void SoundDevice::SetSuspended(bool suspended) {

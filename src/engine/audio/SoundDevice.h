@@ -53,6 +53,10 @@ public:
     /// Holds everything where it is, while the program is paused.
     void SetSuspended(bool suspended);
 
+    /// Raises or lowers the whole mix, before the limiter keeps it under its ceiling: 1 leaves it as the voices sum.
+    void SetLevel(float level);
+    float Level() const { return _level; }
+
     /// The lowest gain that the limiter has applied to a memory output, 1 while the mix has kept under its ceiling.
     float DeepestLimit() const { return _limiter.DeepestGain(); }
 
@@ -128,6 +132,7 @@ private:
     void* _context = nullptr;
     std::uint32_t _speakers = 0;  ///< SDL's audio device, for `SoundOutput::Speakers`.
     Limiter _limiter{MEMORY_RATE};
+    float _level = 1;      ///< Read under the lock, on the speakers' thread.
     unsigned _filter = 0;  ///< One serves all, since a voice takes a copy.
     std::mutex _lock;      ///< Held by every order and each mix. The speakers' mix takes it inside SDL's own lock, so
                            ///< no call to SDL is made while it is held.

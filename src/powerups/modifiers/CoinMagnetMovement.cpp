@@ -12,6 +12,13 @@
 
 namespace zemlin {
 
+namespace {
+
+/// Units above the runner's feet: where a coin's halo, 4.6 across its middle, still clears the ground she stands on.
+constexpr float LOWEST_ABOVE_FEET = 4.6f;
+
+}  // namespace
+
 CoinMagnetMovement::CoinMagnetMovement(Ref<Transform> coinTransform, Vec3 endPositionOffset, bool usedForSuperSneakers)
     : _coinTransform(std::move(coinTransform)),
       _endPositionOffset(endPositionOffset),
@@ -53,7 +60,13 @@ Vec3 CoinMagnetMovement::TargetPosition(Vec3 start) const {
     if (!target && _character) {
         target = &_character->Node();
     }
-    return (target ? target->Position() : start) + _endPositionOffset;
+    Vec3 point = (target ? target->Position() : start) + _endPositionOffset;
+    // The sneakers stand at the runner's feet and the magnet at her hip, so the offset below them lies in the ground,
+    // or the roof, that she stands on: a coin would sink into it, cut off along the ground's line as it arrives.
+    if (_character) {
+        point.y = std::max(point.y, _character->Node().Position().y + LOWEST_ABOVE_FEET);
+    }
+    return point;
 }
 
 void CoinMagnetMovement::Update() {

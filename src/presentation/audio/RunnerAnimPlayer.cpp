@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/animation/ClipPlayer.h"
+#include "engine/animation/ClipState.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "presentation/audio/So.h"
@@ -139,9 +141,18 @@ void RunnerAnimPlayer::PlayJumpSound(const KeyFrameAudio& entry) {
 }
 
 void RunnerAnimPlayer::PlayIdlePaintSound(const KeyFrameAudio& entry) {
-    if (playPaintSound && So::Instance) {
-        So::Instance->playSound(entry.Audio, false);
+    if (!playPaintSound || !So::Instance) {
+        return;
     }
+    // The painting loops for as long as a menu shows it: its hiss and rattle sound through its first round only, each
+    // time it is played afresh.
+    if (TargetAnimation) {
+        const Ref<ClipState> state = TargetAnimation->FindState(entry.clip);
+        if (state && state->NormalizedTime() >= 1) {
+            return;
+        }
+    }
+    So::Instance->playSound(entry.Audio, false);
 }
 
 }  // namespace zemlin

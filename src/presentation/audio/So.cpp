@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/options/Settings.h"
+#include "engine/audio/SoundDevice.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -13,6 +14,15 @@
 namespace zemlin {
 
 ENGINE_REGISTER(So);
+
+namespace {
+
+/// Of the sum of the voices: a phone game is heard at about -17 dBFS through a run, where the voices at their own
+/// volumes sum to about -24. The device's limiter takes the few peaks that this lifts over its ceiling; much more, and
+/// the music pumps under every crash.
+constexpr float MIX_LEVEL = 2.2f;
+
+}  // namespace
 
 void So::Describe(TypeBuilder<So>& type) {
     type.Base<Component>().Field("initialCapacity", &So::initialCapacity).Field("maxCapacity", &So::maxCapacity);
@@ -28,6 +38,9 @@ void So::WhenCreated() {
         return;
     }
     Instance = *this;
+    if (SoundDevice* device = SoundDevice::Current()) {
+        device->SetLevel(MIX_LEVEL);
+    }
     _soundList.reserve(std::max(initialCapacity, 0));
     for (int voice = 0; voice < initialCapacity; ++voice) {
         _soundList.push_back(MakeShared<Sound>(*this));

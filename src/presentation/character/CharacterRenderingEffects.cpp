@@ -3,6 +3,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ShaderValues.h"
 #include "engine/render/effects/ParticleEmitter.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -24,6 +25,13 @@ ENGINE_REGISTER(CharacterRenderingEffects);
 namespace {
 
 constexpr std::string_view THRUSTER_STATE = "POOF";
+
+/// Of what the runner rolls under (the Passed shader): its z, less this many units, and its x, give or take half a
+/// lane, where what she has passed is left out, since it stands between her and the camera.
+constexpr const char* RunnerPassedKeyword = "_RunnerPassed";
+/// Units behind her middle: more than her body's half depth and the barrier's, so that it goes only once she is clear.
+constexpr float PASSED_MARGIN = 4;
+constexpr float HALF_LANE = 10;
 constexpr std::string_view SCORE_BOOSTER_FIRST = "ScoreBoosterFirst";
 constexpr std::string_view SCORE_BOOSTER = "ScoreBooster";
 
@@ -120,6 +128,7 @@ void CharacterRenderingEffects::WhenCreated() {
 }
 
 void CharacterRenderingEffects::EachFrame() {
+    PublishWhereTheRunnerIs();
     const Ref<Theme> theme = CurrentTheme();
     if (!theme) {
         return;
@@ -132,6 +141,15 @@ void CharacterRenderingEffects::EachFrame() {
             effect->UpdateEffect();
         }
     }
+}
+
+void CharacterRenderingEffects::PublishWhereTheRunnerIs() {
+    const Ref<Character> runner = Character::Instance();
+    if (!runner) {
+        return;
+    }
+    const Vec3 at = runner->Node().Position();
+    ShaderValues::Globals().SetVector(RunnerPassedKeyword, {at.z - PASSED_MARGIN, at.x, HALF_LANE, 0});
 }
 
 void CharacterRenderingEffects::Initialize(Ref<zemlin::CharacterModel> model) {

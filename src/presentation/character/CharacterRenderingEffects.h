@@ -72,6 +72,8 @@ public:
 private:
     void WhenCreated() override;
     void EachFrame() override;
+    /// For the shaders of what the runner passes under.
+    static void PublishWhereTheRunnerIs();
 
     Routine ThrusterBurst();
     /// The exhaust drifts by `drift` times the camera's speed as it fades, then goes out with its clouds.

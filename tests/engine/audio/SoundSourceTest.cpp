@@ -184,6 +184,22 @@ TEST_F(Sounding, AnEarlierDeviceGoesOnWithItsOwnVoicesWhileAnotherIsCurrent) {
     EXPECT_EQ(Hearing::Of(second.Render(FIFTH), 2).Between(0.01, 0.2).Peak(), 0);
 }
 
+TEST_F(Sounding, TheDevicesLevelRaisesTheWholeMixUnderTheLimitersCeiling) {
+    source->SetVolume(0.4f);
+    Loop(Tone(440, 0.1));
+    // Four times 0.2 would be 0.8, and a steady tone near the ceiling is held a little under it.
+    const struct {
+        float level;
+        double lowest, highest;
+    } cases[] = {{1, 0.19, 0.21}, {2, 0.39, 0.41}, {4, 0.75, Limiter::CEILING}, {8, 0.75, Limiter::CEILING}};
+    for (const auto& [level, lowest, highest] : cases) {
+        device.SetLevel(level);
+        const float heard = Listen(0.5).Between(0.4, 0.5).Peak();
+        EXPECT_GE(heard, lowest) << level;
+        EXPECT_LE(heard, highest) << level;
+    }
+}
+
 TEST_F(Sounding, TheLowPassMufflesHighNotesUnlessItIsBypassed) {
     source->SetLowPass(800);
     const std::pair<double, double> shares[] = {{100, 1}, {800, 0.71}, {3200, 0.07}};

@@ -71,7 +71,9 @@ TEST(CoinMagnetMovement, FliesToTheRunnerFasterAsTheRunSpeedsUpAndArrivesOnce) {
             step(seconds / 2 + 0.02f);
             EXPECT_EQ(arrivals, 1) << speed;
             EXPECT_FALSE(flight.IsActive());
-            EXPECT_NEAR(coin.Node().Position().y, yard.runner->Node().Position().y - 6, 0.01f);
+            // Below the runner by the offset would be in the ground under her: it comes no lower than its halo
+            // touching that ground.
+            EXPECT_NEAR(coin.Node().Position().y, yard.runner->Node().Position().y + 4.6f, 0.01f);
             step(0.2f);
             EXPECT_EQ(arrivals, 1);
         });

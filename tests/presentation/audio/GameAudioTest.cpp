@@ -1,3 +1,4 @@
+#include <cmath>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -207,6 +208,50 @@ TEST(GameAudio, AMinuteOfARunHasMusicStepsAndCoinsAndNeverClips) {
             for (double second = 0; second < 60; ++second) {
                 EXPECT_GT(run.Between(second, second + 1).Peak(), 0.05f) << "Silence at " << second << " s";
             }
+            // As loud as a phone game, about -17 dBFS over a run, and this minute's crashes and revives a little
+            // louder; at the voices' own volumes it was about -21.
+            double sum = 0;
+            for (const float value : run.values) {
+                sum += static_cast<double>(value) * value;
+            }
+            const double rms = 10 * std::log10(sum / static_cast<double>(run.values.size()));
+            EXPECT_GT(rms, -19) << "channel " << channel;
+            EXPECT_LT(rms, -12) << "channel " << channel;
+        }
+    });
+}
+
+/// Seconds until the last moment when a sound is still at a tenth of its peak: its long, soft tail is under the music.
+double Sounding(const SoundClip& clip) {
+    const Hearing heard = Hearing::OfClip(clip);
+    const float loud = heard.Peak() / 10;
+    constexpr double STEP = 0.05;
+    double end = heard.Length();
+    while (end > 0 && heard.Between(end - STEP, end).Peak() < loud) {
+        end -= STEP;
+    }
+    return end;
+}
+
+// Each jingle ducks the music: it fades out, holds and fades back in. It begins to come back as the jingle ends, and
+// not long after the shortest has: a second of silence after a jingle sounds as if the music had stopped.
+TEST(GameAudio, TheMusicComesBackAsEachJingleEnds) {
+    InFreshProcess([] {
+        HeardGame game;
+        ASSERT_TRUE(game.scene.RunUntil([] { return LoadLevelCtrl::startupFinished(); }, 30s));
+        const Ref<AudioStateLoop> loop = AudioStateLoop::Instance();
+        const struct {
+            Ref<SoundClip> jingle;
+            float hold;
+        } cases[] = {
+            {loop->mysteryBoxOpenSound, loop->pauseTime}, {loop->mysteryRewardShowSound, loop->pauseTime},
+            {loop->celebrationTapSound, loop->pauseTime}, {loop->unlockSound, loop->pauseTime},
+            {loop->reviveSound, loop->revivePauseTime},
+        };
+        for (const auto& [jingle, hold] : cases) {
+            ASSERT_TRUE(jingle);
+            const double silentFor = loop->fadeDownTime + hold - Sounding(*jingle);
+            EXPECT_LT(silentFor, 0.6) << jingle->Name();
         }
     });
 }

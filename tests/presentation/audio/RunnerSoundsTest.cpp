@@ -198,6 +198,31 @@ TEST(RunnerAnimPlayer, SilencesOnlyTheSprayPaintWhenAsked) {
     });
 }
 
+// The menus show the painting for as long as they stay: a hiss each time round would hiss on and on.
+TEST(RunnerAnimPlayer, SoundsThePaintingOnlyThroughItsFirstRoundEachTimeItIsPlayed) {
+    InFreshProcess([] {
+        SoundingRunner runner;
+        const Ref<RunnerAnimPlayer> sounds = runner.rendering->Owner().GetInChildren<RunnerAnimPlayer>();
+        const std::vector<KeyFrameAudio>& placed = sounds->Placed();
+        const auto paint = std::ranges::find(placed, std::string("idlePaint"), &KeyFrameAudio::clip);
+        ASSERT_NE(paint, placed.end());
+        const int index = static_cast<int>(paint - placed.begin());
+        const Ref<ClipState> painting = sounds->TargetAnimation->FindState("idlePaint");
+        ASSERT_TRUE(painting);
+        const struct {
+            float round;
+            bool heard;
+        } cases[] = {{0.02f, true}, {0.97f, true}, {1.02f, false}, {3.5f, false}};
+        for (const auto& [round, heard] : cases) {
+            sounds->TargetAnimation->Play("idlePaint");
+            painting->SetNormalizedTime(round);
+            const std::size_t before = runner.Busy().size();
+            sounds->PlayKeyframeAnimation(index);
+            EXPECT_EQ(runner.Busy().size() - before, heard ? 1u : 0u) << round;
+        }
+    });
+}
+
 TEST(CharacterAudio, SoundsALaneChangeOnFootOnABoardAndOnATeleportBoard) {
     const struct {
         bool board, teleporter;
