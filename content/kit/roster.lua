@@ -120,7 +120,7 @@ local rows = {
     },
   },
   {
-    id = "brody", title = "Brody", pose = "shrug", -- A surfer in a straw hat, shell necklace and fins.
+    id = "brody", title = "Brody", pose = "shrug", -- A straw hat, a shell necklace and fins.
     look = { skin = "skin_warm", top = "sky", sleeves = "sky", legs = "dutch", shoes = "sand", hair = "yolk", hat = "sand", accent = "coral", belly = 1.1 },
     wear = { "hair_long", "straw_boater", "lei", "fins" },
     outfits = {

@@ -457,6 +457,12 @@ void UIScreenController::SwitchScreen(std::string_view screenName) {
     _ActivateScreen(screenName);
 }
 
+void UIScreenController::HideScreen(std::string_view screenName) {
+    if (const Ref<UIScreen> screen = CachedScreen(screenName)) {
+        screen->HideIfActive();
+    }
+}
+
 void UIScreenController::BackToPreviousScreen() {
     if (_screenStack.size() < 2) {
         QuexDebug::LogError("Tried to remove the only screen in the stack. You dun goofed.", this);
@@ -514,6 +520,21 @@ void UIScreenController::GoToMainMenuFromGame(Ref<SceneObject> /*sender*/) {
         GameOverTriggered();
         game->StartTopMenu();
     }
+}
+
+void UIScreenController::ShowStore() {
+    // The store is a menu: a run that goes on, if only on the pause screen, is no place to open it.
+    if (const Ref<Game> game = Game::Instance(); game && game->IsInGame.Value()) {
+        return;
+    }
+    if (isShowingPopup()) {
+        ignoreLastPopupClosed = true;
+        CloseAllPopups();
+    }
+    if (GetTopScreenName() == UIScreens::GAMEOVER_SCREEN) {
+        PushScreen(UIScreens::FRONT_SCREEN);
+    }
+    PushScreen(UIScreens::STORE_SCREEN);
 }
 
 void UIScreenController::ShowMainMenu() {

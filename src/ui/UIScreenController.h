@@ -93,12 +93,19 @@ public:
     void PushScreen(Ref<SceneObject> sender, std::string_view screenOverride);
     /// Replaces the top screen.
     void SwitchScreen(std::string_view screenName);
+    /// Hides a screen that stays on the stack, as one that a popup stands in for; showing it again goes through
+    /// `PushScreen`, which runs its own showing.
+    void HideScreen(std::string_view screenName);
     void BackToPreviousScreen();
     void BackToPrevious() { BackToPreviousScreen(); }
     /// When a run has ended for good: closes it and shows the game-over screen, unless that is on top already.
     void GameOverTriggered();
     /// From the game-over screen to the front screen; during a run, to the game-over screen.
     void GoToMainMenuFromGame(Ref<SceneObject> sender = {});
+    /// Closes the popups and shows the store screen, by way of the front screen from the game-over screen; nothing
+    /// while a run is on. The game sells currency nowhere else, so every control that offers more coins or keys
+    /// leads here.
+    void ShowStore();
     /// Shows the front screen in the frame after the loading screen has finished.
     void ShowMainMenu();
 

@@ -189,7 +189,7 @@ void UIScreenController::OnMissionComplete(const std::string& message, std::int3
 }
 
 void UIScreenController::OnMissionSetComplete() {
-    MissionsManager::Instance().PlayerDidThis(MissionTarget::ReachMissionSet, 1);
+    // The missions manager reports the set reached itself; a second report here would count every set twice.
     if (BannersAreUnwelcome()) {
         return;
     }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "data/texts/LocaleData.h"
+#include "data/texts/Strings.h"
 #include "engine/input/InputFeed.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Scene.h"
@@ -12,10 +14,14 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Widget.h"
+#include "meta/missions/MissionTarget.h"
+#include "meta/missions/MissionsData.h"
+#include "meta/missions/MissionsManager.h"
 #include "meta/rewards/CelebrationReward.h"
 #include "meta/rewards/RewardManager.h"
 #include "meta/tournaments/TopRunEventsHandler.h"
 #include "save/facades/InventorySave.h"
+#include "save/facades/PlayerSave.h"
 #include "save/refresh/AppRefreshHandler.h"
 #include "support/CapturedConsole.h"
 #include "support/FreshProcess.h"
@@ -30,6 +36,8 @@ namespace zemlin {
 namespace {
 
 using namespace std::chrono_literals;
+
+constexpr int REACH_MISSION_SET_ACHIEVEMENT = 16;  ///< "AllMissionsCompleted", in the achievements' order.
 
 /// The lowest depth of the panels in an object and below it.
 int LowestPanelDepth(const SceneObject& object) {
@@ -380,6 +388,25 @@ TEST(ScreenNavigation, RaisesTheResumeLateInTheFrameAfterTheApplicationResumed) 
         EXPECT_EQ(resumed.Count(), 1);
         ui.scene.Step();
         EXPECT_EQ(resumed.Count(), 1);
+    });
+}
+
+// The manager reports a set reached; the controller only announces it, so the achievement of sets counts one a set.
+TEST(ScreenNavigation, ASetFinishedWithTheInterfaceUpIsReachedOnce) {
+    InFreshProcess([] {
+        GameInterface ui;
+        Strings::Init(*LocaleData::instance());
+        MissionsManager& missions = MissionsManager::Instance();
+        missions.InitCurrentMissionSet(2, MissionsData::MISSION_COUNT_IN_SET, true);  // Tokens, rolls, coins spent.
+        const int before = PlayerSave::GetAchievementProgress(REACH_MISSION_SET_ACHIEVEMENT);
+
+        missions.PlayerDidThis(MissionTarget::Tokens, 2);
+        missions.PlayerDidThis(MissionTarget::Roll, 30);
+        missions.PlayerDidThis(MissionTarget::SpendCoin, 2000);
+        ui.scene.Step();
+
+        ASSERT_EQ(missions.currentMissionSet(), 3);
+        EXPECT_EQ(PlayerSave::GetAchievementProgress(REACH_MISSION_SET_ACHIEVEMENT), before + 1);
     });
 }
 

@@ -10,7 +10,7 @@ local function setup(prize, height)
     _starPosition = { 22, 26, 0 } }
 end
 
-return ui.box "CoinEarnerVideoAds" { size = { WIDTH, HEIGHT },
+return ui.box "CoinEarnerVideoAds" { size = { WIDTH, HEIGHT }, layer = "2DGUI",
   CoinEarnerVideoAds {
     _backgroundSprite = ref("Outline/Background", Sprite), _outlineSprite = ref("Outline", Sprite),
     _glowSprite = ref("Prize/Glow", Sprite),

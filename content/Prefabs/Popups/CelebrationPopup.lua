@@ -11,6 +11,11 @@ local function control(name, handler)
     handler and Button { quiet = true, onClick = { call("CelebrationPopup", handler) } } }
 end
 
+-- The double-up sticker's sway, a few degrees each way, once it has bounced in.
+local STICKER_SWAY = motion.clip("StickerSway", { frames = 72, wrap = "Loop" }, {
+  motion.turn("", { { 0, { 0, 0, -6 } }, { 36, { 0, 0, 6 } }, { 72, { 0, 0, -6 } } }),
+})
+
 local function prizeList(name, handler)
   return ui.button(name) { look = "secondary", text = "PRIZES", size = { 120, 36 }, at = { 0, -46 }, active = false,
     on_click = call("CelebrationPopup", handler) }
@@ -100,8 +105,20 @@ return object "CelebrationPopup" { layer = "2DGUI",
     prizeList("PrizeListMini", "PrizeListMiniClicked"),
     prizeList("PrizeListToken", "PrizeListTokenClicked"),
   },
-  ui.box "MultiplyButton" { size = { 200, 48 }, at = { 0, -170 },
-    MysteryBoxMultiplyButton {},
-    ui.label "Bonus" { style = "title", fontSize = 16, text = "", size = { 120, 24 }, at = { 70, 26 }, active = false },
+  -- The double-up offer under the prize: a video button, with a sticker that bounces in on its shoulder and then
+  -- sways. Both go with the button.
+  ui.box "MultiplyButton" { size = { 200, 56 }, at = { 0, -162 },
+    MysteryBoxMultiplyButton { _multiplyButton = ref("MultiplyVideo", RewardForVideoButton),
+      _stickerSceneObject = ref "Sticker", _stickerAnimation = ref("Sticker", ClipPlayer) },
+    use "Prefabs/Popups/Parts/RewardForVideoButton" { name = "MultiplyVideo", active = false,
+      object "Sticker" { at = { 78, 30 }, active = false,
+        ClipPlayer { clips = { STICKER_SWAY }, defaultClip = STICKER_SWAY, playsWhenEnabled = false },
+        ui.rounded "Back" { radius = 10, color = palette.ruby, size = { 74, 26 }, depth = 6,
+          ui.rounded "Rim" { radius = 8, color = palette.peach, inset = 2, depth = 7 },
+          ui.rounded "Face" { radius = 7, color = palette.ruby, inset = 4, depth = 8 },
+        },
+        ui.label "Bonus" { style = "number", fontSize = 14, text = "BONUS", size = { 64, 18 }, depth = 9, maxLines = 1 },
+      },
+    },
   },
 }

@@ -26,6 +26,7 @@ local themes = selectbuttons.looks("Themes", UIHoverboardThemeShifter {
 
 return object "BoardScreen" { layer = "2DGUI", Panel {},
   BoardScreen {
+    _footerPrefab = "Prefabs/Menu/Footers/MeFooter", _selectedFooterButton = 2,
     _scrollAnchor = ref "Frame/Strip/View/Models", _scrollGrid = ref "Frame/Strip/View/Grid",
     _overlayParent = ref "Frame/Overlays", _scrollPanel = ref("Frame/Strip/View", Panel),
     _scroll2DElements = "Prefabs/Menu/Boards/BoardOverlay", _centerAnchor = ref "Frame/ButtonAnchor",
@@ -75,5 +76,4 @@ return object "BoardScreen" { layer = "2DGUI", Panel {},
     -- Its bubbles stand a set height above its origin, which is just under the top of the strip.
     object "Overlays" { at = { 0, -160 }, Panel { depth = 4 } },
   },
-  use "Prefabs/Menu/Footers/MeFooter",
 }

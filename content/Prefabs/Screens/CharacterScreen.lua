@@ -37,6 +37,7 @@ local row = ui.box "ScrollList" { size = { 320, ROW_HEIGHT }, pin = "Bottom", at
 
 return object "CharacterScreen" { layer = "2DGUI", Panel {},
   CharacterScreen {
+    _footerPrefab = "Prefabs/Menu/Footers/MeFooter", _selectedFooterButton = 1,
     _characterGrid = ref "ScrollList/View/Grid", _scrollPanel = ref("ScrollList/View", Panel),
     _scrollPlaceholderPrefab = "Prefabs/Menu/Characters/CharacterSlot",
     _nameTitle = ref("Frame/Name", Label), _nameSubtitle = ref("Frame/Subtitle", Label),
@@ -69,5 +70,4 @@ return object "CharacterScreen" { layer = "2DGUI", Panel {},
     ui.box "ButtonAnchor" { size = { 1, 1 }, pin = "Bottom", at = { 0, ROW_HEIGHT + 80 } },
     row,
   },
-  use "Prefabs/Menu/Footers/MeFooter",
 }

@@ -4,10 +4,11 @@
 local ScrollView = typed "TScrollView.ScrollView"
 local LIST_DEPTH = 8
 local TOP_BAR = 52
+local FOOTER = footers.HEIGHT + 8
 local TITLE_SPACE = 40
 local PROMOTION_HEIGHT = 104
 
-local board = ui.card "Board" { inset = { 10, 12, 10, TOP_BAR }, color = palette.cloud,
+local board = ui.card "Board" { inset = { 10, FOOTER, 10, TOP_BAR }, color = palette.cloud,
   ui.label "Title" { style = "heading", text = "Collect", size = { 240, 26 }, pin = "Top", at = { 0, -10 },
     maxLines = 1 },
   ui.well "Well" { inset = { 8, 8, 8, TITLE_SPACE }, color = palette.sky,
@@ -20,6 +21,7 @@ local board = ui.card "Board" { inset = { 10, 12, 10, TOP_BAR }, color = palette
 
 return object "FriendsUI" { layer = "2DGUI", Panel {},
   FriendsOnlineScreen {
+    _footerPrefab = "Prefabs/Menu/Footers/FriendsFooter", _selectedFooterButton = 1,
     _friendPrefab = "Prefabs/Screens/Parts/CrewFriendCell",
     _recommendPrefab = "Prefabs/Screens/Parts/CrewRecommendCell",
     _spacePrefab = "Prefabs/Screens/Parts/LeaderboardSpaceCell",

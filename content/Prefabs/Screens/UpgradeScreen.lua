@@ -12,6 +12,8 @@ return object "UpgradeScreen" { layer = "2DGUI", Panel {},
     _shopHeaderPrefab = "Prefabs/Store/ShopHeader",
   },
   ui.box "Frame" { inset = 0,
+    -- Behind the rows, so that a drag that starts between or on them scrolls the list too.
+    ui.box "Grip" { inset = { 0, BOTTOM, 0, TOP }, touch = true, ScrollGrip { pane = ref("Frame/List", ScrollPane) } },
     object "List" {
       Panel { clips = true, depth = 2, clipCentre = { 0, (BOTTOM - TOP) / 2 }, clipSize = { 320, VIEW } },
       ScrollPane { axes = "Vertical" },

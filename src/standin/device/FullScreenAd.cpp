@@ -22,14 +22,17 @@ constinit Ref<FullScreenAd> showing;
 ENGINE_REGISTER(FullScreenAd);
 
 void FullScreenAd::Describe(TypeBuilder<FullScreenAd>& type) {
-    type.Base<Component>().Field("_secondsLeft", &FullScreenAd::_secondsLeft);
+    type.Base<Component>().Field("_title", &FullScreenAd::_title).Field("_secondsLeft", &FullScreenAd::_secondsLeft);
 }
 
-void FullScreenAd::Show(float seconds) {
+void FullScreenAd::Show(float seconds, const std::string& title) {
     if (!showing) {
         showing = Instantiate(Resources::Load<FullScreenAd>("Device/FullScreenAd"));
         // The network's screen takes the phone's focus from the game, and with it every touch and key.
         Frame::SetFocus(false);
+        if (showing->_title) {
+            showing->_title->SetText(title);
+        }
     }
     showing->_endsAt = std::max(showing->_endsAt, Time::Real() + seconds);
     showing->ShowSecondsLeft();

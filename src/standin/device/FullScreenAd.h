@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Component.h"
 #include "foundation/UsingEngine.h"
 
@@ -16,8 +18,11 @@ class FullScreenAd : public Component {
 public:
     static void Describe(TypeBuilder<FullScreenAd>& type);
 
-    /// Puts the ad up for that many seconds of real time from now; one already up stays until the later end.
-    static void Show(float seconds);
+    static constexpr char ADVERTISEMENT[] = "Advertisement";
+
+    /// Puts the ad up for that many seconds of real time from now, under that title; one already up stays until the
+    /// later end.
+    static void Show(float seconds, const std::string& title = ADVERTISEMENT);
     static bool IsShowing();
 
 private:
@@ -26,6 +31,7 @@ private:
 
     void ShowSecondsLeft();
 
+    Ref<Label> _title;
     Ref<Label> _secondsLeft;
     float _endsAt = 0;  ///< Real seconds since the start, as `Time::Real` counts them.
 };

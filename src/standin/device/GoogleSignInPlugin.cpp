@@ -12,9 +12,11 @@
 #include "standin/device/NativeClasses.h"
 #include "standin/device/PhoneAccounts.h"
 
-// Google's sign-in on the phone. It answers each request by a message on a later frame. The account that the phone is
-// signed in to lives in a file, as a phone would remember it: with no file it is the owner's, and a sign-out writes
-// null. A fresh server code comes with every sign-in.
+// Google's sign-in on the phone. It answers each request by a message on a later frame. The phone's account and
+// whether it is signed in live in a file, as a phone would remember them: with no file it is the owner's, signed in;
+// a sign-out keeps the account but marks it signed out; null is a phone with no account at all. The sign-in prompt is
+// the phone's account picker, which the player answers with the phone's account unless a test scripts the answer; on
+// a phone without an account it has nothing to offer and is closed. A fresh server code comes with every sign-in.
 
 namespace zemlin {
 
@@ -26,21 +28,49 @@ using Code = GoogleSignInErrorCode;
 constexpr const char* ACCOUNT_FILE = "google-account.json";
 
 struct Script {
-    std::optional<PhoneAccounts::GoogleAccount> promptAnswer;
+    /// Unset: the player picks the phone's account. A set none closes the prompt.
+    std::optional<std::optional<PhoneAccounts::GoogleAccount>> promptAnswer;
 };
 
 constinit FirstUse<Script> script;
+
+constexpr const char* SIGNED_IN = "signedIn";
 
 std::string AccountPath() {
     return DeviceStandIn::PathOf(ACCOUNT_FILE);
 }
 
-void Remember(const std::optional<PhoneAccounts::GoogleAccount>& account) {
+void Remember(const std::optional<PhoneAccounts::GoogleAccount>& account, bool signedIn = true) {
     Json stored = nullptr;
     if (account) {
-        stored = {{"userId", account->userId}, {"displayName", account->displayName}, {"photoUrl", account->photoUrl}};
+        stored = {{"userId", account->userId},
+                  {"displayName", account->displayName},
+                  {"photoUrl", account->photoUrl},
+                  {SIGNED_IN, signedIn}};
     }
     Files::WriteAtomically(AccountPath(), AsBytes(stored.dump()));
+}
+
+struct PhoneAccount {
+    PhoneAccounts::GoogleAccount account;
+    bool signedIn = true;
+};
+
+/// The account that the phone holds, signed in or not; none on a phone without one.
+std::optional<PhoneAccount> StoredAccount() {
+    if (!Files::Exists(AccountPath())) {
+        return PhoneAccount{};
+    }
+    try {
+        const Json stored = Json::parse(Files::ReadText(AccountPath()));
+        if (stored.is_null()) {
+            return std::nullopt;
+        }
+        return PhoneAccount{{stored.at("userId"), stored.at("displayName"), stored.at("photoUrl")},
+                            stored.value(SIGNED_IN, true)};
+    } catch (const std::exception&) {
+        return std::nullopt;  // A file that the phone can't read: it knows no account until one signs in again.
+    }
 }
 
 std::string Profile(const PhoneAccounts::GoogleAccount& account) {
@@ -80,7 +110,12 @@ public:
     }
 
     bool SignIn() {
-        const auto& account = script->promptAnswer;
+        std::optional<PhoneAccounts::GoogleAccount> account;
+        if (script->promptAnswer) {
+            account = *script->promptAnswer;
+        } else if (const std::optional<PhoneAccount> onThePhone = StoredAccount()) {
+            account = onThePhone->account;
+        }
         if (account) {
             Remember(account);
         }
@@ -90,7 +125,9 @@ public:
     }
 
     bool SignOut() {
-        Remember(std::nullopt);
+        // The account stays on the phone for the picker to offer again.
+        const std::optional<PhoneAccount> onThePhone = StoredAccount();
+        Remember(onThePhone ? std::optional(onThePhone->account) : std::nullopt, false);
         Answer("OnGoogleSignedOut", "");
         return true;
     }
@@ -107,22 +144,15 @@ private:
 }  // namespace
 
 void PhoneAccounts::AnswerGooglePrompt(std::optional<GoogleAccount> account) {
-    script->promptAnswer = std::move(account);
+    script->promptAnswer.emplace(std::move(account));
 }
 
 std::optional<PhoneAccounts::GoogleAccount> PhoneAccounts::SignedInGoogleAccount() {
-    if (!Files::Exists(AccountPath())) {
-        return GoogleAccount{};
+    const std::optional<PhoneAccount> onThePhone = StoredAccount();
+    if (!onThePhone || !onThePhone->signedIn) {
+        return std::nullopt;
     }
-    try {
-        const Json stored = Json::parse(Files::ReadText(AccountPath()));
-        if (stored.is_null()) {
-            return std::nullopt;
-        }
-        return GoogleAccount{stored.at("userId"), stored.at("displayName"), stored.at("photoUrl")};
-    } catch (const std::exception&) {
-        return std::nullopt;  // A file that the phone can't read: it asks the player to sign in again.
-    }
+    return onThePhone->account;
 }
 
 void PhoneAccounts::SignInToGoogle(std::optional<GoogleAccount> account) {

@@ -6,9 +6,10 @@
 namespace zemlin {
 
 /// The accounts that the phone's own sign-in services know, for tests to script. Like a phone out of its box, it is
-/// signed in to its owner's Google account, so that a silent sign-in finds them; until told otherwise, the player
-/// closes every sign-in prompt. The phone stays as it is left across restarts: to Google until a sign-out, to Game
-/// Center for good. The social network's login is the exception: see below.
+/// signed in to its owner's Google account, so that a silent sign-in finds them; Google's sign-in prompt is the
+/// phone's account picker, where the player picks the phone's account until told otherwise, and which a phone without
+/// an account can only close. The phone stays as it is left across restarts: to Google until a sign-out, which keeps
+/// the account on the phone, to Game Center for good. The social network's login is the exception: see below.
 class PhoneAccounts {
 public:
     struct GoogleAccount {
@@ -24,11 +25,12 @@ public:
         bool underage = false;
     };
 
-    /// Google's prompt signs in with this account from now on; none cancels it again.
+    /// Google's prompt signs in with this account from now on; none closes it from now on.
     static void AnswerGooglePrompt(std::optional<GoogleAccount> account);
     /// Whom a silent sign-in finds: the owner, `GoogleAccount{}`, until a sign-out or `SignInToGoogle`.
     static std::optional<GoogleAccount> SignedInGoogleAccount();
-    /// Signs the phone in to this account outside the game; none signs it out, as a player without an account is.
+    /// Signs the phone in to this account outside the game; none leaves the phone without an account, as a player
+    /// without one has it, so that the prompt has nothing to offer either.
     static void SignInToGoogle(std::optional<GoogleAccount> account);
 
     /// Game Center's login view signs this player in from now on; none cancels it again.

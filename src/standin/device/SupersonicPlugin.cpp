@@ -24,6 +24,7 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr const char* CREDITS_FILE = "offerwall-credits.json";
+constexpr const char* OFFER_WALL_TITLE = "Offer Wall";
 
 struct Credits {
     int total = 0;
@@ -112,8 +113,10 @@ public:
             Answer("callback_onOfferwallShowFailed", "The offer wall has not started.");
             return;
         }
+        // A wall of the network's own, with no offers on it, which the player leaves after a look.
+        FullScreenAd::Show(AdNetworkPlayer::OFFER_WALL_SECONDS, OFFER_WALL_TITLE);
         Answer("callback_onOfferwallOpened");
-        Answer("callback_onOfferwallClosed");
+        AnswerLater(AdNetworkPlayer::OFFER_WALL_SECONDS, "callback_onOfferwallClosed");
     }
 
     void GetOfferwallCredits() {

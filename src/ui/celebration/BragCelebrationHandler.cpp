@@ -4,6 +4,7 @@
 
 #include "data/texts/StringID.h"
 #include "data/texts/Strings.h"
+#include "engine/physics/Collider.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/text/Format.h"
 #include "engine/scene/SceneObject.h"
@@ -75,6 +76,22 @@ void BragCelebrationHandler::WhenCreated() {
         }
     }
     StartRoutine(UpdateUI());
+    SocialManager::instance()->AddFacebookStateChangedHandler({this, &BragCelebrationHandler::OnFacebookStateChanged});
+}
+
+void BragCelebrationHandler::WhenDestroyed() {
+    SocialManager::instance()->RemoveFacebookStateChangedHandler(
+        {this, &BragCelebrationHandler::OnFacebookStateChanged});
+}
+
+void BragCelebrationHandler::OnFacebookStateChanged() {
+    if (!SocialManager::instance()->facebookIsLoggedIn() || !_noFriendsStateGo) {
+        return;
+    }
+    SetText(_competeWithFriendsButtonTitle, Strings::Get(StringID::FACEBOOK_ONLINE_SLIDEIN));
+    for (const Ref<Collider>& touch : _noFriendsStateGo->GetAll<Collider>(Reach::Subtree, Inactive::Include)) {
+        touch->SetEnabled(false);
+    }
 }
 
 const std::vector<Shared<Friend>>& BragCelebrationHandler::_surpassedFriends() {

@@ -62,8 +62,11 @@ public:
 
 private:
     void WhenCreated() override;
+    void WhenDestroyed() override;
 
     State CalculateState();
+    /// The panel keeps its state, but a log-in from it shows at once: the log-in button says so and takes no more taps.
+    void OnFacebookStateChanged();
     void Setup();
     Routine UpdateUI();
 

@@ -162,11 +162,19 @@ Routine CelebrationPopup::Initial_Generic_Multiply_Routine(Shared<CelebrationRew
                                                            Ref<CelebrationPopupLabelTemplate> text) {
     SetShown(_weeklyHuntTopTitle, false);
     ResetBackgroundToNormal();
+    // Before the flash: a tap during it must neither close the popup nor lose the extra that the video won.
+    SetContinueControl(false);
+    const int own = reward->amount;
+    const int extra = own * (static_cast<int>(MysteryBox::GetMultiplierForReward(*reward)) - 1);
+    if (extra > 0) {
+        reward->amount = extra;
+        PayoutReward(reward, false, true);
+        reward->amount = own;
+    }
     if (_flashEffectSprite) {
         _flashEffectSprite->SetColor(EFFECT_INITIAL_COLOR);
         co_await AnimateEffectColor(_flashEffectSprite, EFFECT_INITIAL_COLOR, WHITE, 4, false);
     }
-    SetContinueControl(false);
     if (_tapToStartLabel) {
         _tapToStartLabel->SetAlpha(0);
         _tapToStartLabel->SetText(Strings::Get(StringID::CELEBRATION_POPUP_CONTINUE));
@@ -176,13 +184,6 @@ Routine CelebrationPopup::Initial_Generic_Multiply_Routine(Shared<CelebrationRew
     }
     if (backgroundTexture) {
         backgroundTexture->SetTexture(awardsBackground);
-    }
-    const int own = reward->amount;
-    const int extra = own * (static_cast<int>(MysteryBox::GetMultiplierForReward(*reward)) - 1);
-    if (extra > 0) {
-        reward->amount = extra;
-        PayoutReward(reward, false, true);
-        reward->amount = own;
     }
     OnRewardMultiplied.Raise(reward);
     const Ref<Transform> glowNode = GlowEffect ? Ref<Transform>(&GlowEffect->Node()) : Ref<Transform>();

@@ -244,6 +244,8 @@ void NotEnoughCurrencyPopup::BuildNoticeArea() {
         const Ref<SceneObject> note = Widgets::AddCopy(*_dynamicContentRoot, _buyMoreInStoreLabelPrefab);
         if (const Ref<BuyMoreInStoreLabelHelper> helper = note ? note->Get<BuyMoreInStoreLabelHelper>() : nullptr) {
             helper->UpdateBuyMoreInStoreLabel();
+            helper->SetLeadsToStore(!isInRun());
+            helper->OnClicked.Add(this, &NotEnoughCurrencyPopup::OnStoreClicked);
         }
     }
 }
@@ -336,6 +338,13 @@ void NotEnoughCurrencyPopup::Close(PopupClosingAction action) {
 
 void NotEnoughCurrencyPopup::OnOkClicked() {
     Close(PopupClosingAction::Ok);
+}
+
+void NotEnoughCurrencyPopup::OnStoreClicked() {
+    Close(PopupClosingAction::Ok);
+    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+        screens->ShowStore();
+    }
 }
 
 void NotEnoughCurrencyPopup::OnCancelClicked() {

@@ -56,6 +56,8 @@ public:
 
     void OnOkClicked();
     void OnCancelClicked();
+    /// The note under the OK, outside a run: closes as the OK does, then shows the store.
+    void OnStoreClicked();
 
     /// A run is on and its screen is on top.
     static bool isInRun();

@@ -453,6 +453,7 @@ void GameOverScreen::ShowScoreAndCoins(float factor) {
 Routine GameOverScreen::CountUp() {
     if (const Ref<TopBar> bar = TheTopBar()) {
         bar->BeforeCountUp(_coinboxTo);
+        bar->SetCoins(_coinboxFrom, false);  // The count starts from the old amount, not from the paid total.
     }
     const float duration = CountUpTime(_collectedCoinsTo);
     _countingUpCoins = true;

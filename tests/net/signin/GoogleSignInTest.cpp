@@ -53,7 +53,9 @@ struct GoogleSignInTest : testing::Test, Object {
     TestScene& scene = phone.scene;
 };
 
-TEST(GoogleSignIn, ThePhoneComesWithItsOwnerAndCancelsUntilAPlayerSignsInAndRemembersThemAcrossARestart) {
+// A sign-out keeps the owner's account on the phone, so that the prompt, the phone's account picker, offers it again;
+// a phone without an account can only close the prompt.
+TEST(GoogleSignIn, ThePhoneComesWithItsOwnerWhomThePromptOffersAgainAfterASignOutAndRemembersAPlayerAcrossARestart) {
     InFreshProcess([] {
         GoogleSignInTest::Phone phone;
         GoogleSignInPlugin::Init();
@@ -64,9 +66,18 @@ TEST(GoogleSignIn, ThePhoneComesWithItsOwnerAndCancelsUntilAPlayerSignsInAndReme
         EXPECT_EQ(owner->profile->userId, PhoneAccounts::GoogleAccount{}.userId);
         phone.Finish(GoogleSignInPlugin::instance()->SignOut({}, {}));
         EXPECT_EQ(phone.SignIn(true)->errorCode, Code::SIGN_IN_REQUIRED);
-        const Request cancelled = phone.SignIn(false);
-        EXPECT_EQ(cancelled->errorCode, Code::SIGN_IN_CANCELLED);
-        EXPECT_EQ(cancelled->profile, std::nullopt);
+        const Request picked = phone.SignIn(false);
+        ASSERT_TRUE(picked->profile);
+        EXPECT_EQ(picked->profile->userId, PhoneAccounts::GoogleAccount{}.userId);
+        EXPECT_EQ(phone.SignIn(true)->errorCode, Code::SUCCESS) << "The picked account is signed in.";
+
+        PhoneAccounts::SignInToGoogle(std::nullopt);
+        const Request nothingToPick = phone.SignIn(false);
+        EXPECT_EQ(nothingToPick->errorCode, Code::SIGN_IN_CANCELLED);
+        EXPECT_EQ(nothingToPick->profile, std::nullopt);
+        PhoneAccounts::SignInToGoogle(PhoneAccounts::GoogleAccount{});
+        PhoneAccounts::AnswerGooglePrompt(std::nullopt);
+        EXPECT_EQ(phone.SignIn(false)->errorCode, Code::SIGN_IN_CANCELLED) << "The player closes the picker.";
 
         PhoneAccounts::AnswerGooglePrompt(ANN);
         const Request prompted = phone.SignIn(false);

@@ -184,9 +184,8 @@ TEST(SaveMeVideoPopup, GoesBackWhenTheRevivalVideoIsDismissedAndRevivesWhenAVide
     }
 }
 
-// A video closed by hand ends the offer's video as a watched one does: one charge of the cooldown and the payout's
-// slide-in, once, while the boards themselves come only with the network's payout.
-TEST(ConsumablesPopup, AVideoClosedByHandUsesItsChargeAndAnnouncesThePayoutOnce) {
+// A video closed by hand pays nothing, so it neither uses a charge of the cooldown nor announces a payout.
+TEST(ConsumablesPopup, AVideoClosedByHandUsesNoChargeAndAnnouncesNothing) {
     InFreshProcess([] {
         GameInterface ui;
         AgeRestriction::RegisterUserBirthday(DateTime(1990, 5, 1));  // Otherwise banners wait for the answers.
@@ -195,19 +194,16 @@ TEST(ConsumablesPopup, AVideoClosedByHandUsesItsChargeAndAnnouncesThePayoutOnce)
         ASSERT_TRUE(popup);
         const int chargesBefore = CooldownManager::GetChargesUsed("hoverboard");
         const int boardsBefore = InventorySave::GetAmount(UpgradeType::hoverboard);
-        ui.controller->OnOverlayManuallyClosed.Raise();
-        EXPECT_EQ(CooldownManager::GetChargesUsed("hoverboard"), chargesBefore);  // No video was playing.
 
         popup->SetIsVideoPlaying(true);
         ui.controller->OnOverlayManuallyClosed.Raise();
         ui.controller->OnOverlayManuallyClosed.Raise();
 
-        EXPECT_EQ(CooldownManager::GetChargesUsed("hoverboard"), chargesBefore + 1);
-        EXPECT_EQ(ui.controller->waitingSlideIns(), 0);
-        ui.controller->QueueErrorMessageSlidein("Behind");
-        EXPECT_EQ(ui.controller->waitingSlideIns(), 1);  // The payout's banner is still up.
+        EXPECT_EQ(CooldownManager::GetChargesUsed("hoverboard"), chargesBefore);
         EXPECT_EQ(InventorySave::GetAmount(UpgradeType::hoverboard), boardsBefore);
         EXPECT_FALSE(popup->isVideoPlaying());
+        ui.controller->QueueErrorMessageSlidein("Alone");
+        EXPECT_EQ(ui.controller->waitingSlideIns(), 0);  // No payout banner stands in front of it.
     });
 }
 

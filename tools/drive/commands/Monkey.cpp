@@ -2,8 +2,12 @@
 // anywhere, swipes and drags now and then and presses back, and notes every screen and popup that it meets.
 //
 // It never says yes to quitting the game. It reports `monkey.taps`, `monkey.screens` (the screens and popups met, in
-// the order met) and `monkey.stuck`: true if, outside a run, nothing could be tapped and neither the screen, the popup
-// nor the run's state changed for `STUCK_SECONDS`. Those are probes too, for `expect`, until the next `monkey`.
+// the order met) and `monkey.stuck`: true if neither the screen, the popup nor the run's state changed for
+// `STUCK_SECONDS` while the game looked stuck: a run paused with neither the pause screen nor a popup in front, or
+// nothing to tap where nothing is meant to wait (an ad on the phone's screen, an overlay that waits for a server, the
+// resume count-down, a run that plays on). The back key is no way out for this: while the game looks stuck the monkey
+// taps and swipes but never presses back. Those are probes too, for `expect`, until the next `monkey`; then
+// `monkey.stuck-on` names the place and why.
 //
 // `home [SECONDS]`: a player who wants the front screen back, from wherever the monkey left the game. It presses back,
 // lets a run end by itself, and where back changes nothing taps one of the buttons in reach; it fails, naming the place
@@ -12,6 +16,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <random>
 
 #include <fmt/core.h>
@@ -19,12 +24,16 @@
 #include "drive/Driver.h"
 #include "drive/Sight.h"
 #include "drive/Vocabulary.h"
+#include "drive/commands/Wandering.h"
 #include "drive/probes/RunState.h"
 #include "engine/app/CommandLine.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Display.h"
 #include "engine/runtime/text/Text.h"
 #include "engine/scene/Scene.h"
+#include "run/game/Game.h"
+#include "standin/device/FullScreenAd.h"
+#include "ui/CountdownPopupManager.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/popups/ConfirmationPopup.h"
@@ -62,7 +71,8 @@ Findings& Last() {
     return findings;
 }
 
-/// The screen and the popup in front, as "FrontScreen" or "GameOverScreen/CelebrationPopup".
+}  // namespace
+
 std::string Place() {
     const Ref<UIScreenController> screens = UIScreenController::Instance();
     if (!screens) {
@@ -75,8 +85,7 @@ std::string Place() {
     return place;
 }
 
-/// Where a tap would reach a button, as fractions of the screen; only those of that name, if one is given.
-std::vector<Vec2> ReachableButtons(std::string_view name = {}) {
+std::vector<Vec2> ReachableButtons(std::string_view name) {
     std::vector<Vec2> pixels;
     for (const Ref<BoxCollider>& collider : Scene::FindAll<BoxCollider>()) {
         const SceneObject& object = collider->Owner();
@@ -89,6 +98,8 @@ std::vector<Vec2> ReachableButtons(std::string_view name = {}) {
     }
     return pixels;
 }
+
+namespace {
 
 /// Whether the question in front is whether to quit the game.
 bool IsAsked(ConfirmationPopupVariant question) {
@@ -110,7 +121,37 @@ bool IsInRun(const std::string& place) {
     return place == UIScreens::PAUSE_SCREEN || place.starts_with(UIScreens::INGAME_SCREEN);
 }
 
-/// Presses back, or taps, until the front screen shows with no popup in front.
+bool IsRunPaused() {
+    const Ref<Game> game = Game::IsInstantiated() ? Game::Instance() : Ref<Game>();
+    return game && game->IsPaused();
+}
+
+/// Whether the game may show nothing to tap for a while: it waits for something that ends by itself.
+bool IsMeantToWait() {
+    if (FullScreenAd::IsShowing() || CountdownPopupManager::instance().isCountdownActive()) {
+        return true;
+    }
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    if (screens && screens->IsAnyOverlayActive()) {
+        return true;
+    }
+    return IsRunAlive() && !IsRunPaused();
+}
+
+/// Why the game looks stuck at that place, or nothing while it does not.
+std::optional<std::string> StuckReason(const std::string& place, bool anythingToTap) {
+    if (IsRunAlive() && IsRunPaused() && place == UIScreens::INGAME_SCREEN &&
+        !CountdownPopupManager::instance().isCountdownActive()) {
+        return "the run is paused with nothing in front of it";
+    }
+    if (!anythingToTap && !IsMeantToWait()) {
+        return "nothing can be tapped";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 void GoHome(Driver& driver, double patience) {
     std::mt19937 random(HOME_SEED);
     // The named button if a tap would reach it, else any.
@@ -162,6 +203,8 @@ void GoHome(Driver& driver, double patience) {
     }
 }
 
+namespace {
+
 class Monkey {
 public:
     Monkey(Driver& driver, unsigned seed) : _driver(driver), _random(seed) {}
@@ -175,7 +218,7 @@ public:
         Note(findings, place);
         while (elapsed < seconds && !_driver.HasQuit()) {
             const std::vector<Vec2> buttons = ReachableButtons();
-            Move(buttons, findings);
+            Move(buttons, StuckReason(place, !buttons.empty()).has_value(), findings);
             const double pause = Between(SHORTEST_PAUSE, LONGEST_PAUSE);
             _driver.Wait(pause);
             elapsed += pause;
@@ -186,10 +229,11 @@ public:
             const bool changed = nowPlace != place || nowState != state;
             place = nowPlace;
             state = nowState;
-            unchanged = changed || IsRunAlive() || !ReachableButtons().empty() ? 0 : unchanged + pause;
+            const std::optional<std::string> reason = StuckReason(place, !ReachableButtons().empty());
+            unchanged = changed || !reason ? 0 : unchanged + pause;
             if (unchanged >= STUCK_SECONDS) {
                 findings.stuck = true;
-                findings.stuckOn = place;
+                findings.stuckOn = place + ": " + *reason;
                 break;
             }
         }
@@ -197,13 +241,14 @@ public:
     }
 
 private:
-    void Move(const std::vector<Vec2>& buttons, Findings& findings) {
+    void Move(const std::vector<Vec2>& buttons, bool looksStuck, Findings& findings) {
         if (IsAskedToQuit()) {
             // Leaving the game would end the test, not find a place to be stuck in: it says no.
             _driver.Strike(KeyboardKey::Escape);
             return;
         }
-        const int roll = Whole(0, 99);
+        // A player on a phone without a back key must get out by touch too.
+        const int roll = Whole(0, looksStuck ? BUTTON_ODDS + POINT_ODDS + SWIPE_ODDS + DRAG_ODDS - 1 : 99);
         if (roll < BUTTON_ODDS && !buttons.empty()) {
             _driver.Tap(buttons[Whole(0, static_cast<int>(buttons.size()) - 1)]);
             ++findings.taps;

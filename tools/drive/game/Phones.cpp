@@ -8,6 +8,7 @@
 #include "engine/platform/Folders.h"
 #include "engine/runtime/Errors.h"
 #include "standin/device/DeviceStandIn.h"
+#include "standin/device/PhoneAccounts.h"
 
 namespace zemlin::drive {
 namespace {
@@ -31,6 +32,19 @@ void ChoosePhone(const std::string& phone) {
     std::filesystem::remove(DeviceStandIn::PathOf("device-id"));
 }
 
+/// How the player answers Google's account picker from now on: with the phone's account, or by closing it.
+void AnswerGooglePrompt(const std::string& answer) {
+    if (answer == "closed") {
+        PhoneAccounts::AnswerGooglePrompt(std::nullopt);
+    } else if (answer == "picked") {
+        const std::optional<PhoneAccounts::GoogleAccount> signedIn = PhoneAccounts::SignedInGoogleAccount();
+        PhoneAccounts::AnswerGooglePrompt(signedIn.value_or(PhoneAccounts::GoogleAccount{}));
+    } else {
+        throw ScriptFailure(fmt::format("The prompt is 'picked' or 'closed', not '{}'.", answer));
+    }
+}
+
+const Teach GOOGLE_PROMPT(Deed{"google-prompt", &AnswerGooglePrompt});
 const Teach PHONE(SetUpOption{"--phone", "this|another",
                               "Whose phone: this one (the default), or another of the same player's, which keeps only "
                               "the servers and the player's accounts of the data folder. Give it before --player",

@@ -19,6 +19,8 @@
 #include "foundation/text/StringExtensions.h"
 #include "meta/events/IEventManager.h"
 #include "meta/events/ZTEventsManagerController.h"
+#include "meta/events/promotions/BoardBundlePromotion.h"
+#include "meta/events/promotions/PromotionManager.h"
 #include "meta/hunts/WeeklyHuntManager.h"
 #include "powerups/hoverboard/HoverboardThemes.h"
 #include "save/facades/EventsSave.h"
@@ -46,7 +48,6 @@ using UnlockType = PurchaseData::UnlockType;
 using ButtonType = UIButtonOverlayOff::ButtonType;
 using Context = BoardManager::ScreenContext;
 
-constexpr char BOARD_BUNDLE_POPUP[] = "BoardBundlePopup";
 constexpr Vec3 LIMITED_STICKER_POSITION{68, -30, 0};
 constexpr Vec3 BIRTHDAY_BOARD_STICKER_POSITION{-69, -30, 0};
 constexpr float BIRTHDAY_BOARD_STICKER_ANGLE = 30;  ///< Degrees about z.
@@ -153,8 +154,9 @@ bool BoardSelectButton::DoesCurrentBoardMatchEvent() const {
 }
 
 bool BoardSelectButton::CurrentlyShownBoardMatchesBoardBundleEvent() const {
-    // No promotion of the game sells a board in a bundle of its own, so none names the shown board.
-    return false;
+    Ref<BoardBundlePromotion> bundle;
+    return PromotionManager::Instance().TryGetCurrentPromotion(bundle) && bundle->IsActive() &&
+           bundle->BoardId() == BoardManager::GetCurrentlyShownBoard(_screenContext);
 }
 
 void BoardSelectButton::OnChangedCurrentlyShownBoardModel() {
@@ -425,7 +427,8 @@ void BoardSelectButton::OnClick() {
             return;
         case ButtonStates::View:
             if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-                screens->PushPopup(BOARD_BUNDLE_POPUP);
+                // No popup sells the bundle; the store is where its boards are offered.
+                screens->ShowStore();
             }
             return;
         case ButtonStates::LockedTheme:

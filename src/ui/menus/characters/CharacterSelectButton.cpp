@@ -19,6 +19,7 @@
 #include "save/ownership/CharacterManager.h"
 #include "storage/logging/QuexDebug.h"
 #include "ui/UIScreenController.h"
+#include "ui/UIScreens.h"
 #include "ui/buttons/UIButtonOverlayOff.h"
 #include "ui/helpers/IfSet.h"
 #include "ui/layout/Layout.h"
@@ -260,13 +261,18 @@ void CharacterSelectButton::UpdateUIForBuyState() {
     if (_modelOutfit) {
         ReadOutfitAgain();
     }
-    if (_unlockType == UnlockType::Tokens) {
+    // The game sells nothing for money: a character that only a purchase of that kind unlocks shows no price and
+    // takes no tap, as one that tokens unlock.
+    const bool soldForCurrency = _unlockType == UnlockType::Coins || _unlockType == UnlockType::Keys;
+    if (!soldForCurrency) {
         SetUIToNotTappable();
     } else {
         SetUIToSelectGreenState();
     }
     const bool free = _unlockPrice < 1;
-    SetText(_priceLabel, free ? Strings::Get("FREE_WITH_EXCLAMATION") : std::to_string(_unlockPrice));
+    SetText(_priceLabel, !soldForCurrency ? std::string()
+                         : free           ? Strings::Get("FREE_WITH_EXCLAMATION")
+                                          : std::to_string(_unlockPrice));
     SetShown(_coinSprite, !free && _unlockType == UnlockType::Coins);
     SetShown(_keySprite, !free && _unlockType == UnlockType::Keys);
     Align(_buyLayout);
@@ -433,7 +439,8 @@ void CharacterSelectButton::OnClick() {
             offer.SetCurrentCharacter(_currentlyShownModelId);
             offer.currentThemeIndex = _currentlyShownThemeIndex;
             if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-                screens->PushPopup(LIMITED_CHARACTER_BUNDLE_POPUP);
+                // No bundle popup exists; the limited character's own offer reads the character just given.
+                screens->PushPopup(UIScreens::LIMITED_CHARACTER_POPUP);
             }
             return;
         }

@@ -342,6 +342,7 @@ void TopBar::SetHoverboards(int hoverboards, bool align) {
 }
 
 void TopBar::SetCoins(int coins, bool align) {
+    _shownCoins = coins;
     if (_isExtended) {
         const bool onBareGameOver = IsTopScreen(GAME_OVER_SCREEN) && !IsPopupShowing();
         if (_coinsLabel && !onBareGameOver) {
@@ -473,8 +474,9 @@ void TopBar::CoinboxClicked() {
     if (!_interactionAllowed) {
         return;
     }
-    CloseOtherPopups({"StorePopup"});
-    ShowOrClosePopup("StorePopup");
+    if (const Ref<UIScreenController> navigation = UIScreenController::Instance()) {
+        navigation->ShowStore();
+    }
 }
 
 void TopBar::HoverboardsClicked() {
@@ -543,7 +545,8 @@ void TopBar::ChangedScreen(const std::string& screen) {
         Shrink();
     }
     if (screen == GAME_OVER_SCREEN && _dummyCurrency && _coinsLabel) {
-        _dummyCurrency->SetText(Full(InventorySave::coins()));
+        // While a count-up holds the coins, the amount that it starts from, not the total already paid.
+        _dummyCurrency->SetText(Full(_coinsLocked ? _shownCoins : InventorySave::coins()));
         _dummyCurrency->Node().SetPosition(_coinsLabel->Node().Position());
         _dummyCurrency->SetAlpha(1);
         _coinsLabel->SetAlpha(0);

@@ -159,6 +159,7 @@ private:
     bool _useTweens = false;
     bool _highScoreLocked = false;
     bool _coinsLocked = false;
+    int _shownCoins = 0;  ///< The last amount written, which a locked bar keeps showing.
     bool _keysLocked = false;
     bool _hoverboardsLocked = false;
 };

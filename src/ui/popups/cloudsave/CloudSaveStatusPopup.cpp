@@ -80,6 +80,15 @@ void AnnounceLoginOutcome() {
     }
 }
 
+/// A sign-in that leaves the cloud save as it was has failed. The state's banner comes by itself only with a change of
+/// state, so this tells the player instead.
+void AnnounceFailureIfUnchanged(CloudSaveState before) {
+    const CloudSaveState after = CloudSave::state();
+    if (after != CloudSaveState::Active && after != CloudSaveState::Conflict && after == before) {
+        QueueCloudSaveSlideIn(after);
+    }
+}
+
 bool ButtonActive(const Ref<UIButtonOverlayOff>& overlay) {
     return overlay && overlay->Owner().IsActive();
 }
@@ -215,7 +224,9 @@ Routine CloudSaveStatusPopup::SignInRoutine(Ref<CloudSaveStatusPopup> popup) {
     if (NeedsGameServicePopup()) {
         PushPopup(UIScreens::CONNECT_GAMECENTER_POPUP);
     } else {
+        const CloudSaveState before = CloudSave::state();
         co_await CloudSave::LoginRoutine(&AnnounceLoginOutcome, false);
+        AnnounceFailureIfUnchanged(before);
     }
     // The popup may have gone meanwhile, with an application refresh.
     if (popup) {
@@ -333,9 +344,11 @@ Routine CloudSaveDisabledStatusPopup::SwitchOnRoutine(Ref<CloudSaveDisabledStatu
     SetShown(popup->_spinner, true);
     SetButtonAvailable(popup->_buttonOverlay, false);
     const bool nativeLoggedIn = Auth::isLoggedIn();
+    const CloudSaveState before = CloudSave::state();
 
     co_await CloudSave::LoginRoutine(&AnnounceLoginOutcome, false);
     co_await WhileCelebrating();
+    AnnounceFailureIfUnchanged(before);
 
     if (popup) {
         popup->ResetControls();

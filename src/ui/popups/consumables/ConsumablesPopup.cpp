@@ -376,9 +376,15 @@ void ConsumablesPopup::OnFinishedWatchingVideo() {
 }
 
 void ConsumablesPopup::OnOverlayManuallyClosed() {
-    // The video is over for the popup as if it had been watched: it uses a charge of the cooldown, tells of the
-    // payout and is tracked and saved. The items themselves come only with the video's own payout.
-    OnFinishedWatchingVideo();
+    if (!_isVideoPlaying) {
+        return;
+    }
+    // A video closed by hand pays nothing, so it neither uses a charge of the cooldown nor announces a payout.
+    _isVideoPlaying = false;
+    UpdateVideoButtonState();
+    if (_buttonLayout) {
+        _buttonLayout->Align();
+    }
 }
 
 void ConsumablesPopup::TrackConsumablePurchase(bool videoPlayed) {

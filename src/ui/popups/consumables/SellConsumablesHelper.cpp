@@ -5,7 +5,6 @@
 #include "analytics/Flurry.h"
 #include "data/consumables/SellConsumable.h"
 #include "data/settings/OnlineSettings.h"
-#include "engine/scene/SceneObject.h"
 #include "run/game/Game.h"
 #include "save/facades/InventorySave.h"
 #include "save/purchase/PurchaseHandler.h"
@@ -154,10 +153,8 @@ void SellConsumablesHelper::DidShowConsumablesPopup(bool isInRun) {
         game->TriggerPause(true);
     }
     if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        const Ref<SceneObject> ingame = screens->GetScreenFromCache(UIScreens::INGAME_SCREEN);
-        if (ingame && ingame->IsActive()) {
-            ingame->SetActive(false);
-        }
+        // Through the controller, so that pushing the in-run screen again shows it and starts the count-down.
+        screens->HideScreen(UIScreens::INGAME_SCREEN);
     }
     _purchaseCount = 0;
 }

@@ -6,6 +6,7 @@
 #include "analytics/Flurry.h"
 #include "data/texts/StringID.h"
 #include "data/texts/Strings.h"
+#include "engine/physics/Collider.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Texture.h"
 #include "engine/runtime/text/Format.h"
@@ -81,7 +82,8 @@ CollectCoinsDummy* FriendHelperCrew::Dummy() const {
 }
 
 void FriendHelperCrew::InitFriend(const Shared<Friend>& friendToShow, bool useDarkBackground) {
-    if (!LoggedInAnywhere() && _coinpouchSprite) {
+    _collectLocked = !LoggedInAnywhere();
+    if (_collectLocked && _coinpouchSprite) {
         _coinpouchSprite->SetSpriteName(LOCKED_POUCH);
     }
     StopHearingFriend();  // A recycled row stops hearing the friend that it showed before.
@@ -119,7 +121,8 @@ void FriendHelperCrew::InitFriend(const Shared<Friend>& friendToShow, bool useDa
 }
 
 void FriendHelperCrew::InitDummyFriend(int dummyIndex, bool useDarkBackground) {
-    if (!LoggedInToFacebook() && _coinpouchSprite) {
+    _collectLocked = !LoggedInToFacebook();
+    if (_collectLocked && _coinpouchSprite) {
         _coinpouchSprite->SetSpriteName(LOCKED_POUCH);
     }
     StopHearingFriend();
@@ -163,6 +166,9 @@ void FriendHelperCrew::ShowCollectButton() {
     SetShown(_collectButton, true);
     if (_collectButton) {
         _collectButton->Node().SetLocalPosition(COLLECT_POSITION);
+        if (const Ref<Collider> touch = _collectButton->Get<Collider>()) {
+            touch->SetEnabled(!_collectLocked);
+        }
     }
     SetText(_collectButtonLabel, Strings::Get(StringID::TOPRUN_COLLECT_BUTTON_TITLE));
     if (_pokeHelper) {
@@ -192,6 +198,9 @@ void FriendHelperCrew::ShowFloatingCoins(int amount) {
 }
 
 void FriendHelperCrew::CollectReward() {
+    if (_collectLocked) {
+        return;
+    }
     OnboardingSave::SetHasCollectedFromFriends(true);
     if (_isDummyFriend) {
         const int amount = PayoutAndReturnReward();

@@ -73,6 +73,8 @@ private:
     std::optional<Shared<Friend>> _friend;
     int _dummyFriend = -1;
     bool _isDummyFriend = false;
+    /// The row stands under the list's lock, its pouch locked: its collect button shows greyed and takes no tap.
+    bool _collectLocked = false;
     bool _hasAddedFriendUpdateHandler = false;
 };
 

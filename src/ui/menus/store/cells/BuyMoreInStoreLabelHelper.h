@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/runtime/Event.h"
 #include "engine/scene/Component.h"
 #include "foundation/UsingEngine.h"
 
@@ -15,9 +16,17 @@ public:
     static void Describe(TypeBuilder<BuyMoreInStoreLabelHelper>& type);
 
     void UpdateBuyMoreInStoreLabel();
+    /// A note that leads to the store is underlined and takes taps; in a run, where the store can't open, it is text.
+    void SetLeadsToStore(bool leads);
+
+    /// A tap on a note that leads to the store.
+    Event<> OnClicked;
 
 private:
+    void Clicked();
+
     Ref<Label> _buyMoreInStoreLabel;
+    bool _leadsToStore = false;
 };
 
 }  // namespace zemlin
