@@ -8,6 +8,8 @@ namespace engine {
 class Time {
 public:
     static constexpr float FIXED_STEP = 0.02f;
+    /// Seconds of a frame that the scaled clock takes in at most, before the scale, so that a hitch moves the game
+    /// on no further than a tenth of a second would: five fixed steps at normal speed. Unscaled time is real time.
     static constexpr float LONGEST_FRAME = 0.1f;
 
     /// The scaled length of this frame; `FIXED_STEP` during a fixed step.
