@@ -3,14 +3,4 @@
 // a quad that shows a quarter of texture space is a soft corner.
 #pragma name Shadow
 
-#define ROUND
-
-uniform float _Fade;
-
-#define TINTED
-vec4 Tinted(vec4 surface, float depth) {
-    return vec4(surface.rgb, surface.a * (1.0 - _Fade));
-}
-
-#include "_parts/Blended.glsl"
-#pragma queue 2900
+#include "_parts/Shadow.glsl"

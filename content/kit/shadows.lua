@@ -52,12 +52,13 @@ function shadows.mesh(options)
   }
 end
 
--- An object that lays a patch of `width` by `depth` on the ground under its parent: { width, depth, z = 0, x = 0, rim }.
+-- An object that lays a patch of `width` by `depth` on the ground under its parent: { width, depth, z = 0, x = 0, rim,
+-- material = shadows.MATERIAL }.
 -- `z` is the middle of the footprint along the parent's z.
 function shadows.under(options)
   return object(options.name or "ContactShadow") {
     at = { options.x or 0, shadows.HEIGHT, options.z or 0 },
-    MeshRenderer { materials = { shadows.MATERIAL }, mesh = shadows.mesh(options) },
+    MeshRenderer { materials = { options.material or shadows.MATERIAL }, mesh = shadows.mesh(options) },
   }
 end
 

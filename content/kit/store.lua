@@ -54,21 +54,24 @@ function store.timer(at)
   }
 end
 
+-- A theme of a board bundle: its icon, its name and, once owned, a check.
+local THEME_ROW = { 130, 20 }
+
 local function theme_row(name, y)
-  return ui.rounded(name) { radius = 8, size = { 150, 24 }, at = { 0, y }, depth = 4,
-    ui.sprite "Icon" { sprite = "icon_upgrade_super_jump", size = { 20, 20 }, pin = "Left", at = { 4, 0 }, depth = 5,
+  return ui.rounded(name) { radius = 8, size = THEME_ROW, at = { 0, y }, depth = 6,
+    ui.sprite "Icon" { sprite = "icon_upgrade_super_jump", size = { 16, 16 }, pin = "Left", at = { 4, 0 }, depth = 7,
       FitSpriteToWidget { _spriteToFit = ref("Icon", Sprite), _widgetContainer = ref(name, Widget) } },
-    ui.label "Title" { style = "light", fontSize = 11, text = "", size = { 100, 18 }, pin = "Left", at = { 28, 0 },
-      maxLines = 1, depth = 5 },
-    ui.sprite "Check" { sprite = "ic_check", size = { 16, 16 }, pin = "Right", at = { -4, 0 }, depth = 5,
+    ui.label "Title" { style = "light", fontSize = 11, text = "", size = { 86, 16 }, pin = "Left", at = { 24, 0 },
+      maxLines = 1, depth = 7 },
+    ui.sprite "Check" { sprite = "ic_check", size = { 14, 14 }, pin = "Right", at = { -4, 0 }, depth = 7,
       active = false },
   }
 end
 
 local function row_refs(name)
-  return { title = ref("Right/Themes/" .. name .. "/Title", Label), background = ref("Right/Themes/" .. name, Sprite),
-    icon = ref("Right/Themes/" .. name .. "/Icon", Sprite), checkMark = ref("Right/Themes/" .. name .. "/Check"),
-    iconFitter = ref("Right/Themes/" .. name .. "/Icon", FitSpriteToWidget) }
+  return { title = ref("Themes/" .. name .. "/Title", Label), background = ref("Themes/" .. name, Sprite),
+    icon = ref("Themes/" .. name .. "/Icon", Sprite), checkMark = ref("Themes/" .. name .. "/Check"),
+    iconFitter = ref("Themes/" .. name .. "/Icon", FitSpriteToWidget) }
 end
 
 function store.event_cell(name, wide)
@@ -81,9 +84,11 @@ function store.event_cell(name, wide)
     VerticalLayout { alignment = "Down", padding = 4 }, depth = 4,
     ui.label "Title" { style = "title", fontSize = 18, text = "", size = { 150, 22 }, maxLines = 1, depth = 4 },
     ui.label "Description" { style = "light", fontSize = 11, text = "", size = { 150, 28 }, maxLines = 2, depth = 4 },
-    ui.box "Themes" { size = { 150, 52 }, VerticalLayout { padding = 4 }, depth = 4, active = false,
-      theme_row("Theme1", 0), theme_row("Theme2", 0) },
   }
+  -- A bundle's two themes stand over the foot of its picture, where the right-hand side has no room left.
+  local themes = wide and ui.box "Themes" { size = { THEME_ROW[1], 2 * THEME_ROW[2] + 4 }, pin = "BottomLeft",
+    at = { 9, 8 }, VerticalLayout { padding = 4 }, depth = 6, active = false,
+    theme_row("Theme1", 0), theme_row("Theme2", 0) }
   return ui.box(name) { size = size,
     StoreEventContainerSmall {
       _fill = ref("Fill", Sprite), _title = ref(wide and "Right/Title" or "Title", Label),
@@ -94,8 +99,8 @@ function store.event_cell(name, wide)
       _priceIconFitter = ref("Buy/Face/Row/Currency", FitSpriteToWidget),
       _buttonLayout = ref("Buy/Face/Row", HorizontalLayout), _checkMark = ref "Buy/Face/Row/Check",
       _timerLabel = ref("Countdown/Title", Label), _timer = ref("Countdown/Timer", AlignTimer),
-      _themeParent = wide and ref "Right/Themes" or false,
-      _themeLayout = wide and ref("Right/Themes", VerticalLayout) or false,
+      _themeParent = wide and ref "Themes" or false,
+      _themeLayout = wide and ref("Themes", VerticalLayout) or false,
       _rightLayout = wide and ref("Right", VerticalLayout) or false,
       _themeRow1 = wide and row_refs "Theme1" or nil, _themeRow2 = wide and row_refs "Theme2" or nil,
       _wideCell = wide,
@@ -103,6 +108,7 @@ function store.event_cell(name, wide)
     ui.rounded "Frame" { radius = 14, color = palette.midnight, inset = 0, depth = 1 },
     ui.rounded "Fill" { radius = 11, gradient = { palette.sun, palette.dutch }, inset = 3, depth = 2 },
     picture,
+    themes,
     wide and right or ui.label "Title" { style = "title", fontSize = 13, text = "", size = { 88, 16 }, pin = "Top",
       at = { 0, -6 }, maxLines = 1, depth = 4 },
     store.timer(wide and { 80, -6 } or { 0, -20 }),

@@ -59,8 +59,11 @@ local function body(tag, layer, size, centre, name)
 end
 
 -- Whatever a piece of several parts merges, by `combined`, draws with one call.
-local function mesh(parts)
-  return { MeshRenderer { materials = { material.solid() }, mesh = shapes.mesh(parts) }, CombineableMesh {} }
+local function mesh(parts, drawn_with)
+  return {
+    MeshRenderer { materials = { drawn_with or material.solid() }, mesh = shapes.mesh(parts) },
+    CombineableMesh {},
+  }
 end
 
 -- A piece built of other pieces moves, hides and draws as one: a revive clears it whole.
@@ -351,7 +354,7 @@ function track.moving_train(options)
     model,
     removable(),
     BoxCollider { size = { track.WIDTH, track.CAR_HEIGHT, length } },
-    MovingTrain { speed = options.speed or 1, trainCount = cars },
+    MovingTrain { speed = options.speed or 1, trainCount = cars, trianPassClip = "Sounds/Track/PassingTrain" },
   }
   reaches[train] = length / (1 + (options.speed or 1))
   return train
@@ -634,11 +637,15 @@ track.PLATFORM_HEIGHT = 9.4 -- Its top, at 10, is above what a runner trips over
 -- A column of the viaduct that stands in the lane, from z = 0, up to the underside of the viaduct's deck.
 track.PILLAR_TOP = 76
 
+-- Left out from the ground up while a flight climbs past it.
+local PILLAR_MATERIAL = material.structure()
+local PILLAR_SHADOW = material.cleared_shadow { queue = 2450 }
+
 function track.pillar_piece()
   local height = track.PILLAR_TOP - track.GROUND
   return object "Pillar" {
     removable(),
-    mesh {
+    mesh({
       ground = track.GROUND,
       shapes.group {
         at = { 0, track.GROUND, track.PILLAR_DEPTH / 2 },
@@ -654,10 +661,10 @@ function track.pillar_piece()
           size = { 16, 4, 12 }, bevel = 1, at = { 0, height - 2, 0 }, color = palette.sand, top = palette.cream,
         },
       },
-    },
+    }, PILLAR_MATERIAL),
     body("HitPillar", "Hit", { track.WIDTH, height, track.PILLAR_DEPTH },
       { 0, track.GROUND + height / 2, track.PILLAR_DEPTH / 2 }, "pillar"),
-    shadows.under { width = 16, depth = 10, z = track.PILLAR_DEPTH / 2 },
+    shadows.under { width = 16, depth = 10, z = track.PILLAR_DEPTH / 2, material = PILLAR_SHADOW },
   }
 end
 

@@ -234,14 +234,14 @@ bool AdSystemManager::HaveAllCachePoolPriorityListsWrapped(const AdLocationInfo&
 
 // Showing.
 
-void AdSystemManager::Show(const AdLocationInfo& location, Callback<> videoPayout) {
+bool AdSystemManager::Show(const AdLocationInfo& location, Callback<> videoPayout) {
     AdSystemManager* running = Running();
     if (!running) {
         LogNotInitialised("Show");
-        return;
+        return false;
     }
     if (!running->_showAllowed) {
-        return;  // One show a frame: a second tap in the same frame pays nothing.
+        return false;  // One show a frame: a second tap in the same frame pays nothing.
     }
     running->_showAllowed = false;
     if (location.adType == AdType::Video) {
@@ -251,26 +251,28 @@ void AdSystemManager::Show(const AdLocationInfo& location, Callback<> videoPayou
     if (Globals::DEBUG_SKIP_VIDEO_ADS && location.adType == AdType::Video) {
         running->SkipVideoAd();
         running->_showAllowed = true;
-        return;
+        return true;
     }
-    running->ShowAd(location);
+    const bool shown = running->ShowAd(location);
     CoroutineUtil::StartCoroutine(CoroutineUtil::ExecuteActionNextFrame({running, &AdSystemManager::AllowShow}));
+    return shown;
 }
 
-void AdSystemManager::ShowAd(const AdLocationInfo& location) {
+bool AdSystemManager::ShowAd(const AdLocationInfo& location) {
     _currentlyShowingAdAtLocation = &location;
     if (!_adController->Show(location)) {
-        return;
+        return false;
     }
     const Ref<UIScreenController> screens = Screens();
     if (!screens) {
-        return;
+        return true;
     }
     if (location.adType == AdType::Video) {
         screens->ShowVideoAdsTransitionOverlay(location);
     } else {
         screens->ShowTransitionAdsOverlay();
     }
+    return true;
 }
 
 void AdSystemManager::SkipVideoAd() {
@@ -401,6 +403,8 @@ void AdSystemManager::FailedToShowAd(AdType adType, const std::string&, const st
         onFailedToShowInterstitial.Raise(slot, location);
         return;
     }
+    // A network may open its video and fail only then, after the sound went off for it.
+    EnableAudio();
     if (const Ref<UIScreenController> screens = Screens()) {
         screens->QueueErrorMessageSlidein(Strings::Get("SLIDEIN_VIDEO_PLAY_ERROR"));
     }

@@ -70,8 +70,9 @@ public:
     static void Cache();
     /// The location is switched on and a slot of its type holds a ready ad; false until the ad system has started.
     static bool IsCached(const AdLocationInfo& location);
-    /// The payout runs once, when a rewarded video has been watched to its end.
-    static void Show(const AdLocationInfo& location, Callback<> videoPayout);
+    /// The payout runs once, when a rewarded video has been watched to its end. False when nothing was shown: the ad
+    /// system has not started, a show came earlier in the frame, or the location has no ad ready.
+    static bool Show(const AdLocationInfo& location, Callback<> videoPayout);
     /// The location whose ad is on screen, empty when none is.
     static std::string GetIdOfAdlocationBeingShown();
     /// The provider that the slot showed last, empty when none has; one from an earlier start ends "_(saved)". Logs an
@@ -143,7 +144,7 @@ private:
 
     void Initialize();
     void LoadLastShowedProviders();
-    void ShowAd(const AdLocationInfo& location);
+    bool ShowAd(const AdLocationInfo& location);
     void SkipVideoAd();
     void GiveReward();
     void SaveCurrentOrientation();

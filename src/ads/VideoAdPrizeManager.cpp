@@ -71,15 +71,10 @@ Shared<VideoAdPrize> VideoAdPrizeManager::GetVideoAdPrize() {
     }
     const bool rewarded = _currentVideoAdPrize && (*_currentVideoAdPrize)->hasBeenRewarded;
     if (SavedIndex(_prizePoolState) != _currentVideoAdPrizeIndex || rewarded || !_currentVideoAdPrize) {
-        RecomputePoolState();
+        RepairSavedIndices();
         _currentVideoAdPrizeIndex = SavedIndex(_prizePoolState);
-        if (_prizePoolState == PrizePoolState::Random && _currentVideoAdPrizeIndex >= std::ssize(_randomPrizePool)) {
-            ResetRandomPool();
-            _currentVideoAdPrizeIndex = SavedIndex(_prizePoolState);
-        }
         const auto& pool = _prizePoolState == PrizePoolState::Intro ? _introPrizePool : _randomPrizePool;
-        // A cloud copy could bring any number; a negative one restarts its list rather than read outside it.
-        _currentVideoAdPrize = pool.at(std::max(0, _currentVideoAdPrizeIndex));
+        _currentVideoAdPrize = pool.at(_currentVideoAdPrizeIndex);
     }
     return *_currentVideoAdPrize;
 }
@@ -129,6 +124,18 @@ int VideoAdPrizeManager::NewSeed() {
 void VideoAdPrizeManager::RecomputePoolState() {
     _prizePoolState = AdsSave::currentIntroVideoAdPrizeIndex() < std::ssize(_introPrizePool) ? PrizePoolState::Intro
                                                                                              : PrizePoolState::Random;
+}
+
+// A cloud copy could bring any number: one outside its list starts that list over, and stays so in the save.
+void VideoAdPrizeManager::RepairSavedIndices() {
+    if (AdsSave::currentIntroVideoAdPrizeIndex() < 0) {
+        AdsSave::SetCurrentIntroVideoAdPrizeIndex(0);
+    }
+    RecomputePoolState();
+    const int random = AdsSave::currentRandomVideoAdPrizeIndex();
+    if (_prizePoolState == PrizePoolState::Random && (random < 0 || random >= std::ssize(_randomPrizePool))) {
+        ResetRandomPool();
+    }
 }
 
 void VideoAdPrizeManager::ResetRandomPool() {

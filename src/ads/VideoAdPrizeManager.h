@@ -47,6 +47,7 @@ private:
     static int NewSeed();
 
     void RecomputePoolState();
+    void RepairSavedIndices();
     void ResetRandomPool();
     void GoToNextPrize();
 

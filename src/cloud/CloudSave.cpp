@@ -257,6 +257,12 @@ void CloudSave::CreateWorkingCopy() {
             return;
         }
         cloud->workingCopy->itemUpdated.Add(&CloudSave::OnItemUpdated);
+        cloud->workingCopy->acceptsData = &CloudSave::AcceptsDownload;
+        try {
+            cloud->workingCopy->AcceptOnly(&CloudSave::IsSyncedName);
+        } catch (const CloudException& error) {
+            LogError(error.what());  // What it forgot is forgotten in memory, and on disk at the next save.
+        }
     }
     if (!Auth::tarvoTag().empty()) {
         try {
@@ -289,6 +295,29 @@ bool CloudSave::OpenWorkingCopy() {
         LogError(std::string("Could not start the working copy afresh: ") + error.what());
         return false;
     }
+}
+
+void CloudSave::TakeLostRecordFromServer() {
+    const Shared<CloudWorkingCopy> workingCopy = cloud->workingCopy;
+    if (!workingCopy || SaveManager::cloudRecordLoaded()) {
+        return;
+    }
+    try {
+        workingCopy->TakeFromServer(GetCloudFilePath());
+    } catch (const CloudException& error) {
+        LogError(error.what());
+    }
+}
+
+bool CloudSave::IsSyncedName(std::string_view name) {
+    const std::string_view prefix = SaveManager::CLOUD_FILE_PREFIX;
+    return name.starts_with(prefix) && std::ranges::all_of(name.substr(prefix.size()), [](char character) {
+               return std::isalnum(static_cast<unsigned char>(character)) != 0;
+           });
+}
+
+bool CloudSave::AcceptsDownload(std::string_view /*name*/, ByteView data) {
+    return SaveManager::IsCloudRecordFile(data);
 }
 
 void CloudSave::DropWorkingCopy() {
@@ -422,7 +451,9 @@ bool CloudSave::PrepareCommit() {
     const Shared<CloudWorkingCopy> workingCopy = cloud->workingCopy;
     const CloudSaveState current = cloud->state;
     if (!workingCopy || workingCopy->operationInProcess() || current == CloudSaveState::Inactive ||
-        current == CloudSaveState::Error || current == CloudSaveState::Conflict || Auth::tarvoTag().empty()) {
+        current == CloudSaveState::OptedOut || current == CloudSaveState::Error ||
+        current == CloudSaveState::Conflict || PreferencesSave::cloudSaveOptedOut() || Auth::tarvoTag().empty() ||
+        SaveManager::cloudRecordHeld() || AppRefreshHandler::refreshInProgress()) {
         return false;
     }
     SetUserDataIfChanged(*workingCopy, GetCloudFilePath(), MakeUserData());
@@ -460,7 +491,7 @@ void CloudSave::SetStateActiveAndQueueCelebrationIfNeeded() {
     SetState(CloudSaveState::Active);
 }
 
-void CloudSave::OnProccessUnsuccessful() {
+void CloudSave::OnProccessUnsuccessful(bool updateFailed) {
     const Shared<CloudWorkingCopy> workingCopy = cloud->workingCopy;
     if (!workingCopy) {
         return;
@@ -475,7 +506,7 @@ void CloudSave::OnProccessUnsuccessful() {
     } else if (workingCopy->isAccountMismatch()) {
         HandleAccountMismatch();
         return;
-    } else if (workingCopy->operationInProcess() || workingCopy->isOutOfDate()) {
+    } else if (workingCopy->operationInProcess() || (workingCopy->isOutOfDate() && !updateFailed)) {
         return;
     }
     SetState(CloudSaveState::Error);
@@ -534,6 +565,9 @@ void CloudSave::Disable(bool optedOut) {
 }
 
 void CloudSave::OnSaveGameCorrupted(DataCorruptionType type) {
+    if (PreferencesSave::cloudSaveOptedOut()) {
+        return;  // Nothing of an opted-out player's goes to the cloud, nor comes from it.
+    }
     try {
         CreateWorkingCopy();
     } catch (const std::exception& error) {
@@ -545,6 +579,12 @@ void CloudSave::OnSaveGameCorrupted(DataCorruptionType type) {
     if (!workingCopy || type != DataCorruptionType::CloudDataCorruption) {
         return;
     }
+    if (!SaveManager::cloudRecordLoaded()) {
+        TakeLostRecordFromServer();
+        return;
+    }
+    // An older copy took the damaged one's place: it goes up as a change of its own, or meets the server's in a
+    // conflict.
     const std::string file = GetCloudFilePath();
     if (workingCopy->IsFileAdded(file)) {
         try {
@@ -556,6 +596,8 @@ void CloudSave::OnSaveGameCorrupted(DataCorruptionType type) {
 }
 
 void CloudSave::OnItemUpdated(const CloudItemUpdatedArgs& /*args*/) {
+    // The refresh loads the new file a frame or more later; a pause before that must not save the old progress.
+    SaveManager::HoldCloudRecordUntilReload();
     AppRefreshHandler::QueueAppRefresh();
 }
 

@@ -100,12 +100,15 @@ public:
     static Shared<ICloudUserData> MakeNewUserData();
     /// Sends the cloud record now, blocking until the server answers or the request times out. Failures are logged.
     static void Commit();
-    /// Whether there is something to commit, after bringing the summary up to date.
+    /// Whether there is something to commit, after bringing the summary up to date. Never while a download waits to be
+    /// loaded, when the file holds progress that memory does not.
     static bool PrepareCommit();
     static void SetUserDataIfChanged(CloudWorkingCopy& workingCopy, const std::string& file,
                                      const Shared<ICloudUserData>& userData);
     static void SetStateActiveAndQueueCelebrationIfNeeded();
-    static void OnProccessUnsuccessful();
+    /// After a failed commit, a copy that is merely out of date waits for the next update; after a failed update it is
+    /// a failure like any other, for nothing syncs until an update succeeds.
+    static void OnProccessUnsuccessful(bool updateFailed = false);
     /// ">10" from 10 s, else the whole seconds n as "n-n+1".
     static std::string PutInSecondBucket(Duration span);
     static bool IsLocalProfileAllowedToAutoResolve();
@@ -137,7 +140,14 @@ private:
     static bool AppResumeMayGoAhead();
     /// False when neither the bookkeeping on disk nor a fresh one could be opened.
     static bool OpenWorkingCopy();
+    /// When the cloud record started afresh over a file that the working copy knows a revision of, the next update
+    /// brings the player's progress back from the server, and nothing is committed over it before.
+    static void TakeLostRecordFromServer();
     static void DropWorkingCopy();
+    /// Only a cloud record's file, "cloud" alone or followed by an account tag, is the server's to sync.
+    static bool IsSyncedName(std::string_view name);
+    /// Only a copy that loads as a cloud record may replace one.
+    static bool AcceptsDownload(std::string_view name, ByteView data);
 };
 
 }  // namespace zemlin

@@ -79,6 +79,13 @@ bool CloudSaveConflictResolver::UserData::StrictlyBetterThan(const UserData& oth
            boards >= other.boards && boardThemes >= other.boardThemes;
 }
 
+bool CloudSaveConflictResolver::UserData::LeadsOnlyInSpendable(const UserData& other) const {
+    UserData unspent = *this;
+    unspent.keys = other.keys;
+    unspent.awardsPercentage = other.awardsPercentage;
+    return keys > other.keys && StrictlyBetterThan(other) && other.StrictlyBetterThan(unspent);
+}
+
 std::string CloudSaveConflictResolver::UserData::AsString() const {
     return Format(
         "multiplier: {0} | highscore: {1} | keys: {2} | upgradeTiers: {3} | awardsPercentage: {4} | "
@@ -124,6 +131,9 @@ CloudSaveConflictResolver::Recommendation CloudSaveConflictResolver::recommendat
 
 void CloudSaveConflictResolver::TryAutoResolve() {
     const char* outcome = nullptr;
+    if (_cloudData.LeadsOnlyInSpendable(_localData) || _localData.LeadsOnlyInSpendable(_cloudData)) {
+        return;  // The other side's coins may have bought the difference: the player knows which is ahead.
+    }
     if (_cloudData.StrictlyBetterThan(_localData)) {
         ResolveToTheirs();
         outcome = "UsingTheirs";

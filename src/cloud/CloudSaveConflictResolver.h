@@ -48,6 +48,9 @@ public:
 
         /// At least as much of every whole-number figure. The awards do not count.
         bool StrictlyBetterThan(const UserData& other) const;
+        /// More only of what can be spent, keys, and as much of everything else: the other side may have spent them
+        /// on what the summary does not count.
+        bool LeadsOnlyInSpendable(const UserData& other) const;
         std::string AsString() const;
 
         std::int32_t multiplier = 0;

@@ -3,6 +3,7 @@
 #include "cloud/storage/CloudWorkingCopy.h"
 #include "data/globals/Globals.h"
 #include "data/texts/Strings.h"
+#include "engine/platform/Paths.h"
 #include "engine/runtime/text/Format.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/frames/CoroutineUtil.h"
@@ -22,9 +23,6 @@
 namespace zemlin {
 
 namespace {
-
-/// The name under which the game keeps its one synced file, before the account tag.
-constexpr const char* CLOUD_ITEM_NAME = "cloud";
 
 /// One update, as its two callbacks share it.
 struct UpdateRun {
@@ -55,15 +53,17 @@ std::string SinceStart(DateTime start) {
 }
 
 void OnUpdateConflict(const Shared<UpdateRun>& run, const std::vector<Shared<ICloudConflict>>& conflicts) {
-    Shared<ICloudConflict> presented = conflicts.front();
+    // The popups show one conflict, that of the account's own record if it has one; each other keeps this phone's copy,
+    // or the update would wait for a choice that nobody is asked for.
+    const std::string synced = Paths::Name(CloudSave::GetCloudFilePath());
+    const auto own = std::ranges::find_if(conflicts, [&](const auto& conflict) { return conflict->name() == synced; });
+    const Shared<ICloudConflict> presented = own != conflicts.end() ? *own : conflicts.front();
     if (conflicts.size() > 1) {
         CloudSave::LogError("Multiple conflicts. This should NOT happen.");
         for (std::size_t index = 0; index < conflicts.size(); ++index) {
             const Shared<ICloudConflict>& conflict = conflicts[index];
-            if (conflict->name() == CLOUD_ITEM_NAME) {
+            if (conflict != presented) {
                 conflict->ResolveUsingMine();
-            } else {
-                presented = conflict;
             }
             CloudSave::Log(Format("Conflict {0}: {1}", index, conflict->name()));
         }
@@ -88,9 +88,11 @@ void OnUpdateComplete(const Shared<UpdateRun>& run, bool success, const std::opt
     if (success) {
         CloudSave::SetStateActiveAndQueueCelebrationIfNeeded();
         CloudSave::onCloudSaveRestored.Raise();
-    } else {
-        CloudSave::OnProccessUnsuccessful();
+    } else if (message != CloudWorkingCopy::UPDATE_ABORTED) {
+        CloudSave::OnProccessUnsuccessful(/*updateFailed=*/true);
         SendEvent("CloudSave Update error", "error_message", message.value_or(""));
+    } else {
+        SendEvent("CloudSave Update error", "error_message", *message);  // Asked for: the state stays as it was.
     }
     if (!run->conflictSeen) {
         SendEvent("CloudSave Update", success ? "SuccessTime" : "FailTime", SinceStart(run->start));
@@ -121,6 +123,7 @@ Routine CloudSave::StartUpRoutine() {
         co_await signIn;
     }
     Init();
+    TakeLostRecordFromServer();
     if (!PreferencesSave::cloudSaveOptedOut()) {
         co_await Peek();
         co_await UpdateAsync(nullptr);

@@ -154,6 +154,10 @@ void SocialManager::CompleteLogin(const Shared<LoginWork>& work, bool success) {
         return;
     }
     work->completed = true;
+    // However the login ended, its data is as complete as it will get: the refresh point must not wait for more,
+    // and the state must say how it went even when the session itself stays open.
+    _fbReady = true;
+    SetFacebookState(success ? FacebookState::LoggedIn : FacebookState::Error);
     HandleLoggingIntoFacebookComplete(success, work->onComplete);
 }
 
@@ -288,7 +292,6 @@ void SocialManager::OnFriendsAnswered(const Shared<LoginWork>& work, const std::
     work->asynchronousRequestsCompleted = true;
     const auto fail = [&] {
         _fbProfiles.reset();
-        _fbReady = true;
         CompleteLogin(work, false);
     };
     try {
@@ -308,7 +311,6 @@ void SocialManager::OnFriendsAnswered(const Shared<LoginWork>& work, const std::
         KeepFriendProfiles(data->AsList());
         // The completion may log out and drop the profiles; their pictures still come for those who hold them.
         FacebookProfiles found = *_fbProfiles;
-        _fbReady = true;
         CompleteLogin(work, true);
         StartRoutine(DownloadFacebookPictures(std::move(found)));
     } catch (const std::exception& failure) {

@@ -1,5 +1,6 @@
 #include "engine/platform/web/WebTransfer.h"
 #include "engine/render/Texture.h"
+#include "engine/runtime/text/Encodings.h"
 #include "social/FriendProfiles.h"
 #include "social/SocialManager.h"
 #include "social/SocialManagerIOS.h"
@@ -22,7 +23,8 @@ Ref<Texture> PictureIn(const WebReply& reply) {
 std::string SocialManager::PictureAddress(const std::string& profileId, SocialPictureSize pictureSize) {
     const char* size =
         pictureSize == SocialPictureSize::Large ? "/picture?width=300&height=300" : "/picture?width=64&height=64";
-    return FACEBOOK_GRAPH_URL.Get() + "/" + profileId + size;
+    // Ids come from the network and from servers: escaped, one can only ever name one profile's picture.
+    return FACEBOOK_GRAPH_URL.Get() + "/" + EscapeUrl(profileId) + size;
 }
 
 Routine SocialManager::DownloadPictureForProfile(Shared<FacebookProfile> profile, SocialPictureSize pictureSize,

@@ -2,11 +2,13 @@
 
 #include "../analytics/FlurryCalls.h"
 #include "AdsWorld.h"
+#include "ads/AdCacheSlots.h"
 #include "ads/AdLocations.h"
 #include "ads/system/AbstractAdProvider.h"
 #include "ads/system/DebugAdGUI.h"
 #include "ads/system/DebugAdProvider.h"
 #include "analytics/Flurry.h"
+#include "data/options/Settings.h"
 #include "engine/input/InputFeed.h"
 #include "engine/render/Display.h"
 #include "save/facades/AdsSave.h"
@@ -93,6 +95,60 @@ TEST(AdSystemManager, PaysAWatchedVideoOnceAndAcceptsOneShowAFrame) {
         EXPECT_TRUE(world.scene().RunUntil([] { return AdSystemManager::IsCachedDebug(AdCacheSlots::POOL1_VIDEOS); }))
             << "the shown slot loads again";
     });
+}
+
+TEST(AdSystemManager, GivesThePlayersSoundBackWhenANetworkFailsAfterOpeningItsVideo) {
+    InFreshProcess([] {
+        AdsWorld world;
+        ASSERT_TRUE(world.RunUntilLoaded());
+        Settings::SetOptionSfx(true);
+        Settings::SetOptionMusic(false);
+        AdSystemManager::Show(AdLocations::REVIVAL_VIDEOS, {});
+        ASSERT_FALSE(Settings::optionSfx()) << "the video plays without the game's sound";
+        AbstractAdProvider::eventInvoker().FailedToShowAd(AdType::Video, "supersonic", "supersonic_default",
+                                                          AdCacheSlots::POOL1_VIDEOS, AdLocations::REVIVAL_VIDEOS);
+        EXPECT_TRUE(Settings::optionSfx());
+        EXPECT_FALSE(Settings::optionMusic());
+
+        world.scene().Run(6s);
+        ASSERT_TRUE(world.RunUntilLoaded());
+        AdSystemManager::Show(AdLocations::REVIVAL_VIDEOS, {});
+        ASSERT_FALSE(Settings::optionSfx());
+        world.scene().Run(6s);
+        EXPECT_TRUE(Settings::optionSfx()) << "the next video keeps the player's own choice";
+        EXPECT_FALSE(Settings::optionMusic());
+    });
+}
+
+/// The simulated network, but one whose videos fail the moment they are asked for.
+class FailsAtOnceProvider : public DebugAdProvider {
+public:
+    using DebugAdProvider::DebugAdProvider;
+
+protected:
+    void ShowVideo(const AdCacheSlotInfo& slot, const AdLocationInfo& location, const std::string&) override {
+        eventInvoker().FailedToShowAd(AdType::Video, id(), GetCurrentTier(slot), slot, location);
+    }
+};
+
+TEST(AdSystemManager, AVideoThatFailsAsItIsAskedForCountsAsNotShown) {
+    const struct {
+        bool fails;
+    } cases[] = {{false}, {true}};
+    for (const auto& [fails] : cases) {
+        InFreshProcess([&] {
+            AdsWorld world(AD_SETTINGS, false);
+            if (fails) {
+                AbstractAdProvider::idToAdProvider()["supersonic"] =
+                    MakeShared<FailsAtOnceProvider>("supersonic", true);
+            }
+            AdSystemManager::CreateAdSystemManager();
+            ASSERT_TRUE(world.RunUntilLoaded());
+            const Shared<AbstractAdProvider> provider = AbstractAdProvider::GetAdProvider("supersonic");
+            EXPECT_EQ(provider->ShowAd(AdType::Video, AdCacheSlots::POOL1_VIDEOS, AdLocations::REVIVAL_VIDEOS, "v1"),
+                      !fails);
+        });
+    }
 }
 
 TEST(AdSystemManager, PaysNothingForAVideoClosedEarly) {

@@ -126,6 +126,39 @@ TEST(VideoAdPrizeManager, ARestartKeepsTheRandomOrderButShufflesAnewDuringTheInt
     });
 }
 
+TEST(VideoAdPrizeManager, ASavedPlaceOutsideItsListStartsThatListOverForGood) {
+    const struct {
+        int intro;
+        int random;
+    } cases[] = {{-2, 0}, {-1, 0}, {20, -3}, {20, 25}, {25, -1}};
+    for (const auto& [intro, random] : cases) {
+        InFreshProcess([&] {
+            SCOPED_TRACE(testing::Message() << intro << ", " << random);
+            PrizeGame game;
+            AdsSave::SetCurrentIntroVideoAdPrizeIndex(intro);
+            AdsSave::SetCurrentRandomVideoAdPrizeIndex(random);
+            VideoAdPrizeManager::DebugReload();
+            std::vector<std::string> paid;
+            for (int video = 0; video < 3; ++video) {
+                paid.push_back(game.Watch());
+            }
+            if (intro < 20) {
+                EXPECT_EQ(paid, std::vector<std::string>(INTRO.begin(), INTRO.begin() + 3));
+                EXPECT_EQ(AdsSave::currentIntroVideoAdPrizeIndex(), 3);
+            } else {
+                std::vector<std::string> expected;
+                for (const Shared<VideoAdPrize>& prize :
+                     VideoAdPrizePools().GetShuffledCloneOfRandomPrizePool(AdsSave::currentVideoAdPrizeSeed())) {
+                    expected.push_back(prize->AsString());
+                }
+                expected.resize(3);
+                EXPECT_EQ(paid, expected);
+                EXPECT_EQ(AdsSave::currentRandomVideoAdPrizeIndex(), 3);
+            }
+        });
+    }
+}
+
 TEST(VideoAdPrizeManager, PaysTheDailyKeysOncePerServerDate) {
     InFreshProcess([] {
         PrizeGame game;

@@ -54,6 +54,10 @@ TEST_F(CloudSaveConflictResolverTest, SettlesAloneOnlyWhenOneSideIsAtLeastAsGood
         {{{"awards", "80"}}, {{"awards", "10"}}, CloudConflictResolution::UsingTheirs},  // The awards do not count.
         {{{"keys", "9"}, {"characters", "2"}}, {{"keys", "9"}}, CloudConflictResolution::UsingMine},
         {{{"keys", "30"}}, {{"characters", "2"}}, CloudConflictResolution::NotResolved},
+        // Keys can be spent on what no figure counts: more keys alone is no proof of more progress.
+        {{{"keys", "10"}}, {{"keys", "4"}}, CloudConflictResolution::NotResolved},
+        {{{"keys", "4"}}, {{"keys", "10"}, {"awards", "3"}}, CloudConflictResolution::NotResolved},
+        {{{"keys", "10"}, {"highscore", "5"}}, {{"keys", "4"}}, CloudConflictResolution::UsingMine},
     };
     for (const auto& [mine, theirs, outcome] : cases) {
         UserSave::SetCloudSaveEnabledByPeekRoutine(true);

@@ -1,13 +1,17 @@
 #include <filesystem>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "cloud/CloudSave.h"
 #include "cloud/storage/CloudWorkingCopy.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/codecs/Deflate.h"
+#include "engine/platform/codecs/Digest.h"
 #include "engine/platform/web/Web.h"
+#include "engine/runtime/text/Encodings.h"
 #include "foundation/frames/CoroutineUtil.h"
 #include "foundation/time/CDateTime.h"
 #include "net/account/Auth.h"
@@ -22,6 +26,7 @@
 #include "standin/backend/Services.h"
 #include "standin/device/DeviceStandIn.h"
 #include "standin/device/PhoneAccounts.h"
+#include "storage/files/FileUtil.h"
 #include "storage/files/SafeFileSystem.h"
 #include "support/CapturedConsole.h"
 #include "support/FreshProcess.h"
@@ -81,6 +86,13 @@ void MoveToANewPhone() {
     std::filesystem::remove(DeviceStandIn::PathOf("device-id"));
 }
 
+/// Nothing left of the last row of a table, the servers included.
+void StartOver() {
+    for (const auto& entry : std::filesystem::directory_iterator(Folders::Data())) {
+        std::filesystem::remove_all(entry.path());
+    }
+}
+
 TEST(CloudSave, ProgressFollowsThePlayerToANewPhoneWithNoCoinLostOrDoubled) {
     InFreshProcess([] {
         Phone phone;
@@ -120,6 +132,414 @@ TEST(CloudSave, ProgressFollowsThePlayerToANewPhoneWithNoCoinLostOrDoubled) {
         EXPECT_TRUE(UserSave::cloudSaveEnabled()) << "The peek found the account's progress.";
         EXPECT_EQ(CloudSave::state(), CloudSaveState::Active);
         EXPECT_EQ(InventorySave::coins(), 760);
+    });
+}
+
+// A record that does not load starts afresh: after a kill that took the file away, or over a file that no longer maps
+// to a record. The working copy still knows the revision that the file held, so the start brings it back from the
+// cloud, and nothing of the fresh record ever goes up over the player's copy.
+TEST(CloudSave, ARecordThatDidNotLoadComesBackFromTheCloudAndIsNeverSentOverIt) {
+    const struct {
+        const char* damage;
+        void (*apply)(const std::string& record);
+    } cases[] = {
+        {"missing",
+         [](const std::string& record) {
+             Files::Delete(record);
+             Files::Delete(record + FileUtil::OLD_SUFFIX);
+         }},
+        {"unmappable",
+         [](const std::string& record) {
+             FileUtil::SafeSave(record, AsBytes("no record at all"));
+             Files::Delete(record + FileUtil::OLD_SUFFIX);
+         }},
+    };
+    for (const auto& [damage, apply] : cases) {
+        SCOPED_TRACE(damage);
+        StartOver();
+        InFreshProcess([apply] {
+            Phone phone;
+            phone.StartUp();
+            phone.SwitchOn();
+            InventorySave::SetCoins(500);
+            SaveManager::Save();
+            CloudSave::Commit();
+            ASSERT_FALSE(CloudSave::workingCopy()->isModified());
+            apply(SaveManager::GetCloudFileFullPath());
+        });
+        InFreshProcess([] {
+            Phone phone;
+            EXPECT_EQ(InventorySave::coins(), 0) << "The record started afresh.";
+            phone.StartUp();
+            EXPECT_EQ(InventorySave::coins(), 500);
+            EXPECT_EQ(CloudSave::state(), CloudSaveState::Active);
+            SaveManager::Save();
+            CloudSave::Commit();
+        });
+        MoveToANewPhone();
+        InFreshProcess([] {
+            Phone phone;
+            phone.StartUp();
+            EXPECT_EQ(InventorySave::coins(), 500) << "The cloud kept the player's copy.";
+        });
+    }
+}
+
+/// Puts the phone in hand away and takes up another of the same player's, or the first one again: each keeps its own
+/// files, and both reach the same backend. The first phone in hand is "first".
+void TakeUpPhone(const std::string& next) {
+    const std::filesystem::path data = Folders::Data();
+    const std::filesystem::path pocket = data / "pocket";
+    const std::filesystem::path inHand = pocket / "in-hand";
+    std::filesystem::create_directories(pocket);
+    const std::string current = Files::Exists(inHand.string()) ? Files::ReadText(inHand.string()) : "first";
+    const std::filesystem::path deviceId = DeviceStandIn::PathOf("device-id");
+    std::filesystem::create_directories(pocket / current);
+    for (const auto& entry : std::filesystem::directory_iterator(data)) {
+        if (entry.path().filename() != "standin" && entry.path().filename() != "pocket") {
+            std::filesystem::rename(entry.path(), pocket / current / entry.path().filename());
+        }
+    }
+    if (std::filesystem::exists(deviceId)) {
+        std::filesystem::rename(deviceId, pocket / current / "device-id");
+    }
+    if (std::filesystem::exists(pocket / next)) {
+        for (const auto& entry : std::filesystem::directory_iterator(pocket / next)) {
+            const bool isId = entry.path().filename() == "device-id";
+            std::filesystem::rename(entry.path(), isId ? deviceId : data / entry.path().filename());
+        }
+    }
+    Files::WriteAtomically(inHand.string(), AsBytes(next));
+}
+
+// Both phones have synced. The second spends keys, on what the summary does not count, and earns coins; the first,
+// whose start changes no byte of the save, takes that copy with no conflict and no word, and keeps the other's coins.
+TEST(CloudSave, AStartThatChangesNothingTakesTheOtherPhonesNewerCopyWithoutAConflict) {
+    InFreshProcess([] {
+        Phone phone;
+        phone.StartUp();
+        phone.SwitchOn();
+        InventorySave::SetCoins(100);  // Only the coins differ at the other's first sync, which settles it alone.
+        SaveManager::Save();
+        CloudSave::Commit();
+    });
+    TakeUpPhone("second");
+    InFreshProcess([] {
+        Phone phone;
+        phone.StartUp();
+        ASSERT_EQ(InventorySave::coins(), 100);
+        InventorySave::SetCoins(900);
+        InventorySave::SetKeys(2);
+        SaveManager::Save();
+        CloudSave::Commit();
+        ASSERT_FALSE(CloudSave::workingCopy()->isModified());
+    });
+    TakeUpPhone("first");
+    InFreshProcess([] {
+        Phone phone;
+        phone.StartUp();
+        EXPECT_EQ(CloudSave::state(), CloudSaveState::Active);
+        EXPECT_EQ(InventorySave::coins(), 900);
+        EXPECT_EQ(InventorySave::keys(), 2);
+    });
+    TakeUpPhone("second");
+    InFreshProcess([] {
+        Phone phone;
+        phone.StartUp();
+        EXPECT_EQ(InventorySave::coins(), 900) << "Nothing went up over it.";
+    });
+}
+
+// Both phones changed the save, and the first has only more keys, which the second spent: the player chooses. Whichever
+// copy loses, its bytes stay beside the save, for support.
+TEST(CloudSave, MoreKeysAloneIsTheChoiceOfThePlayerAndTheLosingCopyIsKept) {
+    InFreshProcess([] {
+        Phone phone;
+        phone.StartUp();
+        phone.SwitchOn();
+        SaveManager::Save();
+        CloudSave::Commit();
+    });
+    TakeUpPhone("second");
+    InFreshProcess([] {
+        Phone phone;
+        phone.StartUp();
+        InventorySave::SetCoins(900);
+        InventorySave::SetKeys(2);
+        SaveManager::Save();
+        CloudSave::Commit();
+    });
+    TakeUpPhone("first");
+    InFreshProcess([] {
+        Phone phone;
+        InventorySave::SetCoins(30);  // Played offline, before the start's sync.
+        SaveManager::Save();
+        const Bytes mine = Files::Read(SaveManager::GetCloudFileFullPath());
+        const RoutineHandle start = CoroutineUtil::StartCoroutine(CloudSave::StartUpRoutine());
+        ASSERT_TRUE(phone.scene.RunUntil([] { return CloudSave::state() == CloudSaveState::Conflict; }));
+        ASSERT_TRUE(CloudSave::conflictResolver());
+        EXPECT_EQ(CloudSave::conflictResolver()->resolution(), CloudConflictResolution::NotResolved);
+        CloudSave::conflictResolver()->ResolveToTheirs();
+        phone.Finish(start);
+        EXPECT_TRUE(phone.scene.RunUntil(
+            [] { return !AppRefreshHandler::pendingAppRefresh() && !AppRefreshHandler::refreshInProgress(); }));
+        EXPECT_EQ(InventorySave::coins(), 900);
+        const std::string replaced = SaveManager::GetCloudFileFullPath() + CloudWorkingCopy::REPLACED_SUFFIX;
+        ASSERT_TRUE(Files::Exists(replaced));
+        EXPECT_EQ(Files::Read(replaced), mine);
+    });
+}
+
+// The start takes the other phone's newer copy, and the player leaves the game in the frame between the file's
+// replacement and its loading: the pause neither saves the old progress over the new file nor sends it.
+TEST(CloudSave, APauseBeforeADownloadIsLoadedNeitherSavesNorSendsTheOldProgress) {
+    InFreshProcess([] {
+        Phone phone;
+        phone.StartUp();
+        phone.SwitchOn();
+        InventorySave::SetCoins(100);
+        SaveManager::Save();
+        CloudSave::Commit();
+    });
+    TakeUpPhone("second");
+    InFreshProcess([] {
+        Phone phone;
+        phone.StartUp();
+        InventorySave::SetCoins(900);
+        SaveManager::Save();
+        CloudSave::Commit();
+    });
+    TakeUpPhone("first");
+    InFreshProcess([] {
+        Phone phone;
+        const RoutineHandle start = CoroutineUtil::StartCoroutine(CloudSave::StartUpRoutine());
+        ASSERT_TRUE(phone.scene.RunUntil(
+            [] { return AppRefreshHandler::pendingAppRefresh() || AppRefreshHandler::refreshInProgress(); }));
+        ASSERT_EQ(InventorySave::coins(), 100) << "Not loaded yet.";
+        SaveManager::Save();  // As a pause does.
+        CloudSave::Commit();
+        phone.Finish(start);
+        EXPECT_EQ(InventorySave::coins(), 900);
+    });
+    TakeUpPhone("second");
+    InFreshProcess([] {
+        Phone phone;
+        phone.StartUp();
+        EXPECT_EQ(InventorySave::coins(), 900);
+    });
+}
+
+/// Gives every copy that the backend's cloud service holds a newer revision, changed as told: as another phone's commit
+/// would, or a server that went wrong.
+void ChangeServerCopies(void (*change)(nlohmann::json& item)) {
+    const std::string state = DeviceStandIn::PathOf("cloudsave.json");
+    nlohmann::json accounts = nlohmann::json::parse(Files::ReadText(state));
+    for (auto& [tag, items] : accounts.items()) {
+        for (auto& [name, item] : items.items()) {
+            item["lastModified"] = item["lastModified"].get<std::int64_t>() + 1000;
+            change(item);
+        }
+    }
+    Files::WriteAtomically(state, AsBytes(accounts.dump()));
+}
+
+/// Sets an entry of a stored copy's metadata.
+void SetMetadata(nlohmann::json& item, const std::string& key, const std::string& value) {
+    for (nlohmann::json& entry : item["metadata"]) {
+        if (entry[0] == key) {
+            entry[1] = value;
+            return;
+        }
+    }
+    item["metadata"].push_back(nlohmann::json::array({key, value}));
+}
+
+/// A checksummed frame as the save files have, around a payload that is no record.
+std::string FramedGarbage() {
+    const Bytes payload = ToBytes("not a record");
+    Bytes frame(4 + 20 + 4);
+    frame[0] = 20;
+    const Bytes checksum = Digest::Of(DigestKind::Sha1, payload);
+    std::copy(checksum.begin(), checksum.end(), frame.begin() + 4);
+    frame[24] = static_cast<std::uint8_t>(payload.size());
+    frame.insert(frame.end(), payload.begin(), payload.end());
+    return EncodeBase64(frame);
+}
+
+// The cloud's copy of the record comes down damaged: without its bytes, as garbage, as a frame around no record, or
+// as a small gzip that inflates without end. The update fails, and the phone keeps its file, the copy before it, and
+// the player's progress; nothing reports the copy as taken.
+TEST(CloudSave, ADamagedDownloadReplacesNothing) {
+    const struct {
+        const char* damage;
+        void (*change)(nlohmann::json& item);
+    } cases[] = {
+        {"no data", [](nlohmann::json& item) { item.erase("data"); }},
+        {"garbage",
+         [](nlohmann::json& item) {
+             item["data"] = EncodeBase64(ToBytes("garbage"));
+             SetMetadata(item, "zipped", "false");
+         }},
+        {"no record",
+         [](nlohmann::json& item) {
+             item["data"] = FramedGarbage();
+             SetMetadata(item, "zipped", "false");
+         }},
+        {"gzip bomb",
+         [](nlohmann::json& item) {
+             item["data"] = EncodeBase64(Deflate(Bytes(std::size_t{64} << 20, 0), DeflateFormat::Gzip, 9));
+             SetMetadata(item, "zipped", "true");
+         }},
+    };
+    for (const auto& [damage, change] : cases) {
+        SCOPED_TRACE(damage);
+        StartOver();
+        InFreshProcess([change] {
+            Phone phone;
+            phone.StartUp();
+            phone.SwitchOn();
+            InventorySave::SetCoins(500);
+            SaveManager::Save();
+            CloudSave::Commit();
+            SaveManager::Save();  // Nothing changed: no write.
+            ChangeServerCopies(change);
+        });
+        InFreshProcess([] {
+            Phone phone;
+            const std::string record = SaveManager::GetCloudFileFullPath();
+            const Bytes file = Files::Read(record);
+            phone.StartUp();
+            EXPECT_EQ(Files::Exists(record) ? Files::Read(record) : Bytes(), file);
+            EXPECT_TRUE(FileUtil::TryLoadFile(record + FileUtil::OLD_SUFFIX, {})) << "The copy before it is whole.";
+            for (const char* leftover : {CloudWorkingCopy::TEMP_SUFFIX, CloudWorkingCopy::BAK_SUFFIX}) {
+                EXPECT_FALSE(Files::Exists(record + leftover)) << leftover;
+            }
+            EXPECT_EQ(InventorySave::coins(), 500);
+            EXPECT_TRUE(CloudSave::workingCopy()->isOutOfDate()) << "The server's copy is not taken for the phone's.";
+            SaveManager::Save();
+        });
+        InFreshProcess([] {
+            Phone phone;
+            EXPECT_EQ(InventorySave::coins(), 500);
+        });
+    }
+}
+
+/// Puts a copy of an item of that name beside each account's, as another installation would have sent it.
+void AddServerCopy(const std::string& name, std::string_view data) {
+    const std::string state = DeviceStandIn::PathOf("cloudsave.json");
+    nlohmann::json accounts = nlohmann::json::parse(Files::ReadText(state));
+    for (auto& [tag, items] : accounts.items()) {
+        // A list of pairs, as the stand-in keeps it: braces alone would make an object of it.
+        nlohmann::json metadata = nlohmann::json::array();
+        metadata.push_back(nlohmann::json::array({"version", "0"}));
+        metadata.push_back(nlohmann::json::array({"installation", "elsewhere"}));
+        metadata.push_back(nlohmann::json::array({"zipped", "false"}));
+        items[name] = {
+            {"lastModified", 1'700'000'000'000}, {"metadata", metadata}, {"data", EncodeBase64(AsBytes(data))}};
+    }
+    Files::WriteAtomically(state, AsBytes(accounts.dump()));
+}
+
+// A server that names items after the phone's other files, the bookkeeping, or paths that lead elsewhere: none of them
+// becomes a file, none is sent back, and the player's record syncs on as before.
+TEST(CloudSave, ItemsThatTheServerNamesAfterOtherFilesNeverBecomeFiles) {
+    const char* const names[] = {"local", ".cloudsave", "./x", "../x", "cloudA7_old", "cloudA7.cloudtemp", "Cloud7"};
+    InFreshProcess([&] {
+        Phone phone;
+        phone.StartUp();
+        phone.SwitchOn();
+        InventorySave::SetCoins(500);
+        SaveManager::Save();
+        CloudSave::Commit();
+        for (const char* name : names) {
+            AddServerCopy(name, "junk");
+        }
+    });
+    InFreshProcess([&] {
+        Phone phone;
+        const std::string local = SaveManager::LOCAL_FILE_PATH();
+        const Bytes localFile = Files::Read(local);
+        phone.StartUp();
+        EXPECT_EQ(CloudSave::state(), CloudSaveState::Active);
+        EXPECT_EQ(Files::Read(local), localFile);
+        EXPECT_FALSE(Files::Exists(Paths::Combine(Folders::Data(), "x")));
+        EXPECT_FALSE(Files::Exists(Paths::Combine(SaveManager::SAVE_PATH(), "x")));
+        EXPECT_FALSE(Files::Exists(Paths::Combine(SaveManager::SAVE_PATH(), "Cloud7")));
+        EXPECT_EQ(CloudSave::workingCopy()->GetFiles(),
+                  std::vector<std::string>{Paths::Name(SaveManager::GetCloudFileFullPath())});
+        InventorySave::SetCoins(600);
+        SaveManager::Save();
+        CloudSave::Commit();
+        EXPECT_EQ(CloudSave::state(), CloudSaveState::Active);
+        EXPECT_FALSE(CloudSave::workingCopy()->isModified());
+    });
+    MoveToANewPhone();
+    InFreshProcess([] {
+        Phone phone;
+        phone.StartUp();
+        EXPECT_EQ(InventorySave::coins(), 600);
+    });
+}
+
+// Two synced files both changed here and in the cloud. The popups show the conflict of the account's record; the other
+// keeps this phone's copy, so that the update does not wait for a choice that nobody is asked for.
+TEST(CloudSave, AConflictThatThePopupsDoNotShowKeepsThisPhonesCopy) {
+    InFreshProcess([] {
+        Phone phone;
+        phone.StartUp();
+        phone.SwitchOn();
+        InventorySave::SetCoins(100);
+        SaveManager::Save();
+        CloudSave::Commit();
+        const std::string other = Paths::Combine(SaveManager::SAVE_PATH(), "cloudOTHER");
+        Files::WriteAtomically(other, AsBytes("mine"));
+        CloudSave::workingCopy()->Add(other);
+        ChangeServerCopies([](nlohmann::json& item) { SetMetadata(item, "installation", "elsewhere"); });
+        AddServerCopy("cloudOTHER", "theirs");
+        InventorySave::SetCoins(150);
+        SaveManager::Save();
+    });
+    InFreshProcess([] {
+        Phone phone;
+        const RoutineHandle start = CoroutineUtil::StartCoroutine(CloudSave::StartUpRoutine());
+        ASSERT_TRUE(phone.scene.RunUntil([&] {
+            const Shared<CloudWorkingCopy> copy = CloudSave::workingCopy();
+            return !start.IsRunning() && copy && !copy->operationInProcess();
+        }));
+        EXPECT_EQ(AsText(Files::Read(Paths::Combine(SaveManager::SAVE_PATH(), "cloudOTHER"))), "mine");
+        EXPECT_NE(CloudSave::state(), CloudSaveState::Conflict) << "Equal summaries take the cloud's copy.";
+    });
+}
+
+// The other phone's newer copy cannot replace this phone's file: nothing syncs, since commits wait for an update that
+// keeps failing, and the state says so instead of Active.
+TEST(CloudSave, AnUpdateThatCannotApplyIsAnError) {
+    InFreshProcess([] {
+        Phone phone;
+        phone.StartUp();
+        phone.SwitchOn();
+        SaveManager::Save();
+        CloudSave::Commit();
+    });
+    TakeUpPhone("second");
+    InFreshProcess([] {
+        Phone phone;
+        phone.StartUp();
+        InventorySave::SetCoins(900);
+        SaveManager::Save();
+        CloudSave::Commit();
+    });
+    TakeUpPhone("first");
+    InFreshProcess([] {
+        Phone phone;
+        const std::string record = SaveManager::GetCloudFileFullPath();
+        std::filesystem::create_directory(record + CloudWorkingCopy::BAK_SUFFIX);  // The file cannot be moved aside.
+        phone.StartUp();
+        EXPECT_EQ(CloudSave::state(), CloudSaveState::Error);
+        EXPECT_EQ(CloudSave::errorState(), CloudSaveErrorState::Offline);
+        CloudSave::Commit();
+        EXPECT_EQ(CloudSave::state(), CloudSaveState::Error) << "A refused commit changes nothing of that.";
     });
 }
 
@@ -205,6 +625,35 @@ TEST(CloudSave, SwitchingOffAsOptedOutSignsOutAndStaysOffAtTheNextStart) {
         EXPECT_EQ(CloudSave::state(), CloudSaveState::OptedOut);
         EXPECT_TRUE(UserSave::cloudSaveEverEnabled());
     });
+}
+
+// An opted-out player's record is damaged, and an older copy takes its place: the start makes no working copy of it,
+// and no pause sends anything.
+TEST(CloudSave, AnOptedOutPlayerUploadsNothingEvenAfterADamagedRecord) {
+    InFreshProcess([] {
+        Phone phone;
+        phone.StartUp();
+        phone.SwitchOn();
+        InventorySave::SetCoins(100);
+        SaveManager::Save();
+        CloudSave::Commit();
+        CloudSave::Disable(true);
+        InventorySave::SetCoins(200);
+        SaveManager::Save();
+        Files::WriteAtomically(SaveManager::GetCloudFileFullPath(), AsBytes("damaged"));
+    });
+    const std::string server = Files::ReadText(DeviceStandIn::PathOf("cloudsave.json"));
+    InFreshProcess([] {
+        Phone phone;
+        EXPECT_EQ(InventorySave::coins(), 100) << "The copy before the damaged one.";
+        phone.StartUp();
+        EXPECT_EQ(CloudSave::state(), CloudSaveState::OptedOut);
+        EXPECT_FALSE(CloudSave::workingCopyCreated());
+        InventorySave::SetCoins(300);
+        SaveManager::Save();
+        CloudSave::Commit();  // A pause.
+    });
+    EXPECT_EQ(Files::ReadText(DeviceStandIn::PathOf("cloudsave.json")), server) << "Nothing reached the cloud.";
 }
 
 TEST(CloudSave, DamagedBookkeepingStartsAfreshAndLosesNoProgress) {

@@ -174,6 +174,48 @@ TEST_F(CloudWorkingCopyTest, EachResolutionOfAConflictKeepsExactlyTheChosenCopy)
     }
 }
 
+// The player keeps this phone's copy, whose file has gone meanwhile: nothing is sent, and the server's copy stays
+// whole.
+TEST_F(CloudWorkingCopyTest, AnItemWhoseFileIsMissingIsNeverSent) {
+    Device first = Committed("a", "coins=150");
+    Device second = Added("b", "coins=120");
+    Files::Delete(second.Path());
+
+    second.copy->Update(Resolving(CloudConflictResolution::UsingMine));
+    second.copy->Commit();
+    EXPECT_EQ(CloudItemExtensions::GetBytes(*server->GetItem(ITEM)), ToBytes("coins=150"));
+    EXPECT_TRUE(second.copy->isModified()) << "It goes up once there is a file again.";
+    second.Write("coins=120");
+    second.copy->Commit();
+    EXPECT_EQ(CloudItemExtensions::GetBytes(*server->GetItem(ITEM)), ToBytes("coins=120"));
+}
+
+TEST_F(CloudWorkingCopyTest, TheCopyThatLosesAConflictStaysBesideTheFile) {
+    const struct {
+        CloudConflictResolution choice;
+        const char* lost;
+    } cases[] = {{CloudConflictResolution::UsingMine, "coins=150"},
+                 {CloudConflictResolution::UsingTheirs, "coins=120"}};
+    for (const auto& [choice, lost] : cases) {
+        server->DeleteServerDebug();
+        Device first = Committed(std::string("a") + lost, "coins=150");
+        Device second = Added(std::string("b") + lost, "coins=120");
+        second.copy->Update(Resolving(choice));
+        EXPECT_EQ(second.Read(), choice == CloudConflictResolution::UsingMine ? "coins=120" : "coins=150");
+        EXPECT_EQ(AsText(Files::Read(second.Path(std::string(ITEM) + CloudWorkingCopy::REPLACED_SUFFIX))), lost);
+    }
+}
+
+TEST_F(CloudWorkingCopyTest, SettingTheSummaryAloneChangesNothingToSend) {
+    Device device = Committed("a", "coins=10");
+    device.copy->SetUserData(device.Path(), "keys", std::string("3"));
+    device.copy->ScanForLocalModifications();
+    EXPECT_FALSE(device.copy->isModified());
+    device.Write("coins=11");
+    device.copy->ScanForLocalModifications();
+    EXPECT_TRUE(device.copy->isModified());
+}
+
 TEST_F(CloudWorkingCopyTest, ACommitWhoseAnswerWasLostIsNeitherLostNorSentAsAConflict) {
     Device device = Committed("a", "coins=100");
     device.Write("coins=130");
@@ -201,6 +243,72 @@ TEST_F(CloudWorkingCopyTest, AFailureWhileReplacingFilesRestoresEveryPreviousFil
     second.Open(server);
     EXPECT_EQ(second.Read(), "coins=120");
     EXPECT_TRUE(second.Record().isOutOfDate) << "The bookkeeping on disk is whole.";
+}
+
+// An apply moves the item file aside, the new one in, the bookkeeping aside and the new one in, and then deletes what
+// it moved aside. A kill may fall between any two of those steps: the next start finds one whole state, the one before
+// the apply or the one after it, and later applies work.
+TEST_F(CloudWorkingCopyTest, AKillInTheMiddleOfAnApplyLeavesOneWholeStateAndLaterAppliesWork) {
+    const std::string bookkeeping = CloudWorkingCopy::METADATA_FILE;
+    const std::string temp = CloudWorkingCopy::TEMP_SUFFIX;
+    const std::string bak = CloudWorkingCopy::BAK_SUFFIX;
+    const struct {
+        const char* step;
+        bool fileIsNew;  ///< The new file lies in the item's place.
+        bool bookkeepingIsNew;
+        bool bookkeepingIsOld;
+        bool bookkeepingMovedAside;
+        bool newBookkeepingWritten;
+        const char* kept;
+    } cases[] = {
+        {"after moving the file aside", false, false, true, false, true, "coins=100"},
+        {"after moving the new file in", true, false, true, false, true, "coins=100"},
+        {"after moving the bookkeeping aside", true, false, false, true, true, "coins=150"},
+        {"before deleting what was moved aside", true, true, false, true, false, "coins=150"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        server->DeleteServerDebug();
+        Device first = Committed(std::string("a") + c.step, "coins=100");
+        Device second(std::string("b") + c.step, server);
+        second.copy->Add(second.Path());
+        second.copy->Update(nullptr);
+        const Bytes oldBookkeeping = Files::Read(second.Path(bookkeeping));
+        first.Write("coins=150");
+        first.copy->Commit();
+        second.copy->Update(nullptr);
+        const Bytes newBookkeeping = Files::Read(second.Path(bookkeeping));
+        ASSERT_EQ(second.Read(), "coins=150");
+
+        // The disk as the kill left it.
+        Files::Delete(second.Path());
+        Files::Delete(second.Path(bookkeeping));
+        Files::WriteAtomically(second.Path(std::string(ITEM) + bak), AsBytes("coins=100"));
+        Files::WriteAtomically(second.Path(std::string(ITEM) + (c.fileIsNew ? "" : temp)), AsBytes("coins=150"));
+        if (c.bookkeepingIsNew || c.bookkeepingIsOld) {
+            Files::WriteAtomically(second.Path(bookkeeping), c.bookkeepingIsNew ? newBookkeeping : oldBookkeeping);
+        }
+        if (c.bookkeepingMovedAside) {
+            Files::WriteAtomically(second.Path(bookkeeping + bak), oldBookkeeping);
+        }
+        if (c.newBookkeepingWritten) {
+            Files::WriteAtomically(second.Path(bookkeeping + temp), newBookkeeping);
+        }
+
+        second.Open(server);
+        EXPECT_EQ(second.Read(), c.kept);
+        for (const std::string& leftover :
+             {std::string(ITEM) + temp, std::string(ITEM) + bak, bookkeeping + temp, bookkeeping + bak}) {
+            EXPECT_FALSE(Files::Exists(second.Path(leftover))) << leftover;
+        }
+        EXPECT_FALSE(second.copy->isModified()) << "The file and the bookkeeping agree.";
+        first.Write("coins=170");
+        first.copy->Commit();
+        EXPECT_NO_THROW(second.copy->Update(nullptr));
+        EXPECT_EQ(second.Read(), "coins=170");
+        second.copy->ScanForLocalModifications();
+        EXPECT_FALSE(second.copy->isModified());
+    }
 }
 
 TEST_F(CloudWorkingCopyTest, ANewerDataVersionOnTheServerMakesTheCopyIncompatible) {

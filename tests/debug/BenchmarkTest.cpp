@@ -110,12 +110,9 @@ TEST(BenchmarkMetrics, TurnTheirSamplesIntoReportCells) {
         {"spread", MakeShared<DeltaFrameTimeMetric>(), {{0.01f, 0.03f}, {0.02f}}, {"20.0;0.0;0", "0.0", "20.0"}},
         {"rate", MakeShared<FPSMetric>(), {{0.02f, 0.02f}, {0.04f}}, {"50.00;25.00;0;60", "37.50", "25.00", "50.00"}},
         {"slow frames", MakeShared<FrameTimeAboveMetric>(0.25f), {{0.25f, 0.5f}, {0.3f, 0.3f}, {}}, {"1;2;0"}},
-        {"no rates",
-         MakeShared<FPSMetric>(),
-         {},
-         {";0;60", "NaN", "340282350000000000000000000000000000000.00", "0.00"}},
-        {"no spreads", MakeShared<DeltaFrameTimeMetric>(), {}, {";0", "Infinity", "0.0"}},
-        {"no memory", MakeShared<MemoryMetric>(), {}, {"", "2147483647", "0"}},
+        {"no rates", MakeShared<FPSMetric>(), {}, {";0;60", "", "", ""}},
+        {"no spreads", MakeShared<DeltaFrameTimeMetric>(), {}, {";0", "", ""}},
+        {"no memory", MakeShared<MemoryMetric>(), {}, {"", "", ""}},
     };
     for (const auto& [name, metric, periods, cells] : cases) {
         Feed(*metric, periods);
@@ -147,6 +144,10 @@ TEST(BenchmarkMetrics, TemperatureIsReadOnAndroidOnly) {
             EXPECT_EQ(metric.Samples().size(), supported ? 1u : 0u);
             if (!supported) {
                 EXPECT_EQ(metric.Serialize(), Cells{"not supported"});
+            }
+            metric.Cleanup();
+            if (supported) {
+                EXPECT_EQ(metric.Serialize(), (Cells{" 0 90", "", "", ""})) << "no samples";
             }
         });
     }
@@ -202,6 +203,33 @@ TEST(FramerateTracker, CountsFramesAndLeavesOutTheFirstAfterAPause) {
         EXPECT_EQ(tracker.ElapsedMilliseconds(), 0);
         EXPECT_FLOAT_EQ(tracker.MaxFrameTime(), 0.02f) << "the slots outlive tracking";
     });
+}
+
+TEST(FramerateTracker, ForgetsTheFramesOfEarlierRunsInItsLongestFrame) {
+    const struct {
+        const char* how;
+        void (*startOver)(FramerateTracker&);
+    } cases[] = {
+        {"reset", [](FramerateTracker& tracker) { tracker.Reset(); }},
+        {"tracked anew",
+         [](FramerateTracker& tracker) {
+             tracker.EndTracking();
+             tracker.StartTracking();
+         }},
+    };
+    for (const auto& [how, startOver] : cases) {
+        InFreshProcess([&] {
+            TestScene scene(50);
+            FramerateTracker tracker(2.0f, 10);
+            tracker.StartTracking();
+            scene.Step(500);  // Ten seconds of a first run.
+            startOver(tracker);
+            scene.Step(50);
+            Frame::Step(0.5);  // A hitch a second into the next run.
+            scene.Step(150);   // Three seconds of smooth frames since.
+            EXPECT_FLOAT_EQ(tracker.MaxFrameTime(), 0.02f) << how << ": the hitch lies more than two seconds back";
+        });
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/render/Camera.h"
 #include "engine/render/HeadlessContext.h"
+#include "engine/runtime/Errors.h"
 #include "engine/scene/CaptureClock.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -65,18 +66,21 @@ TEST(CaptureScreenshot, WritesEachCameraIntoAFolderOfItsOwn) {
     });
 }
 
-TEST(CaptureAnimation, WritesEveryFrameOfTheClipFromAnEmptyFolder) {
+TEST(CaptureAnimation, WritesEveryFrameOfTheClipInPlaceOfTheFramesOfAnEarlierCapture) {
     const struct {
         float length;
         std::vector<std::string> files;
-    } cases[] = {{0, {"Wave_1.png"}}, {0.25f, {"Wave_1.png", "Wave_2.png", "Wave_3.png", "Wave_4.png"}}};
+    } cases[] = {{0, {"Wave_1.png", "Wave_cover.png", "notes.txt"}},
+                 {0.25f, {"Wave_1.png", "Wave_2.png", "Wave_3.png", "Wave_4.png", "Wave_cover.png", "notes.txt"}}};
     for (const auto& [length, files] : cases) {
         InFreshProcess([&] {
             TestScene scene;
             const HeadlessContext context;
             const ScratchFolder scratch;
             Files::CreateFolder(Paths::Combine(scratch.Path(), "Wave"));
-            Files::WriteText(Paths::Combine(scratch.Path(), "Wave/stale.png"), "old");
+            for (const char* earlier : {"Wave_9.png", "Wave_cover.png", "notes.txt"}) {
+                Files::WriteText(Paths::Combine(Paths::Combine(scratch.Path(), "Wave"), earlier), "old");
+            }
             const Ref<ClipPlayer> player = Scene::Create("Dancer").Add<ClipPlayer>();
             const Ref<MotionClip> clip = Asset::Create<MotionClip>(length, ClipWrap::Clamp);
             clip->SetName("Wave");
@@ -100,13 +104,40 @@ TEST(CaptureInGame, WritesFramesUntilItsOwnerStopsIt) {
         TestScene scene;
         const HeadlessContext context;
         const ScratchFolder scratch;
+        Files::WriteText(Paths::Combine(scratch.Path(), "frame_7.png"), "old");
+        Files::WriteText(Paths::Combine(scratch.Path(), "keep.txt"), "mine");
         const auto capture = MakeShared<CaptureInGame>(scratch.Path(), 16, 16, MakeCamera("World", {0, 0, 0, 1}, true));
         EXPECT_EQ(CaptureClock::Framerate(), 60);
         scene.Step(2);
         capture->Cleanup();
         scene.Step(3);
-        EXPECT_EQ(NamesIn(scratch.Path()), (std::vector<std::string>{"frame_0.png", "frame_1.png", "frame_2.png"}));
+        EXPECT_EQ(NamesIn(scratch.Path()),
+                  (std::vector<std::string>{"frame_0.png", "frame_1.png", "frame_2.png", "keep.txt"}));
         EXPECT_EQ(CaptureClock::Framerate(), 0);
+    });
+}
+
+TEST(AScreenCapture, RefusesNamesThatLeadOutOfItsFolder) {
+    InFreshProcess([] {
+        TestScene scene;
+        const HeadlessContext context;
+        const ScratchFolder scratch;
+        const std::string folder = Paths::Combine(scratch.Path(), "Shots");
+        const Ref<ClipPlayer> player = Scene::Create("Dancer").Add<ClipPlayer>();
+        const Ref<Camera> main = MakeCamera("World", {1, 0, 0, 1}, true);
+        const std::string rooted = Paths::Combine(scratch.Path(), "Rooted");
+        for (const std::string& name :
+             {std::string(".."), std::string("../Wave"), std::string("a/b"), rooted, std::string("a\\b")}) {
+            EXPECT_THROW(CaptureScreenshot(folder, name, 8, 8, main), ArgumentError) << name;
+            EXPECT_THROW((void)MakeShared<CaptureAnimation>(player, folder, name, 8, 8, 16, main, nullptr),
+                         ArgumentError)
+                << name;
+            const Ref<Camera> side = MakeCamera(name, {0, 0, 1, 1}, false);
+            EXPECT_THROW(CaptureScreenshot(folder, "shot", 8, 8, std::vector{main, side}), ArgumentError) << name;
+        }
+        EXPECT_EQ(NamesIn(scratch.Path()), std::vector<std::string>{}) << "nothing written beside the folder";
+        CaptureScreenshot(folder, "..shot", 8, 8, main);
+        EXPECT_TRUE(Files::Exists(Paths::Combine(folder, "..shot.png"))) << "dots inside a name are harmless";
     });
 }
 

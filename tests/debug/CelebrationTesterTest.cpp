@@ -11,6 +11,7 @@
 #include "meta/rewards/CelebrationReward.h"
 #include "meta/rewards/RewardManager.h"
 #include "powerups/hoverboard/HoverboardThemes.h"
+#include "save/facades/InventorySave.h"
 #include "save/ownership/BoardManager.h"
 #include "save/ownership/CharacterManager.h"
 #include "support/FreshProcess.h"
@@ -86,7 +87,7 @@ TEST(CelebrationTester, ACharacterIsUnlockedAndNotQueued) {
     });
 }
 
-TEST(CelebrationTester, AThemedBoardGetsTheFirstThemeOfItsPowerAndIsQueuedOnce) {
+TEST(CelebrationTester, AThemedBoardGetsTheFirstThemeOfItsPowerAndIsQueuedAsANewRewardEachTime) {
     InFreshProcess([] {
         Tester tester;
         ASSERT_TRUE(tester.popup);
@@ -107,7 +108,20 @@ TEST(CelebrationTester, AThemedBoardGetsTheFirstThemeOfItsPowerAndIsQueuedOnce) 
         EXPECT_TRUE(BoardManager::IsThemeActive(board, theme.identifier));
         EXPECT_EQ(RewardManager::rewardsToUnlockCount(), pending + 1);
         CelebrationTesterPopup::RewardDebugCelebrationReward();
-        EXPECT_EQ(RewardManager::rewardsToUnlockCount(), pending + 1);
+        EXPECT_EQ(RewardManager::rewardsToUnlockCount(), pending + 2);
+
+        std::vector<Shared<CelebrationReward>> ours;
+        for (const Shared<CelebrationReward>& waiting : InventorySave::pendingRewards()) {
+            if (waiting->CelebrationRewardOrigin == CelebrationRewardOrigin::BoardUnlock && waiting->boardId == board) {
+                EXPECT_NE(waiting.Get(), CelebrationTesterPopup::currentCelebrationReward().Get());
+                ours.push_back(waiting);
+            }
+        }
+        ASSERT_EQ(ours.size(), 2u);
+        EXPECT_NE(ours[0].Get(), ours[1].Get());
+        EXPECT_NE(ours[0]->Uid, ours[1]->Uid);
+        tester.Choose("Origin", "TopRun");
+        EXPECT_EQ(ours[1]->CelebrationRewardOrigin, CelebrationRewardOrigin::BoardUnlock) << "the tester edits its own";
     });
 }
 

@@ -48,6 +48,20 @@ TEST(FPSLog, LogsEachWholeSecondButTheFirstOfARun) {
     });
 }
 
+TEST(FPSLog, LetsTheScreenSleepAgainAfterLoggingWasSwitchedOnTwice) {
+    InFreshProcess([] {
+        TestScene scene;
+        DeviceStandIn::Install();
+        FPSLog& log = FPSLog::instance();
+        ScreenSleep::SetTimeout(30);
+        log.SetFPSLogging(true, FPSLog::DEFAULT_LOGGING_FREQUENCY);
+        log.SetFPSLogging(true, FPSLog::DEFAULT_LOGGING_FREQUENCY);  // As the automatic test's second run does.
+        EXPECT_EQ(ScreenSleep::Timeout(), ScreenSleep::NeverSleep);
+        log.SetFPSLogging(false, FPSLog::DEFAULT_LOGGING_FREQUENCY);
+        EXPECT_EQ(ScreenSleep::Timeout(), 30);
+    });
+}
+
 TEST(FPSLog, CapsTheFrameRateForTheDeviceUnlessOneIsChosen) {
     const struct {
         bool slowDevice;

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "data/options/AgeRestriction.h"
+#include "data/texts/LocaleData.h"
+#include "data/texts/Strings.h"
 #include "debug/automation/samplers/IntervalSampler.h"
 #include "debug/automation/steps/WaitForSecondsStep.h"
 #include "debug/benchmark/Benchmark.h"
@@ -17,12 +20,17 @@
 #include "debug/benchmark/processors/SpreadsheetSettings.h"
 #include "engine/platform/SystemFacts.h"
 #include "engine/platform/web/Web.h"
+#include "engine/platform/web/WebAddress.h"
+#include "engine/scene/Transform.h"
+#include "engine/widgets/Label.h"
 #include "net/device/DeviceUtility.h"
 #include "standin/backend/BackendStandIn.h"
 #include "standin/backend/SpreadsheetService.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/FreshProcess.h"
 #include "support/TestScene.h"
+#include "ui/GameInterface.h"
+#include "ui/slideins/UISlideInBanners.h"
 
 namespace zemlin {
 namespace {
@@ -145,6 +153,48 @@ TEST(GoogleSheetsProcessor, PostsOneRowOnceTheWebAppHasAnswered) {
         EXPECT_EQ(rows[0].values[8], "40.00") << "the mean frame rate comes first";
         EXPECT_EQ(rows[0].values[12], "40.00;40.00;0;60");
     });
+}
+
+TEST(GoogleSheetsProcessor, TellsTheTesterWhetherTheWebAppTookTheRow) {
+    const struct {
+        int code;
+        const char* message;
+    } cases[] = {{200, "UPLOAD_SUCCESS_MESSAGE"}, {404, "UPLOAD_FAILED_MESSAGE"}, {500, "UPLOAD_FAILED_MESSAGE"}};
+    for (const auto& [code, message] : cases) {
+        InFreshProcess([&] {
+            GameInterface ui;
+            BackendStandIn::Install();
+            Strings::Init(*LocaleData::instance());
+            Strings::SetLanguage(Strings::defaultLanguage());
+            AgeRestriction::RegisterUserBirthday(DateTime(1990, 5, 1));  // Otherwise banners wait for the answers.
+            AgeRestriction::RegisterConsent(true);
+            ui.scene.Step(3);
+            const int answer = code;
+            Web::Serve(WebAddress::TryParse(SpreadsheetSettings::BENCHMARK_SCRIPT_URL.Get())->host,
+                       Unowned([answer](const WebRequest& request) {
+                           WebReply reply = AnswerSpreadsheetService(request);
+                           if (request.method == "POST") {
+                               reply.code = answer;
+                           }
+                           return reply;
+                       }));
+            const Shared<GoogleSheetsProcessor> processor = MakeProcessor("perf");
+            auto completed = ui.scene.Record(GoogleSheetsProcessor::OnUploadCompleted);
+            ASSERT_TRUE(ui.scene.RunUntil([&] { return processor->ConnectionSuccessful(); }));
+            ReportedBenchmark benchmark(processor);
+            benchmark.Initialize();
+            benchmark.Update(1.0f);
+            benchmark.Terminate();
+            ASSERT_TRUE(ui.scene.RunUntil([&] { return completed.Count() == 1; }));
+
+            const Ref<UISlideInErrorMessage> banner =
+                ui.controller->Owner().GetInChildren<UISlideInErrorMessage>(Inactive::Include);
+            ASSERT_TRUE(banner);
+            EXPECT_EQ(banner->Owner().Node().Find("Body/Line1")->Owner().Get<Label>()->Text(), Strings::Get(message))
+                << code;
+            EXPECT_NE(Strings::Get("UPLOAD_SUCCESS_MESSAGE"), Strings::Get("UPLOAD_FAILED_MESSAGE"));
+        });
+    }
 }
 
 TEST(GoogleSheetsProcessor, PostsNothingWithoutAConnection) {

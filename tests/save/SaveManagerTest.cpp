@@ -198,5 +198,28 @@ TEST_F(SaveStore, ARefreshReloadsTheDataAFrameLaterAndBeforeTheInterface) {
     EXPECT_FALSE(AppRefreshHandler::refreshInProgress());
 }
 
+TEST_F(SaveStore, AReloadKeepsWhatChangedSinceTheLastSaveUnlessAnotherWroteTheFile) {
+    SaveManager::Init();
+    InventorySave::SetCoins(10);
+    SaveManager::Save();
+    InventorySave::SetCoins(12);
+    AppRefreshHandler::StartRefresh(RefreshType::Data);
+    scene.Step(2);
+    EXPECT_EQ(InventorySave::coins(), 12) << "the file still holds what this game wrote";
+
+    FileUtil::SafeSave(PathOf("cloud"), RecordWithCoins(55));  // As a copy from the cloud does.
+    AppRefreshHandler::StartRefresh(RefreshType::Data);
+    scene.Step(2);
+    EXPECT_EQ(InventorySave::coins(), 55);
+
+    // The first account takes the progress along, and reloads it a frame later; a reply comes in between.
+    SaveManager::SetupSaveGame(false, "A");
+    InventorySave::SetCoins(61);
+    scene.Step(2);
+    EXPECT_EQ(InventorySave::coins(), 61);
+    SaveManager::Save();
+    EXPECT_EQ(CoinsIn("cloudA"), 61);
+}
+
 }  // namespace
 }  // namespace zemlin

@@ -109,6 +109,52 @@ TEST(SocialLogin, ACancelledLoginEndsInErrorAndAFalseCompletion) {
     EXPECT_FALSE(social->HasFacebookProfile());
 }
 
+TEST(SocialLogin, ALoginThatFailsWithAStoredTokenEndsInErrorAndStillLetsTheFriendsMerge) {
+    // The network answers every request as a logged-in player's, but for one that it leaves unanswered or fails.
+    const struct {
+        const char* path;
+        bool answers;
+    } cases[] = {{"me/permissions", false}, {"me", false}, {"me", true}};
+    const ScratchFolder folder;
+    InFreshProcess([&] {
+        SocialPhone phone(60, folder.Path());
+        EXPECT_TRUE(phone.LogIn());
+    });
+    for (const auto& [failing, answers] : cases) {
+        InFreshProcess([&] {
+            SocialPhone phone(60, folder.Path());
+            const std::string failingPath = failing;
+            const bool failingAnswers = answers;
+            NativeBridge::SetScript(
+                FacebookSession::JAVA_CLASS, "graphRequest", Unowned([=](const ValueList& arguments) {
+                    const std::string path = arguments[0].AsText();
+                    nlohmann::json answer = {{"cookie", arguments[3].AsInt()}};
+                    if (path == failingPath) {
+                        if (!failingAnswers) {
+                            return Value(true);
+                        }
+                        answer["error"] = {{"category", "SERVER"}, {"errormessage", "Try again later."}};
+                    } else if (path == "me") {
+                        answer["result"] = {{"id", "100001"}, {"name", "Robin Example"}, {"first_name", "Robin"}};
+                    } else if (path == "me/permissions") {
+                        answer["result"]["data"] = {{{"permission", "public_profile"}, {"status", "granted"}},
+                                                    {{"permission", "user_friends"}, {"status", "granted"}}};
+                    } else {
+                        answer["result"]["data"] = nlohmann::json::array();
+                    }
+                    NativeBridge::Post("FacebookSession", "OnFacebookSessionRequestComplete", answer.dump());
+                    return Value(true);
+                }));
+            const Ref<SocialManager> social = SocialManager::instance();
+            ASSERT_TRUE(social->isRunningFacebookLogin()) << "a stored token logs in again by itself";
+            EXPECT_TRUE(phone.scene.RunUntil([&] { return !social->isRunningFacebookLogin(); }, 30s)) << failing;
+            EXPECT_EQ(social->facebookState(), State::Error) << failing << " answers " << answers;
+            EXPECT_TRUE(phone.scene.RunUntil([&] { return social->consolidatedFriendsCompleted(); }))
+                << "the tournament waits for this merge: " << failing << " answers " << answers;
+        });
+    }
+}
+
 TEST(SocialLogin, APermissionThePlayerWithholdsLogsOutAgain) {
     SocialPhone phone;
     PhoneAccounts::WithholdSocialNetworkPermission("user_friends");

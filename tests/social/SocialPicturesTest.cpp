@@ -42,8 +42,15 @@ TEST(SocialPictures, AsksForEachMissingPictureInTurnAndIgnoresWhatIsNoPicture) {
     SocialPhone phone;
     PictureHost host;
     const Ref<SocialManager> social = SocialManager::instance();
-    EXPECT_EQ(SocialManager::PictureAddress("10", SocialManager::SocialPictureSize::Normal),
-              SocialManager::FACEBOOK_GRAPH_URL.Get() + "/10/picture?width=64&height=64");
+    // An id is one path segment, whatever it holds.
+    const struct {
+        const char* id;
+        const char* segment;
+    } addresses[] = {{"10", "10"}, {"7/../100002", "7%2F..%2F100002"}, {"1?width=9999#", "1%3Fwidth%3D9999%23"}};
+    for (const auto& [id, segment] : addresses) {
+        EXPECT_EQ(SocialManager::PictureAddress(id, SocialManager::SocialPictureSize::Normal),
+                  SocialManager::FACEBOOK_GRAPH_URL.Get() + "/" + segment + "/picture?width=64&height=64");
+    }
     std::vector<std::string> announced;
     SocialManager::facebookPictureDownloadedHandler.Add(
         Unowned([&](const Shared<FacebookProfile>& profile) { announced.push_back(profile->id); }));

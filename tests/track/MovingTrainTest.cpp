@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/Resources.h"
+#include "engine/audio/SoundClip.h"
+#include "engine/audio/SoundDevice.h"
+#include "engine/audio/SoundListener.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "run/PassiveGame.h"
@@ -7,6 +12,7 @@
 #include "run/game/Game.h"
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
+#include "support/Hearing.h"
 #include "support/TestScene.h"
 #include "track/Authoring.h"
 #include "track/objects/TrackObject.h"
@@ -166,6 +172,45 @@ TEST(MovingTrainUpdater, LetsOnlyTheThreeNearestTrainsSound) {
     trains[0]->Activate();
     scene.Step();
     EXPECT_THAT(sounding(), testing::ElementsAre(60, 90, 120));
+}
+
+// The shipped train sounds from the moment it is laid, 300 ahead, to the ears on the game's camera: beyond 50 its sound
+// fades no further, so at any distance it is heard at 20 / 50 of its volume.
+TEST(MovingTrainUpdater, TheShippedTrainIsHeardFromFarAhead) {
+    SoundDevice device(SoundOutput::Memory);
+    TestScene scene;
+    ReadyTheDevice();
+    RunnerAndGame run;
+    SceneObject& eye = Scene::Create("Camera");
+    eye.SetTag("MainCamera");
+    eye.Add<Camera>();
+    eye.Add<SoundListener>();
+    eye.Node().SetPosition({0, 33, -33});
+    run.PlaceRunner(0);
+    const Ref<SceneObject> shipped = Resources::Load<SceneObject>("Track/Obstacles/MovingTrain");
+    ASSERT_TRUE(shipped);
+    const Ref<SceneObject> train = Instantiate(shipped);
+    train->Node().SetPosition({0, 0, 150});
+    train->Get<TrackObject>()->Activate();
+
+    // Each over a round of the loop, which is 2 s long.
+    const auto listen = [&] {
+        std::vector<float> stereo;
+        for (int frame = 0; frame < 150; ++frame) {
+            scene.Step();
+            const std::vector<float> part = device.Render(Hearing::RATE / 60);
+            stereo.insert(stereo.end(), part.begin(), part.end());
+        }
+        return Hearing::Of(stereo, 2).Between(0.2, 2.5).Peak();
+    };
+    const float heard = listen();
+    const Ref<SoundSource> slot = Scene::FindFirst<MovingTrainUpdater>()->AudioWrapper(0).Source();
+    ASSERT_TRUE(slot->IsPlaying());
+    slot->SetSpatial(false);
+    EXPECT_NEAR(heard / listen(), 20.0 / 50, 0.04);
+
+    const Ref<SceneObject> rig = Resources::Load<SceneObject>("Prefabs/Game/CameraRig");
+    EXPECT_TRUE(rig->Node().Find("Main Camera")->Owner().Get<SoundListener>()) << "the game's camera has the ears";
 }
 
 }  // namespace

@@ -108,6 +108,9 @@ TEST_F(CityWorks, EveryKindOverTheTrackHasItsPiecesAtTheirLengthsLeavingTheLanes
                 EXPECT_NEAR(mesh.LocalBounds().Min().z, 0, PROUD) << name;
                 EXPECT_NEAR(mesh.LocalBounds().Max().z, length, PROUD) << name;
                 EXPECT_EQ(Intrusions(mesh), 0) << name;
+                // A flight's climb passes through what spans the track, which that shader leaves out meanwhile.
+                EXPECT_EQ(model->Owner().Get<MeshRenderer>()->SharedMaterial()->GetShader()->Name(), "Structure")
+                    << name;
             }
         }
     }

@@ -7,6 +7,7 @@
 #include "../analytics/FlurryCalls.h"
 #include "ads/AdLocations.h"
 #include "ads/AdSystemManager.h"
+#include "ads/AdsWorld.h"
 #include "analytics/Flurry.h"
 #include "data/texts/Strings.h"
 #include "engine/physics/Collider.h"
@@ -161,6 +162,19 @@ TEST(CountdownPopup, ClosingItEarlyStopsTheCount) {
 
 // The mission cell.
 
+/// A cell of the pause screen for the mission, whose owner hears of its completions.
+Ref<MissionCell> SpawnCell(TestScene& scene, int height, int headerHeight, int index, Callback<int> onComplete = {}) {
+    const Ref<MissionCell> made = scene.Spawn<MissionCell>("Prefabs/Challenges/MissionCell");
+    made->Init({.cellHeight = height,
+                .missionIndex = index,
+                .headerHeight = headerHeight,
+                .missionInfo = MissionsManager::Instance().GetMissionInfo(index),
+                .onMissionCellAnimationComplete = std::move(onComplete),
+                .source = MissionCell::PayloadSource::PauseMenu});
+    scene.Step();
+    return made;
+}
+
 struct Cell {
     explicit Cell(int height = 100, int headerHeight = 0, int index = 0) {
         StartSaveWithTexts();
@@ -168,15 +182,7 @@ struct Cell {
     }
 
     Ref<MissionCell> Spawn(int height, int headerHeight, int index) {
-        const Ref<MissionCell> made = scene.Spawn<MissionCell>("Prefabs/Challenges/MissionCell");
-        made->Init({.cellHeight = height,
-                    .missionIndex = index,
-                    .headerHeight = headerHeight,
-                    .missionInfo = MissionsManager::Instance().GetMissionInfo(index),
-                    .onMissionCellAnimationComplete = Unowned([this](int count) { reports.push_back(count); }),
-                    .source = MissionCell::PayloadSource::PauseMenu});
-        scene.Step();
-        return made;
+        return SpawnCell(scene, height, headerHeight, index, Unowned([this](int count) { reports.push_back(count); }));
     }
 
     Ref<Transform> Part(std::string_view path) const { return cell->Node().Find(path); }
@@ -256,27 +262,57 @@ TEST(MissionCell, AVideoRequestThatIsDroppedWithoutAWordLeavesTheOfferOpen) {
     });
 }
 
+/// The ad system running with its videos loaded, and the texts; the mission skips' videos switched on if asked.
+struct CellsWithAds {
+    explicit CellsWithAds(bool skipVideos)
+        : world(std::string(AD_SETTINGS) + (skipVideos ? "[ad_location_skip_mission_pause_videos_enabled] true\n"
+                                                         "[ad_location_skip_mission_tour_videos_enabled] true\n"
+                                                       : "")) {
+        Strings::Init(*LocaleData::instance());
+        Strings::SetLanguage(Strings::DetermineBestLanguage());
+        EXPECT_TRUE(world.RunUntilLoaded());
+    }
+
+    AdsWorld world;
+};
+
 TEST(MissionCell, AVideoThatFailsOrIsClosedStillGrantsTheSkipToTheCellThatAskedOnly) {
     for (const bool closedByHand : {false, true}) {
         InFreshProcess([&] {
-            Cell cell;
-            const Ref<MissionCell> other = cell.Spawn(100, 0, 1);
-            AdSystemManager::CreateAdSystemManager();
-            cell.cell->OnSkipWithVideoClicked();
-            EXPECT_TRUE(cell.cell->isVideoPlaying());
+            CellsWithAds ads(true);
+            const Ref<MissionCell> cell = SpawnCell(ads.world.scene(), 100, 0, 0);
+            const Ref<MissionCell> other = SpawnCell(ads.world.scene(), 100, 0, 1);
+            cell->OnSkipWithVideoClicked();
+            EXPECT_TRUE(cell->isVideoPlaying());
             if (closedByHand) {
-                cell.cell->OnVideoOverlayClosed();
+                cell->OnVideoOverlayClosed();
             } else {
                 AdSystemManager::onFailedToShowVideo.Raise(AdCacheSlots::UNDETERMINED_SLOT,
                                                            AdLocations::SKIP_MISSION_PAUSE_VIDEOS);
             }
-            EXPECT_FALSE(cell.cell->isVideoPlaying());
-            EXPECT_TRUE(cell.cell->hasSkippedMission());
+            EXPECT_FALSE(cell->isVideoPlaying());
+            EXPECT_TRUE(cell->hasSkippedMission());
             EXPECT_TRUE(MissionsManager::Instance().GetMissionInfo(0).complete);
             EXPECT_FALSE(MissionsManager::Instance().GetMissionInfo(1).complete) << "only the cell that asked acts";
             EXPECT_FALSE(other->hasSkippedMission());
         });
     }
+}
+
+// The ad system runs but has no video for the skip: nothing is shown, the offer stays, and a later failure of another
+// video does not skip the mission for free.
+TEST(MissionCell, AVideoSkipThatShowsNothingLeavesTheOfferOpen) {
+    InFreshProcess([] {
+        CellsWithAds ads(false);
+        const Ref<MissionCell> cell = SpawnCell(ads.world.scene(), 100, 0, 0);
+        cell->OnSkipWithVideoClicked();
+        EXPECT_FALSE(cell->isVideoPlaying());
+        EXPECT_FALSE(cell->hasSkippedMission());
+        ads.world.scene().Step(2);
+        AdSystemManager::Show(AdLocations::REVIVAL_VIDEOS, {});
+        AdSystemManager::onFailedToShowVideo.Raise(AdCacheSlots::UNDETERMINED_SLOT, AdLocations::REVIVAL_VIDEOS);
+        EXPECT_FALSE(MissionsManager::Instance().GetMissionInfo(0).complete);
+    });
 }
 
 TEST(MissionCell, TellsOfACoinSkipAndOfTheVideoSkipThatItPassedOver) {

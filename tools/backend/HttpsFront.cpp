@@ -53,7 +53,9 @@ void CutOff(httplib::Response& response, std::string body, const std::string& ty
 }
 
 void Answer(const httplib::Request& request, const std::optional<std::string>& body, httplib::Response& response,
-            const Misbehaviour& misbehaviour) {
+            const Misbehaviour& serving) {
+    const Misbehaviour misbehaviour =
+        serving.Spoils(request.get_header_value("Host") + request.path) ? serving : Misbehaviour();
     if (misbehaviour.delaySeconds > 0) {
         std::this_thread::sleep_for(std::chrono::duration<double>(misbehaviour.delaySeconds));
     }
@@ -65,6 +67,9 @@ void Answer(const httplib::Request& request, const std::optional<std::string>& b
         return;
     }
     response.status = reply->Arrived() ? reply->code : BAD_GATEWAY;
+    if (misbehaviour.fault == Misbehaviour::Fault::NotFound) {
+        response.status = NOT_FOUND;
+    }
     for (const auto& [name, value] : reply->headers) {
         if (!IsLeftOut(name) && !Text::EqualsIgnoringCase(name, "Content-Type")) {  // That comes with the content.
             response.headers.emplace(name, value);

@@ -10,12 +10,15 @@ namespace {
 
 using Fault = Misbehaviour::Fault;
 
+// clang-format off
 constexpr std::pair<std::string_view, Fault> FAULTS[] = {
     {"cut", Fault::Cut},
     {"garbage", Fault::Garbage},
     {"wrong-types", Fault::WrongTypes},
     {"huge", Fault::Huge},
+    {"not-found", Fault::NotFound},
 };
+// clang-format on
 
 /// The same every time: the start of a web page, then bytes that are not even text.
 std::string Garbage() {
@@ -60,7 +63,8 @@ Fault Misbehaviour::ParseFault(const std::string& name) {
             return fault;
         }
     }
-    throw engine::UsageError(fmt::format("--misbehave: '{}' is none of cut, garbage, wrong-types and huge.", name));
+    throw engine::UsageError(
+        fmt::format("--misbehave: '{}' is none of cut, garbage, wrong-types, huge and not-found.", name));
 }
 
 std::string Spoiled(const std::string& body, Fault fault) {
@@ -68,6 +72,7 @@ std::string Spoiled(const std::string& body, Fault fault) {
     switch (fault) {
         case Fault::None:
         case Fault::Cut:
+        case Fault::NotFound:
             return body;
         case Fault::Garbage:
             return Garbage();

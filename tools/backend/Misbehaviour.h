@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace zemlin::backend {
 
@@ -13,13 +15,22 @@ struct Misbehaviour {
         Garbage,     ///< A body that is no JSON at all.
         WrongTypes,  ///< The real answer with every value changed to another type: texts to numbers and so on.
         Huge,        ///< The real answer with a field of `HUGE_BYTES` added.
+        NotFound,    ///< The real answer's body under 404 Not Found, as if its route were gone.
     };
 
-    /// "cut", "garbage", "wrong-types" or "huge". Throws `UsageError` for anything else.
+    /// "cut", "garbage", "wrong-types", "huge" or "not-found". Throws `UsageError` for anything else.
     static Fault ParseFault(const std::string& name);
 
     double delaySeconds = 0;  ///< Before each answer. From the game's time-out of 30 s on, every request fails.
     Fault fault = Fault::None;
+    /// When not empty, only requests whose host and path, run together, hold one of these are served badly.
+    std::vector<std::string> only;
+
+    bool Spoils(const std::string& hostAndPath) const {
+        return only.empty() || std::ranges::any_of(only, [&](const std::string& text) {
+                   return hostAndPath.find(text) != std::string::npos;
+               });
+    }
 };
 
 /// About as much as a phone would take to hold without trouble, and far more than any real answer.

@@ -49,6 +49,8 @@ return object "CameraRig" {
       layerMask = layer_mask(table.unpack(WORLD)),
     },
     CharacterCamera { _defaultCameraData = RUNNING_CAMERA },
+    -- The ears of the sounds that come from a place, such as the oncoming trains.
+    SoundListener {},
     MainCamera { _skyPlaneTransform = ref "SkyPlane", _reviveEffectTransform = ref "ReviveLight" },
     use "Prefabs/Effects/ReviveLight",
     -- Streaks round the edge of the view on a speed board and in a head start.

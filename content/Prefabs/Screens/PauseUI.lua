@@ -9,13 +9,14 @@ local MISSIONS_TOP = TOP + DAILY_HEIGHT + 4
 local MISSIONS_BOTTOM = 10 + BUTTONS + 6
 local MISSIONS_HEADER = 50  -- On a 480-high screen this leaves each mission cell 89 units, which its background needs.
 
+-- Narrow enough to stay clear of the word hunt's timer, so that a long title shrinks instead.
 local function heading(name, text, y)
-  return ui.label(name) { style = "heading", text = text, size = { 190, 24 }, pin = "TopLeft", at = { 14, y },
+  return ui.label(name) { style = "heading", text = text, size = { 148, 24 }, pin = "TopLeft", at = { 14, y },
     maxLines = 1, alignment = "Left", depth = 3 }
 end
 -- Narrow enough to leave the word hunt's prize room at the card's right.
 local function subheading(name, text, y)
-  return ui.label(name) { style = "note", text = text, size = { 150, 16 }, pin = "TopLeft", at = { 14, y },
+  return ui.label(name) { style = "note", text = text, size = { 108, 16 }, pin = "TopLeft", at = { 14, y },
     maxLines = 1, alignment = "Left", color = palette.peacock, depth = 3 }
 end
 
@@ -36,7 +37,9 @@ local reward = ui.box "Reward" { size = { 120, 28 }, pin = "BottomRight", at = {
         active = false },
     },
     ui.sprite "CoinIcon" { sprite = "coin", size = { 16, 16 }, depth = 4, active = false },
-    ui.label "RewardLabel" { style = "text", fontSize = 14, text = "Mystery Box", depth = 4 },
+    -- Sized, so that a long prize name shrinks inside the card rather than spreading over the subtitle.
+    ui.label "RewardLabel" { style = "text", fontSize = 14, text = "Mystery Box", size = { 70, 18 }, maxLines = 1,
+      alignment = "Left", depth = 4 },
   },
   ui.sprite "CheckMark" { sprite = "sign_check", color = palette.grass, size = { 22, 22 }, pin = "Right",
     at = { 26, 0 }, depth = 5, active = false },

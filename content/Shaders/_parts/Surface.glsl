@@ -7,6 +7,7 @@
 //   LIT        lit from over the camera's shoulder, for what moves and so cannot have its light baked
 //   SHINY      lit, with a highlight      DISTANT    uses the fog ranges of far scenery
 //   OUTDOORS   hidden in the stretches of track that have a roof
+//   CLEARED    hidden over the track where a flight climbs
 //   ROUND      fades out toward a circle that touches the edges of texture space
 //   DISPLACED  the shader supplies vec3 Displaced(vec3 point), in the mesh's space
 //   TINTED     the shader supplies vec4 Tinted(vec4 color, float depth)
@@ -28,6 +29,9 @@ VARYING vec2 fromCentre;
 #endif
 #ifdef OUTDOORS
 VARYING vec2 alongAndUp;
+#endif
+#ifdef CLEARED
+VARYING vec3 place;
 #endif
 
 #ifdef VERTEX
@@ -94,6 +98,9 @@ void main() {
 #ifdef OUTDOORS
     alongAndUp = (fromCamera + cameraPosition).zy + vec2(_RoofedCullingGamePositionOffsetZ, 0.0);
 #endif
+#ifdef CLEARED
+    place = fromCamera + cameraPosition;
+#endif
 #ifdef TEXTURED
     shade = surface;
     texel = TextureUv();
@@ -117,7 +124,21 @@ bool IsWithin(vec4 stretch) {
 }
 #endif
 
+#ifdef CLEARED
+// Start z, end z, half width, all in world units; a half width of 0 clears nothing.
+uniform vec4 _FlightClearing;
+// The height above which the material is cleared: what stands in the lanes from the ground, what spans the track
+// higher up, over the rails and platforms that some pieces carry.
+uniform float _ClearedAbove;
+#endif
+
 void main() {
+#ifdef CLEARED
+    if (abs(place.x) < _FlightClearing.z && place.z > _FlightClearing.x && place.z < _FlightClearing.y &&
+        place.y > _ClearedAbove) {
+        discard;
+    }
+#endif
 #ifdef OUTDOORS
     if (IsWithin(_RoofedCullCurrent) || IsWithin(_RoofedCullNext)) {
         discard;

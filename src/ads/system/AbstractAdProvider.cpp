@@ -437,12 +437,32 @@ bool AbstractAdProvider::ShowAd(AdType adType, const AdCacheSlotInfo& slot, cons
         return false;
     }
     eventInvoker().WillShowAd(adType, id(), GetCurrentTier(slot), slot, location);
-    if (adType == AdType::Video) {
-        ShowVideo(slot, location, cacheID);
-    } else {
-        ShowInterstitial(slot, location, cacheID);
+    return ShowThroughNetwork(adType, slot, location, cacheID);
+}
+
+bool AbstractAdProvider::ShowThroughNetwork(AdType adType, const AdCacheSlotInfo& slot, const AdLocationInfo& location,
+                                            const std::string& cacheID) {
+    _failedWhileShowing = false;
+    _isShowing = true;
+    try {
+        if (adType == AdType::Video) {
+            ShowVideo(slot, location, cacheID);
+        } else {
+            ShowInterstitial(slot, location, cacheID);
+        }
+    } catch (...) {
+        _isShowing = false;
+        throw;
     }
-    return true;
+    _isShowing = false;
+    return !_failedWhileShowing;
+}
+
+void AbstractAdProvider::FailedToShowAd(AdType, const std::string& providerID, const std::string&,
+                                        const AdCacheSlotInfo&, const AdLocationInfo&) {
+    if (_isShowing && providerID == id()) {
+        _failedWhileShowing = true;
+    }
 }
 
 void AbstractAdProvider::TimeoutCaching(AdType adType, const AdCacheSlotInfo& slot) {

@@ -107,6 +107,8 @@ public:
                          const AdCacheSlotInfo& slot) override;
     void CachingTimedOut(AdType adType, const std::string& providerID, const std::string& providerTier,
                          const AdCacheSlotInfo& slot) override;
+    void FailedToShowAd(AdType adType, const std::string& providerID, const std::string& providerTier,
+                        const AdCacheSlotInfo& slot, const AdLocationInfo& location) override;
 
     InitState initState() const { return _initState; }
     bool isInitializing() const { return _initState == InitState::Initializing; }
@@ -165,8 +167,14 @@ protected:
 
 private:
     static AdProviderConfiguration ConfigurationFor(const std::string& id);
+    /// Shows through the subclass; false when the network said inside the call that it could not.
+    bool ShowThroughNetwork(AdType adType, const AdCacheSlotInfo& slot, const AdLocationInfo& location,
+                            const std::string& cacheID);
     void CheckHasCacheIDs(AdType adType);
     void CheckOnlineSettingRestriction();
+
+    bool _isShowing = false;  ///< Inside the subclass's show.
+    bool _failedWhileShowing = false;
 };
 
 }  // namespace zemlin

@@ -320,7 +320,7 @@ void AnalyticsIntegration::PostStartUpEvents(const ManagerStart& start) {
         PostEvent(ZemlinClientUpdatedEvent(tarvoUserId, firstStartup));
     }
     PostDeviceInfoIfDataChanged();
-    PostEvent(ZemlinAppEntersForegroundEvent(), start.isNewUser);
+    PostEvent(ZemlinAppEntersForegroundEvent());
     if (start.isNewUser && _sampleState == SampleState::SampleKeyIncluded) {
         AggregatedDataTracking::DataContainer fresh(AggregatedDataTracking::DataCompleteness::Full,
                                                     InitialKeysOfANewPlayer);

@@ -18,7 +18,7 @@ PerformanceTracker::~PerformanceTracker() {
 }
 
 float PerformanceTracker::AverageInGameFramerate() const {
-    return _framerateTracker->GetFramerate();
+    return _endedGameFramerate.value_or(_framerateTracker->GetFramerate());
 }
 
 float PerformanceTracker::MaxFrameTimeMS() const {
@@ -26,14 +26,17 @@ float PerformanceTracker::MaxFrameTimeMS() const {
 }
 
 void PerformanceTracker::Reset() {
+    _endedGameFramerate.reset();
     _framerateTracker->Reset();
 }
 
 void PerformanceTracker::OnGameStarted() {
+    _endedGameFramerate.reset();
     _framerateTracker->StartTracking();
 }
 
 void PerformanceTracker::OnGameEnded() {
+    _endedGameFramerate = _framerateTracker->GetFramerate();
     _framerateTracker->EndTracking();
 }
 

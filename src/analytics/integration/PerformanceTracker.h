@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/runtime/Object.h"
 #include "foundation/UsingEngine.h"
@@ -20,7 +21,8 @@ public:
     virtual void Reset() = 0;
 };
 
-/// Times the frames of every run, from its start to the end of the game.
+/// Times the frames of every run, from its start to the end of the game. The rate of a game that has ended is kept
+/// until the next starts: the run's own report of its end may read it after the tracker has stopped.
 class PerformanceTracker : public IPerformanceTracker, public Object {
 public:
     static constexpr int MaxFrameTimeSampleCount = 10;
@@ -40,6 +42,7 @@ private:
     void OnGameEnded();
 
     std::unique_ptr<FramerateTracker> _framerateTracker;
+    std::optional<float> _endedGameFramerate;  ///< Frames a second of the game that ended last.
 };
 
 }  // namespace zemlin

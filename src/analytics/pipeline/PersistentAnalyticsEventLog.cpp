@@ -31,6 +31,64 @@ std::int64_t SizeOrZero(const std::string& path) {
     return Files::Exists(path) ? Files::Size(path) : 0;
 }
 
+/// The plain text of an enciphered log file; empty for one without a whole header.
+Bytes ReadPlainText(const std::string& path) {
+    std::unique_ptr<EncryptedCTRStream> reader =
+        EncryptedCTRStream::ReadStream(std::make_unique<DiskStream>(path, FileOpening::Read));
+    Bytes plain;
+    std::uint8_t block[16 * 1024];
+    for (std::size_t read = reader->Read(block); read > 0; read = reader->Read(block)) {
+        plain.insert(plain.end(), block, block + read);
+    }
+    return plain;
+}
+
+/// How much of a buffer's text is sound: its opening bracket and the events up to the last one written whole. A write
+/// that a kill, a loss of power or a full disk broke off leaves part of an event behind, or a separator with no event
+/// after it; a kill while the buffer became a chunk leaves its closing bracket. Events are JSON objects, arrays or
+/// texts.
+std::size_t SoundLength(ByteView text) {
+    if (text.empty() || text[0] != PersistentAnalyticsEventLog::LogBegin) {
+        return 0;
+    }
+    std::size_t sound = 1;
+    int depth = 0;
+    bool inText = false;
+    bool escaped = false;
+    bool awaitingEvent = true;
+    for (std::size_t at = 1; at < text.size(); ++at) {
+        const char byte = static_cast<char>(text[at]);
+        if (inText) {
+            if (escaped) {
+                escaped = false;
+            } else if (byte == '\\') {
+                escaped = true;
+            } else if (byte == '"') {
+                inText = false;
+            }
+        } else if (depth == 0 && !awaitingEvent) {
+            if (byte != PersistentAnalyticsEventLog::LogSeperator) {
+                break;
+            }
+            awaitingEvent = true;
+            continue;
+        } else if (depth == 0 && byte != '{' && byte != '[' && byte != '"') {
+            break;
+        } else if (byte == '"') {
+            inText = true;
+        } else if (byte == '{' || byte == '[') {
+            ++depth;
+        } else if (byte == '}' || byte == ']') {
+            --depth;
+        }
+        awaitingEvent = false;
+        if (depth == 0 && !inText) {
+            sound = at + 1;
+        }
+    }
+    return sound;
+}
+
 }  // namespace
 
 PersistentAnalyticsEventLog::PersistentAnalyticsEventLog(const std::string& storagePath,
@@ -148,11 +206,8 @@ void PersistentAnalyticsEventLog::CloseWriteStream() {
     }
 }
 
-bool PersistentAnalyticsEventLog::GetWriteStream(bool openForAppend) {
+bool PersistentAnalyticsEventLog::GetWriteStream() {
     if (_writeStream) {
-        if (openForAppend) {
-            _writeStream->Write(ByteView(&LogSeperator, 1));
-        }
         return true;
     }
     if (_chunkCount >= _maxChunkCount) {
@@ -160,19 +215,45 @@ bool PersistentAnalyticsEventLog::GetWriteStream(bool openForAppend) {
         return false;
     }
     const bool exists = Files::Exists(_writeFilePath);
+    if (exists && Files::Size(_writeFilePath) > EncryptedCTRStream::HeaderSize) {
+        CutTornTail(static_cast<std::int64_t>(SoundLength(ReadPlainText(_writeFilePath))));
+    }
+    // A buffer that was emptied or cut inside its header starts afresh.
     _writeStream = EncryptedCTRStream::WriteStream(
         std::make_unique<DiskStream>(_writeFilePath, exists ? FileOpening::Update : FileOpening::CreateNew));
-    // A buffer that was emptied or cut inside its header starts afresh, and so needs its opening bracket.
-    if (_writeStream->Length() == 0) {
-        _writeStream->Write(ByteView(&LogBegin, 1));
-    } else if (openForAppend) {
-        _writeStream->Write(ByteView(&LogSeperator, 1));
-    }
     return true;
 }
 
+void PersistentAnalyticsEventLog::WriteEvent(ByteView event) {
+    const std::int64_t length = _writeStream->Length();
+    Bytes piece;
+    piece.reserve(event.size() + 1);
+    if (length == 0) {
+        piece.push_back(LogBegin);
+    } else if (length > 1) {  // Beyond its opening bracket, the buffer holds an event.
+        piece.push_back(LogSeperator);
+    }
+    piece.insert(piece.end(), event.begin(), event.end());
+    WriteToBuffer(piece);
+}
+
+void PersistentAnalyticsEventLog::WriteToBuffer(ByteView piece) {
+    const std::int64_t length = _writeStream->Length();
+    try {
+        _writeStream->Write(piece);
+        _writeStream->Flush();
+    } catch (...) {
+        // A full disk takes part of the piece. It is cut off, so that what comes next follows whole events; the
+        // cipher has moved on by all of it, so the stream starts again from the file.
+        _writeStream.reset();
+        CutTornTail(length);
+        throw;
+    }
+}
+
 void PersistentAnalyticsEventLog::CloseBufferAsChunk() {
-    _writeStream->Write(ByteView(&LogEnd, 1));
+    static constexpr std::uint8_t EMPTY_LOG[] = {LogBegin, LogEnd};
+    WriteToBuffer(_writeStream->Length() == 0 ? ByteView(EMPTY_LOG) : ByteView(&LogEnd, 1));
     CloseWriteStream();
     Files::MoveOver(_writeFilePath, GetChunkFilename(_chunkCount));
     ++_chunkCount;
@@ -180,17 +261,15 @@ void PersistentAnalyticsEventLog::CloseBufferAsChunk() {
 }
 
 Bytes PersistentAnalyticsEventLog::ReadChunk() const {
-    std::unique_ptr<EncryptedCTRStream> reader =
-        EncryptedCTRStream::ReadStream(std::make_unique<DiskStream>(GetChunkFilename(0), FileOpening::Read));
-    Bytes plain;
-    if (!reader) {
-        return plain;
+    return ReadPlainText(GetChunkFilename(0));
+}
+
+void PersistentAnalyticsEventLog::CutTornTail(std::int64_t plainLength) const {
+    DiskStream file(_writeFilePath, FileOpening::Update);
+    const std::int64_t length = EncryptedCTRStream::HeaderSize + plainLength;
+    if (file.Length() > length) {
+        file.SetLength(length);
     }
-    std::uint8_t block[16 * 1024];
-    for (std::size_t read = reader->Read(block); read > 0; read = reader->Read(block)) {
-        plain.insert(plain.end(), block, block + read);
-    }
-    return plain;
 }
 
 void PersistentAnalyticsEventLog::DropOldestChunk() {
@@ -291,10 +370,10 @@ bool PersistentAnalyticsEventLog::WriteQueuedEvent() {
         event = std::move(_events.front());
         _events.pop_front();
     }
-    if (!GetWriteStream(true)) {
+    if (!GetWriteStream()) {
         return true;  // Full: the event is dropped.
     }
-    _writeStream->Write(*event);
+    WriteEvent(*event);
     if (_writeStream->Length() > _chunkSizeThresholdBytes ||
         _writeStream->Length() + _chunkSizes >= _storageLimitBytes) {
         CloseBufferAsChunk();
@@ -302,12 +381,19 @@ bool PersistentAnalyticsEventLog::WriteQueuedEvent() {
     return true;
 }
 
+bool PersistentAnalyticsEventLog::FinishConsume() {
+    if (!_consumeChunk.exchange(false)) {
+        return false;
+    }
+    if (_chunkCount > 0) {
+        DropOldestChunk();
+    }
+    return true;
+}
+
 bool PersistentAnalyticsEventLog::WorkerPass() {
     const bool wroteEvent = WriteQueuedEvent();
-    if (_consumeChunk.exchange(false)) {
-        if (_chunkCount > 0) {
-            DropOldestChunk();
-        }
+    if (FinishConsume()) {
         return true;
     }
     Shared<AsyncRes> request;
@@ -334,10 +420,14 @@ void PersistentAnalyticsEventLog::AnswerChunkRequest(const Shared<AsyncRes>& req
         request->IsReady.store(true, std::memory_order_release);
     };
     try {
+        // The upload that asks for the next chunk deletes the one that it sent just before, and both can come after
+        // this pass looked for a deletion: were the request served first, it would get the sent chunk once more, and
+        // the deletion would then take the one after it, unsent.
+        FinishConsume();
         // A chunk that was emptied or damaged past reading is dropped, so that the ones after it can still go.
         while (true) {
             if (_chunkCount == 0) {
-                if (!_hasData || !GetWriteStream(false)) {
+                if (!_hasData || !GetWriteStream()) {
                     break;
                 }
                 CloseBufferAsChunk();

@@ -22,8 +22,9 @@ class EncryptedCTRStream;
 /// Events are appended to an enciphered buffer file as one growing JSON array; past a size threshold the buffer is
 /// closed and renamed into the next numbered chunk, and chunk 0 is always the oldest. Each file carries its own random
 /// key in its 32-byte header, so it obscures what it holds but keeps no secret. The files outlive the process: a new
-/// log carries on with what an earlier one left. Once the chunks reach the storage limit new events are dropped until
-/// one is uploaded.
+/// log carries on with what an earlier one left, cutting off what a kill or a full disk left of a broken write, so that
+/// every chunk is one whole JSON array. Once the chunks reach the storage limit new events are dropped until one is
+/// uploaded.
 ///
 /// Every file operation runs on the log's own worker thread. The main thread only enqueues events under the lock,
 /// sets flags and polls the answer to a chunk request, so none of it waits for the disk.
@@ -64,10 +65,19 @@ public:
     std::string GetChunkFilename(int index) const;
 
 private:
+    friend struct PersistentAnalyticsEventLogWorkerProbe;  // Tests play the worker's steps in an order of their choice.
+
     void UpdateChunkSizes();
     void CloseWriteStream();
-    bool GetWriteStream(bool openForAppend);
+    /// Opens the buffer, cutting off what a broken write left at its end; false when the storage is full.
+    bool GetWriteStream();
+    /// Writes the event with its separator in one piece.
+    void WriteEvent(ByteView event);
+    /// Writes all of the piece or, failing, none of it.
+    void WriteToBuffer(ByteView piece);
     void CloseBufferAsChunk();
+    /// Shortens the buffer file to that much plain text.
+    void CutTornTail(std::int64_t plainLength) const;
     Bytes ReadChunk() const;
     void DropOldestChunk();
     static std::string GetMD5Hash(ByteView bytes);
@@ -76,6 +86,8 @@ private:
     void WakeWorkerThread();
     void WorkerThreadLoop();
     void StopWorkerThread();
+    /// Deletes the oldest chunk if an upload asked for that; false if none did.
+    bool FinishConsume();
     /// One pass of the worker; false when it found nothing to do.
     bool WorkerPass();
     /// False if none was queued.

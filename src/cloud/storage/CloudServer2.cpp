@@ -94,7 +94,14 @@ std::unique_ptr<Stream> CloudServer2::Item::GetDataStream() const {
     if (!_record.data) {
         return nullptr;
     }
-    return std::make_unique<BufferStream>(_zipped ? Inflate(*_record.data, DeflateFormat::Gzip) : *_record.data);
+    if (!_zipped) {
+        return std::make_unique<BufferStream>(*_record.data);
+    }
+    Bytes bytes = InflateUpTo(*_record.data, DeflateFormat::Gzip, MAX_INFLATED_ITEM_SIZE + 1);
+    if (bytes.size() > MAX_INFLATED_ITEM_SIZE) {
+        throw CloudException("The copy of " + _record.name + " inflates to more than any save.");
+    }
+    return std::make_unique<BufferStream>(std::move(bytes));
 }
 
 std::optional<std::string> CloudServer2::ToRevision(std::optional<DateTime> time) {

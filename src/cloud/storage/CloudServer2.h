@@ -31,6 +31,8 @@ public:
     static constexpr const char* SOURCE_KEY = "source";
     static constexpr const char* ZIPPED_KEY = "zipped";
     static constexpr char USER_DATA_PREFIX = '_';
+    /// Bytes that a zipped copy may inflate to: a save record is a few kilobytes, and anything near this is none.
+    static constexpr std::size_t MAX_INFLATED_ITEM_SIZE = std::size_t{8} << 20;
 
     /// One item, in requests and responses.
     struct RequestItem {

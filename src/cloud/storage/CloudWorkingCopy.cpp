@@ -22,6 +22,21 @@ Shared<CloudUserData> CopyUserData(const std::optional<CloudUserDataMap>& map) {
     return map ? MakeShared<CloudUserData>(*map) : nullptr;
 }
 
+/// Forgets the items whose names fail the check; true if any went.
+template <class Check>
+bool ForgetItemsUnless(CloudWorkingCopy::Metadata& metadata, const Check& keep) {
+    std::vector<std::string> gone;
+    for (const auto& entry : metadata.items) {
+        if (!keep(entry.first)) {
+            gone.push_back(entry.first);
+        }
+    }
+    for (const std::string& name : gone) {
+        metadata.items.erase(name);
+    }
+    return !gone.empty();
+}
+
 }  // namespace
 
 // Records.
@@ -33,7 +48,8 @@ void CloudWorkingCopy::ItemMetadata::Describe(TypeBuilder<ItemMetadata>& type) {
         .Field("isModified", &ItemMetadata::isModified)
         .Field("serverDataVersion", &ItemMetadata::serverDataVersion)
         .Field("pristineCrc32", &ItemMetadata::pristineCrc32)
-        .Field("userData", &ItemMetadata::userData);
+        .Field("userData", &ItemMetadata::userData)
+        .Field("takeFromServer", &ItemMetadata::takeFromServer);
 }
 
 void CloudWorkingCopy::Metadata::Describe(TypeBuilder<Metadata>& type) {
@@ -64,6 +80,12 @@ CloudWorkingCopy::ItemMetadata CloudWorkingCopy::ItemMetadata::WithRevision(std:
 CloudWorkingCopy::ItemMetadata CloudWorkingCopy::ItemMetadata::WithIsOutOfDate(bool value) const {
     ItemMetadata copy = *this;
     copy.isOutOfDate = value;
+    return copy;
+}
+
+CloudWorkingCopy::ItemMetadata CloudWorkingCopy::ItemMetadata::WithTakeFromServer(bool value) const {
+    ItemMetadata copy = *this;
+    copy.takeFromServer = value;
     return copy;
 }
 
@@ -176,12 +198,73 @@ CloudWorkingCopy::CloudWorkingCopy(std::int32_t dataVersion, Shared<ICloudServer
         throw NullArgumentError("serializer");
     }
     sourceDescription = DefaultSourceDescription();
+    try {
+        RecoverInterruptedApply(*_directory);
+    } catch (const std::exception&) {
+        throw CloudException("Error recovering an interrupted update.", std::current_exception());
+    }
     LoadMetadata();
     ScanForLocalModifications();
 }
 
 void CloudWorkingCopy::DeleteWorkingCopy(const IDirectory& directory) {
     directory.File(METADATA_FILE)->Delete();
+}
+
+void CloudWorkingCopy::RecoverInterruptedApply(const IDirectory& directory) {
+    const std::string metadataName = METADATA_FILE;
+    const std::string_view bakSuffix = BAK_SUFFIX;
+    const Shared<IFile> metadata = directory.File(metadataName);
+    const Shared<IFile> metadataTemp = directory.File(metadataName + TEMP_SUFFIX);
+    const Shared<IFile> metadataBak = directory.File(metadataName + BAK_SUFFIX);
+    // An apply writes the new bookkeeping whole before it moves any file, and moves it in after every item file. Beside
+    // a missing bookkeeping, the new one finds every item file in place; beside the old one, the item files that were
+    // moved in already go back.
+    const bool itemsAreNew = !metadata->exists() && metadataTemp->exists();
+    const bool itemsGoBack = metadata->exists() && metadataTemp->exists();
+    if (itemsAreNew) {
+        metadataTemp->MoveTo(*metadata);
+    } else if (!metadata->exists() && metadataBak->exists()) {
+        metadataBak->MoveTo(*metadata);
+    }
+    for (const Shared<IFile>& file : directory.GetFiles()) {
+        const std::string name = file->name();
+        if (itemsAreNew || !name.ends_with(bakSuffix) || name == metadataName + BAK_SUFFIX) {
+            continue;
+        }
+        const Shared<IFile> target = directory.File(std::string_view(name).substr(0, name.size() - bakSuffix.size()));
+        if (itemsGoBack && target->exists()) {
+            target->Delete();
+        }
+        if (!target->exists()) {
+            file->MoveTo(*target);
+        }
+    }
+    for (const Shared<IFile>& file : directory.GetFiles()) {
+        const std::string name = file->name();
+        if (name.ends_with(TEMP_SUFFIX) || name.ends_with(bakSuffix)) {
+            file->Delete();
+        }
+    }
+}
+
+bool CloudWorkingCopy::IsPlainName(std::string_view name) {
+    const bool plainCharacters = std::ranges::none_of(name, [](char character) {
+        return static_cast<unsigned char>(character) < ' ' || character == '/' || character == '\\';
+    });
+    return !name.empty() && plainCharacters && !name.starts_with('.') && !name.ends_with(TEMP_SUFFIX) &&
+           !name.ends_with(BAK_SUFFIX) && !name.ends_with(REPLACED_SUFFIX);
+}
+
+bool CloudWorkingCopy::Accepts(std::string_view name) const {
+    return IsPlainName(name) && (!_acceptsName || _acceptsName(name));
+}
+
+void CloudWorkingCopy::AcceptOnly(NameCheck check) {
+    _acceptsName = std::move(check);
+    if (ForgetItemsUnless(_metadata, [this](std::string_view name) { return Accepts(name); })) {
+        SaveMetadata();
+    }
 }
 
 void CloudWorkingCopy::Log(std::string_view message) {
@@ -229,6 +312,8 @@ void CloudWorkingCopy::LoadMetadata() {
     } catch (const std::exception&) {
         throw CloudException("Error loading working copy metadata", std::current_exception());
     }
+    // A name that a server gave, and that no file of the folder's own can have, is no item.
+    ForgetItemsUnless(_metadata, &IsPlainName);
 }
 
 void CloudWorkingCopy::SaveMetadataTo(const IFile& file, const Metadata& metadata) const {
@@ -269,16 +354,18 @@ void CloudWorkingCopy::SetUserData(std::string_view file, const std::string& key
                                    const std::optional<std::string>& value) {
     const std::string name = ToName(file);
     const auto entry = _metadata.items.find(name);
-    const ItemMetadata record = entry != _metadata.items.end() ? entry->second : ItemMetadata::Blank(true);
-    SetRecord(name, record.WithUserData(key, value).WithIsModified(true));
+    const ItemMetadata record =
+        entry != _metadata.items.end() ? entry->second : ItemMetadata::Blank(ItemFile(name)->exists());
+    SetRecord(name, record.WithUserData(key, value));
     SaveMetadata();
 }
 
 void CloudWorkingCopy::SetUserData(std::string_view file, const std::optional<CloudUserDataMap>& userData) {
     const std::string name = ToName(file);
     const auto entry = _metadata.items.find(name);
-    const ItemMetadata record = entry != _metadata.items.end() ? entry->second : ItemMetadata::Blank(true);
-    SetRecord(name, record.WithUserData(userData).WithIsModified(true));
+    const ItemMetadata record =
+        entry != _metadata.items.end() ? entry->second : ItemMetadata::Blank(ItemFile(name)->exists());
+    SetRecord(name, record.WithUserData(userData));
     SaveMetadata();
 }
 
@@ -339,6 +426,21 @@ void CloudWorkingCopy::ResetFile(std::string_view file) {
     SaveMetadata();
 }
 
+void CloudWorkingCopy::TakeFromServer(std::string_view file) {
+    const std::string name = ToName(file);
+    const auto entry = _metadata.items.find(name);
+    if (entry == _metadata.items.end() || !entry->second.revision) {
+        return;
+    }
+    const ItemMetadata& known = entry->second;
+    // Without a revision the server sends its copy; out of date, nothing is committed before it has come.
+    SetRecord(name, {.isOutOfDate = true,
+                     .serverDataVersion = known.serverDataVersion,
+                     .userData = known.userData,
+                     .takeFromServer = true});
+    SaveMetadata();
+}
+
 void CloudWorkingCopy::Clear(bool keepFiles) {
     if (!keepFiles) {
         for (const auto& entry : _metadata.items) {
@@ -359,7 +461,7 @@ void CloudWorkingCopy::ScanForLocalModifications() {
     std::vector<std::pair<std::string, ItemMetadata>> changed;
     try {
         for (const auto& [name, record] : _metadata.items) {
-            if (record.isModified) {
+            if (record.isModified || record.takeFromServer) {
                 continue;
             }
             const Shared<IFile> file = ItemFile(name);
@@ -389,11 +491,13 @@ void CloudWorkingCopy::ScanForLocalModifications() {
 std::int32_t CloudWorkingCopy::SaveItemData(const ICloudItem& item, const IFile& file, bool computeCrc) const {
     const std::unique_ptr<Stream> data = item.GetDataStream();
     if (!data) {
-        file.Delete();
-        return 0;
+        throw CloudException("The copy of " + item.name() + " holds no data.");
     }
     const Bytes bytes = ReadAllBytes(*data);
     data->Dispose();
+    if (acceptsData && !acceptsData(item.name(), bytes)) {
+        throw CloudException("The copy of " + item.name() + " is not fit to replace the file.");
+    }
     const std::unique_ptr<Stream> output = file.OpenWrite(true);
     output->Write(bytes);
     output->Dispose();
@@ -413,6 +517,9 @@ std::vector<CloudItemUpdatedArgs> CloudWorkingCopy::ReplaceItemFiles(const Cloud
     bool metadataMoved = false;
     try {
         for (const Shared<ICloudItem>& item : saveItems) {
+            if (!Accepts(item->name())) {
+                throw CloudException("No item may be named \"" + item->name() + "\".");
+            }
             const auto* local = dynamic_cast<const LocalItem*>(item.Get());
             if (local && local->fields.bytesAreSaved) {
                 metadata.items[item->name()] = ItemMetadata::From(*item, 0);
@@ -470,6 +577,22 @@ std::vector<CloudItemUpdatedArgs> CloudWorkingCopy::ReplaceItemFiles(const Cloud
         LogError(std::string("Error deleting bak files: ") + error.what());
     }
     return args;
+}
+
+void CloudWorkingCopy::KeepReplacedCopy(const ICloudConflict& conflict) const {
+    const bool keptMine = conflict.resolveMethod() == CloudConflictResolution::UsingMine;
+    const Shared<ICloudItem> replaced = keptMine ? conflict.theirs() : conflict.mine();
+    try {
+        const std::optional<Bytes> bytes = CloudItemExtensions::GetBytes(*replaced);
+        if (!bytes) {
+            return;
+        }
+        const std::unique_ptr<Stream> output = ItemFile(conflict.name() + REPLACED_SUFFIX)->OpenWrite(true);
+        output->Write(*bytes);
+        output->Dispose();
+    } catch (const std::exception& error) {
+        LogError(std::string("Could not keep the replaced copy: ") + error.what());
+    }
 }
 
 void CloudWorkingCopy::RaiseItemUpdatedWithArgs(const std::vector<CloudItemUpdatedArgs>& args) {

@@ -30,6 +30,11 @@ public:
     static constexpr const char* METADATA_FILE = ".cloudsave";
     static constexpr const char* TEMP_SUFFIX = ".cloudtemp";
     static constexpr const char* BAK_SUFFIX = ".cloudbak";
+    /// The message of an update that `Abort` stopped.
+    static constexpr const char* UPDATE_ABORTED = "Update was aborted.";
+    /// Ends the name of the side file that keeps the bytes of the copy that lost an item's last conflict, so that
+    /// support can still bring them back.
+    static constexpr const char* REPLACED_SUFFIX = ".cloudreplaced";
 
     /// What is known of one tracked item. Never changed: each `With` makes a new one.
     struct ItemMetadata {
@@ -43,6 +48,7 @@ public:
         ItemMetadata WithIsOutOfDate(bool value) const;
         ItemMetadata WithIsModified(bool value) const;
         ItemMetadata WithServerDataVersion(std::int32_t value) const;
+        ItemMetadata WithTakeFromServer(bool value) const;
         /// None clears it.
         ItemMetadata WithUserData(std::optional<CloudUserDataMap> value) const;
         /// A value sets the key; none removes it.
@@ -55,6 +61,9 @@ public:
         std::int32_t serverDataVersion = 0;
         std::int32_t pristineCrc32 = 0;  ///< Of the bytes last written from or accepted by the server; 0 is none.
         std::optional<CloudUserDataMap> userData;
+        /// The file holds nothing of the player's: the next update replaces it with the server's copy whatever it
+        /// holds, and nothing of it is sent before that.
+        bool takeFromServer = false;
     };
 
     struct Metadata {
@@ -126,14 +135,24 @@ public:
     using SynchronizeCompleteHandler = Callback<bool, bool, std::optional<std::string>>;
     /// May resolve the conflicts at once, or later while an asynchronous update waits.
     using CloudConflictResolver = Callback<std::vector<Shared<ICloudConflict>>>;
+    /// Whether an item of this name may be a file here.
+    using NameCheck = Delegate<bool(std::string_view name)>;
+    /// Whether bytes that came from the server may replace the item's file.
+    using DataCheck = Delegate<bool(std::string_view name, ByteView data)>;
 
-    /// Throws `NullArgumentError` for a missing server, directory or serializer, and `CloudException` when the
-    /// bookkeeping cannot be read or the files scanned.
+    /// Throws `NullArgumentError` for a missing server, directory or serializer, and `CloudException` when an
+    /// interrupted apply cannot be finished, the bookkeeping read or the files scanned.
     CloudWorkingCopy(std::int32_t dataVersion, Shared<ICloudServer> cloudServer, Shared<IDirectory> directory,
                      Shared<ISerializer> serializer, std::optional<std::string> installationId);
 
     /// Deletes the bookkeeping in that directory.
     static void DeleteWorkingCopy(const IDirectory& directory);
+    /// Finishes what an apply that was cut short left in the directory: the files and the bookkeeping of before it
+    /// come back, or those after it if the new bookkeeping had begun to move in; then the temporary and moved-aside
+    /// files go. Creating a working copy does it first.
+    static void RecoverInterruptedApply(const IDirectory& directory);
+    /// A name that can be a file of the directory itself and is none of the working copy's own files.
+    static bool IsPlainName(std::string_view name);
 
     // State.
     bool isModified() const;
@@ -148,7 +167,8 @@ public:
     std::int32_t dataVersion() const { return _dataVersion; }
     const Metadata& metadata() const { return _metadata; }
 
-    // Items. A file is a path in the directory; its name is that path relative to it.
+    // Items. A file is a path in the directory; its name is that path relative to it. Only a change of the bytes
+    // marks an item modified.
     void Add(std::string_view file);
     bool IsFileAdded(std::string_view file) const;
     void SetUserData(std::string_view file, const std::string& key, const std::optional<std::string>& value);
@@ -163,6 +183,14 @@ public:
     void ResetFile(std::string_view file);
     /// Forgets every item and the account, and unless told to keep them, deletes the item files.
     void Clear(bool keepFiles);
+    /// Makes the next update replace the file with the server's copy whatever it holds, and sends nothing of it before
+    /// that: for a file whose content was lost. A file without a revision stays as it is.
+    void TakeFromServer(std::string_view file);
+    /// Takes from the server only the items whose names pass the check as well as `IsPlainName`, and forgets every
+    /// other item that the bookkeeping holds.
+    void AcceptOnly(NameCheck check);
+    /// Whether the server's item of this name may be a file here.
+    bool Accepts(std::string_view name) const;
     void RefreshIsModified();
     /// Marks modified each item whose file no longer matches its checksum. Never clears a mark.
     void ScanForLocalModifications();
@@ -184,6 +212,8 @@ public:
     Event<const CloudItemUpdatedArgs&> itemUpdated;
     /// The device that writes the copies, as other devices name it.
     std::string sourceDescription;
+    /// Looks at each copy before it replaces a file; a copy that it refuses fails the update. Unset, any bytes do.
+    DataCheck acceptsData;
 
     static void Log(std::string_view message);
     static void LogError(std::string_view message);
@@ -224,6 +254,8 @@ private:
     bool InternalAdd(const std::string& name);
     void SetRecord(const std::string& name, ItemMetadata record);
     std::int32_t SaveItemData(const ICloudItem& item, const IFile& file, bool computeCrc) const;
+    /// Keeps the bytes of the copy that the resolution left out in the item's side file.
+    void KeepReplacedCopy(const ICloudConflict& conflict) const;
     std::vector<CloudItemUpdatedArgs> ReplaceItemFiles(const CloudItems& saveItems, Metadata metadata);
     void RaiseItemUpdatedWithArgs(const std::vector<CloudItemUpdatedArgs>& args);
 
@@ -245,6 +277,7 @@ private:
     Shared<ISerializer> _serializer;
     std::optional<std::string> _installationId;
     Metadata _metadata;
+    NameCheck _acceptsName;
 
     bool _isUpdating = false;
     bool _isCommitting = false;

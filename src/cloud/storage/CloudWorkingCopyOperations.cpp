@@ -62,8 +62,13 @@ void CloudWorkingCopy::ProcessUpdateResult(UpdateContext& context) {
         ScanForLocalModifications();
     }
     bool incompatible = false;
+    std::vector<std::string> listed;
     for (const Shared<ICloudItem>& theirs : serverItems) {
         const std::string& name = theirs->name();
+        if (!Accepts(name)) {
+            continue;  // No file of the folder is the server's to name.
+        }
+        listed.push_back(name);
         InternalAdd(name);
         const ItemMetadata record = _metadata.items.at(name);
         const bool serverDropped = !theirs->revision() || theirs->revision()->empty();
@@ -73,8 +78,11 @@ void CloudWorkingCopy::ProcessUpdateResult(UpdateContext& context) {
             incompatible = true;
         } else if (serverDropped) {
             // The server lost it: the local copy is new again, and goes up with the next commit.
-            SetRecord(name, record.WithIsModified(true).WithIsOutOfDate(false).WithRevision(std::nullopt));
-        } else if (!record.isModified) {
+            SetRecord(name, record.WithIsModified(true)
+                                .WithIsOutOfDate(false)
+                                .WithRevision(std::nullopt)
+                                .WithTakeFromServer(false));
+        } else if (!record.isModified || record.takeFromServer) {
             SetRecord(name, record.WithIsOutOfDate(true));
             context.saveItems.push_back(theirs);
         } else if (sameInstallation && record.revision) {
@@ -85,11 +93,20 @@ void CloudWorkingCopy::ProcessUpdateResult(UpdateContext& context) {
             SetRecord(name, record.WithIsOutOfDate(true));
         }
     }
+    bool changed = !serverItems.empty();
+    for (const auto& [name, record] : _metadata.items) {
+        if (record.takeFromServer && std::ranges::find(listed, name) == listed.end()) {
+            // The server has no copy to take: what the file holds is all there is.
+            SetRecord(name, ItemMetadata::Blank(ItemFile(name)->exists()).WithUserData(record.userData));
+            changed = true;
+        }
+    }
     const std::optional<std::string> serverTag = _server->tarvoTag();
     if (!_metadata.tarvoTag && serverTag) {
         _metadata.tarvoTag = serverTag;
-        SaveMetadata();
-    } else if (!serverItems.empty()) {
+        changed = true;
+    }
+    if (changed) {
         SaveMetadata();
     }
     if (incompatible) {
@@ -115,6 +132,7 @@ void CloudWorkingCopy::ApplyUpdate(UpdateContext& context) {
         }
     }
     for (const Shared<ICloudConflict>& conflict : context.conflicts) {
+        KeepReplacedCopy(*conflict);
         context.saveItems.push_back(conflict->resolution());
     }
     context.conflicts.clear();
@@ -159,7 +177,7 @@ Routine CloudWorkingCopy::UpdateRoutine(UpdateContext context, CompleteHandler c
     std::optional<std::string> failure;
     try {
         if (_abortUpdate) {
-            throw CloudException("Update was aborted.");
+            throw CloudException(UPDATE_ABORTED);
         }
         context.result = answer->result;
         ProcessUpdateResult(context);
@@ -175,7 +193,7 @@ Routine CloudWorkingCopy::UpdateRoutine(UpdateContext context, CompleteHandler c
         }
         try {
             if (_abortUpdate) {
-                throw CloudException("Update was aborted.");
+                throw CloudException(UPDATE_ABORTED);
             }
             ApplyUpdate(context);
         } catch (const std::exception& error) {
@@ -202,7 +220,8 @@ CloudWorkingCopy::CommitContext CloudWorkingCopy::PrepareCommit(const std::strin
     ScanForLocalModifications();
     CommitContext context{.method = method};
     for (const auto& [name, record] : _metadata.items) {
-        if (record.isModified) {
+        // A missing file has nothing to send, and sending nothing would empty the server's copy.
+        if (record.isModified && ItemFile(name)->exists()) {
             context.modifiedLocalItems.push_back(GetLocalItem(name, record));
         }
     }
@@ -235,11 +254,17 @@ void CloudWorkingCopy::ProcessCommitResult(CommitContext& context) {
                 serverItems, [&](const auto& item) { return item->name() == name && item->revision(); });
             if (!onServer) {
                 const ItemMetadata& record = _metadata.items.at(name);
-                SetRecord(name, record.WithRevision(std::nullopt).WithIsModified(true).WithIsOutOfDate(false));
+                SetRecord(name, record.WithRevision(std::nullopt)
+                                    .WithIsModified(true)
+                                    .WithIsOutOfDate(false)
+                                    .WithTakeFromServer(false));
             }
         }
         for (const Shared<ICloudItem>& theirs : serverItems) {
             const std::string& name = theirs->name();
+            if (!Accepts(name)) {
+                continue;
+            }
             const auto entry = _metadata.items.find(name);
             if (entry == _metadata.items.end()) {
                 SetRecord(name, ItemMetadata::Blank(false).WithIsOutOfDate(true).WithServerDataVersion(

@@ -246,6 +246,12 @@ std::string Strings::SerializeObject(const TextMap& data) {
 void Strings::OnRefresh(RefreshType refreshType) {
     if (AppRefreshHandler::HasFlag(refreshType, RefreshType::UI)) {
         const std::string saved = PreferencesSave::language();
+        // A player who never chose keeps the device's language: every start refreshes the interface once the save
+        // is read, and would otherwise turn a French phone's game English.
+        if (saved.empty()) {
+            SetLanguage(DetermineBestLanguage());
+            return;
+        }
         SetLanguage(FindLanguage([&](const Locale& locale) { return locale.combined == saved; }));
     }
 }

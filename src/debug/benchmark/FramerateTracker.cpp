@@ -39,6 +39,7 @@ void FramerateTracker::StartTracking() {
 
 void FramerateTracker::EndTracking() {
     _stopWatch.Reset();
+    _lastFrameStartTicks = 0;  // Or the first frame of the next run would count back to a moment of this one.
     ResetFrameTimes();
     if (_updater) {
         Destroy(_updater);
@@ -50,6 +51,7 @@ void FramerateTracker::EndTracking() {
 
 void FramerateTracker::Reset() {
     _stopWatch.Reset();
+    _lastFrameStartTicks = 0;
     ResetFrameTimes();
     _paused = false;
     _stopWatch.Start();
@@ -81,7 +83,8 @@ void FramerateTracker::TogglePause(bool paused) {
 }
 
 float FramerateTracker::GetFramerate() const {
-    return _framesRendered / (static_cast<float>(ElapsedMilliseconds()) * MillisecondsToSeconds);
+    const std::int64_t elapsed = ElapsedMilliseconds();
+    return elapsed > 0 ? _framesRendered / (static_cast<float>(elapsed) * MillisecondsToSeconds) : 0;
 }
 
 float FramerateTracker::GetPotentialFramerate() const {

@@ -39,7 +39,7 @@ public:
 
     std::int64_t ElapsedMilliseconds() const { return _stopWatch.WholeMilliseconds(); }
     bool IsTracking() const { return _stopWatch.IsRunning(); }
-    /// Frames a second since tracking began.
+    /// Frames a second since tracking began; 0 before any time has passed.
     float GetFramerate() const;
     /// The rate the frames would reach if each took only the time that the code, the drawing and the physics used.
     float GetPotentialFramerate() const;

@@ -15,8 +15,9 @@ class RenderTexture;
 namespace zemlin {
 
 /// Renders cameras off screen and writes what they saw as PNG files, one file a camera. With several cameras each has a
-/// subfolder of its own: "Main" for the main camera, the camera's object's name for the others. Errors of the file
-/// system reach the caller. Needs a GL context.
+/// subfolder of its own: "Main" for the main camera, the camera's object's name for the others. Names of clips, cameras
+/// and pictures become parts of paths, so one that would lead out of the folder is refused with `ArgumentError`. Errors
+/// of the file system reach the caller. Needs a GL context.
 class AScreenCapture {
 public:
     AScreenCapture(std::string folder, int width, int height, std::vector<Ref<Camera>> cameras, int antiAliasing);
@@ -39,11 +40,17 @@ protected:
     /// The anti-aliasing that every capture of the game asks for.
     static constexpr int ANTI_ALIASING = 8;
 
-    /// Deletes the files in the folder, for a capture that starts afresh.
-    void EmptyFolder() const;
+    /// The name itself; throws `ArgumentError` for one with a separator, or "..".
+    static const std::string& CheckedName(const std::string& name);
+
+    /// Deletes the pictures that an earlier capture named PREFIX and a number, for one that starts afresh. Other files
+    /// in the folder stay.
+    void DeletePictures(const std::string& prefix) const;
 
 private:
     static std::string SubfolderOf(const Camera& camera);
+    /// Where the cameras' pictures go: the folder, or each camera's subfolder.
+    std::vector<std::string> PictureFolders() const;
 
     std::string _captureFolder;
     int _width;

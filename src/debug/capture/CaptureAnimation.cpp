@@ -13,12 +13,13 @@ namespace zemlin {
 CaptureAnimation::CaptureAnimation(Ref<ClipPlayer> animation, const std::string& captureFolder,
                                    std::string animationName, int width, int height, int fps,
                                    std::vector<Ref<Camera>> cameras, Callback<> onDone)
-    : AScreenCapture(Paths::Combine(captureFolder, animationName), width, height, std::move(cameras), ANTI_ALIASING),
+    : AScreenCapture(Paths::Combine(captureFolder, CheckedName(animationName)), width, height, std::move(cameras),
+                     ANTI_ALIASING),
       _animation(std::move(animation)),
       _animationName(std::move(animationName)),
       _onDone(std::move(onDone)) {
     CaptureClock::SetFramerate(fps);
-    EmptyFolder();
+    DeletePictures(_animationName + "_");
     _coroutineObject = &Scene::Create("CaptureAnimation");
     // Stopping rewinds, and stops every other clip, so that this one plays alone from its start.
     _animation->Stop();

@@ -10,6 +10,8 @@ namespace zemlin {
 
 namespace {
 
+constexpr char FRAME_PREFIX[] = "frame_";
+
 void FlipDistortion(bool flipped) {
     if (const Ref<ThemeManager> themes = ThemeManager::Instance()) {
         themes->SetDistortionYFlipped(flipped);
@@ -21,7 +23,7 @@ void FlipDistortion(bool flipped) {
 CaptureInGame::CaptureInGame(std::string folder, int width, int height, Ref<Camera> camera)
     : AScreenCapture(std::move(folder), width, height, std::move(camera), ANTI_ALIASING) {
     CaptureClock::SetFramerate(CAPTURE_FRAMERATE);
-    EmptyFolder();
+    DeletePictures(FRAME_PREFIX);
     _coroutineObject = &Scene::Create("CaptureInGame");
     _capture = _coroutineObject->Add<NewComponent>()->StartRoutine(Capture());
 }
@@ -30,7 +32,7 @@ Routine CaptureInGame::Capture() {
     for (int counter = 0;; ++counter) {
         // An off-screen target is read upside down, so the world's bend is drawn the other way up meanwhile.
         FlipDistortion(true);
-        SaveScreenshot("frame_" + std::to_string(counter));
+        SaveScreenshot(FRAME_PREFIX + std::to_string(counter));
         FlipDistortion(false);
         co_await NextFrame();
     }

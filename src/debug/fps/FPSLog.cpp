@@ -61,7 +61,10 @@ FPSLog& FPSLog::instance() {
 
 void FPSLog::SetFPSLogging(bool shouldEnable, int frequency) {
     if (shouldEnable) {
-        originalScreenTimeout = ScreenSleep::Timeout();
+        // The second run of the automatic test finds logging on from the first, and the screen kept awake by it.
+        if (!_isLoggingFPS) {
+            originalScreenTimeout = ScreenSleep::Timeout();
+        }
         ScreenSleep::SetTimeout(ScreenSleep::NeverSleep);
         _isLoggingFPS = true;
         _timeToLog = frequency;

@@ -439,7 +439,9 @@ void CelebrationTesterPopup::RewardDebugCelebrationReward() {
             }
             break;
     }
-    RewardManager::AddRewardToUnlock(_currentCelebrationReward->reward);
+    // The queue keeps each reward in the save and changes it as it pays out, while the tester goes on editing its own:
+    // so each queuing hands over a record of its own.
+    RewardManager::AddRewardToUnlock(MakeShared<CelebrationReward>(reward));
 }
 
 void CelebrationTesterPopup::ShowDebugCelebration() {

@@ -190,7 +190,11 @@ float SoundSource::ShareHeardAt(float distance) const {
     if (distance <= _nearDistance) {
         return 1;
     }
-    return _rolloff == Rolloff::Linear ? InverseLerp(_farDistance, _nearDistance, distance) : _nearDistance / distance;
+    if (_rolloff == Rolloff::Linear) {
+        return InverseLerp(_farDistance, _nearDistance, distance);
+    }
+    // Beyond the far distance it fades no further, so that a distant source stays as loud as it is there.
+    return _nearDistance / std::min(distance, std::max(_farDistance, _nearDistance));
 }
 
 }  // namespace engine

@@ -8,8 +8,8 @@ namespace engine {
 
 struct VoiceSettings;
 
-/// How a spatial source fades beyond its near distance: by half as the distance doubles, or evenly to silence at the
-/// far distance.
+/// How a spatial source fades beyond its near distance: by half as the distance doubles, as far as the far distance
+/// and no further; or evenly to silence at the far distance.
 ENGINE_ENUM(Rolloff, Logarithmic, Linear);
 
 /// Plays one clip at a time, when told to, and stops when it is disabled.
@@ -57,7 +57,8 @@ public:
 
     /// Whether it is heard from where it stands (see `SoundListener`). Only mono clips have a direction.
     void SetSpatial(bool spatial);
-    /// Full volume within `nearDistance`; silent from `farDistance` on when the rolloff is linear.
+    /// Full volume within `nearDistance`; from `farDistance` on, silent when the rolloff is linear, else as at that
+    /// distance.
     void SetDistances(float nearDistance, float farDistance) {
         _nearDistance = nearDistance;
         _farDistance = farDistance;

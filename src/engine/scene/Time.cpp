@@ -20,9 +20,11 @@ FrameClock& FrameClock::Get() {
 
 void FrameClock::BeginFrame(double realSeconds) {
     ++frame;
-    unscaledDelta = captureFramerate > 0 ? 1.0f / static_cast<float>(captureFramerate)
-                                         : std::min(static_cast<float>(realSeconds), Time::LONGEST_FRAME);
-    delta = unscaledDelta * scale;
+    unscaledDelta =
+        captureFramerate > 0 ? 1.0f / static_cast<float>(captureFramerate) : static_cast<float>(realSeconds);
+    // Only the scaled clock is capped, so that a hitch moves the run no further than its rules allow in one frame.
+    // The unscaled clock stays real time, as the timers, the waits for real seconds and the frame-rate counts need.
+    delta = std::min(unscaledDelta, Time::LONGEST_FRAME) * scale;
     unscaled += unscaledDelta;
     scaled += delta;
 }

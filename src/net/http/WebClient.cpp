@@ -22,6 +22,11 @@ void ApplyGlobalTimeout(IRequest& request) {
     }
 }
 
+/// Where a request went, as the log may show it: a query can carry a player's private key, so it stays out.
+std::string LoggedAddress(const WebAddress& address) {
+    return address.Origin() + address.path;
+}
+
 }  // namespace
 
 float WebClient::timeout() {
@@ -123,7 +128,7 @@ void WebClient::LogIfFailed(const std::string& sender, const IRequest& request) 
     }
     const std::exception_ptr error = request.exception();
     const std::string reason = error ? "exception: " + DescribeError(error) : "status: " + request.statusMessage();
-    QuexDebug::LogError(LOG_PREFIX + sender + " Failed: \"" + request.uri().ToString() + "\" " + reason);
+    QuexDebug::LogError(LOG_PREFIX + sender + " Failed: \"" + LoggedAddress(request.uri()) + "\" " + reason);
 }
 
 }  // namespace zemlin

@@ -1,5 +1,6 @@
 #include "run/states/FlyingState.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/catalogues/Upgrades.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "powerups/modifiers/CharacterModifierCollection.h"
 #include "presentation/character/CharacterRendering.h"
+#include "presentation/rendering/FlightClearing.h"
 #include "run/camera/CameraData.h"
 #include "run/camera/CharacterCamera.h"
 #include "run/character/Character.h"
@@ -25,6 +27,11 @@
 namespace zemlin {
 
 namespace {
+
+/// Units behind the camera from which the climb's stretch is kept clear: what the near plane would cut open.
+constexpr float CLEAR_BEHIND_CAMERA = 10;
+/// Units ahead of the runner: what the runner meets within about half a second of a jetpack's climb.
+constexpr float CLEAR_AHEAD_OF_RUNNER = 120;
 
 /// The builder of the route that the runner is in; none while no track is laid.
 RouteBuilder* RunnersRouteBuilder() {
@@ -147,6 +154,7 @@ void FlyingState::Enter(State& /*from*/) {
 
 void FlyingState::OnUpdate() {
     InGameState::OnUpdate();
+    KeepClimbClear();
     const float flyAheadRatio = GetRatioRemainingForFlyAhead();
     if (flyAheadRatio < 1) {
         FlyAhead(flyAheadRatio);
@@ -161,6 +169,21 @@ void FlyingState::OnUpdate() {
     } else {
         GameStateMachine::Instance().ActivateTrigger(GameStateMachine::RunningTriggerId);
     }
+}
+
+void FlyingState::KeepClimbClear() const {
+    const Ref<CharacterCamera> camera = CharacterCamera::Instance();
+    if (!camera) {
+        return;
+    }
+    // The origin stands still in a flight, so one offset turns the climb's end into world z.
+    const Character& character = TheCharacter();
+    const float runnerZ = character.Node().Position().z;
+    const float climbEndZ = runnerZ + (_startGamePositionZ + _flyAheadDistance - character.GamePosition().z);
+    // Once the runner is up, nothing over the track reaches its height: the stretch ends where the climb does, and
+    // empties as the camera passes that.
+    FlightClearing::Clear(camera->Position().z - CLEAR_BEHIND_CAMERA,
+                          std::min(runnerZ + CLEAR_AHEAD_OF_RUNNER, climbEndZ));
 }
 
 void FlyingState::FlyAhead(float ratio) {
@@ -234,6 +257,7 @@ void FlyingState::Leave(State& /*to*/) {
     Character& character = TheCharacter();
     character.verticalSpeed = character.CalculateJumpVerticalSpeed(0);
     TheGame().Modifiers().Resume();
+    FlightClearing::End();
     OnStop.Raise();
     GamePositionRoot::Instance()->RemoveLock(*this);
 }

@@ -69,6 +69,8 @@ protected:
     int _targetGamePositionZ = 0;
 
 private:
+    /// Has what spans the track leave the climb's stretch out of the picture.
+    void KeepClimbClear() const;
     void FlyAhead(float ratio);
     /// The camera's x, following the runner's with a lag.
     float FollowWithCameraX(float runnerX);

@@ -6,7 +6,10 @@
 #include "engine/platform/Preferences.h"
 #include "engine/runtime/Errors.h"
 #include "storage/files/FileUtil.h"
+#include "storage/integrity/TamperProofData.h"
 #include "storage/logging/QuexDebug.h"
+#include "storage/streams/BufferStream.h"
+#include "storage/streams/StreamExtensions.h"
 
 namespace zemlin {
 
@@ -20,6 +23,18 @@ void ReportLoadError(const std::exception& error) {
 }
 
 }  // namespace
+
+bool SaveDataCore::WouldLoad(ByteView file, const Type& type) {
+    try {
+        BufferStream stream(file);
+        Bytes document;
+        ReadTamperProofData(stream, [&](Stream& payload) { document = ReadAllBytes(payload); }, AsBytes(SECRET));
+        FromBson(TarvoSerializer(), type, document);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
 
 bool SaveDataCore::Save() {
     if (_path.empty()) {
@@ -41,7 +56,8 @@ void SaveDataCore::SaveIfDirty() {
     Bytes document = ToBson(_serializer, Record());
     if (document != _lastSaved) {
         FileUtil::SafeSave(_path, document, SECRET);
-        _lastSaved = std::move(document);
+        _lastSaved = document;
+        _lastSeenOnDisk = std::move(document);
     }
 }
 
@@ -49,7 +65,12 @@ SaveDataCore::LoadResult SaveDataCore::Load() {
     if (_path.empty()) {
         return LoadResult::Missing;
     }
+    if (FileIsAsLastSeen()) {
+        _loadedFromFile = true;
+        return LoadResult::Loaded;
+    }
     _lastSaved.reset();
+    _loadedFromFile = false;
     try {
         return TryAdopt(FileUtil::Load(_path, SECRET)) ? LoadResult::Loaded : LoadResult::Corrupt;
     } catch (const FileNotFoundError& error) {
@@ -93,9 +114,25 @@ bool SaveDataCore::RecoverFromOldCopy() {
     return TryAdopt(*document);
 }
 
+// A reload of what the file held when this record last wrote or read it would only undo the changes made since, which
+// no one has saved yet: the account switch reloads, and replies keep arriving meanwhile.
+bool SaveDataCore::FileIsAsLastSeen() const {
+    if (!_lastSeenOnDisk) {
+        return false;
+    }
+    try {
+        return FileUtil::Load(_path, SECRET) == *_lastSeenOnDisk;
+    } catch (const IoError&) {
+        return false;
+    }
+}
+
 bool SaveDataCore::TryAdopt(ByteView document) {
+    _lastSeenOnDisk.reset();
     try {
         Replace(FromBson(_serializer, _type, document));
+        _loadedFromFile = true;
+        _lastSeenOnDisk = Bytes(document.begin(), document.end());
         return true;
     } catch (const std::exception& error) {
         ReportLoadError(error);
@@ -132,6 +169,7 @@ void SaveDataCore::Delete() const {
 void SaveDataCore::ChangeSavePath(std::string path) {
     _path = std::move(path);
     _lastSaved.reset();
+    _lastSeenOnDisk.reset();
 }
 
 std::string SaveDataCore::debug_dataSerialized() const {

@@ -18,13 +18,20 @@ public:
 
     enum class LoadResult { Loaded, Missing, Corrupt };
 
+    /// Whether these bytes, as the record's file, would load: a whole frame around a record of the type.
+    static bool WouldLoad(ByteView file, const Type& type);
+
     /// Writes only if the record differs from what was last written. A failure is reported, and the next call tries
     /// again. False while the file lags behind the record.
     bool Save();
 
     /// A damaged file gives way to the copy before it, if that one verifies, and still counts as corrupt. When nothing
-    /// can be loaded, the record stays as it is.
+    /// can be loaded, the record stays as it is, and so it does when the file holds just what the record last wrote or
+    /// read: then only others' changes count.
     LoadResult Load();
+
+    /// Whether the last `Load` took the record from a file, the current one or the copy before it.
+    bool loadedFromFile() const { return _loadedFromFile; }
 
     void Delete() const;
     void ChangeSavePath(std::string path);
@@ -44,6 +51,7 @@ private:
     void NoteMissingFile(const std::exception& error) const;
     /// Takes the copy that the last save replaced if it verifies, else deletes the file; true if the record took it.
     bool RecoverFromOldCopy();
+    bool FileIsAsLastSeen() const;
     bool TryAdopt(ByteView document);
     void SetAside() const;
 
@@ -51,6 +59,8 @@ private:
     const Type& _type;
     TarvoSerializer _serializer;
     std::optional<Bytes> _lastSaved;
+    std::optional<Bytes> _lastSeenOnDisk;  ///< What the file held when this record last wrote or read it.
+    bool _loadedFromFile = false;
 };
 
 template <class T>

@@ -13,12 +13,13 @@ SaveGame::SaveGame(const std::string& localPath, const std::string& cloudPath,
 
 bool SaveGame::Save() {
     const bool local = _local.Save();
-    const bool cloud = _cloud.Save();
+    const bool cloud = _cloudHeld || _cloud.Save();
     const bool debug = !Globals::DEBUG || _localDebug.Save();
     return local && cloud && debug;
 }
 
 void SaveGame::Load() {
+    _cloudHeld = false;
     TryLoad(_local, DataCorruptionType::LocalDataCorruption);
     TryLoad(_cloud, DataCorruptionType::CloudDataCorruption);
     TryLoad(_localDebug, DataCorruptionType::LocalDebugDataCorruption);

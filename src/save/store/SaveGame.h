@@ -32,6 +32,11 @@ public:
     /// False when a record could not be written.
     bool Save();
     void Load();
+    /// Whether the last `Load` found the cloud record in a file; otherwise it holds a new player's progress.
+    bool cloudLoaded() const { return _cloud.loadedFromFile(); }
+    /// Until the next `Load`, `Save` leaves the cloud record's file alone: the file holds what memory has yet to take.
+    void HoldCloudUntilLoad() { _cloudHeld = true; }
+    bool cloudHeld() const { return _cloudHeld; }
     /// Writes the cloud record to another file, and keeps using that one. The old file stays.
     void MigrateToCloud(const std::string& newCloudPath);
 
@@ -45,6 +50,7 @@ private:
     SaveData<CloudData> _cloud;
     SaveData<LocalDebugData> _localDebug;
     Event<DataCorruptionType> _onSaveGameCorrupted;
+    bool _cloudHeld = false;
 };
 
 }  // namespace zemlin

@@ -115,6 +115,24 @@ bool SaveManager::Save() {
     return written;
 }
 
+bool SaveManager::IsCloudRecordFile(ByteView file) {
+    return SaveDataCore::WouldLoad(file, TypeOf<CloudData>());
+}
+
+bool SaveManager::cloudRecordLoaded() {
+    return store->activeSaveGame && store->activeSaveGame->cloudLoaded();
+}
+
+void SaveManager::HoldCloudRecordUntilReload() {
+    if (store->activeSaveGame) {
+        store->activeSaveGame->HoldCloudUntilLoad();
+    }
+}
+
+bool SaveManager::cloudRecordHeld() {
+    return store->activeSaveGame && store->activeSaveGame->cloudHeld();
+}
+
 SaveGame& SaveManager::ActiveSaveGame() {
     if (!store->hasInited && !store->isLoading) {
         if (!PlatformManager::IsEditor()) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/runtime/Bytes.h"
 #include "engine/runtime/Event.h"
 #include "foundation/UsingEngine.h"
 #include "save/store/DataCorruptionType.h"
@@ -43,6 +44,15 @@ public:
     /// Blocks until the records that changed are written. Failures are logged, not thrown; the answer is false when a
     /// record could not be written.
     static bool Save();
+    /// Whether the cloud record in memory came from its file when the store last loaded, rather than starting afresh
+    /// because the file was missing or could not be read.
+    static bool cloudRecordLoaded();
+    /// Whether the bytes would load as a cloud record's file.
+    static bool IsCloudRecordFile(ByteView file);
+    /// The cloud record's file was replaced under the store. Until the store has loaded it, no save writes the record,
+    /// which would put the old progress back over the new.
+    static void HoldCloudRecordUntilReload();
+    static bool cloudRecordHeld();
 
     /// For the facades. Runs `Init` if nobody has, which outside the editor is logged as an error.
     static SaveGame& ActiveSaveGame();

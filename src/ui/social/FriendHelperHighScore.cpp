@@ -179,7 +179,13 @@ void FriendHelperHighScore::InitializeMedal() {
         rank = manager->rank();
         if (tournament->isFinished() && tournament->hasResult()) {
             if (!TopRunRewardHelper::ShouldShowResults()) {
-                SetTemporaryMedal(tournament->GetRankForScore(PlayerSave::highScore()));
+                // Won by this week's score, not by the best of all time; with no score this week there is none.
+                const int score = manager->score();
+                if (score > 0) {
+                    SetTemporaryMedal(tournament->GetRankForScore(score));
+                } else {
+                    HideMedal();
+                }
             } else {
                 HideMedal();
             }

@@ -74,7 +74,8 @@ std::vector<TopRunCell> TopRunList::Build(TopRunStates state, const IManager* ma
     const bool scored = manager->score() >= 1;
     const int ownRank = scored ? tournament->GetRankForScore(manager->score()) : NO_MEDAL_RANK_THRESHOLD;
     const Shared<IPlayer> own = GetMyPlayerProfile(*manager, scored);
-    bool ownPlaced = false;
+    // An unscored player has no place among the ranks: their row comes after all of them.
+    bool ownToPlace = scored;
     bool firstHeader = true;
     for (int k = 0; k < tournament->rankCount(); ++k) {
         const std::vector<Shared<IPlayer>> players = tournament->GetPlayersForRank(k);
@@ -89,11 +90,11 @@ std::vector<TopRunCell> TopRunList::Build(TopRunStates state, const IManager* ma
             firstHeader = false;
             rows.Header(k + 1, tournament->GetBestScoreForRank(k));
         }
-        const bool ownHere = !ownPlaced && ownRank == k;
+        const bool ownHere = ownToPlace && ownRank == k;
         if (players.empty()) {
             if (ownHere) {
                 rows.Player(own, k + 1, true);
-                ownPlaced = true;
+                ownToPlace = false;
             } else if (header && (k != NO_MEDAL_RANK_THRESHOLD || scored)) {
                 rows.Empty(k + 1);
             }
@@ -101,18 +102,18 @@ std::vector<TopRunCell> TopRunList::Build(TopRunStates state, const IManager* ma
         }
         for (const Shared<IPlayer>& player : players) {
             // A tie puts the player above the other participant.
-            if (!ownPlaced && ownRank == k && own->score() >= player->score()) {
+            if (ownToPlace && ownRank == k && own->score() >= player->score()) {
                 rows.Player(own, k + 1, true);
-                ownPlaced = true;
+                ownToPlace = false;
             }
             rows.Player(player, k + 1, false);
         }
-        if (!ownPlaced && ownRank == k) {
+        if (ownToPlace && ownRank == k) {
             rows.Player(own, k + 1, true);
-            ownPlaced = true;
+            ownToPlace = false;
         }
     }
-    if (!scored && !ownPlaced) {
+    if (!scored) {
         rows.Player(own, NO_MEDAL_RANK_THRESHOLD + 1, true);
     }
     return rows.list;

@@ -8,7 +8,9 @@
 #include "ads/networks/supersonic/SupersonicBridges.h"
 #include "data/options/AgeRestriction.h"
 #include "engine/platform/Folders.h"
+#include "engine/platform/SystemFacts.h"
 #include "engine/platform/native/NativeBridge.h"
+#include "engine/platform/native/NativeClass.h"
 #include "foundation/time/CDateTime.h"
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
@@ -85,6 +87,43 @@ TEST(NetworkPlugins, CountOnlyTheirPlatformsExactWordForAStart) {
             EXPECT_EQ(std::get<0>(supersonicStarted.Raises()[0]), success) << text;
             ASSERT_EQ(available.Count(), 1);
             EXPECT_EQ(std::get<0>(available.Raises()[0]), success) << text;
+        });
+    }
+}
+
+TEST(ChartboostBridges, StartASessionWithTheEnginesVersionAndNothingElse) {
+    const struct {
+        bool ios;
+        std::vector<std::string> calls;
+    } cases[] = {{false, {"", "debugLogsEnabled", "startSession"}}, {true, {"_chartboostplugin_startSession"}}};
+    for (const auto& [ios, expected] : cases) {
+        InFreshProcess([&] {
+            Phone phone;
+            SystemFacts::Current().engineVersion = "2026.1.4";
+            NativeClass<int>(ChartboostIOS::NATIVE_LIBRARY)
+                .StaticMethod(
+                    "_chartboostplugin_setDebugLogEnabled", +[](bool) {})
+                .StaticMethod(
+                    "_chartboostplugin_startSession",
+                    +[](const std::string&, const std::string&, const std::string&) {});
+            std::vector<NativeCall> calls;
+            NativeBridge::OnCall().Add(Unowned([&calls](const NativeCall& call) {
+                if (call.className == ChartboostAndroid::NATIVE_CLASS ||
+                    call.className == ChartboostIOS::NATIVE_LIBRARY) {
+                    calls.push_back(call);
+                }
+            }));
+            const Ref<IChartboostPlatformBridge> chartboost =
+                ios ? Ref<IChartboostPlatformBridge>(ChartboostIOS::CreatePlugin())
+                    : Ref<IChartboostPlatformBridge>(ChartboostAndroid::CreatePlugin());
+            chartboost->StartSession("app", "signature", true);
+            std::vector<std::string> members;
+            for (const NativeCall& call : calls) {
+                members.push_back(call.member);
+            }
+            EXPECT_EQ(members, expected) << (ios ? "iPhone" : "Android") << ": the constructor, then as listed";
+            ASSERT_GE(calls.back().arguments.size(), 3u);
+            EXPECT_EQ(calls.back().arguments[2].AsText(), "2026.1.4");
         });
     }
 }

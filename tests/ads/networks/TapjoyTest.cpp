@@ -49,7 +49,7 @@ TEST(TapJoyAdProvider, PaysOutAVideoThatReachedItsEndBeforeItDisappeared) {
     });
 }
 
-TEST(TapJoyAdProvider, EndsItsStartOnTheConnectResultReadWithoutCaseWhileThePlugInWantsItExact) {
+TEST(TapJoyAdProvider, StartsOnlyWhenThePlugInCountsItselfConnected) {
     const Lines started = {"StartedCachingAd Video tapjoy_default pool1_videos"};
     const Lines answered = {started[0], "CachedAd Video tapjoy_default pool1_videos"};
     const Lines refused = {"FailedToCacheAd Video tapjoy_default pool1_videos"};
@@ -60,7 +60,7 @@ TEST(TapJoyAdProvider, EndsItsStartOnTheConnectResultReadWithoutCaseWhileThePlug
         const Lines& request;  ///< What asking for content then brings.
     } cases[] = {
         {"success", true, TapJoy::TapJoyConnectionState::Connected, answered},
-        {"SUCCESS", true, TapJoy::TapJoyConnectionState::Disconnected, started},
+        {"SUCCESS", false, TapJoy::TapJoyConnectionState::Disconnected, refused},
         {"no network", false, TapJoy::TapJoyConnectionState::Disconnected, refused},
     };
     for (const auto& [result, providerStarted, state, request] : cases) {

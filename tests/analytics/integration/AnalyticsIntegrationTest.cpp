@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <numeric>
 #include <thread>
 
@@ -11,6 +12,7 @@
 #include "analytics/integration/AnalyticsIntegration.h"
 #include "data/settings/OnlineSettings.h"
 #include "engine/app/Frame.h"
+#include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/web/Web.h"
 #include "engine/platform/web/WebAddress.h"
@@ -18,12 +20,15 @@
 #include "meta/events/names/CharacterNameEventManager.h"
 #include "meta/missions/MissionsManager.h"
 #include "net/backend/ServiceAddresses.h"
+#include "net/device/DeviceUtility.h"
 #include "save/facades/AnalyticsSave.h"
 #include "save/facades/QuexAnalyticsSave.h"
 #include "standin/backend/BackendStandIn.h"
 #include "standin/backend/Services.h"
 #include "startup/Startup.h"
+#include "storage/cipher/EncryptedCTRStream.h"
 #include "storage/compression/GZip.h"
+#include "storage/streams/DiskStream.h"
 #include "support/CapturedConsole.h"
 #include "support/FreshProcess.h"
 #include "support/FrontScreen.h"
@@ -124,6 +129,23 @@ struct AnalyticsGame {
 
 using Names = std::vector<std::string>;
 
+/// The names of the events that the log keeps in its buffer, once its worker has stopped.
+Names StoredNames(AnalyticsManager& manager) {
+    manager.Shutdown();
+    auto reader = EncryptedCTRStream::ReadStream(std::make_unique<DiskStream>(
+        Paths::Combine(DeviceUtility::GetUserDataPath(), "Quex_Analytics_Buffer.log"), FileOpening::Read));
+    std::string text;
+    std::uint8_t block[4096];
+    for (std::size_t read = reader->Read(block); read > 0; read = reader->Read(block)) {
+        text.append(reinterpret_cast<const char*>(block), read);
+    }
+    Names names;
+    for (const Json& event : Json::parse(text + "]")) {
+        names.push_back(event["name"]);
+    }
+    return names;
+}
+
 TEST(AnalyticsIntegration, KeepsTheStartOfEveryPlayerButUploadsOnlyTheSample) {
     const struct {
         float key;
@@ -146,6 +168,11 @@ TEST(AnalyticsIntegration, KeepsTheStartOfEveryPlayerButUploadsOnlyTheSample) {
                 expected.push_back("joined_sample");
             }
             EXPECT_EQ(analytics.UploadedNames(), sampled ? expected : Names());
+            if (!sampled) {
+                // Only the sample check's exceptions are kept for a player outside the sample.
+                EXPECT_EQ(StoredNames(*analytics.integration->Manager()),
+                          (Names{"session_started", "account_created", "device_info"}));
+            }
 
             // Only the sample's games are posted, and the first of a session is uploaded when it ends.
             analytics.Listen();
@@ -195,6 +222,29 @@ TEST(AnalyticsIntegration, NumbersEventsWithinTheSessionFromZero) {
         EXPECT_EQ(continued["ads_was_available"], 1);
         EXPECT_EQ(continued["game_no"], 0);
     });
+}
+
+TEST(AnalyticsIntegration, ReportsTheFrameRateOfARunHoweverItEnds) {
+    const struct {
+        const char* how;
+        bool crashed;
+    } cases[] = {{"a crash", true}, {"left from the pause screen", false}};
+    for (const auto& [how, crashed] : cases) {
+        InFreshProcess([&] {
+            AnalyticsGame analytics(SAMPLED_KEY);
+            analytics.Listen();
+            analytics.game.StartRunning();
+            analytics.game.scene.Step(120);
+            if (crashed) {
+                Game::OnPlayerDied.Raise(false);
+            }
+            Game::OnGameEnded.Raise();
+            const auto summary = std::ranges::find(*analytics.posted, "run_summary",
+                                                   [](const Json& event) { return event["name"].get<std::string>(); });
+            ASSERT_NE(summary, analytics.posted->end()) << how;
+            EXPECT_EQ((*summary)["event"]["fps"], 60) << how;
+        });
+    }
 }
 
 TEST(AnalyticsIntegration, JoinsTheSampleWhenTheThresholdReachesTheKeyButNotDuringARun) {

@@ -1,8 +1,11 @@
+#include <csignal>
 #include <numeric>
 #include <thread>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sys/resource.h>
 
 #include "analytics/pipeline/AnalyticsManager.h"
 #include "analytics/pipeline/AnalyticsSettings.h"
@@ -47,6 +50,23 @@ public:
 
 ENGINE_REGISTER(RunTestEvent);
 ENGINE_REGISTER(PipelineHost);
+
+/// Plays the log's worker by hand, while no worker thread runs, to set up what a thread switch at an unlucky moment
+/// would.
+struct PersistentAnalyticsEventLogWorkerProbe {
+    /// An upload's deletion and its next request both reach the log after the worker has looked for a deletion; the
+    /// worker goes on to serve the request.
+    static Shared<AsyncRes> ConsumeAndRequestAfterTheWorkerLooked(PersistentAnalyticsEventLog& log) {
+        auto request = MakeShared<AsyncRes>();
+        log._consumeChunk = true;
+        {
+            const std::lock_guard guard(log._lock);
+            log._getChunkAsyncRes = request;
+        }
+        log.AnswerChunkRequest(request);
+        return request;
+    }
+};
 
 namespace {
 
@@ -121,6 +141,25 @@ struct Pipeline {
 
 WebReply Pipeline::AnswerAnalytics(const WebRequest& request) {
     return AnswerAnalyticsService(request);
+}
+
+/// Writes an enciphered log file, as the log itself would, holding that plain text.
+void WritePlainText(const std::string& path, std::string_view text) {
+    auto writer = EncryptedCTRStream::WriteStream(std::make_unique<DiskStream>(path, FileOpening::CreateNew));
+    writer->Write(AsBytes(text));
+}
+
+Shared<AsyncRes> WaitForChunk(PersistentAnalyticsEventLog& log) {
+    Shared<AsyncRes> answer = log.GetNextChunkForServerAsync();
+    while (!answer->IsReady) {
+        std::this_thread::yield();
+    }
+    return answer;
+}
+
+/// The plain text of an answer to a chunk request; empty when it brought nothing.
+std::string ChunkText(const AsyncRes& answer) {
+    return answer.Result ? std::string(AsText(GZip::DecompressBytes(*answer.Result))) : "";
 }
 
 void PostCoins(AnalyticsManager& manager, int from, int to) {
@@ -403,6 +442,96 @@ TEST(PersistentAnalyticsEventLog, DropsEventsOnceTheChunksFillTheStorage) {
         log.Shutdown();
         EXPECT_FALSE(Files::Exists(log.GetChunkFilename(3)));
         EXPECT_EQ(PlainTextOf(log.LogWriteFilePath()), "[" + event) << "room again after an upload";
+    });
+}
+
+TEST(PersistentAnalyticsEventLog, SendsEachChunkOnceWhenAnUploadDeletesAndAsksAgainAtOnce) {
+    InFreshProcess([] {
+        ScratchFolder folder;
+        PersistentAnalyticsEventLog log(folder.Path(), 1, 64);
+        const std::string padding(600, 'p');
+        for (int number = 1; number <= 4; ++number) {  // Two to a chunk of a kilobyte.
+            log.Append(fmt::format(R"({{"n":{},"pad":"{}"}})", number, padding));
+        }
+        log.Shutdown();
+        ASSERT_TRUE(Files::Exists(log.GetChunkFilename(1)));
+
+        const auto numbers = [](const AsyncRes& answer) {
+            std::vector<int> found;
+            for (const auto& event : nlohmann::json::parse(ChunkText(answer))) {
+                found.push_back(event["n"]);
+            }
+            return found;
+        };
+        EXPECT_EQ(numbers(*WaitForChunk(log)), (std::vector<int>{1, 2}));
+        log.Shutdown();
+        // The service took it: the manager deletes it and asks for the next one in the same call.
+        EXPECT_EQ(numbers(*PersistentAnalyticsEventLogWorkerProbe::ConsumeAndRequestAfterTheWorkerLooked(log)),
+                  (std::vector<int>{3, 4}));
+        log.ConsumeChunk();
+        log.Shutdown();
+        EXPECT_FALSE(log.HasData());
+        EXPECT_TRUE(Files::List(folder.Path()).empty());
+    });
+}
+
+TEST(PersistentAnalyticsEventLog, CutsOffWhatAKillLeftOfAWriteBeforeWritingOn) {
+    const struct {
+        const char* what;
+        const char* left;
+        const char* sent;
+    } cases[] = {
+        {"a separator without its event", R"([{"old":1},)", R"([{"old":1},{"new":2}])"},
+        {"half an event", R"([{"old":1},{"ne)", R"([{"old":1},{"new":2}])"},
+        {"half an event whose text holds brackets", R"([{"old":1},{"t":"},{\"x\":[]"},{"t":"]},)",
+         R"([{"old":1},{"t":"},{\"x\":[]"},{"new":2}])"},
+        {"a closing bracket", R"([{"old":1}])", R"([{"old":1},{"new":2}])"},
+        {"nothing whole", R"([{"o)", R"([{"new":2}])"},
+        {"nothing but the bracket", "[", R"([{"new":2}])"},
+    };
+    for (const auto& [what, left, sent] : cases) {
+        InFreshProcess([&] {
+            SCOPED_TRACE(what);
+            ScratchFolder folder;
+            WritePlainText(Paths::Combine(folder.Path(), "Quex_Analytics_Buffer.log"), left);
+            PersistentAnalyticsEventLog log(folder.Path(), 64, 256);
+            log.Append(R"({"new":2})");
+            const std::string text = ChunkText(*WaitForChunk(log));
+            EXPECT_EQ(text, sent);
+            EXPECT_NO_THROW((void)nlohmann::json::parse(text));
+            log.Shutdown();
+        });
+    }
+}
+
+TEST(PersistentAnalyticsEventLog, WritesAllOfAnEventOrNoneOfItOnAFullDisk) {
+    InFreshProcess([] {
+        ScratchFolder folder;
+        PersistentAnalyticsEventLog log(folder.Path(), 64, 256);
+        log.Append(R"({"a":1})");
+        log.Shutdown();
+        const std::string buffer = log.LogWriteFilePath();
+        ASSERT_EQ(Files::Size(buffer), 32 + 8);
+
+        // The disk fills up five bytes into the next event.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit roomy = limit;
+        limit.rlim_cur = 32 + 8 + 5;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        {
+            CapturedConsole console;
+            log.Append(R"({"b":22222})");
+            log.Shutdown();
+            EXPECT_EQ(console.Texts(ConsoleKind::Exception).size(), 1U) << "the failed write is logged";
+        }
+        setrlimit(RLIMIT_FSIZE, &roomy);
+        EXPECT_EQ(PlainTextOf(buffer), R"([{"a":1})");
+
+        log.Append(R"({"c":3})");
+        EXPECT_EQ(ChunkText(*WaitForChunk(log)), R"([{"a":1},{"c":3}])");
+        log.Shutdown();
     });
 }
 

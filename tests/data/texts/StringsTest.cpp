@@ -108,6 +108,18 @@ TEST_F(StringsTest, FollowsTheSavedChoiceOnARefreshOfTheInterface) {
     }
 }
 
+// The interface refreshes at every start, once the save is read: a player who never chose keeps the device's language.
+TEST_F(StringsTest, KeepsTheDeviceLanguageOnARefreshUntilThePlayerChooses) {
+    InitWithManyLocales();
+    SystemFacts::Current().locale = "pt-BR";
+    Strings::SetLanguage(Strings::DetermineBestLanguage());
+    AppRefreshHandler::refresh.Raise(RefreshType::UI);
+    EXPECT_EQ(Strings::Get("YES"), "Sim");
+    PreferencesSave::SetLanguage("da");
+    AppRefreshHandler::refresh.Raise(RefreshType::UI);
+    EXPECT_EQ(Strings::Get("YES"), "Ja");
+}
+
 TEST_F(StringsTest, SuffixesOnlineSettingsInAllButTheDefaultLanguage) {
     InitWithManyLocales();
     EXPECT_EQ(Strings::AddLocaleSuffix("title"), "title");

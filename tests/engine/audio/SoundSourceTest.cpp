@@ -205,6 +205,10 @@ TEST_F(Sounding, OnlyASpatialSourceFadesWithDistanceAndHasASide) {
 
     source->SetSpatial(true);
     EXPECT_NEAR(ListenSettled().Peak() / full, 20.0 / 260, 0.01);
+    // Beyond its far distance it fades no further.
+    source->SetDistances(20, 50);
+    EXPECT_NEAR(ListenSettled().Peak() / full, 20.0 / 50, 0.01);
+    source->SetDistances(20, 500);
     source->SetRolloff(Rolloff::Linear);
     EXPECT_NEAR(ListenSettled().Peak() / full, 0.5, 0.02);
 

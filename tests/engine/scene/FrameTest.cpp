@@ -40,7 +40,7 @@ TEST(Frame, RunsItsPhasesInOrder) {
               "first.late a.late a.draw a.end a.disabled a.destroyed");
 }
 
-TEST(Frame, ScalesAndClampsTime) {
+TEST(Frame, ScalesTimeAndCapsOnlyTheScaledFrame) {
     const struct {
         float scale;
         double seconds;
@@ -54,10 +54,29 @@ TEST(Frame, ScalesAndClampsTime) {
         Time::SetScale(row.scale);
         Frame::Step(row.seconds);
         EXPECT_FLOAT_EQ(Time::Delta(), row.delta);
+        EXPECT_FLOAT_EQ(Time::UnscaledDelta(), static_cast<float>(row.seconds)) << "real time, whatever the scale";
         EXPECT_EQ(std::exchange(fixedSteps, 0), row.fixedSteps);
         EXPECT_TRUE(Witness::ReadDiary().ends_with("a.frame a.late"));
     }
     EXPECT_NEAR(Time::Real(), 5.08, 0.001);
+    EXPECT_NEAR(Time::Unscaled(), 5.08, 0.001);
+    EXPECT_NEAR(Time::Scaled(), 0.16, 0.001);
+}
+
+Routine NoteAfterUnscaled(Ref<Witness> witness, float seconds) {
+    for (float elapsed = 0; elapsed < seconds; elapsed += Time::UnscaledDelta()) {
+        co_await NextFrame();
+    }
+    witness->Note("unscaled");
+}
+
+TEST(Frame, CountsUnscaledTimeAsRealTimeOnASlowDevice) {
+    TestScene scene(4);
+    const auto a = scene.Add<Witness>("a");
+    a->StartRoutine(NoteAfterUnscaled(a, 0.5f));
+    scene.Step(2);
+    EXPECT_TRUE(Witness::ReadDiary().ends_with("a.unscaled")) << "after half a second, not after one and a quarter";
+    EXPECT_NEAR(Time::Unscaled(), Time::Real(), 0.001);
 }
 
 TEST(Frame, AnExceptionEndsOnlyItsCallback) {

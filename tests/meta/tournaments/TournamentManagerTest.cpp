@@ -1,4 +1,7 @@
+#include <atomic>
+#include <limits>
 #include <map>
+#include <mutex>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -87,6 +90,30 @@ TEST(TournamentManager, AsksForAStrangersPictureUnderTheirIdAsOnePathSegment) {
         ASSERT_TRUE(game.Settle());
         ASSERT_TRUE(game.scene.RunUntil([&] { return !asked.empty(); }));
         EXPECT_EQ(asked, std::vector<std::string>{"/7%2F..%2Fsecret/picture"});
+    });
+}
+
+TEST(TournamentManager, SendsATournamentIdThatLooksLikeMoreQueryAsOneValue) {
+    InFreshProcess([] {
+        TournamentGame game;
+        std::mutex lock;
+        std::vector<std::string> queries;
+        game.override = [&](const WebRequest& request) -> std::optional<WebReply> {
+            if (request.url.find("getlatesttournamentidbycountry") != std::string::npos) {
+                return JsonReply(200, {{"TournamentId", "T&Amount=500"}});
+            }
+            if (request.url.find("/findmatchedplayers?") != std::string::npos) {
+                const std::scoped_lock held(lock);
+                queries.push_back(WebAddress::TryParse(request.url)->query);
+            }
+            return std::nullopt;
+        };
+        game.manager->FetchNextTournament();
+        ASSERT_TRUE(game.Settle());
+        const std::scoped_lock held(lock);
+        ASSERT_EQ(queries.size(), 1u);
+        EXPECT_TRUE(queries[0].starts_with("TournamentId=T%26Amount%3D500&Score=")) << queries[0];
+        EXPECT_EQ(queries[0].find("Amount=500"), std::string::npos) << queries[0];
     });
 }
 
@@ -183,6 +210,42 @@ TEST(TournamentManager, SettlesAnEndedWeekIntoAResultAndMovesOnToTheNext) {
     });
 }
 
+TEST(TournamentManager, KeepsABetterScoreThatCameWhileTheLastWasSentUntilItGoesThrough) {
+    InFreshProcess([] {
+        TournamentGame game;
+        game.manager->FetchNextTournament();
+        ASSERT_TRUE(game.Settle());
+        game.manager->SubmitScore(1000, DateTime());
+        ASSERT_TRUE(game.scene.RunUntil([&] { return TournamentGame::Record().submittedScore == 1000; }));
+        ASSERT_TRUE(game.Settle());
+
+        // The first score is still on its way when a better one comes; the sending of that one fails.
+        std::atomic<int> submissions = 0;
+        game.override = [&](const WebRequest& request) -> std::optional<WebReply> {
+            if (request.url.ends_with("submitscore") && ++submissions == 2) {
+                return WebReply{.code = 502};
+            }
+            return std::nullopt;
+        };
+        const std::string host = WebAddress::TryParse(ServiceAddresses::TOURNAMENTS.Get())->host;
+        Web::SetDelay(host, 0.2);
+        game.manager->SubmitScore(1200, DateTime());
+        game.scene.Step();
+        game.manager->SubmitScore(1500, DateTime());
+        ASSERT_TRUE(game.scene.RunUntil([&] { return submissions == 2 && !game.manager->isRefreshing(); }, 30s));
+        Web::SetDelay(host, 0);
+        EXPECT_EQ(TournamentGame::Record().submittedScore, 1200);
+        EXPECT_EQ(TournamentGame::Record().unsubmittedScore, 1500);
+        EXPECT_EQ(game.manager->score(), 1500);
+
+        game.manager->RefreshTournament();
+        ASSERT_TRUE(game.scene.RunUntil([&] { return TournamentGame::Record().submittedScore == 1500; }))
+            << "the next refresh sends it";
+        ASSERT_TRUE(game.Settle());
+        EXPECT_EQ(TournamentGame::Record().unsubmittedScore, 0);
+    });
+}
+
 TEST(TournamentManager, RetriesOnceWithAFreshPlayerWhenTheServiceRejectsTheKeys) {
     const struct {
         const char* what;
@@ -272,6 +335,84 @@ TEST(TournamentManager, FetchesAgainWhenTheServiceNoLongerKnowsTheTournament) {
         EXPECT_NE(game.manager->tournament()->id(), "gone");
         EXPECT_EQ(TournamentGame::Record().id, game.manager->tournament()->id());
     });
+}
+
+TEST(TournamentManager, FetchesOnceMoreAtMostWhenTheServiceKeepsNotKnowingTheTournament) {
+    // What the latest-id request answers, one after another, while every tournament's data is not found.
+    const struct {
+        const char* what;
+        std::vector<std::string> latest;
+    } cases[] = {{"the same id", {"A", "A"}}, {"no id", {"A", ""}}, {"two ids in turn", {"A", "B"}}};
+    for (const auto& [what, latest] : cases) {
+        InFreshProcess([&] {
+            SCOPED_TRACE(what);
+            TournamentGame game;
+            std::atomic<int> asked = 0;
+            std::atomic<bool> serviceBroken = true;
+            game.override = [&](const WebRequest& request) -> std::optional<WebReply> {
+                if (!serviceBroken) {
+                    return std::nullopt;
+                }
+                if (request.url.find("getlatesttournamentidbycountry") != std::string::npos) {
+                    return JsonReply(200, {{"TournamentId", latest[asked++ % latest.size()]}});
+                }
+                if (request.url.ends_with("gettournamentbyid")) {
+                    return WebReply{.code = 404};
+                }
+                return std::nullopt;
+            };
+            game.manager->FetchNextTournament();
+            ASSERT_TRUE(game.Settle()) << "the refresh ends";
+            EXPECT_EQ(game.calls["getlatesttournamentidbycountry"], 2);
+            EXPECT_LE(game.calls["gettournamentbyid"], 2);
+            EXPECT_FALSE(game.manager->tournament());
+
+            serviceBroken = false;
+            game.manager->RefreshTournament();
+            ASSERT_TRUE(game.Settle());
+            ASSERT_TRUE(game.manager->tournament()) << "a service that is well again is taken at the next refresh";
+            EXPECT_EQ(TournamentGame::Record().id, game.manager->tournament()->id());
+        });
+    }
+}
+
+TEST(TournamentManager, ShowsLastWeeksDivisionOnlyForTheTournamentThatFollowsIt) {
+    constexpr int MOST = std::numeric_limits<int>::max();
+    constexpr int LEAST = std::numeric_limits<int>::min();
+    const struct {
+        int previous;
+        int served;
+        bool shows;
+    } cases[] = {{41, 42, true}, {41, 43, false}, {MOST - 1, MOST, true}, {MOST, LEAST, false}, {MOST, 0, false}};
+    for (const auto& [previous, served, shows] : cases) {
+        InFreshProcess([&] {
+            SCOPED_TRACE(testing::Message() << previous << " then " << served);
+            TournamentGame game;
+            const auto last = MakeShared<TournamentData>();
+            last->id = "last";
+            last->country = "DK";
+            last->rank = 2;
+            last->sequenceId = previous;
+            TopRunSave::managerData()->previousTournament = last;
+            game.override = [&](const WebRequest& request) -> std::optional<WebReply> {
+                if (!request.url.ends_with("gettournamentbyid")) {
+                    return std::nullopt;
+                }
+                const WebReply reply = AnswerTournamentService(request);
+                nlohmann::json body = nlohmann::json::parse(reply.Text());
+                body["SequenceId"] = served;
+                return JsonReply(reply.code, body);
+            };
+            game.manager->FetchNextTournament();
+            ASSERT_TRUE(game.Settle());
+            ASSERT_TRUE(game.manager->tournament());
+            EXPECT_EQ(game.manager->tournament()->sequenceId(), served);
+            ASSERT_EQ(bool(game.manager->rank()), shows);
+            if (shows) {
+                EXPECT_EQ(game.manager->rank()->rank(), 2);
+            }
+        });
+    }
 }
 
 TEST(TournamentManager, KeepsScoresOfAnotherCountryUnsentUntilItsWeekIsOver) {

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Files.h"
 #include "engine/platform/web/Web.h"
+#include "engine/runtime/text/Encodings.h"
 #include "engine/runtime/time/RealClock.h"
 #include "engine/runtime/time/WallClock.h"
 #include "net/http/RequestExtensions.h"
@@ -258,6 +259,19 @@ TEST_F(WebClientTest, SimulatesOutcomesByWeight) {
     }
     EXPECT_NEAR(failures, 250, 80);
     EXPECT_FALSE(WebClient::DoSimulation(Get(), 1, nullptr).apply);
+}
+
+TEST_F(WebClientTest, LogsAFailedRequestWithoutTheSecretsOfItsQuery) {
+    const std::string secret = "pr1v4te+K3y/";
+    for (const int code : {404, 500}) {
+        Answer(code, "");
+        SendAndRun(Get("/players/getcountrychangedate?PrivateKey=" + EscapeUrl(secret) + "&ToCountry=DK"));
+    }
+    EXPECT_EQ(console.CountOf("[WebClient] SendRequestAsync Failed: \"http://a.test/players/getcountrychangedate\" "),
+              2);
+    for (const std::string& logged : {secret, EscapeUrl(secret), std::string("PrivateKey")}) {
+        EXPECT_EQ(console.CountOf(logged), 0) << logged;
+    }
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/MotionClip.h"
 #include "engine/physics/CapsuleController.h"
+#include "engine/render/ShaderValues.h"
 #include "engine/render/effects/ParticleEmitter.h"
 #include "foundation/frames/TimeScaleManager.h"
 #include "foundation/scene/CollisionNotifier.h"
+#include "presentation/rendering/FlightClearing.h"
 #include "run/camera/CameraData.h"
 #include "run/camera/CharacterCamera.h"
 #include "run/states/DeathState.h"
@@ -311,6 +313,37 @@ TEST(FlyingState, KeepsTheRunnerCloseInViewThroughTheClimb) {
         // is on screen while running; a blend eased in from the start lets her get 120 ahead.
         EXPECT_LT(farthestBehind, 80);
         EXPECT_GT(run.character->GamePosition().y, 90) << "she has climbed";
+    });
+}
+
+// The climb rises through the viaduct's deck and past the pillars in the lanes. What spans the track is left out of the
+// picture from just behind the camera to a stretch ahead of the runner, no further than the climb, and shown again once
+// she has landed.
+TEST(FlyingState, ClearsWhatSpansTheTrackAroundItsClimbUntilItHasLanded) {
+    InFreshProcess([] {
+        GameScene run;
+        const Ref<CharacterCamera> camera = Scene::Create("Camera Rig").Add<CharacterCamera>();
+        run.StartRunning();
+        run.game->LockGameSpeedTo(110);
+        run.scene.Run(100ms);
+        camera->SetPosition(run.character->Node().Position() + Vec3(0, 33, -33));
+        const auto cleared = [] { return ShaderValues::Globals().GetVector(FlightClearing::Keyword); };
+
+        run.game->StartJetpack();
+        const Shared<JetpackState> jetpack = GameScene::Machine().GetState<JetpackState>(Machine::JetpackStateId);
+        // 1.5 s of climb at twice 110.
+        const float climbEnd = run.character->Node().Position().z + 330;
+        while (jetpack->GetRatioRemainingForFlyAhead() < 1) {
+            run.scene.Step();
+            const float runner = run.character->Node().Position().z;
+            ASSERT_LT(cleared().x, camera->Position().z);
+            ASSERT_GE(cleared().y, std::min(runner + 100, climbEnd - 1));
+            ASSERT_LE(cleared().y, climbEnd + 1);
+            // A pillar in a side lane reaches 26 from the middle.
+            ASSERT_GT(cleared().z, 26);
+        }
+        ASSERT_TRUE(run.scene.RunUntil([] { return GameScene::StateId() == Machine::RunningStateId; }, 20s));
+        EXPECT_EQ(cleared().z, 0) << "everything shows again";
     });
 }
 

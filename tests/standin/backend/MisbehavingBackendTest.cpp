@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <csignal>
 
 #include <gmock/gmock.h>
@@ -19,6 +20,21 @@ constexpr const char* TWO_RUNS =
     "play\n"
     "until alive == false within 60\n"
     "until state == MenuState within 60\n"
+    "do close-popups\n"
+    "play\n"
+    "expect alive == true\n";
+
+/// The same, with a log-in to the social network from the game-over screen's high scores in between.
+constexpr const char* TWO_RUNS_SIGNING_IN =
+    "until objects > 0 within 60\n"
+    "play\n"
+    "until alive == false within 60\n"
+    "until state == MenuState within 60\n"
+    "do close-popups\n"
+    "tap LeaderboardTab\n"
+    "until tappable.LoginButton/Button == true within 10\n"
+    "tap LoginButton/Button\n"
+    "wait 5\n"
     "do close-popups\n"
     "play\n"
     "expect alive == true\n";
@@ -58,6 +74,71 @@ TEST(MisbehavingBackend, NeverKeepsAPlayerFromTheNextRun) {
         server.Signal(SIGTERM);
         const ProgramOutcome served = server.Wait();
         EXPECT_THAT(served.output, HasSubstr("GET settings.zemlin.example/")) << name << ": the game never asked";
+    }
+}
+
+/// How many lines of the server's log hold the text.
+int LinesWith(const std::string& log, const std::string& text) {
+    int count = 0;
+    for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + text.size())) {
+        ++count;
+    }
+    return count;
+}
+
+// The first log-in binds the save to the account and reloads it while the tournament's answers are still on their
+// way: the week's window that they bring must stay for the rest of the session.
+TEST(MisbehavingBackend, ASlowOneLosesNothingThatCameBeforeTheFirstLogInSwitchedTheSave) {
+    const ScratchFolder folder;
+    ChildProgram server({"zemlin-backend", {"--data-dir", folder.Path(), "--port", "0", "--delay", "0.3"}});
+    ASSERT_TRUE(server.AwaitText("Serving the backend at"));
+    const ProgramOutcome game = Drive(
+        "until objects > 0 within 60\n"
+        "wait 15\n"
+        "expect save.cloud.managerData.currentTournament.endTime != 0001-01-01T00:00:00.0000000Z\n"
+        "expect save.cloud.managerData.currentTournament.startTime != 0001-01-01T00:00:00.0000000Z\n",
+        {"--player", "regular", "--config", folder / "game.json"});
+    EXPECT_EQ(game.status, 0) << game.output << "\n" << game.errors;
+    server.Signal(SIGTERM);
+    const ProgramOutcome served = server.Wait();
+    EXPECT_THAT(served.output, HasSubstr("POST accounts.zemlin.example/api/v3/user/login"));
+    EXPECT_THAT(served.output, HasSubstr("POST tournaments.zemlin.example/api/v3/tournaments/gettournamentbyid"));
+}
+
+TEST(MisbehavingBackend, ItsSocialAndTournamentServicesNeverKeepAPlayerFromTheNextRun) {
+    const std::vector<std::string> social = {"--misbehave-only", "social.zemlin.example/"};
+    const std::vector<std::string> tournaments = {"--misbehave-only", "tournaments.zemlin.example/"};
+    const struct {
+        const char* name;
+        std::vector<std::string> serving;
+    } cases[] = {
+        {"slow", {"--delay", "3"}},
+        {"cut off", {"--misbehave", "cut"}},
+        {"not JSON", {"--misbehave", "garbage"}},
+        {"wrong types", {"--misbehave", "wrong-types"}},
+        // The service names its tournament but has lost the tournament's data.
+        {"tournaments not found", {"--misbehave", "not-found", "--misbehave-only", "/tournaments/gettournamentbyid"}},
+    };
+    for (const auto& [name, serving] : cases) {
+        const ScratchFolder folder;
+        std::vector<std::string> arguments = {"--data-dir", folder.Path(), "--port", "0"};
+        arguments.insert(arguments.end(), serving.begin(), serving.end());
+        if (std::ranges::find(serving, "--misbehave-only") == serving.end()) {
+            arguments.insert(arguments.end(), social.begin(), social.end());
+            arguments.insert(arguments.end(), tournaments.begin(), tournaments.end());
+        }
+        ChildProgram server({"zemlin-backend", arguments});
+        ASSERT_TRUE(server.AwaitText("Serving the backend at")) << name;
+
+        const ProgramOutcome game =
+            Drive(TWO_RUNS_SIGNING_IN, {"--player", "regular", "--config", folder / "game.json"});
+        EXPECT_EQ(game.status, 0) << name << "\n" << game.errors;
+
+        server.Signal(SIGTERM);
+        const ProgramOutcome served = server.Wait();
+        EXPECT_THAT(served.output, HasSubstr(" social.zemlin.example/")) << name << ": the game never asked";
+        EXPECT_THAT(served.output, HasSubstr(" tournaments.zemlin.example/")) << name << ": the game never asked";
+        EXPECT_LE(LinesWith(served.output, "/tournaments/gettournamentbyid"), 12) << name << "\n" << served.output;
     }
 }
 

@@ -3,7 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "data/catalogues/BoardId.h"
+#include "engine/assets/Resources.h"
+#include "engine/platform/Folders.h"
+#include "engine/runtime/time/WallClock.h"
 #include "engine/scene/SceneObject.h"
+#include "meta/events/promotions/BoardBundlePromotion.h"
+#include "meta/events/promotions/PromotionManager.h"
+#include "powerups/hoverboard/HoverboardThemes.h"
 #include "save/facades/InventorySave.h"
 #include "save/facades/PlayerSave.h"
 #include "save/ownership/BoardManager.h"
@@ -113,6 +119,37 @@ TEST(BoardSelectButton, StaysForSaleWhenThePurchaseFails) {
         EXPECT_EQ(failed, 2) << "each answer frees the button";
         EXPECT_FALSE(BoardManager::IsBoardOwned(priced));
         EXPECT_EQ(button->activeState(), State::Buy);
+    });
+}
+
+// The board of a bundle on sale counts as on offer while the player still lacks one of its themes.
+TEST(BoardSelectButton, KnowsTheBoardOfTheBundleOnSale) {
+    InFreshProcess([] {
+        FreshSave save;
+        TestScene scene;
+        WallClock::SetZone("UTC");
+        WallClock::Set(DateTime(2019, 6, 15, 10, 0, 0, DateKind::Utc));
+        std::vector<std::string> folders = Resources::SearchFolders();
+        folders.push_back(Folders::Program() + "/test-resources/ui/PromotionTests");
+        Resources::SetSearchFolders(std::move(folders));
+        const Ref<BoardBundlePromotion> bundle =
+            Resources::Load<BoardBundlePromotion>("Promotions/BoardBundlePromotion");
+        ASSERT_TRUE(bundle);
+        EXPECT_FALSE(ButtonFor(scene, bundle->BoardId())->CurrentlyShownBoardMatchesBoardBundleEvent())
+            << "switched off";
+        bundle->SetIsEnabled(true);
+        PromotionManager::Instance().LoadPromotion(true);
+        EXPECT_TRUE(ButtonFor(scene, bundle->BoardId())->CurrentlyShownBoardMatchesBoardBundleEvent());
+        EXPECT_FALSE(ButtonFor(scene, BoardId::normal)->CurrentlyShownBoardMatchesBoardBundleEvent())
+            << "another board";
+        BoardManager::UnlockBoard(bundle->BoardId());
+        EXPECT_TRUE(ButtonFor(scene, bundle->BoardId())->CurrentlyShownBoardMatchesBoardBundleEvent())
+            << "themes to buy";
+        for (const HoverboardThemes::HoverboardTheme& theme :
+             *HoverboardThemes::TryGetCustomThemesForBoard(bundle->BoardId())) {
+            BoardManager::SetThemeAcquired(bundle->BoardId(), theme.identifier);
+        }
+        EXPECT_FALSE(ButtonFor(scene, bundle->BoardId())->CurrentlyShownBoardMatchesBoardBundleEvent()) << "all bought";
     });
 }
 

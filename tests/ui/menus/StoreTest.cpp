@@ -9,6 +9,7 @@
 #include "data/texts/Strings.h"
 #include "engine/assets/Resources.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/Folders.h"
 #include "engine/runtime/time/WallClock.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -17,18 +18,25 @@
 #include "engine/widgets/Sprite.h"
 #include "foundation/text/DisplayText.h"
 #include "foundation/time/CDateTime.h"
+#include "meta/events/promotions/BoardBundlePromotion.h"
+#include "meta/events/promotions/DuoPromotion.h"
+#include "meta/events/promotions/PromotionManager.h"
 #include "meta/rewards/RewardManager.h"
 #include "save/facades/InventorySave.h"
 #include "save/facades/UserSave.h"
 #include "save/ownership/BoardManager.h"
+#include "save/ownership/CharacterManager.h"
+#include "support/CapturedConsole.h"
 #include "support/FreshProcess.h"
 #include "ui/GameInterface.h"
 #include "ui/layout/Layout.h"
+#include "ui/menus/characters/CharacterScreen.h"
 #include "ui/menus/store/StoreContainerSmall.h"
 #include "ui/menus/store/StoreEventFillerDealSaveData.h"
 #include "ui/menus/store/StoreScreen.h"
 #include "ui/menus/store/cells/AlignTimer.h"
 #include "ui/menus/store/cells/ShopHeader.h"
+#include "ui/menus/store/events/StoreBundleContainer.h"
 #include "ui/menus/store/events/StoreEventContainerPayload.h"
 #include "ui/menus/store/events/StoreEventFillerContainerSmall.h"
 #include "ui/menus/store/offers/BoardBundlePopupManager.h"
@@ -146,6 +154,96 @@ TEST(StoreScreen, LaysOutTheLimitedDealsByWhatIsOnSale) {
             EXPECT_EQ(HeaderTitle(*store), Strings::Get(title)) << onSale.size();
         });
     }
+}
+
+/// This program's test promotions in the store's folder beside the game's, the named ones switched on, and none of the
+/// test sales.
+void SwitchOnPromotions(const std::vector<std::string>& names) {
+    std::vector<std::string> folders = Resources::SearchFolders();
+    folders.push_back(Folders::Program() + "/test-resources/ui/PromotionTests");
+    Resources::SetSearchFolders(std::move(folders));
+    for (const std::string& name : names) {
+        Resources::Load<PromotionDefinition>("Promotions/" + name)->SetIsEnabled(true);
+    }
+    PromotionManager::Instance().LoadPromotion(true);
+    for (const Ref<StoreEventContainerPayload>& sale :
+         Resources::LoadAll<StoreEventContainerPayload>("StoreTests/Sales")) {
+        sale->enabled = false;
+    }
+}
+
+// A board bundle takes an event cell with its themes; a duo takes a wide slot with the bundle container, or stays out.
+TEST(StoreScreen, GivesTheBoardBundleAndTheDuoTheirCells) {
+    const struct {
+        std::vector<std::string> promotions;
+        std::string rows;
+        bool duoCanBeWide = true;
+        bool bundleOpensPopup = true;
+    } cases[] = {
+        {{"DuoPromotion"}, "ShopHeader LimitedDealsContainer[BundleCell Spacer] " + SPECIAL_DEALS},
+        {{"BoardBundlePromotion", "DuoPromotion"},
+         "ShopHeader LimitedDealsContainer[EventCellWide Spacer BundleCell] " + SPECIAL_DEALS},
+        // Nothing placed: the title stays over nothing.
+        {{"DuoPromotion"}, "ShopHeader " + SPECIAL_DEALS, false},
+        {{"BoardBundlePromotion"}, "ShopHeader " + SPECIAL_DEALS, true, false},
+    };
+    for (const auto& [promotions, rows, duoCanBeWide, bundleOpensPopup] : cases) {
+        InFreshProcess([&] {
+            StoreInterface ui(SUMMER_2019);
+            SwitchOnPromotions(promotions);
+            Resources::Load<DuoPromotion>("Promotions/DuoPromotion")->CellAppearancePayload()->canBeWide = duoCanBeWide;
+            Resources::Load<BoardBundlePromotion>("Promotions/BoardBundlePromotion")
+                ->CellAppearancePayload()
+                ->buttonAction =
+                bundleOpensPopup ? EventCellButtonAction::OpenPopup : EventCellButtonAction::RedirectToScreen;
+            CapturedConsole console;
+            const Ref<StoreScreen> store = ui.Open("StoreTestScreen");
+            EXPECT_EQ(Describe(store->contentLayout()->Node()), rows) << promotions.size() << duoCanBeWide;
+            EXPECT_EQ(console.CountOf("is not supported"), 0);
+            EXPECT_EQ(
+                console.CountOf("[Shop Screen] A Board Bundle Promotion should always use ButtonAction OpenPopup. "
+                                "The promotion will not be shown") > 0,
+                !bundleOpensPopup);
+        });
+    }
+}
+
+// The duo's cell names the pair and sells what the player lacks of it, and turns to bought once all four are owned.
+TEST(StoreBundleContainer, SellsTheDuoUntilAllOfItIsOwned) {
+    InFreshProcess([] {
+        StoreInterface ui(SUMMER_2019);
+        SwitchOnPromotions({"DuoPromotion"});
+        const Ref<StoreScreen> store = ui.Open("StoreTestScreen");
+        const Ref<StoreBundleContainer> cell = store->contentLayout()->Owner().GetInChildren<StoreBundleContainer>();
+        ASSERT_TRUE(cell && cell->duoPromotion());
+        const auto text = [&cell](const char* path) {
+            return std::string(cell->Node().Find(path)->Owner().Get<Label>()->Text());
+        };
+        EXPECT_EQ(text("Right/Title"), Strings::Get("UPDATE_SPECIAL_BANNER_RACER_DUO"));
+        EXPECT_EQ(text("Right/Description"), Strings::Get("UPDATE_SPECIAL_TAG_RACER_DUO"));
+        EXPECT_EQ(text("Banner/Row/Label"), Strings::Get("STORE_BUNDLE_BANNER"));
+        EXPECT_EQ(cell->buttonText(), Strings::Get("STORE_EVENT_CELL_BUTTON_VIEW"));
+        ui.scene.Step();
+        EXPECT_NE(text("Countdown/Timer/Time"), "") << "the promotion's time left";
+
+        // The duo has no popup of its own: the button leads to the first character that the player lacks.
+        const Ref<DuoPromotion> duo = cell->duoPromotion();
+        CharacterManager::UnlockCharacter(duo->entry1.characterId, false);
+        cell->OnButtonClicked();
+        ui.scene.Step(2);
+        EXPECT_EQ(ui.controller->GetTopScreenName(), std::optional<std::string>("CharacterScreen"));
+        EXPECT_EQ(CharacterScreen::externalSelectedCharacter, duo->entry2.characterId);
+
+        ui.Open("StoreTestScreen");
+        CharacterManager::UnlockCharacter(duo->entry2.characterId, false);
+        BoardManager::UnlockBoard(duo->entry1.boardId);
+        ASSERT_FALSE(cell->IsBundleContentOwned()) << "one board is still to buy";
+        ui.scene.Step();
+        EXPECT_EQ(cell->buttonText(), Strings::Get("STORE_EVENT_CELL_BUTTON_VIEW"));
+        BoardManager::UnlockBoard(duo->entry2.boardId);
+        ui.scene.Step();
+        EXPECT_EQ(cell->buttonText(), Strings::Get("STORE_CELL_PURCHASED"));
+    });
 }
 
 // A deal whose time runs out between two showings leaves the list at the next one.

@@ -2,6 +2,7 @@
 
 #include "PopupFixture.h"
 #include "data/options/AgeRestriction.h"
+#include "data/texts/LegalTextData.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
@@ -55,6 +56,30 @@ TEST(AgeRestrictionPopup, OffersTwelveMonthsAndTheYearsWithNoAnswerBefore2000) {
         EXPECT_EQ(popup->years()[101]->value, 2000);
         EXPECT_EQ(popup->years()[119]->value, 2018);
     });
+}
+
+// The month names come from the legal language, which need not be the game's.
+TEST(AgeRestrictionPopup, NamesTheMonthsInTheLegalLanguage) {
+    const struct {
+        const char* locale;
+        const char* february;
+        const char* march;
+        const char* december;
+    } cases[] = {{"en-US", "Feb", "Mar", "Dec"}, {"fr-FR", "Févr.", "Mars", "Déc."}, {"de-AT", "Feb.", "März", "Dez."},
+                 {"es-MX", "Feb", "Mar", "Dic"}, {"it-IT", "Feb", "Mar", "Dic"},     {"pt-PT", "Fev", "Mar", "Dez"},
+                 {"ja-JP", "Feb", "Mar", "Dec"}};
+    for (const auto& [locale, february, march, december] : cases) {
+        InFreshProcess([&] {
+            ShippedPopups ui;
+            LegalTextData::instance()->SetLocale(locale);
+            const Ref<AgeRestrictionPopup> popup = ui.Push<AgeRestrictionPopup>(UIScreens::AGE_RESTRICTION_POPUP);
+            ASSERT_TRUE(popup);
+            ASSERT_EQ(popup->months().size(), 13u) << locale;
+            EXPECT_EQ(popup->months()[2]->content, february) << locale;
+            EXPECT_EQ(popup->months()[3]->content, march) << locale;
+            EXPECT_EQ(popup->months()[12]->content, december) << locale;
+        });
+    }
 }
 
 // The wheels open on "no answer", so OK waits; the back key does nothing to a question that must be answered.

@@ -18,6 +18,7 @@
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/WidgetRoot.h"
 #include "meta/tournaments/IRank.h"
+#include "meta/tournaments/TopRunRoot.h"
 #include "save/facades/AdsSave.h"
 #include "save/facades/PlayerSave.h"
 #include "save/facades/UserSave.h"
@@ -35,6 +36,7 @@
 #include "ui/social/FriendHelperHighScore.h"
 #include "ui/social/GameOverCellHelper.h"
 #include "ui/social/GameOverFriendsListHandler.h"
+#include "ui/tournaments/FakeTournamentManager.h"
 
 namespace zemlin {
 namespace {
@@ -304,6 +306,28 @@ TEST(FriendHelperHighScore, AwardsTheTopFourRanksTheirMedalsAndAForeignRankItsFl
             EXPECT_FALSE(shown(medal)) << beyond;
         }
     });
+}
+
+// After the week and until its results are shown, the player's own row shows the medal that this week's score won,
+// whatever the best score of all time.
+TEST(FriendHelperHighScore, ShowsThePlayerTheMedalOfTheWeeksScore) {
+    const struct {
+        int weekScore;
+        const char* medal;  ///< Empty for none.
+    } cases[] = {{6000, "icon_diamond_medal"}, {1500, "icon_silver_medal"}, {300, ""}, {0, ""}};
+    for (const auto& [weekScore, medal] : cases) {
+        InFreshProcess([&] {
+            Saved saved;
+            TestScene scene;
+            PlayerSave::SetHighScore(50000);
+            TopRunRoot::SetManager(MakeShared<FakeTournamentManager>(std::vector<int>{10000, 5000, 2000, 1000, 500},
+                                                                     std::vector<int>{}, weekScore, true));
+            const auto row = scene.Spawn<FriendHelperHighScore>("Prefabs/Screens/Parts/LeaderboardFriendCell");
+            row->InitLocalUser(1, false, true);
+            const auto shown = row->Node().Find("Medal")->Owner().Get<Sprite>();
+            EXPECT_EQ(shown->Owner().IsActive() ? shown->SpriteName() : "", medal) << weekScore;
+        });
+    }
 }
 
 TEST(LeaderboardScreenManager, TellsOnlyOfAChangedState) {

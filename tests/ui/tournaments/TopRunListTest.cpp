@@ -1,4 +1,3 @@
-#include <map>
 #include <string>
 #include <vector>
 
@@ -14,13 +13,13 @@
 #include "meta/tournaments/IManager.h"
 #include "meta/tournaments/TopRunRoot.h"
 #include "meta/tournaments/client/Player.h"
-#include "meta/tournaments/client/Tournament.h"
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/FreshProcess.h"
 #include "support/FrontScreen.h"
 #include "support/TestScene.h"
 #include "ui/social/login/FacebookLoginPromotion.h"
+#include "ui/tournaments/FakeTournamentManager.h"
 #include "ui/tournaments/TopRunList.h"
 #include "ui/tournaments/TopRunOnlineScreen.h"
 #include "ui/tournaments/TopRunPlayerCell.h"
@@ -28,63 +27,6 @@
 
 namespace zemlin {
 namespace {
-
-/// A tournament of given divisions and participants, and the player's score in it.
-class FakeManager : public IManager, public TopRun::ITournamentPlayerManager {
-public:
-    FakeManager(const std::vector<int>& bestScores, const std::vector<int>& participants, int ownScore)
-        : _score(ownScore) {
-        ValueList divisions;
-        for (const int best : bestScores) {
-            divisions.push_back(ValueMap{{"BestScore", best}, {"NumberOfPlayers", 1}});
-        }
-        ValueList listed;
-        for (const int score : participants) {
-            const std::string key = std::to_string(score);
-            listed.push_back(ValueMap{{"PublicKey", key}, {"HighScore", score}});
-            auto player = MakeShared<TopRun::Player>(key);
-            player->SetScore(score);
-            _players[key] = player;
-        }
-        const Value reply = ValueMap{{"TournamentId", "DK-1"},
-                                     {"SequenceId", 1},
-                                     {"CurrentTournamentStartDateUtc", "2026-06-15T00:00:00Z"},
-                                     {"CurrentTournamentEndDateUtc", "2026-06-22T00:00:00Z"},
-                                     {"NextTournamentStartDateUtc", "2026-06-22T00:00:00Z"},
-                                     {"TournamentDivisions", divisions},
-                                     {"TournamentParticipants", listed}};
-        _tournament = MakeShared<TopRun::Tournament>(reply, Duration(), "DK", *this);
-    }
-
-    Shared<IPlayer> GetPlayerByPublicKey(const std::string& key) const override {
-        const auto found = _players.find(key);
-        return found == _players.end() ? nullptr : Shared<IPlayer>(found->second);
-    }
-    /// The listed player of that score.
-    Shared<TopRun::Player> Participant(int score) const { return _players.at(std::to_string(score)); }
-    std::string country() override { return "DK"; }
-    void SetCountry(const std::string&) override {}
-    int multiplier() const override { return 1; }
-    int highScore() const override { return _score; }
-    bool canSubmitScore() const override { return true; }
-    bool isRefreshing() const override { return false; }
-    bool pauseRefreshing() const override { return false; }
-    void SetPauseRefreshing(bool) override {}
-    bool hasFetchedTournament() const override { return true; }
-    int score() const override { return _score; }
-    Shared<IRank> rank() const override { return nullptr; }
-    DateTime nextTournamentFetchTime() const override { return DateTime::Max(); }
-    Shared<ITournament> tournament() const override { return _tournament; }
-    Shared<IRank> GetPlayerRank(const std::string&) const override { return nullptr; }
-    void FetchNextTournament() override {}
-    void RefreshTournament() override {}
-    void SubmitScore(int, DateTime) override {}
-
-private:
-    int _score;
-    std::map<std::string, Shared<TopRun::Player>> _players;
-    Shared<ITournament> _tournament;
-};
 
 /// One letter a row: H header, S space, E empty, P participant, M the player; each with its one-based rank.
 std::string Shape(const std::vector<TopRunCell>& rows) {
@@ -116,17 +58,24 @@ TEST(TopRunList, PlacesThePlayerAmongTheRanks) {
         std::vector<int> participants;
         int own;
         const char* shape;
+        std::vector<int> divisions = FIVE_DIVISIONS;
     } cases[] = {
         {"alone, in rank 3", {}, 1500, "H1 E1 S H2 E2 S H3 M3d S H4 E4 "},
         {"unscored, last under rank 5", {}, 0, "H1 E1 S H2 E2 S H3 E3 S H4 E4 S H5 M5d "},
         {"above an equal score", {1500, 1200}, 1500, "H1 E1 S H2 E2 S H3 M3d P3l P3d S H4 E4 "},
         {"below every participant", {1800, 1500}, 1200, "H1 E1 S H2 E2 S H3 P3d P3l M3d S H4 E4 "},
         {"in rank 5 with someone", {400}, 300, "H1 E1 S H2 E2 S H3 E3 S H4 E4 S H5 P5d M5l "},
+        // Rank 6 goes on under the header of rank 5; the unscored player comes after it all the same.
+        {"unscored, below rank 6",
+         {400, 100},
+         0,
+         "H1 E1 S H2 E2 S H3 E3 S H4 E4 S H5 P5d P6l M5d ",
+         {10000, 5000, 2000, 1000, 500, 200}},
     };
-    for (const auto& [what, participants, own, shape] : cases) {
+    for (const auto& [what, participants, own, shape, divisions] : cases) {
         InFreshProcess([&] {
             DeviceStandIn::Install();  // The list asks the social manager for the player's own profile.
-            const FakeManager manager(FIVE_DIVISIONS, participants, own);
+            const FakeTournamentManager manager(divisions, participants, own);
             EXPECT_EQ(Shape(TopRunList::Build(TopRunStates::Normal, &manager)), shape) << what;
         });
     }
@@ -147,7 +96,7 @@ TEST(TopRunOnlineScreen, RedrawsARowWhoseParticipantsProfileArrives) {
         DeviceStandIn::Install();
         SaveManager::Init();
         TestScene scene;
-        const auto manager = MakeShared<FakeManager>(FIVE_DIVISIONS, std::vector<int>{1800, 1500}, 1200);
+        const auto manager = MakeShared<FakeTournamentManager>(FIVE_DIVISIONS, std::vector<int>{1800, 1500}, 1200);
         TopRunRoot::SetManager(manager);
         const Ref<TopRunOnlineScreen> screen = scene.Spawn<TopRunOnlineScreen>("Prefabs/Screens/TopRunUI");
         screen->Init();
@@ -190,7 +139,7 @@ TEST(TopRunOnlineScreen, KeepsItsTitleAndLoginPromotionClearOfTheCutOuts) {
         }
         const float promotionY = promotion->Node().LocalPosition().y;
         const float titleY = title->LocalPosition().y;
-        TopRunRoot::SetManager(MakeShared<FakeManager>(FIVE_DIVISIONS, std::vector<int>{}, 1200));
+        TopRunRoot::SetManager(MakeShared<FakeTournamentManager>(FIVE_DIVISIONS, std::vector<int>{}, 1200));
         screen->Init();
         screen->Show();
         scene.Step();

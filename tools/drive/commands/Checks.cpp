@@ -1,6 +1,7 @@
 // The commands that read probes.
 
 #include <compare>
+#include <optional>
 
 #include <fmt/core.h>
 
@@ -65,26 +66,42 @@ std::partial_ordering Compare(const std::string& left, const std::string& right)
     return left == right ? std::partial_ordering::equivalent : std::partial_ordering::unordered;
 }
 
+/// A value in braces is another probe, read when the condition is: `label.TapToPlay == {text.FRONT_UI_TAP_TO_PLAY}`.
+std::optional<NamedProbe> TakeProbeInBraces(const std::string& value) {
+    if (value.size() < 3 || value.front() != '{' || value.back() != '}') {
+        return std::nullopt;
+    }
+    Words inside(value.substr(1, value.size() - 2));
+    return TakeProbe(inside);
+}
+
 class Condition {
 public:
     explicit Condition(Words& words)
-        : _probe(TakeProbe(words)), _comparison(words.TakeOneOf(COMPARISONS, "comparison")), _value(words.Take()) {
-        if (_comparison.needsNumbers && !ReadNumber(_value)) {
+        : _probe(TakeProbe(words)),
+          _comparison(words.TakeOneOf(COMPARISONS, "comparison")),
+          _value(words.Take()),
+          _valueProbe(TakeProbeInBraces(_value)) {
+        if (_comparison.needsNumbers && !_valueProbe && !ReadNumber(_value)) {
             throw UsageError(fmt::format("'{}' needs a number, not '{}'.", _comparison.name, _value));
         }
     }
 
-    bool operator()() const { return _comparison.holds(Compare(_probe.read().text, _value)); }
+    bool operator()() const { return _comparison.holds(Compare(_probe.read().text, Value())); }
 
     [[noreturn]] void Fail(std::string_view when = {}) const {
-        throw ScriptFailure(fmt::format("Expected {} {} {}{}, but it is {}.", _probe.name, _comparison.name, _value,
-                                        when, _probe.read().text));
+        throw ScriptFailure(fmt::format("Expected {} {} {}{}, but it is {}.", _probe.name, _comparison.name,
+                                        _valueProbe ? _value + " (" + Value() + ")" : _value, when,
+                                        _probe.read().text));
     }
 
 private:
+    std::string Value() const { return _valueProbe ? _valueProbe->read().text : _value; }
+
     NamedProbe _probe;
     Comparison _comparison;
     std::string _value;
+    std::optional<NamedProbe> _valueProbe;
 };
 
 Action ReadPrint(Words& words) {

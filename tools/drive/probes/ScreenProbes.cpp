@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "data/texts/Strings.h"
 #include "drive/Driver.h"
 #include "drive/Sight.h"
 #include "drive/Vocabulary.h"
@@ -84,6 +85,11 @@ Reading LabelText(const std::string& path) {
     return Reading(IsSeen(*label) ? label->ReadableText() : std::string("none"));
 }
 
+/// A text in the game's language, by its key: what a label should read in whichever language the game speaks.
+Reading GameText(const std::string& key) {
+    return Reading(Strings::Get(key));
+}
+
 /// Has the screen on top show the player's coins and keys in the quick coin box, as the store's screens do.
 void AddCoinbox(const std::string& /*argument*/) {
     const Ref<UIScreenController> screens = UIScreenController::Instance();
@@ -96,6 +102,7 @@ void AddCoinbox(const std::string& /*argument*/) {
 
 const Teach SCREEN(Probe{"screen", &TopScreen});
 const Teach LABEL(ProbeFamily{"label.", &LabelText});
+const Teach TEXT(ProbeFamily{"text.", &GameText});
 const Teach POPUP(Probe{"popup", &FrontPopup});
 const Teach MODELS(Probe{"models", &ShownModels});
 const Teach TOP_BAR(Probe{"top-bar", &TopBarTexts});

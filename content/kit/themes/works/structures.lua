@@ -11,11 +11,17 @@ local lanes = require "themes.works.lanes"
 
 local structures = {}
 
+local STRUCTURE
+
 structures.EDGE = lanes.TRACK_WIDTH / 2
 structures.GROUND = lanes.GROUND
 -- Over the track, nothing comes lower than this: a runner jumping off a train's roof reaches about 50, and the camera
 -- rides 33 above the roof at about 63.
 structures.CLEARANCE = 70
+-- What a piece has over the track above this is left out while a flight climbs through it (the Structure shader); below
+-- it are the rails and platforms that some pieces carry.
+structures.CLEARED_ABOVE = 20
+STRUCTURE = material.structure { values = { _ClearedAbove = structures.CLEARED_ABOVE } }
 -- How far out a piece lays its own ground, where no fillers stand beside it.
 structures.SIDE = 130
 
@@ -208,7 +214,9 @@ end
 function structures.piece(options)
   local cover = options.roof and under_cover(options.roof, options.cover_from or 0, options.cover_to or options.length)
   return object {
-    MeshRenderer { materials = { material.solid() }, mesh = shapes.mesh { ground = structures.GROUND, options.parts } },
+    MeshRenderer {
+      materials = { STRUCTURE }, mesh = shapes.mesh { ground = structures.GROUND, options.parts },
+    },
     cover or false,
   }
 end

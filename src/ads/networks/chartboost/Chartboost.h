@@ -12,8 +12,6 @@ namespace zemlin {
 class Chartboost {
 public:
     static constexpr int MINIMUM_SUPPORTED_IOS_VERSION = 8;
-    /// The engine's version text, which the native side reports to the network.
-    static constexpr char ENGINE_VERSION[] = "1.0";
 
     static bool IsInitialized();
     static bool IsSupportedOnPlatform();

@@ -1,6 +1,7 @@
 #include "ads/networks/chartboost/ChartboostBridges.h"
 
 #include "ads/networks/chartboost/Chartboost.h"
+#include "engine/platform/SystemFacts.h"
 #include "net/device/PluginUtil.h"
 #include "storage/logging/QuexDebug.h"
 
@@ -51,7 +52,8 @@ void ChartboostAndroid::StartSession(const std::string& appId, const std::string
         _androidBridge = NativeObject(NATIVE_CLASS);
     }
     _androidBridge.SetField("debugLogsEnabled", false);
-    _androidBridge.Call("startSession", {appId, appSignature, std::string(Chartboost::ENGINE_VERSION), consentGiven});
+    // The native side reports the engine's version to the network.
+    _androidBridge.Call("startSession", {appId, appSignature, SystemFacts::Current().engineVersion, consentGiven});
 }
 
 // Without a Java object, which only a failed first session leaves, the calls go nowhere.
@@ -129,9 +131,7 @@ void ChartboostIOS::LogError(const std::string& message, const Object* context) 
 }
 
 void ChartboostIOS::StartSession(const std::string& appId, const std::string& appSignature, bool /*consentGiven*/) {
-    // As on Android, the native side keeps its own debug log quiet.
-    CallIos("_chartboostplugin_setDebugLogEnabled", {false});
-    CallIos("_chartboostplugin_startSession", {appId, appSignature, std::string(Chartboost::ENGINE_VERSION)});
+    CallIos("_chartboostplugin_startSession", {appId, appSignature, SystemFacts::Current().engineVersion});
 }
 
 void ChartboostIOS::CacheInterstitial(const std::string& location) {

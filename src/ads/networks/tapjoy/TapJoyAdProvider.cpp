@@ -5,7 +5,6 @@
 
 #include "ads/networks/bridge/PendingLoads.h"
 #include "ads/networks/tapjoy/TapJoy.h"
-#include "engine/runtime/text/Text.h"
 #include "foundation/collections/CollectionExtensions.h"
 #include "storage/logging/QuexDebug.h"
 
@@ -39,9 +38,10 @@ void TapJoyAdProvider::OnInitialize(const AdProviderConfiguration& configuration
     }
 }
 
-void TapJoyAdProvider::OnInitializeFinished(const std::string& result) {
-    // Looser than the plug-in, which needs the exact text to count itself connected.
-    FinishInitialization(Text::ToLower(result) == TapJoy::INITIALIZE_SUCCESS_RETURN_VALUE);
+void TapJoyAdProvider::OnInitializeFinished(const std::string& /*result*/) {
+    // The plug-in has read the result already, by its own rule: a start that it did not count as connected would leave
+    // every later request unanswered.
+    FinishInitialization(TapJoy::isInitialized());
 }
 
 void TapJoyAdProvider::CacheVideo(const AdCacheSlotInfo& slot, const std::string& cacheID) {

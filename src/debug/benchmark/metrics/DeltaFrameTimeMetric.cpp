@@ -43,6 +43,9 @@ std::vector<std::string> DeltaFrameTimeMetric::Serialize() const {
     }
     // The chart's axis starts at zero.
     const std::string series = JoinFormatted(milliseconds, "0.0") + Benchmark::SeparatorCharacter() + "0";
+    if (_samples.empty()) {
+        return {series, "", ""};  // Cells left empty, rather than the bounds that a search starts from.
+    }
     return {series, FormatNumber(smallest * MS_PER_SECOND, "0.0"), FormatNumber(largest * MS_PER_SECOND, "0.0")};
 }
 

@@ -48,6 +48,9 @@ std::vector<std::string> FPSMetric::Serialize() const {
     // The chart's axis runs from 0 to 60 whatever was measured.
     const char separator = Benchmark::SeparatorCharacter();
     const std::string series = JoinFormatted(rates, "0.00") + separator + "0" + separator + "60";
+    if (rates.empty()) {
+        return {series, "", "", ""};  // No mean of nothing, and no bounds that a search starts from.
+    }
     return {series, FormatNumber(sum / static_cast<float>(rates.size()), "0.00"), FormatNumber(smallest, "0.00"),
             FormatNumber(largest, "0.00")};
 }

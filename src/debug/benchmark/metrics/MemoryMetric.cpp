@@ -18,6 +18,9 @@ std::vector<std::string> MemoryMetric::Serialize() const {
         smallest = std::min(smallest, sample);
         largest = std::max(largest, sample);
     }
+    if (_samples.empty()) {
+        return {JoinSamples(), "", ""};  // Cells left empty, rather than the bounds that a search starts from.
+    }
     return {JoinSamples(), ToText(smallest), ToText(largest)};
 }
 

@@ -40,8 +40,11 @@ std::vector<std::string> TemperatureMetric::Serialize() const {
     }
     // The chart's axis runs from 0 to 90 degrees.
     const char separator = Benchmark::SeparatorCharacter();
-    return {stats.temperaturesArrayString + separator + "0" + separator + "90",
-            FormatNumber(stats.CalculateAverageTemperature(static_cast<int>(_samples.size())), "0.00"),
+    const std::string series = stats.temperaturesArrayString + separator + "0" + separator + "90";
+    if (_samples.empty()) {
+        return {series, "", "", ""};  // No average of nothing, and no bounds that a search starts from.
+    }
+    return {series, FormatNumber(stats.CalculateAverageTemperature(static_cast<int>(_samples.size())), "0.00"),
             FormatNumber(stats.minTemperature, "0.00"), FormatNumber(stats.maxTemperature, "0.00")};
 }
 

@@ -116,8 +116,8 @@ Routine GoogleSheetsProcessor::Upload(Parameters parameters) {
     while (!transfer.IsDone()) {
         co_await NextFrame();
     }
-    // The script's answer is not read: a post that arrived counts as stored.
-    ShowReportSlideIn(transfer.Reply().Arrived() ? "UPLOAD_SUCCESS_MESSAGE" : "UPLOAD_FAILED_MESSAGE");
+    // The script's answer is not read, but a failing status means that no row was stored.
+    ShowReportSlideIn(transfer.Reply().Succeeded() ? "UPLOAD_SUCCESS_MESSAGE" : "UPLOAD_FAILED_MESSAGE");
     OnUploadCompleted.Raise();
     DropUpdater();
 }

@@ -1,6 +1,7 @@
 #include "meta/tournaments/client/Manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -174,6 +175,7 @@ Routine Manager::RefreshRoutine() {
         _isRefreshPending = false;
     }
     _isRefreshingTournament = true;
+    _refetchedUnknownTournament = false;
     co_await RefreshProcess();
 }
 
@@ -182,6 +184,7 @@ void Manager::FetchNextTournament() {
         return;
     }
     _isRefreshingTournament = true;
+    _refetchedUnknownTournament = false;
     CoroutineUtil::StartCoroutine(Fetch());
 }
 
@@ -204,13 +207,14 @@ Routine Manager::Fetch() {
         co_return;
     }
     const Shared<IRequest> request = CreateRequest(
-        "GET", fmt::format("{0}?Country={1}", MakeApiURL(Constants::API_GET_LATEST_TOURNAMENT_ID_BY_COUNTRY), chosen));
+        "GET", fmt::format("{0}?Country={1}", MakeApiURL(Constants::API_GET_LATEST_TOURNAMENT_ID_BY_COUNTRY),
+                           EscapeDataString(chosen)));
     if (request) {
         co_await SendAsync(request);
     }
     const std::optional<Value> reply = request ? AcceptReply(*request) : std::nullopt;
     const std::optional<std::string> id = reply ? ReadIdentifier(*reply, "TournamentId") : std::nullopt;
-    if (!id || *id == _notFoundTournamentId) {
+    if (!id || id->empty() || *id == _notFoundTournamentId) {
         LogError("FetchNextTournament: Request failed or bad response, status: " +
                  (request ? request->statusMessage() : std::string("no address")));
         CompleteRefreshProcess(false);
@@ -261,6 +265,11 @@ Routine Manager::RefreshProcess() {
     co_await WaitWhilePaused();
     if (!_tournamentFound) {
         _isRefreshPending = false;
+        // Once: a service that keeps naming tournaments it does not know would otherwise be asked for ever.
+        if (std::exchange(_refetchedUnknownTournament, true)) {
+            CompleteRefreshProcess(false);
+            co_return;
+        }
         co_await Fetch();
         co_return;
     }
@@ -361,8 +370,9 @@ void Manager::AdoptTournament(const Shared<Tournament>& tournament, TournamentDa
         }
     }
     const Shared<TournamentData> previous = Data().previousTournament;
+    // Wide, since the service and the saved record may give any 32-bit number.
     if (previous && previous->rank >= 0 && !previous->country.empty() &&
-        previous->sequenceId + 1 == tournament->sequenceId()) {
+        static_cast<std::int64_t>(previous->sequenceId) + 1 == tournament->sequenceId()) {
         _rank = MakeShared<Rank>(previous->country, previous->rank);
     } else {
         _rank = nullptr;
@@ -389,7 +399,7 @@ Routine Manager::RequestNextTournamentFetchTime() {
     }
     const Shared<IRequest> request = CreateRequest(
         "GET", fmt::format("{0}?PrivateKey={1}&ToCountry={2}", MakeApiURL(Constants::API_GET_COUNTRY_CHANGE_DATE),
-                           EscapeDataString(*data.localPlayerPrivateKey), chosen));
+                           EscapeDataString(*data.localPlayerPrivateKey), EscapeDataString(chosen)));
     if (request) {
         co_await SendAsync(request);
     }

@@ -131,6 +131,8 @@ private:
     FacebookLoginResult _loginResult = FacebookLoginResult::Failed;
     /// The id that the service last said it does not know, so that a fetch which brings it again ends the chain.
     std::string _notFoundTournamentId;
+    /// This refresh has already fetched anew because the service did not know the tournament.
+    bool _refetchedUnknownTournament = false;
 };
 
 }  // namespace TopRun

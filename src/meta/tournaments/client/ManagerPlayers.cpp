@@ -432,8 +432,8 @@ Routine Manager::RequestFindMatchedPlayers() {
     }
     const Shared<IRequest> request =
         CreateRequest("GET", fmt::format("{0}?TournamentId={1}&Score={2}&Multiplier={3}&Amount={4}",
-                                         MakeApiURL(Constants::API_FIND_MATCHED_PLAYERS), record->id, highScore(),
-                                         multiplier(), wanted));
+                                         MakeApiURL(Constants::API_FIND_MATCHED_PLAYERS), EscapeDataString(record->id),
+                                         highScore(), multiplier(), wanted));
     if (request) {
         co_await SendAsync(request);
     }
@@ -475,10 +475,10 @@ Routine Manager::RequestFindMatchedPlayersByCurrentScore() {
         co_return;
     }
     // Challengers are asked for once a tournament, so the record holds no list yet.
-    const Shared<IRequest> request =
-        CreateRequest("GET", fmt::format("{0}?TournamentId={1}&Score={2}&Multiplier={3}&Amount={4}",
-                                         MakeApiURL(Constants::API_FIND_MATCHED_PLAYERS_BY_CURRENT_SCORE),
-                                         record ? record->id : std::string(), score(), multiplier(), amount));
+    const Shared<IRequest> request = CreateRequest(
+        "GET", fmt::format("{0}?TournamentId={1}&Score={2}&Multiplier={3}&Amount={4}",
+                           MakeApiURL(Constants::API_FIND_MATCHED_PLAYERS_BY_CURRENT_SCORE),
+                           EscapeDataString(record ? record->id : std::string()), score(), multiplier(), amount));
     if (request) {
         co_await SendAsync(request);
     }
@@ -638,9 +638,7 @@ Routine Manager::DownloadFacebookImage(Shared<Player> player) {
     while (_pauseRefreshing) {
         co_await NextFrame();
     }
-    // The id comes from the tournament service: escaped, it can only ever name one profile's picture.
-    const std::string url =
-        SocialManager::PictureAddress(EscapeDataString(profile->id), SocialManager::SocialPictureSize::Normal);
+    const std::string url = SocialManager::PictureAddress(profile->id, SocialManager::SocialPictureSize::Normal);
     const std::optional<WebAddress> address = WebAddress::TryParse(url);
     if (!address) {
         co_return;

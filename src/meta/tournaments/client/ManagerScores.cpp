@@ -85,7 +85,10 @@ Routine Manager::RequestSubmitScoreCoroutine(int score, bool isRetry, bool previ
             co_return;
         }
         if (reply && ReadSuccess(*reply)) {
-            current->unsubmittedScore = 0;
+            // A later run may have raised the score while this one was on its way: that one still has to go.
+            if (current->unsubmittedScore <= best) {
+                current->unsubmittedScore = 0;
+            }
             current->submittedScore = best;
             ManagerData& data = Data();
             data.lastSubmittedScoreCountry = country;

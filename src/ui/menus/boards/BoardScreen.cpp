@@ -209,11 +209,12 @@ void BoardScreen::InitBoards() {
         return;
     }
     _hasEnabledScrollElements = false;
-    StartRoutine(DelayedInitCenterBoard());
+    const BoardId centre = BoardTypeToCenterOn();
+    StartRoutine(DelayedInitCenterBoard(centre));
     if (const Ref<UIModelController> models = UIModelController::Instance()) {
         models->ActivateHoverboardModel(ModelScreen::Boards);
     }
-    manager.currentlyShownBoardId = BoardTypeToCenterOn();
+    manager.currentlyShownBoardId = centre;
     ToggleScrollElements(false);
 }
 
@@ -274,9 +275,10 @@ void BoardScreen::CenterOn(BoardId board, bool instant) {
     }
 }
 
-Routine BoardScreen::DelayedInitCenterBoard() {
+// The grid has laid its cells out by the end of the frame. The board is the one that the build chose: a refresh in
+// the same frame answers a request to centre on a board and forgets it, and asking again would lose it.
+Routine BoardScreen::DelayedInitCenterBoard(BoardId board) {
     co_await EndOfFrame();
-    const BoardId board = BoardTypeToCenterOn();
     CenterOn(board, true);
     BoardScreenManager::Instance().ChangedDisplayedHoverboard(board);
 }

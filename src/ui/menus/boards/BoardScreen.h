@@ -103,7 +103,7 @@ private:
     int CenteredPosition() const;
     void SpinCentredAndSettleOthers(int centered);
     void Subscribe(bool subscribe);
-    Routine DelayedInitCenterBoard();
+    Routine DelayedInitCenterBoard(BoardId board);
     static Routine DelayedRefreshEventBoardAndUI(Ref<BoardScreen> screen);
 
     static void LogError(const std::string& message, const Object* context = nullptr);

@@ -19,6 +19,8 @@
 #include "foundation/text/StringExtensions.h"
 #include "meta/events/IEventManager.h"
 #include "meta/events/ZTEventsManagerController.h"
+#include "meta/events/promotions/BoardBundlePromotion.h"
+#include "meta/events/promotions/PromotionManager.h"
 #include "meta/hunts/WeeklyHuntManager.h"
 #include "powerups/hoverboard/HoverboardThemes.h"
 #include "save/facades/EventsSave.h"
@@ -152,8 +154,9 @@ bool BoardSelectButton::DoesCurrentBoardMatchEvent() const {
 }
 
 bool BoardSelectButton::CurrentlyShownBoardMatchesBoardBundleEvent() const {
-    // No promotion of the game sells a board in a bundle of its own, so none names the shown board.
-    return false;
+    Ref<BoardBundlePromotion> bundle;
+    return PromotionManager::Instance().TryGetCurrentPromotion(bundle) && bundle->IsActive() &&
+           bundle->BoardId() == BoardManager::GetCurrentlyShownBoard(_screenContext);
 }
 
 void BoardSelectButton::OnChangedCurrentlyShownBoardModel() {

@@ -342,9 +342,10 @@ void MissionCell::OnSkipWithVideoClicked() {
     _hasSkippedMission = true;
     // Set before asking: a payout or a failure may be raised from inside `Show`.
     _isVideoPlaying = true;
-    AdSystemManager::Show(location, {this, &MissionCell::OnFinishedWatchingVideo});
-    if (_isVideoPlaying && !AdSystemManager::IsCreated()) {
-        // The request was dropped without a word, so no event will settle it: put the offer back.
+    const bool shown = AdSystemManager::Show(location, {this, &MissionCell::OnFinishedWatchingVideo});
+    if (_isVideoPlaying && !shown) {
+        // Nothing is shown, so no event of this request will come, and another video's must not settle it: put the
+        // offer back.
         _isVideoPlaying = false;
         _hasSkippedMission = false;
     }

@@ -73,8 +73,11 @@ private:
     void PlaceEventSales(LimitedDealsPlacement& placement);
     void FinishLimitedDeals(LimitedDealsPlacement& placement);
     void MakeSmallTableIfNeeded(LimitedDealsPlacement& placement);
+    Ref<SceneObject> PlaceWide(LimitedDealsPlacement& placement, const Ref<SceneObject>& wideTemplate);
     bool PlaceCell(LimitedDealsPlacement& placement, const Ref<StoreEventContainerPayload>& payload, bool canBeWide,
                    Ref<SceneObject>* wideCell);
+    void PlaceDuo(LimitedDealsPlacement& placement, const Ref<PromotionDefinition>& promotion,
+                  const Ref<StoreEventContainerPayload>& payload);
     /// A cell's payload made from a promotion, destroyed with the list.
     Ref<StoreEventContainerPayload> PayloadFor(const Ref<PromotionDefinition>& promotion);
     void CreateSpecialDeals();

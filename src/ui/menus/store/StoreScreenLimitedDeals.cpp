@@ -1,5 +1,5 @@
 // The store's limited deals: the live promotions first, then the live event sales, in two wide slots and a table of
-// small cells that is made when the first wide slot is taken.
+// small cells that is made when the first wide slot is taken. A duo promotion only ever takes a wide slot.
 
 #include "data/texts/Strings.h"
 #include "engine/assets/Resources.h"
@@ -8,8 +8,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/Widgets.h"
+#include "meta/events/promotions/BoardBundlePromotion.h"
 #include "meta/events/promotions/BoardPromotion.h"
 #include "meta/events/promotions/CharacterPromotion.h"
+#include "meta/events/promotions/DuoPromotion.h"
 #include "meta/events/promotions/MultiBoardPromotion.h"
 #include "meta/events/promotions/PromotionDefinition.h"
 #include "save/ownership/BoardManager.h"
@@ -18,6 +20,7 @@
 #include "ui/layout/Layout.h"
 #include "ui/menus/store/StoreScreen.h"
 #include "ui/menus/store/cells/StoreLists.h"
+#include "ui/menus/store/events/StoreBundleContainer.h"
 #include "ui/menus/store/events/StoreEventContainerPayload.h"
 #include "ui/menus/store/events/StoreEventContainerSmall.h"
 
@@ -63,6 +66,15 @@ void PlaceAsPromotion(Entry& entry, const PromotionDefinition& promotion) {
     entry.secondaryPosition = promotion.cellModelSecondaryPosition;
     entry.secondaryRotation = promotion.cellModelSecondaryRotation;
     entry.secondaryScale = promotion.cellModelSecondaryScale;
+}
+
+/// The model entry of a board promotion's cell.
+Shared<BoardRenderTextureSetup::EventModelBoard> BoardEntry(BoardId board, const PromotionDefinition& promotion) {
+    auto entry = MakeShared<BoardRenderTextureSetup::EventModelBoard>();
+    entry->boardID = board;
+    entry->animationClip = promotion.CellModelAnimationClip();
+    PlaceAsPromotion(*entry, promotion);
+    return entry;
 }
 
 }  // namespace
@@ -132,6 +144,22 @@ void StoreScreen::MakeSmallTableIfNeeded(LimitedDealsPlacement& placement) {
     placement.tableSpacer = &children.back()->Owner();
 }
 
+// Puts a copy of the template in the first wide slot that is open, with a spacer after the first; none when both are
+// taken.
+Ref<SceneObject> StoreScreen::PlaceWide(LimitedDealsPlacement& placement, const Ref<SceneObject>& wideTemplate) {
+    if (!placement.firstWideOpen && !placement.secondWideOpen) {
+        return nullptr;
+    }
+    const Ref<SceneObject> cell = wideTemplate ? Widgets::AddCopy(*placement.section, wideTemplate) : nullptr;
+    if (placement.firstWideOpen) {
+        StoreLists::AddSpacer(*placement.section, ELEMENT_SPACING_HEIGHT);
+        placement.firstWideOpen = false;
+    } else {
+        placement.secondWideOpen = false;
+    }
+    return cell;
+}
+
 // Puts a wide cell in the wide slot, if one is open and the cell may be wide, else a small cell in the table. False
 // when there is no table for it, which ends the pass.
 bool StoreScreen::PlaceCell(LimitedDealsPlacement& placement, const Ref<StoreEventContainerPayload>& payload,
@@ -142,16 +170,8 @@ bool StoreScreen::PlaceCell(LimitedDealsPlacement& placement, const Ref<StoreEve
         }
     };
     if (canBeWide && (placement.firstWideOpen || placement.secondWideOpen)) {
-        const Ref<SceneObject> cell = _storeEventContainerBigPrefab
-                                          ? Widgets::AddCopy(*placement.section, _storeEventContainerBigPrefab)
-                                          : nullptr;
+        const Ref<SceneObject> cell = PlaceWide(placement, _storeEventContainerBigPrefab);
         setUp(cell);
-        if (placement.firstWideOpen) {
-            StoreLists::AddSpacer(*placement.section, ELEMENT_SPACING_HEIGHT);
-            placement.firstWideOpen = false;
-        } else {
-            placement.secondWideOpen = false;
-        }
         if (wideCell) {
             *wideCell = cell;
         }
@@ -165,6 +185,25 @@ bool StoreScreen::PlaceCell(LimitedDealsPlacement& placement, const Ref<StoreEve
                                           : nullptr);
     --placement.smallSlotsLeft;
     return true;
+}
+
+// A duo promotion takes a wide slot with the bundle container, or is not shown.
+void StoreScreen::PlaceDuo(LimitedDealsPlacement& placement, const Ref<PromotionDefinition>& promotion,
+                           const Ref<StoreEventContainerPayload>& payload) {
+    if (!CanBeWide(payload->cellAppearancePayload)) {
+        return;
+    }
+    const Ref<SceneObject> cell = PlaceWide(placement, _storeBundleContainerPrefab);
+    if (!cell) {
+        return;
+    }
+    if (const Ref<StoreBundleContainer> container = cell->Get<StoreBundleContainer>()) {
+        container->onContainerUpdate.Add({container.Get(), [promotion](StoreBundleContainer& bundle) {
+                                              bundle.SetTimeRemaining(promotion->TimeLeft());
+                                          }});
+        container->Setup(payload);
+    }
+    _limitedDealsObject = cell;
 }
 
 Ref<StoreEventContainerPayload> StoreScreen::PayloadFor(const Ref<PromotionDefinition>& promotion) {
@@ -217,11 +256,21 @@ void StoreScreen::PlacePromotions(LimitedDealsPlacement& placement) {
             payload->character = entry;
         } else if (const Ref<BoardPromotion> board = promotion.As<BoardPromotion>()) {
             payload->useCharacter = false;
-            auto entry = MakeShared<BoardRenderTextureSetup::EventModelBoard>();
-            entry->boardID = board->BoardId();
-            entry->animationClip = promotion->CellModelAnimationClip();
-            PlaceAsPromotion(*entry, *promotion);
-            payload->board = entry;
+            payload->board = BoardEntry(board->BoardId(), *promotion);
+        } else if (const Ref<BoardBundlePromotion> bundle = promotion.As<BoardBundlePromotion>()) {
+            const Shared<ShopEventContainerCellAppearancePayload>& look = payload->cellAppearancePayload;
+            if (!look || look->buttonAction != EventCellButtonAction::OpenPopup) {
+                LogError(
+                    "A Board Bundle Promotion should always use ButtonAction OpenPopup. The promotion will not be "
+                    "shown");
+                continue;
+            }
+            payload->useCharacter = false;
+            payload->isBoardBundle = true;
+            payload->board = BoardEntry(bundle->BoardId(), *promotion);
+        } else if (promotion.As<DuoPromotion>()) {
+            PlaceDuo(placement, promotion, payload);
+            continue;
         } else {
             LogError("Promotion of type: " + std::string(Type::Of(*promotion).Name()) + " is not supported");
             continue;

@@ -1,14 +1,15 @@
 #include "ui/popups/consent/AgeRestrictionPopup.h"
 
 #include <algorithm>
-#include <array>
 
 #include "data/catalogues/CharacterId.h"
 #include "data/options/AgeRestriction.h"
+#include "data/texts/MonthNames.h"
 #include "data/texts/Strings.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/text/Format.h"
+#include "engine/runtime/text/Text.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -37,9 +38,7 @@ namespace {
 
 using TScrollView::ContainerPivot;
 
-// Month names are the same in every culture that the engine knows.
-constexpr std::array<const char*, 12> ABBREVIATED_MONTHS = {"jan", "feb", "mar", "apr", "may", "jun",
-                                                            "jul", "aug", "sep", "oct", "nov", "dec"};
+constexpr int MONTHS_IN_A_YEAR = 12;
 constexpr int YEAR_CAPACITY = 120;
 
 // The character's place beside the wheels, from the guide widget's point on the 3D camera's near plane.
@@ -47,14 +46,6 @@ constexpr Vec3 CHARACTER_NUDGE{-5.5f, 5, 0};
 constexpr Vec3 CHARACTER_TURN{9, -162, 0};
 constexpr Vec3 CHARACTER_SCALE{13, 13, 13};
 constexpr float CHARACTER_DEPTH = 1;
-
-std::string TitleCased(std::string_view lowered) {
-    std::string text(lowered);
-    if (!text.empty()) {
-        text[0] = static_cast<char>(text[0] - 'a' + 'A');
-    }
-    return text;
-}
 
 Shared<ListContentElement> Entry(std::string content, int value) {
     return MakeShared<ListContentElement>(ListContentElement{std::move(content), value, {}});
@@ -93,9 +84,13 @@ bool AgeRestrictionPopup::IsValidDateTime(int year, int month) {
 
 std::vector<Shared<ListContentElement>> AgeRestrictionPopup::BuildMonths() {
     std::vector<Shared<ListContentElement>> months{Entry(DEFAULT_VALUE_MONTH, ListContentElement::NO_VALUE)};
+    const Culture& culture = Strings::GetLegalCultureInfo();
     int value = 1;
-    for (const char* name : ABBREVIATED_MONTHS) {
-        months.push_back(Entry(TitleCased(name), value++));
+    for (int month = 1; month <= MONTHS_IN_A_YEAR; ++month) {
+        const std::string_view name = AbbreviatedMonthName(culture, month);
+        if (!name.empty()) {
+            months.push_back(Entry(Text::ToTitle(Text::ToLower(name)), value++));
+        }
     }
     return months;
 }

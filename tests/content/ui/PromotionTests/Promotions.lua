@@ -1,6 +1,22 @@
 -- One promotion of each kind, all switched off, for the promotion popups' tests, which search this folder as well and
 -- switch on the one they want. Kept apart from "Promotions", which the store lists whatever is switched on, so that
--- no other test sees them. The windows lie in summer 2019.
+-- no other test sees them. The windows lie in summer 2019. The board bundle and the duo have no popup of their own:
+-- their store cells name popups that the game lacks.
+-- The look of a store cell whose button leads on to the popup of that name.
+local function cell(top, bottom, popup)
+  return { fillTopColor = top, fillBottomColor = bottom, titleColor = palette.white,
+    titleEffectColor = palette.midnight, subtitleColor = palette.white, subtitleEffectColor = palette.shadow,
+    bannerColorTop = palette.ruby, bannerColorBottom = palette.crimson, bannerTextColor = palette.white,
+    canBeWide = true, buttonAction = "OpenPopup", popupID = popup }
+end
+
+-- One of the duo: a character on a board, side by side in the store's cell.
+local function duo(character, board, x)
+  return { characterId = character, storeCharacterPosition = { x, -30, 0 }, storeCharacterRotation = { 0, 180 - x / 3, 0 },
+    storeCharacterScale = { 18, 18, 18 }, boardId = board, storeBoardPosition = { x, -33, 0 },
+    storeBoardRotation = { 10, 100 - x / 3, 0 }, storeBoardScale = { 14, 14, 14 } }
+end
+
 local function board(id, top, bottom)
   return { _boardId = id, _backgroundColorTop = top, _backgroundColorBottom = bottom, _backdropColor = palette.cloud,
     _strokeColor = palette.midnight, _beamColor = palette.sun, _flashColor = palette.white, _titleColor = palette.royale }
@@ -23,4 +39,13 @@ return resources {
     _entry1 = board("hongKongBoard01", palette.royale, palette.sky),
     _entry2 = board("birthdayBoard01", palette.grass, palette.lime),
     _entry3 = board("berlinBoard01", palette.ruby, palette.peach) },
+  ["PromotionTests/Promotions/BoardBundlePromotion"] = BoardBundlePromotion { _isEnabled = false,
+    _promotionId = "promo_july_bundle", _boardId = "julyBoard",
+    _cellAppearancePayload = cell(palette.avocado, palette.lime, "BoardBundlePopup"),
+    _cellModelPosition = { 0, 130, 0 }, _cellModelRotation = { 0, 95, -50 }, _cellModelScale = { 16, 16, 16 } },
+  ["PromotionTests/Promotions/DuoPromotion"] = DuoPromotion { _isEnabled = false, _promotionId = "promo_duo_summer",
+    _titleId = "UPDATE_SPECIAL_BANNER_RACER_DUO", _subtitleId = "UPDATE_SPECIAL_TAG_RACER_DUO",
+    _serializedStartDate = { Day = 1, Month = 6, Year = 2019 }, _serializedExpireDate = { Day = 1, Month = 8, Year = 2019 },
+    _cellAppearancePayload = cell(palette.royale, palette.smurf, "DuoBundlePopup"),
+    entry1 = duo("tony", "julyBoard", -60), entry2 = duo("nick", "hongKongBoard01", 60) },
 }

@@ -1,5 +1,6 @@
 #include "ui/menus/store/cells/StoreLists.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Panel.h"
@@ -8,6 +9,8 @@
 #include "engine/widgets/Widgets.h"
 #include "foundation/application/SafeArea.h"
 #include "ui/UIScreenController.h"
+#include "ui/menus/boards/BoardScreenManager.h"
+#include "ui/menus/characters/CharacterScreen.h"
 
 namespace zemlin {
 
@@ -50,6 +53,27 @@ void StoreLists::PushPopup(std::string_view name) {
 void StoreLists::PushCelebrationPopup() {
     if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
         screens->PushCelebrationPopup();
+    }
+}
+
+bool StoreLists::HasPopup(std::string_view name) {
+    return Resources::Exists(std::string(UIScreenController::POPUP_RESOURCE_PATH) + std::string(name));
+}
+
+void StoreLists::ShowOnCharacterScreen(CharacterId character) {
+    CharacterScreen::externalSelectedCharacter = character;
+    CharacterScreen::externalForceCenterOnCharacter = true;
+    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+        screens->PushScreen("CharacterScreen");
+    }
+}
+
+void StoreLists::ShowOnBoardScreen(BoardId board) {
+    BoardScreenManager& boards = BoardScreenManager::Instance();
+    boards.forceSpecificBoard = board;
+    boards.forceCenterOnSpecificBoard = true;
+    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+        screens->PushScreen("BoardScreen");
     }
 }
 

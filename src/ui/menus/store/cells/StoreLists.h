@@ -13,6 +13,9 @@ class Transform;
 
 namespace zemlin {
 
+enum class BoardId : int;
+enum class CharacterId : int;
+
 /// What the lists of the store and the boosts share.
 class StoreLists {
 public:
@@ -30,6 +33,11 @@ public:
     static void FitToScreen(Panel& panel, Transform& rows);
     static void PushPopup(std::string_view name);
     static void PushCelebrationPopup();
+    /// Whether the game has a template for a popup of that name: one without is dropped unseen.
+    static bool HasPopup(std::string_view name);
+    /// The character and board screens, centred on that character or board, as a deal's button leads there.
+    static void ShowOnCharacterScreen(CharacterId character);
+    static void ShowOnBoardScreen(BoardId board);
 };
 
 }  // namespace zemlin

@@ -20,11 +20,10 @@
 #include "ui/colors/ColorData.h"
 #include "ui/helpers/fitting/FitSpriteToWidget.h"
 #include "ui/layout/Layout.h"
-#include "ui/menus/boards/BoardScreenManager.h"
-#include "ui/menus/characters/CharacterScreen.h"
 #include "ui/menus/store/StoreScreen.h"
 #include "ui/menus/store/cells/AlignTimer.h"
 #include "ui/menus/store/cells/StoreLists.h"
+#include "ui/menus/store/events/StoreEventCells.h"
 #include "ui/menus/store/events/StoreEventContainerPayload.h"
 #include "ui/popups/LimitedBoardPopupManager.h"
 #include "ui/popups/LimitedCharacterPopupManager.h"
@@ -42,18 +41,6 @@ constexpr float THEME_ICON_FIT_DELAY = 0.1f;    ///< Seconds, once the theme row
 constexpr float BOARD_ANIMATION_DELAY_MAX = 1;  ///< Seconds; boards side by side don't move in step.
 constexpr char LIMITED_CHARACTER_POPUP[] = "LimitedCharacterPopup";
 constexpr char LIMITED_BOARD_POPUP[] = "LimitedBoardPopup";
-
-CameraSettings ClearBackground() {
-    CameraSettings clear;
-    clear.backgroundColor = {1, 1, 1, 0};
-    return clear;
-}
-
-void PushScreen(std::string_view screen) {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->PushScreen(screen);
-    }
-}
 
 }  // namespace
 
@@ -90,14 +77,7 @@ void StoreEventContainerSmall::Describe(TypeBuilder<StoreEventContainerSmall>& t
 }
 
 std::string StoreEventContainerSmall::GetPriceTypeIconName(PurchaseData::UnlockType unlockType) {
-    switch (unlockType) {
-        case PurchaseData::UnlockType::Coins:
-            return "icon_coin_large";
-        case PurchaseData::UnlockType::Keys:
-            return "icon_key";
-        default:
-            return "";
-    }
+    return StoreEventCells::GetPriceTypeIconName(unlockType);
 }
 
 void StoreEventContainerSmall::Setup(Ref<StoreEventContainerPayload> payload) {
@@ -106,12 +86,7 @@ void StoreEventContainerSmall::Setup(Ref<StoreEventContainerPayload> payload) {
         return;
     }
     ApplyLook();
-    if (_timerLabel) {
-        _timerLabel->SetText(Strings::Get("TIMER_ENDS_IN"));
-    }
-    if (_timer) {
-        _timer->SetTimerColor(ColorData::instance()->mahogany);
-    }
+    StoreEventCells::LabelCountdown(_timerLabel, _timer);
     if (_payload->useCharacter && _payload->character) {
         const auto model = Characters::characterData().find(_payload->character->charID);
         if (model != Characters::characterData().end()) {
@@ -145,17 +120,7 @@ void StoreEventContainerSmall::ApplyLook() {
     if (!look) {
         return;
     }
-    if (_fill) {
-        _fill->SetGradient(look->fillTopColor, look->fillBottomColor);
-    }
-    if (_title) {
-        _title->SetColor(look->titleColor);
-        _title->SetEffectColor(look->titleEffectColor);
-    }
-    if (_description) {
-        _description->SetColor(look->subtitleColor);
-        _description->SetEffectColor(look->subtitleEffectColor);
-    }
+    StoreEventCells::ApplyLook(*look, _fill, _title, _description);
     if (_themeRow1.title && _themeRow2.title) {
         for (const StoreEventThemeRow* row : {&_themeRow1, &_themeRow2}) {
             row->title->SetColor(look->boardThemeColor);
@@ -238,15 +203,6 @@ bool StoreEventContainerSmall::IsOwned() const {
     return _payload->board && BoardManager::IsBoardOwned(_payload->board->boardID);
 }
 
-void StoreEventContainerSmall::ShowPriceIcon(bool shown) {
-    if (_priceIconFitter) {
-        _priceIconFitter->Owner().SetActive(shown);
-    }
-    if (_priceIcon) {
-        _priceIcon->Owner().SetActive(shown);
-    }
-}
-
 std::string StoreEventContainerSmall::buttonText() const {
     return _buttonLabel ? std::string(_buttonLabel->Text()) : std::string();
 }
@@ -255,7 +211,7 @@ void StoreEventContainerSmall::UpdateButton() {
     if (!_payload) {
         return;
     }
-    ShowPriceIcon(false);
+    StoreEventCells::ShowPriceIcon(_priceIcon, _priceIconFitter, std::nullopt);
     std::string label;
     if (IsOwned()) {
         if (_checkMark) {
@@ -279,7 +235,7 @@ void StoreEventContainerSmall::UpdateButton() {
                                                  : EventCellButtonAction::RedirectToScreen;
         if (action == EventCellButtonAction::Buy) {
             label = std::to_string(LookUpPrice());
-            ShowPriceTypeIcon();
+            StoreEventCells::ShowPriceIcon(_priceIcon, _priceIconFitter, _priceType);
         } else {
             const bool upgrade =
                 _payload->isBoardBundle && _payload->board && BoardManager::IsBoardOwned(_payload->board->boardID);
@@ -312,18 +268,6 @@ int StoreEventContainerSmall::LookUpPrice() {
     return 0;
 }
 
-void StoreEventContainerSmall::ShowPriceTypeIcon() {
-    const std::string icon = GetPriceTypeIconName(_priceType);
-    if (!_priceIcon || icon.empty()) {
-        return;
-    }
-    ShowPriceIcon(true);
-    _priceIcon->SetSpriteName(icon);
-    if (_priceIconFitter) {
-        _priceIconFitter->FitNow();
-    }
-}
-
 void StoreEventContainerSmall::OnButtonClicked() {
     if (!_payload || !_payload->cellAppearancePayload) {
         return;
@@ -349,6 +293,11 @@ void StoreEventContainerSmall::OnButtonClicked() {
                 StoreLists::PushPopup(LIMITED_BOARD_POPUP);
                 break;
             }
+            if (!StoreLists::HasPopup(look.popupID)) {
+                // The game has no such popup: the deal's own screen sells it.
+                RedirectToScreen();
+                break;
+            }
             if (look.popupID == LIMITED_CHARACTER_POPUP && _payload->character) {
                 LimitedCharacterPopupManager& offer = LimitedCharacterPopupManager::Instance();
                 offer.SetCurrentCharacter(_payload->character->charID);
@@ -359,17 +308,16 @@ void StoreEventContainerSmall::OnButtonClicked() {
             StoreLists::PushPopup(look.popupID);
             break;
         case EventCellButtonAction::RedirectToScreen:
-            if (_payload->useCharacter && _payload->character) {
-                CharacterScreen::externalSelectedCharacter = _payload->character->charID;
-                CharacterScreen::externalForceCenterOnCharacter = true;
-                PushScreen("CharacterScreen");
-            } else if (_payload->board) {
-                BoardScreenManager& boards = BoardScreenManager::Instance();
-                boards.forceSpecificBoard = _payload->board->boardID;
-                boards.forceCenterOnSpecificBoard = true;
-                PushScreen("BoardScreen");
-            }
+            RedirectToScreen();
             break;
+    }
+}
+
+void StoreEventContainerSmall::RedirectToScreen() {
+    if (_payload->useCharacter && _payload->character) {
+        StoreLists::ShowOnCharacterScreen(_payload->character->charID);
+    } else if (_payload->board) {
+        StoreLists::ShowOnBoardScreen(_payload->board->boardID);
     }
 }
 
@@ -391,24 +339,21 @@ void StoreEventContainerSmall::SetupModel() {
     if (_payload->useCharacter && _payload->character) {
         const auto setup = MakeShared<CharacterRenderTextureSetup>();
         setup->Setup(_payload->character->charID, _payload->character->charOutfitIndex, _modelTexture,
-                     {_payload->character->GetRenderTextureObject(_wideCell), StarBackdrop()}, ClearBackground(), true);
+                     {_payload->character->GetRenderTextureObject(_wideCell), StarBackdrop()},
+                     StoreEventCells::ClearBackground(), true);
         _modelSetup = setup;
     } else if (!_payload->useCharacter && _payload->board) {
         RenderTextureObject board = _payload->board->GetRenderTextureObject(_wideCell);
         board.animationDelay = TRandom::Range(0.0f, BOARD_ANIMATION_DELAY_MAX);
         const auto setup = MakeShared<BoardRenderTextureSetup>();
-        setup->Setup(_payload->isBoardBundle, _modelTexture, {board, StarBackdrop()}, ClearBackground(), true);
+        setup->Setup(_payload->isBoardBundle, _modelTexture, {board, StarBackdrop()},
+                     StoreEventCells::ClearBackground(), true);
         _modelSetup = setup;
     }
 }
 
 void StoreEventContainerSmall::SetTimeRemaining(Duration timeLeft) {
-    if (timeLeft <= Duration()) {
-        StoreScreen::RefreshOnNextShow();
-    }
-    if (_timer) {
-        _timer->SetTimeRemaining(timeLeft);
-    }
+    StoreEventCells::ShowTimeRemaining(_timer, timeLeft);
 }
 
 void StoreEventContainerSmall::EachFrame() {

@@ -2,7 +2,8 @@
 
 // A limited deal of the store: one limited-time character, one limited-time board, or a board with its two custom
 // themes. It comes small and wide; only the wide cell has a description and, for a bundle, the two theme rows. Its
-// button goes to the character or board screen, opens the deal's popup or buys it, as its look says.
+// button goes to the character or board screen, opens the deal's popup or buys it, as its look says; a popup that the
+// game has no template for leads to the screen instead.
 
 #include <string>
 
@@ -65,14 +66,13 @@ private:
     void ShowThemes();
     void FitThemeIcons();
     void UpdateButton();
-    void ShowPriceIcon(bool shown);
     int LookUpPrice();
-    void ShowPriceTypeIcon();
     bool IsOwned() const;
     void SetupModel();
     RenderTextureObject StarBackdrop() const;
     void OnCharacterUnlocked(CharacterId character, bool unlockedByRestore);
     void OnBoardUnlocked(BoardId board);
+    void RedirectToScreen();
     void OnBoardBought();
     void DoNothing() {}
 
