@@ -1,3 +1,4 @@
+#include <chrono>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -134,7 +135,10 @@ TEST(OfferWallManager, TellsOnceThatTheWallWasOpened) {
         game.wall.ShowOfferWall("FrontScreen");
         EXPECT_TRUE(OfferWallManager::isOfferwallActive());
         EXPECT_FALSE(OfferWallManager::isOfferwallActive());
-        game.server.scene.Step();  // The phone opens the wall and the player closes it again.
+        game.server.scene.Step();  // The phone opens its wall, which stays up a few seconds.
+        EXPECT_TRUE(OfferWallManager::isOfferwallActive());
+        EXPECT_EQ(game.requests, 0) << "The wall is still up.";
+        game.server.scene.Run(std::chrono::seconds(4));  // The player closes it again.
         EXPECT_FALSE(OfferWallManager::isOfferwallActive());
         EXPECT_EQ(game.requests, 1) << "Closing the wall asks for credits.";
     });

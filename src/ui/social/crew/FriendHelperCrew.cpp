@@ -198,9 +198,6 @@ void FriendHelperCrew::ShowFloatingCoins(int amount) {
 }
 
 void FriendHelperCrew::CollectReward() {
-    if (_collectLocked) {
-        return;
-    }
     OnboardingSave::SetHasCollectedFromFriends(true);
     if (_isDummyFriend) {
         const int amount = PayoutAndReturnReward();
