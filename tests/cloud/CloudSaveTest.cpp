@@ -19,6 +19,7 @@
 #include "net/backend/TarvoWebClient.h"
 #include "run/game/Game.h"
 #include "save/facades/InventorySave.h"
+#include "save/facades/OnboardingSave.h"
 #include "save/facades/UserSave.h"
 #include "save/refresh/AppRefreshHandler.h"
 #include "save/store/SaveManager.h"
@@ -316,7 +317,9 @@ TEST(CloudSave, APauseBeforeADownloadIsLoadedNeitherSavesNorSendsTheOldProgress)
         ASSERT_TRUE(phone.scene.RunUntil(
             [] { return AppRefreshHandler::pendingAppRefresh() || AppRefreshHandler::refreshInProgress(); }));
         ASSERT_EQ(InventorySave::coins(), 100) << "Not loaded yet.";
-        SaveManager::Save();  // As a pause does.
+        // A pause, whose own bookkeeping changes the old progress in memory a little first.
+        OnboardingSave::SetCurrentSessionCount(OnboardingSave::currentSessionCount() + 1);
+        SaveManager::Save();
         CloudSave::Commit();
         phone.Finish(start);
         EXPECT_EQ(InventorySave::coins(), 900);

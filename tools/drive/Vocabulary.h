@@ -50,6 +50,15 @@ struct ProbeFamily {
     Reading (*read)(const std::string& field);
 };
 
+/// A probe that a script names, ready to read.
+struct NamedProbe {
+    std::string name;
+    std::function<Reading()> read;
+};
+
+/// The probe that the next word names, of any kind. Throws `UsageError` for a name that no probe has.
+NamedProbe TakeProbe(Words& words);
+
 /// `do NAME [ARGUMENT]`: a way to set a situation up without playing for it.
 struct Deed {
     std::string_view name;

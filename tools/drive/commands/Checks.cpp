@@ -9,14 +9,6 @@
 #include "drive/Vocabulary.h"
 
 namespace zemlin::drive {
-namespace {
-
-constexpr double DEFAULT_PATIENCE = 60;  ///< Seconds that `until` waits.
-
-struct NamedProbe {
-    std::string name;
-    std::function<Reading()> read;
-};
 
 NamedProbe TakeProbe(Words& words) {
     const std::string name = words.Take();
@@ -35,6 +27,10 @@ NamedProbe TakeProbe(Words& words) {
     }
     Words::ThrowUnknown("probe", name, known);
 }
+
+namespace {
+
+constexpr double DEFAULT_PATIENCE = 60;  ///< Seconds that `until` waits.
 
 struct Comparison {
     std::string_view name;

@@ -139,16 +139,36 @@ std::string DigestOfCloudFile() {
     }
 }
 
+/// The probes that `watch-saves` was given, read at each save.
+std::vector<NamedProbe>& WatchedProbes() {
+    static std::vector<NamedProbe> probes;
+    return probes;
+}
+
 /// One line for each save that the store finishes, so that whoever stops the game knows what the disk holds.
 void ReportSave() {
-    fmt::print("saved coins={} unrewarded-coins={} keys={} high-score={} pending-rewards={} file={}\n",
+    if (SaveManager::cloudRecordHeld()) {
+        return;  // The disk holds a download that the game has yet to load: no purse of this save's describes it.
+    }
+    std::string probes;
+    for (const NamedProbe& probe : WatchedProbes()) {
+        probes += fmt::format("{}={} ", probe.name, probe.read().text);
+    }
+    fmt::print("saved coins={} unrewarded-coins={} keys={} high-score={} pending-rewards={} {}file={}\n",
                InventorySave::coins(), InventorySave::unrewardedCoins(), InventorySave::keys(), PlayerSave::highScore(),
-               InventorySave::pendingRewards().size(), DigestOfCloudFile());
+               InventorySave::pendingRewards().size(), probes, DigestOfCloudFile());
     std::fflush(stdout);
 }
 
-Action ReadWatchSaves(Words&) {
-    return [](Driver&) { SaveManager::saveComplete.Add(&ReportSave); };
+Action ReadWatchSaves(Words& words) {
+    std::vector<NamedProbe> probes;
+    while (words.Left() > 0) {
+        probes.push_back(TakeProbe(words));
+    }
+    return [probes](Driver&) {
+        WatchedProbes() = probes;
+        SaveManager::saveComplete.Add(&ReportSave);
+    };
 }
 
 /// As a shop's buy button does: one more tier of an upgrade, or one more of a consumable, if the purse allows.
@@ -160,7 +180,7 @@ void Buy(const std::string& name) {
     PurchaseHandler::Instance().PurchaseUpgrade(*upgrade, {}, {});
 }
 
-const Teach WATCH_SAVES(Command{"watch-saves", "", &ReadWatchSaves});
+const Teach WATCH_SAVES(Command{"watch-saves", "[PROBE...]", &ReadWatchSaves});
 const Teach BUY(Deed{"buy", &Buy});
 
 const Teach SAVE(SetUpOption{"--save", "RECORD.FIELD=JSON", "Changes a saved field before the start: cloud.coins=500",
