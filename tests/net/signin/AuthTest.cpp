@@ -229,6 +229,20 @@ TEST(Auth, ALogInWhoseTagIsNoPlainNameFailsAndThePlayerKeepsTheRecord) {
     EXPECT_EQ(CoinsInCloudFile(tag), 10);
 }
 
+TEST(Auth, APlugInThatNeverAnswersHoldsTheStartOnlyForAWhileAndThePlayerGoesOnSignedOut) {
+    Game game;
+    PhoneAccounts::SignInToGoogle(ANN);
+    NativeBridge::SetScript(AndroidGoogleSignInBridge::NATIVE_CLASS, "silentSignIn",
+                            Unowned([](const ValueList&) { return Value(true); }));
+    game.ScriptAccounts({TOKEN_REPLY});
+    const RoutineHandle start = Auth::Init(false);
+    EXPECT_TRUE(game.scene.RunUntil([&] { return !start.IsRunning(); }, 15s));
+    EXPECT_FALSE(Auth::isLoggedIn());
+    EXPECT_FALSE(Auth::isAuthorized());
+    EXPECT_EQ(game.SignInCalls(), std::vector<std::string>{"silentSignIn"});  // No prompt that would hang as well.
+    EXPECT_TRUE(game.requests.empty());
+}
+
 TEST(Auth, BeforeItsFirstStartItKnowsNobody) {
     Game game;
     Auth::CreateTarvoAuth();
