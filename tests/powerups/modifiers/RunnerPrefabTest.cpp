@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/ClipPlayer.h"
+#include "engine/animation/ClipState.h"
 #include "engine/physics/Collider.h"
 #include "foundation/scene/CollisionNotifier.h"
 #include "powerups/PowerupYard.h"
@@ -11,6 +13,7 @@
 #include "powerups/modifiers/DoubleScoreMultiplier.h"
 #include "powerups/modifiers/PlusMultiplier.h"
 #include "powerups/modifiers/SuperSneakers.h"
+#include "presentation/character/CharacterRendering.h"
 #include "run/PassiveGame.h"
 #include "run/character/Character.h"
 #include "run/character/RunnerYard.h"
@@ -67,6 +70,26 @@ TEST(RunnerPrefab, CarriesOneOfEachPowerupAndMagnetVolumesThatAreOffUntilTheirPo
         EXPECT_FALSE(magnetVolume->Enabled());
         EXPECT_FALSE(longVolume->Enabled());
         EXPECT_FALSE(runner->IsJumpingHigher());
+    });
+}
+
+TEST(RunnerPrefab, TheMagnetIsHeldUpInOneArmOverTheRunningBody) {
+    InFreshProcess([] {
+        TestScene scene;
+        PrepareTheGame();
+        scene.Spawn("Prefabs/Game/Character");
+        const Ref<Game> game = AddPassiveGame();
+        scene.Step();
+        CharacterModifierCollection& modifiers = game->Modifiers();
+        modifiers.Add(modifiers.CoinMagnet());
+        modifiers.Update();
+        const Ref<ClipPlayer> animation = CharacterRendering::Instance()->CharacterAnimation();
+        ASSERT_TRUE(animation);
+        const Ref<ClipState> hold = animation->FindState("hold_magnet");
+        ASSERT_TRUE(hold);
+        EXPECT_TRUE(hold->Enabled());
+        EXPECT_EQ(hold->Layer(), 4);
+        EXPECT_FLOAT_EQ(hold->Weight(), 0.9f);
     });
 }
 
