@@ -25,14 +25,19 @@
 namespace zemlin {
 namespace {
 
+/// The runner of the game scene, with a run controller that leaves the playing to the test.
+Ref<Game> SpawnTheRunner(TestScene& scene) {
+    PrepareTheGame();
+    scene.Spawn("Prefabs/Game/Character");
+    const Ref<Game> game = AddPassiveGame();
+    scene.Step();
+    return game;
+}
+
 TEST(RunnerPrefab, CarriesOneOfEachPowerupAndMagnetVolumesThatAreOffUntilTheirPowerupRuns) {
     InFreshProcess([] {
         TestScene scene;
-        PrepareTheGame();
-        scene.Spawn("Prefabs/Game/Character");
-        const Ref<Game> game = AddPassiveGame();
-        scene.Step();
-        CharacterModifierCollection& modifiers = game->Modifiers();
+        CharacterModifierCollection& modifiers = SpawnTheRunner(scene)->Modifiers();
         EXPECT_TRUE(modifiers.CoinMagnet());
         EXPECT_TRUE(modifiers.SuperSneakes());
         EXPECT_TRUE(modifiers.DoubleJump());
@@ -76,11 +81,7 @@ TEST(RunnerPrefab, CarriesOneOfEachPowerupAndMagnetVolumesThatAreOffUntilTheirPo
 TEST(RunnerPrefab, TheMagnetIsHeldUpInOneArmOverTheRunningBody) {
     InFreshProcess([] {
         TestScene scene;
-        PrepareTheGame();
-        scene.Spawn("Prefabs/Game/Character");
-        const Ref<Game> game = AddPassiveGame();
-        scene.Step();
-        CharacterModifierCollection& modifiers = game->Modifiers();
+        CharacterModifierCollection& modifiers = SpawnTheRunner(scene)->Modifiers();
         modifiers.Add(modifiers.CoinMagnet());
         modifiers.Update();
         const Ref<ClipPlayer> animation = CharacterRendering::Instance()->CharacterAnimation();

@@ -341,9 +341,14 @@ LegacyTexts FailingEveryTime() {
     return failing;
 }
 
-TEST_F(PlayerInfoMigration, AnAttemptThatCouldNotBeSavedIsMadeAgainForTheRecordThatMissedIt) {
-    // Where a record's new file is put together, so that it can't be written, as on a full disk.
-    for (const char* blocked : {"cloud_new", "local_new"}) {
+// A first start on a full disk, where one record's new file can't be put together. What a later good save of that
+// start writes is never brought over again; what no save wrote is, for the record that missed it.
+TEST_F(PlayerInfoMigration, WhatReachedTheDiskIsNeverBroughtOverAgainAndWhatDidNotIs) {
+    const struct {
+        const char* blocked;
+        bool savedLater;
+    } cases[] = {{"cloud_new", false}, {"local_new", false}, {"cloud_new", true}, {"local_new", true}};
+    for (const auto& [blocked, savedLater] : cases) {
         InOwnDataFolder([&] {
             const std::string blocker = DeviceUtility::GetUserDataPath() + "/Save/" + blocked;
             InFreshProcess([&] {
@@ -351,38 +356,21 @@ TEST_F(PlayerInfoMigration, AnAttemptThatCouldNotBeSavedIsMadeAgainForTheRecordT
                 Files::CreateFolder(blocker);
                 SaveManager::Init();
                 EXPECT_EQ(InventorySave::coins(), 500);
-            });
-            Files::DeleteFolder(blocker, /*recursive=*/false);
-            InFreshProcess([&] {
-                SaveManager::Init();
-                EXPECT_EQ(InventorySave::coins(), 500) << blocked;
-                EXPECT_EQ(PlayerSave::highScore(), 4000) << blocked;
-                EXPECT_EQ(QuexAnalyticsSave::quexAnalyticsPerformanceLevel(), DeviceInfo::PerformanceLevel::High);
-            });
-        });
-    }
-}
-
-TEST_F(PlayerInfoMigration, WhatALaterSaveWroteIsNeverBroughtOverAgain) {
-    for (const char* blocked : {"cloud_new", "local_new"}) {
-        InOwnDataFolder([&] {
-            const std::string blocker = DeviceUtility::GetUserDataPath() + "/Save/" + blocked;
-            InFreshProcess([&] {
-                WriteOldSave(FailingEveryTime());
-                Files::CreateFolder(blocker);
-                SaveManager::Init();
                 Files::DeleteFolder(blocker, /*recursive=*/false);  // Room again on the disk.
-                InventorySave::IncreaseCoins(150, "InRun");
-                PlayerSave::SetHighScore(5000);
-                QuexAnalyticsSave::SetQuexAnalyticsPerformanceLevel(DeviceInfo::PerformanceLevel::Medium);
-                EXPECT_TRUE(SaveManager::Save());
+                if (savedLater) {
+                    InventorySave::IncreaseCoins(150, "InRun");
+                    PlayerSave::SetHighScore(5000);
+                    QuexAnalyticsSave::SetQuexAnalyticsPerformanceLevel(DeviceInfo::PerformanceLevel::Medium);
+                    EXPECT_TRUE(SaveManager::Save());
+                }
             });
             InFreshProcess([&] {
                 SaveManager::Init();
                 EXPECT_FALSE(UserSave::hasMigratedPlayerInfo());
-                EXPECT_EQ(InventorySave::coins(), 650) << blocked;
-                EXPECT_EQ(PlayerSave::highScore(), 5000) << blocked;
-                EXPECT_EQ(QuexAnalyticsSave::quexAnalyticsPerformanceLevel(), DeviceInfo::PerformanceLevel::Medium)
+                EXPECT_EQ(InventorySave::coins(), savedLater ? 650 : 500) << blocked;
+                EXPECT_EQ(PlayerSave::highScore(), savedLater ? 5000 : 4000) << blocked;
+                EXPECT_EQ(QuexAnalyticsSave::quexAnalyticsPerformanceLevel(),
+                          savedLater ? DeviceInfo::PerformanceLevel::Medium : DeviceInfo::PerformanceLevel::High)
                     << blocked;
             });
         });
