@@ -159,6 +159,9 @@ Routine CloudSave::PeekRoutine() {
     if (UserSave::hasCloudSaveSuccessfullyPeeked()) {
         co_return;
     }
+    if (!Auth::isLoggedIn()) {
+        co_return;  // The account logs in with the phone's own; without one the look can only fail.
+    }
     const auto outcome = MakeShared<Outcome>();
     co_await copy->UpdateMetadataAsync(KeepOutcome(outcome));
     if (!outcome->success) {

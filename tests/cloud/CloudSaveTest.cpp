@@ -546,47 +546,26 @@ TEST(CloudSave, AnUpdateThatCannotApplyIsAnError) {
     });
 }
 
-/// The errors logged since the console was captured begin with these texts, in this order, and there are no others.
-void ExpectErrors(const CapturedConsole& console, const std::vector<std::string_view>& beginnings) {
-    const std::vector<std::string> errors = console.Texts(ConsoleKind::Error);
-    ASSERT_EQ(errors.size(), beginnings.size()) << testing::PrintToString(errors);
-    for (std::size_t index = 0; index < errors.size(); ++index) {
-        EXPECT_TRUE(errors[index].starts_with(beginnings[index])) << errors[index];
+// On a phone that nobody is signed in to, the start tries a silent sign-in, then the prompt, which the player closes.
+// Neither is a failure, and with no account to log in with, the look at the cloud copy is not tried: the player sees
+// no error, the cloud save stays off, and the next start, which remembers the closed prompt, does not prompt again.
+TEST(CloudSave, APhoneWithoutAnAccountStartsWithoutErrors) {
+    for (int start = 0; start < 2; ++start) {
+        InFreshProcess([&] {
+            Phone phone;
+            PhoneAccounts::SignInToGoogle(std::nullopt);
+            const CapturedConsole console;
+            phone.StartUp();
+            EXPECT_EQ(console.Texts(ConsoleKind::Error), std::vector<std::string>()) << start;
+            EXPECT_EQ(console.CountOf("[GoogleSignIn] Not signed in: 4: Sign in required"), 1) << start;
+            EXPECT_EQ(console.CountOf("[GoogleSignIn] Not signed in: 12501: The player closed the sign-in."),
+                      start == 0 ? 1 : 0);
+            EXPECT_EQ(CloudSave::state(), CloudSaveState::Inactive);
+            EXPECT_FALSE(Auth::isLoggedIn());
+            EXPECT_FALSE(UserSave::hasCloudSaveSuccessfullyPeeked());
+            SaveManager::Save();
+        });
     }
-}
-
-constexpr std::string_view SILENT_SIGN_IN_FAILED = "[GoogleSignIn] Error signing in: 4: Sign in required";
-constexpr std::string_view PROMPT_CLOSED = "[GoogleSignIn] Error signing in: 12501: The player closed the sign-in.";
-constexpr std::string_view NO_PLATFORM_ACCOUNT =
-    "Authentication failed: TarvoAuth error 1: Could not authenticate, because user is not logged in";
-
-// On a phone that nobody is signed in to, the start tries a silent sign-in, then the prompt, which the player closes;
-// the look at the cloud copy then tries once more, silently, and finds no account to log in with. Those are all the
-// errors, the cloud save stays off, and the next start, which remembers the closed prompt, does not prompt again.
-TEST(CloudSave, APhoneWithoutAnAccountLogsOnlyTheSignInsAndTheLookThatFail) {
-    const std::string lookFailed = "[CloudServer2] " + std::string(NO_PLATFORM_ACCOUNT);
-    const std::string metadataFailed =
-        "[CloudWorkingCopy] Update metadata failed: UpdateMetadataAsync failed with error: " +
-        std::string(NO_PLATFORM_ACCOUNT);
-    InFreshProcess([&] {
-        Phone phone;
-        PhoneAccounts::SignInToGoogle(std::nullopt);
-        const CapturedConsole console;
-        phone.StartUp();
-        ExpectErrors(console,
-                     {SILENT_SIGN_IN_FAILED, PROMPT_CLOSED, SILENT_SIGN_IN_FAILED, lookFailed, metadataFailed});
-        EXPECT_EQ(CloudSave::state(), CloudSaveState::Inactive);
-        EXPECT_FALSE(Auth::isLoggedIn());
-        EXPECT_FALSE(UserSave::hasCloudSaveSuccessfullyPeeked());
-        SaveManager::Save();
-    });
-    InFreshProcess([&] {
-        Phone phone;
-        PhoneAccounts::SignInToGoogle(std::nullopt);
-        const CapturedConsole console;
-        phone.StartUp();
-        ExpectErrors(console, {SILENT_SIGN_IN_FAILED, SILENT_SIGN_IN_FAILED, lookFailed, metadataFailed});
-    });
 }
 
 TEST(CloudSave, APausedGameCommitsNothingWhileInConflictOrWithNothingChanged) {

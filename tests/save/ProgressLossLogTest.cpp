@@ -113,12 +113,12 @@ TEST_F(ProgressLoss, SwitchingToAnEmptyAccountIsReportedWithWhatHappenedBefore) 
     SaveManager::Init();
     PlayerSave::SetCompletedRunCount(10);
     SaveManager::Save();
-    SaveManager::DebugSaveGameChange("first-account");  // The progress moves along to the first account.
+    SaveManager::DebugSaveGameChange("firstAccount");  // The progress moves along to the first account.
     scene.Step(2);
     EXPECT_EQ(KeptScore(), NEW_PLAYERS_SCORE + 10);
 
     const SentEvents sent;
-    SaveManager::DebugSaveGameChange("second-account");
+    SaveManager::DebugSaveGameChange("secondAccount");
     SaveManager::Save();
     EXPECT_TRUE(sent.Events(Flurry::EVENT_PROGRESS_LOSS_FULL).empty()) << "Not while the switch refreshes the game.";
     scene.Step(3);

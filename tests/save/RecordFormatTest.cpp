@@ -216,6 +216,7 @@ const Lines CLOUD = {
     "hasLoggedGameCenterLogin=false",
     "hasLoggedFacebookLogin=false",
     "hasLoggedFlurryDailyEventSocial={}",
+    "migratedPlayerInfoEntries=[]",
 };
 
 const Lines LOCAL = {
@@ -261,6 +262,7 @@ const Lines LOCAL = {
     "numberOfRunsSinceLastGuideline=0",
     "lastShownCloudSaveIntroduction=min",
     "cloudSaveOptedOut=false",
+    "migratedPlayerInfoEntries=[]",
 };
 
 const Lines LOCAL_DEBUG = {

@@ -172,9 +172,11 @@ TEST_F(SaveStore, AnAccountWhoseFileIsHereKeepsItWhenTheSavedTagIsLost) {
     EXPECT_EQ(migrated.Count(), 0);
 }
 
-TEST_F(SaveStore, RefusesATagThatWouldLeaveTheFolder) {
+TEST_F(SaveStore, RefusesATagThatIsNoPlainName) {
     SaveManager::Init();
-    for (const char* tag : {"/../x", "a\\b", "a\nb"}) {
+    for (const std::string& tag :
+         {std::string("/../x"), std::string("a\\b"), std::string("a\nb"), std::string("A.1"), std::string("A_old"),
+          std::string(".."), std::string("a b"), std::string(300, 'a')}) {
         EXPECT_THROW(SaveManager::SetupSaveGame(true, tag), ArgumentError) << tag;
     }
     EXPECT_EQ(SaveManager::GetCurrentCloudFilename(), "cloud");

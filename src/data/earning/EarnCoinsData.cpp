@@ -98,6 +98,15 @@ const std::string* RecordedVersion(const Profile& profile) {
     return found == taken.end() ? nullptr : &found->second;
 }
 
+/// Taken as often as it may be: once, or once in this version of the game.
+bool IsUsedUp(const Profile& profile) {
+    if (profile.repeatability == Repeatability::Forever) {
+        return false;
+    }
+    const std::string* version = RecordedVersion(profile);
+    return version && (profile.repeatability == Repeatability::Once || *version == DeviceUtility::GetBundleVersion());
+}
+
 void RecordTaken(const Profile& profile) {
     const std::string version = DeviceUtility::GetBundleVersion();
     if (profile.id == Id::CustomLink) {
@@ -114,8 +123,10 @@ void ClaimWeeklyGift(const Profile& profile) {
     FacebookWeeklyGiftManager::GiftWasClaimed();
 }
 
+/// The offer stays listed after it paid while another rule lists it (the login's, until its own reward is paid), so
+/// the record of the offer taken, which the trigger writes, is what keeps it from paying twice.
 void PayForLink(const Profile& profile, const std::string& identifier) {
-    if (profile.GetAmountOfCoins() <= 0) {
+    if (profile.GetAmountOfCoins() <= 0 || IsUsedUp(profile)) {
         return;
     }
     InventorySave::IncreaseCoins(profile.GetAmountOfCoins(), Flurry::EVENT_ARGKEY_CURRENCY_SOURCE_OPEN_URL);
@@ -172,11 +183,7 @@ bool EarnCoinsData::ShouldShowInGUI(const Profile& profile) {
     if (profile.repeatability == Repeatability::Forever) {
         return profile.id != Id::VideoAdCycle || isVideoAddsSupported();
     }
-    const std::string* version = RecordedVersion(profile);
-    if (!version) {
-        return true;
-    }
-    return profile.repeatability == Repeatability::OncePerVersion && *version != DeviceUtility::GetBundleVersion();
+    return !IsUsedUp(profile);
 }
 
 bool EarnCoinsData::ShouldShowInGUI(int index) {

@@ -69,10 +69,12 @@ std::string DownloadAddress() {
     const ConfigValue& server =
         Globals::DEBUG_OVERRIDE_ONLINE_SETTINGS_URL ? Globals::OVERRIDEN_ONLINE_SETTINGS_BASE_URL : Globals::BASE_URL;
     const double zoneHours = TimeUtility::GetCurrentTimeZoneUTCOffset(CDateTime::Now()).InHours();
+    // Every value is escaped: a "&", "#" or space in what the phone reports would otherwise add or cut parameters.
     std::string url = Format("{0}{1}?platform={2}&locale={3}&timezone={4}", server.Get(), OnlineSettings::URL,
-                             OnlineSettings::PLATFORM, DeviceUtility::GetLocale(), FormatNumber(zoneHours, "F2"));
+                             EscapeUrl(OnlineSettings::PLATFORM), EscapeUrl(DeviceUtility::GetLocale()),
+                             EscapeUrl(FormatNumber(zoneHours, "F2")));
     if (const std::string version = DeviceUtility::GetBundleVersion(); !version.empty()) {
-        url += "&version=" + version;
+        url += "&version=" + EscapeUrl(version);
     }
     if (Globals::DEBUG_USE_ONLINESETTINGS_SET && !Globals::ONLINESETTINGS_SET.empty()) {
         url += "&set=" + EscapeUrl(Globals::ONLINESETTINGS_SET);

@@ -5,7 +5,6 @@
 #include "data/texts/Strings.h"
 #include "engine/platform/web/WebAddress.h"
 #include "engine/runtime/FirstUse.h"
-#include "engine/runtime/text/Encodings.h"
 #include "foundation/time/CDateTime.h"
 #include "net/backend/OnlineSettings.h"
 #include "net/device/DeviceUtility.h"
@@ -89,7 +88,8 @@ void OnlineSettingsManager::DownloadNow() {
     }
     if (Globals::DEBUG &&
         std::ranges::find(TEST_TIME_BUILDS_SUPPORTED, Globals::BUILD_PURPOSE) != TEST_TIME_BUILDS_SUPPORTED.end()) {
-        state->_onlineSettings->parameters()[OnlineSettingsKey::TIME] = EscapeUrl(CDateTime::UtcNow().ToString("u"));
+        // Raw: the request escapes its parameters.
+        state->_onlineSettings->parameters()[OnlineSettingsKey::TIME] = CDateTime::UtcNow().ToString("u");
     }
     state->_onlineSettings->Download();
 }

@@ -44,6 +44,7 @@ struct StringsState {
     bool hasInited = false;
     TarvoSerializer jsonConverter;
     const std::string noText;
+    const std::string nullText;  ///< Told apart from `noText` by its address alone.
 };
 
 constinit FirstUse<StringsState> state;
@@ -222,8 +223,15 @@ Shared<TextMap> Strings::LoadLanguageMap(const Language& lang, bool forceLoad) {
 }
 
 const std::string& Strings::GetFromMap(std::string_view key, const TextMap& map) {
-    const auto found = key.empty() ? map.end() : map.find(key);
+    if (key.empty()) {
+        return state->nullText;
+    }
+    const auto found = map.find(key);
     return found != map.end() ? found->second : state->noText;
+}
+
+bool Strings::IsNull(const std::string& text) {
+    return &text == &state->nullText;
 }
 
 std::optional<TextMap> Strings::DeserializeObject(std::string_view s) {

@@ -55,7 +55,8 @@ public:
     /// The invariant culture while no language is set.
     static const Culture& cultureInfo();
 
-    /// Empty for an empty key, and for one that the language lacks. The reference lasts until the language changes.
+    /// Empty for a key that the language lacks, and the null text for no key at all. The reference lasts until the
+    /// language changes.
     static const std::string& Get(std::string_view key);
     /// In the default language: for a text that serves as an identifier.
     static const std::string& GetDefault(std::string_view key);
@@ -75,6 +76,9 @@ public:
     /// A file that is missing or damaged is logged, and gives an empty map.
     static Shared<TextMap> LoadLanguageMap(const StringsLanguage& lang, bool forceLoad);
     static const std::string& GetFromMap(std::string_view key, const TextMap& map);
+    /// Whether the text is the one that `Get` and `GetDefault` give for an empty key: it reads as empty, and tells a
+    /// text that was never asked for from one that the language lacks.
+    static bool IsNull(const std::string& text);
     /// None for the JSON value null. Throws for anything else that is no object.
     static std::optional<TextMap> DeserializeObject(std::string_view s);
     static std::string SerializeObject(const TextMap& data);

@@ -31,8 +31,11 @@ std::string PersistentDataPathUtility::CreateStorageLocation(std::string_view su
 
 bool PersistentDataPathUtility::DeleteStorageLocation(std::string_view subdirectory) const {
     const std::string folder = Paths::Full(GetStorageLocationDirectory(subdirectory));
-    if (!Paths::IsInside(folder, Paths::Full(GetStorageLocationDirectory("")))) {
-        throw ArgumentError(fmt::format("The subdirectory must lie inside its parent. value={0}", subdirectory));
+    const std::string parent = Paths::Full(GetStorageLocationDirectory(""));
+    // "", "." and "x/.." name the parent itself, which holds every other location.
+    if (folder == parent || !Paths::IsInside(folder, parent)) {
+        throw ArgumentError(
+            fmt::format("The subdirectory must lie strictly inside its parent. value={0}", subdirectory));
     }
     if (!Files::FolderExists(folder)) {
         return false;

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/runtime/text/Ascii.h"
+#include "foundation/UsingEngine.h"
+
 namespace zemlin {
 
 bool IsValidTarvoTag(std::string_view tag) {
-    constexpr unsigned char DELETE = 0x7F;
-    return std::ranges::none_of(tag, [](unsigned char c) { return c == '/' || c == '\\' || c < ' ' || c == DELETE; });
+    return !tag.empty() && tag.size() <= MAX_TARVO_TAG_LENGTH &&
+           std::ranges::all_of(tag, [](char c) { return IsAsciiLetter(c) || IsAsciiDigit(c); });
 }
 
 }  // namespace zemlin

@@ -4,6 +4,7 @@
 
 #include "engine/platform/Console.h"
 #include "engine/reflect/Value.h"
+#include "engine/runtime/text/Format.h"
 #include "foundation/frames/CoroutineUtil.h"
 #include "foundation/time/CDateTime.h"
 #include "net/account/TarvoTag.h"
@@ -41,6 +42,14 @@ ServiceResponse<T> ReadReply(const IRequest& request, const IJsonSerializer& ser
         return {.result = reply.result};
     }
     return {.error = reply.error.value_or(HttpError(request, failureLead + request.statusMessage()))};
+}
+
+/// The tag itself stays out of the log: it may hold anything.
+std::string RefusedTagMessage(std::string_view tag) {
+    return Format(
+        "Authenticate request failed: the account tag of {0} characters is not a name of 1 to {1} letters "
+        "and digits",
+        tag.size(), MAX_TARVO_TAG_LENGTH);
 }
 
 DateTime ExpiryOnDeviceClock(DateTime serverExpiry, const Headers& replyHeaders) {
@@ -277,7 +286,8 @@ Shared<IRequest> TarvoAuth::CreateLoginRequest() const {
 std::optional<Backend::Error> TarvoAuth::HandleLoginResult(const IRequest& request, Signatures signatures) {
     auto reply = ReadReply<AccessTokenResult>(request, *_jsonSerializer, "Authenticate request failed: ");
     if (reply.result && !IsValidTarvoTag(reply.result->tarvoTag)) {  // The account's save file is named after it.
-        reply = {.error = HttpError(request, "Authenticate request failed: Invalid character in account tag")};
+        reply = {.error = HttpError(request, RefusedTagMessage(reply.result->tarvoTag))};
+        LogError(reply.error->message);
     }
     if (reply.result) {
         _data = {.loginToken = reply.result->accessToken,
@@ -300,6 +310,13 @@ void TarvoAuth::Load() {
         }
     } catch (const std::exception& error) {
         LogError("Load error: " + DescribeError(error));
+    }
+    if (!_data.tarvoTag.empty() && !IsValidTarvoTag(_data.tarvoTag)) {
+        LogError(
+            Format("Load error: the stored account tag of {0} characters is not a name, so the account logs in "
+                   "anew",
+                   _data.tarvoTag.size()));
+        _data = {};
     }
     if (_data.state == TarvoAuthState::Authenticating) {
         _data.state = TarvoAuthState::None;  // That log-in ended with its process, and must not be waited for.

@@ -170,7 +170,11 @@ void WebClient::HandleCacheAfterRequest(const IRequest& request, CacheInfo& info
     } else if (response && response->status() == HTTPStatus::OK) {
         info.metadata.reset();
         if (IsStorable(response->headers())) {
-            // The body goes first. New metadata beside an old body would have the server vouch for that body.
+            // The old metadata goes before the body is replaced, and the new one comes after: if the game stops in
+            // between, no tag vouches for a body that its server never sent with it.
+            if (Files::Exists(info.metaFilename)) {
+                Files::Delete(info.metaFilename);
+            }
             SaveCacheContents(info.filename, response->bytes());
             SaveCacheMetaData(info.metaFilename,
                               {.requestHeaders = request.headers(), .responseHeaders = response->headers()});

@@ -40,7 +40,8 @@ Routine GoogleLogin::Login(bool allowSilentSignIn, bool allowSignInPrompt) {
     if (allowSilentSignIn) {
         const auto silent = MakeShared<std::optional<int>>();
         co_await _google->SignIn(NewRequest(true), Recording(silent));
-        if (*silent == GoogleSignInErrorCode::SUCCESS) {
+        // A service that does not answer would not answer the prompt either: the game goes on signed out.
+        if (*silent == GoogleSignInErrorCode::SUCCESS || *silent == GoogleSignInErrorCode::TIMEOUT) {
             co_return;
         }
     }

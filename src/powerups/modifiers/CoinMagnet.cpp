@@ -121,6 +121,7 @@ void CoinMagnet::PlayCoinMagnetAnimation() {
     }
     hold->SetEnabled(true);
     animation->Play(AnimationNameHoldMagnet);
+    hold->SetWeight(CoinMagnetAnimationWeight);  // Playing starts a state at full weight.
 }
 
 void CoinMagnet::OnResetTeleportFX() {

@@ -65,9 +65,9 @@ void PlayerInfoMigrator::Migrate() {
             UserSave::SetHasMigratedPlayerInfo(true);
         }
         // Also after a failure, so that the next attempt finds on disk everything that the ledger says is done. A
-        // record that could not be written is brought over again, whole.
+        // record that could not be written takes its part of the ledger along, and is brought over again.
         if (SaveManager::Save()) {
-            Ledger().Keep();
+            Ledger().Saved();
         }
     } catch (const std::exception& error) {
         LogMigrationFail(EnumName(state->lastKeyRead), error);

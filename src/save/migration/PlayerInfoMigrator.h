@@ -48,7 +48,7 @@ public:
     static constexpr ConfigValue TOPRUN_SALT{"legacy.toprunSalt", "t7vQ2#mX9kL4pR8sW1nB6cZ3hJ5dF0"};
     static constexpr ConfigValue AD_SYSTEM_SALT{"legacy.showlimitsSalt", "neverShowMoreAdsThanTheRunnerCanTake"};
 
-    /// The stored preference that notes what earlier attempts brought over.
+    /// The stored preference where earlier versions noted what their attempts brought over.
     static constexpr const char* FINISHED_ENTRIES_KEY = "PlayerInfoMigration_finishedEntries";
 
     static bool CanMigrate();

@@ -152,7 +152,8 @@ void CloudData::Describe(TypeBuilder<CloudData>& type) {
         .Field("flurryUserId", &CloudData::flurryUserId)
         .Field("hasLoggedGameCenterLogin", &CloudData::hasLoggedGameCenterLogin)
         .Field("hasLoggedFacebookLogin", &CloudData::hasLoggedFacebookLogin)
-        .Field("hasLoggedFlurryDailyEventSocial", &CloudData::hasLoggedFlurryDailyEventSocial);
+        .Field("hasLoggedFlurryDailyEventSocial", &CloudData::hasLoggedFlurryDailyEventSocial)
+        .Field("migratedPlayerInfoEntries", &CloudData::migratedPlayerInfoEntries);
 }
 
 CloudData::CloudData()

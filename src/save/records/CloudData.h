@@ -186,6 +186,8 @@ struct CloudData {
     bool hasLoggedGameCenterLogin = false;
     bool hasLoggedFacebookLogin = false;
     OrderedMap<std::string, int> hasLoggedFlurryDailyEventSocial;
+    /// What the legacy migration has brought over into this record (see `MigrationLedger`).
+    std::vector<std::string> migratedPlayerInfoEntries;
 };
 
 }  // namespace zemlin

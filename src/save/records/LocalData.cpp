@@ -46,7 +46,8 @@ void LocalData::Describe(TypeBuilder<LocalData>& type) {
         .Field("ranksData", &LocalData::ranksData)
         .Field("numberOfRunsSinceLastGuideline", &LocalData::numberOfRunsSinceLastGuideline)
         .Field("lastShownCloudSaveIntroduction", &LocalData::lastShownCloudSaveIntroduction)
-        .Field("cloudSaveOptedOut", &LocalData::cloudSaveOptedOut);
+        .Field("cloudSaveOptedOut", &LocalData::cloudSaveOptedOut)
+        .Field("migratedPlayerInfoEntries", &LocalData::migratedPlayerInfoEntries);
 }
 
 LocalData::LocalData() : lastTimeAppWasUpdatedOrInstalled(CDateTime::UtcNow()) {}

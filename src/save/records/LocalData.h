@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ads/AdType.h"
 #include "engine/reflect/Described.h"
@@ -61,6 +62,8 @@ struct LocalData {
     int numberOfRunsSinceLastGuideline = 0;
     DateTime lastShownCloudSaveIntroduction;
     bool cloudSaveOptedOut = false;
+    /// What the legacy migration has brought over into this record (see `MigrationLedger`).
+    std::vector<std::string> migratedPlayerInfoEntries;
 };
 
 }  // namespace zemlin

@@ -73,7 +73,7 @@ bool AnyCopyExists(const std::string& path) {
 }
 
 std::string CloudPathOf(const std::string& tag) {
-    if (!IsValidTarvoTag(tag)) {
+    if (!tag.empty() && !IsValidTarvoTag(tag)) {
         throw ArgumentError("This account tag cannot be part of a file name.");
     }
     return Paths::Combine(SaveManager::SAVE_PATH(), SaveManager::CLOUD_FILE_PREFIX + tag);

@@ -29,9 +29,13 @@ Bytes Decompress(ByteView source, std::string_view expectedSignature) {
     if (length > MAX_INFLATED_SIZE) {
         throw IoError("The container declares an impossible length.");
     }
-    Bytes data = InflateUpTo(source.subspan(container.Position()), DeflateFormat::Raw, length);
+    // One byte more than declared tells a body that holds more from one that holds just that.
+    Bytes data = InflateUpTo(source.subspan(container.Position()), DeflateFormat::Raw, length + 1);
     if (data.size() < length) {
         throw IoError("The container holds less than it declares.");
+    }
+    if (data.size() > length) {
+        throw IoError("The container holds more than it declares.");
     }
     return data;
 }

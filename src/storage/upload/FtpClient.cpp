@@ -372,10 +372,12 @@ void FtpClient::Expect(std::initializer_list<Code> codes, Failure failure) const
 std::unique_ptr<SocketStream> FtpClient::OpenDataConnection() {
     Send("PASV");
     Expect({Code::Passive});
-    const auto [h1, h2, h3, h4, portHigh, portLow] = ParsePassiveReply(_result);
+    // Four numbers of a host, then the port's high and low byte. The data goes where the log-in went, whatever host
+    // the reply names: a server, or whoever altered its reply, could otherwise send the logs to any machine.
+    const std::array<int, 6> numbers = ParsePassiveReply(_result);
+    const int port = numbers[4] * 256 + numbers[5];
     try {
-        return std::make_unique<SocketStream>(fmt::format("{}.{}.{}.{}", h1, h2, h3, h4), portHigh * 256 + portLow,
-                                              _timeoutSeconds);
+        return std::make_unique<SocketStream>(_control->PeerAddress(), port, _timeoutSeconds);
     } catch (const SocketError&) {
         throw FtpException("Can't connect to remote server", FtpException::NO_CODE, std::current_exception());
     }

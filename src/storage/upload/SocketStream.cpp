@@ -1,11 +1,13 @@
 #include "storage/upload/SocketStream.h"
 
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <memory>
 #include <system_error>
 #include <utility>
 
+#include <arpa/inet.h>
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -66,6 +68,16 @@ void SocketStream::SetTimeout(double seconds) const {
     for (const int option : {SO_RCVTIMEO, SO_SNDTIMEO}) {
         setsockopt(_socket, SOL_SOCKET, option, &limit, sizeof(limit));
     }
+}
+
+std::string SocketStream::PeerAddress() const {
+    sockaddr_in peer{};
+    socklen_t size = sizeof(peer);
+    if (getpeername(_socket, reinterpret_cast<sockaddr*>(&peer), &size) != 0) {
+        ThrowSocketError(errno);
+    }
+    std::array<char, INET_ADDRSTRLEN> text{};
+    return inet_ntop(AF_INET, &peer.sin_addr, text.data(), text.size());
 }
 
 bool SocketStream::WaitForData(int milliseconds) const {

@@ -19,6 +19,8 @@ public:
     ~SocketStream() override { Dispose(); }
 
     void SetTimeout(double seconds) const;
+    /// The address that it is connected to, in dotted form.
+    std::string PeerAddress() const;
     /// Whether a read would no longer block, within that time.
     bool WaitForData(int milliseconds) const;
 

@@ -184,6 +184,9 @@ TEST(EarnCoinsData, ClaimsTheWeeklyGiftAndPaysTheLoginWithoutOpeningALink) {
     EXPECT_EQ(InventorySave::coins(), coins + 5000);
     EXPECT_TRUE(UserSave::earnCurrencyData().contains(Id::FacebookLogin));
     EXPECT_TRUE(player.openedLinks->empty());
+    ASSERT_TRUE(EarnCoinsData::ShouldShowInGUI(1));  // Until the social network's own reward is paid.
+    EarnCoinsData::Trigger(1);
+    EXPECT_EQ(InventorySave::coins(), coins + 5000) << "The offer pays once.";
 
     const CapturedConsole console;
     EarnCoinsData::Trigger(0);  // No video is ready.

@@ -2,6 +2,7 @@
 
 #include "SettingsServer.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/SystemFacts.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/text/Text.h"
 #include "engine/runtime/time/WallClock.h"
@@ -63,6 +64,16 @@ TEST(OnlineSettings, TellsTheServerAboutTheDevice) {
         "http://game.zemlin.example/newonlinesettings.php?platform=android&locale=" + DeviceUtility::GetLocale() +
         "&timezone=5.50&version=" + DeviceUtility::GetBundleVersion();
     EXPECT_EQ(server.urls, std::vector{expected});
+}
+
+TEST(OnlineSettings, EscapesWhatThePhoneReportsSoThatItAddsNoParameter) {
+    WallClock::SetZone("Asia/Kolkata");
+    SystemFacts::Current().locale = "en-US&x=1";
+    SystemFacts::Current().applicationVersion = "2.0 beta#3";
+    SettingsServer server;
+    server.Publish("[a] 1");
+    EXPECT_EQ(server.urls, std::vector<std::string>{"http://game.zemlin.example/newonlinesettings.php?platform=android"
+                                                    "&locale=en-US%26x%3D1&timezone=5.50&version=2.0%20beta%233"});
 }
 
 TEST(OnlineSettings, KeepsItsValuesUnlessAReplyVerifies) {

@@ -77,7 +77,9 @@ TEST_F(StringsTest, AnswersFromTheCurrentLanguageAlone) {
     };
     for (const auto& [key, text] : cases) {
         EXPECT_EQ(Strings::Get(key), text) << key;
+        EXPECT_EQ(Strings::IsNull(Strings::Get(key)), std::string_view(key).empty()) << key;
     }
+    EXPECT_TRUE(Strings::IsNull(Strings::GetDefault("")));
     EXPECT_TRUE(Strings::IsMapped("NOTHING"));
     EXPECT_FALSE(Strings::IsMapped("ONLY_DANISH"));
     EXPECT_EQ(Strings::GetDefault("YES"), "Ja");

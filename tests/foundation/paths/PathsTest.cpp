@@ -55,16 +55,18 @@ TEST(FileUtility, ChangesAFoldersCaseOrLeavesItWhereItWas) {
     EXPECT_TRUE(Files::Exists(folder / "Data/file"));
 }
 
-TEST(PersistentDataPathUtility, DeletesNothingOutsideItsParent) {
+TEST(PersistentDataPathUtility, DeletesNothingButAFolderStrictlyInsideItsParent) {
     const ScratchFolder folder;
     const PersistentDataPathUtility storage(folder / "parent");
     Files::WriteAtomically(folder / "parents/file", {});
     Files::WriteText(storage.CreateStorageLocation("logs", "today"), "");
 
-    for (const std::string& outside : std::vector<std::string>{"..", "../parents", "logs\\..\\..", folder.Path()}) {
+    for (const std::string& outside : std::vector<std::string>{"..", "../parents", "logs\\..\\..", folder.Path(), "",
+                                                               ".", "logs/..", "./", "logs/../."}) {
         EXPECT_THROW(storage.DeleteStorageLocation(outside), ArgumentError) << outside;
     }
     EXPECT_TRUE(Files::Exists(folder / "parents/file"));
+    EXPECT_TRUE(Files::Exists(folder / "parent/logs/today"));
     EXPECT_TRUE(storage.DeleteStorageLocation("logs"));
     EXPECT_FALSE(storage.DeleteStorageLocation("logs"));
     EXPECT_THROW(storage.CreateStorageLocation("logs", ""), ArgumentError);

@@ -3,6 +3,7 @@
 
 #include "ScriptedService.h"
 #include "engine/runtime/time/WallClock.h"
+#include "net/account/TarvoTag.h"
 #include "net/backend/TarvoAuth.h"
 #include "net/backend/TarvoAuthRequestExtensions.h"
 #include "net/device/DeviceUtility.h"
@@ -111,12 +112,46 @@ TEST_F(TarvoAuthTest, ReportsRefusalsGarbageAndTagsThatAreNoFileNames) {
     EXPECT_FALSE(Authenticate());
     EXPECT_TRUE(error.value().ToString().starts_with("HTTP error 200: Authenticate request failed: "));
 
-    for (const char* tag : {"../x", R"(a\\b)", R"(a\u0000)", R"(a\n)"}) {
+    // Beside the other accounts' files lie the storage's own copies and slots: "A.1" would be slot 1 of "A", and
+    // "A_old" the copy that the last save of "A" replaced. 300 characters make a name that no file system takes.
+    const std::string tooLong(MAX_TARVO_TAG_LENGTH + 1, 'a');
+    const std::string longest(MAX_TARVO_TAG_LENGTH, 'a');
+    for (const std::string& tag :
+         {std::string("../x"), std::string(R"(a\\b)"), std::string(R"(a\u0000)"), std::string(R"(a\n)"),
+          std::string("A.1"), std::string("A_old"), std::string("A_new"), std::string("A_unreadable"),
+          std::string(".."), std::string("a b"), std::string(""), std::string(300, 'x'), tooLong,
+          std::string("\u00e9t\u00e9")}) {
+        const CapturedConsole console;
         QueueToken("one", tag);
         EXPECT_FALSE(Authenticate()) << tag;
         EXPECT_EQ(Stored().state, TarvoAuthState::Error);
         EXPECT_EQ(auth->tarvoTag(), "");
+        EXPECT_EQ(console.CountOf("[TarvoAuth] Authenticate request failed: the account tag of "), 1) << tag;
     }
+    for (const std::string& tag : {std::string("Ab12"), longest}) {
+        QueueToken("one", tag);
+        EXPECT_TRUE(Authenticate()) << tag;
+        EXPECT_EQ(auth->tarvoTag(), tag);
+        auth->Invalidate();
+    }
+}
+
+TEST_F(TarvoAuthTest, AStoredTagThatIsNoNameLogsInAnew) {
+    PersistentAuthData stored{.loginToken = "old",
+                              .state = TarvoAuthState::Authorized,
+                              .expires = NOON + Duration::Hours(1),
+                              .tarvoId = "id",
+                              .tarvoTag = "A.1",
+                              .signatures = {{"Google", "ann"}}};
+    storage->Save("tarvoauth", stored);
+    Restart();
+    EXPECT_EQ(auth->state(), TarvoAuthState::None);
+    EXPECT_EQ(auth->tarvoTag(), "");
+    QueueToken("one", "A1");
+    EXPECT_TRUE(Authenticate());
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(LastBody(), R"({"Google":{"id":"ann"}})");
+    EXPECT_EQ(auth->tarvoTag(), "A1");
 }
 
 TEST_F(TarvoAuthTest, LogsInOverTlsAndTellsWhatWentWrongOnTheWire) {

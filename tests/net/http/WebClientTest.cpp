@@ -1,4 +1,7 @@
+#include <csignal>
+
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "engine/platform/Files.h"
 #include "engine/platform/web/Web.h"
@@ -183,8 +186,31 @@ TEST_F(WebClientTest, SurvivesADamagedOrUnwritableCache) {
     Files::CreateFolder(body);
     Answer(200, "newer", {{"ETag", "3"}});
     EXPECT_EQ(Outcome(Send(Get())), "newer");
-    EXPECT_EQ(WebClient::LoadCacheMetaData(body + ".metadata").responseHeaders["ETag"], "2")
-        << "No tag may be stored for a body that was not.";
+    EXPECT_FALSE(Files::Exists(body + ".metadata")) << "No tag may be stored for a body that was not.";
+}
+
+TEST_F(WebClientTest, ABodyWhoseMetadataWasNotWrittenIsVouchedForByNoTag) {
+    Answer(200, "old", {{"ETag", "1"}});
+    EXPECT_EQ(Outcome(Send(Get())), "old");
+
+    // A disk that takes the new body but not the longer metadata: what a game killed between the two writes leaves.
+    Answer(200, "new", {{"ETag", "2"}, {"Padding", std::string(4096, 'x')}});
+    rlimit unlimited{};
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+    rlimit small = unlimited;
+    small.rlim_cur = 1024;
+    const auto wasHeard = signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    EXPECT_EQ(Outcome(Send(Get())), "new");
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    signal(SIGXFSZ, wasHeard);
+    ASSERT_EQ(AsText(Files::Read(CachedFiles().at(0))), "new");
+
+    Answer(304, "");
+    received.clear();
+    const auto request = Send(Get());
+    EXPECT_EQ(received.at(0).Find("If-None-Match"), std::nullopt);
+    EXPECT_FALSE(request->isSuccessful());
 }
 
 TEST_F(WebClientTest, ClearsOldExpiredAndDamagedEntries) {

@@ -204,6 +204,45 @@ TEST(Auth, AfterAConflictTheAccountOfTheNewPlayerIsUsed) {
     EXPECT_EQ(SaveManager::GetOldTarvoTags(), firstTag);
 }
 
+TEST(Auth, ALogInWhoseTagIsNoPlainNameFailsAndThePlayerKeepsTheRecord) {
+    Game game;
+    PhoneAccounts::AnswerGooglePrompt(ANN);
+    game.Finish(Auth::Init(true));
+    const std::string tag = Auth::tarvoTag();
+    ASSERT_FALSE(tag.empty());
+    InventorySave::SetCoins(10);
+    SaveManager::Save();
+
+    // Another player on the phone, whose tag would name the copy that the storage keeps of the first one's file.
+    PhoneAccounts::AnswerGooglePrompt(PhoneAccounts::GoogleAccount{.userId = "815"});
+    game.ScriptAccounts({{200, R"({"result": {"accessToken": "t2", "tarvoId": "id2", "tarvoTag": ")" + tag +
+                                   R"(_old", "expires": "2099-01-01T00:00:00Z"}})"}});
+    const CapturedConsole console;
+    const auto authenticated = game.scene.Record(Auth::authenticated);
+    game.Finish(Auth::Init(true));
+    game.scene.Step(2);
+    EXPECT_EQ(authenticated.Count(), 0);
+    EXPECT_FALSE(Auth::isAuthorized());
+    EXPECT_EQ(console.CountOf("[TarvoAuth] Authenticate request failed: the account tag of"), 1);
+    EXPECT_EQ(SaveManager::GetSavedTarvoTag(), tag);
+    EXPECT_EQ(InventorySave::coins(), 10);
+    EXPECT_EQ(CoinsInCloudFile(tag), 10);
+}
+
+TEST(Auth, APlugInThatNeverAnswersHoldsTheStartOnlyForAWhileAndThePlayerGoesOnSignedOut) {
+    Game game;
+    PhoneAccounts::SignInToGoogle(ANN);
+    NativeBridge::SetScript(AndroidGoogleSignInBridge::NATIVE_CLASS, "silentSignIn",
+                            Unowned([](const ValueList&) { return Value(true); }));
+    game.ScriptAccounts({TOKEN_REPLY});
+    const RoutineHandle start = Auth::Init(false);
+    EXPECT_TRUE(game.scene.RunUntil([&] { return !start.IsRunning(); }, 15s));
+    EXPECT_FALSE(Auth::isLoggedIn());
+    EXPECT_FALSE(Auth::isAuthorized());
+    EXPECT_EQ(game.SignInCalls(), std::vector<std::string>{"silentSignIn"});  // No prompt that would hang as well.
+    EXPECT_TRUE(game.requests.empty());
+}
+
 TEST(Auth, BeforeItsFirstStartItKnowsNobody) {
     Game game;
     Auth::CreateTarvoAuth();

@@ -3,6 +3,7 @@
 #include "engine/platform/SystemFacts.h"
 #include "engine/platform/native/NativeBridge.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
 #include "net/signin/SignInPhone.h"
 #include "net/signin/google/AndroidGoogleSignInBridge.h"
 #include "net/signin/google/GoogleSignInErrorCode.h"
@@ -198,6 +199,48 @@ TEST_F(GoogleSignInTest, EachKindOfRequestWaitsForThePendingOne) {
 
     NativeBridge::Post(RECEIVER, "OnGoogleSignInResultReceived", R"({"errorCode": 7})");  // Nobody waits for it.
     scene.Step();
+}
+
+TEST_F(GoogleSignInTest, AServiceThatNeverAnswersIsGivenUpOnExceptWhileThePlayerIsAtThePrompt) {
+    int silentSignIns = 0;
+    Script("silentSignIn", [&] { ++silentSignIns; });
+    Script("signIn", [] {});
+    Script("signOut", [] {});
+    const Ref<AndroidGoogleSignInBridge> bridge = AndroidGoogleSignInBridge::Create();
+    const auto quiet = MakeShared<GoogleSignInRequest>();
+    const auto next = MakeShared<GoogleSignInRequest>();
+    const auto signOut = MakeShared<GoogleSignOutRequest>();
+    const float asked = Time::Real();
+    bridge->SignIn(quiet, true);
+    bridge->SignIn(next, true);
+    bridge->SignOut(signOut);
+    EXPECT_TRUE(scene.RunUntil([&] { return quiet->done; }, 12s));
+    EXPECT_GE(Time::Real() - asked, GoogleSignInBridge::ANSWER_TIMEOUT);
+    EXPECT_EQ(quiet->result->errorCode, Code::TIMEOUT);
+    EXPECT_TRUE(signOut->done && signOut->canceled);
+    scene.Step(2);
+    EXPECT_EQ(silentSignIns, 2);  // The slot is free again.
+    EXPECT_TRUE(scene.RunUntil([&] { return next->done; }, 12s));
+    EXPECT_EQ(next->result->errorCode, Code::TIMEOUT);
+
+    const auto prompt = MakeShared<GoogleSignInRequest>();
+    bridge->SignIn(prompt, false);
+    scene.Run(60s);
+    EXPECT_FALSE(prompt->done);
+    NativeBridge::Post(RECEIVER, "OnGoogleSignInResultReceived", R"({"errorCode": 12501})");
+    EXPECT_TRUE(scene.RunUntil([&] { return prompt->done; }));
+    EXPECT_EQ(prompt->result->errorCode, Code::SIGN_IN_CANCELLED);
+}
+
+TEST_F(GoogleSignInTest, AConnectionThatIsNeverMadeIsGivenUpOn) {
+    Script("connect", [] {});
+    GoogleSignInPlugin::Init();
+    const auto request = MakeShared<GoogleSignInPluginRequest>();
+    request->silent = true;
+    const RoutineHandle signIn = GoogleSignInPlugin::instance()->SignIn(request, {});
+    EXPECT_TRUE(scene.RunUntil([&] { return !signIn.IsRunning(); }, 12s));
+    EXPECT_EQ(request->errorCode, Code::TIMEOUT);
+    EXPECT_FALSE(GoogleSignInPlugin::instance()->isSignedIn());
 }
 
 TEST_F(GoogleSignInTest, ASuspendedConnectionCancelsConnectingUntilItIsBack) {

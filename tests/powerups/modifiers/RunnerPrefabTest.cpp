@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/ClipPlayer.h"
+#include "engine/animation/ClipState.h"
 #include "engine/physics/Collider.h"
 #include "foundation/scene/CollisionNotifier.h"
 #include "powerups/PowerupYard.h"
@@ -11,6 +13,7 @@
 #include "powerups/modifiers/DoubleScoreMultiplier.h"
 #include "powerups/modifiers/PlusMultiplier.h"
 #include "powerups/modifiers/SuperSneakers.h"
+#include "presentation/character/CharacterRendering.h"
 #include "run/PassiveGame.h"
 #include "run/character/Character.h"
 #include "run/character/RunnerYard.h"
@@ -22,14 +25,19 @@
 namespace zemlin {
 namespace {
 
+/// The runner of the game scene, with a run controller that leaves the playing to the test.
+Ref<Game> SpawnTheRunner(TestScene& scene) {
+    PrepareTheGame();
+    scene.Spawn("Prefabs/Game/Character");
+    const Ref<Game> game = AddPassiveGame();
+    scene.Step();
+    return game;
+}
+
 TEST(RunnerPrefab, CarriesOneOfEachPowerupAndMagnetVolumesThatAreOffUntilTheirPowerupRuns) {
     InFreshProcess([] {
         TestScene scene;
-        PrepareTheGame();
-        scene.Spawn("Prefabs/Game/Character");
-        const Ref<Game> game = AddPassiveGame();
-        scene.Step();
-        CharacterModifierCollection& modifiers = game->Modifiers();
+        CharacterModifierCollection& modifiers = SpawnTheRunner(scene)->Modifiers();
         EXPECT_TRUE(modifiers.CoinMagnet());
         EXPECT_TRUE(modifiers.SuperSneakes());
         EXPECT_TRUE(modifiers.DoubleJump());
@@ -67,6 +75,22 @@ TEST(RunnerPrefab, CarriesOneOfEachPowerupAndMagnetVolumesThatAreOffUntilTheirPo
         EXPECT_FALSE(magnetVolume->Enabled());
         EXPECT_FALSE(longVolume->Enabled());
         EXPECT_FALSE(runner->IsJumpingHigher());
+    });
+}
+
+TEST(RunnerPrefab, TheMagnetIsHeldUpInOneArmOverTheRunningBody) {
+    InFreshProcess([] {
+        TestScene scene;
+        CharacterModifierCollection& modifiers = SpawnTheRunner(scene)->Modifiers();
+        modifiers.Add(modifiers.CoinMagnet());
+        modifiers.Update();
+        const Ref<ClipPlayer> animation = CharacterRendering::Instance()->CharacterAnimation();
+        ASSERT_TRUE(animation);
+        const Ref<ClipState> hold = animation->FindState("hold_magnet");
+        ASSERT_TRUE(hold);
+        EXPECT_TRUE(hold->Enabled());
+        EXPECT_EQ(hold->Layer(), 4);
+        EXPECT_FLOAT_EQ(hold->Weight(), 0.9f);
     });
 }
 

@@ -7,6 +7,7 @@
 #include "data/texts/LocaleData.h"
 #include "data/texts/Strings.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Folders.h"
 #include "engine/platform/Preferences.h"
 #include "engine/runtime/time/WallClock.h"
 #include "meta/events/names/CharacterNameEventData.h"
@@ -25,6 +26,7 @@
 #include "standin/device/DeviceStandIn.h"
 #include "support/CapturedConsole.h"
 #include "support/FreshProcess.h"
+#include "support/ScratchFolder.h"
 
 namespace zemlin {
 namespace {
@@ -321,25 +323,79 @@ TEST_F(PlayerInfoMigration, ARetryBringsOverOnlyWhatTheFailedAttemptDidNot) {
     });
 }
 
-TEST_F(PlayerInfoMigration, AnAttemptThatCouldNotBeSavedIsMadeAgainWhole) {
+/// A row of a table whose game starts more than once: in a process and a data folder of its own.
+void InOwnDataFolder(const std::function<void()>& row) {
+    InFreshProcess([&] {
+        const ScratchFolder data;
+        Folders::SetData(data.Path());
+        DeviceStandIn::Install();
+        row();
+    });
+}
+
+/// Legacy files whose migration fails at every start, so that each start tries again.
+LegacyTexts FailingEveryTime() {
     LegacyTexts failing = PLAYER;
     std::erase_if(failing, [](const auto& entry) { return entry.first == "Stats"; });
     failing.emplace_back("Stats", "Goldbar");
-    // Where the new cloud file is put together, so that it can't be written.
-    const std::string blocker = DeviceUtility::GetUserDataPath() + "/Save/cloud_new";
-    InFreshProcess([&] {
-        WriteOldSave(failing);
-        Files::CreateFolder(blocker);
-        SaveManager::Init();
-        EXPECT_EQ(InventorySave::coins(), 500);
-        EXPECT_FALSE(Preferences::Has(PlayerInfoMigrator::FINISHED_ENTRIES_KEY));
-    });
-    Files::DeleteFolder(blocker, /*recursive=*/false);
+    return failing;
+}
+
+// A first start on a full disk, where one record's new file can't be put together. What a later good save of that
+// start writes is never brought over again; what no save wrote is, for the record that missed it.
+TEST_F(PlayerInfoMigration, WhatReachedTheDiskIsNeverBroughtOverAgainAndWhatDidNotIs) {
+    const struct {
+        const char* blocked;
+        bool savedLater;
+    } cases[] = {{"cloud_new", false}, {"local_new", false}, {"cloud_new", true}, {"local_new", true}};
+    for (const auto& [blocked, savedLater] : cases) {
+        InOwnDataFolder([&] {
+            const std::string blocker = DeviceUtility::GetUserDataPath() + "/Save/" + blocked;
+            InFreshProcess([&] {
+                WriteOldSave(FailingEveryTime());
+                Files::CreateFolder(blocker);
+                SaveManager::Init();
+                EXPECT_EQ(InventorySave::coins(), 500);
+                Files::DeleteFolder(blocker, /*recursive=*/false);  // Room again on the disk.
+                if (savedLater) {
+                    InventorySave::IncreaseCoins(150, "InRun");
+                    PlayerSave::SetHighScore(5000);
+                    QuexAnalyticsSave::SetQuexAnalyticsPerformanceLevel(DeviceInfo::PerformanceLevel::Medium);
+                    EXPECT_TRUE(SaveManager::Save());
+                }
+            });
+            InFreshProcess([&] {
+                SaveManager::Init();
+                EXPECT_FALSE(UserSave::hasMigratedPlayerInfo());
+                EXPECT_EQ(InventorySave::coins(), savedLater ? 650 : 500) << blocked;
+                EXPECT_EQ(PlayerSave::highScore(), savedLater ? 5000 : 4000) << blocked;
+                EXPECT_EQ(QuexAnalyticsSave::quexAnalyticsPerformanceLevel(),
+                          savedLater ? DeviceInfo::PerformanceLevel::Medium : DeviceInfo::PerformanceLevel::High)
+                    << blocked;
+            });
+        });
+    }
+}
+
+TEST_F(PlayerInfoMigration, TheListThatEarlierVersionsKeptCountsUntilTheRecordsHoldIt) {
     InFreshProcess([] {
         SaveManager::Init();
-        EXPECT_EQ(InventorySave::coins(), 500);
-        EXPECT_EQ(PlayerSave::highScore(), 4000);
-        EXPECT_TRUE(Preferences::Has(PlayerInfoMigrator::FINISHED_ENTRIES_KEY));
+        InventorySave::SetCoins(650);
+        SaveManager::Save();
+    });
+    InFreshProcess([] {
+        WriteOldSave(FailingEveryTime());
+        Preferences::SetText(PlayerInfoMigrator::FINISHED_ENTRIES_KEY, "AmountOfCoins,HighestScore");
+        SaveManager::Init();
+        EXPECT_EQ(InventorySave::coins(), 650);
+        EXPECT_EQ(PlayerSave::highScore(), 0);
+        EXPECT_EQ(InventorySave::keys(), 12);
+        EXPECT_FALSE(Preferences::Has(PlayerInfoMigrator::FINISHED_ENTRIES_KEY));
+    });
+    InFreshProcess([] {
+        SaveManager::Init();
+        EXPECT_EQ(InventorySave::coins(), 650);
+        EXPECT_EQ(PlayerSave::highScore(), 0);
     });
 }
 

@@ -19,14 +19,14 @@ Bytes Container(const std::string& length, const std::string& body = DEFLATED_HE
 TEST(Compression, AContainerIsItsSignatureItsLengthAndRawDeflate) {
     EXPECT_EQ(Compress(AsBytes("hello"), "ZT"), Container("05000000"));
     EXPECT_EQ(AsText(Decompress(Container("05000000"), "")), "hello");
-    EXPECT_EQ(AsText(Decompress(Container("04000000"), "ZT")), "hell");
     EXPECT_THAT([] { Decompress(Container("05000000"), "zt"); },
                 testing::ThrowsMessage<IoError>("Invalid file signature: ZT"));
 }
 
-TEST(Compression, ABodyThatHoldsLessThanDeclaredIsAnError) {
-    for (const Bytes& container : {Container("06000000"), Container("05000000", "cb48"), Container("05000000", "ff"),
-                                   Container("ffffff7f"), Container("ffffffff"), Container("05", "")}) {
+TEST(Compression, ABodyThatHoldsOtherThanDeclaredIsAnError) {
+    for (const Bytes& container :
+         {Container("06000000"), Container("04000000"), Container("00000000"), Container("05000000", "cb48"),
+          Container("05000000", "ff"), Container("ffffff7f"), Container("ffffffff"), Container("05", "")}) {
         EXPECT_THROW(Decompress(container, "ZT"), IoError) << EncodeHex(container, HexCase::Lower);
     }
 }

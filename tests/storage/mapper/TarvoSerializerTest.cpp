@@ -204,6 +204,16 @@ TEST(TarvoSerializer, MatchesKeysLooselyAndOnlyToPublicMembers) {
     EXPECT_EQ(FromJson<Profile>(R"({"firstname":"A"})", exact).firstName, "");
 }
 
+TEST(TarvoSerializer, AnObjectAskedForAsTheParsersOwnMapKeepsItsLooseKeys) {
+    EXPECT_TRUE(FromJson<ValueMap>(R"({"Ab":1})").Contains("aB"));
+    EXPECT_EQ(FromJson<Profile>(R"({"extra":{"K":{"L":1}}})").extra["k"]["l"], 1);
+    const auto nested = FromJson<OrderedMap<std::string, ValueMap>>(R"({"A":{"B":1}})");
+    EXPECT_EQ(nested.at("A")["b"], 1);
+    TarvoSerializer exact;
+    exact.ignoreCase = false;
+    EXPECT_FALSE(FromJson<ValueMap>(R"({"Ab":1})", exact).Contains("aB"));
+}
+
 TEST(TarvoSerializer, UsesTheFirstConstructorWhoseArgumentsConvert) {
     const auto tickets = FromJson<std::vector<Ticket>>(R"([{"number":4},{},{"code":"X"}])");
     EXPECT_EQ(ToJson(tickets), R"([{"code":"#4"},{"code":"?"},{"code":"X"}])");

@@ -17,8 +17,10 @@ class ScriptedFtpServer {
 public:
     using Replies = std::map<std::string, std::string>;  ///< By command; "" is the greeting.
 
-    /// With `stalls`, it reports a download as complete but never ends its data.
-    explicit ScriptedFtpServer(Replies replies = {}, std::string download = {}, bool stalls = false)
+    /// With `stalls`, it reports a download as complete but never ends its data. Its passive replies name that host,
+    /// in the reply's form, for the data connection.
+    explicit ScriptedFtpServer(Replies replies = {}, std::string download = {}, bool stalls = false,
+                               std::string passiveHost = "127,0,0,1")
         : _replies(std::move(replies)), _download(std::move(download)), _stalls(stalls) {
         const int dataPort = PortOf(_dataListener);
         _replies.insert({{"", "220-Welcome\r\n  to us\r\n220 Ready"},
@@ -28,7 +30,7 @@ public:
                          {"PWD", "257 \"/logs\" it is"},
                          {"REST", "350 Go on"},
                          {"RNFR", "350 Go on"},
-                         {"PASV", fmt::format("227 At (127,0,0,1,{},{})", dataPort / 256, dataPort % 256)}});
+                         {"PASV", fmt::format("227 At ({},{},{})", passiveHost, dataPort / 256, dataPort % 256)}});
         _thread = std::thread([this] { Serve(); });
     }
 

@@ -59,6 +59,15 @@ TEST(FtpClient, FailsWithTheServersText) {
     }
 }
 
+TEST(FtpClient, SendsItsDataOnlyToTheHostThatItLoggedInTo) {
+    // A documentation address, where no server listens.
+    ScriptedFtpServer server({}, {}, false, "192,0,2,7");
+    FtpClient client = ClientOf(server);
+    client.WriteFile("a", AsBytes("one"));
+    client.Close();
+    EXPECT_THAT(server.Heard(), testing::Contains("one"));
+}
+
 TEST(FtpClient, ANameCannotSmuggleInACommand) {
     ScriptedFtpServer server;
     {

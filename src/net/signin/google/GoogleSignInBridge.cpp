@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
 #include "net/signin/google/GoogleSignInErrorCode.h"
 #include "storage/mapper/TarvoJson.h"
 
@@ -46,6 +47,16 @@ Result Failure(const char* message) {
     return result;
 }
 
+template <class Result>
+void GiveUp(GoogleSignInBridgeRequest<Result>& request) {
+    if constexpr (requires(Result result) { result.errorCode; }) {
+        request.result = Failure<Result>(GoogleSignInBridge::NO_ANSWER);
+        request.result->errorCode = GoogleSignInErrorCode::TIMEOUT;
+    } else {
+        request.canceled = true;
+    }
+}
+
 /// The error to give in place of an answer that holds nothing usable, if it is such an answer.
 const char* UnusableAnswer(const std::string& payload, const std::optional<Value>& object) {
     if (payload.empty()) {
@@ -69,16 +80,18 @@ void GoogleSignInBridge::Describe(TypeBuilder<GoogleSignInBridge>& type) {
 }
 
 RoutineHandle GoogleSignInBridge::Connect(Shared<GoogleConnectRequest> request) {
-    return StartRoutine(Serve(std::move(request), &Self::_pendingConnectRequest, {this, &Self::StartConnecting}));
+    return StartRoutine(
+        Serve(std::move(request), &Self::_pendingConnectRequest, {this, &Self::StartConnecting}, ANSWER_TIMEOUT));
 }
 
 RoutineHandle GoogleSignInBridge::SignIn(Shared<GoogleSignInRequest> request, bool silent) {
     return StartRoutine(Serve(std::move(request), &Self::_pendingSignInRequest,
-                              {this, [this, silent] { return PluginSignIn(silent); }}));
+                              {this, [this, silent] { return PluginSignIn(silent); }}, silent ? ANSWER_TIMEOUT : 0));
 }
 
 RoutineHandle GoogleSignInBridge::SignOut(Shared<GoogleSignOutRequest> request) {
-    return StartRoutine(Serve(std::move(request), &Self::_pendingSignOutRequest, {this, &Self::PluginSignOut}));
+    return StartRoutine(
+        Serve(std::move(request), &Self::_pendingSignOutRequest, {this, &Self::PluginSignOut}, ANSWER_TIMEOUT));
 }
 
 void GoogleSignInBridge::Dispose() {
@@ -108,7 +121,7 @@ GoogleProfileOrNone GoogleSignInBridge::ToGoogleProfile(const std::optional<Prof
 template <class Result>
 Routine GoogleSignInBridge::Serve(Shared<GoogleSignInBridgeRequest<Result>> request,
                                   Shared<GoogleSignInBridgeRequest<Result>> GoogleSignInBridge::* pending,
-                                  Delegate<bool()> start) {
+                                  Delegate<bool()> start, float timeout) {
     *request = {};
     while (this->*pending) {
         co_await NextFrame();
@@ -117,7 +130,12 @@ Routine GoogleSignInBridge::Serve(Shared<GoogleSignInBridgeRequest<Result>> requ
     if (!start()) {
         request->canceled = true;
     }
+    const float asked = Time::Real();
     while (!request->done && !request->canceled) {
+        if (timeout > 0 && Time::Real() - asked > timeout) {
+            GiveUp(*request);
+            break;
+        }
         co_await NextFrame();
     }
     request->done = true;

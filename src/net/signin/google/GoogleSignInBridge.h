@@ -43,6 +43,12 @@ public:
     // What a request learns from an answer that holds none.
     static constexpr const char* EMPTY_ANSWER = "The sign-in service answered nothing";
     static constexpr const char* UNREADABLE_ANSWER = "The sign-in service's answer could not be read";
+    static constexpr const char* NO_ANSWER = "The sign-in service did not answer in time";
+
+    /// Seconds of real time that a request waits for an answer, unless it shows the player a prompt, which takes as
+    /// long as the player does. The start of the game waits for the silent sign-in, and a request that is never
+    /// answered would hold its slot for good. Below a few seconds a slow phone would be signed out.
+    static constexpr float ANSWER_TIMEOUT = 10.0f;
 
     bool IsConnected() override { return PluginIsConnected(); }
     // These run on the bridge, and stop when its object is destroyed.
@@ -68,10 +74,13 @@ protected:
 
 private:
     /// Serves the request once no other of its kind is pending. `start` makes the native call and is false where
-    /// there was nothing to ask or the native side refused; the request then ends cancelled, without a result.
+    /// there was nothing to ask or the native side refused; the request then ends cancelled, without a result. After
+    /// `timeout` seconds of real time without an answer (0: never) it ends with the error `TIMEOUT`, or cancelled
+    /// where its kind has no result; an answer after that is dropped, or taken by the next request of its kind.
     template <class Result>
     Routine Serve(Shared<GoogleSignInBridgeRequest<Result>> request,
-                  Shared<GoogleSignInBridgeRequest<Result>> GoogleSignInBridge::* pending, Delegate<bool()> start);
+                  Shared<GoogleSignInBridgeRequest<Result>> GoogleSignInBridge::* pending, Delegate<bool()> start,
+                  float timeout);
     /// Not while the connection is suspended, nor once it stands.
     bool StartConnecting();
 

@@ -13,6 +13,12 @@ namespace {
 
 constinit FirstUse<Shared<GoogleSignInPlugin>> plugin;
 
+/// What a player without an account, or one who closes the prompt, always gets: no failure of the sign-in.
+bool IsPlainOutcome(int code, bool silent) {
+    return (silent && code == GoogleSignInErrorCode::SIGN_IN_REQUIRED) ||
+           code == GoogleSignInErrorCode::SIGN_IN_CANCELLED;
+}
+
 }  // namespace
 
 bool GoogleSignInPlugin::isSupported() {
@@ -98,7 +104,9 @@ Routine GoogleSignInPlugin::SignInRoutine(Shared<GoogleSignInPluginRequest> requ
     co_await _bridge->SignIn(signIn, request && request->silent);
     const IGoogleSignInResult result = signIn->result.value_or(
         IGoogleSignInResult{.errorMessage = REQUEST_NOT_TAKEN, .errorCode = GoogleSignInErrorCode::CANCELED});
-    if (result.errorCode != GoogleSignInErrorCode::SUCCESS) {
+    if (IsPlainOutcome(result.errorCode, request && request->silent)) {
+        Log("Not signed in: {0}: {1}", result.errorCode, result.errorMessage);
+    } else if (result.errorCode != GoogleSignInErrorCode::SUCCESS) {
         LogError(Format("Error signing in: {0}: {1}", result.errorCode, result.errorMessage));
     }
     UpdateProfile(result.profile);
