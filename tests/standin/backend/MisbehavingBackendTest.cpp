@@ -87,22 +87,35 @@ int LinesWith(const std::string& log, const std::string& text) {
 }
 
 // The first log-in binds the save to the account and reloads it while the tournament's answers are still on their
-// way: the week's window that they bring must stay for the rest of the session.
+// way: the week's window that they bring must stay for the rest of the session. A slow cloud save holds the reload back
+// until after those answers, every time.
 TEST(MisbehavingBackend, ASlowOneLosesNothingThatCameBeforeTheFirstLogInSwitchedTheSave) {
-    const ScratchFolder folder;
-    ChildProgram server({"zemlin-backend", {"--data-dir", folder.Path(), "--port", "0", "--delay", "0.3"}});
-    ASSERT_TRUE(server.AwaitText("Serving the backend at"));
-    const ProgramOutcome game = Drive(
-        "until objects > 0 within 60\n"
-        "wait 15\n"
-        "expect save.cloud.managerData.currentTournament.endTime != 0001-01-01T00:00:00.0000000Z\n"
-        "expect save.cloud.managerData.currentTournament.startTime != 0001-01-01T00:00:00.0000000Z\n",
-        {"--player", "regular", "--config", folder / "game.json"});
-    EXPECT_EQ(game.status, 0) << game.output << "\n" << game.errors;
-    server.Signal(SIGTERM);
-    const ProgramOutcome served = server.Wait();
-    EXPECT_THAT(served.output, HasSubstr("POST accounts.zemlin.example/api/v3/user/login"));
-    EXPECT_THAT(served.output, HasSubstr("POST tournaments.zemlin.example/api/v3/tournaments/gettournamentbyid"));
+    const struct {
+        const char* name;
+        std::vector<std::string> serving;
+    } cases[] = {
+        {"every service slow", {"--delay", "0.3"}},
+        {"the cloud save slow", {"--delay", "2", "--misbehave-only", "cloudsave.zemlin.example/"}},
+    };
+    for (const auto& [name, serving] : cases) {
+        const ScratchFolder folder;
+        std::vector<std::string> arguments = {"--data-dir", folder.Path(), "--port", "0"};
+        arguments.insert(arguments.end(), serving.begin(), serving.end());
+        ChildProgram server({"zemlin-backend", arguments});
+        ASSERT_TRUE(server.AwaitText("Serving the backend at")) << name;
+        const ProgramOutcome game = Drive(
+            "until objects > 0 within 60\n"
+            "wait 15\n"
+            "expect save.cloud.managerData.currentTournament.endTime != 0001-01-01T00:00:00.0000000Z\n"
+            "expect save.cloud.managerData.currentTournament.startTime != 0001-01-01T00:00:00.0000000Z\n",
+            {"--player", "regular", "--config", folder / "game.json"});
+        EXPECT_EQ(game.status, 0) << name << "\n" << game.output << "\n" << game.errors;
+        server.Signal(SIGTERM);
+        const ProgramOutcome served = server.Wait();
+        EXPECT_THAT(served.output, HasSubstr("POST accounts.zemlin.example/api/v3/user/login")) << name;
+        EXPECT_THAT(served.output, HasSubstr("POST tournaments.zemlin.example/api/v3/tournaments/gettournamentbyid"))
+            << name;
+    }
 }
 
 TEST(MisbehavingBackend, ItsSocialAndTournamentServicesNeverKeepAPlayerFromTheNextRun) {
