@@ -43,6 +43,9 @@ bool MigrationLedger::IsFinished(std::string_view entry) const {
 }
 
 void MigrationLedger::Saved() {
+    for (const std::string& entry : std::vector(CloudEntries())) {
+        Add(LocalEntries(), entry);
+    }
     if (Preferences::Has(_oldPreferenceKey)) {
         Preferences::Delete(_oldPreferenceKey);
         Preferences::Flush();

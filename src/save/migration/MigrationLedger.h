@@ -34,7 +34,9 @@ public:
         }
     }
 
-    /// After a save that wrote every record: the records now hold what the old preference held.
+    /// After a save that wrote every record: the records now hold what the old preference held, and the local record,
+    /// which stays on this phone with the old files, takes over the cloud record's entries too. So a copy of the cloud
+    /// record that comes from elsewhere, without them, is not brought over into. The local record then needs a save.
     void Saved();
 
 private:

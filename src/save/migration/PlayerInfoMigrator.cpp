@@ -14,6 +14,7 @@
 #include "save/facades/UserSave.h"
 #include "save/migration/MigrationLedger.h"
 #include "save/migration/PlayerPrefsMigrator.h"
+#include "save/store/SaveGame.h"
 #include "save/store/SaveManager.h"
 #include "storage/files/FileUtil.h"
 #include "storage/logging/QuexDebug.h"
@@ -68,6 +69,7 @@ void PlayerInfoMigrator::Migrate() {
         // record that could not be written takes its part of the ledger along, and is brought over again.
         if (SaveManager::Save()) {
             Ledger().Saved();
+            SaveManager::ActiveSaveGame().Save();
         }
     } catch (const std::exception& error) {
         LogMigrationFail(EnumName(state->lastKeyRead), error);

@@ -377,6 +377,30 @@ TEST_F(PlayerInfoMigration, WhatReachedTheDiskIsNeverBroughtOverAgainAndWhatDidN
     }
 }
 
+// The cloud record that an attempt went into, once saved, can be replaced by the cloud's copy from another phone,
+// which knows nothing of this phone's old files: what was brought over is not brought over again into that copy.
+TEST_F(PlayerInfoMigration, ACloudRecordFromAnotherPhoneIsNotBroughtOverInto) {
+    const std::string cloud = DeviceUtility::GetUserDataPath() + "/Save/cloud";
+    const std::string otherPhones = DeviceUtility::GetUserDataPath() + "/other-phones-cloud";
+    InFreshProcess([&] {
+        SaveManager::Init();
+        InventorySave::SetCoins(900);
+        SaveManager::Save();
+        Files::Write(otherPhones, Files::Read(cloud));
+    });
+    InFreshProcess([] {
+        WriteOldSave(FailingEveryTime());
+        SaveManager::Init();
+        EXPECT_EQ(InventorySave::coins(), 500);
+    });
+    InFreshProcess([&] {
+        Files::Write(cloud, Files::Read(otherPhones));
+        SaveManager::Init();
+        EXPECT_FALSE(UserSave::hasMigratedPlayerInfo());
+        EXPECT_EQ(InventorySave::coins(), 900);
+    });
+}
+
 TEST_F(PlayerInfoMigration, TheListThatEarlierVersionsKeptCountsUntilTheRecordsHoldIt) {
     InFreshProcess([] {
         SaveManager::Init();
