@@ -8,9 +8,13 @@
 #include "data/texts/Strings.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "meta/missions/OnboardingTracking.h"
 #include "meta/missions/tutorial/TutorialEvent.h"
+#include "run/PassiveGame.h"
+#include "run/game/Game.h"
 #include "save/facades/OnboardingSave.h"
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
@@ -88,6 +92,34 @@ TEST_F(TutorialTrack, AnArrowThatOutlastsTheRunWaitsOutOfViewAndHides) {
     scene.Run(1.1s);
     EXPECT_FALSE(arrow.ActiveSelf());
     EXPECT_FALSE(OnboardingSave::isTutorialCompleted());
+}
+
+// The arrow sweeps across the middle of the view, where the count back into a paused run shows its numbers.
+TEST_F(TutorialTrack, AnArrowWaitsUnseenWhileTheRunIsPaused) {
+    const Ref<Game> game = AddPassiveGame();
+    game->IsInGame.SetValue(true);
+    SceneObject& camera = Scene::Create("Camera");
+    camera.SetTag("MainCamera");
+    camera.Add<Camera>();
+    SceneObject& arrow = camera.AddChild("arrow");
+    const Ref<MeshRenderer> look = arrow.Add<MeshRenderer>();
+    look->SetSharedMaterial(Material::Create(nullptr));
+    arrow.SetActive(false);
+    const Ref<TutorialEvent> event = LastVolume();
+    event->endTutorial = false;
+
+    PassThrough("Character");
+    ASSERT_TRUE(arrow.ActiveSelf());
+    EXPECT_TRUE(look->Enabled());
+    game->TriggerPause(true);
+    scene.Run(2s);
+    EXPECT_TRUE(arrow.ActiveSelf()) << "its sweep waits";
+    EXPECT_FALSE(look->Enabled());
+    game->TriggerPause(false);
+    scene.Step();
+    EXPECT_TRUE(look->Enabled());
+    scene.Run(1.1s);
+    EXPECT_FALSE(arrow.ActiveSelf());
 }
 
 TEST_F(TutorialTrack, NamesEachMessageByItsText) {

@@ -152,6 +152,9 @@ Routine TutorialEvent::ShowArrow() {
              arrow->SetLocalPosition(Lerp(ARROW_POSITION - ARROW_SLIDE * up, ARROW_POSITION + ARROW_SLIDE * up, c));
              if (renderer) {
                  renderer->OwnMaterial()->SetTextureOffset(Lerp(Vec2(0, 0), ARROW_TEXTURE_SCROLL, c));
+                 // The sweep stands still while the run is paused, in the middle of the view, where the pause screen
+                 // and the count back into the run show: it waits unseen until the run goes on.
+                 renderer->SetEnabled(!(game && game->IsPaused()));
              }
              if (!(game && game->IsInGame.Value())) {
                  arrow->SetLocalPosition(ARROW_OUT_OF_VIEW);
