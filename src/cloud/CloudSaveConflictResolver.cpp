@@ -132,7 +132,7 @@ CloudSaveConflictResolver::Recommendation CloudSaveConflictResolver::recommendat
 void CloudSaveConflictResolver::TryAutoResolve() {
     const char* outcome = nullptr;
     if (_cloudData.LeadsOnlyInSpendable(_localData) || _localData.LeadsOnlyInSpendable(_cloudData)) {
-        return;  // The other side's coins may have bought the difference: the player knows which is ahead.
+        return;  // More keys alone proves no more progress, for the other side may have spent them: the player chooses.
     }
     if (_cloudData.StrictlyBetterThan(_localData)) {
         ResolveToTheirs();
