@@ -84,25 +84,6 @@ std::string DigestOfFile(const std::string& path) {
     return Files::Exists(path) ? DigestOf(Files::Read(path)) : "none";
 }
 
-/// Whether the file is one whole frame whose checksum holds, as a finished save leaves it: 4 bytes that give the
-/// checksum's length, 20, the SHA-1 of the payload, 4 bytes that give the payload's length, and the payload.
-bool HoldsAWholeSave(const std::string& path) {
-    constexpr std::size_t CHECKSUM_LENGTH = 20;
-    constexpr std::size_t HEADER_LENGTH = 4 + CHECKSUM_LENGTH + 4;
-    const Bytes file = Files::Read(path);
-    const auto lengthAt = [&](std::size_t at) {
-        std::uint32_t length = 0;
-        std::memcpy(&length, &file[at], sizeof length);
-        return std::size_t(length);
-    };
-    if (file.size() < HEADER_LENGTH || lengthAt(0) != CHECKSUM_LENGTH ||
-        lengthAt(4 + CHECKSUM_LENGTH) != file.size() - HEADER_LENGTH) {
-        return false;
-    }
-    const Bytes digest = Digest::Of(DigestKind::Sha1, ByteView(file).subspan(HEADER_LENGTH));
-    return std::ranges::equal(digest, ByteView(file).subspan(4, CHECKSUM_LENGTH));
-}
-
 std::string ValueAfter(const std::string& line, const std::string& key) {
     const std::size_t start = line.find(" " + key + "=");
     if (start == std::string::npos) {
@@ -534,15 +515,9 @@ private:
     Tally _tally;
 };
 
-int LivesToKill() {
-    const char* kills = std::getenv("KILLS");
-    return kills ? TryParseNumber<int>(kills).value_or(SHORT_FORM_KILLS) : SHORT_FORM_KILLS;
-}
-
 TEST(TwoPhones, LoseNoProgressOfEitherThroughKillsConflictsDamagedCopiesAndOptingOut) {
-    const char* seed = std::getenv("KILL_SEED");
-    TwoPhones phones(seed ? TryParseNumber<unsigned>(seed).value_or(1) : 1);
-    const int kills = LivesToKill();
+    TwoPhones phones(KillSeed());
+    const int kills = KillsToMake(SHORT_FORM_KILLS);
     // Each phone is set up and synced once, then killed in turn, and at last plays to its end and quits. The turn that
     // opts out always gets that far.
     for (int life = 0; life < kills + 4 && !HasFatalFailure(); ++life) {
