@@ -131,8 +131,12 @@ CloudSaveConflictResolver::Recommendation CloudSaveConflictResolver::recommendat
 
 void CloudSaveConflictResolver::TryAutoResolve() {
     const char* outcome = nullptr;
-    if (_cloudData.LeadsOnlyInSpendable(_localData) || _localData.LeadsOnlyInSpendable(_cloudData)) {
-        return;  // The other side's coins may have bought the difference: the player knows which is ahead.
+    // More keys alone proves no more progress, for the other side may have spent them: the player chooses. A phone
+    // that holds no more than a new player's has nothing to lose, though.
+    const UserData fresh = UserData::From(CloudSave::MakeNewUserData());
+    const bool localIsFresh = fresh.StrictlyBetterThan(_localData) && _localData.StrictlyBetterThan(fresh);
+    if ((_cloudData.LeadsOnlyInSpendable(_localData) && !localIsFresh) || _localData.LeadsOnlyInSpendable(_cloudData)) {
+        return;
     }
     if (_cloudData.StrictlyBetterThan(_localData)) {
         ResolveToTheirs();

@@ -92,7 +92,8 @@ void OnUpdateComplete(const Shared<UpdateRun>& run, bool success, const std::opt
         CloudSave::OnProccessUnsuccessful(/*updateFailed=*/true);
         SendEvent("CloudSave Update error", "error_message", message.value_or(""));
     } else {
-        SendEvent("CloudSave Update error", "error_message", *message);  // Asked for: the state stays as it was.
+        // Stopped on purpose, as a resume does with a conflict that waits: the state stays as it was.
+        SendEvent("CloudSave Update error", "error_message", *message);
     }
     if (!run->conflictSeen) {
         SendEvent("CloudSave Update", success ? "SuccessTime" : "FailTime", SinceStart(run->start));

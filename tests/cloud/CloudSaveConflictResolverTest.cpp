@@ -58,6 +58,10 @@ TEST_F(CloudSaveConflictResolverTest, SettlesAloneOnlyWhenOneSideIsAtLeastAsGood
         {{{"keys", "10"}}, {{"keys", "4"}}, CloudConflictResolution::NotResolved},
         {{{"keys", "4"}}, {{"keys", "10"}, {"awards", "3"}}, CloudConflictResolution::NotResolved},
         {{{"keys", "10"}, {"highscore", "5"}}, {{"keys", "4"}}, CloudConflictResolution::UsingMine},
+        // A phone with no more than a new player's loses nothing to the cloud's copy.
+        {{{"multiplier", "1"}, {"keys", "5"}, {"characters", "1"}},
+         {{"multiplier", "1"}, {"keys", "9"}, {"characters", "1"}},
+         CloudConflictResolution::UsingTheirs},
     };
     for (const auto& [mine, theirs, outcome] : cases) {
         UserSave::SetCloudSaveEnabledByPeekRoutine(true);

@@ -291,9 +291,8 @@ TEST(CloudSave, MoreKeysAloneIsTheChoiceOfThePlayerAndTheLosingCopyIsKept) {
     });
 }
 
-// The start takes the other phone's newer copy, and the player leaves the game in the frame between the file's
-// replacement and its loading: the pause neither saves the old progress over the new file nor sends it.
-TEST(CloudSave, APauseBeforeADownloadIsLoadedNeitherSavesNorSendsTheOldProgress) {
+/// The first phone syncs 100 coins, the second takes them and sends 900, and the first is in hand again.
+void SyncBothPhonesWithTheSecondAhead() {
     InFreshProcess([] {
         Phone phone;
         phone.StartUp();
@@ -311,6 +310,12 @@ TEST(CloudSave, APauseBeforeADownloadIsLoadedNeitherSavesNorSendsTheOldProgress)
         CloudSave::Commit();
     });
     TakeUpPhone("first");
+}
+
+// The start takes the other phone's newer copy, and the player leaves the game in the frame between the file's
+// replacement and its loading: the pause neither saves the old progress over the new file nor sends it.
+TEST(CloudSave, APauseBeforeADownloadIsLoadedNeitherSavesNorSendsTheOldProgress) {
+    SyncBothPhonesWithTheSecondAhead();
     InFreshProcess([] {
         Phone phone;
         const RoutineHandle start = CoroutineUtil::StartCoroutine(CloudSave::StartUpRoutine());
@@ -518,22 +523,7 @@ TEST(CloudSave, AConflictThatThePopupsDoNotShowKeepsThisPhonesCopy) {
 // The other phone's newer copy cannot replace this phone's file: nothing syncs, since commits wait for an update that
 // keeps failing, and the state says so instead of Active.
 TEST(CloudSave, AnUpdateThatCannotApplyIsAnError) {
-    InFreshProcess([] {
-        Phone phone;
-        phone.StartUp();
-        phone.SwitchOn();
-        SaveManager::Save();
-        CloudSave::Commit();
-    });
-    TakeUpPhone("second");
-    InFreshProcess([] {
-        Phone phone;
-        phone.StartUp();
-        InventorySave::SetCoins(900);
-        SaveManager::Save();
-        CloudSave::Commit();
-    });
-    TakeUpPhone("first");
+    SyncBothPhonesWithTheSecondAhead();
     InFreshProcess([] {
         Phone phone;
         const std::string record = SaveManager::GetCloudFileFullPath();

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -245,7 +246,7 @@ struct Tally {
     int kills = 0;
     int lives = 0;
     int judged = 0;     ///< Lives whose copies before and after were all known.
-    int downloads = 0;  ///< Lives in which a phone took in the other's purchases.
+    int downloads = 0;  ///< Times that a phone took in the other's purchases.
     int setAside = 0;   ///< Conflicts whose losing copy the game kept beside the save.
     int choices = 0;    ///< Conflicts that the player settled.
     int optedOut = 0;   ///< Lives begun opted out.
@@ -302,7 +303,7 @@ public:
             _server.Repair(item);
         }
         const std::vector<std::string> lines = WholeLines(outcome.output);
-        Learn(lines);
+        Learn(lines, before);
         const std::string after = DigestOfFile(Progress(phone));
         const std::string serverAfter = _server.DigestOfCopy(ItemName());
         const std::string sideAfter = DigestOfFile(Progress(phone) + SIDE_FILE_SUFFIX);
@@ -310,15 +311,36 @@ public:
             _keptAside.push_back(sideAfter);
             ++_tally.setAside;
         }
-        Judge(lines, where, phone, {before, after, serverBefore, serverAfter, step == DAMAGE_LIFE, optsIn});
+        Change change{where, phone, {before}, serverBefore, serverAfter, step == DAMAGE_LIFE, optsIn};
+        for (const std::string& line : lines) {
+            if (line.starts_with("saved ")) {
+                change.copies.push_back(line.substr(line.find(" file=") + 6));
+            }
+        }
+        change.copies.push_back(after);
+        JudgeAtOnce(lines, change);
+        EXPECT_TRUE(after == "none" || Known(after) || HoldsAWholeSave(Progress(phone)))
+            << where << ": the progress file is no save";
+        _changes.push_back(change);
         ExpectOwnFilesKept(folder, where);
+    }
+
+    /// Holds each turn's copies to those before them, now that every copy that a phone reported or started from is
+    /// known.
+    void JudgeTheCopies() {
+        for (const Change& change : _changes) {
+            Judge(change);
+        }
     }
 
     const Tally& Counts() const { return _tally; }
 
 private:
     struct Change {
-        std::string before, after;              ///< The phone's progress file.
+        std::string where;
+        int phone = 0;
+        /// The phone's progress file as the turn found it, after each save that it reported, and as it left it.
+        std::vector<std::string> copies;
         std::string serverBefore, serverAfter;  ///< The server's copy.
         bool serverDamaged = false;
         bool optsIn = false;  ///< The player switches cloud saving on again.
@@ -357,12 +379,16 @@ private:
         const PhoneRole& role = ROLES[life % 2];
         const int step = life % CYCLE;
         const char* choice = life % 4 < 2 ? "mine" : "theirs";
+        // What the phone starts from, before anything can change it: a kill may have kept its last save from a report.
         std::string script = fmt::format(
+            "print {}\n"
+            "print {}\n"
+            "print high-score\n"
             "watch-saves {} {}\n"
             "until state == MenuState within 30\n"
             "print cloud\n"
             "do cloud-choose {}\n",
-            ROLES[0].counter, ROLES[1].counter, choice);
+            ROLES[0].counter, ROLES[1].counter, ROLES[0].counter, ROLES[1].counter, choice);
         if (life % 2 == 1 && step == OPT_OUT_LIFE) {
             script += "do cloud-opt-out\n";
         }
@@ -383,8 +409,16 @@ private:
         return script;
     }
 
-    /// Each save that a phone reported, by the digest of the file that it left.
-    void Learn(const std::vector<std::string>& lines) {
+    /// Each save that a phone reported, by the digest of the file that it left, and what it started from.
+    void Learn(const std::vector<std::string>& lines, const std::string& startedFrom) {
+        if (lines.size() >= 3 && lines[2].starts_with("high-score=")) {
+            Holdings holdings;
+            for (int phone = 0; phone < 2; ++phone) {
+                holdings.purchases[phone] = NumberAfter(" " + lines[phone], ROLES[phone].counter);
+            }
+            holdings.highScore = NumberAfter(" " + lines[2], "high-score");
+            _known.emplace(startedFrom, holdings);
+        }
         for (const std::string& line : lines) {
             if (line.starts_with("saved ")) {
                 Holdings holdings;
@@ -410,40 +444,56 @@ private:
         });
     }
 
-    void Judge(const std::vector<std::string>& lines, const std::string& where, int phone, const Change& change) {
+    void JudgeAtOnce(const std::vector<std::string>& lines, const Change& change) {
+        const std::string& where = change.where;
         const bool beganOptedOut = std::ranges::find(lines, "cloud=OptedOut") != lines.end();
         _tally.choices += static_cast<int>(std::ranges::count_if(lines, [](const std::string& line) {
             return line == "cloud-choice=mine" || line == "cloud-choice=theirs";
         }));
+        // After a turn that met a damaged copy, the next sync finds the repaired one.
+        EXPECT_TRUE(change.serverDamaged || std::ranges::find(lines, "cloud=Error") == lines.end())
+            << where << ": the sync failed";
         if (beganOptedOut && !change.optsIn) {
             ++_tally.optedOut;
             EXPECT_EQ(change.serverAfter, change.serverBefore) << where << ": an opted-out player uploads nothing";
         }
+    }
+
+    /// What a copy holds: nothing for none, and none for one that nobody reported.
+    std::optional<Holdings> HoldingsOf(const std::string& digest) const {
+        return digest == "none" ? Holdings() : Known(digest);
+    }
+
+    void Judge(const Change& change) {
+        const std::string& where = change.where;
         if (change.serverDamaged) {
             EXPECT_TRUE(change.serverAfter == change.serverBefore || Known(change.serverAfter))
                 << where << ": only a save of the phone's may replace a damaged copy";
         }
-        const std::optional<Holdings> before = change.before == "none" ? Holdings() : Known(change.before);
-        const std::optional<Holdings> after = change.after == "none" ? Holdings() : Known(change.after);
-        const std::optional<Holdings> serverBefore =
-            change.serverBefore == "none" ? Holdings() : Known(change.serverBefore);
-        const std::optional<Holdings> serverAfter =
-            change.serverAfter == "none" ? Holdings() : Known(change.serverAfter);
-        const int other = 1 - phone;
-        if (before && after && after->purchases[other] > before->purchases[other]) {
-            ++_tally.downloads;
+        // Each copy of the phone's to the next: a save that follows a download holds the download, and a loss shows
+        // there even if the turn buys back as much later.
+        bool judged = false;
+        const int other = 1 - change.phone;
+        for (std::size_t step = 1; step < change.copies.size(); ++step) {
+            const std::optional<Holdings> earlier = HoldingsOf(change.copies[step - 1]);
+            const std::optional<Holdings> later = HoldingsOf(change.copies[step]);
+            if (!earlier || !later || change.copies[step - 1] == change.copies[step]) {
+                continue;  // A save that a kill kept from being reported: nothing to hold the other to.
+            }
+            judged = true;
+            _tally.downloads += later->purchases[other] > earlier->purchases[other] ? 1 : 0;
+            EXPECT_TRUE(later->Covers(*earlier) || Kept(*earlier))
+                << where << ": the phone's copy (" << earlier->Text() << ") gave way to one with " << later->Text();
         }
-        if (!before || !after || (!change.serverDamaged && (!serverBefore || !serverAfter))) {
-            return;  // A save that a kill kept from being reported, or a damaged copy: nothing to hold the other to.
-        }
-        ++_tally.judged;
-        EXPECT_TRUE(after->Covers(*before) || Kept(*before))
-            << where << ": the phone's copy (" << before->Text() << ") gave way to one with " << after->Text();
-        if (!change.serverDamaged) {
+        const std::optional<Holdings> serverBefore = HoldingsOf(change.serverBefore);
+        const std::optional<Holdings> serverAfter = HoldingsOf(change.serverAfter);
+        if (!change.serverDamaged && serverBefore && serverAfter) {
+            judged = true;
             EXPECT_TRUE(serverAfter->Covers(*serverBefore) || Kept(*serverBefore))
                 << where << ": the cloud's copy (" << serverBefore->Text() << ") gave way to one with "
                 << serverAfter->Text();
         }
+        _tally.judged += judged ? 1 : 0;
     }
 
     /// No item of the server's became a file of the phone's own.
@@ -461,24 +511,20 @@ private:
     std::mt19937 _random;
     std::map<std::string, Holdings> _known;
     std::vector<std::string> _keptAside;
+    std::vector<Change> _changes;
     Tally _tally;
 };
 
-int LivesToKill() {
-    const char* kills = std::getenv("KILLS");
-    return kills ? TryParseNumber<int>(kills).value_or(SHORT_FORM_KILLS) : SHORT_FORM_KILLS;
-}
-
 TEST(TwoPhones, LoseNoProgressOfEitherThroughKillsConflictsDamagedCopiesAndOptingOut) {
-    const char* seed = std::getenv("KILL_SEED");
-    TwoPhones phones(seed ? TryParseNumber<unsigned>(seed).value_or(1) : 1);
-    const int kills = LivesToKill();
+    TwoPhones phones(KillSeed());
+    const int kills = KillsToMake(SHORT_FORM_KILLS);
     // Each phone is set up and synced once, then killed in turn, and at last plays to its end and quits. The turn that
     // opts out always gets that far.
     for (int life = 0; life < kills + 4 && !HasFatalFailure(); ++life) {
         const bool optsOut = life % 2 == 1 && life % CYCLE == OPT_OUT_LIFE;
         phones.Live(life, /*killed=*/life >= 2 && life < kills + 2 && !optsOut);
     }
+    phones.JudgeTheCopies();
     const Tally& tally = phones.Counts();
     EXPECT_GT(tally.judged, 0);
     fmt::print(

@@ -125,26 +125,6 @@ std::string DigestOfProgressFile(const ScratchFolder& data) {
     return Files::Exists(path) ? EncodeHex(Digest::Of(DigestKind::Sha1, Files::Read(path)), HexCase::Lower) : "none";
 }
 
-/// Whether the progress file is one whole frame whose checksum holds, as a finished save leaves it: 4 bytes that give
-/// the checksum's length, 20, the SHA-1 of the payload, 4 bytes that give the payload's length, and the payload.
-bool HoldsAWholeSave(const ScratchFolder& data) {
-    constexpr std::size_t CHECKSUM_LENGTH = 20;
-    constexpr std::size_t HEADER_LENGTH = 4 + CHECKSUM_LENGTH + 4;
-    const Bytes file = Files::Read(data / ProgressFileOf(data.Path()));
-    const auto lengthAt = [&](std::size_t at) {
-        std::uint32_t length = 0;
-        std::memcpy(&length, &file[at], sizeof length);
-        return std::size_t(length);
-    };
-    if (file.size() < HEADER_LENGTH || lengthAt(0) != CHECKSUM_LENGTH ||
-        lengthAt(4 + CHECKSUM_LENGTH) != file.size() - HEADER_LENGTH) {
-        return false;
-    }
-    const ByteView checksum(&file[4], CHECKSUM_LENGTH);
-    const Bytes digest = Digest::Of(DigestKind::Sha1, ByteView(file).subspan(HEADER_LENGTH));
-    return std::ranges::equal(digest, checksum);
-}
-
 /// What a start over the last save must show. Coins collected in a run and not yet paid are paid at the start, so
 /// they count with the coins. A prize that waited may have been paid on the way to the front screen.
 void ExpectStartedFrom(const Purse& saved, const Purse& shown, const std::string& where) {
@@ -232,7 +212,8 @@ private:
         ASSERT_FALSE(_lastReport && onDisk == "none") << where << ": the progress file is gone";
         // A save finished and the kill came before its report: the next start is the first to show it. A write that
         // the kill cut short would leave no whole save there.
-        ASSERT_TRUE(onDisk == "none" || HoldsAWholeSave(_data)) << where << ": the progress file is damaged";
+        ASSERT_TRUE(onDisk == "none" || HoldsAWholeSave(_data / ProgressFileOf(_data.Path())))
+            << where << ": the progress file is damaged";
         _expected.reset();
         _tally.unreportedSaves += _lastReport ? 1 : 0;
     }
@@ -245,15 +226,9 @@ private:
     Tally _tally;
 };
 
-int KillsToMake() {
-    const char* kills = std::getenv("KILLS");
-    return kills ? TryParseNumber<int>(kills).value_or(SHORT_FORM_KILLS) : SHORT_FORM_KILLS;
-}
-
 TEST(KilledGame, StartsAgainWithTheLastSaveAndNoCoinTwice) {
-    const char* seed = std::getenv("KILL_SEED");
-    KilledGame game(seed ? TryParseNumber<unsigned>(seed).value_or(1) : 1);
-    const int kills = KillsToMake();
+    KilledGame game(KillSeed());
+    const int kills = KillsToMake(SHORT_FORM_KILLS);
     for (int life = 0; life < kills && !HasFatalFailure(); ++life) {
         game.Live(life, /*killed=*/true);
     }
