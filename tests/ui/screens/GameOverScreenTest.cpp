@@ -166,6 +166,48 @@ TEST(GameOverScreen, TheFriendsListStandsAboveTheCoinBonusOfferOnATallScreen) {
     });
 }
 
+TEST(GameOverScreen, TheRunnerStandsClearOfTheCoinBonusOffer) {
+    const struct {
+        int width, height;
+    } screens[] = {{540, 960}, {1080, 2340}, {768, 1024}};
+    for (const auto& [width, height] : screens) {
+        InFreshProcess([&] {
+            Display::SetSize(width, height);
+            const ScratchFolder data;
+            Folders::SetData(data.Path());
+            AdsWorld world(std::string(AD_SETTINGS) + "[ad_location_double_coins_videos_enabled] true\n");
+            ASSERT_TRUE(world.RunUntilLoaded());
+            PlayerSave::SetHighScore(1000000);
+            GameStats::Instance().SetCoinsCollected(FinishedRun::RUN_COINS);
+            const auto controller = world.scene().Spawn<UIScreenController>("Interface");
+            Instantiate(Resources::Load<SceneObject>("Prefabs/Menu/MenuElements3D"),
+                        Ref<Transform>(&controller->Owner().Node()));
+            world.scene().Step();
+            controller->GameOverTriggered();
+            world.scene().Step(3);
+            const Transform& screen = controller->GetScreenFromCache(UIScreens::GAMEOVER_SCREEN)->Node();
+            const Ref<Transform> offer = screen.Find("TabArea/GameOverContent/DoubleUp");
+            const Ref<Transform> friends = screen.Find("TabArea/GameOverContent/FriendsList");
+            ASSERT_TRUE(offer && offer->Owner().IsActive()) << width << "x" << height;
+            const Ref<Transform> below = friends && friends->Owner().IsActive() ? friends : offer;
+            const float floor = AnchoredRect::On(*below)->WorldCorners()[1].y;
+            const float ceiling =
+                AnchoredRect::On(*screen.Find("TabArea/GameOverContent/ScoreCard"))->WorldCorners()[0].y;
+            const Ref<CharacterModel> model =
+                UIModelController::Instance()->GetActiveCharacterModel(UIModelController::ModelScreen::GameOver);
+            ASSERT_TRUE(model) << width << "x" << height;
+            float lowest = 1e9f;
+            for (const Ref<Renderer>& part : model->Owner().GetAll<Renderer>(Reach::Subtree)) {
+                if (part->Enabled()) {
+                    lowest = std::min(lowest, part->WorldBounds().Min().y);
+                }
+            }
+            // A gap that the eye sees: a fiftieth of the room between the score card and what the runner stands on.
+            EXPECT_GT(lowest - floor, (ceiling - floor) / 50) << width << "x" << height;
+        });
+    }
+}
+
 TEST(GameOverScreen, TheCoinBonusNeverOffersLessThanItPays) {
     const struct {
         int coins, payout;
