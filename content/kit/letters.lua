@@ -58,6 +58,26 @@ function letters.shapes(char, options)
   return parts
 end
 
+-- A word in the same capitals for a picture: one rounded bar for every run of cells, each letter `cell` units a cell
+-- and a cell apart, centred on `centre` = { x, y }.
+function letters.svg_word(word, centre, cell, fill)
+  local parts = {}
+  local left = centre[1] - (#word * (SIZE + 1) - 1) * cell / 2
+  local top = centre[2] - SIZE * cell / 2
+  for index = 1, #word do
+    local char = word:sub(index, index)
+    local rows = assert(FONT[char], "There is no block letter '" .. char .. "'.")
+    local x0 = left + (index - 1) * (SIZE + 1) * cell
+    for row, line in ipairs(rows) do
+      for first, last in line:gmatch "()#+()" do
+        parts[#parts + 1] = svg.rect { x = x0 + (first - 1) * cell, y = top + (row - 1) * cell,
+          width = (last - first) * cell, height = cell, rx = cell * 0.4, fill = fill }
+      end
+    end
+  end
+  return svg.g(parts)
+end
+
 function letters.mesh(char, options)
   return shapes.mesh { sun = 0.6, letters.shapes(char, options) }
 end

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -246,6 +247,37 @@ TEST(MissionCell, ASkipForCoinsCompletesTheMissionOrPutsTheOfferBack) {
         EXPECT_TRUE(cell.Shows("Lower/Completed/Row/CompletedLabel"));
         EXPECT_FALSE(cell.Shows("Lower/InProgress"));
     });
+}
+
+TEST(MissionCell, TheRemainingAmountCountsDownWithTheProgressShown) {
+    // Collect 500 coins, skipped; pick up 2 power-ups, one picked up.
+    const struct {
+        int index;
+        float factor;
+        const char* before;
+        const char* after;
+    } cases[] = {{0, 1.0f, "Collect 500 coins. 500 to go.", "Collect 500 coins. 0 to go."},
+                 {2, 0.5f, "Pick up 2 power-ups. 2 to go.", "Pick up 2 power-ups. 1 to go."}};
+    for (const auto& [index, factor, before, after] : cases) {
+        InFreshProcess([&] {
+            Cell cell(100, 0, index);
+            const Ref<Label> description = cell.Part("Header/Description")->Owner().Get<Label>();
+            const auto reads = [&] {
+                std::string text = description->ReadableText();
+                std::ranges::replace(text, '\n', ' ');
+                return text;
+            };
+            EXPECT_EQ(reads(), before);
+            if (factor == 1.0f) {
+                InventorySave::SetCoins(2000);
+                cell.cell->OnBuyClicked();
+            } else {
+                MissionsManager::Instance().onMissionProgressed.Raise(index, factor);
+            }
+            cell.scene.Step(2 * 60);
+            EXPECT_EQ(reads(), after);
+        });
+    }
 }
 
 TEST(MissionCell, AVideoRequestThatIsDroppedWithoutAWordLeavesTheOfferOpen) {

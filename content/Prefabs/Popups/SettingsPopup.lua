@@ -48,10 +48,14 @@ local login = ui.box "FacebookLoginRow" { size = ROW, touch = true, active = fal
   ui.sprite "Icon" { sprite = "settings_facebook_icon", size = { 30, 30 }, pin = "Left", at = { ICON_X - 15, 2 } },
   ui.sprite "Spinner" { sprite = "spinner", size = { 24, 24 }, pin = "Left", at = { ICON_X - 12, 2 }, active = false },
   ui.box "Texts" { size = { ROW[1] - 70, ROW[2] - 8 }, pin = "Left", at = { 52, 2 },
+    -- The row's own blue and the texts' blues are fixed; a white rim keeps the dark title readable on the fill and a
+    -- dark one the light description.
     ui.label "Title" { style = "button", fontSize = 16, text = "Facebook", size = { ROW[1] - 70, 22 }, maxLines = 1,
-      alignment = "Left", pin = "Top", at = { 0, 0 } },
+      alignment = "Left", pin = "Top", at = { 0, 0 }, effect = "Outline", effectColor = palette.white,
+      effectDistance = { 1.5, 2 } },
     ui.label "Description" { style = "light", fontSize = 12, text = "Log in", size = { ROW[1] - 70, 18 }, maxLines = 1,
-      alignment = "Left", pin = "Bottom", at = { 0, 2 } },
+      alignment = "Left", pin = "Bottom", at = { 0, 2 }, effect = "Outline", effectColor = palette.midnight,
+      effectDistance = { 1.2, 1.5 } },
   },
 }
 

@@ -14,15 +14,16 @@ local function white(d, width)
     stroke_linejoin = "round" }
 end
 
--- A wide plate with a mark on the left and three bars standing for the studio's name.
-local function studio(fill, rim, mark)
+-- A wide plate with a mark on the left and the studio's name in block capitals, over a drop in the rim's colour.
+local function studio(fill, rim, mark, name)
+  local cell = math.min(2.4, 56 / (#name * 6 - 1))
   return svg.document { 96, 32,
     svg.rect { x = 2, y = 4, width = 92, height = 26, rx = 13, fill = palette.darker(rim, 0.3) },
     svg.rect { x = 2, y = 2, width = 92, height = 26, rx = 13, fill = fill, stroke = rim, stroke_width = 2 },
     svg.circle { cx = 16, cy = 15, r = 9, fill = palette.white },
     mark,
-    svg.rect { x = 32, y = 9, width = 54, height = 5, rx = 2.5, fill = palette.white },
-    svg.rect { x = 32, y = 17, width = 38, height = 4, rx = 2, fill = palette.fade(palette.white, 0.7) },
+    letters.svg_word(name, { 59, 16.2 }, cell, palette.darker(rim, 0.3)),
+    letters.svg_word(name, { 59, 15 }, cell, palette.white),
   }
 end
 
@@ -43,11 +44,11 @@ return {
       .. "M14.5 11.5 L16.5 9.5 Q19 7 21.5 9.5 Q24 12 21.5 14.5 L19.5 16.5", 2.6)),
   -- The publisher's plate carries a star, the developer's a cog.
   logo_publisher = studio(palette.orange, palette.mahogany,
-    svg.polygon { points = svg.star_points(16, 15.3, 5, 7, 3.4), fill = palette.orange }),
+    svg.polygon { points = svg.star_points(16, 15.3, 5, 7, 3.4), fill = palette.orange }, "TARVO"),
   logo_developer = studio(palette.grass, palette.verdun,
     svg.path { d = "M16 9.5 V11.5 M16 18.5 V20.5 M10.5 15 H12.5 M19.5 15 H21.5 M12.2 11.2 L13.5 12.5 "
       .. "M18.5 17.5 L19.8 18.8 M19.8 11.2 L18.5 12.5 M13.5 17.5 L12.2 18.8 M16 12.3 A2.7 2.7 0 1 1 15.99 12.3 Z",
-      fill = "none", stroke = palette.grass, stroke_width = 2 }),
+      fill = "none", stroke = palette.grass, stroke_width = 2 }, "QUEX"),
 
   -- The word hunt's footer button: a letter tile with a magnifier.
   icon_daily_challenge = svg.document { 32, 32,

@@ -1,5 +1,6 @@
 #include "ui/models/UIModelController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
@@ -84,6 +85,10 @@ constexpr float HALLOWEEN_SCALE = 20;  ///< A size smaller than the row's, for t
 /// Model units from a character's soles to the top of its cap. A taller character would only lose a little of the
 /// gap above it; a much smaller value would let a cap cover the score card.
 constexpr float STANDING_MODEL_HEIGHT = 11.5f;
+/// The least room between the game-over character's soles and what lies under it, in the units of the screen's
+/// offset: the offset that the widest screens give it over the friends list. With none, the soles touch the coin
+/// bonus, whose offer gives the model no offset.
+constexpr float GAME_OVER_FEET_CLEARANCE = 10;
 /// The sine of the angle between the menus' camera and a model's ground, below which the camera would see the
 /// shadow's disc as a line: about 3 degrees.
 constexpr float EDGE_ON_SHADOW = 0.05f;
@@ -228,7 +233,7 @@ void UIModelController::FitGameOverModel() {
     const float floor = space->PointToLocal(middle->Node().PointToWorld({area.Centre().x, area.y, 0})).y;
     const float ceiling =
         space->PointToLocal(middle->Node().PointToWorld({area.Centre().x, area.y + area.height, 0})).y;
-    const float stand = floor + _gameOverModelOffset;
+    const float stand = floor + std::max(_gameOverModelOffset, GAME_OVER_FEET_CLEARANCE);
     const float height = cap - soles;
     const float scale = height > 0 ? Clamp((ceiling - stand) / height, 0.0f, 1.0f) : 1.0f;
     holder->SetLocalScale(Vec3(scale));

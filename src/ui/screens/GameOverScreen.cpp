@@ -439,14 +439,18 @@ void GameOverScreen::ShowScoreAndCoins(float factor) {
     }
     const int collected = Rounded(SmoothStep(0, static_cast<float>(_collectedCoinsTo), t));
     SetText(_collectedCoinLabel, std::to_string(collected));
-    if (_doubleUpShown && _doubleUpPanel) {
-        const int shown = _collectedCoinsTo <= GAMEOVER_DOUBLE_UP_VIDEO_MIN_PAYOUT
-                              ? GAMEOVER_DOUBLE_UP_VIDEO_MIN_PAYOUT
-                              : std::min(collected, DoubleCoinsVideo::payoutCap());
-        _doubleUpPanel->SetCoinVisualValue(shown);
-    }
+    ShowDoubleUpCounted(collected);
     if (_coinsHorizontalLayout) {
         _coinsHorizontalLayout->Align();
+    }
+}
+
+// The bonus counts up with the run's coins, but never offers less than the least that it pays.
+void GameOverScreen::ShowDoubleUpCounted(int collected) {
+    if (_doubleUpShown && _doubleUpPanel) {
+        _doubleUpPanel->SetCoinVisualValue(
+            std::clamp(collected, GAMEOVER_DOUBLE_UP_VIDEO_MIN_PAYOUT,
+                       DoubleUpPayout(_collectedCoinsTo, DoubleCoinsVideo::payoutCap())));
     }
 }
 
@@ -458,6 +462,7 @@ Routine GameOverScreen::CountUp() {
     const float duration = CountUpTime(_collectedCoinsTo);
     _countingUpCoins = true;
     SetText(_collectedCoinLabel, "0");
+    ShowDoubleUpCounted(0);
     onCountUpStarted.Raise();
     co_await Seconds(COUNT_UP_DELAY);
     for (float factor = 0; factor < 1;) {
@@ -631,9 +636,13 @@ void GameOverScreen::SetupBottomElements() {
     if (offered && _doubleUpPanel) {
         _doubleUpPanel->Owner().SetActive(true);
         _doubleUpShown = true;
-        // It shows what it pays, which is all that it shows under the minimum and after another tab was opened;
-        // otherwise the count-up drives it from here.
+        // Once the coins have counted up it shows what it pays; until then the count-up drives it.
         _doubleUpPanel->Setup({payout, Callback<>{this, &GameOverScreen::WatchedDoubleCoinsVideo}});
+        if (_countingUpCoins) {
+            ShowDoubleUpCounted(0);
+        } else {
+            _doubleUpPanel->SetCoinVisualValue(payout);
+        }
     }
     if (isCharged && payout > 0 && !_hasDoubledCoinsThisRun) {
         AdTrackingSystemLogger::LogAttemptToShowButtonFlow(AdLocations::GAMEOVER_DOUBLE_COINS_VIDEOS, hasFill);

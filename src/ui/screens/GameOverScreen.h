@@ -130,6 +130,7 @@ private:
     Ref<GameOverFriendsListHandler> FriendsList() const;
     void WhenDestroyed() override;
 
+    void ShowDoubleUpCounted(int collected);
     Routine CountUp();
     Routine CountUpBonus(int from, int to, int inventoryTo);
     void CountUpCompleted();

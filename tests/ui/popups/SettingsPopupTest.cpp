@@ -7,6 +7,8 @@
 #include "data/options/Settings.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Transform.h"
+#include "engine/widgets/AnchoredRect.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "run/keeper/HouseKeeper.h"
 #include "save/facades/OnboardingSave.h"
@@ -82,6 +84,26 @@ TEST(SettingsPopup, ShowsFewerRowsOnAShorterBackgroundBeforeTheTutorialIsDone) {
 // A log-in that the social network refuses at once used to leave the row "connecting", its touch switched off, until
 // the popup was opened again. Nor may it take the answer from a log-in that the game-over lists started and that
 // still runs: that is what the social network refuses for.
+TEST(SettingsPopup, ARowWithoutADescriptionCentresItsTitle) {
+    InFreshProcess([] {
+        ShippedPopups ui;
+        AnswerTheAgeGate();
+        ui.Push<SettingsPopup>(UIScreens::SETTINGS_POPUP);
+        // The title's height above the middle of its row, in row heights.
+        const auto raised = [&](const char* name) {
+            const Ref<SceneObject> row = Row(ui, name);
+            const Ref<Label> title = row->Get<SettingsButton>()->title();
+            const float rowCentre = AnchoredRect::On(row->Node())->WorldPoint(Pivot::Centre).y;
+            const auto corners = AnchoredRect::On(row->Node())->WorldCorners();
+            return (AnchoredRect::On(title->Node())->WorldPoint(Pivot::Centre).y - rowCentre) /
+                   (corners[1].y - corners[0].y);
+        };
+        ASSERT_FALSE(Row(ui, "withdrawConsentButton")->Get<SettingsButton>()->description()->Owner().ActiveSelf());
+        EXPECT_NEAR(raised("withdrawConsentButton"), 0, 0.05);
+        EXPECT_GT(raised("privacyPolicyButton"), 0.1) << "over its description";
+    });
+}
+
 TEST(SettingsPopup, ARefusedLogInGoesBackToOfferingTheLogInAndLeavesARunningOneItsAnswer) {
     InFreshProcess([] {
         ShippedPopups ui;

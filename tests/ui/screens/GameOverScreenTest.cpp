@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "../../ads/AdsWorld.h"
+#include "data/texts/LocaleData.h"
+#include "data/texts/Strings.h"
 #include "engine/assets/Resources.h"
 #include "engine/math/Geometry.h"
 #include "engine/platform/Folders.h"
@@ -162,6 +164,86 @@ TEST(GameOverScreen, TheFriendsListStandsAboveTheCoinBonusOfferOnATallScreen) {
         ASSERT_TRUE(friends && friends->Owner().IsActive());
         EXPECT_GE(AnchoredRect::On(*friends)->WorldCorners()[0].y, AnchoredRect::On(*offer)->WorldCorners()[1].y);
     });
+}
+
+TEST(GameOverScreen, TheRunnerStandsClearOfTheCoinBonusOffer) {
+    const struct {
+        int width, height;
+    } screens[] = {{540, 960}, {1080, 2340}, {768, 1024}};
+    for (const auto& [width, height] : screens) {
+        InFreshProcess([&] {
+            Display::SetSize(width, height);
+            const ScratchFolder data;
+            Folders::SetData(data.Path());
+            AdsWorld world(std::string(AD_SETTINGS) + "[ad_location_double_coins_videos_enabled] true\n");
+            ASSERT_TRUE(world.RunUntilLoaded());
+            PlayerSave::SetHighScore(1000000);
+            GameStats::Instance().SetCoinsCollected(FinishedRun::RUN_COINS);
+            const auto controller = world.scene().Spawn<UIScreenController>("Interface");
+            Instantiate(Resources::Load<SceneObject>("Prefabs/Menu/MenuElements3D"),
+                        Ref<Transform>(&controller->Owner().Node()));
+            world.scene().Step();
+            controller->GameOverTriggered();
+            world.scene().Step(3);
+            const Transform& screen = controller->GetScreenFromCache(UIScreens::GAMEOVER_SCREEN)->Node();
+            const Ref<Transform> offer = screen.Find("TabArea/GameOverContent/DoubleUp");
+            const Ref<Transform> friends = screen.Find("TabArea/GameOverContent/FriendsList");
+            ASSERT_TRUE(offer && offer->Owner().IsActive()) << width << "x" << height;
+            const Ref<Transform> below = friends && friends->Owner().IsActive() ? friends : offer;
+            const float floor = AnchoredRect::On(*below)->WorldCorners()[1].y;
+            const float ceiling =
+                AnchoredRect::On(*screen.Find("TabArea/GameOverContent/ScoreCard"))->WorldCorners()[0].y;
+            const Ref<CharacterModel> model =
+                UIModelController::Instance()->GetActiveCharacterModel(UIModelController::ModelScreen::GameOver);
+            ASSERT_TRUE(model) << width << "x" << height;
+            float lowest = 1e9f;
+            for (const Ref<Renderer>& part : model->Owner().GetAll<Renderer>(Reach::Subtree)) {
+                if (part->Enabled()) {
+                    lowest = std::min(lowest, part->WorldBounds().Min().y);
+                }
+            }
+            // A gap that the eye sees: a fiftieth of the room between the score card and what the runner stands on.
+            EXPECT_GT(lowest - floor, (ceiling - floor) / 50) << width << "x" << height;
+        });
+    }
+}
+
+TEST(GameOverScreen, TheCoinBonusNeverOffersLessThanItPays) {
+    const struct {
+        int coins, payout;
+    } cases[] = {{37, 500}, {1200, 1200}, {5000, 3000}};
+    for (const auto& [coins, payout] : cases) {
+        InFreshProcess([&] {
+            Display::SetSize(540, 960);
+            const ScratchFolder data;
+            Folders::SetData(data.Path());
+            AdsWorld world(std::string(AD_SETTINGS) + "[ad_location_double_coins_videos_enabled] true\n");
+            ASSERT_TRUE(world.RunUntilLoaded());
+            Strings::Init(*LocaleData::instance());
+            Strings::SetLanguage(Strings::DetermineBestLanguage());
+            PlayerSave::SetHighScore(1000000);
+            GameStats::Instance().SetCoinsCollected(coins);
+            const auto controller = world.scene().Spawn<UIScreenController>("Interface");
+            world.scene().Step();
+            controller->GameOverTriggered();
+            const Ref<SceneObject> screen = controller->GetScreenFromCache(UIScreens::GAMEOVER_SCREEN);
+            const Ref<Transform> button = screen->Node().Find("TabArea/GameOverContent/DoubleUp/Bonus/Face/Label");
+            ASSERT_TRUE(button && button->Owner().IsActive()) << coins;
+            const auto offered = [&] {
+                const std::string text = button->Owner().Get<Label>()->ReadableText();
+                const std::size_t plus = text.find('+');
+                EXPECT_NE(plus, std::string::npos) << text;
+                return plus == std::string::npos ? -1 : std::stoi(text.substr(plus + 1));
+            };
+            int least = offered();
+            while (screen->Get<GameOverScreen>()->countingUpCoins()) {
+                world.scene().Step();
+                least = std::min(least, offered());
+            }
+            EXPECT_EQ(least, 500) << coins;
+            EXPECT_EQ(offered(), payout) << coins;
+        });
+    }
 }
 
 // A phone whose notch and home bar each take a tenth of its 960 pixels: the character's room is measured on the 768

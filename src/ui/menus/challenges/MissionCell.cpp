@@ -253,13 +253,7 @@ int MissionCell::GetSkipCost(int missionIndex) {
 }
 
 void MissionCell::UpdateText() {
-    const MissionInfo& info = _payload.missionInfo;
-    const std::string& key =
-        info.mission.goal < 2 ? info.missionTemplate.descriptionSingle : info.missionTemplate.description;
-    if (_missionText) {
-        _missionText->SetText(Format(Strings::Get(key), AddNumberColor(info.mission.goal),
-                                     AddNumberColor(info.mission.goal - info.progress)));
-    }
+    ShowDescription(_payload.missionInfo.progress);
     if (_skipCost) {
         _skipCost->SetText(std::to_string(GetSkipCost(_payload.missionIndex)));
     }
@@ -269,6 +263,19 @@ void MissionCell::UpdateText() {
     if (_missionSkipText) {
         _missionSkipText->SetText(Strings::Get("MISSION_PAGE_SKIP_TEXT"));
     }
+}
+
+// The remaining amount follows the progress shown, so a mission that completes or is skipped before the player's
+// eyes counts down to none left.
+void MissionCell::ShowDescription(int progress) {
+    if (!_missionText) {
+        return;
+    }
+    const MissionInfo& info = _payload.missionInfo;
+    const std::string& key =
+        info.mission.goal < 2 ? info.missionTemplate.descriptionSingle : info.missionTemplate.description;
+    _missionText->SetText(Format(Strings::Get(key), AddNumberColor(info.mission.goal),
+                                 AddNumberColor(std::max(0, info.mission.goal - progress))));
 }
 
 void MissionCell::UpdateProgress() {
@@ -471,7 +478,11 @@ Routine MissionCell::AnimateProgressBarCoroutine(int finalProgress) {
     for (float t = 0; t < COUNT_UP_SECONDS; co_await NextFrame()) {
         t += Time::UnscaledDelta();
         const float value = Lerp(start, static_cast<float>(finalProgress), t / COUNT_UP_SECONDS);
-        _currentProgress = static_cast<int>(std::lround(value));
+        const int shown = static_cast<int>(std::lround(value));
+        if (shown != _currentProgress) {
+            ShowDescription(shown);
+        }
+        _currentProgress = shown;
         if (_missionProgress) {
             _missionProgress->SetText(std::to_string(_currentProgress));
         }

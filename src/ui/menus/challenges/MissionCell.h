@@ -100,6 +100,7 @@ private:
     void CreateTVIcon();
     void RefreshState();
     void UpdateText();
+    void ShowDescription(int progress);
     void UpdateProgress();
     void ResetAnimations();
     bool IsBottomBoxActive() const;

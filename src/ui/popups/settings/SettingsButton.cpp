@@ -5,6 +5,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "ui/colors/ColorData.h"
@@ -66,6 +67,24 @@ void SettingsButton::InitButton(SettingsButtonPayload payload) {
     SetUp();
 }
 
+// A row whose description is hidden has its title in the middle, not over an empty line.
+void SettingsButton::CentreTitleWhenUndescribed() {
+    if (!_title || !_description) {
+        return;
+    }
+    AnchoredRect* pinned = AnchoredRect::On(_title->Node());
+    const Ref<Transform> texts = _title->Node().Parent();
+    const Ref<Widget> box = texts ? texts->Owner().Get<Widget>() : Ref<Widget>();
+    if (!pinned || !pinned->IsAnchored() || !box) {
+        return;
+    }
+    if (!_titleTopOffset) {
+        _titleTopOffset = pinned->AnchorAt(Edge::Top).offset;
+    }
+    const bool described = _description->Owner().ActiveSelf();
+    pinned->SetAnchorOffset(Edge::Top, described ? *_titleTopOffset : -(box->Height() - _title->Height()) / 2);
+}
+
 void SettingsButton::SetUp() {
     if (_payload.setOfflineIndicator && _offIndicatorIcon) {
         _payload.setOfflineIndicator(_offIndicatorIcon->Owner());
@@ -79,6 +98,7 @@ void SettingsButton::SetUp() {
     if (_payload.setIcon && _icon) {
         _payload.setIcon(*_icon);
     }
+    CentreTitleWhenUndescribed();
     if (_layout) {
         _layout->Align(true);
     }

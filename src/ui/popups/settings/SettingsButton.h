@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,7 @@ public:
 private:
     void WhenEnabled() override;
     void SetUp();
+    void CentreTitleWhenUndescribed();
 
     Ref<Sprite> _icon;
     Ref<Sprite> _offIndicatorIcon;
@@ -68,6 +70,7 @@ private:
     Ref<BoxCollider> _buttonCollider;
     SettingsButtonPayload _payload;
     bool _hasPayload = false;
+    std::optional<int> _titleTopOffset;  ///< Where the template put the title, under its description's line.
 };
 
 }  // namespace zemlin
