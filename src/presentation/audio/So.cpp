@@ -102,8 +102,17 @@ Shared<Sound> So::ChooseVoice(const std::string& clipName) const {
             candidate = &sound;
         }
     }
-    // Every voice is busy: the oldest one gives way. It stays where it is in the pool.
-    return candidate ? *candidate : _soundList.front();
+    if (candidate) {
+        return *candidate;
+    }
+    // Every voice is busy: the first one gives way, and stays where it is in the pool. A sound that began in this
+    // frame has not been heard yet, so two coins in one frame take two voices.
+    for (const Shared<Sound>& sound : _soundList) {
+        if (!sound->BeganThisFrame()) {
+            return sound;
+        }
+    }
+    return _soundList.front();
 }
 
 void So::beginPlaySound(AudioClipInfo info) {

@@ -14,7 +14,8 @@ namespace zemlin {
 /// ranges. Music and long loops are `AudioStateLoop`'s.
 ///
 /// A request takes an idle voice that played the same clip last, else the first idle voice that never played, else the
-/// last idle one; with every voice busy it cuts the first one off. Nothing plays while sound effects are switched off.
+/// last idle one; with every voice busy it cuts off the first one that did not begin in this frame. Nothing plays
+/// while sound effects are switched off.
 /// One instance, placed in the game scene; a second one removes itself. Main thread only.
 class So : public Component {
 public:

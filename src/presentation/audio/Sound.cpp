@@ -3,6 +3,7 @@
 #include "engine/runtime/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "foundation/playback/AudioSourceExtensions.h"
 #include "presentation/audio/So.h"
@@ -52,6 +53,7 @@ Routine Sound::play(Rolloff rolloff, float minVolume, float maxVolume, float min
     _audioSource->SetPitch(SharedRandom().Between(minPitch, maxPitch));
     _audioSource->SetLoops(willLoop);
     _isAvailable = false;
+    _beganInFrame = Time::Frame();
     _audioSource->Play();
     if (willLoop) {
         co_return;
@@ -65,6 +67,10 @@ Routine Sound::play(Rolloff rolloff, float minVolume, float maxVolume, float min
         destroySelf();
     }
     _isAvailable = true;
+}
+
+bool Sound::BeganThisFrame() const {
+    return _beganInFrame == Time::Frame();
 }
 
 void Sound::Pause() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/runtime/Object.h"
@@ -21,6 +22,8 @@ public:
     explicit Sound(So& manager);
 
     bool IsAvailable() const { return _isAvailable; }
+    /// Whether its sound began in this frame, and so has not been heard yet.
+    bool BeganThisFrame() const;
     const std::string& name() const { return _name; }
     void SetLoop(bool loops);
     Ref<SoundSource> audioSource() const { return _audioSource; }
@@ -55,6 +58,7 @@ private:
     Ref<SoundSource> _audioSource;
     RoutineHandle _playback;
     bool _isAvailable = true;
+    std::int64_t _beganInFrame = -1;
     std::string _name = NEVER_PLAYED;
 };
 
