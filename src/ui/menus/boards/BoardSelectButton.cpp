@@ -29,14 +29,17 @@
 #include "save/purchase/PurchaseHandler.h"
 #include "storage/logging/QuexDebug.h"
 #include "ui/UIScreenController.h"
+#include "ui/UIScreens.h"
 #include "ui/buttons/UIButtonOverlayOff.h"
 #include "ui/helpers/IfSet.h"
 #include "ui/helpers/SetSubscribed.h"
 #include "ui/layout/Layout.h"
 #include "ui/menus/boards/BoardScreenManager.h"
 #include "ui/menus/store/StoreScreen.h"
+#include "ui/menus/store/cells/StoreLists.h"
 #include "ui/menus/store/offers/BoardBundlePopupManager.h"
 #include "ui/models/UIModelController.h"
+#include "ui/popups/LimitedBoardPopupManager.h"
 
 namespace zemlin {
 
@@ -426,16 +429,24 @@ void BoardSelectButton::OnClick() {
             }
             return;
         case ButtonStates::View:
-            if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-                // No popup sells the bundle; the store is where its boards are offered.
-                screens->ShowStore();
-            }
+            ViewBundleBoard();
             return;
         case ButtonStates::LockedTheme:
         case ButtonStates::NoAvailableVideo:
             break;
     }
     QuexDebug::LogError("State " + EnumName(_activeState) + " is not handled", this);
+}
+
+void BoardSelectButton::ViewBundleBoard() {
+    if (StoreLists::HasPopup(UIScreens::BOARD_BUNDLE_POPUP)) {
+        StoreLists::PushPopup(UIScreens::BOARD_BUNDLE_POPUP);
+        return;
+    }
+    // The game has no bundle popup, and the store's bundle cell leads back here. The limited board popup sells the
+    // board itself: with a popup showing, its button buys where this one views.
+    LimitedBoardPopupManager::instance().OverrideNextShowingWithBoard(_boardId);
+    StoreLists::PushPopup(UIScreens::LIMITED_BOARD_POPUP);
 }
 
 void BoardSelectButton::Buy() {

@@ -92,6 +92,8 @@ private:
     // Clicks.
     void Buy();
     void Try();
+    /// Where `View` leads: a popup that sells the bundle's board.
+    void ViewBundleBoard();
     void BoardPurchased();
     void ThemePurchased(int themePosition);
 
