@@ -5,6 +5,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Paths.h"
+#include "net/device/DeviceUtility.h"
 #include "standin/device/DeviceStandIn.h"
 #include "storage/files/SafeFileSystem.h"
 #include "storage/integrity/Checksum.h"
@@ -188,6 +189,22 @@ TEST_F(CloudWorkingCopyTest, AnItemWhoseFileIsMissingIsNeverSent) {
     second.Write("coins=120");
     second.copy->Commit();
     EXPECT_EQ(CloudItemExtensions::GetBytes(*server->GetItem(ITEM)), ToBytes("coins=120"));
+}
+
+// The server lists a newer copy but has lost its bytes: the update fails and the file stays as it was.
+TEST_F(CloudWorkingCopyTest, ACopyWithoutBytesReplacesNothing) {
+    Device first = Committed("a", "coins=150");
+    Device second("b", server);
+    second.copy->Add(second.Path());
+    second.copy->Update(nullptr);
+    first.Write("coins=170");
+    first.copy->Commit();
+    Files::Delete(
+        Paths::Combine(Paths::Combine(DeviceUtility::GetUserDataPath(), SimulatedCloudServer::REPOSITORY_DIR), ITEM));
+    server->Reload();
+
+    EXPECT_THROW(second.copy->Update(nullptr), CloudException);
+    EXPECT_EQ(second.Read(), "coins=150");
 }
 
 TEST_F(CloudWorkingCopyTest, TheCopyThatLosesAConflictStaysBesideTheFile) {
