@@ -137,6 +137,13 @@ Routine CloudSave::LoginRoutine(Callback<> onUpdateFinished, bool skipAuthentica
     SetLoginRoutineInProgress(true);
     if (!skipAuthenticate) {
         co_await Auth::Init(true);
+        if (Auth::IsSupported() && !Auth::isLoggedIn()) {
+            // The player closed the sign-in, or the phone had no account to offer: they chose nothing, so cloud saving
+            // stays as it was. Switched on, it could only fail now and at every start after. The popups that wait on
+            // this routine tell the player that nothing changed.
+            SetLoginRoutineInProgress(false);
+            co_return;
+        }
     }
     EnableAndInit();
     co_await UpdateAsync(std::move(onUpdateFinished));

@@ -558,6 +558,35 @@ TEST(CloudSave, APhoneWithoutAnAccountStartsWithoutErrors) {
     }
 }
 
+// On such a phone the player asks to save to the cloud and closes the sign-in, which has nobody to offer: cloud saving
+// stays off, the routine ends for the popup that waits on it, and neither this start nor the next logs an error.
+TEST(CloudSave, ASwitchOnThatSignsNobodyInLeavesCloudSavingOff) {
+    InFreshProcess([] {
+        Phone phone;
+        PhoneAccounts::SignInToGoogle(std::nullopt);
+        const CapturedConsole console;
+        phone.StartUp();
+        phone.Finish(CoroutineUtil::StartCoroutine(CloudSave::LoginRoutine(nullptr, false)));
+        EXPECT_EQ(console.Texts(ConsoleKind::Error), std::vector<std::string>());
+        EXPECT_EQ(console.CountOf("[GoogleSignIn] Not signed in: 12501: The player closed the sign-in."), 2)
+            << "The start's prompt and the player's own.";
+        EXPECT_EQ(CloudSave::state(), CloudSaveState::Inactive);
+        EXPECT_FALSE(UserSave::cloudSaveEnabled());
+        EXPECT_FALSE(CloudSave::loginRoutineInProgress());
+        EXPECT_FALSE(CloudSave::operationInProgress());
+        SaveManager::Save();
+    });
+    InFreshProcess([] {
+        Phone phone;
+        PhoneAccounts::SignInToGoogle(std::nullopt);
+        const CapturedConsole console;
+        phone.StartUp();
+        EXPECT_EQ(console.Texts(ConsoleKind::Error), std::vector<std::string>());
+        EXPECT_EQ(CloudSave::state(), CloudSaveState::Inactive);
+        EXPECT_FALSE(UserSave::cloudSaveEnabled());
+    });
+}
+
 TEST(CloudSave, APausedGameCommitsNothingWhileInConflictOrWithNothingChanged) {
     Phone phone;
     phone.StartUp();

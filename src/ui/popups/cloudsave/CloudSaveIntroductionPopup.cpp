@@ -116,7 +116,9 @@ Routine CloudSaveIntroductionPopup::LoginRoutine(Ref<CloudSaveIntroductionPopup>
     SetButtonAvailable(popup->_buttonOverlay, false);
     const bool offerGameService = NeedsGameServicePopup();
     if (!offerGameService) {
+        const CloudSaveState before = CloudSave::state();
         co_await CloudSave::LoginRoutine(&AnnounceIfActive, false);
+        AnnounceFailureIfUnchanged(before);
     }
     // An application refresh may have taken the popup away meanwhile.
     if (popup && popup->_buttonText) {

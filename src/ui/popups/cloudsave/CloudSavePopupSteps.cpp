@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "analytics/Flurry.h"
+#include "cloud/CloudSave.h"
 #include "data/texts/Strings.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -55,6 +56,13 @@ void QueueCloudSaveSlideIn(CloudSaveState state) {
         slideIn.type = SlideInData::SlideInType::CloudSave;
         slideIn.cloudSaveState = state;
         screens->QueueSlideIn(slideIn);
+    }
+}
+
+void AnnounceFailureIfUnchanged(CloudSaveState before) {
+    const CloudSaveState after = CloudSave::state();
+    if (after != CloudSaveState::Active && after != CloudSaveState::Conflict && after == before) {
+        QueueCloudSaveSlideIn(after);
     }
 }
 

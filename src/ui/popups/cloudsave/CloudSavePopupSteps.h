@@ -64,6 +64,9 @@ void OpenAdvancedComparison(const char* source);
 void QueueCloudSaveSlideIn(CloudSaveState state);
 /// The banner that tells how a conflict was settled, with the text of that id.
 void QueueCloudSaveMessage(std::string_view textId);
+/// A sign-in that leaves the cloud save as it was has failed. The state's banner comes by itself only with a change of
+/// state, so this tells the player instead.
+void AnnounceFailureIfUnchanged(CloudSaveState before);
 
 /// A button's normal look, or its look while it may not be pressed.
 void SetButtonAvailable(const Ref<UIButtonOverlayOff>& overlay, bool available);

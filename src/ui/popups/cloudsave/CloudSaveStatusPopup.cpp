@@ -80,15 +80,6 @@ void AnnounceLoginOutcome() {
     }
 }
 
-/// A sign-in that leaves the cloud save as it was has failed. The state's banner comes by itself only with a change of
-/// state, so this tells the player instead.
-void AnnounceFailureIfUnchanged(CloudSaveState before) {
-    const CloudSaveState after = CloudSave::state();
-    if (after != CloudSaveState::Active && after != CloudSaveState::Conflict && after == before) {
-        QueueCloudSaveSlideIn(after);
-    }
-}
-
 bool ButtonActive(const Ref<UIButtonOverlayOff>& overlay) {
     return overlay && overlay->Owner().IsActive();
 }
