@@ -65,6 +65,18 @@ struct Phone {
     void StartUp() { Finish(CoroutineUtil::StartCoroutine(CloudSave::StartUpRoutine())); }
     void SwitchOn() { Finish(CoroutineUtil::StartCoroutine(CloudSave::LoginRoutine(nullptr, true))); }
 
+    /// What a pause does: saves the record and sends it.
+    void Pause() {
+        SaveManager::Save();
+        CloudSave::Commit();
+    }
+
+    /// The player's coins come to this, and a pause sends them.
+    void SyncCoins(int coins) {
+        InventorySave::SetCoins(coins);
+        Pause();
+    }
+
     /// The cloud-save service stores what it is sent, but the answer never arrives.
     static void LoseAnswers() {
         Web::Serve(WebAddress::TryParse(std::string(ServiceAddresses::CLOUD_SAVE.defaultValue))->host,
@@ -121,9 +133,7 @@ TEST(CloudSave, ProgressFollowsThePlayerToANewPhoneWithNoCoinLostOrDoubled) {
         EXPECT_EQ(CloudSave::state(), CloudSaveState::Active) << "Its own copy on the server is no conflict.";
         EXPECT_EQ(InventorySave::coins(), 700);
         EXPECT_FALSE(CloudSave::workingCopy()->isModified());
-        InventorySave::SetCoins(760);
-        SaveManager::Save();
-        CloudSave::Commit();
+        phone.SyncCoins(760);
     });
     MoveToANewPhone();
     InFreshProcess([] {
@@ -162,9 +172,7 @@ TEST(CloudSave, ARecordThatDidNotLoadComesBackFromTheCloudAndIsNeverSentOverIt) 
             Phone phone;
             phone.StartUp();
             phone.SwitchOn();
-            InventorySave::SetCoins(500);
-            SaveManager::Save();
-            CloudSave::Commit();
+            phone.SyncCoins(500);
             ASSERT_FALSE(CloudSave::workingCopy()->isModified());
             apply(SaveManager::GetCloudFileFullPath());
         });
@@ -174,8 +182,7 @@ TEST(CloudSave, ARecordThatDidNotLoadComesBackFromTheCloudAndIsNeverSentOverIt) 
             phone.StartUp();
             EXPECT_EQ(InventorySave::coins(), 500);
             EXPECT_EQ(CloudSave::state(), CloudSaveState::Active);
-            SaveManager::Save();
-            CloudSave::Commit();
+            phone.Pause();
         });
         MoveToANewPhone();
         InFreshProcess([] {
@@ -220,9 +227,7 @@ TEST(CloudSave, AStartThatChangesNothingTakesTheOtherPhonesNewerCopyWithoutAConf
         Phone phone;
         phone.StartUp();
         phone.SwitchOn();
-        InventorySave::SetCoins(100);  // Only the coins differ at the other's first sync, which settles it alone.
-        SaveManager::Save();
-        CloudSave::Commit();
+        phone.SyncCoins(100);  // Only the coins differ at the other's first sync, which settles it alone.
     });
     TakeUpPhone("second");
     InFreshProcess([] {
@@ -231,8 +236,7 @@ TEST(CloudSave, AStartThatChangesNothingTakesTheOtherPhonesNewerCopyWithoutAConf
         ASSERT_EQ(InventorySave::coins(), 100);
         InventorySave::SetCoins(900);
         InventorySave::SetKeys(2);
-        SaveManager::Save();
-        CloudSave::Commit();
+        phone.Pause();
         ASSERT_FALSE(CloudSave::workingCopy()->isModified());
     });
     TakeUpPhone("first");
@@ -258,8 +262,7 @@ TEST(CloudSave, MoreKeysAloneIsTheChoiceOfThePlayerAndTheLosingCopyIsKept) {
         Phone phone;
         phone.StartUp();
         phone.SwitchOn();
-        SaveManager::Save();
-        CloudSave::Commit();
+        phone.Pause();
     });
     TakeUpPhone("second");
     InFreshProcess([] {
@@ -267,8 +270,7 @@ TEST(CloudSave, MoreKeysAloneIsTheChoiceOfThePlayerAndTheLosingCopyIsKept) {
         phone.StartUp();
         InventorySave::SetCoins(900);
         InventorySave::SetKeys(2);
-        SaveManager::Save();
-        CloudSave::Commit();
+        phone.Pause();
     });
     TakeUpPhone("first");
     InFreshProcess([] {
@@ -297,17 +299,13 @@ void SyncBothPhonesWithTheSecondAhead() {
         Phone phone;
         phone.StartUp();
         phone.SwitchOn();
-        InventorySave::SetCoins(100);
-        SaveManager::Save();
-        CloudSave::Commit();
+        phone.SyncCoins(100);
     });
     TakeUpPhone("second");
     InFreshProcess([] {
         Phone phone;
         phone.StartUp();
-        InventorySave::SetCoins(900);
-        SaveManager::Save();
-        CloudSave::Commit();
+        phone.SyncCoins(900);
     });
     TakeUpPhone("first");
 }
@@ -324,8 +322,7 @@ TEST(CloudSave, APauseBeforeADownloadIsLoadedNeitherSavesNorSendsTheOldProgress)
         ASSERT_EQ(InventorySave::coins(), 100) << "Not loaded yet.";
         // A pause, whose own bookkeeping changes the old progress in memory a little first.
         OnboardingSave::SetCurrentSessionCount(OnboardingSave::currentSessionCount() + 1);
-        SaveManager::Save();
-        CloudSave::Commit();
+        phone.Pause();
         phone.Finish(start);
         EXPECT_EQ(InventorySave::coins(), 900);
     });
@@ -406,9 +403,7 @@ TEST(CloudSave, ADamagedDownloadReplacesNothing) {
             Phone phone;
             phone.StartUp();
             phone.SwitchOn();
-            InventorySave::SetCoins(500);
-            SaveManager::Save();
-            CloudSave::Commit();
+            phone.SyncCoins(500);
             SaveManager::Save();  // Nothing changed: no write.
             ChangeServerCopies(change);
         });
@@ -457,9 +452,7 @@ TEST(CloudSave, ItemsThatTheServerNamesAfterOtherFilesNeverBecomeFiles) {
         Phone phone;
         phone.StartUp();
         phone.SwitchOn();
-        InventorySave::SetCoins(500);
-        SaveManager::Save();
-        CloudSave::Commit();
+        phone.SyncCoins(500);
         for (const char* name : names) {
             AddServerCopy(name, "junk");
         }
@@ -476,9 +469,7 @@ TEST(CloudSave, ItemsThatTheServerNamesAfterOtherFilesNeverBecomeFiles) {
         EXPECT_FALSE(Files::Exists(Paths::Combine(SaveManager::SAVE_PATH(), "Cloud7")));
         EXPECT_EQ(CloudSave::workingCopy()->GetFiles(),
                   std::vector<std::string>{Paths::Name(SaveManager::GetCloudFileFullPath())});
-        InventorySave::SetCoins(600);
-        SaveManager::Save();
-        CloudSave::Commit();
+        phone.SyncCoins(600);
         EXPECT_EQ(CloudSave::state(), CloudSaveState::Active);
         EXPECT_FALSE(CloudSave::workingCopy()->isModified());
     });
@@ -497,9 +488,7 @@ TEST(CloudSave, AConflictThatThePopupsDoNotShowKeepsThisPhonesCopy) {
         Phone phone;
         phone.StartUp();
         phone.SwitchOn();
-        InventorySave::SetCoins(100);
-        SaveManager::Save();
-        CloudSave::Commit();
+        phone.SyncCoins(100);
         const std::string other = Paths::Combine(SaveManager::SAVE_PATH(), "cloudOTHER");
         Files::WriteAtomically(other, AsBytes("mine"));
         CloudSave::workingCopy()->Add(other);
@@ -635,9 +624,7 @@ TEST(CloudSave, AnOptedOutPlayerUploadsNothingEvenAfterADamagedRecord) {
         Phone phone;
         phone.StartUp();
         phone.SwitchOn();
-        InventorySave::SetCoins(100);
-        SaveManager::Save();
-        CloudSave::Commit();
+        phone.SyncCoins(100);
         CloudSave::Disable(true);
         InventorySave::SetCoins(200);
         SaveManager::Save();
@@ -650,9 +637,7 @@ TEST(CloudSave, AnOptedOutPlayerUploadsNothingEvenAfterADamagedRecord) {
         phone.StartUp();
         EXPECT_EQ(CloudSave::state(), CloudSaveState::OptedOut);
         EXPECT_FALSE(CloudSave::workingCopyCreated());
-        InventorySave::SetCoins(300);
-        SaveManager::Save();
-        CloudSave::Commit();  // A pause.
+        phone.SyncCoins(300);
     });
     EXPECT_EQ(Files::ReadText(DeviceStandIn::PathOf("cloudsave.json")), server) << "Nothing reached the cloud.";
 }
@@ -662,9 +647,7 @@ TEST(CloudSave, DamagedBookkeepingStartsAfreshAndLosesNoProgress) {
         Phone phone;
         phone.StartUp();
         phone.SwitchOn();
-        InventorySave::SetCoins(300);
-        SaveManager::Save();
-        CloudSave::Commit();
+        phone.SyncCoins(300);
     });
     const std::string bookkeeping = Paths::Combine(
         Folders::Data(), std::string(SaveManager::SAVE_FOLDER_NAME) + "/" + CloudWorkingCopy::METADATA_FILE);
