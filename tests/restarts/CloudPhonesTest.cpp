@@ -5,14 +5,12 @@
 // either phone saved may give way to one that lacks some of it, unless the game set it aside when the other copy was
 // chosen in a conflict.
 
-#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <random>
-#include <thread>
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -283,11 +281,7 @@ public:
         const int lifetime = std::uniform_int_distribution(100, longest)(_random);
         ChildProgram game({"zemlin-drive", Options(life, optsIn), Script(life, killed ? ROUNDS : 1)});
         if (killed) {
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(lifetime);
-            while (std::chrono::steady_clock::now() < deadline && !game.HasEnded()) {
-                std::this_thread::sleep_for(1ms);
-            }
-            game.Signal(SIGKILL);
+            KillAfter(game, lifetime);
         }
         const ProgramOutcome outcome = game.Wait();
         const std::string where =

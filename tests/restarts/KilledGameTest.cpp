@@ -2,14 +2,12 @@
 // come up with the progress of the last save that finished, and pay no coin twice.
 
 #include <algorithm>
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <random>
 #include <set>
-#include <thread>
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -25,8 +23,6 @@
 
 namespace engine {
 namespace {
-
-using namespace std::chrono_literals;
 
 constexpr int SHORT_FORM_KILLS = 4;  ///< scripts/long-tests sets KILLS to 500.
 /// Milliseconds from the launch to the kill, at most. A start takes about half a second and the script plays for
@@ -161,11 +157,7 @@ public:
         const int lifetime = std::uniform_int_distribution(0, LONGEST_LIFE_MS)(_random);
         ChildProgram game({"zemlin-drive", options, PlayerScript(killed ? ROUNDS : 0)});
         if (killed) {
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(lifetime);
-            while (std::chrono::steady_clock::now() < deadline && !game.HasEnded()) {
-                std::this_thread::sleep_for(1ms);
-            }
-            game.Signal(SIGKILL);
+            KillAfter(game, lifetime);
         }
         const ProgramOutcome outcome = game.Wait();
         const std::string where = fmt::format("life {} (killed after {} ms)", life, lifetime);

@@ -1,15 +1,19 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <regex>
 #include <string>
+#include <thread>
 
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/codecs/Digest.h"
 #include "engine/runtime/text/Numbers.h"
+#include "support/ChildProgram.h"
 
 namespace engine {
 
@@ -52,6 +56,15 @@ inline int KillsToMake(int shortForm) {
 inline unsigned KillSeed() {
     const char* seed = std::getenv("KILL_SEED");
     return seed ? TryParseNumber<unsigned>(seed).value_or(1) : 1;
+}
+
+/// Kills the game once it has played for that many milliseconds, unless it ended first.
+inline void KillAfter(const ChildProgram& game, int lifetimeMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(lifetimeMs);
+    while (std::chrono::steady_clock::now() < deadline && !game.HasEnded()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    game.Signal(SIGKILL);
 }
 
 }  // namespace engine
