@@ -58,6 +58,16 @@ struct TournamentGame : Object {
         return scene.RunUntil([&] { return !manager->isRefreshing(); });
     }
 
+    /// Enters the week's tournament and sends a score, until the backend has taken it and nothing runs any more.
+    [[nodiscard]] bool EnterWithScore(int score) {
+        manager->FetchNextTournament();
+        if (!Settle()) {
+            return false;
+        }
+        manager->SubmitScore(score, DateTime());
+        return scene.RunUntil([&] { return Record().submittedScore == score; }) && Settle();
+    }
+
     static TournamentData& Record() { return *TopRunSave::managerData()->currentTournament; }
 
     TestScene scene;

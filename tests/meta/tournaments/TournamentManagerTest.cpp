@@ -179,11 +179,7 @@ TEST(TournamentManager, HoldsAScoreThatNoTournamentTakesUntilOneWhoseWeekItWasMa
 TEST(TournamentManager, SettlesAnEndedWeekIntoAResultAndMovesOnToTheNext) {
     InFreshProcess([] {
         TournamentGame game;
-        game.manager->FetchNextTournament();
-        ASSERT_TRUE(game.Settle());
-        game.manager->SubmitScore(30000, DateTime());
-        ASSERT_TRUE(game.scene.RunUntil([&] { return TournamentGame::Record().submittedScore == 30000; }));
-        ASSERT_TRUE(game.Settle());
+        ASSERT_TRUE(game.EnterWithScore(30000));
         const std::string firstWeek = game.manager->tournament()->id();
 
         WallClock::Set(NEXT_MONDAY + Duration::Hours(1));
@@ -213,11 +209,7 @@ TEST(TournamentManager, SettlesAnEndedWeekIntoAResultAndMovesOnToTheNext) {
 TEST(TournamentManager, KeepsABetterScoreThatCameWhileTheLastWasSentUntilItGoesThrough) {
     InFreshProcess([] {
         TournamentGame game;
-        game.manager->FetchNextTournament();
-        ASSERT_TRUE(game.Settle());
-        game.manager->SubmitScore(1000, DateTime());
-        ASSERT_TRUE(game.scene.RunUntil([&] { return TournamentGame::Record().submittedScore == 1000; }));
-        ASSERT_TRUE(game.Settle());
+        ASSERT_TRUE(game.EnterWithScore(1000));
 
         // The first score is still on its way when a better one comes; the sending of that one fails.
         std::atomic<int> submissions = 0;
@@ -256,11 +248,7 @@ TEST(TournamentManager, RetriesOnceWithAFreshPlayerWhenTheServiceRejectsTheKeys)
         InFreshProcess([&] {
             SCOPED_TRACE(what);
             TournamentGame game;
-            game.manager->FetchNextTournament();
-            ASSERT_TRUE(game.Settle());
-            game.manager->SubmitScore(1000, DateTime());
-            ASSERT_TRUE(game.scene.RunUntil([&] { return TournamentGame::Record().submittedScore == 1000; }));
-            ASSERT_TRUE(game.Settle());
+            ASSERT_TRUE(game.EnterWithScore(1000));
             const std::string oldKey = *TopRunSave::managerData()->localPlayerPrivateKey;
 
             int rejections = rejectsRetry ? 2 : 1;
@@ -418,11 +406,7 @@ TEST(TournamentManager, ShowsLastWeeksDivisionOnlyForTheTournamentThatFollowsIt)
 TEST(TournamentManager, KeepsScoresOfAnotherCountryUnsentUntilItsWeekIsOver) {
     InFreshProcess([] {
         TournamentGame game;
-        game.manager->FetchNextTournament();
-        ASSERT_TRUE(game.Settle());
-        game.manager->SubmitScore(500, DateTime());
-        ASSERT_TRUE(game.scene.RunUntil([&] { return TournamentGame::Record().submittedScore == 500; }));
-        ASSERT_TRUE(game.Settle());
+        ASSERT_TRUE(game.EnterWithScore(500));
 
         game.manager->SetCountry("SE");
         EXPECT_FALSE(TopRunSave::managerData()->nextTournamentTime);
