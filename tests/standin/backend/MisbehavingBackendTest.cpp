@@ -50,11 +50,42 @@ int DeadPort() {
     return ntohs(address.sin_port);
 }
 
+/// A backend of its own, with its data in a scratch folder, serving as told. Games find it through the folder's
+/// "game.json".
+struct Backend {
+    explicit Backend(const std::vector<std::string>& serving) : server(Request(folder, serving)) {}
+
+    static ChildProgram::Request Request(const ScratchFolder& folder, const std::vector<std::string>& serving) {
+        std::vector<std::string> arguments = {"--data-dir", folder.Path(), "--port", "0"};
+        arguments.insert(arguments.end(), serving.begin(), serving.end());
+        return {"zemlin-backend", arguments};
+    }
+
+    [[nodiscard]] bool Started() const { return server.AwaitText("Serving the backend at"); }
+
+    /// Plays the script in a game of a regular player that uses this backend.
+    ProgramOutcome Play(const std::string& script) const {
+        return Drive(script, {"--player", "regular", "--config", folder / "game.json"});
+    }
+
+    /// Stops it, and gives what it logged.
+    ProgramOutcome Stop() {
+        server.Signal(SIGTERM);
+        return server.Wait();
+    }
+
+    ScratchFolder folder;
+    ChildProgram server;
+};
+
+/// A row of a table of backends: what it is called, and how it serves.
+struct Serving {
+    const char* name;
+    std::vector<std::string> serving;
+};
+
 TEST(MisbehavingBackend, NeverKeepsAPlayerFromTheNextRun) {
-    const struct {
-        const char* name;
-        std::vector<std::string> serving;
-    } cases[] = {
+    const Serving cases[] = {
         {"slow", {"--delay", "3"}},
         {"cut off", {"--misbehave", "cut"}},
         {"not JSON", {"--misbehave", "garbage"}},
@@ -62,17 +93,13 @@ TEST(MisbehavingBackend, NeverKeepsAPlayerFromTheNextRun) {
         {"huge", {"--misbehave", "huge"}},
     };
     for (const auto& [name, serving] : cases) {
-        const ScratchFolder folder;
-        std::vector<std::string> arguments = {"--data-dir", folder.Path(), "--port", "0"};
-        arguments.insert(arguments.end(), serving.begin(), serving.end());
-        ChildProgram server({"zemlin-backend", arguments});
-        ASSERT_TRUE(server.AwaitText("Serving the backend at")) << name;
+        Backend backend(serving);
+        ASSERT_TRUE(backend.Started()) << name;
 
-        const ProgramOutcome game = Drive(TWO_RUNS, {"--player", "regular", "--config", folder / "game.json"});
+        const ProgramOutcome game = backend.Play(TWO_RUNS);
         EXPECT_EQ(game.status, 0) << name << "\n" << game.errors;
 
-        server.Signal(SIGTERM);
-        const ProgramOutcome served = server.Wait();
+        const ProgramOutcome served = backend.Stop();
         EXPECT_THAT(served.output, HasSubstr("GET settings.zemlin.example/")) << name << ": the game never asked";
     }
 }
@@ -90,28 +117,20 @@ int LinesWith(const std::string& log, const std::string& text) {
 // way: the week's window that they bring must stay for the rest of the session. A slow cloud save holds the reload back
 // until after those answers, every time.
 TEST(MisbehavingBackend, ASlowOneLosesNothingThatCameBeforeTheFirstLogInSwitchedTheSave) {
-    const struct {
-        const char* name;
-        std::vector<std::string> serving;
-    } cases[] = {
+    const Serving cases[] = {
         {"every service slow", {"--delay", "0.3"}},
         {"the cloud save slow", {"--delay", "2", "--misbehave-only", "cloudsave.zemlin.example/"}},
     };
     for (const auto& [name, serving] : cases) {
-        const ScratchFolder folder;
-        std::vector<std::string> arguments = {"--data-dir", folder.Path(), "--port", "0"};
-        arguments.insert(arguments.end(), serving.begin(), serving.end());
-        ChildProgram server({"zemlin-backend", arguments});
-        ASSERT_TRUE(server.AwaitText("Serving the backend at")) << name;
-        const ProgramOutcome game = Drive(
+        Backend backend(serving);
+        ASSERT_TRUE(backend.Started()) << name;
+        const ProgramOutcome game = backend.Play(
             "until objects > 0 within 60\n"
             "wait 15\n"
             "expect save.cloud.managerData.currentTournament.endTime != 0001-01-01T00:00:00.0000000Z\n"
-            "expect save.cloud.managerData.currentTournament.startTime != 0001-01-01T00:00:00.0000000Z\n",
-            {"--player", "regular", "--config", folder / "game.json"});
+            "expect save.cloud.managerData.currentTournament.startTime != 0001-01-01T00:00:00.0000000Z\n");
         EXPECT_EQ(game.status, 0) << name << "\n" << game.output << "\n" << game.errors;
-        server.Signal(SIGTERM);
-        const ProgramOutcome served = server.Wait();
+        const ProgramOutcome served = backend.Stop();
         EXPECT_THAT(served.output, HasSubstr("POST accounts.zemlin.example/api/v3/user/login")) << name;
         EXPECT_THAT(served.output, HasSubstr("POST tournaments.zemlin.example/api/v3/tournaments/gettournamentbyid"))
             << name;
@@ -121,10 +140,7 @@ TEST(MisbehavingBackend, ASlowOneLosesNothingThatCameBeforeTheFirstLogInSwitched
 TEST(MisbehavingBackend, ItsSocialAndTournamentServicesNeverKeepAPlayerFromTheNextRun) {
     const std::vector<std::string> social = {"--misbehave-only", "social.zemlin.example/"};
     const std::vector<std::string> tournaments = {"--misbehave-only", "tournaments.zemlin.example/"};
-    const struct {
-        const char* name;
-        std::vector<std::string> serving;
-    } cases[] = {
+    const Serving cases[] = {
         {"slow", {"--delay", "3"}},
         {"cut off", {"--misbehave", "cut"}},
         {"not JSON", {"--misbehave", "garbage"}},
@@ -132,23 +148,19 @@ TEST(MisbehavingBackend, ItsSocialAndTournamentServicesNeverKeepAPlayerFromTheNe
         // The service names its tournament but has lost the tournament's data.
         {"tournaments not found", {"--misbehave", "not-found", "--misbehave-only", "/tournaments/gettournamentbyid"}},
     };
-    for (const auto& [name, serving] : cases) {
-        const ScratchFolder folder;
-        std::vector<std::string> arguments = {"--data-dir", folder.Path(), "--port", "0"};
-        arguments.insert(arguments.end(), serving.begin(), serving.end());
-        if (std::ranges::find(serving, "--misbehave-only") == serving.end()) {
-            arguments.insert(arguments.end(), social.begin(), social.end());
-            arguments.insert(arguments.end(), tournaments.begin(), tournaments.end());
+    for (const auto& [name, misbehaving] : cases) {
+        std::vector<std::string> serving = misbehaving;
+        if (std::ranges::find(misbehaving, "--misbehave-only") == misbehaving.end()) {
+            serving.insert(serving.end(), social.begin(), social.end());
+            serving.insert(serving.end(), tournaments.begin(), tournaments.end());
         }
-        ChildProgram server({"zemlin-backend", arguments});
-        ASSERT_TRUE(server.AwaitText("Serving the backend at")) << name;
+        Backend backend(serving);
+        ASSERT_TRUE(backend.Started()) << name;
 
-        const ProgramOutcome game =
-            Drive(TWO_RUNS_SIGNING_IN, {"--player", "regular", "--config", folder / "game.json"});
+        const ProgramOutcome game = backend.Play(TWO_RUNS_SIGNING_IN);
         EXPECT_EQ(game.status, 0) << name << "\n" << game.errors;
 
-        server.Signal(SIGTERM);
-        const ProgramOutcome served = server.Wait();
+        const ProgramOutcome served = backend.Stop();
         EXPECT_THAT(served.output, HasSubstr(" social.zemlin.example/")) << name << ": the game never asked";
         EXPECT_THAT(served.output, HasSubstr(" tournaments.zemlin.example/")) << name << ": the game never asked";
         EXPECT_LE(LinesWith(served.output, "/tournaments/gettournamentbyid"), 12) << name << "\n" << served.output;
