@@ -1,7 +1,8 @@
 -- The menus' footers: a row of big buttons along the bottom edge, each leading to a screen, with the markers that
 -- tell the player something waits behind a button.
 --
---     footers.bar "MeFooter" { MeFooter { ... }, footers.button "Characters" { ... }, ... }
+--     footers.bar "MeFooter" { footers.handler { "Menu", "Characters", ... }, MeFooter { ... },
+--       footers.menu_button(), footers.button "Characters" { ... }, ... }
 
 local footers = {}
 
@@ -90,6 +91,27 @@ footers.button = ui.builder(function(name, body)
     },
   }(body)
 end)
+
+-- The first button of every footer: back to the menu.
+function footers.menu_button()
+  return footers.button "Menu" { kind = "Footer_back", screen = "FrontScreen", icon = "icon_back_menu", title = "Menu",
+    width = footers.FIRST_WIDTH }
+end
+
+-- The footer's handler, which lights the button of the screen on show. `names` are the bar's buttons in their order,
+-- and `fields` the handler's other fields.
+function footers.handler(names, fields)
+  fields = fields or {}
+  for index, name in ipairs(names) do
+    fields["button" .. (index - 1)] = ref("Buttons/" .. name, UIButtonOverlayOff)
+  end
+  return UIFooterHandler(fields)
+end
+
+-- The title label of the bar's button `name`, for the footer's own component to fill.
+function footers.title(name)
+  return ref("Buttons/" .. name .. "/Face/Title", Label)
+end
 
 -- The row itself, along the bottom of its screen and centred on it. The buttons stand side by side, in order, the
 -- first `first_width` wide and the others `width`; each moves above a phone's home bar.

@@ -2,17 +2,13 @@
 -- Collecting is for players whom the age gate allows it.
 
 return footers.bar "FriendsFooter" {
-  UIFooterHandler {
-    button0 = ref("Buttons/Menu", UIButtonOverlayOff), button1 = ref("Buttons/Crew", UIButtonOverlayOff),
-    button2 = ref("Buttons/HighScores", UIButtonOverlayOff), button3 = ref("Buttons/TopRun", UIButtonOverlayOff),
-  },
+  footers.handler { "Menu", "Crew", "HighScores", "TopRun" },
   FriendsFooter {
-    _menuLabel = ref("Buttons/Menu/Face/Title", Label), _collectLabel = ref("Buttons/Crew/Face/Title", Label),
-    _highScoreLabel = ref("Buttons/HighScores/Face/Title", Label),
-    _tournamentLabel = ref("Buttons/TopRun/Face/Title", Label), _collectButton = ref "Buttons/Crew",
+    _menuLabel = footers.title "Menu", _collectLabel = footers.title "Crew",
+    _highScoreLabel = footers.title "HighScores", _tournamentLabel = footers.title "TopRun",
+    _collectButton = ref "Buttons/Crew",
   },
-  footers.button "Menu" { kind = "Footer_back", screen = "FrontScreen", icon = "icon_back_menu", title = "Menu",
-    width = footers.FIRST_WIDTH },
+  footers.menu_button(),
   footers.button "Crew" { kind = "Footer_friends", screen = "FriendsUI", icon = "icon_bag", title = "Collect",
     report = "Collect" },
   footers.button "HighScores" { kind = "Footer_friends", screen = "LeaderboardUI", icon = "icon_list",

@@ -2,16 +2,12 @@
 -- buttons count what is new behind them, unless a sticker leads there first.
 
 return footers.bar "MeFooter" {
-  UIFooterHandler {
-    button0 = ref("Buttons/Menu", UIButtonOverlayOff), button1 = ref("Buttons/Characters", UIButtonOverlayOff),
-    button2 = ref("Buttons/Boards", UIButtonOverlayOff), button3 = ref("Buttons/Awards", UIButtonOverlayOff),
-  },
+  footers.handler { "Menu", "Characters", "Boards", "Awards" },
   MeFooter {
-    _menuLabel = ref("Buttons/Menu/Face/Title", Label), _charactersLabel = ref("Buttons/Characters/Face/Title", Label),
-    _boarsLabel = ref("Buttons/Boards/Face/Title", Label), _awardsLabel = ref("Buttons/Awards/Face/Title", Label),
+    _menuLabel = footers.title "Menu", _charactersLabel = footers.title "Characters",
+    _boarsLabel = footers.title "Boards", _awardsLabel = footers.title "Awards",
   },
-  footers.button "Menu" { kind = "Footer_back", screen = "FrontScreen", icon = "icon_back_menu", title = "Menu",
-    width = footers.FIRST_WIDTH },
+  footers.menu_button(),
   footers.button "Characters" { kind = "Footer_me", screen = "CharacterScreen", icon = "icon_characters",
     title = "Characters", report = "Characters",
     footers.sticker "Breadcrumb" { location = "charactersButton", notification = ref "Badge",

@@ -1,18 +1,13 @@
 -- The footer of the store's screens: back to the menu, boosts, free stuff and the store.
 
 return footers.bar "ShopFooter" {
-  UIFooterHandler {
-    button0 = ref("Buttons/Menu", UIButtonOverlayOff), button1 = ref("Buttons/Boosts", UIButtonOverlayOff),
-    button2 = ref("Buttons/EarnCoins", UIButtonOverlayOff), button3 = ref("Buttons/Store", UIButtonOverlayOff),
-    shopDailyGift = ref "Buttons/Store/DailyGift",
-  },
+  footers.handler({ "Menu", "Boosts", "EarnCoins", "Store" }, { shopDailyGift = ref "Buttons/Store/DailyGift" }),
   ShopFooter {
-    menuButtonLabel = ref("Buttons/Menu/Face/Title", Label), boostsButtonLabel = ref("Buttons/Boosts/Face/Title", Label),
-    earnCoinsButtonLabel = ref("Buttons/EarnCoins/Face/Title", Label), storeButtonLabel = ref("Buttons/Store/Face/Title", Label),
+    menuButtonLabel = footers.title "Menu", boostsButtonLabel = footers.title "Boosts",
+    earnCoinsButtonLabel = footers.title "EarnCoins", storeButtonLabel = footers.title "Store",
     storeCoolDealSingleLineLabel = ref("Buttons/Store/Deal/Label", Label),
   },
-  footers.button "Menu" { kind = "Footer_back", screen = "FrontScreen", icon = "icon_back_menu", title = "Menu",
-    width = footers.FIRST_WIDTH },
+  footers.menu_button(),
   footers.button "Boosts" { kind = "Footer_shop", screen = "UpgradeScreen", icon = "icon_boosts", title = "Boosts",
     report = "Boosts" },
   footers.button "EarnCoins" { kind = "Footer_shop", screen = "FreeStuffScreen", icon = "icon_earn",
