@@ -45,6 +45,9 @@ struct SerializableDate {
 
     static constexpr SerializableDate DefaultDate() { return {DefaultDay, DefaultMonth, DefaultYear}; }
 
+    /// The day's first moment. Throws for a day that the calendar lacks.
+    DateTime Midnight() const { return DateTime(Year, Month, Day); }
+
     int Day = 0;
     int Month = 0;
     int Year = 0;

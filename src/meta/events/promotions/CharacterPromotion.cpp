@@ -1,9 +1,7 @@
 #include "meta/events/promotions/CharacterPromotion.h"
 
-#include "data/catalogues/Characters.h"
 #include "engine/animation/MotionClip.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "meta/events/promotions/PromotionValues.h"
 #include "save/ownership/CharacterManager.h"
 
 namespace zemlin {
@@ -28,34 +26,6 @@ zemlin::CharacterId CharacterPromotion::CharacterId() const {
 }
 
 bool CharacterPromotion::IsActiveCheck() const {
-    return !CharacterManager::IsCharacterOwned(CharacterId());
-}
-
-std::string CharacterPromotion::TitleId() const {
-    return Characters::characterData().at(CharacterId()).name;
-}
-
-std::string CharacterPromotion::SubtitleId() const {
-    return Characters::characterData().at(CharacterId()).characterLimitedDescription;
-}
-
-DateTime CharacterPromotion::StartTime() const {
-    return Characters::characterData().at(CharacterId()).defaultStartDate;
-}
-
-DateTime CharacterPromotion::ExpireTime() const {
-    return Characters::characterData().at(CharacterId()).defaultExpirationDate;
-}
-
-std::string CharacterPromotion::GetPurchaseSuccessFlurryEventValue() const {
-    return PromotionPurchaseValue(Characters::characterData().at(CharacterId()).unlockType, true);
-}
-
-std::string CharacterPromotion::GetPurchaseFailureFlurryEventValue() const {
-    return PromotionPurchaseValue(Characters::characterData().at(CharacterId()).unlockType, false);
-}
-
-bool CharacterPromotion::ShouldTrackPopupCloseFlurryEvent() const {
     return !CharacterManager::IsCharacterOwned(CharacterId());
 }
 

@@ -3,24 +3,17 @@
 #include <vector>
 
 #include "data/catalogues/CharacterId.h"
-#include "meta/events/promotions/PromotionDefinition.h"
+#include "meta/events/promotions/CatalogueItemPromotion.h"
 
 namespace zemlin {
 
 /// A store promotion of one character, active while the player does not own it.
-class CharacterPromotion : public PromotionDefinition {
+class CharacterPromotion : public CatalogueItemPromotion {
 public:
     static void Describe(TypeBuilder<CharacterPromotion>& type);
 
     bool IsActiveCheck() const override;
     std::string PopupId() const override { return "CharacterPromotionPopup"; }
-    std::string TitleId() const override;
-    std::string SubtitleId() const override;
-    DateTime StartTime() const override;
-    DateTime ExpireTime() const override;
-    std::string GetPurchaseSuccessFlurryEventValue() const override;
-    std::string GetPurchaseFailureFlurryEventValue() const override;
-    bool ShouldTrackPopupCloseFlurryEvent() const override;
 
     /// Throws for a name that no character has.
     zemlin::CharacterId CharacterId() const;
@@ -34,6 +27,8 @@ public:
     Color BeamColor() const { return _beamColor; }
 
 private:
+    CatalogueEntry Entry() const override { return CharacterEntry(CharacterId()); }
+
     std::string _characterIdStr;  ///< The name of a `CharacterId`.
     std::vector<Ref<MotionClip>> _characterAnimations;
     bool _useSpecialAssets = false;

@@ -10,14 +10,6 @@ namespace zemlin {
 ENGINE_REGISTER(DuoPromotionEntry);
 ENGINE_REGISTER(DuoPromotion);
 
-namespace {
-
-DateTime Midnight(const SerializableDate& date) {
-    return DateTime(date.Year, date.Month, date.Day);
-}
-
-}  // namespace
-
 void DuoPromotionEntry::Describe(TypeBuilder<DuoPromotionEntry>& type) {
     type.Namespace("Quex.Zemlin.Promotion")
         .Field("characterId", &DuoPromotionEntry::characterId)
@@ -41,14 +33,6 @@ void DuoPromotion::Describe(TypeBuilder<DuoPromotion>& type) {
         .Field("_subtitleId", &DuoPromotion::_subtitleId)
         .Field("_serializedStartDate", &DuoPromotion::_serializedStartDate)
         .Field("_serializedExpireDate", &DuoPromotion::_serializedExpireDate);
-}
-
-DateTime DuoPromotion::StartTime() const {
-    return Midnight(_serializedStartDate);
-}
-
-DateTime DuoPromotion::ExpireTime() const {
-    return Midnight(_serializedExpireDate);
 }
 
 bool DuoPromotion::IsContentOwned() const {

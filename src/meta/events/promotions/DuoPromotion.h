@@ -5,8 +5,7 @@
 
 #include "data/catalogues/BoardId.h"
 #include "data/catalogues/CharacterId.h"
-#include "foundation/time/DateTimeUtils.h"
-#include "meta/events/promotions/PromotionDefinition.h"
+#include "meta/events/promotions/MultiItemPromotion.h"
 
 namespace zemlin {
 
@@ -28,20 +27,12 @@ struct DuoPromotionEntry {
 
 /// Two characters and two boards on offer together, between two dates of its own. It is active while the player
 /// lacks one of the four.
-class DuoPromotion : public PromotionDefinition {
+class DuoPromotion : public MultiItemPromotion {
 public:
     static void Describe(TypeBuilder<DuoPromotion>& type);
 
     bool IsActiveCheck() const override { return !IsContentOwned(); }
     std::string PopupId() const override { return "DuoPromotionPopup"; }
-    std::string TitleId() const override { return _titleId; }
-    std::string SubtitleId() const override { return _subtitleId; }
-    /// Midnight of the stored day.
-    DateTime StartTime() const override;
-    DateTime ExpireTime() const override;
-    std::string GetPurchaseSuccessFlurryEventValue() const override { return ""; }
-    std::string GetPurchaseFailureFlurryEventValue() const override { return ""; }
-    bool ShouldTrackPopupCloseFlurryEvent() const override { return true; }
 
     /// Both characters and both boards.
     bool IsContentOwned() const;
@@ -49,12 +40,6 @@ public:
 
     DuoPromotionEntry entry1;
     DuoPromotionEntry entry2;
-
-private:
-    std::string _titleId;
-    std::string _subtitleId;
-    SerializableDate _serializedStartDate = SerializableDate::DefaultDate();
-    SerializableDate _serializedExpireDate = SerializableDate::DefaultDate();
 };
 
 }  // namespace zemlin

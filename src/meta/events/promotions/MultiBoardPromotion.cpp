@@ -38,22 +38,4 @@ void MultiBoardPromotion::Describe(TypeBuilder<MultiBoardPromotion>& type) {
         .Field("_shopEntries", &MultiBoardPromotion::_shopEntries);
 }
 
-DateTime MultiBoardPromotion::Midnight(const SerializableDate& date) {
-    return DateTime(date.Year, date.Month, date.Day);
-}
-
-DateTime MultiBoardPromotion::StartTime() const {
-    if (_startDate == DateTime::Min()) {
-        _startDate = Midnight(_serializedStartDate);
-    }
-    return _startDate;
-}
-
-DateTime MultiBoardPromotion::ExpireTime() const {
-    if (_expireDate == DateTime::Min()) {
-        _expireDate = Midnight(_serializedExpireDate);
-    }
-    return _expireDate;
-}
-
 }  // namespace zemlin

@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "data/catalogues/BoardId.h"
-#include "foundation/time/DateTimeUtils.h"
-#include "meta/events/promotions/PromotionDefinition.h"
+#include "meta/events/promotions/MultiItemPromotion.h"
 
 namespace zemlin {
 
@@ -33,37 +32,21 @@ struct MultiBoardBundlePromotionEntry {
 };
 
 /// Three boards on offer together, between two dates of its own. It stays active whatever the player owns.
-class MultiBoardPromotion : public PromotionDefinition {
+class MultiBoardPromotion : public MultiItemPromotion {
 public:
     static void Describe(TypeBuilder<MultiBoardPromotion>& type);
 
     std::string PopupId() const override { return "MultiBoardPromotionPopup"; }
-    std::string TitleId() const override { return _titleId; }
-    std::string SubtitleId() const override { return _subtitleId; }
-    /// Midnight of the stored day, worked out once.
-    DateTime StartTime() const override;
-    DateTime ExpireTime() const override;
-    std::string GetPurchaseSuccessFlurryEventValue() const override { return ""; }
-    std::string GetPurchaseFailureFlurryEventValue() const override { return ""; }
-    bool ShouldTrackPopupCloseFlurryEvent() const override { return true; }
 
     std::array<const MultiBoardBundlePromotionEntry*, 3> AllEntries() const { return {&_entry1, &_entry2, &_entry3}; }
     /// The store's cells of its boards.
     const std::vector<Ref<StoreEventContainerPayload>>& ShopEntries() const { return _shopEntries; }
 
 private:
-    static DateTime Midnight(const SerializableDate& date);
-
-    std::string _titleId;
-    std::string _subtitleId;
-    SerializableDate _serializedStartDate = SerializableDate::DefaultDate();
-    SerializableDate _serializedExpireDate = SerializableDate::DefaultDate();
     MultiBoardBundlePromotionEntry _entry1;
     MultiBoardBundlePromotionEntry _entry2;
     MultiBoardBundlePromotionEntry _entry3;
     std::vector<Ref<StoreEventContainerPayload>> _shopEntries;
-    mutable DateTime _startDate;
-    mutable DateTime _expireDate;
 };
 
 }  // namespace zemlin

@@ -1,8 +1,10 @@
 #pragma once
 
-// A store promotion: one character, one board or three boards on offer for a limited time. Each is a data asset under
-// "Promotions"; the promotion manager takes the first enabled one as the current promotion, and the front screen, the
-// store and the promotion popups read its window, popup, texts, colours and model placement from it.
+// A store promotion: one character or one board, whose texts and window are the catalogue's (`CatalogueItemPromotion`),
+// or several items together, with texts and a window of their own (`MultiItemPromotion`), on offer for a limited
+// time. Each is a data asset under "Promotions"; the promotion manager takes the first enabled one as the current
+// promotion, and the front screen, the store and the promotion popups read its window, popup, texts, colours and model
+// placement from it.
 
 #include <cstdint>
 #include <string>

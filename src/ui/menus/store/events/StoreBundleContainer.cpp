@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "data/catalogues/Boards.h"
-#include "data/catalogues/Characters.h"
 #include "data/texts/Strings.h"
 #include "engine/assets/Resources.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -21,13 +19,9 @@
 #include "save/ownership/CharacterManager.h"
 #include "save/purchase/PurchaseHandler.h"
 #include "ui/UIScreenController.h"
-#include "ui/buttons/UIButtonOverlayOff.h"
 #include "ui/colors/ColorData.h"
-#include "ui/helpers/fitting/FitSpriteToWidget.h"
 #include "ui/layout/Layout.h"
-#include "ui/menus/store/cells/AlignTimer.h"
 #include "ui/menus/store/cells/StoreLists.h"
-#include "ui/menus/store/events/StoreEventCells.h"
 #include "ui/menus/store/events/StoreEventContainerPayload.h"
 #include "ui/models/UIModelController.h"
 #include "ui/popups/LimitedBoardPopupManager.h"
@@ -50,32 +44,28 @@ void Align(const Ref<Layout>& layout) {
     }
 }
 
+/// The first piece of that kind, in the promotion's order, that the player lacks; nothing without a promotion.
+template <class Id>
+std::optional<Id> FirstMissing(const Ref<DuoPromotion>& duo, Id DuoPromotionEntry::* piece, bool (*owned)(Id)) {
+    if (duo) {
+        for (const DuoPromotionEntry* entry : duo->AllEntries()) {
+            if (!owned(entry->*piece)) {
+                return entry->*piece;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void StoreBundleContainer::Describe(TypeBuilder<StoreBundleContainer>& type) {
-    type.Base<Component>()
-        .Field("_fill", &StoreBundleContainer::_fill)
-        .Field("_title", &StoreBundleContainer::_title)
-        .Field("_description", &StoreBundleContainer::_description)
-        .Field("_modelTexture", &StoreBundleContainer::_modelTexture)
-        .Field("_starObject", &StoreBundleContainer::_starObject)
-        .Field("_button", &StoreBundleContainer::_button)
-        .Field("_buttonLabel", &StoreBundleContainer::_buttonLabel)
-        .Field("_priceIcon", &StoreBundleContainer::_priceIcon)
-        .Field("_priceIconFitter", &StoreBundleContainer::_priceIconFitter)
-        .Field("_buttonLayout", &StoreBundleContainer::_buttonLayout)
-        .Field("_checkMark", &StoreBundleContainer::_checkMark)
-        .Field("_timerLabel", &StoreBundleContainer::_timerLabel)
-        .Field("_timer", &StoreBundleContainer::_timer)
+    type.Base<StoreEventCell>()
         .Field("_rightLayout", &StoreBundleContainer::_rightLayout)
         .Field("_banner", &StoreBundleContainer::_banner)
         .Field("_bannerLabel", &StoreBundleContainer::_bannerLabel)
         .Field("_bannerLayout", &StoreBundleContainer::_bannerLayout)
         .Handler("OnButtonClicked", &StoreBundleContainer::OnButtonClicked);
-}
-
-std::string StoreBundleContainer::GetPriceTypeIconName(PurchaseData::UnlockType unlockType) {
-    return StoreEventCells::GetPriceTypeIconName(unlockType);
 }
 
 void StoreBundleContainer::Setup(Ref<StoreEventContainerPayload> payload) {
@@ -84,10 +74,8 @@ void StoreBundleContainer::Setup(Ref<StoreEventContainerPayload> payload) {
         return;
     }
     PromotionManager::Instance().TryGetCurrentPromotion(_duoPromotion);
-    if (_payload->cellAppearancePayload) {
-        StoreEventCells::ApplyLook(*_payload->cellAppearancePayload, _fill, _title, _description);
-    }
-    StoreEventCells::LabelCountdown(_timerLabel, _timer);
+    ApplyLook();
+    LabelCountdown();
     if (_title) {
         _title->SetText(_duoPromotion ? Strings::Get(_duoPromotion->TitleId()) : std::string());
     }
@@ -129,82 +117,36 @@ bool StoreBundleContainer::IsBundleContentOwned() const {
 }
 
 std::optional<CharacterId> StoreBundleContainer::MissingCharacter() const {
-    if (_duoPromotion) {
-        for (const DuoPromotionEntry* entry : _duoPromotion->AllEntries()) {
-            if (!CharacterManager::IsCharacterOwned(entry->characterId)) {
-                return entry->characterId;
-            }
-        }
-    }
-    return std::nullopt;
+    return FirstMissing(_duoPromotion, &DuoPromotionEntry::characterId, &CharacterManager::IsCharacterOwned);
 }
 
 std::optional<BoardId> StoreBundleContainer::MissingBoard() const {
-    if (_duoPromotion) {
-        for (const DuoPromotionEntry* entry : _duoPromotion->AllEntries()) {
-            if (!BoardManager::IsBoardOwned(entry->boardId)) {
-                return entry->boardId;
-            }
-        }
-    }
-    return std::nullopt;
-}
-
-std::string StoreBundleContainer::buttonText() const {
-    return _buttonLabel ? std::string(_buttonLabel->Text()) : std::string();
+    return FirstMissing(_duoPromotion, &DuoPromotionEntry::boardId, &BoardManager::IsBoardOwned);
 }
 
 void StoreBundleContainer::UpdateButton() {
     if (!_payload) {
         return;
     }
-    StoreEventCells::ShowPriceIcon(_priceIcon, _priceIconFitter, std::nullopt);
-    const bool owned = IsBundleContentOwned();
-    if (_checkMark) {
-        _checkMark->SetActive(owned);
-    }
-    std::string label;
-    if (owned) {
-        label = Strings::Get("STORE_CELL_PURCHASED");
-        if (_button) {
-            _button->GoToNotAvailableState();
-        }
+    const Shared<ShopEventContainerCellAppearancePayload>& look = _payload->cellAppearancePayload;
+    if (IsBundleContentOwned()) {
+        ShowOwned(Strings::Get("STORE_CELL_PURCHASED"));
+    } else if (look && look->buttonAction == EventCellButtonAction::Buy) {
+        ShowPrice(NextPrice());
     } else {
-        if (_button) {
-            _button->GoToNormalState();
-        }
-        const Shared<ShopEventContainerCellAppearancePayload>& look = _payload->cellAppearancePayload;
-        if (look && look->buttonAction == EventCellButtonAction::Buy) {
-            label = std::to_string(LookUpPrice());
-            StoreEventCells::ShowPriceIcon(_priceIcon, _priceIconFitter, _priceType);
-        } else {
-            label = Strings::Get("STORE_EVENT_CELL_BUTTON_VIEW");
-        }
-    }
-    if (_buttonLabel) {
-        _buttonLabel->SetText(label);
-    }
-    if (_buttonLayout) {
-        _buttonLayout->Align(true);
+        ShowForSale(Strings::Get("STORE_EVENT_CELL_BUTTON_VIEW"));
     }
 }
 
-// The catalogue's price of the piece that a purchase would buy next; it also notes the currency that pays it.
-int StoreBundleContainer::LookUpPrice() {
+// The catalogue's price of the piece that a purchase would buy next.
+std::optional<StoreEventCell::Price> StoreBundleContainer::NextPrice() const {
     if (const std::optional<CharacterId> character = MissingCharacter()) {
-        const auto model = Characters::characterData().find(*character);
-        if (model != Characters::characterData().end()) {
-            _priceType = model->second.unlockType;
-            return model->second.Price;
-        }
-    } else if (const std::optional<BoardId> board = MissingBoard()) {
-        const auto entry = Boards::boardData().find(*board);
-        if (entry != Boards::boardData().end()) {
-            _priceType = entry->second.unlockType;
-            return entry->second.price;
-        }
+        return PriceOf(*character);
     }
-    return 0;
+    if (const std::optional<BoardId> board = MissingBoard()) {
+        return PriceOf(*board);
+    }
+    return std::nullopt;
 }
 
 void StoreBundleContainer::OnButtonClicked() {
@@ -305,12 +247,8 @@ void StoreBundleContainer::SetupModel() {
     }
     objects.push_back(_starObject);
     const auto setup = MakeShared<CharacterBoardBundleRenderTextureSetup>();
-    setup->Setup(std::move(characters), _modelTexture, std::move(objects), StoreEventCells::ClearBackground(), true);
+    setup->Setup(std::move(characters), _modelTexture, std::move(objects), ClearBackground(), true);
     _modelSetup = setup;
-}
-
-void StoreBundleContainer::SetTimeRemaining(Duration timeLeft) {
-    StoreEventCells::ShowTimeRemaining(_timer, timeLeft);
 }
 
 void StoreBundleContainer::EachFrame() {

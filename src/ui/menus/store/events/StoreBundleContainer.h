@@ -8,32 +8,14 @@
 #include <optional>
 #include <string>
 
-#include "data/catalogues/PurchaseData.h"
 #include "engine/runtime/Event.h"
-#include "engine/runtime/Shared.h"
-#include "engine/runtime/time/Duration.h"
-#include "engine/scene/Component.h"
-#include "foundation/UsingEngine.h"
-#include "ui/rendertextures/RenderTextureSetupBase.h"
-
-namespace engine {
-class Label;
-class Sprite;
-class TextureWidget;
-}  // namespace engine
+#include "ui/menus/store/events/StoreEventCell.h"
 
 namespace zemlin {
 
-class AlignTimer;
 class DuoPromotion;
-class FitSpriteToWidget;
-class Layout;
-class StoreEventContainerPayload;
-class UIButtonOverlayOff;
-enum class BoardId : int;
-enum class CharacterId : int;
 
-class StoreBundleContainer : public Component {
+class StoreBundleContainer : public StoreEventCell {
 public:
     static void Describe(TypeBuilder<StoreBundleContainer>& type);
 
@@ -41,15 +23,11 @@ public:
     Event<StoreBundleContainer&> onContainerUpdate;
 
     void Setup(Ref<StoreEventContainerPayload> payload);
-    void SetTimeRemaining(Duration timeLeft);
     void OnButtonClicked();
     /// Both characters and both boards of the current duo promotion; false without one.
     bool IsBundleContentOwned() const;
-    static std::string GetPriceTypeIconName(PurchaseData::UnlockType unlockType);
 
-    Ref<StoreEventContainerPayload> payload() const { return _payload; }
     Ref<DuoPromotion> duoPromotion() const { return _duoPromotion; }
-    std::string buttonText() const;
 
 private:
     void EachFrame() override;
@@ -57,7 +35,7 @@ private:
 
     void ShowBanner();
     void UpdateButton();
-    int LookUpPrice();
+    std::optional<Price> NextPrice() const;
     void Buy();
     void OpenPopup(const std::string& popupId);
     void RedirectToScreen();
@@ -65,31 +43,14 @@ private:
     std::optional<BoardId> MissingBoard() const;
     void SetupModel();
     void OnBoardBought(BoardId board);
-    void DoNothing() {}
 
-    Ref<Sprite> _fill;
-    Ref<Label> _title;
-    Ref<Label> _description;
-    Ref<TextureWidget> _modelTexture;
-    RenderTextureObject _starObject;
-    Ref<UIButtonOverlayOff> _button;
-    Ref<Label> _buttonLabel;
-    Ref<Sprite> _priceIcon;
-    Ref<FitSpriteToWidget> _priceIconFitter;
-    Ref<Layout> _buttonLayout;
-    Ref<SceneObject> _checkMark;
-    Ref<Label> _timerLabel;
-    Ref<AlignTimer> _timer;
     Ref<Layout> _rightLayout;
     Ref<Sprite> _banner;
     Ref<Label> _bannerLabel;
     Ref<Layout> _bannerLayout;
 
-    Ref<StoreEventContainerPayload> _payload;
     Ref<DuoPromotion> _duoPromotion;
     bool _isBundleOwned = false;
-    PurchaseData::UnlockType _priceType = PurchaseData::UnlockType::Redirect;
-    Shared<RenderTextureSetupBase> _modelSetup;
 };
 
 }  // namespace zemlin

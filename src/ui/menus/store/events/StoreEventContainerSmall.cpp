@@ -16,14 +16,9 @@
 #include "save/ownership/CharacterManager.h"
 #include "save/purchase/PurchaseHandler.h"
 #include "ui/UIScreenController.h"
-#include "ui/buttons/UIButtonOverlayOff.h"
-#include "ui/colors/ColorData.h"
 #include "ui/helpers/fitting/FitSpriteToWidget.h"
 #include "ui/layout/Layout.h"
-#include "ui/menus/store/StoreScreen.h"
-#include "ui/menus/store/cells/AlignTimer.h"
 #include "ui/menus/store/cells/StoreLists.h"
-#include "ui/menus/store/events/StoreEventCells.h"
 #include "ui/menus/store/events/StoreEventContainerPayload.h"
 #include "ui/popups/LimitedBoardPopupManager.h"
 #include "ui/popups/LimitedCharacterPopupManager.h"
@@ -53,20 +48,7 @@ void StoreEventThemeRow::Describe(TypeBuilder<StoreEventThemeRow>& type) {
 }
 
 void StoreEventContainerSmall::Describe(TypeBuilder<StoreEventContainerSmall>& type) {
-    type.Base<Component>()
-        .Field("_fill", &StoreEventContainerSmall::_fill)
-        .Field("_title", &StoreEventContainerSmall::_title)
-        .Field("_description", &StoreEventContainerSmall::_description)
-        .Field("_modelTexture", &StoreEventContainerSmall::_modelTexture)
-        .Field("_starObject", &StoreEventContainerSmall::_starObject)
-        .Field("_button", &StoreEventContainerSmall::_button)
-        .Field("_buttonLabel", &StoreEventContainerSmall::_buttonLabel)
-        .Field("_priceIcon", &StoreEventContainerSmall::_priceIcon)
-        .Field("_priceIconFitter", &StoreEventContainerSmall::_priceIconFitter)
-        .Field("_buttonLayout", &StoreEventContainerSmall::_buttonLayout)
-        .Field("_checkMark", &StoreEventContainerSmall::_checkMark)
-        .Field("_timerLabel", &StoreEventContainerSmall::_timerLabel)
-        .Field("_timer", &StoreEventContainerSmall::_timer)
+    type.Base<StoreEventCell>()
         .Field("_themeParent", &StoreEventContainerSmall::_themeParent)
         .Field("_themeLayout", &StoreEventContainerSmall::_themeLayout)
         .Field("_rightLayout", &StoreEventContainerSmall::_rightLayout)
@@ -76,17 +58,14 @@ void StoreEventContainerSmall::Describe(TypeBuilder<StoreEventContainerSmall>& t
         .Handler("OnButtonClicked", &StoreEventContainerSmall::OnButtonClicked);
 }
 
-std::string StoreEventContainerSmall::GetPriceTypeIconName(PurchaseData::UnlockType unlockType) {
-    return StoreEventCells::GetPriceTypeIconName(unlockType);
-}
-
 void StoreEventContainerSmall::Setup(Ref<StoreEventContainerPayload> payload) {
     _payload = std::move(payload);
     if (!_payload) {
         return;
     }
     ApplyLook();
-    StoreEventCells::LabelCountdown(_timerLabel, _timer);
+    ColorThemeRows();
+    LabelCountdown();
     if (_payload->useCharacter && _payload->character) {
         const auto model = Characters::characterData().find(_payload->character->charID);
         if (model != Characters::characterData().end()) {
@@ -115,13 +94,9 @@ void StoreEventContainerSmall::Setup(Ref<StoreEventContainerPayload> payload) {
     SetupModel();
 }
 
-void StoreEventContainerSmall::ApplyLook() {
+void StoreEventContainerSmall::ColorThemeRows() {
     const Shared<ShopEventContainerCellAppearancePayload>& look = _payload->cellAppearancePayload;
-    if (!look) {
-        return;
-    }
-    StoreEventCells::ApplyLook(*look, _fill, _title, _description);
-    if (_themeRow1.title && _themeRow2.title) {
+    if (look && _themeRow1.title && _themeRow2.title) {
         for (const StoreEventThemeRow* row : {&_themeRow1, &_themeRow2}) {
             row->title->SetColor(look->boardThemeColor);
             row->title->SetEffectColor(look->boardThemeEffectColor);
@@ -203,69 +178,34 @@ bool StoreEventContainerSmall::IsOwned() const {
     return _payload->board && BoardManager::IsBoardOwned(_payload->board->boardID);
 }
 
-std::string StoreEventContainerSmall::buttonText() const {
-    return _buttonLabel ? std::string(_buttonLabel->Text()) : std::string();
-}
-
 void StoreEventContainerSmall::UpdateButton() {
     if (!_payload) {
         return;
     }
-    StoreEventCells::ShowPriceIcon(_priceIcon, _priceIconFitter, std::nullopt);
-    std::string label;
+    const EventCellButtonAction action = _payload->cellAppearancePayload ? _payload->cellAppearancePayload->buttonAction
+                                                                         : EventCellButtonAction::RedirectToScreen;
     if (IsOwned()) {
-        if (_checkMark) {
-            _checkMark->SetActive(true);
-        }
         const bool birthday =
             !_payload->useCharacter && _payload->board && _payload->board->boardID == BoardId::birthdayBoard01;
-        label = Strings::Get(birthday ? "STORE_CELL_UNLOCKED" : "STORE_CELL_PURCHASED");
-        if (_button) {
-            _button->GoToNotAvailableState();
-        }
+        ShowOwned(Strings::Get(birthday ? "STORE_CELL_UNLOCKED" : "STORE_CELL_PURCHASED"));
+    } else if (action == EventCellButtonAction::Buy) {
+        ShowPrice(LookUpPrice());
     } else {
-        if (_checkMark) {
-            _checkMark->SetActive(false);
-        }
-        if (_button) {
-            _button->GoToNormalState();
-        }
-        const EventCellButtonAction action = _payload->cellAppearancePayload
-                                                 ? _payload->cellAppearancePayload->buttonAction
-                                                 : EventCellButtonAction::RedirectToScreen;
-        if (action == EventCellButtonAction::Buy) {
-            label = std::to_string(LookUpPrice());
-            StoreEventCells::ShowPriceIcon(_priceIcon, _priceIconFitter, _priceType);
-        } else {
-            const bool upgrade =
-                _payload->isBoardBundle && _payload->board && BoardManager::IsBoardOwned(_payload->board->boardID);
-            label = Strings::Get(upgrade ? "STORE_CELL_UPGRADE" : "STORE_EVENT_CELL_BUTTON_VIEW");
-        }
-    }
-    if (_buttonLabel) {
-        _buttonLabel->SetText(label);
-    }
-    if (_buttonLayout) {
-        _buttonLayout->Align(true);
+        const bool upgrade =
+            _payload->isBoardBundle && _payload->board && BoardManager::IsBoardOwned(_payload->board->boardID);
+        ShowForSale(Strings::Get(upgrade ? "STORE_CELL_UPGRADE" : "STORE_EVENT_CELL_BUTTON_VIEW"));
     }
 }
 
-// The catalogue's price of the character or board on offer; it also notes the currency that pays it.
-int StoreEventContainerSmall::LookUpPrice() {
+// The catalogue's price of the character or board on offer.
+std::optional<StoreEventCell::Price> StoreEventContainerSmall::LookUpPrice() const {
     if (_payload->useCharacter && _payload->character) {
-        const auto model = Characters::characterData().find(_payload->character->charID);
-        if (model != Characters::characterData().end()) {
-            _priceType = model->second.unlockType;
-            return model->second.Price;
-        }
-    } else if (_payload->board) {
-        const auto board = Boards::boardData().find(_payload->board->boardID);
-        if (board != Boards::boardData().end()) {
-            _priceType = board->second.unlockType;
-            return board->second.price;
-        }
+        return PriceOf(_payload->character->charID);
     }
-    return 0;
+    if (_payload->board) {
+        return PriceOf(_payload->board->boardID);
+    }
+    return std::nullopt;
 }
 
 void StoreEventContainerSmall::OnButtonClicked() {
@@ -339,21 +279,15 @@ void StoreEventContainerSmall::SetupModel() {
     if (_payload->useCharacter && _payload->character) {
         const auto setup = MakeShared<CharacterRenderTextureSetup>();
         setup->Setup(_payload->character->charID, _payload->character->charOutfitIndex, _modelTexture,
-                     {_payload->character->GetRenderTextureObject(_wideCell), StarBackdrop()},
-                     StoreEventCells::ClearBackground(), true);
+                     {_payload->character->GetRenderTextureObject(_wideCell), StarBackdrop()}, ClearBackground(), true);
         _modelSetup = setup;
     } else if (!_payload->useCharacter && _payload->board) {
         RenderTextureObject board = _payload->board->GetRenderTextureObject(_wideCell);
         board.animationDelay = TRandom::Range(0.0f, BOARD_ANIMATION_DELAY_MAX);
         const auto setup = MakeShared<BoardRenderTextureSetup>();
-        setup->Setup(_payload->isBoardBundle, _modelTexture, {board, StarBackdrop()},
-                     StoreEventCells::ClearBackground(), true);
+        setup->Setup(_payload->isBoardBundle, _modelTexture, {board, StarBackdrop()}, ClearBackground(), true);
         _modelSetup = setup;
     }
-}
-
-void StoreEventContainerSmall::SetTimeRemaining(Duration timeLeft) {
-    StoreEventCells::ShowTimeRemaining(_timer, timeLeft);
 }
 
 void StoreEventContainerSmall::EachFrame() {

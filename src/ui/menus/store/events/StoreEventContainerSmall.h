@@ -5,31 +5,9 @@
 // button goes to the character or board screen, opens the deal's popup or buys it, as its look says; a popup that the
 // game has no template for leads to the screen instead.
 
-#include <string>
-
-#include "data/catalogues/PurchaseData.h"
-#include "engine/runtime/Shared.h"
-#include "engine/runtime/time/Duration.h"
-#include "engine/scene/Component.h"
-#include "foundation/UsingEngine.h"
-#include "ui/rendertextures/RenderTextureSetupBase.h"
-
-namespace engine {
-class Label;
-class Sprite;
-class TextureWidget;
-}  // namespace engine
+#include "ui/menus/store/events/StoreEventCell.h"
 
 namespace zemlin {
-
-class AlignTimer;
-class FitSpriteToWidget;
-class Layout;
-class RenderTextureSetupBase;
-class StoreEventContainerPayload;
-class UIButtonOverlayOff;
-enum class BoardId : int;
-enum class CharacterId : int;
 
 /// One theme row of a board bundle's wide cell.
 struct StoreEventThemeRow {
@@ -42,31 +20,27 @@ struct StoreEventThemeRow {
     Ref<FitSpriteToWidget> iconFitter;
 };
 
-class StoreEventContainerSmall : public Component {
+class StoreEventContainerSmall : public StoreEventCell {
 public:
     static void Describe(TypeBuilder<StoreEventContainerSmall>& type);
 
     void Setup(Ref<StoreEventContainerPayload> payload);
-    void SetTimeRemaining(Duration timeLeft);
     void OnButtonClicked();
     /// Every custom theme of the payload's board is owned; true for a board without themes.
     bool IsHoverboardThemesOwned() const;
-    static std::string GetPriceTypeIconName(PurchaseData::UnlockType unlockType);
 
-    Ref<StoreEventContainerPayload> payload() const { return _payload; }
     bool wideCell() const { return _wideCell; }
-    std::string buttonText() const;
 
 private:
     void EachFrame() override;
     void WhenEnabled() override;
     void WhenDisabled() override;
 
-    void ApplyLook();
+    void ColorThemeRows();
     void ShowThemes();
     void FitThemeIcons();
     void UpdateButton();
-    int LookUpPrice();
+    std::optional<Price> LookUpPrice() const;
     bool IsOwned() const;
     void SetupModel();
     RenderTextureObject StarBackdrop() const;
@@ -74,21 +48,7 @@ private:
     void OnBoardUnlocked(BoardId board);
     void RedirectToScreen();
     void OnBoardBought();
-    void DoNothing() {}
 
-    Ref<Sprite> _fill;
-    Ref<Label> _title;
-    Ref<Label> _description;
-    Ref<TextureWidget> _modelTexture;
-    RenderTextureObject _starObject;
-    Ref<UIButtonOverlayOff> _button;
-    Ref<Label> _buttonLabel;
-    Ref<Sprite> _priceIcon;
-    Ref<FitSpriteToWidget> _priceIconFitter;
-    Ref<Layout> _buttonLayout;
-    Ref<SceneObject> _checkMark;
-    Ref<Label> _timerLabel;
-    Ref<AlignTimer> _timer;
     Ref<SceneObject> _themeParent;
     Ref<Layout> _themeLayout;
     Ref<Layout> _rightLayout;
@@ -96,10 +56,7 @@ private:
     StoreEventThemeRow _themeRow2;
     bool _wideCell = false;
 
-    Ref<StoreEventContainerPayload> _payload;
-    PurchaseData::UnlockType _priceType = PurchaseData::UnlockType::Redirect;
     bool _subscribed = false;
-    Shared<RenderTextureSetupBase> _modelSetup;
 };
 
 }  // namespace zemlin
