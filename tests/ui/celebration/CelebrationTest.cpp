@@ -6,9 +6,12 @@
 #include "data/texts/LocaleData.h"
 #include "data/texts/Strings.h"
 #include "engine/assets/Resources.h"
+#include "engine/math/VectorMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Folders.h"
 #include "engine/render/Display.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/runtime/text/Format.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -470,6 +473,68 @@ TEST(CelebrationPopupTemplate, StandsThePrizeInFrontAboveItsText) {
         static constexpr float TEXT_HALF_HEIGHT = 55;   // Units: the award's three lines.
         const float prizeBottom = anchor->Position().y + CelebrationPopup::FIRST_SLOT_POSITION.y - PRIZE_HALF_HEIGHT;
         EXPECT_GT(prizeBottom, popup->_labelPosition.y + TEXT_HALF_HEIGHT);
+    });
+}
+
+/// Of a model seen from far along `direction` (in the model's space): half the sum over its triangles of their area
+/// times how squarely they face that way, which for a closed model is the area that its front covers.
+float AreaSeenAlong(const SceneObject& model, Vec3 direction) {
+    float area = 0;
+    for (const Ref<MeshRenderer>& renderer : model.GetAll<MeshRenderer>(Reach::Subtree, Inactive::Include)) {
+        const Ref<Mesh> mesh = renderer->SharedMesh();
+        if (!mesh) {
+            continue;
+        }
+        const Mat4 place = model.Node().WorldToLocal() * renderer->Node().LocalToWorld();
+        const std::vector<Vec3>& corners = mesh->Positions();
+        for (int subMesh = 0; subMesh < mesh->SubMeshCount(); ++subMesh) {
+            const auto& triangles = mesh->Triangles(subMesh);
+            for (std::size_t index = 0; index + 2 < triangles.size(); index += 3) {
+                const Vec3 a = TransformPoint(place, corners[triangles[index]]);
+                const Vec3 b = TransformPoint(place, corners[triangles[index + 1]]);
+                const Vec3 c = TransformPoint(place, corners[triangles[index + 2]]);
+                area += std::abs(glm::dot(glm::cross(b - a, c - a), direction)) / 4;
+            }
+        }
+    }
+    return area;
+}
+
+// A prize that has spun to rest stands still for the rest of its reveal, many seconds. A flat one must then show the
+// stage's camera, which looks along +z, most of the face that it shows from its best side: a board its deck and not
+// its edge, a coin or a cassette its front. Seen edge-on, a board shows under two fifths of it.
+TEST(CelebrationPopupTemplate, FlatPrizesShowTheirFaceOnceTheyHaveSpunToRest) {
+    InFreshProcess([] {
+        TestScene scene;
+        const Ref<CelebrationPopup> popup =
+            Resources::Load<SceneObject>("Prefabs/Popups/CelebrationPopup")->Get<CelebrationPopup>();
+        ASSERT_TRUE(popup);
+        const Quat rest = FromEuler(CelebrationPopup::PRIZE_SPIN) * FromEuler(popup->_rewardStartRotation);
+        const Vec3 towardsTheCamera = Inverse(rest) * Vec3(0, 0, 1);
+        const Ref<SceneObject> flat[] = {popup->rewardPowerupHoverboard,
+                                         popup->rewardSpecialBoard,
+                                         popup->rewardCoins,
+                                         popup->rewardPowerupScoreBooster,
+                                         popup->rewardTokenSlick,
+                                         popup->rewardTokenZivudo,
+                                         popup->trophyGoldBar,
+                                         popup->trophyChainClock,
+                                         popup->trophyLPBlack,
+                                         popup->trophyTapeBlack,
+                                         popup->rewardKey};
+        for (const Ref<SceneObject>& prize : flat) {
+            ASSERT_TRUE(prize);
+            float best = 0;
+            constexpr int SIDES = 400;  // Directions spread evenly over a sphere.
+            for (int side = 0; side < SIDES; ++side) {
+                const float height = 1 - 2 * (side + 0.5f) / SIDES;
+                const float around = side * 2.39996f;  // The golden angle, in radians.
+                const float across = std::sqrt(1 - height * height);
+                best = std::max(best,
+                                AreaSeenAlong(*prize, {across * std::cos(around), height, across * std::sin(around)}));
+            }
+            EXPECT_GT(AreaSeenAlong(*prize, towardsTheCamera), 0.6f * best) << prize->Name();
+        }
     });
 }
 
