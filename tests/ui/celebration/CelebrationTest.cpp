@@ -18,6 +18,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/WidgetRoot.h"
+#include "engine/widgets/Widgets.h"
 #include "meta/rewards/CelebrationReward.h"
 #include "meta/rewards/RewardManager.h"
 #include "save/facades/InventorySave.h"
@@ -25,12 +27,17 @@
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/FreshProcess.h"
+#include "support/FrontScreen.h"
 #include "support/ScratchFolder.h"
 #include "support/TestScene.h"
+#include "ui/UIScreenController.h"
+#include "ui/UIScreens.h"
 #include "ui/celebration/BragCelebrationHandler.h"
 #include "ui/celebration/CelebrationCircularCloner.h"
 #include "ui/celebration/CelebrationPopup.h"
 #include "ui/celebration/CelebrationPopupLabelTemplate.h"
+#include "ui/coinbox/CoinBoxSizer.h"
+#include "ui/slideins/UISlideInBanners.h"
 
 namespace zemlin {
 namespace {
@@ -536,6 +543,50 @@ TEST(CelebrationPopupTemplate, FlatPrizesShowTheirFaceOnceTheyHaveSpunToRest) {
             EXPECT_GT(AreaSeenAlong(*prize, towardsTheCamera), 0.6f * best) << prize->Name();
         }
     });
+}
+
+// The celebration hides the top bar and shows the player's coins and keys in a box of its own at the top, where the
+// coins count up as they are paid. On every shape of screen the box stays whole on it, and a banner that slides down
+// from the top while the celebration shows, as a mission done at game over does, leaves the box in view.
+TEST(CelebrationPopupTemplate, TheCoinBoxStaysOnScreenBelowTheBanners) {
+    const struct {
+        int width, height;
+    } screens[] = {{540, 960}, {1080, 2340}, {768, 1024}};
+    for (const auto& [width, height] : screens) {
+        InFreshProcess([&] {
+            const ScratchFolder data;
+            Folders::SetData(data.Path());
+            DeviceStandIn::Install();
+            AnswerFirstLaunchQuestions();
+            Display::SetSize(width, height);
+            TestScene scene;
+            const Ref<UIScreenController> controller = scene.Spawn<UIScreenController>("Interface");
+            scene.Step(3);  // The banners are made and preloaded.
+            RewardManager::AddRewardToUnlock(Reward(Origin::MysteryBox, Type::coins, 500));
+            controller->PushCelebrationPopup();
+            scene.Step();
+
+            const Transform& space = controller->root->Node();
+            const Rect screen = WidgetRoot::ScreenIn(space);
+            const Ref<SceneObject> popup = controller->GetScreenFromCache(UIScreens::CELEBRATION_POPUP);
+            ASSERT_TRUE(popup && popup->IsActive());
+            const Ref<CoinBoxSizer> coinBox = popup->GetInChildren<CoinBoxSizer>();
+            ASSERT_TRUE(coinBox);
+            const Bounds box = Widgets::Measure(coinBox->Node(), space);
+            // The game hangs its banners from the middle of the screen's top edge; this one as it rests there.
+            const Ref<UISlideInMissionHelper> banner =
+                controller->Owner().GetInChildren<UISlideInMissionHelper>(Inactive::Include);
+            ASSERT_TRUE(banner);
+            const Bounds strip = Widgets::Measure(*banner->Node().Find("Body"), banner->Node(), Inactive::Include);
+            const float bannerBottom = screen.Max().y + banner->posOn.y + strip.Min().y;
+
+            const std::string size = Format("{0}x{1}", width, height);
+            EXPECT_GE(box.Min().x, screen.Min().x) << size;
+            EXPECT_LE(box.Max().x, screen.Max().x) << size;
+            EXPECT_LE(box.Max().y, bannerBottom) << size;
+            EXPECT_GE(box.Min().y, screen.Min().y) << size;
+        });
+    }
 }
 
 TEST(BragCelebrationHandler, ShowsTheScoreAloneToAPlayerWithoutFriendsOnline) {
