@@ -589,6 +589,54 @@ TEST(CelebrationPopupTemplate, TheCoinBoxStaysOnScreenBelowTheBanners) {
     }
 }
 
+/// The relative luminance of a colour on the screen, by the usual formula for readable text.
+float Luminance(Vec3 rgb) {
+    const auto linear = [](float channel) {
+        return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(rgb.r) + 0.7152f * linear(rgb.g) + 0.0722f * linear(rgb.b);
+}
+
+float Contrast(Vec3 one, Vec3 other) {
+    const auto [dark, light] = std::minmax(Luminance(one), Luminance(other));
+    return (light + 0.05f) / (dark + 0.05f);
+}
+
+Vec3 Over(Color top, float alpha, Vec3 below) {
+    const float a = top.a * alpha;
+    return Vec3(top.r, top.g, top.b) * a + below * (1 - a);
+}
+
+// "Tap to open" and "Tap to continue" show at 70%, over a sunburst whose rays are nearly white. Whatever lies behind,
+// the letters keep the contrast of large text with what shows around them: their own backing, which fades with them.
+// An outline would show through letters that are not opaque, and so is left out.
+TEST(CelebrationPopupTemplate, TheHintReadsAtItsOwnFadeOnAnyBackground) {
+    InFreshProcess([] {
+        TestScene scene;
+        const Ref<SceneObject> hint = scene.Spawn<SceneObject>("Prefabs/Celebration/Hint");
+        const Ref<Label> label = hint->GetInChildren<Label>(Inactive::Include);
+        ASSERT_TRUE(label);
+        label->SetText("Tap to continue");
+        EXPECT_EQ(label->Effect(), TextEffect::None);
+        const Rect text = label->LocalRect();
+        Ref<Sprite> backing;
+        for (const Ref<Sprite>& sprite : label->Owner().GetAll<Sprite>(Reach::Subtree, Inactive::Include)) {
+            const Bounds around = Widgets::Measure(sprite->Node(), label->Node(), Inactive::Include);
+            if (sprite->Depth() < label->Depth() && around.Min().x < text.Min().x && around.Max().x > text.Max().x &&
+                around.Min().y <= text.Min().y && around.Max().y >= text.Max().y) {
+                backing = sprite;
+            }
+        }
+        ASSERT_TRUE(backing) << "nothing stands behind the whole text";
+        const float alpha = CelebrationPopup::TAP_TO_START_ALPHA;
+        for (const Vec3& ground : {Vec3(1, 1, 1), Vec3(1, 0.6f, 0.1f), Vec3(0.4f, 0.2f, 0.6f)}) {
+            const Vec3 around = Over(backing->GetColor(), alpha, ground);
+            const Vec3 letters = Over(label->GetColor(), alpha, around);
+            EXPECT_GE(Contrast(letters, around), 3) << ground.r << " " << ground.g << " " << ground.b;
+        }
+    });
+}
+
 TEST(BragCelebrationHandler, ShowsTheScoreAloneToAPlayerWithoutFriendsOnline) {
     InFreshProcess([] {
         TestScene scene;
