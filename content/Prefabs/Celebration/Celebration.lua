@@ -86,16 +86,23 @@ local MARKS = {
   zivudo = shapes.star(5, 1.3, 0.55),
 }
 
--- A deck tipped up to show its top, with a stripe, and wheels of light under it.
+-- A prize comes to rest turned as the popup's start pose and its whole spin leave it: 15 degrees tipped back, then
+-- 49.5 about y (-10.5 of the pose and 1500 of the spin). A model that must face the stage's camera then, as a board
+-- must show its deck rather than its edge, is built facing it and turned back by that.
+local function facing_the_camera_at_rest(parts)
+  return shapes.group { turn = { -15, 0, 0 }, shapes.group { turn = { 0, -49.5, 0 }, parts } }
+end
+
+-- A deck that shows its top, with a stripe, its nose up to the right, and wheels of light under it.
 local function board(name, deck, stripe)
-  return model(name, shapes.group { turn = { -55, 0, 30 },
+  return model(name, facing_the_camera_at_rest(shapes.group { turn = { 0, 0, -35 }, shapes.group { turn = { -65, 0, 0 },
     shapes.box { size = { 2.2, 0.4, 5.2 }, bevel = 0.18, color = deck, top = palette.lighter(deck, 0.3) },
     shapes.box { size = { 0.6, 0.42, 4.6 }, at = { 0, 0.02, 0 }, color = stripe },
     shapes.group { mirror = "z",
       shapes.cylinder { radius = 0.45, height = 1.6, sides = 12, turn = { 0, 0, 90 }, at = { 0, -0.45, 1.7 },
         color = palette.glow, glows = true },
     },
-  })
+  } }))
 end
 
 local function trophy(name, parts)

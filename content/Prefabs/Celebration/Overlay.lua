@@ -81,12 +81,17 @@ local rewardText = object "RewardText" {
 }
 
 -- "Tap to open" and "tap to continue", faded in and out by the popup. The popup puts this 223 units below the middle,
--- which on a 480-high screen leaves the label on the bottom edge: the label stands a little higher.
+-- which on a 480-high screen leaves the label on the bottom edge: the label stands a little higher. It shows at 70%,
+-- which over the sunburst would leave white letters grey: a dark pill as wide as the text, which fades with it, keeps
+-- them readable, as the token counter's back does its number.
 local hint = object "Hint" {
   layer = OVERLAY,
   Panel {},
-  ui.label "HintLabel" { style = "title", fontSize = 22, size = { 280, 32 }, at = { 0, 14 }, maxLines = 1, text = "",
-    color = palette.white },
+  ui.label "HintLabel" { style = "title", effect = "None", fontSize = 22, at = { 0, 14 }, maxLines = 1, text = "",
+    color = palette.white,
+    ui.rounded "Back" { radius = 16, color = palette.midnight, inset = { -16, -6, -16, -4 },
+      depth = -1 },
+  },
 }
 
 -- A white sheet over everything, clear until the popup flashes it.

@@ -54,6 +54,10 @@ return object "CelebrationPopup" { layer = "2DGUI",
     -- An unlocked character's name, a little lower than it would stand, clears the shoes of the menus' larger model
     -- on tall phones and still stays above the hint.
     _labelPositionCelebration = { 0, -170, -5 },
+    -- The coin box as far across as the screens keep theirs, so that it ends inside the narrowest screen, and lower,
+    -- under the banners that slide down from the top edge and clear of the prize list's button: a mission done at game
+    -- over leaves the coins in view as they count up.
+    _coinBoxPosition = { 0, -16, 0 },
     rewardsTopRun = { C .. "TopRunMedal1", C .. "TopRunMedal2", C .. "TopRunMedal3", C .. "TopRunMedal4",
       C .. "TopRunRank" },
     rewardBronzeCan = C .. "CanBronze", rewardSilverCan = C .. "CanSilver", rewardGoldCan = C .. "CanGold",

@@ -75,6 +75,10 @@ public:
     static constexpr Vec3 FIRST_SLOT_POSITION{0, 15, -50};
     static constexpr Vec3 OTHER_SLOT_OFFSET{0, 0, 9370};
     static constexpr Vec3 SUPERBOX_EFFECT_POSITION{0, 0, 180};
+    /// Degrees about y that a prize turns as it grows, in `PRIZE_SPIN_SECONDS`, and then rests at: a model that must
+    /// face the stage's camera at rest allows for it. Cans and medals spin whole turns.
+    static constexpr Vec3 PRIZE_SPIN{0, 1500, 0};
+    static constexpr float PRIZE_SPIN_SECONDS = 4;
 
     /// After a reward was multiplied for a video, with its own amount.
     static inline constinit Event<Shared<CelebrationReward>> OnRewardMultiplied;

@@ -62,6 +62,8 @@ constexpr Vec3 GLOW_LONG_SPIN{0, 0, -270'000};  ///< Over `GLOW_LONG_SPIN_SECOND
 constexpr float GLOW_LONG_SPIN_SECONDS = 3000;
 constexpr Vec3 GLOW_SHORT_SPIN{0, 0, -270};
 constexpr float GLOW_SHORT_SPIN_SECONDS = 3;
+constexpr Vec3 CAN_SPIN{0, 1440, 0};  ///< Of cans and medals, in `CAN_SPIN_SECONDS`.
+constexpr float CAN_SPIN_SECONDS = 2;
 constexpr float PRIZE_HEIGHT_PER_ASPECT = 3.5f;  ///< Units up for each unit of height over width.
 constexpr float PRIZE_HIGHEST = 9;
 constexpr float TEXT_FADE_SECONDS = 0.2f;
@@ -513,14 +515,14 @@ Routine CelebrationPopup::GrowPrize(Shared<CelebrationReward> reward, Ref<SceneO
     }
     if (!jackpot) {
         if (origin == Origin::TopRun && IsMedal(reward->rank)) {
-            StartRoutine(RotateSceneObject(node, 2, {0, 1440, 0}));
+            StartRoutine(RotateSceneObject(node, CAN_SPIN_SECONDS, CAN_SPIN));
             StartRoutine(StartIdleAnimationFor(node, _rewardEndPositionTopRunMedal));
         } else if (origin == Origin::TopRun) {
             StartRoutine(StartIdleAnimationFor(node, _rewardEndPositionTopRunRank));
         } else if (can) {
-            StartRoutine(RotateSceneObject(node, 2, {0, 1440, 0}));
+            StartRoutine(RotateSceneObject(node, CAN_SPIN_SECONDS, CAN_SPIN));
         } else {
-            StartRoutine(RotateSceneObject(node, 4, {0, 1500, 0}));
+            StartRoutine(RotateSceneObject(node, PRIZE_SPIN_SECONDS, PRIZE_SPIN));
         }
     }
     co_return;

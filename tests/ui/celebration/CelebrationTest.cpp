@@ -6,15 +6,20 @@
 #include "data/texts/LocaleData.h"
 #include "data/texts/Strings.h"
 #include "engine/assets/Resources.h"
+#include "engine/math/VectorMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Folders.h"
 #include "engine/render/Display.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/runtime/text/Format.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/WidgetRoot.h"
+#include "engine/widgets/Widgets.h"
 #include "meta/rewards/CelebrationReward.h"
 #include "meta/rewards/RewardManager.h"
 #include "save/facades/InventorySave.h"
@@ -22,12 +27,17 @@
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/FreshProcess.h"
+#include "support/FrontScreen.h"
 #include "support/ScratchFolder.h"
 #include "support/TestScene.h"
+#include "ui/UIScreenController.h"
+#include "ui/UIScreens.h"
 #include "ui/celebration/BragCelebrationHandler.h"
 #include "ui/celebration/CelebrationCircularCloner.h"
 #include "ui/celebration/CelebrationPopup.h"
 #include "ui/celebration/CelebrationPopupLabelTemplate.h"
+#include "ui/coinbox/CoinBoxSizer.h"
+#include "ui/slideins/UISlideInBanners.h"
 
 namespace zemlin {
 namespace {
@@ -470,6 +480,160 @@ TEST(CelebrationPopupTemplate, StandsThePrizeInFrontAboveItsText) {
         static constexpr float TEXT_HALF_HEIGHT = 55;   // Units: the award's three lines.
         const float prizeBottom = anchor->Position().y + CelebrationPopup::FIRST_SLOT_POSITION.y - PRIZE_HALF_HEIGHT;
         EXPECT_GT(prizeBottom, popup->_labelPosition.y + TEXT_HALF_HEIGHT);
+    });
+}
+
+/// Of a model seen from far along `direction` (in the model's space): half the sum over its triangles of their area
+/// times how squarely they face that way, which for a closed model is the area that its front covers.
+float AreaSeenAlong(const SceneObject& model, Vec3 direction) {
+    float area = 0;
+    for (const Ref<MeshRenderer>& renderer : model.GetAll<MeshRenderer>(Reach::Subtree, Inactive::Include)) {
+        const Ref<Mesh> mesh = renderer->SharedMesh();
+        if (!mesh) {
+            continue;
+        }
+        const Mat4 place = model.Node().WorldToLocal() * renderer->Node().LocalToWorld();
+        const std::vector<Vec3>& corners = mesh->Positions();
+        for (int subMesh = 0; subMesh < mesh->SubMeshCount(); ++subMesh) {
+            const auto& triangles = mesh->Triangles(subMesh);
+            for (std::size_t index = 0; index + 2 < triangles.size(); index += 3) {
+                const Vec3 a = TransformPoint(place, corners[triangles[index]]);
+                const Vec3 b = TransformPoint(place, corners[triangles[index + 1]]);
+                const Vec3 c = TransformPoint(place, corners[triangles[index + 2]]);
+                area += std::abs(glm::dot(glm::cross(b - a, c - a), direction)) / 4;
+            }
+        }
+    }
+    return area;
+}
+
+// A prize that has spun to rest stands still for the rest of its reveal, many seconds. A flat one must then show the
+// stage's camera, which looks along +z, most of the face that it shows from its best side: a board its deck and not
+// its edge, a coin or a cassette its front. Seen edge-on, a board shows under two fifths of it.
+TEST(CelebrationPopupTemplate, FlatPrizesShowTheirFaceOnceTheyHaveSpunToRest) {
+    InFreshProcess([] {
+        TestScene scene;
+        const Ref<CelebrationPopup> popup =
+            Resources::Load<SceneObject>("Prefabs/Popups/CelebrationPopup")->Get<CelebrationPopup>();
+        ASSERT_TRUE(popup);
+        const Quat rest = FromEuler(CelebrationPopup::PRIZE_SPIN) * FromEuler(popup->_rewardStartRotation);
+        const Vec3 towardsTheCamera = Inverse(rest) * Vec3(0, 0, 1);
+        const Ref<SceneObject> flat[] = {popup->rewardPowerupHoverboard,
+                                         popup->rewardSpecialBoard,
+                                         popup->rewardCoins,
+                                         popup->rewardPowerupScoreBooster,
+                                         popup->rewardTokenSlick,
+                                         popup->rewardTokenZivudo,
+                                         popup->trophyGoldBar,
+                                         popup->trophyChainClock,
+                                         popup->trophyLPBlack,
+                                         popup->trophyTapeBlack,
+                                         popup->rewardKey};
+        for (const Ref<SceneObject>& prize : flat) {
+            ASSERT_TRUE(prize);
+            float best = 0;
+            constexpr int SIDES = 400;  // Directions spread evenly over a sphere.
+            for (int side = 0; side < SIDES; ++side) {
+                const float height = 1 - 2 * (side + 0.5f) / SIDES;
+                const float around = side * 2.39996f;  // The golden angle, in radians.
+                const float across = std::sqrt(1 - height * height);
+                best = std::max(best,
+                                AreaSeenAlong(*prize, {across * std::cos(around), height, across * std::sin(around)}));
+            }
+            EXPECT_GT(AreaSeenAlong(*prize, towardsTheCamera), 0.6f * best) << prize->Name();
+        }
+    });
+}
+
+// The celebration hides the top bar and shows the player's coins and keys in a box of its own at the top, where the
+// coins count up as they are paid. On every shape of screen the box stays whole on it, and a banner that slides down
+// from the top while the celebration shows, as a mission done at game over does, leaves the box in view.
+TEST(CelebrationPopupTemplate, TheCoinBoxStaysOnScreenBelowTheBanners) {
+    const struct {
+        int width, height;
+    } screens[] = {{540, 960}, {1080, 2340}, {768, 1024}};
+    for (const auto& [width, height] : screens) {
+        InFreshProcess([&] {
+            const ScratchFolder data;
+            Folders::SetData(data.Path());
+            DeviceStandIn::Install();
+            AnswerFirstLaunchQuestions();
+            Display::SetSize(width, height);
+            TestScene scene;
+            const Ref<UIScreenController> controller = scene.Spawn<UIScreenController>("Interface");
+            scene.Step(3);  // The banners are made and preloaded.
+            RewardManager::AddRewardToUnlock(Reward(Origin::MysteryBox, Type::coins, 500));
+            controller->PushCelebrationPopup();
+            scene.Step();
+
+            const Transform& space = controller->root->Node();
+            const Rect screen = WidgetRoot::ScreenIn(space);
+            const Ref<SceneObject> popup = controller->GetScreenFromCache(UIScreens::CELEBRATION_POPUP);
+            ASSERT_TRUE(popup && popup->IsActive());
+            const Ref<CoinBoxSizer> coinBox = popup->GetInChildren<CoinBoxSizer>();
+            ASSERT_TRUE(coinBox);
+            const Bounds box = Widgets::Measure(coinBox->Node(), space);
+            // The game hangs its banners from the middle of the screen's top edge; this one as it rests there.
+            const Ref<UISlideInMissionHelper> banner =
+                controller->Owner().GetInChildren<UISlideInMissionHelper>(Inactive::Include);
+            ASSERT_TRUE(banner);
+            const Bounds strip = Widgets::Measure(*banner->Node().Find("Body"), banner->Node(), Inactive::Include);
+            const float bannerBottom = screen.Max().y + banner->posOn.y + strip.Min().y;
+
+            const std::string size = Format("{0}x{1}", width, height);
+            EXPECT_GE(box.Min().x, screen.Min().x) << size;
+            EXPECT_LE(box.Max().x, screen.Max().x) << size;
+            EXPECT_LE(box.Max().y, bannerBottom) << size;
+            EXPECT_GE(box.Min().y, screen.Min().y) << size;
+        });
+    }
+}
+
+/// The relative luminance of a colour on the screen, by the usual formula for readable text.
+float Luminance(Vec3 rgb) {
+    const auto linear = [](float channel) {
+        return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(rgb.r) + 0.7152f * linear(rgb.g) + 0.0722f * linear(rgb.b);
+}
+
+float Contrast(Vec3 one, Vec3 other) {
+    const auto [dark, light] = std::minmax(Luminance(one), Luminance(other));
+    return (light + 0.05f) / (dark + 0.05f);
+}
+
+Vec3 Over(Color top, float alpha, Vec3 below) {
+    const float a = top.a * alpha;
+    return Vec3(top.r, top.g, top.b) * a + below * (1 - a);
+}
+
+// "Tap to open" and "Tap to continue" show at 70%, over a sunburst whose rays are nearly white. Whatever lies behind,
+// the letters keep the contrast of large text with what shows around them: their own backing, which fades with them.
+// An outline would show through letters that are not opaque, and so is left out.
+TEST(CelebrationPopupTemplate, TheHintReadsAtItsOwnFadeOnAnyBackground) {
+    InFreshProcess([] {
+        TestScene scene;
+        const Ref<SceneObject> hint = scene.Spawn<SceneObject>("Prefabs/Celebration/Hint");
+        const Ref<Label> label = hint->GetInChildren<Label>(Inactive::Include);
+        ASSERT_TRUE(label);
+        label->SetText("Tap to continue");
+        EXPECT_EQ(label->Effect(), TextEffect::None);
+        const Rect text = label->LocalRect();
+        Ref<Sprite> backing;
+        for (const Ref<Sprite>& sprite : label->Owner().GetAll<Sprite>(Reach::Subtree, Inactive::Include)) {
+            const Bounds around = Widgets::Measure(sprite->Node(), label->Node(), Inactive::Include);
+            if (sprite->Depth() < label->Depth() && around.Min().x < text.Min().x && around.Max().x > text.Max().x &&
+                around.Min().y <= text.Min().y && around.Max().y >= text.Max().y) {
+                backing = sprite;
+            }
+        }
+        ASSERT_TRUE(backing) << "nothing stands behind the whole text";
+        const float alpha = CelebrationPopup::TAP_TO_START_ALPHA;
+        for (const Vec3& ground : {Vec3(1, 1, 1), Vec3(1, 0.6f, 0.1f), Vec3(0.4f, 0.2f, 0.6f)}) {
+            const Vec3 around = Over(backing->GetColor(), alpha, ground);
+            const Vec3 letters = Over(label->GetColor(), alpha, around);
+            EXPECT_GE(Contrast(letters, around), 3) << ground.r << " " << ground.g << " " << ground.b;
+        }
     });
 }
 

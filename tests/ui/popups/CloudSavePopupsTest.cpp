@@ -7,6 +7,7 @@
 #include "data/options/AgeRestriction.h"
 #include "engine/platform/Launcher.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/Widgets.h"
 #include "engine/widgets/input/Button.h"
 #include "net/account/Auth.h"
 #include "net/backend/TarvoWebClient.h"
@@ -418,6 +419,26 @@ TEST(CloudSaveCelebrationPopup, PopsTheCloudUpAndEndsWithTheLineUnderItNotQuiteO
         EXPECT_FALSE(shown->ShouldShowTopBar());
         shown->BackButtonPressed();
         EXPECT_FALSE(ui.Shows(popup));
+    });
+}
+
+// The headline, the cloud and the line come in one after another over more than a second, and meanwhile the panel is
+// not blank: its town stands under the sky from the first frame, roofs rising over the band that carries the line,
+// and windows in them.
+TEST(CloudSaveCelebrationPopup, ShowsItsTownFromTheFirstFrame) {
+    InFreshProcess([] {
+        ShippedPopups ui;
+        const Ref<UIPopup> shown = ui.Push<UIPopup>(UIScreens::CLOUDSAVE_CELEBRATION_POPUP);
+        const Ref<Transform> skyline = shown->Owner().Node().Find("BGFill/Skyline");
+        ASSERT_TRUE(skyline);
+        const Ref<Sprite> band = skyline->Owner().Get<Sprite>();
+        const Bounds town = Widgets::Measure(*skyline, *skyline);
+        EXPECT_GE(town.Max().y, band->LocalRect().Max().y + 20) << "roofs over the band";
+        int windows = 0;
+        for (const Ref<Sprite>& part : skyline->Owner().GetAll<Sprite>(Reach::Subtree)) {
+            windows += part->GetColor() != band->GetColor() && part->Alpha() > 0;
+        }
+        EXPECT_GE(windows, 10);
     });
 }
 
