@@ -14,10 +14,12 @@
 #include "data/countries/CountryData.h"
 #include "engine/assets/Resources.h"
 #include "engine/widgets/SpriteAtlas.h"
+#include "meta/awards/AwardId.h"
 #include "meta/awards/AwardsData.h"
 #include "meta/awards/display/AwardFinishedCellHelper.h"
 #include "powerups/hoverboard/HoverboardThemes.h"
 #include "ui/helpers/RewardToIcon.h"
+#include "ui/menus/awards/AwardIcon.h"
 
 namespace zemlin {
 namespace {
@@ -62,6 +64,9 @@ std::vector<Named> EveryItemsPicture() {
           AwardFinishedCellHelper::COMPLETED_ITEM_BACKGROUND_SPRITE_NAME,
           AwardFinishedCellHelper::COMPLETED_ITEM_ICON}) {
         add("an award", trophy);
+    }
+    for (const AwardId award : EnumValues<AwardId>()) {
+        add("award " + std::string(EnumName(award)), AwardIconName(award));
     }
     for (const std::string_view prize :
          {ItemIconSetup::ICON_NAME_COINS, ItemIconSetup::ICON_NAME_KEYS, ItemIconSetup::ICON_NAME_HOVERBOARD,

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -8,8 +9,11 @@
 #include "engine/runtime/text/Format.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
+#include "foundation/text/DisplayText.h"
 #include "meta/missions/MissionsData.h"
 #include "meta/missions/MissionsManager.h"
 #include "save/facades/InventorySave.h"
@@ -21,6 +25,7 @@
 #include "support/TestScene.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
+#include "ui/colors/ColorData.h"
 #include "ui/menus/challenges/MissionCell.h"
 #include "ui/menus/challenges/MissionSetProgress.h"
 #include "ui/menus/challenges/MissionsPage.h"
@@ -202,6 +207,40 @@ TEST(PageTop, TheMultiplierRiseBlinksTheNextSetsMultiplierCappedAtThirty) {
             EXPECT_EQ(labels(), plain) << "the blink fades in a twentieth of a second and goes";
         });
     }
+}
+
+/// The contrast ratio of the web's accessibility guidelines, from 1 (the same) to 21 (black on white).
+double Contrast(Color one, Color other) {
+    const auto luminance = [](Color color) {
+        const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
+    };
+    const auto [darker, lighter] = std::minmax(luminance(one), luminance(other));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+Color Over(Color top, Color ground) {
+    return Lerp(ground, top, top.a).WithAlpha(1);
+}
+
+// The numbers keep their gold; an edge of their own makes them read on the white header, and the words must stay
+// apart from that edge, or their letters melt into it.
+TEST(MissionCell, EdgesItsGoldNumbersDarkWithoutMeltingTheWords) {
+    InFreshProcess([] {
+        ShownPage shown(0, 1);
+        ASSERT_FALSE(shown.page->currentCells().empty());
+        const Transform& cell = shown.page->currentCells().front()->Node();
+        const Ref<Label> text = cell.Find("Header/Description")->Owner().Get<Label>();
+        const Color ground = Over(cell.Find("Header")->Owner().Get<Sprite>()->GetColor(),
+                                  Over(cell.Find("Background")->Owner().Get<Sprite>()->GetColor(), Color::WHITE));
+        const Color gold = ColorData::instance()->sun;
+        const Color edge = Over(text->EffectColor(), ground);
+        EXPECT_NE(text->Text().find(ToUIHex(gold)), std::string::npos) << text->Text();
+        EXPECT_EQ(text->Effect(), TextEffect::Outline);
+        EXPECT_GE(text->EffectDistance().x, 1.0f) << "units; a thinner edge is a pixel on the smallest phones";
+        EXPECT_GE(Contrast(gold, edge), 4.5);
+        EXPECT_GE(Contrast(text->GetColor(), edge), 4.5);
+    });
 }
 
 }  // namespace

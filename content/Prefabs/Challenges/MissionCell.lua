@@ -7,10 +7,11 @@ local ROW = 32  -- The progress and the skip buttons, under the header.
 
 local header = ui.rounded "Header" { radius = 10, color = palette.fade(palette.white, 0.92), size = { WIDTH - 8, HEADER },
   pivot = "Top", at = { 0, -4 }, depth = 2,
-  -- Its numbers are gold, which a dark edge under the letters keeps readable on the white.
+  -- Its numbers are gold, which reads on the white only inside a dark edge. The words are white in the same edge:
+  -- dark letters would melt into it.
   ui.label "Description" { text = "Jump over 10 trains", maxLines = 2, markup = true, inset = { 10, 3, 36, 3 },
-    alignment = "Left", depth = 3, effect = "Outline", effectColor = palette.fade(palette.midnight, 0.55),
-    effectDistance = { 0.6, 1.2 } },
+    alignment = "Left", depth = 3, color = palette.white, spacing = { 0.4, 3 }, effect = "Outline",
+    effectColor = palette.midnight, effectDistance = { 1, 2 } },
   -- Stands in for the progress number when the cell is too low for its background.
   ui.sprite "ProgressComplete" { sprite = "sign_check", color = palette.grass, size = { 24, 24 }, pin = "Right",
     at = { -8, 0 }, depth = 3, active = false },

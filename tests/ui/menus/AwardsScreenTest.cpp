@@ -1,3 +1,5 @@
+#include <set>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "engine/widgets/Sprite.h"
 #include "meta/awards/Award.h"
 #include "meta/awards/AwardsManager.h"
+#include "meta/awards/display/AwardFinishedCellHelper.h"
 #include "meta/rewards/RewardManager.h"
 #include "save/stats/StatTools.h"
 #include "support/TestScene.h"
@@ -18,6 +21,7 @@
 #include "ui/UIScreens.h"
 #include "ui/buttons/UIButtonOverlayOff.h"
 #include "ui/menus/awards/AwardCellHelper.h"
+#include "ui/menus/awards/AwardIcon.h"
 #include "ui/menus/awards/AwardsScreen.h"
 #include "ui/menus/awards/MystBoxButtonTest.h"
 #include "ui/menus/footers/UIFooterHandler.h"
@@ -200,6 +204,37 @@ TEST(AwardCellHelper, DrawsItsButtonsBarsAndStickerOverTheirBackdrops) {
             }
         }
     }
+}
+
+// A player tells the awards apart by their pictures: each cell lays the award's own over the can of its tier.
+TEST(AwardCellHelper, ShowsEachAwardsOwnPictureOverTheCanOfItsTier) {
+    AwardsMenu menu;
+    const Ref<AwardCellHelper> open = menu.scene.Spawn<AwardCellHelper>("Prefabs/Screens/Awards/AwardCell");
+    const Ref<AwardFinishedCellHelper> finished =
+        menu.scene.Spawn<AwardFinishedCellHelper>("Prefabs/Screens/Awards/AwardFinishedCell");
+    ASSERT_TRUE(open && finished);
+    const auto spriteOf = [](const Component& cell, std::string_view path) {
+        const Ref<Transform> part = cell.Node().Find(path);
+        const Ref<Sprite> sprite = part ? part->Owner().Get<Sprite>() : Ref<Sprite>();
+        return sprite ? sprite->SpriteName() : std::string("no sprite");
+    };
+    const std::vector<AwardId> ids = EnumValues<AwardId>();
+    ASSERT_EQ(ids.size(), 28u);
+    std::set<std::string> pictures;
+    for (const AwardId id : ids) {
+        const Shared<Award> award = AwardsManager::instance().GetAwardForId(id);
+        ASSERT_TRUE(award);
+        const std::string name(EnumName(id));
+        open->InitCell(award, menu.screen.Get());
+        finished->InitCell(award);
+        EXPECT_EQ(spriteOf(*open, "Main/Icon"), AwardIconName(id)) << name;
+        EXPECT_EQ(spriteOf(*finished, "Main/Icon"), AwardIconName(id)) << name;
+        const auto tier = static_cast<std::size_t>(award->activeTierType()) - 1;
+        EXPECT_EQ(spriteOf(*open, "Main/Item"), open->_mainTierGoalSpriteNames.at(tier)) << name;
+        EXPECT_EQ(spriteOf(*finished, "Main/Item"), "icon_diamond_can") << name;
+        pictures.insert(spriteOf(*open, "Main/Icon"));
+    }
+    EXPECT_EQ(pictures.size(), ids.size()) << "no two awards share a picture";
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ end
 return ui.box "AwardCell" { size = { W, H }, layer = "2DGUI", touch = true,
   AwardCellHelper {
     _mainGoalElementsHelper = field("Main", AwardCollectibleHelper),
+    _mainGoalIcon = field("Main/Icon", Sprite),
     _goalIcons = { field("Goal1", AwardCollectibleHelper), field("Goal2", AwardCollectibleHelper),
       field("Goal3", AwardCollectibleHelper), field("Goal4", AwardCollectibleHelper) },
     _tierIconHelpers = { field("Bronze", AwardTierHelper), field("Silver", AwardTierHelper),
@@ -60,7 +61,7 @@ return ui.box "AwardCell" { size = { W, H }, layer = "2DGUI", touch = true,
     _wiggleAnimation = field("Main", ClipPlayer),
   },
   ui.rounded "Background" { radius = 12, color = palette.pigeon, inset = { 0, 3, 0, 3 }, depth = 1 },
-  awards.item "Main" { size = { MAIN, MAIN }, pin = "TopLeft", at = { 10, -12 }, depth = 3,
+  awards.item "Main" { size = { MAIN, MAIN }, own_icon = true, pin = "TopLeft", at = { 10, -12 }, depth = 3,
     ClipPlayer { clips = { WIGGLE }, defaultClip = WIGGLE, playsWhenEnabled = false } },
   -- The flashes are moved onto the marker whose tier was just collected, so they have no anchors of their own.
   ui.sprite "SingleFlash" { sprite = "glint", color = palette.fade(palette.white, 0), size = { 22, 22 }, depth = 6 },

@@ -5,6 +5,7 @@
 #include "engine/runtime/text/Format.h"
 #include "engine/scene/SceneObject.h"
 #include "meta/awards/Award.h"
+#include "ui/menus/awards/AwardIcon.h"
 
 namespace zemlin {
 
@@ -17,6 +18,7 @@ void AwardFinishedCellHelper::Describe(TypeBuilder<AwardFinishedCellHelper>& typ
         .Field("_missionIconsDescriptionParent", &AwardFinishedCellHelper::_missionIconsDescriptionParent)
         .Field("_cellBackground", &AwardFinishedCellHelper::_cellBackground)
         .Field("_mainGoalElementsHelper", &AwardFinishedCellHelper::_mainGoalElementsHelper)
+        .Field("_mainGoalIcon", &AwardFinishedCellHelper::_mainGoalIcon)
         .Field("_mysteryBoxIcon", &AwardFinishedCellHelper::_mysteryBoxIcon)
         .Field("_goalIcons", &AwardFinishedCellHelper::_goalIcons)
         .Field("_mysteryBoxIconNames", &AwardFinishedCellHelper::_mysteryBoxIconNames);
@@ -55,6 +57,9 @@ void AwardFinishedCellHelper::SetupCellContent() {
     if (_mainGoalElementsHelper) {
         _mainGoalElementsHelper->SetupAwardCollectible(COMPLETED_ITEM_BACKGROUND_SPRITE_NAME, COMPLETED_ITEM_ICON, true,
                                                        true, false);
+    }
+    if (_mainGoalIcon) {
+        _mainGoalIcon->SetSpriteName(AwardIconName(data.id));
     }
     const Award::Goals* goals = _currentAward->goals();
     if (!goals || goals->empty()) {

@@ -45,6 +45,7 @@ public:
     Ref<SceneObject> _missionIconsDescriptionParent;
     Ref<Sprite> _cellBackground;
     Ref<AwardCollectibleHelper> _mainGoalElementsHelper;
+    Ref<Sprite> _mainGoalIcon;  ///< The award's own picture, over the diamond item.
     Ref<Sprite> _mysteryBoxIcon;
     std::vector<Ref<AwardCollectibleHelper>> _goalIcons = std::vector<Ref<AwardCollectibleHelper>>(4);
     std::vector<std::string> _mysteryBoxIconNames = {"icon_small_mysteryBox", "icon_small_superMysteryBox"};

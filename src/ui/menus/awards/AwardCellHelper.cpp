@@ -28,6 +28,7 @@
 #include "ui/UIScreenController.h"
 #include "ui/helpers/IfSet.h"
 #include "ui/layout/Layout.h"
+#include "ui/menus/awards/AwardIcon.h"
 #include "ui/menus/awards/AwardsScreen.h"
 
 namespace zemlin {
@@ -60,6 +61,7 @@ void AwardCellHelper::Describe(TypeBuilder<AwardCellHelper>& type) {
         .Field("soundVolume", &AwardCellHelper::soundVolume)
         .Field("soundPitch", &AwardCellHelper::soundPitch)
         .Field("_mainGoalElementsHelper", &AwardCellHelper::_mainGoalElementsHelper)
+        .Field("_mainGoalIcon", &AwardCellHelper::_mainGoalIcon)
         .Field("_goalIcons", &AwardCellHelper::_goalIcons)
         .Field("_tierIconHelpers", &AwardCellHelper::_tierIconHelpers)
         .Field("_notTieredParent", &AwardCellHelper::_notTieredParent)
@@ -238,6 +240,9 @@ void AwardCellHelper::SetupCellContent() {
                                                        animateStars);
         _mainGoalElementsHelper->AddSocialLockCanOverlay(state == State::SocialNetworksLocked);
         _mainGoalElementsHelper->ActivateCanGlow(diamond && state == State::Collectible);
+    }
+    if (_mainGoalIcon) {
+        _mainGoalIcon->SetSpriteName(AwardIconName(data.id));
     }
     if (state == State::PreviewFinished) {
         SetText(_previewCompletedLabel, Strings::Get("AWARD_PREVIEW_COMPLETED_TEXT"));

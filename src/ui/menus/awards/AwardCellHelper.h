@@ -110,6 +110,7 @@ private:
     float _animationLerpFactor = 0;
 
     Ref<AwardCollectibleHelper> _mainGoalElementsHelper;
+    Ref<Sprite> _mainGoalIcon;  ///< The award's own picture, over the item of its tier.
     std::vector<Ref<AwardCollectibleHelper>> _goalIcons = std::vector<Ref<AwardCollectibleHelper>>(4);
     std::vector<Ref<AwardTierHelper>> _tierIconHelpers = std::vector<Ref<AwardTierHelper>>(4);
     Ref<AwardTierHelper> _notTieredParent;
