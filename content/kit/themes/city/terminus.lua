@@ -50,8 +50,28 @@ function terminus.buffers()
   return shapes.row { stop, count = 3, step = { 20, 0, 0 }, at = { -20, 0, 0 } }
 end
 
--- The station: a front with an arched window and a clock over it, and the barrel roof of its hall behind.
-function terminus.station()
+-- The station's `name` over its doors in the logo's letters: white strokes with square ends, standing proud of a sign
+-- whose face is at `at`. They are spaced as the logo's would be for strokes twice as thick, since the ends take up
+-- some of the gap.
+local function name_sign(name, at)
+  local HEIGHT, STROKE, DEPTH = 3.4, 0.8, 0.5
+  local strokes = {}
+  for _, line in ipairs(logo.strokes(name, HEIGHT, 2 * STROKE)) do
+    for corner = 2, #line do
+      local from, to = line[corner - 1], line[corner]
+      local dx, dy = to[1] - from[1], to[2] - from[2]
+      strokes[#strokes + 1] = shapes.box {
+        size = { math.sqrt(dx * dx + dy * dy) + STROKE, STROKE, DEPTH }, turn = { 0, 0, math.deg(math.atan(dy, dx)) },
+        at = { (from[1] + to[1]) / 2, (from[2] + to[2]) / 2 - HEIGHT / 2, -DEPTH / 2 }, color = palette.white,
+      }
+    end
+  end
+  return shapes.group { at = at, strokes }
+end
+
+-- The station called `name`: a front with an arched window and a clock over it, and the barrel roof of its hall
+-- behind.
+function terminus.station(name)
   local width, height = 84, 72
   local front = terminus.FACADE
   local arch = { { -24, 18 }, { 24, 18 } }
@@ -90,7 +110,7 @@ function terminus.station()
     },
     shapes.box { size = { 36, 5, 1.4 }, bevel = 0.6, at = { 0, street.GROUND + 16, front - 0.8 },
       color = palette.push },
-    shapes.quad { size = { 24, 1.6 }, at = { 0, street.GROUND + 16, front - 1.6 }, color = palette.white },
+    name_sign(name, { 0, street.GROUND + 16, front - 1.5 }),
     -- A gable over the cornice, with the clock.
     shapes.extrusion {
       outline = { { -30, 0 }, { 30, 0 }, { 0, 18 } }, depth = 6, at = { 0, street.GROUND + height + 1.5, front + 4 },
