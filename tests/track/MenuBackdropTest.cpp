@@ -12,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/widgets/Label.h"
 #include "foundation/pools/PoolManager.h"
 #include "presentation/bundles/AssetManager.h"
 #include "standin/device/DeviceStandIn.h"
@@ -188,6 +189,35 @@ TEST_P(MenuBackdrop, EverySleeperThatTheMenusCameraSeesShowsItsNearFace) {
                 << what << ": the sleeper at x " << top.Centre().x << ", z " << top.Centre().z << " is a flat slab.";
         }
     }
+}
+
+/// Relative luminance, from which the contrast of two colours follows.
+float Luminance(Color color) {
+    const auto linear = [](float channel) {
+        return channel <= 0.03928f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+}
+
+/// The front screen lays the high score over the station's window, whose glass is pale: both lines need the dark
+/// outline that the interface's titles have, since white on its own barely shows there.
+TEST(FrontScreenOverTheStation, HighScoreIsOutlinedInADarkColourToReadOnThePaleWindow) {
+    const Ref<SceneObject> screen = Resources::Load<SceneObject>("Prefabs/Screens/FrontScreen");
+    ASSERT_TRUE(screen);
+    int found = 0;
+    for (const Ref<Label>& label : screen->GetAll<Label>(Reach::Subtree, Inactive::Include)) {
+        const Ref<Transform> parent = label->Owner().Node().Parent();
+        if (!parent || parent->Owner().Name() != "Highscore") {
+            continue;
+        }
+        ++found;
+        const std::string& name = label->Owner().Name();
+        EXPECT_EQ(label->Effect(), TextEffect::Outline) << name;
+        const float text = Luminance(label->GetColor());
+        const float edge = Luminance(label->EffectColor());
+        EXPECT_GE((std::max(text, edge) + 0.05f) / (std::min(text, edge) + 0.05f), 4.5f) << name;
+    }
+    EXPECT_EQ(found, 2) << "the title and the score";
 }
 
 INSTANTIATE_TEST_SUITE_P(Towns, MenuBackdrop,

@@ -70,7 +70,8 @@ local function name_sign(name, at)
 end
 
 -- The station called `name`: a front with an arched window and a clock over it, and the barrel roof of its hall
--- behind.
+-- behind. The front screen's high score lies over the window's middle pane, between 32 and 54 above the ground as the
+-- screen goes from 3:4 to 9:19.5, so the pane has no bar across that band and none down its middle.
 function terminus.station(name)
   local width, height = 84, 72
   local front = terminus.FACADE
@@ -98,11 +99,11 @@ function terminus.station(name)
       outline = arch, depth = 0.4, scale = { 0.92, 0.95, 1 }, at = { 0, street.GROUND + 1, front - 0.75 },
       color = GLASS, top = palette.cloud,
     },
-    shapes.row {
-      shapes.box { size = { 1.2, 48, 0.8 }, at = { 0, street.GROUND + 42, front - 1.2 }, color = palette.white },
-      count = 3, step = { 12, 0, 0 }, at = { -12, 0, 0 },
+    shapes.group {
+      mirror = "x",
+      shapes.box { size = { 1.2, 48, 0.8 }, at = { 12, street.GROUND + 42, front - 1.2 }, color = palette.white },
     },
-    shapes.box { size = { 46, 1.2, 0.8 }, at = { 0, street.GROUND + 40, front - 1.2 }, color = palette.white },
+    shapes.box { size = { 46, 1.2, 0.8 }, at = { 0, street.GROUND + 28, front - 1.2 }, color = palette.white },
     -- Three doors under the window, and a sign over them.
     shapes.row {
       shapes.quad { size = { 9, 13 }, at = { 0, street.GROUND + 7.5, front - 0.3 }, color = palette.oxford },
