@@ -3,6 +3,7 @@
 --
 --     logo.title()      -- an SVG document, 280 by 132 units
 --     logo.icon(256)    -- the window's icon, that many pixels square
+--     logo.strokes("ZEMLIN", 3.4, 0.8)   -- the letters' middle lines, for lettering built of shapes
 
 local logo = {}
 
