@@ -3,6 +3,7 @@
 --
 --     logo.title()      -- an SVG document, 280 by 132 units
 --     logo.icon(256)    -- the window's icon, that many pixels square
+--     logo.strokes("ZEMLIN", 3.4, 0.8)   -- the letters' middle lines, for lettering built of shapes
 
 local logo = {}
 
@@ -84,6 +85,43 @@ function logo.title()
     },
     lettering(first, 13, 5, "url(#sunface)"),
   }
+end
+
+-- The middle lines of `word` in the logo's letters, as lists of { x, y } points: `height` high, spaced for strokes
+-- `thickness` thick, centred on x = 0 and standing on y = 0, with y up. For lettering built in 3D, such as a sign's.
+function logo.strokes(word, height, thickness)
+  local d = word_path(word, 0, 0, height, thickness)
+  local lines, line, x, y = {}, nil, 0, 0
+  local function to(px, py)
+    x, y = px, py
+    line[#line + 1] = { x, height - y }
+  end
+  for command, numbers in d:gmatch "([MLHVQ])([^MLHVQ]*)" do
+    local n = {}
+    for number in numbers:gmatch "%-?[%d%.]+" do
+      n[#n + 1] = tonumber(number)
+    end
+    if command == "M" then
+      line = {}
+      lines[#lines + 1] = line
+      to(n[1], n[2])
+    elseif command == "L" then
+      to(n[1], n[2])
+    elseif command == "H" then
+      to(n[1], y)
+    elseif command == "V" then
+      to(x, n[1])
+    else
+      -- A curve, in a few straight steps.
+      local x0, y0, STEPS = x, y, 4
+      for step = 1, STEPS do
+        local t = step / STEPS
+        local u = 1 - t
+        to(u * u * x0 + 2 * u * t * n[1] + t * t * n[3], u * u * y0 + 2 * u * t * n[2] + t * t * n[4])
+      end
+    end
+  end
+  return lines
 end
 
 -- The first letter on a rounded tile of sky, for the window's title bar and the desktop's task list.

@@ -35,7 +35,7 @@ local bottom = ui.box "BottomMenu" { size = { 300, 48 }, pin = "Bottom", at = { 
 -- It slides in with the tour button, so that a new player sees only "tap to play".
 local highscore = ui.box "Highscore" { size = { 200, 40 }, at = { 0, -BUTTON / 2 - 26 },
   FrontHighscoreLabel { _titleLabel = ref("Title", Label), _scoreLabel = ref("Score", Label) },
-  ui.label "Title" { style = "light", fontSize = 13, text = "HIGH SCORE", at = { 0, 12 } },
+  ui.label "Title" { style = "title", fontSize = 14, text = "HIGH SCORE", at = { 0, 12 } },
   -- Taps on the title open the support page, for support staff to guide a player to.
   ui.box "SupportPage" { size = { 90, 18 }, at = { 0, 12 }, touch = true,
     HiddenSecretButton {},

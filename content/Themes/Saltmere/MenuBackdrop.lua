@@ -3,6 +3,7 @@
 -- origin of the track; it covers z from -960 to 0.
 local fillers = require "themes.saltmere.fillers"
 local houses = require "themes.saltmere.houses"
+local saltmere = require "themes.saltmere"
 local street = require "themes.city.street"
 local terminus = require "themes.city.terminus"
 
@@ -34,4 +35,4 @@ local function quay_end()
   }
 end
 
-return terminus.backdrop(fillers, "Quay", quay_end())
+return terminus.backdrop(fillers, "Quay", quay_end(), saltmere.GROUND_COLORS)

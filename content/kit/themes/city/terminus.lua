@@ -3,10 +3,12 @@
 -- on both sides and towers beyond.
 --
 -- It is built as the rest of the city is, ahead of a camera at z = 0 that looks towards +z, so that it faces and is lit
--- like them; the template turns it round to lie behind the start.
+-- like them; the template turns it round to lie behind the start. Only its tracks lie the run's way round, as the
+-- track that they run on into.
 
 local buildings = require "themes.city.buildings"
 local street = require "themes.city.street"
+local lanes = require "themes.works.lanes"
 
 local terminus = {}
 
@@ -15,27 +17,20 @@ terminus.FACADE = 64 -- The station's front.
 terminus.HALL_END = 200
 local GLASS = palette.lighter(palette.smurf, 0.15)
 
--- The ballast, sleepers and rails of the three lanes, from the buffers to z = 0.
-function terminus.tracks()
-  local length = terminus.BUFFERS
-  local sleeper = shapes.box { size = { 14, 1, 2.6 }, at = { 0, street.GROUND + 0.5, 0 }, color = palette.timber }
-  local lane = shapes.group {
-    shapes.row { sleeper, count = 8, step = { 0, 0, 6.5 }, at = { 0, 0, 2 } },
-    shapes.group {
-      mirror = "x",
-      shapes.box {
-        size = { 1.2, 1.4, length }, at = { 4.5, street.GROUND + 1.7, length / 2 }, color = palette.rock,
-        top = palette.chrome,
-      },
-    },
+-- The ground between the tracks' end and the station: gravel, as beside the track.
+function terminus.forecourt()
+  return shapes.quad {
+    size = { 70, terminus.FACADE }, turn = { 90, 0, 0 }, at = { 0, street.GRAVEL_TOP, terminus.FACADE / 2 },
+    color = street.GRAVEL,
   }
-  return shapes.group {
-    shapes.quad {
-      size = { 70, terminus.FACADE }, turn = { 90, 0, 0 }, at = { 0, street.GROUND, terminus.FACADE / 2 },
-      color = palette.lighter(palette.slate, 0.4),
-    },
-    shapes.row { lane, count = 3, step = { 20, 0, 0 }, at = { -20, 0, 0 } },
-  }
+end
+
+-- The three tracks from z = -BUFFERS to the start, made of the run's own lane pieces in the town's `colors`, so that
+-- their rails, sleepers and ballast run on into the run's track without a step. Unlike the rest of the backdrop they
+-- are built and lit the way round that the run's track is, which the menu's camera sees from ahead.
+function terminus.tracks(colors)
+  local lane = shapes.group { lanes.shapes { rails = true, length = terminus.BUFFERS, colors = colors } }
+  return shapes.row { lane, count = 3, step = { 20, 0, 0 }, at = { -20, 0, -terminus.BUFFERS } }
 end
 
 -- A buffer stop at the end of each lane: a striped beam on a frame, with two round buffers towards the runner.
@@ -55,8 +50,29 @@ function terminus.buffers()
   return shapes.row { stop, count = 3, step = { 20, 0, 0 }, at = { -20, 0, 0 } }
 end
 
--- The station: a front with an arched window and a clock over it, and the barrel roof of its hall behind.
-function terminus.station()
+-- The station's `name` over its doors in the logo's letters: white strokes with square ends, standing proud of a sign
+-- whose face is at `at`. They are spaced as the logo's would be for strokes twice as thick, since the ends take up
+-- some of the gap.
+local function name_sign(name, at)
+  local HEIGHT, STROKE, DEPTH = 3.4, 0.8, 0.5
+  local strokes = {}
+  for _, line in ipairs(logo.strokes(name, HEIGHT, 2 * STROKE)) do
+    for corner = 2, #line do
+      local from, to = line[corner - 1], line[corner]
+      local dx, dy = to[1] - from[1], to[2] - from[2]
+      strokes[#strokes + 1] = shapes.box {
+        size = { math.sqrt(dx * dx + dy * dy) + STROKE, STROKE, DEPTH }, turn = { 0, 0, math.deg(math.atan(dy, dx)) },
+        at = { (from[1] + to[1]) / 2, (from[2] + to[2]) / 2 - HEIGHT / 2, -DEPTH / 2 }, color = palette.white,
+      }
+    end
+  end
+  return shapes.group { at = at, strokes }
+end
+
+-- The station called `name`: a front with an arched window and a clock over it, and the barrel roof of its hall
+-- behind. The front screen's high score lies over the window's middle pane, between 32 and 54 above the ground as the
+-- screen goes from 3:4 to 9:19.5, so the pane has no bar across that band and none down its middle.
+function terminus.station(name)
   local width, height = 84, 72
   local front = terminus.FACADE
   local arch = { { -24, 18 }, { 24, 18 } }
@@ -83,11 +99,11 @@ function terminus.station()
       outline = arch, depth = 0.4, scale = { 0.92, 0.95, 1 }, at = { 0, street.GROUND + 1, front - 0.75 },
       color = GLASS, top = palette.cloud,
     },
-    shapes.row {
-      shapes.box { size = { 1.2, 48, 0.8 }, at = { 0, street.GROUND + 42, front - 1.2 }, color = palette.white },
-      count = 3, step = { 12, 0, 0 }, at = { -12, 0, 0 },
+    shapes.group {
+      mirror = "x",
+      shapes.box { size = { 1.2, 48, 0.8 }, at = { 12, street.GROUND + 42, front - 1.2 }, color = palette.white },
     },
-    shapes.box { size = { 46, 1.2, 0.8 }, at = { 0, street.GROUND + 40, front - 1.2 }, color = palette.white },
+    shapes.box { size = { 46, 1.2, 0.8 }, at = { 0, street.GROUND + 28, front - 1.2 }, color = palette.white },
     -- Three doors under the window, and a sign over them.
     shapes.row {
       shapes.quad { size = { 9, 13 }, at = { 0, street.GROUND + 7.5, front - 0.3 }, color = palette.oxford },
@@ -95,7 +111,7 @@ function terminus.station()
     },
     shapes.box { size = { 36, 5, 1.4 }, bevel = 0.6, at = { 0, street.GROUND + 16, front - 0.8 },
       color = palette.push },
-    shapes.quad { size = { 24, 1.6 }, at = { 0, street.GROUND + 16, front - 1.6 }, color = palette.white },
+    name_sign(name, { 0, street.GROUND + 16, front - 1.5 }),
     -- A gable over the cornice, with the clock.
     shapes.extrusion {
       outline = { { -30, 0 }, { 30, 0 }, { 0, 18 } }, depth = 6, at = { 0, street.GROUND + height + 1.5, front + 4 },
@@ -139,9 +155,9 @@ function terminus.towers()
 end
 
 -- The menu's backdrop: a town's `fillers` down both sides for 360 beyond the start, and at the end of the line an object
--- `name` with the tracks, their buffer stops and what the town builds there, `parts`. Built facing the run, like the
--- rest of the town, and turned round to lie behind the start.
-function terminus.backdrop(fillers, name, parts)
+-- `name` with the buffer stops and what the town builds there, `parts`. Built facing the run, like the rest of the
+-- town, and turned round to lie behind the start; its tracks, in the run's `track_colors`, are turned back.
+function terminus.backdrop(fillers, name, parts, track_colors)
   local function side(which, first, second)
     return {
       fillers.shapes("Medium", which, first),
@@ -159,7 +175,14 @@ function terminus.backdrop(fillers, name, parts)
     object(name) {
       MeshRenderer {
         materials = { fillers.MATERIAL },
-        mesh = shapes.mesh { cut = { 0, 0, 45 }, terminus.tracks(), terminus.buffers(), parts },
+        mesh = shapes.mesh { cut = { 0, 0, 45 }, terminus.forecourt(), terminus.buffers(), parts },
+      },
+    },
+    object "Tracks" {
+      turn = { 0, 180, 0 },
+      MeshRenderer {
+        materials = { fillers.MATERIAL },
+        mesh = shapes.mesh { ground = lanes.GROUND, terminus.tracks(track_colors) },
       },
     },
   }

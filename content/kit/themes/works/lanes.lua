@@ -112,9 +112,15 @@ function lanes.visible_faces(size, at, color, sides)
   return faces
 end
 
--- A sleeper on the ballast, `z` along the piece.
+-- A sleeper on the ballast, `z` along the piece. It has its far face too, 2 triangles more: the menu's camera looks
+-- back along the start of the track, and the run's intro swings round from there, and without it the sleepers that
+-- they see are flat slabs.
 function lanes.sleeper(z, color)
-  return lanes.visible_faces({ 15, 0.8, 2.4 }, { 0, 0.8, z }, color)
+  local size = { 15, 0.8, 2.4 }
+  return shapes.group {
+    lanes.visible_faces(size, { 0, 0.8, z }, color),
+    shapes.quad { size = { size[1], size[2] }, turn = { 0, 180, 0 }, at = { 0, 0.8, z + size[3] / 2 }, color = color },
+  }
 end
 
 -- A rail from z = 0 to `length` at `x`: its head and both its sides, with no bottom and no ends, which nobody sees.
