@@ -163,6 +163,24 @@ TEST(ListLooks, EveryRowShowsItsPictureOrAFaceCutToItsDisc) {
     }
 }
 
+// The game-over strip clips its entries at their edges, so whatever an entry shows must lie within it.
+TEST(GameOverFriendCell, KeepsItsRankWithinTheEntry) {
+    InFreshProcess([] {
+        Drawn entry("Prefabs/Screens/Parts/GameOverFriendCell");
+        entry.Helper<GameOverCellHelper>()->InitFriend(FriendScoring(900, true), 1);
+        entry.scene.Step();
+        const std::array<Vec3, 4> bounds = entry.part->Get<Widget>()->WorldCorners();
+        for (const char* part : {"Normal/RankBadge", "Normal/Rank"}) {
+            for (const Vec3& corner : entry.part->Node().Find(part)->Owner().Get<Widget>()->WorldCorners()) {
+                EXPECT_GE(corner.x, bounds[0].x) << part;
+                EXPECT_LE(corner.x, bounds[2].x) << part;
+                EXPECT_GE(corner.y, bounds[0].y) << part;
+                EXPECT_LE(corner.y, bounds[2].y) << part;
+            }
+        }
+    });
+}
+
 /// The game's menus over a fresh save, on a phone, drawn by the real renderer.
 struct Menus : GameInterface {
     Menus() {
