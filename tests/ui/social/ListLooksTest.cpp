@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,7 @@
 #include "support/ScratchFolder.h"
 #include "support/TestScene.h"
 #include "ui/GameInterface.h"
+#include "ui/social/DinoLogoCharacterHelper.h"
 #include "ui/social/FriendHelperHighScore.h"
 #include "ui/social/GameOverCellHelper.h"
 #include "ui/social/crew/FriendHelperCrew.h"
@@ -200,13 +202,15 @@ struct Menus : GameInterface {
     const HeadlessContext context;
 };
 
-// The invitation to log in stands at the foot of the list; the rows that scroll behind it must not show beneath it.
-TEST(ListLooks, NoRowShowsBeneathTheInvitationAtTheFootOfAList) {
-    const struct {
-        const char* view;
-        const char* invitation;
-        std::function<Ref<SceneObject>(Menus&)> open;
-    } views[] = {
+/// A friends list with an invitation to log in at its foot, and how to open it.
+struct ListView {
+    const char* view;
+    const char* invitation;
+    std::function<Ref<SceneObject>(Menus&)> open;
+};
+
+std::vector<ListView> ListsWithInvitations() {
+    return {
         {"the high-scores popup", "BGFill/Well/Front/Promotion/FacebookPromotion",
          [](Menus& menus) {
              menus.controller->QueuePopup("LeaderboardPopup");
@@ -229,7 +233,11 @@ TEST(ListLooks, NoRowShowsBeneathTheInvitationAtTheFootOfAList) {
              return tab;
          }},
     };
-    for (const auto& [view, invitation, open] : views) {
+}
+
+// The invitation to log in stands at the foot of the list; the rows that scroll behind it must not show beneath it.
+TEST(ListLooks, NoRowShowsBeneathTheInvitationAtTheFootOfAList) {
+    for (const auto& [view, invitation, open] : ListsWithInvitations()) {
         InFreshProcess([&] {
             Menus menus;
             const Ref<SceneObject> shown = open(menus);
@@ -247,6 +255,25 @@ TEST(ListLooks, NoRowShowsBeneathTheInvitationAtTheFootOfAList) {
                 if (!Alike(there, ground)) {
                     break;
                 }
+            }
+        });
+    }
+}
+
+// The character that stands in the invitation is drawn on panels of its own, which must lie over the invitation's.
+TEST(ListLooks, TheInvitationShowsItsCharacterOverItsBackground) {
+    for (const auto& [view, invitation, open] : ListsWithInvitations()) {
+        InFreshProcess([&] {
+            Menus menus;
+            const Ref<SceneObject> shown = open(menus);
+            menus.scene.Run(1s);
+            const Ref<Transform> panel = shown->Node().Find(invitation);
+            const Ref<DinoLogoCharacterHelper> character =
+                panel->Owner().GetInChildren<DinoLogoCharacterHelper>(Inactive::Include);
+            ASSERT_TRUE(character) << view;
+            const int under = panel->Owner().Get<Widget>()->GetPanel()->Depth();
+            for (const Ref<Panel>& own : character->Owner().GetAll<Panel>(Reach::Subtree)) {
+                EXPECT_GT(own->Depth(), under) << view;
             }
         });
     }

@@ -12,7 +12,7 @@ local PROMOTION_SIZE = { 268, PROMOTION_HEIGHT }
 -- The invitation, with the reward character; after a failed log-in the reconnect bar takes its place.
 local promotion = promotions.panel "FacebookPromotion" { size = PROMOTION_SIZE, pin = "Bottom",
   at = { 0, PROMOTION_BOTTOM }, active = false, logo = true, button = promotions.friends_button,
-  reconnect = "Reconnect", promotions.list_foot(PROMOTION_SIZE, PROMOTION_BOTTOM - LIST_MARGIN) }
+  reconnect = "Reconnect", logo_depth = LIST_DEPTH, promotions.list_foot(PROMOTION_SIZE, PROMOTION_BOTTOM - LIST_MARGIN) }
 local reconnect = promotions.reconnect "Reconnect" { size = PROMOTION_SIZE, pin = "Bottom",
   at = { 0, PROMOTION_BOTTOM }, promotions.list_foot(PROMOTION_SIZE, PROMOTION_BOTTOM - LIST_MARGIN) }
 
