@@ -209,23 +209,23 @@ struct ListView {
     std::function<Ref<SceneObject>(Menus&)> open;
 };
 
+/// Opens the screen or popup of that name as the navigation does.
+std::function<Ref<SceneObject>(Menus&)> Opening(std::string name, bool popup = false) {
+    return [name, popup](Menus& menus) {
+        if (popup) {
+            menus.controller->QueuePopup(name);
+        } else {
+            menus.controller->PushScreen(name);
+        }
+        return menus.controller->GetScreenFromCache(name);
+    };
+}
+
 std::vector<ListView> ListsWithInvitations() {
     return {
-        {"the high-scores popup", "BGFill/Well/Front/Promotion/FacebookPromotion",
-         [](Menus& menus) {
-             menus.controller->QueuePopup("LeaderboardPopup");
-             return menus.controller->GetScreenFromCache("LeaderboardPopup");
-         }},
-        {"the high-scores screen", "Frame/Board/Well/Front/Promotion/FacebookPromotion",
-         [](Menus& menus) {
-             menus.controller->PushScreen("LeaderboardUI");
-             return menus.controller->GetScreenFromCache("LeaderboardUI");
-         }},
-        {"the friends screen", "Frame/Board/Well/Front/Promotion/FacebookPromotion",
-         [](Menus& menus) {
-             menus.controller->PushScreen("FriendsUI");
-             return menus.controller->GetScreenFromCache("FriendsUI");
-         }},
+        {"the high-scores popup", "BGFill/Well/Front/Promotion/FacebookPromotion", Opening("LeaderboardPopup", true)},
+        {"the high-scores screen", "Frame/Board/Well/Front/Promotion/FacebookPromotion", Opening("LeaderboardUI")},
+        {"the friends screen", "Frame/Board/Well/Front/Promotion/FacebookPromotion", Opening("FriendsUI")},
         {"the game-over leaderboard tab", "Board/Well/Front/FacebookPromotion",
          [](Menus& menus) {
              const Ref<SceneObject> tab = menus.scene.Spawn("Prefabs/Screens/Parts/GameOverLeaderboardContent");
