@@ -30,6 +30,7 @@ local SHADERS = {
   weather = "Weather",
   sky = "Sky",
   skyline = "Skyline",
+  round_picture = "RoundPicture",
 }
 
 local OPTIONS = { name = true, texture = true, scale = true, offset = true, tint = true, queue = true, values = true }

@@ -156,20 +156,33 @@ promotions.reconnect = ui.builder(function(name, body)
   }))
 end)
 
--- The friends lists' invitation, with the reward character beside it and the reconnect bar beneath.
+-- Under an invitation of that `size` that stands at the foot of a list in a well: the well's ground, from the list's
+-- edge `below` its bottom up to its middle, so that no row of the list shows beneath it or round its lower corners.
+-- The lists' rows are narrower than their invitations. It lies under a lock's shade, which then goes on over it.
+function promotions.list_foot(size, below)
+  return ui.sprite "Foot" { sprite = "solid", color = palette.sky, size = { size[1], size[2] / 2 + below },
+    pin = "Bottom", at = { 0, -below }, depth = -1 }
+end
+
+-- The friends lists' invitation, with the reward character beside it and the reconnect bar beneath. `foot` is how
+-- far below it the edge of the list lies that it stands over.
 promotions.friends_promotion = ui.builder(function(name, body)
   local size = ui.take(body, "size", { 280, 104 })
   local logo_depth = ui.take(body, "logo_depth", 0)
+  local foot = ui.take(body, "foot")
   body.size = size
   return ui.box(name)(with(body, {
     promotions.panel "FacebookPromotion" { size = size, inset = 0, logo = true, button = promotions.friends_button,
-      reconnect = "Reconnect", logo_depth = logo_depth },
-    promotions.reconnect "Reconnect" { size = size, inset = 0 },
+      reconnect = "Reconnect", logo_depth = logo_depth, foot and promotions.list_foot(size, foot) },
+    promotions.reconnect "Reconnect" { size = size, inset = 0, foot and promotions.list_foot(size, foot) },
   }))
 end)
 
+local FRONT_PROMOTION_BOTTOM = 6
+
 -- Over a friends list: the lock that shades the list from a locked entry down, with its icon just over the
--- invitation to log in, which stands at the foot. `shade` is the lock's rounded shade; `size` the invitation's.
+-- invitation to log in, which stands at the foot. `shade` is the lock's rounded shade; `size` the invitation's;
+-- `list_margin` how far the list keeps inside the well (4 unless given).
 function promotions.friends_list_front(options)
   local height = options.size[2]
   return object "Front" { layer = "2DGUI",
@@ -180,8 +193,8 @@ function promotions.friends_list_front(options)
       ui.sprite "LockIcon" { sprite = "icon_lock", size = { 26, 26 }, pin = "Bottom", at = { 0, height + 4 },
         depth = 2 },
     },
-    promotions.friends_promotion "Promotion" { size = options.size, pin = "Bottom", at = { 0, 6 },
-      logo_depth = options.logo_depth },
+    promotions.friends_promotion "Promotion" { size = options.size, pin = "Bottom", at = { 0, FRONT_PROMOTION_BOTTOM },
+      logo_depth = options.logo_depth, foot = FRONT_PROMOTION_BOTTOM - (options.list_margin or 4) },
   }
 end
 

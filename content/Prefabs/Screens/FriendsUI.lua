@@ -15,7 +15,8 @@ local board = ui.card "Board" { inset = { 10, FOOTER, 10, TOP_BAR }, color = pal
     ui.scroll_list("List", LIST_DEPTH, 4, 2),
     -- Over the list: the lock over the placeholders, and the invitation to log in at the foot.
     promotions.friends_list_front { depth = LIST_DEPTH + 1, size = { 276, PROMOTION_HEIGHT },
-      shade = ui.rounded "Overlay" { radius = 10, color = palette.fade(palette.midnight, 0.35), inset = 4 } },
+      shade = ui.rounded "Overlay" { radius = 10, color = palette.fade(palette.midnight, 0.35), inset = 4 },
+      logo_depth = LIST_DEPTH },
   },
 }
 

@@ -6,7 +6,8 @@ local TOP = 40  -- Under the top bar.
 local FOOTER = footers.HEIGHT + 4
 
 local title = ui.box "Top" { size = { 300, 60 }, pin = "Top", at = { 0, -TOP },
-  ui.label "Title" { style = "title", fontSize = 26, text = "Top Run", size = { 260, 30 }, pin = "Top", at = { 0, 0 },
+  -- The screen writes the title in midnight blue, as the other screens' headings are, on their light shadow.
+  ui.label "Title" { style = "heading", fontSize = 26, text = "Top Run", size = { 260, 30 }, pin = "Top", at = { 0, 0 },
     maxLines = 1 },
   ui.box "Country" { size = { 220, 24 }, pin = "Bottom", at = { 0, 2 }, HorizontalLayout { padding = 8 },
     ui.sprite "Flag" { sprite = "Denmark", size = { 28, 20 } },

@@ -140,10 +140,14 @@ return {
     svg.circle { cx = 20, cy = 24.5, r = 2.2, fill = palette.safran },
   },
 
-  -- The face of a friend without a picture: a round head and shoulders on the sky.
+  -- The face of a friend without a picture: a round head and shoulders on a disc of sky, as round as the pictures
+  -- that the lists cut from the players' own.
   avatar_dummy = svg.document { 48, 48,
-    svg.rect { x = 0, y = 0, width = 48, height = 48, rx = 10, fill = palette.sky },
-    svg.circle { cx = 24, cy = 19, r = 9, fill = palette.boston },
-    svg.path { d = "M8 46 Q10 31 24 31 Q38 31 40 46 Z", fill = palette.boston },
+    svg.clipPath { id = "avatar_disc", svg.circle { cx = 24, cy = 24, r = 24 } },
+    svg.g { clip_path = "url(#avatar_disc)",
+      svg.circle { cx = 24, cy = 24, r = 24, fill = palette.sky },
+      svg.circle { cx = 24, cy = 19, r = 9, fill = palette.boston },
+      svg.path { d = "M8 46 Q10 31 24 31 Q38 31 40 46 Z", fill = palette.boston },
+    },
   },
 }

@@ -221,16 +221,18 @@ void GameOverScreen::Init() {
     for (const char* key : {"ElementShown", "VideoPayoutAmount", "IsDoubleCoinsVideoClicked"}) {
         _doubleCoinsVideoResultParams[key] = NOT_AVAILABLE;
     }
-    if (_leaderboardContentPrefab && _leaderboardContent) {
-        const Ref<SceneObject> content =
-            Instantiate(_leaderboardContentPrefab, Ref<Transform>(&_leaderboardContent->Node()));
+    // Both tabs fill the area between the tabs and the buttons, whatever the phone's shape.
+    const auto fillTabArea = [this](const Ref<SceneObject>& prefab, const Ref<SceneObject>& container) {
+        if (!prefab || !container) {
+            return;
+        }
+        const Ref<SceneObject> content = Instantiate(prefab, Ref<Transform>(&container->Node()));
         if (const Ref<Widget> widget = content->Get<Widget>(); widget && _tabArea) {
             widget->AnchorTo(Ref<Transform>(&_tabArea->Node()));
         }
-    }
-    if (_topRunContentPrefab && _topRunContent) {
-        Instantiate(_topRunContentPrefab, Ref<Transform>(&_topRunContent->Node()));
-    }
+    };
+    fillTabArea(_leaderboardContentPrefab, _leaderboardContent);
+    fillTabArea(_topRunContentPrefab, _topRunContent);
     onTabChanged.Add(this, [this](ActiveTabState) { UpdateNotifications(); });
     onTabChanged.Add(this, [this](ActiveTabState tab) {
         if (_breadcrumb) {

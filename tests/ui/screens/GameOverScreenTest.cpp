@@ -33,6 +33,8 @@
 #include "ui/UIScreens.h"
 #include "ui/models/UIModelController.h"
 #include "ui/screens/GameOverScreen.h"
+#include "ui/social/leaderboard/GameOverLeaderboardContent.h"
+#include "ui/tournaments/GameOverTopRunContent.h"
 
 namespace zemlin {
 namespace {
@@ -140,6 +142,39 @@ TEST(GameOverScreen, TheRunnerStandsBetweenTheScoreCardAndTheFriendsList) {
             };
             EXPECT_LT(highest, edge("TabArea/GameOverContent/ScoreCard", false)) << width << "x" << height;
             EXPECT_GT(lowest, edge("TabArea/GameOverContent/FriendsList", true)) << width << "x" << height;
+        });
+    }
+}
+
+// Each tab shows its content in the area under the tabs and over the bottom row of buttons, on every phone.
+TEST(GameOverScreen, EachTabKeepsItsContentBetweenTheTabsAndTheButtons) {
+    const struct {
+        int width, height;
+    } screens[] = {{540, 960}, {1080, 2340}, {768, 1024}};
+    for (const auto& [width, height] : screens) {
+        InFreshProcess([&] {
+            Display::SetSize(width, height);
+            FinishedRun run;
+            run.EndThroughTheCelebration();
+            run.scene.Step();
+            const Ref<GameOverScreen> screen = run.Screen();
+            const auto area = AnchoredRect::On(*screen->Node().Find("TabArea"))->WorldCorners();
+            const auto within = [&](const Transform& content) {
+                const auto corners = AnchoredRect::On(content)->WorldCorners();
+                constexpr float SLACK = 0.01f;
+                return corners[0].x >= area[0].x - SLACK && corners[2].x <= area[2].x + SLACK &&
+                       corners[0].y >= area[0].y - SLACK && corners[2].y <= area[2].y + SLACK;
+            };
+            screen->LeaderboardTabTapped();
+            run.scene.Step(2);
+            const auto leaderboard = screen->Owner().GetInChildren<GameOverLeaderboardContent>();
+            ASSERT_TRUE(leaderboard) << width << "x" << height;
+            EXPECT_TRUE(within(leaderboard->Node())) << "leaderboard, " << width << "x" << height;
+            screen->TopRunTabTapped();
+            run.scene.Step(2);
+            const auto tournament = screen->Owner().GetInChildren<GameOverTopRunContent>();
+            ASSERT_TRUE(tournament) << width << "x" << height;
+            EXPECT_TRUE(within(tournament->Node())) << "tournament, " << width << "x" << height;
         });
     }
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -147,6 +149,45 @@ TEST(TopRunOnlineScreen, KeepsItsTitleAndLoginPromotionClearOfTheCutOuts) {
         EXPECT_FLOAT_EQ(promotion->Node().LocalPosition().y, promotionY + 96);
         EXPECT_FLOAT_EQ(title->LocalPosition().y, titleY - 96) << "clear of the notch";
     });
+}
+
+/// WCAG's relative luminance of a colour, alpha left aside.
+float Luminance(Color colour) {
+    const auto linear = [](float channel) {
+        return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(colour.r) + 0.7152f * linear(colour.g) + 0.0722f * linear(colour.b);
+}
+
+// The screen writes its title in midnight blue; an outline or shadow of the same blue runs the letters together.
+TEST(TopRunOnlineScreen, SetsItsTitleOffFromItsOutline) {
+    const struct {
+        const char* resource;
+        const char* title;
+    } screens[] = {
+        {"Prefabs/Screens/TopRunUI", "Normal/Top/Title"},
+        {"Prefabs/Screens/Parts/GameOverTopRunContent", "Board/Top/Title"},
+    };
+    for (const auto& [resource, path] : screens) {
+        InFreshProcess([&] {
+            DeviceStandIn::Install();
+            AnswerFirstLaunchQuestions();
+            TestScene scene;
+            TopRunRoot::SetManager(MakeShared<FakeTournamentManager>(FIVE_DIVISIONS, std::vector<int>{}, 1200));
+            const Ref<TopRunOnlineScreen> screen = scene.Spawn<TopRunOnlineScreen>(resource);
+            screen->Init();
+            screen->Show();
+            scene.Step();
+            const Ref<Label> title = screen->Node().Find(path)->Owner().Get<Label>();
+            ASSERT_EQ(title->Text(), Strings::Get("TOPRUN_TITLE")) << resource;
+            if (title->Effect() == TextEffect::None) {
+                return;
+            }
+            const float lighter = std::max(Luminance(title->GetColor()), Luminance(title->EffectColor()));
+            const float darker = std::min(Luminance(title->GetColor()), Luminance(title->EffectColor()));
+            EXPECT_GE((lighter + 0.05f) / (darker + 0.05f), 3.0f) << resource;
+        });
+    }
 }
 
 TEST(TopRunNormalStateHelper, CountsHoursBeyondADay) {

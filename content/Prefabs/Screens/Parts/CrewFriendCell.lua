@@ -3,7 +3,8 @@
 -- has not been poked for a day can be poked. A drag on the row scrolls the list, unless the list is locked.
 local W, H = 256, 52
 local PICTURE = 34
-local face = native.texture { svg = require("sprites.social").avatar_dummy }
+local face = "Interface/PlaceholderPicture"
+local ROUND = "Materials/RoundPicture"
 
 return ui.box "CrewFriendCell" { size = { W, H }, layer = "2DGUI", touch = true,
   FriendHelperCrew {
@@ -14,9 +15,10 @@ return ui.box "CrewFriendCell" { size = { W, H }, layer = "2DGUI", touch = true,
     COLLECT_POSITION = { 70, 0, 0 },
   },
   ui.rounded "Background" { radius = 10, color = palette.pigeon, inset = { 0, 2, 0, 2 }, depth = 1 },
-  ui.rounded "PictureBed" { radius = 8, color = palette.cloud, size = { PICTURE + 4, PICTURE + 4 }, pin = "Left",
+  ui.sprite "PictureBed" { sprite = "disc", color = palette.cloud, size = { PICTURE + 4, PICTURE + 4 }, pin = "Left",
     at = { 6, 0 }, depth = 2 },
-  ui.texture "Picture" { texture = face, size = { PICTURE, PICTURE }, pin = "Left", at = { 8, 0 }, depth = 3 },
+  ui.texture "Picture" { texture = face, material = ROUND, size = { PICTURE, PICTURE }, pin = "Left", at = { 8, 0 },
+    depth = 3 },
   ui.label "Name" { style = "text", fontSize = 15, text = "", size = { 84, 22 }, pin = "Left", at = { PICTURE + 16, 0 },
     alignment = "Left", maxLines = 1, depth = 3 },
   ui.box "Progress" { size = { 110, H - 8 }, pin = "Right", at = { -6, 0 },

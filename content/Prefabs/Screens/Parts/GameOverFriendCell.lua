@@ -3,6 +3,7 @@
 local W, H = 48, 84
 local PICTURE = 36
 local PICTURE_Y = 16
+local ROUND = "Materials/RoundPicture"
 
 return ui.box "GameOverFriendCell" { size = { W, H }, layer = "2DGUI",
   GameOverCellHelper {
@@ -15,14 +16,16 @@ return ui.box "GameOverFriendCell" { size = { W, H }, layer = "2DGUI",
   },
   ui.box "Normal" { inset = 0,
     ui.rounded "Card" { radius = 9, color = palette.pigeon, inset = 0, depth = 1 },
-    ui.rounded "DummyBackground" { radius = 7, color = palette.cloud, size = { PICTURE + 2, PICTURE + 2 },
+    ui.sprite "DummyBackground" { sprite = "disc", color = palette.cloud, size = { PICTURE + 4, PICTURE + 4 },
       at = { 0, PICTURE_Y }, depth = 2 },
     ui.sprite "DummyImage" { sprite = "avatar_dummy", size = { PICTURE, PICTURE }, at = { 0, PICTURE_Y }, depth = 3 },
-    ui.texture "Picture" { size = { PICTURE, PICTURE }, at = { 0, PICTURE_Y }, depth = 3, active = false },
-    ui.rounded "RankBadge" { radius = 7, color = palette.sun, size = { 18, 16 }, pin = "TopLeft", at = { -3, 3 },
+    ui.texture "Picture" { material = ROUND, size = { PICTURE, PICTURE }, at = { 0, PICTURE_Y }, depth = 3,
+      active = false },
+    -- Inside the card's corner: the strip clips its entries at their edges.
+    ui.rounded "RankBadge" { radius = 7, color = palette.sun, size = { 18, 16 }, pin = "TopLeft", at = { 2, -2 },
       depth = 4 },
-    ui.label "Rank" { style = "number", fontSize = 11, text = "1", size = { 16, 13 }, pin = "TopLeft", at = { -2, 2 },
-      maxLines = 1, depth = 5 },
+    ui.label "Rank" { style = "number", fontSize = 11, text = "1", size = { 16, 13 }, pin = "TopLeft", at = { 3, -3 },
+      alignment = "Centre", maxLines = 1, depth = 5 },
     ui.label "Name" { style = "text", fontSize = 10, text = "", size = { W - 4, 12 }, at = { 0, -12 }, maxLines = 1,
       depth = 4 },
     ui.label "Score" { style = "text", fontSize = 10, text = "0", size = { W - 4, 12 }, at = { 0, -28 }, maxLines = 1,

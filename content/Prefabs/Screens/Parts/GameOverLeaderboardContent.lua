@@ -6,13 +6,15 @@ local LIST_DEPTH = 8
 local TITLE_SPACE = 40
 local PROMOTION_HEIGHT = 104
 local PROMOTION_BOTTOM = 6
+local LIST_MARGIN = 4
+local PROMOTION_SIZE = { 268, PROMOTION_HEIGHT }
 
 -- The invitation, with the reward character; after a failed log-in the reconnect bar takes its place.
-local promotion = promotions.panel "FacebookPromotion" { size = { 268, PROMOTION_HEIGHT }, pin = "Bottom",
+local promotion = promotions.panel "FacebookPromotion" { size = PROMOTION_SIZE, pin = "Bottom",
   at = { 0, PROMOTION_BOTTOM }, active = false, logo = true, button = promotions.friends_button,
-  reconnect = "Reconnect" }
-local reconnect = promotions.reconnect "Reconnect" { size = { 268, PROMOTION_HEIGHT }, pin = "Bottom",
-  at = { 0, PROMOTION_BOTTOM } }
+  reconnect = "Reconnect", logo_depth = LIST_DEPTH, promotions.list_foot(PROMOTION_SIZE, PROMOTION_BOTTOM - LIST_MARGIN) }
+local reconnect = promotions.reconnect "Reconnect" { size = PROMOTION_SIZE, pin = "Bottom",
+  at = { 0, PROMOTION_BOTTOM }, promotions.list_foot(PROMOTION_SIZE, PROMOTION_BOTTOM - LIST_MARGIN) }
 
 -- Its size stands for the tab area, to which the screen anchors it.
 return ui.box "GameOverLeaderboardContent" { size = { 320, 430 }, layer = "2DGUI",
@@ -28,7 +30,7 @@ return ui.box "GameOverLeaderboardContent" { size = { 320, 430 }, layer = "2DGUI
     ui.label "Title" { style = "heading", text = "High Scores", size = { 240, 26 }, pin = "Top", at = { 0, -10 },
       maxLines = 1 },
     ui.well "Well" { inset = { 8, 8, 8, TITLE_SPACE }, color = palette.sky,
-      ui.scroll_list("Leaderboard", LIST_DEPTH, 4, 2),
+      ui.scroll_list("Leaderboard", LIST_DEPTH, LIST_MARGIN, 2),
       -- Over the list: the lock from the first locked entry down, and the invitation to log in.
       object "Front" { layer = "2DGUI",
         Panel { depth = LIST_DEPTH + 1, left = { ref "..", 0, 0 }, bottom = { ref "..", 0, 0 },

@@ -3,6 +3,7 @@
 local W, H = 280, 40
 local PICTURE = 30
 local PICTURE_X = 10
+local ROUND = "Materials/RoundPicture"
 
 return ui.box "TopRunPlayerCell" { size = { W, H }, layer = "2DGUI", touch = true,
   TopRunPlayerCell {
@@ -10,11 +11,13 @@ return ui.box "TopRunPlayerCell" { size = { W, H }, layer = "2DGUI", touch = tru
     _glow = ref("Glow", Sprite), _flag = ref("Flag", Sprite), _shadow = ref("Shadow", Sprite),
     _score = ref("Score", Label), _background = ref("Background", Sprite),
     _competitorIcon = ref("Competitor", Sprite), _medalAnimationSound = "Sounds/Menu/CountTick",
+    dummyImage = "Interface/PlaceholderPicture",
   },
   ui.rounded "Background" { radius = 10, color = palette.pigeon, inset = { 0, 2, 0, 2 }, depth = 1 },
-  ui.rounded "PictureBed" { radius = 7, color = palette.cloud, size = { PICTURE + 2, PICTURE + 2 }, pin = "Left",
-    at = { PICTURE_X - 1, 0 }, depth = 2 },
-  ui.texture "Picture" { size = { PICTURE, PICTURE }, pin = "Left", at = { PICTURE_X, 0 }, depth = 3 },
+  ui.sprite "PictureBed" { sprite = "disc", color = palette.cloud, size = { PICTURE + 4, PICTURE + 4 }, pin = "Left",
+    at = { PICTURE_X - 2, 0 }, depth = 2 },
+  ui.texture "Picture" { material = ROUND, size = { PICTURE, PICTURE }, pin = "Left", at = { PICTURE_X, 0 },
+    depth = 3 },
   ui.sprite "Competitor" { sprite = "icon_runner", size = { 14, 14 }, pin = "Left", at = { PICTURE_X + 22, -10 },
     depth = 4, active = false },
   ui.label "Name" { style = "text", fontSize = 14, text = "", size = { 110, 20 }, pin = "Left",

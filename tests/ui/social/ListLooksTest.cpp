@@ -1,0 +1,283 @@
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ScoringFriends.h"
+#include "data/options/AgeRestriction.h"
+#include "data/texts/LocaleData.h"
+#include "data/texts/Strings.h"
+#include "engine/platform/Folders.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/HeadlessContext.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/Widget.h"
+#include "meta/tournaments/TopRunRoot.h"
+#include "meta/tournaments/client/Player.h"
+#include "save/store/SaveManager.h"
+#include "social/friends/Friend.h"
+#include "social/lists/LeaderboardDummyData.h"
+#include "standin/device/DeviceStandIn.h"
+#include "support/FreshProcess.h"
+#include "support/FrontScreen.h"
+#include "support/ScratchFolder.h"
+#include "support/TestScene.h"
+#include "ui/GameInterface.h"
+#include "ui/social/DinoLogoCharacterHelper.h"
+#include "ui/social/FriendHelperHighScore.h"
+#include "ui/social/GameOverCellHelper.h"
+#include "ui/social/crew/FriendHelperCrew.h"
+#include "ui/social/crew/FriendsOnlineScreen.h"
+#include "ui/social/leaderboard/LeaderboardOnlineScreen.h"
+#include "ui/social/leaderboard/LeaderboardPopup.h"
+#include "ui/tournaments/FakeTournamentManager.h"
+#include "ui/tournaments/TopRunPlayerCell.h"
+
+namespace zemlin {
+namespace {
+
+/// The drawn colour at a fraction of the width and height of a widget, from its bottom left; fractions outside 0 to 1
+/// reach beyond it.
+Color32 ColourAt(const Image& picture, const Transform& widget, float across, float up) {
+    const Ref<Widget> shape = widget.Owner().Get<Widget>();
+    const int layer = shape->GetPanel()->Owner().Layer();
+    Ref<Camera> camera;
+    for (const Ref<Camera>& each : Scene::FindAll<Camera>()) {
+        if (each->IsOrthographic() && each->Sees(layer)) {
+            camera = each;
+        }
+    }
+    const std::array<Vec3, 4> corners = shape->WorldCorners();
+    const Vec3 onScreen = camera->WorldToScreen(corners[0] + (corners[2] - corners[0]) * Vec3(across, up, 0));
+    return picture.At(static_cast<int>(onScreen.x), static_cast<int>(onScreen.y));
+}
+
+/// A part of the interface, drawn on a phone-sized interface by the real renderer.
+struct Drawn {
+    explicit Drawn(std::string_view resource) {
+        Folders::SetData(data.Path());
+        DeviceStandIn::Install();
+        AnswerFirstLaunchQuestions();
+        SaveManager::Init();
+        Display::SetSize(540, 960);
+        screen = scene.Spawn("Screen");
+        part = scene.Spawn(resource);
+        part->Node().SetParent(Ref<Transform>(&screen->Node()), Keep::LocalPlacement);
+    }
+
+    template <class T>
+    Ref<T> Helper() const {
+        return part->Get<T>();
+    }
+
+    /// The drawn colour at a fraction of the width and height of a widget of the part.
+    Color32 ColourAt(const Image& picture, std::string_view widget, float across, float up) const {
+        return zemlin::ColourAt(picture, *part->Node().Find(widget), across, up);
+    }
+
+    const ScratchFolder data;
+    TestScene scene;
+    const HeadlessContext context;
+    Ref<SceneObject> screen;
+    Ref<SceneObject> part;
+};
+
+bool Alike(Color32 a, Color32 b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 24;
+}
+
+bool NearlyWhite(Color32 colour) {
+    return colour.r > 225 && colour.g > 225 && colour.b > 225;
+}
+
+constexpr Color32 RED{200, 10, 10, 255};
+
+Ref<Texture> SquareRedPicture() {
+    return Texture::Create(Image(64, 64, RED));
+}
+
+// A social network's pictures are square; every list cuts them, and the face that stands in for a missing one, to
+// the disc of their place, so that a corner of that place shows the row around it.
+TEST(ListLooks, EveryRowShowsItsPictureOrAFaceCutToItsDisc) {
+    const struct {
+        const char* what;
+        const char* resource;
+        const char* place;
+        bool pictured;
+        std::function<void(Drawn&)> bind;
+    } cases[] = {
+        {"a friend's high score", "Prefabs/Screens/Parts/LeaderboardFriendCell", "Picture", true,
+         [](Drawn& row) { row.Helper<FriendHelperHighScore>()->InitFriend(FriendScoring(900, true), 1, true); }},
+        {"a placeholder's high score", "Prefabs/Screens/Parts/LeaderboardFriendCell", "Picture", false,
+         [](Drawn& row) {
+             row.Helper<FriendHelperHighScore>()->InitDummy(LeaderboardDummyData::dummyData().front(), 1, true);
+         }},
+        {"the player's high score", "Prefabs/Screens/Parts/LeaderboardFriendCell", "Picture", false,
+         [](Drawn& row) { row.Helper<FriendHelperHighScore>()->InitLocalUser(1, true, false); }},
+        {"a friend on the game-over strip", "Prefabs/Screens/Parts/GameOverFriendCell", "Normal/Picture", true,
+         [](Drawn& row) { row.Helper<GameOverCellHelper>()->InitFriend(FriendScoring(900, true), 1); }},
+        {"a placeholder on the game-over strip", "Prefabs/Screens/Parts/GameOverFriendCell", "Normal/DummyImage", false,
+         [](Drawn& row) { row.Helper<GameOverCellHelper>()->InitDummy(LeaderboardDummyData::dummyData().front()); }},
+        {"a friend of the helper crew", "Prefabs/Screens/Parts/CrewFriendCell", "Picture", true,
+         [](Drawn& row) { row.Helper<FriendHelperCrew>()->InitFriend(FriendScoring(900, true), true); }},
+        {"a tournament participant", "Prefabs/Screens/TopRun/TopRunPlayerCell", "Picture", true,
+         [](Drawn& row) {
+             const auto manager = MakeShared<FakeTournamentManager>(std::vector<int>{1000}, std::vector<int>{700}, 0);
+             TopRunRoot::SetManager(manager);
+             manager->Participant(700)->SetFacebookProfile(
+                 FacebookProfile{.id = "42", .name = "Runa", .image = SquareRedPicture()});
+             row.Helper<TopRunPlayerCell>()->InitCell(manager->Participant(700), true, 1, false);
+         }},
+        {"the player in the tournament, with no picture", "Prefabs/Screens/TopRun/TopRunPlayerCell", "Picture", false,
+         [](Drawn& row) {
+             const auto manager = MakeShared<FakeTournamentManager>(std::vector<int>{1000}, std::vector<int>{}, 0);
+             TopRunRoot::SetManager(manager);
+             row.Helper<TopRunPlayerCell>()->InitCell(MakeShared<TopRun::Player>(""), true, 5, true);
+         }},
+    };
+    for (const auto& [what, resource, place, pictured, bind] : cases) {
+        InFreshProcess([&] {
+            Drawn row(resource);
+            bind(row);
+            row.scene.Step(2);
+            const Image drawn = Graphics::Screenshot();
+            const Color32 middle = row.ColourAt(drawn, place, 0.5f, 0.5f);
+            const Color32 corner = row.ColourAt(drawn, place, 0.08f, 0.08f);
+            // Beside the picture's place, clear of its bed, at the height of that corner.
+            const Color32 beside = row.ColourAt(drawn, place, -0.1f, 0.08f);
+            if (pictured) {
+                EXPECT_TRUE(Alike(middle, RED)) << what << ": the picture shows";
+            } else {
+                EXPECT_FALSE(NearlyWhite(middle)) << what << ": a face stands in for the missing picture";
+                EXPECT_FALSE(Alike(middle, beside)) << what << ": a face stands in for the missing picture";
+            }
+            EXPECT_TRUE(Alike(corner, beside)) << what << ": the corner shows the row, not the picture's square";
+        });
+    }
+}
+
+// The game-over strip clips its entries at their edges, so whatever an entry shows must lie within it.
+TEST(GameOverFriendCell, KeepsItsRankWithinTheEntry) {
+    InFreshProcess([] {
+        Drawn entry("Prefabs/Screens/Parts/GameOverFriendCell");
+        entry.Helper<GameOverCellHelper>()->InitFriend(FriendScoring(900, true), 1);
+        entry.scene.Step();
+        const std::array<Vec3, 4> bounds = entry.part->Get<Widget>()->WorldCorners();
+        for (const char* part : {"Normal/RankBadge", "Normal/Rank"}) {
+            for (const Vec3& corner : entry.part->Node().Find(part)->Owner().Get<Widget>()->WorldCorners()) {
+                EXPECT_GE(corner.x, bounds[0].x) << part;
+                EXPECT_LE(corner.x, bounds[2].x) << part;
+                EXPECT_GE(corner.y, bounds[0].y) << part;
+                EXPECT_LE(corner.y, bounds[2].y) << part;
+            }
+        }
+    });
+}
+
+/// The game's menus over a fresh save, on a phone, drawn by the real renderer.
+struct Menus : GameInterface {
+    Menus() {
+        Display::SetSize(540, 960);
+        Strings::Init(*LocaleData::instance());
+        Strings::SetLanguage(Strings::DetermineBestLanguage());
+        AgeRestriction::RegisterUserBirthday(DateTime(1990, 3, 1));
+        AgeRestriction::RegisterConsent(true);
+    }
+
+    /// The drawn colour at a fraction of the width and height of a widget under that object.
+    Color32 ColourAt(const Image& picture, const SceneObject& under, std::string_view widget, float across,
+                     float up) const {
+        return zemlin::ColourAt(picture, *under.Node().Find(widget), across, up);
+    }
+
+    const HeadlessContext context;
+};
+
+/// A friends list with an invitation to log in at its foot, and how to open it.
+struct ListView {
+    const char* view;
+    const char* invitation;
+    std::function<Ref<SceneObject>(Menus&)> open;
+};
+
+/// Opens the screen or popup of that name as the navigation does.
+std::function<Ref<SceneObject>(Menus&)> Opening(std::string name, bool popup = false) {
+    return [name, popup](Menus& menus) {
+        if (popup) {
+            menus.controller->QueuePopup(name);
+        } else {
+            menus.controller->PushScreen(name);
+        }
+        return menus.controller->GetScreenFromCache(name);
+    };
+}
+
+std::vector<ListView> ListsWithInvitations() {
+    return {
+        {"the high-scores popup", "BGFill/Well/Front/Promotion/FacebookPromotion", Opening("LeaderboardPopup", true)},
+        {"the high-scores screen", "Frame/Board/Well/Front/Promotion/FacebookPromotion", Opening("LeaderboardUI")},
+        {"the friends screen", "Frame/Board/Well/Front/Promotion/FacebookPromotion", Opening("FriendsUI")},
+        {"the game-over leaderboard tab", "Board/Well/Front/FacebookPromotion",
+         [](Menus& menus) {
+             const Ref<SceneObject> tab = menus.scene.Spawn("Prefabs/Screens/Parts/GameOverLeaderboardContent");
+             tab->Node().SetParent(Ref<Transform>(&menus.controller->Owner().Node()), Keep::LocalPlacement);
+             return tab;
+         }},
+    };
+}
+
+// The invitation to log in stands at the foot of the list; the rows that scroll behind it must not show beneath it.
+TEST(ListLooks, NoRowShowsBeneathTheInvitationAtTheFootOfAList) {
+    for (const auto& [view, invitation, open] : ListsWithInvitations()) {
+        InFreshProcess([&] {
+            Menus menus;
+            const Ref<SceneObject> shown = open(menus);
+            menus.scene.Run(1s);
+            const Image drawn = Graphics::Screenshot();
+            ASSERT_TRUE(shown->Node().Find(invitation)->Owner().IsActive()) << view << ": logged out";
+            // A unit under the invitation, along the middle of its width, where the rows show their ranks, pictures,
+            // names and scores; the rows are narrower than the invitation, and the lock's shade has round corners.
+            constexpr float BENEATH = -1.0f / 104;
+            const Color32 ground = menus.ColourAt(drawn, *shown, invitation, 0.1f, BENEATH);
+            for (int percent = 10; percent <= 90; ++percent) {
+                const float across = static_cast<float>(percent) / 100;
+                const Color32 there = menus.ColourAt(drawn, *shown, invitation, across, BENEATH);
+                EXPECT_TRUE(Alike(there, ground)) << view << " at " << across;
+                if (!Alike(there, ground)) {
+                    break;
+                }
+            }
+        });
+    }
+}
+
+// The character that stands in the invitation is drawn on panels of its own, which must lie over the invitation's.
+TEST(ListLooks, TheInvitationShowsItsCharacterOverItsBackground) {
+    for (const auto& [view, invitation, open] : ListsWithInvitations()) {
+        InFreshProcess([&] {
+            Menus menus;
+            const Ref<SceneObject> shown = open(menus);
+            menus.scene.Run(1s);
+            const Ref<Transform> panel = shown->Node().Find(invitation);
+            const Ref<DinoLogoCharacterHelper> character =
+                panel->Owner().GetInChildren<DinoLogoCharacterHelper>(Inactive::Include);
+            ASSERT_TRUE(character) << view;
+            const int under = panel->Owner().Get<Widget>()->GetPanel()->Depth();
+            for (const Ref<Panel>& own : character->Owner().GetAll<Panel>(Reach::Subtree)) {
+                EXPECT_GT(own->Depth(), under) << view;
+            }
+        });
+    }
+}
+
+}  // namespace
+}  // namespace zemlin
