@@ -20,9 +20,13 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/Widget.h"
 #include "meta/tournaments/TopRunRoot.h"
+#include "run/game/Game.h"
 #include "meta/tournaments/client/Player.h"
+#include "save/facades/OnboardingSave.h"
+#include "save/facades/PlayerSave.h"
 #include "save/store/SaveManager.h"
 #include "social/friends/Friend.h"
 #include "social/lists/LeaderboardDummyData.h"
@@ -35,6 +39,7 @@
 #include "ui/social/DinoLogoCharacterHelper.h"
 #include "ui/social/FriendHelperHighScore.h"
 #include "ui/social/GameOverCellHelper.h"
+#include "ui/social/challengers/FriendGhostHelper.h"
 #include "ui/social/crew/FriendHelperCrew.h"
 #include "ui/social/crew/FriendsOnlineScreen.h"
 #include "ui/social/leaderboard/LeaderboardOnlineScreen.h"
@@ -136,6 +141,21 @@ TEST(ListLooks, EveryRowShowsItsPictureOrAFaceCutToItsDisc) {
              manager->Participant(700)->SetFacebookProfile(
                  FacebookProfile{.id = "42", .name = "Runa", .image = SquareRedPicture()});
              row.Helper<TopRunPlayerCell>()->InitCell(manager->Participant(700), true, 1, false);
+         }},
+        {"the challenger in a run", "Prefabs/Screens/IngameUI", "Frame/ChallengerCorner/Challenger/Picture", true,
+         [](Drawn& screen) {
+             // The in-run interface lies on a layer of its own, which the game's interface camera also sees.
+             const Ref<Camera> camera = screen.screen->Node().Find("Camera")->Owner().Get<Camera>();
+             camera->SetLayerMask(camera->LayerMask() | 1u << screen.part->Layer());
+             // A run starts: the own high score is put up first, once the tutorial is done.
+             PlayerSave::SetHighScore(5000);
+             OnboardingSave::SetIsTutorialCompleted(true);
+             Game::OnGameStarted.Raise();
+             const Ref<FriendGhostHelper> challenger =
+                 screen.part->Node().Find("Frame/ChallengerCorner/Challenger")->Owner().Get<FriendGhostHelper>();
+             ASSERT_TRUE(screen.scene.RunUntil(
+                 [&] { return challenger->currentAnimationState() == FriendGhostHelper::AnimatingState::OnScreen; }));
+             challenger->picture->SetTexture(SquareRedPicture());
          }},
         {"the player in the tournament, with no picture", "Prefabs/Screens/TopRun/TopRunPlayerCell", "Picture", false,
          [](Drawn& row) {
