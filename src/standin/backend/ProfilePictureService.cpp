@@ -22,10 +22,10 @@ constexpr int LARGEST_SIDE = 512;
 constexpr float HEAD_X = 0.5f;
 constexpr float HEAD_Y = 0.56f;
 constexpr float HEAD_RADIUS = 0.2f;
-constexpr float HAIR_DROP = 0.04f;       ///< How far the hair's line lies above the head's middle.
-constexpr float SHOULDERS_Y = -0.08f;    ///< Below the picture, so that only the top of the body shows.
+constexpr float HAIR_DROP = 0.04f;     ///< How far the hair's line lies above the head's middle.
+constexpr float SHOULDERS_Y = -0.08f;  ///< Below the picture, so that only the top of the body shows.
 constexpr float SHOULDERS_RADIUS = 0.42f;
-constexpr float EYE_SPREAD = 0.075f;     ///< From the head's middle to each eye.
+constexpr float EYE_SPREAD = 0.075f;  ///< From the head's middle to each eye.
 constexpr float EYE_Y = 0.53f;
 constexpr float EYE_RADIUS = 0.022f;
 
@@ -97,8 +97,8 @@ WebReply AnswerProfilePictureService(const WebRequest& request) {
     const std::string id = address->path.substr(1, address->path.size() - 1 - suffix.size());
     const bool hasPicture =
         !id.empty() && id.find('/') == std::string::npos && id.find_first_not_of('0') != std::string::npos;
-    const Image picture =
-        hasPicture ? Portrait(id, SideOf(address->query)) : Image(PLACEHOLDER_SIDE, PLACEHOLDER_SIDE, {200, 200, 200, 255});
+    const Image picture = hasPicture ? Portrait(id, SideOf(address->query))
+                                     : Image(PLACEHOLDER_SIDE, PLACEHOLDER_SIDE, {200, 200, 200, 255});
     return {.code = HTTPStatus::OK, .headers = {{"Content-Type", "image/png"}}, .body = picture.EncodePng()};
 }
 

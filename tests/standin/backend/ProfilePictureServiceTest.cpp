@@ -1,6 +1,6 @@
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -55,8 +55,8 @@ TEST(ProfilePictureService, DrawsEachProfileItsOwnPictureAtTheSizeAskedAndThePla
     // would show as a ring: the ground of the corners must run on well inside that disc.
     for (const Image* picture : {&*mira, &*large, &*tomas}) {
         const Color32 ground = At(*picture, 0, 1);
-        for (const auto [x, y] : {std::pair{1.0f, 1.0f}, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.12f, 0.5f}, {0.88f, 0.5f},
-                                  {0.5f, 0.9f}}) {
+        for (const auto [x, y] :
+             {std::pair{1.0f, 1.0f}, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.12f, 0.5f}, {0.88f, 0.5f}, {0.5f, 0.9f}}) {
             EXPECT_EQ(At(*picture, x, y), ground) << picture->Width() << " at " << x << ", " << y;
         }
         EXPECT_NE(Middle(*picture), ground) << "a face in the middle";
