@@ -36,6 +36,7 @@
 #include "support/ScratchFolder.h"
 #include "support/TestScene.h"
 #include "ui/GameInterface.h"
+#include "ui/celebration/BragCelebrationHandler.h"
 #include "ui/social/DinoLogoCharacterHelper.h"
 #include "ui/social/FriendHelperHighScore.h"
 #include "ui/social/GameOverCellHelper.h"
@@ -156,6 +157,16 @@ TEST(ListLooks, EveryRowShowsItsPictureOrAFaceCutToItsDisc) {
              ASSERT_TRUE(screen.scene.RunUntil(
                  [&] { return challenger->currentAnimationState() == FriendGhostHelper::AnimatingState::OnScreen; }));
              challenger->picture->SetTexture(SquareRedPicture());
+         }},
+        {"the friend a new high score beat", "Prefabs/Celebration/BragCelebration", "FriendPicture/Picture", true,
+         [](Drawn& panel) {
+             const Ref<Camera> camera = panel.screen->Node().Find("Camera")->Owner().Get<Camera>();
+             camera->SetLayerMask(camera->LayerMask() | 1u << panel.part->Layer());
+             // Once started, the panel shows the large picture as it arrives, and then the friend picture.
+             panel.scene.Step();
+             const Ref<BragCelebrationHandler> brag = panel.Helper<BragCelebrationHandler>();
+             brag->OnLargePictureDownloaded(nullptr, SquareRedPicture());
+             brag->_friendPicture->SetActive(true);
          }},
         {"the player in the tournament, with no picture", "Prefabs/Screens/TopRun/TopRunPlayerCell", "Picture", false,
          [](Drawn& row) {
