@@ -2,6 +2,11 @@
 -- and its looks and action button under it; the strip of boards along the bottom scrolls and snaps to one.
 local CELL = 72
 local STRIP_HEIGHT = 120
+local NAME_TOP, NAME_HEIGHT = 112, 30
+local NAME_BOTTOM = NAME_TOP + NAME_HEIGHT
+local STAGE_MARGIN = 4
+-- Units right of the middle: a board's nose passes under the button, whose left edge is 13 units left of it.
+local STAGE_RIGHT = 24
 
 local strip = ui.box "Strip" { size = { 320, STRIP_HEIGHT }, pin = "Bottom", at = { 0, 60 },
   ui.well "Track" { size = { 320, STRIP_HEIGHT - 10 }, depth = 1 },
@@ -42,6 +47,7 @@ return object "BoardScreen" { layer = "2DGUI", Panel {},
     _selectSound = "Sounds/Menu/ButtonTap",
     _timerContainer = ref("Frame/TimerSlot", Widget), _timerPrefab = "Prefabs/Challenges/DailyTimer",
     _boardSelectButtonPrefab = "Prefabs/Menu/Boards/BoardSelectButton",
+    _modelStage = ref("Frame/ModelStage", Widget),
   },
   ui.box "Frame" { inset = 0,
     ui.box "Ribbons" { size = { 220, 50 }, pin = "Top", at = { 0, -60 },
@@ -54,8 +60,8 @@ return object "BoardScreen" { layer = "2DGUI", Panel {},
         ui.label "Line3" { style = "light", fontSize = 11, text = "", size = { 180, 12 }, at = { 0, -15 }, depth = 4 },
       },
     },
-    ui.label "Name" { style = "heading", fontSize = 26, text = "", size = { 260, 30 }, pin = "Top", at = { 0, -112 },
-      maxLines = 1, depth = 3 },
+    ui.label "Name" { style = "heading", fontSize = 26, text = "", size = { 260, NAME_HEIGHT }, pin = "Top",
+      at = { 0, -NAME_TOP }, maxLines = 1, depth = 3 },
     ui.box "ThemePower" { size = { 260, 40 }, pin = "Top", at = { 0, -118 }, active = false,
       ui.label "Caption" { style = "note", fontSize = 12, text = "", size = { 260, 14 }, at = { 0, 10 }, depth = 3 },
       ui.label "Title" { style = "heading", fontSize = 20, text = "", size = { 260, 24 }, at = { 0, -8 }, maxLines = 1,
@@ -73,6 +79,10 @@ return object "BoardScreen" { layer = "2DGUI", Panel {},
     themes,
     ui.box "ButtonAnchor" { size = { 1, 1 }, pin = "Bottom", at = { 0, STRIP_HEIGHT + 80 } },
     strip,
+    -- The rider and the board stand on the strip, under the name and left of the looks and the button, and shrink
+    -- where the board's length and its tricks' jumps would leave this.
+    ui.box "ModelStage" { left = { ref "..", 0, STAGE_MARGIN }, right = { ref "..", 0.5, STAGE_RIGHT },
+      bottom = { ref "Frame/Strip", 1, STAGE_MARGIN }, top = { ref "..", 1, -NAME_BOTTOM } },
     -- Its bubbles stand a set height above its origin, which is just under the top of the strip.
     object "Overlays" { at = { 0, -160 }, Panel { depth = 4 } },
   },
