@@ -146,5 +146,23 @@ TEST(MeScreens, TheLargeModelStandsOnTheRowUnderTheNameInsideTheScreen) {
     }
 }
 
+// The count of a character's tokens stands beside the token, not under it.
+TEST(CharacterSelectButton, TheTokenStandsBeforeItsCount) {
+    InFreshProcess([] {
+        MeScreens me(540, 960);
+        CharacterScreenManager::Instance().currentlyShownCharacter = CharacterId::tricky;
+        CharacterScreenManager::Instance().currentlyShownThemeIndex = 0;
+        const Ref<CharacterSelectButton> button =
+            me.ui.scene.Spawn<CharacterSelectButton>("Prefabs/Menu/Characters/CharacterSelectButton");
+        button->InitButton(CharacterSelectButton::ButtonContext::CharacterScreen);
+        ASSERT_EQ(button->activeState(), CharacterSelectButton::ButtonStates::TokenLocked);
+        me.ui.scene.Step();
+        const Rect token = MeScreens::EdgesOf(button->Node(), "Face/Select/Tokens/Row/Token");
+        const Rect count = MeScreens::EdgesOf(button->Node(), "Face/Select/Tokens/Row/Progress");
+        EXPECT_LE(token.Max().x, count.x);
+        EXPECT_GT(count.width, 0);
+    });
+}
+
 }  // namespace
 }  // namespace zemlin
