@@ -7,6 +7,7 @@ local NAME_BOTTOM = NAME_TOP + NAME_HEIGHT
 local STAGE_MARGIN = 4
 -- Units right of the middle: a board's nose passes under the button, whose left edge is 13 units left of it.
 local STAGE_RIGHT = 24
+local BUBBLE_DROP = 10  -- Units by which the bubbles stand lower than the strip's height, clear of the button.
 
 local strip = ui.box "Strip" { size = { 320, STRIP_HEIGHT }, pin = "Bottom", at = { 0, 60 },
   ui.well "Track" { size = { 320, STRIP_HEIGHT - 10 }, depth = 1 },
@@ -83,7 +84,9 @@ return object "BoardScreen" { layer = "2DGUI", Panel {},
     -- where the board's length and its tricks' jumps would leave this.
     ui.box "ModelStage" { left = { ref "..", 0, STAGE_MARGIN }, right = { ref "..", 0.5, STAGE_RIGHT },
       bottom = { ref "Frame/Strip", 1, STAGE_MARGIN }, top = { ref "..", 1, -NAME_BOTTOM } },
-    -- Its bubbles stand a set height above its origin, which is just under the top of the strip.
-    object "Overlays" { at = { 0, -160 }, Panel { depth = 4 } },
+    -- The bubbles stand a set height, 100 to 110 units, above the overlays' origin, which keeps to the strip's bottom
+    -- edge, so that they sit on the tops of the boards, under the button.
+    object "Overlays" { Panel { depth = 4 },
+      SideAnchor { side = "Bottom", container = ref "Frame/Strip", offset = { 0, -BUBBLE_DROP } } },
   },
 }

@@ -164,5 +164,39 @@ TEST(CharacterSelectButton, TheTokenStandsBeforeItsCount) {
     });
 }
 
+// The bubbles over the strip's boards sit on the boards' tops, clear of the action button and its sticker, also over
+// the free board, whose button wears a gift.
+TEST(BoardScreen, TheBubblesSitOnTheBoardsClearOfTheButton) {
+    for (const auto& [width, height] : WINDOWS) {
+        InFreshProcess([&] {
+            MeScreens me(width, height);
+            me.CentreOn(BoardId::jakBoard);
+            me.Show(UIScreens::BOARD_SCREEN);
+            const Ref<SceneObject> screen = me.ui.controller->GetScreenFromCache(UIScreens::BOARD_SCREEN);
+            const Rect strip = me.Edges(UIScreens::BOARD_SCREEN, "Frame/Strip");
+            const Ref<Transform> button = screen->Node().Find("Frame/ButtonAnchor/BoardSelectButton");
+            ASSERT_TRUE(button);
+            const Rect face = MeScreens::EdgesOf(*button, "");
+            const Rect sticker = MeScreens::EdgesOf(*button, "Sticker");
+            ASSERT_TRUE(button->Find("Sticker")->Owner().IsActive()) << "the free board's gift";
+            int bubbles = 0;
+            for (const Ref<Sprite>& sprite :
+                 screen->Node().Find("Frame/Overlays")->Owner().GetAll<Sprite>(Reach::Subtree)) {
+                if (sprite->Owner().Name() == "Icon" || sprite->Node().Parent()->Owner().Name() != "Top") {
+                    continue;
+                }
+                ++bubbles;
+                const Rect bubble = MeScreens::EdgesOf(sprite->Node(), "");
+                const std::string where = std::to_string(width) + "x" + std::to_string(height);
+                EXPECT_FALSE(bubble.Overlaps(face)) << where;
+                EXPECT_FALSE(bubble.Overlaps(sticker)) << where;
+                EXPECT_GT(bubble.Centre().y, strip.Centre().y) << where;
+                EXPECT_LT(bubble.Centre().y, strip.Max().y) << where;
+            }
+            EXPECT_GT(bubbles, 0) << "a gift shows over another free board";
+        });
+    }
+}
+
 }  // namespace
 }  // namespace zemlin
