@@ -198,5 +198,43 @@ TEST(BoardScreen, TheBubblesSitOnTheBoardsClearOfTheButton) {
     }
 }
 
+/// The contrast of two colours, 1 to 21, as readers of text on screens take it.
+float Contrast(Color one, Color other) {
+    const auto luminance = [](Color c) {
+        const auto linear = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+    };
+    const float a = luminance(one) + 0.05f;
+    const float b = luminance(other) + 0.05f;
+    return std::max(a, b) / std::min(a, b);
+}
+
+// A board's special power reads dark on the screen's pale paper, with its star just before its caption.
+TEST(BoardScreen, TheSpecialPowerReadsOnThePaperWithItsStarBeforeItsCaption) {
+    InFreshProcess([] {
+        MeScreens me(540, 960);
+        me.CentreOn(BoardId::lowrider);
+        me.Show(UIScreens::BOARD_SCREEN);
+        const Ref<SceneObject> screen = me.ui.controller->GetScreenFromCache(UIScreens::BOARD_SCREEN);
+        const Ref<Label> power = screen->Node().Find("Frame/Power/Description")->Owner().Get<Label>();
+        ASSERT_EQ(power->Text(), "Stay Low");
+        EXPECT_GE(Contrast(power->GetColor(), Color::WHITE), 4.5f);
+
+        const Ref<Transform> icon = screen->Node().Find("Frame/Power/Heading/Icon");
+        const Ref<Label> caption = screen->Node().Find("Frame/Power/Heading/Caption")->Owner().Get<Label>();
+        ASSERT_TRUE(icon);
+        ASSERT_TRUE(caption);
+        ASSERT_TRUE(caption->Enabled());
+        const Rect star = MeScreens::EdgesOf(*icon, "");
+        const Rect box = caption->LocalRect();
+        const float textLeft =
+            caption->Node().PointToWorld({box.Centre().x - caption->PrintedSize().x / 2, box.Centre().y, 0}).x;
+        EXPECT_LE(star.Max().x, textLeft);
+        EXPECT_NEAR(star.Max().x, textLeft, MeScreens::Units(caption->Node(), 6));
+        EXPECT_NEAR(star.Centre().y, MeScreens::EdgesOf(caption->Node(), "").Centre().y,
+                    MeScreens::Units(caption->Node(), 3));
+    });
+}
+
 }  // namespace
 }  // namespace zemlin
