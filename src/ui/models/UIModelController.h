@@ -149,9 +149,9 @@ public:
     void SetBirthdayBoardPopupAnchor(Ref<SceneObject> anchor) { _birthdayBoardPopupAnchor = anchor; }
 
     /// The part of its screen where a model screen's model stands, which that screen registers as it initialises:
-    /// each showing stands the model's soles on the stage's bottom edge, at its middle across, and shrinks it where
-    /// its cap would rise above the top edge. It moves and scales the parent of the screen's anchor, which the scene
-    /// gives the screens that share that anchor alone.
+    /// each showing stands the model in the middle of the stage, on its bottom edge, and shrinks it where its arms,
+    /// cap or board would leave the stage in any of its idles and tricks. It moves and scales the parent of the
+    /// screen's anchor, which the scene gives the screens that share that anchor alone.
     void SetModelStage(ModelScreen screen, Ref<Widget> stage) { _modelStages[screen] = stage; }
 
     Ref<SceneObject> CharacterAnchor;
