@@ -163,6 +163,61 @@ function structures.along(shape, first, step, count)
   return shapes.row { shape, count = count, step = { 0, 0, step }, at = { 0, 0, first } }
 end
 
+-- A tree standing on the ground at (x, y, z): a trunk under a round crown, `height` tall.
+function structures.tree(x, y, z, height, crown)
+  return shapes.group {
+    at = { x, y, z },
+    shapes.box { size = { 1.6, height * 0.6, 1.6 }, at = { 0, height * 0.3, 0 }, color = palette.timber },
+    shapes.sphere { radius = height * 0.42, sides = 6, scale = { 1, 0.9, 1 }, at = { 0, height * 0.66, 0 },
+      color = crown, top = palette.lighter(crown, 0.5) },
+  }
+end
+
+-- The height at `x` of a sheet's outline, both taken as out from the middle, in either order along it.
+local function height_on(points, x)
+  x = math.abs(x)
+  for index = 1, #points - 1 do
+    local a, b = points[index], points[index + 1]
+    local from, to = math.abs(a[1]), math.abs(b[1])
+    if x >= math.min(from, to) and x <= math.max(from, to) and from ~= to then
+      return a[2] + (b[2] - a[2]) * (x - from) / (to - from)
+    end
+  end
+  error("The outline does not reach out to " .. x .. ".")
+end
+
+-- Trees, bushes and boulders on the sheets beside a piece, so that a flight over it looks down on more than bare
+-- slopes: { plants = { { x, z, "tree" | "bush" | "boulder", size }, ... }, length, right, left, greens, rock }. The
+-- plants stand as listed on the right sheet (its outline, x outwards from the middle) and half the piece further on
+-- on the left one; greens are the crowns' colours, in turn, and rock the boulders'.
+function structures.planting(options)
+  local parts, length = {}, options.length
+  for _, side in ipairs { 1, -1 } do
+    local outline = side > 0 and options.right or options.left
+    for index, plant in ipairs(options.plants) do
+      local x, size = side * plant[1], plant[4]
+      local z = (plant[2] + (side < 0 and length / 2 or 0)) % length
+      -- A little into the slope, so that nothing floats over it on the downhill side.
+      local y = height_on(outline, x) - 0.6
+      local green = options.greens[(index + (side < 0 and 1 or 0)) % #options.greens + 1]
+      if plant[3] == "tree" then
+        parts[#parts + 1] = structures.tree(x, y, z, size, green)
+      elseif plant[3] == "bush" then
+        parts[#parts + 1] = shapes.sphere {
+          radius = 1, sides = 5, scale = { size * 1.2, size * 0.8, size * 1.4 }, at = { x, y + size * 0.4, z },
+          color = palette.darker(green, 0.15), top = green,
+        }
+      else
+        parts[#parts + 1] = shapes.sphere {
+          radius = 1, sides = 5, scale = { size * 1.4, size * 0.7, size }, at = { x, y + size * 0.2, z },
+          color = options.rock, top = palette.lighter(options.rock, 0.25),
+        }
+      end
+    end
+  end
+  return parts
+end
+
 -- Three tracks on their ballast, for where a piece carries its own ground: { length, shade }.
 function structures.tracks(options)
   local parts = {}
