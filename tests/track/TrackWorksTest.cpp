@@ -221,55 +221,71 @@ TEST_F(CityWorks, TheGroundOfEveryStretchSpansTheThreeLanesAndItsLengthAndStaysF
 }
 
 // A flight over a tunnel looks down on the hill or the cliff over it, beyond the tunnel's walls (44 and 46 out in the
-// two themes). The slopes there are sheets drawn out along the piece, so the lowest point at each distance out is the
-// slope itself: what stands well above it is a tree, a bush or a rock, and a third of a piece without any shows the
-// flight a bare slab.
-TEST(Tunnels, CarrySomethingAlongBothFlanksForAFlightToLookDownOn) {
-    constexpr float BEYOND_THE_WALLS = 47;
+// two themes), and over a viaduct or the depot's gateway on the yards beside the track, beyond the piers, decks and
+// towers (70 at most). That ground and those slopes are sheets drawn out along the piece, so the lowest point at each
+// distance out is the ground itself: what stands well above it is a tree, a bush, a rock or a stack, and a stretch of a
+// third of a block without any shows the flight a bare slab.
+TEST(FlightsLookDownOn, SomethingAlongBothSidesOfTunnelsViaductsAndGateways) {
     constexpr float OUT_TO = 130;
     constexpr float BIN = 2;  // Across x. The steepest slope, 1.2 a unit, climbs 2.4 across one.
     constexpr float STANDS = 4;
     constexpr float STRETCH = 60;
     constexpr int BINS = static_cast<int>(OUT_TO / BIN) + 1;
+    const struct {
+        const EnvironmentKind& kind;
+        EnvironmentSequence sequence;
+        float beyond;
+    } cases[] = {
+        {EnvironmentKind::Tube, EnvironmentSequence::Mid, 47},
+        {EnvironmentKind::Pillars, EnvironmentSequence::Start, 72},
+        {EnvironmentKind::Pillars, EnvironmentSequence::Mid, 72},
+        {EnvironmentKind::Pillars, EnvironmentSequence::End, 72},
+        {EnvironmentKind::Gates, EnvironmentSequence::Mid, 72},
+    };
     for (const char* shipped : {"Themes/Zemlin", "Themes/Saltmere"}) {
         InFreshProcess([&] {
             TestScene scene;
             DeviceStandIn::Install();
             const Ref<ThemeManager> manager = scene.Add<ThemeManager>();
             manager->SetTheme(Resources::Load<Theme>(shipped));
-            const int variations =
-                manager->GetEnvironmentModelVariationCount(RouteCategory::Default, EnvironmentKind::Tube);
-            ASSERT_GT(variations, 0) << shipped;
-            for (int variation = 1; variation <= variations; ++variation) {
-                const Ref<Transform> model =
-                    manager->GetEnvironmentSegmentModel(RouteCategory::Default, EnvironmentKind::Tube,
-                                                        EnvironmentSequence::Mid, EnvironmentSide::None, variation);
-                ASSERT_TRUE(model) << shipped << " " << variation;
-                std::vector<Vec3> flanks;
-                for (const Vec3& point : MeshOf(*model).Positions()) {
-                    if (std::abs(point.x) > BEYOND_THE_WALLS && std::abs(point.x) <= OUT_TO && point.z >= 0 &&
-                        point.z < 3 * STRETCH) {
-                        flanks.push_back(point);
+            for (const auto& row : cases) {
+                const int variations = manager->GetEnvironmentModelVariationCount(RouteCategory::Default, row.kind);
+                ASSERT_GT(variations, 0) << shipped << " " << row.kind.ToString();
+                const int length = EnvironmentInfo::GetByKind(row.kind).GetSequenceLengthInBlocks(row.sequence) *
+                                   static_cast<int>(RouteChunk::BlockLength);
+                const int stretches = static_cast<int>(std::ceil(static_cast<float>(length) / STRETCH));
+                for (int variation = 1; variation <= variations; ++variation) {
+                    const std::string name = std::string(shipped) + " " + row.kind.ToString() + " " +
+                                             ToText(row.sequence) + " " + std::to_string(variation);
+                    const Ref<Transform> model = manager->GetEnvironmentSegmentModel(
+                        RouteCategory::Default, row.kind, row.sequence, EnvironmentSide::None, variation);
+                    ASSERT_TRUE(model) << name;
+                    std::vector<Vec3> beside;
+                    for (const Vec3& point : MeshOf(*model).Positions()) {
+                        if (std::abs(point.x) > row.beyond && std::abs(point.x) <= OUT_TO && point.z >= 0 &&
+                            point.z < static_cast<float>(length)) {
+                            beside.push_back(point);
+                        }
                     }
-                }
-                // The slope's height in each bin, per side.
-                std::vector<float> lowest(2 * BINS, 1e9f);
-                const auto bin = [&](const Vec3& point) {
-                    return (point.x > 0 ? BINS : 0) + static_cast<int>(std::abs(point.x) / BIN);
-                };
-                for (const Vec3& point : flanks) {
-                    lowest[bin(point)] = std::min(lowest[bin(point)], point.y);
-                }
-                int standing[2][3] = {};
-                for (const Vec3& point : flanks) {
-                    if (point.y > lowest[bin(point)] + STANDS) {
-                        ++standing[point.x > 0 ? 1 : 0][static_cast<int>(point.z / STRETCH)];
+                    // The ground's height in each bin, per side.
+                    std::vector<float> lowest(2 * BINS, 1e9f);
+                    const auto bin = [&](const Vec3& point) {
+                        return (point.x > 0 ? BINS : 0) + static_cast<int>(std::abs(point.x) / BIN);
+                    };
+                    for (const Vec3& point : beside) {
+                        lowest[bin(point)] = std::min(lowest[bin(point)], point.y);
                     }
-                }
-                for (int side = 0; side < 2; ++side) {
-                    for (int stretch = 0; stretch < 3; ++stretch) {
-                        EXPECT_GT(standing[side][stretch], 0)
-                            << shipped << " " << variation << (side ? " right " : " left ") << stretch * STRETCH;
+                    std::vector<int> standing(2 * stretches, 0);
+                    for (const Vec3& point : beside) {
+                        if (point.y > lowest[bin(point)] + STANDS) {
+                            ++standing[(point.x > 0 ? stretches : 0) + static_cast<int>(point.z / STRETCH)];
+                        }
+                    }
+                    for (int side = 0; side < 2; ++side) {
+                        for (int stretch = 0; stretch < stretches; ++stretch) {
+                            EXPECT_GT(standing[side * stretches + stretch], 0)
+                                << name << (side ? " right " : " left ") << stretch * STRETCH;
+                        }
                     }
                 }
             }
