@@ -221,11 +221,11 @@ TEST_F(CityWorks, TheGroundOfEveryStretchSpansTheThreeLanesAndItsLengthAndStaysF
 }
 
 // A flight over a tunnel looks down on the hill or the cliff over it, beyond the tunnel's walls (44 and 46 out in the
-// two themes), and over a viaduct or the depot's gateway on the yards beside the track, beyond the piers, decks and
-// towers (70 at most). That ground and those slopes are sheets drawn out along the piece, so the lowest point at each
-// distance out is the ground itself: what stands well above it is a tree, a bush, a rock or a stack, and a stretch of a
-// third of a block without any shows the flight a bare slab.
-TEST(FlightsLookDownOn, SomethingAlongBothSidesOfTunnelsViaductsAndGateways) {
+// two themes), and over a viaduct, the depot's gateway or a station on the yards beside the track, beyond the piers,
+// decks, towers and walls (70 at most). That ground and those slopes are sheets drawn out along the piece, so the
+// lowest point at each distance out is the ground itself: what stands well above it is a tree, a bush, a rock or a
+// stack, and a stretch of a third of a block without any shows the flight a bare slab.
+TEST(FlightsLookDownOn, SomethingAlongBothSidesOfTunnelsViaductsGatewaysAndStations) {
     constexpr float OUT_TO = 130;
     constexpr float BIN = 2;  // Across x. The steepest slope, 1.2 a unit, climbs 2.4 across one.
     constexpr float STANDS = 4;
@@ -241,6 +241,9 @@ TEST(FlightsLookDownOn, SomethingAlongBothSidesOfTunnelsViaductsAndGateways) {
         {EnvironmentKind::Pillars, EnvironmentSequence::Mid, 72},
         {EnvironmentKind::Pillars, EnvironmentSequence::End, 72},
         {EnvironmentKind::Gates, EnvironmentSequence::Mid, 72},
+        {EnvironmentKind::Station, EnvironmentSequence::Start, 72},
+        {EnvironmentKind::Station, EnvironmentSequence::Mid, 72},
+        {EnvironmentKind::Station, EnvironmentSequence::End, 72},
     };
     for (const char* shipped : {"Themes/Zemlin", "Themes/Saltmere"}) {
         InFreshProcess([&] {
