@@ -1,5 +1,5 @@
-// What the runner rolls under, which would stand between her and the camera once she is past it and fill the view's
-// lower half: left out from a little behind her on.
+// What the runner rolls or runs under, which would stand between her and the camera once she is past it and fill the
+// view's lower half: left out from a little behind her on.
 #pragma name Passed
 
 #define PASSED

@@ -5,9 +5,11 @@
 
 local selectbuttons = {}
 
--- A centred row of what `children` lists, as tall as the button's text.
-function selectbuttons.row(name, children)
-  return ui.box(name) { size = { 10, 30 }, HorizontalLayout { padding = 4 }, depth = 5, children }
+-- A centred row of what `children` lists, as tall as the button's text. The button aligns it when it changes it;
+-- `aligns` has it align itself each frame instead, for a row whose texts change without that.
+function selectbuttons.row(name, children, aligns)
+  return ui.box(name) { size = { 10, 30 }, HorizontalLayout { padding = 4, mode = aligns and "OnLateUpdate" or nil },
+    depth = 5, children }
 end
 
 -- "Buy": the price, with a coin or, shown instead by the code, a key.

@@ -7,8 +7,16 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/HeadlessContext.h"
+#include "engine/render/Image.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ShaderValues.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "foundation/UsingEngine.h"
 #include "foundation/application/Layers.h"
 #include "presentation/rendering/CombineableMesh.h"
@@ -64,6 +72,43 @@ TEST(TrackKit, TheCameraPassesWellClearOverWhatTheRunnerRollsUnder) {
         if (renderer->Owner().Name() != "ContactShadow") {
             EXPECT_EQ(renderer->SharedMaterial()->GetShader()->Name(), "Passed") << renderer->Owner().Name();
         }
+    }
+}
+
+// A runner who crashes under an arc of coins, or runs under it, leaves its coins hanging between her and the camera,
+// each as big as she is, through the count-down of a revive. Those she has passed in her lane are left out of the
+// picture, halo and all; those beside her lane and those still ahead of her stay.
+TEST(TrackKit, CoinsThatTheRunnerHasPassedInHerLaneLeaveThePicture) {
+    Display::SetSize(480, 480);  // Square, so that the picture reaches beside her lane this close.
+    TestScene scene;
+    const HeadlessContext context;
+    const Vec3 runner(0, GROUND, 0);
+    // Where the runner's rendering says she is: 4 behind her middle, her x, and half a lane to either side.
+    ShaderValues::Globals().SetVector("_RunnerPassed", {runner.z - 4, runner.x, 10, 0});
+    const struct {
+        Vec3 at;
+        bool seen;
+    } coins[] = {{{0, 18, -12}, false}, {{12, 18, -12}, true}, {{0, 18, 12}, true}};
+    for (const auto& coin : coins) {
+        scene.Spawn<TrackObject>("Track/Obstacles/Coin")->Node().SetPosition(coin.at);
+    }
+    // The running camera, which stays put while she lies crashed.
+    SceneObject& eye = Scene::Create("Camera");
+    eye.Node().SetPosition(runner + Vec3(0, 33, -33));
+    eye.Node().LookAt(runner + Vec3(0, 20, 0));
+    const auto camera = eye.Add<Camera>();
+    camera->SetFieldOfView(68);
+    const Color32 sky = Color32::From(Color(0, 0, 0, 1));
+    camera->SetBackgroundColor(Color(0, 0, 0, 1));
+    scene.Step();
+
+    const Image picture = Graphics::Screenshot();
+    for (const auto& coin : coins) {
+        const Vec3 at = camera->WorldToViewport(coin.at);
+        const int x = static_cast<int>(at.x * static_cast<float>(picture.Width()));
+        const int y = static_cast<int>(at.y * static_cast<float>(picture.Height()));
+        ASSERT_TRUE(x >= 0 && x < picture.Width() && y >= 0 && y < picture.Height()) << coin.at.x << ", " << coin.at.z;
+        EXPECT_EQ(picture.At(x, y) != sky, coin.seen) << coin.at.x << ", " << coin.at.z;
     }
 }
 

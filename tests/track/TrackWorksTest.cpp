@@ -12,6 +12,7 @@
 #include "foundation/random/QuexRandom.h"
 #include "presentation/bundles/AssetManager.h"
 #include "standin/device/DeviceStandIn.h"
+#include "support/FreshProcess.h"
 #include "support/TestScene.h"
 #include "track/environment/EnvironmentBaseInfo.h"
 #include "track/environment/EnvironmentInfo.h"
@@ -216,6 +217,82 @@ TEST_F(CityWorks, TheGroundOfEveryStretchSpansTheThreeLanesAndItsLengthAndStaysF
         EXPECT_NEAR(bounds.Max().z, static_cast<float>(stretch->LengthInBlocks() * RouteChunk::BlockLength), TOLERANCE)
             << name;
         EXPECT_LE(bounds.Max().y, GROUND + TRACK_RELIEF) << name;
+    }
+}
+
+// A flight over a tunnel looks down on the hill or the cliff over it, beyond the tunnel's walls (44 and 46 out in the
+// two themes), and over a viaduct, the depot's gateway or a station on the yards beside the track, beyond the piers,
+// decks, towers and walls (70 at most). That ground and those slopes are sheets drawn out along the piece, so the
+// lowest point at each distance out is the ground itself: what stands well above it is a tree, a bush, a rock or a
+// stack, and a stretch of a third of a block without any shows the flight a bare slab.
+TEST(FlightsLookDownOn, SomethingAlongBothSidesOfTunnelsViaductsGatewaysAndStations) {
+    constexpr float OUT_TO = 130;
+    constexpr float BIN = 2;  // Across x. The steepest slope, 1.2 a unit, climbs 2.4 across one.
+    constexpr float STANDS = 4;
+    constexpr float STRETCH = 60;
+    constexpr int BINS = static_cast<int>(OUT_TO / BIN) + 1;
+    const struct {
+        const EnvironmentKind& kind;
+        EnvironmentSequence sequence;
+        float beyond;
+    } cases[] = {
+        {EnvironmentKind::Tube, EnvironmentSequence::Mid, 47},
+        {EnvironmentKind::Pillars, EnvironmentSequence::Start, 72},
+        {EnvironmentKind::Pillars, EnvironmentSequence::Mid, 72},
+        {EnvironmentKind::Pillars, EnvironmentSequence::End, 72},
+        {EnvironmentKind::Gates, EnvironmentSequence::Mid, 72},
+        {EnvironmentKind::Station, EnvironmentSequence::Start, 72},
+        {EnvironmentKind::Station, EnvironmentSequence::Mid, 72},
+        {EnvironmentKind::Station, EnvironmentSequence::End, 72},
+    };
+    for (const char* shipped : {"Themes/Zemlin", "Themes/Saltmere"}) {
+        InFreshProcess([&] {
+            TestScene scene;
+            DeviceStandIn::Install();
+            const Ref<ThemeManager> manager = scene.Add<ThemeManager>();
+            manager->SetTheme(Resources::Load<Theme>(shipped));
+            for (const auto& row : cases) {
+                const int variations = manager->GetEnvironmentModelVariationCount(RouteCategory::Default, row.kind);
+                ASSERT_GT(variations, 0) << shipped << " " << row.kind.ToString();
+                const int length = EnvironmentInfo::GetByKind(row.kind).GetSequenceLengthInBlocks(row.sequence) *
+                                   static_cast<int>(RouteChunk::BlockLength);
+                const int stretches = static_cast<int>(std::ceil(static_cast<float>(length) / STRETCH));
+                for (int variation = 1; variation <= variations; ++variation) {
+                    const std::string name = std::string(shipped) + " " + row.kind.ToString() + " " +
+                                             ToText(row.sequence) + " " + std::to_string(variation);
+                    const Ref<Transform> model = manager->GetEnvironmentSegmentModel(
+                        RouteCategory::Default, row.kind, row.sequence, EnvironmentSide::None, variation);
+                    ASSERT_TRUE(model) << name;
+                    std::vector<Vec3> beside;
+                    for (const Vec3& point : MeshOf(*model).Positions()) {
+                        if (std::abs(point.x) > row.beyond && std::abs(point.x) <= OUT_TO && point.z >= 0 &&
+                            point.z < static_cast<float>(length)) {
+                            beside.push_back(point);
+                        }
+                    }
+                    // The ground's height in each bin, per side.
+                    std::vector<float> lowest(2 * BINS, 1e9f);
+                    const auto bin = [&](const Vec3& point) {
+                        return (point.x > 0 ? BINS : 0) + static_cast<int>(std::abs(point.x) / BIN);
+                    };
+                    for (const Vec3& point : beside) {
+                        lowest[bin(point)] = std::min(lowest[bin(point)], point.y);
+                    }
+                    std::vector<int> standing(2 * stretches, 0);
+                    for (const Vec3& point : beside) {
+                        if (point.y > lowest[bin(point)] + STANDS) {
+                            ++standing[(point.x > 0 ? stretches : 0) + static_cast<int>(point.z / STRETCH)];
+                        }
+                    }
+                    for (int side = 0; side < 2; ++side) {
+                        for (int stretch = 0; stretch < stretches; ++stretch) {
+                            EXPECT_GT(standing[side * stretches + stretch], 0)
+                                << name << (side ? " right " : " left ") << stretch * STRETCH;
+                        }
+                    }
+                }
+            }
+        });
     }
 }
 

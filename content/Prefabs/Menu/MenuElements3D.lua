@@ -45,7 +45,10 @@ return object "MenuElements3D" {
   anchor "CelebrationPopupAnchor",
   -- The anchors' own places come from their fit to the device; their holder stands the models on the lower half.
   object "Anchors" { at = { 0, -120, 0 },
-    anchor("CharacterAnchor", "CharacterAnchor"),
+    -- The character and board screens each stand their model on a stage of theirs, by moving and scaling this holder.
+    object "CharacterHolder" {
+      anchor("CharacterAnchor", "CharacterAnchor"),
+    },
     -- The game-over screen stands this holder between its score card and its bottom row, and shrinks it where the
     -- character would not fit.
     object "GameOverHolder" {

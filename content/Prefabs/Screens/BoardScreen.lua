@@ -2,6 +2,12 @@
 -- and its looks and action button under it; the strip of boards along the bottom scrolls and snaps to one.
 local CELL = 72
 local STRIP_HEIGHT = 120
+local NAME_TOP, NAME_HEIGHT = 112, 30
+local NAME_BOTTOM = NAME_TOP + NAME_HEIGHT
+local STAGE_MARGIN = 4
+-- Units right of the middle: a board's nose passes under the button, whose left edge is 13 units left of it.
+local STAGE_RIGHT = 24
+local BUBBLE_DROP = 10  -- Units by which the bubbles stand lower than the strip's height, clear of the button.
 
 local strip = ui.box "Strip" { size = { 320, STRIP_HEIGHT }, pin = "Bottom", at = { 0, 60 },
   ui.well "Track" { size = { 320, STRIP_HEIGHT - 10 }, depth = 1 },
@@ -32,8 +38,8 @@ return object "BoardScreen" { layer = "2DGUI", Panel {},
     _scroll2DElements = "Prefabs/Menu/Boards/BoardOverlay", _centerAnchor = ref "Frame/ButtonAnchor",
     _dummyObject = "Prefabs/Menu/Boards/BoardCell",
     _nameLabel = ref("Frame/Name", Label), _descriptionLabel = ref("Frame/Power/Description", Label),
-    _themeLimitedLabel = ref("Frame/Limited", Label), _staticPowerupLabel = ref("Frame/Power/Caption", Label),
-    _powerIcon = ref("Frame/Power/Icon", Sprite),
+    _themeLimitedLabel = ref("Frame/Limited", Label), _staticPowerupLabel = ref("Frame/Power/Heading/Caption", Label),
+    _powerIcon = ref("Frame/Power/Heading/Icon", Sprite),
     _themePower = ref "Frame/ThemePower", _themePowerStaticLabel = ref("Frame/ThemePower/Caption", Label),
     _themePowerLabel = ref("Frame/ThemePower/Title", Label),
     _ribbonsContainer = ref("Frame/Ribbons", Widget), _eventRibbon = ref("Frame/Ribbons/Event", RibbonHelper),
@@ -42,6 +48,7 @@ return object "BoardScreen" { layer = "2DGUI", Panel {},
     _selectSound = "Sounds/Menu/ButtonTap",
     _timerContainer = ref("Frame/TimerSlot", Widget), _timerPrefab = "Prefabs/Challenges/DailyTimer",
     _boardSelectButtonPrefab = "Prefabs/Menu/Boards/BoardSelectButton",
+    _modelStage = ref("Frame/ModelStage", Widget),
   },
   ui.box "Frame" { inset = 0,
     ui.box "Ribbons" { size = { 220, 50 }, pin = "Top", at = { 0, -60 },
@@ -54,8 +61,8 @@ return object "BoardScreen" { layer = "2DGUI", Panel {},
         ui.label "Line3" { style = "light", fontSize = 11, text = "", size = { 180, 12 }, at = { 0, -15 }, depth = 4 },
       },
     },
-    ui.label "Name" { style = "heading", fontSize = 26, text = "", size = { 260, 30 }, pin = "Top", at = { 0, -112 },
-      maxLines = 1, depth = 3 },
+    ui.label "Name" { style = "heading", fontSize = 26, text = "", size = { 260, NAME_HEIGHT }, pin = "Top",
+      at = { 0, -NAME_TOP }, maxLines = 1, depth = 3 },
     ui.box "ThemePower" { size = { 260, 40 }, pin = "Top", at = { 0, -118 }, active = false,
       ui.label "Caption" { style = "note", fontSize = 12, text = "", size = { 260, 14 }, at = { 0, 10 }, depth = 3 },
       ui.label "Title" { style = "heading", fontSize = 20, text = "", size = { 260, 24 }, at = { 0, -8 }, maxLines = 1,
@@ -64,16 +71,25 @@ return object "BoardScreen" { layer = "2DGUI", Panel {},
     ui.label "Limited" { style = "note", fontSize = 13, text = "", size = { 260, 16 }, pin = "Top", at = { 0, -140 },
       maxLines = 1, depth = 3 },
     ui.box "Power" { size = { 260, 40 }, pin = "Top", at = { 0, -168 },
-      ui.sprite "Icon" { sprite = "sign_star", size = { 16, 16 }, at = { -118, 8 }, depth = 3 },
-      ui.label "Caption" { style = "note", fontSize = 12, text = "", size = { 220, 14 }, at = { 0, 8 }, depth = 3 },
-      ui.label "Description" { style = "light", fontSize = 12, text = "", size = { 260, 28 }, at = { 0, -10 },
+      -- The star stands just before the caption, however long the caption's text.
+      ui.box "Heading" { size = { 10, 16 }, at = { 0, 8 }, HorizontalLayout { padding = 3, mode = "OnUpdate" },
+        ui.sprite "Icon" { sprite = "sign_star", color = palette.yolk, size = { 14, 14 }, depth = 3 },
+        ui.label "Caption" { style = "note", fontSize = 12, text = "", maxLines = 1, depth = 3 },
+      },
+      ui.label "Description" { style = "text", fontSize = 14, text = "", size = { 260, 28 }, at = { 0, -10 },
         maxLines = 2, depth = 3 },
     },
     ui.box "TimerSlot" { size = { 1, 1 }, pin = "Top", at = { 0, -196 } },
     themes,
     ui.box "ButtonAnchor" { size = { 1, 1 }, pin = "Bottom", at = { 0, STRIP_HEIGHT + 80 } },
     strip,
-    -- Its bubbles stand a set height above its origin, which is just under the top of the strip.
-    object "Overlays" { at = { 0, -160 }, Panel { depth = 4 } },
+    -- The rider and the board stand on the strip, under the name and left of the looks and the button, and shrink
+    -- where the board's length and its tricks' jumps would leave this.
+    ui.box "ModelStage" { left = { ref "..", 0, STAGE_MARGIN }, right = { ref "..", 0.5, STAGE_RIGHT },
+      bottom = { ref "Frame/Strip", 1, STAGE_MARGIN }, top = { ref "..", 1, -NAME_BOTTOM } },
+    -- The bubbles stand a set height, 100 to 110 units, above the overlays' origin, which keeps to the strip's bottom
+    -- edge, so that they sit on the tops of the boards, under the button.
+    object "Overlays" { Panel { depth = 4 },
+      SideAnchor { side = "Bottom", container = ref "Frame/Strip", offset = { 0, -BUBBLE_DROP } } },
   },
 }

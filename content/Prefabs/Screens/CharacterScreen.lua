@@ -4,6 +4,11 @@
 local SCREEN = ref("CharacterScreen", CharacterScreen)
 local CELL = 72
 local ROW_HEIGHT = 130
+local NAME_TOP, NAME_HEIGHT = 112, 30
+local NAME_BOTTOM = NAME_TOP + NAME_HEIGHT
+local STAGE_MARGIN = 4
+-- Units right of the middle. The model's hands pass over the outfits and the button only where it is too big to.
+local STAGE_RIGHT = 0
 
 local function ribbon(name, color)
   return ui.box(name) { size = { 220, 50 }, active = false,
@@ -51,15 +56,15 @@ return object "CharacterScreen" { layer = "2DGUI", Panel {},
     _characterSelectButtonPrefab = "Prefabs/Menu/Characters/CharacterSelectButton",
     _centerAnchor = ref "Frame/ButtonAnchor",
     _timerPrefab = "Prefabs/Challenges/DailyTimer", _timerContainer = ref("Frame/TimerSlot", Widget),
-    _scrollListParent = ref "Frame/ScrollList",
+    _scrollListParent = ref "Frame/ScrollList", _modelStage = ref("Frame/ModelStage", Widget),
   },
   ui.box "Frame" { inset = 0,
     ui.box "Ribbons" { size = { 220, 50 }, pin = "Top", at = { 0, -60 },
       ribbon("Comeback", palette.coral),
       ribbon("Multiplier", palette.orange),
     },
-    ui.label "Name" { style = "heading", fontSize = 26, text = "", size = { 260, 30 }, pin = "Top", at = { 0, -112 },
-      maxLines = 1, depth = 3 },
+    ui.label "Name" { style = "heading", fontSize = 26, text = "", size = { 260, NAME_HEIGHT }, pin = "Top",
+      at = { 0, -NAME_TOP }, maxLines = 1, depth = 3 },
     ui.label "Subtitle" { style = "note", fontSize = 14, text = "", size = { 260, 18 }, pin = "Top", at = { 0, -138 },
       maxLines = 1, depth = 3 },
     ui.box "TimerSlot" { size = { 1, 1 }, pin = "Top", at = { 0, -160 } },
@@ -69,5 +74,9 @@ return object "CharacterScreen" { layer = "2DGUI", Panel {},
     outfits,
     ui.box "ButtonAnchor" { size = { 1, 1 }, pin = "Bottom", at = { 0, ROW_HEIGHT + 80 } },
     row,
+    -- The large model stands on the row, under the name and left of the outfits and the button, and shrinks where its
+    -- arms and cap would leave this.
+    ui.box "ModelStage" { left = { ref "..", 0, STAGE_MARGIN }, right = { ref "..", 0.5, STAGE_RIGHT },
+      bottom = { ref "Frame/ScrollList", 1, STAGE_MARGIN }, top = { ref "..", 1, -NAME_BOTTOM } },
   },
 }

@@ -114,22 +114,29 @@ local boosterDial, boosterParts = dial("ScoreBoosterDial", SIDE + DIAL + 6, true
 
 -- The next score to beat, under the coins: a friend's face or the player's own, whose score it is, and the points
 -- still missing. It slides in from the right and drops away once passed; its component places it below its corner.
+-- It hangs just under the coins and no deeper than it must: at the top of a plain jump in the right lane the runner's
+-- head rises to about a quarter of the screen's height from the top, which on a 4:3 screen is 121 units down.
 local CHALLENGER_Y = -78
+local CHALLENGER_HEIGHT = 36
+local CHALLENGER_TOP = TOP + ROW + 6 + ROW + 4  -- Four under the coin box.
 local challengerFace = native.texture { svg = require("sprites.social").avatar_dummy }
-local challenger = ui.box "ChallengerCorner" { size = { 1, 1 }, pin = "TopRight", at = { -SIDE - 64, -TOP - ROW - 12 },
+local challenger = ui.box "ChallengerCorner" { size = { 1, 1 }, pin = "TopRight",
+  at = { -SIDE - 64, -CHALLENGER_TOP - CHALLENGER_HEIGHT / 2 - CHALLENGER_Y },
   ui.box "Challenger" { size = { 1, 1 }, at = { 150, CHALLENGER_Y },
     FriendGhostHandler { helper = ref("Challenger", FriendGhostHelper), dummyImage = challengerFace },
     FriendGhostHelper { background = ref("Background", Sprite), frame = ref("Frame", Sprite),
       points = ref("Points", Label), scoreType = ref("ScoreType", Label), picture = ref("Picture", TextureWidget),
       competitorIcon = ref("CompetitorIcon", Sprite), _resetPosition = { 150, CHALLENGER_Y, 0 },
       _activePosition = { 0, CHALLENGER_Y, 0 }, _moveOutPosition = { 0, CHALLENGER_Y - 137, 0 } },
-    ui.rounded "Background" { radius = 12, color = INK, size = { 84, 40 }, at = { 14, 0 }, depth = 1 },
-    ui.rounded "Frame" { radius = 21, color = palette.white, size = { 42, 42 }, at = { -36, 0 }, depth = 2 },
-    ui.texture "Picture" { texture = challengerFace, material = "Materials/RoundPicture", size = { 36, 36 },
-      at = { -36, 0 }, depth = 3 },
-    ui.sprite "CompetitorIcon" { sprite = "icon_friends", color = palette.sun, size = { 16, 16 }, at = { -22, -14 },
+    ui.rounded "Background" { radius = 11, color = INK, size = { 84, CHALLENGER_HEIGHT - 2 }, at = { 14, 0 },
+      depth = 1 },
+    ui.rounded "Frame" { radius = CHALLENGER_HEIGHT / 2, color = palette.white,
+      size = { CHALLENGER_HEIGHT, CHALLENGER_HEIGHT }, at = { -36, 0 }, depth = 2 },
+    ui.texture "Picture" { texture = challengerFace, material = "Materials/RoundPicture",
+      size = { CHALLENGER_HEIGHT - 6, CHALLENGER_HEIGHT - 6 }, at = { -36, 0 }, depth = 3 },
+    ui.sprite "CompetitorIcon" { sprite = "icon_friends", color = palette.sun, size = { 16, 16 }, at = { -23, -12 },
       depth = 4 },
-    ui.label "ScoreType" { style = "number", fontSize = 11, text = "High Score", at = { 14, 9 }, depth = 4 },
+    ui.label "ScoreType" { style = "number", fontSize = 11, text = "High Score", at = { 14, 8 }, depth = 4 },
     ui.label "Points" { style = "number", fontSize = 18, text = "0", at = { 14, -6 }, depth = 4 },
   },
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -96,6 +97,51 @@ constexpr float EDGE_ON_SHADOW = 0.05f;
 bool IsCelebrationScreen(Screen screen) {
     return screen == Screen::CelebrationCharacterUnlock || screen == Screen::CelebrationBoardUnlock ||
            screen == Screen::CelebrationHighScore || screen == Screen::CelebrationTopRun;
+}
+
+/// A point of the widget, in the space of a transform.
+Vec2 PointIn(const Transform& space, const Widget& widget, Vec2 local) {
+    return Vec2(space.PointToLocal(widget.Node().PointToWorld({local.x, local.y, 0})));
+}
+
+/// How far a screen's model reaches from its soles through its idles and its board's tricks, in the model's own units
+/// as its row turns it, measured over them: to either side, above and below.
+struct StageReach {
+    Screen screen;
+    float left;
+    float right;
+    float up;
+    float down;
+};
+
+// clang-format off
+constexpr StageReach STAGE_REACHES[] = {
+    {Screen::Character, 5.1f, 5.1f, 12.3f, 0.1f},  // A wave stretches an arm out sideways; a crown stands high.
+    {Screen::Boards,    6.4f, 7.3f, 13.5f, 4.1f},  // The longest boards, tilted, and the tricks' jumps.
+};
+// clang-format on
+
+/// Scales the holder down where the model's reach would leave the stage, a rectangle in the space of the holder's
+/// parent, and stands the reach in the middle of the stage, on its bottom edge. Measured with the holder at rest.
+void StandModelOnStage(Transform& holder, const Transform& model, const Rect& stage, const StageReach& reach) {
+    const Ref<Transform> space = holder.Parent();
+    if (!space) {
+        return;
+    }
+    const float restDepth = holder.LocalPosition().z;
+    holder.SetLocalPosition({0, 0, restDepth});
+    holder.SetLocalScale(Vec3(1));
+    const Vec3 soles = space->PointToLocal(model.Position());
+    const float unit = glm::length(space->PointToLocal(model.PointToWorld({1, 0, 0})) - soles);
+    const Vec2 size = Vec2(reach.left + reach.right, reach.up + reach.down) * unit;
+    if (size.x <= 0 || size.y <= 0) {
+        return;
+    }
+    const float scale = Clamp(std::min(stage.width / size.x, stage.height / size.y), 0.0f, 1.0f);
+    const float slack = stage.width - size.x * scale;
+    const Vec2 stand{stage.x + slack / 2 + reach.left * unit * scale, stage.y + reach.down * unit * scale};
+    holder.SetLocalScale(Vec3(scale));
+    holder.SetLocalPosition({stand.x - soles.x * scale, stand.y - soles.y * scale, restDepth});
 }
 
 std::string ModelNameOf(CharacterId character) {
@@ -240,6 +286,23 @@ void UIModelController::FitGameOverModel() {
     holder->SetLocalPosition({rest.x, stand - soles * scale, rest.z});
 }
 
+void UIModelController::FitModelToStage(ModelScreenData& data, ModelScreen screen) {
+    const auto found = _modelStages.find(screen);
+    const Ref<Widget> stage = found != _modelStages.end() ? found->second : Ref<Widget>();
+    const auto reach = std::find_if(std::begin(STAGE_REACHES), std::end(STAGE_REACHES),
+                                    [screen](const StageReach& row) { return row.screen == screen; });
+    const Ref<SceneObject> anchor = GetScreenAnchor(screen);
+    const Ref<Transform> model = data.modelTranform();
+    const Ref<Transform> holder = anchor ? anchor->Node().Parent() : Ref<Transform>();
+    const Ref<Transform> space = holder ? holder->Parent() : Ref<Transform>();
+    if (!stage || !stage->Owner().IsActive() || reach == std::end(STAGE_REACHES) || !model || !space) {
+        return;
+    }
+    const Rect area = stage->LocalRect();
+    const Rect inSpace = Rect::Between(PointIn(*space, *stage, area.Min()), PointIn(*space, *stage, area.Max()));
+    StandModelOnStage(*holder, *model, inSpace, *reach);
+}
+
 void UIModelController::Init() {
     _cachedModelScreenDataEntries.clear();
 }
@@ -345,7 +408,9 @@ Ref<SceneObject> UIModelController::_SetupModelAndActivateIt(CharacterId charId,
         data = std::make_shared<ModelScreenData>(model, MenuCamera(), charId, themeVersion);
     }
     SetupModelScreen(*data, screen);
-    return _ActivateModel(data, charId, themeVersion, screen, cache);
+    const Ref<SceneObject> shown = _ActivateModel(data, charId, themeVersion, screen, cache);
+    FitModelToStage(*data, screen);
+    return shown;
 }
 
 void UIModelController::SetupModelScreen(ModelScreenData& data, ModelScreen screen) {

@@ -17,6 +17,7 @@ namespace engine {
 class Camera;
 class SceneObject;
 class Transform;
+class Widget;
 }  // namespace engine
 
 namespace zemlin {
@@ -147,6 +148,12 @@ public:
     Ref<SceneObject> birthdayBoardPopupAnchor() const { return _birthdayBoardPopupAnchor; }
     void SetBirthdayBoardPopupAnchor(Ref<SceneObject> anchor) { _birthdayBoardPopupAnchor = anchor; }
 
+    /// The part of its screen where a model screen's model stands, which that screen registers as it initialises:
+    /// each showing stands the model in the middle of the stage, on its bottom edge, and shrinks it where its arms,
+    /// cap or board would leave the stage in any of its idles and tricks. It moves and scales the parent of the
+    /// screen's anchor, which the scene gives the screens that share that anchor alone.
+    void SetModelStage(ModelScreen screen, Ref<Widget> stage) { _modelStages[screen] = stage; }
+
     Ref<SceneObject> CharacterAnchor;
     Ref<SceneObject> GameOverAnchor;
     Ref<SceneObject> CelebrationPopupAnchor;
@@ -170,6 +177,8 @@ private:
     /// by the screen's offset, and shrinks it where it would not fit. It moves and scales the parent of
     /// `GameOverAnchor`, which the scene gives that anchor alone.
     void FitGameOverModel();
+    /// Fits the screen's model onto the stage that its screen registered, if any.
+    void FitModelToStage(ModelScreenData& data, ModelScreen screen);
     Ref<SceneObject> _SetupModelAndActivateIt(CharacterId charId, int themeVersion, ModelScreen screen, bool cache);
     void SetupModelScreen(ModelScreenData& data, ModelScreen screen);
     /// Shows or hides the screen's cached model and its anchor.
@@ -205,6 +214,8 @@ private:
     Ref<SceneObject> _limitedBoardPopupAnchor;
     Ref<SceneObject> _boardPromotionPopupAnchor;
     Ref<SceneObject> _birthdayBoardPopupAnchor;
+
+    std::map<ModelScreen, Ref<Widget>> _modelStages;
 
     float _gameOverModelOffset = 0;  ///< Units above the bottom elements, from the game-over screen.
     bool _gameOverFitDue = false;    ///< The screen's middle is laid out after it tells the offset.

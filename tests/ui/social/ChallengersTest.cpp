@@ -2,17 +2,23 @@
 #include <optional>
 #include <vector>
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <gmock/gmock.h>
 
 #include "data/texts/LocaleData.h"
 #include "data/texts/Strings.h"
+#include "engine/assets/Resources.h"
 #include "engine/platform/Folders.h"
+#include "engine/render/Display.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextureWidget.h"
+#include "engine/widgets/WidgetRoot.h"
 #include "run/game/Game.h"
 #include "run/stats/GameStats.h"
 #include "save/facades/OnboardingSave.h"
@@ -35,7 +41,8 @@ using Kind = Challenger::ChallengerTypes;
 
 /// The in-run panel as the in-run screen holds it, over a fresh save.
 struct Panel {
-    explicit Panel(int highScore, bool tutorialDone = true) {
+    /// Spawned as the in-run screen holds it, under the interface's root, when a screen size is given.
+    explicit Panel(int highScore, bool tutorialDone = true, std::optional<glm::ivec2> screen = std::nullopt) {
         Folders::SetData(data.Path());
         DeviceStandIn::Install();
         SaveManager::Init();
@@ -43,8 +50,15 @@ struct Panel {
         Strings::SetLanguage(Strings::DetermineBestLanguage());
         PlayerSave::SetHighScore(highScore);
         OnboardingSave::SetIsTutorialCompleted(tutorialDone);
-        SceneObject& ghost =
-            scene.Spawn("Prefabs/Screens/IngameUI")->Node().Find("Frame/ChallengerCorner/Challenger")->Owner();
+        Ref<SceneObject> ui;
+        if (screen) {
+            Display::SetSize(screen->x, screen->y);
+            SceneObject& root = scene.Add<WidgetRoot>()->Owner();
+            ui = Instantiate(Resources::Load<SceneObject>("Prefabs/Screens/IngameUI"), Ref<Transform>(&root.Node()));
+        } else {
+            ui = scene.Spawn("Prefabs/Screens/IngameUI");
+        }
+        SceneObject& ghost = ui->Node().Find("Frame/ChallengerCorner/Challenger")->Owner();
         handler = ghost.Get<FriendGhostHandler>();
         helper = ghost.Get<FriendGhostHelper>();
         scene.Step();
@@ -189,6 +203,41 @@ TEST(Challengers, TheBackgroundWidensForLongerNumbersAndNeverNarrowsBelowItsOwnW
         panel.scene.Run(1s);
         EXPECT_EQ(panel.helper->background->Width(), own);
     });
+}
+
+// A runner in the right lane at the top of a plain jump: the running camera stays at the ground's height (it follows
+// no plain jump), 33 above and behind the runner, aims 20 above the runner's feet, three quarters of the way to the
+// lane, and sees 68 degrees high. The tallest runner's cap then stands 32 above the ground.
+float ScreenFractionFromTopOfAJumpingHead(glm::ivec2 screen) {
+    const glm::vec3 feet(20, 0.6f, 0);
+    const glm::vec3 aim(0.75f * feet.x, feet.y + 20, feet.z);
+    const glm::vec3 camera(aim.x, feet.y + 33, feet.z - 33);
+    const glm::vec3 cap(feet.x, 32, feet.z);
+    const glm::mat4 view = glm::lookAt(camera, aim, glm::vec3(0, 1, 0));
+    const glm::mat4 projection = glm::perspective(
+        glm::radians(68.0f), static_cast<float>(screen.x) / static_cast<float>(screen.y), 1.0f, 2000.0f);
+    const glm::vec4 clip = projection * view * glm::vec4(cap, 1);
+    return (1 - clip.y / clip.w) / 2;
+}
+
+// On every shape of phone the panel hangs above the head of a runner who jumps in the lane under it.
+TEST(Challengers, ThePanelStaysAboveTheHeadOfARunnerWhoJumpsUnderIt) {
+    for (const glm::ivec2& screen : {glm::ivec2(540, 960), glm::ivec2(1080, 2340), glm::ivec2(768, 1024)}) {
+        InFreshProcess([&] {
+            Panel panel(5000, true, screen);
+            ASSERT_TRUE(
+                panel.scene.RunUntil([&] { return panel.helper->currentAnimationState() == State::OnScreen; }, 2s));
+            // The root spans 2 in the world from the screen's bottom to its top.
+            float lowest = 1;
+            for (const Ref<Sprite>& part : {panel.helper->background, panel.helper->frame}) {
+                for (const Vec3& corner : part->WorldCorners()) {
+                    lowest = std::min(lowest, corner.y);
+                }
+            }
+            const float bottomFromTop = (1 - lowest) / 2;
+            EXPECT_LT(bottomFromTop, ScreenFractionFromTopOfAJumpingHead(screen)) << screen.x << "x" << screen.y;
+        });
+    }
 }
 
 TEST(Challengers, ATournamentPlayerWhoIsAlsoAFriendShowsNoCompetitorIcon) {

@@ -46,7 +46,7 @@ return ui.button "CharacterSelectButton" { look = "primary", size = SIZE, layer 
         row("Row", {
           ui.sprite "Token" { sprite = "icon_runner", size = { 24, 24 }, depth = 6 },
           ui.label "Progress" { style = "button", fontSize = 18, text = "0 / 0", maxLines = 1, depth = 6 },
-        }),
+        }, true),
       },
       ui.box "Blocked" { inset = 0, active = false,
         ui.label "Label" { style = "light", fontSize = 12, text = "", size = { 130, 34 }, maxLines = 2, depth = 6 },

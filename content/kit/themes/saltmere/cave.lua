@@ -42,14 +42,42 @@ local function vault_face()
   return structures.vault_face(HALF_WIDTH, SPRING, CROWN, BOARDWALK, FOOT)
 end
 
+-- Gorse, boulders and a few stunted trees on the cliff's shoulders, so that a flight over the cut looks down on the
+-- clifftop and not on two bare slabs. All of it stands beyond the cut's walls, out of the track's sight inside and
+-- clear of a flight's path.
+local CLIFFTOP = {
+  { 54, 25, "bush", 5 },
+  { 52, 95, "boulder", 5 },
+  { 56, 150, "bush", 6 },
+  { 62, 120, "boulder", 6 },
+  { 64, 55, "bush", 4 },
+  { 70, 75, "tree", 13 },
+  { 74, 5, "bush", 5 },
+  { 76, 170, "tree", 12 },
+  { 80, 140, "bush", 6 },
+  { 84, 100, "bush", 4 },
+  { 88, 40, "boulder", 8 },
+  { 92, 115, "tree", 11 },
+  { 94, 70, "bush", 5 },
+  { 106, 140, "boulder", 5 },
+}
+
 -- The cliff's steep sides, out beyond the cut's walls, and its shoulders in to the cut's edge.
 local function cliff_sides(style, length)
+  local right = { { structures.SIDE, structures.GROUND }, { 112, 40 }, { 100, 70 }, { HALF_WIDTH, 70 } }
+  local left = { { -HALF_WIDTH, 64 }, { -104, 64 }, { -116, 30 }, { -structures.SIDE, structures.GROUND } }
   local function side(points)
     return structures.sheet(points, length, style.cliff, style.cliff_top, CLIFF)
   end
   return {
-    side { { structures.SIDE, structures.GROUND }, { 112, 40 }, { 100, 70 }, { HALF_WIDTH, 70 } },
-    side { { -HALF_WIDTH, 64 }, { -104, 64 }, { -116, 30 }, { -structures.SIDE, structures.GROUND } },
+    side(right),
+    side(left),
+    structures.planting {
+      plants = CLIFFTOP, length = length, right = right, left = left, rock = palette.lighter(style.cliff, 0.1),
+      greens = {
+        palette.darker(style.cliff_top, 0.2), palette.mix(palette.christi, palette.yolk, 0.25), palette.avocado,
+      },
+    },
   }
 end
 

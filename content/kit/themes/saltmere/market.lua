@@ -178,14 +178,31 @@ local function gable(style, z, outwards)
   }
 end
 
+-- The quay beyond the market's walls, so that a flight over it sees more than bare paving at the roof's sides: the
+-- fishermen's stacked timber and drums of rope, and the weeds that grow between. Laid out over a middle piece; one of
+-- a block takes its first half.
+local QUAY = {
+  { 74, 30, "drum", 9 },
+  { 78, 120, "stack", 16 },
+  { 84, 75, "drum", 8 },
+  { 90, 160, "bush", 8 },
+  { 96, 10, "stack", 14 },
+  { 102, 95, "boulder", 7 },
+  { 108, 140, "drum", 10 },
+  { 114, 55, "bush", 9 },
+  { 120, 175, "stack", 12 },
+  { 124, 110, "bush", 7 },
+}
+
 -- One piece: style "harbour" or "green", and sequence "start", "mid" or "end".
 function market.piece(name, sequence)
   local style = market.STYLES[name] or error("There is no market '" .. tostring(name) .. "'.")
   local length, from, to = structures.span(sequence, OVERHANG)
   local middles = bay_middles(from, to)
   local parts = {
-    -- Nothing stands on it but the walls, and the market's floor covers it inside them.
+    -- The market's floor covers it inside the walls.
     structures.side_ground(length, palette.mix(style.floor, palette.rock, 0.35), nil, 50),
+    structures.yard(QUAY, length, 180),
     columns(style, middles),
     sides(style, from, to, middles),
     bunting(style, middles),

@@ -26,16 +26,6 @@ local function water(from, to)
   }
 end
 
--- A riverside tree: a trunk under a round crown.
-local function tree(x, z, height, crown)
-  return shapes.group {
-    at = { x, structures.GROUND, z },
-    shapes.box { size = { 1.6, height * 0.6, 1.6 }, at = { 0, height * 0.3, 0 }, color = palette.timber },
-    shapes.sphere { radius = height * 0.42, sides = 6, scale = { 1, 0.9, 1 }, at = { 0, height * 0.66, 0 },
-      color = crown, top = palette.lighter(crown, 0.5) },
-  }
-end
-
 -- The riverside walk on a bank from `from` to `to`: a paved path under the lamps, every 45, and beyond it a row of
 -- trees with clipped bushes between them, so that the lawn reads as a park and not as a bare green plane.
 local PATH = { from = 36, to = 46 } -- Across x, beside the track's edge.
@@ -58,7 +48,7 @@ local function riverside(from, to)
     if z < to - 10 then
       parts[#parts + 1] = shapes.group {
         mirror = "x",
-        tree(62 + 10 * (index % 2), z, 16 + 3 * (index % 3), crowns[index % 3 + 1]),
+        structures.tree(62 + 10 * (index % 2), structures.GROUND, z, 16 + 3 * (index % 3), crowns[index % 3 + 1]),
         shapes.box { size = { 0.8, 16, 0.8 }, at = { 40, structures.GROUND + 8, z + 20 }, color = palette.oxford },
         shapes.box { size = { 2.4, 1.6, 2.4 }, at = { 40, structures.GROUND + 16.6, z + 20 }, color = palette.glow,
           glows = true },

@@ -102,6 +102,23 @@ gates.STYLES = {
   },
 }
 
+-- The depot's yard beyond the walls, so that a flight over the gateway looks down on more than two bare plots: stacks
+-- of sleepers, cable drums and the scrub that grows round them.
+local YARD = {
+  { 64, 30, "stack", 20 },
+  { 66, 250, "drum", 11 },
+  { 72, 110, "bush", 12 },
+  { 80, 320, "stack", 18 },
+  { 84, 60, "drum", 10 },
+  { 88, 200, "bush", 13 },
+  { 98, 150, "stack", 22 },
+  { 104, 285, "tree", 26 },
+  { 110, 15, "bush", 11 },
+  { 114, 90, "tree", 24 },
+  { 118, 230, "boulder", 10 },
+  { 122, 340, "bush", 12 },
+}
+
 -- The gateway, whole: "brick", "concrete" or "sandstone", or a table of a style's colours.
 function gates.piece(name)
   local style = type(name) == "table" and name or gates.STYLES[name]
@@ -112,6 +129,7 @@ function gates.piece(name)
     length = gates.LENGTH,
     parts = {
       structures.side_ground(gates.LENGTH, style.ground, palette.chrome),
+      structures.yard(YARD, gates.LENGTH),
       wall(0, front, style),
       wall(back, gates.LENGTH, style),
       tower(style),

@@ -223,6 +223,25 @@ local function fence(length)
   }
 end
 
+-- Scrub and stones on the yard beside the track, beyond the piers, so that a flight over the viaduct looks down on
+-- more than two bare plots of ground. It is laid out over a middle piece; those of one block take its first half.
+local YARD = {
+  { 62, 15, "bush", 8 },
+  { 66, 95, "bush", 7 },
+  { 72, 60, "boulder", 7 },
+  { 76, 165, "tree", 20 },
+  { 84, 125, "bush", 9 },
+  { 88, 100, "tree", 22 },
+  { 92, 35, "tree", 18 },
+  { 96, 75, "bush", 8 },
+  { 100, 150, "boulder", 8 },
+  { 106, 5, "bush", 9 },
+  { 110, 55, "bush", 7 },
+  { 116, 115, "tree", 20 },
+  { 122, 85, "boulder", 6 },
+  { 124, 170, "bush", 8 },
+}
+
 -- One piece: style "concrete", "girder" or "brick", or a table of a style's colours with `build` one of those three, and
 -- sequence "start", "mid" or "end".
 function pillars.piece(name, sequence)
@@ -233,6 +252,7 @@ function pillars.piece(name, sequence)
   local build = style.build or name
   local parts = {
     structures.side_ground(length, style.ground, style.ground_top),
+    structures.yard(YARD, length, 180),
     fence(length),
   }
   local widths = { concrete = 140, girder = 64, brick = 2 * ARCADE_X + 10 }

@@ -173,12 +173,30 @@ local function gable(style, z, outwards)
   }
 end
 
+-- Beyond the station's walls, so that a flight over it sees more than bare ground at the roof's sides: scrub, stones
+-- and the stacks and drums that the works leave there. Laid out over a middle piece; one of a block takes its first
+-- half.
+local OUTSIDE = {
+  { 72, 20, "bush", 9 },
+  { 76, 110, "stack", 16 },
+  { 82, 65, "tree", 20 },
+  { 88, 160, "drum", 9 },
+  { 94, 35, "boulder", 7 },
+  { 100, 135, "bush", 10 },
+  { 106, 80, "stack", 14 },
+  { 112, 5, "tree", 22 },
+  { 118, 120, "bush", 8 },
+  { 124, 50, "drum", 8 },
+  { 122, 170, "tree", 18 },
+}
+
 -- One piece: style "canopy", "timber" or "vault", and sequence "start", "mid" or "end".
 function station.piece(name, sequence)
   local style = station.STYLES[name] or error("There is no station '" .. tostring(name) .. "'.")
   local length, from, to = structures.span(sequence, OVERHANG)
   local parts = {
     structures.side_ground(length, palette.mix(style.floor, palette.smoke, 0.4)),
+    structures.yard(OUTSIDE, length, 180),
     columns(style, from, to),
     roof(style, from, to),
     sides(style, from, to),

@@ -163,6 +163,94 @@ function structures.along(shape, first, step, count)
   return shapes.row { shape, count = count, step = { 0, 0, step }, at = { 0, 0, first } }
 end
 
+-- A tree standing on the ground at (x, y, z): a trunk under a round crown, `height` tall.
+function structures.tree(x, y, z, height, crown)
+  return shapes.group {
+    at = { x, y, z },
+    shapes.box { size = { 1.6, height * 0.6, 1.6 }, at = { 0, height * 0.3, 0 }, color = palette.timber },
+    shapes.sphere { radius = height * 0.42, sides = 6, scale = { 1, 0.9, 1 }, at = { 0, height * 0.66, 0 },
+      color = crown, top = palette.lighter(crown, 0.5) },
+  }
+end
+
+-- The height at `x` of a sheet's outline, both taken as out from the middle, in either order along it.
+local function height_on(points, x)
+  x = math.abs(x)
+  for index = 1, #points - 1 do
+    local a, b = points[index], points[index + 1]
+    local from, to = math.abs(a[1]), math.abs(b[1])
+    if x >= math.min(from, to) and x <= math.max(from, to) and from ~= to then
+      return a[2] + (b[2] - a[2]) * (x - from) / (to - from)
+    end
+  end
+  error("The outline does not reach out to " .. x .. ".")
+end
+
+-- A stack of sleepers or a cable drum, for a yard: `size` across, standing at (x, y, z).
+local function stack(x, y, z, size)
+  local sleeper = shapes.box { size = { size, size * 0.18, size * 0.22 }, color = palette.bark, top = palette.timber }
+  return shapes.group {
+    at = { x, y, z },
+    shapes.row { sleeper, count = 4, step = { 0, 0, size * 0.26 }, at = { 0, size * 0.09, -size * 0.39 } },
+    shapes.row { sleeper, count = 3, step = { 0, 0, size * 0.26 }, at = { 0, size * 0.27, -size * 0.26 } },
+  }
+end
+local function drum(x, y, z, size)
+  return shapes.cylinder { radius = size / 2, height = size * 0.5, sides = 8, turn = { 0, 0, 90 },
+    at = { x, y + size / 2, z }, color = palette.timber, top = palette.sand }
+end
+
+-- Trees, bushes, boulders and a yard's stacks and drums on the ground or sheets beside a piece, so that a flight over
+-- it looks down on more than bare slopes: { plants = { { x, z, "tree" | "bush" | "boulder" | "stack" | "drum", size },
+-- ... }, length, span, right, left, greens, rock }. They stand as listed on the right sheet (its outline, x outwards from
+-- the middle) and half the span further on on the left one. The span is the length that the list is laid out over, the
+-- piece's unless given: a shorter piece takes what falls inside it. Greens are the crowns' colours, in turn, and rock
+-- the boulders'.
+function structures.planting(options)
+  local parts, length = {}, options.length
+  local span = options.span or length
+  for _, side in ipairs { 1, -1 } do
+    local outline = side > 0 and options.right or options.left
+    for index, plant in ipairs(options.plants) do
+      local x, size = side * plant[1], plant[4]
+      local z = (plant[2] + (side < 0 and span / 2 or 0)) % span
+      -- A little into the slope, so that nothing floats over it on the downhill side.
+      local y = height_on(outline, x) - 0.6
+      local green = options.greens[(index + (side < 0 and 1 or 0)) % #options.greens + 1]
+      if z >= length then
+        -- Beyond a short piece's end.
+      elseif plant[3] == "tree" then
+        parts[#parts + 1] = structures.tree(x, y, z, size, green)
+      elseif plant[3] == "stack" then
+        parts[#parts + 1] = stack(x, y + 0.6, z, size)
+      elseif plant[3] == "drum" then
+        parts[#parts + 1] = drum(x, y + 0.6, z, size)
+      elseif plant[3] == "bush" then
+        parts[#parts + 1] = shapes.sphere {
+          radius = 1, sides = 5, scale = { size * 1.2, size * 0.8, size * 1.4 }, at = { x, y + size * 0.4, z },
+          color = palette.darker(green, 0.15), top = green,
+        }
+      else
+        parts[#parts + 1] = shapes.sphere {
+          radius = 1, sides = 5, scale = { size * 1.4, size * 0.7, size }, at = { x, y + size * 0.2, z },
+          color = options.rock, top = palette.lighter(options.rock, 0.25),
+        }
+      end
+    end
+  end
+  return parts
+end
+
+-- What stands on a piece's own flat ground beside the track (`structures.side_ground`), as `structures.planting` lays
+-- it, with the scrub's and the stones' colours of a yard.
+local FLAT_SIDE = { { structures.SIDE, structures.GROUND }, { structures.EDGE, structures.GROUND } }
+function structures.yard(plants, length, span)
+  return structures.planting {
+    plants = plants, length = length, span = span, right = FLAT_SIDE, left = FLAT_SIDE, rock = palette.rock,
+    greens = { palette.christi, palette.avocado, palette.grass },
+  }
+end
+
 -- Three tracks on their ballast, for where a piece carries its own ground: { length, shade }.
 function structures.tracks(options)
   local parts = {}

@@ -47,12 +47,32 @@ local function vault_face()
   return structures.vault_face(HALF_WIDTH, SPRING, CROWN, WALKWAY, FOOT)
 end
 
+-- The right flank's outline, from its foot in to the vault's edge; the left one mirrors it.
+local FLANK = { { structures.SIDE, structures.GROUND }, { 96, 24 }, { 64, 62 }, { HALF_WIDTH, 62 } }
+
+-- What grows on the flanks, so that a flight over the tunnel looks down on a wooded hill and not on two bare green
+-- slabs. All of it stands beyond the vault's walls, out of the track's sight inside and clear of a flight's path.
+local PLANTING = {
+  { 54, 20, "tree", 17 },
+  { 58, 115, "tree", 14 },
+  { 74, 70, "bush", 5 },
+  { 82, 150, "tree", 16 },
+  { 100, 5, "bush", 6 },
+  { 104, 40, "tree", 20 },
+  { 110, 100, "tree", 17 },
+  { 118, 135, "bush", 6 },
+  { 124, 60, "bush", 5 },
+}
+local GREENS = { palette.grass, palette.christi, palette.spring }
+
 -- The hill's flanks beside the portals, from the ground up to a shoulder behind the portal's face, and in over the
 -- walls to the vault's edge.
 local function hill_flanks(length)
-  local flank = { { structures.SIDE, structures.GROUND }, { 96, 24 }, { 64, 62 }, { HALF_WIDTH, 62 } }
   local grass, crest = palette.mix(palette.grass, palette.mint, 0.3), palette.mix(palette.lime, palette.mint, 0.4)
-  return shapes.group { mirror = "x", structures.sheet(flank, length, grass, crest, HILL) }
+  return {
+    shapes.group { mirror = "x", structures.sheet(FLANK, length, grass, crest, HILL) },
+    structures.planting { plants = PLANTING, length = length, right = FLANK, left = FLANK, greens = GREENS },
+  }
 end
 
 -- Flat posters on both walls between the ribs, in the style's colours, clear of the piece's ends.

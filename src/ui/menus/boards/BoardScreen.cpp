@@ -105,6 +105,7 @@ void BoardScreen::Describe(TypeBuilder<BoardScreen>& type) {
         .Field("_timerContainer", &BoardScreen::_timerContainer)
         .Field("_timerPrefab", &BoardScreen::_timerPrefab)
         .Field("_boardSelectButtonPrefab", &BoardScreen::_boardSelectButtonPrefab)
+        .Field("_modelStage", &BoardScreen::_modelStage)
         .Handler("ScrollClicked", &BoardScreen::ScrollClicked);
 }
 
@@ -126,6 +127,9 @@ std::vector<BoardId> BoardScreen::ListBoards() {
 // Setting up.
 
 void BoardScreen::Init() {
+    if (const Ref<UIModelController> models = UIModelController::Instance(); models && _modelStage) {
+        models->SetModelStage(ModelScreen::Boards, _modelStage);
+    }
     if (_boardSelectButtonPrefab && _centerAnchor) {
         const Ref<SceneObject> button = Instantiate(_boardSelectButtonPrefab, _centerAnchor->Node());
         button->Node().SetLocalPosition(SELECT_BUTTON_POSITION);

@@ -132,6 +132,7 @@ private:
     Ref<Widget> _timerContainer;
     Ref<SceneObject> _timerPrefab;
     Ref<SceneObject> _boardSelectButtonPrefab;
+    Ref<Widget> _modelStage;  ///< Where the large model stands: on the row, under the texts.
 
     Ref<BoardSelectButton> _boardSelectButton;
     Ref<TimerHelper> _timer;

@@ -91,6 +91,7 @@ void CharacterScreen::Describe(TypeBuilder<CharacterScreen>& type) {
         .Field("_timerPrefab", &CharacterScreen::_timerPrefab)
         .Field("_timerContainer", &CharacterScreen::_timerContainer)
         .Field("_scrollListParent", &CharacterScreen::_scrollListParent)
+        .Field("_modelStage", &CharacterScreen::_modelStage)
         .Field("scrollCharacterPosition", &CharacterScreen::scrollCharacterPosition)
         .Field("scrollCharacterRotation", &CharacterScreen::scrollCharacterRotation)
         .Handler("ScrollClicked", &CharacterScreen::ScrollClicked);
@@ -108,6 +109,9 @@ bool CharacterScreen::PopupShowing() {
 // Setting up.
 
 void CharacterScreen::Init() {
+    if (const Ref<UIModelController> models = UIModelController::Instance(); models && _modelStage) {
+        models->SetModelStage(ModelScreen::Character, _modelStage);
+    }
     if (_characterGrid) {
         if (const Ref<WidgetGrid> grid = _characterGrid->Get<WidgetGrid>()) {
             _cellWidth = grid->cellSize.x;

@@ -141,6 +141,7 @@ private:
     Ref<SceneObject> _timerPrefab;
     Ref<Widget> _timerContainer;
     Ref<SceneObject> _scrollListParent;
+    Ref<Widget> _modelStage;  ///< Where the large model stands: on the row, under the texts.
 
     std::vector<CharacterId> _characterList;  ///< As last taken from the available characters.
     Shared<CharacterListManager> _characterListManager;

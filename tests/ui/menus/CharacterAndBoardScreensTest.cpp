@@ -1,0 +1,240 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "../GameInterface.h"
+#include "data/texts/LocaleData.h"
+#include "data/texts/Strings.h"
+#include "engine/assets/Resources.h"
+#include "engine/math/Geometry.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/widgets/AnchoredRect.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "presentation/character/CharacterModel.h"
+#include "presentation/previews/CharacterModelPreviewFactory.h"
+#include "presentation/previews/HoverboardModelPreviewFactory.h"
+#include "save/ownership/BoardManager.h"
+#include "support/FreshProcess.h"
+#include "support/ShippedContent.h"
+#include "ui/UIScreens.h"
+#include "ui/menus/boards/BoardScreenManager.h"
+#include "ui/menus/characters/CharacterScreenManager.h"
+#include "ui/menus/characters/CharacterSelectButton.h"
+#include "ui/models/UIModelController.h"
+
+namespace zemlin {
+namespace {
+
+using Screen = UIModelController::ModelScreen;
+
+/// Sets the window's size before anything measures it.
+struct WindowOf {
+    WindowOf(int width, int height) { Display::SetSize(width, height); }
+};
+
+/// The game's interface in a window of that size, with the menus' models and previews, over a fresh save.
+struct MeScreens {
+    MeScreens(int width, int height) : window(width, height) {
+        const Ref<SceneObject> models = Instantiate(Resources::Load<SceneObject>("Prefabs/Menu/MenuElements3D"),
+                                                    Ref<Transform>(&ui.controller->Node()));
+        // The game scene's cameras, by which the strips' overlays follow their models.
+        ui.controller->Camera3D = models->Node().Find("Camera3DHolder/Camera3D")->Owner().Get<Camera>();
+        ui.controller->Camera3DClip = models->Node().Find("Camera3DClipHolder/Camera3DClip")->Owner().Get<Camera>();
+        ui.controller->CameraOverlay2dClipping = ui.controller->Node().Find("Camera")->Owner().Get<Camera>();
+        ui.scene.Spawn<CharacterModelPreviewFactory>("Prefabs/Managers/CharacterModelPreviewFactory");
+        ui.scene.Spawn<HoverboardModelPreviewFactory>("Prefabs/Managers/HoverboardModelPreviewFactory");
+        SearchShippedContentOnly();
+        Strings::Init(*LocaleData::instance());
+        Strings::SetLanguage(Strings::DetermineBestLanguage());
+        ui.scene.Step();
+    }
+
+    /// The board screen's next showing centres on that board.
+    static void CentreOn(BoardId board) {
+        BoardScreenManager::Instance().forceSpecificBoard = board;
+        BoardScreenManager::Instance().forceCenterOnSpecificBoard = true;
+    }
+
+    /// The screen, settled: its strip centred and its overlays placed.
+    void Show(const std::string& screen) {
+        ui.controller->PushScreen(screen);
+        ui.scene.Run(1s);
+    }
+
+    /// The world rectangle of the widget at that path under the screen.
+    Rect Edges(const std::string& screen, const std::string& path) const {
+        return EdgesOf(ui.controller->GetScreenFromCache(screen)->Node(), path);
+    }
+
+    /// The world rectangle of the widget at that path below a node, or of the node's own for an empty path.
+    static Rect EdgesOf(Transform& node, const std::string& path) {
+        const Ref<Transform> found = path.empty() ? Ref<Transform>(&node) : node.Find(path);
+        EXPECT_TRUE(found && AnchoredRect::On(*found)) << path;
+        if (!found || !AnchoredRect::On(*found)) {
+            return {};
+        }
+        const auto corners = AnchoredRect::On(*found)->WorldCorners();
+        return Rect::Between(Vec2(corners[0]), Vec2(corners[2]));
+    }
+
+    /// A length of interface units at a node, in world units.
+    static float Units(const Transform& node, float units) { return node.WorldScale().x * units; }
+
+    /// Around what the model draws now.
+    Rect ModelBounds(Screen screen) const {
+        const Ref<CharacterModel> model = UIModelController::Instance()->GetActiveCharacterModel(screen);
+        Vec2 low(1e9f);
+        Vec2 high(-1e9f);
+        for (const Ref<Renderer>& part : model->Owner().GetAll<Renderer>(Reach::Subtree)) {
+            if (part->Enabled()) {
+                low = glm::min(low, Vec2(part->WorldBounds().Min()));
+                high = glm::max(high, Vec2(part->WorldBounds().Max()));
+            }
+        }
+        return Rect::Between(low, high);
+    }
+
+    WindowOf window;
+    GameInterface ui;
+};
+
+constexpr struct {
+    int width, height;
+} WINDOWS[] = {{540, 960}, {1080, 2340}, {768, 1024}};
+
+// The large model keeps to its place through all of its idles and its board's tricks: over the row, under the name
+// and inside the screen. The board is the longest, and the character the one whose wave reaches farthest.
+TEST(MeScreens, TheLargeModelStandsOnTheRowUnderTheNameInsideTheScreen) {
+    const struct {
+        const char* screen;
+        Screen model;
+        const char* row;
+    } screens[] = {{UIScreens::CHARACTER_SCREEN, Screen::Character, "Frame/ScrollList"},
+                   {UIScreens::BOARD_SCREEN, Screen::Boards, "Frame/Strip"}};
+    for (const auto& [screen, model, row] : screens) {
+        for (const auto& [width, height] : WINDOWS) {
+            InFreshProcess([&] {
+                MeScreens me(width, height);
+                me.CentreOn(BoardId::lowrider);
+                me.Show(screen);
+                if (model == Screen::Character) {
+                    UIModelController::Instance()->ShowMenuModel(CharacterId::slick, 0, Screen::Character);
+                }
+                const Rect floor = me.Edges(screen, row);
+                const Rect name = me.Edges(screen, "Frame/Name");
+                const Rect frame = me.Edges(screen, "Frame");
+                Rect reach = me.ModelBounds(model);
+                for (int frames = 0; frames < 600; frames += 4) {
+                    const Rect now = me.ModelBounds(model);
+                    reach = Rect::Between(glm::min(reach.Min(), now.Min()), glm::max(reach.Max(), now.Max()));
+                    me.ui.scene.Step(4);
+                }
+                const std::string where =
+                    std::string(screen) + " " + std::to_string(width) + "x" + std::to_string(height);
+                EXPECT_GT(reach.y, floor.Max().y) << where;
+                EXPECT_LT(reach.Max().y, name.y) << where;
+                EXPECT_GT(reach.x, frame.x) << where;
+            });
+        }
+    }
+}
+
+// The count of a character's tokens stands beside the token, not under it.
+TEST(CharacterSelectButton, TheTokenStandsBeforeItsCount) {
+    InFreshProcess([] {
+        MeScreens me(540, 960);
+        CharacterScreenManager::Instance().currentlyShownCharacter = CharacterId::tricky;
+        CharacterScreenManager::Instance().currentlyShownThemeIndex = 0;
+        const Ref<CharacterSelectButton> button =
+            me.ui.scene.Spawn<CharacterSelectButton>("Prefabs/Menu/Characters/CharacterSelectButton");
+        button->InitButton(CharacterSelectButton::ButtonContext::CharacterScreen);
+        ASSERT_EQ(button->activeState(), CharacterSelectButton::ButtonStates::TokenLocked);
+        me.ui.scene.Step();
+        const Rect token = MeScreens::EdgesOf(button->Node(), "Face/Select/Tokens/Row/Token");
+        const Rect count = MeScreens::EdgesOf(button->Node(), "Face/Select/Tokens/Row/Progress");
+        EXPECT_LE(token.Max().x, count.x);
+        EXPECT_GT(count.width, 0);
+    });
+}
+
+// The bubbles over the strip's boards sit on the boards' tops, clear of the action button and its sticker, also over
+// the free board, whose button wears a gift.
+TEST(BoardScreen, TheBubblesSitOnTheBoardsClearOfTheButton) {
+    for (const auto& [width, height] : WINDOWS) {
+        InFreshProcess([&] {
+            MeScreens me(width, height);
+            me.CentreOn(BoardId::jakBoard);
+            me.Show(UIScreens::BOARD_SCREEN);
+            const Ref<SceneObject> screen = me.ui.controller->GetScreenFromCache(UIScreens::BOARD_SCREEN);
+            const Rect strip = me.Edges(UIScreens::BOARD_SCREEN, "Frame/Strip");
+            const Ref<Transform> button = screen->Node().Find("Frame/ButtonAnchor/BoardSelectButton");
+            ASSERT_TRUE(button);
+            const Rect face = MeScreens::EdgesOf(*button, "");
+            const Rect sticker = MeScreens::EdgesOf(*button, "Sticker");
+            ASSERT_TRUE(button->Find("Sticker")->Owner().IsActive()) << "the free board's gift";
+            int bubbles = 0;
+            for (const Ref<Sprite>& sprite :
+                 screen->Node().Find("Frame/Overlays")->Owner().GetAll<Sprite>(Reach::Subtree)) {
+                if (sprite->Owner().Name() == "Icon" || sprite->Node().Parent()->Owner().Name() != "Top") {
+                    continue;
+                }
+                ++bubbles;
+                const Rect bubble = MeScreens::EdgesOf(sprite->Node(), "");
+                const std::string where = std::to_string(width) + "x" + std::to_string(height);
+                EXPECT_FALSE(bubble.Overlaps(face)) << where;
+                EXPECT_FALSE(bubble.Overlaps(sticker)) << where;
+                EXPECT_GT(bubble.Centre().y, strip.Centre().y) << where;
+                EXPECT_LT(bubble.Centre().y, strip.Max().y) << where;
+            }
+            EXPECT_GT(bubbles, 0) << "a gift shows over another free board";
+        });
+    }
+}
+
+/// The contrast of two colours, 1 to 21, as readers of text on screens take it.
+float Contrast(Color one, Color other) {
+    const auto luminance = [](Color c) {
+        const auto linear = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+    };
+    const float a = luminance(one) + 0.05f;
+    const float b = luminance(other) + 0.05f;
+    return std::max(a, b) / std::min(a, b);
+}
+
+// A board's special power reads dark on the screen's pale paper, with its star just before its caption.
+TEST(BoardScreen, TheSpecialPowerReadsOnThePaperWithItsStarBeforeItsCaption) {
+    InFreshProcess([] {
+        MeScreens me(540, 960);
+        me.CentreOn(BoardId::lowrider);
+        me.Show(UIScreens::BOARD_SCREEN);
+        const Ref<SceneObject> screen = me.ui.controller->GetScreenFromCache(UIScreens::BOARD_SCREEN);
+        const Ref<Label> power = screen->Node().Find("Frame/Power/Description")->Owner().Get<Label>();
+        ASSERT_EQ(power->Text(), "Stay Low");
+        EXPECT_GE(Contrast(power->GetColor(), Color::WHITE), 4.5f);
+
+        const Ref<Transform> icon = screen->Node().Find("Frame/Power/Heading/Icon");
+        const Ref<Label> caption = screen->Node().Find("Frame/Power/Heading/Caption")->Owner().Get<Label>();
+        ASSERT_TRUE(icon);
+        ASSERT_TRUE(caption);
+        ASSERT_TRUE(caption->Enabled());
+        const Rect star = MeScreens::EdgesOf(*icon, "");
+        const Rect box = caption->LocalRect();
+        const float textLeft =
+            caption->Node().PointToWorld({box.Centre().x - caption->PrintedSize().x / 2, box.Centre().y, 0}).x;
+        EXPECT_LE(star.Max().x, textLeft);
+        EXPECT_NEAR(star.Max().x, textLeft, MeScreens::Units(caption->Node(), 6));
+        EXPECT_NEAR(star.Centre().y, MeScreens::EdgesOf(caption->Node(), "").Centre().y,
+                    MeScreens::Units(caption->Node(), 3));
+    });
+}
+
+}  // namespace
+}  // namespace zemlin
