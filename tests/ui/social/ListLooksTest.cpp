@@ -182,9 +182,10 @@ TEST(ListLooks, EveryRowShowsItsPictureOrAFaceCutToItsDisc) {
             row.scene.Step(2);
             const Image drawn = Graphics::Screenshot();
             const Color32 middle = row.ColourAt(drawn, place, 0.5f, 0.5f);
-            const Color32 corner = row.ColourAt(drawn, place, 0.08f, 0.08f);
+            // Near enough to the corner to lie outside the in-run challenger's thin frame too.
+            const Color32 corner = row.ColourAt(drawn, place, 0.05f, 0.05f);
             // Beside the picture's place, clear of its bed, at the height of that corner.
-            const Color32 beside = row.ColourAt(drawn, place, -0.1f, 0.08f);
+            const Color32 beside = row.ColourAt(drawn, place, -0.1f, 0.05f);
             if (pictured) {
                 EXPECT_TRUE(Alike(middle, RED)) << what << ": the picture shows";
             } else {
