@@ -107,8 +107,8 @@ local bragScore = label("HighScore", "banner", { WIDE, 56 }, { 0, 150 }, { fontS
   effectColor = palette.mahogany })
 local justBeat = label("JustBeat", "title", { 260, 28 }, { 0, -40 }, { fontSize = 18 })
 local picture = ui.box "FriendPicture" { size = { 72, 72 }, at = { 0, -90 },
-  ui.rounded "Frame" { radius = 12, color = palette.white, inset = -4 },
-  ui.texture "Picture" { inset = 0 },
+  ui.rounded "Frame" { radius = 40, color = palette.white, inset = -4 },
+  ui.texture "Picture" { material = "Materials/RoundPicture", inset = 0 },
 }
 local firstBeaten = label("FirstBeatenFriend", "title", { 240, 26 }, { 0, -142 }, { fontSize = 18 })
 local beatenLeft = label("BeatenFriendsLeft", "title", { 240, 22 }, { 0, -164 }, { fontSize = 14 })
