@@ -637,6 +637,37 @@ TEST(CelebrationPopupTemplate, TheHintReadsAtItsOwnFadeOnAnyBackground) {
     });
 }
 
+// A prize that can be doubled shows its second line, such as a hoverboard's "Double tap to ride!", over the double-up
+// button, which stands under the reward's text with a sticker on its shoulder. Neither may cover the other. The popup
+// lays the text 110 units under the middle.
+TEST(CelebrationPopupTemplate, TheRewardsSecondLineStandsClearOfTheDoubleUpButton) {
+    InFreshProcess([] {
+        TestScene scene;
+        const Ref<SceneObject> popup = scene.Spawn<SceneObject>("Prefabs/Popups/CelebrationPopup");
+        const Ref<SceneObject> text = scene.Spawn<SceneObject>("Prefabs/Celebration/RewardText");
+        ASSERT_TRUE(popup && text);
+        text->Node().SetLocalPosition(Vec3(0, -110, 0));
+        const Ref<Transform> button = popup->Node().Find("MultiplyButton/MultiplyVideo");
+        const Ref<Transform> sticker = popup->Node().Find("MultiplyButton/MultiplyVideo/Sticker");
+        const Ref<Transform> line = text->Node().Find("Normal/SubLabel");
+        ASSERT_TRUE(button && sticker && line);
+
+        const Ref<Label> label = line->Owner().Get<Label>();
+        label->SetText("Double tap to ride!");
+        const Vec2 middle = Widgets::Measure(*line, popup->Node(), Inactive::Include).centre;
+        const Vec2 printed = label->PrintedSize() / 2.0f;
+        const Vec2 low = middle - printed;
+        const Vec2 high = middle + printed;
+        for (const Ref<Transform>& part : {button, sticker}) {
+            const Bounds around = Widgets::Measure(*part, popup->Node(), Inactive::Include);
+            const bool overlaps =
+                around.Min().x < high.x && around.Max().x > low.x && around.Min().y < high.y && around.Max().y > low.y;
+            EXPECT_FALSE(overlaps) << part->Owner().Name() << " reaches up to " << around.Max().y
+                                   << "; the line's letters down to " << low.y;
+        }
+    });
+}
+
 TEST(BragCelebrationHandler, ShowsTheScoreAloneToAPlayerWithoutFriendsOnline) {
     InFreshProcess([] {
         TestScene scene;
