@@ -26,6 +26,7 @@
 #include "save/ownership/CharacterManager.h"
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
+#include "support/Contrast.h"
 #include "support/FreshProcess.h"
 #include "support/FrontScreen.h"
 #include "support/ScratchFolder.h"
@@ -587,19 +588,6 @@ TEST(CelebrationPopupTemplate, TheCoinBoxStaysOnScreenBelowTheBanners) {
             EXPECT_GE(box.Min().y, screen.Min().y) << size;
         });
     }
-}
-
-/// The relative luminance of a colour on the screen, by the usual formula for readable text.
-float Luminance(Vec3 rgb) {
-    const auto linear = [](float channel) {
-        return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
-    };
-    return 0.2126f * linear(rgb.r) + 0.7152f * linear(rgb.g) + 0.0722f * linear(rgb.b);
-}
-
-float Contrast(Vec3 one, Vec3 other) {
-    const auto [dark, light] = std::minmax(Luminance(one), Luminance(other));
-    return (light + 0.05f) / (dark + 0.05f);
 }
 
 Vec3 Over(Color top, float alpha, Vec3 below) {
