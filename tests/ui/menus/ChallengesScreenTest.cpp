@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -159,6 +161,37 @@ TEST(PageTop, ShowsOneSplatAndColoursBoth) {
         EXPECT_EQ(root->Node().Find("Splat/StarShadow")->Owner().Get<Sprite>()->GetColor(), Color::BLACK);
         EXPECT_TRUE(top->icon()) << "the word hunt's header has its 3D icon";
     });
+}
+
+/// The relative luminance of a colour on the screen, by the usual formula for readable text.
+float Luminance(Color color) {
+    const auto linear = [](float channel) {
+        return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+}
+
+float Contrast(Color one, Color other) {
+    const auto [dark, light] = std::minmax(Luminance(one), Luminance(other));
+    return (light + 0.05f) / (dark + 0.05f);
+}
+
+// Each page colours its header's second line its own way, the word hunt's in a light green: on the pale paper, the
+// letters or the outline round them keep the contrast of large text.
+TEST(PageTop, EachPagesSecondLineReadsOnThePaper) {
+    const Color paper(225 / 255.0f, 244 / 255.0f, 1);  // The menus' paper beside the titles, read off a screenshot.
+    for (const PageIndex index : {PageIndex::DailyChallengePage, PageIndex::MissionsPage, PageIndex::WeeklyHuntPage}) {
+        InFreshProcess([&] {
+            Challenges challenges(index);
+            const Ref<PageTop> top = challenges.screen->PageAt(static_cast<int>(index))->Owner().GetInChildren<PageTop>();
+            ASSERT_TRUE(top);
+            const Ref<Label> line = top->Owner().Node().Find("Titles/Sub")->Owner().Get<Label>();
+            ASSERT_FALSE(line->Text().empty());
+            const float letters = Contrast(line->GetColor(), paper);
+            const float outline = line->Effect() == TextEffect::Outline ? Contrast(line->EffectColor(), paper) : 0;
+            EXPECT_GE(std::max(letters, outline), 3) << line->Text();
+        });
+    }
 }
 
 TEST(DailyChallengePage, MarksTheStreakOnItsFiveDays) {
