@@ -656,6 +656,25 @@ TEST(CelebrationPopupTemplate, TheRewardsSecondLineStandsClearOfTheDoubleUpButto
     });
 }
 
+// An award's can comes to rest in front of the glow, whose rays are all but white: no part of it may be so pale that
+// it melts into them, or the can shows as loose patches of colour.
+TEST(CelebrationPopupTemplate, TheAwardCansStandOutFromTheWhiteGlow) {
+    InFreshProcess([] {
+        TestScene scene;
+        for (const char* can : {"CanBronze", "CanSilver", "CanGold", "CanDiamond"}) {
+            const Ref<SceneObject> prize = scene.Spawn<SceneObject>(std::string("Prefabs/Celebration/") + can);
+            float palest = 100;
+            for (const Ref<MeshRenderer>& renderer : prize->GetAll<MeshRenderer>(Reach::Subtree)) {
+                for (const Color32& each : renderer->SharedMesh()->Colors()) {
+                    const Color color = each.ToColor();
+                    palest = std::min(palest, Contrast(Vec3(color.r, color.g, color.b), Vec3(1, 1, 1)));
+                }
+            }
+            EXPECT_GE(palest, 1.25f) << can;  // The sun-yellow star, the palest part meant, stands at 1.3.
+        }
+    });
+}
+
 TEST(BragCelebrationHandler, ShowsTheScoreAloneToAPlayerWithoutFriendsOnline) {
     InFreshProcess([] {
         TestScene scene;
