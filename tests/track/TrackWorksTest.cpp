@@ -296,5 +296,40 @@ TEST(FlightsLookDownOn, SomethingAlongBothSidesOfTunnelsViaductsGatewaysAndStati
     }
 }
 
+// A flight holds the runner 95 over the track's ground, her feet at 95.6 and the camera above and behind her, for as
+// long as it lasts: nothing solid that spans the track may reach up into that, where the climb's clearing has ended.
+TEST(FlightsPassOver, EveryStationPieceOfBothThemes) {
+    constexpr float FLIGHT_FEET = 95 + GROUND;
+    constexpr float MARGIN = 2.5f;
+    for (const char* shipped : {"Themes/Zemlin", "Themes/Saltmere"}) {
+        InFreshProcess([&] {
+            TestScene scene;
+            DeviceStandIn::Install();
+            const Ref<ThemeManager> manager = scene.Add<ThemeManager>();
+            manager->SetTheme(Resources::Load<Theme>(shipped));
+            const EnvironmentInfo& info = EnvironmentInfo::GetByKind(EnvironmentKind::Station);
+            const int variations =
+                manager->GetEnvironmentModelVariationCount(RouteCategory::Default, EnvironmentKind::Station);
+            ASSERT_GT(variations, 0) << shipped;
+            for (int variation = 1; variation <= variations; ++variation) {
+                for (const EnvironmentSequence sequence : SequencesOf(info)) {
+                    const std::string name =
+                        std::string(shipped) + " " + ToText(sequence) + " " + std::to_string(variation);
+                    const Ref<Transform> model = manager->GetEnvironmentSegmentModel(
+                        RouteCategory::Default, EnvironmentKind::Station, sequence, EnvironmentSide::None, variation);
+                    ASSERT_TRUE(model) << name;
+                    float highest = -1e9f;
+                    for (const Vec3& point : MeshOf(*model).Positions()) {
+                        if (std::abs(point.x) < TRACK_EDGE) {
+                            highest = std::max(highest, point.y);
+                        }
+                    }
+                    EXPECT_LT(highest, FLIGHT_FEET - MARGIN) << name;
+                }
+            }
+        });
+    }
+}
+
 }  // namespace
 }  // namespace zemlin

@@ -14,7 +14,7 @@ local COLUMN_X = 38
 local BAY = 45 -- Along z: one gable, one pair of columns.
 local WALL_X = 62
 local OVERHANG = 15
-local RIDGE = 26 -- Of each bay, over its tie beam.
+local RIDGE = 18 -- Of each bay, over its tie beam: its tiles' top stays under a flight (structures.CEILING).
 
 market.STYLES = {
   -- Navy iron, a red-tiled roof and blue-and-white awnings.
@@ -157,15 +157,15 @@ local function bunting(style, middles)
 end
 
 -- The end where the roof begins or ends, `outwards` along z: a painted board over the track, with the market's
--- clock, and the stepped end walls.
+-- clock on top, under a flight (structures.CEILING), and the stepped end walls.
 local function gable(style, z, outwards)
-  local clock = market.UNDERSIDE + 16
+  local clock = market.UNDERSIDE + 13
   return {
     shapes.box { size = { 2 * WALL_X + 8, 6, 2 }, at = { 0, market.UNDERSIDE + 3, z + outwards }, color = style.beam },
-    shapes.box { size = { 40, 8, 1.2 }, bevel = 0.5, at = { 0, market.UNDERSIDE + 10, z + outwards * 2 },
+    shapes.box { size = { 40, 6, 1.2 }, bevel = 0.5, at = { 0, market.UNDERSIDE + 9, z + outwards * 2 },
       color = style.gable, top = palette.white },
     shapes.row { shapes.extrusion { outline = shapes.star(5, 2, 0.9), depth = 0.5, color = style.flags[1] },
-      count = 5, step = { 8, 0, 0 }, at = { -16, market.UNDERSIDE + 10, z + outwards * 2.8 } },
+      count = 5, step = { 8, 0, 0 }, at = { -16, market.UNDERSIDE + 9, z + outwards * 2.8 } },
     shapes.cylinder { radius = 5, height = 1.4, sides = 16, turn = { 90, 0, 0 }, at = { 0, clock + 4, z + outwards * 2 },
       color = palette.white },
     shapes.box { size = { 0.8, 3.6, 0.4 }, at = { 0, clock + 5.4, z + outwards * 2.9 }, color = palette.stroking },

@@ -39,9 +39,9 @@ station.STYLES = {
   },
 }
 
--- The vault's springing line and rise, over the ceiling.
+-- The vault's springing line and rise, over the ceiling; its ribs stand 1 proud of its crown, at the ceiling of a flight.
 local VAULT_SPRING = 3
-local VAULT_RISE = 28
+local VAULT_RISE = structures.CEILING - 1 - station.UNDERSIDE - VAULT_SPRING
 local VAULT_STEPS = 10
 
 -- Where the first column at or after `from` stands: columns stand halfway between the multiples of COLUMN_STEP.
