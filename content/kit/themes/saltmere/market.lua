@@ -14,6 +14,8 @@ local COLUMN_X = 38
 local BAY = 45 -- Along z: one gable, one pair of columns.
 local WALL_X = 62
 local OVERHANG = 15
+-- A skylight on each slope of a bay: across it, along z, and how far out its middle is.
+local SKYLIGHT = { 22, 24, 32 }
 local RIDGE = 18 -- Of each bay, over its tie beam: its tiles' top stays under a flight (structures.CEILING).
 
 market.STYLES = {
@@ -61,6 +63,16 @@ local function bay(style, z)
       },
       shapes.quad { size = { 8, BAY - 4 }, turn = { -90, 0, 0 }, at = { 20, market.UNDERSIDE - 0.05, 0 },
         color = palette.glow, glows = true },
+      -- Seen from a flight: a skylight down each slope and the lead over the joint with the next bay.
+      shapes.box {
+        size = { SKYLIGHT[1], 0.6, SKYLIGHT[2] }, turn = { 0, 0, -angle },
+        at = { SKYLIGHT[3], bottom + 1.5 + RIDGE * (1 - SKYLIGHT[3] / half) + 0.8, 0 }, color = style.glass,
+        top = palette.mix(style.glass, palette.cloud, 0.5),
+      },
+      shapes.box {
+        size = { slope, 0.6, 1.6 }, turn = { 0, 0, -angle }, at = { half / 2, bottom + RIDGE / 2 + 2.3, BAY / 2 },
+        color = style.beam,
+      },
     },
     -- The gable's wall at the far end of the bay, under the slopes, glazed in the middle.
     shapes.extrusion {
