@@ -296,9 +296,36 @@ TEST(FlightsLookDownOn, SomethingAlongBothSidesOfTunnelsViaductsGatewaysAndStati
     }
 }
 
+/// The highest point over the track of a piece of scenery: of every triangle, the part that lies over it, whose top is
+/// one of its corners there or where one of its edges crosses the track's edge.
+float HighestOverTrack(const Transform& piece) {
+    const Mesh& mesh = MeshOf(piece);
+    const std::vector<Vec3>& points = mesh.Positions();
+    float highest = -1e9f;
+    const auto over = [&](const Vec3& a, const Vec3& b) {
+        if (std::abs(a.x) <= TRACK_EDGE) {
+            highest = std::max(highest, a.y);
+        }
+        for (const float edge : {-TRACK_EDGE, TRACK_EDGE}) {
+            if ((a.x - edge) * (b.x - edge) < 0) {
+                highest = std::max(highest, a.y + (b.y - a.y) * (edge - a.x) / (b.x - a.x));
+            }
+        }
+    };
+    for (int subMesh = 0; subMesh < mesh.SubMeshCount(); ++subMesh) {
+        const auto& corners = mesh.Triangles(subMesh);
+        for (std::size_t index = 0; index + 2 < corners.size(); index += 3) {
+            for (std::size_t corner = 0; corner < 3; ++corner) {
+                over(points[corners[index + corner]], points[corners[index + (corner + 1) % 3]]);
+            }
+        }
+    }
+    return highest;
+}
+
 // A flight holds the runner 95 over the track's ground, her feet at 95.6 and the camera above and behind her, for as
 // long as it lasts: nothing solid that spans the track may reach up into that, where the climb's clearing has ended.
-TEST(FlightsPassOver, EveryStationPieceOfBothThemes) {
+TEST(FlightsPassOver, EveryStationPieceAndEveryTunnelMouthOfBothThemes) {
     constexpr float FLIGHT_FEET = 95 + GROUND;
     constexpr float MARGIN = 2.5f;
     for (const char* shipped : {"Themes/Zemlin", "Themes/Saltmere"}) {
@@ -318,14 +345,15 @@ TEST(FlightsPassOver, EveryStationPieceOfBothThemes) {
                     const Ref<Transform> model = manager->GetEnvironmentSegmentModel(
                         RouteCategory::Default, EnvironmentKind::Station, sequence, EnvironmentSide::None, variation);
                     ASSERT_TRUE(model) << name;
-                    float highest = -1e9f;
-                    for (const Vec3& point : MeshOf(*model).Positions()) {
-                        if (std::abs(point.x) < TRACK_EDGE) {
-                            highest = std::max(highest, point.y);
-                        }
-                    }
-                    EXPECT_LT(highest, FLIGHT_FEET - MARGIN) << name;
+                    EXPECT_LT(HighestOverTrack(*model), FLIGHT_FEET - MARGIN) << name;
                 }
+            }
+            const std::vector<Ref<SceneObject>> mouths =
+                Resources::LoadAll<SceneObject>(std::string(shipped) == "Themes/Zemlin" ? "Themes/Zemlin/Works/Transitions"
+                                                                                         : "Themes/Saltmere/Transitions");
+            ASSERT_FALSE(mouths.empty()) << shipped;
+            for (const Ref<SceneObject>& mouth : mouths) {
+                EXPECT_LT(HighestOverTrack(mouth->Node()), FLIGHT_FEET - MARGIN) << shipped << " " << mouth->Name();
             }
         });
     }
