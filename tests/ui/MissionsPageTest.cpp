@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -21,6 +20,7 @@
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/CapturedConsole.h"
+#include "support/Contrast.h"
 #include "support/FreshProcess.h"
 #include "support/TestScene.h"
 #include "ui/UIScreenController.h"
@@ -207,16 +207,6 @@ TEST(PageTop, TheMultiplierRiseBlinksTheNextSetsMultiplierCappedAtThirty) {
             EXPECT_EQ(labels(), plain) << "the blink fades in a twentieth of a second and goes";
         });
     }
-}
-
-/// The contrast ratio of the web's accessibility guidelines, from 1 (the same) to 21 (black on white).
-double Contrast(Color one, Color other) {
-    const auto luminance = [](Color color) {
-        const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
-    };
-    const auto [darker, lighter] = std::minmax(luminance(one), luminance(other));
-    return (lighter + 0.05) / (darker + 0.05);
 }
 
 Color Over(Color top, Color ground) {

@@ -63,12 +63,17 @@ local function coin(radius)
   return { prizes.disc(radius, palette.sun, palette.yolk), prizes.star(radius * 0.5, palette.glow) }
 end
 
+-- An award's can stands on the glow, which is all but white behind it: so it carries no white of its own, and its
+-- dark band, rim and nozzle outline it, with the award's star on the band.
 local function can(name, color, cap)
+  local rim = palette.darker(cap, 0.35)
   return model(name, {
     shapes.cylinder { radius = 0.55, height = 1.7, bevel = 0.12, sides = 16, color = color, top = palette.lighter(color, 0.3) },
+    shapes.cylinder { radius = 0.58, height = 0.14, sides = 16, at = { 0, -0.8, 0 }, color = rim },
     shapes.cylinder { radius = 0.4, height = 0.35, sides = 12, at = { 0, 1.0, 0 }, color = cap },
-    shapes.cylinder { radius = 0.12, height = 0.2, sides = 8, at = { 0, 1.25, 0 }, color = palette.white },
-    shapes.box { size = { 1.14, 0.5, 1.14 }, bevel = 0.05, at = { 0, 0.1, 0 }, color = palette.white },
+    shapes.cylinder { radius = 0.12, height = 0.2, sides = 8, at = { 0, 1.25, 0 }, color = rim },
+    shapes.cylinder { radius = 0.58, height = 0.55, sides = 16, at = { 0, 0.1, 0 }, color = cap },
+    shapes.group { at = { 0, 0.2, 1.1 }, turn = { 0, 180, 0 }, prizes.star(0.22, palette.sun) },
   })
 end
 

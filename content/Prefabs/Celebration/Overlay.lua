@@ -34,7 +34,8 @@ end
 -- The reward's text, in one state a kind of reward.
 local big = label("BigLabel", "banner", { WIDE, 44 }, { 0, 0 }, { fontSize = 32 })
 local sub = label("SubLabel", "title", { 280, 40 }, { 0, -34 }, { fontSize = 17, maxLines = 2 })
-local normal = ui.box "Normal" { size = { WIDE, 90 }, big, sub }
+-- Raised off the template's place, so that the second line stands clear above the double-up button and its sticker.
+local normal = ui.box "Normal" { size = { WIDE, 90 }, at = { 0, 36 }, big, sub }
 local jackpotBig = label("JackpotBig", "banner", { WIDE, 44 }, { 0, 6 }, { color = palette.sun, effectColor = palette.mahogany })
 local jackpotSub = label("JackpotSub", "title", { WIDE, 36 }, { 0, -30 })
 local jackpot = ui.box "MegaJackpot" { size = { WIDE, 90 }, jackpotBig, jackpotSub }
@@ -107,8 +108,8 @@ local bragScore = label("HighScore", "banner", { WIDE, 56 }, { 0, 150 }, { fontS
   effectColor = palette.mahogany })
 local justBeat = label("JustBeat", "title", { 260, 28 }, { 0, -40 }, { fontSize = 18 })
 local picture = ui.box "FriendPicture" { size = { 72, 72 }, at = { 0, -90 },
-  ui.rounded "Frame" { radius = 12, color = palette.white, inset = -4 },
-  ui.texture "Picture" { inset = 0 },
+  ui.rounded "Frame" { radius = 40, color = palette.white, inset = -4 },
+  ui.texture "Picture" { material = "Materials/RoundPicture", inset = 0 },
 }
 local firstBeaten = label("FirstBeatenFriend", "title", { 240, 26 }, { 0, -142 }, { fontSize = 18 })
 local beatenLeft = label("BeatenFriendsLeft", "title", { 240, 22 }, { 0, -164 }, { fontSize = 14 })

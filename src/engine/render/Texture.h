@@ -38,8 +38,9 @@ public:
     /// Overwrites the part whose bottom left corner is at (x, y).
     void Paste(const Image& part, int x, int y);
 
-    /// Whether colours are stored already multiplied by their alpha.
-    virtual bool IsPremultiplied() const { return false; }
+    /// Whether colours are stored already multiplied by their alpha. Such a texel can add light without covering.
+    virtual bool IsPremultiplied() const { return _isPremultiplied; }
+    void SetPremultiplied(bool isPremultiplied) { _isPremultiplied = isPremultiplied; }
 
     /// Brings the GL texture up to date and binds it. For the renderer.
     virtual void Bind() const;
@@ -58,6 +59,7 @@ private:
     int _width = 0;
     int _height = 0;
     TextureSampling _sampling;
+    bool _isPremultiplied = false;
     Bytes _file;  ///< The compressed picture, until it is changed.
     mutable Image _image;
     mutable int _firstPastedRow = 0;  ///< These rows have changed since the last upload.

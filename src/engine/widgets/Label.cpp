@@ -27,6 +27,7 @@ struct Label::Print {
     float density = 0;
     std::uint32_t nodeVersion = 0;
     int screenHeight = 0;
+    bool isComposed = false;
 };
 
 ENGINE_REGISTER(Label);
@@ -92,21 +93,29 @@ Widget::Paint Label::Build(std::vector<QuadVertex>& quads, Color tint) {
     }
 
     const TextPainter painter = Painter(_print->density);
+    _print->isComposed = IsComposed();
     if (_effect == TextEffect::Shadow) {
         painter.AppendSilhouette(quads, _effectColor, _effectDistance * Vec2(1, -1), 0, 0);
     } else if (_effect == TextEffect::Outline) {
         const float thickness = std::abs(_effectDistance.x);
-        painter.AppendSilhouette(quads, _effectColor, {}, thickness, std::max(_effectDistance.y - thickness, 0.0f));
+        painter.AppendSilhouette(quads, _effectColor, {}, thickness, std::max(_effectDistance.y - thickness, 0.0f),
+                                 _print->isComposed ? GlyphLayer::Rim : GlyphLayer::Whole);
     }
-    painter.AppendLetters(quads, tint);
+    painter.AppendLetters(quads, tint, _print->isComposed ? GlyphLayer::Fill : GlyphLayer::Whole);
     return {texture};
 }
 
 bool Label::IsBuildOutdated() {
     const bool hasMoved = std::exchange(_print->nodeVersion, Node().Version()) != Node().Version();
     const bool hasNewScreen = std::exchange(_print->screenHeight, Display::Height()) != Display::Height();
-    return _print->glyphGeneration != GlyphCache::Shared().Generation() ||
+    return _print->glyphGeneration != GlyphCache::Shared().Generation() || _print->isComposed != IsComposed() ||
            ((hasMoved || hasNewScreen) && _print->density != GlyphDensity());
+}
+
+/// Whether the outline and the letters are composed into one layer before they are faded. Opaque, they are simply
+/// drawn one over the other, which leaves them exactly as they were.
+bool Label::IsComposed() const {
+    return _effect == TextEffect::Outline && PlacedAlpha() < 1;
 }
 
 glm::ivec2 Label::FittedSize(glm::ivec2 given) const {

@@ -98,6 +98,7 @@ private:
     const TextLayout& Layout() const { return LayoutIn(Size()); }
     TextPainter Painter(float density) const;
     float GlyphDensity() const;
+    bool IsComposed() const;
 
     std::string _text;
     bool _markup = true;

@@ -185,8 +185,8 @@ bool Widget::Refresh(const Panel& panel, float alpha) {
         _placed.clear();
         return false;
     }
-    bool changed = RefreshQuads();
-    changed |= std::exchange(_placedAlpha, alpha) != alpha;
+    bool changed = std::exchange(_placedAlpha, alpha) != alpha;
+    changed |= RefreshQuads();
 
     // The version also changes when the whole panel moves, which leaves the widget's place in it as it was.
     if (const std::uint32_t version = Node().Version(); version != _placedVersion || panel.Id() != _placedIn) {

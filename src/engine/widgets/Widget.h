@@ -81,6 +81,8 @@ protected:
     virtual Paint Build(std::vector<QuadVertex>& /*quads*/, Color /*tint*/) { return {}; }
     /// Asked each frame, for reasons to build again that no setter knows of.
     virtual bool IsBuildOutdated() { return false; }
+    /// What its alpha comes to on screen, its parents' and panels' included, in the frame being drawn.
+    float PlacedAlpha() const { return _placedAlpha; }
     /// Whether it must start on a whole pixel.
     virtual bool SnapsToPixels() const { return false; }
     /// The size that it takes when it is given one, for a widget whose content has a say.

@@ -123,6 +123,13 @@ void TopRunPlayerCell::Refresh() {
         manager->score() > 0) {
         SetMedalForRank(tournament->GetRankForScore(manager->score()), "");
     }
+    // Clamped, so that smoothing at the rim never pulls in the opposite edge. Changed only when it repeats, since a
+    // change of sampling uploads the picture again, and rows are redrawn whenever a profile arrives.
+    if (picture && picture->Sampling().repeats) {
+        TextureSampling sampling = picture->Sampling();
+        sampling.repeats = false;
+        picture->SetSampling(sampling);
+    }
     if (_picture) {
         _picture->SetTexture(picture ? picture : dummyImage);
     }

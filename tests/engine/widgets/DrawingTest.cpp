@@ -196,6 +196,46 @@ TEST_F(WidgetDrawing, ColoursTextByItsMarkupItsTintAndItsEffect) {
     EXPECT_GT(Count(isRed), letter / 2);
 }
 
+// Faded, an outlined label looks like the opaque one seen through glass: its letters are their own colour over the
+// ground, with nothing of the outline under them. Worked by hand, 70% of white over blue is (178.5, 178.5, 255) and 70%
+// of black over blue is (0, 0, 76.5); the outline seen through the letters would make their blue 201.
+TEST_F(WidgetDrawing, FadesAnOutlinedLabelAsOneLayer) {
+    PutSprite({}, {2000, 2000}, BLUE);
+    const auto label = PutLabel("H O", {}, TextOverflow::Resize);
+    label->SetFontSize(60);
+    label->SetEffect(TextEffect::Outline);
+    label->SetEffectColor(Color::BLACK);
+    label->SetEffectDistance({4, 6});
+    const Image opaque = Shoot();
+
+    label->SetAlpha(0.7f);
+    const Image faded = Shoot();
+    const auto near = [](Color32 pixel, Color32 expected) {
+        return std::abs(pixel.r - expected.r) <= 1 && std::abs(pixel.g - expected.g) <= 1 &&
+               std::abs(pixel.b - expected.b) <= 1;
+    };
+    const struct {
+        const char* part;
+        Color32 opaque;
+        Color32 faded;
+    } parts[] = {{"letters", {255, 255, 255, 255}, {178, 178, 255, 255}}, {"outline", {0, 0, 0, 255}, {0, 0, 77, 255}}};
+    for (const auto& [part, solid, seen] : parts) {
+        int inside = 0;
+        int wrong = 0;
+        for (std::size_t index = 0; index < opaque.Pixels().size(); ++index) {
+            if (opaque.Pixels()[index] == solid) {
+                ++inside;
+                wrong += !near(faded.Pixels()[index], seen);
+            }
+        }
+        EXPECT_GT(inside, 300) << part;
+        EXPECT_EQ(wrong, 0) << part;
+    }
+
+    label->SetAlpha(1);
+    EXPECT_TRUE(std::ranges::equal(Shoot().Pixels(), opaque.Pixels()));
+}
+
 TEST_F(WidgetDrawing, DrawsTextAtTheScreensResolution) {
     PutLabel("HHH", {}, TextOverflow::Resize)->Node().SetLocalPosition({0.3f, 0.4f, 0});
     Step();

@@ -1,5 +1,6 @@
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -24,8 +25,14 @@ std::optional<Image> PictureOf(const std::string& profileId, Size size) {
     return Image::Decode(reply->body);
 }
 
+/// The colour at a point given in fractions of the side, from the bottom left.
+Color32 At(const Image& picture, float x, float y) {
+    return picture.At(static_cast<int>(x * static_cast<float>(picture.Width() - 1)),
+                      static_cast<int>(y * static_cast<float>(picture.Height() - 1)));
+}
+
 Color32 Middle(const Image& picture) {
-    return picture.At(picture.Width() / 2, picture.Height() / 2);
+    return At(picture, 0.5f, 0.5f);
 }
 
 TEST(ProfilePictureService, DrawsEachProfileItsOwnPictureAtTheSizeAskedAndThePlaceholderForNone) {
@@ -38,10 +45,22 @@ TEST(ProfilePictureService, DrawsEachProfileItsOwnPictureAtTheSizeAskedAndThePla
     const std::optional<Image> large = PictureOf("100002", Size::Large);
     ASSERT_TRUE(large);
     EXPECT_EQ(large->Width(), 300);
-    EXPECT_EQ(Middle(*large), Middle(*mira)) << "one profile, one colour";
+    EXPECT_EQ(Middle(*large), Middle(*mira)) << "one profile, one picture";
+    EXPECT_EQ(At(*large, 0, 1), At(*mira, 0, 1));
     const std::optional<Image> tomas = PictureOf("100003", Size::Normal);
     ASSERT_TRUE(tomas);
-    EXPECT_NE(Middle(*tomas), Middle(*mira));
+    EXPECT_NE(At(*tomas, 0, 1), At(*mira, 0, 1)) << "each profile its own ground";
+
+    // A photo fills its square. The game cuts pictures to the disc inside it, where a margin of another colour
+    // would show as a ring: the ground of the corners must run on well inside that disc.
+    for (const Image* picture : {&*mira, &*large, &*tomas}) {
+        const Color32 ground = At(*picture, 0, 1);
+        for (const auto [x, y] :
+             {std::pair{1.0f, 1.0f}, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.12f, 0.5f}, {0.88f, 0.5f}, {0.5f, 0.9f}}) {
+            EXPECT_EQ(At(*picture, x, y), ground) << picture->Width() << " at " << x << ", " << y;
+        }
+        EXPECT_NE(Middle(*picture), ground) << "a face in the middle";
+    }
 
     // Both the friends lists and the tournament take 8 by 8 for a profile without a picture.
     const std::optional<Image> none = PictureOf("0", Size::Normal);

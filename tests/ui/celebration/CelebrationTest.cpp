@@ -26,6 +26,7 @@
 #include "save/ownership/CharacterManager.h"
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
+#include "support/Contrast.h"
 #include "support/FreshProcess.h"
 #include "support/FrontScreen.h"
 #include "support/ScratchFolder.h"
@@ -589,19 +590,6 @@ TEST(CelebrationPopupTemplate, TheCoinBoxStaysOnScreenBelowTheBanners) {
     }
 }
 
-/// The relative luminance of a colour on the screen, by the usual formula for readable text.
-float Luminance(Vec3 rgb) {
-    const auto linear = [](float channel) {
-        return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
-    };
-    return 0.2126f * linear(rgb.r) + 0.7152f * linear(rgb.g) + 0.0722f * linear(rgb.b);
-}
-
-float Contrast(Vec3 one, Vec3 other) {
-    const auto [dark, light] = std::minmax(Luminance(one), Luminance(other));
-    return (light + 0.05f) / (dark + 0.05f);
-}
-
 Vec3 Over(Color top, float alpha, Vec3 below) {
     const float a = top.a * alpha;
     return Vec3(top.r, top.g, top.b) * a + below * (1 - a);
@@ -633,6 +621,56 @@ TEST(CelebrationPopupTemplate, TheHintReadsAtItsOwnFadeOnAnyBackground) {
             const Vec3 around = Over(backing->GetColor(), alpha, ground);
             const Vec3 letters = Over(label->GetColor(), alpha, around);
             EXPECT_GE(Contrast(letters, around), 3) << ground.r << " " << ground.g << " " << ground.b;
+        }
+    });
+}
+
+// A prize that can be doubled shows its second line, such as a hoverboard's "Double tap to ride!", over the double-up
+// button, which stands under the reward's text with a sticker on its shoulder. Neither may cover the other. The popup
+// lays the text 110 units under the middle.
+TEST(CelebrationPopupTemplate, TheRewardsSecondLineStandsClearOfTheDoubleUpButton) {
+    InFreshProcess([] {
+        TestScene scene;
+        const Ref<SceneObject> popup = scene.Spawn<SceneObject>("Prefabs/Popups/CelebrationPopup");
+        const Ref<SceneObject> text = scene.Spawn<SceneObject>("Prefabs/Celebration/RewardText");
+        ASSERT_TRUE(popup && text);
+        text->Node().SetLocalPosition(Vec3(0, -110, 0));
+        const Ref<Transform> button = popup->Node().Find("MultiplyButton/MultiplyVideo");
+        const Ref<Transform> sticker = popup->Node().Find("MultiplyButton/MultiplyVideo/Sticker");
+        const Ref<Transform> line = text->Node().Find("Normal/SubLabel");
+        ASSERT_TRUE(button && sticker && line);
+
+        const Ref<Label> label = line->Owner().Get<Label>();
+        label->SetText("Double tap to ride!");
+        const Vec2 middle = Widgets::Measure(*line, popup->Node(), Inactive::Include).centre;
+        const Vec2 printed = label->PrintedSize() / 2.0f;
+        const Vec2 low = middle - printed;
+        const Vec2 high = middle + printed;
+        for (const Ref<Transform>& part : {button, sticker}) {
+            const Bounds around = Widgets::Measure(*part, popup->Node(), Inactive::Include);
+            const bool overlaps =
+                around.Min().x < high.x && around.Max().x > low.x && around.Min().y < high.y && around.Max().y > low.y;
+            EXPECT_FALSE(overlaps) << part->Owner().Name() << " reaches up to " << around.Max().y
+                                   << "; the line's letters down to " << low.y;
+        }
+    });
+}
+
+// An award's can comes to rest in front of the glow, whose rays are all but white: no part of it may be so pale that
+// it melts into them, or the can shows as loose patches of colour.
+TEST(CelebrationPopupTemplate, TheAwardCansStandOutFromTheWhiteGlow) {
+    InFreshProcess([] {
+        TestScene scene;
+        for (const char* can : {"CanBronze", "CanSilver", "CanGold", "CanDiamond"}) {
+            const Ref<SceneObject> prize = scene.Spawn<SceneObject>(std::string("Prefabs/Celebration/") + can);
+            float palest = 100;
+            for (const Ref<MeshRenderer>& renderer : prize->GetAll<MeshRenderer>(Reach::Subtree)) {
+                for (const Color32& each : renderer->SharedMesh()->Colors()) {
+                    const Color color = each.ToColor();
+                    palest = std::min(palest, Contrast(Vec3(color.r, color.g, color.b), Vec3(1, 1, 1)));
+                }
+            }
+            EXPECT_GE(palest, 1.25f) << can;  // The sun-yellow star, the palest part meant, stands at 1.3.
         }
     });
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "meta/hunts/WeeklyHuntManager.h"
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
+#include "support/Contrast.h"
 #include "support/FreshProcess.h"
 #include "support/TestScene.h"
 #include "ui/UIScreenController.h"
@@ -159,6 +161,25 @@ TEST(PageTop, ShowsOneSplatAndColoursBoth) {
         EXPECT_EQ(root->Node().Find("Splat/StarShadow")->Owner().Get<Sprite>()->GetColor(), Color::BLACK);
         EXPECT_TRUE(top->icon()) << "the word hunt's header has its 3D icon";
     });
+}
+
+// Each page colours its header's second line its own way, the word hunt's in a light green: on the pale paper, the
+// letters or the outline round them keep the contrast of large text.
+TEST(PageTop, EachPagesSecondLineReadsOnThePaper) {
+    const Color paper(225 / 255.0f, 244 / 255.0f, 1);  // The menus' paper beside the titles, read off a screenshot.
+    for (const PageIndex index : {PageIndex::DailyChallengePage, PageIndex::MissionsPage, PageIndex::WeeklyHuntPage}) {
+        InFreshProcess([&] {
+            Challenges challenges(index);
+            const Ref<PageTop> top =
+                challenges.screen->PageAt(static_cast<int>(index))->Owner().GetInChildren<PageTop>();
+            ASSERT_TRUE(top);
+            const Ref<Label> line = top->Owner().Node().Find("Titles/Sub")->Owner().Get<Label>();
+            ASSERT_FALSE(line->Text().empty());
+            const float letters = Contrast(line->GetColor(), paper);
+            const float outline = line->Effect() == TextEffect::Outline ? Contrast(line->EffectColor(), paper) : 0;
+            EXPECT_GE(std::max(letters, outline), 3) << line->Text();
+        });
+    }
 }
 
 TEST(DailyChallengePage, MarksTheStreakOnItsFiveDays) {

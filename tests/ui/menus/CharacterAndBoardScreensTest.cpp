@@ -1,5 +1,3 @@
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -21,6 +19,7 @@
 #include "presentation/previews/CharacterModelPreviewFactory.h"
 #include "presentation/previews/HoverboardModelPreviewFactory.h"
 #include "save/ownership/BoardManager.h"
+#include "support/Contrast.h"
 #include "support/FreshProcess.h"
 #include "support/ShippedContent.h"
 #include "ui/UIScreens.h"
@@ -196,17 +195,6 @@ TEST(BoardScreen, TheBubblesSitOnTheBoardsClearOfTheButton) {
             EXPECT_GT(bubbles, 0) << "a gift shows over another free board";
         });
     }
-}
-
-/// The contrast of two colours, 1 to 21, as readers of text on screens take it.
-float Contrast(Color one, Color other) {
-    const auto luminance = [](Color c) {
-        const auto linear = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
-        return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
-    };
-    const float a = luminance(one) + 0.05f;
-    const float b = luminance(other) + 0.05f;
-    return std::max(a, b) / std::min(a, b);
 }
 
 // A board's special power reads dark on the screen's pale paper, with its star just before its caption.

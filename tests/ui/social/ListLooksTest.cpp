@@ -20,9 +20,13 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/Widget.h"
 #include "meta/tournaments/TopRunRoot.h"
 #include "meta/tournaments/client/Player.h"
+#include "run/game/Game.h"
+#include "save/facades/OnboardingSave.h"
+#include "save/facades/PlayerSave.h"
 #include "save/store/SaveManager.h"
 #include "social/friends/Friend.h"
 #include "social/lists/LeaderboardDummyData.h"
@@ -32,9 +36,11 @@
 #include "support/ScratchFolder.h"
 #include "support/TestScene.h"
 #include "ui/GameInterface.h"
+#include "ui/celebration/BragCelebrationHandler.h"
 #include "ui/social/DinoLogoCharacterHelper.h"
 #include "ui/social/FriendHelperHighScore.h"
 #include "ui/social/GameOverCellHelper.h"
+#include "ui/social/challengers/FriendGhostHelper.h"
 #include "ui/social/crew/FriendHelperCrew.h"
 #include "ui/social/crew/FriendsOnlineScreen.h"
 #include "ui/social/leaderboard/LeaderboardOnlineScreen.h"
@@ -137,6 +143,31 @@ TEST(ListLooks, EveryRowShowsItsPictureOrAFaceCutToItsDisc) {
                  FacebookProfile{.id = "42", .name = "Runa", .image = SquareRedPicture()});
              row.Helper<TopRunPlayerCell>()->InitCell(manager->Participant(700), true, 1, false);
          }},
+        {"the challenger in a run", "Prefabs/Screens/IngameUI", "Frame/ChallengerCorner/Challenger/Picture", true,
+         [](Drawn& screen) {
+             // The in-run interface lies on a layer of its own, which the game's interface camera also sees.
+             const Ref<Camera> camera = screen.screen->Node().Find("Camera")->Owner().Get<Camera>();
+             camera->SetLayerMask(camera->LayerMask() | 1u << screen.part->Layer());
+             // A run starts: the own high score is put up first, once the tutorial is done.
+             PlayerSave::SetHighScore(5000);
+             OnboardingSave::SetIsTutorialCompleted(true);
+             Game::OnGameStarted.Raise();
+             const Ref<FriendGhostHelper> challenger =
+                 screen.part->Node().Find("Frame/ChallengerCorner/Challenger")->Owner().Get<FriendGhostHelper>();
+             ASSERT_TRUE(screen.scene.RunUntil(
+                 [&] { return challenger->currentAnimationState() == FriendGhostHelper::AnimatingState::OnScreen; }));
+             challenger->picture->SetTexture(SquareRedPicture());
+         }},
+        {"the friend a new high score beat", "Prefabs/Celebration/BragCelebration", "FriendPicture/Picture", true,
+         [](Drawn& panel) {
+             const Ref<Camera> camera = panel.screen->Node().Find("Camera")->Owner().Get<Camera>();
+             camera->SetLayerMask(camera->LayerMask() | 1u << panel.part->Layer());
+             // Once started, the panel shows the large picture as it arrives, and then the friend picture.
+             panel.scene.Step();
+             const Ref<BragCelebrationHandler> brag = panel.Helper<BragCelebrationHandler>();
+             brag->OnLargePictureDownloaded(nullptr, SquareRedPicture());
+             brag->_friendPicture->SetActive(true);
+         }},
         {"the player in the tournament, with no picture", "Prefabs/Screens/TopRun/TopRunPlayerCell", "Picture", false,
          [](Drawn& row) {
              const auto manager = MakeShared<FakeTournamentManager>(std::vector<int>{1000}, std::vector<int>{}, 0);
@@ -151,9 +182,10 @@ TEST(ListLooks, EveryRowShowsItsPictureOrAFaceCutToItsDisc) {
             row.scene.Step(2);
             const Image drawn = Graphics::Screenshot();
             const Color32 middle = row.ColourAt(drawn, place, 0.5f, 0.5f);
-            const Color32 corner = row.ColourAt(drawn, place, 0.08f, 0.08f);
+            // Near enough to the corner to lie outside the in-run challenger's thin frame too.
+            const Color32 corner = row.ColourAt(drawn, place, 0.05f, 0.05f);
             // Beside the picture's place, clear of its bed, at the height of that corner.
-            const Color32 beside = row.ColourAt(drawn, place, -0.1f, 0.08f);
+            const Color32 beside = row.ColourAt(drawn, place, -0.1f, 0.05f);
             if (pictured) {
                 EXPECT_TRUE(Alike(middle, RED)) << what << ": the picture shows";
             } else {

@@ -13,7 +13,7 @@ constexpr int LAST_SIDE = 2048;
 constexpr int SHELF_STEP = 8;
 constexpr int SOLID_SIDE = 4;
 constexpr float STEPS_PER_PIXEL = 4;  ///< Sizes that are closer than one step share their images.
-constexpr Color32 EMPTY{255, 255, 255, 0};
+constexpr Color32 EMPTY{0, 0, 0, 0};
 
 /// Baselines lie on whole pixels but pens do not. Below this size, glyphs are stored twice as wide to stay crisp.
 constexpr float WIDENED_BELOW = 48;
@@ -55,6 +55,31 @@ GlyphImage Outlined(const GlyphImage& glyph, float radius, float drop) {
     return {std::move(grown), glyph.left - reach, glyph.bottom - below};
 }
 
+/// From white with the shape in its alpha to the texture's premultiplied colours.
+void Premultiply(Image& image, GlyphLayer layer) {
+    for (Color32& pixel : image.Pixels()) {
+        pixel = {pixel.a, pixel.a, pixel.a, layer == GlyphLayer::Fill ? std::uint8_t{0} : pixel.a};
+    }
+}
+
+/// The grown shape, covering as the letter over its outline does, with the colour of the outline's part alone.
+GlyphImage Rimmed(const GlyphImage& glyph, float radius, float drop) {
+    GlyphImage rim = Outlined(glyph, radius, drop);
+    Premultiply(rim.image, GlyphLayer::Rim);
+    const int right = glyph.left - rim.left;
+    const int up = glyph.bottom - rim.bottom;
+    for (int y = 0; y < glyph.image.Height(); ++y) {
+        for (int x = 0; x < glyph.image.Width(); ++x) {
+            const int letter = glyph.image.Row(y)[x].a;
+            Color32& pixel = rim.image.Row(y + up)[x + right];
+            const int cover = letter + ((255 - letter) * pixel.a + 127) / 255;
+            const auto outline = static_cast<std::uint8_t>(cover - letter);
+            pixel = {outline, outline, outline, static_cast<std::uint8_t>(cover)};
+        }
+    }
+    return rim;
+}
+
 }  // namespace
 
 GlyphCache& GlyphCache::Shared() {
@@ -64,6 +89,7 @@ GlyphCache& GlyphCache::Shared() {
 Ref<Texture> GlyphCache::GetTexture() {
     if (!_texture) {
         _texture = Texture::Create({});
+        _texture->SetPremultiplied(true);
         StartOver(FIRST_SIDE);
     }
     return _texture;
@@ -72,20 +98,33 @@ Ref<Texture> GlyphCache::GetTexture() {
 CachedGlyph GlyphCache::Get(const Glyph& glyph, const GlyphStyle& style) {
     GetTexture();
     const auto steps = [](float pixels) { return RoundToInt(pixels * STEPS_PER_PIXEL); };
-    const Key key{glyph.font->Id(), glyph.index, steps(style.size), steps(style.outline), steps(style.drop)};
+    const Key key{.font = glyph.font->Id(),
+                  .index = glyph.index,
+                  .size = steps(style.size),
+                  .outline = steps(style.outline),
+                  .drop = steps(style.drop),
+                  .layer = style.layer};
     if (const auto found = _glyphs.find(key); found != _glyphs.end()) {
         return found->second;
     }
 
     const float size = key.size / STEPS_PER_PIXEL;
     const bool isOutlined = key.outline > 0 || key.drop > 0;
-    const float widening = size < WIDENED_BELOW && !isOutlined ? 2 : 1;
+    // A fill and its rim come from rasters of one width, so that their soft edges add up to the whole.
+    const float widening = size < WIDENED_BELOW && !isOutlined && key.layer == GlyphLayer::Whole ? 2 : 1;
     GlyphImage drawn = glyph.font->Rasterize(glyph.index, size * widening, size);
     if (drawn.image.Pixels().empty()) {
         return _glyphs[key] = {};
     }
-    if (isOutlined) {
-        drawn = Outlined(drawn, key.outline / STEPS_PER_PIXEL, key.drop / STEPS_PER_PIXEL);
+    const float outline = key.outline / STEPS_PER_PIXEL;
+    const float drop = key.drop / STEPS_PER_PIXEL;
+    if (isOutlined && key.layer == GlyphLayer::Rim) {
+        drawn = Rimmed(drawn, outline, drop);
+    } else {
+        if (isOutlined) {
+            drawn = Outlined(drawn, outline, drop);
+        }
+        Premultiply(drawn.image, key.layer);
     }
 
     std::optional<Rect> uv = Store(drawn.image);

@@ -8,11 +8,20 @@
 
 namespace engine {
 
+/// Which part of a glyph an image holds. An outlined glyph that is faded is drawn as its rim and then its fill, which
+/// together cover the ground as the opaque glyph does, so that the outline never shows through the letter.
+enum class GlyphLayer {
+    Whole,  ///< The shape, or the shape grown: letters, and outlines under opaque letters.
+    Rim,    ///< Covers as the outline and the letter together, but gives only the outline's share of colour.
+    Fill,   ///< The letter's colour, added without covering: it goes over its own rim.
+};
+
 /// How a glyph is to be drawn, in pixels.
 struct GlyphStyle {
     float size = 0;
     float outline = 0;  ///< How far the shape is grown all round...
     float drop = 0;     ///< ...and how much farther downward.
+    GlyphLayer layer = GlyphLayer::Whole;
 };
 
 struct CachedGlyph {
@@ -20,7 +29,8 @@ struct CachedGlyph {
     Rect uv;
 };
 
-/// One texture for all fonts and sizes, so that any texts can share a draw. When it is full it starts over empty.
+/// One texture for all fonts and sizes, so that any texts can share a draw. When it is full it starts over empty. Its
+/// colours are premultiplied, as a fill adds colour without covering.
 class GlyphCache {
 public:
     static GlyphCache& Shared();
@@ -42,6 +52,7 @@ private:
         int size = 0;
         int outline = 0;
         int drop = 0;
+        GlyphLayer layer = GlyphLayer::Whole;
 
         auto operator<=>(const Key&) const = default;
     };

@@ -41,8 +41,8 @@ void TextPainter::Append(std::vector<QuadVertex>& quads, const Stroke& stroke, c
                            baseline - (style.subscript ? OnPixel(fontSize * SUBSCRIPT_DROP) : 0));
 
             const float size = fontSize * (style.subscript ? TextLayout::SUBSCRIPT_SCALE : 1);
-            const auto [pixels, uv] =
-                cache.Get(place.glyph, {size * _density, stroke.outline * _density, stroke.drop * _density});
+            const auto [pixels, uv] = cache.Get(
+                place.glyph, {size * _density, stroke.outline * _density, stroke.drop * _density, stroke.layer});
             if (pixels.width > 0) {
                 AppendQuad(quads, Rect::Between(pen + pixels.Min() / _density, pen + pixels.Max() / _density), uv,
                            color);
@@ -58,14 +58,14 @@ void TextPainter::Append(std::vector<QuadVertex>& quads, const Stroke& stroke, c
     }
 }
 
-void TextPainter::AppendLetters(std::vector<QuadVertex>& quads, Color tint) const {
-    Append(quads, {},
+void TextPainter::AppendLetters(std::vector<QuadVertex>& quads, Color tint, GlyphLayer layer) const {
+    Append(quads, {.layer = layer},
            [&](const LetterStyle& style) { return style.color.ToColor() * (style.ignoresTint ? Color::WHITE : tint); });
 }
 
-void TextPainter::AppendSilhouette(std::vector<QuadVertex>& quads, Color color, Vec2 offset, float outline,
-                                   float drop) const {
-    Append(quads, {offset, outline, drop},
+void TextPainter::AppendSilhouette(std::vector<QuadVertex>& quads, Color color, Vec2 offset, float outline, float drop,
+                                   GlyphLayer layer) const {
+    Append(quads, {offset, outline, drop, layer},
            [&](const LetterStyle& style) { return color.WithAlpha(color.a * style.color.ToColor().a); });
 }
 

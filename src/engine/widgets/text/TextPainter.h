@@ -14,9 +14,11 @@ public:
     TextPainter(const TextLayout& layout, const Font& font, const Rect& rect, float pivot, float alignment,
                 float density);
 
-    void AppendLetters(std::vector<QuadVertex>& quads, Color tint) const;
+    /// `layer` is `Fill` over a silhouette drawn as `Rim`.
+    void AppendLetters(std::vector<QuadVertex>& quads, Color tint, GlyphLayer layer = GlyphLayer::Whole) const;
     /// The letters in one colour: moved by `offset`, grown by `outline` all round and by `drop` more downward.
-    void AppendSilhouette(std::vector<QuadVertex>& quads, Color color, Vec2 offset, float outline, float drop) const;
+    void AppendSilhouette(std::vector<QuadVertex>& quads, Color color, Vec2 offset, float outline, float drop,
+                          GlyphLayer layer = GlyphLayer::Whole) const;
 
     /// Null if the point is on none.
     const Letter* LetterAt(Vec2 point) const;
@@ -26,6 +28,7 @@ private:
         Vec2 offset;
         float outline = 0;
         float drop = 0;
+        GlyphLayer layer = GlyphLayer::Whole;
     };
 
     template <class ColorOf>
