@@ -220,6 +220,16 @@ TEST_F(CityWorks, TheGroundOfEveryStretchSpansTheThreeLanesAndItsLengthAndStaysF
     }
 }
 
+constexpr const char* SHIPPED_THEMES[] = {"Themes/Zemlin", "Themes/Saltmere"};
+
+/// A shipped theme as the game shows it, in `scene`.
+Ref<ThemeManager> ShowShippedTheme(TestScene& scene, const char* shipped) {
+    DeviceStandIn::Install();
+    const Ref<ThemeManager> manager = scene.Add<ThemeManager>();
+    manager->SetTheme(Resources::Load<Theme>(shipped));
+    return manager;
+}
+
 // A flight over a tunnel looks down on the hill or the cliff over it, beyond the tunnel's walls (44 and 46 out in the
 // two themes), and over a viaduct, the depot's gateway or a station on the yards beside the track, beyond the piers,
 // decks, towers and walls (70 at most). That ground and those slopes are sheets drawn out along the piece, so the
@@ -245,12 +255,10 @@ TEST(FlightsLookDownOn, SomethingAlongBothSidesOfTunnelsViaductsGatewaysAndStati
         {EnvironmentKind::Station, EnvironmentSequence::Mid, 72},
         {EnvironmentKind::Station, EnvironmentSequence::End, 72},
     };
-    for (const char* shipped : {"Themes/Zemlin", "Themes/Saltmere"}) {
+    for (const char* shipped : SHIPPED_THEMES) {
         InFreshProcess([&] {
             TestScene scene;
-            DeviceStandIn::Install();
-            const Ref<ThemeManager> manager = scene.Add<ThemeManager>();
-            manager->SetTheme(Resources::Load<Theme>(shipped));
+            const Ref<ThemeManager> manager = ShowShippedTheme(scene, shipped);
             for (const auto& row : cases) {
                 const int variations = manager->GetEnvironmentModelVariationCount(RouteCategory::Default, row.kind);
                 ASSERT_GT(variations, 0) << shipped << " " << row.kind.ToString();
@@ -328,12 +336,10 @@ float HighestOverTrack(const Transform& piece) {
 TEST(FlightsPassOver, EveryStationPieceAndEveryTunnelMouthOfBothThemes) {
     constexpr float FLIGHT_FEET = 95 + GROUND;
     constexpr float MARGIN = 2.5f;
-    for (const char* shipped : {"Themes/Zemlin", "Themes/Saltmere"}) {
+    for (const char* shipped : SHIPPED_THEMES) {
         InFreshProcess([&] {
             TestScene scene;
-            DeviceStandIn::Install();
-            const Ref<ThemeManager> manager = scene.Add<ThemeManager>();
-            manager->SetTheme(Resources::Load<Theme>(shipped));
+            const Ref<ThemeManager> manager = ShowShippedTheme(scene, shipped);
             const EnvironmentInfo& info = EnvironmentInfo::GetByKind(EnvironmentKind::Station);
             const int variations =
                 manager->GetEnvironmentModelVariationCount(RouteCategory::Default, EnvironmentKind::Station);
