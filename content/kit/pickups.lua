@@ -22,6 +22,10 @@ local function glowing(parts)
   return parts
 end
 
+-- The material of every pickup's halo. The pickups are the same templates in every theme, so each theme names this
+-- one as its gold glow, and the theme that is shown tints it.
+pickups.HALO = "Themes/Zemlin/Works/GlowGold"
+
 -- A flat halo in the theme's glow colour, brighter within three quarters of its radius, facing along z. Every halo of
 -- one radius shares its mesh and material, so that all of them on screen are one draw. Flat cones are discs of one face
 -- each way, and the two faces of each count twice over.
@@ -35,7 +39,7 @@ function pickups.halo(radius)
   return object "Glow" {
     Glow {},
     MeshRenderer {
-      materials = { "Themes/Zemlin/Works/GlowGold" },
+      materials = { pickups.HALO },
       mesh = shapes.mesh { disc(radius * 0.75, 0.15), disc(radius, 0.075) },
     },
   }

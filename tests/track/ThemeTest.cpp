@@ -294,6 +294,29 @@ TEST(ThemeManager, GivesTheSkyTheCameraAndTheGlowTheThemesLook) {
     });
 }
 
+// The pickups are the same templates in every theme: whichever theme is shown, their halos wear its gold.
+TEST(ThemeManager, TintsTheHalosOfThePickupsInEachShippedTheme) {
+    for (const char* shipped : {"Themes/Zemlin", "Themes/Saltmere"}) {
+        InFreshProcess([&] {
+            ThemeScene scene;
+            DeviceStandIn::Install();
+            const Ref<Theme> theme = Resources::Load<Theme>(shipped);
+            ASSERT_TRUE(theme) << shipped;
+            scene.Add<ThemeManager>()->SetTheme(theme);
+            scene.Step();
+            for (const char* pickup : {"Prefabs/Pickups/JetPack", "Prefabs/Pickups/Key"}) {
+                const Ref<SceneObject> look = Resources::Load<SceneObject>(pickup);
+                ASSERT_TRUE(look) << pickup;
+                const Ref<Transform> halo = look->Node().Find("Glow");
+                ASSERT_TRUE(halo) << pickup;
+                const Ref<Material> material = halo->Owner().Get<MeshRenderer>()->SharedMaterial();
+                EXPECT_EQ(material, theme->GlowGoldMaterial()) << shipped << " " << pickup;
+                EXPECT_EQ(material->GetColor("_MainColor"), theme->GlowGoldColor()) << shipped << " " << pickup;
+            }
+        });
+    }
+}
+
 /// A theme with three variations of station models, and fillers in a route category of their own.
 class Models : public testing::Test {
 protected:

@@ -220,6 +220,16 @@ TEST_F(CityWorks, TheGroundOfEveryStretchSpansTheThreeLanesAndItsLengthAndStaysF
     }
 }
 
+constexpr const char* SHIPPED_THEMES[] = {"Themes/Zemlin", "Themes/Saltmere"};
+
+/// A shipped theme as the game shows it, in `scene`.
+Ref<ThemeManager> ShowShippedTheme(TestScene& scene, const char* shipped) {
+    DeviceStandIn::Install();
+    const Ref<ThemeManager> manager = scene.Add<ThemeManager>();
+    manager->SetTheme(Resources::Load<Theme>(shipped));
+    return manager;
+}
+
 // A flight over a tunnel looks down on the hill or the cliff over it, beyond the tunnel's walls (44 and 46 out in the
 // two themes), and over a viaduct, the depot's gateway or a station on the yards beside the track, beyond the piers,
 // decks, towers and walls (70 at most). That ground and those slopes are sheets drawn out along the piece, so the
@@ -245,12 +255,10 @@ TEST(FlightsLookDownOn, SomethingAlongBothSidesOfTunnelsViaductsGatewaysAndStati
         {EnvironmentKind::Station, EnvironmentSequence::Mid, 72},
         {EnvironmentKind::Station, EnvironmentSequence::End, 72},
     };
-    for (const char* shipped : {"Themes/Zemlin", "Themes/Saltmere"}) {
+    for (const char* shipped : SHIPPED_THEMES) {
         InFreshProcess([&] {
             TestScene scene;
-            DeviceStandIn::Install();
-            const Ref<ThemeManager> manager = scene.Add<ThemeManager>();
-            manager->SetTheme(Resources::Load<Theme>(shipped));
+            const Ref<ThemeManager> manager = ShowShippedTheme(scene, shipped);
             for (const auto& row : cases) {
                 const int variations = manager->GetEnvironmentModelVariationCount(RouteCategory::Default, row.kind);
                 ASSERT_GT(variations, 0) << shipped << " " << row.kind.ToString();
@@ -291,6 +299,67 @@ TEST(FlightsLookDownOn, SomethingAlongBothSidesOfTunnelsViaductsGatewaysAndStati
                         }
                     }
                 }
+            }
+        });
+    }
+}
+
+/// The highest point over the track of a piece of scenery: of every triangle, the part that lies over it, whose top is
+/// one of its corners there or where one of its edges crosses the track's edge.
+float HighestOverTrack(const Transform& piece) {
+    const Mesh& mesh = MeshOf(piece);
+    const std::vector<Vec3>& points = mesh.Positions();
+    float highest = -1e9f;
+    const auto over = [&](const Vec3& a, const Vec3& b) {
+        if (std::abs(a.x) <= TRACK_EDGE) {
+            highest = std::max(highest, a.y);
+        }
+        for (const float edge : {-TRACK_EDGE, TRACK_EDGE}) {
+            if ((a.x - edge) * (b.x - edge) < 0) {
+                highest = std::max(highest, a.y + (b.y - a.y) * (edge - a.x) / (b.x - a.x));
+            }
+        }
+    };
+    for (int subMesh = 0; subMesh < mesh.SubMeshCount(); ++subMesh) {
+        const auto& corners = mesh.Triangles(subMesh);
+        for (std::size_t index = 0; index + 2 < corners.size(); index += 3) {
+            for (std::size_t corner = 0; corner < 3; ++corner) {
+                over(points[corners[index + corner]], points[corners[index + (corner + 1) % 3]]);
+            }
+        }
+    }
+    return highest;
+}
+
+// A flight holds the runner 95 over the track's ground, her feet at 95.6 and the camera above and behind her, for as
+// long as it lasts: nothing solid that spans the track may reach up into that, where the climb's clearing has ended.
+TEST(FlightsPassOver, EveryStationPieceAndEveryTunnelMouthOfBothThemes) {
+    constexpr float FLIGHT_FEET = 95 + GROUND;
+    constexpr float MARGIN = 2.5f;
+    for (const char* shipped : SHIPPED_THEMES) {
+        InFreshProcess([&] {
+            TestScene scene;
+            const Ref<ThemeManager> manager = ShowShippedTheme(scene, shipped);
+            const EnvironmentInfo& info = EnvironmentInfo::GetByKind(EnvironmentKind::Station);
+            const int variations =
+                manager->GetEnvironmentModelVariationCount(RouteCategory::Default, EnvironmentKind::Station);
+            ASSERT_GT(variations, 0) << shipped;
+            for (int variation = 1; variation <= variations; ++variation) {
+                for (const EnvironmentSequence sequence : SequencesOf(info)) {
+                    const std::string name =
+                        std::string(shipped) + " " + ToText(sequence) + " " + std::to_string(variation);
+                    const Ref<Transform> model = manager->GetEnvironmentSegmentModel(
+                        RouteCategory::Default, EnvironmentKind::Station, sequence, EnvironmentSide::None, variation);
+                    ASSERT_TRUE(model) << name;
+                    EXPECT_LT(HighestOverTrack(*model), FLIGHT_FEET - MARGIN) << name;
+                }
+            }
+            const std::vector<Ref<SceneObject>> mouths =
+                Resources::LoadAll<SceneObject>(std::string(shipped) == "Themes/Zemlin" ? "Themes/Zemlin/Works/Transitions"
+                                                                                         : "Themes/Saltmere/Transitions");
+            ASSERT_FALSE(mouths.empty()) << shipped;
+            for (const Ref<SceneObject>& mouth : mouths) {
+                EXPECT_LT(HighestOverTrack(mouth->Node()), FLIGHT_FEET - MARGIN) << shipped << " " << mouth->Name();
             }
         });
     }

@@ -135,8 +135,8 @@ saltmere.fields = {
       { "CaveExitSandstone", "CaveExitSlate" }),
   },
 
-  -- Gold glows warmer in the evening light.
-  _glowGold = path "GlowGold",
+  -- Gold glows warmer in the evening light: the town tints the halo that every pickup wears.
+  _glowGold = pickups.HALO,
   _glowGoldColor = palette.mix(palette.yolk, palette.orange, 0.4),
   _glowGoldFalloff = 200,
 

@@ -36,8 +36,8 @@ works.fields = {
       { "TubeExitTiled", "TubeExitBrick", "TubeExitMosaic" }),
   },
 
-  -- The halo of gold pickups.
-  _glowGold = path "GlowGold",
+  -- The halo that every pickup wears.
+  _glowGold = pickups.HALO,
   _glowGoldColor = palette.yolk,
   _glowGoldFalloff = 200,
 

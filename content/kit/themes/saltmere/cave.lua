@@ -15,6 +15,9 @@ local CROWN = 70
 local BOARDWALK = 2.6 -- The boardwalk's top, where the walls' feet are.
 local FOOT = 6 -- How far up the wall the shade at its foot fades out.
 local CLIFF = 96 -- The cliff's top over the tunnel, hidden behind the portals' faces.
+-- The top of a portal's face, under its brow of turf: low enough that a flight passes over the brow, and that from
+-- above, leaving the cut, it looks down on the turf and a band of rock and not on a wall.
+local BROW = 80
 
 cave.STYLES = {
   -- Pale sandstone with oak props and warm lanterns.
@@ -129,8 +132,8 @@ end
 function cave.portal(name, facing)
   local style = style_of(name)
   local depth, half = 8, 130
-  local outline = { { half, structures.GROUND }, { half, 44 }, { 90, 78 }, { 40, CLIFF + 4 }, { -40, CLIFF + 4 },
-    { -96, 72 }, { -half, 40 }, { -half, structures.GROUND }, { -HALF_WIDTH, structures.GROUND } }
+  local outline = { { half, structures.GROUND }, { half, 44 }, { 90, 74 }, { 40, BROW }, { -40, BROW },
+    { -96, 70 }, { -half, 40 }, { -half, structures.GROUND }, { -HALF_WIDTH, structures.GROUND } }
   structures.ellipse(0, SPRING, HALF_WIDTH, CROWN - SPRING, 180, 0, 12, outline)
   outline[#outline + 1] = { HALF_WIDTH, structures.GROUND }
   local middle = facing * depth / 2
@@ -139,7 +142,7 @@ function cave.portal(name, facing)
     shapes.extrusion { outline = outline, depth = depth, at = { 0, 0, middle }, color = style.cliff,
       top = palette.lighter(style.cliff, 0.25) },
     -- The brow of turf over the face, overhanging it a little.
-    shapes.box { size = { 84, 5, depth + 6 }, bevel = 2, at = { 0, CLIFF + 5, facing * (depth + 6) / 2 },
+    shapes.box { size = { 84, 5, depth + 6 }, bevel = 2, at = { 0, BROW + 1, facing * (depth + 6) / 2 },
       color = style.cliff_top, top = palette.lighter(style.cliff_top, 0.3) },
     -- Boulders at its foot, well outside the track.
     shapes.group {

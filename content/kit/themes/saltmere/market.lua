@@ -14,7 +14,9 @@ local COLUMN_X = 38
 local BAY = 45 -- Along z: one gable, one pair of columns.
 local WALL_X = 62
 local OVERHANG = 15
-local RIDGE = 26 -- Of each bay, over its tie beam.
+-- A skylight on each slope of a bay: across it, along z, and how far out its middle is.
+local SKYLIGHT = { 22, 24, 32 }
+local RIDGE = 18 -- Of each bay, over its tie beam: its tiles' top stays under a flight (structures.CEILING).
 
 market.STYLES = {
   -- Navy iron, a red-tiled roof and blue-and-white awnings.
@@ -61,6 +63,16 @@ local function bay(style, z)
       },
       shapes.quad { size = { 8, BAY - 4 }, turn = { -90, 0, 0 }, at = { 20, market.UNDERSIDE - 0.05, 0 },
         color = palette.glow, glows = true },
+      -- Seen from a flight: a skylight down each slope and the lead over the joint with the next bay.
+      shapes.box {
+        size = { SKYLIGHT[1], 0.6, SKYLIGHT[2] }, turn = { 0, 0, -angle },
+        at = { SKYLIGHT[3], bottom + 1.5 + RIDGE * (1 - SKYLIGHT[3] / half) + 0.8, 0 }, color = style.glass,
+        top = palette.mix(style.glass, palette.cloud, 0.5),
+      },
+      shapes.box {
+        size = { slope, 0.6, 1.6 }, turn = { 0, 0, -angle }, at = { half / 2, bottom + RIDGE / 2 + 2.3, BAY / 2 },
+        color = style.beam,
+      },
     },
     -- The gable's wall at the far end of the bay, under the slopes, glazed in the middle.
     shapes.extrusion {
@@ -157,15 +169,15 @@ local function bunting(style, middles)
 end
 
 -- The end where the roof begins or ends, `outwards` along z: a painted board over the track, with the market's
--- clock, and the stepped end walls.
+-- clock on top, under a flight (structures.CEILING), and the stepped end walls.
 local function gable(style, z, outwards)
-  local clock = market.UNDERSIDE + 16
+  local clock = market.UNDERSIDE + 13
   return {
     shapes.box { size = { 2 * WALL_X + 8, 6, 2 }, at = { 0, market.UNDERSIDE + 3, z + outwards }, color = style.beam },
-    shapes.box { size = { 40, 8, 1.2 }, bevel = 0.5, at = { 0, market.UNDERSIDE + 10, z + outwards * 2 },
+    shapes.box { size = { 40, 6, 1.2 }, bevel = 0.5, at = { 0, market.UNDERSIDE + 9, z + outwards * 2 },
       color = style.gable, top = palette.white },
     shapes.row { shapes.extrusion { outline = shapes.star(5, 2, 0.9), depth = 0.5, color = style.flags[1] },
-      count = 5, step = { 8, 0, 0 }, at = { -16, market.UNDERSIDE + 10, z + outwards * 2.8 } },
+      count = 5, step = { 8, 0, 0 }, at = { -16, market.UNDERSIDE + 9, z + outwards * 2.8 } },
     shapes.cylinder { radius = 5, height = 1.4, sides = 16, turn = { 90, 0, 0 }, at = { 0, clock + 4, z + outwards * 2 },
       color = palette.white },
     shapes.box { size = { 0.8, 3.6, 0.4 }, at = { 0, clock + 5.4, z + outwards * 2.9 }, color = palette.stroking },

@@ -32,17 +32,21 @@ station.STYLES = {
   },  -- A grand hall under a barrel vault of glass on green iron ribs.
   vault = {
     roof_kind = "vault",
-    roof = palette.sky, roof_top = palette.cloud, fascia = palette.christi, column = palette.avocado,
+    roof = palette.sky, roof_top = palette.mix(palette.sky, palette.cloud, 0.5), fascia = palette.christi, column = palette.avocado,
     light = palette.mint, wall = palette.cream, wall_top = palette.white, base = palette.christi, window = palette.smurf,
     floor = palette.mix(palette.cream, palette.smoke, 0.3), lamp = palette.glow, bench = palette.timber,
     rib = palette.christi,
   },
 }
 
--- The vault's springing line and rise, over the ceiling.
+-- The vault's springing line and rise, over the ceiling; its ribs stand 1 proud of its crown, at the ceiling of a flight.
 local VAULT_SPRING = 3
-local VAULT_RISE = 28
+local VAULT_RISE = structures.CEILING - 1 - station.UNDERSIDE - VAULT_SPRING
 local VAULT_STEPS = 10
+-- Where the glazing bars lie on the vault: degrees round from the right springing line.
+local GLAZING_BARS = { 30, 60, 90, 120, 150 }
+-- Along z, between the glazing bars of a flat roof's skylight.
+local SKYLIGHT_BAR = 9
 
 -- Where the first column at or after `from` stands: columns stand halfway between the multiples of COLUMN_STEP.
 local function first_column(from)
@@ -94,6 +98,43 @@ local function vault(style, from, to)
       depth = 2.4, at = { 0, 0, z }, color = style.rib,
     }
   end
+  -- Glazing bars along the shell, so that a flight over it sees panes between the ribs and not one white sheet.
+  for _, angle in ipairs(GLAZING_BARS) do
+    local radians = math.rad(angle)
+    local slope = math.deg(math.atan(-VAULT_RISE * math.cos(radians), half * math.sin(radians)))
+    parts[#parts + 1] = shapes.box {
+      size = { 1.4, 0.8, length }, turn = { 0, 0, slope },
+      at = { half * math.cos(radians), base + VAULT_RISE * math.sin(radians), middle }, color = style.rib,
+    }
+  end
+  return parts
+end
+
+-- What stands on a flat roof, seen by a flight over it: a rib across at every column, glazing bars over the skylight
+-- down the middle, and a vent on either side between the columns.
+local function flat_roof_top(style, from, to)
+  local top = station.UNDERSIDE + 6
+  local parts = {}
+  local first = first_column(from)
+  for z = first, to - 1, COLUMN_STEP do
+    parts[#parts + 1] = shapes.box {
+      size = { 2 * WALL_X + 4, 1, 2 }, at = { 0, top + 0.5, z }, color = style.column, top = style.column,
+    }
+  end
+  for z = from + SKYLIGHT_BAR / 2, to - 1, SKYLIGHT_BAR do
+    parts[#parts + 1] = shapes.box { size = { 34.4, 0.6, 0.8 }, at = { 0, top + 5.2, z }, color = style.column }
+  end
+  for z = first - COLUMN_STEP / 2, to - 1, COLUMN_STEP do
+    if z - 4 > from then
+      parts[#parts + 1] = shapes.group {
+        mirror = "x",
+        at = { 0, 0, z },
+        shapes.box { size = { 8, 3, 8 }, bevel = 0.6, at = { 44, top + 1.5, 0 }, color = palette.pigeon,
+          top = palette.smoke },
+        shapes.box { size = { 10, 0.8, 10 }, bevel = 0.3, at = { 44, top + 3.4, 0 }, color = style.column },
+      }
+    end
+  end
   return parts
 end
 
@@ -126,6 +167,7 @@ local function roof(style, from, to)
       size = { 34, 6, length }, bevel = 1.5, at = { 0, underside + 8, middle }, color = palette.sky,
       top = palette.cloud,
     }
+    parts[#parts + 1] = flat_roof_top(style, from, to)
   end
   return parts
 end

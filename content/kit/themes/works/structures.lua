@@ -18,6 +18,9 @@ structures.GROUND = lanes.GROUND
 -- Over the track, nothing comes lower than this: a runner jumping off a train's roof reaches about 50, and the camera
 -- rides 33 above the roof at about 63.
 structures.CLEARANCE = 70
+-- Nor does anything over the track come higher than this: a flight carries the runner with her feet at 95.6, and no
+-- clearing hides what she passes once the climb is over.
+structures.CEILING = 93
 -- What a piece has over the track above this is left out while a flight climbs through it (the Structure shader); below
 -- it are the rails and platforms that some pieces carry.
 structures.CLEARED_ABOVE = 20
