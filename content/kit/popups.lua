@@ -104,8 +104,9 @@ end
 popups.TUTORIAL_LINES = "Prefabs/Popups/Parts/TutorialMultiLines"
 
 -- The parts of a popup with a character: a speech bubble, "Callout", over the body's top left with its pointer towards
--- the character on the right; "Center", where the three lines hang; and the OK button, "Ok". The character itself is
--- drawn by the menus' camera beside "Center", so the texts keep to the left two thirds.
+-- the character on the right; "Center", where the three lines hang; and the OK button, "Ok", in the middle under
+-- them both. The character itself is drawn by the menus' camera beside "Center", so the texts keep to the left two
+-- thirds.
 function popups.character_parts(texts)
   local bubble = texts.bubble or palette.sun
   return {
@@ -114,7 +115,7 @@ function popups.character_parts(texts)
       ui.label "Label" { style = "heading", effect = "None", text = texts.callout or "", size = { 164, 36 }, maxLines = 2 },
     },
     ui.box "Center" { size = { 1, 1 }, pin = "TopLeft", at = { 91, -60 } },
-    ui.button "Ok" { look = "primary", text = texts.ok or "OK", size = { 160, 46 }, pin = "Bottom", at = { -40, 22 },
+    ui.button "Ok" { look = "primary", text = texts.ok or "OK", size = { 160, 46 }, pin = "Bottom", at = { 0, 22 },
       on_click = texts.on_ok },
   }
 end

@@ -13,7 +13,7 @@ return popups.popup(SCREEN) { height = HEIGHT, on_close = call(SCREEN, "CloseCli
   ui.label "Subline" { text = "Your latest progress isn't in the cloud yet.", size = { WIDTH - 44, 44 }, maxLines = 2,
     pin = "Top", at = { 0, -56 } },
   ui.rounded "Stage" { radius = 14, color = palette.sand, size = { WIDTH - 36, 90 }, pin = "Top", at = { 0, -112 },
-    ui.rounded "Skyline" { radius = 10, color = palette.desert, size = { WIDTH - 36, 30 }, pin = "Bottom",
+    ui.sprite "Skyline" { sprite = "popup_skyline", color = palette.desert, size = { WIDTH - 36, 30 }, pin = "Bottom",
       at = { 0, 0 }, depth = 1 },
     ui.sprite "Cloud" { sprite = "ic_brdrcmb_error", size = { 44, 44 }, pin = "Left", at = { 12, 8 }, depth = 2 },
     ui.label "Message" { style = "heading", fontSize = 15, effect = "Outline", text = "Last synced: 2 days ago",

@@ -4,6 +4,7 @@
 -- colours and which parts show by the event's type.
 local WIDTH = popups.WIDTH_MEDIUM
 local POPUP = ref("EventsPopup", ZTEventsPopup)
+local SPLAT_Y = -38  -- the splat's middle, from the middle of the top part
 
 local function amount(name, x)
   return ui.box(name) { size = { 110, 30 }, pin = "Bottom", at = { x, 8 },
@@ -45,15 +46,17 @@ return popups.popup "EventsPopup" { height = 280,
   },
   ui.box "TopAlign" { size = { WIDTH, 120 }, pin = "Top", at = { 0, 0 },
     ui.label "Title1" { style = "heading", fontSize = 22, effect = "None", text = "", size = { WIDTH - 70, 26 },
-      pin = "Top", at = { 0, -14 }, maxLines = 1, depth = 6 },
+      pin = "Top", at = { 0, -8 }, maxLines = 1, depth = 6 },
     ui.label "Title2" { style = "heading", fontSize = 18, effect = "None", text = "", size = { WIDTH - 70, 22 },
-      pin = "Top", at = { 0, -40 }, maxLines = 1, depth = 6 },
-    ui.sprite "StripesBack" { sprite = "rays", size = { 240, 240 }, at = { 0, -30 }, scale = 0.55, depth = 1 },
-    ui.sprite "Stripes" { sprite = "rays", size = { 150, 150 }, at = { 0, -30 }, depth = 2 },
-    ui.sprite "Glow" { sprite = "glow", size = { 130, 130 }, at = { 0, -30 }, depth = 3 },
+      pin = "Top", at = { 0, -34 }, maxLines = 1, depth = 6 },
+    -- A character stands on the splat with its head about 48 over the splat's middle: low enough that it stays clear
+    -- of the second title line, high enough that its feet stay over the description box's edge.
+    ui.sprite "StripesBack" { sprite = "rays", size = { 240, 240 }, at = { 0, SPLAT_Y }, scale = 0.55, depth = 1 },
+    ui.sprite "Stripes" { sprite = "rays", size = { 150, 150 }, at = { 0, SPLAT_Y }, depth = 2 },
+    ui.sprite "Glow" { sprite = "glow", size = { 130, 130 }, at = { 0, SPLAT_Y }, depth = 3 },
     -- The models of the board, character and power-up stand on this point.
-    ui.sprite "Splat" { sprite = "disc", size = { 80, 80 }, at = { 0, -30 }, depth = 4 },
-    ui.box "Art" { size = { 80, 80 }, at = { 0, -30 }, depth = 5,
+    ui.sprite "Splat" { sprite = "disc", size = { 80, 80 }, at = { 0, SPLAT_Y }, depth = 4 },
+    ui.box "Art" { size = { 80, 80 }, at = { 0, SPLAT_Y }, depth = 5,
       ui.sprite "SuperMysteryBox" { sprite = "mission_reward_box", size = { 64, 64 }, depth = 5, active = false },
       ui.sprite "Jackpot" { sprite = "coin_pile_large", size = { 70, 56 }, depth = 5, active = false },
     },

@@ -1,5 +1,5 @@
 -- The pictures of the cloud-save popups: the phone and the cloud with their arrows, the figures that the two copies
--- of the progress are compared by, and the two status marks.
+-- of the progress are compared by, the two status marks, and the town under the status scenes.
 
 local INK = palette.midnight
 
@@ -23,7 +23,53 @@ local function arrow(fill, up)
   return mark(fill, d)
 end
 
+-- The town along the foot of the status popups' scenes: a roofline in white, which the popup tints with the look's
+-- colour, with its windows cut through to the sky behind. Each house is { width, height, gabled }; the widths fill
+-- the picture, and the bottom corners round off as the scene's own do.
+local SKYLINE_WIDTH, SKYLINE_HEIGHT, SKYLINE_CORNER = 244, 40, 10
+local HOUSES = {
+  { 18, 20 }, { 22, 28, true }, { 16, 24 }, { 26, 36 }, { 20, 18 }, { 14, 24, true }, { 30, 22 }, { 18, 36 },
+  { 22, 16 }, { 24, 26, true }, { 14, 20 }, { 20, 30 },
+}
+local GABLE = 6
+local WINDOW, WINDOW_STEP, WINDOW_FLOOR = 4, 8, 10  -- no window lower than the floor, clear of the rounded corners
+
+local function skyline()
+  local bottom = SKYLINE_HEIGHT
+  local outline = { ("M0 %d"):format(bottom - SKYLINE_CORNER) }
+  local holes = {}
+  local left = 0
+  for _, house in ipairs(HOUSES) do
+    local width, height, gabled = house[1], house[2], house[3]
+    local top = bottom - height
+    outline[#outline + 1] = ("L%d %d"):format(left, top)
+    if gabled then
+      outline[#outline + 1] = ("L%g %d"):format(left + width / 2, top - GABLE)
+    end
+    outline[#outline + 1] = ("L%d %d"):format(left + width, top)
+    local columns, rows = (width - 4) // WINDOW_STEP, (height - WINDOW_FLOOR - 2) // WINDOW_STEP
+    local first = left + (width - (columns * WINDOW_STEP - (WINDOW_STEP - WINDOW))) / 2
+    for row = 1, rows do
+      for column = 1, columns do
+        holes[#holes + 1] = ("M%g %d h%d v%d h-%d Z"):format(first + (column - 1) * WINDOW_STEP,
+          top + 4 + (row - 1) * WINDOW_STEP, WINDOW, WINDOW, WINDOW)
+      end
+    end
+    left = left + width
+  end
+  assert(left == SKYLINE_WIDTH, "The skyline's houses must fill its width.")
+  outline[#outline + 1] = ("L%d %d A%d %d 0 0 1 %d %d H%d A%d %d 0 0 1 0 %d Z"):format(SKYLINE_WIDTH,
+    bottom - SKYLINE_CORNER, SKYLINE_CORNER, SKYLINE_CORNER, SKYLINE_WIDTH - SKYLINE_CORNER, bottom, SKYLINE_CORNER,
+    SKYLINE_CORNER, SKYLINE_CORNER, bottom - SKYLINE_CORNER)
+  return svg.document { SKYLINE_WIDTH, SKYLINE_HEIGHT,
+    svg.path { d = table.concat(outline, " ") .. " " .. table.concat(holes, " "), fill = palette.white,
+      fill_rule = "evenodd" },
+  }
+end
+
 return {
+  popup_skyline = skyline(),
+
   ic_phone = svg.document { 32, 32,
     svg.rect(outlined { x = 9, y = 3, width = 14, height = 26, rx = 3, fill = palette.oxford }),
     svg.rect { x = 11, y = 6, width = 10, height = 17, rx = 1, fill = palette.sky },

@@ -6,6 +6,8 @@
 #include "data/settings/OnlineSettingsManager.h"
 #include "engine/platform/Configuration.h"
 #include "engine/platform/web/Web.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/Widgets.h"
 #include "net/backend/ServiceAddresses.h"
 #include "net/backend/TarvoWebClient.h"
 #include "net/device/DeviceUtility.h"
@@ -87,6 +89,26 @@ TEST(CharacterPopup, StandsItsCharacterOnTheMenuModelsPopupAnchor) {
 
         popup->CloseClicked();
         EXPECT_FALSE(models->TutorialPopupAnchor->IsActive());
+    });
+}
+
+// The popups with a character put their OK button in the middle under the lines and the character, as every other
+// popup does.
+TEST(CharacterPopup, CentresItsOkButton) {
+    InFreshProcess([] {
+        ShippedPopups ui;
+        for (const std::string popup :
+             {UIScreens::WELCOME_POPUP, UIScreens::TUTORIAL_MISSION, UIScreens::TUTORIAL_HOVERBOARDS,
+              UIScreens::TUTORIAL_FACEBOOK_POPUP, UIScreens::TUTORIAL_END_GAME_MISSIONS,
+              UIScreens::TUTORIAL_COLLECT_FROM_FRIENDS}) {
+            const Ref<SceneObject> object = ui.scene.Spawn<SceneObject>("Prefabs/Popups/" + popup);
+            ASSERT_TRUE(object) << popup;
+            Widgets::UpdateAnchors(object->Node());
+            const Transform& body = *object->Node().Find("BGFill");
+            const Bounds ok = Widgets::Measure(*object->Node().Find("BGFill/Ok"), body);
+            const Rect fill = body.Owner().Get<Sprite>()->LocalRect();
+            EXPECT_NEAR(ok.centre.x, fill.Centre().x, 0.5f) << popup;
+        }
     });
 }
 

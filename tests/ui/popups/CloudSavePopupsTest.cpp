@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "../../analytics/FlurryCalls.h"
@@ -5,8 +7,12 @@
 #include "cloud/CloudSave.h"
 #include "cloud/storage/CloudWorkingCopy.h"
 #include "data/options/AgeRestriction.h"
+#include "engine/assets/Resources.h"
 #include "engine/platform/Launcher.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/SpriteAtlas.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/input/Button.h"
 #include "net/account/Auth.h"
@@ -439,6 +445,63 @@ TEST(CloudSaveCelebrationPopup, ShowsItsTownFromTheFirstFrame) {
             windows += part->GetColor() != band->GetColor() && part->Alpha() > 0;
         }
         EXPECT_GE(windows, 10);
+    });
+}
+
+/// What the picture of a skyline shows away from its rounded ends: how many different heights its roofline reaches,
+/// and how many columns show the sky through a window, clear with a roof above it and a wall below.
+struct Roofline {
+    int heights = 0;
+    int windowColumns = 0;
+};
+
+Roofline ReadRoofline(const SpriteAtlas& atlas, const AtlasSprite& sprite) {
+    constexpr int SEE_THROUGH = 64;  // Alpha below this lets the scene show.
+    const Image& page = atlas.PageOf(sprite)->Pixels();
+    std::set<int> heights;
+    Roofline roofline;
+    for (int x = sprite.x + sprite.width / 6; x < sprite.x + sprite.width * 5 / 6; ++x) {
+        int top = -1;
+        bool clearUnderRoof = false;
+        bool window = false;
+        for (int y = sprite.y + sprite.height - 1; y >= sprite.y; --y) {
+            const bool opaque = page.At(x, y).a >= SEE_THROUGH;
+            if (opaque && top < 0) {
+                top = y - sprite.y;
+            }
+            window = window || (clearUnderRoof && opaque);
+            clearUnderRoof = clearUnderRoof || (top >= 0 && !opaque);
+        }
+        heights.insert(top);
+        roofline.windowColumns += window;
+    }
+    roofline.heights = static_cast<int>(heights.size());
+    return roofline;
+}
+
+// The scenes of the cloud save's status stand on a town, roofs and lit windows over the sky, and not on a blank band.
+TEST(CloudSaveStatusPopups, StandTheirScenesOnATown) {
+    const struct {
+        const char* popup;
+        const char* skyline;
+    } cases[] = {
+        {UIScreens::CLOUDSAVE_STATUS_POPUP, "Stage/Skyline"},
+        {UIScreens::CLOUDSAVE_DISABLED_STATUS_POPUP, "Background/Skyline"},
+        {UIScreens::CLOUDSAVE_REMINDER_POPUP, "Stage/Skyline"},
+    };
+    InFreshProcess([&] {
+        ShippedPopups ui;
+        const Ref<SpriteAtlas> atlas = Resources::Load<SpriteAtlas>("Interface/Atlas");
+        ASSERT_TRUE(atlas);
+        for (const auto& [popup, skyline] : cases) {
+            ui.Push<UIPopup>(popup);
+            const AtlasSprite* picture = atlas->Find(SpriteName(ui, popup, skyline));
+            ASSERT_NE(picture, nullptr) << popup;
+            const Roofline town = ReadRoofline(*atlas, *picture);
+            EXPECT_GE(town.heights, 5) << popup << ": roofs of several heights";
+            EXPECT_GE(town.windowColumns, picture->width / 10) << popup << ": windows";
+            ui.controller->ClosePopup();
+        }
     });
 }
 

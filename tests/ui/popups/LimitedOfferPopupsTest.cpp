@@ -225,5 +225,47 @@ TEST(LimitedCharacterOffer, MatchesTheComebackEventOnlyForTheCharacterShown) {
     }
 }
 
+// A character or board that a comeback event brings back long after its own end counts down the event's time left.
+TEST(LimitedOfferPopups, CountDownTheComebackEventsTimeLeft) {
+    const struct {
+        const char* popup;
+        const char* type;
+        const char* value;
+    } cases[] = {{CHARACTER_POPUP, "ExpiredLimitedCharacter", "halloweenCharacter01"},
+                 {BOARD_POPUP, "ExpiredLimitedBoard", "liberty"}};
+    for (const auto& [popup, type, value] : cases) {
+        InFreshProcess([&] {
+            SCOPED_TRACE(popup);
+            WallClock::SetZone("UTC");
+            WallClock::Set(DateTime(2026, 6, 15, 10, 0, 0, DateKind::Utc));
+            ShippedPopups ui;
+            EventGame::AnswerAgeGate(1990);
+            const std::string body =
+                Format("[event_id] 7\n[event_start] {0}\n[event_end] {1}\n[event_type] {2}\n[event_value] {3}",
+                       EventGame::Now() - 3600, EventGame::Now() + 2 * 86400 + 3 * 3600 + 60, type, value);
+            const WebReply reply{.code = WebReply::OK, .body = ToBytes(SettingsServer::Signed(body))};
+            Web::Serve(WebAddress::TryParse(Globals::BASE_URL.Get())->host,
+                       Unowned([&reply](const WebRequest& /*request*/) { return reply; }));
+            Info::OnlineSettings::instance().DownloadNow();
+            ASSERT_TRUE(ui.scene.RunUntil([] { return !Info::OnlineSettings::instance().isDownloading(); }));
+            ui.scene.Spawn<UIModelController>("Prefabs/Menu/MenuElements3D");
+            LimitedCharacterPopupManager::Instance().SetCurrentCharacter(CharacterId::halloweenCharacter01);
+            LimitedBoardPopupManager::instance().OverrideNextShowingWithBoard(BoardId::liberty);
+            ui.controller->PushPopup(popup);
+            ui.scene.Step();
+            const Ref<SceneObject> shown = ui.controller->GetScreenFromCache(popup);
+            const Ref<TimerHelper> timer = shown->GetInChildren<TimerHelper>();
+            ASSERT_TRUE(timer);
+            EXPECT_TRUE(timer->Owner().IsActive());
+            EXPECT_TRUE(timer->IsRunning());
+            std::string shownTime;
+            for (const Ref<Label>& label : timer->Owner().GetAll<Label>(Reach::Subtree)) {
+                shownTime += label->Text();
+            }
+            EXPECT_EQ(shownTime, "2d 3h");
+        });
+    }
+}
+
 }  // namespace
 }  // namespace zemlin

@@ -13,6 +13,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/Widgets.h"
 #include "save/facades/UserSave.h"
 #include "support/FreshProcess.h"
 #include "ui/popups/prizes/PrizePopups.h"
@@ -63,6 +64,33 @@ TEST(PrizePopup, ListsWhatEachKindOfBoxCanHold) {
             }
         });
     }
+}
+
+// The token box's board is striped edge to edge and stands on its blue plate, which shows only as its drop: no band
+// of it lies loose on the body as an empty bar.
+TEST(TokenMysteryBoxPrizesPopup, StandsItsStripedBoardOnAPlate) {
+    InFreshProcess([] {
+        EventGame game;
+        const Ref<SceneObject> object =
+            game.server.scene.Spawn<SceneObject>("Prefabs/Popups/TokenMysteryBoxPrizesPopup");
+        object->Get<TokenMysteryBoxPrizesPopup>()->Init();
+        const Transform& body = *object->Node().Find("BGFill");
+        Widgets::UpdateAnchors(object->Node());
+        const auto measure = [&](const std::string& path) {
+            return Widgets::Measure(Find(object, path)->Node(), body);
+        };
+        const Bounds board = measure("Board");
+        for (const char* stripe : {"Board/Stripe1", "Board/Stripe2"}) {
+            EXPECT_NEAR(measure(stripe).Min().x, board.Min().x, 0.5f) << stripe;
+            EXPECT_NEAR(measure(stripe).Max().x, board.Max().x, 0.5f) << stripe;
+        }
+        const Bounds plate = measure("Bottom");
+        EXPECT_NEAR(plate.Min().x, board.Min().x, 0.5f);
+        EXPECT_NEAR(plate.Max().x, board.Max().x, 0.5f);
+        EXPECT_GT(plate.Max().y, board.Min().y) << "the plate reaches up under the board";
+        EXPECT_LT(plate.Min().y, board.Min().y) << "and shows below it";
+        EXPECT_GE(plate.Min().y, board.Min().y - 8) << "as a drop only";
+    });
 }
 
 // While a bigger-jackpot event runs, the usual jackpot stands struck through beside the raised one; when the event

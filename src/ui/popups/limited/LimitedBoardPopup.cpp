@@ -13,6 +13,7 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
 #include "foundation/time/CDateTime.h"
+#include "meta/events/ZTEventsManagerController.h"
 #include "powerups/hoverboard/BoardAbility.h"
 #include "powerups/hoverboard/HoverboardThemes.h"
 #include "presentation/character/CharacterModel.h"
@@ -35,6 +36,15 @@ namespace zemlin {
 ENGINE_REGISTER(LimitedBoardPopup);
 
 namespace {
+
+// A board that an event brings back after its own end is offered until the event ends, so that is what the countdown
+// shows; its own end, long past, would read "0s" throughout.
+Duration OfferTimeLeft(BoardId board) {
+    if (BoardManager::IsBoardEventLimitedExpiredBoard(board)) {
+        return Duration::Seconds(static_cast<double>(ZTEventsManagerController::instance().TimeLeftInSeconds()));
+    }
+    return BoardManager::BoardExpirationDate(board) - CDateTime::Now();
+}
 
 using ModelScreen = UIModelController::ModelScreen;
 using Context = BoardManager::ScreenContext;
@@ -219,7 +229,7 @@ void LimitedBoardPopup::ShowCountdown(BoardId board, const std::string& limited)
     const bool counting = !limited.empty() && !BoardManager::IsBoardOwned(board);
     _timer->Owner().SetActive(counting);
     if (counting) {
-        _timer->StartTimer(BoardManager::BoardExpirationDate(board) - CDateTime::Now());
+        _timer->StartTimer(OfferTimeLeft(board));
     } else {
         _timer->StopTimer();
     }

@@ -13,6 +13,7 @@
 #include "engine/runtime/text/Text.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
+#include "meta/events/ZTEventsManagerController.h"
 #include "save/ownership/CharacterManager.h"
 #include "ui/UIScreenController.h"
 #include "ui/colors/ColorData.h"
@@ -32,6 +33,16 @@ namespace zemlin {
 ENGINE_REGISTER(LimitedCharacterPopup);
 
 namespace {
+
+// A character that an event brings back after its own end is offered until the event ends, so that is what the
+// countdown shows; its own end, long past, would read "0s" throughout.
+Duration OfferTimeLeft(CharacterId character) {
+    const ZTEventsManagerController& events = ZTEventsManagerController::instance();
+    if (events.DoesCharacterMatchCurrentEvent(character)) {
+        return Duration::Seconds(static_cast<double>(events.TimeLeftInSeconds()));
+    }
+    return CharacterManager::CharacterExpirationTimespan(character);
+}
 
 using ModelScreen = UIModelController::ModelScreen;
 using Sticker = CharacterSelectButton::StickerType;
@@ -179,7 +190,7 @@ void LimitedCharacterPopup::UpdateCountdown(CharacterId character, bool counting
     }
     _timer->Owner().SetActive(counting);
     if (counting) {
-        _timer->StartTimer(CharacterManager::CharacterExpirationTimespan(character));
+        _timer->StartTimer(OfferTimeLeft(character));
     } else {
         _timer->StopTimer();
     }
