@@ -1,7 +1,7 @@
-// Runs the game in another theme without editing content: the game scene's theme manager gets that theme before any of
-// the scene's objects starts, so that the ground that is joined and the first stretch that is laid are that theme's, just
-// as the scene's own line would give them; and the menu's backdrop of that theme replaces the scene's once it has opened,
-// before its first frame.
+// Runs the game in another theme without editing content: the game scene's theme manager gets that theme before any
+// of the scene's objects starts, so that the ground that is joined and the first stretch that is laid are that
+// theme's, just as the scene's own line would give them; and the menu's backdrop of that theme replaces the scene's
+// once it has opened, before its first frame.
 
 #include <string>
 
