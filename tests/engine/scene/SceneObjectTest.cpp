@@ -142,8 +142,8 @@ void GiveTheFirstWitnessAPartner(const std::string&) {
 TEST(Scene, CanBeChangedOnceBuiltAsIfItsFileHadSaidSo) {
     TestScene scene;
     const Ref<SceneObject> roots[] = {Scene::CreateTemplate("First"), Scene::CreateTemplate("Second")};
-    const auto first = roots[0]->Add<Witness>(
-        "a", Script{{"created", [](Witness& self) { partnerWhenCreated = self.partner; }}});
+    const auto first =
+        roots[0]->Add<Witness>("a", Script{{"created", [](Witness& self) { partnerWhenCreated = self.partner; }}});
     const auto second = roots[1]->Add<BusyWitness>("b");
     Witness::ReadDiary();
     Scene::OnBuilt.Add(&GiveTheFirstWitnessAPartner);
