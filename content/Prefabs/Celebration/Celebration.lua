@@ -73,7 +73,8 @@ local function can(name, color, cap)
     shapes.cylinder { radius = 0.4, height = 0.35, sides = 12, at = { 0, 1.0, 0 }, color = cap },
     shapes.cylinder { radius = 0.12, height = 0.2, sides = 8, at = { 0, 1.25, 0 }, color = rim },
     shapes.cylinder { radius = 0.58, height = 0.55, sides = 16, at = { 0, 0.1, 0 }, color = cap },
-    shapes.group { at = { 0, 0.2, 1.1 }, turn = { 0, 180, 0 }, prizes.star(0.22, palette.sun) },
+    -- The star is stamped on the band, half as thick as a coin's, so that it stays on the can as the can spins.
+    shapes.group { at = { 0, 0.2, 0.37 }, turn = { 0, 180, 0 }, scale = { 1, 1, 0.5 }, prizes.star(0.22, palette.sun) },
   })
 end
 

@@ -675,6 +675,28 @@ TEST(CelebrationPopupTemplate, TheAwardCansStandOutFromTheWhiteGlow) {
     });
 }
 
+// An award's can spins about its upright axis as it is revealed: what it wears on its band lies on the band, and
+// seen from the side no part of it stands off the can's outline.
+TEST(CelebrationPopupTemplate, TheAwardCansWearTheirStarsOnTheirBands) {
+    InFreshProcess([] {
+        TestScene scene;
+        for (const char* can : {"CanBronze", "CanSilver", "CanGold", "CanDiamond"}) {
+            const Ref<SceneObject> prize = scene.Spawn<SceneObject>(std::string("Prefabs/Celebration/") + can);
+            float widest = 0;
+            float farthest = 0;
+            for (const Ref<MeshRenderer>& renderer : prize->GetAll<MeshRenderer>(Reach::Subtree)) {
+                for (const Vec3& point : renderer->SharedMesh()->Positions()) {
+                    widest = std::max(widest, std::abs(point.x));
+                    farthest = std::max(farthest, std::hypot(point.x, point.z));
+                }
+            }
+            ASSERT_GT(widest, 0) << can;
+            // A stamp on the band stands out of it by a fraction of the can's radius, no more.
+            EXPECT_LE(farthest, widest * 1.4f) << can << ": the band is " << widest << " out, something " << farthest;
+        }
+    });
+}
+
 TEST(BragCelebrationHandler, ShowsTheScoreAloneToAPlayerWithoutFriendsOnline) {
     InFreshProcess([] {
         TestScene scene;
