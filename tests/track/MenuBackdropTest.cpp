@@ -192,6 +192,67 @@ TEST_P(MenuBackdrop, EverySleeperThatTheMenusCameraSeesShowsItsNearFace) {
 }
 
 /// Relative luminance, from which the contrast of two colours follows.
+/// The city station's name sign, as its drawing places it: 36 by 5, its middle 16 above the street, its face 62.5
+/// short of the start once the backdrop is turned to face the menu's camera.
+constexpr float SIGN_MIDDLE = GROUND + 16;
+constexpr float SIGN_HALF_HEIGHT = 2.5f;
+constexpr float SIGN_HALF_WIDTH = 18;
+constexpr float SIGN_FACE = -62.5f;
+/// Between the lettering and the sign's top and bottom edges.
+constexpr float SIGN_MARGIN = 0.5f;
+/// How far a letter may reach past the others. A square end that runs past a sharp corner reaches about 0.15 further.
+constexpr float PRONG = 0.03f;
+
+struct Extent {
+    float left, right, bottom, top;
+};
+
+/// The letters that stand proud of the sign, each as the box around its strokes, from left to right.
+std::vector<Extent> LettersOnTheSign(const std::vector<Triangle>& triangles) {
+    std::vector<Extent> strokes;
+    for (const Triangle& triangle : triangles) {
+        const Vec3 centre = triangle.Centre();
+        if (std::abs(centre.x) < SIGN_HALF_WIDTH && std::abs(centre.y - SIGN_MIDDLE) < SIGN_HALF_HEIGHT + 1 &&
+            triangle.Least(2) > SIGN_FACE + TOLERANCE && triangle.Most(2) < SIGN_FACE + 3) {
+            strokes.push_back({triangle.Least(0), triangle.Most(0), triangle.Least(1), triangle.Most(1)});
+        }
+    }
+    std::stable_sort(strokes.begin(), strokes.end(), [](const Extent& a, const Extent& b) { return a.left < b.left; });
+    std::vector<Extent> letters;
+    for (const Extent& stroke : strokes) {
+        if (letters.empty() || stroke.left > letters.back().right + TOLERANCE) {
+            letters.push_back(stroke);
+            continue;
+        }
+        Extent& letter = letters.back();
+        letter = {letter.left, std::max(letter.right, stroke.right), std::min(letter.bottom, stroke.bottom),
+                  std::max(letter.top, stroke.top)};
+    }
+    return letters;
+}
+
+/// The station's name is lettered as the logo is, with round ends and joins: a stroke that ran past a corner would
+/// show a prong above or below the line that the other letters keep. The letters keep clear of the sign's edges.
+TEST(StationSign, SpellsTheNameWithinItsLettersOutlinesAndClearOfTheSignsEdges) {
+    TestScene scene;
+    const Ref<SceneObject> backdrop = scene.Spawn("Themes/Zemlin/City/MenuBackdrop");
+    const std::vector<Extent> letters = LettersOnTheSign(TrianglesUnder(*backdrop));
+    ASSERT_EQ(letters.size(), std::string("ZEMLIN").size());
+    // Every letter is as high as the others: each of them has a stroke whose end or side reaches the line.
+    float top = letters[0].top;
+    float bottom = letters[0].bottom;
+    for (const Extent& letter : letters) {
+        top = std::min(top, letter.top);
+        bottom = std::max(bottom, letter.bottom);
+    }
+    for (std::size_t index = 0; index < letters.size(); ++index) {
+        EXPECT_NEAR(letters[index].top, top, PRONG) << "letter " << index << " along x";
+        EXPECT_NEAR(letters[index].bottom, bottom, PRONG) << "letter " << index << " along x";
+    }
+    EXPECT_LE(top, SIGN_MIDDLE + SIGN_HALF_HEIGHT - SIGN_MARGIN);
+    EXPECT_GE(bottom, SIGN_MIDDLE - SIGN_HALF_HEIGHT + SIGN_MARGIN);
+}
+
 float Luminance(Color color) {
     const auto linear = [](float channel) {
         return channel <= 0.03928f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);

@@ -354,9 +354,9 @@ TEST(FlightsPassOver, EveryStationPieceAndEveryTunnelMouthOfBothThemes) {
                     EXPECT_LT(HighestOverTrack(*model), FLIGHT_FEET - MARGIN) << name;
                 }
             }
-            const std::vector<Ref<SceneObject>> mouths =
-                Resources::LoadAll<SceneObject>(std::string(shipped) == "Themes/Zemlin" ? "Themes/Zemlin/Works/Transitions"
-                                                                                         : "Themes/Saltmere/Transitions");
+            const std::vector<Ref<SceneObject>> mouths = Resources::LoadAll<SceneObject>(
+                std::string(shipped) == "Themes/Zemlin" ? "Themes/Zemlin/Works/Transitions"
+                                                        : "Themes/Saltmere/Transitions");
             ASSERT_FALSE(mouths.empty()) << shipped;
             for (const Ref<SceneObject>& mouth : mouths) {
                 EXPECT_LT(HighestOverTrack(mouth->Node()), FLIGHT_FEET - MARGIN) << shipped << " " << mouth->Name();

@@ -33,6 +33,7 @@ bool EndsPath(const SceneObject& object, std::string_view path) {
 }  // namespace
 
 constinit Event<const std::string&> Scene::OnLoaded;
+constinit Event<const std::string&> Scene::OnBuilt;
 
 SceneObject& Scene::Create(std::string name) {
     SceneObject& object = CreateTemplate(std::move(name));
@@ -49,6 +50,7 @@ void Scene::Open(const std::string& name, std::span<const Ref<SceneObject>> root
     for (const Ref<SceneObject>& root : roots) {
         World::Admit(*root, nullptr);
     }
+    Guarded([&] { OnBuilt.Raise(name); });
     for (const Ref<SceneObject>& root : roots) {
         if (root) {
             World::Awaken(*root);

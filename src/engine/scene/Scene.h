@@ -15,6 +15,9 @@ class Scene {
 public:
     /// Raised with a scene's name, after its objects have been created and enabled.
     static Event<const std::string&> OnLoaded;
+    /// Raised with a scene's name once all its objects are in the tree and none of their callbacks has run: what a
+    /// handler changes in them is what they start with, as if the scene's file had said it.
+    static Event<const std::string&> OnBuilt;
 
     static SceneObject& Create(std::string name);
 

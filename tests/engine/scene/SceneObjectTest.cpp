@@ -130,6 +130,30 @@ TEST(Scene, IsWholeBeforeItsFirstCallback) {
     EXPECT_EQ(loads.Count(), 1);
 }
 
+/// What the diary held when the scene was built, and the partner that the first witness had when it was created.
+std::string diaryWhenBuilt = "unread";
+Ref<Witness> partnerWhenCreated;
+
+void GiveTheFirstWitnessAPartner(const std::string&) {
+    diaryWhenBuilt = Witness::ReadDiary();
+    Scene::Find("First")->Get<Witness>()->partner = Scene::FindFirst<BusyWitness>();
+}
+
+TEST(Scene, CanBeChangedOnceBuiltAsIfItsFileHadSaidSo) {
+    TestScene scene;
+    const Ref<SceneObject> roots[] = {Scene::CreateTemplate("First"), Scene::CreateTemplate("Second")};
+    const auto first = roots[0]->Add<Witness>(
+        "a", Script{{"created", [](Witness& self) { partnerWhenCreated = self.partner; }}});
+    const auto second = roots[1]->Add<BusyWitness>("b");
+    Witness::ReadDiary();
+    Scene::OnBuilt.Add(&GiveTheFirstWitnessAPartner);
+    Scene::Open("Level", roots);
+    Scene::OnBuilt.Remove(&GiveTheFirstWitnessAPartner);
+    EXPECT_EQ(diaryWhenBuilt, "");
+    EXPECT_EQ(partnerWhenCreated, second);
+    EXPECT_EQ(first->partner, second);
+}
+
 TEST(Scene, FindsTheOldestActiveObjectByNameOrPath) {
     TestScene scene;
     SceneObject& hidden = Scene::Create("Door");

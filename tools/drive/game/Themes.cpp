@@ -1,5 +1,7 @@
-// Runs the game in another theme without editing content: the game scene gets that theme, and the menu's backdrop of
-// that theme, as soon as it has opened, before its first frame, just as the scene's own line would give them.
+// Runs the game in another theme without editing content: the game scene's theme manager gets that theme before any
+// of the scene's objects starts, so that the ground that is joined and the first stretch that is laid are that
+// theme's, just as the scene's own line would give them; and the menu's backdrop of that theme replaces the scene's
+// once it has opened, before its first frame.
 
 #include <string>
 
@@ -33,9 +35,13 @@ Ref<SceneObject> BackdropOf(const std::string& theme) {
     return nullptr;
 }
 
-void DressGameScene(const std::string& scene) {
+bool IsGameScene(const std::string& scene) {
+    return scene.find("Merge") != std::string::npos;
+}
+
+void AssignTheme(const std::string& scene) {
     const Ref<ThemeManager> manager = Scene::FindFirst<ThemeManager>();
-    if (scene.find("Merge") == std::string::npos || !manager) {
+    if (!IsGameScene(scene) || !manager) {
         return;
     }
     Ref<Theme> theme = Resources::Load<Theme>("Themes/" + ChosenTheme());
@@ -44,6 +50,12 @@ void DressGameScene(const std::string& scene) {
         throw Error("The theme manager no longer describes the theme that the scene assigns it.");
     }
     field->Set(TypedPointer::To(*manager), TypedPointer::To(theme));
+}
+
+void ReplaceBackdrop(const std::string& scene) {
+    if (!IsGameScene(scene)) {
+        return;
+    }
     if (const Ref<SceneObject> backdrop = BackdropOf(ChosenTheme())) {
         if (const Ref<SceneObject> old = Scene::Find(BACKDROP_NAME)) {
             DestroyNow(old);
@@ -57,7 +69,8 @@ void ChooseTheme(const std::string& name) {
         throw FormatError(fmt::format("There is no theme '{}': its resource would be Themes/{}.", name, name));
     }
     ChosenTheme() = name;
-    Scene::OnLoaded.Add(&DressGameScene);
+    Scene::OnBuilt.Add(&AssignTheme);
+    Scene::OnLoaded.Add(&ReplaceBackdrop);
 }
 
 const Teach THEME(SetUpOption{"--theme", "NAME",

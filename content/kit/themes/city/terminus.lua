@@ -50,18 +50,24 @@ function terminus.buffers()
   return shapes.row { stop, count = 3, step = { 20, 0, 0 }, at = { -20, 0, 0 } }
 end
 
--- The station's `name` over its doors in the logo's letters: white strokes with square ends, standing proud of a sign
--- whose face is at `at`. They are spaced as the logo's would be for strokes twice as thick, since the ends take up
--- some of the gap.
+-- The station's `name` over its doors in the logo's letters: white strokes with round ends, standing proud of a sign
+-- whose face is at `at`, as the logo draws them. Each stroke runs from point to point and ends in a half disc around
+-- each, so that two strokes meet in a round join and a sharp corner shows no prong. They are spaced as the logo's would
+-- be for strokes twice as thick, since the ends take up some of the gap. Together they stand `HEIGHT` + `STROKE` high,
+-- which leaves a margin on a sign 5 high.
 local function name_sign(name, at)
-  local HEIGHT, STROKE, DEPTH = 3.4, 0.8, 0.5
+  local HEIGHT, STROKE, DEPTH = 2.8, 0.7, 0.5
+  local END_STEPS = 4 -- Edges around each half disc, at four triangles each; an even number reaches the stroke's tip.
   local strokes = {}
   for _, line in ipairs(logo.strokes(name, HEIGHT, 2 * STROKE)) do
     for corner = 2, #line do
       local from, to = line[corner - 1], line[corner]
-      local dx, dy = to[1] - from[1], to[2] - from[2]
-      strokes[#strokes + 1] = shapes.box {
-        size = { math.sqrt(dx * dx + dy * dy) + STROKE, STROKE, DEPTH }, turn = { 0, 0, math.deg(math.atan(dy, dx)) },
+      local length = math.sqrt((to[1] - from[1]) ^ 2 + (to[2] - from[2]) ^ 2)
+      local outline = {}
+      shapes.arc(length / 2, 0, STROKE / 2, -90, 90, END_STEPS, outline)
+      shapes.arc(-length / 2, 0, STROKE / 2, 90, 270, END_STEPS, outline)
+      strokes[#strokes + 1] = shapes.extrusion {
+        outline = outline, depth = DEPTH, turn = { 0, 0, math.deg(math.atan(to[2] - from[2], to[1] - from[1])) },
         at = { (from[1] + to[1]) / 2, (from[2] + to[2]) / 2 - HEIGHT / 2, -DEPTH / 2 }, color = palette.white,
       }
     end
