@@ -191,7 +191,6 @@ TEST_P(MenuBackdrop, EverySleeperThatTheMenusCameraSeesShowsItsNearFace) {
     }
 }
 
-/// Relative luminance, from which the contrast of two colours follows.
 /// The city station's name sign, as its drawing places it: 36 by 5, its middle 16 above the street, its face 62.5
 /// short of the start once the backdrop is turned to face the menu's camera.
 constexpr float SIGN_MIDDLE = GROUND + 16;
@@ -253,6 +252,7 @@ TEST(StationSign, SpellsTheNameWithinItsLettersOutlinesAndClearOfTheSignsEdges) 
     EXPECT_GE(bottom, SIGN_MIDDLE - SIGN_HALF_HEIGHT + SIGN_MARGIN);
 }
 
+/// Relative luminance, from which the contrast of two colours follows.
 float Luminance(Color color) {
     const auto linear = [](float channel) {
         return channel <= 0.03928f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);

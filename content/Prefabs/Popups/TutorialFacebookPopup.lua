@@ -3,5 +3,5 @@ return popups.popup "TutorialFacebookPopup" { height = 360, on_close = call("Tut
   TutorialFacebookPopup { _centerAnchor = ref "Center", _tutorialMultiLinesPrefab = popups.TUTORIAL_LINES, _calloutLabel = ref("Callout/Label", Label), _buttonLabel = ref("Ok/Face/Label", Label), _disclaimerLabel = ref("Disclaimer", Label) },
   popups.character_parts { callout = "Play with friends", ok = "Join", on_ok = call("TutorialFacebookPopup", "OkClicked") },
   -- Under the OK button, clear of its shadow.
-  ui.label "Disclaimer" { style = "note", text = "", size = { 220, 16 }, pin = "Bottom", at = { -40, 3 } },
+  ui.label "Disclaimer" { style = "note", text = "", size = { 220, 16 }, pin = "Bottom", at = { 0, 3 } },
 }

@@ -112,6 +112,22 @@ TEST(CharacterPopup, CentresItsOkButton) {
     });
 }
 
+// The friends popup's promise never to post stands right under its button, wherever the button stands.
+TEST(TutorialFacebookPopup, PutsItsPromiseUnderItsButton) {
+    InFreshProcess([] {
+        ShippedPopups ui;
+        const Ref<SceneObject> object =
+            ui.scene.Spawn<SceneObject>("Prefabs/Popups/" + std::string(UIScreens::TUTORIAL_FACEBOOK_POPUP));
+        ASSERT_TRUE(object);
+        Widgets::UpdateAnchors(object->Node());
+        const Transform& body = *object->Node().Find("BGFill");
+        const Bounds ok = Widgets::Measure(*object->Node().Find("BGFill/Ok"), body);
+        const Bounds promise = Widgets::Measure(*object->Node().Find("BGFill/Disclaimer"), body);
+        EXPECT_NEAR(promise.centre.x, ok.centre.x, 0.5f);
+        EXPECT_LT(promise.Max().y, ok.Min().y);
+    });
+}
+
 // The texts for a player who has never ridden a board, and three boards and the consumables whenever it closes.
 TEST(TutorialHoverboardPopup, GivesThreeBoardsAndOpensTheConsumablesOnEveryClose) {
     InFreshProcess([] {

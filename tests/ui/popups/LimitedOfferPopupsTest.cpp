@@ -225,19 +225,31 @@ TEST(LimitedCharacterOffer, MatchesTheComebackEventOnlyForTheCharacterShown) {
     }
 }
 
-// A character or board that a comeback event brings back long after its own end counts down the event's time left.
+// A character or board that a comeback event brings back long after its own end counts down the event's time left;
+// any other event that names the item leaves the countdown on the item's own end.
 TEST(LimitedOfferPopups, CountDownTheComebackEventsTimeLeft) {
     const struct {
         const char* popup;
         const char* type;
         const char* value;
-    } cases[] = {{CHARACTER_POPUP, "ExpiredLimitedCharacter", "halloweenCharacter01"},
-                 {BOARD_POPUP, "ExpiredLimitedBoard", "liberty"}};
-    for (const auto& [popup, type, value] : cases) {
+        CharacterId character;
+        int year;
+        int month;
+        int day;
+        const char* countdown;
+    } cases[] = {
+        {CHARACTER_POPUP, "ExpiredLimitedCharacter", "halloweenCharacter01", CharacterId::halloweenCharacter01, 2026, 6,
+         15, "2d 3h"},
+        {BOARD_POPUP, "ExpiredLimitedBoard", "liberty", CharacterId::halloweenCharacter01, 2026, 6, 15, "2d 3h"},
+        // Still within the character's own window, which closes 31 days, 14 hours and a minute later, on 2018-05-03.
+        {CHARACTER_POPUP, "CharacterDay", "buenosAiresCharacter01", CharacterId::buenosAiresCharacter01, 2018, 4, 1,
+         "31d 14h"},
+    };
+    for (const auto& [popup, type, value, character, year, month, day, countdown] : cases) {
         InFreshProcess([&] {
-            SCOPED_TRACE(popup);
+            SCOPED_TRACE(std::string(popup) + " " + type);
             WallClock::SetZone("UTC");
-            WallClock::Set(DateTime(2026, 6, 15, 10, 0, 0, DateKind::Utc));
+            WallClock::Set(DateTime(year, month, day, 9, 59, 0, DateKind::Utc));
             ShippedPopups ui;
             EventGame::AnswerAgeGate(1990);
             const std::string body =
@@ -249,7 +261,7 @@ TEST(LimitedOfferPopups, CountDownTheComebackEventsTimeLeft) {
             Info::OnlineSettings::instance().DownloadNow();
             ASSERT_TRUE(ui.scene.RunUntil([] { return !Info::OnlineSettings::instance().isDownloading(); }));
             ui.scene.Spawn<UIModelController>("Prefabs/Menu/MenuElements3D");
-            LimitedCharacterPopupManager::Instance().SetCurrentCharacter(CharacterId::halloweenCharacter01);
+            LimitedCharacterPopupManager::Instance().SetCurrentCharacter(character);
             LimitedBoardPopupManager::instance().OverrideNextShowingWithBoard(BoardId::liberty);
             ui.controller->PushPopup(popup);
             ui.scene.Step();
@@ -262,7 +274,7 @@ TEST(LimitedOfferPopups, CountDownTheComebackEventsTimeLeft) {
             for (const Ref<Label>& label : timer->Owner().GetAll<Label>(Reach::Subtree)) {
                 shownTime += label->Text();
             }
-            EXPECT_EQ(shownTime, "2d 3h");
+            EXPECT_EQ(shownTime, countdown);
         });
     }
 }

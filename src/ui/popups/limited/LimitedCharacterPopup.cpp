@@ -37,9 +37,8 @@ namespace {
 // A character that an event brings back after its own end is offered until the event ends, so that is what the
 // countdown shows; its own end, long past, would read "0s" throughout.
 Duration OfferTimeLeft(CharacterId character) {
-    const ZTEventsManagerController& events = ZTEventsManagerController::instance();
-    if (events.DoesCharacterMatchCurrentEvent(character)) {
-        return Duration::Seconds(static_cast<double>(events.TimeLeftInSeconds()));
+    if (LimitedCharacterPopupManager::CurrentlyShownCharacterMatchesEventItem()) {
+        return Duration::Seconds(static_cast<double>(ZTEventsManagerController::instance().TimeLeftInSeconds()));
     }
     return CharacterManager::CharacterExpirationTimespan(character);
 }
