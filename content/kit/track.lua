@@ -438,10 +438,12 @@ local BARRIERS = {
       }
     end,
   },
-  -- A bar at head height: jump it or roll under it.
+  -- A bar at head height: jump it or roll under it. Just behind a runner who rolled under it, it stands in the line
+  -- from the camera to her, so it too is left out once she is past.
   standard = {
     name = "BarrierStandard", tag = "HitBarrierStandard", body = "blocker_standard", blocker = "BlockerStandard",
     bottom = 8, top = 13,
+    drawn_with = material.passed(),
     passes = { { "RollPass", "RollBarrier", 0.6, 8 }, { "JumpPass", "JumpBarrier", 13, 40 } },
     look = function(style)
       return {

@@ -28,6 +28,7 @@
 #include "track/objects/trains/MovingTrain.h"
 #include "track/route/RouteChunk.h"
 #include "track/selectors/Selector.h"
+#include "track/theme/Theme.h"
 
 namespace zemlin {
 namespace {
@@ -73,6 +74,49 @@ TEST(TrackKit, TheCameraPassesWellClearOverWhatTheRunnerRollsUnder) {
             EXPECT_EQ(renderer->SharedMaterial()->GetShader()->Name(), "Passed") << renderer->Owner().Name();
         }
     }
+}
+
+// Whatever the runner rolls under stands in the line from the camera to her just after she is past it, and a raised
+// board fills the picture's lower half as the camera passes over it. So each obstacle with a way under it is left out
+// once passed, in the look that each shipped theme gives it as well as in its own.
+TEST(TrackKit, LeavesOutWhateverTheRunnerRollsUnderOnceSheIsPastItInEveryTheme) {
+    TestScene scene;
+    DeviceStandIn::Install();
+    std::vector<Ref<Theme>> themes;
+    for (const char* name : {"Themes/Zemlin", "Themes/Saltmere"}) {
+        themes.push_back(Resources::Load<Theme>(name));
+        ASSERT_TRUE(themes.back()) << name;
+    }
+    const auto expectPassed = [](SceneObject& look, const std::string& what) {
+        const auto renderers = look.GetAll<MeshRenderer>(Reach::Subtree, Inactive::Include);
+        EXPECT_FALSE(renderers.empty()) << what;
+        for (const Ref<MeshRenderer>& renderer : renderers) {
+            if (renderer->Owner().Name() != "ContactShadow") {
+                EXPECT_EQ(renderer->SharedMaterial()->GetShader()->Name(), "Passed")
+                    << what << " " << renderer->Owner().Name();
+            }
+        }
+    };
+    std::vector<std::string> rolledUnder;
+    for (const Ref<SceneObject>& piece : Resources::LoadAll<SceneObject>("Track/Obstacles")) {
+        if (!piece->Node().Find("RollPass")) {
+            continue;
+        }
+        rolledUnder.push_back(piece->Name());
+        expectPassed(*piece, piece->Name());
+        const Ref<SceneObject> generic = Resources::Load<SceneObject>("Track/Obstacles/Looks/" + piece->Name());
+        ASSERT_TRUE(generic) << piece->Name();
+        expectPassed(*generic, "the generic look of " + piece->Name());
+        for (const Ref<Theme>& theme : themes) {
+            const auto [mapped, look] = theme->TryGetThemePrefabFromGeneric(generic);
+            if (mapped) {
+                ASSERT_TRUE(look) << theme->Name() << " " << piece->Name();
+                expectPassed(*look, theme->Name() + "'s look of " + piece->Name());
+            }
+        }
+    }
+    std::ranges::sort(rolledUnder);
+    EXPECT_EQ(rolledUnder, (std::vector<std::string>{"BarrierRoll", "BarrierStandard"}));
 }
 
 // A runner who crashes under an arc of coins, or runs under it, leaves its coins hanging between her and the camera,
