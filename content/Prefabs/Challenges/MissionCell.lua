@@ -10,7 +10,7 @@ local header = ui.rounded "Header" { radius = 10, color = palette.fade(palette.w
   -- Its numbers are gold, which reads on the white only inside a dark edge. The words are white in the same edge:
   -- dark letters would melt into it.
   ui.label "Description" { text = "Jump over 10 trains", maxLines = 2, markup = true, inset = { 10, 3, 36, 3 },
-    alignment = "Left", depth = 3, color = palette.white, spacing = { 0.4, 3 }, effect = "Outline",
+    alignment = "Left", depth = 3, color = palette.white, spacing = { 0, 3 }, effect = "Outline",
     effectColor = palette.midnight, effectDistance = { 1, 2 } },
   -- Stands in for the progress number when the cell is too low for its background.
   ui.sprite "ProgressComplete" { sprite = "sign_check", color = palette.grass, size = { 24, 24 }, pin = "Right",
