@@ -9,6 +9,10 @@
 #include "engine/app/Frame.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/HeadlessContext.h"
+#include "engine/render/Image.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -39,6 +43,7 @@
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/TestScene.h"
+#include "track/objects/TrackObject.h"
 #include "track/theme/Theme.h"
 #include "track/theme/ThemeManager.h"
 
@@ -239,6 +244,43 @@ TEST(RenderingEffects, TellTheShadersWhereTheRunnerHasPassed) {
     EXPECT_EQ(passed.x, 1000 - 4.0f) << "clear of her body and of the barrier's depth";
     EXPECT_EQ(passed.y, 20);
     EXPECT_EQ(passed.z, 10) << "half a lane";
+}
+
+// Changing lanes just after rolling under a sign, the runner is soon more than half a lane aside from it while the
+// camera, which lags her, is still over it: the sign stays out of the picture until the camera is past it too. What she
+// passed in the far lane, beside both of them, stays in the picture.
+TEST(RenderingEffects, WhatTheRunnerHasPassedStaysOutWhileTheCameraIsStillOverIt) {
+    Display::SetSize(960, 480);  // Wide enough to see the far lane this close.
+    const HeadlessContext context;
+    Runner runner;
+    const Vec3 her(12, 0.6f, 1000);  // Twelve aside of the middle lane, on her way to the right one.
+    runner.character->Node().SetPosition(her);
+    // The running camera, 33 over and 33 behind, still over the middle lane.
+    SceneObject& eye = Scene::Create("Camera");
+    eye.SetTag("MainCamera");
+    eye.Node().SetPosition({0, her.y + 33, her.z - 33});
+    eye.Node().LookAt({0, her.y + 20, her.z});
+    const auto camera = eye.Add<Camera>();
+    camera->SetFieldOfView(68);
+    camera->SetBackgroundColor(Color(0, 0, 0, 1));
+    const Color32 sky = Color32::From(Color(0, 0, 0, 1));
+    const struct {
+        float x, z;
+        bool seen;
+    } signs[] = {{0, her.z - 12, false}, {-20, her.z - 8, true}};
+    for (const auto& sign : signs) {
+        runner.scene.Spawn<TrackObject>("Track/Obstacles/BarrierRoll")->Node().SetPosition({sign.x, 0.6f, sign.z});
+    }
+    runner.scene.Step();
+
+    const Image picture = Graphics::Screenshot();
+    for (const auto& sign : signs) {
+        const Vec3 at = camera->WorldToViewport({sign.x, 16, sign.z});  // The middle of its board.
+        const int x = static_cast<int>(at.x * static_cast<float>(picture.Width()));
+        const int y = static_cast<int>(at.y * static_cast<float>(picture.Height()));
+        ASSERT_TRUE(x >= 0 && x < picture.Width() && y >= 0 && y < picture.Height()) << sign.x;
+        EXPECT_EQ(picture.At(x, y) != sky, sign.seen) << sign.x;
+    }
 }
 
 TEST(RenderingEffects, BootFlamesBurstOnFootAndStayHiddenOnABoard) {

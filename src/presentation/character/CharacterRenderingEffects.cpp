@@ -1,7 +1,10 @@
 #include "presentation/character/CharacterRenderingEffects.h"
 
+#include <algorithm>
+
 #include "engine/animation/ClipPlayer.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShaderValues.h"
 #include "engine/render/effects/ParticleEmitter.h"
@@ -26,8 +29,9 @@ namespace {
 
 constexpr std::string_view THRUSTER_STATE = "POOF";
 
-/// Of what the runner rolls under (the Passed shader): its z, less this many units, and its x, give or take half a
-/// lane, where what she has passed is left out, since it stands between her and the camera.
+/// Of what the runner rolls under (the Passed shader): her z, less a margin, and the middle and half width of the band
+/// of x where what she has passed is left out, since it stands between her and the camera. The band reaches half a lane
+/// beyond both her x and the camera's, which lags her through a lane change and is still over what she left behind.
 constexpr const char* RunnerPassedKeyword = "_RunnerPassed";
 /// Units behind her middle: more than her body's half depth and the barrier's, so that it goes only once she is clear.
 constexpr float PASSED_MARGIN = 4;
@@ -149,7 +153,12 @@ void CharacterRenderingEffects::PublishWhereTheRunnerIs() {
         return;
     }
     const Vec3 at = runner->Node().Position();
-    ShaderValues::Globals().SetVector(RunnerPassedKeyword, {at.z - PASSED_MARGIN, at.x, HALF_LANE, 0});
+    const Ref<Camera> camera = Camera::Main();
+    const float eye = camera ? camera->Node().Position().x : at.x;
+    const float left = std::min(at.x, eye) - HALF_LANE;
+    const float right = std::max(at.x, eye) + HALF_LANE;
+    ShaderValues::Globals().SetVector(RunnerPassedKeyword,
+                                      {at.z - PASSED_MARGIN, (left + right) / 2, (right - left) / 2, 0});
 }
 
 void CharacterRenderingEffects::Initialize(Ref<zemlin::CharacterModel> model) {
