@@ -42,6 +42,7 @@
 #include "run/states/GameStateMachine.h"
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
+#include "support/FreshProcess.h"
 #include "support/TestScene.h"
 #include "track/objects/TrackObject.h"
 #include "track/theme/Theme.h"
@@ -248,38 +249,58 @@ TEST(RenderingEffects, TellTheShadersWhereTheRunnerHasPassed) {
 
 // Changing lanes just after rolling under a sign, the runner is soon more than half a lane aside from it while the
 // camera, which lags her, is still over it: the sign stays out of the picture until the camera is past it too. What she
-// passed in the far lane, beside both of them, stays in the picture.
+// passed in a lane beside both of them stays whole in the picture, as does the next lane's sign once the camera has
+// caught up with her in the left lane, where it stands a little towards the middle.
 TEST(RenderingEffects, WhatTheRunnerHasPassedStaysOutWhileTheCameraIsStillOverIt) {
-    Display::SetSize(960, 480);  // Wide enough to see the far lane this close.
-    const HeadlessContext context;
-    Runner runner;
-    const Vec3 her(12, 0.6f, 1000);  // Twelve aside of the middle lane, on her way to the right one.
-    runner.character->Node().SetPosition(her);
-    // The running camera, 33 over and 33 behind, still over the middle lane.
-    SceneObject& eye = Scene::Create("Camera");
-    eye.SetTag("MainCamera");
-    eye.Node().SetPosition({0, her.y + 33, her.z - 33});
-    eye.Node().LookAt({0, her.y + 20, her.z});
-    const auto camera = eye.Add<Camera>();
-    camera->SetFieldOfView(68);
-    camera->SetBackgroundColor(Color(0, 0, 0, 1));
-    const Color32 sky = Color32::From(Color(0, 0, 0, 1));
-    const struct {
-        float x, z;
+    struct Look {
+        float x, z;  ///< On a sign's board, 16 over the ground.
         bool seen;
-    } signs[] = {{0, her.z - 12, false}, {-20, her.z - 8, true}};
-    for (const auto& sign : signs) {
-        runner.scene.Spawn<TrackObject>("Track/Obstacles/BarrierRoll")->Node().SetPosition({sign.x, 0.6f, sign.z});
-    }
-    runner.scene.Step();
+    };
+    const struct {
+        const char* when;
+        float from, to;           ///< Her x for a second, then at the last frame.
+        std::vector<Vec2> signs;  ///< x and z from her.
+        std::vector<Look> looks;
+    } cases[] = {
+        {"just after a lane change", 0, 12, {{0, -12}, {-20, -8}}, {{0, -12, false}, {-20, -8, true}}},
+        {"settled in the left lane", -20, -20, {{0, -8}}, {{-7, -8, true}, {0, -8, true}}},
+    };
+    for (const auto& row : cases) {
+        InFreshProcess([&] {
+            Display::SetSize(960, 480);  // Wide enough to see the far lane this close.
+            const HeadlessContext context;
+            Runner runner;
+            constexpr float Z = 1000;
+            runner.character->Node().SetPosition({row.from, 0.6f, Z});
+            SceneObject& view = Scene::Create("Camera");
+            const Ref<Camera> lens = view.Add<Camera>();
+            lens->SetFieldOfView(68);
+            lens->SetBackgroundColor(Color(0, 0, 0, 1));
+            const Ref<CharacterCamera> camera = view.Add<CharacterCamera>();
+            CameraData running;
+            running.SetCameraDataMode(CameraDataMode::CameraUpdateEnabled_UseMyCameraData);
+            SetField(*camera, "_defaultCameraData", running);
+            camera->SetCameraState(CharacterCamera::CameraState::DefaultRunning);
+            runner.scene.Run(1s);
+            for (const Vec2& sign : row.signs) {
+                runner.scene.Spawn<TrackObject>("Track/Obstacles/BarrierRoll")
+                    ->Node()
+                    .SetPosition({sign.x, 0.6f, Z + sign.y});
+            }
+            runner.character->Node().SetPosition({row.to, 0.6f, Z});
+            runner.scene.Step();
 
-    const Image picture = Graphics::Screenshot();
-    for (const auto& sign : signs) {
-        const Vec3 at = camera->WorldToViewport({sign.x, 16, sign.z});  // The middle of its board.
-        const int x = static_cast<int>(at.x * static_cast<float>(picture.Width()));
-        const int y = static_cast<int>(at.y * static_cast<float>(picture.Height()));
-        ASSERT_TRUE(x >= 0 && x < picture.Width() && y >= 0 && y < picture.Height()) << sign.x;
-        EXPECT_EQ(picture.At(x, y) != sky, sign.seen) << sign.x;
+            const Color32 sky = Color32::From(Color(0, 0, 0, 1));
+            const Image picture = Graphics::Screenshot();
+            for (const Look& look : row.looks) {
+                const Vec3 at = lens->WorldToViewport({look.x, 16, Z + look.z});
+                const int x = static_cast<int>(at.x * static_cast<float>(picture.Width()));
+                const int y = static_cast<int>(at.y * static_cast<float>(picture.Height()));
+                ASSERT_TRUE(x >= 0 && x < picture.Width() && y >= 0 && y < picture.Height())
+                    << row.when << ", at " << look.x;
+                EXPECT_EQ(picture.At(x, y) != sky, look.seen) << row.when << ", at " << look.x;
+            }
+        });
     }
 }
 

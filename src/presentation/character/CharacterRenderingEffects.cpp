@@ -4,7 +4,6 @@
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShaderValues.h"
 #include "engine/render/effects/ParticleEmitter.h"
@@ -31,7 +30,8 @@ constexpr std::string_view THRUSTER_STATE = "POOF";
 
 /// Of what the runner rolls under (the Passed shader): her z, less a margin, and the middle and half width of the band
 /// of x where what she has passed is left out, since it stands between her and the camera. The band reaches half a lane
-/// beyond both her x and the camera's, which lags her through a lane change and is still over what she left behind.
+/// beyond her x and beyond the x of hers that the camera stands over: through a lane change the camera lags her, still
+/// over what she has left behind, which would fill the lower edge of the view.
 constexpr const char* RunnerPassedKeyword = "_RunnerPassed";
 /// Units behind her middle: more than her body's half depth and the barrier's, so that it goes only once she is clear.
 constexpr float PASSED_MARGIN = 4;
@@ -153,10 +153,10 @@ void CharacterRenderingEffects::PublishWhereTheRunnerIs() {
         return;
     }
     const Vec3 at = runner->Node().Position();
-    const Ref<Camera> camera = Camera::Main();
-    const float eye = camera ? camera->Node().Position().x : at.x;
-    const float left = std::min(at.x, eye) - HALF_LANE;
-    const float right = std::max(at.x, eye) + HALF_LANE;
+    const Ref<CharacterCamera> camera = CharacterCamera::Instance();
+    const float inView = (camera ? camera->RunnerXInView() : std::nullopt).value_or(at.x);
+    const float left = std::min(at.x, inView) - HALF_LANE;
+    const float right = std::max(at.x, inView) + HALF_LANE;
     ShaderValues::Globals().SetVector(RunnerPassedKeyword,
                                       {at.z - PASSED_MARGIN, (left + right) / 2, (right - left) / 2, 0});
 }
