@@ -635,8 +635,8 @@ TEST(CelebrationPopupTemplate, TheRewardsSecondLineStandsClearOfTheDoubleUpButto
         const Ref<SceneObject> text = scene.Spawn<SceneObject>("Prefabs/Celebration/RewardText");
         ASSERT_TRUE(popup && text);
         text->Node().SetLocalPosition(Vec3(0, -110, 0));
-        const Ref<Transform> button = popup->Node().Find("MultiplyButton/MultiplyVideo");
-        const Ref<Transform> sticker = popup->Node().Find("MultiplyButton/MultiplyVideo/Sticker");
+        const Ref<Transform> button = popup->Node().Find("Front/MultiplyButton/MultiplyVideo");
+        const Ref<Transform> sticker = popup->Node().Find("Front/MultiplyButton/MultiplyVideo/Sticker");
         const Ref<Transform> line = text->Node().Find("Normal/SubLabel");
         ASSERT_TRUE(button && sticker && line);
 
