@@ -109,7 +109,7 @@ local bragTitle = label("NewHighScoreTitle", "banner", { WIDE, 44 }, { 0, 196 })
 local bragScore = label("HighScore", "banner", { WIDE, 56 }, { 0, 150 }, { fontSize = 48, color = palette.sun,
   effectColor = palette.mahogany })
 local justBeat = label("JustBeat", "title", { 260, 28 }, { 0, 6 }, { fontSize = 18 })
-local picture = ui.box "FriendPicture" { size = { 72, 72 }, at = { 0, -57 },
+local picture = ui.box "FriendPicture" { size = { 72, 72 }, at = { 0, -55 },
   ui.rounded "Frame" { radius = 40, color = palette.white, inset = -4 },
   ui.texture "Picture" { material = "Materials/RoundPicture", inset = 0 },
 }

@@ -46,7 +46,7 @@ return popups.popup "CharacterNameEventPopup" { height = 420,
   -- The strip's models are children of "Strip", one slot apart; its x is the strip's scroll. It stands high enough
   -- that the models' feet, the middle one's lowered and enlarged, stay clear of the select button under them.
   ui.box "Overlay" { size = { WIDTH - 20, 150 }, pin = "Top", at = { 0, -70 }, layer = "3DCLIP",
-    object "Strip" { at = { -76, -36, 0 } },
+    object "Strip" { at = { -76, -30, 0 } },
   },
   ui.sprite "Complete" { sprite = "sign_check", size = { 36, 36 }, pin = "TopRight", at = { -20, -100 }, depth = 8,
     active = false },
