@@ -125,28 +125,36 @@ local CHALLENGER_Y = -78
 local CHALLENGER_RIGHT = 56  -- From the panel's middle to the right end of its background.
 local CHALLENGER_GAP = 4
 local challengerFace = native.texture { svg = require("sprites.social").avatar_dummy }
--- The corner stands where the panel's middle is, raised by the panel's own drop.
+-- The corner stands where the panel's middle is, raised by the panel's own drop. Under it the panel is cut off at the
+-- coin box's left edge, so that it slides in from under the coins, not over them, and a background that widens for a
+-- long number ends there.
 local cornerX = -CHALLENGER_GAP - CHALLENGER_RIGHT
 local cornerY = -CHALLENGER_HEIGHT / 2 - CHALLENGER_Y
+local CLIP_LEFT, CLIP_RIGHT = -400, -cornerX
+local CLIP_BOTTOM, CLIP_TOP = CHALLENGER_Y - 137 - CHALLENGER_HEIGHT, CHALLENGER_Y + CHALLENGER_HEIGHT
 local challenger = ui.box "ChallengerCorner" {
   left = { coinBox, 0, cornerX - 1 }, right = { coinBox, 0, cornerX + 1 },
   bottom = { coinBox, 1, cornerY - 1 }, top = { coinBox, 1, cornerY + 1 },
-  ui.box "Challenger" { size = { 1, 1 }, at = { 150, CHALLENGER_Y },
-    FriendGhostHandler { helper = ref("Challenger", FriendGhostHelper), dummyImage = challengerFace },
-    FriendGhostHelper { background = ref("Background", Sprite), frame = ref("Frame", Sprite),
-      points = ref("Points", Label), scoreType = ref("ScoreType", Label), picture = ref("Picture", TextureWidget),
-      competitorIcon = ref("CompetitorIcon", Sprite), _resetPosition = { 150, CHALLENGER_Y, 0 },
-      _activePosition = { 0, CHALLENGER_Y, 0 }, _moveOutPosition = { 0, CHALLENGER_Y - 137, 0 } },
-    ui.rounded "Background" { radius = 11, color = INK, size = { 84, CHALLENGER_HEIGHT - 2 }, at = { 14, 0 },
-      depth = 1 },
-    ui.rounded "Frame" { radius = CHALLENGER_HEIGHT / 2, color = palette.white,
-      size = { CHALLENGER_HEIGHT, CHALLENGER_HEIGHT }, at = { -36, 0 }, depth = 2 },
-    ui.texture "Picture" { texture = challengerFace, material = "Materials/RoundPicture",
-      size = { CHALLENGER_HEIGHT - 6, CHALLENGER_HEIGHT - 6 }, at = { -36, 0 }, depth = 3 },
-    ui.sprite "CompetitorIcon" { sprite = "icon_friends", color = palette.sun, size = { 16, 16 }, at = { -23, -12 },
-      depth = 4 },
-    ui.label "ScoreType" { style = "number", fontSize = 11, text = "High Score", at = { 14, 8 }, depth = 4 },
-    ui.label "Points" { style = "number", fontSize = 18, text = "0", at = { 14, -6 }, depth = 4 },
+  object "Cut" {
+    Panel { clips = true, depth = 1, clipCentre = { (CLIP_LEFT + CLIP_RIGHT) / 2, (CLIP_BOTTOM + CLIP_TOP) / 2 },
+      clipSize = { CLIP_RIGHT - CLIP_LEFT, CLIP_TOP - CLIP_BOTTOM } },
+    ui.box "Challenger" { size = { 1, 1 }, at = { 150, CHALLENGER_Y },
+      FriendGhostHandler { helper = ref("Challenger", FriendGhostHelper), dummyImage = challengerFace },
+      FriendGhostHelper { background = ref("Background", Sprite), frame = ref("Frame", Sprite),
+        points = ref("Points", Label), scoreType = ref("ScoreType", Label), picture = ref("Picture", TextureWidget),
+        competitorIcon = ref("CompetitorIcon", Sprite), _resetPosition = { 150, CHALLENGER_Y, 0 },
+        _activePosition = { 0, CHALLENGER_Y, 0 }, _moveOutPosition = { 0, CHALLENGER_Y - 137, 0 } },
+      ui.rounded "Background" { radius = 11, color = INK, size = { 84, CHALLENGER_HEIGHT - 2 }, at = { 14, 0 },
+        depth = 1 },
+      ui.rounded "Frame" { radius = CHALLENGER_HEIGHT / 2, color = palette.white,
+        size = { CHALLENGER_HEIGHT, CHALLENGER_HEIGHT }, at = { -36, 0 }, depth = 2 },
+      ui.texture "Picture" { texture = challengerFace, material = "Materials/RoundPicture",
+        size = { CHALLENGER_HEIGHT - 6, CHALLENGER_HEIGHT - 6 }, at = { -36, 0 }, depth = 3 },
+      ui.sprite "CompetitorIcon" { sprite = "icon_friends", color = palette.sun, size = { 16, 16 }, at = { -23, -12 },
+        depth = 4 },
+      ui.label "ScoreType" { style = "number", fontSize = 11, text = "High Score", at = { 14, 8 }, depth = 4 },
+      ui.label "Points" { style = "number", fontSize = 18, text = "0", at = { 14, -6 }, depth = 4 },
+    },
   },
 }
 
