@@ -5,7 +5,9 @@
 tags { "MainCamera" }
 
 -- How the camera follows a run: 33 up and 33 behind, aiming 20 above the runner. Its z follows at once: a smoothed z
--- would trail the runner farther the faster she goes.
+-- would trail the runner farther the faster she goes. Its height follows the look target at once, which is smoothed
+-- already: smoothing it twice lagged so far behind a super sneakers jump that her head rose to the top tenth of the
+-- screen, into the coins and the score, where it rises to a fifth with the target's smoothing alone.
 local RUNNING_CAMERA = {
   _cameraDataMode = "CameraUpdateEnabled_UseMyCameraData",
   _dontMoveInY = false,
@@ -13,7 +15,7 @@ local RUNNING_CAMERA = {
   _cameraTargetOffset = { 0, 20, 0 },
   _cameraTargetOffsetSmoothTime = { 0.05, 0.1, 0 },
   _cameraPositionOffset = { 0, 33, -33 },
-  _cameraPositionOffsetSmoothTime = { 0.08, 0.12, 0 },
+  _cameraPositionOffsetSmoothTime = { 0.08, 0, 0 },
   _transformTweenDuration = 0.5,
 }
 

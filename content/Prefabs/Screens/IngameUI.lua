@@ -1,7 +1,8 @@
--- The screen over a run: the score with its multiplier top right, the run's coins under it, the pause button top left
--- with the weekly hunt's tokens beside it, the boost dials under it, the boost buttons that slide in on the left, and
--- the power-up timers at the bottom, and the next score to beat under the coins. It is first made after the first run has started, so it is authored as a run
--- begins: dials hidden, coins "0" and multiplier "x1", which the screen reads back to count the multiplier up.
+-- The screen over a run: the score with its multiplier top right, the run's coins under it with the next score to beat
+-- beside them, the pause button top left with the weekly hunt's tokens beside it, the boost dials under the coins'
+-- row, the boost buttons that slide in on the left, and the power-up timers at the bottom. It is first made after the
+-- first run has started, so it is authored as a run begins: dials hidden, coins "0" and multiplier "x1", which the
+-- screen reads back to count the multiplier up.
 local TOP, SIDE = 10, 8
 local ROW = 30
 local SCORE_WIDTH = 100  -- Six digits; the screen widens it by 11 for each one more.
@@ -80,8 +81,11 @@ local boostButtons = ui.box "BoostButtons" { size = { 1, 1 }, pin = "BottomLeft"
 local timers = ui.box "PowerupTimers" { inset = 0, UIPowerupHandler { PowerupPrefab = "Prefabs/Ingame/PowerupTimer" } }
 
 -- A boost dial: three gears in an arc over a needle. Authored hidden, as the screen leaves it between boosts; the
--- head start's gears climb from the left to the top, and the score booster's from the right.
+-- head start's gears climb from the left to the top, and the score booster's from the right. They hang under the
+-- coins' row, whose next score to beat reaches over them once the count has a few digits.
 local DIAL = 58
+local CHALLENGER_HEIGHT = 36
+local DIAL_TOP = TOP + ROW + 6 + CHALLENGER_HEIGHT + 4
 local GEAR_ANGLES = { 69, 41, 12 }  -- The head start's needle for gears 1 to 3; the score booster's mirrors it.
 local function dial(name, x, mirrored)
   local side = mirrored and -1 or 1
@@ -104,7 +108,7 @@ local function dial(name, x, mirrored)
     ui.rounded "Hand" { radius = 2, color = palette.white, size = { 4, 20 }, at = { 0, 9 }, depth = 8 },
     ui.sprite "Hub" { sprite = "disc", color = palette.midnight, size = { 8, 8 }, depth = 9 },
   }
-  local root = ui.box(name) { size = { DIAL, DIAL }, pin = "TopLeft", at = { x, -TOP - 48 }, active = false,
+  local root = ui.box(name) { size = { DIAL, DIAL }, pin = "TopLeft", at = { x, -DIAL_TOP }, active = false,
     base, parts, needle }
   return root, { root = root, indicator = needle, gearBackgrounds = backgrounds, gearCounts = counts,
     gearGlows = glows, baseTexture = base, panel = root }
@@ -112,32 +116,45 @@ end
 local headstartDial, headstartParts = dial("HeadstartDial", SIDE, false)
 local boosterDial, boosterParts = dial("ScoreBoosterDial", SIDE + DIAL + 6, true)
 
--- The next score to beat, under the coins: a friend's face or the player's own, whose score it is, and the points
--- still missing. It slides in from the right and drops away once passed; its component places it below its corner.
--- It hangs just under the coins and no deeper than it must: at the top of a plain jump in the right lane the runner's
--- head rises to about a quarter of the screen's height from the top, which on a 4:3 screen is 121 units down.
+-- The next score to beat, on the coins' row: a friend's face or the player's own, whose score it is, and the points
+-- still missing. It slides in from the right and drops away once passed; its component places it from its corner,
+-- which keeps its right edge just left of the coin box as the count widens it. The row is as high as it can be, under
+-- the score: at the top of a super sneakers jump the runner's head rises to a fifth of the screen's height from the
+-- top, which on a 4:3 screen is 94 units down, and the panel ends at 82.
 local CHALLENGER_Y = -78
-local CHALLENGER_HEIGHT = 36
-local CHALLENGER_TOP = TOP + ROW + 6 + ROW + 4  -- Four under the coin box.
+local CHALLENGER_RIGHT = 56  -- From the panel's middle to the right end of its background.
+local CHALLENGER_GAP = 4
 local challengerFace = native.texture { svg = require("sprites.social").avatar_dummy }
-local challenger = ui.box "ChallengerCorner" { size = { 1, 1 }, pin = "TopRight",
-  at = { -SIDE - 64, -CHALLENGER_TOP - CHALLENGER_HEIGHT / 2 - CHALLENGER_Y },
-  ui.box "Challenger" { size = { 1, 1 }, at = { 150, CHALLENGER_Y },
-    FriendGhostHandler { helper = ref("Challenger", FriendGhostHelper), dummyImage = challengerFace },
-    FriendGhostHelper { background = ref("Background", Sprite), frame = ref("Frame", Sprite),
-      points = ref("Points", Label), scoreType = ref("ScoreType", Label), picture = ref("Picture", TextureWidget),
-      competitorIcon = ref("CompetitorIcon", Sprite), _resetPosition = { 150, CHALLENGER_Y, 0 },
-      _activePosition = { 0, CHALLENGER_Y, 0 }, _moveOutPosition = { 0, CHALLENGER_Y - 137, 0 } },
-    ui.rounded "Background" { radius = 11, color = INK, size = { 84, CHALLENGER_HEIGHT - 2 }, at = { 14, 0 },
-      depth = 1 },
-    ui.rounded "Frame" { radius = CHALLENGER_HEIGHT / 2, color = palette.white,
-      size = { CHALLENGER_HEIGHT, CHALLENGER_HEIGHT }, at = { -36, 0 }, depth = 2 },
-    ui.texture "Picture" { texture = challengerFace, material = "Materials/RoundPicture",
-      size = { CHALLENGER_HEIGHT - 6, CHALLENGER_HEIGHT - 6 }, at = { -36, 0 }, depth = 3 },
-    ui.sprite "CompetitorIcon" { sprite = "icon_friends", color = palette.sun, size = { 16, 16 }, at = { -23, -12 },
-      depth = 4 },
-    ui.label "ScoreType" { style = "number", fontSize = 11, text = "High Score", at = { 14, 8 }, depth = 4 },
-    ui.label "Points" { style = "number", fontSize = 18, text = "0", at = { 14, -6 }, depth = 4 },
+-- The corner stands where the panel's middle is, raised by the panel's own drop. Under it the panel is cut off at the
+-- coin box's left edge, so that it slides in from under the coins, not over them, and a background that widens for a
+-- long number ends there.
+local cornerX = -CHALLENGER_GAP - CHALLENGER_RIGHT
+local cornerY = -CHALLENGER_HEIGHT / 2 - CHALLENGER_Y
+local CLIP_LEFT, CLIP_RIGHT = -400, -cornerX
+local CLIP_BOTTOM, CLIP_TOP = CHALLENGER_Y - 137 - CHALLENGER_HEIGHT, CHALLENGER_Y + CHALLENGER_HEIGHT
+local challenger = ui.box "ChallengerCorner" {
+  left = { coinBox, 0, cornerX - 1 }, right = { coinBox, 0, cornerX + 1 },
+  bottom = { coinBox, 1, cornerY - 1 }, top = { coinBox, 1, cornerY + 1 },
+  object "Cut" {
+    Panel { clips = true, depth = 1, clipCentre = { (CLIP_LEFT + CLIP_RIGHT) / 2, (CLIP_BOTTOM + CLIP_TOP) / 2 },
+      clipSize = { CLIP_RIGHT - CLIP_LEFT, CLIP_TOP - CLIP_BOTTOM } },
+    ui.box "Challenger" { size = { 1, 1 }, at = { 150, CHALLENGER_Y },
+      FriendGhostHandler { helper = ref("Challenger", FriendGhostHelper), dummyImage = challengerFace },
+      FriendGhostHelper { background = ref("Background", Sprite), frame = ref("Frame", Sprite),
+        points = ref("Points", Label), scoreType = ref("ScoreType", Label), picture = ref("Picture", TextureWidget),
+        competitorIcon = ref("CompetitorIcon", Sprite), _resetPosition = { 150, CHALLENGER_Y, 0 },
+        _activePosition = { 0, CHALLENGER_Y, 0 }, _moveOutPosition = { 0, CHALLENGER_Y - 137, 0 } },
+      ui.rounded "Background" { radius = 11, color = INK, size = { 84, CHALLENGER_HEIGHT - 2 }, at = { 14, 0 },
+        depth = 1 },
+      ui.rounded "Frame" { radius = CHALLENGER_HEIGHT / 2, color = palette.white,
+        size = { CHALLENGER_HEIGHT, CHALLENGER_HEIGHT }, at = { -36, 0 }, depth = 2 },
+      ui.texture "Picture" { texture = challengerFace, material = "Materials/RoundPicture",
+        size = { CHALLENGER_HEIGHT - 6, CHALLENGER_HEIGHT - 6 }, at = { -36, 0 }, depth = 3 },
+      ui.sprite "CompetitorIcon" { sprite = "icon_friends", color = palette.sun, size = { 16, 16 }, at = { -23, -12 },
+        depth = 4 },
+      ui.label "ScoreType" { style = "number", fontSize = 11, text = "High Score", at = { 14, 8 }, depth = 4 },
+      ui.label "Points" { style = "number", fontSize = 18, text = "0", at = { 14, -6 }, depth = 4 },
+    },
   },
 }
 

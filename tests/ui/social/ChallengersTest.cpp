@@ -58,7 +58,7 @@ struct Panel {
         } else {
             ui = scene.Spawn("Prefabs/Screens/IngameUI");
         }
-        SceneObject& ghost = ui->Node().Find("Frame/ChallengerCorner/Challenger")->Owner();
+        SceneObject& ghost = ui->Node().Find("Frame/ChallengerCorner/Cut/Challenger")->Owner();
         handler = ghost.Get<FriendGhostHandler>();
         helper = ghost.Get<FriendGhostHelper>();
         scene.Step();

@@ -143,7 +143,7 @@ TEST(ListLooks, EveryRowShowsItsPictureOrAFaceCutToItsDisc) {
                  FacebookProfile{.id = "42", .name = "Runa", .image = SquareRedPicture()});
              row.Helper<TopRunPlayerCell>()->InitCell(manager->Participant(700), true, 1, false);
          }},
-        {"the challenger in a run", "Prefabs/Screens/IngameUI", "Frame/ChallengerCorner/Challenger/Picture", true,
+        {"the challenger in a run", "Prefabs/Screens/IngameUI", "Frame/ChallengerCorner/Cut/Challenger/Picture", true,
          [](Drawn& screen) {
              // The in-run interface lies on a layer of its own, which the game's interface camera also sees.
              const Ref<Camera> camera = screen.screen->Node().Find("Camera")->Owner().Get<Camera>();
@@ -153,7 +153,7 @@ TEST(ListLooks, EveryRowShowsItsPictureOrAFaceCutToItsDisc) {
              OnboardingSave::SetIsTutorialCompleted(true);
              Game::OnGameStarted.Raise();
              const Ref<FriendGhostHelper> challenger =
-                 screen.part->Node().Find("Frame/ChallengerCorner/Challenger")->Owner().Get<FriendGhostHelper>();
+                 screen.part->Node().Find("Frame/ChallengerCorner/Cut/Challenger")->Owner().Get<FriendGhostHelper>();
              ASSERT_TRUE(screen.scene.RunUntil(
                  [&] { return challenger->currentAnimationState() == FriendGhostHelper::AnimatingState::OnScreen; }));
              challenger->picture->SetTexture(SquareRedPicture());

@@ -104,10 +104,20 @@ Action ReadPrint(Words& words) {
     return [probe = TakeProbe(words)](Driver&) { fmt::print("{}={}\n", probe.name, probe.read().text); };
 }
 
+/// With `for SECONDS` the condition must hold now and after every frame of that time: a jump's whole arc, say.
 Action ReadExpect(Words& words) {
-    return [condition = Condition(words)](Driver&) {
-        if (!condition()) {
-            condition.Fail();
+    const Condition condition(words);
+    if (!words.TakeIf("for")) {
+        return [=](Driver&) {
+            if (!condition()) {
+                condition.Fail();
+            }
+        };
+    }
+    const double seconds = words.TakeSeconds();
+    return [=](Driver& driver) {
+        if (driver.WaitUntil([&] { return !condition(); }, seconds)) {
+            condition.Fail(fmt::format(" for {} s", seconds));
         }
     };
 }
@@ -123,7 +133,7 @@ Action ReadUntil(Words& words) {
 }
 
 const Teach PRINT(Command{"print", "PROBE", &ReadPrint});
-const Teach EXPECT(Command{"expect", "PROBE OP VALUE", &ReadExpect});
+const Teach EXPECT(Command{"expect", "PROBE OP VALUE [for SECONDS]", &ReadExpect});
 const Teach UNTIL(Command{"until", "PROBE OP VALUE [within SECONDS]", &ReadUntil});
 
 }  // namespace
