@@ -532,6 +532,36 @@ TEST(PogostickState, ASwipeDownEndsTheJumpInARollButKeepsTheOriginUntilPastTheLa
     });
 }
 
+// The bound rises as high as a flight and comes down through the viaduct's deck, the gantries over the lanes and the
+// station roofs, with the camera just behind: what spans the track around the runner is left out of the picture for
+// the whole ride, as for a flight's climb, and shown again once she has landed.
+TEST(PogostickState, ClearsWhatSpansTheTrackAroundItsBoundUntilItHasLanded) {
+    InFreshProcess([] {
+        GameScene run;
+        const Ref<CharacterCamera> camera = Scene::Create("Camera Rig").Add<CharacterCamera>();
+        run.StartRunning();
+        run.game->LockGameSpeedTo(110);
+        run.scene.Run(100ms);
+        const auto cleared = [] { return ShaderValues::Globals().GetVector(FlightClearing::Keyword); };
+
+        run.game->PickupPogostick();
+        ASSERT_EQ(GameScene::StateId(), Machine::PogostickStateId);
+        int steps = 0;
+        while (GameScene::StateId() == Machine::PogostickStateId) {
+            run.scene.Step();
+            if (++steps < 3) {
+                continue;  // The camera takes up the ride within a couple of frames.
+            }
+            const float runner = run.character->Node().Position().z;
+            ASSERT_LT(cleared().x, camera->Position().z) << "after " << steps << " frames";
+            ASSERT_GT(cleared().y, runner) << "after " << steps << " frames";
+            // A pillar in a side lane reaches 26 from the middle.
+            ASSERT_GT(cleared().z, 26) << "after " << steps << " frames";
+        }
+        EXPECT_EQ(cleared().z, 0) << "everything shows again";
+    });
+}
+
 TEST(PogostickState, LaysCoinRowsBetweenItsBoundsAndWeighsItsPickups) {
     TestScene scene;
     PogostickStateSettings& settings = *Asset::Create<PogostickStateSettings>();
