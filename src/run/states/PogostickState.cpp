@@ -11,6 +11,7 @@
 #include "powerups/modifiers/CharacterModifierCollection.h"
 #include "powerups/pickups/PickupManager.h"
 #include "powerups/pickups/PickupSpawnPoint.h"
+#include "presentation/rendering/FlightClearing.h"
 #include "run/camera/CameraData.h"
 #include "run/camera/CharacterCamera.h"
 #include "run/character/Character.h"
@@ -171,6 +172,21 @@ void PogostickState::OnUpdate() {
     character.SetGamePosition(Route::GetPosition(character.x, z) + Vec3(0, height, 0));
     InGameState::OnUpdate();
     FollowWithCamera(ratio);
+    KeepBoundClear();
+}
+
+float PogostickState::LandingWorldZ() const {
+    return GamePositionRoot::Instance()->GetWorldPositionZ(_endGamePositionZ);
+}
+
+void PogostickState::KeepBoundClear() const {
+    const Ref<CharacterCamera> camera = CharacterCamera::Instance();
+    if (!camera) {
+        return;
+    }
+    const float runnerZ = TheCharacter().Node().Position().z;
+    FlightClearing::Clear(camera->Position().z - ClearBehindCamera,
+                          std::min(runnerZ + ClearAheadOfRunner, LandingWorldZ()));
 }
 
 // The camera rises with the runner along its own curve, and its aim swings from straight ahead onto the runner.
@@ -222,6 +238,11 @@ void PogostickState::HandleSwipe(SwipeDir swipeDir) {
 }
 
 void PogostickState::Leave(State& to) {
+    if (to.Id() == GameStateMachine::RunningStateId) {
+        CoroutineUtil::StartCoroutine(ClearUntilTheCameraHasLanded(LandingWorldZ()));
+    } else {
+        FlightClearing::End();
+    }
     if (to.Id() == GameStateMachine::MenuStateId) {
         if (_landingSpawnPoint) {
             if (const Ref<TrackObject> trackObject = _landingSpawnPoint->Get<TrackObject>()) {
@@ -231,6 +252,23 @@ void PogostickState::Leave(State& to) {
         return;
     }
     CoroutineUtil::StartCoroutine(ReleaseAfterLanding(TheCharacter().GamePosition().z));
+}
+
+Routine PogostickState::ClearUntilTheCameraHasLanded(float landingWorldZ) {
+    // The origin stays locked until the runner is well past the landing, so its world z holds meanwhile.
+    while (true) {
+        const Ref<CharacterCamera> camera = CharacterCamera::Instance();
+        const float fromZ = camera ? camera->Position().z - ClearBehindCamera : landingWorldZ;
+        const Shared<State> state = GameStateMachine::Instance().CurrentState();
+        const bool running = state && (state->Id() == GameStateMachine::RunningStateId ||
+                                       state->Id() == GameStateMachine::PogostickStateId);
+        if (fromZ >= landingWorldZ || !running) {
+            break;
+        }
+        FlightClearing::Clear(fromZ, landingWorldZ);
+        co_await NextFrame();
+    }
+    FlightClearing::End();
 }
 
 Routine PogostickState::ReleaseAfterLanding(float leftAtZ) {

@@ -51,9 +51,17 @@ private:
     /// Units past the landing, at the slowest run speed and scaled with it, that are cleared of obstacles: about a
     /// second of running. Below about 30 a barrier just past the landing can't be dodged.
     static constexpr float LandingClearDistance = 120;
+    /// Of what spans the track, over the bound: units behind the camera and ahead of the runner that are left out of
+    /// the picture, as for a flight's climb.
+    static constexpr float ClearBehindCamera = 10;
+    static constexpr float ClearAheadOfRunner = 120;
 
     void EndPogo();
     void FollowWithCamera(float ratio);
+    /// The bound rises through and comes down through what spans the track, as high as the station roofs: from behind
+    /// the camera to a stretch ahead of the runner, never past the landing, that is left out of the picture.
+    void KeepBoundClear() const;
+    float LandingWorldZ() const;
     /// Three coins across the lanes at that world z, on the jump's curve at that share of its length.
     void SpawnCoinRow(float worldZ, float ratio);
     /// Hides the obstacles just past where the bound comes down.
@@ -62,6 +70,9 @@ private:
     /// Gives the landing's spawn point back to the pickup manager if it is still out.
     void ReturnLandingSpawnPoint();
     static Routine ReleaseAfterLanding(float leftAtZ);
+    /// After the landing, what lies between the camera and the landing stays out of the picture until the camera,
+    /// coming down behind the runner, has passed it, or the run has stopped.
+    static Routine ClearUntilTheCameraHasLanded(float landingWorldZ);
 
     PogostickStateSettings& _settings;
     std::vector<PickupType> _pickupWeightedList;

@@ -532,6 +532,49 @@ TEST(PogostickState, ASwipeDownEndsTheJumpInARollButKeepsTheOriginUntilPastTheLa
     });
 }
 
+// The bound rises as high as a flight and comes down through the viaduct's deck, the gantries over the lanes and the
+// station roofs, with the camera just behind: what spans the track from behind the camera to ahead of the runner,
+// never past the landing, is left out of the picture for the whole ride, and after it until the camera, coming down
+// behind her, has passed the landing too.
+TEST(PogostickState, ClearsWhatSpansTheTrackAroundItsBoundUntilTheCameraHasLanded) {
+    InFreshProcess([] {
+        GameScene run;
+        const Ref<CharacterCamera> camera = Scene::Create("Camera Rig").Add<CharacterCamera>();
+        run.StartRunning();
+        run.game->LockGameSpeedTo(110);
+        run.scene.Run(100ms);
+        const auto cleared = [] { return ShaderValues::Globals().GetVector(FlightClearing::Keyword); };
+
+        const float landing = run.character->Node().Position().z + PogostickStateSettings::instance()->_jumpDistance;
+        run.game->PickupPogostick();
+        ASSERT_EQ(GameScene::StateId(), Machine::PogostickStateId);
+        int steps = 0;
+        while (GameScene::StateId() == Machine::PogostickStateId) {
+            run.scene.Step();
+            if (++steps < 3) {
+                continue;  // The camera takes up the ride within a couple of frames.
+            }
+            const float runner = run.character->Node().Position().z;
+            ASSERT_LT(cleared().x, camera->Position().z) << "after " << steps << " frames";
+            ASSERT_GE(cleared().y, std::min(runner, landing) - 0.01f) << "after " << steps << " frames";
+            ASSERT_LE(cleared().y, landing + 0.01f) << "after " << steps << " frames";
+            // A pillar in a side lane reaches 26 from the middle.
+            ASSERT_GT(cleared().z, 26) << "after " << steps << " frames";
+        }
+        ASSERT_EQ(GameScene::StateId(), Machine::RunningStateId);
+        ASSERT_LT(camera->Position().z, landing) << "the camera lands behind her";
+        for (const float cameraZ : {landing - 20, landing}) {
+            camera->SetPosition(camera->Position() * Vec3(1, 1, 0) + Vec3(0, 0, cameraZ));
+            run.scene.Step();
+            EXPECT_FLOAT_EQ(cleared().x, cameraZ - 10) << "the camera coming down, " << landing - cameraZ << " short";
+            EXPECT_FLOAT_EQ(cleared().y, landing);
+        }
+        camera->SetPosition(camera->Position() + Vec3(0, 0, 10));
+        run.scene.Step();
+        EXPECT_EQ(cleared().z, 0) << "everything shows again once the camera is past the landing";
+    });
+}
+
 TEST(PogostickState, LaysCoinRowsBetweenItsBoundsAndWeighsItsPickups) {
     TestScene scene;
     PogostickStateSettings& settings = *Asset::Create<PogostickStateSettings>();
