@@ -88,7 +88,8 @@ local rewardText = object "RewardText" {
 local hint = object "Hint" {
   layer = OVERLAY,
   Panel {},
-  ui.label "HintLabel" { style = "title", effect = "None", fontSize = 22, at = { 0, 14 }, maxLines = 1, text = "",
+  -- A little lower than the place the popup gives it, to leave room under the double-up button above it.
+  ui.label "HintLabel" { style = "title", effect = "None", fontSize = 22, at = { 0, 8 }, maxLines = 1, text = "",
     color = palette.white,
     ui.rounded "Back" { radius = 16, color = palette.midnight, inset = { -16, -6, -16, -4 },
       depth = -1 },
