@@ -51,9 +51,9 @@ return object "CelebrationPopup" { layer = "2DGUI",
     _mysteryBoxMultiplyButton = ref("MultiplyButton", MysteryBoxMultiplyButton),
     _multiplyRewardClip = "Music/Jingles/RewardShow",
     _stageCamera = ref("StageCamera", Camera), _stageDistance = STAGE_DISTANCE,
-    -- An unlocked character's name, a little lower than it would stand, clears the shoes of the menus' larger model
-    -- on tall phones and still stays above the hint.
-    _labelPositionCelebration = { 0, -170, -5 },
+    -- An unlocked character's or board's name stands over the model, as the high score's title does: under it, the
+    -- name lay on the shoes and across the board.
+    _labelPositionCelebration = { 0, 130, -5 },
     -- The coin box as far across as the screens keep theirs, so that it ends inside the narrowest screen, and lower,
     -- under the banners that slide down from the top edge and clear of the prize list's button: a mission done at game
     -- over leaves the coins in view as they count up.

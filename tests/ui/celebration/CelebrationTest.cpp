@@ -4,6 +4,7 @@
 
 #include "../../meta/events/EventGame.h"
 #include "data/texts/LocaleData.h"
+#include "data/texts/StringID.h"
 #include "data/texts/Strings.h"
 #include "engine/assets/Resources.h"
 #include "engine/math/VectorMath.h"
@@ -787,6 +788,23 @@ TEST(CelebrationPopupTemplate, TheTokenCounterKeepsItsTokenBesideItsCount) {
             EXPECT_NEAR(icon.Min().x - pill.Min().x, pill.Max().x - textRight, 2) << count;
         });
     }
+}
+
+// A token prize tells on one line how many more tokens its character's next outfit needs. Even with a long outfit
+// name the line keeps a size that a phone held at arm's length still reads.
+TEST(CelebrationPopupTemplate, ATokensProgressLineStaysReadable) {
+    InFreshProcess([] {
+        StartGame();
+        TestScene scene;
+        const Ref<CelebrationPopupLabelTemplate> text =
+            scene.Spawn<SceneObject>("Prefabs/Celebration/RewardText")->Get<CelebrationPopupLabelTemplate>();
+        ASSERT_TRUE(text && text->subLabel);
+        CelebrationPopupLabelTemplate::SetMaxLineCountNicely(*text->subLabel, 1);
+        text->subLabel->SetText(
+            Format(Strings::Get(StringID::TOKEN_COLLECT_MORE_TO_UNLOCK), 37, "Dash", "Night Shift"));
+        constexpr int SMALLEST_READABLE = 14;  // Units; the reward's second line is 17 when it has room.
+        EXPECT_GE(text->subLabel->FinalFontSize(), SMALLEST_READABLE) << text->subLabel->Text();
+    });
 }
 
 TEST(BragCelebrationHandler, ShowsTheScoreAloneToAPlayerWithoutFriendsOnline) {
