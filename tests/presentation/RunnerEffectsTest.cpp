@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include "Authoring.h"
 #include "data/globals/Globals.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/app/Frame.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/HeadlessContext.h"
+#include "engine/render/Image.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -38,7 +41,10 @@
 #include "run/states/GameStateMachine.h"
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
+#include "support/FreshProcess.h"
 #include "support/TestScene.h"
+#include "track/Authoring.h"
+#include "track/objects/TrackObject.h"
 #include "track/theme/Theme.h"
 #include "track/theme/ThemeManager.h"
 
@@ -239,6 +245,129 @@ TEST(RenderingEffects, TellTheShadersWhereTheRunnerHasPassed) {
     EXPECT_EQ(passed.x, 1000 - 4.0f) << "clear of her body and of the barrier's depth";
     EXPECT_EQ(passed.y, 20);
     EXPECT_EQ(passed.z, 10) << "half a lane";
+}
+
+/// The running camera, smoothed as the game's, over a black sky.
+Ref<Camera> RunningCamera() {
+    SceneObject& view = Scene::Create("Camera");
+    const Ref<Camera> lens = view.Add<Camera>();
+    lens->SetFieldOfView(CharacterCamera::DefaultFieldOfView);
+    lens->SetBackgroundColor(Color(0, 0, 0, 1));
+    const Ref<CharacterCamera> camera = view.Add<CharacterCamera>();
+    CameraData running;
+    running.SetCameraDataMode(CameraDataMode::CameraUpdateEnabled_UseMyCameraData);
+    SetField(running, "_cameraPositionOffsetSmoothTime", Vec3(0.08f, 0.12f, 0));
+    SetField(*camera, "_defaultCameraData", running);
+    camera->SetCameraState(CharacterCamera::CameraState::DefaultRunning);
+    return lens;
+}
+
+// Changing lanes just after rolling under a sign, the runner is soon more than half a lane aside from it while the
+// camera, which lags her, is still over it: the sign stays out of the picture until the camera is past it too. What she
+// passed in a lane beside both of them stays whole in the picture, as does the next lane's sign once the camera has
+// caught up with her in the left lane, where it stands a little towards the middle.
+TEST(RenderingEffects, WhatTheRunnerHasPassedStaysOutWhileTheCameraIsStillOverIt) {
+    struct Look {
+        float x, z;  ///< On a sign's board, 16 over the ground.
+        bool seen;
+    };
+    const struct {
+        const char* when;
+        float from, to;           ///< Her x for a second, then at the last frame.
+        std::vector<Vec2> signs;  ///< x and z from her.
+        std::vector<Look> looks;
+    } cases[] = {
+        {"just after a lane change", 0, 12, {{0, -12}, {-20, -8}}, {{0, -12, false}, {-20, -8, true}}},
+        {"settled in the left lane", -20, -20, {{0, -8}}, {{-7, -8, true}, {0, -8, true}}},
+    };
+    for (const auto& row : cases) {
+        InFreshProcess([&] {
+            Display::SetSize(960, 480);  // Wide enough to see the far lane this close.
+            const HeadlessContext context;
+            Runner runner;
+            constexpr float Z = 1000;
+            runner.character->Node().SetPosition({row.from, 0.6f, Z});
+            const Ref<Camera> lens = RunningCamera();
+            runner.scene.Run(1s);
+            for (const Vec2& sign : row.signs) {
+                runner.scene.Spawn<TrackObject>("Track/Obstacles/BarrierRoll")
+                    ->Node()
+                    .SetPosition({sign.x, 0.6f, Z + sign.y});
+            }
+            runner.character->Node().SetPosition({row.to, 0.6f, Z});
+            runner.scene.Step();
+
+            const Color32 sky = Color32::From(Color(0, 0, 0, 1));
+            const Image picture = Graphics::Screenshot();
+            for (const Look& look : row.looks) {
+                const Vec3 at = lens->WorldToViewport({look.x, 16, Z + look.z});
+                const int x = static_cast<int>(at.x * static_cast<float>(picture.Width()));
+                const int y = static_cast<int>(at.y * static_cast<float>(picture.Height()));
+                ASSERT_TRUE(x >= 0 && x < picture.Width() && y >= 0 && y < picture.Height())
+                    << row.when << ", at " << look.x;
+                EXPECT_EQ(picture.At(x, y) != sky, look.seen) << row.when << ", at " << look.x;
+            }
+        });
+    }
+}
+
+// Changing lanes as she rolls under a sign, or just after, at the slowest speed of a run and the fastest: not a strip
+// of it comes back into the picture while the camera catches up with her, on the widest screen, which shows the most
+// beside her. Each frame is drawn with and without the sign's board and posts; its shadow on the ground stays.
+TEST(RenderingEffects, NoStripOfWhatTheRunnerRolledUnderShowsWhileTheCameraCatchesUpWithHer) {
+    constexpr float Z = 1000;     ///< Of the sign.
+    constexpr float ACROSS = 30;  ///< Units of forward travel that her lane change takes.
+    const struct {
+        float speed;
+        float swipe;  ///< Where her lane change starts, from the sign.
+    } cases[] = {{110, -2}, {110, 3}, {280, -2}, {280, 3}};
+    for (const auto& [speed, swipe] : cases) {
+        InFreshProcess([&] {
+            Display::SetSize(768, 1024);
+            const HeadlessContext context;
+            Runner runner;
+            float z = Z - 40;
+            runner.character->Node().SetPosition({0, 0.6f, z});
+            RunningCamera();
+            runner.scene.Run(1s);
+            const Ref<TrackObject> sign = runner.scene.Spawn<TrackObject>("Track/Obstacles/BarrierRoll");
+            sign->Node().SetPosition({0, 0.6f, Z});
+            std::vector<Ref<MeshRenderer>> body;
+            for (const Ref<MeshRenderer>& part : sign->Owner().GetAll<MeshRenderer>(Reach::Subtree)) {
+                if (part->SharedMaterial()->GetShader()->Name() == "Passed") {
+                    body.push_back(part);
+                }
+            }
+            ASSERT_FALSE(body.empty());
+
+            int frames = 0;
+            for (; z < Z + 40; ++frames) {  // Then it is behind the camera.
+                z += speed / 60;
+                runner.character->Node().SetPosition({std::clamp((z - Z - swipe) * 20 / ACROSS, 0.0f, 20.0f), 0.6f, z});
+                runner.scene.Step();
+                if (z < Z + 4) {
+                    continue;  // Not yet clear of it.
+                }
+                const Image with = Graphics::Screenshot();
+                for (const Ref<MeshRenderer>& part : body) {
+                    part->SetEnabled(false);
+                }
+                const Image without = Graphics::Screenshot();
+                for (const Ref<MeshRenderer>& part : body) {
+                    part->SetEnabled(true);
+                }
+                int shown = 0;
+                for (int y = 0; y < with.Height(); ++y) {
+                    for (int x = 0; x < with.Width(); ++x) {
+                        shown += with.At(x, y) != without.At(x, y) ? 1 : 0;
+                    }
+                }
+                EXPECT_EQ(shown, 0) << "pixels at " << speed << " a second, swiping at " << swipe << ", " << z - Z
+                                    << " past it";
+            }
+            EXPECT_GT(frames, 0);
+        });
+    }
 }
 
 TEST(RenderingEffects, BootFlamesBurstOnFootAndStayHiddenOnABoard) {

@@ -233,5 +233,31 @@ TEST(MissionCell, EdgesItsGoldNumbersDarkWithoutMeltingTheWords) {
     });
 }
 
+// A description that needs a third line, or is wider than its header, shrinks below the size of every other. Each
+// mission of every set, in each language, stays at the label's own size, outline and all.
+TEST(MissionCell, EveryMissionReadsAtItsOwnSizeInEveryLanguage) {
+    InFreshProcess([] {
+        ShownPage shown(0, 1);
+        MissionsManager& missions = MissionsManager::Instance();
+        int read = 0;
+        for (const Strings::StringsLanguage& language : Strings::languages()) {
+            Strings::SetLanguage(&language);
+            for (int set = 0; set < missions.missionSetCount(); ++set) {
+                missions.InitCurrentMissionSet(set, MissionsData::MISSION_COUNT_IN_SET, true);
+                shown.page->Show();
+                shown.scene.Step();
+                for (const Ref<MissionCell>& cell : shown.page->currentCells()) {
+                    const Ref<Label> text = cell->Node().Find("Header/Description")->Owner().Get<Label>();
+                    EXPECT_EQ(text->FinalFontSize(), text->FontSize())
+                        << language.resourcesPath << ": " << text->ReadableText();
+                    ++read;
+                }
+            }
+        }
+        EXPECT_EQ(read, static_cast<int>(Strings::languages().size()) * missions.missionSetCount() *
+                            MissionsData::MISSION_COUNT_IN_SET);
+    });
+}
+
 }  // namespace
 }  // namespace zemlin

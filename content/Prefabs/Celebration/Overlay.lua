@@ -104,18 +104,20 @@ local flash = object "Flash" {
   ui.sprite "FlashSprite" { sprite = "solid", color = { 1, 1, 1, 0 }, size = { 1600, 3200 } },
 }
 
--- The high score's panel: the title and the score at the top, the friends overtaken in the lower half.
+-- The high score's panel: the title and the score at the top, the friends overtaken in the lower half. The popup
+-- puts "tap to continue" 223 units under the middle, its dark pill reaching up to about 200: the brag button ends
+-- clear above it, and the friend's picture keeps its frame clear of the line over it and of the name under it.
 local bragTitle = label("NewHighScoreTitle", "banner", { WIDE, 44 }, { 0, 196 })
 local bragScore = label("HighScore", "banner", { WIDE, 56 }, { 0, 150 }, { fontSize = 48, color = palette.sun,
   effectColor = palette.mahogany })
-local justBeat = label("JustBeat", "title", { 260, 28 }, { 0, -40 }, { fontSize = 18 })
-local picture = ui.box "FriendPicture" { size = { 72, 72 }, at = { 0, -90 },
+local justBeat = label("JustBeat", "title", { 260, 28 }, { 0, 6 }, { fontSize = 18 })
+local picture = ui.box "FriendPicture" { size = { 72, 72 }, at = { 0, -55 },
   ui.rounded "Frame" { radius = 40, color = palette.white, inset = -4 },
   ui.texture "Picture" { material = "Materials/RoundPicture", inset = 0 },
 }
-local firstBeaten = label("FirstBeatenFriend", "title", { 240, 26 }, { 0, -142 }, { fontSize = 18 })
-local beatenLeft = label("BeatenFriendsLeft", "title", { 240, 22 }, { 0, -164 }, { fontSize = 14 })
-local brag = ui.button "BragButton" { look = "special", text = "BRAG", size = { 150, 40 }, at = { 0, -196 },
+local firstBeaten = label("FirstBeatenFriend", "title", { 240, 26 }, { 0, -109 }, { fontSize = 18 })
+local beatenLeft = label("BeatenFriendsLeft", "title", { 240, 22 }, { 0, -131 }, { fontSize = 14 })
+local brag = ui.button "BragButton" { look = "special", text = "BRAG", size = { 150, 40 }, at = { 0, -164 },
   on_click = call("BragCelebration", "BragBtnClicked") }
 -- Between the score and the runner's head, which the runner's end place leaves free on every screen.
 local compete = ui.button "CompeteButton" { look = "tertiary", text = "COMPETE", size = { 200, 40 }, at = { 0, 84 },

@@ -2,6 +2,12 @@
 -- mystery box of the fifth day turning over its card, and the row of the streak's five days.
 local WIDTH, HEIGHT, TOP = 300, 420, 80
 local FINAL_W = 80
+-- On a 3:4 screen, the squattest there is, the page is SQUAT_HEIGHT tall (the interface's 480 units less the challenges
+-- screen's top bar and page buttons), and the card then reaches its bottom. Of every unit that a taller screen adds,
+-- half goes to the card and half stays as paper under it: a phone shows the card at about its 280 units, and a long
+-- phone does not stretch it into an empty sheet.
+local SQUAT_HEIGHT = 362
+local CARD_BOTTOM = { ref "..", 0.5, -SQUAT_HEIGHT // 2 }
 
 local beams = {}
 for index = 1, 4 do
@@ -26,8 +32,11 @@ return ui.box "DailyChallengePage" { size = { WIDTH, HEIGHT }, layer = "2DGUI",
       depth = 4,
       DailyChallengeColorChanger { shadowLabel = ref("Word/Shadow", Label) } },
   },
-  ui.card "Card" { size = { WIDTH, 280 }, pin = "Top", at = { 0, -TOP - 50 }, color = palette.cloud,
-    ui.box "Box" { size = { 150, 120 }, pin = "Top", at = { 0, -10 } },
+  -- The card's bottom follows the page, which the challenges screen makes as tall as the room between the top bar and
+  -- the page buttons.
+  ui.card "Card" { size = { WIDTH, 280 }, pin = "Top", at = { 0, -TOP - 50 }, bottom = CARD_BOTTOM,
+    color = palette.cloud,
+    ui.box "Box" { size = { 150, 120 }, pin = "Top", at = { 0, -10 }, bottom = { ref "Days", 1, 4 } },
     ui.box "Days" { size = { WIDTH - FINAL_W - 8, 112 }, pin = "BottomLeft", at = { 4, 10 },
       HorizontalLayout { padding = 0 } },
     ui.box "Final" { size = { FINAL_W, 112 }, pin = "BottomRight", at = { -4, 10 },

@@ -2,6 +2,12 @@
 -- tabs the chosen period's goal and progress above its prize, which turns in 3D on a striped card.
 local WIDTH, HEIGHT, TOP = 300, 420, 80
 local TAB_W, TAB_H = 96, 46
+-- On a 3:4 screen, the squattest there is, the page is SQUAT_HEIGHT tall (the interface's 480 units less the challenges
+-- screen's top bar and page buttons), and the prize's card then reaches its bottom. Of every unit that a taller screen
+-- adds, half goes to the card and half stays as paper under it: a phone shows the card at about its 190 units, and a
+-- long phone does not stretch it into an empty sheet.
+local SQUAT_HEIGHT = 362
+local PRIZE_BOTTOM = { ref "..", 0.5, -SQUAT_HEIGHT // 2 }
 
 local function tab(index)
   local name = "Tab" .. index
@@ -62,13 +68,15 @@ return ui.box "WeeklyHuntPage" { size = { WIDTH, HEIGHT }, layer = "2DGUI",
     ui.sprite "Missed" { sprite = "sign_cross", color = palette.ruby, size = { 40, 40 }, pin = "Right",
       at = { -8, -10 }, depth = 6, active = false },
   },
-  ui.box "Prize" { size = { WIDTH, 190 }, pin = "Top", at = { 0, -TOP - TAB_H - 82 },
+  -- The card's bottom follows the page, which the challenges screen makes as tall as the room between the top bar and
+  -- the page buttons.
+  ui.box "Prize" { size = { WIDTH, 190 }, pin = "Top", at = { 0, -TOP - TAB_H - 82 }, bottom = PRIZE_BOTTOM,
     ui.rounded "Background" { radius = 16, inset = 0, depth = 1 },
     ui.box "Beams" { size = { 1, 1 }, at = { 0, -10 }, beams },
     ui.sprite "Glow" { sprite = "glow", size = { 150, 150 }, at = { 0, -10 }, depth = 4 },
     ui.label "Header" { style = "title", fontSize = 20, text = "", size = { 260, 26 }, pin = "Top", at = { 0, -8 },
       maxLines = 1, depth = 6 },
-    ui.box "Model" { size = { 110, 110 }, at = { 0, -8 } },
+    ui.box "Model" { size = { 110, 110 }, at = { 0, -12 } },
     ui.label "Name" { style = "heading", fontSize = 16, text = "", size = { 260, 22 }, pin = "Bottom",
       at = { 0, 10 }, maxLines = 1, effect = "Outline", depth = 6 },
   },

@@ -134,8 +134,9 @@ uniform float _ClearedAbove;
 #endif
 
 #ifdef PASSED
-// The world z that the runner has passed, less a margin; her world x; and how far to either side of it her lane
-// reaches. What she passes in the other lanes stays beside her.
+// The world z that the runner has passed, less a margin; the middle of the band of world x that reaches half a lane to
+// either side of her and over the whole lane that the camera, lagging her lane changes, stands over; and how far to
+// either side of that middle it reaches. What she passes in the other lanes stays beside her.
 uniform vec4 _RunnerPassed;
 #endif
 

@@ -1,5 +1,9 @@
 #include "presentation/character/CharacterRenderingEffects.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 #include "engine/animation/ClipPlayer.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Renderer.h"
@@ -15,6 +19,7 @@
 #include "presentation/rendering/RoofedCulling.h"
 #include "run/camera/CharacterCamera.h"
 #include "run/character/Character.h"
+#include "track/route/RouteChunk.h"
 #include "track/theme/Theme.h"
 #include "track/theme/ThemeManager.h"
 
@@ -26,12 +31,15 @@ namespace {
 
 constexpr std::string_view THRUSTER_STATE = "POOF";
 
-/// Of what the runner rolls under (the Passed shader): its z, less this many units, and its x, give or take half a
-/// lane, where what she has passed is left out, since it stands between her and the camera.
+/// Of what the runner rolls under (the Passed shader): her z, less a margin, and the middle and half width of the band
+/// of x where what she has passed is left out, since it stands between her and the camera. The band reaches half a lane
+/// beyond her x, and over the whole lane that the camera stands over: through a lane change the camera lags her, still
+/// over what she has left behind, which would fill the lower edge of the view.
 constexpr const char* RunnerPassedKeyword = "_RunnerPassed";
 /// Units behind her middle: more than her body's half depth and the barrier's, so that it goes only once she is clear.
 constexpr float PASSED_MARGIN = 4;
-constexpr float HALF_LANE = 10;
+constexpr float LANE = RouteChunk::TrackLaneWidth;
+constexpr float HALF_LANE = LANE / 2;
 constexpr std::string_view SCORE_BOOSTER_FIRST = "ScoreBoosterFirst";
 constexpr std::string_view SCORE_BOOSTER = "ScoreBooster";
 
@@ -149,7 +157,15 @@ void CharacterRenderingEffects::PublishWhereTheRunnerIs() {
         return;
     }
     const Vec3 at = runner->Node().Position();
-    ShaderValues::Globals().SetVector(RunnerPassedKeyword, {at.z - PASSED_MARGIN, at.x, HALF_LANE, 0});
+    const Ref<CharacterCamera> camera = CharacterCamera::Instance();
+    const float inView = (camera ? camera->RunnerXInView() : std::nullopt).value_or(at.x);
+    // Whole, so that what she left behind there goes at once, not a strip at a time as the camera moves off it; the
+    // lanes lie at whole lane widths from the middle.
+    const float cameraLane = std::round(inView / LANE) * LANE;
+    const float left = std::min(at.x, cameraLane) - HALF_LANE;
+    const float right = std::max(at.x, cameraLane) + HALF_LANE;
+    ShaderValues::Globals().SetVector(RunnerPassedKeyword,
+                                      {at.z - PASSED_MARGIN, (left + right) / 2, (right - left) / 2, 0});
 }
 
 void CharacterRenderingEffects::Initialize(Ref<zemlin::CharacterModel> model) {

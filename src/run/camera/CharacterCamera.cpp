@@ -209,6 +209,24 @@ void CharacterCamera::LateInFrame() {
     MeasureSpeed();
 }
 
+std::optional<float> CharacterCamera::RunnerXInView() const {
+    const bool following = _currentCameraState != CameraState::Custom && _character && _currentCameraData &&
+                           _currentCameraData->CameraDataMode() == CameraDataMode::CameraUpdateEnabled_UseMyCameraData;
+    if (!following) {
+        return std::nullopt;
+    }
+    // Where `FollowRunner` puts the camera, worked back: beside her by the position offset, or, with none, over
+    // where it aims.
+    const float positionOffset = _currentCameraData->CameraPositionOffset().x;
+    if (positionOffset != 0) {
+        return _position.x - positionOffset;
+    }
+    if (_cameraModifierX == 0) {
+        return std::nullopt;
+    }
+    return _position.x / _cameraModifierX - _currentCameraData->CameraTargetOffset().x;
+}
+
 void CharacterCamera::FollowRunner(const zemlin::CameraData& data) {
     const Character& runner = *_character;
     const Vec3 at = runner.Node().Position();

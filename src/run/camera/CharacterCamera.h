@@ -75,6 +75,9 @@ public:
     Ref<engine::Camera> Camera() const { return _camera; }
     Ref<zemlin::MainCamera> MainCamera() const { return _mainCamera; }
     Vec3 CameraPositionValue() const { return _cameraPosition.Value; }
+    /// The runner's x that the camera stands over now: hers once it has caught up with her, where she was a moment
+    /// ago while it lags her through a lane change. None while it does not follow her.
+    std::optional<float> RunnerXInView() const;
 
 private:
     void WhenCreated() override;

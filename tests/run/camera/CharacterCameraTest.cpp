@@ -68,6 +68,38 @@ TEST(CharacterCamera, SettlesBehindAndAboveTheRunnerAndFollowsTheLookTargetSidew
     });
 }
 
+// Which of the runner's x the camera stands over: hers once it has settled, one between while it lags her across, as
+// much beside her as over its aim; none away from the running view.
+TEST(CharacterCamera, TellsWhichOfTheRunnersXItStandsOver) {
+    for (const float besideHer : {0.0f, 6.0f}) {
+        InFreshProcess([&] {
+            FollowCamera rig;
+            CameraData running;
+            running.SetCameraDataMode(CameraDataMode::CameraUpdateEnabled_UseMyCameraData);
+            running.SetCameraPositionOffset({besideHer, 33, -33});
+            SetField(running, "_cameraPositionOffsetSmoothTime", Vec3(0.08f, 0.12f, 0));  // As the game's.
+            SetField(*rig.camera, "_defaultCameraData", running);
+            rig.RunnerAt({20, 0, 500});
+            rig.scene.Step();
+            EXPECT_FALSE(rig.camera->RunnerXInView()) << "in the menu, beside her by " << besideHer;
+
+            rig.camera->SetCameraState(CharacterCamera::CameraState::DefaultRunning);
+            rig.scene.Run(2s);
+            EXPECT_THAT(rig.camera->RunnerXInView(), testing::Optional(FloatNear(20, NEAR))) << besideHer;
+            rig.RunnerAt({0, 0, 500});
+            rig.scene.Step(3);
+            const float lagging = rig.camera->RunnerXInView().value_or(-1);
+            EXPECT_GT(lagging, 1) << besideHer;
+            EXPECT_LT(lagging, 19) << besideHer;
+            rig.scene.Run(2s);
+            EXPECT_THAT(rig.camera->RunnerXInView(), testing::Optional(FloatNear(0, NEAR))) << besideHer;
+
+            rig.camera->SetCameraState(CharacterCamera::CameraState::Custom);
+            EXPECT_FALSE(rig.camera->RunnerXInView()) << "in a flight, beside her by " << besideHer;
+        });
+    }
+}
+
 TEST(CharacterCamera, BlendsItsHeightFromWhereItStoodOverHalfASecond) {
     InFreshProcess([] {
         FollowCamera rig;

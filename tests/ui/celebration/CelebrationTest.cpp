@@ -18,11 +18,15 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/WidgetRoot.h"
 #include "engine/widgets/Widgets.h"
+#include "foundation/frames/CoroutineUtil.h"
 #include "meta/rewards/CelebrationReward.h"
 #include "meta/rewards/MysteryBox.h"
+#include "meta/rewards/MysteryBoxMultiplyButton.h"
 #include "meta/rewards/RewardManager.h"
 #include "save/facades/InventorySave.h"
 #include "save/ownership/CharacterManager.h"
@@ -640,8 +644,8 @@ TEST(CelebrationPopupTemplate, TheRewardsSecondLineStandsClearOfTheDoubleUpButto
         const Ref<SceneObject> text = scene.Spawn<SceneObject>("Prefabs/Celebration/RewardText");
         ASSERT_TRUE(popup && text);
         text->Node().SetLocalPosition(Vec3(0, -110, 0));
-        const Ref<Transform> button = popup->Node().Find("MultiplyButton/MultiplyVideo");
-        const Ref<Transform> sticker = popup->Node().Find("MultiplyButton/MultiplyVideo/Sticker");
+        const Ref<Transform> button = popup->Node().Find("Front/MultiplyButton/MultiplyVideo");
+        const Ref<Transform> sticker = popup->Node().Find("Front/MultiplyButton/MultiplyVideo/Sticker");
         const Ref<Transform> line = text->Node().Find("Normal/SubLabel");
         ASSERT_TRUE(button && sticker && line);
 
@@ -804,6 +808,81 @@ TEST(CelebrationPopupTemplate, ATokensProgressLineStaysReadable) {
             Format(Strings::Get(StringID::TOKEN_COLLECT_MORE_TO_UNLOCK), 37, "Dash", "Night Shift"));
         constexpr int SMALLEST_READABLE = 14;  // Units; the reward's second line is 17 when it has room.
         EXPECT_GE(text->subLabel->FinalFontSize(), SMALLEST_READABLE) << text->subLabel->Text();
+    });
+}
+
+// The weekly hunt's stripes fall at the top of their panel's order, so what must stay readable over them, the header's
+// letters, the token counter and the buttons, lies on a panel that is drawn after theirs.
+TEST(CelebrationPopupTemplate, TheWeeklyHuntStripesFallBehindTheHeaderTheCounterAndTheButtons) {
+    InFreshProcess([] {
+        TestScene scene;
+        const Ref<CelebrationPopup> popup =
+            scene.Spawn<SceneObject>("Prefabs/Popups/CelebrationPopup")->Get<CelebrationPopup>();
+        ASSERT_TRUE(popup && popup->stripePanel);
+        CoroutineUtil::StartCoroutine(popup->AnimateStripes());
+        scene.Step();
+        const Ref<TextureWidget> stripe = popup->stripePanel->Owner().GetInChildren<TextureWidget>();
+        ASSERT_TRUE(stripe);
+        const int stripes = stripe->Owner().GetInParents<Panel>()->Depth();
+        const Ref<SceneObject> front[] = {Ref<SceneObject>(&popup->_weeklyHuntTopTitleLabel->Owner()),
+                                          popup->_tokenCounter, popup->_prizeButtonNormal,
+                                          Ref<SceneObject>(&popup->_mysteryBoxMultiplyButton->Owner())};
+        for (const Ref<SceneObject>& object : front) {
+            ASSERT_TRUE(object);
+            EXPECT_GT(object->GetInParents<Panel>()->Depth(), stripes) << object->Name();
+        }
+    });
+}
+
+/// Where the letters of a label stand in a node's space, with that text: its printed size about its middle.
+Bounds PrintedBounds(Label& label, const std::string& text, const Transform& space) {
+    label.SetText(text);
+    const Vec3 middle = Widgets::Measure(label.Node(), space, Inactive::Include).centre;
+    const Vec3 half(label.PrintedSize() / 2.0f, 0);
+    return Bounds::Between(middle - half, middle + half);
+}
+
+// With a friend overtaken, the panel's lower half stacks "You just beat", the friend's framed picture, the name, the
+// count of the others and the brag button, each clear of the next, and the button ends above the hint that the popup
+// lays under it.
+TEST(BragCelebrationHandler, StacksTheOvertakenFriendAboveTheHintWithoutTouching) {
+    InFreshProcess([] {
+        TestScene scene;
+        StartGame();
+        const Ref<CelebrationPopup> popup =
+            scene.Spawn<SceneObject>("Prefabs/Popups/CelebrationPopup")->Get<CelebrationPopup>();
+        const Ref<BragCelebrationHandler> brag =
+            scene.Spawn<SceneObject>("Prefabs/Celebration/BragCelebration")->Get<BragCelebrationHandler>();
+        const Ref<SceneObject> hint = scene.Spawn<SceneObject>("Prefabs/Celebration/Hint");
+        ASSERT_TRUE(popup && brag && hint);
+        hint->Node().SetLocalPosition(popup->_continueLabelPosition);
+        const Transform& space = brag->Node();
+
+        const Bounds justBeat = PrintedBounds(*brag->_justBeatLabel, "You just beat", space);
+        const Bounds frame = Widgets::Measure(brag->_friendPicture->Node(), space, Inactive::Include);
+        const Bounds name = PrintedBounds(*brag->_firstBeatenFriendLabel, "Ines", space);
+        const Bounds left = PrintedBounds(*brag->_beatenFriendsLeftLabel, "and 2 more!", space);
+        const Bounds button = Widgets::Measure(brag->_bragGo->Node(), space, Inactive::Include);
+        const Ref<Label> hintLabel = hint->GetInChildren<Label>(Inactive::Include);
+        ASSERT_TRUE(hintLabel);
+        hintLabel->SetText("Tap to continue");
+        const Bounds pill = Widgets::Measure(hintLabel->Node(), space, Inactive::Include);
+
+        constexpr float GAP = 4;  // Units of air between two things that must not look stuck together.
+        const struct {
+            const char* upper;
+            Bounds above;
+            const char* lower;
+            Bounds below;
+        } stack[] = {{"just beat", justBeat, "frame", frame},
+                     {"frame", frame, "name", name},
+                     {"name", name, "others", left},
+                     {"others", left, "button", button},
+                     {"button", button, "hint", pill}};
+        for (const auto& [upper, above, lower, below] : stack) {
+            EXPECT_GE(above.Min().y - below.Max().y, GAP)
+                << upper << " ends at " << above.Min().y << ", " << lower << " reaches up to " << below.Max().y;
+        }
     });
 }
 

@@ -8,9 +8,13 @@
 #include "analytics/Flurry.h"
 #include "data/texts/LocaleData.h"
 #include "data/texts/Strings.h"
+#include "engine/math/Geometry.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Display.h"
 #include "engine/runtime/text/Format.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/input/Slider.h"
@@ -38,9 +42,12 @@ namespace {
 
 using PageIndex = ChallengesScreen::PageIndex;
 
-/// The game's interface over a fresh save, with the challenges screen shown on the page that was chosen before.
+/// The game's interface over a fresh save, with the challenges screen shown on the page that was chosen before, in a
+/// window of that size.
 struct Challenges {
-    explicit Challenges(std::optional<PageIndex> chosen = std::nullopt) {
+    explicit Challenges(std::optional<PageIndex> chosen = std::nullopt, int width = Display::DEFAULT_WIDTH,
+                        int height = Display::DEFAULT_HEIGHT) {
+        Display::SetSize(width, height);
         DeviceStandIn::Install();
         SaveManager::Init();
         Strings::Init(*LocaleData::instance());
@@ -83,6 +90,17 @@ struct Challenges {
     Ref<UIModelController> models;
     Ref<ChallengesScreen> screen;
 };
+
+/// The world rectangle of the widget at that path below a node.
+Rect Edges(const Transform& root, std::string_view path) {
+    const Ref<Transform> found = root.Find(path);
+    EXPECT_TRUE(found && AnchoredRect::On(*found)) << path;
+    if (!found || !AnchoredRect::On(*found)) {
+        return {};
+    }
+    const auto corners = AnchoredRect::On(*found)->WorldCorners();
+    return Rect::Between(Vec2(corners[0]), Vec2(corners[2]));
+}
 
 std::string Text(const Ref<SceneObject>& root, std::string_view path) {
     return std::string(root->Node().Find(path)->Owner().Get<Label>()->Text());
@@ -224,6 +242,42 @@ TEST(DailyChallengePage, MarksTheStreakOnItsFiveDays) {
         EXPECT_EQ(Text(third, "Reward/Amount"), "1050");
         EXPECT_EQ(Text(third, "Day"), Format(Strings::Get("DAILY_CHALLENGE_DAY"), 3));
     });
+}
+
+// A 3:4 screen leaves the pages less room than a phone does; what lies at their bottom stays above the page buttons,
+// under what stands above it.
+TEST(ChallengesScreen, KeepsEachPagesLowestCardAboveThePageButtons) {
+    const struct {
+        PageIndex page;
+        const char* above;  ///< What the card stays under.
+        const char* card;
+        std::vector<const char*> bottom;  ///< What must show whole at the card's bottom.
+    } pages[] = {
+        {PageIndex::DailyChallengePage, "Word", "Card", {"Card/Days", "Card/Final"}},
+        {PageIndex::WeeklyHuntPage, "Week", "Prize", {"Prize/Name"}},
+    };
+    constexpr struct {
+        int width, height;
+    } windows[] = {{540, 960}, {1080, 2340}, {768, 1024}};
+    for (const auto& [index, above, card, bottom] : pages) {
+        for (const auto& [width, height] : windows) {
+            InFreshProcess([&] {
+                Challenges challenges(index, width, height);
+                const Transform& page = challenges.screen->PageAt(static_cast<int>(index))->Node();
+                const Rect buttons = Edges(challenges.screen->Node(), "Frame/Footer");
+                const Rect sheet = Edges(page, card);
+                const std::string where =
+                    std::string(card) + " at " + std::to_string(width) + "x" + std::to_string(height);
+                EXPECT_LE(sheet.Max().y, Edges(page, above).y) << where;
+                EXPECT_GE(sheet.y, buttons.Max().y) << where;
+                for (const char* part : bottom) {
+                    const Rect shown = Edges(page, part);
+                    EXPECT_GE(shown.y, buttons.Max().y) << part << " of " << where;
+                    EXPECT_GE(shown.y, sheet.y) << part << " of " << where;
+                }
+            });
+        }
+    }
 }
 
 TEST(DailyChallengePage, SizesTheFifthDaysTickByTheScreensShape) {

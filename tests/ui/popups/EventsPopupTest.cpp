@@ -1,3 +1,6 @@
+#include <limits>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "../../meta/events/EventGame.h"
@@ -5,9 +8,15 @@
 #include "data/colors/GlobalColors.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/web/Web.h"
+#include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
+#include "engine/runtime/text/Format.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/Widgets.h"
 #include "meta/events/ZTEventsManagerController.h"
 #include "meta/events/names/CharacterNameEventManager.h"
+#include "presentation/avatar/CharacterScreenController.h"
+#include "presentation/previews/CharacterModelPreviewFactory.h"
 #include "save/facades/EventsSave.h"
 #include "save/facades/OnboardingSave.h"
 #include "support/FreshProcess.h"
@@ -229,6 +238,79 @@ TEST(CharacterNameEventPopup, OpensOnTheCurrentCharacterWithTheNextBesideIt) {
         game.ui.controller->CloseAllPopups();
         EXPECT_TRUE(popup->characterControllers().empty()) << "closing takes the strip away";
     });
+}
+
+// The first character of the second list is one the player has to unlock, so that a skip is offered.
+constexpr const char* SKIPPABLE_FIRST = "[event_value] 1;0";
+
+// Each skip button reads its word, then its key or its screen, then the price, side by side within the button.
+TEST(CharacterNameEventPopup, LaysTheSkipButtonsWordIconAndPriceSideBySide) {
+    InFreshProcess([] {
+        EventsPopupGame game;
+        game.Schedule("CharacterName", Format("{0}\n[character_name_event_skip_with_ads] false", SKIPPABLE_FIRST));
+        ASSERT_TRUE(game.ui.Push<CharacterNameEventPopup>(UIScreens::CHARACTER_NAME_EVENT_POPUP));
+        Transform& skips =
+            *game.ui.controller->GetScreenFromCache(UIScreens::CHARACTER_NAME_EVENT_POPUP)->Node().Find("BGFill/Skips");
+        ASSERT_TRUE(skips.Find("Keys")->Owner().IsActive()) << "a character to unlock can be skipped for keys";
+        skips.Find("Video")->Owner().SetActive(true);  // As it shows once a video is at hand.
+        game.ui.scene.Step();
+        const struct {
+            const char* button;
+            std::vector<const char*> parts;
+        } buttons[] = {{"Keys", {"Label", "Key", "Price"}}, {"Video", {"Label", "TV"}}};
+        for (const auto& [button, parts] : buttons) {
+            Transform& face = *skips.Find(button);
+            const Bounds edges = Widgets::Measure(face, face);
+            float reached = edges.Min().x;
+            for (const char* part : parts) {
+                const Bounds around = Widgets::Measure(*face.Find(std::string("Face/Row/") + part), face);
+                EXPECT_GT(around.extents.x, 0) << button << " " << part;
+                EXPECT_GE(around.Min().x, reached) << button << " " << part << " overlaps what stands before it";
+                reached = around.Max().x;
+            }
+            EXPECT_LE(reached, edges.Max().x) << button;
+        }
+    });
+}
+
+// The strip's models, the middle one lowered and enlarged, keep their feet above the select button under them
+// through their idles, on every screen.
+TEST(CharacterNameEventPopup, TheModelsStandAboveTheSelectButton) {
+    const struct {
+        int width, height;
+    } windows[] = {{540, 960}, {1080, 2340}, {768, 1024}};
+    for (const auto& [width, height] : windows) {
+        InFreshProcess([&] {
+            Display::SetSize(width, height);
+            EventsPopupGame game;
+            game.ui.scene.Spawn<CharacterModelPreviewFactory>("Prefabs/Managers/CharacterModelPreviewFactory");
+            game.Schedule("CharacterName", SKIPPABLE_FIRST);
+            const Ref<CharacterNameEventPopup> popup =
+                game.ui.Push<CharacterNameEventPopup>(UIScreens::CHARACTER_NAME_EVENT_POPUP);
+            ASSERT_TRUE(popup);
+            game.ui.scene.Run(200ms);
+            const Ref<Transform> button = popup->Node().Find("BGFill/Center/CharacterSelectButton");
+            ASSERT_TRUE(button);
+            const float buttonTop = Widgets::Measure(*button, popup->Node()).Max().y;
+            float lowest = std::numeric_limits<float>::max();
+            int drawn = 0;
+            for (int frames = 0; frames < 240; frames += 4) {
+                for (const auto& [character, model] : popup->characterControllers()) {
+                    ASSERT_TRUE(model) << EnumName(character);
+                    for (const Ref<Renderer>& part : model->Owner().GetAll<Renderer>(Reach::Subtree)) {
+                        if (part->Enabled()) {
+                            const Bounds inPopup = part->WorldBounds().Transformed(popup->Node().WorldToLocal());
+                            lowest = std::min(lowest, inPopup.Min().y);
+                            ++drawn;
+                        }
+                    }
+                }
+                game.ui.scene.Step(4);
+            }
+            ASSERT_GT(drawn, 0);
+            EXPECT_GT(lowest, buttonTop) << width << "x" << height;
+        });
+    }
 }
 
 /// A character-name event whose selected character's whole name was collected in the last run.

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "../GameInterface.h"
 #include "data/texts/Strings.h"
+#include "engine/math/Geometry.h"
 #include "engine/platform/SystemFacts.h"
+#include "engine/render/Display.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Label.h"
@@ -15,11 +18,14 @@
 #include "meta/tournaments/IManager.h"
 #include "meta/tournaments/TopRunRoot.h"
 #include "meta/tournaments/client/Player.h"
+#include "save/facades/TopRunSave.h"
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/FreshProcess.h"
 #include "support/FrontScreen.h"
 #include "support/TestScene.h"
+#include "ui/UIScreenController.h"
+#include "ui/UIScreens.h"
 #include "ui/social/login/FacebookLoginPromotion.h"
 #include "ui/tournaments/FakeTournamentManager.h"
 #include "ui/tournaments/TopRunList.h"
@@ -149,6 +155,56 @@ TEST(TopRunOnlineScreen, KeepsItsTitleAndLoginPromotionClearOfTheCutOuts) {
         EXPECT_FLOAT_EQ(promotion->Node().LocalPosition().y, promotionY + 96);
         EXPECT_FLOAT_EQ(title->LocalPosition().y, titleY - 96) << "clear of the notch";
     });
+}
+
+/// The world rectangle of a widget or panel.
+Rect Edges(const Transform& node) {
+    const auto corners = AnchoredRect::On(node)->WorldCorners();
+    return Rect::Between(Vec2(corners[0]), Vec2(corners[2]));
+}
+
+// The ranks scroll under whichever header shows, and the list clips them a little below it, so that no row is ever
+// drawn over or under a header, also on the squat 3:4 screen.
+TEST(TopRunOnlineScreen, ClipsItsRanksBelowTheHeaderThatShows) {
+    const struct {
+        const char* what;
+        bool tournament;
+        bool withResult;     ///< The last week's, still to collect.
+        const char* header;  ///< The lowest header.
+    } states[] = {
+        {"a running week", true, false, "Normal/NormalState"},
+        {"a result to collect", true, true, "Normal/ResultState"},
+        {"no tournament", false, false, "Normal/OfflineState"},
+    };
+    constexpr struct {
+        int width, height;
+    } windows[] = {{540, 960}, {1080, 2340}, {768, 1024}};
+    for (const auto& [what, tournament, withResult, header] : states) {
+        for (const auto& [width, height] : windows) {
+            InFreshProcess([&] {
+                Display::SetSize(width, height);
+                GameInterface ui;
+                AnswerFirstLaunchQuestions();
+                if (tournament) {
+                    TopRunRoot::SetManager(MakeShared<FakeTournamentManager>(
+                        FIVE_DIVISIONS, std::vector<int>{1800, 1500, 1400, 1300, 1200, 1100}, 1000));
+                }
+                if (withResult) {
+                    TopRunSave::SetPendingTopRunResultID("DK-1");
+                }
+                ui.controller->PushScreen(UIScreens::TOPRUN_SCREEN);
+                ui.scene.Run(1s);
+                const Transform& screen = ui.controller->GetScreenFromCache(UIScreens::TOPRUN_SCREEN)->Node();
+                const std::string where =
+                    std::string(what) + " at " + std::to_string(width) + "x" + std::to_string(height);
+                ASSERT_TRUE(screen.Find(header)->Owner().IsActive()) << where;
+                const Rect shown = Edges(*screen.Find(header));
+                const Rect list = Edges(*screen.Find("Normal/List"));
+                const float unit = screen.Find("Normal")->WorldScale().y;
+                EXPECT_NEAR(shown.y - list.Max().y, 5 * unit, unit / 10) << where;
+            });
+        }
+    }
 }
 
 /// WCAG's relative luminance of a colour, alpha left aside.
