@@ -716,7 +716,7 @@ TEST(CelebrationPopupTemplate, TheDoubleUpButtonStandsClearOfTheHint) {
         ASSERT_TRUE(popup && hint);
         hint->Node().SetLocalPosition(popup->Get<CelebrationPopup>()->_continueLabelPosition);
         const Ref<Label> label = hint->GetInChildren<Label>(Inactive::Include);
-        const Ref<Transform> button = popup->Node().Find("MultiplyButton/MultiplyVideo");
+        const Ref<Transform> button = popup->Node().Find("Front/MultiplyButton/MultiplyVideo");
         ASSERT_TRUE(label && button);
         label->SetText("Tap to continue");
         const Bounds pill = Widgets::Measure(label->Node(), popup->Node(), Inactive::Include);
@@ -750,7 +750,7 @@ TEST(CelebrationPopupTemplate, TheDoubleUpButtonSaysWhatAPrizeBecomes) {
         TestScene scene;
         const Ref<SceneObject> popup = scene.Spawn<SceneObject>("Prefabs/Popups/CelebrationPopup");
         const Ref<RewardForVideoButton> button = popup->GetInChildren<RewardForVideoButton>(Inactive::Include);
-        const Ref<Transform> face = popup->Node().Find("MultiplyButton/MultiplyVideo/Active");
+        const Ref<Transform> face = popup->Node().Find("Front/MultiplyButton/MultiplyVideo/Active");
         ASSERT_TRUE(button && face);
         auto prize = Reward(Origin::MysteryBoxMini, Type::powerup, 1);
         prize->upgradeType = UpgradeType::scorebooster;
