@@ -33,7 +33,8 @@ end
 
 -- The reward's text, in one state a kind of reward.
 local big = label("BigLabel", "banner", { WIDE, 44 }, { 0, 0 }, { fontSize = 32 })
-local sub = label("SubLabel", "title", { 280, 40 }, { 0, -34 }, { fontSize = 17, maxLines = 2 })
+-- Nearly as wide as the narrowest screen, so that a long line that must stay one line keeps a readable size.
+local sub = label("SubLabel", "title", { 310, 40 }, { 0, -34 }, { fontSize = 17, maxLines = 2 })
 -- Raised off the template's place, so that the second line stands clear above the double-up button and its sticker.
 local normal = ui.box "Normal" { size = { WIDE, 90 }, at = { 0, 36 }, big, sub }
 local jackpotBig = label("JackpotBig", "banner", { WIDE, 44 }, { 0, 6 }, { color = palette.sun, effectColor = palette.mahogany })
@@ -88,7 +89,8 @@ local rewardText = object "RewardText" {
 local hint = object "Hint" {
   layer = OVERLAY,
   Panel {},
-  ui.label "HintLabel" { style = "title", effect = "None", fontSize = 22, at = { 0, 14 }, maxLines = 1, text = "",
+  -- A little lower than the place the popup gives it, to leave room under the double-up button above it.
+  ui.label "HintLabel" { style = "title", effect = "None", fontSize = 22, at = { 0, 8 }, maxLines = 1, text = "",
     color = palette.white,
     ui.rounded "Back" { radius = 16, color = palette.midnight, inset = { -16, -6, -16, -4 },
       depth = -1 },
@@ -103,7 +105,7 @@ local flash = object "Flash" {
 }
 
 -- The high score's panel: the title and the score at the top, the friends overtaken in the lower half. The popup
--- puts "tap to continue" 223 units under the middle, its dark pill reaching up to about 193: the brag button ends
+-- puts "tap to continue" 223 units under the middle, its dark pill reaching up to about 200: the brag button ends
 -- clear above it, and the friend's picture keeps its frame clear of the line over it and of the name under it.
 local bragTitle = label("NewHighScoreTitle", "banner", { WIDE, 44 }, { 0, 196 })
 local bragScore = label("HighScore", "banner", { WIDE, 56 }, { 0, 150 }, { fontSize = 48, color = palette.sun,

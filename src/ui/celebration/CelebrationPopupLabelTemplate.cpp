@@ -98,9 +98,11 @@ std::string CelebrationPopupLabelTemplate::KeysText(int amount) {
 std::string CelebrationPopupLabelTemplate::PowerupText(UpgradeType upgrade, int amount) {
     const auto& upgrades = Upgrades::upgrades();
     const auto entry = upgrades.find(upgrade);
-    const std::string name =
-        entry == upgrades.end() ? std::string(EnumName(upgrade)) : Strings::Get(entry->second.GetName());
-    return ToText(amount) + "x " + name;
+    // A power-up that the catalogue does not know has no name to show, and an amount of nothing reads as nonsense.
+    if (entry == upgrades.end()) {
+        return "";
+    }
+    return ToText(amount) + "x " + Strings::Get(entry->second.GetName());
 }
 
 std::string CelebrationPopupLabelTemplate::TokenText(CharacterId character, int amount) {

@@ -4,6 +4,7 @@
 
 #include "../../meta/events/EventGame.h"
 #include "data/texts/LocaleData.h"
+#include "data/texts/StringID.h"
 #include "data/texts/Strings.h"
 #include "engine/assets/Resources.h"
 #include "engine/math/VectorMath.h"
@@ -24,6 +25,7 @@
 #include "engine/widgets/Widgets.h"
 #include "foundation/frames/CoroutineUtil.h"
 #include "meta/rewards/CelebrationReward.h"
+#include "meta/rewards/MysteryBox.h"
 #include "meta/rewards/MysteryBoxMultiplyButton.h"
 #include "meta/rewards/RewardManager.h"
 #include "save/facades/InventorySave.h"
@@ -42,6 +44,7 @@
 #include "ui/celebration/CelebrationPopup.h"
 #include "ui/celebration/CelebrationPopupLabelTemplate.h"
 #include "ui/coinbox/CoinBoxSizer.h"
+#include "ui/popups/RewardForVideoButton.h"
 #include "ui/slideins/UISlideInBanners.h"
 
 namespace zemlin {
@@ -313,6 +316,8 @@ TEST(CelebrationRewardText, WritesAmountsInThePlayersWords) {
         EXPECT_EQ(CelebrationPopupLabelTemplate::CoinsText(7), "7 Coins");
         EXPECT_EQ(CelebrationPopupLabelTemplate::KeysText(1), "1 Key");
         EXPECT_EQ(CelebrationPopupLabelTemplate::KeysText(2), "2 Keys");
+        EXPECT_EQ(CelebrationPopupLabelTemplate::PowerupText(UpgradeType::scorebooster, 3), "3x Score Booster");
+        EXPECT_EQ(CelebrationPopupLabelTemplate::PowerupText(UpgradeType::_notset, 1), "");
         EXPECT_EQ(CelebrationPopupLabelTemplate::SpacedWord("ROOF"), "R O O F");
         EXPECT_EQ(CelebrationPopupLabelTemplate::SpacedWord(""), "");
     });
@@ -698,6 +703,111 @@ TEST(CelebrationPopupTemplate, TheAwardCansWearTheirStarsOnTheirBands) {
             // A stamp on the band stands out of it by a fraction of the can's radius, no more.
             EXPECT_LE(farthest, widest * 1.4f) << can << ": the band is " << widest << " out, something " << farthest;
         }
+    });
+}
+
+// "Tap to continue" lies under the double-up button, and both take taps: a thumb aimed at one must not land on the
+// other, so some room stays between the button's lowest edge and the top of the hint's backing.
+TEST(CelebrationPopupTemplate, TheDoubleUpButtonStandsClearOfTheHint) {
+    InFreshProcess([] {
+        TestScene scene;
+        const Ref<SceneObject> popup = scene.Spawn<SceneObject>("Prefabs/Popups/CelebrationPopup");
+        const Ref<SceneObject> hint = scene.Spawn<SceneObject>("Prefabs/Celebration/Hint");
+        ASSERT_TRUE(popup && hint);
+        hint->Node().SetLocalPosition(popup->Get<CelebrationPopup>()->_continueLabelPosition);
+        const Ref<Label> label = hint->GetInChildren<Label>(Inactive::Include);
+        const Ref<Transform> button = popup->Node().Find("Front/MultiplyButton/MultiplyVideo");
+        ASSERT_TRUE(label && button);
+        label->SetText("Tap to continue");
+        const Bounds pill = Widgets::Measure(label->Node(), popup->Node(), Inactive::Include);
+        const Bounds above = Widgets::Measure(*button, popup->Node(), Inactive::Include);
+        constexpr float LEAST_ROOM = 10;  // Units, a sixth of the button's height: its drop shadow does not bridge it.
+        EXPECT_GE(above.Min().y - pill.Max().y, LEAST_ROOM)
+            << "the button reaches down to " << above.Min().y << ", the hint up to " << pill.Max().y;
+    });
+}
+
+// Shows the texts and pictures under `root` that are switched on, as far up as `root`.
+std::vector<std::string> ShownTexts(const Transform& root) {
+    std::vector<std::string> shown;
+    for (const Ref<Label>& label : root.Owner().GetAll<Label>(Reach::Subtree, Inactive::Include)) {
+        bool on = true;
+        for (Ref<Transform> node = label->Node(); node && node.Get() != &root; node = node->Parent()) {
+            on = on && node->Owner().ActiveSelf();
+        }
+        if (on && !label->Text().empty()) {
+            shown.push_back(label->Text());
+        }
+    }
+    return shown;
+}
+
+// A prize that doubles reads "Double Up!" on its button; one that triples or quadruples hides that title and shows
+// what the prize becomes instead, the amount beside the prize's icon. The button never stands there blank.
+TEST(CelebrationPopupTemplate, TheDoubleUpButtonSaysWhatAPrizeBecomes) {
+    InFreshProcess([] {
+        StartGame();
+        TestScene scene;
+        const Ref<SceneObject> popup = scene.Spawn<SceneObject>("Prefabs/Popups/CelebrationPopup");
+        const Ref<RewardForVideoButton> button = popup->GetInChildren<RewardForVideoButton>(Inactive::Include);
+        const Ref<Transform> face = popup->Node().Find("Front/MultiplyButton/MultiplyVideo/Active");
+        ASSERT_TRUE(button && face);
+        auto prize = Reward(Origin::MysteryBoxMini, Type::powerup, 1);
+        prize->upgradeType = UpgradeType::scorebooster;
+        button->UpdateText(MysteryBox::Multipliers::x3, *prize);
+        EXPECT_EQ(ShownTexts(*face), std::vector<std::string>{"3"});
+        const Ref<Sprite> icon = face->Owner().GetInChildren<Sprite>(Inactive::Include);
+        ASSERT_TRUE(icon);
+        EXPECT_TRUE(icon->Owner().ActiveSelf() && icon->Node().Parent()->Owner().ActiveSelf());
+        EXPECT_FALSE(icon->SpriteName().empty());
+        button->UpdateText(MysteryBox::Multipliers::x2, *prize);
+        EXPECT_EQ(ShownTexts(*face).size(), 1u);
+        EXPECT_NE(ShownTexts(*face), std::vector<std::string>{"3"});
+    });
+}
+
+// The token counter over a token prize shows the token and its count together in the middle of its pill, whatever
+// the count's length: no hole opens between them, and the pill holds both.
+TEST(CelebrationPopupTemplate, TheTokenCounterKeepsItsTokenBesideItsCount) {
+    for (const char* count : {"3 / 5", "13 / 50", "1250 / 2500"}) {
+        InFreshProcess([&] {
+            TestScene scene;
+            const Ref<SceneObject> popup = scene.Spawn<SceneObject>("Prefabs/Popups/CelebrationPopup");
+            const Ref<CelebrationPopup> celebration = popup->Get<CelebrationPopup>();
+            ASSERT_TRUE(celebration->_tokenCounter && celebration->_tokenCounterLabel);
+            celebration->_tokenCounter->SetActive(true);
+            celebration->_tokenCounterLabel->SetText(count);
+            scene.Step(2);
+            const Transform& space = celebration->_tokenCounter->Node();
+            const Bounds pill = Widgets::Measure(*space.Find("Back"), space);
+            const Bounds icon = Widgets::Measure(celebration->_tokenCounterSprite->Node(), space);
+            const Vec2 printed = celebration->_tokenCounterLabel->PrintedSize();
+            const float textLeft =
+                Widgets::Measure(celebration->_tokenCounterLabel->Node(), space).centre.x - printed.x / 2;
+            const float textRight = textLeft + printed.x;
+            EXPECT_LE(textLeft - icon.Max().x, 10) << count;
+            EXPECT_GE(icon.Min().x, pill.Min().x) << count;
+            EXPECT_LE(textRight, pill.Max().x) << count;
+            // As much room on either side.
+            EXPECT_NEAR(icon.Min().x - pill.Min().x, pill.Max().x - textRight, 2) << count;
+        });
+    }
+}
+
+// A token prize tells on one line how many more tokens its character's next outfit needs. Even with a long outfit
+// name the line keeps a size that a phone held at arm's length still reads.
+TEST(CelebrationPopupTemplate, ATokensProgressLineStaysReadable) {
+    InFreshProcess([] {
+        StartGame();
+        TestScene scene;
+        const Ref<CelebrationPopupLabelTemplate> text =
+            scene.Spawn<SceneObject>("Prefabs/Celebration/RewardText")->Get<CelebrationPopupLabelTemplate>();
+        ASSERT_TRUE(text && text->subLabel);
+        CelebrationPopupLabelTemplate::SetMaxLineCountNicely(*text->subLabel, 1);
+        text->subLabel->SetText(
+            Format(Strings::Get(StringID::TOKEN_COLLECT_MORE_TO_UNLOCK), 37, "Dash", "Night Shift"));
+        constexpr int SMALLEST_READABLE = 14;  // Units; the reward's second line is 17 when it has room.
+        EXPECT_GE(text->subLabel->FinalFontSize(), SMALLEST_READABLE) << text->subLabel->Text();
     });
 }
 

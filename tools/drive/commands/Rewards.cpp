@@ -18,9 +18,43 @@
 namespace zemlin::drive {
 namespace {
 
+/// Fills in what a plain prize is of from the fourth part of its argument: an award's tier, the power-up, the board,
+/// or the character of a character or its tokens. Returns false when that part names nothing of the kind.
+bool TakeWhat(CelebrationReward& reward, const std::string& what) {
+    switch (reward.rewardType) {
+        case CelebrationRewardType::powerup:
+            if (const auto upgrade = TryParseEnum<UpgradeType>(what, true)) {
+                reward.upgradeType = *upgrade;
+                return *upgrade != UpgradeType::_notset;
+            }
+            return false;
+        case CelebrationRewardType::specialBoard:
+            if (const auto board = TryParseEnum<BoardId>(what, true)) {
+                reward.boardId = *board;
+                return true;
+            }
+            return false;
+        case CelebrationRewardType::token:
+        case CelebrationRewardType::character:
+            if (const auto character = TryParseEnum<CharacterId>(what, true)) {
+                reward.characterId = *character;
+                return true;
+            }
+            return false;
+        default:
+            if (const auto tier = TryParseEnum<AwardTierType>(what, true)) {
+                reward.awardTierType = *tier;
+                return true;
+            }
+            return false;
+    }
+}
+
 /// `ORIGIN` queues a box of that origin, rolled as the game rolls one; `ORIGIN:TYPE:AMOUNT` queues a plain prize,
-/// such as `WeeklyChallengeNormal:coins:500`, and `ORIGIN:TYPE:AMOUNT:TIER` one of an award's tiers, as the awards
-/// screen collects it: `Award:keys:5:Gold`.
+/// such as `WeeklyChallengeNormal:coins:500`, and `ORIGIN:TYPE:AMOUNT:WHAT` one of a kind: an award's tier, as the
+/// awards screen collects it (`Award:keys:5:Gold`), the power-up (`WeeklyChallengeNormal:powerup:1:hoverboard`), the
+/// board (`BoardUnlock:specialBoard:1:cherry`) or the character (`CharacterUnlock:character:1:tricky`). A power-up
+/// or a board prize needs it: the game gives none without.
 void QueueReward(const std::string& argument) {
     const std::vector<std::string> parts = Text::Split(argument, ':');
     const std::optional<CelebrationRewardOrigin> origin =
@@ -36,16 +70,22 @@ void QueueReward(const std::string& argument) {
     const std::optional<CelebrationRewardType> type =
         plain ? TryParseEnum<CelebrationRewardType>(parts[1], true) : std::nullopt;
     const std::optional<int> amount = plain ? TryParseNumber<int>(parts[2]) : std::nullopt;
-    const std::optional<AwardTierType> tier =
-        parts.size() == 4 ? TryParseEnum<AwardTierType>(parts[3], true) : AwardTierType::None;
-    if (!type || !amount || !tier) {
-        throw ScriptFailure("A prize is ORIGIN:TYPE:AMOUNT or ORIGIN:TYPE:AMOUNT:TIER, not '" + argument + "'.");
+    if (!type || !amount) {
+        throw ScriptFailure("A prize is ORIGIN:TYPE:AMOUNT or ORIGIN:TYPE:AMOUNT:WHAT, not '" + argument + "'.");
     }
     auto reward = MakeShared<CelebrationReward>();
     reward->CelebrationRewardOrigin = *origin;
     reward->rewardType = *type;
     reward->amount = *amount;
-    reward->awardTierType = *tier;
+    if (parts.size() == 4 && !TakeWhat(*reward, parts[3])) {
+        throw ScriptFailure("'" + parts[3] + "' is no " + EnumName(*type) + " prize's kind, in '" + argument + "'.");
+    }
+    const bool needsWhat = *type == CelebrationRewardType::powerup || *type == CelebrationRewardType::specialBoard;
+    if (parts.size() == 3 && needsWhat) {
+        const char* example = *type == CelebrationRewardType::powerup ? ":hoverboard" : ":cherry";
+        throw ScriptFailure("A " + std::string(EnumName(*type)) +
+                            " prize names its kind after one more colon, as in '" + argument + example + "'.");
+    }
     RewardManager::AddRewardToUnlock(reward);
 }
 
