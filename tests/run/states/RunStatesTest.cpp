@@ -48,6 +48,20 @@ Ref<RouteManager> LayTrack(int startChunks = 1) {
     return routes;
 }
 
+/// The stretch over the track that the structures' shader leaves out: start z, end z, half width.
+auto Cleared() {
+    return ShaderValues::Globals().GetVector(FlightClearing::Keyword);
+}
+
+/// A run at 110 a tenth of a second in, with the camera rig that follows it.
+Ref<CharacterCamera> RunWithCamera(GameScene& run) {
+    const Ref<CharacterCamera> camera = Scene::Create("Camera Rig").Add<CharacterCamera>();
+    run.StartRunning();
+    run.game->LockGameSpeedTo(110);
+    run.scene.Run(100ms);
+    return camera;
+}
+
 /// The name of the template of the section laid at that game z, if there is one.
 std::string SectionAt(const RouteManager& routes, float gameZ) {
     for (const Ref<RouteSection>& section : routes.MainRoute()->Builder().Sections()) {
@@ -295,10 +309,7 @@ TEST(FlyingState, ClimbsOutOfATunnelThroughItsRoofInABurst) {
 TEST(FlyingState, KeepsTheRunnerCloseInViewThroughTheClimb) {
     InFreshProcess([] {
         GameScene run;
-        const Ref<CharacterCamera> camera = Scene::Create("Camera Rig").Add<CharacterCamera>();
-        run.StartRunning();
-        run.game->LockGameSpeedTo(110);
-        run.scene.Run(100ms);
+        const Ref<CharacterCamera> camera = RunWithCamera(run);
         // Where the running camera would be at take-off: 33 up and 33 behind.
         camera->SetPosition(run.character->Node().Position() + Vec3(0, 33, -33));
 
@@ -322,12 +333,8 @@ TEST(FlyingState, KeepsTheRunnerCloseInViewThroughTheClimb) {
 TEST(FlyingState, ClearsWhatSpansTheTrackAroundItsClimbUntilItHasLanded) {
     InFreshProcess([] {
         GameScene run;
-        const Ref<CharacterCamera> camera = Scene::Create("Camera Rig").Add<CharacterCamera>();
-        run.StartRunning();
-        run.game->LockGameSpeedTo(110);
-        run.scene.Run(100ms);
+        const Ref<CharacterCamera> camera = RunWithCamera(run);
         camera->SetPosition(run.character->Node().Position() + Vec3(0, 33, -33));
-        const auto cleared = [] { return ShaderValues::Globals().GetVector(FlightClearing::Keyword); };
 
         run.game->StartJetpack();
         const Shared<JetpackState> jetpack = GameScene::Machine().GetState<JetpackState>(Machine::JetpackStateId);
@@ -336,14 +343,14 @@ TEST(FlyingState, ClearsWhatSpansTheTrackAroundItsClimbUntilItHasLanded) {
         while (jetpack->GetRatioRemainingForFlyAhead() < 1) {
             run.scene.Step();
             const float runner = run.character->Node().Position().z;
-            ASSERT_LT(cleared().x, camera->Position().z);
-            ASSERT_GE(cleared().y, std::min(runner + 100, climbEnd - 1));
-            ASSERT_LE(cleared().y, climbEnd + 1);
+            ASSERT_LT(Cleared().x, camera->Position().z);
+            ASSERT_GE(Cleared().y, std::min(runner + 100, climbEnd - 1));
+            ASSERT_LE(Cleared().y, climbEnd + 1);
             // A pillar in a side lane reaches 26 from the middle.
-            ASSERT_GT(cleared().z, 26);
+            ASSERT_GT(Cleared().z, 26);
         }
         ASSERT_TRUE(run.scene.RunUntil([] { return GameScene::StateId() == Machine::RunningStateId; }, 20s));
-        EXPECT_EQ(cleared().z, 0) << "everything shows again";
+        EXPECT_EQ(Cleared().z, 0) << "everything shows again";
     });
 }
 
@@ -539,11 +546,7 @@ TEST(PogostickState, ASwipeDownEndsTheJumpInARollButKeepsTheOriginUntilPastTheLa
 TEST(PogostickState, ClearsWhatSpansTheTrackAroundItsBoundUntilTheCameraHasLanded) {
     InFreshProcess([] {
         GameScene run;
-        const Ref<CharacterCamera> camera = Scene::Create("Camera Rig").Add<CharacterCamera>();
-        run.StartRunning();
-        run.game->LockGameSpeedTo(110);
-        run.scene.Run(100ms);
-        const auto cleared = [] { return ShaderValues::Globals().GetVector(FlightClearing::Keyword); };
+        const Ref<CharacterCamera> camera = RunWithCamera(run);
 
         const float landing = run.character->Node().Position().z + PogostickStateSettings::instance()->_jumpDistance;
         run.game->PickupPogostick();
@@ -555,23 +558,23 @@ TEST(PogostickState, ClearsWhatSpansTheTrackAroundItsBoundUntilTheCameraHasLande
                 continue;  // The camera takes up the ride within a couple of frames.
             }
             const float runner = run.character->Node().Position().z;
-            ASSERT_LT(cleared().x, camera->Position().z) << "after " << steps << " frames";
-            ASSERT_GE(cleared().y, std::min(runner, landing) - 0.01f) << "after " << steps << " frames";
-            ASSERT_LE(cleared().y, landing + 0.01f) << "after " << steps << " frames";
+            ASSERT_LT(Cleared().x, camera->Position().z) << "after " << steps << " frames";
+            ASSERT_GE(Cleared().y, std::min(runner, landing) - 0.01f) << "after " << steps << " frames";
+            ASSERT_LE(Cleared().y, landing + 0.01f) << "after " << steps << " frames";
             // A pillar in a side lane reaches 26 from the middle.
-            ASSERT_GT(cleared().z, 26) << "after " << steps << " frames";
+            ASSERT_GT(Cleared().z, 26) << "after " << steps << " frames";
         }
         ASSERT_EQ(GameScene::StateId(), Machine::RunningStateId);
         ASSERT_LT(camera->Position().z, landing) << "the camera lands behind her";
         for (const float cameraZ : {landing - 20, landing}) {
             camera->SetPosition(camera->Position() * Vec3(1, 1, 0) + Vec3(0, 0, cameraZ));
             run.scene.Step();
-            EXPECT_FLOAT_EQ(cleared().x, cameraZ - 10) << "the camera coming down, " << landing - cameraZ << " short";
-            EXPECT_FLOAT_EQ(cleared().y, landing);
+            EXPECT_FLOAT_EQ(Cleared().x, cameraZ - 10) << "the camera coming down, " << landing - cameraZ << " short";
+            EXPECT_FLOAT_EQ(Cleared().y, landing);
         }
         camera->SetPosition(camera->Position() + Vec3(0, 0, 10));
         run.scene.Step();
-        EXPECT_EQ(cleared().z, 0) << "everything shows again once the camera is past the landing";
+        EXPECT_EQ(Cleared().z, 0) << "everything shows again once the camera is past the landing";
     });
 }
 
