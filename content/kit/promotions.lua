@@ -179,9 +179,22 @@ promotions.friends_promotion = ui.builder(function(name, body)
 end)
 
 local FRONT_PROMOTION_BOTTOM = 6
+local PADLOCK_SIZE = 26
+local PADLOCK_SINK = 10  -- how far the padlock reaches down over the invitation
+local COLLAR_MARGIN = 4
 
--- Over a friends list: the lock that shades the list from a locked entry down, with its icon just over the
--- invitation to log in, which stands at the foot. `shade` is the lock's rounded shade; `size` the invitation's;
+-- The lock's padlock, on the top edge of an invitation `width` wide whose top stands at `top` in the lock, with a
+-- collar of the well's ground round the part that stands above it, so that no row of the list shows beside or under
+-- the padlock. The collar lies under the lock's shade.
+function promotions.padlock(width, top)
+  return ui.sprite "LockIcon" { sprite = "icon_lock", size = { PADLOCK_SIZE, PADLOCK_SIZE }, pin = "Bottom",
+      at = { 0, top - PADLOCK_SINK }, depth = 2 },
+    ui.sprite "Collar" { sprite = "solid", color = palette.sky,
+      size = { width, PADLOCK_SIZE - PADLOCK_SINK + COLLAR_MARGIN }, pin = "Bottom", at = { 0, top }, depth = -1 }
+end
+
+-- Over a friends list: the lock that shades the list from a locked entry down, with its padlock on the top edge of
+-- the invitation to log in, which stands at the foot. `shade` is the lock's rounded shade; `size` the invitation's;
 -- `list_margin` how far the list keeps inside the well (4 unless given).
 function promotions.friends_list_front(options)
   local height = options.size[2]
@@ -190,8 +203,7 @@ function promotions.friends_list_front(options)
       right = { ref "..", 1, 0 }, top = { ref "..", 1, 0 } },
     ui.box "Lock" { inset = 0, active = false,
       options.shade,
-      ui.sprite "LockIcon" { sprite = "icon_lock", size = { 26, 26 }, pin = "Bottom", at = { 0, height + 4 },
-        depth = 2 },
+      promotions.padlock(options.size[1], FRONT_PROMOTION_BOTTOM + height),
     },
     promotions.friends_promotion "Promotion" { size = options.size, pin = "Bottom", at = { 0, FRONT_PROMOTION_BOTTOM },
       logo_depth = options.logo_depth, foot = FRONT_PROMOTION_BOTTOM - (options.list_margin or 4) },

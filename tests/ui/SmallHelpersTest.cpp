@@ -1,23 +1,31 @@
 #include <cmath>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "../presentation/Authoring.h"
+#include "data/options/AgeRestriction.h"
 #include "engine/math/VectorMath.h"
+#include "engine/platform/Folders.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SystemFacts.h"
 #include "engine/render/effects/ParticleEmitter.h"
+#include "engine/runtime/time/DateTime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "foundation/GameHooks.h"
 #include "run/game/Game.h"
+#include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/CapturedConsole.h"
 #include "support/FreshProcess.h"
+#include "support/ScratchFolder.h"
 #include "support/TestScene.h"
 #include "ui/colors/ColorData.h"
 #include "ui/helpers/CelebrationBackgroundHelper.h"
@@ -294,6 +302,48 @@ TEST(NotebookScreen, LiftsItsPaperClearOfACutOutOnce) {
             notebook->AdjustToResolution();
             notebook->AdjustToResolution();
             EXPECT_EQ(paper->AnchorAt(Edge::Bottom).offset, 5 + lifted) << inset;
+        });
+    }
+}
+
+}  // namespace
+}  // namespace zemlin
+
+namespace zemlin {
+namespace {
+
+// Whether or not the collect button shows, the friends footer's buttons stand side by side round the middle.
+TEST(FriendsFooter, ItsButtonsCloseUpWhereTheCollectButtonIsHidden) {
+    for (const bool allowed : {false, true}) {
+        InFreshProcess([&] {
+            const ScratchFolder data;
+            Folders::SetData(data.Path());
+            DeviceStandIn::Install();
+            SaveManager::Init();
+            if (allowed) {
+                AgeRestriction::RegisterUserBirthday(DateTime(1990, 5, 1));
+                AgeRestriction::RegisterConsent(true);
+            }
+            ASSERT_EQ(AgeRestriction::isRestricted(), !allowed) << "a player who has not answered yet is held back";
+            TestScene scene;
+            const Ref<SceneObject> footer = scene.Spawn("Prefabs/Menu/Footers/FriendsFooter");
+            scene.Step();
+            std::vector<std::pair<float, float>> spans;
+            for (Transform* button : footer->Node().Find("Buttons")->Children()) {
+                if (button->Owner().IsActive()) {
+                    const auto corners = AnchoredRect::On(*button)->WorldCorners();
+                    spans.emplace_back(corners[0].x, corners[2].x);
+                }
+            }
+            ASSERT_EQ(spans.size(), allowed ? 4u : 3u);
+            const float gap = spans[1].first - spans[0].second;
+            EXPECT_GE(gap, 0) << allowed;
+            for (std::size_t i = 2; i < spans.size(); ++i) {
+                EXPECT_NEAR(spans[i].first - spans[i - 1].second, gap, 1e-4f) << allowed << ", button " << i;
+            }
+            const Ref<Transform> row = footer->Node().Find("Buttons");
+            const float middle = row->PointToWorld({0, 0, 0}).x;
+            EXPECT_NEAR((spans.front().first + spans.back().second) / 2, middle, 1e-4f) << allowed;
         });
     }
 }

@@ -49,8 +49,8 @@ return object "MenuElements3D" {
     object "CharacterHolder" {
       anchor("CharacterAnchor", "CharacterAnchor"),
     },
-    -- The game-over screen stands this holder between its score card and its bottom row, and shrinks it where the
-    -- character would not fit.
+    -- The game-over screen stands this holder between its score card and its bottom row, in the middle of the screen,
+    -- and shrinks it where the character would not fit.
     object "GameOverHolder" {
       anchor("GameOverAnchor", "GameOverAnchor"),
     },

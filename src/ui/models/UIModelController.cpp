@@ -269,21 +269,24 @@ void UIModelController::FitGameOverModel() {
     if (!model || !space) {
         return;
     }
-    // Measured with the holder at rest, so that a second fit starts from the same place.
+    // Measured with the holder at its origin, so that a second fit starts from the same place.
     const Vec3 rest = holder->LocalPosition();
-    holder->SetLocalPosition({rest.x, 0, rest.z});
+    holder->SetLocalPosition({0, 0, rest.z});
     holder->SetLocalScale(Vec3(1));
-    const float soles = space->PointToLocal(model->Position()).y;
+    const Vec3 feet = space->PointToLocal(model->Position());
+    const float soles = feet.y;
     const float cap = space->PointToLocal(model->PointToWorld({0, STANDING_MODEL_HEIGHT, 0})).y;
     const Rect area = middle->LocalRect();
-    const float floor = space->PointToLocal(middle->Node().PointToWorld({area.Centre().x, area.y, 0})).y;
+    const Vec3 bottomMiddle = space->PointToLocal(middle->Node().PointToWorld({area.Centre().x, area.y, 0}));
+    const float floor = bottomMiddle.y;
     const float ceiling =
         space->PointToLocal(middle->Node().PointToWorld({area.Centre().x, area.y + area.height, 0})).y;
     const float stand = floor + std::max(_gameOverModelOffset, GAME_OVER_FEET_CLEARANCE);
     const float height = cap - soles;
     const float scale = height > 0 ? Clamp((ceiling - stand) / height, 0.0f, 1.0f) : 1.0f;
     holder->SetLocalScale(Vec3(scale));
-    holder->SetLocalPosition({rest.x, stand - soles * scale, rest.z});
+    // The anchor's own place stands the runner aside; the holder brings the feet to the middle of the area.
+    holder->SetLocalPosition({bottomMiddle.x - feet.x * scale, stand - soles * scale, rest.z});
 }
 
 void UIModelController::FitModelToStage(ModelScreenData& data, ModelScreen screen) {

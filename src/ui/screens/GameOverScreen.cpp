@@ -440,8 +440,13 @@ void GameOverScreen::ShowScoreAndCoins(float factor) {
         bar->UpdateCoinBoxLayout();
     }
     const int collected = Rounded(SmoothStep(0, static_cast<float>(_collectedCoinsTo), t));
-    SetText(_collectedCoinLabel, std::to_string(collected));
+    ShowCollectedCoins(std::to_string(collected));
     ShowDoubleUpCounted(collected);
+}
+
+// The row lines the coin and its count up again for each new text, so that a longer figure never runs over the coin.
+void GameOverScreen::ShowCollectedCoins(const std::string& text) {
+    SetText(_collectedCoinLabel, text);
     if (_coinsHorizontalLayout) {
         _coinsHorizontalLayout->Align();
     }
@@ -463,7 +468,7 @@ Routine GameOverScreen::CountUp() {
     }
     const float duration = CountUpTime(_collectedCoinsTo);
     _countingUpCoins = true;
-    SetText(_collectedCoinLabel, "0");
+    ShowCollectedCoins("0");
     ShowDoubleUpCounted(0);
     onCountUpStarted.Raise();
     co_await Seconds(COUNT_UP_DELAY);
@@ -479,7 +484,7 @@ Routine GameOverScreen::CountUp() {
         _scoreSound->StopScoreSound();
     }
     SetText(_scoreLabel, std::to_string(_scoreTo));
-    SetText(_collectedCoinLabel, std::to_string(_collectedCoinsTo));
+    ShowCollectedCoins(std::to_string(_collectedCoinsTo));
     SetTopBarCoinsLock(false);
     _countingUpCoins = false;
     CountUpCompleted();
@@ -504,7 +509,7 @@ void GameOverScreen::CountUpCompleted() {
         _doubleUpPanel->SetCoinVisualValue(DoubleUpPayout(coins, DoubleCoinsVideo::payoutCap()));
     }
     SetText(_scoreLabel, std::to_string(_scoreTo));
-    SetText(_collectedCoinLabel, std::to_string(coins));
+    ShowCollectedCoins(std::to_string(coins));
     if (const Ref<TopBar> bar = TheTopBar()) {
         bar->SetCoins(InventorySave::coins(), true);
     }
@@ -723,15 +728,12 @@ Routine GameOverScreen::CountUpBonus(int from, int to, int inventoryTo) {
         }
         factor += Time::Delta() / duration;
         const float t = std::clamp(factor, 0.0f, 1.0f);
-        SetText(_collectedCoinLabel,
-                tint + std::to_string(Rounded(SmoothStep(static_cast<float>(from), static_cast<float>(to), t))));
+        ShowCollectedCoins(tint +
+                           std::to_string(Rounded(SmoothStep(static_cast<float>(from), static_cast<float>(to), t))));
         if (const Ref<TopBar> bar = TheTopBar()) {
             bar->SetCoins(Rounded(SmoothStep(static_cast<float>(inventoryFrom), static_cast<float>(inventoryTo), t)),
                           true);
             bar->UpdateCoinBoxLayout();
-        }
-        if (_coinsHorizontalLayout) {
-            _coinsHorizontalLayout->Align();
         }
         co_await NextFrame();
     }

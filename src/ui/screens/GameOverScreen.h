@@ -135,6 +135,7 @@ private:
     Routine CountUpBonus(int from, int to, int inventoryTo);
     void CountUpCompleted();
     void ShowScoreAndCoins(float factor);
+    void ShowCollectedCoins(const std::string& text);
     void TryQueueRatingPopup();
     void SetupBottomElements();
     void SetupMiddleElements();

@@ -232,13 +232,21 @@ TEST(GameOverScreen, TheRunnerStandsClearOfTheCoinBonusOffer) {
                 UIModelController::Instance()->GetActiveCharacterModel(UIModelController::ModelScreen::GameOver);
             ASSERT_TRUE(model) << width << "x" << height;
             float lowest = 1e9f;
+            float left = 1e9f;
+            float right = -1e9f;
             for (const Ref<Renderer>& part : model->Owner().GetAll<Renderer>(Reach::Subtree)) {
                 if (part->Enabled()) {
                     lowest = std::min(lowest, part->WorldBounds().Min().y);
+                    left = std::min(left, part->WorldBounds().Min().x);
+                    right = std::max(right, part->WorldBounds().Max().x);
                 }
             }
             // A gap that the eye sees: a fiftieth of the room between the score card and what the runner stands on.
             EXPECT_GT(lowest - floor, (ceiling - floor) / 50) << width << "x" << height;
+            // And in the middle of the screen, give or take a twentieth of the card's width (a raised arm).
+            const auto card = AnchoredRect::On(*screen.Find("TabArea/GameOverContent/ScoreCard"))->WorldCorners();
+            EXPECT_NEAR((left + right) / 2, (card[0].x + card[2].x) / 2, (card[2].x - card[0].x) / 20)
+                << width << "x" << height;
         });
     }
 }
@@ -336,6 +344,29 @@ TEST(GameOverScreen, SkippingTheCountUpShowsTheFinalValuesAtOnce) {
         EXPECT_EQ(run.Text("CollectedCoins"), "37");
         EXPECT_EQ(run.Text("Score"), "74");
     });
+}
+
+// The coin and its count stand side by side from the first frame of the count-up, and when a tap skips it.
+TEST(GameOverScreen, TheCoinCountStandsBesideItsCoin) {
+    for (const bool skipped : {false, true}) {
+        InFreshProcess([&] {
+            FinishedRun run;
+            run.EndThroughTheCelebration();
+            run.scene.Step();
+            ASSERT_TRUE(run.Screen()->countingUpCoins()) << "the count waits before it starts";
+            if (skipped) {
+                run.Screen()->StopCoinsCountUp();
+            }
+            const Transform& screen = run.Screen()->Node();
+            const Ref<Transform> coin = screen.Find("TabArea/GameOverContent/ScoreCard/CoinRow/CoinIcon");
+            const Ref<Transform> count = screen.Find("TabArea/GameOverContent/ScoreCard/CoinRow/CollectedCoins");
+            ASSERT_TRUE(coin && count);
+            const auto icon = AnchoredRect::On(*coin)->WorldCorners();
+            const auto text = AnchoredRect::On(*count)->WorldCorners();
+            EXPECT_LE(icon[2].x, text[0].x)
+                << (skipped ? "skipped" : "waiting") << ", count " << run.Text("CollectedCoins");
+        });
+    }
 }
 
 TEST(GameOverScreen, TheInterstitialRotationShowsOnOneGameOverInFive) {

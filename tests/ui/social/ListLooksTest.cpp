@@ -217,8 +217,8 @@ TEST(GameOverFriendCell, KeepsItsRankWithinTheEntry) {
 
 /// The game's menus over a fresh save, on a phone, drawn by the real renderer.
 struct Menus : GameInterface {
-    Menus() {
-        Display::SetSize(540, 960);
+    explicit Menus(int width = 540, int height = 960) {
+        Display::SetSize(width, height);
         Strings::Init(*LocaleData::instance());
         Strings::SetLanguage(Strings::DetermineBestLanguage());
         AgeRestriction::RegisterUserBirthday(DateTime(1990, 3, 1));
@@ -289,6 +289,47 @@ TEST(ListLooks, NoRowShowsBeneathTheInvitationAtTheFootOfAList) {
                 }
             }
         });
+    }
+}
+
+// The padlock stands on the invitation's top edge; no row of the list may show round it, at any size.
+TEST(ListLooks, NoRowShowsRoundThePadlockOverTheInvitation) {
+    const struct {
+        int width, height;
+    } screens[] = {{540, 960}, {1080, 2340}, {768, 1024}};
+    for (const auto& [width, height] : screens) {
+        for (const auto& [view, invitation, open] : ListsWithInvitations()) {
+            InFreshProcess([&] {
+                Menus menus(width, height);
+                const Ref<SceneObject> shown = open(menus);
+                menus.scene.Run(1s);
+                const Image drawn = Graphics::Screenshot();
+                const std::string path = invitation;
+                const Ref<Transform> padlock =
+                    shown->Node().Find(path.substr(0, path.find("/Front/")) + "/Front/Lock/LockIcon");
+                ASSERT_TRUE(padlock && padlock->Owner().IsActive()) << view << ": placeholders under the lock";
+                const auto panel = shown->Node().Find(invitation)->Owner().Get<Widget>()->WorldCorners();
+                const auto icon = padlock->Owner().Get<Widget>()->WorldCorners();
+                const float panelWidth = panel[2].x - panel[0].x;
+                const float panelHeight = panel[2].y - panel[0].y;
+                // Halfway up the part of the padlock that stands above the invitation, beside it to either side.
+                const float up = ((panel[2].y + icon[2].y) / 2 - panel[0].y) / panelHeight;
+                const float margin = (icon[2].x - icon[0].x) / 4;
+                const Color32 ground = menus.ColourAt(drawn, *shown, invitation, 0.1f, -1.0f / 104);
+                for (int percent = 10; percent <= 90; ++percent) {
+                    const float across = static_cast<float>(percent) / 100;
+                    const float x = panel[0].x + panelWidth * across;
+                    if (x > icon[0].x - margin && x < icon[2].x + margin) {
+                        continue;
+                    }
+                    const Color32 there = menus.ColourAt(drawn, *shown, invitation, across, up);
+                    EXPECT_TRUE(Alike(there, ground)) << view << " at " << across << ", " << width << "x" << height;
+                    if (!Alike(there, ground)) {
+                        break;
+                    }
+                }
+            });
+        }
     }
 }
 

@@ -42,8 +42,7 @@ return ui.box "GameOverLeaderboardContent" { size = { 320, 430 }, layer = "2DGUI
             top = { ref "..", 0, -2 },
           },
           -- Over the top edge of the invitation, which shows with it.
-          ui.sprite "LockIcon" { sprite = "icon_lock", size = { 26, 26 }, pin = "Bottom",
-            at = { 0, PROMOTION_BOTTOM + PROMOTION_HEIGHT - 10 }, depth = 2 },
+          promotions.padlock(PROMOTION_SIZE[1], PROMOTION_BOTTOM + PROMOTION_HEIGHT),
         },
         promotion,
         reconnect,
