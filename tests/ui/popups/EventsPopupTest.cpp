@@ -8,11 +8,13 @@
 #include "data/colors/GlobalColors.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/web/Web.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/text/Format.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widgets.h"
+#include "foundation/GameHooks.h"
 #include "meta/events/ZTEventsManagerController.h"
 #include "meta/events/names/CharacterNameEventManager.h"
 #include "presentation/avatar/CharacterScreenController.h"
@@ -21,6 +23,7 @@
 #include "save/facades/OnboardingSave.h"
 #include "support/FreshProcess.h"
 #include "ui/UIScreens.h"
+#include "ui/models/UIModelController.h"
 #include "ui/popups/events/CharacterNameEventPopup.h"
 #include "ui/popups/events/ZTEventsPopup.h"
 
@@ -92,6 +95,49 @@ TEST(ZTEventsPopup, SizesItsBodyAndButtonByTheEventType) {
             EXPECT_EQ(game.Height("BGFill/Description"), row.box) << row.type;
             EXPECT_EQ(game.Showing("Description/JackpotBottom"), row.jackpot) << row.type;
             EXPECT_EQ(game.Showing("Description/TwoLines"), !row.jackpot) << row.type;
+        });
+    }
+}
+
+// Every event has something in the round picture: its artwork, or its model. The popup sets the power-up's origin a
+// fixed step under the disc's middle, as it does a character's feet, so the orb must rise by as much to stand in the
+// middle of the disc and not on the description box's edge.
+TEST(ZTEventsPopup, FillsTheRoundPictureForEveryEvent) {
+    const struct {
+        const char* type;
+        const char* art;
+    } cases[] = {
+        {"SuperMysteryBox", "SuperMysteryBox"},
+        {"BiggerJackpot", "Jackpot"},
+        {"CharacterName", "CharacterName"},
+        {"MysteryPowerup", nullptr},
+    };
+    for (const auto& [type, art] : cases) {
+        InFreshProcess([&] {
+            EventsPopupGame game;
+            const Ref<UIModelController> models = game.ui.scene.Spawn<UIModelController>("Prefabs/Menu/MenuElements3D");
+            ASSERT_TRUE(models);
+            game.ui.controller->Camera3D =
+                models->Owner().Node().Find("Camera3DHolder/Camera3D")->Owner().Get<Camera>();
+            // The models are placed only where the interface has a camera, as the game's has.
+            game.ui.controller->Camera2DNormal = game.ui.controller->Owner().AddChild("Camera").Add<Camera>();
+            game.Schedule(type, std::string_view(type) == "CharacterName" ? "[event_value] 1;0" : "");
+            const Ref<ZTEventsPopup> popup = game.Open();
+            ASSERT_TRUE(popup);
+            game.ui.scene.Step(2);
+            if (art) {
+                EXPECT_TRUE(game.Showing(std::string("TopAlign/Art/") + art)) << type;
+                return;
+            }
+            const Ref<SceneObject> element = popup->mysteryPowerup();
+            ASSERT_TRUE(element);
+            const std::vector<Ref<Renderer>> parts = element->GetAll<Renderer>(Reach::Subtree);
+            ASSERT_FALSE(parts.empty());
+            const Transform& anchor = *element->Node().Parent();
+            const Vec3 middle = Vec3(anchor.WorldToLocal() * Vec4(parts.front()->WorldBounds().centre, 1));
+            const Vec3 aimedAt = element->Node().LocalPosition() - ZTEventsPopup::MYSTERY_POWERUP_POSITION_OFFSET;
+            EXPECT_NEAR(middle.x, aimedAt.x, 10);
+            EXPECT_NEAR(middle.y, aimedAt.y, 10) << "the orb stands off the middle of the disc";
         });
     }
 }
