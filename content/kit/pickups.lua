@@ -45,6 +45,18 @@ function pickups.halo(radius)
   }
 end
 
+-- The mystery power-up's orb in two crossed rings, `size` times the pickup's, its middle `lift` over the origin.
+function pickups.mystery_orb(size, lift)
+  local at = { 0, lift or 0, 0 }
+  return {
+    shapes.sphere { radius = 2 * size, sides = 12, at = at, color = palette.lavender, top = palette.white },
+    shapes.torus { radius = 3 * size, thickness = 0.35 * size, sides = 14, steps = 5, at = at, turn = { 60, 0, 0 },
+      color = palette.amethyst },
+    shapes.torus { radius = 3 * size, thickness = 0.35 * size, sides = 14, steps = 5, at = at, turn = { -60, 0, 0 },
+      color = palette.bubblegum },
+  }
+end
+
 -- `more` adds to the look: { root = components and objects beside the track object, spin = what turns with the shape }.
 function pickups.look(name, parts, tilt, more)
   more = more or {}

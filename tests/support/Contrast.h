@@ -28,4 +28,9 @@ inline float Contrast(Color one, Color other) {
     return Contrast(Vec3(one.r, one.g, one.b), Vec3(other.r, other.g, other.b));
 }
 
+/// A colour laid over an opaque ground at its own alpha, as it is seen.
+inline Color Over(Color top, Color ground) {
+    return Lerp(ground, top, top.a).WithAlpha(1);
+}
+
 }  // namespace engine

@@ -209,10 +209,6 @@ TEST(PageTop, TheMultiplierRiseBlinksTheNextSetsMultiplierCappedAtThirty) {
     }
 }
 
-Color Over(Color top, Color ground) {
-    return Lerp(ground, top, top.a).WithAlpha(1);
-}
-
 // The numbers keep their gold; an edge of their own makes them read on the white header, and the words must stay
 // apart from that edge, or their letters melt into it.
 TEST(MissionCell, EdgesItsGoldNumbersDarkWithoutMeltingTheWords) {

@@ -7,6 +7,7 @@ local TAB_W, TAB_H = 96, 46
 -- adds, half goes to the card and half stays as paper under it: a phone shows the card at about its 190 units, and a
 -- long phone does not stretch it into an empty sheet.
 local SQUAT_HEIGHT = 362
+local BACKING = palette.fade(palette.midnight, 0.6) -- Behind the light texts of the chosen week.
 local PRIZE_BOTTOM = { ref "..", 0.5, -SQUAT_HEIGHT // 2 }
 
 local function tab(index)
@@ -24,8 +25,10 @@ local function tab(index)
     ui.rounded "Background" { radius = 10, inset = { 0, 3, 0, 0 }, depth = 2 },
     ui.label "Week" { style = "heading", fontSize = 14, text = "Week", size = { TAB_W - 8, 18 }, pin = "Top",
       at = { 0, -5 }, maxLines = 1, depth = 4 },
-    ui.label "Status" { style = "light", fontSize = 11, text = "", size = { TAB_W - 8, 14 }, pin = "Top",
-      at = { 0, -24 }, maxLines = 1, depth = 4 },
+    -- The page colours the status near-white, which the chosen week's pale blue would swallow: it stands on a dark
+    -- pill as wide as the text, which the tab's colour shows through.
+    ui.label "Status" { style = "light", fontSize = 11, text = "", pin = "Top", at = { 0, -25 }, maxLines = 1,
+      depth = 4, ui.rounded "Back" { radius = 7, color = BACKING, inset = { -6, -1, -6, -1 }, depth = 3 } },
     ui.sprite "Dots" { sprite = "solid", size = { TAB_W - 20, 2 }, pin = "Bottom", at = { 0, -8 }, depth = 5,
       active = false },
   }
@@ -60,8 +63,10 @@ return ui.box "WeeklyHuntPage" { size = { WIDTH, HEIGHT }, layer = "2DGUI",
   ui.box "Tabs" { size = { WIDTH, TAB_H }, pin = "Top", at = { 0, -TOP - 2 }, tab(1), tab(2), tab(3) },
   ui.box "Week" { size = { WIDTH, 74 }, pin = "Top", at = { 0, -TOP - TAB_H - 2 },
     ui.rounded "Background" { radius = 14, inset = 0, depth = -1 },
-    ui.label "Goal" { style = "heading", fontSize = 16, text = "", size = { 230, 22 }, pin = "Top", at = { 0, -10 },
-      maxLines = 1, effect = "Outline", depth = 4 },
+    -- Pale yellow with a mid-blue edge, on a pale blue box: on a dark pill of its own, like the tabs' status.
+    ui.label "Goal" { style = "heading", fontSize = 16, text = "", pin = "Top", at = { 0, -10 }, maxLines = 1,
+      effect = "Outline", depth = 4,
+      ui.rounded "Back" { radius = 11, color = BACKING, inset = { -10, -2, -10, -2 }, depth = 3 } },
     ui.progress "Progress" { size = { 220, 22 }, pin = "Bottom", at = { 0, 12 }, text = "0 / 0", depth = 4 },
     ui.sprite "Completed" { sprite = "mission_progress_dot_completed", size = { 40, 40 }, pin = "Right",
       at = { -8, -10 }, depth = 6, active = false },

@@ -6,6 +6,7 @@
 
 #include "../../analytics/FlurryCalls.h"
 #include "analytics/Flurry.h"
+#include "data/colors/GlobalColorsGenerated.h"
 #include "data/texts/LocaleData.h"
 #include "data/texts/Strings.h"
 #include "engine/math/Geometry.h"
@@ -17,6 +18,7 @@
 #include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/Widgets.h"
 #include "engine/widgets/input/Slider.h"
 #include "meta/hunts/WeeklyHuntManager.h"
 #include "save/store/SaveManager.h"
@@ -313,6 +315,35 @@ TEST(WeeklyHuntPage, ShowsTheChosenWeeksTabGoalAndProgress) {
         page->RefreshProgressBar(0, 0);
         EXPECT_EQ(root->Node().Find("Week/Progress")->Owner().Get<Slider>()->GetValue(), 1.0f)
             << "a week without a goal is full";
+    });
+}
+
+// The chosen week's status and goal keep their pale colours on the pale blue of the chosen week: each stands on a dark
+// pill of its own, against which its letters read as small text must. The ground under a pill is the lighter end of
+// the blue.
+TEST(WeeklyHuntPage, TheChosenWeeksLightTextsReadOnTheirPills) {
+    InFreshProcess([] {
+        Challenges challenges(PageIndex::WeeklyHuntPage);
+        const Ref<WeeklyHuntPage> page = challenges.screen->PageAt(2)->Owner().Get<WeeklyHuntPage>();
+        ASSERT_TRUE(page);
+        const Color blue = GlobalColorsGenerated::WEEKLYHUNT_ACTIVE_BG_GRADIENT_TOP.ToColor();
+        const int chosen = static_cast<int>(page->currentPeriod());
+        ASSERT_GE(chosen, 1);
+        const Transform& tab = page->weekCellTabs().at(chosen - 1)->Node();
+        for (const Transform* text : {tab.Find("Status").Get(), page->Node().Find("Week/Goal").Get()}) {
+            ASSERT_TRUE(text);
+            const Ref<Label> label = text->Owner().Get<Label>();
+            ASSERT_FALSE(label->Text().empty());
+            const Ref<Transform> back = text->Find("Back");
+            const Color ground =
+                back && back->Owner().IsActive() ? Over(back->Owner().Get<Sprite>()->GetColor(), blue) : blue;
+            EXPECT_GE(Contrast(label->GetColor(), ground), 4.5) << label->Text();
+            if (back) {
+                const Bounds pill = Widgets::Measure(*back, *text);
+                const Bounds letters = Widgets::Measure(*text, *text, Inactive::Skip);
+                EXPECT_LE(pill.Min().x, letters.Min().x) << label->Text() << ": the pill is as wide as the text";
+            }
+        }
     });
 }
 

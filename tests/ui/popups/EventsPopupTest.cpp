@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -8,19 +9,25 @@
 #include "data/colors/GlobalColors.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/web/Web.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/text/Format.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widgets.h"
+#include "foundation/GameHooks.h"
+#include "foundation/text/DisplayText.h"
 #include "meta/events/ZTEventsManagerController.h"
 #include "meta/events/names/CharacterNameEventManager.h"
 #include "presentation/avatar/CharacterScreenController.h"
 #include "presentation/previews/CharacterModelPreviewFactory.h"
 #include "save/facades/EventsSave.h"
 #include "save/facades/OnboardingSave.h"
+#include "support/Contrast.h"
 #include "support/FreshProcess.h"
 #include "ui/UIScreens.h"
+#include "ui/models/UIModelController.h"
 #include "ui/popups/events/CharacterNameEventPopup.h"
 #include "ui/popups/events/ZTEventsPopup.h"
 
@@ -92,6 +99,49 @@ TEST(ZTEventsPopup, SizesItsBodyAndButtonByTheEventType) {
             EXPECT_EQ(game.Height("BGFill/Description"), row.box) << row.type;
             EXPECT_EQ(game.Showing("Description/JackpotBottom"), row.jackpot) << row.type;
             EXPECT_EQ(game.Showing("Description/TwoLines"), !row.jackpot) << row.type;
+        });
+    }
+}
+
+// Every event has something in the round picture: its artwork, or its model. The popup sets the power-up's origin a
+// fixed step under the disc's middle, as it does a character's feet, so the orb must rise by as much to stand in the
+// middle of the disc and not on the description box's edge.
+TEST(ZTEventsPopup, FillsTheRoundPictureForEveryEvent) {
+    const struct {
+        const char* type;
+        const char* art;
+    } cases[] = {
+        {"SuperMysteryBox", "SuperMysteryBox"},
+        {"BiggerJackpot", "Jackpot"},
+        {"CharacterName", "CharacterName"},
+        {"MysteryPowerup", nullptr},
+    };
+    for (const auto& [type, art] : cases) {
+        InFreshProcess([&] {
+            EventsPopupGame game;
+            const Ref<UIModelController> models = game.ui.scene.Spawn<UIModelController>("Prefabs/Menu/MenuElements3D");
+            ASSERT_TRUE(models);
+            game.ui.controller->Camera3D =
+                models->Owner().Node().Find("Camera3DHolder/Camera3D")->Owner().Get<Camera>();
+            // The models are placed only where the interface has a camera, as the game's has.
+            game.ui.controller->Camera2DNormal = game.ui.controller->Owner().AddChild("Camera").Add<Camera>();
+            game.Schedule(type, std::string_view(type) == "CharacterName" ? "[event_value] 1;0" : "");
+            const Ref<ZTEventsPopup> popup = game.Open();
+            ASSERT_TRUE(popup);
+            game.ui.scene.Step(2);
+            if (art) {
+                EXPECT_TRUE(game.Showing(std::string("TopAlign/Art/") + art)) << type;
+                return;
+            }
+            const Ref<SceneObject> element = popup->mysteryPowerup();
+            ASSERT_TRUE(element);
+            const std::vector<Ref<Renderer>> parts = element->GetAll<Renderer>(Reach::Subtree);
+            ASSERT_FALSE(parts.empty());
+            const Transform& anchor = *element->Node().Parent();
+            const Vec3 middle = Vec3(anchor.WorldToLocal() * Vec4(parts.front()->WorldBounds().centre, 1));
+            const Vec3 aimedAt = element->Node().LocalPosition() - ZTEventsPopup::MYSTERY_POWERUP_POSITION_OFFSET;
+            EXPECT_NEAR(middle.x, aimedAt.x, 10);
+            EXPECT_NEAR(middle.y, aimedAt.y, 10) << "the orb stands off the middle of the disc";
         });
     }
 }
@@ -193,6 +243,60 @@ TEST(ZTEventsPopup, ClosesWhenItsEventIsReplaced) {
         game.ui.scene.Step();
         EXPECT_FALSE(game.ui.Shows(UIScreens::EVENTS_POPUP));
     });
+}
+
+// The name's letters are dark orange until collected and white after, both on the orange box: an outline dark against
+// the box draws every letter, so the name reads whichever it is.
+TEST(CharacterNameEventPopup, TheSpelledNameReadsOnItsBox) {
+    InFreshProcess([] {
+        EventsPopupGame game;
+        game.Schedule("CharacterName", "[event_value] 0;0");
+        const Ref<CharacterNameEventPopup> popup =
+            game.ui.Push<CharacterNameEventPopup>(UIScreens::CHARACTER_NAME_EVENT_POPUP);
+        ASSERT_TRUE(popup);
+        const Ref<Label> name = popup->Node().Find("BGFill/Description/Active/Name")->Owner().Get<Label>();
+        const Color box = popup->Node().Find("BGFill/Description")->Owner().Get<Sprite>()->GetColor();
+        ASSERT_TRUE(name);
+        EXPECT_EQ(name->Effect(), TextEffect::Outline);
+        EXPECT_GE(name->EffectDistance().x, 1.0f) << "units; a thinner edge is a pixel on the smallest phones";
+        const float outline = name->Effect() == TextEffect::Outline ? Contrast(name->EffectColor(), box) : 0;
+        for (const Color32 letters : {GlobalColors::CHARACTERWORDEVENT_POPUP_NAME_ACTIVE,
+                                      GlobalColors::CHARACTERWORDEVENT_POPUP_NAME_INACTIVE}) {
+            EXPECT_GE(std::max(Contrast(letters.ToColor(), box), outline), 3) << ToUIHex(letters.ToColor());
+        }
+    });
+}
+
+// With no skip to offer (the character is owned), the body ends a margin under the description box instead of keeping
+// an empty row for the skips.
+TEST(CharacterNameEventPopup, EndsUnderTheDescriptionWhenNothingCanBeSkipped) {
+    const struct {
+        const char* event;
+        bool skips;
+    } cases[] = {{"[event_value] 1;0", true}, {"[event_value] 0;0", false}};
+    for (const auto& [event, skips] : cases) {
+        InFreshProcess([&] {
+            EventsPopupGame game;
+            game.Schedule("CharacterName", event);
+            const Ref<CharacterNameEventPopup> popup =
+                game.ui.Push<CharacterNameEventPopup>(UIScreens::CHARACTER_NAME_EVENT_POPUP);
+            ASSERT_TRUE(popup);
+            game.ui.scene.Step();
+            const Transform& body = *popup->Node().Find("BGFill");
+            const bool keys = body.Find("Skips/Keys")->Owner().IsActive();
+            const bool video = body.Find("Skips/Video")->Owner().IsActive();
+            EXPECT_EQ(keys || video, skips) << event;
+            const float boxBottom = Widgets::Measure(*body.Find("Description"), body).Min().y;
+            const float bodyBottom = Widgets::Measure(body, body, Inactive::Skip).Min().y;
+            const float skipsTop = Widgets::Measure(*body.Find("Skips"), body).Max().y;
+            EXPECT_GE(boxBottom - bodyBottom, 8) << event << ": the box keeps a margin above the body's edge";
+            if (skips) {
+                EXPECT_GE(boxBottom, skipsTop) << event << ": the skips stand under the box";
+            } else {
+                EXPECT_LE(boxBottom - bodyBottom, 30) << event << ": an empty band under the box";
+            }
+        });
+    }
 }
 
 // A space lights nothing and uses up no collected letter, so the count goes by letters.

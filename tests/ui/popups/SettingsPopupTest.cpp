@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,8 +14,11 @@
 #include "run/keeper/HouseKeeper.h"
 #include "save/facades/OnboardingSave.h"
 #include "social/SocialManager.h"
+#include "support/Contrast.h"
 #include "support/FreshProcess.h"
 #include "ui/UIScreens.h"
+#include "ui/colors/ColorData.h"
+#include "ui/popups/settings/LanguageSelectionPopup.h"
 #include "ui/popups/settings/SettingsButton.h"
 #include "ui/popups/settings/SettingsLogInFacebookButton.h"
 #include "ui/popups/settings/SettingsPopup.h"
@@ -125,6 +129,31 @@ TEST(SettingsPopup, ARefusedLogInGoesBackToOfferingTheLogInAndLeavesARunningOneI
         EXPECT_TRUE(row->Get<BoxCollider>()->Enabled());
         const Ref<Transform> title = row->Node().Find("Texts/Title");
         EXPECT_EQ(title->Owner().Get<Label>()->Text(), "Facebook");
+    });
+}
+
+// The Game Center notice's box is see-through; its text must not be, or its blue washes out on the box's blue. Even in
+// full colour the blue is close to the box's where that is darkest, at its foot: the letters stand out, from the box
+// or from an edge of their own, as small text must.
+TEST(ConnectGameCenterPopup, ItsTextReadsInFullColourOnItsBox) {
+    InFreshProcess([] {
+        ShippedPopups ui;
+        const Ref<ConnectGameCenterPopup> popup = ui.Push<ConnectGameCenterPopup>(UIScreens::CONNECT_GAMECENTER_POPUP);
+        ASSERT_TRUE(popup);
+        const Transform& body = *popup->Node().Find("BGFill");
+        Ref<Transform> found = body.Find("Description");
+        found = found ? found : body.Find("DescriptionBackground/Description");
+        ASSERT_TRUE(found);
+        const Ref<Label> text = found->Owner().Get<Label>();
+        const Ref<Sprite> box = body.Find("DescriptionBackground")->Owner().Get<Sprite>();
+        ASSERT_TRUE(text && box);
+        ASSERT_FALSE(text->Text().empty());
+        EXPECT_EQ(text->FinalAlpha(), 1.0f);
+        const Color paper = body.Owner().Get<Sprite>()->GetColor();
+        const Color foot = Over(ColorData::instance()->scooter.WithAlpha(box->GetColor().a), paper);
+        const Color letters = Over(text->GetColor().WithAlpha(text->FinalAlpha()), foot);
+        const float onEdge = text->Effect() == TextEffect::Outline ? Contrast(letters, text->EffectColor()) : 0;
+        EXPECT_GE(std::max(Contrast(letters, foot), onEdge), 4.5);
     });
 }
 

@@ -81,6 +81,8 @@ void CharacterNameEventPopup::Describe(TypeBuilder<CharacterNameEventPopup>& typ
         .Field("_topSplatSprite", &CharacterNameEventPopup::_topSplatSprite)
         .Field("_timerPrefab", &CharacterNameEventPopup::_timerPrefab)
         .Field("_timerContainer", &CharacterNameEventPopup::_timerContainer)
+        .Field("_bgFill", &CharacterNameEventPopup::_bgFill)
+        .Field("_skipsRow", &CharacterNameEventPopup::_skipsRow)
         .Handler("OnSkipClicked", &CharacterNameEventPopup::OnSkipClicked)
         .Handler("OnSkipWithAdClicked", &CharacterNameEventPopup::OnSkipWithAdClicked)
         .Handler("ScrollToNextCharacter", &CharacterNameEventPopup::ScrollToNextCharacter);
@@ -124,6 +126,9 @@ void CharacterNameEventPopup::Init() {
     }
     if (_timerPrefab && _timerContainer) {
         _timer = Instantiate(_timerPrefab, Ref<Transform>(&_timerContainer->Node()))->Get<TimerHelper>();
+    }
+    if (_bgFill) {
+        _fullBodyHeight = _bgFill->Height();
     }
     _skipWithKeysButtonCollider = _skipWithKeysButtonWidget ? _skipWithKeysButtonWidget->Get<BoxCollider>() : nullptr;
     _skipWithAdButtonCollider = _skipWithAdButtonWidget ? _skipWithAdButtonWidget->Get<BoxCollider>() : nullptr;
@@ -323,9 +328,20 @@ void CharacterNameEventPopup::UpdateSkipButtonState() {
     const bool skippable = _characterNameEventManager && _characterNameEventManager->IsAbleToSkip();
     SetActiveIfExists(_skipWithKeysButtonWidget, skippable && !(video && allowed));
     SetActiveIfExists(_skipWithAdButtonWidget, video && allowed && skippable);
+    FitBodyToSkips(skippable);
     if (skippable && allowed) {
         AdTrackingSystemLogger::LogAttemptToShowButtonFlow(location);
     }
+}
+
+// An owned character can't be skipped, nor can the last: without the skips their row would stay an empty band under
+// the description box.
+void CharacterNameEventPopup::FitBodyToSkips(bool skipsShown) {
+    if (!_bgFill || !_skipsRow) {
+        return;
+    }
+    _bgFill->SetHeight(skipsShown ? _fullBodyHeight : _fullBodyHeight - _skipsRow->Height());
+    Widgets::UpdateAnchors(_bgFill->Node());
 }
 
 void CharacterNameEventPopup::InitCategorySpecificElements() {

@@ -109,6 +109,7 @@ private:
     void StopTimer();
     void SetTitles();
     int StripLayer() const;
+    void FitBodyToSkips(bool skipsShown);
 
     Ref<SceneObject> _characterScrollAnchor;
     Ref<SceneObject> _categoryModelAnchor;
@@ -135,8 +136,11 @@ private:
     Ref<Sprite> _topSplatSprite;
     Ref<SceneObject> _timerPrefab;
     Ref<Widget> _timerContainer;
+    Ref<Widget> _bgFill;    ///< The popup's body, which loses the skips' row while neither skip is offered.
+    Ref<Widget> _skipsRow;  ///< The row of the two skip buttons along the body's bottom.
 
     Ref<TimerHelper> _timer;
+    int _fullBodyHeight = 0;  ///< Units; the body's height with the skips' row, as the template gives it.
     Ref<SceneObject> _lpModel;
     std::vector<std::pair<CharacterId, Ref<CharacterScreenController>>> _characterControllers;
     bool _completedScrollPending = false;  ///< A completed name's move to the next character is on its way.
