@@ -150,6 +150,49 @@ TEST(CloudSaveConfirmationPopup, AsksThePreparedQuestionWithItsCaptionsAndIcons)
     });
 }
 
+// Every way to the question prepares it first, so a player never sees the template's placeholder captions.
+TEST(CloudSaveConfirmationPopup, EveryWayInNamesItsAnswers) {
+    enum class Way { StatusDisconnect, ReminderDisable, ComparisonKeep, PromotionLoad };
+    const Way ways[] = {Way::StatusDisconnect, Way::ReminderDisable, Way::ComparisonKeep, Way::PromotionLoad};
+    for (const Way way : ways) {
+        InFreshProcess([&] {
+            ShippedPopups ui;
+            switch (way) {
+                case Way::StatusDisconnect:
+                    CloudSave::SetState(CloudSaveState::Active);
+                    ui.Push<UIPopup>(UIScreens::CLOUDSAVE_STATUS_POPUP);
+                    Press(ui, UIScreens::CLOUDSAVE_STATUS_POPUP, "Disconnect");
+                    break;
+                case Way::ReminderDisable:
+                    CloudSave::SetState(CloudSaveState::Error);
+                    ui.Push<UIPopup>(UIScreens::CLOUDSAVE_REMINDER_POPUP);
+                    Press(ui, UIScreens::CLOUDSAVE_REMINDER_POPUP, "Disable");
+                    break;
+                case Way::ComparisonKeep:
+                    OpenConflict({{"keys", "90"}});
+                    HoldBanners(ui);
+                    ui.Push<UIPopup>(UIScreens::CLOUDSAVE_STATUS_POPUP);
+                    Press(ui, UIScreens::CLOUDSAVE_STATUS_POPUP, "Action");
+                    Press(ui, UIScreens::CLOUDSAVE_COMPARISON_POPUP, "Blocks/CloudSaveConflictBlock/Keep");
+                    break;
+                case Way::PromotionLoad:
+                    OpenConflict({{"highscore", "250000"}});
+                    HoldBanners(ui);
+                    ui.Push<UIPopup>(UIScreens::CLOUDSAVE_PROMOTION_POPUP);
+                    Press(ui, UIScreens::CLOUDSAVE_PROMOTION_POPUP, "Load");
+                    break;
+            }
+            const int row = static_cast<int>(way);
+            ASSERT_EQ(ui.controller->GetCurrentPopupName(), UIScreens::CLOUDSAVE_CONFIRMATION_POPUP) << row;
+            const std::string popup = UIScreens::CLOUDSAVE_CONFIRMATION_POPUP;
+            for (const char* button : {"Bad/Face/Label", "Good/Face/Label"}) {
+                const std::string caption = ui.Text(popup, button);
+                EXPECT_FALSE(caption == "Bad" || caption == "Good" || caption.empty()) << row << ": " << caption;
+            }
+        });
+    }
+}
+
 // The cloud and its mark stand in the frame's corner, clear of the question's first line.
 TEST(CloudSaveConfirmationPopup, KeepsItsCornerIconInsideTheFrame) {
     InFreshProcess([] {
