@@ -54,7 +54,7 @@ void FitToScreen(UIScreen& popup) {
     const Transform& space = *body->Parent();
     body->SetLocalScale({1, 1, 1});
     const Bounds drawn = Widgets::Measure(*body, space);
-    Rect screen = WidgetRoot::ScreenIn(space);
+    const Rect screen = WidgetRoot::ScreenIn(space);
     float top = screen.y + screen.height - END_MARGIN;
     float bottom = screen.y + END_MARGIN;
     if (SafeArea::IsRestricted()) {
