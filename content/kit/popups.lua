@@ -106,13 +106,15 @@ popups.TUTORIAL_LINES = "Prefabs/Popups/Parts/TutorialMultiLines"
 -- The parts of a popup with a character: a speech bubble, "Callout", over the body's top left with its pointer towards
 -- the character on the right; "Center", where the three lines hang; and the OK button, "Ok", in the middle under
 -- them both. The character itself is drawn by the menus' camera beside "Center", so the texts keep to the left two
--- thirds.
+-- thirds; `callout_width` narrows the bubble for a character that stands higher or wider than most.
 function popups.character_parts(texts)
   local bubble = texts.bubble or palette.sun
+  local width = texts.callout_width or 180
   return {
-    ui.rounded "Callout" { radius = 14, color = bubble, size = { 180, 44 }, pin = "TopLeft", at = { 16, -18 },
+    ui.rounded "Callout" { radius = 14, color = bubble, size = { width, 44 }, pin = "TopLeft", at = { 16, -18 },
       ui.sprite "Pointer" { sprite = "disc", color = bubble, size = { 14, 14 }, pin = "Right", at = { 6, -8 } },
-      ui.label "Label" { style = "heading", effect = "None", text = texts.callout or "", size = { 164, 36 }, maxLines = 2 },
+      ui.label "Label" { style = "heading", effect = "None", text = texts.callout or "", size = { width - 16, 36 },
+        maxLines = 2 },
     },
     ui.box "Center" { size = { 1, 1 }, pin = "TopLeft", at = { 91, -60 } },
     ui.button "Ok" { look = "primary", text = texts.ok or "OK", size = { 160, 46 }, pin = "Bottom", at = { 0, 22 },

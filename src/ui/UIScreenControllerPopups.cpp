@@ -23,6 +23,7 @@
 #include "ui/UIScreens.h"
 #include "ui/buttons/UIButtonChangeScreen.h"
 #include "ui/models/UIModelController.h"
+#include "ui/popups/UIPopup.h"
 #include "ui/screens/GameOverScreen.h"
 
 namespace zemlin {
@@ -158,6 +159,7 @@ void UIScreenController::_ActivateNextPopup(const std::string& oldPopupName) {
         ShowTopBar(current->ShouldShowTopBar());
         current->PreShow();
         current->Show();
+        FitToScreen(*current);
     }
     _popupActive = true;
     OnChangedScreen.Raise(head);

@@ -15,6 +15,12 @@ public:
     virtual void ClosePopup();
 };
 
+/// Shrinks a popup's body, "BGFill", about its own origin until the body and all it holds, its outline and close button
+/// among them, lie inside the room that popups have: the screen less its cut-outs, less the top bar while that shows,
+/// less a small margin. A body that fits keeps its size. Screens 3:2 or wider are only 480 units high, which is less
+/// than the tallest popups need. The controller calls it at every showing.
+void FitToScreen(UIScreen& popup);
+
 /// A popup whose template does everything.
 class PopupTemplate : public UIPopup {
 public:

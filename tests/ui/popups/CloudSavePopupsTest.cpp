@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -146,6 +147,79 @@ TEST(CloudSaveConfirmationPopup, AsksThePreparedQuestionWithItsCaptionsAndIcons)
             EXPECT_EQ(SpriteName(ui, popup, "Corner/AccentFrame/Accent"), accent) << EnumName(state);
             ui.controller->ClosePopup();
         }
+    });
+}
+
+// Every way to the question prepares it first, so a player never sees the template's placeholder captions.
+TEST(CloudSaveConfirmationPopup, EveryWayInNamesItsAnswers) {
+    enum class Way { StatusDisconnect, ReminderDisable, ComparisonKeep, PromotionLoad };
+    const Way ways[] = {Way::StatusDisconnect, Way::ReminderDisable, Way::ComparisonKeep, Way::PromotionLoad};
+    for (const Way way : ways) {
+        InFreshProcess([&] {
+            ShippedPopups ui;
+            switch (way) {
+                case Way::StatusDisconnect:
+                    CloudSave::SetState(CloudSaveState::Active);
+                    ui.Push<UIPopup>(UIScreens::CLOUDSAVE_STATUS_POPUP);
+                    Press(ui, UIScreens::CLOUDSAVE_STATUS_POPUP, "Disconnect");
+                    break;
+                case Way::ReminderDisable:
+                    CloudSave::SetState(CloudSaveState::Error);
+                    ui.Push<UIPopup>(UIScreens::CLOUDSAVE_REMINDER_POPUP);
+                    Press(ui, UIScreens::CLOUDSAVE_REMINDER_POPUP, "Disable");
+                    break;
+                case Way::ComparisonKeep:
+                    OpenConflict({{"keys", "90"}});
+                    HoldBanners(ui);
+                    ui.Push<UIPopup>(UIScreens::CLOUDSAVE_STATUS_POPUP);
+                    Press(ui, UIScreens::CLOUDSAVE_STATUS_POPUP, "Action");
+                    Press(ui, UIScreens::CLOUDSAVE_COMPARISON_POPUP, "Blocks/CloudSaveConflictBlock/Keep");
+                    break;
+                case Way::PromotionLoad:
+                    OpenConflict({{"highscore", "250000"}});
+                    HoldBanners(ui);
+                    ui.Push<UIPopup>(UIScreens::CLOUDSAVE_PROMOTION_POPUP);
+                    Press(ui, UIScreens::CLOUDSAVE_PROMOTION_POPUP, "Load");
+                    break;
+            }
+            const int row = static_cast<int>(way);
+            ASSERT_EQ(ui.controller->GetCurrentPopupName(), UIScreens::CLOUDSAVE_CONFIRMATION_POPUP) << row;
+            const std::string popup = UIScreens::CLOUDSAVE_CONFIRMATION_POPUP;
+            for (const char* button : {"Bad/Face/Label", "Good/Face/Label"}) {
+                const std::string caption = ui.Text(popup, button);
+                EXPECT_FALSE(caption == "Bad" || caption == "Good" || caption.empty()) << row << ": " << caption;
+            }
+        });
+    }
+}
+
+// The cloud and its mark stand in the frame's corner, clear of the question's first line.
+TEST(CloudSaveConfirmationPopup, KeepsItsCornerIconInsideTheFrame) {
+    InFreshProcess([] {
+        ShippedPopups ui;
+        CloudSaveConfirmationPopupPayload::PreparePayload(ConfirmationState::Disconnect, nullptr, nullptr);
+        const Ref<CloudSaveConfirmationPopup> popup =
+            ui.Push<CloudSaveConfirmationPopup>(UIScreens::CLOUDSAVE_CONFIRMATION_POPUP);
+        const Transform& body = *popup->Node().Find("BGFill");
+        const Bounds frame = Widgets::Measure(*body.Find("BGOutline"), body);
+        const Bounds corner = Widgets::Measure(*body.Find("Corner"), body);
+        EXPECT_GE(corner.Min().x, frame.Min().x);
+        EXPECT_LE(corner.Max().y, frame.Max().y);
+        const Bounds question = Widgets::Measure(*body.Find("Text"), body);
+        EXPECT_GE(corner.Min().y, question.centre.y) << "Above the middle of the question's box.";
+    });
+}
+
+// The dimmed screen behind is every popup's; the popup's own colours go to its scene.
+TEST(CloudSaveDisabledStatusPopup, DimsTheScreenBehindAsEveryPopupDoes) {
+    InFreshProcess([] {
+        ShippedPopups ui;
+        const Ref<UIPopup> popup = ui.Push<UIPopup>(UIScreens::CLOUDSAVE_DISABLED_STATUS_POPUP);
+        const Color dimmed = popup->Node().Find("Background")->Owner().Get<Sprite>()->GetColor();
+        EXPECT_LT(std::max({dimmed.r, dimmed.g, dimmed.b}), 0.01f);
+        EXPECT_GT(dimmed.a, 0.7f);
+        const Color scene = popup->Node().Find("BGFill/Background")->Owner().Get<Sprite>()->GetColor();
+        EXPECT_EQ(scene, ColorData::instance()->sky.WithAlpha(0.7f));
     });
 }
 

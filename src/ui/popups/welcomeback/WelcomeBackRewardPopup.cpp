@@ -108,6 +108,9 @@ void WelcomeBackRewardPopup::UpdatePopupWidgets() {
             widget->UpdateAnchors();
         }
     }
+    if (isActive()) {
+        FitToScreen(*this);  // A box more or less changes the body's height.
+    }
 }
 
 void WelcomeBackRewardPopup::ResetToDefaultPosition() {
