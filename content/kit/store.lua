@@ -4,7 +4,7 @@
 
 local store = {}
 
-store.SMALL = { 96, 128 }
+store.SMALL = { 96, 150 }
 store.WIDE = { 300, 130 }
 
 local STARS = { name = "Stars", prefab = "Prefabs/Popups/Parts/TokenPrizeStars" }
@@ -39,9 +39,10 @@ function store.button(width, call_to)
   }
 end
 
--- "Ends in" over the clock and the time left.
+-- "Ends in" over the clock and the time left, on a pale backing: the time is dark, and a cell may be any colour.
 function store.timer(at)
   return ui.box "Countdown" { size = { 90, 26 }, pin = "Top", at = at, depth = 5,
+    ui.rounded "Backing" { radius = 8, color = palette.fade(palette.white, 0.85), size = { 72, 30 }, depth = 4 },
     ui.label "Title" { style = "note", fontSize = 10, text = "", size = { 90, 12 }, at = { 0, 6 }, maxLines = 1,
       depth = 5 },
     ui.box "Timer" { size = { 10, 14 }, at = { 0, -6 }, HorizontalLayout { padding = 2 }, depth = 5,
@@ -49,7 +50,7 @@ function store.timer(at)
         _clock = ref("Timer/Clock", Sprite), _clockFrame = ref("Timer/Clock/Frame", Sprite) },
       ui.sprite "Clock" { sprite = "clock", size = { 12, 12 }, depth = 5,
         ui.sprite "Frame" { sprite = "clock_frame", size = { 12, 12 }, depth = 6 } },
-      ui.label "Time" { style = "number", fontSize = 12, text = "", depth = 5 },
+      ui.label "Time" { style = "heading", fontSize = 13, text = "", depth = 5 },
     },
   }
 end
@@ -78,7 +79,7 @@ function store.event_cell(name, wide)
   local size = wide and store.WIDE or store.SMALL
   local cell = ref(name, StoreEventContainerSmall)
   local picture = wide and ui.texture "Model" { size = { 140, 124 }, pin = "Left", at = { 4, 0 }, depth = 3 }
-    or ui.texture "Model" { size = { 92, 48 }, at = { 0, -5 }, depth = 3 }
+    or ui.texture "Model" { size = { 92, 66 }, at = { 0, -5 }, depth = 3 }
   -- Its rows hang from just above the middle, between the countdown and the button.
   local right = wide and ui.box "Right" { size = { 150, 1 }, pin = "Right", at = { -8, 26 },
     VerticalLayout { alignment = "Down", padding = 4 }, depth = 4,

@@ -161,6 +161,7 @@ TEST(StoreScreen, LaysOutTheLimitedDealsByWhatIsOnSale) {
 void SwitchOnPromotions(const std::vector<std::string>& names) {
     std::vector<std::string> folders = Resources::SearchFolders();
     folders.push_back(Folders::Program() + "/test-resources/ui/PromotionTests");
+    folders.push_back(Folders::Program() + "/test-resources/ui");  // The pictures they hold inline.
     Resources::SetSearchFolders(std::move(folders));
     for (const std::string& name : names) {
         Resources::Load<PromotionDefinition>("Promotions/" + name)->SetIsEnabled(true);
