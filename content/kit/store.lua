@@ -42,9 +42,9 @@ end
 -- "Ends in" over the clock and the time left, on a pale backing: the time is dark, and a cell may be any colour.
 function store.timer(at)
   return ui.box "Countdown" { size = { 90, 26 }, pin = "Top", at = at, depth = 5,
-    ui.rounded "Backing" { radius = 8, color = palette.fade(palette.white, 0.85), size = { 72, 30 }, depth = 4 },
-    ui.label "Title" { style = "note", fontSize = 10, text = "", size = { 90, 12 }, at = { 0, 6 }, maxLines = 1,
-      depth = 5 },
+    ui.rounded "Backing" { radius = 8, color = palette.fade(palette.white, 0.92), size = { 72, 28 }, depth = 4 },
+    ui.label "Title" { style = "note", fontSize = 10, color = palette.oxford, text = "", size = { 90, 12 }, at = { 0, 6 },
+      maxLines = 1, depth = 5 },
     ui.box "Timer" { size = { 10, 14 }, at = { 0, -6 }, HorizontalLayout { padding = 2 }, depth = 5,
       AlignTimer { _timeLabel = ref("Timer/Time", Label), _timeLayout = ref("Timer", HorizontalLayout),
         _clock = ref("Timer/Clock", Sprite), _clockFrame = ref("Timer/Clock/Frame", Sprite) },
@@ -112,7 +112,7 @@ function store.event_cell(name, wide)
     themes,
     wide and right or ui.label "Title" { style = "title", fontSize = 13, text = "", size = { 88, 16 }, pin = "Top",
       at = { 0, -6 }, maxLines = 1, depth = 4 },
-    store.timer(wide and { 80, -6 } or { 0, -20 }),
+    store.timer(wide and { 80, -6 } or { 0, -24 }),
     store.button(wide and 140 or 84, call(cell, "OnButtonClicked")) { at = wide and { 72, 6 } or { 0, 6 } },
   }
 end

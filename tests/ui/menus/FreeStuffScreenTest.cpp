@@ -19,6 +19,7 @@
 #include "engine/render/Texture.h"
 #include "engine/runtime/text/Format.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/SpriteAtlas.h"
@@ -299,6 +300,32 @@ TEST(FreeStuffScreen, TellsAMissingConnectionFromAMissingVideo) {
             EXPECT_TRUE(coins->Node().Find("Button/Face/Row/NoConnection")->Owner().ActiveSelf());
         });
     }
+}
+
+// The daily video's two lines stand over its watch button with room between them, whatever the screen's shape.
+TEST(FreeStuffScreen, KeepsTheDailyVideosTextsClearOfItsButton) {
+    InFreshProcess([] {
+        Player player;
+        const Ref<FreeStuffScreen> screen = player.Open();
+        ASSERT_TRUE(screen);
+        Ref<Transform> daily;
+        for (const Ref<Transform>& node : screen->screenContent()) {
+            if (node->Owner().Name() == "CoinEarnerVideoAds") {
+                daily = node;
+            }
+        }
+        ASSERT_TRUE(daily) << "the daily video is listed";
+        const auto edges = [&](const char* path) {
+            const auto corners = AnchoredRect::On(*daily->Find(path))->WorldCorners();
+            return Rect::Between(Vec2(corners[0]), Vec2(corners[2]));
+        };
+        const Rect title = edges("Title");
+        const Rect description = edges("Description");
+        const Rect button = edges("Watch");
+        const float unit = daily->WorldScale().y;
+        EXPECT_GE(title.Min().y - description.Max().y, -0.01f * unit) << "the title over the description";
+        EXPECT_GE(description.Min().y - button.Max().y, 4 * unit) << "room over the button";
+    });
 }
 
 // A glow behind a cell's prize is brightest in its middle and fades out all round, so that no edge of it shows.

@@ -267,8 +267,8 @@ TEST(CharacterPromotionPopup, PlacesItsStickerInWholeUnitsAndColoursItselfFromTh
         const Ref<CharacterPromotionPopup> popup = game.ui.Push<CharacterPromotionPopup>(name);
         ASSERT_TRUE(popup && popup->promotion());
         const Ref<TextureWidget> sticker = game.Part<TextureWidget>(name, "Stage/Sticker");
-        EXPECT_EQ(sticker->Width(), 56);
-        EXPECT_EQ(sticker->Height(), 40);
+        EXPECT_EQ(sticker->Width(), 48);
+        EXPECT_EQ(sticker->Height(), 48);
         EXPECT_FLOAT_EQ(sticker->Node().LocalPosition().x, 84.7f);
         EXPECT_FLOAT_EQ(sticker->Node().LocalPosition().y, 62.2f);
         EXPECT_EQ(sticker->Node().LocalPosition().z, 0);

@@ -34,7 +34,7 @@ return resources {
     _stickerTexture = STICKER, _boardId = "julyBoard", _backgroundColor = palette.royale,
     _flashColor = palette.sun, _beamColor = palette.sky },
   ["PromotionTests/Promotions/CharacterPromotion"] = CharacterPromotion { _isEnabled = false, _promotionId = "promo_character_la",
-    _stickerTexture = STICKER, _stickerPosition = { 84.7, 62.2 }, _stickerSize = { 56.9, 40.4 },
+    _stickerTexture = STICKER, _stickerPosition = { 84.7, 62.2 }, _stickerSize = { 48.9, 48.4 },
     _titleTextColor = palette.midnight, _subtitleTextColor = palette.dutch, _timerTextColor = palette.white,
     _timerBgColor = palette.ruby, _characterIdStr = "losangelesCharacter01", _themeIndex = 1,
     _backgroundColorTop = palette.orange, _backgroundColoBottom = palette.sun, _flashColor = palette.white,
