@@ -8,14 +8,26 @@ local function look(options)
   }
 end
 
+-- A small cell's picture is short: its model stands larger and lower than the wide cell's, which keeps the menu's
+-- placement. A board is turned to show its deck.
+local SMALL_CHARACTER = { position = { 0, -30, 0 }, rotation = { 0, 180, 0 }, scale = { 24, 24, 24 } }
+local SMALL_BOARD = { position = { 0, 35, 0 }, rotation = { 10, 100, -60 }, scale = { 16, 16, 16 } }
+
+local function placed(model, small, wide)
+  if not wide then
+    model.position, model.rotation, model.scale = small.position, small.rotation, small.scale
+  end
+  return model
+end
+
 local function character(id, options)
   return StoreEventContainerPayload { useCharacter = true, cellAppearancePayload = look(options),
-    character = { charID = id } }
+    character = placed({ charID = id }, SMALL_CHARACTER, options.wide) }
 end
 
 local function board(id, options)
   return StoreEventContainerPayload { useCharacter = false, cellAppearancePayload = look(options),
-    board = { boardID = id } }
+    board = placed({ boardID = id }, SMALL_BOARD, options.wide) }
 end
 
 return resources {

@@ -4,7 +4,7 @@
 
 local store = {}
 
-store.SMALL = { 96, 128 }
+store.SMALL = { 96, 150 }
 store.WIDE = { 300, 130 }
 
 local STARS = { name = "Stars", prefab = "Prefabs/Popups/Parts/TokenPrizeStars" }
@@ -39,17 +39,18 @@ function store.button(width, call_to)
   }
 end
 
--- "Ends in" over the clock and the time left.
+-- "Ends in" over the clock and the time left, on a pale backing: the time is dark, and a cell may be any colour.
 function store.timer(at)
   return ui.box "Countdown" { size = { 90, 26 }, pin = "Top", at = at, depth = 5,
-    ui.label "Title" { style = "note", fontSize = 10, text = "", size = { 90, 12 }, at = { 0, 6 }, maxLines = 1,
-      depth = 5 },
+    ui.rounded "Backing" { radius = 8, color = palette.fade(palette.white, 0.92), size = { 72, 28 }, depth = 4 },
+    ui.label "Title" { style = "note", fontSize = 10, color = palette.oxford, text = "", size = { 90, 12 }, at = { 0, 6 },
+      maxLines = 1, depth = 5 },
     ui.box "Timer" { size = { 10, 14 }, at = { 0, -6 }, HorizontalLayout { padding = 2 }, depth = 5,
       AlignTimer { _timeLabel = ref("Timer/Time", Label), _timeLayout = ref("Timer", HorizontalLayout),
         _clock = ref("Timer/Clock", Sprite), _clockFrame = ref("Timer/Clock/Frame", Sprite) },
       ui.sprite "Clock" { sprite = "clock", size = { 12, 12 }, depth = 5,
         ui.sprite "Frame" { sprite = "clock_frame", size = { 12, 12 }, depth = 6 } },
-      ui.label "Time" { style = "number", fontSize = 12, text = "", depth = 5 },
+      ui.label "Time" { style = "heading", fontSize = 13, text = "", depth = 5 },
     },
   }
 end
@@ -78,7 +79,7 @@ function store.event_cell(name, wide)
   local size = wide and store.WIDE or store.SMALL
   local cell = ref(name, StoreEventContainerSmall)
   local picture = wide and ui.texture "Model" { size = { 140, 124 }, pin = "Left", at = { 4, 0 }, depth = 3 }
-    or ui.texture "Model" { size = { 92, 48 }, at = { 0, -5 }, depth = 3 }
+    or ui.texture "Model" { size = { 92, 66 }, at = { 0, -5 }, depth = 3 }
   -- Its rows hang from just above the middle, between the countdown and the button.
   local right = wide and ui.box "Right" { size = { 150, 1 }, pin = "Right", at = { -8, 26 },
     VerticalLayout { alignment = "Down", padding = 4 }, depth = 4,
@@ -111,7 +112,7 @@ function store.event_cell(name, wide)
     themes,
     wide and right or ui.label "Title" { style = "title", fontSize = 13, text = "", size = { 88, 16 }, pin = "Top",
       at = { 0, -6 }, maxLines = 1, depth = 4 },
-    store.timer(wide and { 80, -6 } or { 0, -20 }),
+    store.timer(wide and { 80, -6 } or { 0, -24 }),
     store.button(wide and 140 or 84, call(cell, "OnButtonClicked")) { at = wide and { 72, 6 } or { 0, 6 } },
   }
 end

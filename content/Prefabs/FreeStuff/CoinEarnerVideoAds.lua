@@ -2,7 +2,7 @@
 -- watch button on its right. The button says when a video is loading or none came; the card's component paints the
 -- card and fills in the texts, and puts one icon for the prize at the place its setup gives.
 
-local WIDTH, HEIGHT = 300, 104
+local WIDTH, HEIGHT = 300, 112
 local PRIZE_AT = { 0, 4, 0 }
 
 local function setup(prize, height)
@@ -31,13 +31,13 @@ return ui.box "CoinEarnerVideoAds" { size = { WIDTH, HEIGHT }, layer = "2DGUI",
     ui.rounded "Background" { radius = 13, inset = 4, depth = 3 },
   },
   ui.box "Prize" { size = { 90, 90 }, pin = "Left", at = { 52, 0 },
-    ui.sprite "Glow" { sprite = "soft_shadow", size = { 86, 86 }, depth = 4 },
+    ui.sprite "Glow" { sprite = "glow", size = { 86, 86 }, depth = 4 },
   },
   ui.label "Title" { style = "heading", fontSize = 20, text = "Daily Video", size = { 180, 24 }, pin = "TopRight",
-    at = { -12, -12 }, maxLines = 1, depth = 5 },
+    at = { -12, -10 }, maxLines = 1, depth = 5 },
   ui.label "Description" { style = "light", fontSize = 14, text = "Watch for today's reward!", size = { 180, 20 },
-    pin = "TopRight", at = { -12, -38 }, maxLines = 1, depth = 5 },
-  ui.box "Watch" { size = { 150, 40 }, pin = "BottomRight", at = { -16, 12 }, touch = true,
+    pin = "TopRight", at = { -12, -34 }, maxLines = 1, depth = 5 },
+  ui.box "Watch" { size = { 150, 40 }, pin = "BottomRight", at = { -16, 10 }, touch = true,
     Button { onClick = { call(ref("..", CoinEarnerVideoAds), "OnClick") } },
     UIButtonOverlayOff { buttonType = "Primary", fillWithPrimeColor = ref "Face/Fill", _overlay = ref("Face/Overlay", Sprite) },
     ui.box "Face" { inset = 0,

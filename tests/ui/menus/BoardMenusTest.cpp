@@ -131,6 +131,7 @@ TEST(BoardSelectButton, KnowsTheBoardOfTheBundleOnSale) {
         WallClock::Set(DateTime(2019, 6, 15, 10, 0, 0, DateKind::Utc));
         std::vector<std::string> folders = Resources::SearchFolders();
         folders.push_back(Folders::Program() + "/test-resources/ui/PromotionTests");
+        folders.push_back(Folders::Program() + "/test-resources/ui");  // The pictures they hold inline.
         Resources::SetSearchFolders(std::move(folders));
         const Ref<BoardBundlePromotion> bundle =
             Resources::Load<BoardBundlePromotion>("Promotions/BoardBundlePromotion");

@@ -11,13 +11,18 @@
 #include "data/settings/OnlineSettingsManager.h"
 #include "data/texts/LocaleData.h"
 #include "data/texts/Strings.h"
+#include "engine/assets/Resources.h"
 #include "engine/platform/Configuration.h"
 #include "engine/platform/Launcher.h"
 #include "engine/platform/web/Web.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
 #include "engine/runtime/text/Format.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/SpriteAtlas.h"
 #include "net/backend/ServiceAddresses.h"
 #include "save/facades/InventorySave.h"
 #include "save/facades/PlayerSave.h"
@@ -294,6 +299,62 @@ TEST(FreeStuffScreen, TellsAMissingConnectionFromAMissingVideo) {
             EXPECT_EQ(booster->Node().Find("Button/Face/Row/Text")->Owner().Get<Label>()->Text(), Strings::Get(small));
             EXPECT_TRUE(coins->Node().Find("Button/Face/Row/NoConnection")->Owner().ActiveSelf());
         });
+    }
+}
+
+// The daily video's two lines stand over its watch button with room between them, whatever the screen's shape.
+TEST(FreeStuffScreen, KeepsTheDailyVideosTextsClearOfItsButton) {
+    InFreshProcess([] {
+        Player player;
+        const Ref<FreeStuffScreen> screen = player.Open();
+        ASSERT_TRUE(screen);
+        Ref<Transform> daily;
+        for (const Ref<Transform>& node : screen->screenContent()) {
+            if (node->Owner().Name() == "CoinEarnerVideoAds") {
+                daily = node;
+            }
+        }
+        ASSERT_TRUE(daily) << "the daily video is listed";
+        const auto edges = [&](const char* path) {
+            const auto corners = AnchoredRect::On(*daily->Find(path))->WorldCorners();
+            return Rect::Between(Vec2(corners[0]), Vec2(corners[2]));
+        };
+        const Rect title = edges("Title");
+        const Rect description = edges("Description");
+        const Rect button = edges("Watch");
+        const float unit = daily->WorldScale().y;
+        EXPECT_GE(title.Min().y - description.Max().y, -0.01f * unit) << "the title over the description";
+        EXPECT_GE(description.Min().y - button.Max().y, 4 * unit) << "room over the button";
+    });
+}
+
+// A glow behind a cell's prize is brightest in its middle and fades out all round, so that no edge of it shows.
+TEST(FreeStuffCells, GlowBehindTheirPrizesWithoutAnEdge) {
+    const struct {
+        const char* prefab;
+        const char* glow;
+    } cases[] = {
+        {"Prefabs/FreeStuff/CoinEarnerVideoAds", "Prize/Glow"},
+        {"Prefabs/FreeStuff/BigContainer", "Icon/Glow"},
+        {"Prefabs/FreeStuff/SmallContainer", "Icon/Glow"},
+        {"Prefabs/FreeStuff/SocialContainer", "Glow"},
+    };
+    const Ref<SpriteAtlas> atlas = Resources::Load<SpriteAtlas>("Interface/Atlas");
+    ASSERT_TRUE(atlas);
+    for (const auto& [prefab, glow] : cases) {
+        const Ref<SceneObject> cell = Resources::Load<SceneObject>(prefab);
+        ASSERT_TRUE(cell) << prefab;
+        const Ref<Transform> found = cell->Node().Find(glow);
+        ASSERT_TRUE(found && found->Owner().Get<Sprite>()) << prefab;
+        const AtlasSprite* picture = atlas->Find(found->Owner().Get<Sprite>()->SpriteName());
+        ASSERT_TRUE(picture) << prefab;
+        const Image& page = atlas->PageOf(*picture)->Pixels();
+        const int middleY = picture->y + picture->height / 2;
+        const auto alpha = [&](int fromLeft) { return page.At(picture->x + fromLeft, middleY).a; };
+        const int middle = picture->width / 2;
+        EXPECT_GT(alpha(middle), alpha(middle - picture->width / 8)) << prefab << ": fades from its middle";
+        EXPECT_LT(alpha(0), 8) << prefab << ": clear at its rim";
+        EXPECT_LT(alpha(picture->width - 1), 8) << prefab << ": clear at its rim";
     }
 }
 

@@ -27,8 +27,11 @@
 #include "save/ownership/BoardManager.h"
 #include "save/ownership/CharacterManager.h"
 #include "support/CapturedConsole.h"
+#include "support/Contrast.h"
 #include "support/FreshProcess.h"
 #include "ui/GameInterface.h"
+#include "ui/UIScreens.h"
+#include "ui/colors/ColorData.h"
 #include "ui/layout/Layout.h"
 #include "ui/menus/characters/CharacterScreen.h"
 #include "ui/menus/store/StoreContainerSmall.h"
@@ -161,6 +164,7 @@ TEST(StoreScreen, LaysOutTheLimitedDealsByWhatIsOnSale) {
 void SwitchOnPromotions(const std::vector<std::string>& names) {
     std::vector<std::string> folders = Resources::SearchFolders();
     folders.push_back(Folders::Program() + "/test-resources/ui/PromotionTests");
+    folders.push_back(Folders::Program() + "/test-resources/ui");  // The pictures they hold inline.
     Resources::SetSearchFolders(std::move(folders));
     for (const std::string& name : names) {
         Resources::Load<PromotionDefinition>("Promotions/" + name)->SetIsEnabled(true);
@@ -348,6 +352,49 @@ TEST(StoreScreen, SellsAMysteryBoxForItsPrice) {
 }
 
 // The timer redraws only when the unit that it shows changes.
+/// Every limited-deal cell under `node`, wide and small.
+void FindDealCells(const Transform& node, std::vector<const Transform*>& cells) {
+    for (const Transform* child : node.Children()) {
+        if (child->Owner().Name() == "EventCellSmall" || child->Owner().Name() == "EventCellWide") {
+            cells.push_back(child);
+        } else {
+            FindDealCells(*child, cells);
+        }
+    }
+}
+
+// The countdown keeps its dark colour and is read against what lies behind it, whatever colour the deal's cell is.
+TEST(StoreEventContainerSmall, ShowsItsCountdownReadablyOnEveryCellColour) {
+    InFreshProcess([] {
+        StoreInterface ui(SUMMER_2019);
+        const Ref<StoreScreen> store = ui.Open(UIScreens::STORE_SCREEN);
+        ASSERT_TRUE(store);
+        std::vector<const Transform*> cells;
+        FindDealCells(store->contentLayout()->Node(), cells);
+        ASSERT_GE(cells.size(), 4u) << "the summer's deals";
+        for (const Transform* cell : cells) {
+            const std::string& name = cell->Find("Title") ? cell->Find("Title")->Owner().Get<Label>()->Text()
+                                                          : cell->Find("Right/Title")->Owner().Get<Label>()->Text();
+            const Ref<Sprite> fill = cell->Find("Fill")->Owner().Get<Sprite>();
+            const Ref<Transform> backing = cell->Find("Countdown/Backing");
+            for (const Color under : {fill->GradientTop(), fill->GradientBottom()}) {
+                Color behind = under;
+                if (backing) {
+                    const Color pale = backing->Owner().Get<Sprite>()->GetColor();
+                    behind = Lerp(under, Color(pale.r, pale.g, pale.b, 1), pale.a);
+                }
+                for (const char* text : {"Countdown/Title", "Countdown/Timer/Time"}) {
+                    const Ref<Label> label = cell->Find(text)->Owner().Get<Label>();
+                    EXPECT_GE(Contrast(label->GetColor(), behind), 4.5f) << name << " " << text;
+                }
+            }
+            EXPECT_EQ(cell->Find("Countdown/Timer/Time")->Owner().Get<Label>()->GetColor(),
+                      ColorData::instance()->mahogany)
+                << name;
+        }
+    });
+}
+
 TEST(AlignTimer, RedrawsOnlyWhenItsUnitChanges) {
     InFreshProcess([] {
         StoreInterface ui(TODAY);

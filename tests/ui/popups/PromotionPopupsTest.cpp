@@ -13,6 +13,8 @@
 #include "engine/platform/Folders.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/HeadlessContext.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
 #include "engine/runtime/text/Format.h"
 #include "engine/runtime/time/WallClock.h"
 #include "engine/scene/Scene.h"
@@ -50,6 +52,7 @@ struct PromotionPopups {
     explicit PromotionPopups(const std::string& promotion = "") {
         std::vector<std::string> folders = Resources::SearchFolders();
         folders.push_back(Folders::Program() + "/test-resources/ui/PromotionTests");
+        folders.push_back(Folders::Program() + "/test-resources/ui");  // The pictures they hold inline.
         Resources::SetSearchFolders(std::move(folders));
         if (!promotion.empty()) {
             Resources::Load<PromotionDefinition>("Promotions/" + promotion)->SetIsEnabled(true);
@@ -158,8 +161,8 @@ TEST(BoardPromotionPopup, ShowsThePromotedBoardWithItsSelectButton) {
         const std::string name = UIScreens::BOARD_PROMOTION_POPUP;
         const Ref<BoardPromotionPopup> popup = game.ui.Push<BoardPromotionPopup>(name);
         ASSERT_TRUE(popup && popup->boardPromotion());
-        EXPECT_EQ(game.ui.Text(name, "Title"), Strings::Get("HOVERBOARDS_HONG_KONG_BOARD01"));
-        EXPECT_EQ(game.ui.Text(name, "Subtitle"), Strings::Get("UPDATE_SPECIAL_TAG_HONG_KONG"));
+        EXPECT_EQ(game.ui.Text(name, "Title"), Strings::Get("HOVERBOARDS_JULY_BOARD"));
+        EXPECT_EQ(game.ui.Text(name, "Subtitle"), Strings::Get("UPDATE_SPECIAL_TAG_JULY"));
         const Ref<ColorData> colors = ColorData::instance();
         EXPECT_EQ(game.Part<Label>(name, "Title")->GetColor(), colors->midnight);
         EXPECT_EQ(game.Part<Label>(name, "Subtitle")->GetColor(), colors->peacock);
@@ -177,7 +180,7 @@ TEST(BoardPromotionPopup, ShowsThePromotedBoardWithItsSelectButton) {
         EXPECT_EQ(button->Owner().Get<Widget>()->Width(), 135);
         EXPECT_EQ(button->Owner().Get<Widget>()->Height(), 50);
         EXPECT_EQ(BoardManager::GetCurrentlyShownBoard(BoardManager::ScreenContext::BoardPromotionPopup),
-                  BoardId::hongKongBoard01);
+                  BoardId::julyBoard);
         EXPECT_EQ(button->activeState(), BoardSelectButton::ButtonStates::Buy);
 
         // A purchase from its button is reported with the promotion's own values.
@@ -185,11 +188,50 @@ TEST(BoardPromotionPopup, ShowsThePromotedBoardWithItsSelectButton) {
         button->onPurchaseFailed();
         button->onPurchaseSuccessful();
         const std::vector<Sent> expected = {
-            {"logEventWithParams", "Front Screen Promotion Popup", R"({"promo_board_hongkong":"not enough coins"})"},
-            {"logEventWithParams", "Front Screen Promotion Popup", R"({"promo_board_hongkong":"bought using coins"})"},
+            {"logEventWithParams", "Front Screen Promotion Popup", R"({"promo_board_july":"not enough coins"})"},
+            {"logEventWithParams", "Front Screen Promotion Popup", R"({"promo_board_july":"bought using coins"})"},
         };
         EXPECT_EQ(game.PromotionEvents(), expected);
     });
+}
+
+// Each popup counts down what its promotion has left, as the store's cell for the deal does; its sticker is a badge
+// with nothing around it.
+TEST(PromotionPopups, CountDownTheirRunningPromotionUnderAClearSticker) {
+    const struct {
+        const char* promotion;
+        const char* popup;
+        const char* days;  // From 15 June 2019, 10:00, to the end of the window.
+        bool sticker;
+    } cases[] = {
+        {"BoardPromotion", UIScreens::BOARD_PROMOTION_POPUP, "32d", true},
+        {"CharacterPromotion", UIScreens::CHARACTER_PROMOTION_POPUP, "32d", true},
+        {"MultiBoardPromotion", UIScreens::MULTI_BOARD_PROMOTION_POPUP, "46d", false},
+    };
+    for (const auto& [promotion, popup, days, sticker] : cases) {
+        InFreshProcess([&] {
+            WallClock::SetZone("UTC");
+            WallClock::Set(DateTime(2019, 6, 15, 10, 0, 0, DateKind::Utc));
+            PromotionPopups game(promotion);
+            ASSERT_TRUE(game.ui.Push<UIPopup>(popup)) << popup;
+            game.ui.scene.Step();
+            EXPECT_TRUE(PromotionManager::Instance().IsCurrentPromotionActive()) << promotion;
+            const std::string time = game.ui.Text(popup, "TimerSlot/DailyTimer/Row/Time");
+            EXPECT_EQ(time.substr(0, time.find(' ')), days) << popup << " reads " << time;
+            if (!sticker) {
+                return;
+            }
+            const Ref<Texture> picture = game.Part<TextureWidget>(popup, "Stage/Sticker")->GetTexture();
+            ASSERT_TRUE(picture) << popup;
+            const Image& pixels = picture->Pixels();
+            for (const auto& [x, y] : {std::pair{0, 0},
+                                       {pixels.Width() - 1, 0},
+                                       {0, pixels.Height() - 1},
+                                       {pixels.Width() - 1, pixels.Height() - 1}}) {
+                EXPECT_EQ(pixels.At(x, y).a, 0) << popup << " at " << x << "," << y;
+            }
+        });
+    }
 }
 
 // Loaded under a promotion of another kind, each popup logs one error and stays as its template is.
@@ -225,8 +267,8 @@ TEST(CharacterPromotionPopup, PlacesItsStickerInWholeUnitsAndColoursItselfFromTh
         const Ref<CharacterPromotionPopup> popup = game.ui.Push<CharacterPromotionPopup>(name);
         ASSERT_TRUE(popup && popup->promotion());
         const Ref<TextureWidget> sticker = game.Part<TextureWidget>(name, "Stage/Sticker");
-        EXPECT_EQ(sticker->Width(), 56);
-        EXPECT_EQ(sticker->Height(), 40);
+        EXPECT_EQ(sticker->Width(), 48);
+        EXPECT_EQ(sticker->Height(), 48);
         EXPECT_FLOAT_EQ(sticker->Node().LocalPosition().x, 84.7f);
         EXPECT_FLOAT_EQ(sticker->Node().LocalPosition().y, 62.2f);
         EXPECT_EQ(sticker->Node().LocalPosition().z, 0);
@@ -285,7 +327,7 @@ TEST(CharacterPromotionPopup, GoesToTheStoresLimitedDeals) {
     });
 }
 
-TEST(MultiboardPromotionEntryView, ShowsCoinsForCoinsAndAKeyOtherwise) {
+TEST(MultiboardPromotionEntryView, ShowsTheCurrencyOfCoinsAndKeysAndNoneForOtherUnlocks) {
     using Unlock = PurchaseData::UnlockType;
     const struct {
         Unlock unlock;
@@ -293,8 +335,9 @@ TEST(MultiboardPromotionEntryView, ShowsCoinsForCoinsAndAKeyOtherwise) {
         int width;
     } cases[] = {{Unlock::Coins, "icon_coin_large", 20},
                  {Unlock::Keys, "icon_key", 15},
-                 {Unlock::WatchVideo, "icon_key", 20},
-                 {Unlock::InApp, "icon_key", 20}};
+                 {Unlock::WatchVideo, "", 20},
+                 {Unlock::InApp, "", 20},
+                 {Unlock::WeeklyHunt, "", 20}};
     for (const auto& [unlock, sprite, width] : cases) {
         const MultiboardPromotionEntryView::Currency currency = MultiboardPromotionEntryView::CurrencyFor(unlock);
         EXPECT_EQ(currency.sprite, sprite) << EnumName(unlock);
@@ -316,7 +359,7 @@ TEST(MultiBoardPromotionPopup, ShowsItsThreeBoardsInOrderWithTheirPrices) {
             const char* icon;
         } views[] = {
             {"Left", "HOVERBOARDS_HONG_KONG_BOARD01", "50k", "icon_coin_large"},
-            {"Center", "HOVERBOARDS_BIRTHDAY_BOARD01", "50k", "icon_key"},
+            {"Center", "HOVERBOARDS_FLAMINGO", "50k", "icon_coin_large"},
             {"Right", "HOVERBOARDS_BERLIN_BOARD01", "50k", "icon_coin_large"},
         };
         for (std::size_t index = 0; index < 3; ++index) {
@@ -332,7 +375,17 @@ TEST(MultiBoardPromotionPopup, ShowsItsThreeBoardsInOrderWithTheirPrices) {
                 << view;
             EXPECT_TRUE(entry->renderTextureSetup()) << view;
         }
-        EXPECT_EQ(game.ui.Text(name, "Title"), Strings::Get("BOOSTS_TITLE"));
+        // A board given for a video is never priced in keys: its price stands without a currency.
+        MultiBoardBundlePromotionEntry videoBoard = *entries[1];
+        videoBoard._boardId = BoardId::birthdayBoard01;
+        const Ref<MultiboardPromotionEntryView> center = game.Part<MultiboardPromotionEntryView>(name, "Center");
+        center->Init(videoBoard);
+        EXPECT_EQ(game.ui.Text(name, "Center/Price/Cost"), "50k");
+        EXPECT_FALSE(game.Part<Sprite>(name, "Center/Price/Icon")->Owner().ActiveSelf());
+        center->Init(*entries[1]);
+        EXPECT_TRUE(game.Part<Sprite>(name, "Center/Price/Icon")->Owner().ActiveSelf());
+        EXPECT_EQ(game.ui.Text(name, "Title"), Strings::Get("STORE_HEADER_LIMITED_DEALS"));
+        EXPECT_EQ(game.ui.Text(name, "Subtitle"), Strings::Get("SALE_BLACK_FRIDAY_OFFER_TEXT"));
         EXPECT_EQ(game.ui.Text(name, "GoToShop/Face/Label"), Strings::Get("POPUP_PROMOTION_GOTO_SHOP"));
         popup->OnCloseClicked();
         EXPECT_FALSE(game.ui.Shows(name));

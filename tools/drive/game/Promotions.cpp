@@ -16,6 +16,7 @@ namespace {
 void SwitchOnPromotion(const std::string& name) {
     std::vector<std::string> folders = Resources::SearchFolders();
     folders.push_back(Folders::Program() + "/test-resources/ui/PromotionTests");
+    folders.push_back(Folders::Program() + "/test-resources/ui");  // The pictures they hold inline.
     Resources::SetSearchFolders(std::move(folders));
     const Ref<PromotionDefinition> promotion = Resources::Load<PromotionDefinition>("Promotions/" + name);
     if (!promotion) {

@@ -41,8 +41,14 @@ void MultiboardPromotionEntryView::Describe(TypeBuilder<MultiboardPromotionEntry
 }
 
 MultiboardPromotionEntryView::Currency MultiboardPromotionEntryView::CurrencyFor(PurchaseData::UnlockType unlockType) {
-    return {unlockType == PurchaseData::UnlockType::Coins ? "icon_coin_large" : "icon_key",
-            unlockType == PurchaseData::UnlockType::Keys ? KEY_ICON_WIDTH : COIN_ICON_WIDTH};
+    switch (unlockType) {
+        case PurchaseData::UnlockType::Coins:
+            return {"icon_coin_large", COIN_ICON_WIDTH};
+        case PurchaseData::UnlockType::Keys:
+            return {"icon_key", KEY_ICON_WIDTH};
+        default:
+            return {"", COIN_ICON_WIDTH};
+    }
 }
 
 void MultiboardPromotionEntryView::Init(const MultiBoardBundlePromotionEntry& entry) {
@@ -77,8 +83,12 @@ void MultiboardPromotionEntryView::SetPrice() {
     const Boards::Board& board = found->second;
     if (_spriteCurrency) {
         const Currency currency = CurrencyFor(board.unlockType);
-        _spriteCurrency->SetSpriteName(currency.sprite);
-        _spriteCurrency->SetWidth(currency.width);
+        const bool priced = *currency.sprite != '\0';
+        SetShown(_spriteCurrency, priced);
+        if (priced) {
+            _spriteCurrency->SetSpriteName(currency.sprite);
+            _spriteCurrency->SetWidth(currency.width);
+        }
     }
     SetText(_labelCost, FormatSI(board.price));
     SetText(_labelTitle, Strings::Get(board.name));

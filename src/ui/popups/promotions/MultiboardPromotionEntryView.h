@@ -28,7 +28,8 @@ public:
     static constexpr int KEY_ICON_WIDTH = 15;
     static constexpr float MAX_ANIMATION_DELAY = 1;  ///< Seconds, so that the three boards don't move as one.
 
-    /// The icon and its width for a price in that unit: coins for coins, else a key.
+    /// The icon and its width for a price in that unit: coins for coins, a key for keys. A board that is not sold for
+    /// either (a video, a hunt prize, a shop purchase) gets no icon, so that its price never reads as keys.
     struct Currency {
         const char* sprite;
         int width;

@@ -1,7 +1,8 @@
 -- One promotion of each kind, all switched off, for the promotion popups' tests, which search this folder as well and
 -- switch on the one they want. Kept apart from "Promotions", which the store lists whatever is switched on, so that
 -- no other test sees them. The windows lie in summer 2019. The board bundle and the duo have no popup of their own:
--- their store cells name popups that the game lacks.
+-- their store cells name popups that the game lacks. Each is shaped as a real one: the promoted boards and characters
+-- are on sale in that window, and the sticker is a badge that is clear around its edge.
 -- The look of a store cell whose button leads on to the popup of that name.
 local function cell(top, bottom, popup)
   return { fillTopColor = top, fillBottomColor = bottom, titleColor = palette.white,
@@ -17,27 +18,33 @@ local function duo(character, board, x)
     storeBoardRotation = { 10, 100 - x / 3, 0 }, storeBoardScale = { 14, 14, 14 } }
 end
 
+-- A round badge with a star, clear outside its rim, as a promotion's sticker is.
+local STICKER = native.texture { svg = svg.document { 64, 64,
+  svg.circle { cx = 32, cy = 32, r = 29, fill = palette.ruby, stroke = palette.white, stroke_width = 4 },
+  svg.polygon { points = svg.star_points(32, 33, 5, 17, 7.5), fill = palette.sun },
+} }
+
 local function board(id, top, bottom)
   return { _boardId = id, _backgroundColorTop = top, _backgroundColorBottom = bottom, _backdropColor = palette.cloud,
     _strokeColor = palette.midnight, _beamColor = palette.sun, _flashColor = palette.white, _titleColor = palette.royale }
 end
 
 return resources {
-  ["PromotionTests/Promotions/BoardPromotion"] = BoardPromotion { _isEnabled = false, _promotionId = "promo_board_hongkong",
-    _stickerTexture = "Textures/Celebration/Normal", _boardId = "hongKongBoard01", _backgroundColor = palette.royale,
+  ["PromotionTests/Promotions/BoardPromotion"] = BoardPromotion { _isEnabled = false, _promotionId = "promo_board_july",
+    _stickerTexture = STICKER, _boardId = "julyBoard", _backgroundColor = palette.royale,
     _flashColor = palette.sun, _beamColor = palette.sky },
   ["PromotionTests/Promotions/CharacterPromotion"] = CharacterPromotion { _isEnabled = false, _promotionId = "promo_character_la",
-    _stickerTexture = "Textures/Celebration/Normal", _stickerPosition = { 84.7, 62.2 }, _stickerSize = { 56.9, 40.4 },
+    _stickerTexture = STICKER, _stickerPosition = { 84.7, 62.2 }, _stickerSize = { 48.9, 48.4 },
     _titleTextColor = palette.midnight, _subtitleTextColor = palette.dutch, _timerTextColor = palette.white,
     _timerBgColor = palette.ruby, _characterIdStr = "losangelesCharacter01", _themeIndex = 1,
     _backgroundColorTop = palette.orange, _backgroundColoBottom = palette.sun, _flashColor = palette.white,
     _beamColor = palette.peach },
   ["PromotionTests/Promotions/MultiBoardPromotion"] = MultiBoardPromotion { _isEnabled = false, _promotionId = "promo_three_boards",
-    _titleId = "BOOSTS_TITLE", _subtitleId = "POPUP_PROMOTION_GOTO_SHOP", _titleTextColor = palette.midnight,
+    _titleId = "STORE_HEADER_LIMITED_DEALS", _subtitleId = "SALE_BLACK_FRIDAY_OFFER_TEXT", _titleTextColor = palette.midnight,
     _subtitleTextColor = palette.peacock, _timerTextColor = palette.white, _timerBgColor = palette.grape,
     _serializedStartDate = { Day = 1, Month = 6, Year = 2019 }, _serializedExpireDate = { Day = 1, Month = 8, Year = 2019 },
     _entry1 = board("hongKongBoard01", palette.royale, palette.sky),
-    _entry2 = board("birthdayBoard01", palette.grass, palette.lime),
+    _entry2 = board("flamingo", palette.grass, palette.lime),
     _entry3 = board("berlinBoard01", palette.ruby, palette.peach) },
   ["PromotionTests/Promotions/BoardBundlePromotion"] = BoardBundlePromotion { _isEnabled = false,
     _promotionId = "promo_july_bundle", _boardId = "julyBoard",
