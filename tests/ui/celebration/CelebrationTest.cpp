@@ -701,6 +701,78 @@ TEST(CelebrationPopupTemplate, TheAwardCansWearTheirStarsOnTheirBands) {
     });
 }
 
+/// Of a model turned by `turn`: the mean tint of the corners below `top` (colour over its
+/// own brightness, so that the light on each face counts for little), and how far it reaches towards the stage's
+/// camera, which looks along +z, and away from it.
+struct ModelLook {
+    Vec3 tint{0};
+    float near = 0;
+    float far = 0;
+};
+
+ModelLook LookOf(const SceneObject& model, Quat turn, float top = 100) {
+    ModelLook look;
+    int counted = 0;
+    for (const Ref<MeshRenderer>& renderer : model.GetAll<MeshRenderer>(Reach::Subtree, Inactive::Include)) {
+        const Ref<Mesh> mesh = renderer->SharedMesh();
+        const Mat4 place = model.Node().WorldToLocal() * renderer->Node().LocalToWorld();
+        for (std::size_t index = 0; index < mesh->Positions().size() && index < mesh->Colors().size(); ++index) {
+            const Vec3 point = TransformPoint(place, mesh->Positions()[index]);
+            const float depth = (turn * point).z;
+            look.near = std::max(look.near, -depth);
+            look.far = std::max(look.far, depth);
+            const Color colour = mesh->Colors()[index].ToColor();
+            const float brightness = colour.r + colour.g + colour.b;
+            if (point.y < top && brightness > 0) {
+                look.tint += Vec3(colour.r, colour.g, colour.b) / brightness;
+                ++counted;
+            }
+        }
+    }
+    look.tint /= static_cast<float>(std::max(1, counted));
+    return look;
+}
+
+// A tournament result comes to rest turned as its start pose leaves it (a medal spins by whole turns), for as long as
+// the player looks. What stands out of its face, a medal's star and rim or the badge's tick, must then face the
+// stage's camera, and what hangs behind, a medal's ribbon, stand behind it: the face reaches further out than the
+// back. And a medal wears the colour of its tier, as the award can of that tier does: diamond, gold, silver, bronze.
+TEST(CelebrationPopupTemplate, TheTournamentMedalsFaceThePlayerInTheirTiersColours) {
+    InFreshProcess([] {
+        TestScene scene;
+        const Ref<CelebrationPopup> popup =
+            Resources::Load<SceneObject>("Prefabs/Popups/CelebrationPopup")->Get<CelebrationPopup>();
+        ASSERT_TRUE(popup);
+        ASSERT_EQ(popup->rewardsTopRun.size(), 5U);
+        const Ref<SceneObject> cans[] = {popup->rewardDiamondCan, popup->rewardGoldCan, popup->rewardSilverCan,
+                                         popup->rewardBronzeCan};
+        for (std::size_t rank = 0; rank < popup->rewardsTopRun.size(); ++rank) {
+            const Ref<SceneObject> prize = popup->rewardsTopRun[rank];
+            ASSERT_TRUE(prize);
+            const bool medal = rank < 4;
+            // Its turn about the upright axis alone: the slight tilt of the pose would count the ribbon's height.
+            const float around =
+                (medal ? popup->_rewardStartRotationTopRunMedal : popup->_rewardStartRotationTopRunRank).y;
+            const ModelLook look = LookOf(*prize, FromEuler(Vec3(0, around, 0)));
+            EXPECT_GT(look.near, look.far) << prize->Name() << " shows its back";
+            if (!medal) {
+                continue;
+            }
+            const ModelLook disc = LookOf(*prize, Quat(1, 0, 0, 0), 2.2f);  // The medal below its ribbon.
+            std::size_t nearest = 0;
+            float best = 100;
+            for (std::size_t tier = 0; tier < std::size(cans); ++tier) {
+                const float apart = glm::length(LookOf(*cans[tier], Quat(1, 0, 0, 0)).tint - disc.tint);
+                if (apart < best) {
+                    best = apart;
+                    nearest = tier;
+                }
+            }
+            EXPECT_EQ(nearest, rank) << prize->Name() << " looks like " << cans[nearest]->Name();
+        }
+    });
+}
+
 // The weekly hunt's stripes fall at the top of their panel's order, so what must stay readable over them, the header's
 // letters, the token counter and the buttons, lies on a panel that is drawn after theirs.
 TEST(CelebrationPopupTemplate, TheWeeklyHuntStripesFallBehindTheHeaderTheCounterAndTheButtons) {
