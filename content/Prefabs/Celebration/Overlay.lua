@@ -52,7 +52,8 @@ local country = ui.label "Country" { style = "title", fontSize = 16, text = "", 
 local countryRow = ui.box "CountryRow" { size = { 240, 24 }, at = { 0, -66 },
   HorizontalLayout { padding = 6 }, flag, country }
 local checkMark = label("CheckMark", "title", { 260, 24 }, { 0, -66 }, { fontSize = 16 })
-local topRun = ui.box "TopRun" { size = { WIDE, 150 }, topTitle, topBig, topScore, topWeek, countryRow, checkMark }
+-- Five lines under the medal: a little higher than the other states, so that the country clears the hint below.
+local topRun = ui.box "TopRun" { size = { WIDE, 150 }, at = { 0, 12 }, topTitle, topBig, topScore, topWeek, countryRow, checkMark }
 local wordShadow = label("WordNumberShadow", "title", { WIDE, 30 }, { 1, 18 }, { markup = true, fontSize = 20 })
 local wordNumber = label("WordNumber", "title", { WIDE, 30 }, { 0, 20 }, { markup = true, fontSize = 20 })
 local word = label("Word", "banner", { WIDE, 44 }, { 0, -16 })

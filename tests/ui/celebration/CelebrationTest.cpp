@@ -594,6 +594,62 @@ TEST(CelebrationPopupTemplate, TheCoinBoxStaysOnScreenBelowTheBanners) {
     }
 }
 
+// A tournament result goes on to its hint while the white flash of its high five still fades, over one to two
+// seconds: the hint reads over that white as the reward's text does, in front of it, not washed out beneath it.
+TEST(CelebrationPopupTemplate, TheHintAndTheTextShowOverTheFlash) {
+    InFreshProcess([] {
+        const ScratchFolder data;
+        Folders::SetData(data.Path());
+        DeviceStandIn::Install();
+        AnswerFirstLaunchQuestions();
+        TestScene scene;
+        const Ref<UIScreenController> controller = scene.Spawn<UIScreenController>("Interface");
+        scene.Step(3);
+        RewardManager::AddRewardToUnlock(Reward(Origin::MysteryBox, Type::coins, 500));
+        controller->PushCelebrationPopup();
+        scene.Step();
+        // Without an overlay camera, as here, the two lie under the popup itself.
+        const Ref<SceneObject> popup = controller->GetScreenFromCache(UIScreens::CELEBRATION_POPUP);
+        ASSERT_TRUE(popup);
+        const Transform& overlay = controller->CameraOverlay2d ? controller->CameraOverlay2d->Node() : popup->Node();
+        const Ref<Transform> flash = overlay.Find("Flash");
+        const Ref<Transform> hint = overlay.Find("Hint");
+        ASSERT_TRUE(flash && hint);
+        const auto order = [](const Transform& node) {
+            const Ref<Panel> panel = node.Owner().Get<Panel>();
+            return std::pair(panel->Depth(), panel->Id());
+        };
+        EXPECT_GT(order(*hint), order(*flash));
+        // The reward's text is made as each prize is revealed, one panel above the popup's, as the two are.
+        const Ref<SceneObject> text = scene.Spawn<SceneObject>("Prefabs/Celebration/RewardText");
+        text->Get<CelebrationPopupLabelTemplate>()->Init(popup->Get<Panel>()->Depth());
+        EXPECT_GT(order(text->Node()), order(*flash));
+    });
+}
+
+// A tournament result's five lines stand under its medal, the country last, over the hint: the country's row stands
+// clear of the hint's dark pill, as the popup places the two.
+TEST(CelebrationPopupTemplate, TheTournamentsCountryStandsClearOfTheHint) {
+    InFreshProcess([] {
+        TestScene scene;
+        const Ref<CelebrationPopup> popup =
+            Resources::Load<SceneObject>("Prefabs/Popups/CelebrationPopup")->Get<CelebrationPopup>();
+        const Ref<SceneObject> text = scene.Spawn<SceneObject>("Prefabs/Celebration/RewardText");
+        const Ref<SceneObject> hint = scene.Spawn<SceneObject>("Prefabs/Celebration/Hint");
+        ASSERT_TRUE(popup && text && hint);
+        hint->GetInChildren<Label>(Inactive::Include)->SetText("Tap to continue");
+        const Ref<Transform> country = text->Node().Find("TopRun/CountryRow");
+        const Ref<Transform> pill = hint->Node().Find("HintLabel/Back");
+        ASSERT_TRUE(country && pill);
+        // Both lie under the overlay camera's object, each at the place that the popup gives it.
+        const float countryBottom =
+            Widgets::Measure(*country, text->Node(), Inactive::Include).Min().y + popup->_labelPosition.y;
+        const float pillTop =
+            Widgets::Measure(*pill, hint->Node(), Inactive::Include).Max().y + popup->_continueLabelPosition.y;
+        EXPECT_GE(countryBottom - pillTop, 8) << "the country ends at " << countryBottom << ", the pill at " << pillTop;
+    });
+}
+
 Vec3 Over(Color top, float alpha, Vec3 below) {
     const float a = top.a * alpha;
     return Vec3(top.r, top.g, top.b) * a + below * (1 - a);
