@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../../meta/events/EventGame.h"
+#include "data/colors/GlobalColors.h"
 #include "data/texts/LocaleData.h"
 #include "data/texts/Strings.h"
 #include "engine/assets/Resources.h"
@@ -647,6 +648,28 @@ TEST(CelebrationPopupTemplate, TheTournamentsCountryStandsClearOfTheHint) {
         const float pillTop =
             Widgets::Measure(*pill, hint->Node(), Inactive::Include).Max().y + popup->_continueLabelPosition.y;
         EXPECT_GE(countryBottom - pillTop, 8) << "the country ends at " << countryBottom << ", the pill at " << pillTop;
+    });
+}
+
+// The name event's line "Name 1 complete!" comes in dark blue letters with a white number, over a copy of itself in
+// paler colours that stands in as its shadow. An outline as dark as the letters would swallow them.
+TEST(CelebrationPopupTemplate, TheNameEventsLineKeepsItsDarkLettersReadable) {
+    InFreshProcess([] {
+        TestScene scene;
+        const Ref<SceneObject> text = scene.Spawn<SceneObject>("Prefabs/Celebration/RewardText");
+        ASSERT_TRUE(text);
+        const Color32 letters = GlobalColors::CHARACTERWORDEVENT_CELEBRATION_BLUE;
+        const Vec3 ink(letters.r / 255.0f, letters.g / 255.0f, letters.b / 255.0f);
+        for (const char* path : {"CharacterEvent/WordNumber", "CharacterEvent/WordNumberShadow"}) {
+            const Ref<Transform> node = text->Node().Find(path);
+            ASSERT_TRUE(node) << path;
+            const Ref<Label> label = node->Owner().Get<Label>();
+            if (label->Effect() == TextEffect::None) {
+                continue;
+            }
+            const Color edge = label->EffectColor();
+            EXPECT_GE(Contrast(Vec3(edge.r, edge.g, edge.b), ink), 3) << path;
+        }
     });
 }
 
