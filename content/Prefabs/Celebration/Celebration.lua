@@ -245,7 +245,10 @@ for rank, colors in ipairs(MEDALS) do
     shapes.box { size = { 1.2, 2.4, 0.2 }, at = { 0.8, 3.4, 0.4 }, turn = { 0, 0, -15 }, color = palette.boston },
   }))
 end
-made["Prefabs/Celebration/TopRunRank"] = model("TopRunRank", facing_the_camera_turned_round({
+-- The badge comes to rest lower than a medal, whose ribbon needs the room above: it stands a little above its
+-- middle, so that it ends over the result's title rather than on it.
+made["Prefabs/Celebration/TopRunRank"] = model("TopRunRank", facing_the_camera_turned_round(shapes.group {
+  at = { 0, 1.2, 0 }, scale = 0.85,
   prizes.disc(3, palette.grass, palette.christi),
   shapes.box { size = { 0.6, 1.6, 0.3 }, turn = { 0, 0, 40 }, at = { -0.6, -0.2, -0.5 }, color = palette.white },
   shapes.box { size = { 0.6, 3, 0.3 }, turn = { 0, 0, -35 }, at = { 0.6, 0.3, -0.5 }, color = palette.white },
