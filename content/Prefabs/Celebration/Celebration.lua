@@ -226,22 +226,32 @@ for character, color in pairs(TOKEN_COLORS) do
   made["Prefabs/Celebration/" .. name] = token(name, color, MARKS[character])
 end
 
--- The tournament's medals, for ranks 1 to 4, and the badge of any rank below.
-local MEDALS = { { GOLD, GOLD_DARK }, { palette.chrome, palette.slate }, { palette.desert, palette.timber },
-  { palette.sky, palette.boston } }
+-- The tournament's medals, for ranks 1 to 4 (diamond, gold, silver and bronze, in the colours of the award cans of
+-- those tiers), and the badge of any rank below. The popup turns both half round about y to start with and spins a
+-- medal by whole turns, so each comes to rest with its back to where a prize faces: each is built facing the camera
+-- and turned back by that half turn, so that its star or tick and its rim face the player, its ribbon behind it.
+local function facing_the_camera_turned_round(parts)
+  return shapes.group { turn = { 0, 180, 0 }, parts }
+end
+
+local MEDALS = { { palette.sky, palette.smurf }, { GOLD, GOLD_DARK }, { palette.smoke, palette.slate },
+  { palette.timber, palette.brick } }
 for rank, colors in ipairs(MEDALS) do
   local name = "TopRunMedal" .. rank
-  made["Prefabs/Celebration/" .. name] = model(name, {
+  made["Prefabs/Celebration/" .. name] = model(name, facing_the_camera_turned_round({
     prizes.disc(2.8, colors[1], colors[2]),
     prizes.star(1.4, palette.white),
     shapes.box { size = { 1.2, 2.4, 0.2 }, at = { -0.8, 3.4, 0.4 }, turn = { 0, 0, 15 }, color = palette.ruby },
     shapes.box { size = { 1.2, 2.4, 0.2 }, at = { 0.8, 3.4, 0.4 }, turn = { 0, 0, -15 }, color = palette.boston },
-  })
+  }))
 end
-made["Prefabs/Celebration/TopRunRank"] = model("TopRunRank", {
+-- The badge comes to rest lower than a medal, whose ribbon needs the room above: it stands a little above its
+-- middle, so that it ends over the result's title rather than on it.
+made["Prefabs/Celebration/TopRunRank"] = model("TopRunRank", facing_the_camera_turned_round(shapes.group {
+  at = { 0, 1.2, 0 }, scale = 0.85,
   prizes.disc(3, palette.grass, palette.christi),
   shapes.box { size = { 0.6, 1.6, 0.3 }, turn = { 0, 0, 40 }, at = { -0.6, -0.2, -0.5 }, color = palette.white },
   shapes.box { size = { 0.6, 3, 0.3 }, turn = { 0, 0, -35 }, at = { 0.6, 0.3, -0.5 }, color = palette.white },
-})
+}))
 
 return resources(made)

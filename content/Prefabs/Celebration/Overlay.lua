@@ -53,9 +53,13 @@ local country = ui.label "Country" { style = "title", fontSize = 16, text = "", 
 local countryRow = ui.box "CountryRow" { size = { 240, 24 }, at = { 0, -66 },
   HorizontalLayout { padding = 6 }, flag, country }
 local checkMark = label("CheckMark", "title", { 260, 24 }, { 0, -66 }, { fontSize = 16 })
-local topRun = ui.box "TopRun" { size = { WIDE, 150 }, topTitle, topBig, topScore, topWeek, countryRow, checkMark }
-local wordShadow = label("WordNumberShadow", "title", { WIDE, 30 }, { 1, 18 }, { markup = true, fontSize = 20 })
-local wordNumber = label("WordNumber", "title", { WIDE, 30 }, { 0, 20 }, { markup = true, fontSize = 20 })
+-- Five lines under the medal: a little higher than the other states, so that the country clears the hint below.
+local topRun = ui.box "TopRun" { size = { WIDE, 150 }, at = { 0, 12 }, topTitle, topBig, topScore, topWeek, countryRow, checkMark }
+-- The name event's line is written twice in colours of its own, the second copy a little lower as its shadow: neither
+-- takes the title's dark outline, which would swallow the line's dark blue letters.
+local wordShadow = label("WordNumberShadow", "title", { WIDE, 30 }, { 1, 18 },
+  { markup = true, fontSize = 20, effect = "None" })
+local wordNumber = label("WordNumber", "title", { WIDE, 30 }, { 0, 20 }, { markup = true, fontSize = 20, effect = "None" })
 local word = label("Word", "banner", { WIDE, 44 }, { 0, -16 })
 local characterEvent = ui.box "CharacterEvent" { size = { WIDE, 90 }, wordShadow, wordNumber, word }
 local doubleTitle = label("DoubleUpTitle", "banner", { WIDE, 44 }, { 0, 300 })

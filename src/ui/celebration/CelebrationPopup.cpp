@@ -305,6 +305,16 @@ void CelebrationPopup::PlaceOverlayPieces() {
                                        ? Ref<Transform>(&screens->CameraOverlay2d->Node())
                                        : Ref<Transform>(&Node());
     const int overlayDepth = (_rootPanel ? _rootPanel->Depth() : 0) + 1;
+    // Panels of one depth draw in the order they were made: the flash first, so that the hint, like the reward's text,
+    // reads over its fading white (a tournament result asks to be continued while the flash still fades).
+    if (fleshEffectPrefab) {
+        _flashEffectGO = Instantiate(fleshEffectPrefab, overlay);
+        _flashEffectSprite = _flashEffectGO->GetInChildren<Sprite>(Inactive::Include);
+        if (const Ref<Panel> panel = _flashEffectGO->Get<Panel>()) {
+            panel->SetDepth(overlayDepth);
+        }
+        _flashEffectGO->SetActive(false);
+    }
     if (tapToStartLabelPrefab) {
         _tapToStartGo = Instantiate(tapToStartLabelPrefab, overlay);
         _tapToStartGo->Node().SetLocalPosition(_continueLabelPosition);
@@ -313,14 +323,6 @@ void CelebrationPopup::PlaceOverlayPieces() {
             panel->SetDepth(overlayDepth);
         }
         _tapToStartGo->SetActive(false);
-    }
-    if (fleshEffectPrefab) {
-        _flashEffectGO = Instantiate(fleshEffectPrefab, overlay);
-        _flashEffectSprite = _flashEffectGO->GetInChildren<Sprite>(Inactive::Include);
-        if (const Ref<Panel> panel = _flashEffectGO->Get<Panel>()) {
-            panel->SetDepth(overlayDepth);
-        }
-        _flashEffectGO->SetActive(false);
     }
 }
 

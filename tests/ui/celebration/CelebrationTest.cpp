@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../../meta/events/EventGame.h"
+#include "data/colors/GlobalColors.h"
 #include "data/texts/LocaleData.h"
 #include "data/texts/StringID.h"
 #include "data/texts/Strings.h"
@@ -599,6 +600,84 @@ TEST(CelebrationPopupTemplate, TheCoinBoxStaysOnScreenBelowTheBanners) {
     }
 }
 
+// A tournament result goes on to its hint while the white flash of its high five still fades, over one to two
+// seconds: the hint reads over that white as the reward's text does, in front of it, not washed out beneath it.
+TEST(CelebrationPopupTemplate, TheHintAndTheTextShowOverTheFlash) {
+    InFreshProcess([] {
+        const ScratchFolder data;
+        Folders::SetData(data.Path());
+        DeviceStandIn::Install();
+        AnswerFirstLaunchQuestions();
+        TestScene scene;
+        const Ref<UIScreenController> controller = scene.Spawn<UIScreenController>("Interface");
+        scene.Step(3);
+        RewardManager::AddRewardToUnlock(Reward(Origin::MysteryBox, Type::coins, 500));
+        controller->PushCelebrationPopup();
+        scene.Step();
+        // Without an overlay camera, as here, the two lie under the popup itself.
+        const Ref<SceneObject> popup = controller->GetScreenFromCache(UIScreens::CELEBRATION_POPUP);
+        ASSERT_TRUE(popup);
+        const Transform& overlay = controller->CameraOverlay2d ? controller->CameraOverlay2d->Node() : popup->Node();
+        const Ref<Transform> flash = overlay.Find("Flash");
+        const Ref<Transform> hint = overlay.Find("Hint");
+        ASSERT_TRUE(flash && hint);
+        const auto order = [](const Transform& node) {
+            const Ref<Panel> panel = node.Owner().Get<Panel>();
+            return std::pair(panel->Depth(), panel->Id());
+        };
+        EXPECT_GT(order(*hint), order(*flash));
+        // The reward's text is made as each prize is revealed, one panel above the popup's, as the two are.
+        const Ref<SceneObject> text = scene.Spawn<SceneObject>("Prefabs/Celebration/RewardText");
+        text->Get<CelebrationPopupLabelTemplate>()->Init(popup->Get<Panel>()->Depth());
+        EXPECT_GT(order(text->Node()), order(*flash));
+    });
+}
+
+// A tournament result's five lines stand under its medal, the country last, over the hint: the country's row stands
+// clear of the hint's dark pill, as the popup places the two.
+TEST(CelebrationPopupTemplate, TheTournamentsCountryStandsClearOfTheHint) {
+    InFreshProcess([] {
+        TestScene scene;
+        const Ref<CelebrationPopup> popup =
+            Resources::Load<SceneObject>("Prefabs/Popups/CelebrationPopup")->Get<CelebrationPopup>();
+        const Ref<SceneObject> text = scene.Spawn<SceneObject>("Prefabs/Celebration/RewardText");
+        const Ref<SceneObject> hint = scene.Spawn<SceneObject>("Prefabs/Celebration/Hint");
+        ASSERT_TRUE(popup && text && hint);
+        hint->GetInChildren<Label>(Inactive::Include)->SetText("Tap to continue");
+        const Ref<Transform> country = text->Node().Find("TopRun/CountryRow");
+        const Ref<Transform> pill = hint->Node().Find("HintLabel/Back");
+        ASSERT_TRUE(country && pill);
+        // Both lie under the overlay camera's object, each at the place that the popup gives it.
+        const float countryBottom =
+            Widgets::Measure(*country, text->Node(), Inactive::Include).Min().y + popup->_labelPosition.y;
+        const float pillTop =
+            Widgets::Measure(*pill, hint->Node(), Inactive::Include).Max().y + popup->_continueLabelPosition.y;
+        EXPECT_GE(countryBottom - pillTop, 8) << "the country ends at " << countryBottom << ", the pill at " << pillTop;
+    });
+}
+
+// The name event's line "Name 1 complete!" comes in dark blue letters with a white number, over a copy of itself in
+// paler colours that stands in as its shadow. An outline as dark as the letters would swallow them.
+TEST(CelebrationPopupTemplate, TheNameEventsLineKeepsItsDarkLettersReadable) {
+    InFreshProcess([] {
+        TestScene scene;
+        const Ref<SceneObject> text = scene.Spawn<SceneObject>("Prefabs/Celebration/RewardText");
+        ASSERT_TRUE(text);
+        const Color32 letters = GlobalColors::CHARACTERWORDEVENT_CELEBRATION_BLUE;
+        const Vec3 ink(letters.r / 255.0f, letters.g / 255.0f, letters.b / 255.0f);
+        for (const char* path : {"CharacterEvent/WordNumber", "CharacterEvent/WordNumberShadow"}) {
+            const Ref<Transform> node = text->Node().Find(path);
+            ASSERT_TRUE(node) << path;
+            const Ref<Label> label = node->Owner().Get<Label>();
+            if (label->Effect() == TextEffect::None) {
+                continue;
+            }
+            const Color edge = label->EffectColor();
+            EXPECT_GE(Contrast(Vec3(edge.r, edge.g, edge.b), ink), 3) << path;
+        }
+    });
+}
+
 Vec3 Over(Color top, float alpha, Vec3 below) {
     const float a = top.a * alpha;
     return Vec3(top.r, top.g, top.b) * a + below * (1 - a);
@@ -808,6 +887,78 @@ TEST(CelebrationPopupTemplate, ATokensProgressLineStaysReadable) {
             Format(Strings::Get(StringID::TOKEN_COLLECT_MORE_TO_UNLOCK), 37, "Dash", "Night Shift"));
         constexpr int SMALLEST_READABLE = 14;  // Units; the reward's second line is 17 when it has room.
         EXPECT_GE(text->subLabel->FinalFontSize(), SMALLEST_READABLE) << text->subLabel->Text();
+    });
+}
+
+/// Of a model turned by `turn`: the mean tint of the corners below `top` (colour over its
+/// own brightness, so that the light on each face counts for little), and how far it reaches towards the stage's
+/// camera, which looks along +z, and away from it.
+struct ModelLook {
+    Vec3 tint{0};
+    float near = 0;
+    float far = 0;
+};
+
+ModelLook LookOf(const SceneObject& model, Quat turn, float top = 100) {
+    ModelLook look;
+    int counted = 0;
+    for (const Ref<MeshRenderer>& renderer : model.GetAll<MeshRenderer>(Reach::Subtree, Inactive::Include)) {
+        const Ref<Mesh> mesh = renderer->SharedMesh();
+        const Mat4 place = model.Node().WorldToLocal() * renderer->Node().LocalToWorld();
+        for (std::size_t index = 0; index < mesh->Positions().size() && index < mesh->Colors().size(); ++index) {
+            const Vec3 point = TransformPoint(place, mesh->Positions()[index]);
+            const float depth = (turn * point).z;
+            look.near = std::max(look.near, -depth);
+            look.far = std::max(look.far, depth);
+            const Color colour = mesh->Colors()[index].ToColor();
+            const float brightness = colour.r + colour.g + colour.b;
+            if (point.y < top && brightness > 0) {
+                look.tint += Vec3(colour.r, colour.g, colour.b) / brightness;
+                ++counted;
+            }
+        }
+    }
+    look.tint /= static_cast<float>(std::max(1, counted));
+    return look;
+}
+
+// A tournament result comes to rest turned as its start pose leaves it (a medal spins by whole turns), for as long as
+// the player looks. What stands out of its face, a medal's star and rim or the badge's tick, must then face the
+// stage's camera, and what hangs behind, a medal's ribbon, stand behind it: the face reaches further out than the
+// back. And a medal wears the colour of its tier, as the award can of that tier does: diamond, gold, silver, bronze.
+TEST(CelebrationPopupTemplate, TheTournamentMedalsFaceThePlayerInTheirTiersColours) {
+    InFreshProcess([] {
+        TestScene scene;
+        const Ref<CelebrationPopup> popup =
+            Resources::Load<SceneObject>("Prefabs/Popups/CelebrationPopup")->Get<CelebrationPopup>();
+        ASSERT_TRUE(popup);
+        ASSERT_EQ(popup->rewardsTopRun.size(), 5U);
+        const Ref<SceneObject> cans[] = {popup->rewardDiamondCan, popup->rewardGoldCan, popup->rewardSilverCan,
+                                         popup->rewardBronzeCan};
+        for (std::size_t rank = 0; rank < popup->rewardsTopRun.size(); ++rank) {
+            const Ref<SceneObject> prize = popup->rewardsTopRun[rank];
+            ASSERT_TRUE(prize);
+            const bool medal = rank < 4;
+            // Its turn about the upright axis alone: the slight tilt of the pose would count the ribbon's height.
+            const float around =
+                (medal ? popup->_rewardStartRotationTopRunMedal : popup->_rewardStartRotationTopRunRank).y;
+            const ModelLook look = LookOf(*prize, FromEuler(Vec3(0, around, 0)));
+            EXPECT_GT(look.near, look.far) << prize->Name() << " shows its back";
+            if (!medal) {
+                continue;
+            }
+            const ModelLook disc = LookOf(*prize, Quat(1, 0, 0, 0), 2.2f);  // The medal below its ribbon.
+            std::size_t nearest = 0;
+            float best = 100;
+            for (std::size_t tier = 0; tier < std::size(cans); ++tier) {
+                const float apart = glm::length(LookOf(*cans[tier], Quat(1, 0, 0, 0)).tint - disc.tint);
+                if (apart < best) {
+                    best = apart;
+                    nearest = tier;
+                }
+            }
+            EXPECT_EQ(nearest, rank) << prize->Name() << " looks like " << cans[nearest]->Name();
+        }
     });
 }
 

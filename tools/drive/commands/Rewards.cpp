@@ -3,14 +3,23 @@
 #include <chrono>
 #include <string>
 
+#include "data/texts/Strings.h"
 #include "drive/Vocabulary.h"
 #include "engine/platform/Console.h"
 #include "engine/runtime/text/Format.h"
 #include "engine/runtime/text/Numbers.h"
 #include "engine/runtime/text/Text.h"
+#include "engine/runtime/text/Unicode.h"
 #include "engine/scene/SceneObject.h"
+#include "meta/awards/AwardsData.h"
+#include "meta/events/EventManagerBase.h"
+#include "meta/events/names/CharacterNameEventManager.h"
 #include "meta/rewards/CelebrationReward.h"
+#include "meta/rewards/MysteryBox.h"
 #include "meta/rewards/RewardManager.h"
+#include "meta/tournaments/TopRunRewardHelper.h"
+#include "save/facades/PlayerSave.h"
+#include "save/facades/TopRunSave.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/celebration/CelebrationPopup.h"
@@ -50,11 +59,41 @@ bool TakeWhat(CelebrationReward& reward, const std::string& what) {
     }
 }
 
+/// The name event's super box as the event queues it once the player's runner's name is spelt: rolled, with the
+/// name's letters and the count of names done.
+Shared<CelebrationReward> CharacterEventBox() {
+    const Shared<CelebrationReward> reward = MysteryBox::Roll(MysteryBoxType::Super);
+    if (!reward) {
+        throw ScriptFailure("The super box rolled no prize.");
+    }
+    const std::string name = EventManagerBase::CharacterName(PlayerSave::currentCharacterId());
+    reward->CelebrationRewardOrigin = CelebrationRewardOrigin::CharacterEventSuperMysteryBox;
+    reward->characterEventCompleted = 1;
+    reward->description = Unicode::FromUtf16(CharacterNameEventManager::FilterCharacterName(Text::ToUpper(name)));
+    reward->quexAnalyticsSource = ObtainableItemSource::CharacterLetters;
+    reward->quexAnalyticsSourceId = -1;
+    return reward;
+}
+
+/// A tournament result as the results button collects it: stored as the pending result, then built from the save.
+/// A result always has a score, since a player who scored nothing gets none.
+Shared<CelebrationReward> TopRunResult(int rank, int score, int week) {
+    if (rank < 1 || score < 1 || week < 0) {
+        throw ScriptFailure("A tournament result is TopRun:topRun:RANK[:SCORE:WEEK], with a rank and a score from 1.");
+    }
+    TopRunSave::SetPendingTopRunResultsRank(rank - 1);
+    TopRunSave::SetPendingTopRunResultsScore(score);
+    TopRunSave::SetPendingTopRunResultsWeek(week);
+    return TopRunRewardHelper::GetPendingReward();
+}
+
 /// `ORIGIN` queues a box of that origin, rolled as the game rolls one; `ORIGIN:TYPE:AMOUNT` queues a plain prize,
 /// such as `WeeklyChallengeNormal:coins:500`, and `ORIGIN:TYPE:AMOUNT:WHAT` one of a kind: an award's tier, as the
-/// awards screen collects it (`Award:keys:5:Gold`), the power-up (`WeeklyChallengeNormal:powerup:1:hoverboard`), the
-/// board (`BoardUnlock:specialBoard:1:cherry`) or the character (`CharacterUnlock:character:1:tricky`). A power-up
-/// or a board prize needs it: the game gives none without.
+/// awards screen collects it (`Award:keys:5:Gold`: an award pays keys alone, under the title of the first award), the
+/// power-up (`WeeklyChallengeNormal:powerup:1:hoverboard`), the board (`BoardUnlock:specialBoard:1:cherry`) or the
+/// character (`CharacterUnlock:character:1:tricky`). A power-up or a board prize needs it: the game gives none without.
+/// `TopRun:topRun:RANK[:SCORE:WEEK]` queues a tournament result of that one-based rank, by default with a score of
+/// 24,680 in week 12.
 void QueueReward(const std::string& argument) {
     const std::vector<std::string> parts = Text::Split(argument, ':');
     const std::optional<CelebrationRewardOrigin> origin =
@@ -62,8 +101,27 @@ void QueueReward(const std::string& argument) {
     if (!origin || *origin == CelebrationRewardOrigin::Notset) {
         throw ScriptFailure("There is no reward origin '" + argument + "'.");
     }
+    if (parts.size() == 1 && *origin == CelebrationRewardOrigin::CharacterEventSuperMysteryBox) {
+        RewardManager::AddRewardToUnlock(CharacterEventBox());
+        return;
+    }
     if (parts.size() == 1) {
+        const int waiting = RewardManager::rewardsToUnlockCount();
         RewardManager::AddRewardToUnlock(*origin, ObtainableItemSource::None, "", std::nullopt);
+        if (RewardManager::rewardsToUnlockCount() == waiting) {
+            throw ScriptFailure("No box is rolled for '" + argument + "': name its prize, ORIGIN:TYPE:AMOUNT.");
+        }
+        return;
+    }
+    if (*origin == CelebrationRewardOrigin::TopRun) {
+        const bool given = parts.size() == 5;
+        const std::optional<int> rank = parts.size() >= 3 ? TryParseNumber<int>(parts[2]) : std::nullopt;
+        const std::optional<int> score = given ? TryParseNumber<int>(parts[3]) : 24'680;
+        const std::optional<int> week = given ? TryParseNumber<int>(parts[4]) : 12;
+        if ((parts.size() != 3 && !given) || parts[1] != "topRun" || !rank || !score || !week) {
+            throw ScriptFailure("A tournament result is TopRun:topRun:RANK[:SCORE:WEEK], not '" + argument + "'.");
+        }
+        RewardManager::AddRewardToUnlock(TopRunResult(*rank, *score, *week));
         return;
     }
     const bool plain = parts.size() == 3 || parts.size() == 4;
@@ -85,6 +143,14 @@ void QueueReward(const std::string& argument) {
         const char* example = *type == CelebrationRewardType::powerup ? ":hoverboard" : ":cherry";
         throw ScriptFailure("A " + std::string(EnumName(*type)) +
                             " prize names its kind after one more colon, as in '" + argument + example + "'.");
+    }
+    if (*origin == CelebrationRewardOrigin::Award) {
+        if (*type != CelebrationRewardType::keys) {
+            throw ScriptFailure("An award pays keys alone, not '" + argument + "'.");
+        }
+        reward->awardTitle = Strings::Get(AwardsData::GetAwardStaticDataItem(0).title);
+        reward->quexAnalyticsSource = ObtainableItemSource::Award;
+        reward->quexAnalyticsSourceId = -1;
     }
     RewardManager::AddRewardToUnlock(reward);
 }
