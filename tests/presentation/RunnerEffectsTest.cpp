@@ -246,7 +246,7 @@ TEST(RenderingEffects, TellTheShadersWhereTheRunnerHasPassed) {
     EXPECT_EQ(passed.x, 1000 - 4.0f) << "clear of her body and of the barrier's depth";
     EXPECT_EQ(passed.y, 20);
     EXPECT_EQ(passed.z, 10) << "half a lane";
-    EXPECT_EQ(passed.w, 1000 + 2.6f) << "a coin's radius ahead: one that near she has picked up or is beneath";
+    EXPECT_EQ(passed.w, 1000 + 5.0f) << "short of her reach ahead: a coin that near she has picked up or is beneath";
 }
 
 /// The running camera, smoothed as the game's, over a black sky.

@@ -128,18 +128,19 @@ TEST(TrackKit, CoinsThatTheRunnerHasComeToInHerLaneLeaveThePicture) {
     TestScene scene;
     const HeadlessContext context;
     const Vec3 runner(0, GROUND, 0);
-    // Where the runner's rendering says she is: 4 behind her middle, her x, half a lane to either side, and a coin's
-    // radius ahead of her middle.
-    ShaderValues::Globals().SetVector("_RunnerPassed", {runner.z - 4, runner.x, 10, runner.z + 2.6f});
+    // Where the runner's rendering says she is: 4 behind her middle, her x, half a lane to either side, and 5 ahead of
+    // her middle, short of her reach.
+    ShaderValues::Globals().SetVector("_RunnerPassed", {runner.z - 4, runner.x, 10, runner.z + 5});
     const struct {
         Vec3 at;
         bool seen;
     } coins[] = {
         {{0, 18, -12}, false},  // Run under.
         {{0, 25, -1}, false},   // The top of an arc over the barrier that she crashed into, a little behind her middle.
+        {{0, 25, 3}, false},    // Over her head, nearer than she reaches ahead.
         {{12, 18, -12}, true},  // Beside her lane.
         {{0, 18, 12}, true},    // Ahead.
-        {{0, 25, 6}, true},     // Ahead, over her head.
+        {{0, 25, 8}, true},     // Ahead, over her head.
     };
     // The running camera, which stays put while she lies crashed.
     SceneObject& eye = Scene::Create("Camera");

@@ -9,7 +9,7 @@
 //   OUTDOORS   hidden in the stretches of track that have a roof
 //   CLEARED    hidden over the track where a flight climbs
 //   PASSED     hidden once the runner is past it
-//   PICKED     hidden whole once the runner is at its middle or past it: what she picks up
+//   PICKED     hidden whole once the runner has come to it: what she picks up
 //   ROUND      fades out toward a circle that touches the edges of texture space
 //   DISPLACED  the shader supplies vec3 Displaced(vec3 point), in the mesh's space
 //   TINTED     the shader supplies vec4 Tinted(vec4 color, float depth)
