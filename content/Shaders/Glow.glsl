@@ -1,11 +1,11 @@
 // The halo of a pickup or a coin. It has faded out by the distance at which the camera stops drawing it, and, as a coin
-// is, it is left out once the runner is past it in her lane, where it would come between her and the camera.
+// is, it is left out whole once the runner has come to it in her lane, where it would hang between her and the camera.
 #pragma name Glow
 #pragma default _Falloff 200
 
 uniform float _Falloff;
 
-#define PASSED
+#define PICKED
 #define TINTED
 vec4 Tinted(vec4 surface, float depth) {
 #ifdef BENT

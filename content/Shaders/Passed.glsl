@@ -1,4 +1,4 @@
-// What the runner rolls or runs under, which would stand between her and the camera once she is past it and fill the
+// What the runner rolls under, which would stand between her and the camera once she is past it and fill the
 // view's lower half: left out from a little behind her on.
 #pragma name Passed
 

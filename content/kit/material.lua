@@ -15,6 +15,7 @@ local SHADERS = {
   outdoors = "Outdoors",
   structure = "Structure",
   passed = "Passed",
+  picked = "Picked",
   flag = "Flag",
   lit = "Lit",
   lit_transparent = "LitTransparent",

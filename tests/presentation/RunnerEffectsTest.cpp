@@ -235,7 +235,8 @@ TEST(BoardModes, GetsOnTheBoardWithPairedMovesAndBackOnItAfterAFlight) {
     EXPECT_FALSE(runner.rendering->HoverboardSafeAnimation().HasAnimation());
 }
 
-// What the runner rolls under is left out once she is clear of it, in her lane only: the shaders learn where she is.
+// What the runner rolls under is left out once she is clear of it, and a coin once she is at it, in her lane only: the
+// shaders learn where she is.
 TEST(RenderingEffects, TellTheShadersWhereTheRunnerHasPassed) {
     Runner runner;
     ASSERT_TRUE(runner.rendering->RenderingEffects());
@@ -245,6 +246,7 @@ TEST(RenderingEffects, TellTheShadersWhereTheRunnerHasPassed) {
     EXPECT_EQ(passed.x, 1000 - 4.0f) << "clear of her body and of the barrier's depth";
     EXPECT_EQ(passed.y, 20);
     EXPECT_EQ(passed.z, 10) << "half a lane";
+    EXPECT_EQ(passed.w, 1000 + 5.0f) << "short of her reach ahead: a coin that near she has picked up or is beneath";
 }
 
 /// The running camera, smoothed as the game's, over a black sky.

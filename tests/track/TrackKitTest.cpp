@@ -120,22 +120,28 @@ TEST(TrackKit, LeavesOutWhateverTheRunnerRollsUnderOnceSheIsPastItInEveryTheme) 
 }
 
 // A runner who crashes under an arc of coins, or runs under it, leaves its coins hanging between her and the camera,
-// each as big as she is, through the count-down of a revive. Those she has passed in her lane are left out of the
-// picture, halo and all; those beside her lane and those still ahead of her stay.
-TEST(TrackKit, CoinsThatTheRunnerHasPassedInHerLaneLeaveThePicture) {
+// each as big as she is, through the count-down of a revive. Those she has come to or passed in her lane are left out
+// of the picture, halo and all, even one whose middle is barely behind hers as she lies under it; those beside her lane
+// and those still ahead of her stay.
+TEST(TrackKit, CoinsThatTheRunnerHasComeToInHerLaneLeaveThePicture) {
     Display::SetSize(480, 480);  // Square, so that the picture reaches beside her lane this close.
     TestScene scene;
     const HeadlessContext context;
     const Vec3 runner(0, GROUND, 0);
-    // Where the runner's rendering says she is: 4 behind her middle, her x, and half a lane to either side.
-    ShaderValues::Globals().SetVector("_RunnerPassed", {runner.z - 4, runner.x, 10, 0});
+    // Where the runner's rendering says she is: 4 behind her middle, her x, half a lane to either side, and 5 ahead of
+    // her middle, short of her reach.
+    ShaderValues::Globals().SetVector("_RunnerPassed", {runner.z - 4, runner.x, 10, runner.z + 5});
     const struct {
         Vec3 at;
         bool seen;
-    } coins[] = {{{0, 18, -12}, false}, {{12, 18, -12}, true}, {{0, 18, 12}, true}};
-    for (const auto& coin : coins) {
-        scene.Spawn<TrackObject>("Track/Obstacles/Coin")->Node().SetPosition(coin.at);
-    }
+    } coins[] = {
+        {{0, 18, -12}, false},  // Run under.
+        {{0, 25, -1}, false},   // The top of an arc over the barrier that she crashed into, a little behind her middle.
+        {{0, 25, 3}, false},    // Over her head, nearer than she reaches ahead.
+        {{12, 18, -12}, true},  // Beside her lane.
+        {{0, 18, 12}, true},    // Ahead.
+        {{0, 25, 8}, true},     // Ahead, over her head.
+    };
     // The running camera, which stays put while she lies crashed.
     SceneObject& eye = Scene::Create("Camera");
     eye.Node().SetPosition(runner + Vec3(0, 33, -33));
@@ -144,15 +150,19 @@ TEST(TrackKit, CoinsThatTheRunnerHasPassedInHerLaneLeaveThePicture) {
     camera->SetFieldOfView(68);
     const Color32 sky = Color32::From(Color(0, 0, 0, 1));
     camera->SetBackgroundColor(Color(0, 0, 0, 1));
-    scene.Step();
 
-    const Image picture = Graphics::Screenshot();
-    for (const auto& coin : coins) {
-        const Vec3 at = camera->WorldToViewport(coin.at);
+    // One at a time, so that no other coin's halo covers the place of one that is left out.
+    const Ref<TrackObject> coin = scene.Spawn<TrackObject>("Track/Obstacles/Coin");
+    for (const auto& place : coins) {
+        coin->Node().SetPosition(place.at);
+        scene.Step();
+        const Image picture = Graphics::Screenshot();
+        const Vec3 at = camera->WorldToViewport(place.at);
         const int x = static_cast<int>(at.x * static_cast<float>(picture.Width()));
         const int y = static_cast<int>(at.y * static_cast<float>(picture.Height()));
-        ASSERT_TRUE(x >= 0 && x < picture.Width() && y >= 0 && y < picture.Height()) << coin.at.x << ", " << coin.at.z;
-        EXPECT_EQ(picture.At(x, y) != sky, coin.seen) << coin.at.x << ", " << coin.at.z;
+        ASSERT_TRUE(x >= 0 && x < picture.Width() && y >= 0 && y < picture.Height())
+            << place.at.x << ", " << place.at.z;
+        EXPECT_EQ(picture.At(x, y) != sky, place.seen) << place.at.x << ", " << place.at.y << ", " << place.at.z;
     }
 }
 

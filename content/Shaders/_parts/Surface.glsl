@@ -9,6 +9,7 @@
 //   OUTDOORS   hidden in the stretches of track that have a roof
 //   CLEARED    hidden over the track where a flight climbs
 //   PASSED     hidden once the runner is past it
+//   PICKED     hidden whole once the runner has come to it: what she picks up
 //   ROUND      fades out toward a circle that touches the edges of texture space
 //   DISPLACED  the shader supplies vec3 Displaced(vec3 point), in the mesh's space
 //   TINTED     the shader supplies vec4 Tinted(vec4 color, float depth)
@@ -33,6 +34,14 @@ VARYING vec2 alongAndUp;
 #endif
 #if defined(CLEARED) || defined(PASSED)
 VARYING vec3 place;
+#endif
+
+#if defined(PASSED) || defined(PICKED)
+// The world z that the runner has passed, less a margin; the middle of the band of world x that reaches half a lane to
+// either side of her and over the whole lane that the camera, lagging her lane changes, stands over; how far to either
+// side of that middle it reaches; and the world z up to which she picks up or has passed what lies in that band. What
+// she passes in the other lanes stays beside her.
+uniform vec4 _RunnerPassed;
 #endif
 
 #ifdef VERTEX
@@ -74,6 +83,13 @@ void main() {
     vec3 fromCamera = FromCamera(position);
 #endif
     gl_Position = Project(fromCamera);
+#ifdef PICKED
+    // Judged by its middle, so that it goes at once rather than a slice at a time as it spins across the line.
+    vec3 middle = FromCamera(vec3(0.0)) + cameraPosition;
+    if (middle.z < _RunnerPassed.w && abs(middle.x - _RunnerPassed.y) < _RunnerPassed.z) {
+        gl_Position = vec4(0.0, 0.0, 2.0, 1.0);  // Beyond the far plane, where every triangle of it is dropped.
+    }
+#endif
 
     vec4 surface = color * _Color * _MainColor * _TintColor;
     surface.rgb *= _ColorMultiplier;
@@ -131,13 +147,6 @@ uniform vec4 _FlightClearing;
 // The height above which the material is cleared: what stands in the lanes from the ground, what spans the track
 // higher up, over the rails and platforms that some pieces carry.
 uniform float _ClearedAbove;
-#endif
-
-#ifdef PASSED
-// The world z that the runner has passed, less a margin; the middle of the band of world x that reaches half a lane to
-// either side of her and over the whole lane that the camera, lagging her lane changes, stands over; and how far to
-// either side of that middle it reaches. What she passes in the other lanes stays beside her.
-uniform vec4 _RunnerPassed;
 #endif
 
 void main() {

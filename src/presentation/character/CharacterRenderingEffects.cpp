@@ -38,6 +38,10 @@ constexpr std::string_view THRUSTER_STATE = "POOF";
 constexpr const char* RunnerPassedKeyword = "_RunnerPassed";
 /// Units behind her middle: more than her body's half depth and the barrier's, so that it goes only once she is clear.
 constexpr float PASSED_MARGIN = 4;
+/// Units ahead of her middle, short of where her pickup trigger, 3 ahead, meets a coin's radius, 2.6: a coin at her
+/// height whose middle is nearer than that touches her and is picked up, so one that is still there hangs over her
+/// head, out of her reach, or lies behind her.
+constexpr float PICKED_REACH = 5;
 constexpr float LANE = RouteChunk::TrackLaneWidth;
 constexpr float HALF_LANE = LANE / 2;
 constexpr std::string_view SCORE_BOOSTER_FIRST = "ScoreBoosterFirst";
@@ -164,8 +168,8 @@ void CharacterRenderingEffects::PublishWhereTheRunnerIs() {
     const float cameraLane = std::round(inView / LANE) * LANE;
     const float left = std::min(at.x, cameraLane) - HALF_LANE;
     const float right = std::max(at.x, cameraLane) + HALF_LANE;
-    ShaderValues::Globals().SetVector(RunnerPassedKeyword,
-                                      {at.z - PASSED_MARGIN, (left + right) / 2, (right - left) / 2, 0});
+    ShaderValues::Globals().SetVector(
+        RunnerPassedKeyword, {at.z - PASSED_MARGIN, (left + right) / 2, (right - left) / 2, at.z + PICKED_REACH});
 }
 
 void CharacterRenderingEffects::Initialize(Ref<zemlin::CharacterModel> model) {
