@@ -1,9 +1,16 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
+#include "data/colors/GlobalColors.h"
+#include "data/texts/LocaleData.h"
+#include "data/texts/Strings.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextureWidget.h"
 #include "meta/tournaments/TopRunRoot.h"
 #include "meta/tournaments/client/Player.h"
@@ -12,6 +19,7 @@
 #include "support/FreshProcess.h"
 #include "support/TestScene.h"
 #include "ui/tournaments/FakeTournamentManager.h"
+#include "ui/tournaments/RankHeader.h"
 #include "ui/tournaments/TopRunPlayerCell.h"
 
 namespace zemlin {
@@ -47,6 +55,83 @@ TEST(TopRunPlayerCell, ShowsAParticipantsPictureClampedAndTheDummyForNone) {
             }
         });
     }
+}
+
+// Stripes alternate within a rank: under the bronze header the light stripe is a pale peach that reads almost grey
+// between the dark ones, and the player's own row stands out in any rank.
+TEST(TopRunPlayerCell, ColoursARowByItsRankAndStripe) {
+    const struct {
+        int rank;
+        bool dark;
+        bool local;
+        Color32 colour;
+    } cases[] = {
+        {4, true, false, GlobalColors::TOPRUN_PLAYER_BACKGOURD_30_DARK_COLOUR},
+        {4, false, false, GlobalColors::TOPRUN_PLAYER_BACKGOURD_30_LIGHT_COLOUR},
+        {1, false, false, GlobalColors::TOPRUN_PLAYER_BACKGOURD_00_LIGHT_COLOUR},
+        {3, true, false, GlobalColors::TOPRUN_PLAYER_BACKGOURD_20_DARK_COLOUR},
+        {7, false, false, GlobalColors::TOPRUN_PLAYER_BACKGOURD_40_LIGHT_COLOUR},
+        {11, false, false, GlobalColors::TOPRUN_PLAYER_BACKGOURD_40_DARK_COLOUR},
+        {0, false, false, GlobalColors::TOPRUN_PLAYER_BACKGOURD_40_DARK_COLOUR},
+        {2, false, true, GlobalColors::TOPRUN_ME_PLAYER_BACKGROUND_COLOUR},
+        {5, true, true, GlobalColors::TOPRUN_ME_PLAYER_BACKGROUND_COLOUR},
+    };
+    InFreshProcess([&] {
+        DeviceStandIn::Install();
+        SaveManager::Init();
+        TestScene scene;
+        const auto manager = MakeShared<FakeTournamentManager>(std::vector<int>{1000}, std::vector<int>{700}, 0);
+        TopRunRoot::SetManager(manager);
+        // One cell for every case, as the list reuses its cells: each binding must leave no colour behind.
+        const Ref<TopRunPlayerCell> cell = scene.Spawn<TopRunPlayerCell>("Prefabs/Screens/TopRun/TopRunPlayerCell");
+        const Ref<Sprite> background = cell->Node().Find("Background")->Owner().Get<Sprite>();
+        for (const auto& [rank, dark, local, colour] : cases) {
+            cell->InitCell(manager->Participant(700), dark, rank, local);
+            EXPECT_EQ(Color32::From(background->GetColor()), colour)
+                << "rank " << rank << (dark ? " dark" : " light") << (local ? ", own row" : "");
+        }
+    });
+}
+
+// Only the four medal ranks have a name; the rank after them heads everyone else with its best score alone.
+TEST(RankHeader, NamesTheMedalRanksAndShowsTheBestScoreBelowTheTop) {
+    const struct {
+        int rank;
+        int best;
+        const char* title;      ///< Text key, or none for a hidden title.
+        const char* shownBest;  ///< None for a hidden best score.
+        Color32 background;
+    } cases[] = {
+        {1, 9000, "TOPRUN_RANK_1_TITLE", nullptr, GlobalColors::TOPRUN_RANK_HEADER_00_BACKGROUND_COLOUR},
+        {2, 0, "TOPRUN_RANK_2_TITLE", "0", GlobalColors::TOPRUN_RANK_HEADER_10_BACKGROUND_COLOUR},
+        {4, 752, "TOPRUN_RANK_4_TITLE", "752", GlobalColors::TOPRUN_RANK_HEADER_30_BACKGROUND_COLOUR},
+        {3, -1, "TOPRUN_RANK_3_TITLE", "", GlobalColors::TOPRUN_RANK_HEADER_20_BACKGROUND_COLOUR},
+        {5, 584, nullptr, "584", GlobalColors::TOPRUN_RANK_HEADER_40_BACKGROUND_COLOUR},
+    };
+    InFreshProcess([&] {
+        DeviceStandIn::Install();
+        Strings::Init(*LocaleData::instance());
+        Strings::SetLanguage(Strings::defaultLanguage());
+        ASSERT_FALSE(Strings::Get("TOPRUN_RANK_4_TITLE").empty()) << "the texts are there to compare with";
+        TestScene scene;
+        const Ref<RankHeader> header = scene.Spawn<RankHeader>("Prefabs/Screens/TopRun/TopRunRankHeader");
+        const Ref<Label> title = header->Node().Find("Title")->Owner().Get<Label>();
+        const Ref<Label> best = header->Node().Find("Best")->Owner().Get<Label>();
+        const Ref<Sprite> band = header->Node().Find("Band")->Owner().Get<Sprite>();
+        for (const auto& [rank, score, titleKey, shownBest, background] : cases) {
+            header->InitHeader(rank, score);
+            EXPECT_EQ(title->Owner().ActiveSelf(), titleKey != nullptr) << "rank " << rank;
+            if (titleKey) {
+                EXPECT_EQ(title->Text(), Strings::Get(titleKey)) << "rank " << rank;
+            }
+            EXPECT_EQ(best->Owner().ActiveSelf(), shownBest != nullptr) << "rank " << rank;
+            if (shownBest) {
+                const std::string expected = *shownBest ? "Best: " + std::string(shownBest) : std::string();
+                EXPECT_EQ(best->Text(), expected) << "rank " << rank;
+            }
+            EXPECT_EQ(Color32::From(band->GetColor()), background) << "rank " << rank;
+        }
+    });
 }
 
 }  // namespace
