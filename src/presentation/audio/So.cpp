@@ -17,10 +17,11 @@ ENGINE_REGISTER(So);
 
 namespace {
 
-/// Of the sum of the voices: a phone game is heard at about -17 dBFS through a run (-17.3 to -17.6 over two minutes
-/// on the first seeds), where the voices at their own volumes sum to about -25. The device's limiter takes the few
-/// peaks that this lifts over its ceiling, about one hundredth of the time; much more, and the music pumps under every
-/// crash.
+/// Of the sum of the voices: a phone game is heard at about -17 dBFS through a run (over two minutes on the first
+/// seeds, -17.3 to -17.6 in the city and -16.1 to -16.3 in Saltmere), where the voices at their own volumes sum to
+/// about -25. The device's limiter takes what this lifts over its ceiling: it acts a fifth to a quarter of the time,
+/// but takes 3 dB or more only about one hundredth of it, at crashes and at a jingle over the run; much more, and the
+/// music pumps under every crash.
 constexpr float MIX_LEVEL = 2.6f;
 
 }  // namespace
