@@ -5,6 +5,7 @@
 
 #include "data/texts/LocaleData.h"
 #include "data/texts/Strings.h"
+#include "engine/runtime/text/Ascii.h"
 #include "engine/runtime/text/Format.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -246,6 +247,19 @@ TEST(MissionCell, EveryMissionReadsAtItsOwnSizeInEveryLanguage) {
                     const Ref<Label> text = cell->Node().Find("Header/Description")->Owner().Get<Label>();
                     EXPECT_EQ(text->FinalFontSize(), text->FontSize())
                         << language.resourcesPath << ": " << text->ReadableText();
+                    // The count still to go, a sentence of its own after the task, keeps its words with it: none
+                    // of them is left alone on the last line.
+                    const std::string readable = text->ReadableText();
+                    const std::size_t lastBreak = readable.rfind('\n');
+                    const std::size_t task = text->Text().find(". ");
+                    if (lastBreak != std::string::npos && task != std::string::npos &&
+                        std::ranges::any_of(text->Text().substr(task), IsAsciiDigit)) {
+                        const std::string lastLine = readable.substr(lastBreak + 1);
+                        const bool words =
+                            lastLine.find(' ') != std::string::npos || lastLine.find("\u00a0") != std::string::npos;
+                        EXPECT_TRUE(std::ranges::any_of(lastLine, IsAsciiDigit) && words)
+                            << language.resourcesPath << ": " << readable;
+                    }
                     ++read;
                 }
             }

@@ -256,8 +256,8 @@ TEST(MissionCell, TheRemainingAmountCountsDownWithTheProgressShown) {
         float factor;
         const char* before;
         const char* after;
-    } cases[] = {{0, 1.0f, "Collect 500 coins. 500 to go.", "Collect 500 coins. 0 to go."},
-                 {2, 0.5f, "Pick up 2 power-ups. 2 to go.", "Pick up 2 power-ups. 1 to go."}};
+    } cases[] = {{0, 1.0f, "Collect 500 coins. 500\u00a0to\u00a0go.", "Collect 500 coins. 0\u00a0to\u00a0go."},
+                 {2, 0.5f, "Pick up 2 power-ups. 2\u00a0to\u00a0go.", "Pick up 2 power-ups. 1\u00a0to\u00a0go."}};
     for (const auto& [index, factor, before, after] : cases) {
         InFreshProcess([&] {
             Cell cell(100, 0, index);

@@ -5,12 +5,16 @@ local STRIP_HEIGHT = 120
 local NAME_TOP, NAME_HEIGHT = 112, 30
 local NAME_BOTTOM = NAME_TOP + NAME_HEIGHT
 local STAGE_MARGIN = 4
+-- The height that the menus are drawn for; taller screens share out the rest.
+local DRAWN_HEIGHT = 480
+-- Keeps the well off the sides of a screen just as wide as the row.
+local TRACK_MARGIN = 6
 -- Units right of the middle: a board's nose passes under the button, whose left edge is 13 units left of it.
 local STAGE_RIGHT = 24
 local BUBBLE_DROP = 10  -- Units by which the bubbles stand lower than the strip's height, clear of the button.
 
 local strip = ui.box "Strip" { size = { 320, STRIP_HEIGHT }, pin = "Bottom", at = { 0, 60 },
-  ui.well "Track" { size = { 320, STRIP_HEIGHT - 10 }, depth = 1 },
+  ui.well "Track" { size = { 320 - 2 * TRACK_MARGIN, STRIP_HEIGHT - 10 }, depth = 1 },
   object "View" { layer = "2DGUI",
     Panel { clips = true, depth = 2, clipSize = { 320, STRIP_HEIGHT } },
     ScrollPane { axes = "Horizontal", staysInBounds = false },
@@ -50,7 +54,10 @@ return object "BoardScreen" { layer = "2DGUI", Panel {},
     _boardSelectButtonPrefab = "Prefabs/Menu/Boards/BoardSelectButton",
     _modelStage = ref("Frame/ModelStage", Widget),
   },
-  ui.box "Frame" { inset = 0,
+  -- On a screen taller than the menus are drawn for, the name and what hangs under it come down by half of the
+  -- extra height, so that it is shared between the top bar and the model rather than left all above the model.
+  ui.box "Frame" { left = { ref "..", 0, 0 }, right = { ref "..", 1, 0 }, bottom = { ref "..", 0, 0 },
+    top = { ref "..", 0.5, DRAWN_HEIGHT / 2 },
     ui.box "Ribbons" { size = { 220, 50 }, pin = "Top", at = { 0, -60 },
       ui.box "Event" { size = { 220, 50 }, active = false,
         RibbonHelper { _line1 = ref("Event/Line1", Label), _line2 = ref("Event/Line2", Label),

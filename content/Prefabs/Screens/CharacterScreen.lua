@@ -7,6 +7,10 @@ local ROW_HEIGHT = 130
 local NAME_TOP, NAME_HEIGHT = 112, 30
 local NAME_BOTTOM = NAME_TOP + NAME_HEIGHT
 local STAGE_MARGIN = 4
+-- The height that the menus are drawn for; taller screens share out the rest.
+local DRAWN_HEIGHT = 480
+-- Keeps the well off the sides of a screen just as wide as the row.
+local TRACK_MARGIN = 6
 -- Units right of the middle. The model's hands pass over the outfits and the button only where it is too big to.
 local STAGE_RIGHT = 0
 
@@ -27,7 +31,7 @@ local outfits = selectbuttons.looks("Outfits", UICharacterThemeShifter {
   }, "Prefabs/Menu/Characters/OutfitButton", { pin = "Bottom", at = { 62, ROW_HEIGHT + 135 } })
 
 local row = ui.box "ScrollList" { size = { 320, ROW_HEIGHT }, pin = "Bottom", at = { 0, 60 },
-  ui.well "Track" { size = { 320, ROW_HEIGHT - 10 }, depth = 1 },
+  ui.well "Track" { size = { 320 - 2 * TRACK_MARGIN, ROW_HEIGHT - 10 }, depth = 1 },
   object "View" { layer = "2DGUI",
     Panel { clips = true, depth = 2, clipSize = { 320, ROW_HEIGHT } },
     ScrollPane { axes = "Horizontal", staysInBounds = false },
@@ -57,8 +61,13 @@ return object "CharacterScreen" { layer = "2DGUI", Panel {},
     _centerAnchor = ref "Frame/ButtonAnchor",
     _timerPrefab = "Prefabs/Challenges/DailyTimer", _timerContainer = ref("Frame/TimerSlot", Widget),
     _scrollListParent = ref "Frame/ScrollList", _modelStage = ref("Frame/ModelStage", Widget),
+    -- Low enough in their places that the centred one, the largest, keeps its cap inside the well.
+    scrollCharacterPosition = { 0, -32, 0 },
   },
-  ui.box "Frame" { inset = 0,
+  -- On a screen taller than the menus are drawn for, the name and what hangs under it come down by half of the
+  -- extra height, so that it is shared between the top bar and the model rather than left all above the model.
+  ui.box "Frame" { left = { ref "..", 0, 0 }, right = { ref "..", 1, 0 }, bottom = { ref "..", 0, 0 },
+    top = { ref "..", 0.5, DRAWN_HEIGHT / 2 },
     ui.box "Ribbons" { size = { 220, 50 }, pin = "Top", at = { 0, -60 },
       ribbon("Comeback", palette.coral),
       ribbon("Multiplier", palette.orange),

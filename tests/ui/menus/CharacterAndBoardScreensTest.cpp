@@ -145,6 +145,61 @@ TEST(MeScreens, TheLargeModelStandsOnTheRowUnderTheNameInsideTheScreen) {
     }
 }
 
+// On a tall screen the name comes down towards the model rather than leaving all the extra height between them, and
+// the rows' wells keep off the sides of the screen, with the centred character's cap inside.
+TEST(MeScreens, TheNameKeepsNearItsModelAndTheRowsInsideTheirWells) {
+    const struct {
+        const char* screen;
+        Screen model;
+        const char* row;
+    } screens[] = {{UIScreens::CHARACTER_SCREEN, Screen::Character, "Frame/ScrollList"},
+                   {UIScreens::BOARD_SCREEN, Screen::Boards, "Frame/Strip"}};
+    for (const auto& [screen, model, row] : screens) {
+        for (const auto& [width, height] : WINDOWS) {
+            InFreshProcess([&] {
+                MeScreens me(width, height);
+                me.Show(screen);
+                const Rect whole = me.Edges(screen, "");
+                const Rect name = me.Edges(screen, "Frame/Name");
+                const Rect well = me.Edges(screen, std::string(row) + "/Track");
+                const Rect shown = me.ModelBounds(model);
+                const std::string where =
+                    std::string(screen) + " " + std::to_string(width) + "x" + std::to_string(height);
+                EXPECT_LE(name.y - shown.Max().y, whole.Max().y - name.Max().y) << where;
+                EXPECT_GT(well.x, whole.x) << where;
+                EXPECT_LT(well.Max().x, whole.Max().x) << where;
+                if (model != Screen::Character) {
+                    return;
+                }
+                const CharacterId centred = CharacterScreenManager::Instance().currentlyShownCharacter;
+                const Ref<Transform> grid =
+                    me.ui.controller->GetScreenFromCache(screen)->Node().Find("Frame/ScrollList/View/Grid");
+                ASSERT_TRUE(grid);
+                // The row's models are drawn by a camera of their own: compare where both land on the screen.
+                const Camera& models = *me.ui.controller->Camera3DClip;
+                const Camera& interface = *me.ui.controller->CameraOverlay2dClipping;
+                float top = -1e9f;
+                for (int frames = 0; frames < 600; frames += 4) {
+                    for (const Transform* slot : grid->Children()) {
+                        if (const Ref<Transform> slotModel = slot->Find(EnumName(centred))) {
+                            for (const Ref<Renderer>& part : slotModel->Owner().GetAll<Renderer>(Reach::Subtree)) {
+                                if (part->Enabled()) {
+                                    top = std::max(top, models.WorldToScreen(part->WorldBounds().Max()).y);
+                                }
+                            }
+                        }
+                    }
+                    me.ui.scene.Step(4);
+                }
+                // Clear of the well's rim, too.
+                const float rim = MeScreens::Units(*grid, 3);
+                EXPECT_GT(top, interface.WorldToScreen({0, well.y, 0}).y) << where << ": the centred one is in the row";
+                EXPECT_LT(top, interface.WorldToScreen({0, well.Max().y - rim, 0}).y) << where;
+            });
+        }
+    }
+}
+
 // The count of a character's tokens stands beside the token, not under it.
 TEST(CharacterSelectButton, TheTokenStandsBeforeItsCount) {
     InFreshProcess([] {
