@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextureWidget.h"
+#include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetRoot.h"
 #include "engine/widgets/Widgets.h"
 #include "foundation/frames/CoroutineUtil.h"
@@ -958,6 +960,47 @@ TEST(CelebrationPopupTemplate, TheDoubledPrizesTitleStandsBetweenTheCoinBoxAndTh
             EXPECT_GE(thanks.Min().y + placed.y - prizeTop, GAP) << size;
         });
     }
+}
+
+// A box's prize list opens over the celebration, whose hint makes way for it: nothing of "Tap to open", its dark
+// backing neither, shows on the list; once the list has closed, the hint is back.
+TEST(CelebrationPopupTemplate, TheHintMakesWayForThePrizeList) {
+    InFreshProcess([] {
+        const ScratchFolder data;
+        Folders::SetData(data.Path());
+        DeviceStandIn::Install();
+        AnswerFirstLaunchQuestions();
+        TestScene scene;
+        const Ref<UIScreenController> controller = scene.Spawn<UIScreenController>("Interface");
+        scene.Step();
+        RewardManager::AddRewardToUnlock(Reward(Origin::MysteryBox, Type::coins, 500));
+        controller->PushCelebrationPopup();
+        scene.Run(std::chrono::seconds(3));
+        const Ref<SceneObject> shown = controller->GetScreenFromCache(UIScreens::CELEBRATION_POPUP);
+        ASSERT_TRUE(shown && shown->IsActive());
+        const Ref<CelebrationPopup> popup = shown->Get<CelebrationPopup>();
+        const Ref<Transform> hint = shown->Node().Find("Hint");
+        ASSERT_TRUE(popup && hint);
+        const auto showing = [&] {
+            std::vector<std::string> parts;
+            for (const Ref<Widget>& widget : hint->Owner().GetAll<Widget>(Reach::Subtree, Inactive::Include)) {
+                if (widget->Enabled() && widget->Owner().IsActive()) {
+                    parts.emplace_back(widget->Owner().Name());
+                }
+            }
+            return parts;
+        };
+        ASSERT_FALSE(showing().empty()) << "the hint never showed";
+
+        popup->PrizeListNormalClicked();
+        scene.Step();
+        ASSERT_TRUE(controller->IsPopupInQueue("PrizeMBPopup"));
+        EXPECT_EQ(showing(), std::vector<std::string>{});
+
+        controller->ClosePopup("PrizeMBPopup");
+        scene.Step();
+        EXPECT_NE(showing(), std::vector<std::string>{});
+    });
 }
 
 }  // namespace
