@@ -62,8 +62,10 @@ local wordShadow = label("WordNumberShadow", "title", { WIDE, 30 }, { 1, 18 },
 local wordNumber = label("WordNumber", "title", { WIDE, 30 }, { 0, 20 }, { markup = true, fontSize = 20, effect = "None" })
 local word = label("Word", "banner", { WIDE, 44 }, { 0, -16 })
 local characterEvent = ui.box "CharacterEvent" { size = { WIDE, 90 }, wordShadow, wordNumber, word }
-local doubleTitle = label("DoubleUpTitle", "banner", { WIDE, 44 }, { 0, 300 })
-local doubleSub = label("DoubleUpSub", "title", { 280, 28 }, { 0, 266 }, { fontSize = 18 })
+-- Over the prize and under the coin box, which on a 3:4 screen hangs some 85 units under the top edge while the
+-- doubled coins count up in it.
+local doubleTitle = label("DoubleUpTitle", "banner", { WIDE, 44 }, { 0, 232 })
+local doubleSub = label("DoubleUpSub", "title", { 280, 28 }, { 0, 198 }, { fontSize = 18 })
 local doubleItem = label("DoubleUpItem", "banner", { WIDE, 44 }, { 0, 0 })
 local doubleDescription = label("DoubleUpDescription", "title", { 280, 36 }, { 0, -34 }, { fontSize = 16, maxLines = 2 })
 local doubleUp = ui.box "DoubleUp" { size = { WIDE, 90 }, doubleTitle, doubleSub, doubleItem, doubleDescription }

@@ -923,8 +923,9 @@ void CelebrationPopup::ShowPrizeList(MysteryBoxType type) {
     }
     SetOpenControl(false);
     SetSkipControl(false);
+    // The whole label goes, with the backing that it carries, which would otherwise stay on the list.
     if (_tapToStartLabel) {
-        _tapToStartLabel->SetEnabled(false);
+        _tapToStartLabel->Owner().SetActive(false);
     }
 }
 
@@ -949,7 +950,7 @@ void CelebrationPopup::ClosePrizeList() {
     SetOpenControl(true);
     SetSkipControl(true);
     if (_tapToStartLabel) {
-        _tapToStartLabel->SetEnabled(true);
+        _tapToStartLabel->Owner().SetActive(true);
     }
     if (preOpenLabel) {
         preOpenLabel->Owner().SetActive(true);

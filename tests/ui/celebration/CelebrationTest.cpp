@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextureWidget.h"
+#include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetRoot.h"
 #include "engine/widgets/Widgets.h"
 #include "foundation/frames/CoroutineUtil.h"
@@ -463,6 +465,19 @@ TEST(CelebrationPopupTemplate, StacksOpenOverSkipOverContinueWithSkipOn) {
     });
 }
 
+/// Where the menus' celebration anchor stands below `node`, wherever they hold it; null when it is not there.
+Transform* CelebrationAnchor(Transform& node) {
+    if (node.Owner().Name() == "CelebrationPopupAnchor") {
+        return &node;
+    }
+    for (Transform* child : node.Children()) {
+        if (Transform* found = CelebrationAnchor(*child)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 // The boxes and prizes come out where the menus' celebration anchor stands. Below the middle of the screen the prize
 // in front would sit on the reward's text, which the popup lays 110 units under the middle.
 TEST(CelebrationPopupTemplate, StandsThePrizeInFrontAboveItsText) {
@@ -470,19 +485,7 @@ TEST(CelebrationPopupTemplate, StandsThePrizeInFrontAboveItsText) {
         TestScene scene;
         StartGame();
         const Ref<SceneObject> menus = scene.Spawn<SceneObject>("Prefabs/Menu/MenuElements3D");
-        // Wherever the menus hold it.
-        const auto find = [](const auto& self, Transform& node) -> Transform* {
-            if (node.Owner().Name() == "CelebrationPopupAnchor") {
-                return &node;
-            }
-            for (Transform* child : node.Children()) {
-                if (Transform* found = self(self, *child)) {
-                    return found;
-                }
-            }
-            return nullptr;
-        };
-        const Transform* anchor = find(find, menus->Node());
+        const Transform* anchor = CelebrationAnchor(menus->Node());
         ASSERT_NE(anchor, nullptr);
         const Ref<CelebrationPopup> popup =
             Resources::Load<SceneObject>("Prefabs/Popups/CelebrationPopup")->Get<CelebrationPopup>();
@@ -1053,6 +1056,101 @@ TEST(BragCelebrationHandler, ShowsTheScoreAloneToAPlayerWithoutFriendsOnline) {
         EXPECT_FALSE(brag->_friendPicture->ActiveSelf());
         EXPECT_FLOAT_EQ(brag->_justBeatLabel->Alpha(), 0);
         brag->BragBtnClicked();  // Nobody to brag to: nothing happens.
+    });
+}
+
+// Once a video has doubled a box's coins, "Doubled!" and "Thanks for watching!" stand over the prize while the coins
+// count up in the box at the top. On every shape of screen, the squat 3:4 one too, the two lines keep clear of the
+// coin box above them and of the prize under them.
+TEST(CelebrationPopupTemplate, TheDoubledPrizesTitleStandsBetweenTheCoinBoxAndThePrize) {
+    const struct {
+        int width, height;
+    } screens[] = {{540, 960}, {1080, 2340}, {768, 1024}};
+    for (const auto& [width, height] : screens) {
+        InFreshProcess([&] {
+            const ScratchFolder data;
+            Folders::SetData(data.Path());
+            DeviceStandIn::Install();
+            AnswerFirstLaunchQuestions();
+            Display::SetSize(width, height);
+            TestScene scene;
+            const Ref<UIScreenController> controller = scene.Spawn<UIScreenController>("Interface");
+            scene.Step();
+            const Shared<CelebrationReward> reward = Reward(Origin::MysteryBox, Type::coins, 1000);
+            ASSERT_EQ(MysteryBox::GetMultiplierForReward(*reward), MysteryBox::Multipliers::x2);
+            RewardManager::AddRewardToUnlock(reward);
+            controller->PushCelebrationPopup();
+            scene.Step();
+            const Ref<SceneObject> shown = controller->GetScreenFromCache(UIScreens::CELEBRATION_POPUP);
+            ASSERT_TRUE(shown && shown->IsActive());
+            const Ref<CelebrationPopup> popup = shown->Get<CelebrationPopup>();
+            const Ref<CoinBoxSizer> coinBox = shown->GetInChildren<CoinBoxSizer>();
+            ASSERT_TRUE(popup && coinBox);
+            const Bounds box = Widgets::Measure(coinBox->Node(), shown->Node());
+
+            // The text lies where the popup lays it, in a layer as large as the popup's.
+            const Ref<CelebrationPopupLabelTemplate> text =
+                scene.Spawn<SceneObject>("Prefabs/Celebration/RewardText")->Get<CelebrationPopupLabelTemplate>();
+            ASSERT_TRUE(text);
+            text->SetupMultiply(*reward);
+            const Transform& space = text->Node();
+            const Vec3 placed = popup->_labelPosition;
+            const Bounds title = PrintedBounds(*text->doubleUpTitleLabel, "Doubled!", space);
+            const Bounds thanks = PrintedBounds(*text->doubleUpSubLabel, "Thanks for watching!", space);
+
+            const Ref<SceneObject> menus = scene.Spawn<SceneObject>("Prefabs/Menu/MenuElements3D");
+            const Transform* anchor = CelebrationAnchor(menus->Node());
+            ASSERT_NE(anchor, nullptr);
+            static constexpr float PRIZE_HALF_HEIGHT = 35;  // Units: a coin at its full size.
+            const float prizeTop = anchor->Position().y + CelebrationPopup::FIRST_SLOT_POSITION.y + PRIZE_HALF_HEIGHT;
+
+            constexpr float GAP = 4;
+            const std::string size = Format("{0}x{1}", width, height);
+            EXPECT_GE(box.Min().y - (title.Max().y + placed.y), GAP) << size;
+            EXPECT_GE(title.Min().y - thanks.Max().y, GAP) << size;
+            EXPECT_GE(thanks.Min().y + placed.y - prizeTop, GAP) << size;
+        });
+    }
+}
+
+// A box's prize list opens over the celebration, whose hint makes way for it: nothing of "Tap to open", its dark
+// backing neither, shows on the list; once the list has closed, the hint is back.
+TEST(CelebrationPopupTemplate, TheHintMakesWayForThePrizeList) {
+    InFreshProcess([] {
+        const ScratchFolder data;
+        Folders::SetData(data.Path());
+        DeviceStandIn::Install();
+        AnswerFirstLaunchQuestions();
+        TestScene scene;
+        const Ref<UIScreenController> controller = scene.Spawn<UIScreenController>("Interface");
+        scene.Step();
+        RewardManager::AddRewardToUnlock(Reward(Origin::MysteryBox, Type::coins, 500));
+        controller->PushCelebrationPopup();
+        scene.Run(std::chrono::seconds(3));
+        const Ref<SceneObject> shown = controller->GetScreenFromCache(UIScreens::CELEBRATION_POPUP);
+        ASSERT_TRUE(shown && shown->IsActive());
+        const Ref<CelebrationPopup> popup = shown->Get<CelebrationPopup>();
+        const Ref<Transform> hint = shown->Node().Find("Hint");
+        ASSERT_TRUE(popup && hint);
+        const auto showing = [&] {
+            std::vector<std::string> parts;
+            for (const Ref<Widget>& widget : hint->Owner().GetAll<Widget>(Reach::Subtree, Inactive::Include)) {
+                if (widget->Enabled() && widget->Owner().IsActive()) {
+                    parts.emplace_back(widget->Owner().Name());
+                }
+            }
+            return parts;
+        };
+        ASSERT_FALSE(showing().empty()) << "the hint never showed";
+
+        popup->PrizeListNormalClicked();
+        scene.Step();
+        ASSERT_TRUE(controller->IsPopupInQueue("PrizeMBPopup"));
+        EXPECT_EQ(showing(), std::vector<std::string>{});
+
+        controller->ClosePopup("PrizeMBPopup");
+        scene.Step();
+        EXPECT_NE(showing(), std::vector<std::string>{});
     });
 }
 
