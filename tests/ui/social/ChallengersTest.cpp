@@ -258,8 +258,8 @@ TEST(Challengers, ThePanelsTextsShowWholeBesideTheCoinsAtRest) {
                     const Ref<IngameScreen> ingame = panel.helper->Owner().GetInParents<IngameScreen>();
                     ingame->Init();
                     GameStats::Instance().SetCoinsCollected(coins);
-                    panel.handler->challengersDescending = std::vector<Challenger>{
-                        {.Score = target, .ChallengerType = Kind::topRunPlayer}};
+                    panel.handler->challengersDescending =
+                        std::vector<Challenger>{{.Score = target, .ChallengerType = Kind::topRunPlayer}};
                     panel.helper->NewGame();
                     panel.handler->SetNewChallenger();
                     ASSERT_TRUE(panel.scene.RunUntil(
