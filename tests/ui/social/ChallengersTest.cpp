@@ -247,19 +247,19 @@ TEST(Challengers, ThePanelStaysAboveTheHeadOfARunnerWhoJumpsUnderIt) {
 }
 
 // The panel rests beside the coins, under a clip that ends at the coin box. Whatever the coin count, the box's
-// width or the number of digits to beat, its title and number show whole on every shape of phone.
+// width or the number of digits to beat, both titles and the number show whole on every shape of phone.
 TEST(Challengers, ThePanelsTextsShowWholeBesideTheCoinsAtRest) {
     for (const glm::ivec2& screen : {glm::ivec2(540, 960), glm::ivec2(1080, 2340), glm::ivec2(768, 1024)}) {
         for (const int coins : {7, 734, 73'456, 7'345'678}) {
-            for (const int target : {73, 7'345'678}) {
+            for (const Challenger& target :
+                 {Challenger{.Score = 73, .ChallengerType = Kind::topRunPlayer}, Friend(7'345'678)}) {
                 InFreshProcess([&] {
                     Panel panel(0, true, screen);
                     // The in-run screen sizes the coin box to the count once it is shown.
                     const Ref<IngameScreen> ingame = panel.helper->Owner().GetInParents<IngameScreen>();
                     ingame->Init();
                     GameStats::Instance().SetCoinsCollected(coins);
-                    panel.handler->challengersDescending =
-                        std::vector<Challenger>{{.Score = target, .ChallengerType = Kind::topRunPlayer}};
+                    panel.handler->challengersDescending = std::vector<Challenger>{target};
                     panel.helper->NewGame();
                     panel.handler->SetNewChallenger();
                     ASSERT_TRUE(panel.scene.RunUntil(
