@@ -16,6 +16,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/WidgetRoot.h"
@@ -28,10 +29,15 @@
 #include "support/FreshProcess.h"
 #include "support/ScratchFolder.h"
 #include "support/TestScene.h"
+#include "ui/ingame/IngameScreen.h"
 #include "ui/social/challengers/FriendGhostHandler.h"
 #include "ui/social/challengers/FriendGhostHelper.h"
 
 namespace zemlin {
+
+// The engine's panel, which the fixture below hides by name.
+using ClipPanel = Panel;
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -237,6 +243,42 @@ TEST(Challengers, ThePanelStaysAboveTheHeadOfARunnerWhoJumpsUnderIt) {
             const float bottomFromTop = (1 - lowest) / 2;
             EXPECT_LT(bottomFromTop, ScreenFractionFromTopOfAJumpingHead(screen)) << screen.x << "x" << screen.y;
         });
+    }
+}
+
+// The panel rests beside the coins, under a clip that ends at the coin box. Whatever the coin count, the box's
+// width or the number of digits to beat, both titles and the number show whole on every shape of phone.
+TEST(Challengers, ThePanelsTextsShowWholeBesideTheCoinsAtRest) {
+    for (const glm::ivec2& screen : {glm::ivec2(540, 960), glm::ivec2(1080, 2340), glm::ivec2(768, 1024)}) {
+        for (const int coins : {7, 734, 73'456, 7'345'678}) {
+            for (const Challenger& target :
+                 {Challenger{.Score = 73, .ChallengerType = Kind::topRunPlayer}, Friend(7'345'678)}) {
+                InFreshProcess([&] {
+                    Panel panel(0, true, screen);
+                    // The in-run screen sizes the coin box to the count once it is shown.
+                    const Ref<IngameScreen> ingame = panel.helper->Owner().GetInParents<IngameScreen>();
+                    ingame->Init();
+                    GameStats::Instance().SetCoinsCollected(coins);
+                    panel.handler->challengersDescending = std::vector<Challenger>{target};
+                    panel.helper->NewGame();
+                    panel.handler->SetNewChallenger();
+                    ASSERT_TRUE(panel.scene.RunUntil(
+                        [&] { return panel.helper->currentAnimationState() == State::OnScreen; }, 2s));
+                    panel.scene.Step();
+                    const Ref<ClipPanel> cut = panel.helper->Node().Parent()->Owner().Get<ClipPanel>();
+                    ASSERT_TRUE(cut);
+                    const Ref<Sprite> coinBox = ingame->Node().Find("Frame/CoinGroup/CoinBox")->Owner().Get<Sprite>();
+                    const float coinsLeft = coinBox->WorldCorners()[0].x;
+                    for (const Ref<Label>& text : {panel.helper->scoreType, panel.helper->points}) {
+                        for (const Vec3& corner : text->WorldCorners()) {
+                            EXPECT_TRUE(cut->Shows(corner) && corner.x <= coinsLeft)
+                                << screen.x << "x" << screen.y << ", " << coins << " coins, \"" << text->Text()
+                                << "\" cut or under the coins at (" << corner.x << ", " << corner.y << ")";
+                        }
+                    }
+                });
+            }
+        }
     }
 }
 

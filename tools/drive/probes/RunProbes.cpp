@@ -1,8 +1,12 @@
+#include <optional>
 #include <string>
+
+#include <fmt/format.h>
 
 #include "data/score/ScoreMultiplierInfo.h"
 #include "drive/Vocabulary.h"
 #include "drive/probes/RunState.h"
+#include "engine/runtime/text/Numbers.h"
 #include "foundation/states/StateMachine.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"
@@ -18,6 +22,16 @@ constexpr const char* STATE_NAMES[] = {
     "MenuState",      "EnterPlayState",          "RunningState",         "HeadstartState", "JetpackState",
     "PogostickState", "ReturnToCheckpointState", "DieWhenGroundedState", "DeathState",
 };
+
+/// `do give-coins COUNT`: the run's coin count becomes COUNT, as if she had collected that many, so that the in-run
+/// screen shows it.
+void SetRunCoins(const std::string& count) {
+    const std::optional<int> coins = TryParseNumber<int>(count);
+    if (!coins || *coins < 0) {
+        throw ScriptFailure(fmt::format("'{}' is not a count of coins.", count));
+    }
+    GameStats::Instance().SetCoinsCollected(*coins);
+}
 
 }  // namespace
 
@@ -50,6 +64,7 @@ const Teach METRES(Probe{"metres", [] { return Reading(GameStats::Instance().Met
 const Teach ALIVE(Probe{"alive", [] { return Reading(IsRunAlive()); }});
 const Teach SCORE(Probe{"score", [] { return Reading(GameStats::Instance().Score()); }});
 const Teach RUN_COINS(Probe{"run-coins", [] { return Reading(GameStats::Instance().CoinsCollected()); }});
+const Teach GIVE_COINS(Deed{"give-coins", &SetRunCoins});
 // The multiplier reads the save, which is not there before the game has loaded it.
 const Teach MULTIPLIER(Probe{
     "multiplier", [] { return Reading(SaveManager::hasInited() ? ScoreMultiplierInfo::scoreMultiplier() : 1); }});
