@@ -185,17 +185,19 @@ local COLLAR_MARGIN = 4
 
 -- The lock's padlock, on the top edge of an invitation `width` wide whose top stands at `top` in the lock, with a
 -- collar of the well's ground round the part that stands above it, so that no row of the list shows beside or under
--- the padlock. The collar lies under the lock's shade.
-function promotions.padlock(width, top)
+-- the padlock. The collar lies under the lock's shade; where it would cut through a row of the `list` (its name), it
+-- reaches up to that row's top, so that the rows above it show whole.
+function promotions.padlock(width, top, list)
   return ui.sprite "LockIcon" { sprite = "icon_lock", size = { PADLOCK_SIZE, PADLOCK_SIZE }, pin = "Bottom",
       at = { 0, top - PADLOCK_SINK }, depth = 2 },
     ui.sprite "Collar" { sprite = "solid", color = palette.sky,
-      size = { width, PADLOCK_SIZE - PADLOCK_SINK + COLLAR_MARGIN }, pin = "Bottom", at = { 0, top }, depth = -1 }
+      size = { width, PADLOCK_SIZE - PADLOCK_SINK + COLLAR_MARGIN }, pin = "Bottom", at = { 0, top }, depth = -1,
+      ListCollar { _list = ref(list, Transform) } }
 end
 
 -- Over a friends list: the lock that shades the list from a locked entry down, with its padlock on the top edge of
 -- the invitation to log in, which stands at the foot. `shade` is the lock's rounded shade; `size` the invitation's;
--- `list_margin` how far the list keeps inside the well (4 unless given).
+-- `list_margin` how far the list keeps inside the well (4 unless given); `list` the list's name.
 function promotions.friends_list_front(options)
   local height = options.size[2]
   return object "Front" { layer = "2DGUI",
@@ -203,7 +205,7 @@ function promotions.friends_list_front(options)
       right = { ref "..", 1, 0 }, top = { ref "..", 1, 0 } },
     ui.box "Lock" { inset = 0, active = false,
       options.shade,
-      promotions.padlock(options.size[1], FRONT_PROMOTION_BOTTOM + height),
+      promotions.padlock(options.size[1], FRONT_PROMOTION_BOTTOM + height, options.list),
     },
     promotions.friends_promotion "Promotion" { size = options.size, pin = "Bottom", at = { 0, FRONT_PROMOTION_BOTTOM },
       logo_depth = options.logo_depth, foot = FRONT_PROMOTION_BOTTOM - (options.list_margin or 4) },

@@ -20,7 +20,7 @@ return popups.popup "LeaderboardPopup" { size = "Large", height = HEIGHT,
     maxLines = 1 },
   ui.well "Well" { inset = { 10, 12, 10, TITLE_SPACE }, color = palette.sky,
     ui.scroll_list("Leaderboard", LIST_DEPTH, 4, 2),
-    promotions.friends_list_front { depth = LIST_DEPTH + 1, size = { 264, PROMOTION_HEIGHT },
+    promotions.friends_list_front { list = "Leaderboard", depth = LIST_DEPTH + 1, size = { 264, PROMOTION_HEIGHT },
       shade = promotions.leaderboard_lock_shade(), logo_depth = LIST_DEPTH },
   },
 }

@@ -13,7 +13,7 @@ local board = ui.card "Board" { inset = { 10, FOOTER, 10, TOP_BAR }, color = pal
     maxLines = 1 },
   ui.well "Well" { inset = { 8, 8, 8, TITLE_SPACE }, color = palette.sky,
     ui.scroll_list("Leaderboard", LIST_DEPTH, 4, 2),
-    promotions.friends_list_front { depth = LIST_DEPTH + 1, size = { 276, PROMOTION_HEIGHT },
+    promotions.friends_list_front { list = "Leaderboard", depth = LIST_DEPTH + 1, size = { 276, PROMOTION_HEIGHT },
       shade = promotions.leaderboard_lock_shade(), logo_depth = LIST_DEPTH },
   },
 }

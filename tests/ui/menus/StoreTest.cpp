@@ -10,12 +10,14 @@
 #include "engine/assets/Resources.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Folders.h"
+#include "engine/render/Display.h"
 #include "engine/runtime/time/WallClock.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/Widget.h"
 #include "foundation/text/DisplayText.h"
 #include "foundation/time/CDateTime.h"
 #include "meta/events/promotions/BoardBundlePromotion.h"
@@ -51,7 +53,8 @@ namespace {
 
 /// The game's interface over a fresh save, at that moment of a day in UTC.
 struct StoreInterface : GameInterface {
-    explicit StoreInterface(DateTime now) {
+    explicit StoreInterface(DateTime now, int width = 540, int height = 960) {
+        Display::SetSize(width, height);
         WallClock::SetZone("UTC");
         WallClock::Set(now);
         Strings::Init(*LocaleData::instance());
@@ -393,6 +396,41 @@ TEST(StoreEventContainerSmall, ShowsItsCountdownReadablyOnEveryCellColour) {
                 << name;
         }
     });
+}
+
+// However short the screen, the first screen of the store shows the top of every small deal's button, so that the
+// deals read as something to press before the list is scrolled.
+TEST(StoreEventContainerSmall, ShowsItsButtonOnTheStoresFirstScreen) {
+    const struct {
+        int width, height;
+    } screens[] = {{540, 960}, {1080, 2340}, {768, 1024}};
+    for (const auto& [width, height] : screens) {
+        InFreshProcess([&] {
+            StoreInterface ui(SUMMER_2019, width, height);
+            const Ref<StoreScreen> store = ui.Open(UIScreens::STORE_SCREEN);
+            ASSERT_TRUE(store);
+            ui.scene.Step(2);
+            std::vector<const Transform*> cells;
+            FindDealCells(store->contentLayout()->Node(), cells);
+            const Transform* clip = &store->contentLayout()->Node();
+            while (clip && !(clip->Owner().Get<Panel>() && clip->Owner().Get<Panel>()->Clips())) {
+                clip = clip->Parent().Get();
+            }
+            ASSERT_TRUE(clip) << "the list's clip";
+            const float shownDown = clip->Owner().Get<Panel>()->WorldCorners()[0].y;
+            int small = 0;
+            for (const Transform* cell : cells) {
+                if (cell->Owner().Name() != "EventCellSmall") {
+                    continue;
+                }
+                ++small;
+                const auto button = cell->Find("Buy")->Owner().Get<Widget>()->WorldCorners();
+                const float buttonHeight = button[2].y - button[0].y;
+                EXPECT_GE(button[2].y - shownDown, buttonHeight / 3) << width << "x" << height;
+            }
+            EXPECT_EQ(small, 3) << "the summer's small deals";
+        });
+    }
 }
 
 TEST(AlignTimer, RedrawsOnlyWhenItsUnitChanges) {

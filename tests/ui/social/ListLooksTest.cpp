@@ -19,6 +19,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/Widget.h"
@@ -327,6 +328,52 @@ TEST(ListLooks, NoRowShowsRoundThePadlockOverTheInvitation) {
                     if (!Alike(there, ground)) {
                         break;
                     }
+                }
+            });
+        }
+    }
+}
+
+/// Every text that shows under `node`.
+void ShownTexts(const Transform& node, std::vector<const Label*>& texts) {
+    if (!node.Owner().IsActive()) {
+        return;
+    }
+    if (const Ref<Label> label = node.Owner().Get<Label>(); label && !label->Text().empty()) {
+        texts.push_back(label.Get());
+    }
+    for (const Transform* child : node.Children()) {
+        ShownTexts(*child, texts);
+    }
+}
+
+// The collar round the padlock lies over the list's foot; no row's text may be cut by its top edge, at any size.
+TEST(ListLooks, TheCollarCutsNoRowsText) {
+    const struct {
+        int width, height;
+    } screens[] = {{540, 960}, {1080, 2340}, {768, 1024}};
+    for (const auto& [width, height] : screens) {
+        for (const auto& [view, invitation, open] : ListsWithInvitations()) {
+            InFreshProcess([&] {
+                Menus menus(width, height);
+                const Ref<SceneObject> shown = open(menus);
+                menus.scene.Run(1s);
+                const std::string path = invitation;
+                const std::string well = path.substr(0, path.find("/Front/"));
+                const Ref<Transform> collar = shown->Node().Find(well + "/Front/Lock/Collar");
+                ASSERT_TRUE(collar && collar->Owner().IsActive()) << view << ": placeholders under the lock";
+                const float top = collar->Owner().Get<Widget>()->WorldCorners()[2].y;
+                std::vector<const Label*> texts;
+                for (const Transform* child : shown->Node().Find(well)->Children()) {
+                    if (child->Owner().Name() != "Front") {
+                        ShownTexts(*child, texts);
+                    }
+                }
+                ASSERT_GE(texts.size(), 3u) << view << ": the placeholders' rows";
+                for (const Label* text : texts) {
+                    const auto corners = text->WorldCorners();
+                    EXPECT_FALSE(corners[0].y < top && corners[2].y > top)
+                        << view << ", " << width << "x" << height << ": \"" << text->Text() << "\" is cut";
                 }
             });
         }

@@ -42,7 +42,7 @@ return ui.box "GameOverLeaderboardContent" { size = { 320, 430 }, layer = "2DGUI
             top = { ref "..", 0, -2 },
           },
           -- Over the top edge of the invitation, which shows with it.
-          promotions.padlock(PROMOTION_SIZE[1], PROMOTION_BOTTOM + PROMOTION_HEIGHT),
+          promotions.padlock(PROMOTION_SIZE[1], PROMOTION_BOTTOM + PROMOTION_HEIGHT, "Leaderboard"),
         },
         promotion,
         reconnect,
