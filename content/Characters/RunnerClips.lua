@@ -201,10 +201,6 @@ add(rig:clip("stumbleFall", { frames = 24, wrap = "Clamp", lag = { Head = 2 } },
 }))
 
 -- Crashes. Each thud falls on the frame that its sound is tied to: bounce 11, upper 2, lower 8.
-local ON_BACK = symmetric {
-  Body = { -90, move = { 0, 2.1, -6 } }, Head = { 15 }, RightShoulder = { -170, 0, 40 }, RightElbow = { -30 },
-  RightThigh = { -20, 0, 10 }, RightKnee = { 30 },
-}
 local ON_FRONT = symmetric {
   Body = { 90, move = { 0, 1.4, 3 } }, Head = { -40, 0, 0 }, RightShoulder = { -150, 0, 50 }, RightElbow = { -20 },
   RightThigh = { 10 }, RightKnee = { 60 },
@@ -226,11 +222,12 @@ add(rig:clip("death_bounce", { frames = 30, wrap = "Clamp", lag = { Head = 1 } }
   { 15, combine(ON_SIDE, { Body = { -12, 15, 78, move = { 3.2, 2.4, -2.8 } } }) },
   { 19, ON_SIDE }, { 30, combine(ON_SIDE, { Head = { 15, 0, -30 } }) },
 }))
+-- A bar that she should have rolled under catches her head and chest: thrown back, she twists over onto her side.
 add(rig:clip("death_upper", { frames = 24, wrap = "Clamp", lag = { Head = 1 } }, {
   { 0, combine(START, { Head = { -40 }, Chest = { -20 } }) },
-  { 2, combine(ON_BACK, { Body = { -80, move = { 0, 1.8, -3 } } }) },
-  { 6, combine(ON_BACK, { Body = { -88, move = { 0, 2.2, -5 } } }) },
-  { 10, ON_BACK }, { 24, combine(ON_BACK, { Head = { 15, -25 } }) },
+  { 2, combine(ON_SIDE, { Body = { -25, 10, 74, move = { 2.6, 1.4, -3 } } }) },
+  { 6, combine(ON_SIDE, { Body = { -12, 15, 78, move = { 3.2, 2.2, -2.8 } } }) },
+  { 10, ON_SIDE }, { 24, combine(ON_SIDE, { Head = { 15, 0, -30 } }) },
 }))
 add(rig:clip("death_lower", { frames = 30, wrap = "Clamp", lag = { Head = 1 } }, {
   { 0, START },

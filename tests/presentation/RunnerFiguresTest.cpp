@@ -205,21 +205,28 @@ TEST(RunnerFigures, HitTheGroundOnTheFrameOfTheThud) {
 }
 
 // The running camera is 33 behind and 33 above her feet. Knocked back onto her back, with her head coming towards it,
-// she would fill the bottom of the screen upside down; the bounce lays her over to one side instead.
-TEST(RunnerFigures, FallOverSidewaysFromABounceNotBackAtTheCamera) {
+// she would fill the bottom of the screen upside down, and stay there under the save-me offer and a revive taken
+// early. A bounce off an obstacle and a blow from a bar that she failed to roll under both lay her over to one side.
+TEST(RunnerFigures, FallOverSidewaysFromACrashNotBackAtTheCamera) {
+    const struct {
+        const char* clip;
+        float frames;
+    } cases[] = {{"death_bounce", 30}, {"death_upper", 24}};
     TestScene scene;
     const auto runner = scene.Spawn<ClipPlayer>("Characters/Slick");
-    Pose(*runner, "death_bounce", 0);
-    const Vec3 start = Node(*runner, "Head")->Position();
-    for (float frame = 0; frame <= 30; ++frame) {
-        Pose(*runner, "death_bounce", frame);
+    for (const auto& [clip, frames] : cases) {
+        Pose(*runner, clip, 0);
+        const Vec3 start = Node(*runner, "Head")->Position();
+        for (float frame = 0; frame <= frames; ++frame) {
+            Pose(*runner, clip, frame);
+            const Vec3 head = Node(*runner, "Head")->Position();
+            EXPECT_GT(head.z, start.z - 8) << clip << " frame " << frame;
+        }
+        Pose(*runner, clip, frames);
         const Vec3 head = Node(*runner, "Head")->Position();
-        EXPECT_GT(head.z, start.z - 8) << "frame " << frame;
+        EXPECT_LT(head.y, 3.5f) << clip << ": she lies down";
+        EXPECT_GT(std::abs(head.x - start.x), std::abs(head.z - start.z)) << clip << ": across the lane, not along it";
     }
-    Pose(*runner, "death_bounce", 30);
-    const Vec3 head = Node(*runner, "Head")->Position();
-    EXPECT_LT(head.y, 3.5f) << "she lies down";
-    EXPECT_GT(std::abs(head.x - start.x), std::abs(head.z - start.z)) << "across the lane rather than along it";
 }
 
 TEST(RunnerFigures, SquashOnLandingAndStretchOnTakeOff) {
