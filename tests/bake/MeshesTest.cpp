@@ -92,6 +92,23 @@ TEST(Meshes, OnlyLongThingsAreCutSoThatTheyCanBend) {
     });
 }
 
+TEST(Meshes, AnExtrusionCanLeaveItsBackOpen) {
+    const ValueList square{ValueList{0, 0}, ValueList{4, 0}, ValueList{4, 4}, ValueList{0, 4}};
+    for (const bool back : {true, false}) {
+        const bake::Shape shape =
+            bake::BuildShape(ValueMap{{"extrusion", ValueMap{{"outline", square}, {"depth", 2}, {"back", back}}}});
+        int towardsBack = 0;
+        int towardsFront = 0;
+        for (const bake::ShapeTriangle& triangle : shape.triangles) {
+            const float facing = glm::normalize(triangle.AreaNormal()).z;
+            towardsBack += facing < -0.99f;
+            towardsFront += facing > 0.99f;
+        }
+        EXPECT_EQ(towardsBack > 0, back);
+        EXPECT_GT(towardsFront, 0);
+    }
+}
+
 TEST(Meshes, PartsKeepTheirSlotsAndTextureAreasAndAreTintedByTheirGroup) {
     const Mesh& mesh = *Resources::Load<Mesh>("Slots");
     EXPECT_EQ(mesh.Triangles(0).size(), 6u);

@@ -183,6 +183,54 @@ TEST_F(CityWorks, ATunnelGetsAPortalWhereItBeginsAndWhereItEnds) {
     FAIL() << "no transitions for tunnels";
 }
 
+// Behind a mouth lies the hill, and the vault hides the mouth's back from the track: so over the vault the mouth turns
+// nothing towards the tunnel but what stands on its top, the coping and the turf. A flight leaving the tunnel, whose
+// camera comes over the exit from behind, looks down past it onto the track, not onto a pale wall across the screen.
+TEST_F(CityWorks, ATunnelsMouthsTurnNoWallIntoTheTunnelOverItsVault) {
+    constexpr float VAULT = 44;  // The vault's inner faces.
+    constexpr float CROWN = 70;  // The vault's top inside.
+    constexpr float COPING = 6;  // How far the coping may come down towards it.
+    constexpr float SEAM = 1;
+    theme->InitializeEnvironmentTransitions();
+    QuexRandom random;
+    for (TransitionConfig& config : theme->EnvironmentTransitionConfigs()) {
+        if (!(config.EnvironmentKind() == EnvironmentKind::Tube)) {
+            continue;
+        }
+        for (int draw = 0; draw < 8; ++draw) {
+            Ref<Transform> entrance;
+            Ref<Transform> exit;
+            ASSERT_TRUE(config.TryGetStartPrefab(EnvironmentKind::FillersMedium, random, entrance));
+            ASSERT_TRUE(config.TryGetEndPrefab(EnvironmentKind::Station, random, exit));
+            // The tunnel lies beyond the entrance, at +z, and before the exit.
+            for (const auto& [mouth, inwards] : {std::pair{entrance, 1.0f}, std::pair{exit, -1.0f}}) {
+                const Mesh& mesh = MeshOf(*mouth);
+                float lowest = 1e9f;
+                for (int subMesh = 0; subMesh < mesh.SubMeshCount(); ++subMesh) {
+                    const auto& corners = mesh.Triangles(subMesh);
+                    for (std::size_t index = 0; index + 2 < corners.size(); index += 3) {
+                        Vec3 normal{};
+                        Vec3 centre{};
+                        for (std::size_t corner = 0; corner < 3; ++corner) {
+                            normal += mesh.Normals()[corners[index + corner]];
+                            centre += mesh.Positions()[corners[index + corner]] / 3.0f;
+                        }
+                        if (std::abs(centre.x) < VAULT && std::abs(centre.z) < SEAM &&
+                            Normalized(normal).z * inwards > 0.9f) {
+                            for (std::size_t corner = 0; corner < 3; ++corner) {
+                                lowest = std::min(lowest, mesh.Positions()[corners[index + corner]].y);
+                            }
+                        }
+                    }
+                }
+                EXPECT_GT(lowest, CROWN + COPING) << mouth->Owner().Name();
+            }
+        }
+        return;
+    }
+    FAIL() << "no transitions for tunnels";
+}
+
 TEST_F(CityWorks, TheGroundOfEveryStretchSpansTheThreeLanesAndItsLengthAndStaysFlat) {
     using I = EnvironmentBaseInfo;
     const EnvironmentBaseInfo* stretches[] = {

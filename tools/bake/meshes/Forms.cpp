@@ -139,7 +139,8 @@ void ExtrusionForm::Describe(TypeBuilder<ExtrusionForm>& type) {
     type.Field("outline", &ExtrusionForm::outline)
         .Field("depth", &ExtrusionForm::depth)
         .Field("bevel", &ExtrusionForm::bevel)
-        .Field("crease", &ExtrusionForm::crease);
+        .Field("crease", &ExtrusionForm::crease)
+        .Field("back", &ExtrusionForm::back);
 }
 
 Shape ExtrusionForm::Build() const {
@@ -158,7 +159,9 @@ Shape ExtrusionForm::Build() const {
     }
     Shape shape = Joined(rings);
     for (const auto& [a, b, c] : Triangulate(face)) {
-        shape.AddTriangle(rings[0][a], rings[0][b], rings[0][c]);
+        if (back) {
+            shape.AddTriangle(rings[0][a], rings[0][b], rings[0][c]);
+        }
         shape.AddTriangle(rings[3][a], rings[3][b], rings[3][c]);
     }
     SpanTextureOverFront(shape);

@@ -44,6 +44,7 @@ struct ExtrusionForm {
     float depth = 1;
     float bevel = 0;  ///< Of the front and back edges. Keep it under half the narrowest part.
     float crease = 50;
+    bool back = true;  ///< Whether its end towards -z is closed: leave it open where nothing can see it.
 };
 
 /// A round pipe through points, with flat ends; or a loop, if the last point is the first.

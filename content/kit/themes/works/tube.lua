@@ -122,6 +122,27 @@ function tube.piece(name)
   return structures.piece { length = length, roof = CROWN - 4, parts = parts }
 end
 
+-- The hill's turf over a portal's coping, a little inside its edges, with bushes along it: a flight leaving the tunnel
+-- looks down on it, and not on a bare pale ledge as wide as the screen. The bushes stay below a flight's feet.
+local BROW_BUSHES = { { -62, 1, 5 }, { -40, -1, 6 }, { -18, 1, 4 }, { 6, -1, 5 }, { 30, 1, 6 }, { 52, -1, 5 } }
+local function brow(half, y, z, depth)
+  local parts = {
+    shapes.box {
+      size = { 2 * half, 2, depth }, bevel = 0.6, at = { 0, y, z }, color = palette.christi,
+      top = palette.mix(palette.grass, palette.mint, 0.3),
+    },
+  }
+  for index, bush in ipairs(BROW_BUSHES) do
+    local x, offset, size = bush[1], bush[2], bush[3]
+    local green = GREENS[index % #GREENS + 1]
+    parts[#parts + 1] = shapes.sphere {
+      radius = 1, sides = 5, scale = { size * 1.2, size * 0.8, size * 0.7 }, at = { x, y + 1 + size * 0.4, z + offset },
+      color = palette.darker(green, 0.15), top = green,
+    }
+  end
+  return parts
+end
+
 -- The face of a portal, standing across z = 0 and `depth` deep towards `facing` (-1 before the tunnel, +1 after it).
 function tube.portal(name, facing)
   local style = style_of(name)
@@ -135,7 +156,12 @@ function tube.portal(name, facing)
   structures.ellipse(0, SPRING, HALF_WIDTH + 5, CROWN + 5 - SPRING, 0, 180, 12, arch)
   local middle = facing * depth / 2
   local parts = {
-    shapes.extrusion { outline = outline, depth = depth, at = { 0, 0, middle }, color = style.face, top = palette.white },
+    -- Its back lies in the hill, hidden from the track by the vault: left open, so that a flight leaving the tunnel
+    -- looks over it at the track and not at a pale wall. The outline is even, so turning it puts the open end inside.
+    shapes.extrusion {
+      outline = outline, depth = depth, back = false, turn = { 0, facing > 0 and 0 or 180, 0 }, at = { 0, 0, middle },
+      color = style.face, top = palette.white,
+    },
     -- The arch's trim and keystone, proud of the face.
     shapes.tube { path = arch, radius = 2.2, sides = 6, at = { 0, 0, facing * (depth + 0.6) }, color = style.trim },
     shapes.box {
@@ -146,6 +172,7 @@ function tube.portal(name, facing)
       size = { 2 * half + 6, 4, depth + 4 }, bevel = 1, at = { 0, top + 1, facing * (depth + 4) / 2 },
       color = palette.lighter(style.face, 0.2),
     },
+    brow(half, top + 3, facing * (depth + 4) / 2, depth + 1),
     shapes.group {
       mirror = "x",
       shapes.box {
