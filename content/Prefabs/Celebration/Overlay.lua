@@ -35,8 +35,9 @@ end
 local big = label("BigLabel", "banner", { WIDE, 44 }, { 0, 0 }, { fontSize = 32 })
 -- Nearly as wide as the narrowest screen, so that a long line that must stay one line keeps a readable size.
 local sub = label("SubLabel", "title", { 310, 40 }, { 0, -34 }, { fontSize = 17, maxLines = 2 })
--- Raised off the template's place, so that the second line stands clear above the double-up button and its sticker.
-local normal = ui.box "Normal" { size = { WIDE, 90 }, at = { 0, 36 }, big, sub }
+-- Raised off the template's place, so that the second line stands clear above the double-up button and its swaying
+-- sticker.
+local normal = ui.box "Normal" { size = { WIDE, 90 }, at = { 0, 46 }, big, sub }
 local jackpotBig = label("JackpotBig", "banner", { WIDE, 44 }, { 0, 6 }, { color = palette.sun, effectColor = palette.mahogany })
 local jackpotSub = label("JackpotSub", "title", { WIDE, 36 }, { 0, -30 })
 local jackpot = ui.box "MegaJackpot" { size = { WIDE, 90 }, jackpotBig, jackpotSub }

@@ -1,6 +1,7 @@
 -- A limited board on offer: its name (or the previewed theme's power) and tag over a stage where the player's
 -- character rides it, the time left of the offer, the board's power, its looks and the button that buys or selects
--- what is shown.
+-- what is shown. A board with neither a power nor looks of its own leaves those rows out, and the popup is as much
+-- shorter (the popup knows their height).
 local WIDTH = popups.WIDTH_MEDIUM
 
 return popups.popup "LimitedBoardPopup" { height = 430,
@@ -27,7 +28,9 @@ return popups.popup "LimitedBoardPopup" { height = 430,
     gradient = { palette.hex "7FD6F2", palette.hex "D2F1FA" },
     -- The countdown grows leftwards from its slot.
     ui.box "TimerSlot" { size = { 1, 1 }, pin = "TopRight", at = { -12, -18 } },
-    ui.box "ModelAnchor" { size = { 1, 1 }, at = { 30, -44 }, scale = 0.52 },
+    -- The rider stands off its anchor to the left and down: this brings it to the stage's middle, its board clear
+    -- of the stage's foot.
+    ui.box "ModelAnchor" { size = { 1, 1 }, at = { 14, -18 }, scale = 0.52 },
   },
   ui.box "Power" { size = { WIDTH - 40, 40 }, pin = "Top", at = { 0, -256 },
     ui.sprite "Icon" { sprite = "sign_star", size = { 16, 16 }, at = { -112, 8 }, depth = 3 },

@@ -717,8 +717,9 @@ TEST(CelebrationPopupTemplate, TheHintReadsAtItsOwnFadeOnAnyBackground) {
 }
 
 // A prize that can be doubled shows its second line, such as a hoverboard's "Double tap to ride!", over the double-up
-// button, which stands under the reward's text with a sticker on its shoulder. Neither may cover the other. The popup
-// lays the text 110 units under the middle.
+// button, which stands under the reward's text with a sticker on its shoulder. Neither may cover the other, not even
+// as the sticker sways a few degrees each way and the line's outline stands round its letters. The popup lays the text
+// 110 units under the middle.
 TEST(CelebrationPopupTemplate, TheRewardsSecondLineStandsClearOfTheDoubleUpButton) {
     InFreshProcess([] {
         TestScene scene;
@@ -731,18 +732,24 @@ TEST(CelebrationPopupTemplate, TheRewardsSecondLineStandsClearOfTheDoubleUpButto
         const Ref<Transform> line = text->Node().Find("Normal/SubLabel");
         ASSERT_TRUE(button && sticker && line);
 
+        constexpr float ROOM = 4;  // Units round the letters: their outline and a little air.
         const Ref<Label> label = line->Owner().Get<Label>();
-        label->SetText("Double tap to ride!");
-        const Vec2 middle = Widgets::Measure(*line, popup->Node(), Inactive::Include).centre;
-        const Vec2 printed = label->PrintedSize() / 2.0f;
-        const Vec2 low = middle - printed;
-        const Vec2 high = middle + printed;
-        for (const Ref<Transform>& part : {button, sticker}) {
-            const Bounds around = Widgets::Measure(*part, popup->Node(), Inactive::Include);
-            const bool overlaps =
-                around.Min().x < high.x && around.Max().x > low.x && around.Min().y < high.y && around.Max().y > low.y;
-            EXPECT_FALSE(overlaps) << part->Owner().Name() << " reaches up to " << around.Max().y
-                                   << "; the line's letters down to " << low.y;
+        for (const char* words : {"Double tap to ride!", "Raise your multiplier!"}) {
+            label->SetText(words);
+            const Vec2 middle = Widgets::Measure(*line, popup->Node(), Inactive::Include).centre;
+            const Vec2 printed = label->PrintedSize() / 2.0f + Vec2(ROOM, ROOM);
+            const Vec2 low = middle - printed;
+            const Vec2 high = middle + printed;
+            for (const float tilt : {-6.0f, 0.0f, 6.0f}) {  // The sticker's sway at both ends and at rest.
+                sticker->SetLocalEuler(Vec3(0, 0, tilt));
+                for (const Ref<Transform>& part : {button, sticker}) {
+                    const Bounds around = Widgets::Measure(*part, popup->Node(), Inactive::Include);
+                    const bool overlaps = around.Min().x < high.x && around.Max().x > low.x &&
+                                          around.Min().y < high.y && around.Max().y > low.y;
+                    EXPECT_FALSE(overlaps) << words << ", tilt " << tilt << ": " << part->Owner().Name()
+                                           << " reaches up to " << around.Max().y << "; the line down to " << low.y;
+                }
+            }
         }
     });
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -10,8 +11,13 @@
 #include "data/globals/Globals.h"
 #include "data/settings/OnlineSettings.h"
 #include "engine/platform/web/Web.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/runtime/text/Text.h"
+#include "engine/widgets/AnchoredRect.h"
+#include "engine/widgets/Widgets.h"
 #include "powerups/hoverboard/HoverboardThemes.h"
+#include "presentation/character/CharacterModel.h"
 #include "save/ownership/BoardManager.h"
 #include "support/FreshProcess.h"
 #include "ui/menus/characters/CharacterScreenManager.h"
@@ -77,6 +83,65 @@ TEST(LimitedBoardPopup, ShowsTheOpenersBoardAndReportsWhatWasBoughtOnClosing) {
                                "_londonBoard01Theme02 bought\":\"no\",\"\":\"\"}");
         EXPECT_EQ(LimitedBoardPopupManager::instance().currentBoardId(), BoardId::mumbaiBoard01);
     });
+}
+
+// The rider and its board stand inside the stage's picture, in its middle; and under the stage the popup keeps no
+// empty band: a board with no power and no looks to offer has its price close under the picture.
+TEST(LimitedBoardPopup, TheRiderStandsInTheMiddleOfTheStageAndThePriceCloseUnderIt) {
+    for (const BoardId board : {BoardId::mumbaiBoard01, BoardId::londonBoard01}) {
+        InFreshProcess([&] {
+            ShippedPopups ui;
+            const Ref<UIModelController> models = ui.scene.Spawn<UIModelController>("Prefabs/Menu/MenuElements3D");
+            DebugSwitches::DEBUG_LIMITED_BOARD_POPUP_IGNORE_EXPIRE = true;
+            LimitedBoardPopupManager::instance().OverrideNextShowingWithBoard(board);
+            const Ref<LimitedBoardPopup> popup = ui.Push<LimitedBoardPopup>(BOARD_POPUP);
+            ASSERT_TRUE(popup);
+            ui.scene.Step(3);
+            const Ref<Transform> body = popup->Node().Find("BGFill");
+            const Ref<Transform> stage = popup->Node().Find("BGFill/Stage");
+            const Ref<Transform> slot = popup->Node().Find("BGFill/ButtonSlot");
+            const Ref<CharacterModel> model =
+                models->GetActiveCharacterModel(UIModelController::ModelScreen::LimitedBoardPopup);
+            ASSERT_TRUE(body && stage && slot && model) << static_cast<int>(board);
+
+            const auto corners = AnchoredRect::On(*stage)->WorldCorners();
+            float lowest = 1e9f, highest = -1e9f, left = 1e9f, right = -1e9f;
+            for (const Ref<Renderer>& part : model->Owner().GetAll<Renderer>(Reach::Subtree)) {
+                if (part->Enabled()) {
+                    lowest = std::min(lowest, part->WorldBounds().Min().y);
+                    highest = std::max(highest, part->WorldBounds().Max().y);
+                    left = std::min(left, part->WorldBounds().Min().x);
+                    right = std::max(right, part->WorldBounds().Max().x);
+                }
+            }
+            // The 3D camera draws the board, which is nearer to it, a little lower than it stands: a tenth of the
+            // stage's height keeps it inside the picture as drawn.
+            const float margin = (corners[1].y - corners[0].y) / 10;
+            EXPECT_GT(lowest, corners[0].y + margin)
+                << static_cast<int>(board) << ": the board reaches down to " << lowest;
+            EXPECT_LT(highest, corners[1].y - margin) << static_cast<int>(board);
+            EXPECT_GT(left, corners[0].x) << static_cast<int>(board);
+            EXPECT_LT(right, corners[2].x) << static_cast<int>(board);
+            // In the middle, give or take a twentieth of the stage's width (an arm held out).
+            EXPECT_NEAR((left + right) / 2, (corners[0].x + corners[2].x) / 2, (corners[2].x - corners[0].x) / 20)
+                << static_cast<int>(board);
+
+            // Under the stage stand the power and the looks when the board has them, then the price: some room above
+            // the price, no more than a fifth of the stage's height.
+            float above = corners[0].y;
+            for (const char* row : {"Power/Description", "Themes"}) {
+                const Ref<Transform> part = body->Find(row);
+                const Ref<Label> words = part ? part->Owner().Get<Label>() : nullptr;
+                if (part && part->Owner().IsActive() && (!words || !words->Text().empty())) {
+                    above = std::min(above, AnchoredRect::On(*part)->WorldCorners()[0].y);
+                }
+            }
+            const float stageHeight = corners[1].y - corners[0].y;
+            const float gap = above - AnchoredRect::On(*slot)->WorldCorners()[1].y;
+            EXPECT_GT(gap, 0) << static_cast<int>(board);
+            EXPECT_LT(gap, stageHeight / 5) << static_cast<int>(board);
+        });
+    }
 }
 
 TEST(LimitedBoardPopup, ReportsOnlyTheBoardWhenItHasNoThemes) {

@@ -12,6 +12,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
+#include "engine/widgets/Widgets.h"
 #include "foundation/time/CDateTime.h"
 #include "meta/events/ZTEventsManagerController.h"
 #include "powerups/hoverboard/BoardAbility.h"
@@ -28,6 +29,7 @@
 #include "ui/menus/boards/UIHoverboardThemeShifter.h"
 #include "ui/models/UIModelController.h"
 #include "ui/popups/LimitedBoardPopupManager.h"
+#include "ui/popups/PopupScheme.h"
 #include "ui/popups/limited/LimitedPopupParts.h"
 #include "ui/timers/TimerHelper.h"
 
@@ -186,6 +188,7 @@ void LimitedBoardPopup::UpdateUIElements() {
     ShowThemeTitle(board, themeIndex);
     ShowCountdown(board, limited);
     UpdateThemeShifter(board);
+    FitBody(!description.empty() || HoverboardThemes::TryGetCustomThemesForBoard(board) != nullptr);
     if (_boardSelectButton) {
         _boardSelectButton->UpdateSticker(board, themeIndex);
     }
@@ -233,6 +236,19 @@ void LimitedBoardPopup::ShowCountdown(BoardId board, const std::string& limited)
     } else {
         _timer->StopTimer();
     }
+}
+
+void LimitedBoardPopup::FitBody(bool rowsShown) {
+    const Ref<Transform> body = PopupScheme::TryFindChild(Node(), {"BGFill"});
+    const Ref<Widget> fill = body ? body->Owner().Get<Widget>() : nullptr;
+    if (!fill) {
+        return;
+    }
+    if (_fullHeight == 0) {
+        _fullHeight = fill->Height();
+    }
+    fill->SetHeight(rowsShown ? _fullHeight : _fullHeight - ROWS_HEIGHT);
+    Widgets::UpdateAnchors(Node());
 }
 
 void LimitedBoardPopup::UpdateThemeShifter(BoardId board) {

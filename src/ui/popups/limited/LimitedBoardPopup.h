@@ -52,6 +52,8 @@ private:
     void ShowThemeTitle(BoardId board, int themeIndex);
     void ShowCountdown(BoardId board, const std::string& limited);
     void UpdateThemeShifter(BoardId board);
+    /// Leaves out the room of the power's and the looks' rows when the board has neither.
+    void FitBody(bool rowsShown);
     void UpdateDisplayedModelWithTheme(BoardId board, int themeIndex);
     void PreviewThemeAbility(BoardId board, int themeIndex);
     void ShowHoverboardInMenu(bool willUpdateAnimation, bool willAllowSignatureAnimation, BoardAbility ability);
@@ -59,6 +61,9 @@ private:
     void OnBoardUnlocked(BoardId board);
     void CloseIfNoLongerAvailable();
     void SendAnalytics();
+
+    /// The power's and the looks' rows under the stage, with the room above the first.
+    static constexpr int ROWS_HEIGHT = 90;
 
     Ref<SceneObject> _modelAnchor;
     Ref<Label> _nameLabel;
@@ -75,6 +80,7 @@ private:
     Ref<Widget> _timerParent;
 
     Ref<BoardSelectButton> _boardSelectButton;
+    int _fullHeight = 0;  ///< Of the background with every row, read when the popup first fits it.
     Ref<TimerHelper> _timer;
 };
 
