@@ -215,6 +215,39 @@ TEST(StoreScreen, GivesTheBoardBundleAndTheDuoTheirCells) {
     }
 }
 
+// Every kind of promotion that the popups send the player to the store for has its cell there, first in the limited
+// deals, and none of them leaves the store without a place for a cell.
+TEST(StoreScreen, ShowsEachKindOfPromotionFirstInTheLimitedDeals) {
+    const struct {
+        const char* promotion;
+        const char* cell;
+        const char* title;
+    } cases[] = {
+        {"BoardPromotion", "EventCellWide", "Sparkler"},
+        {"CharacterPromotion", "EventCellWide", "Reel Remy"},
+        {"MultiBoardPromotion", "EventCellWide", "Neon Ferry"},
+        {"BoardBundlePromotion", "EventCellWide", "Sparkler"},
+        {"DuoPromotion", "BundleCell", nullptr},
+    };
+    for (const auto& [promotion, cellName, title] : cases) {
+        InFreshProcess([&] {
+            StoreInterface ui(SUMMER_2019);
+            SwitchOnPromotions({promotion});
+            CapturedConsole console;
+            const Ref<StoreScreen> store = ui.Open("StoreTestScreen");
+            EXPECT_EQ(console.CountOf("containerLayout not created"), 0) << promotion;
+            const Ref<Transform> section = store->contentLayout()->Node().Find("LimitedDealsContainer");
+            ASSERT_TRUE(section && !section->Children().empty()) << promotion;
+            const Transform& first = *section->Children().front();
+            EXPECT_EQ(first.Owner().Name(), cellName) << promotion;
+            const std::string expected = title ? title : Strings::Get("UPDATE_SPECIAL_BANNER_RACER_DUO");
+            const Ref<Transform> label = first.Find("Right/Title");
+            ASSERT_TRUE(label) << promotion;
+            EXPECT_EQ(std::string(label->Owner().Get<Label>()->Text()), expected) << promotion;
+        });
+    }
+}
+
 // The duo's cell names the pair and sells what the player lacks of it, and turns to bought once all four are owned.
 TEST(StoreBundleContainer, SellsTheDuoUntilAllOfItIsOwned) {
     InFreshProcess([] {
