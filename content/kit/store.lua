@@ -55,13 +55,15 @@ function store.timer(at)
   }
 end
 
--- A theme of a board bundle: its icon, its name and, once owned, a check.
+-- A theme of a board bundle: its icon, its name and, once owned, a check. The icon fits its own square slot, so a
+-- wide icon grows no further than the slot and stays clear of the name.
 local THEME_ROW = { 130, 20 }
 
 local function theme_row(name, y)
   return ui.rounded(name) { radius = 8, size = THEME_ROW, at = { 0, y }, depth = 6,
-    ui.sprite "Icon" { sprite = "icon_upgrade_super_jump", size = { 16, 16 }, pin = "Left", at = { 4, 0 }, depth = 7,
-      FitSpriteToWidget { _spriteToFit = ref("Icon", Sprite), _widgetContainer = ref(name, Widget) } },
+    ui.box "IconSlot" { size = { 16, 16 }, pin = "Left", at = { 4, 0 }, depth = 7,
+      FitSpriteToWidget { _spriteToFit = ref("IconSlot/Icon", Sprite), _widgetContainer = ref("IconSlot", Widget) },
+      ui.sprite "Icon" { sprite = "icon_upgrade_super_jump", size = { 16, 16 }, depth = 7 } },
     ui.label "Title" { style = "light", fontSize = 11, text = "", size = { 86, 16 }, pin = "Left", at = { 24, 0 },
       maxLines = 1, depth = 7 },
     ui.sprite "Check" { sprite = "ic_check", size = { 14, 14 }, pin = "Right", at = { -4, 0 }, depth = 7,
@@ -71,8 +73,8 @@ end
 
 local function row_refs(name)
   return { title = ref("Themes/" .. name .. "/Title", Label), background = ref("Themes/" .. name, Sprite),
-    icon = ref("Themes/" .. name .. "/Icon", Sprite), checkMark = ref("Themes/" .. name .. "/Check"),
-    iconFitter = ref("Themes/" .. name .. "/Icon", FitSpriteToWidget) }
+    icon = ref("Themes/" .. name .. "/IconSlot/Icon", Sprite), checkMark = ref("Themes/" .. name .. "/Check"),
+    iconFitter = ref("Themes/" .. name .. "/IconSlot", FitSpriteToWidget) }
 end
 
 function store.event_cell(name, wide)

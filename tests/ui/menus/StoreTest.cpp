@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,6 +17,7 @@
 #include "engine/runtime/time/WallClock.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
@@ -74,6 +78,19 @@ const DateTime TODAY(2026, 6, 15, 10, 0, 0, DateKind::Utc);
 
 bool Shown(const Transform& node) {
     return node.Owner().ActiveSelf();
+}
+
+/// The first object of that name below the node, at any depth.
+const Transform* Below(const Transform& node, const std::string& name) {
+    for (const Transform* child : node.Children()) {
+        if (child->Owner().Name() == name) {
+            return child;
+        }
+        if (const Transform* found = Below(*child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
 }
 
 /// The list as names of its rows; a section or a table lists its own cells in brackets.
@@ -211,6 +228,76 @@ TEST(StoreScreen, GivesTheBoardBundleAndTheDuoTheirCells) {
                 console.CountOf("[Shop Screen] A Board Bundle Promotion should always use ButtonAction OpenPopup. "
                                 "The promotion will not be shown") > 0,
                 !bundleOpensPopup);
+        });
+    }
+}
+
+// Every kind of promotion that the popups send the player to the store for has its cell there, first in the limited
+// deals, and none of them leaves the store without a place for a cell.
+TEST(StoreScreen, ShowsEachKindOfPromotionFirstInTheLimitedDeals) {
+    const struct {
+        const char* promotion;
+        const char* cell;
+        const char* title;
+    } cases[] = {
+        {"BoardPromotion", "EventCellWide", "Sparkler"},
+        {"CharacterPromotion", "EventCellWide", "Reel Remy"},
+        {"MultiBoardPromotion", "EventCellWide", "Neon Ferry"},
+        {"BoardBundlePromotion", "EventCellWide", "Sparkler"},
+        {"DuoPromotion", "BundleCell", nullptr},
+    };
+    for (const auto& [promotion, cellName, title] : cases) {
+        InFreshProcess([&] {
+            StoreInterface ui(SUMMER_2019);
+            SwitchOnPromotions({promotion});
+            CapturedConsole console;
+            const Ref<StoreScreen> store = ui.Open("StoreTestScreen");
+            EXPECT_EQ(console.CountOf("containerLayout not created"), 0) << promotion;
+            const Ref<Transform> section = store->contentLayout()->Node().Find("LimitedDealsContainer");
+            ASSERT_TRUE(section && !section->Children().empty()) << promotion;
+            const Transform& first = *section->Children().front();
+            EXPECT_EQ(first.Owner().Name(), cellName) << promotion;
+            const std::string expected = title ? title : Strings::Get("UPDATE_SPECIAL_BANNER_RACER_DUO");
+            const Ref<Transform> label = first.Find("Right/Title");
+            ASSERT_TRUE(label) << promotion;
+            EXPECT_EQ(std::string(label->Owner().Get<Label>()->Text()), expected) << promotion;
+        });
+    }
+}
+
+// A board bundle's theme icons are fitted once the rows have their size: a wide icon must still end before its name
+// begins, at every screen shape.
+TEST(StoreEventContainerSmall, KeepsABundlesThemeIconsClearOfTheirNames) {
+    for (const auto [width, height] : {std::pair{540, 960}, {1080, 2340}, {768, 1024}}) {
+        InFreshProcess([&] {
+            StoreInterface ui(SUMMER_2019, width, height);
+            SwitchOnPromotions({"BoardBundlePromotion"});
+            const Ref<StoreScreen> store = ui.Open("StoreTestScreen");
+            ui.scene.Run(0.5s);
+            const Ref<Transform> themes =
+                store->contentLayout()->Node().Find("LimitedDealsContainer/EventCellWide/Themes");
+            ASSERT_TRUE(themes && themes->Owner().IsActive()) << width;
+            for (const char* row : {"Theme1", "Theme2"}) {
+                const Ref<Transform> rowNode = themes->Find(row);
+                ASSERT_TRUE(rowNode) << row;
+                const Transform* icon = Below(*rowNode, "Icon");
+                const Ref<Transform> title = themes->Find(std::string(row) + "/Title");
+                ASSERT_TRUE(icon && title) << row;
+                ASSERT_FALSE(title->Owner().Get<Label>()->Text().empty()) << row;
+                float iconLeft = 1e9f;
+                float iconRight = -1e9f;
+                for (const Vec3& corner : AnchoredRect::On(*icon)->WorldCorners()) {
+                    iconLeft = std::min(iconLeft, corner.x);
+                    iconRight = std::max(iconRight, corner.x);
+                }
+                float textLeft = 1e9f;
+                for (const Vec3& corner : AnchoredRect::On(*title)->WorldCorners()) {
+                    textLeft = std::min(textLeft, corner.x);
+                }
+                // The name's first letter and its outline reach a little left of its box: an icon that only
+                // touches the box covers it.
+                EXPECT_GE(textLeft - iconRight, (iconRight - iconLeft) / 10) << width << "x" << height << " " << row;
+            }
         });
     }
 }
