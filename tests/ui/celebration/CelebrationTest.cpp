@@ -39,6 +39,7 @@
 #include "support/FreshProcess.h"
 #include "support/FrontScreen.h"
 #include "support/ScratchFolder.h"
+#include "support/Screens.h"
 #include "support/TestScene.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
@@ -563,10 +564,7 @@ TEST(CelebrationPopupTemplate, FlatPrizesShowTheirFaceOnceTheyHaveSpunToRest) {
 // coins count up as they are paid. On every shape of screen the box stays whole on it, and a banner that slides down
 // from the top while the celebration shows, as a mission done at game over does, leaves the box in view.
 TEST(CelebrationPopupTemplate, TheCoinBoxStaysOnScreenBelowTheBanners) {
-    const struct {
-        int width, height;
-    } screens[] = {{540, 960}, {1080, 2340}, {768, 1024}};
-    for (const auto& [width, height] : screens) {
+    for (const auto& [width, height] : PHONE_SCREENS) {
         InFreshProcess([&] {
             const ScratchFolder data;
             Folders::SetData(data.Path());
@@ -1070,10 +1068,7 @@ TEST(BragCelebrationHandler, ShowsTheScoreAloneToAPlayerWithoutFriendsOnline) {
 // count up in the box at the top. On every shape of screen, the squat 3:4 one too, the two lines keep clear of the
 // coin box above them and of the prize under them.
 TEST(CelebrationPopupTemplate, TheDoubledPrizesTitleStandsBetweenTheCoinBoxAndThePrize) {
-    const struct {
-        int width, height;
-    } screens[] = {{540, 960}, {1080, 2340}, {768, 1024}};
-    for (const auto& [width, height] : screens) {
+    for (const auto& [width, height] : PHONE_SCREENS) {
         InFreshProcess([&] {
             const ScratchFolder data;
             Folders::SetData(data.Path());

@@ -25,6 +25,7 @@
 #include "standin/device/DeviceStandIn.h"
 #include "support/Contrast.h"
 #include "support/FreshProcess.h"
+#include "support/Screens.h"
 #include "support/TestScene.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
@@ -258,11 +259,8 @@ TEST(ChallengesScreen, KeepsEachPagesLowestCardAboveThePageButtons) {
         {PageIndex::DailyChallengePage, "Word", "Card", {"Card/Days", "Card/Final"}},
         {PageIndex::WeeklyHuntPage, "Week", "Prize", {"Prize/Name"}},
     };
-    constexpr struct {
-        int width, height;
-    } windows[] = {{540, 960}, {1080, 2340}, {768, 1024}};
     for (const auto& [index, above, card, bottom] : pages) {
-        for (const auto& [width, height] : windows) {
+        for (const auto& [width, height] : PHONE_SCREENS) {
             InFreshProcess([&] {
                 Challenges challenges(index, width, height);
                 const Transform& page = challenges.screen->PageAt(static_cast<int>(index))->Node();

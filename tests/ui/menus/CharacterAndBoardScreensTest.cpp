@@ -21,6 +21,7 @@
 #include "save/ownership/BoardManager.h"
 #include "support/Contrast.h"
 #include "support/FreshProcess.h"
+#include "support/Screens.h"
 #include "support/ShippedContent.h"
 #include "ui/UIScreens.h"
 #include "ui/menus/boards/BoardScreenManager.h"
@@ -104,10 +105,6 @@ struct MeScreens {
     GameInterface ui;
 };
 
-constexpr struct {
-    int width, height;
-} WINDOWS[] = {{540, 960}, {1080, 2340}, {768, 1024}};
-
 // The large model keeps to its place through all of its idles and its board's tricks: over the row, under the name
 // and inside the screen. The board is the longest, and the character the one whose wave reaches farthest.
 TEST(MeScreens, TheLargeModelStandsOnTheRowUnderTheNameInsideTheScreen) {
@@ -118,7 +115,7 @@ TEST(MeScreens, TheLargeModelStandsOnTheRowUnderTheNameInsideTheScreen) {
     } screens[] = {{UIScreens::CHARACTER_SCREEN, Screen::Character, "Frame/ScrollList"},
                    {UIScreens::BOARD_SCREEN, Screen::Boards, "Frame/Strip"}};
     for (const auto& [screen, model, row] : screens) {
-        for (const auto& [width, height] : WINDOWS) {
+        for (const auto& [width, height] : PHONE_SCREENS) {
             InFreshProcess([&] {
                 MeScreens me(width, height);
                 me.CentreOn(BoardId::lowrider);
@@ -155,7 +152,7 @@ TEST(MeScreens, TheNameKeepsNearItsModelAndTheRowsInsideTheirWells) {
     } screens[] = {{UIScreens::CHARACTER_SCREEN, Screen::Character, "Frame/ScrollList"},
                    {UIScreens::BOARD_SCREEN, Screen::Boards, "Frame/Strip"}};
     for (const auto& [screen, model, row] : screens) {
-        for (const auto& [width, height] : WINDOWS) {
+        for (const auto& [width, height] : PHONE_SCREENS) {
             InFreshProcess([&] {
                 MeScreens me(width, height);
                 me.Show(screen);
@@ -221,7 +218,7 @@ TEST(CharacterSelectButton, TheTokenStandsBeforeItsCount) {
 // The bubbles over the strip's boards sit on the boards' tops, clear of the action button and its sticker, also over
 // the free board, whose button wears a gift.
 TEST(BoardScreen, TheBubblesSitOnTheBoardsClearOfTheButton) {
-    for (const auto& [width, height] : WINDOWS) {
+    for (const auto& [width, height] : PHONE_SCREENS) {
         InFreshProcess([&] {
             MeScreens me(width, height);
             me.CentreOn(BoardId::jakBoard);

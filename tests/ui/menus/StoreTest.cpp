@@ -35,6 +35,7 @@
 #include "support/CapturedConsole.h"
 #include "support/Contrast.h"
 #include "support/FreshProcess.h"
+#include "support/Screens.h"
 #include "ui/GameInterface.h"
 #include "ui/UIScreens.h"
 #include "ui/colors/ColorData.h"
@@ -268,7 +269,7 @@ TEST(StoreScreen, ShowsEachKindOfPromotionFirstInTheLimitedDeals) {
 // A board bundle's theme icons are fitted once the rows have their size: a wide icon must still end before its name
 // begins, at every screen shape.
 TEST(StoreEventContainerSmall, KeepsABundlesThemeIconsClearOfTheirNames) {
-    for (const auto [width, height] : {std::pair{540, 960}, {1080, 2340}, {768, 1024}}) {
+    for (const auto [width, height] : PHONE_SCREENS) {
         InFreshProcess([&] {
             StoreInterface ui(SUMMER_2019, width, height);
             SwitchOnPromotions({"BoardBundlePromotion"});
@@ -488,10 +489,7 @@ TEST(StoreEventContainerSmall, ShowsItsCountdownReadablyOnEveryCellColour) {
 // However short the screen, the first screen of the store shows the top of every small deal's button, so that the
 // deals read as something to press before the list is scrolled.
 TEST(StoreEventContainerSmall, ShowsItsButtonOnTheStoresFirstScreen) {
-    const struct {
-        int width, height;
-    } screens[] = {{540, 960}, {1080, 2340}, {768, 1024}};
-    for (const auto& [width, height] : screens) {
+    for (const auto& [width, height] : PHONE_SCREENS) {
         InFreshProcess([&] {
             StoreInterface ui(SUMMER_2019, width, height);
             const Ref<StoreScreen> store = ui.Open(UIScreens::STORE_SCREEN);

@@ -26,6 +26,7 @@
 #include "save/facades/OnboardingSave.h"
 #include "support/Contrast.h"
 #include "support/FreshProcess.h"
+#include "support/Screens.h"
 #include "ui/UIScreens.h"
 #include "ui/models/UIModelController.h"
 #include "ui/popups/events/CharacterNameEventPopup.h"
@@ -380,10 +381,7 @@ TEST(CharacterNameEventPopup, LaysTheSkipButtonsWordIconAndPriceSideBySide) {
 // The strip's models, the middle one lowered and enlarged, keep their feet above the select button under them
 // through their idles, on every screen.
 TEST(CharacterNameEventPopup, TheModelsStandAboveTheSelectButton) {
-    const struct {
-        int width, height;
-    } windows[] = {{540, 960}, {1080, 2340}, {768, 1024}};
-    for (const auto& [width, height] : windows) {
+    for (const auto& [width, height] : PHONE_SCREENS) {
         InFreshProcess([&] {
             Display::SetSize(width, height);
             EventsPopupGame game;

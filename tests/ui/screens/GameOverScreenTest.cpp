@@ -28,6 +28,7 @@
 #include "standin/device/DeviceStandIn.h"
 #include "support/FreshProcess.h"
 #include "support/ScratchFolder.h"
+#include "support/Screens.h"
 #include "support/TestScene.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
@@ -111,10 +112,7 @@ TEST(GameOverScreen, PaysTheRunsCoinsOnceWhetherOrNotCancellingPaidThem) {
 }
 
 TEST(GameOverScreen, TheRunnerStandsBetweenTheScoreCardAndTheFriendsList) {
-    const struct {
-        int width, height;
-    } screens[] = {{540, 960}, {1080, 2340}, {768, 1024}};
-    for (const auto& [width, height] : screens) {
+    for (const auto& [width, height] : PHONE_SCREENS) {
         InFreshProcess([&] {
             Display::SetSize(width, height);
             FinishedRun run;
@@ -148,10 +146,7 @@ TEST(GameOverScreen, TheRunnerStandsBetweenTheScoreCardAndTheFriendsList) {
 
 // Each tab shows its content in the area under the tabs and over the bottom row of buttons, on every phone.
 TEST(GameOverScreen, EachTabKeepsItsContentBetweenTheTabsAndTheButtons) {
-    const struct {
-        int width, height;
-    } screens[] = {{540, 960}, {1080, 2340}, {768, 1024}};
-    for (const auto& [width, height] : screens) {
+    for (const auto& [width, height] : PHONE_SCREENS) {
         InFreshProcess([&] {
             Display::SetSize(width, height);
             FinishedRun run;
@@ -202,10 +197,7 @@ TEST(GameOverScreen, TheFriendsListStandsAboveTheCoinBonusOfferOnATallScreen) {
 }
 
 TEST(GameOverScreen, TheRunnerStandsClearOfTheCoinBonusOffer) {
-    const struct {
-        int width, height;
-    } screens[] = {{540, 960}, {1080, 2340}, {768, 1024}};
-    for (const auto& [width, height] : screens) {
+    for (const auto& [width, height] : PHONE_SCREENS) {
         InFreshProcess([&] {
             Display::SetSize(width, height);
             const ScratchFolder data;

@@ -35,6 +35,7 @@
 #include "support/FreshProcess.h"
 #include "support/FrontScreen.h"
 #include "support/ScratchFolder.h"
+#include "support/Screens.h"
 #include "support/TestScene.h"
 #include "ui/GameInterface.h"
 #include "ui/celebration/BragCelebrationHandler.h"
@@ -295,10 +296,7 @@ TEST(ListLooks, NoRowShowsBeneathTheInvitationAtTheFootOfAList) {
 
 // The padlock stands on the invitation's top edge; no row of the list may show round it, at any size.
 TEST(ListLooks, NoRowShowsRoundThePadlockOverTheInvitation) {
-    const struct {
-        int width, height;
-    } screens[] = {{540, 960}, {1080, 2340}, {768, 1024}};
-    for (const auto& [width, height] : screens) {
+    for (const auto& [width, height] : PHONE_SCREENS) {
         for (const auto& [view, invitation, open] : ListsWithInvitations()) {
             InFreshProcess([&] {
                 Menus menus(width, height);
@@ -349,10 +347,7 @@ void ShownTexts(const Transform& node, std::vector<const Label*>& texts) {
 
 // The collar round the padlock lies over the list's foot; no row's text may be cut by its top edge, at any size.
 TEST(ListLooks, TheCollarCutsNoRowsText) {
-    const struct {
-        int width, height;
-    } screens[] = {{540, 960}, {1080, 2340}, {768, 1024}};
-    for (const auto& [width, height] : screens) {
+    for (const auto& [width, height] : PHONE_SCREENS) {
         for (const auto& [view, invitation, open] : ListsWithInvitations()) {
             InFreshProcess([&] {
                 Menus menus(width, height);

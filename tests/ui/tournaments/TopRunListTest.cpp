@@ -23,6 +23,7 @@
 #include "standin/device/DeviceStandIn.h"
 #include "support/FreshProcess.h"
 #include "support/FrontScreen.h"
+#include "support/Screens.h"
 #include "support/TestScene.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
@@ -176,11 +177,8 @@ TEST(TopRunOnlineScreen, ClipsItsRanksBelowTheHeaderThatShows) {
         {"a result to collect", true, true, "Normal/ResultState"},
         {"no tournament", false, false, "Normal/OfflineState"},
     };
-    constexpr struct {
-        int width, height;
-    } windows[] = {{540, 960}, {1080, 2340}, {768, 1024}};
     for (const auto& [what, tournament, withResult, header] : states) {
-        for (const auto& [width, height] : windows) {
+        for (const auto& [width, height] : PHONE_SCREENS) {
             InFreshProcess([&] {
                 Display::SetSize(width, height);
                 GameInterface ui;
