@@ -7,14 +7,12 @@ local NAME_BOTTOM = NAME_TOP + NAME_HEIGHT
 local STAGE_MARGIN = 4
 -- The height that the menus are drawn for; taller screens share out the rest.
 local DRAWN_HEIGHT = 480
--- Keeps the well off the sides of a screen just as wide as the row.
-local TRACK_MARGIN = 6
 -- Units right of the middle: a board's nose passes under the button, whose left edge is 13 units left of it.
 local STAGE_RIGHT = 24
 local BUBBLE_DROP = 10  -- Units by which the bubbles stand lower than the strip's height, clear of the button.
 
 local strip = ui.box "Strip" { size = { 320, STRIP_HEIGHT }, pin = "Bottom", at = { 0, 60 },
-  ui.well "Track" { size = { 320 - 2 * TRACK_MARGIN, STRIP_HEIGHT - 10 }, depth = 1 },
+  ui.well "Track" { size = { 320, STRIP_HEIGHT - 10 }, depth = 1 },
   object "View" { layer = "2DGUI",
     Panel { clips = true, depth = 2, clipSize = { 320, STRIP_HEIGHT } },
     ScrollPane { axes = "Horizontal", staysInBounds = false },

@@ -9,8 +9,6 @@ local NAME_BOTTOM = NAME_TOP + NAME_HEIGHT
 local STAGE_MARGIN = 4
 -- The height that the menus are drawn for; taller screens share out the rest.
 local DRAWN_HEIGHT = 480
--- Keeps the well off the sides of a screen just as wide as the row.
-local TRACK_MARGIN = 6
 -- Units right of the middle. The model's hands pass over the outfits and the button only where it is too big to.
 local STAGE_RIGHT = 0
 
@@ -31,7 +29,7 @@ local outfits = selectbuttons.looks("Outfits", UICharacterThemeShifter {
   }, "Prefabs/Menu/Characters/OutfitButton", { pin = "Bottom", at = { 62, ROW_HEIGHT + 135 } })
 
 local row = ui.box "ScrollList" { size = { 320, ROW_HEIGHT }, pin = "Bottom", at = { 0, 60 },
-  ui.well "Track" { size = { 320 - 2 * TRACK_MARGIN, ROW_HEIGHT - 10 }, depth = 1 },
+  ui.well "Track" { size = { 320, ROW_HEIGHT - 10 }, depth = 1 },
   object "View" { layer = "2DGUI",
     Panel { clips = true, depth = 2, clipSize = { 320, ROW_HEIGHT } },
     ScrollPane { axes = "Horizontal", staysInBounds = false },

@@ -143,8 +143,8 @@ TEST(MeScreens, TheLargeModelStandsOnTheRowUnderTheNameInsideTheScreen) {
 }
 
 // On a tall screen the name comes down towards the model rather than leaving all the extra height between them, and
-// the rows' wells keep off the sides of the screen, with the centred character's cap inside.
-TEST(MeScreens, TheNameKeepsNearItsModelAndTheRowsInsideTheirWells) {
+// the centred character of the row keeps its cap inside the row's well.
+TEST(MeScreens, TheNameKeepsNearItsModelAndTheRowsCapInsideItsWell) {
     const struct {
         const char* screen;
         Screen model;
@@ -163,8 +163,6 @@ TEST(MeScreens, TheNameKeepsNearItsModelAndTheRowsInsideTheirWells) {
                 const std::string where =
                     std::string(screen) + " " + std::to_string(width) + "x" + std::to_string(height);
                 EXPECT_LE(name.y - shown.Max().y, whole.Max().y - name.Max().y) << where;
-                EXPECT_GT(well.x, whole.x) << where;
-                EXPECT_LT(well.Max().x, whole.Max().x) << where;
                 if (model != Screen::Character) {
                     return;
                 }
