@@ -56,6 +56,30 @@ protected:
                                                    variation);
     }
 
+    /// A few draws of the tunnel's entrance, where the runner comes from the open, and of its exit into a station.
+    std::vector<std::pair<Ref<Transform>, Ref<Transform>>> TunnelMouths() const {
+        theme->InitializeEnvironmentTransitions();
+        QuexRandom random;
+        for (TransitionConfig& config : theme->EnvironmentTransitionConfigs()) {
+            if (!(config.EnvironmentKind() == EnvironmentKind::Tube)) {
+                continue;
+            }
+            std::vector<std::pair<Ref<Transform>, Ref<Transform>>> mouths;
+            for (int draw = 0; draw < 8; ++draw) {
+                Ref<Transform> entrance;
+                Ref<Transform> exit;
+                EXPECT_TRUE(config.TryGetStartPrefab(EnvironmentKind::FillersMedium, random, entrance));
+                EXPECT_TRUE(config.TryGetEndPrefab(EnvironmentKind::Station, random, exit));
+                if (entrance && exit) {
+                    mouths.emplace_back(entrance, exit);
+                }
+            }
+            return mouths;
+        }
+        ADD_FAILURE() << "no transitions for tunnels";
+        return {};
+    }
+
     TestScene scene;
     Ref<Theme> theme;
     Ref<ThemeManager> manager;
@@ -160,27 +184,15 @@ TEST_F(CityWorks, TunnelsAndStationsKeepTheCameraUnderTheirRoofsButNotLowerThanO
 }
 
 TEST_F(CityWorks, ATunnelGetsAPortalWhereItBeginsAndWhereItEnds) {
-    theme->InitializeEnvironmentTransitions();
-    QuexRandom random;
-    for (TransitionConfig& config : theme->EnvironmentTransitionConfigs()) {
-        if (!(config.EnvironmentKind() == EnvironmentKind::Tube)) {
-            continue;
-        }
-        for (int draw = 0; draw < 8; ++draw) {
-            Ref<Transform> entrance;
-            Ref<Transform> exit;
-            ASSERT_TRUE(config.TryGetStartPrefab(EnvironmentKind::FillersMedium, random, entrance));
-            ASSERT_TRUE(config.TryGetEndPrefab(EnvironmentKind::Station, random, exit));
-            ASSERT_TRUE(entrance && exit);
-            // The entrance faces the runner before the seam, the exit stands beyond it.
-            EXPECT_LE(MeshOf(*entrance).LocalBounds().Max().z, TOLERANCE);
-            EXPECT_GE(MeshOf(*exit).LocalBounds().Min().z, -TOLERANCE);
-            EXPECT_EQ(Intrusions(MeshOf(*entrance)), 0);
-            EXPECT_EQ(Intrusions(MeshOf(*exit)), 0);
-        }
-        return;
+    const auto mouths = TunnelMouths();
+    ASSERT_EQ(mouths.size(), 8U);
+    for (const auto& [entrance, exit] : mouths) {
+        // The entrance faces the runner before the seam, the exit stands beyond it.
+        EXPECT_LE(MeshOf(*entrance).LocalBounds().Max().z, TOLERANCE);
+        EXPECT_GE(MeshOf(*exit).LocalBounds().Min().z, -TOLERANCE);
+        EXPECT_EQ(Intrusions(MeshOf(*entrance)), 0);
+        EXPECT_EQ(Intrusions(MeshOf(*exit)), 0);
     }
-    FAIL() << "no transitions for tunnels";
 }
 
 // Behind a mouth lies the hill, and the vault hides the mouth's back from the track: so over the vault the mouth turns
@@ -191,44 +203,33 @@ TEST_F(CityWorks, ATunnelsMouthsTurnNoWallIntoTheTunnelOverItsVault) {
     constexpr float CROWN = 70;  // The vault's top inside.
     constexpr float COPING = 6;  // How far the coping may come down towards it.
     constexpr float SEAM = 1;
-    theme->InitializeEnvironmentTransitions();
-    QuexRandom random;
-    for (TransitionConfig& config : theme->EnvironmentTransitionConfigs()) {
-        if (!(config.EnvironmentKind() == EnvironmentKind::Tube)) {
-            continue;
-        }
-        for (int draw = 0; draw < 8; ++draw) {
-            Ref<Transform> entrance;
-            Ref<Transform> exit;
-            ASSERT_TRUE(config.TryGetStartPrefab(EnvironmentKind::FillersMedium, random, entrance));
-            ASSERT_TRUE(config.TryGetEndPrefab(EnvironmentKind::Station, random, exit));
-            // The tunnel lies beyond the entrance, at +z, and before the exit.
-            for (const auto& [mouth, inwards] : {std::pair{entrance, 1.0f}, std::pair{exit, -1.0f}}) {
-                const Mesh& mesh = MeshOf(*mouth);
-                float lowest = 1e9f;
-                for (int subMesh = 0; subMesh < mesh.SubMeshCount(); ++subMesh) {
-                    const auto& corners = mesh.Triangles(subMesh);
-                    for (std::size_t index = 0; index + 2 < corners.size(); index += 3) {
-                        Vec3 normal{};
-                        Vec3 centre{};
+    const auto mouths = TunnelMouths();
+    ASSERT_EQ(mouths.size(), 8U);
+    for (const auto& [entrance, exit] : mouths) {
+        // The tunnel lies beyond the entrance, at +z, and before the exit.
+        for (const auto& [mouth, inwards] : {std::pair{entrance, 1.0f}, std::pair{exit, -1.0f}}) {
+            const Mesh& mesh = MeshOf(*mouth);
+            float lowest = 1e9f;
+            for (int subMesh = 0; subMesh < mesh.SubMeshCount(); ++subMesh) {
+                const auto& corners = mesh.Triangles(subMesh);
+                for (std::size_t index = 0; index + 2 < corners.size(); index += 3) {
+                    Vec3 normal{};
+                    Vec3 centre{};
+                    for (std::size_t corner = 0; corner < 3; ++corner) {
+                        normal += mesh.Normals()[corners[index + corner]];
+                        centre += mesh.Positions()[corners[index + corner]] / 3.0f;
+                    }
+                    if (std::abs(centre.x) < VAULT && std::abs(centre.z) < SEAM &&
+                        Normalized(normal).z * inwards > 0.9f) {
                         for (std::size_t corner = 0; corner < 3; ++corner) {
-                            normal += mesh.Normals()[corners[index + corner]];
-                            centre += mesh.Positions()[corners[index + corner]] / 3.0f;
-                        }
-                        if (std::abs(centre.x) < VAULT && std::abs(centre.z) < SEAM &&
-                            Normalized(normal).z * inwards > 0.9f) {
-                            for (std::size_t corner = 0; corner < 3; ++corner) {
-                                lowest = std::min(lowest, mesh.Positions()[corners[index + corner]].y);
-                            }
+                            lowest = std::min(lowest, mesh.Positions()[corners[index + corner]].y);
                         }
                     }
                 }
-                EXPECT_GT(lowest, CROWN + COPING) << mouth->Owner().Name();
             }
+            EXPECT_GT(lowest, CROWN + COPING) << mouth->Owner().Name();
         }
-        return;
     }
-    FAIL() << "no transitions for tunnels";
 }
 
 TEST_F(CityWorks, TheGroundOfEveryStretchSpansTheThreeLanesAndItsLengthAndStaysFlat) {

@@ -54,6 +54,21 @@
 namespace zemlin {
 namespace {
 
+/// The celebration popup as its template stands, not spawned.
+Ref<CelebrationPopup> CelebrationTemplate() {
+    return Resources::Load<SceneObject>("Prefabs/Popups/CelebrationPopup")->Get<CelebrationPopup>();
+}
+
+/// Calls `visit` with each mesh of a model, shown or not, and the matrix that takes it into the model's own space.
+template <typename Visit>
+void ForEachMeshOf(const SceneObject& model, Visit&& visit) {
+    for (const Ref<MeshRenderer>& renderer : model.GetAll<MeshRenderer>(Reach::Subtree, Inactive::Include)) {
+        if (const Ref<Mesh> mesh = renderer->SharedMesh()) {
+            visit(*mesh, model.Node().WorldToLocal() * renderer->Node().LocalToWorld());
+        }
+    }
+}
+
 using Origin = CelebrationRewardOrigin;
 using Type = CelebrationRewardType;
 
@@ -251,8 +266,7 @@ TEST(CelebrationReveal, ChoosesThePrizeByRankTierAndType) {
     InFreshProcess([] {
         TestScene scene;
         StartGame();
-        const Ref<CelebrationPopup> popup =
-            Resources::Load<SceneObject>("Prefabs/Popups/CelebrationPopup")->Get<CelebrationPopup>();
+        const Ref<CelebrationPopup> popup = CelebrationTemplate();
         ASSERT_TRUE(popup);
         ASSERT_EQ(popup->rewardsTopRun.size(), 5U);
         const auto award = [](AwardTierType tier, Type type) {
@@ -488,8 +502,7 @@ TEST(CelebrationPopupTemplate, StandsThePrizeInFrontAboveItsText) {
         const Ref<SceneObject> menus = scene.Spawn<SceneObject>("Prefabs/Menu/MenuElements3D");
         const Transform* anchor = CelebrationAnchor(menus->Node());
         ASSERT_NE(anchor, nullptr);
-        const Ref<CelebrationPopup> popup =
-            Resources::Load<SceneObject>("Prefabs/Popups/CelebrationPopup")->Get<CelebrationPopup>();
+        const Ref<CelebrationPopup> popup = CelebrationTemplate();
         ASSERT_TRUE(popup);
         static constexpr float PRIZE_HALF_HEIGHT = 35;  // Units: a can or a coin at its full size.
         static constexpr float TEXT_HALF_HEIGHT = 55;   // Units: the award's three lines.
@@ -502,15 +515,10 @@ TEST(CelebrationPopupTemplate, StandsThePrizeInFrontAboveItsText) {
 /// times how squarely they face that way, which for a closed model is the area that its front covers.
 float AreaSeenAlong(const SceneObject& model, Vec3 direction) {
     float area = 0;
-    for (const Ref<MeshRenderer>& renderer : model.GetAll<MeshRenderer>(Reach::Subtree, Inactive::Include)) {
-        const Ref<Mesh> mesh = renderer->SharedMesh();
-        if (!mesh) {
-            continue;
-        }
-        const Mat4 place = model.Node().WorldToLocal() * renderer->Node().LocalToWorld();
-        const std::vector<Vec3>& corners = mesh->Positions();
-        for (int subMesh = 0; subMesh < mesh->SubMeshCount(); ++subMesh) {
-            const auto& triangles = mesh->Triangles(subMesh);
+    ForEachMeshOf(model, [&](const Mesh& mesh, const Mat4& place) {
+        const std::vector<Vec3>& corners = mesh.Positions();
+        for (int subMesh = 0; subMesh < mesh.SubMeshCount(); ++subMesh) {
+            const auto& triangles = mesh.Triangles(subMesh);
             for (std::size_t index = 0; index + 2 < triangles.size(); index += 3) {
                 const Vec3 a = TransformPoint(place, corners[triangles[index]]);
                 const Vec3 b = TransformPoint(place, corners[triangles[index + 1]]);
@@ -518,7 +526,7 @@ float AreaSeenAlong(const SceneObject& model, Vec3 direction) {
                 area += std::abs(glm::dot(glm::cross(b - a, c - a), direction)) / 4;
             }
         }
-    }
+    });
     return area;
 }
 
@@ -528,8 +536,7 @@ float AreaSeenAlong(const SceneObject& model, Vec3 direction) {
 TEST(CelebrationPopupTemplate, FlatPrizesShowTheirFaceOnceTheyHaveSpunToRest) {
     InFreshProcess([] {
         TestScene scene;
-        const Ref<CelebrationPopup> popup =
-            Resources::Load<SceneObject>("Prefabs/Popups/CelebrationPopup")->Get<CelebrationPopup>();
+        const Ref<CelebrationPopup> popup = CelebrationTemplate();
         ASSERT_TRUE(popup);
         const Quat rest = FromEuler(CelebrationPopup::PRIZE_SPIN) * FromEuler(popup->_rewardStartRotation);
         const Vec3 towardsTheCamera = Inverse(rest) * Vec3(0, 0, 1);
@@ -639,8 +646,7 @@ TEST(CelebrationPopupTemplate, TheHintAndTheTextShowOverTheFlash) {
 TEST(CelebrationPopupTemplate, TheTournamentsCountryStandsClearOfTheHint) {
     InFreshProcess([] {
         TestScene scene;
-        const Ref<CelebrationPopup> popup =
-            Resources::Load<SceneObject>("Prefabs/Popups/CelebrationPopup")->Get<CelebrationPopup>();
+        const Ref<CelebrationPopup> popup = CelebrationTemplate();
         const Ref<SceneObject> text = scene.Spawn<SceneObject>("Prefabs/Celebration/RewardText");
         const Ref<SceneObject> hint = scene.Spawn<SceneObject>("Prefabs/Celebration/Hint");
         ASSERT_TRUE(popup && text && hint);
@@ -910,22 +916,20 @@ struct ModelLook {
 ModelLook LookOf(const SceneObject& model, Quat turn, float top = 100) {
     ModelLook look;
     int counted = 0;
-    for (const Ref<MeshRenderer>& renderer : model.GetAll<MeshRenderer>(Reach::Subtree, Inactive::Include)) {
-        const Ref<Mesh> mesh = renderer->SharedMesh();
-        const Mat4 place = model.Node().WorldToLocal() * renderer->Node().LocalToWorld();
-        for (std::size_t index = 0; index < mesh->Positions().size() && index < mesh->Colors().size(); ++index) {
-            const Vec3 point = TransformPoint(place, mesh->Positions()[index]);
+    ForEachMeshOf(model, [&](const Mesh& mesh, const Mat4& place) {
+        for (std::size_t index = 0; index < mesh.Positions().size() && index < mesh.Colors().size(); ++index) {
+            const Vec3 point = TransformPoint(place, mesh.Positions()[index]);
             const float depth = (turn * point).z;
             look.near = std::max(look.near, -depth);
             look.far = std::max(look.far, depth);
-            const Color colour = mesh->Colors()[index].ToColor();
+            const Color colour = mesh.Colors()[index].ToColor();
             const float brightness = colour.r + colour.g + colour.b;
             if (point.y < top && brightness > 0) {
                 look.tint += Vec3(colour.r, colour.g, colour.b) / brightness;
                 ++counted;
             }
         }
-    }
+    });
     look.tint /= static_cast<float>(std::max(1, counted));
     return look;
 }
@@ -937,8 +941,7 @@ ModelLook LookOf(const SceneObject& model, Quat turn, float top = 100) {
 TEST(CelebrationPopupTemplate, TheTournamentMedalsFaceThePlayerInTheirTiersColours) {
     InFreshProcess([] {
         TestScene scene;
-        const Ref<CelebrationPopup> popup =
-            Resources::Load<SceneObject>("Prefabs/Popups/CelebrationPopup")->Get<CelebrationPopup>();
+        const Ref<CelebrationPopup> popup = CelebrationTemplate();
         ASSERT_TRUE(popup);
         ASSERT_EQ(popup->rewardsTopRun.size(), 5U);
         const Ref<SceneObject> cans[] = {popup->rewardDiamondCan, popup->rewardGoldCan, popup->rewardSilverCan,

@@ -105,16 +105,18 @@ struct MeScreens {
     GameInterface ui;
 };
 
+/// The two screens with a large model over a row to choose from: the screen, its model's place and its row.
+constexpr struct {
+    const char* screen;
+    Screen model;
+    const char* row;
+} ME_SCREENS[] = {{UIScreens::CHARACTER_SCREEN, Screen::Character, "Frame/ScrollList"},
+                  {UIScreens::BOARD_SCREEN, Screen::Boards, "Frame/Strip"}};
+
 // The large model keeps to its place through all of its idles and its board's tricks: over the row, under the name
 // and inside the screen. The board is the longest, and the character the one whose wave reaches farthest.
 TEST(MeScreens, TheLargeModelStandsOnTheRowUnderTheNameInsideTheScreen) {
-    const struct {
-        const char* screen;
-        Screen model;
-        const char* row;
-    } screens[] = {{UIScreens::CHARACTER_SCREEN, Screen::Character, "Frame/ScrollList"},
-                   {UIScreens::BOARD_SCREEN, Screen::Boards, "Frame/Strip"}};
-    for (const auto& [screen, model, row] : screens) {
+    for (const auto& [screen, model, row] : ME_SCREENS) {
         for (const auto& [width, height] : PHONE_SCREENS) {
             InFreshProcess([&] {
                 MeScreens me(width, height);
@@ -145,13 +147,7 @@ TEST(MeScreens, TheLargeModelStandsOnTheRowUnderTheNameInsideTheScreen) {
 // On a tall screen the name comes down towards the model rather than leaving all the extra height between them, and
 // the centred character of the row keeps its cap inside the row's well.
 TEST(MeScreens, TheNameKeepsNearItsModelAndTheRowsCapInsideItsWell) {
-    const struct {
-        const char* screen;
-        Screen model;
-        const char* row;
-    } screens[] = {{UIScreens::CHARACTER_SCREEN, Screen::Character, "Frame/ScrollList"},
-                   {UIScreens::BOARD_SCREEN, Screen::Boards, "Frame/Strip"}};
-    for (const auto& [screen, model, row] : screens) {
+    for (const auto& [screen, model, row] : ME_SCREENS) {
         for (const auto& [width, height] : PHONE_SCREENS) {
             InFreshProcess([&] {
                 MeScreens me(width, height);

@@ -54,6 +54,12 @@ struct EventsPopupGame {
         ASSERT_TRUE(ui.scene.RunUntil([] { return !Info::OnlineSettings::instance().isDownloading(); }));
     }
 
+    /// The character-name event with those settings running, and its popup opened.
+    Ref<CharacterNameEventPopup> OpenNamePopup(const std::string& settings) {
+        Schedule("CharacterName", settings);
+        return ui.Push<CharacterNameEventPopup>(UIScreens::CHARACTER_NAME_EVENT_POPUP);
+    }
+
     Ref<ZTEventsPopup> Open() {
         const Ref<ZTEventsPopup> popup = ui.Push<ZTEventsPopup>(UIScreens::EVENTS_POPUP);
         ui.scene.Step();
@@ -251,9 +257,7 @@ TEST(ZTEventsPopup, ClosesWhenItsEventIsReplaced) {
 TEST(CharacterNameEventPopup, TheSpelledNameReadsOnItsBox) {
     InFreshProcess([] {
         EventsPopupGame game;
-        game.Schedule("CharacterName", "[event_value] 0;0");
-        const Ref<CharacterNameEventPopup> popup =
-            game.ui.Push<CharacterNameEventPopup>(UIScreens::CHARACTER_NAME_EVENT_POPUP);
+        const Ref<CharacterNameEventPopup> popup = game.OpenNamePopup("[event_value] 0;0");
         ASSERT_TRUE(popup);
         const Ref<Label> name = popup->Node().Find("BGFill/Description/Active/Name")->Owner().Get<Label>();
         const Color box = popup->Node().Find("BGFill/Description")->Owner().Get<Sprite>()->GetColor();
@@ -278,9 +282,7 @@ TEST(CharacterNameEventPopup, EndsUnderTheDescriptionWhenNothingCanBeSkipped) {
     for (const auto& [event, skips] : cases) {
         InFreshProcess([&] {
             EventsPopupGame game;
-            game.Schedule("CharacterName", event);
-            const Ref<CharacterNameEventPopup> popup =
-                game.ui.Push<CharacterNameEventPopup>(UIScreens::CHARACTER_NAME_EVENT_POPUP);
+            const Ref<CharacterNameEventPopup> popup = game.OpenNamePopup(event);
             ASSERT_TRUE(popup);
             game.ui.scene.Step();
             const Transform& body = *popup->Node().Find("BGFill");
@@ -326,9 +328,7 @@ TEST(CharacterNameEventPopup, LightsTheCollectedLettersOfTheName) {
 TEST(CharacterNameEventPopup, OpensOnTheCurrentCharacterWithTheNextBesideIt) {
     InFreshProcess([] {
         EventsPopupGame game;
-        game.Schedule("CharacterName", "[event_value] 0;0");
-        const Ref<CharacterNameEventPopup> popup =
-            game.ui.Push<CharacterNameEventPopup>(UIScreens::CHARACTER_NAME_EVENT_POPUP);
+        const Ref<CharacterNameEventPopup> popup = game.OpenNamePopup("[event_value] 0;0");
         ASSERT_TRUE(popup);
         ASSERT_EQ(popup->characterControllers().size(), 2U);
         EXPECT_EQ(popup->characterControllers()[0].first, CharacterId::slick);
@@ -352,8 +352,7 @@ constexpr const char* SKIPPABLE_FIRST = "[event_value] 1;0";
 TEST(CharacterNameEventPopup, LaysTheSkipButtonsWordIconAndPriceSideBySide) {
     InFreshProcess([] {
         EventsPopupGame game;
-        game.Schedule("CharacterName", Format("{0}\n[character_name_event_skip_with_ads] false", SKIPPABLE_FIRST));
-        ASSERT_TRUE(game.ui.Push<CharacterNameEventPopup>(UIScreens::CHARACTER_NAME_EVENT_POPUP));
+        ASSERT_TRUE(game.OpenNamePopup(Format("{0}\n[character_name_event_skip_with_ads] false", SKIPPABLE_FIRST)));
         Transform& skips =
             *game.ui.controller->GetScreenFromCache(UIScreens::CHARACTER_NAME_EVENT_POPUP)->Node().Find("BGFill/Skips");
         ASSERT_TRUE(skips.Find("Keys")->Owner().IsActive()) << "a character to unlock can be skipped for keys";
@@ -386,9 +385,7 @@ TEST(CharacterNameEventPopup, TheModelsStandAboveTheSelectButton) {
             Display::SetSize(width, height);
             EventsPopupGame game;
             game.ui.scene.Spawn<CharacterModelPreviewFactory>("Prefabs/Managers/CharacterModelPreviewFactory");
-            game.Schedule("CharacterName", SKIPPABLE_FIRST);
-            const Ref<CharacterNameEventPopup> popup =
-                game.ui.Push<CharacterNameEventPopup>(UIScreens::CHARACTER_NAME_EVENT_POPUP);
+            const Ref<CharacterNameEventPopup> popup = game.OpenNamePopup(SKIPPABLE_FIRST);
             ASSERT_TRUE(popup);
             game.ui.scene.Run(200ms);
             const Ref<Transform> button = popup->Node().Find("BGFill/Center/CharacterSelectButton");

@@ -294,42 +294,54 @@ TEST(ListLooks, NoRowShowsBeneathTheInvitationAtTheFootOfAList) {
     }
 }
 
-// The padlock stands on the invitation's top edge; no row of the list may show round it, at any size.
-TEST(ListLooks, NoRowShowsRoundThePadlockOverTheInvitation) {
+/// Runs `check` in a fresh process on each list that invites the player to log in, at each of the three screens, a
+/// second after opening it, with the list's place in the screen (`well`) and what its lock shows there (`lock`).
+template <typename Check>
+void OnEachLockedList(Check check) {
     for (const auto& [width, height] : PHONE_SCREENS) {
         for (const auto& [view, invitation, open] : ListsWithInvitations()) {
             InFreshProcess([&] {
                 Menus menus(width, height);
                 const Ref<SceneObject> shown = open(menus);
                 menus.scene.Run(1s);
-                const Image drawn = Graphics::Screenshot();
                 const std::string path = invitation;
-                const Ref<Transform> padlock =
-                    shown->Node().Find(path.substr(0, path.find("/Front/")) + "/Front/Lock/LockIcon");
-                ASSERT_TRUE(padlock && padlock->Owner().IsActive()) << view << ": placeholders under the lock";
-                const auto panel = shown->Node().Find(invitation)->Owner().Get<Widget>()->WorldCorners();
-                const auto icon = padlock->Owner().Get<Widget>()->WorldCorners();
-                const float panelWidth = panel[2].x - panel[0].x;
-                const float panelHeight = panel[2].y - panel[0].y;
-                // Halfway up the part of the padlock that stands above the invitation, beside it to either side.
-                const float up = ((panel[2].y + icon[2].y) / 2 - panel[0].y) / panelHeight;
-                const float margin = (icon[2].x - icon[0].x) / 4;
-                const Color32 ground = menus.ColourAt(drawn, *shown, invitation, 0.1f, -1.0f / 104);
-                for (int percent = 10; percent <= 90; ++percent) {
-                    const float across = static_cast<float>(percent) / 100;
-                    const float x = panel[0].x + panelWidth * across;
-                    if (x > icon[0].x - margin && x < icon[2].x + margin) {
-                        continue;
-                    }
-                    const Color32 there = menus.ColourAt(drawn, *shown, invitation, across, up);
-                    EXPECT_TRUE(Alike(there, ground)) << view << " at " << across << ", " << width << "x" << height;
-                    if (!Alike(there, ground)) {
-                        break;
-                    }
-                }
+                const std::string well = path.substr(0, path.find("/Front/"));
+                const std::string where =
+                    std::string(view) + ", " + std::to_string(width) + "x" + std::to_string(height);
+                check(menus, *shown, invitation, well, well + "/Front/Lock", where);
             });
         }
     }
+}
+
+// The padlock stands on the invitation's top edge; no row of the list may show round it, at any size.
+TEST(ListLooks, NoRowShowsRoundThePadlockOverTheInvitation) {
+    OnEachLockedList([](Menus& menus, SceneObject& shown, const char* invitation, const std::string& /*well*/,
+                        const std::string& lock, const std::string& where) {
+        const Image drawn = Graphics::Screenshot();
+        const Ref<Transform> padlock = shown.Node().Find(lock + "/LockIcon");
+        ASSERT_TRUE(padlock && padlock->Owner().IsActive()) << where << ": placeholders under the lock";
+        const auto panel = shown.Node().Find(invitation)->Owner().Get<Widget>()->WorldCorners();
+        const auto icon = padlock->Owner().Get<Widget>()->WorldCorners();
+        const float panelWidth = panel[2].x - panel[0].x;
+        const float panelHeight = panel[2].y - panel[0].y;
+        // Halfway up the part of the padlock that stands above the invitation, beside it to either side.
+        const float up = ((panel[2].y + icon[2].y) / 2 - panel[0].y) / panelHeight;
+        const float margin = (icon[2].x - icon[0].x) / 4;
+        const Color32 ground = menus.ColourAt(drawn, shown, invitation, 0.1f, -1.0f / 104);
+        for (int percent = 10; percent <= 90; ++percent) {
+            const float across = static_cast<float>(percent) / 100;
+            const float x = panel[0].x + panelWidth * across;
+            if (x > icon[0].x - margin && x < icon[2].x + margin) {
+                continue;
+            }
+            const Color32 there = menus.ColourAt(drawn, shown, invitation, across, up);
+            EXPECT_TRUE(Alike(there, ground)) << where << " at " << across;
+            if (!Alike(there, ground)) {
+                break;
+            }
+        }
+    });
 }
 
 /// Every text that shows under `node`.
@@ -347,32 +359,23 @@ void ShownTexts(const Transform& node, std::vector<const Label*>& texts) {
 
 // The collar round the padlock lies over the list's foot; no row's text may be cut by its top edge, at any size.
 TEST(ListLooks, TheCollarCutsNoRowsText) {
-    for (const auto& [width, height] : PHONE_SCREENS) {
-        for (const auto& [view, invitation, open] : ListsWithInvitations()) {
-            InFreshProcess([&] {
-                Menus menus(width, height);
-                const Ref<SceneObject> shown = open(menus);
-                menus.scene.Run(1s);
-                const std::string path = invitation;
-                const std::string well = path.substr(0, path.find("/Front/"));
-                const Ref<Transform> collar = shown->Node().Find(well + "/Front/Lock/Collar");
-                ASSERT_TRUE(collar && collar->Owner().IsActive()) << view << ": placeholders under the lock";
-                const float top = collar->Owner().Get<Widget>()->WorldCorners()[2].y;
-                std::vector<const Label*> texts;
-                for (const Transform* child : shown->Node().Find(well)->Children()) {
-                    if (child->Owner().Name() != "Front") {
-                        ShownTexts(*child, texts);
-                    }
-                }
-                ASSERT_GE(texts.size(), 3u) << view << ": the placeholders' rows";
-                for (const Label* text : texts) {
-                    const auto corners = text->WorldCorners();
-                    EXPECT_FALSE(corners[0].y < top && corners[2].y > top)
-                        << view << ", " << width << "x" << height << ": \"" << text->Text() << "\" is cut";
-                }
-            });
+    OnEachLockedList([](Menus& /*menus*/, SceneObject& shown, const char* /*invitation*/, const std::string& well,
+                        const std::string& lock, const std::string& where) {
+        const Ref<Transform> collar = shown.Node().Find(lock + "/Collar");
+        ASSERT_TRUE(collar && collar->Owner().IsActive()) << where << ": placeholders under the lock";
+        const float top = collar->Owner().Get<Widget>()->WorldCorners()[2].y;
+        std::vector<const Label*> texts;
+        for (const Transform* child : shown.Node().Find(well)->Children()) {
+            if (child->Owner().Name() != "Front") {
+                ShownTexts(*child, texts);
+            }
         }
-    }
+        ASSERT_GE(texts.size(), 3u) << where << ": the placeholders' rows";
+        for (const Label* text : texts) {
+            const auto corners = text->WorldCorners();
+            EXPECT_FALSE(corners[0].y < top && corners[2].y > top) << where << ": \"" << text->Text() << "\" is cut";
+        }
+    });
 }
 
 // The character that stands in the invitation is drawn on panels of its own, which must lie over the invitation's.

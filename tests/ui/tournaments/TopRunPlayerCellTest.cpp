@@ -25,6 +25,22 @@
 namespace zemlin {
 namespace {
 
+/// A week's tournament of one other participant, with 700, and the player, with 1000, in a scene that a cell can be
+/// spawned into.
+struct OneWeek {
+    OneWeek() { TopRunRoot::SetManager(manager); }
+
+    struct Saves {
+        Saves() {
+            DeviceStandIn::Install();
+            SaveManager::Init();
+        }
+    } saves;
+    TestScene scene;
+    const Shared<FakeTournamentManager> manager =
+        MakeShared<FakeTournamentManager>(std::vector<int>{1000}, std::vector<int>{700}, 0);
+};
+
 // A picture that repeats would bleed its opposite edge into the row's round frame where the frame samples its rim.
 TEST(TopRunPlayerCell, ShowsAParticipantsPictureClampedAndTheDummyForNone) {
     const struct {
@@ -33,11 +49,9 @@ TEST(TopRunPlayerCell, ShowsAParticipantsPictureClampedAndTheDummyForNone) {
     } cases[] = {{"a participant with a picture", true}, {"a stranger without a profile", false}};
     for (const auto& [what, hasPicture] : cases) {
         InFreshProcess([&] {
-            DeviceStandIn::Install();
-            SaveManager::Init();
-            TestScene scene;
-            const auto manager = MakeShared<FakeTournamentManager>(std::vector<int>{1000}, std::vector<int>{700}, 0);
-            TopRunRoot::SetManager(manager);
+            OneWeek week;
+            TestScene& scene = week.scene;
+            const Shared<FakeTournamentManager>& manager = week.manager;
             const Ref<Texture> picture = Texture::Create(Image(64, 64, {200, 10, 10, 255}), {.repeats = true});
             if (hasPicture) {
                 manager->Participant(700)->SetFacebookProfile(
@@ -77,11 +91,9 @@ TEST(TopRunPlayerCell, ColoursARowByItsRankAndStripe) {
         {5, true, true, GlobalColors::TOPRUN_ME_PLAYER_BACKGROUND_COLOUR},
     };
     InFreshProcess([&] {
-        DeviceStandIn::Install();
-        SaveManager::Init();
-        TestScene scene;
-        const auto manager = MakeShared<FakeTournamentManager>(std::vector<int>{1000}, std::vector<int>{700}, 0);
-        TopRunRoot::SetManager(manager);
+        OneWeek week;
+        TestScene& scene = week.scene;
+        const Shared<FakeTournamentManager>& manager = week.manager;
         // One cell for every case, as the list reuses its cells: each binding must leave no colour behind.
         const Ref<TopRunPlayerCell> cell = scene.Spawn<TopRunPlayerCell>("Prefabs/Screens/TopRun/TopRunPlayerCell");
         const Ref<Sprite> background = cell->Node().Find("Background")->Owner().Get<Sprite>();
