@@ -42,7 +42,9 @@ local jackpotBig = label("JackpotBig", "banner", { WIDE, 44 }, { 0, 6 }, { color
 local jackpotSub = label("JackpotSub", "title", { WIDE, 36 }, { 0, -30 })
 local jackpot = ui.box "MegaJackpot" { size = { WIDE, 90 }, jackpotBig, jackpotSub }
 local awardTop = label("AwardTop", "title", { 280, 30 }, { 0, 38 }, { fontSize = 18 })
-local awardBig = label("AwardBig", "banner", { WIDE, 44 }, { 0, 4 })
+-- As wide as the lines above and below it: a long tier's name shrinks to keep the margin that the other titles keep
+-- from the screen's sides.
+local awardBig = label("AwardBig", "banner", { 280, 44 }, { 0, 4 })
 local awardBottom = label("AwardBottom", "title", { 280, 30 }, { 0, -30 }, { fontSize = 18 })
 local award = ui.box "Award" { size = { WIDE, 110 }, awardTop, awardBig, awardBottom }
 local topTitle = label("TopRunTop", "title", { 280, 30 }, { 0, 56 }, { fontSize = 20 })
@@ -63,10 +65,17 @@ local wordShadow = label("WordNumberShadow", "title", { WIDE, 30 }, { 1, 18 },
 local wordNumber = label("WordNumber", "title", { WIDE, 30 }, { 0, 20 }, { markup = true, fontSize = 20, effect = "None" })
 local word = label("Word", "banner", { WIDE, 44 }, { 0, -16 })
 local characterEvent = ui.box "CharacterEvent" { size = { WIDE, 90 }, wordShadow, wordNumber, word }
--- Over the prize and under the coin box, which on a 3:4 screen hangs some 85 units under the top edge while the
--- doubled coins count up in it.
-local doubleTitle = label("DoubleUpTitle", "banner", { WIDE, 44 }, { 0, 232 })
-local doubleSub = label("DoubleUpSub", "title", { 280, 28 }, { 0, 198 }, { fontSize = 18 })
+-- Over the prize and under the coin box, which hangs from the screen's top edge, some 85 units under it while the
+-- doubled coins count up in it; lower still by the top cut-out on a phone that has one. So the title hangs from that
+-- edge too, and the line under it from the title: on a phone with cut-outs the popup lowers the title by both of them,
+-- and the line goes with it. The text's layer is as large as the screen.
+local DOUBLE_TITLE_FROM_TOP = 96
+local doubleTitle = label("DoubleUpTitle", "banner", { WIDE, 44 }, { 0, 0 }, {
+  top = { ref "RewardText", 1, -DOUBLE_TITLE_FROM_TOP },
+  bottom = { ref "RewardText", 1, -DOUBLE_TITLE_FROM_TOP - 44 },
+})
+local doubleSub = label("DoubleUpSub", "title", { 280, 28 }, { 0, 0 },
+  { fontSize = 18, top = { ref "DoubleUpTitle", 0, 2 }, bottom = { ref "DoubleUpTitle", 0, -26 } })
 local doubleItem = label("DoubleUpItem", "banner", { WIDE, 44 }, { 0, 0 })
 local doubleDescription = label("DoubleUpDescription", "title", { 280, 36 }, { 0, -34 }, { fontSize = 16, maxLines = 2 })
 local doubleUp = ui.box "DoubleUp" { size = { WIDE, 90 }, doubleTitle, doubleSub, doubleItem, doubleDescription }

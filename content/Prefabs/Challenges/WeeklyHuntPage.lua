@@ -9,6 +9,7 @@ local TAB_W, TAB_H = 96, 46
 local SQUAT_HEIGHT = 362
 local BACKING = palette.fade(palette.midnight, 0.6) -- Behind the light texts of the chosen week.
 local PRIZE_BOTTOM = { ref "..", 0.5, -SQUAT_HEIGHT // 2 }
+local PRIZE_AIR = 6 -- Units between the prize and the texts above and below it.
 
 local function tab(index)
   local name = "Tab" .. index
@@ -81,7 +82,10 @@ return ui.box "WeeklyHuntPage" { size = { WIDTH, HEIGHT }, layer = "2DGUI",
     ui.sprite "Glow" { sprite = "glow", size = { 150, 150 }, at = { 0, -10 }, depth = 4 },
     ui.label "Header" { style = "title", fontSize = 20, text = "", size = { 260, 26 }, pin = "Top", at = { 0, -8 },
       maxLines = 1, depth = 6 },
-    ui.box "Model" { size = { 110, 110 }, at = { 0, -12 } },
+    -- The room between the heading and the prize's name: the page stands the prize in it, and shrinks a prize that is
+    -- taller than the room on a squat screen.
+    ui.box "Model" { size = { 110, 110 },
+      top = { ref "Header", 0, -PRIZE_AIR }, bottom = { ref "Name", 1, PRIZE_AIR } },
     ui.label "Name" { style = "heading", fontSize = 16, text = "", size = { 260, 22 }, pin = "Bottom",
       at = { 0, 10 }, maxLines = 1, effect = "Outline", depth = 6 },
   },

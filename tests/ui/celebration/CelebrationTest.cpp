@@ -12,6 +12,7 @@
 #include "engine/math/VectorMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Folders.h"
+#include "engine/platform/SystemFacts.h"
 #include "engine/render/Display.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -26,6 +27,8 @@
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetRoot.h"
 #include "engine/widgets/Widgets.h"
+#include "foundation/GameHooks.h"
+#include "foundation/application/SafeArea.h"
 #include "foundation/frames/CoroutineUtil.h"
 #include "meta/rewards/CelebrationReward.h"
 #include "meta/rewards/MysteryBox.h"
@@ -996,6 +999,63 @@ TEST(CelebrationPopupTemplate, TheWeeklyHuntStripesFallBehindTheHeaderTheCounter
     });
 }
 
+// The rays behind a weekly hunt's prize reach higher than the header's lower edge on the squatter screens, and the
+// stage that they turn on is drawn after the interface: the ribbon and the token counter are drawn with the reward's
+// text, over the stage, so that the rays pass behind them. The counter hangs under the ribbon with air between, on
+// every shape of screen.
+TEST(CelebrationPopupTemplate, TheWeeklyHuntsHeaderStandsOverTheRaysWithItsCounterClearOfTheRibbon) {
+    for (const auto& [width, height] : PHONE_SCREENS) {
+        InFreshProcess([&] {
+            const ScratchFolder data;
+            Folders::SetData(data.Path());
+            DeviceStandIn::Install();
+            AnswerFirstLaunchQuestions();
+            Display::SetSize(width, height);
+            TestScene scene;
+            const Ref<UIScreenController> controller = scene.Spawn<UIScreenController>("Interface");
+            scene.Step();
+            RewardManager::AddRewardToUnlock(Reward(Origin::WeeklyChallengeNormal, Type::coins, 500));
+            controller->PushCelebrationPopup();
+            scene.Step(2);
+            const Ref<SceneObject> shown = controller->GetScreenFromCache(UIScreens::CELEBRATION_POPUP);
+            ASSERT_TRUE(shown && shown->IsActive());
+            const Ref<CelebrationPopup> popup = shown->Get<CelebrationPopup>();
+            ASSERT_TRUE(popup->_weeklyHuntTopTitle && popup->_weeklyHuntTopTitle->IsActive() && popup->_tokenCounter);
+            const std::string size = Format("{0}x{1}", width, height);
+
+            const int overStage = Resources::Load<SceneObject>("Prefabs/Celebration/RewardText")->Layer();
+            for (const Ref<SceneObject>& part : {popup->_weeklyHuntTopTitle, popup->_tokenCounter}) {
+                EXPECT_EQ(part->GetInParents<Panel>()->Owner().Layer(), overStage) << part->Name();
+            }
+            popup->_tokenCounter->SetActive(true);
+            scene.Step();
+            const Transform& space = shown->Node();
+            const Bounds ribbon = Widgets::Measure(popup->_weeklyHuntTopTitle->Node(), space);
+            const Bounds counter = Widgets::Measure(popup->_tokenCounter->Node(), space);
+            constexpr float AIR = 6;  // Units: less, and the pill looks hung from the ribbon's tails.
+            EXPECT_GE(ribbon.Min().y - counter.Max().y, AIR) << size;
+        });
+    }
+}
+
+// The award's tier, its largest line, keeps as far from the sides of the narrowest screen as the lines above and below
+// it do: a long tier's name shrinks. The interface is 320 units across on every phone, and wider on a tablet.
+TEST(CelebrationRewardText, TheAwardsTierKeepsTheMarginOfItsOtherLines) {
+    InFreshProcess([] {
+        StartGame();
+        TestScene scene;
+        const Ref<CelebrationPopupLabelTemplate> text =
+            scene.Spawn<SceneObject>("Prefabs/Celebration/RewardText")->Get<CelebrationPopupLabelTemplate>();
+        ASSERT_TRUE(text && text->awardBigLabel && text->awardTopDescriptionLabel);
+        text->SetupAward("Box of Treasures", 10, AwardTierType::Diamond);
+        scene.Step();
+        ASSERT_EQ(text->awardBigLabel->Text(), Strings::Get("AWARD_CELEBRATION_DIAMOND"));
+        constexpr float NARROWEST = 320;  // Units.
+        const float margin = (NARROWEST - static_cast<float>(text->awardTopDescriptionLabel->Width())) / 2;
+        EXPECT_LE(text->awardBigLabel->PrintedSize().x, NARROWEST - 2 * margin) << text->awardBigLabel->Text();
+    });
+}
+
 /// Where the letters of a label stand in a node's space, with that text: its printed size about its middle.
 Bounds PrintedBounds(Label& label, const std::string& text, const Transform& space) {
     label.SetText(text);
@@ -1068,19 +1128,38 @@ TEST(BragCelebrationHandler, ShowsTheScoreAloneToAPlayerWithoutFriendsOnline) {
 }
 
 // Once a video has doubled a box's coins, "Doubled!" and "Thanks for watching!" stand over the prize while the coins
-// count up in the box at the top. On every shape of screen, the squat 3:4 one too, the two lines keep clear of the
-// coin box above them and of the prize under them.
-TEST(CelebrationPopupTemplate, TheDoubledPrizesTitleStandsBetweenTheCoinBoxAndThePrize) {
-    for (const auto& [width, height] : PHONE_SCREENS) {
+// count up in the box at the top. The title hangs just under that box, which hangs from the screen's top edge, on
+// every shape of screen: the squat 3:4 one, and a tall phone with a notch and a home bar too, whose cut-outs lower the
+// box by the top one and the title by both. Either way the two lines keep clear of the box above them, of each other
+// and of the prize under them.
+TEST(CelebrationPopupTemplate, TheDoubledPrizesTitleHangsBetweenTheCoinBoxAndThePrize) {
+    struct Phone {
+        ScreenSize screen;
+        ScreenInsets cutOuts;  ///< In points of the screen's height.
+    };
+    std::vector<Phone> phones;
+    for (const ScreenSize& screen : PHONE_SCREENS) {
+        phones.push_back({screen, {}});
+    }
+    phones.push_back({{1080, 2340}, {.top = 50, .bottom = 40, .screenHeight = 844}});  // Some 74 units in all.
+    for (const auto& [screen, cutOuts] : phones) {
         InFreshProcess([&] {
             const ScratchFolder data;
             Folders::SetData(data.Path());
             DeviceStandIn::Install();
             AnswerFirstLaunchQuestions();
-            Display::SetSize(width, height);
+            Display::SetSize(screen.width, screen.height);
+            const bool notched = cutOuts.screenHeight > 0;
+            if (notched) {
+                static ScreenInsets phonesCutOuts;  // What the phone's own layer answers; a hook captures nothing.
+                phonesCutOuts = cutOuts;
+                SystemFacts::Current().platform = PlatformKind::iOS;
+                GameHooks::iosInsets = [] { return phonesCutOuts; };
+            }
             TestScene scene;
             const Ref<UIScreenController> controller = scene.Spawn<UIScreenController>("Interface");
             scene.Step();
+            ASSERT_EQ(SafeArea::IsRestricted(), notched);
             const Shared<CelebrationReward> reward = Reward(Origin::MysteryBox, Type::coins, 1000);
             ASSERT_EQ(MysteryBox::GetMultiplierForReward(*reward), MysteryBox::Multipliers::x2);
             RewardManager::AddRewardToUnlock(reward);
@@ -1091,15 +1170,18 @@ TEST(CelebrationPopupTemplate, TheDoubledPrizesTitleStandsBetweenTheCoinBoxAndTh
             const Ref<CelebrationPopup> popup = shown->Get<CelebrationPopup>();
             const Ref<CoinBoxSizer> coinBox = shown->GetInChildren<CoinBoxSizer>();
             ASSERT_TRUE(popup && coinBox);
-            const Bounds box = Widgets::Measure(coinBox->Node(), shown->Node());
+            const Transform& space = shown->Node();
+            const Bounds box = Widgets::Measure(coinBox->Node(), space);
 
-            // The text lies where the popup lays it, in a layer as large as the popup's.
-            const Ref<CelebrationPopupLabelTemplate> text =
-                scene.Spawn<SceneObject>("Prefabs/Celebration/RewardText")->Get<CelebrationPopupLabelTemplate>();
+            // The text is made as the popup makes it: where it lays it, in a layer as large as the screen. Without an
+            // overlay camera, as here, that layer is the popup's own.
+            const Ref<SceneObject> made = Instantiate(popup->rewardLabelTemplate, Ref<Transform>(&shown->Node()));
+            made->Node().SetLocalPosition(popup->_labelPosition);
+            const Ref<CelebrationPopupLabelTemplate> text = made->Get<CelebrationPopupLabelTemplate>();
             ASSERT_TRUE(text);
+            text->Init(shown->Get<Panel>()->Depth());
             text->SetupMultiply(*reward);
-            const Transform& space = text->Node();
-            const Vec3 placed = popup->_labelPosition;
+            scene.Step();
             const Bounds title = PrintedBounds(*text->doubleUpTitleLabel, "Doubled!", space);
             const Bounds thanks = PrintedBounds(*text->doubleUpSubLabel, "Thanks for watching!", space);
 
@@ -1110,10 +1192,13 @@ TEST(CelebrationPopupTemplate, TheDoubledPrizesTitleStandsBetweenTheCoinBoxAndTh
             const float prizeTop = anchor->Position().y + CelebrationPopup::FIRST_SLOT_POSITION.y + PRIZE_HALF_HEIGHT;
 
             constexpr float GAP = 4;
-            const std::string size = Format("{0}x{1}", width, height);
-            EXPECT_GE(box.Min().y - (title.Max().y + placed.y), GAP) << size;
+            // Just under the box: no further than the bottom cut-out, by which the title comes down more than the box.
+            const float hangs = 20 + static_cast<float>(SafeArea::OFFSET_BOTTOM());
+            const std::string size = Format("{0}x{1}{2}", screen.width, screen.height, notched ? " notched" : "");
+            EXPECT_GE(box.Min().y - title.Max().y, GAP) << size;
+            EXPECT_LE(box.Min().y - title.Max().y, hangs) << size;
             EXPECT_GE(title.Min().y - thanks.Max().y, GAP) << size;
-            EXPECT_GE(thanks.Min().y + placed.y - prizeTop, GAP) << size;
+            EXPECT_GE(thanks.Min().y - prizeTop, GAP) << size;
         });
     }
 }

@@ -9,8 +9,10 @@
 #include "data/colors/GlobalColorsGenerated.h"
 #include "data/texts/LocaleData.h"
 #include "data/texts/Strings.h"
+#include "engine/assets/Resources.h"
 #include "engine/math/Geometry.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/runtime/text/Format.h"
 #include "engine/scene/SceneObject.h"
@@ -18,8 +20,11 @@
 #include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/WidgetRoot.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/input/Slider.h"
+#include "foundation/application/Layers.h"
+#include "foundation/layout/UIExtensions.h"
 #include "meta/hunts/WeeklyHuntManager.h"
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
@@ -60,7 +65,13 @@ struct Challenges {
             ChallengesScreen::SetPageIndex(*chosen);
         }
         screens = scene.Spawn<UIScreenController>("Interface");
-        models = scene.Spawn<UIModelController>("Prefabs/Menu/MenuElements3D");
+        // The menus' models stand in the interface, as in the game scene, and are drawn by its cameras.
+        models =
+            Instantiate(Resources::Load<SceneObject>("Prefabs/Menu/MenuElements3D"), Ref<Transform>(&screens->Node()))
+                ->Get<UIModelController>();
+        screens->Camera2DNormal = screens->Node().Find("Camera")->Owner().Get<Camera>();
+        screens->Camera3D = models->Node().Find("Camera3DHolder/Camera3D")->Owner().Get<Camera>();
+        screens->Camera3DClip = models->Node().Find("Camera3DClipHolder/Camera3DClip")->Owner().Get<Camera>();
         scene.Step();
         Open();
     }
@@ -314,6 +325,53 @@ TEST(WeeklyHuntPage, ShowsTheChosenWeeksTabGoalAndProgress) {
         EXPECT_EQ(root->Node().Find("Week/Progress")->Owner().Get<Slider>()->GetValue(), 1.0f)
             << "a week without a goal is full";
     });
+}
+
+// Each week's prize turns in 3D on its card between the card's heading, "Reward", and the prize's name under it, on
+// every shape of screen: on the squat 3:4 one the card is shorter than the tallest prize stands, and the prize still
+// keeps clear of both texts, and inside its card, while it sways.
+TEST(WeeklyHuntPage, EachWeeksPrizeStandsClearOfTheCardsTexts) {
+    for (const auto& [width, height] : PHONE_SCREENS) {
+        for (const auto period : {WeeklyHuntPage::PeriodId::PeriodOne, WeeklyHuntPage::PeriodId::PeriodTwo,
+                                  WeeklyHuntPage::PeriodId::PeriodThree}) {
+            InFreshProcess([&] {
+                Challenges challenges(PageIndex::WeeklyHuntPage, width, height);
+                const Ref<WeeklyHuntPage> page = challenges.screen->PageAt(2)->Owner().Get<WeeklyHuntPage>();
+                ASSERT_TRUE(page);
+                page->TabClicked(period);
+                challenges.scene.Step(2);
+                const Ref<SceneObject> prize = page->rewardObject();
+                ASSERT_TRUE(prize);
+                const UIScreenController& screens = *challenges.screens;
+                const Camera& models =
+                    *(prize->Layer() == Layers::Instance()._3DCLIP ? screens.Camera3DClip : screens.Camera3D);
+                const Camera& interface = *screens.Camera2DNormal;
+                const Transform& root = page->Node();
+                const float pixelsPerUnit = 1 / screens.root->UnitsPerPixel();
+                const auto onScreen = [&](std::string_view path) {
+                    const Rect edges = Edges(root, path);
+                    return std::pair(interface.WorldToScreen(Vec3(edges.x, edges.y, 0)).y,
+                                     interface.WorldToScreen(Vec3(edges.x, edges.Max().y, 0)).y);
+                };
+                const float headingBottom = onScreen("Prize/Header").first;
+                const bool named = root.Find("Prize/Name")->Owner().Get<Label>()->Enabled();
+                const float floor = named ? onScreen("Prize/Name").second : onScreen("Prize").first;
+
+                float top = -1e9f;
+                float bottom = 1e9f;
+                for (int frames = 0; frames < 600; frames += 20) {
+                    const Bounds shown = UIExtensions::CalculateScreenBounds(prize->Node(), models);
+                    top = std::max(top, shown.Max().y);
+                    bottom = std::min(bottom, shown.Min().y);
+                    challenges.scene.Step(20);
+                }
+                constexpr float GAP = 3;  // Units.
+                const std::string where = Format("week {0} at {1}x{2}", static_cast<int>(period), width, height);
+                EXPECT_GE(headingBottom - top, GAP * pixelsPerUnit) << where;
+                EXPECT_GE(bottom - floor, GAP * pixelsPerUnit) << where << (named ? ", over its name" : "");
+            });
+        }
+    }
 }
 
 // The chosen week's status and goal keep their pale colours on the pale blue of the chosen week: each stands on a dark

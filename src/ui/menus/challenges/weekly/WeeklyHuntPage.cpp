@@ -7,6 +7,7 @@
 #include "data/texts/Strings.h"
 #include "engine/math/VectorMath.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/runtime/text/Format.h"
 #include "engine/runtime/text/Text.h"
@@ -19,6 +20,7 @@
 #include "engine/widgets/input/Slider.h"
 #include "foundation/application/Layers.h"
 #include "foundation/frames/Timer.h"
+#include "foundation/layout/UIExtensions.h"
 #include "foundation/motion/Easings.h"
 #include "foundation/scene/SceneObjectUtil.h"
 #include "meta/hunts/WeeklyHuntEditorData.h"
@@ -272,10 +274,37 @@ void WeeklyHuntPage::PlaceRewardObject() {
     }
     Transform& reward = _weeklyHuntRewardSceneObject->Node();
     PrizePositionData::PositionModel(_rewardPlacement, reward, _rewardObjectGuide.Get(), _rewardWrapped);
+    ShrinkRewardIntoGuide(reward);
     if (_rewardPlacement) {
         _rewardBaseRoationEuler = ToEuler(reward.Rotation());
     }
     RotateReward(reward);
+}
+
+// The guide keeps the room between the card's heading and the prize's name. On the squattest screens the card is
+// shorter than the tallest prizes stand: such a prize shrinks until it fits that room, and none grows. Whatever would
+// still stand out of the room, as a prize that its placement lifts does, moves back into it.
+void WeeklyHuntPage::ShrinkRewardIntoGuide(Transform& reward) const {
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    const Ref<Camera> camera = screens ? (_rewardWrapped ? screens->Camera3DClip : screens->Camera3D) : Ref<Camera>();
+    if (!_rewardObjectGuide || !camera || !screens->Camera2DNormal) {
+        return;
+    }
+    const auto corners = _rewardObjectGuide->WorldCorners();
+    const float bottom = screens->Camera2DNormal->WorldToScreen(corners[0]).y;
+    const float top = screens->Camera2DNormal->WorldToScreen(corners[1]).y;
+    const float room = top - bottom;
+    const float height = UIExtensions::CalculateScreenBounds(reward, *camera).Size().y;
+    if (height > room && room > 0) {
+        reward.SetLocalScale(reward.LocalScale() * (room / height));
+    }
+    const Bounds shown = UIExtensions::CalculateScreenBounds(reward, *camera);
+    const float rise = shown.Max().y > top ? top - shown.Max().y : std::max(0.0f, bottom - shown.Min().y);
+    if (rise == 0) {
+        return;
+    }
+    const Vec3 at = camera->WorldToScreen(reward.Position());
+    reward.SetPosition(camera->ScreenToWorld(at + Vec3(0, rise, 0)));
 }
 
 void WeeklyHuntPage::DestroyRewardObject() {

@@ -59,6 +59,7 @@ private:
     void EachFrame() override;
 
     void PlaceRewardObject();
+    void ShrinkRewardIntoGuide(Transform& reward) const;
     void RotateReward(Transform& reward);
     void DestroyRewardObject();
     void ShowStatusSprite(const Ref<Sprite>& sprite);
