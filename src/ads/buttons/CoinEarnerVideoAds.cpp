@@ -251,6 +251,8 @@ void CoinEarnerVideoAds::WhenEnabled() {
     SubscribeToEvents();
     if (_prizeIcons) {
         SetupPrizeIcons();
+        // Hidden, it stopped looking and heard of no video, so what it showed then may no longer hold.
+        RefreshButton();
     }
 }
 
