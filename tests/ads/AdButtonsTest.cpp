@@ -125,6 +125,25 @@ TEST(CoinEarnerVideoAds, LooksThreeTimesForAVideoThenSaysWhyNoneCame) {
     }
 }
 
+TEST(CoinEarnerVideoAds, LooksAgainWhenShownAgainAfterItWasHiddenWhileLoading) {
+    InFreshProcess([] {
+        ButtonGame ui;
+        const Ref<SceneObject> root = ui.scene.Spawn("Prefabs/FreeStuff/CoinEarnerVideoAds");
+        const Ref<CoinEarnerVideoAds> earner = root->Get<CoinEarnerVideoAds>();
+        earner->Init();
+        ui.scene.Run(2s);
+        root->SetActive(false);
+        ui.scene.Run(15s);
+        root->SetActive(true);
+        EXPECT_EQ(LabelText(root, "Watch/Face/Row/Text"), "Loading...");
+        ui.scene.Run(9.9s);
+        EXPECT_EQ(earner->currentButtonState(), CoinEarnerVideoAds::ButtonState::Loading);
+        ui.scene.Run(0.2s);
+        EXPECT_EQ(earner->currentButtonState(), CoinEarnerVideoAds::ButtonState::NoVideo);
+        EXPECT_EQ(LabelText(root, "Watch/Face/Row/Text"), "No videos right now");
+    });
+}
+
 TEST(CoinEarnerVideoAds, DressesTheIconForTheNextPrize) {
     InFreshProcess([] {
         ButtonGame ui;

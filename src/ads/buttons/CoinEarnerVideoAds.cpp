@@ -251,6 +251,10 @@ void CoinEarnerVideoAds::WhenEnabled() {
     SubscribeToEvents();
     if (_prizeIcons) {
         SetupPrizeIcons();
+        // Hidden, it stopped looking and heard of no video. A ready button needs no second look: a tap finds out.
+        if (_currentButtonState != ButtonState::VideoReady) {
+            RefreshButton();
+        }
     }
 }
 

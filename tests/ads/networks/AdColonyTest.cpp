@@ -10,7 +10,9 @@
 #include "ads/networks/adcolony/AdColonyIOS.h"
 #include "engine/platform/SystemFacts.h"
 #include "engine/platform/native/NativeClass.h"
+#include "engine/scene/Scene.h"
 #include "net/device/DeviceUtilityAndroid.h"
+#include "support/CapturedConsole.h"
 #include "support/FreshProcess.h"
 
 namespace zemlin {
@@ -205,6 +207,21 @@ TEST(AdColony, RefusesASecondConfigurationAndCallsBeforeTheFirst) {
         AdColony::Configure("other", {"zone2"});
         EXPECT_EQ(configured, 1);
         EXPECT_TRUE(AdColony::CheckConfigured());
+    });
+}
+
+TEST(AdColony, HasNoVideoOnceItsBridgeIsGoneWithoutCallingItUnconfigured) {
+    InFreshProcess([] {
+        NetworkWorld world(SETTINGS);
+        AdColony::Configure("app", {"zone1"});
+        ASSERT_TRUE(AdColony::CheckConfigured());
+        // The game closes newest first, so objects older than the ads ask for videos after the bridge has gone.
+        DestroyNow(Ref<Object>(Scene::Find(RECEIVER)));
+        const CapturedConsole console;
+        EXPECT_FALSE(AdColony::CheckConfigured());
+        EXPECT_FALSE(AdColony::IsVideoExpired("zone1"));
+        AdColony::LoadVideoAd("zone1");
+        EXPECT_EQ(console.CountOf("must be configured"), 0);
     });
 }
 

@@ -7,6 +7,8 @@
 #include "ads/networks/mobvista/MobVistaIos.h"
 #include "engine/platform/SystemFacts.h"
 #include "engine/platform/native/NativeClass.h"
+#include "engine/runtime/Errors.h"
+#include "engine/scene/Scene.h"
 #include "net/device/DeviceUtilityAndroid.h"
 #include "support/FreshProcess.h"
 
@@ -135,6 +137,23 @@ TEST(MobVistaAdProvider, IgnoresAnswersForPlacementsThatNothingWaitsFor) {
                                             "StartedCachingAd Video mobvista_default pool1_videos",
                                             "FailedToCacheAd Video mobvista_default pool1_videos",
                                         }));
+    });
+}
+
+TEST(MobVista, RefusesCallsBeforeItStartsAndHasNoVideoOnceItsBridgeIsGone) {
+    InFreshProcess([] { EXPECT_THROW(MobVista::IsFullScreenAdLoaded("mv1"), InvalidOperationError); });
+    InFreshProcess([] {
+        NetworkWorld world(SETTINGS);
+        ASSERT_TRUE(AbstractAdProvider::GetAdProvider("mobvista")->isInitialized());
+        NativeBridge::SetScript(MobVistaAndroid::VIDEO_ADS_CLASS, "isFullScreenAdLoaded",
+                                Unowned([](const ValueList&) { return Value(true); }));
+        EXPECT_TRUE(MobVista::IsFullScreenAdLoaded("mv1"));
+        // The game closes newest first, so objects older than the ads ask for videos after the bridge has gone.
+        DestroyNow(Ref<Object>(Scene::Find(MobVistaAndroid::CALLBACK_RECEIVER_NAME)));
+        EXPECT_FALSE(MobVista::IsFullScreenAdLoaded("mv1"));
+        EXPECT_FALSE(MobVista::IsInterstitialAdLoaded("mvi"));
+        EXPECT_NO_THROW(MobVista::LoadFullScreenAd("mv1"));
+        EXPECT_NO_THROW(MobVista::ShowFullScreenAd("mv1"));
     });
 }
 

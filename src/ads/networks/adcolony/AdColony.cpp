@@ -13,6 +13,7 @@ namespace {
 
 struct State {
     Ref<IAdColonyPlatformBridge> bridge;
+    bool configured = false;  ///< Stays set when the bridge's object goes, as it does while the game closes.
 };
 
 constinit FirstUse<State> state;
@@ -35,6 +36,7 @@ void AdColony::Configure(const std::string& appId, const std::vector<std::string
         return;
     }
     state->bridge = bridge;
+    state->configured = true;
     bridge->onInitFinished.Add(&OnInitializationFinished);
     bridge->onReward.Add(&OnVideoRewardCallback);
     bridge->onAdClosed.Add(&OnAdClosedCallback);
@@ -60,6 +62,10 @@ bool AdColony::IsSupportedOnPlatform() {
 bool AdColony::CheckConfigured() {
     if (Bridge()) {
         return true;
+    }
+    // While the game closes, objects made before the ads began still ask for their videos: there are none.
+    if (state.Exists() && state->configured) {
+        return false;
     }
     LogError("AdColony must be configured before this call.");
     return false;

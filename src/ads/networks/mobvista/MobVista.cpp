@@ -16,6 +16,7 @@ namespace {
 
 struct State {
     Ref<MobVistaPlatformBridgeBase> platformBridge;
+    bool started = false;  ///< Stays set when the bridge's object goes, as it does while the game closes.
 };
 
 constinit FirstUse<State> state;
@@ -47,12 +48,13 @@ void Subscribe(IMobVistaPlatformBridge& bridge) {
     bridge.onInterstitialAdClicked.Add(&MobVista::OnInterstitialAdClicked);
 }
 
-/// Calls on a network that was never started have nothing to reach.
-MobVistaPlatformBridgeBase& Bridge() {
-    if (!state->platformBridge) {
+/// Calls on a network that was never started have nothing to reach. One that was started answers nothing once its
+/// bridge is gone: while the game closes, objects made before the ads began still ask for their videos.
+MobVistaPlatformBridgeBase* Bridge() {
+    if (!state->platformBridge && !state->started) {
         throw InvalidOperationError("MobVista has not been initialized.");
     }
-    return *state->platformBridge;
+    return state->platformBridge.Get();
 }
 
 }  // namespace
@@ -72,32 +74,43 @@ void MobVista::Initialize(const std::string& appId, const std::string& sdkKey) {
     const Ref<MobVistaPlatformBridgeBase> bridge = CreateBridge();
     bridge->Initialize(appId, sdkKey, !AgeRestriction::isRestricted());
     state->platformBridge = bridge;
+    state->started = true;
     bridge->DisableDebugLogs();
     Subscribe(*bridge);
 }
 
 void MobVista::LoadFullScreenAd(const std::string& placementId) {
-    Bridge().LoadFullScreenAd(placementId);
+    if (MobVistaPlatformBridgeBase* bridge = Bridge()) {
+        bridge->LoadFullScreenAd(placementId);
+    }
 }
 
 void MobVista::ShowFullScreenAd(const std::string& placementId) {
-    Bridge().ShowFullScreenAd(placementId);
+    if (MobVistaPlatformBridgeBase* bridge = Bridge()) {
+        bridge->ShowFullScreenAd(placementId);
+    }
 }
 
 bool MobVista::IsFullScreenAdLoaded(const std::string& placementId) {
-    return Bridge().IsFullScreenAdLoaded(placementId);
+    MobVistaPlatformBridgeBase* bridge = Bridge();
+    return bridge && bridge->IsFullScreenAdLoaded(placementId);
 }
 
 void MobVista::LoadInterstitialAd(const std::string& placementId) {
-    Bridge().LoadInterstitialAd(placementId);
+    if (MobVistaPlatformBridgeBase* bridge = Bridge()) {
+        bridge->LoadInterstitialAd(placementId);
+    }
 }
 
 void MobVista::ShowInterstitialAd(const std::string& placementId) {
-    Bridge().ShowInterstitialAd(placementId);
+    if (MobVistaPlatformBridgeBase* bridge = Bridge()) {
+        bridge->ShowInterstitialAd(placementId);
+    }
 }
 
 bool MobVista::IsInterstitialAdLoaded(const std::string& placementId) {
-    return Bridge().IsInterstitialAdLoaded(placementId);
+    MobVistaPlatformBridgeBase* bridge = Bridge();
+    return bridge && bridge->IsInterstitialAdLoaded(placementId);
 }
 
 void MobVista::LogError(const std::string& message) {
