@@ -1,5 +1,6 @@
-// A coin: left out whole once the runner has come to it in her lane. One that she crashed beneath, or ran under, would
-// otherwise hang between her and the camera as big as she is; one at her height she has picked up by then.
+// A coin: left out whole once the runner has come to it in her lane, unless it is where she still takes it by touch, or
+// where a magnet brings it to her hand, so that it stays until it is taken. One that she crashed beneath, or ran under,
+// would otherwise hang between her and the camera as big as she is.
 #pragma name Picked
 
 #define PICKED

@@ -864,8 +864,9 @@ function track.coin_piece()
   return object "Coin" {
     layer = "Coin",
     TrackObject {},
-    -- Left out, with its halo, once the runner has come to it in her lane: the coins of an arc that she ran under
-    -- rather than jumped, or crashed beneath, hang between her and the camera, each as big as she is.
+    -- Left out, with its halo, once the runner has come to it in her lane, unless she is still to take it: the coins
+    -- of an arc that she ran under rather than jumped, or crashed beneath, hang between her and the camera, each as big
+    -- as she is.
     MeshRenderer {
       materials = { material.picked() },
       mesh = shapes.mesh {

@@ -36,6 +36,7 @@
 #include "presentation/previews/HoverboardBundle.h"
 #include "run/camera/CharacterCamera.h"
 #include "run/character/Character.h"
+#include "run/character/RunnerYard.h"
 #include "run/game/Game.h"
 #include "run/states/FlyingState.h"
 #include "run/states/GameStateMachine.h"
@@ -247,6 +248,50 @@ TEST(RenderingEffects, TellTheShadersWhereTheRunnerHasPassed) {
     EXPECT_EQ(passed.y, 20);
     EXPECT_EQ(passed.z, 10) << "half a lane";
     EXPECT_EQ(passed.w, 1000 + 5.0f) << "short of her reach ahead: a coin that near she has picked up or is beneath";
+}
+
+// Coins that she has come to are left out of the picture, but not those that she is still to take by touch: the space
+// of her trigger, grown by a coin's radius, reaching back as far again as she runs in a physics step (contacts are
+// heard a step late), and up to her standing height through a roll, which she rises to at its end. Nothing is hers to
+// take while she lies crashed or between runs. The yard's trigger spans 2 to 11 over her feet and 1 behind to 3 ahead
+// of her middle; she runs at 220, 4.4 a step.
+TEST(RenderingEffects, TellTheShadersWhereTheRunnerStillTakesCoins) {
+    enum class Moment { Running, Rolling, Crashed, ReturningToCheckpoint, BetweenRuns };
+    const struct {
+        Moment moment;
+        Vec4 reach;  ///< Bottom, height, back, x, from her feet and her middle.
+    } cases[] = {
+        {Moment::Running, {2 - 2.6f, 9 + 5.2f, -1 - 2.6f - 4.4f, 0}},
+        {Moment::Rolling, {2 - 2.6f, 9 + 5.2f, -1 - 2.6f - 4.4f, 0}},
+        {Moment::Crashed, Vec4(0)},
+        {Moment::ReturningToCheckpoint, Vec4(0)},
+        {Moment::BetweenRuns, Vec4(0)},
+    };
+    for (const auto& [moment, reach] : cases) {
+        InFreshProcess([&] {
+            RunnerYard yard;
+            yard.scene.Step();
+            const Vec3 at = yard.runner->Node().Position();
+            if (moment == Moment::Rolling) {
+                yard.runner->Roll();
+                ASSERT_LT(yard.runner->GetBounds().Max().y, at.y + 11 - 1) << "the roll squeezes her trigger";
+            }
+            if (moment == Moment::Crashed) {
+                yard.game->isDead = true;
+            }
+            if (moment == Moment::ReturningToCheckpoint) {
+                yard.runner->StopColliding = true;
+            }
+            if (moment == Moment::BetweenRuns) {
+                yard.game->IsInGame.SetValue(false);
+            }
+            const Vec4 published = CharacterRenderingEffects::WhereTheRunnerTakesCoins(*yard.runner);
+            const Vec4 expected = reach == Vec4(0) ? reach : reach + Vec4(at.y, 0, at.z, at.x);
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_NEAR(published[i], expected[i], 0.01f) << static_cast<int>(moment) << " at " << i;
+            }
+        });
+    }
 }
 
 /// The running camera, smoothed as the game's, over a black sky.

@@ -122,7 +122,7 @@ TEST(TrackKit, LeavesOutWhateverTheRunnerRollsUnderOnceSheIsPastItInEveryTheme) 
 // A runner who crashes under an arc of coins, or runs under it, leaves its coins hanging between her and the camera,
 // each as big as she is, through the count-down of a revive. Those she has come to or passed in her lane are left out
 // of the picture, halo and all, even one whose middle is barely behind hers as she lies under it; those beside her lane
-// and those still ahead of her stay.
+// and those still ahead of her stay. While she runs, those that she is still to take by touch stay until she has them.
 TEST(TrackKit, CoinsThatTheRunnerHasComeToInHerLaneLeaveThePicture) {
     Display::SetSize(480, 480);  // Square, so that the picture reaches beside her lane this close.
     TestScene scene;
@@ -131,16 +131,24 @@ TEST(TrackKit, CoinsThatTheRunnerHasComeToInHerLaneLeaveThePicture) {
     // Where the runner's rendering says she is: 4 behind her middle, her x, half a lane to either side, and 5 ahead of
     // her middle, short of her reach.
     ShaderValues::Globals().SetVector("_RunnerPassed", {runner.z - 4, runner.x, 10, runner.z + 5});
+    // Where she still takes coins while she runs: from her feet to 14.2 over them, from 8 behind her middle on.
+    const Vec4 running(runner.y, 14.2f, runner.z - 8, runner.x);
     const struct {
         Vec3 at;
+        bool isRunning;
         bool seen;
     } coins[] = {
-        {{0, 18, -12}, false},  // Run under.
-        {{0, 25, -1}, false},   // The top of an arc over the barrier that she crashed into, a little behind her middle.
-        {{0, 25, 3}, false},    // Over her head, nearer than she reaches ahead.
-        {{12, 18, -12}, true},  // Beside her lane.
-        {{0, 18, 12}, true},    // Ahead.
-        {{0, 25, 8}, true},     // Ahead, over her head.
+        {{0, 18, -12}, false, false},  // Run under.
+        {{0, 25, -1}, false, false},   // The top of an arc over the barrier that she crashed into, a little behind her.
+        {{0, 25, 3}, false, false},    // Over her head, nearer than she reaches ahead.
+        {{12, 18, -12}, false, true},  // Beside her lane.
+        {{0, 18, 12}, false, true},    // Ahead.
+        {{0, 25, 8}, false, true},     // Ahead, over her head.
+        {{0, 8, 3}, false, false},     // At her chest as she lies crashed.
+        {{0, 8, 3}, true, true},       // At her chest as she runs: her trigger meets it a frame later.
+        {{0, 8, -2}, true, true},      // Just passed by her middle: her trigger hears of it at the next step.
+        {{0, 18, 2}, true, false},     // Over her head, out of her reach.
+        {{0, 8, -12}, true, false},    // Passed.
     };
     // The running camera, which stays put while she lies crashed.
     SceneObject& eye = Scene::Create("Camera");
@@ -154,6 +162,7 @@ TEST(TrackKit, CoinsThatTheRunnerHasComeToInHerLaneLeaveThePicture) {
     // One at a time, so that no other coin's halo covers the place of one that is left out.
     const Ref<TrackObject> coin = scene.Spawn<TrackObject>("Track/Obstacles/Coin");
     for (const auto& place : coins) {
+        ShaderValues::Globals().SetVector("_RunnerReach", place.isRunning ? running : Vec4(0));
         coin->Node().SetPosition(place.at);
         scene.Step();
         const Image picture = Graphics::Screenshot();
@@ -162,7 +171,8 @@ TEST(TrackKit, CoinsThatTheRunnerHasComeToInHerLaneLeaveThePicture) {
         const int y = static_cast<int>(at.y * static_cast<float>(picture.Height()));
         ASSERT_TRUE(x >= 0 && x < picture.Width() && y >= 0 && y < picture.Height())
             << place.at.x << ", " << place.at.z;
-        EXPECT_EQ(picture.At(x, y) != sky, place.seen) << place.at.x << ", " << place.at.y << ", " << place.at.z;
+        EXPECT_EQ(picture.At(x, y) != sky, place.seen)
+            << place.at.x << ", " << place.at.y << ", " << place.at.z << (place.isRunning ? " running" : " crashed");
     }
 }
 

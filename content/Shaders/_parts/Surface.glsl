@@ -9,7 +9,7 @@
 //   OUTDOORS   hidden in the stretches of track that have a roof
 //   CLEARED    hidden over the track where a flight climbs
 //   PASSED     hidden once the runner is past it
-//   PICKED     hidden whole once the runner has come to it: what she picks up
+//   PICKED     hidden whole once the runner has come to it, unless she is about to take it: what she picks up
 //   ROUND      fades out toward a circle that touches the edges of texture space
 //   DISPLACED  the shader supplies vec3 Displaced(vec3 point), in the mesh's space
 //   TINTED     the shader supplies vec4 Tinted(vec4 color, float depth)
@@ -43,10 +43,24 @@ VARYING vec3 place;
 // she passes in the other lanes stays beside her.
 uniform vec4 _RunnerPassed;
 #endif
+#ifdef PICKED
+// Where she still takes what she picks up by touch, which stays in the picture until she has it: from the world y
+// given first, as high as the second, from the world z given third on, within half a lane of the fourth, her x. A
+// height of 0 takes nothing, as while she lies crashed.
+uniform vec4 _RunnerReach;
+const float HALF_LANE = 10.0;
+#endif
 
 #ifdef VERTEX
 
 #include "Haze.glsl"
+
+#ifdef PICKED
+bool IsTakenByTouch(vec3 point) {
+    return _RunnerReach.y > 0.0 && point.y >= _RunnerReach.x && point.y <= _RunnerReach.x + _RunnerReach.y &&
+           point.z >= _RunnerReach.z && abs(point.x - _RunnerReach.w) < HALF_LANE;
+}
+#endif
 
 // Different effects animate different tints.
 uniform vec4 _Color;
@@ -86,7 +100,7 @@ void main() {
 #ifdef PICKED
     // Judged by its middle, so that it goes at once rather than a slice at a time as it spins across the line.
     vec3 middle = FromCamera(vec3(0.0)) + cameraPosition;
-    if (middle.z < _RunnerPassed.w && abs(middle.x - _RunnerPassed.y) < _RunnerPassed.z) {
+    if (middle.z < _RunnerPassed.w && abs(middle.x - _RunnerPassed.y) < _RunnerPassed.z && !IsTakenByTouch(middle)) {
         gl_Position = vec4(0.0, 0.0, 2.0, 1.0);  // Beyond the far plane, where every triangle of it is dropped.
     }
 #endif

@@ -10,6 +10,7 @@
 #include "engine/render/ShaderValues.h"
 #include "engine/render/effects/ParticleEmitter.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "foundation/motion/pTween.h"
 #include "powerups/hoverboard/Hoverboard.h"
@@ -19,6 +20,7 @@
 #include "presentation/rendering/RoofedCulling.h"
 #include "run/camera/CharacterCamera.h"
 #include "run/character/Character.h"
+#include "run/game/Game.h"
 #include "track/route/RouteChunk.h"
 #include "track/theme/Theme.h"
 #include "track/theme/ThemeManager.h"
@@ -42,6 +44,13 @@ constexpr float PASSED_MARGIN = 4;
 /// height whose middle is nearer than that touches her and is picked up, so one that is still there hangs over her
 /// head, out of her reach, or lies behind her.
 constexpr float PICKED_REACH = 5;
+/// Of what she picks up (the Picked shader), where she still takes it by touch: her pickup trigger's bottom and
+/// height (her standing height through a roll), and its back, each grown by a coin's radius, and her x. A coin there
+/// stays in the picture until it is taken, also one that she has come to a frame before her trigger meets it, or one
+/// that a magnet brings to her hand. Her trigger hears of a coin at the next physics step, so its back reaches as far
+/// again as she runs in a step: a coin that her middle has just passed is still to be taken.
+constexpr const char* RunnerReachKeyword = "_RunnerReach";
+constexpr float COIN_RADIUS = 2.6f;  ///< Units, as a coin's trigger.
 constexpr float LANE = RouteChunk::TrackLaneWidth;
 constexpr float HALF_LANE = LANE / 2;
 constexpr std::string_view SCORE_BOOSTER_FIRST = "ScoreBoosterFirst";
@@ -170,6 +179,23 @@ void CharacterRenderingEffects::PublishWhereTheRunnerIs() {
     const float right = std::max(at.x, cameraLane) + HALF_LANE;
     ShaderValues::Globals().SetVector(
         RunnerPassedKeyword, {at.z - PASSED_MARGIN, (left + right) / 2, (right - left) / 2, at.z + PICKED_REACH});
+    ShaderValues::Globals().SetVector(RunnerReachKeyword, WhereTheRunnerTakesCoins(*runner));
+}
+
+Vec4 CharacterRenderingEffects::WhereTheRunnerTakesCoins(const zemlin::Character& runner) {
+    // No height while nothing is taken by touch: crashed, or between runs, what she has come to is left out.
+    const Ref<Game> game = Game::Instance();
+    const bool touching =
+        game && game->IsInGame.Value() && !game->isDead && !game->isInStumbleDeathSequence() && !runner.StopColliding;
+    const Bounds trigger = runner.GetBounds();
+    if (!touching || trigger.Size().y <= 0) {
+        return Vec4(0);
+    }
+    // A roll squeezes her trigger, but what lies at her standing height she takes as she rises at its end.
+    const float top = runner.IsRolling() ? std::max(trigger.Max().y, runner.StandingTriggerTopY()) : trigger.Max().y;
+    const float bottom = trigger.Min().y - COIN_RADIUS;
+    const float stepBehind = game->CurrentSpeed() * Time::FIXED_STEP;
+    return {bottom, top + COIN_RADIUS - bottom, trigger.Min().z - COIN_RADIUS - stepBehind, runner.Node().Position().x};
 }
 
 void CharacterRenderingEffects::Initialize(Ref<zemlin::CharacterModel> model) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/math/Scalar.h"
 #include "engine/math/VectorMath.h"
@@ -39,6 +40,8 @@ constexpr float STUMBLE_SHAKE_SECONDS = 0.3f;
 constexpr float STUMBLE_SHAKE_AMPLITUDE = 100;
 /// The tunnel curve's tangent where it leaves the dip, almost flat.
 constexpr float TUNNEL_EXIT_SLOPE = 0.001f;
+/// Units of the runner's travel, at the least, over which the camera comes under a covered station's roof.
+constexpr float COVER_EASE_LEAST = 1;
 
 Vec3 InsideUnitSphere() {
     for (;;) {
@@ -145,6 +148,7 @@ void CharacterCamera::RestartSmoothersOnRunner() {
 }
 
 void CharacterCamera::SetCameraState(CameraState state) {
+    ForgetTheRoof();
     if (state == CameraState::Menu) {
         SetCameraDataForcefully(GetDefaultCameraDataForMenu());
     } else {
@@ -254,10 +258,7 @@ void CharacterCamera::FollowRunner(const zemlin::CameraData& data) {
     _cameraPosition.Update();
     _position = _cameraPosition.Value + Vec3(0, dip, 0);
 
-    if (runner.IsInsideZemlin()) {
-        _position.y = std::min(runner.ZemlinMaxY, _position.y);
-        _target = _position - positionOffset + targetOffset;
-    }
+    KeepUnderTheRoof(runner, positionOffset, targetOffset);
 
     Transform& node = Node();
     node.SetPosition(_position);
@@ -272,6 +273,35 @@ void CharacterCamera::FollowRunner(const zemlin::CameraData& data) {
         _tweenTimeTransform += Time::Delta();
     }
     node.SetPosition(node.Position() + _shake);
+}
+
+void CharacterCamera::KeepUnderTheRoof(const Character& runner, Vec3 positionOffset, Vec3 targetOffset) {
+    // The camera trails her by its offset along z, so it comes under a covered station's roof, and out from under it,
+    // that far after she does: it sinks to the roof's height, and rises again, over that distance rather than in one
+    // frame, and once it is under the roof it stays below it.
+    const float z = runner.GamePosition().z;
+    const float trailing = std::max(-positionOffset.z, COVER_EASE_LEAST);
+    const float travelled = std::max(z - _coverLastZ, 0.0f);
+    _coverLastZ = z;
+    if (runner.IsInsideZemlin()) {
+        _coverRoofY = runner.ZemlinMaxY;
+        _coverLeftAtZ = z;
+        _underCover = std::min(_underCover + travelled / trailing, 1.0f);
+    } else if (z - _coverLeftAtZ >= trailing) {
+        _underCover = std::max(_underCover - travelled / trailing, 0.0f);
+    }
+    if (_underCover <= 0) {
+        return;
+    }
+    const Vec3 under{_position.x, std::min(_coverRoofY, _position.y), _position.z};
+    _position = Lerp(_position, under, _underCover);
+    _target = Lerp(_target, under - positionOffset + targetOffset, _underCover);
+}
+
+void CharacterCamera::ForgetTheRoof() {
+    _underCover = 0;
+    _coverLeftAtZ = std::numeric_limits<float>::lowest();
+    _coverLastZ = Runner() ? _character->GamePosition().z : 0;
 }
 
 float CharacterCamera::JumpShare(const Character& runner) {

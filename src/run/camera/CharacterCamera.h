@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 
 #include "engine/math/Vectors.h"
@@ -92,6 +93,9 @@ private:
     void RestartBlend();
     void RestartSmoothersOnRunner();
     void FollowRunner(const zemlin::CameraData& data);
+    /// Inside a covered station the camera stays below the roof, eased in and out as the camera itself passes.
+    void KeepUnderTheRoof(const Character& runner, Vec3 positionOffset, Vec3 targetOffset);
+    void ForgetTheRoof();
     float JumpShare(const Character& runner);
     float TunnelDip(const Character& runner) const;
     void MeasureSpeed();
@@ -126,6 +130,12 @@ private:
     std::optional<Curve> offsetDeltaCurve;
     float _cameraModifierColliderStartGamePositionZ = 0;
     float _cameraModifierColliderEndGamePositionZ = 0;
+    /// From 0 to 1: how far the camera has come under the roof of a covered station, by her travel since she entered
+    /// or, once she has left it, since the camera itself came out.
+    float _underCover = 0;
+    float _coverRoofY = 0;
+    float _coverLeftAtZ = std::numeric_limits<float>::lowest();  ///< Her game z when she was last under the roof.
+    float _coverLastZ = 0;
     Vec3 _shake{0};
     Vec3 _diff{0};
     bool _fovGipping = false;

@@ -888,6 +888,11 @@ Bounds Character::GetBounds() const {
     return _trigger ? _trigger->WorldBounds() : Bounds{};
 }
 
+float Character::StandingTriggerTopY() const {
+    return _trigger ? _trigger->Node().PointToWorld(_triggerCentre + Vec3(0, _triggerHeight / 2, 0)).y
+                    : _transformPosition.y + _triggerHeight;
+}
+
 bool Character::ControllerEnabled() const {
     return _controller && _controller->Enabled();
 }

@@ -239,6 +239,8 @@ public:
     Vec3 PreviousPreviousFixedUpdateTransformPosition() const { return _previousPreviousFixedUpdateTransformPosition; }
     /// The trigger capsule's.
     Bounds GetBounds() const;
+    /// World height of the trigger capsule's top as it is while she stands, also while a roll squeezes it.
+    float StandingTriggerTopY() const;
     float CharacterColliderLeadingZ() const { return GetBounds().Max().z; }
     Ref<Transform> CharacterRoot() const { return _characterRoot; }
     /// The model's blob shadow; none without a model.

@@ -2,6 +2,7 @@
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/math/VectorMath.h"
+#include "engine/physics/Collider.h"
 #include "engine/reflect/Type.h"
 #include "engine/render/Camera.h"
 #include "foundation/text/Utils.h"
@@ -246,6 +247,59 @@ TEST(CharacterCamera, DipsUnderATunnelRoofUntilTheTunnelsEnd) {
         rig.camera->ExitCameraModifierCollider();
         rig.scene.Step();
         EXPECT_THAT(rig.camera->Position().y, FloatNear(33, NEAR));
+    });
+}
+
+// The camera trails the runner by 33 along z, so it comes under a covered station's roof 33 after she does. Running on
+// a train roof, 30 up, the camera stands at 63; under a station roof that keeps it below 50 it sinks that far as it
+// comes under the roof, not in the frame in which she enters, and rises again once it has come out after her. Under
+// the roof it stands below it and looks where it would from there.
+TEST(CharacterCamera, ComesUnderACoveredStationsRoofAndOutAgainWithoutAJump) {
+    InFreshProcess([] {
+        FollowCamera rig;
+        rig.runner->Initialize();  // So that it hears of the roof from its trigger.
+        rig.game->IsInGame.SetValue(true);
+        SceneObject& cover = Scene::Create("UnderCover");
+        cover.SetTag("Zemlin");
+        const Ref<BoxCollider> volume = cover.Add<BoxCollider>();
+        volume->SetIsTrigger(true);
+        volume->SetSize({60, 53, 400});
+        volume->SetCentre({0, 26.5f, 0});  // Its top at 53: the camera stays 3 below it.
+        rig.runner->LastGroundedY = 30;
+        constexpr float STEP = 3;  // Her travel in a frame.
+        float z = 1000;
+        rig.RunnerAt({0, 30, z});
+        rig.camera->SetCameraState(CharacterCamera::CameraState::DefaultRunning);
+        rig.scene.Run(1s);
+        ASSERT_THAT(rig.Placed().y, FloatNear(63, NEAR));
+
+        float largestStep = 0;
+        float lastY = rig.Placed().y;
+        const auto run = [&](float distance) {
+            for (const float end = z + distance; z < end;) {
+                z += STEP;
+                rig.RunnerAt({0, 30, z});
+                rig.scene.Step();
+                largestStep = std::max(largestStep, std::abs(rig.Placed().y - lastY));
+                lastY = rig.Placed().y;
+            }
+        };
+        rig.runner->OnCharacterTriggerEnter(*volume);
+        ASSERT_TRUE(rig.runner->IsInsideZemlin());
+        run(STEP);
+        EXPECT_GT(rig.Placed().y, 61) << "still outside, 33 behind her";
+        run(33);
+        EXPECT_THAT(rig.Placed().y, FloatNear(50, NEAR));
+        EXPECT_THAT(rig.camera->Target(), IsNear(Vec3(0, 37, z), NEAR)) << "where it would look from under the roof";
+        run(60);
+        EXPECT_THAT(rig.Placed().y, FloatNear(50, NEAR));
+
+        rig.runner->OnCharacterTriggerExit(*volume);
+        run(30);
+        EXPECT_THAT(rig.Placed().y, FloatNear(50, NEAR)) << "still under the roof, 33 behind her";
+        run(36 + 33);
+        EXPECT_THAT(rig.Placed().y, FloatNear(63, NEAR));
+        EXPECT_LT(largestStep, 13 * STEP / 33 + 0.01f) << "the 13 of the roof's drop, spread over 33 of her travel";
     });
 }
 
