@@ -86,9 +86,11 @@ TEST(LimitedBoardPopup, ShowsTheOpenersBoardAndReportsWhatWasBoughtOnClosing) {
 }
 
 // The rider and its board stand inside the stage's picture, in its middle; and under the stage the popup keeps no
-// empty band: a board with no power and no looks to offer has its price close under the picture.
+// empty band: a board with no power and no looks to offer has its price close under the picture, and one with only
+// one of them has it close under that row. Lowrider has a power and no looks, the snowboard looks and no power.
 TEST(LimitedBoardPopup, TheRiderStandsInTheMiddleOfTheStageAndThePriceCloseUnderIt) {
-    for (const BoardId board : {BoardId::mumbaiBoard01, BoardId::londonBoard01}) {
+    for (const BoardId board :
+         {BoardId::mumbaiBoard01, BoardId::londonBoard01, BoardId::lowrider, BoardId::snowboard}) {
         InFreshProcess([&] {
             ShippedPopups ui;
             const Ref<UIModelController> models = ui.scene.Spawn<UIModelController>("Prefabs/Menu/MenuElements3D");
