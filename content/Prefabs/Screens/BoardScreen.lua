@@ -18,7 +18,7 @@ local strip = ui.box "Strip" { size = { 320, STRIP_HEIGHT }, pin = "Bottom", at 
     object "Grid" { WidgetGrid { cellSize = { CELL, 0 } }, CenterOnChild {} },
     -- The models move with the panel, a cell apart, level with the grid's cells and with the well's middle, where the
     -- longest boards, centred and spinning, keep inside the well.
-    object "Models" { at = { 0, 0, 0 } },
+    object "Models" { at = { 0, 1, 0 } },
   },
   ui.box "Touch" { size = { 320, STRIP_HEIGHT }, touch = true, depth = 3,
     ScrollGrip { pane = ref("Strip/View", ScrollPane) },

@@ -239,8 +239,10 @@ TEST(BoardScreen, TheCentredBoardOfTheStripStaysInsideItsWell) {
                 }
                 const std::string where = std::to_string(static_cast<int>(board)) + " " + std::to_string(width) + "x" +
                                           std::to_string(height);
-                EXPECT_GT(low, interface.WorldToScreen({0, well.y, 0}).y) << where;
-                EXPECT_LT(high, interface.WorldToScreen({0, well.Max().y, 0}).y) << where;
+                // Clear of the well's rim, too.
+                const float rim = MeScreens::Units(*models, 2);
+                EXPECT_GT(low, interface.WorldToScreen({0, well.y + rim, 0}).y) << where;
+                EXPECT_LT(high, interface.WorldToScreen({0, well.Max().y - rim, 0}).y) << where;
             });
         }
     }
