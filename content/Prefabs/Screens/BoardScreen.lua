@@ -1,14 +1,13 @@
--- The boards: the player's character rides the centred board in the middle, with the board's name and power over it
--- and its looks and action button under it; the strip of boards along the bottom scrolls and snaps to one.
+-- The boards: the player's character rides the centred board in the middle, with the board's name over it and its
+-- power, looks and action button beside it; the strip of boards along the bottom scrolls and snaps to one.
 local CELL = 72
 local STRIP_HEIGHT = 120
 local NAME_TOP, NAME_HEIGHT = 112, 30
 local NAME_BOTTOM = NAME_TOP + NAME_HEIGHT
 local STAGE_MARGIN = 4
--- The height that the menus are drawn for; taller screens share out the rest.
-local DRAWN_HEIGHT = 480
 -- Units right of the middle: a board's nose passes under the button, whose left edge is 13 units left of it.
 local STAGE_RIGHT = 24
+local POWER_WIDTH = 140  -- Units: the column right of the rider, over the looks.
 local BUBBLE_DROP = 10  -- Units by which the bubbles stand lower than the strip's height, clear of the button.
 
 local strip = ui.box "Strip" { size = { 320, STRIP_HEIGHT }, pin = "Bottom", at = { 0, 60 },
@@ -17,8 +16,9 @@ local strip = ui.box "Strip" { size = { 320, STRIP_HEIGHT }, pin = "Bottom", at 
     Panel { clips = true, depth = 2, clipSize = { 320, STRIP_HEIGHT } },
     ScrollPane { axes = "Horizontal", staysInBounds = false },
     object "Grid" { WidgetGrid { cellSize = { CELL, 0 } }, CenterOnChild {} },
-    -- The models move with the panel, a cell apart, level with the grid's cells.
-    object "Models" { at = { 0, -10, 0 } },
+    -- The models move with the panel, a cell apart, level with the grid's cells and with the well's middle, where the
+    -- longest boards, centred and spinning, keep inside the well.
+    object "Models" { at = { 0, 1, 0 } },
   },
   ui.box "Touch" { size = { 320, STRIP_HEIGHT }, touch = true, depth = 3,
     ScrollGrip { pane = ref("Strip/View", ScrollPane) },
@@ -52,10 +52,10 @@ return object "BoardScreen" { layer = "2DGUI", Panel {},
     _boardSelectButtonPrefab = "Prefabs/Menu/Boards/BoardSelectButton",
     _modelStage = ref("Frame/ModelStage", Widget),
   },
-  -- On a screen taller than the menus are drawn for, the name and what hangs under it come down by half of the
-  -- extra height, so that it is shared between the top bar and the model rather than left all above the model.
+  -- The name hangs as far under the top bar on every screen. On a screen taller than the menus are drawn for, the
+  -- model's stage takes the extra height: the model grows into it and stands nearer the name than the row.
   ui.box "Frame" { left = { ref "..", 0, 0 }, right = { ref "..", 1, 0 }, bottom = { ref "..", 0, 0 },
-    top = { ref "..", 0.5, DRAWN_HEIGHT / 2 },
+    top = { ref "..", 1, 0 },
     ui.box "Ribbons" { size = { 220, 50 }, pin = "Top", at = { 0, -60 },
       ui.box "Event" { size = { 220, 50 }, active = false,
         RibbonHelper { _line1 = ref("Event/Line1", Label), _line2 = ref("Event/Line2", Label),
@@ -75,13 +75,15 @@ return object "BoardScreen" { layer = "2DGUI", Panel {},
     },
     ui.label "Limited" { style = "note", fontSize = 13, text = "", size = { 260, 16 }, pin = "Top", at = { 0, -140 },
       maxLines = 1, depth = 3 },
-    ui.box "Power" { size = { 260, 40 }, pin = "Top", at = { 0, -168 },
+    -- Over the looks and the button, beside the rider rather than over it, so that the rider's cap keeps clear of it
+    -- on a squat screen too.
+    ui.box "Power" { size = { POWER_WIDTH, 40 }, pin = "Top", at = { 62, -160 },
       -- The star stands just before the caption, however long the caption's text.
       ui.box "Heading" { size = { 10, 16 }, at = { 0, 8 }, HorizontalLayout { padding = 3, mode = "OnUpdate" },
         ui.sprite "Icon" { sprite = "sign_star", color = palette.yolk, size = { 14, 14 }, depth = 3 },
         ui.label "Caption" { style = "note", fontSize = 12, text = "", maxLines = 1, depth = 3 },
       },
-      ui.label "Description" { style = "text", fontSize = 14, text = "", size = { 260, 28 }, at = { 0, -10 },
+      ui.label "Description" { style = "text", fontSize = 14, text = "", size = { POWER_WIDTH, 28 }, at = { 0, -10 },
         maxLines = 2, depth = 3 },
     },
     ui.box "TimerSlot" { size = { 1, 1 }, pin = "Top", at = { 0, -196 } },

@@ -7,8 +7,6 @@ local ROW_HEIGHT = 130
 local NAME_TOP, NAME_HEIGHT = 112, 30
 local NAME_BOTTOM = NAME_TOP + NAME_HEIGHT
 local STAGE_MARGIN = 4
--- The height that the menus are drawn for; taller screens share out the rest.
-local DRAWN_HEIGHT = 480
 -- Units right of the middle. The model's hands pass over the outfits and the button only where it is too big to.
 local STAGE_RIGHT = 0
 
@@ -62,10 +60,10 @@ return object "CharacterScreen" { layer = "2DGUI", Panel {},
     -- Low enough in their places that the centred one, the largest, keeps its cap inside the well.
     scrollCharacterPosition = { 0, -32, 0 },
   },
-  -- On a screen taller than the menus are drawn for, the name and what hangs under it come down by half of the
-  -- extra height, so that it is shared between the top bar and the model rather than left all above the model.
+  -- The name hangs as far under the top bar on every screen. On a screen taller than the menus are drawn for, the
+  -- model's stage takes the extra height: the model grows into it and stands nearer the name than the row.
   ui.box "Frame" { left = { ref "..", 0, 0 }, right = { ref "..", 1, 0 }, bottom = { ref "..", 0, 0 },
-    top = { ref "..", 0.5, DRAWN_HEIGHT / 2 },
+    top = { ref "..", 1, 0 },
     ui.box "Ribbons" { size = { 220, 50 }, pin = "Top", at = { 0, -60 },
       ribbon("Comeback", palette.coral),
       ribbon("Multiplier", palette.orange),

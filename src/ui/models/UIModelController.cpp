@@ -121,8 +121,16 @@ constexpr StageReach STAGE_REACHES[] = {
 };
 // clang-format on
 
-/// Scales the holder down where the model's reach would leave the stage, a rectangle in the space of the holder's
-/// parent, and stands the reach in the middle of the stage, on its bottom edge. Measured with the holder at rest.
+/// How much larger than its place's own size a model may grow on a stage with room to spare, as on a tall phone.
+/// Much above 1.6 the idles' coarse shapes show.
+constexpr float STAGE_GROWTH_MAX = 1.6f;
+/// The share of a stage's spare height that goes under the model: above a half it stands nearer its name over the
+/// stage than the row under it.
+constexpr float STAGE_SPARE_UNDER = 0.75f;
+
+/// Scales the holder to the stage, a rectangle in the space of the holder's parent: down where the model's reach
+/// would leave it, up to a limit where the stage has room to spare. Stands the reach in the stage's middle across
+/// and shares out the height that is left over, most of it under the model. Measured with the holder at rest.
 void StandModelOnStage(Transform& holder, const Transform& model, const Rect& stage, const StageReach& reach) {
     const Ref<Transform> space = holder.Parent();
     if (!space) {
@@ -137,9 +145,10 @@ void StandModelOnStage(Transform& holder, const Transform& model, const Rect& st
     if (size.x <= 0 || size.y <= 0) {
         return;
     }
-    const float scale = Clamp(std::min(stage.width / size.x, stage.height / size.y), 0.0f, 1.0f);
-    const float slack = stage.width - size.x * scale;
-    const Vec2 stand{stage.x + slack / 2 + reach.left * unit * scale, stage.y + reach.down * unit * scale};
+    const float scale = Clamp(std::min(stage.width / size.x, stage.height / size.y), 0.0f, STAGE_GROWTH_MAX);
+    const Vec2 spare = Vec2(stage.width, stage.height) - size * scale;
+    const Vec2 stand{stage.x + spare.x / 2 + reach.left * unit * scale,
+                     stage.y + spare.y * STAGE_SPARE_UNDER + reach.down * unit * scale};
     holder.SetLocalScale(Vec3(scale));
     holder.SetLocalPosition({stand.x - soles.x * scale, stand.y - soles.y * scale, restDepth});
 }

@@ -9,6 +9,8 @@
 #include "engine/math/Geometry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -144,8 +146,8 @@ TEST(MeScreens, TheLargeModelStandsOnTheRowUnderTheNameInsideTheScreen) {
     }
 }
 
-// On a tall screen the name comes down towards the model rather than leaving all the extra height between them, and
-// the centred character of the row keeps its cap inside the row's well.
+// On a tall screen the name keeps to the top bar and the model comes up towards it, leaving no empty band over the
+// name nor a wider one between the two; and the centred character of the row keeps its cap inside the row's well.
 TEST(MeScreens, TheNameKeepsNearItsModelAndTheRowsCapInsideItsWell) {
     for (const auto& [screen, model, row] : ME_SCREENS) {
         for (const auto& [width, height] : PHONE_SCREENS) {
@@ -159,6 +161,11 @@ TEST(MeScreens, TheNameKeepsNearItsModelAndTheRowsCapInsideItsWell) {
                 const std::string where =
                     std::string(screen) + " " + std::to_string(width) + "x" + std::to_string(height);
                 EXPECT_LE(name.y - shown.Max().y, whole.Max().y - name.Max().y) << where;
+                // The name hangs as far under the screen's top as on the squat screen that the menus are drawn for,
+                // 112 units.
+                const Transform& nameNode = *me.ui.controller->GetScreenFromCache(screen)->Node().Find("Frame/Name");
+                const float overName = (whole.Max().y - name.Max().y) / MeScreens::Units(nameNode, 1);
+                EXPECT_LT(overName, 120) << where;
                 if (model != Screen::Character) {
                     return;
                 }
@@ -188,6 +195,92 @@ TEST(MeScreens, TheNameKeepsNearItsModelAndTheRowsCapInsideItsWell) {
                 EXPECT_LT(top, interface.WorldToScreen({0, well.Max().y - rim, 0}).y) << where;
             });
         }
+    }
+}
+
+// The centred board of the strip, the largest, stays inside the strip's well through its spin: the longest boards,
+// upright and with wings.
+TEST(BoardScreen, TheCentredBoardOfTheStripStaysInsideItsWell) {
+    for (const BoardId board : {BoardId::jakBoard, BoardId::lowrider}) {
+        for (const auto& [width, height] : PHONE_SCREENS) {
+            InFreshProcess([&] {
+                MeScreens me(width, height);
+                me.CentreOn(board);
+                me.Show(UIScreens::BOARD_SCREEN);
+                const Rect well = me.Edges(UIScreens::BOARD_SCREEN, "Frame/Strip/Track");
+                const Ref<Transform> models = me.ui.controller->GetScreenFromCache(UIScreens::BOARD_SCREEN)
+                                                  ->Node()
+                                                  .Find("Frame/Strip/View/Models");
+                ASSERT_TRUE(models);
+                // The strip's models are drawn by a camera of their own: compare where both land on the screen.
+                const Camera& drawing = *me.ui.controller->Camera3DClip;
+                const Camera& interface = *me.ui.controller->CameraOverlay2dClipping;
+                float low = 1e9f, high = -1e9f;
+                for (int frames = 0; frames < 600; frames += 4) {
+                    const Transform* centred = nullptr;
+                    for (const Transform* root : models->Children()) {
+                        if (!centred || root->LocalScale().x > centred->LocalScale().x) {
+                            centred = root;
+                        }
+                    }
+                    ASSERT_TRUE(centred);
+                    // Vertex by vertex: the boxes around a spinning board are much larger than the board.
+                    for (const Ref<MeshRenderer>& part : centred->Owner().GetAll<MeshRenderer>(Reach::Subtree)) {
+                        if (!part->Enabled() || !part->SharedMesh()) {
+                            continue;
+                        }
+                        for (const Vec3& vertex : part->SharedMesh()->Positions()) {
+                            const float y = drawing.WorldToScreen(part->Node().PointToWorld(vertex)).y;
+                            low = std::min(low, y);
+                            high = std::max(high, y);
+                        }
+                    }
+                    me.ui.scene.Step(4);
+                }
+                const std::string where = std::to_string(static_cast<int>(board)) + " " + std::to_string(width) + "x" +
+                                          std::to_string(height);
+                // Clear of the well's rim, too.
+                const float rim = MeScreens::Units(*models, 2);
+                EXPECT_GT(low, interface.WorldToScreen({0, well.y + rim, 0}).y) << where;
+                EXPECT_LT(high, interface.WorldToScreen({0, well.Max().y - rim, 0}).y) << where;
+            });
+        }
+    }
+}
+
+// The board's special power keeps clear of its rider through all of the idles and tricks, on the squat screen too.
+TEST(BoardScreen, TheSpecialPowerKeepsClearOfTheRider) {
+    for (const auto& [width, height] : PHONE_SCREENS) {
+        InFreshProcess([&] {
+            MeScreens me(width, height);
+            me.CentreOn(BoardId::lowrider);
+            me.Show(UIScreens::BOARD_SCREEN);
+            const Ref<Transform> power =
+                me.ui.controller->GetScreenFromCache(UIScreens::BOARD_SCREEN)->Node().Find("Frame/Power");
+            ASSERT_TRUE(power);
+            // What the power shows: the star and the printed words of the caption and of the description.
+            Rect words = MeScreens::EdgesOf(*power, "Heading/Icon");
+            for (const char* path : {"Heading/Caption", "Description"}) {
+                const Ref<Label> label = power->Find(path)->Owner().Get<Label>();
+                ASSERT_FALSE(label->Text().empty()) << path;
+                const Rect box = label->LocalRect();
+                const Vec2 half = label->PrintedSize() / 2.0f;
+                const Rect printed = Rect::Between(
+                    Vec2(label->Node().PointToWorld({box.Centre().x - half.x, box.Centre().y - half.y, 0})),
+                    Vec2(label->Node().PointToWorld({box.Centre().x + half.x, box.Centre().y + half.y, 0})));
+                words = Rect::Between(glm::min(words.Min(), printed.Min()), glm::max(words.Max(), printed.Max()));
+            }
+            const float margin = MeScreens::Units(*power, 2);
+            const Rect clearance = Rect::Between(words.Min() - Vec2(margin), words.Max() + Vec2(margin));
+            for (int frames = 0; frames < 600; frames += 4) {
+                const Rect rider = me.ModelBounds(Screen::Boards);
+                ASSERT_FALSE(rider.Overlaps(clearance))
+                    << width << "x" << height << " at frame " << frames << ": the rider " << rider.x << ".."
+                    << rider.Max().x << " by " << rider.y << ".." << rider.Max().y << ", the power " << clearance.x
+                    << ".." << clearance.Max().x << " by " << clearance.y << ".." << clearance.Max().y;
+                me.ui.scene.Step(4);
+            }
+        });
     }
 }
 

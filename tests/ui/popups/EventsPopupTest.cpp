@@ -15,6 +15,7 @@
 #include "engine/runtime/text/Format.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/WidgetRoot.h"
 #include "engine/widgets/Widgets.h"
 #include "foundation/GameHooks.h"
 #include "foundation/text/DisplayText.h"
@@ -462,6 +463,39 @@ TEST(CharacterNameEventPopup, MovesOnByItselfFromACompletedName) {
         EXPECT_EQ(EventsSave::characterNameEventData()->completedCharacters, 1);
         EXPECT_EQ(EventsSave::characterNameEventData()->skippedCharacters, 0);
     });
+}
+
+// Moving on from a completed name to a character to unlock brings the skips back while the popup is open: the body
+// grows by their row and still keeps inside the screen and the margin that popups keep under the top bar, on every
+// screen. The squat one has the least room to spare.
+TEST(CharacterNameEventPopup, KeepsInsideTheScreenWhenItsSkipsComeBackWhileOpen) {
+    constexpr float TOP_BAR = 26;  // Units of the strip across the top that the popup leaves free.
+    constexpr float MARGIN = 12;   // Units that popups keep clear of the bar and of the screen's bottom.
+    for (const auto& [width, height] : PHONE_SCREENS) {
+        InFreshProcess([&] {
+            Display::SetSize(width, height);
+            EventsPopupGame game;
+            ASSERT_TRUE(CompleteTheSelectedName(game));
+            const Ref<CharacterNameEventPopup> popup =
+                game.ui.Push<CharacterNameEventPopup>(UIScreens::CHARACTER_NAME_EVENT_POPUP);
+            ASSERT_TRUE(popup);
+            Transform& body = *popup->Node().Find("BGFill");
+            const Ref<WidgetRoot> root = WidgetRoot::Above(body);
+            ASSERT_TRUE(root);
+            const float before = Widgets::Measure(body, root->Node()).extents.y;
+            ASSERT_FALSE(body.Find("Skips/Keys")->Owner().IsActive()) << "the completed character is owned";
+
+            game.ui.scene.Run(1500ms);
+            ASSERT_TRUE(body.Find("Skips/Keys")->Owner().IsActive()) << "the next character is to unlock";
+            const Bounds placed = Widgets::Measure(body, root->Node());
+            const Rect screen = WidgetRoot::ScreenIn(root->Node());
+            const std::string where = std::to_string(width) + "x" + std::to_string(height);
+            EXPECT_GT(placed.extents.y, before) << where << ": the body grew by the skips' row";
+            const float top = screen.Max().y - (popup->ShouldShowTopBar() ? TOP_BAR : 0) - MARGIN;
+            EXPECT_LE(placed.Max().y, top + 0.01f) << where;
+            EXPECT_GE(placed.Min().y, screen.Min().y + MARGIN - 0.01f) << where;
+        });
+    }
 }
 
 // Covered and uncovered again before the pause is over, the popup still moves on once: the character after the

@@ -15,6 +15,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/runtime/text/Text.h"
 #include "engine/widgets/AnchoredRect.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Widgets.h"
 #include "powerups/hoverboard/HoverboardThemes.h"
 #include "presentation/character/CharacterModel.h"
@@ -65,7 +66,7 @@ TEST(LimitedBoardPopup, ShowsTheOpenersBoardAndReportsWhatWasBoughtOnClosing) {
 
         EXPECT_EQ(ui.Text(BOARD_POPUP, "Name"), Strings::Get("HOVERBOARDS_LONDONBOARD01"));
         EXPECT_EQ(ui.Text(BOARD_POPUP, "Limited"), Strings::Get("UPDATE_SPECIAL_TAG_LONDON"));
-        EXPECT_EQ(ui.Text(BOARD_POPUP, "Power/Caption"), Strings::Get("BOARD_SCREEN_SPECIAL_POWER"));
+        EXPECT_EQ(ui.Text(BOARD_POPUP, "Power/Heading/Caption"), Strings::Get("BOARD_SCREEN_SPECIAL_POWER"));
         ASSERT_TRUE(popup->timer());
         EXPECT_TRUE(popup->timer()->Owner().IsActive());
         ASSERT_TRUE(popup->selectButton());
@@ -86,9 +87,11 @@ TEST(LimitedBoardPopup, ShowsTheOpenersBoardAndReportsWhatWasBoughtOnClosing) {
 }
 
 // The rider and its board stand inside the stage's picture, in its middle; and under the stage the popup keeps no
-// empty band: a board with no power and no looks to offer has its price close under the picture.
+// empty band: a board with no power and no looks to offer has its price close under the picture, and one with only
+// one of them has it close under that row. Lowrider has a power and no looks, the snowboard looks and no power.
 TEST(LimitedBoardPopup, TheRiderStandsInTheMiddleOfTheStageAndThePriceCloseUnderIt) {
-    for (const BoardId board : {BoardId::mumbaiBoard01, BoardId::londonBoard01}) {
+    for (const BoardId board :
+         {BoardId::mumbaiBoard01, BoardId::londonBoard01, BoardId::lowrider, BoardId::snowboard}) {
         InFreshProcess([&] {
             ShippedPopups ui;
             const Ref<UIModelController> models = ui.scene.Spawn<UIModelController>("Prefabs/Menu/MenuElements3D");
@@ -142,6 +145,31 @@ TEST(LimitedBoardPopup, TheRiderStandsInTheMiddleOfTheStageAndThePriceCloseUnder
             EXPECT_LT(gap, stageHeight / 5) << static_cast<int>(board);
         });
     }
+}
+
+// The board's special power has its star just before its caption, not at the popup's edge.
+TEST(LimitedBoardPopup, ThePowersStarStandsJustBeforeItsCaption) {
+    InFreshProcess([] {
+        ShippedPopups ui;
+        ui.scene.Spawn<UIModelController>("Prefabs/Menu/MenuElements3D");
+        DebugSwitches::DEBUG_LIMITED_BOARD_POPUP_IGNORE_EXPIRE = true;
+        LimitedBoardPopupManager::instance().OverrideNextShowingWithBoard(BoardId::lowrider);
+        const Ref<LimitedBoardPopup> popup = ui.Push<LimitedBoardPopup>(BOARD_POPUP);
+        ASSERT_TRUE(popup);
+        ui.scene.Step(2);
+        const Ref<Transform> icon = popup->Node().Find("BGFill/Power/Heading/Icon");
+        const Ref<Transform> heading = popup->Node().Find("BGFill/Power/Heading/Caption");
+        ASSERT_TRUE(icon && heading);
+        const Ref<Label> caption = heading->Owner().Get<Label>();
+        ASSERT_TRUE(caption->Enabled());
+        const auto star = AnchoredRect::On(*icon)->WorldCorners();
+        const Rect box = caption->LocalRect();
+        const float textLeft =
+            caption->Node().PointToWorld({box.Centre().x - caption->PrintedSize().x / 2, box.Centre().y, 0}).x;
+        const float unit = caption->Node().WorldScale().x;
+        EXPECT_LE(star[2].x, textLeft + unit / 2);
+        EXPECT_NEAR(star[2].x, textLeft, 6 * unit) << "the star stands apart from its caption";
+    });
 }
 
 TEST(LimitedBoardPopup, ReportsOnlyTheBoardWhenItHasNoThemes) {

@@ -342,6 +342,11 @@ void CharacterNameEventPopup::FitBodyToSkips(bool skipsShown) {
     }
     _bgFill->SetHeight(skipsShown ? _fullBodyHeight : _fullBodyHeight - _skipsRow->Height());
     Widgets::UpdateAnchors(_bgFill->Node());
+    // The skips come back while the popup is open (a video arrives, the strip moves on), and the taller body must
+    // still keep to the screen.
+    if (isActive()) {
+        FitToScreen(*this);
+    }
 }
 
 void CharacterNameEventPopup::InitCategorySpecificElements() {

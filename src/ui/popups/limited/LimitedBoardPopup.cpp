@@ -9,6 +9,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/text/Text.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
@@ -188,7 +189,7 @@ void LimitedBoardPopup::UpdateUIElements() {
     ShowThemeTitle(board, themeIndex);
     ShowCountdown(board, limited);
     UpdateThemeShifter(board);
-    FitBody(!description.empty() || HoverboardThemes::TryGetCustomThemesForBoard(board) != nullptr);
+    FitBody(!description.empty(), HoverboardThemes::TryGetCustomThemesForBoard(board) != nullptr);
     if (_boardSelectButton) {
         _boardSelectButton->UpdateSticker(board, themeIndex);
     }
@@ -238,16 +239,22 @@ void LimitedBoardPopup::ShowCountdown(BoardId board, const std::string& limited)
     }
 }
 
-void LimitedBoardPopup::FitBody(bool rowsShown) {
+void LimitedBoardPopup::FitBody(bool powerShown, bool looksShown) {
     const Ref<Transform> body = PopupScheme::TryFindChild(Node(), {"BGFill"});
     const Ref<Widget> fill = body ? body->Owner().Get<Widget>() : nullptr;
     if (!fill) {
         return;
     }
+    AnchoredRect* looks = _hoverboardThemeShifter ? AnchoredRect::On(_hoverboardThemeShifter->Node()) : nullptr;
     if (_fullHeight == 0) {
         _fullHeight = fill->Height();
+        _looksTop = looks ? looks->AnchorAt(Edge::Top).offset : 0;
     }
-    fill->SetHeight(rowsShown ? _fullHeight : _fullHeight - ROWS_HEIGHT);
+    const int missingRows = (powerShown ? 0 : 1) + (looksShown ? 0 : 1);
+    fill->SetHeight(_fullHeight - missingRows * ROW_HEIGHT);
+    if (looks) {
+        looks->SetAnchorOffset(Edge::Top, powerShown ? _looksTop : _looksTop + ROW_HEIGHT);
+    }
     Widgets::UpdateAnchors(Node());
 }
 

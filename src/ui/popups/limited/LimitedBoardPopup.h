@@ -52,8 +52,9 @@ private:
     void ShowThemeTitle(BoardId board, int themeIndex);
     void ShowCountdown(BoardId board, const std::string& limited);
     void UpdateThemeShifter(BoardId board);
-    /// Leaves out the room of the power's and the looks' rows when the board has neither.
-    void FitBody(bool rowsShown);
+    /// Leaves out the room of the power's row, the looks' row or both where the board lacks them; the looks rise
+    /// into the power's room when there is no power.
+    void FitBody(bool powerShown, bool looksShown);
     void UpdateDisplayedModelWithTheme(BoardId board, int themeIndex);
     void PreviewThemeAbility(BoardId board, int themeIndex);
     void ShowHoverboardInMenu(bool willUpdateAnimation, bool willAllowSignatureAnimation, BoardAbility ability);
@@ -62,8 +63,8 @@ private:
     void CloseIfNoLongerAvailable();
     void SendAnalytics();
 
-    /// The power's and the looks' rows under the stage, with the room above the first.
-    static constexpr int ROWS_HEIGHT = 90;
+    /// Each of the power's and the looks' rows under the stage, with the room above it.
+    static constexpr int ROW_HEIGHT = 45;
 
     Ref<SceneObject> _modelAnchor;
     Ref<Label> _nameLabel;
@@ -81,6 +82,7 @@ private:
 
     Ref<BoardSelectButton> _boardSelectButton;
     int _fullHeight = 0;  ///< Of the background with every row, read when the popup first fits it.
+    int _looksTop = 0;    ///< The looks' offset from the top with the power over them, read with the height.
     Ref<TimerHelper> _timer;
 };
 
