@@ -186,7 +186,8 @@ local COLLAR_MARGIN = 4
 -- The lock's padlock, on the top edge of an invitation `width` wide whose top stands at `top` in the lock, with a
 -- collar of the well's ground round the part that stands above it, so that no row of the list shows beside or under
 -- the padlock. The collar lies under the lock's shade; where it would cut through a row of the `list` (its name), it
--- reaches up to that row's top, so that the rows above it show whole.
+-- reaches up to that row's top, so that the rows above it show whole once the list rests. While the list moves, the
+-- rows slide in and out from under it.
 function promotions.padlock(width, top, list)
   return ui.sprite "LockIcon" { sprite = "icon_lock", size = { PADLOCK_SIZE, PADLOCK_SIZE }, pin = "Bottom",
       at = { 0, top - PADLOCK_SINK }, depth = 2 },
