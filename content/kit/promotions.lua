@@ -196,13 +196,14 @@ function promotions.padlock(width, top, list)
       ListCollar { _list = ref(list, Transform) } }
 end
 
--- Over a friends list: the lock that shades the list from a locked entry down, with its padlock on the top edge of
--- the invitation to log in, which stands at the foot. `shade` is the lock's rounded shade; `size` the invitation's;
+-- Over a friends list, and cut to its well: the lock that shades the list from a locked entry down, with its padlock on
+-- the top edge of the invitation to log in, which stands at the foot. Scrolled away, the locked entry takes the
+-- shade's top above the well, where the cut stops it. `shade` is the lock's rounded shade; `size` the invitation's;
 -- `list_margin` how far the list keeps inside the well (4 unless given); `list` the list's name.
 function promotions.friends_list_front(options)
   local height = options.size[2]
   return object "Front" { layer = "2DGUI",
-    Panel { depth = options.depth, left = { ref "..", 0, 0 }, bottom = { ref "..", 0, 0 },
+    Panel { depth = options.depth, clips = true, left = { ref "..", 0, 0 }, bottom = { ref "..", 0, 0 },
       right = { ref "..", 1, 0 }, top = { ref "..", 1, 0 } },
     ui.box "Lock" { inset = 0, active = false,
       options.shade,

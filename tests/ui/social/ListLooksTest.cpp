@@ -463,6 +463,35 @@ TEST(ListLooks, TheCollarFollowsADragOfTheListSmoothly) {
     });
 }
 
+// The lock's shade starts under a locked entry; with that entry scrolled away above the list, the shade still shows
+// only within the list's well, never over the title or the top bar above it.
+TEST(ListLooks, TheLocksShadeStaysInTheWellWhenTheListIsScrolled) {
+    OnEachLockedList([](Menus& menus, SceneObject& shown, const char* /*invitation*/, const std::string& well,
+                        const std::string& lock, const std::string& where) {
+        const Ref<ScrollPane> list = shown.Node().Find(well)->Owner().GetInChildren<ScrollPane>();
+        const Ref<Widget> shade = shown.Node().Find(lock + "/Overlay")->Owner().Get<Widget>();
+        ASSERT_TRUE(list && shade) << where;
+        // Further than the well is high: the rows that stood at its top are gone above it.
+        list->ScrollTo(list->Node().LocalPosition() + Vec3(0, 400, 0));
+        menus.scene.Step(3);
+        const float wellTop = shown.Node().Find(well)->Owner().Get<Widget>()->WorldCorners()[2].y;
+        const auto corners = shade->WorldCorners();
+        // The friends screen's shade covers its well whole and follows no entry.
+        if (!where.starts_with("the friends screen")) {
+            ASSERT_GT(corners[2].y, wellTop) << where << ": the shade's top goes with its entry";
+        }
+        float highest = corners[0].y;
+        for (int step = 0; step <= 100; ++step) {
+            const Vec3 point((corners[0].x + corners[2].x) / 2,
+                             corners[0].y + (corners[2].y - corners[0].y) * step / 100, corners[0].z);
+            if (shade->GetPanel()->Shows(point)) {
+                highest = std::max(highest, point.y);
+            }
+        }
+        EXPECT_LE(highest, wellTop + 1e-4f) << where;
+    });
+}
+
 // The character that stands in the invitation is drawn on panels of its own, which must lie over the invitation's.
 TEST(ListLooks, TheInvitationShowsItsCharacterOverItsBackground) {
     for (const auto& [view, invitation, open] : ListsWithInvitations()) {
