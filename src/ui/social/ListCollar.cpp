@@ -19,6 +19,8 @@ namespace {
 /// The least change of the rows' place, in units, that counts as a move: a glide that has slowed below this a frame
 /// has as good as stopped.
 constexpr float STILL = 0.05f;
+/// Units by which a row must reach past the collar's top, up and down, for the collar to cut it.
+constexpr float TOUCH = 0.5f;
 
 }  // namespace
 
@@ -59,8 +61,10 @@ int ListCollar::RestingHeight() const {
         if (!row) {
             continue;
         }
+        // A row that only touches the top is not cut; so a bottom that lies on it, give or take the rounding of a
+        // collar whose height changes, can't make it switch between heights from frame to frame.
         const auto rect = row->WorldCorners();
-        if (rect[0].y < top && rect[2].y > top) {
+        if (rect[0].y < top - TOUCH * perUnit && rect[2].y > top + TOUCH * perUnit) {
             reach = std::max(reach, rect[2].y);
         }
     }

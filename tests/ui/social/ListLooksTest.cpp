@@ -401,7 +401,8 @@ TEST(ListLooks, TheCollarCutsNoRowsText) {
 }
 
 // Dragged either way by two rows, a locked list's rows slide in and out from under the collar: its top never jumps by
-// anything like a row from one frame to the next, and once the list rests again no text is cut.
+// anything like a row from one frame to the next, and once the list rests again, also at its end, the collar rests
+// and no text is cut.
 TEST(ListLooks, TheCollarFollowsADragOfTheListSmoothly) {
     OnEachLockedList([](Menus& menus, SceneObject& shown, const char* /*invitation*/, const std::string& well,
                         const std::string& lock, const std::string& where) {
@@ -460,6 +461,17 @@ TEST(ListLooks, TheCollarFollowsADragOfTheListSmoothly) {
             EXPECT_LT(worstStep, row / 4) << drag << ": the collar's top jumps by " << worstStep << " px";
             EXPECT_THAT(TextsCutByTheCollar(shown, well, *collar), IsEmpty()) << drag << ", at rest";
         }
+        // Pulled past its end and sprung back, the list rests with its last rows where the collar's top may touch a
+        // row's foot: the collar comes to rest too, on one height.
+        list->ScrollTo(list->Node().LocalPosition() + Vec3(0, 2000, 0));
+        list->SpringIntoBounds();
+        menus.scene.Run(2s);
+        const int rest = collar->Height();
+        for (int frame = 0; frame < 10; ++frame) {
+            menus.scene.Step();
+            EXPECT_EQ(collar->Height(), rest) << where << ", at the list's end";
+        }
+        EXPECT_THAT(TextsCutByTheCollar(shown, well, *collar), IsEmpty()) << where << ", at the list's end";
     });
 }
 
