@@ -186,7 +186,8 @@ local COLLAR_MARGIN = 4
 -- The lock's padlock, on the top edge of an invitation `width` wide whose top stands at `top` in the lock, with a
 -- collar of the well's ground round the part that stands above it, so that no row of the list shows beside or under
 -- the padlock. The collar lies under the lock's shade; where it would cut through a row of the `list` (its name), it
--- reaches up to that row's top, so that the rows above it show whole.
+-- reaches up to that row's top, so that the rows above it show whole once the list rests. While the list moves, the
+-- rows slide in and out from under it.
 function promotions.padlock(width, top, list)
   return ui.sprite "LockIcon" { sprite = "icon_lock", size = { PADLOCK_SIZE, PADLOCK_SIZE }, pin = "Bottom",
       at = { 0, top - PADLOCK_SINK }, depth = 2 },
@@ -195,13 +196,14 @@ function promotions.padlock(width, top, list)
       ListCollar { _list = ref(list, Transform) } }
 end
 
--- Over a friends list: the lock that shades the list from a locked entry down, with its padlock on the top edge of
--- the invitation to log in, which stands at the foot. `shade` is the lock's rounded shade; `size` the invitation's;
+-- Over a friends list, and cut to its well: the lock that shades the list from a locked entry down, with its padlock on
+-- the top edge of the invitation to log in, which stands at the foot. Scrolled away, the locked entry takes the
+-- shade's top above the well, where the cut stops it. `shade` is the lock's rounded shade; `size` the invitation's;
 -- `list_margin` how far the list keeps inside the well (4 unless given); `list` the list's name.
 function promotions.friends_list_front(options)
   local height = options.size[2]
   return object "Front" { layer = "2DGUI",
-    Panel { depth = options.depth, left = { ref "..", 0, 0 }, bottom = { ref "..", 0, 0 },
+    Panel { depth = options.depth, clips = true, left = { ref "..", 0, 0 }, bottom = { ref "..", 0, 0 },
       right = { ref "..", 1, 0 }, top = { ref "..", 1, 0 } },
     ui.box "Lock" { inset = 0, active = false,
       options.shade,

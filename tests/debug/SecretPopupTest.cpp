@@ -120,10 +120,13 @@ TEST(SecretPopup, CopiesEveryRowOneLineEachAndHidesTheButtonUntilTheNoticeFades)
         ui.scene.Step();
         popup->CopyToClipboard();
         const std::vector<std::string> lines = Lines(popup->infoToBeCopied());
-        ASSERT_GE(lines.size(), 3u);
+        ASSERT_GE(lines.size(), 5u);
         EXPECT_TRUE(lines[0].starts_with("Version: "));
         EXPECT_TRUE(lines[1].starts_with("Platform: Android"));
         EXPECT_EQ(lines[2], "Debug: Off");
+        // Beside the build's purpose, "OS" names the set of online settings that the game reads: the live one.
+        EXPECT_EQ(lines[3], "Build: LIVE");
+        EXPECT_EQ(lines[4], "OS: Live");
         for (const std::string& line : lines) {
             EXPECT_NE(line.find(": "), std::string::npos) << line;
         }

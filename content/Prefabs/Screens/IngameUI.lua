@@ -127,11 +127,12 @@ local CHALLENGER_GAP = 4
 local challengerFace = native.texture { svg = require("sprites.social").avatar_dummy }
 -- The corner stands where the panel's middle is, raised by the panel's own drop. Under it the panel is cut off at the
 -- coin box's left edge, so that it slides in from under the coins, not over them, and a background that widens for a
--- long number ends there.
+-- long number ends there. It is also cut off at the row's foot: once passed, it drops and fades, and so sinks out of
+-- sight within its row instead of passing over the runner below it.
 local cornerX = -CHALLENGER_GAP - CHALLENGER_RIGHT
 local cornerY = -CHALLENGER_HEIGHT / 2 - CHALLENGER_Y
 local CLIP_LEFT, CLIP_RIGHT = -400, -cornerX
-local CLIP_BOTTOM, CLIP_TOP = CHALLENGER_Y - 137 - CHALLENGER_HEIGHT, CHALLENGER_Y + CHALLENGER_HEIGHT
+local CLIP_BOTTOM, CLIP_TOP = CHALLENGER_Y - CHALLENGER_HEIGHT / 2, CHALLENGER_Y + CHALLENGER_HEIGHT
 local challenger = ui.box "ChallengerCorner" {
   left = { coinBox, 0, cornerX - 1 }, right = { coinBox, 0, cornerX + 1 },
   bottom = { coinBox, 1, cornerY - 1 }, top = { coinBox, 1, cornerY + 1 },

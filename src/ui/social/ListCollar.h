@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
 #include "foundation/UsingEngine.h"
 
@@ -9,20 +11,33 @@ class Transform;
 
 namespace zemlin {
 
-/// A strip of a list's ground over the list's foot, pinned by its bottom. Where its top would cut through a row of the
-/// list, it reaches up to that row's top instead, so that every row above it shows whole.
+/// A strip of a list's ground over the list's foot, pinned by its bottom. At rest, where its top would cut through a
+/// row of the list, it reaches up to that row's top instead, so that every row above it shows whole. While the rows
+/// move (held, dragged, gliding or springing back) it keeps its top where it stands, so that they slide in and out
+/// from under it; once they rest, it glides to its new height.
 class ListCollar : public Component {
 public:
     static void Describe(TypeBuilder<ListCollar>& type);
 
-    /// Sets its height again from where the list's rows stand now.
-    void Fit();
+    /// The height, in units, that it rests at with the list's rows where they stand now.
+    int RestingHeight() const;
 
 private:
-    void LateInFrame() override { Fit(); }
+    void WhenEnabled() override;
+    void LateInFrame() override;
+
+    float WorldPerUnit() const;
+    /// Whether the rows have moved since the frame before, or a finger holds them.
+    bool RowsMoved();
 
     Ref<Transform> _list;
-    int _height = 0;  // its height as laid out, which it never goes under
+    /// Units a second at which it glides to a new height once the rows rest. Above about 1000 the glide reads as a
+    /// jump; under about 100 a row stays cut for a good part of a second.
+    float _settleSpeed = 300;
+
+    int _height = 0;                  // its height as laid out, which it never goes under
+    std::optional<float> _shown;      // the height it stands at now; none until it first fits
+    std::optional<float> _rowsPlace;  // the list's height over the collar's bottom in the frame before, in units
 };
 
 }  // namespace zemlin

@@ -19,6 +19,7 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextureWidget.h"
+#include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetRoot.h"
 #include "run/game/Game.h"
 #include "run/stats/GameStats.h"
@@ -279,6 +280,51 @@ TEST(Challengers, ThePanelsTextsShowWholeBesideTheCoinsAtRest) {
                 });
             }
         }
+    }
+}
+
+// Passed, the panel drops away while it fades. It sinks out of sight below the row where it rests, which the runner's
+// head stays under, so that it never passes over her.
+TEST(Challengers, ThePanelSinksOutOfSightBelowItsRowAsItSlidesOut) {
+    for (const glm::ivec2& screen : {glm::ivec2(540, 960), glm::ivec2(1080, 2340), glm::ivec2(768, 1024)}) {
+        InFreshProcess([&] {
+            Panel panel(5000, true, screen);
+            ASSERT_TRUE(
+                panel.scene.RunUntil([&] { return panel.helper->currentAnimationState() == State::OnScreen; }, 2s));
+            const Ref<ClipPanel> cut = panel.helper->Node().Parent()->Owner().Get<ClipPanel>();
+            ASSERT_TRUE(cut);
+            const std::vector<Ref<Widget>> parts = {panel.helper->background, panel.helper->frame,
+                                                    panel.helper->picture, panel.helper->points,
+                                                    panel.helper->scoreType};
+            float rowBottom = 1;
+            for (const Ref<Widget>& part : parts) {
+                rowBottom = std::min(rowBottom, part->WorldCorners()[0].y);
+            }
+            panel.SetRunScore(5001);
+            panel.scene.Step();
+            ASSERT_EQ(panel.helper->currentAnimationState(), State::AnimatingOut);
+            // The lowest point of the panel that its clip lets show, along the middle of each of its parts.
+            float lowest = rowBottom;
+            int frames = 0;
+            while (panel.helper->currentAnimationState() == State::AnimatingOut && frames++ < 120) {
+                for (const Ref<Widget>& part : parts) {
+                    const auto corners = part->WorldCorners();
+                    for (int step = 0; step <= 20; ++step) {
+                        const Vec3 point((corners[0].x + corners[2].x) / 2,
+                                         corners[0].y + (corners[2].y - corners[0].y) * step / 20, corners[0].z);
+                        if (cut->Shows(point)) {
+                            lowest = std::min(lowest, point.y);
+                        }
+                    }
+                }
+                panel.scene.Step();
+            }
+            EXPECT_GT(frames, 20) << "the slide-out runs its half second";
+            // The root spans 2 in the world from the screen's bottom to its top.
+            EXPECT_GE(lowest, rowBottom - 1e-4f)
+                << screen.x << "x" << screen.y << ": it shows "
+                << (rowBottom - lowest) / 2 * static_cast<float>(screen.y) << " px below its row";
+        });
     }
 }
 

@@ -1,14 +1,18 @@
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "ScoringFriends.h"
 #include "data/options/AgeRestriction.h"
 #include "data/texts/LocaleData.h"
 #include "data/texts/Strings.h"
+#include "engine/input/InputFeed.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Folders.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
@@ -23,6 +27,7 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/Widget.h"
+#include "engine/widgets/scroll/ScrollPane.h"
 #include "meta/tournaments/TopRunRoot.h"
 #include "meta/tournaments/client/Player.h"
 #include "run/game/Game.h"
@@ -53,19 +58,27 @@
 namespace zemlin {
 namespace {
 
-/// The drawn colour at a fraction of the width and height of a widget, from its bottom left; fractions outside 0 to 1
-/// reach beyond it.
-Color32 ColourAt(const Image& picture, const Transform& widget, float across, float up) {
-    const Ref<Widget> shape = widget.Owner().Get<Widget>();
-    const int layer = shape->GetPanel()->Owner().Layer();
+using testing::IsEmpty;
+
+/// The camera that draws a widget of the interface.
+Ref<Camera> InterfaceCamera(const Widget& widget) {
+    const int layer = widget.GetPanel()->Owner().Layer();
     Ref<Camera> camera;
     for (const Ref<Camera>& each : Scene::FindAll<Camera>()) {
         if (each->IsOrthographic() && each->Sees(layer)) {
             camera = each;
         }
     }
+    return camera;
+}
+
+/// The drawn colour at a fraction of the width and height of a widget, from its bottom left; fractions outside 0 to 1
+/// reach beyond it.
+Color32 ColourAt(const Image& picture, const Transform& widget, float across, float up) {
+    const Ref<Widget> shape = widget.Owner().Get<Widget>();
     const std::array<Vec3, 4> corners = shape->WorldCorners();
-    const Vec3 onScreen = camera->WorldToScreen(corners[0] + (corners[2] - corners[0]) * Vec3(across, up, 0));
+    const Vec3 onScreen =
+        InterfaceCamera(*shape)->WorldToScreen(corners[0] + (corners[2] - corners[0]) * Vec3(across, up, 0));
     return picture.At(static_cast<int>(onScreen.x), static_cast<int>(onScreen.y));
 }
 
@@ -357,24 +370,137 @@ void ShownTexts(const Transform& node, std::vector<const Label*>& texts) {
     }
 }
 
+/// The texts of the list in `well` that the collar's top edge cuts through, after checking that the list shows some.
+std::vector<std::string> TextsCutByTheCollar(const SceneObject& shown, const std::string& well, const Widget& collar) {
+    const float top = collar.WorldCorners()[2].y;
+    std::vector<const Label*> texts;
+    for (const Transform* child : shown.Node().Find(well)->Children()) {
+        if (child->Owner().Name() != "Front") {
+            ShownTexts(*child, texts);
+        }
+    }
+    EXPECT_GE(texts.size(), 3u) << "the placeholders' rows";
+    std::vector<std::string> cut;
+    for (const Label* text : texts) {
+        const auto corners = text->WorldCorners();
+        if (corners[0].y < top && corners[2].y > top) {
+            cut.push_back(text->Text());
+        }
+    }
+    return cut;
+}
+
 // The collar round the padlock lies over the list's foot; no row's text may be cut by its top edge, at any size.
 TEST(ListLooks, TheCollarCutsNoRowsText) {
     OnEachLockedList([](Menus& /*menus*/, SceneObject& shown, const char* /*invitation*/, const std::string& well,
                         const std::string& lock, const std::string& where) {
         const Ref<Transform> collar = shown.Node().Find(lock + "/Collar");
         ASSERT_TRUE(collar && collar->Owner().IsActive()) << where << ": placeholders under the lock";
-        const float top = collar->Owner().Get<Widget>()->WorldCorners()[2].y;
-        std::vector<const Label*> texts;
-        for (const Transform* child : shown.Node().Find(well)->Children()) {
-            if (child->Owner().Name() != "Front") {
-                ShownTexts(*child, texts);
+        EXPECT_THAT(TextsCutByTheCollar(shown, well, *collar->Owner().Get<Widget>()), IsEmpty()) << where;
+    });
+}
+
+// Dragged either way by two rows, a locked list's rows slide in and out from under the collar: its top never jumps by
+// anything like a row from one frame to the next, and once the list rests again, also at its end, the collar rests
+// and no text is cut.
+TEST(ListLooks, TheCollarFollowsADragOfTheListSmoothly) {
+    OnEachLockedList([](Menus& menus, SceneObject& shown, const char* /*invitation*/, const std::string& well,
+                        const std::string& lock, const std::string& where) {
+        const Ref<Widget> collar = shown.Node().Find(lock + "/Collar")->Owner().Get<Widget>();
+        const Ref<ScrollPane> list = shown.Node().Find(well)->Owner().GetInChildren<ScrollPane>();
+        ASSERT_TRUE(collar && list) << where;
+        const Ref<Camera> camera = InterfaceCamera(*collar);
+        const auto onScreen = [&](Vec3 world) { return Vec2(camera->WorldToScreen(world)); };
+        const auto collarTop = [&] { return onScreen(collar->WorldCorners()[2]).y; };
+        // A finger on the lowest row above the collar that drags the list, and a row's height: the player's own row
+        // keeps still.
+        const auto grip = [&] {
+            std::optional<std::pair<Vec2, float>> found;
+            for (const Transform* child : list->Node().Children()) {
+                const Ref<Widget> shape = child->Owner().Get<Widget>();
+                const Ref<Collider> collider = child->Owner().Get<Collider>();
+                if (!shape || !collider || !collider->Enabled() || !child->Owner().IsActive()) {
+                    continue;
+                }
+                const auto rect = shape->WorldCorners();
+                const Vec2 middle = onScreen((rect[0] + rect[2]) / 2.0f);
+                if (onScreen(rect[0]).y > collarTop() && (!found || middle.y < found->first.y)) {
+                    found.emplace(middle, onScreen(rect[2]).y - onScreen(rect[0]).y);
+                }
+            }
+            return found;
+        };
+        for (const float way : {1.0f, -1.0f}) {
+            const auto held = grip();
+            ASSERT_TRUE(held) << where << ": no row shows above the collar";
+            const auto [finger, row] = *held;
+            const float listBefore = onScreen(list->Node().Position()).y;
+            float lastTop = collarTop();
+            float worstStep = 0;
+            float furthest = 0;
+            const auto watch = [&] {
+                worstStep = std::max(worstStep, std::abs(collarTop() - lastTop));
+                lastTop = collarTop();
+                furthest = std::max(furthest, std::abs(onScreen(list->Node().Position()).y - listBefore));
+            };
+            constexpr int FRAMES = 60;
+            InputFeed::Press(finger);
+            menus.scene.Step();
+            for (int frame = 1; frame <= FRAMES; ++frame) {
+                InputFeed::Move(finger + Vec2(0, way * 2 * row * static_cast<float>(frame) / FRAMES));
+                menus.scene.Step();
+                watch();
+            }
+            InputFeed::Lift(finger + Vec2(0, way * 2 * row));
+            for (int frame = 0; frame < 90; ++frame) {
+                menus.scene.Step();
+                watch();
+            }
+            const std::string drag = where + (way > 0 ? ", dragged up" : ", dragged down");
+            EXPECT_GT(furthest, row / 2) << drag << ": the list moves";
+            EXPECT_LT(worstStep, row / 4) << drag << ": the collar's top jumps by " << worstStep << " px";
+            EXPECT_THAT(TextsCutByTheCollar(shown, well, *collar), IsEmpty()) << drag << ", at rest";
+        }
+        // Pulled past its end and sprung back, the list rests with its last rows where the collar's top may touch a
+        // row's foot: the collar comes to rest too, on one height.
+        list->ScrollTo(list->Node().LocalPosition() + Vec3(0, 2000, 0));
+        list->SpringIntoBounds();
+        menus.scene.Run(2s);
+        const int rest = collar->Height();
+        for (int frame = 0; frame < 10; ++frame) {
+            menus.scene.Step();
+            EXPECT_EQ(collar->Height(), rest) << where << ", at the list's end";
+        }
+        EXPECT_THAT(TextsCutByTheCollar(shown, well, *collar), IsEmpty()) << where << ", at the list's end";
+    });
+}
+
+// The lock's shade starts under a locked entry; with that entry scrolled away above the list, the shade still shows
+// only within the list's well, never over the title or the top bar above it.
+TEST(ListLooks, TheLocksShadeStaysInTheWellWhenTheListIsScrolled) {
+    OnEachLockedList([](Menus& menus, SceneObject& shown, const char* /*invitation*/, const std::string& well,
+                        const std::string& lock, const std::string& where) {
+        const Ref<ScrollPane> list = shown.Node().Find(well)->Owner().GetInChildren<ScrollPane>();
+        const Ref<Widget> shade = shown.Node().Find(lock + "/Overlay")->Owner().Get<Widget>();
+        ASSERT_TRUE(list && shade) << where;
+        // Further than the well is high: the rows that stood at its top are gone above it.
+        list->ScrollTo(list->Node().LocalPosition() + Vec3(0, 400, 0));
+        menus.scene.Step(3);
+        const float wellTop = shown.Node().Find(well)->Owner().Get<Widget>()->WorldCorners()[2].y;
+        const auto corners = shade->WorldCorners();
+        // The friends screen's shade covers its well whole and follows no entry.
+        if (!where.starts_with("the friends screen")) {
+            ASSERT_GT(corners[2].y, wellTop) << where << ": the shade's top goes with its entry";
+        }
+        float highest = corners[0].y;
+        for (int step = 0; step <= 100; ++step) {
+            const Vec3 point((corners[0].x + corners[2].x) / 2,
+                             corners[0].y + (corners[2].y - corners[0].y) * step / 100, corners[0].z);
+            if (shade->GetPanel()->Shows(point)) {
+                highest = std::max(highest, point.y);
             }
         }
-        ASSERT_GE(texts.size(), 3u) << where << ": the placeholders' rows";
-        for (const Label* text : texts) {
-            const auto corners = text->WorldCorners();
-            EXPECT_FALSE(corners[0].y < top && corners[2].y > top) << where << ": \"" << text->Text() << "\" is cut";
-        }
+        EXPECT_LE(highest, wellTop + 1e-4f) << where;
     });
 }
 

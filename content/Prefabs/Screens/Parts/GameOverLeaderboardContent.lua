@@ -31,9 +31,9 @@ return ui.box "GameOverLeaderboardContent" { size = { 320, 430 }, layer = "2DGUI
       maxLines = 1 },
     ui.well "Well" { inset = { 8, 8, 8, TITLE_SPACE }, color = palette.sky,
       ui.scroll_list("Leaderboard", LIST_DEPTH, LIST_MARGIN, 2),
-      -- Over the list: the lock from the first locked entry down, and the invitation to log in.
+      -- Over the list, and cut to the well: the lock from the first locked entry down, and the invitation to log in.
       object "Front" { layer = "2DGUI",
-        Panel { depth = LIST_DEPTH + 1, left = { ref "..", 0, 0 }, bottom = { ref "..", 0, 0 },
+        Panel { depth = LIST_DEPTH + 1, clips = true, left = { ref "..", 0, 0 }, bottom = { ref "..", 0, 0 },
           right = { ref "..", 1, 0 }, top = { ref "..", 1, 0 } },
         ui.box "Lock" { inset = 0, active = false,
           -- Its top follows the bottom of the entry that the list names.
