@@ -23,6 +23,8 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/SpriteAtlas.h"
+#include "engine/widgets/TextureWidget.h"
+#include "foundation/components/SubscribableComponent.h"
 #include "net/backend/ServiceAddresses.h"
 #include "save/facades/InventorySave.h"
 #include "save/facades/PlayerSave.h"
@@ -300,6 +302,39 @@ TEST(FreeStuffScreen, TellsAMissingConnectionFromAMissingVideo) {
             EXPECT_TRUE(coins->Node().Find("Button/Face/Row/NoConnection")->Owner().ActiveSelf());
         });
     }
+}
+
+// The log-in cell's reward character stays in its cell when the player leaves the screen and comes back to it.
+TEST(FreeStuffScreen, KeepsTheLoginCharacterWhenShownAgain) {
+    InFreshProcess([] {
+        Player player;
+        UserSave::SetHasPaidOutFacebookReward(false);
+        ASSERT_TRUE(player.Open());
+        const auto character = [&]() -> Ref<SceneObject> {
+            const Ref<SceneObject> screen = player.screens->GetScreenFromCache(UIScreens::FREE_STUFF_SCREEN);
+            for (const Ref<FreeStuffContainerBig>& cell : screen->GetAll<FreeStuffContainerBig>(Reach::Subtree)) {
+                if (cell->containerType() == BigShopContainerType::FacebookLogin) {
+                    const Ref<Transform> found = cell->Node().Find("Icon/Character");
+                    return found ? Ref<SceneObject>(&found->Owner()) : nullptr;
+                }
+            }
+            return nullptr;
+        };
+        ASSERT_TRUE(character() && character()->IsActive()) << "shown on the first visit";
+        // Drawn: its render texture follows the widget being hidden and shown from now on.
+        EXPECT_TRUE(character()->Get<SubscribableComponent>()) << "drawn on the first visit";
+        for (int visit = 2; visit <= 3; ++visit) {
+            player.screens->PushScreen(UIScreens::STORE_SCREEN);
+            player.scene.Step(3);
+            player.screens->PushScreen(UIScreens::FREE_STUFF_SCREEN);
+            player.scene.Step(3);
+            ASSERT_TRUE(character()) << "visit " << visit;
+            EXPECT_TRUE(character()->IsActive()) << "visit " << visit;
+            const Ref<TextureWidget> texture = character()->Get<TextureWidget>();
+            ASSERT_TRUE(texture) << "visit " << visit;
+            EXPECT_TRUE(texture->Enabled()) << "drawn again on visit " << visit;
+        }
+    });
 }
 
 // The daily video's two lines stand over its watch button with room between them, whatever the screen's shape.

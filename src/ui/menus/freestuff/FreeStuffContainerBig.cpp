@@ -14,6 +14,7 @@
 #include "ui/helpers/fitting/FitSpriteToWidget.h"
 #include "ui/layout/HorizontalLayout.h"
 #include "ui/menus/freestuff/FreeStuffScreen.h"
+#include "ui/rendertextures/RenderTextureSetupBase.h"
 #include "ui/social/login/FreeStuffFBManager.h"
 
 namespace zemlin {
@@ -33,6 +34,7 @@ int FacebookRewardCoins() {
 void FreeStuffContainerBig::Describe(TypeBuilder<FreeStuffContainerBig>& type) {
     type.Base<FreeStuffCell>()
         .Field("_characterTexture", &FreeStuffContainerBig::_characterTexture)
+        .Field("_characterRenderTexture", &FreeStuffContainerBig::_characterRenderTexture)
         .Field("_iconWidget", &FreeStuffContainerBig::_iconWidget)
         .Field("_socialNetworkIcon", &FreeStuffContainerBig::_socialNetworkIcon)
         .Field("_coinSprites", &FreeStuffContainerBig::_coinSprites)
@@ -58,6 +60,9 @@ void FreeStuffContainerBig::Setup(const BigFreeStuffContainerPayload& payload) {
     }
     if (_characterTexture) {
         _characterTexture->Owner().SetActive(login);
+    }
+    if (login && _characterRenderTexture) {
+        _characterRenderTexture->Setup(std::nullopt, true);
     }
     if (!payload.iconSpriteName.empty() && _icon) {
         if (_iconWidget) {

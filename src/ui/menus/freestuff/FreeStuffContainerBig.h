@@ -23,6 +23,8 @@ struct BigFreeStuffContainerPayload : SmallFreeStuffContainerPayload {
     bool useBigIconSize = false;
 };
 
+class RenderTextureSetupBase;
+
 class FreeStuffContainerBig : public FreeStuffCell {
 public:
     static void Describe(TypeBuilder<FreeStuffContainerBig>& type);
@@ -49,6 +51,9 @@ private:
     Routine ActivateStars();
 
     Ref<TextureWidget> _characterTexture;
+    /// Draws the login cell's character into `_characterTexture`. Unlike the log-in promotions' logo, which goes
+    /// when hidden, it stays with the cell, so the character is there again whenever the screen is shown again.
+    Shared<RenderTextureSetupBase> _characterRenderTexture;
     Ref<Widget> _iconWidget;
     Ref<SceneObject> _socialNetworkIcon;
     std::vector<Ref<SceneObject>> _coinSprites;
