@@ -35,6 +35,10 @@ VARYING vec2 alongAndUp;
 #if defined(CLEARED) || defined(PASSED)
 VARYING vec3 place;
 #endif
+#ifdef CLEARED
+// 1 on what carries a span from the ground, a column, pier or tower, which goes from the ground up with it; else 0.
+VARYING float support;
+#endif
 
 #if defined(PASSED) || defined(PICKED)
 // The world z that the runner has passed, less a margin; the middle of the band of world x that reaches half a lane to
@@ -118,6 +122,9 @@ void main() {
 #if defined(CLEARED) || defined(PASSED)
     place = fromCamera + cameraPosition;
 #endif
+#ifdef CLEARED
+    support = uv.x > 1.5 ? 1.0 : 0.0;  // A piece's own coordinates stay within 0..1; supports are marked at 2.
+#endif
 #ifdef TEXTURED
     shade = surface;
     texel = TextureUv();
@@ -163,7 +170,7 @@ void main() {
 #endif
 #ifdef CLEARED
     if (abs(place.x) < _FlightClearing.z && place.z > _FlightClearing.x && place.z < _FlightClearing.y &&
-        place.y > _ClearedAbove && PixelRank() < _FlightClearing.w) {
+        (place.y > _ClearedAbove || support > 0.5) && PixelRank() < _FlightClearing.w) {
         discard;
     }
 #endif

@@ -25,6 +25,15 @@ structures.CEILING = 93
 -- it are the rails and platforms that some pieces carry.
 structures.CLEARED_ABOVE = 20
 STRUCTURE = material.structure { values = { _ClearedAbove = structures.CLEARED_ABOVE } }
+-- What stands on the ground to carry what spans the track, a column, a pier or a tower, goes from the ground up with
+-- what it carries, so that no stump of it is left standing alone. The shader reads the mark in the texture
+-- coordinates, which a piece uses only from 0 to 1.
+local SUPPORT = { 2, 0, 0, 0 }
+
+-- Marks those parts as a support, cleared whole.
+function structures.support(parts)
+  return shapes.group { uv = SUPPORT, parts }
+end
 -- How far out a piece lays its own ground, where no fillers stand beside it.
 structures.SIDE = 130
 
