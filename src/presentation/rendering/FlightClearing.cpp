@@ -37,19 +37,25 @@ Transform& TrainOf(const Collider& box) {
     return train && train->Owner().Get<OnActivationMeshCombineLauncher>() ? *train : car;
 }
 
-/// Whether a train's part lies in the runner's way between those z. An oncoming train drives towards her at its speed
-/// times hers, so its near end comes that much closer while she flies on to the end.
-bool InTheWay(const Bounds& bounds, float fromZ, float toZ, Vec3 runner, float oncomingSpeed) {
-    const float nearZ = bounds.Min().z - oncomingSpeed * std::max(0.0f, toZ - runner.z);
-    return bounds.Max().z > fromZ && nearZ < toZ &&
-           std::abs(bounds.centre.x - runner.x) < FlightClearing::PassageHalfWidth + bounds.extents.x;
+/// Whether a train's part lies between those z. An oncoming train drives towards the runner at its speed times hers,
+/// so its near end comes that much closer while she goes on to the end.
+bool WithinStretch(const Bounds& bounds, float fromZ, float toZ, float runnerZ, float oncomingSpeed) {
+    const float nearZ = bounds.Min().z - oncomingSpeed * std::max(0.0f, toZ - runnerZ);
+    return bounds.Max().z > fromZ && nearZ < toZ;
 }
 
 }  // namespace
 
 void FlightClearing::HideTrainsInTheWay(float fromZ, float toZ, Vec3 runner) {
+    if (toZ <= fromZ) {
+        return;
+    }
     for (const Ref<Collider>& box : Scene::FindAll<Collider>()) {
         if (!box->Owner().HasTag("HitTrain") && !box->Owner().HasTag("HitMovingTrain")) {
+            continue;
+        }
+        // Judged by the lane of the box that the runner meets: what a car draws, its shadow, reaches wider.
+        if (std::abs(box->Node().Position().x - runner.x) >= PassageHalfWidth + TrainHalfWidth) {
             continue;
         }
         const Ref<MovingTrain> oncoming = box->Owner().Get<MovingTrain>();
@@ -57,8 +63,8 @@ void FlightClearing::HideTrainsInTheWay(float fromZ, float toZ, Vec3 runner) {
         const std::vector<Ref<Renderer>> renderers = TrainOf(*box).Owner().GetAll<Renderer>(Reach::Subtree);
         bool within = false;
         for (const Ref<Renderer>& renderer : renderers) {
-            within =
-                within || (renderer->Enabled() && InTheWay(renderer->WorldBounds(), fromZ, toZ, runner, oncomingSpeed));
+            within = within || (renderer->Enabled() &&
+                                WithinStretch(renderer->WorldBounds(), fromZ, toZ, runner.z, oncomingSpeed));
         }
         if (!within) {
             continue;

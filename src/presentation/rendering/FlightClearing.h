@@ -24,15 +24,19 @@ public:
     /// runner meets a roof that is still half there.
     static constexpr float DissolveSeconds = 0.25f;
     /// Units either side of the runner's x within which a train's side is in her way, and the camera's, which follows
-    /// her within a unit or two: her own half width and a margin, short of the next lane's train, 13 away.
-    static constexpr float PassageHalfWidth = 10;
-    /// World height under which the runner meets a train: its roof at 29.8, and a little.
-    static constexpr float TrainTop = 31;
+    /// her within a unit or two: her own half width and a margin, short of the next lane's train, 11.5 away.
+    static constexpr float PassageHalfWidth = 8;
+    /// Half a train's width, from its lane's middle.
+    static constexpr float TrainHalfWidth = 8.5f;
+    /// World height of the runner's feet under which she would be inside a train: its roof, at 29.8, less a little,
+    /// so that one that she stands on is not in her way.
+    static constexpr float TrainTop = 29.5f;
 
     /// Leaves out what lies over the track between these world z. Call it each frame of a climb.
     static void Clear(float fromZ, float toZ);
     /// Hides the trains between these world z in the way of a runner at that world place, and those that will have
-    /// come into her way by the time she reaches the end. Call it each frame while she is below their roofs there.
+    /// come into her way by the time she reaches the end. Call it each frame with a stretch ahead of her that ends
+    /// where she rises over their roofs; the camera rides higher than she does.
     static void HideTrainsInTheWay(float fromZ, float toZ, Vec3 runner);
     /// Shows everything again.
     static void End();

@@ -201,9 +201,9 @@ void FlyingState::KeepClimbClear() const {
     // empties as the camera passes that. Its end stays put from the climb's first frame, so that what it clears goes
     // at once, with the pickup's flash, and nothing goes later in view.
     FlightClearing::Clear(fromZ, _startGamePositionZ + _flyAheadDistance + toWorldZ);
-    // A train is in her way only until she has risen over its roof; the camera rides higher.
+    // A train ahead of her is in her way only until she has risen over its roof.
     const float overTrains = ClimbShareAtHeight(FlightClearing::TrainTop, _startY, _settings._flyHeight);
-    FlightClearing::HideTrainsInTheWay(fromZ, _startGamePositionZ + overTrains * _flyAheadDistance + toWorldZ,
+    FlightClearing::HideTrainsInTheWay(runnerZ, _startGamePositionZ + overTrains * _flyAheadDistance + toWorldZ,
                                        character.Node().Position());
 }
 

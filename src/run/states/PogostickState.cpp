@@ -189,8 +189,8 @@ void PogostickState::KeepBoundClear() const {
     }
     const float fromZ = camera->Position().z - ClearBehindCamera;
     FlightClearing::Clear(fromZ, LandingWorldZ());
-    // A train is in the runner's way only where the bound is under its roof, as it rises and as it comes down; the
-    // camera rides higher.
+    // A train ahead of the runner is in her way only where the bound is under its roof, as it rises and as it comes
+    // down.
     const Vec3 runner = TheCharacter().Node().Position();
     const float toWorldZ = runner.z - TheCharacter().GamePosition().z;
     float risenAt = 1;
@@ -203,7 +203,7 @@ void PogostickState::KeepBoundClear() const {
         }
     }
     const float startZ = _startGamePosition.z + toWorldZ;
-    FlightClearing::HideTrainsInTheWay(fromZ, startZ + risenAt * _settings._jumpDistance, runner);
+    FlightClearing::HideTrainsInTheWay(runner.z, startZ + risenAt * _settings._jumpDistance, runner);
     FlightClearing::HideTrainsInTheWay(startZ + fallenAt * _settings._jumpDistance, LandingWorldZ(), runner);
 }
 

@@ -386,6 +386,28 @@ TEST(FlyingState, ClearsWhatSpansTheTrackAroundItsClimbUntilItHasLanded) {
     });
 }
 
+// A flight taken on a train's roof starts over every train's top: the train under the runner stays, and so does the
+// one ahead of her in her lane.
+TEST(FlyingState, LeavesTheTrainsBelowAClimbFromARoof) {
+    InFreshProcess([] {
+        GameScene run;
+        const Ref<CharacterCamera> camera = RunWithCamera(run);
+        const Vec3 start = run.character->Node().Position();
+        const Ref<MeshRenderer> under = ParkTrainCar(start.x, start.z - 30);
+        const Ref<MeshRenderer> ahead = ParkTrainCar(start.x, start.z + 60);
+        run.character->SetGamePosition(run.character->GamePosition() + Vec3(0, 29.8f, 0));
+        camera->SetPosition(run.character->Node().Position() + Vec3(0, 33, -33));
+
+        run.game->StartJetpack();
+        const Shared<JetpackState> jetpack = GameScene::Machine().GetState<JetpackState>(Machine::JetpackStateId);
+        while (jetpack->GetRatioRemainingForFlyAhead() < 1) {
+            run.scene.Step();
+            ASSERT_TRUE(under->Enabled()) << "the train that she stood on stays";
+            ASSERT_TRUE(ahead->Enabled()) << "the train ahead, under her, stays";
+        }
+    });
+}
+
 TEST(FlyingState, LandsOnTheShippedTracksLandingSection) {
     const struct {
         bool headstart;
