@@ -103,25 +103,33 @@ Ref<Material> AnyMaterial() {
     return Asset::Create<Material>();
 }
 
-// A row of coins flashes at every coin. The star stays smaller than the runner, who is 10 high, and rests behind her
-// middle by more than her body's half depth, so that it never covers her.
-TEST(PickupEffects, TheCoinsStarStaysSmallerThanTheRunnerAndBehindHer) {
+// A row of coins flashes at every coin, and a power-up flashes as a flight lifts the runner toward the camera. Each
+// flash stays smaller than the runner, who is 10 high, and rests behind her middle by more than her body's half depth,
+// so that it never covers her.
+TEST(PickupEffects, EachFlashStaysSmallerThanTheRunnerAndBehindHer) {
     TestScene scene;
     const Ref<SceneObject> effects = Resources::Load<SceneObject>("Prefabs/Game/PickupEffects");
     ASSERT_TRUE(effects);
     const Ref<CharacterPickupParticles> particles = effects->Get<CharacterPickupParticles>();
-    ASSERT_TRUE(particles && particles->CoinEFX);
-    float largest = 0;
-    for (float t = 0; t <= 1; t += 0.05f) {
-        largest = std::max(largest, particles->coinEffect.scaleCurve.Evaluate(t));
-    }
-    const Transform& star = *particles->CoinEFX;
-    const Vec3 size = star.Owner().Get<MeshRenderer>()->SharedMesh()->LocalBounds().Size() * largest;
-    EXPECT_LT(std::max(size.x, size.y), 7);
+    ASSERT_TRUE(particles && particles->CoinEFX && particles->PowerUpEFX);
+    const struct {
+        const char* name;
+        const CharacterPickupParticles::EffectDetails& effect;
+    } cases[] = {{"coin", particles->coinEffect}, {"power-up", particles->powerupEffect}};
+    for (const auto& [name, effect] : cases) {
+        ASSERT_TRUE(effect.target) << name;
+        float largest = 0;
+        for (float t = 0; t <= 1; t += 0.05f) {
+            largest = std::max(largest, effect.scaleCurve.Evaluate(t));
+        }
+        const Transform& flash = *effect.target;
+        const Vec3 size = flash.Owner().Get<MeshRenderer>()->SharedMesh()->LocalBounds().Size() * largest;
+        EXPECT_LT(std::max(size.x, size.y), 7) << name;
 
-    const float behind = effects->Node().LocalPosition().z + star.Parent()->LocalPosition().z +
-                         CharacterPickupParticles::coinEfxOffset.z;
-    EXPECT_GT(behind, 2);
+        const float behind =
+            effects->Node().LocalPosition().z + flash.Parent()->LocalPosition().z + flash.LocalPosition().z;
+        EXPECT_GT(behind, 2) << name;
+    }
 }
 
 TEST(TeleportWarp, GlowsStretchesAndComesBackAfterBothHalves) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -410,6 +411,56 @@ TEST(FlightsPassOver, EveryStationPieceAndEveryTunnelMouthOfBothThemes) {
             for (const Ref<SceneObject>& mouth : mouths) {
                 EXPECT_LT(HighestOverTrack(mouth->Node()), FLIGHT_FEET - MARGIN) << shipped << " " << mouth->Name();
             }
+        });
+    }
+}
+
+// A flight's climb clears what spans the track with the columns, piers and towers that carry it, from the ground up,
+// so that no stump of them stands alone. The pieces mark those supports in their texture coordinates, at 2, beyond
+// the 0 to 1 that a piece's own coordinates take: every viaduct, gateway and station piece marks something that stands
+// on the ground beside the lanes and reaches up towards what it carries, and nothing in the lanes.
+TEST(FlightsClear, TheSupportsOfViaductsGatewaysAndStationsFromTheGroundUp) {
+    constexpr float SUPPORT_MARK = 1.5f;  // Between a piece's own coordinates and the mark.
+    constexpr float CARRIES_FROM = 40;
+    const struct {
+        const EnvironmentKind& kind;
+        EnvironmentSequence sequence;
+    } cases[] = {
+        {EnvironmentKind::Pillars, EnvironmentSequence::Mid},
+        {EnvironmentKind::Gates, EnvironmentSequence::Mid},
+        {EnvironmentKind::Station, EnvironmentSequence::Mid},
+    };
+    for (const char* shipped : SHIPPED_THEMES) {
+        InFreshProcess([&] {
+            TestScene scene;
+            const Ref<ThemeManager> manager = ShowShippedTheme(scene, shipped);
+            int checked = 0;
+            for (const auto& [kind, sequence] : cases) {
+                const Ref<Transform> model = manager->GetEnvironmentSegmentModel(RouteCategory::Default, kind, sequence,
+                                                                                 EnvironmentSide::None, 1);
+                if (!model) {
+                    continue;  // Not every theme builds every kind.
+                }
+                const std::string name = std::string(shipped) + " " + model->Owner().Name();
+                const Mesh& mesh = MeshOf(*model);
+                float lowest = std::numeric_limits<float>::max();
+                float highest = std::numeric_limits<float>::lowest();
+                int inLanes = 0;
+                for (std::size_t index = 0; index < mesh.Positions().size(); ++index) {
+                    if (mesh.Uvs()[index].x < SUPPORT_MARK) {
+                        continue;
+                    }
+                    const Vec3 point = mesh.Positions()[index];
+                    lowest = std::min(lowest, point.y);
+                    highest = std::max(highest, point.y);
+                    inLanes += std::abs(point.x) < TRACK_EDGE ? 1 : 0;
+                }
+                EXPECT_LT(lowest, GROUND + TRACK_RELIEF + 2) << name << ": from the ground";
+                EXPECT_GT(highest, CARRIES_FROM) << name << ": up to what they carry";
+                EXPECT_EQ(inLanes, 0) << name;
+                ++checked;
+            }
+            EXPECT_GE(checked, 2) << shipped;
         });
     }
 }

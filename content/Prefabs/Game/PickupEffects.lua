@@ -1,13 +1,13 @@
 -- What the runner shows and plays as it takes coins and pickups: a quick spinning star for a coin, a larger burst of
 -- rays for a power-up, each faded from white to nothing, and a shower of sparks in a random colour for a hunt token.
--- It rides at chest height, a little toward the camera so that the body does not hide the power-up's burst; the coin's
--- star, which flashes at every coin of a line, stays smaller than the runner and behind her, so that it never washes
--- her out. The coin magnet carries the coin's star off to each coin that it pulls in.
+-- It rides at chest height. Both flashes stay smaller than the runner and behind her, so that neither washes her out:
+-- the coin's star flashes at every coin of a line, and the power-up's burst comes as a flight lifts her toward the
+-- camera. The coin magnet carries the coin's star off to each coin that it pulls in.
 
 local FLASH = material.additive {}
--- Units from the effects' place, 3 toward the camera, to the coin star's: 2.7 behind the runner's middle, as far as
--- her back and a bit.
-local COIN_FLASH_BEHIND = 4.5
+-- Units from the effects' place, 3 toward the camera, to the flashes' place: with the 1.2 that each flash rests ahead
+-- of it, 2.7 behind the runner's middle, as far as her back and a bit.
+local FLASH_BEHIND = 4.5
 
 -- Rises from nothing to a little over full size, still growing as it fades.
 local COIN_GROWTH = { keys = { { 0, 0.4, 3, 3 }, { 0.5, 1.1, 1, 1 }, { 1, 1.3, 0.2, 0.2 } } }
@@ -46,12 +46,15 @@ return object "PickupEffects" {
   },
   HuntTokenCollectVFXManager { _effect = ref "HuntTokenBurst" },
 
-  -- The star rests 1.2 ahead of its place, which lies behind the runner's back.
+  -- Each flash rests 1.2 ahead of its place, which lies behind the runner's back.
   object "CoinFlashPlace" {
-    at = { 0, 0, COIN_FLASH_BEHIND },
+    at = { 0, 0, FLASH_BEHIND },
     flash("CoinEFX", { 0, 0, 1.2 }, star(6, 2.4, 0.85, palette.sun)),
   },
-  flash("PowerUpEFX", { 0, 1, 1.5 }, star(12, 6.5, 2.2, palette.glow)),
+  object "PowerUpFlashPlace" {
+    at = { 0, 0, FLASH_BEHIND },
+    flash("PowerUpEFX", { 0, 1, 1.2 }, star(12, 2.5, 0.85, palette.glow)),
+  },
 
   object "HuntTokenBurst" {
     turn = { -90, 0, 0 },

@@ -7,7 +7,7 @@
 //   LIT        lit from over the camera's shoulder, for what moves and so cannot have its light baked
 //   SHINY      lit, with a highlight      DISTANT    uses the fog ranges of far scenery
 //   OUTDOORS   hidden in the stretches of track that have a roof
-//   CLEARED    hidden over the track where a flight climbs
+//   CLEARED    dissolved over the track where a flight climbs
 //   PASSED     hidden once the runner is past it
 //   PICKED     hidden whole once the runner has come to it, unless she is about to take it: what she picks up
 //   ROUND      fades out toward a circle that touches the edges of texture space
@@ -34,6 +34,10 @@ VARYING vec2 alongAndUp;
 #endif
 #if defined(CLEARED) || defined(PASSED)
 VARYING vec3 place;
+#endif
+#ifdef CLEARED
+// 1 on what carries a span from the ground, a column, pier or tower, which goes from the ground up with it; else 0.
+VARYING float support;
 #endif
 
 #if defined(PASSED) || defined(PICKED)
@@ -132,6 +136,9 @@ void main() {
 #if defined(CLEARED) || defined(PASSED)
     place = fromCamera + cameraPosition;
 #endif
+#ifdef CLEARED
+    support = uv.x > 1.5 ? 1.0 : 0.0;  // A piece's own coordinates stay within 0..1; supports are marked at 2.
+#endif
 #ifdef TEXTURED
     shade = surface;
     texel = TextureUv();
@@ -156,8 +163,14 @@ bool IsWithin(vec4 stretch) {
 #endif
 
 #ifdef CLEARED
-// Start z, end z, half width, all in world units; a half width of 0 clears nothing.
+// Start z, end z, half width, all in world units, and the share of what lies there that is gone, from 0 to 1; a half
+// width of 0 clears nothing.
 uniform vec4 _FlightClearing;
+
+// From 0 to 1, evenly over the pixels and different from each to its neighbours, so that a share of them can go.
+float PixelRank() {
+    return fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
+}
 // The height above which the material is cleared: what stands in the lanes from the ground, what spans the track
 // higher up, over the rails and platforms that some pieces carry.
 uniform float _ClearedAbove;
@@ -171,7 +184,7 @@ void main() {
 #endif
 #ifdef CLEARED
     if (abs(place.x) < _FlightClearing.z && place.z > _FlightClearing.x && place.z < _FlightClearing.y &&
-        place.y > _ClearedAbove) {
+        (place.y > _ClearedAbove || support > 0.5) && PixelRank() < _FlightClearing.w) {
         discard;
     }
 #endif

@@ -1,17 +1,102 @@
 #include "presentation/rendering/FlightClearing.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/ShaderValues.h"
+#include "engine/runtime/FirstUse.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
 #include "foundation/UsingEngine.h"
+#include "presentation/rendering/OnActivationMeshCombineLauncher.h"
+#include "track/objects/trains/MovingTrain.h"
 
 namespace zemlin {
 
+namespace {
+
+struct ClearingState {
+    float dissolved = 0;  ///< Of what the stretch clears, from 0 to 1.
+    /// The trains' renderers that the clearing has hidden, to be shown again when it ends.
+    std::vector<Ref<Renderer>> hiddenTrains;
+};
+
+constinit FirstUse<ClearingState> state;
+
+/// The whole train that a car's box belongs to: a parked train's cars are drawn as one, an oncoming train's model
+/// lies under its anchor's box.
+Transform& TrainOf(const Collider& box) {
+    if (box.Owner().HasTag("HitMovingTrain")) {
+        return box.Node();
+    }
+    Transform& car = box.Node().Parent() ? *box.Node().Parent() : box.Node();
+    const Ref<Transform> train = car.Parent();
+    return train && train->Owner().Get<OnActivationMeshCombineLauncher>() ? *train : car;
+}
+
+/// Whether a train's part lies between those z. An oncoming train drives towards the runner at its speed times hers,
+/// so its near end comes that much closer while she goes on to the end.
+bool WithinStretch(const Bounds& bounds, float fromZ, float toZ, float runnerZ, float oncomingSpeed) {
+    const float nearZ = bounds.Min().z - oncomingSpeed * std::max(0.0f, toZ - runnerZ);
+    return bounds.Max().z > fromZ && nearZ < toZ;
+}
+
+}  // namespace
+
+void FlightClearing::HideTrainsInTheWay(float fromZ, float toZ, Vec3 runner) {
+    if (toZ <= fromZ) {
+        return;
+    }
+    for (const Ref<Collider>& box : Scene::FindAll<Collider>()) {
+        if (!box->Owner().HasTag("HitTrain") && !box->Owner().HasTag("HitMovingTrain")) {
+            continue;
+        }
+        // Judged by the lane of the box that the runner meets: what a car draws, its shadow, reaches wider.
+        if (std::abs(box->Node().Position().x - runner.x) >= PassageHalfWidth + TrainHalfWidth) {
+            continue;
+        }
+        const Ref<MovingTrain> oncoming = box->Owner().Get<MovingTrain>();
+        const float oncomingSpeed = oncoming && oncoming->Active() && !oncoming->AutoPilot() ? oncoming->Speed() : 0;
+        const std::vector<Ref<Renderer>> renderers = TrainOf(*box).Owner().GetAll<Renderer>(Reach::Subtree);
+        bool within = false;
+        for (const Ref<Renderer>& renderer : renderers) {
+            within = within || (renderer->Enabled() &&
+                                WithinStretch(renderer->WorldBounds(), fromZ, toZ, runner.z, oncomingSpeed));
+        }
+        if (!within) {
+            continue;
+        }
+        for (const Ref<Renderer>& renderer : renderers) {
+            if (renderer->Enabled()) {
+                renderer->SetEnabled(false);
+                state->hiddenTrains.push_back(renderer);
+            }
+        }
+    }
+}
+
 void FlightClearing::Clear(float fromZ, float toZ) {
-    // Start z, end z, half width: the order that the shaders read.
-    ShaderValues::Globals().SetVector(Keyword, {fromZ, toZ, HalfWidth, 0});
+    state->dissolved = std::min(1.0f, state->dissolved + Time::Delta() / DissolveSeconds);
+    // Start z, end z, half width, share dissolved: the order that the shaders read.
+    ShaderValues::Globals().SetVector(Keyword, {fromZ, toZ, HalfWidth, state->dissolved});
 }
 
 void FlightClearing::End() {
     ShaderValues::Globals().SetVector(Keyword, {0, 0, 0, 0});
+    if (!state.Exists()) {
+        return;
+    }
+    state->dissolved = 0;
+    // A train that left play meanwhile went back to its pool as it was; it comes out again drawn.
+    for (const Ref<Renderer>& renderer : state->hiddenTrains) {
+        if (renderer) {
+            renderer->SetEnabled(true);
+        }
+    }
+    state->hiddenTrains.clear();
 }
 
 }  // namespace zemlin

@@ -1,21 +1,43 @@
 #pragma once
 
+#include "engine/math/Vectors.h"
+#include "foundation/UsingEngine.h"
+
 namespace zemlin {
 
 /// Keeps a flight's climb clear of what spans or stands in the track. The climb rises through the viaduct's deck and
-/// past the pillars in the lanes, which neither the runner nor the camera may be seen to pass through: so over the
-/// track, from just behind the camera to a stretch ahead of the runner, the structures' shader leaves them out. The
-/// stretch is a global shader value in world units; outside a climb it is empty. Main thread only.
+/// past the pillars in the lanes, through station roofs and gantries, and over trains that stand or come in the
+/// runner's lane, none of which the runner or the camera may be seen to pass through.
+///
+/// So from just behind the camera to where the climb ends, the structures' shader leaves them out across their whole
+/// width: posts and roof edges go with the spans that they carry. The stretch is a global shader value in world units,
+/// empty outside a climb; its end stays put through the climb, so that what it clears goes as the climb starts, and it
+/// dissolves over a moment rather than vanishing from one frame to the next. The trains in the runner's way are hidden
+/// whole, and shown again when the clearing ends. Main thread only.
 class FlightClearing {
 public:
     static constexpr const char* Keyword = "_FlightClearing";
-    /// Units either side of the track's middle: the lanes' pillars and the spans over the track, with the girders
-    /// along its edges at 30, which would otherwise wall in a camera that climbs beside them; not the piers further
-    /// out.
-    static constexpr float HalfWidth = 34;
+    /// Units either side of the track's middle: the widest that a structure piece lays, with its ground's scrub at
+    /// 130, so that nothing of a piece stands alone beside the cleared stretch.
+    static constexpr float HalfWidth = 140;
+    /// Seconds over which what the stretch clears dissolves. Under about 0.1 it reads as a pop; over about 0.5 the
+    /// runner meets a roof that is still half there.
+    static constexpr float DissolveSeconds = 0.25f;
+    /// Units either side of the runner's x within which a train's side is in her way, and the camera's, which follows
+    /// her within a unit or two: her own half width and a margin, short of the next lane's train, 11.5 away.
+    static constexpr float PassageHalfWidth = 8;
+    /// Half a train's width, from its lane's middle.
+    static constexpr float TrainHalfWidth = 8.5f;
+    /// World height of the runner's feet under which she would be inside a train: its roof, at 29.8, less a little,
+    /// so that one that she stands on is not in her way.
+    static constexpr float TrainTop = 29.5f;
 
-    /// Leaves out what lies over the track between these world z.
+    /// Leaves out what lies over the track between these world z. Call it each frame of a climb.
     static void Clear(float fromZ, float toZ);
+    /// Hides the trains between these world z in the way of a runner at that world place, and those that will have
+    /// come into her way by the time she reaches the end. Call it each frame with a stretch ahead of her that ends
+    /// where she rises over their roofs; the camera rides higher than she does.
+    static void HideTrainsInTheWay(float fromZ, float toZ, Vec3 runner);
     /// Shows everything again.
     static void End();
 };

@@ -30,8 +30,24 @@ namespace {
 
 /// Units behind the camera from which the climb's stretch is kept clear: what the near plane would cut open.
 constexpr float CLEAR_BEHIND_CAMERA = 10;
-/// Units ahead of the runner: what the runner meets within about half a second of a jetpack's climb.
-constexpr float CLEAR_AHEAD_OF_RUNNER = 120;
+
+/// The share of the climb at which it reaches that height, rising along a smooth step from one height to another;
+/// 0 for a height at or under the first.
+float ClimbShareAtHeight(float height, float fromY, float toY) {
+    if (height <= fromY) {
+        return 0;
+    }
+    if (height >= toY) {
+        return 1;
+    }
+    float low = 0;
+    float high = 1;
+    for (int halving = 0; halving < 24; ++halving) {
+        const float middle = (low + high) / 2;
+        (SmoothStep(fromY, toY, middle) < height ? low : high) = middle;
+    }
+    return high;
+}
 
 /// The builder of the route that the runner is in; none while no track is laid.
 RouteBuilder* RunnersRouteBuilder() {
@@ -179,11 +195,16 @@ void FlyingState::KeepClimbClear() const {
     // The origin stands still in a flight, so one offset turns the climb's end into world z.
     const Character& character = TheCharacter();
     const float runnerZ = character.Node().Position().z;
-    const float climbEndZ = runnerZ + (_startGamePositionZ + _flyAheadDistance - character.GamePosition().z);
+    const float toWorldZ = runnerZ - character.GamePosition().z;
+    const float fromZ = camera->Position().z - CLEAR_BEHIND_CAMERA;
     // Once the runner is up, nothing over the track reaches its height: the stretch ends where the climb does, and
-    // empties as the camera passes that.
-    FlightClearing::Clear(camera->Position().z - CLEAR_BEHIND_CAMERA,
-                          std::min(runnerZ + CLEAR_AHEAD_OF_RUNNER, climbEndZ));
+    // empties as the camera passes that. Its end stays put from the climb's first frame, so that what it clears goes
+    // at once, with the pickup's flash, and nothing goes later in view.
+    FlightClearing::Clear(fromZ, _startGamePositionZ + _flyAheadDistance + toWorldZ);
+    // A train ahead of her is in her way only until she has risen over its roof.
+    const float overTrains = ClimbShareAtHeight(FlightClearing::TrainTop, _startY, _settings._flyHeight);
+    FlightClearing::HideTrainsInTheWay(runnerZ, _startGamePositionZ + overTrains * _flyAheadDistance + toWorldZ,
+                                       character.Node().Position());
 }
 
 void FlyingState::FlyAhead(float ratio) {

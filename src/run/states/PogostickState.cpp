@@ -161,10 +161,7 @@ void PogostickState::OnUpdate() {
     }
     const float z = position.z + TheGame().CurrentSpeed() * Time::Delta();
     const float ratio = (z - _startGamePosition.z) / _settings._jumpDistance;
-    float height = _settings._jumpCurve.Evaluate(ratio) * _settings._jumpHeight;
-    if (ratio <= _settings._fadeInPosition) {
-        height = Lerp(_startGamePosition.y, height, ratio / _settings._fadeInPosition);
-    }
+    const float height = BoundHeight(ratio);
     if (!_reachedHangtime && ratio > _settings._hangtimePosition) {
         _reachedHangtime = true;
         NotifyHangtime();
@@ -173,6 +170,12 @@ void PogostickState::OnUpdate() {
     InGameState::OnUpdate();
     FollowWithCamera(ratio);
     KeepBoundClear();
+}
+
+float PogostickState::BoundHeight(float ratio) const {
+    const float height = _settings._jumpCurve.Evaluate(ratio) * _settings._jumpHeight;
+    return ratio <= _settings._fadeInPosition ? Lerp(_startGamePosition.y, height, ratio / _settings._fadeInPosition)
+                                              : height;
 }
 
 float PogostickState::LandingWorldZ() const {
@@ -184,9 +187,24 @@ void PogostickState::KeepBoundClear() const {
     if (!camera) {
         return;
     }
-    const float runnerZ = TheCharacter().Node().Position().z;
-    FlightClearing::Clear(camera->Position().z - ClearBehindCamera,
-                          std::min(runnerZ + ClearAheadOfRunner, LandingWorldZ()));
+    const float fromZ = camera->Position().z - ClearBehindCamera;
+    FlightClearing::Clear(fromZ, LandingWorldZ());
+    // A train ahead of the runner is in her way only where the bound is under its roof, as it rises and as it comes
+    // down.
+    const Vec3 runner = TheCharacter().Node().Position();
+    const float toWorldZ = runner.z - TheCharacter().GamePosition().z;
+    float risenAt = 1;
+    float fallenAt = 1;
+    for (int step = 0; step <= TrainCheckSteps; ++step) {
+        const float ratio = static_cast<float>(step) / TrainCheckSteps;
+        if (BoundHeight(ratio) >= FlightClearing::TrainTop) {
+            risenAt = std::min(risenAt, ratio);
+            fallenAt = ratio;
+        }
+    }
+    const float startZ = _startGamePosition.z + toWorldZ;
+    FlightClearing::HideTrainsInTheWay(runner.z, startZ + risenAt * _settings._jumpDistance, runner);
+    FlightClearing::HideTrainsInTheWay(startZ + fallenAt * _settings._jumpDistance, LandingWorldZ(), runner);
 }
 
 // The camera rises with the runner along its own curve, and its aim swings from straight ahead onto the runner.

@@ -51,16 +51,19 @@ private:
     /// Units past the landing, at the slowest run speed and scaled with it, that are cleared of obstacles: about a
     /// second of running. Below about 30 a barrier just past the landing can't be dodged.
     static constexpr float LandingClearDistance = 120;
-    /// Of what spans the track, over the bound: units behind the camera and ahead of the runner that are left out of
-    /// the picture, as for a flight's climb.
+    /// Of what spans the track, over the bound: units behind the camera that are left out of the picture, as for a
+    /// flight's climb.
     static constexpr float ClearBehindCamera = 10;
-    static constexpr float ClearAheadOfRunner = 120;
+    /// Points along the bound at which its height is compared with the trains' roofs: one every 8 units.
+    static constexpr int TrainCheckSteps = 100;
 
     void EndPogo();
     void FollowWithCamera(float ratio);
     /// The bound rises through and comes down through what spans the track, as high as the station roofs: from behind
-    /// the camera to a stretch ahead of the runner, never past the landing, that is left out of the picture.
+    /// the camera to the landing, all of it from the bound's start, so that nothing goes later in view.
     void KeepBoundClear() const;
+    /// The runner's height above the track at that share of the bound.
+    float BoundHeight(float ratio) const;
     float LandingWorldZ() const;
     /// Three coins across the lanes at that world z, on the jump's curve at that share of its length.
     void SpawnCoinRow(float worldZ, float ratio);

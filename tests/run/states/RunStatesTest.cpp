@@ -6,6 +6,9 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/MotionClip.h"
 #include "engine/physics/CapsuleController.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ShaderValues.h"
 #include "engine/render/effects/ParticleEmitter.h"
 #include "foundation/frames/TimeScaleManager.h"
@@ -51,6 +54,28 @@ Ref<RouteManager> LayTrack(int startChunks = 1) {
 /// The stretch over the track that the structures' shader leaves out: start z, end z, half width.
 auto Cleared() {
     return ShaderValues::Globals().GetVector(FlightClearing::Keyword);
+}
+
+/// The widest that a structure piece reaches from the track's middle: its ground's scrub. Posts and roof edges out
+/// there go with the spans that they carry.
+constexpr float WIDEST_STRUCTURE = 130;
+
+/// A parked car of a train in the lane at that world x, from that world z: 60 long, 29 high, drawn by a renderer of its
+/// own beside the box that the runner meets.
+Ref<MeshRenderer> ParkTrainCar(float x, float z) {
+    SceneObject& car = Scene::Create("Train");
+    car.Node().SetPosition({x, 0, z});
+    const Ref<Mesh> mesh = Mesh::Create();
+    const Vec3 corners[] = {{-7, 0, 0}, {7, 29, 60}};
+    mesh->SetPositions(corners);
+    const Ref<MeshRenderer> renderer = car.Add<MeshRenderer>();
+    renderer->SetSharedMesh(mesh);
+    SceneObject& body = Scene::Create("Body");
+    body.SetTag("HitTrain");
+    body.Node().SetParent(Ref<Transform>(&car.Node()));
+    body.Node().SetPosition({x, 14.5f, z + 30});
+    body.Add<BoxCollider>()->SetSize({14, 29, 60});
+    return renderer;
 }
 
 /// A run at 110 a tenth of a second in, with the camera rig that follows it.
@@ -328,29 +353,58 @@ TEST(FlyingState, KeepsTheRunnerCloseInViewThroughTheClimb) {
 }
 
 // The climb rises through the viaduct's deck and past the pillars in the lanes. What spans the track is left out of the
-// picture from just behind the camera to a stretch ahead of the runner, no further than the climb, and shown again once
-// she has landed.
+// picture across the whole width of its pieces, from just behind the camera to where the climb ends, from the climb's
+// first frame on, so that nothing goes later in view; and shown again once she has landed. A train standing in her lane
+// in the climb goes whole with it; one in the next lane, or past the climb, which she flies over, stays.
 TEST(FlyingState, ClearsWhatSpansTheTrackAroundItsClimbUntilItHasLanded) {
     InFreshProcess([] {
         GameScene run;
         const Ref<CharacterCamera> camera = RunWithCamera(run);
         camera->SetPosition(run.character->Node().Position() + Vec3(0, 33, -33));
+        const float start = run.character->Node().Position().z;
+        const float lane = run.character->Node().Position().x;
+        const Ref<MeshRenderer> inClimb = ParkTrainCar(lane, start + 120);
+        const Ref<MeshRenderer> besideClimb = ParkTrainCar(lane + 20, start + 120);
+        const Ref<MeshRenderer> pastClimb = ParkTrainCar(lane, start + 400);
 
         run.game->StartJetpack();
         const Shared<JetpackState> jetpack = GameScene::Machine().GetState<JetpackState>(Machine::JetpackStateId);
         // 1.5 s of climb at twice 110.
-        const float climbEnd = run.character->Node().Position().z + 330;
+        const float climbEnd = start + 330;
         while (jetpack->GetRatioRemainingForFlyAhead() < 1) {
             run.scene.Step();
-            const float runner = run.character->Node().Position().z;
             ASSERT_LT(Cleared().x, camera->Position().z);
-            ASSERT_GE(Cleared().y, std::min(runner + 100, climbEnd - 1));
-            ASSERT_LE(Cleared().y, climbEnd + 1);
-            // A pillar in a side lane reaches 26 from the middle.
-            ASSERT_GT(Cleared().z, 26);
+            ASSERT_NEAR(Cleared().y, climbEnd, 1);
+            ASSERT_GT(Cleared().z, WIDEST_STRUCTURE);
+            ASSERT_FALSE(inClimb->Enabled()) << "the train in the climb is hidden whole";
+            ASSERT_TRUE(besideClimb->Enabled()) << "the train in the next lane stays";
+            ASSERT_TRUE(pastClimb->Enabled()) << "the train past the climb stays";
         }
         ASSERT_TRUE(run.scene.RunUntil([] { return GameScene::StateId() == Machine::RunningStateId; }, 20s));
         EXPECT_EQ(Cleared().z, 0) << "everything shows again";
+        EXPECT_TRUE(inClimb->Enabled()) << "the train shows again";
+    });
+}
+
+// A flight taken on a train's roof starts over every train's top: the train under the runner stays, and so does the
+// one ahead of her in her lane.
+TEST(FlyingState, LeavesTheTrainsBelowAClimbFromARoof) {
+    InFreshProcess([] {
+        GameScene run;
+        const Ref<CharacterCamera> camera = RunWithCamera(run);
+        const Vec3 start = run.character->Node().Position();
+        const Ref<MeshRenderer> under = ParkTrainCar(start.x, start.z - 30);
+        const Ref<MeshRenderer> ahead = ParkTrainCar(start.x, start.z + 60);
+        run.character->SetGamePosition(run.character->GamePosition() + Vec3(0, 29.8f, 0));
+        camera->SetPosition(run.character->Node().Position() + Vec3(0, 33, -33));
+
+        run.game->StartJetpack();
+        const Shared<JetpackState> jetpack = GameScene::Machine().GetState<JetpackState>(Machine::JetpackStateId);
+        while (jetpack->GetRatioRemainingForFlyAhead() < 1) {
+            run.scene.Step();
+            ASSERT_TRUE(under->Enabled()) << "the train that she stood on stays";
+            ASSERT_TRUE(ahead->Enabled()) << "the train ahead, under her, stays";
+        }
     });
 }
 
@@ -540,9 +594,9 @@ TEST(PogostickState, ASwipeDownEndsTheJumpInARollButKeepsTheOriginUntilPastTheLa
 }
 
 // The bound rises as high as a flight and comes down through the viaduct's deck, the gantries over the lanes and the
-// station roofs, with the camera just behind: what spans the track from behind the camera to ahead of the runner,
-// never past the landing, is left out of the picture for the whole ride, and after it until the camera, coming down
-// behind her, has passed the landing too.
+// station roofs, with the camera just behind: what spans the track from behind the camera to the landing, across the
+// whole width of its pieces, is left out of the picture for the whole ride, and after it until the camera, coming down
+// behind her, has passed the landing too. Its end stays at the landing throughout, so that nothing goes later in view.
 TEST(PogostickState, ClearsWhatSpansTheTrackAroundItsBoundUntilTheCameraHasLanded) {
     InFreshProcess([] {
         GameScene run;
@@ -557,12 +611,9 @@ TEST(PogostickState, ClearsWhatSpansTheTrackAroundItsBoundUntilTheCameraHasLande
             if (++steps < 3) {
                 continue;  // The camera takes up the ride within a couple of frames.
             }
-            const float runner = run.character->Node().Position().z;
             ASSERT_LT(Cleared().x, camera->Position().z) << "after " << steps << " frames";
-            ASSERT_GE(Cleared().y, std::min(runner, landing) - 0.01f) << "after " << steps << " frames";
-            ASSERT_LE(Cleared().y, landing + 0.01f) << "after " << steps << " frames";
-            // A pillar in a side lane reaches 26 from the middle.
-            ASSERT_GT(Cleared().z, 26) << "after " << steps << " frames";
+            ASSERT_NEAR(Cleared().y, landing, 0.01f) << "after " << steps << " frames";
+            ASSERT_GT(Cleared().z, WIDEST_STRUCTURE) << "after " << steps << " frames";
         }
         ASSERT_EQ(GameScene::StateId(), Machine::RunningStateId);
         ASSERT_LT(camera->Position().z, landing) << "the camera lands behind her";

@@ -93,8 +93,8 @@ local function columns(style, middles)
       mirror = "x",
       at = { 0, 0, z - BAY / 2 + 1 },
       -- Thin and passed at speed: six sides read as round.
-      shapes.cylinder { radius = 1.3, height = market.UNDERSIDE, sides = 6, at = { COLUMN_X, market.UNDERSIDE / 2, 0 },
-        color = style.column },
+      structures.support(shapes.cylinder { radius = 1.3, height = market.UNDERSIDE, sides = 6,
+        at = { COLUMN_X, market.UNDERSIDE / 2, 0 }, color = style.column }),
       shapes.cylinder { radius = 2.2, height = 2, sides = 6, at = { COLUMN_X, 1.6, 0 }, color = style.beam },
       -- A curved bracket under the beam, and a lantern hung from it.
       shapes.tube { path = { { COLUMN_X, market.UNDERSIDE - 12, 0 }, { COLUMN_X - 4, market.UNDERSIDE - 3, 0 },

@@ -175,10 +175,10 @@ local function suspension(bridge)
       at = { 0, 0, z },
       shapes.group {
         mirror = "x",
-        shapes.box {
+        structures.support(shapes.box {
           size = { PYLON.width, PYLON.height - WATER, PYLON.width + 2 }, bevel = 1,
           at = { ARCH.x + 3, (PYLON.height + WATER) / 2, 0 }, color = bridge.body, top = bridge.light,
-        },
+        }),
         shapes.sphere { radius = 2, sides = 8, at = { ARCH.x + 3, PYLON.height + 2, 0 }, color = palette.coral,
           glows = true },
       },
@@ -200,8 +200,8 @@ local function abutment(bridge, z)
   return shapes.group {
     mirror = "x",
     at = { 0, 0, z },
-    shapes.box { size = { 10, 44, 10 }, bevel = 1.2, at = { ARCH.x + 6, 22 + DECK_TOP, 0 }, color = palette.smoke,
-      top = palette.chrome },
+    structures.support(shapes.box { size = { 10, 44, 10 }, bevel = 1.2, at = { ARCH.x + 6, 22 + DECK_TOP, 0 },
+      color = palette.smoke, top = palette.chrome }),
     shapes.box { size = { 12, 3, 12 }, bevel = 0.8, at = { ARCH.x + 6, 41 + DECK_TOP, 0 }, color = bridge.body },
     shapes.sphere { radius = 2.6, sides = 10, at = { ARCH.x + 6, 45.5 + DECK_TOP, 0 }, color = palette.glow,
       glows = true },

@@ -132,7 +132,7 @@ function gates.piece(name)
       structures.yard(YARD, gates.LENGTH),
       wall(0, front, style),
       wall(back, gates.LENGTH, style),
-      tower(style),
+      structures.support(tower(style)),
       lintel(style),
       leaf(style),
       shapes.group {

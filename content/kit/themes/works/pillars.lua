@@ -58,7 +58,7 @@ local function open_deck(style, width, thickness, top, from, to)
 end
 
 local function concrete_pier(style, z)
-  return shapes.group {
+  return structures.support(shapes.group {
     at = { 0, 0, z },
     shapes.box {
       size = { 108, 6, 10 }, bevel = 1.5, at = { 0, pillars.UNDERSIDE - 3, 0 }, color = style.pier,
@@ -72,14 +72,14 @@ local function concrete_pier(style, z)
       },
       shapes.box { size = { 14, 2, 14 }, bevel = 0.6, at = { 46, 1.6, 0 }, color = palette.rock },
     },
-  }
+  })
 end
 
 local function girder_pier(style, z)
   local height = pillars.UNDERSIDE - 2
   local brace_length = math.sqrt(height * height / 4 + 16 * 16)
   local brace_angle = math.deg(math.atan(16, height / 2))
-  return shapes.group {
+  return structures.support(shapes.group {
     at = { 0, 0, z },
     shapes.box { size = { 96, 4, 6 }, bevel = 0.8, at = { 0, pillars.UNDERSIDE - 2, 0 }, color = style.pier },
     shapes.group {
@@ -97,7 +97,7 @@ local function girder_pier(style, z)
         shapes.box { size = { 8, 2, 22 }, bevel = 0.6, at = { 0, 1.6, 0 }, color = palette.rock },
       },
     },
-  }
+  })
 end
 
 local function concrete_deck(style, from, to)
@@ -144,7 +144,7 @@ local function girder_deck(style, from, to)
 end
 
 local function brick_pier(style, z)
-  return shapes.group {
+  return structures.support(shapes.group {
     at = { 0, 0, z },
     shapes.group {
       mirror = "x",
@@ -154,7 +154,7 @@ local function brick_pier(style, z)
       },
       shapes.box { size = { 11, 2, ARCADE_PIER + 1 }, at = { ARCADE_X, ARCADE_SPRING, 0 }, color = style.parapet },
     },
-  }
+  })
 end
 
 -- The wall over an arch from `first` to `last` along z, whose crown lies at `crown`: a whole arch, or the half of one

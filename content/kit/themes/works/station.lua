@@ -60,14 +60,16 @@ local function columns(style, from, to)
     parts[#parts + 1] = shapes.group {
       mirror = "x",
       at = { 0, 0, z },
-      shapes.box {
-        size = { 3, station.UNDERSIDE, 3 }, bevel = 0.6, at = { COLUMN_X, station.UNDERSIDE / 2, 0 },
-        color = style.column,
+      structures.support {
+        shapes.box {
+          size = { 3, station.UNDERSIDE, 3 }, bevel = 0.6, at = { COLUMN_X, station.UNDERSIDE / 2, 0 },
+          color = style.column,
+        },
+        style.braces and shapes.box {
+          size = { 1.4, 14, 1.4 }, turn = { 0, 0, 45 }, at = { COLUMN_X - 4.5, station.UNDERSIDE - 5, 0 },
+          color = style.column,
+        } or false,
       },
-      style.braces and shapes.box {
-        size = { 1.4, 14, 1.4 }, turn = { 0, 0, 45 }, at = { COLUMN_X - 4.5, station.UNDERSIDE - 5, 0 },
-        color = style.column,
-      } or false,
       -- A bench against the column, facing the track.
       shapes.box { size = { 3, 1, 12 }, at = { COLUMN_X + 4, 3.6, 11 }, color = style.bench },
       shapes.box { size = { 1, 4, 12 }, at = { COLUMN_X + 5.5, 5.6, 11 }, color = style.bench },

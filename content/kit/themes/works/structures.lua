@@ -21,10 +21,19 @@ structures.CLEARANCE = 70
 -- Nor does anything over the track come higher than this: a flight carries the runner with her feet at 95.6, and no
 -- clearing hides what she passes once the climb is over.
 structures.CEILING = 93
--- What a piece has over the track above this is left out while a flight climbs through it (the Structure shader); below
--- it are the rails and platforms that some pieces carry.
+-- What a piece has above this is left out while a flight climbs through it, across the piece's whole width (the
+-- Structure shader); below it are the rails, floors and the feet of walls that stay.
 structures.CLEARED_ABOVE = 20
 STRUCTURE = material.structure { values = { _ClearedAbove = structures.CLEARED_ABOVE } }
+-- What stands on the ground to carry what spans the track, a column, a pier or a tower, goes from the ground up with
+-- what it carries, so that no stump of it is left standing alone. The shader reads the mark in the texture
+-- coordinates, which a piece uses only from 0 to 1.
+local SUPPORT = { 2, 0, 0, 0 }
+
+-- Marks those parts as a support, cleared whole.
+function structures.support(parts)
+  return shapes.group { uv = SUPPORT, parts }
+end
 -- How far out a piece lays its own ground, where no fillers stand beside it.
 structures.SIDE = 130
 
