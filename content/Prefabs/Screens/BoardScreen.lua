@@ -13,7 +13,7 @@ local BUBBLE_DROP = 10  -- Units by which the bubbles stand lower than the strip
 -- The strip, its well and its view reach the screen's sides on every screen, the squat ones too: the boards are
 -- drawn by a camera of their own that the view does not clip, so a narrower well would leave the outer ones over its
 -- rims.
-local strip = ui.box "Strip" { size = { 320, STRIP_HEIGHT }, pin = "Bottom", at = { 0, 60 },
+local strip = ui.box "Strip" { height = STRIP_HEIGHT, pin = "Bottom", at = { 0, 60 },
   left = { ref "..", 0, 0 }, right = { ref "..", 1, 0 },
   ui.well "Track" { inset = { 0, 5, 0, 5 }, depth = 1 },
   object "View" { layer = "2DGUI",

@@ -28,7 +28,7 @@ local outfits = selectbuttons.looks("Outfits", UICharacterThemeShifter {
 
 -- The row, its well and its view reach the screen's sides on every screen, the squat ones too: the models are drawn
 -- by a camera of their own that the view does not clip, so a narrower well would leave the outer ones over its rims.
-local row = ui.box "ScrollList" { size = { 320, ROW_HEIGHT }, pin = "Bottom", at = { 0, 60 },
+local row = ui.box "ScrollList" { height = ROW_HEIGHT, pin = "Bottom", at = { 0, 60 },
   left = { ref "..", 0, 0 }, right = { ref "..", 1, 0 },
   ui.well "Track" { inset = { 0, 5, 0, 5 }, depth = 1 },
   object "View" { layer = "2DGUI",
