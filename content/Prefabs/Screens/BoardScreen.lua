@@ -10,17 +10,22 @@ local STAGE_RIGHT = 24
 local POWER_WIDTH = 140  -- Units: the column right of the rider, over the looks.
 local BUBBLE_DROP = 10  -- Units by which the bubbles stand lower than the strip's height, clear of the button.
 
-local strip = ui.box "Strip" { size = { 320, STRIP_HEIGHT }, pin = "Bottom", at = { 0, 60 },
-  ui.well "Track" { size = { 320, STRIP_HEIGHT - 10 }, depth = 1 },
+-- The strip, its well and its view reach the screen's sides on every screen, the squat ones too: the boards are
+-- drawn by a camera of their own that the view does not clip, so a narrower well would leave the outer ones over its
+-- rims.
+local strip = ui.box "Strip" { height = STRIP_HEIGHT, pin = "Bottom", at = { 0, 60 },
+  left = { ref "..", 0, 0 }, right = { ref "..", 1, 0 },
+  ui.well "Track" { inset = { 0, 5, 0, 5 }, depth = 1 },
   object "View" { layer = "2DGUI",
-    Panel { clips = true, depth = 2, clipSize = { 320, STRIP_HEIGHT } },
+    Panel { clips = true, depth = 2, left = { ref "..", 0, 0 }, right = { ref "..", 1, 0 },
+      bottom = { ref "..", 0, 0 }, top = { ref "..", 1, 0 } },
     ScrollPane { axes = "Horizontal", staysInBounds = false },
     object "Grid" { WidgetGrid { cellSize = { CELL, 0 } }, CenterOnChild {} },
     -- The models move with the panel, a cell apart, level with the grid's cells and with the well's middle, where the
     -- longest boards, centred and spinning, keep inside the well.
     object "Models" { at = { 0, 1, 0 } },
   },
-  ui.box "Touch" { size = { 320, STRIP_HEIGHT }, touch = true, depth = 3,
+  ui.box "Touch" { inset = 0, touch = true, depth = 3,
     ScrollGrip { pane = ref("Strip/View", ScrollPane) },
     UIScrollClick { target = ref "BoardScreen" },
     Button { onClick = { call(ref("Strip/Touch", UIScrollClick), "OnClick") } },

@@ -26,14 +26,18 @@ local outfits = selectbuttons.looks("Outfits", UICharacterThemeShifter {
     _selectedMarker = ref("Outfits/Marker", Transform),
   }, "Prefabs/Menu/Characters/OutfitButton", { pin = "Bottom", at = { 62, ROW_HEIGHT + 135 } })
 
-local row = ui.box "ScrollList" { size = { 320, ROW_HEIGHT }, pin = "Bottom", at = { 0, 60 },
-  ui.well "Track" { size = { 320, ROW_HEIGHT - 10 }, depth = 1 },
+-- The row, its well and its view reach the screen's sides on every screen, the squat ones too: the models are drawn
+-- by a camera of their own that the view does not clip, so a narrower well would leave the outer ones over its rims.
+local row = ui.box "ScrollList" { height = ROW_HEIGHT, pin = "Bottom", at = { 0, 60 },
+  left = { ref "..", 0, 0 }, right = { ref "..", 1, 0 },
+  ui.well "Track" { inset = { 0, 5, 0, 5 }, depth = 1 },
   object "View" { layer = "2DGUI",
-    Panel { clips = true, depth = 2, clipSize = { 320, ROW_HEIGHT } },
+    Panel { clips = true, depth = 2, left = { ref "..", 0, 0 }, right = { ref "..", 1, 0 },
+      bottom = { ref "..", 0, 0 }, top = { ref "..", 1, 0 } },
     ScrollPane { axes = "Horizontal", staysInBounds = false },
     object "Grid" { WidgetGrid { cellSize = { CELL, 0 } }, CenterOnChild {} },
   },
-  ui.box "Touch" { size = { 320, ROW_HEIGHT }, touch = true, depth = 3,
+  ui.box "Touch" { inset = 0, touch = true, depth = 3,
     ScrollGrip { pane = ref("ScrollList/View", ScrollPane) },
     UIScrollClick { target = ref "CharacterScreen" },
     Button { onClick = { call(ref("ScrollList/Touch", UIScrollClick), "OnClick") } },

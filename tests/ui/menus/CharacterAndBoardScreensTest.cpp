@@ -248,6 +248,45 @@ TEST(BoardScreen, TheCentredBoardOfTheStripStaysInsideItsWell) {
     }
 }
 
+// The row's small models are drawn by a camera of their own, which knows nothing of the row's well: whatever of them
+// shows on the screen stays between the well's sides, the outermost ones too, on a squat screen as on a tall one.
+TEST(MeScreens, TheRowsModelsShowOnlyInsideTheWell) {
+    for (const auto& [screen, model, row] : ME_SCREENS) {
+        for (const auto& [width, height] : PHONE_SCREENS) {
+            InFreshProcess([&] {
+                MeScreens me(width, height);
+                me.Show(screen);
+                Transform& rowNode = *me.ui.controller->GetScreenFromCache(screen)->Node().Find(row);
+                const Camera& drawing = *me.ui.controller->Camera3DClip;
+                const Camera& interface = *me.ui.controller->CameraOverlay2dClipping;
+                const Rect well = MeScreens::EdgesOf(rowNode, "Track");
+                const float wellLeft = interface.WorldToScreen({well.x, well.Centre().y, 0}).x;
+                const float wellRight = interface.WorldToScreen({well.Max().x, well.Centre().y, 0}).x;
+                const PixelRect drawn = drawing.Pixels();
+                float left = 1e9f, right = -1e9f;
+                int models = 0;
+                for (const Ref<Renderer>& part : rowNode.Owner().GetAll<Renderer>(Reach::Subtree)) {
+                    if (!part->Enabled() || !part->Owner().IsActive() || !drawing.Sees(part->Owner().Layer())) {
+                        continue;
+                    }
+                    const Bounds bounds = part->WorldBounds();
+                    left = std::min(left, drawing.WorldToScreen(bounds.Min()).x);
+                    right = std::max(right, drawing.WorldToScreen(bounds.Max()).x);
+                    ++models;
+                }
+                const std::string where =
+                    std::string(screen) + " " + std::to_string(width) + "x" + std::to_string(height);
+                ASSERT_GT(models, 0) << where;
+                // The row runs off the screen at both ends: its models are wider than the screen.
+                const float shownLeft = std::max(left, static_cast<float>(drawn.x));
+                const float shownRight = std::min(right, static_cast<float>(drawn.x + drawn.width));
+                EXPECT_GE(shownLeft, wellLeft - 1) << where << ": the well's left side at " << wellLeft;
+                EXPECT_LE(shownRight, wellRight + 1) << where << ": the well's right side at " << wellRight;
+            });
+        }
+    }
+}
+
 // The board's special power keeps clear of its rider through all of the idles and tricks, on the squat screen too.
 TEST(BoardScreen, TheSpecialPowerKeepsClearOfTheRider) {
     for (const auto& [width, height] : PHONE_SCREENS) {
