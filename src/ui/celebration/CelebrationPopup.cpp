@@ -20,6 +20,7 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextureWidget.h"
+#include "engine/widgets/Widget.h"
 #include "engine/widgets/input/PointerEvents.h"
 #include "foundation/application/SafeArea.h"
 #include "foundation/frames/CoroutineUtil.h"
@@ -265,6 +266,12 @@ void CelebrationPopup::Init() {
         Vec3 position = _tokenCounter->Node().LocalPosition();
         position.y -= static_cast<float>(SafeArea::OFFSET_TOP());
         _tokenCounter->Node().SetLocalPosition(position);
+    }
+    if (_tokenCounter) {
+        _tokenCounterRestX = _tokenCounter->Node().LocalPosition().x;
+        if (const Ref<Widget> pill = _tokenCounter->Get<Widget>()) {
+            _tokenCounterRestTop = pill->AnchorAt(Edge::Top).offset;
+        }
     }
 
     // The open control answers its press and its release.
