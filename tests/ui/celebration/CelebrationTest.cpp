@@ -1203,6 +1203,48 @@ TEST(CelebrationPopupTemplate, TheDoubledPrizesTitleHangsBetweenTheCoinBoxAndThe
     }
 }
 
+// On a phone with a notch the token counter over a weekly hunt's prize comes down by the notch's height, so that it
+// keeps under the notch what it shows elsewhere.
+TEST(CelebrationPopupTemplate, TheTokenCounterComesDownUnderANotch) {
+    for (const bool notched : {false, true}) {
+        InFreshProcess([&] {
+            const ScratchFolder data;
+            Folders::SetData(data.Path());
+            DeviceStandIn::Install();
+            AnswerFirstLaunchQuestions();
+            Display::SetSize(1080, 2340);
+            if (notched) {
+                SystemFacts::Current().platform = PlatformKind::iOS;
+                GameHooks::iosInsets = [] { return ScreenInsets{.top = 50, .bottom = 40, .screenHeight = 844}; };
+            }
+            TestScene scene;
+            const Ref<UIScreenController> controller = scene.Spawn<UIScreenController>("Interface");
+            scene.Step();
+            ASSERT_EQ(SafeArea::IsRestricted(), notched);
+            const Shared<CelebrationReward> reward = Reward(Origin::WeeklyChallengeNormal, Type::token, 1);
+            reward->characterId = CharacterId::slick;
+            RewardManager::AddRewardToUnlock(reward);
+            controller->PushCelebrationPopup();
+            scene.Run(std::chrono::seconds(5));
+            const Ref<SceneObject> shown = controller->GetScreenFromCache(UIScreens::CELEBRATION_POPUP);
+            ASSERT_TRUE(shown && shown->IsActive());
+            const Ref<CelebrationPopup> popup = shown->Get<CelebrationPopup>();
+            ASSERT_TRUE(popup->_tokenCounter->IsActive());
+
+            // Where the layout hangs it, under the top edge.
+            const Ref<Transform> laidOut = Resources::Load<SceneObject>("Prefabs/Popups/CelebrationPopup")
+                                               ->Node()
+                                               .Find("Front/Header/TokenCounter");
+            ASSERT_TRUE(laidOut);
+            const float hung = -static_cast<float>(laidOut->Owner().Get<Widget>()->AnchorAt(Edge::Top).offset);
+            const Rect screen = WidgetRoot::ScreenIn(shown->Node());
+            const float fromTop =
+                screen.Max().y - Widgets::Measure(popup->_tokenCounter->Node(), shown->Node()).Max().y;
+            EXPECT_NEAR(fromTop, hung + static_cast<float>(SafeArea::OFFSET_TOP()), 0.5f) << (notched ? "notched" : "");
+        });
+    }
+}
+
 // A doubled token prize keeps its counter, which now counts the extra too, while "Doubled!" and "Thanks for
 // watching!" take the place under the coin box where the counter hung: on every shape of screen the counter moves out
 // of their way, to the top beside the coin box, whole on the screen and clear of the box. The next token prize finds
