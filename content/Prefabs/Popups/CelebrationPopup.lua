@@ -106,12 +106,13 @@ return object "CelebrationPopup" { layer = "2DGUI",
       Panel { depth = 32 },
       ui.ribbon "WeeklyHuntTitle" { text = "", size = { 260, 56 }, pin = "Top", at = { 0, -60 }, active = false },
       -- The token and its count side by side in the middle of a pill that grows with the count, a little under the
-      -- ribbon's tails.
+      -- ribbon's tails. The pill grows about its own middle: the popup moves it beside the coin box over a doubled
+      -- token.
       ui.box "TokenCounter" { size = { 100, 36 }, pin = "Top", at = { 0, -124 }, active = false,
         ui.rounded "Back" { radius = 12, color = palette.fade(palette.midnight, 0.55), inset = 0 },
         ui.box "Row" { size = { 1, 26 },
           HorizontalLayout { padding = 6, mode = "OnUpdate", autosizeWidget = true, autosizeWidgetMargin = 24,
-            autosizeWidgetMinWidth = 100, targetWidget = ref("TokenCounter", Widget) },
+            autosizeWidgetMinWidth = 100, targetWidget = ref("TokenCounter", Widget), adjustWidgetPosition = false },
           ui.sprite "TokenIcon" { sprite = "coin", size = { 26, 26 } },
           ui.label "TokenCount" { style = "number", fontSize = 18, text = "0 / 0", maxLines = 1 },
         },

@@ -20,6 +20,7 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextureWidget.h"
+#include "engine/widgets/Widget.h"
 #include "engine/widgets/input/PointerEvents.h"
 #include "foundation/application/SafeArea.h"
 #include "foundation/frames/CoroutineUtil.h"
@@ -262,9 +263,21 @@ void CelebrationPopup::Init() {
 
     PlaceOverlayPieces();
     if (SafeArea::IsRestricted() && _tokenCounter) {
-        Vec3 position = _tokenCounter->Node().LocalPosition();
-        position.y -= static_cast<float>(SafeArea::OFFSET_TOP());
-        _tokenCounter->Node().SetLocalPosition(position);
+        // A counter that hangs from the top edge keeps to its anchor every frame: it comes down by its anchor's offset.
+        const Ref<Widget> pill = _tokenCounter->Get<Widget>();
+        if (pill && pill->AnchorAt(Edge::Top).target) {
+            pill->SetAnchorOffset(Edge::Top, pill->AnchorAt(Edge::Top).offset - SafeArea::OFFSET_TOP());
+        } else {
+            Vec3 position = _tokenCounter->Node().LocalPosition();
+            position.y -= static_cast<float>(SafeArea::OFFSET_TOP());
+            _tokenCounter->Node().SetLocalPosition(position);
+        }
+    }
+    if (_tokenCounter) {
+        _tokenCounterRestX = _tokenCounter->Node().LocalPosition().x;
+        if (const Ref<Widget> pill = _tokenCounter->Get<Widget>()) {
+            _tokenCounterRestTop = pill->AnchorAt(Edge::Top).offset;
+        }
     }
 
     // The open control answers its press and its release.

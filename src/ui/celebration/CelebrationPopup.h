@@ -349,6 +349,9 @@ private:
     Ref<CelebrationPopupLabelTemplate> ShowRewardText(const CelebrationReward& reward);
     void SetupRewardText(CelebrationPopupLabelTemplate& text, const CelebrationReward& reward);
     void ShowTokenCounter(const CelebrationReward& reward, int tokensComing);
+    /// Level with the coin box, as far in from the screen's left edge as the box is from its right: where a doubled
+    /// token's counter stands, since the doubled title takes the place under the box where it hung.
+    void PlaceTokenCounterBesideCoinBox();
     void CleanUpReveal(const CelebrationReward& reward, Ref<SceneObject> prize, Ref<SceneObject> text);
     void ReportZivudo();
 
@@ -386,6 +389,9 @@ private:
     Shared<CelebrationReward> _rewardToMultiply;
     Ref<CelebrationPopupLabelTemplate> _rewardTemplate;
     MultiplyCallbacks _multiplyRewardCallbacks;
+    /// Where the token counter rests, over any prize but a doubled token: its x and the offset of its top edge.
+    float _tokenCounterRestX = 0;
+    int _tokenCounterRestTop = 0;
     Ref<SceneObject> _coinbox;
     Ref<CoinBoxSizer> _coinboxSizer;
     Ref<Label> _coinboxLabel;

@@ -245,6 +245,7 @@ Routine CelebrationPopup::MultiplyTokens_Routine(Shared<CelebrationReward> rewar
     MissionsManager::Instance().PlayerDidThis(MissionTarget::Tokens, reward->amount);
     // The extra is paid by now, so the counter shows it.
     ShowTokenCounter(*reward, 0);
+    PlaceTokenCounterBesideCoinBox();
     if (text && text->doubleUpItemLabel) {
         co_await TweenScaleUpDown(Ref<SceneObject>(&text->doubleUpItemLabel->Owner()));
     }

@@ -12,6 +12,7 @@
 #include "data/texts/Strings.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/ClipState.h"
+#include "engine/math/Scalar.h"
 #include "engine/render/Display.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -23,6 +24,9 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/Widget.h"
+#include "engine/widgets/WidgetRoot.h"
+#include "engine/widgets/Widgets.h"
 #include "engine/widgets/tweens/Tweens.h"
 #include "foundation/application/SafeArea.h"
 #include "foundation/scene/SceneObjectUtil.h"
@@ -46,7 +50,9 @@
 #include "ui/celebration/BragCelebrationHandler.h"
 #include "ui/celebration/CelebrationPopup.h"
 #include "ui/celebration/CelebrationPopupLabelTemplate.h"
+#include "ui/coinbox/CoinBoxSizer.h"
 #include "ui/helpers/fitting/FitSpriteToWidget.h"
+#include "ui/layout/HorizontalLayout.h"
 
 namespace zemlin {
 
@@ -647,6 +653,12 @@ void CelebrationPopup::ShowTokenCounter(const CelebrationReward& reward, int tok
         return;
     }
     _tokenCounter->SetActive(true);
+    Vec3 rest = _tokenCounter->Node().LocalPosition();
+    rest.x = _tokenCounterRestX;
+    _tokenCounter->Node().SetLocalPosition(rest);
+    if (const Ref<Widget> pill = _tokenCounter->Get<Widget>()) {
+        pill->SetAnchorOffset(Edge::Top, _tokenCounterRestTop);
+    }
     const auto& characters = Characters::characterData();
     const auto entry = characters.find(reward.characterId);
     if (_tokenCounterSprite && entry != characters.end()) {
@@ -670,6 +682,26 @@ void CelebrationPopup::ShowTokenCounter(const CelebrationReward& reward, int tok
     if (_tokenCounterLabel) {
         _tokenCounterLabel->SetText(Format("{0} / {1}", collected, target));
     }
+}
+
+void CelebrationPopup::PlaceTokenCounterBesideCoinBox() {
+    const Ref<Widget> pill = _tokenCounter ? _tokenCounter->Get<Widget>() : Ref<Widget>();
+    if (!pill || !_tokenCounter->IsActive() || !_coinboxSizer || !_coinboxSizer->Owner().IsActive() ||
+        !_tokenCounter->Node().Parent()) {
+        return;
+    }
+    if (const Ref<HorizontalLayout> row = _tokenCounter->GetInChildren<HorizontalLayout>()) {
+        row->Align();  // The pill takes the width of its new count first.
+    }
+    Transform& node = _tokenCounter->Node();
+    const Transform& space = *node.Parent();
+    const Bounds box = Widgets::Measure(_coinboxSizer->Node(), space);
+    const Bounds counter = Widgets::Measure(node, space);
+    const Rect screen = WidgetRoot::ScreenIn(space);
+    Vec3 at = node.LocalPosition();
+    at.x += screen.Min().x + (screen.Max().x - box.Max().x) - counter.Min().x;
+    node.SetLocalPosition(at);
+    pill->SetAnchorOffset(Edge::Top, pill->AnchorAt(Edge::Top).offset + RoundToInt(box.centre.y - counter.centre.y));
 }
 
 void CelebrationPopup::CleanUpReveal(const CelebrationReward& reward, Ref<SceneObject> prize, Ref<SceneObject> text) {

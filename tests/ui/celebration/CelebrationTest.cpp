@@ -1203,6 +1203,117 @@ TEST(CelebrationPopupTemplate, TheDoubledPrizesTitleHangsBetweenTheCoinBoxAndThe
     }
 }
 
+// On a phone with a notch the token counter over a weekly hunt's prize comes down by the notch's height, so that it
+// keeps under the notch what it shows elsewhere.
+TEST(CelebrationPopupTemplate, TheTokenCounterComesDownUnderANotch) {
+    for (const bool notched : {false, true}) {
+        InFreshProcess([&] {
+            const ScratchFolder data;
+            Folders::SetData(data.Path());
+            DeviceStandIn::Install();
+            AnswerFirstLaunchQuestions();
+            Display::SetSize(1080, 2340);
+            if (notched) {
+                SystemFacts::Current().platform = PlatformKind::iOS;
+                GameHooks::iosInsets = [] { return ScreenInsets{.top = 50, .bottom = 40, .screenHeight = 844}; };
+            }
+            TestScene scene;
+            const Ref<UIScreenController> controller = scene.Spawn<UIScreenController>("Interface");
+            scene.Step();
+            ASSERT_EQ(SafeArea::IsRestricted(), notched);
+            const Shared<CelebrationReward> reward = Reward(Origin::WeeklyChallengeNormal, Type::token, 1);
+            reward->characterId = CharacterId::slick;
+            RewardManager::AddRewardToUnlock(reward);
+            controller->PushCelebrationPopup();
+            scene.Run(std::chrono::seconds(5));
+            const Ref<SceneObject> shown = controller->GetScreenFromCache(UIScreens::CELEBRATION_POPUP);
+            ASSERT_TRUE(shown && shown->IsActive());
+            const Ref<CelebrationPopup> popup = shown->Get<CelebrationPopup>();
+            ASSERT_TRUE(popup->_tokenCounter->IsActive());
+
+            // Where the layout hangs it, under the top edge.
+            const Ref<Transform> laidOut = Resources::Load<SceneObject>("Prefabs/Popups/CelebrationPopup")
+                                               ->Node()
+                                               .Find("Front/Header/TokenCounter");
+            ASSERT_TRUE(laidOut);
+            const float hung = -static_cast<float>(laidOut->Owner().Get<Widget>()->AnchorAt(Edge::Top).offset);
+            const Rect screen = WidgetRoot::ScreenIn(shown->Node());
+            const float fromTop =
+                screen.Max().y - Widgets::Measure(popup->_tokenCounter->Node(), shown->Node()).Max().y;
+            EXPECT_NEAR(fromTop, hung + static_cast<float>(SafeArea::OFFSET_TOP()), 0.5f) << (notched ? "notched" : "");
+        });
+    }
+}
+
+// A doubled token prize keeps its counter, which now counts the extra too, while "Doubled!" and "Thanks for
+// watching!" take the place under the coin box where the counter hung: on every shape of screen the counter moves out
+// of their way, to the top beside the coin box, whole on the screen and clear of the box. The next token prize finds
+// it back in its own place, in the middle under the box.
+TEST(CelebrationPopupTemplate, ADoubledTokensCounterKeepsClearOfTheDoubledTitle) {
+    for (const auto& [width, height] : PHONE_SCREENS) {
+        InFreshProcess([&] {
+            const ScratchFolder data;
+            Folders::SetData(data.Path());
+            DeviceStandIn::Install();
+            AnswerFirstLaunchQuestions();
+            Display::SetSize(width, height);
+            TestScene scene;
+            const Ref<UIScreenController> controller = scene.Spawn<UIScreenController>("Interface");
+            scene.Step();
+            for (const int amount : {5, 3}) {
+                const Shared<CelebrationReward> reward = Reward(Origin::MysteryBox, Type::token, amount);
+                reward->characterId = CharacterId::slick;
+                RewardManager::AddRewardToUnlock(reward);
+            }
+            RewardManager::canShowMultipleQueuedCelebrations = true;  // Both in one showing.
+            controller->PushCelebrationPopup();
+            scene.Step(2);
+            const Ref<SceneObject> shown = controller->GetScreenFromCache(UIScreens::CELEBRATION_POPUP);
+            ASSERT_TRUE(shown && shown->IsActive());
+            const Ref<CelebrationPopup> popup = shown->Get<CelebrationPopup>();
+            const Ref<MysteryBoxMultiplyButton> offer = shown->GetInChildren<MysteryBoxMultiplyButton>();
+            ASSERT_TRUE(popup && offer);
+            scene.Run(std::chrono::seconds(1));
+            popup->FingerPressed();
+            popup->FingerReleased();
+            ASSERT_TRUE(scene.RunUntil([&] { return popup->IsWaitingForUserInput(); }, std::chrono::seconds(15)));
+            offer->OnVideoWatched();
+            scene.Run(std::chrono::seconds(3));
+            const Ref<CelebrationPopupLabelTemplate> text = shown->GetInChildren<CelebrationPopupLabelTemplate>();
+            ASSERT_TRUE(text && text->doubleUpEventStateGO->IsActive());
+            ASSERT_TRUE(popup->_tokenCounter->IsActive());
+
+            const Transform& space = shown->Node();
+            const Rect screen = WidgetRoot::ScreenIn(space);
+            const Bounds counter = Widgets::Measure(popup->_tokenCounter->Node(), space);
+            const Bounds box = Widgets::Measure(shown->GetInChildren<CoinBoxSizer>()->Node(), space);
+            const Bounds title = PrintedBounds(*text->doubleUpTitleLabel, text->doubleUpTitleLabel->Text(), space);
+            const Bounds thanks = PrintedBounds(*text->doubleUpSubLabel, text->doubleUpSubLabel->Text(), space);
+            constexpr float GAP = 4;  // Units.
+            const auto apart = [&](const Bounds& one, const Bounds& other) {
+                return one.Max().x + GAP <= other.Min().x || other.Max().x + GAP <= one.Min().x ||
+                       one.Max().y + GAP <= other.Min().y || other.Max().y + GAP <= one.Min().y;
+            };
+            const std::string size = Format("{0}x{1}", width, height);
+            EXPECT_TRUE(apart(counter, title)) << size;
+            EXPECT_TRUE(apart(counter, thanks)) << size;
+            EXPECT_TRUE(apart(counter, box)) << size;
+            EXPECT_GE(counter.Min().x, screen.Min().x + GAP) << size;
+            EXPECT_LE(counter.Max().x, screen.Max().x - GAP) << size;
+            EXPECT_LE(counter.Max().y, screen.Max().y - GAP) << size;
+
+            popup->StopWaitingForInput();
+            scene.Run(std::chrono::seconds(1));
+            popup->FingerPressed();
+            popup->FingerReleased();
+            ASSERT_TRUE(scene.RunUntil([&] { return popup->IsWaitingForUserInput(); }, std::chrono::seconds(15)));
+            const Bounds resting = Widgets::Measure(popup->_tokenCounter->Node(), space);
+            EXPECT_NEAR(resting.centre.x, screen.Centre().x, 1) << size;
+            EXPECT_GE(box.Min().y - resting.Max().y, GAP) << size;
+        });
+    }
+}
+
 // A box's prize list opens over the celebration, whose hint makes way for it: nothing of "Tap to open", its dark
 // backing neither, shows on the list; once the list has closed, the hint is back.
 TEST(CelebrationPopupTemplate, TheHintMakesWayForThePrizeList) {
