@@ -18,7 +18,10 @@
 #include "engine/render/ShaderValues.h"
 #include "engine/render/effects/ParticleEmitter.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "powerups/PowerupYard.h"
+#include "powerups/coins/Coin.h"
 #include "powerups/hoverboard/Hoverboard.h"
 #include "presentation/avatar/CharacterCustomization.h"
 #include "presentation/character/AnimationEventBroadcaster.h"
@@ -298,6 +301,40 @@ TEST(RenderingEffects, TellTheShadersWhereTheRunnerStillTakesCoins) {
             for (int i = 0; i < 4; ++i) {
                 EXPECT_NEAR(published[i], expected[i], 0.01f) << static_cast<int>(moment) << " at " << i;
             }
+        });
+    }
+}
+
+// A coin that a magnet pulls in flies from where it was when the magnet caught it, slowly at first, so that she can
+// run past it and it comes at her hand, or her shoes, from behind, from beside her lane: it stays in the picture
+// however far behind her it is, up to where a coin leaves play. Without a magnet the space ends just behind her
+// trigger.
+TEST(RenderingEffects, KeepsInThePictureWhatAMagnetPullsInFromBehindHer) {
+    for (const bool sneakers : {false, true}) {
+        InFreshProcess([&] {
+            PowerupYard yard(220);
+            // Her trigger's back, grown by a coin's radius and by her run in a physics step.
+            const auto behindHerTrigger = [&] {
+                return yard.runner->GetBounds().Min().z - 2.6f - 220 * Time::FIXED_STEP;
+            };
+            EXPECT_NEAR(CharacterRenderingEffects::WhereTheRunnerTakesCoins(*yard.runner).z, behindHerTrigger(), 0.01f);
+
+            if (sneakers) {
+                yard.Modifiers().Add(yard.sneakers);
+            } else {
+                yard.Modifiers().Add(yard.magnet);
+            }
+            yard.Step();
+            ASSERT_TRUE(sneakers ? yard.longMagnet->LongMagnetSuction().Value() : yard.magnet->IsActive());
+            const Vec4 pulling = CharacterRenderingEffects::WhereTheRunnerTakesCoins(*yard.runner);
+            EXPECT_NEAR(pulling.z, yard.runner->Node().Position().z - Coin::PassedDistance, 0.01f)
+                << (sneakers ? "super sneakers" : "coin magnet") << ": back to where a coin leaves play";
+            EXPECT_GT(pulling.y, 0);
+
+            yard.Modifiers().Stop();
+            yard.Step();
+            EXPECT_NEAR(CharacterRenderingEffects::WhereTheRunnerTakesCoins(*yard.runner).z, behindHerTrigger(), 0.01f)
+                << (sneakers ? "super sneakers" : "coin magnet") << ": once it has stopped";
         });
     }
 }

@@ -13,7 +13,11 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "foundation/motion/pTween.h"
+#include "powerups/coins/Coin.h"
 #include "powerups/hoverboard/Hoverboard.h"
+#include "powerups/modifiers/CoinMagnet.h"
+#include "powerups/modifiers/LongMagnet.h"
+#include "powerups/modifiers/SuperSneakers.h"
 #include "presentation/character/CharacterModel.h"
 #include "presentation/effects/ParticleFollow.h"
 #include "presentation/effects/ThemeEffect.h"
@@ -48,7 +52,9 @@ constexpr float PICKED_REACH = 5;
 /// height (her standing height through a roll), and its back, each grown by a coin's radius, and her x. A coin there
 /// stays in the picture until it is taken, also one that she has come to a frame before her trigger meets it, or one
 /// that a magnet brings to her hand. Her trigger hears of a coin at the next physics step, so its back reaches as far
-/// again as she runs in a step: a coin that her middle has just passed is still to be taken.
+/// again as she runs in a step: a coin that her middle has just passed is still to be taken. While a magnet pulls,
+/// it reaches back to where a coin leaves play: a pulled coin starts slowly from where it was caught, so she can run
+/// past it, and it comes at her hand or her shoes from behind.
 constexpr const char* RunnerReachKeyword = "_RunnerReach";
 constexpr float COIN_RADIUS = 2.6f;  ///< Units, as a coin's trigger.
 constexpr float LANE = RouteChunk::TrackLaneWidth;
@@ -107,6 +113,17 @@ void SetCloudInactive(const Ref<ParticleFollow>& cloud) {
     if (cloud) {
         cloud->Owner().SetActive(false);
     }
+}
+
+/// The coin magnet, or the long magnet of the super sneakers and the glider board.
+bool AMagnetPulls() {
+    const Ref<CoinMagnet> magnet = CoinMagnet::Instance();
+    if (magnet && magnet->IsActive()) {
+        return true;
+    }
+    const Ref<SuperSneakers> sneakers = SuperSneakers::Instance();
+    const Ref<LongMagnet> longMagnet = sneakers ? sneakers->Owner().Get<LongMagnet>() : nullptr;
+    return longMagnet && longMagnet->LongMagnetSuction().Value();
 }
 
 }  // namespace
@@ -194,8 +211,10 @@ Vec4 CharacterRenderingEffects::WhereTheRunnerTakesCoins(const zemlin::Character
     // A roll squeezes her trigger, but what lies at her standing height she takes as she rises at its end.
     const float top = runner.IsRolling() ? std::max(trigger.Max().y, runner.StandingTriggerTopY()) : trigger.Max().y;
     const float bottom = trigger.Min().y - COIN_RADIUS;
-    const float stepBehind = game->CurrentSpeed() * Time::FIXED_STEP;
-    return {bottom, top + COIN_RADIUS - bottom, trigger.Min().z - COIN_RADIUS - stepBehind, runner.Node().Position().x};
+    const Vec3 at = runner.Node().Position();
+    const float back = AMagnetPulls() ? at.z - Coin::PassedDistance
+                                      : trigger.Min().z - COIN_RADIUS - game->CurrentSpeed() * Time::FIXED_STEP;
+    return {bottom, top + COIN_RADIUS - bottom, back, at.x};
 }
 
 void CharacterRenderingEffects::Initialize(Ref<zemlin::CharacterModel> model) {

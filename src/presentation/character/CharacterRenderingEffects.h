@@ -29,8 +29,8 @@ class RoofedCulling;
 /// calls nothing back. The thrusters move to each new model's feet. Main thread only.
 class CharacterRenderingEffects : public Component {
 public:
-    /// Where a coin is still hers to take by touch, for the shader of what she picks up: the bottom and height of
-    /// that space, its back and her x; all zero while nothing is taken by touch.
+    /// Where a coin is still hers to take, by touch or as a magnet brings it to her, for the shader of what she picks
+    /// up: the bottom and height of that space, its back and her x; all zero while nothing is taken by touch.
     static Vec4 WhereTheRunnerTakesCoins(const zemlin::Character& runner);
 
     static void Describe(TypeBuilder<CharacterRenderingEffects>& type);
