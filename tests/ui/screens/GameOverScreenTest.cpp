@@ -186,6 +186,28 @@ TEST(GameOverScreen, OnlyTheResultTabShowsARunner) {
     }
 }
 
+// A new high score marks the leaderboard tab until the player opens it; once open, it is marked no longer.
+TEST(GameOverScreen, TheLeaderboardsBadgeGoesWhenItsTabOpens) {
+    InFreshProcess([] {
+        FinishedRun run;
+        run.EndThroughTheCelebration();
+        run.scene.Step();
+        const Ref<GameOverScreen> screen = run.Screen();
+        const auto badge = [&] {
+            const Ref<Transform> found = screen->Node().Find("TopContainer/LeaderboardTab/LeaderboardNotification");
+            EXPECT_TRUE(found);
+            return found && found->Owner().IsActive();
+        };
+        EXPECT_TRUE(badge()) << "a first score is a high score";
+        screen->LeaderboardTabTapped();
+        run.scene.Step();
+        EXPECT_FALSE(badge()) << "its tab is open";
+        screen->GameOverTabTapped();
+        run.scene.Step();
+        EXPECT_FALSE(badge()) << "its tab was seen";
+    });
+}
+
 // Each tab shows its content in the area under the tabs and over the bottom row of buttons, on every phone.
 TEST(GameOverScreen, EachTabKeepsItsContentBetweenTheTabsAndTheButtons) {
     for (const auto& [width, height] : PHONE_SCREENS) {
