@@ -376,6 +376,7 @@ void CelebrationPopup::Hide() {
     }
     ShowHintAndFlash(false);
     DropOverlayPieces();
+    DropRevealModels();
 }
 
 void CelebrationPopup::DropOverlayPieces() {
@@ -391,6 +392,27 @@ void CelebrationPopup::DropOverlayPieces() {
     if (_currentBragCelebrationHandler) {
         Destroy(Ref<SceneObject>(&_currentBragCelebrationHandler->Owner()));
         _currentBragCelebrationHandler = {};
+    }
+}
+
+void CelebrationPopup::DropRevealModels() {
+    // A reveal hides its runner when the player continues. Taken away before that, the popup hides it here, or it
+    // would stand over the screen underneath, and over its lists once that screen hides its own runner.
+    const Ref<UIModelController> models = UIModelController::Instance();
+    if (!models) {
+        return;
+    }
+    using Screen = UIModelController::ModelScreen;
+    bool leftStanding = false;
+    for (const Screen screen : {Screen::CelebrationCharacterUnlock, Screen::CelebrationBoardUnlock,
+                                Screen::CelebrationHighScore, Screen::CelebrationTopRun}) {
+        if (models->IsModelShown(screen)) {
+            models->DeactivateModelScreen(screen);
+            leftStanding = true;
+        }
+    }
+    if (leftStanding) {
+        models->DeactivateCelebrationPopupModels();
     }
 }
 

@@ -293,6 +293,8 @@ private:
     void WhenDestroyed() override;
     /// What the popup has put on the overlay for the reward in front, which is not its own child.
     void DropOverlayPieces();
+    /// Hides the runner and the background of a reveal that had not cleaned up yet.
+    void DropRevealModels();
 
     using MultiplyCallbacks = OrderedMap<CelebrationRewardType, Callback<>>;
 

@@ -594,6 +594,9 @@ void GameOverScreen::ApplyTab() {
 
 void GameOverScreen::UpdateNotifications() {
     if (_currentActiveTab == ActiveTabState::LeaderBoard) {
+        // The open tab marks nothing: its own news is in front of the player.
+        SetShown(_leaderboardNotification, false);
+        SetShown(_topRunNotification, false);
         return;
     }
     // A friend counts as beaten once the high score passed a friend's score at the brag threshold or above; the

@@ -144,6 +144,70 @@ TEST(GameOverScreen, TheRunnerStandsBetweenTheScoreCardAndTheFriendsList) {
     }
 }
 
+// Only the result tab shows a runner, and only its own: also after a celebration that was taken away before its
+// reveal ended, as opening the store from the top bar takes every popup away.
+TEST(GameOverScreen, OnlyTheResultTabShowsARunner) {
+    using Screen = UIModelController::ModelScreen;
+    for (const auto& [width, height] : PHONE_SCREENS) {
+        InFreshProcess([&] {
+            Display::SetSize(width, height);
+            FinishedRun run;
+            Instantiate(Resources::Load<SceneObject>("Prefabs/Menu/MenuElements3D"),
+                        Ref<Transform>(&run.controller->Owner().Node()));
+            run.scene.Step();
+            const Ref<UIModelController> models = UIModelController::Instance();
+            const auto shown = [&] {
+                std::vector<int> screens;
+                for (int screen = 0; screen <= static_cast<int>(Screen::BirthdayBoardPopup); ++screen) {
+                    if (models->IsModelShown(static_cast<Screen>(screen))) {
+                        screens.push_back(screen);
+                    }
+                }
+                return screens;
+            };
+            const std::vector<int> resultOnly{static_cast<int>(Screen::GameOver)};
+            run.controller->GameOverTriggered();
+            ASSERT_TRUE(run.scene.RunUntil([&] { return models->IsModelShown(Screen::CelebrationHighScore); }, 10s))
+                << width << "x" << height;
+            run.controller->CloseAllPopups();
+            run.scene.Step(2);
+            const Ref<GameOverScreen> screen = run.Screen();
+            EXPECT_EQ(shown(), resultOnly) << "result, " << width << "x" << height;
+            screen->LeaderboardTabTapped();
+            run.scene.Step(2);
+            EXPECT_EQ(shown(), std::vector<int>{}) << "leaderboard, " << width << "x" << height;
+            screen->TopRunTabTapped();
+            run.scene.Step(2);
+            EXPECT_EQ(shown(), std::vector<int>{}) << "tournament, " << width << "x" << height;
+            screen->GameOverTabTapped();
+            run.scene.Step(2);
+            EXPECT_EQ(shown(), resultOnly) << "back on the result, " << width << "x" << height;
+        });
+    }
+}
+
+// A new high score marks the leaderboard tab until the player opens it; once open, it is marked no longer.
+TEST(GameOverScreen, TheLeaderboardsBadgeGoesWhenItsTabOpens) {
+    InFreshProcess([] {
+        FinishedRun run;
+        run.EndThroughTheCelebration();
+        run.scene.Step();
+        const Ref<GameOverScreen> screen = run.Screen();
+        const auto badge = [&] {
+            const Ref<Transform> found = screen->Node().Find("TopContainer/LeaderboardTab/LeaderboardNotification");
+            EXPECT_TRUE(found);
+            return found && found->Owner().IsActive();
+        };
+        EXPECT_TRUE(badge()) << "a first score is a high score";
+        screen->LeaderboardTabTapped();
+        run.scene.Step();
+        EXPECT_FALSE(badge()) << "its tab is open";
+        screen->GameOverTabTapped();
+        run.scene.Step();
+        EXPECT_FALSE(badge()) << "its tab was seen";
+    });
+}
+
 // Each tab shows its content in the area under the tabs and over the bottom row of buttons, on every phone.
 TEST(GameOverScreen, EachTabKeepsItsContentBetweenTheTabsAndTheButtons) {
     for (const auto& [width, height] : PHONE_SCREENS) {
