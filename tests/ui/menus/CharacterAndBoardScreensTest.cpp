@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/runtime/time/WallClock.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/AnchoredRect.h"
@@ -30,6 +32,7 @@
 #include "ui/menus/characters/CharacterScreenManager.h"
 #include "ui/menus/characters/CharacterSelectButton.h"
 #include "ui/models/UIModelController.h"
+#include "ui/timers/TimerHelper.h"
 
 namespace zemlin {
 namespace {
@@ -317,6 +320,43 @@ TEST(BoardScreen, TheSpecialPowerKeepsClearOfTheRider) {
                     << width << "x" << height << " at frame " << frames << ": the rider " << rider.x << ".."
                     << rider.Max().x << " by " << rider.y << ".." << rider.Max().y << ", the power " << clearance.x
                     << ".." << clearance.Max().x << " by " << clearance.y << ".." << clearance.Max().y;
+                me.ui.scene.Step(4);
+            }
+        });
+    }
+}
+
+// A limited board's countdown stands beside its rider, clear of it through all of the idles and tricks, and clear
+// of the place where a board's special power is written, on every screen.
+TEST(BoardScreen, TheCountdownKeepsClearOfTheRiderAndOfThePower) {
+    for (const auto& [width, height] : PHONE_SCREENS) {
+        InFreshProcess([&] {
+            WallClock::SetZone("UTC");
+            WallClock::Set(DateTime(2019, 6, 15, 10, 0, 0, DateKind::Utc));
+            MeScreens me(width, height);
+            me.CentreOn(BoardId::julyBoard);
+            me.Show(UIScreens::BOARD_SCREEN);
+            Transform& frame = *me.ui.controller->GetScreenFromCache(UIScreens::BOARD_SCREEN)->Node().Find("Frame");
+            const std::vector<Ref<TimerHelper>> timers =
+                frame.Find("TimerSlot")->Owner().GetAll<TimerHelper>(Reach::Subtree);
+            ASSERT_EQ(timers.size(), 1u);
+            ASSERT_TRUE(timers[0]->Owner().IsActive()) << "no countdown shown";
+            const Ref<Transform> pill = timers[0]->Node().Find("Background");
+            ASSERT_TRUE(pill);
+            const Rect countdown = MeScreens::EdgesOf(*pill, "");
+            const Rect power = MeScreens::EdgesOf(frame, "Power");
+            const std::string where = std::to_string(width) + "x" + std::to_string(height);
+            EXPECT_FALSE(countdown.Overlaps(power))
+                << where << ": the countdown " << countdown.y << ".." << countdown.Max().y << ", the power " << power.y
+                << ".." << power.Max().y;
+            const float margin = MeScreens::Units(*pill, 2);
+            const Rect clearance = Rect::Between(countdown.Min() - Vec2(margin), countdown.Max() + Vec2(margin));
+            for (int frames = 0; frames < 600; frames += 4) {
+                const Rect rider = me.ModelBounds(Screen::Boards);
+                ASSERT_FALSE(rider.Overlaps(clearance))
+                    << where << " at frame " << frames << ": the rider " << rider.x << ".." << rider.Max().x << " by "
+                    << rider.y << ".." << rider.Max().y << ", the countdown " << clearance.x << ".."
+                    << clearance.Max().x << " by " << clearance.y << ".." << clearance.Max().y;
                 me.ui.scene.Step(4);
             }
         });
