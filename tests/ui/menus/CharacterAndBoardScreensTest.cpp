@@ -29,6 +29,7 @@
 #include "support/ShippedContent.h"
 #include "ui/UIScreens.h"
 #include "ui/menus/boards/BoardScreenManager.h"
+#include "ui/menus/characters/CharacterScreen.h"
 #include "ui/menus/characters/CharacterScreenManager.h"
 #include "ui/menus/characters/CharacterSelectButton.h"
 #include "ui/models/UIModelController.h"
@@ -326,40 +327,58 @@ TEST(BoardScreen, TheSpecialPowerKeepsClearOfTheRider) {
     }
 }
 
-// A limited board's countdown stands beside its rider, clear of it through all of the idles and tricks, and clear
-// of the place where a board's special power is written, on every screen.
-TEST(BoardScreen, TheCountdownKeepsClearOfTheRiderAndOfThePower) {
-    for (const auto& [width, height] : PHONE_SCREENS) {
-        InFreshProcess([&] {
-            WallClock::SetZone("UTC");
-            WallClock::Set(DateTime(2019, 6, 15, 10, 0, 0, DateKind::Utc));
-            MeScreens me(width, height);
-            me.CentreOn(BoardId::julyBoard);
-            me.Show(UIScreens::BOARD_SCREEN);
-            Transform& frame = *me.ui.controller->GetScreenFromCache(UIScreens::BOARD_SCREEN)->Node().Find("Frame");
-            const std::vector<Ref<TimerHelper>> timers =
-                frame.Find("TimerSlot")->Owner().GetAll<TimerHelper>(Reach::Subtree);
-            ASSERT_EQ(timers.size(), 1u);
-            ASSERT_TRUE(timers[0]->Owner().IsActive()) << "no countdown shown";
-            const Ref<Transform> pill = timers[0]->Node().Find("Background");
-            ASSERT_TRUE(pill);
-            const Rect countdown = MeScreens::EdgesOf(*pill, "");
-            const Rect power = MeScreens::EdgesOf(frame, "Power");
-            const std::string where = std::to_string(width) + "x" + std::to_string(height);
-            EXPECT_FALSE(countdown.Overlaps(power))
-                << where << ": the countdown " << countdown.y << ".." << countdown.Max().y << ", the power " << power.y
-                << ".." << power.Max().y;
-            const float margin = MeScreens::Units(*pill, 2);
-            const Rect clearance = Rect::Between(countdown.Min() - Vec2(margin), countdown.Max() + Vec2(margin));
-            for (int frames = 0; frames < 600; frames += 4) {
-                const Rect rider = me.ModelBounds(Screen::Boards);
-                ASSERT_FALSE(rider.Overlaps(clearance))
-                    << where << " at frame " << frames << ": the rider " << rider.x << ".." << rider.Max().x << " by "
-                    << rider.y << ".." << rider.Max().y << ", the countdown " << clearance.x << ".."
-                    << clearance.Max().x << " by " << clearance.y << ".." << clearance.Max().y;
-                me.ui.scene.Step(4);
-            }
-        });
+// A limited character's or board's countdown stands beside the large model, clear of it through all of its idles
+// and its board's tricks, on every screen. The board screen's countdown keeps clear of the place where a board's
+// special power is written, too: a board lent for a while shows both.
+TEST(MeScreens, TheCountdownKeepsClearOfTheLargeModel) {
+    const struct {
+        const char* screen;
+        Screen model;
+        void (*centre)();
+    } cases[] = {
+        {UIScreens::CHARACTER_SCREEN, Screen::Character,
+         [] {
+             CharacterScreen::externalForceCenterOnCharacter = true;
+             CharacterScreen::externalSelectedCharacter = CharacterId::tony;
+         }},
+        {UIScreens::BOARD_SCREEN, Screen::Boards, [] { MeScreens::CentreOn(BoardId::julyBoard); }},
+    };
+    for (const auto& [screen, model, centre] : cases) {
+        for (const auto& [width, height] : PHONE_SCREENS) {
+            InFreshProcess([&] {
+                WallClock::SetZone("UTC");
+                WallClock::Set(DateTime(2019, 6, 15, 10, 0, 0, DateKind::Utc));
+                MeScreens me(width, height);
+                centre();
+                me.Show(screen);
+                Transform& frame = *me.ui.controller->GetScreenFromCache(screen)->Node().Find("Frame");
+                const std::vector<Ref<TimerHelper>> timers =
+                    frame.Find("TimerSlot")->Owner().GetAll<TimerHelper>(Reach::Subtree, Inactive::Include);
+                ASSERT_EQ(timers.size(), 1u);
+                ASSERT_TRUE(timers[0]->Owner().IsActive()) << screen << ": no countdown shown";
+                const Ref<Transform> pill = timers[0]->Node().Find("Background");
+                ASSERT_TRUE(pill);
+                const Rect countdown = MeScreens::EdgesOf(*pill, "");
+                const std::string where =
+                    std::string(screen) + " " + std::to_string(width) + "x" + std::to_string(height);
+                if (frame.Find("Power")) {
+                    const Rect power = MeScreens::EdgesOf(frame, "Power");
+                    EXPECT_FALSE(countdown.Overlaps(power))
+                        << where << ": the countdown " << countdown.y << ".." << countdown.Max().y << ", the power "
+                        << power.y << ".." << power.Max().y;
+                }
+                const float margin = MeScreens::Units(*pill, 2);
+                const Rect clearance = Rect::Between(countdown.Min() - Vec2(margin), countdown.Max() + Vec2(margin));
+                for (int frames = 0; frames < 600; frames += 4) {
+                    const Rect shown = me.ModelBounds(model);
+                    ASSERT_FALSE(shown.Overlaps(clearance))
+                        << where << " at frame " << frames << ": the model " << shown.x << ".." << shown.Max().x
+                        << " by " << shown.y << ".." << shown.Max().y << ", the countdown " << clearance.x << ".."
+                        << clearance.Max().x << " by " << clearance.y << ".." << clearance.Max().y;
+                    me.ui.scene.Step(4);
+                }
+            });
+        }
     }
 }
 
