@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "../GameInterface.h"
+#include "data/catalogues/Boards.h"
+#include "data/catalogues/Characters.h"
 #include "data/texts/LocaleData.h"
 #include "data/texts/Strings.h"
 #include "engine/assets/Resources.h"
@@ -335,15 +337,17 @@ TEST(MeScreens, TheCountdownKeepsClearOfTheLargeModel) {
         const char* screen;
         Screen model;
         void (*centre)();
+        const char* tagLine;
     } cases[] = {
         {UIScreens::CHARACTER_SCREEN, Screen::Character,
          [] {
              CharacterScreen::externalForceCenterOnCharacter = true;
              CharacterScreen::externalSelectedCharacter = CharacterId::tony;
-         }},
-        {UIScreens::BOARD_SCREEN, Screen::Boards, [] { MeScreens::CentreOn(BoardId::julyBoard); }},
+         },
+         "Subtitle"},
+        {UIScreens::BOARD_SCREEN, Screen::Boards, [] { MeScreens::CentreOn(BoardId::julyBoard); }, "Limited"},
     };
-    for (const auto& [screen, model, centre] : cases) {
+    for (const auto& [screen, model, centre, tagLine] : cases) {
         for (const auto& [width, height] : PHONE_SCREENS) {
             InFreshProcess([&] {
                 WallClock::SetZone("UTC");
@@ -369,6 +373,30 @@ TEST(MeScreens, TheCountdownKeepsClearOfTheLargeModel) {
                 }
                 const float margin = MeScreens::Units(*pill, 2);
                 const Rect clearance = Rect::Between(countdown.Min() - Vec2(margin), countdown.Max() + Vec2(margin));
+                // The line over it that tells what the limited time is for, with the longest of those texts.
+                std::vector<std::string> tags;
+                for (const auto& [id, board] : Boards::boardData()) {
+                    tags.push_back(board.limitedDescription);
+                }
+                for (const auto& [id, character] : Characters::characterData()) {
+                    tags.push_back(character.characterLimitedDescription);
+                }
+                const Ref<Label> line = frame.Find(tagLine)->Owner().Get<Label>();
+                ASSERT_TRUE(line);
+                for (const std::string& tag : tags) {
+                    if (tag.empty()) {
+                        continue;
+                    }
+                    line->SetText(Strings::Get(tag));
+                    const Rect box = line->LocalRect();
+                    const Vec2 half = line->PrintedSize() / 2.0f;
+                    const Rect printed = Rect::Between(
+                        Vec2(line->Node().PointToWorld({box.Centre().x - half.x, box.Centre().y - half.y, 0})),
+                        Vec2(line->Node().PointToWorld({box.Centre().x + half.x, box.Centre().y + half.y, 0})));
+                    EXPECT_FALSE(printed.Overlaps(clearance))
+                        << where << ": \"" << line->Text() << "\" ends at " << printed.Max().x
+                        << ", the countdown begins at " << countdown.x;
+                }
                 for (int frames = 0; frames < 600; frames += 4) {
                     const Rect shown = me.ModelBounds(model);
                     ASSERT_FALSE(shown.Overlaps(clearance))
