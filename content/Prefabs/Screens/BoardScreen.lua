@@ -8,6 +8,11 @@ local STAGE_MARGIN = 4
 -- Units right of the middle: a board's nose passes under the button, whose left edge is 13 units left of it.
 local STAGE_RIGHT = 24
 local POWER_WIDTH = 140  -- Units: the column right of the rider, over the looks.
+local POWER_X = 62  -- Units right of the middle: the column's middle, over the button's.
+local LIMITED_TOP = 140
+-- Units under the top: the countdown's middle, in the column level with the time-limit line's foot, and the power's
+-- top under it. The time-limit line's words, however long, end left of the countdown.
+local TIMER_MIDDLE, POWER_TOP = LIMITED_TOP + 16, LIMITED_TOP + 30
 local BUBBLE_DROP = 10  -- Units by which the bubbles stand lower than the strip's height, clear of the button.
 
 -- The strip, its well and its view reach the screen's sides on every screen, the squat ones too: the boards are
@@ -78,11 +83,14 @@ return object "BoardScreen" { layer = "2DGUI", Panel {},
       ui.label "Title" { style = "heading", fontSize = 20, text = "", size = { 260, 24 }, at = { 0, -8 }, maxLines = 1,
         depth = 3 },
     },
-    ui.label "Limited" { style = "note", fontSize = 13, text = "", size = { 260, 16 }, pin = "Top", at = { 0, -140 },
-      maxLines = 1, depth = 3 },
-    -- Over the looks and the button, beside the rider rather than over it, so that the rider's cap keeps clear of it
-    -- on a squat screen too.
-    ui.box "Power" { size = { POWER_WIDTH, 40 }, pin = "Top", at = { 62, -160 },
+    ui.label "Limited" { style = "note", fontSize = 13, text = "", size = { 260, 16 }, pin = "Top",
+      at = { 0, -LIMITED_TOP }, maxLines = 1, depth = 3 },
+    -- The countdown and the power stand over the looks and the button, beside the rider rather than over it, so that
+    -- the rider's cap keeps clear of them on a squat screen too. The countdown's pill grows leftwards from the
+    -- column's right edge and keeps right of the model's stage however long its text; a board lent for a while
+    -- shows both, one under the other.
+    ui.box "TimerSlot" { size = { 1, 1 }, pin = "Top", at = { POWER_X + POWER_WIDTH / 2, -TIMER_MIDDLE } },
+    ui.box "Power" { size = { POWER_WIDTH, 40 }, pin = "Top", at = { POWER_X, -POWER_TOP },
       -- The star stands just before the caption, however long the caption's text.
       ui.box "Heading" { size = { 10, 16 }, at = { 0, 8 }, HorizontalLayout { padding = 3, mode = "OnUpdate" },
         ui.sprite "Icon" { sprite = "sign_star", color = palette.yolk, size = { 14, 14 }, depth = 3 },
@@ -91,7 +99,6 @@ return object "BoardScreen" { layer = "2DGUI", Panel {},
       ui.label "Description" { style = "text", fontSize = 14, text = "", size = { POWER_WIDTH, 28 }, at = { 0, -10 },
         maxLines = 2, depth = 3 },
     },
-    ui.box "TimerSlot" { size = { 1, 1 }, pin = "Top", at = { 0, -196 } },
     themes,
     ui.box "ButtonAnchor" { size = { 1, 1 }, pin = "Bottom", at = { 0, STRIP_HEIGHT + 80 } },
     strip,

@@ -9,6 +9,9 @@ local NAME_BOTTOM = NAME_TOP + NAME_HEIGHT
 local STAGE_MARGIN = 4
 -- Units right of the middle. The model's hands pass over the outfits and the button only where it is too big to.
 local STAGE_RIGHT = 0
+-- Units right of the middle, where the countdown ends: far enough right that the longest limited-time line, over it,
+-- ends left of it.
+local TIMER_RIGHT = 140
 
 local function ribbon(name, color)
   return ui.box(name) { size = { 220, 50 }, active = false,
@@ -76,7 +79,9 @@ return object "CharacterScreen" { layer = "2DGUI", Panel {},
       at = { 0, -NAME_TOP }, maxLines = 1, depth = 3 },
     ui.label "Subtitle" { style = "note", fontSize = 14, text = "", size = { 260, 18 }, pin = "Top", at = { 0, -138 },
       maxLines = 1, depth = 3 },
-    ui.box "TimerSlot" { size = { 1, 1 }, pin = "Top", at = { 0, -160 } },
+    -- The countdown stands over the outfits, beside the model rather than over it, so that the model's cap keeps
+    -- clear of it on a squat screen too: its pill grows leftwards from the slot.
+    ui.box "TimerSlot" { size = { 1, 1 }, pin = "Top", at = { TIMER_RIGHT, -160 } },
     ui.box "CharacterDay" { size = { 60, 30 }, pin = "Top", at = { 110, -112 }, active = false,
       ui.sprite "Multiplier" { sprite = "sign_star", size = { 30, 30 }, depth = 4 },
     },

@@ -1,8 +1,11 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "../GameInterface.h"
+#include "data/catalogues/Boards.h"
+#include "data/catalogues/Characters.h"
 #include "data/texts/LocaleData.h"
 #include "data/texts/Strings.h"
 #include "engine/assets/Resources.h"
@@ -12,6 +15,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/runtime/time/WallClock.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/AnchoredRect.h"
@@ -27,9 +31,11 @@
 #include "support/ShippedContent.h"
 #include "ui/UIScreens.h"
 #include "ui/menus/boards/BoardScreenManager.h"
+#include "ui/menus/characters/CharacterScreen.h"
 #include "ui/menus/characters/CharacterScreenManager.h"
 #include "ui/menus/characters/CharacterSelectButton.h"
 #include "ui/models/UIModelController.h"
+#include "ui/timers/TimerHelper.h"
 
 namespace zemlin {
 namespace {
@@ -320,6 +326,87 @@ TEST(BoardScreen, TheSpecialPowerKeepsClearOfTheRider) {
                 me.ui.scene.Step(4);
             }
         });
+    }
+}
+
+// A limited character's or board's countdown stands beside the large model, clear of it through all of its idles
+// and its board's tricks, on every screen. The board screen's countdown keeps clear of the place where a board's
+// special power is written, too: a board lent for a while shows both.
+TEST(MeScreens, TheCountdownKeepsClearOfTheLargeModel) {
+    const struct {
+        const char* screen;
+        Screen model;
+        void (*centre)();
+        const char* tagLine;
+    } cases[] = {
+        {UIScreens::CHARACTER_SCREEN, Screen::Character,
+         [] {
+             CharacterScreen::externalForceCenterOnCharacter = true;
+             CharacterScreen::externalSelectedCharacter = CharacterId::tony;
+         },
+         "Subtitle"},
+        {UIScreens::BOARD_SCREEN, Screen::Boards, [] { MeScreens::CentreOn(BoardId::julyBoard); }, "Limited"},
+    };
+    for (const auto& [screen, model, centre, tagLine] : cases) {
+        for (const auto& [width, height] : PHONE_SCREENS) {
+            InFreshProcess([&] {
+                WallClock::SetZone("UTC");
+                WallClock::Set(DateTime(2019, 6, 15, 10, 0, 0, DateKind::Utc));
+                MeScreens me(width, height);
+                centre();
+                me.Show(screen);
+                Transform& frame = *me.ui.controller->GetScreenFromCache(screen)->Node().Find("Frame");
+                const std::vector<Ref<TimerHelper>> timers =
+                    frame.Find("TimerSlot")->Owner().GetAll<TimerHelper>(Reach::Subtree, Inactive::Include);
+                ASSERT_EQ(timers.size(), 1u);
+                ASSERT_TRUE(timers[0]->Owner().IsActive()) << screen << ": no countdown shown";
+                const Ref<Transform> pill = timers[0]->Node().Find("Background");
+                ASSERT_TRUE(pill);
+                const Rect countdown = MeScreens::EdgesOf(*pill, "");
+                const std::string where =
+                    std::string(screen) + " " + std::to_string(width) + "x" + std::to_string(height);
+                if (frame.Find("Power")) {
+                    const Rect power = MeScreens::EdgesOf(frame, "Power");
+                    EXPECT_FALSE(countdown.Overlaps(power))
+                        << where << ": the countdown " << countdown.y << ".." << countdown.Max().y << ", the power "
+                        << power.y << ".." << power.Max().y;
+                }
+                const float margin = MeScreens::Units(*pill, 2);
+                const Rect clearance = Rect::Between(countdown.Min() - Vec2(margin), countdown.Max() + Vec2(margin));
+                // The line over it that tells what the limited time is for, with the longest of those texts.
+                std::vector<std::string> tags;
+                for (const auto& [id, board] : Boards::boardData()) {
+                    tags.push_back(board.limitedDescription);
+                }
+                for (const auto& [id, character] : Characters::characterData()) {
+                    tags.push_back(character.characterLimitedDescription);
+                }
+                const Ref<Label> line = frame.Find(tagLine)->Owner().Get<Label>();
+                ASSERT_TRUE(line);
+                for (const std::string& tag : tags) {
+                    if (tag.empty()) {
+                        continue;
+                    }
+                    line->SetText(Strings::Get(tag));
+                    const Rect box = line->LocalRect();
+                    const Vec2 half = line->PrintedSize() / 2.0f;
+                    const Rect printed = Rect::Between(
+                        Vec2(line->Node().PointToWorld({box.Centre().x - half.x, box.Centre().y - half.y, 0})),
+                        Vec2(line->Node().PointToWorld({box.Centre().x + half.x, box.Centre().y + half.y, 0})));
+                    EXPECT_FALSE(printed.Overlaps(clearance))
+                        << where << ": \"" << line->Text() << "\" ends at " << printed.Max().x
+                        << ", the countdown begins at " << countdown.x;
+                }
+                for (int frames = 0; frames < 600; frames += 4) {
+                    const Rect shown = me.ModelBounds(model);
+                    ASSERT_FALSE(shown.Overlaps(clearance))
+                        << where << " at frame " << frames << ": the model " << shown.x << ".." << shown.Max().x
+                        << " by " << shown.y << ".." << shown.Max().y << ", the countdown " << clearance.x << ".."
+                        << clearance.Max().x << " by " << clearance.y << ".." << clearance.Max().y;
+                    me.ui.scene.Step(4);
+                }
+            });
+        }
     }
 }
 
