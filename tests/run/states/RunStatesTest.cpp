@@ -687,6 +687,28 @@ TEST(PogostickState, ShowsTheTrainsAheadAgainWhenTheBoundEndsEarly) {
     });
 }
 
+// What a bound clears goes over a quarter of a second, not from one frame to the next, and each bound starts over.
+TEST(PogostickState, DissolvesWhatItClearsOverAQuarterOfASecond) {
+    InFreshProcess([] {
+        GameScene run;
+        RunWithCamera(run);
+        run.game->PickupPogostick();
+        for (int bound = 0; bound < 2; ++bound) {
+            run.scene.Step();
+            float elapsed = Time::Delta();
+            EXPECT_GT(Cleared().w, 0) << "bound " << bound;
+            EXPECT_LT(Cleared().w, 0.2f) << "bound " << bound;
+            while (Cleared().w < 1 && elapsed < 1) {
+                run.scene.Step();
+                elapsed += Time::Delta();
+            }
+            EXPECT_NEAR(elapsed, FlightClearing::DissolveSeconds, 0.02f) << "bound " << bound;
+            FlightClearing::End();
+            EXPECT_EQ(Cleared().w, 0) << "bound " << bound;
+        }
+    });
+}
+
 TEST(PogostickState, LaysCoinRowsBetweenItsBoundsAndWeighsItsPickups) {
     TestScene scene;
     PogostickStateSettings& settings = *Asset::Create<PogostickStateSettings>();
