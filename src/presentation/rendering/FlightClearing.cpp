@@ -12,16 +12,25 @@
 #include "engine/scene/Time.h"
 #include "foundation/UsingEngine.h"
 #include "presentation/rendering/OnActivationMeshCombineLauncher.h"
+#include "track/objects/TrackObject.h"
 #include "track/objects/trains/MovingTrain.h"
 
 namespace zemlin {
 
 namespace {
 
+/// A renderer of a train that the clearing has hidden, and the switch of the train's stretch of track.
+struct HiddenTrain {
+    Ref<Renderer> renderer;
+    Ref<TrackObject> inPlay;
+    /// Whether the train has been switched off since, as its stretch of track left play behind the runner.
+    bool leftPlay = false;
+};
+
 struct ClearingState {
     float dissolved = 0;  ///< Of what the stretch clears, from 0 to 1.
-    /// The trains' renderers that the clearing has hidden, to be shown again when it ends.
-    std::vector<Ref<Renderer>> hiddenTrains;
+    /// What the clearing has hidden of the trains, to be shown again when it ends or when the train comes back.
+    std::vector<HiddenTrain> hiddenTrains;
 };
 
 constinit FirstUse<ClearingState> state;
@@ -44,6 +53,25 @@ bool WithinStretch(const Bounds& bounds, float fromZ, float toZ, float runnerZ, 
     return bounds.Max().z > fromZ && nearZ < toZ;
 }
 
+/// A long flight outlasts a train that it hid: the train passes behind, is switched off with its stretch of track,
+/// goes back to its pool and may come out again ahead within the same flight. Such a train is shown again as it is
+/// switched back on, or it would be an obstacle that no one sees; while it is off, its own parts decide what it draws.
+void ShowTrainsBackInPlay() {
+    std::erase_if(state->hiddenTrains, [](HiddenTrain& hidden) {
+        if (!hidden.renderer) {
+            return true;
+        }
+        const bool backInPlay =
+            hidden.inPlay ? hidden.leftPlay && hidden.inPlay->Active() : !hidden.renderer->Owner().IsActive();
+        if (backInPlay) {
+            hidden.renderer->SetEnabled(true);
+            return true;
+        }
+        hidden.leftPlay = hidden.leftPlay || (hidden.inPlay && !hidden.inPlay->Active());
+        return false;
+    });
+}
+
 }  // namespace
 
 void FlightClearing::HideTrainsInTheWay(float fromZ, float toZ, Vec3 runner) {
@@ -60,7 +88,8 @@ void FlightClearing::HideTrainsInTheWay(float fromZ, float toZ, Vec3 runner) {
         }
         const Ref<MovingTrain> oncoming = box->Owner().Get<MovingTrain>();
         const float oncomingSpeed = oncoming && oncoming->Active() && !oncoming->AutoPilot() ? oncoming->Speed() : 0;
-        const std::vector<Ref<Renderer>> renderers = TrainOf(*box).Owner().GetAll<Renderer>(Reach::Subtree);
+        const SceneObject& train = TrainOf(*box).Owner();
+        const std::vector<Ref<Renderer>> renderers = train.GetAll<Renderer>(Reach::Subtree);
         bool within = false;
         for (const Ref<Renderer>& renderer : renderers) {
             within = within || (renderer->Enabled() &&
@@ -69,10 +98,13 @@ void FlightClearing::HideTrainsInTheWay(float fromZ, float toZ, Vec3 runner) {
         if (!within) {
             continue;
         }
+        // Only a switch that is on can tell when the train leaves play.
+        Ref<TrackObject> inPlay = train.GetInParents<TrackObject>();
+        inPlay = inPlay && inPlay->Active() ? inPlay : nullptr;
         for (const Ref<Renderer>& renderer : renderers) {
             if (renderer->Enabled()) {
                 renderer->SetEnabled(false);
-                state->hiddenTrains.push_back(renderer);
+                state->hiddenTrains.push_back({renderer, inPlay});
             }
         }
     }
@@ -80,8 +112,22 @@ void FlightClearing::HideTrainsInTheWay(float fromZ, float toZ, Vec3 runner) {
 
 void FlightClearing::Clear(float fromZ, float toZ) {
     state->dissolved = std::min(1.0f, state->dissolved + Time::Delta() / DissolveSeconds);
+    ShowTrainsBackInPlay();
     // Start z, end z, half width, share dissolved: the order that the shaders read.
     ShaderValues::Globals().SetVector(Keyword, {fromZ, toZ, HalfWidth, state->dissolved});
+}
+
+void FlightClearing::ShowTrainsAhead(float z) {
+    if (!state.Exists()) {
+        return;
+    }
+    std::erase_if(state->hiddenTrains, [z](const HiddenTrain& hidden) {
+        if (hidden.renderer && hidden.renderer->WorldBounds().Max().z > z) {
+            hidden.renderer->SetEnabled(true);
+            return true;
+        }
+        return !hidden.renderer;
+    });
 }
 
 void FlightClearing::End() {
@@ -91,9 +137,9 @@ void FlightClearing::End() {
     }
     state->dissolved = 0;
     // A train that left play meanwhile went back to its pool as it was; it comes out again drawn.
-    for (const Ref<Renderer>& renderer : state->hiddenTrains) {
-        if (renderer) {
-            renderer->SetEnabled(true);
+    for (const HiddenTrain& hidden : state->hiddenTrains) {
+        if (hidden.renderer) {
+            hidden.renderer->SetEnabled(true);
         }
     }
     state->hiddenTrains.clear();

@@ -13,7 +13,8 @@ namespace zemlin {
 /// width: posts and roof edges go with the spans that they carry. The stretch is a global shader value in world units,
 /// empty outside a climb; its end stays put through the climb, so that what it clears goes as the climb starts, and it
 /// dissolves over a moment rather than vanishing from one frame to the next. The trains in the runner's way are hidden
-/// whole, and shown again when the clearing ends. Main thread only.
+/// whole, and shown again when the clearing ends, or before if they come back into play or into her way on the ground.
+/// Main thread only.
 class FlightClearing {
 public:
     static constexpr const char* Keyword = "_FlightClearing";
@@ -38,6 +39,9 @@ public:
     /// come into her way by the time she reaches the end. Call it each frame with a stretch ahead of her that ends
     /// where she rises over their roofs; the camera rides higher than she does.
     static void HideTrainsInTheWay(float fromZ, float toZ, Vec3 runner);
+    /// Shows again the trains that it hid that reach ahead of this world z: a bound ended early leaves the runner on
+    /// the ground, with the trains that she would have come down through in her way.
+    static void ShowTrainsAhead(float z);
     /// Shows everything again.
     static void End();
 };

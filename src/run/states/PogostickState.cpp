@@ -257,6 +257,8 @@ void PogostickState::HandleSwipe(SwipeDir swipeDir) {
 
 void PogostickState::Leave(State& to) {
     if (to.Id() == GameStateMachine::RunningStateId) {
+        // What she came down through lies behind her, unless she ended the bound early.
+        FlightClearing::ShowTrainsAhead(TheCharacter().Node().Position().z);
         CoroutineUtil::StartCoroutine(ClearUntilTheCameraHasLanded(LandingWorldZ()));
     } else {
         FlightClearing::End();

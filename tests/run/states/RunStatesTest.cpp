@@ -25,6 +25,7 @@
 #include "run/stats/GameStats.h"
 #include "support/FreshProcess.h"
 #include "track/builder/Tracks.h"
+#include "track/objects/TrackObject.h"
 #include "track/route/GamePositionRoot.h"
 
 namespace zemlin {
@@ -408,6 +409,38 @@ TEST(FlyingState, LeavesTheTrainsBelowAClimbFromARoof) {
     });
 }
 
+// A flight lasts long enough for a train that it hid to pass behind, go back to its pool with its stretch of track and
+// come out again ahead: it comes out drawn, not as an unseen obstacle for her to land on.
+TEST(FlyingState, ShowsAHiddenTrainThatComesBackIntoPlayDuringTheFlight) {
+    InFreshProcess([] {
+        GameScene run;
+        const Ref<CharacterCamera> camera = RunWithCamera(run);
+        camera->SetPosition(run.character->Node().Position() + Vec3(0, 33, -33));
+        const Vec3 start = run.character->Node().Position();
+        const Ref<MeshRenderer> car = ParkTrainCar(start.x, start.z + 120);
+        SceneObject& train = car->Owner();
+        const Ref<TrackObject> inPlay = train.Add<TrackObject>();
+        inPlay->Activate();
+
+        run.game->StartJetpack();
+        run.scene.Step();
+        ASSERT_FALSE(car->Enabled()) << "the train in the climb is hidden";
+        // Passed, switched off and pooled with its stretch of track, then laid again far ahead and switched on.
+        inPlay->Deactivate();
+        run.scene.Step();
+        train.SetActive(false);
+        run.scene.Step();
+        train.Node().SetPosition({start.x, 0, start.z + 3000});
+        train.SetActive(true);
+        run.scene.Step();
+        inPlay->Activate();
+        run.scene.Step();
+        run.scene.Step();
+        ASSERT_EQ(GameScene::StateId(), Machine::JetpackStateId) << "still flying";
+        EXPECT_TRUE(car->Enabled()) << "the train laid again is drawn";
+    });
+}
+
 TEST(FlyingState, LandsOnTheShippedTracksLandingSection) {
     const struct {
         bool headstart;
@@ -626,6 +659,53 @@ TEST(PogostickState, ClearsWhatSpansTheTrackAroundItsBoundUntilTheCameraHasLande
         camera->SetPosition(camera->Position() + Vec3(0, 0, 10));
         run.scene.Step();
         EXPECT_EQ(Cleared().z, 0) << "everything shows again once the camera is past the landing";
+    });
+}
+
+// The bound hides a train standing in the runner's lane where she comes down through its roof, and leaves one that she
+// flies high over. Ended early with a swipe down, the bound leaves her running along the ground towards the first:
+// it shows again, or she would run into what she can't see.
+TEST(PogostickState, ShowsTheTrainsAheadAgainWhenTheBoundEndsEarly) {
+    InFreshProcess([] {
+        GameScene run;
+        RunWithCamera(run);
+        const Vec3 start = run.character->Node().Position();
+        const float landing = start.z + PogostickStateSettings::instance()->_jumpDistance;
+        const Ref<MeshRenderer> comingDown = ParkTrainCar(start.x, landing - 70);
+        const Ref<MeshRenderer> flownOver = ParkTrainCar(start.x, start.z + 400);
+
+        run.game->PickupPogostick();
+        ASSERT_TRUE(run.scene.RunUntil([&] { return run.character->Node().Position().z > start.z + 200; }, 5s));
+        ASSERT_EQ(GameScene::StateId(), Machine::PogostickStateId);
+        EXPECT_FALSE(comingDown->Enabled()) << "the train that she comes down through is hidden";
+        EXPECT_TRUE(flownOver->Enabled()) << "the train that she flies over stays";
+
+        GameStateMachine::HandleSwipe(SwipeDir::Down);
+        ASSERT_EQ(GameScene::StateId(), Machine::RunningStateId);
+        run.scene.Step();
+        EXPECT_TRUE(comingDown->Enabled()) << "the train ahead of her on the ground shows again";
+    });
+}
+
+// What a bound clears goes over a quarter of a second, not from one frame to the next, and each bound starts over.
+TEST(PogostickState, DissolvesWhatItClearsOverAQuarterOfASecond) {
+    InFreshProcess([] {
+        GameScene run;
+        RunWithCamera(run);
+        run.game->PickupPogostick();
+        for (int bound = 0; bound < 2; ++bound) {
+            run.scene.Step();
+            float elapsed = Time::Delta();
+            EXPECT_GT(Cleared().w, 0) << "bound " << bound;
+            EXPECT_LT(Cleared().w, 0.2f) << "bound " << bound;
+            while (Cleared().w < 1 && elapsed < 1) {
+                run.scene.Step();
+                elapsed += Time::Delta();
+            }
+            EXPECT_NEAR(elapsed, FlightClearing::DissolveSeconds, 0.02f) << "bound " << bound;
+            FlightClearing::End();
+            EXPECT_EQ(Cleared().w, 0) << "bound " << bound;
+        }
     });
 }
 
