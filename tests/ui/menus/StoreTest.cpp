@@ -266,6 +266,43 @@ TEST(StoreScreen, ShowsEachKindOfPromotionFirstInTheLimitedDeals) {
     }
 }
 
+// A sale of the character or the board that a promotion shows is not offered a second time beside it.
+TEST(StoreScreen, ShowsAPromotedCharacterOrBoardOnce) {
+    const struct {
+        const char* promotion;
+        std::vector<std::string> onSale;
+        std::string deals;
+    } cases[] = {
+        // The wide sale sells the promotion's character: its small sales follow with the filler.
+        {"CharacterPromotion",
+         {"Wide", "SmallA", "SmallB"},
+         "EventCellWide Spacer SmallContainerTable[EventCellSmall EventCellSmall FillerCell] Spacer"},
+        // The last small sale sells the promotion's board.
+        {"BoardPromotion",
+         {"SmallA", "SmallB", "SmallC"},
+         "EventCellWide Spacer SmallContainerTable[EventCellSmall EventCellSmall FillerCell] Spacer"},
+        // Nothing in common: all of them are shown.
+        {"BoardPromotion",
+         {"Wide", "SmallA", "SmallB"},
+         "EventCellWide Spacer SmallContainerTable[EventCellSmall EventCellSmall FillerCell] Spacer EventCellWide"},
+    };
+    for (const auto& [promotion, onSale, deals] : cases) {
+        InFreshProcess([&] {
+            StoreInterface ui(SUMMER_2019);
+            SwitchOnPromotions({promotion});
+            for (const Ref<StoreEventContainerPayload>& sale :
+                 Resources::LoadAll<StoreEventContainerPayload>("StoreTests/Sales")) {
+                sale->enabled = std::ranges::count(onSale, sale->Name().substr(sale->Name().rfind('/') + 1)) > 0;
+            }
+            const Ref<StoreScreen> store = ui.Open("StoreTestScreen");
+            ASSERT_TRUE(store);
+            EXPECT_EQ(Describe(store->contentLayout()->Node()),
+                      "ShopHeader LimitedDealsContainer[" + deals + "] " + SPECIAL_DEALS)
+                << promotion << " " << onSale.size();
+        });
+    }
+}
+
 // A board bundle's theme icons are fitted once the rows have their size: a wide icon must still end before its name
 // begins, at every screen shape.
 TEST(StoreEventContainerSmall, KeepsABundlesThemeIconsClearOfTheirNames) {
