@@ -555,6 +555,43 @@ TEST(StoreEventContainerSmall, ShowsItsButtonOnTheStoresFirstScreen) {
     }
 }
 
+// A small deal's picture fills the room between its countdown and its button and reaches under neither, so that a
+// model with raised arms stays clear of the countdown and no foot stands behind the button.
+TEST(StoreEventContainerSmall, KeepsItsPictureBetweenTheCountdownAndTheButton) {
+    const struct {
+        int width, height;
+    } screens[] = {{540, 960}, {1080, 2340}, {768, 1024}};
+    for (const auto& [width, height] : screens) {
+        InFreshProcess([&] {
+            StoreInterface ui(SUMMER_2019, width, height);
+            const Ref<StoreScreen> store = ui.Open(UIScreens::STORE_SCREEN);
+            ASSERT_TRUE(store);
+            ui.scene.Step(2);
+            std::vector<const Transform*> cells;
+            FindDealCells(store->contentLayout()->Node(), cells);
+            int small = 0;
+            for (const Transform* cell : cells) {
+                if (cell->Owner().Name() != "EventCellSmall") {
+                    continue;
+                }
+                ++small;
+                const auto corners = [&](const char* path) {
+                    return cell->Find(path)->Owner().Get<Widget>()->WorldCorners();
+                };
+                const auto picture = corners("Model");
+                const auto countdown = corners("Countdown/Backing");
+                const auto button = corners("Buy");
+                const float pictureHeight = picture[2].y - picture[0].y;
+                const float room = countdown[0].y - button[2].y;
+                EXPECT_LE(picture[2].y, countdown[0].y + 1e-5f) << width << "x" << height;
+                EXPECT_GE(picture[0].y, button[2].y - 1e-5f) << width << "x" << height;
+                EXPECT_GE(pictureHeight, 0.9f * room) << width << "x" << height;
+            }
+            EXPECT_EQ(small, 3) << "the summer's small deals";
+        });
+    }
+}
+
 TEST(AlignTimer, RedrawsOnlyWhenItsUnitChanges) {
     InFreshProcess([] {
         StoreInterface ui(TODAY);

@@ -25,11 +25,13 @@ local STICKER = native.texture { svg = svg.document { 64, 64,
   svg.polygon { points = svg.star_points(32, 33, 5, 17, 7.5), fill = palette.sun },
 } }
 
--- One of the three boards' store cells, turned to show its deck.
+-- One of the three boards' store cells, turned to show its deck; a small cell shows it larger than the wide one.
 local function shop_entry(id, top, bottom)
   return StoreEventContainerPayload { useCharacter = false,
     cellAppearancePayload = cell(top, bottom, "MultiBoardPromotionPopup"),
-    board = { boardID = id, position = { 0, 35, 0 }, rotation = { 10, 100, -60 }, scale = { 16, 16, 16 } } }
+    board = { boardID = id, position = { 0, 35, 0 }, rotation = { 10, 100, -60 }, scale = { 20, 20, 20 },
+      useWideCellSettings = true, secondaryPosition = { 0, 35, 0 }, secondaryRotation = { 10, 100, -60 },
+      secondaryScale = { 16, 16, 16 } } }
 end
 
 local function board(id, top, bottom)
