@@ -81,7 +81,7 @@ function store.event_cell(name, wide)
   local size = wide and store.WIDE or store.SMALL
   local cell = ref(name, StoreEventContainerSmall)
   local picture = wide and ui.texture "Model" { size = { 140, 124 }, pin = "Left", at = { 4, 0 }, depth = 3 }
-    or ui.texture "Model" { size = { 92, 56 }, at = { 0, -1 }, depth = 3 }
+    or ui.texture "Model" { size = { 92, 48 }, at = { 0, -5 }, depth = 3 }
   -- Its rows hang from just above the middle, between the countdown and the button.
   local right = wide and ui.box "Right" { size = { 150, 1 }, pin = "Right", at = { -8, 26 },
     VerticalLayout { alignment = "Down", padding = 4 }, depth = 4,
@@ -114,7 +114,7 @@ function store.event_cell(name, wide)
     themes,
     wide and right or ui.label "Title" { style = "title", fontSize = 13, text = "", size = { 88, 16 }, pin = "Top",
       at = { 0, -4 }, maxLines = 1, depth = 4 },
-    store.timer(wide and { 80, -6 } or { 0, -21 }),
+    store.timer(wide and { 80, -6 } or { 0, -18 }),
     store.button(wide and 140 or 84, call(cell, "OnButtonClicked")) { at = wide and { 72, 6 } or { 0, 6 } },
   }
 end

@@ -266,6 +266,43 @@ TEST(StoreScreen, ShowsEachKindOfPromotionFirstInTheLimitedDeals) {
     }
 }
 
+// A sale of the character or the board that a promotion shows is not offered a second time beside it.
+TEST(StoreScreen, ShowsAPromotedCharacterOrBoardOnce) {
+    const struct {
+        const char* promotion;
+        std::vector<std::string> onSale;
+        std::string deals;
+    } cases[] = {
+        // The wide sale sells the promotion's character: its small sales follow with the filler.
+        {"CharacterPromotion",
+         {"Wide", "SmallA", "SmallB"},
+         "EventCellWide Spacer SmallContainerTable[EventCellSmall EventCellSmall FillerCell] Spacer"},
+        // The last small sale sells the promotion's board.
+        {"BoardPromotion",
+         {"SmallA", "SmallB", "SmallC"},
+         "EventCellWide Spacer SmallContainerTable[EventCellSmall EventCellSmall FillerCell] Spacer"},
+        // Nothing in common: all of them are shown.
+        {"BoardPromotion",
+         {"Wide", "SmallA", "SmallB"},
+         "EventCellWide Spacer SmallContainerTable[EventCellSmall EventCellSmall FillerCell] Spacer EventCellWide"},
+    };
+    for (const auto& [promotion, onSale, deals] : cases) {
+        InFreshProcess([&] {
+            StoreInterface ui(SUMMER_2019);
+            SwitchOnPromotions({promotion});
+            for (const Ref<StoreEventContainerPayload>& sale :
+                 Resources::LoadAll<StoreEventContainerPayload>("StoreTests/Sales")) {
+                sale->enabled = std::ranges::count(onSale, sale->Name().substr(sale->Name().rfind('/') + 1)) > 0;
+            }
+            const Ref<StoreScreen> store = ui.Open("StoreTestScreen");
+            ASSERT_TRUE(store);
+            EXPECT_EQ(Describe(store->contentLayout()->Node()),
+                      "ShopHeader LimitedDealsContainer[" + deals + "] " + SPECIAL_DEALS)
+                << promotion << " " << onSale.size();
+        });
+    }
+}
+
 // A board bundle's theme icons are fitted once the rows have their size: a wide icon must still end before its name
 // begins, at every screen shape.
 TEST(StoreEventContainerSmall, KeepsABundlesThemeIconsClearOfTheirNames) {
@@ -512,6 +549,43 @@ TEST(StoreEventContainerSmall, ShowsItsButtonOnTheStoresFirstScreen) {
                 const auto button = cell->Find("Buy")->Owner().Get<Widget>()->WorldCorners();
                 const float buttonHeight = button[2].y - button[0].y;
                 EXPECT_GE(button[2].y - shownDown, buttonHeight / 3) << width << "x" << height;
+            }
+            EXPECT_EQ(small, 3) << "the summer's small deals";
+        });
+    }
+}
+
+// A small deal's picture fills the room between its countdown and its button and reaches under neither, so that a
+// model with raised arms stays clear of the countdown and no foot stands behind the button.
+TEST(StoreEventContainerSmall, KeepsItsPictureBetweenTheCountdownAndTheButton) {
+    const struct {
+        int width, height;
+    } screens[] = {{540, 960}, {1080, 2340}, {768, 1024}};
+    for (const auto& [width, height] : screens) {
+        InFreshProcess([&] {
+            StoreInterface ui(SUMMER_2019, width, height);
+            const Ref<StoreScreen> store = ui.Open(UIScreens::STORE_SCREEN);
+            ASSERT_TRUE(store);
+            ui.scene.Step(2);
+            std::vector<const Transform*> cells;
+            FindDealCells(store->contentLayout()->Node(), cells);
+            int small = 0;
+            for (const Transform* cell : cells) {
+                if (cell->Owner().Name() != "EventCellSmall") {
+                    continue;
+                }
+                ++small;
+                const auto corners = [&](const char* path) {
+                    return cell->Find(path)->Owner().Get<Widget>()->WorldCorners();
+                };
+                const auto picture = corners("Model");
+                const auto countdown = corners("Countdown/Backing");
+                const auto button = corners("Buy");
+                const float pictureHeight = picture[2].y - picture[0].y;
+                const float room = countdown[0].y - button[2].y;
+                EXPECT_LE(picture[2].y, countdown[0].y + 1e-5f) << width << "x" << height;
+                EXPECT_GE(picture[0].y, button[2].y - 1e-5f) << width << "x" << height;
+                EXPECT_GE(pictureHeight, 0.9f * room) << width << "x" << height;
             }
             EXPECT_EQ(small, 3) << "the summer's small deals";
         });

@@ -1,5 +1,9 @@
 // The store's limited deals: the live promotions first, then the live event sales, in two wide slots and a table of
-// small cells that is made when the first wide slot is taken. A duo promotion only ever takes a wide slot.
+// small cells that is made when the first wide slot is taken. A duo promotion only ever takes a wide slot. A sale of a
+// character or a board that a promotion already shows is left out, so that nothing is offered twice.
+
+#include <algorithm>
+#include <vector>
 
 #include "data/texts/Strings.h"
 #include "engine/assets/Resources.h"
@@ -87,8 +91,25 @@ struct StoreScreen::LimitedDealsPlacement {
     Ref<SceneObject> smallTableRow;  ///< The row in the section.
     Ref<SceneObject> smallTable;     ///< Where its cells go.
     Ref<SceneObject> tableSpacer;
+    std::vector<CharacterId> promotedCharacters;
+    std::vector<BoardId> promotedBoards;
 
     bool Full() const { return smallSlotsLeft <= 0 && !firstWideOpen && !secondWideOpen; }
+
+    void Promoted(const StoreEventContainerPayload& payload) {
+        if (payload.useCharacter && payload.character) {
+            promotedCharacters.push_back(payload.character->charID);
+        } else if (!payload.useCharacter && payload.board) {
+            promotedBoards.push_back(payload.board->boardID);
+        }
+    }
+
+    bool AlreadyPromoted(const StoreEventContainerPayload& sale) const {
+        if (sale.useCharacter) {
+            return sale.character && std::ranges::count(promotedCharacters, sale.character->charID) > 0;
+        }
+        return sale.board && std::ranges::count(promotedBoards, sale.board->boardID) > 0;
+    }
 };
 
 bool StoreScreen::LimitedDealsWanted() const {
@@ -240,6 +261,7 @@ void StoreScreen::PlacePromotions(LimitedDealsPlacement& placement) {
                 if (!PlaceCell(placement, entry, canBeWide, nullptr)) {
                     return;
                 }
+                placement.Promoted(*entry);
             }
             continue;
         }
@@ -279,6 +301,7 @@ void StoreScreen::PlacePromotions(LimitedDealsPlacement& placement) {
         if (!PlaceCell(placement, payload, CanBeWide(payload->cellAppearancePayload), &wideCell)) {
             return;
         }
+        placement.Promoted(*payload);
         if (wideCell) {
             _limitedDealsObject = wideCell;
         }
@@ -290,7 +313,7 @@ void StoreScreen::PlaceEventSales(LimitedDealsPlacement& placement) {
         if (placement.Full()) {
             return;
         }
-        if (!sale || !sale->IsLive()) {
+        if (!sale || !sale->IsLive() || placement.AlreadyPromoted(*sale)) {
             continue;
         }
         MakeSmallTableIfNeeded(placement);

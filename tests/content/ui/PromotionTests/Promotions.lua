@@ -25,11 +25,13 @@ local STICKER = native.texture { svg = svg.document { 64, 64,
   svg.polygon { points = svg.star_points(32, 33, 5, 17, 7.5), fill = palette.sun },
 } }
 
--- One of the three boards' store cells, turned to show its deck.
+-- One of the three boards' store cells, turned to show its deck; a small cell shows it larger than the wide one.
 local function shop_entry(id, top, bottom)
   return StoreEventContainerPayload { useCharacter = false,
     cellAppearancePayload = cell(top, bottom, "MultiBoardPromotionPopup"),
-    board = { boardID = id, position = { 0, 35, 0 }, rotation = { 10, 100, -60 }, scale = { 16, 16, 16 } } }
+    board = { boardID = id, position = { 0, 35, 0 }, rotation = { 10, 100, -60 }, scale = { 20, 20, 20 },
+      useWideCellSettings = true, secondaryPosition = { 0, 35, 0 }, secondaryRotation = { 10, 100, -60 },
+      secondaryScale = { 16, 16, 16 } } }
 end
 
 local function board(id, top, bottom)
@@ -42,7 +44,7 @@ return resources {
     _stickerTexture = STICKER, _boardId = "julyBoard", _backgroundColor = palette.royale,
     _flashColor = palette.sun, _beamColor = palette.sky,
     _cellAppearancePayload = cell(palette.royale, palette.sky, "BoardPromotionPopup"),
-    _cellModelPosition = { 0, 130, 0 }, _cellModelRotation = { 0, 95, -50 }, _cellModelScale = { 16, 16, 16 } },
+    _cellModelPosition = { 0, 110, 0 }, _cellModelRotation = { 35, 100, -80 }, _cellModelScale = { 16, 16, 16 } },
   ["PromotionTests/Promotions/CharacterPromotion"] = CharacterPromotion { _isEnabled = false, _promotionId = "promo_character_la",
     _stickerTexture = STICKER, _stickerPosition = { 84.7, 62.2 }, _stickerSize = { 48.9, 48.4 },
     _titleTextColor = palette.midnight, _subtitleTextColor = palette.dutch, _timerTextColor = palette.white,
@@ -66,7 +68,7 @@ return resources {
   ["PromotionTests/Promotions/BoardBundlePromotion"] = BoardBundlePromotion { _isEnabled = false,
     _promotionId = "promo_july_bundle", _boardId = "julyBoard",
     _cellAppearancePayload = cell(palette.avocado, palette.lime, "BoardBundlePopup"),
-    _cellModelPosition = { 0, 130, 0 }, _cellModelRotation = { 0, 95, -50 }, _cellModelScale = { 16, 16, 16 } },
+    _cellModelPosition = { 0, 135, 0 }, _cellModelRotation = { 35, 100, -80 }, _cellModelScale = { 16, 16, 16 } },
   ["PromotionTests/Promotions/DuoPromotion"] = DuoPromotion { _isEnabled = false, _promotionId = "promo_duo_summer",
     _titleId = "UPDATE_SPECIAL_BANNER_RACER_DUO", _subtitleId = "UPDATE_SPECIAL_TAG_RACER_DUO",
     _serializedStartDate = { Day = 1, Month = 6, Year = 2019 }, _serializedExpireDate = { Day = 1, Month = 8, Year = 2019 },
