@@ -145,7 +145,9 @@ function popups.jackpot_refs(extra)
 end
 
 -- The prize lists of the mystery boxes: a title and subtitle, then `lines`, a list of { name, style }, stacked in
--- "Lines", and the jackpot's two groups when `jackpot` is given. Headings are in "heading", prizes in "text".
+-- "Lines", and the jackpot's two groups when `jackpot` is given. Headings are in "heading", prizes in "text". Each
+-- group's heading is a row: `jackpot = "super"` puts the super box's word, "SuperTitle" or "MegaSuperTitle", in it
+-- before "Jackpot", so that the two read as one title on the plate.
 function popups.prize_parts(lines, jackpot)
   local stacked = {}
   for index, line in ipairs(lines) do
@@ -162,17 +164,23 @@ function popups.prize_parts(lines, jackpot)
       mode = "OnEnable" }, stacked },
   }
   if jackpot then
+    local function heading_row(name, super, title)
+      return ui.box(name) { size = { 220, 22 }, HorizontalLayout { padding = 5, mode = "OnUpdate" },
+        jackpot == "super" and ui.label(super) { style = "heading", fontSize = 17, text = "Super", maxLines = 1 },
+        ui.label(title) { style = "heading", fontSize = 17, text = "Jackpot", maxLines = 1 },
+      }
+    end
     parts[#parts + 1] = ui.box "Jackpot" { size = { 240, 60 }, pin = "Bottom", at = { 0, 22 },
       -- A gold plate with a drop, so that the top prize stands out from the list as a prize and not as one more line.
       ui.rounded "PlateDrop" { radius = 14, color = palette.safran, size = { 236, 70 }, at = { 0, -3 } },
       ui.rounded "Plate" { radius = 14, gradient = { palette.sun, palette.yolk }, size = { 236, 70 } },
       ui.box "Default" { size = { 1, 1 }, VerticalLayout { padding = 2 },
-        ui.label "JackpotTitle" { style = "heading", fontSize = 17, text = "Jackpot", size = { 200, 22 }, maxLines = 1 },
+        heading_row("Heading", "SuperTitle", "JackpotTitle"),
         ui.label "JackpotCoins" { style = "number", fontSize = 20, text = "100,000 coins", size = { 220, 26 },
           maxLines = 1 },
       },
       ui.box "Mega" { size = { 1, 1 }, active = false, VerticalLayout { padding = 2 },
-        ui.label "MegaTitle" { style = "heading", fontSize = 17, text = "Jackpot", size = { 200, 22 }, maxLines = 1 },
+        heading_row("MegaHeading", "MegaSuperTitle", "MegaTitle"),
         ui.label "OldJackpot" { style = "note", text = "100,000 coins", maxLines = 1,
           ui.rounded "Strike" { radius = 1, color = palette.ruby, size = { 80, 2 } },
           ui.rounded "StrikeShadow" { radius = 1, color = palette.fade(palette.bordeaux, 0.5), size = { 80, 2 } } },
