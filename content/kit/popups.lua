@@ -102,11 +102,18 @@ end
 
 -- The first-time popups' three lines, which they copy under their "Center" at their start.
 popups.TUTORIAL_LINES = "Prefabs/Popups/Parts/TutorialMultiLines"
+-- The first-time popups' bodies are wider and taller than most: their characters' idles swing out past a medium
+-- body's right edge and jump up to the height of the bubble, which a taller body lifts clear of them.
+popups.TUTORIAL_SIZE, popups.TUTORIAL_HEIGHT = "Large", 404
+-- Units from their top to their lines: lower than in a popup of the usual height, so that the room that the taller
+-- body adds is shared between the bubble and the button.
+popups.TUTORIAL_LINES_TOP = 80
 
 -- The parts of a popup with a character: a speech bubble, "Callout", over the body's top left with its pointer towards
 -- the character on the right; "Center", where the three lines hang; and the OK button, "Ok", in the middle under
 -- them both. The character itself is drawn by the menus' camera beside "Center", so the texts keep to the left two
--- thirds; `callout_width` narrows the bubble for a character that stands higher or wider than most.
+-- thirds; `callout_width` narrows the bubble for a character that stands higher or wider than most, and `lines_top`
+-- puts the lines lower in a taller body.
 function popups.character_parts(texts)
   local bubble = texts.bubble or palette.sun
   local width = texts.callout_width or 180
@@ -116,7 +123,7 @@ function popups.character_parts(texts)
       ui.label "Label" { style = "heading", effect = "None", text = texts.callout or "", size = { width - 16, 36 },
         maxLines = 2 },
     },
-    ui.box "Center" { size = { 1, 1 }, pin = "TopLeft", at = { 91, -60 } },
+    ui.box "Center" { size = { 1, 1 }, pin = "TopLeft", at = { 91, -(texts.lines_top or 60) } },
     ui.button "Ok" { look = "primary", text = texts.ok or "OK", size = { 160, 46 }, pin = "Bottom", at = { 0, 22 },
       on_click = texts.on_ok },
   }

@@ -1,3 +1,9 @@
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "PopupFixture.h"
@@ -6,7 +12,13 @@
 #include "data/settings/OnlineSettingsManager.h"
 #include "engine/platform/Configuration.h"
 #include "engine/platform/web/Web.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SkinRenderer.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/WidgetRoot.h"
 #include "engine/widgets/Widgets.h"
 #include "net/backend/ServiceAddresses.h"
 #include "net/backend/TarvoWebClient.h"
@@ -17,6 +29,7 @@
 #include "save/facades/PreferencesSave.h"
 #include "save/facades/UserSave.h"
 #include "support/FreshProcess.h"
+#include "support/Screens.h"
 #include "ui/UIScreens.h"
 #include "ui/models/UIModelController.h"
 #include "ui/popups/characters/RatingPopup.h"
@@ -110,6 +123,105 @@ TEST(CharacterPopup, CentresItsOkButton) {
             EXPECT_NEAR(ok.centre.x, fill.Centre().x, 0.5f) << popup;
         }
     });
+}
+
+/// The pixels that a box of the world covers through a camera.
+Rect OnScreen(const Bounds& world, const Camera& camera) {
+    Vec2 least(std::numeric_limits<float>::max());
+    Vec2 greatest = -least;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 sign((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
+        const Vec2 pixel(camera.WorldToScreen(world.centre + world.extents * sign));
+        least = glm::min(least, pixel);
+        greatest = glm::max(greatest, pixel);
+    }
+    return Rect::Between(least, greatest);
+}
+
+/// Where the vertices of a part of a model fall on the screen now, posed as it is drawn, through a camera; none for a
+/// part without a mesh.
+std::vector<Vec2> OnScreen(const Renderer& part, const Camera& camera) {
+    std::vector<Vec3> world;
+    if (const auto* skin = dynamic_cast<const SkinRenderer*>(&part)) {
+        world = skin->PosedPositions();
+    } else if (const auto* mesh = dynamic_cast<const MeshRenderer*>(&part); mesh && mesh->SharedMesh()) {
+        for (const Vec3& vertex : mesh->SharedMesh()->Positions()) {
+            world.push_back(part.Owner().Node().PointToWorld(vertex));
+        }
+    }
+    std::vector<Vec2> pixels;
+    for (const Vec3& vertex : world) {
+        pixels.emplace_back(camera.WorldToScreen(vertex));
+    }
+    return pixels;
+}
+
+// The first-time popups' characters stand beside their speech bubbles, pointer and all, and inside the popup's body,
+// through their idles, on every screen: the menus' camera draws them over the popup, so an overlap hides the title.
+TEST(CharacterPopup, TheTutorialCharactersKeepClearOfTheBubbleAndInsideTheBody) {
+    for (const auto& [width, height] : PHONE_SCREENS) {
+        for (const std::string name :
+             {UIScreens::TUTORIAL_MISSION, UIScreens::TUTORIAL_HOVERBOARDS, UIScreens::TUTORIAL_FACEBOOK_POPUP,
+              UIScreens::TUTORIAL_END_GAME_MISSIONS, UIScreens::TUTORIAL_COLLECT_FROM_FRIENDS}) {
+            InFreshProcess([&] {
+                Display::SetSize(width, height);
+                ShippedPopups ui;
+                UIScreenController& screens = *ui.controller;
+                // The menus' models stand in the interface and are drawn by its cameras, as in the game scene.
+                const Ref<UIModelController> models =
+                    Instantiate(Resources::Load<SceneObject>("Prefabs/Menu/MenuElements3D"),
+                                Ref<Transform>(&screens.Node()))
+                        ->Get<UIModelController>();
+                ASSERT_TRUE(models);
+                screens.Camera2DNormal = screens.Node().Find("Camera")->Owner().Get<Camera>();
+                screens.Camera3D = models->Node().Find("Camera3DHolder/Camera3D")->Owner().Get<Camera>();
+                ui.scene.Step();
+                const Ref<CharacterPopup> popup = ui.Push<CharacterPopup>(name);
+                ASSERT_TRUE(popup && popup->characterModel()) << name;
+                ui.scene.Step(2);
+                const Transform& root = popup->Node();
+                const auto drawn = [&](const std::string& path) {
+                    return OnScreen(Widgets::Measure(*root.Find(path), root).Transformed(root.LocalToWorld()),
+                                    *screens.Camera2DNormal);
+                };
+                const Rect bubble = drawn("BGFill/Callout");
+                // The body's own edges, without its outline and close button.
+                const Transform& fill = *root.Find("BGFill");
+                const Rect edges = fill.Owner().Get<Sprite>()->LocalRect();
+                const Rect body = OnScreen(
+                    Bounds::Between(Vec3(edges.Min(), 0), Vec3(edges.Max(), 0)).Transformed(fill.LocalToWorld()),
+                    *screens.Camera2DNormal);
+                const std::string where = name + " at " + std::to_string(width) + "x" + std::to_string(height);
+                // A margin of two units around the bubble, so that the two never touch.
+                const float margin = 2 / screens.root->UnitsPerPixel();
+                const Rect clear = Rect::Between(bubble.Min() - Vec2(margin), bubble.Max() + Vec2(margin));
+                int vertices = 0;
+                int inBubble = 0;
+                float right = -std::numeric_limits<float>::max();
+                float low = std::numeric_limits<float>::max();
+                for (int frames = 0; frames < 600; frames += 10) {
+                    for (const Ref<Renderer>& part :
+                         popup->characterModel()->Owner().GetAll<Renderer>(Reach::Subtree)) {
+                        if (!part->Enabled() || !part->Owner().IsActive()) {
+                            continue;
+                        }
+                        for (const Vec2& pixel : OnScreen(*part, *screens.Camera3D)) {
+                            ++vertices;
+                            inBubble += clear.Contains(pixel) ? 1 : 0;
+                            right = std::max(right, pixel.x);
+                            low = std::min(low, pixel.y);
+                        }
+                    }
+                    ui.scene.Step(10);
+                }
+                ASSERT_GT(vertices, 0) << where;
+                EXPECT_EQ(inBubble, 0) << where << ": the character covers the bubble, which ends at " << bubble.Max().x
+                                       << "," << bubble.y;
+                EXPECT_LE(right, body.Max().x) << where;
+                EXPECT_GE(low, body.y) << where;
+            });
+        }
+    }
 }
 
 // The friends popup's promise never to post stands right under its button, wherever the button stands.
