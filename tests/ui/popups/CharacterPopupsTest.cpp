@@ -1,8 +1,6 @@
 #include <algorithm>
 #include <limits>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -14,9 +12,6 @@
 #include "engine/platform/web/Web.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/SkinRenderer.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/WidgetRoot.h"
 #include "engine/widgets/Widgets.h"
@@ -29,6 +24,7 @@
 #include "save/facades/PreferencesSave.h"
 #include "save/facades/UserSave.h"
 #include "support/FreshProcess.h"
+#include "support/OnScreen.h"
 #include "support/Screens.h"
 #include "ui/UIScreens.h"
 #include "ui/models/UIModelController.h"
@@ -125,37 +121,6 @@ TEST(CharacterPopup, CentresItsOkButton) {
     });
 }
 
-/// The pixels that a box of the world covers through a camera.
-Rect OnScreen(const Bounds& world, const Camera& camera) {
-    Vec2 least(std::numeric_limits<float>::max());
-    Vec2 greatest = -least;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 sign((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
-        const Vec2 pixel(camera.WorldToScreen(world.centre + world.extents * sign));
-        least = glm::min(least, pixel);
-        greatest = glm::max(greatest, pixel);
-    }
-    return Rect::Between(least, greatest);
-}
-
-/// Where the vertices of a part of a model fall on the screen now, posed as it is drawn, through a camera; none for a
-/// part without a mesh.
-std::vector<Vec2> OnScreen(const Renderer& part, const Camera& camera) {
-    std::vector<Vec3> world;
-    if (const auto* skin = dynamic_cast<const SkinRenderer*>(&part)) {
-        world = skin->PosedPositions();
-    } else if (const auto* mesh = dynamic_cast<const MeshRenderer*>(&part); mesh && mesh->SharedMesh()) {
-        for (const Vec3& vertex : mesh->SharedMesh()->Positions()) {
-            world.push_back(part.Owner().Node().PointToWorld(vertex));
-        }
-    }
-    std::vector<Vec2> pixels;
-    for (const Vec3& vertex : world) {
-        pixels.emplace_back(camera.WorldToScreen(vertex));
-    }
-    return pixels;
-}
-
 // The first-time popups' characters stand beside their speech bubbles, pointer and all, and inside the popup's body,
 // through their idles, on every screen: the menus' camera draws them over the popup, so an overlap hides the title.
 TEST(CharacterPopup, TheTutorialCharactersKeepClearOfTheBubbleAndInsideTheBody) {
@@ -200,17 +165,11 @@ TEST(CharacterPopup, TheTutorialCharactersKeepClearOfTheBubbleAndInsideTheBody) 
                 float right = -std::numeric_limits<float>::max();
                 float low = std::numeric_limits<float>::max();
                 for (int frames = 0; frames < 600; frames += 10) {
-                    for (const Ref<Renderer>& part :
-                         popup->characterModel()->Owner().GetAll<Renderer>(Reach::Subtree)) {
-                        if (!part->Enabled() || !part->Owner().IsActive()) {
-                            continue;
-                        }
-                        for (const Vec2& pixel : OnScreen(*part, *screens.Camera3D)) {
-                            ++vertices;
-                            inBubble += clear.Contains(pixel) ? 1 : 0;
-                            right = std::max(right, pixel.x);
-                            low = std::min(low, pixel.y);
-                        }
+                    for (const Vec2& pixel : DrawnOnScreen(popup->characterModel()->Owner(), *screens.Camera3D)) {
+                        ++vertices;
+                        inBubble += clear.Contains(pixel) ? 1 : 0;
+                        right = std::max(right, pixel.x);
+                        low = std::min(low, pixel.y);
                     }
                     ui.scene.Step(10);
                 }
