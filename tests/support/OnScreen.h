@@ -13,6 +13,7 @@
 #include "engine/render/SkinRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/widgets/Widget.h"
 
 namespace engine {
 
@@ -27,6 +28,14 @@ inline Rect OnScreen(const Bounds& world, const Camera& camera) {
         greatest = glm::max(greatest, pixel);
     }
     return Rect::Between(least, greatest);
+}
+
+/// The pixels that a widget's own rectangle covers through a camera, without its children.
+inline Rect OnScreen(const Widget& widget, const Camera& camera) {
+    const Rect edges = widget.LocalRect();
+    return OnScreen(
+        Bounds::Between(Vec3(edges.Min(), 0), Vec3(edges.Max(), 0)).Transformed(widget.Owner().Node().LocalToWorld()),
+        camera);
 }
 
 /// Where the vertices of a part of a model fall on the screen now, posed as it is drawn, through a camera; none for a

@@ -151,11 +151,7 @@ TEST(CharacterPopup, TheTutorialCharactersKeepClearOfTheBubbleAndInsideTheBody) 
                 };
                 const Rect bubble = drawn("BGFill/Callout");
                 // The body's own edges, without its outline and close button.
-                const Transform& fill = *root.Find("BGFill");
-                const Rect edges = fill.Owner().Get<Sprite>()->LocalRect();
-                const Rect body = OnScreen(
-                    Bounds::Between(Vec3(edges.Min(), 0), Vec3(edges.Max(), 0)).Transformed(fill.LocalToWorld()),
-                    *screens.Camera2DNormal);
+                const Rect body = OnScreen(*root.Find("BGFill")->Owner().Get<Sprite>(), *screens.Camera2DNormal);
                 const std::string where = name + " at " + std::to_string(width) + "x" + std::to_string(height);
                 // A margin of two units around the bubble, so that the two never touch.
                 const float margin = 2 / screens.root->UnitsPerPixel();

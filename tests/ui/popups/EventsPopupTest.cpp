@@ -15,8 +15,8 @@
 #include "engine/runtime/text/Format.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
-#include "engine/widgets/WidgetRoot.h"
 #include "engine/widgets/Widget.h"
+#include "engine/widgets/WidgetRoot.h"
 #include "engine/widgets/Widgets.h"
 #include "foundation/GameHooks.h"
 #include "foundation/text/DisplayText.h"
@@ -183,18 +183,10 @@ TEST(ZTEventsPopup, TheEventsCharacterStandsBelowTheTitles) {
                 ASSERT_TRUE(popup);
                 ASSERT_TRUE(game.ui.scene.RunUntil([&] { return static_cast<bool>(popup->limitedCharacter()); }));
                 game.ui.scene.Step(2);
-                const Transform& title = *popup->Node().Find("BGFill/TopAlign/Title2");
-                const Rect edges = title.Owner().Get<Widget>()->LocalRect();
-                const Rect line = OnScreen(
-                    Bounds::Between(Vec3(edges.Min(), 0), Vec3(edges.Max(), 0)).Transformed(title.LocalToWorld()),
-                    *screens.Camera2DNormal);
-                const Transform& splat = *popup->Node().Find("BGFill/TopAlign/Splat");
-                const Rect disc = splat.Owner().Get<Widget>()->LocalRect();
-                const float discTop = OnScreen(Bounds::Between(Vec3(disc.Min(), 0), Vec3(disc.Max(), 0))
-                                                   .Transformed(splat.LocalToWorld()),
-                                               *screens.Camera2DNormal)
-                                          .Max()
-                                          .y;
+                const Transform& titles = *popup->Node().Find("BGFill/TopAlign");
+                const Rect line = OnScreen(*titles.Find("Title2")->Owner().Get<Widget>(), *screens.Camera2DNormal);
+                const float discTop =
+                    OnScreen(*titles.Find("Splat")->Owner().Get<Widget>(), *screens.Camera2DNormal).Max().y;
                 const std::string where = Format("{0} at {1}x{2}", type, width, height);
                 float top = -std::numeric_limits<float>::max();
                 for (int frames = 0; frames < 600; frames += 10) {
