@@ -102,11 +102,18 @@ end
 
 -- The first-time popups' three lines, which they copy under their "Center" at their start.
 popups.TUTORIAL_LINES = "Prefabs/Popups/Parts/TutorialMultiLines"
+-- The first-time popups' bodies are wider and taller than most: their characters' idles swing out past a medium
+-- body's right edge and jump up to the height of the bubble, which a taller body lifts clear of them.
+popups.TUTORIAL_SIZE, popups.TUTORIAL_HEIGHT = "Large", 404
+-- Units from their top to their lines: lower than in a popup of the usual height, so that the room that the taller
+-- body adds is shared between the bubble and the button.
+popups.TUTORIAL_LINES_TOP = 80
 
 -- The parts of a popup with a character: a speech bubble, "Callout", over the body's top left with its pointer towards
 -- the character on the right; "Center", where the three lines hang; and the OK button, "Ok", in the middle under
 -- them both. The character itself is drawn by the menus' camera beside "Center", so the texts keep to the left two
--- thirds; `callout_width` narrows the bubble for a character that stands higher or wider than most.
+-- thirds; `callout_width` narrows the bubble for a character that stands higher or wider than most, and `lines_top`
+-- puts the lines lower in a taller body.
 function popups.character_parts(texts)
   local bubble = texts.bubble or palette.sun
   local width = texts.callout_width or 180
@@ -116,7 +123,7 @@ function popups.character_parts(texts)
       ui.label "Label" { style = "heading", effect = "None", text = texts.callout or "", size = { width - 16, 36 },
         maxLines = 2 },
     },
-    ui.box "Center" { size = { 1, 1 }, pin = "TopLeft", at = { 91, -60 } },
+    ui.box "Center" { size = { 1, 1 }, pin = "TopLeft", at = { 91, -(texts.lines_top or 60) } },
     ui.button "Ok" { look = "primary", text = texts.ok or "OK", size = { 160, 46 }, pin = "Bottom", at = { 0, 22 },
       on_click = texts.on_ok },
   }
@@ -145,7 +152,9 @@ function popups.jackpot_refs(extra)
 end
 
 -- The prize lists of the mystery boxes: a title and subtitle, then `lines`, a list of { name, style }, stacked in
--- "Lines", and the jackpot's two groups when `jackpot` is given. Headings are in "heading", prizes in "text".
+-- "Lines", and the jackpot's two groups when `jackpot` is given. Headings are in "heading", prizes in "text". Each
+-- group's heading is a row: `jackpot = "super"` puts the super box's word, "SuperTitle" or "MegaSuperTitle", in it
+-- before "Jackpot", so that the two read as one title on the plate.
 function popups.prize_parts(lines, jackpot)
   local stacked = {}
   for index, line in ipairs(lines) do
@@ -162,17 +171,23 @@ function popups.prize_parts(lines, jackpot)
       mode = "OnEnable" }, stacked },
   }
   if jackpot then
+    local function heading_row(name, super, title)
+      return ui.box(name) { size = { 220, 22 }, HorizontalLayout { padding = 5, mode = "OnUpdate" },
+        jackpot == "super" and ui.label(super) { style = "heading", fontSize = 17, text = "Super", maxLines = 1 },
+        ui.label(title) { style = "heading", fontSize = 17, text = "Jackpot", maxLines = 1 },
+      }
+    end
     parts[#parts + 1] = ui.box "Jackpot" { size = { 240, 60 }, pin = "Bottom", at = { 0, 22 },
       -- A gold plate with a drop, so that the top prize stands out from the list as a prize and not as one more line.
       ui.rounded "PlateDrop" { radius = 14, color = palette.safran, size = { 236, 70 }, at = { 0, -3 } },
       ui.rounded "Plate" { radius = 14, gradient = { palette.sun, palette.yolk }, size = { 236, 70 } },
       ui.box "Default" { size = { 1, 1 }, VerticalLayout { padding = 2 },
-        ui.label "JackpotTitle" { style = "heading", fontSize = 17, text = "Jackpot", size = { 200, 22 }, maxLines = 1 },
+        heading_row("Heading", "SuperTitle", "JackpotTitle"),
         ui.label "JackpotCoins" { style = "number", fontSize = 20, text = "100,000 coins", size = { 220, 26 },
           maxLines = 1 },
       },
       ui.box "Mega" { size = { 1, 1 }, active = false, VerticalLayout { padding = 2 },
-        ui.label "MegaTitle" { style = "heading", fontSize = 17, text = "Jackpot", size = { 200, 22 }, maxLines = 1 },
+        heading_row("MegaHeading", "MegaSuperTitle", "MegaTitle"),
         ui.label "OldJackpot" { style = "note", text = "100,000 coins", maxLines = 1,
           ui.rounded "Strike" { radius = 1, color = palette.ruby, size = { 80, 2 } },
           ui.rounded "StrikeShadow" { radius = 1, color = palette.fade(palette.bordeaux, 0.5), size = { 80, 2 } } },

@@ -46,17 +46,20 @@ return popups.popup "EventsPopup" { height = 280,
     _timerPrefab = "Prefabs/Challenges/DailyTimer",
   },
   ui.box "TopAlign" { size = { WIDTH, 120 }, pin = "Top", at = { 0, 0 },
+    -- The two lines keep close to the top, so that a character's head or raised hands stay under the second.
     ui.label "Title1" { style = "heading", fontSize = 22, effect = "None", text = "", size = { WIDTH - 70, 26 },
-      pin = "Top", at = { 0, -8 }, maxLines = 1, depth = 6 },
-    ui.label "Title2" { style = "heading", fontSize = 18, effect = "None", text = "", size = { WIDTH - 70, 22 },
-      pin = "Top", at = { 0, -34 }, maxLines = 1, depth = 6 },
-    -- A character stands on the splat with its head about 48 over the splat's middle: low enough that it stays clear
-    -- of the second title line, high enough that its feet stay over the description box's edge.
+      pin = "Top", at = { 0, -4 }, maxLines = 1, depth = 6 },
+    ui.label "Title2" { style = "heading", fontSize = 18, effect = "None", text = "", size = { WIDTH - 70, 20 },
+      pin = "Top", at = { 0, -28 }, maxLines = 1, depth = 6 },
+    -- A character stands on the splat with its head, or its raised hands, up to about 48 over the splat's middle: low
+    -- enough that it stays clear of the second title line, high enough that its feet stay over the description box's
+    -- edge.
     ui.sprite "StripesBack" { sprite = "rays", size = { 240, 240 }, at = { 0, SPLAT_Y }, scale = 0.55, depth = 1 },
     ui.sprite "Stripes" { sprite = "rays", size = { 150, 150 }, at = { 0, SPLAT_Y }, depth = 2 },
     ui.sprite "Glow" { sprite = "glow", size = { 130, 130 }, at = { 0, SPLAT_Y }, depth = 3 },
-    -- The models of the board, character and power-up stand on this point.
-    ui.sprite "Splat" { sprite = "disc", size = { 80, 80 }, at = { 0, SPLAT_Y }, depth = 4 },
+    -- The models of the board, character and power-up stand on this point; the disc is as high as a character
+    -- stands, so that no head sticks out of the picture.
+    ui.sprite "Splat" { sprite = "disc", size = { 96, 96 }, at = { 0, SPLAT_Y }, depth = 4 },
     ui.box "Art" { size = { 80, 80 }, at = { 0, SPLAT_Y }, depth = 5,
       ui.sprite "SuperMysteryBox" { sprite = "mission_reward_box", size = { 64, 64 }, depth = 5, active = false },
       ui.sprite "Jackpot" { sprite = "coin_pile_large", size = { 70, 56 }, depth = 5, active = false },

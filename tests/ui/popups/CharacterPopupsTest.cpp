@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <limits>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "PopupFixture.h"
@@ -6,7 +10,10 @@
 #include "data/settings/OnlineSettingsManager.h"
 #include "engine/platform/Configuration.h"
 #include "engine/platform/web/Web.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/WidgetRoot.h"
 #include "engine/widgets/Widgets.h"
 #include "net/backend/ServiceAddresses.h"
 #include "net/backend/TarvoWebClient.h"
@@ -17,6 +24,8 @@
 #include "save/facades/PreferencesSave.h"
 #include "save/facades/UserSave.h"
 #include "support/FreshProcess.h"
+#include "support/OnScreen.h"
+#include "support/Screens.h"
 #include "ui/UIScreens.h"
 #include "ui/models/UIModelController.h"
 #include "ui/popups/characters/RatingPopup.h"
@@ -110,6 +119,64 @@ TEST(CharacterPopup, CentresItsOkButton) {
             EXPECT_NEAR(ok.centre.x, fill.Centre().x, 0.5f) << popup;
         }
     });
+}
+
+// The first-time popups' characters stand beside their speech bubbles, pointer and all, and inside the popup's body,
+// through their idles, on every screen: the menus' camera draws them over the popup, so an overlap hides the title.
+TEST(CharacterPopup, TheTutorialCharactersKeepClearOfTheBubbleAndInsideTheBody) {
+    for (const auto& [width, height] : PHONE_SCREENS) {
+        for (const std::string name :
+             {UIScreens::TUTORIAL_MISSION, UIScreens::TUTORIAL_HOVERBOARDS, UIScreens::TUTORIAL_FACEBOOK_POPUP,
+              UIScreens::TUTORIAL_END_GAME_MISSIONS, UIScreens::TUTORIAL_COLLECT_FROM_FRIENDS}) {
+            InFreshProcess([&] {
+                Display::SetSize(width, height);
+                ShippedPopups ui;
+                UIScreenController& screens = *ui.controller;
+                // The menus' models stand in the interface and are drawn by its cameras, as in the game scene.
+                const Ref<UIModelController> models =
+                    Instantiate(Resources::Load<SceneObject>("Prefabs/Menu/MenuElements3D"),
+                                Ref<Transform>(&screens.Node()))
+                        ->Get<UIModelController>();
+                ASSERT_TRUE(models);
+                screens.Camera2DNormal = screens.Node().Find("Camera")->Owner().Get<Camera>();
+                screens.Camera3D = models->Node().Find("Camera3DHolder/Camera3D")->Owner().Get<Camera>();
+                ui.scene.Step();
+                const Ref<CharacterPopup> popup = ui.Push<CharacterPopup>(name);
+                ASSERT_TRUE(popup && popup->characterModel()) << name;
+                ui.scene.Step(2);
+                const Transform& root = popup->Node();
+                const auto drawn = [&](const std::string& path) {
+                    return OnScreen(Widgets::Measure(*root.Find(path), root).Transformed(root.LocalToWorld()),
+                                    *screens.Camera2DNormal);
+                };
+                const Rect bubble = drawn("BGFill/Callout");
+                // The body's own edges, without its outline and close button.
+                const Rect body = OnScreen(*root.Find("BGFill")->Owner().Get<Sprite>(), *screens.Camera2DNormal);
+                const std::string where = name + " at " + std::to_string(width) + "x" + std::to_string(height);
+                // A margin of two units around the bubble, so that the two never touch.
+                const float margin = 2 / screens.root->UnitsPerPixel();
+                const Rect clear = Rect::Between(bubble.Min() - Vec2(margin), bubble.Max() + Vec2(margin));
+                int vertices = 0;
+                int inBubble = 0;
+                float right = -std::numeric_limits<float>::max();
+                float low = std::numeric_limits<float>::max();
+                for (int frames = 0; frames < 600; frames += 10) {
+                    for (const Vec2& pixel : DrawnOnScreen(popup->characterModel()->Owner(), *screens.Camera3D)) {
+                        ++vertices;
+                        inBubble += clear.Contains(pixel) ? 1 : 0;
+                        right = std::max(right, pixel.x);
+                        low = std::min(low, pixel.y);
+                    }
+                    ui.scene.Step(10);
+                }
+                ASSERT_GT(vertices, 0) << where;
+                EXPECT_EQ(inBubble, 0) << where << ": the character covers the bubble, which ends at " << bubble.Max().x
+                                       << "," << bubble.y;
+                EXPECT_LE(right, body.Max().x) << where;
+                EXPECT_GE(low, body.y) << where;
+            });
+        }
+    }
 }
 
 // The friends popup's promise never to post stands right under its button, wherever the button stands.

@@ -15,6 +15,7 @@
 #include "engine/runtime/text/Format.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetRoot.h"
 #include "engine/widgets/Widgets.h"
 #include "foundation/GameHooks.h"
@@ -27,6 +28,7 @@
 #include "save/facades/OnboardingSave.h"
 #include "support/Contrast.h"
 #include "support/FreshProcess.h"
+#include "support/OnScreen.h"
 #include "support/Screens.h"
 #include "ui/UIScreens.h"
 #include "ui/models/UIModelController.h"
@@ -151,6 +153,58 @@ TEST(ZTEventsPopup, FillsTheRoundPictureForEveryEvent) {
             EXPECT_NEAR(middle.x, aimedAt.x, 10);
             EXPECT_NEAR(middle.y, aimedAt.y, 10) << "the orb stands off the middle of the disc";
         });
+    }
+}
+
+// An event's character stands in the round picture, below the two title lines, through its idles and on every screen:
+// the menus' camera draws it over the popup, so a head or raised hands that reach the second line hide its letters.
+TEST(ZTEventsPopup, TheEventsCharacterStandsBelowTheTitles) {
+    const struct {
+        const char* type;
+        const char* character;
+    } cases[] = {{"ExpiredLimitedCharacter", "halloweenCharacter01"}, {"CharacterDay", "tricky"}};
+    for (const auto& [width, height] : PHONE_SCREENS) {
+        for (const auto& [type, character] : cases) {
+            InFreshProcess([&] {
+                Display::SetSize(width, height);
+                EventsPopupGame game;
+                UIScreenController& screens = *game.ui.controller;
+                game.ui.scene.Spawn<CharacterModelPreviewFactory>("Prefabs/Managers/CharacterModelPreviewFactory");
+                // The menus' models stand in the interface and are drawn by its cameras, as in the game scene.
+                const Ref<UIModelController> models =
+                    Instantiate(Resources::Load<SceneObject>("Prefabs/Menu/MenuElements3D"),
+                                Ref<Transform>(&screens.Node()))
+                        ->Get<UIModelController>();
+                ASSERT_TRUE(models);
+                screens.Camera2DNormal = screens.Node().Find("Camera")->Owner().Get<Camera>();
+                screens.Camera3D = models->Node().Find("Camera3DHolder/Camera3D")->Owner().Get<Camera>();
+                game.Schedule(type, Format("[event_value] {0}", character));
+                const Ref<ZTEventsPopup> popup = game.Open();
+                ASSERT_TRUE(popup);
+                ASSERT_TRUE(game.ui.scene.RunUntil([&] { return static_cast<bool>(popup->limitedCharacter()); }));
+                game.ui.scene.Step(2);
+                const Transform& titles = *popup->Node().Find("BGFill/TopAlign");
+                const Rect line = OnScreen(*titles.Find("Title2")->Owner().Get<Widget>(), *screens.Camera2DNormal);
+                const float discTop =
+                    OnScreen(*titles.Find("Splat")->Owner().Get<Widget>(), *screens.Camera2DNormal).Max().y;
+                const std::string where = Format("{0} at {1}x{2}", type, width, height);
+                float top = -std::numeric_limits<float>::max();
+                for (int frames = 0; frames < 600; frames += 10) {
+                    for (const Vec2& pixel : DrawnOnScreen(*popup->limitedCharacter(), *screens.Camera3D)) {
+                        top = std::max(top, pixel.y);
+                    }
+                    game.ui.scene.Step(10);
+                }
+                ASSERT_GT(top, -std::numeric_limits<float>::max()) << where << ": nothing of the character is drawn";
+                constexpr float GAP = 2;  // Units.
+                EXPECT_LE(top, line.y - GAP / screens.root->UnitsPerPixel())
+                    << where << ": the character reaches " << (top - line.y) * screens.root->UnitsPerPixel()
+                    << " units over the second title line's bottom";
+                EXPECT_LE(top, discTop) << where << ": the character reaches "
+                                        << (top - discTop) * screens.root->UnitsPerPixel()
+                                        << " units over the round picture";
+            });
+        }
     }
 }
 

@@ -124,6 +124,43 @@ TEST(PrizeMBPopup, StrikesTheUsualJackpotThroughWhileABiggerJackpotRuns) {
     });
 }
 
+// The super box's jackpot is its "Super" jackpot: the word stands on the gold plate in one row with "Jackpot", before
+// it, with or without a bigger-jackpot event, and not loose on the body above the plate.
+TEST(PrizeSMBPopup, TitlesItsJackpotSuperOnThePlate) {
+    for (const bool mega : {false, true}) {
+        InFreshProcess([&] {
+            EventGame game;
+            if (mega) {
+                game.Schedule("BiggerJackpot");
+                EventGame::Controller();
+            }
+            const Ref<SceneObject> object = game.server.scene.Spawn<SceneObject>("Prefabs/Popups/PrizeSMBPopup");
+            const Ref<PrizeSMBPopup> popup = object->Get<PrizeSMBPopup>();
+            popup->Init();
+            popup->Show();
+            game.server.scene.Step(2);
+            const std::string group = mega ? "Jackpot/Mega/MegaHeading/" : "Jackpot/Default/Heading/";
+            const std::string super = mega ? "MegaSuperTitle" : "SuperTitle";
+            const std::string title = mega ? "MegaTitle" : "JackpotTitle";
+            ASSERT_TRUE(Find(object, (mega ? "Jackpot/Mega" : "Jackpot/Default"))->ActiveSelf()) << mega;
+            ASSERT_TRUE(Find(object, group + super)) << mega << ": the word is in the jackpot's heading";
+            EXPECT_EQ(Text(object, group + super), "Super");
+            EXPECT_EQ(Text(object, group + title), "Jackpot");
+            const Transform& body = *object->Node().Find("BGFill");
+            const Bounds plate = Widgets::Measure(Find(object, "Jackpot/Plate")->Node(), body);
+            const Bounds word = Widgets::Measure(Find(object, group + super)->Node(), body);
+            const Bounds jackpot = Widgets::Measure(Find(object, group + title)->Node(), body);
+            EXPECT_GE(word.Min().x, plate.Min().x) << mega;
+            EXPECT_LE(word.Max().y, plate.Max().y) << mega << ": on the plate, not above it";
+            EXPECT_GE(word.Min().y, plate.Min().y) << mega;
+            EXPECT_LE(word.Max().x, jackpot.Min().x) << mega << ": before \"Jackpot\"";
+            EXPECT_NEAR(word.centre.y, jackpot.centre.y, 1) << mega << ": in one row";
+            EXPECT_LE(jackpot.Max().x, plate.Max().x) << mega;
+            popup->Hide();
+        });
+    }
+}
+
 // Before the first token box the button says "Open" under a "Free" sticker and the box costs nothing; afterwards the
 // button carries the key icon and the price.
 TEST(TokenMysteryBoxPopup, OffersTheFirstBoxFreeAndLaterOnesForItsPrice) {
