@@ -124,15 +124,17 @@ local boosterDial, boosterParts = dial("ScoreBoosterDial", SIDE + DIAL + 6, true
 local CHALLENGER_Y = -78
 local CHALLENGER_RIGHT = 56  -- From the panel's middle to the right end of its background.
 local CHALLENGER_GAP = 4
+local CHALLENGER_DROP = 12  -- How far the passed panel sinks while it fades.
 local challengerFace = native.texture { svg = require("sprites.social").avatar_dummy }
 -- The corner stands where the panel's middle is, raised by the panel's own drop. Under it the panel is cut off at the
 -- coin box's left edge, so that it slides in from under the coins, not over them, and a background that widens for a
--- long number ends there. It is also cut off at the row's foot: once passed, it drops and fades, and so sinks out of
--- sight within its row instead of passing over the runner below it.
+-- long number ends there. Once passed, it fades while it sinks by the room between its row and the jumping runner's
+-- head on a 4:3 screen (94 - 82 units), so that it never passes over her; the cut ends where the sinking does, and so
+-- never slices the fading panel along a line in mid-air.
 local cornerX = -CHALLENGER_GAP - CHALLENGER_RIGHT
 local cornerY = -CHALLENGER_HEIGHT / 2 - CHALLENGER_Y
 local CLIP_LEFT, CLIP_RIGHT = -400, -cornerX
-local CLIP_BOTTOM, CLIP_TOP = CHALLENGER_Y - CHALLENGER_HEIGHT / 2, CHALLENGER_Y + CHALLENGER_HEIGHT
+local CLIP_BOTTOM, CLIP_TOP = CHALLENGER_Y - CHALLENGER_HEIGHT / 2 - CHALLENGER_DROP, CHALLENGER_Y + CHALLENGER_HEIGHT
 local challenger = ui.box "ChallengerCorner" {
   left = { coinBox, 0, cornerX - 1 }, right = { coinBox, 0, cornerX + 1 },
   bottom = { coinBox, 1, cornerY - 1 }, top = { coinBox, 1, cornerY + 1 },
@@ -144,7 +146,7 @@ local challenger = ui.box "ChallengerCorner" {
       FriendGhostHelper { background = ref("Background", Sprite), frame = ref("Frame", Sprite),
         points = ref("Points", Label), scoreType = ref("ScoreType", Label), picture = ref("Picture", TextureWidget),
         competitorIcon = ref("CompetitorIcon", Sprite), _resetPosition = { 150, CHALLENGER_Y, 0 },
-        _activePosition = { 0, CHALLENGER_Y, 0 }, _moveOutPosition = { 0, CHALLENGER_Y - 137, 0 } },
+        _activePosition = { 0, CHALLENGER_Y, 0 }, _moveOutPosition = { 0, CHALLENGER_Y - CHALLENGER_DROP, 0 } },
       ui.rounded "Background" { radius = 11, color = INK, size = { 84, CHALLENGER_HEIGHT - 2 }, at = { 14, 0 },
         depth = 1 },
       ui.rounded "Frame" { radius = CHALLENGER_HEIGHT / 2, color = palette.white,

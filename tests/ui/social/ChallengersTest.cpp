@@ -1,5 +1,6 @@
 #include <chrono>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -283,9 +284,9 @@ TEST(Challengers, ThePanelsTextsShowWholeBesideTheCoinsAtRest) {
     }
 }
 
-// Passed, the panel drops away while it fades. It sinks out of sight below the row where it rests, which the runner's
-// head stays under, so that it never passes over her.
-TEST(Challengers, ThePanelSinksOutOfSightBelowItsRowAsItSlidesOut) {
+// Passed, the panel sinks a little while it fades. Its clip never slices a part that still shows, which would read as
+// a hard edge across it in mid-air, and nothing of it shows lower than the head of a runner who jumps under it.
+TEST(Challengers, ThePanelFadesOutWholeAndAboveAJumpingHead) {
     for (const glm::ivec2& screen : {glm::ivec2(540, 960), glm::ivec2(1080, 2340), glm::ivec2(768, 1024)}) {
         InFreshProcess([&] {
             Panel panel(5000, true, screen);
@@ -296,34 +297,35 @@ TEST(Challengers, ThePanelSinksOutOfSightBelowItsRowAsItSlidesOut) {
             const std::vector<Ref<Widget>> parts = {panel.helper->background, panel.helper->frame,
                                                     panel.helper->picture, panel.helper->points,
                                                     panel.helper->scoreType};
-            float rowBottom = 1;
-            for (const Ref<Widget>& part : parts) {
-                rowBottom = std::min(rowBottom, part->WorldCorners()[0].y);
-            }
+            const float restingBottom = parts[1]->WorldCorners()[0].y;
             panel.SetRunScore(5001);
             panel.scene.Step();
             ASSERT_EQ(panel.helper->currentAnimationState(), State::AnimatingOut);
-            // The lowest point of the panel that its clip lets show, along the middle of each of its parts.
-            float lowest = rowBottom;
+            const std::string where = std::to_string(screen.x) + "x" + std::to_string(screen.y);
+            float lowest = restingBottom;
             int frames = 0;
+            int sliced = 0;
             while (panel.helper->currentAnimationState() == State::AnimatingOut && frames++ < 120) {
                 for (const Ref<Widget>& part : parts) {
+                    if (part->Alpha() <= 0.01f) {
+                        continue;
+                    }
                     const auto corners = part->WorldCorners();
-                    for (int step = 0; step <= 20; ++step) {
-                        const Vec3 point((corners[0].x + corners[2].x) / 2,
-                                         corners[0].y + (corners[2].y - corners[0].y) * step / 20, corners[0].z);
-                        if (cut->Shows(point)) {
-                            lowest = std::min(lowest, point.y);
-                        }
+                    const float middle = (corners[0].x + corners[2].x) / 2;
+                    const bool top = cut->Shows(Vec3(middle, corners[2].y, corners[0].z));
+                    const bool bottom = cut->Shows(Vec3(middle, corners[0].y, corners[0].z));
+                    sliced += top != bottom ? 1 : 0;
+                    if (bottom) {
+                        lowest = std::min(lowest, corners[0].y);
                     }
                 }
                 panel.scene.Step();
             }
             EXPECT_GT(frames, 20) << "the slide-out runs its half second";
+            EXPECT_EQ(sliced, 0) << where << ": parts cut across by the clip while they show";
+            EXPECT_LT(lowest, restingBottom) << where << ": it sinks as it fades";
             // The root spans 2 in the world from the screen's bottom to its top.
-            EXPECT_GE(lowest, rowBottom - 1e-4f)
-                << screen.x << "x" << screen.y << ": it shows "
-                << (rowBottom - lowest) / 2 * static_cast<float>(screen.y) << " px below its row";
+            EXPECT_LT((1 - lowest) / 2, ScreenFractionFromTopOfAJumpingHead(screen)) << where;
         });
     }
 }
