@@ -266,17 +266,18 @@ TEST(StoreScreen, ShowsEachKindOfPromotionFirstInTheLimitedDeals) {
     }
 }
 
-// A sale of the character or the board that a promotion shows is not offered a second time beside it.
-TEST(StoreScreen, ShowsAPromotedCharacterOrBoardOnce) {
+// A sale of the board that a board promotion sells is not offered a second time beside it. A character promotion's
+// popup sends the player to the store to buy the character, so the sale that sells it stays.
+TEST(StoreScreen, ShowsAPromotedBoardOnceAndKeepsTheSaleOfAPromotedCharacter) {
     const struct {
         const char* promotion;
         std::vector<std::string> onSale;
         std::string deals;
     } cases[] = {
-        // The wide sale sells the promotion's character: its small sales follow with the filler.
+        // The wide sale sells the promotion's character: it stays, as the way to buy him.
         {"CharacterPromotion",
          {"Wide", "SmallA", "SmallB"},
-         "EventCellWide Spacer SmallContainerTable[EventCellSmall EventCellSmall FillerCell] Spacer"},
+         "EventCellWide Spacer SmallContainerTable[EventCellSmall EventCellSmall FillerCell] Spacer EventCellWide"},
         // The last small sale sells the promotion's board.
         {"BoardPromotion",
          {"SmallA", "SmallB", "SmallC"},

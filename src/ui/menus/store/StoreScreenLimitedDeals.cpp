@@ -1,6 +1,8 @@
 // The store's limited deals: the live promotions first, then the live event sales, in two wide slots and a table of
 // small cells that is made when the first wide slot is taken. A duo promotion only ever takes a wide slot. A sale of a
-// character or a board that a promotion already shows is left out, so that nothing is offered twice.
+// board that a board or board bundle promotion already sells is left out, so that it is not offered twice. A character
+// promotion and the three-board promotion only send the player on to the store, where a sale of the same item is what
+// sells it: such a sale stays.
 
 #include <algorithm>
 #include <vector>
@@ -91,24 +93,18 @@ struct StoreScreen::LimitedDealsPlacement {
     Ref<SceneObject> smallTableRow;  ///< The row in the section.
     Ref<SceneObject> smallTable;     ///< Where its cells go.
     Ref<SceneObject> tableSpacer;
-    std::vector<CharacterId> promotedCharacters;
-    std::vector<BoardId> promotedBoards;
+    std::vector<BoardId> promotedBoards;  ///< Boards that a promotion's own cell sells.
 
     bool Full() const { return smallSlotsLeft <= 0 && !firstWideOpen && !secondWideOpen; }
 
     void Promoted(const StoreEventContainerPayload& payload) {
-        if (payload.useCharacter && payload.character) {
-            promotedCharacters.push_back(payload.character->charID);
-        } else if (!payload.useCharacter && payload.board) {
+        if (!payload.useCharacter && payload.board) {
             promotedBoards.push_back(payload.board->boardID);
         }
     }
 
     bool AlreadyPromoted(const StoreEventContainerPayload& sale) const {
-        if (sale.useCharacter) {
-            return sale.character && std::ranges::count(promotedCharacters, sale.character->charID) > 0;
-        }
-        return sale.board && std::ranges::count(promotedBoards, sale.board->boardID) > 0;
+        return !sale.useCharacter && sale.board && std::ranges::count(promotedBoards, sale.board->boardID) > 0;
     }
 };
 
@@ -261,7 +257,6 @@ void StoreScreen::PlacePromotions(LimitedDealsPlacement& placement) {
                 if (!PlaceCell(placement, entry, canBeWide, nullptr)) {
                     return;
                 }
-                placement.Promoted(*entry);
             }
             continue;
         }
