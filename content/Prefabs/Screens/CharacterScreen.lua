@@ -64,10 +64,8 @@ return object "CharacterScreen" { layer = "2DGUI", Panel {},
     _centerAnchor = ref "Frame/ButtonAnchor",
     _timerPrefab = "Prefabs/Challenges/DailyTimer", _timerContainer = ref("Frame/TimerSlot", Widget),
     _scrollListParent = ref "Frame/ScrollList", _modelStage = ref("Frame/ModelStage", Widget),
-    _modelStageOver = ref("Frame/ModelStageOver", Widget),
-    -- As low in their places as leaves the well as deep over their caps as under their feet; the centred one, the
-    -- largest, keeps its cap inside the well.
-    scrollCharacterPosition = { 0, -26, 0 },
+    -- Low enough in their places that the centred one, the largest, keeps its cap inside the well.
+    scrollCharacterPosition = { 0, -32, 0 },
   },
   -- The name hangs as far under the top bar on every screen. On a screen taller than the menus are drawn for, the
   -- model's stage takes the extra height: the model grows into it and stands nearer the name than the row.
@@ -94,9 +92,5 @@ return object "CharacterScreen" { layer = "2DGUI", Panel {},
     -- arms and cap would leave this.
     ui.box "ModelStage" { left = { ref "..", 0, STAGE_MARGIN }, right = { ref "..", 0.5, STAGE_RIGHT },
       bottom = { ref "Frame/ScrollList", 1, STAGE_MARGIN }, top = { ref "..", 1, -NAME_BOTTOM } },
-    -- On a tall phone the space over the outfits is the roomier: there the model stands across the whole width, under
-    -- its name, and grows into it.
-    ui.box "ModelStageOver" { left = { ref "..", 0, STAGE_MARGIN }, right = { ref "..", 1, -STAGE_MARGIN },
-      bottom = { ref "Frame/Outfits", 1, STAGE_MARGIN }, top = { ref "..", 1, -NAME_BOTTOM } },
   },
 }

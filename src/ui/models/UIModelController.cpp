@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -129,14 +128,12 @@ constexpr float STAGE_GROWTH_MAX = 1.6f;
 /// stage than the row under it.
 constexpr float STAGE_SPARE_UNDER = 0.75f;
 
-/// Scales the holder to the roomier of the stages, rectangles in the space of the holder's parent: down where the
-/// model's reach would leave it, up to a limit where the stage has room to spare. Stands the reach in the stage's
-/// middle across and shares out the height that is left over, most of it under the model. Measured with the holder
-/// at rest; of two stages as roomy, the first.
-void StandModelOnStage(Transform& holder, const Transform& model, std::span<const Rect> stages,
-                       const StageReach& reach) {
+/// Scales the holder to the stage, a rectangle in the space of the holder's parent: down where the model's reach
+/// would leave it, up to a limit where the stage has room to spare. Stands the reach in the stage's middle across
+/// and shares out the height that is left over, most of it under the model. Measured with the holder at rest.
+void StandModelOnStage(Transform& holder, const Transform& model, const Rect& stage, const StageReach& reach) {
     const Ref<Transform> space = holder.Parent();
-    if (!space || stages.empty()) {
+    if (!space) {
         return;
     }
     const float restDepth = holder.LocalPosition().z;
@@ -148,12 +145,7 @@ void StandModelOnStage(Transform& holder, const Transform& model, std::span<cons
     if (size.x <= 0 || size.y <= 0) {
         return;
     }
-    const auto fit = [&size](const Rect& stage) {
-        return Clamp(std::min(stage.width / size.x, stage.height / size.y), 0.0f, STAGE_GROWTH_MAX);
-    };
-    const Rect& stage = *std::max_element(stages.begin(), stages.end(),
-                                          [&fit](const Rect& a, const Rect& b) { return fit(a) < fit(b); });
-    const float scale = fit(stage);
+    const float scale = Clamp(std::min(stage.width / size.x, stage.height / size.y), 0.0f, STAGE_GROWTH_MAX);
     const Vec2 spare = Vec2(stage.width, stage.height) - size * scale;
     const Vec2 stand{stage.x + spare.x / 2 + reach.left * unit * scale,
                      stage.y + spare.y * STAGE_SPARE_UNDER + reach.down * unit * scale};
@@ -308,7 +300,7 @@ void UIModelController::FitGameOverModel() {
 
 void UIModelController::FitModelToStage(ModelScreenData& data, ModelScreen screen) {
     const auto found = _modelStages.find(screen);
-    const Ref<Widget> stage = found != _modelStages.end() ? found->second.first : Ref<Widget>();
+    const Ref<Widget> stage = found != _modelStages.end() ? found->second : Ref<Widget>();
     const auto reach = std::find_if(std::begin(STAGE_REACHES), std::end(STAGE_REACHES),
                                     [screen](const StageReach& row) { return row.screen == screen; });
     const Ref<SceneObject> anchor = GetScreenAnchor(screen);
@@ -318,15 +310,9 @@ void UIModelController::FitModelToStage(ModelScreenData& data, ModelScreen scree
     if (!stage || !stage->Owner().IsActive() || reach == std::end(STAGE_REACHES) || !model || !space) {
         return;
     }
-    const auto inSpace = [&space](const Widget& widget) {
-        const Rect area = widget.LocalRect();
-        return Rect::Between(PointIn(*space, widget, area.Min()), PointIn(*space, widget, area.Max()));
-    };
-    std::vector<Rect> stages{inSpace(*stage)};
-    if (const Ref<Widget> over = found->second.second; over && over->Owner().IsActive()) {
-        stages.push_back(inSpace(*over));
-    }
-    StandModelOnStage(*holder, *model, stages, *reach);
+    const Rect area = stage->LocalRect();
+    const Rect inSpace = Rect::Between(PointIn(*space, *stage, area.Min()), PointIn(*space, *stage, area.Max()));
+    StandModelOnStage(*holder, *model, inSpace, *reach);
 }
 
 void UIModelController::Init() {

@@ -151,12 +151,8 @@ public:
     /// The part of its screen where a model screen's model stands, which that screen registers as it initialises:
     /// each showing stands the model in the middle of the stage, on its bottom edge, and shrinks it where its arms,
     /// cap or board would leave the stage in any of its idles and tricks. It moves and scales the parent of the
-    /// screen's anchor, which the scene gives the screens that share that anchor alone. A screen may give a second
-    /// stage, over what stands beside the first: the model stands on the one where it comes out larger, as it does
-    /// over the looks and the button on a tall phone.
-    void SetModelStage(ModelScreen screen, Ref<Widget> stage, Ref<Widget> over = {}) {
-        _modelStages[screen] = {stage, over};
-    }
+    /// screen's anchor, which the scene gives the screens that share that anchor alone.
+    void SetModelStage(ModelScreen screen, Ref<Widget> stage) { _modelStages[screen] = stage; }
 
     Ref<SceneObject> CharacterAnchor;
     Ref<SceneObject> GameOverAnchor;
@@ -219,7 +215,7 @@ private:
     Ref<SceneObject> _boardPromotionPopupAnchor;
     Ref<SceneObject> _birthdayBoardPopupAnchor;
 
-    std::map<ModelScreen, std::pair<Ref<Widget>, Ref<Widget>>> _modelStages;
+    std::map<ModelScreen, Ref<Widget>> _modelStages;
 
     float _gameOverModelOffset = 0;  ///< Units above the bottom elements, from the game-over screen.
     bool _gameOverFitDue = false;    ///< The screen's middle is laid out after it tells the offset.

@@ -1,5 +1,3 @@
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -203,94 +201,6 @@ TEST(MeScreens, TheNameKeepsNearItsModelAndTheRowsCapInsideItsWell) {
                 EXPECT_LT(top, interface.WorldToScreen({0, well.Max().y - rim, 0}).y) << where;
             });
         }
-    }
-}
-
-// On a tall phone the room over the outfits is larger than beside them: the character stands there, under its name,
-// and grows into it, clear of the outfits, rather than leaving a band of empty paper on the stage. It shows taller, in
-// the interface's units, than on the screens that the menus are drawn for.
-TEST(CharacterScreen, TheModelGrowsIntoTheRoomOfATallPhone) {
-    const char* screen = UIScreens::CHARACTER_SCREEN;
-    const std::filesystem::path measured = std::filesystem::temp_directory_path() / "character-stage-heights";
-    std::filesystem::remove(measured);
-    for (const auto& [width, height] : {ScreenSize{540, 960}, ScreenSize{768, 1024}, ScreenSize{1080, 2340}}) {
-        InFreshProcess([&] {
-            MeScreens me(width, height);
-            me.Show(screen);
-            UIModelController::Instance()->ShowMenuModel(CharacterId::slick, 0, Screen::Character);
-            const Transform& frame = *me.ui.controller->GetScreenFromCache(screen)->Node().Find("Frame");
-            const Rect outfits = me.Edges(screen, "Frame/Outfits");
-            const Rect name = me.Edges(screen, "Frame/Name");
-            Rect reach = me.ModelBounds(Screen::Character);
-            for (int frames = 0; frames < 600; frames += 4) {
-                const Rect now = me.ModelBounds(Screen::Character);
-                reach = Rect::Between(glm::min(reach.Min(), now.Min()), glm::max(reach.Max(), now.Max()));
-                me.ui.scene.Step(4);
-            }
-            const float unit = MeScreens::Units(frame, 1);
-            // The squat screens come first: each leaves how tall the model showed for the tall one.
-            if (height != 2340) {
-                std::ofstream(measured, std::ios::app) << reach.height / unit << "\n";
-                return;
-            }
-            std::ifstream earlier(measured);
-            float squat = 0;
-            for (float shown = 0; earlier >> shown;) {
-                squat = std::max(squat, shown);
-            }
-            ASSERT_GT(squat, 0);
-            EXPECT_GT(reach.height / unit, 1.2f * squat);
-            EXPECT_GT(reach.y, outfits.Max().y);
-            EXPECT_LT((name.y - reach.Max().y) / unit, 30) << "the band over the model";
-            EXPECT_LT((reach.y - outfits.Max().y) / unit, 30) << "the band under the model";
-        });
-    }
-    std::filesystem::remove(measured);
-}
-
-// The row's characters stand in the middle of its well, with as much of the well over their caps as under their feet;
-// the centred one, the largest, keeps inside both of its rims.
-TEST(CharacterScreen, TheRowsCharactersStandInTheMiddleOfItsWell) {
-    const char* screen = UIScreens::CHARACTER_SCREEN;
-    for (const auto& [width, height] : PHONE_SCREENS) {
-        InFreshProcess([&] {
-            MeScreens me(width, height);
-            me.Show(screen);
-            Transform& rowNode = *me.ui.controller->GetScreenFromCache(screen)->Node().Find("Frame/ScrollList");
-            const Ref<Transform> grid = rowNode.Find("View/Grid");
-            ASSERT_TRUE(grid);
-            const CharacterId centred = CharacterScreenManager::Instance().currentlyShownCharacter;
-            const Camera& drawing = *me.ui.controller->Camera3DClip;
-            const Camera& interface = *me.ui.controller->CameraOverlay2dClipping;
-            const Rect well = MeScreens::EdgesOf(rowNode, "Track");
-            const float wellLow = interface.WorldToScreen({0, well.y, 0}).y;
-            const float wellHigh = interface.WorldToScreen({0, well.Max().y, 0}).y;
-            struct Span {
-                float low = 1e9f, high = -1e9f;
-            } others, middle;
-            for (int frames = 0; frames < 600; frames += 4) {
-                for (const Transform* slot : grid->Children()) {
-                    Span& span = slot->Find(EnumName(centred)) ? middle : others;
-                    for (const Ref<Renderer>& part : slot->Owner().GetAll<Renderer>(Reach::Subtree)) {
-                        if (part->Enabled() && part->Owner().IsActive() && drawing.Sees(part->Owner().Layer())) {
-                            span.low = std::min(span.low, drawing.WorldToScreen(part->WorldBounds().Min()).y);
-                            span.high = std::max(span.high, drawing.WorldToScreen(part->WorldBounds().Max()).y);
-                        }
-                    }
-                }
-                me.ui.scene.Step(4);
-            }
-            const std::string where = std::to_string(width) + "x" + std::to_string(height);
-            ASSERT_LT(others.low, others.high) << where;
-            ASSERT_LT(middle.low, middle.high) << where;
-            const float under = others.low - wellLow;
-            const float over = wellHigh - others.high;
-            EXPECT_NEAR(over, under, 0.08f * (wellHigh - wellLow)) << where << ": over " << over << ", under " << under;
-            // Clear of the well's rims, too.
-            const float rim = MeScreens::Units(*grid, 3);
-            EXPECT_GT(middle.low, interface.WorldToScreen({0, well.y + rim, 0}).y) << where;
-            EXPECT_LT(middle.high, interface.WorldToScreen({0, well.Max().y - rim, 0}).y) << where;
-        });
     }
 }
 

@@ -92,7 +92,6 @@ void CharacterScreen::Describe(TypeBuilder<CharacterScreen>& type) {
         .Field("_timerContainer", &CharacterScreen::_timerContainer)
         .Field("_scrollListParent", &CharacterScreen::_scrollListParent)
         .Field("_modelStage", &CharacterScreen::_modelStage)
-        .Field("_modelStageOver", &CharacterScreen::_modelStageOver)
         .Field("scrollCharacterPosition", &CharacterScreen::scrollCharacterPosition)
         .Field("scrollCharacterRotation", &CharacterScreen::scrollCharacterRotation)
         .Handler("ScrollClicked", &CharacterScreen::ScrollClicked);
@@ -111,7 +110,7 @@ bool CharacterScreen::PopupShowing() {
 
 void CharacterScreen::Init() {
     if (const Ref<UIModelController> models = UIModelController::Instance(); models && _modelStage) {
-        models->SetModelStage(ModelScreen::Character, _modelStage, _modelStageOver);
+        models->SetModelStage(ModelScreen::Character, _modelStage);
     }
     if (_characterGrid) {
         if (const Ref<WidgetGrid> grid = _characterGrid->Get<WidgetGrid>()) {

@@ -141,8 +141,7 @@ private:
     Ref<SceneObject> _timerPrefab;
     Ref<Widget> _timerContainer;
     Ref<SceneObject> _scrollListParent;
-    Ref<Widget> _modelStage;      ///< Where the large model stands: on the row, under the texts.
-    Ref<Widget> _modelStageOver;  ///< Where it stands instead where it comes out larger: over the outfits.
+    Ref<Widget> _modelStage;  ///< Where the large model stands: on the row, under the texts.
 
     std::vector<CharacterId> _characterList;  ///< As last taken from the available characters.
     Shared<CharacterListManager> _characterListManager;
