@@ -64,8 +64,9 @@ return object "CharacterScreen" { layer = "2DGUI", Panel {},
     _centerAnchor = ref "Frame/ButtonAnchor",
     _timerPrefab = "Prefabs/Challenges/DailyTimer", _timerContainer = ref("Frame/TimerSlot", Widget),
     _scrollListParent = ref "Frame/ScrollList", _modelStage = ref("Frame/ModelStage", Widget),
-    -- Low enough in their places that the centred one, the largest, keeps its cap inside the well.
-    scrollCharacterPosition = { 0, -32, 0 },
+    -- As low in their places as leaves the well as deep over their caps as under their feet; the centred one, the
+    -- largest, keeps its cap inside the well.
+    scrollCharacterPosition = { 0, -26, 0 },
   },
   -- The name hangs as far under the top bar on every screen. On a screen taller than the menus are drawn for, the
   -- model's stage takes the extra height: the model grows into it and stands nearer the name than the row.

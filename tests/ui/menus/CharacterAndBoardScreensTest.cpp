@@ -204,6 +204,52 @@ TEST(MeScreens, TheNameKeepsNearItsModelAndTheRowsCapInsideItsWell) {
     }
 }
 
+// The row's characters stand in the middle of its well, with as much of the well over their caps as under their feet;
+// the centred one, the largest, keeps inside both of its rims.
+TEST(CharacterScreen, TheRowsCharactersStandInTheMiddleOfItsWell) {
+    const char* screen = UIScreens::CHARACTER_SCREEN;
+    for (const auto& [width, height] : PHONE_SCREENS) {
+        InFreshProcess([&] {
+            MeScreens me(width, height);
+            me.Show(screen);
+            Transform& rowNode = *me.ui.controller->GetScreenFromCache(screen)->Node().Find("Frame/ScrollList");
+            const Ref<Transform> grid = rowNode.Find("View/Grid");
+            ASSERT_TRUE(grid);
+            const CharacterId centred = CharacterScreenManager::Instance().currentlyShownCharacter;
+            const Camera& drawing = *me.ui.controller->Camera3DClip;
+            const Camera& interface = *me.ui.controller->CameraOverlay2dClipping;
+            const Rect well = MeScreens::EdgesOf(rowNode, "Track");
+            const float wellLow = interface.WorldToScreen({0, well.y, 0}).y;
+            const float wellHigh = interface.WorldToScreen({0, well.Max().y, 0}).y;
+            struct Span {
+                float low = 1e9f, high = -1e9f;
+            } others, middle;
+            for (int frames = 0; frames < 600; frames += 4) {
+                for (const Transform* slot : grid->Children()) {
+                    Span& span = slot->Find(EnumName(centred)) ? middle : others;
+                    for (const Ref<Renderer>& part : slot->Owner().GetAll<Renderer>(Reach::Subtree)) {
+                        if (part->Enabled() && part->Owner().IsActive() && drawing.Sees(part->Owner().Layer())) {
+                            span.low = std::min(span.low, drawing.WorldToScreen(part->WorldBounds().Min()).y);
+                            span.high = std::max(span.high, drawing.WorldToScreen(part->WorldBounds().Max()).y);
+                        }
+                    }
+                }
+                me.ui.scene.Step(4);
+            }
+            const std::string where = std::to_string(width) + "x" + std::to_string(height);
+            ASSERT_LT(others.low, others.high) << where;
+            ASSERT_LT(middle.low, middle.high) << where;
+            const float under = others.low - wellLow;
+            const float over = wellHigh - others.high;
+            EXPECT_NEAR(over, under, 0.08f * (wellHigh - wellLow)) << where << ": over " << over << ", under " << under;
+            // Clear of the well's rims, too.
+            const float rim = MeScreens::Units(*grid, 3);
+            EXPECT_GT(middle.low, interface.WorldToScreen({0, well.y + rim, 0}).y) << where;
+            EXPECT_LT(middle.high, interface.WorldToScreen({0, well.Max().y - rim, 0}).y) << where;
+        });
+    }
+}
+
 // The centred board of the strip, the largest, stays inside the strip's well through its spin: the longest boards,
 // upright and with wings.
 TEST(BoardScreen, TheCentredBoardOfTheStripStaysInsideItsWell) {
