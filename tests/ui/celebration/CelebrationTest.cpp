@@ -82,6 +82,18 @@ void StartGame() {
     Strings::SetLanguage(Strings::DetermineBestLanguage());
 }
 
+// A player past the first launch's questions, with a save folder of its own, on a screen of the given size.
+struct AnsweredPlayer {
+    ScratchFolder data;
+
+    AnsweredPlayer(int width, int height) {
+        Folders::SetData(data.Path());
+        DeviceStandIn::Install();
+        AnswerFirstLaunchQuestions();
+        Display::SetSize(width, height);
+    }
+};
+
 Shared<CelebrationReward> Reward(Origin origin, Type type, int amount) {
     auto reward = MakeShared<CelebrationReward>();
     reward->CelebrationRewardOrigin = origin;
@@ -576,11 +588,7 @@ TEST(CelebrationPopupTemplate, FlatPrizesShowTheirFaceOnceTheyHaveSpunToRest) {
 TEST(CelebrationPopupTemplate, TheCoinBoxStaysOnScreenBelowTheBanners) {
     for (const auto& [width, height] : PHONE_SCREENS) {
         InFreshProcess([&] {
-            const ScratchFolder data;
-            Folders::SetData(data.Path());
-            DeviceStandIn::Install();
-            AnswerFirstLaunchQuestions();
-            Display::SetSize(width, height);
+            const AnsweredPlayer player(width, height);
             TestScene scene;
             const Ref<UIScreenController> controller = scene.Spawn<UIScreenController>("Interface");
             scene.Step(3);  // The banners are made and preloaded.
@@ -1006,11 +1014,7 @@ TEST(CelebrationPopupTemplate, TheWeeklyHuntStripesFallBehindTheHeaderTheCounter
 TEST(CelebrationPopupTemplate, TheWeeklyHuntsHeaderStandsOverTheRaysWithItsCounterClearOfTheRibbon) {
     for (const auto& [width, height] : PHONE_SCREENS) {
         InFreshProcess([&] {
-            const ScratchFolder data;
-            Folders::SetData(data.Path());
-            DeviceStandIn::Install();
-            AnswerFirstLaunchQuestions();
-            Display::SetSize(width, height);
+            const AnsweredPlayer player(width, height);
             TestScene scene;
             const Ref<UIScreenController> controller = scene.Spawn<UIScreenController>("Interface");
             scene.Step();
@@ -1144,11 +1148,7 @@ TEST(CelebrationPopupTemplate, TheDoubledPrizesTitleHangsBetweenTheCoinBoxAndThe
     phones.push_back({{1080, 2340}, {.top = 50, .bottom = 40, .screenHeight = 844}});  // Some 74 units in all.
     for (const auto& [screen, cutOuts] : phones) {
         InFreshProcess([&] {
-            const ScratchFolder data;
-            Folders::SetData(data.Path());
-            DeviceStandIn::Install();
-            AnswerFirstLaunchQuestions();
-            Display::SetSize(screen.width, screen.height);
+            const AnsweredPlayer player(screen.width, screen.height);
             const bool notched = cutOuts.screenHeight > 0;
             if (notched) {
                 static ScreenInsets phonesCutOuts;  // What the phone's own layer answers; a hook captures nothing.
@@ -1208,11 +1208,7 @@ TEST(CelebrationPopupTemplate, TheDoubledPrizesTitleHangsBetweenTheCoinBoxAndThe
 TEST(CelebrationPopupTemplate, TheTokenCounterComesDownUnderANotch) {
     for (const bool notched : {false, true}) {
         InFreshProcess([&] {
-            const ScratchFolder data;
-            Folders::SetData(data.Path());
-            DeviceStandIn::Install();
-            AnswerFirstLaunchQuestions();
-            Display::SetSize(1080, 2340);
+            const AnsweredPlayer player(1080, 2340);
             if (notched) {
                 SystemFacts::Current().platform = PlatformKind::iOS;
                 GameHooks::iosInsets = [] { return ScreenInsets{.top = 50, .bottom = 40, .screenHeight = 844}; };
@@ -1252,11 +1248,7 @@ TEST(CelebrationPopupTemplate, TheTokenCounterComesDownUnderANotch) {
 TEST(CelebrationPopupTemplate, ADoubledTokensCounterKeepsClearOfTheDoubledTitle) {
     for (const auto& [width, height] : PHONE_SCREENS) {
         InFreshProcess([&] {
-            const ScratchFolder data;
-            Folders::SetData(data.Path());
-            DeviceStandIn::Install();
-            AnswerFirstLaunchQuestions();
-            Display::SetSize(width, height);
+            const AnsweredPlayer player(width, height);
             TestScene scene;
             const Ref<UIScreenController> controller = scene.Spawn<UIScreenController>("Interface");
             scene.Step();
