@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/assets/Resources.h"
 #include "engine/platform/Folders.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
@@ -10,6 +12,7 @@
 #include "support/TestScene.h"
 #include "ui/UIScreen.h"
 #include "ui/UIScreenController.h"
+#include "ui/models/UIModelController.h"
 
 namespace zemlin {
 
@@ -45,5 +48,18 @@ struct GameInterface {
     TestScene scene;
     Ref<UIScreenController> controller;
 };
+
+/// Stands the menus' models in the interface and gives it their cameras, as the game scene does, so that the menus'
+/// camera draws them over the screens and popups.
+inline Ref<UIModelController> StandMenuModelsIn(UIScreenController& screens) {
+    const Ref<UIModelController> models =
+        Instantiate(Resources::Load<SceneObject>("Prefabs/Menu/MenuElements3D"), Ref<Transform>(&screens.Node()))
+            ->Get<UIModelController>();
+    if (models) {
+        screens.Camera2DNormal = screens.Node().Find("Camera")->Owner().Get<Camera>();
+        screens.Camera3D = models->Node().Find("Camera3DHolder/Camera3D")->Owner().Get<Camera>();
+    }
+    return models;
+}
 
 }  // namespace zemlin

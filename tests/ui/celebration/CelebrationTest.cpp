@@ -94,6 +94,14 @@ struct AnsweredPlayer {
     }
 };
 
+// The game's interface in a scene of its own, stepped for a frame or more.
+struct PlayersInterface {
+    TestScene scene;
+    Ref<UIScreenController> controller = scene.Spawn<UIScreenController>("Interface");
+
+    explicit PlayersInterface(int frames = 1) { scene.Step(frames); }
+};
+
 Shared<CelebrationReward> Reward(Origin origin, Type type, int amount) {
     auto reward = MakeShared<CelebrationReward>();
     reward->CelebrationRewardOrigin = origin;
@@ -589,23 +597,21 @@ TEST(CelebrationPopupTemplate, TheCoinBoxStaysOnScreenBelowTheBanners) {
     for (const auto& [width, height] : PHONE_SCREENS) {
         InFreshProcess([&] {
             const AnsweredPlayer player(width, height);
-            TestScene scene;
-            const Ref<UIScreenController> controller = scene.Spawn<UIScreenController>("Interface");
-            scene.Step(3);  // The banners are made and preloaded.
+            PlayersInterface ui(3);  // The banners are made and preloaded.
             RewardManager::AddRewardToUnlock(Reward(Origin::MysteryBox, Type::coins, 500));
-            controller->PushCelebrationPopup();
-            scene.Step();
+            ui.controller->PushCelebrationPopup();
+            ui.scene.Step();
 
-            const Transform& space = controller->root->Node();
+            const Transform& space = ui.controller->root->Node();
             const Rect screen = WidgetRoot::ScreenIn(space);
-            const Ref<SceneObject> popup = controller->GetScreenFromCache(UIScreens::CELEBRATION_POPUP);
+            const Ref<SceneObject> popup = ui.controller->GetScreenFromCache(UIScreens::CELEBRATION_POPUP);
             ASSERT_TRUE(popup && popup->IsActive());
             const Ref<CoinBoxSizer> coinBox = popup->GetInChildren<CoinBoxSizer>();
             ASSERT_TRUE(coinBox);
             const Bounds box = Widgets::Measure(coinBox->Node(), space);
             // The game hangs its banners from the middle of the screen's top edge; this one as it rests there.
             const Ref<UISlideInMissionHelper> banner =
-                controller->Owner().GetInChildren<UISlideInMissionHelper>(Inactive::Include);
+                ui.controller->Owner().GetInChildren<UISlideInMissionHelper>(Inactive::Include);
             ASSERT_TRUE(banner);
             const Bounds strip = Widgets::Measure(*banner->Node().Find("Body"), banner->Node(), Inactive::Include);
             const float bannerBottom = screen.Max().y + banner->posOn.y + strip.Min().y;
@@ -1015,13 +1021,11 @@ TEST(CelebrationPopupTemplate, TheWeeklyHuntsHeaderStandsOverTheRaysWithItsCount
     for (const auto& [width, height] : PHONE_SCREENS) {
         InFreshProcess([&] {
             const AnsweredPlayer player(width, height);
-            TestScene scene;
-            const Ref<UIScreenController> controller = scene.Spawn<UIScreenController>("Interface");
-            scene.Step();
+            PlayersInterface ui;
             RewardManager::AddRewardToUnlock(Reward(Origin::WeeklyChallengeNormal, Type::coins, 500));
-            controller->PushCelebrationPopup();
-            scene.Step(2);
-            const Ref<SceneObject> shown = controller->GetScreenFromCache(UIScreens::CELEBRATION_POPUP);
+            ui.controller->PushCelebrationPopup();
+            ui.scene.Step(2);
+            const Ref<SceneObject> shown = ui.controller->GetScreenFromCache(UIScreens::CELEBRATION_POPUP);
             ASSERT_TRUE(shown && shown->IsActive());
             const Ref<CelebrationPopup> popup = shown->Get<CelebrationPopup>();
             ASSERT_TRUE(popup->_weeklyHuntTopTitle && popup->_weeklyHuntTopTitle->IsActive() && popup->_tokenCounter);
@@ -1032,7 +1036,7 @@ TEST(CelebrationPopupTemplate, TheWeeklyHuntsHeaderStandsOverTheRaysWithItsCount
                 EXPECT_EQ(part->GetInParents<Panel>()->Owner().Layer(), overStage) << part->Name();
             }
             popup->_tokenCounter->SetActive(true);
-            scene.Step();
+            ui.scene.Step();
             const Transform& space = shown->Node();
             const Bounds ribbon = Widgets::Measure(popup->_weeklyHuntTopTitle->Node(), space);
             const Bounds counter = Widgets::Measure(popup->_tokenCounter->Node(), space);
@@ -1156,16 +1160,14 @@ TEST(CelebrationPopupTemplate, TheDoubledPrizesTitleHangsBetweenTheCoinBoxAndThe
                 SystemFacts::Current().platform = PlatformKind::iOS;
                 GameHooks::iosInsets = [] { return phonesCutOuts; };
             }
-            TestScene scene;
-            const Ref<UIScreenController> controller = scene.Spawn<UIScreenController>("Interface");
-            scene.Step();
+            PlayersInterface ui;
             ASSERT_EQ(SafeArea::IsRestricted(), notched);
             const Shared<CelebrationReward> reward = Reward(Origin::MysteryBox, Type::coins, 1000);
             ASSERT_EQ(MysteryBox::GetMultiplierForReward(*reward), MysteryBox::Multipliers::x2);
             RewardManager::AddRewardToUnlock(reward);
-            controller->PushCelebrationPopup();
-            scene.Step();
-            const Ref<SceneObject> shown = controller->GetScreenFromCache(UIScreens::CELEBRATION_POPUP);
+            ui.controller->PushCelebrationPopup();
+            ui.scene.Step();
+            const Ref<SceneObject> shown = ui.controller->GetScreenFromCache(UIScreens::CELEBRATION_POPUP);
             ASSERT_TRUE(shown && shown->IsActive());
             const Ref<CelebrationPopup> popup = shown->Get<CelebrationPopup>();
             const Ref<CoinBoxSizer> coinBox = shown->GetInChildren<CoinBoxSizer>();
@@ -1181,11 +1183,11 @@ TEST(CelebrationPopupTemplate, TheDoubledPrizesTitleHangsBetweenTheCoinBoxAndThe
             ASSERT_TRUE(text);
             text->Init(shown->Get<Panel>()->Depth());
             text->SetupMultiply(*reward);
-            scene.Step();
+            ui.scene.Step();
             const Bounds title = PrintedBounds(*text->doubleUpTitleLabel, "Doubled!", space);
             const Bounds thanks = PrintedBounds(*text->doubleUpSubLabel, "Thanks for watching!", space);
 
-            const Ref<SceneObject> menus = scene.Spawn<SceneObject>("Prefabs/Menu/MenuElements3D");
+            const Ref<SceneObject> menus = ui.scene.Spawn<SceneObject>("Prefabs/Menu/MenuElements3D");
             const Transform* anchor = CelebrationAnchor(menus->Node());
             ASSERT_NE(anchor, nullptr);
             static constexpr float PRIZE_HALF_HEIGHT = 35;  // Units: a coin at its full size.
@@ -1213,16 +1215,14 @@ TEST(CelebrationPopupTemplate, TheTokenCounterComesDownUnderANotch) {
                 SystemFacts::Current().platform = PlatformKind::iOS;
                 GameHooks::iosInsets = [] { return ScreenInsets{.top = 50, .bottom = 40, .screenHeight = 844}; };
             }
-            TestScene scene;
-            const Ref<UIScreenController> controller = scene.Spawn<UIScreenController>("Interface");
-            scene.Step();
+            PlayersInterface ui;
             ASSERT_EQ(SafeArea::IsRestricted(), notched);
             const Shared<CelebrationReward> reward = Reward(Origin::WeeklyChallengeNormal, Type::token, 1);
             reward->characterId = CharacterId::slick;
             RewardManager::AddRewardToUnlock(reward);
-            controller->PushCelebrationPopup();
-            scene.Run(std::chrono::seconds(5));
-            const Ref<SceneObject> shown = controller->GetScreenFromCache(UIScreens::CELEBRATION_POPUP);
+            ui.controller->PushCelebrationPopup();
+            ui.scene.Run(std::chrono::seconds(5));
+            const Ref<SceneObject> shown = ui.controller->GetScreenFromCache(UIScreens::CELEBRATION_POPUP);
             ASSERT_TRUE(shown && shown->IsActive());
             const Ref<CelebrationPopup> popup = shown->Get<CelebrationPopup>();
             ASSERT_TRUE(popup->_tokenCounter->IsActive());
@@ -1249,28 +1249,26 @@ TEST(CelebrationPopupTemplate, ADoubledTokensCounterKeepsClearOfTheDoubledTitle)
     for (const auto& [width, height] : PHONE_SCREENS) {
         InFreshProcess([&] {
             const AnsweredPlayer player(width, height);
-            TestScene scene;
-            const Ref<UIScreenController> controller = scene.Spawn<UIScreenController>("Interface");
-            scene.Step();
+            PlayersInterface ui;
             for (const int amount : {5, 3}) {
                 const Shared<CelebrationReward> reward = Reward(Origin::MysteryBox, Type::token, amount);
                 reward->characterId = CharacterId::slick;
                 RewardManager::AddRewardToUnlock(reward);
             }
             RewardManager::canShowMultipleQueuedCelebrations = true;  // Both in one showing.
-            controller->PushCelebrationPopup();
-            scene.Step(2);
-            const Ref<SceneObject> shown = controller->GetScreenFromCache(UIScreens::CELEBRATION_POPUP);
+            ui.controller->PushCelebrationPopup();
+            ui.scene.Step(2);
+            const Ref<SceneObject> shown = ui.controller->GetScreenFromCache(UIScreens::CELEBRATION_POPUP);
             ASSERT_TRUE(shown && shown->IsActive());
             const Ref<CelebrationPopup> popup = shown->Get<CelebrationPopup>();
             const Ref<MysteryBoxMultiplyButton> offer = shown->GetInChildren<MysteryBoxMultiplyButton>();
             ASSERT_TRUE(popup && offer);
-            scene.Run(std::chrono::seconds(1));
+            ui.scene.Run(std::chrono::seconds(1));
             popup->FingerPressed();
             popup->FingerReleased();
-            ASSERT_TRUE(scene.RunUntil([&] { return popup->IsWaitingForUserInput(); }, std::chrono::seconds(15)));
+            ASSERT_TRUE(ui.scene.RunUntil([&] { return popup->IsWaitingForUserInput(); }, std::chrono::seconds(15)));
             offer->OnVideoWatched();
-            scene.Run(std::chrono::seconds(3));
+            ui.scene.Run(std::chrono::seconds(3));
             const Ref<CelebrationPopupLabelTemplate> text = shown->GetInChildren<CelebrationPopupLabelTemplate>();
             ASSERT_TRUE(text && text->doubleUpEventStateGO->IsActive());
             ASSERT_TRUE(popup->_tokenCounter->IsActive());
@@ -1295,10 +1293,10 @@ TEST(CelebrationPopupTemplate, ADoubledTokensCounterKeepsClearOfTheDoubledTitle)
             EXPECT_LE(counter.Max().y, screen.Max().y - GAP) << size;
 
             popup->StopWaitingForInput();
-            scene.Run(std::chrono::seconds(1));
+            ui.scene.Run(std::chrono::seconds(1));
             popup->FingerPressed();
             popup->FingerReleased();
-            ASSERT_TRUE(scene.RunUntil([&] { return popup->IsWaitingForUserInput(); }, std::chrono::seconds(15)));
+            ASSERT_TRUE(ui.scene.RunUntil([&] { return popup->IsWaitingForUserInput(); }, std::chrono::seconds(15)));
             const Bounds resting = Widgets::Measure(popup->_tokenCounter->Node(), space);
             EXPECT_NEAR(resting.centre.x, screen.Centre().x, 1) << size;
             EXPECT_GE(box.Min().y - resting.Max().y, GAP) << size;

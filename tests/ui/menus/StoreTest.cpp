@@ -492,6 +492,30 @@ void FindDealCells(const Transform& node, std::vector<const Transform*>& cells) 
     }
 }
 
+/// The small deal cells of a store's limited deals, in their order.
+std::vector<const Transform*> SmallDealCells(StoreScreen& store) {
+    std::vector<const Transform*> cells;
+    FindDealCells(store.contentLayout()->Node(), cells);
+    std::erase_if(cells, [](const Transform* cell) { return cell->Owner().Name() != "EventCellSmall"; });
+    return cells;
+}
+
+/// Runs `check` at every screen size over the summer store's small deal cells, the store opened and settled.
+template <typename Check>
+void OnTheSummerStoresSmallDeals(Check&& check) {
+    for (const auto& [width, height] : PHONE_SCREENS) {
+        InFreshProcess([&] {
+            StoreInterface ui(SUMMER_2019, width, height);
+            const Ref<StoreScreen> store = ui.Open(UIScreens::STORE_SCREEN);
+            ASSERT_TRUE(store);
+            ui.scene.Step(2);
+            const std::vector<const Transform*> cells = SmallDealCells(*store);
+            EXPECT_EQ(cells.size(), 3u) << "the summer's small deals";
+            check(*store, cells, width, height);
+        });
+    }
+}
+
 // The countdown keeps its dark colour and is read against what lies behind it, whatever colour the deal's cell is.
 TEST(StoreEventContainerSmall, ShowsItsCountdownReadablyOnEveryCellColour) {
     InFreshProcess([] {
@@ -527,55 +551,28 @@ TEST(StoreEventContainerSmall, ShowsItsCountdownReadablyOnEveryCellColour) {
 // However short the screen, the first screen of the store shows the top of every small deal's button, so that the
 // deals read as something to press before the list is scrolled.
 TEST(StoreEventContainerSmall, ShowsItsButtonOnTheStoresFirstScreen) {
-    for (const auto& [width, height] : PHONE_SCREENS) {
-        InFreshProcess([&] {
-            StoreInterface ui(SUMMER_2019, width, height);
-            const Ref<StoreScreen> store = ui.Open(UIScreens::STORE_SCREEN);
-            ASSERT_TRUE(store);
-            ui.scene.Step(2);
-            std::vector<const Transform*> cells;
-            FindDealCells(store->contentLayout()->Node(), cells);
-            const Transform* clip = &store->contentLayout()->Node();
+    OnTheSummerStoresSmallDeals(
+        [](const StoreScreen& store, const std::vector<const Transform*>& cells, int width, int height) {
+            const Transform* clip = &store.contentLayout()->Node();
             while (clip && !(clip->Owner().Get<Panel>() && clip->Owner().Get<Panel>()->Clips())) {
                 clip = clip->Parent().Get();
             }
             ASSERT_TRUE(clip) << "the list's clip";
             const float shownDown = clip->Owner().Get<Panel>()->WorldCorners()[0].y;
-            int small = 0;
             for (const Transform* cell : cells) {
-                if (cell->Owner().Name() != "EventCellSmall") {
-                    continue;
-                }
-                ++small;
                 const auto button = cell->Find("Buy")->Owner().Get<Widget>()->WorldCorners();
                 const float buttonHeight = button[2].y - button[0].y;
                 EXPECT_GE(button[2].y - shownDown, buttonHeight / 3) << width << "x" << height;
             }
-            EXPECT_EQ(small, 3) << "the summer's small deals";
         });
-    }
 }
 
 // A small deal's picture fills the room between its countdown and its button and reaches under neither, so that a
 // model with raised arms stays clear of the countdown and no foot stands behind the button.
 TEST(StoreEventContainerSmall, KeepsItsPictureBetweenTheCountdownAndTheButton) {
-    const struct {
-        int width, height;
-    } screens[] = {{540, 960}, {1080, 2340}, {768, 1024}};
-    for (const auto& [width, height] : screens) {
-        InFreshProcess([&] {
-            StoreInterface ui(SUMMER_2019, width, height);
-            const Ref<StoreScreen> store = ui.Open(UIScreens::STORE_SCREEN);
-            ASSERT_TRUE(store);
-            ui.scene.Step(2);
-            std::vector<const Transform*> cells;
-            FindDealCells(store->contentLayout()->Node(), cells);
-            int small = 0;
+    OnTheSummerStoresSmallDeals(
+        [](const StoreScreen&, const std::vector<const Transform*>& cells, int width, int height) {
             for (const Transform* cell : cells) {
-                if (cell->Owner().Name() != "EventCellSmall") {
-                    continue;
-                }
-                ++small;
                 const auto corners = [&](const char* path) {
                     return cell->Find(path)->Owner().Get<Widget>()->WorldCorners();
                 };
@@ -588,9 +585,7 @@ TEST(StoreEventContainerSmall, KeepsItsPictureBetweenTheCountdownAndTheButton) {
                 EXPECT_GE(picture[0].y, button[2].y - 1e-5f) << width << "x" << height;
                 EXPECT_GE(pictureHeight, 0.9f * room) << width << "x" << height;
             }
-            EXPECT_EQ(small, 3) << "the summer's small deals";
         });
-    }
 }
 
 TEST(AlignTimer, RedrawsOnlyWhenItsUnitChanges) {

@@ -26,6 +26,7 @@
 #include "support/FreshProcess.h"
 #include "support/OnScreen.h"
 #include "support/Screens.h"
+#include "ui/GameInterface.h"
 #include "ui/UIScreens.h"
 #include "ui/models/UIModelController.h"
 #include "ui/popups/characters/RatingPopup.h"
@@ -132,14 +133,7 @@ TEST(CharacterPopup, TheTutorialCharactersKeepClearOfTheBubbleAndInsideTheBody) 
                 Display::SetSize(width, height);
                 ShippedPopups ui;
                 UIScreenController& screens = *ui.controller;
-                // The menus' models stand in the interface and are drawn by its cameras, as in the game scene.
-                const Ref<UIModelController> models =
-                    Instantiate(Resources::Load<SceneObject>("Prefabs/Menu/MenuElements3D"),
-                                Ref<Transform>(&screens.Node()))
-                        ->Get<UIModelController>();
-                ASSERT_TRUE(models);
-                screens.Camera2DNormal = screens.Node().Find("Camera")->Owner().Get<Camera>();
-                screens.Camera3D = models->Node().Find("Camera3DHolder/Camera3D")->Owner().Get<Camera>();
+                ASSERT_TRUE(StandMenuModelsIn(screens));
                 ui.scene.Step();
                 const Ref<CharacterPopup> popup = ui.Push<CharacterPopup>(name);
                 ASSERT_TRUE(popup && popup->characterModel()) << name;

@@ -30,6 +30,7 @@
 #include "support/FreshProcess.h"
 #include "support/OnScreen.h"
 #include "support/Screens.h"
+#include "ui/GameInterface.h"
 #include "ui/UIScreens.h"
 #include "ui/models/UIModelController.h"
 #include "ui/popups/events/CharacterNameEventPopup.h"
@@ -170,14 +171,7 @@ TEST(ZTEventsPopup, TheEventsCharacterStandsBelowTheTitles) {
                 EventsPopupGame game;
                 UIScreenController& screens = *game.ui.controller;
                 game.ui.scene.Spawn<CharacterModelPreviewFactory>("Prefabs/Managers/CharacterModelPreviewFactory");
-                // The menus' models stand in the interface and are drawn by its cameras, as in the game scene.
-                const Ref<UIModelController> models =
-                    Instantiate(Resources::Load<SceneObject>("Prefabs/Menu/MenuElements3D"),
-                                Ref<Transform>(&screens.Node()))
-                        ->Get<UIModelController>();
-                ASSERT_TRUE(models);
-                screens.Camera2DNormal = screens.Node().Find("Camera")->Owner().Get<Camera>();
-                screens.Camera3D = models->Node().Find("Camera3DHolder/Camera3D")->Owner().Get<Camera>();
+                ASSERT_TRUE(StandMenuModelsIn(screens));
                 game.Schedule(type, Format("[event_value] {0}", character));
                 const Ref<ZTEventsPopup> popup = game.Open();
                 ASSERT_TRUE(popup);

@@ -58,6 +58,13 @@ struct FinishedRun {
         scene.Step();
     }
 
+    /// Stands the menus' models in the interface, as the game scene does, and steps a frame.
+    void StandTheMenusModels() {
+        Instantiate(Resources::Load<SceneObject>("Prefabs/Menu/MenuElements3D"),
+                    Ref<Transform>(&controller->Owner().Node()));
+        scene.Step();
+    }
+
     /// Ends the run. A first score is a high score, so the celebration comes up over the screen; it is closed as a
     /// player closes it, which lets the screen pay the run.
     void EndThroughTheCelebration() {
@@ -116,9 +123,7 @@ TEST(GameOverScreen, TheRunnerStandsBetweenTheScoreCardAndTheFriendsList) {
         InFreshProcess([&] {
             Display::SetSize(width, height);
             FinishedRun run;
-            Instantiate(Resources::Load<SceneObject>("Prefabs/Menu/MenuElements3D"),
-                        Ref<Transform>(&run.controller->Owner().Node()));
-            run.scene.Step();
+            run.StandTheMenusModels();
             run.EndThroughTheCelebration();
             run.scene.Step(3);
             const Ref<CharacterModel> model =
@@ -152,9 +157,7 @@ TEST(GameOverScreen, OnlyTheResultTabShowsARunner) {
         InFreshProcess([&] {
             Display::SetSize(width, height);
             FinishedRun run;
-            Instantiate(Resources::Load<SceneObject>("Prefabs/Menu/MenuElements3D"),
-                        Ref<Transform>(&run.controller->Owner().Node()));
-            run.scene.Step();
+            run.StandTheMenusModels();
             const Ref<UIModelController> models = UIModelController::Instance();
             const auto shown = [&] {
                 std::vector<int> screens;
