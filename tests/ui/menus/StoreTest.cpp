@@ -266,9 +266,10 @@ TEST(StoreScreen, ShowsEachKindOfPromotionFirstInTheLimitedDeals) {
     }
 }
 
-// A sale of the board that a board promotion sells is not offered a second time beside it. A character promotion's
-// popup sends the player to the store to buy the character, so the sale that sells it stays.
-TEST(StoreScreen, ShowsAPromotedBoardOnceAndKeepsTheSaleOfAPromotedCharacter) {
+// A promotion's cell and a sale of the same character or board both stand in the limited deals: each takes its slot
+// in its pass. A character promotion's popup only sends the player back to the store, where the sale is what sells
+// him; a board's sale leads to the board screen, beside the promotion's popup that sells it too.
+TEST(StoreScreen, KeepsTheSaleOfAPromotedCharacterOrBoard) {
     const struct {
         const char* promotion;
         std::vector<std::string> onSale;
@@ -278,10 +279,14 @@ TEST(StoreScreen, ShowsAPromotedBoardOnceAndKeepsTheSaleOfAPromotedCharacter) {
         {"CharacterPromotion",
          {"Wide", "SmallA", "SmallB"},
          "EventCellWide Spacer SmallContainerTable[EventCellSmall EventCellSmall FillerCell] Spacer EventCellWide"},
-        // The last small sale sells the promotion's board.
+        // The last small sale sells the promotion's board: it fills the table's last slot, where the filler would be.
         {"BoardPromotion",
          {"SmallA", "SmallB", "SmallC"},
-         "EventCellWide Spacer SmallContainerTable[EventCellSmall EventCellSmall FillerCell] Spacer"},
+         "EventCellWide Spacer SmallContainerTable[EventCellSmall EventCellSmall EventCellSmall] Spacer"},
+        // A board bundle promotion of the same board, too.
+        {"BoardBundlePromotion",
+         {"SmallA", "SmallB", "SmallC"},
+         "EventCellWide Spacer SmallContainerTable[EventCellSmall EventCellSmall EventCellSmall] Spacer"},
         // Nothing in common: all of them are shown.
         {"BoardPromotion",
          {"Wide", "SmallA", "SmallB"},

@@ -1,10 +1,8 @@
 // The store's limited deals: the live promotions first, then the live event sales, in two wide slots and a table of
-// small cells that is made when the first wide slot is taken. A duo promotion only ever takes a wide slot. A sale of a
-// board that a board or board bundle promotion already sells is left out, so that it is not offered twice. A character
-// promotion and the three-board promotion only send the player on to the store, where a sale of the same item is what
-// sells it: such a sale stays.
+// small cells that is made when the first wide slot is taken. A duo promotion only ever takes a wide slot. A sale of
+// the character or the board that a promotion shows stays: a character promotion's popup only sends the player back
+// here, where the sale is what leads on to buying him.
 
-#include <algorithm>
 #include <vector>
 
 #include "data/texts/Strings.h"
@@ -93,19 +91,8 @@ struct StoreScreen::LimitedDealsPlacement {
     Ref<SceneObject> smallTableRow;  ///< The row in the section.
     Ref<SceneObject> smallTable;     ///< Where its cells go.
     Ref<SceneObject> tableSpacer;
-    std::vector<BoardId> promotedBoards;  ///< Boards that a promotion's own cell sells.
 
     bool Full() const { return smallSlotsLeft <= 0 && !firstWideOpen && !secondWideOpen; }
-
-    void Promoted(const StoreEventContainerPayload& payload) {
-        if (!payload.useCharacter && payload.board) {
-            promotedBoards.push_back(payload.board->boardID);
-        }
-    }
-
-    bool AlreadyPromoted(const StoreEventContainerPayload& sale) const {
-        return !sale.useCharacter && sale.board && std::ranges::count(promotedBoards, sale.board->boardID) > 0;
-    }
 };
 
 bool StoreScreen::LimitedDealsWanted() const {
@@ -296,7 +283,6 @@ void StoreScreen::PlacePromotions(LimitedDealsPlacement& placement) {
         if (!PlaceCell(placement, payload, CanBeWide(payload->cellAppearancePayload), &wideCell)) {
             return;
         }
-        placement.Promoted(*payload);
         if (wideCell) {
             _limitedDealsObject = wideCell;
         }
@@ -308,7 +294,7 @@ void StoreScreen::PlaceEventSales(LimitedDealsPlacement& placement) {
         if (placement.Full()) {
             return;
         }
-        if (!sale || !sale->IsLive() || placement.AlreadyPromoted(*sale)) {
+        if (!sale || !sale->IsLive()) {
             continue;
         }
         MakeSmallTableIfNeeded(placement);
