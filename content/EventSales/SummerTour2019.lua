@@ -9,9 +9,10 @@ local function look(options)
 end
 
 -- A small cell's picture is short: its model stands larger and lower than the wide cell's, which keeps the menu's
--- placement. A board is turned to show its deck.
-local SMALL_CHARACTER = { position = { 0, -32, 0 }, rotation = { 0, 180, 0 }, scale = { 23, 23, 23 } }
-local SMALL_BOARD = { position = { 0, 35, 0 }, rotation = { 10, 100, -60 }, scale = { 16, 16, 16 } }
+-- placement, so that a character reaches from the foot of the picture to just under the countdown with its hands
+-- raised. A board is turned to show its deck.
+local SMALL_CHARACTER = { position = { 0, -25, 0 }, rotation = { 0, 180, 0 }, scale = { 27, 27, 27 } }
+local SMALL_BOARD = { position = { 0, 35, 0 }, rotation = { 10, 100, -60 }, scale = { 18, 18, 18 } }
 
 -- A deal that may be wide still lands in a small cell once both wide slots are taken: it keeps the small placement as
 -- its own and the menu's placement for a wide cell.

@@ -55,6 +55,24 @@ function store.timer(at)
   }
 end
 
+-- The same in one row, for a narrow cell whose picture needs the height: "Ends in", the clock and the time left are
+-- centred together on a pale strip. Each text shrinks to its share of the strip before it would run off it, as a long
+-- "Ends in" or minutes and seconds would.
+function store.timer_row(at)
+  return ui.box "Countdown" { size = { 88, 15 }, pin = "Top", at = at, depth = 5,
+    ui.rounded "Backing" { radius = 7, color = palette.fade(palette.white, 0.92), size = { 88, 15 }, depth = 4 },
+    ui.box "Timer" { size = { 10, 14 }, HorizontalLayout { padding = 2, _snapToLabelContent = true }, depth = 5,
+      AlignTimer { _timeLabel = ref("Timer/Time", Label), _timeLayout = ref("Timer", HorizontalLayout),
+        _clock = ref("Timer/Clock", Sprite), _clockFrame = ref("Timer/Clock/Frame", Sprite) },
+      ui.label "Title" { style = "note", fontSize = 9, color = palette.oxford, text = "", size = { 30, 12 },
+        maxLines = 1, depth = 5 },
+      ui.sprite "Clock" { sprite = "clock", size = { 10, 10 }, depth = 5,
+        ui.sprite "Frame" { sprite = "clock_frame", size = { 10, 10 }, depth = 6 } },
+      ui.label "Time" { style = "heading", fontSize = 11, text = "", size = { 42, 14 }, maxLines = 1, depth = 5 },
+    },
+  }
+end
+
 -- A theme of a board bundle: its icon, its name and, once owned, a check. The icon fits its own square slot, so a
 -- wide icon grows no further than the slot and stays clear of the name.
 local THEME_ROW = { 130, 20 }
@@ -80,8 +98,9 @@ end
 function store.event_cell(name, wide)
   local size = wide and store.WIDE or store.SMALL
   local cell = ref(name, StoreEventContainerSmall)
+  -- A small cell's picture takes all the height between its button and its countdown.
   local picture = wide and ui.texture "Model" { size = { 140, 124 }, pin = "Left", at = { 4, 0 }, depth = 3 }
-    or ui.texture "Model" { size = { 92, 48 }, at = { 0, -5 }, depth = 3 }
+    or ui.texture "Model" { size = { 92, 58 }, at = { 0, 0 }, depth = 3 }
   -- Its rows hang from just above the middle, between the countdown and the button.
   local right = wide and ui.box "Right" { size = { 150, 1 }, pin = "Right", at = { -8, 26 },
     VerticalLayout { alignment = "Down", padding = 4 }, depth = 4,
@@ -101,7 +120,8 @@ function store.event_cell(name, wide)
       _priceIcon = ref("Buy/Face/Row/Currency/Icon", Sprite),
       _priceIconFitter = ref("Buy/Face/Row/Currency", FitSpriteToWidget),
       _buttonLayout = ref("Buy/Face/Row", HorizontalLayout), _checkMark = ref "Buy/Face/Row/Check",
-      _timerLabel = ref("Countdown/Title", Label), _timer = ref("Countdown/Timer", AlignTimer),
+      _timerLabel = ref(wide and "Countdown/Title" or "Countdown/Timer/Title", Label),
+      _timer = ref("Countdown/Timer", AlignTimer),
       _themeParent = wide and ref "Themes" or false,
       _themeLayout = wide and ref("Themes", VerticalLayout) or false,
       _rightLayout = wide and ref("Right", VerticalLayout) or false,
@@ -114,7 +134,7 @@ function store.event_cell(name, wide)
     themes,
     wide and right or ui.label "Title" { style = "title", fontSize = 13, text = "", size = { 88, 16 }, pin = "Top",
       at = { 0, -4 }, maxLines = 1, depth = 4 },
-    store.timer(wide and { 80, -6 } or { 0, -18 }),
+    wide and store.timer { 80, -6 } or store.timer_row { 0, -21 },
     store.button(wide and 140 or 84, call(cell, "OnButtonClicked")) { at = wide and { 72, 6 } or { 0, 6 } },
   }
 end

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Folders.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/runtime/time/WallClock.h"
 #include "engine/scene/SceneObject.h"
@@ -28,6 +31,7 @@
 #include "meta/events/promotions/DuoPromotion.h"
 #include "meta/events/promotions/PromotionManager.h"
 #include "meta/rewards/RewardManager.h"
+#include "presentation/previews/RenderTextureManager.h"
 #include "save/facades/InventorySave.h"
 #include "save/facades/UserSave.h"
 #include "save/ownership/BoardManager.h"
@@ -35,6 +39,7 @@
 #include "support/CapturedConsole.h"
 #include "support/Contrast.h"
 #include "support/FreshProcess.h"
+#include "support/OnScreen.h"
 #include "support/Screens.h"
 #include "ui/GameInterface.h"
 #include "ui/UIScreens.h"
@@ -48,6 +53,7 @@
 #include "ui/menus/store/cells/ShopHeader.h"
 #include "ui/menus/store/events/StoreBundleContainer.h"
 #include "ui/menus/store/events/StoreEventContainerPayload.h"
+#include "ui/menus/store/events/StoreEventContainerSmall.h"
 #include "ui/menus/store/events/StoreEventFillerContainerSmall.h"
 #include "ui/menus/store/offers/BoardBundlePopupManager.h"
 #include "ui/menus/store/upgrades/UpgradeContainer.h"
@@ -505,18 +511,23 @@ std::vector<const Transform*> SmallDealCells(StoreScreen& store) {
     return cells;
 }
 
-/// Runs `check` at every screen size over the summer store's small deal cells, the store opened and settled.
+/// Runs `check` at every screen size over the summer store's small deal cells, the store opened and settled, with the
+/// named test promotion switched on when one is given. The cells draw their models, as in the game.
 template <typename Check>
-void OnTheSummerStoresSmallDeals(Check&& check) {
+void OnTheSummerStoresSmallDeals(Check&& check, const char* promotion = nullptr) {
     for (const auto& [width, height] : PHONE_SCREENS) {
         InFreshProcess([&] {
             StoreInterface ui(SUMMER_2019, width, height);
+            if (promotion) {
+                SwitchOnPromotions({promotion});
+            }
+            ui.scene.Spawn<RenderTextureManager>("Prefabs/Managers/RenderTextureManager");
             const Ref<StoreScreen> store = ui.Open(UIScreens::STORE_SCREEN);
             ASSERT_TRUE(store);
             ui.scene.Step(2);
             const std::vector<const Transform*> cells = SmallDealCells(*store);
             EXPECT_EQ(cells.size(), 3u) << "the summer's small deals";
-            check(*store, cells, width, height);
+            check(ui, *store, cells, width, height);
         });
     }
 }
@@ -541,9 +552,12 @@ TEST(StoreEventContainerSmall, ShowsItsCountdownReadablyOnEveryCellColour) {
                     const Color pale = backing->Owner().Get<Sprite>()->GetColor();
                     behind = Lerp(under, Color(pale.r, pale.g, pale.b, 1), pale.a);
                 }
-                for (const char* text : {"Countdown/Title", "Countdown/Timer/Time"}) {
-                    const Ref<Label> label = cell->Find(text)->Owner().Get<Label>();
-                    EXPECT_GE(Contrast(label->GetColor(), behind), 4.5f) << name << " " << text;
+                // A small cell has "Ends in" in the row of the clock and the time.
+                for (const char* text : {"Countdown/Title", "Countdown/Timer/Title", "Countdown/Timer/Time"}) {
+                    if (const Ref<Transform> node = cell->Find(text)) {
+                        EXPECT_GE(Contrast(node->Owner().Get<Label>()->GetColor(), behind), 4.5f)
+                            << name << " " << text;
+                    }
                 }
             }
             EXPECT_EQ(cell->Find("Countdown/Timer/Time")->Owner().Get<Label>()->GetColor(),
@@ -556,27 +570,27 @@ TEST(StoreEventContainerSmall, ShowsItsCountdownReadablyOnEveryCellColour) {
 // However short the screen, the first screen of the store shows the top of every small deal's button, so that the
 // deals read as something to press before the list is scrolled.
 TEST(StoreEventContainerSmall, ShowsItsButtonOnTheStoresFirstScreen) {
-    OnTheSummerStoresSmallDeals(
-        [](const StoreScreen& store, const std::vector<const Transform*>& cells, int width, int height) {
-            const Transform* clip = &store.contentLayout()->Node();
-            while (clip && !(clip->Owner().Get<Panel>() && clip->Owner().Get<Panel>()->Clips())) {
-                clip = clip->Parent().Get();
-            }
-            ASSERT_TRUE(clip) << "the list's clip";
-            const float shownDown = clip->Owner().Get<Panel>()->WorldCorners()[0].y;
-            for (const Transform* cell : cells) {
-                const auto button = cell->Find("Buy")->Owner().Get<Widget>()->WorldCorners();
-                const float buttonHeight = button[2].y - button[0].y;
-                EXPECT_GE(button[2].y - shownDown, buttonHeight / 3) << width << "x" << height;
-            }
-        });
+    OnTheSummerStoresSmallDeals([](StoreInterface&, const StoreScreen& store,
+                                   const std::vector<const Transform*>& cells, int width, int height) {
+        const Transform* clip = &store.contentLayout()->Node();
+        while (clip && !(clip->Owner().Get<Panel>() && clip->Owner().Get<Panel>()->Clips())) {
+            clip = clip->Parent().Get();
+        }
+        ASSERT_TRUE(clip) << "the list's clip";
+        const float shownDown = clip->Owner().Get<Panel>()->WorldCorners()[0].y;
+        for (const Transform* cell : cells) {
+            const auto button = cell->Find("Buy")->Owner().Get<Widget>()->WorldCorners();
+            const float buttonHeight = button[2].y - button[0].y;
+            EXPECT_GE(button[2].y - shownDown, buttonHeight / 3) << width << "x" << height;
+        }
+    });
 }
 
 // A small deal's picture fills the room between its countdown and its button and reaches under neither, so that a
 // model with raised arms stays clear of the countdown and no foot stands behind the button.
 TEST(StoreEventContainerSmall, KeepsItsPictureBetweenTheCountdownAndTheButton) {
     OnTheSummerStoresSmallDeals(
-        [](const StoreScreen&, const std::vector<const Transform*>& cells, int width, int height) {
+        [](StoreInterface&, const StoreScreen&, const std::vector<const Transform*>& cells, int width, int height) {
             for (const Transform* cell : cells) {
                 const auto corners = [&](const char* path) {
                     return cell->Find(path)->Owner().Get<Widget>()->WorldCorners();
@@ -593,12 +607,129 @@ TEST(StoreEventContainerSmall, KeepsItsPictureBetweenTheCountdownAndTheButton) {
         });
 }
 
+/// The box around what each cell's model draws through the next ten seconds of its idle, in the world's units: each
+/// vertex as the camera of the cell's picture sees it, put where the picture shows that point of its texture. An empty
+/// box for a cell whose model is not drawn.
+std::vector<Rect> DrawnInPictures(const std::vector<const Transform*>& cells, TestScene& scene) {
+    struct Seen {
+        Ref<SceneObject> model;
+        Ref<Camera> camera;
+        Vec2 origin, size;
+        Vec2 least{std::numeric_limits<float>::max()}, greatest{-std::numeric_limits<float>::max()};
+    };
+    std::vector<Seen> seen;
+    for (const Transform* cell : cells) {
+        Seen& one = seen.emplace_back();
+        const Shared<RenderTextureSetupBase>& setup = cell->Owner().Get<StoreEventContainerSmall>()->modelSetup();
+        if (!setup || setup->objectInstances().empty()) {
+            continue;
+        }
+        one.model = setup->objectInstances().front();
+        for (const Transform* node = &one.model->Node(); node && !one.camera; node = node->Parent().Get()) {
+            one.camera = node->Owner().Get<Camera>();
+        }
+        const auto picture = cell->Find("Model")->Owner().Get<Widget>()->WorldCorners();
+        one.origin = Vec2(picture[0]);
+        one.size = Vec2(picture[2]) - one.origin;
+    }
+    for (int frames = 0; frames < 600; frames += 10) {
+        for (Seen& one : seen) {
+            if (!one.model || !one.camera) {
+                continue;
+            }
+            for (const Vec2& pixel : DrawnOnScreen(*one.model, *one.camera)) {
+                const Vec2 shown = one.origin + Vec2(one.camera->ScreenToViewport(Vec3(pixel, 0))) * one.size;
+                one.least = glm::min(one.least, shown);
+                one.greatest = glm::max(one.greatest, shown);
+            }
+        }
+        scene.Step(10);
+    }
+    std::vector<Rect> boxes;
+    for (const Seen& one : seen) {
+        boxes.push_back(one.least.x <= one.greatest.x ? Rect::Between(one.least, one.greatest) : Rect{});
+    }
+    return boxes;
+}
+
+// A small deal's model stands as tall as its cell lets it, and whole: a character more than two fifths of the cell's
+// height, from the foot of the picture to just under the countdown, with raised hands, hair and feet inside the
+// picture through its idle. The board promotion brings boards of its own and the wide deal's character into the
+// small cells.
+TEST(StoreEventContainerSmall, StandsItsModelTallAndWholeInItsPicture) {
+    for (const char* promotion : {static_cast<const char*>(nullptr), "MultiBoardPromotion"}) {
+        OnTheSummerStoresSmallDeals(
+            [](StoreInterface& ui, const StoreScreen&, const std::vector<const Transform*>& cells, int width,
+               int height) {
+                const std::vector<Rect> drawn = DrawnInPictures(cells, ui.scene);
+                for (std::size_t index = 0; index < cells.size(); ++index) {
+                    const Transform& cell = *cells[index];
+                    const Rect& model = drawn[index];
+                    const std::string where = std::string(cell.Find("Title")->Owner().Get<Label>()->Text()) + " at " +
+                                              std::to_string(width) + "x" + std::to_string(height);
+                    const auto corners = [&](const char* path) {
+                        return cell.Find(path)->Owner().Get<Widget>()->WorldCorners();
+                    };
+                    const auto picture = corners("Model");
+                    const auto frame = corners("Frame");
+                    ASSERT_GT(model.height, 0) << where;
+                    EXPECT_GE(model.x, picture[0].x - 1e-5f) << where;
+                    EXPECT_LE(model.Max().x, picture[2].x + 1e-5f) << where;
+                    EXPECT_GE(model.y, picture[0].y - 1e-5f) << where << ": the feet are cut off";
+                    EXPECT_LE(model.Max().y, picture[2].y + 1e-5f) << where << ": the top is cut off";
+                    if (cell.Owner().Get<StoreEventContainerSmall>()->payload()->useCharacter) {
+                        EXPECT_GT(model.height, 0.4f * (frame[2].y - frame[0].y)) << where;
+                    }
+                }
+            },
+            promotion);
+    }
+}
+
+// A small cell's "Ends in", clock and time left stand side by side on their pale strip, in every language and for
+// every unit of time that the countdown shows.
+TEST(StoreEventContainerSmall, FitsItsCountdownOnItsStripInEveryLanguage) {
+    InFreshProcess([] {
+        StoreInterface ui(TODAY);
+        const Ref<SceneObject> cell = ui.scene.Spawn<SceneObject>("Prefabs/Store/EventCellSmall");
+        const Transform& countdown = *cell->Node().Find("Countdown");
+        const Ref<AlignTimer> timer = countdown.Find("Timer")->Owner().Get<AlignTimer>();
+        // Where each part shows: a text as far as its letters reach, the clock as its picture.
+        const auto shown = [&](const char* path) {
+            const Transform& node = *countdown.Find(path);
+            Rect rect = node.Owner().Get<Widget>()->LocalRect();
+            if (const Ref<Label> label = node.Owner().Get<Label>()) {
+                const Vec2 printed = label->PrintedSize();
+                rect = Rect::Between(rect.Centre() - printed / 2.0f, rect.Centre() + printed / 2.0f);
+            }
+            return rect.Transformed(node.LocalToWorld());
+        };
+        for (const Strings::StringsLanguage& language : Strings::languages()) {
+            Strings::SetLanguage(&language);
+            for (const double seconds : {32 * 86400.0 + 13 * 3600, 13 * 3600.0 + 4 * 60, 19 * 60.0 + 56}) {
+                const Duration left = Duration::Seconds(seconds);
+                countdown.Find("Timer/Title")->Owner().Get<Label>()->SetText(Strings::Get("TIMER_ENDS_IN"));
+                timer->SetTimeRemaining(left);
+                const std::string where = language.resourcesPath + " " + NicifyTimeString(left);
+                const Rect strip = shown("Backing");
+                const Rect title = shown("Timer/Title");
+                const Rect clock = shown("Timer/Clock");
+                const Rect time = shown("Timer/Time");
+                EXPECT_GE(title.x, strip.x) << where;
+                EXPECT_LE(title.Max().x, clock.x) << where;
+                EXPECT_LE(clock.Max().x, time.x) << where;
+                EXPECT_LE(time.Max().x, strip.Max().x) << where;
+            }
+        }
+    });
+}
+
 TEST(AlignTimer, RedrawsOnlyWhenItsUnitChanges) {
     InFreshProcess([] {
         StoreInterface ui(TODAY);
         const Ref<SceneObject> cell = ui.scene.Spawn<SceneObject>("Prefabs/Store/EventCellSmall");
         const Ref<AlignTimer> timer = cell->GetInChildren<AlignTimer>(Inactive::Include);
-        const Ref<Label> label = timer->Owner().GetInChildren<Label>(Inactive::Include);
+        const Ref<Label> label = timer->Node().Find("Time")->Owner().Get<Label>();
         const auto s = [](double seconds) { return Duration::Seconds(seconds); };
         const struct {
             Duration left;

@@ -65,6 +65,7 @@ void CharacterPromotionPopup::Init() {
 }
 
 void CharacterPromotionPopup::ShowCharacter() {
+    // In the character's own look: the promoted outfit is what the store's cell shows and what a purchase picks.
     if (const Ref<UIModelController> models = UIModelController::Instance()) {
         models->ShowMenuModel(characterPromotion->CharacterId(), 0, MODEL_SCREEN);
     }

@@ -29,7 +29,7 @@ local STICKER = native.texture { svg = svg.document { 64, 64,
 local function shop_entry(id, top, bottom)
   return StoreEventContainerPayload { useCharacter = false,
     cellAppearancePayload = cell(top, bottom, "MultiBoardPromotionPopup"),
-    board = { boardID = id, position = { 0, 35, 0 }, rotation = { 10, 100, -60 }, scale = { 20, 20, 20 },
+    board = { boardID = id, position = { 0, 35, 0 }, rotation = { 10, 100, -60 }, scale = { 18, 18, 18 },
       useWideCellSettings = true, secondaryPosition = { 0, 35, 0 }, secondaryRotation = { 10, 100, -60 },
       secondaryScale = { 16, 16, 16 } } }
 end

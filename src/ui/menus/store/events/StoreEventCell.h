@@ -42,6 +42,8 @@ public:
 
     Ref<StoreEventContainerPayload> payload() const { return _payload; }
     std::string buttonText() const;
+    /// What draws the cell's models into its picture; none before the first set-up.
+    const Shared<RenderTextureSetupBase>& modelSetup() const { return _modelSetup; }
 
 protected:
     /// What a catalogue asks for an item.
