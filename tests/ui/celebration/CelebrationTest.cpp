@@ -1205,9 +1205,9 @@ TEST(CelebrationPopupTemplate, TheDoubledPrizesTitleHangsBetweenTheCoinBoxAndThe
     }
 }
 
-// On a phone with a notch the token counter over a weekly hunt's prize comes down by the notch's height, so that it
-// keeps under the notch what it shows elsewhere.
-TEST(CelebrationPopupTemplate, TheTokenCounterComesDownUnderANotch) {
+// On a phone with a notch the weekly hunt's header, its ribbon and the token counter under it, comes down by the
+// notch's height, so that it keeps under the notch what it shows elsewhere.
+TEST(CelebrationPopupTemplate, TheWeeklyHuntsHeaderComesDownUnderANotch) {
     for (const bool notched : {false, true}) {
         InFreshProcess([&] {
             const AnsweredPlayer player(1080, 2340);
@@ -1225,18 +1225,24 @@ TEST(CelebrationPopupTemplate, TheTokenCounterComesDownUnderANotch) {
             const Ref<SceneObject> shown = ui.controller->GetScreenFromCache(UIScreens::CELEBRATION_POPUP);
             ASSERT_TRUE(shown && shown->IsActive());
             const Ref<CelebrationPopup> popup = shown->Get<CelebrationPopup>();
-            ASSERT_TRUE(popup->_tokenCounter->IsActive());
+            ASSERT_TRUE(popup->_weeklyHuntTopTitle->IsActive() && popup->_tokenCounter->IsActive());
 
-            // Where the layout hangs it, under the top edge.
-            const Ref<Transform> laidOut = Resources::Load<SceneObject>("Prefabs/Popups/CelebrationPopup")
-                                               ->Node()
-                                               .Find("Front/Header/TokenCounter");
-            ASSERT_TRUE(laidOut);
-            const float hung = -static_cast<float>(laidOut->Owner().Get<Widget>()->AnchorAt(Edge::Top).offset);
+            const Ref<SceneObject> layout = Resources::Load<SceneObject>("Prefabs/Popups/CelebrationPopup");
             const Rect screen = WidgetRoot::ScreenIn(shown->Node());
-            const float fromTop =
-                screen.Max().y - Widgets::Measure(popup->_tokenCounter->Node(), shown->Node()).Max().y;
-            EXPECT_NEAR(fromTop, hung + static_cast<float>(SafeArea::OFFSET_TOP()), 0.5f) << (notched ? "notched" : "");
+            const struct {
+                const char* path;
+                Ref<SceneObject> part;
+            } parts[] = {{"Front/Header/WeeklyHuntTitle", popup->_weeklyHuntTopTitle},
+                         {"Front/Header/TokenCounter", popup->_tokenCounter}};
+            for (const auto& [path, part] : parts) {
+                // Where the layout hangs it, under the top edge.
+                const Ref<Transform> laidOut = layout->Node().Find(path);
+                ASSERT_TRUE(laidOut) << path;
+                const float hung = -static_cast<float>(laidOut->Owner().Get<Widget>()->AnchorAt(Edge::Top).offset);
+                const float fromTop = screen.Max().y - Widgets::Measure(part->Node(), shown->Node()).Max().y;
+                EXPECT_NEAR(fromTop, hung + static_cast<float>(SafeArea::OFFSET_TOP()), 0.5f)
+                    << path << (notched ? " notched" : "");
+            }
         });
     }
 }
