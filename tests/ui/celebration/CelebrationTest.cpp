@@ -904,20 +904,25 @@ TEST(CelebrationPopupTemplate, TheTokenCounterKeepsItsTokenBesideItsCount) {
     }
 }
 
-// A token prize tells on one line how many more tokens its character's next outfit needs. Even with a long outfit
-// name the line keeps a size that a phone held at arm's length still reads.
-TEST(CelebrationPopupTemplate, ATokensProgressLineStaysReadable) {
+// A token prize tells on one line how many more tokens its character's next outfit needs, and so does a doubled one
+// under its doubled amount. Even with a long outfit name the line keeps a size that a phone held at arm's length still
+// reads.
+TEST(CelebrationPopupTemplate, ATokensProgressLineStaysReadableOnOneLine) {
     InFreshProcess([] {
         StartGame();
         TestScene scene;
         const Ref<CelebrationPopupLabelTemplate> text =
             scene.Spawn<SceneObject>("Prefabs/Celebration/RewardText")->Get<CelebrationPopupLabelTemplate>();
-        ASSERT_TRUE(text && text->subLabel);
+        ASSERT_TRUE(text && text->subLabel && text->doubleUpDescribtionLabel);
         CelebrationPopupLabelTemplate::SetMaxLineCountNicely(*text->subLabel, 1);
-        text->subLabel->SetText(
-            Format(Strings::Get(StringID::TOKEN_COLLECT_MORE_TO_UNLOCK), 37, "Dash", "Night Shift"));
+        const std::string progress =
+            Format(Strings::Get(StringID::TOKEN_COLLECT_MORE_TO_UNLOCK), 37, "Dash", "Night Shift");
         constexpr int SMALLEST_READABLE = 14;  // Units; the reward's second line is 17 when it has room.
-        EXPECT_GE(text->subLabel->FinalFontSize(), SMALLEST_READABLE) << text->subLabel->Text();
+        for (const Ref<Label>& line : {text->subLabel, text->doubleUpDescribtionLabel}) {
+            line->SetText(progress);
+            EXPECT_EQ(line->FinalText(), progress) << line->Name();
+            EXPECT_GE(line->FinalFontSize(), SMALLEST_READABLE) << line->Name();
+        }
     });
 }
 
