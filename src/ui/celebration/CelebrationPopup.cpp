@@ -22,6 +22,7 @@
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/input/PointerEvents.h"
+#include "foundation/application/Layers.h"
 #include "foundation/application/SafeArea.h"
 #include "foundation/frames/CoroutineUtil.h"
 #include "foundation/frames/TimeScaleManager.h"
@@ -250,6 +251,7 @@ void CelebrationPopup::Init() {
     if (_coinbox) {
         _coinboxSizer = _coinbox->GetInChildren<CoinBoxSizer>(Inactive::Include);
         _coinboxLabel = _coinboxSizer ? _coinboxSizer->coinAmountLabel : Ref<Label>();
+        DrawOverStage(*_coinbox);
     }
 
     SetFixedTexts();
@@ -303,6 +305,13 @@ void CelebrationPopup::SetFixedTexts() {
     if (_bonusTextLabel) {
         _bonusTextLabel->SetText(Strings::Get(StringID::CELEBRATION_POPUP_STICKER_BONUS));
     }
+}
+
+// With the weekly hunt's header, one panel above the popup's front: the rays behind a prize reach the corners of a
+// squat screen, and would otherwise lie across the coins and keys.
+void CelebrationPopup::DrawOverStage(SceneObject& part) const {
+    SetLayerRecursively(part, Layers::Instance()._2DOVERLAY);
+    part.Add<Panel>()->SetDepth((_rootPanel ? _rootPanel->Depth() : 0) + 2);
 }
 
 void CelebrationPopup::LowerUnderTopCutOut(const Ref<SceneObject>& part) {

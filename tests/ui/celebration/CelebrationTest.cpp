@@ -592,7 +592,8 @@ TEST(CelebrationPopupTemplate, FlatPrizesShowTheirFaceOnceTheyHaveSpunToRest) {
 
 // The celebration hides the top bar and shows the player's coins and keys in a box of its own at the top, where the
 // coins count up as they are paid. On every shape of screen the box stays whole on it, and a banner that slides down
-// from the top while the celebration shows, as a mission done at game over does, leaves the box in view.
+// from the top while the celebration shows, as a mission done at game over does, leaves the box in view. The box is
+// drawn with the texts over the stage: the rays behind a prize reach as high as the box on a squat screen.
 TEST(CelebrationPopupTemplate, TheCoinBoxStaysOnScreenBelowTheBanners) {
     for (const auto& [width, height] : PHONE_SCREENS) {
         InFreshProcess([&] {
@@ -621,6 +622,8 @@ TEST(CelebrationPopupTemplate, TheCoinBoxStaysOnScreenBelowTheBanners) {
             EXPECT_LE(box.Max().x, screen.Max().x) << size;
             EXPECT_LE(box.Max().y, bannerBottom) << size;
             EXPECT_GE(box.Min().y, screen.Min().y) << size;
+            const int overStage = Resources::Load<SceneObject>("Prefabs/Celebration/RewardText")->Layer();
+            EXPECT_EQ(coinBox->Owner().GetInParents<Panel>()->Owner().Layer(), overStage) << size;
         });
     }
 }
