@@ -17,6 +17,13 @@ namespace {
 
 constexpr const char* APPLICATION_ID = "example.zemlin.trekkers";
 
+struct CutOuts {
+    int top = 0;
+    int bottom = 0;
+};
+
+constinit CutOuts cutOuts;
+
 /// Each data folder is a phone of its own, so that a server can tell two games apart.
 std::string LoadOrMakeDeviceId() {
     const std::string path = DeviceStandIn::PathOf("device-id");
@@ -81,6 +88,18 @@ void DeviceStandIn::Install() {
 
 std::string DeviceStandIn::PathOf(const std::string& name) {
     return Paths::Combine(Folders::Data(), "standin/" + name);
+}
+
+void DeviceStandIn::SetCutOuts(int topPixels, int bottomPixels) {
+    cutOuts = {.top = topPixels, .bottom = bottomPixels};
+}
+
+int DeviceStandIn::TopCutOut() {
+    return cutOuts.top;
+}
+
+int DeviceStandIn::BottomCutOut() {
+    return cutOuts.bottom;
 }
 
 }  // namespace zemlin

@@ -22,6 +22,7 @@
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/input/PointerEvents.h"
+#include "foundation/application/Layers.h"
 #include "foundation/application/SafeArea.h"
 #include "foundation/frames/CoroutineUtil.h"
 #include "foundation/frames/TimeScaleManager.h"
@@ -250,6 +251,7 @@ void CelebrationPopup::Init() {
     if (_coinbox) {
         _coinboxSizer = _coinbox->GetInChildren<CoinBoxSizer>(Inactive::Include);
         _coinboxLabel = _coinboxSizer ? _coinboxSizer->coinAmountLabel : Ref<Label>();
+        DrawOverStage(*_coinbox);
     }
 
     SetFixedTexts();
@@ -262,16 +264,10 @@ void CelebrationPopup::Init() {
                                      Callback<>{this, &CelebrationPopup::MultiplyPowerups});
 
     PlaceOverlayPieces();
-    if (SafeArea::IsRestricted() && _tokenCounter) {
-        // A counter that hangs from the top edge keeps to its anchor every frame: it comes down by its anchor's offset.
-        const Ref<Widget> pill = _tokenCounter->Get<Widget>();
-        if (pill && pill->AnchorAt(Edge::Top).target) {
-            pill->SetAnchorOffset(Edge::Top, pill->AnchorAt(Edge::Top).offset - SafeArea::OFFSET_TOP());
-        } else {
-            Vec3 position = _tokenCounter->Node().LocalPosition();
-            position.y -= static_cast<float>(SafeArea::OFFSET_TOP());
-            _tokenCounter->Node().SetLocalPosition(position);
-        }
+    if (SafeArea::IsRestricted()) {
+        // The weekly hunt's ribbon and the counter that hangs a little under it come down together.
+        LowerUnderTopCutOut(_weeklyHuntTopTitle);
+        LowerUnderTopCutOut(_tokenCounter);
     }
     if (_tokenCounter) {
         _tokenCounterRestX = _tokenCounter->Node().LocalPosition().x;
@@ -309,6 +305,28 @@ void CelebrationPopup::SetFixedTexts() {
     if (_bonusTextLabel) {
         _bonusTextLabel->SetText(Strings::Get(StringID::CELEBRATION_POPUP_STICKER_BONUS));
     }
+}
+
+// With the weekly hunt's header, one panel above the popup's front: the rays behind a prize reach the corners of a
+// squat screen, and would otherwise lie across the coins and keys.
+void CelebrationPopup::DrawOverStage(SceneObject& part) const {
+    SetLayerRecursively(part, Layers::Instance()._2DOVERLAY);
+    part.Add<Panel>()->SetDepth((_rootPanel ? _rootPanel->Depth() : 0) + 2);
+}
+
+void CelebrationPopup::LowerUnderTopCutOut(const Ref<SceneObject>& part) {
+    if (!part) {
+        return;
+    }
+    // A part that hangs from the top edge keeps to its anchor every frame: it comes down by its anchor's offset.
+    const Ref<Widget> widget = part->Get<Widget>();
+    if (widget && widget->AnchorAt(Edge::Top).target) {
+        widget->SetAnchorOffset(Edge::Top, widget->AnchorAt(Edge::Top).offset - SafeArea::OFFSET_TOP());
+        return;
+    }
+    Vec3 position = part->Node().LocalPosition();
+    position.y -= static_cast<float>(SafeArea::OFFSET_TOP());
+    part->Node().SetLocalPosition(position);
 }
 
 // The "tap to continue" label and the flash lie over the stage, one panel above the popup.

@@ -390,9 +390,9 @@ void CelebrationPopupLabelTemplate::SetupMultiply(const CelebrationReward& rewar
                 doubleUpDescribtionLabel->Owner().SetActive(true);
             }
             SetText(doubleUpItemLabel, TokenText(reward.characterId, multiplied));
-            // The extra is not paid yet: the reward's own amount is.
-            if (const std::optional<std::string> progress =
-                    TokenProgressText(reward.characterId, multiplied - reward.amount)) {
+            // The popup pays the extra before it turns the text to its doubled form, so the collected tokens hold
+            // it already, as the counter over the prize does.
+            if (const std::optional<std::string> progress = TokenProgressText(reward.characterId, 0)) {
                 SetText(doubleUpDescribtionLabel, *progress);
             }
             break;

@@ -592,7 +592,8 @@ TEST(CelebrationPopupTemplate, FlatPrizesShowTheirFaceOnceTheyHaveSpunToRest) {
 
 // The celebration hides the top bar and shows the player's coins and keys in a box of its own at the top, where the
 // coins count up as they are paid. On every shape of screen the box stays whole on it, and a banner that slides down
-// from the top while the celebration shows, as a mission done at game over does, leaves the box in view.
+// from the top while the celebration shows, as a mission done at game over does, leaves the box in view. The box is
+// drawn with the texts over the stage: the rays behind a prize reach as high as the box on a squat screen.
 TEST(CelebrationPopupTemplate, TheCoinBoxStaysOnScreenBelowTheBanners) {
     for (const auto& [width, height] : PHONE_SCREENS) {
         InFreshProcess([&] {
@@ -621,6 +622,8 @@ TEST(CelebrationPopupTemplate, TheCoinBoxStaysOnScreenBelowTheBanners) {
             EXPECT_LE(box.Max().x, screen.Max().x) << size;
             EXPECT_LE(box.Max().y, bannerBottom) << size;
             EXPECT_GE(box.Min().y, screen.Min().y) << size;
+            const int overStage = Resources::Load<SceneObject>("Prefabs/Celebration/RewardText")->Layer();
+            EXPECT_EQ(coinBox->Owner().GetInParents<Panel>()->Owner().Layer(), overStage) << size;
         });
     }
 }
@@ -904,20 +907,25 @@ TEST(CelebrationPopupTemplate, TheTokenCounterKeepsItsTokenBesideItsCount) {
     }
 }
 
-// A token prize tells on one line how many more tokens its character's next outfit needs. Even with a long outfit
-// name the line keeps a size that a phone held at arm's length still reads.
-TEST(CelebrationPopupTemplate, ATokensProgressLineStaysReadable) {
+// A token prize tells on one line how many more tokens its character's next outfit needs, and so does a doubled one
+// under its doubled amount. Even with a long outfit name the line keeps a size that a phone held at arm's length still
+// reads.
+TEST(CelebrationPopupTemplate, ATokensProgressLineStaysReadableOnOneLine) {
     InFreshProcess([] {
         StartGame();
         TestScene scene;
         const Ref<CelebrationPopupLabelTemplate> text =
             scene.Spawn<SceneObject>("Prefabs/Celebration/RewardText")->Get<CelebrationPopupLabelTemplate>();
-        ASSERT_TRUE(text && text->subLabel);
+        ASSERT_TRUE(text && text->subLabel && text->doubleUpDescribtionLabel);
         CelebrationPopupLabelTemplate::SetMaxLineCountNicely(*text->subLabel, 1);
-        text->subLabel->SetText(
-            Format(Strings::Get(StringID::TOKEN_COLLECT_MORE_TO_UNLOCK), 37, "Dash", "Night Shift"));
+        const std::string progress =
+            Format(Strings::Get(StringID::TOKEN_COLLECT_MORE_TO_UNLOCK), 37, "Dash", "Night Shift");
         constexpr int SMALLEST_READABLE = 14;  // Units; the reward's second line is 17 when it has room.
-        EXPECT_GE(text->subLabel->FinalFontSize(), SMALLEST_READABLE) << text->subLabel->Text();
+        for (const Ref<Label>& line : {text->subLabel, text->doubleUpDescribtionLabel}) {
+            line->SetText(progress);
+            EXPECT_EQ(line->FinalText(), progress) << line->Name();
+            EXPECT_GE(line->FinalFontSize(), SMALLEST_READABLE) << line->Name();
+        }
     });
 }
 
@@ -1205,9 +1213,9 @@ TEST(CelebrationPopupTemplate, TheDoubledPrizesTitleHangsBetweenTheCoinBoxAndThe
     }
 }
 
-// On a phone with a notch the token counter over a weekly hunt's prize comes down by the notch's height, so that it
-// keeps under the notch what it shows elsewhere.
-TEST(CelebrationPopupTemplate, TheTokenCounterComesDownUnderANotch) {
+// On a phone with a notch the weekly hunt's header, its ribbon and the token counter under it, comes down by the
+// notch's height, so that it keeps under the notch what it shows elsewhere.
+TEST(CelebrationPopupTemplate, TheWeeklyHuntsHeaderComesDownUnderANotch) {
     for (const bool notched : {false, true}) {
         InFreshProcess([&] {
             const AnsweredPlayer player(1080, 2340);
@@ -1225,20 +1233,61 @@ TEST(CelebrationPopupTemplate, TheTokenCounterComesDownUnderANotch) {
             const Ref<SceneObject> shown = ui.controller->GetScreenFromCache(UIScreens::CELEBRATION_POPUP);
             ASSERT_TRUE(shown && shown->IsActive());
             const Ref<CelebrationPopup> popup = shown->Get<CelebrationPopup>();
-            ASSERT_TRUE(popup->_tokenCounter->IsActive());
+            ASSERT_TRUE(popup->_weeklyHuntTopTitle->IsActive() && popup->_tokenCounter->IsActive());
 
-            // Where the layout hangs it, under the top edge.
-            const Ref<Transform> laidOut = Resources::Load<SceneObject>("Prefabs/Popups/CelebrationPopup")
-                                               ->Node()
-                                               .Find("Front/Header/TokenCounter");
-            ASSERT_TRUE(laidOut);
-            const float hung = -static_cast<float>(laidOut->Owner().Get<Widget>()->AnchorAt(Edge::Top).offset);
+            const Ref<SceneObject> layout = Resources::Load<SceneObject>("Prefabs/Popups/CelebrationPopup");
             const Rect screen = WidgetRoot::ScreenIn(shown->Node());
-            const float fromTop =
-                screen.Max().y - Widgets::Measure(popup->_tokenCounter->Node(), shown->Node()).Max().y;
-            EXPECT_NEAR(fromTop, hung + static_cast<float>(SafeArea::OFFSET_TOP()), 0.5f) << (notched ? "notched" : "");
+            const struct {
+                const char* path;
+                Ref<SceneObject> part;
+            } parts[] = {{"Front/Header/WeeklyHuntTitle", popup->_weeklyHuntTopTitle},
+                         {"Front/Header/TokenCounter", popup->_tokenCounter}};
+            for (const auto& [path, part] : parts) {
+                // Where the layout hangs it, under the top edge.
+                const Ref<Transform> laidOut = layout->Node().Find(path);
+                ASSERT_TRUE(laidOut) << path;
+                const float hung = -static_cast<float>(laidOut->Owner().Get<Widget>()->AnchorAt(Edge::Top).offset);
+                const float fromTop = screen.Max().y - Widgets::Measure(part->Node(), shown->Node()).Max().y;
+                EXPECT_NEAR(fromTop, hung + static_cast<float>(SafeArea::OFFSET_TOP()), 0.5f)
+                    << path << (notched ? " notched" : "");
+            }
         });
     }
+}
+
+// A doubled token prize tells how many more tokens the next outfit needs once the extra is in: what the counter over it
+// leaves to go. Five tokens doubled to ten, of the fifty that Dash's Night Shift costs, leave forty.
+TEST(CelebrationPopupTemplate, ADoubledTokensProgressAgreesWithItsCounter) {
+    InFreshProcess([] {
+        const AnsweredPlayer player(540, 960);
+        Strings::Init(*LocaleData::instance());
+        Strings::SetLanguage(Strings::DetermineBestLanguage());
+        PlayersInterface ui;
+        const Shared<CelebrationReward> reward = Reward(Origin::MysteryBox, Type::token, 5);
+        reward->characterId = CharacterId::slick;
+        RewardManager::AddRewardToUnlock(reward);
+        ui.controller->PushCelebrationPopup();
+        ui.scene.Step(2);
+        const Ref<SceneObject> shown = ui.controller->GetScreenFromCache(UIScreens::CELEBRATION_POPUP);
+        ASSERT_TRUE(shown && shown->IsActive());
+        const Ref<CelebrationPopup> popup = shown->Get<CelebrationPopup>();
+        const Ref<MysteryBoxMultiplyButton> offer = shown->GetInChildren<MysteryBoxMultiplyButton>();
+        ASSERT_TRUE(popup && offer);
+        ui.scene.Run(std::chrono::seconds(1));
+        popup->FingerPressed();
+        popup->FingerReleased();
+        ASSERT_TRUE(ui.scene.RunUntil([&] { return popup->IsWaitingForUserInput(); }, std::chrono::seconds(15)));
+        offer->OnVideoWatched();
+        ui.scene.Run(std::chrono::seconds(3));
+        const Ref<CelebrationPopupLabelTemplate> text = shown->GetInChildren<CelebrationPopupLabelTemplate>();
+        ASSERT_TRUE(text && text->doubleUpEventStateGO->IsActive());
+
+        EXPECT_EQ(popup->_tokenCounterLabel->Text(), "10 / 50");
+        const std::string forty =
+            Format(Strings::Get(StringID::TOKEN_COLLECT_MORE_TO_UNLOCK), 40, "Dash", "Night Shift");
+        ASSERT_FALSE(forty.empty());
+        EXPECT_EQ(text->doubleUpDescribtionLabel->Text(), forty);
+    });
 }
 
 // A doubled token prize keeps its counter, which now counts the extra too, while "Doubled!" and "Thanks for
