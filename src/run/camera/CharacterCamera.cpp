@@ -149,6 +149,8 @@ void CharacterCamera::RestartSmoothersOnRunner() {
 
 void CharacterCamera::SetCameraState(CameraState state) {
     ForgetTheRoof();
+    _fallingFromHeight = state == CameraState::DefaultRunning && _currentCameraState == CameraState::Custom;
+    _lastRunnerY = Runner() ? _character->Node().Position().y : 0;
     if (state == CameraState::Menu) {
         SetCameraDataForcefully(GetDefaultCameraDataForMenu());
     } else {
@@ -248,6 +250,9 @@ void CharacterCamera::FollowRunner(const zemlin::CameraData& data) {
     }
     _cameraTarget.Target = aim;
     _cameraTarget.Update();
+    if (!data.DontMoveInY()) {
+        KeepWithTheFall(runner, aim.y);
+    }
     _cameraTarget.Value.y = std::clamp(_cameraTarget.Value.y, at.y - TARGET_BELOW_RUNNER, at.y + TARGET_ABOVE_RUNNER);
     _target = _cameraTarget.Value + axis::UP * dip * _cameraModifierY;
 
@@ -275,16 +280,41 @@ void CharacterCamera::FollowRunner(const zemlin::CameraData& data) {
     node.SetPosition(node.Position() + _shake);
 }
 
+void CharacterCamera::KeepWithTheFall(const Character& runner, float aimY) {
+    // Out of a flight or a bound she falls from where she left it, and the running rules aim at her all the way down.
+    // Smoothed, the look target would trail her fall by up to the 5 that it may stand over its aim, and sink that
+    // last stretch after she has landed, a float with her standing still. It keeps with her instead, down to the
+    // frame in which she lands, where the aim comes to rest at the ground's height. She has landed once she stands on
+    // something and no longer sinks: just after a bound, the ground can be reported under her while she still falls.
+    const float y = runner.Node().Position().y;
+    if (_fallingFromHeight && runner.IsGrounded.Value() && y >= _lastRunnerY) {
+        _fallingFromHeight = false;
+    }
+    _lastRunnerY = y;
+    if (_fallingFromHeight) {
+        _cameraTarget.Value.y = aimY;
+        _cameraTarget.Velocity.y = 0;
+    }
+}
+
 void CharacterCamera::KeepUnderTheRoof(const Character& runner, Vec3 positionOffset, Vec3 targetOffset) {
     // The camera trails her by its offset along z, so it comes under a covered station's roof, and out from under it,
     // that far after she does: it sinks to the roof's height, and rises again, over that distance rather than in one
-    // frame, and once it is under the roof it stays below it.
+    // frame, and once it is under the roof it stays below it. Stepping from one cover straight into another of a
+    // different height, it goes from the one roof's height to the other's over the same distance.
     const float z = runner.GamePosition().z;
     const float trailing = std::max(-positionOffset.z, COVER_EASE_LEAST);
     const float travelled = std::max(z - _coverLastZ, 0.0f);
     _coverLastZ = z;
     if (runner.IsInsideZemlin()) {
-        _coverRoofY = runner.ZemlinMaxY;
+        if (_underCover <= 0) {
+            _coverRoofFromY = runner.ZemlinMaxY;
+            _coverRoofShare = 1;
+        } else if (runner.ZemlinMaxY != _coverRoofToY) {
+            _coverRoofFromY = _coverRoofY;
+            _coverRoofShare = 0;
+        }
+        _coverRoofToY = runner.ZemlinMaxY;
         _coverLeftAtZ = z;
         _underCover = std::min(_underCover + travelled / trailing, 1.0f);
     } else if (z - _coverLeftAtZ >= trailing) {
@@ -293,6 +323,8 @@ void CharacterCamera::KeepUnderTheRoof(const Character& runner, Vec3 positionOff
     if (_underCover <= 0) {
         return;
     }
+    _coverRoofShare = std::min(_coverRoofShare + travelled / trailing, 1.0f);
+    _coverRoofY = Lerp(_coverRoofFromY, _coverRoofToY, _coverRoofShare);
     const Vec3 under{_position.x, std::min(_coverRoofY, _position.y), _position.z};
     _position = Lerp(_position, under, _underCover);
     _target = Lerp(_target, under - positionOffset + targetOffset, _underCover);

@@ -93,6 +93,8 @@ private:
     void RestartBlend();
     void RestartSmoothersOnRunner();
     void FollowRunner(const zemlin::CameraData& data);
+    /// Out of a flight or a bound the look target follows her fall without trailing it.
+    void KeepWithTheFall(const Character& runner, float aimY);
     /// Inside a covered station the camera stays below the roof, eased in and out as the camera itself passes.
     void KeepUnderTheRoof(const Character& runner, Vec3 positionOffset, Vec3 targetOffset);
     void ForgetTheRoof();
@@ -130,10 +132,17 @@ private:
     std::optional<Curve> offsetDeltaCurve;
     float _cameraModifierColliderStartGamePositionZ = 0;
     float _cameraModifierColliderEndGamePositionZ = 0;
+    /// She is coming down from a flight or a bound, and has not yet landed.
+    bool _fallingFromHeight = false;
+    float _lastRunnerY = 0;  ///< Her world height in the last frame.
     /// From 0 to 1: how far the camera has come under the roof of a covered station, by her travel since she entered
     /// or, once she has left it, since the camera itself came out.
     float _underCover = 0;
     float _coverRoofY = 0;
+    /// The roof heights that the camera goes between, stepping from one cover into another, and how far it has come.
+    float _coverRoofFromY = 0;
+    float _coverRoofToY = 0;
+    float _coverRoofShare = 1;
     float _coverLeftAtZ = std::numeric_limits<float>::lowest();  ///< Her game z when she was last under the roof.
     float _coverLastZ = 0;
     Vec3 _shake{0};

@@ -303,6 +303,105 @@ TEST(CharacterCamera, ComesUnderACoveredStationsRoofAndOutAgainWithoutAJump) {
     });
 }
 
+// From one cover straight into another whose roof is 2 higher or lower, the camera, held under the first roof 30 over
+// a runner on a train, goes to the second roof's height over the 33 by which it trails her, as it came under the first.
+TEST(CharacterCamera, GoesFromOneCoversRoofToTheNextsWithoutAJump) {
+    for (const auto& [fromTop, toTop] : {std::pair{68.0f, 66.0f}, std::pair{66.0f, 68.0f}}) {
+        InFreshProcess([&] {
+            FollowCamera rig;
+            rig.runner->Initialize();
+            rig.game->IsInGame.SetValue(true);
+            const auto cover = [](const char* name, float top) {
+                const Ref<BoxCollider> volume = Scene::Create(name).Add<BoxCollider>();
+                volume->Owner().SetTag("Zemlin");
+                volume->SetIsTrigger(true);
+                volume->SetSize({60, top, 400});
+                volume->SetCentre({0, top / 2, 0});
+                return volume;
+            };
+            const Ref<BoxCollider> first = cover("First", fromTop);
+            const Ref<BoxCollider> second = cover("Second", toTop);
+            rig.runner->LastGroundedY = 40;  // Where the camera, 33 over her look target's 20, would stand at 73.
+            constexpr float STEP = 3;
+            float z = 1000;
+            rig.RunnerAt({0, 40, z});
+            rig.camera->SetCameraState(CharacterCamera::CameraState::DefaultRunning);
+            rig.scene.Run(1s);
+            float largestStep = 0;
+            const auto run = [&](float distance) {
+                float lastY = rig.Placed().y;
+                for (const float end = z + distance; z < end;) {
+                    z += STEP;
+                    rig.RunnerAt({0, 40, z});
+                    rig.scene.Step();
+                    largestStep = std::max(largestStep, std::abs(rig.Placed().y - lastY));
+                    lastY = rig.Placed().y;
+                }
+            };
+            rig.runner->OnCharacterTriggerEnter(*first);
+            run(99);
+            ASSERT_THAT(rig.Placed().y, FloatNear(fromTop - 3, NEAR));
+            largestStep = 0;
+
+            rig.runner->OnCharacterTriggerExit(*first);
+            rig.runner->OnCharacterTriggerEnter(*second);
+            run(STEP);
+            EXPECT_GT(std::abs(rig.Placed().y - (toTop - 3)), 1.5f) << "still under the first roof, 33 behind her";
+            run(33);
+            EXPECT_THAT(rig.Placed().y, FloatNear(toTop - 3, NEAR)) << fromTop << " to " << toTop;
+            EXPECT_LT(largestStep, 2 * STEP / 33 + 0.01f) << fromTop << " to " << toTop;
+        });
+    }
+}
+
+// Out of a flight she falls from its height, and the running rules aim at her all the way down. The camera comes
+// down with her, 33 over her, and stands still from the frame in which she lands: no settling after it. Out of a bound
+// cut short, the ground may be reported under her from the start of her fall.
+TEST(CharacterCamera, ComesDownWithHerOutOfAFlightAndStandsStillOnceSheHasLanded) {
+    for (const bool groundReportedEarly : {false, true}) {
+        InFreshProcess([&] {
+            FollowCamera rig;
+            float y = 95;
+            float z = 1000;
+            rig.RunnerAt({0, y, z});
+            rig.camera->SetCameraState(CharacterCamera::CameraState::Custom);
+            rig.camera->SetPosition({0, y + 33, z - 33});
+            rig.camera->SetTarget({0, y + 20, z});
+            rig.scene.Step();
+
+            rig.runner->LastGroundedY = y;  // As running sets it, out of the flight.
+            rig.runner->IsGrounded.SetValue(groundReportedEarly);
+            rig.camera->SetCameraState(CharacterCamera::CameraState::DefaultRunning);
+            for (float fall = 0; y > 0;) {
+                fall += 0.1f;  // Units a frame, faster each frame, as she falls under gravity.
+                y = std::max(y - fall, 0.0f);
+                z += 3;
+                if (y == 0) {
+                    // She has landed: running has found the ground under her before the camera moves.
+                    rig.runner->IsGrounded.SetValue(true);
+                    rig.runner->LastGroundedY = 0;
+                }
+                rig.RunnerAt({0, y, z});
+                rig.scene.Step();
+                EXPECT_THAT(rig.camera->Position().y, FloatNear(y + 33, NEAR)) << "at " << y << groundReportedEarly;
+            }
+            for (int frame = 0; frame < 30; ++frame) {
+                z += 3;
+                rig.RunnerAt({0, 0, z});
+                rig.scene.Step();
+                EXPECT_THAT(rig.Placed().y, FloatNear(33, NEAR))
+                    << frame << " frames after landing" << groundReportedEarly;
+            }
+            // Once she has landed, the look target smooths her steps as before: onto one 10 high, it rises towards 30.
+            rig.runner->LastGroundedY = 10;
+            rig.RunnerAt({0, 10, z});
+            rig.scene.Step();
+            EXPECT_GT(rig.camera->Target().y, 20.1f) << groundReportedEarly;
+            EXPECT_LT(rig.camera->Target().y, 29) << groundReportedEarly;
+        });
+    }
+}
+
 TEST(CharacterCamera, ChoosesTheMenuFieldOfViewByTheScreensAspectRatio) {
     const struct {
         float aspect;

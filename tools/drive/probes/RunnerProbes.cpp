@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Sprite.h"
 #include "presentation/character/CharacterModel.h"
+#include "run/camera/CharacterCamera.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"
 #include "ui/social/challengers/FriendGhostHelper.h"
@@ -36,6 +37,13 @@ const Teach HEIGHT(Probe{"height", [] {
                              const Ref<CapsuleController> controller = Game::Charactercontroller();
                              return controller ? Reading(controller->Height()) : Reading("none");
                          }});
+
+/// The height at which the run's camera stands as drawn, blend and shake included; `none` before the game scene has
+/// one.
+const Teach CAMERA_Y(Probe{"camera-y", [] {
+                               const Ref<CharacterCamera> camera = CharacterCamera::Instance();
+                               return camera ? Reading(camera->Node().Position().y) : Reading("none");
+                           }});
 
 /// A box on the screen in pixels, y up.
 struct PixelBox {
