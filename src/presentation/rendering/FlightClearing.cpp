@@ -46,11 +46,12 @@ Transform& TrainOf(const Collider& box) {
     return train && train->Owner().Get<OnActivationMeshCombineLauncher>() ? *train : car;
 }
 
-/// Whether a train's part lies between those z. An oncoming train drives towards the runner at its speed times hers,
-/// so its near end comes that much closer while she goes on to the end.
-bool WithinStretch(const Bounds& bounds, float fromZ, float toZ, float runnerZ, float oncomingSpeed) {
-    const float nearZ = bounds.Min().z - oncomingSpeed * std::max(0.0f, toZ - runnerZ);
-    return bounds.Max().z > fromZ && nearZ < toZ;
+/// Whether the runner meets a train's part in that stretch. An oncoming train drives towards her at its speed times
+/// hers, so she meets each end of it where the two have closed the gap between them: sooner, by that share.
+bool MeetsWithin(const Bounds& bounds, FlightClearing::Stretch stretch, float runnerZ, float oncomingSpeed) {
+    const float nearZ = (bounds.Min().z + oncomingSpeed * runnerZ) / (1 + oncomingSpeed);
+    const float farZ = (bounds.Max().z + oncomingSpeed * runnerZ) / (1 + oncomingSpeed);
+    return farZ > stretch.fromZ && nearZ < stretch.toZ;
 }
 
 /// A long flight outlasts a train that it hid: the train passes behind, is switched off with its stretch of track,
@@ -74,8 +75,8 @@ void ShowTrainsBackInPlay() {
 
 }  // namespace
 
-void FlightClearing::HideTrainsInTheWay(float fromZ, float toZ, Vec3 runner) {
-    if (toZ <= fromZ) {
+void FlightClearing::HideTrainsInTheWay(std::initializer_list<Stretch> stretches, Vec3 runner) {
+    if (std::ranges::none_of(stretches, [](Stretch stretch) { return stretch.toZ > stretch.fromZ; })) {
         return;
     }
     for (const Ref<Collider>& box : Scene::FindAll<Collider>()) {
@@ -86,15 +87,19 @@ void FlightClearing::HideTrainsInTheWay(float fromZ, float toZ, Vec3 runner) {
         if (std::abs(box->Node().Position().x - runner.x) >= PassageHalfWidth + TrainHalfWidth) {
             continue;
         }
+        // The landing's clearing sinks what stands at the landing under the ground, out of everyone's way.
+        if (box->WorldBounds().Max().y < SunkUnder) {
+            continue;
+        }
         const Ref<MovingTrain> oncoming = box->Owner().Get<MovingTrain>();
         const float oncomingSpeed = oncoming && oncoming->Active() && !oncoming->AutoPilot() ? oncoming->Speed() : 0;
         const SceneObject& train = TrainOf(*box).Owner();
         const std::vector<Ref<Renderer>> renderers = train.GetAll<Renderer>(Reach::Subtree);
-        bool within = false;
-        for (const Ref<Renderer>& renderer : renderers) {
-            within = within || (renderer->Enabled() &&
-                                WithinStretch(renderer->WorldBounds(), fromZ, toZ, runner.z, oncomingSpeed));
-        }
+        const bool within = std::ranges::any_of(renderers, [&](const Ref<Renderer>& renderer) {
+            return renderer->Enabled() && std::ranges::any_of(stretches, [&](Stretch stretch) {
+                       return MeetsWithin(renderer->WorldBounds(), stretch, runner.z, oncomingSpeed);
+                   });
+        });
         if (!within) {
             continue;
         }

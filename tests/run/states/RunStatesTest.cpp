@@ -687,6 +687,26 @@ TEST(PogostickState, ShowsTheTrainsAheadAgainWhenTheBoundEndsEarly) {
     });
 }
 
+// The landing's clearing sinks the obstacles of the landing's stretch of track under the ground, so that she never
+// comes down in front of one; a train sunk there is in no one's way, and the bound leaves it as it is.
+TEST(PogostickState, LeavesATrainSunkUnderTheLandingAsItIs) {
+    InFreshProcess([] {
+        GameScene run;
+        RunWithCamera(run);
+        const Vec3 start = run.character->Node().Position();
+        const float landing = start.z + PogostickStateSettings::instance()->_jumpDistance;
+        const Ref<MeshRenderer> standing = ParkTrainCar(start.x, landing - 70);
+        const Ref<MeshRenderer> sunk = ParkTrainCar(start.x, landing - 70);
+        sunk->Owner().Node().SetPosition(sunk->Owner().Node().Position() + Vec3(0, -1000, 0));
+
+        run.game->PickupPogostick();
+        ASSERT_EQ(GameScene::StateId(), Machine::PogostickStateId);
+        run.scene.Step();
+        EXPECT_FALSE(standing->Enabled()) << "the train that she comes down through is hidden";
+        EXPECT_TRUE(sunk->Enabled()) << "the train under the ground stays as it is";
+    });
+}
+
 // What a bound clears goes over a quarter of a second, not from one frame to the next, and each bound starts over.
 TEST(PogostickState, DissolvesWhatItClearsOverAQuarterOfASecond) {
     InFreshProcess([] {
