@@ -15,7 +15,9 @@ namespace zemlin {
 /// width: posts and roof edges go with the spans that they carry. The stretch is a global shader value in world units,
 /// empty outside a climb; its end stays put through the climb, so that what it clears goes as the climb starts, and it
 /// dissolves over a moment rather than vanishing from one frame to the next. The trains in the runner's way are hidden
-/// whole, and shown again when the clearing ends, or before if they come back into play or into her way on the ground.
+/// whole: at once as the climb starts; one that comes into her way later, as she changes lanes, dissolves as the
+/// structures do, and faster if she would reach it sooner. They are shown again when the clearing ends, or before if
+/// they come back into play or into her way on the ground.
 /// Main thread only.
 class FlightClearing {
 public:
@@ -55,6 +57,10 @@ public:
     static void ShowTrainsAhead(float z);
     /// Shows everything again.
     static void End();
+
+private:
+    /// Hides or starts to dissolve the trains that she would meet in those stretches.
+    static void HideTrainsMet(std::initializer_list<Stretch> stretches, Vec3 runner);
 };
 
 }  // namespace zemlin

@@ -387,6 +387,51 @@ TEST(FlyingState, ClearsWhatSpansTheTrackAroundItsClimbUntilItHasLanded) {
     });
 }
 
+// A lane change early in the climb brings the train in the new lane into her way. One still ahead of her dissolves
+// over the moment that the structures take, not from one frame to the next, and has gone before she reaches it; one
+// that she is already beside goes at once, or she would fly into its side.
+TEST(FlyingState, DissolvesTheTrainThatALaneChangeInTheClimbBringsIntoHerWay) {
+    const struct {
+        float ahead;
+        bool dissolves;
+    } cases[] = {{90, true}, {-20, false}};
+    for (const auto& [ahead, dissolves] : cases) {
+        InFreshProcess([&] {
+            GameScene run;
+            const Ref<CharacterCamera> camera = RunWithCamera(run);
+            camera->SetPosition(run.character->Node().Position() + Vec3(0, 33, -33));
+            const Vec3 start = run.character->Node().Position();
+            const Ref<MeshRenderer> car = ParkTrainCar(start.x + 20, start.z + ahead);
+
+            run.game->StartJetpack();
+            run.scene.Step();
+            ASSERT_TRUE(car->Enabled()) << "the train in the next lane stays";
+            GameStateMachine::HandleSwipe(SwipeDir::Right);
+            float dissolving = 0;
+            float least = 1;
+            while (car->Enabled() && dissolving < 1) {
+                run.scene.Step();
+                if (const Vec4* share = car->Parameters().Find("_Dissolved"); share && car->Enabled()) {
+                    dissolving += Time::Delta();
+                    least = std::min(least, share->x);
+                }
+                ASSERT_EQ(GameScene::StateId(), Machine::JetpackStateId) << ahead;
+            }
+            ASSERT_GT(run.character->Node().Position().x, start.x + 3) << "she has changed lanes";
+            EXPECT_FALSE(car->Enabled()) << ahead;
+            if (dissolves) {
+                EXPECT_NEAR(dissolving, FlightClearing::DissolveSeconds, 0.04f);
+                EXPECT_LT(least, 0.2f) << "it starts almost whole";
+                EXPECT_LT(run.character->Node().Position().z + FlightClearing::PassageHalfWidth, start.z + ahead)
+                    << "it has gone before she reaches it";
+            } else {
+                EXPECT_EQ(dissolving, 0) << "beside her, it goes at once";
+            }
+            EXPECT_TRUE(car->Parameters().IsEmpty()) << "it draws as it did once it has gone";
+        });
+    }
+}
+
 // A flight taken on a train's roof starts over every train's top: the train under the runner stays, and so does the
 // one ahead of her in her lane.
 TEST(FlyingState, LeavesTheTrainsBelowAClimbFromARoof) {
