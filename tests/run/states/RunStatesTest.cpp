@@ -24,8 +24,10 @@
 #include "run/states/PogostickState.h"
 #include "run/stats/GameStats.h"
 #include "support/FreshProcess.h"
+#include "track/Authoring.h"
 #include "track/builder/Tracks.h"
 #include "track/objects/TrackObject.h"
+#include "track/objects/trains/MovingTrain.h"
 #include "track/route/GamePositionRoot.h"
 
 namespace zemlin {
@@ -749,6 +751,44 @@ TEST(PogostickState, LeavesATrainSunkUnderTheLandingAsItIs) {
         run.scene.Step();
         EXPECT_FALSE(standing->Enabled()) << "the train that she comes down through is hidden";
         EXPECT_TRUE(sunk->Enabled()) << "the train under the ground stays as it is";
+    });
+}
+
+// An oncoming train drives at her as fast as she goes: she meets it halfway from where its model is now. One that she
+// meets high in the bound passes under her and stays, though its model stands at take-off where she comes down; one
+// that she meets as she comes down goes.
+TEST(PogostickState, HidesOnlyTheOncomingTrainsThatSheMeetsUnderTheirRoofs) {
+    InFreshProcess([] {
+        GameScene run;
+        RunWithCamera(run);
+        const Vec3 start = run.character->Node().Position();
+        const auto oncoming = [&](float anchorAhead) {
+            SceneObject& anchor = Scene::Create("MovingTrain");
+            anchor.SetActive(false);
+            anchor.SetTag("HitMovingTrain");
+            anchor.Node().SetPosition({start.x, 0, start.z + anchorAhead});
+            SceneObject& model = anchor.AddChild("Model");
+            const Ref<Mesh> mesh = Mesh::Create();
+            const Vec3 corners[] = {{-7, 0, 0}, {7, 29, 60}};
+            mesh->SetPositions(corners);
+            const Ref<MeshRenderer> car = model.Add<MeshRenderer>();
+            car->SetSharedMesh(mesh);
+            const Ref<TrackObject> inPlay = anchor.Add<TrackObject>();
+            anchor.Add<BoxCollider>()->SetSize({14, 29, 60});
+            Author(*anchor.Add<MovingTrain>(), {{"speed", 1.0f}, {"trainCount", 1.0f}});
+            anchor.SetActive(true);
+            inPlay->Activate();
+            return car;
+        };
+        const Ref<MeshRenderer> passesUnder = oncoming(360);
+        const Ref<MeshRenderer> metComingDown = oncoming(760);
+        ASSERT_NEAR(passesUnder->WorldBounds().Min().z - start.z, 720, 61) << "its model stands twice as far ahead";
+
+        run.game->PickupPogostick();
+        ASSERT_EQ(GameScene::StateId(), Machine::PogostickStateId);
+        run.scene.Step();
+        EXPECT_TRUE(passesUnder->Enabled()) << "met at the top of the bound, it passes under her";
+        EXPECT_FALSE(metComingDown->Enabled()) << "met as she comes down, it goes";
     });
 }
 
