@@ -23,8 +23,10 @@ namespace zemlin {
 
 namespace {
 
-/// The value that gives the share of a dissolving train that is gone.
+/// The value that gives the share of a dissolving train that is gone; and the one by which the patch of shadow under
+/// it fades, which a shadow's own shader reads.
 constexpr std::string_view DissolvedValue = "_Dissolved";
+constexpr std::string_view ShadowFadeValue = "_Fade";
 
 /// A renderer of a train that the clearing has hidden or is dissolving, and the switch of the train's stretch of track.
 struct HiddenTrain {
@@ -36,6 +38,7 @@ struct HiddenTrain {
     float gone = 1;
     std::vector<Ref<Material>> materials;
     ShaderValues parameters;
+    float shadowFadeBefore = 0;
     /// How far ahead the runner met the train as it began to go, and the train's speed towards her.
     float aheadAtStart = 0;
     float oncomingSpeed = 0;
@@ -108,6 +111,9 @@ void StartDissolving(HiddenTrain& hidden) {
     hidden.gone = 0;
     hidden.materials = renderer.SharedMaterials();
     hidden.parameters = renderer.Parameters();
+    const Vec4* fade = hidden.parameters.Find(ShadowFadeValue);
+    const Ref<Material> first = renderer.SharedMaterial();
+    hidden.shadowFadeBefore = fade ? fade->x : first ? first->GetNumber(ShadowFadeValue) : 0;
     std::vector<Ref<Material>> dissolving;
     for (const Ref<Material>& material : hidden.materials) {
         dissolving.push_back(DissolvingCopy(material));
@@ -147,6 +153,7 @@ void Dissolve(float runnerZ) {
         } else {
             hidden.gone = gone;
             hidden.renderer->Parameters().SetNumber(DissolvedValue, gone);
+            hidden.renderer->Parameters().SetNumber(ShadowFadeValue, 1 - (1 - hidden.shadowFadeBefore) * (1 - gone));
         }
     }
 }
