@@ -8,6 +8,7 @@
 //   SHINY      lit, with a highlight      DISTANT    uses the fog ranges of far scenery
 //   OUTDOORS   hidden in the stretches of track that have a roof
 //   CLEARED    dissolved over the track where a flight climbs
+//   DISSOLVING dissolved whole, by a share that the renderer gives
 //   PASSED     hidden once the runner is past it
 //   PICKED     hidden whole once the runner has come to it, unless she is about to take it: what she picks up
 //   ROUND      fades out toward a circle that touches the edges of texture space
@@ -162,15 +163,22 @@ bool IsWithin(vec4 stretch) {
 }
 #endif
 
-#ifdef CLEARED
-// Start z, end z, half width, all in world units, and the share of what lies there that is gone, from 0 to 1; a half
-// width of 0 clears nothing.
-uniform vec4 _FlightClearing;
-
+#if defined(CLEARED) || defined(DISSOLVING)
 // From 0 to 1, evenly over the pixels and different from each to its neighbours, so that a share of them can go.
 float PixelRank() {
     return fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
 }
+#endif
+
+#ifdef DISSOLVING
+// The share of it that is gone, from 0 to 1.
+uniform float _Dissolved;
+#endif
+
+#ifdef CLEARED
+// Start z, end z, half width, all in world units, and the share of what lies there that is gone, from 0 to 1; a half
+// width of 0 clears nothing.
+uniform vec4 _FlightClearing;
 // The height above which the material is cleared: what stands in the lanes from the ground, what spans the track
 // higher up, over the rails and platforms that some pieces carry.
 uniform float _ClearedAbove;
@@ -185,6 +193,11 @@ void main() {
 #ifdef CLEARED
     if (abs(place.x) < _FlightClearing.z && place.z > _FlightClearing.x && place.z < _FlightClearing.y &&
         (place.y > _ClearedAbove || support > 0.5) && PixelRank() < _FlightClearing.w) {
+        discard;
+    }
+#endif
+#ifdef DISSOLVING
+    if (PixelRank() < _Dissolved) {
         discard;
     }
 #endif

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "engine/render/ShaderValues.h"
 #include "engine/runtime/FirstUse.h"
 #include "engine/scene/Scene.h"
@@ -19,20 +23,38 @@ namespace zemlin {
 
 namespace {
 
-/// A renderer of a train that the clearing has hidden, and the switch of the train's stretch of track.
+/// The value that gives the share of a dissolving train that is gone; and the one by which the patch of shadow under
+/// it fades, which a shadow's own shader reads.
+constexpr std::string_view DissolvedValue = "_Dissolved";
+constexpr std::string_view ShadowFadeValue = "_Fade";
+
+/// A renderer of a train that the clearing has hidden or is dissolving, and the switch of the train's stretch of track.
 struct HiddenTrain {
     Ref<Renderer> renderer;
     Ref<TrackObject> inPlay;
     /// Whether the train has been switched off since, as its stretch of track left play behind the runner.
     bool leftPlay = false;
+    /// Of the train, from 0 to 1; under 1 it is still drawn, dissolving, and these are what it drew with before.
+    float gone = 1;
+    std::vector<Ref<Material>> materials;
+    ShaderValues parameters;
+    float shadowFadeBefore = 0;
+    /// How far ahead the runner met the train as it began to go, and the train's speed towards her.
+    float aheadAtStart = 0;
+    float oncomingSpeed = 0;
 };
 
 struct ClearingState {
     float dissolved = 0;  ///< Of what the stretch clears, from 0 to 1.
+    /// Whether this clearing has looked for trains yet: those in the way at the start go at once, with the flash.
+    bool looked = false;
     /// What the clearing has hidden of the trains, to be shown again when it ends or when the train comes back.
     std::vector<HiddenTrain> hiddenTrains;
+    /// The dissolving copies of the trains' materials, made once each; the shader, found once.
+    std::vector<std::pair<Ref<Material>, Ref<Material>>> dissolvingCopies;
+    Ref<Shader> dissolving;
+    bool lookedForShader = false;
 };
-
 constinit FirstUse<ClearingState> state;
 
 /// The whole train that a car's box belongs to: a parked train's cars are drawn as one, an oncoming train's model
@@ -46,11 +68,99 @@ Transform& TrainOf(const Collider& box) {
     return train && train->Owner().Get<OnActivationMeshCombineLauncher>() ? *train : car;
 }
 
-/// Whether a train's part lies between those z. An oncoming train drives towards the runner at its speed times hers,
-/// so its near end comes that much closer while she goes on to the end.
-bool WithinStretch(const Bounds& bounds, float fromZ, float toZ, float runnerZ, float oncomingSpeed) {
-    const float nearZ = bounds.Min().z - oncomingSpeed * std::max(0.0f, toZ - runnerZ);
-    return bounds.Max().z > fromZ && nearZ < toZ;
+/// Where the runner meets the near end of a train's part. An oncoming train drives towards her at its speed times
+/// hers, so she meets each end of it where the two have closed the gap between them: sooner, by that share.
+float MeetingZ(float partZ, float runnerZ, float oncomingSpeed) {
+    return (partZ + oncomingSpeed * runnerZ) / (1 + oncomingSpeed);
+}
+
+/// Whether the runner meets a train's part in that stretch.
+bool MeetsWithin(const Bounds& bounds, FlightClearing::Stretch stretch, float runnerZ, float oncomingSpeed) {
+    return MeetingZ(bounds.Max().z, runnerZ, oncomingSpeed) > stretch.fromZ &&
+           MeetingZ(bounds.Min().z, runnerZ, oncomingSpeed) < stretch.toZ;
+}
+
+/// How far the runner goes before her front meets a train's part; at most 0 once she is beside it.
+float AheadOfRunner(const Bounds& bounds, float runnerZ, float oncomingSpeed) {
+    return MeetingZ(bounds.Min().z, runnerZ, oncomingSpeed) - runnerZ - FlightClearing::PassageHalfWidth;
+}
+
+/// The copy of a train's material that dissolves; what is not drawn as the trains' solid is left as it is.
+Ref<Material> DissolvingCopy(const Ref<Material>& material) {
+    if (!state->lookedForShader) {
+        state->dissolving = Shader::Find("Dissolving");
+        state->lookedForShader = true;
+    }
+    if (!material || !state->dissolving || !material->GetShader() ||
+        material->GetShader()->Settings().name != "Solid") {
+        return material;
+    }
+    for (const auto& [original, copy] : state->dissolvingCopies) {
+        if (original == material) {
+            return copy;
+        }
+    }
+    const Ref<Material> copy = material->Copy();
+    copy->SetShader(state->dissolving);
+    state->dissolvingCopies.emplace_back(material, copy);
+    return copy;
+}
+
+void StartDissolving(HiddenTrain& hidden) {
+    Renderer& renderer = *hidden.renderer;
+    hidden.gone = 0;
+    hidden.materials = renderer.SharedMaterials();
+    hidden.parameters = renderer.Parameters();
+    const Vec4* fade = hidden.parameters.Find(ShadowFadeValue);
+    const Ref<Material> first = renderer.SharedMaterial();
+    hidden.shadowFadeBefore = fade ? fade->x : first ? first->GetNumber(ShadowFadeValue) : 0;
+    std::vector<Ref<Material>> dissolving;
+    for (const Ref<Material>& material : hidden.materials) {
+        dissolving.push_back(DissolvingCopy(material));
+    }
+    renderer.SetSharedMaterials(std::move(dissolving));
+}
+
+/// Gives a dissolving train back what it drew with.
+void StopDissolving(HiddenTrain& hidden) {
+    if (hidden.gone < 1 && hidden.renderer) {
+        hidden.renderer->SetSharedMaterials(std::move(hidden.materials));
+        hidden.renderer->Parameters() = hidden.parameters;
+    }
+    hidden.gone = 1;
+}
+
+void Show(HiddenTrain& hidden) {
+    StopDissolving(hidden);
+    if (hidden.renderer) {
+        hidden.renderer->SetEnabled(true);
+    }
+}
+
+/// Takes each dissolving train a frame further: over the clearing's moment, or faster if she would reach it sooner,
+/// so that it has gone by the time that she meets it.
+void Dissolve(float runnerZ) {
+    for (HiddenTrain& hidden : state->hiddenTrains) {
+        if (hidden.gone >= 1 || !hidden.renderer) {
+            continue;
+        }
+        const float ahead = AheadOfRunner(hidden.renderer->WorldBounds(), runnerZ, hidden.oncomingSpeed);
+        const float byTime = hidden.gone + Time::Delta() / FlightClearing::DissolveSeconds;
+        const float gone = std::max(byTime, 1 - ahead / hidden.aheadAtStart);
+        if (gone >= 1) {
+            StopDissolving(hidden);
+            hidden.renderer->SetEnabled(false);
+        } else {
+            hidden.gone = gone;
+            hidden.renderer->Parameters().SetNumber(DissolvedValue, gone);
+            hidden.renderer->Parameters().SetNumber(ShadowFadeValue, 1 - (1 - hidden.shadowFadeBefore) * (1 - gone));
+        }
+    }
+}
+
+bool IsGoing(const Ref<Renderer>& renderer) {
+    return std::ranges::any_of(state->hiddenTrains,
+                               [&](const HiddenTrain& hidden) { return hidden.renderer == renderer; });
 }
 
 /// A long flight outlasts a train that it hid: the train passes behind, is switched off with its stretch of track,
@@ -64,7 +174,7 @@ void ShowTrainsBackInPlay() {
         const bool backInPlay =
             hidden.inPlay ? hidden.leftPlay && hidden.inPlay->Active() : !hidden.renderer->Owner().IsActive();
         if (backInPlay) {
-            hidden.renderer->SetEnabled(true);
+            Show(hidden);
             return true;
         }
         hidden.leftPlay = hidden.leftPlay || (hidden.inPlay && !hidden.inPlay->Active());
@@ -74,10 +184,15 @@ void ShowTrainsBackInPlay() {
 
 }  // namespace
 
-void FlightClearing::HideTrainsInTheWay(float fromZ, float toZ, Vec3 runner) {
-    if (toZ <= fromZ) {
-        return;
+void FlightClearing::HideTrainsInTheWay(std::initializer_list<Stretch> stretches, Vec3 runner) {
+    if (std::ranges::any_of(stretches, [](Stretch stretch) { return stretch.toZ > stretch.fromZ; })) {
+        HideTrainsMet(stretches, runner);
     }
+    state->looked = true;
+    Dissolve(runner.z);
+}
+
+void FlightClearing::HideTrainsMet(std::initializer_list<Stretch> stretches, Vec3 runner) {
     for (const Ref<Collider>& box : Scene::FindAll<Collider>()) {
         if (!box->Owner().HasTag("HitTrain") && !box->Owner().HasTag("HitMovingTrain")) {
             continue;
@@ -86,25 +201,43 @@ void FlightClearing::HideTrainsInTheWay(float fromZ, float toZ, Vec3 runner) {
         if (std::abs(box->Node().Position().x - runner.x) >= PassageHalfWidth + TrainHalfWidth) {
             continue;
         }
+        // The landing's clearing sinks what stands at the landing under the ground, out of everyone's way.
+        if (box->WorldBounds().Max().y < SunkUnder) {
+            continue;
+        }
         const Ref<MovingTrain> oncoming = box->Owner().Get<MovingTrain>();
         const float oncomingSpeed = oncoming && oncoming->Active() && !oncoming->AutoPilot() ? oncoming->Speed() : 0;
         const SceneObject& train = TrainOf(*box).Owner();
         const std::vector<Ref<Renderer>> renderers = train.GetAll<Renderer>(Reach::Subtree);
-        bool within = false;
-        for (const Ref<Renderer>& renderer : renderers) {
-            within = within || (renderer->Enabled() &&
-                                WithinStretch(renderer->WorldBounds(), fromZ, toZ, runner.z, oncomingSpeed));
-        }
+        const bool within = std::ranges::any_of(renderers, [&](const Ref<Renderer>& renderer) {
+            return renderer->Enabled() && !IsGoing(renderer) && std::ranges::any_of(stretches, [&](Stretch stretch) {
+                       return MeetsWithin(renderer->WorldBounds(), stretch, runner.z, oncomingSpeed);
+                   });
+        });
         if (!within) {
             continue;
         }
         // Only a switch that is on can tell when the train leaves play.
         Ref<TrackObject> inPlay = train.GetInParents<TrackObject>();
         inPlay = inPlay && inPlay->Active() ? inPlay : nullptr;
+        // A train that comes into her way later, as she changes lanes, dissolves as the structures do; unless she is
+        // already beside it.
+        float ahead = std::numeric_limits<float>::infinity();
         for (const Ref<Renderer>& renderer : renderers) {
-            if (renderer->Enabled()) {
+            ahead = std::min(ahead, AheadOfRunner(renderer->WorldBounds(), runner.z, oncomingSpeed));
+        }
+        const bool atOnce = !state->looked || ahead <= 0;
+        for (const Ref<Renderer>& renderer : renderers) {
+            if (!renderer->Enabled() || IsGoing(renderer)) {
+                continue;
+            }
+            HiddenTrain& hidden = state->hiddenTrains.emplace_back(HiddenTrain{renderer, inPlay});
+            if (atOnce) {
                 renderer->SetEnabled(false);
-                state->hiddenTrains.push_back({renderer, inPlay});
+            } else {
+                hidden.aheadAtStart = ahead;
+                hidden.oncomingSpeed = oncomingSpeed;
+                StartDissolving(hidden);
             }
         }
     }
@@ -121,9 +254,9 @@ void FlightClearing::ShowTrainsAhead(float z) {
     if (!state.Exists()) {
         return;
     }
-    std::erase_if(state->hiddenTrains, [z](const HiddenTrain& hidden) {
+    std::erase_if(state->hiddenTrains, [z](HiddenTrain& hidden) {
         if (hidden.renderer && hidden.renderer->WorldBounds().Max().z > z) {
-            hidden.renderer->SetEnabled(true);
+            Show(hidden);
             return true;
         }
         return !hidden.renderer;
@@ -136,11 +269,10 @@ void FlightClearing::End() {
         return;
     }
     state->dissolved = 0;
+    state->looked = false;
     // A train that left play meanwhile went back to its pool as it was; it comes out again drawn.
-    for (const HiddenTrain& hidden : state->hiddenTrains) {
-        if (hidden.renderer) {
-            hidden.renderer->SetEnabled(true);
-        }
+    for (HiddenTrain& hidden : state->hiddenTrains) {
+        Show(hidden);
     }
     state->hiddenTrains.clear();
 }

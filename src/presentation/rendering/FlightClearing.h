@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "engine/math/Vectors.h"
 #include "foundation/UsingEngine.h"
 
@@ -13,7 +15,9 @@ namespace zemlin {
 /// width: posts and roof edges go with the spans that they carry. The stretch is a global shader value in world units,
 /// empty outside a climb; its end stays put through the climb, so that what it clears goes as the climb starts, and it
 /// dissolves over a moment rather than vanishing from one frame to the next. The trains in the runner's way are hidden
-/// whole, and shown again when the clearing ends, or before if they come back into play or into her way on the ground.
+/// whole: at once as the climb starts; one that comes into her way later, as she changes lanes, dissolves as the
+/// structures do, and faster if she would reach it sooner. They are shown again when the clearing ends, or before if
+/// they come back into play or into her way on the ground.
 /// Main thread only.
 class FlightClearing {
 public:
@@ -32,18 +36,31 @@ public:
     /// World height of the runner's feet under which she would be inside a train: its roof, at 29.8, less a little,
     /// so that one that she stands on is not in her way.
     static constexpr float TrainTop = 29.5f;
+    /// World height under which the top of a train's box lies beneath the track, out of everyone's way: obstacles
+    /// cleared from a landing sink a thousand units. Near 0 it would take a train in a cutting for one sunk.
+    static constexpr float SunkUnder = -100;
 
     /// Leaves out what lies over the track between these world z. Call it each frame of a climb.
     static void Clear(float fromZ, float toZ);
-    /// Hides the trains between these world z in the way of a runner at that world place, and those that will have
-    /// come into her way by the time she reaches the end. Call it each frame with a stretch ahead of her that ends
-    /// where she rises over their roofs; the camera rides higher than she does.
-    static void HideTrainsInTheWay(float fromZ, float toZ, Vec3 runner);
+    /// A stretch of world z over which the runner is under the trains' roofs.
+    struct Stretch {
+        float fromZ = 0;
+        float toZ = 0;
+    };
+
+    /// Hides the trains in those stretches in the way of a runner at that world place, and those that will have
+    /// come into her way by the time she reaches them. Call it each frame with the stretches ahead of her where she is
+    /// under their roofs; the camera rides higher than she does. One look through the scene serves all the stretches.
+    static void HideTrainsInTheWay(std::initializer_list<Stretch> stretches, Vec3 runner);
     /// Shows again the trains that it hid that reach ahead of this world z: a bound ended early leaves the runner on
     /// the ground, with the trains that she would have come down through in her way.
     static void ShowTrainsAhead(float z);
     /// Shows everything again.
     static void End();
+
+private:
+    /// Hides or starts to dissolve the trains that she would meet in those stretches.
+    static void HideTrainsMet(std::initializer_list<Stretch> stretches, Vec3 runner);
 };
 
 }  // namespace zemlin

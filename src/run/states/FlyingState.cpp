@@ -203,7 +203,7 @@ void FlyingState::KeepClimbClear() const {
     FlightClearing::Clear(fromZ, _startGamePositionZ + _flyAheadDistance + toWorldZ);
     // A train ahead of her is in her way only until she has risen over its roof.
     const float overTrains = ClimbShareAtHeight(FlightClearing::TrainTop, _startY, _settings._flyHeight);
-    FlightClearing::HideTrainsInTheWay(runnerZ, _startGamePositionZ + overTrains * _flyAheadDistance + toWorldZ,
+    FlightClearing::HideTrainsInTheWay({{runnerZ, _startGamePositionZ + overTrains * _flyAheadDistance + toWorldZ}},
                                        character.Node().Position());
 }
 

@@ -203,8 +203,9 @@ void PogostickState::KeepBoundClear() const {
         }
     }
     const float startZ = _startGamePosition.z + toWorldZ;
-    FlightClearing::HideTrainsInTheWay(runner.z, startZ + risenAt * _settings._jumpDistance, runner);
-    FlightClearing::HideTrainsInTheWay(startZ + fallenAt * _settings._jumpDistance, LandingWorldZ(), runner);
+    FlightClearing::HideTrainsInTheWay({{runner.z, startZ + risenAt * _settings._jumpDistance},
+                                        {startZ + fallenAt * _settings._jumpDistance, LandingWorldZ()}},
+                                       runner);
 }
 
 // The camera rises with the runner along its own curve, and its aim swings from straight ahead onto the runner.

@@ -24,8 +24,10 @@
 #include "run/states/PogostickState.h"
 #include "run/stats/GameStats.h"
 #include "support/FreshProcess.h"
+#include "track/Authoring.h"
 #include "track/builder/Tracks.h"
 #include "track/objects/TrackObject.h"
+#include "track/objects/trains/MovingTrain.h"
 #include "track/route/GamePositionRoot.h"
 
 namespace zemlin {
@@ -387,6 +389,51 @@ TEST(FlyingState, ClearsWhatSpansTheTrackAroundItsClimbUntilItHasLanded) {
     });
 }
 
+// A lane change early in the climb brings the train in the new lane into her way. One still ahead of her dissolves
+// over the moment that the structures take, not from one frame to the next, and has gone before she reaches it; one
+// that she is already beside goes at once, or she would fly into its side.
+TEST(FlyingState, DissolvesTheTrainThatALaneChangeInTheClimbBringsIntoHerWay) {
+    const struct {
+        float ahead;
+        bool dissolves;
+    } cases[] = {{90, true}, {-20, false}};
+    for (const auto& [ahead, dissolves] : cases) {
+        InFreshProcess([&] {
+            GameScene run;
+            const Ref<CharacterCamera> camera = RunWithCamera(run);
+            camera->SetPosition(run.character->Node().Position() + Vec3(0, 33, -33));
+            const Vec3 start = run.character->Node().Position();
+            const Ref<MeshRenderer> car = ParkTrainCar(start.x + 20, start.z + ahead);
+
+            run.game->StartJetpack();
+            run.scene.Step();
+            ASSERT_TRUE(car->Enabled()) << "the train in the next lane stays";
+            GameStateMachine::HandleSwipe(SwipeDir::Right);
+            float dissolving = 0;
+            float least = 1;
+            while (car->Enabled() && dissolving < 1) {
+                run.scene.Step();
+                if (const Vec4* share = car->Parameters().Find("_Dissolved"); share && car->Enabled()) {
+                    dissolving += Time::Delta();
+                    least = std::min(least, share->x);
+                }
+                ASSERT_EQ(GameScene::StateId(), Machine::JetpackStateId) << ahead;
+            }
+            ASSERT_GT(run.character->Node().Position().x, start.x + 3) << "she has changed lanes";
+            EXPECT_FALSE(car->Enabled()) << ahead;
+            if (dissolves) {
+                EXPECT_NEAR(dissolving, FlightClearing::DissolveSeconds, 0.04f);
+                EXPECT_LT(least, 0.2f) << "it starts almost whole";
+                EXPECT_LT(run.character->Node().Position().z + FlightClearing::PassageHalfWidth, start.z + ahead)
+                    << "it has gone before she reaches it";
+            } else {
+                EXPECT_EQ(dissolving, 0) << "beside her, it goes at once";
+            }
+            EXPECT_TRUE(car->Parameters().IsEmpty()) << "it draws as it did once it has gone";
+        });
+    }
+}
+
 // A flight taken on a train's roof starts over every train's top: the train under the runner stays, and so does the
 // one ahead of her in her lane.
 TEST(FlyingState, LeavesTheTrainsBelowAClimbFromARoof) {
@@ -684,6 +731,64 @@ TEST(PogostickState, ShowsTheTrainsAheadAgainWhenTheBoundEndsEarly) {
         ASSERT_EQ(GameScene::StateId(), Machine::RunningStateId);
         run.scene.Step();
         EXPECT_TRUE(comingDown->Enabled()) << "the train ahead of her on the ground shows again";
+    });
+}
+
+// The landing's clearing sinks the obstacles of the landing's stretch of track under the ground, so that she never
+// comes down in front of one; a train sunk there is in no one's way, and the bound leaves it as it is.
+TEST(PogostickState, LeavesATrainSunkUnderTheLandingAsItIs) {
+    InFreshProcess([] {
+        GameScene run;
+        RunWithCamera(run);
+        const Vec3 start = run.character->Node().Position();
+        const float landing = start.z + PogostickStateSettings::instance()->_jumpDistance;
+        const Ref<MeshRenderer> standing = ParkTrainCar(start.x, landing - 70);
+        const Ref<MeshRenderer> sunk = ParkTrainCar(start.x, landing - 70);
+        sunk->Owner().Node().SetPosition(sunk->Owner().Node().Position() + Vec3(0, -1000, 0));
+
+        run.game->PickupPogostick();
+        ASSERT_EQ(GameScene::StateId(), Machine::PogostickStateId);
+        run.scene.Step();
+        EXPECT_FALSE(standing->Enabled()) << "the train that she comes down through is hidden";
+        EXPECT_TRUE(sunk->Enabled()) << "the train under the ground stays as it is";
+    });
+}
+
+// An oncoming train drives at her as fast as she goes: she meets it halfway from where its model is now. One that she
+// meets high in the bound passes under her and stays, though its model stands at take-off where she comes down; one
+// that she meets as she comes down goes.
+TEST(PogostickState, HidesOnlyTheOncomingTrainsThatSheMeetsUnderTheirRoofs) {
+    InFreshProcess([] {
+        GameScene run;
+        RunWithCamera(run);
+        const Vec3 start = run.character->Node().Position();
+        const auto oncoming = [&](float anchorAhead) {
+            SceneObject& anchor = Scene::Create("MovingTrain");
+            anchor.SetActive(false);
+            anchor.SetTag("HitMovingTrain");
+            anchor.Node().SetPosition({start.x, 0, start.z + anchorAhead});
+            SceneObject& model = anchor.AddChild("Model");
+            const Ref<Mesh> mesh = Mesh::Create();
+            const Vec3 corners[] = {{-7, 0, 0}, {7, 29, 60}};
+            mesh->SetPositions(corners);
+            const Ref<MeshRenderer> car = model.Add<MeshRenderer>();
+            car->SetSharedMesh(mesh);
+            const Ref<TrackObject> inPlay = anchor.Add<TrackObject>();
+            anchor.Add<BoxCollider>()->SetSize({14, 29, 60});
+            Author(*anchor.Add<MovingTrain>(), {{"speed", 1.0f}, {"trainCount", 1.0f}});
+            anchor.SetActive(true);
+            inPlay->Activate();
+            return car;
+        };
+        const Ref<MeshRenderer> passesUnder = oncoming(360);
+        const Ref<MeshRenderer> metComingDown = oncoming(760);
+        ASSERT_NEAR(passesUnder->WorldBounds().Min().z - start.z, 720, 61) << "its model stands twice as far ahead";
+
+        run.game->PickupPogostick();
+        ASSERT_EQ(GameScene::StateId(), Machine::PogostickStateId);
+        run.scene.Step();
+        EXPECT_TRUE(passesUnder->Enabled()) << "met at the top of the bound, it passes under her";
+        EXPECT_FALSE(metComingDown->Enabled()) << "met as she comes down, it goes";
     });
 }
 
