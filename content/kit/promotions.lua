@@ -183,6 +183,13 @@ local PADLOCK_SIZE = 26
 local PADLOCK_SINK = 10  -- how far the padlock reaches down over the invitation
 local COLLAR_MARGIN = 4
 
+-- For the pane of a friends list with the invitation at its foot: while the invitation or its reconnect bar shows, the
+-- list's end reaches up to the top of the padlock's collar, so that the last row can be scrolled into sight above it.
+function promotions.list_foot_covers()
+  return { _footCovers = { ref("FacebookPromotion", Widget), ref("Reconnect", Widget) },
+    _footMargin = PADLOCK_SIZE - PADLOCK_SINK + COLLAR_MARGIN }
+end
+
 -- The lock's padlock, on the top edge of an invitation `width` wide whose top stands at `top` in the lock, with a
 -- collar of the well's ground round the part that stands above it, so that no row of the list shows beside or under
 -- the padlock. The collar lies under the lock's shade; where it would cut through a row of the `list` (its name), it

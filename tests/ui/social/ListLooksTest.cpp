@@ -475,6 +475,38 @@ TEST(ListLooks, TheCollarFollowsADragOfTheListSmoothly) {
     });
 }
 
+// Scrolled to its end, a locked list shows its last row whole above the collar over the invitation, where it rests.
+TEST(ListLooks, TheLastRowRestsInSightAboveTheInvitation) {
+    OnEachLockedList([](Menus& menus, SceneObject& shown, const char* /*invitation*/, const std::string& well,
+                        const std::string& lock, const std::string& where) {
+        const Ref<ScrollPane> list = shown.Node().Find(well)->Owner().GetInChildren<ScrollPane>();
+        const Ref<Widget> collar = shown.Node().Find(lock + "/Collar")->Owner().Get<Widget>();
+        ASSERT_TRUE(list && collar) << where;
+        list->ScrollTo(list->Node().LocalPosition() + Vec3(0, 2000, 0));
+        list->SpringIntoBounds();
+        menus.scene.Run(2s);
+        // Cells that have scrolled out wait far from the well.
+        const auto inWell = shown.Node().Find(well)->Owner().Get<Widget>()->WorldCorners();
+        std::optional<float> lowest;
+        for (const Transform* child : list->Node().Children()) {
+            const Ref<Widget> row = child->Owner().Get<Widget>();
+            if (!row || !child->Owner().IsActive()) {
+                continue;
+            }
+            const auto rect = row->WorldCorners();
+            if (rect[2].y > inWell[0].y && rect[0].y < inWell[2].y && (!lowest || rect[0].y < *lowest)) {
+                lowest = rect[0].y;
+            }
+        }
+        ASSERT_TRUE(lowest) << where;
+        const float perUnit =
+            (inWell[2].y - inWell[0].y) / static_cast<float>(shown.Node().Find(well)->Owner().Get<Widget>()->Height());
+        EXPECT_GE(*lowest, collar->WorldCorners()[2].y - 0.5f * perUnit)
+            << where << ": the last row's foot is " << (collar->WorldCorners()[2].y - *lowest) / perUnit
+            << " units under the collar's top";
+    });
+}
+
 // The lock's shade starts under a locked entry; with that entry scrolled away above the list, the shade still shows
 // only within the list's well, never over the title or the top bar above it.
 TEST(ListLooks, TheLocksShadeStaysInTheWellWhenTheListIsScrolled) {
