@@ -157,10 +157,10 @@ promotions.reconnect = ui.builder(function(name, body)
 end)
 
 -- Under an invitation of that `size` that stands at the foot of a list in a well: the well's ground, from the list's
--- edge `below` its bottom up to its middle, so that no row of the list shows beneath it or round its lower corners.
+-- edge `below` its bottom up to its top, so that no row of the list shows beneath it or round its round corners.
 -- The lists' rows are narrower than their invitations. It lies under a lock's shade, which then goes on over it.
 function promotions.list_foot(size, below)
-  return ui.sprite "Foot" { sprite = "solid", color = palette.sky, size = { size[1], size[2] / 2 + below },
+  return ui.sprite "Foot" { sprite = "solid", color = palette.sky, size = { size[1], size[2] + below },
     pin = "Bottom", at = { 0, -below }, depth = -1 }
 end
 

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -354,6 +355,40 @@ TEST(ListLooks, NoRowShowsRoundThePadlockOverTheInvitation) {
                 break;
             }
         }
+    });
+}
+
+// The invitation's corners are round; no row of the list that passes behind it may show in the ground round them, nor
+// anywhere else within its box, at any size.
+TEST(ListLooks, NoRowShowsWithinTheInvitationsBox) {
+    OnEachLockedList([](Menus& menus, SceneObject& shown, const char* invitation, const std::string& well,
+                        const std::string& /*lock*/, const std::string& where) {
+        const Image withRows = Graphics::Screenshot();
+        const Ref<ScrollPane> list = shown.Node().Find(well)->Owner().GetInChildren<ScrollPane>();
+        ASSERT_TRUE(list) << where;
+        for (Transform* row : list->Node().Children()) {
+            row->Owner().SetActive(false);
+        }
+        menus.scene.Step();
+        const Image withoutRows = Graphics::Screenshot();
+        const Ref<Widget> panel = shown.Node().Find(invitation)->Owner().Get<Widget>();
+        const Ref<Camera> camera = InterfaceCamera(*panel);
+        const auto corners = panel->WorldCorners();
+        const Vec3 low = camera->WorldToScreen(corners[0]);
+        const Vec3 high = camera->WorldToScreen(corners[2]);
+        int differing = 0;
+        std::string first;
+        for (int y = static_cast<int>(std::floor(low.y)); y <= static_cast<int>(std::ceil(high.y)); ++y) {
+            for (int x = static_cast<int>(std::floor(low.x)); x <= static_cast<int>(std::ceil(high.x)); ++x) {
+                const Color32 a = withRows.At(x, y);
+                const Color32 b = withoutRows.At(x, y);
+                if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 6 && differing++ == 0) {
+                    first = std::to_string((x - low.x) / (high.x - low.x)) + " across and " +
+                            std::to_string((y - low.y) / (high.y - low.y)) + " up";
+                }
+            }
+        }
+        EXPECT_EQ(differing, 0) << where << ": pixels where rows show, the first " << first;
     });
 }
 
