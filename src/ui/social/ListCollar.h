@@ -42,7 +42,7 @@ private:
     /// Units a second at which it may move while the rows glide on, to meet them. Under about 150, the speed of rows
     /// a row short of their rest, it falls behind them and cuts a row; above about 600 it jumps a good part of a row
     /// in a frame where a glide sets off.
-    float _followSpeed = 400;
+    float _followSpeed = 300;
 
     int _height = 0;                  // its height as laid out, which it never goes under
     std::optional<float> _shown;      // the height it stands at now; none until it first fits
