@@ -157,10 +157,10 @@ promotions.reconnect = ui.builder(function(name, body)
 end)
 
 -- Under an invitation of that `size` that stands at the foot of a list in a well: the well's ground, from the list's
--- edge `below` its bottom up to its middle, so that no row of the list shows beneath it or round its lower corners.
+-- edge `below` its bottom up to its top, so that no row of the list shows beneath it or round its round corners.
 -- The lists' rows are narrower than their invitations. It lies under a lock's shade, which then goes on over it.
 function promotions.list_foot(size, below)
-  return ui.sprite "Foot" { sprite = "solid", color = palette.sky, size = { size[1], size[2] / 2 + below },
+  return ui.sprite "Foot" { sprite = "solid", color = palette.sky, size = { size[1], size[2] + below },
     pin = "Bottom", at = { 0, -below }, depth = -1 }
 end
 
@@ -182,6 +182,13 @@ local FRONT_PROMOTION_BOTTOM = 6
 local PADLOCK_SIZE = 26
 local PADLOCK_SINK = 10  -- how far the padlock reaches down over the invitation
 local COLLAR_MARGIN = 4
+
+-- For the pane of a friends list with the invitation at its foot: while the invitation or its reconnect bar shows, the
+-- list's end reaches up to the top of the padlock's collar, so that the last row can be scrolled into sight above it.
+function promotions.list_foot_covers()
+  return { _footCovers = { ref("FacebookPromotion", Widget), ref("Reconnect", Widget) },
+    _footMargin = PADLOCK_SIZE - PADLOCK_SINK + COLLAR_MARGIN }
+end
 
 -- The lock's padlock, on the top edge of an invitation `width` wide whose top stands at `top` in the lock, with a
 -- collar of the well's ground round the part that stands above it, so that no row of the list shows beside or under

@@ -185,13 +185,17 @@ ui.panel = ui.builder(function(name, body)
 end)
 
 -- A vertical list that scrolls by touch, clipped to its parent less a `margin` all round and drawn at `depth`. The
--- screen's code fills it with rows `padding` apart.
-function ui.scroll_list(name, depth, margin, padding)
+-- screen's code fills it with rows `padding` apart. `foot` gives more fields of its pane: what may stand over its foot.
+function ui.scroll_list(name, depth, margin, padding, foot)
   local panel = { clips = true, depth = depth }
   stretch(panel, margin)
+  local pane = { axes = "Vertical", staysIfContentFits = true }
+  for field, value in pairs(foot or {}) do
+    pane[field] = value
+  end
   return object(name) { layer = "2DGUI",
     Panel(panel),
-    TUIScrollView { axes = "Vertical", staysIfContentFits = true },
+    TUIScrollView(pane),
     typed "TScrollView.ScrollView" { _arrangement = "Vertical", _cellPaddingVertical = padding },
   }
 end

@@ -12,7 +12,7 @@ local board = ui.card "Board" { inset = { 10, FOOTER, 10, TOP_BAR }, color = pal
   ui.label "Title" { style = "heading", text = "Collect", size = { 240, 26 }, pin = "Top", at = { 0, -10 },
     maxLines = 1 },
   ui.well "Well" { inset = { 8, 8, 8, TITLE_SPACE }, color = palette.sky,
-    ui.scroll_list("List", LIST_DEPTH, 4, 2),
+    ui.scroll_list("List", LIST_DEPTH, 4, 2, promotions.list_foot_covers()),
     -- Over the list: the lock over the placeholders, and the invitation to log in at the foot.
     promotions.friends_list_front { list = "List", depth = LIST_DEPTH + 1, size = { 276, PROMOTION_HEIGHT },
       shade = ui.rounded "Overlay" { radius = 10, color = palette.fade(palette.midnight, 0.35), inset = 4 },

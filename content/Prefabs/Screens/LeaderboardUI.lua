@@ -12,7 +12,7 @@ local board = ui.card "Board" { inset = { 10, FOOTER, 10, TOP_BAR }, color = pal
   ui.label "Title" { style = "heading", text = "High Scores", size = { 240, 26 }, pin = "Top", at = { 0, -10 },
     maxLines = 1 },
   ui.well "Well" { inset = { 8, 8, 8, TITLE_SPACE }, color = palette.sky,
-    ui.scroll_list("Leaderboard", LIST_DEPTH, 4, 2),
+    ui.scroll_list("Leaderboard", LIST_DEPTH, 4, 2, promotions.list_foot_covers()),
     promotions.friends_list_front { list = "Leaderboard", depth = LIST_DEPTH + 1, size = { 276, PROMOTION_HEIGHT },
       shade = promotions.leaderboard_lock_shade(), logo_depth = LIST_DEPTH },
   },

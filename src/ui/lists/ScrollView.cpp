@@ -378,8 +378,11 @@ void ScrollView::FillBackward() {
 void ScrollView::SettleBottomEnd() {
     const int count = GetDataEntryCount();
     const float H = _rootPanel->ClipSize().y;
+    // What covers the view's foot, the last entry stays above.
+    const float reserve = uiScrollView() ? uiScrollView()->FootReserve() : 0;
+    const float foot = H - reserve;
     const Shared<Container> last = _recycler->LastContainer();
-    if (_lastContainerDataIndex != count || last->bottom >= H) {
+    if (_lastContainerDataIndex != count || last->bottom >= foot) {
         return;
     }
     // The list ends above the view's bottom: build it again upwards from its last entry.
@@ -396,9 +399,9 @@ void ScrollView::SettleBottomEnd() {
     end->isMeasured = false;
     end->Measure(true);
     const Vec2 centre = _rootPanel->ClipCentre();
-    end->coordinates = {centre.x, centre.y - H / 2 + oldHeight / 2 - oldCentreY};
-    end->top = H - end->height;
-    end->bottom = H;
+    end->coordinates = {centre.x, centre.y - H / 2 + reserve + oldHeight / 2 - oldCentreY};
+    end->top = foot - end->height;
+    end->bottom = foot;
     end->left = 0;
     end->right = end->width;
     end->positionIndex = count - 1;

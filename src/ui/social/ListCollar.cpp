@@ -1,8 +1,10 @@
 #include "ui/social/ListCollar.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
+#include "engine/math/VectorMath.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
@@ -25,7 +27,10 @@ constexpr float TOUCH = 0.5f;
 }  // namespace
 
 void ListCollar::Describe(TypeBuilder<ListCollar>& type) {
-    type.Base<Component>().Field("_list", &ListCollar::_list).Field("_settleSpeed", &ListCollar::_settleSpeed);
+    type.Base<Component>()
+        .Field("_list", &ListCollar::_list)
+        .Field("_settleSpeed", &ListCollar::_settleSpeed)
+        .Field("_followSpeed", &ListCollar::_followSpeed);
 }
 
 void ListCollar::WhenEnabled() {
@@ -43,32 +48,68 @@ float ListCollar::WorldPerUnit() const {
     return (corners[2].y - corners[0].y) / static_cast<float>(collar->Height());
 }
 
-int ListCollar::RestingHeight() const {
-    const Ref<Widget> collar = Owner().Get<Widget>();
-    const float perUnit = WorldPerUnit();
-    if (!collar || !_list || perUnit <= 0) {
-        return _height;
-    }
-    const float bottom = collar->WorldCorners()[0].y;
-    const float top = bottom + perUnit * static_cast<float>(_height);
-    // The list's rows are its direct children.
-    float reach = top;
-    for (const Transform* child : _list->Children()) {
+namespace {
+
+/// Calls `visit` with the world corners of each shown row of the list, which are its direct children.
+template <typename Visit>
+void EachRow(const Transform& list, Visit visit) {
+    for (const Transform* child : list.Children()) {
         if (!child->Owner().IsActive()) {
             continue;
         }
-        const Ref<Widget> row = child->Owner().Get<Widget>();
-        if (!row) {
-            continue;
-        }
-        // A row that only touches the top is not cut; so a bottom that lies on it, give or take the rounding of a
-        // collar whose height changes, can't make it switch between heights from frame to frame.
-        const auto rect = row->WorldCorners();
-        if (rect[0].y < top - TOUCH * perUnit && rect[2].y > top + TOUCH * perUnit) {
-            reach = std::max(reach, rect[2].y);
+        if (const Ref<Widget> row = child->Owner().Get<Widget>()) {
+            visit(row->WorldCorners());
         }
     }
-    return _height + static_cast<int>(std::ceil((reach - top) / perUnit));
+}
+
+}  // namespace
+
+float ListCollar::RestingTop(float shift) const {
+    const Ref<Widget> collar = Owner().Get<Widget>();
+    const float perUnit = WorldPerUnit();
+    const float bottom = collar ? collar->WorldCorners()[0].y : 0;
+    const float top = bottom + perUnit * static_cast<float>(_height);
+    if (!collar || !_list || perUnit <= 0) {
+        return top;
+    }
+    float reach = top;
+    EachRow(*_list, [&](const std::array<Vec3, 4>& rect) {
+        // A row that only touches the top is not cut; so a bottom that lies on it, give or take the rounding of a
+        // collar whose height changes, can't make it switch between heights from frame to frame.
+        const float rowBottom = rect[0].y + shift;
+        const float rowTop = rect[2].y + shift;
+        if (rowBottom < top - TOUCH * perUnit && rowTop > top + TOUCH * perUnit) {
+            reach = std::max(reach, rowTop);
+        }
+    });
+    return reach;
+}
+
+int ListCollar::RestingHeight() const {
+    const float perUnit = WorldPerUnit();
+    if (!_list || perUnit <= 0) {
+        return _height;
+    }
+    const float top = Owner().Get<Widget>()->WorldCorners()[0].y + perUnit * static_cast<float>(_height);
+    return _height + static_cast<int>(std::ceil((RestingTop(0) - top) / perUnit));
+}
+
+float ListCollar::TopOnTheWay() const {
+    const Ref<ScrollPane> pane = _list->Owner().Get<ScrollPane>();
+    if (!pane) {
+        return RestingTop(0);
+    }
+    const Vec3 move = pane->RestingPosition() - _list->LocalPosition();
+    const Ref<Transform> parent = _list->Parent();
+    const float shift = parent ? TransformVector(parent->LocalToWorld(), move).y : move.y;
+    const float resting = RestingTop(shift);
+    // The edge between rows that it rests on stands `shift` below that place now. Within a row of it, the top goes
+    // with it; further off, the rows are too quick to read, and slide under a top that waits at the nearer end.
+    float tallest = 0;
+    EachRow(*_list, [&](const std::array<Vec3, 4>& rect) { tallest = std::max(tallest, rect[2].y - rect[0].y); });
+    const float lowest = Owner().Get<Widget>()->WorldCorners()[0].y + WorldPerUnit() * static_cast<float>(_height);
+    return std::clamp(resting - shift, lowest, resting + tallest);
 }
 
 bool ListCollar::RowsMoved() {
@@ -79,8 +120,7 @@ bool ListCollar::RowsMoved() {
         moved = _rowsPlace && std::abs(place - *_rowsPlace) > STILL;
         _rowsPlace = place;
     }
-    const Ref<ScrollPane> pane = _list->Owner().Get<ScrollPane>();
-    return moved || (pane && pane->IsHeld());
+    return moved;
 }
 
 void ListCollar::LateInFrame() {
@@ -91,13 +131,22 @@ void ListCollar::LateInFrame() {
     if (_height <= 0) {
         _height = collar->Height();
     }
+    const Ref<ScrollPane> pane = _list->Owner().Get<ScrollPane>();
+    const bool held = pane && pane->IsHeld();
     const bool moving = RowsMoved();
+    const auto toward = [this](float height, float speed) {
+        const float step = speed * Time::UnscaledDelta();
+        _shown = *_shown < height ? std::min(height, *_shown + step) : std::max(height, *_shown - step);
+    };
+    const float perUnit = WorldPerUnit();
     if (!_shown) {
         _shown = static_cast<float>(RestingHeight());
-    } else if (!moving) {
-        const float resting = static_cast<float>(RestingHeight());
-        const float step = _settleSpeed * Time::UnscaledDelta();
-        _shown = *_shown < resting ? std::min(resting, *_shown + step) : std::max(resting, *_shown - step);
+    } else if (held) {
+        // The rows slide under it as the finger takes them.
+    } else if (moving && perUnit > 0) {
+        toward((TopOnTheWay() - collar->WorldCorners()[0].y) / perUnit, _followSpeed);
+    } else {
+        toward(static_cast<float>(RestingHeight()), _settleSpeed);
     }
     const int height = static_cast<int>(std::lround(*_shown));
     if (collar->Height() != height) {

@@ -56,6 +56,30 @@ TEST_F(Scrolling, SpringsBackFromBeyondEitherEnd) {
     EXPECT_NEAR(Scrolled(), 800, 0.02);
 }
 
+TEST_F(Scrolling, KnowsWhereItWillComeToRest) {
+    // Where it starts, and a drag by that much in so many frames before the finger lifts.
+    const struct {
+        const char* drag;
+        float from;
+        float by;
+        int frames;
+    } cases[] = {
+        {"a slow drag", 200, 60, 30},          {"a flick", 200, 90, 4},
+        {"a flick back", 500, -120, 3},        {"a flick past the end", 600, 150, 3},
+        {"a pull past the start", 0, -80, 10},
+    };
+    for (const auto& [drag, from, by, frames] : cases) {
+        pane->ScrollTo({0, from, 0});
+        Drag({0, -50}, {0, -50 + by}, frames);
+        EXPECT_EQ(pane->RestingPosition(), list.Node().LocalPosition()) << drag << ", while held";
+        Lift({0, -50 + by});
+        const float foreseen = pane->RestingPosition().y;
+        scene.Run(3s);
+        EXPECT_NEAR(Scrolled(), foreseen, 0.5) << drag;
+        EXPECT_EQ(pane->RestingPosition(), list.Node().LocalPosition()) << drag << ", at rest";
+    }
+}
+
 TEST_F(Scrolling, StaysPutWhileItsContentFitsOrItIsDisabled) {
     pane->SetEnabled(false);
     Drag({0, -50}, {0, 50}, 5);

@@ -277,6 +277,29 @@ TEST_F(RecyclingList, ThePaneDragsWithinTheWholeListOrWhatWasShown) {
     EXPECT_FLOAT_EQ(list->listViewBounds().Max().y, 50);
 }
 
+TEST_F(RecyclingList, EndsAboveWhatCoversTheViewsFoot) {
+    Build(ScrollView::Arrangement::Vertical, 20, 5);
+    // A strip over the view's lowest 30 units, and 4 more kept clear above it.
+    SceneObject& strip = panel->Owner().Node().Parent()->Owner().AddChild("Strip");
+    strip.Add<Widget>()->SetSize(static_cast<int>(VIEW), 30);
+    strip.Node().SetLocalPosition({0, -VIEW / 2 + 15, 0});
+    SetField(*pane, "_footCovers", std::vector<Ref<Widget>>{strip.Get<Widget>()});
+    SetField(*pane, "_footMargin", 4.0f);
+    EXPECT_FLOAT_EQ(pane->FootReserve(), 34);
+    EXPECT_FLOAT_EQ(pane->ContentBounds().Min().y, list->listViewBounds().Min().y - 34);
+    EXPECT_FLOAT_EQ(pane->ContentBounds().Max().y, 50) << "the list still hangs from the view's top";
+
+    list->SetSelection(19, ContainerPivot::Top, 0);
+    EXPECT_EQ(Shown().back(), 19);
+    EXPECT_FLOAT_EQ(Heights().back(), -50 + 34 + 10) << "the last cell's bottom meets the strip's margin";
+
+    strip.SetActive(false);
+    EXPECT_FLOAT_EQ(pane->FootReserve(), 0);
+    EXPECT_FLOAT_EQ(pane->ContentBounds().Min().y, list->listViewBounds().Min().y);
+    list->SetSelection(19, ContainerPivot::Top, 0);
+    EXPECT_FLOAT_EQ(Heights().back(), -40) << "its bottom meets the view's";
+}
+
 TEST_F(RecyclingList, OnlyTheAdapterShownCanRefillTheList) {
     Build(ScrollView::Arrangement::Vertical, 20, 5);
     const Shared<Rows> replaced = rows;

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -22,6 +23,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
@@ -357,6 +359,40 @@ TEST(ListLooks, NoRowShowsRoundThePadlockOverTheInvitation) {
     });
 }
 
+// The invitation's corners are round; no row of the list that passes behind it may show in the ground round them, nor
+// anywhere else within its box, at any size.
+TEST(ListLooks, NoRowShowsWithinTheInvitationsBox) {
+    OnEachLockedList([](Menus& menus, SceneObject& shown, const char* invitation, const std::string& well,
+                        const std::string& /*lock*/, const std::string& where) {
+        const Image withRows = Graphics::Screenshot();
+        const Ref<ScrollPane> list = shown.Node().Find(well)->Owner().GetInChildren<ScrollPane>();
+        ASSERT_TRUE(list) << where;
+        for (Transform* row : list->Node().Children()) {
+            row->Owner().SetActive(false);
+        }
+        menus.scene.Step();
+        const Image withoutRows = Graphics::Screenshot();
+        const Ref<Widget> panel = shown.Node().Find(invitation)->Owner().Get<Widget>();
+        const Ref<Camera> camera = InterfaceCamera(*panel);
+        const auto corners = panel->WorldCorners();
+        const Vec3 low = camera->WorldToScreen(corners[0]);
+        const Vec3 high = camera->WorldToScreen(corners[2]);
+        int differing = 0;
+        std::string first;
+        for (int y = static_cast<int>(std::floor(low.y)); y <= static_cast<int>(std::ceil(high.y)); ++y) {
+            for (int x = static_cast<int>(std::floor(low.x)); x <= static_cast<int>(std::ceil(high.x)); ++x) {
+                const Color32 a = withRows.At(x, y);
+                const Color32 b = withoutRows.At(x, y);
+                if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 6 && differing++ == 0) {
+                    first = std::to_string((x - low.x) / (high.x - low.x)) + " across and " +
+                            std::to_string((y - low.y) / (high.y - low.y)) + " up";
+                }
+            }
+        }
+        EXPECT_EQ(differing, 0) << where << ": pixels where rows show, the first " << first;
+    });
+}
+
 /// Every text that shows under `node`.
 void ShownTexts(const Transform& node, std::vector<const Label*>& texts) {
     if (!node.Owner().IsActive()) {
@@ -400,6 +436,31 @@ TEST(ListLooks, TheCollarCutsNoRowsText) {
     });
 }
 
+/// A point on the screen, in pixels, of the interface that draws `widget`.
+Vec2 OnScreen(const Widget& widget, Vec3 world) {
+    return Vec2(InterfaceCamera(widget)->WorldToScreen(world));
+}
+
+/// Where a finger takes the lowest row above the collar, which drags the list, and a row's height, both in pixels:
+/// the player's own row keeps still.
+std::optional<std::pair<Vec2, float>> GripAboveTheCollar(const ScrollPane& list, const Widget& collar) {
+    const float collarTop = OnScreen(collar, collar.WorldCorners()[2]).y;
+    std::optional<std::pair<Vec2, float>> found;
+    for (const Transform* child : list.Node().Children()) {
+        const Ref<Widget> shape = child->Owner().Get<Widget>();
+        const Ref<Collider> collider = child->Owner().Get<Collider>();
+        if (!shape || !collider || !collider->Enabled() || !child->Owner().IsActive()) {
+            continue;
+        }
+        const auto rect = shape->WorldCorners();
+        const Vec2 middle = OnScreen(collar, (rect[0] + rect[2]) / 2.0f);
+        if (OnScreen(collar, rect[0]).y > collarTop && (!found || middle.y < found->first.y)) {
+            found.emplace(middle, OnScreen(collar, rect[2]).y - OnScreen(collar, rect[0]).y);
+        }
+    }
+    return found;
+}
+
 // Dragged either way by two rows, a locked list's rows slide in and out from under the collar: its top never jumps by
 // anything like a row from one frame to the next, and once the list rests again, also at its end, the collar rests
 // and no text is cut.
@@ -409,27 +470,9 @@ TEST(ListLooks, TheCollarFollowsADragOfTheListSmoothly) {
         const Ref<Widget> collar = shown.Node().Find(lock + "/Collar")->Owner().Get<Widget>();
         const Ref<ScrollPane> list = shown.Node().Find(well)->Owner().GetInChildren<ScrollPane>();
         ASSERT_TRUE(collar && list) << where;
-        const Ref<Camera> camera = InterfaceCamera(*collar);
-        const auto onScreen = [&](Vec3 world) { return Vec2(camera->WorldToScreen(world)); };
+        const auto onScreen = [&](Vec3 world) { return OnScreen(*collar, world); };
         const auto collarTop = [&] { return onScreen(collar->WorldCorners()[2]).y; };
-        // A finger on the lowest row above the collar that drags the list, and a row's height: the player's own row
-        // keeps still.
-        const auto grip = [&] {
-            std::optional<std::pair<Vec2, float>> found;
-            for (const Transform* child : list->Node().Children()) {
-                const Ref<Widget> shape = child->Owner().Get<Widget>();
-                const Ref<Collider> collider = child->Owner().Get<Collider>();
-                if (!shape || !collider || !collider->Enabled() || !child->Owner().IsActive()) {
-                    continue;
-                }
-                const auto rect = shape->WorldCorners();
-                const Vec2 middle = onScreen((rect[0] + rect[2]) / 2.0f);
-                if (onScreen(rect[0]).y > collarTop() && (!found || middle.y < found->first.y)) {
-                    found.emplace(middle, onScreen(rect[2]).y - onScreen(rect[0]).y);
-                }
-            }
-            return found;
-        };
+        const auto grip = [&] { return GripAboveTheCollar(*list, *collar); };
         for (const float way : {1.0f, -1.0f}) {
             const auto held = grip();
             ASSERT_TRUE(held) << where << ": no row shows above the collar";
@@ -472,6 +515,89 @@ TEST(ListLooks, TheCollarFollowsADragOfTheListSmoothly) {
             EXPECT_EQ(collar->Height(), rest) << where << ", at the list's end";
         }
         EXPECT_THAT(TextsCutByTheCollar(shown, well, *collar), IsEmpty()) << where << ", at the list's end";
+    });
+}
+
+// Flicked either way, a locked list glides on and comes to rest. Once its rows are slow enough to be read, the collar
+// cuts no row's text, however far the flick takes them: it meets them where they will rest.
+TEST(ListLooks, TheCollarMeetsAFlickedListWhereItComesToRest) {
+    for (const auto& [width, height] : PHONE_SCREENS) {
+        InFreshProcess([&] {
+            Menus menus(width, height);
+            const Ref<SceneObject> shown = Opening("LeaderboardPopup", true)(menus);
+            menus.scene.Run(1s);
+            const std::string well = "BGFill/Well";
+            const Ref<Widget> collar = shown->Node().Find(well + "/Front/Lock/Collar")->Owner().Get<Widget>();
+            const Ref<ScrollPane> list = shown->Node().Find(well)->Owner().GetInChildren<ScrollPane>();
+            ASSERT_TRUE(collar && list);
+            // Rows of travel of the finger in the flick's six frames, up and then back down.
+            for (const float rows : {1.5f, -1.0f, 0.7f, -1.3f, 2.2f, -2.6f}) {
+                const std::string where = std::to_string(width) + "x" + std::to_string(height) + ", flicked by " +
+                                          std::to_string(rows) + " rows";
+                const auto held = GripAboveTheCollar(*list, *collar);
+                ASSERT_TRUE(held) << where << ": no row shows above the collar";
+                const auto [finger, row] = *held;
+                InputFeed::Press(finger);
+                menus.scene.Step();
+                constexpr int FLICK_FRAMES = 6;
+                for (int frame = 1; frame <= FLICK_FRAMES; ++frame) {
+                    InputFeed::Move(finger + Vec2(0, rows * row * static_cast<float>(frame) / FLICK_FRAMES));
+                    menus.scene.Step();
+                }
+                InputFeed::Lift(finger + Vec2(0, rows * row));
+                // Under a row a second, a row's text can be read.
+                const float readable = row;
+                const float start = OnScreen(*collar, list->Node().Position()).y;
+                float place = start;
+                float furthest = 0;
+                int cutWhileReadable = 0;
+                for (int frame = 0; frame < 240; ++frame) {
+                    menus.scene.Step();
+                    const float now = OnScreen(*collar, list->Node().Position()).y;
+                    const float speed = std::abs(now - place) / Time::UnscaledDelta();
+                    place = now;
+                    furthest = std::max(furthest, std::abs(now - start));
+                    if (speed < readable && !TextsCutByTheCollar(*shown, well, *collar).empty()) {
+                        ++cutWhileReadable;
+                    }
+                }
+                EXPECT_GT(furthest, row / 2) << where << ": the list glides on";
+                EXPECT_EQ(cutWhileReadable, 0) << where << ": frames in which slow rows show cut";
+                EXPECT_THAT(TextsCutByTheCollar(*shown, well, *collar), IsEmpty()) << where << ", at rest";
+            }
+        });
+    }
+}
+
+// Scrolled to its end, a locked list shows its last row whole above the collar over the invitation, where it rests.
+TEST(ListLooks, TheLastRowRestsInSightAboveTheInvitation) {
+    OnEachLockedList([](Menus& menus, SceneObject& shown, const char* /*invitation*/, const std::string& well,
+                        const std::string& lock, const std::string& where) {
+        const Ref<ScrollPane> list = shown.Node().Find(well)->Owner().GetInChildren<ScrollPane>();
+        const Ref<Widget> collar = shown.Node().Find(lock + "/Collar")->Owner().Get<Widget>();
+        ASSERT_TRUE(list && collar) << where;
+        list->ScrollTo(list->Node().LocalPosition() + Vec3(0, 2000, 0));
+        list->SpringIntoBounds();
+        menus.scene.Run(2s);
+        // Cells that have scrolled out wait far from the well.
+        const auto inWell = shown.Node().Find(well)->Owner().Get<Widget>()->WorldCorners();
+        std::optional<float> lowest;
+        for (const Transform* child : list->Node().Children()) {
+            const Ref<Widget> row = child->Owner().Get<Widget>();
+            if (!row || !child->Owner().IsActive()) {
+                continue;
+            }
+            const auto rect = row->WorldCorners();
+            if (rect[2].y > inWell[0].y && rect[0].y < inWell[2].y && (!lowest || rect[0].y < *lowest)) {
+                lowest = rect[0].y;
+            }
+        }
+        ASSERT_TRUE(lowest) << where;
+        const float perUnit =
+            (inWell[2].y - inWell[0].y) / static_cast<float>(shown.Node().Find(well)->Owner().Get<Widget>()->Height());
+        EXPECT_GE(*lowest, collar->WorldCorners()[2].y - 0.5f * perUnit)
+            << where << ": the last row's foot is " << (collar->WorldCorners()[2].y - *lowest) / perUnit
+            << " units under the collar's top";
     });
 }
 

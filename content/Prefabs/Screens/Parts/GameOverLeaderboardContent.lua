@@ -30,7 +30,7 @@ return ui.box "GameOverLeaderboardContent" { size = { 320, 430 }, layer = "2DGUI
     ui.label "Title" { style = "heading", text = "High Scores", size = { 240, 26 }, pin = "Top", at = { 0, -10 },
       maxLines = 1 },
     ui.well "Well" { inset = { 8, 8, 8, TITLE_SPACE }, color = palette.sky,
-      ui.scroll_list("Leaderboard", LIST_DEPTH, LIST_MARGIN, 2),
+      ui.scroll_list("Leaderboard", LIST_DEPTH, LIST_MARGIN, 2, promotions.list_foot_covers()),
       -- Over the list, and cut to the well: the lock from the first locked entry down, and the invitation to log in.
       object "Front" { layer = "2DGUI",
         Panel { depth = LIST_DEPTH + 1, clips = true, left = { ref "..", 0, 0 }, bottom = { ref "..", 0, 0 },

@@ -156,6 +156,33 @@ void ScrollPane::LateInFrame() {
     }
 }
 
+Vec3 ScrollPane::RestingPosition() const {
+    const Vec3 here = Node().LocalPosition();
+    if (const auto spring = Owner().Get<Spring>(); spring && spring->Enabled()) {
+        return spring->target;
+    }
+    if (_isHeld || _momentum == Vec3()) {
+        return here;
+    }
+    // Each frame of a glide covers the same share of what is left, so what is left is the momentum times the frames
+    // that it takes to die away; less what it still had when it stopped for being too slow to see.
+    const float frames = momentumAmount * GLIDE_PER_AMOUNT / (WayBack() == Vec3() ? 1 : BRAKE_BEYOND_END);
+    const float speed = glm::length(_momentum);
+    const float cutOff = SLOWEST_GLIDE * Node().WorldScale().x / MOMENTUM_FRAMES_A_SECOND;
+    const Vec3 world = speed > cutOff ? _momentum * (frames * (1 - cutOff / speed)) : Vec3();
+    const Vec3 glided = here + OnAxes(TransformVector(Node().WorldToLocal(), world));
+    if (!staysInBounds) {
+        return glided;
+    }
+    // Moving the panel by d moves its view over the content by -d.
+    const Vec3 moved = glided - here;
+    Rect view = GetPanel()->FinalClip();
+    view.x -= moved.x;
+    view.y -= moved.y;
+    const Bounds content = ContentBounds();
+    return glided + OnAxes({WayBackAlong(0, content, view, true), WayBackAlong(1, content, view, false), 0});
+}
+
 void ScrollPane::Glide(float seconds) {
     if (const auto spring = Owner().Get<Spring>(); spring && spring->Enabled()) {
         _momentum = {};

@@ -41,6 +41,10 @@ public:
     void SpringIntoBounds();
     void UpdateScrollBar();
 
+    /// The local position at which the panel comes to rest if no finger touches it again: where its glide or spring
+    /// ends, within the ends. Where it stands while a finger holds it.
+    Vec3 RestingPosition() const;
+
     /// World units a sixtieth of a second. Left alone, the content glides on by this times `momentumAmount` / 10.
     Vec3 Momentum() const { return _momentum; }
     void SetMomentum(Vec3 momentum) { _momentum = momentum; }
