@@ -116,7 +116,7 @@ struct StageReach {
 
 // clang-format off
 constexpr StageReach STAGE_REACHES[] = {
-    {Screen::Character, 5.1f, 5.1f, 12.3f, 0.1f},  // A wave stretches an arm out sideways; a crown stands high.
+    {Screen::Character, 5.4f, 5.1f, 14.1f, 0.1f},  // A wave stretches an arm out sideways; a witch's hat stands high.
     {Screen::Boards,    6.4f, 7.3f, 13.5f, 4.1f},  // The longest boards, tilted, and the tricks' jumps.
 };
 // clang-format on

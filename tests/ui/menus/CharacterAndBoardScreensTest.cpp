@@ -6,6 +6,7 @@
 #include "../GameInterface.h"
 #include "data/catalogues/Boards.h"
 #include "data/catalogues/Characters.h"
+#include "data/catalogues/Outfits.h"
 #include "data/texts/LocaleData.h"
 #include "data/texts/Strings.h"
 #include "engine/assets/Resources.h"
@@ -533,6 +534,40 @@ TEST(BoardScreen, TheSpecialPowerReadsOnThePaperWithItsStarBeforeItsCaption) {
         EXPECT_NEAR(star.Centre().y, MeScreens::EdgesOf(caption->Node(), "").Centre().y,
                     MeScreens::Units(caption->Node(), 3));
     });
+}
+
+// Every character's tallest hat, hair and raised arms stay under the name and over the row through all of its idles,
+// in every outfit: the witch's hat and the bunny's ears as well as the crown.
+TEST(CharacterScreen, EveryCharacterStandsUnderTheNameOverTheRow) {
+    const char* screen = UIScreens::CHARACTER_SCREEN;
+    for (const auto& [width, height] : PHONE_SCREENS) {
+        InFreshProcess([&] {
+            MeScreens me(width, height);
+            me.Show(screen);
+            const Rect name = me.Edges(screen, "Frame/Name");
+            const Rect row = me.Edges(screen, "Frame/ScrollList");
+            const Rect frame = me.Edges(screen, "Frame");
+            const float unit = MeScreens::Units(*me.ui.controller->GetScreenFromCache(screen)->Node().Find("Frame"), 1);
+            for (const auto& [id, character] : Characters::characterData()) {
+                for (int outfit = 0; outfit <= Outfits::GetThemeCount(id); ++outfit) {
+                    UIModelController::Instance()->ShowMenuModel(id, outfit, Screen::Character);
+                    me.ui.scene.Step();
+                    Rect reach = me.ModelBounds(Screen::Character);
+                    for (int frames = 0; frames < 600; frames += 4) {
+                        const Rect now = me.ModelBounds(Screen::Character);
+                        reach = Rect::Between(glm::min(reach.Min(), now.Min()), glm::max(reach.Max(), now.Max()));
+                        me.ui.scene.Step(4);
+                    }
+                    const std::string where = EnumName(id) + " in outfit " + std::to_string(outfit) + ", " +
+                                              std::to_string(width) + "x" + std::to_string(height);
+                    EXPECT_LT(reach.Max().y, name.y)
+                        << where << ": the cap " << (reach.Max().y - name.y) / unit << " units into the name";
+                    EXPECT_GT(reach.y, row.Max().y) << where;
+                    EXPECT_GT(reach.x, frame.x) << where;
+                }
+            }
+        });
+    }
 }
 
 }  // namespace
