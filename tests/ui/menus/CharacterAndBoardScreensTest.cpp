@@ -22,9 +22,11 @@
 #include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "powerups/hoverboard/BoardAbility.h"
 #include "presentation/character/CharacterModel.h"
 #include "presentation/previews/CharacterModelPreviewFactory.h"
 #include "presentation/previews/HoverboardModelPreviewFactory.h"
+#include "save/facades/PlayerSave.h"
 #include "save/ownership/BoardManager.h"
 #include "support/Contrast.h"
 #include "support/FreshProcess.h"
@@ -567,6 +569,71 @@ TEST(CharacterScreen, EveryCharacterStandsUnderTheNameOverTheRow) {
                 }
             }
         });
+    }
+}
+
+// A character that reaches no higher than a crown keeps the size that the screen gives it, however tall a hat the
+// witch wears, and the witch stands on the same spot, only smaller: picking her in the row moves no feet.
+TEST(CharacterScreen, APlainCharacterKeepsItsSizeAndATallHatStandsOnTheSameSpot) {
+    const struct {
+        int width, height;
+        float plainHeight;  ///< In pixels, through the idles.
+    } sizes[] = {{540, 960, 293.8f}, {1080, 2340, 587.0f}, {768, 1024, 281.6f}};
+    for (const auto& [width, height, plainHeight] : sizes) {
+        InFreshProcess([&] {
+            MeScreens me(width, height);
+            me.Show(UIScreens::CHARACTER_SCREEN);
+            const float pixels = static_cast<float>(height) / me.Edges(UIScreens::CHARACTER_SCREEN, "").height;
+            const auto standing = [&](CharacterId character) {
+                UIModelController::Instance()->ShowMenuModel(character, 0, Screen::Character);
+                me.ui.scene.Step();
+                Rect reach = me.ModelBounds(Screen::Character);
+                for (int frames = 0; frames < 600; frames += 4) {
+                    const Rect now = me.ModelBounds(Screen::Character);
+                    reach = Rect::Between(glm::min(reach.Min(), now.Min()), glm::max(reach.Max(), now.Max()));
+                    me.ui.scene.Step(4);
+                }
+                return Rect{reach.x * pixels, reach.y * pixels, reach.width * pixels, reach.height * pixels};
+            };
+            const std::string where = std::to_string(width) + "x" + std::to_string(height);
+            const Rect plain = standing(CharacterId::slick);
+            EXPECT_NEAR(plain.height, plainHeight, 2) << where;
+            for (const CharacterId other : {CharacterId::king, CharacterId::zoe}) {
+                EXPECT_NEAR(standing(other).y, plain.y, 1) << where << ", " << EnumName(other) << "'s feet";
+            }
+            const auto soles = [] {
+                return UIModelController::Instance()->GetActiveCharacterModel(Screen::Character)->Node().Position().x;
+            };
+            const float plainSoles = soles() * pixels;
+            const Rect witch = standing(CharacterId::lucy);
+            EXPECT_NEAR(witch.y, plain.y, 1) << where << ": the witch's feet";
+            EXPECT_NEAR(soles() * pixels, plainSoles, 1) << where;
+        });
+    }
+}
+
+// The rider is the player's character: a tall hat stays under the board's name through the jump with which the rider
+// meets each board that the strip centres.
+TEST(BoardScreen, ATallHatRidesUnderTheName) {
+    for (const CharacterId rider : {CharacterId::lucy, CharacterId::easterSpecialCharacter01, CharacterId::elftricky}) {
+        for (const auto& [width, height] : PHONE_SCREENS) {
+            InFreshProcess([&] {
+                MeScreens me(width, height);
+                PlayerSave::SetCurrentCharacterId(rider);
+                me.CentreOn(BoardId::snowboard);
+                me.Show(UIScreens::BOARD_SCREEN);
+                ASSERT_EQ(UIModelController::Instance()->GetActiveCharacterId(Screen::Boards), rider);
+                UIModelController::Instance()->ShowHoverboardMenuModel(BoardId::surfboard, Screen::Boards, true, true,
+                                                                       BoardAbility::None);
+                const Rect name = me.Edges(UIScreens::BOARD_SCREEN, "Frame/Name");
+                float top = me.ModelBounds(Screen::Boards).Max().y;
+                for (int frames = 0; frames < 600; frames += 4) {
+                    top = std::max(top, me.ModelBounds(Screen::Boards).Max().y);
+                    me.ui.scene.Step(4);
+                }
+                EXPECT_LT(top, name.y) << EnumName(rider) << " at " << width << "x" << height;
+            });
+        }
     }
 }
 
