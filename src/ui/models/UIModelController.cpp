@@ -110,7 +110,7 @@ Vec2 PointIn(const Transform& space, const Widget& widget, Vec2 local) {
 
 /// How far a screen's model reaches from its soles through its idles and its board's tricks, in the model's own units
 /// as its row turns it, measured over them: to either side, above and below. These hold for a character whose outfit
-/// stands no taller than a crown and who holds nothing out; a taller one, as a witch's hat or a bunny's ears, reaches
+/// stands no taller than a crown and who holds nothing out. A taller one, as a witch's hat or a bunny's ears, reaches
 /// higher by as much, and one that holds a prop out in its wave, as a spray can, reaches farther to the left.
 struct StageReach {
     Screen screen;
@@ -118,17 +118,20 @@ struct StageReach {
     float right;
     float up;
     float down;
-    float rise;  ///< How far the idles lift the outfit's top over where it stands at rest; less than none if they bend
-                 ///< it.
+    /// How far the idles lean the character back, in degrees about the axis across its soles, and how far above the
+    /// outfit's top so leaned they lift it: the highest any part of the outfit reaches is its top leaned by that
+    /// much, and that rise over it.
+    float lean;
+    float rise;
     float propLeft;  ///< The reach to the left of a character with a prop in hand.
 };
 
 // clang-format off
 constexpr StageReach STAGE_REACHES[] = {
     // A wave stretches an arm out sideways, and a crown stands high.
-    {Screen::Character, 5.1f, 5.1f, 12.3f, 0.1f, 0.3f, 5.5f},
-    // The longest boards, tilted, and the tricks' jumps. A rider bends its knees: its top stays under its outfit's.
-    {Screen::Boards,    6.4f, 7.3f, 13.5f, 4.1f, -1.7f, 6.4f},
+    {Screen::Character, 5.1f, 5.1f, 12.3f, 0.1f, 0,   0.3f,  5.5f},
+    // The longest boards, tilted, and the tricks' jumps: the jump that meets a board leans the rider back.
+    {Screen::Boards,    6.4f, 7.3f, 13.5f, 4.1f, 20,  2.95f, 6.4f},
 };
 // clang-format on
 
@@ -139,20 +142,25 @@ constexpr float STAGE_GROWTH_MAX = 1.6f;
 /// stage than the row under it.
 constexpr float STAGE_SPARE_UNDER = 0.75f;
 
-/// The top of the character's outfit at rest over its soles, along the space's up and in the model's units: the
-/// highest corner of its body, head and outfit meshes as they were bound, whatever pose the idles have it in. Props
-/// are left out, since they hang from the bones where the last pose left them, and so is the board under a rider.
-/// Zero for a model without a mesh.
-float OutfitTop(const Transform& model, const Transform& space, Vec3 soles, float unit) {
+/// The top of the character's outfit over its soles, in the model's own units, with the model leaned back by that
+/// many degrees: the highest of its body's, head's and outfit's vertices as they were bound, whatever pose the idles
+/// have it in. Props are left out, since they hang from the bones where the last pose left them, and so is the board
+/// under a rider. Zero for a model without a mesh.
+float OutfitTop(const Transform& model, float lean) {
     const Ref<CharacterModel> character = model.Owner().Get<CharacterModel>();
     const Ref<SceneObject> board = character ? character->GetHoverboardSceneObject() : Ref<SceneObject>();
-    const Mat4 toSpace = space.WorldToLocal();
+    const float angle = glm::radians(lean);
+    const Vec3 up{0, std::cos(angle), -std::sin(angle)};
+    const Mat4 toModel = model.WorldToLocal();
     float top = 0;
     for (const Ref<SkinRenderer>& part : model.Owner().GetAll<SkinRenderer>(Reach::Subtree)) {
         const Ref<Mesh> mesh = part->SharedMesh();
-        if (part->Enabled() && mesh && mesh->VertexCount() > 0 && !(board && part->Node().IsBelow(board->Node()))) {
-            const Bounds bound = mesh->LocalBounds().Transformed(toSpace * part->Node().LocalToWorld());
-            top = std::max(top, (bound.Max().y - soles.y) / unit);
+        if (!part->Enabled() || !mesh || (board && part->Node().IsBelow(board->Node()))) {
+            continue;
+        }
+        const Mat4 meshToModel = toModel * part->Node().LocalToWorld();
+        for (const Vec3& vertex : mesh->Positions()) {
+            top = std::max(top, glm::dot(TransformPoint(meshToModel, vertex), up));
         }
     }
     return top;
@@ -190,7 +198,7 @@ void StandModelOnStage(Transform& holder, const Transform& model, const Rect& st
     const Vec2 spare = Vec2(stage.width, stage.height) - size * scale;
     const Vec2 stand{stage.x + spare.x / 2 + reach.left * unit * scale,
                      stage.y + spare.y * STAGE_SPARE_UNDER + reach.down * unit * scale};
-    const float up = std::max(reach.up, OutfitTop(model, *space, soles, unit) + reach.rise);
+    const float up = std::max(reach.up, OutfitTop(model, reach.lean) + reach.rise);
     const float left = HoldsProp(model) ? std::max(reach.left, reach.propLeft) : reach.left;
     scale = std::min({scale, (stage.y + stage.height - stand.y) / (up * unit), (stand.x - stage.x) / (left * unit)});
     holder.SetLocalScale(Vec3(scale));

@@ -612,26 +612,30 @@ TEST(CharacterScreen, APlainCharacterKeepsItsSizeAndATallHatStandsOnTheSameSpot)
     }
 }
 
-// The rider is the player's character: a tall hat stays under the board's name through the jump with which the rider
-// meets each board that the strip centres.
-TEST(BoardScreen, ATallHatRidesUnderTheName) {
-    for (const CharacterId rider : {CharacterId::lucy, CharacterId::easterSpecialCharacter01, CharacterId::elftricky}) {
-        for (const auto& [width, height] : PHONE_SCREENS) {
+// The rider is the player's character: its cap stays under the board's name through the jump with which it meets
+// the board as the screen opens, which leans it back. The witch's hat, the bunny's ears, the elf's hat bent back and
+// a crown.
+TEST(BoardScreen, EveryCapRidesUnderTheName) {
+    const CharacterId riders[] = {CharacterId::lucy, CharacterId::easterSpecialCharacter01, CharacterId::elftricky,
+                                  CharacterId::king};
+    for (const auto& [width, height] : PHONE_SCREENS) {
+        for (const CharacterId rider : riders) {
             InFreshProcess([&] {
                 MeScreens me(width, height);
                 PlayerSave::SetCurrentCharacterId(rider);
-                me.CentreOn(BoardId::snowboard);
-                me.Show(UIScreens::BOARD_SCREEN);
+                me.CentreOn(BoardId::surfboard);
+                me.ui.controller->PushScreen(UIScreens::BOARD_SCREEN);
                 ASSERT_EQ(UIModelController::Instance()->GetActiveCharacterId(Screen::Boards), rider);
-                UIModelController::Instance()->ShowHoverboardMenuModel(BoardId::surfboard, Screen::Boards, true, true,
-                                                                       BoardAbility::None);
-                const Rect name = me.Edges(UIScreens::BOARD_SCREEN, "Frame/Name");
                 float top = me.ModelBounds(Screen::Boards).Max().y;
-                for (int frames = 0; frames < 600; frames += 4) {
+                for (int frames = 0; frames < 600; frames += 2) {
                     top = std::max(top, me.ModelBounds(Screen::Boards).Max().y);
-                    me.ui.scene.Step(4);
+                    me.ui.scene.Step(2);
                 }
-                EXPECT_LT(top, name.y) << EnumName(rider) << " at " << width << "x" << height;
+                const Rect name = me.Edges(UIScreens::BOARD_SCREEN, "Frame/Name");
+                const float unit = MeScreens::Units(
+                    *me.ui.controller->GetScreenFromCache(UIScreens::BOARD_SCREEN)->Node().Find("Frame"), 1);
+                EXPECT_LT(top, name.y) << EnumName(rider) << " at " << width << "x" << height << ": "
+                                       << (top - name.y) / unit << " units into the name";
             });
         }
     }
