@@ -118,9 +118,8 @@ struct StageReach {
     float right;
     float up;
     float down;
-    /// How far the idles lean the character back, in degrees about the axis across its soles, and how far above the
-    /// outfit's top so leaned they lift it: the highest any part of the outfit reaches is its top leaned by that
-    /// much, and that rise over it.
+    /// How far the idles and tricks lean the character back, in degrees about the axis across its soles, and how
+    /// high they lift the top of its outfit leaned so. A character reaches up to that top plus the rise.
     float lean;
     float rise;
     float propLeft;  ///< The reach to the left of a character with a prop in hand.
@@ -200,7 +199,8 @@ void StandModelOnStage(Transform& holder, const Transform& model, const Rect& st
                      stage.y + spare.y * STAGE_SPARE_UNDER + reach.down * unit * scale};
     const float up = std::max(reach.up, OutfitTop(model, reach.lean) + reach.rise);
     const float left = HoldsProp(model) ? std::max(reach.left, reach.propLeft) : reach.left;
-    scale = std::min({scale, (stage.y + stage.height - stand.y) / (up * unit), (stand.x - stage.x) / (left * unit)});
+    scale = std::max(
+        0.0f, std::min({scale, (stage.y + stage.height - stand.y) / (up * unit), (stand.x - stage.x) / (left * unit)}));
     holder.SetLocalScale(Vec3(scale));
     holder.SetLocalPosition({stand.x - soles.x * scale, stand.y - soles.y * scale, restDepth});
 }
