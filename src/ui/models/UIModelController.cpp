@@ -14,6 +14,8 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/SkinRenderer.h"
 #include "engine/runtime/text/Format.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -28,8 +30,10 @@
 #include "meta/tournaments/TopRunIdleAnimation.h"
 #include "net/device/DeviceInfo.h"
 #include "powerups/hoverboard/BoardAbility.h"
+#include "presentation/avatar/CharacterCustomization.h"
 #include "presentation/character/CharacterAnimationControl.h"
 #include "presentation/character/CharacterModel.h"
+#include "presentation/character/CharacterRig.h"
 #include "presentation/previews/HoverboardModelPreviewFactory.h"
 #include "run/character/Character.h"
 #include "run/game/Game.h"
@@ -105,19 +109,28 @@ Vec2 PointIn(const Transform& space, const Widget& widget, Vec2 local) {
 }
 
 /// How far a screen's model reaches from its soles through its idles and its board's tricks, in the model's own units
-/// as its row turns it, measured over them: to either side, above and below.
+/// as its row turns it, measured over them: to either side, above and below. These hold for a character whose outfit
+/// stands no taller than a crown and who holds nothing out. A taller one, as a witch's hat or a bunny's ears, reaches
+/// higher by as much, and one that holds a prop out in its wave, as a spray can, reaches farther to the left.
 struct StageReach {
     Screen screen;
     float left;
     float right;
     float up;
     float down;
+    /// How far the idles and tricks lean the character back, in degrees about the axis across its soles, and how
+    /// high they lift the top of its outfit leaned so. A character reaches up to that top plus the rise.
+    float lean;
+    float rise;
+    float propLeft;  ///< The reach to the left of a character with a prop in hand.
 };
 
 // clang-format off
 constexpr StageReach STAGE_REACHES[] = {
-    {Screen::Character, 5.1f, 5.1f, 12.3f, 0.1f},  // A wave stretches an arm out sideways; a crown stands high.
-    {Screen::Boards,    6.4f, 7.3f, 13.5f, 4.1f},  // The longest boards, tilted, and the tricks' jumps.
+    // A wave stretches an arm out sideways, and a crown stands high.
+    {Screen::Character, 5.1f, 5.1f, 12.3f, 0.1f, 0,   0.3f,  5.5f},
+    // The longest boards, tilted, and the tricks' jumps: the jump that meets a board leans the rider back.
+    {Screen::Boards,    6.4f, 7.3f, 13.5f, 4.1f, 20,  2.95f, 6.4f},
 };
 // clang-format on
 
@@ -128,9 +141,44 @@ constexpr float STAGE_GROWTH_MAX = 1.6f;
 /// stage than the row under it.
 constexpr float STAGE_SPARE_UNDER = 0.75f;
 
-/// Scales the holder to the stage, a rectangle in the space of the holder's parent: down where the model's reach
+/// The top of the character's outfit over its soles, in the model's own units, with the model leaned back by that
+/// many degrees: the highest of its body's, head's and outfit's vertices as they were bound, whatever pose the idles
+/// have it in. Props are left out, since they hang from the bones where the last pose left them, and so is the board
+/// under a rider. Zero for a model without a mesh.
+float OutfitTop(const Transform& model, float lean) {
+    const Ref<CharacterModel> character = model.Owner().Get<CharacterModel>();
+    const Ref<SceneObject> board = character ? character->GetHoverboardSceneObject() : Ref<SceneObject>();
+    const float angle = glm::radians(lean);
+    const Vec3 up{0, std::cos(angle), -std::sin(angle)};
+    const Mat4 toModel = model.WorldToLocal();
+    float top = 0;
+    for (const Ref<SkinRenderer>& part : model.Owner().GetAll<SkinRenderer>(Reach::Subtree)) {
+        const Ref<Mesh> mesh = part->SharedMesh();
+        if (!part->Enabled() || !mesh || (board && part->Node().IsBelow(board->Node()))) {
+            continue;
+        }
+        const Mat4 meshToModel = toModel * part->Node().LocalToWorld();
+        for (const Vec3& vertex : mesh->Positions()) {
+            top = std::max(top, glm::dot(TransformPoint(meshToModel, vertex), up));
+        }
+    }
+    return top;
+}
+
+/// The character holds its outfit's prop.
+bool HoldsProp(const Transform& model) {
+    const Ref<CharacterModel> character = model.Owner().Get<CharacterModel>();
+    const Ref<CharacterRig> rig = character ? character->CharacterRig() : Ref<CharacterRig>();
+    const Ref<CharacterCustomization> outfit = rig ? rig->CharacterCustomization() : Ref<CharacterCustomization>();
+    return outfit && std::ranges::any_of(outfit->SpecialAssets(),
+                                         [](const Ref<SceneObject>& prop) { return prop && prop->ActiveSelf(); });
+}
+
+/// Scales the holder to the stage, a rectangle in the space of the holder's parent: down where the screen's reach
 /// would leave it, up to a limit where the stage has room to spare. Stands the reach in the stage's middle across
-/// and shares out the height that is left over, most of it under the model. Measured with the holder at rest.
+/// and shares out the height that is left over, most of it under the model. A character that reaches farther than
+/// the screen's reach, up or to the left, stands on the same spot but smaller, so that picking it in the row moves
+/// no feet. Measured with the holder at rest.
 void StandModelOnStage(Transform& holder, const Transform& model, const Rect& stage, const StageReach& reach) {
     const Ref<Transform> space = holder.Parent();
     if (!space) {
@@ -145,10 +193,14 @@ void StandModelOnStage(Transform& holder, const Transform& model, const Rect& st
     if (size.x <= 0 || size.y <= 0) {
         return;
     }
-    const float scale = Clamp(std::min(stage.width / size.x, stage.height / size.y), 0.0f, STAGE_GROWTH_MAX);
+    float scale = Clamp(std::min(stage.width / size.x, stage.height / size.y), 0.0f, STAGE_GROWTH_MAX);
     const Vec2 spare = Vec2(stage.width, stage.height) - size * scale;
     const Vec2 stand{stage.x + spare.x / 2 + reach.left * unit * scale,
                      stage.y + spare.y * STAGE_SPARE_UNDER + reach.down * unit * scale};
+    const float up = std::max(reach.up, OutfitTop(model, reach.lean) + reach.rise);
+    const float left = HoldsProp(model) ? std::max(reach.left, reach.propLeft) : reach.left;
+    scale = std::max(
+        0.0f, std::min({scale, (stage.y + stage.height - stand.y) / (up * unit), (stand.x - stage.x) / (left * unit)}));
     holder.SetLocalScale(Vec3(scale));
     holder.SetLocalPosition({stand.x - soles.x * scale, stand.y - soles.y * scale, restDepth});
 }

@@ -6,6 +6,7 @@
 #include "../GameInterface.h"
 #include "data/catalogues/Boards.h"
 #include "data/catalogues/Characters.h"
+#include "data/catalogues/Outfits.h"
 #include "data/texts/LocaleData.h"
 #include "data/texts/Strings.h"
 #include "engine/assets/Resources.h"
@@ -21,9 +22,11 @@
 #include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "powerups/hoverboard/BoardAbility.h"
 #include "presentation/character/CharacterModel.h"
 #include "presentation/previews/CharacterModelPreviewFactory.h"
 #include "presentation/previews/HoverboardModelPreviewFactory.h"
+#include "save/facades/PlayerSave.h"
 #include "save/ownership/BoardManager.h"
 #include "support/Contrast.h"
 #include "support/FreshProcess.h"
@@ -533,6 +536,109 @@ TEST(BoardScreen, TheSpecialPowerReadsOnThePaperWithItsStarBeforeItsCaption) {
         EXPECT_NEAR(star.Centre().y, MeScreens::EdgesOf(caption->Node(), "").Centre().y,
                     MeScreens::Units(caption->Node(), 3));
     });
+}
+
+// Every character's tallest hat, hair and raised arms stay under the name and over the row through all of its idles,
+// in every outfit: the witch's hat and the bunny's ears as well as the crown.
+TEST(CharacterScreen, EveryCharacterStandsUnderTheNameOverTheRow) {
+    const char* screen = UIScreens::CHARACTER_SCREEN;
+    for (const auto& [width, height] : PHONE_SCREENS) {
+        InFreshProcess([&] {
+            MeScreens me(width, height);
+            me.Show(screen);
+            const Rect name = me.Edges(screen, "Frame/Name");
+            const Rect row = me.Edges(screen, "Frame/ScrollList");
+            const Rect frame = me.Edges(screen, "Frame");
+            const float unit = MeScreens::Units(*me.ui.controller->GetScreenFromCache(screen)->Node().Find("Frame"), 1);
+            for (const auto& [id, character] : Characters::characterData()) {
+                for (int outfit = 0; outfit <= Outfits::GetThemeCount(id); ++outfit) {
+                    UIModelController::Instance()->ShowMenuModel(id, outfit, Screen::Character);
+                    me.ui.scene.Step();
+                    Rect reach = me.ModelBounds(Screen::Character);
+                    for (int frames = 0; frames < 600; frames += 4) {
+                        const Rect now = me.ModelBounds(Screen::Character);
+                        reach = Rect::Between(glm::min(reach.Min(), now.Min()), glm::max(reach.Max(), now.Max()));
+                        me.ui.scene.Step(4);
+                    }
+                    const std::string where = EnumName(id) + " in outfit " + std::to_string(outfit) + ", " +
+                                              std::to_string(width) + "x" + std::to_string(height);
+                    EXPECT_LT(reach.Max().y, name.y)
+                        << where << ": the cap " << (reach.Max().y - name.y) / unit << " units into the name";
+                    EXPECT_GT(reach.y, row.Max().y) << where;
+                    EXPECT_GT(reach.x, frame.x) << where;
+                }
+            }
+        });
+    }
+}
+
+// A character that reaches no higher than a crown keeps the size that the screen gives it, however tall a hat the
+// witch wears, and the witch stands on the same spot, only smaller: picking her in the row moves no feet.
+TEST(CharacterScreen, APlainCharacterKeepsItsSizeAndATallHatStandsOnTheSameSpot) {
+    const struct {
+        int width, height;
+        float plainHeight;  ///< In pixels, through the idles.
+    } sizes[] = {{540, 960, 293.8f}, {1080, 2340, 587.0f}, {768, 1024, 281.6f}};
+    for (const auto& [width, height, plainHeight] : sizes) {
+        InFreshProcess([&] {
+            MeScreens me(width, height);
+            me.Show(UIScreens::CHARACTER_SCREEN);
+            const float pixels = static_cast<float>(height) / me.Edges(UIScreens::CHARACTER_SCREEN, "").height;
+            const auto standing = [&](CharacterId character) {
+                UIModelController::Instance()->ShowMenuModel(character, 0, Screen::Character);
+                me.ui.scene.Step();
+                Rect reach = me.ModelBounds(Screen::Character);
+                for (int frames = 0; frames < 600; frames += 4) {
+                    const Rect now = me.ModelBounds(Screen::Character);
+                    reach = Rect::Between(glm::min(reach.Min(), now.Min()), glm::max(reach.Max(), now.Max()));
+                    me.ui.scene.Step(4);
+                }
+                return Rect{reach.x * pixels, reach.y * pixels, reach.width * pixels, reach.height * pixels};
+            };
+            const std::string where = std::to_string(width) + "x" + std::to_string(height);
+            const Rect plain = standing(CharacterId::slick);
+            EXPECT_NEAR(plain.height, plainHeight, 2) << where;
+            for (const CharacterId other : {CharacterId::king, CharacterId::zoe}) {
+                EXPECT_NEAR(standing(other).y, plain.y, 1) << where << ", " << EnumName(other) << "'s feet";
+            }
+            const auto soles = [] {
+                return UIModelController::Instance()->GetActiveCharacterModel(Screen::Character)->Node().Position().x;
+            };
+            const float plainSoles = soles() * pixels;
+            const Rect witch = standing(CharacterId::lucy);
+            EXPECT_NEAR(witch.y, plain.y, 1) << where << ": the witch's feet";
+            EXPECT_NEAR(soles() * pixels, plainSoles, 1) << where;
+        });
+    }
+}
+
+// The rider is the player's character: its cap stays under the board's name through the jump with which it meets
+// the board as the screen opens, which leans it back. The witch's hat, the bunny's ears, the elf's hat bent back and
+// a crown.
+TEST(BoardScreen, EveryCapRidesUnderTheName) {
+    const CharacterId riders[] = {CharacterId::lucy, CharacterId::easterSpecialCharacter01, CharacterId::elftricky,
+                                  CharacterId::king};
+    for (const auto& [width, height] : PHONE_SCREENS) {
+        for (const CharacterId rider : riders) {
+            InFreshProcess([&] {
+                MeScreens me(width, height);
+                PlayerSave::SetCurrentCharacterId(rider);
+                me.CentreOn(BoardId::surfboard);
+                me.ui.controller->PushScreen(UIScreens::BOARD_SCREEN);
+                ASSERT_EQ(UIModelController::Instance()->GetActiveCharacterId(Screen::Boards), rider);
+                float top = me.ModelBounds(Screen::Boards).Max().y;
+                for (int frames = 0; frames < 600; frames += 2) {
+                    top = std::max(top, me.ModelBounds(Screen::Boards).Max().y);
+                    me.ui.scene.Step(2);
+                }
+                const Rect name = me.Edges(UIScreens::BOARD_SCREEN, "Frame/Name");
+                const float unit = MeScreens::Units(
+                    *me.ui.controller->GetScreenFromCache(UIScreens::BOARD_SCREEN)->Node().Find("Frame"), 1);
+                EXPECT_LT(top, name.y) << EnumName(rider) << " at " << width << "x" << height << ": "
+                                       << (top - name.y) / unit << " units into the name";
+            });
+        }
+    }
 }
 
 }  // namespace
