@@ -5,7 +5,6 @@
 
 #include "../../meta/events/EventGame.h"
 #include "data/colors/GlobalColors.h"
-#include "data/texts/LocaleData.h"
 #include "data/texts/StringID.h"
 #include "data/texts/Strings.h"
 #include "engine/assets/Resources.h"
@@ -40,6 +39,7 @@
 #include "standin/device/DeviceStandIn.h"
 #include "support/Contrast.h"
 #include "support/FreshProcess.h"
+#include "support/FreshSave.h"
 #include "support/FrontScreen.h"
 #include "support/ScratchFolder.h"
 #include "support/Screens.h"
@@ -75,20 +75,14 @@ void ForEachMeshOf(const SceneObject& model, Visit&& visit) {
 using Origin = CelebrationRewardOrigin;
 using Type = CelebrationRewardType;
 
-void StartGame() {
-    DeviceStandIn::Install();
-    SaveManager::Init();
-    Strings::Init(*LocaleData::instance());
-    Strings::SetLanguage(Strings::DetermineBestLanguage());
-}
-
-// A player past the first launch's questions, with a save folder of its own, on a screen of the given size.
+// A player past the first launch's questions, with a save folder of its own and the game's texts, on a screen of the
+// given size.
 struct AnsweredPlayer {
     ScratchFolder data;
 
     AnsweredPlayer(int width, int height) {
         Folders::SetData(data.Path());
-        DeviceStandIn::Install();
+        StartSaveWithTexts();
         AnswerFirstLaunchQuestions();
         Display::SetSize(width, height);
     }
@@ -169,7 +163,7 @@ TEST(CelebrationPayout, PaysAndForgetsARewardInOneSave) {
     InFreshProcess([&] {
         Folders::SetData(folder.Path());
         TestScene scene;
-        StartGame();
+        StartSaveWithTexts();
         InventorySave::SetCoins(100);
         InventorySave::SetKeys(2);
         const Shared<CelebrationReward> kept = Reward(Origin::MysteryBox, Type::coins, 500);
@@ -195,7 +189,7 @@ TEST(CelebrationPayout, PaysAndForgetsARewardInOneSave) {
     // still to come, each once.
     InFreshProcess([&] {
         Folders::SetData(folder.Path());
-        StartGame();
+        StartSaveWithTexts();
         EXPECT_EQ(InventorySave::coins(), 600);
         EXPECT_EQ(InventorySave::keys(), 5);
         ASSERT_EQ(InventorySave::pendingRewards().size(), 1U);
@@ -288,7 +282,7 @@ TEST(CelebrationAnimations, EffectBlendsShareOneProgress) {
 TEST(CelebrationReveal, ChoosesThePrizeByRankTierAndType) {
     InFreshProcess([] {
         TestScene scene;
-        StartGame();
+        StartSaveWithTexts();
         const Ref<CelebrationPopup> popup = CelebrationTemplate();
         ASSERT_TRUE(popup);
         ASSERT_EQ(popup->rewardsTopRun.size(), 5U);
@@ -334,7 +328,7 @@ TEST(CelebrationReveal, ChoosesThePrizeByRankTierAndType) {
 TEST(CelebrationAnimations, CountsCoinsUpToTheirAmount) {
     InFreshProcess([] {
         TestScene scene;
-        StartGame();
+        StartSaveWithTexts();
         const Ref<CelebrationPopup> popup = scene.Add<CelebrationPopup>();
         const Ref<CelebrationPopupLabelTemplate> text =
             scene.Spawn<SceneObject>("Prefabs/Celebration/RewardText")->Get<CelebrationPopupLabelTemplate>();
@@ -352,7 +346,7 @@ TEST(CelebrationAnimations, CountsCoinsUpToTheirAmount) {
 
 TEST(CelebrationRewardText, WritesAmountsInThePlayersWords) {
     InFreshProcess([] {
-        StartGame();
+        StartSaveWithTexts();
         EXPECT_EQ(CelebrationPopupLabelTemplate::CoinsText(1'234'567), "1,234,567 Coins");
         EXPECT_EQ(CelebrationPopupLabelTemplate::CoinsText(7), "7 Coins");
         EXPECT_EQ(CelebrationPopupLabelTemplate::KeysText(1), "1 Key");
@@ -394,7 +388,7 @@ TEST(CelebrationRewardText, StartsTheWordLabelWithTheRunningNameEventsCategory) 
 
 TEST(CelebrationRewardText, TellsTokensThatUnlockFromTokensThatDoNot) {
     InFreshProcess([] {
-        StartGame();
+        StartSaveWithTexts();
         // Fresh costs 50 tokens and is not owned at first.
         ASSERT_FALSE(CharacterManager::IsCharacterOwned(CharacterId::fresh));
         CharacterManager::CollectToken(CharacterId::fresh, 20);
@@ -409,7 +403,7 @@ TEST(CelebrationRewardText, TellsTokensThatUnlockFromTokensThatDoNot) {
 TEST(CelebrationRewardText, ShowsATournamentRankAsAMedalOrAThankYou) {
     InFreshProcess([] {
         TestScene scene;
-        StartGame();
+        StartSaveWithTexts();
         const Ref<CelebrationPopupLabelTemplate> text =
             scene.Spawn<SceneObject>("Prefabs/Celebration/RewardText")->Get<CelebrationPopupLabelTemplate>();
         EXPECT_FALSE(text->topRunStateGO->ActiveSelf());
@@ -521,7 +515,7 @@ Transform* CelebrationAnchor(Transform& node) {
 TEST(CelebrationPopupTemplate, StandsThePrizeInFrontAboveItsText) {
     InFreshProcess([] {
         TestScene scene;
-        StartGame();
+        StartSaveWithTexts();
         const Ref<SceneObject> menus = scene.Spawn<SceneObject>("Prefabs/Menu/MenuElements3D");
         const Transform* anchor = CelebrationAnchor(menus->Node());
         ASSERT_NE(anchor, nullptr);
@@ -859,7 +853,7 @@ std::vector<std::string> ShownTexts(const Transform& root) {
 // what the prize becomes instead, the amount beside the prize's icon. The button never stands there blank.
 TEST(CelebrationPopupTemplate, TheDoubleUpButtonSaysWhatAPrizeBecomes) {
     InFreshProcess([] {
-        StartGame();
+        StartSaveWithTexts();
         TestScene scene;
         const Ref<SceneObject> popup = scene.Spawn<SceneObject>("Prefabs/Popups/CelebrationPopup");
         const Ref<RewardForVideoButton> button = popup->GetInChildren<RewardForVideoButton>(Inactive::Include);
@@ -912,7 +906,7 @@ TEST(CelebrationPopupTemplate, TheTokenCounterKeepsItsTokenBesideItsCount) {
 // reads.
 TEST(CelebrationPopupTemplate, ATokensProgressLineStaysReadableOnOneLine) {
     InFreshProcess([] {
-        StartGame();
+        StartSaveWithTexts();
         TestScene scene;
         const Ref<CelebrationPopupLabelTemplate> text =
             scene.Spawn<SceneObject>("Prefabs/Celebration/RewardText")->Get<CelebrationPopupLabelTemplate>();
@@ -1058,7 +1052,7 @@ TEST(CelebrationPopupTemplate, TheWeeklyHuntsHeaderStandsOverTheRaysWithItsCount
 // it do: a long tier's name shrinks. The interface is 320 units across on every phone, and wider on a tablet.
 TEST(CelebrationRewardText, TheAwardsTierKeepsTheMarginOfItsOtherLines) {
     InFreshProcess([] {
-        StartGame();
+        StartSaveWithTexts();
         TestScene scene;
         const Ref<CelebrationPopupLabelTemplate> text =
             scene.Spawn<SceneObject>("Prefabs/Celebration/RewardText")->Get<CelebrationPopupLabelTemplate>();
@@ -1086,7 +1080,7 @@ Bounds PrintedBounds(Label& label, const std::string& text, const Transform& spa
 TEST(BragCelebrationHandler, StacksTheOvertakenFriendAboveTheHintWithoutTouching) {
     InFreshProcess([] {
         TestScene scene;
-        StartGame();
+        StartSaveWithTexts();
         const Ref<CelebrationPopup> popup =
             scene.Spawn<SceneObject>("Prefabs/Popups/CelebrationPopup")->Get<CelebrationPopup>();
         const Ref<BragCelebrationHandler> brag =
@@ -1127,7 +1121,7 @@ TEST(BragCelebrationHandler, StacksTheOvertakenFriendAboveTheHintWithoutTouching
 TEST(BragCelebrationHandler, ShowsTheScoreAloneToAPlayerWithoutFriendsOnline) {
     InFreshProcess([] {
         TestScene scene;
-        StartGame();
+        StartSaveWithTexts();
         const Ref<BragCelebrationHandler> brag =
             scene.Spawn<SceneObject>("Prefabs/Celebration/BragCelebration")->Get<BragCelebrationHandler>();
         EXPECT_EQ(brag->state(), BragCelebrationHandler::State::BeatenOnlySelf);
@@ -1260,8 +1254,6 @@ TEST(CelebrationPopupTemplate, TheWeeklyHuntsHeaderComesDownUnderANotch) {
 TEST(CelebrationPopupTemplate, ADoubledTokensProgressAgreesWithItsCounter) {
     InFreshProcess([] {
         const AnsweredPlayer player(540, 960);
-        Strings::Init(*LocaleData::instance());
-        Strings::SetLanguage(Strings::DetermineBestLanguage());
         PlayersInterface ui;
         const Shared<CelebrationReward> reward = Reward(Origin::MysteryBox, Type::token, 5);
         reward->characterId = CharacterId::slick;
@@ -1321,6 +1313,8 @@ TEST(CelebrationPopupTemplate, ADoubledTokensCounterKeepsClearOfTheDoubledTitle)
             const Ref<CelebrationPopupLabelTemplate> text = shown->GetInChildren<CelebrationPopupLabelTemplate>();
             ASSERT_TRUE(text && text->doubleUpEventStateGO->IsActive());
             ASSERT_TRUE(popup->_tokenCounter->IsActive());
+            ASSERT_FALSE(text->doubleUpTitleLabel->Text().empty() || text->doubleUpSubLabel->Text().empty())
+                << "the two lines are there to keep clear of";
 
             const Transform& space = shown->Node();
             const Rect screen = WidgetRoot::ScreenIn(space);

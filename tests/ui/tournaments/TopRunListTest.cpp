@@ -19,9 +19,9 @@
 #include "meta/tournaments/TopRunRoot.h"
 #include "meta/tournaments/client/Player.h"
 #include "save/facades/TopRunSave.h"
-#include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/FreshProcess.h"
+#include "support/FreshSave.h"
 #include "support/FrontScreen.h"
 #include "support/Screens.h"
 #include "support/TestScene.h"
@@ -102,8 +102,7 @@ TEST(TopRunList, ShowsPlaceholderRanksOfflineAndNothingInMaintenance) {
 
 TEST(TopRunOnlineScreen, RedrawsARowWhoseParticipantsProfileArrives) {
     InFreshProcess([] {
-        DeviceStandIn::Install();
-        SaveManager::Init();
+        StartSaveWithTexts();
         TestScene scene;
         const auto manager = MakeShared<FakeTournamentManager>(FIVE_DIVISIONS, std::vector<int>{1800, 1500}, 1200);
         TopRunRoot::SetManager(manager);
@@ -120,7 +119,9 @@ TEST(TopRunOnlineScreen, RedrawsARowWhoseParticipantsProfileArrives) {
             return "no row";
         };
         const Shared<TopRun::Player> stranger = manager->Participant(1500);
-        ASSERT_EQ(nameOf(stranger), Strings::Get("TOPRUN_ANONYMOUS_PLAYER_ALIAS"));
+        const std::string alias = Strings::Get("TOPRUN_ANONYMOUS_PLAYER_ALIAS");
+        ASSERT_FALSE(alias.empty()) << "the texts are there to compare with";
+        ASSERT_EQ(nameOf(stranger), alias);
         stranger->SetFacebookProfile(FacebookProfile{.id = "42", .name = "Runa", .image = nullptr});
         manager->playerInfoChanged.Raise(*manager, {.player = stranger});
         EXPECT_EQ(nameOf(stranger), "Runa");
@@ -224,7 +225,7 @@ TEST(TopRunOnlineScreen, SetsItsTitleOffFromItsOutline) {
     };
     for (const auto& [resource, path] : screens) {
         InFreshProcess([&] {
-            DeviceStandIn::Install();
+            StartSaveWithTexts();
             AnswerFirstLaunchQuestions();
             TestScene scene;
             TopRunRoot::SetManager(MakeShared<FakeTournamentManager>(FIVE_DIVISIONS, std::vector<int>{}, 1200));
@@ -233,6 +234,7 @@ TEST(TopRunOnlineScreen, SetsItsTitleOffFromItsOutline) {
             screen->Show();
             scene.Step();
             const Ref<Label> title = screen->Node().Find(path)->Owner().Get<Label>();
+            ASSERT_FALSE(Strings::Get("TOPRUN_TITLE").empty()) << "the texts are there to compare with";
             ASSERT_EQ(title->Text(), Strings::Get("TOPRUN_TITLE")) << resource;
             if (title->Effect() == TextEffect::None) {
                 return;
