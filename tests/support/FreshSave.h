@@ -27,8 +27,7 @@ inline void StartSaveWithTexts() {
 struct FreshSave {
     FreshSave() {
         Folders::SetData(data.Path());
-        StartSave();
-        Strings::Init(*LocaleData::instance());
+        StartSaveWithTexts();
     }
     const ScratchFolder data;
 };
