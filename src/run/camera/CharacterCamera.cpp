@@ -149,8 +149,6 @@ void CharacterCamera::RestartSmoothersOnRunner() {
 
 void CharacterCamera::SetCameraState(CameraState state) {
     ForgetTheRoof();
-    _fallingFromHeight = state == CameraState::DefaultRunning && _currentCameraState == CameraState::Custom;
-    _lastRunnerY = Runner() ? _character->Node().Position().y : 0;
     if (state == CameraState::Menu) {
         SetCameraDataForcefully(GetDefaultCameraDataForMenu());
     } else {
@@ -250,9 +248,6 @@ void CharacterCamera::FollowRunner(const zemlin::CameraData& data) {
     }
     _cameraTarget.Target = aim;
     _cameraTarget.Update();
-    if (!data.DontMoveInY()) {
-        KeepWithTheFall(runner, aim.y);
-    }
     _cameraTarget.Value.y = std::clamp(_cameraTarget.Value.y, at.y - TARGET_BELOW_RUNNER, at.y + TARGET_ABOVE_RUNNER);
     _target = _cameraTarget.Value + axis::UP * dip * _cameraModifierY;
 
@@ -278,23 +273,6 @@ void CharacterCamera::FollowRunner(const zemlin::CameraData& data) {
         _tweenTimeTransform += Time::Delta();
     }
     node.SetPosition(node.Position() + _shake);
-}
-
-void CharacterCamera::KeepWithTheFall(const Character& runner, float aimY) {
-    // Out of a flight or a bound she falls from where she left it, and the running rules aim at her all the way down.
-    // Smoothed, the look target would trail her fall by up to the 5 that it may stand over its aim, and sink that
-    // last stretch after she has landed, a float with her standing still. It keeps with her instead, down to the
-    // frame in which she lands, where the aim comes to rest at the ground's height. She has landed once she stands on
-    // something and no longer sinks: just after a bound, the ground can be reported under her while she still falls.
-    const float y = runner.Node().Position().y;
-    if (_fallingFromHeight && runner.IsGrounded.Value() && y >= _lastRunnerY) {
-        _fallingFromHeight = false;
-    }
-    _lastRunnerY = y;
-    if (_fallingFromHeight) {
-        _cameraTarget.Value.y = aimY;
-        _cameraTarget.Velocity.y = 0;
-    }
 }
 
 void CharacterCamera::KeepUnderTheRoof(const Character& runner, Vec3 positionOffset, Vec3 targetOffset) {

@@ -93,8 +93,6 @@ private:
     void RestartBlend();
     void RestartSmoothersOnRunner();
     void FollowRunner(const zemlin::CameraData& data);
-    /// Out of a flight or a bound the look target follows her fall without trailing it.
-    void KeepWithTheFall(const Character& runner, float aimY);
     /// Inside a covered station the camera stays below the roof, eased in and out as the camera itself passes.
     void KeepUnderTheRoof(const Character& runner, Vec3 positionOffset, Vec3 targetOffset);
     void ForgetTheRoof();
@@ -132,9 +130,6 @@ private:
     std::optional<Curve> offsetDeltaCurve;
     float _cameraModifierColliderStartGamePositionZ = 0;
     float _cameraModifierColliderEndGamePositionZ = 0;
-    /// She is coming down from a flight or a bound, and has not yet landed.
-    bool _fallingFromHeight = false;
-    float _lastRunnerY = 0;  ///< Her world height in the last frame.
     /// From 0 to 1: how far the camera has come under the roof of a covered station, by her travel since she entered
     /// or, once she has left it, since the camera itself came out.
     float _underCover = 0;

@@ -354,54 +354,6 @@ TEST(CharacterCamera, GoesFromOneCoversRoofToTheNextsWithoutAJump) {
     }
 }
 
-// Out of a flight she falls from its height, and the running rules aim at her all the way down. The camera comes
-// down with her, 33 over her, and stands still from the frame in which she lands: no settling after it. Out of a bound
-// cut short, the ground may be reported under her from the start of her fall.
-TEST(CharacterCamera, ComesDownWithHerOutOfAFlightAndStandsStillOnceSheHasLanded) {
-    for (const bool groundReportedEarly : {false, true}) {
-        InFreshProcess([&] {
-            FollowCamera rig;
-            float y = 95;
-            float z = 1000;
-            rig.RunnerAt({0, y, z});
-            rig.camera->SetCameraState(CharacterCamera::CameraState::Custom);
-            rig.camera->SetPosition({0, y + 33, z - 33});
-            rig.camera->SetTarget({0, y + 20, z});
-            rig.scene.Step();
-
-            rig.runner->LastGroundedY = y;  // As running sets it, out of the flight.
-            rig.runner->IsGrounded.SetValue(groundReportedEarly);
-            rig.camera->SetCameraState(CharacterCamera::CameraState::DefaultRunning);
-            for (float fall = 0; y > 0;) {
-                fall += 0.1f;  // Units a frame, faster each frame, as she falls under gravity.
-                y = std::max(y - fall, 0.0f);
-                z += 3;
-                if (y == 0) {
-                    // She has landed: running has found the ground under her before the camera moves.
-                    rig.runner->IsGrounded.SetValue(true);
-                    rig.runner->LastGroundedY = 0;
-                }
-                rig.RunnerAt({0, y, z});
-                rig.scene.Step();
-                EXPECT_THAT(rig.camera->Position().y, FloatNear(y + 33, NEAR)) << "at " << y << groundReportedEarly;
-            }
-            for (int frame = 0; frame < 30; ++frame) {
-                z += 3;
-                rig.RunnerAt({0, 0, z});
-                rig.scene.Step();
-                EXPECT_THAT(rig.Placed().y, FloatNear(33, NEAR))
-                    << frame << " frames after landing" << groundReportedEarly;
-            }
-            // Once she has landed, the look target smooths her steps as before: onto one 10 high, it rises towards 30.
-            rig.runner->LastGroundedY = 10;
-            rig.RunnerAt({0, 10, z});
-            rig.scene.Step();
-            EXPECT_GT(rig.camera->Target().y, 20.1f) << groundReportedEarly;
-            EXPECT_LT(rig.camera->Target().y, 29) << groundReportedEarly;
-        });
-    }
-}
-
 TEST(CharacterCamera, ChoosesTheMenuFieldOfViewByTheScreensAspectRatio) {
     const struct {
         float aspect;
