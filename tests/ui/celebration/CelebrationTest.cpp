@@ -1353,9 +1353,10 @@ TEST(CelebrationPopupTemplate, ADoubledTokensCounterKeepsClearOfTheDoubledTitle)
     }
 }
 
-// A box's prize list opens over the celebration, whose hint makes way for it: nothing of "Tap to open", its dark
-// backing neither, shows on the list; once the list has closed, the hint is back.
-TEST(CelebrationPopupTemplate, TheHintMakesWayForThePrizeList) {
+// A box's prize list opens over the celebration, whose hint and coin box, drawn over the stage, make way for it:
+// nothing of "Tap to open", its dark backing neither, nor the box's coins and keys show on the list, whose close
+// button lies where the box does; once the list has closed, both are back.
+TEST(CelebrationPopupTemplate, TheHintAndTheCoinBoxMakeWayForThePrizeList) {
     InFreshProcess([] {
         const ScratchFolder data;
         Folders::SetData(data.Path());
@@ -1371,26 +1372,30 @@ TEST(CelebrationPopupTemplate, TheHintMakesWayForThePrizeList) {
         ASSERT_TRUE(shown && shown->IsActive());
         const Ref<CelebrationPopup> popup = shown->Get<CelebrationPopup>();
         const Ref<Transform> hint = shown->Node().Find("Hint");
-        ASSERT_TRUE(popup && hint);
-        const auto showing = [&] {
+        const Ref<Transform> box = shown->Node().Find("CoinboxQuick");
+        ASSERT_TRUE(popup && hint && box);
+        const auto showing = [&](const Transform& part) {
             std::vector<std::string> parts;
-            for (const Ref<Widget>& widget : hint->Owner().GetAll<Widget>(Reach::Subtree, Inactive::Include)) {
+            for (const Ref<Widget>& widget : part.Owner().GetAll<Widget>(Reach::Subtree, Inactive::Include)) {
                 if (widget->Enabled() && widget->Owner().IsActive()) {
                     parts.emplace_back(widget->Owner().Name());
                 }
             }
             return parts;
         };
-        ASSERT_FALSE(showing().empty()) << "the hint never showed";
+        ASSERT_FALSE(showing(*hint).empty()) << "the hint never showed";
+        ASSERT_FALSE(showing(*box).empty()) << "the coin box never showed";
 
         popup->PrizeListNormalClicked();
         scene.Step();
         ASSERT_TRUE(controller->IsPopupInQueue("PrizeMBPopup"));
-        EXPECT_EQ(showing(), std::vector<std::string>{});
+        EXPECT_EQ(showing(*hint), std::vector<std::string>{});
+        EXPECT_EQ(showing(*box), std::vector<std::string>{});
 
         controller->ClosePopup("PrizeMBPopup");
         scene.Step();
-        EXPECT_NE(showing(), std::vector<std::string>{});
+        EXPECT_NE(showing(*hint), std::vector<std::string>{});
+        EXPECT_NE(showing(*box), std::vector<std::string>{});
     });
 }
 
