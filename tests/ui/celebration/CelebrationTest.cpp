@@ -1256,38 +1256,50 @@ TEST(CelebrationPopupTemplate, TheWeeklyHuntsHeaderComesDownUnderANotch) {
 }
 
 // A doubled token prize tells how many more tokens the next outfit needs once the extra is in: what the counter over it
-// leaves to go. Five tokens doubled to ten, of the fifty that Dash's Night Shift costs, leave forty.
+// leaves to go. Five tokens doubled to ten, of the fifty that Dash's Night Shift costs, leave forty. An extra that
+// completes the outfit tells that it is unlocked, as a prize that completes one does, while the counter, whose tokens
+// went into it, starts on the next outfit.
 TEST(CelebrationPopupTemplate, ADoubledTokensProgressAgreesWithItsCounter) {
-    InFreshProcess([] {
-        const AnsweredPlayer player(540, 960);
-        Strings::Init(*LocaleData::instance());
-        Strings::SetLanguage(Strings::DetermineBestLanguage());
-        PlayersInterface ui;
-        const Shared<CelebrationReward> reward = Reward(Origin::MysteryBox, Type::token, 5);
-        reward->characterId = CharacterId::slick;
-        RewardManager::AddRewardToUnlock(reward);
-        ui.controller->PushCelebrationPopup();
-        ui.scene.Step(2);
-        const Ref<SceneObject> shown = ui.controller->GetScreenFromCache(UIScreens::CELEBRATION_POPUP);
-        ASSERT_TRUE(shown && shown->IsActive());
-        const Ref<CelebrationPopup> popup = shown->Get<CelebrationPopup>();
-        const Ref<MysteryBoxMultiplyButton> offer = shown->GetInChildren<MysteryBoxMultiplyButton>();
-        ASSERT_TRUE(popup && offer);
-        ui.scene.Run(std::chrono::seconds(1));
-        popup->FingerPressed();
-        popup->FingerReleased();
-        ASSERT_TRUE(ui.scene.RunUntil([&] { return popup->IsWaitingForUserInput(); }, std::chrono::seconds(15)));
-        offer->OnVideoWatched();
-        ui.scene.Run(std::chrono::seconds(3));
-        const Ref<CelebrationPopupLabelTemplate> text = shown->GetInChildren<CelebrationPopupLabelTemplate>();
-        ASSERT_TRUE(text && text->doubleUpEventStateGO->IsActive());
+    const struct {
+        int collectedBefore;
+        const char* counter;
+        int remaining;  ///< Tokens that the line says are still missing; 0 for the unlocked outfit.
+    } cases[] = {{0, "10 / 50", 40}, {40, "0 / 500", 0}};
+    for (const auto& [collectedBefore, counter, remaining] : cases) {
+        InFreshProcess([&] {
+            const AnsweredPlayer player(540, 960);
+            Strings::Init(*LocaleData::instance());
+            Strings::SetLanguage(Strings::DetermineBestLanguage());
+            InventorySave::collectedCharacterTokens()[CharacterId::slick] = collectedBefore;
+            PlayersInterface ui;
+            const Shared<CelebrationReward> reward = Reward(Origin::MysteryBox, Type::token, 5);
+            reward->characterId = CharacterId::slick;
+            RewardManager::AddRewardToUnlock(reward);
+            ui.controller->PushCelebrationPopup();
+            ui.scene.Step(2);
+            const Ref<SceneObject> shown = ui.controller->GetScreenFromCache(UIScreens::CELEBRATION_POPUP);
+            ASSERT_TRUE(shown && shown->IsActive());
+            const Ref<CelebrationPopup> popup = shown->Get<CelebrationPopup>();
+            const Ref<MysteryBoxMultiplyButton> offer = shown->GetInChildren<MysteryBoxMultiplyButton>();
+            ASSERT_TRUE(popup && offer);
+            ui.scene.Run(std::chrono::seconds(1));
+            popup->FingerPressed();
+            popup->FingerReleased();
+            ASSERT_TRUE(ui.scene.RunUntil([&] { return popup->IsWaitingForUserInput(); }, std::chrono::seconds(15)));
+            offer->OnVideoWatched();
+            ui.scene.Run(std::chrono::seconds(3));
+            const Ref<CelebrationPopupLabelTemplate> text = shown->GetInChildren<CelebrationPopupLabelTemplate>();
+            ASSERT_TRUE(text && text->doubleUpEventStateGO->IsActive());
 
-        EXPECT_EQ(popup->_tokenCounterLabel->Text(), "10 / 50");
-        const std::string forty =
-            Format(Strings::Get(StringID::TOKEN_COLLECT_MORE_TO_UNLOCK), 40, "Dash", "Night Shift");
-        ASSERT_FALSE(forty.empty());
-        EXPECT_EQ(text->doubleUpDescribtionLabel->Text(), forty);
-    });
+            EXPECT_EQ(popup->_tokenCounterLabel->Text(), counter) << collectedBefore;
+            const std::string line =
+                remaining > 0
+                    ? Format(Strings::Get(StringID::TOKEN_COLLECT_MORE_TO_UNLOCK), remaining, "Dash", "Night Shift")
+                    : Format(Strings::Get(StringID::TOKEN_UNLOCKED_OUTFIT), "Dash", "Night Shift");
+            ASSERT_FALSE(line.empty());
+            EXPECT_EQ(text->doubleUpDescribtionLabel->Text(), line) << collectedBefore;
+        });
+    }
 }
 
 // A doubled token prize keeps its counter, which now counts the extra too, while "Doubled!" and "Thanks for
