@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -925,6 +926,43 @@ TEST(CelebrationPopupTemplate, ATokensProgressLineStaysReadableOnOneLine) {
             line->SetText(progress);
             EXPECT_EQ(line->FinalText(), progress) << line->Name();
             EXPECT_GE(line->FinalFontSize(), SMALLEST_READABLE) << line->Name();
+        }
+    });
+}
+
+// Under a doubled amount the progress line has room for two lines: in a language whose line is long, it breaks rather
+// than shrinks out of reading, with the longest outfit and character names that tokens unlock.
+TEST(CelebrationPopupTemplate, ADoubledTokensProgressLineStaysReadableInEveryLanguage) {
+    InFreshProcess([] {
+        StartGame();
+        TestScene scene;
+        const Ref<CelebrationPopupLabelTemplate> text =
+            scene.Spawn<SceneObject>("Prefabs/Celebration/RewardText")->Get<CelebrationPopupLabelTemplate>();
+        ASSERT_TRUE(text && text->doubleUpDescribtionLabel);
+        Label& line = *text->doubleUpDescribtionLabel;
+        const struct {
+            const char* character;
+            const char* outfit;
+        } unlocks[] = {
+            {"CHARACTERS_ZADI", "ZADI_DARK_THEME_TITLE"},     {"CHARACTERS_ZADI", "ZADI_KID_THEME_TITLE"},
+            {"CHARACTERS_TRICKY", "TRICKY_ARMY_THEME_TITLE"}, {"CHARACTERS_TRICKY", "TRICKY_COOL_THEME_TITLE"},
+            {"CHARACTERS_FRESH", "FRESH_BASKET_THEME_TITLE"}, {"CHARACTERS_FRESH", "FRESH_SMOOTH_THEME_TITLE"},
+            {"CHARACTERS_SPIKE", "SPIKE_DARK_THEME_TITLE"},   {"CHARACTERS_SPIKE", "SPIKE_STAR_THEME_TITLE"}};
+        constexpr int SMALLEST_READABLE = 14;
+        for (const Strings::StringsLanguage& language : Strings::languages()) {
+            Strings::SetLanguage(&language);
+            for (const auto& [character, outfit] : unlocks) {
+                const std::string& name = Strings::Get(character);
+                const std::string& title = Strings::Get(outfit);
+                ASSERT_FALSE(name.empty() || title.empty()) << language.resourcesPath << " " << outfit;
+                for (const std::string& progress :
+                     {Format(Strings::Get(StringID::TOKEN_COLLECT_MORE_TO_UNLOCK), 549, name, title),
+                      Format(Strings::Get(StringID::TOKEN_UNLOCKED_OUTFIT), name, title)}) {
+                    line.SetText(progress);
+                    EXPECT_GE(line.FinalFontSize(), SMALLEST_READABLE) << progress;
+                    EXPECT_LE(std::ranges::count(line.FinalText(), '\n'), 1) << progress;
+                }
+            }
         }
     });
 }
