@@ -77,9 +77,9 @@ local doubleTitle = label("DoubleUpTitle", "banner", { WIDE, 44 }, { 0, 0 }, {
 local doubleSub = label("DoubleUpSub", "title", { 280, 28 }, { 0, 0 },
   { fontSize = 18, top = { ref "DoubleUpTitle", 0, 2 }, bottom = { ref "DoubleUpTitle", 0, -26 } })
 local doubleItem = label("DoubleUpItem", "banner", { WIDE, 44 }, { 0, 0 })
--- A doubled token's progress or a power-up's use, on one line as wide as the second line of the normal state's: a
--- long outfit's name shrinks the line a little rather than break it under the prize.
-local doubleDescription = label("DoubleUpDescription", "title", { 310, 24 }, { 0, -34 }, { fontSize = 16 })
+-- A doubled token's progress or a power-up's use, as wide as the second line of the normal state's, so that it keeps
+-- to one line where that does; a longer line, as most languages' are, breaks in two rather than shrink out of reading.
+local doubleDescription = label("DoubleUpDescription", "title", { 310, 36 }, { 0, -34 }, { fontSize = 16, maxLines = 2 })
 local doubleUp = ui.box "DoubleUp" { size = { WIDE, 90 }, doubleTitle, doubleSub, doubleItem, doubleDescription }
 local themes = ui.box "BoardThemes" { size = { 200, 30 }, at = { 0, -64 } }
 

@@ -976,10 +976,12 @@ void CelebrationPopup::ShowPrizeList(MysteryBoxType type) {
     }
     SetOpenControl(false);
     SetSkipControl(false);
-    // The whole label goes, with the backing that it carries, which would otherwise stay on the list.
+    // The whole label goes, with the backing that it carries, which would otherwise stay on the list; so does the coin
+    // box, which is drawn over the list as well.
     if (_tapToStartLabel) {
         _tapToStartLabel->Owner().SetActive(false);
     }
+    SetShown(_coinbox, false);
 }
 
 void CelebrationPopup::OnPopupClosed(std::string popupName) {
@@ -1005,6 +1007,7 @@ void CelebrationPopup::ClosePrizeList() {
     if (_tapToStartLabel) {
         _tapToStartLabel->Owner().SetActive(true);
     }
+    SetShown(_coinbox, reward && LookOf(reward->CelebrationRewardOrigin).coinBox);
     if (preOpenLabel) {
         preOpenLabel->Owner().SetActive(true);
         if (reward && reward->CelebrationRewardOrigin == Origin::CharacterEventSuperMysteryBox) {

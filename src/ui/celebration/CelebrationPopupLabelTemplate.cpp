@@ -353,7 +353,8 @@ void CelebrationPopupLabelTemplate::SetupTopRun(int score, int rank, int weekNum
     }
 }
 
-void CelebrationPopupLabelTemplate::SetupMultiply(const CelebrationReward& reward) {
+void CelebrationPopupLabelTemplate::SetupMultiply(const CelebrationReward& reward,
+                                                  const std::optional<std::string>& tokenProgress) {
     const int multiplier = static_cast<int>(MysteryBox::GetMultiplierForReward(reward));
     SetAlpha(0);
     SetShown(normalStateGO, false);
@@ -390,10 +391,8 @@ void CelebrationPopupLabelTemplate::SetupMultiply(const CelebrationReward& rewar
                 doubleUpDescribtionLabel->Owner().SetActive(true);
             }
             SetText(doubleUpItemLabel, TokenText(reward.characterId, multiplied));
-            // The popup pays the extra before it turns the text to its doubled form, so the collected tokens hold
-            // it already, as the counter over the prize does.
-            if (const std::optional<std::string> progress = TokenProgressText(reward.characterId, 0)) {
-                SetText(doubleUpDescribtionLabel, *progress);
+            if (tokenProgress) {
+                SetText(doubleUpDescribtionLabel, *tokenProgress);
             }
             break;
         case CelebrationRewardType::keys:

@@ -60,7 +60,9 @@ public:
     void SetupEventSpecialBoard(const std::string& boardName);
     void SetupAward(const std::string& awardTitle, int rewardAmount, AwardTierType tier);
     void SetupTopRun(int score, int rank, int weekNumber);
-    void SetupMultiply(const CelebrationReward& reward);
+    /// The double-up state. A doubled token's line is `tokenProgress`, read while the extra was still to come; without
+    /// one the line keeps its text.
+    void SetupMultiply(const CelebrationReward& reward, const std::optional<std::string>& tokenProgress = std::nullopt);
     void SetupCharacterWordEvent(int wordNumber, const std::string& word);
 
     /// Limits the label's lines (0 for none) and keeps the box it had.

@@ -1,5 +1,8 @@
 // Paying a revealed reward, and the double-up that pays its extra after a video.
 
+#include <optional>
+#include <string>
+
 #include "analytics/Flurry.h"
 #include "data/catalogues/Trophies.h"
 #include "data/texts/StringID.h"
@@ -166,6 +169,12 @@ Routine CelebrationPopup::Initial_Generic_Multiply_Routine(Shared<CelebrationRew
     SetContinueControl(false);
     const int own = reward->amount;
     const int extra = own * (static_cast<int>(MysteryBox::GetMultiplierForReward(*reward)) - 1);
+    // A token extra that completes an outfit unlocks it as it is paid, and the next outfit's count would then take the
+    // line's place: the doubled line is read before, with the extra to come.
+    std::optional<std::string> tokenProgress;
+    if (reward->rewardType == CelebrationRewardType::token) {
+        tokenProgress = CelebrationPopupLabelTemplate::TokenProgressText(reward->characterId, extra);
+    }
     if (extra > 0) {
         reward->amount = extra;
         PayoutReward(reward, false, true);
@@ -180,7 +189,7 @@ Routine CelebrationPopup::Initial_Generic_Multiply_Routine(Shared<CelebrationRew
         _tapToStartLabel->SetText(Strings::Get(StringID::CELEBRATION_POPUP_CONTINUE));
     }
     if (text) {
-        text->SetupMultiply(*reward);
+        text->SetupMultiply(*reward, tokenProgress);
     }
     if (backgroundTexture) {
         backgroundTexture->SetTexture(awardsBackground);

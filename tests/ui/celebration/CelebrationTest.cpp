@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -923,6 +924,43 @@ TEST(CelebrationPopupTemplate, ATokensProgressLineStaysReadableOnOneLine) {
     });
 }
 
+// Under a doubled amount the progress line has room for two lines: in a language whose line is long, it breaks rather
+// than shrinks out of reading, with the longest outfit and character names that tokens unlock.
+TEST(CelebrationPopupTemplate, ADoubledTokensProgressLineStaysReadableInEveryLanguage) {
+    InFreshProcess([] {
+        StartGame();
+        TestScene scene;
+        const Ref<CelebrationPopupLabelTemplate> text =
+            scene.Spawn<SceneObject>("Prefabs/Celebration/RewardText")->Get<CelebrationPopupLabelTemplate>();
+        ASSERT_TRUE(text && text->doubleUpDescribtionLabel);
+        Label& line = *text->doubleUpDescribtionLabel;
+        const struct {
+            const char* character;
+            const char* outfit;
+        } unlocks[] = {
+            {"CHARACTERS_ZADI", "ZADI_DARK_THEME_TITLE"},     {"CHARACTERS_ZADI", "ZADI_KID_THEME_TITLE"},
+            {"CHARACTERS_TRICKY", "TRICKY_ARMY_THEME_TITLE"}, {"CHARACTERS_TRICKY", "TRICKY_COOL_THEME_TITLE"},
+            {"CHARACTERS_FRESH", "FRESH_BASKET_THEME_TITLE"}, {"CHARACTERS_FRESH", "FRESH_SMOOTH_THEME_TITLE"},
+            {"CHARACTERS_SPIKE", "SPIKE_DARK_THEME_TITLE"},   {"CHARACTERS_SPIKE", "SPIKE_STAR_THEME_TITLE"}};
+        constexpr int SMALLEST_READABLE = 14;
+        for (const Strings::StringsLanguage& language : Strings::languages()) {
+            Strings::SetLanguage(&language);
+            for (const auto& [character, outfit] : unlocks) {
+                const std::string& name = Strings::Get(character);
+                const std::string& title = Strings::Get(outfit);
+                ASSERT_FALSE(name.empty() || title.empty()) << language.resourcesPath << " " << outfit;
+                for (const std::string& progress :
+                     {Format(Strings::Get(StringID::TOKEN_COLLECT_MORE_TO_UNLOCK), 549, name, title),
+                      Format(Strings::Get(StringID::TOKEN_UNLOCKED_OUTFIT), name, title)}) {
+                    line.SetText(progress);
+                    EXPECT_GE(line.FinalFontSize(), SMALLEST_READABLE) << progress;
+                    EXPECT_LE(std::ranges::count(line.FinalText(), '\n'), 1) << progress;
+                }
+            }
+        }
+    });
+}
+
 /// Of a model turned by `turn`: the mean tint of the corners below `top` (colour over its
 /// own brightness, so that the light on each face counts for little), and how far it reaches towards the stage's
 /// camera, which looks along +z, and away from it.
@@ -1250,36 +1288,48 @@ TEST(CelebrationPopupTemplate, TheWeeklyHuntsHeaderComesDownUnderANotch) {
 }
 
 // A doubled token prize tells how many more tokens the next outfit needs once the extra is in: what the counter over it
-// leaves to go. Five tokens doubled to ten, of the fifty that Dash's Night Shift costs, leave forty.
+// leaves to go. Five tokens doubled to ten, of the fifty that Dash's Night Shift costs, leave forty. An extra that
+// completes the outfit tells that it is unlocked, as a prize that completes one does, while the counter, whose tokens
+// went into it, starts on the next outfit.
 TEST(CelebrationPopupTemplate, ADoubledTokensProgressAgreesWithItsCounter) {
-    InFreshProcess([] {
-        const AnsweredPlayer player(540, 960);
-        PlayersInterface ui;
-        const Shared<CelebrationReward> reward = Reward(Origin::MysteryBox, Type::token, 5);
-        reward->characterId = CharacterId::slick;
-        RewardManager::AddRewardToUnlock(reward);
-        ui.controller->PushCelebrationPopup();
-        ui.scene.Step(2);
-        const Ref<SceneObject> shown = ui.controller->GetScreenFromCache(UIScreens::CELEBRATION_POPUP);
-        ASSERT_TRUE(shown && shown->IsActive());
-        const Ref<CelebrationPopup> popup = shown->Get<CelebrationPopup>();
-        const Ref<MysteryBoxMultiplyButton> offer = shown->GetInChildren<MysteryBoxMultiplyButton>();
-        ASSERT_TRUE(popup && offer);
-        ui.scene.Run(std::chrono::seconds(1));
-        popup->FingerPressed();
-        popup->FingerReleased();
-        ASSERT_TRUE(ui.scene.RunUntil([&] { return popup->IsWaitingForUserInput(); }, std::chrono::seconds(15)));
-        offer->OnVideoWatched();
-        ui.scene.Run(std::chrono::seconds(3));
-        const Ref<CelebrationPopupLabelTemplate> text = shown->GetInChildren<CelebrationPopupLabelTemplate>();
-        ASSERT_TRUE(text && text->doubleUpEventStateGO->IsActive());
+    const struct {
+        int collectedBefore;
+        const char* counter;
+        int remaining;  ///< Tokens that the line says are still missing; 0 for the unlocked outfit.
+    } cases[] = {{0, "10 / 50", 40}, {40, "0 / 500", 0}};
+    for (const auto& [collectedBefore, counter, remaining] : cases) {
+        InFreshProcess([&] {
+            const AnsweredPlayer player(540, 960);
+            InventorySave::collectedCharacterTokens()[CharacterId::slick] = collectedBefore;
+            PlayersInterface ui;
+            const Shared<CelebrationReward> reward = Reward(Origin::MysteryBox, Type::token, 5);
+            reward->characterId = CharacterId::slick;
+            RewardManager::AddRewardToUnlock(reward);
+            ui.controller->PushCelebrationPopup();
+            ui.scene.Step(2);
+            const Ref<SceneObject> shown = ui.controller->GetScreenFromCache(UIScreens::CELEBRATION_POPUP);
+            ASSERT_TRUE(shown && shown->IsActive());
+            const Ref<CelebrationPopup> popup = shown->Get<CelebrationPopup>();
+            const Ref<MysteryBoxMultiplyButton> offer = shown->GetInChildren<MysteryBoxMultiplyButton>();
+            ASSERT_TRUE(popup && offer);
+            ui.scene.Run(std::chrono::seconds(1));
+            popup->FingerPressed();
+            popup->FingerReleased();
+            ASSERT_TRUE(ui.scene.RunUntil([&] { return popup->IsWaitingForUserInput(); }, std::chrono::seconds(15)));
+            offer->OnVideoWatched();
+            ui.scene.Run(std::chrono::seconds(3));
+            const Ref<CelebrationPopupLabelTemplate> text = shown->GetInChildren<CelebrationPopupLabelTemplate>();
+            ASSERT_TRUE(text && text->doubleUpEventStateGO->IsActive());
 
-        EXPECT_EQ(popup->_tokenCounterLabel->Text(), "10 / 50");
-        const std::string forty =
-            Format(Strings::Get(StringID::TOKEN_COLLECT_MORE_TO_UNLOCK), 40, "Dash", "Night Shift");
-        ASSERT_FALSE(forty.empty());
-        EXPECT_EQ(text->doubleUpDescribtionLabel->Text(), forty);
-    });
+            EXPECT_EQ(popup->_tokenCounterLabel->Text(), counter) << collectedBefore;
+            const std::string line =
+                remaining > 0
+                    ? Format(Strings::Get(StringID::TOKEN_COLLECT_MORE_TO_UNLOCK), remaining, "Dash", "Night Shift")
+                    : Format(Strings::Get(StringID::TOKEN_UNLOCKED_OUTFIT), "Dash", "Night Shift");
+            ASSERT_FALSE(line.empty());
+            EXPECT_EQ(text->doubleUpDescribtionLabel->Text(), line) << collectedBefore;
+        });
+    }
 }
 
 // A doubled token prize keeps its counter, which now counts the extra too, while "Doubled!" and "Thanks for
@@ -1347,9 +1397,10 @@ TEST(CelebrationPopupTemplate, ADoubledTokensCounterKeepsClearOfTheDoubledTitle)
     }
 }
 
-// A box's prize list opens over the celebration, whose hint makes way for it: nothing of "Tap to open", its dark
-// backing neither, shows on the list; once the list has closed, the hint is back.
-TEST(CelebrationPopupTemplate, TheHintMakesWayForThePrizeList) {
+// A box's prize list opens over the celebration, whose hint and coin box, drawn over the stage, make way for it:
+// nothing of "Tap to open", its dark backing neither, nor the box's coins and keys show on the list, whose close
+// button lies where the box does; once the list has closed, both are back.
+TEST(CelebrationPopupTemplate, TheHintAndTheCoinBoxMakeWayForThePrizeList) {
     InFreshProcess([] {
         const ScratchFolder data;
         Folders::SetData(data.Path());
@@ -1365,26 +1416,30 @@ TEST(CelebrationPopupTemplate, TheHintMakesWayForThePrizeList) {
         ASSERT_TRUE(shown && shown->IsActive());
         const Ref<CelebrationPopup> popup = shown->Get<CelebrationPopup>();
         const Ref<Transform> hint = shown->Node().Find("Hint");
-        ASSERT_TRUE(popup && hint);
-        const auto showing = [&] {
+        const Ref<Transform> box = shown->Node().Find("CoinboxQuick");
+        ASSERT_TRUE(popup && hint && box);
+        const auto showing = [&](const Transform& part) {
             std::vector<std::string> parts;
-            for (const Ref<Widget>& widget : hint->Owner().GetAll<Widget>(Reach::Subtree, Inactive::Include)) {
+            for (const Ref<Widget>& widget : part.Owner().GetAll<Widget>(Reach::Subtree, Inactive::Include)) {
                 if (widget->Enabled() && widget->Owner().IsActive()) {
                     parts.emplace_back(widget->Owner().Name());
                 }
             }
             return parts;
         };
-        ASSERT_FALSE(showing().empty()) << "the hint never showed";
+        ASSERT_FALSE(showing(*hint).empty()) << "the hint never showed";
+        ASSERT_FALSE(showing(*box).empty()) << "the coin box never showed";
 
         popup->PrizeListNormalClicked();
         scene.Step();
         ASSERT_TRUE(controller->IsPopupInQueue("PrizeMBPopup"));
-        EXPECT_EQ(showing(), std::vector<std::string>{});
+        EXPECT_EQ(showing(*hint), std::vector<std::string>{});
+        EXPECT_EQ(showing(*box), std::vector<std::string>{});
 
         controller->ClosePopup("PrizeMBPopup");
         scene.Step();
-        EXPECT_NE(showing(), std::vector<std::string>{});
+        EXPECT_NE(showing(*hint), std::vector<std::string>{});
+        EXPECT_NE(showing(*box), std::vector<std::string>{});
     });
 }
 
