@@ -928,7 +928,7 @@ TEST(CelebrationPopupTemplate, ATokensProgressLineStaysReadableOnOneLine) {
 // than shrinks out of reading, with the longest outfit and character names that tokens unlock.
 TEST(CelebrationPopupTemplate, ADoubledTokensProgressLineStaysReadableInEveryLanguage) {
     InFreshProcess([] {
-        StartGame();
+        StartSaveWithTexts();
         TestScene scene;
         const Ref<CelebrationPopupLabelTemplate> text =
             scene.Spawn<SceneObject>("Prefabs/Celebration/RewardText")->Get<CelebrationPopupLabelTemplate>();
