@@ -628,6 +628,35 @@ TEST(CelebrationPopupTemplate, TheCoinBoxStaysOnScreenBelowTheBanners) {
     }
 }
 
+// An award earned by a weekly hunt's prize, a character unlocked by its tokens, slides its banner down over the
+// celebration at once: the weekly hunt's ribbon hangs below where the banner rests, so both stay whole.
+TEST(CelebrationPopupTemplate, TheWeeklyHuntsRibbonHangsBelowTheBanners) {
+    for (const auto& [width, height] : PHONE_SCREENS) {
+        InFreshProcess([&] {
+            const AnsweredPlayer player(width, height);
+            PlayersInterface ui(3);  // The banners are made and preloaded.
+            RewardManager::AddRewardToUnlock(Reward(Origin::WeeklyChallengeNormal, Type::coins, 500));
+            ui.controller->PushCelebrationPopup();
+            ui.scene.Step(2);
+            const Ref<SceneObject> shown = ui.controller->GetScreenFromCache(UIScreens::CELEBRATION_POPUP);
+            ASSERT_TRUE(shown && shown->IsActive());
+            const Ref<CelebrationPopup> popup = shown->Get<CelebrationPopup>();
+            ASSERT_TRUE(popup->_weeklyHuntTopTitle && popup->_weeklyHuntTopTitle->IsActive());
+
+            const Transform& space = ui.controller->root->Node();
+            const Rect screen = WidgetRoot::ScreenIn(space);
+            const Ref<UISlideInMissionHelper> banner =
+                ui.controller->Owner().GetInChildren<UISlideInMissionHelper>(Inactive::Include);
+            ASSERT_TRUE(banner);
+            const Bounds strip = Widgets::Measure(*banner->Node().Find("Body"), banner->Node(), Inactive::Include);
+            const float bannerBottom = screen.Max().y + banner->posOn.y + strip.Min().y;
+            const Bounds ribbon = Widgets::Measure(popup->_weeklyHuntTopTitle->Node(), space);
+            constexpr float AIR = 4;  // Units: less, and the banner's shadow lies on the ribbon's top edge.
+            EXPECT_GE(bannerBottom - ribbon.Max().y, AIR) << Format("{0}x{1}", width, height);
+        });
+    }
+}
+
 // A tournament result goes on to its hint while the white flash of its high five still fades, over one to two
 // seconds: the hint reads over that white as the reward's text does, in front of it, not washed out beneath it.
 TEST(CelebrationPopupTemplate, TheHintAndTheTextShowOverTheFlash) {
