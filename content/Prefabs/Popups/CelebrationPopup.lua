@@ -59,8 +59,9 @@ return object "CelebrationPopup" { layer = "2DGUI",
     _labelPositionCelebration = { 0, 130, -5 },
     -- The coin box as far across as the screens keep theirs, so that it ends inside the narrowest screen, and lower,
     -- under the banners that slide down from the top edge and clear of the prize list's button: a mission done at game
-    -- over leaves the coins in view as they count up.
-    _coinBoxPosition = { 0, -16, 0 },
+    -- over leaves the coins in view as they count up. Low enough, too, that a thousand coins, which widen the box
+    -- towards the middle, leave it clear of the prize list's button and that button's shadow.
+    _coinBoxPosition = { 0, -22, 0 },
     rewardsTopRun = { C .. "TopRunMedal1", C .. "TopRunMedal2", C .. "TopRunMedal3", C .. "TopRunMedal4",
       C .. "TopRunRank" },
     rewardBronzeCan = C .. "CanBronze", rewardSilverCan = C .. "CanSilver", rewardGoldCan = C .. "CanGold",

@@ -628,6 +628,40 @@ TEST(CelebrationPopupTemplate, TheCoinBoxStaysOnScreenBelowTheBanners) {
     }
 }
 
+// A box's prize list hangs from the top in the middle and the coin box beside it, to the right; a thousand coins widen
+// the box towards the button. Neither touches the other, its shadow included, on any screen.
+TEST(CelebrationPopupTemplate, TheCoinBoxKeepsClearOfThePrizeList) {
+    for (const auto& [width, height] : PHONE_SCREENS) {
+        InFreshProcess([&] {
+            const AnsweredPlayer player(width, height);
+            PlayersInterface ui;
+            InventorySave::SetCoins(1000);
+            InventorySave::SetKeys(6);
+            RewardManager::AddRewardToUnlock(Reward(Origin::MysteryBox, Type::coins, 500));
+            ui.controller->PushCelebrationPopup();
+            ui.scene.Step(2);
+            const Ref<SceneObject> shown = ui.controller->GetScreenFromCache(UIScreens::CELEBRATION_POPUP);
+            ASSERT_TRUE(shown && shown->IsActive());
+            const Ref<CelebrationPopup> popup = shown->Get<CelebrationPopup>();
+            ASSERT_TRUE(popup->_prizeButtonNormal && popup->_prizeButtonNormal->IsActive());
+            const Ref<CoinBoxSizer> coinBox = shown->GetInChildren<CoinBoxSizer>();
+            ASSERT_TRUE(coinBox);
+            ASSERT_EQ(coinBox->coinAmountLabel->Text(), "1000");
+
+            const Transform& space = shown->Node();
+            const Bounds box = Widgets::Measure(coinBox->Node(), space);
+            const Bounds button = Widgets::Measure(popup->_prizeButtonNormal->Node(), space);
+            constexpr float AIR = 4;  // Units: less, and the button's shadow lies on the box.
+            const bool besides = box.Min().x - button.Max().x >= AIR;
+            const bool below = button.Min().y - box.Max().y >= AIR;
+            EXPECT_TRUE(besides || below)
+                << Format("{0}x{1}: the box spans x {2}..{3}, y {4}..{5}; the button x {6}..{7}, y {8}..{9}", width,
+                          height, box.Min().x, box.Max().x, box.Min().y, box.Max().y, button.Min().x, button.Max().x,
+                          button.Min().y, button.Max().y);
+        });
+    }
+}
+
 // An award earned by a weekly hunt's prize, a character unlocked by its tokens, slides its banner down over the
 // celebration at once: the weekly hunt's ribbon hangs below where the banner rests, so both stay whole.
 TEST(CelebrationPopupTemplate, TheWeeklyHuntsRibbonHangsBelowTheBanners) {
