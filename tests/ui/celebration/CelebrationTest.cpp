@@ -765,6 +765,14 @@ TEST(CelebrationPopupTemplate, TheNameEventsLineKeepsItsDarkLettersReadable) {
             const Color edge = label->EffectColor();
             EXPECT_GE(Contrast(Vec3(edge.r, edge.g, edge.b), ink), 3) << path;
         }
+
+        // The word's number between the dark letters is white, on the pale blue of the event's background: the line
+        // in front rims its letters in a colour that both the dark letters and the white number stand out from.
+        const Ref<Label> line = text->Node().Find("CharacterEvent/WordNumber")->Owner().Get<Label>();
+        const Color32 number = GlobalColors::CHARACTERWORDEVENT_CELEBRATION_WHITE;
+        const Color edge = line->EffectColor();
+        EXPECT_EQ(line->Effect(), TextEffect::Outline);
+        EXPECT_GE(Contrast(Vec3(edge.r, edge.g, edge.b), Vec3(number.r, number.g, number.b) / 255.0f), 3);
     });
 }
 
