@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/Widgets.h"
 #include "engine/widgets/layout/SideAnchor.h"
 #include "engine/widgets/text/Font.h"
 #include "save/facades/InventorySave.h"
@@ -195,6 +196,20 @@ TEST(CoinBoxSizer, TheScreensQuickBoxShowsTheBalanceWithTheKeyIconInsideItsBackg
         const Ref<Sprite> keyIcon = sprite("Keys/KeyIcon");
         const float backgroundLeft = background->Node().LocalPosition().x - static_cast<float>(background->Width());
         EXPECT_NEAR(keyIcon->Node().LocalPosition().x, backgroundLeft, 0.5f);
+
+        // The pill drawn under them reaches further, past the rounding of its end, and each icon keeps clear of the
+        // number beside it.
+        constexpr float ROOM = 3;  // Units: less, and the key's ring pokes out of the pill's round end.
+        const Bounds pill = Widgets::Measure(background->Node(), *box);
+        const Bounds key = Widgets::Measure(keyIcon->Node(), *box);
+        EXPECT_GE(key.Min().x - pill.Min().x, ROOM);
+        constexpr float AIR = 1.5f;  // Units: less, and the coin touches the number's first digit.
+        const Bounds coin = Widgets::Measure(sprite("Coins/CoinIcon")->Node(), *box);
+        const Bounds coins = Widgets::Measure(label("Coins/CoinAmount")->Node(), *box);
+        EXPECT_GE(coins.Min().x - coin.Max().x, AIR);
+        const Bounds keys = Widgets::Measure(label("Keys/KeyAmount")->Node(), *box);
+        EXPECT_GE(keys.Min().x - key.Max().x, AIR);
+        EXPECT_GE(coin.Min().x - keys.Max().x, AIR);
     });
 }
 

@@ -58,11 +58,13 @@ local countryRow = ui.box "CountryRow" { size = { 240, 24 }, at = { 0, -66 },
 local checkMark = label("CheckMark", "title", { 260, 24 }, { 0, -66 }, { fontSize = 16 })
 -- Five lines under the medal: a little higher than the other states, so that the country clears the hint below.
 local topRun = ui.box "TopRun" { size = { WIDE, 150 }, at = { 0, 12 }, topTitle, topBig, topScore, topWeek, countryRow, checkMark }
--- The name event's line is written twice in colours of its own, the second copy a little lower as its shadow: neither
--- takes the title's dark outline, which would swallow the line's dark blue letters.
+-- The name event's line is written twice in colours of its own, the second copy a little lower as its shadow. The
+-- title's dark outline would swallow the line's dark blue letters, and none would leave the white number between them
+-- faint on the pale blue background: the copy in front is rimmed in a middle blue, which both stand out from.
 local wordShadow = label("WordNumberShadow", "title", { WIDE, 30 }, { 1, 18 },
   { markup = true, fontSize = 20, effect = "None" })
-local wordNumber = label("WordNumber", "title", { WIDE, 30 }, { 0, 20 }, { markup = true, fontSize = 20, effect = "None" })
+local wordNumber = label("WordNumber", "title", { WIDE, 30 }, { 0, 20 },
+  { markup = true, fontSize = 20, effectColor = palette.boston, effectDistance = { 1.5, 1.5 } })
 local word = label("Word", "banner", { WIDE, 44 }, { 0, -16 })
 local characterEvent = ui.box "CharacterEvent" { size = { WIDE, 90 }, wordShadow, wordNumber, word }
 -- Over the prize and under the coin box, which hangs from the screen's top edge, some 85 units under it while the

@@ -1,15 +1,17 @@
 -- The player's coins and keys, which a screen or popup adds to itself. The box sizer lays it out from the right: the
 -- coins' well ends at the reference point, and the coin icon, the keys' well and the key icon follow to the left, each
 -- as wide as its number needs. The icons stand on their left edges, so that each sits at the start of its well. The
--- background stretches under both; a tap anywhere on it opens the store.
+-- background stretches under both; a tap anywhere on it opens the store. The sizer ends the background where the
+-- key icon starts, so the pill drawn on it reaches a little further, past the rounding of its end.
 
 local HEIGHT = 22      -- of the background; the shadow is as high and shows 2 units under it
 local WELL_HEIGHT = 16
 local RIGHT = 60       -- the reference point: the right end of the coins' well
 local ROW = -1         -- every part but the background and the coin number stands on this line
 local ICON = 16
-local PLUS_AT = -9     -- from the reference point: the add-funds sign, inside the coins' well
-local COINS_AT = -17   -- from the reference point: the right end of the coin number
+local PLUS_AT = -8     -- from the reference point: the add-funds sign, inside the coins' well
+local COINS_AT = -15   -- from the reference point: the right end of the coin number, 2 units clear of the coin icon
+local PILL_REACH = 4   -- how far the pill reaches past the key icon's left edge; under 3 the key's ring pokes out
 
 local function well(name, x)
   return ui.rounded(name) { radius = 7, color = palette.fade(palette.stroking, 0.55), size = { 40, WELL_HEIGHT },
@@ -38,7 +40,10 @@ return object "CoinboxQuick" {
     ui.sprite "Shadow" { sprite = "rounded", color = palette.shadow, size = { 100, HEIGHT }, pivot = "Right",
       at = { RIGHT, ROW }, depth = 0 },
     ui.sprite "Background" { sprite = "rounded", gradient = { palette.rock, palette.iron }, size = { 100, HEIGHT },
-      pivot = "Right", at = { RIGHT + 2, 1 }, depth = 1 },
+      pivot = "Right", at = { RIGHT + 2, 1 }, depth = 1,
+      ui.sprite "Reach" { sprite = "rounded", gradient = { palette.rock, palette.iron }, inset = { -PILL_REACH, 0, 0, 0 },
+        depth = 1 },
+    },
     object "Coins" {
       well("CoinsWell", RIGHT),
       ui.sprite "CoinIcon" { sprite = "coin", size = { ICON, ICON }, pivot = "Left", at = { RIGHT - 40, ROW },

@@ -59,8 +59,9 @@ return object "CelebrationPopup" { layer = "2DGUI",
     _labelPositionCelebration = { 0, 130, -5 },
     -- The coin box as far across as the screens keep theirs, so that it ends inside the narrowest screen, and lower,
     -- under the banners that slide down from the top edge and clear of the prize list's button: a mission done at game
-    -- over leaves the coins in view as they count up.
-    _coinBoxPosition = { 0, -16, 0 },
+    -- over leaves the coins in view as they count up. Low enough, too, that a thousand coins, which widen the box
+    -- towards the middle, leave it clear of the prize list's button and that button's shadow.
+    _coinBoxPosition = { 0, -22, 0 },
     rewardsTopRun = { C .. "TopRunMedal1", C .. "TopRunMedal2", C .. "TopRunMedal3", C .. "TopRunMedal4",
       C .. "TopRunRank" },
     rewardBronzeCan = C .. "CanBronze", rewardSilverCan = C .. "CanSilver", rewardGoldCan = C .. "CanGold",
@@ -100,15 +101,16 @@ return object "CelebrationPopup" { layer = "2DGUI",
   object "Front" {
     Panel { depth = 31 },
     -- The weekly hunt's header, drawn with the texts over the stage: the rays behind a prize reach higher than the
-    -- header's lower edge on the squatter screens, and would otherwise lie across the ribbon and the counter.
+    -- header's lower edge on the squatter screens, and would otherwise lie across the ribbon and the counter. The ribbon
+    -- hangs clear of a banner resting at the top edge, as an award earned by the prize slides one down at once.
     object "Header" {
       layer = "2DOVERLAY",
       Panel { depth = 32 },
-      ui.ribbon "WeeklyHuntTitle" { text = "", size = { 260, 56 }, pin = "Top", at = { 0, -60 }, active = false },
+      ui.ribbon "WeeklyHuntTitle" { text = "", size = { 260, 56 }, pin = "Top", at = { 0, -68 }, active = false },
       -- The token and its count side by side in the middle of a pill that grows with the count, a little under the
       -- ribbon's tails. The pill grows about its own middle: the popup moves it beside the coin box over a doubled
       -- token.
-      ui.box "TokenCounter" { size = { 100, 36 }, pin = "Top", at = { 0, -124 }, active = false,
+      ui.box "TokenCounter" { size = { 100, 36 }, pin = "Top", at = { 0, -132 }, active = false,
         ui.rounded "Back" { radius = 12, color = palette.fade(palette.midnight, 0.55), inset = 0 },
         ui.box "Row" { size = { 1, 26 },
           HorizontalLayout { padding = 6, mode = "OnUpdate", autosizeWidget = true, autosizeWidgetMargin = 24,

@@ -623,6 +623,69 @@ TEST(CelebrationPopupTemplate, TheCoinBoxStaysOnScreenBelowTheBanners) {
     }
 }
 
+// A box's prize list hangs from the top in the middle and the coin box beside it, to the right; a thousand coins widen
+// the box towards the button. Neither touches the other, its shadow included, on any screen.
+TEST(CelebrationPopupTemplate, TheCoinBoxKeepsClearOfThePrizeList) {
+    for (const auto& [width, height] : PHONE_SCREENS) {
+        InFreshProcess([&] {
+            const AnsweredPlayer player(width, height);
+            PlayersInterface ui;
+            InventorySave::SetCoins(1000);
+            InventorySave::SetKeys(6);
+            RewardManager::AddRewardToUnlock(Reward(Origin::MysteryBox, Type::coins, 500));
+            ui.controller->PushCelebrationPopup();
+            ui.scene.Step(2);
+            const Ref<SceneObject> shown = ui.controller->GetScreenFromCache(UIScreens::CELEBRATION_POPUP);
+            ASSERT_TRUE(shown && shown->IsActive());
+            const Ref<CelebrationPopup> popup = shown->Get<CelebrationPopup>();
+            ASSERT_TRUE(popup->_prizeButtonNormal && popup->_prizeButtonNormal->IsActive());
+            const Ref<CoinBoxSizer> coinBox = shown->GetInChildren<CoinBoxSizer>();
+            ASSERT_TRUE(coinBox);
+            ASSERT_EQ(coinBox->coinAmountLabel->Text(), "1000");
+
+            const Transform& space = shown->Node();
+            const Bounds box = Widgets::Measure(coinBox->Node(), space);
+            const Bounds button = Widgets::Measure(popup->_prizeButtonNormal->Node(), space);
+            constexpr float AIR = 4;  // Units: less, and the button's shadow lies on the box.
+            const bool besides = box.Min().x - button.Max().x >= AIR;
+            const bool below = button.Min().y - box.Max().y >= AIR;
+            EXPECT_TRUE(besides || below)
+                << Format("{0}x{1}: the box spans x {2}..{3}, y {4}..{5}; the button x {6}..{7}, y {8}..{9}", width,
+                          height, box.Min().x, box.Max().x, box.Min().y, box.Max().y, button.Min().x, button.Max().x,
+                          button.Min().y, button.Max().y);
+        });
+    }
+}
+
+// An award earned by a weekly hunt's prize, a character unlocked by its tokens, slides its banner down over the
+// celebration at once: the weekly hunt's ribbon hangs below where the banner rests, so both stay whole.
+TEST(CelebrationPopupTemplate, TheWeeklyHuntsRibbonHangsBelowTheBanners) {
+    for (const auto& [width, height] : PHONE_SCREENS) {
+        InFreshProcess([&] {
+            const AnsweredPlayer player(width, height);
+            PlayersInterface ui(3);  // The banners are made and preloaded.
+            RewardManager::AddRewardToUnlock(Reward(Origin::WeeklyChallengeNormal, Type::coins, 500));
+            ui.controller->PushCelebrationPopup();
+            ui.scene.Step(2);
+            const Ref<SceneObject> shown = ui.controller->GetScreenFromCache(UIScreens::CELEBRATION_POPUP);
+            ASSERT_TRUE(shown && shown->IsActive());
+            const Ref<CelebrationPopup> popup = shown->Get<CelebrationPopup>();
+            ASSERT_TRUE(popup->_weeklyHuntTopTitle && popup->_weeklyHuntTopTitle->IsActive());
+
+            const Transform& space = ui.controller->root->Node();
+            const Rect screen = WidgetRoot::ScreenIn(space);
+            const Ref<UISlideInMissionHelper> banner =
+                ui.controller->Owner().GetInChildren<UISlideInMissionHelper>(Inactive::Include);
+            ASSERT_TRUE(banner);
+            const Bounds strip = Widgets::Measure(*banner->Node().Find("Body"), banner->Node(), Inactive::Include);
+            const float bannerBottom = screen.Max().y + banner->posOn.y + strip.Min().y;
+            const Bounds ribbon = Widgets::Measure(popup->_weeklyHuntTopTitle->Node(), space);
+            constexpr float AIR = 4;  // Units: less, and the banner's shadow lies on the ribbon's top edge.
+            EXPECT_GE(bannerBottom - ribbon.Max().y, AIR) << Format("{0}x{1}", width, height);
+        });
+    }
+}
+
 // A tournament result goes on to its hint while the white flash of its high five still fades, over one to two
 // seconds: the hint reads over that white as the reward's text does, in front of it, not washed out beneath it.
 TEST(CelebrationPopupTemplate, TheHintAndTheTextShowOverTheFlash) {
@@ -697,6 +760,14 @@ TEST(CelebrationPopupTemplate, TheNameEventsLineKeepsItsDarkLettersReadable) {
             const Color edge = label->EffectColor();
             EXPECT_GE(Contrast(Vec3(edge.r, edge.g, edge.b), ink), 3) << path;
         }
+
+        // The word's number between the dark letters is white, on the pale blue of the event's background: the line
+        // in front rims its letters in a colour that both the dark letters and the white number stand out from.
+        const Ref<Label> line = text->Node().Find("CharacterEvent/WordNumber")->Owner().Get<Label>();
+        const Color32 number = GlobalColors::CHARACTERWORDEVENT_CELEBRATION_WHITE;
+        const Color edge = line->EffectColor();
+        EXPECT_EQ(line->Effect(), TextEffect::Outline);
+        EXPECT_GE(Contrast(Vec3(edge.r, edge.g, edge.b), Vec3(number.r, number.g, number.b) / 255.0f), 3);
     });
 }
 

@@ -7,6 +7,7 @@
 #include "engine/reflect/Enum.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/widgets/Widgets.h"
 #include "meta/rewards/CelebrationReward.h"
 #include "meta/rewards/RewardManager.h"
 #include "meta/rewards/WelcomeBackRewardItemButton.h"
@@ -88,6 +89,21 @@ TEST(WelcomeBackRewardPopup, OffersTheBonusItemTwiceTheVideoOptionFourTimesOver)
         EXPECT_EQ(reward.multipliedItemAmount(), 3);
         EXPECT_EQ(shown.welcomeBack->GetWelcomeBackItemDescription(), "3 keys");
         EXPECT_EQ(ui.Text(UIScreens::WELCOME_BACK_REWARD_POPUP, "Column/WelcomeBack/Title"), "Welcome back!");
+    });
+}
+
+// The video card's "x4" sticker stands inside the card's corner, clear of its edge, whichever item the card shows.
+TEST(WelcomeBackRewardPopup, TheOffersStickerStandsInsideItsCard) {
+    InFreshProcess([] {
+        ShippedPopups ui;
+        ShownWelcomeBack shown(ui);
+        const Ref<SceneObject> card = shown.Part("Column/Bonus/VideoAnchor/WelcomeBackRewardItemButton");
+        ASSERT_TRUE(card);
+        const Bounds face = Widgets::Measure(*card->Node().Find("Card"), card->Node());
+        const Bounds sticker = Widgets::Measure(*card->Node().Find("Sticker"), card->Node());
+        constexpr float EDGE = 2;  // Units: less, and the sticker reads as lying on the card's border.
+        EXPECT_GE(face.Max().y - sticker.Max().y, EDGE);
+        EXPECT_GE(face.Max().x - sticker.Max().x, EDGE);
     });
 }
 

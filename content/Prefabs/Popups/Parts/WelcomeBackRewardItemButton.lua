@@ -29,14 +29,16 @@ return ui.box "WelcomeBackRewardItemButton" { size = { WIDTH, HEIGHT }, layer = 
       icon("coins", nil, 62, 20),
       icon("keys", nil, 60, 20, { 0, 0, -15 }),
       icon("powerup", "hoverboard", 58, 20),
-      icon("powerup", "headstart2000", 62, 20),
+      -- The rocket is slender: as tall as the others, it looked the smallest of them.
+      icon("powerup", "headstart2000", 76, 18),
       icon("powerup", "scorebooster", 60, 20),
     } },
   ui.rounded "CardDrop" { radius = 14, color = palette.fade(palette.stroking, 0.35), size = { WIDTH, HEIGHT }, at = { 0, -3 } },
   ui.rounded "Card" { radius = 14, gradient = { palette.white, palette.chrome }, size = { WIDTH, HEIGHT } },
   ui.sprite "Glow" { sprite = "glow", color = palette.fade(palette.sun, 0.5), size = { 96, 96 }, at = { 0, 20 } },
   ui.sprite "Icon" { sprite = "icon_key", size = { 60, 60 }, at = { 0, 20 } },
-  ui.rounded "Sticker" { radius = 10, color = palette.ruby, size = { 44, 26 }, pin = "TopRight", at = { 8, 8 },
+  -- The offer's sticker stands inside the card's corner, on the white: over the corner it lay across the card's edge.
+  ui.rounded "Sticker" { radius = 10, color = palette.ruby, size = { 44, 26 }, pin = "TopRight", at = { -5, -8 },
     turn = { 0, 0, -12 }, active = false,
     ui.label "Label" { style = "number", fontSize = 16, text = "x4", size = { 40, 20 }, maxLines = 1 },
   },
