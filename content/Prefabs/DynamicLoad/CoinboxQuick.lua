@@ -1,8 +1,9 @@
 -- The player's coins and keys, which a screen or popup adds to itself. The box sizer lays it out from the right: the
 -- coins' well ends at the reference point, and the coin icon, the keys' well and the key icon follow to the left, each
 -- as wide as its number needs. The icons stand on their left edges, so that each sits at the start of its well. The
--- background stretches under both; a tap anywhere on it opens the store. The sizer ends the background where the
--- key icon starts, so the pill drawn on it reaches a little further, past the rounding of its end.
+-- background stretches under both. Where the add-funds sign shows, a tap anywhere on it opens the store; without the
+-- sign the box takes no taps. The sizer ends the background where the key icon starts, so the pill drawn on it reaches
+-- a little further, past the rounding of its end.
 
 local HEIGHT = 22      -- of the background; the shadow is as high and shows 2 units under it
 local WELL_HEIGHT = 16
@@ -18,7 +19,7 @@ local function well(name, x)
     pivot = "Right", at = { x, ROW }, depth = 2 }
 end
 
-return object "CoinboxQuick" {
+return object "CoinboxQuick" { layer = "2DGUI",
   SideAnchor { side = "Top" },
   object "Coinbox" {
     CoinBoxSizer {
@@ -36,7 +37,7 @@ return object "CoinboxQuick" {
       keyAmountLabel = ref("Keys/KeyAmount", Label),
     },
     BoxCollider { size = { 120, 2 * HEIGHT, 1 } },
-    UIButtonChangeScreen { screenChangeType = "QueuePopup", _popupName = "StorePopup" },
+    Button { onClick = { call(ref(".", CoinBoxSizer), "OpenStore") } },
     ui.sprite "Shadow" { sprite = "rounded", color = palette.shadow, size = { 100, HEIGHT }, pivot = "Right",
       at = { RIGHT, ROW }, depth = 0 },
     ui.sprite "Background" { sprite = "rounded", gradient = { palette.rock, palette.iron }, size = { 100, HEIGHT },

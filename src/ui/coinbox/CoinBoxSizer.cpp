@@ -35,7 +35,8 @@ void CoinBoxSizer::Describe(TypeBuilder<CoinBoxSizer>& type) {
         .Field("_depthOffset_default", &CoinBoxSizer::_depthOffset_default)
         .Field("_shadowWidthOffset", &CoinBoxSizer::_shadowWidthOffset)
         .Field("COINS_FG_SCALE_OFFSET", &CoinBoxSizer::COINS_FG_SCALE_OFFSET)
-        .Field("KEYS_FG_SCALE_OFFSET", &CoinBoxSizer::KEYS_FG_SCALE_OFFSET);
+        .Field("KEYS_FG_SCALE_OFFSET", &CoinBoxSizer::KEYS_FG_SCALE_OFFSET)
+        .Handler("OpenStore", &CoinBoxSizer::OpenStore);
 }
 
 void CoinBoxSizer::Init(Ref<Widget> widgetAnchor, bool fundsEnabled, bool coinsEnabled, bool keysEnabled,
@@ -56,6 +57,12 @@ void CoinBoxSizer::UpdatePosition(Ref<Widget> widgetAnchor, float xOffset, float
 void CoinBoxSizer::SetShadow() {
     WhenStarted();
     Init(nullptr, true, true, true);
+}
+
+void CoinBoxSizer::OpenStore() {
+    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+        screens->ShowStore();
+    }
 }
 
 Vec2 CoinBoxSizer::CalculateDistanceToBounds(const Widget& widget) {

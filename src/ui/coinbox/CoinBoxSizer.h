@@ -46,6 +46,9 @@ private:
     void WhenEnabled() override;
     void WhenDisabled() override;
 
+    /// A tap on a box that shows its add-funds sign; one without the sign takes no taps. Leads where the top bar's
+    /// coin box does.
+    void OpenStore();
     void EnableElements(bool fundsEnabled, bool coinsEnabled, bool keysEnabled);
     void Position(const Ref<Widget>& widgetAnchor, float xOffset, float yOffset, float zOffset);
     void OnCoinsChanged();
