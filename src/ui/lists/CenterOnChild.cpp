@@ -7,9 +7,9 @@
 #include "engine/render/Display.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/WidgetRoot.h"
 #include "engine/widgets/scroll/ScrollPane.h"
 #include "engine/widgets/scroll/Spring.h"
-#include "net/device/DeviceInfo.h"
 
 namespace zemlin {
 
@@ -19,14 +19,6 @@ namespace {
 
 constexpr float GLIDE_STRENGTH = 8;
 constexpr float MOMENTUM_SHARE = 0.1f;  ///< Of the pane's momentum amount: how far ahead a release picks.
-
-/// Screen pixels to panel units for a tap, and the pixels at the left that the carousel does not cover.
-struct TapScale {
-    float unitsWide;
-    float margin;
-};
-constexpr TapScale TABLET_TAPS{384, 48};
-constexpr TapScale PHONE_TAPS{320, 16};
 
 }  // namespace
 
@@ -131,10 +123,10 @@ bool CenterOnChild::CenterOnClosestChildAtPosition(Vec2 clickPositionOnScreen) {
     if (!panel) {
         return false;
     }
-    const TapScale taps = DeviceInfo::Instance().formFactor == DeviceInfo::FormFactor::iPad ? TABLET_TAPS : PHONE_TAPS;
-    const float scale = static_cast<float>(Display::Width()) / taps.unitsWide;
-    const Rect clip = panel->FinalClip();
-    const float tapped = clip.Centre().x - clip.Size().x / 2 + (clickPositionOnScreen.x - scale * taps.margin) / scale;
+    // The tap is taken into the items' own space through the screen as the interface lays it out, so that it lands
+    // on the item drawn under it whatever the screen's shape and wherever the view stands on it.
+    const Rect screen = WidgetRoot::ScreenIn(Node());
+    const float tapped = screen.x + screen.width * clickPositionOnScreen.x / static_cast<float>(Display::Width());
 
     Transform* nearest = nullptr;
     float nearestDistance = std::numeric_limits<float>::max();

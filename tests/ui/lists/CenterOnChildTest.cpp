@@ -17,8 +17,6 @@ namespace zemlin {
 namespace {
 
 constexpr float VIEW_WIDTH = 100;
-// On a phone 320 pixels wide one pixel is one unit, and the carousel starts 16 pixels in.
-constexpr float TAP_MARGIN = 16;
 
 /// A horizontal carousel 100 units wide, its middle at x = 0, with items at the given x.
 class Carousel : public testing::Test {
@@ -53,8 +51,9 @@ protected:
         ASSERT_TRUE(scene.RunUntil([this] { return !Glides(); }));
     }
 
-    /// The screen pixel that falls on a panel x, with the view where it is.
-    float TapAt(float x) const { return x - (panel->FinalClip().Centre().x - VIEW_WIDTH / 2) + TAP_MARGIN; }
+    /// The screen pixel over an item's x, with the view scrolled where it is: at 320x480 a unit is a pixel, and the
+    /// interface's middle is the screen's.
+    float TapAt(float x) const { return 160 + panel->Node().LocalPosition().x + x; }
 
     TestScene scene;
     Ref<Panel> panel;
@@ -112,23 +111,32 @@ TEST_F(Carousel, TappingGlidesToAnItemAndASecondTapActsOnIt) {
     EXPECT_FALSE(carousel->characterWasClicked);
 }
 
-TEST_F(Carousel, TapsScaleWithTheScreenAndTheKindOfDevice) {
+TEST_F(Carousel, ATapPicksTheItemDrawnUnderItOnEveryScreen) {
+    // The interface is 480 units high, or 320 wide on a taller screen: at 768x1024 a unit is 2.133 pixels, so pixel
+    // 596 lies at x = (596 - 384) / 2.133 = 99.4, nearest 120, and pixel 760 at 176, nearest 180; at 540x960 (568
+    // units high) a unit is 1.69 pixels, so pixel 400 lies at 76.9, nearest 60. Whether the phone is a tablet
+    // changes nothing.
     const struct {
+        int width, height;
         bool tablet;
+        float pixel;
         int selected;
-    } cases[] = {{false, 2}, {true, 3}};
-    for (const auto& [tablet, selected] : cases) {
+    } cases[] = {{768, 1024, false, 596, 2},
+                 {768, 1024, true, 596, 2},
+                 {540, 960, false, 400, 1},
+                 {540, 960, false, 270, 0},
+                 {768, 1024, true, 760, 3}};
+    for (const auto& [width, height, tablet, pixel, selected] : cases) {
         InFreshProcess([&] {
-            Build({0, 60, 120, 250});
+            Build({0, 60, 120, 180});
             Settle();
-            Display::SetSize(768, 1024);
+            Display::SetSize(width, height);
             if (tablet) {
                 DeviceInfo::Instance().SetDeviceInfoForUnknownIpad();
             }
-            // A tablet is 384 units wide with a margin of 48, a phone 320 with 16: pixel 596 falls at x = 200 on a
-            // tablet, nearest 250, and at 182 on a phone, nearest 120.
-            EXPECT_FALSE(carousel->CenterOnClosestChildAtPosition({596, 0})) << tablet;
-            EXPECT_EQ(carousel->selectedObject(), Item(selected)) << tablet;
+            scene.Step();
+            EXPECT_EQ(carousel->CenterOnClosestChildAtPosition({pixel, 0}), selected == 0) << width << " " << pixel;
+            EXPECT_EQ(carousel->selectedObject(), Item(selected)) << width << " " << pixel;
         });
     }
 }

@@ -113,6 +113,27 @@ TEST(CharacterSelectButton, OffersWhatTheCharacterAndOutfitAllow) {
     }
 }
 
+// The first purchase's bonus character is unlocked only by a purchase for money, which the game does not sell: its
+// button is taken away rather than left a blank bar, and comes back for the next character that can be bought.
+TEST(CharacterSelectButton, HidesForACharacterNothingInTheGameBuys) {
+    InFreshProcess([] {
+        FreshSave save;
+        TestScene scene;
+        CharacterScreenManager& manager = CharacterScreenManager::Instance();
+        manager.currentlyShownCharacter = CharacterId::firstPurchaseBonusCharacter01;
+        manager.currentlyShownThemeIndex = 0;
+        const Ref<CharacterSelectButton> button = scene.Add<CharacterSelectButton>();
+        button->InitButton(CharacterSelectButton::ButtonContext::CharacterScreen);
+        EXPECT_EQ(button->activeState(), CharacterSelectButton::ButtonStates::Buy);
+        EXPECT_FALSE(button->Owner().ActiveSelf());
+
+        manager.currentlyShownCharacter = CharacterId::tony;  // for keys
+        button->ReloadButton(false, CharacterId::slick);
+        EXPECT_EQ(button->activeState(), CharacterSelectButton::ButtonStates::Buy);
+        EXPECT_TRUE(button->Owner().ActiveSelf());
+    });
+}
+
 // Twenty slots around slot 10: the window is nearest first, left before right, and moving the centre to 12 ranks the
 // two new slots 6th and 8th.
 TEST(CharacterListManager, OrdersTheWindowNearestFirstAndLeftBeforeRight) {

@@ -187,6 +187,7 @@ CharacterSelectButton::ButtonStates CharacterSelectButton::ChooseState() const {
 
 void CharacterSelectButton::SetButtonState(ButtonStates state) {
     _activeState = state;
+    Owner().SetActive(true);  // Only a character that nothing here buys takes it away.
     SetShown(_buyContent, state == ButtonStates::Buy);
     SetShown(_selectContent, state == ButtonStates::Select || state == ButtonStates::TokenLocked);
     SetShown(_facebookContent, state == ButtonStates::Facebook);
@@ -261,18 +262,19 @@ void CharacterSelectButton::UpdateUIForBuyState() {
     if (_modelOutfit) {
         ReadOutfitAgain();
     }
-    // The game sells nothing for money: a character that only a purchase of that kind unlocks shows no price and
-    // takes no tap, as one that tokens unlock.
-    const bool soldForCurrency = _unlockType == UnlockType::Coins || _unlockType == UnlockType::Keys;
-    if (!soldForCurrency) {
+    // The game sells nothing for money, so what only such a purchase unlocks can't be had here: the button goes
+    // rather than stand as a bar that does nothing.
+    if (_unlockType != UnlockType::Coins && _unlockType != UnlockType::Keys && _unlockType != UnlockType::Tokens) {
+        Owner().SetActive(false);
+        return;
+    }
+    if (_unlockType == UnlockType::Tokens) {
         SetUIToNotTappable();
     } else {
         SetUIToSelectGreenState();
     }
     const bool free = _unlockPrice < 1;
-    SetText(_priceLabel, !soldForCurrency ? std::string()
-                         : free           ? Strings::Get("FREE_WITH_EXCLAMATION")
-                                          : std::to_string(_unlockPrice));
+    SetText(_priceLabel, free ? Strings::Get("FREE_WITH_EXCLAMATION") : std::to_string(_unlockPrice));
     SetShown(_coinSprite, !free && _unlockType == UnlockType::Coins);
     SetShown(_keySprite, !free && _unlockType == UnlockType::Keys);
     Align(_buyLayout);
