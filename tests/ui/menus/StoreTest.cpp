@@ -59,6 +59,7 @@
 #include "ui/menus/store/offers/BoardBundlePopupManager.h"
 #include "ui/menus/store/upgrades/UpgradeContainer.h"
 #include "ui/menus/store/upgrades/UpgradeTierHelper.h"
+#include "ui/rendertextures/DefaultRenderTextureSetup.h"
 
 namespace zemlin {
 namespace {
@@ -622,7 +623,14 @@ std::vector<Rect> DrawnInPictures(const std::vector<const Transform*>& cells, Te
     std::vector<Seen> seen;
     for (const Transform* cell : cells) {
         Seen& one = seen.emplace_back();
-        const Shared<RenderTextureSetupBase>& setup = cell->Owner().Get<StoreEventCell>()->modelSetup();
+        const RenderTextureSetupBase* setup = nullptr;
+        if (const Ref<StoreEventCell> event = cell->Owner().Get<StoreEventCell>(); event && event->modelSetup()) {
+            setup = event->modelSetup().Get();
+        } else if (const Ref<StoreEventFillerContainerSmall> filler =
+                       cell->Owner().Get<StoreEventFillerContainerSmall>();
+                   filler && filler->tokenModelSetup()) {
+            setup = filler->tokenModelSetup().Get();
+        }
         if (!setup || setup->objectInstances().size() < 2) {
             continue;
         }
@@ -968,6 +976,33 @@ TEST(StoreEventFillerContainerSmall, StartsANewDealEachDay) {
         EXPECT_NE(second.fillerDealTokenType, first.fillerDealTokenType);
         EXPECT_EQ(filler->buttonText(), "5");
     });
+}
+
+// The daily deal's token spins whole in its picture, large enough to read as a coin, above the line that counts the
+// tokens.
+TEST(StoreEventFillerContainerSmall, SpinsItsTokenWholeAboveItsCount) {
+    for (const auto& [width, height] : PHONE_SCREENS) {
+        InFreshProcess([&] {
+            StoreInterface ui(TODAY, width, height);
+            ui.scene.Spawn<RenderTextureManager>("Prefabs/Managers/RenderTextureManager");
+            const Ref<StoreEventFillerContainerSmall> filler =
+                ui.scene.Spawn<StoreEventFillerContainerSmall>("Prefabs/Store/FillerCell");
+            ui.scene.Step(2);
+            ASSERT_EQ(UserSave::currentStoreFillerDeal().fillerDealType, IngameShopItemType::fillercharactertokens);
+            const Rect token = DrawnInPictures({&filler->Node()}, ui.scene).front();
+            const std::string where = std::to_string(width) + "x" + std::to_string(height);
+            const auto corners = [&](const char* path) {
+                return filler->Node().Find(path)->Owner().Get<Widget>()->WorldCorners();
+            };
+            const auto picture = corners("Model");
+            ASSERT_GT(token.height, 0) << where;
+            EXPECT_GE(token.x, picture[0].x) << where;
+            EXPECT_LE(token.Max().x, picture[2].x) << where;
+            EXPECT_LE(token.Max().y, picture[2].y) << where;
+            EXPECT_GE(token.y, corners("Subtitle")[2].y) << where << ": behind the count";
+            EXPECT_GT(token.height, 0.4f * (picture[2].y - picture[0].y)) << where;
+        });
+    }
 }
 
 // The bundle's window opens and closes once each while the game runs; the sale itself stays off without the switch.
