@@ -14,22 +14,29 @@ end
 local SMALL_CHARACTER = { position = { 0, -25, 0 }, rotation = { 0, 180, 0 }, scale = { 27, 27, 27 } }
 local SMALL_BOARD = { position = { 0, 35, 0 }, rotation = { 10, 100, -60 }, scale = { 18, 18, 18 } }
 
+-- A wide cell's picture stands on the left, nearly as tall as the cell: the character fills it from its foot to just
+-- under its top.
+local WIDE_CHARACTER = { position = { 0, -12, 0 }, rotation = { 0, 180, 0 }, scale = { 25, 25, 25 } }
+
 -- A deal that may be wide still lands in a small cell once both wide slots are taken: it keeps the small placement as
--- its own and the menu's placement for a wide cell.
+-- its own and the wide one for a wide cell.
 local function placed(model, small, wide)
   model.position, model.rotation, model.scale = small.position, small.rotation, small.scale
-  model.useWideCellSettings = wide
+  model.useWideCellSettings = wide and true or false
+  if wide then
+    model.secondaryPosition, model.secondaryRotation, model.secondaryScale = wide.position, wide.rotation, wide.scale
+  end
   return model
 end
 
 local function character(id, options)
   return StoreEventContainerPayload { useCharacter = true, cellAppearancePayload = look(options),
-    character = placed({ charID = id }, SMALL_CHARACTER, options.wide) }
+    character = placed({ charID = id }, SMALL_CHARACTER, options.wide and WIDE_CHARACTER) }
 end
 
 local function board(id, options)
   return StoreEventContainerPayload { useCharacter = false, cellAppearancePayload = look(options),
-    board = placed({ boardID = id }, SMALL_BOARD, options.wide) }
+    board = placed({ boardID = id }, SMALL_BOARD) }
 end
 
 return resources {

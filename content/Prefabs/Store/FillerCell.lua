@@ -24,11 +24,14 @@ return ui.box "FillerCell" { size = store.SMALL,
   },
   ui.rounded "Frame" { radius = 14, color = palette.midnight, inset = 0, depth = 1 },
   ui.rounded "Fill" { radius = 11, inset = 3, depth = 2 },
-  ui.label "Title" { style = "title", fontSize = 12, text = "", size = { 88, 16 }, pin = "Top", at = { 0, -6 },
+  ui.label "Title" { style = "title", fontSize = 13, text = "", size = { 88, 16 }, pin = "Top", at = { 0, -4 },
     maxLines = 1, effect = "Outline", depth = 4 },
-  store.timer { 0, -24 },
-  ui.texture "Model" { size = { 92, 48 }, at = { 0, -5 }, depth = 3 },
-  ui.sprite "Box" { sprite = "icon_small_superMysteryBox", size = { 40, 40 }, at = { 0, -3 }, depth = 4, active = false,
+  -- The countdown stands as the small event cells' does beside it, but unlabelled: the deal ends with the day.
+  store.timer_row { 0, -21 } { edit "Timer" { remove "Title" } },
+  -- The picture takes the height from the button to the countdown, as the event cells' does; the boxes stand above
+  -- the line that counts them.
+  ui.texture "Model" { size = { 92, 58 }, at = { 0, 0 }, depth = 3 },
+  ui.sprite "Box" { sprite = "icon_small_superMysteryBox", size = { 40, 40 }, at = { 0, 7 }, depth = 4, active = false,
     UnscaledAnimation { _playAutomatically = false, _loop = true },
     ui.sprite "Event" { sprite = "sign_exclamation", size = { 16, 16 }, pin = "TopRight", at = { 4, 2 }, depth = 5,
       active = false },

@@ -52,12 +52,14 @@
 #include "ui/menus/store/cells/AlignTimer.h"
 #include "ui/menus/store/cells/ShopHeader.h"
 #include "ui/menus/store/events/StoreBundleContainer.h"
+#include "ui/menus/store/events/StoreEventCell.h"
 #include "ui/menus/store/events/StoreEventContainerPayload.h"
 #include "ui/menus/store/events/StoreEventContainerSmall.h"
 #include "ui/menus/store/events/StoreEventFillerContainerSmall.h"
 #include "ui/menus/store/offers/BoardBundlePopupManager.h"
 #include "ui/menus/store/upgrades/UpgradeContainer.h"
 #include "ui/menus/store/upgrades/UpgradeTierHelper.h"
+#include "ui/rendertextures/DefaultRenderTextureSetup.h"
 
 namespace zemlin {
 namespace {
@@ -492,10 +494,11 @@ TEST(StoreScreen, SellsAMysteryBoxForItsPrice) {
 }
 
 // The timer redraws only when the unit that it shows changes.
-/// Every limited-deal cell under `node`, wide and small.
+/// Every limited-deal cell under `node`, wide and small, the duo's bundle among them.
 void FindDealCells(const Transform& node, std::vector<const Transform*>& cells) {
     for (const Transform* child : node.Children()) {
-        if (child->Owner().Name() == "EventCellSmall" || child->Owner().Name() == "EventCellWide") {
+        const std::string& name = child->Owner().Name();
+        if (name == "EventCellSmall" || name == "EventCellWide" || name == "BundleCell") {
             cells.push_back(child);
         } else {
             FindDealCells(*child, cells);
@@ -607,12 +610,12 @@ TEST(StoreEventContainerSmall, KeepsItsPictureBetweenTheCountdownAndTheButton) {
         });
 }
 
-/// The box around what each cell's model draws through the next ten seconds of its idle, in the world's units: each
-/// vertex as the camera of the cell's picture sees it, put where the picture shows that point of its texture. An empty
-/// box for a cell whose model is not drawn.
+/// The box around what each cell's models draw through the next ten seconds of their idle, in the world's units: each
+/// vertex as the camera of the cell's picture sees it, put where the picture shows that point of its texture. The star
+/// backdrop, drawn last, is left out. An empty box for a cell whose models are not drawn.
 std::vector<Rect> DrawnInPictures(const std::vector<const Transform*>& cells, TestScene& scene) {
     struct Seen {
-        Ref<SceneObject> model;
+        std::vector<Ref<SceneObject>> models;
         Ref<Camera> camera;
         Vec2 origin, size;
         Vec2 least{std::numeric_limits<float>::max()}, greatest{-std::numeric_limits<float>::max()};
@@ -620,12 +623,19 @@ std::vector<Rect> DrawnInPictures(const std::vector<const Transform*>& cells, Te
     std::vector<Seen> seen;
     for (const Transform* cell : cells) {
         Seen& one = seen.emplace_back();
-        const Shared<RenderTextureSetupBase>& setup = cell->Owner().Get<StoreEventContainerSmall>()->modelSetup();
-        if (!setup || setup->objectInstances().empty()) {
+        const RenderTextureSetupBase* setup = nullptr;
+        if (const Ref<StoreEventCell> event = cell->Owner().Get<StoreEventCell>(); event && event->modelSetup()) {
+            setup = event->modelSetup().Get();
+        } else if (const Ref<StoreEventFillerContainerSmall> filler =
+                       cell->Owner().Get<StoreEventFillerContainerSmall>();
+                   filler && filler->tokenModelSetup()) {
+            setup = filler->tokenModelSetup().Get();
+        }
+        if (!setup || setup->objectInstances().size() < 2) {
             continue;
         }
-        one.model = setup->objectInstances().front();
-        for (const Transform* node = &one.model->Node(); node && !one.camera; node = node->Parent().Get()) {
+        one.models.assign(setup->objectInstances().begin(), setup->objectInstances().end() - 1);
+        for (const Transform* node = &one.models.front()->Node(); node && !one.camera; node = node->Parent().Get()) {
             one.camera = node->Owner().Get<Camera>();
         }
         const auto picture = cell->Find("Model")->Owner().Get<Widget>()->WorldCorners();
@@ -634,13 +644,15 @@ std::vector<Rect> DrawnInPictures(const std::vector<const Transform*>& cells, Te
     }
     for (int frames = 0; frames < 600; frames += 10) {
         for (Seen& one : seen) {
-            if (!one.model || !one.camera) {
+            if (!one.camera) {
                 continue;
             }
-            for (const Vec2& pixel : DrawnOnScreen(*one.model, *one.camera)) {
-                const Vec2 shown = one.origin + Vec2(one.camera->ScreenToViewport(Vec3(pixel, 0))) * one.size;
-                one.least = glm::min(one.least, shown);
-                one.greatest = glm::max(one.greatest, shown);
+            for (const Ref<SceneObject>& model : one.models) {
+                for (const Vec2& pixel : DrawnOnScreen(*model, *one.camera)) {
+                    const Vec2 shown = one.origin + Vec2(one.camera->ScreenToViewport(Vec3(pixel, 0))) * one.size;
+                    one.least = glm::min(one.least, shown);
+                    one.greatest = glm::max(one.greatest, shown);
+                }
             }
         }
         scene.Step(10);
@@ -686,16 +698,79 @@ TEST(StoreEventContainerSmall, StandsItsModelTallAndWholeInItsPicture) {
     }
 }
 
+// A wide deal's models fill the picture on the left of its cell, and stay whole in it through their idle: a character
+// stands taller than three fifths of the cell, a board lies longer than half the picture. Beside the picture stand
+// the title, the countdown and the button. A board bundle's themes stand over the picture's foot, so its board stays
+// above them; the duo's "Bundle" banner stands over its top corner, so the pair stays under it. Each promotion brings
+// its own wide deal.
+TEST(StoreEventContainerSmall, FillsItsWidePictureWithAWholeModel) {
+    for (const char* promotion : {static_cast<const char*>(nullptr), "CharacterPromotion", "BoardPromotion",
+                                  "BoardBundlePromotion", "MultiBoardPromotion", "DuoPromotion"}) {
+        for (const auto& [width, height] : PHONE_SCREENS) {
+            InFreshProcess([&] {
+                StoreInterface ui(SUMMER_2019, width, height);
+                if (promotion) {
+                    SwitchOnPromotions({promotion});
+                }
+                ui.scene.Spawn<RenderTextureManager>("Prefabs/Managers/RenderTextureManager");
+                const Ref<StoreScreen> store = ui.Open(UIScreens::STORE_SCREEN);
+                ASSERT_TRUE(store);
+                ui.scene.Step(2);
+                std::vector<const Transform*> cells;
+                FindDealCells(store->contentLayout()->Node(), cells);
+                std::erase_if(cells, [](const Transform* cell) { return cell->Owner().Name() == "EventCellSmall"; });
+                ASSERT_FALSE(cells.empty()) << (promotion ? promotion : "the summer's wide deal");
+                const std::vector<Rect> drawn = DrawnInPictures(cells, ui.scene);
+                for (std::size_t index = 0; index < cells.size(); ++index) {
+                    const Transform& cell = *cells[index];
+                    const Rect& model = drawn[index];
+                    const std::string where = std::string(cell.Find("Right/Title")->Owner().Get<Label>()->Text()) +
+                                              " at " + std::to_string(width) + "x" + std::to_string(height);
+                    const auto corners = [&](const char* path) {
+                        return cell.Find(path)->Owner().Get<Widget>()->WorldCorners();
+                    };
+                    const auto picture = corners("Model");
+                    const auto frame = corners("Frame");
+                    ASSERT_GT(model.height, 0) << where;
+                    EXPECT_GE(model.x, picture[0].x - 1e-5f) << where;
+                    EXPECT_LE(model.Max().x, picture[2].x + 1e-5f) << where;
+                    EXPECT_GE(model.y, picture[0].y - 1e-5f) << where << ": the feet are cut off";
+                    EXPECT_LE(model.Max().y, picture[2].y + 1e-5f) << where << ": the top is cut off";
+                    if (cell.Owner().Name() == "BundleCell") {
+                        EXPECT_GT(model.height, 0.6f * (frame[2].y - frame[0].y)) << where;
+                        EXPECT_LE(model.Max().y, corners("Banner")[0].y) << where << ": a head is behind the banner";
+                        continue;
+                    }
+                    const Ref<StoreEventContainerPayload> payload =
+                        cell.Owner().Get<StoreEventContainerSmall>()->payload();
+                    if (payload->useCharacter) {
+                        EXPECT_GT(model.height, 0.6f * (frame[2].y - frame[0].y)) << where;
+                    } else {
+                        EXPECT_GT(model.width, 0.5f * (picture[2].x - picture[0].x)) << where;
+                    }
+                    if (payload->isBoardBundle) {
+                        EXPECT_GE(model.y, corners("Themes")[2].y) << where << ": the board is behind its themes";
+                    }
+                }
+            });
+        }
+    }
+}
+
 // A small cell's "Ends in", clock and time left stand side by side on their pale strip, in every language and for
-// every unit of time that the countdown shows.
+// every unit of time that the countdown shows. The daily deal beside the small cells shows its clock and time on the
+// same strip, at the same height, with no "Ends in".
 TEST(StoreEventContainerSmall, FitsItsCountdownOnItsStripInEveryLanguage) {
     InFreshProcess([] {
         StoreInterface ui(TODAY);
-        const Ref<SceneObject> cell = ui.scene.Spawn<SceneObject>("Prefabs/Store/EventCellSmall");
-        const Transform& countdown = *cell->Node().Find("Countdown");
-        const Ref<AlignTimer> timer = countdown.Find("Timer")->Owner().Get<AlignTimer>();
+        const auto countdownOf = [&](const char* prefab) -> const Transform& {
+            return *ui.scene.Spawn<SceneObject>(prefab)->Node().Find("Countdown");
+        };
+        const Transform& eventCell = countdownOf("Prefabs/Store/EventCellSmall");
+        const Transform& filler = countdownOf("Prefabs/Store/FillerCell");
+        ASSERT_FALSE(filler.Find("Timer/Title")) << "the daily deal's countdown has no title";
         // Where each part shows: a text as far as its letters reach, the clock as its picture.
-        const auto shown = [&](const char* path) {
+        const auto shown = [&](const Transform& countdown, const char* path) {
             const Transform& node = *countdown.Find(path);
             Rect rect = node.Owner().Get<Widget>()->LocalRect();
             if (const Ref<Label> label = node.Owner().Get<Label>()) {
@@ -704,21 +779,36 @@ TEST(StoreEventContainerSmall, FitsItsCountdownOnItsStripInEveryLanguage) {
             }
             return rect.Transformed(node.LocalToWorld());
         };
+        const Rect eventStrip = shown(eventCell, "Backing");
+        const Rect fillerStrip = shown(filler, "Backing");
+        EXPECT_EQ(fillerStrip.y, eventStrip.y);
+        EXPECT_EQ(fillerStrip.height, eventStrip.height);
         for (const Strings::StringsLanguage& language : Strings::languages()) {
             Strings::SetLanguage(&language);
             for (const double seconds : {32 * 86400.0 + 13 * 3600, 13 * 3600.0 + 4 * 60, 19 * 60.0 + 56}) {
                 const Duration left = Duration::Seconds(seconds);
-                countdown.Find("Timer/Title")->Owner().Get<Label>()->SetText(Strings::Get("TIMER_ENDS_IN"));
-                timer->SetTimeRemaining(left);
-                const std::string where = language.resourcesPath + " " + NicifyTimeString(left);
-                const Rect strip = shown("Backing");
-                const Rect title = shown("Timer/Title");
-                const Rect clock = shown("Timer/Clock");
-                const Rect time = shown("Timer/Time");
-                EXPECT_GE(title.x, strip.x) << where;
-                EXPECT_LE(title.Max().x, clock.x) << where;
-                EXPECT_LE(clock.Max().x, time.x) << where;
-                EXPECT_LE(time.Max().x, strip.Max().x) << where;
+                for (const Transform* countdown : {&eventCell, &filler}) {
+                    const std::string where = countdown->Parent()->Owner().Name() + " " + language.resourcesPath + " " +
+                                              NicifyTimeString(left);
+                    if (const Ref<Transform> title = countdown->Find("Timer/Title")) {
+                        title->Owner().Get<Label>()->SetText(Strings::Get("TIMER_ENDS_IN"));
+                    }
+                    countdown->Find("Timer")->Owner().Get<AlignTimer>()->SetTimeRemaining(left);
+                    const Rect strip = shown(*countdown, "Backing");
+                    const Rect clock = shown(*countdown, "Timer/Clock");
+                    const Rect time = shown(*countdown, "Timer/Time");
+                    float leftEdge = clock.x;
+                    if (countdown->Find("Timer/Title")) {
+                        const Rect title = shown(*countdown, "Timer/Title");
+                        EXPECT_LE(title.Max().x, clock.x) << where;
+                        leftEdge = title.x;
+                    }
+                    EXPECT_GE(leftEdge, strip.x) << where;
+                    EXPECT_LE(clock.Max().x, time.x) << where;
+                    EXPECT_LE(time.Max().x, strip.Max().x) << where;
+                    EXPECT_GE(clock.y, strip.y) << where;
+                    EXPECT_LE(clock.Max().y, strip.Max().y) << where;
+                }
             }
         }
     });
@@ -886,6 +976,33 @@ TEST(StoreEventFillerContainerSmall, StartsANewDealEachDay) {
         EXPECT_NE(second.fillerDealTokenType, first.fillerDealTokenType);
         EXPECT_EQ(filler->buttonText(), "5");
     });
+}
+
+// The daily deal's token spins whole in its picture, large enough to read as a coin, above the line that counts the
+// tokens.
+TEST(StoreEventFillerContainerSmall, SpinsItsTokenWholeAboveItsCount) {
+    for (const auto& [width, height] : PHONE_SCREENS) {
+        InFreshProcess([&] {
+            StoreInterface ui(TODAY, width, height);
+            ui.scene.Spawn<RenderTextureManager>("Prefabs/Managers/RenderTextureManager");
+            const Ref<StoreEventFillerContainerSmall> filler =
+                ui.scene.Spawn<StoreEventFillerContainerSmall>("Prefabs/Store/FillerCell");
+            ui.scene.Step(2);
+            ASSERT_EQ(UserSave::currentStoreFillerDeal().fillerDealType, IngameShopItemType::fillercharactertokens);
+            const Rect token = DrawnInPictures({&filler->Node()}, ui.scene).front();
+            const std::string where = std::to_string(width) + "x" + std::to_string(height);
+            const auto corners = [&](const char* path) {
+                return filler->Node().Find(path)->Owner().Get<Widget>()->WorldCorners();
+            };
+            const auto picture = corners("Model");
+            ASSERT_GT(token.height, 0) << where;
+            EXPECT_GE(token.x, picture[0].x) << where;
+            EXPECT_LE(token.Max().x, picture[2].x) << where;
+            EXPECT_LE(token.Max().y, picture[2].y) << where;
+            EXPECT_GE(token.y, corners("Subtitle")[2].y) << where << ": behind the count";
+            EXPECT_GT(token.height, 0.4f * (picture[2].y - picture[0].y)) << where;
+        });
+    }
 }
 
 // The bundle's window opens and closes once each while the game runs; the sale itself stays off without the switch.

@@ -12,10 +12,11 @@ local function cell(top, bottom, popup)
     canBeWide = true, buttonAction = "OpenPopup", popupID = popup }
 end
 
--- One of the duo: a character on a board, side by side in the store's cell.
+-- One of the duo: a character on a board, side by side in the store's cell, the boards whole over the picture's foot
+-- and the heads under the cell's banner.
 local function duo(character, board, x)
-  return { characterId = character, storeCharacterPosition = { x, -30, 0 }, storeCharacterRotation = { 0, 180 - x / 3, 0 },
-    storeCharacterScale = { 18, 18, 18 }, boardId = board, storeBoardPosition = { x, -33, 0 },
+  return { characterId = character, storeCharacterPosition = { x, 0, 0 }, storeCharacterRotation = { 0, 180 - x / 3, 0 },
+    storeCharacterScale = { 18, 18, 18 }, boardId = board, storeBoardPosition = { x, -3, 0 },
     storeBoardRotation = { 10, 100 - x / 3, 0 }, storeBoardScale = { 14, 14, 14 } }
 end
 
@@ -25,13 +26,14 @@ local STICKER = native.texture { svg = svg.document { 64, 64,
   svg.polygon { points = svg.star_points(32, 33, 5, 17, 7.5), fill = palette.sun },
 } }
 
--- One of the three boards' store cells, turned to show its deck; a small cell shows it larger than the wide one.
+-- One of the three boards' store cells, turned to show its deck; a wide cell lays it larger across the middle of its
+-- picture.
 local function shop_entry(id, top, bottom)
   return StoreEventContainerPayload { useCharacter = false,
     cellAppearancePayload = cell(top, bottom, "MultiBoardPromotionPopup"),
     board = { boardID = id, position = { 0, 35, 0 }, rotation = { 10, 100, -60 }, scale = { 18, 18, 18 },
-      useWideCellSettings = true, secondaryPosition = { 0, 35, 0 }, secondaryRotation = { 10, 100, -60 },
-      secondaryScale = { 16, 16, 16 } } }
+      useWideCellSettings = true, secondaryPosition = { 0, 115, 0 }, secondaryRotation = { 10, 100, -60 },
+      secondaryScale = { 21, 21, 21 } } }
 end
 
 local function board(id, top, bottom)
@@ -44,14 +46,16 @@ return resources {
     _stickerTexture = STICKER, _boardId = "julyBoard", _backgroundColor = palette.royale,
     _flashColor = palette.sun, _beamColor = palette.sky,
     _cellAppearancePayload = cell(palette.royale, palette.sky, "BoardPromotionPopup"),
-    _cellModelPosition = { 0, 110, 0 }, _cellModelRotation = { 35, 100, -80 }, _cellModelScale = { 16, 16, 16 } },
+    _cellModelPosition = { 0, 120, 0 }, _cellModelRotation = { 35, 100, -80 }, _cellModelScale = { 22, 22, 22 } },
   ["PromotionTests/Promotions/CharacterPromotion"] = CharacterPromotion { _isEnabled = false, _promotionId = "promo_character_la",
     _stickerTexture = STICKER, _stickerPosition = { 84.7, 62.2 }, _stickerSize = { 48.9, 48.4 },
     _titleTextColor = palette.midnight, _subtitleTextColor = palette.dutch, _timerTextColor = palette.white,
     _timerBgColor = palette.ruby, _characterIdStr = "losangelesCharacter01", _themeIndex = 1,
     _backgroundColorTop = palette.orange, _backgroundColoBottom = palette.sun, _flashColor = palette.white,
     _beamColor = palette.peach, _cellAppearancePayload = cell(palette.orange, palette.sun, "CharacterPromotionPopup"),
-    _cellModelRotation = { 0, 180, 0 }, _cellModelScale = { 15, 15, 15 } },
+    _cellModelPosition = { 0, -25, 0 }, _cellModelRotation = { 0, 180, 0 }, _cellModelScale = { 27, 27, 27 },
+    useWideCellSettings = true, cellModelSecondaryPosition = { 0, -12, 0 }, cellModelSecondaryRotation = { 0, 180, 0 },
+    cellModelSecondaryScale = { 25, 25, 25 } },
   ["PromotionTests/Promotions/MultiBoardPromotion"] = MultiBoardPromotion { _isEnabled = false, _promotionId = "promo_three_boards",
     _titleId = "STORE_HEADER_LIMITED_DEALS", _subtitleId = "SALE_BLACK_FRIDAY_OFFER_TEXT", _titleTextColor = palette.midnight,
     _subtitleTextColor = palette.peacock, _timerTextColor = palette.white, _timerBgColor = palette.grape,
@@ -68,7 +72,7 @@ return resources {
   ["PromotionTests/Promotions/BoardBundlePromotion"] = BoardBundlePromotion { _isEnabled = false,
     _promotionId = "promo_july_bundle", _boardId = "julyBoard",
     _cellAppearancePayload = cell(palette.avocado, palette.lime, "BoardBundlePopup"),
-    _cellModelPosition = { 0, 135, 0 }, _cellModelRotation = { 35, 100, -80 }, _cellModelScale = { 16, 16, 16 } },
+    _cellModelPosition = { 0, 190, 0 }, _cellModelRotation = { 35, 100, -80 }, _cellModelScale = { 19, 19, 19 } },
   ["PromotionTests/Promotions/DuoPromotion"] = DuoPromotion { _isEnabled = false, _promotionId = "promo_duo_summer",
     _titleId = "UPDATE_SPECIAL_BANNER_RACER_DUO", _subtitleId = "UPDATE_SPECIAL_TAG_RACER_DUO",
     _serializedStartDate = { Day = 1, Month = 6, Year = 2019 }, _serializedExpireDate = { Day = 1, Month = 8, Year = 2019 },

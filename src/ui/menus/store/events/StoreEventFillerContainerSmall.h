@@ -46,6 +46,8 @@ public:
     /// Negative once the deal is over.
     static Duration TimeLeftOfDeal();
     bool initiated() const { return _initiated; }
+    /// What the picture shows now: the token and the stars, or the stars alone behind the boxes.
+    const Shared<DefaultRenderTextureSetup>& tokenModelSetup() const { return _tokenModelRenderTexture; }
     std::string buttonText() const;
 
 private:
