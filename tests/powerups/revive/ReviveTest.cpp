@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -6,13 +7,16 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/MotionClip.h"
 #include "engine/assets/Resources.h"
+#include "engine/render/effects/ParticleEmitter.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "powerups/PowerupYard.h"
 #include "powerups/revive/Revive.h"
 #include "powerups/revive/ReviveFX.h"
 #include "run/character/Character.h"
 #include "run/states/GameScene.h"
 #include "support/FreshProcess.h"
+#include "support/TestScene.h"
 
 namespace zemlin {
 namespace {
@@ -92,6 +96,36 @@ TEST(Revive, ShowsItsEffectOnTheShippedRunnerForTheLengthOfItsClip) {
         scene.Run(std::chrono::duration<double>(length * 0.3f + 0.1f));
         EXPECT_FALSE(effect->Owner().ActiveSelf());
     });
+}
+
+// The runner stands at the rig's origin, 10 high, with the camera behind and above her. The revive's light bursts
+// behind her in sparks well under her size, and none of them flies into the near half of the way from the camera to
+// her, where a spark of any size fills the picture.
+TEST(Revive, TheLightBurstsBehindTheRunnerAndStaysOutOfTheCamerasNearSpace) {
+    TestScene scene;
+    const Ref<SceneObject> rig = Resources::Load<SceneObject>("Prefabs/Game/CameraRig");
+    ASSERT_TRUE(rig);
+    const Transform& eye = *rig->Node().Find("Main Camera");
+    const Ref<Transform> light = eye.Find("ReviveLight");
+    ASSERT_TRUE(light);
+    const Ref<ParticleEmitter> sparks = light->Owner().GetInChildren<ParticleEmitter>(Inactive::Include);
+    ASSERT_TRUE(sparks);
+    const ParticleSettings& settings = sparks->Settings();
+
+    float growth = 1;
+    if (!settings.sizeOverLife.Keys().empty()) {
+        growth = 0;
+        for (float t = 0; t <= 1; t += 0.05f) {
+            growth = std::max(growth, settings.sizeOverLife.Evaluate(t));
+        }
+    }
+    EXPECT_LT(settings.startSize.most * growth, 5) << "a spark, not a blob";
+
+    const Vec3 middle{0, 5, 0};
+    EXPECT_GT(light->Position().z, middle.z + 2) << "behind her back";
+    const float reach = settings.startSpeed.most * settings.lifetime.most;
+    const float nearest = glm::length(light->Position() - eye.Position()) - reach;
+    EXPECT_GT(nearest, glm::length(middle - eye.Position()) / 2);
 }
 
 }  // namespace
