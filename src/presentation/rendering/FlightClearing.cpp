@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -48,6 +49,10 @@ struct ClearingState {
     float dissolved = 0;  ///< Of what the stretch clears, from 0 to 1.
     /// Whether this clearing has looked for trains yet: those in the way at the start go at once, with the flash.
     bool looked = false;
+    /// Where the runner was on the last look, and how far she went since: she is looked for before she moves on in
+    /// a frame, so the frame drawn shows her about that much further on.
+    std::optional<float> lastRunnerZ;
+    float stride = 0;
     /// What the clearing has hidden of the trains, to be shown again when it ends or when the train comes back.
     std::vector<HiddenTrain> hiddenTrains;
     /// The dissolving copies of the trains' materials, made once each; the shader, found once.
@@ -144,7 +149,8 @@ void Dissolve(float runnerZ) {
         if (hidden.gone >= 1 || !hidden.renderer) {
             continue;
         }
-        const float ahead = AheadOfRunner(hidden.renderer->WorldBounds(), runnerZ, hidden.oncomingSpeed);
+        const float ahead =
+            AheadOfRunner(hidden.renderer->WorldBounds(), runnerZ, hidden.oncomingSpeed) - state->stride;
         const float byTime = hidden.gone + Time::Delta() / FlightClearing::DissolveSeconds;
         const float gone = std::max(byTime, 1 - ahead / hidden.aheadAtStart);
         if (gone >= 1) {
@@ -185,11 +191,13 @@ void ShowTrainsBackInPlay() {
 }  // namespace
 
 void FlightClearing::HideTrainsInTheWay(std::initializer_list<Stretch> stretches, Vec3 runner) {
+    state->stride = state->lastRunnerZ ? std::max(0.0f, runner.z - *state->lastRunnerZ) : 0;
     if (std::ranges::any_of(stretches, [](Stretch stretch) { return stretch.toZ > stretch.fromZ; })) {
         HideTrainsMet(stretches, runner);
     }
     state->looked = true;
     Dissolve(runner.z);
+    state->lastRunnerZ = runner.z;
 }
 
 void FlightClearing::HideTrainsMet(std::initializer_list<Stretch> stretches, Vec3 runner) {
@@ -226,7 +234,7 @@ void FlightClearing::HideTrainsMet(std::initializer_list<Stretch> stretches, Vec
         for (const Ref<Renderer>& renderer : renderers) {
             ahead = std::min(ahead, AheadOfRunner(renderer->WorldBounds(), runner.z, oncomingSpeed));
         }
-        const bool atOnce = !state->looked || ahead <= 0;
+        const bool atOnce = !state->looked || ahead <= state->stride;
         for (const Ref<Renderer>& renderer : renderers) {
             if (!renderer->Enabled() || IsGoing(renderer)) {
                 continue;
@@ -270,6 +278,8 @@ void FlightClearing::End() {
     }
     state->dissolved = 0;
     state->looked = false;
+    state->lastRunnerZ.reset();
+    state->stride = 0;
     // A train that left play meanwhile went back to its pool as it was; it comes out again drawn.
     for (HiddenTrain& hidden : state->hiddenTrains) {
         Show(hidden);

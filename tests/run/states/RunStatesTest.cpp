@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ShaderValues.h"
 #include "engine/render/effects/ParticleEmitter.h"
+#include "engine/runtime/Random.h"
 #include "foundation/frames/TimeScaleManager.h"
 #include "foundation/scene/CollisionNotifier.h"
 #include "presentation/rendering/FlightClearing.h"
@@ -390,17 +392,23 @@ TEST(FlyingState, ClearsWhatSpansTheTrackAroundItsClimbUntilItHasLanded) {
 }
 
 // A lane change early in the climb brings the train in the new lane into her way. One still ahead of her dissolves
-// over the moment that the structures take, not from one frame to the next, and has gone before she reaches it; one
-// that she is already beside goes at once, or she would fly into its side.
+// over the moment that the structures take, not from one frame to the next, or faster when she flies faster, and is
+// never drawn once her front has reached it; one that she is already beside goes at once, or she would fly into its
+// side.
 TEST(FlyingState, DissolvesTheTrainThatALaneChangeInTheClimbBringsIntoHerWay) {
     const struct {
         float ahead;
+        float levelSpeed;
         bool dissolves;
-    } cases[] = {{90, true}, {-20, false}};
-    for (const auto& [ahead, dissolves] : cases) {
+    } cases[] = {{90, 110, true}, {90, 220, true}, {-20, 110, false}};
+    for (const auto& [ahead, levelSpeed, dissolves] : cases) {
         InFreshProcess([&] {
+            // The track ahead is drawn at random, and a landing laid far off makes the flight faster; this draw lays
+            // the farthest of them.
+            Entropy::Fix(9);
             GameScene run;
             const Ref<CharacterCamera> camera = RunWithCamera(run);
+            run.game->LockGameSpeedTo(levelSpeed);
             camera->SetPosition(run.character->Node().Position() + Vec3(0, 33, -33));
             const Vec3 start = run.character->Node().Position();
             const Ref<MeshRenderer> car = ParkTrainCar(start.x + 20, start.z + ahead);
@@ -411,21 +419,30 @@ TEST(FlyingState, DissolvesTheTrainThatALaneChangeInTheClimbBringsIntoHerWay) {
             GameStateMachine::HandleSwipe(SwipeDir::Right);
             float dissolving = 0;
             float least = 1;
+            float frontWhileDrawn = -std::numeric_limits<float>::infinity();
             while (car->Enabled() && dissolving < 1) {
                 run.scene.Step();
                 if (const Vec4* share = car->Parameters().Find("_Dissolved"); share && car->Enabled()) {
                     dissolving += Time::Delta();
                     least = std::min(least, share->x);
                 }
+                if (car->Enabled()) {
+                    frontWhileDrawn = std::max(frontWhileDrawn,
+                                               run.character->Node().Position().z + FlightClearing::PassageHalfWidth);
+                }
                 ASSERT_EQ(GameScene::StateId(), Machine::JetpackStateId) << ahead;
             }
             ASSERT_GT(run.character->Node().Position().x, start.x + 3) << "she has changed lanes";
             EXPECT_FALSE(car->Enabled()) << ahead;
             if (dissolves) {
-                EXPECT_NEAR(dissolving, FlightClearing::DissolveSeconds, 0.04f);
+                if (levelSpeed == 110) {
+                    EXPECT_NEAR(dissolving, FlightClearing::DissolveSeconds, 0.04f);
+                } else {
+                    EXPECT_GT(dissolving, 0.05f) << "it still dissolves";
+                    EXPECT_LT(dissolving, FlightClearing::DissolveSeconds - 0.05f) << "faster, as she comes sooner";
+                }
                 EXPECT_LT(least, 0.2f) << "it starts almost whole";
-                EXPECT_LT(run.character->Node().Position().z + FlightClearing::PassageHalfWidth, start.z + ahead)
-                    << "it has gone before she reaches it";
+                EXPECT_LT(frontWhileDrawn, start.z + ahead) << "it has gone before she reaches it";
             } else {
                 EXPECT_EQ(dissolving, 0) << "beside her, it goes at once";
             }
