@@ -182,6 +182,7 @@ Ref<CharacterModel> HoverboardModelPreviewFactory::FindCharacterModel(const Ref<
 void HoverboardModelPreviewFactory::ChangeHoverboard(BoardId board, Ref<SceneObject> boardRoot,
                                                      Ref<ClipPlayer> animation, bool willUpdateAnimation,
                                                      bool willAllowSignatureAnimation, BoardAbility ability) {
+    _signatureMove = BoardAbility::None;
     if (hoverboardBundle) {
         Destroy(Ref<SceneObject>(&hoverboardBundle->Owner()));
         hoverboardBundle = nullptr;
@@ -382,6 +383,7 @@ void HoverboardModelPreviewFactory::PlaySignatureMove(const HoverboardBundle::Cu
     if (teleportFxActive) {
         ResetTeleportFX();
     }
+    _signatureMove = set.ability;
     Ref<MotionClip> move;
     switch (set.ability) {
         case BoardAbility::Jumper:

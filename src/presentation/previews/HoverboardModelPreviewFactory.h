@@ -83,6 +83,13 @@ public:
     void CachMaterials();
     void SetEnabledWithinCurrentCustomHoverboardModels(bool enabled);
     bool TeleportFxActive() const { return teleportFxActive; }
+    /// The ability whose move the character under the last board change was given, and which it keeps until the
+    /// next change: None after a plain hop onto the board. How high the menus must leave room above it follows this.
+    BoardAbility SignatureMove() const { return _signatureMove; }
+    /// The teleport's look comes from the theme's own menu effect, which leaves the character's size alone.
+    bool HasTeleboardMenuEffect() const { return static_cast<bool>(_teleboardMenuEffect); }
+    /// The character under the last board change, none before the first.
+    Ref<CharacterModel> BoardRider() const { return characterModel; }
 
     Event<> OnOpenGlider;
     Event<> OnCloseGlider;
@@ -125,6 +132,7 @@ private:
     Ref<CharacterModel> characterModel;
     Vec3 intialScale{-1};
     Ref<ATeleboardMenuEffect> _teleboardMenuEffect;
+    BoardAbility _signatureMove = BoardAbility::None;
     Ref<GliderAnimation> gliderAnimation;
 
     Ref<SceneObject> teleboardWarp;

@@ -134,6 +134,32 @@ constexpr StageReach STAGE_REACHES[] = {
 };
 // clang-format on
 
+/// How far a rider reaches in a board's signature move where that is past its hop onto the board, in the model's
+/// own units from its soles. Up: at least `up`, as raised arms do, and the top of its outfit leaned back by `lean`
+/// degrees, made `stretch` times taller and lifted by `rise`, as a hat does. The speed and low-rider moves crouch
+/// and stay under the hop.
+struct MoveReach {
+    BoardAbility move;
+    float up;
+    float lean;
+    float stretch;
+    float rise;
+};
+
+// clang-format off
+constexpr MoveReach MOVE_REACHES[] = {
+    // The launch high over the shelf, arms flung up: the second push of the double jump goes as high.
+    {BoardAbility::Jumper,     0,     10, 1,    7.35f},
+    {BoardAbility::DoubleJump, 0,     10, 1,    7.35f},
+    // Up with the arms spread like wings, and a long drift down.
+    {BoardAbility::Glider,     0,     10, 1,    4.5f},
+    // A lift, while the look stretches the character upward before it squeezes it out of sight.
+    {BoardAbility::Teleport,   0,     0,  1.2f, 4.15f},
+    // A wave over the head: the long-armed reach past a plain character's hop.
+    {BoardAbility::Vanity,     13.7f, 0,  0,    0},
+};
+// clang-format on
+
 /// How much larger than its place's own size a model may grow on a stage with room to spare, as on a tall phone.
 /// Much above 1.6 the idles' coarse shapes show.
 constexpr float STAGE_GROWTH_MAX = 1.6f;
@@ -178,8 +204,9 @@ bool HoldsProp(const Transform& model) {
 /// would leave it, up to a limit where the stage has room to spare. Stands the reach in the stage's middle across
 /// and shares out the height that is left over, most of it under the model. A character that reaches farther than
 /// the screen's reach, up or to the left, stands on the same spot but smaller, so that picking it in the row moves
-/// no feet. Measured with the holder at rest.
-void StandModelOnStage(Transform& holder, const Transform& model, const Rect& stage, const StageReach& reach) {
+/// no feet, and so does a rider whose board's move reaches higher. Measured with the holder at rest.
+void StandModelOnStage(Transform& holder, const Transform& model, const Rect& stage, const StageReach& reach,
+                       const MoveReach* move) {
     const Ref<Transform> space = holder.Parent();
     if (!space) {
         return;
@@ -197,12 +224,34 @@ void StandModelOnStage(Transform& holder, const Transform& model, const Rect& st
     const Vec2 spare = Vec2(stage.width, stage.height) - size * scale;
     const Vec2 stand{stage.x + spare.x / 2 + reach.left * unit * scale,
                      stage.y + spare.y * STAGE_SPARE_UNDER + reach.down * unit * scale};
-    const float up = std::max(reach.up, OutfitTop(model, reach.lean) + reach.rise);
+    float up = std::max(reach.up, OutfitTop(model, reach.lean) + reach.rise);
+    if (move) {
+        up = std::max({up, move->up, move->stretch * OutfitTop(model, move->lean) + move->rise});
+    }
     const float left = HoldsProp(model) ? std::max(reach.left, reach.propLeft) : reach.left;
     scale = std::max(
         0.0f, std::min({scale, (stage.y + stage.height - stand.y) / (up * unit), (stand.x - stage.x) / (left * unit)}));
     holder.SetLocalScale(Vec3(scale));
     holder.SetLocalPosition({stand.x - soles.x * scale, stand.y - soles.y * scale, restDepth});
+}
+
+/// The reach of the move that the board under the model's rider has it play, or played last; none when the rider
+/// only hopped on, or its move stays under the hop, or the board is not under this model.
+const MoveReach* MoveOnStage(const UIModelController::ModelScreenData& data) {
+    const Ref<HoverboardModelPreviewFactory> previews = HoverboardModelPreviewFactory::Instance();
+    if (!previews || !data.characterModel || previews->BoardRider() != data.characterModel) {
+        return nullptr;
+    }
+    const BoardAbility move = previews->SignatureMove();
+    if (move == BoardAbility::Teleport && previews->HasTeleboardMenuEffect()) {
+        return nullptr;
+    }
+    const auto found = std::ranges::find(MOVE_REACHES, move, &MoveReach::move);
+    return found != std::end(MOVE_REACHES) ? &*found : nullptr;
+}
+
+BoardAbility MoveOf(const MoveReach* reach) {
+    return reach ? reach->move : BoardAbility::None;
 }
 
 std::string ModelNameOf(CharacterId character) {
@@ -307,6 +356,13 @@ void UIModelController::LateInFrame() {
         _gameOverFitDue = false;
         FitGameOverModel();
     }
+    // A board picked on the board screen, or a theme of it, may give its rider a move that reaches higher than the
+    // last fit left room for, or take one away.
+    const auto boards = _cachedModelScreenDataEntries.find(Screen::Boards);
+    if (boards != _cachedModelScreenDataEntries.end() && boards->second->isModelActive() &&
+        MoveOf(MoveOnStage(*boards->second)) != _boardsMoveOnStage) {
+        FitModelToStage(*boards->second, Screen::Boards);
+    }
 }
 
 void UIModelController::OnGameOverBottomElementsSetup(float modelOffset) {
@@ -364,7 +420,11 @@ void UIModelController::FitModelToStage(ModelScreenData& data, ModelScreen scree
     }
     const Rect area = stage->LocalRect();
     const Rect inSpace = Rect::Between(PointIn(*space, *stage, area.Min()), PointIn(*space, *stage, area.Max()));
-    StandModelOnStage(*holder, *model, inSpace, *reach);
+    const MoveReach* move = screen == Screen::Boards ? MoveOnStage(data) : nullptr;
+    StandModelOnStage(*holder, *model, inSpace, *reach, move);
+    if (screen == Screen::Boards) {
+        _boardsMoveOnStage = MoveOf(move);
+    }
 }
 
 void UIModelController::Init() {

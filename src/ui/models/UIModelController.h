@@ -219,6 +219,8 @@ private:
 
     float _gameOverModelOffset = 0;  ///< Units above the bottom elements, from the game-over screen.
     bool _gameOverFitDue = false;    ///< The screen's middle is laid out after it tells the offset.
+    /// The board move that the board screen's rider was last fitted for: None when that was for the hop alone.
+    BoardAbility _boardsMoveOnStage{};
 };
 
 /// Fits the model anchor that it sits on to the device's form factor, each time it is enabled.

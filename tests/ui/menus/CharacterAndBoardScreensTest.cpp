@@ -33,6 +33,7 @@
 #include "support/Screens.h"
 #include "support/ShippedContent.h"
 #include "ui/UIScreens.h"
+#include "ui/menus/boards/BoardScreen.h"
 #include "ui/menus/boards/BoardScreenManager.h"
 #include "ui/menus/characters/CharacterScreen.h"
 #include "ui/menus/characters/CharacterScreenManager.h"
@@ -342,39 +343,46 @@ TEST(MeScreens, TheRowsModelsShowOnlyInsideTheWell) {
     }
 }
 
-// The board's special power keeps clear of its rider through all of the idles and tricks, on the squat screen too.
+// The board's special power keeps clear of its rider through all of the idles and tricks, on the squat screen too,
+// and through a board's own move replayed as the screen comes back into view: the super jump and the teleport.
 TEST(BoardScreen, TheSpecialPowerKeepsClearOfTheRider) {
     for (const auto& [width, height] : PHONE_SCREENS) {
-        InFreshProcess([&] {
-            MeScreens me(width, height);
-            me.CentreOn(BoardId::lowrider);
-            me.Show(UIScreens::BOARD_SCREEN);
-            const Ref<Transform> power =
-                me.ui.controller->GetScreenFromCache(UIScreens::BOARD_SCREEN)->Node().Find("Frame/Power");
-            ASSERT_TRUE(power);
-            // What the power shows: the star and the printed words of the caption and of the description.
-            Rect words = MeScreens::EdgesOf(*power, "Heading/Icon");
-            for (const char* path : {"Heading/Caption", "Description"}) {
-                const Ref<Label> label = power->Find(path)->Owner().Get<Label>();
-                ASSERT_FALSE(label->Text().empty()) << path;
-                const Rect box = label->LocalRect();
-                const Vec2 half = label->PrintedSize() / 2.0f;
-                const Rect printed = Rect::Between(
-                    Vec2(label->Node().PointToWorld({box.Centre().x - half.x, box.Centre().y - half.y, 0})),
-                    Vec2(label->Node().PointToWorld({box.Centre().x + half.x, box.Centre().y + half.y, 0})));
-                words = Rect::Between(glm::min(words.Min(), printed.Min()), glm::max(words.Max(), printed.Max()));
-            }
-            const float margin = MeScreens::Units(*power, 2);
-            const Rect clearance = Rect::Between(words.Min() - Vec2(margin), words.Max() + Vec2(margin));
-            for (int frames = 0; frames < 600; frames += 4) {
-                const Rect rider = me.ModelBounds(Screen::Boards);
-                ASSERT_FALSE(rider.Overlaps(clearance))
-                    << width << "x" << height << " at frame " << frames << ": the rider " << rider.x << ".."
-                    << rider.Max().x << " by " << rider.y << ".." << rider.Max().y << ", the power " << clearance.x
-                    << ".." << clearance.Max().x << " by " << clearance.y << ".." << clearance.Max().y;
-                me.ui.scene.Step(4);
-            }
-        });
+        for (const BoardId board : {BoardId::lowrider, BoardId::bouncer, BoardId::teleboard}) {
+            InFreshProcess([&] {
+                MeScreens me(width, height);
+                me.CentreOn(board);
+                me.Show(UIScreens::BOARD_SCREEN);
+                if (board != BoardId::lowrider) {
+                    me.ui.controller->GetScreenFromCache(UIScreens::BOARD_SCREEN)->Get<BoardScreen>()->GainFocus();
+                }
+                const Ref<Transform> power =
+                    me.ui.controller->GetScreenFromCache(UIScreens::BOARD_SCREEN)->Node().Find("Frame/Power");
+                ASSERT_TRUE(power);
+                // What the power shows: the star and the printed words of the caption and of the description.
+                Rect words = MeScreens::EdgesOf(*power, "Heading/Icon");
+                for (const char* path : {"Heading/Caption", "Description"}) {
+                    const Ref<Label> label = power->Find(path)->Owner().Get<Label>();
+                    ASSERT_FALSE(label->Text().empty()) << path;
+                    const Rect box = label->LocalRect();
+                    const Vec2 half = label->PrintedSize() / 2.0f;
+                    const Rect printed = Rect::Between(
+                        Vec2(label->Node().PointToWorld({box.Centre().x - half.x, box.Centre().y - half.y, 0})),
+                        Vec2(label->Node().PointToWorld({box.Centre().x + half.x, box.Centre().y + half.y, 0})));
+                    words = Rect::Between(glm::min(words.Min(), printed.Min()), glm::max(words.Max(), printed.Max()));
+                }
+                const float margin = MeScreens::Units(*power, 2);
+                const Rect clearance = Rect::Between(words.Min() - Vec2(margin), words.Max() + Vec2(margin));
+                for (int frames = 0; frames < 600; frames += 4) {
+                    const Rect rider = me.ModelBounds(Screen::Boards);
+                    ASSERT_FALSE(rider.Overlaps(clearance))
+                        << EnumName(board) << " at " << width << "x" << height << " at frame " << frames
+                        << ": the rider " << rider.x << ".." << rider.Max().x << " by " << rider.y << ".."
+                        << rider.Max().y << ", the power " << clearance.x << ".." << clearance.Max().x << " by "
+                        << clearance.y << ".." << clearance.Max().y;
+                    me.ui.scene.Step(4);
+                }
+            });
+        }
     }
 }
 
@@ -639,6 +647,74 @@ TEST(BoardScreen, EveryCapRidesUnderTheName) {
             });
         }
     }
+}
+
+// A board's signature move, replayed as the screen comes back into view or as a theme with that power is picked,
+// throws its rider higher than the hop onto the board: the super jump and the double jump, the glide, the teleport's
+// stretch and the wave. The cap stays under the name through each of them: the witch's hat, the bunny's ears, the
+// elf's hat, a crown, and the long arms of a plain character.
+TEST(BoardScreen, EveryCapRidesUnderTheNameThroughTheBoardsMoves) {
+    const CharacterId riders[] = {CharacterId::lucy, CharacterId::easterSpecialCharacter01, CharacterId::elftricky,
+                                  CharacterId::king, CharacterId::slick};
+    const struct {
+        BoardId board;
+        int theme;  ///< The theme picked for its power, or 0 for the board's own move.
+    } moves[] = {{BoardId::bouncer, 0},
+                 {BoardId::teleboard, 0},
+                 {BoardId::gliderboard, 0},
+                 {BoardId::snowboard, 1},
+                 {BoardId::starboard, 1}};
+    for (const auto& [width, height] : PHONE_SCREENS) {
+        for (const CharacterId rider : riders) {
+            for (const auto& [board, theme] : moves) {
+                InFreshProcess([&] {
+                    MeScreens me(width, height);
+                    PlayerSave::SetCurrentCharacterId(rider);
+                    me.CentreOn(board);
+                    me.Show(UIScreens::BOARD_SCREEN);
+                    const Ref<SceneObject> screen = me.ui.controller->GetScreenFromCache(UIScreens::BOARD_SCREEN);
+                    if (theme > 0) {
+                        screen->Get<BoardScreen>()->ClickedHoverboardTheme(theme);
+                    } else {
+                        screen->Get<BoardScreen>()->GainFocus();
+                    }
+                    float top = me.ModelBounds(Screen::Boards).Max().y;
+                    for (int frames = 0; frames < 300; frames += 2) {
+                        me.ui.scene.Step(2);
+                        top = std::max(top, me.ModelBounds(Screen::Boards).Max().y);
+                    }
+                    const Rect name = me.Edges(UIScreens::BOARD_SCREEN, "Frame/Name");
+                    const float unit = MeScreens::Units(*screen->Node().Find("Frame"), 1);
+                    EXPECT_LT(top, name.y) << EnumName(rider) << " on " << EnumName(board) << " at " << width << "x"
+                                           << height << ": " << (top - name.y) / unit << " units into the name";
+                });
+            }
+        }
+    }
+}
+
+// Only a move that reaches higher costs the rider size, on the same spot, and a board without one gives it back.
+TEST(BoardScreen, APlainBoardGivesTheRiderBackItsSize) {
+    InFreshProcess([] {
+        MeScreens me(768, 1024);
+        me.CentreOn(BoardId::surfboard);
+        me.Show(UIScreens::BOARD_SCREEN);
+        const auto rider = [] { return UIModelController::Instance()->GetActiveCharacterModel(Screen::Boards); };
+        const float plain = rider()->Node().WorldScale().x;
+        const Vec3 soles = rider()->Node().Position();
+        const auto ride = [&](BoardId board) {
+            UIModelController::Instance()->ShowHoverboardMenuModel(board, Screen::Boards, true, true,
+                                                                   BoardAbility::None);
+            me.ui.scene.Step(2);
+            return rider()->Node().WorldScale().x / plain;
+        };
+        EXPECT_LT(ride(BoardId::bouncer), 0.9f);
+        EXPECT_NEAR(rider()->Node().Position().x, soles.x, 1e-4f);
+        EXPECT_NEAR(rider()->Node().Position().y, soles.y, 1e-4f);
+        EXPECT_FLOAT_EQ(ride(BoardId::speedboard), 1);
+        EXPECT_LT(ride(BoardId::gliderboard), 0.95f);
+        EXPECT_FLOAT_EQ(ride(BoardId::surfboard), 1);
+    });
 }
 
 }  // namespace
