@@ -16,7 +16,8 @@ return ui.box "SocialContainer" { size = { WIDTH, HEIGHT }, layer = "2DGUI",
   freestuff.card({ WIDTH, HEIGHT }, 14),
   ui.sprite "Glow" { sprite = "glow", size = { 64, 64 }, pin = "Top", at = { 0, 0 }, depth = 4 },
   ui.sprite "Icon" { sprite = "social_generic_link_icon", size = { 40, 40 }, pin = "Top", at = { 0, -8 }, depth = 5 },
-  ui.sprite "Pouch" { sprite = "Icon_coin_pouch_larger", size = { 22, 22 }, pin = "Top", at = { 30, -36 }, depth = 6 },
+  -- Beside the badge's lower corner, above the plate.
+  ui.sprite "Pouch" { sprite = "Icon_coin_pouch_larger", size = { 22, 22 }, pin = "Top", at = { 32, -24 }, depth = 6 },
   -- Between the badge and the button, clear of both.
   ui.sprite "Logo" { sprite = "logo_publisher", size = { 72, 24 }, pin = "Top", at = { 0, -49 }, depth = 5 },
   ui.label "Title" { style = "heading", fontSize = 13, text = "", size = { 88, 28 }, pin = "Top", at = { 0, -54 },

@@ -363,6 +363,30 @@ TEST(FreeStuffScreen, KeepsTheDailyVideosTextsClearOfItsButton) {
     });
 }
 
+// A link cell that pays coins wears its pouch beside the network's badge, clear of the studio's plate below it.
+TEST(FreeStuffScreen, KeepsTheLinksPouchClearOfItsBadgeAndPlate) {
+    InFreshProcess([] {
+        Player player;
+        const Ref<FreeStuffScreen> screen = player.Open();
+        ASSERT_TRUE(screen);
+        const std::vector<Ref<FreeStuffSocialContainer>> cells = LinkCells(*screen);
+        ASSERT_EQ(cells.size(), 6u);
+        for (const Ref<FreeStuffSocialContainer>& cell : cells) {
+            const Transform& node = cell->Owner().Node();
+            const auto edges = [&](const char* path) {
+                const auto corners = AnchoredRect::On(*node.Find(path))->WorldCorners();
+                return Rect::Between(Vec2(corners[0]), Vec2(corners[2]));
+            };
+            const std::string name = EnumName(cell->profile().id);
+            ASSERT_TRUE(node.Find("Pouch")->Owner().ActiveSelf()) << name;
+            ASSERT_TRUE(node.Find("Logo")->Owner().ActiveSelf()) << name;
+            EXPECT_FALSE(edges("Pouch").Overlaps(edges("Logo"))) << name << ": the pouch on the plate";
+            EXPECT_FALSE(edges("Pouch").Overlaps(edges("Icon"))) << name << ": the pouch on the badge";
+            EXPECT_TRUE(edges("Outline").Contains(edges("Pouch").Max())) << name << ": the pouch inside the cell";
+        }
+    });
+}
+
 // A glow behind a cell's prize is brightest in its middle and fades out all round, so that no edge of it shows.
 TEST(FreeStuffCells, GlowBehindTheirPrizesWithoutAnEdge) {
     const struct {

@@ -493,6 +493,28 @@ TEST(StoreScreen, SellsAMysteryBoxForItsPrice) {
     }
 }
 
+// Each special deal keeps its title in its own dark colour, and a white rim round the letters, drawn in the
+// buttons' font, sets it off from a cell of nearly the same colour.
+TEST(StoreScreen, RimsTheSpecialDealsTitlesSoThatTheyRead) {
+    InFreshProcess([] {
+        StoreInterface ui(TODAY);
+        const Ref<StoreScreen> store = ui.Open("StoreScreen");
+        const std::vector<Ref<StoreContainerSmall>> deals = SpecialDeals(*store);
+        ASSERT_EQ(deals.size(), 3u);
+        for (const Ref<StoreContainerSmall>& deal : deals) {
+            const Ref<Label> title = deal->Owner().Node().Find("Value/Label")->Owner().Get<Label>();
+            const Ref<Label> price = deal->Owner().Node().Find("Buy/Face/Row/Price")->Owner().Get<Label>();
+            const std::string& name = title->Text();
+            EXPECT_EQ(title->GetColor(), deal->payload().valueColor) << name;
+            EXPECT_EQ(title->Effect(), TextEffect::Outline) << name;
+            EXPECT_GE(Contrast(title->GetColor(), title->EffectColor()), 4.5f) << name;
+            EXPECT_GE(title->EffectDistance().x, 1.5f) << name << ": a rim that shows on every side";
+            EXPECT_EQ(title->GetFont(), price->GetFont()) << name;
+            EXPECT_GE(title->FontSize(), 15) << name;
+        }
+    });
+}
+
 // The timer redraws only when the unit that it shows changes.
 /// Every limited-deal cell under `node`, wide and small, the duo's bundle among them.
 void FindDealCells(const Transform& node, std::vector<const Transform*>& cells) {
