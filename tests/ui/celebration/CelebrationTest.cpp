@@ -95,6 +95,23 @@ struct PlayersInterface {
     Ref<UIScreenController> controller = scene.Spawn<UIScreenController>("Interface");
 
     explicit PlayersInterface(int frames = 1) { scene.Step(frames); }
+
+    /// Pushes the celebration of the prizes queued so far and steps that many frames: the popup's screen, which may
+    /// not show.
+    Ref<SceneObject> ShowCelebration(int frames) {
+        controller->PushCelebrationPopup();
+        scene.Step(frames);
+        return controller->GetScreenFromCache(UIScreens::CELEBRATION_POPUP);
+    }
+
+    /// Taps the celebration a second after its last prize has come in, as a player does to open the next one; false if
+    /// the popup never waits for the player again.
+    [[nodiscard]] bool OpenTheNextPrize(CelebrationPopup& popup) {
+        scene.Run(std::chrono::seconds(1));
+        popup.FingerPressed();
+        popup.FingerReleased();
+        return scene.RunUntil([&] { return popup.IsWaitingForUserInput(); }, std::chrono::seconds(15));
+    }
 };
 
 Shared<CelebrationReward> Reward(Origin origin, Type type, int amount) {
@@ -595,13 +612,11 @@ TEST(CelebrationPopupTemplate, TheCoinBoxStaysOnScreenBelowTheBanners) {
             const AnsweredPlayer player(width, height);
             PlayersInterface ui(3);  // The banners are made and preloaded.
             RewardManager::AddRewardToUnlock(Reward(Origin::MysteryBox, Type::coins, 500));
-            ui.controller->PushCelebrationPopup();
-            ui.scene.Step();
+            const Ref<SceneObject> popup = ui.ShowCelebration(1);
+            ASSERT_TRUE(popup && popup->IsActive());
 
             const Transform& space = ui.controller->root->Node();
             const Rect screen = WidgetRoot::ScreenIn(space);
-            const Ref<SceneObject> popup = ui.controller->GetScreenFromCache(UIScreens::CELEBRATION_POPUP);
-            ASSERT_TRUE(popup && popup->IsActive());
             const Ref<CoinBoxSizer> coinBox = popup->GetInChildren<CoinBoxSizer>();
             ASSERT_TRUE(coinBox);
             const Bounds box = Widgets::Measure(coinBox->Node(), space);
@@ -633,9 +648,7 @@ TEST(CelebrationPopupTemplate, TheCoinBoxKeepsClearOfThePrizeList) {
             InventorySave::SetCoins(1000);
             InventorySave::SetKeys(6);
             RewardManager::AddRewardToUnlock(Reward(Origin::MysteryBox, Type::coins, 500));
-            ui.controller->PushCelebrationPopup();
-            ui.scene.Step(2);
-            const Ref<SceneObject> shown = ui.controller->GetScreenFromCache(UIScreens::CELEBRATION_POPUP);
+            const Ref<SceneObject> shown = ui.ShowCelebration(2);
             ASSERT_TRUE(shown && shown->IsActive());
             const Ref<CelebrationPopup> popup = shown->Get<CelebrationPopup>();
             ASSERT_TRUE(popup->_prizeButtonNormal && popup->_prizeButtonNormal->IsActive());
@@ -665,9 +678,7 @@ TEST(CelebrationPopupTemplate, TheWeeklyHuntsRibbonHangsBelowTheBanners) {
             const AnsweredPlayer player(width, height);
             PlayersInterface ui(3);  // The banners are made and preloaded.
             RewardManager::AddRewardToUnlock(Reward(Origin::WeeklyChallengeNormal, Type::coins, 500));
-            ui.controller->PushCelebrationPopup();
-            ui.scene.Step(2);
-            const Ref<SceneObject> shown = ui.controller->GetScreenFromCache(UIScreens::CELEBRATION_POPUP);
+            const Ref<SceneObject> shown = ui.ShowCelebration(2);
             ASSERT_TRUE(shown && shown->IsActive());
             const Ref<CelebrationPopup> popup = shown->Get<CelebrationPopup>();
             ASSERT_TRUE(popup->_weeklyHuntTopTitle && popup->_weeklyHuntTopTitle->IsActive());
@@ -1134,9 +1145,7 @@ TEST(CelebrationPopupTemplate, TheWeeklyHuntsHeaderStandsOverTheRaysWithItsCount
             const AnsweredPlayer player(width, height);
             PlayersInterface ui;
             RewardManager::AddRewardToUnlock(Reward(Origin::WeeklyChallengeNormal, Type::coins, 500));
-            ui.controller->PushCelebrationPopup();
-            ui.scene.Step(2);
-            const Ref<SceneObject> shown = ui.controller->GetScreenFromCache(UIScreens::CELEBRATION_POPUP);
+            const Ref<SceneObject> shown = ui.ShowCelebration(2);
             ASSERT_TRUE(shown && shown->IsActive());
             const Ref<CelebrationPopup> popup = shown->Get<CelebrationPopup>();
             ASSERT_TRUE(popup->_weeklyHuntTopTitle && popup->_weeklyHuntTopTitle->IsActive() && popup->_tokenCounter);
@@ -1276,9 +1285,7 @@ TEST(CelebrationPopupTemplate, TheDoubledPrizesTitleHangsBetweenTheCoinBoxAndThe
             const Shared<CelebrationReward> reward = Reward(Origin::MysteryBox, Type::coins, 1000);
             ASSERT_EQ(MysteryBox::GetMultiplierForReward(*reward), MysteryBox::Multipliers::x2);
             RewardManager::AddRewardToUnlock(reward);
-            ui.controller->PushCelebrationPopup();
-            ui.scene.Step();
-            const Ref<SceneObject> shown = ui.controller->GetScreenFromCache(UIScreens::CELEBRATION_POPUP);
+            const Ref<SceneObject> shown = ui.ShowCelebration(1);
             ASSERT_TRUE(shown && shown->IsActive());
             const Ref<CelebrationPopup> popup = shown->Get<CelebrationPopup>();
             const Ref<CoinBoxSizer> coinBox = shown->GetInChildren<CoinBoxSizer>();
@@ -1358,6 +1365,29 @@ TEST(CelebrationPopupTemplate, TheWeeklyHuntsHeaderComesDownUnderANotch) {
     }
 }
 
+/// A celebration whose first prize a video has doubled, as the doubled prize shows: the popup and the reward's text.
+struct DoubledPrize {
+    Ref<SceneObject> shown;
+    Ref<CelebrationPopup> popup;
+    Ref<CelebrationPopupLabelTemplate> text;
+};
+
+/// Shows the celebration of the prizes queued so far, opens the first as a player would and watches the video that its
+/// button offers to double it.
+void ShowTheFirstPrizeDoubled(PlayersInterface& ui, DoubledPrize& doubled) {
+    const Ref<SceneObject> shown = ui.ShowCelebration(2);
+    ASSERT_TRUE(shown && shown->IsActive());
+    const Ref<CelebrationPopup> popup = shown->Get<CelebrationPopup>();
+    const Ref<MysteryBoxMultiplyButton> offer = shown->GetInChildren<MysteryBoxMultiplyButton>();
+    ASSERT_TRUE(popup && offer);
+    ASSERT_TRUE(ui.OpenTheNextPrize(*popup));
+    offer->OnVideoWatched();
+    ui.scene.Run(std::chrono::seconds(3));
+    const Ref<CelebrationPopupLabelTemplate> text = shown->GetInChildren<CelebrationPopupLabelTemplate>();
+    ASSERT_TRUE(text && text->doubleUpEventStateGO->IsActive());
+    doubled = {shown, popup, text};
+}
+
 // A doubled token prize tells how many more tokens the next outfit needs once the extra is in: what the counter over it
 // leaves to go. Five tokens doubled to ten, of the fifty that Dash's Night Shift costs, leave forty. An extra that
 // completes the outfit tells that it is unlocked, as a prize that completes one does, while the counter, whose tokens
@@ -1376,21 +1406,9 @@ TEST(CelebrationPopupTemplate, ADoubledTokensProgressAgreesWithItsCounter) {
             const Shared<CelebrationReward> reward = Reward(Origin::MysteryBox, Type::token, 5);
             reward->characterId = CharacterId::slick;
             RewardManager::AddRewardToUnlock(reward);
-            ui.controller->PushCelebrationPopup();
-            ui.scene.Step(2);
-            const Ref<SceneObject> shown = ui.controller->GetScreenFromCache(UIScreens::CELEBRATION_POPUP);
-            ASSERT_TRUE(shown && shown->IsActive());
-            const Ref<CelebrationPopup> popup = shown->Get<CelebrationPopup>();
-            const Ref<MysteryBoxMultiplyButton> offer = shown->GetInChildren<MysteryBoxMultiplyButton>();
-            ASSERT_TRUE(popup && offer);
-            ui.scene.Run(std::chrono::seconds(1));
-            popup->FingerPressed();
-            popup->FingerReleased();
-            ASSERT_TRUE(ui.scene.RunUntil([&] { return popup->IsWaitingForUserInput(); }, std::chrono::seconds(15)));
-            offer->OnVideoWatched();
-            ui.scene.Run(std::chrono::seconds(3));
-            const Ref<CelebrationPopupLabelTemplate> text = shown->GetInChildren<CelebrationPopupLabelTemplate>();
-            ASSERT_TRUE(text && text->doubleUpEventStateGO->IsActive());
+            DoubledPrize doubled;
+            ASSERT_NO_FATAL_FAILURE(ShowTheFirstPrizeDoubled(ui, doubled));
+            const auto& [shown, popup, text] = doubled;
 
             EXPECT_EQ(popup->_tokenCounterLabel->Text(), counter) << collectedBefore;
             const std::string line =
@@ -1418,21 +1436,9 @@ TEST(CelebrationPopupTemplate, ADoubledTokensCounterKeepsClearOfTheDoubledTitle)
                 RewardManager::AddRewardToUnlock(reward);
             }
             RewardManager::canShowMultipleQueuedCelebrations = true;  // Both in one showing.
-            ui.controller->PushCelebrationPopup();
-            ui.scene.Step(2);
-            const Ref<SceneObject> shown = ui.controller->GetScreenFromCache(UIScreens::CELEBRATION_POPUP);
-            ASSERT_TRUE(shown && shown->IsActive());
-            const Ref<CelebrationPopup> popup = shown->Get<CelebrationPopup>();
-            const Ref<MysteryBoxMultiplyButton> offer = shown->GetInChildren<MysteryBoxMultiplyButton>();
-            ASSERT_TRUE(popup && offer);
-            ui.scene.Run(std::chrono::seconds(1));
-            popup->FingerPressed();
-            popup->FingerReleased();
-            ASSERT_TRUE(ui.scene.RunUntil([&] { return popup->IsWaitingForUserInput(); }, std::chrono::seconds(15)));
-            offer->OnVideoWatched();
-            ui.scene.Run(std::chrono::seconds(3));
-            const Ref<CelebrationPopupLabelTemplate> text = shown->GetInChildren<CelebrationPopupLabelTemplate>();
-            ASSERT_TRUE(text && text->doubleUpEventStateGO->IsActive());
+            DoubledPrize doubled;
+            ASSERT_NO_FATAL_FAILURE(ShowTheFirstPrizeDoubled(ui, doubled));
+            const auto& [shown, popup, text] = doubled;
             ASSERT_TRUE(popup->_tokenCounter->IsActive());
             ASSERT_FALSE(text->doubleUpTitleLabel->Text().empty() || text->doubleUpSubLabel->Text().empty())
                 << "the two lines are there to keep clear of";
@@ -1457,10 +1463,7 @@ TEST(CelebrationPopupTemplate, ADoubledTokensCounterKeepsClearOfTheDoubledTitle)
             EXPECT_LE(counter.Max().y, screen.Max().y - GAP) << size;
 
             popup->StopWaitingForInput();
-            ui.scene.Run(std::chrono::seconds(1));
-            popup->FingerPressed();
-            popup->FingerReleased();
-            ASSERT_TRUE(ui.scene.RunUntil([&] { return popup->IsWaitingForUserInput(); }, std::chrono::seconds(15)));
+            ASSERT_TRUE(ui.OpenTheNextPrize(*popup));
             const Bounds resting = Widgets::Measure(popup->_tokenCounter->Node(), space);
             EXPECT_NEAR(resting.centre.x, screen.Centre().x, 1) << size;
             EXPECT_GE(box.Min().y - resting.Max().y, GAP) << size;

@@ -113,6 +113,17 @@ struct MeScreens {
         return Rect::Between(low, high);
     }
 
+    /// Around all that the model draws through the next ten seconds of its idles, looked at every few frames.
+    Rect ModelReach(Screen screen, int every = 4) {
+        Rect reach = ModelBounds(screen);
+        for (int frames = 0; frames < 600; frames += every) {
+            const Rect now = ModelBounds(screen);
+            reach = Rect::Between(glm::min(reach.Min(), now.Min()), glm::max(reach.Max(), now.Max()));
+            ui.scene.Step(every);
+        }
+        return reach;
+    }
+
     WindowOf window;
     GameInterface ui;
 };
@@ -124,6 +135,18 @@ constexpr struct {
     const char* row;
 } ME_SCREENS[] = {{UIScreens::CHARACTER_SCREEN, Screen::Character, "Frame/ScrollList"},
                   {UIScreens::BOARD_SCREEN, Screen::Boards, "Frame/Strip"}};
+
+/// Runs `check` at every phone's screen size, each in a process of its own, with the screen shown and settled.
+template <typename Check>
+void OnEveryPhone(const char* screen, Check&& check) {
+    for (const auto& [width, height] : PHONE_SCREENS) {
+        InFreshProcess([&] {
+            MeScreens me(width, height);
+            me.Show(screen);
+            check(me, width, height);
+        });
+    }
+}
 
 // The large model keeps to its place through all of its idles and its board's tricks: over the row, under the name
 // and inside the screen. The board is the longest, and the character the one whose wave reaches farthest.
@@ -140,12 +163,7 @@ TEST(MeScreens, TheLargeModelStandsOnTheRowUnderTheNameInsideTheScreen) {
                 const Rect floor = me.Edges(screen, row);
                 const Rect name = me.Edges(screen, "Frame/Name");
                 const Rect frame = me.Edges(screen, "Frame");
-                Rect reach = me.ModelBounds(model);
-                for (int frames = 0; frames < 600; frames += 4) {
-                    const Rect now = me.ModelBounds(model);
-                    reach = Rect::Between(glm::min(reach.Min(), now.Min()), glm::max(reach.Max(), now.Max()));
-                    me.ui.scene.Step(4);
-                }
+                const Rect reach = me.ModelReach(model);
                 const std::string where =
                     std::string(screen) + " " + std::to_string(width) + "x" + std::to_string(height);
                 EXPECT_GT(reach.y, floor.Max().y) << where;
@@ -160,51 +178,46 @@ TEST(MeScreens, TheLargeModelStandsOnTheRowUnderTheNameInsideTheScreen) {
 // name nor a wider one between the two; and the centred character of the row keeps its cap inside the row's well.
 TEST(MeScreens, TheNameKeepsNearItsModelAndTheRowsCapInsideItsWell) {
     for (const auto& [screen, model, row] : ME_SCREENS) {
-        for (const auto& [width, height] : PHONE_SCREENS) {
-            InFreshProcess([&] {
-                MeScreens me(width, height);
-                me.Show(screen);
-                const Rect whole = me.Edges(screen, "");
-                const Rect name = me.Edges(screen, "Frame/Name");
-                const Rect well = me.Edges(screen, std::string(row) + "/Track");
-                const Rect shown = me.ModelBounds(model);
-                const std::string where =
-                    std::string(screen) + " " + std::to_string(width) + "x" + std::to_string(height);
-                EXPECT_LE(name.y - shown.Max().y, whole.Max().y - name.Max().y) << where;
-                // The name hangs as far under the screen's top as on the squat screen that the menus are drawn for,
-                // 112 units.
-                const Transform& nameNode = *me.ui.controller->GetScreenFromCache(screen)->Node().Find("Frame/Name");
-                const float overName = (whole.Max().y - name.Max().y) / MeScreens::Units(nameNode, 1);
-                EXPECT_LT(overName, 120) << where;
-                if (model != Screen::Character) {
-                    return;
-                }
-                const CharacterId centred = CharacterScreenManager::Instance().currentlyShownCharacter;
-                const Ref<Transform> grid =
-                    me.ui.controller->GetScreenFromCache(screen)->Node().Find("Frame/ScrollList/View/Grid");
-                ASSERT_TRUE(grid);
-                // The row's models are drawn by a camera of their own: compare where both land on the screen.
-                const Camera& models = *me.ui.controller->Camera3DClip;
-                const Camera& interface = *me.ui.controller->CameraOverlay2dClipping;
-                float top = -1e9f;
-                for (int frames = 0; frames < 600; frames += 4) {
-                    for (const Transform* slot : grid->Children()) {
-                        if (const Ref<Transform> slotModel = slot->Find(EnumName(centred))) {
-                            for (const Ref<Renderer>& part : slotModel->Owner().GetAll<Renderer>(Reach::Subtree)) {
-                                if (part->Enabled()) {
-                                    top = std::max(top, models.WorldToScreen(part->WorldBounds().Max()).y);
-                                }
+        OnEveryPhone(screen, [&](MeScreens& me, int width, int height) {
+            const Rect whole = me.Edges(screen, "");
+            const Rect name = me.Edges(screen, "Frame/Name");
+            const Rect well = me.Edges(screen, std::string(row) + "/Track");
+            const Rect shown = me.ModelBounds(model);
+            const std::string where = std::string(screen) + " " + std::to_string(width) + "x" + std::to_string(height);
+            EXPECT_LE(name.y - shown.Max().y, whole.Max().y - name.Max().y) << where;
+            // The name hangs as far under the screen's top as on the squat screen that the menus are drawn for,
+            // 112 units.
+            const Transform& nameNode = *me.ui.controller->GetScreenFromCache(screen)->Node().Find("Frame/Name");
+            const float overName = (whole.Max().y - name.Max().y) / MeScreens::Units(nameNode, 1);
+            EXPECT_LT(overName, 120) << where;
+            if (model != Screen::Character) {
+                return;
+            }
+            const CharacterId centred = CharacterScreenManager::Instance().currentlyShownCharacter;
+            const Ref<Transform> grid =
+                me.ui.controller->GetScreenFromCache(screen)->Node().Find("Frame/ScrollList/View/Grid");
+            ASSERT_TRUE(grid);
+            // The row's models are drawn by a camera of their own: compare where both land on the screen.
+            const Camera& models = *me.ui.controller->Camera3DClip;
+            const Camera& interface = *me.ui.controller->CameraOverlay2dClipping;
+            float top = -1e9f;
+            for (int frames = 0; frames < 600; frames += 4) {
+                for (const Transform* slot : grid->Children()) {
+                    if (const Ref<Transform> slotModel = slot->Find(EnumName(centred))) {
+                        for (const Ref<Renderer>& part : slotModel->Owner().GetAll<Renderer>(Reach::Subtree)) {
+                            if (part->Enabled()) {
+                                top = std::max(top, models.WorldToScreen(part->WorldBounds().Max()).y);
                             }
                         }
                     }
-                    me.ui.scene.Step(4);
                 }
-                // Clear of the well's rim, too.
-                const float rim = MeScreens::Units(*grid, 3);
-                EXPECT_GT(top, interface.WorldToScreen({0, well.y, 0}).y) << where << ": the centred one is in the row";
-                EXPECT_LT(top, interface.WorldToScreen({0, well.Max().y - rim, 0}).y) << where;
-            });
-        }
+                me.ui.scene.Step(4);
+            }
+            // Clear of the well's rim, too.
+            const float rim = MeScreens::Units(*grid, 3);
+            EXPECT_GT(top, interface.WorldToScreen({0, well.y, 0}).y) << where << ": the centred one is in the row";
+            EXPECT_LT(top, interface.WorldToScreen({0, well.Max().y - rim, 0}).y) << where;
+        });
     }
 }
 
@@ -212,46 +225,42 @@ TEST(MeScreens, TheNameKeepsNearItsModelAndTheRowsCapInsideItsWell) {
 // the centred one, the largest, keeps inside both of its rims.
 TEST(CharacterScreen, TheRowsCharactersStandInTheMiddleOfItsWell) {
     const char* screen = UIScreens::CHARACTER_SCREEN;
-    for (const auto& [width, height] : PHONE_SCREENS) {
-        InFreshProcess([&] {
-            MeScreens me(width, height);
-            me.Show(screen);
-            Transform& rowNode = *me.ui.controller->GetScreenFromCache(screen)->Node().Find("Frame/ScrollList");
-            const Ref<Transform> grid = rowNode.Find("View/Grid");
-            ASSERT_TRUE(grid);
-            const CharacterId centred = CharacterScreenManager::Instance().currentlyShownCharacter;
-            const Camera& drawing = *me.ui.controller->Camera3DClip;
-            const Camera& interface = *me.ui.controller->CameraOverlay2dClipping;
-            const Rect well = MeScreens::EdgesOf(rowNode, "Track");
-            const float wellLow = interface.WorldToScreen({0, well.y, 0}).y;
-            const float wellHigh = interface.WorldToScreen({0, well.Max().y, 0}).y;
-            struct Span {
-                float low = 1e9f, high = -1e9f;
-            } others, middle;
-            for (int frames = 0; frames < 600; frames += 4) {
-                for (const Transform* slot : grid->Children()) {
-                    Span& span = slot->Find(EnumName(centred)) ? middle : others;
-                    for (const Ref<Renderer>& part : slot->Owner().GetAll<Renderer>(Reach::Subtree)) {
-                        if (part->Enabled() && part->Owner().IsActive() && drawing.Sees(part->Owner().Layer())) {
-                            span.low = std::min(span.low, drawing.WorldToScreen(part->WorldBounds().Min()).y);
-                            span.high = std::max(span.high, drawing.WorldToScreen(part->WorldBounds().Max()).y);
-                        }
+    OnEveryPhone(screen, [&](MeScreens& me, int width, int height) {
+        Transform& rowNode = *me.ui.controller->GetScreenFromCache(screen)->Node().Find("Frame/ScrollList");
+        const Ref<Transform> grid = rowNode.Find("View/Grid");
+        ASSERT_TRUE(grid);
+        const CharacterId centred = CharacterScreenManager::Instance().currentlyShownCharacter;
+        const Camera& drawing = *me.ui.controller->Camera3DClip;
+        const Camera& interface = *me.ui.controller->CameraOverlay2dClipping;
+        const Rect well = MeScreens::EdgesOf(rowNode, "Track");
+        const float wellLow = interface.WorldToScreen({0, well.y, 0}).y;
+        const float wellHigh = interface.WorldToScreen({0, well.Max().y, 0}).y;
+        struct Span {
+            float low = 1e9f, high = -1e9f;
+        } others, middle;
+        for (int frames = 0; frames < 600; frames += 4) {
+            for (const Transform* slot : grid->Children()) {
+                Span& span = slot->Find(EnumName(centred)) ? middle : others;
+                for (const Ref<Renderer>& part : slot->Owner().GetAll<Renderer>(Reach::Subtree)) {
+                    if (part->Enabled() && part->Owner().IsActive() && drawing.Sees(part->Owner().Layer())) {
+                        span.low = std::min(span.low, drawing.WorldToScreen(part->WorldBounds().Min()).y);
+                        span.high = std::max(span.high, drawing.WorldToScreen(part->WorldBounds().Max()).y);
                     }
                 }
-                me.ui.scene.Step(4);
             }
-            const std::string where = std::to_string(width) + "x" + std::to_string(height);
-            ASSERT_LT(others.low, others.high) << where;
-            ASSERT_LT(middle.low, middle.high) << where;
-            const float under = others.low - wellLow;
-            const float over = wellHigh - others.high;
-            EXPECT_NEAR(over, under, 0.08f * (wellHigh - wellLow)) << where << ": over " << over << ", under " << under;
-            // Clear of the well's rims, too.
-            const float rim = MeScreens::Units(*grid, 3);
-            EXPECT_GT(middle.low, interface.WorldToScreen({0, well.y + rim, 0}).y) << where;
-            EXPECT_LT(middle.high, interface.WorldToScreen({0, well.Max().y - rim, 0}).y) << where;
-        });
-    }
+            me.ui.scene.Step(4);
+        }
+        const std::string where = std::to_string(width) + "x" + std::to_string(height);
+        ASSERT_LT(others.low, others.high) << where;
+        ASSERT_LT(middle.low, middle.high) << where;
+        const float under = others.low - wellLow;
+        const float over = wellHigh - others.high;
+        EXPECT_NEAR(over, under, 0.08f * (wellHigh - wellLow)) << where << ": over " << over << ", under " << under;
+        // Clear of the well's rims, too.
+        const float rim = MeScreens::Units(*grid, 3);
+        EXPECT_GT(middle.low, interface.WorldToScreen({0, well.y + rim, 0}).y) << where;
+        EXPECT_LT(middle.high, interface.WorldToScreen({0, well.Max().y - rim, 0}).y) << where;
+    });
 }
 
 // The centred board of the strip, the largest, stays inside the strip's well through its spin: the longest boards,
@@ -308,38 +317,33 @@ TEST(BoardScreen, TheCentredBoardOfTheStripStaysInsideItsWell) {
 // shows on the screen stays between the well's sides, the outermost ones too, on a squat screen as on a tall one.
 TEST(MeScreens, TheRowsModelsShowOnlyInsideTheWell) {
     for (const auto& [screen, model, row] : ME_SCREENS) {
-        for (const auto& [width, height] : PHONE_SCREENS) {
-            InFreshProcess([&] {
-                MeScreens me(width, height);
-                me.Show(screen);
-                Transform& rowNode = *me.ui.controller->GetScreenFromCache(screen)->Node().Find(row);
-                const Camera& drawing = *me.ui.controller->Camera3DClip;
-                const Camera& interface = *me.ui.controller->CameraOverlay2dClipping;
-                const Rect well = MeScreens::EdgesOf(rowNode, "Track");
-                const float wellLeft = interface.WorldToScreen({well.x, well.Centre().y, 0}).x;
-                const float wellRight = interface.WorldToScreen({well.Max().x, well.Centre().y, 0}).x;
-                const PixelRect drawn = drawing.Pixels();
-                float left = 1e9f, right = -1e9f;
-                int models = 0;
-                for (const Ref<Renderer>& part : rowNode.Owner().GetAll<Renderer>(Reach::Subtree)) {
-                    if (!part->Enabled() || !part->Owner().IsActive() || !drawing.Sees(part->Owner().Layer())) {
-                        continue;
-                    }
-                    const Bounds bounds = part->WorldBounds();
-                    left = std::min(left, drawing.WorldToScreen(bounds.Min()).x);
-                    right = std::max(right, drawing.WorldToScreen(bounds.Max()).x);
-                    ++models;
+        OnEveryPhone(screen, [&](MeScreens& me, int width, int height) {
+            Transform& rowNode = *me.ui.controller->GetScreenFromCache(screen)->Node().Find(row);
+            const Camera& drawing = *me.ui.controller->Camera3DClip;
+            const Camera& interface = *me.ui.controller->CameraOverlay2dClipping;
+            const Rect well = MeScreens::EdgesOf(rowNode, "Track");
+            const float wellLeft = interface.WorldToScreen({well.x, well.Centre().y, 0}).x;
+            const float wellRight = interface.WorldToScreen({well.Max().x, well.Centre().y, 0}).x;
+            const PixelRect drawn = drawing.Pixels();
+            float left = 1e9f, right = -1e9f;
+            int models = 0;
+            for (const Ref<Renderer>& part : rowNode.Owner().GetAll<Renderer>(Reach::Subtree)) {
+                if (!part->Enabled() || !part->Owner().IsActive() || !drawing.Sees(part->Owner().Layer())) {
+                    continue;
                 }
-                const std::string where =
-                    std::string(screen) + " " + std::to_string(width) + "x" + std::to_string(height);
-                ASSERT_GT(models, 0) << where;
-                // The row runs off the screen at both ends: its models are wider than the screen.
-                const float shownLeft = std::max(left, static_cast<float>(drawn.x));
-                const float shownRight = std::min(right, static_cast<float>(drawn.x + drawn.width));
-                EXPECT_GE(shownLeft, wellLeft - 1) << where << ": the well's left side at " << wellLeft;
-                EXPECT_LE(shownRight, wellRight + 1) << where << ": the well's right side at " << wellRight;
-            });
-        }
+                const Bounds bounds = part->WorldBounds();
+                left = std::min(left, drawing.WorldToScreen(bounds.Min()).x);
+                right = std::max(right, drawing.WorldToScreen(bounds.Max()).x);
+                ++models;
+            }
+            const std::string where = std::string(screen) + " " + std::to_string(width) + "x" + std::to_string(height);
+            ASSERT_GT(models, 0) << where;
+            // The row runs off the screen at both ends: its models are wider than the screen.
+            const float shownLeft = std::max(left, static_cast<float>(drawn.x));
+            const float shownRight = std::min(right, static_cast<float>(drawn.x + drawn.width));
+            EXPECT_GE(shownLeft, wellLeft - 1) << where << ": the well's left side at " << wellLeft;
+            EXPECT_LE(shownRight, wellRight + 1) << where << ": the well's right side at " << wellRight;
+        });
     }
 }
 
@@ -550,34 +554,25 @@ TEST(BoardScreen, TheSpecialPowerReadsOnThePaperWithItsStarBeforeItsCaption) {
 // in every outfit: the witch's hat and the bunny's ears as well as the crown.
 TEST(CharacterScreen, EveryCharacterStandsUnderTheNameOverTheRow) {
     const char* screen = UIScreens::CHARACTER_SCREEN;
-    for (const auto& [width, height] : PHONE_SCREENS) {
-        InFreshProcess([&] {
-            MeScreens me(width, height);
-            me.Show(screen);
-            const Rect name = me.Edges(screen, "Frame/Name");
-            const Rect row = me.Edges(screen, "Frame/ScrollList");
-            const Rect frame = me.Edges(screen, "Frame");
-            const float unit = MeScreens::Units(*me.ui.controller->GetScreenFromCache(screen)->Node().Find("Frame"), 1);
-            for (const auto& [id, character] : Characters::characterData()) {
-                for (int outfit = 0; outfit <= Outfits::GetThemeCount(id); ++outfit) {
-                    UIModelController::Instance()->ShowMenuModel(id, outfit, Screen::Character);
-                    me.ui.scene.Step();
-                    Rect reach = me.ModelBounds(Screen::Character);
-                    for (int frames = 0; frames < 600; frames += 4) {
-                        const Rect now = me.ModelBounds(Screen::Character);
-                        reach = Rect::Between(glm::min(reach.Min(), now.Min()), glm::max(reach.Max(), now.Max()));
-                        me.ui.scene.Step(4);
-                    }
-                    const std::string where = EnumName(id) + " in outfit " + std::to_string(outfit) + ", " +
-                                              std::to_string(width) + "x" + std::to_string(height);
-                    EXPECT_LT(reach.Max().y, name.y)
-                        << where << ": the cap " << (reach.Max().y - name.y) / unit << " units into the name";
-                    EXPECT_GT(reach.y, row.Max().y) << where;
-                    EXPECT_GT(reach.x, frame.x) << where;
-                }
+    OnEveryPhone(screen, [&](MeScreens& me, int width, int height) {
+        const Rect name = me.Edges(screen, "Frame/Name");
+        const Rect row = me.Edges(screen, "Frame/ScrollList");
+        const Rect frame = me.Edges(screen, "Frame");
+        const float unit = MeScreens::Units(*me.ui.controller->GetScreenFromCache(screen)->Node().Find("Frame"), 1);
+        for (const auto& [id, character] : Characters::characterData()) {
+            for (int outfit = 0; outfit <= Outfits::GetThemeCount(id); ++outfit) {
+                UIModelController::Instance()->ShowMenuModel(id, outfit, Screen::Character);
+                me.ui.scene.Step();
+                const Rect reach = me.ModelReach(Screen::Character);
+                const std::string where = EnumName(id) + " in outfit " + std::to_string(outfit) + ", " +
+                                          std::to_string(width) + "x" + std::to_string(height);
+                EXPECT_LT(reach.Max().y, name.y)
+                    << where << ": the cap " << (reach.Max().y - name.y) / unit << " units into the name";
+                EXPECT_GT(reach.y, row.Max().y) << where;
+                EXPECT_GT(reach.x, frame.x) << where;
             }
-        });
-    }
+        }
+    });
 }
 
 // A character that reaches no higher than a crown keeps the size that the screen gives it, however tall a hat the
@@ -595,12 +590,7 @@ TEST(CharacterScreen, APlainCharacterKeepsItsSizeAndATallHatStandsOnTheSameSpot)
             const auto standing = [&](CharacterId character) {
                 UIModelController::Instance()->ShowMenuModel(character, 0, Screen::Character);
                 me.ui.scene.Step();
-                Rect reach = me.ModelBounds(Screen::Character);
-                for (int frames = 0; frames < 600; frames += 4) {
-                    const Rect now = me.ModelBounds(Screen::Character);
-                    reach = Rect::Between(glm::min(reach.Min(), now.Min()), glm::max(reach.Max(), now.Max()));
-                    me.ui.scene.Step(4);
-                }
+                const Rect reach = me.ModelReach(Screen::Character);
                 return Rect{reach.x * pixels, reach.y * pixels, reach.width * pixels, reach.height * pixels};
             };
             const std::string where = std::to_string(width) + "x" + std::to_string(height);
@@ -634,11 +624,7 @@ TEST(BoardScreen, EveryCapRidesUnderTheName) {
                 me.CentreOn(BoardId::surfboard);
                 me.ui.controller->PushScreen(UIScreens::BOARD_SCREEN);
                 ASSERT_EQ(UIModelController::Instance()->GetActiveCharacterId(Screen::Boards), rider);
-                float top = me.ModelBounds(Screen::Boards).Max().y;
-                for (int frames = 0; frames < 600; frames += 2) {
-                    top = std::max(top, me.ModelBounds(Screen::Boards).Max().y);
-                    me.ui.scene.Step(2);
-                }
+                const float top = me.ModelReach(Screen::Boards, 2).Max().y;
                 const Rect name = me.Edges(UIScreens::BOARD_SCREEN, "Frame/Name");
                 const float unit = MeScreens::Units(
                     *me.ui.controller->GetScreenFromCache(UIScreens::BOARD_SCREEN)->Node().Find("Frame"), 1);

@@ -528,18 +528,29 @@ void FindDealCells(const Transform& node, std::vector<const Transform*>& cells) 
     }
 }
 
-/// The small deal cells of a store's limited deals, in their order.
-std::vector<const Transform*> SmallDealCells(StoreScreen& store) {
+/// The deal cells of a store's limited deals, in their order: the small ones, or the wide and bundle ones.
+std::vector<const Transform*> DealCells(const StoreScreen& store, bool small) {
     std::vector<const Transform*> cells;
     FindDealCells(store.contentLayout()->Node(), cells);
-    std::erase_if(cells, [](const Transform* cell) { return cell->Owner().Name() != "EventCellSmall"; });
+    std::erase_if(cells, [&](const Transform* cell) { return (cell->Owner().Name() == "EventCellSmall") != small; });
     return cells;
 }
 
-/// Runs `check` at every screen size over the summer store's small deal cells, the store opened and settled, with the
-/// named test promotion switched on when one is given. The cells draw their models, as in the game.
+/// A deal cell's title: a small cell has it at the top, a wide one on its right.
+const std::string& DealTitle(const Transform& cell) {
+    const Ref<Transform> title = cell.Find("Title") ? cell.Find("Title") : cell.Find("Right/Title");
+    return title->Owner().Get<Label>()->Text();
+}
+
+/// The corners of the widget at that path below a node, in the world, from the bottom left.
+std::array<Vec3, 4> CornersOf(const Transform& node, const char* path) {
+    return node.Find(path)->Owner().Get<Widget>()->WorldCorners();
+}
+
+/// Runs `check` at every screen size over the summer store, opened and settled, with the named test promotion
+/// switched on when one is given. The cells draw their models, as in the game.
 template <typename Check>
-void OnTheSummerStoresSmallDeals(Check&& check, const char* promotion = nullptr) {
+void OnTheSummerStore(Check&& check, const char* promotion = nullptr) {
     for (const auto& [width, height] : PHONE_SCREENS) {
         InFreshProcess([&] {
             StoreInterface ui(SUMMER_2019, width, height);
@@ -550,11 +561,21 @@ void OnTheSummerStoresSmallDeals(Check&& check, const char* promotion = nullptr)
             const Ref<StoreScreen> store = ui.Open(UIScreens::STORE_SCREEN);
             ASSERT_TRUE(store);
             ui.scene.Step(2);
-            const std::vector<const Transform*> cells = SmallDealCells(*store);
-            EXPECT_EQ(cells.size(), 3u) << "the summer's small deals";
-            check(ui, *store, cells, width, height);
+            check(ui, *store, width, height);
         });
     }
+}
+
+/// `OnTheSummerStore`, over the summer store's small deal cells.
+template <typename Check>
+void OnTheSummerStoresSmallDeals(Check&& check, const char* promotion = nullptr) {
+    OnTheSummerStore(
+        [&](StoreInterface& ui, const StoreScreen& store, int width, int height) {
+            const std::vector<const Transform*> cells = DealCells(store, true);
+            EXPECT_EQ(cells.size(), 3u) << "the summer's small deals";
+            check(ui, store, cells, width, height);
+        },
+        promotion);
 }
 
 // The countdown keeps its dark colour and is read against what lies behind it, whatever colour the deal's cell is.
@@ -567,8 +588,7 @@ TEST(StoreEventContainerSmall, ShowsItsCountdownReadablyOnEveryCellColour) {
         FindDealCells(store->contentLayout()->Node(), cells);
         ASSERT_GE(cells.size(), 4u) << "the summer's deals";
         for (const Transform* cell : cells) {
-            const std::string& name = cell->Find("Title") ? cell->Find("Title")->Owner().Get<Label>()->Text()
-                                                          : cell->Find("Right/Title")->Owner().Get<Label>()->Text();
+            const std::string& name = DealTitle(*cell);
             const Ref<Sprite> fill = cell->Find("Fill")->Owner().Get<Sprite>();
             const Ref<Transform> backing = cell->Find("Countdown/Backing");
             for (const Color under : {fill->GradientTop(), fill->GradientBottom()}) {
@@ -617,12 +637,9 @@ TEST(StoreEventContainerSmall, KeepsItsPictureBetweenTheCountdownAndTheButton) {
     OnTheSummerStoresSmallDeals(
         [](StoreInterface&, const StoreScreen&, const std::vector<const Transform*>& cells, int width, int height) {
             for (const Transform* cell : cells) {
-                const auto corners = [&](const char* path) {
-                    return cell->Find(path)->Owner().Get<Widget>()->WorldCorners();
-                };
-                const auto picture = corners("Model");
-                const auto countdown = corners("Countdown/Backing");
-                const auto button = corners("Buy");
+                const auto picture = CornersOf(*cell, "Model");
+                const auto countdown = CornersOf(*cell, "Countdown/Backing");
+                const auto button = CornersOf(*cell, "Buy");
                 const float pictureHeight = picture[2].y - picture[0].y;
                 const float room = countdown[0].y - button[2].y;
                 EXPECT_LE(picture[2].y, countdown[0].y + 1e-5f) << width << "x" << height;
@@ -686,36 +703,41 @@ std::vector<Rect> DrawnInPictures(const std::vector<const Transform*>& cells, Te
     return boxes;
 }
 
+/// Checks, for each cell, that what its models draw through their idle lies whole in its picture, then runs `check`
+/// with the cell, the box of what it draws and the cell's name and the screen's size to tell where.
+template <typename Check>
+void ForEachWholeModel(const std::vector<const Transform*>& cells, TestScene& scene, int width, int height,
+                       Check&& check) {
+    const std::vector<Rect> drawn = DrawnInPictures(cells, scene);
+    for (std::size_t index = 0; index < cells.size(); ++index) {
+        const Transform& cell = *cells[index];
+        const Rect& model = drawn[index];
+        const std::string where = DealTitle(cell) + " at " + std::to_string(width) + "x" + std::to_string(height);
+        const auto picture = CornersOf(cell, "Model");
+        ASSERT_GT(model.height, 0) << where;
+        EXPECT_GE(model.x, picture[0].x - 1e-5f) << where;
+        EXPECT_LE(model.Max().x, picture[2].x + 1e-5f) << where;
+        EXPECT_GE(model.y, picture[0].y - 1e-5f) << where << ": the feet are cut off";
+        EXPECT_LE(model.Max().y, picture[2].y + 1e-5f) << where << ": the top is cut off";
+        check(cell, model, where);
+    }
+}
+
 // A small deal's model stands as tall as its cell lets it, and whole: a character more than two fifths of the cell's
 // height, from the foot of the picture to just under the countdown, with raised hands, hair and feet inside the
 // picture through its idle. The board promotion brings boards of its own and the wide deal's character into the
 // small cells.
 TEST(StoreEventContainerSmall, StandsItsModelTallAndWholeInItsPicture) {
+    const auto tall = [](const Transform& cell, const Rect& model, const std::string& where) {
+        const auto frame = CornersOf(cell, "Frame");
+        if (cell.Owner().Get<StoreEventContainerSmall>()->payload()->useCharacter) {
+            EXPECT_GT(model.height, 0.4f * (frame[2].y - frame[0].y)) << where;
+        }
+    };
     for (const char* promotion : {static_cast<const char*>(nullptr), "MultiBoardPromotion"}) {
         OnTheSummerStoresSmallDeals(
-            [](StoreInterface& ui, const StoreScreen&, const std::vector<const Transform*>& cells, int width,
-               int height) {
-                const std::vector<Rect> drawn = DrawnInPictures(cells, ui.scene);
-                for (std::size_t index = 0; index < cells.size(); ++index) {
-                    const Transform& cell = *cells[index];
-                    const Rect& model = drawn[index];
-                    const std::string where = std::string(cell.Find("Title")->Owner().Get<Label>()->Text()) + " at " +
-                                              std::to_string(width) + "x" + std::to_string(height);
-                    const auto corners = [&](const char* path) {
-                        return cell.Find(path)->Owner().Get<Widget>()->WorldCorners();
-                    };
-                    const auto picture = corners("Model");
-                    const auto frame = corners("Frame");
-                    ASSERT_GT(model.height, 0) << where;
-                    EXPECT_GE(model.x, picture[0].x - 1e-5f) << where;
-                    EXPECT_LE(model.Max().x, picture[2].x + 1e-5f) << where;
-                    EXPECT_GE(model.y, picture[0].y - 1e-5f) << where << ": the feet are cut off";
-                    EXPECT_LE(model.Max().y, picture[2].y + 1e-5f) << where << ": the top is cut off";
-                    if (cell.Owner().Get<StoreEventContainerSmall>()->payload()->useCharacter) {
-                        EXPECT_GT(model.height, 0.4f * (frame[2].y - frame[0].y)) << where;
-                    }
-                }
-            },
+            [&](StoreInterface& ui, const StoreScreen&, const std::vector<const Transform*>& cells, int width,
+                int height) { ForEachWholeModel(cells, ui.scene, width, height, tall); },
             promotion);
     }
 }
@@ -726,56 +748,33 @@ TEST(StoreEventContainerSmall, StandsItsModelTallAndWholeInItsPicture) {
 // above them; the duo's "Bundle" banner stands over its top corner, so the pair stays under it. Each promotion brings
 // its own wide deal.
 TEST(StoreEventContainerSmall, FillsItsWidePictureWithAWholeModel) {
+    const auto fills = [](const Transform& cell, const Rect& model, const std::string& where) {
+        const auto picture = CornersOf(cell, "Model");
+        const auto frame = CornersOf(cell, "Frame");
+        if (cell.Owner().Name() == "BundleCell") {
+            EXPECT_GT(model.height, 0.6f * (frame[2].y - frame[0].y)) << where;
+            EXPECT_LE(model.Max().y, CornersOf(cell, "Banner")[0].y) << where << ": a head is behind the banner";
+            return;
+        }
+        const Ref<StoreEventContainerPayload> payload = cell.Owner().Get<StoreEventContainerSmall>()->payload();
+        if (payload->useCharacter) {
+            EXPECT_GT(model.height, 0.6f * (frame[2].y - frame[0].y)) << where;
+        } else {
+            EXPECT_GT(model.width, 0.5f * (picture[2].x - picture[0].x)) << where;
+        }
+        if (payload->isBoardBundle) {
+            EXPECT_GE(model.y, CornersOf(cell, "Themes")[2].y) << where << ": the board is behind its themes";
+        }
+    };
     for (const char* promotion : {static_cast<const char*>(nullptr), "CharacterPromotion", "BoardPromotion",
                                   "BoardBundlePromotion", "MultiBoardPromotion", "DuoPromotion"}) {
-        for (const auto& [width, height] : PHONE_SCREENS) {
-            InFreshProcess([&] {
-                StoreInterface ui(SUMMER_2019, width, height);
-                if (promotion) {
-                    SwitchOnPromotions({promotion});
-                }
-                ui.scene.Spawn<RenderTextureManager>("Prefabs/Managers/RenderTextureManager");
-                const Ref<StoreScreen> store = ui.Open(UIScreens::STORE_SCREEN);
-                ASSERT_TRUE(store);
-                ui.scene.Step(2);
-                std::vector<const Transform*> cells;
-                FindDealCells(store->contentLayout()->Node(), cells);
-                std::erase_if(cells, [](const Transform* cell) { return cell->Owner().Name() == "EventCellSmall"; });
+        OnTheSummerStore(
+            [&](StoreInterface& ui, const StoreScreen& store, int width, int height) {
+                const std::vector<const Transform*> cells = DealCells(store, false);
                 ASSERT_FALSE(cells.empty()) << (promotion ? promotion : "the summer's wide deal");
-                const std::vector<Rect> drawn = DrawnInPictures(cells, ui.scene);
-                for (std::size_t index = 0; index < cells.size(); ++index) {
-                    const Transform& cell = *cells[index];
-                    const Rect& model = drawn[index];
-                    const std::string where = std::string(cell.Find("Right/Title")->Owner().Get<Label>()->Text()) +
-                                              " at " + std::to_string(width) + "x" + std::to_string(height);
-                    const auto corners = [&](const char* path) {
-                        return cell.Find(path)->Owner().Get<Widget>()->WorldCorners();
-                    };
-                    const auto picture = corners("Model");
-                    const auto frame = corners("Frame");
-                    ASSERT_GT(model.height, 0) << where;
-                    EXPECT_GE(model.x, picture[0].x - 1e-5f) << where;
-                    EXPECT_LE(model.Max().x, picture[2].x + 1e-5f) << where;
-                    EXPECT_GE(model.y, picture[0].y - 1e-5f) << where << ": the feet are cut off";
-                    EXPECT_LE(model.Max().y, picture[2].y + 1e-5f) << where << ": the top is cut off";
-                    if (cell.Owner().Name() == "BundleCell") {
-                        EXPECT_GT(model.height, 0.6f * (frame[2].y - frame[0].y)) << where;
-                        EXPECT_LE(model.Max().y, corners("Banner")[0].y) << where << ": a head is behind the banner";
-                        continue;
-                    }
-                    const Ref<StoreEventContainerPayload> payload =
-                        cell.Owner().Get<StoreEventContainerSmall>()->payload();
-                    if (payload->useCharacter) {
-                        EXPECT_GT(model.height, 0.6f * (frame[2].y - frame[0].y)) << where;
-                    } else {
-                        EXPECT_GT(model.width, 0.5f * (picture[2].x - picture[0].x)) << where;
-                    }
-                    if (payload->isBoardBundle) {
-                        EXPECT_GE(model.y, corners("Themes")[2].y) << where << ": the board is behind its themes";
-                    }
-                }
-            });
-        }
+                ForEachWholeModel(cells, ui.scene, width, height, fills);
+            },
+            promotion);
     }
 }
 
@@ -1013,15 +1012,12 @@ TEST(StoreEventFillerContainerSmall, SpinsItsTokenWholeAboveItsCount) {
             ASSERT_EQ(UserSave::currentStoreFillerDeal().fillerDealType, IngameShopItemType::fillercharactertokens);
             const Rect token = DrawnInPictures({&filler->Node()}, ui.scene).front();
             const std::string where = std::to_string(width) + "x" + std::to_string(height);
-            const auto corners = [&](const char* path) {
-                return filler->Node().Find(path)->Owner().Get<Widget>()->WorldCorners();
-            };
-            const auto picture = corners("Model");
+            const auto picture = CornersOf(filler->Node(), "Model");
             ASSERT_GT(token.height, 0) << where;
             EXPECT_GE(token.x, picture[0].x) << where;
             EXPECT_LE(token.Max().x, picture[2].x) << where;
             EXPECT_LE(token.Max().y, picture[2].y) << where;
-            EXPECT_GE(token.y, corners("Subtitle")[2].y) << where << ": behind the count";
+            EXPECT_GE(token.y, CornersOf(filler->Node(), "Subtitle")[2].y) << where << ": behind the count";
             EXPECT_GT(token.height, 0.4f * (picture[2].y - picture[0].y)) << where;
         });
     }
