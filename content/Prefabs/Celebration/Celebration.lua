@@ -227,14 +227,15 @@ for character, color in pairs(TOKEN_COLORS) do
 end
 
 -- The tournament's medals, for ranks 1 to 4 (diamond, gold, silver and bronze, in the colours of the award cans of
--- those tiers), and the badge of any rank below. The popup turns both half round about y to start with and spins a
+-- those tiers; the diamond a deeper blue than its can, as its picture in the lists is, since the stage's light
+-- bleaches a pale blue to silver), and the badge of any rank below. The popup turns both half round about y to start with and spins a
 -- medal by whole turns, so each comes to rest with its back to where a prize faces: each is built facing the camera
 -- and turned back by that half turn, so that its star or tick and its rim face the player, its ribbon behind it.
 local function facing_the_camera_turned_round(parts)
   return shapes.group { turn = { 0, 180, 0 }, parts }
 end
 
-local MEDALS = { { palette.sky, palette.smurf }, { GOLD, GOLD_DARK }, { palette.smoke, palette.slate },
+local MEDALS = { { palette.push, palette.royale }, { GOLD, GOLD_DARK }, { palette.smoke, palette.slate },
   { palette.timber, palette.brick } }
 for rank, colors in ipairs(MEDALS) do
   local name = "TopRunMedal" .. rank

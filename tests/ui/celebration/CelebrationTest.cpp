@@ -1044,10 +1044,11 @@ TEST(CelebrationPopupTemplate, ADoubledTokensProgressLineStaysReadableInEveryLan
 }
 
 /// Of a model turned by `turn`: the mean tint of the corners below `top` (colour over its
-/// own brightness, so that the light on each face counts for little), and how far it reaches towards the stage's
-/// camera, which looks along +z, and away from it.
+/// own brightness, so that the light on each face counts for little), their mean colour as it stands, and how far it
+/// reaches towards the stage's camera, which looks along +z, and away from it.
 struct ModelLook {
     Vec3 tint{0};
+    Vec3 colour{0};
     float near = 0;
     float far = 0;
 };
@@ -1065,11 +1066,13 @@ ModelLook LookOf(const SceneObject& model, Quat turn, float top = 100) {
             const float brightness = colour.r + colour.g + colour.b;
             if (point.y < top && brightness > 0) {
                 look.tint += Vec3(colour.r, colour.g, colour.b) / brightness;
+                look.colour += Vec3(colour.r, colour.g, colour.b);
                 ++counted;
             }
         }
     });
     look.tint /= static_cast<float>(std::max(1, counted));
+    look.colour /= static_cast<float>(std::max(1, counted));
     return look;
 }
 
@@ -1108,6 +1111,31 @@ TEST(CelebrationPopupTemplate, TheTournamentMedalsFaceThePlayerInTheirTiersColou
                 }
             }
             EXPECT_EQ(nearest, rank) << prize->Name() << " looks like " << cans[nearest]->Name();
+        }
+    });
+}
+
+// The player tells the four medals apart at a glance, by the colour of the disc under the ribbon: a pale blue diamond
+// reads as silver. So every two tiers' discs lie well apart in colour, lightness counted, not only in hue.
+TEST(CelebrationPopupTemplate, EveryTournamentMedalLooksUnlikeTheOthers) {
+    InFreshProcess([] {
+        TestScene scene;
+        const Ref<CelebrationPopup> popup = CelebrationTemplate();
+        ASSERT_TRUE(popup);
+        ASSERT_GE(popup->rewardsTopRun.size(), 4U);
+        std::vector<Vec3> discs;
+        for (std::size_t rank = 0; rank < 4; ++rank) {
+            ASSERT_TRUE(popup->rewardsTopRun[rank]);
+            discs.push_back(LookOf(*popup->rewardsTopRun[rank], Quat(1, 0, 0, 0), 2.2f).colour);
+        }
+        // Of a colour's three channels, each 0 to 1: gold and bronze, the closest pair that still reads apart, lie
+        // a little over it.
+        constexpr float APART = 0.24f;
+        for (std::size_t one = 0; one < discs.size(); ++one) {
+            for (std::size_t other = one + 1; other < discs.size(); ++other) {
+                EXPECT_GT(glm::length(discs[one] - discs[other]), APART)
+                    << popup->rewardsTopRun[one]->Name() << " looks like " << popup->rewardsTopRun[other]->Name();
+            }
         }
     });
 }

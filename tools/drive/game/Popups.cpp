@@ -1,6 +1,8 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "data/texts/LocaleData.h"
+#include "data/texts/Strings.h"
 #include "drive/Vocabulary.h"
 #include "engine/reflect/Enum.h"
 #include "ui/UIScreenController.h"
@@ -54,11 +56,32 @@ Reading OpenMilliseconds() {
     return Reading(lastOpenMilliseconds);
 }
 
-/// Asks one of the two-button questions, by its variant's name, as its caller does.
+/// The first language of the list that the game does not speak now: what a player picks to be asked to switch.
+std::optional<LocalizationManager::Locale> AnotherLanguage() {
+    const Strings::StringsLanguage* speaking = Strings::language();
+    const std::string current = speaking && speaking->locale ? speaking->locale->combined : std::string();
+    if (const Ref<LocaleData> data = LocaleData::instance()) {
+        for (const LocalizationManager::Locale& locale : data->supportedLocales) {
+            if (locale.combined != current) {
+                return locale;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+/// Asks one of the two-button questions, by its variant's name, as its caller does: the language list names the
+/// language picked before it asks about switching.
 void AskConfirmation(const std::string& variant) {
     const std::optional<ConfirmationPopupVariant> parsed = TryParseEnum<ConfirmationPopupVariant>(variant, true);
     if (!parsed) {
         throw std::runtime_error("There is no question '" + variant + "'.");
+    }
+    if (*parsed == ConfirmationPopupVariant::LanguageSelection) {
+        ConfirmationPopup::requestedLocale = AnotherLanguage();
+        if (!ConfirmationPopup::requestedLocale) {
+            throw std::runtime_error("There is no other language to switch to.");
+        }
     }
     ConfirmationPopup::variant = *parsed;
     Screens()->PushPopup(UIScreens::CONFIRMATION_POPUP);
