@@ -27,8 +27,9 @@ return popups.popup "BirthdayBoardPopup" { height = 380, layer = "2DGUI",
     ui.sprite "Flash" { sprite = "rays", color = palette.fade(palette.white, 0.5), size = { 170, 170 }, depth = 3 },
     ui.sprite "Sticker" { sprite = "star", size = { 40, 40 }, pin = "TopLeft", at = { 10, -10 }, depth = 4 },
     -- The board's placement is shared by all its popups; this one's stage is lower and shorter, so the anchor
-    -- shrinks it and stands it low enough that the cap stays under the subtitle.
-    ui.box "BoardAnchor" { size = { 1, 1 }, at = { 30, -44 }, scale = 0.52 },
+    -- shrinks it and stands it low enough that the cap stays under the subtitle. The anniversary board is a flat
+    -- disc, which upright shows only its rim: the anchor tips it towards the camera so that its deck reads.
+    ui.box "BoardAnchor" { size = { 1, 1 }, at = { 30, -44 }, scale = 0.52, turn = { -20, 0, 0 } },
   },
   ui.box "TimerSlot" { size = { 1, 1 }, pin = "Top", at = { -40, -262 } },
   ui.label "Note" { style = "note", text = "", size = { WIDTH - 40, 16 }, pin = "Bottom", at = { 0, 74 }, depth = 3 },

@@ -21,8 +21,10 @@
 #include "presentation/character/CharacterModel.h"
 #include "save/ownership/BoardManager.h"
 #include "support/FreshProcess.h"
+#include "ui/UIScreens.h"
 #include "ui/menus/characters/CharacterScreenManager.h"
 #include "ui/models/UIModelController.h"
+#include "ui/popups/BirthdayBoardPopup.h"
 #include "ui/popups/LimitedBoardPopupManager.h"
 #include "ui/popups/LimitedCharacterPopupManager.h"
 #include "ui/popups/limited/LimitedBoardPopup.h"
@@ -145,6 +147,34 @@ TEST(LimitedBoardPopup, TheRiderStandsInTheMiddleOfTheStageAndThePriceCloseUnder
             EXPECT_LT(gap, stageHeight / 5) << static_cast<int>(board);
         });
     }
+}
+
+// The anniversary board is a flat disc: stood upright before the menus' camera, which looks along +z, it shows only
+// its rim under the rider's shoes. Its stage tips it towards the camera, enough that its deck reads, and keeps the
+// rider and the board inside the picture.
+TEST(BirthdayBoardPopup, TipsItsBoardToShowTheDeckInsideTheStage) {
+    InFreshProcess([] {
+        ShippedPopups ui;
+        const Ref<UIModelController> models = ui.scene.Spawn<UIModelController>("Prefabs/Menu/MenuElements3D");
+        const Ref<BirthdayBoardPopup> popup = ui.Push<BirthdayBoardPopup>(UIScreens::BIRTHDAY_BOARD_POPUP);
+        ASSERT_TRUE(popup && models);
+        ui.scene.Step(3);
+        const Ref<CharacterModel> model =
+            models->GetActiveCharacterModel(UIModelController::ModelScreen::BirthdayBoardPopup);
+        const Ref<Transform> stage = popup->Node().Find("BGFill/Stage");
+        ASSERT_TRUE(model && stage);
+        const Vec3 towardsTheCamera(0, 0, -1);
+        EXPECT_GT(glm::dot(model->Owner().Node().Up(), towardsTheCamera), 0.25f) << "the board is seen edge-on";
+        const auto corners = AnchoredRect::On(*stage)->WorldCorners();
+        for (const Ref<Renderer>& part : model->Owner().GetAll<Renderer>(Reach::Subtree)) {
+            if (part->Enabled()) {
+                EXPECT_GT(part->WorldBounds().Min().y, corners[0].y) << part->Owner().Name();
+                EXPECT_LT(part->WorldBounds().Max().y, corners[1].y) << part->Owner().Name();
+                EXPECT_GT(part->WorldBounds().Min().x, corners[0].x) << part->Owner().Name();
+                EXPECT_LT(part->WorldBounds().Max().x, corners[2].x) << part->Owner().Name();
+            }
+        }
+    });
 }
 
 // The board's special power has its star just before its caption, not at the popup's edge.
