@@ -155,8 +155,6 @@ constexpr MoveReach MOVE_REACHES[] = {
     {BoardAbility::Glider,     0,     10, 1,    4.5f},
     // A lift, while the look stretches the character upward before it squeezes it out of sight.
     {BoardAbility::Teleport,   0,     0,  1.2f, 4.15f},
-    // A wave over the head: the long-armed reach past a plain character's hop.
-    {BoardAbility::Vanity,     13.7f, 0,  0,    0},
 };
 // clang-format on
 

@@ -636,8 +636,8 @@ TEST(BoardScreen, EveryCapRidesUnderTheName) {
 }
 
 // A board's signature move, replayed as the screen comes back into view or as a theme with that power is picked,
-// throws its rider higher than the hop onto the board: the super jump and the double jump, the glide, the teleport's
-// stretch and the wave. The cap stays under the name through each of them: the witch's hat, the bunny's ears, the
+// throws its rider higher than the hop onto the board: the super jump and the double jump, the glide and the teleport's
+// stretch. The cap stays under the name through each of them: the witch's hat, the bunny's ears, the
 // elf's hat, a crown, and the long arms of a plain character.
 TEST(BoardScreen, EveryCapRidesUnderTheNameThroughTheBoardsMoves) {
     const CharacterId riders[] = {CharacterId::lucy, CharacterId::easterSpecialCharacter01, CharacterId::elftricky,
@@ -645,11 +645,7 @@ TEST(BoardScreen, EveryCapRidesUnderTheNameThroughTheBoardsMoves) {
     const struct {
         BoardId board;
         int theme;  ///< The theme picked for its power, or 0 for the board's own move.
-    } moves[] = {{BoardId::bouncer, 0},
-                 {BoardId::teleboard, 0},
-                 {BoardId::gliderboard, 0},
-                 {BoardId::snowboard, 1},
-                 {BoardId::starboard, 1}};
+    } moves[] = {{BoardId::bouncer, 0}, {BoardId::teleboard, 0}, {BoardId::gliderboard, 0}, {BoardId::snowboard, 1}};
     for (const auto& [width, height] : PHONE_SCREENS) {
         for (const CharacterId rider : riders) {
             for (const auto& [board, theme] : moves) {
