@@ -357,8 +357,10 @@ void UIModelController::LateInFrame() {
     // A board picked on the board screen, or a theme of it, may give its rider a move that reaches higher than the
     // last fit left room for, or take one away.
     const auto boards = _cachedModelScreenDataEntries.find(Screen::Boards);
+    // So may one with a subtitle under its name, or one without after it.
     if (boards != _cachedModelScreenDataEntries.end() && boards->second->isModelActive() &&
-        MoveOf(MoveOnStage(*boards->second)) != _boardsMoveOnStage) {
+        (MoveOf(MoveOnStage(*boards->second)) != _boardsMoveOnStage ||
+         SubtitleShows(Screen::Boards) != _boardsSubtitleOnStage)) {
         FitModelToStage(*boards->second, Screen::Boards);
     }
 }
@@ -417,12 +419,25 @@ void UIModelController::FitModelToStage(ModelScreenData& data, ModelScreen scree
         return;
     }
     const Rect area = stage->LocalRect();
-    const Rect inSpace = Rect::Between(PointIn(*space, *stage, area.Min()), PointIn(*space, *stage, area.Max()));
+    Vec2 top = PointIn(*space, *stage, area.Max());
+    const bool subtitled = SubtitleShows(screen);
+    if (subtitled) {
+        const Ref<Widget> subtitle = _stageSubtitles.at(screen);
+        top.y = std::min(top.y, PointIn(*space, *subtitle, subtitle->LocalRect().Min()).y);
+    }
+    const Rect inSpace = Rect::Between(PointIn(*space, *stage, area.Min()), top);
     const MoveReach* move = screen == Screen::Boards ? MoveOnStage(data) : nullptr;
     StandModelOnStage(*holder, *model, inSpace, *reach, move);
     if (screen == Screen::Boards) {
         _boardsMoveOnStage = MoveOf(move);
+        _boardsSubtitleOnStage = subtitled;
     }
+}
+
+bool UIModelController::SubtitleShows(ModelScreen screen) const {
+    const auto found = _stageSubtitles.find(screen);
+    const Ref<Widget> subtitle = found != _stageSubtitles.end() ? found->second : Ref<Widget>();
+    return subtitle && subtitle->Enabled() && subtitle->Owner().IsActive();
 }
 
 void UIModelController::Init() {

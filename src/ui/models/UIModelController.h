@@ -151,8 +151,12 @@ public:
     /// The part of its screen where a model screen's model stands, which that screen registers as it initialises:
     /// each showing stands the model in the middle of the stage, on its bottom edge, and shrinks it where its arms,
     /// cap or board would leave the stage in any of its idles and tricks. It moves and scales the parent of the
-    /// screen's anchor, which the scene gives the screens that share that anchor alone.
-    void SetModelStage(ModelScreen screen, Ref<Widget> stage) { _modelStages[screen] = stage; }
+    /// screen's anchor, which the scene gives the screens that share that anchor alone. A line under the name, as a
+    /// board's subtitle, takes the stage's top down to its own bottom edge while it shows.
+    void SetModelStage(ModelScreen screen, Ref<Widget> stage, Ref<Widget> subtitle = {}) {
+        _modelStages[screen] = stage;
+        _stageSubtitles[screen] = subtitle;
+    }
 
     Ref<SceneObject> CharacterAnchor;
     Ref<SceneObject> GameOverAnchor;
@@ -179,6 +183,8 @@ private:
     void FitGameOverModel();
     /// Fits the screen's model onto the stage that its screen registered, if any.
     void FitModelToStage(ModelScreenData& data, ModelScreen screen);
+    /// The screen's subtitle is on show under its name, with text.
+    bool SubtitleShows(ModelScreen screen) const;
     Ref<SceneObject> _SetupModelAndActivateIt(CharacterId charId, int themeVersion, ModelScreen screen, bool cache);
     void SetupModelScreen(ModelScreenData& data, ModelScreen screen);
     /// Shows or hides the screen's cached model and its anchor.
@@ -216,11 +222,13 @@ private:
     Ref<SceneObject> _birthdayBoardPopupAnchor;
 
     std::map<ModelScreen, Ref<Widget>> _modelStages;
+    std::map<ModelScreen, Ref<Widget>> _stageSubtitles;
 
     float _gameOverModelOffset = 0;  ///< Units above the bottom elements, from the game-over screen.
     bool _gameOverFitDue = false;    ///< The screen's middle is laid out after it tells the offset.
     /// The board move that the board screen's rider was last fitted for: None when that was for the hop alone.
     BoardAbility _boardsMoveOnStage{};
+    bool _boardsSubtitleOnStage = false;  ///< The board screen's last fit took its stage's top down to the subtitle.
 };
 
 /// Fits the model anchor that it sits on to the device's form factor, each time it is enabled.

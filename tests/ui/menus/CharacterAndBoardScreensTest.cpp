@@ -616,21 +616,28 @@ TEST(CharacterScreen, APlainCharacterKeepsItsSizeAndATallHatStandsOnTheSameSpot)
 TEST(BoardScreen, EveryCapRidesUnderTheName) {
     const CharacterId riders[] = {CharacterId::lucy, CharacterId::easterSpecialCharacter01, CharacterId::elftricky,
                                   CharacterId::king};
+    // A plain board, and one whose subtitle ("Clockwork Special") stands under its name: the cap keeps under both.
+    const struct {
+        BoardId board;
+        const char* line;
+    } boards[] = {{BoardId::surfboard, "Frame/Name"}, {BoardId::jakBoard, "Frame/Limited"}};
     for (const auto& [width, height] : PHONE_SCREENS) {
         for (const CharacterId rider : riders) {
-            InFreshProcess([&] {
-                MeScreens me(width, height);
-                PlayerSave::SetCurrentCharacterId(rider);
-                me.CentreOn(BoardId::surfboard);
-                me.ui.controller->PushScreen(UIScreens::BOARD_SCREEN);
-                ASSERT_EQ(UIModelController::Instance()->GetActiveCharacterId(Screen::Boards), rider);
-                const float top = me.ModelReach(Screen::Boards, 2).Max().y;
-                const Rect name = me.Edges(UIScreens::BOARD_SCREEN, "Frame/Name");
-                const float unit = MeScreens::Units(
-                    *me.ui.controller->GetScreenFromCache(UIScreens::BOARD_SCREEN)->Node().Find("Frame"), 1);
-                EXPECT_LT(top, name.y) << EnumName(rider) << " at " << width << "x" << height << ": "
-                                       << (top - name.y) / unit << " units into the name";
-            });
+            for (const auto& [board, line] : boards) {
+                InFreshProcess([&] {
+                    MeScreens me(width, height);
+                    PlayerSave::SetCurrentCharacterId(rider);
+                    me.CentreOn(board);
+                    me.ui.controller->PushScreen(UIScreens::BOARD_SCREEN);
+                    ASSERT_EQ(UIModelController::Instance()->GetActiveCharacterId(Screen::Boards), rider);
+                    const float top = me.ModelReach(Screen::Boards, 2).Max().y;
+                    const Rect under = me.Edges(UIScreens::BOARD_SCREEN, line);
+                    const float unit = MeScreens::Units(
+                        *me.ui.controller->GetScreenFromCache(UIScreens::BOARD_SCREEN)->Node().Find("Frame"), 1);
+                    EXPECT_LT(top, under.y) << EnumName(rider) << " on " << EnumName(board) << " at " << width << "x"
+                                            << height << ": " << (top - under.y) / unit << " units into " << line;
+                });
+            }
         }
     }
 }

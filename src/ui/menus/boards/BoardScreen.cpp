@@ -128,7 +128,7 @@ std::vector<BoardId> BoardScreen::ListBoards() {
 
 void BoardScreen::Init() {
     if (const Ref<UIModelController> models = UIModelController::Instance(); models && _modelStage) {
-        models->SetModelStage(ModelScreen::Boards, _modelStage);
+        models->SetModelStage(ModelScreen::Boards, _modelStage, _themeLimitedLabel);
     }
     if (_boardSelectButtonPrefab && _centerAnchor) {
         const Ref<SceneObject> button = Instantiate(_boardSelectButtonPrefab, _centerAnchor->Node());
