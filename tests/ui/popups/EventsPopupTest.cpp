@@ -50,9 +50,10 @@ struct EventsPopupGame {
     }
 
     /// An event that began an hour ago and runs for a day, with further "[key] value" settings.
-    void Schedule(const std::string& type, const std::string& settings = "", std::int64_t id = 7) {
+    void Schedule(const std::string& type, const std::string& settings = "", std::int64_t id = 7,
+                  std::int64_t secondsLeft = 86400) {
         const std::string body = Format("[event_id] {0}\n[event_start] {1}\n[event_end] {2}\n[event_type] {3}\n{4}", id,
-                                        EventGame::Now() - 3600, EventGame::Now() + 86400, type, settings);
+                                        EventGame::Now() - 3600, EventGame::Now() + secondsLeft, type, settings);
         reply = {.code = WebReply::OK, .body = ToBytes(SettingsServer::Signed(body))};
         Info::OnlineSettings::instance().DownloadNow();
         ASSERT_TRUE(ui.scene.RunUntil([] { return !Info::OnlineSettings::instance().isDownloading(); }));
@@ -197,6 +198,43 @@ TEST(ZTEventsPopup, TheEventsCharacterStandsBelowTheTitles) {
                 EXPECT_LE(top, discTop) << where << ": the character reaches "
                                         << (top - discTop) * screens.root->UnitsPerPixel()
                                         << " units over the round picture";
+            });
+        }
+    }
+}
+
+// The countdown grows to the left from a fixed right edge: the longest that an event of up to a hundred days shows
+// must stay off the round picture.
+TEST(ZTEventsPopup, KeepsTheCountdownOffTheRoundPicture) {
+    const struct {
+        std::int64_t secondsLeft;
+        const char* shown;
+    } cases[] = {
+        {6 * 86400 + 13 * 3600 + 1800, "6d 13h"},
+        {23 * 3600 + 59 * 60 + 30, "23h 59m"},
+        {99 * 86400 + 23 * 3600 + 1800, "99d 23h"},
+    };
+    for (const auto& [width, height] : PHONE_SCREENS) {
+        for (const auto& [secondsLeft, shown] : cases) {
+            InFreshProcess([&] {
+                Display::SetSize(width, height);
+                EventsPopupGame game;
+                UIScreenController& screens = *game.ui.controller;
+                ASSERT_TRUE(StandMenuModelsIn(screens));
+                game.Schedule("CharacterDay", "[event_value] tricky", 7, secondsLeft);
+                const Ref<ZTEventsPopup> popup = game.Open();
+                ASSERT_TRUE(popup);
+                game.ui.scene.Step(5);
+                const Transform& slot = *popup->Node().Find("BGFill/TimerSlot");
+                const std::string where = Format("{0} at {1}x{2}", shown, width, height);
+                EXPECT_EQ(slot.Owner().GetAll<Label>(Reach::Subtree).front()->Text(), shown) << where;
+                const Rect pill =
+                    OnScreen(*slot.Owner().GetAll<Sprite>(Reach::Subtree).front(), *screens.Camera2DNormal);
+                const Rect disc = OnScreen(*popup->Node().Find("BGFill/TopAlign/Splat")->Owner().Get<Widget>(),
+                                           *screens.Camera2DNormal);
+                EXPECT_GE(pill.Min().x, disc.Max().x)
+                    << where << ": the countdown covers "
+                    << (disc.Max().x - pill.Min().x) * screens.root->UnitsPerPixel() << " units of the round picture";
             });
         }
     }
