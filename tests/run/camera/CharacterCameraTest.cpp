@@ -250,6 +250,33 @@ TEST(CharacterCamera, DipsUnderATunnelRoofUntilTheTunnelsEnd) {
     });
 }
 
+constexpr float COVER_STEP = 3;  ///< Her travel in a frame, under the covers.
+
+/// A covered station's volume, 60 wide and 400 long, from the ground up to its roof at `top`.
+Ref<BoxCollider> Cover(const char* name, float top) {
+    const Ref<BoxCollider> volume = Scene::Create(name).Add<BoxCollider>();
+    volume->Owner().SetTag("Zemlin");
+    volume->SetIsTrigger(true);
+    volume->SetSize({60, top, 400});
+    volume->SetCentre({0, top / 2, 0});
+    return volume;
+}
+
+/// Runs her on at the height `y` for `distance` from `z`, which it moves on, and answers the largest change of the
+/// camera's height in one frame.
+float RunOnUnderCovers(FollowCamera& rig, float& z, float y, float distance) {
+    float largestStep = 0;
+    float lastY = rig.Placed().y;
+    for (const float end = z + distance; z < end;) {
+        z += COVER_STEP;
+        rig.RunnerAt({0, y, z});
+        rig.scene.Step();
+        largestStep = std::max(largestStep, std::abs(rig.Placed().y - lastY));
+        lastY = rig.Placed().y;
+    }
+    return largestStep;
+}
+
 // The camera trails the runner by 33 along z, so it comes under a covered station's roof 33 after she does. Running on
 // a train roof, 30 up, the camera stands at 63; under a station roof that keeps it below 50 it sinks that far as it
 // comes under the roof, not in the frame in which she enters, and rises again once it has come out after her. Under
@@ -259,14 +286,9 @@ TEST(CharacterCamera, ComesUnderACoveredStationsRoofAndOutAgainWithoutAJump) {
         FollowCamera rig;
         rig.runner->Initialize();  // So that it hears of the roof from its trigger.
         rig.game->IsInGame.SetValue(true);
-        SceneObject& cover = Scene::Create("UnderCover");
-        cover.SetTag("Zemlin");
-        const Ref<BoxCollider> volume = cover.Add<BoxCollider>();
-        volume->SetIsTrigger(true);
-        volume->SetSize({60, 53, 400});
-        volume->SetCentre({0, 26.5f, 0});  // Its top at 53: the camera stays 3 below it.
+        const Ref<BoxCollider> volume = Cover("UnderCover", 53);  // The camera stays 3 below its roof.
         rig.runner->LastGroundedY = 30;
-        constexpr float STEP = 3;  // Her travel in a frame.
+        constexpr float STEP = COVER_STEP;
         float z = 1000;
         rig.RunnerAt({0, 30, z});
         rig.camera->SetCameraState(CharacterCamera::CameraState::DefaultRunning);
@@ -274,15 +296,8 @@ TEST(CharacterCamera, ComesUnderACoveredStationsRoofAndOutAgainWithoutAJump) {
         ASSERT_THAT(rig.Placed().y, FloatNear(63, NEAR));
 
         float largestStep = 0;
-        float lastY = rig.Placed().y;
         const auto run = [&](float distance) {
-            for (const float end = z + distance; z < end;) {
-                z += STEP;
-                rig.RunnerAt({0, 30, z});
-                rig.scene.Step();
-                largestStep = std::max(largestStep, std::abs(rig.Placed().y - lastY));
-                lastY = rig.Placed().y;
-            }
+            largestStep = std::max(largestStep, RunOnUnderCovers(rig, z, 30, distance));
         };
         rig.runner->OnCharacterTriggerEnter(*volume);
         ASSERT_TRUE(rig.runner->IsInsideZemlin());
@@ -311,32 +326,17 @@ TEST(CharacterCamera, GoesFromOneCoversRoofToTheNextsWithoutAJump) {
             FollowCamera rig;
             rig.runner->Initialize();
             rig.game->IsInGame.SetValue(true);
-            const auto cover = [](const char* name, float top) {
-                const Ref<BoxCollider> volume = Scene::Create(name).Add<BoxCollider>();
-                volume->Owner().SetTag("Zemlin");
-                volume->SetIsTrigger(true);
-                volume->SetSize({60, top, 400});
-                volume->SetCentre({0, top / 2, 0});
-                return volume;
-            };
-            const Ref<BoxCollider> first = cover("First", fromTop);
-            const Ref<BoxCollider> second = cover("Second", toTop);
+            const Ref<BoxCollider> first = Cover("First", fromTop);
+            const Ref<BoxCollider> second = Cover("Second", toTop);
             rig.runner->LastGroundedY = 40;  // Where the camera, 33 over her look target's 20, would stand at 73.
-            constexpr float STEP = 3;
+            constexpr float STEP = COVER_STEP;
             float z = 1000;
             rig.RunnerAt({0, 40, z});
             rig.camera->SetCameraState(CharacterCamera::CameraState::DefaultRunning);
             rig.scene.Run(1s);
             float largestStep = 0;
             const auto run = [&](float distance) {
-                float lastY = rig.Placed().y;
-                for (const float end = z + distance; z < end;) {
-                    z += STEP;
-                    rig.RunnerAt({0, 40, z});
-                    rig.scene.Step();
-                    largestStep = std::max(largestStep, std::abs(rig.Placed().y - lastY));
-                    lastY = rig.Placed().y;
-                }
+                largestStep = std::max(largestStep, RunOnUnderCovers(rig, z, 40, distance));
             };
             rig.runner->OnCharacterTriggerEnter(*first);
             run(99);

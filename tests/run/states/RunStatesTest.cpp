@@ -65,16 +65,22 @@ auto Cleared() {
 /// there go with the spans that they carry.
 constexpr float WIDEST_STRUCTURE = 130;
 
+/// A train car's model on `holder`: 14 wide, 29 high and 60 long, from its near end.
+Ref<MeshRenderer> AddTrainCarModel(SceneObject& holder) {
+    const Ref<Mesh> mesh = Mesh::Create();
+    const Vec3 corners[] = {{-7, 0, 0}, {7, 29, 60}};
+    mesh->SetPositions(corners);
+    const Ref<MeshRenderer> renderer = holder.Add<MeshRenderer>();
+    renderer->SetSharedMesh(mesh);
+    return renderer;
+}
+
 /// A parked car of a train in the lane at that world x, from that world z: 60 long, 29 high, drawn by a renderer of its
 /// own beside the box that the runner meets.
 Ref<MeshRenderer> ParkTrainCar(float x, float z) {
     SceneObject& car = Scene::Create("Train");
     car.Node().SetPosition({x, 0, z});
-    const Ref<Mesh> mesh = Mesh::Create();
-    const Vec3 corners[] = {{-7, 0, 0}, {7, 29, 60}};
-    mesh->SetPositions(corners);
-    const Ref<MeshRenderer> renderer = car.Add<MeshRenderer>();
-    renderer->SetSharedMesh(mesh);
+    const Ref<MeshRenderer> renderer = AddTrainCarModel(car);
     SceneObject& body = Scene::Create("Body");
     body.SetTag("HitTrain");
     body.Node().SetParent(Ref<Transform>(&car.Node()));
@@ -784,12 +790,7 @@ TEST(PogostickState, HidesOnlyTheOncomingTrainsThatSheMeetsUnderTheirRoofs) {
             anchor.SetActive(false);
             anchor.SetTag("HitMovingTrain");
             anchor.Node().SetPosition({start.x, 0, start.z + anchorAhead});
-            SceneObject& model = anchor.AddChild("Model");
-            const Ref<Mesh> mesh = Mesh::Create();
-            const Vec3 corners[] = {{-7, 0, 0}, {7, 29, 60}};
-            mesh->SetPositions(corners);
-            const Ref<MeshRenderer> car = model.Add<MeshRenderer>();
-            car->SetSharedMesh(mesh);
+            const Ref<MeshRenderer> car = AddTrainCarModel(anchor.AddChild("Model"));
             const Ref<TrackObject> inPlay = anchor.Add<TrackObject>();
             anchor.Add<BoxCollider>()->SetSize({14, 29, 60});
             Author(*anchor.Add<MovingTrain>(), {{"speed", 1.0f}, {"trainCount", 1.0f}});
