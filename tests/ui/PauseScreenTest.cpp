@@ -6,19 +6,24 @@
 #include <gtest/gtest.h>
 
 #include "../analytics/FlurryCalls.h"
+#include "GameInterface.h"
 #include "ads/AdLocations.h"
 #include "ads/AdSystemManager.h"
 #include "ads/AdsWorld.h"
 #include "analytics/Flurry.h"
 #include "data/texts/Strings.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
 #include "meta/missions/MissionsData.h"
 #include "meta/missions/MissionsManager.h"
+#include "meta/tournaments/TopRunRoot.h"
+#include "save/facades/EventsSave.h"
 #include "save/facades/InventorySave.h"
 #include "save/facades/PlayerSave.h"
 #include "support/FreshProcess.h"
@@ -31,6 +36,7 @@
 #include "ui/menus/challenges/MissionSetProgress.h"
 #include "ui/screens/pause/PauseScreen.h"
 #include "ui/screens/pause/ResumeButtonHelper.h"
+#include "ui/tournaments/FakeTournamentManager.h"
 
 namespace zemlin {
 namespace {
@@ -532,6 +538,72 @@ TEST(PauseScreen, FinishingASetWhilePausedSlidesTheNextSetIn) {
             EXPECT_EQ(cell->Node().LocalPosition().x, 0);
             EXPECT_FALSE(cell->hasSkippedMission());
         }
+    });
+}
+
+// The tournament's medals.
+
+TEST(PauseScreen, StandsTheFourTournamentMedalsOverItsTournamentCardOnceTodaysWordIsFound) {
+    InFreshProcess([] {
+        GameInterface ui;
+        const Ref<UIModelController> models = StandMenuModelsIn(*ui.controller);
+        ASSERT_TRUE(models && models->PauseScreenAnchor);
+        TopRunRoot::SetManager(MakeShared<FakeTournamentManager>(std::vector<int>{10000, 5000, 2000, 1000, 500},
+                                                                 std::vector<int>{}, 1200));
+        EventsSave::SetWordHuntDailyWord("ROOF");
+        EventsSave::SetWordHuntUnlockedMask(IntMask(0b1111));
+        // Over a run, with the interface's cameras, as the pause button brings it in.
+        const Ref<PauseScreen> pause =
+            Instantiate(Resources::Load<SceneObject>("Prefabs/Screens/PauseUI"), Ref<Transform>(&ui.controller->Node()))
+                ->Get<PauseScreen>();
+        ASSERT_TRUE(pause);
+        pause->Init();
+        pause->Show();
+        ui.scene.Step(2);
+        const Ref<Transform> card = pause->Node().Find("Guide/TopRun");
+        ASSERT_TRUE(card && card->Owner().IsActive()) << "the tournament takes the found word's place";
+        // On the screen, in pixels: a widget through the interface's camera, a model through the menus' camera.
+        const Camera& interface = *ui.controller->Camera2DNormal;
+        const Camera& stage = *ui.controller->Camera3D;
+        const auto onScreen = [](const Camera& camera, Vec3 low, Vec3 high) {
+            const Vec3 a = camera.WorldToScreen(low);
+            const Vec3 b = camera.WorldToScreen(high);
+            return Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(a.x - b.x), std::abs(a.y - b.y)};
+        };
+        const auto widget = [&](std::string_view path) {
+            const Ref<Transform> found = path.empty() ? card : card->Find(path);
+            EXPECT_TRUE(found) << path;
+            const auto corners = AnchoredRect::On(found ? *found : *card)->WorldCorners();
+            return onScreen(interface, corners[0], corners[2]);
+        };
+        const Rect whole = widget("");
+        const Rect texts[] = {widget("Title"), widget("Subtitle"), widget("Flag"), widget("Info")};
+        EXPECT_FALSE(texts[1].Overlaps(texts[3])) << "the country's name and the week's line";
+
+        const std::vector<Transform*> medals = models->PauseScreenAnchor->Node().Children();
+        ASSERT_EQ(medals.size(), 4u);
+        const char* names[] = {"TopRunMedal1", "TopRunMedal2", "TopRunMedal3", "TopRunMedal4"};
+        for (int medal = 0; medal < 4; ++medal) {
+            const Transform& node = *medals[medal];
+            EXPECT_THAT(node.Owner().Name(), testing::HasSubstr(names[medal])) << "diamond, gold, silver, bronze";
+            EXPECT_FLOAT_EQ(node.LocalScale().x, PauseScreen::MEDALS[medal].scale) << names[medal];
+            const Ref<Renderer> drawn = node.Owner().Get<Renderer>();
+            ASSERT_TRUE(drawn) << names[medal];
+            EXPECT_TRUE(stage.Sees(node.Owner().Layer())) << names[medal] << ": drawn by the menus' camera";
+            const Rect looks = onScreen(stage, drawn->WorldBounds().Min(), drawn->WorldBounds().Max());
+            EXPECT_GT(looks.width, 8) << names[medal] << ": big enough to tell apart";
+            EXPECT_GE(looks.x, whole.x) << names[medal];
+            EXPECT_GE(looks.y, whole.y) << names[medal];
+            EXPECT_LE(looks.Max().x, whole.Max().x) << names[medal];
+            EXPECT_LE(looks.Max().y, whole.Max().y) << names[medal];
+            for (const Rect& text : texts) {
+                EXPECT_FALSE(looks.Overlaps(text)) << names[medal] << " covers a text";
+            }
+        }
+
+        pause->Hide();
+        ui.scene.Step();
+        EXPECT_TRUE(models->PauseScreenAnchor->Node().Children().empty()) << "the medals leave with the screen";
     });
 }
 

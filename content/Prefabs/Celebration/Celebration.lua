@@ -237,14 +237,22 @@ end
 
 local MEDALS = { { palette.push, palette.royale }, { GOLD, GOLD_DARK }, { palette.smoke, palette.slate },
   { palette.timber, palette.brick } }
-for rank, colors in ipairs(MEDALS) do
-  local name = "TopRunMedal" .. rank
-  made["Prefabs/Celebration/" .. name] = model(name, facing_the_camera_turned_round({
+local function medal(colors)
+  return {
     prizes.disc(2.8, colors[1], colors[2]),
     prizes.star(1.4, palette.white),
     shapes.box { size = { 1.2, 2.4, 0.2 }, at = { -0.8, 3.4, 0.4 }, turn = { 0, 0, 15 }, color = palette.ruby },
     shapes.box { size = { 1.2, 2.4, 0.2 }, at = { 0.8, 3.4, 0.4 }, turn = { 0, 0, -15 }, color = palette.boston },
-  }))
+  }
+end
+-- The pause screen fans the same four out over its tournament card, at about a third of the size, so that the
+-- diamond, the largest, is about 18 units across there.
+local PAUSE_MEDAL_SCALE = 0.3
+for rank, colors in ipairs(MEDALS) do
+  local name = "TopRunMedal" .. rank
+  made["Prefabs/Celebration/" .. name] = model(name, facing_the_camera_turned_round(medal(colors)))
+  made["Prefabs/Celebration/" .. name .. "Small"] = model(name .. "Small",
+    facing_the_camera_turned_round(shapes.group { scale = PAUSE_MEDAL_SCALE, medal(colors) }))
 end
 -- The badge comes to rest lower than a medal, whose ribbon needs the room above: it stands a little above its
 -- middle, so that it ends over the result's title rather than on it.

@@ -53,16 +53,22 @@ local daily = ui.card "DailyChallenge" { size = { 320 - 2 * SIDE, DAILY_HEIGHT }
   reward,
 }
 
+-- The week's medals fan out from the guide, up to the left and down to the right, over the card's right third: the
+-- texts keep to the left of them, the country's flag beside its name.
+local MEDALS_AT = { 232, 16 }
 local topRun = ui.card "TopRun" { size = { 320 - 2 * SIDE, DAILY_HEIGHT }, pin = "Top", at = { 0, -TOP },
   color = palette.cloud, depth = 2, active = false,
   heading("Title", "Top Run", -8),
-  subheading("Subtitle", "", -31),
-  ui.sprite "Flag" { sprite = "", size = { 28, 20 }, pin = "TopRight", at = { -14, -12 }, depth = 3 },
-  ui.box "Info" { size = { 180, 20 }, pin = "BottomLeft", at = { 14, 10 }, HorizontalLayout { padding = 8 },
-    ui.label "Week" { style = "text", fontSize = 13, text = "", depth = 3 },
-    ui.label "DaysLeft" { style = "note", text = "", depth = 3 },
+  ui.sprite "Flag" { sprite = "", size = { 20, 14 }, pin = "TopLeft", at = { 14, -32 }, depth = 3 },
+  ui.label "Subtitle" { style = "note", text = "", size = { 82, 16 }, pin = "TopLeft", at = { 38, -31 }, maxLines = 1,
+    alignment = "Left", color = palette.peacock, depth = 3 },
+  -- Sized, so that the longer languages shrink before they reach the silver medal.
+  ui.box "Info" { size = { 132, 16 }, pin = "TopLeft", at = { 124, -31 }, HorizontalLayout { padding = 6 },
+    ui.label "Week" { style = "text", fontSize = 13, text = "", size = { 60, 16 }, maxLines = 1, alignment = "Left",
+      depth = 3 },
+    ui.label "DaysLeft" { style = "note", text = "", size = { 66, 16 }, maxLines = 1, alignment = "Left", depth = 3 },
   },
-  ui.sprite "MedalGuide" { sprite = "", size = { 40, 40 }, pin = "BottomRight", at = { -70, 20 } },
+  ui.sprite "MedalGuide" { sprite = "", size = { 2, 2 }, pin = "BottomLeft", at = MEDALS_AT },
 }
 
 -- The cells draw on a panel of their own, over the missions' card, so that their parts keep their own depths.
@@ -118,6 +124,9 @@ return object "PauseUI" { layer = "2DGUI", Panel { depth = 5 },
     _countryFlag = ref("TopRun/Flag", Sprite),
     _topRunLayout = ref("TopRun/Info", HorizontalLayout),
     _medalGuide = ref("TopRun/MedalGuide", Sprite),
+    -- The result's medals, diamond to bronze, made small: the screen turns them to face the player, as the result does.
+    _medalPrefabs = { "Prefabs/Celebration/TopRunMedal1Small", "Prefabs/Celebration/TopRunMedal2Small",
+      "Prefabs/Celebration/TopRunMedal3Small", "Prefabs/Celebration/TopRunMedal4Small" },
     _missionTitle = ref("Missions/Title", Label),
     _missionSubtitle = ref("Missions/Subtitle", Label),
     _missionSetProgressSlot = ref("Missions/ProgressSlot", Transform),

@@ -15,6 +15,7 @@
 #include "engine/widgets/Sprite.h"
 #include "foundation/application/SafeArea.h"
 #include "foundation/frames/CoroutineUtil.h"
+#include "foundation/scene/SceneObjectUtil.h"
 #include "foundation/text/DisplayText.h"
 #include "foundation/time/CDateTime.h"
 #include "meta/hunts/WordHuntManager.h"
@@ -271,6 +272,10 @@ void PauseScreen::Add3DModels() {
         Ref<SceneObject>& object = _topRunMedals[medal];
         if (!object) {
             object = Instantiate(_medalPrefabs[medal], anchor ? Ref<Transform>(&anchor->Node()) : Ref<Transform>());
+            // A medal model is made for the result's stage: the menus' camera draws only its anchor's layer.
+            if (anchor) {
+                SetLayerRecursively(*object, anchor->Layer());
+            }
         }
         object->SetActive(true);
         Transform& node = object->Node();
