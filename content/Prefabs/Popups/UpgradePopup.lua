@@ -12,7 +12,9 @@ return popups.popup "UpgradePopup" { size = "Large", height = HEIGHT,
   },
   ui.label "Title" { style = "heading", text = "Boosts", size = { WIDTH - 90, 30 }, maxLines = 1, pin = "Top",
     at = { 0, -16 } },
-  ui.well "Well" { size = LIST, pin = "Top", at = { 0, -54 }, ScrollGrip { pane = ref("List", ScrollPane) },
+  -- It takes touches, so that a drag that starts on a row's picture or words, or between rows, scrolls the list.
+  ui.well "Well" { size = LIST, pin = "Top", at = { 0, -54 }, touch = true,
+    ScrollGrip { pane = ref("List", ScrollPane) },
     object "List" { Panel { clips = true, clipSize = { LIST[1] - 4, LIST[2] - 6 }, depth = 22 },
       ScrollPane { axes = "Vertical" },
       -- The rows hang from the top of the clip. They are the upgrade screen's, a little wider than this list, so

@@ -6,11 +6,12 @@ local TAB_WIDTH, TAB_HEIGHT = 96, 34
 local TABS_TOP = 36  -- Under the top bar.
 local BOTTOM_ROW = 56
 
--- A tab: its bright face while it is open, a paler one while it is not, and a badge for news.
+-- A tab: while it is open, a card of the same face and rim as the card that it opens; a paler one while it is not;
+-- and a badge for news.
 local function tab(name, x, icon, handler, badge)
   return ui.box(name) { size = { TAB_WIDTH, TAB_HEIGHT }, at = { x, 0 }, touch = true,
     Button { onClick = { call(SCREEN, handler) } },
-    ui.rounded "Active" { radius = 10, color = palette.cloud, inset = 0,
+    ui.card "Active" { color = palette.cloud, inset = 0,
       ui.sprite "Icon" { sprite = icon, size = { 22, 22 }, color = palette.midnight },
     },
     ui.rounded "Inactive" { radius = 10, color = palette.fade(palette.ocean, 0.8), inset = { 0, 3, 0, 0 },

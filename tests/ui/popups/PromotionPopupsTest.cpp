@@ -8,9 +8,11 @@
 #include "data/catalogues/Upgrades.h"
 #include "data/colors/GlobalColorsGenerated.h"
 #include "engine/assets/Resources.h"
+#include "engine/input/InputFeed.h"
 #include "engine/math/VectorMath.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
+#include "engine/render/Display.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/HeadlessContext.h"
 #include "engine/render/Image.h"
@@ -18,6 +20,7 @@
 #include "engine/runtime/text/Format.h"
 #include "engine/runtime/time/WallClock.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/Widget.h"
@@ -30,6 +33,7 @@
 #include "save/ownership/CharacterManager.h"
 #include "support/CapturedConsole.h"
 #include "support/FreshProcess.h"
+#include "support/Screens.h"
 #include "ui/UIScreens.h"
 #include "ui/colors/ColorData.h"
 #include "ui/menus/boards/BoardSelectButton.h"
@@ -130,6 +134,44 @@ TEST(UpgradePopup, ListsEveryUpgradeOnceWithItsSpacers) {
         EXPECT_EQ(popup->upgradeContainers()[0], first);
         EXPECT_EQ(Names(list), rows + "Spacer5");
     });
+}
+
+// A finger that drags the list up brings the last row into the well, whole, on every phone: the rows below the first
+// four are only reached that way.
+TEST(UpgradePopup, AFingerScrollsTheListToItsLastRowWhole) {
+    for (const auto& [width, height] : PHONE_SCREENS) {
+        InFreshProcess([&] {
+            Display::SetSize(width, height);
+            ShippedPopups ui;
+            const Ref<UpgradePopup> popup = ui.Push<UpgradePopup>(UIScreens::UPGRADE_POPUP);
+            ASSERT_TRUE(popup);
+            ui.scene.Step(3);
+            const Ref<Transform> well = popup->Node().Find("BGFill/Well");
+            ASSERT_TRUE(well);
+            const Widget& last = *popup->upgradeContainers().back()->Owner().Get<Widget>();
+            const auto lastFoot = [&] { return AnchoredRect::On(last.Owner().Node())->WorldCorners()[0].y; };
+            const float wellFoot = AnchoredRect::On(*well)->WorldCorners()[0].y;
+            const float wellTop = AnchoredRect::On(*well)->WorldCorners()[2].y;
+            ASSERT_LT(lastFoot(), wellFoot) << width << "x" << height << ": the last row starts out of sight";
+            const Vec2 finger = Display::Size() * 0.5f;
+            const Vec2 reach(0, Display::Size().y * 0.3f);
+            constexpr int FRAMES = 30;
+            for (int drag = 0; drag < 4; ++drag) {
+                InputFeed::Press(finger);
+                ui.scene.Step();
+                for (int frame = 1; frame <= FRAMES; ++frame) {
+                    InputFeed::Move(finger + reach * (static_cast<float>(frame) / FRAMES));
+                    ui.scene.Step();
+                }
+                InputFeed::Lift(finger + reach);
+                ui.scene.Step(10);
+            }
+            ui.scene.Step(120);
+            const float lastTop = AnchoredRect::On(last.Owner().Node())->WorldCorners()[2].y;
+            EXPECT_GE(lastFoot(), wellFoot) << width << "x" << height;
+            EXPECT_LE(lastTop, wellTop) << width << "x" << height;
+        });
+    }
 }
 
 // The anchor is placed for a root 480 high; other roots scale it by 480 / height and move it so that it keeps its

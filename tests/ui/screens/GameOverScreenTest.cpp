@@ -17,6 +17,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "foundation/GameHooks.h"
 #include "foundation/application/SafeArea.h"
 #include "meta/rewards/RewardManager.h"
@@ -239,6 +240,43 @@ TEST(GameOverScreen, EachTabKeepsItsContentBetweenTheTabsAndTheButtons) {
             EXPECT_TRUE(within(tournament->Node())) << "tournament, " << width << "x" << height;
         });
     }
+}
+
+// The open tab is drawn as the card that it opens, face and rim, so that it reads as a tab on the notebook as the
+// closed ones do, and not as a bare icon.
+TEST(GameOverScreen, TheOpenTabWearsTheCardThatItOpens) {
+    InFreshProcess([] {
+        FinishedRun run;
+        run.EndThroughTheCelebration();
+        run.scene.Step();
+        const Ref<GameOverScreen> screen = run.Screen();
+        const auto sprite = [&](const std::string& path) {
+            const Ref<Transform> found = screen->Node().Find(path);
+            return found ? found->Owner().Get<Sprite>() : Ref<Sprite>();
+        };
+        const struct {
+            const char* tab;
+            void (GameOverScreen::*open)();
+            const char* card;
+        } cases[] = {
+            {"ResultTab", &GameOverScreen::GameOverTabTapped, "TabArea/GameOverContent/ScoreCard"},
+            {"LeaderboardTab", &GameOverScreen::LeaderboardTabTapped,
+             "TabArea/LeaderboardContent/GameOverLeaderboardContent/Board"},
+            {"TopRunTab", &GameOverScreen::TopRunTabTapped, "TabArea/TopRunContent/GameOverTopRunContent/Board"},
+        };
+        for (const auto& [tab, open, cardPath] : cases) {
+            (screen.Get()->*open)();
+            run.scene.Step(2);
+            const std::string base = std::string("TopContainer/") + tab;
+            const Ref<Sprite> face = sprite(base + "/Active");
+            ASSERT_TRUE(face) << tab;
+            EXPECT_TRUE(face->Owner().IsActive()) << tab;
+            const Ref<Sprite> card = sprite(cardPath);
+            ASSERT_TRUE(card) << tab;
+            EXPECT_EQ(face->SpriteName(), card->SpriteName()) << tab;
+            EXPECT_EQ(face->GetColor(), card->GetColor()) << tab;
+        }
+    });
 }
 
 TEST(GameOverScreen, TheFriendsListStandsAboveTheCoinBonusOfferOnATallScreen) {

@@ -146,5 +146,23 @@ TEST(RankHeader, NamesTheMedalRanksAndShowsTheBestScoreBelowTheTop) {
     });
 }
 
+// A shape drawn over the band leaves its rim across the band as a thin line: the header's other shapes lie under it.
+TEST(RankHeader, DrawsNoOtherShapeOverItsBand) {
+    InFreshProcess([] {
+        TestScene scene;
+        const Ref<RankHeader> header = scene.Spawn<RankHeader>("Prefabs/Screens/TopRun/TopRunRankHeader");
+        const Ref<Sprite> band = header->Node().Find("Band")->Owner().Get<Sprite>();
+        ASSERT_TRUE(band);
+        int others = 0;
+        for (const Ref<Sprite>& shape : header->Owner().GetAll<Sprite>(Reach::Subtree, Inactive::Include)) {
+            if (shape != band) {
+                ++others;
+                EXPECT_LT(shape->Depth(), band->Depth()) << shape->Owner().Name();
+            }
+        }
+        EXPECT_GT(others, 0) << "the corners' shape is there to be checked";
+    });
+}
+
 }  // namespace
 }  // namespace zemlin
