@@ -710,6 +710,7 @@ void GameOverScreen::WatchedDoubleCoinsVideo() {
     const int payout = DoubleUpPayout(coins, DoubleCoinsVideo::payoutCap());
     SetTopBarCoinsLock(true);
     InventorySave::IncreaseCoins(payout, COIN_SOURCE_DOUBLE_COINS);
+    SaveManager::Save();  // Watched to its end, the video has earned the bonus: nothing may take it back.
     _hasDoubledCoinsThisRun = true;
     if (_doubleUpPanel) {
         _doubleUpPanel->Owner().SetActive(false);
