@@ -58,24 +58,52 @@ function letters.shapes(char, options)
   return parts
 end
 
--- A word in the same capitals for a picture: one rounded bar for every run of cells, each letter `cell` units a cell
--- and a cell apart, centred on `centre` = { x, y }.
-function letters.svg_word(word, centre, cell, fill)
-  local parts = {}
+-- A word in the same capitals for a picture, each letter `cell` units a cell and a cell apart, centred on `centre` =
+-- { x, y }. Neighbouring cells are joined by a round-ended stroke a cell wide, across, down and aslant where no
+-- straight neighbour joins them already, so that a letter reads as pen strokes rather than as a grid of dots. With
+-- `grow`, every stroke reaches that much further on each side, as an outline drawn under the word does.
+function letters.svg_word(word, centre, cell, fill, grow)
   local left = centre[1] - (#word * (SIZE + 1) - 1) * cell / 2
   local top = centre[2] - SIZE * cell / 2
+  local d = {}
   for index = 1, #word do
     local char = word:sub(index, index)
     local rows = assert(FONT[char], "There is no block letter '" .. char .. "'.")
+    local function filled(row, column)
+      local line = rows[row]
+      return line ~= nil and column >= 1 and column <= SIZE and line:sub(column, column) == "#"
+    end
     local x0 = left + (index - 1) * (SIZE + 1) * cell
-    for row, line in ipairs(rows) do
-      for first, last in line:gmatch "()#+()" do
-        parts[#parts + 1] = svg.rect { x = x0 + (first - 1) * cell, y = top + (row - 1) * cell,
-          width = (last - first) * cell, height = cell, rx = cell * 0.4, fill = fill }
+    local function at(row, column)
+      return string.format("%.3f %.3f", x0 + (column - 0.5) * cell, top + (row - 0.5) * cell)
+    end
+    for row = 1, SIZE do
+      for column = 1, SIZE do
+        if filled(row, column) then
+          local joined = false
+          local function join(r, c)
+            d[#d + 1] = "M" .. at(row, column) .. " L" .. at(r, c)
+            joined = true
+          end
+          if filled(row, column + 1) then join(row, column + 1) end
+          if filled(row + 1, column) then join(row + 1, column) end
+          for _, side in ipairs { -1, 1 } do
+            if filled(row + 1, column + side) and not filled(row, column + side) and not filled(row + 1, column) then
+              join(row + 1, column + side)
+            end
+          end
+          local alone = not (joined or filled(row, column - 1) or filled(row - 1, column)
+            or (filled(row - 1, column - 1) and not filled(row - 1, column) and not filled(row, column - 1))
+            or (filled(row - 1, column + 1) and not filled(row - 1, column) and not filled(row, column + 1)))
+          if alone then
+            d[#d + 1] = "M" .. at(row, column) .. " l0.001 0"
+          end
+        end
       end
     end
   end
-  return svg.g(parts)
+  return svg.path { d = table.concat(d, " "), fill = "none", stroke = fill, stroke_width = cell + 2 * (grow or 0),
+    stroke_linecap = "round", stroke_linejoin = "round" }
 end
 
 function letters.mesh(char, options)

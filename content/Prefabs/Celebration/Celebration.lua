@@ -214,7 +214,8 @@ local made = {
   ["Prefabs/Celebration/CanBronze"] = can("CanBronze", palette.timber, palette.brick),
   ["Prefabs/Celebration/CanSilver"] = can("CanSilver", palette.smoke, palette.slate),
   ["Prefabs/Celebration/CanGold"] = can("CanGold", GOLD, GOLD_DARK),
-  ["Prefabs/Celebration/CanDiamond"] = can("CanDiamond", palette.sky, palette.smurf),
+  -- A mid blue, as the diamond medal's: the stage's light bleaches a pale blue to silver.
+  ["Prefabs/Celebration/CanDiamond"] = can("CanDiamond", palette.push, palette.royale),
 
 }
 
@@ -227,8 +228,7 @@ for character, color in pairs(TOKEN_COLORS) do
 end
 
 -- The tournament's medals, for ranks 1 to 4 (diamond, gold, silver and bronze, in the colours of the award cans of
--- those tiers; the diamond a deeper blue than its can, as its picture in the lists is, since the stage's light
--- bleaches a pale blue to silver), and the badge of any rank below. The popup turns both half round about y to start with and spins a
+-- those tiers), and the badge of any rank below. The popup turns both half round about y to start with and spins a
 -- medal by whole turns, so each comes to rest with its back to where a prize faces: each is built facing the camera
 -- and turned back by that half turn, so that its star or tick and its rim face the player, its ribbon behind it.
 local function facing_the_camera_turned_round(parts)

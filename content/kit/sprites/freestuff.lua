@@ -14,15 +14,18 @@ local function white(d, width)
     stroke_linejoin = "round" }
 end
 
--- A wide plate with a mark on the left and the studio's name in block capitals, over a drop in the rim's colour.
+-- A wide plate with a mark on the left and the studio's name in white block capitals, outlined and dropped in a dark
+-- shade of the rim's colour so that the name reads on the plate's bright fill.
 local function studio(fill, rim, mark, name)
   local cell = math.min(2.4, 56 / (#name * 6 - 1))
+  local shade = palette.darker(rim, 0.3)
   return svg.document { 96, 32,
     svg.rect { x = 2, y = 4, width = 92, height = 26, rx = 13, fill = palette.darker(rim, 0.3) },
     svg.rect { x = 2, y = 2, width = 92, height = 26, rx = 13, fill = fill, stroke = rim, stroke_width = 2 },
     svg.circle { cx = 16, cy = 15, r = 9, fill = palette.white },
     mark,
-    letters.svg_word(name, { 59, 16.2 }, cell, palette.darker(rim, 0.3)),
+    letters.svg_word(name, { 59, 16.4 }, cell, shade, cell * 0.45),
+    letters.svg_word(name, { 59, 15 }, cell, shade, cell * 0.45),
     letters.svg_word(name, { 59, 15 }, cell, palette.white),
   }
 end

@@ -7,6 +7,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/MotionClip.h"
 #include "engine/assets/Resources.h"
+#include "engine/math/Geometry.h"
 #include "engine/render/effects/ParticleEmitter.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -126,6 +127,47 @@ TEST(Revive, TheLightBurstsBehindTheRunnerAndStaysOutOfTheCamerasNearSpace) {
     const float reach = settings.startSpeed.most * settings.lifetime.most;
     const float nearest = glm::length(light->Position() - eye.Position()) - reach;
     EXPECT_GT(nearest, glm::length(middle - eye.Position()) / 2);
+}
+
+// Played, the burst spreads round her like rays, wider than she stands tall, so that it reads past her outline; and no
+// spark, streak and all, comes nearer the camera than she stands, measured along the way the camera looks (a spark
+// faces the camera, so its size adds nothing that way).
+TEST(Revive, TheLightSpreadsWiderThanTheRunnerWithoutComingNearerTheCameraThanHer) {
+    TestScene scene;
+    const Ref<SceneObject> rig = scene.Spawn("Prefabs/Game/CameraRig");
+    const Transform& eye = *rig->Node().Find("Main Camera");
+    const Ref<Transform> light = eye.Find("ReviveLight");
+    ASSERT_TRUE(light);
+    const Ref<ParticleEmitter> sparks = light->Owner().GetInChildren<ParticleEmitter>(Inactive::Include);
+    ASSERT_TRUE(sparks);
+    light->Owner().SetActive(true);
+    sparks->Play();
+
+    constexpr float HEIGHT = 10;
+    const Vec3 middle{0, HEIGHT / 2, 0};
+    const Vec3 ahead = glm::normalize(Vec3(eye.LocalToWorld() * Vec4(0, 0, 1, 0)));
+    const float herDepth = glm::dot(middle - eye.Position(), ahead);
+    float widest = 0;
+    float nearest = 1000;
+    int frames = 0;
+    for (; frames < 120 && sparks->IsPlaying(); ++frames) {
+        scene.Step();
+        const Mat4 toWorld = sparks->Node().LocalToWorld();
+        float left = 1000, right = -1000;
+        for (const Particle& spark : sparks->Particles()) {
+            const Vec3 at = toWorld * Vec4(spark.position, 1);
+            const Vec3 streak = Vec3(toWorld * Vec4(spark.velocity, 0)) * sparks->Settings().stretch;
+            const float reach = spark.size + glm::length(streak);
+            left = std::min(left, at.x - reach);
+            right = std::max(right, at.x + reach);
+            nearest = std::min(nearest, glm::dot(at - eye.Position(), ahead) - std::abs(glm::dot(streak, ahead)));
+        }
+        widest = std::max(widest, right - left);
+    }
+    EXPECT_GT(frames, 1);
+    EXPECT_FALSE(sparks->IsPlaying()) << "a burst, not a stream";
+    EXPECT_GE(widest, 2 * HEIGHT);
+    EXPECT_GE(nearest, herDepth);
 }
 
 }  // namespace

@@ -1140,6 +1140,33 @@ TEST(CelebrationPopupTemplate, EveryTournamentMedalLooksUnlikeTheOthers) {
     });
 }
 
+// The award cans too are told apart by their colour, and a pale blue diamond can reads as silver under the stage's
+// light. Gold and bronze are the closest pair of cans that still reads apart: no other pair may lie closer.
+TEST(CelebrationPopupTemplate, EveryAwardCanLooksUnlikeTheOthers) {
+    InFreshProcess([] {
+        TestScene scene;
+        const Ref<CelebrationPopup> popup = CelebrationTemplate();
+        ASSERT_TRUE(popup);
+        const Ref<SceneObject> cans[] = {popup->rewardDiamondCan, popup->rewardGoldCan, popup->rewardSilverCan,
+                                         popup->rewardBronzeCan};
+        std::vector<Vec3> colours;
+        for (const Ref<SceneObject>& can : cans) {
+            ASSERT_TRUE(can);
+            colours.push_back(LookOf(*can, Quat(1, 0, 0, 0)).colour);
+        }
+        constexpr std::size_t GOLD = 1, BRONZE = 3;
+        const float apart = glm::length(colours[GOLD] - colours[BRONZE]);
+        for (std::size_t one = 0; one < colours.size(); ++one) {
+            for (std::size_t other = one + 1; other < colours.size(); ++other) {
+                if (one != GOLD || other != BRONZE) {
+                    EXPECT_GE(glm::length(colours[one] - colours[other]), apart)
+                        << cans[one]->Name() << " looks like " << cans[other]->Name();
+                }
+            }
+        }
+    });
+}
+
 // The weekly hunt's stripes fall at the top of their panel's order, so what must stay readable over them, the header's
 // letters, the token counter and the buttons, lies on a panel that is drawn after theirs.
 TEST(CelebrationPopupTemplate, TheWeeklyHuntStripesFallBehindTheHeaderTheCounterAndTheButtons) {

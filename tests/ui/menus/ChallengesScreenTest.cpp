@@ -258,6 +258,47 @@ TEST(DailyChallengePage, MarksTheStreakOnItsFiveDays) {
     });
 }
 
+// A day's coin stands at its amount, the pair centred in the cell, whatever the amount and the language.
+TEST(DailyChallengePage, KeepsEachDaysCoinBesideItsAmount) {
+    InFreshProcess([] {
+        Challenges challenges;
+        const Ref<DailyChallengePage> page = challenges.screen->PageAt(0)->Owner().Get<DailyChallengePage>();
+        ASSERT_EQ(page->dayHelpers().size(), 5u);
+        const auto printed = [](const Transform& node) {
+            const Ref<Label> label = node.Owner().Get<Label>();
+            const Rect rect = label->LocalRect();
+            const Vec2 size = label->PrintedSize();
+            return Rect::Between(rect.Centre() - size / 2.0f, rect.Centre() + size / 2.0f)
+                .Transformed(node.LocalToWorld());
+        };
+        int coinDays = 0;
+        for (const Strings::StringsLanguage& language : Strings::languages()) {
+            Strings::SetLanguage(&language);
+            for (std::size_t day = 0; day < 4; ++day) {
+                const Ref<SceneObject> cell(&page->dayHelpers()[day]->Owner());
+                cell->Get<RegularDayHelper>()->Init();
+                const std::string where = language.resourcesPath + " day " + std::to_string(day + 1);
+                const auto corners = AnchoredRect::On(cell->Node())->WorldCorners();
+                const Rect box = Rect::Between(Vec2(corners[0]), Vec2(corners[2]));
+                const Rect amount = printed(*cell->Node().Find("Reward/Amount"));
+                EXPECT_GE(amount.x, box.x) << where;
+                EXPECT_LE(amount.Max().x, box.Max().x) << where;
+                if (!Active(cell, "Reward/Coin")) {
+                    EXPECT_NEAR(amount.Centre().x, box.Centre().x, 1.0f) << where;
+                    continue;
+                }
+                ++coinDays;
+                const Rect coin = Edges(cell->Node(), "Reward/Coin");
+                const float unit = coin.width / 12;  // the coin is 12 units wide
+                EXPECT_GE(amount.x - coin.Max().x, 0.0f) << where;
+                EXPECT_LE(amount.x - coin.Max().x, 3 * unit) << where;
+                EXPECT_NEAR((coin.x + amount.Max().x) / 2, box.Centre().x, unit) << where;
+            }
+        }
+        EXPECT_GT(coinDays, 0);
+    });
+}
+
 // A 3:4 screen leaves the pages less room than a phone does; what lies at their bottom stays above the page buttons,
 // under what stands above it.
 TEST(ChallengesScreen, KeepsEachPagesLowestCardAboveThePageButtons) {

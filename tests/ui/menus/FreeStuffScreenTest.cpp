@@ -30,6 +30,7 @@
 #include "save/facades/PlayerSave.h"
 #include "save/facades/UserSave.h"
 #include "save/store/SaveManager.h"
+#include "support/Contrast.h"
 #include "support/FreshProcess.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
@@ -414,6 +415,51 @@ TEST(FreeStuffCells, GlowBehindTheirPrizesWithoutAnEdge) {
         EXPECT_GT(alpha(middle), alpha(middle - picture->width / 8)) << prefab << ": fades from its middle";
         EXPECT_LT(alpha(0), 8) << prefab << ": clear at its rim";
         EXPECT_LT(alpha(picture->width - 1), 8) << prefab << ": clear at its rim";
+    }
+}
+
+// The studios' plates name them in white capitals: the ground that meets each capital's edge is dark enough that the
+// name reads, on either plate's colour.
+TEST(FreeStuffCells, TheStudiosNamesReadOnTheirPlates) {
+    const Ref<SpriteAtlas> atlas = Resources::Load<SpriteAtlas>("Interface/Atlas");
+    ASSERT_TRUE(atlas);
+    for (const char* name : {FreeStuffSocialContainer::TARVO_LOGO_NAME, FreeStuffSocialContainer::QUEX_LOGO_NAME}) {
+        const AtlasSprite* picture = atlas->Find(name);
+        ASSERT_TRUE(picture) << name;
+        const Image& page = atlas->PageOf(*picture)->Pixels();
+        const auto colour = [&](int x, int y) {
+            const Color32 pixel = page.At(picture->x + x, picture->y + y);
+            return Color(pixel.r / 255.0f, pixel.g / 255.0f, pixel.b / 255.0f, pixel.a / 255.0f);
+        };
+        const auto letter = [&](int x, int y) {
+            const Color pixel = colour(x, y);
+            return pixel.a > 0.9f && Luminance(Vec3(pixel.r, pixel.g, pixel.b)) > 0.8f;
+        };
+        const auto near = [&](int x, int y, int reach) {
+            for (int dy = -reach; dy <= reach; ++dy) {
+                for (int dx = -reach; dx <= reach; ++dx) {
+                    if (letter(x + dx, y + dy)) {
+                        return true;
+                    }
+                }
+            }
+            return false;
+        };
+        // The name takes the plate's right part; the mark's white disc stands left of it. The ground is read two
+        // pixels out from the capitals, past the blend of their own edge.
+        int edges = 0, readable = 0;
+        for (int y = 2; y + 2 < picture->height; ++y) {
+            for (int x = picture->width * 3 / 10; x + 2 < picture->width * 19 / 20; ++x) {
+                if (colour(x, y).a < 0.9f || near(x, y, 1) || !near(x, y, 2)) {
+                    continue;
+                }
+                ++edges;
+                readable += Contrast(colour(x, y), Color::WHITE) >= 3 ? 1 : 0;
+            }
+        }
+        ASSERT_GT(edges, 0) << name;
+        EXPECT_GE(static_cast<float>(readable) / static_cast<float>(edges), 0.8f)
+            << name << ": " << readable << " of " << edges << " pixels round the capitals";
     }
 }
 
