@@ -752,6 +752,41 @@ TEST(BoardScreen, EveryCapRidesUnderTheNameThroughTheBoardsMoves) {
     }
 }
 
+// While one of a board's themes is previewed, its title and power stand in the name's place, a little lower: the
+// rider's cap stays under the title's words, through the move that the theme's power plays.
+TEST(BoardScreen, APreviewedThemesTitleKeepsClearOfTheRider) {
+    const CharacterId riders[] = {CharacterId::slick, CharacterId::lucy};
+    const BoardId boards[] = {BoardId::jakBoard, BoardId::julyBoard, BoardId::snowboard};
+    for (const auto& [width, height] : PHONE_SCREENS) {
+        for (const CharacterId rider : riders) {
+            for (const BoardId board : boards) {
+                for (const int theme : {1, 2}) {
+                    InFreshProcess([&] {
+                        MeScreens me(width, height);
+                        PlayerSave::SetCurrentCharacterId(rider);
+                        me.CentreOn(board);
+                        me.Show(UIScreens::BOARD_SCREEN);
+                        const Ref<SceneObject> screen = me.ui.controller->GetScreenFromCache(UIScreens::BOARD_SCREEN);
+                        screen->Get<BoardScreen>()->ClickedHoverboardTheme(theme);
+                        float top = me.ModelBounds(Screen::Boards).Max().y;
+                        for (int frames = 0; frames < 300; frames += 2) {
+                            me.ui.scene.Step(2);
+                            top = std::max(top, me.ModelBounds(Screen::Boards).Max().y);
+                        }
+                        const Ref<Label> title = screen->Node().Find("Frame/ThemePower/Title")->Owner().Get<Label>();
+                        ASSERT_TRUE(title->Owner().IsActive());
+                        const float foot = MeScreens::PrintedEdges(*title).y;
+                        const float unit = MeScreens::Units(*screen->Node().Find("Frame"), 1);
+                        EXPECT_LT(top, foot) << EnumName(rider) << " on " << EnumName(board) << " theme " << theme
+                                             << " at " << width << "x" << height << ": " << (top - foot) / unit
+                                             << " units into \"" << title->Text() << "\"";
+                    });
+                }
+            }
+        }
+    }
+}
+
 // Only a move that reaches higher costs the rider size, on the same spot, and a board without one gives it back.
 TEST(BoardScreen, APlainBoardGivesTheRiderBackItsSize) {
     InFreshProcess([] {
