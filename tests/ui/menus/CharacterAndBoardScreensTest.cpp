@@ -16,6 +16,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/effects/ParticleEmitter.h"
 #include "engine/runtime/text/Format.h"
 #include "engine/runtime/time/WallClock.h"
 #include "engine/scene/SceneObject.h"
@@ -784,6 +785,42 @@ TEST(BoardScreen, APreviewedThemesTitleKeepsClearOfTheRider) {
                 }
             }
         }
+    }
+}
+
+// The stars that the starboard's look-only theme sends up round the rider keep within the stage: none can rise, in
+// its longest life, from the top of the sphere that gives birth to them to the title that stands over the rider
+// while the theme is previewed.
+TEST(BoardScreen, TheStarTrailRisesNoHigherThanTheRidersStage) {
+    for (const auto& [width, height] : PHONE_SCREENS) {
+        InFreshProcess([&] {
+            MeScreens me(width, height);
+            me.CentreOn(BoardId::starboard);
+            me.Show(UIScreens::BOARD_SCREEN);
+            const Ref<SceneObject> screen = me.ui.controller->GetScreenFromCache(UIScreens::BOARD_SCREEN);
+            screen->Get<BoardScreen>()->ClickedHoverboardTheme(1);
+            me.ui.scene.Run(1s);
+            const Ref<CharacterModel> rider = UIModelController::Instance()->GetActiveCharacterModel(Screen::Boards);
+            const std::vector<Ref<ParticleEmitter>> trails = rider->Owner().GetAll<ParticleEmitter>(Reach::Subtree);
+            ASSERT_FALSE(trails.empty()) << "no star trail";
+            const float foot =
+                MeScreens::PrintedEdges(*screen->Node().Find("Frame/ThemePower/Title")->Owner().Get<Label>()).y;
+            const float unit = MeScreens::Units(*screen->Node().Find("Frame"), 1);
+            for (const Ref<ParticleEmitter>& trail : trails) {
+                const ParticleSettings& settings = trail->Settings();
+                ASSERT_FALSE(settings.worldSpace);
+                ASSERT_EQ(settings.drag, 0);
+                // In the emitter's own units, which its node scales: a birth at the sphere's top, straight up at
+                // the greatest speed, lifted by the acceleration for the longest life, and half the largest star.
+                const float life = settings.lifetime.most;
+                const float rise = settings.radius + settings.startSpeed.most * life +
+                                   settings.acceleration.y * life * life / 2 + settings.startSize.most / 2;
+                const float scale = trail->Node().WorldScale().y;
+                const float top = trail->Node().Position().y + rise * scale;
+                EXPECT_LT(top, foot) << width << "x" << height << ": a star can rise " << (top - foot) / unit
+                                     << " units into the title";
+            }
+        });
     }
 }
 
