@@ -267,7 +267,9 @@ local function trail_emitter(kind, options)
 end
 
 -- In a run the particles stay where they were born, so that the board draws a line behind it along the track; in a
--- menu, where the board stands still, they rise round it. The menu's copy is drawn on its root object's layer alone.
+-- menu, where the board stands still, they rise round it, the highest of them, in its longest life, to about the
+-- rider's cap, so that none drifts over the name above the rider. The menu's copy is drawn on its root object's
+-- layer alone.
 local function trail_templates(kind)
   return {
     [EFFECTS .. kind .. "Trail"] = object(kind .. "Trail") {
@@ -278,7 +280,7 @@ local function trail_templates(kind)
     },
     [EFFECTS .. kind .. "TrailMenu"] = object(kind .. "TrailMenu") {
       trail_emitter(kind, {
-        rate = 14, lifetime = { 0.8, 1.4 }, startSpeed = { 1, 3 }, startSize = { 1.2, 2.2 }, shape = "Sphere", radius = 4, acceleration = { 0, 6, 0 },
+        rate = 16, lifetime = { 0.8, 1.1 }, startSpeed = { 1, 3 }, startSize = { 1.2, 2.2 }, shape = "Sphere", radius = 4, acceleration = { 0, 6, 0 },
         unscaledTime = true,
       }),
     },

@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/HeadlessContext.h"
 #include "engine/render/Image.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinRenderer.h"
@@ -185,6 +186,29 @@ TEST(BoardOnMenuCharacter, TeleportSqueezesTheCharacterAwayAndGivesEverythingBac
     EXPECT_TRUE(body->Enabled());
     EXPECT_TRUE(deck->Enabled());
     ExpectNear(menu.character->Node().LocalScale(), Vec3(21));
+}
+
+// The shadow leaves with the character and comes back with it, not when the end of the move gives back the scale;
+// one that was hidden before stays hidden.
+TEST(BoardOnMenuCharacter, TheShadowLeavesAndComesBackWithTheCharacter) {
+    for (const bool shown : {true, false}) {
+        Menu menu;
+        BoardManager::DisplayCustomSet(0, true);
+        menu.ChangeBoard(BoardAbility::None);
+        const Ref<MeshRenderer> shadow = menu.character->MeshBlobShadow();
+        ASSERT_TRUE(shadow);
+        menu.character->SetIsVisibleShadow(shown);
+        menu.factory->TeleboardStart(1);
+        menu.scene.Step(61);
+        EXPECT_FALSE(shadow->Enabled());
+        menu.factory->TeleboardEnd(0.5f);
+        menu.scene.Step(15);
+        EXPECT_FALSE(menu.character->Model()->Enabled());
+        EXPECT_FALSE(shadow->Enabled()) << "a lone shadow while the character is away";
+        menu.scene.Step(30);
+        EXPECT_TRUE(menu.character->Model()->Enabled());
+        EXPECT_EQ(shadow->Enabled(), shown);
+    }
 }
 
 TEST(BoardOnMenuCharacter, ASecondTeleportStartFirstRestoresEverything) {

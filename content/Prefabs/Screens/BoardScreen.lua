@@ -8,11 +8,18 @@ local STAGE_MARGIN = 4
 -- Units right of the middle: a board's nose passes under the button, whose left edge is 13 units left of it.
 local STAGE_RIGHT = 24
 local POWER_WIDTH = 140  -- Units: the column right of the rider, over the looks.
-local POWER_X = 62  -- Units right of the middle: the column's middle, over the button's.
-local LIMITED_TOP = 140
--- Units under the top: the countdown's middle, in the column level with the time-limit line's foot, and the power's
--- top under it. The time-limit line's words, however long, end left of the countdown.
-local TIMER_MIDDLE, POWER_TOP = LIMITED_TOP + 16, LIMITED_TOP + 30
+-- Units right of the middle: the column's middle, a little right of the button's (62), so that the power, under the
+-- countdown's row, keeps clear of a crouching rider's cap.
+local POWER_X = 66
+local LIMITED_TOP, LIMITED_HEIGHT = 140, 16
+-- Units under the top: the countdown's middle, in the column just under the time-limit line, and the power's top
+-- under it. The line is centred and may run the column's width in a long language, and a long event's countdown is
+-- wide too, so the two never share a row.
+local TIMER_HEIGHT = 22
+local TIMER_MIDDLE = LIMITED_TOP + LIMITED_HEIGHT + 1 + TIMER_HEIGHT / 2
+local POWER_TOP = TIMER_MIDDLE + TIMER_HEIGHT / 2 + 3
+-- The event ribbon hangs under the top bar, its band tall enough for its three lines and its tails clear of the name.
+local RIBBON_TOP, RIBBON_HEIGHT = 50, 60
 local BUBBLE_DROP = 10  -- Units by which the bubbles stand lower than the strip's height, clear of the button.
 
 -- The strip, its well and its view reach the screen's sides on every screen, the squat ones too: the boards are
@@ -66,14 +73,16 @@ return object "BoardScreen" { layer = "2DGUI", Panel {},
   -- model's stage takes the extra height: the model grows into it and stands nearer the name than the row.
   ui.box "Frame" { left = { ref "..", 0, 0 }, right = { ref "..", 1, 0 }, bottom = { ref "..", 0, 0 },
     top = { ref "..", 1, 0 },
-    ui.box "Ribbons" { size = { 220, 50 }, pin = "Top", at = { 0, -60 },
-      ui.box "Event" { size = { 220, 50 }, active = false,
+    -- The cloth's band takes the upper four fifths of its height, its tails the rest: the lines stand on the band,
+    -- the last one over its darker lip.
+    ui.box "Ribbons" { size = { 220, RIBBON_HEIGHT }, pin = "Top", at = { 0, -RIBBON_TOP },
+      ui.box "Event" { size = { 220, RIBBON_HEIGHT }, active = false,
         RibbonHelper { _line1 = ref("Event/Line1", Label), _line2 = ref("Event/Line2", Label),
           _line3 = ref("Event/Line3", Label) },
-        ui.sprite "Cloth" { sprite = "ribbon", color = palette.orange, size = { 220, 50 }, depth = 3 },
-        ui.label "Line1" { style = "title", fontSize = 13, text = "", size = { 180, 14 }, at = { 0, 12 }, depth = 4 },
-        ui.label "Line2" { style = "title", fontSize = 15, text = "", size = { 180, 16 }, at = { 0, -2 }, depth = 4 },
-        ui.label "Line3" { style = "light", fontSize = 11, text = "", size = { 180, 12 }, at = { 0, -15 }, depth = 4 },
+        ui.sprite "Cloth" { sprite = "ribbon", color = palette.orange, size = { 220, RIBBON_HEIGHT }, depth = 3 },
+        ui.label "Line1" { style = "title", fontSize = 13, text = "", size = { 180, 14 }, at = { 0, 17 }, depth = 4 },
+        ui.label "Line2" { style = "title", fontSize = 15, text = "", size = { 180, 16 }, at = { 0, 3 }, depth = 4 },
+        ui.label "Line3" { style = "light", fontSize = 11, text = "", size = { 180, 12 }, at = { 0, -10 }, depth = 4 },
       },
     },
     ui.label "Name" { style = "heading", fontSize = 26, text = "", size = { 260, NAME_HEIGHT }, pin = "Top",
@@ -83,7 +92,7 @@ return object "BoardScreen" { layer = "2DGUI", Panel {},
       ui.label "Title" { style = "heading", fontSize = 20, text = "", size = { 260, 24 }, at = { 0, -8 }, maxLines = 1,
         depth = 3 },
     },
-    ui.label "Limited" { style = "note", fontSize = 13, text = "", size = { 260, 16 }, pin = "Top",
+    ui.label "Limited" { style = "note", fontSize = 13, text = "", size = { 260, LIMITED_HEIGHT }, pin = "Top",
       at = { 0, -LIMITED_TOP }, maxLines = 1, depth = 3 },
     -- The countdown and the power stand over the looks and the button, beside the rider rather than over it, so that
     -- the rider's cap keeps clear of them on a squat screen too. The countdown's pill grows leftwards from the

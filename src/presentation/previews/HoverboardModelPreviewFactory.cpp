@@ -1,6 +1,7 @@
 #include "presentation/previews/HoverboardModelPreviewFactory.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "data/catalogues/Boards.h"
 #include "engine/animation/ClipPlayer.h"
@@ -597,6 +598,11 @@ Routine HoverboardModelPreviewFactory::TeleportFXStartScale(float duration) {
             if (characterModel->MountedHoverboard()) {
                 characterModel->MountedHoverboard()->SetActive(false);
             }
+            // The shadow goes with the character, or it would lie alone once the end brings the scale back.
+            if (characterModel->IsVisibleShadow()) {
+                characterModel->HideBlobShadow();
+                hidShadow = true;
+            }
         }
         co_await NextFrame();
     }
@@ -687,6 +693,9 @@ void HoverboardModelPreviewFactory::ResetTeleportFX() {
     }
     if (characterModel->MountedHoverboard()) {
         characterModel->MountedHoverboard()->SetActive(true);
+    }
+    if (std::exchange(hidShadow, false)) {
+        characterModel->SetIsVisibleShadow(true);
     }
 
     if (body && cachedModelMaterial) {

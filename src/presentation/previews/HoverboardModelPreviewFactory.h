@@ -142,6 +142,7 @@ private:
     std::vector<Ref<Material>> cachedHeadMaterials;
     Ref<Material> cachedCustomizationMaterial;
     bool cachedCustomizationState = false;
+    bool hidShadow = false;  ///< The vanishing took the character's shadow with it, to give back with the rest.
     Ref<Renderer> cachedHoverboardBaseModelRenderer;
     Ref<Material> cachedHoverboardMaterial;
     Ref<Material> cachedSupersneakersMaterial;

@@ -16,6 +16,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/effects/ParticleEmitter.h"
+#include "engine/runtime/text/Format.h"
 #include "engine/runtime/time/WallClock.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -33,6 +35,7 @@
 #include "support/Screens.h"
 #include "support/ShippedContent.h"
 #include "ui/UIScreens.h"
+#include "ui/helpers/RibbonHelper.h"
 #include "ui/menus/boards/BoardScreen.h"
 #include "ui/menus/boards/BoardScreenManager.h"
 #include "ui/menus/characters/CharacterScreen.h"
@@ -94,6 +97,14 @@ struct MeScreens {
         }
         const auto corners = AnchoredRect::On(*found)->WorldCorners();
         return Rect::Between(Vec2(corners[0]), Vec2(corners[2]));
+    }
+
+    /// Around the words that a label prints now, in world units.
+    static Rect PrintedEdges(const Label& label) {
+        const Rect box = label.LocalRect();
+        const Vec2 half = label.PrintedSize() / 2.0f;
+        return Rect::Between(Vec2(label.Node().PointToWorld({box.Centre().x - half.x, box.Centre().y - half.y, 0})),
+                             Vec2(label.Node().PointToWorld({box.Centre().x + half.x, box.Centre().y + half.y, 0})));
     }
 
     /// A length of interface units at a node, in world units.
@@ -367,11 +378,7 @@ TEST(BoardScreen, TheSpecialPowerKeepsClearOfTheRider) {
                 for (const char* path : {"Heading/Caption", "Description"}) {
                     const Ref<Label> label = power->Find(path)->Owner().Get<Label>();
                     ASSERT_FALSE(label->Text().empty()) << path;
-                    const Rect box = label->LocalRect();
-                    const Vec2 half = label->PrintedSize() / 2.0f;
-                    const Rect printed = Rect::Between(
-                        Vec2(label->Node().PointToWorld({box.Centre().x - half.x, box.Centre().y - half.y, 0})),
-                        Vec2(label->Node().PointToWorld({box.Centre().x + half.x, box.Centre().y + half.y, 0})));
+                    const Rect printed = MeScreens::PrintedEdges(*label);
                     words = Rect::Between(glm::min(words.Min(), printed.Min()), glm::max(words.Max(), printed.Max()));
                 }
                 const float margin = MeScreens::Units(*power, 2);
@@ -449,11 +456,7 @@ TEST(MeScreens, TheCountdownKeepsClearOfTheLargeModel) {
                         continue;
                     }
                     line->SetText(Strings::Get(tag));
-                    const Rect box = line->LocalRect();
-                    const Vec2 half = line->PrintedSize() / 2.0f;
-                    const Rect printed = Rect::Between(
-                        Vec2(line->Node().PointToWorld({box.Centre().x - half.x, box.Centre().y - half.y, 0})),
-                        Vec2(line->Node().PointToWorld({box.Centre().x + half.x, box.Centre().y + half.y, 0})));
+                    const Rect printed = MeScreens::PrintedEdges(*line);
                     EXPECT_FALSE(printed.Overlaps(clearance))
                         << where << ": \"" << line->Text() << "\" ends at " << printed.Max().x
                         << ", the countdown begins at " << countdown.x;
@@ -468,6 +471,74 @@ TEST(MeScreens, TheCountdownKeepsClearOfTheLargeModel) {
                 }
             });
         }
+    }
+}
+
+// A board lent by an event shows the event's ribbon over its name and its countdown under its subtitle. In every
+// language, the longest subtitle keeps clear of the widest countdown (an event that runs for years), and each of the
+// ribbon's three lines, with the longest board's name, prints on the ribbon's band, not on its tails.
+TEST(BoardScreen, TheEventsRibbonAndCountdownLeaveEveryLineReadable) {
+    // The cloth's band reaches this share of its height down from its top; its tails hang under it.
+    constexpr float BAND_FOOT = 45.5f / 56;
+    const Duration longest = Duration::Seconds(26862 * 86400.0 + 13 * 3600);
+    for (const auto& [width, height] : PHONE_SCREENS) {
+        InFreshProcess([&] {
+            WallClock::SetZone("UTC");
+            WallClock::Set(DateTime(2019, 6, 15, 10, 0, 0, DateKind::Utc));
+            MeScreens me(width, height);
+            MeScreens::CentreOn(BoardId::julyBoard);
+            me.Show(UIScreens::BOARD_SCREEN);
+            Transform& frame = *me.ui.controller->GetScreenFromCache(UIScreens::BOARD_SCREEN)->Node().Find("Frame");
+            const Ref<TimerHelper> timer = frame.Find("TimerSlot")->Owner().GetInChildren<TimerHelper>();
+            ASSERT_TRUE(timer) << "no countdown shown";
+            const Ref<Label> subtitle = frame.Find("Limited")->Owner().Get<Label>();
+            const Ref<RibbonHelper> ribbon = frame.Find("Ribbons/Event")->Owner().Get<RibbonHelper>();
+            ASSERT_TRUE(ribbon);
+            for (const Strings::StringsLanguage& language : Strings::languages()) {
+                Strings::SetLanguage(&language);
+                const std::string where =
+                    std::to_string(width) + "x" + std::to_string(height) + " " + language.resourcesPath;
+                timer->StartTimer(longest);
+                me.ui.scene.Step();
+                const Rect pill = MeScreens::EdgesOf(timer->Node(), "Background");
+                for (const auto& [id, board] : Boards::boardData()) {
+                    if (board.limitedDescription.empty()) {
+                        continue;
+                    }
+                    subtitle->SetText(Strings::Get(board.limitedDescription));
+                    const Rect printed = MeScreens::PrintedEdges(*subtitle);
+                    EXPECT_FALSE(printed.Overlaps(pill))
+                        << where << ": \"" << subtitle->Text() << "\" " << printed.y << ".." << printed.Max().y
+                        << ", the countdown " << pill.y << ".." << pill.Max().y;
+                }
+                std::string name;
+                for (const auto& [id, board] : Boards::boardData()) {
+                    if (Strings::Get(board.name).size() > name.size()) {
+                        name = Strings::Get(board.name);
+                    }
+                }
+                for (const char* last : {"EVENT_RIBBON_TEXT_TIME", "EVENT_RIBBON_TEXT_COMEBACK"}) {
+                    ribbon->Setup({.shouldShow = true,
+                                   .line1 = Strings::Get("EVENT_RIBBON_TEXT_WILD"),
+                                   .line2 = Strings::Get("EVENT_RIBBON_TEXT_WEDNESDAY"),
+                                   .line3 = Format(Strings::Get(last), name)});
+                    me.ui.scene.Step();
+                    const Rect cloth = MeScreens::EdgesOf(ribbon->Node(), "Cloth");
+                    const float foot = cloth.Max().y - cloth.height * BAND_FOOT;
+                    for (const char* line : {"Line1", "Line2", "Line3"}) {
+                        const Ref<Label> label = ribbon->Node().Find(line)->Owner().Get<Label>();
+                        const Rect printed = MeScreens::PrintedEdges(*label);
+                        EXPECT_GT(printed.y, foot)
+                            << where << ": \"" << label->Text() << "\" reaches "
+                            << (foot - printed.y) / MeScreens::Units(frame, 1) << " units under the band";
+                        EXPECT_LT(printed.Max().y, cloth.Max().y) << where << ": \"" << label->Text() << "\"";
+                    }
+                    EXPECT_LE(MeScreens::PrintedEdges(*ribbon->Node().Find("Line2")->Owner().Get<Label>()).Max().y,
+                              MeScreens::PrintedEdges(*ribbon->Node().Find("Line1")->Owner().Get<Label>()).y)
+                        << where;
+                }
+            }
+        });
     }
 }
 
@@ -679,6 +750,77 @@ TEST(BoardScreen, EveryCapRidesUnderTheNameThroughTheBoardsMoves) {
                 });
             }
         }
+    }
+}
+
+// While one of a board's themes is previewed, its title and power stand in the name's place, a little lower: the
+// rider's cap stays under the title's words, through the move that the theme's power plays.
+TEST(BoardScreen, APreviewedThemesTitleKeepsClearOfTheRider) {
+    const CharacterId riders[] = {CharacterId::slick, CharacterId::lucy};
+    const BoardId boards[] = {BoardId::jakBoard, BoardId::julyBoard, BoardId::snowboard};
+    for (const auto& [width, height] : PHONE_SCREENS) {
+        for (const CharacterId rider : riders) {
+            for (const BoardId board : boards) {
+                for (const int theme : {1, 2}) {
+                    InFreshProcess([&] {
+                        MeScreens me(width, height);
+                        PlayerSave::SetCurrentCharacterId(rider);
+                        me.CentreOn(board);
+                        me.Show(UIScreens::BOARD_SCREEN);
+                        const Ref<SceneObject> screen = me.ui.controller->GetScreenFromCache(UIScreens::BOARD_SCREEN);
+                        screen->Get<BoardScreen>()->ClickedHoverboardTheme(theme);
+                        float top = me.ModelBounds(Screen::Boards).Max().y;
+                        for (int frames = 0; frames < 300; frames += 2) {
+                            me.ui.scene.Step(2);
+                            top = std::max(top, me.ModelBounds(Screen::Boards).Max().y);
+                        }
+                        const Ref<Label> title = screen->Node().Find("Frame/ThemePower/Title")->Owner().Get<Label>();
+                        ASSERT_TRUE(title->Owner().IsActive());
+                        const float foot = MeScreens::PrintedEdges(*title).y;
+                        const float unit = MeScreens::Units(*screen->Node().Find("Frame"), 1);
+                        EXPECT_LT(top, foot) << EnumName(rider) << " on " << EnumName(board) << " theme " << theme
+                                             << " at " << width << "x" << height << ": " << (top - foot) / unit
+                                             << " units into \"" << title->Text() << "\"";
+                    });
+                }
+            }
+        }
+    }
+}
+
+// The stars that the starboard's look-only theme sends up round the rider keep within the stage: none can rise, in
+// its longest life, from the top of the sphere that gives birth to them to the title that stands over the rider
+// while the theme is previewed.
+TEST(BoardScreen, TheStarTrailRisesNoHigherThanTheRidersStage) {
+    for (const auto& [width, height] : PHONE_SCREENS) {
+        InFreshProcess([&] {
+            MeScreens me(width, height);
+            me.CentreOn(BoardId::starboard);
+            me.Show(UIScreens::BOARD_SCREEN);
+            const Ref<SceneObject> screen = me.ui.controller->GetScreenFromCache(UIScreens::BOARD_SCREEN);
+            screen->Get<BoardScreen>()->ClickedHoverboardTheme(1);
+            me.ui.scene.Run(1s);
+            const Ref<CharacterModel> rider = UIModelController::Instance()->GetActiveCharacterModel(Screen::Boards);
+            const std::vector<Ref<ParticleEmitter>> trails = rider->Owner().GetAll<ParticleEmitter>(Reach::Subtree);
+            ASSERT_FALSE(trails.empty()) << "no star trail";
+            const float foot =
+                MeScreens::PrintedEdges(*screen->Node().Find("Frame/ThemePower/Title")->Owner().Get<Label>()).y;
+            const float unit = MeScreens::Units(*screen->Node().Find("Frame"), 1);
+            for (const Ref<ParticleEmitter>& trail : trails) {
+                const ParticleSettings& settings = trail->Settings();
+                ASSERT_FALSE(settings.worldSpace);
+                ASSERT_EQ(settings.drag, 0);
+                // In the emitter's own units, which its node scales: a birth at the sphere's top, straight up at
+                // the greatest speed, lifted by the acceleration for the longest life, and half the largest star.
+                const float life = settings.lifetime.most;
+                const float rise = settings.radius + settings.startSpeed.most * life +
+                                   settings.acceleration.y * life * life / 2 + settings.startSize.most / 2;
+                const float scale = trail->Node().WorldScale().y;
+                const float top = trail->Node().Position().y + rise * scale;
+                EXPECT_LT(top, foot) << width << "x" << height << ": a star can rise " << (top - foot) / unit
+                                     << " units into the title";
+            }
+        });
     }
 }
 

@@ -578,7 +578,14 @@ void BoardScreen::ShowThemePreview(BoardId board) {
         }
         if (_themeLimitedLabel) {
             _themeLimitedLabel->SetText("");
+            _themeLimitedLabel->SetEnabled(false);
         }
+    }
+    // The theme's title stands lower than the name whose place it takes: while it shows, the rider keeps under it
+    // rather than under the emptied subtitle.
+    if (const Ref<UIModelController> models = UIModelController::Instance(); models && _modelStage) {
+        models->SetModelStage(ModelScreen::Boards, _modelStage,
+                              preview ? Ref<Widget>(_themePowerLabel) : Ref<Widget>(_themeLimitedLabel));
     }
 }
 
