@@ -246,7 +246,7 @@ void Character::Reset() {
     constexpr float SETTLE = 5;
     SetGamePosition(Route::GetPosition(x, 0) + Vec3(0, SETTLE, 0));
     if (ControllerEnabled()) {
-        _controller->Move({0, -SETTLE, 0});
+        MoveController({0, -SETTLE, 0});
     }
     CachePositions();
 
@@ -285,7 +285,7 @@ void Character::Revive() {
     if (_jumpUpperCollision && _controller) {
         const float below = _jumpUpperCollisionColliderMinY - _controller->WorldBounds().Min().y;
         if (below > 0) {
-            _controller->Move({0, -below, 0});
+            MoveController({0, -below, 0});
         }
     }
     CachePositions();
@@ -447,11 +447,11 @@ void Character::EndRoll() {
 void Character::ExpandColliders() {
     const bool enabled = ControllerEnabled();
     if (enabled) {
-        _controller->Move({0, UNSQUEEZE_LIFT, 0});
+        MoveController({0, UNSQUEEZE_LIFT, 0});
     }
     _squeezeCollider.Remove(this);
     if (enabled) {
-        _controller->Move({0, -UNSQUEEZE_LIFT, 0});
+        MoveController({0, -UNSQUEEZE_LIFT, 0});
     }
     CachePositions();
 }
@@ -518,7 +518,9 @@ void Character::ApplyGravity() {
         verticalSpeed -= gravity * dt;
     }
 
-    if (!ControllerGrounded() && !_isFalling && !_isRolling && verticalSpeed < verticalFallSpeedLimit) {
+    // A flight sets her down on the ground: she falls from there only once her controller has left it.
+    const bool controllerTouchedGround = _controller && _controller->IsGrounded();
+    if (!controllerTouchedGround && !_isFalling && !_isRolling && verticalSpeed < verticalFallSpeedLimit) {
         _isFalling = true;
         _isTucked = false;
         OnHangtime.Raise();
@@ -563,7 +565,7 @@ void Character::MoveForward() {
 
     const Vec3 r = Route::GetPosition(x, z);
     if (ControllerEnabled()) {
-        _controller->Move({r.x - p.x, dv + r.y, r.z - p.z});
+        MoveController({r.x - p.x, dv + r.y, r.z - p.z});
     } else {
         Node().SetPosition(Node().Position() + Vec3(r.x - p.x, r.y, r.z - p.z));
     }
@@ -597,7 +599,7 @@ void Character::MoveWithGravity() {
         return;
     }
     verticalSpeed = std::min(verticalSpeed - gravity * Time::Delta(), 0.0f);
-    _controller->Move({0, verticalSpeed * Time::Delta(), 0});
+    MoveController({0, verticalSpeed * Time::Delta(), 0});
     CachePositions();
 }
 
@@ -639,6 +641,7 @@ void Character::ForceLeaveZemlin() {
 
 void Character::SetGamePosition(Vec3 gamePosition) {
     Node().SetPosition(GamePositionRoot::Instance()->GetWorldPosition(gamePosition));
+    _placedSinceControllerMoved = true;
     CachePositions();
 }
 
@@ -897,8 +900,15 @@ bool Character::ControllerEnabled() const {
     return _controller && _controller->Enabled();
 }
 
+// A flight or a bound carries her by placing her, so the ground that her controller last touched may lie far below:
+// it counts again once the controller has moved from where she was put.
 bool Character::ControllerGrounded() const {
-    return _controller && _controller->IsGrounded();
+    return _controller && _controller->IsGrounded() && !_placedSinceControllerMoved;
+}
+
+void Character::MoveController(Vec3 motion) {
+    _controller->Move(motion);
+    _placedSinceControllerMoved = false;
 }
 
 float Character::CurrentSpeed() const {

@@ -348,6 +348,7 @@ private:
     void CharacterTriggerExited(engine::Collider& collider) { OnCharacterTriggerExit(collider); }
     bool ControllerEnabled() const;
     bool ControllerGrounded() const;
+    void MoveController(Vec3 motion);
     float CurrentSpeed() const;
     void StartHighJump(float height);
     /// Whether a set piece's late jump is granted now; either way the set piece's grace is used up.
@@ -429,6 +430,7 @@ private:
     Vec3 _posFixedUpdateLast;
     Vec3 _posFixedUpdatePrevious;
     bool _movedSinceLastFixedUpdate = true;
+    bool _placedSinceControllerMoved = false;
 
     bool _killSwitchEnabled = false;
     float _lastGamePositionZ = 0;

@@ -2,6 +2,7 @@
 
 #include "data/catalogues/Upgrades.h"
 #include "engine/math/Scalar.h"
+#include "engine/physics/Collider.h"
 #include "engine/runtime/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -98,12 +99,56 @@ void PogostickState::Enter(State& /*from*/) {
 }
 
 // The bound comes down wherever the track has put its obstacles, and a barrier a few units past the landing can't be
-// dodged. Taking the obstacles off there now, while they are still far off, leaves the runner room to react.
+// dodged. Only what she comes down through, or would meet just after, goes: the rest of the track about the landing is
+// in view as she takes off, and what the bound passes high over stays. A train that she comes down through is the
+// train clearing's, which looks at her lane.
 void PogostickState::ClearLanding(float landingGamePositionZ) {
     const Ref<RouteManager> routes = RouteManager::Instance();
-    if (const Ref<Route> route = routes ? routes->CharacterRoute() : nullptr) {
-        route->Builder().HideLogic(landingGamePositionZ, LandingClearDistance * TheGame().CurrentSpeedNormalized());
+    const Ref<Route> route = routes ? routes->CharacterRoute() : nullptr;
+    if (!route) {
+        return;
     }
+    const float clearToZ = landingGamePositionZ + LandingClearDistance * TheGame().CurrentSpeedNormalized();
+    // What she rises over stands in front of her as she takes off: only what lies past the bound's top may go.
+    float topRatio = 0;
+    for (int step = 0; step <= TrainCheckSteps; ++step) {
+        const float ratio = static_cast<float>(step) / TrainCheckSteps;
+        topRatio = BoundHeight(ratio) > BoundHeight(topRatio) ? ratio : topRatio;
+    }
+    const float comingDownZ = _startGamePosition.z + topRatio * _settings._jumpDistance;
+    route->Builder().HideLogicWhere(
+        [&](Transform& logic) { return IsInTheLandingsWay(logic, comingDownZ, landingGamePositionZ, clearToZ); });
+}
+
+bool PogostickState::IsInTheLandingsWay(Transform& logic, float comingDownZ, float landingZ, float clearToZ) const {
+    std::optional<Bounds> solid;
+    bool train = false;
+    for (const Ref<Collider>& collider : logic.Owner().GetAll<Collider>(Reach::Subtree)) {
+        train = train || collider->Owner().HasTag("HitTrain") || collider->Owner().HasTag("HitMovingTrain");
+        if (collider->IsTrigger()) {
+            continue;
+        }
+        if (solid) {
+            solid->Include(collider->WorldBounds());
+        } else {
+            solid = collider->WorldBounds();
+        }
+    }
+    const GamePositionRoot& origin = *GamePositionRoot::Instance();
+    const Vec3 from = origin.GetGamePosition(solid ? solid->Min() : logic.Position());
+    const Vec3 to = origin.GetGamePosition(solid ? solid->Max() : logic.Position());
+    if (to.z < _startGamePosition.z || from.z > clearToZ) {
+        return false;
+    }
+    if (to.z >= landingZ) {
+        return true;
+    }
+    if (train || from.z < comingDownZ) {
+        return false;
+    }
+    // Coming down, she is lowest over its far end.
+    const float ratio = (to.z - _startGamePosition.z) / _settings._jumpDistance;
+    return to.y - Route::GetPosition(TheCharacter().x, to.z).y > BoundHeight(ratio);
 }
 
 void PogostickState::SpawnCoinRow(float worldZ, float ratio) {

@@ -12,6 +12,7 @@
 
 namespace engine {
 class SceneObject;
+class Transform;
 }  // namespace engine
 
 namespace zemlin {
@@ -54,7 +55,7 @@ private:
     /// Of what spans the track, over the bound: units behind the camera that are left out of the picture, as for a
     /// flight's climb.
     static constexpr float ClearBehindCamera = 10;
-    /// Points along the bound at which its height is compared with the trains' roofs: one every 8 units.
+    /// Points along the bound at which its height is sampled: one every 8 units.
     static constexpr int TrainCheckSteps = 100;
 
     void EndPogo();
@@ -67,8 +68,13 @@ private:
     float LandingWorldZ() const;
     /// Three coins across the lanes at that world z, on the jump's curve at that share of its length.
     void SpawnCoinRow(float worldZ, float ratio);
-    /// Hides the obstacles just past where the bound comes down.
+    /// Hides the obstacles that reach over the landing into the stretch just past it, and those that stand taller
+    /// than the bound where it comes down over them; the rest stays.
     void ClearLanding(float landingGamePositionZ);
+    /// Whether a logic object of the track stands where she comes down past the bound's top, taller than the bound
+    /// over it, or reaches past the landing towards `clearToZ`, by its solid colliders or else its place. Trains short
+    /// of the landing are left to the train clearing.
+    bool IsInTheLandingsWay(Transform& logic, float comingDownZ, float landingZ, float clearToZ) const;
     void SpawnPickup(float endGamePositionZ);
     /// Gives the landing's spawn point back to the pickup manager if it is still out.
     void ReturnLandingSpawnPoint();

@@ -10,6 +10,7 @@
 //
 // Every position here is a game position, which the floating origin leaves alone.
 
+#include <functional>
 #include <limits>
 #include <list>
 #include <set>
@@ -171,6 +172,8 @@ public:
     bool AddTransitionSectionTo(RouteType routeType, Ref<RouteSection>& section);
     /// Clears what stands on the track from `fromZ` for `distance`, as after a hoverboard took a crash.
     void HideLogic(float fromZ, float distance);
+    /// Clears the logic objects of every chunk for which `hides` holds.
+    void HideLogicWhere(const std::function<bool(Transform& logic)>& hides);
     Ref<RouteChunk> GetChunkContainingPoint(Vec3 gamePosition) const;
 
     // What the builder stands at.

@@ -219,6 +219,12 @@ void RouteBuilder::HideLogic(float fromZ, float distance) {
     }
 }
 
+void RouteBuilder::HideLogicWhere(const std::function<bool(Transform& logic)>& hides) {
+    for (const Ref<RouteChunk>& chunk : _chunks) {
+        chunk->HideLogicWhere(hides);
+    }
+}
+
 Ref<RouteChunk> RouteBuilder::GetChunkContainingPoint(Vec3 gamePosition) const {
     for (const Ref<RouteChunk>& chunk : _chunks) {
         const Bounds box = chunk->TrackBounds();

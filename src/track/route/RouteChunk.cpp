@@ -475,26 +475,34 @@ int RouteChunk::CreateBase(int block, const zemlin::EnvironmentBaseKind& kind, c
 }
 
 void RouteChunk::HideLogic(float gamePositionZLimit) {
+    HideLogicWhere([&](Transform& node) {
+        const Ref<Collider> collider = node.Owner().Get<Collider>();
+        const float worldZ = collider ? collider->WorldBounds().Min().z : node.Position().z;
+        return GamePositionRoot::Instance()->GetGamePosition(Vec3(0, 0, worldZ)).z < gamePositionZLimit;
+    });
+}
+
+void RouteChunk::HideLogicWhere(const std::function<bool(Transform& logic)>& hides) {
     for (Transform* child : std::vector<Transform*>(Node().Children())) {
         if (child != _environmentTransform.Get()) {
-            HideLogicBelow(*child, gamePositionZLimit);
+            HideLogicBelow(*child, hides);
         }
     }
 }
 
-void RouteChunk::HideLogicBelow(Transform& node, float gamePositionZLimit) {
+void RouteChunk::HideLogicBelow(Transform& node, const std::function<bool(Transform&)>& hides) {
     if (!node.Owner().Get<SnapObject>()) {
         for (Transform* child : std::vector<Transform*>(node.Children())) {
-            HideLogicBelow(*child, gamePositionZLimit);
+            HideLogicBelow(*child, hides);
         }
         return;
     }
-    const Ref<Collider> collider = node.Owner().Get<Collider>();
-    const float worldZ = collider ? collider->WorldBounds().Min().z : node.Position().z;
-    const float gameZ = GamePositionRoot::Instance()->GetGamePosition(Vec3(0, 0, worldZ)).z;
-    if (gameZ >= gamePositionZLimit || node.Owner().Layer() == Layers::Instance().Unremovable) {
-        return;
+    if (node.Owner().Layer() != Layers::Instance().Unremovable && hides(node)) {
+        HideLogicObject(node);
     }
+}
+
+void RouteChunk::HideLogicObject(Transform& node) {
     ForEachActiveHideable(node, &IHideable::Hide);
     const Ref<Transform> key(node);
     const bool alreadyHidden =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -118,6 +119,8 @@ public:
     Routine Destruct();
     /// Moves the logic objects that start before the game z out of the way, until the next build.
     void HideLogic(float gamePositionZLimit);
+    /// Moves out of the way, as `HideLogic` does, the logic objects for which `hides` holds.
+    void HideLogicWhere(const std::function<bool(Transform& logic)>& hides);
 
     bool SupportsEnvironment(const zemlin::EnvironmentKind& kind) const;
     bool SupportsAnyEnvironmentOf(const std::vector<zemlin::EnvironmentKind>& kinds) const;
@@ -141,7 +144,8 @@ private:
     void CollectForcedEnvironments();
     void EvaluateBlockConstraints();
     void RestoreHiddenLogic();
-    void HideLogicBelow(Transform& node, float gamePositionZLimit);
+    void HideLogicBelow(Transform& node, const std::function<bool(Transform&)>& hides);
+    void HideLogicObject(Transform& node);
 
     EnvironmentSequence EvaluateSequence(int startBlock, int endBlock, const EnvironmentInfo& info,
                                          const zemlin::EnvironmentKind& previous,

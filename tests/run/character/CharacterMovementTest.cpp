@@ -172,6 +172,44 @@ TEST(CharacterMovement, RollSqueezesBothCollidersAndSlamsARunnerDown) {
     EXPECT_NEAR(yard.FeetY(), FEET, 0.01f);
 }
 
+// A swipe down in the air drives her down at once: the frame after it she is still in the air, falling faster.
+TEST(CharacterMovement, ADiveFromTheAirGoesOnFromItsFallSpeed) {
+    const struct {
+        const char* from;
+        bool bound;
+        float diveSpeed;
+    } cases[] = {{"a jump", false, -89.4427f}, {"a bound", true, -250}};
+    for (const auto& [from, bound, diveSpeed] : cases) {
+        InFreshProcess([&] {
+            RunnerYard yard;
+            if (bound) {
+                // A bound carries her up by placing her, so her controller last moved on the ground.
+                ASSERT_TRUE(yard.controller->IsGrounded());
+                yard.runner->SetGamePosition(yard.runner->GamePosition() + Vec3(0, 60, 0));
+                yard.runner->TransitioningFromHeight = true;
+                yard.StartRunning();
+            } else {
+                yard.StartRunning();
+                yard.Run(0.2f);
+                yard.runner->Jump();
+                yard.Run(0.2f);
+            }
+            const float feet = yard.FeetY();
+            ASSERT_GT(feet, FEET + 5) << from;
+
+            yard.runner->Roll();
+            ASSERT_NEAR(yard.runner->verticalSpeed, diveSpeed, 0.001f) << from;
+            auto landings = yard.scene.Record(yard.runner->OnLanding);
+            yard.Step();
+            const float speed = diveSpeed - 200.0f / 60;
+            EXPECT_FALSE(yard.runner->IsGrounded.Value()) << from;
+            EXPECT_EQ(landings.Count(), 0) << from;
+            EXPECT_NEAR(yard.runner->verticalSpeed, speed, 0.01f) << from;
+            EXPECT_NEAR(yard.FeetY(), feet + speed / 60, 0.01f) << from;
+        });
+    }
+}
+
 TEST(CharacterMovement, StaysOnTheGroundOverSeamsUpARampAndAlongARoof) {
     for (const int fps : {30, 60}) {
         InFreshProcess([&] {

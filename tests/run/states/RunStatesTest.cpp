@@ -16,6 +16,7 @@
 #include "foundation/frames/TimeScaleManager.h"
 #include "foundation/scene/CollisionNotifier.h"
 #include "presentation/rendering/FlightClearing.h"
+#include "presentation/scenery/SnapObject.h"
 #include "run/camera/CameraData.h"
 #include "run/camera/CharacterCamera.h"
 #include "run/states/DeathState.h"
@@ -774,6 +775,54 @@ TEST(PogostickState, LeavesATrainSunkUnderTheLandingAsItIs) {
         run.scene.Step();
         EXPECT_FALSE(standing->Enabled()) << "the train that she comes down through is hidden";
         EXPECT_TRUE(sunk->Enabled()) << "the train under the ground stays as it is";
+    });
+}
+
+// The bound clears the landing of what she would come down through or meet just after it, and leaves the rest of the
+// track about the landing, which is in view as she takes off.
+TEST(PogostickState, ClearsOnlyWhatSheComesDownThroughOrMeetsJustPastTheLanding) {
+    InFreshProcess([] {
+        PogostickStateSettings& settings = *PogostickStateSettings::instance();
+        // Up to 95 at the middle and down again, as a thrown ball goes: 95 * 4 * p * (1 - p).
+        settings._jumpCurve = HermiteCurve({{0, 0, 4, 4}, {0.5f, 1, 0, 0}, {1, 0, -4, -4}});
+        GameScene run;
+        const Ref<RouteManager> routes = LayTrack();
+        run.StartRunning();
+        run.game->LockGameSpeedTo(220);
+        run.scene.Run(100ms);
+        const float landing = run.character->GamePosition().z + settings._jumpDistance;
+        const struct {
+            const char* what;
+            float fromLanding;
+            float height;
+            bool sinks;
+        } cases[] = {
+            {"a barrier that she rises over", -780, 12, false},
+            {"a barrier short of the landing, under the bound's top", -400, 12, false},
+            {"a barrier short of the landing, as she comes down", -150, 12, false},
+            {"a kerb that she comes down over at 18", -40, 2, false},
+            {"a barrier that she comes down through at 4.7", -10, 12, true},
+            {"a barrier just past the landing", 30, 12, true},
+            {"a barrier well past the landing", 400, 12, false},
+        };
+        std::vector<Ref<Transform>> obstacles;
+        for (const auto& row : cases) {
+            const float z = landing + row.fromLanding;
+            const Ref<RouteChunk> chunk = routes->MainRoute()->Builder().GetChunkContainingPoint({0, 0, z});
+            ASSERT_TRUE(chunk) << row.what;
+            SceneObject& obstacle = Scene::Create(row.what);
+            obstacle.Node().SetParent(chunk->Node(), Keep::WorldPlacement);
+            obstacle.Node().SetPosition(GamePositionRoot::Instance()->GetWorldPosition({20, row.height / 2, z}));
+            obstacle.Add<SnapObject>();
+            obstacle.Add<BoxCollider>()->SetSize({14, row.height, 2});
+            obstacles.push_back(Ref<Transform>(&obstacle.Node()));
+        }
+
+        run.game->PickupPogostick();
+        ASSERT_EQ(GameScene::StateId(), Machine::PogostickStateId);
+        for (std::size_t index = 0; index < obstacles.size(); ++index) {
+            EXPECT_EQ(obstacles[index]->Position().y < 0, cases[index].sinks) << cases[index].what;
+        }
     });
 }
 
