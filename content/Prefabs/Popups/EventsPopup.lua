@@ -4,7 +4,7 @@
 -- colours and which parts show by the event's type.
 local WIDTH = popups.WIDTH_MEDIUM
 local POPUP = ref("EventsPopup", ZTEventsPopup)
-local SPLAT_Y = -38  -- the splat's middle, from the middle of the top part
+local SPLAT_Y = -36  -- the splat's middle, from the middle of the top part
 
 local function amount(name, x)
   return ui.box(name) { size = { 110, 30 }, pin = "Bottom", at = { x, 8 },
@@ -48,12 +48,12 @@ return popups.popup "EventsPopup" { height = 280,
   ui.box "TopAlign" { size = { WIDTH, 120 }, pin = "Top", at = { 0, 0 },
     -- The two lines keep close to the top, so that a character's head or raised hands stay under the second.
     ui.label "Title1" { style = "heading", fontSize = 22, effect = "None", text = "", size = { WIDTH - 70, 26 },
-      pin = "Top", at = { 0, -4 }, maxLines = 1, depth = 6 },
+      pin = "Top", at = { 0, -3 }, maxLines = 1, depth = 6 },
     ui.label "Title2" { style = "heading", fontSize = 18, effect = "None", text = "", size = { WIDTH - 70, 20 },
-      pin = "Top", at = { 0, -28 }, maxLines = 1, depth = 6 },
-    -- A character stands on the splat with its head, or its raised hands, up to about 48 over the splat's middle: low
-    -- enough that it stays clear of the second title line, high enough that its feet stay over the description box's
-    -- edge.
+      pin = "Top", at = { 0, -26 }, maxLines = 1, depth = 6 },
+    -- A character stands on the splat from its head, or its raised hands, about 48 over the splat's middle down to its
+    -- feet about 35 under it: low enough that it stays clear of the second title line, and the popup lowers the
+    -- description box under an item's feet.
     ui.sprite "StripesBack" { sprite = "rays", size = { 240, 240 }, at = { 0, SPLAT_Y }, scale = 0.55, depth = 1 },
     ui.sprite "Stripes" { sprite = "rays", size = { 150, 150 }, at = { 0, SPLAT_Y }, depth = 2 },
     ui.sprite "Glow" { sprite = "glow", size = { 130, 130 }, at = { 0, SPLAT_Y }, depth = 3 },
@@ -67,7 +67,8 @@ return popups.popup "EventsPopup" { height = 280,
     },
   },
   -- The countdown keeps its right edge here and grows to the left.
-  ui.box "TimerSlot" { size = { 1, 1 }, pin = "Top", at = { 120, -100 } },
+  ui.box "TimerSlot" { size = { 1, 1 }, pin = "Top", at = { 120, -98 } },
+  -- The popup sets the box's height and its place by the event's type: lower under a character.
   ui.rounded "Description" { radius = 12, size = { WIDTH - 40, 80 }, pin = "Top", at = { 0, -124 }, depth = 4,
     ui.box "TwoLines" { size = { WIDTH - 60, 64 }, VerticalLayout { padding = 2, alignment = "Center" }, depth = 5,
       ui.label "Line1" { style = "heading", fontSize = 15, effect = "None", color = palette.white, text = "",

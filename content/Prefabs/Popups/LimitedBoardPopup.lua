@@ -6,7 +6,7 @@ local WIDTH = popups.WIDTH_MEDIUM
 
 return popups.popup "LimitedBoardPopup" { height = 430,
   LimitedBoardPopup {
-    _modelAnchor = ref "Stage/ModelAnchor",
+    _modelAnchor = ref "Stage/Rider/ModelAnchor", _modelStage = ref("Stage", Widget),
     _nameLabel = ref("Name", Label), _themeLimitedLabel = ref("Limited", Label),
     _themePower = ref "ThemePower", _themePowerLabel = ref("ThemePower/Title", Label),
     _staticPowerupLabel = ref("Power/Heading/Caption", Label), _descriptionLabel = ref("Power/Description", Label),
@@ -28,9 +28,11 @@ return popups.popup "LimitedBoardPopup" { height = 430,
     gradient = { palette.hex "7FD6F2", palette.hex "D2F1FA" },
     -- The countdown grows leftwards from its slot.
     ui.box "TimerSlot" { size = { 1, 1 }, pin = "TopRight", at = { -12, -18 } },
-    -- The rider stands off its anchor to the left and down: this brings it to the stage's middle, its board clear
-    -- of the stage's foot.
-    ui.box "ModelAnchor" { size = { 1, 1 }, at = { 14, -18 }, scale = 0.52 },
+    -- The menus stand the rider in the stage's middle and size it, through its hop and its board's moves, by
+    -- moving and scaling this holder; the anchor's own place and scale only set where it starts from.
+    ui.box "Rider" { size = { 1, 1 },
+      ui.box "ModelAnchor" { size = { 1, 1 }, at = { 14, -18 }, scale = 0.52 },
+    },
   },
   ui.box "Power" { size = { WIDTH - 40, 40 }, pin = "Top", at = { 0, -256 },
     -- The star stands just before the caption, however long the caption's text.

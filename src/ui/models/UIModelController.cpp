@@ -123,14 +123,19 @@ struct StageReach {
     float lean;
     float rise;
     float propLeft;  ///< The reach to the left of a character with a prop in hand.
+    /// How much higher than on the board screen a leaned-back top reaches in this screen's picture, in the hop and in
+    /// the board's moves alike.
+    float lift;
 };
 
 // clang-format off
 constexpr StageReach STAGE_REACHES[] = {
     // A wave stretches an arm out sideways, and a crown stands high.
-    {Screen::Character, 5.1f, 5.1f, 12.3f, 0.1f, 0,   0.3f,  5.5f},
+    {Screen::Character,         5.1f, 5.1f, 12.3f, 0.1f, 0,   0.3f,  5.5f, 0},
     // The longest boards, tilted, and the tricks' jumps: the jump that meets a board leans the rider back.
-    {Screen::Boards,    6.4f, 7.3f, 13.5f, 4.1f, 20,  2.95f, 6.4f},
+    {Screen::Boards,            6.4f, 7.3f, 13.5f, 4.1f, 20,  2.95f, 6.4f, 0},
+    // The limited board's popup: the same rider, hop and moves, the lean seen reaching higher (measured there).
+    {Screen::LimitedBoardPopup, 6.4f, 7.3f, 13.5f, 4.1f, 20,  2.95f, 6.4f, 0.75f},
 };
 // clang-format on
 
@@ -222,9 +227,9 @@ void StandModelOnStage(Transform& holder, const Transform& model, const Rect& st
     const Vec2 spare = Vec2(stage.width, stage.height) - size * scale;
     const Vec2 stand{stage.x + spare.x / 2 + reach.left * unit * scale,
                      stage.y + spare.y * STAGE_SPARE_UNDER + reach.down * unit * scale};
-    float up = std::max(reach.up, OutfitTop(model, reach.lean) + reach.rise);
+    float up = std::max(reach.up, OutfitTop(model, reach.lean) + reach.rise + reach.lift);
     if (move) {
-        up = std::max({up, move->up, move->stretch * OutfitTop(model, move->lean) + move->rise});
+        up = std::max({up, move->up, move->stretch * OutfitTop(model, move->lean) + move->rise + reach.lift});
     }
     const float left = HoldsProp(model) ? std::max(reach.left, reach.propLeft) : reach.left;
     scale = std::max(
@@ -246,6 +251,13 @@ const MoveReach* MoveOnStage(const UIModelController::ModelScreenData& data) {
     }
     const auto found = std::ranges::find(MOVE_REACHES, move, &MoveReach::move);
     return found != std::end(MOVE_REACHES) ? &*found : nullptr;
+}
+
+/// The screens whose stage shows a rider on the board that the board previews play their moves on.
+constexpr Screen RIDER_STAGES[] = {Screen::Boards, Screen::LimitedBoardPopup};
+
+bool IsRiderStage(Screen screen) {
+    return std::ranges::find(RIDER_STAGES, screen) != std::end(RIDER_STAGES);
 }
 
 BoardAbility MoveOf(const MoveReach* reach) {
@@ -354,14 +366,17 @@ void UIModelController::LateInFrame() {
         _gameOverFitDue = false;
         FitGameOverModel();
     }
-    // A board picked on the board screen, or a theme of it, may give its rider a move that reaches higher than the
-    // last fit left room for, or take one away.
-    const auto boards = _cachedModelScreenDataEntries.find(Screen::Boards);
-    // So may one with a subtitle under its name, or one without after it.
-    if (boards != _cachedModelScreenDataEntries.end() && boards->second->isModelActive() &&
-        (MoveOf(MoveOnStage(*boards->second)) != _boardsMoveOnStage ||
-         SubtitleShows(Screen::Boards) != _boardsSubtitleOnStage)) {
-        FitModelToStage(*boards->second, Screen::Boards);
+    // A board picked on a rider's stage, or a theme of it, may give its rider a move that reaches higher than the
+    // last fit left room for, or take one away; so may one with a subtitle under its name, or one without after it.
+    for (const Screen screen : RIDER_STAGES) {
+        const auto rider = _cachedModelScreenDataEntries.find(screen);
+        if (rider == _cachedModelScreenDataEntries.end() || !rider->second->isModelActive()) {
+            continue;
+        }
+        const RiderFit& last = _riderFits[screen];
+        if (MoveOf(MoveOnStage(*rider->second)) != last.move || SubtitleShows(screen) != last.subtitled) {
+            FitModelToStage(*rider->second, screen);
+        }
     }
 }
 
@@ -426,11 +441,10 @@ void UIModelController::FitModelToStage(ModelScreenData& data, ModelScreen scree
         top.y = std::min(top.y, PointIn(*space, *subtitle, subtitle->LocalRect().Min()).y);
     }
     const Rect inSpace = Rect::Between(PointIn(*space, *stage, area.Min()), top);
-    const MoveReach* move = screen == Screen::Boards ? MoveOnStage(data) : nullptr;
+    const MoveReach* move = IsRiderStage(screen) ? MoveOnStage(data) : nullptr;
     StandModelOnStage(*holder, *model, inSpace, *reach, move);
-    if (screen == Screen::Boards) {
-        _boardsMoveOnStage = MoveOf(move);
-        _boardsSubtitleOnStage = subtitled;
+    if (IsRiderStage(screen)) {
+        _riderFits[screen] = {.move = MoveOf(move), .subtitled = subtitled};
     }
 }
 

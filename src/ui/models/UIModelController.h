@@ -226,9 +226,12 @@ private:
 
     float _gameOverModelOffset = 0;  ///< Units above the bottom elements, from the game-over screen.
     bool _gameOverFitDue = false;    ///< The screen's middle is laid out after it tells the offset.
-    /// The board move that the board screen's rider was last fitted for: None when that was for the hop alone.
-    BoardAbility _boardsMoveOnStage{};
-    bool _boardsSubtitleOnStage = false;  ///< The board screen's last fit took its stage's top down to the subtitle.
+    /// What the last fit of a rider on its stage allowed for.
+    struct RiderFit {
+        BoardAbility move{};     ///< The board move that the rider was fitted for: None for the hop alone.
+        bool subtitled = false;  ///< The stage's top was taken down to the subtitle.
+    };
+    std::map<ModelScreen, RiderFit> _riderFits;
 };
 
 /// Fits the model anchor that it sits on to the device's form factor, each time it is enabled.

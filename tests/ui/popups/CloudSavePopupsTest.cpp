@@ -8,6 +8,7 @@
 #include "cloud/CloudSave.h"
 #include "cloud/storage/CloudWorkingCopy.h"
 #include "data/options/AgeRestriction.h"
+#include "data/texts/Strings.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/Launcher.h"
 #include "engine/render/Image.h"
@@ -320,6 +321,43 @@ TEST(CloudSaveAdvancedComparisonPopup, TablesEveryFigureAndMarksTheBetterValueOf
         };
         EXPECT_TRUE(shows("Header/OnlineBanner"));
         EXPECT_FALSE(shows("Header/LocalBanner"));
+    });
+}
+
+// Each headline stands over its own column of values, on one line and at a readable size in every language, and the
+// two tabs and their columns keep clear of each other and of the names.
+TEST(CloudSaveAdvancedComparisonPopup, HeadsEachColumnWithItsTabOnOneLineInEveryLanguage) {
+    InFreshProcess([] {
+        ShippedPopups ui;
+        OpenConflict({{"keys", "7"}});
+        ui.Push<UIPopup>(UIScreens::CLOUDSAVE_ADVANCED_COMPARISON_POPUP);
+        const Transform& body =
+            *ui.controller->GetScreenFromCache(UIScreens::CLOUDSAVE_ADVANCED_COMPARISON_POPUP)->Node().Find("BGFill");
+        const auto rect = [&](const std::string& path) {
+            return Widgets::Measure(*body.Find(path), body, Inactive::Include);
+        };
+        const Transform& row = *body.Find("Content/Rows")->Children()[1];
+        const auto cell = [&](const char* name) { return Widgets::Measure(*row.Find(name), body); };
+        for (const char* side : {"Local", "Online"}) {
+            const Bounds tab = rect(std::string("Header/") + side);
+            EXPECT_NEAR(tab.centre.x, cell(side).centre.x, 0.5) << side << ": the tab stands off its column";
+            EXPECT_NEAR(rect(std::string("Header/") + side + "Banner").centre.x, tab.centre.x, 0.5) << side;
+        }
+        EXPECT_LE(rect("Header/LocalBanner").Max().x, rect("Header/OnlineBanner").Min().x);
+        EXPECT_LE(cell("Name").Max().x, cell("Local").Min().x);
+        EXPECT_LE(cell("Local").Max().x, cell("Online").Min().x);
+        // English's "This device" keeps its size; the longest, Italian's, prints at 10.
+        constexpr int SMALLEST_READABLE = 10;
+        for (const Strings::StringsLanguage& language : Strings::languages()) {
+            Strings::SetLanguage(&language);
+            for (const auto& [side, key] : {std::pair{"Header/Local", "CLOUDSAVE_ADVANCED_LOCAL_HEADER"},
+                                            std::pair{"Header/Online", "CLOUDSAVE_ADVANCED_CLOUD_HEADER"}}) {
+                Label& tab = *body.Find(side)->Owner().Get<Label>();
+                tab.SetText(Strings::Get(key));
+                EXPECT_EQ(std::ranges::count(tab.FinalText(), '\n'), 0) << tab.Text();
+                EXPECT_GE(tab.FinalFontSize(), SMALLEST_READABLE) << tab.Text();
+            }
+        }
     });
 }
 

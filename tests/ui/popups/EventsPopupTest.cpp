@@ -111,6 +111,13 @@ TEST(ZTEventsPopup, SizesItsBodyAndButtonByTheEventType) {
             EXPECT_EQ(game.Height("BGFill/Description"), row.box) << row.type;
             EXPECT_EQ(game.Showing("Description/JackpotBottom"), row.jackpot) << row.type;
             EXPECT_EQ(game.Showing("Description/TwoLines"), !row.jackpot) << row.type;
+            // The box keeps clear of the button under it, or of the body's foot where none shows.
+            const Transform& body =
+                *game.ui.controller->GetScreenFromCache(UIScreens::EVENTS_POPUP)->Node().Find("BGFill");
+            const float boxBottom = Widgets::Measure(*body.Find("Description"), body).Min().y;
+            const float under = row.button ? Widgets::Measure(*body.Find("BottomAlign/GoToItem"), body).Max().y
+                                           : Widgets::Measure(body, body).Min().y;
+            EXPECT_GE(boxBottom - under, 6) << row.type;
         });
     }
 }
@@ -158,8 +165,9 @@ TEST(ZTEventsPopup, FillsTheRoundPictureForEveryEvent) {
     }
 }
 
-// An event's character stands in the round picture, below the two title lines, through its idles and on every screen:
-// the menus' camera draws it over the popup, so a head or raised hands that reach the second line hide its letters.
+// An event's character stands in the round picture, between the two title lines and the description box, through its
+// idles and on every screen: the menus' camera draws it over the popup, so a head or raised hands that reach the second
+// line hide its letters, and feet that reach the box stand in its text.
 TEST(ZTEventsPopup, TheEventsCharacterStandsBelowTheTitles) {
     const struct {
         const char* type;
@@ -183,10 +191,16 @@ TEST(ZTEventsPopup, TheEventsCharacterStandsBelowTheTitles) {
                 const float discTop =
                     OnScreen(*titles.Find("Splat")->Owner().Get<Widget>(), *screens.Camera2DNormal).Max().y;
                 const std::string where = Format("{0} at {1}x{2}", type, width, height);
+                const float boxTop =
+                    OnScreen(*popup->Node().Find("BGFill/Description")->Owner().Get<Widget>(), *screens.Camera2DNormal)
+                        .Max()
+                        .y;
                 float top = -std::numeric_limits<float>::max();
+                float bottom = std::numeric_limits<float>::max();
                 for (int frames = 0; frames < 600; frames += 10) {
                     for (const Vec2& pixel : DrawnOnScreen(*popup->limitedCharacter(), *screens.Camera3D)) {
                         top = std::max(top, pixel.y);
+                        bottom = std::min(bottom, pixel.y);
                     }
                     game.ui.scene.Step(10);
                 }
@@ -198,6 +212,9 @@ TEST(ZTEventsPopup, TheEventsCharacterStandsBelowTheTitles) {
                 EXPECT_LE(top, discTop) << where << ": the character reaches "
                                         << (top - discTop) * screens.root->UnitsPerPixel()
                                         << " units over the round picture";
+                EXPECT_GE(bottom, boxTop + GAP / screens.root->UnitsPerPixel())
+                    << where << ": the character's feet stand " << (boxTop - bottom) * screens.root->UnitsPerPixel()
+                    << " units in the description box";
             });
         }
     }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -12,15 +13,22 @@
 #include "data/settings/OnlineSettings.h"
 #include "engine/platform/web/Web.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/text/Text.h"
 #include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/WidgetRoot.h"
 #include "engine/widgets/Widgets.h"
 #include "powerups/hoverboard/HoverboardThemes.h"
 #include "presentation/character/CharacterModel.h"
+#include "presentation/previews/CharacterModelPreviewFactory.h"
+#include "presentation/previews/HoverboardModelPreviewFactory.h"
 #include "save/ownership/BoardManager.h"
 #include "support/FreshProcess.h"
+#include "support/OnScreen.h"
+#include "support/Screens.h"
+#include "ui/GameInterface.h"
 #include "ui/UIScreens.h"
 #include "ui/menus/characters/CharacterScreenManager.h"
 #include "ui/models/UIModelController.h"
@@ -86,6 +94,52 @@ TEST(LimitedBoardPopup, ShowsTheOpenersBoardAndReportsWhatWasBoughtOnClosing) {
                                "_londonBoard01Theme02 bought\":\"no\",\"\":\"\"}");
         EXPECT_EQ(LimitedBoardPopupManager::instance().currentBoardId(), BoardId::mumbaiBoard01);
     });
+}
+
+// The menus' camera draws the rider over the popup: through the hop onto the board, the move of a theme picked to
+// preview (the snowboard's super jump) and the idles after them, the cap stays under the board's name and its theme
+// line, on every screen.
+TEST(LimitedBoardPopup, TheRidersCapStaysUnderTheThemeLine) {
+    const struct {
+        BoardId board;
+        int theme;
+    } cases[] = {{BoardId::mumbaiBoard01, 0}, {BoardId::snowboard, 2}};
+    for (const auto& [width, height] : PHONE_SCREENS) {
+        for (const auto& [board, theme] : cases) {
+            InFreshProcess([&] {
+                Display::SetSize(width, height);
+                ShippedPopups ui;
+                ASSERT_TRUE(StandMenuModelsIn(*ui.controller));
+                // The factories that build the rider and its board, and play the board's hop.
+                ui.scene.Spawn<CharacterModelPreviewFactory>("Prefabs/Managers/CharacterModelPreviewFactory");
+                ui.scene.Spawn<HoverboardModelPreviewFactory>("Prefabs/Managers/HoverboardModelPreviewFactory");
+                DebugSwitches::DEBUG_LIMITED_BOARD_POPUP_IGNORE_EXPIRE = true;
+                LimitedBoardPopupManager::instance().OverrideNextShowingWithBoard(board);
+                const Ref<LimitedBoardPopup> popup = ui.Push<LimitedBoardPopup>(BOARD_POPUP);
+                ASSERT_TRUE(popup);
+                ui.scene.Step();
+                const Ref<CharacterModel> model = UIModelController::Instance()->GetActiveCharacterModel(
+                    UIModelController::ModelScreen::LimitedBoardPopup);
+                ASSERT_TRUE(model);
+                const Rect line = OnScreen(*popup->Node().Find("BGFill/Limited")->Owner().Get<Widget>(),
+                                           *ui.controller->Camera2DNormal);
+                float top = -std::numeric_limits<float>::max();
+                for (int frames = 0; frames < 720; frames += 4) {
+                    if (frames == 120 && theme != 0) {
+                        popup->ThemeButtonClicked(theme);
+                    }
+                    for (const Vec2& pixel : DrawnOnScreen(model->Owner(), *ui.controller->Camera3D)) {
+                        top = std::max(top, pixel.y);
+                    }
+                    ui.scene.Step(4);
+                }
+                ASSERT_GT(top, -std::numeric_limits<float>::max()) << "nothing of the rider is drawn";
+                EXPECT_LE(top, line.y) << EnumName(board) << " at " << width << "x" << height << ": the cap reaches "
+                                       << (top - line.y) * ui.controller->root->UnitsPerPixel()
+                                       << " units into the theme line";
+            });
+        }
+    }
 }
 
 // The rider and its board stand inside the stage's picture, in its middle; and under the stage the popup keeps no

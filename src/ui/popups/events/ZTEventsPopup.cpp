@@ -57,23 +57,29 @@ struct TypeLayout {
     bool checkOutButton;
     int fillHeight;
     int descriptionBoxHeight;
+    /// Under the body's top. Over an item the box stands lower, under the feet of the character shown there, and the
+    /// button under it takes the room that a body without a button leaves under its box.
+    int descriptionBoxTop;
 };
+
+constexpr int ITEM_DESCRIPTION_BOX_TOP = 134;
+constexpr int NO_ITEM_DESCRIPTION_BOX_TOP = 124;
 
 constexpr TypeLayout TYPE_LAYOUTS[] = {
     {ZTEventType::SpecialPowerBoard, true, ZTEventsPopup::DIMENSIONS_BG_FILL_CHECK_OUT_ITEM_EVENT,
-     ZTEventsPopup::DESCRIPTION_BOX_NORMAL_HEIGHT},
+     ZTEventsPopup::DESCRIPTION_BOX_NORMAL_HEIGHT, ITEM_DESCRIPTION_BOX_TOP},
     {ZTEventType::ExpiredLimitedBoard, true, ZTEventsPopup::DIMENSIONS_BG_FILL_CHECK_OUT_ITEM_EVENT,
-     ZTEventsPopup::DESCRIPTION_BOX_NORMAL_HEIGHT},
+     ZTEventsPopup::DESCRIPTION_BOX_NORMAL_HEIGHT, ITEM_DESCRIPTION_BOX_TOP},
     {ZTEventType::ExpiredLimitedCharacter, true, ZTEventsPopup::DIMENSIONS_BG_FILL_CHECK_OUT_ITEM_EVENT,
-     ZTEventsPopup::DESCRIPTION_BOX_NORMAL_HEIGHT},
+     ZTEventsPopup::DESCRIPTION_BOX_NORMAL_HEIGHT, ITEM_DESCRIPTION_BOX_TOP},
     {ZTEventType::CharacterDay, true, ZTEventsPopup::DIMENSIONS_BG_FILL_CHECK_OUT_ITEM_EVENT,
-     ZTEventsPopup::DESCRIPTION_BOX_NORMAL_HEIGHT},
+     ZTEventsPopup::DESCRIPTION_BOX_NORMAL_HEIGHT, ITEM_DESCRIPTION_BOX_TOP},
     {ZTEventType::BiggerJackpot, true, ZTEventsPopup::DIMENSIONS_BG_FILL_EXTENDED_CHECK_OUT_ITEM_EVENT,
-     ZTEventsPopup::DESCRIPTION_BOX_EXTENDED_HEIGHT},
+     ZTEventsPopup::DESCRIPTION_BOX_EXTENDED_HEIGHT, ITEM_DESCRIPTION_BOX_TOP},
 };
 
 constexpr TypeLayout NO_ITEM_LAYOUT{ZTEventType::None, false, ZTEventsPopup::DIMENSIONS_BG_FILL_NORMAL_EVENT,
-                                    ZTEventsPopup::DESCRIPTION_BOX_NORMAL_HEIGHT};
+                                    ZTEventsPopup::DESCRIPTION_BOX_NORMAL_HEIGHT, NO_ITEM_DESCRIPTION_BOX_TOP};
 
 const TypeLayout& LayoutOf(ZTEventType type) {
     const auto found = std::ranges::find(TYPE_LAYOUTS, type, &TypeLayout::type);
@@ -239,6 +245,7 @@ void ZTEventsPopup::RefreshUIElements() {
     }
     if (_bottomDescriptionBoxSprite) {
         _bottomDescriptionBoxSprite->SetHeight(layout.descriptionBoxHeight);
+        _bottomDescriptionBoxSprite->SetAnchorOffset(Edge::Top, -layout.descriptionBoxTop);
         for (const Ref<Sprite>& sprite :
              _bottomDescriptionBoxSprite->Owner().GetAll<Sprite>(Reach::Subtree, Inactive::Include)) {
             UpdateAnchors(Ref<Widget>(sprite));

@@ -76,6 +76,7 @@ ThemeIdentifier ThemeFor(BoardId board, int themeIndex) {
 void LimitedBoardPopup::Describe(TypeBuilder<LimitedBoardPopup>& type) {
     type.Base<UIPopup>()
         .Field("_modelAnchor", &LimitedBoardPopup::_modelAnchor)
+        .Field("_modelStage", &LimitedBoardPopup::_modelStage)
         .Field("_nameLabel", &LimitedBoardPopup::_nameLabel)
         .Field("_staticPowerupLabel", &LimitedBoardPopup::_staticPowerupLabel)
         .Field("_descriptionLabel", &LimitedBoardPopup::_descriptionLabel)
@@ -96,6 +97,9 @@ void LimitedBoardPopup::Init() {
     if (const Ref<UIModelController> models = UIModelController::Instance();
         models && _modelAnchor && !models->limitedBoardPopupAnchor()) {
         models->SetLimitedBoardPopupAnchor(_modelAnchor);
+    }
+    if (const Ref<UIModelController> models = UIModelController::Instance(); models && _modelStage) {
+        models->SetModelStage(ModelScreen::LimitedBoardPopup, _modelStage);
     }
     if (const Ref<SceneObject> button = InstantiateSelectButton(_boardSelectButtonPrefab, _boardSelectButtonParent)) {
         _boardSelectButton = button->Get<BoardSelectButton>();

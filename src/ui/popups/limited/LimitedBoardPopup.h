@@ -67,6 +67,7 @@ private:
     static constexpr int ROW_HEIGHT = 45;
 
     Ref<SceneObject> _modelAnchor;
+    Ref<Widget> _modelStage;  ///< The picture that the rider stands in, under the name and the theme line.
     Ref<Label> _nameLabel;
     Ref<Label> _staticPowerupLabel;
     Ref<Label> _descriptionLabel;
