@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -199,11 +200,12 @@ bool HoldsProp(const Transform& model) {
 }
 
 /// Scales the holder to the stage, a rectangle in the space of the holder's parent: down where the screen's reach
-/// would leave it, up to a limit where the stage has room to spare. Stands the reach in the stage's middle across
+/// would leave it, up to a limit where the stage has room to spare. Of several stages, it takes the one on which the
+/// screen's reach stands largest, the first of those as large. Stands the reach in the stage's middle across
 /// and shares out the height that is left over, most of it under the model. A character that reaches farther than
 /// the screen's reach, up or to the left, stands on the same spot but smaller, so that picking it in the row moves
 /// no feet, and so does a rider whose board's move reaches higher. Measured with the holder at rest.
-void StandModelOnStage(Transform& holder, const Transform& model, const Rect& stage, const StageReach& reach,
+void StandModelOnStage(Transform& holder, const Transform& model, std::span<const Rect> stages, const StageReach& reach,
                        const MoveReach* move) {
     const Ref<Transform> space = holder.Parent();
     if (!space) {
@@ -218,7 +220,14 @@ void StandModelOnStage(Transform& holder, const Transform& model, const Rect& st
     if (size.x <= 0 || size.y <= 0) {
         return;
     }
-    float scale = Clamp(std::min(stage.width / size.x, stage.height / size.y), 0.0f, STAGE_GROWTH_MAX);
+    const auto fitted = [&size](const Rect& stage) {
+        return Clamp(std::min(stage.width / size.x, stage.height / size.y), 0.0f, STAGE_GROWTH_MAX);
+    };
+    if (stages.empty()) {
+        return;
+    }
+    const Rect stage = *std::ranges::max_element(stages, std::ranges::less{}, fitted);
+    float scale = fitted(stage);
     const Vec2 spare = Vec2(stage.width, stage.height) - size * scale;
     const Vec2 stand{stage.x + spare.x / 2 + reach.left * unit * scale,
                      stage.y + spare.y * STAGE_SPARE_UNDER + reach.down * unit * scale};
@@ -418,16 +427,23 @@ void UIModelController::FitModelToStage(ModelScreenData& data, ModelScreen scree
     if (!stage || !stage->Owner().IsActive() || reach == std::end(STAGE_REACHES) || !model || !space) {
         return;
     }
-    const Rect area = stage->LocalRect();
-    Vec2 top = PointIn(*space, *stage, area.Max());
     const bool subtitled = SubtitleShows(screen);
-    if (subtitled) {
-        const Ref<Widget> subtitle = _stageSubtitles.at(screen);
-        top.y = std::min(top.y, PointIn(*space, *subtitle, subtitle->LocalRect().Min()).y);
+    const auto inSpace = [&](const Widget& widget) {
+        const Rect area = widget.LocalRect();
+        Vec2 top = PointIn(*space, widget, area.Max());
+        if (subtitled) {
+            const Ref<Widget> subtitle = _stageSubtitles.at(screen);
+            top.y = std::min(top.y, PointIn(*space, *subtitle, subtitle->LocalRect().Min()).y);
+        }
+        return Rect::Between(PointIn(*space, widget, area.Min()), top);
+    };
+    std::vector<Rect> stages{inSpace(*stage)};
+    const auto tall = _tallModelStages.find(screen);
+    if (tall != _tallModelStages.end() && tall->second && tall->second->Owner().IsActive()) {
+        stages.push_back(inSpace(*tall->second));
     }
-    const Rect inSpace = Rect::Between(PointIn(*space, *stage, area.Min()), top);
     const MoveReach* move = screen == Screen::Boards ? MoveOnStage(data) : nullptr;
-    StandModelOnStage(*holder, *model, inSpace, *reach, move);
+    StandModelOnStage(*holder, *model, stages, *reach, move);
     if (screen == Screen::Boards) {
         _boardsMoveOnStage = MoveOf(move);
         _boardsSubtitleOnStage = subtitled;

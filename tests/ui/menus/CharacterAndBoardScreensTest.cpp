@@ -580,8 +580,10 @@ TEST(CharacterScreen, EveryCharacterStandsUnderTheNameOverTheRow) {
 TEST(CharacterScreen, APlainCharacterKeepsItsSizeAndATallHatStandsOnTheSameSpot) {
     const struct {
         int width, height;
-        float plainHeight;  ///< In pixels, through the idles.
-    } sizes[] = {{540, 960, 293.8f}, {1080, 2340, 587.0f}, {768, 1024, 281.6f}};
+        /// In pixels, through the idles. A tall phone's stands over the outfits: that stage is 224 units tall against
+        /// the reach's 221.3, where the one beside them is 156 wide against 182.1, so 587.0 × 1.012 / 0.857.
+        float plainHeight;
+    } sizes[] = {{540, 960, 293.8f}, {1080, 2340, 693.3f}, {768, 1024, 281.6f}};
     for (const auto& [width, height, plainHeight] : sizes) {
         InFreshProcess([&] {
             MeScreens me(width, height);
@@ -608,6 +610,34 @@ TEST(CharacterScreen, APlainCharacterKeepsItsSizeAndATallHatStandsOnTheSameSpot)
             EXPECT_NEAR(soles() * pixels, plainSoles, 1) << where;
         });
     }
+}
+
+// On a tall phone the model stands over the outfits and the button, across the screen's width, and so larger than
+// it could beside them; it keeps over both through its idles, the witch's hat and the can held out included.
+TEST(CharacterScreen, OnATallPhoneTheModelStandsOverTheOutfitsAndTheButton) {
+    InFreshProcess([&] {
+        const char* screen = UIScreens::CHARACTER_SCREEN;
+        MeScreens me(1080, 2340);
+        me.Show(screen);
+        const Transform& anchor = *me.ui.controller->GetScreenFromCache(screen)->Node().Find("Frame/ButtonAnchor");
+        ASSERT_EQ(anchor.Children().size(), 1u);
+        const Rect button = MeScreens::EdgesOf(*anchor.Children()[0], "Face");
+        const Rect outfits = me.Edges(screen, "Frame/Outfits");
+        const Rect name = me.Edges(screen, "Frame/Name");
+        const Rect frame = me.Edges(screen, "Frame");
+        for (const CharacterId character :
+             {CharacterId::slick, CharacterId::lucy, CharacterId::facebookRewardCharacter01}) {
+            UIModelController::Instance()->ShowMenuModel(character, 0, Screen::Character);
+            me.ui.scene.Step();
+            const Rect reach = me.ModelReach(Screen::Character);
+            const std::string where = EnumName(character);
+            EXPECT_GT(reach.y, std::max(outfits.Max().y, button.Max().y))
+                << where << ": the feet at " << reach.y << ", the outfits' top at " << outfits.Max().y;
+            EXPECT_LT(reach.Max().y, name.y) << where;
+            EXPECT_GT(reach.x, frame.x) << where;
+            EXPECT_LT(reach.Max().x, frame.Max().x) << where;
+        }
+    });
 }
 
 // The rider is the player's character: its cap stays under the board's name through the jump with which it meets

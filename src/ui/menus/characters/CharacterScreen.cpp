@@ -92,6 +92,7 @@ void CharacterScreen::Describe(TypeBuilder<CharacterScreen>& type) {
         .Field("_timerContainer", &CharacterScreen::_timerContainer)
         .Field("_scrollListParent", &CharacterScreen::_scrollListParent)
         .Field("_modelStage", &CharacterScreen::_modelStage)
+        .Field("_tallModelStage", &CharacterScreen::_tallModelStage)
         .Field("scrollCharacterPosition", &CharacterScreen::scrollCharacterPosition)
         .Field("scrollCharacterRotation", &CharacterScreen::scrollCharacterRotation)
         .Handler("ScrollClicked", &CharacterScreen::ScrollClicked);
@@ -110,7 +111,7 @@ bool CharacterScreen::PopupShowing() {
 
 void CharacterScreen::Init() {
     if (const Ref<UIModelController> models = UIModelController::Instance(); models && _modelStage) {
-        models->SetModelStage(ModelScreen::Character, _modelStage);
+        models->SetModelStage(ModelScreen::Character, _modelStage, {}, _tallModelStage);
     }
     if (_characterGrid) {
         if (const Ref<WidgetGrid> grid = _characterGrid->Get<WidgetGrid>()) {

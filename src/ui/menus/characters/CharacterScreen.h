@@ -141,7 +141,8 @@ private:
     Ref<SceneObject> _timerPrefab;
     Ref<Widget> _timerContainer;
     Ref<SceneObject> _scrollListParent;
-    Ref<Widget> _modelStage;  ///< Where the large model stands: on the row, under the texts.
+    Ref<Widget> _modelStage;      ///< Where the large model stands: on the row, under the texts.
+    Ref<Widget> _tallModelStage;  ///< Where it stands on a tall phone: over the outfits and the button.
 
     std::vector<CharacterId> _characterList;  ///< As last taken from the available characters.
     Shared<CharacterListManager> _characterListManager;
