@@ -612,8 +612,8 @@ TEST(CharacterScreen, APlainCharacterKeepsItsSizeAndATallHatStandsOnTheSameSpot)
     }
 }
 
-// On a tall phone the model stands over the outfits and the button, across the screen's width, and so larger than
-// it could beside them; it keeps over both through its idles, the witch's hat and the can held out included.
+// On a tall phone the model stands on the outfits and the button, and so larger than it could beside them: it keeps
+// over both through its idles, the witch's hat and the can held out included, and leaves no band empty under it.
 TEST(CharacterScreen, OnATallPhoneTheModelStandsOverTheOutfitsAndTheButton) {
     InFreshProcess([&] {
         const char* screen = UIScreens::CHARACTER_SCREEN;
@@ -633,6 +633,8 @@ TEST(CharacterScreen, OnATallPhoneTheModelStandsOverTheOutfitsAndTheButton) {
             const std::string where = EnumName(character);
             EXPECT_GT(reach.y, std::max(outfits.Max().y, button.Max().y))
                 << where << ": the feet at " << reach.y << ", the outfits' top at " << outfits.Max().y;
+            // Standing on them, with no empty band between.
+            EXPECT_LT(reach.y - outfits.Max().y, MeScreens::Units(*anchor.Parent(), 10)) << where;
             EXPECT_LT(reach.Max().y, name.y) << where;
             EXPECT_GT(reach.x, frame.x) << where;
             EXPECT_LT(reach.Max().x, frame.Max().x) << where;
