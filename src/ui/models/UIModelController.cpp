@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -204,12 +205,13 @@ bool HoldsProp(const Transform& model) {
 /// screen's reach stands largest, the first of those as large. Stands the reach in the stage's middle across
 /// and shares out the height that is left over, most of it under the model. A character that reaches farther than
 /// the screen's reach, up or to the left, stands on the same spot but smaller, so that picking it in the row moves
-/// no feet, and so does a rider whose board's move reaches higher. Measured with the holder at rest.
-void StandModelOnStage(Transform& holder, const Transform& model, std::span<const Rect> stages, const StageReach& reach,
-                       const MoveReach* move) {
+/// no feet, and so does a rider whose board's move reaches higher. Measured with the holder at rest. Gives the index
+/// of the stage taken, none where it stood the model nowhere.
+std::optional<std::size_t> StandModelOnStage(Transform& holder, const Transform& model, std::span<const Rect> stages,
+                                             const StageReach& reach, const MoveReach* move) {
     const Ref<Transform> space = holder.Parent();
-    if (!space) {
-        return;
+    if (!space || stages.empty()) {
+        return std::nullopt;
     }
     const float restDepth = holder.LocalPosition().z;
     holder.SetLocalPosition({0, 0, restDepth});
@@ -218,15 +220,13 @@ void StandModelOnStage(Transform& holder, const Transform& model, std::span<cons
     const float unit = glm::length(space->PointToLocal(model.PointToWorld({1, 0, 0})) - soles);
     const Vec2 size = Vec2(reach.left + reach.right, reach.up + reach.down) * unit;
     if (size.x <= 0 || size.y <= 0) {
-        return;
+        return std::nullopt;
     }
     const auto fitted = [&size](const Rect& stage) {
         return Clamp(std::min(stage.width / size.x, stage.height / size.y), 0.0f, STAGE_GROWTH_MAX);
     };
-    if (stages.empty()) {
-        return;
-    }
-    const Rect stage = *std::ranges::max_element(stages, std::ranges::less{}, fitted);
+    const auto largest = std::ranges::max_element(stages, std::ranges::less{}, fitted);
+    const Rect stage = *largest;
     float scale = fitted(stage);
     const Vec2 spare = Vec2(stage.width, stage.height) - size * scale;
     const Vec2 stand{stage.x + spare.x / 2 + reach.left * unit * scale,
@@ -240,6 +240,7 @@ void StandModelOnStage(Transform& holder, const Transform& model, std::span<cons
         0.0f, std::min({scale, (stage.y + stage.height - stand.y) / (up * unit), (stand.x - stage.x) / (left * unit)}));
     holder.SetLocalScale(Vec3(scale));
     holder.SetLocalPosition({stand.x - soles.x * scale, stand.y - soles.y * scale, restDepth});
+    return static_cast<std::size_t>(largest - stages.begin());
 }
 
 /// The reach of the move that the board under the model's rider has it play, or played last; none when the rider
@@ -443,7 +444,10 @@ void UIModelController::FitModelToStage(ModelScreenData& data, ModelScreen scree
         stages.push_back(inSpace(*tall->second));
     }
     const MoveReach* move = screen == Screen::Boards ? MoveOnStage(data) : nullptr;
-    StandModelOnStage(*holder, *model, stages, *reach, move);
+    const std::optional<std::size_t> taken = StandModelOnStage(*holder, *model, stages, *reach, move);
+    if (taken) {
+        _onTallStage[screen] = *taken == 1;
+    }
     if (screen == Screen::Boards) {
         _boardsMoveOnStage = MoveOf(move);
         _boardsSubtitleOnStage = subtitled;

@@ -160,6 +160,11 @@ public:
         _stageSubtitles[screen] = subtitle;
         _tallModelStages[screen] = tallStage;
     }
+    /// The screen's model stood on its tall stage when it was last fitted.
+    bool StandsOnTallStage(ModelScreen screen) const {
+        const auto found = _onTallStage.find(screen);
+        return found != _onTallStage.end() && found->second;
+    }
 
     Ref<SceneObject> CharacterAnchor;
     Ref<SceneObject> GameOverAnchor;
@@ -227,6 +232,7 @@ private:
     std::map<ModelScreen, Ref<Widget>> _modelStages;
     std::map<ModelScreen, Ref<Widget>> _stageSubtitles;
     std::map<ModelScreen, Ref<Widget>> _tallModelStages;
+    std::map<ModelScreen, bool> _onTallStage;
 
     float _gameOverModelOffset = 0;  ///< Units above the bottom elements, from the game-over screen.
     bool _gameOverFitDue = false;    ///< The screen's middle is laid out after it tells the offset.
