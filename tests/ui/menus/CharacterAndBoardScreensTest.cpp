@@ -630,6 +630,10 @@ TEST(CharacterScreen, OnATallPhoneTheModelStandsOverTheOutfitsAndTheButton) {
         const Rect marker = me.Edges(screen, "Frame/Outfits/Marker");
         EXPECT_FALSE(me.Edges(screen, "Frame/Outfits/CharThemeBtn2").Overlaps(button));
         EXPECT_GT(marker.x, frame.x);
+        // The row beside the button has room for a character's own look and two outfits.
+        for (const auto& [id, character] : Characters::characterData()) {
+            EXPECT_LE(Outfits::GetThemeCount(id), 2) << EnumName(id);
+        }
         for (const CharacterId character :
              {CharacterId::slick, CharacterId::lucy, CharacterId::facebookRewardCharacter01}) {
             UIModelController::Instance()->ShowMenuModel(character, 0, Screen::Character);
