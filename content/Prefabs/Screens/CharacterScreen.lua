@@ -13,7 +13,7 @@ local STAGE_RIGHT = 0
 -- ends left of it.
 local TIMER_RIGHT = 140
 local TIMER_TOP = 160
--- The countdown's pill hangs this far under its slot's top: half the pill, and a unit of air.
+-- How far under the screen's top the countdown's pill, 22 high on its slot's middle, ends.
 local TIMER_FOOT = TIMER_TOP + 12
 local BUTTON_MIDDLE, BUTTON_HEIGHT = ROW_HEIGHT + 80, 50
 -- On a tall phone the outfits stand beside the button, left of it, their last button this far left of the middle.
