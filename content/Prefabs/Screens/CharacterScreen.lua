@@ -12,6 +12,12 @@ local STAGE_RIGHT = 0
 -- Units right of the middle, where the countdown ends: far enough right that the longest limited-time line, over it,
 -- ends left of it.
 local TIMER_RIGHT = 140
+local TIMER_TOP = 160
+-- How far under the screen's top the countdown's pill, 22 high on its slot's middle, ends.
+local TIMER_FOOT = TIMER_TOP + 12
+local BUTTON_MIDDLE, BUTTON_HEIGHT = ROW_HEIGHT + 80, 50
+-- On a tall phone the outfits stand beside the button, left of it, their last button this far left of the middle.
+local TALL_OUTFITS_RIGHT = -20
 
 local function ribbon(name, color)
   return ui.box(name) { size = { 220, 50 }, active = false,
@@ -64,6 +70,7 @@ return object "CharacterScreen" { layer = "2DGUI", Panel {},
     _centerAnchor = ref "Frame/ButtonAnchor",
     _timerPrefab = "Prefabs/Challenges/DailyTimer", _timerContainer = ref("Frame/TimerSlot", Widget),
     _scrollListParent = ref "Frame/ScrollList", _modelStage = ref("Frame/ModelStage", Widget),
+    _tallModelStage = ref("Frame/TallModelStage", Widget), _tallOutfitsPlace = ref("Frame/TallOutfits", Widget),
     -- As low in their places as leaves the well as deep over their caps as under their feet; the centred one, the
     -- largest, keeps its cap inside the well.
     scrollCharacterPosition = { 0, -26, 0 },
@@ -82,16 +89,23 @@ return object "CharacterScreen" { layer = "2DGUI", Panel {},
       maxLines = 1, depth = 3 },
     -- The countdown stands over the outfits, beside the model rather than over it, so that the model's cap keeps
     -- clear of it on a squat screen too: its pill grows leftwards from the slot.
-    ui.box "TimerSlot" { size = { 1, 1 }, pin = "Top", at = { TIMER_RIGHT, -160 } },
+    ui.box "TimerSlot" { size = { 1, 1 }, pin = "Top", at = { TIMER_RIGHT, -TIMER_TOP } },
     ui.box "CharacterDay" { size = { 60, 30 }, pin = "Top", at = { 110, -112 }, active = false,
       ui.sprite "Multiplier" { sprite = "sign_star", size = { 30, 30 }, depth = 4 },
     },
     outfits,
-    ui.box "ButtonAnchor" { size = { 1, 1 }, pin = "Bottom", at = { 0, ROW_HEIGHT + 80 } },
+    ui.box "ButtonAnchor" { size = { 1, 1 }, pin = "Bottom", at = { 0, BUTTON_MIDDLE } },
     row,
     -- The large model stands on the row, under the name and left of the outfits and the button, and shrinks where its
     -- arms and cap would leave this.
     ui.box "ModelStage" { left = { ref "..", 0, STAGE_MARGIN }, right = { ref "..", 0.5, STAGE_RIGHT },
       bottom = { ref "Frame/ScrollList", 1, STAGE_MARGIN }, top = { ref "..", 1, -NAME_BOTTOM } },
+    -- On a tall phone the stage beside the outfits and the button would leave the height under the model empty: there
+    -- the outfits stand beside the button, and the model on both, across the screen and under the countdown, and so
+    -- larger. It stands here wherever that makes it larger than the stage above does.
+    ui.box "TallModelStage" { left = { ref "..", 0, STAGE_MARGIN }, right = { ref "..", 1, -STAGE_MARGIN },
+      bottom = { ref "..", 0, BUTTON_MIDDLE + BUTTON_HEIGHT // 2 + STAGE_MARGIN }, top = { ref "..", 1, -TIMER_FOOT } },
+    -- The outfits' row (140 wide) with its first three buttons, 44 apart, left of the button, on its middle.
+    ui.box "TallOutfits" { size = { 140, 40 }, pin = "Bottom", at = { TALL_OUTFITS_RIGHT - 62, BUTTON_MIDDLE - 20 } },
   },
 }

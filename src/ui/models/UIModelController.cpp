@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -204,15 +206,17 @@ bool HoldsProp(const Transform& model) {
 }
 
 /// Scales the holder to the stage, a rectangle in the space of the holder's parent: down where the screen's reach
-/// would leave it, up to a limit where the stage has room to spare. Stands the reach in the stage's middle across
+/// would leave it, up to a limit where the stage has room to spare. Of several stages, it takes the one on which the
+/// screen's reach stands largest, the first of those as large. Stands the reach in the stage's middle across
 /// and shares out the height that is left over, most of it under the model. A character that reaches farther than
 /// the screen's reach, up or to the left, stands on the same spot but smaller, so that picking it in the row moves
-/// no feet, and so does a rider whose board's move reaches higher. Measured with the holder at rest.
-void StandModelOnStage(Transform& holder, const Transform& model, const Rect& stage, const StageReach& reach,
-                       const MoveReach* move) {
+/// no feet, and so does a rider whose board's move reaches higher. Measured with the holder at rest. Gives the index
+/// of the stage taken, none where it stood the model nowhere.
+std::optional<std::size_t> StandModelOnStage(Transform& holder, const Transform& model, std::span<const Rect> stages,
+                                             const StageReach& reach, const MoveReach* move) {
     const Ref<Transform> space = holder.Parent();
-    if (!space) {
-        return;
+    if (!space || stages.empty()) {
+        return std::nullopt;
     }
     const float restDepth = holder.LocalPosition().z;
     holder.SetLocalPosition({0, 0, restDepth});
@@ -221,9 +225,14 @@ void StandModelOnStage(Transform& holder, const Transform& model, const Rect& st
     const float unit = glm::length(space->PointToLocal(model.PointToWorld({1, 0, 0})) - soles);
     const Vec2 size = Vec2(reach.left + reach.right, reach.up + reach.down) * unit;
     if (size.x <= 0 || size.y <= 0) {
-        return;
+        return std::nullopt;
     }
-    float scale = Clamp(std::min(stage.width / size.x, stage.height / size.y), 0.0f, STAGE_GROWTH_MAX);
+    const auto fitted = [&size](const Rect& stage) {
+        return Clamp(std::min(stage.width / size.x, stage.height / size.y), 0.0f, STAGE_GROWTH_MAX);
+    };
+    const auto largest = std::ranges::max_element(stages, std::ranges::less{}, fitted);
+    const Rect stage = *largest;
+    float scale = fitted(stage);
     const Vec2 spare = Vec2(stage.width, stage.height) - size * scale;
     const Vec2 stand{stage.x + spare.x / 2 + reach.left * unit * scale,
                      stage.y + spare.y * STAGE_SPARE_UNDER + reach.down * unit * scale};
@@ -236,6 +245,7 @@ void StandModelOnStage(Transform& holder, const Transform& model, const Rect& st
         0.0f, std::min({scale, (stage.y + stage.height - stand.y) / (up * unit), (stand.x - stage.x) / (left * unit)}));
     holder.SetLocalScale(Vec3(scale));
     holder.SetLocalPosition({stand.x - soles.x * scale, stand.y - soles.y * scale, restDepth});
+    return static_cast<std::size_t>(largest - stages.begin());
 }
 
 /// The reach of the move that the board under the model's rider has it play, or played last; none when the rider
@@ -433,16 +443,26 @@ void UIModelController::FitModelToStage(ModelScreenData& data, ModelScreen scree
     if (!stage || !stage->Owner().IsActive() || reach == std::end(STAGE_REACHES) || !model || !space) {
         return;
     }
-    const Rect area = stage->LocalRect();
-    Vec2 top = PointIn(*space, *stage, area.Max());
     const bool subtitled = SubtitleShows(screen);
-    if (subtitled) {
-        const Ref<Widget> subtitle = _stageSubtitles.at(screen);
-        top.y = std::min(top.y, PointIn(*space, *subtitle, subtitle->LocalRect().Min()).y);
+    const auto inSpace = [&](const Widget& widget) {
+        const Rect area = widget.LocalRect();
+        Vec2 top = PointIn(*space, widget, area.Max());
+        if (subtitled) {
+            const Ref<Widget> subtitle = _stageSubtitles.at(screen);
+            top.y = std::min(top.y, PointIn(*space, *subtitle, subtitle->LocalRect().Min()).y);
+        }
+        return Rect::Between(PointIn(*space, widget, area.Min()), top);
+    };
+    std::vector<Rect> stages{inSpace(*stage)};
+    const auto tall = _tallModelStages.find(screen);
+    if (tall != _tallModelStages.end() && tall->second && tall->second->Owner().IsActive()) {
+        stages.push_back(inSpace(*tall->second));
     }
-    const Rect inSpace = Rect::Between(PointIn(*space, *stage, area.Min()), top);
     const MoveReach* move = IsRiderStage(screen) ? MoveOnStage(data) : nullptr;
-    StandModelOnStage(*holder, *model, inSpace, *reach, move);
+    const std::optional<std::size_t> taken = StandModelOnStage(*holder, *model, stages, *reach, move);
+    if (taken) {
+        _onTallStage[screen] = *taken == 1;
+    }
     if (IsRiderStage(screen)) {
         _riderFits[screen] = {.move = MoveOf(move), .subtitled = subtitled};
     }

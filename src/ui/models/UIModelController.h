@@ -152,10 +152,18 @@ public:
     /// each showing stands the model in the middle of the stage, on its bottom edge, and shrinks it where its arms,
     /// cap or board would leave the stage in any of its idles and tricks. It moves and scales the parent of the
     /// screen's anchor, which the scene gives the screens that share that anchor alone. A line under the name, as a
-    /// board's subtitle, takes the stage's top down to its own bottom edge while it shows.
-    void SetModelStage(ModelScreen screen, Ref<Widget> stage, Ref<Widget> subtitle = {}) {
+    /// board's subtitle, takes the stage's top down to its own bottom edge while it shows. A screen may give a second
+    /// stage for a tall phone, as one over the controls that a squat screen keeps beside the model: the model then
+    /// stands on whichever of the two lets it stand larger.
+    void SetModelStage(ModelScreen screen, Ref<Widget> stage, Ref<Widget> subtitle = {}, Ref<Widget> tallStage = {}) {
         _modelStages[screen] = stage;
         _stageSubtitles[screen] = subtitle;
+        _tallModelStages[screen] = tallStage;
+    }
+    /// The screen's model stood on its tall stage when it was last fitted.
+    bool StandsOnTallStage(ModelScreen screen) const {
+        const auto found = _onTallStage.find(screen);
+        return found != _onTallStage.end() && found->second;
     }
 
     Ref<SceneObject> CharacterAnchor;
@@ -223,6 +231,8 @@ private:
 
     std::map<ModelScreen, Ref<Widget>> _modelStages;
     std::map<ModelScreen, Ref<Widget>> _stageSubtitles;
+    std::map<ModelScreen, Ref<Widget>> _tallModelStages;
+    std::map<ModelScreen, bool> _onTallStage;
 
     float _gameOverModelOffset = 0;  ///< Units above the bottom elements, from the game-over screen.
     bool _gameOverFitDue = false;    ///< The screen's middle is laid out after it tells the offset.

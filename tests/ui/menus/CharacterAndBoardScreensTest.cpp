@@ -651,8 +651,11 @@ TEST(CharacterScreen, EveryCharacterStandsUnderTheNameOverTheRow) {
 TEST(CharacterScreen, APlainCharacterKeepsItsSizeAndATallHatStandsOnTheSameSpot) {
     const struct {
         int width, height;
-        float plainHeight;  ///< In pixels, through the idles.
-    } sizes[] = {{540, 960, 293.8f}, {1080, 2340, 587.0f}, {768, 1024, 281.6f}};
+        /// In pixels, through the idles. A tall phone's stands over the button: that stage is 282.3 units tall
+        /// against the reach's 221.3, where the one beside the button is 156 wide against 182.1, so 587.0 × 1.276
+        /// / 0.857.
+        float plainHeight;
+    } sizes[] = {{540, 960, 293.8f}, {1080, 2340, 873.9f}, {768, 1024, 281.6f}};
     for (const auto& [width, height, plainHeight] : sizes) {
         InFreshProcess([&] {
             MeScreens me(width, height);
@@ -679,6 +682,45 @@ TEST(CharacterScreen, APlainCharacterKeepsItsSizeAndATallHatStandsOnTheSameSpot)
             EXPECT_NEAR(soles() * pixels, plainSoles, 1) << where;
         });
     }
+}
+
+// On a tall phone the outfits stand beside the button and the model on both, and so larger than it could beside
+// them: it keeps over both through its idles, the witch's hat and the can held out included, and leaves no band empty
+// under it. The outfits keep clear of the button, and of the screen's edge.
+TEST(CharacterScreen, OnATallPhoneTheModelStandsOverTheOutfitsAndTheButton) {
+    InFreshProcess([&] {
+        const char* screen = UIScreens::CHARACTER_SCREEN;
+        MeScreens me(1080, 2340);
+        me.Show(screen);
+        const Transform& anchor = *me.ui.controller->GetScreenFromCache(screen)->Node().Find("Frame/ButtonAnchor");
+        ASSERT_EQ(anchor.Children().size(), 1u);
+        const Rect button = MeScreens::EdgesOf(*anchor.Children()[0], "Face");
+        const Rect outfits = me.Edges(screen, "Frame/Outfits");
+        const Rect name = me.Edges(screen, "Frame/Name");
+        const Rect frame = me.Edges(screen, "Frame");
+        const Rect marker = me.Edges(screen, "Frame/Outfits/Marker");
+        EXPECT_FALSE(me.Edges(screen, "Frame/Outfits/CharThemeBtn2").Overlaps(button));
+        EXPECT_GT(marker.x, frame.x);
+        // The row beside the button has room for a character's own look and two outfits.
+        for (const auto& [id, character] : Characters::characterData()) {
+            EXPECT_LE(Outfits::GetThemeCount(id), 2) << EnumName(id);
+        }
+        for (const CharacterId character :
+             {CharacterId::slick, CharacterId::lucy, CharacterId::facebookRewardCharacter01}) {
+            UIModelController::Instance()->ShowMenuModel(character, 0, Screen::Character);
+            me.ui.scene.Step();
+            const Rect reach = me.ModelReach(Screen::Character);
+            const std::string where = EnumName(character);
+            EXPECT_GT(reach.y, std::max(outfits.Max().y, button.Max().y))
+                << where << ": the feet at " << reach.y << ", the outfits' top at " << outfits.Max().y;
+            // Standing on them, with no empty band between.
+            EXPECT_LT(reach.y - std::max(outfits.Max().y, button.Max().y), MeScreens::Units(*anchor.Parent(), 10))
+                << where;
+            EXPECT_LT(reach.Max().y, name.y) << where;
+            EXPECT_GT(reach.x, frame.x) << where;
+            EXPECT_LT(reach.Max().x, frame.Max().x) << where;
+        }
+    });
 }
 
 // The rider is the player's character: its cap stays under the board's name through the jump with which it meets

@@ -92,6 +92,8 @@ void CharacterScreen::Describe(TypeBuilder<CharacterScreen>& type) {
         .Field("_timerContainer", &CharacterScreen::_timerContainer)
         .Field("_scrollListParent", &CharacterScreen::_scrollListParent)
         .Field("_modelStage", &CharacterScreen::_modelStage)
+        .Field("_tallModelStage", &CharacterScreen::_tallModelStage)
+        .Field("_tallOutfitsPlace", &CharacterScreen::_tallOutfitsPlace)
         .Field("scrollCharacterPosition", &CharacterScreen::scrollCharacterPosition)
         .Field("scrollCharacterRotation", &CharacterScreen::scrollCharacterRotation)
         .Handler("ScrollClicked", &CharacterScreen::ScrollClicked);
@@ -110,7 +112,7 @@ bool CharacterScreen::PopupShowing() {
 
 void CharacterScreen::Init() {
     if (const Ref<UIModelController> models = UIModelController::Instance(); models && _modelStage) {
-        models->SetModelStage(ModelScreen::Character, _modelStage);
+        models->SetModelStage(ModelScreen::Character, _modelStage, {}, _tallModelStage);
     }
     if (_characterGrid) {
         if (const Ref<WidgetGrid> grid = _characterGrid->Get<WidgetGrid>()) {
@@ -399,6 +401,7 @@ void CharacterScreen::ChangeCurrentlyShownCharacter(CharacterId character, int o
             models->ShowMenuModel(character, outfit, ModelScreen::Character);
         }
     }
+    PlaceOutfits();
     UpdateUIElements();
     UpdateThemeShifter(character, outfit);
 }
@@ -510,6 +513,31 @@ void CharacterScreen::SetEventRibbonActive(bool matchesEvent) {
     if (_multiplierRibbon) {
         _multiplierRibbon->Setup(multiplier);
     }
+}
+
+// On a tall phone the model stands over the button, and the outfits beside the button, out of its way.
+void CharacterScreen::PlaceOutfits() {
+    const Ref<UIModelController> models = UIModelController::Instance();
+    AnchoredRect* const outfits = _characterThemeShifter ? AnchoredRect::On(_characterThemeShifter->Node()) : nullptr;
+    if (!models || !outfits || !_tallOutfitsPlace) {
+        return;
+    }
+    const bool tall = models->StandsOnTallStage(ModelScreen::Character);
+    if (tall == _outfitsOnTallPlace) {
+        return;
+    }
+    constexpr Edge EDGES[] = {Edge::Left, Edge::Right, Edge::Bottom, Edge::Top};
+    for (std::size_t i = 0; i < std::size(EDGES); ++i) {
+        if (tall) {
+            _outfitsOwnPlace[i] = outfits->AnchorAt(EDGES[i]);
+        } else {
+            outfits->SetAnchor(EDGES[i], _outfitsOwnPlace[i]);
+        }
+    }
+    if (tall) {
+        outfits->AnchorTo(Ref<Transform>(&_tallOutfitsPlace->Node()));
+    }
+    _outfitsOnTallPlace = tall;
 }
 
 void CharacterScreen::UpdateThemeShifter(CharacterId character, int outfit) {

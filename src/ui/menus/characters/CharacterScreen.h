@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "data/catalogues/CharacterId.h"
 #include "engine/math/Vectors.h"
 #include "engine/runtime/Shared.h"
 #include "engine/scene/Routine.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "foundation/UsingEngine.h"
 #include "meta/events/ZTEventType.h"
 #include "ui/UIScreen.h"
@@ -96,6 +98,7 @@ private:
     void UpdateTimer(CharacterId character, bool owned, bool matchesEvent);
     void SetEventRibbonActive(bool matchesEvent);
     void UpdateThemeShifter(CharacterId character, int outfit);
+    void PlaceOutfits();
     void UpdateCharacterSticker(CharacterId character, int outfit);
     bool DetectChangeInCharacterList();
     bool CacheActiveEvent();
@@ -141,7 +144,11 @@ private:
     Ref<SceneObject> _timerPrefab;
     Ref<Widget> _timerContainer;
     Ref<SceneObject> _scrollListParent;
-    Ref<Widget> _modelStage;  ///< Where the large model stands: on the row, under the texts.
+    Ref<Widget> _modelStage;        ///< Where the large model stands: on the row, under the texts.
+    Ref<Widget> _tallModelStage;    ///< Where it stands on a tall phone: over the button and the outfits.
+    Ref<Widget> _tallOutfitsPlace;  ///< Where the outfits go while the model stands there: beside the button.
+    std::array<Anchor, 4> _outfitsOwnPlace{};  ///< The outfits' anchors, left, right, bottom and top, while moved.
+    bool _outfitsOnTallPlace = false;
 
     std::vector<CharacterId> _characterList;  ///< As last taken from the available characters.
     Shared<CharacterListManager> _characterListManager;
