@@ -60,6 +60,9 @@ end
 -- A recycling list of `size` on a sunken bed, its rows drawn at `depth`, for the testers' long lists.
 function testers.list(name, size, body)
   body.size = size
+  -- The well takes touches, so that a drag between the rows or on their words scrolls them too.
+  body.touch = true
+  body[#body + 1] = ScrollGrip { pane = ref(name .. "/Rows", ScrollPane) }
   body[#body + 1] = object "Rows" { Panel { clips = true, clipSize = { size[1] - 4, size[2] - 6 }, depth = 22 },
     TUIScrollView { axes = "Vertical", staysIfContentFits = true },
     typed "TScrollView.ScrollView" { _arrangement = "Vertical" },

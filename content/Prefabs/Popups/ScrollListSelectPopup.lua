@@ -17,7 +17,8 @@ local space = ui.box "Space" { size = { ROW[1], 6 }, active = false }
 return popups.popup "ScrollListSelectPopup" { height = 60,
   ScrollListSelectPopup { _scrollListTogglePrefab = ref "Toggle", _scrollListSpacePrefab = ref "Space",
     _popupBackground = ref("BGFill", Sprite), _scrollView = ref("Options", RecyclingList) },
-  ui.box "Frame" { inset = { 14, 14, 14, 26 },
+  -- It takes touches, so that a drag that starts on a gap between options scrolls the list too.
+  ui.box "Frame" { inset = { 14, 14, 14, 26 }, touch = true, ScrollGrip { pane = ref("Frame/Options", ScrollPane) },
     object "Options" { Panel { clips = true, clipSize = { WIDTH - 34, 360 }, depth = 22 },
       TUIScrollView { axes = "Vertical", staysIfContentFits = true },
       RecyclingList { _arrangement = "Vertical" },

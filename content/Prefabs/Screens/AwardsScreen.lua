@@ -13,6 +13,8 @@ return object "AwardsScreen" { layer = "2DGUI", Panel {},
   },
   ui.box "Frame" { inset = 0,
     ui.box "Area" { inset = { 10, FOOTER, 10, TOP_BAR },
+      -- Behind the cells, so that a drag that starts between them scrolls the list too.
+      ui.box "Grip" { inset = 0, touch = true, ScrollGrip { pane = ref("Area/List", ScrollPane) } },
       ui.scroll_list("List", 8, 0, 4),
     },
   },
