@@ -5,6 +5,7 @@
 #include "meta/rewards/MysteryBox.h"
 #include "meta/rewards/RewardManager.h"
 #include "save/stats/StatTools.h"
+#include "save/store/SaveManager.h"
 #include "storage/logging/QuexDebug.h"
 #include "ui/UIScreenController.h"
 
@@ -19,6 +20,8 @@ void VideoAdPrize::GiveReward(UnlockItemSource rewardSource) {
     reward->unlockItemSource = rewardSource;
     reward->quexAnalyticsSourceMetaOrNull = EnumName(rewardSource);
     RewardManager::AddRewardToUnlock(reward);
+    // Kept with the prize sequence's step: a game that ends before the celebration pays the prize keeps it waiting.
+    SaveManager::Save();
     if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
         screens->PushCelebrationPopup();
     }
