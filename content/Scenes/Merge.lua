@@ -116,8 +116,6 @@ return scene {
         top = { ref "..", 1, 0 } },
       ui.label "Message" { style = "title", size = { 300, 40 }, pin = "Top", at = { 0, -120 }, maxLines = 1,
         UIMessageHelper {} },
-      -- The banners hang from the top edge's middle, and slide down from above it.
-      ui.box "SlideIns" { size = { 320, 0 }, pin = "Top" },
       overlay "AdsOverlay" {},
       overlay "TransitionAdsOverlay" {},
       overlay "CloudSaveOverlay" {
@@ -141,5 +139,13 @@ return scene {
   ui.root "UIOverlay" {
     layer = "2DOVERLAY", depth = 0, camera = { depth = 12 },
     edit "Camera" { name = "2D Overlay Camera" },
+    -- The banners hang from the top edge's middle, and slide down from above it. They drop over whatever a screen
+    -- shows there, its 3D models too, and over the overlays that hold the interface still; the texts and flashes that
+    -- a popup lays here stand on panels of their own, over the banners.
+    object "Banners" {
+      Panel { depth = -1, left = { ref "..", 0, 0 }, bottom = { ref "..", 0, 0 }, right = { ref "..", 1, 0 },
+        top = { ref "..", 1, 0 } },
+      ui.box "SlideIns" { size = { 320, 0 }, pin = "Top" },
+    },
   },
 }

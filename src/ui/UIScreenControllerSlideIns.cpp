@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "foundation/scene/SceneObjectUtil.h"
 #include "meta/missions/MissionsManager.h"
 #include "presentation/audio/So.h"
 #include "storage/logging/QuexDebug.h"
@@ -130,6 +131,8 @@ void UIScreenController::PreloadAllSlideIn() {
         if (!banner) {
             continue;
         }
+        // Drawn and touched with the layer that holds them, whichever camera that is.
+        SetLayerRecursively(*copy, layer->Layer());
         _allSlideIns.push_back(banner);
         for (const SlideInData::SlideInType kind : row.kinds) {
             _bannerOfKind.emplace_back(kind, banner);

@@ -1,19 +1,29 @@
 #include <chrono>
+#include <optional>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
 #include "data/options/AgeRestriction.h"
+#include "engine/assets/Resources.h"
 #include "engine/platform/Folders.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/Widget.h"
+#include "foundation/application/Layers.h"
+#include "presentation/loading/LoadLevelCtrl.h"
 #include "save/facades/AdsSave.h"
 #include "save/facades/PlayerSave.h"
 #include "save/facades/UserSave.h"
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
+#include "startup/Startup.h"
 #include "support/FreshProcess.h"
 #include "support/FrontScreen.h"
 #include "support/ScratchFolder.h"
@@ -192,6 +202,68 @@ TEST(SlideIns, ACharacterNameLightsTheLettersFoundWhateverBlanksStandAmongThem) 
         EXPECT_EQ(texts.text, gold + "A " + gold + "b   " + gold + "C " + white + "d");
         EXPECT_EQ(texts.shadow, grey + "A " + grey + "b   " + grey + "C " + grey + "d");
         EXPECT_EQ(banner->Tinted("", 0).text, "");
+    });
+}
+
+/// Where a widget falls in the order of drawing: the depth of the camera that draws its panel's layer, the panel's
+/// depth and its own. None while no camera draws it.
+std::optional<std::tuple<float, int, int>> DrawnAt(const Widget& widget) {
+    const Ref<Panel> panel = widget.Owner().GetInParents<Panel>();
+    const Ref<Camera> camera = panel ? Camera::ForLayer(panel->Owner().Layer()) : Ref<Camera>();
+    if (!camera) {
+        return std::nullopt;
+    }
+    return std::tuple(camera->Depth(), panel->Depth(), widget.Depth());
+}
+
+// A banner drops over whatever a screen shows at its top: on the pause screen that is the tournament's medals, which
+// the menus' 3D camera draws after the interface. In the game's own scene the banners come after every camera of the
+// menus' models, and they keep their place among the flat parts: over the overlays that hold the interface still, under
+// the texts that the celebration lays over its stage.
+TEST(SlideIns, TheGamesBannersAreDrawnOverTheMenusModelsAndUnderTheCelebrationsTexts) {
+    InFreshProcess([] {
+        const ScratchFolder data;
+        TestScene scene;
+        Startup startup;
+        startup.dataFolder = data.Path();
+        startup.Prepare();
+        AnswerFirstLaunchQuestions();
+        startup.OpenFirstScene();
+        ASSERT_TRUE(scene.RunUntil([] { return LoadLevelCtrl::startupFinished(); }, 30s)) << "the game scene opens";
+        scene.Step(3);  // The banners are made, and preloaded for two frames.
+        const Ref<UIScreenController> screens = UIScreenController::Instance();
+        ASSERT_TRUE(screens && screens->Camera3D && screens->Camera3DClip);
+        SlideIn slideIn;
+        slideIn.type = Kind::Mission;
+        slideIn.stringValue = "Jump 10 times";
+        screens->QueueSlideIn(slideIn);
+        scene.Step();
+        const Ref<UISlideInMissionHelper> banner = Scene::FindFirst<UISlideInMissionHelper>();
+        ASSERT_TRUE(banner && banner->Owner().IsActive());
+        const Ref<Transform> fill = banner->Node().Find("Body/Fill");
+        ASSERT_TRUE(fill && fill->Owner().Get<Widget>());
+        const auto drawn = DrawnAt(*fill->Owner().Get<Widget>());
+        ASSERT_TRUE(drawn) << "a camera draws the banner";
+
+        const Ref<Camera> stage =
+            Resources::Load<SceneObject>("Prefabs/Popups/CelebrationPopup")->GetInChildren<Camera>(Inactive::Include);
+        ASSERT_TRUE(stage && stage->Sees(Layers::Instance().CELEBRATION));
+        for (const Camera* models : {screens->Camera3D.Get(), screens->Camera3DClip.Get(), stage.Get()}) {
+            EXPECT_GT(std::get<0>(*drawn), models->Depth())
+                << models->Owner().Name() << " draws its models over the banner";
+        }
+        for (const Ref<SceneObject>& overlay : {screens->adsOverlay, screens->cloudSaveOverlay}) {
+            ASSERT_TRUE(overlay && overlay->Get<Widget>());
+            const auto under = DrawnAt(*overlay->Get<Widget>());
+            ASSERT_TRUE(under) << overlay->Name();
+            EXPECT_LT(*under, *drawn) << overlay->Name();
+        }
+        const Ref<SceneObject> text = Resources::Load<SceneObject>("Prefabs/Celebration/RewardText");
+        const Ref<Panel> textPanel = text->Get<Panel>();
+        ASSERT_TRUE(textPanel);
+        const Ref<Camera> textCamera = Camera::ForLayer(text->Layer());
+        ASSERT_TRUE(textCamera);
+        EXPECT_GT(std::tuple(textCamera->Depth(), textPanel->Depth(), 0), *drawn) << "the celebration's reward text";
     });
 }
 
