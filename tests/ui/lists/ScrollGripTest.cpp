@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,9 +9,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/input/Button.h"
 #include "engine/widgets/input/WidgetInput.h"
 #include "engine/widgets/scroll/ScrollPane.h"
+#include "social/SocialManager.h"
+#include "standin/backend/BackendStandIn.h"
 #include "support/FreshProcess.h"
+#include "support/FrontScreen.h"
 #include "support/OnScreen.h"
 #include "support/Screens.h"
 #include "ui/UIScreens.h"
@@ -28,6 +33,64 @@ Rect ViewOnScreen(const ScrollPane& pane, const Camera& camera) {
     const Rect edges = pane.GetPanel()->LocalRect();
     return OnScreen(Bounds::Between(Vec3(edges.Min(), 0), Vec3(edges.Max(), 0)).Transformed(pane.Node().LocalToWorld()),
                     camera);
+}
+
+/// What a finger that comes down at points down a list's view would reach.
+struct Probe {
+    int missed = 0;  ///< Points where the touch would not drag the list.
+    std::string firstMiss;
+    int gripped = 0;  ///< Points where a grip behind the rows would drag the list.
+    int covered =
+        0;  ///< Points where a button in front of the list, such as an invitation at its foot, takes the touch.
+};
+
+Probe ProbeTheView(const ScrollPane& pane, const Rect& view) {
+    Probe probe;
+    for (const float across : {0.2f, 0.5f, 0.8f}) {
+        for (float y = view.Min().y + PROBE_MARGIN; y < view.Max().y - PROBE_MARGIN; y += PROBE_STEP) {
+            const Vec2 point(view.Min().x + view.Size().x * across, y);
+            const auto hit = WidgetInput::HitAt(point);
+            const Ref<ScrollPane> dragged = hit ? ScrollPane::DraggedBy(*hit->object) : Ref<ScrollPane>();
+            if (dragged == &pane && hit->object->Get<ScrollGrip>()) {
+                ++probe.gripped;
+            }
+            if (dragged == &pane) {
+                continue;
+            }
+            if (hit && hit->object->Get<Button>() && !hit->object->Node().IsBelow(pane.Node())) {
+                ++probe.covered;
+                continue;
+            }
+            if (probe.missed++ == 0) {
+                probe.firstMiss = std::to_string(static_cast<int>(point.x)) + "," +
+                                  std::to_string(static_cast<int>(point.y)) + " reaches " +
+                                  (hit ? hit->object->Name() : std::string("nothing"));
+            }
+        }
+    }
+    return probe;
+}
+
+// The centre of every enabled control inside the view is reached by that control, not by a grip behind it, unless a
+// button stands in front of the list there.
+void ExpectItsControlsTakeTheirTouches(const ScrollPane& pane, const Camera& camera, const Rect& view,
+                                       const std::string& where) {
+    for (const Ref<Collider>& collider : pane.Owner().GetAll<Collider>(Reach::Subtree)) {
+        if (!collider->Enabled() || !collider->Owner().IsActive()) {
+            continue;
+        }
+        const Vec2 centre(camera.WorldToScreen(collider->WorldBounds().centre));
+        if (!view.Contains(centre)) {
+            continue;
+        }
+        const auto hit = WidgetInput::HitAt(centre);
+        ASSERT_TRUE(hit) << where << ": " << collider->Owner().Name();
+        if (hit->object->Get<Button>() && !hit->object->Node().IsBelow(pane.Node())) {
+            continue;  // The invitation at the list's foot stands over the rows there.
+        }
+        EXPECT_TRUE(hit->object->Node().IsBelow(pane.Node()))
+            << where << ": " << collider->Owner().Name() << " is covered by " << hit->object->Name();
+    }
 }
 
 void FillTheOptionsPicker(ShippedPopups&) {
@@ -87,40 +150,76 @@ TEST(ScrollGrip, ADragFromAnyPointOfAListsViewTakesTheList) {
                 ASSERT_TRUE(camera) << where;
                 const Rect view = ViewOnScreen(*pane, *camera);
 
-                int missed = 0;
-                std::string firstMiss;
-                for (const float across : {0.2f, 0.5f, 0.8f}) {
-                    for (float y = view.Min().y + PROBE_MARGIN; y < view.Max().y - PROBE_MARGIN; y += PROBE_STEP) {
-                        const Vec2 point(view.Min().x + view.Size().x * across, y);
-                        const auto hit = WidgetInput::HitAt(point);
-                        if (!hit || ScrollPane::DraggedBy(*hit->object) != pane) {
-                            if (missed++ == 0) {
-                                firstMiss = std::to_string(static_cast<int>(point.x)) + "," +
-                                            std::to_string(static_cast<int>(point.y)) + " reaches " +
-                                            (hit ? hit->object->Name() : std::string("nothing"));
-                            }
-                        }
-                    }
-                }
-                EXPECT_EQ(missed, 0) << where << ": " << firstMiss;
+                const Probe probe = ProbeTheView(*pane, view);
+                EXPECT_EQ(probe.missed, 0) << where << ": " << probe.firstMiss;
+                EXPECT_EQ(probe.covered, 0) << where;
 
-                for (const Ref<Collider>& collider : pane->Owner().GetAll<Collider>(Reach::Subtree)) {
-                    if (!collider->Enabled() || !collider->Owner().IsActive()) {
-                        continue;
-                    }
-                    const Vec2 centre(camera->WorldToScreen(collider->WorldBounds().centre));
-                    if (!view.Contains(centre)) {
-                        continue;
-                    }
-                    const auto hit = WidgetInput::HitAt(centre);
-                    ASSERT_TRUE(hit) << where << ": " << collider->Owner().Name();
-                    EXPECT_TRUE(hit->object->Node().IsBelow(pane->Node()))
-                        << where << ": " << collider->Owner().Name() << " is covered by " << hit->object->Name();
-                }
+                ExpectItsControlsTakeTheirTouches(*pane, *camera, view, where);
                 ui.controller->DebugCloseAllPopups();
                 ui.scene.Step();
             }
         });
+    }
+}
+
+// The high-score and friends lists let each row say whether a drag on it scrolls, so that a locked list keeps still.
+// The grip behind their rows follows that: once the list is unlocked a drag from anywhere in its view scrolls it, and
+// while any of its entries is locked a drag between or below the rows scrolls nothing. Logged out, the high scores lock
+// the player's row over the placeholders; the friends screen's placeholders lock nothing.
+TEST(ScrollGrip, TheFriendsListsTakeADragFromAnyPointOnceUnlocked) {
+    const struct {
+        const char* name;
+        bool isScreen;
+        bool lockedLoggedOut;
+    } lists[] = {
+        {UIScreens::LEADERBOARD_POPUP, false, true},
+        {UIScreens::LEADERBOARD_SCREEN, true, true},
+        {UIScreens::FRIENDS_SCREEN, true, false},
+    };
+    for (const bool loggedIn : {false, true}) {
+        for (const auto& [width, height] : PHONE_SCREENS) {
+            InFreshProcess([&] {
+                Display::SetSize(width, height);
+                ShippedPopups ui;
+                BackendStandIn::Install();
+                AnswerFirstLaunchQuestions();
+                if (loggedIn) {
+                    std::optional<bool> outcome;
+                    ASSERT_TRUE(SocialManager::instance()->FacebookLogin(Unowned([&](bool done) { outcome = done; })));
+                    ASSERT_TRUE(ui.scene.RunUntil([&] { return outcome.has_value(); }));
+                    ASSERT_TRUE(*outcome);
+                    ASSERT_TRUE(
+                        ui.scene.RunUntil([] { return SocialManager::instance()->AreFacebookFriendsConsolidated(); }));
+                    ASSERT_FALSE(SocialManager::instance()->FriendsSortedByScore().empty());
+                }
+                for (const auto& [name, isScreen, lockedLoggedOut] : lists) {
+                    const std::string where = std::string(name) + (loggedIn ? " logged in" : " logged out") + " at " +
+                                              std::to_string(width) + "x" + std::to_string(height);
+                    if (isScreen) {
+                        ui.controller->PushScreen(name);
+                    } else {
+                        ui.controller->PushPopup(name);
+                    }
+                    ui.scene.Step(10);
+                    const Ref<SceneObject> shown = ui.controller->GetScreenFromCache(name);
+                    ASSERT_TRUE(shown) << where;
+                    const Ref<ScrollPane> pane = shown->GetInChildren<ScrollPane>();
+                    ASSERT_TRUE(pane) << where;
+                    const Ref<Camera> camera = Camera::ForLayer(pane->Owner().Layer());
+                    ASSERT_TRUE(camera) << where;
+                    const Rect view = ViewOnScreen(*pane, *camera);
+                    const Probe probe = ProbeTheView(*pane, view);
+                    if (loggedIn || !lockedLoggedOut) {
+                        EXPECT_EQ(probe.missed, 0) << where << ": " << probe.firstMiss;
+                    } else {
+                        EXPECT_EQ(probe.gripped, 0) << where << ": the list is locked";
+                    }
+                    ExpectItsControlsTakeTheirTouches(*pane, *camera, view, where);
+                    ui.controller->DebugCloseAllPopups();
+                    ui.scene.Step();
+                }
+            });
+        }
     }
 }
 
