@@ -20,6 +20,7 @@
 #include "support/Screens.h"
 #include "ui/UIScreens.h"
 #include "ui/popups/ScrollListSelectPopup.h"
+#include "ui/screens/GameOverScreen.h"
 
 namespace zemlin {
 namespace {
@@ -35,8 +36,15 @@ Rect ViewOnScreen(const ScrollPane& pane, const Camera& camera) {
                     camera);
 }
 
+/// Whether the object is a button that the list's frame lays over its rows, as the invitation at the foot of a list.
+bool StandsInFront(const SceneObject& object, const ScrollPane& pane) {
+    const Ref<Transform> frame = pane.Node().Parent();
+    return object.Get<Button>() && !object.Node().IsBelow(pane.Node()) && frame && object.Node().IsBelow(*frame);
+}
+
 /// What a finger that comes down at points down a list's view would reach.
 struct Probe {
+    int points = 0;
     int missed = 0;  ///< Points where the touch would not drag the list.
     std::string firstMiss;
     int gripped = 0;  ///< Points where a grip behind the rows would drag the list.
@@ -49,6 +57,7 @@ Probe ProbeTheView(const ScrollPane& pane, const Rect& view) {
     for (const float across : {0.2f, 0.5f, 0.8f}) {
         for (float y = view.Min().y + PROBE_MARGIN; y < view.Max().y - PROBE_MARGIN; y += PROBE_STEP) {
             const Vec2 point(view.Min().x + view.Size().x * across, y);
+            ++probe.points;
             const auto hit = WidgetInput::HitAt(point);
             const Ref<ScrollPane> dragged = hit ? ScrollPane::DraggedBy(*hit->object) : Ref<ScrollPane>();
             if (dragged == &pane && hit->object->Get<ScrollGrip>()) {
@@ -57,7 +66,7 @@ Probe ProbeTheView(const ScrollPane& pane, const Rect& view) {
             if (dragged == &pane) {
                 continue;
             }
-            if (hit && hit->object->Get<Button>() && !hit->object->Node().IsBelow(pane.Node())) {
+            if (hit && StandsInFront(*hit->object, pane)) {
                 ++probe.covered;
                 continue;
             }
@@ -85,7 +94,7 @@ void ExpectItsControlsTakeTheirTouches(const ScrollPane& pane, const Camera& cam
         }
         const auto hit = WidgetInput::HitAt(centre);
         ASSERT_TRUE(hit) << where << ": " << collider->Owner().Name();
-        if (hit->object->Get<Button>() && !hit->object->Node().IsBelow(pane.Node())) {
+        if (StandsInFront(*hit->object, pane)) {
             continue;  // The invitation at the list's foot stands over the rows there.
         }
         EXPECT_TRUE(hit->object->Node().IsBelow(pane.Node()))
@@ -166,15 +175,43 @@ TEST(ScrollGrip, ADragFromAnyPointOfAListsViewTakesTheList) {
 // The grip behind their rows follows that: once the list is unlocked a drag from anywhere in its view scrolls it, and
 // while any of its entries is locked a drag between or below the rows scrolls nothing. Logged out, the high scores lock
 // the player's row over the placeholders; the friends screen's placeholders lock nothing.
+void OpenTheHighScoresPopup(ShippedPopups& ui) {
+    ui.controller->PushPopup(UIScreens::LEADERBOARD_POPUP);
+}
+
+void OpenTheHighScoresScreen(ShippedPopups& ui) {
+    ui.controller->PushScreen(UIScreens::LEADERBOARD_SCREEN);
+}
+
+void OpenTheFriendsScreen(ShippedPopups& ui) {
+    ui.controller->PushScreen(UIScreens::FRIENDS_SCREEN);
+}
+
+/// The game-over screen after a run, its celebration closed as a player closes it.
+void EndARun(ShippedPopups& ui) {
+    ui.controller->GameOverTriggered();
+    ui.scene.Step();
+    ui.controller->ClosePopup();
+}
+
+void OpenTheGameOverHighScores(ShippedPopups& ui) {
+    ui.controller->GetScreenFromCache(UIScreens::GAMEOVER_SCREEN)->Get<GameOverScreen>()->LeaderboardTabTapped();
+}
+
 TEST(ScrollGrip, TheFriendsListsTakeADragFromAnyPointOnceUnlocked) {
     const struct {
         const char* name;
-        bool isScreen;
+        void (*open)(ShippedPopups&);
+        const char* shownIn;
+        const char* paneName;
         bool lockedLoggedOut;
     } lists[] = {
-        {UIScreens::LEADERBOARD_POPUP, false, true},
-        {UIScreens::LEADERBOARD_SCREEN, true, true},
-        {UIScreens::FRIENDS_SCREEN, true, false},
+        {"the high-scores popup", &OpenTheHighScoresPopup, UIScreens::LEADERBOARD_POPUP, "Leaderboard", true},
+        {"the high-scores screen", &OpenTheHighScoresScreen, UIScreens::LEADERBOARD_SCREEN, "Leaderboard", true},
+        {"the friends screen", &OpenTheFriendsScreen, UIScreens::FRIENDS_SCREEN, "List", false},
+        // Last: nothing closes a screen.
+        {"the friends strip", &EndARun, UIScreens::GAMEOVER_SCREEN, "FriendsView", false},
+        {"the game-over high scores", &OpenTheGameOverHighScores, UIScreens::GAMEOVER_SCREEN, "Leaderboard", true},
     };
     for (const bool loggedIn : {false, true}) {
         for (const auto& [width, height] : PHONE_SCREENS) {
@@ -192,23 +229,26 @@ TEST(ScrollGrip, TheFriendsListsTakeADragFromAnyPointOnceUnlocked) {
                         ui.scene.RunUntil([] { return SocialManager::instance()->AreFacebookFriendsConsolidated(); }));
                     ASSERT_FALSE(SocialManager::instance()->FriendsSortedByScore().empty());
                 }
-                for (const auto& [name, isScreen, lockedLoggedOut] : lists) {
+                for (const auto& [name, open, shownIn, paneName, lockedLoggedOut] : lists) {
                     const std::string where = std::string(name) + (loggedIn ? " logged in" : " logged out") + " at " +
                                               std::to_string(width) + "x" + std::to_string(height);
-                    if (isScreen) {
-                        ui.controller->PushScreen(name);
-                    } else {
-                        ui.controller->PushPopup(name);
-                    }
-                    ui.scene.Step(10);
-                    const Ref<SceneObject> shown = ui.controller->GetScreenFromCache(name);
+                    open(ui);
+                    // Past the strip's peek, while which it takes no drags.
+                    ui.scene.Run(3s);
+                    const Ref<SceneObject> shown = ui.controller->GetScreenFromCache(shownIn);
                     ASSERT_TRUE(shown) << where;
-                    const Ref<ScrollPane> pane = shown->GetInChildren<ScrollPane>();
+                    Ref<ScrollPane> pane;
+                    for (const Ref<ScrollPane>& each : shown->GetAll<ScrollPane>(Reach::Subtree)) {
+                        if (each->IsActiveAndEnabled() && each->Owner().Name() == paneName) {
+                            pane = each;
+                        }
+                    }
                     ASSERT_TRUE(pane) << where;
                     const Ref<Camera> camera = Camera::ForLayer(pane->Owner().Layer());
                     ASSERT_TRUE(camera) << where;
                     const Rect view = ViewOnScreen(*pane, *camera);
                     const Probe probe = ProbeTheView(*pane, view);
+                    ASSERT_GT(probe.points, 0) << where;
                     if (loggedIn || !lockedLoggedOut) {
                         EXPECT_EQ(probe.missed, 0) << where << ": " << probe.firstMiss;
                     } else {
