@@ -43,8 +43,8 @@ DateTime OrEarliest(std::optional<DateTime> time) {
 CloudSaveComparisonRow CloudSaveComparisonRow::Of(CloudSaveComparisonElement id, std::int32_t local,
                                                   std::int32_t online) {
     return {.id = id,
-            .localValue = static_cast<float>(local),
-            .onlineValue = static_cast<float>(online),
+            .localValue = static_cast<double>(local),
+            .onlineValue = static_cast<double>(online),
             .isLocalImprovement = local > online,
             .isOnlineImprovement = local < online};
 }

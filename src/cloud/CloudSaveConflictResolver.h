@@ -19,8 +19,9 @@ struct CloudSaveComparisonRow {
     static CloudSaveComparisonRow Of(CloudSaveComparisonElement id, float local, float online);
 
     CloudSaveComparisonElement id = CloudSaveComparisonElement::Multiplier;
-    float localValue = 0;
-    float onlineValue = 0;
+    // Doubles, so that a count above 16,777,216 (a long player's high score) shows as it is, not rounded as a float.
+    double localValue = 0;
+    double onlineValue = 0;
     bool isLocalImprovement = false;   ///< The device's is greater.
     bool isOnlineImprovement = false;  ///< The cloud's is greater.
 };

@@ -43,11 +43,11 @@ const Decoration* Find(CloudSaveComparisonElement element) {
     return nullptr;
 }
 
-std::string Number(std::string_view format, float value) {
+std::string Number(std::string_view format, double value) {
     return Format(Culture::Current(), format, value);
 }
 
-std::string Titled(std::string_view format, float value, CloudSaveComparisonElement element) {
+std::string Titled(std::string_view format, double value, CloudSaveComparisonElement element) {
     return Format(Culture::Current(), format, value, CloudSaveDecorator::GetName(element));
 }
 
@@ -70,7 +70,7 @@ std::string CloudSaveDecorator::FormatDateTime(DateTime utc) {
     return Format(Strings::Get("CLOUDSAVE_STATS_SAVED_DAYS_AGO"), NicifyTimeString(CDateTime::UtcNow() - utc));
 }
 
-std::string CloudSaveDecorator::FormatValue(CloudSaveComparisonElement element, float value) {
+std::string CloudSaveDecorator::FormatValue(CloudSaveComparisonElement element, double value) {
     using Element = CloudSaveComparisonElement;
     const bool isNone = std::fabs(value) < SMALLEST_SHOWN;
     switch (element) {
@@ -92,7 +92,7 @@ std::string CloudSaveDecorator::FormatValue(CloudSaveComparisonElement element, 
     }
 }
 
-std::string CloudSaveDecorator::FormatValueWithTitle(CloudSaveComparisonElement element, float value) {
+std::string CloudSaveDecorator::FormatValueWithTitle(CloudSaveComparisonElement element, double value) {
     using Element = CloudSaveComparisonElement;
     switch (element) {
         case Element::Multiplier:

@@ -13,8 +13,8 @@ struct CloudSaveDecorator {
     static std::string GetIconName(CloudSaveComparisonElement element);
     /// "-" for the earliest date, which stands for none; else how long ago it was.
     static std::string FormatDateTime(DateTime utc);
-    static std::string FormatValue(CloudSaveComparisonElement element, float value);
-    static std::string FormatValueWithTitle(CloudSaveComparisonElement element, float value);
+    static std::string FormatValue(CloudSaveComparisonElement element, double value);
+    static std::string FormatValueWithTitle(CloudSaveComparisonElement element, double value);
 };
 
 }  // namespace zemlin

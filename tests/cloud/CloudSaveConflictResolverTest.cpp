@@ -93,12 +93,14 @@ TEST_F(CloudSaveConflictResolverTest, RecommendsTheSideThatTheWeightsFavourBeyon
 }
 
 TEST_F(CloudSaveConflictResolverTest, ComparesNineRowsCountingTheStartingBoard) {
-    const auto resolver = Resolve(std::nullopt, Summary({{"Highscore", "120"}, {"multiplier", "4"}}), false);
+    const auto resolver = Resolve(std::nullopt, Summary({{"Highscore", "123456789"}, {"multiplier", "4"}}), false);
     const std::vector<CloudSaveComparisonRow> rows = resolver->GetComparisonRows();
     ASSERT_EQ(rows.size(), 9u);
     EXPECT_EQ(rows[0].id, Element::Multiplier);
     EXPECT_TRUE(rows[0].isOnlineImprovement);
-    EXPECT_EQ(rows[1].onlineValue, 120) << "Keys read without regard to case.";
+    EXPECT_EQ(rows[1].onlineValue, 123456789) << "Keys read without regard to case.";
+    // A single-precision float holds whole numbers exactly only up to 16,777,216.
+    EXPECT_EQ(CloudSaveDecorator::FormatValue(rows[1].id, rows[1].onlineValue), "123,456,789");
     EXPECT_EQ(rows[6].id, Element::Boards);
     EXPECT_EQ(rows[6].localValue, 1);
     EXPECT_FALSE(rows[6].isLocalImprovement || rows[6].isOnlineImprovement);

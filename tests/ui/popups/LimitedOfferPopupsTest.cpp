@@ -7,6 +7,7 @@
 #include "../../analytics/FlurryCalls.h"
 #include "../../meta/events/EventGame.h"
 #include "PopupFixture.h"
+#include "data/catalogues/Boards.h"
 #include "data/catalogues/Outfits.h"
 #include "data/globals/DebugSwitches.h"
 #include "data/globals/Globals.h"
@@ -30,7 +31,10 @@
 #include "support/Screens.h"
 #include "ui/GameInterface.h"
 #include "ui/UIScreens.h"
+#include "ui/menus/boards/BoardSelectButton.h"
+#include "ui/menus/boards/UIHoverboardThemeShifter.h"
 #include "ui/menus/characters/CharacterScreenManager.h"
+#include "ui/menus/store/offers/BoardBundlePopupManager.h"
 #include "ui/models/UIModelController.h"
 #include "ui/popups/BirthdayBoardPopup.h"
 #include "ui/popups/LimitedBoardPopupManager.h"
@@ -293,6 +297,46 @@ TEST(LimitedBoardPopup, PreviewsANewThemeButIgnoresASecondPressOnOneNotOwned) {
         EXPECT_EQ(offer.currentlyShownThemeIndex, 2);
         popup->ThemeButtonClicked(0);
         EXPECT_EQ(offer.currentlyShownThemeIndex, 0);
+        EXPECT_TRUE(Active(ui, BOARD_POPUP, "Name"));
+        EXPECT_FALSE(Active(ui, BOARD_POPUP, "ThemePower"));
+    });
+}
+
+// The bundle's board, not owned, sells from this popup; a theme of it picked here reads "View", which takes the
+// player back to the board's own look and its price, with the selector's marker on it.
+TEST(LimitedBoardPopup, ViewOnAThemeOfTheBundlesBoardLeadsBackToItsPrice) {
+    InFreshProcess([] {
+        ShippedPopups ui;
+        ui.scene.Spawn<UIModelController>("Prefabs/Menu/MenuElements3D");
+        DebugSwitches::DEBUG_LIMITED_BOARD_POPUP_IGNORE_EXPIRE = true;
+        LimitedBoardPopupManager& offer = LimitedBoardPopupManager::instance();
+        const BoardId board = BoardBundlePopupManager::instance().GetBoardType();
+        ASSERT_TRUE(Boards::boardData().at(board).isPartOfBundle);
+        ASSERT_FALSE(BoardManager::IsBoardOwned(board));
+        offer.OverrideNextShowingWithBoard(board);
+        const Ref<LimitedBoardPopup> popup = ui.Push<LimitedBoardPopup>(BOARD_POPUP);
+        ASSERT_TRUE(popup);
+        ui.scene.Step();
+        const Ref<BoardSelectButton> button = popup->selectButton();
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->activeState(), BoardSelectButton::ButtonStates::Buy);
+        const Ref<Transform> themes = ui.controller->GetScreenFromCache(BOARD_POPUP)->Node().Find("BGFill/Themes");
+        ASSERT_TRUE(themes);
+        const Ref<UIHoverboardThemeShifter> shifter = themes->Owner().Get<UIHoverboardThemeShifter>();
+        ASSERT_TRUE(shifter);
+        const Vec3 ownLook = shifter->MarkerPosition();
+
+        shifter->ClickedTheme(1);
+        ui.scene.Step();
+        ASSERT_EQ(button->activeState(), BoardSelectButton::ButtonStates::View);
+        EXPECT_GT(glm::distance(shifter->MarkerPosition(), ownLook), 0.01f);
+
+        button->OnClick();
+        ui.scene.Step();
+        EXPECT_EQ(ui.controller->GetCurrentPopupName(), BOARD_POPUP);
+        EXPECT_EQ(offer.currentlyShownThemeIndex, 0);
+        EXPECT_EQ(button->activeState(), BoardSelectButton::ButtonStates::Buy);
+        EXPECT_LT(glm::distance(shifter->MarkerPosition(), ownLook), 0.001f);
         EXPECT_TRUE(Active(ui, BOARD_POPUP, "Name"));
         EXPECT_FALSE(Active(ui, BOARD_POPUP, "ThemePower"));
     });

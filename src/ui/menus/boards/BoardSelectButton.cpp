@@ -40,6 +40,7 @@
 #include "ui/menus/store/offers/BoardBundlePopupManager.h"
 #include "ui/models/UIModelController.h"
 #include "ui/popups/LimitedBoardPopupManager.h"
+#include "ui/popups/limited/LimitedBoardPopup.h"
 
 namespace zemlin {
 
@@ -445,8 +446,22 @@ void BoardSelectButton::ViewBundleBoard() {
     }
     // The game has no bundle popup, and the store's bundle cell leads back here. The limited board popup sells the
     // board itself: with a popup showing, its button buys where this one views.
+    if (_screenContext == BoardManager::ScreenContext::LimitedBoardPopup) {
+        // That popup is this button's own, on a theme of the board: the board's own look is where it is sold.
+        if (const Ref<LimitedBoardPopup> popup = OwnLimitedBoardPopup()) {
+            popup->ShowTheBoardsOwnLook();
+        }
+        return;
+    }
     LimitedBoardPopupManager::instance().OverrideNextShowingWithBoard(_boardId);
     StoreLists::PushPopup(UIScreens::LIMITED_BOARD_POPUP);
+}
+
+Ref<LimitedBoardPopup> BoardSelectButton::OwnLimitedBoardPopup() const {
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    const Ref<SceneObject> popup =
+        screens ? screens->GetScreenFromCache(UIScreens::LIMITED_BOARD_POPUP) : Ref<SceneObject>();
+    return popup ? popup->Get<LimitedBoardPopup>() : Ref<LimitedBoardPopup>();
 }
 
 void BoardSelectButton::Buy() {

@@ -16,6 +16,7 @@ class Sprite;
 namespace zemlin {
 
 class Layout;
+class LimitedBoardPopup;
 class UIButtonOverlayOff;
 struct AdCacheSlotInfo;
 enum class BoardAbility : int;
@@ -94,6 +95,7 @@ private:
     void Try();
     /// Where `View` leads: a popup that sells the bundle's board.
     void ViewBundleBoard();
+    Ref<LimitedBoardPopup> OwnLimitedBoardPopup() const;
     void BoardPurchased();
     void ThemePurchased(int themePosition);
 

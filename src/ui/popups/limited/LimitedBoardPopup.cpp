@@ -298,6 +298,14 @@ void LimitedBoardPopup::ThemeButtonClicked(int index) {
     }
 }
 
+void LimitedBoardPopup::ShowTheBoardsOwnLook() {
+    if (_hoverboardThemeShifter) {
+        _hoverboardThemeShifter->ClickedTheme(0);
+    } else {
+        ThemeButtonClicked(0);
+    }
+}
+
 void LimitedBoardPopup::PreviewThemeAbility(BoardId board, int themeIndex) {
     const Ref<UIModelController> models = UIModelController::Instance();
     const Ref<HoverboardModelPreviewFactory> factory = HoverboardModelPreviewFactory::Instance();

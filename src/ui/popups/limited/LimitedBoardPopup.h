@@ -38,6 +38,8 @@ public:
 
     /// From the theme selector: 0 for the board's own look, else a theme's UI order plus one.
     void ThemeButtonClicked(int index);
+    /// Moves the selector back to the board's own look, as a tap on its button does.
+    void ShowTheBoardsOwnLook();
 
     Ref<BoardSelectButton> selectButton() const { return _boardSelectButton; }
     Ref<TimerHelper> timer() const { return _timer; }
