@@ -68,9 +68,12 @@ local doubleUp = ui.card "DoubleUp" { size = { 260, 64 }, pin = "Bottom", at = {
   },
 }
 
--- The friends' scores, which the social panel fills.
+-- The friends' scores, which the social panel fills. Their bed takes the touches that scroll them, so a tap on it
+-- skips the count-up as a tap on the rest of the result does.
 local friends = ui.box "FriendsList" { size = { 300, 90 }, pin = "Bottom", at = { 0, 6 },
-  use "Prefabs/Screens/Parts/GameOverFriendsList",
+  use "Prefabs/Screens/Parts/GameOverFriendsList" {
+    edit "Bed" { Button { onClick = { call(SCREEN, "StopCoinsCountUp") } } },
+  },
 }
 
 local gameOver = ui.box "GameOverContent" { inset = 0,

@@ -8,9 +8,11 @@
 #include "data/texts/LocaleData.h"
 #include "data/texts/Strings.h"
 #include "engine/assets/Resources.h"
+#include "engine/input/InputFeed.h"
 #include "engine/math/Geometry.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/SystemFacts.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
@@ -441,6 +443,47 @@ TEST(GameOverScreen, SkippingTheCountUpShowsTheFinalValuesAtOnce) {
         EXPECT_EQ(run.Text("CollectedCoins"), "37");
         EXPECT_EQ(run.Text("Score"), "74");
     });
+}
+
+// A tap anywhere on the result skips the count-up: on the friends strip, whose bed takes the touches that scroll it, as
+// well as beside it. A drag across the strip is no tap, and leaves the count running.
+TEST(GameOverScreen, ATapOnTheResultOrItsFriendsStripSkipsTheCountUp) {
+    const struct {
+        const char* where;
+        const char* path;
+        bool drags;
+        bool skips;
+    } touches[] = {
+        {"the runner's place", "TabArea/GameOverContent/MiddleAnchor", false, true},
+        {"the friends strip", "TabArea/GameOverContent/FriendsList/GameOverFriendsList/Bed", false, true},
+        {"a drag across the friends strip", "TabArea/GameOverContent/FriendsList/GameOverFriendsList/Bed", true, false},
+    };
+    for (const auto& [where, path, drags, skips] : touches) {
+        InFreshProcess([&] {
+            Display::SetSize(540, 960);
+            FinishedRun run;
+            run.EndThroughTheCelebration();
+            run.scene.Step();
+            ASSERT_TRUE(run.Screen()->countingUpCoins()) << where;
+            const Ref<Transform> place = run.Screen()->Node().Find(path);
+            ASSERT_TRUE(place && place->Owner().IsActive()) << where;
+            const Ref<Camera> camera = Camera::ForLayer(place->Owner().Layer());
+            ASSERT_TRUE(camera) << where;
+            const auto corners = AnchoredRect::On(*place)->WorldCorners();
+            const Vec2 point(camera->WorldToScreen((corners[0] + corners[2]) / 2.0f));
+            InputFeed::Press(point);
+            run.scene.Step();
+            if (drags) {
+                for (int step = 1; step <= 6; ++step) {
+                    InputFeed::Move(point - Vec2(20.0f * static_cast<float>(step), 0));
+                    run.scene.Step();
+                }
+            }
+            InputFeed::Lift(point - Vec2(drags ? 120.0f : 0.0f, 0));
+            run.scene.Step();
+            EXPECT_EQ(run.Screen()->countingUpCoins(), !skips) << where;
+        });
+    }
 }
 
 // The coin and its count stand side by side from the first frame of the count-up, and when a tap skips it.
