@@ -131,7 +131,8 @@ return object "BoardScreen" { layer = "2DGUI", Panel {},
       top = { ref "..", 1, -(TALL_POWER_TOP + POWER_HEIGHT + STAGE_MARGIN) } },
     -- The looks' row with its three buttons, 44 apart, left of the button, on its middle.
     ui.box "TallThemes" { size = { POWER_WIDTH, 40 }, pin = "Bottom", at = { TALL_LEFT_COLUMN, BUTTON_MIDDLE - 20 } },
-    ui.box "TallPower" { size = { POWER_WIDTH, POWER_HEIGHT }, pin = "Top", at = { TALL_LEFT_COLUMN, -TALL_POWER_TOP } },
+    ui.box "TallPower" { size = { POWER_WIDTH, POWER_HEIGHT }, pin = "Top",
+      at = { TALL_LEFT_COLUMN, -TALL_POWER_TOP } },
     -- The bubbles stand a set height, 100 to 110 units, above the overlays' origin, which keeps to the strip's bottom
     -- edge, so that they sit on the tops of the boards, under the button.
     object "Overlays" { Panel { depth = 4 },
