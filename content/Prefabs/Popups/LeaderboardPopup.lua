@@ -18,7 +18,10 @@ return popups.popup "LeaderboardPopup" { size = "Large", height = HEIGHT,
   },
   ui.label "Title" { style = "heading", text = "High Scores", size = { 220, 30 }, pin = "Top", at = { 0, -16 },
     maxLines = 1 },
-  ui.well "Well" { inset = { 10, 12, 10, TITLE_SPACE }, color = palette.sky,
+  -- It takes touches, so that a drag between the rows or below the last one scrolls the list, unless the list is
+  -- locked: the code switches it off then.
+  ui.well "Well" { inset = { 10, 12, 10, TITLE_SPACE }, color = palette.sky, touch = true,
+    ScrollGrip { pane = ref("Well/Leaderboard", ScrollPane) },
     ui.scroll_list("Leaderboard", LIST_DEPTH, 4, 2, promotions.list_foot_covers()),
     promotions.friends_list_front { list = "Leaderboard", depth = LIST_DEPTH + 1, size = { 264, PROMOTION_HEIGHT },
       shade = promotions.leaderboard_lock_shade(), logo_depth = LIST_DEPTH },

@@ -3,7 +3,7 @@
 -- of the player's own.
 local SCREEN = ref("CharacterScreen", CharacterScreen)
 local CELL = 72
-local ROW_HEIGHT = 130
+local ROW_BOTTOM, ROW_HEIGHT = 60, 130
 local NAME_TOP, NAME_HEIGHT = 112, 30
 local NAME_BOTTOM = NAME_TOP + NAME_HEIGHT
 local STAGE_MARGIN = 4
@@ -15,31 +15,42 @@ local TIMER_RIGHT = 140
 local TIMER_TOP = 160
 -- How far under the screen's top the countdown's pill, 22 high on its slot's middle, ends.
 local TIMER_FOOT = TIMER_TOP + 12
-local BUTTON_MIDDLE, BUTTON_HEIGHT = ROW_HEIGHT + 80, 50
+-- The row's well stands this far inside it at the top and the bottom; the button's foot stands clear of its rim.
+local WELL_INSET, BUTTON_CLEARANCE = 5, 6
+local BUTTON_HEIGHT = 50
+local BUTTON_MIDDLE = ROW_BOTTOM + ROW_HEIGHT - WELL_INSET + BUTTON_CLEARANCE + BUTTON_HEIGHT // 2
+-- The event ribbons hang under the top bar, their band tall enough for their three lines.
+local RIBBON_TOP, RIBBON_HEIGHT = 50, 60
 -- On a tall phone the outfits stand beside the button, left of it, their last button this far left of the middle.
 local TALL_OUTFITS_RIGHT = -20
 
+-- An anchor for a bottom edge that many units over the row's top: what stands on the row rises with it where the
+-- phone's cut-outs raise it.
+local function over_row(units)
+  return { ref "Frame/ScrollList", 1, units - ROW_BOTTOM - ROW_HEIGHT }
+end
+
 local function ribbon(name, color)
-  return ui.box(name) { size = { 220, 50 }, active = false,
+  return ui.box(name) { size = { 220, RIBBON_HEIGHT }, active = false,
     RibbonHelper { _line1 = ref(name .. "/Line1", Label), _line2 = ref(name .. "/Line2", Label),
       _line3 = ref(name .. "/Line3", Label) },
-    ui.sprite "Cloth" { sprite = "ribbon", color = color, size = { 220, 50 }, depth = 3 },
-    ui.label "Line1" { style = "title", fontSize = 13, text = "", size = { 180, 14 }, at = { 0, 12 }, depth = 4 },
-    ui.label "Line2" { style = "title", fontSize = 15, text = "", size = { 180, 16 }, at = { 0, -2 }, depth = 4 },
-    ui.label "Line3" { style = "light", fontSize = 11, text = "", size = { 180, 12 }, at = { 0, -15 }, depth = 4 },
+    ui.sprite "Cloth" { sprite = "ribbon", color = color, size = { 220, RIBBON_HEIGHT }, depth = 3 },
+    ui.label "Line1" { style = "title", fontSize = 13, text = "", size = { 180, 14 }, at = { 0, 17 }, depth = 4 },
+    ui.label "Line2" { style = "title", fontSize = 15, text = "", size = { 180, 16 }, at = { 0, 3 }, depth = 4 },
+    ui.label "Line3" { style = "light", fontSize = 11, text = "", size = { 180, 12 }, at = { 0, -10 }, depth = 4 },
   }
 end
 
 local outfits = selectbuttons.looks("Outfits", UICharacterThemeShifter {
     _defaultCharacterThemeButton = ref "Outfits/Default", _customCharacterThemeButton = ref "Outfits/Custom",
     _selectedMarker = ref("Outfits/Marker", Transform),
-  }, "Prefabs/Menu/Characters/OutfitButton", { pin = "Bottom", at = { 62, ROW_HEIGHT + 135 } })
+  }, "Prefabs/Menu/Characters/OutfitButton", { at = { 62, 0 }, bottom = over_row(ROW_HEIGHT + 135) })
 
 -- The row, its well and its view reach the screen's sides on every screen, the squat ones too: the models are drawn
 -- by a camera of their own that the view does not clip, so a narrower well would leave the outer ones over its rims.
-local row = ui.box "ScrollList" { height = ROW_HEIGHT, pin = "Bottom", at = { 0, 60 },
+local row = ui.box "ScrollList" { height = ROW_HEIGHT, pin = "Bottom", at = { 0, ROW_BOTTOM },
   left = { ref "..", 0, 0 }, right = { ref "..", 1, 0 },
-  ui.well "Track" { inset = { 0, 5, 0, 5 }, depth = 1 },
+  ui.well "Track" { inset = { 0, WELL_INSET, 0, WELL_INSET }, depth = 1 },
   object "View" { layer = "2DGUI",
     Panel { clips = true, depth = 2, left = { ref "..", 0, 0 }, right = { ref "..", 1, 0 },
       bottom = { ref "..", 0, 0 }, top = { ref "..", 1, 0 } },
@@ -79,7 +90,9 @@ return object "CharacterScreen" { layer = "2DGUI", Panel {},
   -- model's stage takes the extra height: the model grows into it and stands nearer the name than the row.
   ui.box "Frame" { left = { ref "..", 0, 0 }, right = { ref "..", 1, 0 }, bottom = { ref "..", 0, 0 },
     top = { ref "..", 1, 0 },
-    ui.box "Ribbons" { size = { 220, 50 }, pin = "Top", at = { 0, -60 },
+    -- The cloth's band takes the upper four fifths of its height, its tails the rest: the lines stand on the band,
+    -- the last one over its darker lip.
+    ui.box "Ribbons" { size = { 220, RIBBON_HEIGHT }, pin = "Top", at = { 0, -RIBBON_TOP },
       ribbon("Comeback", palette.coral),
       ribbon("Multiplier", palette.orange),
     },
@@ -94,7 +107,7 @@ return object "CharacterScreen" { layer = "2DGUI", Panel {},
       ui.sprite "Multiplier" { sprite = "sign_star", size = { 30, 30 }, depth = 4 },
     },
     outfits,
-    ui.box "ButtonAnchor" { size = { 1, 1 }, pin = "Bottom", at = { 0, BUTTON_MIDDLE } },
+    ui.box "ButtonAnchor" { size = { 1, 1 }, bottom = over_row(BUTTON_MIDDLE) },
     row,
     -- The large model stands on the row, under the name and left of the outfits and the button, and shrinks where its
     -- arms and cap would leave this.
@@ -104,8 +117,9 @@ return object "CharacterScreen" { layer = "2DGUI", Panel {},
     -- the outfits stand beside the button, and the model on both, across the screen and under the countdown, and so
     -- larger. It stands here wherever that makes it larger than the stage above does.
     ui.box "TallModelStage" { left = { ref "..", 0, STAGE_MARGIN }, right = { ref "..", 1, -STAGE_MARGIN },
-      bottom = { ref "..", 0, BUTTON_MIDDLE + BUTTON_HEIGHT // 2 + STAGE_MARGIN }, top = { ref "..", 1, -TIMER_FOOT } },
+      bottom = over_row(BUTTON_MIDDLE + BUTTON_HEIGHT // 2 + STAGE_MARGIN), top = { ref "..", 1, -TIMER_FOOT } },
     -- The outfits' row (140 wide) with its first three buttons, 44 apart, left of the button, on its middle.
-    ui.box "TallOutfits" { size = { 140, 40 }, pin = "Bottom", at = { TALL_OUTFITS_RIGHT - 62, BUTTON_MIDDLE - 20 } },
+    ui.box "TallOutfits" { size = { 140, 40 }, at = { TALL_OUTFITS_RIGHT - 62, 0 },
+      bottom = over_row(BUTTON_MIDDLE - 20) },
   },
 }

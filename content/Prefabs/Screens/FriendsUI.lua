@@ -11,7 +11,10 @@ local PROMOTION_HEIGHT = 104
 local board = ui.card "Board" { inset = { 10, FOOTER, 10, TOP_BAR }, color = palette.cloud,
   ui.label "Title" { style = "heading", text = "Collect", size = { 240, 26 }, pin = "Top", at = { 0, -10 },
     maxLines = 1 },
-  ui.well "Well" { inset = { 8, 8, 8, TITLE_SPACE }, color = palette.sky,
+  -- It takes touches, so that a drag between the rows or below the last one scrolls the list, unless the list is
+  -- locked: the code switches it off then.
+  ui.well "Well" { inset = { 8, 8, 8, TITLE_SPACE }, color = palette.sky, touch = true,
+    ScrollGrip { pane = ref("Well/List", ScrollPane) },
     ui.scroll_list("List", LIST_DEPTH, 4, 2, promotions.list_foot_covers()),
     -- Over the list: the lock over the placeholders, and the invitation to log in at the foot.
     promotions.friends_list_front { list = "List", depth = LIST_DEPTH + 1, size = { 276, PROMOTION_HEIGHT },

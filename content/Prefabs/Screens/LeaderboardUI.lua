@@ -11,7 +11,10 @@ local PROMOTION_HEIGHT = 104
 local board = ui.card "Board" { inset = { 10, FOOTER, 10, TOP_BAR }, color = palette.cloud,
   ui.label "Title" { style = "heading", text = "High Scores", size = { 240, 26 }, pin = "Top", at = { 0, -10 },
     maxLines = 1 },
-  ui.well "Well" { inset = { 8, 8, 8, TITLE_SPACE }, color = palette.sky,
+  -- It takes touches, so that a drag between the rows or below the last one scrolls the list, unless the list is
+  -- locked: the code switches it off then.
+  ui.well "Well" { inset = { 8, 8, 8, TITLE_SPACE }, color = palette.sky, touch = true,
+    ScrollGrip { pane = ref("Well/Leaderboard", ScrollPane) },
     ui.scroll_list("Leaderboard", LIST_DEPTH, 4, 2, promotions.list_foot_covers()),
     promotions.friends_list_front { list = "Leaderboard", depth = LIST_DEPTH + 1, size = { 276, PROMOTION_HEIGHT },
       shade = promotions.leaderboard_lock_shade(), logo_depth = LIST_DEPTH },

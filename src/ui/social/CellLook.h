@@ -52,4 +52,8 @@ void LogNoCellMatch(std::string_view typeName);
 /// A touch on a row's collider drags the list; the rows of a locked list keep still.
 void AllowDragging(SceneObject& row, bool allowed);
 
+/// A touch between the rows of the list on that object, or below its last, drags the list through the grip behind
+/// them; the grip of a locked list keeps still, as its rows do.
+void AllowDraggingBetweenRows(SceneObject& list, bool allowed);
+
 }  // namespace zemlin

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "data/texts/Strings.h"
 #include "engine/assets/Resources.h"
 #include "engine/math/Geometry.h"
+#include "engine/platform/SystemFacts.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Mesh.h"
@@ -24,6 +26,8 @@
 #include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "foundation/GameHooks.h"
+#include "foundation/application/SafeArea.h"
 #include "powerups/hoverboard/BoardAbility.h"
 #include "presentation/character/CharacterModel.h"
 #include "presentation/previews/CharacterModelPreviewFactory.h"
@@ -41,6 +45,7 @@
 #include "ui/menus/characters/CharacterScreen.h"
 #include "ui/menus/characters/CharacterScreenManager.h"
 #include "ui/menus/characters/CharacterSelectButton.h"
+#include "ui/menus/characters/CharacterThemeButton.h"
 #include "ui/models/UIModelController.h"
 #include "ui/timers/TimerHelper.h"
 
@@ -479,12 +484,32 @@ TEST(MeScreens, TheCountdownKeepsClearOfTheLargeModel) {
     }
 }
 
+/// Each of the ribbon's lines prints on its cloth's band, not on its tails, and the second under the first.
+void ExpectEveryLineOnTheBand(const RibbonHelper& ribbon, const std::string& where) {
+    // The cloth's band reaches this share of its height down from its top; its tails hang under it.
+    constexpr float BAND_FOOT = 45.5f / 56;
+    Transform& node = ribbon.Node();
+    const Rect cloth = MeScreens::EdgesOf(node, "Cloth");
+    const float foot = cloth.Max().y - cloth.height * BAND_FOOT;
+    for (const char* line : {"Line1", "Line2", "Line3"}) {
+        const Ref<Label> label = node.Find(line)->Owner().Get<Label>();
+        if (label->Text().empty()) {
+            continue;
+        }
+        const Rect printed = MeScreens::PrintedEdges(*label);
+        EXPECT_GT(printed.y, foot) << where << ": \"" << label->Text() << "\" reaches "
+                                   << (foot - printed.y) / MeScreens::Units(node, 1) << " units under the band";
+        EXPECT_LT(printed.Max().y, cloth.Max().y) << where << ": \"" << label->Text() << "\"";
+    }
+    EXPECT_LE(MeScreens::PrintedEdges(*node.Find("Line2")->Owner().Get<Label>()).Max().y,
+              MeScreens::PrintedEdges(*node.Find("Line1")->Owner().Get<Label>()).y)
+        << where;
+}
+
 // A board lent by an event shows the event's ribbon over its name and its countdown under its subtitle. In every
 // language, the longest subtitle keeps clear of the widest countdown (an event that runs for years), and each of the
 // ribbon's three lines, with the longest board's name, prints on the ribbon's band, not on its tails.
 TEST(BoardScreen, TheEventsRibbonAndCountdownLeaveEveryLineReadable) {
-    // The cloth's band reaches this share of its height down from its top; its tails hang under it.
-    constexpr float BAND_FOOT = 45.5f / 56;
     const Duration longest = Duration::Seconds(26862 * 86400.0 + 13 * 3600);
     for (const auto& [width, height] : PHONE_SCREENS) {
         InFreshProcess([&] {
@@ -528,19 +553,50 @@ TEST(BoardScreen, TheEventsRibbonAndCountdownLeaveEveryLineReadable) {
                                    .line2 = Strings::Get("EVENT_RIBBON_TEXT_WEDNESDAY"),
                                    .line3 = Format(Strings::Get(last), name)});
                     me.ui.scene.Step();
-                    const Rect cloth = MeScreens::EdgesOf(ribbon->Node(), "Cloth");
-                    const float foot = cloth.Max().y - cloth.height * BAND_FOOT;
-                    for (const char* line : {"Line1", "Line2", "Line3"}) {
-                        const Ref<Label> label = ribbon->Node().Find(line)->Owner().Get<Label>();
-                        const Rect printed = MeScreens::PrintedEdges(*label);
-                        EXPECT_GT(printed.y, foot)
-                            << where << ": \"" << label->Text() << "\" reaches "
-                            << (foot - printed.y) / MeScreens::Units(frame, 1) << " units under the band";
-                        EXPECT_LT(printed.Max().y, cloth.Max().y) << where << ": \"" << label->Text() << "\"";
+                    ExpectEveryLineOnTheBand(*ribbon, where);
+                }
+            }
+        });
+    }
+}
+
+// A limited character back on offer shows the comeback ribbon over its name, and a character's day the multiplier
+// ribbon: in every language each line prints on the band, the comeback's third with the longest character's name.
+TEST(CharacterScreen, TheEventsRibbonsPrintEveryLineOnTheirBand) {
+    for (const auto& [width, height] : PHONE_SCREENS) {
+        InFreshProcess([&] {
+            MeScreens me(width, height);
+            me.Show(UIScreens::CHARACTER_SCREEN);
+            Transform& frame = *me.ui.controller->GetScreenFromCache(UIScreens::CHARACTER_SCREEN)->Node().Find("Frame");
+            for (const Strings::StringsLanguage& language : Strings::languages()) {
+                Strings::SetLanguage(&language);
+                std::string name;
+                for (const auto& [id, character] : Characters::characterData()) {
+                    if (Strings::Get(character.name).size() > name.size()) {
+                        name = Strings::Get(character.name);
                     }
-                    EXPECT_LE(MeScreens::PrintedEdges(*ribbon->Node().Find("Line2")->Owner().Get<Label>()).Max().y,
-                              MeScreens::PrintedEdges(*ribbon->Node().Find("Line1")->Owner().Get<Label>()).y)
-                        << where;
+                }
+                const struct {
+                    const char* ribbon;
+                    RibbonHelper::RibbonPayload lines;
+                } ribbons[] = {
+                    {"Ribbons/Comeback",
+                     {.shouldShow = true,
+                      .line1 = Strings::Get("EVENT_RIBBON_TEXT_WILD"),
+                      .line2 = Strings::Get("EVENT_RIBBON_TEXT_WEDNESDAY"),
+                      .line3 = Format(Strings::Get("EVENT_RIBBON_TEXT_COMEBACK"), name)}},
+                    {"Ribbons/Multiplier",
+                     {.shouldShow = true,
+                      .line1 = Strings::Get("MULTIPLIER_RIBBON_SCORE"),
+                      .line2 = Strings::Get("MULTIPLIER_RIBBON_MULTIPLIER")}},
+                };
+                for (const auto& [path, lines] : ribbons) {
+                    const Ref<RibbonHelper> ribbon = frame.Find(path)->Owner().Get<RibbonHelper>();
+                    ASSERT_TRUE(ribbon) << path;
+                    ribbon->Setup(lines);
+                    me.ui.scene.Step();
+                    ExpectEveryLineOnTheBand(*ribbon, std::to_string(width) + "x" + std::to_string(height) + " " +
+                                                          language.resourcesPath + " " + path);
                 }
             }
         });
@@ -656,11 +712,11 @@ TEST(CharacterScreen, EveryCharacterStandsUnderTheNameOverTheRow) {
 TEST(CharacterScreen, APlainCharacterKeepsItsSizeAndATallHatStandsOnTheSameSpot) {
     const struct {
         int width, height;
-        /// In pixels, through the idles. A tall phone's stands over the button: that stage is 282.3 units tall
-        /// against the reach's 221.3, where the one beside the button is 156 wide against 182.1, so 587.0 × 1.276
+        /// In pixels, through the idles. A tall phone's stands over the button: that stage is 276.3 units tall
+        /// against the reach's 221.3, where the one beside the button is 156 wide against 182.1, so 587.0 × 1.249
         /// / 0.857.
         float plainHeight;
-    } sizes[] = {{540, 960, 293.8f}, {1080, 2340, 873.9f}, {768, 1024, 281.6f}};
+    } sizes[] = {{540, 960, 293.8f}, {1080, 2340, 855.2f}, {768, 1024, 281.6f}};
     for (const auto& [width, height, plainHeight] : sizes) {
         InFreshProcess([&] {
             MeScreens me(width, height);
@@ -726,6 +782,98 @@ TEST(CharacterScreen, OnATallPhoneTheModelStandsOverTheOutfitsAndTheButton) {
             EXPECT_LT(reach.Max().x, frame.Max().x) << where;
         }
     });
+}
+
+/// Around the outfit buttons and the action button that show now, in world units; none shows: empty.
+Rect ShownControls(Transform& frame) {
+    std::vector<Rect> shown;
+    const Ref<Transform> outfits = frame.Find("Outfits");
+    if (outfits && outfits->Owner().IsActive()) {
+        for (Transform* const child : outfits->Children()) {
+            if (child->Owner().Get<CharacterThemeButton>() && child->Owner().IsActive()) {
+                shown.push_back(MeScreens::EdgesOf(*child, ""));
+            }
+        }
+    }
+    const Transform& anchor = *frame.Find("ButtonAnchor");
+    if (anchor.Children().size() == 1 && anchor.Children()[0]->Owner().IsActive()) {
+        shown.push_back(MeScreens::EdgesOf(*anchor.Children()[0], "Face"));
+    }
+    if (shown.empty()) {
+        return {};
+    }
+    Rect around = shown.front();
+    for (const Rect& each : shown) {
+        around = Rect::Between(glm::min(around.Min(), each.Min()), glm::max(around.Max(), each.Max()));
+    }
+    return around;
+}
+
+// On a tall phone the outfits and the action button stand in one row under the model: where a character has no
+// outfits, or nothing here buys it, what shows of the two stands in the middle, with no gap beside it where the other
+// would be.
+TEST(CharacterScreen, OnATallPhoneWhatShowsOfTheOutfitsAndTheButtonStandsInTheMiddle) {
+    const struct {
+        CharacterId character;
+        bool outfits, button;
+    } cases[] = {
+        {CharacterId::slick, true, true},
+        {CharacterId::graffitiGirl, false, true},
+        {CharacterId::veniceBeachCharacter01, true, false},
+    };
+    for (const auto& [character, outfits, button] : cases) {
+        InFreshProcess([&] {
+            WallClock::SetZone("UTC");
+            WallClock::Set(DateTime(2019, 6, 15, 10, 0, 0, DateKind::Utc));
+            MeScreens me(1080, 2340);
+            CharacterScreen::externalForceCenterOnCharacter = true;
+            CharacterScreen::externalSelectedCharacter = character;
+            me.Show(UIScreens::CHARACTER_SCREEN);
+            Transform& frame = *me.ui.controller->GetScreenFromCache(UIScreens::CHARACTER_SCREEN)->Node().Find("Frame");
+            const std::string where = EnumName(character);
+            ASSERT_EQ(frame.Find("Outfits")->Owner().IsActive(), outfits) << where;
+            ASSERT_EQ(frame.Find("ButtonAnchor")->Children()[0]->Owner().IsActive(), button) << where;
+            const Rect shown = ShownControls(frame);
+            const float middle = MeScreens::EdgesOf(frame, "").Centre().x;
+            EXPECT_LT(std::abs(shown.Centre().x - middle), MeScreens::Units(frame, 10))
+                << where << ": the controls " << shown.x << ".." << shown.Max().x << " about " << middle;
+        });
+    }
+}
+
+// A phone whose cut-outs raise the row by the bottom one raises the outfits and the action button with it, clear of
+// the row's rim, on the squat layout and the tall one; on the tall one the model still stands over both.
+TEST(CharacterScreen, TheOutfitsAndTheButtonRiseWithTheRowOverTheCutOuts) {
+    const struct {
+        int width, height;
+        ScreenInsets cutOuts;  ///< In points of the screen's height.
+    } phones[] = {
+        {1080, 2340, {.top = 132, .bottom = 63, .screenHeight = 2340}},
+        {540, 960, {.top = 66, .bottom = 32, .screenHeight = 960}},
+    };
+    for (const auto& [width, height, cutOuts] : phones) {
+        InFreshProcess([&] {
+            static ScreenInsets phonesCutOuts;  // What the phone's own layer answers; a hook captures nothing.
+            phonesCutOuts = cutOuts;
+            SystemFacts::Current().platform = PlatformKind::iOS;
+            GameHooks::iosInsets = [] { return phonesCutOuts; };
+            MeScreens me(width, height);
+            ASSERT_TRUE(SafeArea::IsRestricted());
+            me.Show(UIScreens::CHARACTER_SCREEN);
+            Transform& frame = *me.ui.controller->GetScreenFromCache(UIScreens::CHARACTER_SCREEN)->Node().Find("Frame");
+            const std::string where = std::to_string(width) + "x" + std::to_string(height);
+            const Rect row = MeScreens::EdgesOf(frame, "ScrollList/Track");
+            const Rect controls = ShownControls(frame);
+            ASSERT_GT(controls.width, 0) << where;
+            const float gap = MeScreens::Units(frame, 4);
+            EXPECT_GT(controls.y, row.Max().y + gap)
+                << where << ": the controls' foot " << controls.y << ", the row's rim " << row.Max().y;
+            if (UIModelController::Instance()->StandsOnTallStage(Screen::Character)) {
+                const Rect reach = me.ModelReach(Screen::Character);
+                EXPECT_GT(reach.y, controls.Max().y) << where << ": the feet at " << reach.y;
+            }
+        });
+    }
 }
 
 // The rider is the player's character: its cap stays under the board's name through the jump with which it meets

@@ -1,6 +1,6 @@
 // Banners and the friends strip, to look at and time: `do slide-in KIND` queues a banner as the game would, with a
-// sample text, and prints how long the queue took to show it; `do friends-strip` lays the game-over screen's strip over
-// the middle of the screen, and `do count-up` tells it that the coins start to count up.
+// sample text, and prints how long the queue took to show it; `do friends-strip` fills the game-over screen's own strip
+// again, where the screen lays one, and `do count-up` tells it that the coins start to count up.
 
 #include <chrono>
 
@@ -8,13 +8,14 @@
 
 #include "drive/Driver.h"
 #include "drive/Vocabulary.h"
-#include "engine/assets/Resources.h"
 #include "engine/reflect/Enum.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "ui/UIScreenController.h"
+#include "ui/UIScreens.h"
 #include "ui/screens/GameOverScreen.h"
 #include "ui/slideins/SlideIn.h"
+#include "ui/social/GameOverFriendsListHandler.h"
 
 namespace zemlin::drive {
 namespace {
@@ -47,14 +48,29 @@ Reading WaitingBanners() {
     return Reading(screens ? screens->waitingSlideIns() : 0);
 }
 
-/// On the layer of the screens, as the game-over screen holds it. Prints how long the copy took to make and fill.
+/// The strip that the result tab shows, as the screen laid it: a second strip of the driver's would lie over the
+/// screen's own and under the character, where no player sees one. Prints how long the strip took to fill.
 void ShowFriendsStrip(const std::string&) {
-    const auto started = std::chrono::steady_clock::now();
-    const Ref<SceneObject> original = Resources::Load<SceneObject>("Prefabs/Screens/Parts/GameOverFriendsList");
-    if (!original) {
-        throw ScriptFailure("The friends strip has no template.");
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    if (!screens || screens->GetTopScreenName() != UIScreens::GAMEOVER_SCREEN) {
+        throw ScriptFailure("The friends strip is the game-over screen's, which is not on top.");
     }
-    Instantiate(original, Ref<Transform>(&Driver::Find("UI/Screens").Node()));
+    const Ref<Transform> strip =
+        Driver::Find("UI/Screens/GameOverScreen").Node().Find("TabArea/GameOverContent/FriendsList");
+    const Ref<GameOverFriendsListHandler> friends =
+        strip ? strip->Owner().GetInChildren<GameOverFriendsListHandler>(Inactive::Include)
+              : Ref<GameOverFriendsListHandler>();
+    if (!friends) {
+        throw ScriptFailure("The game-over screen has no friends strip.");
+    }
+    if (!strip->Owner().IsActive()) {
+        throw ScriptFailure(
+            "The game-over screen lays no friends strip now: only its result tab has one, and beside "
+            "the coin bonus only on a screen less than 0.57 times as wide as it is high. Take the bonus first (tap "
+            "Bonus).");
+    }
+    const auto started = std::chrono::steady_clock::now();
+    friends->ReloadFriends();
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
     fmt::print("friends-strip.ms={:.1f}\n", took.count());
 }

@@ -10,7 +10,9 @@ return ui.box "GameOverLeaderboard" { size = { W, H }, layer = "2DGUI",
     SpacePrefab = "Prefabs/Screens/Parts/LeaderboardSpaceCell",
     _scrollView = ref("Leaderboard", ScrollView), _scrollPanel = ref("Leaderboard", Panel),
   },
-  ui.well "Bed" { color = palette.sky, inset = 0 },
+  -- It takes touches, so that a drag between the rows or below the last one scrolls the list, unless the list is
+  -- locked: the code switches it off then.
+  ui.well "Bed" { color = palette.sky, inset = 0, touch = true, ScrollGrip { pane = ref("Leaderboard", ScrollPane) } },
   object "Leaderboard" { layer = "2DGUI",
     Panel { clips = true, clipSize = { W - 8, H - 8 }, depth = 8 },
     TUIScrollView { axes = "Vertical", staysIfContentFits = true },

@@ -29,7 +29,10 @@ return ui.box "GameOverLeaderboardContent" { size = { 320, 430 }, layer = "2DGUI
   ui.card "Board" { inset = { 8, 2, 8, 4 }, color = palette.cloud,
     ui.label "Title" { style = "heading", text = "High Scores", size = { 240, 26 }, pin = "Top", at = { 0, -10 },
       maxLines = 1 },
-    ui.well "Well" { inset = { 8, 8, 8, TITLE_SPACE }, color = palette.sky,
+    -- It takes touches, so that a drag between the rows or below the last one scrolls the list, unless the list is
+    -- locked: the code switches it off then.
+    ui.well "Well" { inset = { 8, 8, 8, TITLE_SPACE }, color = palette.sky, touch = true,
+      ScrollGrip { pane = ref("Well/Leaderboard", ScrollPane) },
       ui.scroll_list("Leaderboard", LIST_DEPTH, LIST_MARGIN, 2, promotions.list_foot_covers()),
       -- Over the list, and cut to the well: the lock from the first locked entry down, and the invitation to log in.
       object "Front" { layer = "2DGUI",

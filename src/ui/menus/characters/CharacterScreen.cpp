@@ -41,6 +41,7 @@
 #include "ui/menus/characters/CharacterScreenManager.h"
 #include "ui/menus/characters/CharacterScrollListSlot.h"
 #include "ui/menus/characters/CharacterSelectButton.h"
+#include "ui/menus/characters/CharacterThemeButton.h"
 #include "ui/menus/characters/ScrollListCharacterUI.h"
 #include "ui/menus/characters/UICharacterThemeShifter.h"
 #include "ui/models/UIModelController.h"
@@ -111,6 +112,9 @@ bool CharacterScreen::PopupShowing() {
 // Setting up.
 
 void CharacterScreen::Init() {
+    if (_centerAnchor) {
+        _centerAnchorOwnX = _centerAnchor->Node().LocalPosition().x;
+    }
     if (const Ref<UIModelController> models = UIModelController::Instance(); models && _modelStage) {
         models->SetModelStage(ModelScreen::Character, _modelStage, {}, _tallModelStage);
     }
@@ -149,8 +153,15 @@ void CharacterScreen::HandleSafeArea() {
         _ribbonsContainer->UpdateAnchors();
     }
     if (_scrollListParent) {
+        // A row anchored to the frame's bottom rises by its anchor, which the layout would otherwise put it back to;
+        // what stands on the row rises with it.
         Transform& node = _scrollListParent->Node();
-        node.SetLocalPosition(node.LocalPosition() + Vec3(0, static_cast<float>(SafeArea::OFFSET_BOTTOM()), 0));
+        AnchoredRect* const row = AnchoredRect::On(node);
+        if (row && row->AnchorAt(Edge::Bottom).target) {
+            row->SetAnchorOffset(Edge::Bottom, row->AnchorAt(Edge::Bottom).offset + SafeArea::OFFSET_BOTTOM());
+        } else {
+            node.SetLocalPosition(node.LocalPosition() + Vec3(0, static_cast<float>(SafeArea::OFFSET_BOTTOM()), 0));
+        }
     }
 }
 
@@ -401,7 +412,6 @@ void CharacterScreen::ChangeCurrentlyShownCharacter(CharacterId character, int o
             models->ShowMenuModel(character, outfit, ModelScreen::Character);
         }
     }
-    PlaceOutfits();
     UpdateUIElements();
     UpdateThemeShifter(character, outfit);
 }
@@ -461,6 +471,7 @@ void CharacterScreen::UpdateUIElements() {
     if (_characterSelectButton) {
         _characterSelectButton->ReloadButton(false, character);
     }
+    PlaceOutfits();
 }
 
 void CharacterScreen::UpdateTimer(CharacterId character, bool owned, bool matchesEvent) {
@@ -515,7 +526,9 @@ void CharacterScreen::SetEventRibbonActive(bool matchesEvent) {
     }
 }
 
-// On a tall phone the model stands over the button, and the outfits beside the button, out of its way.
+// On a tall phone the model stands over the button, and the outfits beside the button, out of its way. There the two
+// make one row under the model: where only one of them shows, as for a character with no outfits or one that nothing
+// here buys, that one stands in the middle rather than beside the gap where the other would be.
 void CharacterScreen::PlaceOutfits() {
     const Ref<UIModelController> models = UIModelController::Instance();
     AnchoredRect* const outfits = _characterThemeShifter ? AnchoredRect::On(_characterThemeShifter->Node()) : nullptr;
@@ -523,21 +536,53 @@ void CharacterScreen::PlaceOutfits() {
         return;
     }
     const bool tall = models->StandsOnTallStage(ModelScreen::Character);
-    if (tall == _outfitsOnTallPlace) {
-        return;
+    if (tall != _outfitsOnTallPlace) {
+        constexpr Edge EDGES[] = {Edge::Left, Edge::Right, Edge::Bottom, Edge::Top};
+        for (std::size_t i = 0; i < std::size(EDGES); ++i) {
+            if (tall) {
+                _outfitsOwnPlace[i] = outfits->AnchorAt(EDGES[i]);
+            } else {
+                outfits->SetAnchor(EDGES[i], _outfitsOwnPlace[i]);
+            }
+        }
+        _outfitsOnTallPlace = tall;
     }
-    constexpr Edge EDGES[] = {Edge::Left, Edge::Right, Edge::Bottom, Edge::Top};
-    for (std::size_t i = 0; i < std::size(EDGES); ++i) {
-        if (tall) {
-            _outfitsOwnPlace[i] = outfits->AnchorAt(EDGES[i]);
-        } else {
-            outfits->SetAnchor(EDGES[i], _outfitsOwnPlace[i]);
+    const bool outfitsShown = _characterThemeShifter->Owner().ActiveSelf();
+    const bool buttonShown = _characterSelectButton && _characterSelectButton->Owner().ActiveSelf();
+    Transform& frame = *_tallOutfitsPlace->Node().Parent();
+    const AnchoredRect* const frameRect = AnchoredRect::On(frame);
+    const float middle = frameRect ? frameRect->LocalRect().Centre().x : 0.0f;
+    if (tall) {
+        const Ref<Transform> place(&_tallOutfitsPlace->Node());
+        outfits->AnchorTo(place);
+        if (outfitsShown && !buttonShown) {
+            float low = 0;
+            float high = 0;
+            bool any = false;
+            for (Transform* const child : _characterThemeShifter->Node().Children()) {
+                if (child->Owner().ActiveSelf() && child->Owner().Get<CharacterThemeButton>()) {
+                    const float x = frame.PointToLocal(child->Position()).x;
+                    low = any ? std::min(low, x) : x;
+                    high = any ? std::max(high, x) : x;
+                    any = true;
+                }
+            }
+            if (any) {
+                const int shift = static_cast<int>(std::lround(middle - (low + high) / 2));
+                outfits->AnchorTo(place, shift, 0, shift, 0);
+            }
         }
     }
-    if (tall) {
-        outfits->AnchorTo(Ref<Transform>(&_tallOutfitsPlace->Node()));
+    if (_centerAnchor) {
+        Transform& anchor = _centerAnchor->Node();
+        Vec3 at = anchor.LocalPosition();
+        at.x = _centerAnchorOwnX;
+        anchor.SetLocalPosition(at);
+        if (tall && buttonShown && !outfitsShown) {
+            at.x += middle - frame.PointToLocal(_characterSelectButton->Node().Position()).x;
+            anchor.SetLocalPosition(at);
+        }
     }
-    _outfitsOnTallPlace = tall;
 }
 
 void CharacterScreen::UpdateThemeShifter(CharacterId character, int outfit) {

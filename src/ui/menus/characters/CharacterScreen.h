@@ -149,6 +149,7 @@ private:
     Ref<Widget> _tallOutfitsPlace;  ///< Where the outfits go while the model stands there: beside the button.
     std::array<Anchor, 4> _outfitsOwnPlace{};  ///< The outfits' anchors, left, right, bottom and top, while moved.
     bool _outfitsOnTallPlace = false;
+    float _centerAnchorOwnX = 0;  ///< Where the button's anchor stands across, beside the outfits.
 
     std::vector<CharacterId> _characterList;  ///< As last taken from the available characters.
     Shared<CharacterListManager> _characterListManager;

@@ -1,5 +1,7 @@
 #include "ui/social/crew/FriendsOnlineScreen.h"
 
+#include <algorithm>
+
 #include "data/earning/FacebookRewardsInfo.h"
 #include "data/texts/StringID.h"
 #include "data/texts/Strings.h"
@@ -91,6 +93,10 @@ void FriendsOnlineScreen::ReloadFriends() {
     if (_collectCoinsListView && _adapter) {
         _adapter->dataList() = _contentList;
         _collectCoinsListView->SetAdapter(_adapter);
+    }
+    if (_collectCoinsListView) {
+        AllowDraggingBetweenRows(_collectCoinsListView->Owner(),
+                                 std::ranges::none_of(_contentList, &CollectCoinsCell::disableScrolling));
     }
 }
 

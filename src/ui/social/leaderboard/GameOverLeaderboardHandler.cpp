@@ -53,6 +53,10 @@ void GameOverLeaderboardHandler::ReloadFriends() {
         _adapter->dataList() = _contentList;
         _scrollView->SetAdapter(_adapter);
     }
+    if (_scrollView) {
+        AllowDraggingBetweenRows(_scrollView->Owner(),
+                                 std::ranges::none_of(_contentList, &LeaderboardGameoverCell::lockList));
+    }
     if (ListsFriends(LeaderboardScreenManager::Instance().screenState())) {
         ScrollToMyPosition();
     }

@@ -1,5 +1,7 @@
 #include "ui/social/leaderboard/LeaderboardList.h"
 
+#include <algorithm>
+
 #include "data/texts/StringID.h"
 #include "data/texts/Strings.h"
 #include "engine/scene/SceneObject.h"
@@ -38,6 +40,9 @@ void LeaderboardList::ReloadFriends() {
     if (list && _adapter) {
         _adapter->dataList() = _contentList;
         list->SetAdapter(_adapter);
+    }
+    if (list) {
+        AllowDraggingBetweenRows(list->Owner(), std::ranges::none_of(_contentList, &LeaderboardCell::lockList));
     }
     if (const Ref<Widget> overlay = lockOverlay()) {
         overlay->UpdateAnchors();
