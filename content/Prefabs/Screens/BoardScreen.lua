@@ -18,6 +18,12 @@ local LIMITED_TOP, LIMITED_HEIGHT = 140, 16
 local TIMER_HEIGHT = 22
 local TIMER_MIDDLE = LIMITED_TOP + LIMITED_HEIGHT + 1 + TIMER_HEIGHT / 2
 local POWER_TOP = TIMER_MIDDLE + TIMER_HEIGHT / 2 + 3
+local POWER_HEIGHT = 40
+local BUTTON_MIDDLE, BUTTON_HEIGHT = STRIP_HEIGHT + 80, 50
+-- On a tall phone the looks stand beside the button, left of it, their last button this far left of the middle, and
+-- the power in the column left of the countdown, under the time-limit line.
+local TALL_LEFT_COLUMN = -20 - POWER_WIDTH / 2
+local TALL_POWER_TOP = LIMITED_TOP + LIMITED_HEIGHT + 1
 -- The event ribbon hangs under the top bar, its band tall enough for its three lines and its tails clear of the name.
 local RIBBON_TOP, RIBBON_HEIGHT = 50, 60
 local BUBBLE_DROP = 10  -- Units by which the bubbles stand lower than the strip's height, clear of the button.
@@ -67,7 +73,8 @@ return object "BoardScreen" { layer = "2DGUI", Panel {},
     _selectSound = "Sounds/Menu/ButtonTap",
     _timerContainer = ref("Frame/TimerSlot", Widget), _timerPrefab = "Prefabs/Challenges/DailyTimer",
     _boardSelectButtonPrefab = "Prefabs/Menu/Boards/BoardSelectButton",
-    _modelStage = ref("Frame/ModelStage", Widget),
+    _modelStage = ref("Frame/ModelStage", Widget), _tallModelStage = ref("Frame/TallModelStage", Widget),
+    _tallThemesPlace = ref("Frame/TallThemes", Widget), _tallPowerPlace = ref("Frame/TallPower", Widget),
   },
   -- The name hangs as far under the top bar on every screen. On a screen taller than the menus are drawn for, the
   -- model's stage takes the extra height: the model grows into it and stands nearer the name than the row.
@@ -99,7 +106,7 @@ return object "BoardScreen" { layer = "2DGUI", Panel {},
     -- column's right edge and keeps right of the model's stage however long its text; a board lent for a while
     -- shows both, one under the other.
     ui.box "TimerSlot" { size = { 1, 1 }, pin = "Top", at = { POWER_X + POWER_WIDTH / 2, -TIMER_MIDDLE } },
-    ui.box "Power" { size = { POWER_WIDTH, 40 }, pin = "Top", at = { POWER_X, -POWER_TOP },
+    ui.box "Power" { size = { POWER_WIDTH, POWER_HEIGHT }, pin = "Top", at = { POWER_X, -POWER_TOP },
       -- The star stands just before the caption, however long the caption's text.
       ui.box "Heading" { size = { 10, 16 }, at = { 0, 8 }, HorizontalLayout { padding = 3, mode = "OnUpdate" },
         ui.sprite "Icon" { sprite = "sign_star", color = palette.yolk, size = { 14, 14 }, depth = 3 },
@@ -109,12 +116,23 @@ return object "BoardScreen" { layer = "2DGUI", Panel {},
         maxLines = 2, depth = 3 },
     },
     themes,
-    ui.box "ButtonAnchor" { size = { 1, 1 }, pin = "Bottom", at = { 0, STRIP_HEIGHT + 80 } },
+    ui.box "ButtonAnchor" { size = { 1, 1 }, pin = "Bottom", at = { 0, BUTTON_MIDDLE } },
     strip,
     -- The rider and the board stand on the strip, under the name and left of the looks and the button, and shrink
     -- where the board's length and its tricks' jumps would leave this.
     ui.box "ModelStage" { left = { ref "..", 0, STAGE_MARGIN }, right = { ref "..", 0.5, STAGE_RIGHT },
       bottom = { ref "Frame/Strip", 1, STAGE_MARGIN }, top = { ref "..", 1, -NAME_BOTTOM } },
+    -- On a tall phone the stage beside the looks and the button would leave the height over the button empty: there
+    -- the looks stand beside the button and the power beside the countdown, and the rider on the button, across the
+    -- screen and under the power, and so larger. It stands here wherever that makes it larger than the stage above
+    -- does.
+    ui.box "TallModelStage" { left = { ref "..", 0, STAGE_MARGIN }, right = { ref "..", 1, -STAGE_MARGIN },
+      bottom = { ref "..", 0, BUTTON_MIDDLE + BUTTON_HEIGHT // 2 + STAGE_MARGIN },
+      top = { ref "..", 1, -(TALL_POWER_TOP + POWER_HEIGHT + STAGE_MARGIN) } },
+    -- The looks' row with its three buttons, 44 apart, left of the button, on its middle.
+    ui.box "TallThemes" { size = { POWER_WIDTH, 40 }, pin = "Bottom", at = { TALL_LEFT_COLUMN, BUTTON_MIDDLE - 20 } },
+    ui.box "TallPower" { size = { POWER_WIDTH, POWER_HEIGHT }, pin = "Top",
+      at = { TALL_LEFT_COLUMN, -TALL_POWER_TOP } },
     -- The bubbles stand a set height, 100 to 110 units, above the overlays' origin, which keeps to the strip's bottom
     -- edge, so that they sit on the tops of the boards, under the button.
     object "Overlays" { Panel { depth = 4 },

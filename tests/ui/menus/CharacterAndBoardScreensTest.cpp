@@ -200,7 +200,12 @@ TEST(MeScreens, TheNameKeepsNearItsModelAndTheRowsCapInsideItsWell) {
             const Rect well = me.Edges(screen, std::string(row) + "/Track");
             const Rect shown = me.ModelBounds(model);
             const std::string where = std::string(screen) + " " + std::to_string(width) + "x" + std::to_string(height);
-            EXPECT_LE(name.y - shown.Max().y, whole.Max().y - name.Max().y) << where;
+            // On a tall phone the board screen's power and countdown stand in a row of their own under the name,
+            // over the rider: the band is counted from that row's foot.
+            const float over = model == Screen::Boards && UIModelController::Instance()->StandsOnTallStage(model)
+                                   ? me.Edges(screen, "Frame/TallPower").y
+                                   : name.y;
+            EXPECT_LE(over - shown.Max().y, whole.Max().y - name.Max().y) << where;
             // The name hangs as far under the screen's top as on the squat screen that the menus are drawn for,
             // 112 units.
             const Transform& nameNode = *me.ui.controller->GetScreenFromCache(screen)->Node().Find("Frame/Name");
@@ -1015,6 +1020,57 @@ TEST(BoardScreen, TheStarTrailRisesNoHigherThanTheRidersStage) {
 }
 
 // Only a move that reaches higher costs the rider size, on the same spot, and a board without one gives it back.
+// On a tall phone the rider stands over the looks and the button, across the screen's width under the power and the
+// countdown, and so larger than it could beside them; rider and board keep over both through the idles and the
+// boards' moves, with the looks beside the button and the power beside the countdown.
+TEST(BoardScreen, OnATallPhoneTheRiderStandsOverTheLooksAndTheButton) {
+    for (const BoardId board : {BoardId::surfboard, BoardId::jakBoard, BoardId::gliderboard, BoardId::bouncer}) {
+        InFreshProcess([&] {
+            const char* screen = UIScreens::BOARD_SCREEN;
+            MeScreens me(1080, 2340);
+            me.CentreOn(board);
+            me.Show(screen);
+            me.ui.controller->GetScreenFromCache(screen)->Get<BoardScreen>()->GainFocus();
+            const Transform& anchor = *me.ui.controller->GetScreenFromCache(screen)->Node().Find("Frame/ButtonAnchor");
+            ASSERT_EQ(anchor.Children().size(), 1u);
+            const Rect button = MeScreens::EdgesOf(*anchor.Children()[0], "Face");
+            const Rect themes = me.Edges(screen, "Frame/Themes");
+            const Rect power = me.Edges(screen, "Frame/Power");
+            const Rect timer = me.Edges(screen, "Frame/TimerSlot");
+            const Rect name = me.Edges(screen, "Frame/Name");
+            const Rect frame = me.Edges(screen, "Frame");
+            const std::string where = EnumName(board);
+            // The looks' last button ends left of the action button, and the power left of the countdown's slot.
+            EXPECT_LT(themes.Max().x - MeScreens::Units(anchor, 48), button.x) << where;
+            EXPECT_GT(themes.y, me.Edges(screen, "Frame/Strip").Max().y) << where;
+            EXPECT_LT(power.Max().x, timer.x) << where;
+            EXPECT_LT(power.Max().y, me.Edges(screen, "Frame/Limited").y) << where;
+            // Rider and board together, through ten seconds of the hop, the idles and the board's move.
+            const Transform& holder = *UIModelController::Instance()->CharacterAnchor->Node().Parent();
+            Rect reach = Rect::Between(Vec2(1e9f), Vec2(-1e9f));
+            for (int frames = 0; frames < 600; frames += 4) {
+                for (const Ref<MeshRenderer>& part : holder.Owner().GetAll<MeshRenderer>(Reach::Subtree)) {
+                    if (part->Enabled()) {
+                        reach = Rect::Between(glm::min(reach.Min(), Vec2(part->WorldBounds().Min())),
+                                              glm::max(reach.Max(), Vec2(part->WorldBounds().Max())));
+                    }
+                }
+                me.ui.scene.Step(4);
+            }
+            EXPECT_GT(reach.y, std::max(themes.Max().y, button.Max().y))
+                << where << ": the board's foot at " << reach.y << ", the button's top at " << button.Max().y;
+            EXPECT_LT(reach.Max().y, std::min(power.y, name.y)) << where;
+            EXPECT_GT(reach.x, frame.x) << where;
+            EXPECT_LT(reach.Max().x, frame.Max().x) << where;
+            // Larger than on the stage beside the button, 180 units wide against the rider's 13.7.
+            if (board == BoardId::surfboard) {
+                EXPECT_GT(UIModelController::Instance()->GetActiveCharacterModel(Screen::Boards)->Node().WorldScale().x,
+                          MeScreens::Units(anchor, 180 / 13.7f) * 1.1f);
+            }
+        });
+    }
+}
+
 TEST(BoardScreen, APlainBoardGivesTheRiderBackItsSize) {
     InFreshProcess([] {
         MeScreens me(768, 1024);

@@ -106,6 +106,9 @@ void BoardScreen::Describe(TypeBuilder<BoardScreen>& type) {
         .Field("_timerPrefab", &BoardScreen::_timerPrefab)
         .Field("_boardSelectButtonPrefab", &BoardScreen::_boardSelectButtonPrefab)
         .Field("_modelStage", &BoardScreen::_modelStage)
+        .Field("_tallModelStage", &BoardScreen::_tallModelStage)
+        .Field("_tallThemesPlace", &BoardScreen::_tallThemesPlace)
+        .Field("_tallPowerPlace", &BoardScreen::_tallPowerPlace)
         .Handler("ScrollClicked", &BoardScreen::ScrollClicked);
 }
 
@@ -128,7 +131,7 @@ std::vector<BoardId> BoardScreen::ListBoards() {
 
 void BoardScreen::Init() {
     if (const Ref<UIModelController> models = UIModelController::Instance(); models && _modelStage) {
-        models->SetModelStage(ModelScreen::Boards, _modelStage, _themeLimitedLabel);
+        models->SetModelStage(ModelScreen::Boards, _modelStage, _themeLimitedLabel, _tallModelStage);
     }
     if (_boardSelectButtonPrefab && _centerAnchor) {
         const Ref<SceneObject> button = Instantiate(_boardSelectButtonPrefab, _centerAnchor->Node());
@@ -433,6 +436,7 @@ void BoardScreen::EachFrame() {
         ToggleScrollElements(true);
         _hasEnabledScrollElements = true;
     }
+    PlaceLooksAndPower();
     _popupActive = PopupShowing();
     if (_popupActive == _modelsEnabled) {
         _modelsEnabled = !_popupActive;
@@ -508,6 +512,7 @@ void BoardScreen::UpdateUIElements() {
     ResetThemeSelectionIfGone(board);
     ShowBoardTexts(board);
     ShowThemePreview(board);
+    PlaceLooksAndPower();
     ShowCountdown(board);
     ActivateEventRibbon(_boardSelectButton && _boardSelectButton->DoesCurrentBoardMatchEvent());
     if (_boardSelectButton) {
@@ -585,8 +590,54 @@ void BoardScreen::ShowThemePreview(BoardId board) {
     // rather than under the emptied subtitle.
     if (const Ref<UIModelController> models = UIModelController::Instance(); models && _modelStage) {
         models->SetModelStage(ModelScreen::Boards, _modelStage,
-                              preview ? Ref<Widget>(_themePowerLabel) : Ref<Widget>(_themeLimitedLabel));
+                              preview ? Ref<Widget>(_themePowerLabel) : Ref<Widget>(_themeLimitedLabel),
+                              _tallModelStage);
     }
+}
+
+namespace {
+
+constexpr Edge EDGES[] = {Edge::Left, Edge::Right, Edge::Bottom, Edge::Top};
+
+/// Moves the widget onto `place`, keeping its own anchors in `own`, or puts those back.
+void MoveOnto(Transform& node, const Widget& place, std::array<Anchor, 4>& own, bool onto) {
+    AnchoredRect* const rect = AnchoredRect::On(node);
+    if (!rect) {
+        return;
+    }
+    for (std::size_t i = 0; i < std::size(EDGES); ++i) {
+        if (onto) {
+            own[i] = rect->AnchorAt(EDGES[i]);
+        } else {
+            rect->SetAnchor(EDGES[i], own[i]);
+        }
+    }
+    if (onto) {
+        rect->AnchorTo(Ref<Transform>(&place.Node()));
+    }
+}
+
+}  // namespace
+
+// On a tall phone the model stands over the button, and the looks and the power beside the button and the countdown,
+// out of its way.
+void BoardScreen::PlaceLooksAndPower() {
+    const Ref<UIModelController> models = UIModelController::Instance();
+    if (!models) {
+        return;
+    }
+    const bool tall = models->StandsOnTallStage(ModelScreen::Boards);
+    if (tall == _onTallPlaces) {
+        return;
+    }
+    if (_hoverboardThemeShifter && _tallThemesPlace) {
+        MoveOnto(_hoverboardThemeShifter->Node(), *_tallThemesPlace, _themesOwnPlace, tall);
+    }
+    if (const Ref<Transform> power = _descriptionLabel ? _descriptionLabel->Node().Parent() : Ref<Transform>();
+        power && _tallPowerPlace) {
+        MoveOnto(*power, *_tallPowerPlace, _powerOwnPlace, tall);
+    }
+    _onTallPlaces = tall;
 }
 
 void BoardScreen::ShowCountdown(BoardId board) {

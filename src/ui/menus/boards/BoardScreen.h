@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "data/catalogues/BoardId.h"
 #include "engine/math/Vectors.h"
 #include "engine/runtime/time/Duration.h"
 #include "engine/scene/Routine.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "foundation/UsingEngine.h"
 #include "meta/events/ZTEventType.h"
 #include "ui/UIScreen.h"
@@ -93,6 +95,7 @@ private:
     void ResetThemeSelectionIfGone(BoardId board);
     void ShowBoardTexts(BoardId board);
     void ShowThemePreview(BoardId board);
+    void PlaceLooksAndPower();
     void ShowCountdown(BoardId board);
     void SetupThemes();
     void HandleSafeArea();
@@ -132,7 +135,13 @@ private:
     Ref<Widget> _timerContainer;
     Ref<SceneObject> _timerPrefab;
     Ref<SceneObject> _boardSelectButtonPrefab;
-    Ref<Widget> _modelStage;  ///< Where the large model stands: on the row, under the texts.
+    Ref<Widget> _modelStage;                  ///< Where the large model stands: on the strip, under the texts.
+    Ref<Widget> _tallModelStage;              ///< Where it stands on a tall phone: over the button and the looks.
+    Ref<Widget> _tallThemesPlace;             ///< Where the looks go while the model stands there: beside the button.
+    Ref<Widget> _tallPowerPlace;              ///< Where the power goes then: beside the countdown.
+    std::array<Anchor, 4> _themesOwnPlace{};  ///< The looks' anchors, left, right, bottom and top, while moved.
+    std::array<Anchor, 4> _powerOwnPlace{};   ///< The power's, likewise.
+    bool _onTallPlaces = false;
 
     Ref<BoardSelectButton> _boardSelectButton;
     Ref<TimerHelper> _timer;
