@@ -859,6 +859,10 @@ TEST(CharacterScreen, TheOutfitsAndTheButtonRiseWithTheRowOverTheCutOuts) {
             Transform& frame = *me.ui.controller->GetScreenFromCache(UIScreens::CHARACTER_SCREEN)->Node().Find("Frame");
             const std::string where = std::to_string(width) + "x" + std::to_string(height);
             const Rect row = MeScreens::EdgesOf(frame, "ScrollList/Track");
+            // The footer rises by the cut-out; the row keeps clear of it.
+            const Rect footer = MeScreens::EdgesOf(*frame.Parent(), "MeFooter/Buttons/Characters");
+            EXPECT_GT(row.y, footer.Max().y)
+                << where << ": the row's foot " << row.y << ", the footer's top " << footer.Max().y;
             const Rect controls = ShownControls(frame);
             ASSERT_GT(controls.width, 0) << where;
             const float gap = MeScreens::Units(frame, 4);
