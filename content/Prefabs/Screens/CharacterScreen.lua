@@ -41,10 +41,12 @@ local function ribbon(name, color)
   }
 end
 
+-- The outfits over the button keep their height over the screen's foot and do not rise with the row: on a squat
+-- tablet the countdown over them leaves no room, and the gap under them takes the button's rise.
 local outfits = selectbuttons.looks("Outfits", UICharacterThemeShifter {
     _defaultCharacterThemeButton = ref "Outfits/Default", _customCharacterThemeButton = ref "Outfits/Custom",
     _selectedMarker = ref("Outfits/Marker", Transform),
-  }, "Prefabs/Menu/Characters/OutfitButton", { at = { 62, 0 }, bottom = over_row(ROW_HEIGHT + 135) })
+  }, "Prefabs/Menu/Characters/OutfitButton", { pin = "Bottom", at = { 62, ROW_BOTTOM + ROW_HEIGHT + 75 } })
 
 -- The row, its well and its view reach the screen's sides on every screen, the squat ones too: the models are drawn
 -- by a camera of their own that the view does not clip, so a narrower well would leave the outer ones over its rims.

@@ -841,8 +841,9 @@ TEST(CharacterScreen, OnATallPhoneWhatShowsOfTheOutfitsAndTheButtonStandsInTheMi
     }
 }
 
-// A phone whose cut-outs raise the row by the bottom one raises the outfits and the action button with it, clear of
-// the row's rim, on the squat layout and the tall one; on the tall one the model still stands over both.
+// A phone whose cut-outs raise the row by the bottom one raises the action button with it, and on the tall layout
+// the outfits beside it: all clear of the row's rim, on the squat layout and the tall one; on the tall one the model
+// still stands over both.
 TEST(CharacterScreen, TheOutfitsAndTheButtonRiseWithTheRowOverTheCutOuts) {
     const struct {
         int width, height;
@@ -863,6 +864,10 @@ TEST(CharacterScreen, TheOutfitsAndTheButtonRiseWithTheRowOverTheCutOuts) {
             Transform& frame = *me.ui.controller->GetScreenFromCache(UIScreens::CHARACTER_SCREEN)->Node().Find("Frame");
             const std::string where = std::to_string(width) + "x" + std::to_string(height);
             const Rect row = MeScreens::EdgesOf(frame, "ScrollList/Track");
+            // The footer rises by the cut-out; the row keeps clear of it.
+            const Rect footer = MeScreens::EdgesOf(*frame.Parent(), "MeFooter/Buttons/Characters");
+            EXPECT_GT(row.y, footer.Max().y)
+                << where << ": the row's foot " << row.y << ", the footer's top " << footer.Max().y;
             const Rect controls = ShownControls(frame);
             ASSERT_GT(controls.width, 0) << where;
             const float gap = MeScreens::Units(frame, 4);
@@ -872,6 +877,58 @@ TEST(CharacterScreen, TheOutfitsAndTheButtonRiseWithTheRowOverTheCutOuts) {
                 const Rect reach = me.ModelReach(Screen::Character);
                 EXPECT_GT(reach.y, controls.Max().y) << where << ": the feet at " << reach.y;
             }
+        });
+    }
+}
+
+// On a squat screen the outfits stand between the countdown and the action button: where the bottom cut-out raises
+// the row and the button, the outfits keep clear of the countdown over them (a tablet's home bar) and the button
+// of the outfits (a phone's).
+TEST(CharacterScreen, OverABottomCutOutTheOutfitsStayBetweenTheCountdownAndTheButton) {
+    const struct {
+        int width, height;
+        ScreenInsets cutOuts;  ///< In points of the screen's height.
+    } screens[] = {
+        {768, 1024, {.top = 24, .bottom = 20, .screenHeight = 1366}},
+        {540, 960, {.top = 66, .bottom = 32, .screenHeight = 960}},
+    };
+    for (const auto& [width, height, cutOuts] : screens) {
+        InFreshProcess([&] {
+            static ScreenInsets screensCutOuts;  // What the phone's own layer answers; a hook captures nothing.
+            screensCutOuts = cutOuts;
+            SystemFacts::Current().platform = PlatformKind::iOS;
+            GameHooks::iosInsets = [] { return screensCutOuts; };
+            WallClock::SetZone("UTC");
+            WallClock::Set(DateTime(2019, 6, 15, 10, 0, 0, DateKind::Utc));
+            MeScreens me(width, height);
+            ASSERT_TRUE(SafeArea::IsRestricted());
+            CharacterScreen::externalForceCenterOnCharacter = true;
+            CharacterScreen::externalSelectedCharacter = CharacterId::tony;
+            me.Show(UIScreens::CHARACTER_SCREEN);
+            Transform& frame = *me.ui.controller->GetScreenFromCache(UIScreens::CHARACTER_SCREEN)->Node().Find("Frame");
+            const std::string where = std::to_string(width) + "x" + std::to_string(height);
+            ASSERT_FALSE(UIModelController::Instance()->StandsOnTallStage(Screen::Character)) << where;
+            const std::vector<Ref<TimerHelper>> timers =
+                frame.Find("TimerSlot")->Owner().GetAll<TimerHelper>(Reach::Subtree, Inactive::Include);
+            ASSERT_EQ(timers.size(), 1u);
+            ASSERT_TRUE(timers[0]->Owner().IsActive()) << where << ": no countdown shown";
+            const Rect countdown = MeScreens::EdgesOf(*timers[0]->Node().Find("Background"), "");
+            Rect outfits;
+            for (Transform* const child : frame.Find("Outfits")->Children()) {
+                if (child->Owner().Get<CharacterThemeButton>() && child->Owner().IsActive()) {
+                    const Rect each = MeScreens::EdgesOf(*child, "");
+                    outfits = outfits.width > 0 ? Rect::Between(glm::min(outfits.Min(), each.Min()),
+                                                                glm::max(outfits.Max(), each.Max()))
+                                                : each;
+                }
+            }
+            ASSERT_GT(outfits.width, 0) << where;
+            const Rect button = MeScreens::EdgesOf(*frame.Find("ButtonAnchor")->Children()[0], "Face");
+            const float gap = MeScreens::Units(frame, 2);
+            EXPECT_LT(outfits.Max().y, countdown.y - gap)
+                << where << ": the outfits' top " << outfits.Max().y << ", the countdown's foot " << countdown.y;
+            EXPECT_LT(button.Max().y, outfits.y - gap)
+                << where << ": the button's top " << button.Max().y << ", the outfits' foot " << outfits.y;
         });
     }
 }
