@@ -96,6 +96,23 @@ TEST(MenuModels, ABoardUnlockShowsTheBoardsScreensCharacterElseTheSavedOne) {
     }
 }
 
+// The menus' camera looks level along +z without perspective, so a board tipped back or held level shows only its rim
+// or its underside: through each pose of an unlocked board's celebration its deck faces the camera.
+TEST(MenuModels, AnUnlockedBoardShowsItsDeckInEveryPoseOfItsCelebration) {
+    Menu menu;
+    menu.models->ActivateCelebrationBoardWithStripes(BoardId::theoriginal, Screen::CelebrationBoardUnlock);
+    const Ref<CharacterModel> model = menu.models->GetActiveCharacterModel(Screen::CelebrationBoardUnlock);
+    ASSERT_TRUE(model && model->GetHoverboardSceneObject());
+    const Vec3 towardsTheCamera(0, 0, -1);
+    menu.scene.Run(std::chrono::milliseconds(1250));  // Halfway through the first of the 2.5-second poses.
+    for (int pose = 1; pose <= 3; ++pose) {
+        const Vec3 deck = model->GetHoverboardSceneObject()->Node().Up();
+        EXPECT_GT(glm::dot(deck, towardsTheCamera), 0.3f) << "pose " << pose;
+        menu.scene.Run(std::chrono::milliseconds(2500));
+    }
+    menu.models->DeactivateCelebrationPopupModels();
+}
+
 TEST(MenuModels, AScreenWithoutARowFailsBeforeAnyModelIsKept) {
     Menu menu;
     EXPECT_THROW(menu.models->ShowCharacterInCelebration(CharacterId::slick, 0, Screen::DuelResultPopup, true),

@@ -41,6 +41,7 @@ void Label::Describe(TypeBuilder<Label>& type) {
         .Property("spacing", &Label::Spacing, &Label::SetSpacing)
         .Field("overflow", &Label::_overflow)
         .Field("maxLines", &Label::_maxLines)
+        .Field("balanced", &Label::_balanced)
         .Field("alignment", &Label::_alignment)
         .Property("effect", &Label::Effect, &Label::SetEffect)
         .Property("effectColor", &Label::EffectColor, &Label::SetEffectColor)
@@ -141,6 +142,7 @@ const TextLayout& Label::LayoutIn(glm::ivec2 size) const {
         .spacing = _spacing,
         .maxLines = _maxLines,
         .shrinks = _overflow == TextOverflow::Shrink,
+        .balanced = _balanced,
     };
     if (_print->frame != frame) {
         _print->frame = frame;

@@ -52,6 +52,9 @@ public:
     /// 0 for no limit.
     int MaxLines() const { return _maxLines; }
     void SetMaxLines(int lines) { ChangeLayout(_maxLines, lines); }
+    /// Lines of about one length, where a text that wraps would leave its last line short.
+    bool Balanced() const { return _balanced; }
+    void SetBalanced(bool balanced) { ChangeLayout(_balanced, balanced); }
     TextAlignment Alignment() const { return _alignment; }
     void SetAlignment(TextAlignment alignment) { Change(_alignment, alignment); }
 
@@ -107,6 +110,7 @@ private:
     Vec2 _spacing;
     TextOverflow _overflow = TextOverflow::Shrink;
     int _maxLines = 0;
+    bool _balanced = false;
     TextAlignment _alignment = TextAlignment::Automatic;
     TextEffect _effect = TextEffect::None;
     Color _effectColor = Color::BLACK;

@@ -78,6 +78,11 @@ constexpr Pose POSES_ALONE[] = {
     {{0, 240, 0}, {5, 0, -200},   {35, -30, 0}},
 };
 // clang-format on
+// Degrees about the screen's x axis, beyond each pose with a board, that tip the model's top towards the menus'
+// camera. That camera looks level and without perspective, so the second pose, tipped back, showed the board's
+// underside and the third its rim; each is now seen about 20 degrees from above. The first already shows the deck.
+// Much more makes the rider look squat over a flat disc.
+constexpr float BOARD_TIPS_TOWARDS_THE_CAMERA[] = {0, -35, -15};
 constexpr Vec3 POSE_POSITION_WITH_BOARD{-80, -100, 0};
 constexpr Vec3 POSE_POSITION_ALONE{-85, -110, 0};
 constexpr float POSE_SECONDS = 2.5f;
@@ -841,6 +846,10 @@ Routine UIModelController::AnimateUnlockBackground(Ref<SceneObject> model) {
         UpdateCelebrationRotation(model, step.rotation, alone ? POSE_POSITION_ALONE : POSE_POSITION_WITH_BOARD,
                                   step.offset, step.backgroundOffset, celebrationShouldAnimateStripes,
                                   _isCelebrationBackgroundRotating);
+        if (!alone && model) {
+            const Quat tip = AroundAxis(BOARD_TIPS_TOWARDS_THE_CAMERA[pose], axis::RIGHT);
+            model->Node().SetLocalRotation(tip * FromEuler(step.rotation));
+        }
         co_await Seconds(POSE_SECONDS);
     }
 }

@@ -1,5 +1,9 @@
 #include "ui/slideins/UISlideInBanners.h"
 
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "data/texts/Strings.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/text/Format.h"
@@ -258,7 +262,15 @@ void UISlideInCharacterEventRewardHelper::SetupSlideIn(const zemlin::SlideIn& sl
         }
         Unicode::Append(spaced, character);
     }
-    SetText(_label, Format(Strings::Get("SLIDE_IN_CHARACTER_EVENT_COMPLETE"), spaced));
+    // With a blank between each of its letters the name would run into a word beside it that is set off by a single
+    // blank: that blank is widened as the name's own blanks are.
+    std::string line = Strings::Get("SLIDE_IN_CHARACTER_EVENT_COMPLETE");
+    for (const auto& [single, widened] : {std::pair{"{0} ", "{0}   "}, std::pair{" {0}", "   {0}"}}) {
+        if (const std::size_t at = line.find(single); at != std::string::npos) {
+            line.replace(at, std::string_view(single).size(), widened);
+        }
+    }
+    SetText(_label, Format(line, spaced));
     Align(_layout);
     SlideIn();
 }

@@ -79,6 +79,31 @@ TEST(Label, ShrinksOrCutsWhatDoesNotFit) {
     EXPECT_EQ(label->FinalText(), "0");
 }
 
+// A balanced label breaks into as many lines as a plain one, but of about one length, so that no word is left alone
+// on a line of its own. What fits on one line, or does not fit at all, it leaves as a plain label would.
+TEST(Label, BalancesItsLinesWhenAsked) {
+    Easel easel;
+    const int width = WidthOf(easel, "000 000 000");
+    const struct {
+        const char* text;
+        int height;
+        const char* plain;
+        const char* balanced;
+    } cases[] = {
+        {"000 000 000 000", 100, "000 000 000\n000", "000 000\n000 000"},
+        {"00 00 00 00 00 00 00", 100, "00 00 00 00\n00 00 00", "00 00 00 00\n00 00 00"},
+        {"000 000", 100, "000 000", "000 000"},
+        {"000 000 000 000", 20, "000 000 000", "000 000 000"},
+    };
+    for (const auto& [text, height, plain, balanced] : cases) {
+        const auto label = easel.PutLabel(text, {width, height}, TextOverflow::Clamp);
+        EXPECT_EQ(label->FinalText(), plain) << text;
+        label->SetBalanced(true);
+        EXPECT_EQ(label->FinalText(), balanced) << text;
+        EXPECT_EQ(label->FinalFontSize(), 20) << text;
+    }
+}
+
 TEST(Label, PrintsBrokenMarkupAndInvalidBytesAsText) {
     Easel easel;
     const struct {

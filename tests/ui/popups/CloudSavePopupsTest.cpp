@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <ranges>
 #include <set>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +16,8 @@
 #include "engine/platform/Launcher.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
+#include "engine/runtime/text/Unicode.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/SpriteAtlas.h"
 #include "engine/widgets/Widgets.h"
@@ -356,6 +361,30 @@ TEST(CloudSaveAdvancedComparisonPopup, HeadsEachColumnWithItsTabOnOneLineInEvery
                 tab.SetText(Strings::Get(key));
                 EXPECT_EQ(std::ranges::count(tab.FinalText(), '\n'), 0) << tab.Text();
                 EXPECT_GE(tab.FinalFontSize(), SMALLEST_READABLE) << tab.Text();
+            }
+        }
+    });
+}
+
+// The speech bubble's line wraps onto two in most languages; its two lines are of about one length, not a full line
+// and a lone word ("You're signed in. Just one tap to" over "go!").
+TEST(CloudSaveIntroductionPopup, TheBubblesTwoLinesAreOfAboutOneLengthInEveryLanguage) {
+    InFreshProcess([] {
+        ShippedPopups ui;
+        ui.Push<UIPopup>(UIScreens::CLOUDSAVE_INTRODUCTION_POPUP);
+        const Ref<SceneObject> popup = ui.controller->GetScreenFromCache(UIScreens::CLOUDSAVE_INTRODUCTION_POPUP);
+        ASSERT_TRUE(popup);
+        Label& bubble = *popup->Node().Find("BGFill/Bubble/Label")->Owner().Get<Label>();
+        for (const Strings::StringsLanguage& language : Strings::languages()) {
+            Strings::SetLanguage(&language);
+            for (const char* key : {"CLOUDSAVE_INTRODUCTION_ZADI", "CLOUDSAVE_INTRODUCTION_ZADI_B"}) {
+                bubble.SetText(Strings::Get(key));
+                EXPECT_FALSE(bubble.IsCutShort()) << bubble.Text();
+                std::vector<std::size_t> letters;  // Of each line.
+                for (const auto line : std::views::split(bubble.FinalText(), '\n')) {
+                    letters.push_back(Unicode::ToUtf32(std::string_view(line.begin(), line.end())).size());
+                }
+                EXPECT_GE(std::ranges::min(letters) * 2, std::ranges::max(letters)) << bubble.FinalText();
             }
         }
     });

@@ -122,6 +122,44 @@ TEST(ZTEventsPopup, SizesItsBodyAndButtonByTheEventType) {
     }
 }
 
+// The second line of an ordinary event's description has room for two lines; one line of it hangs right under the
+// first, with no empty band between them ("Collect the letters as you run with", then far below "DASH"), and no
+// language cuts it short or shrinks it out of reading.
+TEST(ZTEventsPopup, TheDescriptionsSecondLineHangsUnderTheFirstInEveryLanguage) {
+    const struct {
+        const char* type;
+        const char* value;
+    } events[] = {
+        {"CharacterName", "[event_value] 0;0"},
+        {"SpecialPowerBoard", "[event_value] hongKongBoard01"},
+        {"CharacterDay", "[event_value] monacoCharacter01"},
+        {"ExpiredLimitedCharacter", "[event_value] halloweenCharacter01"},
+        {"ExpiredLimitedBoard", "[event_value] liberty"},
+        {"MysteryPowerup", ""},
+        {"SuperMysteryBox", ""},
+    };
+    for (const auto& event : events) {
+        InFreshProcess([&] {
+            EventsPopupGame game;
+            game.Schedule(event.type, event.value);
+            const Ref<ZTEventsPopup> popup = game.Open();
+            ASSERT_TRUE(popup);
+            const Ref<Label> second = popup->Node().Find("BGFill/Description/TwoLines/Line2")->Owner().Get<Label>();
+            for (const Strings::StringsLanguage& language : Strings::languages()) {
+                Strings::SetLanguage(&language);
+                popup->Show();
+                game.ui.scene.Step(2);
+                const std::string where =
+                    std::string(event.type) + " " + language.resourcesPath + ": " + second->Text();
+                ASSERT_FALSE(second->Text().empty()) << where;
+                EXPECT_FALSE(second->IsCutShort()) << where;
+                EXPECT_GE(second->FinalFontSize(), 11) << where;
+                EXPECT_LE(second->Height() - second->PrintedSize().y, 2) << where;
+            }
+        });
+    }
+}
+
 // Every event has something in the round picture: its artwork, or its model. The popup sets the power-up's origin a
 // fixed step under the disc's middle, as it does a character's feet, so the orb must rise by as much to stand in the
 // middle of the disc and not on the description box's edge.

@@ -1,3 +1,4 @@
+#include <cctype>
 #include <chrono>
 #include <optional>
 #include <tuple>
@@ -5,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "data/options/AgeRestriction.h"
+#include "data/texts/LocaleData.h"
+#include "data/texts/Strings.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/Folders.h"
 #include "engine/render/Camera.h"
@@ -202,6 +205,39 @@ TEST(SlideIns, ACharacterNameLightsTheLettersFoundWhateverBlanksStandAmongThem) 
         EXPECT_EQ(texts.text, gold + "A " + gold + "b   " + gold + "C " + white + "d");
         EXPECT_EQ(texts.shadow, grey + "A " + grey + "b   " + grey + "C " + grey + "d");
         EXPECT_EQ(banner->Tinted("", 0).text, "");
+    });
+}
+
+/// Also the bytes of a letter beyond ASCII, as the Spanish opening mark.
+bool IsPunctuation(char byte) {
+    return byte != ' ' && std::isalnum(static_cast<unsigned char>(byte)) == 0;
+}
+
+// The found name is spelled out with a blank between its letters, so a single blank after it ran it into the word
+// that follows ("D A S Hcomplete!" to the eye): in every language the name stands as far from its neighbours as the
+// words of a two-word name stand apart.
+TEST(SlideIns, TheFoundNameStandsApartFromTheWordsAroundIt) {
+    InFreshProcess([] {
+        Banners ui;
+        const Ref<UISlideInCharacterEventRewardHelper> banner = ui.Banner<UISlideInCharacterEventRewardHelper>();
+        const Ref<Transform> line = banner ? banner->Node().Find("Body/Line1") : Ref<Transform>();
+        ASSERT_TRUE(line && line->Owner().Get<Label>());
+        const std::string spelled = "R E E L   R E M Y";
+        Strings::Init(*LocaleData::instance());
+        ASSERT_GE(Strings::languages().size(), 6u);
+        for (const Strings::StringsLanguage& language : Strings::languages()) {
+            Strings::SetLanguage(&language);
+            banner->SetupSlideIn(SlideIn{.type = Kind::CharacterEventWordReward, .stringValue = "REEL REMY"});
+            const std::string text = line->Owner().Get<Label>()->Text();
+            const std::size_t at = text.find(spelled);
+            ASSERT_NE(at, std::string::npos) << text;
+            const std::string_view before = std::string_view(text).substr(0, at);
+            const std::string_view after = std::string_view(text).substr(at + spelled.size());
+            EXPECT_TRUE(before.empty() || before.ends_with("   ") || IsPunctuation(before.back()))
+                << language.resourcesPath << ": " << text;
+            EXPECT_TRUE(after.empty() || after.starts_with("   ") || IsPunctuation(after.front()))
+                << language.resourcesPath << ": " << text;
+        }
     });
 }
 

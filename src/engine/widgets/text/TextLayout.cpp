@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "engine/runtime/text/Unicode.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 constexpr int SMALLEST_FONT_SIZE = 5;  ///< Shrinking stops here, and the text is cut short instead.
 constexpr float SLACK = 0.001f;        ///< A text must fit the very width that it was measured at.
+constexpr float BALANCE_STEP = 0.5f;   ///< Units. Balancing narrows the width down to this.
 
 }  // namespace
 
@@ -26,6 +28,32 @@ void TextLayout::Arrange(std::string_view text, bool withMarkup, const Font* fon
     while (frame.shrinks && !fits() && _fontSize > SMALLEST_FONT_SIZE) {
         Flow(_fontSize - 1);
     }
+    if (frame.balanced) {
+        Balance();
+    }
+}
+
+/// Narrows the width as far as the text keeps its number of lines, then flows it at that width. A text that is cut
+/// short, splits a word or stands on one line is left as it is.
+void TextLayout::Balance() {
+    const std::size_t lines = _lines.size();
+    if (lines < 2 || _isCutShort || _splitsWord || !std::isfinite(_frame.size.x)) {
+        return;
+    }
+    const float given = _frame.size.x;
+    const auto keepsItsLines = [&](float width) {
+        _frame.size.x = width;
+        Flow(_fontSize);
+        return _lines.size() == lines && !_isCutShort && !_splitsWord;
+    };
+    float fits = given;
+    float tooNarrow = Size().x / static_cast<float>(lines);
+    while (fits - tooNarrow > BALANCE_STEP) {
+        const float middle = (fits + tooNarrow) / 2;
+        (keepsItsLines(middle) ? fits : tooNarrow) = middle;
+    }
+    keepsItsLines(fits);
+    _frame.size.x = given;
 }
 
 Vec2 TextLayout::Size() const {

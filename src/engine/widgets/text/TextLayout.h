@@ -16,6 +16,8 @@ struct TextFrame {
     Vec2 spacing;
     int maxLines = 0;      ///< 0 for no limit.
     bool shrinks = false;  ///< Else what does not fit is left out.
+    /// The narrowest width that keeps the number of lines, so that the last line is not left short.
+    bool balanced = false;
 
     bool operator==(const TextFrame&) const = default;
 };
@@ -55,6 +57,7 @@ public:
 
 private:
     void Flow(int fontSize);
+    void Balance();
     int LinesAllowed() const;
     /// Answers where the next line starts.
     std::size_t FlowLine(std::size_t first, bool fillsToTheBrim);
