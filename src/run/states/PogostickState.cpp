@@ -4,8 +4,10 @@
 #include "engine/math/Scalar.h"
 #include "engine/physics/Collider.h"
 #include "engine/runtime/Random.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "foundation/application/Layers.h"
 #include "foundation/frames/CoroutineUtil.h"
 #include "foundation/scene/HierarchyUtility.h"
 #include "powerups/coins/CoinManager.h"
@@ -28,6 +30,48 @@
 #include "track/route/RouteManager.h"
 
 namespace zemlin {
+
+namespace {
+
+/// A solid that the runner passes through, and the switch of its stretch of track.
+struct PassedThrough {
+    Ref<Collider> box;
+    Ref<TrackObject> inPlay;
+};
+
+/// Keeps those solids out of the runner's way until she is past each, it leaves play, or she stops running.
+Routine KeepOutOfHerWayUntilPassed(std::vector<PassedThrough> solids) {
+    while (true) {
+        const Ref<Character> runner = Character::Instance();
+        const Shared<State> state = GameStateMachine::Instance().CurrentState();
+        if (!runner || !state || state->Id() != GameStateMachine::RunningStateId) {
+            break;
+        }
+        const float behind = runner->GetBounds().Min().z;
+        std::erase_if(solids, [behind](const PassedThrough& solid) {
+            if (!solid.box) {
+                return true;
+            }
+            const bool leftPlay = !solid.box->Owner().IsActive() || (solid.inPlay && !solid.inPlay->Active());
+            if (leftPlay || solid.box->WorldBounds().Max().z < behind) {
+                solid.box->SetEnabled(true);
+                return true;
+            }
+            return false;
+        });
+        if (solids.empty()) {
+            co_return;
+        }
+        co_await NextFrame();
+    }
+    for (const PassedThrough& solid : solids) {
+        if (solid.box) {
+            solid.box->SetEnabled(true);
+        }
+    }
+}
+
+}  // namespace
 
 PogostickState::PogostickState(int id)
     : InGameState(id),
@@ -201,7 +245,7 @@ void PogostickState::OnUpdate() {
     Character& character = TheCharacter();
     const Vec3 position = character.GamePosition();
     if (position.z >= _endGamePositionZ) {
-        EndPogo();
+        EndPogo(false);
         return;
     }
     const float z = position.z + TheGame().CurrentSpeed() * Time::Delta();
@@ -274,7 +318,7 @@ void PogostickState::FollowWithCamera(float ratio) {
     camera->SetTarget({x, LerpUnclamped(ahead.y, onRunner.y, aim), LerpUnclamped(ahead.z, onRunner.z, aim)});
 }
 
-void PogostickState::EndPogo() {
+void PogostickState::EndPogo(bool roll) {
     Character& character = TheCharacter();
     SetRunnerDetectsCollisions(true);
     if (!character.IsGliderboard()) {
@@ -283,13 +327,62 @@ void PogostickState::EndPogo() {
     GameStateMachine::Instance().ActivateTrigger(GameStateMachine::RunningTriggerId);
     TheGame().Modifiers().Resume();
     NotifyOnStop();
+    if (roll) {
+        character.Roll();
+    }
+    LetHerThrough();
+}
+
+// The bound carries her through what stands in the track, drawn or hidden, and a dive ends it wherever she is. What she
+// is inside then, or is carried so close to that she meets it before the dive has brought her down, she could never
+// have dodged: she passes through it, and a train that the clearing hid stays hidden. What she comes down in front of,
+// or sees again in time to leave its lane, is in her way as ever.
+void PogostickState::LetHerThrough() const {
+    Character& character = TheCharacter();
+    // From her feet up: what lies under them she comes down onto.
+    Bounds runner = character.GetBounds();
+    const float feet = character.Node().Position().y;
+    if (runner.Min().y < feet) {
+        runner = Bounds::Between({runner.Min().x, feet, runner.Min().z}, runner.Max());
+    }
+    std::vector<PassedThrough> solids;
+    const auto add = [&](const Ref<Collider>& box) {
+        if (!box->IsTrigger() && box->IsActiveAndEnabled() &&
+            std::ranges::none_of(solids, [&](const PassedThrough& solid) { return solid.box == box; })) {
+            const Ref<TrackObject> inPlay = box->Owner().GetInParents<TrackObject>();
+            solids.push_back({box, inPlay && inPlay->Active() ? inPlay : nullptr});
+        }
+    };
+    for (const Ref<SceneObject>& train : FlightClearing::ShowTrainsAhead(runner, CharacterChangeTrackLength)) {
+        for (const Ref<Collider>& box : train->GetAll<Collider>(Reach::Subtree)) {
+            add(box);
+        }
+    }
+    // Until she is down she goes on at the bound's height, and a frame more before she is seen to have gone under.
+    const Vec3 at = character.GamePosition();
+    const float above = std::max(0.0f, at.y - Route::GetPosition(character.x, at.z).y);
+    const float comingDown = character.verticalSpeed < 0 ? above / -character.verticalSpeed : 0;
+    Bounds carriedInto = runner;
+    carriedInto.Include(runner.Max() + Vec3(0, 0, TheGame().CurrentSpeed() * (comingDown + Time::Delta())));
+    const int obstacles = Layers::Instance().Hit;
+    for (const Ref<Collider>& box : Scene::FindAll<Collider>()) {
+        if (box->Owner().Layer() == obstacles && box->WorldBounds().Intersects(carriedInto)) {
+            add(box);
+        }
+    }
+    if (solids.empty()) {
+        return;
+    }
+    for (const PassedThrough& solid : solids) {
+        solid.box->SetEnabled(false);
+    }
+    CoroutineUtil::StartCoroutine(KeepOutOfHerWayUntilPassed(std::move(solids)));
 }
 
 void PogostickState::HandleSwipe(SwipeDir swipeDir) {
     switch (swipeDir) {
         case SwipeDir::Down:
-            EndPogo();
-            TheCharacter().Roll();
+            EndPogo(true);
             break;
         case SwipeDir::Left:
         case SwipeDir::Right:
@@ -303,8 +396,6 @@ void PogostickState::HandleSwipe(SwipeDir swipeDir) {
 
 void PogostickState::Leave(State& to) {
     if (to.Id() == GameStateMachine::RunningStateId) {
-        // What she came down through lies behind her, unless she ended the bound early.
-        FlightClearing::ShowTrainsAhead(TheCharacter().Node().Position().z);
         CoroutineUtil::StartCoroutine(ClearUntilTheCameraHasLanded(LandingWorldZ()));
     } else {
         FlightClearing::End();
