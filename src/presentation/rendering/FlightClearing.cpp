@@ -58,6 +58,8 @@ struct ClearingState {
     float stride = 0;
     /// What the clearing has hidden of the trains, to be shown again when it ends or when the train comes back.
     std::vector<HiddenTrain> hiddenTrains;
+    /// The trains that the runner passes through, hidden until she and the camera are past them.
+    std::vector<HiddenTrain> passing;
     /// The dissolving copies of the trains' materials, made once each; the shader, found once.
     std::vector<std::pair<Ref<Material>, Ref<Material>>> dissolvingCopies;
     Ref<Shader> dissolving;
@@ -291,13 +293,30 @@ std::vector<Ref<SceneObject>> FlightClearing::ShowTrainsAhead(const Bounds& runn
         if (!hidden.renderer) {
             return true;
         }
-        if (std::ranges::find(kept, hidden.train) == kept.end() && hidden.renderer->WorldBounds().Max().z > runnerZ) {
+        if (std::ranges::find(kept, hidden.train) != kept.end()) {
+            state->passing.push_back(std::move(hidden));
+            return true;
+        }
+        if (hidden.renderer->WorldBounds().Max().z > runnerZ) {
             Show(hidden);
             return true;
         }
         return false;
     });
     return kept;
+}
+
+void FlightClearing::ShowPassedTrain(const Ref<SceneObject>& train) {
+    if (!state.Exists()) {
+        return;
+    }
+    std::erase_if(state->passing, [&](HiddenTrain& hidden) {
+        if (hidden.train != train && hidden.train && hidden.renderer) {
+            return false;
+        }
+        Show(hidden);
+        return true;
+    });
 }
 
 void FlightClearing::End() {

@@ -62,8 +62,11 @@ public:
     /// Shows again the trains that it hid that reach ahead of the runner, whose box that is: a bound ended early leaves
     /// her on the ground, with the trains that she would have come down through in her way. A train that she is inside,
     /// or whose near end she would meet within `meetWithin` units, too soon to leave its lane, stays hidden; those
-    /// trains are returned, for her to pass through.
+    /// trains are returned, for her to pass through, and stay hidden after the clearing ends, until shown by
+    /// `ShowPassedTrain`.
     static std::vector<Ref<SceneObject>> ShowTrainsAhead(const Bounds& runner, float meetWithin);
+    /// Shows again a train that `ShowTrainsAhead` kept hidden.
+    static void ShowPassedTrain(const Ref<SceneObject>& train);
     /// Shows everything again.
     static void End();
 

@@ -1,5 +1,7 @@
 #include "run/states/PogostickState.h"
 
+#include <limits>
+
 #include "data/catalogues/Upgrades.h"
 #include "engine/math/Scalar.h"
 #include "engine/physics/Collider.h"
@@ -39,14 +41,39 @@ struct PassedThrough {
     Ref<TrackObject> inPlay;
 };
 
-/// Keeps those solids out of the runner's way until she is past each, it leaves play, or she stops running.
-Routine KeepOutOfHerWayUntilPassed(std::vector<PassedThrough> solids) {
+/// The world z up to which a runner who has just come down can't leave her lane before she gets there: her front, as
+/// the train clearing reckons it, and a lane change on.
+float TooCloseToDodge(const Character& runner) {
+    return runner.Node().Position().z + FlightClearing::PassageHalfWidth + InGameState::CharacterChangeTrackLength;
+}
+
+/// Where the far end of a train's solids lies now.
+float FarEnd(const SceneObject& train) {
+    float farEnd = -std::numeric_limits<float>::infinity();
+    for (const Ref<Collider>& box : train.GetAll<Collider>(Reach::Subtree)) {
+        farEnd = std::max(farEnd, box->WorldBounds().Max().z);
+    }
+    return farEnd;
+}
+
+/// Keeps those solids out of the runner's way until she is past each, it leaves play, or she stops running; the
+/// trains among them stay hidden until the camera is past them too.
+Routine KeepOutOfHerWayUntilPassed(std::vector<PassedThrough> solids, std::vector<Ref<SceneObject>> trains) {
     while (true) {
         const Ref<Character> runner = Character::Instance();
         const Shared<State> state = GameStateMachine::Instance().CurrentState();
         if (!runner || !state || state->Id() != GameStateMachine::RunningStateId) {
             break;
         }
+        const Ref<CharacterCamera> camera = CharacterCamera::Instance();
+        const float cameraZ = camera ? camera->Position().z : runner->Node().Position().z;
+        std::erase_if(trains, [cameraZ](const Ref<SceneObject>& train) {
+            if (train && train->IsActive() && FarEnd(*train) >= cameraZ) {
+                return false;
+            }
+            FlightClearing::ShowPassedTrain(train);
+            return true;
+        });
         const float behind = runner->GetBounds().Min().z;
         std::erase_if(solids, [behind](const PassedThrough& solid) {
             if (!solid.box) {
@@ -59,7 +86,7 @@ Routine KeepOutOfHerWayUntilPassed(std::vector<PassedThrough> solids) {
             }
             return false;
         });
-        if (solids.empty()) {
+        if (solids.empty() && trains.empty()) {
             co_return;
         }
         co_await NextFrame();
@@ -68,6 +95,9 @@ Routine KeepOutOfHerWayUntilPassed(std::vector<PassedThrough> solids) {
         if (solid.box) {
             solid.box->SetEnabled(true);
         }
+    }
+    for (const Ref<SceneObject>& train : trains) {
+        FlightClearing::ShowPassedTrain(train);
     }
 }
 
@@ -353,7 +383,8 @@ void PogostickState::LetHerThrough() const {
             solids.push_back({box, inPlay && inPlay->Active() ? inPlay : nullptr});
         }
     };
-    for (const Ref<SceneObject>& train : FlightClearing::ShowTrainsAhead(runner, CharacterChangeTrackLength)) {
+    const std::vector<Ref<SceneObject>> trains = FlightClearing::ShowTrainsAhead(runner, CharacterChangeTrackLength);
+    for (const Ref<SceneObject>& train : trains) {
         for (const Ref<Collider>& box : train->GetAll<Collider>(Reach::Subtree)) {
             add(box);
         }
@@ -364,19 +395,26 @@ void PogostickState::LetHerThrough() const {
     const float comingDown = character.verticalSpeed < 0 ? above / -character.verticalSpeed : 0;
     Bounds carriedInto = runner;
     carriedInto.Include(runner.Max() + Vec3(0, 0, TheGame().CurrentSpeed() * (comingDown + Time::Delta())));
+    // The pillars in her lane that the clearing of what spans the track still leaves out just ahead, too close to
+    // dodge once they show.
+    Bounds unseenAhead = runner;
+    unseenAhead.Include({runner.Max().x, runner.Max().y, TooCloseToDodge(character)});
     const int obstacles = Layers::Instance().Hit;
     for (const Ref<Collider>& box : Scene::FindAll<Collider>()) {
-        if (box->Owner().Layer() == obstacles && box->WorldBounds().Intersects(carriedInto)) {
+        if (box->Owner().Layer() != obstacles) {
+            continue;
+        }
+        const Bounds bounds = box->WorldBounds();
+        if (bounds.Intersects(carriedInto) || (box->Owner().HasTag("HitPillar") && bounds.Intersects(unseenAhead))) {
             add(box);
         }
-    }
-    if (solids.empty()) {
-        return;
     }
     for (const PassedThrough& solid : solids) {
         solid.box->SetEnabled(false);
     }
-    CoroutineUtil::StartCoroutine(KeepOutOfHerWayUntilPassed(std::move(solids)));
+    if (!solids.empty() || !trains.empty()) {
+        CoroutineUtil::StartCoroutine(KeepOutOfHerWayUntilPassed(std::move(solids), trains));
+    }
 }
 
 void PogostickState::HandleSwipe(SwipeDir swipeDir) {
@@ -396,7 +434,10 @@ void PogostickState::HandleSwipe(SwipeDir swipeDir) {
 
 void PogostickState::Leave(State& to) {
     if (to.Id() == GameStateMachine::RunningStateId) {
-        CoroutineUtil::StartCoroutine(ClearUntilTheCameraHasLanded(LandingWorldZ()));
+        // Ended early, the bound leaves her on the ground short of the landing, with the rest of the track to see:
+        // only what lies just ahead of her stays out of the picture, for the camera to come down through.
+        CoroutineUtil::StartCoroutine(
+            ClearUntilTheCameraHasLanded(std::min(LandingWorldZ(), TooCloseToDodge(TheCharacter()))));
     } else {
         FlightClearing::End();
     }

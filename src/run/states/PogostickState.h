@@ -82,8 +82,9 @@ private:
     /// Gives the landing's spawn point back to the pickup manager if it is still out.
     void ReturnLandingSpawnPoint();
     static Routine ReleaseAfterLanding(float leftAtZ);
-    /// After the landing, what lies between the camera and the landing stays out of the picture until the camera,
-    /// coming down behind the runner, has passed it, or the run has stopped.
+    /// After the landing, what lies between the camera and `landingWorldZ` (the landing, or just ahead of her after a
+    /// dive) stays out of the picture until the camera, coming down behind the runner, has passed it, or the run has
+    /// stopped.
     static Routine ClearUntilTheCameraHasLanded(float landingWorldZ);
 
     PogostickStateSettings& _settings;

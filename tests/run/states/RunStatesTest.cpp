@@ -766,17 +766,18 @@ TEST(PogostickState, ShowsTheTrainsAheadAgainWhenTheBoundEndsEarly) {
 TEST(PogostickState, ADiveLetsHerThroughWhatTheBoundCarriedHerIntoAndNothingElse) {
     const struct {
         const char* what;
-        bool train;
-        float fromDive;  ///< Where its near end lies from her place at the dive.
+        const char* tag;  ///< Of an obstacle that is no train.
+        float fromDive;   ///< Where its near end lies from her place at the dive.
         float bottom;
         float top;
         bool passedThrough;
     } cases[] = {
-        {"a train that she is inside", true, -20, 0, 29, true},
-        {"a train that she meets before she can leave its lane", true, 30, 0, 29, true},
-        {"a train that she can still dodge", true, 45, 0, 29, false},
-        {"a bar at her height just in front of her", false, 3, 8, 24, true},
-        {"a barrier that she comes down in front of", false, 20, 0, 12, false},
+        {"a train that she is inside", nullptr, -20, 0, 29, true},
+        {"a train that she meets before she can leave its lane", nullptr, 30, 0, 29, true},
+        {"a train that she can still dodge", nullptr, 45, 0, 29, false},
+        {"a bar at her height just in front of her", "HitBarrierRoll", 3, 8, 24, true},
+        {"a barrier that she comes down in front of", "HitBarrierStandard", 20, 0, 12, false},
+        {"a pillar that the clearing of the spans leaves out just ahead", "HitPillar", 20, 0, 80, true},
     };
     for (const auto& row : cases) {
         InFreshProcess([&] {
@@ -798,12 +799,13 @@ TEST(PogostickState, ADiveLetsHerThroughWhatTheBoundCarriedHerIntoAndNothingElse
             const float diveZ = start.z + 30;
             Ref<Renderer> drawn;
             Ref<SceneObject> obstacle;
-            if (row.train) {
+            if (!row.tag) {
                 drawn = ParkTrainCar(start.x, diveZ + row.fromDive);
                 obstacle = Ref<SceneObject>(&drawn->Owner());
             } else {
                 SceneObject& barrier = Scene::Create(row.what);
                 barrier.SetLayer(Layers::Instance().Hit);
+                barrier.SetTag(row.tag);
                 barrier.Node().SetPosition({start.x, (row.bottom + row.top) / 2, diveZ + row.fromDive + 1});
                 barrier.Add<BoxCollider>()->SetSize({14, row.top - row.bottom, 2});
                 obstacle = Ref<SceneObject>(&barrier);
@@ -830,7 +832,7 @@ TEST(PogostickState, ADiveLetsHerThroughWhatTheBoundCarriedHerIntoAndNothingElse
                 EXPECT_EQ(box->Enabled(), !row.passedThrough) << row.what;
             }
             if (!row.passedThrough) {
-                if (!row.train) {
+                if (row.tag) {
                     EXPECT_TRUE(run.scene.RunUntil([] { return GameScene::StateId() != Machine::RunningStateId; }, 1s))
                         << row.what << ": she runs into it";
                 }
