@@ -398,7 +398,7 @@ void PogostickState::LetHerThrough() const {
     // The pillars in her lane that the clearing of what spans the track still leaves out just ahead, too close to
     // dodge once they show.
     Bounds unseenAhead = runner;
-    unseenAhead.Include({runner.Max().x, runner.Max().y, TooCloseToDodge(character)});
+    unseenAhead.Include({runner.Max().x, runner.Max().y, std::min(LandingWorldZ(), TooCloseToDodge(character))});
     const int obstacles = Layers::Instance().Hit;
     for (const Ref<Collider>& box : Scene::FindAll<Collider>()) {
         if (box->Owner().Layer() != obstacles) {
