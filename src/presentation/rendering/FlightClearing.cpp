@@ -33,6 +33,8 @@ constexpr std::string_view ShadowFadeValue = "_Fade";
 struct HiddenTrain {
     Ref<Renderer> renderer;
     Ref<TrackObject> inPlay;
+    /// The whole train that the renderer draws part of.
+    Ref<SceneObject> train;
     /// Whether the train has been switched off since, as its stretch of track left play behind the runner.
     bool leftPlay = false;
     /// Of the train, from 0 to 1; under 1 it is still drawn, dissolving, and these are what it drew with before.
@@ -40,8 +42,9 @@ struct HiddenTrain {
     std::vector<Ref<Material>> materials;
     ShaderValues parameters;
     float shadowFadeBefore = 0;
-    /// How far ahead the runner met the train as it began to go, and the train's speed towards her.
+    /// How far ahead the runner met the train as it began to go.
     float aheadAtStart = 0;
+    /// The train's speed towards her, as a share of hers.
     float oncomingSpeed = 0;
 };
 
@@ -55,6 +58,8 @@ struct ClearingState {
     float stride = 0;
     /// What the clearing has hidden of the trains, to be shown again when it ends or when the train comes back.
     std::vector<HiddenTrain> hiddenTrains;
+    /// The trains that the runner passes through, hidden until she and the camera are past them.
+    std::vector<HiddenTrain> passing;
     /// The dissolving copies of the trains' materials, made once each; the shader, found once.
     std::vector<std::pair<Ref<Material>, Ref<Material>>> dissolvingCopies;
     Ref<Shader> dissolving;
@@ -215,7 +220,7 @@ void FlightClearing::HideTrainsMet(std::initializer_list<Stretch> stretches, Vec
         }
         const Ref<MovingTrain> oncoming = box->Owner().Get<MovingTrain>();
         const float oncomingSpeed = oncoming && oncoming->Active() && !oncoming->AutoPilot() ? oncoming->Speed() : 0;
-        const SceneObject& train = TrainOf(*box).Owner();
+        SceneObject& train = TrainOf(*box).Owner();
         const std::vector<Ref<Renderer>> renderers = train.GetAll<Renderer>(Reach::Subtree);
         const bool within = std::ranges::any_of(renderers, [&](const Ref<Renderer>& renderer) {
             return renderer->Enabled() && !IsGoing(renderer) && std::ranges::any_of(stretches, [&](Stretch stretch) {
@@ -239,12 +244,13 @@ void FlightClearing::HideTrainsMet(std::initializer_list<Stretch> stretches, Vec
             if (!renderer->Enabled() || IsGoing(renderer)) {
                 continue;
             }
-            HiddenTrain& hidden = state->hiddenTrains.emplace_back(HiddenTrain{renderer, inPlay});
+            HiddenTrain& hidden =
+                state->hiddenTrains.emplace_back(HiddenTrain{renderer, inPlay, Ref<SceneObject>(&train)});
+            hidden.oncomingSpeed = oncomingSpeed;
             if (atOnce) {
                 renderer->SetEnabled(false);
             } else {
                 hidden.aheadAtStart = ahead;
-                hidden.oncomingSpeed = oncomingSpeed;
                 StartDissolving(hidden);
             }
         }
@@ -258,16 +264,58 @@ void FlightClearing::Clear(float fromZ, float toZ) {
     ShaderValues::Globals().SetVector(Keyword, {fromZ, toZ, HalfWidth, state->dissolved});
 }
 
-void FlightClearing::ShowTrainsAhead(float z) {
+std::vector<Ref<SceneObject>> FlightClearing::ShowTrainsAhead(const Bounds& runner, float meetWithin) {
+    std::vector<Ref<SceneObject>> kept;
     if (!state.Exists()) {
-        return;
+        return kept;
     }
-    std::erase_if(state->hiddenTrains, [z](HiddenTrain& hidden) {
-        if (hidden.renderer && hidden.renderer->WorldBounds().Max().z > z) {
+    const float runnerZ = runner.centre.z;
+    for (const HiddenTrain& hidden : state->hiddenTrains) {
+        if (!hidden.train || std::ranges::find(kept, hidden.train) != kept.end()) {
+            continue;
+        }
+        const bool inHerWay = std::ranges::any_of(hidden.train->GetAll<Collider>(Reach::Subtree), [&](const auto& box) {
+            const Bounds bounds = box->WorldBounds();
+            if (box->IsTrigger() || std::abs(bounds.centre.x - runner.centre.x) >= PassageHalfWidth + TrainHalfWidth ||
+                bounds.Max().z <= runner.Min().z) {
+                return false;
+            }
+            const float ahead = AheadOfRunner(bounds, runnerZ, hidden.oncomingSpeed);
+            // Over its roof, she comes down onto it.
+            const bool overIt = ahead <= 0 && runner.Min().y >= bounds.Max().y;
+            return ahead < meetWithin && !overIt;
+        });
+        if (inHerWay) {
+            kept.push_back(hidden.train);
+        }
+    }
+    std::erase_if(state->hiddenTrains, [&](HiddenTrain& hidden) {
+        if (!hidden.renderer) {
+            return true;
+        }
+        if (std::ranges::find(kept, hidden.train) != kept.end()) {
+            state->passing.push_back(std::move(hidden));
+            return true;
+        }
+        if (hidden.renderer->WorldBounds().Max().z > runnerZ) {
             Show(hidden);
             return true;
         }
-        return !hidden.renderer;
+        return false;
+    });
+    return kept;
+}
+
+void FlightClearing::ShowPassedTrain(const Ref<SceneObject>& train) {
+    if (!state.Exists()) {
+        return;
+    }
+    std::erase_if(state->passing, [&](HiddenTrain& hidden) {
+        if (hidden.train != train && hidden.train && hidden.renderer) {
+            return false;
+        }
+        Show(hidden);
+        return true;
     });
 }
 

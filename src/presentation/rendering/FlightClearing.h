@@ -1,9 +1,16 @@
 #pragma once
 
 #include <initializer_list>
+#include <vector>
 
+#include "engine/math/Geometry.h"
 #include "engine/math/Vectors.h"
+#include "engine/runtime/Ref.h"
 #include "foundation/UsingEngine.h"
+
+namespace engine {
+class SceneObject;
+}  // namespace engine
 
 namespace zemlin {
 
@@ -52,9 +59,14 @@ public:
     /// come into her way by the time she reaches them. Call it each frame with the stretches ahead of her where she is
     /// under their roofs; the camera rides higher than she does. One look through the scene serves all the stretches.
     static void HideTrainsInTheWay(std::initializer_list<Stretch> stretches, Vec3 runner);
-    /// Shows again the trains that it hid that reach ahead of this world z: a bound ended early leaves the runner on
-    /// the ground, with the trains that she would have come down through in her way.
-    static void ShowTrainsAhead(float z);
+    /// Shows again the trains that it hid that reach ahead of the runner, whose box that is: a bound ended early leaves
+    /// her on the ground, with the trains that she would have come down through in her way. A train that she is inside,
+    /// or whose near end she would meet within `meetWithin` units, too soon to leave its lane, stays hidden; those
+    /// trains are returned, for her to pass through, and stay hidden after the clearing ends, until shown by
+    /// `ShowPassedTrain`.
+    static std::vector<Ref<SceneObject>> ShowTrainsAhead(const Bounds& runner, float meetWithin);
+    /// Shows again a train that `ShowTrainsAhead` kept hidden.
+    static void ShowPassedTrain(const Ref<SceneObject>& train);
     /// Shows everything again.
     static void End();
 

@@ -1,11 +1,15 @@
 #include "run/states/PogostickState.h"
 
+#include <limits>
+
 #include "data/catalogues/Upgrades.h"
 #include "engine/math/Scalar.h"
 #include "engine/physics/Collider.h"
 #include "engine/runtime/Random.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "foundation/application/Layers.h"
 #include "foundation/frames/CoroutineUtil.h"
 #include "foundation/scene/HierarchyUtility.h"
 #include "powerups/coins/CoinManager.h"
@@ -28,6 +32,76 @@
 #include "track/route/RouteManager.h"
 
 namespace zemlin {
+
+namespace {
+
+/// A solid that the runner passes through, and the switch of its stretch of track.
+struct PassedThrough {
+    Ref<Collider> box;
+    Ref<TrackObject> inPlay;
+};
+
+/// The world z up to which a runner who has just come down can't leave her lane before she gets there: her front, as
+/// the train clearing reckons it, and a lane change on.
+float TooCloseToDodge(const Character& runner) {
+    return runner.Node().Position().z + FlightClearing::PassageHalfWidth + InGameState::CharacterChangeTrackLength;
+}
+
+/// Where the far end of a train's solids lies now.
+float FarEnd(const SceneObject& train) {
+    float farEnd = -std::numeric_limits<float>::infinity();
+    for (const Ref<Collider>& box : train.GetAll<Collider>(Reach::Subtree)) {
+        farEnd = std::max(farEnd, box->WorldBounds().Max().z);
+    }
+    return farEnd;
+}
+
+/// Keeps those solids out of the runner's way until she is past each, it leaves play, or she stops running; the
+/// trains among them stay hidden until the camera is past them too.
+Routine KeepOutOfHerWayUntilPassed(std::vector<PassedThrough> solids, std::vector<Ref<SceneObject>> trains) {
+    while (true) {
+        const Ref<Character> runner = Character::Instance();
+        const Shared<State> state = GameStateMachine::Instance().CurrentState();
+        if (!runner || !state || state->Id() != GameStateMachine::RunningStateId) {
+            break;
+        }
+        const Ref<CharacterCamera> camera = CharacterCamera::Instance();
+        const float cameraZ = camera ? camera->Position().z : runner->Node().Position().z;
+        std::erase_if(trains, [cameraZ](const Ref<SceneObject>& train) {
+            if (train && train->IsActive() && FarEnd(*train) >= cameraZ) {
+                return false;
+            }
+            FlightClearing::ShowPassedTrain(train);
+            return true;
+        });
+        const float behind = runner->GetBounds().Min().z;
+        std::erase_if(solids, [behind](const PassedThrough& solid) {
+            if (!solid.box) {
+                return true;
+            }
+            const bool leftPlay = !solid.box->Owner().IsActive() || (solid.inPlay && !solid.inPlay->Active());
+            if (leftPlay || solid.box->WorldBounds().Max().z < behind) {
+                solid.box->SetEnabled(true);
+                return true;
+            }
+            return false;
+        });
+        if (solids.empty() && trains.empty()) {
+            co_return;
+        }
+        co_await NextFrame();
+    }
+    for (const PassedThrough& solid : solids) {
+        if (solid.box) {
+            solid.box->SetEnabled(true);
+        }
+    }
+    for (const Ref<SceneObject>& train : trains) {
+        FlightClearing::ShowPassedTrain(train);
+    }
+}
+
+}  // namespace
 
 PogostickState::PogostickState(int id)
     : InGameState(id),
@@ -201,7 +275,7 @@ void PogostickState::OnUpdate() {
     Character& character = TheCharacter();
     const Vec3 position = character.GamePosition();
     if (position.z >= _endGamePositionZ) {
-        EndPogo();
+        EndPogo(false);
         return;
     }
     const float z = position.z + TheGame().CurrentSpeed() * Time::Delta();
@@ -274,7 +348,7 @@ void PogostickState::FollowWithCamera(float ratio) {
     camera->SetTarget({x, LerpUnclamped(ahead.y, onRunner.y, aim), LerpUnclamped(ahead.z, onRunner.z, aim)});
 }
 
-void PogostickState::EndPogo() {
+void PogostickState::EndPogo(bool roll) {
     Character& character = TheCharacter();
     SetRunnerDetectsCollisions(true);
     if (!character.IsGliderboard()) {
@@ -283,13 +357,70 @@ void PogostickState::EndPogo() {
     GameStateMachine::Instance().ActivateTrigger(GameStateMachine::RunningTriggerId);
     TheGame().Modifiers().Resume();
     NotifyOnStop();
+    if (roll) {
+        character.Roll();
+    }
+    LetHerThrough();
+}
+
+// The bound carries her through what stands in the track, drawn or hidden, and a dive ends it wherever she is. What she
+// is inside then, or is carried so close to that she meets it before the dive has brought her down, she could never
+// have dodged: she passes through it, and a train that the clearing hid stays hidden. What she comes down in front of,
+// or sees again in time to leave its lane, is in her way as ever.
+void PogostickState::LetHerThrough() const {
+    Character& character = TheCharacter();
+    // From her feet up: what lies under them she comes down onto.
+    Bounds runner = character.GetBounds();
+    const float feet = character.Node().Position().y;
+    if (runner.Min().y < feet) {
+        runner = Bounds::Between({runner.Min().x, feet, runner.Min().z}, runner.Max());
+    }
+    std::vector<PassedThrough> solids;
+    const auto add = [&](const Ref<Collider>& box) {
+        if (!box->IsTrigger() && box->IsActiveAndEnabled() &&
+            std::ranges::none_of(solids, [&](const PassedThrough& solid) { return solid.box == box; })) {
+            const Ref<TrackObject> inPlay = box->Owner().GetInParents<TrackObject>();
+            solids.push_back({box, inPlay && inPlay->Active() ? inPlay : nullptr});
+        }
+    };
+    const std::vector<Ref<SceneObject>> trains = FlightClearing::ShowTrainsAhead(runner, CharacterChangeTrackLength);
+    for (const Ref<SceneObject>& train : trains) {
+        for (const Ref<Collider>& box : train->GetAll<Collider>(Reach::Subtree)) {
+            add(box);
+        }
+    }
+    // Until she is down she goes on at the bound's height, and a frame more before she is seen to have gone under.
+    const Vec3 at = character.GamePosition();
+    const float above = std::max(0.0f, at.y - Route::GetPosition(character.x, at.z).y);
+    const float comingDown = character.verticalSpeed < 0 ? above / -character.verticalSpeed : 0;
+    Bounds carriedInto = runner;
+    carriedInto.Include(runner.Max() + Vec3(0, 0, TheGame().CurrentSpeed() * (comingDown + Time::Delta())));
+    // The pillars in her lane that the clearing of what spans the track still leaves out just ahead, too close to
+    // dodge once they show.
+    Bounds unseenAhead = runner;
+    unseenAhead.Include({runner.Max().x, runner.Max().y, std::min(LandingWorldZ(), TooCloseToDodge(character))});
+    const int obstacles = Layers::Instance().Hit;
+    for (const Ref<Collider>& box : Scene::FindAll<Collider>()) {
+        if (box->Owner().Layer() != obstacles) {
+            continue;
+        }
+        const Bounds bounds = box->WorldBounds();
+        if (bounds.Intersects(carriedInto) || (box->Owner().HasTag("HitPillar") && bounds.Intersects(unseenAhead))) {
+            add(box);
+        }
+    }
+    for (const PassedThrough& solid : solids) {
+        solid.box->SetEnabled(false);
+    }
+    if (!solids.empty() || !trains.empty()) {
+        CoroutineUtil::StartCoroutine(KeepOutOfHerWayUntilPassed(std::move(solids), trains));
+    }
 }
 
 void PogostickState::HandleSwipe(SwipeDir swipeDir) {
     switch (swipeDir) {
         case SwipeDir::Down:
-            EndPogo();
-            TheCharacter().Roll();
+            EndPogo(true);
             break;
         case SwipeDir::Left:
         case SwipeDir::Right:
@@ -303,9 +434,10 @@ void PogostickState::HandleSwipe(SwipeDir swipeDir) {
 
 void PogostickState::Leave(State& to) {
     if (to.Id() == GameStateMachine::RunningStateId) {
-        // What she came down through lies behind her, unless she ended the bound early.
-        FlightClearing::ShowTrainsAhead(TheCharacter().Node().Position().z);
-        CoroutineUtil::StartCoroutine(ClearUntilTheCameraHasLanded(LandingWorldZ()));
+        // Ended early, the bound leaves her on the ground short of the landing, with the rest of the track to see:
+        // only what lies just ahead of her stays out of the picture, for the camera to come down through.
+        CoroutineUtil::StartCoroutine(
+            ClearUntilTheCameraHasLanded(std::min(LandingWorldZ(), TooCloseToDodge(TheCharacter()))));
     } else {
         FlightClearing::End();
     }

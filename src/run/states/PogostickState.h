@@ -58,7 +58,10 @@ private:
     /// Points along the bound at which its height is sampled: one every 8 units.
     static constexpr int TrainCheckSteps = 100;
 
-    void EndPogo();
+    /// Hands her back to running, rolling when she dives out of the bound.
+    void EndPogo(bool roll);
+    /// What she is inside as the bound ends, or meets before she is down, she passes through.
+    void LetHerThrough() const;
     void FollowWithCamera(float ratio);
     /// The bound rises through and comes down through what spans the track, as high as the station roofs: from behind
     /// the camera to the landing, all of it from the bound's start, so that nothing goes later in view.
@@ -79,8 +82,9 @@ private:
     /// Gives the landing's spawn point back to the pickup manager if it is still out.
     void ReturnLandingSpawnPoint();
     static Routine ReleaseAfterLanding(float leftAtZ);
-    /// After the landing, what lies between the camera and the landing stays out of the picture until the camera,
-    /// coming down behind the runner, has passed it, or the run has stopped.
+    /// After the landing, what lies between the camera and `landingWorldZ` (the landing, or just ahead of her after a
+    /// dive) stays out of the picture until the camera, coming down behind the runner, has passed it, or the run has
+    /// stopped.
     static Routine ClearUntilTheCameraHasLanded(float landingWorldZ);
 
     PogostickStateSettings& _settings;

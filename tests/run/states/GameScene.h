@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/input/InputFeed.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
@@ -17,7 +19,8 @@ namespace zemlin {
 
 /// A game scene with the run controller and a runner, in the menu, with the tutorial done.
 struct GameScene {
-    GameScene() {
+    /// `beforeTheGame` gives the runner what the run controller finds on it as it starts, such as its trigger.
+    explicit GameScene(const std::function<void(Character&)>& beforeTheGame = {}) {
         DeviceStandIn::Install();
         SaveManager::Init();
         OnboardingSave::SetIsTutorialCompleted(true);
@@ -25,6 +28,9 @@ struct GameScene {
         cameraObject.SetTag("MainCamera");
         camera = cameraObject.Add<Camera>();
         character = scene.Add<Character>();
+        if (beforeTheGame) {
+            beforeTheGame(*character);
+        }
         game = scene.Add<Game>();
         scene.Step();
     }

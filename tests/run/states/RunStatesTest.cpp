@@ -13,6 +13,7 @@
 #include "engine/render/ShaderValues.h"
 #include "engine/render/effects/ParticleEmitter.h"
 #include "engine/runtime/Random.h"
+#include "foundation/application/Layers.h"
 #include "foundation/frames/TimeScaleManager.h"
 #include "foundation/scene/CollisionNotifier.h"
 #include "presentation/rendering/FlightClearing.h"
@@ -756,6 +757,95 @@ TEST(PogostickState, ShowsTheTrainsAheadAgainWhenTheBoundEndsEarly) {
         run.scene.Step();
         EXPECT_TRUE(comingDown->Enabled()) << "the train ahead of her on the ground shows again";
     });
+}
+
+// A dive ends the bound wherever it has carried her. A train that the bound hid as she rose, which she is inside or
+// would meet before she could leave its lane, stays hidden and lets her through until she is past it; so does what
+// stands at her height just in front of her, which the bound carries her into before the dive brings her down. A train
+// that she can still dodge shows again, and what she comes down in front of stays in her way.
+TEST(PogostickState, ADiveLetsHerThroughWhatTheBoundCarriedHerIntoAndNothingElse) {
+    const struct {
+        const char* what;
+        const char* tag;  ///< Of an obstacle that is no train.
+        float fromDive;   ///< Where its near end lies from her place at the dive.
+        float bottom;
+        float top;
+        bool passedThrough;
+    } cases[] = {
+        {"a train that she is inside", nullptr, -20, 0, 29, true},
+        {"a train that she meets before she can leave its lane", nullptr, 30, 0, 29, true},
+        {"a train that she can still dodge", nullptr, 45, 0, 29, false},
+        {"a bar at her height just in front of her", "HitBarrierRoll", 3, 8, 24, true},
+        {"a barrier that she comes down in front of", "HitBarrierStandard", 20, 0, 12, false},
+        {"a pillar that the clearing of the spans leaves out just ahead", "HitPillar", 20, 0, 80, true},
+    };
+    for (const auto& row : cases) {
+        InFreshProcess([&] {
+            PogostickStateSettings& settings = *PogostickStateSettings::instance();
+            settings._jumpCurve = HermiteCurve({{0, 0, 4, 4}, {0.5f, 1, 0, 0}, {1, 0, -4, -4}});
+            GameScene run([](Character& runner) {
+                SceneObject& body = Scene::Create("Trigger");
+                body.Node().SetParent(Ref<Transform>(&runner.Node()));
+                const Ref<CapsuleCollider> trigger = body.Add<CapsuleCollider>();
+                trigger->SetIsTrigger(true);
+                trigger->SetRadius(3);
+                trigger->SetHeight(10);
+                trigger->SetCentre({0, 5, 0});
+                body.Add<CollisionNotifier>();
+            });
+            RunWithCamera(run);
+            const Vec3 start = run.character->Node().Position();
+            // She dives 30 into the bound, 5 over the track, under a train's roof.
+            const float diveZ = start.z + 30;
+            Ref<Renderer> drawn;
+            Ref<SceneObject> obstacle;
+            if (!row.tag) {
+                drawn = ParkTrainCar(start.x, diveZ + row.fromDive);
+                obstacle = Ref<SceneObject>(&drawn->Owner());
+            } else {
+                SceneObject& barrier = Scene::Create(row.what);
+                barrier.SetLayer(Layers::Instance().Hit);
+                barrier.SetTag(row.tag);
+                barrier.Node().SetPosition({start.x, (row.bottom + row.top) / 2, diveZ + row.fromDive + 1});
+                barrier.Add<BoxCollider>()->SetSize({14, row.top - row.bottom, 2});
+                obstacle = Ref<SceneObject>(&barrier);
+            }
+            const std::vector<Ref<Collider>> boxes = obstacle->GetAll<Collider>(Reach::Subtree);
+            ASSERT_FALSE(boxes.empty());
+            float farEnd = 0;
+            for (const Ref<Collider>& box : boxes) {
+                farEnd = std::max(farEnd, box->WorldBounds().Max().z);
+            }
+
+            run.game->PickupPogostick();
+            ASSERT_TRUE(run.scene.RunUntil([&] { return run.character->Node().Position().z >= diveZ; }, 1s));
+            if (drawn) {
+                ASSERT_FALSE(drawn->Enabled()) << row.what << ": hidden as she rose";
+            }
+            GameStateMachine::HandleSwipe(SwipeDir::Down);
+            ASSERT_EQ(GameScene::StateId(), Machine::RunningStateId) << row.what;
+            run.scene.Step();
+            if (drawn) {
+                EXPECT_EQ(drawn->Enabled(), !row.passedThrough) << row.what;
+            }
+            for (const Ref<Collider>& box : boxes) {
+                EXPECT_EQ(box->Enabled(), !row.passedThrough) << row.what;
+            }
+            if (!row.passedThrough) {
+                if (row.tag) {
+                    EXPECT_TRUE(run.scene.RunUntil([] { return GameScene::StateId() != Machine::RunningStateId; }, 1s))
+                        << row.what << ": she runs into it";
+                }
+                return;
+            }
+            ASSERT_TRUE(run.scene.RunUntil([&] { return run.character->GetBounds().Min().z > farEnd + 1; }, 2s));
+            run.scene.Step();
+            EXPECT_EQ(GameScene::StateId(), Machine::RunningStateId) << row.what;
+            for (const Ref<Collider>& box : boxes) {
+                EXPECT_TRUE(box->Enabled()) << row.what << ": in the way again once she is past it";
+            }
+        });
+    }
 }
 
 // The landing's clearing sinks the obstacles of the landing's stretch of track under the ground, so that she never
