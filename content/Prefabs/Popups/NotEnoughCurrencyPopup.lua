@@ -2,7 +2,9 @@
 -- free coins for a video or an OK with a note to visit the store. Everything below the title is one column that the
 -- popup lines up after it has built its changing part.
 local column = ui.box "Content" { size = { 250, 1 }, pin = "Top", pivot = "Top", at = { 0, -44 },
-  VerticalLayout { alignment = "Down", padding = 6 },
+  -- The body grows to hold the column, 44 above it and 8 below, as much as the notice leaves under its note.
+  VerticalLayout { alignment = "Down", padding = 6, autosizeWidget = true, targetWidget = ref("BGFill", Widget),
+    adjustWidgetPosition = false, autosizeWidgetMargin = 52, autosizeWidgetMinWidth = 250 },
   ui.box "Art" { size = { 72, 72 },
     ui.sprite "CoinsArt" { sprite = "coin_pile_large", size = { 72, 72 } },
     ui.sprite "KeysArt" { sprite = "revive_keys_large", size = { 72, 72 }, active = false },

@@ -12,6 +12,7 @@
 #include "meta/rewards/RewardManager.h"
 #include "meta/rewards/WelcomeBackRewardButtonManager.h"
 #include "meta/rewards/WelcomeBackRewardManager.h"
+#include "save/store/SaveManager.h"
 #include "ui/UIScreenController.h"
 #include "ui/colors/ColorData.h"
 #include "ui/layout/HorizontalLayout.h"
@@ -149,6 +150,8 @@ void WelcomeBackRewardItemButton::GiveItem() {
     reward->unlockItemSource = UnlockItemSource::WelcomeBackFreeReward;
     reward->quexAnalyticsSourceMetaOrNull = "WelcomeBackFreeReward";
     RewardManager::AddRewardToUnlock(reward);
+    // The offer is spent once it opens, so a game that ends before the celebration pays the item must keep it waiting.
+    SaveManager::Save();
     if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
         screens->PushCelebrationPopup();
     }

@@ -52,6 +52,13 @@ bool IsRunInProgress() {
     return game && game->IsInGame.Value();
 }
 
+// Coins for a video: only outside a run, while the coins cooldown has a charge and a video is loaded for it.
+bool CanOfferCoinsVideo(bool isCoins) {
+    const VideoButtonPayload& payload = RewardForVideoButtonHelper::coinsForVideo();
+    return isCoins && CooldownManager::HasCharge(COINS_COOLDOWN) && !IsRunInProgress() && payload.adLocation &&
+           AdSystemManager::IsCached(*payload.adLocation);
+}
+
 }  // namespace
 
 void NotEnoughCurrencyPopup::Describe(TypeBuilder<NotEnoughCurrencyPopup>& type) {
@@ -88,6 +95,9 @@ void NotEnoughCurrencyPopup::RequestPopup(int price, ItemType currency) {
         .popupDescription =
             Format(Strings::Get(isCoins ? "NOT_ENOUGH_COINS_POPUP_ADD_ON_COINS" : "NOT_ENOUGH_COINS_POPUP_ADD_ON_KEYS"),
                    missing),
+        // The offer area holds nothing but the coins video, so it opens only when that video can be watched; the
+        // notice's OK and store note stand in its place otherwise.
+        .canMakePurchase = CanOfferCoinsVideo(isCoins),
         .isCoinsPack = isCoins,
         .currencyMissing = missing,
     };
@@ -162,9 +172,7 @@ void NotEnoughCurrencyPopup::RefreshContent() {
 }
 
 bool NotEnoughCurrencyPopup::CoinsVideoOffered() {
-    const VideoButtonPayload& payload = RewardForVideoButtonHelper::coinsForVideo();
-    return IsCoinsRequest() && CooldownManager::HasCharge(COINS_COOLDOWN) && !IsRunInProgress() && payload.adLocation &&
-           AdSystemManager::IsCached(*payload.adLocation);
+    return CanOfferCoinsVideo(IsCoinsRequest());
 }
 
 void NotEnoughCurrencyPopup::BuildOfferArea() {
@@ -198,9 +206,27 @@ void NotEnoughCurrencyPopup::BuildOfferArea() {
         if (const Ref<TableLayout> grid = _smallContainerLayoutInstance->Get<TableLayout>()) {
             grid->Align();
         }
+        CentreRow(_smallContainerLayoutInstance->Node());
     }
     RaisePanelDepths();
     UpdateCoinsForAdButton();
+}
+
+void NotEnoughCurrencyPopup::CentreRow(Transform& grid) const {
+    // The table fills from the grid's origin rightwards: the cells are moved so that they stand in the middle.
+    if (!_dynamicContentRoot) {
+        return;
+    }
+    std::optional<Bounds> cells;
+    for (const Transform* cell : grid.Children()) {
+        if (cell->Owner().ActiveSelf()) {
+            const Bounds box = Widgets::Measure(*cell, _dynamicContentRoot->Node());
+            cells ? cells->Include(box) : void(cells = box);
+        }
+    }
+    if (cells) {
+        grid.SetLocalPosition(grid.LocalPosition() - Vec3(cells->centre.x, 0, 0));
+    }
 }
 
 void NotEnoughCurrencyPopup::RaisePanelDepths() {

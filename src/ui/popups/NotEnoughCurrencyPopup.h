@@ -71,6 +71,7 @@ private:
     void UpdateCoinsForAdButton();
     void RaisePanelDepths();
     static bool CoinsVideoOffered();
+    void CentreRow(Transform& grid) const;
     void PlayCoinsVideo();
     void OnCoinsVideoWatched();
     std::string CooldownStep() const;

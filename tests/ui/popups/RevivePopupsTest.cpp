@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../../ads/AdsWorld.h"
 #include "ads/AdCacheSlots.h"
 #include "ads/AdLocations.h"
 #include "ads/AdSystemManager.h"
@@ -13,13 +14,19 @@
 #include "data/options/AgeRestriction.h"
 #include "data/texts/LocaleData.h"
 #include "data/texts/Strings.h"
+#include "engine/math/Geometry.h"
+#include "engine/platform/Folders.h"
+#include "engine/render/Display.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
+#include "engine/widgets/Widgets.h"
 #include "meta/events/SaveMeManager.h"
 #include "save/facades/InventorySave.h"
 #include "save/facades/PlayerSave.h"
 #include "support/FreshProcess.h"
+#include "support/ScratchFolder.h"
 #include "ui/CountdownPopupManager.h"
 #include "ui/GameInterface.h"
 #include "ui/UIScreenController.h"
@@ -259,6 +266,52 @@ TEST(NotEnoughCurrencyPopup, SaysWhatIsMissingAndForgetsTheRequestWhenItCloses) 
 
             ui.controller->ClosePopup();
             EXPECT_FALSE(NotEnoughCurrencyPopup::popupData);
+        });
+    }
+}
+
+TEST(NotEnoughCurrencyPopup, OffersCoinsForAVideoInsideItsBodyWhileOneIsLoaded) {
+    // Coins missing with a video loaded: the one coins cell, in the middle of a body that holds it. Keys missing, or
+    // no coins video left to watch: the notice's OK in a body of the notice's own height.
+    const struct {
+        ItemType currency;
+        const char* cooldowns;
+        bool offered;
+    } cases[] = {
+        {ItemType::Coins, "coins:3:3600", true},
+        {ItemType::Keys, "coins:3:3600", false},
+        {ItemType::Coins, "coins:0:3600", false},
+    };
+    for (const auto& row : cases) {
+        InFreshProcess([&] {
+            Display::SetSize(540, 960);
+            const ScratchFolder data;
+            Folders::SetData(data.Path());
+            AdsWorld world(std::string(AD_SETTINGS) + "[ad_location_free_coins_free_videos_enabled] true\n" +
+                           "[video_reward_cooldowns] " + row.cooldowns + "\n");
+            ASSERT_TRUE(world.RunUntilLoaded());
+            const auto controller = world.scene().Spawn<UIScreenController>("Interface");
+            world.scene().Step();
+            NotEnoughCurrencyPopup::RequestPopup(300, row.currency);
+            world.scene().Step(2);
+            ASSERT_EQ(controller->GetCurrentPopupName(), NotEnoughCurrencyPopup::POPUP_NAME);
+            const Transform& body =
+                *controller->GetScreenFromCache(NotEnoughCurrencyPopup::POPUP_NAME)->Node().Find("BGFill");
+            const Rect bodyRect = body.Owner().Get<Widget>()->LocalRect();
+            const Ref<Transform> cell = body.Find("Content/DynamicContent/SmallContainerGrid/StoreCellSmall");
+            EXPECT_EQ(static_cast<bool>(cell), row.offered) << row.cooldowns;
+            EXPECT_EQ(static_cast<bool>(body.Find("Content/DynamicContent/OkButton")), !row.offered) << row.cooldowns;
+            if (!row.offered) {
+                EXPECT_EQ(bodyRect.height, 250) << "the notice's height";
+                return;
+            }
+            const Bounds box = Widgets::Measure(*cell, body);
+            EXPECT_NEAR(box.centre.x, bodyRect.Centre().x, 1);
+            EXPECT_GE(box.Min().x, bodyRect.Min().x);
+            EXPECT_LE(box.Max().x, bodyRect.Max().x);
+            EXPECT_GE(box.Min().y, bodyRect.Min().y + 6) << "clear of the body's bottom edge";
+            const Bounds description = Widgets::Measure(*body.Find("Content/Description"), body);
+            EXPECT_LE(box.Max().y, description.Min().y) << "below the missing amount";
         });
     }
 }
