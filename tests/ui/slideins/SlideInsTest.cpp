@@ -218,9 +218,10 @@ std::optional<std::tuple<float, int, int>> DrawnAt(const Widget& widget) {
 }
 
 // A banner drops over whatever a screen shows at its top: on the pause screen that is the tournament's medals, which
-// the menus' 3D camera draws after the interface. In the game's own scene the banners come after every camera of the
-// menus' models, and they keep their place among the flat parts: over the overlays that hold the interface still, under
-// the texts that the celebration lays over its stage.
+// the menus' 3D camera draws after the interface. In the game's own scene the controller's overlay layer, which holds
+// the banners and the floating coin texts, comes after every camera of the menus' models, and the banners keep their
+// place among the flat parts: over the overlays that hold the interface still, under the texts that the celebration
+// lays over its stage.
 TEST(SlideIns, TheGamesBannersAreDrawnOverTheMenusModelsAndUnderTheCelebrationsTexts) {
     InFreshProcess([] {
         const ScratchFolder data;
