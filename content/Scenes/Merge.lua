@@ -91,7 +91,7 @@ return scene {
     edit "Camera" { name = "1normal 2D Camera" },
     UIScreenController {
       _backgroundLayer = ref "Background", _screenLayer = ref "Screens", _popupLayer = ref "Popups",
-      _overlayLayer = ref "Overlay", _slideInLayer = ref "SlideIns", _topBarContainer = ref "TopBarContainer",
+      _overlayLayer = ref "TopOverlay", _slideInLayer = ref "SlideIns", _topBarContainer = ref "TopBarContainer",
       Camera2DNormal = ref("1normal 2D Camera", Camera), root = ref(".", WidgetRoot),
       CameraOverlay2d = ref("2D Overlay Camera", Camera),
       messageHelper = ref("Message", UIMessageHelper),
@@ -139,10 +139,11 @@ return scene {
   ui.root "UIOverlay" {
     layer = "2DOVERLAY", depth = 0, camera = { depth = 12 },
     edit "Camera" { name = "2D Overlay Camera" },
-    -- The banners hang from the top edge's middle, and slide down from above it. They drop over whatever a screen
-    -- shows there, its 3D models too, and over the overlays that hold the interface still; the texts and flashes that
-    -- a popup lays here stand on panels of their own, over the banners.
-    object "Banners" {
+    -- The controller's overlay layer: the banners, which hang from the top edge's middle and slide down from above it,
+    -- and the coins that float up from a pouch. They come over whatever a screen shows, its 3D models too, and over the
+    -- overlays that hold the interface still; the texts and flashes that a popup lays here stand on panels of their
+    -- own, over the banners.
+    object "TopOverlay" {
       Panel { depth = -1, left = { ref "..", 0, 0 }, bottom = { ref "..", 0, 0 }, right = { ref "..", 1, 0 },
         top = { ref "..", 1, 0 } },
       ui.box "SlideIns" { size = { 320, 0 }, pin = "Top" },

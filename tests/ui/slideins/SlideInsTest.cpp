@@ -10,6 +10,7 @@
 #include "data/texts/Strings.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/Folders.h"
+#include "engine/reflect/Type.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -253,9 +254,10 @@ std::optional<std::tuple<float, int, int>> DrawnAt(const Widget& widget) {
 }
 
 // A banner drops over whatever a screen shows at its top: on the pause screen that is the tournament's medals, which
-// the menus' 3D camera draws after the interface. In the game's own scene the banners come after every camera of the
-// menus' models, and they keep their place among the flat parts: over the overlays that hold the interface still, under
-// the texts that the celebration lays over its stage.
+// the menus' 3D camera draws after the interface. In the game's own scene the controller's overlay layer, which holds
+// the banners and the floating coin texts, comes after every camera of the menus' models, and the banners keep their
+// place among the flat parts: over the overlays that hold the interface still, under the texts that the celebration
+// lays over its stage.
 TEST(SlideIns, TheGamesBannersAreDrawnOverTheMenusModelsAndUnderTheCelebrationsTexts) {
     InFreshProcess([] {
         const ScratchFolder data;
@@ -280,13 +282,31 @@ TEST(SlideIns, TheGamesBannersAreDrawnOverTheMenusModelsAndUnderTheCelebrationsT
         ASSERT_TRUE(fill && fill->Owner().Get<Widget>());
         const auto drawn = DrawnAt(*fill->Owner().Get<Widget>());
         ASSERT_TRUE(drawn) << "a camera draws the banner";
+        const Ref<SceneObject> overlayLayer = *Type::Of(*screens)
+                                                   .FindMember("_overlayLayer")
+                                                   ->Get(TypedPointer::ToObject(*screens))
+                                                   .As<Ref<SceneObject>>();
+        ASSERT_TRUE(overlayLayer);
+        bool underOverlayLayer = false;
+        for (Ref<Transform> parent = banner->Node().Parent(); parent && !underOverlayLayer; parent = parent->Parent()) {
+            underOverlayLayer = parent == Ref<Transform>(&overlayLayer->Node());
+        }
+        EXPECT_TRUE(underOverlayLayer) << "the banner hangs from the overlay layer";
 
         const Ref<Camera> stage =
             Resources::Load<SceneObject>("Prefabs/Popups/CelebrationPopup")->GetInChildren<Camera>(Inactive::Include);
         ASSERT_TRUE(stage && stage->Sees(Layers::Instance().CELEBRATION));
+        // The coins that a friend's pouch pays float up from the same layer, over the models too.
+        screens->SpawnCollectText({}, "25");
+        const Ref<Transform> collectText = overlayLayer->Node().Find("CollectText");
+        ASSERT_TRUE(collectText && collectText->Owner().Get<Label>());
+        const auto floating = DrawnAt(*collectText->Owner().Get<Label>());
+        ASSERT_TRUE(floating) << "a camera draws the collect text";
         for (const Camera* models : {screens->Camera3D.Get(), screens->Camera3DClip.Get(), stage.Get()}) {
             EXPECT_GT(std::get<0>(*drawn), models->Depth())
                 << models->Owner().Name() << " draws its models over the banner";
+            EXPECT_GT(std::get<0>(*floating), models->Depth())
+                << models->Owner().Name() << " draws its models over the collect text";
         }
         for (const Ref<SceneObject>& overlay : {screens->adsOverlay, screens->cloudSaveOverlay}) {
             ASSERT_TRUE(overlay && overlay->Get<Widget>());
