@@ -40,9 +40,9 @@ end
 
 -- The row of looks under a shown board or character: a button for its own look ("Default"), the button that its
 -- other looks copy ("Custom") and the marker on the look shown. `shifter` is the row's selector, whose references
--- name these three; `place` gives the row's pin and position, or its position and the anchor of its bottom edge.
+-- name these three; `place` gives the row's pin and position.
 function selectbuttons.looks(name, shifter, button, place)
-  return ui.box(name) { size = { 140, 40 }, pin = place.pin, at = place.at, bottom = place.bottom,
+  return ui.box(name) { size = { 140, 40 }, pin = place.pin, at = place.at,
     shifter,
     use(button) { name = "Default", at = { -44, 0 } },
     use(button) { name = "Custom", at = { 0, 0 } },

@@ -1,7 +1,7 @@
 -- The boards: the player's character rides the centred board in the middle, with the board's name over it and its
 -- power, looks and action button beside it; the strip of boards along the bottom scrolls and snaps to one.
 local CELL = 72
-local STRIP_HEIGHT = 120
+local STRIP_BOTTOM, STRIP_HEIGHT = 60, 120
 local NAME_TOP, NAME_HEIGHT = 112, 30
 local NAME_BOTTOM = NAME_TOP + NAME_HEIGHT
 local STAGE_MARGIN = 4
@@ -19,7 +19,10 @@ local TIMER_HEIGHT = 22
 local TIMER_MIDDLE = LIMITED_TOP + LIMITED_HEIGHT + 1 + TIMER_HEIGHT / 2
 local POWER_TOP = TIMER_MIDDLE + TIMER_HEIGHT / 2 + 3
 local POWER_HEIGHT = 40
-local BUTTON_MIDDLE, BUTTON_HEIGHT = STRIP_HEIGHT + 80, 50
+-- The strip's well stands this far inside it at the top and the bottom; the button's foot stands clear of its rim.
+local WELL_INSET, BUTTON_CLEARANCE = 5, 6
+local BUTTON_HEIGHT = 50
+local BUTTON_MIDDLE = STRIP_BOTTOM + STRIP_HEIGHT - WELL_INSET + BUTTON_CLEARANCE + BUTTON_HEIGHT // 2
 -- On a tall phone the looks stand beside the button, left of it, their last button this far left of the middle, and
 -- the power in the column left of the countdown, under the time-limit line.
 local TALL_LEFT_COLUMN = -20 - POWER_WIDTH / 2
@@ -28,12 +31,18 @@ local TALL_POWER_TOP = LIMITED_TOP + LIMITED_HEIGHT + 1
 local RIBBON_TOP, RIBBON_HEIGHT = 50, 60
 local BUBBLE_DROP = 10  -- Units by which the bubbles stand lower than the strip's height, clear of the button.
 
+-- An anchor for a bottom edge that many units over the screen's foot, hung from the strip's top: what stands on the
+-- strip rises with it where the phone's cut-outs raise it.
+local function over_strip(units)
+  return { ref "Frame/Strip", 1, units - STRIP_BOTTOM - STRIP_HEIGHT }
+end
+
 -- The strip, its well and its view reach the screen's sides on every screen, the squat ones too: the boards are
 -- drawn by a camera of their own that the view does not clip, so a narrower well would leave the outer ones over its
 -- rims.
-local strip = ui.box "Strip" { height = STRIP_HEIGHT, pin = "Bottom", at = { 0, 60 },
+local strip = ui.box "Strip" { height = STRIP_HEIGHT, pin = "Bottom", at = { 0, STRIP_BOTTOM },
   left = { ref "..", 0, 0 }, right = { ref "..", 1, 0 },
-  ui.well "Track" { inset = { 0, 5, 0, 5 }, depth = 1 },
+  ui.well "Track" { inset = { 0, WELL_INSET, 0, WELL_INSET }, depth = 1 },
   object "View" { layer = "2DGUI",
     Panel { clips = true, depth = 2, left = { ref "..", 0, 0 }, right = { ref "..", 1, 0 },
       bottom = { ref "..", 0, 0 }, top = { ref "..", 1, 0 } },
@@ -50,10 +59,12 @@ local strip = ui.box "Strip" { height = STRIP_HEIGHT, pin = "Bottom", at = { 0, 
   },
 }
 
+-- The looks over the button keep their height over the screen's foot and do not rise with the strip: on a squat
+-- tablet the power over them leaves no room, and the gap under them takes the button's rise.
 local themes = selectbuttons.looks("Themes", UIHoverboardThemeShifter {
     _defaultHoverboardThemeButton = ref "Themes/Default", _customHoverboardThemeButton = ref "Themes/Custom",
     _selectedMarker = ref("Themes/Marker", Transform),
-  }, "Prefabs/Menu/Boards/ThemeButton", { pin = "Bottom", at = { 62, STRIP_HEIGHT + 135 } })
+  }, "Prefabs/Menu/Boards/ThemeButton", { pin = "Bottom", at = { 62, STRIP_BOTTOM + STRIP_HEIGHT + 75 } })
 
 return object "BoardScreen" { layer = "2DGUI", Panel {},
   BoardScreen {
@@ -116,7 +127,7 @@ return object "BoardScreen" { layer = "2DGUI", Panel {},
         maxLines = 2, depth = 3 },
     },
     themes,
-    ui.box "ButtonAnchor" { size = { 1, 1 }, pin = "Bottom", at = { 0, BUTTON_MIDDLE } },
+    ui.box "ButtonAnchor" { size = { 1, 1 }, bottom = over_strip(BUTTON_MIDDLE) },
     strip,
     -- The rider and the board stand on the strip, under the name and left of the looks and the button, and shrink
     -- where the board's length and its tricks' jumps would leave this.
@@ -127,10 +138,11 @@ return object "BoardScreen" { layer = "2DGUI", Panel {},
     -- screen and under the power, and so larger. It stands here wherever that makes it larger than the stage above
     -- does.
     ui.box "TallModelStage" { left = { ref "..", 0, STAGE_MARGIN }, right = { ref "..", 1, -STAGE_MARGIN },
-      bottom = { ref "..", 0, BUTTON_MIDDLE + BUTTON_HEIGHT // 2 + STAGE_MARGIN },
+      bottom = over_strip(BUTTON_MIDDLE + BUTTON_HEIGHT // 2 + STAGE_MARGIN),
       top = { ref "..", 1, -(TALL_POWER_TOP + POWER_HEIGHT + STAGE_MARGIN) } },
     -- The looks' row with its three buttons, 44 apart, left of the button, on its middle.
-    ui.box "TallThemes" { size = { POWER_WIDTH, 40 }, pin = "Bottom", at = { TALL_LEFT_COLUMN, BUTTON_MIDDLE - 20 } },
+    ui.box "TallThemes" { size = { POWER_WIDTH, 40 }, at = { TALL_LEFT_COLUMN, 0 },
+      bottom = over_strip(BUTTON_MIDDLE - 20) },
     ui.box "TallPower" { size = { POWER_WIDTH, POWER_HEIGHT }, pin = "Top",
       at = { TALL_LEFT_COLUMN, -TALL_POWER_TOP } },
     -- The bubbles stand a set height, 100 to 110 units, above the overlays' origin, which keeps to the strip's bottom

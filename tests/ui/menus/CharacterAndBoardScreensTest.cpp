@@ -1128,6 +1128,63 @@ TEST(BoardScreen, OnATallPhoneTheRiderStandsOverTheLooksAndTheButton) {
     }
 }
 
+// The strip rises by a phone's bottom cut-out, clear of the footer, with the boards in its well and what stands on it:
+// the action button, clear of the strip's rim with or without cut-outs, and on the tall layout the looks beside it
+// and the rider over both. On the squat layout the looks keep their height, and the button stays under them.
+TEST(BoardScreen, TheButtonAndTheLooksRiseWithTheStripOverTheCutOuts) {
+    const struct {
+        int width, height;
+        ScreenInsets cutOuts;  ///< In points of the screen's height; none where the screen's height is 0.
+    } phones[] = {
+        {1080, 2340, {.top = 132, .bottom = 63, .screenHeight = 2340}},
+        {540, 960, {.top = 66, .bottom = 32, .screenHeight = 960}},
+        {768, 1024, {.top = 24, .bottom = 20, .screenHeight = 1366}},
+        {1080, 2340, {}},
+        {540, 960, {}},
+        {768, 1024, {}},
+    };
+    for (const auto& [width, height, cutOuts] : phones) {
+        InFreshProcess([&] {
+            static ScreenInsets phonesCutOuts;  // What the phone's own layer answers; a hook captures nothing.
+            phonesCutOuts = cutOuts;
+            if (cutOuts.screenHeight > 0) {
+                SystemFacts::Current().platform = PlatformKind::iOS;
+                GameHooks::iosInsets = [] { return phonesCutOuts; };
+            }
+            const char* screen = UIScreens::BOARD_SCREEN;
+            MeScreens me(width, height);
+            ASSERT_EQ(SafeArea::IsRestricted(), cutOuts.screenHeight > 0);
+            me.CentreOn(BoardId::surfboard);
+            me.Show(screen);
+            Transform& frame = *me.ui.controller->GetScreenFromCache(screen)->Node().Find("Frame");
+            const std::string where = std::to_string(width) + "x" + std::to_string(height) +
+                                      (cutOuts.screenHeight > 0 ? " with cut-outs" : "");
+            const Rect strip = MeScreens::EdgesOf(frame, "Strip/Track");
+            const Rect footer = MeScreens::EdgesOf(*frame.Parent(), "MeFooter/Buttons/Boards");
+            EXPECT_GT(strip.y, footer.Max().y)
+                << where << ": the strip's foot " << strip.y << ", the footer's top " << footer.Max().y;
+            // The boards stand on the well's middle, as without cut-outs.
+            EXPECT_NEAR(frame.Find("Strip/View/Models")->Position().y, strip.Centre().y, MeScreens::Units(frame, 3))
+                << where;
+            const Transform& anchor = *frame.Find("ButtonAnchor");
+            ASSERT_EQ(anchor.Children().size(), 1u);
+            const Rect button = MeScreens::EdgesOf(*anchor.Children()[0], "Face");
+            const Rect themes = MeScreens::EdgesOf(frame, "Themes");
+            const float gap = MeScreens::Units(frame, 4);
+            EXPECT_GT(button.y, strip.Max().y + gap)
+                << where << ": the button's foot " << button.y << ", the strip's rim " << strip.Max().y;
+            if (UIModelController::Instance()->StandsOnTallStage(Screen::Boards)) {
+                EXPECT_GT(themes.y, strip.Max().y + gap)
+                    << where << ": the looks' foot " << themes.y << ", the strip's rim " << strip.Max().y;
+                EXPECT_GT(me.ModelReach(Screen::Boards).y, std::max(themes.Max().y, button.Max().y)) << where;
+            } else {
+                EXPECT_LT(button.Max().y, themes.y - MeScreens::Units(frame, 2))
+                    << where << ": the button's top " << button.Max().y << ", the looks' foot " << themes.y;
+            }
+        });
+    }
+}
+
 TEST(BoardScreen, APlainBoardGivesTheRiderBackItsSize) {
     InFreshProcess([] {
         MeScreens me(768, 1024);

@@ -19,6 +19,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/layout/SideAnchor.h"
 #include "engine/widgets/layout/WidgetGrid.h"
 #include "foundation/application/Layers.h"
 #include "foundation/application/SafeArea.h"
@@ -169,10 +170,29 @@ void BoardScreen::HandleSafeArea() {
         Transform& node = _ribbonsContainer->Node();
         node.SetLocalPosition(node.LocalPosition() - Vec3(0, static_cast<float>(SafeArea::OFFSET_TOP()), 0));
     }
-    for (const Ref<SceneObject>* part : {&_scrollAnchor, &_overlayParent, &_scrollHorizontalParent}) {
-        if (*part) {
-            Transform& node = (*part)->Node();
-            node.SetLocalPosition(node.LocalPosition() + Vec3(0, static_cast<float>(SafeArea::OFFSET_BOTTOM()), 0));
+    const Vec3 rise(0, static_cast<float>(SafeArea::OFFSET_BOTTOM()), 0);
+    // A strip anchored to the frame's bottom rises by its anchor, which the layout would otherwise put it back to;
+    // what stands on the strip rises with it.
+    Transform* const strip = _scrollHorizontalParent ? &_scrollHorizontalParent->Node() : nullptr;
+    if (strip) {
+        AnchoredRect* const rect = AnchoredRect::On(*strip);
+        if (rect && rect->AnchorAt(Edge::Bottom).target) {
+            rect->SetAnchorOffset(Edge::Bottom, rect->AnchorAt(Edge::Bottom).offset + SafeArea::OFFSET_BOTTOM());
+        } else {
+            strip->SetLocalPosition(strip->LocalPosition() + rise);
+        }
+    }
+    // The boards and their bubbles rise with the strip where they lie in it or keep to it, and would rise twice if
+    // moved again.
+    for (const Ref<SceneObject>* part : {&_scrollAnchor, &_overlayParent}) {
+        if (!*part) {
+            continue;
+        }
+        Transform& node = (*part)->Node();
+        const Ref<SideAnchor> side = (*part)->Get<SideAnchor>();
+        const bool keepsToStrip = side && side->follows && side->container == strip;
+        if (!strip || !(node.IsBelow(*strip) || keepsToStrip)) {
+            node.SetLocalPosition(node.LocalPosition() + rise);
         }
     }
 }
