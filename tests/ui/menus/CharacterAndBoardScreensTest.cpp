@@ -1076,7 +1076,6 @@ TEST(BoardScreen, TheStarTrailRisesNoHigherThanTheRidersStage) {
     }
 }
 
-// Only a move that reaches higher costs the rider size, on the same spot, and a board without one gives it back.
 // On a tall phone the rider stands over the looks and the button, across the screen's width under the power and the
 // countdown, and so larger than it could beside them; rider and board keep over both through the idles and the
 // boards' moves, with the looks beside the button and the power beside the countdown.
@@ -1185,6 +1184,7 @@ TEST(BoardScreen, TheButtonAndTheLooksRiseWithTheStripOverTheCutOuts) {
     }
 }
 
+// Only a move that reaches higher costs the rider size, on the same spot, and a board without one gives it back.
 TEST(BoardScreen, APlainBoardGivesTheRiderBackItsSize) {
     InFreshProcess([] {
         MeScreens me(768, 1024);
