@@ -309,6 +309,9 @@ void NotEnoughCurrencyPopup::OnCoinsVideoWatched() {
     }
     popupData->currencyMissing = left;
     _newCoinPrice = left;
+    // The offer area holds nothing but the coins video: once none can be watched, the last charge used or the next
+    // video not loaded, the notice's OK and way to the store stand in its place rather than an empty body.
+    popupData->canMakePurchase = popupData->canMakePurchase && CanOfferCoinsVideo(IsCoinsRequest());
     RefreshContent();
 }
 
