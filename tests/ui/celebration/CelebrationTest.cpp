@@ -39,6 +39,7 @@
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/Contrast.h"
+#include "support/CutOuts.h"
 #include "support/FreshProcess.h"
 #include "support/FreshSave.h"
 #include "support/FrontScreen.h"
@@ -1329,12 +1330,7 @@ TEST(CelebrationPopupTemplate, TheDoubledPrizesTitleHangsBetweenTheCoinBoxAndThe
         InFreshProcess([&] {
             const AnsweredPlayer player(screen.width, screen.height);
             const bool notched = cutOuts.screenHeight > 0;
-            if (notched) {
-                static ScreenInsets phonesCutOuts;  // What the phone's own layer answers; a hook captures nothing.
-                phonesCutOuts = cutOuts;
-                SystemFacts::Current().platform = PlatformKind::iOS;
-                GameHooks::iosInsets = [] { return phonesCutOuts; };
-            }
+            GiveThePhoneCutOuts(cutOuts);
             PlayersInterface ui;
             ASSERT_EQ(SafeArea::IsRestricted(), notched);
             const Shared<CelebrationReward> reward = Reward(Origin::MysteryBox, Type::coins, 1000);

@@ -12,7 +12,6 @@
 #include "data/texts/Strings.h"
 #include "engine/assets/Resources.h"
 #include "engine/math/Geometry.h"
-#include "engine/platform/SystemFacts.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Mesh.h"
@@ -26,7 +25,6 @@
 #include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
-#include "foundation/GameHooks.h"
 #include "foundation/application/SafeArea.h"
 #include "powerups/hoverboard/BoardAbility.h"
 #include "presentation/character/CharacterModel.h"
@@ -35,6 +33,7 @@
 #include "save/facades/PlayerSave.h"
 #include "save/ownership/BoardManager.h"
 #include "support/Contrast.h"
+#include "support/CutOuts.h"
 #include "support/FreshProcess.h"
 #include "support/Screens.h"
 #include "support/ShippedContent.h"
@@ -854,10 +853,7 @@ TEST(CharacterScreen, TheOutfitsAndTheButtonRiseWithTheRowOverTheCutOuts) {
     };
     for (const auto& [width, height, cutOuts] : phones) {
         InFreshProcess([&] {
-            static ScreenInsets phonesCutOuts;  // What the phone's own layer answers; a hook captures nothing.
-            phonesCutOuts = cutOuts;
-            SystemFacts::Current().platform = PlatformKind::iOS;
-            GameHooks::iosInsets = [] { return phonesCutOuts; };
+            GiveThePhoneCutOuts(cutOuts);
             MeScreens me(width, height);
             ASSERT_TRUE(SafeArea::IsRestricted());
             me.Show(UIScreens::CHARACTER_SCREEN);
@@ -894,10 +890,7 @@ TEST(CharacterScreen, OverABottomCutOutTheOutfitsStayBetweenTheCountdownAndTheBu
     };
     for (const auto& [width, height, cutOuts] : screens) {
         InFreshProcess([&] {
-            static ScreenInsets screensCutOuts;  // What the phone's own layer answers; a hook captures nothing.
-            screensCutOuts = cutOuts;
-            SystemFacts::Current().platform = PlatformKind::iOS;
-            GameHooks::iosInsets = [] { return screensCutOuts; };
+            GiveThePhoneCutOuts(cutOuts);
             WallClock::SetZone("UTC");
             WallClock::Set(DateTime(2019, 6, 15, 10, 0, 0, DateKind::Utc));
             MeScreens me(width, height);
@@ -1144,12 +1137,7 @@ TEST(BoardScreen, TheButtonAndTheLooksRiseWithTheStripOverTheCutOuts) {
     };
     for (const auto& [width, height, cutOuts] : phones) {
         InFreshProcess([&] {
-            static ScreenInsets phonesCutOuts;  // What the phone's own layer answers; a hook captures nothing.
-            phonesCutOuts = cutOuts;
-            if (cutOuts.screenHeight > 0) {
-                SystemFacts::Current().platform = PlatformKind::iOS;
-                GameHooks::iosInsets = [] { return phonesCutOuts; };
-            }
+            GiveThePhoneCutOuts(cutOuts);
             const char* screen = UIScreens::BOARD_SCREEN;
             MeScreens me(width, height);
             ASSERT_EQ(SafeArea::IsRestricted(), cutOuts.screenHeight > 0);
