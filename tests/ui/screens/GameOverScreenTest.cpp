@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
+#include "engine/runtime/text/Format.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/AnchoredRect.h"
@@ -26,6 +28,7 @@
 #include "presentation/character/CharacterModel.h"
 #include "run/stats/GameStats.h"
 #include "save/facades/InventorySave.h"
+#include "save/facades/OnboardingSave.h"
 #include "save/facades/PlayerSave.h"
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
@@ -35,6 +38,7 @@
 #include "support/TestScene.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
+#include "ui/menus/topbar/TopBar.h"
 #include "ui/models/UIModelController.h"
 #include "ui/screens/GameOverScreen.h"
 #include "ui/social/leaderboard/GameOverLeaderboardContent.h"
@@ -505,6 +509,37 @@ TEST(GameOverScreen, TheCoinCountStandsBesideItsCoin) {
             const auto text = AnchoredRect::On(*count)->WorldCorners();
             EXPECT_LE(icon[2].x, text[0].x)
                 << (skipped ? "skipped" : "waiting") << ", count " << run.Text("CollectedCoins");
+        });
+    }
+}
+
+/// Coins that come after the count-up, as the coin bonus pays them, keep the top bar's number between its coin and
+/// its key, however many digits they bring.
+TEST(GameOverScreen, TheTopBarsCoinsStayBetweenTheirCoinAndKeyAfterTheCountUp) {
+    for (const int total : {453, 4530, 45300, 999999}) {
+        InFreshProcess([&] {
+            FinishedRun run;
+            OnboardingSave::SetIsTutorialCompleted(true);
+            // The bar as the navigation keeps it, told of every screen and popup that comes to the front.
+            const Ref<SceneObject> bar = run.scene.Spawn("Prefabs/Menu/TopBar");
+            bar->Get<TopBar>()->Init({});
+            bar->Get<TopBar>()->ShowTopBar(true);
+            run.EndThroughTheCelebration();
+            ASSERT_TRUE(run.scene.RunUntil([&] { return !run.Screen()->countingUpCoins(); }, 5s));
+            InventorySave::IncreaseCoins(total - InventorySave::coins(), "Bonus");
+            run.scene.Step(20);
+            const Transform& box = bar->Node();
+            const auto corners = [&](std::string_view path) {
+                const Ref<Transform> part = box.Find(Format("Right/Coinbox/Body/{0}", path));
+                EXPECT_TRUE(part) << path;
+                return part ? AnchoredRect::On(*part)->WorldCorners() : std::array<Vec3, 4>{};
+            };
+            const auto coin = corners("Currency/CoinIcon");
+            const auto shown = corners("DummyCoins");
+            const auto key = corners("Currency/KeyIcon");
+            EXPECT_EQ(box.Find("Right/Coinbox/Body/DummyCoins")->Owner().Get<Label>()->Text(), std::to_string(total));
+            EXPECT_LE(coin[2].x, shown[0].x) << total;
+            EXPECT_LE(shown[2].x, key[0].x) << total;
         });
     }
 }

@@ -276,6 +276,10 @@ void TopBar::Align() {
     for (const Ref<AnchoredRect>& rect : rects) {
         rect->UpdateAnchors();
     }
+    if (_dummyCurrency && _coinsLabel) {
+        // The second coins label stands where the row has put the first, which moves as the box widens.
+        _dummyCurrency->Node().SetPosition(_coinsLabel->Node().Position());
+    }
 }
 
 void TopBar::ShowTopBar(bool show) {
@@ -344,8 +348,10 @@ void TopBar::SetHoverboards(int hoverboards, bool align) {
 void TopBar::SetCoins(int coins, bool align) {
     _shownCoins = coins;
     if (_isExtended) {
-        const bool onBareGameOver = IsTopScreen(GAME_OVER_SCREEN) && !IsPopupShowing();
-        if (_coinsLabel && !onBareGameOver) {
+        // The count-up's frames leave the hidden coins label at the total that sized the box; a total from the save
+        // resizes the box, which the second label shows over.
+        const bool countingOnGameOver = IsTopScreen(GAME_OVER_SCREEN) && !IsPopupShowing() && !align;
+        if (_coinsLabel && !countingOnGameOver) {
             _coinsLabel->SetText(Full(coins));
         }
         if (_dummyCurrency) {
