@@ -722,6 +722,10 @@ void GameOverScreen::WatchedDoubleCoinsVideo() {
 
 Routine GameOverScreen::CountUpBonus(int from, int to, int inventoryTo) {
     const int inventoryFrom = inventoryTo - (to - from);
+    if (const Ref<TopBar> bar = TheTopBar()) {
+        bar->BeforeCountUp(inventoryTo);  // Sized for the paid total, the box holds still while the bonus counts.
+        bar->SetCoins(inventoryFrom, false);
+    }
     co_await Seconds(BONUS_COUNT_UP_DELAY);
     const float duration = CountUpTime(to - from);
     const Ref<ColorData> colors = ColorData::instance();

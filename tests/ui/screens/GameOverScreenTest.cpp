@@ -544,6 +544,37 @@ TEST(GameOverScreen, TheTopBarsCoinsStayBetweenTheirCoinAndKeyAfterTheCountUp) {
     }
 }
 
+/// While the coins count up, the box keeps the size that the final total gave it: only the shown number counts, and
+/// the coin icon never moves under it. The bar gets the calls that the screen makes for each frame.
+TEST(GameOverScreen, TheTopBarsCoinBoxHoldsStillWhileTheCoinsCountUp) {
+    InFreshProcess([] {
+        FinishedRun run;
+        OnboardingSave::SetIsTutorialCompleted(true);
+        const Ref<SceneObject> object = run.scene.Spawn("Prefabs/Menu/TopBar");
+        const Ref<TopBar> bar = object->Get<TopBar>();
+        bar->Init({});
+        bar->ShowTopBar(true);
+        run.EndThroughTheCelebration();
+        ASSERT_TRUE(run.scene.RunUntil([&] { return !run.Screen()->countingUpCoins(); }, 5s));
+        const Transform& box = object->Node();
+        const Ref<Label> hidden = box.Find("Right/Coinbox/Body/Currency/Coins")->Owner().Get<Label>();
+        const Ref<Label> shown = box.Find("Right/Coinbox/Body/DummyCoins")->Owner().Get<Label>();
+        const Ref<Transform> coin = box.Find("Right/Coinbox/Body/Currency/CoinIcon");
+        bar->SetCoinsLock(true);
+        bar->BeforeCountUp(10012);
+        run.scene.Step();
+        const float coinX = AnchoredRect::On(*coin)->WorldCorners()[0].x;
+        for (int coins = 9990; coins <= 10012; ++coins) {
+            bar->SetCoins(coins, true);
+            bar->UpdateCoinBoxLayout();
+            run.scene.Step();
+            ASSERT_EQ(shown->Text(), std::to_string(coins));
+            ASSERT_EQ(hidden->Text(), "10012") << "while showing " << coins;
+            ASSERT_FLOAT_EQ(AnchoredRect::On(*coin)->WorldCorners()[0].x, coinX) << "while showing " << coins;
+        }
+    });
+}
+
 TEST(GameOverScreen, TheInterstitialRotationShowsOnOneGameOverInFive) {
     std::vector<int> shown;
     for (int counter = 0; counter < 13; ++counter) {

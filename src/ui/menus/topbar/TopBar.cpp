@@ -348,9 +348,9 @@ void TopBar::SetHoverboards(int hoverboards, bool align) {
 void TopBar::SetCoins(int coins, bool align) {
     _shownCoins = coins;
     if (_isExtended) {
-        // The count-up's frames leave the hidden coins label at the total that sized the box; a total from the save
-        // resizes the box, which the second label shows over.
-        const bool countingOnGameOver = IsTopScreen(GAME_OVER_SCREEN) && !IsPopupShowing() && !align;
+        // A count-up holds the coins locked: its frames leave the hidden coins label at the total that sized the box,
+        // so that the box holds still. A total from the save, once unlocked, resizes the box under the second label.
+        const bool countingOnGameOver = IsTopScreen(GAME_OVER_SCREEN) && !IsPopupShowing() && _coinsLocked;
         if (_coinsLabel && !countingOnGameOver) {
             _coinsLabel->SetText(Full(coins));
         }
