@@ -30,6 +30,10 @@ bool Bounds::Intersects(const Bounds& other) const {
     return glm::all(glm::lessThanEqual(glm::abs(other.centre - centre), extents + other.extents));
 }
 
+void Rect::Include(const Rect& other) {
+    *this = Between(glm::min(Min(), other.Min()), glm::max(Max(), other.Max()));
+}
+
 void Bounds::Include(Vec3 point) {
     Include(Bounds{.centre = point});
 }

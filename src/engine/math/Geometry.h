@@ -32,6 +32,8 @@ struct Rect {
     }
     /// The rectangle around this one's image, seen along z.
     Rect Transformed(const Mat4& matrix) const;
+    /// Grows to take in the other one too.
+    void Include(const Rect& other);
     bool operator==(const Rect&) const = default;
 };
 

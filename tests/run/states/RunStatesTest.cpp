@@ -20,6 +20,7 @@
 #include "presentation/scenery/SnapObject.h"
 #include "run/camera/CameraData.h"
 #include "run/camera/CharacterCamera.h"
+#include "run/character/RunnerYard.h"
 #include "run/states/DeathState.h"
 #include "run/states/EnterPlayState.h"
 #include "run/states/GameScene.h"
@@ -89,6 +90,12 @@ Ref<MeshRenderer> ParkTrainCar(float x, float z) {
     body.Node().SetPosition({x, 14.5f, z + 30});
     body.Add<BoxCollider>()->SetSize({14, 29, 60});
     return renderer;
+}
+
+/// Makes the pogo stick's bound rise and fall as a thrown ball does, up to its height at the middle: 4 * p * (1 - p) of
+/// it.
+void BoundLikeAThrownBall() {
+    PogostickStateSettings::instance()->_jumpCurve = HermiteCurve({{0, 0, 4, 4}, {0.5f, 1, 0, 0}, {1, 0, -4, -4}});
 }
 
 /// A run at 110 a tenth of a second in, with the camera rig that follows it.
@@ -781,18 +788,8 @@ TEST(PogostickState, ADiveLetsHerThroughWhatTheBoundCarriedHerIntoAndNothingElse
     };
     for (const auto& row : cases) {
         InFreshProcess([&] {
-            PogostickStateSettings& settings = *PogostickStateSettings::instance();
-            settings._jumpCurve = HermiteCurve({{0, 0, 4, 4}, {0.5f, 1, 0, 0}, {1, 0, -4, -4}});
-            GameScene run([](Character& runner) {
-                SceneObject& body = Scene::Create("Trigger");
-                body.Node().SetParent(Ref<Transform>(&runner.Node()));
-                const Ref<CapsuleCollider> trigger = body.Add<CapsuleCollider>();
-                trigger->SetIsTrigger(true);
-                trigger->SetRadius(3);
-                trigger->SetHeight(10);
-                trigger->SetCentre({0, 5, 0});
-                body.Add<CollisionNotifier>();
-            });
+            BoundLikeAThrownBall();
+            GameScene run([](Character& runner) { RunnerYard::AddTrigger(runner.Owner()); });
             RunWithCamera(run);
             const Vec3 start = run.character->Node().Position();
             // She dives 30 into the bound, 5 over the track, under a train's roof.
@@ -873,8 +870,7 @@ TEST(PogostickState, LeavesATrainSunkUnderTheLandingAsItIs) {
 TEST(PogostickState, ClearsOnlyWhatSheComesDownThroughOrMeetsJustPastTheLanding) {
     InFreshProcess([] {
         PogostickStateSettings& settings = *PogostickStateSettings::instance();
-        // Up to 95 at the middle and down again, as a thrown ball goes: 95 * 4 * p * (1 - p).
-        settings._jumpCurve = HermiteCurve({{0, 0, 4, 4}, {0.5f, 1, 0, 0}, {1, 0, -4, -4}});
+        BoundLikeAThrownBall();  // Up to 95 at the middle.
         GameScene run;
         const Ref<RouteManager> routes = LayTrack();
         run.StartRunning();

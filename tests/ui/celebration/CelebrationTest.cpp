@@ -603,6 +603,21 @@ TEST(CelebrationPopupTemplate, FlatPrizesShowTheirFaceOnceTheyHaveSpunToRest) {
     });
 }
 
+/// Where the game's slide-in banners come to rest, their foot in the space of the interface's root: they hang from the
+/// middle of the screen's top edge.
+float BannersFoot(const PlayersInterface& ui) {
+    const Transform& space = ui.controller->root->Node();
+    const Ref<UISlideInMissionHelper> banner =
+        ui.controller->Owner().GetInChildren<UISlideInMissionHelper>(Inactive::Include);
+    EXPECT_TRUE(banner);
+    const float top = WidgetRoot::ScreenIn(space).Max().y;
+    if (!banner) {
+        return top;
+    }
+    const Bounds strip = Widgets::Measure(*banner->Node().Find("Body"), banner->Node(), Inactive::Include);
+    return top + banner->posOn.y + strip.Min().y;
+}
+
 // The celebration hides the top bar and shows the player's coins and keys in a box of its own at the top, where the
 // coins count up as they are paid. On every shape of screen the box stays whole on it, and a banner that slides down
 // from the top while the celebration shows, as a mission done at game over does, leaves the box in view. The box is
@@ -621,12 +636,7 @@ TEST(CelebrationPopupTemplate, TheCoinBoxStaysOnScreenBelowTheBanners) {
             const Ref<CoinBoxSizer> coinBox = popup->GetInChildren<CoinBoxSizer>();
             ASSERT_TRUE(coinBox);
             const Bounds box = Widgets::Measure(coinBox->Node(), space);
-            // The game hangs its banners from the middle of the screen's top edge; this one as it rests there.
-            const Ref<UISlideInMissionHelper> banner =
-                ui.controller->Owner().GetInChildren<UISlideInMissionHelper>(Inactive::Include);
-            ASSERT_TRUE(banner);
-            const Bounds strip = Widgets::Measure(*banner->Node().Find("Body"), banner->Node(), Inactive::Include);
-            const float bannerBottom = screen.Max().y + banner->posOn.y + strip.Min().y;
+            const float bannerBottom = BannersFoot(ui);
 
             const std::string size = Format("{0}x{1}", width, height);
             EXPECT_GE(box.Min().x, screen.Min().x) << size;
@@ -685,12 +695,7 @@ TEST(CelebrationPopupTemplate, TheWeeklyHuntsRibbonHangsBelowTheBanners) {
             ASSERT_TRUE(popup->_weeklyHuntTopTitle && popup->_weeklyHuntTopTitle->IsActive());
 
             const Transform& space = ui.controller->root->Node();
-            const Rect screen = WidgetRoot::ScreenIn(space);
-            const Ref<UISlideInMissionHelper> banner =
-                ui.controller->Owner().GetInChildren<UISlideInMissionHelper>(Inactive::Include);
-            ASSERT_TRUE(banner);
-            const Bounds strip = Widgets::Measure(*banner->Node().Find("Body"), banner->Node(), Inactive::Include);
-            const float bannerBottom = screen.Max().y + banner->posOn.y + strip.Min().y;
+            const float bannerBottom = BannersFoot(ui);
             const Bounds ribbon = Widgets::Measure(popup->_weeklyHuntTopTitle->Node(), space);
             constexpr float AIR = 4;  // Units: less, and the banner's shadow lies on the ribbon's top edge.
             EXPECT_GE(bannerBottom - ribbon.Max().y, AIR) << Format("{0}x{1}", width, height);

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -87,9 +89,42 @@ struct MeScreens {
         ui.scene.Run(1s);
     }
 
+    /// The board screen, settled, centred on that board with that character riding it.
+    BoardScreen& ShowRidden(BoardId board, CharacterId rider) {
+        PlayerSave::SetCurrentCharacterId(rider);
+        CentreOn(board);
+        Show(UIScreens::BOARD_SCREEN);
+        return *ui.controller->GetScreenFromCache(UIScreens::BOARD_SCREEN)->Get<BoardScreen>();
+    }
+
+    /// The highest that the model reaches through the next five seconds, looked at every other frame.
+    float HighestOver(Screen screen) {
+        float top = ModelBounds(screen).Max().y;
+        for (int frames = 0; frames < 300; frames += 2) {
+            ui.scene.Step(2);
+            top = std::max(top, ModelBounds(screen).Max().y);
+        }
+        return top;
+    }
+
+    /// The screen's frame, under which its layout stands.
+    Transform& Frame(const std::string& screen) const {
+        return *ui.controller->GetScreenFromCache(screen)->Node().Find("Frame");
+    }
+
     /// The world rectangle of the widget at that path under the screen.
     Rect Edges(const std::string& screen, const std::string& path) const {
         return EdgesOf(ui.controller->GetScreenFromCache(screen)->Node(), path);
+    }
+
+    /// The face of a screen's action button, which stands alone on its anchor under the frame.
+    static Rect ActionButtonOf(Transform& frame) {
+        const Ref<Transform> anchor = frame.Find("ButtonAnchor");
+        EXPECT_TRUE(anchor && anchor->Children().size() == 1);
+        if (!anchor || anchor->Children().size() != 1) {
+            return {};
+        }
+        return EdgesOf(*anchor->Children()[0], "Face");
     }
 
     /// The world rectangle of the widget at that path below a node, or of the node's own for an empty path.
@@ -133,7 +168,7 @@ struct MeScreens {
         Rect reach = ModelBounds(screen);
         for (int frames = 0; frames < 600; frames += every) {
             const Rect now = ModelBounds(screen);
-            reach = Rect::Between(glm::min(reach.Min(), now.Min()), glm::max(reach.Max(), now.Max()));
+            reach.Include(now);
             ui.scene.Step(every);
         }
         return reach;
@@ -151,14 +186,37 @@ constexpr struct {
 } ME_SCREENS[] = {{UIScreens::CHARACTER_SCREEN, Screen::Character, "Frame/ScrollList"},
                   {UIScreens::BOARD_SCREEN, Screen::Boards, "Frame/Strip"}};
 
-/// Runs `check` at every phone's screen size, each in a process of its own, with the screen shown and settled.
+/// Runs `check` at every phone's screen size, each in a process of its own, with the screen shown and settled; the
+/// board screen centred on `board` where one is given.
 template <typename Check>
-void OnEveryPhone(const char* screen, Check&& check) {
+void OnEveryPhone(const char* screen, Check&& check, std::optional<BoardId> board = {}) {
     for (const auto& [width, height] : PHONE_SCREENS) {
         InFreshProcess([&] {
             MeScreens me(width, height);
+            if (board) {
+                me.CentreOn(*board);
+            }
             me.Show(screen);
             check(me, width, height);
+        });
+    }
+}
+
+/// A phone of that size whose own layer answers those cut-outs; none where the screen's height is 0.
+struct CutOutPhone {
+    int width, height;
+    ScreenInsets cutOuts;  ///< In points of the screen's height.
+};
+
+/// Runs `check(phone, where)` on each phone, each in a process of its own, whose cut-outs are given before the game
+/// starts; `where` names the phone.
+template <typename Check>
+void OnCutOutPhones(std::span<const CutOutPhone> phones, Check&& check) {
+    for (const CutOutPhone& phone : phones) {
+        InFreshProcess([&] {
+            GiveThePhoneCutOuts(phone.cutOuts);
+            check(phone, Format("{0}x{1}{2}", phone.width, phone.height,
+                                phone.cutOuts.screenHeight > 0 ? " with cut-outs" : ""));
         });
     }
 }
@@ -388,7 +446,7 @@ TEST(BoardScreen, TheSpecialPowerKeepsClearOfTheRider) {
                     const Ref<Label> label = power->Find(path)->Owner().Get<Label>();
                     ASSERT_FALSE(label->Text().empty()) << path;
                     const Rect printed = MeScreens::PrintedEdges(*label);
-                    words = Rect::Between(glm::min(words.Min(), printed.Min()), glm::max(words.Max(), printed.Max()));
+                    words.Include(printed);
                 }
                 const float margin = MeScreens::Units(*power, 2);
                 const Rect clearance = Rect::Between(words.Min() - Vec2(margin), words.Max() + Vec2(margin));
@@ -432,7 +490,7 @@ TEST(MeScreens, TheCountdownKeepsClearOfTheLargeModel) {
                 MeScreens me(width, height);
                 centre();
                 me.Show(screen);
-                Transform& frame = *me.ui.controller->GetScreenFromCache(screen)->Node().Find("Frame");
+                Transform& frame = me.Frame(screen);
                 const std::vector<Ref<TimerHelper>> timers =
                     frame.Find("TimerSlot")->Owner().GetAll<TimerHelper>(Reach::Subtree, Inactive::Include);
                 ASSERT_EQ(timers.size(), 1u);
@@ -517,7 +575,7 @@ TEST(BoardScreen, TheEventsRibbonAndCountdownLeaveEveryLineReadable) {
             MeScreens me(width, height);
             MeScreens::CentreOn(BoardId::julyBoard);
             me.Show(UIScreens::BOARD_SCREEN);
-            Transform& frame = *me.ui.controller->GetScreenFromCache(UIScreens::BOARD_SCREEN)->Node().Find("Frame");
+            Transform& frame = me.Frame(UIScreens::BOARD_SCREEN);
             const Ref<TimerHelper> timer = frame.Find("TimerSlot")->Owner().GetInChildren<TimerHelper>();
             ASSERT_TRUE(timer) << "no countdown shown";
             const Ref<Label> subtitle = frame.Find("Limited")->Owner().Get<Label>();
@@ -566,7 +624,7 @@ TEST(CharacterScreen, TheEventsRibbonsPrintEveryLineOnTheirBand) {
         InFreshProcess([&] {
             MeScreens me(width, height);
             me.Show(UIScreens::CHARACTER_SCREEN);
-            Transform& frame = *me.ui.controller->GetScreenFromCache(UIScreens::CHARACTER_SCREEN)->Node().Find("Frame");
+            Transform& frame = me.Frame(UIScreens::CHARACTER_SCREEN);
             for (const Strings::StringsLanguage& language : Strings::languages()) {
                 Strings::SetLanguage(&language);
                 std::string name;
@@ -623,11 +681,9 @@ TEST(CharacterSelectButton, TheTokenStandsBeforeItsCount) {
 // The bubbles over the strip's boards sit on the boards' tops, clear of the action button and its sticker, also over
 // the free board, whose button wears a gift.
 TEST(BoardScreen, TheBubblesSitOnTheBoardsClearOfTheButton) {
-    for (const auto& [width, height] : PHONE_SCREENS) {
-        InFreshProcess([&] {
-            MeScreens me(width, height);
-            me.CentreOn(BoardId::jakBoard);
-            me.Show(UIScreens::BOARD_SCREEN);
+    OnEveryPhone(
+        UIScreens::BOARD_SCREEN,
+        [](MeScreens& me, int width, int height) {
             const Ref<SceneObject> screen = me.ui.controller->GetScreenFromCache(UIScreens::BOARD_SCREEN);
             const Rect strip = me.Edges(UIScreens::BOARD_SCREEN, "Frame/Strip");
             const Ref<Transform> button = screen->Node().Find("Frame/ButtonAnchor/BoardSelectButton");
@@ -650,8 +706,8 @@ TEST(BoardScreen, TheBubblesSitOnTheBoardsClearOfTheButton) {
                 EXPECT_LT(bubble.Centre().y, strip.Max().y) << where;
             }
             EXPECT_GT(bubbles, 0) << "a gift shows over another free board";
-        });
-    }
+        },
+        BoardId::jakBoard);
 }
 
 // A board's special power reads dark on the screen's pale paper, with its star just before its caption.
@@ -689,7 +745,7 @@ TEST(CharacterScreen, EveryCharacterStandsUnderTheNameOverTheRow) {
         const Rect name = me.Edges(screen, "Frame/Name");
         const Rect row = me.Edges(screen, "Frame/ScrollList");
         const Rect frame = me.Edges(screen, "Frame");
-        const float unit = MeScreens::Units(*me.ui.controller->GetScreenFromCache(screen)->Node().Find("Frame"), 1);
+        const float unit = MeScreens::Units(me.Frame(screen), 1);
         for (const auto& [id, character] : Characters::characterData()) {
             for (int outfit = 0; outfit <= Outfits::GetThemeCount(id); ++outfit) {
                 UIModelController::Instance()->ShowMenuModel(id, outfit, Screen::Character);
@@ -752,9 +808,7 @@ TEST(CharacterScreen, OnATallPhoneTheModelStandsOverTheOutfitsAndTheButton) {
         const char* screen = UIScreens::CHARACTER_SCREEN;
         MeScreens me(1080, 2340);
         me.Show(screen);
-        const Transform& anchor = *me.ui.controller->GetScreenFromCache(screen)->Node().Find("Frame/ButtonAnchor");
-        ASSERT_EQ(anchor.Children().size(), 1u);
-        const Rect button = MeScreens::EdgesOf(*anchor.Children()[0], "Face");
+        const Rect button = MeScreens::ActionButtonOf(me.Frame(screen));
         const Rect outfits = me.Edges(screen, "Frame/Outfits");
         const Rect name = me.Edges(screen, "Frame/Name");
         const Rect frame = me.Edges(screen, "Frame");
@@ -774,7 +828,7 @@ TEST(CharacterScreen, OnATallPhoneTheModelStandsOverTheOutfitsAndTheButton) {
             EXPECT_GT(reach.y, std::max(outfits.Max().y, button.Max().y))
                 << where << ": the feet at " << reach.y << ", the outfits' top at " << outfits.Max().y;
             // Standing on them, with no empty band between.
-            EXPECT_LT(reach.y - std::max(outfits.Max().y, button.Max().y), MeScreens::Units(*anchor.Parent(), 10))
+            EXPECT_LT(reach.y - std::max(outfits.Max().y, button.Max().y), MeScreens::Units(me.Frame(screen), 10))
                 << where;
             EXPECT_LT(reach.Max().y, name.y) << where;
             EXPECT_GT(reach.x, frame.x) << where;
@@ -783,27 +837,35 @@ TEST(CharacterScreen, OnATallPhoneTheModelStandsOverTheOutfitsAndTheButton) {
     });
 }
 
-/// Around the outfit buttons and the action button that show now, in world units; none shows: empty.
-Rect ShownControls(Transform& frame) {
-    std::vector<Rect> shown;
+/// Grows `around` to take in `each`; an empty `around` becomes `each`.
+void TakeIn(Rect& around, const Rect& each) {
+    if (around.width > 0) {
+        around.Include(each);
+    } else {
+        around = each;
+    }
+}
+
+/// Around the outfit buttons that show now, in world units; none shows: empty.
+Rect ShownOutfits(Transform& frame) {
+    Rect around;
     const Ref<Transform> outfits = frame.Find("Outfits");
     if (outfits && outfits->Owner().IsActive()) {
         for (Transform* const child : outfits->Children()) {
             if (child->Owner().Get<CharacterThemeButton>() && child->Owner().IsActive()) {
-                shown.push_back(MeScreens::EdgesOf(*child, ""));
+                TakeIn(around, MeScreens::EdgesOf(*child, ""));
             }
         }
     }
+    return around;
+}
+
+/// Around the outfit buttons and the action button that show now, in world units; none shows: empty.
+Rect ShownControls(Transform& frame) {
+    Rect around = ShownOutfits(frame);
     const Transform& anchor = *frame.Find("ButtonAnchor");
     if (anchor.Children().size() == 1 && anchor.Children()[0]->Owner().IsActive()) {
-        shown.push_back(MeScreens::EdgesOf(*anchor.Children()[0], "Face"));
-    }
-    if (shown.empty()) {
-        return {};
-    }
-    Rect around = shown.front();
-    for (const Rect& each : shown) {
-        around = Rect::Between(glm::min(around.Min(), each.Min()), glm::max(around.Max(), each.Max()));
+        TakeIn(around, MeScreens::EdgesOf(*anchor.Children()[0], "Face"));
     }
     return around;
 }
@@ -828,7 +890,7 @@ TEST(CharacterScreen, OnATallPhoneWhatShowsOfTheOutfitsAndTheButtonStandsInTheMi
             CharacterScreen::externalForceCenterOnCharacter = true;
             CharacterScreen::externalSelectedCharacter = character;
             me.Show(UIScreens::CHARACTER_SCREEN);
-            Transform& frame = *me.ui.controller->GetScreenFromCache(UIScreens::CHARACTER_SCREEN)->Node().Find("Frame");
+            Transform& frame = me.Frame(UIScreens::CHARACTER_SCREEN);
             const std::string where = EnumName(character);
             ASSERT_EQ(frame.Find("Outfits")->Owner().IsActive(), outfits) << where;
             ASSERT_EQ(frame.Find("ButtonAnchor")->Children()[0]->Owner().IsActive(), button) << where;
@@ -844,86 +906,64 @@ TEST(CharacterScreen, OnATallPhoneWhatShowsOfTheOutfitsAndTheButtonStandsInTheMi
 // the outfits beside it: all clear of the row's rim, on the squat layout and the tall one; on the tall one the model
 // still stands over both.
 TEST(CharacterScreen, TheOutfitsAndTheButtonRiseWithTheRowOverTheCutOuts) {
-    const struct {
-        int width, height;
-        ScreenInsets cutOuts;  ///< In points of the screen's height.
-    } phones[] = {
+    const CutOutPhone phones[] = {
         {1080, 2340, {.top = 132, .bottom = 63, .screenHeight = 2340}},
         {540, 960, {.top = 66, .bottom = 32, .screenHeight = 960}},
     };
-    for (const auto& [width, height, cutOuts] : phones) {
-        InFreshProcess([&] {
-            GiveThePhoneCutOuts(cutOuts);
-            MeScreens me(width, height);
-            ASSERT_TRUE(SafeArea::IsRestricted());
-            me.Show(UIScreens::CHARACTER_SCREEN);
-            Transform& frame = *me.ui.controller->GetScreenFromCache(UIScreens::CHARACTER_SCREEN)->Node().Find("Frame");
-            const std::string where = std::to_string(width) + "x" + std::to_string(height);
-            const Rect row = MeScreens::EdgesOf(frame, "ScrollList/Track");
-            // The footer rises by the cut-out; the row keeps clear of it.
-            const Rect footer = MeScreens::EdgesOf(*frame.Parent(), "MeFooter/Buttons/Characters");
-            EXPECT_GT(row.y, footer.Max().y)
-                << where << ": the row's foot " << row.y << ", the footer's top " << footer.Max().y;
-            const Rect controls = ShownControls(frame);
-            ASSERT_GT(controls.width, 0) << where;
-            const float gap = MeScreens::Units(frame, 4);
-            EXPECT_GT(controls.y, row.Max().y + gap)
-                << where << ": the controls' foot " << controls.y << ", the row's rim " << row.Max().y;
-            if (UIModelController::Instance()->StandsOnTallStage(Screen::Character)) {
-                const Rect reach = me.ModelReach(Screen::Character);
-                EXPECT_GT(reach.y, controls.Max().y) << where << ": the feet at " << reach.y;
-            }
-        });
-    }
+    OnCutOutPhones(phones, [](const CutOutPhone& phone, const std::string& where) {
+        MeScreens me(phone.width, phone.height);
+        ASSERT_TRUE(SafeArea::IsRestricted());
+        me.Show(UIScreens::CHARACTER_SCREEN);
+        Transform& frame = me.Frame(UIScreens::CHARACTER_SCREEN);
+        const Rect row = MeScreens::EdgesOf(frame, "ScrollList/Track");
+        // The footer rises by the cut-out; the row keeps clear of it.
+        const Rect footer = MeScreens::EdgesOf(*frame.Parent(), "MeFooter/Buttons/Characters");
+        EXPECT_GT(row.y, footer.Max().y) << where << ": the row's foot " << row.y << ", the footer's top "
+                                         << footer.Max().y;
+        const Rect controls = ShownControls(frame);
+        ASSERT_GT(controls.width, 0) << where;
+        const float gap = MeScreens::Units(frame, 4);
+        EXPECT_GT(controls.y, row.Max().y + gap)
+            << where << ": the controls' foot " << controls.y << ", the row's rim " << row.Max().y;
+        if (UIModelController::Instance()->StandsOnTallStage(Screen::Character)) {
+            const Rect reach = me.ModelReach(Screen::Character);
+            EXPECT_GT(reach.y, controls.Max().y) << where << ": the feet at " << reach.y;
+        }
+    });
 }
 
 // On a squat screen the outfits stand between the countdown and the action button: where the bottom cut-out raises
 // the row and the button, the outfits keep clear of the countdown over them (a tablet's home bar) and the button
 // of the outfits (a phone's).
 TEST(CharacterScreen, OverABottomCutOutTheOutfitsStayBetweenTheCountdownAndTheButton) {
-    const struct {
-        int width, height;
-        ScreenInsets cutOuts;  ///< In points of the screen's height.
-    } screens[] = {
+    const CutOutPhone screens[] = {
         {768, 1024, {.top = 24, .bottom = 20, .screenHeight = 1366}},
         {540, 960, {.top = 66, .bottom = 32, .screenHeight = 960}},
     };
-    for (const auto& [width, height, cutOuts] : screens) {
-        InFreshProcess([&] {
-            GiveThePhoneCutOuts(cutOuts);
-            WallClock::SetZone("UTC");
-            WallClock::Set(DateTime(2019, 6, 15, 10, 0, 0, DateKind::Utc));
-            MeScreens me(width, height);
-            ASSERT_TRUE(SafeArea::IsRestricted());
-            CharacterScreen::externalForceCenterOnCharacter = true;
-            CharacterScreen::externalSelectedCharacter = CharacterId::tony;
-            me.Show(UIScreens::CHARACTER_SCREEN);
-            Transform& frame = *me.ui.controller->GetScreenFromCache(UIScreens::CHARACTER_SCREEN)->Node().Find("Frame");
-            const std::string where = std::to_string(width) + "x" + std::to_string(height);
-            ASSERT_FALSE(UIModelController::Instance()->StandsOnTallStage(Screen::Character)) << where;
-            const std::vector<Ref<TimerHelper>> timers =
-                frame.Find("TimerSlot")->Owner().GetAll<TimerHelper>(Reach::Subtree, Inactive::Include);
-            ASSERT_EQ(timers.size(), 1u);
-            ASSERT_TRUE(timers[0]->Owner().IsActive()) << where << ": no countdown shown";
-            const Rect countdown = MeScreens::EdgesOf(*timers[0]->Node().Find("Background"), "");
-            Rect outfits;
-            for (Transform* const child : frame.Find("Outfits")->Children()) {
-                if (child->Owner().Get<CharacterThemeButton>() && child->Owner().IsActive()) {
-                    const Rect each = MeScreens::EdgesOf(*child, "");
-                    outfits = outfits.width > 0 ? Rect::Between(glm::min(outfits.Min(), each.Min()),
-                                                                glm::max(outfits.Max(), each.Max()))
-                                                : each;
-                }
-            }
-            ASSERT_GT(outfits.width, 0) << where;
-            const Rect button = MeScreens::EdgesOf(*frame.Find("ButtonAnchor")->Children()[0], "Face");
-            const float gap = MeScreens::Units(frame, 2);
-            EXPECT_LT(outfits.Max().y, countdown.y - gap)
-                << where << ": the outfits' top " << outfits.Max().y << ", the countdown's foot " << countdown.y;
-            EXPECT_LT(button.Max().y, outfits.y - gap)
-                << where << ": the button's top " << button.Max().y << ", the outfits' foot " << outfits.y;
-        });
-    }
+    OnCutOutPhones(screens, [](const CutOutPhone& phone, const std::string& where) {
+        WallClock::SetZone("UTC");
+        WallClock::Set(DateTime(2019, 6, 15, 10, 0, 0, DateKind::Utc));
+        MeScreens me(phone.width, phone.height);
+        ASSERT_TRUE(SafeArea::IsRestricted());
+        CharacterScreen::externalForceCenterOnCharacter = true;
+        CharacterScreen::externalSelectedCharacter = CharacterId::tony;
+        me.Show(UIScreens::CHARACTER_SCREEN);
+        Transform& frame = me.Frame(UIScreens::CHARACTER_SCREEN);
+        ASSERT_FALSE(UIModelController::Instance()->StandsOnTallStage(Screen::Character)) << where;
+        const std::vector<Ref<TimerHelper>> timers =
+            frame.Find("TimerSlot")->Owner().GetAll<TimerHelper>(Reach::Subtree, Inactive::Include);
+        ASSERT_EQ(timers.size(), 1u);
+        ASSERT_TRUE(timers[0]->Owner().IsActive()) << where << ": no countdown shown";
+        const Rect countdown = MeScreens::EdgesOf(*timers[0]->Node().Find("Background"), "");
+        const Rect outfits = ShownOutfits(frame);
+        ASSERT_GT(outfits.width, 0) << where;
+        const Rect button = MeScreens::ActionButtonOf(frame);
+        const float gap = MeScreens::Units(frame, 2);
+        EXPECT_LT(outfits.Max().y, countdown.y - gap)
+            << where << ": the outfits' top " << outfits.Max().y << ", the countdown's foot " << countdown.y;
+        EXPECT_LT(button.Max().y, outfits.y - gap)
+            << where << ": the button's top " << button.Max().y << ", the outfits' foot " << outfits.y;
+    });
 }
 
 // The rider is the player's character: its cap stays under the board's name through the jump with which it meets
@@ -948,8 +988,7 @@ TEST(BoardScreen, EveryCapRidesUnderTheName) {
                     ASSERT_EQ(UIModelController::Instance()->GetActiveCharacterId(Screen::Boards), rider);
                     const float top = me.ModelReach(Screen::Boards, 2).Max().y;
                     const Rect under = me.Edges(UIScreens::BOARD_SCREEN, line);
-                    const float unit = MeScreens::Units(
-                        *me.ui.controller->GetScreenFromCache(UIScreens::BOARD_SCREEN)->Node().Find("Frame"), 1);
+                    const float unit = MeScreens::Units(me.Frame(UIScreens::BOARD_SCREEN), 1);
                     EXPECT_LT(top, under.y) << EnumName(rider) << " on " << EnumName(board) << " at " << width << "x"
                                             << height << ": " << (top - under.y) / unit << " units into " << line;
                 });
@@ -974,22 +1013,15 @@ TEST(BoardScreen, EveryCapRidesUnderTheNameThroughTheBoardsMoves) {
             for (const auto& [board, theme] : moves) {
                 InFreshProcess([&] {
                     MeScreens me(width, height);
-                    PlayerSave::SetCurrentCharacterId(rider);
-                    me.CentreOn(board);
-                    me.Show(UIScreens::BOARD_SCREEN);
-                    const Ref<SceneObject> screen = me.ui.controller->GetScreenFromCache(UIScreens::BOARD_SCREEN);
+                    BoardScreen& screen = me.ShowRidden(board, rider);
                     if (theme > 0) {
-                        screen->Get<BoardScreen>()->ClickedHoverboardTheme(theme);
+                        screen.ClickedHoverboardTheme(theme);
                     } else {
-                        screen->Get<BoardScreen>()->GainFocus();
+                        screen.GainFocus();
                     }
-                    float top = me.ModelBounds(Screen::Boards).Max().y;
-                    for (int frames = 0; frames < 300; frames += 2) {
-                        me.ui.scene.Step(2);
-                        top = std::max(top, me.ModelBounds(Screen::Boards).Max().y);
-                    }
+                    const float top = me.HighestOver(Screen::Boards);
                     const Rect name = me.Edges(UIScreens::BOARD_SCREEN, "Frame/Name");
-                    const float unit = MeScreens::Units(*screen->Node().Find("Frame"), 1);
+                    const float unit = MeScreens::Units(me.Frame(UIScreens::BOARD_SCREEN), 1);
                     EXPECT_LT(top, name.y) << EnumName(rider) << " on " << EnumName(board) << " at " << width << "x"
                                            << height << ": " << (top - name.y) / unit << " units into the name";
                 });
@@ -1009,20 +1041,13 @@ TEST(BoardScreen, APreviewedThemesTitleKeepsClearOfTheRider) {
                 for (const int theme : {1, 2}) {
                     InFreshProcess([&] {
                         MeScreens me(width, height);
-                        PlayerSave::SetCurrentCharacterId(rider);
-                        me.CentreOn(board);
-                        me.Show(UIScreens::BOARD_SCREEN);
-                        const Ref<SceneObject> screen = me.ui.controller->GetScreenFromCache(UIScreens::BOARD_SCREEN);
-                        screen->Get<BoardScreen>()->ClickedHoverboardTheme(theme);
-                        float top = me.ModelBounds(Screen::Boards).Max().y;
-                        for (int frames = 0; frames < 300; frames += 2) {
-                            me.ui.scene.Step(2);
-                            top = std::max(top, me.ModelBounds(Screen::Boards).Max().y);
-                        }
-                        const Ref<Label> title = screen->Node().Find("Frame/ThemePower/Title")->Owner().Get<Label>();
+                        me.ShowRidden(board, rider).ClickedHoverboardTheme(theme);
+                        const float top = me.HighestOver(Screen::Boards);
+                        const Ref<Label> title =
+                            me.Frame(UIScreens::BOARD_SCREEN).Find("ThemePower/Title")->Owner().Get<Label>();
                         ASSERT_TRUE(title->Owner().IsActive());
                         const float foot = MeScreens::PrintedEdges(*title).y;
-                        const float unit = MeScreens::Units(*screen->Node().Find("Frame"), 1);
+                        const float unit = MeScreens::Units(me.Frame(UIScreens::BOARD_SCREEN), 1);
                         EXPECT_LT(top, foot) << EnumName(rider) << " on " << EnumName(board) << " theme " << theme
                                              << " at " << width << "x" << height << ": " << (top - foot) / unit
                                              << " units into \"" << title->Text() << "\"";
@@ -1037,11 +1062,9 @@ TEST(BoardScreen, APreviewedThemesTitleKeepsClearOfTheRider) {
 // its longest life, from the top of the sphere that gives birth to them to the title that stands over the rider
 // while the theme is previewed.
 TEST(BoardScreen, TheStarTrailRisesNoHigherThanTheRidersStage) {
-    for (const auto& [width, height] : PHONE_SCREENS) {
-        InFreshProcess([&] {
-            MeScreens me(width, height);
-            me.CentreOn(BoardId::starboard);
-            me.Show(UIScreens::BOARD_SCREEN);
+    OnEveryPhone(
+        UIScreens::BOARD_SCREEN,
+        [](MeScreens& me, int width, int height) {
             const Ref<SceneObject> screen = me.ui.controller->GetScreenFromCache(UIScreens::BOARD_SCREEN);
             screen->Get<BoardScreen>()->ClickedHoverboardTheme(1);
             me.ui.scene.Run(1s);
@@ -1065,8 +1088,8 @@ TEST(BoardScreen, TheStarTrailRisesNoHigherThanTheRidersStage) {
                 EXPECT_LT(top, foot) << width << "x" << height << ": a star can rise " << (top - foot) / unit
                                      << " units into the title";
             }
-        });
-    }
+        },
+        BoardId::starboard);
 }
 
 // On a tall phone the rider stands over the looks and the button, across the screen's width under the power and the
@@ -1080,9 +1103,8 @@ TEST(BoardScreen, OnATallPhoneTheRiderStandsOverTheLooksAndTheButton) {
             me.CentreOn(board);
             me.Show(screen);
             me.ui.controller->GetScreenFromCache(screen)->Get<BoardScreen>()->GainFocus();
-            const Transform& anchor = *me.ui.controller->GetScreenFromCache(screen)->Node().Find("Frame/ButtonAnchor");
-            ASSERT_EQ(anchor.Children().size(), 1u);
-            const Rect button = MeScreens::EdgesOf(*anchor.Children()[0], "Face");
+            const Transform& anchor = *me.Frame(screen).Find("ButtonAnchor");
+            const Rect button = MeScreens::ActionButtonOf(me.Frame(screen));
             const Rect themes = me.Edges(screen, "Frame/Themes");
             const Rect power = me.Edges(screen, "Frame/Power");
             const Rect timer = me.Edges(screen, "Frame/TimerSlot");
@@ -1100,8 +1122,7 @@ TEST(BoardScreen, OnATallPhoneTheRiderStandsOverTheLooksAndTheButton) {
             for (int frames = 0; frames < 600; frames += 4) {
                 for (const Ref<MeshRenderer>& part : holder.Owner().GetAll<MeshRenderer>(Reach::Subtree)) {
                     if (part->Enabled()) {
-                        reach = Rect::Between(glm::min(reach.Min(), Vec2(part->WorldBounds().Min())),
-                                              glm::max(reach.Max(), Vec2(part->WorldBounds().Max())));
+                        reach.Include(Rect::Between(part->WorldBounds().Min(), part->WorldBounds().Max()));
                     }
                 }
                 me.ui.scene.Step(4);
@@ -1124,10 +1145,7 @@ TEST(BoardScreen, OnATallPhoneTheRiderStandsOverTheLooksAndTheButton) {
 // the action button, clear of the strip's rim with or without cut-outs, and on the tall layout the looks beside it
 // and the rider over both. On the squat layout the looks keep their height, and the button stays under them.
 TEST(BoardScreen, TheButtonAndTheLooksRiseWithTheStripOverTheCutOuts) {
-    const struct {
-        int width, height;
-        ScreenInsets cutOuts;  ///< In points of the screen's height; none where the screen's height is 0.
-    } phones[] = {
+    const CutOutPhone phones[] = {
         {1080, 2340, {.top = 132, .bottom = 63, .screenHeight = 2340}},
         {540, 960, {.top = 66, .bottom = 32, .screenHeight = 960}},
         {768, 1024, {.top = 24, .bottom = 20, .screenHeight = 1366}},
@@ -1135,41 +1153,34 @@ TEST(BoardScreen, TheButtonAndTheLooksRiseWithTheStripOverTheCutOuts) {
         {540, 960, {}},
         {768, 1024, {}},
     };
-    for (const auto& [width, height, cutOuts] : phones) {
-        InFreshProcess([&] {
-            GiveThePhoneCutOuts(cutOuts);
-            const char* screen = UIScreens::BOARD_SCREEN;
-            MeScreens me(width, height);
-            ASSERT_EQ(SafeArea::IsRestricted(), cutOuts.screenHeight > 0);
-            me.CentreOn(BoardId::surfboard);
-            me.Show(screen);
-            Transform& frame = *me.ui.controller->GetScreenFromCache(screen)->Node().Find("Frame");
-            const std::string where = std::to_string(width) + "x" + std::to_string(height) +
-                                      (cutOuts.screenHeight > 0 ? " with cut-outs" : "");
-            const Rect strip = MeScreens::EdgesOf(frame, "Strip/Track");
-            const Rect footer = MeScreens::EdgesOf(*frame.Parent(), "MeFooter/Buttons/Boards");
-            EXPECT_GT(strip.y, footer.Max().y)
-                << where << ": the strip's foot " << strip.y << ", the footer's top " << footer.Max().y;
-            // The boards stand on the well's middle, as without cut-outs.
-            EXPECT_NEAR(frame.Find("Strip/View/Models")->Position().y, strip.Centre().y, MeScreens::Units(frame, 3))
-                << where;
-            const Transform& anchor = *frame.Find("ButtonAnchor");
-            ASSERT_EQ(anchor.Children().size(), 1u);
-            const Rect button = MeScreens::EdgesOf(*anchor.Children()[0], "Face");
-            const Rect themes = MeScreens::EdgesOf(frame, "Themes");
-            const float gap = MeScreens::Units(frame, 4);
-            EXPECT_GT(button.y, strip.Max().y + gap)
-                << where << ": the button's foot " << button.y << ", the strip's rim " << strip.Max().y;
-            if (UIModelController::Instance()->StandsOnTallStage(Screen::Boards)) {
-                EXPECT_GT(themes.y, strip.Max().y + gap)
-                    << where << ": the looks' foot " << themes.y << ", the strip's rim " << strip.Max().y;
-                EXPECT_GT(me.ModelReach(Screen::Boards).y, std::max(themes.Max().y, button.Max().y)) << where;
-            } else {
-                EXPECT_LT(button.Max().y, themes.y - MeScreens::Units(frame, 2))
-                    << where << ": the button's top " << button.Max().y << ", the looks' foot " << themes.y;
-            }
-        });
-    }
+    OnCutOutPhones(phones, [](const CutOutPhone& phone, const std::string& where) {
+        const char* screen = UIScreens::BOARD_SCREEN;
+        MeScreens me(phone.width, phone.height);
+        ASSERT_EQ(SafeArea::IsRestricted(), phone.cutOuts.screenHeight > 0);
+        me.CentreOn(BoardId::surfboard);
+        me.Show(screen);
+        Transform& frame = me.Frame(screen);
+        const Rect strip = MeScreens::EdgesOf(frame, "Strip/Track");
+        const Rect footer = MeScreens::EdgesOf(*frame.Parent(), "MeFooter/Buttons/Boards");
+        EXPECT_GT(strip.y, footer.Max().y)
+            << where << ": the strip's foot " << strip.y << ", the footer's top " << footer.Max().y;
+        // The boards stand on the well's middle, as without cut-outs.
+        EXPECT_NEAR(frame.Find("Strip/View/Models")->Position().y, strip.Centre().y, MeScreens::Units(frame, 3))
+            << where;
+        const Rect button = MeScreens::ActionButtonOf(frame);
+        const Rect themes = MeScreens::EdgesOf(frame, "Themes");
+        const float gap = MeScreens::Units(frame, 4);
+        EXPECT_GT(button.y, strip.Max().y + gap)
+            << where << ": the button's foot " << button.y << ", the strip's rim " << strip.Max().y;
+        if (UIModelController::Instance()->StandsOnTallStage(Screen::Boards)) {
+            EXPECT_GT(themes.y, strip.Max().y + gap)
+                << where << ": the looks' foot " << themes.y << ", the strip's rim " << strip.Max().y;
+            EXPECT_GT(me.ModelReach(Screen::Boards).y, std::max(themes.Max().y, button.Max().y)) << where;
+        } else {
+            EXPECT_LT(button.Max().y, themes.y - MeScreens::Units(frame, 2))
+                << where << ": the button's top " << button.Max().y << ", the looks' foot " << themes.y;
+        }
+    });
 }
 
 // Only a move that reaches higher costs the rider size, on the same spot, and a board without one gives it back.

@@ -80,6 +80,23 @@ struct FinishedRun {
         controller->ClosePopup();
     }
 
+    /// The top bar as the navigation keeps it, told of every screen and popup that comes to the front, shown over a
+    /// save whose tutorial is done.
+    Ref<TopBar> ShowTheTopBar() {
+        OnboardingSave::SetIsTutorialCompleted(true);
+        const Ref<TopBar> bar = scene.Spawn("Prefabs/Menu/TopBar")->Get<TopBar>();
+        bar->Init({});
+        bar->ShowTopBar(true);
+        return bar;
+    }
+
+    /// Ends the run through the celebration and steps a frame: the screen that comes, its coins about to count up.
+    Ref<GameOverScreen> EndOnTheScreen() {
+        EndThroughTheCelebration();
+        scene.Step();
+        return Screen();
+    }
+
     Ref<GameOverScreen> Screen() const {
         const Ref<SceneObject> object = controller->GetScreenFromCache(UIScreens::GAMEOVER_SCREEN);
         return object ? object->Get<GameOverScreen>() : Ref<GameOverScreen>();
@@ -200,9 +217,7 @@ TEST(GameOverScreen, OnlyTheResultTabShowsARunner) {
 TEST(GameOverScreen, TheLeaderboardsBadgeGoesWhenItsTabOpens) {
     InFreshProcess([] {
         FinishedRun run;
-        run.EndThroughTheCelebration();
-        run.scene.Step();
-        const Ref<GameOverScreen> screen = run.Screen();
+        const Ref<GameOverScreen> screen = run.EndOnTheScreen();
         const auto badge = [&] {
             const Ref<Transform> found = screen->Node().Find("TopContainer/LeaderboardTab/LeaderboardNotification");
             EXPECT_TRUE(found);
@@ -224,9 +239,7 @@ TEST(GameOverScreen, EachTabKeepsItsContentBetweenTheTabsAndTheButtons) {
         InFreshProcess([&] {
             Display::SetSize(width, height);
             FinishedRun run;
-            run.EndThroughTheCelebration();
-            run.scene.Step();
-            const Ref<GameOverScreen> screen = run.Screen();
+            const Ref<GameOverScreen> screen = run.EndOnTheScreen();
             const auto area = AnchoredRect::On(*screen->Node().Find("TabArea"))->WorldCorners();
             const auto within = [&](const Transform& content) {
                 const auto corners = AnchoredRect::On(content)->WorldCorners();
@@ -253,9 +266,7 @@ TEST(GameOverScreen, EachTabKeepsItsContentBetweenTheTabsAndTheButtons) {
 TEST(GameOverScreen, TheOpenTabWearsTheCardThatItOpens) {
     InFreshProcess([] {
         FinishedRun run;
-        run.EndThroughTheCelebration();
-        run.scene.Step();
-        const Ref<GameOverScreen> screen = run.Screen();
+        const Ref<GameOverScreen> screen = run.EndOnTheScreen();
         const auto sprite = [&](const std::string& path) {
             const Ref<Transform> found = screen->Node().Find(path);
             return found ? found->Owner().Get<Sprite>() : Ref<Sprite>();
@@ -439,9 +450,7 @@ TEST(GameOverScreen, TheCoinsWaitForTheCelebrationToClose) {
 TEST(GameOverScreen, SkippingTheCountUpShowsTheFinalValuesAtOnce) {
     InFreshProcess([] {
         FinishedRun run;
-        run.EndThroughTheCelebration();
-        run.scene.Step();
-        ASSERT_TRUE(run.Screen()->countingUpCoins());
+        ASSERT_TRUE(run.EndOnTheScreen()->countingUpCoins());
         run.Screen()->StopCoinsCountUp();
         EXPECT_FALSE(run.Screen()->countingUpCoins());
         EXPECT_EQ(run.Text("CollectedCoins"), "37");
@@ -466,9 +475,7 @@ TEST(GameOverScreen, ATapOnTheResultOrItsFriendsStripSkipsTheCountUp) {
         InFreshProcess([&] {
             Display::SetSize(540, 960);
             FinishedRun run;
-            run.EndThroughTheCelebration();
-            run.scene.Step();
-            ASSERT_TRUE(run.Screen()->countingUpCoins()) << where;
+            ASSERT_TRUE(run.EndOnTheScreen()->countingUpCoins()) << where;
             const Ref<Transform> place = run.Screen()->Node().Find(path);
             ASSERT_TRUE(place && place->Owner().IsActive()) << where;
             const Ref<Camera> camera = Camera::ForLayer(place->Owner().Layer());
@@ -495,9 +502,7 @@ TEST(GameOverScreen, TheCoinCountStandsBesideItsCoin) {
     for (const bool skipped : {false, true}) {
         InFreshProcess([&] {
             FinishedRun run;
-            run.EndThroughTheCelebration();
-            run.scene.Step();
-            ASSERT_TRUE(run.Screen()->countingUpCoins()) << "the count waits before it starts";
+            ASSERT_TRUE(run.EndOnTheScreen()->countingUpCoins()) << "the count waits before it starts";
             if (skipped) {
                 run.Screen()->StopCoinsCountUp();
             }
@@ -519,11 +524,7 @@ TEST(GameOverScreen, TheTopBarsCoinsStayBetweenTheirCoinAndKeyAfterTheCountUp) {
     for (const int total : {453, 4530, 45300, 999999}) {
         InFreshProcess([&] {
             FinishedRun run;
-            OnboardingSave::SetIsTutorialCompleted(true);
-            // The bar as the navigation keeps it, told of every screen and popup that comes to the front.
-            const Ref<SceneObject> bar = run.scene.Spawn("Prefabs/Menu/TopBar");
-            bar->Get<TopBar>()->Init({});
-            bar->Get<TopBar>()->ShowTopBar(true);
+            const Ref<TopBar> bar = run.ShowTheTopBar();
             run.EndThroughTheCelebration();
             ASSERT_TRUE(run.scene.RunUntil([&] { return !run.Screen()->countingUpCoins(); }, 5s));
             InventorySave::IncreaseCoins(total - InventorySave::coins(), "Bonus");
@@ -549,14 +550,10 @@ TEST(GameOverScreen, TheTopBarsCoinsStayBetweenTheirCoinAndKeyAfterTheCountUp) {
 TEST(GameOverScreen, TheTopBarsCoinBoxHoldsStillWhileTheCoinsCountUp) {
     InFreshProcess([] {
         FinishedRun run;
-        OnboardingSave::SetIsTutorialCompleted(true);
-        const Ref<SceneObject> object = run.scene.Spawn("Prefabs/Menu/TopBar");
-        const Ref<TopBar> bar = object->Get<TopBar>();
-        bar->Init({});
-        bar->ShowTopBar(true);
+        const Ref<TopBar> bar = run.ShowTheTopBar();
         run.EndThroughTheCelebration();
         ASSERT_TRUE(run.scene.RunUntil([&] { return !run.Screen()->countingUpCoins(); }, 5s));
-        const Transform& box = object->Node();
+        const Transform& box = bar->Node();
         const Ref<Label> hidden = box.Find("Right/Coinbox/Body/Currency/Coins")->Owner().Get<Label>();
         const Ref<Label> shown = box.Find("Right/Coinbox/Body/DummyCoins")->Owner().Get<Label>();
         const Ref<Transform> coin = box.Find("Right/Coinbox/Body/Currency/CoinIcon");
