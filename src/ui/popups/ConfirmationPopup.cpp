@@ -62,6 +62,8 @@ void ConfirmationPopup::Describe(TypeBuilder<ConfirmationPopup>& type) {
         .Field("_description", &ConfirmationPopup::_description)
         .Field("_greenButtonText", &ConfirmationPopup::_greenButtonText)
         .Field("_redButtonText", &ConfirmationPopup::_redButtonText)
+        .Field("_greenButton", &ConfirmationPopup::_greenButton)
+        .Field("_redButton", &ConfirmationPopup::_redButton)
         .Handler("GreenClicked", &ConfirmationPopup::GreenClicked)
         .Handler("RedClicked", &ConfirmationPopup::RedClicked);
 }
@@ -69,6 +71,10 @@ void ConfirmationPopup::Describe(TypeBuilder<ConfirmationPopup>& type) {
 void ConfirmationPopup::Init() {
     CreateInstance();
     SetVariants();
+    if (_greenButton && _redButton) {
+        _wayOutPlace = _greenButton->Node().LocalPosition();
+        _carryOutPlace = _redButton->Node().LocalPosition();
+    }
     const Ref<ColorData> colors = ColorData::instance();
     if (_title && colors) {
         _title->SetColor(colors->midnight);
@@ -87,11 +93,7 @@ void ConfirmationPopup::CreateInstance() {
 void ConfirmationPopup::SetVariants() {
     // Looked up now, so the texts stay in the language of this popup's making: a language switch rebuilds the popup.
     const auto fixed = [](std::string_view key) { return [text = Strings::Get(key)] { return text; }; };
-    const auto close = [] {
-        if (_instance) {
-            _instance->ClosePopup();
-        }
-    };
+    const auto close = &ConfirmationPopup::CloseQuestion;
     _confirmationPopupVariants.clear();
     _confirmationPopupVariants[ConfirmationPopupVariant::QuitApplication] = {
         Strings::Get("QUIT_APPLICATION_POPUP_TITLE"),
@@ -135,6 +137,12 @@ void ConfirmationPopup::SetVariants() {
     };
 }
 
+void ConfirmationPopup::CloseQuestion() {
+    if (_instance) {
+        _instance->ClosePopup();
+    }
+}
+
 bool ConfirmationPopup::IsVariantValid() {
     if (_confirmationPopupVariants.contains(variant)) {
         return true;
@@ -165,6 +173,17 @@ void ConfirmationPopup::Show() {
     if (_description) {
         _description->SetText(shown.getDescriptionText ? shown.getDescriptionText() : std::string());
     }
+    PlaceAnswers(shown);
+}
+
+void ConfirmationPopup::PlaceAnswers(const ConfirmationPopupVariantObject& shown) {
+    if (!_greenButton || !_redButton) {
+        return;
+    }
+    const auto* greenAction = shown.greenButtonAction.target<void (*)()>();
+    const bool greenIsWayOut = greenAction && *greenAction == &ConfirmationPopup::CloseQuestion;
+    _greenButton->Node().SetLocalPosition(greenIsWayOut ? _wayOutPlace : _carryOutPlace);
+    _redButton->Node().SetLocalPosition(greenIsWayOut ? _carryOutPlace : _wayOutPlace);
 }
 
 void ConfirmationPopup::ClosePopup() {

@@ -53,6 +53,12 @@ private:
     bool IsVariantValid();
     /// The picked language's own name in the palette's `royale`.
     static std::string GetLanguageDescriptionText();
+    /// The way out stands where the template has the green button, the answer that carries the question out where it
+    /// has the red one, whichever colour each takes.
+    void PlaceAnswers(const ConfirmationPopupVariantObject& shown);
+
+    /// The answer that only closes the question.
+    static void CloseQuestion();
 
     // The answers that carry something out.
     static void Quit();
@@ -67,6 +73,10 @@ private:
     Ref<Label> _description;
     Ref<Label> _greenButtonText;
     Ref<Label> _redButtonText;
+    Ref<SceneObject> _greenButton;
+    Ref<SceneObject> _redButton;
+    Vec3 _wayOutPlace{};
+    Vec3 _carryOutPlace{};
     std::map<ConfirmationPopupVariant, ConfirmationPopupVariantObject> _confirmationPopupVariants;
 };
 

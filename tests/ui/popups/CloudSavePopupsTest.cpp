@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <ranges>
 #include <set>
 #include <string_view>
@@ -317,6 +318,11 @@ TEST(CloudSaveAdvancedComparisonPopup, TablesEveryFigureAndMarksTheBetterValueOf
         EXPECT_EQ(theirs->Effect(), TextEffect::Shadow);
         EXPECT_EQ(theirs->GetColor(), colors->grape);
         EXPECT_EQ(theirs->EffectColor(), colors->royale);
+        // The figures' strokes are about 2.7 units thick: a shadow that falls farther than half of that stands apart
+        // from its figure and reads as a second one.
+        constexpr float HALF_A_STROKE = 1.35f;
+        EXPECT_LE(std::abs(theirs->EffectDistance().x), HALF_A_STROKE);
+        EXPECT_LE(std::abs(theirs->EffectDistance().y), HALF_A_STROKE);
         const auto shows = [&](const char* path) {
             return ui.controller->GetScreenFromCache(UIScreens::CLOUDSAVE_ADVANCED_COMPARISON_POPUP)
                 ->Node()

@@ -3,6 +3,7 @@
 #include "../../analytics/FlurryCalls.h"
 #include "PopupFixture.h"
 #include "engine/app/Frame.h"
+#include "engine/widgets/Widgets.h"
 #include "save/facades/InventorySave.h"
 #include "support/CapturedConsole.h"
 #include "support/FreshProcess.h"
@@ -42,6 +43,39 @@ TEST(ConfirmationPopup, ShowsTheTextsOfTheVariantSetLast) {
             EXPECT_EQ(ui.Text(UIScreens::CONFIRMATION_POPUP, "Title"), title) << EnumName(variant);
             EXPECT_EQ(ui.Text(UIScreens::CONFIRMATION_POPUP, "Green/Face/Label"), green) << EnumName(variant);
             EXPECT_EQ(ui.Text(UIScreens::CONFIRMATION_POPUP, "Red/Face/Label"), red) << EnumName(variant);
+            ui.controller->ClosePopup();
+        }
+    });
+}
+
+// Every question keeps its way out in one place, left, and the answer that carries it out right, whichever colour
+// each takes: in the language question green switches and red cancels.
+TEST(ConfirmationPopup, PutsTheAnswerThatOnlyClosesOnTheLeftInEveryQuestion) {
+    const struct {
+        ConfirmationPopupVariant variant;
+        const char* closing;
+        const char* carryingOut;
+    } cases[] = {
+        {ConfirmationPopupVariant::QuitApplication, "Green", "Red"},
+        {ConfirmationPopupVariant::CancelRun, "Green", "Red"},
+        {ConfirmationPopupVariant::ContactSupport, "Green", "Red"},
+        {ConfirmationPopupVariant::OpenPrivacyPolicy, "Green", "Red"},
+        {ConfirmationPopupVariant::LanguageSelection, "Red", "Green"},
+        {ConfirmationPopupVariant::OpenPrivacyPolicy, "Green", "Red"},
+    };
+    InFreshProcess([&] {
+        ShippedPopups ui;
+        ConfirmationPopup::requestedLocale = LocalizationManager::Locale("de", "DE", {}, std::string("Deutsch"));
+        for (const auto& [variant, closing, carryingOut] : cases) {
+            ConfirmationPopup::variant = variant;
+            ui.Push<ConfirmationPopup>(UIScreens::CONFIRMATION_POPUP);
+            const Transform& body =
+                *ui.controller->GetScreenFromCache(UIScreens::CONFIRMATION_POPUP)->Node().Find("BGFill");
+            const Bounds left = Widgets::Measure(*body.Find(closing), body);
+            const Bounds right = Widgets::Measure(*body.Find(carryingOut), body);
+            EXPECT_LT(left.Max().x, right.Min().x) << EnumName(variant);
+            EXPECT_NEAR(left.centre.x, -right.centre.x, 0.5) << EnumName(variant) << ": the pair stands off the middle";
+            EXPECT_NEAR(left.centre.y, right.centre.y, 0.5) << EnumName(variant);
             ui.controller->ClosePopup();
         }
     });

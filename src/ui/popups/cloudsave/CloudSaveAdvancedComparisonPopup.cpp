@@ -20,6 +20,10 @@ ENGINE_REGISTER(CloudSaveAdvancedComparisonPopup);
 namespace {
 
 constexpr float ROW_BACKGROUND_ALPHA = 0.4f;
+/// Units right and down that the better figure's shadow falls: about a third of the figures' strokes, so that it
+/// reads as depth under the pale figure. As far as a whole stroke (the outline of the labels' number style) and it
+/// stands apart as a second figure.
+constexpr Vec2 IMPROVEMENT_SHADOW{1, 1};
 
 using Element = CloudSaveComparisonElement;
 using RowPayload = CloudSaveAdvancedComparisonRow::CloudSaveComparisonRowPayload;
@@ -30,6 +34,7 @@ void PaintValue(const Ref<Label>& value, bool improvement) {
     }
     value->SetEffect(improvement ? TextEffect::Shadow : TextEffect::None);
     if (improvement) {
+        value->SetEffectDistance(IMPROVEMENT_SHADOW);
         Paint(value, &ColorData::grape, &ColorData::royale);
     } else {
         Paint(value, &ColorData::midnight);
