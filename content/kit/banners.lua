@@ -41,7 +41,8 @@ banners.banner = ui.builder(function(name, body)
       fontSize = index == 1 and 15 or 14, text = text, size = { TEXT_WIDTH - reserve, 20 }, maxLines = 1,
       at = { banners.TEXT_X - reserve / 2, top - (index - 1) * 21 }, depth = 4 }
   end
-  local strip = ui.box "Body" { size = banners.SIZE,
+  -- The strip takes the touches that land on it, so that none reaches a button that it hides.
+  local strip = ui.box "Body" { size = banners.SIZE, touch = true,
     ui.sprite "Shadow" { sprite = "soft_shadow", color = palette.fade(palette.blueBlack, 0.45), inset = { 0, -5, 0, 4 },
       depth = 0 },
     ui.rounded "Rim" { radius = 16, color = palette.boston, inset = 0, depth = 1 },

@@ -1,5 +1,6 @@
 #include "ui/slideins/UISlideIn.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -9,6 +10,7 @@
 #include "foundation/application/SafeArea.h"
 #include "foundation/frames/RealTimeTracker.h"
 #include "ui/UIScreenController.h"
+#include "ui/UIScreens.h"
 
 namespace zemlin {
 
@@ -44,6 +46,19 @@ void UISlideIn::SlideIn(Callback<> onDidShow) {
     _readyForNextTimer = READY_SECONDS;
     StartRoutine(RaiseDidShow());
     _triggerSlideOut = true;
+    UpdateTouchArea();
+}
+
+void UISlideIn::UpdateTouchArea() {
+    if (!_touchArea) {
+        _touchArea = Owner().GetInChildren<Collider>(Inactive::Include);
+        if (!_touchArea) {
+            return;
+        }
+    }
+    const Ref<UIScreenController> screens = UIScreenController::Instance();
+    const bool overRun = screens && screens->GetTopScreenName() == std::string_view(UIScreens::INGAME_SCREEN);
+    _touchArea->SetEnabled(!overRun);
 }
 
 Routine UISlideIn::RaiseDidShow() {
@@ -57,6 +72,7 @@ void UISlideIn::EachFrame() {
     if (!_triggerSlideOut && !_triggerReadyForNext) {
         return;
     }
+    UpdateTouchArea();  // A run starts and ends under a banner.
     const float delta = RealTimeTracker::deltaTime();
     if (_triggerSlideOut) {
         _slideOutTimer -= delta;

@@ -7,6 +7,7 @@
 #include "foundation/UsingEngine.h"
 
 namespace engine {
+class Collider;
 class Widget;
 }  // namespace engine
 
@@ -20,6 +21,9 @@ struct SlideIn;
 ///
 /// A banner is hidden at `posOff`, slides in, stays 3 seconds from the start of its slide, slides out, and 1 second
 /// later hides and lets the next request come. All of it runs on real time, so banners move while the game is paused.
+///
+/// In the menus a banner takes the taps that land on it, so that none reaches the button that it hides. Over a run it
+/// lets them through: there it hides the pause button, which a running player must always have.
 class UISlideIn : public Component {
 public:
     static void Describe(TypeBuilder<UISlideIn>& type);
@@ -46,6 +50,7 @@ protected:
 private:
     void WhenStarted() override;
     Routine RaiseDidShow();
+    void UpdateTouchArea();
 
     static constexpr float SPRING_STRENGTH = 10;
     static constexpr float SHOW_SECONDS = 3;         ///< From the start of the slide to the slide-out.
@@ -53,6 +58,7 @@ private:
     static constexpr float DID_SHOW_SECONDS = 0.5f;  ///< From the start of the slide to `onDidShowCallback`.
 
     Ref<Widget> _darkBackground;
+    Ref<Collider> _touchArea;  ///< The strip's own, found in the banner when it first shows.
     bool _triggerSlideOut = false;
     float _slideOutTimer = SHOW_SECONDS;
     bool _triggerReadyForNext = false;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "run/game/Game.h"
 #include "run/states/GameStateMachine.h"
 #include "run/stats/GameStats.h"
+#include "save/facades/InventorySave.h"
 #include "save/store/SaveManager.h"
 
 namespace zemlin::drive {
@@ -24,13 +26,16 @@ constexpr const char* STATE_NAMES[] = {
 };
 
 /// `do give-coins COUNT`: the run's coin count becomes COUNT, as if she had collected that many, so that the in-run
-/// screen shows it.
+/// screen shows it and game over pays it. Coins collected wait in the save, unpaid, until the run ends; so do these.
 void SetRunCoins(const std::string& count) {
     const std::optional<int> coins = TryParseNumber<int>(count);
     if (!coins || *coins < 0) {
         throw ScriptFailure(fmt::format("'{}' is not a count of coins.", count));
     }
-    GameStats::Instance().SetCoinsCollected(*coins);
+    GameStats& stats = GameStats::Instance();
+    const int unpaid = InventorySave::unrewardedCoins() + *coins - stats.CoinsCollected();
+    InventorySave::SetUnrewardedCoins(std::max(unpaid, 0));
+    stats.SetCoinsCollected(*coins);
 }
 
 }  // namespace

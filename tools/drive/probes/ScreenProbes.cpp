@@ -1,3 +1,5 @@
+#include <initializer_list>
+#include <iterator>
 #include <utility>
 
 #include "data/texts/Strings.h"
@@ -66,12 +68,26 @@ Reading TopBarTexts() {
     if (!component || !bar->IsActive() || component->CurrentFactor() > 0) {
         return Reading(std::string("none"));
     }
+    // The game-over screen fades the coins label out and shows its twin in the same place, which counts up.
+    static constexpr std::initializer_list<const char*> SLOTS[] = {
+        {"Left/Score/Body/Row/ScoreLabel"},
+        {"Centre/Hoverboards/Body/Row/HoverboardsLabel"},
+        {"Right/Coinbox/Body/Currency/Coins", "Right/Coinbox/Body/DummyCoins"},
+        {"Right/Coinbox/Body/Currency/Keys"},
+    };
     std::string texts;
-    for (const char* path : {"Left/Score/Body/Row/ScoreLabel", "Centre/Hoverboards/Body/Row/HoverboardsLabel",
-                             "Right/Coinbox/Body/Currency/Coins", "Right/Coinbox/Body/Currency/Keys"}) {
-        const Ref<Transform> node = bar->Node().Find(path);
-        const Ref<Label> label = node ? node->Owner().Get<Label>() : Ref<Label>();
-        texts += (texts.empty() ? "" : "/") + (label && label->Owner().IsActive() ? label->Text() : std::string("-"));
+    for (const std::initializer_list<const char*>& paths : SLOTS) {
+        std::string text = "-";
+        for (const char* path : paths) {
+            const Ref<Transform> node = bar->Node().Find(path);
+            const Ref<Label> label = node ? node->Owner().Get<Label>() : Ref<Label>();
+            const bool lastChoice = path == *std::prev(paths.end());
+            if (label && label->Owner().IsActive() && (lastChoice || IsSeen(*label))) {
+                text = label->Text();
+                break;
+            }
+        }
+        texts += (texts.empty() ? "" : "/") + text;
     }
     return Reading(texts);
 }
