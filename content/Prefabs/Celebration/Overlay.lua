@@ -4,6 +4,8 @@
 local OVERLAY = "2DOVERLAY"
 local STAGE = "CELEBRATION"
 local WIDE = 300
+-- The large titles print no wider than this: 20 units from the sides of the narrowest screen, as the award's lines.
+local TITLE = 280
 
 -- A sunburst of `rays` on a gradient from `middle` to `edge`, as tall as the tallest phone's interface.
 local function sunburst(middle, edge, rays)
@@ -32,13 +34,15 @@ local function label(name, style, size, at, more)
 end
 
 -- The reward's text, in one state a kind of reward.
-local big = label("BigLabel", "banner", { WIDE, 44 }, { 0, 0 }, { fontSize = 32 })
+-- Tall enough for two lines at its size: an unlock's title, which has no line limit, breaks onto a second line rather
+-- than shrinking onto two small ones, and both lines are of about one length.
+local big = label("BigLabel", "banner", { TITLE, 66 }, { 0, 0 }, { fontSize = 32, balanced = true })
 -- Nearly as wide as the narrowest screen, so that a long line that must stay one line keeps a readable size.
 local sub = label("SubLabel", "title", { 310, 40 }, { 0, -34 }, { fontSize = 17, maxLines = 2 })
 -- Raised off the template's place, so that the second line stands clear above the double-up button and its swaying
 -- sticker.
 local normal = ui.box "Normal" { size = { WIDE, 90 }, at = { 0, 46 }, big, sub }
-local jackpotBig = label("JackpotBig", "banner", { WIDE, 44 }, { 0, 6 }, { color = palette.sun, effectColor = palette.mahogany })
+local jackpotBig = label("JackpotBig", "banner", { TITLE, 44 }, { 0, 6 }, { color = palette.sun, effectColor = palette.mahogany })
 local jackpotSub = label("JackpotSub", "title", { WIDE, 36 }, { 0, -30 })
 local jackpot = ui.box "MegaJackpot" { size = { WIDE, 90 }, jackpotBig, jackpotSub }
 local awardTop = label("AwardTop", "title", { 280, 30 }, { 0, 38 }, { fontSize = 18 })
@@ -48,7 +52,7 @@ local awardBig = label("AwardBig", "banner", { 280, 44 }, { 0, 4 })
 local awardBottom = label("AwardBottom", "title", { 280, 30 }, { 0, -30 }, { fontSize = 18 })
 local award = ui.box "Award" { size = { WIDE, 110 }, awardTop, awardBig, awardBottom }
 local topTitle = label("TopRunTop", "title", { 280, 30 }, { 0, 56 }, { fontSize = 20 })
-local topBig = label("TopRunBig", "banner", { WIDE, 48 }, { 0, 18 })
+local topBig = label("TopRunBig", "banner", { TITLE, 48 }, { 0, 18 })
 local topScore = label("TopRunScore", "number", { 200, 26 }, { 0, -18 }, { fontSize = 22 })
 local topWeek = label("TopRunWeek", "title", { 240, 24 }, { 0, -42 }, { fontSize = 16 })
 local flag = ui.sprite "Flag" { sprite = "rounded", color = palette.white, size = { 28, 20 } }
@@ -65,20 +69,20 @@ local wordShadow = label("WordNumberShadow", "title", { WIDE, 30 }, { 1, 18 },
   { markup = true, fontSize = 20, effect = "None" })
 local wordNumber = label("WordNumber", "title", { WIDE, 30 }, { 0, 20 },
   { markup = true, fontSize = 20, effectColor = palette.boston, effectDistance = { 1.5, 1.5 } })
-local word = label("Word", "banner", { WIDE, 44 }, { 0, -16 })
+local word = label("Word", "banner", { TITLE, 44 }, { 0, -16 })
 local characterEvent = ui.box "CharacterEvent" { size = { WIDE, 90 }, wordShadow, wordNumber, word }
 -- Over the prize and under the coin box, which hangs from the screen's top edge, some 85 units under it while the
 -- doubled coins count up in it; lower still by the top cut-out on a phone that has one. So the title hangs from that
 -- edge too, and the line under it from the title: on a phone with cut-outs the popup lowers the title by both of them,
 -- and the line goes with it. The text's layer is as large as the screen.
 local DOUBLE_TITLE_FROM_TOP = 96
-local doubleTitle = label("DoubleUpTitle", "banner", { WIDE, 44 }, { 0, 0 }, {
+local doubleTitle = label("DoubleUpTitle", "banner", { TITLE, 44 }, { 0, 0 }, {
   top = { ref "RewardText", 1, -DOUBLE_TITLE_FROM_TOP },
   bottom = { ref "RewardText", 1, -DOUBLE_TITLE_FROM_TOP - 44 },
 })
 local doubleSub = label("DoubleUpSub", "title", { 280, 28 }, { 0, 0 },
   { fontSize = 18, top = { ref "DoubleUpTitle", 0, 2 }, bottom = { ref "DoubleUpTitle", 0, -26 } })
-local doubleItem = label("DoubleUpItem", "banner", { WIDE, 44 }, { 0, 0 })
+local doubleItem = label("DoubleUpItem", "banner", { TITLE, 44 }, { 0, 0 })
 -- A doubled token's progress or a power-up's use, as wide as the second line of the normal state's, so that it keeps
 -- to one line where that does; a longer line, as most languages' are, breaks in two rather than shrink out of reading.
 local doubleDescription = label("DoubleUpDescription", "title", { 310, 36 }, { 0, -34 }, { fontSize = 16, maxLines = 2 })
@@ -110,7 +114,7 @@ local hint = object "Hint" {
   layer = OVERLAY,
   Panel {},
   -- A little lower than the place the popup gives it, to leave room under the double-up button above it.
-  ui.label "HintLabel" { style = "title", effect = "None", fontSize = 22, at = { 0, 8 }, maxLines = 1, text = "",
+  ui.label "HintLabel" { style = "title", effect = "None", fontSize = 22, at = { 0, 7 }, maxLines = 1, text = "",
     color = palette.white,
     ui.rounded "Back" { radius = 16, color = palette.midnight, inset = { -16, -6, -16, -4 },
       depth = -1 },
@@ -127,8 +131,8 @@ local flash = object "Flash" {
 -- The high score's panel: the title and the score at the top, the friends overtaken in the lower half. The popup
 -- puts "tap to continue" 223 units under the middle, its dark pill reaching up to about 200: the brag button ends
 -- clear above it, and the friend's picture keeps its frame clear of the line over it and of the name under it.
-local bragTitle = label("NewHighScoreTitle", "banner", { WIDE, 44 }, { 0, 196 })
-local bragScore = label("HighScore", "banner", { WIDE, 56 }, { 0, 150 }, { fontSize = 48, color = palette.sun,
+local bragTitle = label("NewHighScoreTitle", "banner", { TITLE, 44 }, { 0, 196 })
+local bragScore = label("HighScore", "banner", { TITLE, 56 }, { 0, 150 }, { fontSize = 48, color = palette.sun,
   effectColor = palette.mahogany })
 local justBeat = label("JustBeat", "title", { 260, 28 }, { 0, 6 }, { fontSize = 18 })
 local picture = ui.box "FriendPicture" { size = { 72, 72 }, at = { 0, -55 },

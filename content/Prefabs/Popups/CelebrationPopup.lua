@@ -133,7 +133,7 @@ return object "CelebrationPopup" { layer = "2DGUI",
     },
     -- The double-up offer under the prize: a video button, with a sticker that bounces in on its shoulder and then
     -- sways. Both go with the button.
-    ui.box "MultiplyButton" { size = { 200, 56 }, at = { 0, -160 },
+    ui.box "MultiplyButton" { size = { 200, 56 }, at = { 0, -158 },
       MysteryBoxMultiplyButton { _multiplyButton = ref("MultiplyVideo", RewardForVideoButton),
         _stickerSceneObject = ref "Sticker", _stickerAnimation = ref("Sticker", ClipPlayer) },
       use "Prefabs/Popups/Parts/RewardForVideoButton" { name = "MultiplyVideo", active = false,

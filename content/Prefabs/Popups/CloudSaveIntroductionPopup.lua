@@ -20,7 +20,7 @@ return popups.popup(SCREEN) { height = HEIGHT, on_close = call(SCREEN, "CloseCli
   ui.rounded "Skyline" { radius = 12, color = palette.royale, size = { WIDTH - 36, 70 }, pin = "Top", at = { 0, -170 },
     ui.rounded "Filler" { radius = 6, color = palette.royale, size = { WIDTH - 36, 12 }, pin = "Top", at = { 0, 4 } },
     ui.label "Text" { style = "light", effect = "Outline", fontSize = 14, text = "Sign in to keep your progress safe.",
-      size = { WIDTH - 56, 56 }, maxLines = 3, depth = 3 },
+      size = { WIDTH - 56, 56 }, maxLines = 3, balanced = true, depth = 3 },
   },
   popups.switchable_button("SaveNow", { text = "Sign in", size = { 180, 46 }, pin = "Bottom", at = { 0, 22 },
     on_click = call(SCREEN, "SaveNowClicked") }) {

@@ -73,9 +73,10 @@ return popups.popup "EventsPopup" { height = 280,
     ui.box "TwoLines" { size = { WIDTH - 60, 64 }, VerticalLayout { padding = 2, alignment = "Center" }, depth = 5,
       ui.label "Line1" { style = "heading", fontSize = 15, effect = "None", color = palette.white, text = "",
         size = { WIDTH - 60, 22 }, maxLines = 1, depth = 6 },
-      -- As high as its one or two lines, so that a short one hangs right under the first line.
+      -- As high as its one or two lines, so that a short one hangs right under the first line; two are of about one
+      -- length, with no word left alone under a full line.
       ui.label "Line2" { style = "text", fontSize = 13, color = palette.white, text = "", size = { WIDTH - 60, 34 },
-        overflow = "ResizeHeight", maxLines = 2, depth = 6 },
+        overflow = "ResizeHeight", maxLines = 2, balanced = true, depth = 6 },
     },
     ui.box "JackpotTop" { size = { WIDTH - 60, 50 }, pin = "Top", at = { 0, -4 }, depth = 5, active = false,
       ui.label "Label" { style = "heading", fontSize = 15, effect = "None", color = palette.white, text = "",

@@ -1,10 +1,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "../../meta/events/EventGame.h"
+#include "data/catalogues/Boards.h"
+#include "data/catalogues/Characters.h"
 #include "data/colors/GlobalColors.h"
 #include "data/texts/StringID.h"
 #include "data/texts/Strings.h"
@@ -903,7 +907,8 @@ TEST(CelebrationPopupTemplate, TheAwardCansWearTheirStarsOnTheirBands) {
 }
 
 // "Tap to continue" lies under the double-up button, and both take taps: a thumb aimed at one must not land on the
-// other, so some room stays between the button's lowest edge and the top of the hint's backing.
+// other, and the two must not read as crowded, so some room stays between the foot of the button's drop shadow and
+// the top of the hint's backing.
 TEST(CelebrationPopupTemplate, TheDoubleUpButtonStandsClearOfTheHint) {
     InFreshProcess([] {
         TestScene scene;
@@ -917,9 +922,15 @@ TEST(CelebrationPopupTemplate, TheDoubleUpButtonStandsClearOfTheHint) {
         label->SetText("Tap to continue");
         const Bounds pill = Widgets::Measure(label->Node(), popup->Node(), Inactive::Include);
         const Bounds above = Widgets::Measure(*button, popup->Node(), Inactive::Include);
-        constexpr float LEAST_ROOM = 10;  // Units, a sixth of the button's height: its drop shadow does not bridge it.
-        EXPECT_GE(above.Min().y - pill.Max().y, LEAST_ROOM)
-            << "the button reaches down to " << above.Min().y << ", the hint up to " << pill.Max().y;
+        // The button's picture draws its drop shadow under the widget, by its padding at the rim's scale.
+        const Ref<Sprite> fill = button->Find("Fills/FirstFill")->Owner().Get<Sprite>();
+        ASSERT_TRUE(fill && fill->Picture());
+        constexpr float RIM_SCALE = 1.2f;  // The button's fills' border scale.
+        const float shadow = std::max(-fill->Picture()->padding.bottom, 0) * fill->Atlas()->pixelSize * RIM_SCALE;
+        const float foot = above.Min().y - shadow;
+        constexpr float LEAST_ROOM = 10;  // Units, a sixth of the button's height.
+        EXPECT_GE(foot - pill.Max().y, LEAST_ROOM)
+            << "the button's shadow reaches down to " << foot << ", the hint up to " << pill.Max().y;
     });
 }
 
@@ -1242,6 +1253,55 @@ TEST(CelebrationRewardText, TheAwardsTierKeepsTheMarginOfItsOtherLines) {
         constexpr float NARROWEST = 320;  // Units.
         const float margin = (NARROWEST - static_cast<float>(text->awardTopDescriptionLabel->Width())) / 2;
         EXPECT_LE(text->awardBigLabel->PrintedSize().x, NARROWEST - 2 * margin) << text->awardBigLabel->Text();
+    });
+}
+
+// The titles that stand alone over a prize keep the award's margin from the sides of the narrowest screen: "New High
+// Score!" and an unlocked board or character ("Blink Board unlocked!"). An unlock's title has no line limit: one that
+// two lines hold at the title's size breaks onto the second at that size, rather than shrinking onto two small lines
+// ("Petal Pusher Board unlocked!"); a longer one shrinks as far as it must, in every language.
+TEST(CelebrationRewardText, TheTitlesOverAPrizeKeepTheMarginAndTheirSizeInEveryLanguage) {
+    InFreshProcess([] {
+        StartSaveWithTexts();
+        TestScene scene;
+        const Ref<CelebrationPopupLabelTemplate> text =
+            scene.Spawn<SceneObject>("Prefabs/Celebration/RewardText")->Get<CelebrationPopupLabelTemplate>();
+        const Ref<CelebrationPopupLabelTemplate> ruler =  // Its title flows at its size onto as many lines as it takes.
+            scene.Spawn<SceneObject>("Prefabs/Celebration/RewardText")->Get<CelebrationPopupLabelTemplate>();
+        const Ref<BragCelebrationHandler> brag =
+            scene.Spawn<SceneObject>("Prefabs/Celebration/BragCelebration")->Get<BragCelebrationHandler>();
+        ASSERT_TRUE(text && text->bigLabel && ruler && ruler->bigLabel && brag && brag->_newHighScoreTopTitle);
+        ruler->bigLabel->SetOverflow(TextOverflow::ResizeHeight);
+        constexpr float NARROWEST = 320;  // Units.
+        constexpr float MARGIN = 20;      // Units, as the award's lines keep.
+        const int fullSize = text->bigLabel->FontSize();
+        int keptTheirSize = 0;
+        for (const Strings::StringsLanguage& language : Strings::languages()) {
+            Strings::SetLanguage(&language);
+            Label& highScore = *brag->_newHighScoreTopTitle;
+            highScore.SetText(Strings::Get(StringID::BRAG_CELEBRATION_NEW_HIGHSCORE));
+            EXPECT_LE(highScore.PrintedSize().x, NARROWEST - 2 * MARGIN) << highScore.Text();
+            std::vector<std::string> unlocked;
+            for (const auto& [id, board] : Boards::boardData()) {
+                unlocked.push_back(
+                    Format(Strings::Get(StringID::BOARD_DISPLAY_NAME_WITH_SUFFIX), Strings::Get(board.name)));
+            }
+            for (const auto& [id, character] : Characters::characterData()) {
+                unlocked.push_back(Strings::Get(character.name));
+            }
+            for (const std::string& name : unlocked) {
+                text->SetupCharacter(name);
+                ruler->SetupCharacter(name);
+                const Label& title = *text->bigLabel;
+                EXPECT_LE(title.PrintedSize().x, NARROWEST - 2 * MARGIN) << title.Text();
+                EXPECT_FALSE(title.IsCutShort()) << title.FinalText();
+                if (std::ranges::count(ruler->bigLabel->FinalText(), '\n') <= 1) {
+                    EXPECT_EQ(title.FinalFontSize(), fullSize) << title.FinalText();
+                    ++keptTheirSize;
+                }
+            }
+        }
+        EXPECT_GT(keptTheirSize, 0);
     });
 }
 

@@ -12,12 +12,13 @@
 #include "cloud/CloudSave.h"
 #include "cloud/storage/CloudWorkingCopy.h"
 #include "data/options/AgeRestriction.h"
+#include "data/settings/OnlineSettings.h"
 #include "data/texts/Strings.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/Launcher.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
-#include "engine/runtime/text/Unicode.h"
+#include "engine/runtime/text/Format.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/SpriteAtlas.h"
@@ -372,25 +373,31 @@ TEST(CloudSaveAdvancedComparisonPopup, HeadsEachColumnWithItsTabOnOneLineInEvery
     });
 }
 
-// The speech bubble's line wraps onto two in most languages; its two lines are of about one length, not a full line
-// and a lone word ("You're signed in. Just one tap to" over "go!").
-TEST(CloudSaveIntroductionPopup, TheBubblesTwoLinesAreOfAboutOneLengthInEveryLanguage) {
+// The speech bubble's line wraps onto two in most languages, and the line on the skyline onto two or three; their
+// lines are of about one length, not full lines and a lone word ("You're signed in. Just one tap to" over "go!", or
+// "devices." alone under the skyline's two).
+TEST(CloudSaveIntroductionPopup, ItsWrappedLinesAreOfAboutOneLengthInEveryLanguage) {
     InFreshProcess([] {
         ShippedPopups ui;
         ui.Push<UIPopup>(UIScreens::CLOUDSAVE_INTRODUCTION_POPUP);
         const Ref<SceneObject> popup = ui.controller->GetScreenFromCache(UIScreens::CLOUDSAVE_INTRODUCTION_POPUP);
         ASSERT_TRUE(popup);
-        Label& bubble = *popup->Node().Find("BGFill/Bubble/Label")->Owner().Get<Label>();
+        const struct {
+            const char* label;
+            const char* key;
+        } texts[] = {
+            {"Bubble/Label", "CLOUDSAVE_INTRODUCTION_ZADI"},
+            {"Bubble/Label", "CLOUDSAVE_INTRODUCTION_ZADI_B"},
+            {"Skyline/Text", "CLOUDSAVE_INTRODUCTION_DESCRIPTION"},
+            {"Skyline/Text", "CLOUDSAVE_INTRODUCTION_DESCRIPTION_B"},
+        };
         for (const Strings::StringsLanguage& language : Strings::languages()) {
             Strings::SetLanguage(&language);
-            for (const char* key : {"CLOUDSAVE_INTRODUCTION_ZADI", "CLOUDSAVE_INTRODUCTION_ZADI_B"}) {
-                bubble.SetText(Strings::Get(key));
-                EXPECT_FALSE(bubble.IsCutShort()) << bubble.Text();
-                std::vector<std::size_t> letters;  // Of each line.
-                for (const auto line : std::views::split(bubble.FinalText(), '\n')) {
-                    letters.push_back(Unicode::ToUtf32(std::string_view(line.begin(), line.end())).size());
-                }
-                EXPECT_GE(std::ranges::min(letters) * 2, std::ranges::max(letters)) << bubble.FinalText();
+            for (const auto& [path, key] : texts) {
+                Label& label = *popup->Node().Find(std::string("BGFill/") + path)->Owner().Get<Label>();
+                label.SetText(Format(Strings::Get(key), Info::OnlineSettings::GetCurrentPlatformPretty()));
+                EXPECT_FALSE(label.IsCutShort()) << label.Text();
+                EXPECT_TRUE(LinesAreOfAboutOneLength(label)) << label.FinalText();
             }
         }
     });

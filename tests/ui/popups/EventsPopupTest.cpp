@@ -123,8 +123,9 @@ TEST(ZTEventsPopup, SizesItsBodyAndButtonByTheEventType) {
 }
 
 // The second line of an ordinary event's description has room for two lines; one line of it hangs right under the
-// first, with no empty band between them ("Collect the letters as you run with", then far below "DASH"), and no
-// language cuts it short or shrinks it out of reading.
+// first, with no empty band between them ("Collect the letters as you run with", then far below "DASH"), two are of
+// about one length ("again." alone under a full line would look unfinished), and no language cuts it short or shrinks
+// it out of reading.
 TEST(ZTEventsPopup, TheDescriptionsSecondLineHangsUnderTheFirstInEveryLanguage) {
     const struct {
         const char* type;
@@ -155,6 +156,7 @@ TEST(ZTEventsPopup, TheDescriptionsSecondLineHangsUnderTheFirstInEveryLanguage) 
                 EXPECT_FALSE(second->IsCutShort()) << where;
                 EXPECT_GE(second->FinalFontSize(), 11) << where;
                 EXPECT_LE(second->Height() - second->PrintedSize().y, 2) << where;
+                EXPECT_TRUE(LinesAreOfAboutOneLength(*second)) << second->FinalText();
             }
         });
     }

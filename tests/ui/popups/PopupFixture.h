@@ -1,11 +1,15 @@
 #pragma once
 
+#include <algorithm>
+#include <ranges>
 #include <string>
+#include <string_view>
 
 #include "analytics/Flurry.h"
 #include "data/texts/LocaleData.h"
 #include "data/texts/Strings.h"
 #include "engine/platform/Folders.h"
+#include "engine/runtime/text/Unicode.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
@@ -60,5 +64,18 @@ struct ShippedPopups {
     TestScene scene;
     Ref<UIScreenController> controller;
 };
+
+/// Whether a label's wrapped lines are of about one length: none under half as long as the longest, so that no word
+/// stands alone on a line of its own. One line always is.
+inline bool LinesAreOfAboutOneLength(const Label& label) {
+    std::size_t shortest = SIZE_MAX;
+    std::size_t longest = 0;
+    for (const auto line : std::views::split(label.FinalText(), '\n')) {
+        const std::size_t letters = Unicode::ToUtf32(std::string_view(line.begin(), line.end())).size();
+        shortest = std::min(shortest, letters);
+        longest = std::max(longest, letters);
+    }
+    return shortest * 2 >= longest;
+}
 
 }  // namespace zemlin

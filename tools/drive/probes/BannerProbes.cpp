@@ -31,7 +31,10 @@ void QueueBanner(const std::string& kind) {
     }
     SlideIn slideIn;
     slideIn.type = *type;
-    slideIn.stringValue = "Jump 10 times";
+    // A found name comes as the name event gives it, in capitals; the other banners take a mission's line.
+    const bool isFoundName = *type == SlideInData::SlideInType::CharacterEventWord ||
+                             *type == SlideInData::SlideInType::CharacterEventWordReward;
+    slideIn.stringValue = isFoundName ? "DASH" : "Jump 10 times";
     slideIn.value = 3;
     slideIn.awardTierType = AwardTierType::Gold;
     slideIn.facebookState = FacebookSlideInState::ConnectSucceeded;
