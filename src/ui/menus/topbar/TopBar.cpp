@@ -553,6 +553,12 @@ void TopBar::ChangedScreen(const std::string& screen) {
     if (screen == GAME_OVER_SCREEN && _dummyCurrency && _coinsLabel) {
         // While a count-up holds the coins, the amount that it starts from, not the total already paid.
         _dummyCurrency->SetText(Full(_coinsLocked ? _shownCoins : InventorySave::coins()));
+        if (_coinsLocked) {
+            // The count may have begun while the bar still had the short form, which took the box's size back to
+            // where the count starts; the total, already paid, sizes it again for where the count ends.
+            _coinsLabel->SetText(Full(InventorySave::coins()));
+            Align();
+        }
         _dummyCurrency->Node().SetPosition(_coinsLabel->Node().Position());
         _dummyCurrency->SetAlpha(1);
         _coinsLabel->SetAlpha(0);
