@@ -22,6 +22,7 @@
 #include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/Widget.h"
 #include "foundation/GameHooks.h"
 #include "foundation/application/SafeArea.h"
 #include "meta/rewards/RewardManager.h"
@@ -582,6 +583,32 @@ TEST(GameOverScreen, TheTopBarsCoinBoxHoldsStillWhileTheCoinsCountUp) {
                 ASSERT_EQ(hidden->Text(), "10012") << "while showing " << coins << (toldLate ? ", told late" : "");
                 ASSERT_FLOAT_EQ(AnchoredRect::On(*coin)->WorldCorners()[0].x, coinX) << "while showing " << coins;
             }
+        });
+    }
+}
+
+/// With coins in the tens of thousands and nothing to celebrate, the count has sized the box for the full total before
+/// the bar takes the screen's full numbers, so the switch brings no change of size to end it: the coins, the keys and
+/// their icons must still come back.
+TEST(GameOverScreen, TheTopBarsCoinsAndKeysComeBackWhenTheCountSizedTheBoxFirst) {
+    for (const int total : {12391, 12390, 45300, 99999}) {
+        InFreshProcess([&] {
+            FinishedRun run;
+            run.EndThroughTheCelebration();
+            ASSERT_TRUE(run.scene.RunUntil([&] { return !run.Screen()->countingUpCoins(); }, 5s));
+            InventorySave::SetCoins(total - FinishedRun::RUN_COINS);
+            const Ref<TopBar> bar = run.ShowTheTopBar();
+            run.scene.Step();
+            bar->SetCoinsLock(true);
+            InventorySave::SetCoins(total);
+            bar->BeforeCountUp(total);
+            bar->SetCoins(total - FinishedRun::RUN_COINS, false);
+            bar->ChangedScreen(UIScreens::GAMEOVER_SCREEN);
+            run.scene.Run(1s);
+            bar->SetCoinsLock(false);
+            run.scene.Run(1s);
+            const Ref<Widget> currency = bar->Node().Find("Right/Coinbox/Body/Currency")->Owner().Get<Widget>();
+            EXPECT_FLOAT_EQ(currency->Alpha(), 1.0f) << total;
         });
     }
 }

@@ -620,7 +620,9 @@ void TopBar::OnTweenFinishedOut() {
     }
     ShrinkScoreIfNeeded();
     Align();
-    if (WidthOf(_currencyBackground) == WidthOf(_currencyContainer)) {
+    // The background takes the box's width rounded down to even; measured against the box itself, an odd box would
+    // never end the switch.
+    if (WidthOf(_currencyBackground) == BoxWidths()[0].width) {
         SetHighScore(PlayerSave::highScore(), true);
         OnTweenFinish();
     }
@@ -654,7 +656,7 @@ void TopBar::OnTweenFinishedIn() {
         _scoreLabel->SetAlpha(0);
         SetHighScore(PlayerSave::highScore(), true);
     }
-    if (WidthOf(_currencyBackground) == WidthOf(_currencyContainer)) {
+    if (WidthOf(_currencyBackground) == BoxWidths()[0].width) {
         OnTweenFinish();
     }
 }
