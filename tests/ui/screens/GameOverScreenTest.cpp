@@ -22,6 +22,7 @@
 #include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/Widget.h"
 #include "foundation/GameHooks.h"
 #include "foundation/application/SafeArea.h"
 #include "meta/rewards/RewardManager.h"
@@ -546,30 +547,70 @@ TEST(GameOverScreen, TheTopBarsCoinsStayBetweenTheirCoinAndKeyAfterTheCountUp) {
 }
 
 /// While the coins count up, the box keeps the size that the final total gave it: only the shown number counts, and
-/// the coin icon never moves under it. The bar gets the calls that the screen makes for each frame.
+/// the coin icon never moves under it. The bar gets the calls that the screen makes for each frame. With nothing to
+/// celebrate the screen starts its count before the navigation tells the bar of the screen, so the bar is still in the
+/// short form of the run when the box is sized, and takes the full form after.
 TEST(GameOverScreen, TheTopBarsCoinBoxHoldsStillWhileTheCoinsCountUp) {
-    InFreshProcess([] {
-        FinishedRun run;
-        const Ref<TopBar> bar = run.ShowTheTopBar();
-        run.EndThroughTheCelebration();
-        ASSERT_TRUE(run.scene.RunUntil([&] { return !run.Screen()->countingUpCoins(); }, 5s));
-        const Transform& box = bar->Node();
-        const Ref<Label> hidden = box.Find("Right/Coinbox/Body/Currency/Coins")->Owner().Get<Label>();
-        const Ref<Label> shown = box.Find("Right/Coinbox/Body/DummyCoins")->Owner().Get<Label>();
-        const Ref<Transform> coin = box.Find("Right/Coinbox/Body/Currency/CoinIcon");
-        bar->SetCoinsLock(true);
-        bar->BeforeCountUp(10012);
-        run.scene.Step();
-        const float coinX = AnchoredRect::On(*coin)->WorldCorners()[0].x;
-        for (int coins = 9990; coins <= 10012; ++coins) {
-            bar->SetCoins(coins, true);
-            bar->UpdateCoinBoxLayout();
+    for (const bool toldLate : {false, true}) {
+        InFreshProcess([&] {
+            FinishedRun run;
+            Ref<TopBar> bar = toldLate ? Ref<TopBar>() : run.ShowTheTopBar();
+            run.EndThroughTheCelebration();
+            ASSERT_TRUE(run.scene.RunUntil([&] { return !run.Screen()->countingUpCoins(); }, 5s));
+            if (toldLate) {
+                InventorySave::SetCoins(9990);
+                bar = run.ShowTheTopBar();
+                run.scene.Step();
+            }
+            const Transform& box = bar->Node();
+            const Ref<Label> hidden = box.Find("Right/Coinbox/Body/Currency/Coins")->Owner().Get<Label>();
+            const Ref<Label> shown = box.Find("Right/Coinbox/Body/DummyCoins")->Owner().Get<Label>();
+            const Ref<Transform> coin = box.Find("Right/Coinbox/Body/Currency/CoinIcon");
+            bar->SetCoinsLock(true);
+            InventorySave::SetCoins(10012);
+            bar->BeforeCountUp(10012);
+            if (toldLate) {
+                bar->SetCoins(9990, false);
+                bar->ChangedScreen(UIScreens::GAMEOVER_SCREEN);
+            }
             run.scene.Step();
-            ASSERT_EQ(shown->Text(), std::to_string(coins));
-            ASSERT_EQ(hidden->Text(), "10012") << "while showing " << coins;
-            ASSERT_FLOAT_EQ(AnchoredRect::On(*coin)->WorldCorners()[0].x, coinX) << "while showing " << coins;
-        }
-    });
+            const float coinX = AnchoredRect::On(*coin)->WorldCorners()[0].x;
+            for (int coins = 9990; coins <= 10012; ++coins) {
+                bar->SetCoins(coins, true);
+                bar->UpdateCoinBoxLayout();
+                run.scene.Step();
+                ASSERT_EQ(shown->Text(), std::to_string(coins));
+                ASSERT_EQ(hidden->Text(), "10012") << "while showing " << coins << (toldLate ? ", told late" : "");
+                ASSERT_FLOAT_EQ(AnchoredRect::On(*coin)->WorldCorners()[0].x, coinX) << "while showing " << coins;
+            }
+        });
+    }
+}
+
+/// With coins in the tens of thousands and nothing to celebrate, the count has sized the box for the full total before
+/// the bar takes the screen's full numbers, so the switch brings no change of size to end it: the coins, the keys and
+/// their icons must still come back.
+TEST(GameOverScreen, TheTopBarsCoinsAndKeysComeBackWhenTheCountSizedTheBoxFirst) {
+    for (const int total : {12391, 12390, 45300, 99999}) {
+        InFreshProcess([&] {
+            FinishedRun run;
+            run.EndThroughTheCelebration();
+            ASSERT_TRUE(run.scene.RunUntil([&] { return !run.Screen()->countingUpCoins(); }, 5s));
+            InventorySave::SetCoins(total - FinishedRun::RUN_COINS);
+            const Ref<TopBar> bar = run.ShowTheTopBar();
+            run.scene.Step();
+            bar->SetCoinsLock(true);
+            InventorySave::SetCoins(total);
+            bar->BeforeCountUp(total);
+            bar->SetCoins(total - FinishedRun::RUN_COINS, false);
+            bar->ChangedScreen(UIScreens::GAMEOVER_SCREEN);
+            run.scene.Run(1s);
+            bar->SetCoinsLock(false);
+            run.scene.Run(1s);
+            const Ref<Widget> currency = bar->Node().Find("Right/Coinbox/Body/Currency")->Owner().Get<Widget>();
+            EXPECT_FLOAT_EQ(currency->Alpha(), 1.0f) << total;
+        });
+    }
 }
 
 TEST(GameOverScreen, TheInterstitialRotationShowsOnOneGameOverInFive) {

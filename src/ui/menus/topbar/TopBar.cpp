@@ -553,6 +553,12 @@ void TopBar::ChangedScreen(const std::string& screen) {
     if (screen == GAME_OVER_SCREEN && _dummyCurrency && _coinsLabel) {
         // While a count-up holds the coins, the amount that it starts from, not the total already paid.
         _dummyCurrency->SetText(Full(_coinsLocked ? _shownCoins : InventorySave::coins()));
+        if (_coinsLocked) {
+            // The count may have begun while the bar still had the short form, which took the box's size back to
+            // where the count starts; the total, already paid, sizes it again for where the count ends.
+            _coinsLabel->SetText(Full(InventorySave::coins()));
+            Align();
+        }
         _dummyCurrency->Node().SetPosition(_coinsLabel->Node().Position());
         _dummyCurrency->SetAlpha(1);
         _coinsLabel->SetAlpha(0);
@@ -614,7 +620,9 @@ void TopBar::OnTweenFinishedOut() {
     }
     ShrinkScoreIfNeeded();
     Align();
-    if (WidthOf(_currencyBackground) == WidthOf(_currencyContainer)) {
+    // The background takes the box's width rounded down to even; measured against the box itself, an odd box would
+    // never end the switch.
+    if (WidthOf(_currencyBackground) == BoxWidths()[0].width) {
         SetHighScore(PlayerSave::highScore(), true);
         OnTweenFinish();
     }
@@ -648,7 +656,7 @@ void TopBar::OnTweenFinishedIn() {
         _scoreLabel->SetAlpha(0);
         SetHighScore(PlayerSave::highScore(), true);
     }
-    if (WidthOf(_currencyBackground) == WidthOf(_currencyContainer)) {
+    if (WidthOf(_currencyBackground) == BoxWidths()[0].width) {
         OnTweenFinish();
     }
 }
