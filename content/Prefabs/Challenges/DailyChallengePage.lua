@@ -8,8 +8,9 @@ local FINAL_W = 80
 -- under the card, in equal shares: a phone shows the card at about its 280 units, and a long phone neither stretches
 -- it into an empty sheet nor leaves one band of paper under it.
 local SQUAT_HEIGHT = 362
-local GAP_SHARE = 1 / 6
-local SQUAT_GAP = math.floor(GAP_SHARE * SQUAT_HEIGHT + 0.5)
+-- About a sixth, chosen so that a squat screen's gaps come to whole units.
+local SQUAT_GAP = 60
+local GAP_SHARE = SQUAT_GAP / SQUAT_HEIGHT
 -- An edge that lies `from_top` units under the page's top on a squat screen and moves down by `gaps` gaps' shares.
 local function under_top(from_top, gaps)
   return { ref "..", 1 - gaps * GAP_SHARE, gaps * SQUAT_GAP - from_top }
