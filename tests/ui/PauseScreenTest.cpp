@@ -13,6 +13,7 @@
 #include "analytics/Flurry.h"
 #include "data/texts/Strings.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -28,6 +29,7 @@
 #include "save/facades/PlayerSave.h"
 #include "support/FreshProcess.h"
 #include "support/FreshSave.h"
+#include "support/Screens.h"
 #include "support/TestScene.h"
 #include "ui/CountdownPopupManager.h"
 #include "ui/UIScreenController.h"
@@ -539,6 +541,46 @@ TEST(PauseScreen, FinishingASetWhilePausedSlidesTheNextSetIn) {
             EXPECT_FALSE(cell->hasSkippedMission());
         }
     });
+}
+
+// The screen's height on each phone: a long one spreads its spare paper over the gaps instead of stretching the cells.
+
+TEST(PauseScreen, KeepsTheMissionCellsSnugAndSpreadsTheSparePaperOverTheGaps) {
+    for (const auto& [width, height] : PHONE_SCREENS) {
+        InFreshProcess([&] {
+            Display::SetSize(width, height);
+            GameInterface ui;
+            const Ref<PauseScreen> pause = Instantiate(Resources::Load<SceneObject>("Prefabs/Screens/PauseUI"),
+                                                       Ref<Transform>(&ui.controller->Node()))
+                                               ->Get<PauseScreen>();
+            ASSERT_TRUE(pause);
+            pause->Init();
+            pause->Show();
+            ui.scene.Step(2);
+            const std::string where = std::to_string(width) + "x" + std::to_string(height);
+            const Ref<Transform> guide = pause->Node().Find("Guide");
+            ASSERT_TRUE(guide);
+            const auto edges = [&](std::string_view path) {
+                const Ref<Transform> found = path.empty() ? guide : guide->Find(path);
+                EXPECT_TRUE(found) << path;
+                const auto corners = AnchoredRect::On(found ? *found : *guide)->WorldCorners();
+                return Rect::Between(Vec2(corners[0]), Vec2(corners[2]));
+            };
+            // World lengths in interface units.
+            const float unit = edges("").height / guide->Owner().Get<Widget>()->LocalRect().height;
+            for (const Ref<MissionCell>& cell : pause->currentCells()) {
+                const int tall = cell->Node().Find("Background")->Owner().Get<Widget>()->Height();
+                EXPECT_GT(tall, MissionCell::MIN_BG_HEIGHT) << where << ": the cell shows its background";
+                EXPECT_LE(tall, 125) << where << ": the row stands close under the description";
+            }
+            const Rect daily = edges("DailyChallenge");
+            const Rect missions = edges("Missions");
+            const float buttons = edges("Resume").Max().y;
+            const float between = (daily.y - missions.Max().y) / unit;
+            const float under = (missions.y - buttons) / unit;
+            EXPECT_NEAR(between, under, 10) << where << ": the paper goes to both gaps alike";
+        });
+    }
 }
 
 // The tournament's medals.

@@ -4,10 +4,18 @@ local WIDTH, HEIGHT, TOP = 300, 420, 80
 local FINAL_W = 80
 -- On a 3:4 screen, the squattest there is, the page is SQUAT_HEIGHT tall (the interface's 480 units less the challenges
 -- screen's top bar and page buttons), and the card then reaches its bottom. Of every unit that a taller screen adds,
--- half goes to the card and half stays as paper under it: a phone shows the card at about its 280 units, and a long
--- phone does not stretch it into an empty sheet.
+-- half goes to the card and the other half to the three gaps, under the header, between the word and the card and
+-- under the card, in equal shares: a phone shows the card at about its 280 units, and a long phone neither stretches
+-- it into an empty sheet nor leaves one band of paper under it.
 local SQUAT_HEIGHT = 362
-local CARD_BOTTOM = { ref "..", 0.5, -SQUAT_HEIGHT // 2 }
+-- About a sixth, chosen so that a squat screen's gaps come to whole units.
+local SQUAT_GAP = 60
+local GAP_SHARE = SQUAT_GAP / SQUAT_HEIGHT
+-- An edge that lies `from_top` units under the page's top on a squat screen and moves down by `gaps` gaps' shares.
+local function under_top(from_top, gaps)
+  return { ref "..", 1 - gaps * GAP_SHARE, gaps * SQUAT_GAP - from_top }
+end
+local CARD_BOTTOM = { ref "..", GAP_SHARE, -SQUAT_GAP }
 
 local beams = {}
 for index = 1, 4 do
@@ -25,7 +33,7 @@ return ui.box "DailyChallengePage" { size = { WIDTH, HEIGHT }, layer = "2DGUI",
     _finalDay = ref("Card/Final", FinalDayHelper),
   },
   ui.box "Top" { size = { WIDTH, TOP }, pin = "Top" },
-  ui.box "Word" { size = { WIDTH, 40 }, pin = "Top", at = { 0, -TOP - 4 },
+  ui.box "Word" { size = { WIDTH, 40 }, top = under_top(TOP + 4, 1),
     ui.label "Shadow" { style = "title", fontSize = 30, text = "", size = { 280, 36 }, at = { 1, -2 }, maxLines = 1,
       markup = true, depth = 3 },
     ui.label "Letters" { style = "title", fontSize = 30, text = "", size = { 280, 36 }, maxLines = 1, markup = true,
@@ -34,7 +42,7 @@ return ui.box "DailyChallengePage" { size = { WIDTH, HEIGHT }, layer = "2DGUI",
   },
   -- The card's bottom follows the page, which the challenges screen makes as tall as the room between the top bar and
   -- the page buttons.
-  ui.card "Card" { size = { WIDTH, 280 }, pin = "Top", at = { 0, -TOP - 50 }, bottom = CARD_BOTTOM,
+  ui.card "Card" { size = { WIDTH, 280 }, top = under_top(TOP + 50, 2), bottom = CARD_BOTTOM,
     color = palette.cloud,
     ui.box "Box" { size = { 150, 120 }, pin = "Top", at = { 0, -10 }, bottom = { ref "Days", 1, 4 } },
     ui.box "Days" { size = { WIDTH - FINAL_W - 8, 112 }, pin = "BottomLeft", at = { 4, 10 },

@@ -8,6 +8,17 @@ local BUTTONS = 48
 local MISSIONS_TOP = TOP + DAILY_HEIGHT + 4
 local MISSIONS_BOTTOM = 10 + BUTTONS + 6
 local MISSIONS_HEADER = 50  -- On a 480-high screen this leaves each mission cell 89 units, which its background needs.
+-- A 3:4 screen, the squattest there is, is SQUAT_HEIGHT high, and the cards then fill it. Of every unit that a taller
+-- screen adds, half goes to the missions' card and the other half to the three gaps, above the word hunt's card, between
+-- the cards and above the buttons, in equal shares: a long phone neither stretches the mission cells apart nor leaves
+-- one band of paper.
+local SQUAT_HEIGHT = 480
+local GAP_SHARE = 1 / 6
+local SQUAT_GAP = math.floor(GAP_SHARE * SQUAT_HEIGHT + 0.5)
+-- An edge that lies `from_top` units under the guide's top on a squat screen and moves down by `gaps` gaps' shares.
+local function under_top(from_top, gaps)
+  return { ref "..", 1 - gaps * GAP_SHARE, gaps * SQUAT_GAP - from_top }
+end
 
 -- Narrow enough to stay clear of the word hunt's timer, so that a long title shrinks instead.
 local function heading(name, text, y)
@@ -45,7 +56,7 @@ local reward = ui.box "Reward" { size = { 120, 28 }, pin = "BottomRight", at = {
     at = { 26, 0 }, depth = 5, active = false },
 }
 
-local daily = ui.card "DailyChallenge" { size = { 320 - 2 * SIDE, DAILY_HEIGHT }, pin = "Top", at = { 0, -TOP },
+local daily = ui.card "DailyChallenge" { size = { 320 - 2 * SIDE, DAILY_HEIGHT }, top = under_top(TOP, 1),
   color = palette.cloud, depth = 2,
   heading("Title", "Word Hunt", -8),
   subheading("Subtitle", "COLLECT THE LETTERS", -31),
@@ -56,7 +67,7 @@ local daily = ui.card "DailyChallenge" { size = { 320 - 2 * SIDE, DAILY_HEIGHT }
 -- The week's medals fan out from the guide, up to the left and down to the right, over the card's right third: the
 -- texts keep to the left of them, the country's flag beside its name.
 local MEDALS_AT = { 232, 16 }
-local topRun = ui.card "TopRun" { size = { 320 - 2 * SIDE, DAILY_HEIGHT }, pin = "Top", at = { 0, -TOP },
+local topRun = ui.card "TopRun" { size = { 320 - 2 * SIDE, DAILY_HEIGHT }, top = under_top(TOP, 1),
   color = palette.cloud, depth = 2, active = false,
   heading("Title", "Top Run", -8),
   ui.sprite "Flag" { sprite = "", size = { 20, 14 }, pin = "TopLeft", at = { 14, -32 }, depth = 3 },
@@ -80,8 +91,9 @@ local function cells(name)
   }
 end
 
-local missions = ui.card "Missions" { inset = { SIDE, MISSIONS_BOTTOM, SIDE, MISSIONS_TOP }, color = palette.cloud,
-  depth = 2,
+local missions = ui.card "Missions" { left = { ref "..", 0, SIDE }, right = { ref "..", 1, -SIDE },
+  bottom = { ref "..", GAP_SHARE, MISSIONS_BOTTOM - SQUAT_GAP },
+  top = under_top(MISSIONS_TOP, 2), color = palette.cloud, depth = 2,
   heading("Title", "Missions", -8),
   subheading("Subtitle", "Mission Set 1", -31),
   ui.box "ProgressSlot" { size = { 1, 1 }, pin = "TopRight", at = { -14, -24 } },

@@ -3,8 +3,15 @@
 -- The store, the boosts and the popups set its colours and texts.
 local WIDTH, HEIGHT = 96, 128
 local CELL = ref("StoreCellSmall", StoreContainerSmall)
+-- A cell that a list makes wider keeps its icon towards its left and its title and button towards its right; at its
+-- own width all three stand in its middle. `share` is the part of each unit of width that moves a part's middle.
+local function across(share, part_width)
+  return { ref "..", share, math.floor(WIDTH / 2 - share * WIDTH - part_width / 2 + 0.5) }
+end
+local ICON_SHARE, TEXT_SHARE = 0.125, 0.75
 
-local button = ui.button "Buy" { look = "primary", size = { WIDTH - 12, 32 }, pin = "Bottom", at = { 0, 6 }, depth = 4,
+local button = ui.button "Buy" { look = "primary", size = { WIDTH - 12, 32 }, pin = "Bottom", at = { 0, 6 },
+  left = across(TEXT_SHARE, WIDTH - 12), depth = 4,
   on_click = call(CELL, "OnButtonClicked"),
   UIButtonOverlayOff { fillWithPrimeColor = ref "Face/Fill", _fillSprite = ref("Face/Fill", Sprite),
     _overlay = ref("Face/Overlay", Sprite) },
@@ -50,7 +57,8 @@ return ui.box "StoreCellSmall" { size = { WIDTH, HEIGHT },
   },
   ui.rounded "Frame" { radius = 14, gradient = { palette.ocean, palette.peacock }, inset = 0, depth = 1 },
   ui.rounded "Fill" { radius = 11, gradient = { palette.boston, palette.smurf }, inset = { 4, 4, 4, 4 }, depth = 2 },
-  ui.box "Value" { size = { WIDTH - 8, 20 }, pin = "Top", at = { 0, -6 }, VerticalLayout { padding = 0 }, depth = 3,
+  ui.box "Value" { size = { WIDTH - 8, 20 }, pin = "Top", at = { 0, -6 }, left = across(TEXT_SHARE, WIDTH - 8),
+    VerticalLayout { padding = 0 }, depth = 3,
     ui.box "OldValue" { size = { 60, 14 }, active = false, depth = 3,
       ui.label "Label" { style = "light", fontSize = 11, text = "", size = { 60, 14 }, maxLines = 1, depth = 3 },
       ui.rounded "LineShadow" { radius = 1, size = { 56, 3 }, at = { 0, -1 }, depth = 4 },
@@ -60,7 +68,7 @@ return ui.box "StoreCellSmall" { size = { WIDTH, HEIGHT },
     ui.label "Label" { style = "button", fontSize = 15, text = "", size = { WIDTH - 10, 20 }, maxLines = 1,
       effectDistance = { 1.5, 2 }, depth = 3 },
   },
-  ui.box "IconBox" { size = { 64, 64 }, at = { 0, 6 }, depth = 3,
+  ui.box "IconBox" { size = { 64, 64 }, at = { 0, 6 }, left = across(ICON_SHARE, 64), depth = 3,
     ui.texture "Stars" { size = { 96, 80 }, depth = 2, active = false },
     ui.sprite "Icon" { sprite = "icon_MysteryBox_big", size = { 56, 56 }, depth = 3,
       FitSpriteToWidget { _spriteToFit = ref("Icon", Sprite), _widgetContainer = ref("IconBox", Widget) } },

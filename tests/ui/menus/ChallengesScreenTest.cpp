@@ -20,6 +20,7 @@
 #include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetRoot.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/input/Slider.h"
@@ -329,6 +330,25 @@ TEST(ChallengesScreen, KeepsEachPagesLowestCardAboveThePageButtons) {
                 }
             });
         }
+    }
+}
+
+// A long phone's spare paper is shared out between the word hunt's rows, not left in one band under its card.
+TEST(DailyChallengePage, SharesTheSparePaperOutBetweenItsRows) {
+    for (const auto& [width, height] : PHONE_SCREENS) {
+        InFreshProcess([&] {
+            Challenges challenges(PageIndex::DailyChallengePage, width, height);
+            const Transform& page = challenges.screen->PageAt(static_cast<int>(PageIndex::DailyChallengePage))->Node();
+            // World lengths in interface units.
+            const float unit = Edges(page, "Top").height / page.Find("Top")->Owner().Get<Widget>()->LocalRect().height;
+            const Rect word = Edges(page, "Word");
+            const Rect card = Edges(page, "Card");
+            const float gaps[] = {(Edges(page, "Top").y - word.Max().y) / unit, (word.y - card.Max().y) / unit,
+                                  (card.y - Edges(challenges.screen->Node(), "Frame/Footer").Max().y) / unit};
+            const auto [least, most] = std::minmax_element(std::begin(gaps), std::end(gaps));
+            EXPECT_LE(*most - *least, 10)
+                << width << "x" << height << ": gaps " << gaps[0] << ", " << gaps[1] << ", " << gaps[2];
+        });
     }
 }
 

@@ -38,6 +38,7 @@
 #include "save/ownership/CharacterManager.h"
 #include "support/CapturedConsole.h"
 #include "support/Contrast.h"
+#include "support/CutOuts.h"
 #include "support/FreshProcess.h"
 #include "support/OnScreen.h"
 #include "support/Screens.h"
@@ -472,6 +473,54 @@ TEST(StoreScreen, OffersTheFirstTokenBoxFreeAndThenForKeys) {
         EXPECT_EQ(rebuilt->payload().priceText, "6");
         EXPECT_EQ(rebuilt->payload().priceTypeIconName, "icon_key");
     });
+}
+
+// A long phone's plain store stands its three special deals one under another, as wide as the list, which then still
+// ends inside its view; where that would not fit, or the limited deals take the room, they stay three to a row.
+TEST(StoreScreen, StandsTheSpecialDealsOneUnderAnotherWhereTheyFitTheView) {
+    const ScreenInsets notchAndHomeBar{.top = 132, .bottom = 63, .screenHeight = 2340};
+    const struct {
+        int width, height;
+        ScreenInsets cutOuts;
+        DateTime now;
+        bool stacked;
+    } cases[] = {{540, 960, {}, TODAY, false},
+                 {768, 1024, {}, TODAY, false},
+                 {1080, 2340, {}, TODAY, true},
+                 {1080, 2340, notchAndHomeBar, TODAY, true},
+                 {1080, 2340, {}, SUMMER_2019, false}};
+    for (const auto& [width, height, cutOuts, now, stacked] : cases) {
+        InFreshProcess([&] {
+            GiveThePhoneCutOuts(cutOuts);
+            StoreInterface ui(now, width, height);
+            const Ref<StoreScreen> store = ui.Open("StoreScreen");
+            ui.scene.Step(2);
+            const std::string where = std::to_string(width) + "x" + std::to_string(height) +
+                                      (cutOuts.screenHeight > 0 ? " with cut-outs" : "") + (stacked ? "" : " in rows");
+            const std::vector<Ref<StoreContainerSmall>> cells = SpecialDeals(*store);
+            ASSERT_EQ(cells.size(), 3u) << where;
+            const Widget& table = *cells[0]->Node().Parent()->Parent()->Owner().Get<Widget>();
+            const auto edges = [](const Transform& node, const char* path) {
+                const auto corners = node.Find(path)->Owner().Get<Widget>()->WorldCorners();
+                return Rect::Between(Vec2(corners[0]), Vec2(corners[2]));
+            };
+            for (const Ref<StoreContainerSmall>& cell : cells) {
+                const Transform& node = cell->Node();
+                EXPECT_EQ(node.Owner().Get<Widget>()->Width(), stacked ? table.Width() : 96) << where;
+                EXPECT_EQ(node.Position().y == cells[0]->Node().Position().y, !stacked || cell == cells[0]) << where;
+                if (stacked) {
+                    const Rect icon = edges(node, "IconBox");
+                    EXPECT_LT(icon.Max().x, edges(node, "Value").x) << where << ": the icon stands left of the title";
+                    EXPECT_LT(icon.Max().x, edges(node, "Buy").x) << where << ": and of the button";
+                }
+            }
+            const Panel& view = *store->Node().Find("Frame/List")->Owner().Get<Panel>();
+            if (stacked) {
+                EXPECT_LE(store->contentLayout()->calculatedHeight(), view.ClipSize().y)
+                    << where << ": nothing scrolls";
+            }
+        });
+    }
 }
 
 // A mystery box costs 500 coins; with one coin too few nothing is spent and nothing is won.

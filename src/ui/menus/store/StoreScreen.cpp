@@ -1,6 +1,7 @@
 #include "ui/menus/store/StoreScreen.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "analytics/Flurry.h"
 #include "data/catalogues/Upgrades.h"
@@ -149,6 +150,7 @@ void StoreScreen::Init() {
     std::ranges::stable_sort(_eventSales, {}, priority);
     FillTable();
     HandleSafeArea();
+    FitSpecialDealsToView();  // The view has its height on this screen only now.
 }
 
 void StoreScreen::Show() {
@@ -222,6 +224,7 @@ void StoreScreen::FillTable() {
     if (_contentLayout) {
         _contentLayout->Align(true);
     }
+    FitSpecialDealsToView();
     Timer::ExecuteNextFrame({this, &StoreScreen::ResetScrollToTop});
 }
 
@@ -281,6 +284,7 @@ void StoreScreen::CreateSpecialDealCells() {
     if (!table) {
         return;
     }
+    _specialDealsTable = table;
     for (const UpgradeType type : Upgrades::specialDealBoxTypes) {
         const Ref<SceneObject> cell =
             _purchaseContainerPrefab ? Widgets::AddCopy(*table, _purchaseContainerPrefab) : nullptr;
@@ -289,6 +293,9 @@ void StoreScreen::CreateSpecialDealCells() {
             continue;
         }
         container->Setup(SpecialDealPayload(type));
+        if (const Ref<Widget> widget = cell->Get<Widget>(); widget && _specialDealCellSize.x <= 0) {
+            _specialDealCellSize = widget->Size();
+        }
         if (type == UpgradeType::dailyGiftMiniMysteryBox) {
             _mysteryBoxObject = cell;
         }
@@ -296,6 +303,42 @@ void StoreScreen::CreateSpecialDealCells() {
     CreateSpacer(ELEMENT_SPACING_HEIGHT);
     if (const Ref<Layout> layout = LayoutOf(table)) {
         layout->Align(true);
+    }
+}
+
+void StoreScreen::FitSpecialDealsToView() {
+    const Ref<Panel> panel = _scrollView ? _scrollView->GetPanel() : nullptr;
+    const Ref<Layout> table = LayoutOf(_specialDealsTable);
+    const Ref<Transform> tableRow = _specialDealsTable ? _specialDealsTable->Node().Parent() : Ref<Transform>();
+    const Ref<Widget> area = tableRow ? tableRow->Owner().Get<Widget>() : nullptr;
+    if (!panel || !_contentLayout || !table || !area || _specialDealCellSize.x <= 0) {
+        return;
+    }
+    std::vector<Ref<Widget>> cells;
+    for (Transform* child : _specialDealsTable->Node().Children()) {
+        if (const Ref<Widget> cell = child->Owner().Get<Widget>(); cell && child->Owner().ActiveSelf()) {
+            cells.push_back(cell);
+        }
+    }
+    if (cells.size() < 2) {
+        return;
+    }
+    const auto arrange = [&](int width, int height) {
+        for (const Ref<Widget>& cell : cells) {
+            cell->SetSize(width, height);
+        }
+        table->Align(true);
+        _contentLayout->Align(true);
+        return _contentLayout->calculatedHeight() - panel->ClipSize().y;  // Units that would scroll.
+    };
+    const float over = arrange(area->Width(), _specialDealCellSize.y);
+    if (over <= 0) {
+        return;
+    }
+    // A little short of room, as under a phone's cut-outs: the wide cells give up some of their height.
+    const int lower = _specialDealCellSize.y - static_cast<int>(std::ceil(over / static_cast<float>(cells.size())));
+    if (lower < MIN_WIDE_SPECIAL_DEAL_HEIGHT || arrange(area->Width(), lower) > 0) {
+        arrange(_specialDealCellSize.x, _specialDealCellSize.y);
     }
 }
 

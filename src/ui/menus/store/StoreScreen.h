@@ -36,6 +36,8 @@ public:
 
     static constexpr int SEGMENT_SPACING_HEIGHT = 13;  ///< Units, around section titles.
     static constexpr int ELEMENT_SPACING_HEIGHT = 8;   ///< Units, between rows.
+    /// Units. Under it a wide special deal's title and button would crowd each other, so the cells stay three to a row.
+    static constexpr int MIN_WIDE_SPECIAL_DEAL_HEIGHT = 100;
 
     static void Describe(TypeBuilder<StoreScreen>& type);
 
@@ -83,6 +85,9 @@ private:
     void CreateSpecialDeals();
     void CreateSpecialDealCells();
     StoreContainerSmallPayload SpecialDealPayload(UpgradeType type);
+    /// Stands the special deals one under another, each as wide as the list, where the list then still fits the view;
+    /// else three to a row.
+    void FitSpecialDealsToView();
     void CreateSegmentDivider(const SegmentDivider::SegmentDividerPayload& payload);
     void CreateSpacer(int height);
     void RefreshContent();
@@ -142,6 +147,8 @@ private:
     bool _freeTokenBoxAvailablePreviously = true;
     Ref<SceneObject> _mysteryBoxObject;
     Ref<SceneObject> _limitedDealsObject;
+    Ref<SceneObject> _specialDealsTable;    ///< The object of the special deals' table layout, with their cells.
+    glm::ivec2 _specialDealCellSize{0, 0};  ///< Units: the cells' own size, three to a row.
     Ref<Spring> sp;
     float _scrollviewTopPosition = 0;
     bool refreshScreenPos = true;
