@@ -38,6 +38,7 @@
 #include "storage/logging/QuexDebug.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
+#include "ui/adjusters/TopCutOut.h"
 #include "ui/celebration/BragCelebrationHandler.h"
 #include "ui/celebration/CelebrationPopupLabelTemplate.h"
 #include "ui/coinbox/CoinBoxSizer.h"
@@ -312,21 +313,6 @@ void CelebrationPopup::SetFixedTexts() {
 void CelebrationPopup::DrawOverStage(SceneObject& part) const {
     SetLayerRecursively(part, Layers::Instance()._2DOVERLAY);
     part.Add<Panel>()->SetDepth((_rootPanel ? _rootPanel->Depth() : 0) + 2);
-}
-
-void CelebrationPopup::LowerUnderTopCutOut(const Ref<SceneObject>& part) {
-    if (!part) {
-        return;
-    }
-    // A part that hangs from the top edge keeps to its anchor every frame: it comes down by its anchor's offset.
-    const Ref<Widget> widget = part->Get<Widget>();
-    if (widget && widget->AnchorAt(Edge::Top).target) {
-        widget->SetAnchorOffset(Edge::Top, widget->AnchorAt(Edge::Top).offset - SafeArea::OFFSET_TOP());
-        return;
-    }
-    Vec3 position = part->Node().LocalPosition();
-    position.y -= static_cast<float>(SafeArea::OFFSET_TOP());
-    part->Node().SetLocalPosition(position);
 }
 
 // The "tap to continue" label and the flash lie over the stage, one panel above the popup.

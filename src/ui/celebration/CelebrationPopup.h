@@ -326,8 +326,6 @@ private:
     void SetFixedTexts();
     void PlaceOverlayPieces();
     void DrawOverStage(SceneObject& part) const;
-    /// Lowers a part of the header by the top cut-out of a phone that has one, under which it would stand.
-    static void LowerUnderTopCutOut(const Ref<SceneObject>& part);
     void FitStageCamera();
 
     // The prize lists.

@@ -966,6 +966,77 @@ TEST(CharacterScreen, OverABottomCutOutTheOutfitsStayBetweenTheCountdownAndTheBu
     });
 }
 
+/// Around all that the outfit buttons draw, shown or not: their markers and their locks too.
+Rect DrawnOutfits(Transform& frame) {
+    Rect around;
+    for (const Ref<AnchoredRect>& part :
+         frame.Find("Outfits")->Owner().GetAll<AnchoredRect>(Reach::Subtree, Inactive::Include)) {
+        TakeIn(around, MeScreens::EdgesOf(part->Node(), ""));
+    }
+    return around;
+}
+
+// On a squat screen the cut-outs take the outfits' room from both ends, the countdown coming down with the top and
+// the button rising with the row: the outfits, their locks too, keep clear of the countdown's pill and of the
+// button's sticker, a limited character's calendar, on a phone whose cut-outs are large for its size as on a tablet.
+TEST(CharacterScreen, OnASquatScreenTheOutfitsKeepClearOfTheCountdownAndTheButtonsSticker) {
+    const CutOutPhone phones[] = {
+        {540, 960, {.top = 66, .bottom = 32, .screenHeight = 960}},
+        {768, 1024, {.top = 24, .bottom = 20, .screenHeight = 1366}},
+    };
+    OnCutOutPhones(phones, [](const CutOutPhone& phone, const std::string& where) {
+        WallClock::SetZone("UTC");
+        WallClock::Set(DateTime(2019, 6, 15, 10, 0, 0, DateKind::Utc));
+        MeScreens me(phone.width, phone.height);
+        CharacterScreen::externalForceCenterOnCharacter = true;
+        CharacterScreen::externalSelectedCharacter = CharacterId::tony;
+        me.Show(UIScreens::CHARACTER_SCREEN);
+        Transform& frame = me.Frame(UIScreens::CHARACTER_SCREEN);
+        ASSERT_FALSE(UIModelController::Instance()->StandsOnTallStage(Screen::Character)) << where;
+        const Ref<Transform> sticker = frame.Find("ButtonAnchor")->Children()[0]->Find("Sticker");
+        ASSERT_TRUE(sticker && sticker->Owner().IsActive()) << where << ": no sticker on the button";
+        const std::vector<Ref<TimerHelper>> timers =
+            frame.Find("TimerSlot")->Owner().GetAll<TimerHelper>(Reach::Subtree, Inactive::Include);
+        ASSERT_EQ(timers.size(), 1u);
+        ASSERT_TRUE(timers[0]->Owner().IsActive()) << where << ": no countdown shown";
+        const Rect countdown = MeScreens::EdgesOf(*timers[0]->Node().Find("Background"), "");
+        const Rect outfits = DrawnOutfits(frame);
+        const Rect badge = MeScreens::EdgesOf(*sticker, "");
+        EXPECT_LT(badge.Max().y, outfits.y)
+            << where << ": the sticker's top " << badge.Max().y << ", the outfits' foot " << outfits.y;
+        EXPECT_LT(outfits.Max().y, countdown.y)
+            << where << ": the outfits' top " << outfits.Max().y << ", the countdown's foot " << countdown.y;
+    });
+}
+
+// Under a phone's notch the screen's ribbons come down as far as the notch reaches, and the name with them: the
+// ribbons keep a top bar's height clear under the notch and stand over the name, as on a phone without one.
+TEST(MeScreens, TheRibbonsAndTheNameComeDownUnderTheNotch) {
+    const CutOutPhone phones[] = {
+        {1080, 2340, {.top = 132, .bottom = 63, .screenHeight = 2340}},
+        {540, 960, {.top = 66, .bottom = 32, .screenHeight = 960}},
+    };
+    for (const auto& [screen, model, row] : ME_SCREENS) {
+        OnCutOutPhones(phones, [&](const CutOutPhone& phone, const std::string& phoneName) {
+            MeScreens me(phone.width, phone.height);
+            ASSERT_GT(SafeArea::OFFSET_TOP(), 0);
+            me.Show(screen);
+            const std::string where = Format("{0} at {1}", screen, phoneName);
+            Transform& frame = me.Frame(screen);
+            // The top bar is 26 high.
+            const Rect whole = MeScreens::EdgesOf(*frame.Parent()->Parent(), "");
+            const float barFoot =
+                whole.Max().y - MeScreens::Units(frame, static_cast<float>(SafeArea::OFFSET_TOP() + 26));
+            const Rect ribbons = MeScreens::EdgesOf(frame, "Ribbons");
+            EXPECT_LT(ribbons.Max().y, barFoot)
+                << where << ": the ribbons' top " << ribbons.Max().y << ", a bar's foot under the notch " << barFoot;
+            const Rect name = MeScreens::EdgesOf(frame, "Name");
+            EXPECT_LT(name.Max().y, ribbons.y + MeScreens::Units(frame, 1))
+                << where << ": the name's top " << name.Max().y << ", the ribbons' foot " << ribbons.y;
+        });
+    }
+}
+
 // The rider is the player's character: its cap stays under the board's name through the jump with which it meets
 // the board as the screen opens, which leans it back. The witch's hat, the bunny's ears, the elf's hat bent back and
 // a crown.

@@ -38,6 +38,7 @@
 #include "save/ownership/BoardManager.h"
 #include "storage/logging/QuexDebug.h"
 #include "ui/UIScreenController.h"
+#include "ui/adjusters/TopCutOut.h"
 #include "ui/colors/ColorData.h"
 #include "ui/helpers/RibbonHelper.h"
 #include "ui/helpers/SetSubscribed.h"
@@ -166,9 +167,10 @@ void BoardScreen::HandleSafeArea() {
     if (!SafeArea::IsRestricted()) {
         return;
     }
-    if (_ribbonsContainer) {
-        Transform& node = _ribbonsContainer->Node();
-        node.SetLocalPosition(node.LocalPosition() - Vec3(0, static_cast<float>(SafeArea::OFFSET_TOP()), 0));
+    // The ribbons come down under the notch with the frame that they hang in, and the name and all that hangs from
+    // the top with them, which the ribbons would otherwise cover.
+    if (_ribbonsContainer && _ribbonsContainer->Node().Parent()) {
+        LowerUnderTopCutOut(Ref<SceneObject>(&_ribbonsContainer->Node().Parent()->Owner()));
     }
     const Vec3 rise(0, static_cast<float>(SafeArea::OFFSET_BOTTOM()), 0);
     // A strip anchored to the frame's bottom rises by its anchor, which the layout would otherwise put it back to;

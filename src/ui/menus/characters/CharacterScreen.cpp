@@ -31,6 +31,7 @@
 #include "social/SocialManager.h"
 #include "storage/logging/QuexDebug.h"
 #include "ui/UIScreenController.h"
+#include "ui/adjusters/TopCutOut.h"
 #include "ui/colors/ColorData.h"
 #include "ui/helpers/RibbonHelper.h"
 #include "ui/helpers/SetSubscribed.h"
@@ -147,10 +148,10 @@ void CharacterScreen::HandleSafeArea() {
     if (!SafeArea::IsRestricted()) {
         return;
     }
-    if (_ribbonsContainer) {
-        Transform& node = _ribbonsContainer->Node();
-        node.SetLocalPosition(node.LocalPosition() - Vec3(0, static_cast<float>(SafeArea::OFFSET_TOP()), 0));
-        _ribbonsContainer->UpdateAnchors();
+    // The ribbons come down under the notch with the frame that they hang in, and the name and all that hangs from
+    // the top with them, which the ribbons would otherwise cover.
+    if (_ribbonsContainer && _ribbonsContainer->Node().Parent()) {
+        LowerUnderTopCutOut(Ref<SceneObject>(&_ribbonsContainer->Node().Parent()->Owner()));
     }
     if (_scrollListParent) {
         // A row anchored to the frame's bottom rises by its anchor, which the layout would otherwise put it back to;
@@ -162,6 +163,72 @@ void CharacterScreen::HandleSafeArea() {
         } else {
             node.SetLocalPosition(node.LocalPosition() + Vec3(0, static_cast<float>(SafeArea::OFFSET_BOTTOM()), 0));
         }
+    }
+}
+
+// Where the screen keeps the outfits over the button, between it and the countdown, the cut-outs take the room from
+// both ends: the countdown comes down with the top and the button, with its sticker, rises with the row. The outfits
+// that show keep their height where both stay clear of them, else give way into what room is left, up or down; a
+// countdown that would still meet them comes down less. On a tall phone the outfits stand beside the button.
+void CharacterScreen::KeepOutfitsBetweenCountdownAndButton(bool tall) {
+    constexpr float GAP = 1;
+    constexpr float PILL_HALF_HEIGHT = 11;  // The countdown's pill stands on its slot's middle.
+    AnchoredRect* const outfits = _characterThemeShifter ? AnchoredRect::On(_characterThemeShifter->Node()) : nullptr;
+    AnchoredRect* const slot = _timerContainer ? AnchoredRect::On(_timerContainer->Node()) : nullptr;
+    if (!SafeArea::IsRestricted() || !outfits || !slot || !_characterSelectButton) {
+        return;
+    }
+    if (!_outfitsOwnOffsetsKept) {
+        _outfitsOwnFoot = outfits->AnchorAt(Edge::Bottom).offset;
+        _timerOwnTop = slot->AnchorAt(Edge::Top).offset;
+        _outfitsOwnOffsetsKept = true;
+    }
+    slot->SetAnchorOffset(Edge::Top, _timerOwnTop);
+    if (tall || !_characterThemeShifter->Owner().IsActive()) {
+        return;
+    }
+    outfits->SetAnchorOffset(Edge::Bottom, _outfitsOwnFoot);
+    const Ref<Transform> sticker = _characterSelectButton->Node().Find("Sticker");
+    AnchoredRect* const button = sticker && sticker->Owner().IsActive()
+                                     ? AnchoredRect::On(*sticker)
+                                     : AnchoredRect::On(_characterSelectButton->Node());
+    if (!button) {
+        return;
+    }
+    // In the frame's units, upwards.
+    const float unit = _characterThemeShifter->Node().WorldScale().y;
+    const auto lowest = [unit](const AnchoredRect& rect) {
+        const auto corners = rect.WorldCorners();
+        return std::min(corners[0].y, corners[2].y) / unit;
+    };
+    const auto highest = [unit](const AnchoredRect& rect) {
+        const auto corners = rect.WorldCorners();
+        return std::max(corners[0].y, corners[2].y) / unit;
+    };
+    // The outfits as drawn: the marker round the chosen one and the locks over the buttons' corners reach beyond
+    // their row's box.
+    float outfitsTop = highest(*outfits);
+    float outfitsFoot = lowest(*outfits);
+    for (const Ref<AnchoredRect>& part : _characterThemeShifter->Owner().GetAll<AnchoredRect>(Reach::Subtree)) {
+        outfitsTop = std::max(outfitsTop, highest(*part));
+        outfitsFoot = std::min(outfitsFoot, lowest(*part));
+    }
+    const float countdownFoot = _timerContainer->Node().Position().y / unit - PILL_HALF_HEIGHT;
+    const float roomAbove = countdownFoot - GAP - outfitsTop;
+    const float roomBelow = !_characterSelectButton->Owner().IsActive() ? 0.0f : outfitsFoot - GAP - highest(*button);
+    int rise = 0;
+    if (roomBelow < 0) {
+        rise = static_cast<int>(std::floor(std::min(-roomBelow, std::max(roomAbove, 0.0f))));
+    } else if (roomAbove < 0) {
+        rise = -static_cast<int>(std::floor(std::min(-roomAbove, roomBelow)));
+    }
+    if (rise != 0) {
+        outfits->SetAnchorOffset(Edge::Bottom, _outfitsOwnFoot + rise);
+    }
+    const float overlap = -(roomAbove - static_cast<float>(rise));
+    if (overlap > 0 && _timer && _timer->Owner().IsActive()) {
+        const int back = std::min(static_cast<int>(std::ceil(overlap)), SafeArea::OFFSET_TOP());
+        slot->SetAnchorOffset(Edge::Top, _timerOwnTop + back);
     }
 }
 
@@ -583,6 +650,7 @@ void CharacterScreen::PlaceOutfits() {
             anchor.SetLocalPosition(at);
         }
     }
+    KeepOutfitsBetweenCountdownAndButton(tall);
 }
 
 void CharacterScreen::UpdateThemeShifter(CharacterId character, int outfit) {

@@ -108,6 +108,7 @@ private:
     void RefreshScrollListUiOverlay(int center);
     int CenteredSlotIndex() const;
     void HandleSafeArea();
+    void KeepOutfitsBetweenCountdownAndButton(bool tall);
     /// Popups, events and resumes, which the screen follows from the start of a show.
     void SubscribeToScreenEvents(bool subscribe);
     /// The outfit buttons and the manager's purchases and selections, followed once the list is settled.
@@ -149,6 +150,10 @@ private:
     Ref<Widget> _tallOutfitsPlace;  ///< Where the outfits go while the model stands there: beside the button.
     std::array<Anchor, 4> _outfitsOwnPlace{};  ///< The outfits' anchors, left, right, bottom and top, while moved.
     bool _outfitsOnTallPlace = false;
+    /// The anchors' offsets of the outfits' foot and of the countdown's top before cut-outs move them.
+    int _outfitsOwnFoot = 0;
+    int _timerOwnTop = 0;
+    bool _outfitsOwnOffsetsKept = false;
     float _centerAnchorOwnX = 0;  ///< Where the button's anchor stands across, beside the outfits.
 
     std::vector<CharacterId> _characterList;  ///< As last taken from the available characters.
