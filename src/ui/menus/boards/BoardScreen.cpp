@@ -629,13 +629,16 @@ bool CountsDown(BoardId board) {
 }  // namespace
 
 // On a tall phone the row under the name holds the board's power and countdown: where the board shows neither, the
-// rider's stage reaches up to the name, so that no band of empty paper stands between the two.
+// rider's stage reaches up to the name, so that no band of empty paper stands between the two. Only where the rider
+// stands on the tall stage already: on a phone a little less tall the looks would change places from one board to
+// the next.
 void BoardScreen::SetModelStages(BoardId board) {
     const Ref<UIModelController> models = UIModelController::Instance();
     if (!models || !_modelStage) {
         return;
     }
-    const bool bare = Strings::Get(Boards::boardData().at(board).description).empty() && !CountsDown(board);
+    const bool bare = models->StandsOnTallStage(ModelScreen::Boards) &&
+                      Strings::Get(Boards::boardData().at(board).description).empty() && !CountsDown(board);
     models->SetModelStage(ModelScreen::Boards, _modelStage, _stageSubtitle,
                           bare && _tallBareModelStage ? _tallBareModelStage : _tallModelStage);
 }
