@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -238,6 +239,27 @@ TEST(BoardOnMenuCharacter, TheTeleportMoveVanishesTheCharacterAndBringsItBack) {
     EXPECT_FALSE(menu.factory->TeleportFxActive());
     EXPECT_NE(menu.character->Model()->SharedMaterial(), menu.factory->teleboardFXMaterial);
     ExpectNear(menu.character->Node().LocalScale(), Vec3(21));
+}
+
+// Through the teleport move the stage is never empty: the character squeezes away until the warp opens where it
+// stood, and the warp plays until the character is back.
+TEST(BoardOnMenuCharacter, TheTeleportMoveNeverLeavesTheStageEmpty) {
+    Menu menu;
+    BoardManager::DisplayCustomSet(0, true);
+    menu.ChangeBoard(BoardAbility::Teleport);
+    int away = 0;
+    int empty = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        menu.scene.Step(1);
+        const bool shown = menu.character->Model()->Enabled();
+        const bool warp = std::ranges::any_of(Scene::Roots(), [](const Transform* root) {
+            return root->Owner().Name().starts_with("TeleboardWarp") && root->Owner().IsActive();
+        });
+        away += !shown;
+        empty += !shown && !warp;
+    }
+    EXPECT_GT(away, 0);
+    EXPECT_EQ(empty, 0) << "frames with neither the character nor the warp, of " << away << " away";
 }
 
 TEST(BoardOnMenuCharacter, TheSpeedMoveShowsTheBoardsStreaksForItsLength) {
