@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -238,6 +239,41 @@ TEST(BoardOnMenuCharacter, TheTeleportMoveVanishesTheCharacterAndBringsItBack) {
     EXPECT_FALSE(menu.factory->TeleportFxActive());
     EXPECT_NE(menu.character->Model()->SharedMaterial(), menu.factory->teleboardFXMaterial);
     ExpectNear(menu.character->Node().LocalScale(), Vec3(21));
+}
+
+// Through the teleport move the stage is never empty: the character squeezes away as the warp opens where it stood,
+// and the warp plays until the character is back. The warp opens at the character's size, also where the character
+// stands in a holder that scales it down, as on the board screen's stage.
+TEST(BoardOnMenuCharacter, TheTeleportMoveNeverLeavesTheStageEmpty) {
+    for (const float holderScale : {1.0f, 0.002f}) {
+        Menu menu;
+        SceneObject& holder = Scene::Create("Holder");
+        holder.Node().SetLocalScale(Vec3(holderScale));
+        menu.character->Node().SetParent(Ref<Transform>(&holder.Node()), Keep::LocalPlacement);
+        BoardManager::DisplayCustomSet(0, true);
+        menu.ChangeBoard(BoardAbility::Teleport);
+        const float tall = menu.character->Model()->WorldBounds().Size().y;
+        int away = 0;
+        int empty = 0;
+        float ring = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            menu.scene.Step(1);
+            const bool shown = menu.character->Model()->Enabled();
+            bool warp = false;
+            for (const Transform* root : Scene::Roots()) {
+                if (root->Owner().Name().starts_with("TeleboardWarp") && root->Owner().IsActive()) {
+                    warp = true;
+                    ring = std::max(ring, root->Owner().GetInChildren<Renderer>()->WorldBounds().Size().x);
+                }
+            }
+            away += !shown;
+            empty += !shown && !warp;
+        }
+        EXPECT_GT(away, 0);
+        EXPECT_EQ(empty, 0) << "frames with neither the character nor the warp, of " << away << " away";
+        EXPECT_GT(ring, tall * 0.3f) << holderScale;
+        EXPECT_LT(ring, tall * 1.5f) << holderScale;
+    }
 }
 
 TEST(BoardOnMenuCharacter, TheSpeedMoveShowsTheBoardsStreaksForItsLength) {

@@ -3,9 +3,11 @@
 
 local MOVES = "Prefabs/Menu/BoardMoves/"
 
--- The teleport: the look starts as the character gathers, and the warp closes it back in 0.6 s later.
+-- The teleport: the look starts as the character gathers and squeezes it away, and the warp opens where it stood as
+-- the squeeze ends (an empty stage between the two would read as a fault). The warp closes back to a point in a third
+-- of a second, its 0.6 s played backwards at 1.8 times its speed, as the character comes back.
 local teleport = motion.clip("HoverboardMenuTeleport", {
-  frames = 54, wrap = "Once", events = { { 12, "TeleboardStart", 0.4 }, { 30, "TeleboardEnd", 0.6 } },
+  frames = 54, wrap = "Once", events = { { 12, "TeleboardStart", 0.42 }, { 24, "TeleboardEnd", 0.34 } },
 }, {})
 -- The glider: wings out as it lifts off, folded for the landing.
 local glider = motion.clip("HoverboardMenuGlider", {

@@ -23,9 +23,12 @@ local POWER_HEIGHT = 40
 local WELL_INSET, BUTTON_CLEARANCE = 5, 6
 local BUTTON_HEIGHT = 50
 local BUTTON_MIDDLE = STRIP_BOTTOM + STRIP_HEIGHT - WELL_INSET + BUTTON_CLEARANCE + BUTTON_HEIGHT // 2
--- On a tall phone the looks stand beside the button, left of it, their last button this far left of the middle, and
--- the power in the column left of the countdown, under the time-limit line.
-local TALL_LEFT_COLUMN = -20 - POWER_WIDTH / 2
+-- On a tall phone the looks stand beside the button, left of it, their last button this far left of the middle and
+-- their first clear of the screen's edge, and the power in the column left of the countdown, under the time-limit
+-- line, right of the paper's red margin line, whose right edge stands 36 units in from the left of the menus' 320.
+local HALF_WIDTH, MARGIN_LINE = 160, 36
+local TALL_THEMES_X = -14 - POWER_WIDTH / 2
+local TALL_POWER_X = MARGIN_LINE + 4 + POWER_WIDTH / 2 - HALF_WIDTH
 local TALL_POWER_TOP = LIMITED_TOP + LIMITED_HEIGHT + 1
 -- The event ribbon hangs under the top bar, its band tall enough for its three lines and its tails clear of the name.
 local RIBBON_TOP, RIBBON_HEIGHT = 50, 60
@@ -85,6 +88,7 @@ return object "BoardScreen" { layer = "2DGUI", Panel {},
     _timerContainer = ref("Frame/TimerSlot", Widget), _timerPrefab = "Prefabs/Challenges/DailyTimer",
     _boardSelectButtonPrefab = "Prefabs/Menu/Boards/BoardSelectButton",
     _modelStage = ref("Frame/ModelStage", Widget), _tallModelStage = ref("Frame/TallModelStage", Widget),
+    _tallBareModelStage = ref("Frame/TallBareModelStage", Widget),
     _tallThemesPlace = ref("Frame/TallThemes", Widget), _tallPowerPlace = ref("Frame/TallPower", Widget),
   },
   -- The name hangs as far under the top bar on every screen. On a screen taller than the menus are drawn for, the
@@ -140,11 +144,16 @@ return object "BoardScreen" { layer = "2DGUI", Panel {},
     ui.box "TallModelStage" { left = { ref "..", 0, STAGE_MARGIN }, right = { ref "..", 1, -STAGE_MARGIN },
       bottom = over_strip(BUTTON_MIDDLE + BUTTON_HEIGHT // 2 + STAGE_MARGIN),
       top = { ref "..", 1, -(TALL_POWER_TOP + POWER_HEIGHT + STAGE_MARGIN) } },
+    -- A board with neither a power nor a countdown leaves the row under the name empty: its rider stands up to the
+    -- name, or to the subtitle under it.
+    ui.box "TallBareModelStage" { left = { ref "..", 0, STAGE_MARGIN }, right = { ref "..", 1, -STAGE_MARGIN },
+      bottom = over_strip(BUTTON_MIDDLE + BUTTON_HEIGHT // 2 + STAGE_MARGIN),
+      top = { ref "..", 1, -(NAME_BOTTOM + STAGE_MARGIN) } },
     -- The looks' row with its three buttons, 44 apart, left of the button, on its middle.
-    ui.box "TallThemes" { size = { POWER_WIDTH, 40 }, at = { TALL_LEFT_COLUMN, 0 },
+    ui.box "TallThemes" { size = { POWER_WIDTH, 40 }, at = { TALL_THEMES_X, 0 },
       bottom = over_strip(BUTTON_MIDDLE - 20) },
     ui.box "TallPower" { size = { POWER_WIDTH, POWER_HEIGHT }, pin = "Top",
-      at = { TALL_LEFT_COLUMN, -TALL_POWER_TOP } },
+      at = { TALL_POWER_X, -TALL_POWER_TOP } },
     -- The bubbles stand a set height, 100 to 110 units, above the overlays' origin, which keeps to the strip's bottom
     -- edge, so that they sit on the tops of the boards, under the button.
     object "Overlays" { Panel { depth = 4 },

@@ -629,6 +629,12 @@ void HoverboardModelPreviewFactory::TeleboardEnd(float duration) {
     if (root && teleboardWarp) {
         teleboardWarp->Node().SetPosition(root->Position());
     }
+    // The warp's size is that of a character standing at its own scale in the scene; one that stands in a scaled
+    // holder, as on the board screen's stage, gets a warp scaled with it, or the ring would open far outside the view.
+    if (teleboardWarp) {
+        const Ref<Transform> holder = characterModel->Node().Parent();
+        teleboardWarp->Node().SetLocalScale(Vec3(WARP_SCALE * (holder ? holder->WorldScale().x : 1.0f)));
+    }
     if (teleboardAnimation) {
         StartRoutine(pTween::To(teleboardAnimation->Length(), {this, [this](float value) {
                                                                    if (value >= 1) {

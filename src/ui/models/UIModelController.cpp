@@ -382,14 +382,18 @@ void UIModelController::LateInFrame() {
         FitGameOverModel();
     }
     // A board picked on a rider's stage, or a theme of it, may give its rider a move that reaches higher than the
-    // last fit left room for, or take one away; so may one with a subtitle under its name, or one without after it.
+    // last fit left room for, or take one away; so may one with a subtitle under its name, or one without after it,
+    // and one for which its screen registers another tall stage.
     for (const Screen screen : RIDER_STAGES) {
         const auto rider = _cachedModelScreenDataEntries.find(screen);
         if (rider == _cachedModelScreenDataEntries.end() || !rider->second->isModelActive()) {
             continue;
         }
         const RiderFit& last = _riderFits[screen];
-        if (MoveOf(MoveOnStage(*rider->second)) != last.move || SubtitleShows(screen) != last.subtitled) {
+        const auto tall = _tallModelStages.find(screen);
+        const Ref<Widget> tallStage = tall != _tallModelStages.end() ? tall->second : Ref<Widget>();
+        if (MoveOf(MoveOnStage(*rider->second)) != last.move || SubtitleShows(screen) != last.subtitled ||
+            tallStage != last.tallStage) {
             FitModelToStage(*rider->second, screen);
         }
     }
@@ -469,7 +473,9 @@ void UIModelController::FitModelToStage(ModelScreenData& data, ModelScreen scree
         _onTallStage[screen] = *taken == 1;
     }
     if (IsRiderStage(screen)) {
-        _riderFits[screen] = {.move = MoveOf(move), .subtitled = subtitled};
+        _riderFits[screen] = {.move = MoveOf(move),
+                              .subtitled = subtitled,
+                              .tallStage = tall != _tallModelStages.end() ? tall->second : Ref<Widget>()};
     }
 }
 

@@ -240,6 +240,7 @@ private:
     struct RiderFit {
         BoardAbility move{};     ///< The board move that the rider was fitted for: None for the hop alone.
         bool subtitled = false;  ///< The stage's top was taken down to the subtitle.
+        Ref<Widget> tallStage;   ///< The tall stage that the screen had registered.
     };
     std::map<ModelScreen, RiderFit> _riderFits;
 };

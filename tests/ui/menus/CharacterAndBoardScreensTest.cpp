@@ -41,6 +41,7 @@
 #include "support/ShippedContent.h"
 #include "ui/UIScreens.h"
 #include "ui/helpers/RibbonHelper.h"
+#include "ui/lists/CenterOnChild.h"
 #include "ui/menus/boards/BoardScreen.h"
 #include "ui/menus/boards/BoardScreenManager.h"
 #include "ui/menus/characters/CharacterScreen.h"
@@ -257,11 +258,19 @@ TEST(MeScreens, TheNameKeepsNearItsModelAndTheRowsCapInsideItsWell) {
             const Rect well = me.Edges(screen, std::string(row) + "/Track");
             const Rect shown = me.ModelBounds(model);
             const std::string where = std::string(screen) + " " + std::to_string(width) + "x" + std::to_string(height);
-            // On a tall phone the board screen's power and countdown stand in a row of their own under the name,
-            // over the rider: the band is counted from that row's foot.
-            const float over = model == Screen::Boards && UIModelController::Instance()->StandsOnTallStage(model)
-                                   ? me.Edges(screen, "Frame/TallPower").y
-                                   : name.y;
+            // On a tall phone the board screen's power and countdown stand in a row of their own just under the
+            // name, over the rider: where either shows, the band is counted from that row's foot.
+            float over = name.y;
+            if (model == Screen::Boards && UIModelController::Instance()->StandsOnTallStage(model)) {
+                const Transform& frame = me.Frame(screen);
+                const Rect powerRow = me.Edges(screen, "Frame/TallPower");
+                EXPECT_LT(me.Edges(screen, "Frame/Limited").y - powerRow.Max().y, MeScreens::Units(frame, 2)) << where;
+                const bool powerShows = frame.Find("Power/Heading/Caption")->Owner().Get<Label>()->Enabled();
+                const Ref<Transform> countdown = frame.Find("TimerSlot");
+                if (powerShows || (countdown->ChildCount() > 0 && countdown->Child(0).Owner().IsActive())) {
+                    over = powerRow.y;
+                }
+            }
             EXPECT_LE(over - shown.Max().y, whole.Max().y - name.Max().y) << where;
             // The name hangs as far under the screen's top as on the squat screen that the menus are drawn for,
             // 112 units.
@@ -1275,6 +1284,54 @@ TEST(BoardScreen, APlainBoardGivesTheRiderBackItsSize) {
         EXPECT_FLOAT_EQ(ride(BoardId::speedboard), 1);
         EXPECT_LT(ride(BoardId::gliderboard), 0.95f);
         EXPECT_FLOAT_EQ(ride(BoardId::surfboard), 1);
+    });
+}
+
+// On a tall phone the rider's size goes with the board shown, however the strip came to it: walked to along the
+// strip, a board with a power in the row under its name gets the rider that it has when the screen opens on it, under
+// that row, and one with nothing there the larger rider again.
+TEST(BoardScreen, OnATallPhoneTheRiderTakesTheSizeOfTheBoardWalkedTo) {
+    InFreshProcess([] {
+        MeScreens me(1080, 2340);
+        me.CentreOn(BoardId::hotrod);
+        me.Show(UIScreens::BOARD_SCREEN);
+        const auto rider = [] {
+            return UIModelController::Instance()->GetActiveCharacterModel(Screen::Boards)->Node().WorldScale().x;
+        };
+        const float opened = rider();
+        Transform& grid = *me.Frame(UIScreens::BOARD_SCREEN).Find("Strip/View/Grid");
+        const auto walkTo = [&](BoardId board) {
+            for (Transform* cell : grid.Children()) {
+                if (cell->Owner().Name().ends_with(EnumName(board))) {
+                    grid.Owner().Get<CenterOnChild>()->CenterOnTransform(*cell, false);
+                }
+            }
+            me.ui.scene.Run(2s);
+            EXPECT_EQ(BoardScreenManager::Instance().currentlyShownBoardId, board);
+            return rider();
+        };
+        EXPECT_GT(walkTo(BoardId::snowboard), opened * 1.1f);
+        EXPECT_FLOAT_EQ(walkTo(BoardId::hotrod), opened);
+    });
+}
+
+// On a tall phone the power, in its column left of the countdown, is written right of the paper's red margin line,
+// not over it, and the first of the looks beside the button keeps clear of the screen's edge.
+TEST(BoardScreen, OnATallPhoneThePowerStandsRightOfTheMarginLine) {
+    InFreshProcess([] {
+        const char* screen = UIScreens::BOARD_SCREEN;
+        MeScreens me(1080, 2340);
+        me.CentreOn(BoardId::teleboard);
+        me.Show(screen);
+        Transform& frame = me.Frame(screen);
+        ASSERT_TRUE(UIModelController::Instance()->StandsOnTallStage(Screen::Boards));
+        const Ref<SceneObject> paper = me.ui.controller->GetScreenFromCache(UIScreens::NOTEBOOK_BACKGROUND);
+        ASSERT_TRUE(paper);
+        const float margin = MeScreens::EdgesOf(paper->Node(), "Background/Margin").Max().x;
+        const float clear = MeScreens::Units(frame, 4);
+        EXPECT_GT(MeScreens::EdgesOf(frame, "Power/Heading/Icon").x, margin + clear);
+        EXPECT_GT(MeScreens::PrintedEdges(*frame.Find("Power/Description")->Owner().Get<Label>()).x, margin + clear);
+        EXPECT_GT(MeScreens::EdgesOf(frame, "Themes/Marker").x, MeScreens::EdgesOf(frame, "").x + 2 * clear);
     });
 }
 

@@ -109,6 +109,7 @@ void BoardScreen::Describe(TypeBuilder<BoardScreen>& type) {
         .Field("_boardSelectButtonPrefab", &BoardScreen::_boardSelectButtonPrefab)
         .Field("_modelStage", &BoardScreen::_modelStage)
         .Field("_tallModelStage", &BoardScreen::_tallModelStage)
+        .Field("_tallBareModelStage", &BoardScreen::_tallBareModelStage)
         .Field("_tallThemesPlace", &BoardScreen::_tallThemesPlace)
         .Field("_tallPowerPlace", &BoardScreen::_tallPowerPlace)
         .Handler("ScrollClicked", &BoardScreen::ScrollClicked);
@@ -132,9 +133,8 @@ std::vector<BoardId> BoardScreen::ListBoards() {
 // Setting up.
 
 void BoardScreen::Init() {
-    if (const Ref<UIModelController> models = UIModelController::Instance(); models && _modelStage) {
-        models->SetModelStage(ModelScreen::Boards, _modelStage, _themeLimitedLabel, _tallModelStage);
-    }
+    _stageSubtitle = _themeLimitedLabel;
+    SetModelStages(PlayerSave::currentBoardId());
     if (_boardSelectButtonPrefab && _centerAnchor) {
         const Ref<SceneObject> button = Instantiate(_boardSelectButtonPrefab, _centerAnchor->Node());
         button->Node().SetLocalPosition(SELECT_BUTTON_POSITION);
@@ -610,11 +610,39 @@ void BoardScreen::ShowThemePreview(BoardId board) {
     }
     // The theme's title stands lower than the name whose place it takes: while it shows, the rider keeps under it
     // rather than under the emptied subtitle.
-    if (const Ref<UIModelController> models = UIModelController::Instance(); models && _modelStage) {
-        models->SetModelStage(ModelScreen::Boards, _modelStage,
-                              preview ? Ref<Widget>(_themePowerLabel) : Ref<Widget>(_themeLimitedLabel),
-                              _tallModelStage);
+    _stageSubtitle = preview ? Ref<Widget>(_themePowerLabel) : Ref<Widget>(_themeLimitedLabel);
+    SetModelStages(board);
+}
+
+namespace {
+
+/// The board, not owned, is lent or offered for a while, and the screen counts down the time that it has left.
+bool CountsDown(BoardId board) {
+    if (BoardManager::IsBoardOwned(board)) {
+        return false;
     }
+    if (BoardManager::IsBoardTrySpecialPowerBoard(board) || BoardManager::IsBoardEventLimitedExpiredBoard(board)) {
+        return true;
+    }
+    return BoardManager::GetEventBoardType() != board && (Boards::boardData().at(board).hasOnlineTimeLimit ||
+                                                          WeeklyHuntManager::IsBoardAwardedInCurrentPeriod(board));
+}
+
+}  // namespace
+
+// On a tall phone the row under the name holds the board's power and countdown: where the board shows neither, the
+// rider's stage reaches up to the name, so that no band of empty paper stands between the two. Only where the rider
+// stands on the tall stage already: on a phone a little less tall the looks would change places from one board to
+// the next.
+void BoardScreen::SetModelStages(BoardId board) {
+    const Ref<UIModelController> models = UIModelController::Instance();
+    if (!models || !_modelStage) {
+        return;
+    }
+    const bool bare = models->StandsOnTallStage(ModelScreen::Boards) &&
+                      Strings::Get(Boards::boardData().at(board).description).empty() && !CountsDown(board);
+    models->SetModelStage(ModelScreen::Boards, _modelStage, _stageSubtitle,
+                          bare && _tallBareModelStage ? _tallBareModelStage : _tallModelStage);
 }
 
 namespace {
@@ -663,20 +691,17 @@ void BoardScreen::PlaceLooksAndPower() {
 }
 
 void BoardScreen::ShowCountdown(BoardId board) {
-    if (BoardManager::IsBoardOwned(board)) {
+    if (!CountsDown(board)) {
         ShowTimer(false, {});
         return;
     }
-    const Boards::Board& entry = Boards::boardData().at(board);
-    const std::optional<BoardId> eventBoard = BoardManager::GetEventBoardType();
     if (BoardManager::IsBoardTrySpecialPowerBoard(board) || BoardManager::IsBoardEventLimitedExpiredBoard(board)) {
         if (_timer) {
             _timer->SetTimerColors(GlobalColors::GIFT_LABEL_COLOR.ToColor(), GlobalColors::GIFT_COLOR.ToColor());
         }
         ShowTimer(true,
                   Duration::Seconds(static_cast<double>(ZTEventsManagerController::instance().TimeLeftInSeconds())));
-    } else if (eventBoard != board &&
-               (entry.hasOnlineTimeLimit || WeeklyHuntManager::IsBoardAwardedInCurrentPeriod(board))) {
+    } else {
         const Duration timeLeft = WeeklyHuntManager::IsBoardAwardedInCurrentPeriod(board)
                                       ? WeeklyHuntManager::GetTimeLeftForActivePeriod()
                                       : BoardManager::BoardExpirationTimespan(board);
@@ -685,8 +710,6 @@ void BoardScreen::ShowCountdown(BoardId board) {
                                    GlobalColorsGenerated::DISCOUNT_STICKER_COLOR.ToColor());
         }
         ShowTimer(true, timeLeft);
-    } else {
-        ShowTimer(false, {});
     }
 }
 
@@ -737,6 +760,8 @@ void BoardScreen::SetupThemes() {
 void BoardScreen::ShowHoverboardInMenu(bool willUpdateAnimation, bool willAllowSignatureAnimation,
                                        BoardAbility ability) {
     if (const Ref<UIModelController> models = UIModelController::Instance()) {
+        // The model is fitted to its stage as it is shown, before the texts say which one the board calls for.
+        SetModelStages(BoardScreenManager::Instance().currentlyShownBoardId);
         models->ShowHoverboardMenuModel(BoardScreenManager::Instance().currentlyShownBoardId, ModelScreen::Boards,
                                         willUpdateAnimation, willAllowSignatureAnimation, ability);
     }

@@ -97,6 +97,8 @@ private:
     void ShowThemePreview(BoardId board);
     void PlaceLooksAndPower();
     void ShowCountdown(BoardId board);
+    /// Registers the large model's stages, the tall one that the board calls for, and the line under the name.
+    void SetModelStages(BoardId board);
     void SetupThemes();
     void HandleSafeArea();
     void ClearStrip();
@@ -137,11 +139,13 @@ private:
     Ref<SceneObject> _boardSelectButtonPrefab;
     Ref<Widget> _modelStage;                  ///< Where the large model stands: on the strip, under the texts.
     Ref<Widget> _tallModelStage;              ///< Where it stands on a tall phone: over the button and the looks.
+    Ref<Widget> _tallBareModelStage;          ///< The same, up to the name, for a board with no power or countdown.
     Ref<Widget> _tallThemesPlace;             ///< Where the looks go while the model stands there: beside the button.
     Ref<Widget> _tallPowerPlace;              ///< Where the power goes then: beside the countdown.
     std::array<Anchor, 4> _themesOwnPlace{};  ///< The looks' anchors, left, right, bottom and top, while moved.
     std::array<Anchor, 4> _powerOwnPlace{};   ///< The power's, likewise.
     bool _onTallPlaces = false;
+    Ref<Widget> _stageSubtitle;  ///< The line under the name that the stages' top keeps under while it shows.
 
     Ref<BoardSelectButton> _boardSelectButton;
     Ref<TimerHelper> _timer;
