@@ -1,5 +1,6 @@
 #include <initializer_list>
-#include <iterator>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "data/texts/Strings.h"
@@ -68,7 +69,9 @@ Reading TopBarTexts() {
     if (!component || !bar->IsActive() || component->CurrentFactor() > 0) {
         return Reading(std::string("none"));
     }
-    // The game-over screen fades the coins label out and shows its twin in the same place, which counts up.
+    // The game-over screen fades the coins label out and shows its twin in the same place, which counts up. A slot
+    // reads the first of its labels that can be seen, or else its first: a switch of the numbers' form blanks them all
+    // for a moment, and the twin then still holds the last count.
     static constexpr std::initializer_list<const char*> SLOTS[] = {
         {"Left/Score/Body/Row/ScoreLabel"},
         {"Centre/Hoverboards/Body/Row/HoverboardsLabel"},
@@ -77,17 +80,21 @@ Reading TopBarTexts() {
     };
     std::string texts;
     for (const std::initializer_list<const char*>& paths : SLOTS) {
-        std::string text = "-";
+        std::optional<std::string> first;
+        std::optional<std::string> seen;
         for (const char* path : paths) {
             const Ref<Transform> node = bar->Node().Find(path);
             const Ref<Label> label = node ? node->Owner().Get<Label>() : Ref<Label>();
-            const bool lastChoice = path == *std::prev(paths.end());
-            if (label && label->Owner().IsActive() && (lastChoice || IsSeen(*label))) {
-                text = label->Text();
+            const bool shown = label && label->Owner().IsActive();
+            if (path == *paths.begin()) {
+                first = shown ? std::optional<std::string>(label->Text()) : std::nullopt;
+            }
+            if (shown && IsSeen(*label)) {
+                seen = label->Text();
                 break;
             }
         }
-        texts += (texts.empty() ? "" : "/") + text;
+        texts += (texts.empty() ? "" : "/") + seen.value_or(first.value_or("-"));
     }
     return Reading(texts);
 }
