@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "data/catalogues/UpgradeType.h"
+#include "data/catalogues/Upgrades.h"
 #include "data/globals/Globals.h"
 #include "data/texts/LocaleData.h"
 #include "data/texts/Strings.h"
@@ -521,6 +522,49 @@ TEST(StoreScreen, StandsTheSpecialDealsOneUnderAnotherWhereTheyFitTheView) {
             }
         });
     }
+}
+
+// A wide special deal gives its title the room right of its icon: no language's title shrinks there, the daily gift's
+// once taken neither, and none reaches over the icon's info badge or out of the cell.
+TEST(StoreScreen, ShowsAWideSpecialDealsTitleAtItsSizeInEveryLanguage) {
+    InFreshProcess([] {
+        StoreInterface ui(TODAY, 1080, 2340);
+        const Ref<StoreScreen> store = ui.Open("StoreScreen");
+        ui.scene.Step(2);
+        const std::vector<Ref<StoreContainerSmall>> cells = SpecialDeals(*store);
+        ASSERT_EQ(cells.size(), Upgrades::specialDealBoxTypes.size());
+        const auto edges = [](const Transform& node, const char* path) {
+            const auto corners = node.Find(path)->Owner().Get<Widget>()->WorldCorners();
+            return Rect::Between(Vec2(corners[0]), Vec2(corners[2]));
+        };
+        for (const Strings::StringsLanguage& language : Strings::languages()) {
+            Strings::SetLanguage(&language);
+            for (std::size_t index = 0; index < cells.size(); ++index) {
+                const UpgradeType type = Upgrades::specialDealBoxTypes[index];
+                std::vector<std::string> titles = {Strings::Get(Upgrades::upgrades().at(type).name)};
+                if (type == UpgradeType::dailyGiftMiniMysteryBox) {
+                    titles = {Strings::Get("STORE_DAILY_GIFT_TITLE"), Strings::Get("STORE_DAILY_GIFT_UNAVAILABLE")};
+                }
+                StoreContainerSmall& cell = *cells[index];
+                const Transform& node = cell.Node();
+                ASSERT_GT(node.Owner().Get<Widget>()->Width(), 96) << "the cells stand one under another";
+                for (const std::string& text : titles) {
+                    StoreContainerSmallPayload payload = cell.payload();
+                    payload.valueText = text;
+                    cell.Setup(payload);
+                    ui.scene.Step(1);
+                    const Transform& titleNode = *node.Find("Value/Label");
+                    const Label& title = *titleNode.Owner().Get<Label>();
+                    const std::string where = language.resourcesPath + " " + text;
+                    EXPECT_EQ(title.FinalFontSize(), title.FontSize()) << where;
+                    const Rect box = edges(node, "Value/Label");
+                    const float halfPrinted = title.PrintedSize().x / 2.0f * titleNode.WorldScale().x;
+                    EXPECT_GE(box.Centre().x - halfPrinted, edges(node, "IconBox/Info").Max().x) << where;
+                    EXPECT_LE(box.Centre().x + halfPrinted, edges(node, "Fill").Max().x) << where;
+                }
+            }
+        }
+    });
 }
 
 // A mystery box costs 500 coins; with one coin too few nothing is spent and nothing is won.
