@@ -453,8 +453,40 @@ TEST(StoreScreen, GivesTheDailyGiftOnceADay) {
         WallClock::Set(DateTime(2026, 6, 16, 0, 0, 1, DateKind::Utc));
         ui.scene.Step();
         EXPECT_EQ(gift->payload().valueText, Strings::Get("STORE_DAILY_GIFT_TITLE"));
+        EXPECT_EQ(gift->payload().priceText, Strings::Get("STORE_DAILY_GIFT_BUTTON_TEXT"));
         EXPECT_TRUE(gift->payload().clickable);
     });
+}
+
+// Once taken in the store, the gift's button reads its timer alone, with the clock inside the button, in rows and in
+// the wide cells of a long phone.
+TEST(StoreScreen, ShowsTheTimerAloneOnATakenGiftsButton) {
+    for (const auto& [width, height] : {std::pair{540, 960}, {1080, 2340}, {768, 1024}}) {
+        InFreshProcess([&] {
+            StoreInterface ui(TODAY, width, height);
+            const Ref<StoreScreen> store = ui.Open("StoreScreen");
+            const Ref<StoreContainerSmall> gift = SpecialDeals(*store).at(0);
+            gift->OnButtonClicked();
+            ui.scene.Step();
+            const std::string where = std::to_string(width) + "x" + std::to_string(height);
+            const Transform& cell = gift->Node();
+            EXPECT_EQ(gift->payload().priceText, "") << where;
+            EXPECT_EQ(cell.Find("Buy/Face/Row/Price")->Owner().Get<Label>()->Text(), "") << where;
+            EXPECT_EQ(cell.Find("Buy/Face/Row/Timer/Time")->Owner().Get<Label>()->Text(),
+                      NicifyTimeString(CDateTime::Today() + Duration::Days(1) - CDateTime::Now()))
+                << where;
+            const auto edges = [&cell](const char* path) {
+                const auto corners = cell.Find(path)->Owner().Get<Widget>()->WorldCorners();
+                return Rect::Between(Vec2(corners[0]), Vec2(corners[2]));
+            };
+            const Rect button = edges("Buy");
+            for (const char* part : {"Buy/Face/Row/Timer/Clock", "Buy/Face/Row/Timer/Time"}) {
+                const Rect drawn = edges(part);
+                EXPECT_GE(drawn.x, button.x) << where << ": " << part;
+                EXPECT_LE(drawn.Max().x, button.Max().x) << where << ": " << part;
+            }
+        });
+    }
 }
 
 // The first token box is free; afterwards the cell shows its price in keys, at the same place in the list.

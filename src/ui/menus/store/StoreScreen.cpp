@@ -425,9 +425,8 @@ void StoreScreen::RefreshDailyGift(StoreContainerSmall& cell) {
         }
         StoreContainerSmallPayload payload = cell.payload();
         payload.valueText = Strings::Get(available ? "STORE_DAILY_GIFT_TITLE" : "STORE_DAILY_GIFT_UNAVAILABLE");
-        if (available) {
-            payload.priceText = Strings::Get("STORE_DAILY_GIFT_BUTTON_TEXT");
-        }
+        // A taken gift's button shows its timer alone, as a cell built after the gift was taken does.
+        payload.priceText = available ? Strings::Get("STORE_DAILY_GIFT_BUTTON_TEXT") : std::string();
         payload.priceTypeIconName.clear();
         payload.showTimerIcon = !available;
         payload.clickable = available;
