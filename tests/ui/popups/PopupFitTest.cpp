@@ -74,15 +74,17 @@ TEST(PopupFit, EveryTallPopupLiesInsideTheScreenAndBelowTheTopBar) {
     }
 }
 
-// A popup opened over another leaves the one behind in view, dimmed; a frame or a cross of it that shows beside the one
-// in front reads as a second frame around it. So each of the cloud save's popups, from the settings row on, covers
-// the body of the one it is opened over, its cross included.
-TEST(PopupFit, TheCloudSavesPopupsCoverThePopupTheyAreOpenedOver) {
+// A popup opened over another leaves the one behind in view, dimmed; a frame or a cross of it that shows just beside
+// the one in front reads as a second frame around it. So the pages that the settings rows open, and the cloud save's
+// popups that follow, cover the body of the one they are opened over, its cross included.
+TEST(PopupFit, TheSettingsPagesCoverThePopupTheyAreOpenedOver) {
     const Screen screens[] = {{768, 1024}, {540, 960}, {1080, 2340}};
     const struct {
         const char* behind;
         const char* front;
     } stacks[] = {
+        {UIScreens::SETTINGS_POPUP, UIScreens::LANGUAGE_SELECTION_POPUP},
+        {UIScreens::SETTINGS_POPUP, UIScreens::COUNTRY_POPUP},
         {UIScreens::SETTINGS_POPUP, UIScreens::CLOUDSAVE_STATUS_POPUP},
         {UIScreens::SETTINGS_POPUP, UIScreens::CLOUDSAVE_DISABLED_STATUS_POPUP},
         {UIScreens::CLOUDSAVE_STATUS_POPUP, UIScreens::CLOUDSAVE_COMPARISON_POPUP},
