@@ -734,6 +734,10 @@ void UIScreenController::OnWillRefresh(RefreshType flags) {
 }
 
 void UIScreenController::OnHasRefreshed(RefreshType flags) {
+    if (HasAnyFlag(flags, RefreshType::Data)) {
+        // Before a screen comes back: a bar starts hidden, and only a screen that comes to the front slides it in.
+        LoadTopBar();
+    }
     if (HasAnyFlag(flags, RefreshType::UI)) {
         PreloadAllSlideIn();
         if (_hasShownFrontScreenBefore) {
@@ -750,7 +754,6 @@ void UIScreenController::OnHasRefreshed(RefreshType flags) {
         StartRoutine(PrepareSlideInsNextFrame());
     }
     if (HasAnyFlag(flags, RefreshType::Data)) {
-        LoadTopBar();
         CharacterScreenManager::Instance().SelectCharacter(PlayerSave::currentCharacterId(),
                                                            PlayerSave::currentOutfitIndex());
     }

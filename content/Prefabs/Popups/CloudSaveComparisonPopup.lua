@@ -1,6 +1,7 @@
 -- The choice between two saves: the device's and the cloud's, side by side, each with its age, the first two figures
 -- in which they differ and a button that keeps it. The link under them opens the table of every figure.
-local WIDTH, HEIGHT = 300, 400
+-- As tall as the status, which it opens over and which stays in view behind it.
+local WIDTH, HEIGHT = 300, 432
 local SCREEN = "CloudSaveComparisonPopup"
 
 return popups.popup(SCREEN) { size = "Large", height = HEIGHT,

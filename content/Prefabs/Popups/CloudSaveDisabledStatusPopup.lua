@@ -1,6 +1,7 @@
 -- The cloud save while it is off: what it is for, in two lines beside a glowing cloud over a town, and the button
 -- that switches it on, with a spinner while it signs in. The code hides the close button meanwhile.
-local WIDTH, HEIGHT = 280, 330
+-- As tall as the settings, which it opens over and which stay in view behind it.
+local WIDTH, HEIGHT = 280, 432
 local SCREEN = "CloudSaveDisabledStatusPopup"
 
 return popups.popup(SCREEN) { height = HEIGHT, close = false,
@@ -14,11 +15,11 @@ return popups.popup(SCREEN) { height = HEIGHT, close = false,
   ui.label "Headline" { style = "heading", text = "Cloud Save Is Off", size = { WIDTH - 80, 30 }, maxLines = 1,
     pin = "Top", at = { 0, -22 } },
   -- Tall enough that the town along its foot stays under the two lines.
-  ui.rounded "Background" { radius = 14, color = palette.sky, size = { WIDTH - 36, 170 }, pin = "Top", at = { 0, -62 },
+  ui.rounded "Background" { radius = 14, color = palette.sky, size = { WIDTH - 36, 250 }, pin = "Top", at = { 0, -62 },
     ui.sprite "Skyline" { sprite = "popup_skyline", color = palette.push, size = { WIDTH - 36, 40 }, pin = "Bottom",
       at = { 0, 0 } },
   },
-  ui.box "Body" { size = { 1, 130 }, pin = "Top", at = { 0, -72 }, HorizontalLayout { padding = 8 },
+  ui.box "Body" { size = { 1, 130 }, pin = "Top", at = { 0, -112 }, HorizontalLayout { padding = 8 },
     ui.box "Picture" { size = { 70, 70 },
       ui.sprite "Glow" { sprite = "glow", color = palette.sun, size = { 90, 90 } },
       ui.sprite "Cloud" { sprite = "ic_cloud", size = { 60, 60 }, depth = 3 },

@@ -1,8 +1,10 @@
 -- Where the cloud save stands: the player's name, a scene whose colours tell saved, error or conflict, the status
 -- with its mark, the "synced" banner with the age of the last sync, the one button that mends an error or a conflict
 -- (with a spinner while it signs in), and the disconnect link. The code hides the close button while it signs in.
-local WIDTH, HEIGHT = 280, 380
-local STAGE = { WIDTH - 36, 150 }
+-- As tall as the settings, which it opens over and which stay in view behind it: a frame or a cross of those that
+-- showed beside it would read as a second one round it.
+local WIDTH, HEIGHT = 280, 432
+local STAGE = { WIDTH - 36, 186 }
 local SCREEN = "CloudSaveStatusPopup"
 
 return popups.popup(SCREEN) { height = HEIGHT, close = false,
@@ -31,7 +33,7 @@ return popups.popup(SCREEN) { height = HEIGHT, close = false,
         pin = "Bottom", at = { 0, 3 } },
     },
   },
-  ui.box "Status" { size = { 1, 26 }, pin = "Top", at = { 0, -246 }, HorizontalLayout { padding = 6, mode = "OnUpdate" },
+  ui.box "Status" { size = { 1, 26 }, pin = "Top", at = { 0, -282 }, HorizontalLayout { padding = 6, mode = "OnUpdate" },
     ui.sprite "Mark" { sprite = "ic_check", size = { 20, 20 } },
     ui.label "Label" { style = "heading", fontSize = 17, effect = "Outline", text = "Your progress is saved",
       maxLines = 1 },

@@ -1,6 +1,7 @@
 -- The languages that the game speaks, each in its own words, with a tick for the current one. The list always has
--- room for seven; the cells past the offered languages stay empty.
-local WIDTH, HEIGHT = 280, 400
+-- room for seven; the cells past the offered languages stay empty. It is as tall as the settings, which it opens over
+-- and which stay in view behind it.
+local WIDTH, HEIGHT = 280, 432
 local CELL = { 220, 40 }
 local LIST = { WIDTH - 40, 7 * CELL[2] + 8 }
 local RecyclingList = typed "TScrollView.ScrollView"
@@ -21,7 +22,7 @@ return popups.popup "LanguageSelectionPopup" { height = HEIGHT,
     at = { 0, -22 } },
   ui.label "Subtitle" { text = "English", size = { WIDTH - 60, 20 }, maxLines = 1, pin = "Top", at = { 0, -52 } },
   -- It takes touches, so that a drag that starts below the last language scrolls the list too.
-  ui.well "Well" { size = LIST, pin = "Top", at = { 0, -80 }, touch = true,
+  ui.well "Well" { size = LIST, pin = "Top", at = { 0, -96 }, touch = true,
     ScrollGrip { pane = ref("Languages", ScrollPane) },
     object "Languages" { Panel { clips = true, clipSize = { LIST[1] - 6, LIST[2] - 6 }, depth = 22 },
       TUIScrollView { axes = "Vertical", staysIfContentFits = true },

@@ -6,6 +6,7 @@
 #include "engine/render/Display.h"
 #include "engine/widgets/WidgetRoot.h"
 #include "engine/widgets/Widgets.h"
+#include "save/facades/OnboardingSave.h"
 #include "support/FreshProcess.h"
 #include "ui/UIScreen.h"
 #include "ui/UIScreens.h"
@@ -66,6 +67,45 @@ TEST(PopupFit, EveryTallPopupLiesInsideTheScreenAndBelowTheTopBar) {
                 if (screen.width == 540) {
                     EXPECT_FLOAT_EQ(placed.scale, 1) << where;
                 }
+                ui.controller->DebugCloseAllPopups();
+                ui.scene.Step();
+            }
+        });
+    }
+}
+
+// A popup opened over another leaves the one behind in view, dimmed; a frame or a cross of it that shows just beside
+// the one in front reads as a second frame around it. So the pages that the settings rows open, and the cloud save's
+// popups that follow, cover the body of the one they are opened over, its cross included.
+TEST(PopupFit, TheSettingsPagesCoverThePopupTheyAreOpenedOver) {
+    const Screen screens[] = {{768, 1024}, {540, 960}, {1080, 2340}};
+    const struct {
+        const char* behind;
+        const char* front;
+    } stacks[] = {
+        {UIScreens::SETTINGS_POPUP, UIScreens::LANGUAGE_SELECTION_POPUP},
+        {UIScreens::SETTINGS_POPUP, UIScreens::COUNTRY_POPUP},
+        {UIScreens::SETTINGS_POPUP, UIScreens::CLOUDSAVE_STATUS_POPUP},
+        {UIScreens::SETTINGS_POPUP, UIScreens::CLOUDSAVE_DISABLED_STATUS_POPUP},
+        {UIScreens::CLOUDSAVE_STATUS_POPUP, UIScreens::CLOUDSAVE_COMPARISON_POPUP},
+        {UIScreens::CLOUDSAVE_COMPARISON_POPUP, UIScreens::CLOUDSAVE_ADVANCED_COMPARISON_POPUP},
+    };
+    for (const Screen& screen : screens) {
+        InFreshProcess([&] {
+            Display::SetSize(screen.width, screen.height);
+            ShippedPopups ui;
+            // Only after the tutorial does the top bar offer the settings, which then stand at their full height.
+            OnboardingSave::SetIsTutorialCompleted(true);
+            for (const auto& [behind, front] : stacks) {
+                const Bounds covered = Place(ui, behind).body;
+                const Bounds cover = Place(ui, front).body;
+                const std::string where = std::string(front) + " over " + behind + " at " +
+                                          std::to_string(screen.width) + "x" + std::to_string(screen.height);
+                constexpr float SLACK = 0.5f;  // Units; less than a pixel at every size.
+                EXPECT_GE(covered.Min().x, cover.Min().x - SLACK) << where;
+                EXPECT_LE(covered.Max().x, cover.Max().x + SLACK) << where;
+                EXPECT_GE(covered.Min().y, cover.Min().y - SLACK) << where;
+                EXPECT_LE(covered.Max().y, cover.Max().y + SLACK) << where;
                 ui.controller->DebugCloseAllPopups();
                 ui.scene.Step();
             }

@@ -7,6 +7,7 @@
 #include "drive/Driver.h"
 #include "drive/Sight.h"
 #include "drive/Vocabulary.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
@@ -63,12 +64,13 @@ Reading ShownModels() {
 
 /// What the top bar reads, as `score/boards/coins/keys`, while it stands in view; `none` while it is hidden or absent.
 Reading TopBarTexts() {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    const Ref<SceneObject> bar = screens ? screens->topBar() : Ref<SceneObject>();
-    const Ref<TopBar> component = bar ? bar->Get<TopBar>() : Ref<TopBar>();
-    if (!component || !bar->IsActive() || component->CurrentFactor() > 0) {
+    // Looked up in the scene, not asked of the navigation: its getter loads a bar where none is, and a bar loaded while
+    // an application refresh has taken the old one away would read the save that is being replaced, and stay.
+    const Ref<TopBar> component = Scene::FindFirst<TopBar>();
+    if (!component || component->CurrentFactor() > 0) {
         return Reading(std::string("none"));
     }
+    const SceneObject& bar = component->Owner();
     // The game-over screen fades the coins label out and shows its twin in the same place, which counts up. A slot
     // reads the first of its labels that can be seen, or else its first: a switch of the numbers' form blanks them all
     // for a moment, and the twin then still holds the last count.
@@ -83,7 +85,7 @@ Reading TopBarTexts() {
         std::optional<std::string> first;
         std::optional<std::string> seen;
         for (const char* path : paths) {
-            const Ref<Transform> node = bar->Node().Find(path);
+            const Ref<Transform> node = bar.Node().Find(path);
             const Ref<Label> label = node ? node->Owner().Get<Label>() : Ref<Label>();
             const bool shown = label && label->Owner().IsActive();
             if (path == *paths.begin()) {
