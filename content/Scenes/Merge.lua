@@ -105,9 +105,10 @@ return scene {
     },
     ui.box "Background" { inset = 0 },
     ui.box "Screens" { inset = 0 },
-    -- As wide as the screen and as high as the bar, which takes its size from it.
-    ui.box "TopBarContainer" { height = TOP_BAR_HEIGHT, left = { ref "..", 0, 0 }, right = { ref "..", 1, 0 },
-      top = { ref "..", 1, 0 } },
+    -- As wide as the screen and, once the navigation lowers its foot by a unit (and by a phone's notch), as high as
+    -- the bar, which takes its size from it.
+    ui.box "TopBarContainer" { left = { ref "..", 0, 0 }, right = { ref "..", 1, 0 }, top = { ref "..", 1, 0 },
+      bottom = { ref "..", 1, 1 - TOP_BAR_HEIGHT } },
     ui.box "Popups" { inset = 0 },
     use "Prefabs/Menu/MenuElements3D",
     -- Over every popup: the run's messages and the overlays that hold the interface still.

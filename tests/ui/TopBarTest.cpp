@@ -248,6 +248,36 @@ TEST(TopBar, BoxesFollowTheirNumbersAndStayApartWithinTheBar) {
     }
 }
 
+// Under a phone's notch the navigation gives the bar a container taller by the notch: the bar's background fills all
+// of it, up to the screen's top, and its boxes keep to the bar's foot, below the notch, as high as without one.
+TEST(TopBar, UnderANotchTheBoxesKeepToTheBarsFoot) {
+    for (const int notch : {0, 37, 78}) {
+        DeviceStandIn::Install();
+        SaveManager::Init();
+        OnboardingSave::SetIsTutorialCompleted(true);
+        TestScene scene;
+        const Ref<SceneObject> object = scene.Spawn("Prefabs/Menu/TopBar");
+        const Ref<TopBar> bar = object->Get<TopBar>();
+        bar->Init({.width = 320, .height = 26 + notch});
+        bar->ShowTopBar(true);
+        scene.Step(30);
+        const float top = (26.0f + static_cast<float>(notch)) / 2;  // The bar's middle is its place.
+        const auto bounds = [&](std::string_view path) {
+            return Widgets::Measure(*object->Node().Find(path), object->Node());
+        };
+        const Bounds background = bounds("Background");
+        EXPECT_GE(background.centre.y + background.extents.y, top) << notch << ": the background reaches the top";
+        EXPECT_LE(background.centre.y - background.extents.y, -top) << notch << ": and the bar's foot";
+        for (const char* box : {"Left/Score", "Centre/Hoverboards", "Right/Coinbox", "Right/Settings"}) {
+            const Bounds measured = bounds(box);
+            // With its shadow, from the bar's foot to 2 units under the notch, as in a bar of 26 without one.
+            EXPECT_NEAR(measured.centre.y - measured.extents.y, -top, 0.5f) << box << " under a notch of " << notch;
+            EXPECT_NEAR(measured.centre.y + measured.extents.y, top - static_cast<float>(notch) - 2, 0.5f)
+                << box << " under a notch of " << notch;
+        }
+    }
+}
+
 TEST(TopBar, IsDigitsOnly) {
     const struct {
         const char* text;

@@ -272,7 +272,18 @@ void GameOverScreen::ApplySafeArea() {
     const int top = SafeArea::OFFSET_TOP();
     const int bottom = SafeArea::OFFSET_BOTTOM();
     if (_topContainer) {
-        _topContainer->Node().SetLocalPosition(_topContainer->Node().LocalPosition() - Vec3(0, top, 0));
+        // The tabs hang from the screen's top by their anchors, which would put a moved place back: they come down
+        // by those, under the top bar that the notch has lowered.
+        bool anchored = false;
+        for (const Edge edge : {Edge::Top, Edge::Bottom}) {
+            if (_topContainer->AnchorAt(edge).target) {
+                _topContainer->SetAnchorOffset(edge, _topContainer->AnchorAt(edge).offset - top);
+                anchored = true;
+            }
+        }
+        if (!anchored) {
+            _topContainer->Node().SetLocalPosition(_topContainer->Node().LocalPosition() - Vec3(0, top, 0));
+        }
     }
     if (_tabArea) {
         _tabArea->SetAnchorOffset(Edge::Top, _tabArea->AnchorAt(Edge::Top).offset - top);

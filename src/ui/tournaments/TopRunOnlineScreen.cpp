@@ -32,6 +32,7 @@
 #include "social/SocialManager.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
+#include "ui/adjusters/TopCutOut.h"
 #include "ui/colors/ColorData.h"
 #include "ui/helpers/IfSet.h"
 #include "ui/layout/Layout.h"
@@ -129,8 +130,10 @@ void TopRunOnlineScreen::Init() {
     if (AdjustsForSafeArea() && SafeArea::IsRestricted() && _scrollPanel) {
         _scrollPanel->SetAnchorOffset(Edge::Bottom,
                                       _scrollPanel->AnchorAt(Edge::Bottom).offset + SafeArea::OFFSET_BOTTOM());
+        // The title, its country, the state headers and the list hang from the page's top: the page comes down
+        // under the top bar that the notch has lowered, and the title with it, over its country.
         if (_titleLabel) {
-            MoveUp(_titleLabel->Node(), -SafeArea::OFFSET_TOP());
+            LowerUnderTopCutOut(Ref<SceneObject>(&_titleLabel->Node().Parent()->Parent()->Owner()));
         }
         if (_facebookLoginContent) {
             MoveUp(_facebookLoginContent->Node(), SafeArea::OFFSET_BOTTOM());

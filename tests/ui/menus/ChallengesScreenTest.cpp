@@ -25,11 +25,13 @@
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/input/Slider.h"
 #include "foundation/application/Layers.h"
+#include "foundation/application/SafeArea.h"
 #include "foundation/layout/UIExtensions.h"
 #include "meta/hunts/WeeklyHuntManager.h"
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/Contrast.h"
+#include "support/CutOuts.h"
 #include "support/FreshProcess.h"
 #include "support/Screens.h"
 #include "support/TestScene.h"
@@ -328,6 +330,37 @@ TEST(ChallengesScreen, KeepsEachPagesLowestCardAboveThePageButtons) {
                     EXPECT_GE(shown.y, buttons.Max().y) << part << " of " << where;
                     EXPECT_GE(shown.y, sheet.y) << part << " of " << where;
                 }
+            });
+        }
+    }
+}
+
+// On a phone with cut-outs each page gives up the notch at its top, under the top bar that the notch lowers, and the
+// home bar at its foot, whatever point the page hangs by.
+TEST(ChallengesScreen, EachPageGivesUpTheNotchAtItsTopAndTheHomeBarAtItsFoot) {
+    const struct {
+        int width, height;
+        ScreenInsets cutOuts;
+    } phones[] = {{1080, 2340, {.top = 132, .bottom = 63, .screenHeight = 2340}},
+                  {540, 960, {.top = 66, .bottom = 32, .screenHeight = 960}}};
+    for (const PageIndex index : {PageIndex::DailyChallengePage, PageIndex::MissionsPage, PageIndex::WeeklyHuntPage}) {
+        for (const auto& phone : phones) {
+            InFreshProcess([&] {
+                GiveThePhoneCutOuts(phone.cutOuts);
+                Challenges challenges(index, phone.width, phone.height);
+                ASSERT_GT(SafeArea::OFFSET_TOP(), 0);
+                const Transform& page = challenges.screen->PageAt(static_cast<int>(index))->Node();
+                const auto edges = [](const Transform& node) {
+                    const auto corners = AnchoredRect::On(node)->WorldCorners();
+                    return Rect::Between(Vec2(corners[0]), Vec2(corners[2]));
+                };
+                const Rect own = edges(page);
+                const Rect guide = edges(*page.Parent());
+                const float unit = page.WorldScale().y;
+                const std::string where =
+                    Format("page {0} at {1}x{2}", static_cast<int>(index), phone.width, phone.height);
+                EXPECT_NEAR(guide.Max().y - own.Max().y, SafeArea::OFFSET_TOP() * unit, 0.5f * unit) << where;
+                EXPECT_NEAR(own.y - guide.y, SafeArea::OFFSET_BOTTOM() * unit, 0.5f * unit) << where;
             });
         }
     }

@@ -33,6 +33,7 @@
 #include "save/facades/PlayerSave.h"
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
+#include "support/CutOuts.h"
 #include "support/FreshProcess.h"
 #include "support/ScratchFolder.h"
 #include "support/Screens.h"
@@ -415,6 +416,29 @@ TEST(GameOverScreen, MeasuresItsShapeBetweenTheCutOuts) {
         ASSERT_TRUE(SafeArea::IsRestricted());
         EXPECT_NEAR(GameOverScreen::GetScreenAspect(), 540.0f / 768.0f, 1e-4f);
     });
+}
+
+// Under a phone's notch the top bar comes down by the notch, and the tabs with it: they keep a bar's height (26)
+// clear under the notch, and the tabs' content stays under them.
+TEST(GameOverScreen, TheTabsComeDownUnderTheNotchWithTheTopBar) {
+    for (const ScreenInsets cutOuts : {ScreenInsets{.top = 132, .bottom = 63, .screenHeight = 2340},
+                                       ScreenInsets{.top = 66, .bottom = 32, .screenHeight = 960}}) {
+        InFreshProcess([&] {
+            Display::SetSize(cutOuts.screenHeight == 960 ? 540 : 1080, cutOuts.screenHeight);
+            GiveThePhoneCutOuts(cutOuts);
+            FinishedRun run;
+            ASSERT_GT(SafeArea::OFFSET_TOP(), 0);
+            const Ref<GameOverScreen> screen = run.EndOnTheScreen();
+            const auto corners = [](const Transform& node) { return AnchoredRect::On(node)->WorldCorners(); };
+            const Transform& screens = *run.controller->Node().Find("Screens");
+            const float unit = screens.WorldScale().y;
+            const float barFoot = corners(screens)[1].y - static_cast<float>(SafeArea::OFFSET_TOP() + 26) * unit;
+            const auto tabs = corners(*screen->Node().Find("TopContainer"));
+            EXPECT_LE(tabs[1].y, barFoot + 0.01f)
+                << cutOuts.screenHeight << ": " << (tabs[1].y - barFoot) / unit << " units into the bar";
+            EXPECT_GE(tabs[0].y, corners(*screen->Node().Find("TabArea"))[1].y - 0.01f) << cutOuts.screenHeight;
+        });
+    }
 }
 
 TEST(GameOverScreen, OnlyAScoreAboveTheHighScoreIsCelebrated) {

@@ -9,9 +9,13 @@
 #include "engine/platform/SystemFacts.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Label.h"
+#include "foundation/GameHooks.h"
+#include "foundation/application/SafeArea.h"
 #include "social/SocialPhone.h"
 #include "support/FreshProcess.h"
+#include "ui/UIScreen.h"
 #include "ui/lists/Container.h"
 #include "ui/lists/ScrollView.h"
 #include "ui/social/FriendHelperHighScore.h"
@@ -75,6 +79,40 @@ TEST(LeaderboardViews, ShowALoggedOutPlayerAmongLockedPlaceholdersUnderTheirTitl
             EXPECT_EQ(owner->Node().Find(frame + "Title")->Owner().Get<Label>()->Text(), "High Scores") << view;
             const auto rows = owner->Node().Find(frame + "Well/Leaderboard")->Owner().Get<TScrollView::ScrollView>();
             EXPECT_TRUE(rows->GetFirstVisibleContainerOnScreen()) << view << ": the rows are on the list";
+        });
+    }
+}
+
+// Under a phone's notch the top bar comes down by the notch, and the high-score and friends cards with it, their
+// lists in the same place on the card. A phone whose notch and home bar each take a tenth of its 960 pixels.
+TEST(LeaderboardViews, TheCardsComeDownUnderTheNotchWithTheirLists) {
+    for (const char* resource : {"Prefabs/Screens/LeaderboardUI", "Prefabs/Screens/FriendsUI"}) {
+        InFreshProcess([&] {
+            Phone phone;
+            SystemFacts::Current().platform = PlatformKind::iOS;
+            GameHooks::iosInsets = [] { return ScreenInsets{.top = 96, .bottom = 96, .screenHeight = 960}; };
+            GameHooks::uiRootHeight = []() -> std::optional<int> { return 960; };
+            ASSERT_EQ(SafeArea::OFFSET_TOP(), 96);
+            const auto screen = SpawnOnStandardScreen<UIScreen>(phone.scene, resource);
+            const auto settle = [&] {
+                for (const Ref<AnchoredRect>& rect :
+                     screen->Owner().GetAll<AnchoredRect>(Reach::Subtree, Inactive::Include)) {
+                    rect->UpdateAnchors();
+                }
+            };
+            const auto top = [&](const char* path) {
+                return AnchoredRect::On(*screen->Node().Find(path))->WorldCorners()[1].y;
+            };
+            settle();
+            const char* list = std::string_view(resource).ends_with("FriendsUI") ? "Frame/Board/Well/List"
+                                                                                 : "Frame/Board/Well/Leaderboard";
+            const float card = top("Frame/Board");
+            const float rows = top(list);
+            screen->Init();
+            settle();
+            const float notch = 96 * screen->Node().WorldScale().y;
+            EXPECT_NEAR(top("Frame/Board"), card - notch, 1e-3f) << resource << ": the card";
+            EXPECT_NEAR(top(list), rows - notch, 1e-3f) << resource << ": its list";
         });
     }
 }

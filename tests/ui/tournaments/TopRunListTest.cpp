@@ -147,15 +147,20 @@ TEST(TopRunOnlineScreen, KeepsItsTitleAndLoginPromotionClearOfTheCutOuts) {
         for (const Transform* node : {&promotion->Node(), title.Get()}) {
             AnchoredRect::On(*node)->UpdateAnchors();
         }
-        const float promotionY = promotion->Node().LocalPosition().y;
-        const float titleY = title->LocalPosition().y;
+        const float promotionY = promotion->Node().Position().y;
+        const float titleY = title->Position().y;
         TopRunRoot::SetManager(MakeShared<FakeTournamentManager>(FIVE_DIVISIONS, std::vector<int>{}, 1200));
         screen->Init();
         screen->Show();
         scene.Step();
         ASSERT_TRUE(promotion->Owner().IsActive()) << "the player is not logged in";
-        EXPECT_FLOAT_EQ(promotion->Node().LocalPosition().y, promotionY + 96);
-        EXPECT_FLOAT_EQ(title->LocalPosition().y, titleY - 96) << "clear of the notch";
+        EXPECT_NEAR(promotion->Node().Position().y, promotionY + 96 * title->WorldScale().y, 1e-3f);
+        // The page comes down with its title, under the top bar that the notch lowers, and keeps the title over
+        // its country.
+        EXPECT_NEAR(title->Position().y, titleY - 96 * title->WorldScale().y, 1e-3f) << "clear of the notch";
+        const auto corners = [](const Transform& node) { return AnchoredRect::On(node)->WorldCorners(); };
+        EXPECT_GE(corners(*title)[0].y, corners(*screen->Node().Find("Normal/Top/Country"))[1].y)
+            << "the title's foot over the country's top";
     });
 }
 

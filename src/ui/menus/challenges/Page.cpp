@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/Pivot.h"
 #include "engine/widgets/Widget.h"
 #include "foundation/application/SafeArea.h"
 #include "ui/colors/ColorData.h"
@@ -29,9 +30,14 @@ void Page::TopAlign(Ref<Widget> pageGuideWidget) {
     position.y += guideTop - ownTop;
     Node().SetPosition(position);
     if (SafeArea::IsRestricted()) {
-        own->SetHeight(own->Height() - SafeArea::OFFSET_TOP() - SafeArea::OFFSET_BOTTOM());
+        // The page gives up the notch at its top, under the lowered top bar, and the home bar at its foot. Hung by
+        // its foot, it would rise by the home bar; hung by another point, it rises by what keeps its top under the
+        // bar.
+        const float top = static_cast<float>(SafeArea::OFFSET_TOP());
+        const float shorter = top + static_cast<float>(SafeArea::OFFSET_BOTTOM());
+        own->SetHeight(own->Height() - static_cast<int>(shorter));
         Vec3 local = Node().LocalPosition();
-        local.y += static_cast<float>(SafeArea::OFFSET_BOTTOM());
+        local.y += (1 - PivotFraction(own->GetPivot()).y) * shorter - top;
         Node().SetLocalPosition(local);
     }
 }

@@ -170,6 +170,17 @@ void TopBar::Describe(TypeBuilder<TopBar>& type) {
 }
 
 void TopBar::Init(TopBarPayload payload) {
+    // Under a phone's notch the container is taller than the bar's own rows: the background fills all of it, and
+    // the rows keep to its foot, below the notch.
+    if (const Ref<Widget> bar = Owner().Get<Widget>()) {
+        const float drop = (static_cast<float>(payload.height) - bar->Height()) / 2;
+        for (const Ref<Layout>& group :
+             {Ref<Layout>(_leftLayout), Ref<Layout>(_centerLayout), Ref<Layout>(_rightLayout)}) {
+            if (group && drop > 0) {
+                group->Node().SetLocalPosition(group->Node().LocalPosition() - Vec3(0, drop, 0));
+            }
+        }
+    }
     _payload = payload;
     _topBarOffset = -_payload.height - 2;
     _hiddenPosition = static_cast<float>(_payload.height + 20);

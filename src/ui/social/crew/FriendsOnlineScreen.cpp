@@ -17,6 +17,7 @@
 #include "social/friends/CollectCoinsDummy.h"
 #include "social/friends/Friend.h"
 #include "ui/UIScreenController.h"
+#include "ui/adjusters/TopCutOut.h"
 #include "ui/helpers/IfSet.h"
 #include "ui/lists/Container.h"
 #include "ui/lists/ScrollView.h"
@@ -62,7 +63,10 @@ void FriendsOnlineScreen::Init() {
 
 void FriendsOnlineScreen::HandleSafeArea() {
     if (SafeArea::IsRestricted() && _scrollPanel) {
-        _scrollPanel->SetAnchorOffset(Edge::Top, _scrollPanel->AnchorAt(Edge::Top).offset - SafeArea::OFFSET_TOP());
+        // The list comes down with its card, under the top bar that the notch has lowered.
+        if (_crewHeader) {
+            LowerUnderTopCutOut(Ref<SceneObject>(&_crewHeader->Node().Parent()->Owner()));
+        }
         _scrollPanel->SetAnchorOffset(Edge::Bottom,
                                       _scrollPanel->AnchorAt(Edge::Bottom).offset + SafeArea::OFFSET_BOTTOM());
     }

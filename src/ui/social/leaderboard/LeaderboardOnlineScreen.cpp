@@ -4,7 +4,9 @@
 #include "data/texts/StringID.h"
 #include "data/texts/Strings.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Widget.h"
@@ -12,6 +14,7 @@
 #include "foundation/frames/CoroutineUtil.h"
 #include "social/SocialManager.h"
 #include "ui/UIScreenController.h"
+#include "ui/adjusters/TopCutOut.h"
 #include "ui/helpers/IfSet.h"
 #include "ui/lists/ScrollView.h"
 #include "ui/social/login/FacebookLoginPromotion.h"
@@ -53,7 +56,14 @@ void LeaderboardOnlineScreen::HandleSafeArea() {
     if (!SafeArea::IsRestricted() || !_scrollPanel) {
         return;
     }
-    _scrollPanel->SetAnchorOffset(Edge::Top, _scrollPanel->AnchorAt(Edge::Top).offset - SafeArea::OFFSET_TOP());
+    // The list comes down with its card, under the top bar that the notch has lowered.
+    if (_titleLabel) {
+        SceneObject& card = _titleLabel->Node().Parent()->Owner();
+        LowerUnderTopCutOut(Ref<SceneObject>(&card));
+        for (const Ref<AnchoredRect>& rect : card.GetAll<AnchoredRect>(Reach::Subtree, Inactive::Include)) {
+            rect->UpdateAnchors();
+        }
+    }
     _scrollPanel->SetAnchorOffset(Edge::Bottom,
                                   _scrollPanel->AnchorAt(Edge::Bottom).offset + SafeArea::OFFSET_BOTTOM());
     _scrollPanel->UpdateAnchors();
