@@ -1,0 +1,71 @@
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "PopupFixture.h"
+#include "data/texts/Strings.h"
+#include "engine/runtime/text/Unicode.h"
+#include "engine/widgets/Label.h"
+#include "support/FreshProcess.h"
+#include "ui/UIScreens.h"
+
+namespace zemlin {
+namespace {
+
+std::size_t Letters(std::string_view line) {
+    return Unicode::ToUtf32(line).size();
+}
+
+/// The word that a label leaves alone on its last wrapped line, under a line more than twice as long, or empty. A last
+/// line that the text itself starts with a line feed is no widow.
+std::string LoneWord(const Label& label) {
+    const std::string shown = label.ReadableText();
+    const std::size_t lastFeed = shown.rfind('\n');
+    if (lastFeed == std::string::npos) {
+        return {};
+    }
+    const std::string last = shown.substr(lastFeed + 1);
+    const std::string& text = label.Text();
+    if (last.find(' ') != std::string::npos || last.empty() ||
+        (text.size() > last.size() && text.ends_with(last) && text[text.size() - last.size() - 1] == '\n')) {
+        return {};
+    }
+    std::size_t longest = 0;
+    for (const auto line : std::views::split(shown, '\n')) {
+        longest = std::max(longest, Letters(std::string_view(line.begin(), line.end())));
+    }
+    return Letters(last) * 2 < longest ? last : std::string();
+}
+
+// No popup, in any language, leaves a word alone on its last line under full ones ("Fly above the trains for" over
+// "longer."): a player reads that as a text that was cut and pasted back. Only what shows is looked at.
+TEST(WrappedLines, NoPopupLeavesAWordAloneOnItsLastLineInAnyLanguage) {
+    InFreshProcess([] {
+        ShippedPopups ui;
+        for (const Strings::StringsLanguage& language : Strings::languages()) {
+            Strings::SetLanguage(&language);
+            for (const std::string& name : UIScreens::POPUPS()) {
+                if (name.find("Tester") != std::string::npos || name.starts_with("Debug")) {
+                    continue;
+                }
+                ui.controller->PushPopup(name);
+                ui.scene.Step();
+                const Ref<SceneObject> popup = ui.controller->GetScreenFromCache(name);
+                if (popup) {
+                    for (const Ref<Label>& label : popup->GetAll<Label>(Reach::Subtree)) {
+                        const std::string word = LoneWord(*label);
+                        EXPECT_EQ(word, "") << language.locale->combined << " " << label->Owner().Path() << ": "
+                                            << label->ReadableText();
+                    }
+                }
+                ui.controller->DebugCloseAllPopups();
+                ui.scene.Step();
+            }
+        }
+    });
+}
+
+}  // namespace
+}  // namespace zemlin
