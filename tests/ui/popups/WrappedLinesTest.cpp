@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <ranges>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,29 +44,36 @@ std::string LoneWord(const Label& label) {
 // No popup, in any language, leaves a word alone on its last line under full ones ("Fly above the trains for" over
 // "longer."): a player reads that as a text that was cut and pasted back. Only what shows is looked at.
 TEST(WrappedLines, NoPopupLeavesAWordAloneOnItsLastLineInAnyLanguage) {
-    InFreshProcess([] {
-        ShippedPopups ui;
-        for (const Strings::StringsLanguage& language : Strings::languages()) {
-            Strings::SetLanguage(&language);
+    // A fresh interface for each language, since popups keep the texts that they were made with.
+    for (const std::string_view shipped : {"en", "de", "fr", "es", "it", "pt-BR"}) {
+        InFreshProcess([&] {
+            ShippedPopups ui;
+            const auto languages = Strings::languages();
+            const auto language = std::ranges::find(languages, shipped, [](const Strings::StringsLanguage& each) {
+                return std::string_view(each.locale->combined);
+            });
+            ASSERT_NE(language, languages.end()) << shipped;
+            Strings::SetLanguage(&*language);
             for (const std::string& name : UIScreens::POPUPS()) {
                 if (name.find("Tester") != std::string::npos || name.starts_with("Debug")) {
                     continue;
                 }
                 ui.controller->PushPopup(name);
-                ui.scene.Step();
+                for (int frame = 0; frame < 3; ++frame) {
+                    ui.scene.Step();
+                }
                 const Ref<SceneObject> popup = ui.controller->GetScreenFromCache(name);
                 if (popup) {
                     for (const Ref<Label>& label : popup->GetAll<Label>(Reach::Subtree)) {
                         const std::string word = LoneWord(*label);
-                        EXPECT_EQ(word, "") << language.locale->combined << " " << label->Owner().Path() << ": "
-                                            << label->ReadableText();
+                        EXPECT_EQ(word, "") << shipped << " " << label->Owner().Path() << ": " << label->ReadableText();
                     }
                 }
                 ui.controller->DebugCloseAllPopups();
                 ui.scene.Step();
             }
-        }
-    });
+        });
+    }
 }
 
 }  // namespace
