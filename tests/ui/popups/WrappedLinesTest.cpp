@@ -11,6 +11,7 @@
 #include "engine/runtime/text/Unicode.h"
 #include "engine/widgets/Label.h"
 #include "support/FreshProcess.h"
+#include "ui/GameInterface.h"
 #include "ui/UIScreens.h"
 
 namespace zemlin {
@@ -21,7 +22,7 @@ std::size_t Letters(std::string_view line) {
 }
 
 /// The word that a label leaves alone on its last wrapped line, under a line more than twice as long, or empty. A last
-/// line that the text itself starts with a line feed is no widow.
+/// line that the text itself starts with a line feed is no such word.
 std::string LoneWord(const Label& label) {
     const std::string shown = label.ReadableText();
     const std::size_t lastFeed = shown.rfind('\n');
@@ -35,16 +36,29 @@ std::string LoneWord(const Label& label) {
         return {};
     }
     std::size_t longest = 0;
+    bool couldBreakElsewhere = false;  // One word on each line ("Mystery" over "Box") has nowhere else to go.
     for (const auto line : std::views::split(shown, '\n')) {
-        longest = std::max(longest, Letters(std::string_view(line.begin(), line.end())));
+        const std::string_view words(line.begin(), line.end());
+        longest = std::max(longest, Letters(words));
+        couldBreakElsewhere = couldBreakElsewhere || words.find(' ') != std::string_view::npos;
     }
-    return Letters(last) * 2 < longest ? last : std::string();
+    return couldBreakElsewhere && Letters(last) * 2 < longest ? last : std::string();
 }
 
-// No popup, in any language, leaves a word alone on its last line under full ones ("Fly above the trains for" over
-// "longer."): a player reads that as a text that was cut and pasted back. Only what shows is looked at.
-TEST(WrappedLines, NoPopupLeavesAWordAloneOnItsLastLineInAnyLanguage) {
-    // A fresh interface for each language, since popups keep the texts that they were made with.
+/// Fails for each label that shows in the object and leaves a word alone on its last line.
+void ExpectNoLoneWords(const Ref<SceneObject>& shown, std::string_view language) {
+    if (shown) {
+        for (const Ref<Label>& label : shown->GetAll<Label>(Reach::Subtree)) {
+            EXPECT_EQ(LoneWord(*label), "")
+                << language << " " << label->Owner().Path() << ": " << label->ReadableText();
+        }
+    }
+}
+
+// No screen or popup, in any language, leaves a word alone on its last line under full ones ("Fly above the trains
+// for" over "longer."): a player reads that as a text that ran out of room. Only what shows is looked at.
+TEST(WrappedLines, NoScreenOrPopupLeavesAWordAloneOnItsLastLineInAnyLanguage) {
+    // A fresh interface for each language, since screens and popups keep the texts that they were made with.
     for (const std::string_view shipped : {"en", "de", "fr", "es", "it", "pt-BR"}) {
         InFreshProcess([&] {
             ShippedPopups ui;
@@ -54,21 +68,26 @@ TEST(WrappedLines, NoPopupLeavesAWordAloneOnItsLastLineInAnyLanguage) {
             });
             ASSERT_NE(language, languages.end()) << shipped;
             Strings::SetLanguage(&*language);
+            StandMenuModelsIn(*ui.controller);
+            const auto settle = [&] {
+                for (int frame = 0; frame < 3; ++frame) {
+                    ui.scene.Step();
+                }
+            };
+            for (const std::string& name : UIScreens::SCREENS()) {
+                ui.controller->PushScreen(name);
+                settle();
+                ExpectNoLoneWords(ui.controller->GetScreenFromCache(name), shipped);
+            }
+            ui.controller->PushScreen(UIScreens::FRONT_SCREEN);
+            settle();
             for (const std::string& name : UIScreens::POPUPS()) {
                 if (name.find("Tester") != std::string::npos || name.starts_with("Debug")) {
                     continue;
                 }
                 ui.controller->PushPopup(name);
-                for (int frame = 0; frame < 3; ++frame) {
-                    ui.scene.Step();
-                }
-                const Ref<SceneObject> popup = ui.controller->GetScreenFromCache(name);
-                if (popup) {
-                    for (const Ref<Label>& label : popup->GetAll<Label>(Reach::Subtree)) {
-                        const std::string word = LoneWord(*label);
-                        EXPECT_EQ(word, "") << shipped << " " << label->Owner().Path() << ": " << label->ReadableText();
-                    }
-                }
+                settle();
+                ExpectNoLoneWords(ui.controller->GetScreenFromCache(name), shipped);
                 ui.controller->DebugCloseAllPopups();
                 ui.scene.Step();
             }
