@@ -121,7 +121,7 @@ function popups.character_parts(texts)
     ui.rounded "Callout" { radius = 14, color = bubble, size = { width, 44 }, pin = "TopLeft", at = { 16, -18 },
       ui.sprite "Pointer" { sprite = "disc", color = bubble, size = { 14, 14 }, pin = "Right", at = { 6, -8 } },
       ui.label "Label" { style = "heading", effect = "None", text = texts.callout or "", size = { width - 16, 36 },
-        maxLines = 2 },
+        maxLines = 2, balanced = true },
     },
     ui.box "Center" { size = { 1, 1 }, pin = "TopLeft", at = { 91, -(texts.lines_top or 60) } },
     ui.button "Ok" { look = "primary", text = texts.ok or "OK", size = { 160, 46 }, pin = "Bottom", at = { 0, 22 },

@@ -45,6 +45,6 @@ return popups.popup(SCREEN) { height = HEIGHT, close = false, color = palette.sm
     ui.sprite "Check" { sprite = "ic_check", size = { 44, 44 }, pin = "BottomRight", at = { 4, 6 }, depth = 4 },
   },
   ui.label "Subline" { style = "light", text = "Your progress is now saved in the cloud.", size = { WIDTH - 60, 44 },
-    maxLines = 2, pin = "Bottom", at = { 0, 22 }, depth = 3 },
+    maxLines = 2, balanced = true, pin = "Bottom", at = { 0, 22 }, depth = 3 },
   ui.box "Touch" { inset = 0, touch = true, depth = 6, Button { onClick = { call(SCREEN, "PopupClicked") } } },
 }

@@ -33,7 +33,7 @@ local function pair(name, x, width)
   local label = math.floor(width * 0.45)
   return {
     ui.label(name .. "Info") { style = "note", fontSize = 11, text = "Label", size = { label, CELL[2] - 4 },
-      maxLines = 2, pin = "Left", at = { x, 0 } },
+      maxLines = 2, balanced = true, pin = "Left", at = { x, 0 } },
     ui.label(name .. "Value") { fontSize = 11, text = "Value", size = { width - label - 4, CELL[2] - 4 },
       maxLines = 2, pin = "Left", at = { x + label + 2, 0 } },
   }

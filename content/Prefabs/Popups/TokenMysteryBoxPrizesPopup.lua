@@ -16,6 +16,6 @@ return popups.popup "TokenMysteryBoxPrizesPopup" { height = 300,
     ui.sprite "Stripe1" { sprite = "rounded_light", borderScale = 0.2, size = { 240, 30 }, at = { 0, 52 } },
     ui.sprite "Stripe2" { sprite = "rounded_light", borderScale = 0.2, size = { 240, 30 }, at = { 0, -52 } },
     ui.texture "Stars" { inset = 0 },
-    ui.label "Description" { text = "", size = { 210, 60 } },
+    ui.label "Description" { text = "", size = { 210, 60 }, balanced = true },
   },
 }

@@ -45,7 +45,7 @@ return ui.box "UpgradeRow" { size = { WIDTH, HEIGHT },
   ui.label "Name" { style = "title", fontSize = 16, text = "", size = { 130, 20 }, pin = "TopLeft", at = { 76, -8 },
     alignment = "Left", maxLines = 1, effect = "Outline", depth = 3 },
   ui.label "Description" { style = "light", fontSize = 11, text = "", size = { 130, 28 }, pin = "TopLeft",
-    at = { 76, -28 }, alignment = "Left", maxLines = 2, effect = "Outline", depth = 3 },
+    at = { 76, -28 }, alignment = "Left", maxLines = 2, balanced = true, effect = "Outline", depth = 3 },
   -- Six boxes from under the name to under the button; the layout centres them on this box.
   ui.box "Tiers" { size = { 214, 22 }, pin = "Bottom", at = { 35, 8 }, HorizontalLayout { padding = 2 }, depth = 3,
     tier() },
