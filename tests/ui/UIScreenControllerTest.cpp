@@ -8,12 +8,17 @@
 #include "data/texts/LocaleData.h"
 #include "data/texts/Strings.h"
 #include "engine/input/InputFeed.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Widget.h"
+#include "engine/widgets/input/Button.h"
+#include "engine/widgets/input/WidgetInput.h"
 #include "meta/missions/MissionTarget.h"
 #include "meta/missions/MissionsData.h"
 #include "meta/missions/MissionsManager.h"
@@ -462,6 +467,68 @@ TEST(ButtonLooks, APressedButtonDarkensItsFillAndTheReleaseRestoresIt) {
         looks->GoToNotAvailableState();
         EXPECT_EQ(Color32::From(fill->GetColor()), (Color32{200, 100, 20, 128})) << "A locked look stays.";
     });
+}
+
+// A finger held on any button of a screen that a touch reaches darkens its fill by the press offset; once the touch
+// ends, the fill is back at its own colour, also after a second press.
+TEST(ButtonLooks, EveryButtonInReachComesBackToItsOwnColourAfterPresses) {
+    const struct {
+        const char* screen;
+        bool isPopup;
+    } places[] = {
+        {UIScreens::STORE_SCREEN, false},       {UIScreens::BOARD_SCREEN, false},
+        {UIScreens::FREE_STUFF_SCREEN, false},  {"CloudSaveIntroductionPopup", true},
+        {"CloudSaveDisabledStatusPopup", true},
+    };
+    for (const auto& [screen, isPopup] : places) {
+        InFreshProcess([screen, isPopup] {
+            Display::SetSize(540, 960);
+            GameInterface ui;
+            ui.controller->PushScreen(UIScreens::FRONT_SCREEN);
+            ui.scene.Run(1s);
+            ui.controller->CloseAllPopups();
+            if (isPopup) {
+                ui.controller->QueuePopup(screen);
+            } else {
+                ui.controller->PushScreen(screen);
+            }
+            ui.scene.Run(1s);
+            int pressed = 0;
+            const Ref<SceneObject> shown = ui.controller->GetScreenFromCache(screen);
+            ASSERT_TRUE(shown) << screen;
+            for (const Ref<UIButtonOverlayOff>& looks : shown->GetAll<UIButtonOverlayOff>(Reach::Subtree)) {
+                const Ref<BoxCollider> collider = looks->Owner().Get<BoxCollider>();
+                if (!looks->Owner().IsActive() || !collider || !collider->Enabled() || !looks->fillWithPrimeColor) {
+                    continue;
+                }
+                const auto corners = AnchoredRect::On(looks->Node())->WorldCorners();
+                const Vec2 point(
+                    Camera::ForLayer(looks->Owner().Layer())->WorldToScreen((corners[0] + corners[2]) / 2.0f));
+                const auto hit = WidgetInput::HitAt(point);
+                if (!hit || hit->object != &looks->Owner()) {
+                    continue;
+                }
+                const Ref<Widget> fill = looks->fillWithPrimeColor->Get<Widget>();
+                const Color32 own = Color32::From(fill->GetColor());
+                const auto darker = [](std::uint8_t channel) {
+                    return static_cast<std::uint8_t>(std::max(channel - 30, 0));
+                };
+                const Color32 held{darker(own.r), darker(own.g), darker(own.b), own.a};
+                for (int press = 1; press <= 2; ++press) {
+                    InputFeed::Press(point);
+                    ui.scene.Run(0.3s);
+                    EXPECT_EQ(Color32::From(fill->GetColor()), held)
+                        << screen << " " << looks->Owner().Name() << " held";
+                    InputFeed::CancelAll();  // Ends the touch without a click, so that the screen stays.
+                    ui.scene.Run(0.5s);
+                    EXPECT_EQ(Color32::From(fill->GetColor()), own)
+                        << screen << " " << looks->Owner().Name() << " " << press;
+                }
+                ++pressed;
+            }
+            EXPECT_GT(pressed, 0) << screen << ": a button to press";
+        });
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Widget.h"
+#include "engine/widgets/input/Button.h"
 
 namespace zemlin {
 
@@ -42,6 +43,11 @@ void UIButtonOverlayOff::ApplyDefaultColors() {
     }
     _buttonColorScheme = &GlobalColors::GetButtonColorScheme(buttonType, Owner());
     if (_fillSprite) {
+        // The fill's looks are ours. A button that also tinted it would take our pressed colour for its own at the
+        // first press and leave the fill at it for good.
+        if (const Ref<Button> button = Owner().Get<Button>(); button && button->Face() == _fillSprite) {
+            button->SetFace(nullptr);
+        }
         if (_buttonColorScheme->original) {
             _fillSprite->SetColor(_buttonColorScheme->original->ToColor());
         }

@@ -14,6 +14,7 @@
 #include "data/texts/LocaleData.h"
 #include "data/texts/Strings.h"
 #include "engine/assets/Resources.h"
+#include "engine/input/InputFeed.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Folders.h"
 #include "engine/render/Camera.h"
@@ -26,6 +27,8 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
+#include "engine/widgets/input/Button.h"
+#include "engine/widgets/input/WidgetInput.h"
 #include "foundation/text/DisplayText.h"
 #include "foundation/time/CDateTime.h"
 #include "meta/events/promotions/BoardBundlePromotion.h"
@@ -45,6 +48,7 @@
 #include "support/Screens.h"
 #include "ui/GameInterface.h"
 #include "ui/UIScreens.h"
+#include "ui/buttons/UIButtonOverlayOff.h"
 #include "ui/colors/ColorData.h"
 #include "ui/layout/Layout.h"
 #include "ui/menus/characters/CharacterScreen.h"
@@ -1174,6 +1178,48 @@ TEST(BoardBundlePopupManager, AnnouncesItsWindowAndStaysOffWithoutTheSwitch) {
         BoardManager::UnlockBoard(BoardId::julyBoard);
         EXPECT_FALSE(bundle.ShouldButtonBeVisible()) << "an owned board";
         Globals::DEBUG_ENABLE_BOARD_BUNDLE = false;
+    });
+}
+
+// A finger on a store button darkens its fill by the press offset, and lifting it brings the fill back to its own
+// colour, which it keeps after what the tap opened.
+TEST(StoreButtons, ARealTapBringsTheFillBackToItsOwnColour) {
+    using namespace std::chrono_literals;
+    InFreshProcess([] {
+        StoreInterface ui(TODAY);
+        const Ref<StoreScreen> store = ui.Open(UIScreens::STORE_SCREEN);
+        ASSERT_TRUE(store);
+        Ref<UIButtonOverlayOff> looks;
+        Vec2 point;
+        for (const Ref<UIButtonOverlayOff>& candidate : store->Owner().GetAll<UIButtonOverlayOff>(Reach::Subtree)) {
+            const Ref<BoxCollider> collider = candidate->Owner().Get<BoxCollider>();
+            if (!candidate->Owner().IsActive() || !collider || !collider->Enabled() ||
+                !candidate->Owner().Get<Button>()) {
+                continue;
+            }
+            const auto corners = AnchoredRect::On(candidate->Node())->WorldCorners();
+            point = Vec2(Camera::ForLayer(candidate->Owner().Layer())->WorldToScreen((corners[0] + corners[2]) / 2.0f));
+            const auto hit = WidgetInput::HitAt(point);
+            if (hit && hit->object == &candidate->Owner()) {
+                looks = candidate;
+                break;
+            }
+        }
+        ASSERT_TRUE(looks) << "a store button that a finger can reach";
+        const Ref<Widget> fill = looks->fillWithPrimeColor->Get<Widget>();
+        const Color32 own = Color32::From(fill->GetColor());
+        const Color32 pressed{static_cast<uint8_t>(std::max(own.r - 30, 0)),
+                              static_cast<uint8_t>(std::max(own.g - 30, 0)),
+                              static_cast<uint8_t>(std::max(own.b - 30, 0)), own.a};
+        InputFeed::Press(point);
+        ui.scene.Run(0.3s);
+        EXPECT_EQ(Color32::From(fill->GetColor()), pressed) << "held";
+        InputFeed::Lift(point);
+        ui.scene.Run(0.5s);
+        EXPECT_EQ(Color32::From(fill->GetColor()), own) << "lifted";
+        ui.controller->CloseAllPopups();
+        ui.scene.Run(0.5s);
+        EXPECT_EQ(Color32::From(fill->GetColor()), own) << "after what the tap opened";
     });
 }
 
