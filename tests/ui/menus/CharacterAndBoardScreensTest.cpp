@@ -1263,6 +1263,40 @@ TEST(BoardScreen, TheButtonAndTheLooksRiseWithTheStripOverTheCutOuts) {
     });
 }
 
+// A phone's cut-outs may leave a tall phone the squat layout, whose looks keep their height while the button rises
+// with the strip: the gift on a free board's button then keeps clear of the last look's padlock, the looks giving way
+// upwards, though not into the line under the name, and holding still once placed.
+TEST(BoardScreen, OverTheCutOutsTheButtonsGiftKeepsClearOfTheLooks) {
+    const CutOutPhone phones[] = {
+        {1080, 2340, {.top = 132, .bottom = 63, .screenHeight = 2340}},
+        {540, 960, {.top = 66, .bottom = 32, .screenHeight = 960}},
+        {768, 1024, {.top = 24, .bottom = 20, .screenHeight = 1366}},
+        {540, 960, {}},
+    };
+    OnCutOutPhones(phones, [](const CutOutPhone& phone, const std::string& where) {
+        MeScreens me(phone.width, phone.height);
+        me.CentreOn(BoardId::jakBoard);
+        me.Show(UIScreens::BOARD_SCREEN);
+        Transform& frame = me.Frame(UIScreens::BOARD_SCREEN);
+        const Ref<Transform> sticker = frame.Find("ButtonAnchor")->Children()[0]->Find("Sticker");
+        ASSERT_TRUE(sticker && sticker->Owner().IsActive()) << where << ": the free board's gift";
+        ASSERT_FALSE(UIModelController::Instance()->StandsOnTallStage(Screen::Boards)) << where;
+        const float looksAt = MeScreens::EdgesOf(frame, "Themes").y;
+        // Through a few seconds, as the button and its gift settle.
+        for (int second = 0; second < 3; ++second) {
+            const Rect gift = MeScreens::EdgesOf(*sticker, "");
+            const Rect lock = MeScreens::EdgesOf(frame, "Themes/2BoardThemeBtn/Lock");
+            EXPECT_LT(gift.Max().y, lock.y)
+                << where << ": the gift's top " << gift.Max().y << ", the padlock's foot " << lock.y;
+            me.ui.scene.Run(1s);
+        }
+        EXPECT_FLOAT_EQ(MeScreens::EdgesOf(frame, "Themes").y, looksAt) << where << ": the looks held still";
+        const Rect subtitle = MeScreens::PrintedEdges(*frame.Find("Limited")->Owner().Get<Label>());
+        ASSERT_GT(subtitle.width, 0) << where;
+        EXPECT_LT(MeScreens::EdgesOf(frame, "Themes/Marker").Max().y, subtitle.y) << where;
+    });
+}
+
 // Only a move that reaches higher costs the rider size, on the same spot, and a board without one gives it back.
 TEST(BoardScreen, APlainBoardGivesTheRiderBackItsSize) {
     InFreshProcess([] {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <fmt/core.h>
 
@@ -677,17 +678,87 @@ void BoardScreen::PlaceLooksAndPower() {
         return;
     }
     const bool tall = models->StandsOnTallStage(ModelScreen::Boards);
-    if (tall == _onTallPlaces) {
+    if (tall != _onTallPlaces) {
+        if (_hoverboardThemeShifter && _tallThemesPlace) {
+            MoveOnto(_hoverboardThemeShifter->Node(), *_tallThemesPlace, _themesOwnPlace, tall);
+        }
+        if (const Ref<Transform> power = _descriptionLabel ? _descriptionLabel->Node().Parent() : Ref<Transform>();
+            power && _tallPowerPlace) {
+            MoveOnto(*power, *_tallPowerPlace, _powerOwnPlace, tall);
+        }
+        _onTallPlaces = tall;
+    }
+    KeepLooksClearOfTheButton(tall);
+}
+
+// On the squat layout the looks keep their height while the button rises with the strip over a bottom cut-out, so a
+// large one brings the sticker on the button's corner up into the last look's padlock. The looks then give way
+// upwards, as far as the room under the countdown, the power or the line under the name allows.
+void BoardScreen::KeepLooksClearOfTheButton(bool tall) {
+    constexpr float GAP = 1;
+    AnchoredRect* const looks = _hoverboardThemeShifter ? AnchoredRect::On(_hoverboardThemeShifter->Node()) : nullptr;
+    if (!SafeArea::IsRestricted() || tall || !looks || !_boardSelectButton) {
         return;
     }
-    if (_hoverboardThemeShifter && _tallThemesPlace) {
-        MoveOnto(_hoverboardThemeShifter->Node(), *_tallThemesPlace, _themesOwnPlace, tall);
+    if (!_looksOwnFootKept) {
+        _looksOwnFoot = looks->AnchorAt(Edge::Bottom).offset;
+        _looksOwnFootKept = true;
     }
-    if (const Ref<Transform> power = _descriptionLabel ? _descriptionLabel->Node().Parent() : Ref<Transform>();
-        power && _tallPowerPlace) {
-        MoveOnto(*power, *_tallPowerPlace, _powerOwnPlace, tall);
+    const Ref<Transform> sticker = _boardSelectButton->Node().Find("Sticker");
+    AnchoredRect* const gift = sticker && sticker->Owner().IsActive() ? AnchoredRect::On(*sticker) : nullptr;
+    if (!gift || !_hoverboardThemeShifter->Owner().IsActive() || !_boardSelectButton->Owner().IsActive()) {
+        if (looks->AnchorAt(Edge::Bottom).offset != _looksOwnFoot) {
+            looks->SetAnchorOffset(Edge::Bottom, _looksOwnFoot);
+        }
+        return;
     }
-    _onTallPlaces = tall;
+    // In the frame's units, upwards; the looks as drawn, their marker and padlocks included, at their own height.
+    const float unit = _hoverboardThemeShifter->Node().WorldScale().y;
+    const auto lowest = [unit](const AnchoredRect& rect) {
+        const auto corners = rect.WorldCorners();
+        return std::min(corners[0].y, corners[2].y) / unit;
+    };
+    const auto highest = [unit](const AnchoredRect& rect) {
+        const auto corners = rect.WorldCorners();
+        return std::max(corners[0].y, corners[2].y) / unit;
+    };
+    const float lift = static_cast<float>(looks->AnchorAt(Edge::Bottom).offset - _looksOwnFoot);
+    float looksTop = highest(*looks);
+    float looksFoot = lowest(*looks);
+    for (const Ref<AnchoredRect>& part : _hoverboardThemeShifter->Owner().GetAll<AnchoredRect>(Reach::Subtree)) {
+        if (part->Owner().IsActive()) {
+            looksTop = std::max(looksTop, highest(*part));
+            looksFoot = std::min(looksFoot, lowest(*part));
+        }
+    }
+    looksTop -= lift;
+    looksFoot -= lift;
+    float ceiling = std::numeric_limits<float>::max();
+    const Ref<Transform> power = _descriptionLabel ? _descriptionLabel->Node().Parent() : Ref<Transform>();
+    const auto shown = [](const Ref<Label>& label) { return label && !label->Text().empty(); };
+    for (const Ref<Transform>& above :
+         {_timer ? Ref<Transform>(&_timer->Node()) : Ref<Transform>(),
+          shown(_descriptionLabel) ? power : Ref<Transform>(),
+          shown(_themeLimitedLabel) ? Ref<Transform>(&_themeLimitedLabel->Node()) : Ref<Transform>()}) {
+        if (!above || !above->Owner().IsActive()) {
+            continue;
+        }
+        for (const Ref<AnchoredRect>& part : above->Owner().GetAll<AnchoredRect>(Reach::Subtree)) {
+            if (part->Owner().IsActive()) {
+                ceiling = std::min(ceiling, lowest(*part));
+            }
+        }
+    }
+    const float wanted = highest(*gift) + GAP - looksFoot;
+    const float room = ceiling - GAP - looksTop;
+    int rise = 0;
+    if (wanted > 0) {
+        rise =
+            wanted <= room ? static_cast<int>(std::ceil(wanted)) : static_cast<int>(std::floor(std::max(room, 0.0f)));
+    }
+    if (looks->AnchorAt(Edge::Bottom).offset != _looksOwnFoot + rise) {
+        looks->SetAnchorOffset(Edge::Bottom, _looksOwnFoot + rise);
+    }
 }
 
 void BoardScreen::ShowCountdown(BoardId board) {

@@ -96,6 +96,7 @@ private:
     void ShowBoardTexts(BoardId board);
     void ShowThemePreview(BoardId board);
     void PlaceLooksAndPower();
+    void KeepLooksClearOfTheButton(bool tall);
     void ShowCountdown(BoardId board);
     /// Registers the large model's stages, the tall one that the board calls for, and the line under the name.
     void SetModelStages(BoardId board);
@@ -145,6 +146,8 @@ private:
     std::array<Anchor, 4> _themesOwnPlace{};  ///< The looks' anchors, left, right, bottom and top, while moved.
     std::array<Anchor, 4> _powerOwnPlace{};   ///< The power's, likewise.
     bool _onTallPlaces = false;
+    int _looksOwnFoot = 0;  ///< The squat looks' own bottom offset, before they give way to the button's gift.
+    bool _looksOwnFootKept = false;
     Ref<Widget> _stageSubtitle;  ///< The line under the name that the stages' top keeps under while it shows.
 
     Ref<BoardSelectButton> _boardSelectButton;
