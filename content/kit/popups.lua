@@ -113,7 +113,7 @@ popups.TUTORIAL_LINES_TOP = 80
 -- the character on the right; "Center", where the three lines hang; and the OK button, "Ok", in the middle under
 -- them both. The character itself is drawn by the menus' camera beside "Center", so the texts keep to the left two
 -- thirds; `callout_width` narrows the bubble for a character that stands higher or wider than most, and `lines_top`
--- puts the lines lower in a taller body.
+-- puts the lines lower in a taller body, and `ok_y` lifts the button for a note under it.
 function popups.character_parts(texts)
   local bubble = texts.bubble or palette.sun
   local width = texts.callout_width or 180
@@ -124,7 +124,7 @@ function popups.character_parts(texts)
         maxLines = 2, balanced = true },
     },
     ui.box "Center" { size = { 1, 1 }, pin = "TopLeft", at = { 91, -(texts.lines_top or 60) } },
-    ui.button "Ok" { look = "primary", text = texts.ok or "OK", size = { 160, 46 }, pin = "Bottom", at = { 0, 22 },
+    ui.button "Ok" { look = "primary", text = texts.ok or "OK", size = { 160, 46 }, pin = "Bottom", at = { 0, texts.ok_y or 22 },
       on_click = texts.on_ok },
   }
 end

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/Widget.h"
 #include "meta/rewards/CelebrationReward.h"
 #include "meta/rewards/RewardManager.h"
 #include "meta/rewards/WelcomeBackRewardButtonManager.h"
@@ -93,7 +94,21 @@ void WelcomeBackRewardItemButton::Setup() {
     SetState(_payload->requiresWatchingAdForItem ? ItemState::WatchAdForItem : ItemState::FreeItem);
     if (_horizontalLayout) {
         _horizontalLayout->Align();
+        FitRowOnButton();
     }
+}
+
+void WelcomeBackRewardItemButton::FitRowOnButton() {
+    const Ref<Widget> card = Owner().Get<Widget>();
+    if (!card) {
+        return;
+    }
+    // A long word for "Get" and a four-figure amount run past the button's rounded ends: the row shrinks to fit.
+    Transform& row = _horizontalLayout->Node();
+    const float room = static_cast<float>(card->Width()) - ROW_SIDE_ROOM;
+    const float width = _horizontalLayout->calculateWidth();
+    const float scale = width > room && width > 0 ? room / width : 1.0f;
+    row.SetLocalScale({scale, scale, row.LocalScale().z});
 }
 
 void WelcomeBackRewardItemButton::SetIcon() {

@@ -28,6 +28,9 @@ public:
 
     ENGINE_NESTED_ENUM(ItemState, FreeItem = 0, WatchAdForItem = 1);
     static constexpr ItemState DEFAULT_STATE = ItemState::FreeItem;
+    /// Units of the card's width that the "Get" row leaves free: the card's margin round its button and the button's
+    /// rounded ends.
+    static constexpr float ROW_SIDE_ROOM = 16;
 
     /// Keeps the payload itself, so that the box that made it can change its item later.
     void Setup(Shared<WelcomeBackRewardItemPayload> payload);
@@ -49,6 +52,7 @@ private:
     void WhenCreated() override;
     void WhenDestroyed() override;
     void SetIcon();
+    void FitRowOnButton();
 
     Shared<WelcomeBackRewardItemPayload> _payload;
     VideoButtonPayload _videoButtonPayload;

@@ -8,11 +8,14 @@
 #include "data/catalogues/UpgradeType.h"
 #include "data/settings/OnlineSettingsData.h"
 #include "data/settings/OnlineSettingsManager.h"
+#include "data/texts/Strings.h"
 #include "engine/platform/Configuration.h"
 #include "engine/platform/web/Web.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetRoot.h"
 #include "engine/widgets/Widgets.h"
 #include "net/backend/ServiceAddresses.h"
@@ -186,6 +189,11 @@ TEST(TutorialFacebookPopup, PutsItsPromiseUnderItsButton) {
         const Bounds promise = Widgets::Measure(*object->Node().Find("BGFill/Disclaimer"), body);
         EXPECT_NEAR(promise.centre.x, ok.centre.x, 0.5f);
         EXPECT_LT(promise.Max().y, ok.Min().y);
+        // The printed line keeps off the body's bottom edge, so that it does not read as pressed onto the frame.
+        const Ref<Label> label = object->Node().Find("BGFill/Disclaimer")->Owner().Get<Label>();
+        label->SetText(Strings::Get("POPUP_TUTORIAL_FACEBOOK_DISCLAIMER"));
+        constexpr float CLEAR = 8;  // Units, about the room that the line has under the button.
+        EXPECT_GE(promise.centre.y - label->PrintedSize().y / 2.0f - body.Owner().Get<Widget>()->LocalRect().y, CLEAR);
     });
 }
 

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "../../analytics/FlurryCalls.h"
+#include "data/texts/Strings.h"
 #include "engine/reflect/Enum.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Widgets.h"
 #include "meta/rewards/CelebrationReward.h"
 #include "meta/rewards/RewardManager.h"
@@ -104,6 +106,55 @@ TEST(WelcomeBackRewardPopup, TheOffersStickerStandsInsideItsCard) {
         constexpr float EDGE = 2;  // Units: less, and the sticker reads as lying on the card's border.
         EXPECT_GE(face.Max().y - sticker.Max().y, EDGE);
         EXPECT_GE(face.Max().x - sticker.Max().x, EDGE);
+    });
+}
+
+// The "or" between the two bonus cards stands clear of both of them in every language, and is not cut short.
+TEST(WelcomeBackRewardPopup, TheOrStandsClearOfBothBonusCards) {
+    InFreshProcess([] {
+        ShippedPopups ui;
+        ShownWelcomeBack shown(ui);
+        const Transform& box = shown.Part("Column/Bonus")->Node();
+        const Transform& orNode = *box.Find("Or");
+        const Ref<Label> orLabel = orNode.Owner().Get<Label>();
+        ASSERT_TRUE(orLabel);
+        const Bounds left = Widgets::Measure(*box.Find("VideoAnchor/WelcomeBackRewardItemButton/Card"), box);
+        const Bounds right = Widgets::Measure(*box.Find("FreeAnchor/WelcomeBackRewardItemButton/Card"), box);
+        constexpr float CLEAR = 5;  // Units on each side: less, and the word reads as squeezed between the cards.
+        for (const Strings::StringsLanguage& language : Strings::languages()) {
+            Strings::SetLanguage(&language);
+            shown.bonus->Show();
+            ui.scene.Step();
+            const Rect rect = orLabel->LocalRect().Transformed(box.WorldToLocal() * orNode.LocalToWorld());
+            const float half = orLabel->PrintedSize().x / 2.0f * orNode.LocalScale().x;
+            const std::string where = language.resourcesPath + " \"" + orLabel->ReadableText() + "\" at " +
+                                      std::to_string(orLabel->FinalFontSize());
+            EXPECT_FALSE(orLabel->IsCutShort()) << where;
+            EXPECT_GE(rect.Centre().x - half - left.Max().x, CLEAR) << where;
+            EXPECT_GE(right.Min().x - (rect.Centre().x + half), CLEAR) << where;
+        }
+    });
+}
+
+// The "Get 8000" row, the largest that a card can be asked to show, stays on its button in every language, with the
+// video's television in front of it.
+TEST(WelcomeBackRewardPopup, TheGetRowStaysOnItsButton) {
+    InFreshProcess([] {
+        ShippedPopups ui;
+        ShownWelcomeBack shown(ui);
+        const Ref<WelcomeBackRewardItemButton> card = shown.bonus->spawnedButtons()[0];
+        const Transform& node = card->Node();
+        for (const Strings::StringsLanguage& language : Strings::languages()) {
+            Strings::SetLanguage(&language);
+            card->UpdateItemValues({2000, CelebrationRewardType::coins, {}});
+            ui.scene.Step();
+            const std::string where = language.resourcesPath;
+            ASSERT_EQ(card->payload()->multipliedItemAmount(), 8000) << where;
+            const Bounds button = Widgets::Measure(*node.Find("Action"), node);
+            const Bounds row = Widgets::Measure(*node.Find("Row"), node);
+            EXPECT_GE(row.Min().x, button.Min().x) << where;
+            EXPECT_LE(row.Max().x, button.Max().x) << where;
+        }
     });
 }
 

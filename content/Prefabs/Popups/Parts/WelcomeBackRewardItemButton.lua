@@ -1,7 +1,7 @@
 -- One item of the welcome-back popup: a card with the item's picture, the offer sticker ("x4") for the bonus video,
 -- and under it one of two answers, a green button that takes it for free or a video button. Across both lies the
 -- "Get 1000" row, with a small television in front while a video is asked for.
-local WIDTH, HEIGHT = 130, 150
+local WIDTH, HEIGHT = 126, 150
 local ACTION = { WIDTH - 8, 36 }
 -- The shared video button is 200 wide; this one fits the card.
 local VIDEO_SCALE = ACTION[1] / 200
