@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "PopupFixture.h"
+#include "data/texts/LegalTextData.h"
 #include "data/texts/Strings.h"
 #include "engine/runtime/text/Unicode.h"
 #include "engine/widgets/Label.h"
@@ -67,6 +68,8 @@ TEST(WrappedLines, NoScreenOrPopupLeavesAWordAloneOnItsLastLineInAnyLanguage) {
             });
             ASSERT_NE(language, languages.end()) << shipped;
             Strings::SetLanguage(&*language);
+            // The legal texts (the consent popups) keep a language of their own.
+            LegalTextData::instance()->SetLocale(shipped);
             StandMenuModelsIn(*ui.controller);
             const auto settle = [&] {
                 for (int frame = 0; frame < 3; ++frame) {
