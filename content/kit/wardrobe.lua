@@ -48,7 +48,7 @@ end
 piece("hair", "hair_short", function(look) return { on("Head", crown_of_hair(look)) } end)
 piece("hair", "hair_bald", function() return {} end)
 piece("hair", "hair_afro", function(look)
-  return { on("Head", sphere { radius = 2.05, sides = 16, scale = { 1, 0.9, 0.95 }, at = H { 0, 2.1, -0.35 }, color = look.hair }) }
+  return { on("Head", sphere { radius = 2.05, sides = 16, scale = { 1, 0.9, 0.95 }, at = H { 0, 2.3, -0.75 }, color = look.hair }) }
 end)
 piece("hair", "hair_mohawk", function(look)
   local fins = {}

@@ -4,14 +4,15 @@
 local WIDTH, HEIGHT = 96, 128
 local CELL = ref("StoreCellSmall", StoreContainerSmall)
 -- A cell that a list makes wider keeps its icon towards its left and its title and button towards its right; at its
--- own width all three stand in its middle. `share` is the part of each unit of width that moves a part's middle.
-local function across(share, part_width)
-  return { ref "..", share, math.floor(WIDTH / 2 - share * WIDTH - part_width / 2 + 0.5) }
-end
-local ICON_SHARE, TEXT_SHARE = 0.125, 0.75
+-- own width all three stand in its middle. There the icon and the button also grow into the room that the width
+-- gives them: the icon's box is taller than the icon at the cell's own width, so that only a wider box lets it grow,
+-- and the button reaches from under the title's left to the cell's right.
+local ICON, ICON_ROOM = 64, 100
+local ICON_GROWTH = 0.125 -- Of each unit of width, the part that the icon's box widens by.
+local BADGE_DROP = (ICON_ROOM - ICON) // 2 -- Keeps the badges at the icon's corners at the cell's own width.
 
 local button = ui.button "Buy" { look = "primary", size = { WIDTH - 12, 32 }, pin = "Bottom", at = { 0, 6 },
-  left = across(TEXT_SHARE, WIDTH - 12), depth = 4,
+  left = { ref "..", 0.5, -WIDTH // 2 + 6 }, right = { ref "..", 1, -6 }, depth = 4,
   on_click = call(CELL, "OnButtonClicked"),
   UIButtonOverlayOff { fillWithPrimeColor = ref "Face/Fill", _fillSprite = ref("Face/Fill", Sprite),
     _overlay = ref("Face/Overlay", Sprite) },
@@ -70,15 +71,16 @@ return ui.box "StoreCellSmall" { size = { WIDTH, HEIGHT },
     ui.label "Label" { style = "button", fontSize = 15, text = "", size = { WIDTH - 10, 20 }, left = { ref "..", 0, 1 },
       right = { ref "..", 1, -1 }, maxLines = 1, effectDistance = { 1.5, 2 }, depth = 3 },
   },
-  ui.box "IconBox" { size = { 64, 64 }, at = { 0, 6 }, left = across(ICON_SHARE, 64), depth = 3,
+  ui.box "IconBox" { size = { ICON, ICON_ROOM }, at = { 0, 6 }, left = { ref "..", 0, (WIDTH - ICON) // 2 },
+    right = { ref "..", ICON_GROWTH, (WIDTH + ICON) // 2 - math.floor(ICON_GROWTH * WIDTH) }, depth = 3,
     ui.texture "Stars" { size = { 96, 80 }, depth = 2, active = false },
     ui.sprite "Icon" { sprite = "icon_MysteryBox_big", size = { 56, 56 }, depth = 3,
       FitSpriteToWidget { _spriteToFit = ref("Icon", Sprite), _widgetContainer = ref("IconBox", Widget) } },
-    ui.sprite "Checked" { sprite = "ic_check", size = { 22, 22 }, pin = "BottomRight", at = { 4, -2 }, depth = 5,
-      active = false },
-    ui.sprite "Event" { sprite = "sign_exclamation", size = { 20, 20 }, pin = "TopLeft", at = { -4, 2 }, depth = 5,
-      active = false },
-    ui.sprite "Info" { sprite = "sign_info", size = { 20, 20 }, pin = "TopRight", at = { 12, 0 }, depth = 8,
+    ui.sprite "Checked" { sprite = "ic_check", size = { 22, 22 }, pin = "BottomRight", at = { 4, BADGE_DROP - 2 },
+      depth = 5, active = false },
+    ui.sprite "Event" { sprite = "sign_exclamation", size = { 20, 20 }, pin = "TopLeft", at = { -4, 2 - BADGE_DROP },
+      depth = 5, active = false },
+    ui.sprite "Info" { sprite = "sign_info", size = { 20, 20 }, pin = "TopRight", at = { 12, -BADGE_DROP }, depth = 8,
       touch = true, active = false, Button { onClick = { call(CELL, "OnInfoButtonClicked") } } },
   },
   ui.box "MostPopular" { size = { 10, 16 }, pin = "Top", at = { 0, 8 }, HorizontalLayout { padding = 0 }, depth = 6,

@@ -545,10 +545,22 @@ TEST(StoreScreen, StandsTheSpecialDealsOneUnderAnotherWhereTheyFitTheView) {
                 const Transform& node = cell->Node();
                 EXPECT_EQ(node.Owner().Get<Widget>()->Width(), stacked ? table.Width() : 96) << where;
                 EXPECT_EQ(node.Position().y == cells[0]->Node().Position().y, !stacked || cell == cells[0]) << where;
+                // The picture and the button grow into a wide cell's room; three to a row they keep their size.
+                const auto cellCorners = node.Owner().Get<Widget>()->WorldCorners();
+                const Rect whole = Rect::Between(Vec2(cellCorners[0]), Vec2(cellCorners[2]));
+                const Rect picture = edges(node, "IconBox/Icon");
+                const Rect button = edges(node, "Buy");
                 if (stacked) {
                     const Rect icon = edges(node, "IconBox");
                     EXPECT_LT(icon.Max().x, edges(node, "Value").x) << where << ": the icon stands left of the title";
-                    EXPECT_LT(icon.Max().x, edges(node, "Buy").x) << where << ": and of the button";
+                    EXPECT_LT(icon.Max().x, button.x) << where << ": and of the button";
+                    EXPECT_GT(picture.height, 0.65f * whole.height) << where << ": a wide cell's picture fills it";
+                    EXPECT_GT(button.width, 0.55f * whole.width) << where << ": and its button spans the title's room";
+                    EXPECT_LE(picture.Max().y, whole.Max().y) << where;
+                    EXPECT_GE(picture.y, whole.y) << where;
+                } else {
+                    EXPECT_NEAR(picture.height / whole.height, 64.0f / 128, 0.01f) << where;
+                    EXPECT_NEAR(button.width / whole.width, 84.0f / 96, 0.01f) << where;
                 }
             }
             const Panel& view = *store->Node().Find("Frame/List")->Owner().Get<Panel>();

@@ -30,6 +30,7 @@
 #include "storage/logging/QuexDebug.h"
 #include "ui/UIScreenController.h"
 #include "ui/colors/ColorData.h"
+#include "ui/helpers/fitting/FitSpriteToWidget.h"
 #include "ui/layout/Layout.h"
 #include "ui/layout/TableLayout.h"
 #include "ui/menus/footers/UIFooterHandler.h"
@@ -328,6 +329,13 @@ void StoreScreen::FitSpecialDealsToView() {
             cell->SetSize(width, height);
         }
         table->Align(true);
+        for (const Ref<Widget>& cell : cells) {  // The picture was fitted to the cell's size as it was set up.
+            if (const Ref<Transform> icon = cell->Node().Find("IconBox/Icon")) {
+                if (const Ref<FitSpriteToWidget> fitter = icon->Owner().Get<FitSpriteToWidget>()) {
+                    fitter->FitNow();
+                }
+            }
+        }
         _contentLayout->Align(true);
         return _contentLayout->calculatedHeight() - panel->ClipSize().y;  // Units that would scroll.
     };
