@@ -1,5 +1,5 @@
 -- What the mini mystery box can hold; it has no jackpot.
-return popups.popup "PrizeMMBPopup" { height = 300,
+return popups.popup "PrizeMMBPopup" { height = 230,
   PrizeMMBPopup { _titleLabel = ref("Title", Label), _subtitleLabel = ref("Subtitle", Label),
     _subtitleLayout = ref("SubtitleRow", HorizontalLayout), _rareLabel = ref("Rare", Label), _keyLabel = ref("Key", Label),
     _commonLabel = ref("Common", Label), _scoreBoosterLabel = ref("ScoreBooster", Label),

@@ -4,8 +4,8 @@ local WIDTH, HEIGHT = 300, 92
 
 local function character(setup, rotation)
   return setup { texture = ref("Character", TextureWidget),
-    renderTextureObjects = { { name = "Character", prefab = "Prefabs/Menu/CharacterModel", position = { 0, -60, 0 },
-      rotation = rotation, scale = { 34, 34, 34 } } } }
+    renderTextureObjects = { { name = "Character", prefab = "Prefabs/Menu/CharacterModel", position = { 0, -35, 0 },
+      rotation = rotation, scale = { 25, 25, 25 } } } }
 end
 
 return ui.box "ShopHeader" { size = { WIDTH, HEIGHT }, touch = true,

@@ -66,6 +66,7 @@
 #include "ui/menus/store/upgrades/UpgradeContainer.h"
 #include "ui/menus/store/upgrades/UpgradeTierHelper.h"
 #include "ui/rendertextures/DefaultRenderTextureSetup.h"
+#include "ui/rendertextures/RenderTextureCamera.h"
 
 namespace zemlin {
 namespace {
@@ -1138,6 +1139,51 @@ TEST(StoreEventFillerContainerSmall, StartsANewDealEachDay) {
         EXPECT_NE(second.fillerDealTokenType, first.fillerDealTokenType);
         EXPECT_EQ(filler->buttonText(), "5");
     });
+}
+
+// The character beside the store's and the boosts' title waves whole in its picture: neither the top of the head nor
+// the feet run past its edges, which would slice them off flat.
+TEST(ShopHeader, ShowsItsWholeCharacterInItsPicture) {
+    for (const CharacterId character : {CharacterId::tricky, CharacterId::zivudo, CharacterId::king}) {
+        InFreshProcess([&] {
+            StoreInterface ui(TODAY);
+            const Ref<RenderTextureManager> manager =
+                ui.scene.Spawn<RenderTextureManager>("Prefabs/Managers/RenderTextureManager");
+            const Ref<ShopHeader> header = ui.scene.Spawn<ShopHeader>("Prefabs/Store/ShopHeader");
+            header->Setup({.headerText = "Boosts", .headerCharacter = character});
+            ui.scene.Step(2);
+            const auto active = std::ranges::find_if(manager->Cameras(), &RenderTextureCamera::IsActive);
+            ASSERT_NE(active, manager->Cameras().end());
+            const Ref<Camera> camera = active->camera();
+            std::vector<Ref<SceneObject>> models;
+            for (const Transform* child : active->GetAnchor()->Children()) {
+                models.emplace_back(&child->Owner());
+            }
+            ASSERT_FALSE(models.empty());
+            float lowest = 1, highest = 0;
+            for (int frames = 0; frames < 600; frames += 10) {
+                for (const Ref<SceneObject>& model : models) {
+                    for (const Ref<Renderer>& part : model->GetAll<Renderer>(Reach::Subtree)) {
+                        // The shadow's soft blob fades out well inside its square, which may run past the foot.
+                        if (!part->Enabled() || !part->Owner().IsActive() ||
+                            part->Owner().Name().starts_with("shadow")) {
+                            continue;
+                        }
+                        for (const Vec2& pixel : OnScreen(*part, *camera)) {
+                            const float y = camera->ScreenToViewport(Vec3(pixel, 0)).y;
+                            lowest = std::min(lowest, y);
+                            highest = std::max(highest, y);
+                        }
+                    }
+                }
+                ui.scene.Step(10);
+            }
+            const std::string who = EnumName(character);
+            EXPECT_LT(highest, 0.98f) << who << ": the head reaches the picture's top";
+            EXPECT_GE(lowest, 0.0f) << who << ": the feet reach the picture's foot";
+            EXPECT_GT(highest - lowest, 0.7f) << who << ": large enough to read";
+        });
+    }
 }
 
 // The daily deal's token spins whole in its picture, large enough to read as a coin, above the line that counts the

@@ -66,6 +66,24 @@ TEST(PrizePopup, ListsWhatEachKindOfBoxCanHold) {
     }
 }
 
+// The mini box has no jackpot plate to stand at the foot of its list, so its body ends under the last line, with
+// about the room that the title keeps above it, and no blank paper.
+TEST(PrizeMMBPopup, EndsItsBodyUnderItsLastLine) {
+    InFreshProcess([] {
+        EventGame game;
+        const Ref<SceneObject> object = game.server.scene.Spawn<SceneObject>("Prefabs/Popups/PrizeMMBPopup");
+        object->Get<PrizePopup>()->Init();
+        game.server.scene.Step();
+        const Transform& body = *object->Node().Find("BGFill");
+        Widgets::UpdateAnchors(object->Node());
+        const Bounds fill = Widgets::Measure(body, body);
+        const float above = fill.Max().y - Widgets::Measure(Find(object, "Title")->Node(), body).Max().y;
+        const float below = Widgets::Measure(Find(object, "Lines/UpToCoins")->Node(), body).Min().y - fill.Min().y;
+        EXPECT_GT(below, above);
+        EXPECT_LT(below, above + 16) << "blank paper under the last line";
+    });
+}
+
 // The token box's board is striped edge to edge and stands on its blue plate, which shows only as its drop: no band
 // of it lies loose on the body as an empty bar.
 TEST(TokenMysteryBoxPrizesPopup, StandsItsStripedBoardOnAPlate) {
