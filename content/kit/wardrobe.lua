@@ -284,9 +284,10 @@ piece("head", "pumpkin", function(look)
     table.insert(ribs, sphere { radius = 1.2, scale = { 0.7, 1, 1 }, at = H { 0.9 * math.sin(math.rad(step * 60)), 1.55, 0.9 * math.cos(math.rad(step * 60)) - 0.1 }, color = look.hat })
   end
   table.insert(ribs, cylinder { radius = 0.25, height = 0.8, at = H { 0, 3.05, -0.1 }, turn = { 0, 0, 12 }, color = palette.christi })
-  -- A carved face: the pumpkin covers the whole head, and without one it reads as the back of it.
-  table.insert(ribs, sphere { radius = 0.26, scale = { 1, 1.2, 0.4 }, at = H { 0.42, 1.85, 1.72 }, mirror = "x", color = palette.stroking })
-  table.insert(ribs, capsule { radius = 0.17, height = 1.1, at = H { 0, 1.05, 1.8 }, turn = { 0, 0, 90 }, scale = { 1, 1, 0.5 }, color = palette.stroking })
+  -- A carved face: the pumpkin covers the whole head, and without one it reads as the back of it. Each part lies
+  -- flat on the front rib, turned as its skin turns there, so that none sinks into the rind or stands off it.
+  table.insert(ribs, sphere { radius = 0.26, scale = { 1, 1.2, 0.4 }, at = H { 0.42, 1.85, 1.78 }, turn = { -13, 41, 0 }, mirror = "x", color = palette.stroking })
+  table.insert(ribs, capsule { radius = 0.16, height = 0.62, at = H { 0.22, 1.05, 1.83 }, turn = { 24, 23, 90 }, scale = { 1, 1, 0.7 }, mirror = "x", color = palette.stroking })
   return { on("Head", ribs) }
 end)
 piece("head", "straw_boater", function(look)
