@@ -1,5 +1,7 @@
 #include "engine/widgets/AnchoredRect.h"
 
+#include <algorithm>
+
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/FirstUse.h"
 #include "engine/runtime/ScopeExit.h"
@@ -39,6 +41,12 @@ AnchoredRect* AnchoredRect::On(const Transform& node) {
 std::array<Vec3, 4> AnchoredRect::WorldCorners() const {
     return {WorldPoint(Pivot::BottomLeft), WorldPoint(Pivot::TopLeft), WorldPoint(Pivot::TopRight),
             WorldPoint(Pivot::BottomRight)};
+}
+
+std::pair<float, float> AnchoredRect::WorldHeights() const {
+    const auto [lowest, highest] = std::minmax({WorldPoint(Pivot::BottomLeft).y, WorldPoint(Pivot::TopLeft).y,
+                                                WorldPoint(Pivot::TopRight).y, WorldPoint(Pivot::BottomRight).y});
+    return {lowest, highest};
 }
 
 Vec3 AnchoredRect::WorldPoint(Pivot point) const {

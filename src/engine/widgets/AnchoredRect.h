@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 
 #include "engine/math/Geometry.h"
 #include "engine/scene/Component.h"
@@ -38,6 +39,8 @@ public:
     virtual Rect LocalRect() const = 0;
     /// Bottom left, top left, top right, bottom right.
     std::array<Vec3, 4> WorldCorners() const;
+    /// The lowest and the highest of the corners' world heights.
+    std::pair<float, float> WorldHeights() const;
     /// A corner, the middle of a side, or the centre.
     Vec3 WorldPoint(Pivot point) const;
 

@@ -714,14 +714,8 @@ void BoardScreen::KeepLooksClearOfTheButton(bool tall) {
     }
     // In the frame's units, upwards; the looks as drawn, their marker and padlocks included, at their own height.
     const float unit = _hoverboardThemeShifter->Node().WorldScale().y;
-    const auto lowest = [unit](const AnchoredRect& rect) {
-        const auto corners = rect.WorldCorners();
-        return std::min(corners[0].y, corners[2].y) / unit;
-    };
-    const auto highest = [unit](const AnchoredRect& rect) {
-        const auto corners = rect.WorldCorners();
-        return std::max(corners[0].y, corners[2].y) / unit;
-    };
+    const auto lowest = [unit](const AnchoredRect& rect) { return rect.WorldHeights().first / unit; };
+    const auto highest = [unit](const AnchoredRect& rect) { return rect.WorldHeights().second / unit; };
     const float lift = static_cast<float>(looks->AnchorAt(Edge::Bottom).offset - _looksOwnFoot);
     float looksTop = highest(*looks);
     float looksFoot = lowest(*looks);

@@ -197,14 +197,8 @@ void CharacterScreen::KeepOutfitsBetweenCountdownAndButton(bool tall) {
     }
     // In the frame's units, upwards.
     const float unit = _characterThemeShifter->Node().WorldScale().y;
-    const auto lowest = [unit](const AnchoredRect& rect) {
-        const auto corners = rect.WorldCorners();
-        return std::min(corners[0].y, corners[2].y) / unit;
-    };
-    const auto highest = [unit](const AnchoredRect& rect) {
-        const auto corners = rect.WorldCorners();
-        return std::max(corners[0].y, corners[2].y) / unit;
-    };
+    const auto lowest = [unit](const AnchoredRect& rect) { return rect.WorldHeights().first / unit; };
+    const auto highest = [unit](const AnchoredRect& rect) { return rect.WorldHeights().second / unit; };
     // The outfits as drawn: the marker round the chosen one and the locks over the buttons' corners reach beyond
     // their row's box.
     float outfitsTop = highest(*outfits);
