@@ -169,7 +169,7 @@ TEST(CloudSaveConfirmationPopup, EveryWayInNamesItsAnswers) {
                 case Way::StatusDisconnect:
                     CloudSave::SetState(CloudSaveState::Active);
                     ui.Push<UIPopup>(UIScreens::CLOUDSAVE_STATUS_POPUP);
-                    Press(ui, UIScreens::CLOUDSAVE_STATUS_POPUP, "Disconnect");
+                    Press(ui, UIScreens::CLOUDSAVE_STATUS_POPUP, "Lower/Disconnect");
                     break;
                 case Way::ReminderDisable:
                     CloudSave::SetState(CloudSaveState::Error);
@@ -180,7 +180,7 @@ TEST(CloudSaveConfirmationPopup, EveryWayInNamesItsAnswers) {
                     OpenConflict({{"keys", "90"}});
                     HoldBanners(ui);
                     ui.Push<UIPopup>(UIScreens::CLOUDSAVE_STATUS_POPUP);
-                    Press(ui, UIScreens::CLOUDSAVE_STATUS_POPUP, "Action");
+                    Press(ui, UIScreens::CLOUDSAVE_STATUS_POPUP, "Lower/Action");
                     Press(ui, UIScreens::CLOUDSAVE_COMPARISON_POPUP, "Blocks/CloudSaveConflictBlock/Keep");
                     break;
                 case Way::PromotionLoad:
@@ -411,7 +411,7 @@ TEST(CloudSaveComparisonPopup, KeepingThisPhonesSaveSettlesTheConflictAndClosesD
         HoldBanners(ui);
         ui.Push<UIPopup>(UIScreens::SETTINGS_POPUP);
         ui.Push<UIPopup>(UIScreens::CLOUDSAVE_STATUS_POPUP);
-        Press(ui, UIScreens::CLOUDSAVE_STATUS_POPUP, "Action");
+        Press(ui, UIScreens::CLOUDSAVE_STATUS_POPUP, "Lower/Action");
         ASSERT_TRUE(ui.Shows(UIScreens::CLOUDSAVE_COMPARISON_POPUP));
         const int bannersBefore = ui.controller->waitingSlideIns();
         Press(ui, UIScreens::CLOUDSAVE_COMPARISON_POPUP, "Blocks/CloudSaveConflictBlock/Keep");
@@ -485,12 +485,12 @@ TEST(CloudSaveStatusPopup, ShowsTheStateAndTheOneActionThatMendsIt) {
             CloudSave::SetErrorState(error);
             const Ref<CloudSaveStatusPopup> shown = ui.Push<CloudSaveStatusPopup>(popup);
             EXPECT_EQ(shown->screenStatus(), status) << text;
-            EXPECT_EQ(ui.Text(popup, "Status/Label"), text);
-            EXPECT_EQ(ui.Shows(popup) && shown->Owner().Node().Find("BGFill/Action")->Owner().IsActive(),
+            EXPECT_EQ(ui.Text(popup, "Lower/Status/Label"), text);
+            EXPECT_EQ(ui.Shows(popup) && shown->Owner().Node().Find("BGFill/Lower/Action")->Owner().IsActive(),
                       *button != '\0')
                 << text;
             if (*button) {
-                EXPECT_EQ(ui.Text(popup, "Action/Face/Label"), button);
+                EXPECT_EQ(ui.Text(popup, "Lower/Action/Face/Label"), button);
             }
             ui.controller->ClosePopup();
         }
@@ -505,7 +505,7 @@ TEST(CloudSaveStatusPopup, AnOutdatedGameOpensItsStorePageAndStays) {
         CloudSave::SetState(CloudSaveState::Error);
         CloudSave::SetErrorState(CloudSaveErrorState::GameOutdated);
         ui.Push<CloudSaveStatusPopup>(UIScreens::CLOUDSAVE_STATUS_POPUP);
-        Press(ui, UIScreens::CLOUDSAVE_STATUS_POPUP, "Action");
+        Press(ui, UIScreens::CLOUDSAVE_STATUS_POPUP, "Lower/Action");
         EXPECT_EQ(opened->size(), 1u);
         EXPECT_TRUE(ui.Shows(UIScreens::CLOUDSAVE_STATUS_POPUP));
     });

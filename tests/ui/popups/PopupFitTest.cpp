@@ -1,9 +1,13 @@
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "PopupFixture.h"
+#include "cloud/CloudSave.h"
 #include "engine/render/Display.h"
+#include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetRoot.h"
 #include "engine/widgets/Widgets.h"
 #include "save/facades/OnboardingSave.h"
@@ -106,6 +110,79 @@ TEST(PopupFit, TheSettingsPagesCoverThePopupTheyAreOpenedOver) {
                 EXPECT_LE(covered.Max().x, cover.Max().x + SLACK) << where;
                 EXPECT_GE(covered.Min().y, cover.Min().y - SLACK) << where;
                 EXPECT_LE(covered.Max().y, cover.Max().y + SLACK) << where;
+                ui.controller->DebugCloseAllPopups();
+                ui.scene.Step();
+            }
+        });
+    }
+}
+
+/// The part of that name nearest under `node`, breadth first.
+const Transform* FindPart(const Transform& node, const std::string& name) {
+    std::vector<const Transform*> level{&node};
+    while (!level.empty()) {
+        std::vector<const Transform*> next;
+        for (const Transform* parent : level) {
+            for (const Transform* child : parent->Children()) {
+                if (child->Owner().Name() == name) {
+                    return child;
+                }
+                next.push_back(child);
+            }
+        }
+        level = std::move(next);
+    }
+    return nullptr;
+}
+
+// The cloud save's popups are as tall as the settings, more than what they hold needs; the paper left over is shared
+// out between the bands above, between and below their parts, so that no single band of it stands empty.
+TEST(PopupFit, TheCloudSavePopupsShareTheirSpareHeightEvenly) {
+    const Screen screens[] = {{768, 1024}, {540, 960}, {1080, 2340}};
+    const struct {
+        const char* popup;
+        CloudSaveState state;
+        std::vector<std::string>
+            parts;  // From the top down; the status's button shows only when it has a fault to mend.
+    } popups[] = {
+        {UIScreens::CLOUDSAVE_STATUS_POPUP, CloudSaveState::Active, {"Stage", "Status", "Disconnect"}},
+        {UIScreens::CLOUDSAVE_STATUS_POPUP, CloudSaveState::Conflict, {"Stage", "Status", "Action", "Disconnect"}},
+        {UIScreens::CLOUDSAVE_DISABLED_STATUS_POPUP, CloudSaveState::OptedOut, {"Headline", "Background", "TurnOn"}},
+    };
+    for (const Screen& screen : screens) {
+        InFreshProcess([&] {
+            Display::SetSize(screen.width, screen.height);
+            ShippedPopups ui;
+            OnboardingSave::SetIsTutorialCompleted(true);
+            for (const auto& [name, state, parts] : popups) {
+                CloudSave::SetState(state);
+                const Placed placed = Place(ui, name);
+                ui.scene.Step();
+                const Ref<SceneObject> popup = ui.controller->GetScreenFromCache(name);
+                const Ref<WidgetRoot> root = WidgetRoot::Above(*popup->Node().Find("BGFill"));
+                const std::string where = std::string(name) + " " + std::string(EnumName(state)) + " at " +
+                                          std::to_string(screen.width) + "x" + std::to_string(screen.height);
+                // The bands of paper between the parts, and below the last one to the body's foot, in units.
+                std::vector<float> bands;
+                float above = 0;
+                for (size_t i = 0; i < parts.size(); ++i) {
+                    const Transform* part = FindPart(*popup->Node().Find("BGFill"), parts[i]);
+                    ASSERT_NE(part, nullptr) << where << ": " << parts[i];
+                    const Bounds bounds = Widgets::Measure(*part, root->Node());
+                    if (i > 0) {
+                        bands.push_back((above - bounds.Max().y) / placed.scale);
+                    }
+                    above = bounds.Min().y;
+                }
+                // The paper's foot, without the frame round it.
+                const Transform& fill = *popup->Node().Find("BGFill");
+                const Rect paper = fill.Owner().Get<Widget>()->LocalRect();
+                const float foot = root->Node().PointToLocal(fill.PointToWorld(Vec3(0, paper.Min().y, 0))).y;
+                bands.push_back((above - foot) / placed.scale);
+                const auto [least, most] = std::minmax_element(bands.begin(), bands.end());
+                const std::string figures = ::testing::PrintToString(bands);
+                EXPECT_GT(*least, 12) << where << " " << figures;
+                EXPECT_LE(*most, 2 * *least) << where << " " << figures;
                 ui.controller->DebugCloseAllPopups();
                 ui.scene.Step();
             }
