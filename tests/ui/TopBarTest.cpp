@@ -122,13 +122,25 @@ TEST_F(TopBarTest, BeforeTheTutorialOnlyTheLeftGroupShows) {
     EXPECT_TRUE(object->Node().Find("Centre")->Owner().Get<Collider>()->Enabled());
 }
 
-TEST(TopBar, TakesTheWidthOfItsContainerSoThatItsGroupsReachTheEdges) {
-    DeviceStandIn::Install();
-    SaveManager::Init();
-    OnboardingSave::SetIsTutorialCompleted(true);
+// A player past the tutorial, on a phone of our own.
+struct PastTheTutorial {
+    PastTheTutorial() {
+        DeviceStandIn::Install();
+        SaveManager::Init();
+        OnboardingSave::SetIsTutorialCompleted(true);
+    }
+};
+
+// The bar as the game loads it, from its prefab, before the navigation sizes it.
+struct PrefabBar : PastTheTutorial {
     TestScene scene;
-    const Ref<SceneObject> object = scene.Spawn("Prefabs/Menu/TopBar");
-    const Ref<TopBar> bar = object->Get<TopBar>();
+    Ref<SceneObject> object = scene.Spawn("Prefabs/Menu/TopBar");
+    Ref<TopBar> bar = object->Get<TopBar>();
+};
+
+TEST(TopBar, TakesTheWidthOfItsContainerSoThatItsGroupsReachTheEdges) {
+    PrefabBar prefab;
+    auto& [scene, object, bar] = prefab;
     bar->Init({.width = 360, .height = 26});  // A 768x1024 screen is 360 units wide.
     bar->ShowTopBar(true);
     scene.Step();
@@ -252,12 +264,8 @@ TEST(TopBar, BoxesFollowTheirNumbersAndStayApartWithinTheBar) {
 // of it, up to the screen's top, and its boxes keep to the bar's foot, below the notch, as high as without one.
 TEST(TopBar, UnderANotchTheBoxesKeepToTheBarsFoot) {
     for (const int notch : {0, 37, 78}) {
-        DeviceStandIn::Install();
-        SaveManager::Init();
-        OnboardingSave::SetIsTutorialCompleted(true);
-        TestScene scene;
-        const Ref<SceneObject> object = scene.Spawn("Prefabs/Menu/TopBar");
-        const Ref<TopBar> bar = object->Get<TopBar>();
+        PrefabBar prefab;
+        auto& [scene, object, bar] = prefab;
         bar->Init({.width = 320, .height = 26 + notch});
         bar->ShowTopBar(true);
         scene.Step(30);
