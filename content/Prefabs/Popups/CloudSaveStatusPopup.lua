@@ -10,7 +10,7 @@ local SCREEN = "CloudSaveStatusPopup"
 return popups.popup(SCREEN) { height = HEIGHT, close = false,
   CloudSaveStatusPopup { _headline = ref("Headline", Label), _subline = ref("Subline", Label),
     _bannerTopLabel = ref("Stage/Banner/Top", Label), _bannerBottomLabel = ref("Stage/Banner/Bottom", Label),
-    _disconnectLabel = ref("Lower/Disconnect", Label), _statusLabel = ref("Lower/Status/Label", Label),
+    _disconnectLabel = ref("Lower/Link/Disconnect", Label), _statusLabel = ref("Lower/Status/Label", Label),
     _buttonLabel = ref("Lower/Action/Face/Label", Label), _banner = ref("Stage/Banner", Sprite),
     _statusSprite = ref("Lower/Status/Mark", Sprite), _background = ref("Stage/Background", Sprite),
     _spinner = ref("Lower/Action/Spinner", Sprite), _skyline = ref("Stage/Skyline", Sprite), _rays = ref "Stage/Rays",
@@ -46,7 +46,10 @@ return popups.popup(SCREEN) { height = HEIGHT, close = false,
       on_click = call(SCREEN, "ButtonClicked") }) {
       ui.sprite "Spinner" { sprite = "spinner", size = { 26, 26 }, depth = 6, active = false },
     },
-    ui.label "Disconnect" { style = "text", fontSize = 13, text = "[u]Disconnect", markup = true, size = { 140, 20 },
-      maxLines = 1, touch = true, Button { onClick = { call(SCREEN, "DisconnectClicked") } } },
+    -- The link hides while a sign-in runs; its spot keeps the column above it still.
+    ui.box "Link" { size = { 140, 20 },
+      ui.label "Disconnect" { style = "text", fontSize = 13, text = "[u]Disconnect", markup = true, size = { 140, 20 },
+        maxLines = 1, touch = true, Button { onClick = { call(SCREEN, "DisconnectClicked") } } },
+    },
   },
 }

@@ -169,7 +169,7 @@ TEST(CloudSaveConfirmationPopup, EveryWayInNamesItsAnswers) {
                 case Way::StatusDisconnect:
                     CloudSave::SetState(CloudSaveState::Active);
                     ui.Push<UIPopup>(UIScreens::CLOUDSAVE_STATUS_POPUP);
-                    Press(ui, UIScreens::CLOUDSAVE_STATUS_POPUP, "Lower/Disconnect");
+                    Press(ui, UIScreens::CLOUDSAVE_STATUS_POPUP, "Lower/Link/Disconnect");
                     break;
                 case Way::ReminderDisable:
                     CloudSave::SetState(CloudSaveState::Error);

@@ -14,6 +14,7 @@
 #include "support/FreshProcess.h"
 #include "ui/UIScreen.h"
 #include "ui/UIScreens.h"
+#include "ui/popups/cloudsave/CloudSaveStatusPopup.h"
 
 namespace zemlin {
 namespace {
@@ -188,6 +189,33 @@ TEST(PopupFit, TheCloudSavePopupsShareTheirSpareHeightEvenly) {
             }
         });
     }
+}
+
+TEST(PopupFit, TheCloudStatusButtonStaysWhereItWasTappedWhileItSignsIn) {
+    InFreshProcess([] {
+        ShippedPopups ui;
+        OnboardingSave::SetIsTutorialCompleted(true);
+        CloudSave::SetState(CloudSaveState::Error);
+        CloudSave::SetErrorState(CloudSaveErrorState::Unauthenticated);
+        const std::string name = UIScreens::CLOUDSAVE_STATUS_POPUP;
+        Place(ui, name);
+        ui.scene.Step();
+        const Ref<SceneObject> popup = ui.controller->GetScreenFromCache(name);
+        const Transform& fill = *popup->Node().Find("BGFill");
+        const Ref<WidgetRoot> root = WidgetRoot::Above(fill);
+        const auto top = [&](const char* part) {
+            return Widgets::Measure(*FindPart(fill, part), root->Node()).Max().y;
+        };
+        const float button = top("Action");
+        const float status = top("Status");
+        // The sign-in hides the link under the button until it ends; the column above it must not slide down.
+        popup->Get<CloudSaveStatusPopup>()->ButtonClicked();
+        ui.scene.Step(2);
+        ASSERT_TRUE(popup->Get<CloudSaveStatusPopup>()->authRoutineRunning());
+        EXPECT_FALSE(FindPart(fill, "Disconnect")->Owner().IsActive());
+        EXPECT_EQ(top("Action"), button);
+        EXPECT_EQ(top("Status"), status);
+    });
 }
 
 }  // namespace
