@@ -119,6 +119,11 @@ struct PlayersInterface {
     }
 };
 
+/// The texts under a prize, as the celebration spawns them.
+Ref<CelebrationPopupLabelTemplate> RewardText(TestScene& scene) {
+    return scene.Spawn<SceneObject>("Prefabs/Celebration/RewardText")->Get<CelebrationPopupLabelTemplate>();
+}
+
 Shared<CelebrationReward> Reward(Origin origin, Type type, int amount) {
     auto reward = MakeShared<CelebrationReward>();
     reward->CelebrationRewardOrigin = origin;
@@ -353,8 +358,7 @@ TEST(CelebrationAnimations, CountsCoinsUpToTheirAmount) {
         TestScene scene;
         StartSaveWithTexts();
         const Ref<CelebrationPopup> popup = scene.Add<CelebrationPopup>();
-        const Ref<CelebrationPopupLabelTemplate> text =
-            scene.Spawn<SceneObject>("Prefabs/Celebration/RewardText")->Get<CelebrationPopupLabelTemplate>();
+        const Ref<CelebrationPopupLabelTemplate> text = RewardText(scene);
         text->SetupCoins();
         const RoutineHandle count = popup->StartRoutine(popup->CountUpCoins(50, 100, text, false, 0, 1, false));
         scene.Run(0.45s);
@@ -427,8 +431,7 @@ TEST(CelebrationRewardText, ShowsATournamentRankAsAMedalOrAThankYou) {
     InFreshProcess([] {
         TestScene scene;
         StartSaveWithTexts();
-        const Ref<CelebrationPopupLabelTemplate> text =
-            scene.Spawn<SceneObject>("Prefabs/Celebration/RewardText")->Get<CelebrationPopupLabelTemplate>();
+        const Ref<CelebrationPopupLabelTemplate> text = RewardText(scene);
         EXPECT_FALSE(text->topRunStateGO->ActiveSelf());
         text->SetupTopRun(4200, 2, 7);
         EXPECT_TRUE(text->topRunStateGO->ActiveSelf());
@@ -1008,8 +1011,7 @@ TEST(CelebrationPopupTemplate, ATokensProgressLineStaysReadableOnOneLine) {
     InFreshProcess([] {
         StartSaveWithTexts();
         TestScene scene;
-        const Ref<CelebrationPopupLabelTemplate> text =
-            scene.Spawn<SceneObject>("Prefabs/Celebration/RewardText")->Get<CelebrationPopupLabelTemplate>();
+        const Ref<CelebrationPopupLabelTemplate> text = RewardText(scene);
         ASSERT_TRUE(text && text->subLabel && text->doubleUpDescribtionLabel);
         CelebrationPopupLabelTemplate::SetMaxLineCountNicely(*text->subLabel, 1);
         const std::string progress =
@@ -1029,8 +1031,7 @@ TEST(CelebrationPopupTemplate, ADoubledTokensProgressLineStaysReadableInEveryLan
     InFreshProcess([] {
         StartSaveWithTexts();
         TestScene scene;
-        const Ref<CelebrationPopupLabelTemplate> text =
-            scene.Spawn<SceneObject>("Prefabs/Celebration/RewardText")->Get<CelebrationPopupLabelTemplate>();
+        const Ref<CelebrationPopupLabelTemplate> text = RewardText(scene);
         ASSERT_TRUE(text && text->doubleUpDescribtionLabel);
         Label& line = *text->doubleUpDescribtionLabel;
         const struct {
@@ -1244,8 +1245,7 @@ TEST(CelebrationRewardText, TheAwardsTierKeepsTheMarginOfItsOtherLines) {
     InFreshProcess([] {
         StartSaveWithTexts();
         TestScene scene;
-        const Ref<CelebrationPopupLabelTemplate> text =
-            scene.Spawn<SceneObject>("Prefabs/Celebration/RewardText")->Get<CelebrationPopupLabelTemplate>();
+        const Ref<CelebrationPopupLabelTemplate> text = RewardText(scene);
         ASSERT_TRUE(text && text->awardBigLabel && text->awardTopDescriptionLabel);
         text->SetupAward("Box of Treasures", 10, AwardTierType::Diamond);
         scene.Step();
@@ -1264,10 +1264,9 @@ TEST(CelebrationRewardText, TheTitlesOverAPrizeKeepTheMarginAndTheirSizeInEveryL
     InFreshProcess([] {
         StartSaveWithTexts();
         TestScene scene;
-        const Ref<CelebrationPopupLabelTemplate> text =
-            scene.Spawn<SceneObject>("Prefabs/Celebration/RewardText")->Get<CelebrationPopupLabelTemplate>();
+        const Ref<CelebrationPopupLabelTemplate> text = RewardText(scene);
         const Ref<CelebrationPopupLabelTemplate> ruler =  // Its title flows at its size onto as many lines as it takes.
-            scene.Spawn<SceneObject>("Prefabs/Celebration/RewardText")->Get<CelebrationPopupLabelTemplate>();
+            RewardText(scene);
         const Ref<BragCelebrationHandler> brag =
             scene.Spawn<SceneObject>("Prefabs/Celebration/BragCelebration")->Get<BragCelebrationHandler>();
         ASSERT_TRUE(text && text->bigLabel && ruler && ruler->bigLabel && brag && brag->_newHighScoreTopTitle);

@@ -209,6 +209,12 @@ struct CutOutPhone {
     ScreenInsets cutOuts;  ///< In points of the screen's height.
 };
 
+// The phones with cut-outs that the screens stand on: a long phone with a notch and a home bar, a small phone whose
+// cut-outs are large for its size, and a tablet with its home bar (in points of its 1366-point height).
+constexpr CutOutPhone NOTCHED_LONG_PHONE{1080, 2340, {.top = 132, .bottom = 63, .screenHeight = 2340}};
+constexpr CutOutPhone NOTCHED_SMALL_PHONE{540, 960, {.top = 66, .bottom = 32, .screenHeight = 960}};
+constexpr CutOutPhone TABLET_WITH_HOME_BAR{768, 1024, {.top = 24, .bottom = 20, .screenHeight = 1366}};
+
 /// Runs `check(phone, where)` on each phone, each in a process of its own, whose cut-outs are given before the game
 /// starts; `where` names the phone.
 template <typename Check>
@@ -916,8 +922,8 @@ TEST(CharacterScreen, OnATallPhoneWhatShowsOfTheOutfitsAndTheButtonStandsInTheMi
 // still stands over both.
 TEST(CharacterScreen, TheOutfitsAndTheButtonRiseWithTheRowOverTheCutOuts) {
     const CutOutPhone phones[] = {
-        {1080, 2340, {.top = 132, .bottom = 63, .screenHeight = 2340}},
-        {540, 960, {.top = 66, .bottom = 32, .screenHeight = 960}},
+        NOTCHED_LONG_PHONE,
+        NOTCHED_SMALL_PHONE,
     };
     OnCutOutPhones(phones, [](const CutOutPhone& phone, const std::string& where) {
         MeScreens me(phone.width, phone.height);
@@ -941,19 +947,20 @@ TEST(CharacterScreen, TheOutfitsAndTheButtonRiseWithTheRowOverTheCutOuts) {
     });
 }
 
-// On a squat screen the outfits stand between the countdown and the action button: where the bottom cut-out raises
-// the row and the button, the outfits keep clear of the countdown over them (a tablet's home bar) and the button
-// of the outfits (a phone's).
-TEST(CharacterScreen, OverABottomCutOutTheOutfitsStayBetweenTheCountdownAndTheButton) {
-    const CutOutPhone screens[] = {
-        {768, 1024, {.top = 24, .bottom = 20, .screenHeight = 1366}},
-        {540, 960, {.top = 66, .bottom = 32, .screenHeight = 960}},
+/// Runs `check(frame, countdown, where)` on the character screen of a tablet and of a small phone with cut-outs, the
+/// screen on its squat layout and centred on Tony, a limited character whose countdown runs on that day; `countdown` is
+/// the countdown's pill.
+template <typename Check>
+void OnSquatScreensCountingDown(Check&& check) {
+    const CutOutPhone phones[] = {
+        TABLET_WITH_HOME_BAR,
+        NOTCHED_SMALL_PHONE,
     };
-    OnCutOutPhones(screens, [](const CutOutPhone& phone, const std::string& where) {
+    OnCutOutPhones(phones, [&](const CutOutPhone& phone, const std::string& where) {
         WallClock::SetZone("UTC");
         WallClock::Set(DateTime(2019, 6, 15, 10, 0, 0, DateKind::Utc));
         MeScreens me(phone.width, phone.height);
-        ASSERT_TRUE(SafeArea::IsRestricted());
+        ASSERT_TRUE(SafeArea::IsRestricted()) << where;
         CharacterScreen::externalForceCenterOnCharacter = true;
         CharacterScreen::externalSelectedCharacter = CharacterId::tony;
         me.Show(UIScreens::CHARACTER_SCREEN);
@@ -961,9 +968,17 @@ TEST(CharacterScreen, OverABottomCutOutTheOutfitsStayBetweenTheCountdownAndTheBu
         ASSERT_FALSE(UIModelController::Instance()->StandsOnTallStage(Screen::Character)) << where;
         const std::vector<Ref<TimerHelper>> timers =
             frame.Find("TimerSlot")->Owner().GetAll<TimerHelper>(Reach::Subtree, Inactive::Include);
-        ASSERT_EQ(timers.size(), 1u);
+        ASSERT_EQ(timers.size(), 1u) << where;
         ASSERT_TRUE(timers[0]->Owner().IsActive()) << where << ": no countdown shown";
-        const Rect countdown = MeScreens::EdgesOf(*timers[0]->Node().Find("Background"), "");
+        check(frame, MeScreens::EdgesOf(*timers[0]->Node().Find("Background"), ""), where);
+    });
+}
+
+// On a squat screen the outfits stand between the countdown and the action button: where the bottom cut-out raises
+// the row and the button, the outfits keep clear of the countdown over them (a tablet's home bar) and the button
+// of the outfits (a phone's).
+TEST(CharacterScreen, OverABottomCutOutTheOutfitsStayBetweenTheCountdownAndTheButton) {
+    OnSquatScreensCountingDown([](Transform& frame, const Rect& countdown, const std::string& where) {
         const Rect outfits = ShownOutfits(frame);
         ASSERT_GT(outfits.width, 0) << where;
         const Rect button = MeScreens::ActionButtonOf(frame);
@@ -989,26 +1004,9 @@ Rect DrawnOutfits(Transform& frame) {
 // the button rising with the row: the outfits, their locks too, keep clear of the countdown's pill and of the
 // button's sticker, a limited character's calendar, on a phone whose cut-outs are large for its size as on a tablet.
 TEST(CharacterScreen, OnASquatScreenTheOutfitsKeepClearOfTheCountdownAndTheButtonsSticker) {
-    const CutOutPhone phones[] = {
-        {540, 960, {.top = 66, .bottom = 32, .screenHeight = 960}},
-        {768, 1024, {.top = 24, .bottom = 20, .screenHeight = 1366}},
-    };
-    OnCutOutPhones(phones, [](const CutOutPhone& phone, const std::string& where) {
-        WallClock::SetZone("UTC");
-        WallClock::Set(DateTime(2019, 6, 15, 10, 0, 0, DateKind::Utc));
-        MeScreens me(phone.width, phone.height);
-        CharacterScreen::externalForceCenterOnCharacter = true;
-        CharacterScreen::externalSelectedCharacter = CharacterId::tony;
-        me.Show(UIScreens::CHARACTER_SCREEN);
-        Transform& frame = me.Frame(UIScreens::CHARACTER_SCREEN);
-        ASSERT_FALSE(UIModelController::Instance()->StandsOnTallStage(Screen::Character)) << where;
+    OnSquatScreensCountingDown([](Transform& frame, const Rect& countdown, const std::string& where) {
         const Ref<Transform> sticker = frame.Find("ButtonAnchor")->Children()[0]->Find("Sticker");
         ASSERT_TRUE(sticker && sticker->Owner().IsActive()) << where << ": no sticker on the button";
-        const std::vector<Ref<TimerHelper>> timers =
-            frame.Find("TimerSlot")->Owner().GetAll<TimerHelper>(Reach::Subtree, Inactive::Include);
-        ASSERT_EQ(timers.size(), 1u);
-        ASSERT_TRUE(timers[0]->Owner().IsActive()) << where << ": no countdown shown";
-        const Rect countdown = MeScreens::EdgesOf(*timers[0]->Node().Find("Background"), "");
         const Rect outfits = DrawnOutfits(frame);
         const Rect badge = MeScreens::EdgesOf(*sticker, "");
         EXPECT_LT(badge.Max().y, outfits.y)
@@ -1022,8 +1020,8 @@ TEST(CharacterScreen, OnASquatScreenTheOutfitsKeepClearOfTheCountdownAndTheButto
 // ribbons keep a top bar's height clear under the notch and stand over the name, as on a phone without one.
 TEST(MeScreens, TheRibbonsAndTheNameComeDownUnderTheNotch) {
     const CutOutPhone phones[] = {
-        {1080, 2340, {.top = 132, .bottom = 63, .screenHeight = 2340}},
-        {540, 960, {.top = 66, .bottom = 32, .screenHeight = 960}},
+        NOTCHED_LONG_PHONE,
+        NOTCHED_SMALL_PHONE,
     };
     for (const auto& [screen, model, row] : ME_SCREENS) {
         OnCutOutPhones(phones, [&](const CutOutPhone& phone, const std::string& phoneName) {
@@ -1226,12 +1224,8 @@ TEST(BoardScreen, OnATallPhoneTheRiderStandsOverTheLooksAndTheButton) {
 // and the rider over both. On the squat layout the looks keep their height, and the button stays under them.
 TEST(BoardScreen, TheButtonAndTheLooksRiseWithTheStripOverTheCutOuts) {
     const CutOutPhone phones[] = {
-        {1080, 2340, {.top = 132, .bottom = 63, .screenHeight = 2340}},
-        {540, 960, {.top = 66, .bottom = 32, .screenHeight = 960}},
-        {768, 1024, {.top = 24, .bottom = 20, .screenHeight = 1366}},
-        {1080, 2340, {}},
-        {540, 960, {}},
-        {768, 1024, {}},
+        NOTCHED_LONG_PHONE, NOTCHED_SMALL_PHONE, TABLET_WITH_HOME_BAR,
+        {1080, 2340, {}},   {540, 960, {}},      {768, 1024, {}},
     };
     OnCutOutPhones(phones, [](const CutOutPhone& phone, const std::string& where) {
         const char* screen = UIScreens::BOARD_SCREEN;
@@ -1268,9 +1262,9 @@ TEST(BoardScreen, TheButtonAndTheLooksRiseWithTheStripOverTheCutOuts) {
 // upwards, though not into the line under the name, and holding still once placed.
 TEST(BoardScreen, OverTheCutOutsTheButtonsGiftKeepsClearOfTheLooks) {
     const CutOutPhone phones[] = {
-        {1080, 2340, {.top = 132, .bottom = 63, .screenHeight = 2340}},
-        {540, 960, {.top = 66, .bottom = 32, .screenHeight = 960}},
-        {768, 1024, {.top = 24, .bottom = 20, .screenHeight = 1366}},
+        NOTCHED_LONG_PHONE,
+        NOTCHED_SMALL_PHONE,
+        TABLET_WITH_HOME_BAR,
         {540, 960, {}},
     };
     OnCutOutPhones(phones, [](const CutOutPhone& phone, const std::string& where) {
