@@ -122,7 +122,7 @@ TEST_F(TopBarTest, BeforeTheTutorialOnlyTheLeftGroupShows) {
     EXPECT_TRUE(object->Node().Find("Centre")->Owner().Get<Collider>()->Enabled());
 }
 
-// A player past the tutorial, on a phone of our own.
+// A player past the tutorial, on the stand-in device, whose save the test may fill in before it loads the bar.
 struct PastTheTutorial {
     PastTheTutorial() {
         DeviceStandIn::Install();
@@ -153,9 +153,7 @@ TEST(TopBar, TakesTheWidthOfItsContainerSoThatItsGroupsReachTheEdges) {
 
 /// The pictures are left beside the test program, to be looked at after a change to the bar.
 TEST(TopBar, FitsItsNumbersOnPhonesOfBothSizes) {
-    DeviceStandIn::Install();
-    SaveManager::Init();
-    OnboardingSave::SetIsTutorialCompleted(true);
+    const PastTheTutorial player;
     InventorySave::SetCoins(1234567);
     InventorySave::SetKeys(42);
     PlayerSave::SetHighScore(98765);
@@ -184,9 +182,7 @@ TEST(TopBar, FitsItsNumbersOnPhonesOfBothSizes) {
 }
 
 TEST(TopBar, TheGameOverScreenShowsTheFullCoinsBesideTheHighScore) {
-    DeviceStandIn::Install();
-    SaveManager::Init();
-    OnboardingSave::SetIsTutorialCompleted(true);
+    const PastTheTutorial player;
     InventorySave::SetCoins(123456);
     InventorySave::SetKeys(42);
     PlayerSave::SetHighScore(98765);
@@ -215,9 +211,7 @@ TEST(TopBar, BoxesFollowTheirNumbersAndStayApartWithinTheBar) {
     for (const auto& [coins, highScore] : saves) {
         for (const char* screen : {"FrontScreen", "GameOverScreen"}) {
             for (const int width : {320, 360}) {
-                DeviceStandIn::Install();
-                SaveManager::Init();
-                OnboardingSave::SetIsTutorialCompleted(true);
+                const PastTheTutorial player;
                 InventorySave::SetCoins(coins);
                 InventorySave::SetKeys(7);
                 PlayerSave::SetHighScore(highScore);
