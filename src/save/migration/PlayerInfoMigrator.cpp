@@ -31,6 +31,8 @@ struct MigratorState {
 
 constinit FirstUse<MigratorState> state;
 
+constexpr char INVARIANT_GROUP_SEPARATOR = ',';
+
 std::optional<std::string> TextOf(const PlayerInfoData& data, Migration::Key key) {
     state->lastKeyRead = key;
     const auto found = data.mainPlayerInfoData.find(key);
@@ -110,7 +112,11 @@ std::optional<std::int64_t> PlayerInfoMigrator::TryLoadLong(const PlayerInfoData
 
 std::optional<float> PlayerInfoMigrator::TryLoadFloat(const PlayerInfoData& data, Migration::Key key) {
     const std::optional<std::string> text = TextOf(data, key);
-    return text ? TryParseNumber<float>(Text::Trimmed(*text)) : std::nullopt;
+    // The engine's reader also takes group separators, which would read a comma culture's "0,5" as 5.
+    if (!text || text->find(INVARIANT_GROUP_SEPARATOR) != std::string::npos) {
+        return std::nullopt;
+    }
+    return TryParseNumber<float>(Text::Trimmed(*text));
 }
 
 std::optional<bool> PlayerInfoMigrator::TryLoadBool(const PlayerInfoData& data, Migration::Key key) {

@@ -423,6 +423,24 @@ TEST_F(PlayerInfoMigration, TheListThatEarlierVersionsKeptCountsUntilTheRecordsH
     });
 }
 
+TEST(PlayerInfoReaders, ReadDecimalNumbersWithoutGroupSeparators) {
+    // An old save of a phone set to a comma culture must not turn 1,5 into 15.
+    const struct {
+        const char* text;
+        std::optional<float> number;
+    } floats[] = {
+        {"0.25", 0.25f},       {" -1.5e2 ", -150.0f},     {"3", 3.0f},       {".5", 0.5f}, {"1,5", std::nullopt},
+        {"0,5", std::nullopt}, {"1,000.5", std::nullopt}, {"", std::nullopt}};
+    for (const auto& [text, number] : floats) {
+        PlayerInfoData data;
+        data.mainPlayerInfoData[Migration::Key::AnalyticsSamplingKey] = text;
+        EXPECT_EQ(PlayerInfoMigrator::TryLoadFloat(data, Migration::Key::AnalyticsSamplingKey), number) << text;
+    }
+    PlayerInfoData grouped;
+    grouped.mainPlayerInfoData[Migration::Key::AmountOfCoins] = "1,000";
+    EXPECT_EQ(PlayerInfoMigrator::TryLoadInt(grouped, Migration::Key::AmountOfCoins), std::nullopt);
+}
+
 TEST(CharacterNameEventMigration, AWordThatIsGoneRestartsItsCharacter) {
     DeviceStandIn::Install();
     Strings::Init(*LocaleData::instance());
