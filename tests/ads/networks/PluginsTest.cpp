@@ -151,5 +151,35 @@ TEST(Supersonic, StartsOnceAndHasAVideoOnlyWhileTheNetworkLastSaidSo) {
     });
 }
 
+TEST(Supersonic, StartsAgainAfterTheNetworkFailedToStart) {
+    InFreshProcess([] {
+        Phone phone;
+        int starts = 0;
+        NativeBridge::SetScript(SupersonicAndroid::NATIVE_CLASS, "init", Unowned([&starts](const ValueList&) {
+                                    ++starts;
+                                    NativeBridge::Post("SupersonicBridgeReceiver", "callback_onInitFinished",
+                                                       starts == 1 ? "false" : "true");
+                                    return Value();
+                                }));
+        auto finished = phone.scene.Record(Supersonic::onInitFinished);
+        Supersonic::Init("key", "user");
+        phone.scene.Step(2);
+        ASSERT_EQ(finished.Count(), 1);
+        EXPECT_FALSE(std::get<0>(finished.Raises().back()));
+        EXPECT_FALSE(Supersonic::HasStarted());
+
+        Supersonic::Init("key", "user");
+        phone.scene.Step(2);
+        ASSERT_EQ(finished.Count(), 2) << "a second start is answered too";
+        EXPECT_TRUE(std::get<0>(finished.Raises().back()));
+        EXPECT_TRUE(Supersonic::HasStarted());
+
+        Supersonic::Init("key", "user");
+        phone.scene.Step(2);
+        EXPECT_EQ(starts, 2) << "a network that has started is not started again";
+        EXPECT_EQ(finished.Count(), 2);
+    });
+}
+
 }  // namespace
 }  // namespace zemlin

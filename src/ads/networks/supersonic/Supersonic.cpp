@@ -15,6 +15,7 @@ struct State {
     Ref<ISupersonicPlatformBridge> bridge;
     bool rewardedVideoIsAvailable = false;
     bool started = false;
+    bool failedToStart = false;  ///< The network said so; the next start tries again.
 };
 
 constinit FirstUse<State> state;
@@ -26,6 +27,7 @@ Ref<ISupersonicPlatformBridge> Bridge() {
 void Relay(ISupersonicPlatformBridge& bridge) {
     bridge.onInitFinished.Add(Unowned([](bool success) {
         state->started = success;
+        state->failedToStart = !success;
         Supersonic::onInitFinished.Raise(success);
     }));
     Forward(bridge.onRewardedVideoAdShowFailed, Supersonic::onRewardedVideoAdShowFailed);
@@ -66,15 +68,22 @@ Ref<ISupersonicPlatformBridge> MakeBridge() {
 }  // namespace
 
 void Supersonic::Init(const std::string& appKey, const std::string& userId) {
-    if (Bridge()) {
+    Ref<ISupersonicPlatformBridge> bridge = Bridge();
+    // A bridge that is starting will answer, and one that has started needs nothing; one whose network failed would
+    // otherwise leave this start unanswered for good, so it starts the network again, as its `Init` may.
+    if (bridge && !state->failedToStart) {
         return;
     }
-    const Ref<ISupersonicPlatformBridge> bridge = MakeBridge();
-    if (!bridge) {
-        return;
+    if (bridge) {
+        state->failedToStart = false;
+    } else {
+        bridge = MakeBridge();
+        if (!bridge) {
+            return;
+        }
+        state->bridge = bridge;
+        Relay(*bridge);
     }
-    state->bridge = bridge;
-    Relay(*bridge);
     bridge->Init(appKey, userId);
     bridge->SetDebugLogsEnabled(false);
     bridge->ShouldTrackNetworkState(true);
