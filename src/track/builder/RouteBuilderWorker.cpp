@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/scene/Time.h"
+#include "engine/runtime/time/RealClock.h"
 #include "track/route/RouteChunk.h"
 
 namespace zemlin {
@@ -92,8 +92,9 @@ void RouteBuilderWorker::UpdateWorker(float readyZ, float cleanedUpZ) {
             work->WorkUntilDone();
         } else {
             const float allowance = WorkTimeAllowanceMin + (WorkTimeAllowanceMax - WorkTimeAllowanceMin) * factor;
-            const float start = Time::Real();
-            while (!work->Work() && Time::Real() - start < allowance) {
+            // In doubles: after hours of play a float of seconds since the start steps by more than the allowance.
+            const double start = RealClock::Seconds();
+            while (!work->Work() && RealClock::Seconds() - start < allowance) {
             }
         }
     }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/runtime/time/RealClock.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "support/TestScene.h"
@@ -60,17 +61,20 @@ TEST(RouteBuilderWorker, GrowsMoreUrgentAsWorkBecomesDue) {
 TEST(RouteBuilderWorker, SpendsTwoToFiveMillisecondsOfRealTimeByUrgency) {
     // On stepped clocks each read of the real time costs 20 microseconds, so the steps in a frame measure the
     // allowance.
+    // Also after days of play, when seconds since the start as a float step by more than the allowance.
     const struct {
         float chunkZ;
         int steps;
-    } cases[] = {{1300, 100}, {1150, 175}};
+        double played;  ///< Seconds.
+    } cases[] = {{1300, 100, 0}, {1150, 175, 0}, {1300, 100, 9.5 * 3600}, {1150, 175, 3 * 24 * 3600}};
     for (const auto& row : cases) {
         TestScene scene;
+        RealClock::Pass(row.played);
         RouteBuilderWorker worker;
         auto steps = MakeShared<int>(0);
         worker.EnqueueSpawnWork(ChunkAt(row.chunkZ), Endless(steps), false);
         worker.UpdateWorker(1100, -2000);
-        EXPECT_NEAR(*steps, row.steps, 2) << row.chunkZ;
+        EXPECT_NEAR(*steps, row.steps, 2) << row.chunkZ << " after " << row.played << " s";
         EXPECT_EQ(worker.QueuedSpawnWork(), 1);
     }
 }
