@@ -93,7 +93,7 @@ Shared<TextMap> BlankTexts() {
 
 TextMap ReadLanguageFile(const std::string& path) {
     const Ref<TextAsset> file = Resources::Load<TextAsset>(path);
-    QuexDebug::Log(path);
+    QuexDebug::Log("[Strings] Reading the language file " + path);
     if (!file) {
         QuexDebug::LogErrorFormat("The language file '{0}' is missing.", path);
         return {};

@@ -222,6 +222,21 @@ std::optional<bool> DoesSomething(Driver& driver, const std::string& screen, con
 
 constexpr char EXCEPT[] = "except";
 
+/// What the last `tap-everything` found, readable as probes until the next one.
+struct Findings {
+    int controls = 0;
+    std::vector<std::string> dead;
+};
+
+Findings& Last() {
+    static Findings findings;
+    return findings;
+}
+
+std::string DeadNames(const Findings& found) {
+    return found.dead.empty() ? std::string("none") : Text::Join(found.dead, ",");
+}
+
 Action ReadTapEverything(Words& words) {
     std::vector<std::string> screens;
     std::vector<std::string> excepted;
@@ -263,15 +278,26 @@ Action ReadTapEverything(Words& words) {
                 }
             }
         }
-        fmt::print("tap-everything.controls={}\ntap-everything.dead={}\n", tried,
-                   dead.empty() ? std::string("none") : Text::Join(dead, ","));
+        Last() = {tried, dead};
+        fmt::print("tap-everything.controls={}\ntap-everything.dead={}\n", tried, DeadNames(Last()));
         if (!dead.empty()) {
             throw ScriptFailure("These controls change nothing: " + Text::Join(dead, "; ") + ".");
         }
     };
 }
 
+Reading ReadFinding(const std::string& field) {
+    if (field == "controls") {
+        return Reading(Last().controls);
+    }
+    if (field == "dead") {
+        return Reading(DeadNames(Last()));
+    }
+    throw ScriptFailure("tap-everything reports no '" + field + "'.");
+}
+
 const Teach TAP_EVERYTHING(Command{"tap-everything", "[SCREEN...] [except SCREEN:PATH...]", &ReadTapEverything});
+const Teach FINDINGS(ProbeFamily{"tap-everything.", &ReadFinding});
 
 }  // namespace
 }  // namespace zemlin::drive
