@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/ContentMarks.h"
 #include "engine/assets/Resources.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "save/ownership/CharacterManager.h"
@@ -32,7 +33,7 @@ void Outfit::Describe(TypeBuilder<Outfit>& type) {
         .Field("uiPriority", &Outfit::uiPriority)
         .Field("isNewInThisUpdate", &Outfit::isNewInThisUpdate)
         .Field("price", &Outfit::price)
-        .Field("title", &Outfit::title);
+        .Field("title", &Outfit::title, NameOf{"text key"});
 }
 
 void OutfitSet::Describe(TypeBuilder<OutfitSet>& type) {

@@ -1,6 +1,7 @@
 #include "ui/helpers/LocalizationTitleHelper.h"
 
 #include "data/texts/Strings.h"
+#include "engine/assets/ContentMarks.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/widgets/Label.h"
 
@@ -12,8 +13,8 @@ void LocalizationTitleHelper::Describe(TypeBuilder<LocalizationTitleHelper>& typ
     type.Base<Component>()
         .Field("_title", &LocalizationTitleHelper::_title)
         .Field("_subTitle", &LocalizationTitleHelper::_subTitle)
-        .Field("_titleStringId", &LocalizationTitleHelper::_titleStringId)
-        .Field("_subTitleStringId", &LocalizationTitleHelper::_subTitleStringId)
+        .Field("_titleStringId", &LocalizationTitleHelper::_titleStringId, NameOf{"text key"})
+        .Field("_subTitleStringId", &LocalizationTitleHelper::_subTitleStringId, NameOf{"text key"})
         .Field("_titleStringIdIndex", &LocalizationTitleHelper::_titleStringIdIndex)
         .Field("_subTitleStringIdIndex", &LocalizationTitleHelper::_subTitleStringIdIndex);
 }
