@@ -221,6 +221,41 @@ TEST(GameAudio, AMinuteOfARunHasMusicStepsAndCoinsAndNeverClips) {
     });
 }
 
+// The crash that ends a run and the jingle of what the game over unlocks are the loudest moments of a game, and both
+// come over the music. The limiter catches what they lift over its ceiling, but it pulls the whole mix down with them:
+// under about 0.7, the music audibly ducks at each.
+TEST(GameAudio, AGameOverStaysClearOfTheLimiterDuckingTheMusic) {
+    InFreshProcess([] {
+        HeardGame game;
+        ASSERT_TRUE(game.scene.RunUntil([] { return LoadLevelCtrl::startupFinished(); }, 30s));
+        if (!SoundDevice::Current()) {
+            GTEST_SKIP() << "No device to hear the game with.";
+        }
+        OnboardingSave::SetIsTutorialCompleted(true);  // Past the tutorial, where a crash ends the run.
+        game.Tap();
+        ASSERT_TRUE(game.scene.RunUntil([] { return StateId() == GameStateMachine::RunningStateId; }, 10s));
+        const float beforeTheCrash = game.device.DeepestLimit();
+
+        // Never swiping, the runner runs into the first thing in its lane.
+        bool died = false;
+        for (int frame = 0; frame < 60 * 30 && !died; ++frame) {
+            game.Listen(1.0 / 60);
+            for (const Shared<Sound>& sound : So::Instance->Sounds()) {
+                died = died || (!sound->IsAvailable() && sound->name() == "Die");
+            }
+        }
+        ASSERT_TRUE(died) << "The run ends in a crash.";
+        game.Listen(2);
+        EXPECT_GT(game.device.DeepestLimit(), 0.7f) << "at the crash; before it " << beforeTheCrash;
+
+        ASSERT_TRUE(game.scene.RunUntil([] { return StateId() == GameStateMachine::MenuStateId; }, 20s));
+        game.Listen(1);
+        AudioStateLoop::Instance()->PlayUnlockSound();  // As the celebration over the game over does.
+        game.Listen(3);
+        EXPECT_GT(game.device.DeepestLimit(), 0.7f) << "at the unlock's jingle";
+    });
+}
+
 /// Seconds until the last moment when a sound is still at a tenth of its peak: its long, soft tail is under the music.
 double Sounding(const SoundClip& clip) {
     const Hearing heard = Hearing::OfClip(clip);
