@@ -47,6 +47,19 @@ std::string Tag(Color32 color) {
     return ToUIHex(color.ToColor());
 }
 
+/// The category of the character-name event that runs, or none while none does or it spells names.
+std::optional<ZTEventCategory> RunningWordCategory() {
+    const Shared<IEventManager> active = ZTEventsManagerController::instance().GetActiveEventManager(ZTEventType::None);
+    const auto* nameEvent = active ? dynamic_cast<const CharacterNameEventManager*>(active.Get()) : nullptr;
+    if (!nameEvent) {
+        return std::nullopt;
+    }
+    const ZTEventCategory category = nameEvent->GetEventCategory();
+    const bool spellsWords =
+        category == ZTEventCategory::Cat1 || category == ZTEventCategory::Cat2 || category == ZTEventCategory::Cat3;
+    return spellsWords ? std::optional(category) : std::nullopt;
+}
+
 }  // namespace
 
 void CelebrationPopupLabelTemplate::Describe(TypeBuilder<CelebrationPopupLabelTemplate>& type) {
@@ -404,24 +417,22 @@ void CelebrationPopupLabelTemplate::SetupMultiply(const CelebrationReward& rewar
 }
 
 std::string CelebrationPopupLabelTemplate::GetEventLabelPrefix() {
-    std::string_view prefixKey = StringID::CELEBRATION_LABEL_TEMPLATE_CHARACTEREVENT_PART1;
-    const Shared<IEventManager> active = ZTEventsManagerController::instance().GetActiveEventManager(ZTEventType::None);
-    if (const auto* nameEvent = active ? dynamic_cast<const CharacterNameEventManager*>(active.Get()) : nullptr) {
-        switch (nameEvent->GetEventCategory()) {
-            case ZTEventCategory::Cat1:
-                prefixKey = StringID::CELEBRATION_LABEL_TEMPLATE_CHARACTEREVENT_PART1_CATEGORY1;
-                break;
-            case ZTEventCategory::Cat2:
-                prefixKey = StringID::CELEBRATION_LABEL_TEMPLATE_CHARACTEREVENT_PART1_CATEGORY2;
-                break;
-            case ZTEventCategory::Cat3:
-                prefixKey = StringID::CELEBRATION_LABEL_TEMPLATE_CHARACTEREVENT_PART1_CATEGORY3;
-                break;
-            default:
-                break;
-        }
+    switch (RunningWordCategory().value_or(ZTEventCategory::None)) {
+        case ZTEventCategory::Cat1:
+            return Strings::Get(StringID::CELEBRATION_LABEL_TEMPLATE_CHARACTEREVENT_PART1_CATEGORY1);
+        case ZTEventCategory::Cat2:
+            return Strings::Get(StringID::CELEBRATION_LABEL_TEMPLATE_CHARACTEREVENT_PART1_CATEGORY2);
+        case ZTEventCategory::Cat3:
+            return Strings::Get(StringID::CELEBRATION_LABEL_TEMPLATE_CHARACTEREVENT_PART1_CATEGORY3);
+        default:
+            return Strings::Get(StringID::CELEBRATION_LABEL_TEMPLATE_CHARACTEREVENT_PART1);
     }
-    return Strings::Get(prefixKey);
+}
+
+std::string CelebrationPopupLabelTemplate::GetEventLabelTemplate() {
+    // A category's word is a noun of its own gender in some languages, and the state word after it agrees with it.
+    return Strings::Get(RunningWordCategory() ? StringID::CELEBRATION_LABEL_TEMPLATE_CHARACTEREVENT_COMPLETED_CATEGORY
+                                              : StringID::CELEBRATION_LABEL_TEMPLATE_CHARACTEREVENT_COMPLETED);
 }
 
 void CelebrationPopupLabelTemplate::SetupCharacterWordEvent(int wordNumber, const std::string& word) {
@@ -436,7 +447,7 @@ void CelebrationPopupLabelTemplate::SetupCharacterWordEvent(int wordNumber, cons
     const std::string whiteShadow = Tag(GlobalColors::CHARACTERWORDEVENT_CELEBRATION_WHITESHADOW);
 
     const std::string prefix = GetEventLabelPrefix();
-    const std::string& completed = Strings::Get(StringID::CELEBRATION_LABEL_TEMPLATE_CHARACTEREVENT_COMPLETED);
+    const std::string completed = GetEventLabelTemplate();
     SetText(characterEventWordNumber, Format(completed, blue, prefix, white, wordNumber, blue));
     SetText(characterEventWordNumberShadow,
             Format(completed, whiteShadow, prefix, blueShadow, wordNumber, whiteShadow));

@@ -40,6 +40,8 @@ public:
     static std::string SpacedWord(const std::string& word);
     /// The localized start of the word label: the running character-name event's category chooses it.
     static std::string GetEventLabelPrefix();
+    /// The text that the word label fills with the prefix and the word's number, as the prefix chooses it.
+    static std::string GetEventLabelTemplate();
 
     /// The big label's alpha; writing clamps it to 0..1.
     float Alpha() const;

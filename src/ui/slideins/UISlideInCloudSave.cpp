@@ -100,9 +100,10 @@ void UISlideInCloudSave::SetupSpecific(CloudSaveState state) {
             _topLine->SetText(Strings::Get(look.top));
         }
         if (_bottomLine) {
-            _bottomLine->SetText(*look.bottom
-                                     ? Strings::Get(look.bottom)
-                                     : Format(Strings::Get("CLOUDSAVE_USERNAME"), CloudSave::userName()) + "!");
+            // The name comes with the language's own punctuation: French sets a space before its "!".
+            _bottomLine->SetText(
+                *look.bottom ? Strings::Get(look.bottom)
+                             : Format(Strings::Get("CLOUDSAVE_SLIDEIN_WELCOMEBACK_BOTTOM"), CloudSave::userName()));
         }
         return;
     }

@@ -413,6 +413,40 @@ TEST(CelebrationRewardText, StartsTheWordLabelWithTheRunningNameEventsCategory) 
     }
 }
 
+// A category's word is feminine in Spanish, Portuguese and Italian, where a name is masculine: the state word at the
+// end of the word label agrees with the one that the label starts with.
+TEST(CelebrationRewardText, EndsTheWordLabelAgreeingWithItsStart) {
+    const struct {
+        const char* language;
+        const char* settings;
+        const char* label;
+    } cases[] = {
+        {"es", "", "¡Nombre 2 completado!"},
+        {"es", "[event_category] Cat1", "¡Palabra musical 2 completada!"},
+        {"pt", "[event_category] Cat2", "Palavra de cinema 2 concluída!"},
+        {"it", "[event_category] Cat3", "Parola della danza 2 completata!"},
+        {"it", "", "Nome 2 completato!"},
+        {"fr", "[event_category] Cat1", "Mot musique 2 terminé\u00a0!"},
+    };
+    for (const auto& row : cases) {
+        InFreshProcess([&] {
+            DeviceStandIn::Install();
+            EventGame game;
+            game.Schedule("CharacterName", row.settings);
+            EventGame::Controller();
+            for (const Strings::StringsLanguage& language : Strings::languages()) {
+                if (language.locale && language.locale->language == row.language) {
+                    Strings::SetLanguage(&language);
+                }
+            }
+            TestScene scene;
+            const Ref<CelebrationPopupLabelTemplate> text = RewardText(scene);
+            text->SetupCharacterWordEvent(2, "SALSA");
+            EXPECT_EQ(text->characterEventWordNumber->ReadableText(), row.label) << row.language << " " << row.settings;
+        });
+    }
+}
+
 TEST(CelebrationRewardText, TellsTokensThatUnlockFromTokensThatDoNot) {
     InFreshProcess([] {
         StartSaveWithTexts();

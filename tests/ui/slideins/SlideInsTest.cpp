@@ -37,6 +37,7 @@
 #include "ui/slideins/UISlideIn.h"
 #include "ui/slideins/UISlideInBanners.h"
 #include "ui/slideins/UISlideInCharacterEventHelper.h"
+#include "ui/slideins/UISlideInCloudSave.h"
 #include "ui/slideins/UISlideInMissionSetHelper.h"
 #include "ui/slideins/UISlideInSpinner.h"
 
@@ -238,6 +239,43 @@ TEST(SlideIns, TheFoundNameStandsApartFromTheWordsAroundIt) {
                 << language.resourcesPath << ": " << text;
             EXPECT_TRUE(after.empty() || after.starts_with("   ") || IsPunctuation(after.front()))
                 << language.resourcesPath << ": " << text;
+        }
+    });
+}
+
+// Signed in again, the banner greets the player by name over two lines, each language with its own punctuation:
+// French sets a space that never breaks before its "!", Spanish opens the greeting with "¡".
+TEST(SlideIns, TheWelcomeBackBannerPunctuatesTheGreetingAsEachLanguageDoes) {
+    const struct {
+        const char* language;
+        const char* top;
+        const char* bottom;
+    } cases[] = {
+        {"en", "Welcome back,", "Player!"},
+        {"fr", "Bon retour,", "Joueur\u00a0!"},
+        {"es", "\u00a1Hola de nuevo,", "Jugador!"},
+    };
+    InFreshProcess([&] {
+        Banners ui;
+        Ref<UISlideInCloudSave> banner;
+        for (const Ref<UISlideInCloudSave>& each :
+             ui.controller->Owner().GetAll<UISlideInCloudSave>(Reach::Subtree, Inactive::Include)) {
+            banner = each->Owner().Name() == "UISlideInCloudSave" ? each : banner;
+        }
+        ASSERT_TRUE(banner);
+        const Ref<Transform> top = banner->Node().Find("Body/TopLine");
+        const Ref<Transform> bottom = banner->Node().Find("Body/BottomLine");
+        ASSERT_TRUE(top && bottom);
+        Strings::Init(*LocaleData::instance());
+        for (const auto& row : cases) {
+            for (const Strings::StringsLanguage& language : Strings::languages()) {
+                if (language.locale && language.locale->language == row.language) {
+                    Strings::SetLanguage(&language);
+                }
+            }
+            banner->SetupOk();
+            EXPECT_EQ(top->Owner().Get<Label>()->Text(), row.top) << row.language;
+            EXPECT_EQ(bottom->Owner().Get<Label>()->Text(), row.bottom) << row.language;
         }
     });
 }
