@@ -1,6 +1,7 @@
 -- A regular day of the daily word's streak: which day, a picture of what it pays and the amount, a tick once it is
 -- collected, and a line to the next day. The day that is today stands out on a bright background.
 local WIDTH, HEIGHT = 54, 112
+local HEADING_MARGIN = 3
 
 local function reward(name, sprite)
   return ui.sprite(name) { sprite = sprite, size = { 36, 36 }, at = { 0, 8 }, depth = 4, active = false }
@@ -14,8 +15,9 @@ return ui.box "RegularDay" { size = { WIDTH, HEIGHT }, layer = "2DGUI",
     _rewards = { ref "Pictures/Box1", ref "Pictures/Box2", ref "Pictures/Coins1", ref "Pictures/Coins2" },
   },
   ui.rounded "Today" { radius = 12, inset = 1, depth = 2, active = false },
-  ui.label "Day" { style = "heading", fontSize = 13, text = "Day 1", size = { 52, 18 }, pin = "Top", at = { 0, -6 },
-    maxLines = 1, depth = 5 },
+  -- Clear of the cell's sides, so that the headings of two days never run into one, and of today's rounded corners.
+  ui.label "Day" { style = "heading", fontSize = 13, text = "Day 1", size = { WIDTH - 2 * HEADING_MARGIN, 18 },
+    pin = "Top", at = { 0, -6 }, maxLines = 1, depth = 5 },
   ui.box "Pictures" { size = { WIDTH, 50 },
     reward("Box1", "mission_reward_box"), reward("Box2", "mission_reward_box"),
     reward("Coins1", "coin_pack_4"), reward("Coins2", "coin_pack_4"),

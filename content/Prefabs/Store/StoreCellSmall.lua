@@ -10,6 +10,7 @@ local CELL = ref("StoreCellSmall", StoreContainerSmall)
 local ICON, ICON_ROOM = 64, 100
 local ICON_GROWTH = 0.125 -- Of each unit of width, the part that the icon's box widens by.
 local BADGE_DROP = (ICON_ROOM - ICON) // 2 -- Keeps the badges at the icon's corners at the cell's own width.
+local ICON_FOOT = (HEIGHT - ICON_ROOM) // 2 + 6 -- Units from the cell's foot to the icon's box, 6 over its middle.
 
 local button = ui.button "Buy" { look = "primary", size = { WIDTH - 12, 32 }, pin = "Bottom", at = { 0, 6 },
   left = { ref "..", 0.5, -WIDTH // 2 + 6 }, right = { ref "..", 1, -6 }, depth = 4,
@@ -71,8 +72,10 @@ return ui.box "StoreCellSmall" { size = { WIDTH, HEIGHT },
     ui.label "Label" { style = "button", fontSize = 15, text = "", size = { WIDTH - 10, 20 }, left = { ref "..", 0, 1 },
       right = { ref "..", 1, -1 }, maxLines = 1, effectDistance = { 1.5, 2 }, depth = 3 },
   },
+  -- A cell that a short view makes lower takes the room off its picture, which stays inside the cell.
   ui.box "IconBox" { size = { ICON, ICON_ROOM }, at = { 0, 6 }, left = { ref "..", 0, (WIDTH - ICON) // 2 },
-    right = { ref "..", ICON_GROWTH, (WIDTH + ICON) // 2 - math.floor(ICON_GROWTH * WIDTH) }, depth = 3,
+    right = { ref "..", ICON_GROWTH, (WIDTH + ICON) // 2 - math.floor(ICON_GROWTH * WIDTH) },
+    bottom = { ref "..", 0, ICON_FOOT }, top = { ref "..", 1, ICON_FOOT + ICON_ROOM - HEIGHT }, depth = 3,
     ui.texture "Stars" { size = { 96, 80 }, depth = 2, active = false },
     ui.sprite "Icon" { sprite = "icon_MysteryBox_big", size = { 56, 56 }, depth = 3,
       FitSpriteToWidget { _spriteToFit = ref("Icon", Sprite), _widgetContainer = ref("IconBox", Widget) } },

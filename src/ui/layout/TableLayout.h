@@ -10,6 +10,8 @@ class TableLayout : public Layout {
 public:
     static void Describe(TypeBuilder<TableLayout>& type);
 
+    float HorizontalPadding() const { return _horizontalPadding; }
+
 private:
     void Align_Internal() override;
     void FillRows(const Widget& area);

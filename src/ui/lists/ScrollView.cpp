@@ -175,6 +175,20 @@ void ScrollView::SetSelection(int positionIndex, ContainerPivot containerPivot, 
     FillFromIndex(std::clamp(positionIndex, 0, std::max(0, GetLastDataEntryIndex())), offset, containerPivot);
 }
 
+void ScrollView::StopOnCellEdge() {
+    const Ref<TUIScrollView> pane = uiScrollView();
+    if (!Vertical() || infinite() || !pane || !_recycler->HasActiveContainers()) {
+        return;
+    }
+    const float s = ScrollPosition();
+    const Container& first = *_recycler->FirstContainer();
+    constexpr float SLACK = 0.01f;  // Units: less is rounding.
+    if (first.top >= s - SLACK || first.bottom <= s + SLACK) {
+        return;
+    }
+    pane->ScrollTo(_rootPanel->Node().LocalPosition() + Vec3(0, first.bottom - s, 0));
+}
+
 Shared<Container> ScrollView::GetFirstVisibleContainerOnScreen() const {
     return _recycler ? _recycler->FirstContainer() : Shared<Container>();
 }

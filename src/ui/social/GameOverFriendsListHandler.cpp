@@ -141,22 +141,32 @@ void GameOverFriendsListHandler::ScrollToMyPosition() {
 
 void GameOverFriendsListHandler::Peek(int position, float offset, float distance) {
     _hasPeekedList = true;
-    _scrollView->SetSelection(position, ContainerPivot::Top, offset);
     if (const Ref<TUIScrollView> pane = _scrollView->uiScrollView()) {
         pane->SetEnabled(false);
     }
-    StartRoutine(
-        PeekListAnimation(distance, _scrollViewAnimationTime, {this, [this] {
-                                                                   if (_scrollView && _scrollView->uiScrollView()) {
-                                                                       _scrollView->uiScrollView()->SetEnabled(true);
-                                                                   }
-                                                               }}));
+    // The strip moves to the entry it slides from only as the slide starts: chosen at once, it would stand there
+    // through the start delay, with the player's own entry pushed out of view.
+    const auto allowDrags = [this] {
+        if (_scrollView && _scrollView->uiScrollView()) {
+            _scrollView->uiScrollView()->SetEnabled(true);
+        }
+    };
+    const auto select = [this, position, offset] {
+        if (_scrollView) {
+            _scrollView->SetSelection(position, ContainerPivot::Top, offset);
+        }
+    };
+    StartRoutine(PeekListAnimation(distance, _scrollViewAnimationTime, {this, allowDrags}, {this, select}));
 }
 
-Routine GameOverFriendsListHandler::PeekListAnimation(float distance, float duration, Callback<> onComplete) {
+Routine GameOverFriendsListHandler::PeekListAnimation(float distance, float duration, Callback<> onComplete,
+                                                      Callback<> beforeSliding) {
     co_await Seconds(_scrollViewAnimationStartDelay);
     if (!_scrollView || !_scrollViewPanel) {
         co_return;
+    }
+    if (beforeSliding) {
+        beforeSliding();
     }
     Transform& view = _scrollView->Node();
     const Vec3 startPosition = view.LocalPosition();

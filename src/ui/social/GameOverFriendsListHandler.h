@@ -76,8 +76,9 @@ public:
     void ReloadFriends();
     void SetInitialListSelection();
     void ScrollToMyPosition();
-    /// Slides the entries by `distance` inside the still view. Run it with `StartRoutine`.
-    Routine PeekListAnimation(float distance, float duration, Callback<> onComplete);
+    /// Slides the entries by `distance` inside the still view, after the start delay and `beforeSliding`. Run it with
+    /// `StartRoutine`.
+    Routine PeekListAnimation(float distance, float duration, Callback<> onComplete, Callback<> beforeSliding = {});
     int GetMyIndexInTheList() const;
 
     void SetListContent();

@@ -319,6 +319,7 @@ void TopRunOnlineScreen::ScrollToMyPosition() {
     }
     _topRunListView->SetSelection(position, TScrollView::ContainerPivot::Top,
                                   _scrollPanel->ClipSize().y / 2 - first->height);
+    _topRunListView->StopOnCellEdge();  // Near the list's end no row is left cut in half under the header.
 }
 
 void TopRunOnlineScreen::RefreshAdapterIfDataChanged() {

@@ -176,6 +176,29 @@ TEST_F(RecyclingList, AFiniteColumnMeetsTheViewAtItsEnds) {
     EXPECT_FLOAT_EQ(Heights().back(), -35);
 }
 
+// Opened at its end, the column cuts its top cell across the view's top; stopping on a cell's edge moves it on to the
+// next one, whose top then meets the view's. A column already on an edge stays.
+TEST_F(RecyclingList, StopsOnACellsEdge) {
+    Build(ScrollView::Arrangement::Vertical, 20, 5);
+    const struct {
+        int index;
+        std::vector<int> shown;
+        float moved;
+    } cases[] = {
+        {19, {16, 17, 18, 19}, 5},  // Entry 15 showed its lowest 5 units, 16 starts its 25 under them.
+        {5, {5, 6, 7, 8}, 0},
+        {0, {0, 1, 2, 3}, 0},
+    };
+    for (const auto& [index, shown, moved] : cases) {
+        list->SetSelection(index, ContainerPivot::Top, 0);
+        list->StopOnCellEdge();
+        EXPECT_EQ(Shown(), shown) << index;
+        EXPECT_FLOAT_EQ(panel->Node().LocalPosition().y, moved) << index;
+        const float viewTop = VIEW / 2.0f - panel->Node().LocalPosition().y;
+        EXPECT_FLOAT_EQ(Heights().front() + 10, viewTop) << index << ": the first cell's top meets the view's";
+    }
+}
+
 TEST_F(RecyclingList, AnEndlessRowWrapsRoundBothWays) {
     Build(ScrollView::Arrangement::Horizontal, 5, 0, true);
     EXPECT_THAT(Shown(), ElementsAre(0, 1, 2));

@@ -302,6 +302,65 @@ TEST(DailyChallengePage, KeepsEachDaysCoinBesideItsAmount) {
     });
 }
 
+// Today's day and the final day write their heading on a bright card with rounded corners of 12 units: in every
+// language the letters keep clear of its edge, also where a long word shrinks to the cell's width.
+TEST(DailyChallengePage, KeepsTheDaysHeadingsInsideTheirCardsInEveryLanguage) {
+    InFreshProcess([] {
+        Challenges challenges;
+        const Ref<DailyChallengePage> page = challenges.screen->PageAt(0)->Owner().Get<DailyChallengePage>();
+        ASSERT_EQ(page->dayHelpers().size(), 5u);
+        const auto printed = [](const Transform& node) {
+            const Ref<Label> label = node.Owner().Get<Label>();
+            const Rect rect = label->LocalRect();
+            const Vec2 size = label->PrintedSize();
+            return Rect::Between(rect.Centre() - size / 2.0f, rect.Centre() + size / 2.0f)
+                .Transformed(node.LocalToWorld());
+        };
+        // Whether a point lies inside the rounded card, a margin in from its edge.
+        const auto inside = [](Rect card, float radius, float margin, Vec2 point) {
+            const Rect core = Rect::Between(card.Min() + Vec2(radius), card.Max() - Vec2(radius));
+            const Vec2 nearest = glm::clamp(point, core.Min(), core.Max());
+            return card.Contains(point) && glm::length(point - nearest) <= radius - margin;
+        };
+        const struct {
+            std::size_t day;
+            const char* card;
+        } cards[] = {{0, "Today"}, {4, "Background"}};
+        for (const Strings::StringsLanguage& language : Strings::languages()) {
+            Strings::SetLanguage(&language);
+            for (std::size_t day = 0; day < 4; ++day) {
+                page->dayHelpers()[day]->Owner().Get<RegularDayHelper>()->SetupDay({.activeDayIndex = 0});
+            }
+            page->dayHelpers()[4]->Owner().Get<FinalDayHelper>()->SetupDay({.activeDayIndex = 0});
+            for (const auto& [day, card] : cards) {
+                const Transform& cell = page->dayHelpers()[day]->Node();
+                const std::string where = language.resourcesPath + " day " + std::to_string(day + 1);
+                ASSERT_TRUE(cell.Find(card)->Owner().IsActive()) << where;
+                const Rect shape = Edges(cell, card);
+                const float unit = shape.width / static_cast<float>(cell.Find(card)->Owner().Get<Widget>()->Width());
+                const Rect heading = printed(*cell.Find("Day"));
+                for (const Vec2& corner : {Vec2(heading.x, heading.Max().y), heading.Max()}) {
+                    EXPECT_TRUE(inside(shape, 12 * unit, unit, corner))
+                        << where << ": " << cell.Find("Day")->Owner().Get<Label>()->Text();
+                }
+            }
+            // The regular days stand side by side: each heading keeps clear of its cell's sides, so that two never
+            // run into one.
+            for (std::size_t day = 0; day < 4; ++day) {
+                const Transform& cell = page->dayHelpers()[day]->Node();
+                const auto corners = AnchoredRect::On(cell)->WorldCorners();
+                const Rect box = Rect::Between(Vec2(corners[0]), Vec2(corners[2]));
+                const float unit = box.width / static_cast<float>(cell.Owner().Get<Widget>()->Width());
+                const Rect heading = printed(*cell.Find("Day"));
+                const std::string where = language.resourcesPath + " day " + std::to_string(day + 1) + ": " +
+                                          cell.Find("Day")->Owner().Get<Label>()->Text();
+                EXPECT_GE(heading.x - box.x, 2 * unit) << where;
+                EXPECT_GE(box.Max().x - heading.Max().x, 2 * unit) << where;
+            }
+        }
+    });
+}
+
 // A 3:4 screen leaves the pages less room than a phone does; what lies at their bottom stays above the page buttons,
 // under what stands above it.
 TEST(ChallengesScreen, KeepsEachPagesLowestCardAboveThePageButtons) {

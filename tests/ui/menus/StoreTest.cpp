@@ -513,28 +513,31 @@ TEST(StoreScreen, OffersTheFirstTokenBoxFreeAndThenForKeys) {
     });
 }
 
-// A long phone's plain store stands its three special deals one under another, as wide as the list, which then still
-// ends inside its view; where that would not fit, or the limited deals take the room, they stay three to a row.
-TEST(StoreScreen, StandsTheSpecialDealsOneUnderAnotherWhereTheyFitTheView) {
+// A plain store fills its view with its three special deals: one under another, as wide as the list, where the list
+// then still ends inside its view; else the daily gift as wide as the list over the other two side by side; and only
+// where neither fits, as beside the limited deals, three to a row. Either way little bare grid stays under them.
+TEST(StoreScreen, FillsTheViewWithTheSpecialDeals) {
+    enum class Shape { Stacked, GiftOverPair, Rows };
     const ScreenInsets notchAndHomeBar{.top = 132, .bottom = 63, .screenHeight = 2340};
     const struct {
         int width, height;
         ScreenInsets cutOuts;
         DateTime now;
-        bool stacked;
-    } cases[] = {{540, 960, {}, TODAY, false},
-                 {768, 1024, {}, TODAY, false},
-                 {1080, 2340, {}, TODAY, true},
-                 {1080, 2340, notchAndHomeBar, TODAY, true},
-                 {1080, 2340, {}, SUMMER_2019, false}};
-    for (const auto& [width, height, cutOuts, now, stacked] : cases) {
+        Shape shape;
+    } cases[] = {{540, 960, {}, TODAY, Shape::Stacked},
+                 {768, 1024, {}, TODAY, Shape::GiftOverPair},
+                 {1080, 2340, {}, TODAY, Shape::Stacked},
+                 {1080, 2340, notchAndHomeBar, TODAY, Shape::Stacked},
+                 {540, 960, {}, SUMMER_2019, Shape::Rows}};
+    for (const auto& [width, height, cutOuts, now, shape] : cases) {
         InFreshProcess([&] {
             GiveThePhoneCutOuts(cutOuts);
             StoreInterface ui(now, width, height);
             const Ref<StoreScreen> store = ui.Open("StoreScreen");
             ui.scene.Step(2);
             const std::string where = std::to_string(width) + "x" + std::to_string(height) +
-                                      (cutOuts.screenHeight > 0 ? " with cut-outs" : "") + (stacked ? "" : " in rows");
+                                      (cutOuts.screenHeight > 0 ? " with cut-outs" : "") +
+                                      (now == SUMMER_2019 ? " beside limited deals" : "");
             const std::vector<Ref<StoreContainerSmall>> cells = SpecialDeals(*store);
             ASSERT_EQ(cells.size(), 3u) << where;
             const Widget& table = *cells[0]->Node().Parent()->Parent()->Owner().Get<Widget>();
@@ -542,32 +545,55 @@ TEST(StoreScreen, StandsTheSpecialDealsOneUnderAnotherWhereTheyFitTheView) {
                 const auto corners = node.Find(path)->Owner().Get<Widget>()->WorldCorners();
                 return Rect::Between(Vec2(corners[0]), Vec2(corners[2]));
             };
-            for (const Ref<StoreContainerSmall>& cell : cells) {
-                const Transform& node = cell->Node();
-                EXPECT_EQ(node.Owner().Get<Widget>()->Width(), stacked ? table.Width() : 96) << where;
-                EXPECT_EQ(node.Position().y == cells[0]->Node().Position().y, !stacked || cell == cells[0]) << where;
-                // The picture and the button grow into a wide cell's room; three to a row they keep their size.
+            for (std::size_t index = 0; index < cells.size(); ++index) {
+                const Transform& node = cells[index]->Node();
+                const bool wide = shape == Shape::Stacked || (shape == Shape::GiftOverPair && index == 0);
+                const int cellWidth = node.Owner().Get<Widget>()->Width();
+                if (wide) {
+                    EXPECT_EQ(cellWidth, table.Width()) << where << " cell " << index;
+                } else if (shape == Shape::GiftOverPair) {
+                    EXPECT_GT(cellWidth, 96) << where << " cell " << index;
+                    EXPECT_LE(2 * cellWidth, table.Width()) << where << " cell " << index;
+                } else {
+                    EXPECT_EQ(cellWidth, 96) << where << " cell " << index;
+                }
+                const bool ownRow = shape == Shape::Stacked || index == 0;
+                EXPECT_EQ(node.Position().y == cells[0]->Node().Position().y, shape == Shape::Rows || index == 0)
+                    << where << " cell " << index;
+                EXPECT_EQ(node.Position().y == cells[1]->Node().Position().y,
+                          !ownRow || index == 1 || shape == Shape::Rows)
+                    << where << " cell " << index;
+                // The picture and the button grow into a wide cell's room, and the picture stays inside the cell;
+                // three to a row they keep their size.
                 const auto cellCorners = node.Owner().Get<Widget>()->WorldCorners();
                 const Rect whole = Rect::Between(Vec2(cellCorners[0]), Vec2(cellCorners[2]));
                 const Rect picture = edges(node, "IconBox/Icon");
                 const Rect button = edges(node, "Buy");
-                if (stacked) {
+                const Rect title = edges(node, "Value");
+                if (wide) {
                     const Rect icon = edges(node, "IconBox");
-                    EXPECT_LT(icon.Max().x, edges(node, "Value").x) << where << ": the icon stands left of the title";
+                    EXPECT_LT(icon.Max().x, title.x) << where << ": the icon stands left of the title";
                     EXPECT_LT(icon.Max().x, button.x) << where << ": and of the button";
                     EXPECT_GT(picture.height, 0.65f * whole.height) << where << ": a wide cell's picture fills it";
                     EXPECT_GT(button.width, 0.55f * whole.width) << where << ": and its button spans the title's room";
-                    EXPECT_LE(picture.Max().y, whole.Max().y) << where;
-                    EXPECT_GE(picture.y, whole.y) << where;
-                } else {
+                } else if (shape == Shape::Rows) {
                     EXPECT_NEAR(picture.height / whole.height, 64.0f / 128, 0.01f) << where;
                     EXPECT_NEAR(button.width / whole.width, 84.0f / 96, 0.01f) << where;
                 }
+                EXPECT_LE(picture.Max().y, whole.Max().y) << where << " cell " << index;
+                EXPECT_GE(picture.y, whole.y) << where << " cell " << index;
+                if (!wide) {
+                    EXPECT_LE(picture.Max().y, title.y + 2)
+                        << where << " cell " << index << ": the picture keeps under";
+                    EXPECT_GE(picture.y, button.Max().y - 2) << where << " cell " << index << ": and over the button";
+                }
             }
             const Panel& view = *store->Node().Find("Frame/List")->Owner().Get<Panel>();
-            if (stacked) {
-                EXPECT_LE(store->contentLayout()->calculatedHeight(), view.ClipSize().y)
-                    << where << ": nothing scrolls";
+            const float deals = store->contentLayout()->calculatedHeight() - StoreScreen::ELEMENT_SPACING_HEIGHT -
+                                StoreScreen::SEGMENT_SPACING_HEIGHT;
+            if (shape != Shape::Rows) {
+                EXPECT_LE(deals, view.ClipSize().y) << where << ": the last deal ends inside the view";
+                EXPECT_LT(view.ClipSize().y - deals, 64) << where << ": under half a cell of bare grid";
             }
         });
     }

@@ -139,11 +139,16 @@ TEST(GameOverFriendsStrip, PeeksOneEntryTowardsThePlayerOnceForEachShowingOfTheS
         const float cell = first->width;
 
         // The player is first, and 14 entries from there are more than the strip shows: it slides one entry on.
+        // Until the slide starts it stands still, with the player in view.
         GameOverScreen::onCountUpStarted.Raise();
         EXPECT_TRUE(strip->hasPeekedList());
         const float start = view->LocalPosition().x;
+        scene.Run(std::chrono::milliseconds(300));
+        EXPECT_EQ(list->GetFirstVisibleContainerOnScreen()->positionIndex, 0) << "the player stays in view";
+        EXPECT_FLOAT_EQ(view->LocalPosition().x, start);
         scene.Run(std::chrono::seconds(2));
         EXPECT_FLOAT_EQ(view->LocalPosition().x, start + cell);
+        EXPECT_EQ(list->GetFirstVisibleContainerOnScreen()->positionIndex, 0) << "the slide ends on the player";
 
         GameOverScreen::onCountUpStarted.Raise();
         scene.Run(std::chrono::seconds(2));

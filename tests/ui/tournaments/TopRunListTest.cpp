@@ -211,6 +211,56 @@ TEST(TopRunOnlineScreen, ClipsItsRanksBelowTheHeaderThatShows) {
     }
 }
 
+// Opened scrolled to the player, the list stops on a row's edge: no row stands cut across the top of the view, under
+// the week's header, on the screen or in the game-over screen's tab, at any size.
+TEST(TopRunOnlineScreen, OpensScrolledToThePlayerOnARowsEdge) {
+    const std::vector<int> ahead{9000, 8000, 7000, 6000, 4000, 3000, 1900, 1800, 1700, 1600, 1500, 1400, 1300, 1200};
+    const struct {
+        const char* resource;
+        const char* list;
+    } screens[] = {
+        {"Prefabs/Screens/TopRunUI", "Normal/List"},
+        {"Prefabs/Screens/Parts/GameOverTopRunContent", "Board/Normal/List"},
+    };
+    for (const auto& [resource, path] : screens) {
+        for (const auto& [width, height] : PHONE_SCREENS) {
+            InFreshProcess([&] {
+                Display::SetSize(width, height);
+                GameInterface ui;
+                AnswerFirstLaunchQuestions();
+                TopRunRoot::SetManager(MakeShared<FakeTournamentManager>(FIVE_DIVISIONS, ahead, 1000));
+                const Ref<TopRunOnlineScreen> screen = ui.scene.Spawn<TopRunOnlineScreen>(resource);
+                screen->Init();
+                screen->Show();
+                ui.scene.Run(1s);
+                const std::string where =
+                    std::string(resource) + " at " + std::to_string(width) + "x" + std::to_string(height);
+                const Transform& list = *screen->Node().Find(path);
+                const float top = Edges(list).Max().y;
+                const float unit = list.WorldScale().y;
+                int cut = 0;
+                int shown = 0;
+                for (const Transform* row : list.Children()) {
+                    const Ref<Widget> widget = row->Owner().Get<Widget>();
+                    if (!widget || !row->Owner().IsActive()) {
+                        continue;
+                    }
+                    const Rect drawn = Edges(*row);
+                    if (drawn.y < Edges(list).y || drawn.Max().y > top + drawn.height) {
+                        continue;  // Parked out of the view.
+                    }
+                    ++shown;
+                    if (drawn.Max().y > top + unit / 10 && drawn.y < top - unit / 10) {
+                        ++cut;
+                    }
+                }
+                EXPECT_GT(shown, 3) << where;
+                EXPECT_EQ(cut, 0) << where << ": a row stands cut across the top";
+            });
+        }
+    }
+}
+
 /// WCAG's relative luminance of a colour, alpha left aside.
 float Luminance(Color colour) {
     const auto linear = [](float channel) {

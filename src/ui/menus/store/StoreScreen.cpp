@@ -309,7 +309,7 @@ void StoreScreen::CreateSpecialDealCells() {
 
 void StoreScreen::FitSpecialDealsToView() {
     const Ref<Panel> panel = _scrollView ? _scrollView->GetPanel() : nullptr;
-    const Ref<Layout> table = LayoutOf(_specialDealsTable);
+    const Ref<TableLayout> table = _specialDealsTable ? _specialDealsTable->Get<TableLayout>() : nullptr;
     const Ref<Transform> tableRow = _specialDealsTable ? _specialDealsTable->Node().Parent() : Ref<Transform>();
     const Ref<Widget> area = tableRow ? tableRow->Owner().Get<Widget>() : nullptr;
     if (!panel || !_contentLayout || !table || !area || _specialDealCellSize.x <= 0) {
@@ -324,9 +324,21 @@ void StoreScreen::FitSpecialDealsToView() {
     if (cells.size() < 2) {
         return;
     }
-    const auto arrange = [&](int width, int height) {
-        for (const Ref<Widget>& cell : cells) {
-            cell->SetSize(width, height);
+    // The rows under the deals are spacing alone, which may scroll out of the view.
+    float spacingUnder = 0;
+    bool underTheDeals = false;
+    for (Transform* row : _contentLayout->Node().Children()) {
+        if (underTheDeals && row->Owner().ActiveSelf()) {
+            const Ref<Widget> widget = row->Owner().Get<Widget>();
+            spacingUnder += widget ? static_cast<float>(widget->Height()) : 0;
+        }
+        underTheDeals = underTheDeals || tableRow == row;
+    }
+    const auto arrange = [&](const SpecialDealsShape& shape, int height) {
+        for (std::size_t index = 0; index < cells.size(); ++index) {
+            const bool first = index == 0;
+            cells[index]->SetSize(first ? shape.firstWidth : shape.otherWidth,
+                                  first || shape.othersGiveHeight ? height : _specialDealCellSize.y);
         }
         table->Align(true);
         for (const Ref<Widget>& cell : cells) {  // The picture was fitted to the cell's size as it was set up.
@@ -337,17 +349,37 @@ void StoreScreen::FitSpecialDealsToView() {
             }
         }
         _contentLayout->Align(true);
-        return _contentLayout->calculatedHeight() - panel->ClipSize().y;  // Units that would scroll.
+        // Units by which the last deal would end under the view.
+        return _contentLayout->calculatedHeight() - spacingUnder - panel->ClipSize().y;
     };
-    const float over = arrange(area->Width(), _specialDealCellSize.y);
-    if (over <= 0) {
-        return;
+    const int count = static_cast<int>(cells.size());
+    const int full = area->Width();
+    const int gap = static_cast<int>(std::ceil(table->HorizontalPadding()));
+    // From the roomiest to the tightest; the first that the view holds stands, else the cells keep their own size.
+    // Side by side the cells keep their height: lower, their picture would crowd their title and button.
+    const SpecialDealsShape shapes[] = {
+        {.firstWidth = full, .otherWidth = full, .othersGiveHeight = true},
+        {.firstWidth = full, .otherWidth = (full - gap * (count - 2)) / (count - 1), .othersGiveHeight = false},
+    };
+    for (const SpecialDealsShape& shape : shapes) {
+        if (shape.otherWidth < _specialDealCellSize.x) {
+            continue;
+        }
+        const int rowsGivingHeight = shape.othersGiveHeight ? count : 1;
+        // A little short of room, as under a phone's cut-outs: the cells give up some of their height, as long as
+        // they keep the least that their title and button need.
+        int height = _specialDealCellSize.y;
+        float over = arrange(shape, height);
+        while (over > 0 && height > MIN_WIDE_SPECIAL_DEAL_HEIGHT) {
+            height = std::max(MIN_WIDE_SPECIAL_DEAL_HEIGHT,
+                              height - static_cast<int>(std::ceil(over / static_cast<float>(rowsGivingHeight))));
+            over = arrange(shape, height);
+        }
+        if (over <= 0) {
+            return;
+        }
     }
-    // A little short of room, as under a phone's cut-outs: the wide cells give up some of their height.
-    const int lower = _specialDealCellSize.y - static_cast<int>(std::ceil(over / static_cast<float>(cells.size())));
-    if (lower < MIN_WIDE_SPECIAL_DEAL_HEIGHT || arrange(area->Width(), lower) > 0) {
-        arrange(_specialDealCellSize.x, _specialDealCellSize.y);
-    }
+    arrange({.firstWidth = _specialDealCellSize.x, .otherWidth = _specialDealCellSize.x}, _specialDealCellSize.y);
 }
 
 StoreContainerSmallPayload StoreScreen::SpecialDealPayload(UpgradeType type) {

@@ -36,7 +36,7 @@ public:
 
     static constexpr int SEGMENT_SPACING_HEIGHT = 13;  ///< Units, around section titles.
     static constexpr int ELEMENT_SPACING_HEIGHT = 8;   ///< Units, between rows.
-    /// Units. Under it a wide special deal's title and button would crowd each other, so the cells stay three to a row.
+    /// Units. Under it a wide special deal's title and button would crowd each other, so the cells take another shape.
     static constexpr int MIN_WIDE_SPECIAL_DEAL_HEIGHT = 100;
 
     static void Describe(TypeBuilder<StoreScreen>& type);
@@ -66,6 +66,13 @@ public:
 
 private:
     struct LimitedDealsPlacement;
+    /// How the special deals share the list's width: the first cell's width and that of the others, in units, and
+    /// whether the others too may give up height where the view is short.
+    struct SpecialDealsShape {
+        int firstWidth = 0;
+        int otherWidth = 0;
+        bool othersGiveHeight = false;
+    };
 
     void FillTable();
     void CreateHeader();
@@ -86,7 +93,7 @@ private:
     void CreateSpecialDealCells();
     StoreContainerSmallPayload SpecialDealPayload(UpgradeType type);
     /// Stands the special deals one under another, each as wide as the list, where the list then still fits the view;
-    /// else three to a row.
+    /// else the first as wide as the list over the others side by side, where that fits; else three to a row.
     void FitSpecialDealsToView();
     void CreateSegmentDivider(const SegmentDivider::SegmentDividerPayload& payload);
     void CreateSpacer(int height);

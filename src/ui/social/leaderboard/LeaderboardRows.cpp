@@ -16,6 +16,7 @@ void CentreBoardOnRow(TScrollView::ScrollView& board, int position) {
     const Ref<Panel> panel = board.rootPanel();
     const float viewHeight = panel ? panel->FinalClip().height : 0;
     board.SetSelection(position, TScrollView::ContainerPivot::Top, viewHeight / 2 - first->height / 2);
+    board.StopOnCellEdge();
 }
 
 bool HighScoreReaches(const Friend& other) {
