@@ -140,6 +140,36 @@ TEST(DamagedFiles, ARemovedFileIsNoObstacle) {
     ExpectEachFileSurvives([](const std::string& path) { Files::Delete(path); });
 }
 
+/// A folder where a file of the saves belongs, as a person or a tool can leave one: the game moves it aside, says so,
+/// and keeps the progress of the copy before it, also at the next start.
+TEST(DamagedFiles, AFolderInTheWayOfASaveIsSetAside) {
+    const Progress& progress = SharedProgress();
+    const std::string progressFile = progress.ProgressFile();
+    const ScratchFolder intact;
+    progress.CopyTo(intact.Path());
+    const std::string saved = PurseAfterStartingOver(intact.Path());
+    const ScratchFolder previous;
+    progress.CopyTo(previous.Path());
+    std::filesystem::copy_file(previous / (progressFile + "_old"), previous / progressFile,
+                               std::filesystem::copy_options::overwrite_existing);
+    const std::string savedBefore = PurseAfterStartingOver(previous.Path());
+
+    for (const std::string& file :
+         {std::string("Save/local"), std::string("Save/local_old"), progressFile, progressFile + "_old"}) {
+        const ScratchFolder data;
+        progress.CopyTo(data.Path());
+        Files::Delete(data / file);
+        Files::CreateFolder(data / file);
+        const ProgramOutcome started = StartOver(data.Path());
+        EXPECT_EQ(started.status, 0) << file << "\n" << started.errors;
+        EXPECT_THAT(started.errors, HasSubstr(fmt::format("'{}' is no file", data / file))) << file;
+        EXPECT_TRUE(Files::FolderExists(data / (file + "_in_the_way"))) << file;
+        const std::string purse = file == progressFile ? savedBefore : saved;
+        EXPECT_EQ(started.output, purse) << file;
+        EXPECT_EQ(StartOver(data.Path()).output, purse) << file << ", a second time";
+    }
+}
+
 /// Runs a shell script as the root of user and mount namespaces of its own, so that it can mount file systems that
 /// vanish with it. Absent where this machine allows no such namespaces.
 std::optional<ProgramOutcome> WithMountsOfItsOwn(const std::string& script, const std::vector<std::string>& arguments) {
