@@ -19,6 +19,7 @@ namespace engine {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 /// Leaves the player with coins and keys unlike a new player's, and a progress file whose copy before it differs:
 /// the start saves, the purchase saves again, and the kill keeps the quit from saving a third time.
@@ -163,6 +164,7 @@ TEST(DamagedFiles, AFolderInTheWayOfASaveIsSetAside) {
         const ProgramOutcome started = StartOver(data.Path());
         EXPECT_EQ(started.status, 0) << file << "\n" << started.errors;
         EXPECT_THAT(started.errors, HasSubstr(fmt::format("'{}' is no file", data / file))) << file;
+        EXPECT_THAT(started.errors, Not(HasSubstr("exception"))) << file;
         EXPECT_TRUE(Files::FolderExists(data / (file + "_in_the_way"))) << file;
         const std::string purse = file == progressFile ? savedBefore : saved;
         EXPECT_EQ(started.output, purse) << file;

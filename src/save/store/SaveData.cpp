@@ -107,6 +107,7 @@ bool SaveDataCore::RecoverFromOldCopy() {
     }
     // At once, not at the next save: if the game were killed before that, it would find no file and start afresh.
     try {
+        FileUtil::ClearTheWay(_path);
         Files::WriteAtomically(_path, Files::Read(oldPath));
     } catch (const IoError& error) {
         QuexDebug::LogException(error);

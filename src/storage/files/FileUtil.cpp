@@ -74,23 +74,15 @@ void WriteDurably(const std::string& path, ByteView frame) {
     file.FlushToDisk();
 }
 
-/// A folder where a file of a save belongs would stop every save. It may hold what someone wants, so it is kept.
-void ClearTheWay(const std::string& place) {
-    if (Files::FolderExists(place)) {
-        const std::string aside = FileUtil::SetAside(place, FileUtil::IN_THE_WAY_SUFFIX);
-        FileUtil::LogError(fmt::format("'{}' is no file: it has been moved to '{}'.", place, aside));
-    }
-}
-
 /// Each name changes in one step, so that a restart always finds the current file or, when something else took its
 /// place, the new one; and the copy before it is replaced only by the current one.
 void SwapIn(const std::string& newPath, const std::string& path) {
     const std::string oldPath = path + FileUtil::OLD_SUFFIX;
     const std::string parked = oldPath + PARKED_SUFFIX;
-    ClearTheWay(path);
+    FileUtil::ClearTheWay(path);
     if (Files::Exists(path)) {
-        ClearTheWay(oldPath);
-        ClearTheWay(parked);
+        FileUtil::ClearTheWay(oldPath);
+        FileUtil::ClearTheWay(parked);
         Files::Delete(parked);
         Files::LinkOrCopy(path, parked);
         Files::MoveOver(parked, oldPath);
@@ -298,6 +290,13 @@ void FileUtil::CopyDirectory(const std::string& sourceDirName, const std::string
 void FileUtil::DebugCorruptFile(const std::string& path) {
     if (GameHooks::isDebug()) {
         Files::Write(path, Bytes{1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0});
+    }
+}
+
+void FileUtil::ClearTheWay(const std::string& place) {
+    if (Files::FolderExists(place)) {
+        const std::string aside = SetAside(place, IN_THE_WAY_SUFFIX);
+        LogError(fmt::format("'{}' is no file: it has been moved to '{}'.", place, aside));
     }
 }
 

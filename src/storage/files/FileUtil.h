@@ -59,6 +59,10 @@ public:
     static DateTime GetLastWriteTimeUtc(const std::string& file);
     static void SetLastWriteTimeUtc(const std::string& file, DateTime time);
 
+    /// A folder where a file belongs would stop every save, and it may hold what someone wants: it is set aside, and
+    /// that is logged as an error.
+    static void ClearTheWay(const std::string& place);
+
     /// Moves a file or a folder to its name followed by the suffix, or by the suffix and the first number from 2 that
     /// makes a free name, and gives that name.
     static std::string SetAside(const std::string& path, std::string_view suffix);
