@@ -81,6 +81,27 @@ std::string PurseAfterStartingOver(const std::string& folder) {
     return outcome.output;
 }
 
+/// What a start shows of the purse: over the progress as it is, and over the copy before its last save.
+struct Purses {
+    std::string saved;
+    std::string savedBefore;
+};
+
+const Purses& SharedPurses() {
+    static const Purses purses = [] {
+        const Progress& progress = SharedProgress();
+        const std::string progressFile = progress.ProgressFile();
+        const ScratchFolder intact;
+        progress.CopyTo(intact.Path());
+        const ScratchFolder previous;
+        progress.CopyTo(previous.Path());
+        std::filesystem::copy_file(previous / (progressFile + "_old"), previous / progressFile,
+                                   std::filesystem::copy_options::overwrite_existing);
+        return Purses{PurseAfterStartingOver(intact.Path()), PurseAfterStartingOver(previous.Path())};
+    }();
+    return purses;
+}
+
 using Damage = std::function<void(const std::string& path)>;
 
 void Cut(const std::string& path) {
@@ -101,14 +122,7 @@ void FillWithGarbage(const std::string& path) {
 void ExpectEachFileSurvives(const Damage& damage) {
     const Progress& progress = SharedProgress();
     const std::string progressFile = progress.ProgressFile();
-    const ScratchFolder intact;
-    progress.CopyTo(intact.Path());
-    const std::string saved = PurseAfterStartingOver(intact.Path());
-    const ScratchFolder previous;
-    progress.CopyTo(previous.Path());
-    std::filesystem::copy_file(previous / (progressFile + "_old"), previous / progressFile,
-                               std::filesystem::copy_options::overwrite_existing);
-    const std::string savedBefore = PurseAfterStartingOver(previous.Path());
+    const auto& [saved, savedBefore] = SharedPurses();
     ASSERT_NE(saved, savedBefore) << "The copy before the save should hold other progress.";
     ASSERT_THAT(saved, HasSubstr("coins=4")) << "The purchase should have spent some of the 5000 coins.";
 
@@ -146,14 +160,7 @@ TEST(DamagedFiles, ARemovedFileIsNoObstacle) {
 TEST(DamagedFiles, AFolderInTheWayOfASaveIsSetAside) {
     const Progress& progress = SharedProgress();
     const std::string progressFile = progress.ProgressFile();
-    const ScratchFolder intact;
-    progress.CopyTo(intact.Path());
-    const std::string saved = PurseAfterStartingOver(intact.Path());
-    const ScratchFolder previous;
-    progress.CopyTo(previous.Path());
-    std::filesystem::copy_file(previous / (progressFile + "_old"), previous / progressFile,
-                               std::filesystem::copy_options::overwrite_existing);
-    const std::string savedBefore = PurseAfterStartingOver(previous.Path());
+    const auto& [saved, savedBefore] = SharedPurses();
 
     for (const std::string& file :
          {std::string("Save/local"), std::string("Save/local_old"), progressFile, progressFile + "_old"}) {
