@@ -66,5 +66,24 @@ TEST(Clock, ARestartAYearBackOrTenYearsOnInAnyZoneKeepsEveryCoinOnce) {
     }
 }
 
+/// A phone counts its clock from the start of 1970, and the game's dates end with 9999, where its reckoning ahead of
+/// the clock needs room.
+TEST(Clock, ThePhonesFirstAndTheLastClocksPlayAndOthersAreRefused) {
+    for (const char* now : {"1970-01-01T00:00:00Z", "9998-12-31T23:59:59Z"}) {
+        const ProgramOutcome launch = Drive("until state == MenuState within 30\nplay\nautoplay 5\nhome\n",
+                                            {"--now", now, "--player", "regular"});
+        EXPECT_EQ(launch.status, 0) << now << "\n" << launch.errors;
+        EXPECT_THAT(launch.errors, testing::Not(testing::HasSubstr("exception"))) << now;
+    }
+    for (const char* now : {"0001-01-01T00:00:00Z", "1969-12-31T23:59:59Z", "9999-12-31T23:59:59Z"}) {
+        const ProgramOutcome refused = Drive("print coins", {"--now", now});
+        EXPECT_EQ(refused.status, 2) << now;
+        EXPECT_THAT(refused.errors, testing::HasSubstr(std::string("--now: ") + now +
+                                                       " is no time that a phone's clock shows: give one from "
+                                                       "1970-01-01T00:00:00Z to 9998-12-31T23:59:59Z."))
+            << now;
+    }
+}
+
 }  // namespace
 }  // namespace engine

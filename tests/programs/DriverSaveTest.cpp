@@ -33,6 +33,8 @@ TEST(DriverSave, RefusesAnEditOrASettingThatMakesNoSense) {
         {"--save", "cloud.wallet=1", "The cloud record has no field 'wallet'."},
         {"--save", "cloud.powerups.jetpack=1", "has no field 'powerups.jetpack'"},
         {"--save", "cloud.coins=five", "'five' is not JSON."},
+        {"--save", "cloud.coins=99999999999999999999", "99999999999999999999 is out of the range of a whole number"},
+        {"--save", "cloud.coins=[1, -9223372036854775809]", "-9223372036854775809 is out of the range"},
         {"--setting", "refreshinterval", "'refreshinterval' is not KEY=VALUE."},
         {"--setting", "=1", "A setting needs a key."},
         {"--setting", "a=[b] 1", "can't hold a square bracket"},

@@ -39,6 +39,7 @@ TEST(Startup, BadOptionsGiveOneClearLineInBothPrograms) {
         {{"--config", folder / "absent.json"}, 2, "absent.json"},
         {{"--config", folder / "broken.json"}, 2, "broken.json"},
         {{"--config", folder.Path()}, 2, folder.Path()},
+        {{"--config", "/dev/zero"}, 2, "--config: Cannot use the configuration '/dev/zero': it is longer than 1 MB."},
         {{"--data-dir", folder / "broken.json/data"}, 1, "broken.json"},
         {{"--data-dir", "/proc"}, 1, "/proc"},
     };
@@ -54,6 +55,12 @@ TEST(Startup, BadOptionsGiveOneClearLineInBothPrograms) {
     for (const char* option : {"--fps", "--seed", "--now", "--resources"}) {
         ExpectRefusal({"zemlin-drive", {"-", option, "-3"}}, 2, option);
     }
+}
+
+TEST(Startup, TheBackendNamesABadOptionValueOnce) {
+    ExpectRefusal({"zemlin-backend", {"--misbehave", "nonsense"}}, 2,
+                  "zemlin-backend: --misbehave: 'nonsense' is none of cut, garbage, wrong-types, huge and not-found.");
+    ExpectRefusal({"zemlin-backend", {"--config", "/dev/zero"}}, 2, "it is longer than 1 MB.");
 }
 
 TEST(Startup, SaysSoWhenThereIsNoDisplay) {

@@ -19,6 +19,7 @@ namespace engine {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 /// Leaves the player with coins and keys unlike a new player's, and a progress file whose copy before it differs:
 /// the start saves, the purchase saves again, and the kill keeps the quit from saving a third time.
@@ -80,6 +81,27 @@ std::string PurseAfterStartingOver(const std::string& folder) {
     return outcome.output;
 }
 
+/// What a start shows of the purse: over the progress as it is, and over the copy before its last save.
+struct Purses {
+    std::string saved;
+    std::string savedBefore;
+};
+
+const Purses& SharedPurses() {
+    static const Purses purses = [] {
+        const Progress& progress = SharedProgress();
+        const std::string progressFile = progress.ProgressFile();
+        const ScratchFolder intact;
+        progress.CopyTo(intact.Path());
+        const ScratchFolder previous;
+        progress.CopyTo(previous.Path());
+        std::filesystem::copy_file(previous / (progressFile + "_old"), previous / progressFile,
+                                   std::filesystem::copy_options::overwrite_existing);
+        return Purses{PurseAfterStartingOver(intact.Path()), PurseAfterStartingOver(previous.Path())};
+    }();
+    return purses;
+}
+
 using Damage = std::function<void(const std::string& path)>;
 
 void Cut(const std::string& path) {
@@ -100,14 +122,7 @@ void FillWithGarbage(const std::string& path) {
 void ExpectEachFileSurvives(const Damage& damage) {
     const Progress& progress = SharedProgress();
     const std::string progressFile = progress.ProgressFile();
-    const ScratchFolder intact;
-    progress.CopyTo(intact.Path());
-    const std::string saved = PurseAfterStartingOver(intact.Path());
-    const ScratchFolder previous;
-    progress.CopyTo(previous.Path());
-    std::filesystem::copy_file(previous / (progressFile + "_old"), previous / progressFile,
-                               std::filesystem::copy_options::overwrite_existing);
-    const std::string savedBefore = PurseAfterStartingOver(previous.Path());
+    const auto& [saved, savedBefore] = SharedPurses();
     ASSERT_NE(saved, savedBefore) << "The copy before the save should hold other progress.";
     ASSERT_THAT(saved, HasSubstr("coins=4")) << "The purchase should have spent some of the 5000 coins.";
 
@@ -138,6 +153,30 @@ TEST(DamagedFiles, AFileFilledWithGarbageIsNoObstacle) {
 
 TEST(DamagedFiles, ARemovedFileIsNoObstacle) {
     ExpectEachFileSurvives([](const std::string& path) { Files::Delete(path); });
+}
+
+/// A folder where a file of the saves belongs, as a person or a tool can leave one: the game moves it aside, says so,
+/// and keeps the progress of the copy before it, also at the next start.
+TEST(DamagedFiles, AFolderInTheWayOfASaveIsSetAside) {
+    const Progress& progress = SharedProgress();
+    const std::string progressFile = progress.ProgressFile();
+    const auto& [saved, savedBefore] = SharedPurses();
+
+    for (const std::string& file :
+         {std::string("Save/local"), std::string("Save/local_old"), progressFile, progressFile + "_old"}) {
+        const ScratchFolder data;
+        progress.CopyTo(data.Path());
+        Files::Delete(data / file);
+        Files::CreateFolder(data / file);
+        const ProgramOutcome started = StartOver(data.Path());
+        EXPECT_EQ(started.status, 0) << file << "\n" << started.errors;
+        EXPECT_THAT(started.errors, HasSubstr(fmt::format("'{}' is no file", data / file))) << file;
+        EXPECT_THAT(started.errors, Not(HasSubstr("exception"))) << file;
+        EXPECT_TRUE(Files::FolderExists(data / (file + "_in_the_way"))) << file;
+        const std::string purse = file == progressFile ? savedBefore : saved;
+        EXPECT_EQ(started.output, purse) << file;
+        EXPECT_EQ(StartOver(data.Path()).output, purse) << file << ", a second time";
+    }
 }
 
 /// Runs a shell script as the root of user and mount namespaces of its own, so that it can mount file systems that

@@ -63,8 +63,7 @@ Fault Misbehaviour::ParseFault(const std::string& name) {
             return fault;
         }
     }
-    throw engine::UsageError(
-        fmt::format("--misbehave: '{}' is none of cut, garbage, wrong-types, huge and not-found.", name));
+    throw engine::ArgumentError(fmt::format("'{}' is none of cut, garbage, wrong-types, huge and not-found.", name));
 }
 
 std::string Spoiled(const std::string& body, Fault fault) {

@@ -18,7 +18,7 @@ struct Misbehaviour {
         NotFound,    ///< The real answer's body under 404 Not Found, as if its route were gone.
     };
 
-    /// "cut", "garbage", "wrong-types", "huge" or "not-found". Throws `UsageError` for anything else.
+    /// "cut", "garbage", "wrong-types", "huge" or "not-found". Throws `ArgumentError` for anything else.
     static Fault ParseFault(const std::string& name);
 
     double delaySeconds = 0;  ///< Before each answer. From the game's time-out of 30 s on, every request fails.

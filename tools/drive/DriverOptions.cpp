@@ -22,6 +22,20 @@ int ReadRate(const std::string& text) {
     return rate;
 }
 
+/// A phone counts its clock from the start of 1970. The game's dates end with the year 9999, and it reckons days and
+/// weeks ahead of the clock, so the last year is left for that.
+constexpr const char* FIRST_CLOCK = "1970-01-01T00:00:00Z";
+constexpr const char* LAST_CLOCK = "9998-12-31T23:59:59Z";
+
+DateTime ReadNow(const std::string& text) {
+    const DateTime now = DateTime::Parse(text, DateReading::Utc);
+    if (now < DateTime::Parse(FIRST_CLOCK, DateReading::Utc) || now > DateTime::Parse(LAST_CLOCK, DateReading::Utc)) {
+        throw ArgumentRangeError(fmt::format("{} is no time that a phone's clock shows: give one from {} to {}.", text,
+                                             FIRST_CLOCK, LAST_CLOCK));
+    }
+    return now;
+}
+
 void SearchFirstIn(const std::string& folder) {
     if (!Files::FolderExists(folder)) {
         throw DirectoryNotFoundError(fmt::format("There is no folder '{}'.", folder));
@@ -58,7 +72,7 @@ bool DriverOptions::Read(int argc, const char* const* argv) {
         {"script", "FILE|-", "One command a line", [this](auto& path) { script = path; }},
         {"--seed", "N", "Of everything random (1)", [this](auto& text) { seed = ParseNumber<std::uint64_t>(text); }},
         {"--now", "DATE", "When the run starts (2026-06-15T10:00:00Z)",
-            [this](auto& text) { now = DateTime::Parse(text, DateReading::Utc); }},
+            [this](auto& text) { now = ReadNow(text); }},
         {"--fps", "N", "Frames a second (60)", [this](auto& text) { framesPerSecond = ReadRate(text); }},
         {"--window", "", "Show the run, in real time", [this](auto&) { isWatched = true; }},
         {"--record-sound", "FILE", "Write what the game plays to a WAV file", [this](auto& path) { recording = path; }},

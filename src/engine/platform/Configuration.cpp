@@ -6,7 +6,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/Files.h"
+#include "engine/platform/OpenFile.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/FirstUse.h"
 
@@ -16,6 +16,10 @@ namespace {
 using Values = std::map<std::string, std::string, std::less<>>;
 
 constexpr int MAX_NESTING = 16;
+/// Bytes. Addresses, salts and keys take a few kilobytes; without a bound, a device that never ends, such as
+/// /dev/zero, would be read until the memory ran out.
+constexpr std::size_t MAX_CONFIGURATION_BYTES = 1 << 20;
+constexpr std::size_t BYTES_PER_MB = 1 << 20;
 
 struct ConfigurationState {
     std::mutex mutex;
@@ -37,6 +41,22 @@ void Flatten(const nlohmann::json& group, const std::string& prefix, int depth, 
             throw FormatError(fmt::format("'{}' must be a text, a number or a boolean", name));
         }
     }
+}
+
+std::string ReadBounded(const std::string& path) {
+    OpenFile file(path, FileOpening::Read);
+    std::string text(MAX_CONFIGURATION_BYTES + 1, '\0');
+    std::size_t filled = 0;
+    while (filled < text.size()) {
+        const std::size_t count =
+            file.Read({reinterpret_cast<std::uint8_t*>(text.data()) + filled, text.size() - filled});
+        if (count == 0) {
+            text.resize(filled);
+            return text;
+        }
+        filled += count;
+    }
+    throw FormatError(fmt::format("it is longer than {} MB", MAX_CONFIGURATION_BYTES / BYTES_PER_MB));
 }
 
 Values Parse(const std::string& text) {
@@ -67,7 +87,7 @@ std::string ConfigValue::Get() const {
 
 void Configuration::Load(const std::string& path) {
     try {
-        for (auto& [name, value] : Parse(Files::ReadText(path))) {
+        for (auto& [name, value] : Parse(ReadBounded(path))) {
             Set(name, std::move(value));
         }
     } catch (const FormatError& error) {

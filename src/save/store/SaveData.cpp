@@ -107,6 +107,7 @@ bool SaveDataCore::RecoverFromOldCopy() {
     }
     // At once, not at the next save: if the game were killed before that, it would find no file and start afresh.
     try {
+        FileUtil::ClearTheWay(_path);
         Files::WriteAtomically(_path, Files::Read(oldPath));
     } catch (const IoError& error) {
         QuexDebug::LogException(error);
@@ -143,12 +144,8 @@ bool SaveDataCore::TryAdopt(ByteView document) {
 
 /// A newer version of the game may have written the file, so no save may overwrite it.
 void SaveDataCore::SetAside() const {
-    std::string aside = _path + UNREADABLE_SUFFIX;
-    for (int number = 2; Files::Exists(aside); ++number) {
-        aside = _path + UNREADABLE_SUFFIX + std::to_string(number);
-    }
     try {
-        Files::Move(_path, aside);
+        FileUtil::SetAside(_path, UNREADABLE_SUFFIX);
     } catch (const IoError& error) {
         QuexDebug::LogException(error);
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "engine/platform/Console.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/codecs/Digest.h"
@@ -22,6 +24,8 @@ namespace {
 using PathList = std::vector<std::string>;
 
 constexpr const char* NEW_SUFFIX = "_new";
+/// The copy that is to become the one before the current one, while it is being made.
+constexpr const char* PARKED_SUFFIX = ".temp";
 constexpr std::int64_t NANOSECONDS_PER_TICK = 100;
 
 Bytes MakeFrame(ByteView data, std::string_view secret, int offset, int length) {
@@ -70,14 +74,34 @@ void WriteDurably(const std::string& path, ByteView frame) {
     file.FlushToDisk();
 }
 
-/// The current file is never moved away, so there is no moment without one.
+/// Each name changes in one step, so that a restart always finds the current file or, when something else took its
+/// place, the new one; and the copy before it is replaced only by the current one.
 void SwapIn(const std::string& newPath, const std::string& path) {
     const std::string oldPath = path + FileUtil::OLD_SUFFIX;
-    Files::Delete(oldPath);
+    const std::string parked = oldPath + PARKED_SUFFIX;
+    FileUtil::ClearTheWay(path);
     if (Files::Exists(path)) {
-        Files::LinkOrCopy(path, oldPath);
+        FileUtil::ClearTheWay(oldPath);
+        FileUtil::ClearTheWay(parked);
+        Files::Delete(parked);
+        Files::LinkOrCopy(path, parked);
+        Files::MoveOver(parked, oldPath);
     }
     Files::MoveOver(newPath, path);
+}
+
+/// Left behind only by a failed swap, and deleted again at the next one.
+void RemoveParkedCopy(const std::string& path) {
+    try {
+        Files::Delete(path + FileUtil::OLD_SUFFIX + PARKED_SUFFIX);
+    } catch (const IoError&) {
+    }
+}
+
+/// What a safe save had written when it failed, or a kill stopped it, before its new file took the current one's place.
+std::optional<Bytes> TryNewCopy(const std::string& path, ByteView secret) {
+    const std::string newPath = path + NEW_SUFFIX;
+    return Files::Exists(newPath) ? FileUtil::TryLoadFile(newPath, secret) : std::nullopt;
 }
 
 PathList NewestFirst(const PathList& paths) {
@@ -149,11 +173,13 @@ void FileUtil::SafeSave(const std::string& path, ByteView data, std::string_view
     const std::string newPath = path + NEW_SUFFIX;
     const char* stage = "File Write : ";
     try {
+        ClearTheWay(newPath);
         WriteDurably(newPath, frame);
         stage = "File Rename: ";
         SwapIn(newPath, path);
     } catch (const Error& error) {
         ReportFailure("FileUtil SafeSave Exception", stage, newPath, error.what());
+        RemoveParkedCopy(path);
         throw IoError("FileUtil SafeSave : Attempt to write failed", std::current_exception());
     }
 }
@@ -162,13 +188,16 @@ Bytes FileUtil::Load(const std::string& path, std::string_view secret, const std
                      bool useLastModifiedPathIfNoSlots) {
     const PathList candidates =
         ListCandidates(path, alternatePath, !alternatePath.empty() && useLastModifiedPathIfNoSlots);
-    if (candidates.empty()) {
-        throw FileNotFoundError("Nothing has been saved at '" + path + "'.");
-    }
     for (const std::string& candidate : candidates) {
         if (std::optional<Bytes> data = TryLoadFile(candidate, AsBytes(secret))) {
             return std::move(*data);
         }
+    }
+    if (std::optional<Bytes> data = TryNewCopy(path, AsBytes(secret))) {
+        return std::move(*data);
+    }
+    if (candidates.empty()) {
+        throw FileNotFoundError("Nothing has been saved at '" + path + "'.");
     }
     throw IoError("File is corrupt along with all redundant files");
 }
@@ -262,6 +291,23 @@ void FileUtil::DebugCorruptFile(const std::string& path) {
     if (GameHooks::isDebug()) {
         Files::Write(path, Bytes{1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0});
     }
+}
+
+void FileUtil::ClearTheWay(const std::string& place) {
+    if (Files::FolderExists(place)) {
+        const std::string aside = SetAside(place, IN_THE_WAY_SUFFIX);
+        LogError(fmt::format("'{}' is no file: it has been moved to '{}'.", place, aside));
+    }
+}
+
+std::string FileUtil::SetAside(const std::string& path, std::string_view suffix) {
+    const auto taken = [](const std::string& name) { return Files::Exists(name) || Files::FolderExists(name); };
+    std::string aside = path + std::string(suffix);
+    for (int number = 2; taken(aside); ++number) {
+        aside = path + std::string(suffix) + std::to_string(number);
+    }
+    Files::Move(path, aside);
+    return aside;
 }
 
 void FileUtil::LogError(const std::string& text) {

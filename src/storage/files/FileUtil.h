@@ -30,17 +30,21 @@ public:
     static constexpr int TO_THE_END = -1;
     static constexpr int NO_SLOT = -1;
     static constexpr const char* OLD_SUFFIX = "_old";
+    /// Ends the name of a folder that stood where a safe save's file belongs.
+    static constexpr const char* IN_THE_WAY_SUFFIX = "_in_the_way";
 
     /// Overwrites the plain file or the next slots in place. It fails only if no copy at all could be written.
     static void Save(const std::string& path, ByteView data, std::string_view secret = {}, int offset = 0,
                      int length = TO_THE_END, SlotRotation rotation = {}, const std::string& alternatePath = {},
                      SlotRotation alternateRotation = {});
 
-    /// Replaces the plain file in one step, and keeps the one before as "name_old".
+    /// Replaces the plain file in one step, and keeps the one before as "name_old". A folder in the way of any of its
+    /// files is set aside, and that is logged as an error.
     static void SafeSave(const std::string& path, ByteView data, std::string_view secret = {}, int offset = 0,
                          int length = TO_THE_END);
 
-    /// The newest copy that verifies. Throws `FileNotFoundError` if there is no copy, and `IoError` if all are damaged.
+    /// The newest copy that verifies, else the "name_new" that a safe save left, if it verifies. Throws
+    /// `FileNotFoundError` if there is no copy, and `IoError` if all are damaged.
     /// The flag makes the plain files of both paths a last resort, after the slots of both.
     static Bytes Load(const std::string& path, std::string_view secret = {}, const std::string& alternatePath = {},
                       bool useLastModifiedPathIfNoSlots = false);
@@ -54,6 +58,14 @@ public:
 
     static DateTime GetLastWriteTimeUtc(const std::string& file);
     static void SetLastWriteTimeUtc(const std::string& file, DateTime time);
+
+    /// A folder where a file belongs would stop every save, and it may hold what someone wants: it is set aside, and
+    /// that is logged as an error.
+    static void ClearTheWay(const std::string& place);
+
+    /// Moves a file or a folder to its name followed by the suffix, or by the suffix and the first number from 2 that
+    /// makes a free name, and gives that name.
+    static std::string SetAside(const std::string& path, std::string_view suffix);
 
     /// Without a checksum. Reading an empty file is an `ArgumentRangeError`.
     static void WriteAllBytes(const std::string& filename, ByteView bytes);

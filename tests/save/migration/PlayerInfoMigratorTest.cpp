@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "../SentEvents.h"
@@ -353,10 +355,12 @@ TEST_F(PlayerInfoMigration, WhatReachedTheDiskIsNeverBroughtOverAgainAndWhatDidN
             const std::string blocker = DeviceUtility::GetUserDataPath() + "/Save/" + blocked;
             InFreshProcess([&] {
                 WriteOldSave(FailingEveryTime());
-                Files::CreateFolder(blocker);
+                // A link into a folder that isn't there: the new file can't be written, as on a full disk.
+                Files::CreateFolder(Paths::Parent(blocker));
+                std::filesystem::create_symlink(DeviceUtility::GetUserDataPath() + "/missing/file", blocker);
                 SaveManager::Init();
                 EXPECT_EQ(InventorySave::coins(), 500);
-                Files::DeleteFolder(blocker, /*recursive=*/false);  // Room again on the disk.
+                Files::Delete(blocker);  // Room again on the disk.
                 if (savedLater) {
                     InventorySave::IncreaseCoins(150, "InRun");
                     PlayerSave::SetHighScore(5000);

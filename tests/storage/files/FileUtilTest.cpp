@@ -1,3 +1,6 @@
+#include <functional>
+
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/platform/Files.h"
@@ -127,15 +130,72 @@ TEST_F(SavedFiles, ASafeSaveKeepsThePreviousFileAndAFailedOneTheCurrent) {
     EXPECT_THAT(Files::List(folder.Path()), ElementsAre(folder / "f", folder / "f_old"));
     EXPECT_EQ(Load("f_old"), "first");
 
-    for (const char* obstacle : {"f_old", "f_new"}) {
-        Files::Delete(folder / obstacle);
-        Files::CreateFolder(folder / obstacle);
-        EXPECT_THAT([&] { FileUtil::SafeSave(folder / "f", AsBytes("third")); },
-                    ThrowsMessage<IoError>("FileUtil SafeSave : Attempt to write failed"));
-        EXPECT_EQ(Load("f"), "second");
+    EXPECT_THAT([&] { FileUtil::SafeSave(folder / "no/f", AsBytes("third")); },
+                ThrowsMessage<IoError>("FileUtil SafeSave : Attempt to write failed"));
+    EXPECT_EQ(Load("f"), "second");
+    EXPECT_THAT(*events, ElementsAre("FileUtil SafeSave Exception|File Write : f_new"));
+}
+
+/// A folder where one of a safe save's files belongs would stop every save, and someone may want what it holds.
+TEST_F(SavedFiles, ASafeSaveSetsAsideAFolderInItsWayAndLogsIt) {
+    const struct {
+        const char* place;
+        const char* old;
+    } cases[] = {{"f", "first"}, {"f_old", "second"}, {"f_new", "second"}};
+    for (const auto& [place, old] : cases) {
+        const ScratchFolder here;
+        FileUtil::SafeSave(here / "f", AsBytes("first"));
+        FileUtil::SafeSave(here / "f", AsBytes("second"));
+        Files::Delete(here / place);
+        Files::CreateFolder(here / (std::string(place) + "/inside"));
+        const CapturedConsole console;
+
+        FileUtil::SafeSave(here / "f", AsBytes("third"));
+        EXPECT_EQ(AsText(FileUtil::Load(here / "f")), "third") << place;
+        EXPECT_EQ(AsText(FileUtil::Load(here / "f_old")), old) << place;
+        const std::string aside = here / (std::string(place) + "_in_the_way");
+        EXPECT_TRUE(Files::FolderExists(aside + "/inside")) << place;
+        EXPECT_THAT(
+            console.Texts(ConsoleKind::Error),
+            ElementsAre(fmt::format("[FileUtil] '{}' is no file: it has been moved to '{}'.", here / place, aside)))
+            << place;
     }
-    EXPECT_THAT(*events, ElementsAre("FileUtil SafeSave Exception|File Rename: f_new",
-                                     "FileUtil SafeSave Exception|File Write : f_new"));
+}
+
+TEST_F(SavedFiles, ALoadFallsBackToAWholeNewCopyWhenNothingElseLoads) {
+    const auto damage = [](const std::string& path) { Files::WriteText(path, "damaged"); };
+    const auto remove = [](const std::string& path) { Files::Delete(path); };
+    const auto replaceByAFolder = [](const std::string& path) {
+        Files::Delete(path);
+        Files::CreateFolder(path);
+    };
+    const std::function<void(const std::string&)> keep = [](const std::string&) {};
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> spoilCurrent, spoilNew;
+        const char* loaded;
+    } cases[] = {
+        {"both whole", keep, keep, "current"},
+        {"current damaged", damage, keep, "new"},
+        {"current removed", remove, keep, "new"},
+        {"current a folder", replaceByAFolder, keep, "new"},
+        {"both damaged", damage, damage, "File is corrupt along with all redundant files"},
+        {"current removed, new damaged", remove, damage, "Nothing has been saved at"},
+    };
+    for (const auto& [name, spoilCurrent, spoilNew, loaded] : cases) {
+        const ScratchFolder here;
+        FileUtil::SafeSave(here / "f", AsBytes("current"));
+        FileUtil::Save(here / "f_new", AsBytes("new"));
+        spoilCurrent(here / "f");
+        spoilNew(here / "f_new");
+        std::string outcome;
+        try {
+            outcome = AsText(FileUtil::Load(here / "f"));
+        } catch (const IoError& error) {
+            outcome = error.what();
+        }
+        EXPECT_THAT(outcome, testing::StartsWith(loaded)) << name;
+    }
 }
 
 TEST_F(SavedFiles, FoldersAreCopiedWithOrWithoutTheirSubfolders) {

@@ -2,6 +2,8 @@
 //
 // A FIELD is a field of the record, or a path into it: "coins", "powerups.hoverboard", "unlockedCharacters.0".
 
+#include <limits>
+
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
@@ -78,6 +80,28 @@ Reading ReadField(const RecordName& record, const std::string& field) {
     return Reading(Show(*value));
 }
 
+/// The game's reader takes a whole number beyond 64 bits for 0, so such a number would be saved as 0. The text is JSON.
+void RequireWholeNumbersInRange(std::string_view json) {
+    bool inText = false;
+    for (std::size_t at = 0; at < json.size(); ++at) {
+        const char letter = json[at];
+        if (inText) {
+            at += letter == '\\' ? 1 : 0;
+            inText = letter != '"';
+        } else if (letter == '"') {
+            inText = true;
+        } else if (letter == '-' || (letter >= '0' && letter <= '9')) {
+            const std::string_view word = json.substr(at, json.find_first_not_of("+-0123456789.eE", at) - at);
+            if (word.find_first_of(".eE") == std::string_view::npos && !TryParseNumber<std::int64_t>(word)) {
+                throw ArgumentRangeError(fmt::format("{} is out of the range of a whole number in a record, {} to {}.",
+                                                     word, std::numeric_limits<std::int64_t>::min(),
+                                                     std::numeric_limits<std::int64_t>::max()));
+            }
+            at += word.size() - 1;
+        }
+    }
+}
+
 /// "cloud.coins=500": loads the record as the store would, changes the field, and saves it again.
 void EditRecord(const std::string& assignment) {
     const std::size_t equals = assignment.find('=');
@@ -95,6 +119,7 @@ void EditRecord(const std::string& assignment) {
     if (!nlohmann::json::accept(json)) {  // The game's own reader makes something of anything.
         throw FormatError(fmt::format("'{}' is not JSON.", json));
     }
+    RequireWholeNumbersInRange(json);
 
     SaveGame game = SavedGame();
     game.Load();
