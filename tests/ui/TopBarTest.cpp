@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/physics/Collider.h"
@@ -13,6 +16,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/Widgets.h"
+#include "engine/widgets/input/Button.h"
 #include "save/facades/InventorySave.h"
 #include "save/facades/OnboardingSave.h"
 #include "save/facades/PlayerSave.h"
@@ -149,6 +153,27 @@ TEST(TopBar, TakesTheWidthOfItsContainerSoThatItsGroupsReachTheEdges) {
     EXPECT_EQ(widget->Height(), 26);
     EXPECT_EQ(object->Node().Find("Left")->LocalPosition().x, -175) << "(360 - 10) / 2";
     EXPECT_EQ(object->Node().Find("Right")->LocalPosition().x, 175);
+}
+
+// While it slides, a tap on the bar does nothing: its buttons say so, and still keep the touch from what lies beneath.
+TEST(TopBar, ItsButtonsAreUnavailableWhileItSlides) {
+    PrefabBar prefab;
+    auto& [scene, object, bar] = prefab;
+    bar->Init({});
+    const std::vector<Ref<Button>> buttons = object->GetAll<Button>(Reach::Subtree, Inactive::Include);
+    ASSERT_EQ(buttons.size(), 4u) << "score, hoverboards, coin box and settings";
+    const auto available = [&] {
+        return std::ranges::count_if(buttons, [](const Ref<Button>& button) { return button->IsAvailable(); });
+    };
+    bar->ShowTopBar(true);
+    scene.Step();
+    EXPECT_FALSE(bar->InteractionAllowed());
+    EXPECT_EQ(available(), 0);
+    ASSERT_TRUE(scene.RunUntil([&] { return bar->InteractionAllowed(); }));
+    EXPECT_EQ(available(), 4);
+    bar->ShowTopBar(false);
+    scene.Step();
+    EXPECT_EQ(available(), 0) << "sliding out";
 }
 
 /// The pictures are left beside the test program, to be looked at after a change to the bar.

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/input/Button.h"
 #include "engine/widgets/input/WidgetInput.h"
 
 namespace zemlin::drive {
@@ -33,6 +34,11 @@ bool TakesTouchAt(const SceneObject& object, Vec2 pixel) {
         return hit && hit->object == &object;
     }
     return hit->object->Node().IsBelow(object.Node()) || object.Node().IsBelow(hit->object->Node());
+}
+
+bool ClicksAt(const SceneObject& object, Vec2 pixel) {
+    const Ref<Button> button = object.Get<Button>();
+    return (!button || button->IsAvailable()) && TakesTouchAt(object, pixel);
 }
 
 bool IsSeen(const Widget& widget) {

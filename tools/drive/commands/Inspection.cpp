@@ -56,7 +56,7 @@ std::vector<const SceneObject*> Tappable() {
     std::vector<const SceneObject*> found;
     for (const Ref<BoxCollider>& collider : Scene::FindAll<BoxCollider>()) {
         const SceneObject& object = collider->Owner();
-        if (const auto pixel = PixelOf(object); pixel && collider->Enabled() && TakesTouchAt(object, *pixel)) {
+        if (const auto pixel = PixelOf(object); pixel && collider->Enabled() && ClicksAt(object, *pixel)) {
             found.push_back(&object);
         }
     }

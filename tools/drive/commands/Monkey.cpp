@@ -92,7 +92,7 @@ std::vector<Vec2> ReachableButtons(std::string_view name) {
         if (!name.empty() && object.Name() != name) {
             continue;
         }
-        if (const auto pixel = PixelOf(object); pixel && collider->Enabled() && TakesTouchAt(object, *pixel)) {
+        if (const auto pixel = PixelOf(object); pixel && collider->Enabled() && ClicksAt(object, *pixel)) {
             pixels.push_back(*pixel / Display::Size());
         }
     }

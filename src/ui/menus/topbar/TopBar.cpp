@@ -13,6 +13,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widgets.h"
+#include "engine/widgets/input/Button.h"
 #include "engine/widgets/tweens/Tweens.h"
 #include "foundation/application/SafeArea.h"
 #include "foundation/text/DisplayText.h"
@@ -320,7 +321,15 @@ void TopBar::EachFrame() {
     } else {
         --_currentFrameDelays;
     }
-    _interactionAllowed = _currentAnimationDirection == AnimationDirection::None;
+    const bool allowed = _currentAnimationDirection == AnimationDirection::None;
+    if (allowed != _interactionAllowed) {
+        // While the bar slides its buttons still take the touches that land on them, so that none reaches a popup's
+        // background beneath and closes it, but they say that a tap does nothing.
+        for (const Ref<Button>& button : Owner().GetAll<Button>(Reach::Subtree, Inactive::Include)) {
+            button->SetAvailable(allowed);
+        }
+    }
+    _interactionAllowed = allowed;
 }
 
 void TopBar::UpdateAnimation() {
