@@ -9,10 +9,13 @@
 #include "data/settings/OnlineSettingsData.h"
 #include "data/settings/OnlineSettingsManager.h"
 #include "data/texts/Strings.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/animation/ClipState.h"
 #include "engine/platform/Configuration.h"
 #include "engine/platform/web/Web.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/scene/Time.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
@@ -102,6 +105,44 @@ TEST(CharacterPopup, StandsItsCharacterOnTheMenuModelsPopupAnchor) {
 
         popup->CloseClicked();
         EXPECT_FALSE(models->TutorialPopupAnchor->IsActive());
+    });
+}
+
+// The idles start once on the first showing: the clip that the character starts with plays on from its start, not
+// cut off a frame later for another.
+TEST(CharacterPopup, StartsItsCharactersIdlesOnceWhenFirstShown) {
+    InFreshProcess([] {
+        ShippedPopups ui;
+        ui.scene.Spawn<UIModelController>("Prefabs/Menu/MenuElements3D");
+        const Ref<TutorialMissionPopup> popup = ui.Push<TutorialMissionPopup>(UIScreens::TUTORIAL_MISSION);
+        ASSERT_TRUE(popup && popup->characterModel());
+        EXPECT_FALSE(popup->characterHidden());
+        const Ref<ClipPlayer> animation = popup->characterModel()->CharacterAnimation();
+        ASSERT_TRUE(animation);
+        Ref<ClipState> first;
+        for (const Ref<ClipState>& state : animation->States()) {
+            first = state->Enabled() ? state : first;
+        }
+        ASSERT_TRUE(first);
+        const std::string name = first->Name();
+        constexpr int FRAMES = 3;
+        ui.scene.Step(FRAMES);
+        EXPECT_TRUE(first->Enabled()) << name;
+        EXPECT_NEAR(first->Time(), FRAMES * Time::Delta(), 1e-4) << name;
+    });
+}
+
+// A popup whose character is put away only with the popup shows it again the next time.
+TEST(CharacterPopup, ShowsItsCharacterAgainAfterItWasClosed) {
+    InFreshProcess([] {
+        ShippedPopups ui;
+        ui.scene.Spawn<UIModelController>("Prefabs/Menu/MenuElements3D");
+        ui.Push<RatingPopup>(UIScreens::RATING_POPUP)->CancelClicked();
+        ui.scene.Step();
+        const Ref<RatingPopup> again = ui.Push<RatingPopup>(UIScreens::RATING_POPUP);
+        ui.scene.Step();
+        ASSERT_TRUE(again && again->characterModel());
+        EXPECT_TRUE(again->characterModel()->Owner().IsActive());
     });
 }
 

@@ -63,7 +63,6 @@ void CharacterPopup::SetCharacter(CharacterId character, float scale, std::optio
         if (_characterModel) {
             _characterModel->HideBlobShadow();
         }
-        _characterHidden = true;
     }
     if (!_characterModel) {
         return;
@@ -120,6 +119,8 @@ void CharacterPopup::HideCharacter() {
 void CharacterPopup::WhenDisabled() {
     if (_characterModel) {
         _characterModel->Owner().SetActive(false);
+        // So that the next showing brings it back, also for the popups that leave the hiding to this.
+        _characterHidden = true;
     }
 }
 
