@@ -258,13 +258,13 @@ TEST(MissionCell, ASkipForCoinsCompletesTheMissionOrPutsTheOfferBack) {
 }
 
 TEST(MissionCell, TheRemainingAmountCountsDownWithTheProgressShown) {
-    // Collect 500 coins, skipped; pick up 2 power-ups, one picked up.
+    // Collect 500 coins, skipped, which then reads as its task alone; pick up 2 power-ups, one picked up.
     const struct {
         int index;
         float factor;
         const char* before;
         const char* after;
-    } cases[] = {{0, 1.0f, "Collect 500 coins. 500\u00a0to\u00a0go.", "Collect 500 coins. 0\u00a0to\u00a0go."},
+    } cases[] = {{0, 1.0f, "Collect 500 coins. 500\u00a0to\u00a0go.", "Collect 500 coins."},
                  {2, 0.5f, "Pick up 2 power-ups. 2\u00a0to\u00a0go.", "Pick up 2 power-ups. 1\u00a0to\u00a0go."}};
     for (const auto& [index, factor, before, after] : cases) {
         InFreshProcess([&] {
@@ -285,6 +285,47 @@ TEST(MissionCell, TheRemainingAmountCountsDownWithTheProgressShown) {
             cell.scene.Step(2 * 60);
             EXPECT_EQ(reads(), after);
         });
+    }
+}
+
+// A mission done before the pause screen comes up reads as its task beside its completed look, not "0 to go".
+TEST(MissionCell, AFinishedMissionReadsAsItsTaskAlone) {
+    InFreshProcess([] {
+        StartSaveWithTexts();
+        PlayerSave::SetCurrentMissionSet(1);
+        PlayerSave::LoadCurrentMissionProgress({200, 18, 1});
+        TestScene scene;
+        const auto reads = [&](int index) {
+            const Ref<MissionCell> cell = SpawnCell(scene, 100, 50, index);
+            std::string text = cell->Node().Find("Header/Description")->Owner().Get<Label>()->ReadableText();
+            std::ranges::replace(text, '\n', ' ');
+            return text;
+        };
+        EXPECT_EQ(reads(0), "Collect 200 coins in one run.");
+        EXPECT_EQ(reads(1), "Jump 20 times. 2\u00a0to\u00a0go.");
+    });
+}
+
+// Every description that counts down, in every language, ends with the sentence on what remains, and only that goes.
+TEST(MissionCell, EveryDescriptionLosesOnlyItsClosingSentenceOnWhatRemains) {
+    StartSaveWithTexts();
+    for (const Strings::StringsLanguage& language : Strings::languages()) {
+        Strings::SetLanguage(&language);
+        for (const auto& [type, mission] : MissionsData::missionTemplates()) {
+            for (const std::string& key : {mission.description, mission.descriptionSingle}) {
+                const std::string text = Strings::Get(key);
+                const auto holds = [](const std::string& within, std::string_view part) {
+                    return within.find(part) != std::string::npos;
+                };
+                if (key.empty() || !holds(text, MissionCell::REMAINING_PLACEHOLDER)) {
+                    continue;
+                }
+                const std::string task = MissionCell::WithoutWhatRemains(text);
+                EXPECT_FALSE(holds(task, MissionCell::REMAINING_PLACEHOLDER)) << key << ": " << text;
+                EXPECT_TRUE(text.starts_with(task) && task.ends_with('.')) << key << ": " << task;
+                EXPECT_EQ(holds(task, "{0}"), holds(text, "{0}")) << key << ": " << task;
+            }
+        }
     }
 }
 

@@ -253,7 +253,7 @@ int MissionCell::GetSkipCost(int missionIndex) {
 }
 
 void MissionCell::UpdateText() {
-    ShowDescription(_payload.missionInfo.progress);
+    ShowDescription(_payload.missionInfo.progress, _payload.missionInfo.complete);
     if (_skipCost) {
         _skipCost->SetText(std::to_string(GetSkipCost(_payload.missionIndex)));
     }
@@ -265,17 +265,27 @@ void MissionCell::UpdateText() {
     }
 }
 
+std::string MissionCell::WithoutWhatRemains(std::string_view description) {
+    const size_t remaining = description.find(REMAINING_PLACEHOLDER);
+    const size_t lastSentence = remaining == std::string_view::npos ? remaining : description.rfind(". ", remaining);
+    if (lastSentence == std::string_view::npos || description.find(". ", remaining) != std::string_view::npos) {
+        return std::string(description);
+    }
+    return std::string(description.substr(0, lastSentence + 1));
+}
+
 // The remaining amount follows the progress shown, so a mission that completes or is skipped before the player's
-// eyes counts down to none left.
-void MissionCell::ShowDescription(int progress) {
+// eyes counts down to none left; once its completed look shows, it reads as its task alone.
+void MissionCell::ShowDescription(int progress, bool finished) {
     if (!_missionText) {
         return;
     }
     const MissionInfo& info = _payload.missionInfo;
     const std::string& key =
         info.mission.goal < 2 ? info.missionTemplate.descriptionSingle : info.missionTemplate.description;
-    _missionText->SetText(Format(Strings::Get(key), AddNumberColor(info.mission.goal),
-                                 AddNumberColor(std::max(0, info.mission.goal - progress))));
+    const std::string text = finished ? WithoutWhatRemains(Strings::Get(key)) : Strings::Get(key);
+    _missionText->SetText(
+        Format(text, AddNumberColor(info.mission.goal), AddNumberColor(std::max(0, info.mission.goal - progress))));
 }
 
 void MissionCell::UpdateProgress() {
@@ -480,7 +490,7 @@ Routine MissionCell::AnimateProgressBarCoroutine(int finalProgress) {
         const float value = Lerp(start, static_cast<float>(finalProgress), t / COUNT_UP_SECONDS);
         const int shown = static_cast<int>(std::lround(value));
         if (shown != _currentProgress) {
-            ShowDescription(shown);
+            ShowDescription(shown, false);
         }
         _currentProgress = shown;
         if (_missionProgress) {
@@ -509,6 +519,7 @@ Routine MissionCell::AnimateProgressBarCoroutine(int finalProgress) {
 }
 
 Routine MissionCell::AnimateBottomPanelCoroutine() {
+    ShowDescription(_currentProgress, true);
     SetShown(_inProgressDisplay, false);
     SetShown(_checkmarkSprite, false);
     SetShown(_completedLabel, true);

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/reflect/Enum.h"
@@ -84,6 +86,10 @@ public:
 
     static int GetSkipCost(int missionIndex);
     static std::string AddNumberColor(int number);
+    /// A mission's description without its closing sentence on what remains ("{1} to go."), which every description
+    /// that counts down ends with; one that does not keeps its whole text.
+    static std::string WithoutWhatRemains(std::string_view description);
+    static constexpr std::string_view REMAINING_PLACEHOLDER = "{1}";
     /// The value of the analytics parameter "Can skip from pause".
     static bool CanSkipFromPause(const MissionCellPayload& payload);
     /// Slides a cell along x on unscaled time, as its owner swaps one set's cells for the next: the bounce of the
@@ -100,7 +106,7 @@ private:
     void CreateTVIcon();
     void RefreshState();
     void UpdateText();
-    void ShowDescription(int progress);
+    void ShowDescription(int progress, bool finished);
     void UpdateProgress();
     void ResetAnimations();
     bool IsBottomBoxActive() const;
