@@ -1,9 +1,10 @@
 -- The progress is safe in the cloud: over a night-blue skyline a headline, a cloud that pops up with a check mark,
 -- and a line under them, which the popup animates in turn. The skyline stands there from the first frame, so that the
--- panel shows a town under its sky while the rest comes in. A touch anywhere on it closes it; it has no close button.
+-- panel shows a town under its sky while the rest comes in. A touch anywhere closes it, as the hint under it says; it has no close button.
 local WIDTH, HEIGHT = 280, 300
 local SCREEN = "CloudSaveCelebrationPopup"
 local BAND = 70
+local HINT_BELOW = 42  -- units from the body's foot down to the hint's, clear of the body's drop
 
 -- The roofs that rise over the skyline's band, which holds the line: each one's left edge from the band's left, its
 -- width, and how far it rises. Those in the middle stay low, under the cloud.
@@ -46,5 +47,14 @@ return popups.popup(SCREEN) { height = HEIGHT, close = false, color = palette.sm
   },
   ui.label "Subline" { style = "light", text = "Your progress is now saved in the cloud.", size = { WIDTH - 60, 44 },
     maxLines = 2, balanced = true, pin = "Bottom", at = { 0, 22 }, depth = 3 },
+  -- Under the body, on the dimmed screen: how to go on, as the other celebrations say it, white on a dark pill.
+  ui.label "Hint" { style = "title", effect = "None", fontSize = 22, text = "", color = palette.white, maxLines = 1,
+    pin = "Bottom", at = { 0, -HINT_BELOW },
+    LocalizationTitleHelper { _title = ref("Hint", Label), _titleStringId = "CELEBRATION_POPUP_CONTINUE" },
+    ui.rounded "Back" { radius = 16, color = palette.midnight, inset = { -16, -6, -16, -4 }, depth = -1 },
+  },
   ui.box "Touch" { inset = 0, touch = true, depth = 6, Button { onClick = { call(SCREEN, "PopupClicked") } } },
+} {
+  -- The dimmed screen around the body goes on too, as the hint says.
+  edit "Background" { Button { onClick = { call(SCREEN, "PopupClicked") } } },
 }

@@ -582,6 +582,25 @@ TEST(CloudSaveCelebrationPopup, PopsTheCloudUpAndEndsWithTheLineUnderItNotQuiteO
     });
 }
 
+// As the other celebrations do, it says under its body how to go on, and a tap anywhere, on the dimmed screen too,
+// goes on.
+TEST(CloudSaveCelebrationPopup, SaysToTapToContinueAndGoesOnAtATapAnywhere) {
+    InFreshProcess([] {
+        ShippedPopups ui;
+        const std::string popup = UIScreens::CLOUDSAVE_CELEBRATION_POPUP;
+        const Ref<UIPopup> shown = ui.Push<UIPopup>(popup);
+        const Transform& body = *shown->Owner().Node().Find("BGFill");
+        const Ref<Label> hint = body.Find("Hint")->Owner().Get<Label>();
+        EXPECT_EQ(hint->Text(), "Tap to continue");
+        EXPECT_GT(hint->FinalAlpha(), 0);
+        const Bounds under = Widgets::Measure(hint->Node(), body);
+        EXPECT_LT(under.Max().y, body.Owner().Get<Sprite>()->LocalRect().Min().y) << "below the body";
+        ui.scene.Run(3s);
+        shown->Owner().Node().Find("Background")->Owner().Get<Button>()->OnClick();
+        EXPECT_FALSE(ui.Shows(popup));
+    });
+}
+
 // The headline, the cloud and the line come in one after another over more than a second, and meanwhile the panel is
 // not blank: its town stands under the sky from the first frame, roofs rising over the band that carries the line,
 // and windows in them.
