@@ -8,7 +8,6 @@
 #include "analytics/Flurry.h"
 #include "data/earning/FacebookRewardsInfo.h"
 #include "data/settings/OnlineSettingsManager.h"
-#include "engine/platform/Launcher.h"
 #include "engine/runtime/FirstUse.h"
 #include "engine/runtime/text/Text.h"
 #include "foundation/application/PlatformManager.h"
@@ -21,6 +20,7 @@
 #include "social/SocialManager.h"
 #include "storage/logging/QuexDebug.h"
 #include "ui/UIScreenController.h"
+#include "ui/helpers/LinkForPlayer.h"
 
 namespace zemlin {
 
@@ -237,7 +237,7 @@ void EarnCoinsData::Trigger(const Profile& profile) {
             break;
         case Type::OpenURL:
             if (!profile.url.empty()) {  // The Facebook login has nothing to open.
-                Launcher::OpenLink(profile.url);
+                OpenLinkForPlayer(profile.url);
             }
             break;
         default:

@@ -19,7 +19,7 @@ namespace {
 constexpr std::string_view KNOWN_SCHEMES[] = {"http://", "https://", "mailto:", "market://", "itms-apps://"};
 
 struct LauncherState {
-    Callback<const std::string&> linkOpener;
+    Launcher::LinkOpener linkOpener;
     std::vector<pid_t> children;  ///< Started, and not yet seen to end.
 };
 
@@ -34,28 +34,29 @@ bool IsKnownLink(const std::string& url) {
 
 }  // namespace
 
-bool Launcher::OpenLink(const std::string& url) {
+Launcher::LinkOutcome Launcher::OpenLink(const std::string& url) {
     if (!IsKnownLink(url)) {
         Console::Warning("Refusing to open the link '" + url + "'.");
-        return false;
+        return LinkOutcome::Refused;
     }
-    if (state->linkOpener) {
-        state->linkOpener(url);
-    } else {
+    if (!state->linkOpener) {
         Console::Message("Link: " + url);
+        return LinkOutcome::Opened;
     }
-    return true;
+    return state->linkOpener(url) ? LinkOutcome::Opened : LinkOutcome::Unopened;
 }
 
-void Launcher::SetLinkOpener(Callback<const std::string&> opener) {
+void Launcher::SetLinkOpener(LinkOpener opener) {
     state->linkOpener = std::move(opener);
 }
 
-void Launcher::OpenOnDesktop(const std::string& url) {
+bool Launcher::OpenOnDesktop(const std::string& url) {
     try {
         Start("xdg-open", {url});
+        return true;
     } catch (const IoError& error) {
         Console::Warning("Cannot open '" + url + "'. " + error.what());
+        return false;
     }
 }
 

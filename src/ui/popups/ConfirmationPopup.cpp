@@ -4,7 +4,6 @@
 #include "data/globals/Globals.h"
 #include "data/texts/Strings.h"
 #include "engine/app/Frame.h"
-#include "engine/platform/Launcher.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/text/Format.h"
 #include "engine/scene/SceneObject.h"
@@ -18,6 +17,7 @@
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/colors/ColorData.h"
+#include "ui/helpers/LinkForPlayer.h"
 
 namespace zemlin {
 
@@ -39,11 +39,11 @@ void QuitNow() {
 }
 
 void OpenContactSupportPage() {
-    Launcher::OpenLink(Globals::GetContactSupportUrl());
+    OpenLinkForPlayer(Globals::GetContactSupportUrl());
 }
 
 void OpenPrivacyPolicyPage() {
-    Launcher::OpenLink(Globals::GetPrivacyPolicyUrl());
+    OpenLinkForPlayer(Globals::GetPrivacyPolicyUrl());
 }
 
 // The refresh has destroyed every popup; the player comes back to the language list, over the settings.

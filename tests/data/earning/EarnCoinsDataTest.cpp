@@ -36,7 +36,10 @@ public:
     explicit Player(std::string_view settings = R"({"result":{}})") {
         Configuration::Set(ServiceAddresses::SETTINGS.name, "https://service.example/");
         SaveManager::Init();
-        Launcher::SetLinkOpener(Unowned([opened = openedLinks](const std::string& url) { opened->push_back(url); }));
+        Launcher::SetLinkOpener(Unowned([opened = openedLinks](const std::string& url) {
+            opened->push_back(url);
+            return true;
+        }));
         Queue(200, settings);
         OnlineSettingsManager::Initialize();
         scene.Step(3);

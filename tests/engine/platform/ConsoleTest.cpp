@@ -1,4 +1,6 @@
 #include <future>
+#include <string>
+#include <string_view>
 
 #include <gmock/gmock.h>
 
@@ -78,12 +80,24 @@ TEST(Threads, QuittingStopsAndJoinsEvenThoseStartedMeanwhile) {
 
 TEST(Launcher, OpensOnlyLinksOfKnownSchemes) {
     static std::vector<std::string> opened;
-    Launcher::SetLinkOpener([](const std::string& url) { opened.push_back(url); });
+    Launcher::SetLinkOpener([](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
     for (const char* url :
          {"HTTPS://a.example/?b=1&c", "file:///etc/passwd", "--help", "", " http://a", "mailto:a@b"}) {
-        Launcher::OpenLink(url);
+        const bool known = url == std::string_view("HTTPS://a.example/?b=1&c") || url == std::string_view("mailto:a@b");
+        EXPECT_EQ(Launcher::OpenLink(url), known ? Launcher::LinkOutcome::Opened : Launcher::LinkOutcome::Refused)
+            << url;
     }
     EXPECT_THAT(opened, ElementsAre("HTTPS://a.example/?b=1&c", "mailto:a@b"));
+}
+
+// A device where nothing takes a link says so, so that the player can be told where it leads.
+TEST(Launcher, TellsOfALinkThatNothingCouldOpen) {
+    Launcher::SetLinkOpener([](const std::string& /*url*/) { return false; });
+    EXPECT_EQ(Launcher::OpenLink("https://a.example/"), Launcher::LinkOutcome::Unopened);
+    EXPECT_EQ(Launcher::OpenLink("file:///etc/passwd"), Launcher::LinkOutcome::Refused);
 }
 
 }  // namespace

@@ -58,7 +58,10 @@ public:
         SaveManager::Init();
         Strings::Init(*LocaleData::instance());
         Strings::SetLanguage(Strings::DetermineBestLanguage());
-        Launcher::SetLinkOpener(Unowned([opened = openedLinks](const std::string& url) { opened->push_back(url); }));
+        Launcher::SetLinkOpener(Unowned([opened = openedLinks](const std::string& url) {
+            opened->push_back(url);
+            return true;
+        }));
         Queue(200, settings);
         OnlineSettingsManager::Initialize();
         AgeRestriction::RegisterUserBirthday(DateTime(1990, 5, 1));

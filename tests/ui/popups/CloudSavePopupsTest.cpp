@@ -501,7 +501,10 @@ TEST(CloudSaveStatusPopup, AnOutdatedGameOpensItsStorePageAndStays) {
     InFreshProcess([] {
         ShippedPopups ui;
         const auto opened = MakeShared<std::vector<std::string>>();
-        Launcher::SetLinkOpener(Unowned([opened](const std::string& url) { opened->push_back(url); }));
+        Launcher::SetLinkOpener(Unowned([opened](const std::string& url) {
+            opened->push_back(url);
+            return true;
+        }));
         CloudSave::SetState(CloudSaveState::Error);
         CloudSave::SetErrorState(CloudSaveErrorState::GameOutdated);
         ui.Push<CloudSaveStatusPopup>(UIScreens::CLOUDSAVE_STATUS_POPUP);

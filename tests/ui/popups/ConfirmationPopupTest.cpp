@@ -1,14 +1,25 @@
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "../../analytics/FlurryCalls.h"
 #include "PopupFixture.h"
+#include "data/globals/Globals.h"
+#include "data/texts/Strings.h"
 #include "engine/app/Frame.h"
+#include "engine/platform/Launcher.h"
+#include "engine/runtime/text/Format.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Widgets.h"
 #include "save/facades/InventorySave.h"
 #include "support/CapturedConsole.h"
 #include "support/FreshProcess.h"
 #include "ui/UIScreens.h"
 #include "ui/popups/ConfirmationPopup.h"
+#include "ui/popups/characters/RatingPopup.h"
 
 namespace zemlin {
 namespace {
@@ -126,6 +137,46 @@ TEST(ConfirmationPopup, SendsThePrivacyCancelOnlyForTheGreenButtonNotTheBackKey)
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0].parameters, R"({"Result":"Cancel"})");
     });
+}
+
+// Where nothing on the phone takes a link, the page that the player asked for is not lost without a word: the phone's
+// message box says so, in the player's language, and gives the address.
+TEST(ConfirmationPopup, TellsTheAddressOfAPageThatNoBrowserCouldOpen) {
+    const struct {
+        const char* name;
+        void (*ask)(ShippedPopups& ui);
+        std::string (*url)();  ///< Read once the phone is set up.
+    } cases[] = {
+        {"privacy policy",
+         [](ShippedPopups& ui) {
+             ConfirmationPopup::variant = ConfirmationPopupVariant::OpenPrivacyPolicy;
+             ui.Push<ConfirmationPopup>(UIScreens::CONFIRMATION_POPUP)->RedClicked();
+         },
+         &Globals::GetPrivacyPolicyUrl},
+        {"rating", [](ShippedPopups& ui) { ui.Push<RatingPopup>(UIScreens::RATING_POPUP)->OkClicked(); },
+         &Globals::RatingURL},
+    };
+    for (const auto& [name, ask, url] : cases) {
+        InFreshProcess([&] {
+            ShippedPopups ui;
+            Launcher::SetLinkOpener([](const std::string& /*url*/) { return false; });
+            for (const Strings::StringsLanguage& language : Strings::languages()) {
+                if (language.resourcesPath.ends_with("/de_locale")) {
+                    Strings::SetLanguage(&language);
+                }
+            }
+            ask(ui);
+            ui.scene.Step(2);
+            const Ref<SceneObject> box = Scene::Find("MessageBox");
+            ASSERT_TRUE(box) << name;
+            std::vector<std::string> texts;
+            for (const Ref<Label>& label : box->GetAll<Label>(Reach::Subtree)) {
+                texts.push_back(label->Text());
+            }
+            EXPECT_THAT(texts, testing::Contains(Format(Strings::Get("LINK_NOT_OPENED_MESSAGE"), url()))) << name;
+            EXPECT_THAT(texts, testing::Contains("Kein Browser")) << name;
+        });
+    }
 }
 
 TEST(ConfirmationPopup, QuitsOneFrameLaterWithoutAnnouncingTheLastPopupClosed) {

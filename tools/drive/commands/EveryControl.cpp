@@ -107,8 +107,9 @@ std::vector<Reached> ReachableControls() {
 /// Links that the game has handed to the phone's browser while the command runs.
 constinit int linksOpened = 0;
 
-void NoteLink(const std::string& /*url*/) {
+bool NoteLink(const std::string& /*url*/) {
     ++linksOpened;
+    return true;
 }
 
 std::string DigestOfFile(const std::string& path) {

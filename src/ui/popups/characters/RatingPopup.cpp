@@ -3,7 +3,6 @@
 #include "analytics/Flurry.h"
 #include "data/catalogues/CharacterId.h"
 #include "data/globals/Globals.h"
-#include "engine/platform/Launcher.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Label.h"
@@ -13,6 +12,7 @@
 #include "save/facades/UserSave.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
+#include "ui/helpers/LinkForPlayer.h"
 #include "ui/layout/Layout.h"
 
 namespace zemlin {
@@ -66,7 +66,7 @@ void RatingPopup::OkClicked() {
         UserSave::SetLastVersionRated(DeviceUtility::GetBundleVersion());
         Recorded("Ok;Do not ask again");
     }
-    Launcher::OpenLink(Globals::RatingURL());
+    OpenLinkForPlayer(Globals::RatingURL());
 }
 
 void RatingPopup::CancelClicked() {

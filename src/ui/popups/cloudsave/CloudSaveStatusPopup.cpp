@@ -6,7 +6,6 @@
 #include "data/globals/Globals.h"
 #include "data/settings/OnlineSettings.h"
 #include "data/texts/Strings.h"
-#include "engine/platform/Launcher.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/text/Format.h"
 #include "engine/scene/SceneObject.h"
@@ -21,6 +20,7 @@
 #include "ui/UIScreens.h"
 #include "ui/buttons/UIButtonOverlayOff.h"
 #include "ui/helpers/IfSet.h"
+#include "ui/helpers/LinkForPlayer.h"
 #include "ui/layout/Layout.h"
 #include "ui/popups/cloudsave/CloudSaveConfirmationPopup.h"
 #include "ui/popups/cloudsave/CloudSavePopupSteps.h"
@@ -197,7 +197,7 @@ void CloudSaveStatusPopup::ButtonClicked() {
             break;
         case Status::Error:
             if (CloudSave::errorState() == CloudSaveErrorState::GameOutdated) {
-                Launcher::OpenLink(Globals::AppStoreURL());
+                OpenLinkForPlayer(Globals::AppStoreURL());
             } else {
                 CoroutineUtil::StartCoroutine(SignInRoutine(Ref<CloudSaveStatusPopup>(this)));
             }

@@ -7,7 +7,6 @@
 #include "data/options/AgeRestriction.h"
 #include "data/texts/LegalTextData.h"
 #include "data/texts/Strings.h"
-#include "engine/platform/Launcher.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/text/Format.h"
 #include "engine/scene/Scene.h"
@@ -20,6 +19,7 @@
 #include "ui/UIScreens.h"
 #include "ui/buttons/UIButtonOverlayOff.h"
 #include "ui/colors/ColorData.h"
+#include "ui/helpers/LinkForPlayer.h"
 #include "ui/helpers/buttons/ButtonText.h"
 
 namespace zemlin {
@@ -146,7 +146,7 @@ void ConsentPopup::PrivacyPolicyClicked() {
     }
     Flurry::LogEvent("Consent Privacy Policy link opened");
     Analytics::Manager::LogEvent(Analytics::EventType::ConsentPrivacyPolicyOpened);
-    Launcher::OpenLink(privacyPolicy);
+    OpenLinkForPlayer(privacyPolicy);
 }
 
 void ConsentPopup::SwitchLegalLanguage(std::string_view locale) {
