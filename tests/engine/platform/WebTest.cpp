@@ -10,6 +10,7 @@
 #include "engine/runtime/time/RealClock.h"
 #include "support/TestScene.h"
 #include "support/web/LoopbackServer.h"
+#include "support/web/RawServer.h"
 
 namespace engine {
 namespace {
@@ -139,6 +140,37 @@ TEST(Web, FollowsRedirectsAndKeepsCredentialsFromOtherServers) {
     EXPECT_EQ(Fetch({.url = home.Url() + "/?code=301&to=/next", .redirectLimit = 0}).code, 301);
     EXPECT_EQ(Fetch({.url = home.Url() + "/?code=301&to=/next", .redirectLimit = 1}).code, 200);
     EXPECT_EQ(Fetch({.url = home.Url() + "/?code=301&to=file:///etc/passwd"}).code, 301);
+}
+
+TEST(Web, NeverFollowsARedirectFromASecureSiteToAPlainOne) {
+    const RawServer plain({{"HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"}});
+    const std::string insecure = plain.Url() + "/x";
+    const LoopbackServer secure([&](const auto&, httplib::Response& response) { response.set_redirect(insecure, 307); },
+                                "127.0.0.1");
+    const struct {
+        const char* route;
+        void (*set_up)(const LoopbackServer& secure, const std::string& insecure);
+    } cases[] = {
+        {"in process",
+         [](const LoopbackServer&, const std::string& insecure) {
+             Web::Serve("scores.example", Unowned([insecure](const WebRequest&) {
+                            return WebReply{.code = 307, .headers = {{"Location", insecure}}};
+                        }));
+         }},
+        {"over TLS",
+         [](const LoopbackServer& secure, const std::string&) {
+             ServeScores();
+             Web::ForwardServedHosts(secure.Url(), secure.CertificateFile());
+         }},
+    };
+    for (const auto& [route, set_up] : cases) {
+        set_up(secure, insecure);
+        const WebReply reply = Fetch(
+            {.url = SERVED_URL, .method = "POST", .headers = {{"Authorization", "secret"}}, .body = ToBytes("code")});
+        EXPECT_EQ(reply.code, 0) << route;
+        EXPECT_EQ(reply.error, "Redirects from secure to insecure sites are not allowed") << route;
+    }
+    EXPECT_EQ(plain.ConnectionCount(), 0);
 }
 
 TEST(Web, TrustsAServerOnlyUnderTheGivenCertificateAndItsOwnAddress) {

@@ -13,6 +13,7 @@ namespace {
 constexpr const char* ABORTED = "The request was aborted.";
 constexpr const char* TIMED_OUT = "The request timed out.";
 constexpr const char* NO_SIGNAL = "There is no network connection.";
+constexpr const char* INSECURE_REDIRECT = "Redirects from secure to insecure sites are not allowed";
 
 constexpr int MOVED_PERMANENTLY = 301;
 constexpr int FOUND = 302;
@@ -90,11 +91,18 @@ void Exchange::Work() {
 
 bool Exchange::Hop(const WebRoute& route) {
     WebReply reply = Fetch(route);
-    if (FollowRedirect(reply)) {
-        return true;
+    const std::optional<WebAddress> next = RedirectTarget(reply);
+    if (!next) {
+        Finish(std::move(reply));
+        return false;
     }
-    Finish(std::move(reply));
-    return false;
+    // Following would send the request again, body and credentials included, where anyone on the way can read it.
+    if (_address->scheme == "https" && next->scheme != "https") {
+        Finish(WebReply::Failure(INSECURE_REDIRECT));
+        return false;
+    }
+    Follow(reply.code, *next);
+    return true;
 }
 
 WebReply Exchange::Fetch(const WebRoute& route) {
@@ -112,21 +120,21 @@ WebReply Exchange::Fetch(const WebRoute& route) {
     return WebReply::Failure(RealClock::Seconds() >= _deadline ? TIMED_OUT : ABORTED);
 }
 
-bool Exchange::FollowRedirect(const WebReply& reply) {
+std::optional<WebAddress> Exchange::RedirectTarget(const WebReply& reply) const {
     const std::optional<std::string> location = reply.headers.Find("Location");
     if (!location || _request.redirectLimit <= 0 || std::ranges::count(REDIRECT_CODES, reply.code) == 0) {
-        return false;
+        return std::nullopt;
     }
-    const std::optional<WebAddress> next = _address->TryResolve(*location);
-    if (!next) {
-        return false;
-    }
-    if (next->Origin() != _address->Origin()) {
+    return _address->TryResolve(*location);
+}
+
+void Exchange::Follow(int code, const WebAddress& next) {
+    if (next.Origin() != _address->Origin()) {
         for (const char* name : HEADERS_FOR_ONE_SERVER) {
             _request.headers.Remove(name);
         }
     }
-    if (TurnsIntoGet(reply.code, _request.method)) {
+    if (TurnsIntoGet(code, _request.method)) {
         _request.method = "GET";
         _request.body.reset();
         for (const char* name : HEADERS_OF_THE_BODY) {
@@ -134,9 +142,8 @@ bool Exchange::FollowRedirect(const WebReply& reply) {
         }
     }
     --_request.redirectLimit;
-    _request.url = next->ToString();
+    _request.url = next.ToString();
     _address = next;
-    return true;
 }
 
 bool Exchange::GoesOn() const {

@@ -29,7 +29,9 @@ private:
     /// Answers whether another hop follows.
     bool Hop(const WebRoute& route);
     WebReply Fetch(const WebRoute& route);
-    bool FollowRedirect(const WebReply& reply);
+    /// Where the reply sends the request next, if it is a redirect that may be followed.
+    std::optional<WebAddress> RedirectTarget(const WebReply& reply) const;
+    void Follow(int code, const WebAddress& next);
     bool GoesOn() const;
     void Finish(WebReply reply);
 

@@ -28,6 +28,7 @@ class Fetch {
 public:
     Fetch(const WebRequest& request, const WebAddress& address, const WebRoute& route) {
         Set(CURLOPT_NOSIGNAL, 1L);
+        Set(CURLOPT_FOLLOWLOCATION, 0L);  // `Exchange` follows redirects, by the rules that served hosts obey too.
         Set(CURLOPT_ERRORBUFFER, _errorText.data());
         Set(CURLOPT_HEADERFUNCTION, &Fetch::ReceiveHeader);
         Set(CURLOPT_HEADERDATA, &_reply);

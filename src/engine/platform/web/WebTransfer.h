@@ -18,7 +18,8 @@ class Exchange;
 ///     }
 ///     if (transfer.Reply().Succeeded()) { ... }
 ///
-/// Certificates are always verified, and credentials never follow a redirect to another server.
+/// Certificates are always verified, credentials never follow a redirect to another server, and a redirect from HTTPS
+/// to plain HTTP is a failure.
 class WebTransfer {
 public:
     /// Throws `ArgumentError` for a method or a header that HTTP can't carry. Every other failure is in the reply.
