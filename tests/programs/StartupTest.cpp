@@ -59,7 +59,8 @@ TEST(Startup, BadOptionsGiveOneClearLineInBothPrograms) {
 
 TEST(Startup, TheBackendNamesABadOptionValueOnce) {
     ExpectRefusal({"zemlin-backend", {"--misbehave", "nonsense"}}, 2,
-                  "zemlin-backend: --misbehave: 'nonsense' is none of cut, garbage, wrong-types, huge and not-found.");
+                  "zemlin-backend: --misbehave: 'nonsense' is none of cut, garbage, wrong-types, huge, not-found, "
+                  "endless and gzip-bomb.");
     ExpectRefusal({"zemlin-backend", {"--config", "/dev/zero"}}, 2, "it is longer than 1 MB.");
 }
 

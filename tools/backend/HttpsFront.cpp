@@ -7,6 +7,7 @@
 #include <httplib.h>
 
 #include "ServerCertificate.h"
+#include "engine/platform/codecs/Deflate.h"
 #include "engine/platform/web/Web.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/text/Text.h"
@@ -52,6 +53,20 @@ void CutOff(httplib::Response& response, std::string body, const std::string& ty
                                   });
 }
 
+/// Megabyte after megabyte of padding, until the client hangs up.
+void SendEndlessly(httplib::Response& response, const std::string& type) {
+    response.set_chunked_content_provider(type, [](std::size_t, httplib::DataSink& sink) {
+        static const std::string padding(std::size_t{1} << 20, ' ');
+        return sink.write(padding.data(), padding.size());
+    });
+}
+
+/// Made once, on first use: deflating half a gigabyte takes a moment.
+const std::string& GzipBomb() {
+    static const std::string bomb(AsText(Deflate(Bytes(GZIP_BOMB_BYTES, 0), DeflateFormat::Gzip, 9)));
+    return bomb;
+}
+
 void Answer(const httplib::Request& request, const std::optional<std::string>& body, httplib::Response& response,
             const Misbehaviour& serving) {
     const Misbehaviour misbehaviour =
@@ -78,6 +93,16 @@ void Answer(const httplib::Request& request, const std::optional<std::string>& b
     const std::string type = reply->headers.Find("Content-Type").value_or("application/octet-stream");
     if (misbehaviour.fault == Misbehaviour::Fault::Cut) {
         CutOff(response, std::string(reply->Text()), type);
+        return;
+    }
+    if (misbehaviour.fault == Misbehaviour::Fault::Endless) {
+        SendEndlessly(response, type);
+        return;
+    }
+    if (misbehaviour.fault == Misbehaviour::Fault::GzipBomb) {
+        // A type that httplib leaves alone, so that it doesn't compress the bomb a second time.
+        response.set_header("Content-Encoding", "gzip");
+        response.set_content(GzipBomb(), "application/octet-stream");
         return;
     }
     response.set_content(Spoiled(std::string(reply->Text()), misbehaviour.fault), type);
@@ -120,6 +145,9 @@ HttpsFront::HttpsFront(const ServerCertificate& certificate, int port, Misbehavi
     httplib::SSLServer& https = _server->https;
     if (!https.is_valid()) {
         throw IoError("The server's certificate or key can't be read.");
+    }
+    if (misbehaviour.fault == Misbehaviour::Fault::GzipBomb) {
+        GzipBomb();
     }
     const Misbehaviour* const serving = &_server->misbehaviour;
     const auto withoutBody = [serving](const httplib::Request& request, httplib::Response& response) {

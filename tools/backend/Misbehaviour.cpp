@@ -17,6 +17,8 @@ constexpr std::pair<std::string_view, Fault> FAULTS[] = {
     {"wrong-types", Fault::WrongTypes},
     {"huge", Fault::Huge},
     {"not-found", Fault::NotFound},
+    {"endless", Fault::Endless},
+    {"gzip-bomb", Fault::GzipBomb},
 };
 // clang-format on
 
@@ -63,7 +65,8 @@ Fault Misbehaviour::ParseFault(const std::string& name) {
             return fault;
         }
     }
-    throw engine::ArgumentError(fmt::format("'{}' is none of cut, garbage, wrong-types, huge and not-found.", name));
+    throw engine::ArgumentError(
+        fmt::format("'{}' is none of cut, garbage, wrong-types, huge, not-found, endless and gzip-bomb.", name));
 }
 
 std::string Spoiled(const std::string& body, Fault fault) {
@@ -72,6 +75,8 @@ std::string Spoiled(const std::string& body, Fault fault) {
         case Fault::None:
         case Fault::Cut:
         case Fault::NotFound:
+        case Fault::Endless:
+        case Fault::GzipBomb:
             return body;
         case Fault::Garbage:
             return Garbage();

@@ -37,7 +37,7 @@ struct Options {
                 [this](auto& line) { settings.push_back(line); }},
             {"--delay", "SECONDS", "Waits that long before each answer",
                 [this](auto& text) { misbehaviour.delaySeconds = ParseNumber<double>(text); }},
-            {"--misbehave", "FAULT", "Spoils every answer: cut, garbage, wrong-types, huge or not-found",
+            {"--misbehave", "FAULT", "Spoils every answer: cut, garbage, wrong-types, huge, not-found, endless or gzip-bomb",
                 [this](auto& name) { misbehaviour.fault = Misbehaviour::ParseFault(name); }},
             {"--misbehave-only", "TEXT", "Serves badly only the requests whose host and path hold the text (repeatable)",
                 [this](auto& text) { misbehaviour.only.push_back(text); }},

@@ -86,6 +86,11 @@ Shared<IRequest> WithAcceptGzip(Shared<IRequest> request, bool accept) {
     return request;
 }
 
+Shared<IRequest> WithMaxResponseSize(Shared<IRequest> request, std::size_t bytes) {
+    request->SetMaxResponseSize(bytes);
+    return request;
+}
+
 std::string CreateDump(const IRequest& request, RequestDumpOption options, int maxBodyChars, int maxHexLines) {
     std::string dump = request.method() + ' ' + request.uri().ToString();
     const auto describe = [&](const std::string& side, const auto& message, RequestDumpOption headersOption,

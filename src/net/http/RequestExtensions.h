@@ -29,6 +29,8 @@ Shared<IRequest> WithMaxBackOffTime(Shared<IRequest> request, float seconds);
 Shared<IRequest> WithIgnoreCertificateErrors(Shared<IRequest> request, bool ignore);
 Shared<IRequest> WithIgnoreContentMD5(Shared<IRequest> request, bool ignore);
 Shared<IRequest> WithAcceptGzip(Shared<IRequest> request, bool accept);
+/// Bytes, once inflated: see ResponseLimits.h for what each service may answer.
+Shared<IRequest> WithMaxResponseSize(Shared<IRequest> request, std::size_t bytes);
 
 inline Shared<IRequest> Send(Shared<IRequest> request, WebClient::SendOptions options = {}) {
     return WebClient::SendRequest(std::move(request), std::move(options));

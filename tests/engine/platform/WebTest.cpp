@@ -4,6 +4,7 @@
 
 #include "engine/platform/Console.h"
 #include "engine/platform/Threads.h"
+#include "engine/platform/codecs/Deflate.h"
 #include "engine/platform/web/Web.h"
 #include "engine/platform/web/WebTransfer.h"
 #include "engine/runtime/Errors.h"
@@ -171,6 +172,49 @@ TEST(Web, NeverFollowsARedirectFromASecureSiteToAPlainOne) {
         EXPECT_EQ(reply.error, "Redirects from secure to insecure sites are not allowed") << route;
     }
     EXPECT_EQ(plain.ConnectionCount(), 0);
+}
+
+TEST(Web, RefusesAReplyLargerThanItsLimitAndStopsReadingIt) {
+    constexpr std::size_t LIMIT = 64 << 10;
+    static std::atomic<std::size_t> sent = 0;
+    const LoopbackServer server([](const httplib::Request& request, httplib::Response& response) {
+        const std::string& kind = request.path;
+        if (kind == "/endless") {
+            response.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
+                const std::string block(4096, 'e');
+                sent += block.size();
+                return sink.write(block.data(), block.size());
+            });
+        } else if (kind == "/bomb") {
+            response.set_header("Content-Encoding", "gzip");
+            response.set_content(std::string(AsText(Deflate(Bytes(LIMIT * 64, 0), DeflateFormat::Gzip))),
+                                 "application/octet-stream");
+        } else {
+            response.set_content(std::string(kind == "/stated" ? LIMIT + 1 : LIMIT, 's'), "application/octet-stream");
+        }
+    });
+    Web::Serve("scores.example",
+               [](const WebRequest&) { return WebReply{.code = 200, .body = Bytes(LIMIT + 1, 'p')}; });
+    const std::string refused = "The reply was refused: it is larger than the 65536 bytes that the request allows.";
+    const struct {
+        std::string url;
+        bool fits;
+    } cases[] = {
+        {server.Url() + "/fits", true},
+        {server.Url() + "/stated", false},
+        {server.Url() + "/endless", false},
+        {server.Url() + "/bomb", false},
+        {SERVED_URL, false},
+    };
+    for (const auto& [url, fits] : cases) {
+        const WebReply reply = Fetch({.url = url, .headers = {{"Accept-Encoding", "gzip"}}, .replyLimit = LIMIT});
+        EXPECT_EQ(reply.code, fits ? 200 : 0) << url;
+        EXPECT_EQ(reply.error, fits ? "" : refused) << url;
+        EXPECT_EQ(reply.body.size(), fits ? LIMIT : 0) << url;
+    }
+    EXPECT_EQ(Console::ErrorCount(), 4);
+    std::this_thread::sleep_for(100ms);
+    EXPECT_LT(sent, std::size_t{16} << 20) << "the endless one was read on";
 }
 
 TEST(Web, TrustsAServerOnlyUnderTheGivenCertificateAndItsOwnAddress) {

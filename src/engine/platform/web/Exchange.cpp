@@ -111,7 +111,11 @@ WebReply Exchange::Fetch(const WebRoute& route) {
     }
     if (route.isInProcess) {
         _delay += route.delay;
-        return Web::Answer(_request).value_or(WebReply::Failure("The host is no longer served."));
+        WebReply reply = Web::Answer(_request).value_or(WebReply::Failure("The host is no longer served."));
+        if (reply.body.size() > _request.replyLimit) {
+            return WebReply::RefuseAsTooLarge(*_address, _request.replyLimit);
+        }
+        return reply;
     }
     if (auto reply = FetchOverNetwork(_request, *_address, route,
                                       Unowned([self = shared_from_this()] { return self->GoesOn(); }))) {

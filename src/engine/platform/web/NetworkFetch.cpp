@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <memory>
 
 #include <curl/curl.h>
 
-#include "engine/platform/codecs/Deflate.h"
 #include "engine/runtime/FirstUse.h"
 #include "engine/runtime/ScopeExit.h"
 #include "engine/runtime/text/Text.h"
@@ -26,14 +26,18 @@ constinit FirstUse<CurlLibrary> library;
 
 class Fetch {
 public:
-    Fetch(const WebRequest& request, const WebAddress& address, const WebRoute& route) {
+    Fetch(const WebRequest& request, const WebAddress& address, const WebRoute& route)
+        : _address(address), _limit(request.replyLimit) {
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_FOLLOWLOCATION, 0L);  // `Exchange` follows redirects, by the rules that served hosts obey too.
         Set(CURLOPT_ERRORBUFFER, _errorText.data());
         Set(CURLOPT_HEADERFUNCTION, &Fetch::ReceiveHeader);
         Set(CURLOPT_HEADERDATA, &_reply);
         Set(CURLOPT_WRITEFUNCTION, &Fetch::ReceiveBody);
-        Set(CURLOPT_WRITEDATA, &_reply);
+        Set(CURLOPT_WRITEDATA, this);
+        // A stated length above it is refused before the body comes; the body itself is counted as it is inflated.
+        Set(CURLOPT_MAXFILESIZE_LARGE,
+            static_cast<curl_off_t>(std::min<std::size_t>(_limit, std::numeric_limits<curl_off_t>::max())));
         SetDestination(address, route);
         SetContent(request);
         SetHeaders(request);
@@ -68,11 +72,15 @@ private:
         return size;
     }
 
-    static std::size_t ReceiveBody(char* data, std::size_t, std::size_t size, WebReply* reply) {
-        if (reply->body.size() + size > MAX_INFLATED_SIZE) {
+    /// Stops the transfer once the body passes the limit. Curl hands over the body inflated, so that a small compressed
+    /// one can't grow beyond it either.
+    static std::size_t ReceiveBody(char* data, std::size_t, std::size_t size, Fetch* fetch) {
+        Bytes& body = fetch->_reply.body;
+        if (size > fetch->_limit - body.size()) {
+            fetch->_isTooLarge = true;
             return 0;
         }
-        reply->body.insert(reply->body.end(), data, data + size);
+        body.insert(body.end(), data, data + size);
         return size;
     }
 
@@ -126,6 +134,9 @@ private:
     }
 
     WebReply Finish(CURLcode result) {
+        if (_isTooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+            return WebReply::RefuseAsTooLarge(_address, _limit);
+        }
         if (result != CURLE_OK) {
             return WebReply::Failure(_errorText[0] ? _errorText.data() : curl_easy_strerror(result));
         }
@@ -135,6 +146,9 @@ private:
         return std::move(_reply);
     }
 
+    WebAddress _address;
+    std::size_t _limit;
+    bool _isTooLarge = false;
     WebReply _reply;
     std::array<char, CURL_ERROR_SIZE> _errorText{};
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> _headerLines{nullptr, &curl_slist_free_all};

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/web/WebAddress.h"
 #include "engine/platform/web/WebHeaders.h"
 #include "engine/runtime/Bytes.h"
 
@@ -14,6 +15,8 @@ struct WebReply {
 
     /// For when no complete reply arrived.
     static WebReply Failure(std::string error) { return {.error = std::move(error)}; }
+    /// For a reply that has passed its request's `replyLimit`. Logs the refusal, naming where it came from.
+    static WebReply RefuseAsTooLarge(const WebAddress& from, std::size_t limit);
 
     bool Arrived() const { return code != 0; }
     bool Succeeded() const { return code >= OK && code < FIRST_REDIRECT_CODE; }

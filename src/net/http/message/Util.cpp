@@ -4,11 +4,13 @@
 #include <array>
 #include <cerrno>
 
+#include <fmt/core.h>
 #include <iconv.h>
 
 #include "engine/platform/codecs/Deflate.h"
 #include "engine/runtime/ScopeExit.h"
 #include "engine/runtime/text/Unicode.h"
+#include "net/http/request/HTTPErrors.h"
 
 namespace zemlin {
 namespace {
@@ -115,8 +117,12 @@ std::string Util::PrintableContent(const std::optional<Bytes>& bytes, const Head
     return total > maxChars ? text + Format("\n--truncated {0} more chars--", total - maxChars) : text;
 }
 
-Bytes Util::UnZip(ByteView bytes) {
-    return Inflate(bytes, DeflateFormat::Gzip);
+Bytes Util::UnZip(ByteView bytes, std::size_t maxSize) {
+    Bytes inflated = InflateUpTo(bytes, DeflateFormat::Gzip, maxSize + 1);
+    if (inflated.size() > maxSize) {
+        throw HTTPException(fmt::format("Response is too large: more than {} bytes once inflated", maxSize));
+    }
+    return inflated;
 }
 
 int Util::ConvertTimeoutToMilliseconds(float seconds) {

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "engine/platform/codecs/Deflate.h"
 #include "net/http/message/IResponse.h"
 
 namespace zemlin {
@@ -27,8 +28,9 @@ public:
     static std::string PrintableContent(const std::optional<Bytes>& bytes, const Headers& headers, int maxChars,
                                         int maxHexLines);
 
-    /// Inflates one gzip member. Throws `IoError` for a damaged one.
-    static Bytes UnZip(ByteView bytes);
+    /// Inflates one gzip member. Throws `IoError` for a damaged one, and `HTTPException` for one of more than `maxSize`
+    /// bytes, before it has inflated much more than that.
+    static Bytes UnZip(ByteView bytes, std::size_t maxSize = MAX_INFLATED_SIZE);
 
     /// 0 stands for no time-out, so any real one is at least 1.
     static int ConvertTimeoutToMilliseconds(float seconds);

@@ -84,7 +84,8 @@ std::unique_ptr<WebTransfer> EngineRequest::SendEngineWebRequest() const {
                        .method = method(),
                        .body = bytes(),
                        .redirectLimit = static_cast<int>(std::min<std::uint32_t>(maxRedirectCount(), INT_MAX)),
-                       .timeout = 0};  // The cancellation checks see to it.
+                       .timeout = 0,  // The cancellation checks see to it.
+                       .replyLimit = maxResponseSize()};
     for (const auto& [name, value] : headers().GetEnumerator()) {
         if (!value.empty()) {
             request.headers.Set(name, value);
@@ -93,7 +94,7 @@ std::unique_ptr<WebTransfer> EngineRequest::SendEngineWebRequest() const {
     return std::make_unique<WebTransfer>(std::move(request));
 }
 
-Shared<IResponse> EngineRequest::CreateResponseFromEngineWebRequest(const WebReply& reply) {
+Shared<IResponse> EngineRequest::CreateResponseFromEngineWebRequest(const WebReply& reply) const {
     if (Util::GetResponseCategory(reply.code) == ResponseCategory::Unknown) {
         throw HTTPException(reply.error.empty() ? "Unknown error" : reply.error);
     }
@@ -101,7 +102,7 @@ Shared<IResponse> EngineRequest::CreateResponseFromEngineWebRequest(const WebRep
     for (const auto& [name, value] : reply.headers) {
         received.Add(name, value);
     }
-    Bytes body = IsStillCompressed(received, reply.body) ? Util::UnZip(reply.body) : reply.body;
+    Bytes body = IsStillCompressed(received, reply.body) ? Util::UnZip(reply.body, maxResponseSize()) : reply.body;
     return MakeShared<Response>(reply.code, HTTPStatus::ToString(reply.code), std::move(received), std::move(body));
 }
 

@@ -23,7 +23,7 @@ public:
     void FetchResponseAsync() override;
 
 private:
-    static Shared<IResponse> CreateResponseFromEngineWebRequest(const WebReply& reply);
+    Shared<IResponse> CreateResponseFromEngineWebRequest(const WebReply& reply) const;
 
     std::unique_ptr<WebTransfer> SendEngineWebRequest() const;
     Routine Fetch(int fetchNumber);

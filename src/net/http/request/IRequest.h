@@ -40,6 +40,9 @@ public:
     /// Socket transport only.
     virtual bool ignoreCertificateErrors() const = 0;
     virtual void SetIgnoreCertificateErrors(bool value) = 0;
+    /// Bytes of the response's body, once inflated. A larger one is not read on: the request fails.
+    virtual std::size_t maxResponseSize() const = 0;
+    virtual void SetMaxResponseSize(std::size_t bytes) = 0;
     /// Seconds from the start of a fetch. With 0 or less there is none, and `WebClient` gives it its own.
     virtual float timeout() const = 0;
     virtual void SetTimeout(float value) = 0;

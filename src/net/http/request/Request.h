@@ -3,6 +3,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "engine/platform/web/WebRequest.h"
 #include "net/http/request/IRequest.h"
 
 namespace zemlin {
@@ -32,6 +33,8 @@ public:
     void SetIgnoreContentMD5(bool value) override { _ignoreContentMD5 = value; }
     bool ignoreCertificateErrors() const override { return _ignoreCertificateErrors; }
     void SetIgnoreCertificateErrors(bool value) override { _ignoreCertificateErrors = value; }
+    std::size_t maxResponseSize() const override { return _maxResponseSize; }
+    void SetMaxResponseSize(std::size_t bytes) override { _maxResponseSize = bytes; }
     float timeout() const override { return _timeout; }
     void SetTimeout(float value) override { _timeout = value; }
     float keepAlive() const override { return _keepAlive; }
@@ -81,6 +84,7 @@ private:
     bool _acceptGzip = true;
     bool _ignoreContentMD5 = true;
     bool _ignoreCertificateErrors = false;
+    std::size_t _maxResponseSize = WebRequest::DEFAULT_REPLY_LIMIT;
     float _timeout = 0;
     float _keepAlive = 5;
     float _minBackOffTime = 1;

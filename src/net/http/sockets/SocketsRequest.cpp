@@ -134,7 +134,7 @@ Shared<IResponse> SocketsRequest::Exchange(Connection& connection) {
         AssertNotCanceled("request sent");
         AdvanceState(RequestState::Reading);
         const auto reply = MakeShared<SocketsResponse>();
-        reply->ReadFromStream(stream, ignoreContentMD5());
+        reply->ReadFromStream(stream, ignoreContentMD5(), maxResponseSize());
         return reply;
     } catch (const std::exception&) {
         if (connection.reused() && !isFinished()) {

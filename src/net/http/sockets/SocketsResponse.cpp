@@ -15,7 +15,6 @@ namespace zemlin {
 namespace {
 
 // Far above anything real. They bound what a hostile server can make us hold.
-constexpr std::size_t MAX_BODY_SIZE = MAX_INFLATED_SIZE;
 constexpr std::size_t MAX_LINE_LENGTH = 64 * 1024;
 constexpr int MAX_HEADER_LINES = 256;
 
@@ -87,19 +86,19 @@ bool SocketsResponse::ReadHeader(Stream& stream, std::string& key, std::string& 
     return true;
 }
 
-void SocketsResponse::ReadFromStream(Stream& stream, bool ignoreContentMd5) {
+void SocketsResponse::ReadFromStream(Stream& stream, bool ignoreContentMd5, std::size_t maxSize) {
     ReadStatusLine(stream);
     _headers.Clear();
     ReadHeaders(stream);
     if (_headers["Transfer-Encoding"] == "chunked") {
-        ReadChunks(stream);
+        ReadChunks(stream, maxSize);
     } else {
         const std::int64_t length = _headers.Get("Content-Length", std::int64_t{0});
-        _bytes = length > 0 ? ReadExactly(stream, length, MAX_BODY_SIZE) : Bytes();
+        _bytes = length > 0 ? ReadExactly(stream, length, maxSize) : Bytes();
         CheckDigest(ignoreContentMd5);
     }
     if (IsCompressed() && !_bytes->empty()) {
-        _bytes = Util::UnZip(*_bytes);
+        _bytes = Util::UnZip(*_bytes, maxSize);
     }
 }
 
@@ -134,13 +133,13 @@ void SocketsResponse::ReadHeaders(Stream& stream) {
     }
 }
 
-void SocketsResponse::ReadChunks(Stream& stream) {
+void SocketsResponse::ReadChunks(Stream& stream, std::size_t maxSize) {
     {
         const std::lock_guard lock(_chunksLock);
         _chunks.clear();
         _canTakeChunks = !IsCompressed();
     }
-    std::size_t room = MAX_BODY_SIZE;
+    std::size_t room = maxSize;
     while (const std::uint64_t size = ReadChunkSize(stream)) {
         Bytes chunk = ReadExactly(stream, size, room);
         room -= size;

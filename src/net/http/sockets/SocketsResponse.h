@@ -3,6 +3,7 @@
 #include <deque>
 #include <mutex>
 
+#include "engine/platform/web/WebRequest.h"
 #include "net/http/message/Response.h"
 
 namespace zemlin {
@@ -20,7 +21,10 @@ public:
     SocketsResponse() : Response({}, std::nullopt) {}
 
     /// Throws `HTTPException` for a reply that is malformed or too large, and `IoError` for one that is cut short.
-    void ReadFromStream(Stream& stream, bool ignoreContentMd5 = false);
+    /// A body of more than `maxSize` bytes, before or after inflating, fails with `HTTPException` before much more of
+    /// it is read.
+    void ReadFromStream(Stream& stream, bool ignoreContentMd5 = false,
+                        std::size_t maxSize = WebRequest::DEFAULT_REPLY_LIMIT);
 
     /// For another thread, while a chunked body is being read: the oldest chunk, which the body then lacks. None of a
     /// compressed body.
@@ -29,7 +33,7 @@ public:
 private:
     void ReadStatusLine(Stream& stream);
     void ReadHeaders(Stream& stream);
-    void ReadChunks(Stream& stream);
+    void ReadChunks(Stream& stream, std::size_t maxSize);
     void CheckDigest(bool ignoreContentMd5) const;
     bool IsCompressed() const { return Text::Contains(_headers["Content-Encoding"], "gzip"); }
 
