@@ -4,6 +4,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Routine.h"
 #include "foundation/frames/CoroutineUtil.h"
+#include "net/backend/ResponseLimits.h"
 
 namespace zemlin {
 
@@ -11,7 +12,7 @@ namespace {
 
 /// The picture at that address, taking its own size; none if it is no picture.
 Routine LoadImage(std::string url, Shared<Ref<Texture>> loaded) {
-    const WebTransfer transfer({.url = std::move(url)});
+    const WebTransfer transfer({.url = std::move(url), .replyLimit = ResponseLimits::PROFILE_PICTURE});
     while (!transfer.IsDone()) {
         co_await NextFrame();
     }

@@ -14,6 +14,7 @@
 #include "foundation/time/CDateTime.h"
 #include "foundation/time/TimeUtility.h"
 #include "meta/missions/MissionsManager.h"
+#include "net/backend/ResponseLimits.h"
 #include "net/backend/ServiceAddresses.h"
 #include "net/device/DeviceUtility.h"
 #include "net/device/notifications/RemoteNotificationControl.h"
@@ -188,7 +189,9 @@ Routine SocialManager::WWWRequestCoroutine(WWWComplete onWWWComplete, std::strin
         form.Add(std::move(field.name), std::move(field.value));
     }
 
-    const WebTransfer transfer(WebRequest::Post(ServiceAddresses::SOCIAL.Get() + relativeUrl, form));
+    WebRequest request = WebRequest::Post(ServiceAddresses::SOCIAL.Get() + relativeUrl, form);
+    request.replyLimit = ResponseLimits::SOCIAL;
+    const WebTransfer transfer(std::move(request));
     while (!transfer.IsDone()) {
         co_await NextFrame();
     }

@@ -1,6 +1,7 @@
 #include "engine/platform/web/WebTransfer.h"
 #include "engine/render/Texture.h"
 #include "engine/runtime/text/Encodings.h"
+#include "net/backend/ResponseLimits.h"
 #include "social/FriendProfiles.h"
 #include "social/SocialManager.h"
 #include "social/SocialManagerIOS.h"
@@ -33,7 +34,8 @@ Routine SocialManager::DownloadPictureForProfile(Shared<FacebookProfile> profile
         LogError("facebook profile was null in DownloadFacebookPictures!");
         co_return;
     }
-    const WebTransfer transfer({.url = PictureAddress(profile->id, pictureSize)});
+    const WebTransfer transfer(
+        {.url = PictureAddress(profile->id, pictureSize), .replyLimit = ResponseLimits::PROFILE_PICTURE});
     while (!transfer.IsDone()) {
         co_await NextFrame();
     }

@@ -3,6 +3,7 @@
 #include "engine/platform/web/WebTransfer.h"
 #include "engine/runtime/text/Numbers.h"
 #include "engine/runtime/text/Text.h"
+#include "net/backend/ResponseLimits.h"
 #include "storage/logging/Log.h"
 
 namespace zemlin {
@@ -28,7 +29,12 @@ MinimalHTTPPost::MinimalHTTPPost(Ref<Component> coroutineHost, float timeout)
 
 void MinimalHTTPPost::POST(const std::string& url, const WebHeaders& headers, Bytes bytes,
                            Callback<int, const std::string&, const std::string&> onFinish) {
-    WebRequest request{.url = url, .method = "POST", .headers = headers, .body = std::move(bytes), .timeout = _timeout};
+    WebRequest request{.url = url,
+                       .method = "POST",
+                       .headers = headers,
+                       .body = std::move(bytes),
+                       .timeout = _timeout,
+                       .replyLimit = ResponseLimits::ANALYTICS};
     if (!_coroutineHost) {
         onFinish(0, {}, "The analytics upload has nothing to run on.");
         return;

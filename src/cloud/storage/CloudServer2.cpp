@@ -7,6 +7,7 @@
 #include "engine/runtime/text/Text.h"
 #include "foundation/frames/CoroutineUtil.h"
 #include "net/backend/ITarvoAuth.h"
+#include "net/backend/ResponseLimits.h"
 #include "net/backend/ServiceResponse.h"
 #include "net/backend/TarvoAuthRequestExtensions.h"
 #include "net/backend/TarvoWebClient.h"
@@ -177,6 +178,7 @@ std::optional<std::string> CloudServer2::tarvoTag() const {
 Shared<IRequest> CloudServer2::CreateRequest(bool post) const {
     const AbsoluteUri uri(ResolveEndpoint(baseUri, API_CLOUDSAVE));
     Shared<IRequest> request = post ? TarvoWebClient::CreatePost(uri) : TarvoWebClient::CreateGet(uri);
+    request = WithMaxResponseSize(std::move(request), ResponseLimits::CLOUD_SAVE);
     return WithTimeout(WithHeader(std::move(request), "Accept", BSON_CONTENT_TYPE), timeout);
 }
 

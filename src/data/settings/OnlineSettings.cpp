@@ -11,6 +11,7 @@
 #include "foundation/text/StringUtility.h"
 #include "foundation/time/CDateTime.h"
 #include "foundation/time/TimeUtility.h"
+#include "net/backend/ResponseLimits.h"
 #include "net/device/DeviceUtility.h"
 #include "storage/files/FileUtil.h"
 #include "storage/integrity/Checksum.h"
@@ -199,7 +200,7 @@ Routine OnlineSettings::Download() {
         Install(Globals::fakeOnlineSettings);
         onOnlineSettingsDownloadResult.Raise(true);
     } else {
-        const WebTransfer transfer({.url = DownloadAddress()});
+        const WebTransfer transfer({.url = DownloadAddress(), .replyLimit = ResponseLimits::SETTINGS});
         // Even an instant answer takes a frame: callers may subscribe after they have asked for the download.
         do {
             co_await NextFrame();

@@ -17,6 +17,7 @@
 #include "meta/hunts/DailyLetterPickupManager.h"
 #include "meta/missions/MissionsManager.h"
 #include "meta/rewards/RewardManager.h"
+#include "net/backend/ResponseLimits.h"
 #include "powerups/pickups/PickupManager.h"
 #include "save/facades/EventsSave.h"
 #include "save/facades/InventorySave.h"
@@ -107,7 +108,9 @@ Routine WordHuntManager::DownloadDailyCoroutine() {
     const std::string key = GenerateKey();
     WebForm form;
     form.Add("key", key);
-    const WebTransfer transfer(WebRequest::Post(Globals::DAILY_QUEST_URL(), form));
+    WebRequest request = WebRequest::Post(Globals::DAILY_QUEST_URL(), form);
+    request.replyLimit = ResponseLimits::DAILY_WORD;
+    const WebTransfer transfer(std::move(request));
     while (!transfer.IsDone()) {
         co_await NextFrame();
     }

@@ -3,6 +3,7 @@
 #include "engine/platform/Console.h"
 #include "engine/platform/Files.h"
 #include "foundation/time/TimeUtility.h"
+#include "net/backend/ResponseLimits.h"
 #include "net/backend/TarvoWebClient.h"
 #include "net/http/RequestExtensions.h"
 #include "net/http/message/HTTPStatus.h"
@@ -49,6 +50,7 @@ Verdict Post(const EventUpload& upload, const std::string& file) {
         const Shared<IRequest> request = TarvoWebClient::CreatePost(upload.endpoint);
         WithContent(request, body, "application/json");
         WithHeader(request, TarvoWebClient::APP_VERSION_HEADER, upload.appVersion);
+        WithMaxResponseSize(request, ResponseLimits::EVENT_LOG);
         return Judge(*Send(request));
     } catch (const std::exception& error) {
         LogError(error);

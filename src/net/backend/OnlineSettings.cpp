@@ -5,6 +5,7 @@
 #include "engine/platform/Preferences.h"
 #include "foundation/text/StringUtility.h"
 #include "foundation/time/CDateTime.h"
+#include "net/backend/ResponseLimits.h"
 #include "net/backend/TarvoWebClient.h"
 #include "net/http/RequestExtensions.h"
 #include "net/http/message/ResponseExtensions.h"
@@ -51,7 +52,8 @@ RoutineHandle OnlineSettingsCore::Download() {
     _isDownloading = true;
     const WebAddress uri = WebClient::AddQueryParametersToUri(ResolveEndpoint(_baseUri, API_GET_SETTINGS),
                                                               {_parameters.begin(), _parameters.end()});
-    const Shared<IRequest> request = TarvoWebClient::WithTarvoDeviceId(TarvoWebClient::CreateGet(uri));
+    const Shared<IRequest> request = TarvoWebClient::WithTarvoDeviceId(
+        WithMaxResponseSize(TarvoWebClient::CreateGet(uri), ResponseLimits::SETTINGS));
     return SendAsync(TarvoWebClient::WithTarvoTags(request), {this, &OnlineSettingsCore::CompleteDownload});
 }
 

@@ -13,7 +13,7 @@ struct ResponseLimits {
     static constexpr std::size_t MIB = 1024 * KIB;
 
     static constexpr std::size_t ACCOUNTS = 256 * KIB;  ///< A token and an account's few fields.
-    static constexpr std::size_t SETTINGS = 2 * MIB;    ///< Either generation of the downloaded settings.
+    static constexpr std::size_t SETTINGS = 1 * MIB;    ///< Either generation of the downloaded settings.
     static constexpr std::size_t EVENT_LOG = 256 * KIB;
     static constexpr std::size_t ANALYTICS = 256 * KIB;
     static constexpr std::size_t SOCIAL = 2 * MIB;           ///< Friends and their scores, in a form's reply.

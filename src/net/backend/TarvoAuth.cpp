@@ -8,6 +8,7 @@
 #include "foundation/frames/CoroutineUtil.h"
 #include "foundation/time/CDateTime.h"
 #include "net/account/TarvoTag.h"
+#include "net/backend/ResponseLimits.h"
 #include "net/backend/TarvoAuthRequestExtensions.h"
 #include "net/backend/TarvoWebClient.h"
 #include "net/http/RequestExtensions.h"
@@ -257,7 +258,7 @@ TarvoAuth::Signatures TarvoAuth::CurrentSignatures() const {
 }
 
 Shared<IRequest> TarvoAuth::CreatePost(const char* path) const {
-    return TarvoWebClient::CreatePost(ResolveEndpoint(_baseUri, path));
+    return WithMaxResponseSize(TarvoWebClient::CreatePost(ResolveEndpoint(_baseUri, path)), ResponseLimits::ACCOUNTS);
 }
 
 Shared<IRequest> TarvoAuth::CreateLoginRequest() const {

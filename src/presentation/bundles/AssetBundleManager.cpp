@@ -17,6 +17,7 @@
 #include "foundation/frames/CoroutineUtil.h"
 #include "foundation/text/Utils.h"
 #include "meta/events/ZTEventsManagerController.h"
+#include "net/backend/ResponseLimits.h"
 #include "net/device/DeviceInfo.h"
 #include "net/device/DeviceUtility.h"
 #include "net/http/HTTPFactory.h"
@@ -589,6 +590,7 @@ Routine AssetBundleManager::DownloadAssetBundle(std::string name, int version) {
     const Shared<IRequest> request = WebClient::CreateGet(AbsoluteUri(*address));
     request->SetTimeout(Settings().GetValue("asset_bundle_request_timeout", REQUEST_DOWNLOAD_TIMEOUT));
     request->SetMaxBackOffTime(Settings().GetValue("asset_bundle_request_max_backoff_time", REQUEST_MAX_BACKOFF_TIME));
+    request->SetMaxResponseSize(ResponseLimits::ASSET_BUNDLE);
     WebClient::SendRequest(request);
     while (!request->isFinished()) {
         co_await NextFrame();

@@ -6,6 +6,7 @@
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/text/Text.h"
 #include "engine/runtime/time/WallClock.h"
+#include "net/backend/ResponseLimits.h"
 #include "net/device/DeviceUtility.h"
 #include "storage/files/FileUtil.h"
 #include "support/CapturedConsole.h"
@@ -102,6 +103,22 @@ TEST(OnlineSettings, KeepsItsValuesUnlessAReplyVerifies) {
 
     server.Publish("[b] 2");
     EXPECT_FALSE(settings.HasValue("a"));
+}
+
+TEST(OnlineSettings, RefusesAnAnswerTooLargeForSettingsAndKeepsItsFile) {
+    SettingsServer server;
+    OnlineSettings& settings = OnlineSettings::instance();
+    server.Publish("[a] 1");
+    const Bytes stored = Files::Read(OnlineSettings::GetSaveDataPath());
+
+    const CapturedConsole console;
+    const auto results = server.scene.Record(settings.onOnlineSettingsDownloadResult);
+    server.Publish("[a] 2\n[padding] " + std::string(ResponseLimits::SETTINGS, 'x'));
+
+    EXPECT_EQ(results.Raises(), std::vector{std::tuple(false)});
+    EXPECT_EQ(console.CountOf("Refused the reply of "), 1);
+    EXPECT_EQ(settings.GetValue("a", 0), 1);
+    EXPECT_EQ(Files::Read(OnlineSettings::GetSaveDataPath()), stored);
 }
 
 TEST(OnlineSettings, RunsOneDownloadAtATimeAndLeavesNothingBehind) {

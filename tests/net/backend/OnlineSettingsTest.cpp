@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "ScriptedService.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "net/backend/InstallationInfo.h"
 #include "net/backend/OnlineSettings.h"
+#include "net/backend/ResponseLimits.h"
 #include "net/device/DeviceUtility.h"
+#include "net/http/WebClient.h"
 #include "storage/files/FileUtil.h"
 #include "storage/files/SafeFileSystem.h"
 #include "storage/mapper/TarvoSerializer.h"
@@ -78,6 +81,23 @@ TEST_F(BackendSettingsTest, KeepsItsRecordThroughBadReplies) {
         EXPECT_EQ(settings->data()->board, 5);
         EXPECT_EQ(Start()->data()->board, 5);
     }
+}
+
+TEST_F(BackendSettingsTest, RefusesAnAnswerTooLargeForSettingsAndKeepsNoCopyOfIt) {
+    const auto settings = Start();
+    Queue(200, R"({"result":{"board":5}})");
+    EXPECT_TRUE(Finish(settings->Download()));
+    const std::string stored = Files::ReadText(file);
+
+    const std::string padding(ResponseLimits::SETTINGS, 'x');
+    Queue(200, R"({"result":{"board":7},"padding":")" + padding + "\"}",
+          {{"ETag", "\"v2\""}, {"Expires", "Fri, 01 Jan 2100 00:00:00 GMT"}});
+    EXPECT_TRUE(Finish(settings->Download()));
+
+    EXPECT_EQ(console.CountOf("Refused the reply of https://service.example/api/v2/settings: it is larger than"), 1);
+    EXPECT_EQ(settings->data()->board, 5);
+    EXPECT_EQ(Files::ReadText(file), stored);
+    EXPECT_TRUE(Files::List(WebClient::cachePath()).empty());
 }
 
 TEST_F(BackendSettingsTest, UsesTheDefaultsForACacheWithoutAResult) {

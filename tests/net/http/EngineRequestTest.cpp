@@ -92,6 +92,27 @@ TEST(EngineRequest, InflatesABodyExactlyOnce) {
     }
 }
 
+TEST(EngineRequest, RefusesABodyLargerThanItsMaximumWhoeverInflatesIt) {
+    constexpr std::size_t MAXIMUM = 1000;
+    const std::string packed(AsText(Deflate(Bytes(MAXIMUM + 1, 'z'), DeflateFormat::Gzip)));
+    const RawServer server(
+        {{Format("HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: {0}\r\n\r\n", packed.size()) + packed}});
+    const struct {
+        bool engineInflates;
+        const char* status;
+    } cases[] = {
+        {true,
+         "Error, HTTPException: The reply was refused: it is larger than the 1000 bytes that the request allows."},
+        {false, "Error, HTTPException: Response is too large: more than 1000 bytes once inflated"},
+    };
+    for (const auto& [engineInflates, status] : cases) {
+        const auto request =
+            WithMaxResponseSize(WithAcceptGzip(HTTPFactory::CreateGet(server.Url()), engineInflates), MAXIMUM);
+        EXPECT_EQ(Fetched(request)->statusMessage(), status);
+        EXPECT_EQ(Fetched(WithMaxResponseSize(request, MAXIMUM + 1))->response()->bytes()->size(), MAXIMUM + 1);
+    }
+}
+
 TEST(EngineRequest, CanBeCanceledAndSentAgain) {
     TestScene scene;
     Web::Serve("a.test", [](const WebRequest& sent) { return WebReply{.code = 200, .body = *sent.body}; });

@@ -93,6 +93,29 @@ TEST(SocketsResponse, GivesUpChunksBeforeTheBodyIsWhole) {
     EXPECT_FALSE(reply.TakeChunk());
 }
 
+TEST(SocketsResponse, RefusesABodyLargerThanItsMaximumBeforeOrAfterInflating) {
+    constexpr std::size_t MAXIMUM = 10;
+    const std::string packed(AsText(Deflate(Bytes(MAXIMUM + 1, 'z'), DeflateFormat::Gzip)));
+    const struct {
+        std::string reply;
+        bool fits;
+    } cases[] = {
+        {OK + "Content-Length: 10\r\n\r\n0123456789", true},
+        {OK + "Content-Length: 11\r\n\r\n0123456789a", false},
+        {CHUNKED + "6\r\n012345\r\n5\r\n6789a\r\n0\r\n\r\n", false},
+        {OK + Format("Content-Encoding: gzip\r\nContent-Length: {0}\r\n\r\n", packed.size()) + packed, false},
+    };
+    for (const auto& [reply, fits] : cases) {
+        BufferStream stream(ToBytes(reply));
+        SocketsResponse response;
+        if (fits) {
+            EXPECT_NO_THROW(response.ReadFromStream(stream, false, MAXIMUM)) << reply;
+        } else {
+            EXPECT_THROW(response.ReadFromStream(stream, false, MAXIMUM), HTTPException) << reply;
+        }
+    }
+}
+
 TEST(SocketsRequest, ChecksTheDigestOfABody) {
     const std::string head = OK + "Content-MD5: kAFQmDzST7DWlj99KOF/cg==\r\nContent-Length: 3\r\n\r\n";  // Of "abc".
     const RawServer server({{head + "abc", true}, {head + "abd", true}, {head + "abd"}});

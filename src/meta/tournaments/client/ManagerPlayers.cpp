@@ -16,6 +16,7 @@
 #include "meta/tournaments/client/Manager.h"
 #include "meta/tournaments/client/TopRunWire.h"
 #include "meta/tournaments/client/Tournament.h"
+#include "net/backend/ResponseLimits.h"
 #include "net/http/HTTPFactory.h"
 #include "net/http/RequestExtensions.h"
 #include "net/http/message/ResponseExtensions.h"
@@ -643,7 +644,7 @@ Routine Manager::DownloadFacebookImage(Shared<Player> player) {
     if (!address) {
         co_return;
     }
-    Shared<IRequest> request = HTTPFactory::CreateGet(*address);
+    Shared<IRequest> request = WithMaxResponseSize(HTTPFactory::CreateGet(*address), ResponseLimits::PROFILE_PICTURE);
     request = WithTimeout(
         request, Settings().GetValue(Constants::REQUEST_IMAGE_TIMEOUT, Constants::DEFAULT_REQUEST_IMAGE_TIMEOUT));
     request = WithBackOffSettings(request);

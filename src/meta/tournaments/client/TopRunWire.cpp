@@ -8,6 +8,7 @@
 #include "foundation/time/CDateTime.h"
 #include "foundation/time/TimeUtility.h"
 #include "meta/tournaments/client/Constants.h"
+#include "net/backend/ResponseLimits.h"
 #include "net/backend/ServiceAddresses.h"
 #include "net/backend/TarvoWebClient.h"
 #include "net/http/TarvoSerializerHTTPExtensions.h"
@@ -36,7 +37,8 @@ Shared<IRequest> CreateRequest(std::string_view method, const std::string& url, 
     if (!address) {
         return nullptr;
     }
-    Shared<IRequest> request = TarvoWebClient::CreateRequest(method, *address);
+    Shared<IRequest> request =
+        WithMaxResponseSize(TarvoWebClient::CreateRequest(method, *address), ResponseLimits::TOURNAMENTS);
     if (tournamentOptions) {
         request =
             WithTimeout(request, Settings().GetValue(Constants::REQUEST_TIMEOUT, Constants::DEFAULT_REQUEST_TIMEOUT));
