@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 
 #include <gmock/gmock.h>
 #include <netinet/in.h>
@@ -63,9 +64,13 @@ struct Backend {
 
     [[nodiscard]] bool Started() const { return server.AwaitText("Serving the backend at"); }
 
-    /// Plays the script in a game of a regular player that uses this backend.
-    ProgramOutcome Play(const std::string& script) const {
-        return Drive(script, {"--player", "regular", "--config", folder / "game.json"});
+    /// Plays the script in a game of a regular player that uses this backend, with its data where it is told.
+    ProgramOutcome Play(const std::string& script, const std::string& dataFolder = {}) const {
+        std::vector<std::string> options = {"--player", "regular", "--config", folder / "game.json"};
+        if (!dataFolder.empty()) {
+            options.insert(options.end(), {"--data-dir", dataFolder});
+        }
+        return Drive(script, options);
     }
 
     /// Stops it, and gives what it logged.
@@ -101,6 +106,37 @@ TEST(MisbehavingBackend, NeverKeepsAPlayerFromTheNextRun) {
 
         const ProgramOutcome served = backend.Stop();
         EXPECT_THAT(served.output, HasSubstr("GET settings.zemlin.example/")) << name << ": the game never asked";
+    }
+}
+
+/// The bytes of a file, or of all the files under a folder.
+std::uintmax_t SizeOf(const std::filesystem::path& path) {
+    if (!std::filesystem::is_directory(path)) {
+        return std::filesystem::exists(path) ? std::filesystem::file_size(path) : 0;
+    }
+    std::uintmax_t size = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(path)) {
+        size += entry.is_regular_file() ? entry.file_size() : 0;
+    }
+    return size;
+}
+
+TEST(MisbehavingBackend, AHugeAnswerIsRefusedAndLeavesNothingBehind) {
+    constexpr std::uintmax_t WHAT_REAL_ANSWERS_LEAVE = 64 << 10;
+    const char* kinds[] = {"huge", "endless", "gzip-bomb"};
+    for (const char* kind : kinds) {
+        Backend backend({"--misbehave", kind});
+        ASSERT_TRUE(backend.Started()) << kind;
+        const ScratchFolder data;
+
+        const ProgramOutcome game = backend.Play("until objects > 0 within 60\nwait 5\n", data.Path());
+        EXPECT_EQ(game.status, 0) << kind << "\n" << game.errors;
+        EXPECT_THAT(game.errors, HasSubstr("Refused the reply of https://settings.zemlin.example/api/v2/settings"))
+            << kind;
+        EXPECT_LT(SizeOf(data / "settings"), WHAT_REAL_ANSWERS_LEAVE) << kind;
+        EXPECT_LT(SizeOf(data / "onlinesettings"), WHAT_REAL_ANSWERS_LEAVE) << kind;
+        EXPECT_LT(SizeOf(data / "Cache"), WHAT_REAL_ANSWERS_LEAVE) << kind;
+        backend.Stop();
     }
 }
 
