@@ -78,6 +78,19 @@ TEST(EngineRequest, EndsInAStateWhateverTheServerDoes) {
     }
 }
 
+TEST(EngineRequest, FailsForSecurityRatherThanFollowARedirectToPlainHttp) {
+    const RawServer plain({{"HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"}});
+    const LoopbackServer secure(
+        [&](const httplib::Request&, httplib::Response& reply) { reply.set_redirect(plain.Url() + "/x", 307); },
+        "127.0.0.1");
+    Web::Serve("a.test", [](const WebRequest&) { return WebReply(); });
+    Web::ForwardServedHosts(secure.Url(), secure.CertificateFile());
+    const auto request = Fetched(WithContent(HTTPFactory::CreatePost("https://a.test/"), R"({"serverAuthCode":"c"})"));
+    EXPECT_EQ(request->statusMessage(),
+              "Error, HTTPSecurityException: Redirects from secure to insecure sites are not allowed");
+    EXPECT_EQ(plain.ConnectionCount(), 0);
+}
+
 TEST(EngineRequest, InflatesABodyExactlyOnce) {
     // The content is a gzip file itself, so a second pass would show.
     const Bytes content = Deflate(AsBytes("text"), DeflateFormat::Gzip);

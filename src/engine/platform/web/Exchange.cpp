@@ -13,7 +13,6 @@ namespace {
 constexpr const char* ABORTED = "The request was aborted.";
 constexpr const char* TIMED_OUT = "The request timed out.";
 constexpr const char* NO_SIGNAL = "There is no network connection.";
-constexpr const char* INSECURE_REDIRECT = "Redirects from secure to insecure sites are not allowed";
 
 constexpr int MOVED_PERMANENTLY = 301;
 constexpr int FOUND = 302;
@@ -98,7 +97,7 @@ bool Exchange::Hop(const WebRoute& route) {
     }
     // Following would send the request again, body and credentials included, where anyone on the way can read it.
     if (_address->scheme == "https" && next->scheme != "https") {
-        Finish(WebReply::Failure(INSECURE_REDIRECT));
+        Finish(WebReply::Failure(WebReply::INSECURE_REDIRECT));
         return false;
     }
     Follow(reply.code, *next);

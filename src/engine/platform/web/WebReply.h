@@ -12,6 +12,8 @@ namespace engine {
 struct WebReply {
     static constexpr int OK = 200;
     static constexpr int FIRST_REDIRECT_CODE = 300;
+    /// The `error` of a request that a redirect would have sent from HTTPS to plain HTTP.
+    static constexpr const char* INSECURE_REDIRECT = "Redirects from secure to insecure sites are not allowed";
 
     /// For when no complete reply arrived.
     static WebReply Failure(std::string error) { return {.error = std::move(error)}; }

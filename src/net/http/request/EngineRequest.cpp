@@ -95,6 +95,9 @@ std::unique_ptr<WebTransfer> EngineRequest::SendEngineWebRequest() const {
 }
 
 Shared<IResponse> EngineRequest::CreateResponseFromEngineWebRequest(const WebReply& reply) const {
+    if (reply.error == WebReply::INSECURE_REDIRECT) {
+        throw HTTPSecurityException(reply.error);
+    }
     if (Util::GetResponseCategory(reply.code) == ResponseCategory::Unknown) {
         throw HTTPException(reply.error.empty() ? "Unknown error" : reply.error);
     }
