@@ -4,6 +4,10 @@
 #include <array>
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <GLES3/gl3.h>
 
 #include "engine/platform/Console.h"
@@ -161,6 +165,10 @@ bool ShaderProgram::Link(const Shader& shader, ShaderVariant variant) {
 void ShaderProgram::ReleaseCompiler() {
     if (std::exchange(hasCompiled, false)) {
         glReleaseShaderCompiler();
+#if defined(__GLIBC__)
+        // Compiling leaves holes all through the heap, which the C library would otherwise keep.
+        malloc_trim(0);
+#endif
     }
 }
 
