@@ -292,6 +292,18 @@ TEST(Drawing, AShaderThatDoesNotCompileIsReportedOnceAndDrawsNothing) {
     }
 }
 
+TEST(Drawing, ShadersCompileAfterAFrameHasLetTheCompilerGo) {
+    Stage stage;
+    stage.AddFlatCamera();
+    stage.Show(Square(40, RED), Stage::MaterialOf("Solid"), {-25, 0, 0});
+    stage.OpenContext();
+    Graphics::DrawFrame();
+    stage.Show(Square(40, {0, 255, 0, 128}), Stage::MaterialOf("Transparent"), {25, 0, 0});
+    const Image picture = stage.Picture();
+    EXPECT_TRUE(Shows(picture, 25, 50, RED));
+    EXPECT_TRUE(Shows(picture, 75, 50, {0, 128, 0, 255}));
+}
+
 TEST(Camera, ConvertsBetweenSpacesWhateverItsScale) {
     Stage stage(200, 100);
     Camera& camera = stage.Add<Camera>({10, 0, 0});
