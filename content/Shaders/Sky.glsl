@@ -1,7 +1,8 @@
-// The theme's gradient, by height on screen, on a plane that faces the camera and fills its view.
+// The theme's gradient, by height on screen, on a plane that faces the camera and fills its view. It is drawn after
+// the solid world, wherever that left the depth untouched.
 #pragma name Sky
 #pragma queue 1000
-#pragma depth none
+#pragma depth behind
 #pragma two-sided
 
 VARYING float height;

@@ -1,9 +1,10 @@
 // Flat things painted over the sky in the order of their queues, behind everything else: never bent, hazy or clipped.
+// The solid world, drawn before them, hides them.
 // The shader supplies vec4 Tint().
 
 #pragma queue 1001
 #pragma blend alpha
-#pragma depth none
+#pragma depth behind
 #pragma two-sided
 
 VARYING vec4 shade;

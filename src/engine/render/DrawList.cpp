@@ -168,6 +168,7 @@ PixelRect DrawList::OutlineOnScreen(const Bounds& worldBounds) const {
 
 void DrawList::Finish() {
     Sort();
+    DrawBackgroundBehindSolids();
     for (const SortKey& key : _order) {
         Append(_items[key.item]);
     }
@@ -190,6 +191,31 @@ void DrawList::Sort() {
         }
     }
     std::ranges::sort(_order, {}, inOrder);
+}
+
+/// The background fills the whole view, but the solid world hides most of it. Drawn after the opaque things that
+/// write depth, and on the far plane, it is shaded only in the gaps; the picture is the same, since those things
+/// replace whatever lay under them. It goes no later than the first solid that lets it show through, and stays first
+/// if any of it would paint over what was drawn before.
+void DrawList::DrawBackgroundBehindSolids() {
+    const auto settingsOf = [&](const SortKey& key) -> const ShaderSettings& {
+        return _items[key.item].call.shader->Settings();
+    };
+    const auto isBackground = [](const SortKey& key) {
+        return key.queue >= DrawQueue::BACKGROUND && key.queue < DrawQueue::SOLID;
+    };
+    const auto hidesWhatLiesBehind = [&](const SortKey& key) {
+        return key.queue <= DrawQueue::LAST_SOLID && settingsOf(key).blend == BlendMode::None &&
+               settingsOf(key).depth == DepthMode::Write;
+    };
+    const auto background = std::ranges::find_if(_order, isBackground);
+    const auto backgroundEnd = std::find_if_not(background, _order.end(), isBackground);
+    if (!std::all_of(background, backgroundEnd,
+                     [&](const SortKey& key) { return settingsOf(key).depth == DepthMode::Behind; })) {
+        return;
+    }
+    const auto hiding = std::find_if_not(backgroundEnd, _order.end(), hidesWhatLiesBehind);
+    std::rotate(background, backgroundEnd, hiding);
 }
 
 void DrawList::Append(const Item& item) {

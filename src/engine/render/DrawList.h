@@ -118,6 +118,7 @@ private:
     float DistanceTo(Vec3 worldPoint) const;
     PixelRect OutlineOnScreen(const Bounds& worldBounds) const;
     void Sort();
+    void DrawBackgroundBehindSolids();
     void Append(const Item& item);
 
     Viewpoint _viewpoint;

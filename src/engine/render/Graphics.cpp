@@ -12,6 +12,7 @@
 #include "engine/render/gpu/Canvas.h"
 #include "engine/render/gpu/GpuDevice.h"
 #include "engine/render/gpu/Painter.h"
+#include "engine/render/gpu/ShaderProgram.h"
 #include "engine/runtime/Errors.h"
 #include "engine/runtime/FirstUse.h"
 
@@ -188,12 +189,13 @@ void Graphics::DrawFrame(int left, int bottom) {
     if (GpuDevice::Samples() == 0) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         PaintScreen(left, bottom);
-        return;
+    } else {
+        PaintScreenOnCanvas();
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        Painter::ClearAll(Color::BLACK);
+        state->screen.CopyToWindow(left, bottom);
     }
-    PaintScreenOnCanvas();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    Painter::ClearAll(Color::BLACK);
-    state->screen.CopyToWindow(left, bottom);
+    ShaderProgram::ReleaseCompiler();
 }
 
 Image Graphics::Screenshot() {

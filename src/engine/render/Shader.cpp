@@ -81,7 +81,7 @@ bool ReadPragma(std::istream& words, ShaderSettings& settings) {
     } else if (key == "blend") {
         settings.blend = ReadMode<BlendMode>(words, {"none", "alpha", "additive"});
     } else if (key == "depth") {
-        settings.depth = ReadMode<DepthMode>(words, {"write", "test", "none"});
+        settings.depth = ReadMode<DepthMode>(words, {"write", "test", "none", "behind"});
     } else if (key == "two-sided") {
         settings.twoSided = true;
     } else if (key == "bends") {

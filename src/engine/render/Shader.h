@@ -21,7 +21,8 @@ constexpr int TRANSPARENT = 3000;
 }  // namespace DrawQueue
 
 enum class BlendMode { None, Alpha, Additive };
-enum class DepthMode { Write, Test, None };
+/// `Behind` is tested on the far plane and writes nothing: it shows only where nothing else has been drawn.
+enum class DepthMode { Write, Test, None, Behind };
 
 /// What a shader's `#pragma` lines say.
 struct ShaderSettings {

@@ -5,6 +5,7 @@
 #include "engine/platform/Console.h"
 #include "engine/render/Display.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/DrawSource.h"
 #include "engine/runtime/Errors.h"
 #include "engine/widgets/SpriteAtlas.h"
 #include "scenes/Stage.h"
@@ -57,6 +58,39 @@ TEST(Drawing, SeeThroughThingsBlendFarToNearUnlessTheirQueuesSayOtherwise) {
 
     far.SharedMaterial()->SetRenderQueue(3100);
     EXPECT_TRUE(Shows(stage.Picture(), 50, 50, BLUE));
+}
+
+TEST(Drawing, TheBackgroundIsDrawnAfterTheSolidWorldYetShowsAsIfBehindIt) {
+    Stage stage;
+    Camera& camera = stage.AddFlatCamera();
+    ShaderValues::Globals().SetColor("_BackgroundGradientTopColor", BLUE.ToColor());
+    ShaderValues::Globals().SetColor("_BackgroundGradientBottomColor", BLUE.ToColor());
+    stage.Show(Square(100), Stage::MaterialOf("Sky"));
+    const Ref<Material> skyline = Stage::MaterialOf("Skyline");
+    skyline->SetTint(Color(1, 0, 0, 0.5f));
+    stage.Show(Square(100), skyline, {0, 0, 40});
+    stage.Show(Square(40, GREEN), Stage::MaterialOf("Solid"), {-20, 0, 10});
+    // See-through, among the solid queues: it must still blend over the background.
+    const Ref<Material> patch = Stage::MaterialOf("Transparent");
+    patch->SetRenderQueue(DrawQueue::LAST_SOLID - 50);
+    stage.Show(Square(20, {255, 255, 255, 128}), patch, {30, 0, 10});
+
+    const Image picture = stage.Picture();
+    EXPECT_TRUE(Shows(picture, 20, 50, GREEN));
+    EXPECT_TRUE(Shows(picture, 60, 50, {128, 0, 128, 255}));
+    EXPECT_TRUE(Shows(picture, 80, 50, {192, 128, 192, 255}));
+
+    DrawList list;
+    list.Begin(camera.CurrentViewpoint());
+    for (DrawSource* drawn : DrawSource::All()) {
+        drawn->Submit(list);
+    }
+    list.Finish();
+    std::vector<std::string> order;
+    for (const DrawCall& call : list.Calls()) {
+        order.push_back(call.shader->Settings().name);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"Solid", "Sky", "Skyline", "Transparent"}));
 }
 
 TEST(Drawing, AValueComesFromParametersThenMaterialThenGlobalsThenDefaults) {
@@ -256,6 +290,18 @@ TEST(Drawing, AShaderThatDoesNotCompileIsReportedOnceAndDrawsNothing) {
     for (const char* source : {"#pragma blend purple", "#pragma queue", "#pragma default _A x", "#pragma sparkle"}) {
         EXPECT_THROW(Shader::Create(source), FormatError) << source;
     }
+}
+
+TEST(Drawing, ShadersCompileAfterAFrameHasLetTheCompilerGo) {
+    Stage stage;
+    stage.AddFlatCamera();
+    stage.Show(Square(40, RED), Stage::MaterialOf("Solid"), {-25, 0, 0});
+    stage.OpenContext();
+    Graphics::DrawFrame();
+    stage.Show(Square(40, {0, 255, 0, 128}), Stage::MaterialOf("Transparent"), {25, 0, 0});
+    const Image picture = stage.Picture();
+    EXPECT_TRUE(Shows(picture, 25, 50, RED));
+    EXPECT_TRUE(Shows(picture, 75, 50, {0, 128, 0, 255}));
 }
 
 TEST(Camera, ConvertsBetweenSpacesWhateverItsScale) {

@@ -111,6 +111,9 @@ void Painter::Paint(const DrawCall& call, const Viewpoint& viewpoint) {
     SetBlending(settings.blend, variant.premultiplied);
     Switch(GL_DEPTH_TEST, settings.depth != DepthMode::None);
     glDepthMask(settings.depth == DepthMode::Write);
+    // A range of one value puts every pixel exactly on the far plane, however its depth would be interpolated.
+    const float nearest = settings.depth == DepthMode::Behind ? 1 : 0;
+    glDepthRangef(nearest, 1);
     Switch(GL_CULL_FACE, call.mesh && !settings.twoSided);
     glFrontFace(call.mirrored ? GL_CCW : GL_CW);
     if (call.clip) {

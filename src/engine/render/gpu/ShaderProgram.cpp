@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <GLES3/gl3.h>
 
@@ -76,8 +81,13 @@ std::string StageText(const Shader& shader, ShaderVariant variant, std::string_v
     return text + "#line 1\n" + WithoutPragmas(shader.Source());
 }
 
-/// Answers what the compiler had to say if it failed.
-std::string AttachStage(GLuint program, GLenum kind, const std::string& text) {
+/// A compiled stage, attached to its program until the program is linked.
+struct Stage {
+    GLuint name = 0;
+    std::string problems;  ///< What the compiler had to say if it failed.
+};
+
+Stage AttachStage(GLuint program, GLenum kind, const std::string& text) {
     const GLuint stage = glCreateShader(kind);
     const char* start = text.c_str();
     glShaderSource(stage, 1, &start, nullptr);
@@ -90,9 +100,16 @@ std::string AttachStage(GLuint program, GLenum kind, const std::string& text) {
     if (!compiled) {
         glGetShaderInfoLog(stage, MESSAGE_LIMIT, nullptr, message.data());
     }
-    glDeleteShader(stage);
-    return message.data();
+    return {stage, message.data()};
 }
+
+/// A linked program needs its stages no more; while they stay attached, the driver keeps their compiled forms too.
+void DropStage(GLuint program, const Stage& stage) {
+    glDetachShader(program, stage.name);
+    glDeleteShader(stage.name);
+}
+
+constinit bool hasCompiled = false;
 
 int ComponentsOf(GLenum type) {
     switch (type) {
@@ -127,9 +144,13 @@ bool ShaderProgram::Prepare(const Shader& shader, ShaderVariant variant) {
 
 bool ShaderProgram::Link(const Shader& shader, ShaderVariant variant) {
     const GLuint program = _gpu.Name();
-    std::string problems = AttachStage(program, GL_VERTEX_SHADER, StageText(shader, variant, VERTEX_PRELUDE));
-    problems += AttachStage(program, GL_FRAGMENT_SHADER, StageText(shader, variant, FRAGMENT_PRELUDE));
+    const Stage vertex = AttachStage(program, GL_VERTEX_SHADER, StageText(shader, variant, VERTEX_PRELUDE));
+    const Stage fragment = AttachStage(program, GL_FRAGMENT_SHADER, StageText(shader, variant, FRAGMENT_PRELUDE));
     glLinkProgram(program);
+    DropStage(program, vertex);
+    DropStage(program, fragment);
+    hasCompiled = true;
+    const std::string problems = vertex.problems + fragment.problems;
 
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -139,6 +160,16 @@ bool ShaderProgram::Link(const Shader& shader, ShaderVariant variant) {
         Console::Error("The shader '" + shader.Settings().name + "' does not compile:\n" + problems + message.data());
     }
     return linked;
+}
+
+void ShaderProgram::ReleaseCompiler() {
+    if (std::exchange(hasCompiled, false)) {
+        glReleaseShaderCompiler();
+#if defined(__GLIBC__)
+        // Compiling leaves holes all through the heap, which the C library would otherwise keep.
+        malloc_trim(0);
+#endif
+    }
 }
 
 void ShaderProgram::FindUniforms() {

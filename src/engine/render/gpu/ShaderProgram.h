@@ -29,6 +29,11 @@ public:
 
     void Use(const PassValues& pass, const ShaderValues& defaults);
 
+    /// Lets the driver free what it keeps for compiling, and the heap give back what that left free, if anything was
+    /// compiled since the last call. The compiler comes back by itself, at some cost, when a program is next compiled,
+    /// so call it once a frame that may have compiled some.
+    static void ReleaseCompiler();
+
     /// For the program in use. Either set of values may be null.
     void SetValues(const ShaderValues* parameters, const ShaderValues* material, Vec4 textureScaleAndOffset);
 
