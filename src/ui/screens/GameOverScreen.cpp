@@ -14,7 +14,6 @@
 #include "data/cooldowns/CooldownManager.h"
 #include "data/earning/FacebookRewardsInfo.h"
 #include "data/globals/Globals.h"
-#include "data/score/ScoreMultiplierInfo.h"
 #include "data/settings/OnlineSettings.h"
 #include "data/texts/StringID.h"
 #include "data/texts/Strings.h"
@@ -37,15 +36,11 @@
 #include "meta/events/ZTEventsManagerController.h"
 #include "meta/events/names/CharacterNameEventManager.h"
 #include "meta/missions/MissionsManager.h"
-#include "meta/rewards/CelebrationReward.h"
-#include "meta/rewards/RewardManager.h"
-#include "meta/tournaments/IManager.h"
 #include "meta/tournaments/TopRunRewardHelper.h"
-#include "meta/tournaments/TopRunRoot.h"
 #include "net/device/DeviceUtility.h"
 #include "presentation/audio/ScoreCounterSoundPlayer.h"
-#include "run/game/Game.h"
 #include "run/stats/GameStats.h"
+#include "run/stats/RunResult.h"
 #include "save/facades/InventorySave.h"
 #include "save/facades/PlayerSave.h"
 #include "save/facades/PreferencesSave.h"
@@ -83,7 +78,6 @@ void HideGameOverModel() {
 }
 
 constexpr char NOT_AVAILABLE[] = "N/A";
-constexpr char COIN_SOURCE_RUN[] = "InRun";
 constexpr char COIN_SOURCE_DOUBLE_COINS[] = "DoubleCoinsVideo";
 
 std::string TrueOrFalse(bool value) {
@@ -327,41 +321,20 @@ void GameOverScreen::Show() {
     }
     onGameOverScreenShown.Raise();
 
-    const GameStats& stats = GameStats::Instance();
-    const int coins = stats.CoinsCollected();
-    _coinsConvertedToScore = coins * ScoreMultiplierInfo::rawMultiplier() * 2;
-    const int finalScore = stats.Score() + _coinsConvertedToScore;
-    _isNewHighscore = finalScore > PlayerSave::highScore();
-
     SetText(_playButtonLabel, Strings::Get(StringID::GAMEOVER_UI_PLAY));
     if (_playButtonLook) {
         _playButtonLook->GoToNormalState();
     }
-    if (_isNewHighscore) {
-        PlayerSave::SetHighScore(finalScore);
-        auto reward = MakeShared<CelebrationReward>();
-        reward->CelebrationRewardOrigin = CelebrationRewardOrigin::NewHighScore;
-        reward->rewardType = CelebrationRewardType::highscore;
-        reward->characterId = PlayerSave::currentCharacterId();
-        reward->characterOutfitIndex = PlayerSave::currentOutfitIndex();
-        RewardManager::AddRewardToUnlock(reward);
-        MissionsManager::Instance().PlayerDidThis(MissionTarget::BeatOwnHighscore, 1, -1);
-    }
-    if (const Ref<SocialManager> social = SocialManager::instance()) {
-        social->ReportScore(finalScore, _isNewHighscore);
-    }
-    if (const Shared<IManager> tournament = TopRunRoot::manager()) {
-        const Ref<Game> game = Game::Instance();
-        tournament->SubmitScore(finalScore, game ? game->gameStartTime : DateTime());
-    }
+    const RunResult result = RunResult::Record();
+    _coinsConvertedToScore = result.coinsConvertedToScore;
+    _isNewHighscore = result.isNewHighscore;
     if (_breadcrumb) {
         _breadcrumb->SetupBreadCrumbState();
     }
     HideEventElementsIfPopupShows();
     SetupEventElements();
-    ZTEventsManagerController::instance().RestoreBoardAfterEventIfNeeded();
     UpdateNotifications();
-    SaveManager::Save();
+    RunResult::Keep();
 }
 
 void GameOverScreen::Hide() {
@@ -411,15 +384,9 @@ void GameOverScreen::SetupAfterMysteryBox() {
     _collectedCoinsTo = coins;
     _collectedCoinsFrom = 0;
     _scoreTo = _scoreFrom + _coinsConvertedToScore;
-    // Cancelling a run from the pause screen pays its coins before the run reaches this screen; what is still unpaid
-    // is all that game over may pay, so that no coin is paid twice. The top bar still counts the run's coins up.
-    const int unpaid = std::clamp(InventorySave::unrewardedCoins(), 0, coins);
-    _coinboxFrom = InventorySave::coins() - (coins - unpaid);
-    _coinboxTo = _coinboxFrom + coins;
     SetTopBarCoinsLock(true);
-    InventorySave::SetUnrewardedCoins(0);
-    InventorySave::IncreaseCoins(unpaid, COIN_SOURCE_RUN);
-    MissionsManager::Instance().PlayerDidThis(MissionTarget::GetExactlyAmountOfCoins, coins, -1);
+    _coinboxFrom = RunResult::PayCoins(coins);
+    _coinboxTo = _coinboxFrom + coins;
     _countUpRoutine = StartRoutine(CountUp());
     _hasBeenSetupAfterAGame = false;
 

@@ -1,9 +1,10 @@
 #pragma once
 
-// The screen that closes a run. When it shows it works out the final score (the run's score plus a share for its
-// coins), records a new high score, reports the score and saves. The navigation then calls `SetupBeforeMysteryBox`,
-// and `SetupAfterMysteryBox` once the celebration has revealed what the run won, or at once when nothing waits: only
-// then are the run's coins paid, and score and coins count up. Its play button starts the next run from here.
+// The screen that closes a run. When it shows it has `RunResult` settle the run: the final score (the run's score
+// plus a share for its coins), a new high score, the reports and the save. The navigation then calls
+// `SetupBeforeMysteryBox`, and `SetupAfterMysteryBox` once the celebration has revealed what the run won, or at once
+// when nothing waits: only then are the run's coins paid, and score and coins count up. Its play button starts the
+// next run from here.
 //
 // Three tabs share it: the run's result, the friends' leaderboard and the tournament. At the bottom of the result tab
 // stands the coin-bonus video offer or the friends list, by the screen's aspect.
@@ -106,8 +107,6 @@ public:
     static bool IsTallAspect() { return GetScreenAspect() < TALL_ASPECT; }
     static float CalculateModelOffset(float aspect);
 
-    /// The final score: the run's score and twice its coins for each level of the mission sets.
-    static int FinalScore(int score, int coins, int level) { return score + coins * level * 2; }
     /// What the coin-bonus video pays for a run's coins, with the cap of the downloaded settings.
     static int DoubleUpPayout(int coins, int cap);
     /// Seconds of a count-up of so many coins.

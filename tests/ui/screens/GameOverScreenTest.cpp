@@ -653,7 +653,6 @@ TEST(GameOverScreen, TheInterstitialRotationShowsOnOneGameOverInFive) {
 }
 
 TEST(GameOverScreen, NumbersOfTheResultAndTheCoinBonus) {
-    EXPECT_EQ(GameOverScreen::FinalScore(1000, 37, 5), 1370);
     const struct {
         int coins, cap, payout;
     } payouts[] = {{120, 3000, 500}, {700, 3000, 700}, {5000, 3000, 3000}, {5000, 1 << 30, 5000}};
