@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 #include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/input/Button.h"
+#include "run/input/InputManager.h"
 #include "run/keeper/HouseKeeper.h"
 #include "save/facades/OnboardingSave.h"
 #include "social/SocialManager.h"
@@ -18,6 +21,7 @@
 #include "support/FreshProcess.h"
 #include "ui/UIScreens.h"
 #include "ui/colors/ColorData.h"
+#include "ui/popups/ConfirmationPopup.h"
 #include "ui/popups/settings/LanguageSelectionPopup.h"
 #include "ui/popups/settings/SettingsButton.h"
 #include "ui/popups/settings/SettingsLogInFacebookButton.h"
@@ -52,6 +56,86 @@ TEST(SettingsPopup, SwitchesTheMusicAndShowsItAtOnce) {
         EXPECT_EQ(music->description()->Text(), before ? "Off" : "On");
         EXPECT_EQ(music->offIndicator()->Owner().ActiveSelf(), before);
     });
+}
+
+/// What the rows switch, as it stands.
+struct Options {
+    explicit Options(const ShippedPopups& ui)
+        : loginOffered(Row(ui, "facebookLoginButton")->ActiveSelf() && !Row(ui, "fbLogOutButton")->ActiveSelf()),
+          loggingIn(Row(ui, "facebookLoginButton")->Get<SettingsLogInFacebookButton>()->facebookLoginRunning()) {}
+
+    bool music = Settings::optionMusic();
+    bool sfx = Settings::optionSfx();
+    bool touch = InputManager::Instance()->useNewTouchMode;
+    bool challengers = Settings::optionTopRunChallengers();
+    bool reminders = Settings::optionReminder();
+    bool loginOffered;
+    bool loggingIn;
+};
+
+/// What a tap on a row brought: the popup in front (a question with what it asks), or else what changed in the
+/// settings popup itself.
+std::string Brought(const ShippedPopups& ui, const Options& before) {
+    const std::string front = ui.controller->GetCurrentPopupName();
+    if (front == UIScreens::CONFIRMATION_POPUP) {
+        return front + " " + EnumName(ConfirmationPopup::variant);
+    }
+    if (front != UIScreens::SETTINGS_POPUP) {
+        return front;
+    }
+    const Options now(ui);
+    std::string changed;
+    const auto note = [&](bool differs, const char* what) { changed += differs ? std::string(what) + " " : ""; };
+    note(now.music != before.music, "music");
+    note(now.sfx != before.sfx, "sfx");
+    note(now.touch != before.touch, "touch");
+    note(now.challengers != before.challengers, "challengers");
+    note(now.reminders != before.reminders, "reminders");
+    note(now.loginOffered && !before.loginOffered, "log-in-offered");
+    note(now.loggingIn && !before.loggingIn, "logging-in");
+    return changed.empty() ? "nothing" : changed.substr(0, changed.size() - 1);
+}
+
+// Each row is tapped as its button takes a touch, through what the template binds to it. The log-out row shows only
+// to a player who has logged in.
+TEST(SettingsPopup, EachRowOpensWhatItNames) {
+    const struct {
+        const char* row;
+        bool loggedIn;
+        std::string brings;
+    } rows[] = {
+        {"musicButton", false, "music"},
+        {"sfxButton", false, "sfx"},
+        {"touchButton", false, "touch"},
+        {"countryButton", false, UIScreens::COUNTRY_POPUP},
+        {"languageSelectionButton", false, UIScreens::LANGUAGE_SELECTION_POPUP},
+        {"onlineSaveButton", false, UIScreens::CLOUDSAVE_DISABLED_STATUS_POPUP},
+        {"fbLogOutButton", true, "log-in-offered"},
+        {"facebookLoginButton", false, "logging-in"},
+        {"topRunChallengersButton", false, "challengers"},
+        {"reminderButton", false, "reminders"},
+        {"contactSupportButton", false, std::string(UIScreens::CONFIRMATION_POPUP) + " ContactSupport"},
+        {"withdrawConsentButton", false, UIScreens::WITHDRAW_CONSENT_POPUP},
+        {"privacyPolicyButton", false, std::string(UIScreens::CONFIRMATION_POPUP) + " OpenPrivacyPolicy"},
+    };
+    for (const auto& [row, loggedIn, brings] : rows) {
+        InFreshProcess([&] {
+            ShippedPopups ui;
+            AnswerTheAgeGate();
+            OnboardingSave::SetIsTutorialCompleted(true);
+            if (loggedIn) {
+                ASSERT_TRUE(SocialManager::instance()->FacebookLogin());
+                ASSERT_TRUE(ui.scene.RunUntil([] { return SocialManager::instance()->facebookIsLoggedIn(); }));
+            }
+            ui.Push<SettingsPopup>(UIScreens::SETTINGS_POPUP);
+            const Ref<SceneObject> tapped = Row(ui, row);
+            ASSERT_TRUE(tapped && tapped->Get<Button>()) << row;
+            const Options before(ui);
+            tapped->Get<Button>()->OnClick();
+            ui.scene.Step();
+            EXPECT_EQ(Brought(ui, before), brings) << row;
+        });
+    }
 }
 
 // Before the tutorial is done: no reminders, challengers, support or social rows, and a shorter background that
