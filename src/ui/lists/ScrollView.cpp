@@ -540,78 +540,68 @@ void ScrollView::OnClipMove() {
     if (!_adapter || !_recycler) {
         return;
     }
-    HandleScrollUp();
-    HandleScrollDown();
+    HandleScroll(true);
+    HandleScroll(false);
     if (infinite()) {
         const Vec2 offset = _rootPanel->ClipOffset();
         SetAxis(_listViewBounds.centre, Vertical() ? 1 : 0, Vertical() ? offset.y : offset.x);
     }
 }
 
-void ScrollView::HandleScrollUp() {
-    if (!_recycler->HasActiveContainers()) {
+// Scrolled towards its end, the list recycles the cells that left at its start and adds cells at its end; scrolled
+// back, the mirror image.
+void ScrollView::HandleScroll(bool towardsEnd) {
+    Recycler& cells = *_recycler;
+    if (!cells.HasActiveContainers()) {
         return;
     }
-    while (_recycler->activeContainers.size() > 1 && ShouldRecycleContainer(*_recycler->FirstContainer())) {
-        _firstContainerDataIndex = _recycler->FirstContainer()->positionIndex;
-        _recycler->RecycleContainer(_recycler->FirstContainer());
-        _nextPrependPosition = _recycler->FirstContainer()->coordinates;
+    const auto leaving = [&] { return towardsEnd ? cells.FirstContainer() : cells.LastContainer(); };
+    const auto growing = [&] { return towardsEnd ? cells.LastContainer() : cells.FirstContainer(); };
+    while (cells.activeContainers.size() > 1 && ShouldRecycleContainer(*leaving())) {
+        (towardsEnd ? _firstContainerDataIndex : _lastContainerDataIndex) = leaving()->positionIndex;
+        cells.RecycleContainer(leaving());
+        (towardsEnd ? _nextPrependPosition : _nextAppendPosition) = leaving()->coordinates;
     }
     const int count = GetDataEntryCount();
     const float s = ScrollPosition();
     const Vec2 clip = _rootPanel->ClipSize();
-    const auto needsFollower = [&](const Container& last) {
-        return Vertical() ? last.bottom < s + clip.y - static_cast<float>(_cellPaddingVertical)
-                          : last.right < s + clip.x;
+    const float padding = static_cast<float>(_cellPaddingVertical);
+    // The edge of a cell on the side where the list grows.
+    const auto outerEdge = [&](const Container& cell) {
+        return towardsEnd ? (Vertical() ? cell.bottom : cell.right) : (Vertical() ? cell.top : cell.left);
     };
-    while (_lastContainerDataIndex < count && needsFollower(*_recycler->LastContainer())) {
-        const float trailing = Vertical() ? _recycler->LastContainer()->bottom : _recycler->LastContainer()->right;
-        const Shared<Container> next = TakeContainer(_lastContainerDataIndex, false);
-        if (!next) {
+    const auto leavesRoom = [&](const Container& cell) {
+        return towardsEnd ? outerEdge(cell) < (Vertical() ? s + clip.y - padding : s + clip.x)
+                          : (Vertical() ? s + padding : s) < outerEdge(cell);
+    };
+    int& index = towardsEnd ? _lastContainerDataIndex : _firstContainerDataIndex;
+    while ((towardsEnd ? index < count : index >= 0) && leavesRoom(*growing())) {
+        const float reached = outerEdge(*growing());
+        const Shared<Container> cell = TakeContainer(index, false);
+        if (!cell) {
             break;
         }
-        AppendContainer(_lastContainerDataIndex, next, true);
-        if (_lastContainerDataIndex > _currentMaxListCount) {
-            if (_boundsCalculationMode == BoundsCalculationMode::Incremental) {
-                AppendContainerToBounds(*next);
+        const bool incremental = _boundsCalculationMode == BoundsCalculationMode::Incremental;
+        if (towardsEnd) {
+            AppendContainer(index, cell, true);
+            if (index > _currentMaxListCount) {
+                if (incremental) {
+                    AppendContainerToBounds(*cell);
+                }
+                _currentMaxListCount = index;
             }
-            _currentMaxListCount = _lastContainerDataIndex;
+        } else {
+            PrependContainer(index, cell, true);
+            if (index < _currentMinListCount) {
+                if (incremental) {
+                    PrependContainerToBounds(*cell);
+                }
+                _currentMinListCount = index;
+            }
         }
         WrapIndices();
-        if ((Vertical() ? next->bottom : next->right) <= trailing) {
-            break;
-        }
-    }
-}
-
-void ScrollView::HandleScrollDown() {
-    if (!_recycler->HasActiveContainers()) {
-        return;
-    }
-    while (_recycler->activeContainers.size() > 1 && ShouldRecycleContainer(*_recycler->LastContainer())) {
-        _lastContainerDataIndex = _recycler->LastContainer()->positionIndex;
-        _recycler->RecycleContainer(_recycler->LastContainer());
-        _nextAppendPosition = _recycler->LastContainer()->coordinates;
-    }
-    const float s = ScrollPosition();
-    const auto needsLeader = [&](const Container& first) {
-        return Vertical() ? s + static_cast<float>(_cellPaddingVertical) < first.top : s < first.left;
-    };
-    while (_firstContainerDataIndex >= 0 && needsLeader(*_recycler->FirstContainer())) {
-        const float leading = Vertical() ? _recycler->FirstContainer()->top : _recycler->FirstContainer()->left;
-        const Shared<Container> previous = TakeContainer(_firstContainerDataIndex, false);
-        if (!previous) {
-            break;
-        }
-        PrependContainer(_firstContainerDataIndex, previous, true);
-        if (_firstContainerDataIndex < _currentMinListCount) {
-            if (_boundsCalculationMode == BoundsCalculationMode::Incremental) {
-                PrependContainerToBounds(*previous);
-            }
-            _currentMinListCount = _firstContainerDataIndex;
-        }
-        WrapIndices();
-        if ((Vertical() ? previous->top : previous->left) >= leading) {
+        // A cell that takes the list no further would be added for ever.
+        if (towardsEnd ? outerEdge(*cell) <= reached : outerEdge(*cell) >= reached) {
             break;
         }
     }

@@ -119,8 +119,7 @@ private:
     void WrapIndices();
 
     void OnClipMove();
-    void HandleScrollUp();
-    void HandleScrollDown();
+    void HandleScroll(bool towardsEnd);
     bool ShouldRecycleContainer(const Container& container) const;
     float ScrollPosition() const;
 
