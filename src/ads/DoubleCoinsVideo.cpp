@@ -46,12 +46,9 @@ void DoubleCoinsVideo::Payout() {
         _payload.onWatchVideo();
     }
     if (onDoubleCoinsReceived.HasHandlers()) {
-        auto reward = MakeShared<CelebrationReward>();
-        reward->CelebrationRewardOrigin = CelebrationRewardOrigin::UnlockItem;
-        reward->rewardType = CelebrationRewardType::doubleCoinsVideo;
-        reward->unlockItemSource = UnlockItemSource::GameOver;
+        auto reward = CelebrationReward::UnlockedItem(CelebrationRewardType::doubleCoinsVideo, _amount,
+                                                      UnlockItemSource::GameOver);
         reward->quexAnalyticsSourceMetaOrNull = "GameOver";
-        reward->amount = _amount;
         onDoubleCoinsReceived.Raise(reward);
     }
 }

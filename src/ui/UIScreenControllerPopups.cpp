@@ -340,22 +340,12 @@ bool UIScreenController::IsCelebrationPopupBlocked() {
 }
 
 void UIScreenController::ShowUnlockAnimationForCharacter(CharacterId ctype, int themeIndex) {
-    auto reward = MakeShared<CelebrationReward>();
-    reward->characterId = ctype;
-    reward->characterOutfitIndex = themeIndex;
-    reward->CelebrationRewardOrigin = CelebrationRewardOrigin::CharacterUnlock;
-    reward->rewardType = CelebrationRewardType::character;
-    RewardManager::AddRewardToUnlock(reward);
+    RewardManager::AddRewardToUnlock(CelebrationReward::CharacterUnlock(ctype, themeIndex));
     PushCelebrationPopup();
 }
 
 void UIScreenController::ShowUnlockAnimationForHoverboard(BoardId boardId, BoardAbility boardPower) {
-    auto reward = MakeShared<CelebrationReward>();
-    reward->boardId = boardId;
-    reward->boardPower = boardPower;
-    reward->CelebrationRewardOrigin = CelebrationRewardOrigin::BoardUnlock;
-    reward->rewardType = CelebrationRewardType::specialBoard;
-    RewardManager::AddRewardToUnlock(reward);
+    RewardManager::AddRewardToUnlock(CelebrationReward::BoardUnlock(boardId, boardPower));
     PushCelebrationPopup();
 }
 

@@ -55,11 +55,7 @@ Shared<CelebrationReward> VideoAdPrize::CreateMysteryBox(MysteryBoxType boxType,
 }
 
 Shared<CelebrationReward> VideoAdPrize::CreateCurrencyReward(int amount, CelebrationRewardType rewardType) {
-    Shared<CelebrationReward> reward = MakeShared<CelebrationReward>();
-    reward->rewardType = rewardType;
-    reward->amount = amount;
-    reward->CelebrationRewardOrigin = CelebrationRewardOrigin::UnlockItem;
-    return reward;
+    return CelebrationReward::UnlockedItem(rewardType, amount);
 }
 
 std::string VideoAdPrize::AsString() const {

@@ -82,12 +82,8 @@ void FacebookRewardsInfo::PayoutReward() {
     CharacterScreenManager::Instance().OnFacebookCharacterUnlocked();
 
     const int coins = facebookRewardPack().at(FacebookRewardType::Coins);
-    auto reward = MakeShared<CelebrationReward>();
-    reward->rewardType = CelebrationRewardType::coins;
-    reward->amount = coins;
-    reward->unlockItemSource = UnlockItemSource::FacebookPromotion;
-    reward->CelebrationRewardOrigin = CelebrationRewardOrigin::UnlockItem;
-    RewardManager::AddRewardToUnlock(reward);
+    RewardManager::AddRewardToUnlock(
+        CelebrationReward::UnlockedItem(CelebrationRewardType::coins, coins, UnlockItemSource::FacebookPromotion));
     OnFacebookRewardPaidOut.Raise(FacebookRewardType::Coins, coins);
 
     RewardManager::canShowMultipleQueuedCelebrations = true;

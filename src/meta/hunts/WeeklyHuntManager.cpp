@@ -70,10 +70,7 @@ std::vector<Shared<CelebrationReward>> Rolls(int count, MysteryBoxType box, Orig
 }
 
 Shared<CelebrationReward> PrizeItself(const WeeklyHuntData::PrizeData& prize, Origin origin) {
-    auto reward = MakeShared<CelebrationReward>();
-    reward->CelebrationRewardOrigin = origin;
-    reward->rewardType = prize.rewardType;
-    reward->amount = prize.amount;
+    auto reward = CelebrationReward::Of(origin, prize.rewardType, prize.amount);
     switch (prize.rewardType) {
         case CelebrationRewardType::powerup:
             reward->upgradeType = prize.upgradeType;

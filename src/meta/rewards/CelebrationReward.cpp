@@ -93,6 +93,43 @@ void CelebrationReward::Describe(TypeBuilder<CelebrationReward>& type) {
         .Field("quexAnalyticsSourceMetaOrNull", &CelebrationReward::quexAnalyticsSourceMetaOrNull);
 }
 
+Shared<CelebrationReward> CelebrationReward::Of(zemlin::CelebrationRewardOrigin origin, CelebrationRewardType type,
+                                                int amount) {
+    auto reward = MakeShared<CelebrationReward>();
+    reward->CelebrationRewardOrigin = origin;
+    reward->rewardType = type;
+    reward->amount = amount;
+    return reward;
+}
+
+Shared<CelebrationReward> CelebrationReward::UnlockedItem(CelebrationRewardType type, int amount,
+                                                          UnlockItemSource source) {
+    auto reward = Of(zemlin::CelebrationRewardOrigin::UnlockItem, type, amount);
+    reward->unlockItemSource = source;
+    return reward;
+}
+
+Shared<CelebrationReward> CelebrationReward::CharacterUnlock(CharacterId character, int outfitIndex) {
+    auto reward = Of(zemlin::CelebrationRewardOrigin::CharacterUnlock, CelebrationRewardType::character);
+    reward->characterId = character;
+    reward->characterOutfitIndex = outfitIndex;
+    return reward;
+}
+
+Shared<CelebrationReward> CelebrationReward::BoardUnlock(BoardId board, BoardAbility power) {
+    auto reward = Of(zemlin::CelebrationRewardOrigin::BoardUnlock, CelebrationRewardType::specialBoard);
+    reward->boardId = board;
+    reward->boardPower = power;
+    return reward;
+}
+
+Shared<CelebrationReward> CelebrationReward::HighScore(CharacterId character, int outfitIndex) {
+    auto reward = Of(zemlin::CelebrationRewardOrigin::NewHighScore, CelebrationRewardType::highscore);
+    reward->characterId = character;
+    reward->characterOutfitIndex = outfitIndex;
+    return reward;
+}
+
 void CelebrationReward::ResetToDefaultValues() {
     CelebrationRewardOrigin = {};
     rewardType = {};

@@ -13,6 +13,7 @@
 #include "data/catalogues/Trophy.h"
 #include "data/catalogues/UpgradeType.h"
 #include "engine/reflect/Described.h"
+#include "engine/runtime/Shared.h"
 #include "foundation/UsingEngine.h"
 #include "meta/awards/AwardTierType.h"
 #include "meta/rewards/CelebrationRewardOrigin.h"
@@ -25,6 +26,19 @@ namespace zemlin {
 /// One prize on its way to the player. It waits in the save until the celebration has revealed and paid it.
 struct CelebrationReward {
     static void Describe(TypeBuilder<CelebrationReward>& type);
+
+    /// A prize of a kind from an origin; every other field keeps its default.
+    static Shared<CelebrationReward> Of(zemlin::CelebrationRewardOrigin origin, CelebrationRewardType type,
+                                        int amount = 0);
+    /// An item that the player has earned or bought outside the mystery boxes, by where it came from.
+    static Shared<CelebrationReward> UnlockedItem(CelebrationRewardType type, int amount,
+                                                  UnlockItemSource source = UnlockItemSource::NotSet);
+    /// A character, in one of its outfits, that has just been unlocked.
+    static Shared<CelebrationReward> CharacterUnlock(CharacterId character, int outfitIndex);
+    /// A special board that has just been unlocked, with its power.
+    static Shared<CelebrationReward> BoardUnlock(BoardId board, BoardAbility power = BoardAbility::None);
+    /// A new high score, shown with the character and outfit that ran it.
+    static Shared<CelebrationReward> HighScore(CharacterId character, int outfitIndex);
 
     /// Resets only the fields up to `boardPower`, and makes `weekNumber` 1.
     void ResetToDefaultValues();

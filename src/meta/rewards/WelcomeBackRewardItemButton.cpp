@@ -157,12 +157,9 @@ void WelcomeBackRewardItemButton::GiveItem() {
     if (_payload->OnItemGiven) {
         _payload->OnItemGiven();
     }
-    auto reward = MakeShared<CelebrationReward>();
-    reward->CelebrationRewardOrigin = CelebrationRewardOrigin::UnlockItem;
-    reward->amount = _payload->multipliedItemAmount();
-    reward->rewardType = _payload->itemType;
+    auto reward = CelebrationReward::UnlockedItem(_payload->itemType, _payload->multipliedItemAmount(),
+                                                  UnlockItemSource::WelcomeBackFreeReward);
     reward->upgradeType = _payload->upgradeType;
-    reward->unlockItemSource = UnlockItemSource::WelcomeBackFreeReward;
     reward->quexAnalyticsSourceMetaOrNull = "WelcomeBackFreeReward";
     RewardManager::AddRewardToUnlock(reward);
     // The offer is spent once it opens, so a game that ends before the celebration pays the item must keep it waiting.

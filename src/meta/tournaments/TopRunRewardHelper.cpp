@@ -67,9 +67,7 @@ bool TopRunRewardHelper::ShouldShowResults() {
 }
 
 Shared<CelebrationReward> TopRunRewardHelper::GetPendingReward() {
-    auto reward = MakeShared<CelebrationReward>();
-    reward->CelebrationRewardOrigin = CelebrationRewardOrigin::TopRun;
-    reward->rewardType = CelebrationRewardType::topRun;
+    auto reward = CelebrationReward::Of(CelebrationRewardOrigin::TopRun, CelebrationRewardType::topRun);
     reward->rank = TopRunSave::pendingTopRunResultsRank() + 1;
     reward->score = TopRunSave::pendingTopRunResultsScore();
     reward->weekNumber = TopRunSave::pendingTopRunResultsWeek();

@@ -37,12 +37,8 @@ RunResult RunResult::Record() {
     // the coins are paid.
     if (result.isNewHighscore) {
         PlayerSave::SetHighScore(result.finalScore);
-        auto reward = MakeShared<CelebrationReward>();
-        reward->CelebrationRewardOrigin = CelebrationRewardOrigin::NewHighScore;
-        reward->rewardType = CelebrationRewardType::highscore;
-        reward->characterId = PlayerSave::currentCharacterId();
-        reward->characterOutfitIndex = PlayerSave::currentOutfitIndex();
-        RewardManager::AddRewardToUnlock(reward);
+        RewardManager::AddRewardToUnlock(
+            CelebrationReward::HighScore(PlayerSave::currentCharacterId(), PlayerSave::currentOutfitIndex()));
         MissionsManager::Instance().PlayerDidThis(MissionTarget::BeatOwnHighscore, 1, -1);
     }
     if (const Ref<SocialManager> social = SocialManager::instance()) {

@@ -576,12 +576,7 @@ void PlayerInfoMigrator::PaySocialLoginBonus(const PlayerInfoData& data) {
         return;
     }
     if (TryLoadBool(data, Key::PayBonusFacebookCharacter) != true) {
-        auto reward = MakeShared<CelebrationReward>();
-        reward->CelebrationRewardOrigin = CelebrationRewardOrigin::CharacterUnlock;
-        reward->rewardType = CelebrationRewardType::character;
-        reward->characterId = SOCIAL_LOGIN_CHARACTER;
-        reward->characterOutfitIndex = 0;
-        RewardManager::AddRewardToUnlock(reward);
+        RewardManager::AddRewardToUnlock(CelebrationReward::CharacterUnlock(SOCIAL_LOGIN_CHARACTER, 0));
         CharacterManager::UnlockCharacter(SOCIAL_LOGIN_CHARACTER, false);
     }
     UserSave::SetHasPaidOutFacebookReward(true);

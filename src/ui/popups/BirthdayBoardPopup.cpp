@@ -168,10 +168,7 @@ void BirthdayBoardPopup::OnVideoWatched() {
         screens->ClosePopup(UIScreens::BIRTHDAY_BOARD_POPUP);
     }
     BoardManager::UnlockBoard(BIRTHDAY_BOARD);
-    const Shared<CelebrationReward> reward = MakeShared<CelebrationReward>();
-    reward->boardId = BIRTHDAY_BOARD;
-    reward->CelebrationRewardOrigin = CelebrationRewardOrigin::BoardUnlock;
-    reward->rewardType = CelebrationRewardType::specialBoard;
+    const Shared<CelebrationReward> reward = CelebrationReward::BoardUnlock(BIRTHDAY_BOARD);
     UIModelController::SelectCurrentlyShownBoard(BIRTHDAY_BOARD);
     RewardManager::AddRewardToUnlock(reward);
     if (screens) {

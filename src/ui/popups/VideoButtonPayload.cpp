@@ -8,13 +8,9 @@
 namespace zemlin {
 
 void QueueVideoReward(const VideoButtonPayload& payload, int amount) {
-    auto reward = MakeShared<CelebrationReward>();
-    reward->CelebrationRewardOrigin = CelebrationRewardOrigin::UnlockItem;
-    reward->rewardType = payload.rewardType;
+    auto reward = CelebrationReward::UnlockedItem(payload.rewardType, amount, payload.unlockItemSource);
     reward->upgradeType = payload.upgradeType;
-    reward->amount = amount;
     reward->quexAnalyticsSourceMetaOrNull = EnumName(payload.unlockItemSource);
-    reward->unlockItemSource = payload.unlockItemSource;
     RewardManager::AddRewardToUnlock(reward);
     SaveManager::Save();  // The video has earned it: a game that ends before the celebration pays it keeps it waiting.
     if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {

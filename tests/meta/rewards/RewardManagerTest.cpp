@@ -21,11 +21,7 @@ using Origin = CelebrationRewardOrigin;
 
 Shared<CelebrationReward> Reward(Origin origin, CelebrationRewardType type = CelebrationRewardType::coins,
                                  int amount = 100) {
-    auto reward = MakeShared<CelebrationReward>();
-    reward->CelebrationRewardOrigin = origin;
-    reward->rewardType = type;
-    reward->amount = amount;
-    return reward;
+    return CelebrationReward::Of(origin, type, amount);
 }
 
 std::vector<Origin> PendingOrigins() {

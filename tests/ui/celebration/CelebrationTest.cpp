@@ -125,11 +125,7 @@ Ref<CelebrationPopupLabelTemplate> RewardText(TestScene& scene) {
 }
 
 Shared<CelebrationReward> Reward(Origin origin, Type type, int amount) {
-    auto reward = MakeShared<CelebrationReward>();
-    reward->CelebrationRewardOrigin = origin;
-    reward->rewardType = type;
-    reward->amount = amount;
-    return reward;
+    return CelebrationReward::Of(origin, type, amount);
 }
 
 TEST(CelebrationPayout, NamesTheSourceOfCoinsAndKeys) {

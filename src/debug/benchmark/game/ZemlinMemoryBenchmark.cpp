@@ -87,11 +87,8 @@ void ZemlinMemoryBenchmark::Initialize() {
     BoardScreenManager::Instance().forceRefreshOnBoardScreen = true;
     if (!Globals::DEBUG_USE_CELEBRATION_TESTER && RewardManager::rewardsToUnlockCount() < 1) {
         // So that the celebration popup has something to reveal on its visits.
-        const auto reward = MakeShared<CelebrationReward>();
-        reward->amount = 1;
-        reward->CelebrationRewardOrigin = CelebrationRewardOrigin::MysteryBox;
-        reward->rewardType = CelebrationRewardType::coins;
-        RewardManager::AddRewardToUnlock(reward);
+        RewardManager::AddRewardToUnlock(
+            CelebrationReward::Of(CelebrationRewardOrigin::MysteryBox, CelebrationRewardType::coins, 1));
     }
     ZemlinBenchmark::Initialize();
 }

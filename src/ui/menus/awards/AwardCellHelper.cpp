@@ -376,10 +376,8 @@ void AwardCellHelper::CollectRewardClicked() {
     Flurry::LogEventWithSeveralParameters(
         "Award tier collected time", "Award;Tier;Time",
         awardName + ";" + std::to_string(static_cast<int>(tier)) + ";" + CDateTime::Now().ToString());
-    auto reward = MakeShared<CelebrationReward>();
-    reward->CelebrationRewardOrigin = CelebrationRewardOrigin::Award;
-    reward->rewardType = CelebrationRewardType::keys;
-    reward->amount = _currentAward->reward();
+    auto reward =
+        CelebrationReward::Of(CelebrationRewardOrigin::Award, CelebrationRewardType::keys, _currentAward->reward());
     reward->awardTierType = tier;
     reward->awardTitle = Strings::Get(_currentAward->awardsData().title);
     reward->quexAnalyticsSource = ObtainableItemSource::Award;

@@ -327,12 +327,9 @@ void StoreEventFillerContainerSmall::OnBoxesBought(std::vector<std::int64_t> rew
 void StoreEventFillerContainerSmall::OnTokensBought(std::vector<std::int64_t> /*rewardUids*/) {
     Deal().currentStoreFillerDealPurchased = true;
     UpdateBuyButton();
-    const auto reward = MakeShared<CelebrationReward>();
-    reward->rewardType = CelebrationRewardType::token;
+    const auto reward =
+        CelebrationReward::UnlockedItem(CelebrationRewardType::token, FirstTokenPayout(), UnlockItemSource::FillerSale);
     reward->characterId = Deal().fillerDealTokenType;
-    reward->amount = FirstTokenPayout();
-    reward->CelebrationRewardOrigin = CelebrationRewardOrigin::UnlockItem;
-    reward->unlockItemSource = UnlockItemSource::FillerSale;
     reward->quexAnalyticsSource = ObtainableItemSource::IngameCurrencyPurchase;
     RewardManager::AddRewardToUnlock(reward);
     StoreLists::PushCelebrationPopup();
