@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -51,6 +52,17 @@ public:
         }
         _calls->clear();
         return sent;
+    }
+
+    /// The parameters of each event of that name since the last time; the calls of other names are dropped.
+    std::vector<std::string> TakeParametersOf(std::string_view name) {
+        std::vector<std::string> parameters;
+        for (const Sent& sent : Take()) {
+            if (sent.name == name) {
+                parameters.push_back(sent.parameters);
+            }
+        }
+        return parameters;
     }
 
 private:

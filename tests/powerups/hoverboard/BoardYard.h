@@ -3,23 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/physics/CapsuleController.h"
-#include "engine/physics/Collider.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "foundation/application/Layers.h"
-#include "foundation/scene/CollisionNotifier.h"
 #include "powerups/hoverboard/Hoverboard.h"
 #include "presentation/character/CharacterModel.h"
 #include "presentation/character/CharacterRendering.h"
 #include "presentation/previews/HoverboardBundle.h"
-#include "run/PassiveGame.h"
 #include "run/character/Character.h"
 #include "run/character/RunnerYard.h"
 #include "run/game/Game.h"
-#include "run/guard/FollowingGuard.h"
 #include "run/stats/GameStats.h"
 #include "save/facades/InventorySave.h"
 #include "save/facades/OnboardingSave.h"
@@ -44,27 +36,11 @@ struct BoardYard {
     BoardYard() {
         PrepareTheGame();
         OnboardingSave::SetIsTutorialCompleted(true);
-        game = AddPassiveGame();
-        game->IsInGame.SetValue(true);
-        game->SetCurrentSpeed(110);
-        Scene::Create("Guard").Add<FollowingGuard>();
-
-        SceneObject& body = Scene::Create("Character");
-        body.SetLayer(Layers::Instance().Character);
-        const Ref<CapsuleController> controller = body.Add<CapsuleController>();
-        controller->SetRadius(1.5f);
-        controller->SetHeight(10);
-        controller->SetCentre({0, 5, 0});
+        game = RunnerYard::AddGameInARun(110);
+        SceneObject& body = RunnerYard::AddBody()->Owner();
         runner = body.Add<Character>();
-        SceneObject& crash = Scene::Create("HoverboardCrash");
-        crash.Add<MeshRenderer>()->SetSharedMaterial(Asset::Create<Material>());
-        crash.SetActive(false);
-        runner->HoverboardCrashParticleSystem = crash;
-        SceneObject& shadowTemplate = Scene::CreateTemplate("Shadow");
-        shadowTemplate.Add<MeshRenderer>();
-        SceneObject& modelTemplate = Scene::CreateTemplate("Model");
-        SetField(*modelTemplate.Add<CharacterModel>(), "_shadowTemplate", Ref<SceneObject>(shadowTemplate));
-        body.Add<CharacterRendering>()->characterModelTemplate = modelTemplate;
+        RunnerYard::AddCrashEffect(*runner).SetActive(false);
+        RunnerYard::AddModelTemplates(body);
         SceneObject& powerups = Scene::Create("Powerups");
         powerups.Node().SetParent(body.Node());
         board = powerups.Add<Hoverboard>();

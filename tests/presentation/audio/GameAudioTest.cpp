@@ -42,18 +42,12 @@ struct HeardGame {
     HeardGame() {
         Entropy::Fix(SEED);
         startup.dataFolder = data.Path();
-        startup.Prepare();
-        AnswerFirstLaunchQuestions();
-        startup.OpenFirstScene();
+        LaunchTheGame(startup);
     }
 
     /// On the front screen's play button, once it takes taps.
     void Tap() {
-        EXPECT_TRUE(scene.RunUntil(&FrontScreenTakesPlay, 10s)) << "the front screen comes in";
-        const Vec2 middle(static_cast<float>(Display::Width()) / 2, static_cast<float>(Display::Height()) / 2);
-        InputFeed::Press(middle);
-        Listen(1.0 / 60);
-        InputFeed::Lift(middle);
+        TapPlay(scene, [this] { Listen(1.0 / 60); });
     }
 
     /// Runs frames and the device side by side, keeping what was heard.

@@ -59,21 +59,16 @@ struct StartedGame {
     explicit StartedGame(std::string backend = {}, bool phoneSignedIn = true) {
         startup.dataFolder = data.Path();
         startup.backend = std::move(backend);
-        startup.Prepare();
-        if (!phoneSignedIn) {
-            PhoneAccounts::SignInToGoogle(std::nullopt);
-        }
-        AnswerFirstLaunchQuestions();
-        startup.OpenFirstScene();
+        LaunchTheGame(startup, [&] {
+            if (!phoneSignedIn) {
+                PhoneAccounts::SignInToGoogle(std::nullopt);
+            }
+        });
     }
 
     /// On the front screen's play button, once it takes taps.
     void Tap() {
-        EXPECT_TRUE(scene.RunUntil(&FrontScreenTakesPlay, 10s)) << "the front screen comes in";
-        const Vec2 middle(static_cast<float>(Display::Width()) / 2, static_cast<float>(Display::Height()) / 2);
-        InputFeed::Press(middle);
-        scene.Step();
-        InputFeed::Lift(middle);
+        TapPlay(scene, [this] { scene.Step(); });
         scene.Step(2);
     }
 

@@ -58,19 +58,12 @@ struct RunningFrames : Component {
 struct RunnerYard {
     explicit RunnerYard(int framesPerSecond = 60, float speed = 220, const std::function<void()>& beforeSetUp = {})
         : scene(framesPerSecond) {
-        PrepareTheGame();
-        game = AddPassiveGame();
-        game->IsInGame.SetValue(true);
-        game->SetCurrentSpeed(speed);
-        Scene::Create("Guard").Add<FollowingGuard>();
-
+        game = AddGameInARun(speed);
         controller = AddBody();
         SceneObject& body = controller->Owner();
         trigger = AddTrigger(body);
         runner = body.Add<Character>();
-        SceneObject& crash = Scene::Create("HoverboardCrash");
-        crash.Add<MeshRenderer>()->SetSharedMaterial(Asset::Create<Material>());
-        runner->HoverboardCrashParticleSystem = crash;
+        AddCrashEffect(*runner);
         AddModelTemplates(body);
 
         AddBox("Ground", "Default", {-40, -20, -100}, {40, GROUND, 3000});
@@ -83,6 +76,16 @@ struct RunnerYard {
         DestroyNow(CharacterRendering::Instance());
         runner->Reset();
         runner->SetKillSwitchEnabled(true);
+    }
+
+    /// A run controller in a run at that speed, with the guard that the runner's stumbles tell.
+    static Ref<Game> AddGameInARun(float speed) {
+        PrepareTheGame();
+        const Ref<Game> game = AddPassiveGame();
+        game->IsInGame.SetValue(true);
+        game->SetCurrentSpeed(speed);
+        Scene::Create("Guard").Add<FollowingGuard>();
+        return game;
     }
 
     /// The runner's object, on the character layer, with its controller sized as the game's is.
@@ -109,6 +112,14 @@ struct RunnerYard {
         trigger->SetCentre({0, 6.5f, 1});
         triggerObject.Add<CollisionNotifier>();
         return trigger;
+    }
+
+    /// What the runner shows when a board takes a crash for it.
+    static SceneObject& AddCrashEffect(Character& runner) {
+        SceneObject& crash = Scene::Create("HoverboardCrash");
+        crash.Add<MeshRenderer>()->SetSharedMaterial(Asset::Create<Material>());
+        runner.HoverboardCrashParticleSystem = crash;
+        return crash;
     }
 
     /// The rendering that the runner makes its model with, from a model template that has a shadow.

@@ -46,17 +46,6 @@ namespace {
 
 using ConfirmationState = CloudSaveConfirmationPopupPayload::ConfirmationState;
 
-/// The events of that name sent since the last call, with their parameters in compact JSON.
-std::vector<std::string> Sent(FlurryCalls& calls, std::string_view name) {
-    std::vector<std::string> parameters;
-    for (const zemlin::Sent& sent : calls.Take()) {
-        if (sent.name == name) {
-            parameters.push_back(sent.parameters);
-        }
-    }
-    return parameters;
-}
-
 std::string SpriteName(const ShippedPopups& ui, const std::string& popup, const std::string& path) {
     const Ref<Transform> found = ui.controller->GetScreenFromCache(popup)->Node().Find("BGFill/" + path);
     const Ref<Sprite> sprite = found ? found->Owner().Get<Sprite>() : Ref<Sprite>();
@@ -247,13 +236,13 @@ TEST(CloudSaveConfirmationPopup, RunsTheAnswerOfTheButtonAndReportsTheButtonButT
         ui.Push<CloudSaveConfirmationPopup>(popup)->BackButtonPressed();
         EXPECT_FALSE(ui.Shows(popup));
         EXPECT_TRUE(answers->empty());
-        EXPECT_TRUE(Sent(calls, "CloudSave Confirmation Popup").empty());
+        EXPECT_TRUE(calls.TakeParametersOf("CloudSave Confirmation Popup").empty());
 
         ui.Push<CloudSaveConfirmationPopup>(popup);
         Press(ui, popup, "Bad");
         EXPECT_EQ(*answers, std::vector<std::string>{"disconnect"});
         EXPECT_TRUE(ui.Shows(popup)) << "Only an answer closes what must close.";
-        EXPECT_EQ(Sent(calls, "CloudSave Confirmation Popup"),
+        EXPECT_EQ(calls.TakeParametersOf("CloudSave Confirmation Popup"),
                   std::vector<std::string>{R"({"Disconnect":"Bad","state":"Disconnect"})"});
 
         CloudSaveConfirmationPopupPayload::PreparePayload(ConfirmationState::KeepLocal, answer("upload"), nullptr);
@@ -261,7 +250,7 @@ TEST(CloudSaveConfirmationPopup, RunsTheAnswerOfTheButtonAndReportsTheButtonButT
         ui.Push<CloudSaveConfirmationPopup>(popup);
         Press(ui, popup, "Good");
         EXPECT_EQ(answers->back(), "upload");
-        EXPECT_EQ(Sent(calls, "CloudSave Confirmation Popup"),
+        EXPECT_EQ(calls.TakeParametersOf("CloudSave Confirmation Popup"),
                   std::vector<std::string>{R"({"KeepLocal":"Good","state":"KeepLocal"})"});
     });
 }
@@ -426,7 +415,7 @@ TEST(CloudSaveComparisonPopup, KeepingThisPhonesSaveSettlesTheConflictAndClosesD
         EXPECT_EQ(conflict->resolveMethod(), CloudConflictResolution::UsingMine);
         EXPECT_EQ(ui.controller->GetCurrentPopupName(), UIScreens::SETTINGS_POPUP);
         EXPECT_EQ(ui.controller->waitingSlideIns(), bannersBefore + 1);
-        EXPECT_EQ(Sent(calls, "CloudSave Conflict Resolved"),
+        EXPECT_EQ(calls.TakeParametersOf("CloudSave Conflict Resolved"),
                   std::vector<std::string>{R"({"Source":"FromComparisonRecommendingTheirs",)"
                                            R"("FromComparisonRecommendingTheirs":"UsingMine"})"});
     });
@@ -532,7 +521,7 @@ TEST(CloudSaveStatusPopup, DisconnectingAfterTheQuestionOptsOutAndClosesDownToTh
         EXPECT_EQ(ui.controller->GetCurrentPopupName(), UIScreens::SETTINGS_POPUP);
         EXPECT_FALSE(UserSave::cloudSaveEnabled());
         EXPECT_TRUE(PreferencesSave::cloudSaveOptedOut());
-        EXPECT_EQ(Sent(calls, "CloudSave Disconnected"),
+        EXPECT_EQ(calls.TakeParametersOf("CloudSave Disconnected"),
                   std::vector<std::string>{R"({"Source":"FromStatusPopup","FromStatusPopup":"Ok"})"});
     });
 }
@@ -730,11 +719,11 @@ TEST(CloudSaveDisabledStatusPopup, SwitchesTheCloudSaveOnAndClosesOnlyAfterTheCe
         // The first switch-on celebrates first; the popup waits for that to be closed.
         ASSERT_TRUE(ui.scene.RunUntil([&] { return ui.Shows(UIScreens::CLOUDSAVE_CELEBRATION_POPUP); }));
         ui.scene.Step(5);
-        EXPECT_TRUE(Sent(calls, "CloudSave Enabled").empty());
+        EXPECT_TRUE(calls.TakeParametersOf("CloudSave Enabled").empty());
         ui.controller->GetScreenFromCache(UIScreens::CLOUDSAVE_CELEBRATION_POPUP)->Get<UIPopup>()->BackButtonPressed();
         std::vector<std::string> enabled;
         EXPECT_TRUE(ui.scene.RunUntil([&] {
-            const std::vector<std::string> more = Sent(calls, "CloudSave Enabled");
+            const std::vector<std::string> more = calls.TakeParametersOf("CloudSave Enabled");
             enabled.insert(enabled.end(), more.begin(), more.end());
             return !enabled.empty();
         }));

@@ -49,17 +49,6 @@ namespace {
 constexpr char BOARD_POPUP[] = "LimitedBoardPopup";
 constexpr char CHARACTER_POPUP[] = "LimitedCharacterPopup";
 
-/// The parameters of each event of that name sent since the last call, in compact JSON.
-std::vector<std::string> Sent(FlurryCalls& calls, std::string_view name) {
-    std::vector<std::string> parameters;
-    for (const zemlin::Sent& sent : calls.Take()) {
-        if (sent.name == name) {
-            parameters.push_back(sent.parameters);
-        }
-    }
-    return parameters;
-}
-
 bool Active(const ShippedPopups& ui, const std::string& popup, const std::string& path) {
     const Ref<Transform> found = ui.controller->GetScreenFromCache(popup)->Node().Find("BGFill/" + path);
     return found && found->Owner().IsActive();
@@ -91,7 +80,7 @@ TEST(LimitedBoardPopup, ShowsTheOpenersBoardAndReportsWhatWasBoughtOnClosing) {
         EXPECT_FALSE(models->IsModelShown(UIModelController::ModelScreen::LimitedBoardPopup));
         const std::string name = Text::ToLower(Strings::Get("HOVERBOARDS_LONDONBOARD01"));
         // Every entry of both lists ends in ";", so the last, empty pair goes too.
-        const std::vector<std::string> sent = Sent(calls, "Limited board popup closed");
+        const std::vector<std::string> sent = calls.TakeParametersOf("Limited board popup closed");
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0], "{\"Board " + name + " bought\":\"no\",\"" + name +
                                "_londonBoard01Theme01 bought\":\"no\",\"" + name +
@@ -390,7 +379,7 @@ TEST(LimitedCharacterPopup, ShowsTheCharacterAndCountsAnOutfitBoughtAsTheCharact
         ui.controller->ClosePopup();
         ui.scene.Step();
         const std::string name = Text::ToLower(Strings::GetDefault("CHARACTERS_BUENOS_AIRES_CHARACTER01"));
-        const std::vector<std::string> sent = Sent(calls, "Limited character popup closed");
+        const std::vector<std::string> sent = calls.TakeParametersOf("Limited character popup closed");
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0], "{\"Character " + name + " bought\":\"yes\",\"" + name + "_" +
                                Strings::GetDefault(outfitTitle) + " bought\":\"yes\",\"\":\"\"}");
@@ -401,7 +390,7 @@ TEST(LimitedCharacterPopup, ShowsTheCharacterAndCountsAnOutfitBoughtAsTheCharact
         EXPECT_EQ(LimitedCharacterPopupManager::Instance().currentThemeIndex, 0);
         ui.controller->ClosePopup();
         ui.scene.Step();
-        const std::vector<std::string> again = Sent(calls, "Limited character popup closed");
+        const std::vector<std::string> again = calls.TakeParametersOf("Limited character popup closed");
         ASSERT_EQ(again.size(), 1u);
         EXPECT_NE(again[0].find("bought\":\"no\""), std::string::npos) << again[0];
         EXPECT_EQ(again[0].find("\"yes\""), std::string::npos) << again[0];
