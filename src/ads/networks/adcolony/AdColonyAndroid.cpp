@@ -2,8 +2,6 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/text/Numbers.h"
-#include "net/device/PluginUtil.h"
-#include "storage/logging/QuexDebug.h"
 
 namespace zemlin {
 
@@ -20,10 +18,6 @@ void AdColonyAndroid::Describe(TypeBuilder<AdColonyAndroid>& type) {
         .Handler("_callback_onOpened", &Self::_callback_onOpened)
         .Handler("_callback_onClosed", &Self::_callback_onClosed)
         .Handler("_callback_onClicked", &Self::_callback_onClicked);
-}
-
-Ref<AdColonyAndroid> AdColonyAndroid::CreatePlugin() {
-    return PluginUtil::CreateBridgeObject<AdColonyAndroid>(CALLBACK_RECEIVER_NAME);
 }
 
 void AdColonyAndroid::Configure(const std::string& appId, const std::vector<std::string>& zoneIds) {
@@ -55,10 +49,6 @@ void AdColonyAndroid::_callback_onReward(const std::string& text) {
     if (const std::optional<bool> earned = TryParseBool(text)) {
         onReward.Raise(*earned);
     }
-}
-
-void AdColonyAndroid::LogError(const std::string& message) {
-    QuexDebug::LogError("AdColonyAndroid: " + message);
 }
 
 }  // namespace zemlin

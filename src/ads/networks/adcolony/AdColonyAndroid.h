@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ads/networks/adcolony/IAdColonyPlatformBridge.h"
+#include "ads/networks/bridge/PlatformBridge.h"
 #include "engine/platform/native/NativeObject.h"
 #include "engine/reflect/Value.h"
 #include "engine/scene/Component.h"
@@ -8,21 +9,18 @@
 namespace zemlin {
 
 /// The video network's plug-in on the Java side of an Android phone, made by `Configure`.
-class AdColonyAndroid : public Component, public IAdColonyPlatformBridge {
+class AdColonyAndroid : public Component, public IAdColonyPlatformBridge, public PlatformBridge<AdColonyAndroid> {
 public:
     static void Describe(TypeBuilder<AdColonyAndroid>& type);
 
     static constexpr char NATIVE_CLASS[] = "com.tarvo.engineplugin.adcolony.AdColonyBridgeAndroid";
 
-    /// On a scene object of its own, named for the callbacks.
-    static Ref<AdColonyAndroid> CreatePlugin();
+    static constexpr char LOG_PREFIX[] = "AdColonyAndroid: ";
 
     void Configure(const std::string& appId, const std::vector<std::string>& zoneIds) override;
     void PlayVideoAd(const std::string& zoneId) override;
     bool IsVideoExpired(const std::string& zoneId) override;
     void LoadAd(const std::string& zoneId) override;
-
-    static void LogError(const std::string& message);
 
 private:
     void MakeNativeCall(std::string_view method, const ValueList& arguments) const;

@@ -2,8 +2,6 @@
 
 #include "engine/platform/native/NativeObject.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "net/device/PluginUtil.h"
-#include "storage/logging/QuexDebug.h"
 
 namespace zemlin {
 
@@ -29,10 +27,6 @@ void AdColonyIOS::Describe(TypeBuilder<AdColonyIOS>& type) {
         .Handler("_callback_onAdClicked", &Self::_callback_onAdClicked);
 }
 
-Ref<AdColonyIOS> AdColonyIOS::CreatePlugin() {
-    return PluginUtil::CreateBridgeObject<AdColonyIOS>(CALLBACK_RECEIVER_NAME);
-}
-
 void AdColonyIOS::Configure(const std::string& appId, const std::vector<std::string>& zoneIds) {
     Call("_adcolonyplugin_configure",
          {appId, static_cast<int>(zoneIds.size()), ValueList(zoneIds.begin(), zoneIds.end()), DEBUG_LOGS_ENABLED});
@@ -53,10 +47,6 @@ void AdColonyIOS::LoadAd(const std::string& zoneId) {
 void AdColonyIOS::_callback_onAdClosed() {
     onReward.Raise(true);
     onAdClosed.Raise();
-}
-
-void AdColonyIOS::LogError(const std::string& message) {
-    QuexDebug::LogError("AdColonyIOS: " + message);
 }
 
 }  // namespace zemlin

@@ -2,8 +2,6 @@
 
 #include "ads/networks/chartboost/Chartboost.h"
 #include "engine/platform/SystemFacts.h"
-#include "net/device/PluginUtil.h"
-#include "storage/logging/QuexDebug.h"
 
 namespace zemlin {
 
@@ -37,14 +35,6 @@ void IChartboostPlatformBridge::Describe(TypeBuilder<IChartboostPlatformBridge>&
 
 void ChartboostAndroid::Describe(TypeBuilder<ChartboostAndroid>& type) {
     type.Base<IChartboostPlatformBridge>().Namespace("Tarvo.Monetization.ChartboostPlugin.Internal");
-}
-
-Ref<ChartboostAndroid> ChartboostAndroid::CreatePlugin() {
-    return PluginUtil::CreateBridgeObject<ChartboostAndroid>(CALLBACK_RECEIVER_NAME);
-}
-
-void ChartboostAndroid::LogError(const std::string& message, const Object* context) {
-    QuexDebug::LogError("ChartboostAndroid: " + message, context);
 }
 
 void ChartboostAndroid::StartSession(const std::string& appId, const std::string& appSignature, bool consentGiven) {
@@ -120,14 +110,6 @@ Value CallIos(std::string_view function, const ValueList& arguments = {}) {
 
 void ChartboostIOS::Describe(TypeBuilder<ChartboostIOS>& type) {
     type.Base<IChartboostPlatformBridge>().Namespace("Tarvo.Monetization.ChartboostPlugin.Internal");
-}
-
-Ref<ChartboostIOS> ChartboostIOS::CreatePlugin() {
-    return PluginUtil::CreateBridgeObject<ChartboostIOS>(CALLBACK_RECEIVER_NAME);
-}
-
-void ChartboostIOS::LogError(const std::string& message, const Object* context) {
-    QuexDebug::LogError("ChartboostIOS: " + message, context);
 }
 
 void ChartboostIOS::StartSession(const std::string& appId, const std::string& appSignature, bool /*consentGiven*/) {

@@ -1,19 +1,19 @@
 #pragma once
 
+#include "ads/networks/bridge/PlatformBridge.h"
 #include "ads/networks/chartboost/IChartboostPlatformBridge.h"
 #include "engine/platform/native/NativeObject.h"
 
 namespace zemlin {
 
 /// Over a Java object of the publisher's bridge class, made at the first session.
-class ChartboostAndroid final : public IChartboostPlatformBridge {
+class ChartboostAndroid final : public IChartboostPlatformBridge, public PlatformBridge<ChartboostAndroid> {
 public:
     static void Describe(TypeBuilder<ChartboostAndroid>& type);
 
     static constexpr char NATIVE_CLASS[] = "com.tarvo.engineplugin.chartboost.ChartboostBridgeAndroid";
 
-    static Ref<ChartboostAndroid> CreatePlugin();
-    static void LogError(const std::string& message, const Object* context = nullptr);
+    static constexpr char LOG_PREFIX[] = "ChartboostAndroid: ";
 
     void StartSession(const std::string& appId, const std::string& appSignature, bool consentGiven) override;
     void CacheInterstitial(const std::string& location) override;
@@ -34,14 +34,13 @@ private:
 };
 
 /// Over the functions of the iPhone plug-in's library, one a call.
-class ChartboostIOS final : public IChartboostPlatformBridge {
+class ChartboostIOS final : public IChartboostPlatformBridge, public PlatformBridge<ChartboostIOS> {
 public:
     static void Describe(TypeBuilder<ChartboostIOS>& type);
 
     static constexpr char NATIVE_LIBRARY[] = "libChartboostPlugin";
 
-    static Ref<ChartboostIOS> CreatePlugin();
-    static void LogError(const std::string& message, const Object* context = nullptr);
+    static constexpr char LOG_PREFIX[] = "ChartboostIOS: ";
 
     void StartSession(const std::string& appId, const std::string& appSignature, bool consentGiven) override;
     void CacheInterstitial(const std::string& location) override;

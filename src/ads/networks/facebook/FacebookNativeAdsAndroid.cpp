@@ -3,8 +3,6 @@
 #include "ads/networks/BridgeRelay.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Display.h"
-#include "net/device/PluginUtil.h"
-#include "storage/logging/QuexDebug.h"
 
 namespace zemlin {
 
@@ -38,10 +36,6 @@ void FacebookNativeAdsAndroid::Describe(TypeBuilder<FacebookNativeAdsAndroid>& t
         .Handler("_callback_onRewardedVideoStarted", &RaiseWithText<&I::onRewardedVideoStarted, Self>)
         .Handler("_callback_onRewardedVideoCompleted", &RaiseWithText<&I::onRewardedVideoCompleted, Self>)
         .Handler("_callback_onRewardedVideoClosed", &RaiseWithText<&I::onRewardedVideoClosed, Self>);
-}
-
-Ref<FacebookNativeAdsAndroid> FacebookNativeAdsAndroid::CreatePlugin() {
-    return PluginUtil::CreateBridgeObject<FacebookNativeAdsAndroid>(CALLBACK_RECEIVER_NAME);
 }
 
 void FacebookNativeAdsAndroid::Initialize() {
@@ -84,10 +78,6 @@ void FacebookNativeAdsAndroid::ShowVideo(const std::string& cacheID) {
 
 void FacebookNativeAdsAndroid::AddTestDevice(const std::string& deviceID) {
     _androidBridge.Call("addTestDevice", {deviceID});
-}
-
-void FacebookNativeAdsAndroid::LogError(const std::string& message) {
-    QuexDebug::LogError("FacebookNativeAdsAndroid: " + message);
 }
 
 }  // namespace zemlin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/networks/bridge/PlatformBridge.h"
 #include "ads/networks/facebook/IFacebookNativeAdsBridge.h"
 #include "engine/platform/native/NativeObject.h"
 #include "engine/scene/Component.h"
@@ -8,7 +9,9 @@ namespace zemlin {
 
 /// The ad plug-in on the Java side of an Android phone, made by `Initialize`. It is told no receiver: both sides know
 /// "FacebookAdAndroidReceiver".
-class FacebookNativeAdsAndroid : public Component, public IFacebookNativeAdsBridge {
+class FacebookNativeAdsAndroid : public Component,
+                                 public IFacebookNativeAdsBridge,
+                                 public PlatformBridge<FacebookNativeAdsAndroid> {
 public:
     static void Describe(TypeBuilder<FacebookNativeAdsAndroid>& type);
 
@@ -17,7 +20,7 @@ public:
     static constexpr char INITIALIZE_SUCCESS[] = "true";
     static constexpr double NATIVE_AD_SCREEN_SHARE = 0.8;  ///< Of each side of the screen.
 
-    static Ref<FacebookNativeAdsAndroid> CreatePlugin();
+    static constexpr char LOG_PREFIX[] = "FacebookNativeAdsAndroid: ";
 
     void Initialize() override;
     bool IsNativeAdLoaded(const std::string& cacheID) override;
@@ -29,8 +32,6 @@ public:
     void ShowInterstitial(const std::string& cacheID) override;
     void AddTestDevice(const std::string& deviceID) override;
     void SetDebugLogs(bool enableLogs) override;
-
-    static void LogError(const std::string& message);
 
 private:
     void _callback_onNativeAdInitialize(const std::string& text) { onInitialize.Raise(text == INITIALIZE_SUCCESS); }

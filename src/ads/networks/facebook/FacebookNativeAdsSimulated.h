@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/networks/bridge/PlatformBridge.h"
 #include "ads/networks/facebook/IFacebookNativeAdsBridge.h"
 #include "engine/scene/Component.h"
 
@@ -7,13 +8,15 @@ namespace zemlin {
 
 /// The editor's stand-in for the ad plug-in. It starts at once, but no load ever completes, so the network never has
 /// an ad there.
-class FacebookNativeAdsSimulated : public Component, public IFacebookNativeAdsBridge {
+class FacebookNativeAdsSimulated : public Component,
+                                   public IFacebookNativeAdsBridge,
+                                   public PlatformBridge<FacebookNativeAdsSimulated> {
 public:
     static void Describe(TypeBuilder<FacebookNativeAdsSimulated>& type);
 
     static constexpr char CALLBACK_RECEIVER_NAME[] = "FacebookAdSimulatedReceiver";
 
-    static Ref<FacebookNativeAdsSimulated> CreatePlugin();
+    static constexpr char LOG_PREFIX[] = "FacebookNativeAdsSimulated: ";
 
     void Initialize() override;
     bool IsNativeAdLoaded(const std::string&) override { return _adReady; }
@@ -24,8 +27,6 @@ public:
     void ShowInterstitial(const std::string&) override {}
     void AddTestDevice(const std::string&) override {}
     void SetDebugLogs(bool) override {}
-
-    static void LogError(const std::string& message);
 
 private:
     bool _adReady = false;

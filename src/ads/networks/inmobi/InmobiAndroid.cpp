@@ -2,8 +2,6 @@
 
 #include "ads/networks/inmobi/InmobiCallbacks.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "net/device/PluginUtil.h"
-#include "storage/logging/QuexDebug.h"
 
 namespace zemlin {
 
@@ -12,10 +10,6 @@ ENGINE_REGISTER(InmobiAndroid);
 void InmobiAndroid::Describe(TypeBuilder<InmobiAndroid>& type) {
     type.Base<Component>().Namespace("Tarvo.Monetization.InmobiPlugin.Internal");
     DescribeInmobiCallbacks(type, "callback_onAdDisplayFailed", "callback_didAdInteraction");
-}
-
-Ref<InmobiAndroid> InmobiAndroid::CreatePlugin() {
-    return PluginUtil::CreateBridgeObject<InmobiAndroid>(CALLBACK_RECEIVER_NAME);
 }
 
 void InmobiAndroid::Init(const std::string& accountId) {
@@ -36,10 +30,6 @@ void InmobiAndroid::ShowAd(const std::string& placementId) {
 
 bool InmobiAndroid::HasCachedAd(const std::string& placementId) {
     return _androidBridge.Call("hasCachedAd", {placementId}).AsBool();
-}
-
-void InmobiAndroid::LogError(const std::string& message) {
-    QuexDebug::LogError("[InmobiAndroid] " + message);
 }
 
 }  // namespace zemlin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/networks/bridge/PlatformBridge.h"
 #include "ads/networks/inmobi/IInmobiPlatformBridge.h"
 #include "engine/platform/native/NativeObject.h"
 #include "engine/scene/Component.h"
@@ -7,20 +8,18 @@
 namespace zemlin {
 
 /// The network's plug-in on the Java side of an Android phone, made by the first `Init` and kept.
-class InmobiAndroid : public Component, public IInmobiPlatformBridge {
+class InmobiAndroid : public Component, public IInmobiPlatformBridge, public PlatformBridge<InmobiAndroid> {
 public:
     static void Describe(TypeBuilder<InmobiAndroid>& type);
 
     static constexpr char NATIVE_CLASS[] = "com.tarvo.inmobi.InmobiBridgeAndroid";
 
-    static Ref<InmobiAndroid> CreatePlugin();
+    static constexpr char LOG_PREFIX[] = "[InmobiAndroid] ";
 
     void Init(const std::string& accountId) override;
     void CacheAd(const std::string& placementId) override;
     void ShowAd(const std::string& placementId) override;
     bool HasCachedAd(const std::string& placementId) override;
-
-    static void LogError(const std::string& message);
 
 private:
     NativeObject _androidBridge;

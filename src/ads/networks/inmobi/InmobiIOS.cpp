@@ -3,8 +3,6 @@
 #include "ads/networks/inmobi/InmobiCallbacks.h"
 #include "engine/platform/native/NativeObject.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "net/device/PluginUtil.h"
-#include "storage/logging/QuexDebug.h"
 
 namespace zemlin {
 
@@ -23,10 +21,6 @@ void InmobiIOS::Describe(TypeBuilder<InmobiIOS>& type) {
     DescribeInmobiCallbacks(type, "callback_didFailToPresentAd", "callback_didInteractWithParams");
 }
 
-Ref<InmobiIOS> InmobiIOS::CreatePlugin() {
-    return PluginUtil::CreateBridgeObject<InmobiIOS>(CALLBACK_RECEIVER_NAME);
-}
-
 void InmobiIOS::Init(const std::string& accountId) {
     Call("_inmobiplugin_setDebugLogEnabled", {DEBUG_LOGS_ENABLED});
     Call("_inmobiplugin_init", {accountId});
@@ -42,10 +36,6 @@ void InmobiIOS::ShowAd(const std::string& placementId) {
 
 bool InmobiIOS::HasCachedAd(const std::string& placementId) {
     return Call("_inmobiplugin_hasCachedAd", {placementId}).AsBool();
-}
-
-void InmobiIOS::LogError(const std::string& message) {
-    QuexDebug::LogError("[InmobiIOS] " + message);
 }
 
 }  // namespace zemlin

@@ -1,7 +1,6 @@
 #include "ads/networks/mobvista/MobVistaAndroid.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "net/device/PluginUtil.h"
 
 namespace zemlin {
 
@@ -17,10 +16,6 @@ void MobVistaAndroid::Describe(TypeBuilder<MobVistaAndroid>& type) {
     type.Base<MobVistaPlatformBridgeBase>()
         .Namespace("Tarvo.Monetization.MobVista.Internal")
         .Handler("CallBackOnLoaded", &Ignore);
-}
-
-Ref<MobVistaAndroid> MobVistaAndroid::CreatePlugin() {
-    return PluginUtil::CreateBridgeObject<MobVistaAndroid>(CALLBACK_RECEIVER_NAME);
 }
 
 void MobVistaAndroid::Initialize(const std::string& appId, const std::string& sdkKey, bool consent) {

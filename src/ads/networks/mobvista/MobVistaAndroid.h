@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/networks/bridge/PlatformBridge.h"
 #include "ads/networks/mobvista/MobVistaPlatformBridgeBase.h"
 #include "engine/platform/native/NativeObject.h"
 
@@ -7,15 +8,13 @@ namespace zemlin {
 
 /// The network's own Java classes on an Android phone, which serve full-screen videos only. They are told no
 /// receiver: they always answer on the scene object "MobVistaAndroidVideoAdsReceiver".
-class MobVistaAndroid : public MobVistaPlatformBridgeBase {
+class MobVistaAndroid : public MobVistaPlatformBridgeBase, public PlatformBridge<MobVistaAndroid> {
 public:
     static void Describe(TypeBuilder<MobVistaAndroid>& type);
 
     static constexpr char SDK_INIT_CLASS[] = "com.mobvista.MobVistaBridge.MobVistaSdkInit";
     static constexpr char VIDEO_ADS_CLASS[] = "com.mobvista.MobVistaBridge.MobVistaVideoAdsBridge";
     static constexpr char CALLBACK_RECEIVER_NAME[] = "MobVistaAndroidVideoAdsReceiver";
-
-    static Ref<MobVistaAndroid> CreatePlugin();
 
     std::string platform() const override { return "Android"; }
 

@@ -2,7 +2,6 @@
 
 #include "engine/platform/native/NativeObject.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "net/device/PluginUtil.h"
 
 namespace zemlin {
 
@@ -18,10 +17,6 @@ ENGINE_REGISTER(MobVistaIos);
 
 void MobVistaIos::Describe(TypeBuilder<MobVistaIos>& type) {
     type.Base<MobVistaPlatformBridgeBase>().Namespace("Tarvo.Monetization.MobVista.Internal");
-}
-
-Ref<MobVistaIos> MobVistaIos::CreatePlugin() {
-    return PluginUtil::CreateBridgeObject<MobVistaIos>(CALLBACK_RECEIVER_NAME);
 }
 
 void MobVistaIos::Initialize(const std::string& appId, const std::string& sdkKey, bool consent) {

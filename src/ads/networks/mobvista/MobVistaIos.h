@@ -1,19 +1,18 @@
 #pragma once
 
+#include "ads/networks/bridge/PlatformBridge.h"
 #include "ads/networks/mobvista/MobVistaPlatformBridgeBase.h"
 
 namespace zemlin {
 
 /// The network's plug-in library on an iPhone. The library has full-screen functions only, so interstitials go through
 /// them too and are answered with the video messages.
-class MobVistaIos : public MobVistaPlatformBridgeBase {
+class MobVistaIos : public MobVistaPlatformBridgeBase, public PlatformBridge<MobVistaIos> {
 public:
     static void Describe(TypeBuilder<MobVistaIos>& type);
 
     static constexpr char NATIVE_LIBRARY[] = "MobVistaPlugin";
     static constexpr char CALLBACK_RECEIVER_NAME[] = "MobVistaIOSVideoAdsReceiver";
-
-    static Ref<MobVistaIos> CreatePlugin();
 
     std::string platform() const override { return "IOS"; }
 

@@ -1,8 +1,6 @@
 #include "ads/networks/supersonic/SupersonicBridges.h"
 
 #include "data/options/AgeRestriction.h"
-#include "net/device/PluginUtil.h"
-#include "storage/logging/QuexDebug.h"
 
 namespace zemlin {
 
@@ -72,14 +70,6 @@ constexpr const char* IOS_CALLBACKS[21] = {
 void SupersonicAndroid::Describe(TypeBuilder<SupersonicAndroid>& type) {
     type.Base<ISupersonicPlatformBridge>().Namespace("Tarvo.Monetization.SupersonicPlugin.Internal");
     DescribeCallbacks(type, ANDROID_CALLBACKS);
-}
-
-Ref<SupersonicAndroid> SupersonicAndroid::CreatePlugin() {
-    return PluginUtil::CreateBridgeObject<SupersonicAndroid>(CALLBACK_RECEIVER_NAME);
-}
-
-void SupersonicAndroid::LogError(const std::string& message, const Object* context) {
-    QuexDebug::LogError("SupersonicAndroid: " + message, context);
 }
 
 void SupersonicAndroid::Init(const std::string& appKey, const std::string& userId) {
@@ -159,14 +149,6 @@ Value CallIos(std::string_view function, const ValueList& arguments = {}) {
 void SupersonicIOS::Describe(TypeBuilder<SupersonicIOS>& type) {
     type.Base<ISupersonicPlatformBridge>().Namespace("Tarvo.Monetization.SupersonicPlugin.Internal");
     DescribeCallbacks(type, IOS_CALLBACKS);
-}
-
-Ref<SupersonicIOS> SupersonicIOS::CreatePlugin() {
-    return PluginUtil::CreateBridgeObject<SupersonicIOS>(CALLBACK_RECEIVER_NAME);
-}
-
-void SupersonicIOS::LogError(const std::string& message, const Object* context) {
-    QuexDebug::LogError("SupersonicIOS: " + message, context);
 }
 
 void SupersonicIOS::Init(const std::string& appKey, const std::string& userId) {

@@ -1,19 +1,19 @@
 #pragma once
 
+#include "ads/networks/bridge/PlatformBridge.h"
 #include "ads/networks/supersonic/ISupersonicPlatformBridge.h"
 #include "engine/platform/native/NativeObject.h"
 
 namespace zemlin {
 
 /// Over a Java object of the publisher's bridge class. Each `Init` makes a fresh one, which every later call uses.
-class SupersonicAndroid final : public ISupersonicPlatformBridge {
+class SupersonicAndroid final : public ISupersonicPlatformBridge, public PlatformBridge<SupersonicAndroid> {
 public:
     static void Describe(TypeBuilder<SupersonicAndroid>& type);
 
     static constexpr char NATIVE_CLASS[] = "com.tarvo.engineplugin.supersonic.SupersonicBridgeAndroid";
 
-    static Ref<SupersonicAndroid> CreatePlugin();
-    static void LogError(const std::string& message, const Object* context = nullptr);
+    static constexpr char LOG_PREFIX[] = "SupersonicAndroid: ";
 
     void Init(const std::string& appKey, const std::string& userId) override;
     void ValidateIntegration() override;
@@ -39,14 +39,13 @@ private:
 };
 
 /// Over the functions of the iPhone plug-in's library. The offer wall is not served on iPhones.
-class SupersonicIOS final : public ISupersonicPlatformBridge {
+class SupersonicIOS final : public ISupersonicPlatformBridge, public PlatformBridge<SupersonicIOS> {
 public:
     static void Describe(TypeBuilder<SupersonicIOS>& type);
 
     static constexpr char NATIVE_LIBRARY[] = "libSupersonicPlugin";
 
-    static Ref<SupersonicIOS> CreatePlugin();
-    static void LogError(const std::string& message, const Object* context = nullptr);
+    static constexpr char LOG_PREFIX[] = "SupersonicIOS: ";
 
     void Init(const std::string& appKey, const std::string& userId) override;
     void ValidateIntegration() override;

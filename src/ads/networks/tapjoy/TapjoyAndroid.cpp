@@ -2,8 +2,6 @@
 
 #include "ads/networks/BridgeRelay.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "net/device/PluginUtil.h"
-#include "storage/logging/QuexDebug.h"
 
 namespace zemlin {
 
@@ -30,10 +28,6 @@ void TapjoyAndroid::Describe(TypeBuilder<TapjoyAndroid>& type) {
         .Handler("_callback_onGetPointsError", &RaiseBare<&I::onGetPointsError, Self>)
         .Handler("_callback_onSpendPoints", &RaiseWithText<&I::onSpendPoints, Self>)
         .Handler("_callback_onSpendPointsError", &RaiseBare<&I::onSpendPointsError, Self>);
-}
-
-Ref<TapjoyAndroid> TapjoyAndroid::CreatePlugin() {
-    return PluginUtil::CreateBridgeObject<TapjoyAndroid>(CALLBACK_RECEIVER_NAME);
 }
 
 void TapjoyAndroid::Initialize(const std::string& appID, const std::string& appKey) {
@@ -75,10 +69,6 @@ void TapjoyAndroid::GetPoints() {
 
 void TapjoyAndroid::SpendPoints(int amount) {
     _androidBridge.Call("SpendPoints", {amount});
-}
-
-void TapjoyAndroid::LogError(const std::string& message) {
-    QuexDebug::LogError("TapjoyAndroid: " + message);
 }
 
 }  // namespace zemlin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/networks/bridge/PlatformBridge.h"
 #include "ads/networks/tapjoy/ITapjoyBridge.h"
 #include "engine/platform/native/NativeObject.h"
 #include "engine/scene/Component.h"
@@ -8,7 +9,7 @@ namespace zemlin {
 
 /// The network's own Java bridge on an Android phone. It is told no receiver: it always answers on the scene object
 /// "TapjoyAndroidReceiver".
-class TapjoyAndroid : public Component, public ITapjoyBridge {
+class TapjoyAndroid : public Component, public ITapjoyBridge, public PlatformBridge<TapjoyAndroid> {
 public:
     static void Describe(TypeBuilder<TapjoyAndroid>& type);
 
@@ -16,7 +17,7 @@ public:
     static constexpr char CALLBACK_RECEIVER_NAME[] = "TapjoyAndroidReceiver";
     static constexpr char SET_GDPR_CONSENT_METHOD_NAME[] = "setGdprConsent";
 
-    static Ref<TapjoyAndroid> CreatePlugin();
+    static constexpr char LOG_PREFIX[] = "TapjoyAndroid: ";
 
     /// Makes the Java object on the first call and keeps it.
     void Initialize(const std::string& appID, const std::string& appKey) override;
@@ -28,8 +29,6 @@ public:
     bool IsOfferWallReady() override;
     void GetPoints() override;
     void SpendPoints(int amount) override;
-
-    static void LogError(const std::string& message);
 
 private:
     NativeObject _androidBridge;

@@ -3,8 +3,6 @@
 #include "ads/networks/BridgeRelay.h"
 #include "engine/platform/native/NativeObject.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "net/device/PluginUtil.h"
-#include "storage/logging/QuexDebug.h"
 
 namespace zemlin {
 
@@ -38,10 +36,6 @@ void TapjoyIOS::Describe(TypeBuilder<TapjoyIOS>& type) {
         .Handler("_callback_onSpendPointsError", &RaiseBare<&I::onSpendPointsError, Self>);
 }
 
-Ref<TapjoyIOS> TapjoyIOS::CreatePlugin() {
-    return PluginUtil::CreateBridgeObject<TapjoyIOS>(CALLBACK_RECEIVER_NAME);
-}
-
 void TapjoyIOS::Initialize(const std::string& appID, const std::string& appKey) {
     Call("_tapjoyplugin_EnableDebugLogs", {DEBUG_LOGS_ENABLED});
     Call("_tapjoyplugin_Initialize", {appID, appKey});
@@ -53,10 +47,6 @@ void TapjoyIOS::GetFullScreenAd(const std::string& placement) {
 
 void TapjoyIOS::ShowFullScreenAd(const std::string& placement) {
     Call("_tapjoyplugin_ShowFullScreenAd", {placement});
-}
-
-void TapjoyIOS::LogError(const std::string& message) {
-    QuexDebug::LogError("TapJoyIOS: " + message);
 }
 
 }  // namespace zemlin
