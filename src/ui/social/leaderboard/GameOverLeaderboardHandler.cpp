@@ -49,14 +49,7 @@ void GameOverLeaderboardHandler::WhenDisabled() {
 
 void GameOverLeaderboardHandler::ReloadFriends() {
     SetListContent();
-    if (_scrollView && _adapter) {
-        _adapter->dataList() = _contentList;
-        _scrollView->SetAdapter(_adapter);
-    }
-    if (_scrollView) {
-        AllowDraggingBetweenRows(_scrollView->Owner(),
-                                 std::ranges::none_of(_contentList, &LeaderboardGameoverCell::lockList));
-    }
+    ShowBoardRows(_scrollView, _adapter, _contentList);
     if (ListsFriends(LeaderboardScreenManager::Instance().screenState())) {
         ScrollToMyPosition();
     }
@@ -97,9 +90,8 @@ void GameOverLeaderboardHandler::SetAgeRestrictedContent() {
 
 void GameOverLeaderboardHandler::SetOnlineContent(State state) {
     const std::vector<Shared<Friend>> friends = SocialManager::instance()->FriendsSortedByScore();
-    const bool connected = state != State::GameCenter;
-    SetOnlineContentListForLeaderboard(connected, friends,
-                                       !connected && static_cast<int>(friends.size()) < GC_FRIENDS_THRESHOLD);
+    const FriendsListing listing = ListingFor(state, friends.size(), GC_FRIENDS_THRESHOLD);
+    SetOnlineContentListForLeaderboard(listing.connected, friends, listing.locked);
 }
 
 void GameOverLeaderboardHandler::SetOnlineContentListForLeaderboard(bool fbConnected,

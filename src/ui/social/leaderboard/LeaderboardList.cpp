@@ -36,14 +36,7 @@ void LeaderboardList::ReloadFriends() {
     ++_rebuilds;
     SetListContent();
     UpdateAnchors();
-    const Ref<TScrollView::ScrollView> list = listView();
-    if (list && _adapter) {
-        _adapter->dataList() = _contentList;
-        list->SetAdapter(_adapter);
-    }
-    if (list) {
-        AllowDraggingBetweenRows(list->Owner(), std::ranges::none_of(_contentList, &LeaderboardCell::lockList));
-    }
+    ShowBoardRows(listView(), _adapter, _contentList);
     if (const Ref<Widget> overlay = lockOverlay()) {
         overlay->UpdateAnchors();
     }
@@ -97,9 +90,8 @@ void LeaderboardList::SetAgeRestrictedContent() {
 
 void LeaderboardList::SetOnlineContent(State state) {
     const std::vector<Shared<Friend>> friends = SocialManager::instance()->FriendsSortedByScore();
-    const bool connected = state != State::GameCenter;
-    const bool locked = !connected && static_cast<int>(friends.size()) < GC_FRIENDS_THRESHOLD;
-    SetActiveFacebookLoginButton(SetOnlineContentListForLeaderboard(connected, friends, locked));
+    const FriendsListing listing = ListingFor(state, friends.size(), GC_FRIENDS_THRESHOLD);
+    SetActiveFacebookLoginButton(SetOnlineContentListForLeaderboard(listing.connected, friends, listing.locked));
 }
 
 bool LeaderboardList::SetOnlineContentListForLeaderboard(bool fbConnected, const std::vector<Shared<Friend>>& friends,

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "engine/runtime/Delegate.h"
+#include "engine/runtime/Ref.h"
 #include "engine/runtime/Shared.h"
 #include "foundation/UsingEngine.h"
 #include "social/lists/LeaderboardScreenManager.h"
+#include "ui/social/CellLook.h"
 #include "ui/social/FriendHelperHighScore.h"
 
 namespace zemlin::TScrollView {
@@ -33,6 +35,33 @@ void CentreBoardOnRow(TScrollView::ScrollView& board, int position);
 inline bool ListsFriends(LeaderboardScreenManager::LeaderboardScreenState state) {
     using State = LeaderboardScreenManager::LeaderboardScreenState;
     return state == State::Facebook || state == State::FacebookAndGamecenter || state == State::GameCenter;
+}
+
+/// How a board lists the friends of a state that lists them: whether the player is on the social network, and whether
+/// the board stays locked, as it does while the game service alone brings fewer than `fewestGameServiceFriends`.
+struct FriendsListing {
+    bool connected;
+    bool locked;
+};
+
+inline FriendsListing ListingFor(LeaderboardScreenManager::LeaderboardScreenState state, std::size_t friends,
+                                 int fewestGameServiceFriends) {
+    const bool connected = state != LeaderboardScreenManager::LeaderboardScreenState::GameCenter;
+    return {connected, !connected && static_cast<int>(friends) < fewestGameServiceFriends};
+}
+
+/// Hands a board's rows to its list view through its adapter, and lets the list be dragged between its rows unless
+/// a row locks it. Without a list view nothing changes.
+template <class List, class Adapter, class Cell>
+void ShowBoardRows(const Ref<List>& list, const Shared<Adapter>& adapter, const std::vector<Cell>& rows) {
+    if (!list) {
+        return;
+    }
+    if (adapter) {
+        adapter->dataList() = rows;
+        list->SetAdapter(adapter);
+    }
+    AllowDraggingBetweenRows(list->Owner(), std::ranges::none_of(rows, &Cell::lockList));
 }
 
 /// Builds a board's rows afresh for the social state the player is in. The online content takes the state, as it
