@@ -11,6 +11,13 @@ namespace {
 
 using Themes = std::vector<ThemeIdentifier>;
 
+/// The reward, shown with that character in that outfit.
+Shared<CelebrationReward> Wearing(Shared<CelebrationReward> reward, CharacterId character, int outfitIndex) {
+    reward->characterId = character;
+    reward->characterOutfitIndex = outfitIndex;
+    return reward;
+}
+
 /// The fields of the text form, in groups: a line holds each group whole, or ends before it.
 void ForEachGroup(auto& reward, const auto& visit) {
     visit(reward.CelebrationRewardOrigin, reward.rewardType, reward.amount, reward.characterId,
@@ -110,10 +117,8 @@ Shared<CelebrationReward> CelebrationReward::UnlockedItem(CelebrationRewardType 
 }
 
 Shared<CelebrationReward> CelebrationReward::CharacterUnlock(CharacterId character, int outfitIndex) {
-    auto reward = Of(zemlin::CelebrationRewardOrigin::CharacterUnlock, CelebrationRewardType::character);
-    reward->characterId = character;
-    reward->characterOutfitIndex = outfitIndex;
-    return reward;
+    return Wearing(Of(zemlin::CelebrationRewardOrigin::CharacterUnlock, CelebrationRewardType::character), character,
+                   outfitIndex);
 }
 
 Shared<CelebrationReward> CelebrationReward::BoardUnlock(BoardId board, BoardAbility power) {
@@ -124,10 +129,8 @@ Shared<CelebrationReward> CelebrationReward::BoardUnlock(BoardId board, BoardAbi
 }
 
 Shared<CelebrationReward> CelebrationReward::HighScore(CharacterId character, int outfitIndex) {
-    auto reward = Of(zemlin::CelebrationRewardOrigin::NewHighScore, CelebrationRewardType::highscore);
-    reward->characterId = character;
-    reward->characterOutfitIndex = outfitIndex;
-    return reward;
+    return Wearing(Of(zemlin::CelebrationRewardOrigin::NewHighScore, CelebrationRewardType::highscore), character,
+                   outfitIndex);
 }
 
 void CelebrationReward::ResetToDefaultValues() {

@@ -17,8 +17,8 @@
 #include "save/facades/InventorySave.h"
 #include "save/facades/PlayerSave.h"
 #include "save/store/SaveManager.h"
-#include "standin/device/DeviceStandIn.h"
 #include "support/FreshProcess.h"
+#include "support/FreshSave.h"
 #include "support/ScratchFolder.h"
 #include "support/TestScene.h"
 
@@ -91,8 +91,7 @@ TEST(RunResult, OnlyAFinalScoreAboveTheHighScoreIsANewOne) {
         InFreshProcess([&] {
             const ScratchFolder data;
             Folders::SetData(data.Path());
-            DeviceStandIn::Install();
-            SaveManager::Init();
+            StartSave();
             TestScene scene;
             FinishTheRun();
             PlayerSave::SetHighScore(highScore);
@@ -128,8 +127,7 @@ TEST(RunResult, PaysOnlyTheRunsCoinsThatAreStillUnpaid) {
         InFreshProcess([&] {
             const ScratchFolder data;
             Folders::SetData(data.Path());
-            DeviceStandIn::Install();
-            SaveManager::Init();
+            StartSave();
             InventorySave::SetCoins(inventory);
             InventorySave::SetUnrewardedCoins(unpaid);
             EXPECT_EQ(RunResult::PayCoins(coins), 100) << run;
