@@ -6,9 +6,11 @@
 #include "analytics/abtests/ABTestData.h"
 #include "analytics/abtests/ABTestManager.h"
 #include "data/settings/OnlineSettings.h"
+#include "meta/missions/MissionsManager.h"
 #include "powerups/revive/InfiniteReviveManager.h"
 #include "powerups/revive/Revive.h"
 #include "run/game/Game.h"
+#include "save/facades/InventorySave.h"
 #include "save/facades/PlayerSave.h"
 #include "storage/logging/QuexDebug.h"
 #include "ui/CountdownPopupManager.h"
@@ -143,6 +145,18 @@ void SaveMeManager::PostSaveMeClickEvent(ClickAction action) {
     }
     Flurry::LogEventWithAParameter(Flurry::EVENT_SAVE_ME_CLICKED, "Action;" + label,
                                    label + ";" + std::to_string(price));
+}
+
+void SaveMeManager::SpendKeysToRevive(int price) {
+    InventorySave::DecreaseKeys(price, "Revive", "N/A");
+    if (InventorySave::keys() < 0) {
+        InventorySave::IncreaseKeys(-InventorySave::keys(), "Revive");
+    }
+    IncrementNumberOfUsedKeys(ClickAction::SpendKeys);
+    isPurchaseMadeFromIngame = false;
+    isPurchaseRunningIngame = false;
+    MissionsManager::Instance().PlayerDidThis(MissionTarget::SpendKeys, price, -1);
+    RevivePlayer();
 }
 
 void SaveMeManager::RevivePlayer() {

@@ -71,6 +71,9 @@ public:
     static void ResetSaveMeForNewRun();
     static void PostSaveMeClickEvent(ClickAction action);
     static void RevivePlayer();
+    /// Takes the price of a revive from keys that the player has, tells the missions, and revives the runner. The
+    /// next revive costs more, as the revive A/B test allows.
+    static void SpendKeysToRevive(int price);
     /// After a revival video, watched or failed to show.
     static void OnFinishedWatchingVideo(const std::string& sourcePopup);
     /// Ends a key revive that waited for keys the player did not buy.

@@ -4,6 +4,7 @@
 #include "analytics/Flurry.h"
 #include "meta/events/SaveMeManager.h"
 #include "run/game/Game.h"
+#include "save/facades/InventorySave.h"
 #include "save/facades/PlayerSave.h"
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
@@ -74,6 +75,27 @@ TEST(SaveMeManager, DoublesTheKeyPriceAfterKeyRevivesOnly) {
         SaveMeManager::ResetSaveMeForNewRun();
         EXPECT_EQ(SaveMeManager::GetNumberOfKeysToSaveMe(), 1);
     });
+}
+
+// A price above the keys held, as a failed count could leave, takes them all and no more.
+TEST(SaveMeManager, ARevivePaidInKeysTakesThePriceRevivesAndRaisesTheNext) {
+    const struct {
+        int keys, price, keysAfter;
+    } cases[] = {{5, 1, 4}, {1, 1, 0}, {1, 3, 0}};
+    for (const auto& [keys, price, keysAfter] : cases) {
+        InFreshProcess([&] {
+            StartGame(6);
+            InventorySave::SetKeys(keys);
+            SaveMeManager::isPurchaseMadeFromIngame = true;
+            SaveMeManager::isPurchaseRunningIngame = true;
+            SaveMeManager::SpendKeysToRevive(price);
+            EXPECT_EQ(InventorySave::keys(), keysAfter) << keys << " " << price;
+            EXPECT_EQ(SaveMeManager::reviveCountInCurrentRun(), 1);
+            EXPECT_EQ(SaveMeManager::GetNumberOfKeysToSaveMe(), 2);
+            EXPECT_FALSE(SaveMeManager::isPurchaseMadeFromIngame);
+            EXPECT_FALSE(SaveMeManager::isPurchaseRunningIngame);
+        });
+    }
 }
 
 TEST(SaveMeManager, ReportsEachChoiceAndTheRunsRevivesWhenTheMenuShows) {

@@ -15,7 +15,6 @@
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/Widgets.h"
 #include "meta/events/SaveMeManager.h"
-#include "meta/missions/MissionsManager.h"
 #include "powerups/revive/Revive.h"
 #include "run/input/InputManager.h"
 #include "save/facades/InventorySave.h"
@@ -173,15 +172,7 @@ void SaveMePopup::ReviveWithKeys() {
         PurchaseHandler::Instance().PurchaseKeysIfNeeded(price);
         return;
     }
-    InventorySave::DecreaseKeys(price, "Revive", "N/A");
-    if (InventorySave::keys() < 0) {
-        InventorySave::IncreaseKeys(-InventorySave::keys(), "Revive");
-    }
-    SaveMeManager::IncrementNumberOfUsedKeys(SaveMeManager::ClickAction::SpendKeys);
-    SaveMeManager::isPurchaseMadeFromIngame = false;
-    SaveMeManager::isPurchaseRunningIngame = false;
-    MissionsManager::Instance().PlayerDidThis(MissionTarget::SpendKeys, price, -1);
-    SaveMeManager::RevivePlayer();
+    SaveMeManager::SpendKeysToRevive(price);
     if (screens) {
         screens->CloseActivePopups(UIScreens::SAVE_ME_POPUP);
     }
