@@ -29,8 +29,8 @@ RunResult RunResult::Record() {
     RunResult result;
     result.score = stats.Score();
     result.coins = stats.CoinsCollected();
-    result.coinsConvertedToScore = FinalScore(0, result.coins, ScoreMultiplierInfo::rawMultiplier());
-    result.finalScore = result.score + result.coinsConvertedToScore;
+    result.finalScore = FinalScore(result.score, result.coins, ScoreMultiplierInfo::rawMultiplier());
+    result.coinsConvertedToScore = result.finalScore - result.score;
     result.isNewHighscore = result.finalScore > PlayerSave::highScore();
 
     // The celebration is queued before the navigation counts what waits, so a new high score is always shown before

@@ -15,7 +15,8 @@ struct RunResult {
 
     /// Settles the score of the run that just ended. Only a final score above the stored high score is a new one.
     static RunResult Record();
-    /// Writes what the run changed; nothing of it goes to the cloud until the next pause or quit.
+    /// Gives back a board that a finished event lent, and writes what the run changed; nothing of it goes to the
+    /// cloud until the next pause or quit.
     static void Keep();
     /// Pays what is still unpaid of the run's coins and tells the missions of them all. Answers the coins that the
     /// inventory held before the run's: a cancelled run paid them on leaving, and none is paid twice.
