@@ -174,6 +174,19 @@ TEST(Web, NeverFollowsARedirectFromASecureSiteToAPlainOne) {
     EXPECT_EQ(plain.ConnectionCount(), 0);
 }
 
+TEST(Web, NeverSendsInTheClearWhatForwardingCarriedOverTls) {
+    // A served host whose own address is plain HTTP still travels encrypted to the server that it is forwarded to.
+    const RawServer plain({{"HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"}});
+    const std::string insecure = plain.Url() + "/x";
+    const LoopbackServer secure([&](const auto&, httplib::Response& response) { response.set_redirect(insecure, 307); },
+                                "127.0.0.1");
+    ServeScores();
+    Web::ForwardServedHosts(secure.Url(), secure.CertificateFile());
+    const WebReply reply = Fetch({.url = "http://scores.example/form", .method = "POST", .body = ToBytes("checksum")});
+    EXPECT_EQ(reply.error, "Redirects from secure to insecure sites are not allowed");
+    EXPECT_EQ(plain.ConnectionCount(), 0);
+}
+
 TEST(Web, RefusesAReplyLargerThanItsLimitAndStopsReadingIt) {
     constexpr std::size_t LIMIT = 64 << 10;
     static std::atomic<std::size_t> sent = 0;

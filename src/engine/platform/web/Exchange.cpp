@@ -30,6 +30,11 @@ bool NeedsSocket(const WebRoute& route) {
     return route.hasSignal && !route.isInProcess;
 }
 
+/// A forwarded host travels to the server that it is forwarded to, whatever its own address says.
+bool IsCarriedSecurely(const WebAddress& address, const WebRoute& route) {
+    return (route.forwardTo ? *route.forwardTo : address).scheme == "https";
+}
+
 }  // namespace
 
 Exchange::Exchange(WebRequest request)
@@ -96,7 +101,7 @@ bool Exchange::Hop(const WebRoute& route) {
         return false;
     }
     // Following would send the request again, body and credentials included, where anyone on the way can read it.
-    if (_address->scheme == "https" && next->scheme != "https") {
+    if (IsCarriedSecurely(*_address, route) && !IsCarriedSecurely(*next, WebRoute::To(next->host))) {
         Finish(WebReply::Failure(WebReply::INSECURE_REDIRECT));
         return false;
     }
