@@ -104,15 +104,6 @@ void EnterObject(ReferenceWalk& walk, const Object& object) {
     walk.Enter(instance);
 }
 
-void EnterTree(ReferenceWalk& walk, const Transform& node) {
-    for (const Component* component : node.Owner().Components()) {
-        EnterObject(walk, *component);
-    }
-    for (const Transform* child : node.Children()) {
-        EnterTree(walk, *child);
-    }
-}
-
 /// A resource that could go: its path, and what its file made.
 struct Candidate {
     std::string path;
@@ -139,7 +130,9 @@ std::vector<Candidate> FindUnused() {
     ReferenceWalk walk;
     for (const bool ofTemplates : {false, true}) {
         for (const Transform* root : World::Roots(ofTemplates)) {
-            EnterTree(walk, *root);
+            for (const Ref<Component>& component : root->Owner().GetAll<Component>(Reach::Subtree, Inactive::Include)) {
+                EnterObject(walk, *component);
+            }
         }
     }
     for (const Object* asset : World::Assets()) {
