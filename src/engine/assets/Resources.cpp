@@ -6,7 +6,10 @@
 #include <unordered_set>
 
 #include <fmt/core.h>
+
+#if defined(__GLIBC__)
 #include <malloc.h>
+#endif
 
 #include "engine/animation/MotionClip.h"
 #include "engine/assets/BakedFile.h"
@@ -226,7 +229,10 @@ void Resources::FinishUnloading() {
     }
     UnloadUnused();
     World::FinishDestruction();  // Frees what was just destroyed, so that the heap can shrink now.
+#if defined(__GLIBC__)
+    // What was destroyed leaves holes all through the heap, which the C library would otherwise keep.
     malloc_trim(0);
+#endif
 }
 
 bool Resources::Exists(std::string_view path) {
