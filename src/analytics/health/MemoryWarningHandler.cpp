@@ -6,6 +6,7 @@
 #include "data/options/AgeRestriction.h"
 #include "data/settings/OnlineSettings.h"
 #include "debug/automation/AutomationController.h"
+#include "engine/assets/Resources.h"
 #include "engine/platform/SystemFacts.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Scene.h"
@@ -45,6 +46,7 @@ void MemoryWarningHandler::StartTracking() {
 void MemoryWarningHandler::WhenStarted() {
     // The handler lasts as long as the game, so none of these is ever undone.
     Game::OnGameStarted.Add(this, &MemoryWarningHandler::OnGameStarted);
+    AppRefreshHandler::hasRefreshed.Add(this, &MemoryWarningHandler::OnHasRefreshed);
     UIScreenController::OnChangedScreen.Add(this, &MemoryWarningHandler::OnChangedScreen);
     Info::OnlineSettings::instance().AddOnFinishedDownloadingOnlineSettingsHandler(
         {this, &MemoryWarningHandler::OnFinishedDownloadingOnlineSettings});
@@ -52,6 +54,13 @@ void MemoryWarningHandler::WhenStarted() {
 
 void MemoryWarningHandler::OnGameStarted() {
     ++_numberOfRunsSinceStartup;
+}
+
+/// The flag alone marks the rebuild that a warning asked for, whose destroyed screens held most of what can go.
+void MemoryWarningHandler::OnHasRefreshed(RefreshType flags) {
+    if (flags == RefreshType::MemoryWarning) {
+        Resources::UnloadUnusedAssets();
+    }
 }
 
 void MemoryWarningHandler::OnChangedScreen(const std::string& screen) {

@@ -6,6 +6,7 @@
 #include "engine/runtime/time/Duration.h"
 #include "engine/scene/Component.h"
 #include "foundation/UsingEngine.h"
+#include "save/refresh/AppRefreshHandler.h"
 
 namespace zemlin {
 
@@ -45,6 +46,7 @@ private:
     void OnGameStarted();
     void OnChangedScreen(const std::string& screen);
     void OnFinishedDownloadingOnlineSettings();
+    void OnHasRefreshed(RefreshType flags);
     void SendWarningReceived() const;
     bool IsSoftRestartAllowed() const;
 

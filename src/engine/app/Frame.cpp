@@ -4,6 +4,7 @@
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/assets/PendingLoad.h"
+#include "engine/assets/Resources.h"
 #include "engine/audio/SoundDevice.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/input/Input.h"
@@ -67,6 +68,7 @@ void Frame::Run(double seconds, const Callback<>& draw) {
 
     Scheduler::RunAtEndOfFrame();
     World::FinishDestruction();
+    Guarded(&Resources::FinishUnloading);
 }
 
 void Frame::Step(double seconds, const Callback<>& draw) {

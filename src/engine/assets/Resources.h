@@ -13,8 +13,8 @@ namespace engine {
 ///
 /// A resource is an asset or a template. `T` is an asset's type, `SceneObject` for a template, or the type of a
 /// component on a template's root; a base class or an interface will do. A resource is loaded once, with all that it
-/// refers to, and every caller gets that one object, until somebody destroys it. A damaged one is logged and counts as
-/// absent.
+/// refers to, and every caller gets that one object, until somebody destroys it or it is unloaded for memory. A damaged
+/// one is logged and counts as absent.
 class Resources {
 public:
     /// None if it is absent or no `T`.
@@ -37,6 +37,14 @@ public:
 
     static Object* Load(std::string_view path, const std::type_info& wanted);
     static bool Exists(std::string_view path);
+
+    /// For low memory: at the end of this frame, once what was destroyed in it is gone, lets go of every texture, mesh
+    /// and motion clip that was loaded as a resource of its own and that nothing refers to, then hands the freed memory
+    /// back to the system. Loading one again later reads it afresh. A reference counts where a described field or
+    /// stored property holds it: of a component of a live object or a template, of another asset, or a static one.
+    static void UnloadUnusedAssets();
+    /// For the frame, after deferred destruction: does what `UnloadUnusedAssets` asked for.
+    static void FinishUnloading();
 
     /// Where resources are looked for, in order. At first, the folder "resources" beside the program.
     static const std::vector<std::string>& SearchFolders();

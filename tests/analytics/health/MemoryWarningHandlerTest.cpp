@@ -6,8 +6,10 @@
 #include "analytics/health/MemoryWarningHandler.h"
 #include "data/settings/OnlineSettings.h"
 #include "engine/app/Frame.h"
+#include "engine/assets/Resources.h"
 #include "engine/input/InputFeed.h"
 #include "engine/render/Display.h"
+#include "engine/render/Texture.h"
 #include "presentation/loading/LoadLevelCtrl.h"
 #include "run/game/Game.h"
 #include "save/refresh/AppRefreshHandler.h"
@@ -101,6 +103,36 @@ TEST(MemoryWarningHandler, RebuildsTheMenuOnceACooldownAndNeverDuringARun) {
         ASSERT_EQ(inRun.size(), 1U) << "a new session, so a new report";
         EXPECT_TRUE(inRun[0].parameters.ends_with(R"("Runs":"1-2"})")) << inRun[0].parameters;
         EXPECT_EQ(game.MemoryRefreshes(), 1) << "never during a run";
+    });
+}
+
+TEST(MemoryWarningHandler, ASoftRestartLetsGoOfTexturesThatNothingShows) {
+    InFreshProcess([] {
+        StartedGame game;
+        ASSERT_TRUE(game.scene.RunUntil(
+            [] { return FrontScreenTakesPlay() && !Info::OnlineSettings::instance().isDownloading(); }, 30s));
+        game.scene.Run(2s);
+        // As the window takes its icon's pixels: a texture in memory that nothing refers to.
+        const Ref<Texture> icon = Resources::Load<Texture>(Startup::ICON);
+        ASSERT_TRUE(icon);
+        const Bytes iconPng = icon->Pixels().EncodePng();
+        AppRefreshHandler::StartRefresh(RefreshType::UI | RefreshType::Data | RefreshType::MemoryWarning);
+        game.scene.Step(2);
+        EXPECT_TRUE(icon) << "only a refresh for the warning alone";
+        ASSERT_TRUE(game.scene.RunUntil(&FrontScreenTakesPlay, 10s));
+        game.scene.Run(2s);
+        const std::vector<Ref<Texture>> before = Resources::AllLoaded<Texture>();
+
+        Frame::WarnOfLowMemory();
+        ASSERT_EQ(game.MemoryRefreshes(), 1);
+        game.scene.Step(2);
+
+        EXPECT_TRUE(icon.IsDestroyed());
+        std::vector<Ref<Texture>> kept = before;
+        std::erase(kept, icon);
+        EXPECT_EQ(Resources::AllLoaded<Texture>(), kept) << "what the screens and the records show stays";
+        ASSERT_TRUE(game.scene.RunUntil(&FrontScreenTakesPlay, 10s));
+        EXPECT_EQ(Resources::Load<Texture>(Startup::ICON)->Pixels().EncodePng(), iconPng) << "it comes back whole";
     });
 }
 

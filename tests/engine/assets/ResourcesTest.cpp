@@ -13,7 +13,9 @@
 #include "engine/platform/codecs/Deflate.h"
 #include "engine/platform/codecs/Digest.h"
 #include "engine/reflect/Enum.h"
+#include "engine/reflect/Marks.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Texture.h"
 #include "engine/runtime/Errors.h"
 #include "engine/scene/World.h"
 #include "support/CapturedConsole.h"
@@ -78,7 +80,17 @@ struct TestGate : Component {
     long gatesSeen = 0;
 };
 
+struct TestPoster : Component {
+    static void Describe(TypeBuilder<TestPoster>& type) {
+        type.Base<Component>().Field("picture", &TestPoster::picture).Field("shown", &TestPoster::shown, NotStored{});
+    }
+
+    Ref<Texture> picture;
+    std::vector<Ref<Texture>> shown;
+};
+
 ENGINE_REGISTER(TestPaint);
+ENGINE_REGISTER(TestPoster);
 ENGINE_REGISTER(TestHinge);
 ENGINE_REGISTER(TestGate);
 
@@ -161,6 +173,40 @@ TEST(Resources, ListAFolderInOrderAndReloadWhatWasDestroyed) {
 
     DestroyNow(Resources::Load<TextAsset>("Gates/Notes"));
     EXPECT_EQ(Resources::Load<TextAsset>("Gates/Notes")->Text(), "{\"note\": \"not a gate\"}\n");
+}
+
+TEST(Resources, UnloadOnlyTheTexturesThatNothingRefersToAndReloadThemWhole) {
+    TestScene scene;
+    const auto poster = Resources::Load<TestPoster>("Posters/Poster");
+    const auto checks = Resources::Load<Texture>("Pictures/Checks");
+    ASSERT_EQ(poster->picture, checks);
+    const auto dot = Resources::Load<Texture>("Pictures/Dot");
+    scene.Add<TestPoster>()->shown = {nullptr, dot};
+    const auto stripe = Resources::Load<Texture>("Pictures/Stripe");
+    const auto going = scene.Add<TestPoster>();
+    going->picture = stripe;
+    const auto loose = Resources::Load<Texture>("Pictures/Loose");
+    const std::vector<Color32> stripePixels(stripe->Pixels().Pixels().begin(), stripe->Pixels().Pixels().end());
+
+    Resources::UnloadUnusedAssets();
+    Destroy(going->Owner());
+    EXPECT_TRUE(loose) << "Not before the end of the frame.";
+    scene.Step();
+
+    EXPECT_TRUE(checks && dot && poster) << "A template's and a field's that is not stored stay.";
+    EXPECT_FALSE(loose || stripe) << "The stripe's only user was destroyed in the same frame.";
+    EXPECT_TRUE(loose.IsDestroyed());
+    EXPECT_EQ(Resources::Load<Texture>("Pictures/Checks"), checks);
+
+    const auto again = Resources::Load<Texture>("Pictures/Stripe");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->Name(), "Stripe");
+    EXPECT_EQ(std::pair(again->Width(), again->Height()), std::pair(8, 4));
+    EXPECT_TRUE(again->Sampling().repeats);
+    EXPECT_TRUE(std::ranges::equal(again->Pixels().Pixels(), stripePixels));
+
+    scene.Step();
+    EXPECT_TRUE(again) << "Unloading is asked for once, not in every frame.";
 }
 
 TEST(Resources, DamagedOnesAreLoggedAndLeaveNothingBehind) {

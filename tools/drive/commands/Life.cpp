@@ -29,6 +29,7 @@ void Kill(Driver&) {
     std::_Exit(EXIT_SUCCESS);
 }
 
+const Teach LOW_MEMORY(Deed{"low-memory", [](const std::string&) { Frame::WarnOfLowMemory(); }});
 const Teach WAIT(Command{"wait", "SECONDS", &ReadWait});
 const Teach DO(Command{"do", "NAME [ARGUMENT]", &ReadDo});
 const Teach SUSPEND(Command{"suspend", "", [](Words&) -> Action { return &Driver::Suspend; }});

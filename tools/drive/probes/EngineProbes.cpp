@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include "drive/Vocabulary.h"
+#include "engine/assets/Resources.h"
 #include "engine/platform/Console.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Texture.h"
 #include "engine/runtime/Event.h"
 #include "engine/scene/Scene.h"
 
@@ -39,6 +41,7 @@ const Teach ERRORS(Probe{"errors", [] { return Reading(Console::ErrorCount()); }
 // What drawing the picture would take now, every camera and the interface included.
 const Teach TRIANGLES(Probe{"triangles", [] { return Reading(Graphics::MeasureFrame().triangles); }});
 const Teach DRAWS(Probe{"draws", [] { return Reading(Graphics::MeasureFrame().draws); }});
+const Teach TEXTURES(Probe{"textures", [] { return Reading(std::ssize(Resources::AllLoaded<Texture>())); }});
 const Teach MEMORY(Probe{"memory", [] { return Reading(ResidentKilobytes()); }});
 const Teach SUBSCRIPTIONS(Probe{"subscriptions", [] { return Reading(EventCore::Subscriptions()); }});
 const Teach OPEN_FILES(Probe{"open-files", [] { return Reading(OpenFiles()); }});

@@ -1,0 +1,1 @@
+return object { TestPoster { picture = "Pictures/Checks" } }
