@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/Resources.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/input/Button.h"
@@ -174,6 +176,34 @@ TEST(TopBar, ItsButtonsAreUnavailableWhileItSlides) {
     bar->ShowTopBar(false);
     scene.Step();
     EXPECT_EQ(available(), 0) << "sliding out";
+}
+
+// A popup that keeps the bar has it on top, to take its taps; one that hides it, as the celebration does, covers it
+// while it slides away.
+TEST(TopBar, LiesOverThePopupsThatKeepItAndUnderThoseThatHideIt) {
+    PrefabBar prefab;
+    auto& [scene, object, bar] = prefab;
+    const auto depths = [](const std::string& popup) {
+        const Ref<SceneObject> prefab = Resources::Load<SceneObject>(popup);
+        std::vector<int> found;
+        for (const Ref<Panel>& panel : prefab->GetAll<Panel>(Reach::Subtree, Inactive::Include)) {
+            found.push_back(panel->Depth());
+        }
+        return std::ranges::minmax(found);
+    };
+    const int settingsTop = depths("Prefabs/Popups/SettingsPopup").max;
+    const int celebrationBottom = depths("Prefabs/Popups/CelebrationPopup").min;
+    const Ref<Panel> panel = object->Get<Panel>();
+    ASSERT_TRUE(panel);
+    bar->Init({});
+    bar->ShowTopBar(true);
+    ASSERT_TRUE(scene.RunUntil([&] { return bar->InteractionAllowed(); }));
+    EXPECT_GT(panel->Depth(), settingsTop);
+    bar->ShowTopBar(false);
+    scene.Step();
+    EXPECT_LT(panel->Depth(), celebrationBottom) << "sliding out";
+    bar->ShowTopBar(true);
+    EXPECT_GT(panel->Depth(), settingsTop) << "back";
 }
 
 /// The pictures are left beside the test program, to be looked at after a change to the bar.

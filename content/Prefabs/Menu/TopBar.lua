@@ -38,8 +38,8 @@ end
 
 return ui.box "TopBar" {
   size = BAR, layer = "2DGUI",
-  -- Over the popups, dim and all, and over those that a push raises above others, since its buttons open and close
-  -- them; under the overlays that hold the interface still.
+  -- While it shows: over the popups, dim and all, and over those that a push raises above others, since its buttons
+  -- open and close them; under the overlays that hold the interface still.
   Panel { depth = 50 },
   TopBar {
     _background = ref("Background", Sprite),

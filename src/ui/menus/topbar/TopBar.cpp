@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/input/Button.h"
@@ -37,6 +38,8 @@ constexpr Color BACKGROUND_TOP = Color32{0x54, 0x66, 0x6d, 0xff}.ToColor();
 constexpr Color BACKGROUND_BOTTOM = Color32{0x61, 0x7b, 0x85, 0xff}.ToColor();
 /// The longest frame that a slide takes a step for, in seconds: 0.3 of the way at the default duration.
 constexpr float LONGEST_SLIDE_STEP = 0.075f;
+/// The interface's own, under every popup.
+constexpr int DEPTH_WHILE_HIDDEN = 0;
 constexpr std::string_view ELLIPSIS = "...";
 constexpr std::string_view GAME_OVER_SCREEN = "GameOverScreen";
 constexpr std::string_view HOVERBOARD_TUTORIAL_POPUP = "TutorialHoverboardsPopup";
@@ -308,6 +311,12 @@ void TopBar::ShowTopBar(bool show) {
         }
     }
     _currentAnimationDirection = show ? AnimationDirection::In : AnimationDirection::Out;
+    // Over the popups that keep the bar, so that it takes its taps over their dim; under the popups while it slides
+    // away, so that one that hides it, such as a celebration, covers it at once.
+    if (const Ref<Panel> panel = Owner().Get<Panel>()) {
+        _depthWhileShown = _depthWhileShown.value_or(panel->Depth());
+        panel->SetDepth(show ? *_depthWhileShown : DEPTH_WHILE_HIDDEN);
+    }
     Align();
     if (SafeArea::deviceUsesStatusBar()) {
         IOSViewController::ShowStatusBar(show);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,7 @@ private:
     float _currentFactor = 1;          ///< 0 shown, 1 hidden.
     float _animationDuration = 0.25f;  ///< Seconds of real time. Below about 0.1 the bar jumps rather than slides.
     bool _interactionAllowed = true;
+    std::optional<int> _depthWhileShown;  ///< Its panel's, from the template.
     Ref<Widget> _currencyBackground;
     Ref<Widget> _currencyShadow;
     Ref<Widget> _scoreBackground;
