@@ -31,7 +31,7 @@ function(zemlin_folder_name result top)
 endfunction()
 
 # The standard library and GLM are three quarters of what a file compiles, and the same in every file, so each
-# target compiles them once into a precompiled header. The modules that add no packages share the one of the target
+# target can compile them once into a precompiled header (off in the presets: see Toolchain.cmake). The modules that add no packages share the one of the target
 # "precompiled" (src/CMakeLists.txt); a target whose packages or layer add definitions needs its own, because they
 # must match the header's.
 set(ZEMLIN_PRECOMPILED
