@@ -30,6 +30,26 @@ function(zemlin_folder_name result top)
     set(${result} ${name} PARENT_SCOPE)
 endfunction()
 
+# The standard library and GLM are three quarters of what a file compiles, and the same in every file, so each
+# target can compile them once into a precompiled header (off in the presets: see Toolchain.cmake). The modules that add no packages share the one of the target
+# "precompiled" (src/CMakeLists.txt); a target whose packages or layer add definitions needs its own, because they
+# must match the header's.
+set(ZEMLIN_PRECOMPILED
+    <algorithm> <array> <atomic> <chrono> <cmath> <cstddef> <cstdint> <deque> <functional> <limits> <map> <memory>
+    <mutex> <optional> <set> <span> <string> <string_view> <unordered_map> <utility> <variant> <vector>
+    <glm/ext/matrix_float4x4.hpp> <glm/ext/quaternion_float.hpp> <glm/ext/vector_float2.hpp>
+    <glm/ext/vector_float3.hpp> <glm/ext/vector_float4.hpp> <glm/geometric.hpp> <glm/common.hpp>
+    <glm/gtc/quaternion.hpp> <fmt/core.h>)
+
+# zemlin_precompile(TARGET SHARED|OWN)
+function(zemlin_precompile target kind)
+    if(kind STREQUAL "SHARED")
+        target_precompile_headers(${target} REUSE_FROM precompiled)
+    else()
+        target_precompile_headers(${target} PRIVATE ${ZEMLIN_PRECOMPILED})
+    endif()
+endfunction()
+
 # zemlin_module(LAYER engine|base|game|standin [PACKAGES ...])
 #
 # Compiles the sources in and below the current folder into a layer. Modules are object libraries, linked whole: a
@@ -40,6 +60,11 @@ function(zemlin_module)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
     add_library(${name} OBJECT ${sources})
     zemlin_use_packages(${name} ${ARG_PACKAGES})
+    if(ARG_PACKAGES)
+        zemlin_precompile(${name} OWN)
+    else()
+        zemlin_precompile(${name} SHARED)
+    endif()
     # Bare, the module "debug" would be taken for the keyword that links something into debug builds only.
     target_link_libraries(layer-${ARG_LAYER} INTERFACE $<BUILD_INTERFACE:${name}> $<TARGET_OBJECTS:${name}>)
 endfunction()
@@ -59,6 +84,19 @@ function(zemlin_bake name content output)
         DEPENDS ${types} COMMENT "Baking ${name}" VERBATIM)
 endfunction()
 
+# zemlin_label_needs(LABEL [TARGET...])
+#
+# Adds programs to "tests-LABEL", the target that builds what the tests of that label run, so that `./test LABEL`
+# builds no more than those.
+function(zemlin_label_needs label)
+    if(NOT TARGET tests-${label})
+        add_custom_target(tests-${label})
+    endif()
+    if(ARGN)
+        add_dependencies(tests-${label} ${ARGN})
+    endif()
+endfunction()
+
 # zemlin_tests(LAYER engine|bake|base|game|standin [PACKAGES ...] [SHIPPED ...])
 #
 # Makes one program of the tests in and below the current folder: tests/engine/scene becomes "test-engine-scene".
@@ -72,9 +110,11 @@ function(zemlin_tests)
     add_library(test-${name}-code OBJECT ${sources})
     target_link_libraries(test-${name}-code PUBLIC test-support layer-${ARG_LAYER})
     zemlin_use_packages(test-${name}-code ${ARG_PACKAGES})
+    zemlin_precompile(test-${name}-code OWN)
     add_executable(test-${name})
     target_link_libraries(test-${name} PRIVATE test-${name}-code)
     gtest_discover_tests(test-${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${name} TIMEOUT ${ZEMLIN_TEST_TIMEOUT})
+    zemlin_label_needs(${name} test-${name})
 
     # The shipped content, and the kit that the test programs share.
     set(options --library ${CMAKE_SOURCE_DIR}/content --library ${CMAKE_SOURCE_DIR}/tests/content/common)

@@ -5,11 +5,18 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
-# Paths are hashed relative to the checkout, so every checkout shares one cache. A precompiled header, or an absolute
-# path in a compile definition, would make each lookup miss.
+# Paths are hashed relative to the checkout, so every checkout shares one cache. An absolute path in a compile
+# definition would make each lookup miss. So does the precompiled header (Modules.cmake), which the presets leave off:
+# the sloppiness and -fno-pch-timestamp keep its time stamps out of the hash, but it holds the paths of its build
+# folder, so a second checkout misses every file. Where no cache is shared, -DCMAKE_DISABLE_PRECOMPILE_HEADERS=OFF
+# makes a first build about a third quicker.
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 ${CCACHE})
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
+if(NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
 
 add_compile_options(

@@ -40,17 +40,28 @@ install_packages() {
         apt-get install -qy --no-install-recommends -o DPkg::Lock::Timeout=300 "${missing[@]}"
 } >&2 </dev/null
 
-# build PRESET TARGET...
-build() (
-    local preset=$1 folder=$root/build/$1
-    shift
+# Takes the lock of a build folder and configures it if it never was. Two commands started together take turns.
+enter_build() {
+    local preset=$1
+    folder=$root/build/$preset
     mkdir -p "$folder"
-    # Two commands started together take turns.
     exec 9>"$folder/.lock"
     flock 9
     if [[ ! -f $folder/build.ninja ]]; then
         say "Building for the first time ($preset). This takes some minutes."
         cmake -S "$root" --preset "$preset"
     fi
+}
+
+# build PRESET TARGET...
+build() (
+    enter_build "$1"
+    shift
     cmake --build "$folder" --target "$@"
+) >&2 </dev/null
+
+# has_target PRESET TARGET: whether that build knows the target.
+has_target() (
+    enter_build "$1"
+    ninja -C "$folder" -t query "$2" >/dev/null 2>&1
 ) >&2 </dev/null

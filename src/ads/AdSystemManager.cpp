@@ -108,7 +108,7 @@ void AdSystemManager::Initialize() {
     _adController->AddEventListener(MakeShared<AdSystemEventLogger>());
     _adController->AddEventListener(MakeShared<AdController::EventHandler>(*_adController));
     _adController->AddEventListener(MakeShared<AdEventLogger>());
-    UIScreenController::OnWillShowScreen.Add(this, &AdSystemManager::HandleOnWillShowScreen);
+    UIScreenEvents::OnWillShowScreen.Add(this, &AdSystemManager::HandleOnWillShowScreen);
     LoadLastShowedProviders();
     AppRefreshHandler::hasRefreshed.Add(this, &AdSystemManager::AppHasRefreshed);
     _isInitialized = true;

@@ -34,6 +34,7 @@
 #include "storage/logging/QuexDebug.h"
 #include "storage/mapper/TarvoSerializer.h"
 #include "storage/objects/FileStorage.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/slideins/SlideIn.h"
@@ -483,9 +484,7 @@ void CloudSave::Commit() {
 void CloudSave::SetStateActiveAndQueueCelebrationIfNeeded() {
     if (cloud->mayQueueCelebration && !UserSave::hasCloudSaveCelebrationBeenShown()) {
         UserSave::SetHasCloudSaveCelebrationBeenShown(true);
-        if (const Ref<UIScreenController> controller = UIScreenController::Instance()) {
-            controller->PushPopup(UIScreens::CLOUDSAVE_CELEBRATION_POPUP);
-        }
+        Navigation::PushPopup(UIScreens::CLOUDSAVE_CELEBRATION_POPUP);
         cloud->mayQueueCelebration = false;
     }
     SetState(CloudSaveState::Active);

@@ -3,6 +3,7 @@
 #include "engine/scene/Time.h"
 #include "foundation/frames/CoroutineUtil.h"
 #include "run/game/Game.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 
@@ -26,9 +27,7 @@ void CountdownPopupManager::StartCountdown(float seconds, Callback<> endAction) 
     _countdownInSeconds = seconds;
     _isCountdownActive = true;
     _countdownRoutine = CoroutineUtil::StartCoroutine(CountdownRoutine());
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->QueuePopup(UIScreens::COUNTDOWN_POPUP);
-    }
+    Navigation::QueuePopup(UIScreens::COUNTDOWN_POPUP);
 }
 
 void CountdownPopupManager::StopCountdown() {

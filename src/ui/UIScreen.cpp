@@ -12,6 +12,7 @@
 #include "engine/widgets/Widgets.h"
 #include "foundation/application/SafeArea.h"
 #include "meta/missions/OnboardingTracking.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/buttons/UIButtonOverlayOff.h"
@@ -44,9 +45,7 @@ void UIScreen::Describe(TypeBuilder<UIScreen>& type) {
 }
 
 void UIScreen::BackButtonPressed() {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->PushScreen(UIScreens::FRONT_SCREEN);
-    }
+    Navigation::PushScreen(UIScreens::FRONT_SCREEN);
 }
 
 void UIScreen::PreShow() {

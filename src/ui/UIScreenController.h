@@ -6,7 +6,8 @@
 // banners and the queue of in-run messages; it routes the back key, focus and pause, and rebuilds the interface on an
 // application refresh. A screen or popup never makes another: it asks the controller by name.
 //
-// A name without a template is logged and dropped, so that it never stands in a queue's way.
+// A name without a template is logged and dropped, so that it never stands in a queue's way. Most code needs only
+// ui/Navigation.h, which asks the controller for it.
 
 #include <deque>
 #include <optional>
@@ -21,6 +22,7 @@
 #include "engine/scene/Component.h"
 #include "foundation/UsingEngine.h"
 #include "ui/UIMessageHelper.h"
+#include "ui/UIScreenEvents.h"
 #include "ui/slideins/SlideIn.h"
 
 namespace engine {
@@ -42,7 +44,7 @@ class UISlideIn;
 struct AdCacheSlotInfo;
 struct AdLocationInfo;
 
-class UIScreenController : public Component {
+class UIScreenController : public Component, public UIScreenEvents {
 public:
     static void Describe(TypeBuilder<UIScreenController>& type);
 
@@ -55,32 +57,7 @@ public:
     /// Where a screen's coin box sits, from the top of the screen; lower by the cut-out where there is one.
     static Vec3 screenDefaultPosition();
 
-    // Screens.
-
-    /// When a screen is about to show, after the background was set.
-    static inline constinit Event<const std::string&> OnWillShowScreen;
-    /// Right after `OnWillShowScreen`.
-    static inline constinit Event<const std::string&> OnWillNavigateToScreen;
-    /// After a screen was shown, when a popup became current, and with the top screen's name (perhaps empty) when
-    /// the last popup closed.
-    static inline constinit Event<const std::string&> OnChangedScreen;
-    /// Right after `OnChangedScreen`, for a screen that was shown.
-    static inline constinit Event<const std::string&> OnNavigatedToScreen;
-    /// At the end of its creation.
-    static inline constinit Event<> OnAwake;
-    /// When the application pauses or, on a device, loses focus.
-    static inline constinit Event<> OnApplicationPaused;
-    /// Late in the first frame after the application resumed.
-    static inline constinit Event<> OnApplicationResumed;
-
-    // Popups.
-
-    /// With the popup in front, or empty when the queue turned out empty.
-    static inline constinit Event<const std::string&> OnPopupShown;
-    /// For every removal, after the popup was hidden.
-    static inline constinit Event<std::string> OnPopupClosed;
-    /// When a removal leaves the queue empty, unless `ignoreLastPopupClosed` was set.
-    static inline constinit Event<> OnLastPopupClosed;
+    // The events of screens and popups are those of `UIScreenEvents`.
 
     /// The controller of the loaded scenes; none while there is none.
     static Ref<UIScreenController> Instance();

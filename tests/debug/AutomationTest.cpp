@@ -13,7 +13,7 @@
 #include "support/CapturedConsole.h"
 #include "support/FreshProcess.h"
 #include "support/TestScene.h"
-#include "ui/UIScreenController.h"
+#include "ui/UIScreenEvents.h"
 
 namespace zemlin {
 namespace {
@@ -146,15 +146,15 @@ TEST(MetricSamplers, ScreensAndPopupsShownInAFrameGiveOneSample) {
     InFreshProcess([] {
         const auto sampler = MakeShared<ScreenOpenedSampler>();
         sampler->Initialize();
-        UIScreenController::OnNavigatedToScreen.Raise("IngameUI");
-        UIScreenController::OnPopupShown.Raise("");
+        UIScreenEvents::OnNavigatedToScreen.Raise("IngameUI");
+        UIScreenEvents::OnPopupShown.Raise("");
         EXPECT_FALSE(sampler->Update(0.016f));
-        UIScreenController::OnNavigatedToScreen.Raise("FrontScreen");
-        UIScreenController::OnPopupShown.Raise("SettingsPopup");
+        UIScreenEvents::OnNavigatedToScreen.Raise("FrontScreen");
+        UIScreenEvents::OnPopupShown.Raise("SettingsPopup");
         EXPECT_TRUE(sampler->Update(0.016f));
         EXPECT_FALSE(sampler->Update(0.016f));
         sampler->Cleanup();
-        UIScreenController::OnPopupShown.Raise("SettingsPopup");
+        UIScreenEvents::OnPopupShown.Raise("SettingsPopup");
         EXPECT_FALSE(sampler->Update(0.016f));
     });
 }

@@ -22,7 +22,7 @@
 #include "track/theme/Theme.h"
 #include "track/theme/ThemeManager.h"
 #include "track/theme/scenery/CameraCulling.h"
-#include "ui/UIScreenController.h"
+#include "ui/UIScreenEvents.h"
 
 namespace zemlin {
 namespace {
@@ -248,7 +248,7 @@ TEST(ThemeManager, TheNewestManagerServesUntilItIsDestroyedAndRewritesTheShaders
         second->SetTheme(MakeTheme([](Theme& t) { SetField(t, "_fogStartDistance", 400.0f); }));
         scene.Step();
         ShaderValues::Globals().SetNumber("_FogStartDistance", 0);
-        UIScreenController::OnApplicationResumed.Raise();
+        UIScreenEvents::OnApplicationResumed.Raise();
         EXPECT_EQ(Global("_FogStartDistance"), 400) << "Coming back to the foreground writes the values again.";
 
         Destroy(&second->Owner());

@@ -160,7 +160,7 @@ TEST(CountdownPopup, ClosingItEarlyStopsTheCount) {
         int ends = 0;
         countdown.StartCountdown(3, Unowned([&ends] { ++ends; }));
         scene.Step(10);
-        const auto closed = scene.Record(UIScreenController::OnPopupClosed);
+        const auto closed = scene.Record(UIScreenEvents::OnPopupClosed);
         screens->ClosePopup(UIScreens::COUNTDOWN_POPUP);
         EXPECT_FALSE(countdown.isCountdownActive());
         EXPECT_EQ(closed.Count(), 1);

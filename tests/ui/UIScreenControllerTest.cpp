@@ -33,7 +33,7 @@
 #include "support/TestScene.h"
 #include "ui/GameInterface.h"
 #include "ui/UIScreen.h"
-#include "ui/UIScreenController.h"
+#include "ui/UIScreenEvents.h"
 #include "ui/UIScreens.h"
 #include "ui/buttons/UIButtonOverlayOff.h"
 
@@ -56,9 +56,9 @@ int LowestPanelDepth(const SceneObject& object) {
 TEST(PopupQueue, ShowsOnePopupAtATimeInTheOrderQueued) {
     InFreshProcess([] {
         GameInterface ui;
-        const auto closed = ui.scene.Record(UIScreenController::OnPopupClosed);
-        const auto changed = ui.scene.Record(UIScreenController::OnChangedScreen);
-        const auto shown = ui.scene.Record(UIScreenController::OnPopupShown);
+        const auto closed = ui.scene.Record(UIScreenEvents::OnPopupClosed);
+        const auto changed = ui.scene.Record(UIScreenEvents::OnChangedScreen);
+        const auto shown = ui.scene.Record(UIScreenEvents::OnPopupShown);
 
         ui.controller->QueuePopup("SettingsPopup");
         ui.controller->QueuePopup("RatingPopup");
@@ -125,7 +125,7 @@ TEST(PopupQueue, DropsAPopupWithoutATemplateSoThatThoseBehindItShow) {
             SCOPED_TRACE(row.what);
             GameInterface ui;
             const CapturedConsole console;
-            const auto shown = ui.scene.Record(UIScreenController::OnPopupShown);
+            const auto shown = ui.scene.Record(UIScreenEvents::OnPopupShown);
             for (std::size_t index = 0; index < row.queued.size(); ++index) {
                 if (row.pushed && index + 1 == row.queued.size()) {
                     ui.controller->PushPopup(row.queued[index]);
@@ -156,7 +156,7 @@ TEST(PopupQueue, DropsAPopupWithoutATemplateSoThatThoseBehindItShow) {
 TEST(PopupQueue, LastPopupClosedCanBeSkippedOnce) {
     InFreshProcess([] {
         GameInterface ui;
-        const auto lastClosed = ui.scene.Record(UIScreenController::OnLastPopupClosed);
+        const auto lastClosed = ui.scene.Record(UIScreenEvents::OnLastPopupClosed);
         ui.controller->QueuePopup("SettingsPopup");
         ui.controller->ignoreLastPopupClosed = true;
         ui.controller->ClosePopup();
@@ -254,7 +254,7 @@ TEST(PopupQueue, PaysATournamentRewardByTellingTheScreensOnly) {
 TEST(ScreenNavigation, PushingAStackedScreenUnwindsToIt) {
     InFreshProcess([] {
         GameInterface ui;
-        const auto navigated = ui.scene.Record(UIScreenController::OnNavigatedToScreen);
+        const auto navigated = ui.scene.Record(UIScreenEvents::OnNavigatedToScreen);
         ui.controller->PushScreen(UIScreens::FRONT_SCREEN);
         ui.controller->PushScreen(UIScreens::CHARACTER_SCREEN);
         EXPECT_FALSE(ui.Shows(UIScreens::FRONT_SCREEN));
@@ -298,7 +298,7 @@ TEST(ScreenNavigation, AnUnknownScreenChangesNothing) {
     InFreshProcess([] {
         GameInterface ui;
         ui.controller->PushScreen(UIScreens::FRONT_SCREEN);
-        const auto changed = ui.scene.Record(UIScreenController::OnChangedScreen);
+        const auto changed = ui.scene.Record(UIScreenEvents::OnChangedScreen);
         ui.controller->PushScreen("NoSuchScreen");
         EXPECT_EQ(ui.controller->screenStack(), std::vector<std::string>{"FrontScreen"});
         EXPECT_TRUE(ui.Shows(UIScreens::FRONT_SCREEN));
@@ -314,7 +314,7 @@ TEST(ScreenNavigation, PopupsStayOverAChangeOfScreen) {
         ui.controller->PushScreen(UIScreens::CHARACTER_SCREEN);
         EXPECT_TRUE(ui.Shows("SettingsPopup"));
         EXPECT_EQ(ui.controller->GetCurrentPopupName(), "SettingsPopup");
-        const auto changed = ui.scene.Record(UIScreenController::OnChangedScreen);
+        const auto changed = ui.scene.Record(UIScreenEvents::OnChangedScreen);
         ui.controller->ClosePopup();
         ASSERT_EQ(changed.Count(), 1);
         EXPECT_EQ(std::get<0>(changed.Raises()[0]), "CharacterScreen");
@@ -382,8 +382,8 @@ TEST(PopupQueue, TheBackKeyClosesTheCurrentPopupOnly) {
 TEST(ScreenNavigation, RaisesTheResumeLateInTheFrameAfterTheApplicationResumed) {
     InFreshProcess([] {
         GameInterface ui;
-        const auto paused = ui.scene.Record(UIScreenController::OnApplicationPaused);
-        const auto resumed = ui.scene.Record(UIScreenController::OnApplicationResumed);
+        const auto paused = ui.scene.Record(UIScreenEvents::OnApplicationPaused);
+        const auto resumed = ui.scene.Record(UIScreenEvents::OnApplicationResumed);
         ui.controller->DebugSetApplicationPause(true);
         EXPECT_TRUE(ui.controller->IsApplicationPaused());
         EXPECT_EQ(paused.Count(), 1);

@@ -17,7 +17,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "foundation/frames/CoroutineUtil.h"
-#include "ui/UIScreenController.h"
+#include "ui/UIScreenEvents.h"
 #include "ui/buttons/UIButtonOverlayOff.h"
 #include "ui/colors/ColorData.h"
 #include "ui/layout/HorizontalLayout.h"
@@ -276,7 +276,7 @@ void CoinEarnerVideoAds::SubscribeToEvents() {
         return;
     }
     _hasSubscribedToEvents = true;
-    UIScreenController::OnApplicationResumed.Add(this, &CoinEarnerVideoAds::Refresh);
+    UIScreenEvents::OnApplicationResumed.Add(this, &CoinEarnerVideoAds::Refresh);
     AdSystemManager::onFinishedWatchingVideo.Add(this, &CoinEarnerVideoAds::VideoFinished);
     AdSystemManager::onCachedVideo.Add(this, &CoinEarnerVideoAds::VideoCached);
 }
@@ -286,7 +286,7 @@ void CoinEarnerVideoAds::UnsubscribeFromEvents() {
         return;
     }
     _hasSubscribedToEvents = false;
-    UIScreenController::OnApplicationResumed.Remove(this, &CoinEarnerVideoAds::Refresh);
+    UIScreenEvents::OnApplicationResumed.Remove(this, &CoinEarnerVideoAds::Refresh);
     AdSystemManager::onFinishedWatchingVideo.Remove(this, &CoinEarnerVideoAds::VideoFinished);
     AdSystemManager::onCachedVideo.Remove(this, &CoinEarnerVideoAds::VideoCached);
 }

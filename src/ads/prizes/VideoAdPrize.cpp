@@ -7,7 +7,7 @@
 #include "save/stats/StatTools.h"
 #include "save/store/SaveManager.h"
 #include "storage/logging/QuexDebug.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 
 namespace zemlin {
 
@@ -22,9 +22,7 @@ void VideoAdPrize::GiveReward(UnlockItemSource rewardSource) {
     RewardManager::AddRewardToUnlock(reward);
     // Kept with the prize sequence's step: a game that ends before the celebration pays the prize keeps it waiting.
     SaveManager::Save();
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->PushCelebrationPopup();
-    }
+    Navigation::PushCelebrationPopup();
 }
 
 Shared<CelebrationReward> VideoAdPrize::CreateCelebrationReward() const {

@@ -17,6 +17,7 @@
 #include "presentation/loading/LoadLevelCtrl.h"
 #include "run/game/Game.h"
 #include "save/refresh/AppRefreshHandler.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 
@@ -47,7 +48,7 @@ void MemoryWarningHandler::WhenStarted() {
     // The handler lasts as long as the game, so none of these is ever undone.
     Game::OnGameStarted.Add(this, &MemoryWarningHandler::OnGameStarted);
     AppRefreshHandler::hasRefreshed.Add(this, &MemoryWarningHandler::OnHasRefreshed);
-    UIScreenController::OnChangedScreen.Add(this, &MemoryWarningHandler::OnChangedScreen);
+    UIScreenEvents::OnChangedScreen.Add(this, &MemoryWarningHandler::OnChangedScreen);
     Info::OnlineSettings::instance().AddOnFinishedDownloadingOnlineSettingsHandler(
         {this, &MemoryWarningHandler::OnFinishedDownloadingOnlineSettings});
 }
@@ -78,7 +79,7 @@ void MemoryWarningHandler::OnFinishedDownloadingOnlineSettings() {
 
 void MemoryWarningHandler::WhenLowOnMemory() {
     _warningOccuredInSession = true;
-    if (UIScreenController::IsInstanced() && !_hasLoggedOneMemoryWarningInSession) {
+    if (Navigation::IsInstanced() && !_hasLoggedOneMemoryWarningInSession) {
         SendWarningReceived();
         _hasLoggedOneMemoryWarningInSession = true;
     }

@@ -11,7 +11,8 @@
 #include "save/facades/QuexAnalyticsSave.h"
 #include "storage/json/JsonApi.h"
 #include "storage/logging/Log.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
+#include "ui/UIScreenEvents.h"
 #include "ui/popups/NotEnoughCurrencyPopup.h"
 
 namespace zemlin {
@@ -86,10 +87,10 @@ void AggregatedDataTracking::Initialize(bool hadUserInPlayerInfo, int sessionTim
     CountDay();
     ++_dataContainer.SessionCount;
     Store();
-    if (UIScreenController::IsInstanced()) {
+    if (Navigation::IsInstanced()) {
         OnScreenControllerAwake();
     } else {
-        UIScreenController::OnAwake.Add(this, &AggregatedDataTracking::OnScreenControllerAwake);
+        UIScreenEvents::OnAwake.Add(this, &AggregatedDataTracking::OnScreenControllerAwake);
     }
 }
 
@@ -125,9 +126,9 @@ void AggregatedDataTracking::CountReceived(int balance, int& remembered, int& re
 }
 
 void AggregatedDataTracking::OnScreenControllerAwake() {
-    UIScreenController::OnAwake.Remove(this, &AggregatedDataTracking::OnScreenControllerAwake);
+    UIScreenEvents::OnAwake.Remove(this, &AggregatedDataTracking::OnScreenControllerAwake);
     if (!_stoppedTracking && !_subscribedToScreens) {
-        UIScreenController::OnPopupShown.Add(this, &AggregatedDataTracking::OnPopupShown);
+        UIScreenEvents::OnPopupShown.Add(this, &AggregatedDataTracking::OnPopupShown);
         PurchaseHandler::Instance().OnIngameCurrencyPurchaseCompleted.Add(this,
                                                                           &AggregatedDataTracking::OnPurchaseCompleted);
         _subscribedToScreens = true;
@@ -170,9 +171,9 @@ void AggregatedDataTracking::WhenFocused(bool focused) {
 }
 
 void AggregatedDataTracking::StopAggregatedDataTracking() {
-    UIScreenController::OnAwake.Remove(this, &AggregatedDataTracking::OnScreenControllerAwake);
+    UIScreenEvents::OnAwake.Remove(this, &AggregatedDataTracking::OnScreenControllerAwake);
     if (std::exchange(_subscribedToScreens, false)) {
-        UIScreenController::OnPopupShown.Remove(this, &AggregatedDataTracking::OnPopupShown);
+        UIScreenEvents::OnPopupShown.Remove(this, &AggregatedDataTracking::OnPopupShown);
         PurchaseHandler::Instance().OnIngameCurrencyPurchaseCompleted.Remove(
             this, &AggregatedDataTracking::OnPurchaseCompleted);
     }

@@ -25,6 +25,7 @@
 #include "save/facades/UserSave.h"
 #include "storage/logging/Log.h"
 #include "storage/logging/LogManager.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreenController.h"
 
 namespace zemlin {
@@ -87,22 +88,22 @@ void AnalyticsIntegration::WhenStarted() {
     InitializeFromSettings();
     Info::OnlineSettings::instance().onOnlineSettingsDownloadResult.Add(
         this, &AnalyticsIntegration::OnlineSettings_OnDownloaded);
-    if (UIScreenController::IsInstanced()) {
+    if (Navigation::IsInstanced()) {
         OnScreenControllerAwake();
     } else {
-        UIScreenController::OnAwake.Add(this, &AnalyticsIntegration::OnScreenControllerAwake);
+        UIScreenEvents::OnAwake.Add(this, &AnalyticsIntegration::OnScreenControllerAwake);
     }
 }
 
 void AnalyticsIntegration::OnScreenControllerAwake() {
-    UIScreenController::OnAwake.Remove(this, &AnalyticsIntegration::OnScreenControllerAwake);
-    UIScreenController::OnChangedScreen.Add(this, &AnalyticsIntegration::UIScreenController_OnChangedScreen);
+    UIScreenEvents::OnAwake.Remove(this, &AnalyticsIntegration::OnScreenControllerAwake);
+    UIScreenEvents::OnChangedScreen.Add(this, &AnalyticsIntegration::UIScreenController_OnChangedScreen);
 }
 
 void AnalyticsIntegration::WhenDestroyed() {
     UpdateEventHandlersPostingAnalyticsEvents(false);
-    UIScreenController::OnAwake.Remove(this, &AnalyticsIntegration::OnScreenControllerAwake);
-    UIScreenController::OnChangedScreen.Remove(this, &AnalyticsIntegration::UIScreenController_OnChangedScreen);
+    UIScreenEvents::OnAwake.Remove(this, &AnalyticsIntegration::OnScreenControllerAwake);
+    UIScreenEvents::OnChangedScreen.Remove(this, &AnalyticsIntegration::UIScreenController_OnChangedScreen);
     if (Info::OnlineSettings::isInstanced()) {
         Info::OnlineSettings::instance().onOnlineSettingsDownloadResult.Remove(
             this, &AnalyticsIntegration::OnlineSettings_OnDownloaded);

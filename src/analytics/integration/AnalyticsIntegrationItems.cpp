@@ -18,6 +18,7 @@
 #include "run/game/Game.h"
 #include "save/facades/InventorySave.h"
 #include "save/facades/QuexAnalyticsSave.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreenController.h"
 #include "ui/celebration/CelebrationPopup.h"
 #include "ui/popups/consumables/SellConsumablesHelper.h"
@@ -352,7 +353,7 @@ void AnalyticsIntegration::MissionManager_OnMissionSkipped(bool skippedWithVideo
     }
     std::optional<std::string> meta;
     const std::optional<std::string> top =
-        UIScreenController::IsInstanced() ? UIScreenController::Instance()->GetTopScreenName() : std::nullopt;
+        Navigation::IsInstanced() ? UIScreenController::Instance()->GetTopScreenName() : std::nullopt;
     if (top == CHALLENGES_SCREEN) {
         meta = "VideoAdPrizeChallenges";
     } else if (top == PAUSE_SCREEN) {

@@ -1,7 +1,7 @@
 #include "data/consumables/SellConsumable.h"
 
 #include "data/settings/OnlineSettings.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 
 namespace zemlin {
 
@@ -12,9 +12,7 @@ bool SellConsumable::allowSellConsumablesDuringRun() {
 
 void SellConsumable::Sell(const SellableConsumable& consumable) {
     _activeConsumable = consumable;
-    if (const Ref<UIScreenController> controller = UIScreenController::Instance()) {
-        controller->QueuePopup(POPUP_NAME);
-    }
+    Navigation::QueuePopup(POPUP_NAME);
 }
 
 }  // namespace zemlin

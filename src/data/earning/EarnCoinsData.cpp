@@ -19,6 +19,7 @@
 #include "save/store/SaveManager.h"
 #include "social/SocialManager.h"
 #include "storage/logging/QuexDebug.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreenController.h"
 #include "ui/helpers/LinkForPlayer.h"
 
@@ -227,9 +228,7 @@ void EarnCoinsData::Trigger(const Profile& profile) {
     switch (profile.type) {
         case Type::ClaimReward:
             if (profile.id == Id::FacebookWeeklyGift) {
-                if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-                    screens->PushCelebrationPopup();
-                }
+                Navigation::PushCelebrationPopup();
             }
             break;
         case Type::VideoAd:

@@ -10,7 +10,7 @@
 #include "save/facades/PreferencesSave.h"
 #include "save/facades/UserSave.h"
 #include "save/refresh/AppRefreshHandler.h"
-#include "ui/UIScreenController.h"
+#include "ui/UIScreenEvents.h"
 
 namespace zemlin {
 
@@ -38,9 +38,9 @@ void OptionEvents::Initialize() {
         }
     });
     if (PreferencesSave::localNotificationsEnabled() == REMINDER_UNDECIDED) {
-        UIScreenController::OnAwake.Add(&Settings::UpdateLocalNotificationsEnabledState);
+        UIScreenEvents::OnAwake.Add(&Settings::UpdateLocalNotificationsEnabledState);
     }
-    UIScreenController::OnApplicationPaused.Add(&Settings::OnApplicationPaused);
+    UIScreenEvents::OnApplicationPaused.Add(&Settings::OnApplicationPaused);
     if (!Notifications::instance() && PlatformManager::IsEditor()) {
         Notifications::Init(false);
     }

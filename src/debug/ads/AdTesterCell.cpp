@@ -2,7 +2,7 @@
 
 #include "ads/AdSystemManager.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/helpers/SetSubscribed.h"
 
 namespace zemlin {
@@ -72,9 +72,7 @@ void AdTesterCell::OnCacheStateChanged(const AdCacheSlotInfo& slot, const AdLoca
 }
 
 void AdTesterCell::GiveDebugReward() {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->QueueErrorMessageSlidein("<Empty Debug Reward>");
-    }
+    Navigation::QueueErrorMessageSlidein("<Empty Debug Reward>");
 }
 
 }  // namespace zemlin

@@ -25,6 +25,7 @@
 #include "run/game/Game.h"
 #include "run/states/GameStateMachine.h"
 #include "run/stats/GameStats.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 
@@ -275,9 +276,7 @@ Routine FPSLog::AutoFPSTest() {
     if (const Ref<Game> game = Game::Instance()) {
         game->StartNewGame();
     }
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->PushScreen(UIScreens::INGAME_SCREEN);
-    }
+    Navigation::PushScreen(UIScreens::INGAME_SCREEN);
     CloseAllPopups();
     co_await CoroutineUtil::WaitForRealSeconds(static_cast<float>(_autoRunLength));
     GameStats::Instance().ResetGame();

@@ -2,7 +2,7 @@
 
 #include "data/globals/Globals.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 
 namespace zemlin {
@@ -18,9 +18,7 @@ void HiddenSecretButton::OnClick() {
     if (++_taps != tapsToOpen) {
         return;
     }
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->PushPopup(UIScreens::SECRET_POPUP);
-    }
+    Navigation::PushPopup(UIScreens::SECRET_POPUP);
     _taps = 0;
 }
 

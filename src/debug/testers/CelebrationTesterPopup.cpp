@@ -18,7 +18,7 @@
 #include "powerups/hoverboard/HoverboardThemes.h"
 #include "save/ownership/BoardManager.h"
 #include "save/ownership/CharacterManager.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/layout/TableLayout.h"
 #include "ui/menus/boards/BoardScreenManager.h"
 #include "ui/menus/characters/CharacterScreen.h"
@@ -188,9 +188,7 @@ void CelebrationTesterPopup::WhenStarted() {
 }
 
 void CelebrationTesterPopup::ClosePopup() {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->ClosePopup();
-    }
+    Navigation::ClosePopup();
 }
 
 void CelebrationTesterPopup::Relayout() {
@@ -446,9 +444,7 @@ void CelebrationTesterPopup::RewardDebugCelebrationReward() {
 
 void CelebrationTesterPopup::ShowDebugCelebration() {
     RewardDebugCelebrationReward();
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->PushCelebrationPopup();
-    }
+    Navigation::PushCelebrationPopup();
 }
 
 void CelebrationTesterPopup::ToggleDebugCelebration() {

@@ -2,7 +2,7 @@
 
 #include "debug/testers/PickerItems.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 
 namespace zemlin {
 
@@ -76,9 +76,7 @@ void WeeklyHuntTesterPopup::SaveAndClose() {
             WeeklyHuntData::DebugSetProgress(week, progress);
         }
     }
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->ClosePopup();
-    }
+    Navigation::ClosePopup();
 }
 
 void WeeklyHuntTesterPopup::ResetWeeklyHunt() {

@@ -14,19 +14,13 @@
 #include "save/facades/PlayerSave.h"
 #include "storage/logging/QuexDebug.h"
 #include "ui/CountdownPopupManager.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/ingame/IngameScreen.h"
 
 namespace zemlin {
 namespace {
 
 constexpr float REVIVE_COUNTDOWN_SECONDS = 5;
-constexpr const char* INGAME_SCREEN = "IngameUI";
-
-bool IsIngameScreenOnTop() {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    return screens && screens->GetTopScreenName() == INGAME_SCREEN;
-}
 
 }  // namespace
 
@@ -163,7 +157,7 @@ void SaveMeManager::RevivePlayer() {
     SubscribeOnce();
     IncrementRevivalCountInCurrentRun();
     const Ref<IngameScreen> ingame = IngameScreen::instance();
-    if (IsIngameScreenOnTop() && ingame) {
+    if (Navigation::IsIngameScreenOnTop() && ingame) {
         ingame->SetPauseButtonVisibility(true);
     } else {
         QuexDebug::LogError("IngameScreen == NULL");
@@ -180,15 +174,13 @@ void SaveMeManager::OnFinishedWatchingVideo(const std::string& sourcePopup) {
     ++_timesRevivedWithAds;
     Flurry::LogEvent(Flurry::EVENT_RESUMED_AFTER_REVIVE_WITH_VIDEO);
     CountdownPopupManager::instance().StartCountdown(REVIVE_COUNTDOWN_SECONDS, &SaveMeManager::RevivePlayer);
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->CloseActivePopups(sourcePopup);
-    }
+    Navigation::CloseActivePopups(sourcePopup);
     IncrementNumberOfUsedKeys(ClickAction::WatchAd);
 }
 
 void SaveMeManager::SkipReviveIfPurchaseFailed() {
     SubscribeOnce();
-    if (!IsIngameScreenOnTop() || !isPurchaseMadeFromIngame) {
+    if (!Navigation::IsIngameScreenOnTop() || !isPurchaseMadeFromIngame) {
         return;
     }
     isPurchaseMadeFromIngame = false;

@@ -30,7 +30,7 @@
 #include "save/ownership/BoardManager.h"
 #include "save/refresh/AppRefreshHandler.h"
 #include "storage/logging/QuexDebug.h"
-#include "ui/UIScreenController.h"
+#include "ui/UIScreenEvents.h"
 #include "ui/models/UIModelController.h"
 
 namespace zemlin {
@@ -97,7 +97,7 @@ void ZTEventsManagerController::Initialize() {
     _isInitialized = true;
     Info::OnlineSettings::instance().AddOnFinishedDownloadingOnlineSettingsHandler(
         {this, &ZTEventsManagerController::StartEventTimer});
-    UIScreenController::OnApplicationResumed.Add(this, &ZTEventsManagerController::StartEventTimer);
+    UIScreenEvents::OnApplicationResumed.Add(this, &ZTEventsManagerController::StartEventTimer);
     AgeRestriction::restrictionChanged().Add(this, &ZTEventsManagerController::StartEventTimer);
     AppRefreshHandler::hasRefreshed.Add(this, &ZTEventsManagerController::OnHasRefreshed);
     BoardManager::boardUnlocked.Add(this, &ZTEventsManagerController::OnBoardUnlocked);

@@ -25,6 +25,7 @@
 #include "save/refresh/AppRefreshHandler.h"
 #include "storage/integrity/Checksum.h"
 #include "storage/logging/QuexDebug.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreenController.h"
 #include "ui/slideins/SlideIn.h"
 
@@ -50,9 +51,7 @@ IntMask AllLettersOf(const std::string& word) {
 }
 
 void QueueSlideIn(const SlideIn& slideIn) {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->QueueSlideIn(slideIn);
-    }
+    Navigation::QueueSlideIn(slideIn);
 }
 
 }  // namespace
@@ -62,7 +61,7 @@ WordHuntManager& WordHuntManager::instance() {
 }
 
 WordHuntManager::WordHuntManager() {
-    UIScreenController::OnChangedScreen.Add(this, &WordHuntManager::AutoSyncer);
+    UIScreenEvents::OnChangedScreen.Add(this, &WordHuntManager::AutoSyncer);
     AppRefreshHandler::hasRefreshed.Add(this, &WordHuntManager::AppHasRefreshed);
 }
 

@@ -14,7 +14,7 @@
 #include "meta/rewards/WelcomeBackRewardButtonManager.h"
 #include "meta/rewards/WelcomeBackRewardManager.h"
 #include "save/store/SaveManager.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/colors/ColorData.h"
 #include "ui/layout/HorizontalLayout.h"
 #include "ui/popups/RewardForVideoButton.h"
@@ -164,9 +164,7 @@ void WelcomeBackRewardItemButton::GiveItem() {
     RewardManager::AddRewardToUnlock(reward);
     // The offer is spent once it opens, so a game that ends before the celebration pays the item must keep it waiting.
     SaveManager::Save();
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->PushCelebrationPopup();
-    }
+    Navigation::PushCelebrationPopup();
 }
 
 void WelcomeBackRewardItemButton::LogError(const std::string& message) {

@@ -10,6 +10,7 @@
 #include "meta/tournaments/TopRunEventsHandler.h"
 #include "meta/tournaments/TopRunRoot.h"
 #include "run/game/Game.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreenController.h"
 #include "ui/slideins/SlideIn.h"
 
@@ -113,7 +114,7 @@ void TopRunNotificationSlideInManager::EachFrame() {
     if (timeLeftForCurrentWarning >= 0) {
         return;
     }
-    if ((!_isCurrentWarningTimerGameOnly || RunIsOn()) && UIScreenController::IsInstanced()) {
+    if ((!_isCurrentWarningTimerGameOnly || RunIsOn()) && Navigation::IsInstanced()) {
         UIScreenController::Instance()->QueueSlideIn(
             SlideIn{.type = SlideInData::SlideInType::TopRunTimer, .value = timeToShowOnLabel});
     }

@@ -10,7 +10,7 @@
 #include "meta/tournaments/TopRunRoot.h"
 #include "save/facades/TopRunSave.h"
 #include "save/stats/StatTools.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 
 namespace zemlin {
@@ -77,9 +77,7 @@ Shared<CelebrationReward> TopRunRewardHelper::GetPendingReward() {
 void TopRunRewardHelper::PrepareAndCallCelebrationScreen(const IManager* /*manager*/) {
     RewardManager::AddRewardToUnlock(GetPendingReward());
     TopRunSave::SetLastTopRunResultAwardedID(TopRunSave::pendingTopRunResultID());
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->QueuePopup(UIScreens::CELEBRATION_POPUP);
-    }
+    Navigation::QueuePopup(UIScreens::CELEBRATION_POPUP);
 }
 
 void TopRunRewardHelper::GivePendingRewardSilently() {

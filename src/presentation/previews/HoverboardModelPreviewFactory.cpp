@@ -96,11 +96,11 @@ Ref<HoverboardModelPreviewFactory> HoverboardModelPreviewFactory::Instance() {
 
 void HoverboardModelPreviewFactory::WhenCreated() {
     animator = Owner().Get<StateAnimator>();
-    UIScreenController::OnNavigatedToScreen.Add(this,
-                                                &HoverboardModelPreviewFactory::UIScreenController_OnNavigatedToScreen);
-    UIScreenController::OnPopupShown.Add(this, &HoverboardModelPreviewFactory::UIScreenController_OnPopupShown);
-    UIScreenController::OnApplicationResumed.Add(
-        this, &HoverboardModelPreviewFactory::UIScreenController_OnApplicationResumed);
+    UIScreenEvents::OnNavigatedToScreen.Add(this,
+                                            &HoverboardModelPreviewFactory::UIScreenController_OnNavigatedToScreen);
+    UIScreenEvents::OnPopupShown.Add(this, &HoverboardModelPreviewFactory::UIScreenController_OnPopupShown);
+    UIScreenEvents::OnApplicationResumed.Add(this,
+                                             &HoverboardModelPreviewFactory::UIScreenController_OnApplicationResumed);
     for (const HoverboardModelSetup& setup : hoverboards) {
         if (!name2board.emplace(setup.name, setup).second) {
             QuexDebug::LogErrorFormat("Two board preview setups are named '{0}'.", setup.name);

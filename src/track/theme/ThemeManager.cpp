@@ -12,7 +12,7 @@
 #include "storage/logging/QuexDebug.h"
 #include "track/theme/Theme.h"
 #include "track/theme/scenery/CameraCulling.h"
-#include "ui/UIScreenController.h"
+#include "ui/UIScreenEvents.h"
 
 namespace zemlin {
 
@@ -54,7 +54,7 @@ void ThemeManager::WhenCreated() {
     }
     _applicationQuitting = false;
     _instance = this;
-    UIScreenController::OnApplicationResumed.Add(this, &ThemeManager::SetShaderStates);
+    UIScreenEvents::OnApplicationResumed.Add(this, &ThemeManager::SetShaderStates);
 }
 
 void ThemeManager::WhenStarted() {
@@ -64,7 +64,7 @@ void ThemeManager::WhenStarted() {
 }
 
 void ThemeManager::WhenDestroyed() {
-    UIScreenController::OnApplicationResumed.Remove(this, &ThemeManager::SetShaderStates);
+    UIScreenEvents::OnApplicationResumed.Remove(this, &ThemeManager::SetShaderStates);
     if (_instance == this) {
         _applicationQuitting = true;
         _instance = nullptr;

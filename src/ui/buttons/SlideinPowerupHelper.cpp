@@ -22,7 +22,7 @@
 #include "run/stats/GameStats.h"
 #include "save/facades/InventorySave.h"
 #include "save/facades/OnboardingSave.h"
-#include "ui/UIScreenController.h"
+#include "ui/UIScreenEvents.h"
 #include "ui/UIScreens.h"
 #include "ui/buttons/SlideinPowerupButton.h"
 #include "ui/ingame/IngameScreen.h"
@@ -147,13 +147,13 @@ void SlideinPowerupHelper::WhenStarted() {
 
 void SlideinPowerupHelper::WhenEnabled() {
     _initialButtonGlowHasStarted = false;
-    UIScreenController::OnChangedScreen.Add(this, &SlideinPowerupHelper::OnChangedScreen);
+    UIScreenEvents::OnChangedScreen.Add(this, &SlideinPowerupHelper::OnChangedScreen);
     Game::OnGameReviveOffer.Add(this, &SlideinPowerupHelper::OnGameReviveOffer);
     SubscribeToFlights(true);
 }
 
 void SlideinPowerupHelper::WhenDisabled() {
-    UIScreenController::OnChangedScreen.Remove(this, &SlideinPowerupHelper::OnChangedScreen);
+    UIScreenEvents::OnChangedScreen.Remove(this, &SlideinPowerupHelper::OnChangedScreen);
     Game::OnGameReviveOffer.Remove(this, &SlideinPowerupHelper::OnGameReviveOffer);
     SubscribeToFlights(false);
     ResetScoreboosterButtonGlowColor();

@@ -360,7 +360,7 @@ float CelebrationPopup::MenuTimeScale() const {
 }
 
 void CelebrationPopup::Show() {
-    UIScreenController::OnPopupClosed.Add(this, &CelebrationPopup::OnPopupClosed);
+    UIScreenEvents::OnPopupClosed.Add(this, &CelebrationPopup::OnPopupClosed);
     FitStageCamera();
     _timeScaleBeforeCelebrationPopup = Time::Scale();
     Time::SetScale(MenuTimeScale());
@@ -371,7 +371,7 @@ void CelebrationPopup::Show() {
 }
 
 void CelebrationPopup::Hide() {
-    UIScreenController::OnPopupClosed.Remove(this, &CelebrationPopup::OnPopupClosed);
+    UIScreenEvents::OnPopupClosed.Remove(this, &CelebrationPopup::OnPopupClosed);
     Time::SetScale(_timeScaleBeforeCelebrationPopup);
     _stripeCoroutineRunning = false;
     _stripeCoroutine.Stop();

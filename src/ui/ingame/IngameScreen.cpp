@@ -33,6 +33,7 @@
 #include "social/SocialManager.h"
 #include "storage/logging/QuexDebug.h"
 #include "ui/CountdownPopupManager.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/buttons/SlideinPowerupHelper.h"
@@ -157,7 +158,7 @@ void IngameScreen::WhenDestroyed() {
     if (const Ref<Game> game = Game::Instance()) {
         game->OnPauseChange.Remove(this, &IngameScreen::OnPauseChange);
     }
-    UIScreenController::OnApplicationResumed.Remove(this, &IngameScreen::UpdateHuntLabel);
+    UIScreenEvents::OnApplicationResumed.Remove(this, &IngameScreen::UpdateHuntLabel);
     WeeklyHuntManager::itemCountUpdated.Remove(this, &IngameScreen::UpdateHuntLabel);
 }
 
@@ -174,7 +175,7 @@ void IngameScreen::Init() {
     if (const Ref<Game> game = Game::Instance()) {
         game->OnPauseChange.Add(this, &IngameScreen::OnPauseChange);
     }
-    UIScreenController::OnApplicationResumed.Add(this, &IngameScreen::UpdateHuntLabel);
+    UIScreenEvents::OnApplicationResumed.Add(this, &IngameScreen::UpdateHuntLabel);
     HideDialCompletely(PowerUpType::headstart);
     HideDialCompletely(PowerUpType::scorebooster);
 
@@ -481,9 +482,7 @@ void IngameScreen::BackButtonPressed() {
 }
 
 void IngameScreen::PauseClicked() {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->PushScreen(UIScreens::PAUSE_SCREEN);
-    }
+    Navigation::PushScreen(UIScreens::PAUSE_SCREEN);
 }
 
 void IngameScreen::ToggleDebugPauseTimescale() {

@@ -14,6 +14,7 @@
 #include "save/facades/PreferencesSave.h"
 #include "save/refresh/AppRefreshHandler.h"
 #include "storage/logging/QuexDebug.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/colors/ColorData.h"
@@ -29,9 +30,7 @@ const std::string PRIVACY_POLICY_EVENT =
     std::string("POPUP Screen ") + ConfirmationPopup::LEGACY_PRIVACY_POLICY_POPUP_NAME;
 
 void CloseActivePopupsDownToConfirmation() {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->CloseActivePopups(UIScreens::CONFIRMATION_POPUP);
-    }
+    Navigation::CloseActivePopups(UIScreens::CONFIRMATION_POPUP);
 }
 
 void QuitNow() {

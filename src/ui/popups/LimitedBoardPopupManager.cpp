@@ -23,8 +23,8 @@ void LimitedBoardPopupManager::Initialize() {
     if (_isInitialized) {
         return;
     }
-    UIScreenController::OnApplicationResumed.Add(Unowned([] { instance().StartTimer(); }));
-    UIScreenController::OnPopupClosed.Add(Unowned([](std::string name) { instance().OnPopupClosed(name); }));
+    UIScreenEvents::OnApplicationResumed.Add(Unowned([] { instance().StartTimer(); }));
+    UIScreenEvents::OnPopupClosed.Add(Unowned([](std::string name) { instance().OnPopupClosed(name); }));
     StartTimer();
     _isInitialized = true;
 }

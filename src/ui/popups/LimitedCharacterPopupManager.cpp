@@ -8,7 +8,7 @@
 #include "meta/events/IEventManager.h"
 #include "meta/events/ZTEventsManagerController.h"
 #include "save/ownership/CharacterManager.h"
-#include "ui/UIScreenController.h"
+#include "ui/UIScreenEvents.h"
 #include "ui/models/UIModelController.h"
 
 namespace zemlin {
@@ -57,7 +57,7 @@ void LimitedCharacterPopupManager::Initialize() {
     if (_isInitialized) {
         return;
     }
-    UIScreenController::OnApplicationResumed.Add(Unowned([] { Instance().StartTimer(); }));
+    UIScreenEvents::OnApplicationResumed.Add(Unowned([] { Instance().StartTimer(); }));
     StartTimer();
     _isInitialized = true;
 }

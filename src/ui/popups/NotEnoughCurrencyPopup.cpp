@@ -18,6 +18,7 @@
 #include "powerups/revive/Revive.h"
 #include "run/game/Game.h"
 #include "save/facades/InventorySave.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/colors/ColorData.h"
@@ -302,9 +303,7 @@ void NotEnoughCurrencyPopup::OnCoinsVideoWatched() {
     const int left = popupData->currencyMissing - amount;
     if (left < 1) {
         _newCoinPrice = 0;
-        if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-            screens->ClosePopup(POPUP_NAME);
-        }
+        Navigation::RemovePopup(POPUP_NAME);
         return;
     }
     popupData->currencyMissing = left;
@@ -360,9 +359,7 @@ void NotEnoughCurrencyPopup::Close(PopupClosingAction action) {
     _flurryCooldownStep = CooldownStep();
     _closingAction = action;
     SendClosingEvent();
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->CloseActivePopups(screenName);
-    }
+    Navigation::CloseActivePopups(screenName);
 }
 
 void NotEnoughCurrencyPopup::OnOkClicked() {

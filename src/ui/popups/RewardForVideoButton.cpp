@@ -14,7 +14,7 @@
 #include "engine/widgets/SpriteAtlas.h"
 #include "foundation/frames/CoroutineUtil.h"
 #include "meta/rewards/CelebrationReward.h"
-#include "ui/UIScreenController.h"
+#include "ui/UIScreenEvents.h"
 #include "ui/helpers/IfSet.h"
 #include "ui/helpers/RewardToIcon.h"
 #include "ui/helpers/buttons/ButtonPressedColorChange.h"
@@ -329,7 +329,7 @@ void RewardForVideoButton::Subscribe() {
     _subscribed = true;
     AdSystemManager::onCachedVideo.Add(this, &RewardForVideoButton::OnCachedVideo);
     AdSystemManager::onDismissedVideo.Add(this, &RewardForVideoButton::OnDismissedVideo);
-    UIScreenController::OnApplicationResumed.Add(this, &RewardForVideoButton::OnApplicationResumed);
+    UIScreenEvents::OnApplicationResumed.Add(this, &RewardForVideoButton::OnApplicationResumed);
 }
 
 void RewardForVideoButton::Unsubscribe() {
@@ -339,7 +339,7 @@ void RewardForVideoButton::Unsubscribe() {
     _subscribed = false;
     AdSystemManager::onCachedVideo.Remove(this, &RewardForVideoButton::OnCachedVideo);
     AdSystemManager::onDismissedVideo.Remove(this, &RewardForVideoButton::OnDismissedVideo);
-    UIScreenController::OnApplicationResumed.Remove(this, &RewardForVideoButton::OnApplicationResumed);
+    UIScreenEvents::OnApplicationResumed.Remove(this, &RewardForVideoButton::OnApplicationResumed);
 }
 
 void RewardForVideoButton::OnCachedVideo(const AdCacheSlotInfo& /*cacheSlot*/, bool /*wasAlreadyCached*/) {

@@ -5,7 +5,7 @@
 #include "analytics/Flurry.h"
 #include "engine/runtime/text/Format.h"
 #include "foundation/frames/CoroutineUtil.h"
-#include "ui/UIScreenController.h"
+#include "ui/UIScreenEvents.h"
 #include "ui/menus/freestuff/FreeStuffScreen.h"
 
 namespace zemlin {
@@ -138,7 +138,7 @@ void RewardForVideoButtonController::Subscribe() {
     AdSystemManager::onCachedVideo.Add(this, &RewardForVideoButtonController::OnCachedVideo);
     AdSystemManager::onDismissedVideo.Add(this, &RewardForVideoButtonController::OnDismissedVideo);
     AdSystemManager::onFailedToCacheVideo.Add(this, &RewardForVideoButtonController::OnFailedToCacheVideo);
-    UIScreenController::OnApplicationResumed.Add(this, &RewardForVideoButtonController::RefreshState);
+    UIScreenEvents::OnApplicationResumed.Add(this, &RewardForVideoButtonController::RefreshState);
 }
 
 void RewardForVideoButtonController::Unsubscribe() {
@@ -149,7 +149,7 @@ void RewardForVideoButtonController::Unsubscribe() {
     AdSystemManager::onCachedVideo.Remove(this, &RewardForVideoButtonController::OnCachedVideo);
     AdSystemManager::onDismissedVideo.Remove(this, &RewardForVideoButtonController::OnDismissedVideo);
     AdSystemManager::onFailedToCacheVideo.Remove(this, &RewardForVideoButtonController::OnFailedToCacheVideo);
-    UIScreenController::OnApplicationResumed.Remove(this, &RewardForVideoButtonController::RefreshState);
+    UIScreenEvents::OnApplicationResumed.Remove(this, &RewardForVideoButtonController::RefreshState);
 }
 
 void RewardForVideoButtonController::OnCachedVideo(const AdCacheSlotInfo& /*cacheSlot*/, bool /*wasAlreadyCached*/) {

@@ -5,7 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/input/Button.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 #include "ui/popups/ScrollListSelectPopup.h"
 
@@ -118,9 +118,7 @@ void SelectPopupButton::SetSelected(const Choice& selected) {
 
 void SelectPopupButton::OnButtonClick() {
     if (!disablePopup) {
-        if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-            screens->PushPopup(UIScreens::SCROLL_LIST_SELECT_POPUP);
-        }
+        Navigation::PushPopup(UIScreens::SCROLL_LIST_SELECT_POPUP);
         if (!_actualOptions) {
             SetItems(_options, 0);
         }

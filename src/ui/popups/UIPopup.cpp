@@ -8,7 +8,7 @@
 #include "engine/widgets/WidgetRoot.h"
 #include "engine/widgets/Widgets.h"
 #include "foundation/application/SafeArea.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/popups/PopupScheme.h"
 
 namespace zemlin {
@@ -35,15 +35,11 @@ void PopupTemplate::Describe(TypeBuilder<PopupTemplate>& type) {
 }
 
 void UIPopup::BackButtonPressed() {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->ClosePopup();
-    }
+    Navigation::ClosePopup();
 }
 
 void UIPopup::ClosePopup() {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->ClosePopup();
-    }
+    Navigation::ClosePopup();
 }
 
 void FitToScreen(UIScreen& popup) {

@@ -3,7 +3,7 @@
 #include "meta/rewards/CelebrationReward.h"
 #include "meta/rewards/RewardManager.h"
 #include "save/store/SaveManager.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 
 namespace zemlin {
 
@@ -13,9 +13,7 @@ void QueueVideoReward(const VideoButtonPayload& payload, int amount) {
     reward->quexAnalyticsSourceMetaOrNull = EnumName(payload.unlockItemSource);
     RewardManager::AddRewardToUnlock(reward);
     SaveManager::Save();  // The video has earned it: a game that ends before the celebration pays it keeps it waiting.
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->PushCelebrationPopup();
-    }
+    Navigation::PushCelebrationPopup();
 }
 
 std::string VideoRewardName(const VideoButtonPayload& payload) {

@@ -47,6 +47,7 @@
 #include "save/facades/PlayerSave.h"
 #include "save/facades/UserSave.h"
 #include "save/refresh/AppRefreshHandler.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/buttons/UIButtonChangeScreen.h"
@@ -297,8 +298,8 @@ void FrontScreen::WhenDestroyed() {
 void FrontScreen::Subscribe(bool subscribe) {
     if (!subscribe) {
         ZTEventsManagerController::OnZTEventChangedHandler.Remove(this, &FrontScreen::OnEventChanged);
-        UIScreenController::OnPopupClosed.Remove(this, &FrontScreen::OnPopupClosed);
-        UIScreenController::OnLastPopupClosed.Remove(this, &FrontScreen::OnLastPopupClosed);
+        UIScreenEvents::OnPopupClosed.Remove(this, &FrontScreen::OnPopupClosed);
+        UIScreenEvents::OnLastPopupClosed.Remove(this, &FrontScreen::OnLastPopupClosed);
         OfferWallManager::instance().onOfferWallReceived.Remove(this, &FrontScreen::AnimateOfferWallButton);
         AdSystemManager::onCachedVideo.Remove(this, &FrontScreen::OnVideoCached);
         AdSystemManager::onFailedToCacheVideo.Remove(this, &FrontScreen::OnVideoFailedToCache);
@@ -314,8 +315,8 @@ void FrontScreen::Subscribe(bool subscribe) {
     }
     Subscribe(false);  // Never twice.
     ZTEventsManagerController::OnZTEventChangedHandler.Add(this, &FrontScreen::OnEventChanged);
-    UIScreenController::OnPopupClosed.Add(this, &FrontScreen::OnPopupClosed);
-    UIScreenController::OnLastPopupClosed.Add(this, &FrontScreen::OnLastPopupClosed);
+    UIScreenEvents::OnPopupClosed.Add(this, &FrontScreen::OnPopupClosed);
+    UIScreenEvents::OnLastPopupClosed.Add(this, &FrontScreen::OnLastPopupClosed);
     OfferWallManager::instance().onOfferWallReceived.Add(this, &FrontScreen::AnimateOfferWallButton);
     AdSystemManager::onCachedVideo.Add(this, &FrontScreen::OnVideoCached);
     AdSystemManager::onFailedToCacheVideo.Add(this, &FrontScreen::OnVideoFailedToCache);
@@ -336,15 +337,11 @@ bool FrontScreen::ShouldShowTopBar() const {
 
 void FrontScreen::BackButtonPressed() {
     ConfirmationPopup::variant = ConfirmationPopupVariant::QuitApplication;
-    if (const Ref<UIScreenController> controller = UIScreenController::Instance()) {
-        controller->PushPopup(UIScreens::CONFIRMATION_POPUP);
-    }
+    Navigation::PushPopup(UIScreens::CONFIRMATION_POPUP);
 }
 
 void FrontScreen::QueuePopup(std::string_view name) {
-    if (const Ref<UIScreenController> controller = UIScreenController::Instance()) {
-        controller->QueuePopup(name);
-    }
+    Navigation::QueuePopup(name);
 }
 
 // Buttons.

@@ -48,6 +48,7 @@
 #include "save/store/SaveManager.h"
 #include "social/SocialManager.h"
 #include "social/friends/Friend.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/buttons/UIButtonOverlayOff.h"
@@ -305,10 +306,10 @@ void GameOverScreen::Show() {
         friends->Reset();
     }
 
-    UIScreenController::OnPopupShown.Add(this, &GameOverScreen::OnPopupShown);
-    UIScreenController::OnPopupClosed.Add(this, &GameOverScreen::OnPopupClosed);
-    UIScreenController::OnLastPopupClosed.Add(this, &GameOverScreen::OnLastPopupClosed);
-    UIScreenController::OnApplicationResumed.Add(this, &GameOverScreen::OnApplicationResumed);
+    UIScreenEvents::OnPopupShown.Add(this, &GameOverScreen::OnPopupShown);
+    UIScreenEvents::OnPopupClosed.Add(this, &GameOverScreen::OnPopupClosed);
+    UIScreenEvents::OnLastPopupClosed.Add(this, &GameOverScreen::OnLastPopupClosed);
+    UIScreenEvents::OnApplicationResumed.Add(this, &GameOverScreen::OnApplicationResumed);
     ZTEventsManagerController::OnZTEventStartedHandler.Add(this, &GameOverScreen::OnEventChanged);
     ZTEventsManagerController::OnZTEventFinishedHandler.Add(this, &GameOverScreen::OnEventChanged);
     if (const Ref<SocialManager> social = SocialManager::instance()) {
@@ -338,10 +339,10 @@ void GameOverScreen::Show() {
 }
 
 void GameOverScreen::Hide() {
-    UIScreenController::OnPopupShown.Remove(this, &GameOverScreen::OnPopupShown);
-    UIScreenController::OnPopupClosed.Remove(this, &GameOverScreen::OnPopupClosed);
-    UIScreenController::OnLastPopupClosed.Remove(this, &GameOverScreen::OnLastPopupClosed);
-    UIScreenController::OnApplicationResumed.Remove(this, &GameOverScreen::OnApplicationResumed);
+    UIScreenEvents::OnPopupShown.Remove(this, &GameOverScreen::OnPopupShown);
+    UIScreenEvents::OnPopupClosed.Remove(this, &GameOverScreen::OnPopupClosed);
+    UIScreenEvents::OnLastPopupClosed.Remove(this, &GameOverScreen::OnLastPopupClosed);
+    UIScreenEvents::OnApplicationResumed.Remove(this, &GameOverScreen::OnApplicationResumed);
     ZTEventsManagerController::OnZTEventStartedHandler.Remove(this, &GameOverScreen::OnEventChanged);
     ZTEventsManagerController::OnZTEventFinishedHandler.Remove(this, &GameOverScreen::OnEventChanged);
     if (const Ref<SocialManager> social = SocialManager::instance()) {
@@ -393,9 +394,7 @@ void GameOverScreen::SetupAfterMysteryBox() {
     const auto nameEvent =
         ZTEventsManagerController::instance().GetTypeOfActiveEventManager<CharacterNameEventManager>();
     if (nameEvent && nameEvent->HasCompletedCollectionForSelectedCharacter()) {
-        if (const Ref<UIScreenController> controller = UIScreenController::Instance()) {
-            controller->QueuePopup(UIScreens::CHARACTER_NAME_EVENT_POPUP);
-        }
+        Navigation::QueuePopup(UIScreens::CHARACTER_NAME_EVENT_POPUP);
     }
     if (FacebookRewardsInfo::CanPayoutReward()) {
         FacebookRewardsInfo::PayoutRewardIfPossible();
@@ -507,9 +506,7 @@ void GameOverScreen::TryQueueRatingPopup() {
         !settings.GetValue(RATING_POPUP_ENABLED_KEY, true)) {
         return;
     }
-    if (const Ref<UIScreenController> controller = UIScreenController::Instance()) {
-        controller->QueuePopup(UIScreens::RATING_POPUP);
-    }
+    Navigation::QueuePopup(UIScreens::RATING_POPUP);
 }
 
 // Analytics of the buttons.

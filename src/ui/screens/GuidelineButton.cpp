@@ -22,7 +22,7 @@
 #include "save/facades/UserSave.h"
 #include "save/refresh/AppRefreshHandler.h"
 #include "storage/logging/QuexDebug.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 #include "ui/helpers/IconPulse.h"
 #include "ui/menus/challenges/ChallengesScreen.h"
@@ -55,15 +55,11 @@ bool CollectIntroductionDue() {
 }
 
 void PushScreen(std::string_view name) {
-    if (const Ref<UIScreenController> controller = UIScreenController::Instance()) {
-        controller->PushScreen(name);
-    }
+    Navigation::PushScreen(name);
 }
 
 void QueuePopup(std::string_view name) {
-    if (const Ref<UIScreenController> controller = UIScreenController::Instance()) {
-        controller->QueuePopup(name);
-    }
+    Navigation::QueuePopup(name);
 }
 
 }  // namespace

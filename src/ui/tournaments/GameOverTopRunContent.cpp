@@ -3,7 +3,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Widget.h"
-#include "ui/UIScreenController.h"
+#include "ui/UIScreenEvents.h"
 #include "ui/social/login/FacebookLoginPromotion.h"
 
 namespace zemlin {
@@ -25,14 +25,14 @@ void GameOverTopRunContent::WhenEnabled() {
         Init();
     }
     Show();
-    UIScreenController::OnPopupShown.Add(this, &GameOverTopRunContent::OnPopupShown);
-    UIScreenController::OnLastPopupClosed.Add(this, &GameOverTopRunContent::OnLastPopupClosed);
+    UIScreenEvents::OnPopupShown.Add(this, &GameOverTopRunContent::OnPopupShown);
+    UIScreenEvents::OnLastPopupClosed.Add(this, &GameOverTopRunContent::OnLastPopupClosed);
 }
 
 void GameOverTopRunContent::WhenDisabled() {
     Hide();
-    UIScreenController::OnPopupShown.Remove(this, &GameOverTopRunContent::OnPopupShown);
-    UIScreenController::OnLastPopupClosed.Remove(this, &GameOverTopRunContent::OnLastPopupClosed);
+    UIScreenEvents::OnPopupShown.Remove(this, &GameOverTopRunContent::OnPopupShown);
+    UIScreenEvents::OnLastPopupClosed.Remove(this, &GameOverTopRunContent::OnLastPopupClosed);
 }
 
 void GameOverTopRunContent::OnPopupShown(const std::string& /*popupName*/) {

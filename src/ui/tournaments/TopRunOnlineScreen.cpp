@@ -149,7 +149,7 @@ void TopRunOnlineScreen::Show() {
     if (const Shared<IManager> manager = TopRunRoot::manager()) {
         manager->playerInfoChanged.Add(this, &TopRunOnlineScreen::OnPlayerChanged);
     }
-    UIScreenController::OnApplicationResumed.Add(this, &TopRunOnlineScreen::OnApplicationResumed);
+    UIScreenEvents::OnApplicationResumed.Add(this, &TopRunOnlineScreen::OnApplicationResumed);
     _isLoading = true;
     SetCurrentState();
     if (!JustPaidOutTopRun()) {
@@ -175,7 +175,7 @@ void TopRunOnlineScreen::Hide() {
     if (const Shared<IManager> manager = TopRunRoot::manager()) {
         manager->playerInfoChanged.Remove(this, &TopRunOnlineScreen::OnPlayerChanged);
     }
-    UIScreenController::OnApplicationResumed.Remove(this, &TopRunOnlineScreen::OnApplicationResumed);
+    UIScreenEvents::OnApplicationResumed.Remove(this, &TopRunOnlineScreen::OnApplicationResumed);
     ShowLoadingOverlay(false);
     SetJustPaidOutTopRun(false);
     DestroyMaintenanceCharacterModel();

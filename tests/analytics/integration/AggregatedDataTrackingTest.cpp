@@ -11,7 +11,7 @@
 #include "support/CapturedConsole.h"
 #include "support/FreshProcess.h"
 #include "support/TestScene.h"
-#include "ui/UIScreenController.h"
+#include "ui/UIScreenEvents.h"
 #include "ui/popups/NotEnoughCurrencyPopup.h"
 
 namespace zemlin {
@@ -73,17 +73,17 @@ TEST(AggregatedDataTracking, CountsWhatIsReceivedWhatRunsShortAndWhatIsBought) {
         InventorySave::SetKeys(10);
         InventorySave::SetKeys(13);
         InventorySave::SetCoins(250);
-        UIScreenController::OnAwake.Raise();
+        UIScreenEvents::OnAwake.Raise();
         for (const char* item : {"hoverboard", "hoverboard", "headstart", "hoverboard"}) {
             PurchaseHandler::Instance().OnIngameCurrencyPurchaseCompleted.Raise(&PurchaseHandler::Instance(),
                                                                                 {.ItemTitleId = item});
         }
         NotEnoughCurrencyPopup::popupData = NotEnoughCurrencyPopupData{.isCoinsPack = true};
-        UIScreenController::OnPopupShown.Raise("NotEnoughCurrencyPopup");
+        UIScreenEvents::OnPopupShown.Raise("NotEnoughCurrencyPopup");
         NotEnoughCurrencyPopup::popupData = NotEnoughCurrencyPopupData{.isCoinsPack = false};
-        UIScreenController::OnPopupShown.Raise("NotEnoughCurrencyPopup");
-        UIScreenController::OnPopupShown.Raise("NotEnoughCurrencyPopup");
-        UIScreenController::OnPopupShown.Raise("StorePopup");
+        UIScreenEvents::OnPopupShown.Raise("NotEnoughCurrencyPopup");
+        UIScreenEvents::OnPopupShown.Raise("NotEnoughCurrencyPopup");
+        UIScreenEvents::OnPopupShown.Raise("StorePopup");
 
         Tracking::DataContainer data = Stored();
         EXPECT_EQ(data.KeysReceived, 3) << "spending 10 and getting 3";

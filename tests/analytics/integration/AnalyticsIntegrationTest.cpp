@@ -33,7 +33,7 @@
 #include "support/FreshProcess.h"
 #include "support/FrontScreen.h"
 #include "support/ScratchFolder.h"
-#include "ui/UIScreenController.h"
+#include "ui/UIScreenEvents.h"
 
 namespace zemlin {
 namespace {
@@ -356,7 +356,7 @@ TEST(AnalyticsIntegration, ReportsAPurchaseWithTheMenusBeforeItAndFlushesOnceOnT
 
         for (const char* screen : {"CharacterScreen", "BoardScreen", "BoardScreen", "StoreScreen",
                                    "NotEnoughCurrencyPopup", "UpgradeScreen"}) {
-            UIScreenController::OnChangedScreen.Raise(screen);
+            UIScreenEvents::OnChangedScreen.Raise(screen);
         }
         EXPECT_EQ(integration->GetMenusBeforeString(false), "StoreScreen,NotEnoughCurrencyPopup,UpgradeScreen");
         EXPECT_EQ(integration->GetMenusBeforeString(true), "BoardScreen,StoreScreen,NotEnoughCurrencyPopup");
@@ -388,11 +388,11 @@ TEST(AnalyticsIntegration, ReportsAPurchaseWithTheMenusBeforeItAndFlushesOnceOnT
             EXPECT_EQ(added["item_delta"], 1);
         }
 
-        UIScreenController::OnChangedScreen.Raise("FrontScreen");
+        UIScreenEvents::OnChangedScreen.Raise("FrontScreen");
         ASSERT_TRUE(scene.RunUntil(settled));
         EXPECT_EQ(*uploads, 1);
-        UIScreenController::OnChangedScreen.Raise("StoreScreen");
-        UIScreenController::OnChangedScreen.Raise("FrontScreen");
+        UIScreenEvents::OnChangedScreen.Raise("StoreScreen");
+        UIScreenEvents::OnChangedScreen.Raise("FrontScreen");
         ASSERT_TRUE(scene.RunUntil(settled));
         EXPECT_EQ(*uploads, 1) << "no purchase since";
         EXPECT_EQ(console.CountOf("[QUEX Analytics]"), 0);

@@ -13,7 +13,7 @@
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
 #include "support/TestScene.h"
-#include "ui/UIScreenController.h"
+#include "ui/UIScreenEvents.h"
 
 namespace zemlin {
 
@@ -94,7 +94,7 @@ TEST_F(Options, TheReminderComesOnWithANewPermission) {
 TEST_F(Options, AnUndecidedReminderTakesThePermissionWhenTheScreensComeUp) {
     SetPermission(false);
     Listen();
-    UIScreenController::OnAwake.Raise();
+    UIScreenEvents::OnAwake.Raise();
     EXPECT_EQ(PreferencesSave::localNotificationsEnabled(), 0);
 }
 
@@ -102,8 +102,8 @@ TEST_F(Options, ADecidedReminderStaysAndAPauseRecordsThePermission) {
     PreferencesSave::SetLocalNotificationsEnabled(0);
     SetPermission(true);
     Listen();
-    UIScreenController::OnAwake.Raise();
-    UIScreenController::OnApplicationPaused.Raise();
+    UIScreenEvents::OnAwake.Raise();
+    UIScreenEvents::OnApplicationPaused.Raise();
     EXPECT_FALSE(Settings::optionReminder());
 }
 

@@ -51,7 +51,7 @@
 #include "track/route/RouteChunk.h"
 #include "track/theme/Theme.h"
 #include "track/theme/ThemeManager.h"
-#include "ui/UIScreenController.h"
+#include "ui/UIScreenEvents.h"
 
 namespace zemlin {
 namespace {
@@ -466,7 +466,7 @@ TEST(SprayDetectionAwaker, LetsTheSprayPaintBeHeardOnlyOnTheFrontScreen) {
     scene.Step();
     for (const auto& [screen, heard] :
          {std::pair{"FrontScreen", true}, {"CharacterScreen", false}, {"FrontScreen", true}, {"IngameScreen", false}}) {
-        UIScreenController::OnChangedScreen.Raise(screen);
+        UIScreenEvents::OnChangedScreen.Raise(screen);
         EXPECT_EQ(player->playPaintSound, heard) << screen;
     }
 }

@@ -8,7 +8,7 @@
 #include "foundation/frames/CoroutineUtil.h"
 #include "support/FreshProcess.h"
 #include "ui/GameInterface.h"
-#include "ui/UIScreenController.h"
+#include "ui/UIScreenEvents.h"
 #include "ui/popups/LimitedBoardPopupManager.h"
 #include "ui/popups/LimitedCharacterPopupManager.h"
 
@@ -21,9 +21,9 @@ TEST(LimitedBoardOffer, AnOpenersBoardHoldsUntilItsOwnPopupCloses) {
         LimitedBoardPopupManager& offer = LimitedBoardPopupManager::instance();
         EXPECT_EQ(offer.currentBoardId(), BoardId::mumbaiBoard01);
         offer.OverrideNextShowingWithBoard(BoardId::cherry);
-        UIScreenController::OnPopupClosed.Raise("SettingsPopup");
+        UIScreenEvents::OnPopupClosed.Raise("SettingsPopup");
         EXPECT_EQ(offer.currentBoardId(), BoardId::cherry);
-        UIScreenController::OnPopupClosed.Raise("LimitedBoardPopup");
+        UIScreenEvents::OnPopupClosed.Raise("LimitedBoardPopup");
         EXPECT_EQ(offer.currentBoardId(), BoardId::mumbaiBoard01);
     });
 }

@@ -25,7 +25,6 @@
 #include "support/FrontScreen.h"
 #include "support/Screens.h"
 #include "support/TestScene.h"
-#include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/social/login/FacebookLoginPromotion.h"
 #include "ui/tournaments/FakeTournamentManager.h"

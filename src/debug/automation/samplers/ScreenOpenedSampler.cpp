@@ -1,18 +1,18 @@
 #include "debug/automation/samplers/ScreenOpenedSampler.h"
 
-#include "ui/UIScreenController.h"
+#include "ui/UIScreenEvents.h"
 #include "ui/UIScreens.h"
 
 namespace zemlin {
 
 void ScreenOpenedSampler::Initialize() {
-    UIScreenController::OnNavigatedToScreen.Add(this, &ScreenOpenedSampler::ScreenShown);
-    UIScreenController::OnPopupShown.Add(this, &ScreenOpenedSampler::PopupShown);
+    UIScreenEvents::OnNavigatedToScreen.Add(this, &ScreenOpenedSampler::ScreenShown);
+    UIScreenEvents::OnPopupShown.Add(this, &ScreenOpenedSampler::PopupShown);
 }
 
 void ScreenOpenedSampler::Cleanup() {
-    UIScreenController::OnNavigatedToScreen.Remove(this, &ScreenOpenedSampler::ScreenShown);
-    UIScreenController::OnPopupShown.Remove(this, &ScreenOpenedSampler::PopupShown);
+    UIScreenEvents::OnNavigatedToScreen.Remove(this, &ScreenOpenedSampler::ScreenShown);
+    UIScreenEvents::OnPopupShown.Remove(this, &ScreenOpenedSampler::PopupShown);
 }
 
 bool ScreenOpenedSampler::Update(float) {

@@ -1,7 +1,7 @@
 #include "debug/automation/steps/StartGameAndWaitStep.h"
 
 #include "run/game/Game.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 
 namespace zemlin {
@@ -10,9 +10,7 @@ void StartGameAndWaitStep::Update(float unscaledDeltaTime) {
     const Ref<Game> game = Game::Instance();
     if (game && !game->IsInGame.Value()) {
         game->StartNewGame();
-        if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-            screens->PushScreen(UIScreens::INGAME_SCREEN);
-        }
+        Navigation::PushScreen(UIScreens::INGAME_SCREEN);
     }
     WaitForSecondsStep::Update(unscaledDeltaTime);
 }

@@ -7,6 +7,7 @@
 #include "engine/app/ScreenSleep.h"
 #include "foundation/frames/CoroutineUtil.h"
 #include "track/route/RouteManager.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 
@@ -30,9 +31,7 @@ void ZemlinBenchmark::Initialize() {
 
 void ZemlinBenchmark::Terminate() {
     Benchmark::Terminate();
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->PushScreen(UIScreens::PAUSE_SCREEN);
-    }
+    Navigation::PushScreen(UIScreens::PAUSE_SCREEN);
     RouteManager::SetUseBenchmarkRoute(false);
     SetCollisionsStep::SetRunnerCollisions(true);
     ScreenSleep::SetTimeout(_originalScreenTimeout);

@@ -3,14 +3,12 @@
 #include "data/texts/Strings.h"
 #include "track/theme/Theme.h"
 #include "track/theme/ThemeManager.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 
 namespace zemlin {
 
 void ShowReportSlideIn(std::string_view textKey) {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->QueueErrorMessageSlidein(Strings::Get(textKey));
-    }
+    Navigation::QueueErrorMessageSlidein(Strings::Get(textKey));
 }
 
 std::string CurrentThemeName() {

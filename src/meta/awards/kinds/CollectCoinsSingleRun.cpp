@@ -2,7 +2,7 @@
 
 #include "run/game/Game.h"
 #include "run/stats/GameStats.h"
-#include "ui/UIScreenController.h"
+#include "ui/UIScreenEvents.h"
 #include "ui/screens/GameOverScreen.h"
 
 namespace zemlin {
@@ -15,7 +15,7 @@ void CollectCoinsSingleRun::ActivateCurrentAwardTier() {
     GameStats::Instance().OnCoinsIncreased.Add(this, &CollectCoinsSingleRun::OnCoinsIncreased);
     Game::OnGameStarted.Add(this, &CollectCoinsSingleRun::StartOver);
     GameOverScreen::onGameOverScreenShown.Add(this, &CollectCoinsSingleRun::OnGameOverScreenShown);
-    UIScreenController::OnNavigatedToScreen.Add(this, &CollectCoinsSingleRun::OnNavigatedToScreen);
+    UIScreenEvents::OnNavigatedToScreen.Add(this, &CollectCoinsSingleRun::OnNavigatedToScreen);
     CheckAndUpdateProgress();
 }
 
@@ -23,7 +23,7 @@ void CollectCoinsSingleRun::DeactivateCurrentAwardTier() {
     GameStats::Instance().OnCoinsIncreased.Remove(this, &CollectCoinsSingleRun::OnCoinsIncreased);
     Game::OnGameStarted.Remove(this, &CollectCoinsSingleRun::StartOver);
     GameOverScreen::onGameOverScreenShown.Remove(this, &CollectCoinsSingleRun::OnGameOverScreenShown);
-    UIScreenController::OnNavigatedToScreen.Remove(this, &CollectCoinsSingleRun::OnNavigatedToScreen);
+    UIScreenEvents::OnNavigatedToScreen.Remove(this, &CollectCoinsSingleRun::OnNavigatedToScreen);
 }
 
 void CollectCoinsSingleRun::StartOver() {

@@ -26,7 +26,7 @@
 #include "save/stats/StatTools.h"
 #include "social/SocialManager.h"
 #include "storage/logging/QuexDebug.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/slideins/SlideIn.h"
 
 namespace zemlin {
@@ -43,9 +43,7 @@ constexpr const char* SKIP_KEYS_SOURCE = "VizudOvuvivoSkip";
 constexpr const char* SKIP_KEYS_SECONDARY_SOURCE = "N/A";
 
 void QueueBanner(SlideInData::SlideInType type, int value, const std::string& text) {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->QueueSlideIn({.type = type, .stringValue = text, .value = value});
-    }
+    Navigation::QueueSlideIn({.type = type, .stringValue = text, .value = value});
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "foundation/time/CDateTime.h"
 #include "foundation/time/TimeUtility.h"
 #include "meta/events/promotions/SaleWindow.h"
-#include "ui/UIScreenController.h"
+#include "ui/UIScreenEvents.h"
 
 namespace zemlin {
 namespace {
@@ -28,8 +28,8 @@ PromotionManager& PromotionManager::Instance() {
 }
 
 void PromotionManager::Initialize() {
-    UIScreenController::OnApplicationResumed.Add(&zemlin::OnApplicationResumed);
-    UIScreenController::OnPopupClosed.Add(&zemlin::OnPopupClosed);
+    UIScreenEvents::OnApplicationResumed.Add(&zemlin::OnApplicationResumed);
+    UIScreenEvents::OnPopupClosed.Add(&zemlin::OnPopupClosed);
     StartTimer();
 }
 

@@ -4,7 +4,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Scene.h"
 #include "presentation/audio/RunnerAnimPlayer.h"
-#include "ui/UIScreenController.h"
+#include "ui/UIScreenEvents.h"
 
 namespace zemlin {
 
@@ -27,7 +27,7 @@ void SprayDetectionAwaker::WhenStarted() {
     if (!_runnerAnimPlayer) {
         Console::Warning("No RunnerAnimPlayer found in the scene.", this);
     }
-    UIScreenController::OnChangedScreen.Add(this, &SprayDetectionAwaker::CheckScreen);
+    UIScreenEvents::OnChangedScreen.Add(this, &SprayDetectionAwaker::CheckScreen);
 }
 
 void SprayDetectionAwaker::CheckScreen(const std::string& screenName) {

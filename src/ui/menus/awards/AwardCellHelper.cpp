@@ -25,7 +25,7 @@
 #include "presentation/audio/AudioClipInfo.h"
 #include "presentation/audio/So.h"
 #include "social/SocialManager.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/helpers/IfSet.h"
 #include "ui/layout/Layout.h"
 #include "ui/menus/awards/AwardIcon.h"
@@ -388,9 +388,7 @@ void AwardCellHelper::CollectRewardClicked() {
     _currentAward->SetIsInPreview(true);
     _currentAward->RewardPayedOut();
     RewardManager::AddRewardToUnlock(reward);
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->QueuePopup("CelebrationPopup");
-    }
+    Navigation::QueuePopup("CelebrationPopup");
 }
 
 void AwardCellHelper::FacebookLoginClicked() {

@@ -1,7 +1,7 @@
 #include "ui/menus/boards/BoardPromotionButtonHelper.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 
 namespace zemlin {
@@ -14,9 +14,7 @@ void BoardPromotionButtonHelper::Describe(TypeBuilder<BoardPromotionButtonHelper
 }
 
 void BoardPromotionButtonHelper::BoardPromotionButtonClicked() {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->QueuePopup(UIScreens::BOARD_PROMOTION_POPUP);
-    }
+    Navigation::QueuePopup(UIScreens::BOARD_PROMOTION_POPUP);
 }
 
 }  // namespace zemlin

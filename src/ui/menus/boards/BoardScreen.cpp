@@ -947,7 +947,7 @@ void BoardScreen::OnLastPopupClosed() {
 // Showing and hiding.
 
 void BoardScreen::Subscribe(bool subscribe) {
-    SetSubscribed(subscribe, UIScreenController::OnApplicationResumed, this, &BoardScreen::RefreshIfPopupNotActive);
+    SetSubscribed(subscribe, UIScreenEvents::OnApplicationResumed, this, &BoardScreen::RefreshIfPopupNotActive);
     SetSubscribed(subscribe, ZTEventsManagerController::OnZTEventStartedHandler, this,
                   &BoardScreen::RefreshEventBoardAndUI);
     SetSubscribed(subscribe, ZTEventsManagerController::OnZTEventFinishedHandler, this,
@@ -957,7 +957,7 @@ void BoardScreen::Subscribe(bool subscribe) {
     SetSubscribed(subscribe, bundle.onBoardBundleExpiredHandler, this, &BoardScreen::RefreshEventBoardAndUI);
     SetSubscribed(subscribe, BoardManager::boardSelected, this, &BoardScreen::UpdateUIElements);
     SetSubscribed(subscribe, BoardManager::themeActiveStateChanged, this, &BoardScreen::OnThemeActiveStateChanged);
-    SetSubscribed(subscribe, UIScreenController::OnLastPopupClosed, this, &BoardScreen::OnLastPopupClosed);
+    SetSubscribed(subscribe, UIScreenEvents::OnLastPopupClosed, this, &BoardScreen::OnLastPopupClosed);
 }
 
 void BoardScreen::Show() {

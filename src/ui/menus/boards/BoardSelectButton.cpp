@@ -28,6 +28,7 @@
 #include "save/facades/UserSave.h"
 #include "save/purchase/PurchaseHandler.h"
 #include "storage/logging/QuexDebug.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/buttons/UIButtonOverlayOff.h"
@@ -441,7 +442,7 @@ void BoardSelectButton::OnClick() {
 
 void BoardSelectButton::ViewBundleBoard() {
     if (StoreLists::HasPopup(UIScreens::BOARD_BUNDLE_POPUP)) {
-        StoreLists::PushPopup(UIScreens::BOARD_BUNDLE_POPUP);
+        Navigation::PushPopup(UIScreens::BOARD_BUNDLE_POPUP);
         return;
     }
     // The game has no bundle popup, and the store's bundle cell leads back here. The limited board popup sells the
@@ -454,7 +455,7 @@ void BoardSelectButton::ViewBundleBoard() {
         return;
     }
     LimitedBoardPopupManager::instance().OverrideNextShowingWithBoard(_boardId);
-    StoreLists::PushPopup(UIScreens::LIMITED_BOARD_POPUP);
+    Navigation::PushPopup(UIScreens::LIMITED_BOARD_POPUP);
 }
 
 Ref<LimitedBoardPopup> BoardSelectButton::OwnLimitedBoardPopup() const {
@@ -688,7 +689,7 @@ void BoardSelectButton::Subscribe(bool subscribe) {
                   &BoardSelectButton::OnChangedCurrentlyShownBoardModel);
     SetSubscribed(subscribe, bundle.onBoardBundleExpiredHandler, this,
                   &BoardSelectButton::OnChangedCurrentlyShownBoardModel);
-    SetSubscribed(subscribe, UIScreenController::OnApplicationResumed, this,
+    SetSubscribed(subscribe, UIScreenEvents::OnApplicationResumed, this,
                   &BoardSelectButton::OnChangedCurrentlyShownBoardModel);
     SetSubscribed(subscribe, UIModelController::OnChangedCurrentlyShownHoverboard, this,
                   &BoardSelectButton::OnChangedCurrentlyShownBoardModel);

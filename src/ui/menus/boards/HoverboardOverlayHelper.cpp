@@ -158,13 +158,13 @@ void HoverboardOverlayHelper::WhenEnabled() {
     _eventBoardId = EventBoard();
     ZTEventsManagerController::OnZTEventStartedHandler.Add(this, &HoverboardOverlayHelper::RefreshEvent);
     ZTEventsManagerController::OnZTEventFinishedHandler.Add(this, &HoverboardOverlayHelper::RefreshEvent);
-    UIScreenController::OnApplicationResumed.Add(this, &HoverboardOverlayHelper::RefreshEvent);
+    UIScreenEvents::OnApplicationResumed.Add(this, &HoverboardOverlayHelper::RefreshEvent);
 }
 
 void HoverboardOverlayHelper::WhenDisabled() {
     ZTEventsManagerController::OnZTEventStartedHandler.Remove(this, &HoverboardOverlayHelper::RefreshEvent);
     ZTEventsManagerController::OnZTEventFinishedHandler.Remove(this, &HoverboardOverlayHelper::RefreshEvent);
-    UIScreenController::OnApplicationResumed.Remove(this, &HoverboardOverlayHelper::RefreshEvent);
+    UIScreenEvents::OnApplicationResumed.Remove(this, &HoverboardOverlayHelper::RefreshEvent);
 }
 
 void HoverboardOverlayHelper::EachFrame() {

@@ -318,7 +318,7 @@ void BreadCrumbHelper::WhenEnabled() {
     ZTEventsManagerController::OnZTEventStartedHandler.Add(this, &BreadCrumbHelper::SetupBreadCrumbState);
     ZTEventsManagerController::OnZTEventChangedHandler.Add(this, &BreadCrumbHelper::SetupBreadCrumbState);
     ZTEventsManagerController::OnZTEventFinishedHandler.Add(this, &BreadCrumbHelper::HideMarker);
-    UIScreenController::OnApplicationResumed.Add(this, &BreadCrumbHelper::DisableEventBreadcrumb);
+    UIScreenEvents::OnApplicationResumed.Add(this, &BreadCrumbHelper::DisableEventBreadcrumb);
     if (_currentLocation == Location::earnCoinsFooterButton) {
         AdSystemManager::onCachedVideo.Add(this, &BreadCrumbHelper::OnVideoCached);
         AdSystemManager::onFailedToCacheVideo.Add(this, &BreadCrumbHelper::OnVideoFailedToCache);
@@ -330,7 +330,7 @@ void BreadCrumbHelper::WhenDisabled() {
     ZTEventsManagerController::OnZTEventStartedHandler.Remove(this, &BreadCrumbHelper::SetupBreadCrumbState);
     ZTEventsManagerController::OnZTEventChangedHandler.Remove(this, &BreadCrumbHelper::SetupBreadCrumbState);
     ZTEventsManagerController::OnZTEventFinishedHandler.Remove(this, &BreadCrumbHelper::HideMarker);
-    UIScreenController::OnApplicationResumed.Remove(this, &BreadCrumbHelper::DisableEventBreadcrumb);
+    UIScreenEvents::OnApplicationResumed.Remove(this, &BreadCrumbHelper::DisableEventBreadcrumb);
     AdSystemManager::onCachedVideo.Remove(this, &BreadCrumbHelper::OnVideoCached);
     AdSystemManager::onFailedToCacheVideo.Remove(this, &BreadCrumbHelper::OnVideoFailedToCache);
 }

@@ -6,7 +6,7 @@
 #include "meta/events/IEventManager.h"
 #include "meta/events/ZTEventsManagerController.h"
 #include "save/facades/UserSave.h"
-#include "ui/UIScreenController.h"
+#include "ui/UIScreenEvents.h"
 
 namespace zemlin {
 
@@ -26,7 +26,7 @@ void EventButtonBreadcrumb::WhenEnabled() {
     ZTEventsManagerController::OnZTEventStartedHandler.Add(this, &EventButtonBreadcrumb::CheckForUnseenEventPopup);
     ZTEventsManagerController::OnZTEventChangedHandler.Add(this, &EventButtonBreadcrumb::CheckForUnseenEventPopup);
     ZTEventsManagerController::OnZTEventFinishedHandler.Add(this, &EventButtonBreadcrumb::HideBreadcrumb);
-    UIScreenController::OnPopupShown.Add(this, &EventButtonBreadcrumb::PopupWasShown);
+    UIScreenEvents::OnPopupShown.Add(this, &EventButtonBreadcrumb::PopupWasShown);
     CheckForUnseenEventPopup();
 }
 
@@ -34,7 +34,7 @@ void EventButtonBreadcrumb::WhenDisabled() {
     ZTEventsManagerController::OnZTEventStartedHandler.Remove(this, &EventButtonBreadcrumb::CheckForUnseenEventPopup);
     ZTEventsManagerController::OnZTEventChangedHandler.Remove(this, &EventButtonBreadcrumb::CheckForUnseenEventPopup);
     ZTEventsManagerController::OnZTEventFinishedHandler.Remove(this, &EventButtonBreadcrumb::HideBreadcrumb);
-    UIScreenController::OnPopupShown.Remove(this, &EventButtonBreadcrumb::PopupWasShown);
+    UIScreenEvents::OnPopupShown.Remove(this, &EventButtonBreadcrumb::PopupWasShown);
 }
 
 void EventButtonBreadcrumb::CheckForUnseenEventPopup() {

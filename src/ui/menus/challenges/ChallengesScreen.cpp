@@ -9,7 +9,7 @@
 #include "foundation/frames/Timer.h"
 #include "foundation/scene/TransformUtility.h"
 #include "meta/missions/OnboardingTracking.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 #include "ui/layout/Layout.h"
 #include "ui/menus/challenges/Page.h"
@@ -24,9 +24,7 @@ namespace {
 constexpr const char* FOOTER_BUTTON_CLICKED_EVENT = "FooterButtonClicked";
 
 void PushFrontScreen() {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->PushScreen(UIScreens::FRONT_SCREEN);
-    }
+    Navigation::PushScreen(UIScreens::FRONT_SCREEN);
 }
 
 bool IsValid(int index, std::size_t count) {

@@ -128,9 +128,9 @@ void MissionCell::HookEvents() {
     if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
         screens->OnOverlayManuallyClosed.Add(this, &MissionCell::OnVideoOverlayClosed);
     }
-    UIScreenController::OnPopupShown.Add(this, &MissionCell::OnPopupShown);
-    UIScreenController::OnLastPopupClosed.Add(this, &MissionCell::OnLastPopupClosed);
-    UIScreenController::OnApplicationResumed.Add(this, &MissionCell::ShowSkipButton);
+    UIScreenEvents::OnPopupShown.Add(this, &MissionCell::OnPopupShown);
+    UIScreenEvents::OnLastPopupClosed.Add(this, &MissionCell::OnLastPopupClosed);
+    UIScreenEvents::OnApplicationResumed.Add(this, &MissionCell::ShowSkipButton);
 }
 
 void MissionCell::UnhookEvents() {
@@ -143,9 +143,9 @@ void MissionCell::UnhookEvents() {
     if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
         screens->OnOverlayManuallyClosed.Remove(this, &MissionCell::OnVideoOverlayClosed);
     }
-    UIScreenController::OnPopupShown.Remove(this, &MissionCell::OnPopupShown);
-    UIScreenController::OnLastPopupClosed.Remove(this, &MissionCell::OnLastPopupClosed);
-    UIScreenController::OnApplicationResumed.Remove(this, &MissionCell::ShowSkipButton);
+    UIScreenEvents::OnPopupShown.Remove(this, &MissionCell::OnPopupShown);
+    UIScreenEvents::OnLastPopupClosed.Remove(this, &MissionCell::OnLastPopupClosed);
+    UIScreenEvents::OnApplicationResumed.Remove(this, &MissionCell::ShowSkipButton);
 }
 
 void MissionCell::WhenDisabled() {

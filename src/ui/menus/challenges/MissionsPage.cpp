@@ -13,7 +13,7 @@
 #include "meta/missions/MissionsManager.h"
 #include "save/facades/PlayerSave.h"
 #include "save/refresh/AppRefreshHandler.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 #include "ui/colors/ColorData.h"
 #include "ui/layout/Layout.h"
@@ -219,9 +219,7 @@ void MissionsPage::DisplayCelebrationPopupIfNeeded() {
 
 Routine MissionsPage::DelayedQueueCelebrationPopup() {
     co_await NextFrame();
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->QueuePopup(UIScreens::CELEBRATION_POPUP);
-    }
+    Navigation::QueuePopup(UIScreens::CELEBRATION_POPUP);
 }
 
 void MissionsPage::OnMissionCellAnimationComplete(int completedMissionsCount) {
@@ -265,9 +263,7 @@ Routine MissionsPage::MissionCompleteAnimation(int completedMissionsCount) {
     }
     _missionCompleteAnimationInProgress = false;
     if (PlayerSave::missionSetCompletedCount() > StorylineSets() + 1) {
-        if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-            screens->QueuePopup(UIScreens::CELEBRATION_POPUP);
-        }
+        Navigation::QueuePopup(UIScreens::CELEBRATION_POPUP);
     }
 }
 

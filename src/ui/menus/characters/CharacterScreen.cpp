@@ -839,13 +839,13 @@ void CharacterScreen::LoseFocus() {
 }
 
 void CharacterScreen::SubscribeToScreenEvents(bool subscribe) {
-    SetSubscribed(subscribe, UIScreenController::OnPopupShown, this, &CharacterScreen::OnPopupShown);
-    SetSubscribed(subscribe, UIScreenController::OnLastPopupClosed, this, &CharacterScreen::OnLastPopupClosed);
+    SetSubscribed(subscribe, UIScreenEvents::OnPopupShown, this, &CharacterScreen::OnPopupShown);
+    SetSubscribed(subscribe, UIScreenEvents::OnLastPopupClosed, this, &CharacterScreen::OnLastPopupClosed);
     SetSubscribed(subscribe, ZTEventsManagerController::OnZTEventStartedHandler, this,
                   &CharacterScreen::CharacterEventStarted);
     SetSubscribed(subscribe, ZTEventsManagerController::OnZTEventFinishedHandler, this,
                   &CharacterScreen::CharacterEventFinished);
-    SetSubscribed(subscribe, UIScreenController::OnApplicationResumed, this, &CharacterScreen::RefreshCharacterScreen);
+    SetSubscribed(subscribe, UIScreenEvents::OnApplicationResumed, this, &CharacterScreen::RefreshCharacterScreen);
 }
 
 void CharacterScreen::SubscribeToCharacterEvents(bool subscribe) {

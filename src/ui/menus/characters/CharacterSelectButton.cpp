@@ -18,6 +18,7 @@
 #include "save/facades/PlayerSave.h"
 #include "save/ownership/CharacterManager.h"
 #include "storage/logging/QuexDebug.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/buttons/UIButtonOverlayOff.h"
@@ -406,9 +407,7 @@ void CharacterSelectButton::Purchase() {
             break;
         case ButtonContext::LimitedCharacterPopup:
             if (InventorySave::coins() >= _modelData->Price) {
-                if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-                    screens->CloseActivePopups(LIMITED_CHARACTER_BUNDLE_POPUP);
-                }
+                Navigation::CloseActivePopups(LIMITED_CHARACTER_BUNDLE_POPUP);
             }
             manager.PurchaseCharacter(Initiator::limitedCharacterPopup, _currentlyShownModelId,
                                       _currentlyShownThemeIndex, -1);
@@ -432,9 +431,7 @@ void CharacterSelectButton::OnClick() {
             CharacterScreenManager::Instance().StartLoginToFacebook();
             return;
         case ButtonStates::TokenLocked:
-            if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-                screens->PushPopup(TOKEN_POPUP);
-            }
+            Navigation::PushPopup(TOKEN_POPUP);
             return;
         case ButtonStates::View: {
             LimitedCharacterPopupManager& offer = LimitedCharacterPopupManager::Instance();

@@ -28,7 +28,7 @@
 #include "save/facades/UserSave.h"
 #include "save/purchase/PurchaseHandler.h"
 #include "storage/logging/QuexDebug.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/colors/ColorData.h"
 #include "ui/helpers/fitting/FitSpriteToWidget.h"
 #include "ui/layout/Layout.h"
@@ -410,7 +410,7 @@ StoreContainerSmallPayload StoreScreen::SpecialDealPayload(UpgradeType type) {
             payload.showStars = available;
             payload.showTimerIcon = !available;
             payload.onButtonClicked = {this, &StoreScreen::TakeDailyGift};
-            payload.onInfoButtonClicked = {this, [] { StoreLists::PushPopup("PrizeMMBPopup"); }};
+            payload.onInfoButtonClicked = {this, [] { Navigation::PushPopup("PrizeMMBPopup"); }};
             payload.onContainerShouldRefresh = {this, &StoreScreen::RefreshDailyGift};
             break;
         }
@@ -418,7 +418,7 @@ StoreContainerSmallPayload StoreScreen::SpecialDealPayload(UpgradeType type) {
             payload.priceTypeIconName = "icon_coin_large";
             payload.showEventSubIcon = BiggerJackpotRuns();
             payload.onButtonClicked = {this, &StoreScreen::BuyMysteryBox};
-            payload.onInfoButtonClicked = {this, [] { StoreLists::PushPopup("PrizeMBPopup"); }};
+            payload.onInfoButtonClicked = {this, [] { Navigation::PushPopup("PrizeMBPopup"); }};
             break;
         }
         case UpgradeType::tokenmysterybox:
@@ -432,7 +432,7 @@ StoreContainerSmallPayload StoreScreen::SpecialDealPayload(UpgradeType type) {
                 payload.priceText = Strings::Get("FREE");
             }
             payload.onButtonClicked = {this, &StoreScreen::BuyTokenMysteryBox};
-            payload.onInfoButtonClicked = {this, [] { StoreLists::PushPopup("TokenMysteryBoxPrizesPopup"); }};
+            payload.onInfoButtonClicked = {this, [] { Navigation::PushPopup("TokenMysteryBoxPrizesPopup"); }};
             break;
         default:
             payload.valueEffectColor = colors->lightShadow;
@@ -452,7 +452,7 @@ void StoreScreen::TakeDailyGift() {
     const DateTime now = CDateTime::UtcNow() + TimeUtility::GetCurrentTimeZoneUTCOffset(CDateTime::Now());
     UserSave::SetDailyGiftLastGiven(now);
     RewardManager::AddRewardToUnlock(CelebrationRewardOrigin::MysteryBoxMini, ObtainableItemSource::FreeUnlock, {}, {});
-    StoreLists::PushCelebrationPopup();
+    Navigation::PushCelebrationPopup();
     Flurry::LogEvent("Daily Gift Collected");
 }
 
@@ -492,7 +492,7 @@ void StoreScreen::BuyMysteryBox() {
 void StoreScreen::OnMysteryBoxBought() {
     RewardManager::AddRewardToUnlock(CelebrationRewardOrigin::MysteryBox, ObtainableItemSource::IngameCurrencyPurchase,
                                      {}, {});
-    StoreLists::PushCelebrationPopup();
+    Navigation::PushCelebrationPopup();
     Flurry::LogEvent("Shop MysteryBox purchased");
 }
 
@@ -509,7 +509,7 @@ void StoreScreen::BuyTokenMysteryBox() {
 void StoreScreen::OnTokenMysteryBoxBought() {
     RewardManager::AddRewardToUnlock(CelebrationRewardOrigin::TokenMysteryBox,
                                      ObtainableItemSource::IngameCurrencyPurchase, {}, {});
-    StoreLists::PushCelebrationPopup();
+    Navigation::PushCelebrationPopup();
     Flurry::LogEventWithAParameter("Character Token Box Opened", "ScreenName", screenName);
     if (!MysteryBox::AreTokensAvailable()) {
         _refreshOnNextShow = true;

@@ -23,6 +23,7 @@
 #include "save/facades/InventorySave.h"
 #include "save/facades/OnboardingSave.h"
 #include "save/facades/PlayerSave.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreenController.h"
 #include "ui/colors/ColorData.h"
 #include "ui/helpers/TutorialIconAnimation.h"
@@ -71,9 +72,7 @@ bool IsPopupQueued(std::string_view popup) {
 }
 
 void CloseAllPopups() {
-    if (const Ref<UIScreenController> navigation = UIScreenController::Instance()) {
-        navigation->CloseAllPopups();
-    }
+    Navigation::CloseAllPopups();
 }
 
 /// The layouts below a node, deepest first, so that a row is sized before the row that holds it.
@@ -97,9 +96,7 @@ void AlignOnce(const Ref<Layout>& layout) {
 }
 
 void QueuePopup(std::string_view popup) {
-    if (const Ref<UIScreenController> navigation = UIScreenController::Instance()) {
-        navigation->QueuePopup(popup);
-    }
+    Navigation::QueuePopup(popup);
 }
 
 void SetAlpha(const Ref<Label>& label, float alpha) {
@@ -230,8 +227,8 @@ void TopBar::Subscribe() {
     if (_currencyContainer) {
         _currencyContainer->OnResized.Add(this, &TopBar::OnContainerChange);
     }
-    UIScreenController::OnPopupShown.Add(this, &TopBar::OnPopupShown);
-    UIScreenController::OnChangedScreen.Add(this, &TopBar::ChangedScreen);
+    UIScreenEvents::OnPopupShown.Add(this, &TopBar::OnPopupShown);
+    UIScreenEvents::OnChangedScreen.Add(this, &TopBar::ChangedScreen);
 }
 
 void TopBar::Unsubscribe() {
@@ -242,8 +239,8 @@ void TopBar::Unsubscribe() {
     if (_currencyContainer) {
         _currencyContainer->OnResized.Remove(this, &TopBar::OnContainerChange);
     }
-    UIScreenController::OnPopupShown.Remove(this, &TopBar::OnPopupShown);
-    UIScreenController::OnChangedScreen.Remove(this, &TopBar::ChangedScreen);
+    UIScreenEvents::OnPopupShown.Remove(this, &TopBar::OnPopupShown);
+    UIScreenEvents::OnChangedScreen.Remove(this, &TopBar::ChangedScreen);
 }
 
 void TopBar::WhenDestroyed() {
@@ -526,9 +523,7 @@ void TopBar::HoverboardsClicked() {
         OnboardingSave::SetShouldShowHoverboardPopup(false);
         DetermineHoverboardTutorialVisibility();
     } else if (IsPopupQueued(HOVERBOARD_TUTORIAL_POPUP)) {
-        if (const Ref<UIScreenController> navigation = UIScreenController::Instance()) {
-            navigation->CloseActivePopups(HOVERBOARD_TUTORIAL_POPUP);
-        }
+        Navigation::CloseActivePopups(HOVERBOARD_TUTORIAL_POPUP);
     } else {
         ShowOrClosePopup(SellConsumable::POPUP_NAME);
     }

@@ -10,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Label.h"
 #include "foundation/motion/Easings.h"
+#include "ui/Navigation.h"
 #include "ui/helpers/IfSet.h"
 #include "ui/popups/cloudsave/CloudSavePopupSteps.h"
 
@@ -117,11 +118,11 @@ Routine CloudSaveCelebrationPopup::Animation() {
 }
 
 void CloudSaveCelebrationPopup::PopupClicked() {
-    CloseActivePopup();
+    Navigation::ClosePopup();
 }
 
 void CloudSaveCelebrationPopup::BackButtonPressed() {
-    CloseActivePopup();
+    Navigation::ClosePopup();
 }
 
 }  // namespace zemlin

@@ -13,6 +13,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Label.h"
 #include "foundation/frames/Timer.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 #include "ui/helpers/IfSet.h"
 #include "ui/layout/Layout.h"
@@ -129,8 +130,8 @@ void CloudSaveComparisonPopup::AddBlock(const CloudSaveConflictResolver& resolve
     void (*const keep)(const std::string&) = local ? &KeepLocal : &KeepCloud;
     payload.onButtonClicked = Unowned([question, keep, source] {
         CloudSaveConfirmationPopupPayload::PreparePayload(question, Unowned([keep, source] { keep(source); }),
-                                                          &CloseActivePopup);
-        PushPopup(UIScreens::CLOUDSAVE_CONFIRMATION_POPUP);
+                                                          &Navigation::ClosePopup);
+        Navigation::PushPopup(UIScreens::CLOUDSAVE_CONFIRMATION_POPUP);
     });
     const Ref<CloudSaveConflictBlock> block = Instantiate(_conflictPrefab, Ref<Transform>(&_conflictLayout->Node()));
     block->Owner().SetActive(true);
@@ -145,21 +146,21 @@ void CloudSaveComparisonPopup::KeepLocal(const std::string& source) {
     const Shared<CloudSaveConflictResolver> resolver = CloudSave::conflictResolver();
     if (!resolver) {
         // Settled meanwhile, as by a sync on resume: nothing is left to keep, and the question goes.
-        CloseActivePopup();
+        Navigation::ClosePopup();
         return;
     }
     resolver->ResolveToMine();
     QueueCloudSaveMessage("CLOUDSAVE_SLIDEIN_CONFLICT_RESOLVED_LOCAL");
     ReportResolution(source, "UsingMine");
     for (int closed = 0; closed < POPUPS_CLOSED_BY_KEEPING_LOCAL; ++closed) {
-        CloseActivePopup();
+        Navigation::ClosePopup();
     }
 }
 
 void CloudSaveComparisonPopup::KeepCloud(const std::string& source) {
     const Shared<CloudSaveConflictResolver> resolver = CloudSave::conflictResolver();
     if (!resolver) {
-        CloseActivePopup();
+        Navigation::ClosePopup();
         return;
     }
     resolver->ResolveToTheirs();

@@ -13,7 +13,7 @@
 #include "net/account/Auth.h"
 #include "save/facades/OnboardingSave.h"
 #include "save/facades/UserSave.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 #include "ui/buttons/UIButtonOverlayOff.h"
 #include "ui/helpers/IfSet.h"
@@ -100,7 +100,7 @@ void CloudSaveIntroductionPopup::Show() {
 void CloudSaveIntroductionPopup::SaveNowClicked() {
     _hideSourceAction = HideAction::Saved;
     if (_isLoggedInNative) {
-        CloseActivePopup();
+        Navigation::ClosePopup();
         SwitchOnSilently();
     } else {
         CoroutineUtil::StartCoroutine(LoginRoutine(Ref<CloudSaveIntroductionPopup>(this)));
@@ -130,9 +130,9 @@ Routine CloudSaveIntroductionPopup::LoginRoutine(Ref<CloudSaveIntroductionPopup>
     if (popup) {
         popup->_hideSourceAction = HideAction::Refreshed;
     }
-    CloseActivePopupsDownTo(UIScreens::CLOUDSAVE_INTRODUCTION_POPUP);
+    Navigation::CloseActivePopups(UIScreens::CLOUDSAVE_INTRODUCTION_POPUP);
     if (offerGameService) {
-        PushPopup(UIScreens::CONNECT_GAMECENTER_POPUP);
+        Navigation::PushPopup(UIScreens::CONNECT_GAMECENTER_POPUP);
     }
 }
 

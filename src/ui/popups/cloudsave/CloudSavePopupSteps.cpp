@@ -10,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "net/account/Auth.h"
 #include "net/signin/gamecenter/GameCenterPlugin.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/buttons/UIButtonOverlayOff.h"
@@ -19,26 +20,8 @@
 
 namespace zemlin {
 
-void PushPopup(std::string_view name) {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->PushPopup(name);
-    }
-}
-
-void CloseActivePopup() {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->ClosePopup();
-    }
-}
-
-void CloseActivePopupsDownTo(std::string_view name) {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->CloseActivePopups(name);
-    }
-}
-
 void OpenAdvancedComparison(const char* source) {
-    PushPopup(UIScreens::CLOUDSAVE_ADVANCED_COMPARISON_POPUP);
+    Navigation::PushPopup(UIScreens::CLOUDSAVE_ADVANCED_COMPARISON_POPUP);
     Flurry::LogEventWithAParameter("CloudSave Advanced Comparison Popup", "Source", source);
 }
 

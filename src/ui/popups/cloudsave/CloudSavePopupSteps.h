@@ -51,11 +51,6 @@ inline void PaintEffect(const Ref<Label>& label, PaletteEntry effect) {
 
 // The navigation that the cloud-save popups share; without a screen controller each does nothing.
 
-void PushPopup(std::string_view name);
-/// Closes the popup in front.
-void CloseActivePopup();
-/// Closes the popups in front down to and including `name`.
-void CloseActivePopupsDownTo(std::string_view name);
 /// Slides the top bar in or out, while a popup waits for a sign-in.
 void ShowTopBar(bool shown);
 /// Pushes the table of every figure in front, telling analytics which popup it came from.

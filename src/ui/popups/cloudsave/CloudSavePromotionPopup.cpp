@@ -15,6 +15,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "foundation/frames/Timer.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 #include "ui/helpers/IfSet.h"
 #include "ui/layout/Layout.h"
@@ -128,14 +129,14 @@ void CloudSavePromotionPopup::ButtonClicked() {
     CloudSaveConfirmationPopupPayload::PreparePayload(
         CloudSaveConfirmationPopupPayload::ConfirmationState::LoadProgress, &CloudSavePromotionPopup::LoadCloudProgress,
         {this, &CloudSavePromotionPopup::ClosePopup});
-    PushPopup(UIScreens::CLOUDSAVE_CONFIRMATION_POPUP);
+    Navigation::PushPopup(UIScreens::CLOUDSAVE_CONFIRMATION_POPUP);
 }
 
 void CloudSavePromotionPopup::LoadCloudProgress() {
     const Shared<CloudSaveConflictResolver> resolver = CloudSave::conflictResolver();
     if (!resolver) {
         // Settled meanwhile: nothing is left to load, and the question goes.
-        CloseActivePopup();
+        Navigation::ClosePopup();
         return;
     }
     resolver->ResolveToTheirs();

@@ -10,7 +10,7 @@
 #include "engine/widgets/Sprite.h"
 #include "foundation/time/CDateTime.h"
 #include "save/facades/UserSave.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 #include "ui/helpers/IfSet.h"
 #include "ui/popups/cloudsave/CloudSaveConfirmationPopup.h"
@@ -32,14 +32,12 @@ std::string StateName() {
 }
 
 void QueuePopup(std::string_view name) {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->QueuePopup(name);
-    }
+    Navigation::QueuePopup(name);
 }
 
 void DisableAsOptedOut() {
     CloudSave::Disable(true);
-    CloseActivePopupsDownTo(UIScreens::CLOUDSAVE_REMINDER_POPUP);
+    Navigation::CloseActivePopups(UIScreens::CLOUDSAVE_REMINDER_POPUP);
     Flurry::LogEventWithSeveralParameters("CloudSave Disconnected", {{"Source", SOURCE}, {SOURCE, ""}});
 }
 
@@ -96,14 +94,14 @@ void CloudSaveReminderPopup::FixClicked() {
         case CloudSaveState::OptedOut:
             break;
     }
-    CloseActivePopup();
+    Navigation::ClosePopup();
     Report("Fix");
 }
 
 void CloudSaveReminderPopup::DisableClicked() {
     CloudSaveConfirmationPopupPayload::PreparePayload(CloudSaveConfirmationPopupPayload::ConfirmationState::Disconnect,
-                                                      &CloseActivePopup, &DisableAsOptedOut);
-    PushPopup(UIScreens::CLOUDSAVE_CONFIRMATION_POPUP);
+                                                      &Navigation::ClosePopup, &DisableAsOptedOut);
+    Navigation::PushPopup(UIScreens::CLOUDSAVE_CONFIRMATION_POPUP);
     Report("Disconnect");
 }
 

@@ -16,7 +16,7 @@
 #include "save/facades/PreferencesSave.h"
 #include "save/facades/UserSave.h"
 #include "save/store/SaveManager.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 #include "ui/buttons/UIButtonOverlayOff.h"
 #include "ui/helpers/IfSet.h"
@@ -193,7 +193,7 @@ void CloudSaveStatusPopup::ButtonClicked() {
     Flurry::LogEventWithAParameter("CloudSave Status Popup", "ButtonClicked", StatusName());
     switch (_screenStatus) {
         case Status::Conflict:
-            PushPopup(UIScreens::CLOUDSAVE_COMPARISON_POPUP);
+            Navigation::PushPopup(UIScreens::CLOUDSAVE_COMPARISON_POPUP);
             break;
         case Status::Error:
             if (CloudSave::errorState() == CloudSaveErrorState::GameOutdated) {
@@ -213,7 +213,7 @@ Routine CloudSaveStatusPopup::SignInRoutine(Ref<CloudSaveStatusPopup> popup) {
     }
     popup->BeginSignIn();
     if (NeedsGameServicePopup()) {
-        PushPopup(UIScreens::CONNECT_GAMECENTER_POPUP);
+        Navigation::PushPopup(UIScreens::CONNECT_GAMECENTER_POPUP);
     } else {
         const CloudSaveState before = CloudSave::state();
         co_await CloudSave::LoginRoutine(&AnnounceLoginOutcome, false);
@@ -245,14 +245,14 @@ void CloudSaveStatusPopup::EndSignIn() {
 
 void CloudSaveStatusPopup::DisconnectClicked() {
     CloudSaveConfirmationPopupPayload::PreparePayload(
-        CloudSaveConfirmationPopupPayload::ConfirmationState::Disconnect, &CloseActivePopup,
+        CloudSaveConfirmationPopupPayload::ConfirmationState::Disconnect, &Navigation::ClosePopup,
         Unowned([status = StatusName()] {
             const Flurry::Parameters parameters{{"Source", "FromStatusPopup"}, {"FromStatusPopup", status}};
             CloudSave::Disable(true);
             Flurry::LogEventWithSeveralParameters("CloudSave Disconnected", parameters);
-            CloseActivePopupsDownTo(UIScreens::CLOUDSAVE_STATUS_POPUP);
+            Navigation::CloseActivePopups(UIScreens::CLOUDSAVE_STATUS_POPUP);
         }));
-    PushPopup(UIScreens::CLOUDSAVE_CONFIRMATION_POPUP);
+    Navigation::PushPopup(UIScreens::CLOUDSAVE_CONFIRMATION_POPUP);
 }
 
 void CloudSaveStatusPopup::BackButtonPressed() {
@@ -345,7 +345,7 @@ Routine CloudSaveDisabledStatusPopup::SwitchOnRoutine(Ref<CloudSaveDisabledStatu
         popup->ResetControls();
         popup->_authRoutineRunning = false;
     }
-    CloseActivePopupsDownTo(UIScreens::CLOUDSAVE_DISABLED_STATUS_POPUP);
+    Navigation::CloseActivePopups(UIScreens::CLOUDSAVE_DISABLED_STATUS_POPUP);
     ReportCloudSaveEnabled("FromDisabledPopup", nativeLoggedIn);
     ShowTopBar(true);
 }

@@ -15,6 +15,7 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/input/WidgetInput.h"
 #include "engine/widgets/tweens/Tweens.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/buttons/UIButtonOverlayOff.h"
@@ -130,9 +131,7 @@ void ConsentPopup::AllowClicked() {
     AgeRestriction::RegisterConsent(true);
     Flurry::LogEvent("Consent given");
     Analytics::Manager::LogEvent(Analytics::EventType::ConsentGiven);
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->ClosePopup();
-    }
+    Navigation::ClosePopup();
 }
 
 void ConsentPopup::PrivacyPolicyClicked() {

@@ -499,7 +499,7 @@ void ConsumablesPopup::Subscribe() {
     if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
         screens->OnOverlayManuallyClosed.Add(this, &ConsumablesPopup::OnOverlayManuallyClosed);
     }
-    UIScreenController::OnApplicationResumed.Add(this, &ConsumablesPopup::OnApplicationResumed);
+    UIScreenEvents::OnApplicationResumed.Add(this, &ConsumablesPopup::OnApplicationResumed);
     InventorySave::powerupsChanged.Add(this, &ConsumablesPopup::OnPowerupsChanged);
 }
 
@@ -511,7 +511,7 @@ void ConsumablesPopup::Unsubscribe() {
     if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
         screens->OnOverlayManuallyClosed.Remove(this, &ConsumablesPopup::OnOverlayManuallyClosed);
     }
-    UIScreenController::OnApplicationResumed.Remove(this, &ConsumablesPopup::OnApplicationResumed);
+    UIScreenEvents::OnApplicationResumed.Remove(this, &ConsumablesPopup::OnApplicationResumed);
     InventorySave::powerupsChanged.Remove(this, &ConsumablesPopup::OnPowerupsChanged);
 }
 

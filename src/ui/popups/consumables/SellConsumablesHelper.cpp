@@ -8,6 +8,7 @@
 #include "run/game/Game.h"
 #include "save/facades/InventorySave.h"
 #include "save/purchase/PurchaseHandler.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/ingame/IngameScreen.h"
@@ -163,9 +164,7 @@ void SellConsumablesHelper::DidHideConsumablesPopup(bool isInRun) {
     if (!isInRun) {
         return;
     }
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->PushScreen(UIScreens::INGAME_SCREEN);
-    }
+    Navigation::PushScreen(UIScreens::INGAME_SCREEN);
     LogPurchases(isInRun);
     SellConsumable::CompleteSelling(GetConsumableUpgradeType(isInRun), _purchaseCount);
 }

@@ -28,6 +28,7 @@
 #include "save/facades/InventorySave.h"
 #include "save/purchase/PurchaseHandler.h"
 #include "storage/logging/QuexDebug.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/adjusters/UICameraScreenClipping.h"
@@ -191,7 +192,7 @@ void CharacterNameEventPopup::SubscribeToEvents(bool subscribe) {
     toggle(ZTEventsManagerController::OnZTEventFinishedHandler, &CharacterNameEventPopup::HidePopupIfNeeded);
     toggle(CharacterScreenManager::characterUnlocked, &CharacterNameEventPopup::ReloadSelectButton);
     toggle(CharacterScreenManager::onCharacterSelected, &CharacterNameEventPopup::OnSelectCharacter);
-    toggle(UIScreenController::OnApplicationResumed, &CharacterNameEventPopup::HidePopupIfNeeded);
+    toggle(UIScreenEvents::OnApplicationResumed, &CharacterNameEventPopup::HidePopupIfNeeded);
 }
 
 void CharacterNameEventPopup::PrepareClipCamera(bool popupSized) {
@@ -559,9 +560,7 @@ void CharacterNameEventPopup::HidePopupIfNeeded() {
     if (active && _characterNameEventManager && active->GetEventID() == _characterNameEventManager->GetEventID()) {
         return;
     }
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->CloseActivePopups(UIScreens::CHARACTER_NAME_EVENT_POPUP);
-    }
+    Navigation::CloseActivePopups(UIScreens::CHARACTER_NAME_EVENT_POPUP);
 }
 
 void CharacterNameEventPopup::ReloadSelectButton(CharacterId /*charId*/, int /*themeIndex*/) {

@@ -32,6 +32,7 @@
 #include "save/ownership/BoardManager.h"
 #include "save/ownership/CharacterManager.h"
 #include "storage/logging/QuexDebug.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/colors/ColorData.h"
@@ -214,7 +215,7 @@ void ZTEventsPopup::SubscribeToEvents(bool subscribe) {
     Info::OnlineSettings& settings = Info::OnlineSettings::instance();
     if (subscribe) {
         ZTEventsManagerController::OnZTEventFinishedHandler.Add(this, &ZTEventsPopup::HidePopupIfNeeded);
-        UIScreenController::OnApplicationResumed.Add(this, &ZTEventsPopup::HidePopupIfNeeded);
+        UIScreenEvents::OnApplicationResumed.Add(this, &ZTEventsPopup::HidePopupIfNeeded);
         settings.AddOnFinishedDownloadingOnlineSettingsHandler({this, &ZTEventsPopup::HidePopupIfNeeded});
         if (_topSplatSprite) {
             _topSplatSprite->OnResized.Add(this, &ZTEventsPopup::HandleSplatPositionChange);
@@ -222,7 +223,7 @@ void ZTEventsPopup::SubscribeToEvents(bool subscribe) {
         return;
     }
     ZTEventsManagerController::OnZTEventFinishedHandler.Remove(this, &ZTEventsPopup::HidePopupIfNeeded);
-    UIScreenController::OnApplicationResumed.Remove(this, &ZTEventsPopup::HidePopupIfNeeded);
+    UIScreenEvents::OnApplicationResumed.Remove(this, &ZTEventsPopup::HidePopupIfNeeded);
     settings.RemoveOnFinishedDownloadingOnlineSettingsHandler({this, &ZTEventsPopup::HidePopupIfNeeded});
     if (_topSplatSprite) {
         _topSplatSprite->OnResized.Remove(this, &ZTEventsPopup::HandleSplatPositionChange);
@@ -559,9 +560,7 @@ void ZTEventsPopup::HidePopupIfNeeded() {
     }
     SetActiveIfExists(_limitedCharacter, false);
     SetActiveIfExists(_specialPowerBoard, false);
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->CloseActivePopups(UIScreens::EVENTS_POPUP);
-    }
+    Navigation::CloseActivePopups(UIScreens::EVENTS_POPUP);
 }
 
 void ZTEventsPopup::LeaveFor(std::string_view screen) {

@@ -21,7 +21,8 @@
 #include "presentation/character/CharacterModel.h"
 #include "presentation/previews/HoverboardModelPreviewFactory.h"
 #include "save/ownership/BoardManager.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
+#include "ui/UIScreenEvents.h"
 #include "ui/colors/ColorData.h"
 #include "ui/helpers/IfSet.h"
 #include "ui/helpers/SetSubscribed.h"
@@ -163,8 +164,7 @@ void LimitedBoardPopup::Hide() {
 void LimitedBoardPopup::Subscribe(bool subscribe) {
     SetSubscribed(subscribe, BoardManager::themeActiveStateChanged, this,
                   &LimitedBoardPopup::OnThemeActiveStateChanged);
-    SetSubscribed(subscribe, UIScreenController::OnApplicationResumed, this,
-                  &LimitedBoardPopup::CloseIfNoLongerAvailable);
+    SetSubscribed(subscribe, UIScreenEvents::OnApplicationResumed, this, &LimitedBoardPopup::CloseIfNoLongerAvailable);
     SetSubscribed(subscribe, BoardManager::boardUnlocked, this, &LimitedBoardPopup::OnBoardUnlocked);
 }
 
@@ -176,9 +176,7 @@ void LimitedBoardPopup::CloseIfNoLongerAvailable() {
     if (Offer().IsBoardAvailable()) {
         return;
     }
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->CloseActivePopups(POPUP_NAME);
-    }
+    Navigation::CloseActivePopups(POPUP_NAME);
 }
 
 // Contents.

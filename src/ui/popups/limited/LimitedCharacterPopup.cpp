@@ -15,7 +15,8 @@
 #include "engine/widgets/Widget.h"
 #include "meta/events/ZTEventsManagerController.h"
 #include "save/ownership/CharacterManager.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
+#include "ui/UIScreenEvents.h"
 #include "ui/colors/ColorData.h"
 #include "ui/helpers/IfSet.h"
 #include "ui/helpers/SetSubscribed.h"
@@ -145,7 +146,7 @@ void LimitedCharacterPopup::Subscribe(bool subscribe) {
                   &LimitedCharacterPopup::UpdateSelectedCharacter);
     SetSubscribed(subscribe, CharacterScreenManager::characterUnlocked, this,
                   &LimitedCharacterPopup::OnCharacterUnlocked);
-    SetSubscribed(subscribe, UIScreenController::OnApplicationResumed, this,
+    SetSubscribed(subscribe, UIScreenEvents::OnApplicationResumed, this,
                   &LimitedCharacterPopup::CloseIfNoLongerAvailable);
 }
 
@@ -159,9 +160,7 @@ void LimitedCharacterPopup::CloseIfNoLongerAvailable() {
     if (Offer().IsCharacterAvailable()) {
         return;
     }
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->CloseActivePopups(POPUP_NAME);
-    }
+    Navigation::CloseActivePopups(POPUP_NAME);
 }
 
 // Contents.

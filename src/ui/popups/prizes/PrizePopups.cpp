@@ -215,13 +215,13 @@ void JackpotPrizePopup::Show() {
     SetJackpotLabels();
     ZTEventsManagerController::OnZTEventStartedHandler.Add(this, &JackpotPrizePopup::SetJackpotLabels);
     ZTEventsManagerController::OnZTEventFinishedHandler.Add(this, &JackpotPrizePopup::SetJackpotLabels);
-    UIScreenController::OnApplicationResumed.Add(this, &JackpotPrizePopup::SetJackpotLabels);
+    UIScreenEvents::OnApplicationResumed.Add(this, &JackpotPrizePopup::SetJackpotLabels);
 }
 
 void JackpotPrizePopup::Hide() {
     ZTEventsManagerController::OnZTEventStartedHandler.Remove(this, &JackpotPrizePopup::SetJackpotLabels);
     ZTEventsManagerController::OnZTEventFinishedHandler.Remove(this, &JackpotPrizePopup::SetJackpotLabels);
-    UIScreenController::OnApplicationResumed.Remove(this, &JackpotPrizePopup::SetJackpotLabels);
+    UIScreenEvents::OnApplicationResumed.Remove(this, &JackpotPrizePopup::SetJackpotLabels);
 }
 
 void JackpotPrizePopup::SetJackpotLabels() {

@@ -16,6 +16,7 @@
 #include "meta/events/promotions/PromotionManager.h"
 #include "powerups/hoverboard/BoardAbility.h"
 #include "storage/logging/QuexDebug.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreenController.h"
 #include "ui/colors/ColorData.h"
 #include "ui/helpers/IfSet.h"
@@ -185,9 +186,7 @@ void BoardPromotionPopup::WhenDestroyed() {
 }
 
 void BoardPromotionPopup::OnCloseClicked() {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->CloseActivePopups(screenName);
-    }
+    Navigation::CloseActivePopups(screenName);
 }
 
 }  // namespace zemlin

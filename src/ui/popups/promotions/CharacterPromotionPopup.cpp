@@ -10,7 +10,7 @@
 #include "meta/events/promotions/CharacterPromotion.h"
 #include "meta/events/promotions/PromotionManager.h"
 #include "storage/logging/QuexDebug.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 #include "ui/helpers/IfSet.h"
 #include "ui/layout/Layout.h"
@@ -120,16 +120,12 @@ void CharacterPromotionPopup::OnCharacterPurchaseFailure() {
 }
 
 void CharacterPromotionPopup::OnCloseClicked() {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->CloseActivePopups(screenName);
-    }
+    Navigation::CloseActivePopups(screenName);
 }
 
 void CharacterPromotionPopup::OnGoToShop() {
     StoreScreen::ScrollToInterestPointOnNextShow(StoreScreen::StoreInterestPoint::LimitedDeals);
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->PushScreen(UIScreens::STORE_SCREEN);
-    }
+    Navigation::PushScreen(UIScreens::STORE_SCREEN);
     ClosePopup();
 }
 

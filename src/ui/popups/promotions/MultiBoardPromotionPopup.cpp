@@ -8,7 +8,7 @@
 #include "meta/events/promotions/MultiBoardPromotion.h"
 #include "meta/events/promotions/PromotionManager.h"
 #include "storage/logging/QuexDebug.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 #include "ui/helpers/IfSet.h"
 #include "ui/layout/Layout.h"
@@ -61,9 +61,7 @@ void MultiBoardPromotionPopup::OnCloseClicked() {
 }
 
 void MultiBoardPromotionPopup::OnGoToShop() {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->PushScreen(UIScreens::STORE_SCREEN);
-    }
+    Navigation::PushScreen(UIScreens::STORE_SCREEN);
     ClosePopup();
 }
 

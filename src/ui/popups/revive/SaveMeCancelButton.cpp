@@ -3,7 +3,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "meta/events/SaveMeManager.h"
 #include "powerups/revive/Revive.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 #include "ui/popups/revive/SaveMePopup.h"
 
@@ -39,9 +39,7 @@ void SaveMeCancelButton::OnClick() {
 }
 
 void SaveMeCancelButton::CloseSaveMe() {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->CloseActivePopups(UIScreens::SAVE_ME_POPUP);
-    }
+    Navigation::CloseActivePopups(UIScreens::SAVE_ME_POPUP);
     if (const Ref<Revive> revive = Revive::Instance()) {
         revive->SendSkipRevive();
     }

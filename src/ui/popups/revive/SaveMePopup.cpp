@@ -20,6 +20,7 @@
 #include "save/facades/InventorySave.h"
 #include "save/purchase/PurchaseHandler.h"
 #include "storage/logging/QuexDebug.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/colors/ColorData.h"
@@ -37,11 +38,6 @@ namespace {
 
 /// Seconds that the offer stays after the clock face has emptied.
 constexpr float TIME_OUT_GRACE_SECONDS = 0.2f;
-
-bool IsIngameScreenOnTop() {
-    const Ref<UIScreenController> screens = UIScreenController::Instance();
-    return screens && screens->GetTopScreenName() == UIScreens::INGAME_SCREEN;
-}
 
 void PlayRevivalVideo(Ref<SaveMePopup> popup, const char* sourcePopup) {
     AdTrackingSystemLogger::LogVideoAdButtonClick(AdLocations::REVIVAL_VIDEOS);
@@ -103,7 +99,7 @@ void SaveMePopup::Show() {
     StartCountdown();
 
     const Ref<IngameScreen> ingame = IngameScreen::instance();
-    if (IsIngameScreenOnTop() && ingame) {
+    if (Navigation::IsIngameScreenOnTop() && ingame) {
         ingame->SetPauseButtonVisibility(false);
     } else {
         QuexDebug::LogError("IngameScreen == NULL");
@@ -146,9 +142,7 @@ void SaveMePopup::OnWatchAdClicked() {
     }
     if (SaveMeManager::buttonAlwaysOnEnabled()) {
         ClosePopup();
-        if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-            screens->PushPopup(UIScreens::SAVE_ME_VIDEO_POPUP);
-        }
+        Navigation::PushPopup(UIScreens::SAVE_ME_VIDEO_POPUP);
     }
 }
 
@@ -192,9 +186,7 @@ Routine SaveMePopup::StartClockAnimation() {
         _animTimeLeft -= Time::Delta();
         co_await NextFrame();
     }
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->CloseActivePopups(screenName);
-    }
+    Navigation::CloseActivePopups(screenName);
     if (const Ref<Revive> revive = Revive::Instance()) {
         revive->SendSkipRevive();
     }
@@ -243,7 +235,7 @@ void SaveMePopup::OnApplicationResumed() {
 
 void SaveMePopup::Subscribe() {
     AdSystemManager::onFailedToShowVideo.Add(this, &SaveMePopup::OnFailedToShowVideo);
-    UIScreenController::OnApplicationResumed.Add(this, &SaveMePopup::OnApplicationResumed);
+    UIScreenEvents::OnApplicationResumed.Add(this, &SaveMePopup::OnApplicationResumed);
     if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
         screens->OnOverlayManuallyClosed.Add(this, &SaveMePopup::OnOverlayManuallyClosed);
     }
@@ -251,7 +243,7 @@ void SaveMePopup::Subscribe() {
 
 void SaveMePopup::Unsubscribe() {
     AdSystemManager::onFailedToShowVideo.Remove(this, &SaveMePopup::OnFailedToShowVideo);
-    UIScreenController::OnApplicationResumed.Remove(this, &SaveMePopup::OnApplicationResumed);
+    UIScreenEvents::OnApplicationResumed.Remove(this, &SaveMePopup::OnApplicationResumed);
     if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
         screens->OnOverlayManuallyClosed.Remove(this, &SaveMePopup::OnOverlayManuallyClosed);
     }

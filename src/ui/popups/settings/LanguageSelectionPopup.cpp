@@ -10,7 +10,7 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/input/Button.h"
 #include "save/facades/PreferencesSave.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreens.h"
 #include "ui/colors/ColorData.h"
 #include "ui/lists/Container.h"
@@ -152,9 +152,7 @@ void LanguageSelectionPopup::OnClickContainer(Ref<SceneObject> cell) {
     }
     ConfirmationPopup::requestedLocale = picked;
     ConfirmationPopup::variant = ConfirmationPopupVariant::LanguageSelection;
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->PushPopup(UIScreens::CONFIRMATION_POPUP);
-    }
+    Navigation::PushPopup(UIScreens::CONFIRMATION_POPUP);
 }
 
 void ConnectGameCenterPopup::Describe(TypeBuilder<ConnectGameCenterPopup>& type) {
@@ -195,9 +193,7 @@ void ConnectGameCenterPopup::Init() {
 }
 
 void ConnectGameCenterPopup::OkButtonPressed() {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->ClosePopup();
-    }
+    Navigation::ClosePopup();
 }
 
 }  // namespace zemlin

@@ -12,7 +12,6 @@
 #include "meta/tournaments/TopRunRoot.h"
 #include "run/keeper/HouseKeeper.h"
 #include "social/SocialManager.h"
-#include "ui/UIScreenController.h"
 #include "ui/colors/ColorData.h"
 #include "ui/layout/Layout.h"
 #include "ui/popups/settings/SettingsPopup.h"

@@ -24,7 +24,8 @@
 #include "run/game/Game.h"
 #include "run/input/InputManager.h"
 #include "save/facades/OnboardingSave.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
+#include "ui/UIScreenEvents.h"
 #include "ui/UIScreens.h"
 #include "ui/colors/ColorData.h"
 #include "ui/layout/VerticalLayout.h"
@@ -45,15 +46,9 @@ bool IsInGame() {
     return game && game->IsInGame.Value();
 }
 
-void PushPopup(std::string_view name) {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->PushPopup(name);
-    }
-}
-
 void Ask(ConfirmationPopupVariant variant) {
     ConfirmationPopup::variant = variant;
-    PushPopup(UIScreens::CONFIRMATION_POPUP);
+    Navigation::PushPopup(UIScreens::CONFIRMATION_POPUP);
 }
 
 const std::string& OnOff(bool on) {
@@ -102,7 +97,7 @@ std::string CurrentNativeName() {
 void OpenCloudSaveStatus() {
     const CloudSaveState state = CloudSave::state();
     const bool off = state == CloudSaveState::Inactive || state == CloudSaveState::OptedOut;
-    PushPopup(off ? UIScreens::CLOUDSAVE_DISABLED_STATUS_POPUP : UIScreens::CLOUDSAVE_STATUS_POPUP);
+    Navigation::PushPopup(off ? UIScreens::CLOUDSAVE_DISABLED_STATUS_POPUP : UIScreens::CLOUDSAVE_STATUS_POPUP);
     const std::string stateName = state == CloudSaveState::Error ? EnumName(CloudSave::errorState()) : EnumName(state);
     Flurry::LogEventWithSeveralParameters("CloudSave Status Popup",
                                           {{"Source", "FromSettingsPopup"}, {"FromSettingsPopup", stateName}});
@@ -229,13 +224,13 @@ void SettingsPopup::AddPlaceRows() {
                                         label.SetText(Strings::Get(
                                             CountryManager::instance().GetCurrentTournamentCountry().displayNameID));
                                     },
-                                .onClick = [] { PushPopup(UIScreens::COUNTRY_POPUP); },
+                                .onClick = [] { Navigation::PushPopup(UIScreens::COUNTRY_POPUP); },
                                 .iconName = "icon_country_settings",
                                 .iconOffset = {-1, 0, 0}});
     _languageSelectionButton = AddButton("languageSelectionButton",
                                          {.setTitle = Titled("SETTINGS_POPUP_LANGUAGE_TITLE"),
                                           .setDescription = [](Label& label) { label.SetText(CurrentNativeName()); },
-                                          .onClick = [] { PushPopup(UIScreens::LANGUAGE_SELECTION_POPUP); },
+                                          .onClick = [] { Navigation::PushPopup(UIScreens::LANGUAGE_SELECTION_POPUP); },
                                           .iconName = "icon_language_settings",
                                           .iconOffset = {-1, 0, 0}});
 }
@@ -313,7 +308,7 @@ void SettingsPopup::AddHelpRows() {
     _withdrawConsentButton =
         AddButton("withdrawConsentButton", {.setTitle = Titled("SETTINGS_POPUP_WITHDRAW_CONSENT"),
                                             .setDescription = [](Label& label) { label.Owner().SetActive(false); },
-                                            .onClick = [] { PushPopup(UIScreens::WITHDRAW_CONSENT_POPUP); },
+                                            .onClick = [] { Navigation::PushPopup(UIScreens::WITHDRAW_CONSENT_POPUP); },
                                             .iconName = "icon_consent",
                                             .iconOffset = {0, 1, 0}});
     AddButton("privacyPolicyButton", {.setTitle = Titled("SETTINGS_POPUP_PRIVACY"),
@@ -375,7 +370,7 @@ void SettingsPopup::SetBackgroundHeight(bool tutorialCompleted) {
 
 void SettingsPopup::Show() {
     const bool tutorialCompleted = OnboardingSave::isTutorialCompleted();
-    UIScreenController::OnApplicationResumed.Add(this, &SettingsPopup::OnApplicationResumed);
+    UIScreenEvents::OnApplicationResumed.Add(this, &SettingsPopup::OnApplicationResumed);
     UpdateVisibility(tutorialCompleted);
     SetBackgroundHeight(tutorialCompleted);
     for (const Ref<Widget>& anchored : {Ref<Widget>(_outline), Ref<Widget>(_version), Ref<Widget>(_contactInfo)}) {
@@ -412,7 +407,7 @@ void SettingsPopup::SaveScrollPosition() {
 
 void SettingsPopup::Hide() {
     SetBackgroundHeight(OnboardingSave::isTutorialCompleted());
-    UIScreenController::OnApplicationResumed.Remove(this, &SettingsPopup::OnApplicationResumed);
+    UIScreenEvents::OnApplicationResumed.Remove(this, &SettingsPopup::OnApplicationResumed);
     SaveScrollPosition();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Scene.h"
 #include "ui/CountdownPopupManager.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 
@@ -37,9 +38,7 @@ void CountdownPopup::Hide() {
 }
 
 void CountdownPopup::BackButtonPressed() {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->PushScreen(UIScreens::PAUSE_SCREEN);
-    }
+    Navigation::PushScreen(UIScreens::PAUSE_SCREEN);
 }
 
 void CountdownPopup::EachFrame() {
@@ -71,9 +70,7 @@ void CountdownPopup::OnCountdownEnded() {
     if (_countdownStartingLabel) {
         _countdownStartingLabel->SetEnabled(false);
     }
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->ClosePopup();
-    }
+    Navigation::ClosePopup();
 }
 
 void CountdownPopup::ClearLabels() {

@@ -27,6 +27,7 @@
 #include "save/facades/EventsSave.h"
 #include "save/facades/PlayerSave.h"
 #include "save/store/SaveManager.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/colors/ColorData.h"
@@ -200,16 +201,12 @@ void PauseScreen::WhenPaused(bool paused) {
 }
 
 void PauseScreen::BackButtonPressed() {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->PushScreen(UIScreens::INGAME_SCREEN);
-    }
+    Navigation::PushScreen(UIScreens::INGAME_SCREEN);
 }
 
 void PauseScreen::HomeButtonClicked() {
     ConfirmationPopup::variant = ConfirmationPopupVariant::CancelRun;
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->PushPopup(UIScreens::CONFIRMATION_POPUP);
-    }
+    Navigation::PushPopup(UIScreens::CONFIRMATION_POPUP);
 }
 
 bool PauseScreen::IsWaiting() const {

@@ -16,7 +16,7 @@
 #include "social/SocialManager.h"
 #include "social/friends/CollectCoinsDummy.h"
 #include "social/friends/Friend.h"
-#include "ui/UIScreenController.h"
+#include "ui/UIScreenEvents.h"
 #include "ui/adjusters/TopCutOut.h"
 #include "ui/helpers/IfSet.h"
 #include "ui/lists/Container.h"
@@ -76,7 +76,7 @@ void FriendsOnlineScreen::HandleSafeArea() {
 void FriendsOnlineScreen::Show() {
     UIScreen::Show();
     SocialManager::friendsChangedHandler.Add(this, &FriendsOnlineScreen::ReloadFriends);
-    UIScreenController::OnApplicationResumed.Add(this, &FriendsOnlineScreen::ReloadFriends);
+    UIScreenEvents::OnApplicationResumed.Add(this, &FriendsOnlineScreen::ReloadFriends);
     if (const Ref<SocialManager> social = SocialManager::instance()) {
         social->UpdateFriendScores({this, &FriendsOnlineScreen::OnFriendScoresUpdated});
     }
@@ -87,7 +87,7 @@ void FriendsOnlineScreen::Show() {
 void FriendsOnlineScreen::Hide() {
     UIScreen::Hide();
     SocialManager::friendsChangedHandler.Remove(this, &FriendsOnlineScreen::ReloadFriends);
-    UIScreenController::OnApplicationResumed.Remove(this, &FriendsOnlineScreen::ReloadFriends);
+    UIScreenEvents::OnApplicationResumed.Remove(this, &FriendsOnlineScreen::ReloadFriends);
     DropLogIn();
 }
 

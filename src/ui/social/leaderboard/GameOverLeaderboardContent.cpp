@@ -59,7 +59,7 @@ void GameOverLeaderboardContent::WhenEnabled() {
         Init();
     }
     SocialManager::friendsChangedHandler.Add(this, &GameOverLeaderboardContent::OnFriendsChanged);
-    UIScreenController::OnApplicationResumed.Add(this, &GameOverLeaderboardContent::ReloadFriends);
+    UIScreenEvents::OnApplicationResumed.Add(this, &GameOverLeaderboardContent::ReloadFriends);
     SocialManager::instance()->UpdateFriendScores({this, &GameOverLeaderboardContent::OnFriendScoresUpdated});
     ReloadFriends();
     if (_titleLabel) {
@@ -73,7 +73,7 @@ void GameOverLeaderboardContent::WhenEnabled() {
 
 void GameOverLeaderboardContent::WhenDisabled() {
     SocialManager::friendsChangedHandler.Remove(this, &GameOverLeaderboardContent::OnFriendsChanged);
-    UIScreenController::OnApplicationResumed.Remove(this, &GameOverLeaderboardContent::ReloadFriends);
+    UIScreenEvents::OnApplicationResumed.Remove(this, &GameOverLeaderboardContent::ReloadFriends);
     DropLogIn();
 }
 

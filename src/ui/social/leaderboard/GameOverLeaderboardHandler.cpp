@@ -10,7 +10,6 @@
 #include "foundation/frames/CoroutineUtil.h"
 #include "social/SocialManager.h"
 #include "social/friends/Friend.h"
-#include "ui/UIScreenController.h"
 #include "ui/lists/Container.h"
 #include "ui/lists/ScrollView.h"
 #include "ui/slideins/SlideIn.h"

@@ -13,7 +13,7 @@
 #include "foundation/application/SafeArea.h"
 #include "foundation/frames/CoroutineUtil.h"
 #include "social/SocialManager.h"
-#include "ui/UIScreenController.h"
+#include "ui/UIScreenEvents.h"
 #include "ui/adjusters/TopCutOut.h"
 #include "ui/helpers/IfSet.h"
 #include "ui/lists/ScrollView.h"
@@ -75,7 +75,7 @@ void LeaderboardOnlineScreen::HandleSafeArea() {
 void LeaderboardOnlineScreen::Show() {
     UIScreen::Show();
     SocialManager::friendsChangedHandler.Add(this, &LeaderboardOnlineScreen::OnFriendsChanged);
-    UIScreenController::OnApplicationResumed.Add(this, &LeaderboardOnlineScreen::OnFriendsChanged);
+    UIScreenEvents::OnApplicationResumed.Add(this, &LeaderboardOnlineScreen::OnFriendsChanged);
     if (const Ref<SocialManager> social = SocialManager::instance()) {
         social->UpdateFriendScores({this, &LeaderboardOnlineScreen::OnFriendScoresUpdated});
     }
@@ -86,7 +86,7 @@ void LeaderboardOnlineScreen::Show() {
 void LeaderboardOnlineScreen::Hide() {
     UIScreen::Hide();
     SocialManager::friendsChangedHandler.Remove(this, &LeaderboardOnlineScreen::OnFriendsChanged);
-    UIScreenController::OnApplicationResumed.Remove(this, &LeaderboardOnlineScreen::OnFriendsChanged);
+    UIScreenEvents::OnApplicationResumed.Remove(this, &LeaderboardOnlineScreen::OnFriendsChanged);
     DropLogIn();
 }
 

@@ -16,7 +16,7 @@
 #include "save/facades/OnboardingSave.h"
 #include "save/facades/UserSave.h"
 #include "social/SocialManager.h"
-#include "ui/UIScreenController.h"
+#include "ui/UIScreenEvents.h"
 #include "ui/colors/ColorData.h"
 #include "ui/lists/ScrollView.h"
 #include "ui/social/CellLook.h"
@@ -72,7 +72,7 @@ void LeaderboardPopup::Init() {
 void LeaderboardPopup::Show() {
     UIPopup::Show();
     SocialManager::friendsChangedHandler.Add(this, &LeaderboardPopup::OnFriendsChanged);
-    UIScreenController::OnApplicationResumed.Add(this, &LeaderboardPopup::OnFriendsChanged);
+    UIScreenEvents::OnApplicationResumed.Add(this, &LeaderboardPopup::OnFriendsChanged);
     if (const Ref<SocialManager> social = SocialManager::instance()) {
         social->UpdateFriendScores({this, &LeaderboardPopup::OnFriendScoresUpdated});
     }
@@ -87,7 +87,7 @@ void LeaderboardPopup::Show() {
 void LeaderboardPopup::Hide() {
     UIPopup::Hide();
     SocialManager::friendsChangedHandler.Remove(this, &LeaderboardPopup::OnFriendsChanged);
-    UIScreenController::OnApplicationResumed.Remove(this, &LeaderboardPopup::OnFriendsChanged);
+    UIScreenEvents::OnApplicationResumed.Remove(this, &LeaderboardPopup::OnFriendsChanged);
     DropLogIn();
     LogAnalytics();
 }

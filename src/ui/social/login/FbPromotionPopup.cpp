@@ -10,6 +10,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "social/SocialManager.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/colors/ColorData.h"
@@ -101,9 +102,7 @@ void FbPromotionPopup::Describe(TypeBuilder<FbPromotionPopup>& type) {
 
 void FbPromotionPopup::Show() {
     if (LoggedIn()) {
-        if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-            screens->ClosePopup(UIScreens::FACEBOOK_PROMOTION_POPUP);
-        }
+        Navigation::RemovePopup(UIScreens::FACEBOOK_PROMOTION_POPUP);
         return;
     }
     ColourParts();
@@ -199,9 +198,7 @@ void FbPromotionPopup::OnConnectClicked() {
             }
         }
     }
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->CloseActivePopups(UIScreens::FACEBOOK_PROMOTION_POPUP);
-    }
+    Navigation::CloseActivePopups(UIScreens::FACEBOOK_PROMOTION_POPUP);
 }
 
 void FbPromotionPopup::OnFacebookLoginResult(bool success) {

@@ -8,6 +8,7 @@
 #include "engine/widgets/WidgetRoot.h"
 #include "engine/widgets/Widgets.h"
 #include "foundation/application/SafeArea.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreenController.h"
 #include "ui/menus/boards/BoardScreenManager.h"
 #include "ui/menus/characters/CharacterScreen.h"
@@ -44,18 +45,6 @@ void StoreLists::FitToScreen(Panel& panel, Transform& rows) {
     rows.SetLocalPosition({position.x, centre.y + size.y / 2, position.z});
 }
 
-void StoreLists::PushPopup(std::string_view name) {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->PushPopup(name);
-    }
-}
-
-void StoreLists::PushCelebrationPopup() {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->PushCelebrationPopup();
-    }
-}
-
 bool StoreLists::HasPopup(std::string_view name) {
     return Resources::Exists(std::string(UIScreenController::POPUP_RESOURCE_PATH) + std::string(name));
 }
@@ -63,18 +52,14 @@ bool StoreLists::HasPopup(std::string_view name) {
 void StoreLists::ShowOnCharacterScreen(CharacterId character) {
     CharacterScreen::externalSelectedCharacter = character;
     CharacterScreen::externalForceCenterOnCharacter = true;
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->PushScreen("CharacterScreen");
-    }
+    Navigation::PushScreen("CharacterScreen");
 }
 
 void StoreLists::ShowOnBoardScreen(BoardId board) {
     BoardScreenManager& boards = BoardScreenManager::Instance();
     boards.forceSpecificBoard = board;
     boards.forceCenterOnSpecificBoard = true;
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->PushScreen("BoardScreen");
-    }
+    Navigation::PushScreen("BoardScreen");
 }
 
 }  // namespace zemlin

@@ -31,8 +31,6 @@ public:
     /// Makes a list as tall as the screen leaves it between the parts above and below it, and keeps it clear of the
     /// screen's cut-outs. Its rows hang from the top of the clip.
     static void FitToScreen(Panel& panel, Transform& rows);
-    static void PushPopup(std::string_view name);
-    static void PushCelebrationPopup();
     /// Whether the game has a template for a popup of that name: one without is dropped unseen.
     static bool HasPopup(std::string_view name);
     /// The character and board screens, centred on that character or board, as a deal's button leads there.

@@ -18,6 +18,7 @@
 #include "save/ownership/BoardManager.h"
 #include "save/ownership/CharacterManager.h"
 #include "save/purchase/PurchaseHandler.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreenController.h"
 #include "ui/colors/ColorData.h"
 #include "ui/layout/Layout.h"
@@ -211,7 +212,7 @@ void StoreBundleContainer::OpenPopup(const std::string& popupId) {
         }
         LimitedBoardPopupManager::instance().OverrideNextShowingWithBoard(*board);
     }
-    StoreLists::PushPopup(popupId);
+    Navigation::PushPopup(popupId);
 }
 
 void StoreBundleContainer::RedirectToScreen() {

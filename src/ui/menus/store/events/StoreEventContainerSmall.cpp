@@ -15,6 +15,7 @@
 #include "save/ownership/BoardManager.h"
 #include "save/ownership/CharacterManager.h"
 #include "save/purchase/PurchaseHandler.h"
+#include "ui/Navigation.h"
 #include "ui/UIScreenController.h"
 #include "ui/helpers/fitting/FitSpriteToWidget.h"
 #include "ui/layout/Layout.h"
@@ -230,7 +231,7 @@ void StoreEventContainerSmall::OnButtonClicked() {
             }
             if (_payload->isBoardBundle && _payload->board && BoardManager::IsBoardOwned(_payload->board->boardID)) {
                 LimitedBoardPopupManager::instance().OverrideNextShowingWithBoard(_payload->board->boardID);
-                StoreLists::PushPopup(LIMITED_BOARD_POPUP);
+                Navigation::PushPopup(LIMITED_BOARD_POPUP);
                 break;
             }
             if (!StoreLists::HasPopup(look.popupID)) {
@@ -245,7 +246,7 @@ void StoreEventContainerSmall::OnButtonClicked() {
             } else if (look.popupID == LIMITED_BOARD_POPUP && _payload->board) {
                 LimitedBoardPopupManager::instance().OverrideNextShowingWithBoard(_payload->board->boardID);
             }
-            StoreLists::PushPopup(look.popupID);
+            Navigation::PushPopup(look.popupID);
             break;
         case EventCellButtonAction::RedirectToScreen:
             RedirectToScreen();

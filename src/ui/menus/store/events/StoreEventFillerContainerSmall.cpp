@@ -22,7 +22,7 @@
 #include "save/ownership/CharacterManager.h"
 #include "save/purchase/PurchaseHandler.h"
 #include "storage/logging/QuexDebug.h"
-#include "ui/UIScreenController.h"
+#include "ui/Navigation.h"
 #include "ui/animation/UnscaledAnimation.h"
 #include "ui/buttons/UIButtonOverlayOff.h"
 #include "ui/colors/ColorData.h"
@@ -321,7 +321,7 @@ void StoreEventFillerContainerSmall::OnBoxesBought(std::vector<std::int64_t> rew
         RewardManager::AddRewardToUnlock(reward);
     }
     RewardManager::canShowMultipleQueuedCelebrations = true;
-    StoreLists::PushCelebrationPopup();
+    Navigation::PushCelebrationPopup();
 }
 
 void StoreEventFillerContainerSmall::OnTokensBought(std::vector<std::int64_t> /*rewardUids*/) {
@@ -332,7 +332,7 @@ void StoreEventFillerContainerSmall::OnTokensBought(std::vector<std::int64_t> /*
     reward->characterId = Deal().fillerDealTokenType;
     reward->quexAnalyticsSource = ObtainableItemSource::IngameCurrencyPurchase;
     RewardManager::AddRewardToUnlock(reward);
-    StoreLists::PushCelebrationPopup();
+    Navigation::PushCelebrationPopup();
 }
 
 }  // namespace zemlin

@@ -7,7 +7,7 @@
 #include "meta/events/promotions/SaleWindow.h"
 #include "save/ownership/BoardManager.h"
 #include "storage/logging/QuexDebug.h"
-#include "ui/UIScreenController.h"
+#include "ui/UIScreenEvents.h"
 
 namespace zemlin {
 namespace {
@@ -34,7 +34,7 @@ BoardBundlePopupManager& BoardBundlePopupManager::instance() {
 }
 
 void BoardBundlePopupManager::Initialize() {
-    UIScreenController::OnApplicationResumed.Add(&zemlin::OnApplicationResumed);
+    UIScreenEvents::OnApplicationResumed.Add(&zemlin::OnApplicationResumed);
     BOARD_TYPE = BundleBoard();
     StartTimer();
 }
