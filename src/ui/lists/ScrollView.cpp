@@ -186,7 +186,12 @@ void ScrollView::StopOnCellEdge() {
     if (first.top >= s - SLACK || first.bottom <= s + SLACK) {
         return;
     }
-    pane->ScrollTo(_rootPanel->Node().LocalPosition() + Vec3(0, first.bottom - s, 0));
+    // Moving the panel up by d moves the view down the list by d; it may go as far as the content's foot.
+    const float room = _rootPanel->FinalClip().Min().y - pane->ContentBounds().Min().y;
+    // Near the list's end the next edge would leave a blank under the last row, which the first touch springs back;
+    // the previous edge shows the top row whole and cuts the bottom one instead.
+    const float step = first.bottom - s <= room + SLACK ? first.bottom - s : first.top - s;
+    pane->ScrollTo(_rootPanel->Node().LocalPosition() + Vec3(0, step, 0));
 }
 
 Shared<Container> ScrollView::GetFirstVisibleContainerOnScreen() const {

@@ -64,8 +64,9 @@ public:
     void SetAdapter(Shared<AbstractListAdapter> adapter);
     /// Fills the list so that the entry sits at the pivot; `offset` is from the leading edge, with pivot `None` only.
     void SetSelection(int positionIndex, ContainerPivot containerPivot, float offset);
-    /// Where the view's top cuts across a cell of a list that runs down, moves the list on to the next cell's edge.
-    /// A list opened scrolled to its end shows its last cell at the view's foot, and so cuts its top one.
+    /// Where the view's top cuts across a cell of a list that runs down, moves the list on to the next cell's edge, or
+    /// back to that cell's own top where the next edge would take the view past the list's end. A list opened scrolled
+    /// to its end shows its last cell at the view's foot, and so cuts its top one.
     void StopOnCellEdge();
     /// It may lie partly outside the view. Screens keep its index to come back to the same place.
     Shared<Container> GetFirstVisibleContainerOnScreen() const;

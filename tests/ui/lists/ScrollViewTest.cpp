@@ -176,26 +176,36 @@ TEST_F(RecyclingList, AFiniteColumnMeetsTheViewAtItsEnds) {
     EXPECT_FLOAT_EQ(Heights().back(), -35);
 }
 
-// Opened at its end, the column cuts its top cell across the view's top; stopping on a cell's edge moves it on to the
-// next one, whose top then meets the view's. A column already on an edge stays.
+// Opened at its end, the column cuts its top cell across the view's top. Stopping on a cell's edge cannot move on to
+// the next one there, which would leave a blank under the last row for the first touch to spring back: it goes back to
+// the cut cell's top. Elsewhere it moves on to the next edge, and a column already on an edge stays.
 TEST_F(RecyclingList, StopsOnACellsEdge) {
     Build(ScrollView::Arrangement::Vertical, 20, 5);
     const struct {
         int index;
+        float offset;
         std::vector<int> shown;
         float moved;
     } cases[] = {
-        {19, {16, 17, 18, 19}, 5},  // Entry 15 showed its lowest 5 units, 16 starts its 25 under them.
-        {5, {5, 6, 7, 8}, 0},
-        {0, {0, 1, 2, 3}, 0},
+        {19, 0, {15, 16, 17, 18, 19}, -20},  // Entry 15 showed its lowest 5 units; 19 now waits under the view.
+        {5, 12, {5, 6, 7, 8}, 12},           // Entry 4 showed its lowest 12 units, in the list's middle.
+        {5, 0, {5, 6, 7, 8}, 0},
+        {0, 0, {0, 1, 2, 3}, 0},
     };
-    for (const auto& [index, shown, moved] : cases) {
-        list->SetSelection(index, ContainerPivot::Top, 0);
+    for (const auto& [index, offset, shown, moved] : cases) {
+        list->SetSelection(index, offset == 0 ? ContainerPivot::Top : ContainerPivot::None, offset);
         list->StopOnCellEdge();
         EXPECT_EQ(Shown(), shown) << index;
         EXPECT_FLOAT_EQ(panel->Node().LocalPosition().y, moved) << index;
         const float viewTop = VIEW / 2.0f - panel->Node().LocalPosition().y;
         EXPECT_FLOAT_EQ(Heights().front() + 10, viewTop) << index << ": the first cell's top meets the view's";
+        EXPECT_LE(pane->ContentBounds().Min().y, panel->FinalClip().Min().y + 0.01f)
+            << index << ": no blank past the list's end";
+
+        pane->Grab();  // A touch, without a drag.
+        pane->LetGo();
+        scene.Step(60);
+        EXPECT_FLOAT_EQ(panel->Node().LocalPosition().y, moved) << index << ": a touch leaves the list where it is";
     }
 }
 

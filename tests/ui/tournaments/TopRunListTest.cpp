@@ -13,6 +13,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/AnchoredRect.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
 #include "foundation/GameHooks.h"
 #include "foundation/application/SafeArea.h"
 #include "meta/tournaments/IManager.h"
@@ -26,6 +27,7 @@
 #include "support/Screens.h"
 #include "support/TestScene.h"
 #include "ui/UIScreens.h"
+#include "ui/lists/TUIScrollView.h"
 #include "ui/social/login/FacebookLoginPromotion.h"
 #include "ui/tournaments/FakeTournamentManager.h"
 #include "ui/tournaments/TopRunList.h"
@@ -255,6 +257,19 @@ TEST(TopRunOnlineScreen, OpensScrolledToThePlayerOnARowsEdge) {
                 }
                 EXPECT_GT(shown, 3) << where;
                 EXPECT_EQ(cut, 0) << where << ": a row stands cut across the top";
+
+                const Ref<TUIScrollView> pane = list.Owner().Get<TUIScrollView>();
+                ASSERT_TRUE(pane) << where;
+                const Bounds content = pane->ContentBounds();
+                const Rect view = pane->GetPanel()->FinalClip();
+                if (content.Size().y > view.height) {
+                    EXPECT_LE(content.Min().y, view.Min().y + 0.5f) << where << ": a blank lies under the last row";
+                }
+                const float opened = list.LocalPosition().y;
+                pane->Grab();  // A touch, without a drag.
+                pane->LetGo();
+                ui.scene.Run(1s);
+                EXPECT_NEAR(list.LocalPosition().y, opened, 0.5f) << where << ": a touch moved the list";
             });
         }
     }
