@@ -5,6 +5,11 @@ local WIDTH, HEIGHT = 280, 300
 local SCREEN = "CloudSaveCelebrationPopup"
 local BAND = 70
 local HINT_BELOW = 42  -- units from the body's foot down to the hint's, clear of the body's drop
+-- The body stands this much above the screen's middle, so that it and the hint under it are centred together. On a
+-- screen as wide as a tablet's the hint then stays clear of the menu buttons at the foot, as the other celebrations
+-- keep theirs clear of everything.
+local PILL_BELOW = 6  -- units of the hint's dark pill under its letters
+local LIFT = (HINT_BELOW + PILL_BELOW) // 2
 
 -- The roofs that rise over the skyline's band, which holds the line: each one's left edge from the band's left, its
 -- width, and how far it rises. Those in the middle stay low, under the cloud.
@@ -51,10 +56,11 @@ return popups.popup(SCREEN) { height = HEIGHT, close = false, color = palette.sm
   ui.label "Hint" { style = "title", effect = "None", fontSize = 22, text = "", color = palette.white, maxLines = 1,
     pin = "Bottom", at = { 0, -HINT_BELOW },
     LocalizationTitleHelper { _title = ref("Hint", Label), _titleStringId = "CELEBRATION_POPUP_CONTINUE" },
-    ui.rounded "Back" { radius = 16, color = palette.midnight, inset = { -16, -6, -16, -4 }, depth = -1 },
+    ui.rounded "Back" { radius = 16, color = palette.midnight, inset = { -16, -PILL_BELOW, -16, -4 }, depth = -1 },
   },
   ui.box "Touch" { inset = 0, touch = true, depth = 6, Button { onClick = { call(SCREEN, "PopupClicked") } } },
 } {
   -- The dimmed screen around the body goes on too, as the hint says.
   edit "Background" { Button { onClick = { call(SCREEN, "PopupClicked") } } },
+  edit "BGFill" { at = { 0, LIFT } },
 }

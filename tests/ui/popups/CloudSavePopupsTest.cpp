@@ -16,12 +16,14 @@
 #include "data/texts/Strings.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/Launcher.h"
+#include "engine/render/Display.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "engine/runtime/text/Format.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/SpriteAtlas.h"
+#include "engine/widgets/WidgetRoot.h"
 #include "engine/widgets/Widgets.h"
 #include "engine/widgets/input/Button.h"
 #include "net/account/Auth.h"
@@ -34,6 +36,7 @@
 #include "standin/backend/BackendStandIn.h"
 #include "standin/device/PhoneAccounts.h"
 #include "support/FreshProcess.h"
+#include "support/Screens.h"
 #include "ui/UIScreens.h"
 #include "ui/colors/ColorData.h"
 #include "ui/popups/cloudsave/CloudSaveConfirmationPopup.h"
@@ -591,6 +594,26 @@ TEST(CloudSaveCelebrationPopup, SaysToTapToContinueAndGoesOnAtATapAnywhere) {
         shown->Owner().Node().Find("Background")->Owner().Get<Button>()->OnClick();
         EXPECT_FALSE(ui.Shows(popup));
     });
+}
+
+// Over the front screen the hint stands clear of the dimmed menu buttons at the foot, on every phone's shape.
+TEST(CloudSaveCelebrationPopup, ItsHintStandsClearOfTheMenuAtTheFoot) {
+    for (const auto& [width, height] : PHONE_SCREENS) {
+        InFreshProcess([&] {
+            Display::SetSize(width, height);
+            ShippedPopups ui;
+            ui.controller->PushScreen(UIScreens::FRONT_SCREEN);
+            ui.scene.Run(2s);
+            const Ref<UIPopup> shown = ui.Push<UIPopup>(UIScreens::CLOUDSAVE_CELEBRATION_POPUP);
+            ui.scene.Run(3s);
+            const Transform& space = ui.controller->root->Node();
+            const Ref<SceneObject> front = ui.controller->GetScreenFromCache(UIScreens::FRONT_SCREEN);
+            const float menuTop = Widgets::Measure(*front->Node().Find("Frame/BottomMenu"), space).Max().y;
+            const float hintFoot = Widgets::Measure(*shown->Owner().Node().Find("BGFill/Hint"), space).Min().y;
+            EXPECT_GT(hintFoot, menuTop) << width << "x" << height << ": the hint overlaps the menu by "
+                                         << menuTop - hintFoot << " units";
+        });
+    }
 }
 
 // The headline, the cloud and the line come in one after another over more than a second, and meanwhile the panel is
