@@ -35,11 +35,10 @@ if(ZEMLIN_SANITIZERS)
     add_link_options(-fsanitize=${ZEMLIN_SANITIZERS})
 endif()
 
-# How long one test may take: the sanitizers slow the game several times over, the thread one most.
-if(ZEMLIN_SANITIZERS MATCHES "thread")
+# How long one test may take: the sanitizers slow the game several times over, the address one six times in the test
+# that walks every character's outfits on every phone, which takes a minute when built for players.
+if(ZEMLIN_SANITIZERS)
     set(ZEMLIN_TEST_TIMEOUT 600)
-elseif(ZEMLIN_SANITIZERS)
-    set(ZEMLIN_TEST_TIMEOUT 300)
 else()
     set(ZEMLIN_TEST_TIMEOUT 120)
 endif()

@@ -9,13 +9,13 @@
 #include <GLES3/gl3.h>
 
 #include "../engine/render/scenes/TrackScene.h"
+#include "bench/CountedNew.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/SpriteAtlas.h"
-#include "support/Allocations.h"
 
 namespace engine {
 namespace {
@@ -75,7 +75,7 @@ int Run(int frames, const char* picture) {
     }
 
     std::vector<double> times(frames);
-    const std::int64_t allocationsBefore = AllocationCount();
+    const std::int64_t allocationsBefore = zemlin::bench::AllocationCount();
     const double threadBefore = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
     const double processBefore = Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
     for (double& time : times) {
@@ -85,7 +85,7 @@ int Run(int frames, const char* picture) {
     }
     const double thread = (Milliseconds(CLOCK_THREAD_CPUTIME_ID) - threadBefore) / frames;
     const double process = (Milliseconds(CLOCK_PROCESS_CPUTIME_ID) - processBefore) / frames;
-    const long allocated = AllocationCount() - allocationsBefore;
+    const long allocated = zemlin::bench::AllocationCount() - allocationsBefore;
 
     std::ranges::sort(times);
     const FrameStatistics drawn = Graphics::LastFrame();

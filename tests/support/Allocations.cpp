@@ -15,7 +15,7 @@ std::int64_t engine::AllocationCount() {
 
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 
-// The sanitizers bring their own `new`, and report each allocation here.
+// The sanitizers bring their own `new`, and report each allocation here: malloc's too, a library's included.
 extern "C" void __sanitizer_malloc_hook(const volatile void*, std::size_t) {
     ++allocations;
 }

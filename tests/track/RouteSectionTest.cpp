@@ -8,6 +8,7 @@
 #include "support/TestScene.h"
 #include "track/Authoring.h"
 #include "track/builder/DefaultRouteBuilder.h"
+#include "track/builder/Tracks.h"
 #include "track/route/Route.h"
 #include "track/route/RouteChunk.h"
 #include "track/route/RouteSection.h"
@@ -120,8 +121,12 @@ TEST(RouteSection, PicksAChunkThatMayNotRepeatOncePerPlacement) {
 TEST(RouteSection, FallsBackOnTheBuildersChunkWhenNoneOfItsOwnFits) {
     TestScene scene;
     CapturedConsole console;
-    const auto builder = MakeShared<DefaultRouteBuilder>();
-    QuexRandom random = Seeded(4);
+    // A started builder, as the game asks a section only for one: the fallback draws from the builder's generator.
+    TestTrack track;
+    track.Start();
+    SetField(*track.builder, "_fallbackSection", Ref<RouteSection>());
+    const auto builder = track.builder;
+    QuexRandom& random = *track.random;
     const auto section = Section(0, 0, 1, ValueMap{{"_middleChunkCountLimited", false}});
     section->MidChunks().Add(MakeShared<WeightedRouteChunk>(Chunk("Once", false), 1));
     section->Reset(*builder);

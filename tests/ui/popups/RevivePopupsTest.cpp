@@ -26,6 +26,7 @@
 #include "save/facades/InventorySave.h"
 #include "save/facades/PlayerSave.h"
 #include "support/FreshProcess.h"
+#include "support/Sanitized.h"
 #include "support/ScratchFolder.h"
 #include "ui/CountdownPopupManager.h"
 #include "ui/GameInterface.h"
@@ -395,7 +396,9 @@ TEST(RevivePopups, EachOpensInUnderFiftyMilliseconds) {
             const auto took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
             std::printf("%s opened in %.1f ms\n", name, took.count());
             EXPECT_TRUE(ui.controller->IsPopupInQueue(name));
-            EXPECT_LT(took.count(), 50.0) << name;
+            if (!SANITIZED) {
+                EXPECT_LT(took.count(), 50.0) << name;
+            }
         });
     }
 }
