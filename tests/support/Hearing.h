@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/audio/SoundClip.h"
+#include "engine/audio/SoundStream.h"
 
 namespace engine {
 
@@ -25,11 +26,22 @@ struct Hearing {
         return heard;
     }
 
-    /// One channel of a clip's 16-bit samples, at full scale 1.
+    /// One channel of a clip's 16-bit samples, at full scale 1; decoded, if the clip is compressed.
     static Hearing OfClip(const SoundClip& clip, int channel = 0) {
+        return Of(SamplesOf(clip), clip.Channels(), channel, 32767);
+    }
+
+    /// Every channel, alternating.
+    static std::vector<std::int16_t> SamplesOf(const SoundClip& clip) {
+        if (clip.IsCompressed()) {
+            SoundStream stream(clip.SharedCompressed());
+            std::vector<std::int16_t> samples(static_cast<std::size_t>(stream.SampleCount()) * stream.Channels());
+            samples.resize(static_cast<std::size_t>(stream.Read(samples)) * stream.Channels());
+            return samples;
+        }
         std::vector<std::int16_t> samples(clip.Pcm().size() / sizeof(std::int16_t));
         std::memcpy(samples.data(), clip.Pcm().data(), samples.size() * sizeof(std::int16_t));
-        return Of(samples, clip.Channels(), channel, 32767);
+        return samples;
     }
 
     Hearing Between(double from, double to) const {

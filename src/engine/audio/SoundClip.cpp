@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "engine/audio/SoundDevice.h"
+#include "engine/audio/SoundStream.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Errors.h"
 
@@ -25,7 +26,8 @@ void SoundClip::Describe(TypeBuilder<SoundClip>& type) {
         .Property("channels", &SoundClip::Channels, &SoundClip::SetChannels)
         .Property("rate", &SoundClip::Rate, &SoundClip::SetRate)
         .Property("pcm", &SoundClip::Pcm, &SoundClip::SetPcm)
-        .Property("takes", &SoundClip::Takes, &SoundClip::SetTakes);
+        .Property("takes", &SoundClip::Takes, &SoundClip::SetTakes)
+        .Property("compressed", &SoundClip::Compressed, &SoundClip::SetCompressed);
 }
 
 SoundClip::SoundClip(std::span<const std::int16_t> values, int channels, int rate, int takes) {
@@ -36,7 +38,14 @@ SoundClip::SoundClip(std::span<const std::int16_t> values, int channels, int rat
     SetTakes(takes);
 }
 
+SoundClip::SoundClip(Bytes compressed) {
+    SetCompressed(std::move(compressed));
+}
+
 int SoundClip::SampleCount() const {
+    if (IsCompressed()) {
+        return _compressedSamples;
+    }
     return static_cast<int>(_pcm->size() / sizeof(std::int16_t) / _channels / _takes);
 }
 
@@ -83,6 +92,23 @@ void SoundClip::SetTakes(int takes) {
     }
     _takes = takes;
     _lastTake = -1;
+}
+
+void SoundClip::SetCompressed(Bytes compressed) {
+    if (compressed.empty()) {
+        _compressed = std::make_shared<const Bytes>();
+        _compressedSamples = 0;
+        return;
+    }
+    if (!_pcm->empty() || _takes != 1) {
+        throw FormatError("A compressed sound has no samples besides, and one take.");
+    }
+    auto shared = std::make_shared<const Bytes>(std::move(compressed));
+    const SoundStream stream(shared);
+    SetChannels(stream.Channels());
+    SetRate(stream.Rate());
+    _compressed = std::move(shared);
+    _compressedSamples = stream.SampleCount();
 }
 
 }  // namespace engine

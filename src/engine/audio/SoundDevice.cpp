@@ -130,6 +130,8 @@ void SoundDevice::SetSuspended(bool suspended) {
 }
 
 void SoundDevice::Start(InstanceId owner, const SoundClip& clip, int take, int sample, const VoiceSettings& settings) {
+    // Opening a decoder reads the stream's headers: done before the speakers' thread is kept waiting.
+    auto stream = clip.IsCompressed() ? std::make_unique<SoundStream>(clip.SharedCompressed()) : nullptr;
     const std::scoped_lock hold(_lock);
     if (Voice* previous = VoiceOf(owner)) {
         Release(*previous);
@@ -141,8 +143,10 @@ void SoundDevice::Start(InstanceId owner, const SoundClip& clip, int take, int s
     }
     voice->owner = owner;
     voice->clip = clip.Id();
-    voice->pcm = clip.SharedPcm();
-    voice->take = clip.TakePcm(take);
+    voice->pcm = stream ? clip.SharedCompressed() : clip.SharedPcm();
+    voice->take = stream ? std::span<const std::uint8_t>() : clip.TakePcm(take);
+    voice->stream = std::move(stream);
+    voice->length = clip.SampleCount();
     voice->format = clip.Channels() == STEREO ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
     voice->rate = clip.Rate();
     voice->sampleBytes = static_cast<int>(sizeof(std::int16_t)) * clip.Channels();
@@ -333,10 +337,7 @@ int SoundDevice::QueueChunk(Voice& voice) {
     if (buffer == 0) {
         return 0;
     }
-    const auto bytes = [&](int from, int count) {
-        return voice.take.subspan(static_cast<std::size_t>(from) * voice.sampleBytes,
-                                  static_cast<std::size_t>(count) * voice.sampleBytes);
-    };
+    const auto bytes = [&](int from, int count) { return SamplesOf(voice, from, count); };
     std::span<const std::uint8_t> values = bytes(voice.next, std::min(left, CHUNK));
     voice.next += static_cast<int>(values.size()) / voice.sampleBytes;
     if (voice.loops && left < CHUNK) {
@@ -357,6 +358,20 @@ int SoundDevice::QueueChunk(Voice& voice) {
     const int samples = static_cast<int>(values.size()) / voice.sampleBytes;
     voice.chunks.push_back({buffer, samples});
     return samples;
+}
+
+std::span<const std::uint8_t> SoundDevice::SamplesOf(Voice& voice, int from, int count) {
+    if (!voice.stream) {
+        return voice.take.subspan(static_cast<std::size_t>(from) * voice.sampleBytes,
+                                  static_cast<std::size_t>(count) * voice.sampleBytes);
+    }
+    SoundStream& stream = *voice.stream;
+    stream.Seek(from);  // Only a loop's end and a new position move it: else it reads on from where it stopped.
+    _decoded.resize(static_cast<std::size_t>(count) * stream.Channels());
+    const int decoded = stream.Read(_decoded);
+    // What a damaged stream doesn't give is silence, so that the voice keeps its time.
+    std::fill(_decoded.begin() + static_cast<std::ptrdiff_t>(decoded) * stream.Channels(), _decoded.end(), 0);
+    return {reinterpret_cast<const std::uint8_t*>(_decoded.data()), _decoded.size() * sizeof(std::int16_t)};
 }
 
 void SoundDevice::TakeBackPlayed(Voice& voice) {
@@ -386,6 +401,8 @@ void SoundDevice::Release(Voice& voice) {
     voice.clip = 0;
     voice.pcm = nullptr;
     voice.take = {};
+    voice.stream = nullptr;
+    voice.length = 0;
 }
 
 unsigned SoundDevice::SpareBuffer() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/Limiter.h"
+#include "engine/audio/SoundStream.h"
 #include "engine/math/Vectors.h"
 #include "engine/runtime/Bytes.h"
 #include "engine/runtime/Object.h"
@@ -31,9 +32,10 @@ enum class SoundOutput { Speakers, Memory };
 /// take their samples on SDL's audio thread.
 ///
 /// A voice plays from its clip's own samples, which it shares: OpenAL never holds a whole clip, only the next few
-/// thousand samples of each voice, queued just before each mix. So the theme's music is held once, and a second device
-/// plays the same clips without copies of its own. The lock keeps the orders from the main thread apart from that
-/// queueing on the speakers' thread.
+/// thousand samples of each voice, queued just before each mix. A compressed clip is decoded then, by a stream of the
+/// voice's own, so the theme's music is held only compressed, and once. A second device plays the same clips without
+/// copies of its own. The lock keeps the orders from the main thread apart from that queueing (and decoding) on the
+/// speakers' thread.
 class SoundDevice {
 public:
     static constexpr int MEMORY_RATE = 44100;
@@ -81,8 +83,10 @@ private:
         unsigned source = 0;
         InstanceId owner = 0;
         InstanceId clip = 0;
-        std::shared_ptr<const Bytes> pcm;  ///< Held while the voice may still read `take` from it.
+        std::shared_ptr<const Bytes> pcm;  ///< Held while the voice may still read `take` (or `stream`) from it.
         std::span<const std::uint8_t> take;
+        std::unique_ptr<SoundStream> stream;  ///< In place of `take`, for a compressed clip.
+        int length = 0;                       ///< Samples of the take.
         int format = 0;
         int rate = 0;
         int sampleBytes = 0;  ///< Of one sample, every channel.
@@ -93,8 +97,7 @@ private:
         bool loops = false;
         float pitch = 1;
 
-        /// Samples of the take.
-        int Length() const { return static_cast<int>(take.size()) / sampleBytes; }
+        int Length() const { return length; }
     };
 
     bool Open(SoundOutput output);
@@ -119,6 +122,8 @@ private:
     void QueueUntil(Voice& voice, int ahead);
     /// The number of samples queued: none once a take that doesn't loop has all been queued.
     int QueueChunk(Voice& voice);
+    /// That many samples of the take from that one on: the clip's own, or freshly decoded into `_decoded`.
+    std::span<const std::uint8_t> SamplesOf(Voice& voice, int from, int count);
     /// Takes back what the voice has played, for other voices to use.
     void TakeBackPlayed(Voice& voice);
     /// Stops the voice and takes back its whole queue.
@@ -139,6 +144,7 @@ private:
     std::vector<Voice> _voices;
     std::vector<unsigned> _spareBuffers;  ///< OpenAL's, for chunks; a voice takes them back once they are played.
     std::vector<std::uint8_t> _chunk;     ///< Where a chunk that runs round a loop's end is put together.
+    std::vector<std::int16_t> _decoded;   ///< What a compressed voice has just decoded.
 };
 
 }  // namespace engine

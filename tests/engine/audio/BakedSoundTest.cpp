@@ -68,6 +68,23 @@ TEST(BakedMusic, PlaysItsNotesInTimeAndRingsOnOverTheSeam) {
     EXPECT_LT(Hear("Probes/Flute", 1).Peak(), left.Peak() / 2);
 }
 
+// A long sound is held compressed, a tenth of its samples, and decodes to its whole length and pitches.
+TEST(BakedEffect, ALongOneIsHeldCompressedAndDecodesWhole) {
+    const Ref<SoundClip> clip = Resources::Load<SoundClip>("Probes/Glide");
+    ASSERT_TRUE(clip->IsCompressed());
+    EXPECT_TRUE(clip->Pcm().empty());
+    EXPECT_LT(clip->Compressed().size(), clip->SampleCount() * sizeof(std::int16_t) / 8);
+    const Hearing heard = Hearing::OfClip(*clip);
+    ASSERT_EQ(heard.values.size(), static_cast<std::size_t>(clip->SampleCount()));
+    EXPECT_NEAR(clip->Length(), 12, 0.05);
+    for (const double seconds : {1.0, 6.0, 11.0}) {
+        const double expected = 200 * std::pow(4, (seconds + 0.05) / 12);
+        EXPECT_NEAR(heard.Between(seconds, seconds + 0.1).Pitch(), expected, expected * 0.01) << seconds;
+        EXPECT_NEAR(heard.Between(seconds, seconds + 0.1).Peak(), 0.5, 0.01) << seconds;
+    }
+    EXPECT_EQ(Resources::Load<SoundClip>("Probes/Flute")->IsCompressed(), false) << "Short ones are kept as samples.";
+}
+
 TEST(BakedExamples, LoopsJoinAndTheRestStartAndEndInSilence) {
     const auto clips = Resources::LoadAll<SoundClip>("Examples");
     EXPECT_EQ(clips.size(), 7u);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/Resources.h"
 #include "engine/audio/Limiter.h"
 #include "engine/audio/SoundDevice.h"
 #include "engine/audio/SoundListener.h"
@@ -157,6 +158,48 @@ TEST_F(Sounding, AClipIsHeardValueForValueHoweverTheMixesAreCut) {
     }
 }
 
+// A compressed clip is decoded as it plays: heard sample for sample as its samples would be, round its loop, from
+// where it is sent and through a pause; and its source keeps the same time as the device.
+TEST_F(Sounding, ACompressedClipIsHeardAsItDecodesWhereverItIsSent) {
+    constexpr int MIXES[] = {1, 735, 5000, 44100, 333};
+    const Ref<SoundClip> clip = Resources::Load<SoundClip>("Probes/Glide");
+    ASSERT_TRUE(clip->IsCompressed());
+    const Ref<SoundClip> samples = Asset::Create<SoundClip>(Hearing::SamplesOf(*clip), 1);
+    const auto hear = [&](Ref<SoundClip> played) {
+        Loop(played);
+        std::vector<float> heard;
+        for (int mix = 0; std::ssize(heard) < 2L * clip->SampleCount() + 2 * Hearing::RATE; ++mix) {
+            const std::vector<float> part = device.Render(MIXES[mix % std::size(MIXES)]);
+            heard.insert(heard.end(), part.begin(), part.end());
+        }
+        source->Stop();
+        device.Render(Limiter::LOOKAHEAD);
+        return heard;
+    };
+    const std::vector<float> expected = hear(samples);
+    const std::vector<float> heard = hear(clip);
+    ASSERT_EQ(heard.size(), expected.size());
+    float worst = 0;
+    for (std::size_t index = 0; index < heard.size(); ++index) {
+        worst = std::max(worst, std::abs(heard[index] - expected[index]));
+    }
+    EXPECT_LT(worst, 1e-5f) << "Twice round the loop.";
+    EXPECT_GT(Hearing::Of(heard, 2).Peak(), 0.2f);
+
+    Loop(clip);
+    source->SetSeconds(6);
+    EXPECT_NEAR(Listen(0.2).Between(0.05, 0.15).Pitch(), 400 * std::pow(4, 0.1 / 12), 4);
+    source->Pause();
+    EXPECT_EQ(Listen(0.2).Between(0.02, 0.2).Peak(), 0);
+    const float paused = source->Seconds();
+    source->Resume();
+    EXPECT_NEAR(Listen(0.1).Between(0.02, 0.1).Pitch(), 200 * std::pow(4, (paused + 0.06) / 12), 4);
+    source->SetLoops(false);
+    source->SetSeconds(11.5f);
+    EXPECT_NEAR(Listen(1).Length(), 0.5, 0.02);
+    EXPECT_FALSE(source->IsPlaying());
+}
+
 // A second device, such as one that mixes into memory beside the speakers, plays from the clip's own samples too,
 // and the first goes on with what it started: from its own sources, and even once the clip is gone.
 TEST_F(Sounding, AnEarlierDeviceGoesOnWithItsOwnVoicesWhileAnotherIsCurrent) {
@@ -295,7 +338,8 @@ TEST_F(Sounding, PlaysAClipsTakesInTurn) {
 }
 
 TEST(SoundClip, RefusesWhatADamagedFileCouldHold) {
-    const std::pair<const char*, Value> damages[] = {{"channels", 0}, {"rate", 0}, {"pcm", Bytes(3)}, {"takes", 0}};
+    const std::pair<const char*, Value> damages[] = {
+        {"channels", 0}, {"rate", 0}, {"pcm", Bytes(3)}, {"takes", 0}, {"compressed", Bytes(200, 7)}};
     for (const auto& [member, value] : damages) {
         SoundClip clip;
         EXPECT_THROW(FromValue(TypedPointer::To(clip), ValueMap{{member, value}}), FormatError) << member;

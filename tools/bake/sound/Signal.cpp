@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "bake/Extension.h"
+#include "bake/sound/Compression.h"
 #include "engine/runtime/Errors.h"
 
 namespace bake {
@@ -94,7 +95,11 @@ Value FinishClip(std::vector<Signal> channels, double loopSeconds, float peak) {
             values.push_back(Stored(channel[index], loudest, peak));
         }
     }
-    return DescriptionOf(SoundClip(values, static_cast<int>(channels.size())));
+    const int count = static_cast<int>(channels.size());
+    if (length > SamplesIn(LONGEST_UNCOMPRESSED)) {
+        return DescriptionOf(SoundClip(Compress(values, count, SAMPLE_RATE)));
+    }
+    return DescriptionOf(SoundClip(values, count));
 }
 
 Value FinishTakes(std::vector<Signal> takes, float peak) {

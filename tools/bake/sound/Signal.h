@@ -28,7 +28,7 @@ void MixInto(Signal& whole, const Signal& part, std::size_t start = 0, float gai
 /// Turns what was rendered into a `SoundClip`'s description, with its highest value at `peak`.
 ///
 /// A loop is cut to exactly `loopSeconds`, and whatever rang on beyond that is laid over its start, so that it joins
-/// without a seam. With 0 the sound ends where it has died away.
+/// without a seam. With 0 the sound ends where it has died away. A long one is compressed.
 Value FinishClip(std::vector<Signal> channels, double loopSeconds, float peak);
 /// Mono takes of one sound, made as long as the longest and scaled together, so that their loudest value is `peak`.
 Value FinishTakes(std::vector<Signal> takes, float peak);
