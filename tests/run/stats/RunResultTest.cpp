@@ -14,6 +14,7 @@
 #include "net/backend/ServiceAddresses.h"
 #include "run/stats/GameStats.h"
 #include "run/stats/RunResult.h"
+#include "save/facades/EventsSave.h"
 #include "save/facades/InventorySave.h"
 #include "save/facades/PlayerSave.h"
 #include "save/store/SaveManager.h"
@@ -70,7 +71,10 @@ TEST(RunResult, KeepsTheHighScoreThenReportsThenSavesThenPaysTheCoins) {
                }));
     TopRunRoot::SetManager(MakeShared<JournalledTournament>(journal));
     PlayerSave::highScoreChanged.Add(Unowned([&] { write(Format("high score {0}", PlayerSave::highScore())); }));
-    SaveManager::saveComplete.Add(Unowned([&] { write("save"); }));
+    // A board lent by an event that has ended goes back before the save, so that the file no longer lends it.
+    EventsSave::SetShouldRestoreItemAfterEvent(true);
+    SaveManager::saveComplete.Add(
+        Unowned([&] { write(EventsSave::shouldRestoreItemAfterEvent() ? "save with the board still lent" : "save"); }));
     InventorySave::coinsChanged.Add(Unowned([&] { write(Format("coins {0}", InventorySave::coins())); }));
 
     const RunResult result = RunResult::Record();

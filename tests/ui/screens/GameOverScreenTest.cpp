@@ -459,6 +459,20 @@ TEST(GameOverScreen, OnlyAScoreAboveTheHighScoreIsCelebrated) {
     }
 }
 
+// The save that game over writes already holds the new high score and its waiting celebration, so that a game killed
+// under the celebration keeps both.
+TEST(GameOverScreen, SavesTheNewHighScoreWithItsCelebration) {
+    FinishedRun run;
+    std::vector<std::string> saves;
+    SaveManager::saveComplete.Add(Unowned([&] {
+        saves.push_back(
+            Format("high score {0}, {1} to celebrate", PlayerSave::highScore(), RewardManager::rewardsToUnlockCount()));
+    }));
+    run.controller->GameOverTriggered();
+    ASSERT_FALSE(saves.empty());
+    EXPECT_EQ(saves.front(), "high score 74, 1 to celebrate");
+}
+
 TEST(GameOverScreen, TheCoinsWaitForTheCelebrationToClose) {
     InFreshProcess([] {
         FinishedRun run;
