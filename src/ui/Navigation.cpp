@@ -5,26 +5,32 @@
 
 namespace zemlin {
 
+namespace {
+
+/// Does nothing while no controller is loaded, as before the interface comes up and after it is gone.
+template <typename Call>
+void WithController(Call call) {
+    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
+        call(*screens);
+    }
+}
+
+}  // namespace
+
 bool Navigation::IsInstanced() {
     return UIScreenController::IsInstanced();
 }
 
 void Navigation::PushScreen(std::string_view screenName) {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->PushScreen(screenName);
-    }
+    WithController([&](UIScreenController& screens) { screens.PushScreen(screenName); });
 }
 
 void Navigation::SwitchScreen(std::string_view screenName) {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->SwitchScreen(screenName);
-    }
+    WithController([&](UIScreenController& screens) { screens.SwitchScreen(screenName); });
 }
 
 void Navigation::BackToPreviousScreen() {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->BackToPreviousScreen();
-    }
+    WithController([&](UIScreenController& screens) { screens.BackToPreviousScreen(); });
 }
 
 std::optional<std::string> Navigation::GetTopScreenName() {
@@ -41,45 +47,31 @@ bool Navigation::IsIngameScreenOnTop() {
 }
 
 void Navigation::QueuePopup(std::string_view popupName) {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->QueuePopup(popupName);
-    }
+    WithController([&](UIScreenController& screens) { screens.QueuePopup(popupName); });
 }
 
 void Navigation::PushPopup(std::string_view popupName) {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->PushPopup(popupName);
-    }
+    WithController([&](UIScreenController& screens) { screens.PushPopup(popupName); });
 }
 
 void Navigation::ClosePopup() {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->ClosePopup();
-    }
+    WithController([&](UIScreenController& screens) { screens.ClosePopup(); });
 }
 
 void Navigation::RemovePopup(std::string_view popupName) {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->RemovePopup(popupName);
-    }
+    WithController([&](UIScreenController& screens) { screens.RemovePopup(popupName); });
 }
 
 void Navigation::CloseActivePopups(std::string_view popupToStopAt) {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->CloseActivePopups(popupToStopAt);
-    }
+    WithController([&](UIScreenController& screens) { screens.CloseActivePopups(popupToStopAt); });
 }
 
 void Navigation::CloseAllPopups() {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->CloseAllPopups();
-    }
+    WithController([&](UIScreenController& screens) { screens.CloseAllPopups(); });
 }
 
 void Navigation::PushCelebrationPopup() {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->PushCelebrationPopup();
-    }
+    WithController([&](UIScreenController& screens) { screens.PushCelebrationPopup(); });
 }
 
 bool Navigation::IsShowingPopup() {
@@ -98,15 +90,11 @@ bool Navigation::IsPopupInQueue(std::string_view popupName) {
 }
 
 void Navigation::QueueSlideIn(const SlideIn& slideIn) {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->QueueSlideIn(slideIn);
-    }
+    WithController([&](UIScreenController& screens) { screens.QueueSlideIn(slideIn); });
 }
 
 void Navigation::QueueErrorMessageSlidein(const std::string& message) {
-    if (const Ref<UIScreenController> screens = UIScreenController::Instance()) {
-        screens->QueueErrorMessageSlidein(message);
-    }
+    WithController([&](UIScreenController& screens) { screens.QueueErrorMessageSlidein(message); });
 }
 
 }  // namespace zemlin

@@ -9,8 +9,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/assets/TypesFile.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
+#include "engine/platform/Paths.h"
 #include "engine/runtime/Errors.h"
 
 namespace engine {
@@ -82,6 +84,17 @@ ProgramOutcome ChildProgram::Wait() {
     waitpid(std::exchange(_id, 0), &status, 0);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status), Files::ReadText(_streams / "out"),
             Files::ReadText(_streams / "err")};
+}
+
+std::string BakerComplaints(const std::string& content, const std::vector<std::string>& options) {
+    const ScratchFolder folder;
+    WriteTypesFile(folder / "types");
+    std::vector<std::string> arguments = {content, folder / "types", folder / "out", "--library",
+                                          Paths::Full(Folders::Program() + "/../../../content")};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    const ProgramOutcome outcome = ChildProgram({"zemlin-bake", arguments}).Wait();
+    const std::string said = outcome.errors + outcome.output;
+    return outcome.status == 0 ? "" : said.empty() ? "failed" : said;
 }
 
 ProgramOutcome Drive(std::string script, std::vector<std::string> options, std::string driver) {

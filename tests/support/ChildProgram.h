@@ -41,6 +41,10 @@ private:
     int _id = 0;
 };
 
+/// What the baker says of a folder of content, baked against the types of this test program with the shipped content as
+/// its library, and any more options (`--beside FOLDER`); empty when it takes the folder.
+std::string BakerComplaints(const std::string& content, const std::vector<std::string>& options = {});
+
 /// Plays a script in a driver of its own, and waits for it.
 ProgramOutcome Drive(std::string script, std::vector<std::string> options = {}, std::string driver = "zemlin-drive");
 

@@ -1,13 +1,10 @@
-#include <cstdio>
-
-#include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include "engine/assets/TypesFile.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Paths.h"
 #include "foundation/UsingEngine.h"
+#include "support/ChildProgram.h"
 #include "support/ScratchFolder.h"
 
 namespace zemlin {
@@ -16,22 +13,9 @@ namespace {
 using testing::AllOf;
 using testing::HasSubstr;
 
-/// What the baker says about a folder of content, baked with the game's types beside the shipped content; empty when
-/// it takes it.
+/// The baker's complaints about a folder of content, with the shipped resources beside it.
 std::string BakeMistakes(const std::string& content) {
-    const ScratchFolder folder;
-    WriteTypesFile(folder / "types");
-    const std::string program = Folders::Program();
-    const std::string command = fmt::format("'{}/zemlin-bake' '{}' '{}' '{}' --library '{}' --beside '{}' 2>&1",
-                                            program, content, folder / "types", folder / "out",
-                                            Paths::Full(program + "/../../../content"), program + "/resources");
-    std::string said;
-    FILE* baker = popen(command.c_str(), "r");
-    for (char line[512]; baker && fgets(line, sizeof line, baker);) {
-        said += line;
-    }
-    const int status = baker ? pclose(baker) : -1;
-    return status == 0 ? "" : said.empty() ? "failed" : said;
+    return BakerComplaints(content, {"--beside", Folders::Program() + "/resources"});
 }
 
 TEST(TextKeysInContent, AMisspeltKeyOfATitleFailsTheBakeWithItsFileAndObject) {

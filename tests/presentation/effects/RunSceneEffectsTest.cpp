@@ -1,5 +1,4 @@
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include <fmt/core.h>
@@ -10,7 +9,6 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/ClipState.h"
 #include "engine/animation/MotionClip.h"
-#include "engine/assets/TypesFile.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
 #include "engine/render/Camera.h"
@@ -46,6 +44,7 @@
 #include "run/states/GameStateMachine.h"
 #include "save/store/SaveManager.h"
 #include "standin/device/DeviceStandIn.h"
+#include "support/ChildProgram.h"
 #include "support/ScratchFolder.h"
 #include "support/TestScene.h"
 #include "track/route/RouteChunk.h"
@@ -291,17 +290,7 @@ std::string BakeMistakes(const std::string& source) {
     const ScratchFolder folder;
     Files::CreateFolder(folder / "content");
     Files::WriteText(folder / "content/Sparkle.lua", source);
-    WriteTypesFile(folder / "types");
-    const std::string command =
-        fmt::format("'{}/zemlin-bake' '{}' '{}' '{}' --library '{}' 2>&1", Folders::Program(), folder / "content",
-                    folder / "types", folder / "out", Paths::Full(Folders::Program() + "/../../../content"));
-    std::string said;
-    FILE* baker = popen(command.c_str(), "r");
-    for (char line[512]; baker && fgets(line, sizeof line, baker);) {
-        said += line;
-    }
-    const int status = baker ? pclose(baker) : -1;
-    return status == 0 ? "" : said.empty() ? "failed" : said;
+    return BakerComplaints(folder / "content");
 }
 
 TEST(StarSparkleRandomizer, TheBakerRefusesASparklerThatCouldNeverPickItsNextStar) {

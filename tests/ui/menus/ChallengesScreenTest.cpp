@@ -261,19 +261,20 @@ TEST(DailyChallengePage, MarksTheStreakOnItsFiveDays) {
     });
 }
 
+/// Where a label's printed text lies, in world space.
+Rect PrintedRect(const Transform& node) {
+    const Ref<Label> label = node.Owner().Get<Label>();
+    const Rect rect = label->LocalRect();
+    const Vec2 size = label->PrintedSize();
+    return Rect::Between(rect.Centre() - size / 2.0f, rect.Centre() + size / 2.0f).Transformed(node.LocalToWorld());
+}
+
 // A day's coin stands at its amount, the pair centred in the cell, whatever the amount and the language.
 TEST(DailyChallengePage, KeepsEachDaysCoinBesideItsAmount) {
     InFreshProcess([] {
         Challenges challenges;
         const Ref<DailyChallengePage> page = challenges.screen->PageAt(0)->Owner().Get<DailyChallengePage>();
         ASSERT_EQ(page->dayHelpers().size(), 5u);
-        const auto printed = [](const Transform& node) {
-            const Ref<Label> label = node.Owner().Get<Label>();
-            const Rect rect = label->LocalRect();
-            const Vec2 size = label->PrintedSize();
-            return Rect::Between(rect.Centre() - size / 2.0f, rect.Centre() + size / 2.0f)
-                .Transformed(node.LocalToWorld());
-        };
         int coinDays = 0;
         for (const Strings::StringsLanguage& language : Strings::languages()) {
             Strings::SetLanguage(&language);
@@ -283,7 +284,7 @@ TEST(DailyChallengePage, KeepsEachDaysCoinBesideItsAmount) {
                 const std::string where = language.resourcesPath + " day " + std::to_string(day + 1);
                 const auto corners = AnchoredRect::On(cell->Node())->WorldCorners();
                 const Rect box = Rect::Between(Vec2(corners[0]), Vec2(corners[2]));
-                const Rect amount = printed(*cell->Node().Find("Reward/Amount"));
+                const Rect amount = PrintedRect(*cell->Node().Find("Reward/Amount"));
                 EXPECT_GE(amount.x, box.x) << where;
                 EXPECT_LE(amount.Max().x, box.Max().x) << where;
                 if (!Active(cell, "Reward/Coin")) {
@@ -309,13 +310,6 @@ TEST(DailyChallengePage, KeepsTheDaysHeadingsInsideTheirCardsInEveryLanguage) {
         Challenges challenges;
         const Ref<DailyChallengePage> page = challenges.screen->PageAt(0)->Owner().Get<DailyChallengePage>();
         ASSERT_EQ(page->dayHelpers().size(), 5u);
-        const auto printed = [](const Transform& node) {
-            const Ref<Label> label = node.Owner().Get<Label>();
-            const Rect rect = label->LocalRect();
-            const Vec2 size = label->PrintedSize();
-            return Rect::Between(rect.Centre() - size / 2.0f, rect.Centre() + size / 2.0f)
-                .Transformed(node.LocalToWorld());
-        };
         // Whether a point lies inside the rounded card, a margin in from its edge.
         const auto inside = [](Rect card, float radius, float margin, Vec2 point) {
             const Rect core = Rect::Between(card.Min() + Vec2(radius), card.Max() - Vec2(radius));
@@ -338,7 +332,7 @@ TEST(DailyChallengePage, KeepsTheDaysHeadingsInsideTheirCardsInEveryLanguage) {
                 ASSERT_TRUE(cell.Find(card)->Owner().IsActive()) << where;
                 const Rect shape = Edges(cell, card);
                 const float unit = shape.width / static_cast<float>(cell.Find(card)->Owner().Get<Widget>()->Width());
-                const Rect heading = printed(*cell.Find("Day"));
+                const Rect heading = PrintedRect(*cell.Find("Day"));
                 for (const Vec2& corner : {Vec2(heading.x, heading.Max().y), heading.Max()}) {
                     EXPECT_TRUE(inside(shape, 12 * unit, unit, corner))
                         << where << ": " << cell.Find("Day")->Owner().Get<Label>()->Text();
@@ -351,7 +345,7 @@ TEST(DailyChallengePage, KeepsTheDaysHeadingsInsideTheirCardsInEveryLanguage) {
                 const auto corners = AnchoredRect::On(cell)->WorldCorners();
                 const Rect box = Rect::Between(Vec2(corners[0]), Vec2(corners[2]));
                 const float unit = box.width / static_cast<float>(cell.Owner().Get<Widget>()->Width());
-                const Rect heading = printed(*cell.Find("Day"));
+                const Rect heading = PrintedRect(*cell.Find("Day"));
                 const std::string where = language.resourcesPath + " day " + std::to_string(day + 1) + ": " +
                                           cell.Find("Day")->Owner().Get<Label>()->Text();
                 EXPECT_GE(heading.x - box.x, 2 * unit) << where;
