@@ -175,7 +175,7 @@ void ScrollView::SetSelection(int positionIndex, ContainerPivot containerPivot, 
     FillFromIndex(std::clamp(positionIndex, 0, std::max(0, GetLastDataEntryIndex())), offset, containerPivot);
 }
 
-void ScrollView::StopOnCellEdge() {
+void ScrollView::StopOnCellEdge(int shownWhole) {
     const Ref<TUIScrollView> pane = uiScrollView();
     if (!Vertical() || infinite() || !pane || !_recycler->HasActiveContainers()) {
         return;
@@ -188,10 +188,24 @@ void ScrollView::StopOnCellEdge() {
     }
     // Moving the panel up by d moves the view down the list by d; it may go as far as the content's foot.
     const float room = _rootPanel->FinalClip().Min().y - pane->ContentBounds().Min().y;
+    // What stands over the view's foot hides the cells under it as well as the clip does.
+    const float sight = ExtentAlong() - pane->FootReserve();
+    const std::vector<Shared<Container>>& shown = _recycler->activeContainers;
+    const auto kept =
+        std::ranges::find_if(shown, [&](const Shared<Container>& cell) { return cell->positionIndex == shownWhole; });
+    const auto keepsInSight = [&](float viewTop) {
+        return kept == shown.end() ||
+               ((*kept)->top >= viewTop - SLACK && (*kept)->top + (*kept)->height <= viewTop + sight + SLACK);
+    };
     // Near the list's end the next edge would leave a blank under the last row, which the first touch springs back;
-    // the previous edge shows the top row whole and cuts the bottom one instead.
-    const float step = first.bottom - s <= room + SLACK ? first.bottom - s : first.top - s;
-    pane->ScrollTo(_rootPanel->Node().LocalPosition() + Vec3(0, step, 0));
+    // the previous edge shows the top row whole and cuts the bottom one instead. Where that bottom one is the row
+    // that the list was opened for, neither will do, and the list stays with its top row cut.
+    for (const float edge : {first.bottom, first.top}) {
+        if (edge - s <= room + SLACK && keepsInSight(edge)) {
+            pane->ScrollTo(_rootPanel->Node().LocalPosition() + Vec3(0, edge - s, 0));
+            return;
+        }
+    }
 }
 
 Shared<Container> ScrollView::GetFirstVisibleContainerOnScreen() const {

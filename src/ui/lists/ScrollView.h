@@ -66,8 +66,9 @@ public:
     void SetSelection(int positionIndex, ContainerPivot containerPivot, float offset);
     /// Where the view's top cuts across a cell of a list that runs down, moves the list on to the next cell's edge, or
     /// back to that cell's own top where the next edge would take the view past the list's end. A list opened scrolled
-    /// to its end shows its last cell at the view's foot, and so cuts its top one.
-    void StopOnCellEdge();
+    /// to its end shows its last cell at the view's foot, and so cuts its top one. The entry `shownWhole`, the one that
+    /// the list was opened for, stays wholly in sight: where neither edge keeps it so, the list stays where it is.
+    void StopOnCellEdge(int shownWhole);
     /// It may lie partly outside the view. Screens keep its index to come back to the same place.
     Shared<Container> GetFirstVisibleContainerOnScreen() const;
     int GetDataEntryCount() const;

@@ -309,7 +309,8 @@ void TopRunOnlineScreen::SetScreenTop_UI() {
 }
 
 void TopRunOnlineScreen::ScrollToMyPosition() {
-    const int position = TopRunList::GetMyIndexInTheList(_contentList) - POSITION_OFFSET_IN_LIST;
+    const int mine = TopRunList::GetMyIndexInTheList(_contentList);
+    const int position = mine - POSITION_OFFSET_IN_LIST;
     if (position < 0 || !_topRunListView) {
         return;
     }
@@ -319,7 +320,7 @@ void TopRunOnlineScreen::ScrollToMyPosition() {
     }
     _topRunListView->SetSelection(position, TScrollView::ContainerPivot::Top,
                                   _scrollPanel->ClipSize().y / 2 - first->height);
-    _topRunListView->StopOnCellEdge();  // Near the list's end no row is left cut in half under the header.
+    _topRunListView->StopOnCellEdge(mine);  // Near the list's end no row is left cut in half under the header.
 }
 
 void TopRunOnlineScreen::RefreshAdapterIfDataChanged() {

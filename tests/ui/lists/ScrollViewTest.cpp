@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <numeric>
 #include <set>
@@ -178,34 +179,47 @@ TEST_F(RecyclingList, AFiniteColumnMeetsTheViewAtItsEnds) {
 
 // Opened at its end, the column cuts its top cell across the view's top. Stopping on a cell's edge cannot move on to
 // the next one there, which would leave a blank under the last row for the first touch to spring back: it goes back to
-// the cut cell's top. Elsewhere it moves on to the next edge, and a column already on an edge stays.
+// the cut cell's top. Elsewhere it moves on to the next edge, and a column already on an edge stays. Whichever way it
+// goes, the cell that it was opened for stays wholly in sight; where no edge keeps it so, the column stays put.
 TEST_F(RecyclingList, StopsOnACellsEdge) {
     Build(ScrollView::Arrangement::Vertical, 20, 5);
     const struct {
         int index;
         float offset;
+        int kept;
         std::vector<int> shown;
         float moved;
+        bool onAnEdge = true;
     } cases[] = {
-        {19, 0, {15, 16, 17, 18, 19}, -20},  // Entry 15 showed its lowest 5 units; 19 now waits under the view.
-        {5, 12, {5, 6, 7, 8}, 12},           // Entry 4 showed its lowest 12 units, in the list's middle.
-        {5, 0, {5, 6, 7, 8}, 0},
-        {0, 0, {0, 1, 2, 3}, 0},
+        {19, 0, 17, {15, 16, 17, 18, 19}, -20},  // Entry 15 showed its lowest 5 units; 19 now waits under the view.
+        {19, 0, 19, {15, 16, 17, 18, 19}, 0, false},  // Going back would hide 19, going on leave a blank.
+        {5, 12, 6, {5, 6, 7, 8}, 12},                 // Entry 4 showed its lowest 12 units, in the list's middle.
+        {5, 12, 4, {4, 5, 6, 7, 8}, -13},             // Going on would hide entry 4: back to its top.
+        {5, 0, 5, {5, 6, 7, 8}, 0},
+        {0, 0, 0, {0, 1, 2, 3}, 0},
     };
-    for (const auto& [index, offset, shown, moved] : cases) {
+    for (const auto& [index, offset, kept, shown, moved, onAnEdge] : cases) {
+        const std::string where = std::to_string(index) + " keeping " + std::to_string(kept);
         list->SetSelection(index, offset == 0 ? ContainerPivot::Top : ContainerPivot::None, offset);
-        list->StopOnCellEdge();
-        EXPECT_EQ(Shown(), shown) << index;
-        EXPECT_FLOAT_EQ(panel->Node().LocalPosition().y, moved) << index;
+        list->StopOnCellEdge(kept);
+        EXPECT_EQ(Shown(), shown) << where;
+        EXPECT_FLOAT_EQ(panel->Node().LocalPosition().y, moved) << where;
         const float viewTop = VIEW / 2.0f - panel->Node().LocalPosition().y;
-        EXPECT_FLOAT_EQ(Heights().front() + 10, viewTop) << index << ": the first cell's top meets the view's";
+        const auto keptCell = std::ranges::find(Active(), kept, &Container::positionIndex);
+        ASSERT_NE(keptCell, Active().end()) << where;
+        const float keptY = (*keptCell)->modelTransform().LocalPosition().y;
+        EXPECT_LE(keptY + 10, viewTop) << where << ": the kept cell's top shows";
+        EXPECT_GE(keptY - 10, viewTop - VIEW) << where << ": the kept cell's foot shows";
+        if (onAnEdge) {
+            EXPECT_FLOAT_EQ(Heights().front() + 10, viewTop) << where << ": the first cell's top meets the view's";
+        }
         EXPECT_LE(pane->ContentBounds().Min().y, panel->FinalClip().Min().y + 0.01f)
-            << index << ": no blank past the list's end";
+            << where << ": no blank past the list's end";
 
         pane->Grab();  // A touch, without a drag.
         pane->LetGo();
         scene.Step(60);
-        EXPECT_FLOAT_EQ(panel->Node().LocalPosition().y, moved) << index << ": a touch leaves the list where it is";
+        EXPECT_FLOAT_EQ(panel->Node().LocalPosition().y, moved) << where << ": a touch leaves the list where it is";
     }
 }
 
@@ -325,6 +339,13 @@ TEST_F(RecyclingList, EndsAboveWhatCoversTheViewsFoot) {
     list->SetSelection(19, ContainerPivot::Top, 0);
     EXPECT_EQ(Shown().back(), 19);
     EXPECT_FLOAT_EQ(Heights().back(), -50 + 34 + 10) << "the last cell's bottom meets the strip's margin";
+    // Entry 17 shows its lowest 4 units under the view's top. Going back to its top would hide 19's foot under the
+    // strip, though the clip would still show it, but not 18's.
+    EXPECT_EQ(Shown().front(), 17);
+    list->StopOnCellEdge(19);
+    EXPECT_FLOAT_EQ(panel->Node().LocalPosition().y, 0);
+    list->StopOnCellEdge(18);
+    EXPECT_FLOAT_EQ(panel->Node().LocalPosition().y, -4);
 
     strip.SetActive(false);
     EXPECT_FLOAT_EQ(pane->FootReserve(), 0);

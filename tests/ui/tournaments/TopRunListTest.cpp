@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "meta/tournaments/client/Player.h"
 #include "save/facades/TopRunSave.h"
 #include "standin/device/DeviceStandIn.h"
+#include "support/CutOuts.h"
 #include "support/FreshProcess.h"
 #include "support/FreshSave.h"
 #include "support/FrontScreen.h"
@@ -28,6 +30,7 @@
 #include "support/TestScene.h"
 #include "ui/UIScreens.h"
 #include "ui/lists/TUIScrollView.h"
+#include "ui/screens/GameOverScreen.h"
 #include "ui/social/login/FacebookLoginPromotion.h"
 #include "ui/tournaments/FakeTournamentManager.h"
 #include "ui/tournaments/TopRunList.h"
@@ -212,65 +215,111 @@ TEST(TopRunOnlineScreen, ClipsItsRanksBelowTheHeaderThatShows) {
     }
 }
 
+void OpenTheTopRunScreen(GameInterface& ui) {
+    ui.controller->PushScreen(UIScreens::TOPRUN_SCREEN);
+}
+
+void OpenTheGameOverTopRunTab(GameInterface& ui) {
+    ui.controller->GameOverTriggered();
+    if (ui.controller->GetCurrentPopupName() == UIScreens::CELEBRATION_POPUP) {
+        ui.controller->ClosePopup();  // A first score is a high score.
+    }
+    ui.scene.Step();
+    ui.Cached(UIScreens::GAMEOVER_SCREEN)->Owner().Get<GameOverScreen>()->TopRunTabTapped();
+}
+
 // Opened scrolled to the player, the list stops on a row's edge: no row stands cut across the top of the view, under
-// the week's header, on the screen or in the game-over screen's tab, at any size.
+// the week's header, on the screen or in the game-over screen's tab, at any size, and the player's row shows whole.
+// With the player last, the list opens at its end, where an edge would hide the player's row or leave a blank under
+// it: there it shows the player whole and may cut the top row.
 TEST(TopRunOnlineScreen, OpensScrolledToThePlayerOnARowsEdge) {
     const std::vector<int> ahead{9000, 8000, 7000, 6000, 4000, 3000, 1900, 1800, 1700, 1600, 1500, 1400, 1300, 1200};
     const struct {
-        const char* resource;
+        const char* what;
+        void (*open)(GameInterface&);
         const char* list;
     } screens[] = {
-        {"Prefabs/Screens/TopRunUI", "Normal/List"},
-        {"Prefabs/Screens/Parts/GameOverTopRunContent", "Board/Normal/List"},
+        {"the screen", &OpenTheTopRunScreen, "Normal/List"},
+        {"the game-over tab", &OpenTheGameOverTopRunTab, "Board/Normal/List"},
     };
-    for (const auto& [resource, path] : screens) {
-        for (const auto& [width, height] : PHONE_SCREENS) {
-            InFreshProcess([&] {
-                Display::SetSize(width, height);
-                GameInterface ui;
-                AnswerFirstLaunchQuestions();
-                TopRunRoot::SetManager(MakeShared<FakeTournamentManager>(FIVE_DIVISIONS, ahead, 1000));
-                const Ref<TopRunOnlineScreen> screen = ui.scene.Spawn<TopRunOnlineScreen>(resource);
-                screen->Init();
-                screen->Show();
-                ui.scene.Run(1s);
-                const std::string where =
-                    std::string(resource) + " at " + std::to_string(width) + "x" + std::to_string(height);
-                const Transform& list = *screen->Node().Find(path);
-                const float top = Edges(list).Max().y;
-                const float unit = list.WorldScale().y;
-                int cut = 0;
-                int shown = 0;
-                for (const Transform* row : list.Children()) {
-                    const Ref<Widget> widget = row->Owner().Get<Widget>();
-                    if (!widget || !row->Owner().IsActive()) {
-                        continue;
+    // The tall phone also with the notch and home bar of a real one.
+    const struct {
+        int width, height;
+        ScreenInsets cutOuts;
+    } sizes[] = {{540, 960, {}},
+                 {1080, 2340, {}},
+                 {1080, 2340, {.top = 132, .bottom = 63, .screenHeight = 2340}},
+                 {768, 1024, {}}};
+    for (const auto& [what, open, path] : screens) {
+        for (const auto& [width, height, cutOuts] : sizes) {
+            for (const int own : {1000, 0}) {
+                InFreshProcess([&] {
+                    Display::SetSize(width, height);
+                    GiveThePhoneCutOuts(cutOuts);
+                    GameInterface ui;
+                    AnswerFirstLaunchQuestions();
+                    TopRunRoot::SetManager(MakeShared<FakeTournamentManager>(FIVE_DIVISIONS, ahead, own));
+                    open(ui);
+                    ui.scene.Run(1s);
+                    const std::string where = std::string(what) + " at " + std::to_string(width) + "x" +
+                                              std::to_string(height) + (cutOuts.screenHeight > 0 ? " cut" : "") +
+                                              ", scoring " + std::to_string(own);
+                    Ref<TopRunOnlineScreen> screen;
+                    for (const Ref<TopRunOnlineScreen>& each : Scene::FindAll<TopRunOnlineScreen>()) {
+                        screen = each->Owner().IsActive() ? each : screen;
                     }
-                    const Rect drawn = Edges(*row);
-                    if (drawn.y < Edges(list).y || drawn.Max().y > top + drawn.height) {
-                        continue;  // Parked out of the view.
+                    ASSERT_TRUE(screen) << where;
+                    const Transform& list = *screen->Node().Find(path);
+                    const Rect view = Edges(list);
+                    const float unit = list.WorldScale().y;
+                    // What the login invitation covers of the view's foot is out of sight too.
+                    float foot = view.y;
+                    const Ref<FacebookLoginPromotion> promotion =
+                        screen->Owner().GetInChildren<FacebookLoginPromotion>(Inactive::Include);
+                    if (promotion && promotion->Owner().IsActive()) {
+                        foot = std::max(foot, Edges(promotion->Node()).Max().y);
                     }
-                    ++shown;
-                    if (drawn.Max().y > top + unit / 10 && drawn.y < top - unit / 10) {
-                        ++cut;
+                    int cut = 0;
+                    int shown = 0;
+                    std::optional<Rect> mine;
+                    for (const Transform* row : list.Children()) {
+                        const Ref<Widget> widget = row->Owner().Get<Widget>();
+                        if (!widget || !row->Owner().IsActive()) {
+                            continue;
+                        }
+                        const Rect drawn = Edges(*row);
+                        if (drawn.y > view.Max().y || drawn.Max().y < view.y) {
+                            continue;  // Parked, or scrolled out of the view.
+                        }
+                        ++shown;
+                        if (drawn.Max().y > view.Max().y + unit / 10 && drawn.y < view.Max().y - unit / 10) {
+                            ++cut;
+                        }
+                        const Ref<TopRunPlayerCell> cell = row->Owner().GetInChildren<TopRunPlayerCell>();
+                        if (cell && cell->IsLocalUser()) {
+                            mine = drawn;
+                        }
                     }
-                }
-                EXPECT_GT(shown, 3) << where;
-                EXPECT_EQ(cut, 0) << where << ": a row stands cut across the top";
+                    EXPECT_GT(shown, 3) << where;
+                    EXPECT_LE(cut, own > 0 ? 0 : 1) << where << ": rows cut across the top";
+                    ASSERT_TRUE(mine) << where << ": the player's row is in the view";
+                    EXPECT_LE(mine->Max().y, view.Max().y + unit / 10)
+                        << where << ": the player's row runs over the top";
+                    EXPECT_GE(mine->y, foot - unit / 10) << where << ": the player's row runs under the foot";
 
-                const Ref<TUIScrollView> pane = list.Owner().Get<TUIScrollView>();
-                ASSERT_TRUE(pane) << where;
-                const Bounds content = pane->ContentBounds();
-                const Rect view = pane->GetPanel()->FinalClip();
-                if (content.Size().y > view.height) {
-                    EXPECT_LE(content.Min().y, view.Min().y + 0.5f) << where << ": a blank lies under the last row";
-                }
-                const float opened = list.LocalPosition().y;
-                pane->Grab();  // A touch, without a drag.
-                pane->LetGo();
-                ui.scene.Run(1s);
-                EXPECT_NEAR(list.LocalPosition().y, opened, 0.5f) << where << ": a touch moved the list";
-            });
+                    const Ref<TUIScrollView> pane = list.Owner().Get<TUIScrollView>();
+                    ASSERT_TRUE(pane) << where;
+                    const Bounds content = pane->ContentBounds();
+                    const Rect clip = pane->GetPanel()->FinalClip();
+                    EXPECT_GT(content.Size().y, clip.height) << where << ": the list scrolls";
+                    EXPECT_LE(content.Min().y, clip.Min().y + 0.5f) << where << ": a blank lies under the last row";
+                    const float opened = list.LocalPosition().y;
+                    pane->Grab();  // A touch, without a drag.
+                    pane->LetGo();
+                    ui.scene.Run(1s);
+                    EXPECT_NEAR(list.LocalPosition().y, opened, 0.5f) << where << ": a touch moved the list";
+                });
+            }
         }
     }
 }

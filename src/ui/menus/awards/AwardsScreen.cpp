@@ -100,7 +100,7 @@ void AwardsScreen::RefreshAwards() {
     _awardListView->SetAdapter(_adapter);
     if (!_containsCollectableAward) {
         _awardListView->SetSelection(_indexOnHide, TScrollView::ContainerPivot::Top, 0);
-        _awardListView->StopOnCellEdge();
+        _awardListView->StopOnCellEdge(_indexOnHide);
     }
 }
 

@@ -59,11 +59,12 @@ int GameOverLeaderboardHandler::GetMyIndexInTheList() const {
 }
 
 void GameOverLeaderboardHandler::ScrollToMyPosition() {
-    const int position = GetMyIndexInTheList() - POSITION_OFFSET_IN_LIST;
+    const int mine = GetMyIndexInTheList();
+    const int position = mine - POSITION_OFFSET_IN_LIST;
     if (position < 0 || !_scrollView) {
         return;
     }
-    CentreBoardOnRow(*_scrollView, position);
+    CentreBoardOnRow(*_scrollView, position, mine);
 }
 
 void GameOverLeaderboardHandler::SetListContent() {

@@ -53,12 +53,13 @@ int LeaderboardList::GetMyIndexInTheList() const {
 }
 
 void LeaderboardList::ScrollToMyPosition() {
-    const int position = GetMyIndexInTheList() - POSITION_OFFSET_IN_LIST;
+    const int mine = GetMyIndexInTheList();
+    const int position = mine - POSITION_OFFSET_IN_LIST;
     const Ref<TScrollView::ScrollView> list = listView();
     if (position < 1 || !list) {
         return;  // The player is among the first three, where the list starts anyway.
     }
-    CentreBoardOnRow(*list, position);
+    CentreBoardOnRow(*list, position, mine);
 }
 
 // Building the list.

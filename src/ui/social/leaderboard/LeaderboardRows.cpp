@@ -8,7 +8,7 @@
 
 namespace zemlin {
 
-void CentreBoardOnRow(TScrollView::ScrollView& board, int position) {
+void CentreBoardOnRow(TScrollView::ScrollView& board, int position, int playerRow) {
     const Shared<TScrollView::Container> first = board.GetFirstVisibleContainerOnScreen();
     if (!first) {
         return;
@@ -16,7 +16,7 @@ void CentreBoardOnRow(TScrollView::ScrollView& board, int position) {
     const Ref<Panel> panel = board.rootPanel();
     const float viewHeight = panel ? panel->FinalClip().height : 0;
     board.SetSelection(position, TScrollView::ContainerPivot::Top, viewHeight / 2 - first->height / 2);
-    board.StopOnCellEdge();
+    board.StopOnCellEdge(playerRow);
 }
 
 bool HighScoreReaches(const Friend& other) {

@@ -27,9 +27,9 @@ int PlayerRowIndex(const std::vector<Cell>& cells, decltype(Cell::cellType) play
     return player == cells.end() ? -1 : static_cast<int>(player - cells.begin());
 }
 
-/// Scrolls a board so that row `position` starts half a row above the middle of its view. Does nothing while the
-/// board has laid out no row yet.
-void CentreBoardOnRow(TScrollView::ScrollView& board, int position);
+/// Scrolls a board so that row `position` starts half a row above the middle of its view, with the player's row
+/// `playerRow` wholly in sight. Does nothing while the board has laid out no row yet.
+void CentreBoardOnRow(TScrollView::ScrollView& board, int position, int playerRow);
 
 /// Whether the player's social state lists friends: logged in to the social network, to the game service, or both.
 inline bool ListsFriends(LeaderboardScreenManager::LeaderboardScreenState state) {
