@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "data/catalogues/CelebrationRewardType.h"
 #include "data/catalogues/UpgradeType.h"
 #include "foundation/UsingEngine.h"
-#include "meta/rewards/CelebrationRewardType.h"
 
 namespace zemlin {
 

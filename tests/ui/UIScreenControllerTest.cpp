@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/catalogues/MissionTarget.h"
 #include "data/texts/LocaleData.h"
 #include "data/texts/Strings.h"
 #include "engine/input/InputFeed.h"
@@ -19,7 +20,6 @@
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/input/Button.h"
 #include "engine/widgets/input/WidgetInput.h"
-#include "meta/missions/MissionTarget.h"
 #include "meta/missions/MissionsData.h"
 #include "meta/missions/MissionsManager.h"
 #include "meta/rewards/CelebrationReward.h"

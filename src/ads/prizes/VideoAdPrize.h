@@ -3,11 +3,11 @@
 #include <string>
 
 #include "ads/prizes/VideoAdPrizeType.h"
+#include "data/catalogues/CelebrationRewardType.h"
+#include "data/catalogues/MysteryBoxType.h"
 #include "engine/runtime/Shared.h"
 #include "foundation/UsingEngine.h"
 #include "meta/rewards/CelebrationRewardOrigin.h"
-#include "meta/rewards/CelebrationRewardType.h"
-#include "meta/rewards/MysteryBoxType.h"
 #include "meta/rewards/UnlockItemSource.h"
 
 namespace zemlin {

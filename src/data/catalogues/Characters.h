@@ -5,11 +5,11 @@
 #include <string>
 
 #include "data/catalogues/CharacterId.h"
+#include "data/catalogues/MissionTarget.h"
 #include "data/catalogues/PurchaseData.h"
 #include "engine/runtime/OrderedMap.h"
 #include "engine/runtime/time/DateTime.h"
 #include "foundation/UsingEngine.h"
-#include "meta/missions/MissionTarget.h"
 
 namespace zemlin {
 

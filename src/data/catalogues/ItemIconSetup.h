@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "data/catalogues/CelebrationRewardType.h"
 #include "data/catalogues/UpgradeType.h"
 #include "engine/math/Vectors.h"
 #include "engine/reflect/Described.h"
 #include "foundation/UsingEngine.h"
-#include "meta/rewards/CelebrationRewardType.h"
 
 namespace engine {
 class Sprite;

@@ -7,9 +7,9 @@
 #include "data/catalogues/BoardId.h"
 #include "data/catalogues/CharacterId.h"
 #include "data/catalogues/IngameShopItemType.h"
+#include "data/catalogues/MysteryBoxType.h"
 #include "data/catalogues/UpgradeType.h"
 #include "foundation/UsingEngine.h"
-#include "meta/rewards/MysteryBoxType.h"
 #include "powerups/hoverboard/HoverboardThemes.h"
 #include "save/facades/ItemType.h"
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "data/catalogues/MysteryBoxType.h"
 #include "data/catalogues/Trophy.h"
 #include "engine/runtime/OrderedMap.h"
 #include "foundation/UsingEngine.h"
-#include "meta/rewards/MysteryBoxType.h"
 #include "save/stats/Stat.h"
 
 namespace zemlin {

@@ -7,6 +7,7 @@
 #include "ads/VideoAdPrizeManager.h"
 #include "analytics/Flurry.h"
 #include "data/earning/FacebookRewardsInfo.h"
+#include "data/links/LinkForPlayer.h"
 #include "data/settings/OnlineSettingsManager.h"
 #include "engine/runtime/FirstUse.h"
 #include "engine/runtime/text/Text.h"
@@ -21,7 +22,6 @@
 #include "storage/logging/QuexDebug.h"
 #include "ui/Navigation.h"
 #include "ui/UIScreenController.h"
-#include "ui/helpers/LinkForPlayer.h"
 
 namespace zemlin {
 

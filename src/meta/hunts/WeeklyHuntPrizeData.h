@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/catalogues/BoardId.h"
+#include "data/catalogues/CelebrationRewardType.h"
 #include "data/catalogues/CharacterId.h"
 #include "data/catalogues/Trophy.h"
 #include "data/catalogues/UpgradeType.h"
@@ -8,7 +9,6 @@
 #include "engine/reflect/Enum.h"
 #include "foundation/UsingEngine.h"
 #include "meta/rewards/CelebrationRewardOrigin.h"
-#include "meta/rewards/CelebrationRewardType.h"
 
 namespace zemlin {
 

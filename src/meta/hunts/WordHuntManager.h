@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/catalogues/MysteryBoxType.h"
 #include "engine/reflect/Enum.h"
 #include "engine/runtime/Event.h"
 #include "engine/runtime/FirstUse.h"
@@ -17,7 +18,6 @@
 #include "engine/runtime/time/DateTime.h"
 #include "engine/scene/Routine.h"
 #include "foundation/UsingEngine.h"
-#include "meta/rewards/MysteryBoxType.h"
 
 namespace zemlin {
 

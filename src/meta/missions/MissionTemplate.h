@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "meta/missions/MissionTarget.h"
+#include "data/catalogues/MissionTarget.h"
 
 namespace zemlin {
 

@@ -18,13 +18,13 @@
 #include <string>
 
 #include "ads/AdLocationInfo.h"
+#include "data/catalogues/MissionTarget.h"
 #include "engine/reflect/Enum.h"
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Object.h"
 #include "foundation/UsingEngine.h"
 #include "meta/missions/Mission.h"
 #include "meta/missions/MissionInfo.h"
-#include "meta/missions/MissionTarget.h"
 #include "meta/missions/MissionTemplate.h"
 #include "meta/missions/MissionsData.h"
 #include "ui/menus/challenges/MissionCell.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/catalogues/BoardId.h"
+#include "data/catalogues/CelebrationRewardType.h"
 #include "data/catalogues/CharacterId.h"
 #include "data/catalogues/ObtainableItemSource.h"
 #include "data/catalogues/ThemeIdentifier.h"
@@ -17,7 +18,6 @@
 #include "foundation/UsingEngine.h"
 #include "meta/awards/AwardTierType.h"
 #include "meta/rewards/CelebrationRewardOrigin.h"
-#include "meta/rewards/CelebrationRewardType.h"
 #include "meta/rewards/UnlockItemSource.h"
 #include "powerups/hoverboard/BoardAbility.h"
 

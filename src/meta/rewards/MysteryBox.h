@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "data/catalogues/CelebrationRewardType.h"
 #include "data/catalogues/CharacterId.h"
+#include "data/catalogues/MysteryBoxType.h"
 #include "data/catalogues/Trophy.h"
 #include "data/catalogues/UpgradeType.h"
 #include "engine/reflect/Enum.h"
 #include "engine/runtime/OrderedMap.h"
 #include "engine/runtime/Shared.h"
 #include "foundation/UsingEngine.h"
-#include "meta/rewards/CelebrationRewardType.h"
-#include "meta/rewards/MysteryBoxType.h"
 
 namespace zemlin {
 

@@ -7,10 +7,10 @@
 
 #include <optional>
 
+#include "data/catalogues/CelebrationRewardType.h"
 #include "engine/runtime/OrderedMap.h"
 #include "engine/scene/Component.h"
 #include "foundation/UsingEngine.h"
-#include "meta/rewards/CelebrationRewardType.h"
 #include "ui/popups/VideoButtonPayload.h"
 
 namespace engine {

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "data/catalogues/MysteryBoxType.h"
 #include "data/catalogues/ObtainableItemSource.h"
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Shared.h"
 #include "foundation/UsingEngine.h"
 #include "meta/rewards/CelebrationRewardOrigin.h"
-#include "meta/rewards/MysteryBoxType.h"
 
 namespace zemlin {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/catalogues/CelebrationRewardType.h"
 #include "data/catalogues/UpgradeType.h"
 #include "foundation/UsingEngine.h"
-#include "meta/rewards/CelebrationRewardType.h"
 
 namespace zemlin {
 

@@ -8,9 +8,9 @@
 #include <array>
 #include <string>
 
+#include "data/catalogues/CelebrationRewardType.h"
 #include "engine/runtime/time/Duration.h"
 #include "foundation/UsingEngine.h"
-#include "meta/rewards/CelebrationRewardType.h"
 #include "meta/rewards/WelcomeBackRewardItem.h"
 
 namespace zemlin {

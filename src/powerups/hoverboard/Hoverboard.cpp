@@ -1,6 +1,7 @@
 #include "powerups/hoverboard/Hoverboard.h"
 
 #include "data/catalogues/Boards.h"
+#include "data/catalogues/MissionTarget.h"
 #include "data/catalogues/UpgradeType.h"
 #include "data/texts/Strings.h"
 #include "engine/physics/CapsuleController.h"
@@ -12,7 +13,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/frames/TimeScaleManager.h"
-#include "meta/missions/MissionTarget.h"
 #include "meta/missions/MissionsManager.h"
 #include "powerups/hoverboard/GliderAnimation.h"
 #include "powerups/hoverboard/effects/playThruster.h"

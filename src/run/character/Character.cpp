@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/catalogues/MissionTarget.h"
 #include "data/globals/Globals.h"
 #include "debug/settings/DebugSettings.h"
 #include "engine/math/Scalar.h"
@@ -19,7 +20,6 @@
 #include "foundation/math/MathUtil.h"
 #include "foundation/motion/pTween.h"
 #include "foundation/scene/CollisionNotifier.h"
-#include "meta/missions/MissionTarget.h"
 #include "meta/missions/MissionsManager.h"
 #include "powerups/hoverboard/Hoverboard.h"
 #include "powerups/modifiers/CharacterModifierCollection.h"

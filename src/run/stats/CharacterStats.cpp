@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "data/catalogues/MissionTarget.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
-#include "meta/missions/MissionTarget.h"
 #include "meta/missions/MissionsManager.h"
 #include "run/stats/GameStats.h"
 

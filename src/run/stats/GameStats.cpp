@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "data/catalogues/MissionTarget.h"
 #include "data/catalogues/Upgrades.h"
 #include "data/score/ScoreMultiplierInfo.h"
 #include "engine/scene/Time.h"
 #include "meta/missions/Achievements.h"
-#include "meta/missions/MissionTarget.h"
 #include "meta/missions/MissionsManager.h"
 #include "powerups/hoverboard/Hoverboard.h"
 #include "powerups/modifiers/DoubleCoins.h"

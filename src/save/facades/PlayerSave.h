@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/catalogues/MysteryBoxType.h"
 #include "engine/runtime/Event.h"
-#include "meta/rewards/MysteryBoxType.h"
 #include "save/facades/DataManager.h"
 
 namespace zemlin {

@@ -1,9 +1,9 @@
 #include "save/records/CloudData.h"
 
+#include "data/catalogues/MysteryBoxType.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "foundation/random/QuexRandom.h"
 #include "foundation/time/CDateTime.h"
-#include "meta/rewards/MysteryBoxType.h"
 
 namespace zemlin {
 

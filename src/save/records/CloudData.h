@@ -25,9 +25,9 @@
 #include "meta/hunts/WeeklyHuntProgressData.h"
 #include "meta/rewards/CelebrationReward.h"
 #include "meta/tournaments/ManagerData.h"
+#include "save/records/BreadcrumbSave.h"
 #include "social/friends/CollectCoinsDummy.h"
 #include "social/friends/FriendStatus.h"
-#include "ui/menus/breadcrumbs/BreadcrumbSave.h"
 
 namespace zemlin {
 

@@ -12,7 +12,7 @@
 #include "meta/tournaments/PlayerIdsData.h"
 #include "meta/tournaments/RanksData.h"
 #include "net/device/DeviceInfo.h"
-#include "ui/menus/store/StoreEventFillerDealSaveData.h"
+#include "save/records/StoreEventFillerDealSaveData.h"
 
 namespace zemlin {
 

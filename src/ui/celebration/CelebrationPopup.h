@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "data/catalogues/BoardId.h"
+#include "data/catalogues/CelebrationRewardType.h"
 #include "data/catalogues/CharacterId.h"
+#include "data/catalogues/MysteryBoxType.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vectors.h"
 #include "engine/runtime/Event.h"
@@ -25,8 +27,6 @@
 #include "engine/scene/Routine.h"
 #include "engine/widgets/tweens/Tween.h"
 #include "meta/rewards/CelebrationRewardOrigin.h"
-#include "meta/rewards/CelebrationRewardType.h"
-#include "meta/rewards/MysteryBoxType.h"
 #include "ui/models/UIModelController.h"
 #include "ui/popups/UIPopup.h"
 

@@ -3,8 +3,8 @@
 #include <span>
 #include <string_view>
 
+#include "data/catalogues/CelebrationRewardType.h"
 #include "data/catalogues/UpgradeType.h"
-#include "meta/rewards/CelebrationRewardType.h"
 
 namespace zemlin {
 

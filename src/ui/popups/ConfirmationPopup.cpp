@@ -2,6 +2,7 @@
 
 #include "analytics/Flurry.h"
 #include "data/globals/Globals.h"
+#include "data/links/LinkForPlayer.h"
 #include "data/texts/Strings.h"
 #include "engine/app/Frame.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -18,7 +19,6 @@
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/colors/ColorData.h"
-#include "ui/helpers/LinkForPlayer.h"
 
 namespace zemlin {
 

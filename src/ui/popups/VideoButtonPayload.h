@@ -3,11 +3,11 @@
 #include <string>
 
 #include "ads/AdLocationInfo.h"
+#include "data/catalogues/CelebrationRewardType.h"
 #include "data/catalogues/UpgradeType.h"
 #include "engine/math/Color.h"
 #include "engine/runtime/Delegate.h"
 #include "foundation/UsingEngine.h"
-#include "meta/rewards/CelebrationRewardType.h"
 #include "meta/rewards/UnlockItemSource.h"
 
 namespace zemlin {

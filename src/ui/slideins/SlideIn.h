@@ -4,11 +4,11 @@
 #include <string>
 
 #include "cloud/CloudSaveState.h"
+#include "data/catalogues/MysteryBoxType.h"
 #include "data/consumables/SellableConsumable.h"
 #include "engine/reflect/Enum.h"
 #include "engine/runtime/Delegate.h"
 #include "meta/awards/AwardTierType.h"
-#include "meta/rewards/MysteryBoxType.h"
 #include "ui/slideins/SlideInData.h"
 
 namespace zemlin {

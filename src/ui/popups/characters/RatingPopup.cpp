@@ -3,6 +3,7 @@
 #include "analytics/Flurry.h"
 #include "data/catalogues/CharacterId.h"
 #include "data/globals/Globals.h"
+#include "data/links/LinkForPlayer.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Label.h"
@@ -12,7 +13,6 @@
 #include "save/facades/UserSave.h"
 #include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
-#include "ui/helpers/LinkForPlayer.h"
 #include "ui/layout/Layout.h"
 
 namespace zemlin {

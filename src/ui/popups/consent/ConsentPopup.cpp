@@ -4,6 +4,7 @@
 #include "analytics/publisher/Manager.h"
 #include "data/colors/GlobalColors.h"
 #include "data/globals/Globals.h"
+#include "data/links/LinkForPlayer.h"
 #include "data/options/AgeRestriction.h"
 #include "data/texts/LegalTextData.h"
 #include "data/texts/Strings.h"
@@ -20,7 +21,6 @@
 #include "ui/UIScreens.h"
 #include "ui/buttons/UIButtonOverlayOff.h"
 #include "ui/colors/ColorData.h"
-#include "ui/helpers/LinkForPlayer.h"
 #include "ui/helpers/buttons/ButtonText.h"
 
 namespace zemlin {

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "data/catalogues/CelebrationRewardType.h"
 #include "engine/scene/Component.h"
 #include "foundation/UsingEngine.h"
-#include "meta/rewards/CelebrationRewardType.h"
 #include "meta/rewards/WelcomeBackRewardItemPayload.h"
 
 namespace zemlin {

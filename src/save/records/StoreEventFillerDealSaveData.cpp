@@ -1,4 +1,4 @@
-#include "ui/menus/store/StoreEventFillerDealSaveData.h"
+#include "save/records/StoreEventFillerDealSaveData.h"
 
 #include "engine/reflect/TypeBuilder.h"
 

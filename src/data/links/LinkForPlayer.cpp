@@ -1,4 +1,4 @@
-#include "ui/helpers/LinkForPlayer.h"
+#include "data/links/LinkForPlayer.h"
 
 #include "data/texts/Strings.h"
 #include "engine/platform/Launcher.h"

@@ -1,4 +1,4 @@
-#include "ui/menus/breadcrumbs/BreadcrumbSave.h"
+#include "save/records/BreadcrumbSave.h"
 
 #include "engine/reflect/TypeBuilder.h"
 
