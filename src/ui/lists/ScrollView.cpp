@@ -197,15 +197,29 @@ void ScrollView::StopOnCellEdge(int shownWhole) {
         return kept == shown.end() ||
                ((*kept)->top >= viewTop - SLACK && (*kept)->top + (*kept)->height <= viewTop + sight + SLACK);
     };
-    // Near the list's end the next edge would leave a blank under the last row, which the first touch springs back;
-    // the previous edge shows the top row whole and cuts the bottom one instead. Where that bottom one is the row
-    // that the list was opened for, neither will do, and the list stays with its top row cut.
+    const auto stopAt = [&](float edge) { pane->ScrollTo(_rootPanel->Node().LocalPosition() + Vec3(0, edge - s, 0)); };
+    // Near the list's end the next edge would leave a blank under the last row; the previous edge shows the top row
+    // whole and cuts the bottom one instead.
     for (const float edge : {first.bottom, first.top}) {
         if (edge - s <= room + SLACK && keepsInSight(edge)) {
-            pane->ScrollTo(_rootPanel->Node().LocalPosition() + Vec3(0, edge - s, 0));
+            stopAt(edge);
             return;
         }
     }
+    // Where that bottom one is the row that the list was opened for, it goes on to the next edge all the same, and the
+    // list's end runs on by the blank under its last row, which is less than a row, so that a touch does not spring
+    // it back.
+    if (keepsInSight(first.bottom)) {
+        _runOnPastEnd = first.bottom - s - room;
+        stopAt(first.bottom);
+    }
+}
+
+Bounds ScrollView::listViewBounds() const {
+    Bounds bounds = _listViewBounds;
+    bounds.centre.y -= _runOnPastEnd / 2;
+    bounds.extents.y += _runOnPastEnd / 2;
+    return bounds;
 }
 
 Shared<Container> ScrollView::GetFirstVisibleContainerOnScreen() const {
@@ -230,6 +244,7 @@ void ScrollView::OnDataSetChanged(int selection) {
 
 void ScrollView::ClearList() {
     StopSpring();
+    _runOnPastEnd = 0;
     _firstContainerDataIndex = 0;
     _lastContainerDataIndex = 0;
     _nextAppendPosition = {};
@@ -275,6 +290,7 @@ void ScrollView::FillFromIndex(int index, float offset, ContainerPivot pivot) {
     StopSpring();
     _recycler->Clear();
     ResetPanel();
+    _runOnPastEnd = 0;
     _firstContainerDataIndex = index;
     _lastContainerDataIndex = index;
     _listViewBounds = CalculateVirtualRelativeWidgetBounds(_boundsCalculationMode);

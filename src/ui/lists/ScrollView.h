@@ -67,7 +67,8 @@ public:
     /// Where the view's top cuts across a cell of a list that runs down, moves the list on to the next cell's edge, or
     /// back to that cell's own top where the next edge would take the view past the list's end. A list opened scrolled
     /// to its end shows its last cell at the view's foot, and so cuts its top one. The entry `shownWhole`, the one that
-    /// the list was opened for, stays wholly in sight: where neither edge keeps it so, the list stays where it is.
+    /// the list was opened for, stays wholly in sight: where going back would hide it, the list goes on to the next
+    /// edge after all, and its end runs on past its last cell by the blank that this leaves, until the next fill.
     void StopOnCellEdge(int shownWhole);
     /// It may lie partly outside the view. Screens keep its index to come back to the same place.
     Shared<Container> GetFirstVisibleContainerOnScreen() const;
@@ -89,7 +90,7 @@ public:
     Ref<Panel> rootPanel();
     Ref<TUIScrollView> uiScrollView();
     /// In the panel's space: what the pane drags within and sizes its bar by.
-    Bounds listViewBounds() const { return _listViewBounds; }
+    Bounds listViewBounds() const;
 
     /// The shown cells and the pool; none before the first adapter.
     const Recycler* recycler() const { return _recycler.get(); }
@@ -152,6 +153,9 @@ private:
     int _currentMinListCount = 0;
     BoundsCalculationMode _boundsCalculationMode = BoundsCalculationMode::FullSize;
     Bounds _listViewBounds;
+    /// Units past the last cell that the list's end runs on by, for a stop on a cell's edge near the end; less than a
+    /// cell. Each fill takes it back to 0.
+    float _runOnPastEnd = 0;
 };
 
 }  // namespace zemlin::TScrollView

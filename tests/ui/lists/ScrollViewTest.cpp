@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/math/VectorMath.h"
 #include "engine/platform/Console.h"
 #include "engine/reflect/Type.h"
 #include "engine/render/Display.h"
@@ -177,10 +178,10 @@ TEST_F(RecyclingList, AFiniteColumnMeetsTheViewAtItsEnds) {
     EXPECT_FLOAT_EQ(Heights().back(), -35);
 }
 
-// Opened at its end, the column cuts its top cell across the view's top. Stopping on a cell's edge cannot move on to
-// the next one there, which would leave a blank under the last row for the first touch to spring back: it goes back to
-// the cut cell's top. Elsewhere it moves on to the next edge, and a column already on an edge stays. Whichever way it
-// goes, the cell that it was opened for stays wholly in sight; where no edge keeps it so, the column stays put.
+// Opened at its end, the column cuts its top cell across the view's top. Stopping on a cell's edge goes back to the cut
+// cell's top there, rather than leave a blank under the last row. Elsewhere it moves on to the next edge, and a column
+// already on an edge stays. Whichever way it goes, the cell that it was opened for stays wholly in sight: where going
+// back would hide it, the column moves on after all, and its end runs on by the blank, which no touch springs back.
 TEST_F(RecyclingList, StopsOnACellsEdge) {
     Build(ScrollView::Arrangement::Vertical, 20, 5);
     const struct {
@@ -192,9 +193,9 @@ TEST_F(RecyclingList, StopsOnACellsEdge) {
         bool onAnEdge = true;
     } cases[] = {
         {19, 0, 17, {15, 16, 17, 18, 19}, -20},  // Entry 15 showed its lowest 5 units; 19 now waits under the view.
-        {19, 0, 19, {15, 16, 17, 18, 19}, 0, false},  // Going back would hide 19, going on leave a blank.
-        {5, 12, 6, {5, 6, 7, 8}, 12},                 // Entry 4 showed its lowest 12 units, in the list's middle.
-        {5, 12, 4, {4, 5, 6, 7, 8}, -13},             // Going on would hide entry 4: back to its top.
+        {19, 0, 19, {16, 17, 18, 19}, 5},        // Going back would hide 19: on, with 5 blank under it.
+        {5, 12, 6, {5, 6, 7, 8}, 12},            // Entry 4 showed its lowest 12 units, in the list's middle.
+        {5, 12, 4, {4, 5, 6, 7, 8}, -13},        // Going on would hide entry 4: back to its top.
         {5, 0, 5, {5, 6, 7, 8}, 0},
         {0, 0, 0, {0, 1, 2, 3}, 0},
     };
@@ -214,13 +215,26 @@ TEST_F(RecyclingList, StopsOnACellsEdge) {
             EXPECT_FLOAT_EQ(Heights().front() + 10, viewTop) << where << ": the first cell's top meets the view's";
         }
         EXPECT_LE(pane->ContentBounds().Min().y, panel->FinalClip().Min().y + 0.01f)
-            << where << ": no blank past the list's end";
+            << where << ": the list's end reaches the view's foot";
 
         pane->Grab();  // A touch, without a drag.
         pane->LetGo();
         scene.Step(60);
         EXPECT_FLOAT_EQ(panel->Node().LocalPosition().y, moved) << where << ": a touch leaves the list where it is";
     }
+
+    // The blank that the stop left under entry 19 is also where a drag to the end comes to rest, until the next fill.
+    list->SetSelection(19, ContainerPivot::Top, 0);
+    list->StopOnCellEdge(19);
+    ASSERT_FLOAT_EQ(panel->Node().LocalPosition().y, 5);
+    pane->ScrollTo({0, -200, 0});
+    pane->Grab();
+    pane->Drag(TransformVector(panel->Node().LocalToWorld(), {0, 300, 0}));
+    pane->LetGo();
+    scene.Step(120);
+    EXPECT_NEAR(panel->Node().LocalPosition().y, 5, 0.01f) << "the end of a drag";
+    list->SetSelection(19, ContainerPivot::Top, 0);
+    EXPECT_FLOAT_EQ(pane->ContentBounds().Min().y, -VIEW / 2) << "a fill ends the list at its last row again";
 }
 
 TEST_F(RecyclingList, AnEndlessRowWrapsRoundBothWays) {
@@ -343,7 +357,9 @@ TEST_F(RecyclingList, EndsAboveWhatCoversTheViewsFoot) {
     // strip, though the clip would still show it, but not 18's.
     EXPECT_EQ(Shown().front(), 17);
     list->StopOnCellEdge(19);
-    EXPECT_FLOAT_EQ(panel->Node().LocalPosition().y, 0);
+    EXPECT_FLOAT_EQ(panel->Node().LocalPosition().y, 21) << "on to 18's top, 21 blank over the strip's margin";
+    EXPECT_NEAR(pane->ContentBounds().Min().y, panel->FinalClip().Min().y, 0.01f) << "the list's end runs on as far";
+    list->SetSelection(19, ContainerPivot::Top, 0);
     list->StopOnCellEdge(18);
     EXPECT_FLOAT_EQ(panel->Node().LocalPosition().y, -4);
 

@@ -230,8 +230,8 @@ void OpenTheGameOverTopRunTab(GameInterface& ui) {
 
 // Opened scrolled to the player, the list stops on a row's edge: no row stands cut across the top of the view, under
 // the week's header, on the screen or in the game-over screen's tab, at any size, and the player's row shows whole.
-// With the player last, the list opens at its end, where an edge would hide the player's row or leave a blank under
-// it: there it shows the player whole and may cut the top row.
+// With the player last, the list opens at its end; where the top row's own edge would hide the player's row, the list
+// moves on to the next edge, leaves a little blank under the player, and stays there at a touch.
 TEST(TopRunOnlineScreen, OpensScrolledToThePlayerOnARowsEdge) {
     const std::vector<int> ahead{9000, 8000, 7000, 6000, 4000, 3000, 1900, 1800, 1700, 1600, 1500, 1400, 1300, 1200};
     const struct {
@@ -301,18 +301,22 @@ TEST(TopRunOnlineScreen, OpensScrolledToThePlayerOnARowsEdge) {
                         }
                     }
                     EXPECT_GT(shown, 3) << where;
-                    EXPECT_LE(cut, own > 0 ? 0 : 1) << where << ": rows cut across the top";
+                    EXPECT_EQ(cut, 0) << where << ": rows cut across the top";
                     ASSERT_TRUE(mine) << where << ": the player's row is in the view";
                     EXPECT_LE(mine->Max().y, view.Max().y + unit / 10)
                         << where << ": the player's row runs over the top";
                     EXPECT_GE(mine->y, foot - unit / 10) << where << ": the player's row runs under the foot";
+                    if (own == 0) {
+                        EXPECT_LT(mine->y - foot, mine->height) << where << ": a blank of a row or more under the last";
+                    }
 
                     const Ref<TUIScrollView> pane = list.Owner().Get<TUIScrollView>();
                     ASSERT_TRUE(pane) << where;
                     const Bounds content = pane->ContentBounds();
                     const Rect clip = pane->GetPanel()->FinalClip();
                     EXPECT_GT(content.Size().y, clip.height) << where << ": the list scrolls";
-                    EXPECT_LE(content.Min().y, clip.Min().y + 0.5f) << where << ": a blank lies under the last row";
+                    EXPECT_LE(content.Min().y, clip.Min().y + 0.5f)
+                        << where << ": the list's end reaches the view's foot";
                     const float opened = list.LocalPosition().y;
                     pane->Grab();  // A touch, without a drag.
                     pane->LetGo();
