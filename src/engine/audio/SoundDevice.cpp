@@ -27,13 +27,15 @@ constexpr int CHUNK = 4096;
 /// silence where the next chunk was still missing.
 constexpr int HEADROOM = 256;
 
-// Headphones would otherwise colour the sounds that have no direction.
+// Headphones would otherwise colour the sounds that have no direction. Nothing is sent to an effect, and the mixer
+// sets aside room for every send on each of its voices, ready or not: 0.7 MB for the two that it would give.
 // clang-format off
 constexpr ALCint MEMORY_FORMAT[] = {
     ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
     ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
     ALC_FREQUENCY, SoundDevice::MEMORY_RATE,
     ALC_HRTF_SOFT, ALC_FALSE,
+    ALC_MAX_AUXILIARY_SENDS, 0,
     0,
 };
 // clang-format on
