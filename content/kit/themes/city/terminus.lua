@@ -90,7 +90,24 @@ function terminus.station(name)
   local vault = {}
   shapes.arc(0, 0, 46, 0, 180, 12, vault)
   shapes.arc(0, 0, 43, 180, 0, 12, vault)
+  -- The window and the sign come first, so that the depth test hides the front under them before it is shaded. The
+  -- rest keeps its order: where the doors and the clock meet the front, the depth test can find two of them level,
+  -- and the later one shows.
   return shapes.group {
+    -- The sign over the doors, with the name, and the window's bars, glass and frame.
+    name_sign(name, { 0, street.GROUND + 16, front - 1.5 }),
+    shapes.box { size = { 36, 5, 1.4 }, bevel = 0.6, at = { 0, street.GROUND + 16, front - 0.8 },
+      color = palette.push },
+    shapes.group {
+      mirror = "x",
+      shapes.box { size = { 1.2, 48, 0.8 }, at = { 12, street.GROUND + 42, front - 1.2 }, color = palette.white },
+    },
+    shapes.box { size = { 46, 1.2, 0.8 }, at = { 0, street.GROUND + 28, front - 1.2 }, color = palette.white },
+    shapes.extrusion {
+      outline = arch, depth = 0.4, scale = { 0.92, 0.95, 1 }, at = { 0, street.GROUND + 1, front - 0.75 },
+      color = GLASS, top = palette.cloud,
+    },
+    shapes.extrusion { outline = arch, depth = 0.6, at = { 0, street.GROUND, front - 0.2 }, color = palette.white },
     -- The front, with a plinth and a cornice.
     shapes.box {
       size = { width, height, 10 }, bevel = 2, at = { 0, street.GROUND + height / 2, front + 5 },
@@ -99,25 +116,11 @@ function terminus.station(name)
     shapes.box { size = { width + 2, 8, 11 }, at = { 0, street.GROUND + 4, front + 5 }, color = palette.sand },
     shapes.box { size = { width + 3, 3, 12 }, bevel = 1, at = { 0, street.GROUND + height, front + 5 },
       color = palette.cream },
-    -- The window, its frame and its bars.
-    shapes.extrusion { outline = arch, depth = 0.6, at = { 0, street.GROUND, front - 0.2 }, color = palette.white },
-    shapes.extrusion {
-      outline = arch, depth = 0.4, scale = { 0.92, 0.95, 1 }, at = { 0, street.GROUND + 1, front - 0.75 },
-      color = GLASS, top = palette.cloud,
-    },
-    shapes.group {
-      mirror = "x",
-      shapes.box { size = { 1.2, 48, 0.8 }, at = { 12, street.GROUND + 42, front - 1.2 }, color = palette.white },
-    },
-    shapes.box { size = { 46, 1.2, 0.8 }, at = { 0, street.GROUND + 28, front - 1.2 }, color = palette.white },
-    -- Three doors under the window, and a sign over them.
+    -- Three doors under the window.
     shapes.row {
       shapes.quad { size = { 9, 13 }, at = { 0, street.GROUND + 7.5, front - 0.3 }, color = palette.oxford },
       count = 3, step = { 16, 0, 0 }, at = { -16, 0, 0 },
     },
-    shapes.box { size = { 36, 5, 1.4 }, bevel = 0.6, at = { 0, street.GROUND + 16, front - 0.8 },
-      color = palette.push },
-    name_sign(name, { 0, street.GROUND + 16, front - 1.5 }),
     -- A gable over the cornice, with the clock.
     shapes.extrusion {
       outline = { { -30, 0 }, { 30, 0 }, { 0, 18 } }, depth = 6, at = { 0, street.GROUND + height + 1.5, front + 4 },
@@ -152,11 +155,11 @@ function terminus.towers()
     }
   end
   return shapes.group {
+    parts,
     shapes.quad {
       size = { 2 * street.FAR, 600 }, turn = { 90, 0, 0 }, at = { 0, street.KERB - 0.05, 660 },
       color = street.GROUNDS.plaza.lot,
     },
-    parts,
   }
 end
 
@@ -181,7 +184,7 @@ function terminus.backdrop(fillers, name, parts, track_colors)
     object(name) {
       MeshRenderer {
         materials = { fillers.MATERIAL },
-        mesh = shapes.mesh { cut = { 0, 0, 45 }, terminus.forecourt(), terminus.buffers(), parts },
+        mesh = shapes.mesh { cut = { 0, 0, 45 }, terminus.buffers(), terminus.forecourt(), parts },
       },
     },
     object "Tracks" {
