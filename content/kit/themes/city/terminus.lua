@@ -29,7 +29,10 @@ end
 -- their rails, sleepers and ballast run on into the run's track without a step. Unlike the rest of the backdrop they
 -- are built and lit the way round that the run's track is, which the menu's camera sees from ahead.
 function terminus.tracks(colors)
-  local lane = shapes.group { lanes.shapes { rails = true, length = terminus.BUFFERS, colors = colors } }
+  -- The ballast last, so that the depth test spares shading it under the sleepers.
+  local lane = shapes.group {
+    lanes.shapes { rails = true, top_first = true, length = terminus.BUFFERS, colors = colors },
+  }
   return shapes.row { lane, count = 3, step = { 20, 0, 0 }, at = { -20, 0, -terminus.BUFFERS } }
 end
 
@@ -165,20 +168,26 @@ end
 
 -- The menu's backdrop: a town's `fillers` down both sides for 360 beyond the start, and at the end of the line an object
 -- `name` with the buffer stops and what the town builds there, `parts`. Built facing the run, like the rest of the
--- town, and turned round to lie behind the start; its tracks, in the run's `track_colors`, are turned back.
-function terminus.backdrop(fillers, name, parts, track_colors)
-  local function side(which, first, second)
-    return {
-      fillers.shapes("Medium", which, first),
-      shapes.group { at = { 0, 0, street.LENGTH }, fillers.shapes("Medium", which, second) },
-    }
+-- town, and turned round to lie behind the start; its tracks, in the run's `track_colors`, are turned back. What stands
+-- far behind `parts`, `beyond`, if any, is an object of its own, which is drawn after them.
+function terminus.backdrop(fillers, name, parts, track_colors, beyond)
+  -- The far half of the streets is an object of its own, drawn after the station, which hides most of it.
+  local function side(which, variation, far)
+    local shapes_of_side = fillers.shapes("Medium", which, variation, true)
+    return far and shapes.group { at = { 0, 0, street.LENGTH }, shapes_of_side } or shapes_of_side
   end
   return object "MenuBackdrop" {
     turn = { 0, 180, 0 },
     object "Streets" {
       MeshRenderer {
         materials = { fillers.MATERIAL },
-        mesh = shapes.mesh { cut = { 0, 0, 45 }, side("Left", 2, 3), side("Right", 4, 1) },
+        mesh = shapes.mesh { cut = { 0, 0, 45 }, side("Left", 2), side("Right", 4) },
+      },
+    },
+    object "Far Streets" {
+      MeshRenderer {
+        materials = { fillers.MATERIAL },
+        mesh = shapes.mesh { cut = { 0, 0, 45 }, side("Left", 3, true), side("Right", 1, true) },
       },
     },
     object(name) {
@@ -187,6 +196,9 @@ function terminus.backdrop(fillers, name, parts, track_colors)
         mesh = shapes.mesh { cut = { 0, 0, 45 }, terminus.buffers(), terminus.forecourt(), parts },
       },
     },
+    beyond and object "Beyond" {
+      MeshRenderer { materials = { fillers.MATERIAL }, mesh = shapes.mesh { cut = { 0, 0, 45 }, beyond } },
+    } or nil,
     object "Tracks" {
       turn = { 0, 180, 0 },
       MeshRenderer {
