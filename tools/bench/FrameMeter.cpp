@@ -71,7 +71,9 @@ void FrameMeter::Ended() {
 }
 
 void FrameMeter::CountFragments() {
+    const Clock::time_point started = Clock::now();
     const FragmentCounts counts = Graphics::CountFragments();
+    _counting += Clock::now() - started;
     _fragmentsSum += counts.passed.mean;
     _fragmentsMax = std::max(_fragmentsMax, counts.passed.mean);
     _fragmentsTestedSum += counts.tested.mean;
@@ -115,6 +117,7 @@ FrameFigures FrameMeter::Figures() const {
         .fragmentsMax = _fragmentsMax,
         .fragmentsTestedMean = fragmentFrames == 0 ? 0 : _fragmentsTestedSum / fragmentFrames,
         .countedFragmentFrames = _fragmentFrames,
+        .countingSeconds = std::chrono::duration<double>(_counting).count(),
         .fragmentsByCamera = byCamera,
     };
 }

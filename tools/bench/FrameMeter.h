@@ -30,6 +30,7 @@ struct FrameFigures {
     double fragmentsMax = 0;
     double fragmentsTestedMean = 0;
     std::int64_t countedFragmentFrames = 0;
+    double countingSeconds = 0;  ///< Real time spent counting them, outside the frames' times.
     /// Each camera's share of `fragmentsMean`, in the order drawn.
     std::vector<engine::PassFragments> fragmentsByCamera;
 };
@@ -84,6 +85,7 @@ private:
     double _fragmentsMax = 0;
     double _fragmentsTestedSum = 0;
     std::int64_t _fragmentFrames = 0;
+    Clock::duration _counting{};
     std::vector<PassFragments> _fragmentsByCamera;
 };
 

@@ -101,6 +101,8 @@ std::string Report(const FrameFigures& frames, const SecondStart& start, double 
 }
 
 void TellFragmentsByCamera(const FrameFigures& frames) {
+    fmt::print(stderr, "Counting the fragments of {} frames took {:.1f} s.\n", frames.countedFragmentFrames,
+               frames.countingSeconds);
     for (const PassFragments& pass : frames.fragmentsByCamera) {
         fmt::print(stderr, "Over {} frames, the camera '{}' took {:.2f} fragments a pixel, of {:.2f} tested.\n",
                    frames.countedFragmentFrames, pass.camera, pass.passed, pass.tested);

@@ -169,44 +169,41 @@ end
 -- The menu's backdrop: a town's `fillers` down both sides for 360 beyond the start, and at the end of the line an object
 -- `name` with the buffer stops and what the town builds there, `parts`. Built facing the run, like the rest of the
 -- town, and turned round to lie behind the start; its tracks, in the run's `track_colors`, are turned back. What stands
--- far behind `parts`, `beyond`, if any, is an object of its own, which is drawn after them.
+-- far behind `parts`, `beyond`, if any, is an object of its own, and so is the far half of the streets: both are drawn
+-- after `parts`, which hide most of them.
 function terminus.backdrop(fillers, name, parts, track_colors, beyond)
-  -- The far half of the streets is an object of its own, drawn after the station, which hides most of it.
   local function side(which, variation, far)
     local shapes_of_side = fillers.shapes("Medium", which, variation, true)
     return far and shapes.group { at = { 0, 0, street.LENGTH }, shapes_of_side } or shapes_of_side
   end
-  return object "MenuBackdrop" {
+  local function scenery(sides)
+    return MeshRenderer { materials = { fillers.MATERIAL }, mesh = shapes.mesh { cut = { 0, 0, 45 }, sides } }
+  end
+  local near, far = { side("Left", 2), side("Right", 4) }, { side("Left", 3, true), side("Right", 1, true) }
+  local children = {
     turn = { 0, 180, 0 },
-    object "Streets" {
-      MeshRenderer {
-        materials = { fillers.MATERIAL },
-        mesh = shapes.mesh { cut = { 0, 0, 45 }, side("Left", 2), side("Right", 4) },
-      },
-    },
-    object "Far Streets" {
-      MeshRenderer {
-        materials = { fillers.MATERIAL },
-        mesh = shapes.mesh { cut = { 0, 0, 45 }, side("Left", 3, true), side("Right", 1, true) },
-      },
-    },
-    object(name) {
-      MeshRenderer {
-        materials = { fillers.MATERIAL },
-        mesh = shapes.mesh { cut = { 0, 0, 45 }, terminus.buffers(), terminus.forecourt(), parts },
-      },
-    },
-    beyond and object "Beyond" {
-      MeshRenderer { materials = { fillers.MATERIAL }, mesh = shapes.mesh { cut = { 0, 0, 45 }, beyond } },
-    } or nil,
-    object "Tracks" {
-      turn = { 0, 180, 0 },
-      MeshRenderer {
-        materials = { fillers.MATERIAL },
-        mesh = shapes.mesh { ground = lanes.GROUND, terminus.tracks(track_colors) },
-      },
+    object "Streets" { scenery(beyond and near or { near[1], far[1], near[2], far[2] }) },
+  }
+  if beyond then
+    children[#children + 1] = object "Far Streets" { scenery(far) }
+  end
+  children[#children + 1] = object(name) {
+    MeshRenderer {
+      materials = { fillers.MATERIAL },
+      mesh = shapes.mesh { cut = { 0, 0, 45 }, terminus.buffers(), terminus.forecourt(), parts },
     },
   }
+  if beyond then
+    children[#children + 1] = object "Beyond" { scenery(beyond) }
+  end
+  children[#children + 1] = object "Tracks" {
+    turn = { 0, 180, 0 },
+    MeshRenderer {
+      materials = { fillers.MATERIAL },
+      mesh = shapes.mesh { ground = lanes.GROUND, terminus.tracks(track_colors) },
+    },
+  }
+  return object "MenuBackdrop"(children)
 end
 
 return terminus
