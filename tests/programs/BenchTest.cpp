@@ -23,8 +23,11 @@ TEST(Bench, EndsWithOneLineOfEveryFigure) {
         EXPECT_TRUE(value.is_number()) << key;
         keys.insert(key);
     }
-    EXPECT_EQ(keys, (std::set<std::string>{"frame_ms_p50", "frame_ms_p99", "sim_ms_mean", "sim_ms_max", "triangles_max",
-                                           "draws_max", "allocations_per_frame", "start_ms", "rss_mb"}));
+    EXPECT_EQ(keys,
+              (std::set<std::string>{
+                  "frame_ms_p50", "frame_ms_p99", "sim_ms_mean", "sim_ms_max", "triangles_max", "draws_max",
+                  "allocations_per_frame", "start_ms", "rss_mb", "fragments_per_pixel_mean", "fragments_per_pixel_max",
+                  "fragments_tested_per_pixel_mean", "front_fragments_per_pixel", "front_fragments_tested_per_pixel"}));
 
     // Each figure comes from something that ran: a drawn run, two starts and a process that held memory.
     EXPECT_GT(figures["frame_ms_p50"].get<double>(), 0);
@@ -35,6 +38,20 @@ TEST(Bench, EndsWithOneLineOfEveryFigure) {
     EXPECT_GT(figures["draws_max"].get<int>(), 10);
     EXPECT_GT(figures["start_ms"].get<double>(), 0);
     EXPECT_GT(figures["rss_mb"].get<double>(), 10);
+
+    // Something covers every pixel, no pixel is drawn over a hundred times on average, and the depth test passes no
+    // more than it tests.
+    const struct {
+        const char* passed;
+        const char* tested;
+    } fragments[] = {{"fragments_per_pixel_mean", "fragments_tested_per_pixel_mean"},
+                     {"front_fragments_per_pixel", "front_fragments_tested_per_pixel"}};
+    for (const auto& [passed, tested] : fragments) {
+        EXPECT_GE(figures[passed].get<double>(), 1) << passed;
+        EXPECT_LT(figures[passed].get<double>(), 100) << passed;
+        EXPECT_GE(figures[tested].get<double>(), figures[passed].get<double>()) << tested;
+    }
+    EXPECT_GE(figures["fragments_per_pixel_max"].get<double>(), figures["fragments_per_pixel_mean"].get<double>());
 }
 
 }  // namespace

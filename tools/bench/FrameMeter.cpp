@@ -11,6 +11,10 @@ namespace zemlin::bench {
 
 namespace {
 
+/// Measured frames apart that the fragments are counted, once the frame's time is taken. Counting draws the frame
+/// twice more and reads every pass back, so more often would slow the run a lot.
+constexpr std::int64_t FRAGMENT_COUNT_EVERY = 60;
+
 double Milliseconds(std::chrono::steady_clock::duration span) {
     return std::chrono::duration<double, std::milli>(span).count();
 }
@@ -61,6 +65,27 @@ void FrameMeter::Ended() {
         _allocations += allocations;
         ++_countedFrames;
     }
+    if (Frames() % FRAGMENT_COUNT_EVERY == 1) {
+        CountFragments();
+    }
+}
+
+void FrameMeter::CountFragments() {
+    const Clock::time_point started = Clock::now();
+    const FragmentCounts counts = Graphics::CountFragments();
+    _counting += Clock::now() - started;
+    _fragmentsSum += counts.passed.mean;
+    _fragmentsMax = std::max(_fragmentsMax, counts.passed.mean);
+    _fragmentsTestedSum += counts.tested.mean;
+    ++_fragmentFrames;
+    for (const PassFragments& pass : counts.passes) {
+        const auto same = std::ranges::find(_fragmentsByCamera, pass.camera, &PassFragments::camera);
+        PassFragments& sum = same == _fragmentsByCamera.end()
+                                 ? _fragmentsByCamera.emplace_back(PassFragments{.camera = pass.camera})
+                                 : *same;
+        sum.passed += pass.passed;
+        sum.tested += pass.tested;
+    }
 }
 
 void FrameMeter::Hear() {
@@ -72,6 +97,12 @@ void FrameMeter::Hear() {
 
 FrameFigures FrameMeter::Figures() const {
     const auto frames = static_cast<double>(_frameMs.size());
+    const auto fragmentFrames = static_cast<double>(_fragmentFrames);
+    std::vector<PassFragments> byCamera = _fragmentsByCamera;
+    for (PassFragments& pass : byCamera) {
+        pass.passed /= fragmentFrames;
+        pass.tested /= fragmentFrames;
+    }
     return {
         .frameMsP50 = Percentile(_frameMs, 0.5),
         .frameMsP99 = Percentile(_frameMs, 0.99),
@@ -82,6 +113,12 @@ FrameFigures FrameMeter::Figures() const {
         .allocationsPerFrame =
             _countedFrames == 0 ? 0 : static_cast<double>(_allocations) / static_cast<double>(_countedFrames),
         .frames = Frames(),
+        .fragmentsMean = fragmentFrames == 0 ? 0 : _fragmentsSum / fragmentFrames,
+        .fragmentsMax = _fragmentsMax,
+        .fragmentsTestedMean = fragmentFrames == 0 ? 0 : _fragmentsTestedSum / fragmentFrames,
+        .countedFragmentFrames = _fragmentFrames,
+        .countingSeconds = std::chrono::duration<double>(_counting).count(),
+        .fragmentsByCamera = byCamera,
     };
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "drive/FrameWatch.h"
+#include "engine/render/Graphics.h"
 #include "foundation/UsingEngine.h"
 
 namespace engine {
@@ -23,6 +24,15 @@ struct FrameFigures {
     int drawsMax = 0;
     double allocationsPerFrame = 0;
     std::int64_t frames = 0;
+    /// Over the frames whose fragments were counted, each pixel's fragments that passed the depth test, and those
+    /// with the ones that it rejected; `fragmentsMax` is the most of any one frame.
+    double fragmentsMean = 0;
+    double fragmentsMax = 0;
+    double fragmentsTestedMean = 0;
+    std::int64_t countedFragmentFrames = 0;
+    double countingSeconds = 0;  ///< Real time spent counting them, outside the frames' times.
+    /// Each camera's share of `fragmentsMean`, in the order drawn.
+    std::vector<engine::PassFragments> fragmentsByCamera;
 };
 
 /// Draws every frame through the current context and waits for the picture, mixes the frame's sound into memory, and
@@ -51,6 +61,7 @@ private:
     using Clock = std::chrono::steady_clock;
 
     void Hear();
+    void CountFragments();
 
     SoundDevice& _sound;
     int _framesPerSecond;
@@ -69,6 +80,13 @@ private:
     int _drawsMax = 0;
     std::int64_t _allocations = 0;
     std::int64_t _countedFrames = 0;
+
+    double _fragmentsSum = 0;
+    double _fragmentsMax = 0;
+    double _fragmentsTestedSum = 0;
+    std::int64_t _fragmentFrames = 0;
+    Clock::duration _counting{};
+    std::vector<PassFragments> _fragmentsByCamera;
 };
 
 }  // namespace zemlin::bench

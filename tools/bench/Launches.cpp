@@ -27,6 +27,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view FRONT_SCREEN_LINE = "front screen";
 constexpr auto START_PATIENCE = std::chrono::seconds(60);
+/// After the front screen first shows, before its fragments are counted: its buttons slide in within about a second.
+constexpr auto FRONT_SCREEN_SETTLING = std::chrono::seconds(3);
 
 /// The front screen is on top, so that the frame just drawn shows it. Its buttons slide in afterwards, and the play
 /// button takes taps once they have.
@@ -35,8 +37,14 @@ bool FrontScreenShows() {
     return screens && screens->GetTopScreenName() == UIScreens::FRONT_SCREEN;
 }
 
-/// Runs this program with those arguments, and answers the milliseconds until it wrote its line. Waits for it to end.
-double MillisecondsToFrontScreen(std::vector<std::string> arguments) {
+/// What a launch wrote, as far as the first line that says the front screen shows, and after that.
+struct Launch {
+    double milliseconds = 0;  ///< Until it wrote that line.
+    std::string afterwards;
+};
+
+/// Runs this program with those arguments, and answers what it said and when. Waits for it to end.
+Launch LaunchToFrontScreen(std::vector<std::string> arguments) {
     std::vector<char*> words;
     for (std::string& argument : arguments) {
         words.push_back(argument.data());
@@ -68,6 +76,10 @@ double MillisecondsToFrontScreen(std::vector<std::string> arguments) {
         said = letter == '\n' ? said : said + letter;
     }
     const Clock::time_point reached = Clock::now();
+    std::string afterwards;
+    while (read(ends[0], &letter, 1) == 1) {
+        afterwards += letter;
+    }
     close(ends[0]);
 
     int status = 0;
@@ -75,17 +87,43 @@ double MillisecondsToFrontScreen(std::vector<std::string> arguments) {
     if (said != FRONT_SCREEN_LINE || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         throw Error("A launch did not reach the front screen; see above.");
     }
-    return std::chrono::duration<double, std::milli>(reached - launched).count();
+    return {std::chrono::duration<double, std::milli>(reached - launched).count(), afterwards};
+}
+
+/// Runs frames on real clocks, drawing each, until `done` or for that long at most.
+template <class Done>
+bool RunFramesUntil(Done done, Clock::duration patience) {
+    // Finished each frame, as a swap of the window's buffers would have it.
+    const Callback<> draw = Unowned([] {
+        Graphics::DrawFrame();
+        Graphics::WaitForDrawing();
+    });
+    const Clock::time_point started = Clock::now();
+    Clock::time_point last = started;
+    while (!done()) {
+        const Clock::time_point now = Clock::now();
+        if (now - started > patience) {
+            return false;
+        }
+        Frame::Run(std::chrono::duration<double>(now - last).count(), draw);
+        last = now;
+    }
+    return true;
 }
 
 }  // namespace
 
-double SecondStartMilliseconds(const std::string& folder) {
+SecondStart MeasureSecondStart(const std::string& folder) {
     const std::vector<std::string> launch = {"zemlin-bench", "--to-front-screen", folder};
     std::vector<std::string> first = launch;
     first.emplace_back("--first");
-    MillisecondsToFrontScreen(first);
-    return MillisecondsToFrontScreen(launch);
+    LaunchToFrontScreen(first);
+    const Launch second = LaunchToFrontScreen(launch);
+    SecondStart start{.milliseconds = second.milliseconds};
+    if (std::sscanf(second.afterwards.c_str(), "%lf %lf", &start.frontFragments, &start.frontFragmentsTested) != 2) {
+        throw Error("The second start did not say what the front screen's fragments came to.");
+    }
+    return start;
 }
 
 void StartToFrontScreen(const Startup& startup, bool isFirst) {
@@ -98,23 +136,21 @@ void StartToFrontScreen(const Startup& startup, bool isFirst) {
     const ScopeExit quit(&Frame::Quit);
     startup.OpenFirstScene();
 
-    // Finished each frame, as a swap of the window's buffers would have it.
-    const Callback<> draw = Unowned([] {
-        Graphics::DrawFrame();
-        Graphics::WaitForDrawing();
-    });
-    const Clock::time_point started = Clock::now();
-    Clock::time_point last = started;
-    while (!FrontScreenShows()) {
-        const Clock::time_point now = Clock::now();
-        if (now - started > START_PATIENCE) {
-            throw Error("The front screen did not come within a minute.");
-        }
-        Frame::Run(std::chrono::duration<double>(now - last).count(), draw);
-        last = now;
+    if (!RunFramesUntil(&FrontScreenShows, START_PATIENCE)) {
+        throw Error("The front screen did not come within a minute.");
     }
     fmt::print("{}\n", FRONT_SCREEN_LINE);
     std::fflush(stdout);
+    if (isFirst) {
+        return;
+    }
+    RunFramesUntil([] { return false; }, FRONT_SCREEN_SETTLING);
+    const FragmentCounts front = Graphics::CountFragments();
+    fmt::print("{} {}\n", front.passed.mean, front.tested.mean);
+    for (const PassFragments& pass : front.passes) {
+        fmt::print(stderr, "On the front screen, the camera '{}' took {:.2f} fragments a pixel, of {:.2f} tested.\n",
+                   pass.camera, pass.passed, pass.tested);
+    }
 }
 
 }  // namespace zemlin::bench

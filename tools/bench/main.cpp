@@ -88,12 +88,25 @@ FrameFigures PlayTheRun(const BenchOptions& options, const std::string& folder) 
     return meter.Figures();
 }
 
-std::string Report(const FrameFigures& frames, double startMs, double rssMb) {
+std::string Report(const FrameFigures& frames, const SecondStart& start, double rssMb) {
     return fmt::format(
         R"({{"frame_ms_p50": {:.2f}, "frame_ms_p99": {:.2f}, "sim_ms_mean": {:.3f}, "sim_ms_max": {:.2f}, )"
-        R"("triangles_max": {}, "draws_max": {}, "allocations_per_frame": {:.1f}, "start_ms": {:.0f}, "rss_mb": {:.0f}}})",
+        R"("triangles_max": {}, "draws_max": {}, "allocations_per_frame": {:.1f}, "start_ms": {:.0f}, )"
+        R"("rss_mb": {:.0f}, "fragments_per_pixel_mean": {:.2f}, "fragments_per_pixel_max": {:.2f}, )"
+        R"("fragments_tested_per_pixel_mean": {:.2f}, "front_fragments_per_pixel": {:.2f}, )"
+        R"("front_fragments_tested_per_pixel": {:.2f}}})",
         frames.frameMsP50, frames.frameMsP99, frames.simMsMean, frames.simMsMax, frames.trianglesMax, frames.drawsMax,
-        frames.allocationsPerFrame, startMs, rssMb);
+        frames.allocationsPerFrame, start.milliseconds, rssMb, frames.fragmentsMean, frames.fragmentsMax,
+        frames.fragmentsTestedMean, start.frontFragments, start.frontFragmentsTested);
+}
+
+void TellFragmentsByCamera(const FrameFigures& frames) {
+    fmt::print(stderr, "Counting the fragments of {} frames took {:.1f} s.\n", frames.countedFragmentFrames,
+               frames.countingSeconds);
+    for (const PassFragments& pass : frames.fragmentsByCamera) {
+        fmt::print(stderr, "Over {} frames, the camera '{}' took {:.2f} fragments a pixel, of {:.2f} tested.\n",
+                   frames.countedFragmentFrames, pass.camera, pass.passed, pass.tested);
+    }
 }
 
 int Bench(int argc, char** argv) {
@@ -112,10 +125,11 @@ int Bench(int argc, char** argv) {
     }
     const std::string scratch = drive::ScratchData::Create();
     const ScopeExit tidy(&drive::ScratchData::Delete);
-    const double startMs = SecondStartMilliseconds(Paths::Combine(scratch, "starts"));
+    const SecondStart start = MeasureSecondStart(Paths::Combine(scratch, "starts"));
     const FrameFigures frames = PlayTheRun(options, Paths::Combine(scratch, "run"));
     fmt::print(stderr, "Measured {} frames.\n", frames.frames);
-    fmt::print("{}\n", Report(frames, startMs, PeakResidentMegabytes()));
+    TellFragmentsByCamera(frames);
+    fmt::print("{}\n", Report(frames, start, PeakResidentMegabytes()));
     return 0;
 }
 

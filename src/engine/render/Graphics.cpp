@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <numeric>
 
 #include <GLES3/gl3.h>
 
@@ -10,6 +11,7 @@
 #include "engine/render/DrawSource.h"
 #include "engine/render/debug/DebugGui.h"
 #include "engine/render/gpu/Canvas.h"
+#include "engine/render/gpu/FragmentCounter.h"
 #include "engine/render/gpu/GpuDevice.h"
 #include "engine/render/gpu/Painter.h"
 #include "engine/render/gpu/ShaderProgram.h"
@@ -110,6 +112,8 @@ struct GraphicsState {
     Pass onDemand;
     Painter painter;
     Canvas screen;
+    FragmentCounter counter;
+    std::vector<int> fragmentTotals;
     FrameStatistics lastFrame;
 };
 
@@ -162,6 +166,37 @@ void PaintScreenOnCanvas() {
     state->screen.Finish();
 }
 
+/// Paints the screen's passes with the counter on, and adds what each one counted to `passes`.
+FragmentCount CountScreenFragments(FragmentTally tally, std::vector<PassFragments>& passes) {
+    const int width = Display::Width();
+    const int height = Display::Height();
+    const double pixels = static_cast<double>(width) * height;
+    std::vector<int>& totals = state->fragmentTotals;
+    totals.assign(static_cast<std::size_t>(width) * height, 0);
+    state->counter.Begin(width, height, tally);
+    Painter::ClearAll(Color::BLACK);
+    state->painter.SetOrigin(0, 0);
+
+    double counted = 0;
+    std::size_t passNumber = 0;
+    for (const Pass& pass : state->plan.Passes()) {
+        if (pass.Target()) {
+            continue;
+        }
+        Paint(pass);
+        state->counter.Collect(totals);
+        const double sum = std::accumulate(totals.begin(), totals.end(), 0.0);
+        if (passNumber == passes.size()) {
+            passes.push_back({.camera = pass.camera ? pass.camera->Name() : std::string()});
+        }
+        (tally == FragmentTally::Passed ? passes[passNumber].passed : passes[passNumber].tested) =
+            (sum - counted) / pixels;
+        counted = sum;
+        ++passNumber;
+    }
+    return {.mean = counted / pixels, .most = totals.empty() ? 0 : std::ranges::max(totals)};
+}
+
 void RequireContext() {
     if (!state->hasContext) {
         throw InvalidOperationError("There is no GL context to draw with.");
@@ -203,6 +238,16 @@ Image Graphics::Screenshot() {
     PlanAndPaintTextures();
     PaintScreenOnCanvas();
     return state->screen.Read();
+}
+
+FragmentCounts Graphics::CountFragments() {
+    RequireContext();
+    PlanAndPaintTextures();
+    FragmentCounts counts;
+    counts.passed = CountScreenFragments(FragmentTally::Passed, counts.passes);
+    counts.tested = CountScreenFragments(FragmentTally::Tested, counts.passes);
+    FragmentCounter::End();
+    return counts;
 }
 
 void Graphics::WaitForDrawing() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/render/Image.h"
 #include "engine/render/Viewpoint.h"
@@ -12,6 +13,28 @@ class Camera;
 struct FrameStatistics {
     int triangles = 0;
     int draws = 0;
+};
+
+/// How many fragments the pixels of the screen took in one picture.
+struct FragmentCount {
+    double mean = 0;  ///< Over every pixel of the screen.
+    int most = 0;     ///< In any one pixel.
+};
+
+/// What one camera's pass, or the overlay's, added to the screen's counts, on average over its pixels.
+struct PassFragments {
+    std::string camera;  ///< Its object's name; empty for the overlay.
+    double passed = 0;
+    double tested = 0;
+};
+
+/// The fragments of one picture, counted by the stencil: each fragment that the depth test passed, blended or not, and
+/// all that it tested, the rejected ones too. What a shader discards and what textures' cameras draw are not counted,
+/// and a pass adds at most 255 to a pixel.
+struct FragmentCounts {
+    FragmentCount passed;
+    FragmentCount tested;
+    std::vector<PassFragments> passes;  ///< In the order drawn.
 };
 
 /// Turns the scene into a picture, on the main thread.
@@ -37,6 +60,10 @@ public:
 
     /// Draws the scene as it stands, off screen. Throws `InvalidOperationError` without a context.
     static Image Screenshot();
+
+    /// Draws the scene as it stands, off screen, twice, counting the fragments that each pixel takes. Slow: it reads
+    /// every pass back. Throws `InvalidOperationError` without a context.
+    static FragmentCounts CountFragments();
 
     /// What the last `DrawFrame` or `Screenshot` drew.
     static FrameStatistics LastFrame();

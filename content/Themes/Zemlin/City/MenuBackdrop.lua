@@ -3,4 +3,4 @@
 local fillers = require "themes.city.fillers"
 local terminus = require "themes.city.terminus"
 
-return terminus.backdrop(fillers, "Station", { terminus.station("ZEMLIN"), terminus.towers() })
+return terminus.backdrop(fillers, "Station", { terminus.station("ZEMLIN") }, nil, terminus.towers())

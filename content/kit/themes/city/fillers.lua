@@ -312,12 +312,17 @@ function SQUARES.High()
 end
 
 -- The shapes of one piece: { density, side, variation }. The left side is the right one's mirror image, with the track
--- at larger x.
-function fillers.shapes(density, side, variation)
+-- at larger x. Every layout lists its ground first; with `ground_last` it goes last instead, so that the depth test
+-- spares shading it where something stands on it.
+function fillers.shapes(density, side, variation, ground_last)
   local layouts = variation > fillers.STREETS and SQUARES or LAYOUTS
   local layout = layouts[density] or error("There is no density '" .. tostring(density) .. "'.")
   reseed(density .. side .. variation)
-  return shapes.group { scale = side == "Left" and { -1, 1, 1 } or nil, layout() }
+  local parts = layout()
+  if ground_last then
+    table.insert(parts, table.remove(parts, 1))
+  end
+  return shapes.group { scale = side == "Left" and { -1, 1, 1 } or nil, parts }
 end
 
 -- Cut once a block, to meet the track's cuts at the ends of each block. Beside the track the bend strays from a

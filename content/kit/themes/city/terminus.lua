@@ -29,7 +29,10 @@ end
 -- their rails, sleepers and ballast run on into the run's track without a step. Unlike the rest of the backdrop they
 -- are built and lit the way round that the run's track is, which the menu's camera sees from ahead.
 function terminus.tracks(colors)
-  local lane = shapes.group { lanes.shapes { rails = true, length = terminus.BUFFERS, colors = colors } }
+  -- The ballast last, so that the depth test spares shading it under the sleepers.
+  local lane = shapes.group {
+    lanes.shapes { rails = true, top_first = true, length = terminus.BUFFERS, colors = colors },
+  }
   return shapes.row { lane, count = 3, step = { 20, 0, 0 }, at = { -20, 0, -terminus.BUFFERS } }
 end
 
@@ -90,7 +93,24 @@ function terminus.station(name)
   local vault = {}
   shapes.arc(0, 0, 46, 0, 180, 12, vault)
   shapes.arc(0, 0, 43, 180, 0, 12, vault)
+  -- The window and the sign come first, so that the depth test hides the front under them before it is shaded. The
+  -- rest keeps its order: where the doors and the clock meet the front, the depth test can find two of them level,
+  -- and the later one shows.
   return shapes.group {
+    -- The sign over the doors, with the name, and the window's bars, glass and frame.
+    name_sign(name, { 0, street.GROUND + 16, front - 1.5 }),
+    shapes.box { size = { 36, 5, 1.4 }, bevel = 0.6, at = { 0, street.GROUND + 16, front - 0.8 },
+      color = palette.push },
+    shapes.group {
+      mirror = "x",
+      shapes.box { size = { 1.2, 48, 0.8 }, at = { 12, street.GROUND + 42, front - 1.2 }, color = palette.white },
+    },
+    shapes.box { size = { 46, 1.2, 0.8 }, at = { 0, street.GROUND + 28, front - 1.2 }, color = palette.white },
+    shapes.extrusion {
+      outline = arch, depth = 0.4, scale = { 0.92, 0.95, 1 }, at = { 0, street.GROUND + 1, front - 0.75 },
+      color = GLASS, top = palette.cloud,
+    },
+    shapes.extrusion { outline = arch, depth = 0.6, at = { 0, street.GROUND, front - 0.2 }, color = palette.white },
     -- The front, with a plinth and a cornice.
     shapes.box {
       size = { width, height, 10 }, bevel = 2, at = { 0, street.GROUND + height / 2, front + 5 },
@@ -99,25 +119,11 @@ function terminus.station(name)
     shapes.box { size = { width + 2, 8, 11 }, at = { 0, street.GROUND + 4, front + 5 }, color = palette.sand },
     shapes.box { size = { width + 3, 3, 12 }, bevel = 1, at = { 0, street.GROUND + height, front + 5 },
       color = palette.cream },
-    -- The window, its frame and its bars.
-    shapes.extrusion { outline = arch, depth = 0.6, at = { 0, street.GROUND, front - 0.2 }, color = palette.white },
-    shapes.extrusion {
-      outline = arch, depth = 0.4, scale = { 0.92, 0.95, 1 }, at = { 0, street.GROUND + 1, front - 0.75 },
-      color = GLASS, top = palette.cloud,
-    },
-    shapes.group {
-      mirror = "x",
-      shapes.box { size = { 1.2, 48, 0.8 }, at = { 12, street.GROUND + 42, front - 1.2 }, color = palette.white },
-    },
-    shapes.box { size = { 46, 1.2, 0.8 }, at = { 0, street.GROUND + 28, front - 1.2 }, color = palette.white },
-    -- Three doors under the window, and a sign over them.
+    -- Three doors under the window.
     shapes.row {
       shapes.quad { size = { 9, 13 }, at = { 0, street.GROUND + 7.5, front - 0.3 }, color = palette.oxford },
       count = 3, step = { 16, 0, 0 }, at = { -16, 0, 0 },
     },
-    shapes.box { size = { 36, 5, 1.4 }, bevel = 0.6, at = { 0, street.GROUND + 16, front - 0.8 },
-      color = palette.push },
-    name_sign(name, { 0, street.GROUND + 16, front - 1.5 }),
     -- A gable over the cornice, with the clock.
     shapes.extrusion {
       outline = { { -30, 0 }, { 30, 0 }, { 0, 18 } }, depth = 6, at = { 0, street.GROUND + height + 1.5, front + 4 },
@@ -152,46 +158,52 @@ function terminus.towers()
     }
   end
   return shapes.group {
+    parts,
     shapes.quad {
       size = { 2 * street.FAR, 600 }, turn = { 90, 0, 0 }, at = { 0, street.KERB - 0.05, 660 },
       color = street.GROUNDS.plaza.lot,
     },
-    parts,
   }
 end
 
 -- The menu's backdrop: a town's `fillers` down both sides for 360 beyond the start, and at the end of the line an object
 -- `name` with the buffer stops and what the town builds there, `parts`. Built facing the run, like the rest of the
--- town, and turned round to lie behind the start; its tracks, in the run's `track_colors`, are turned back.
-function terminus.backdrop(fillers, name, parts, track_colors)
-  local function side(which, first, second)
-    return {
-      fillers.shapes("Medium", which, first),
-      shapes.group { at = { 0, 0, street.LENGTH }, fillers.shapes("Medium", which, second) },
-    }
+-- town, and turned round to lie behind the start; its tracks, in the run's `track_colors`, are turned back. What stands
+-- far behind `parts`, `beyond`, if any, is an object of its own, and so is the far half of the streets: both are drawn
+-- after `parts`, which hide most of them.
+function terminus.backdrop(fillers, name, parts, track_colors, beyond)
+  local function side(which, variation, far)
+    local shapes_of_side = fillers.shapes("Medium", which, variation, true)
+    return far and shapes.group { at = { 0, 0, street.LENGTH }, shapes_of_side } or shapes_of_side
   end
-  return object "MenuBackdrop" {
+  local function scenery(sides)
+    return MeshRenderer { materials = { fillers.MATERIAL }, mesh = shapes.mesh { cut = { 0, 0, 45 }, sides } }
+  end
+  local near, far = { side("Left", 2), side("Right", 4) }, { side("Left", 3, true), side("Right", 1, true) }
+  local children = {
     turn = { 0, 180, 0 },
-    object "Streets" {
-      MeshRenderer {
-        materials = { fillers.MATERIAL },
-        mesh = shapes.mesh { cut = { 0, 0, 45 }, side("Left", 2, 3), side("Right", 4, 1) },
-      },
-    },
-    object(name) {
-      MeshRenderer {
-        materials = { fillers.MATERIAL },
-        mesh = shapes.mesh { cut = { 0, 0, 45 }, terminus.forecourt(), terminus.buffers(), parts },
-      },
-    },
-    object "Tracks" {
-      turn = { 0, 180, 0 },
-      MeshRenderer {
-        materials = { fillers.MATERIAL },
-        mesh = shapes.mesh { ground = lanes.GROUND, terminus.tracks(track_colors) },
-      },
+    object "Streets" { scenery(beyond and near or { near[1], far[1], near[2], far[2] }) },
+  }
+  if beyond then
+    children[#children + 1] = object "Far Streets" { scenery(far) }
+  end
+  children[#children + 1] = object(name) {
+    MeshRenderer {
+      materials = { fillers.MATERIAL },
+      mesh = shapes.mesh { cut = { 0, 0, 45 }, terminus.buffers(), terminus.forecourt(), parts },
     },
   }
+  if beyond then
+    children[#children + 1] = object "Beyond" { scenery(beyond) }
+  end
+  children[#children + 1] = object "Tracks" {
+    turn = { 0, 180, 0 },
+    MeshRenderer {
+      materials = { fillers.MATERIAL },
+      mesh = shapes.mesh { ground = lanes.GROUND, terminus.tracks(track_colors) },
+    },
+  }
+  return object "MenuBackdrop"(children)
 end
 
 return terminus

@@ -148,7 +148,8 @@ function lanes.rail(x, length, shade)
   return parts
 end
 
--- What a lane piece is made of, as shapes: ballast, sleepers and rails, or plain cinder ground. `colors` may give
+-- What a lane piece is made of, as shapes: ballast, sleepers and rails, or plain cinder ground; with `top_first` the
+-- ballast comes after the sleepers and rails on it. `colors` may give
 -- other `ballast`, `sleeper`, `cinder_top`, `cinder_side`, `tuft` and `tuft_top`
 -- colours.
 function lanes.shapes(options)
@@ -160,14 +161,20 @@ function lanes.shapes(options)
   end
   if options.rails then
     -- Plain boxes: a stretch of three tracks is drawn a dozen times in every frame, so each triangle here counts.
-    add(lanes.lengthwise {
+    local ballast = lanes.lengthwise {
       length = length, shade = shade, size = { lanes.WIDTH, 5 }, at = { 0, -2 }, color = colors.ballast or BALLAST.top,
-    })
+    }
+    if not options.top_first then
+      add(ballast)
+    end
     for z = SLEEPER_STEP / 2, length - SLEEPER_STEP / 2, SLEEPER_STEP do
       add(lanes.sleeper(z, shaded(colors.sleeper or SLEEPER, shade(z))))
     end
     for _, x in ipairs { -GAUGE / 2, GAUGE / 2 } do
       add(lanes.rail(x, length, shade))
+    end
+    if options.top_first then
+      add(ballast)
     end
   else
     add(lanes.lengthwise {

@@ -32,6 +32,9 @@ GpuCopy::~GpuCopy() {
         case Kind::Program:
             glDeleteProgram(_name);
             break;
+        case Kind::VertexArray:
+            glDeleteVertexArrays(1, &_name);
+            break;
     }
 }
 
@@ -54,6 +57,9 @@ unsigned GpuCopy::Name() {
             break;
         case Kind::Program:
             _name = glCreateProgram();
+            break;
+        case Kind::VertexArray:
+            glGenVertexArrays(1, &_name);
             break;
     }
     _context = currentContext;

@@ -6,7 +6,7 @@ namespace engine {
 /// everything but drawing works without a context. A copy starts without one.
 class GpuCopy {
 public:
-    enum class Kind { Buffer, Texture, Renderbuffer, Framebuffer, Program };
+    enum class Kind { Buffer, Texture, Renderbuffer, Framebuffer, Program, VertexArray };
 
     explicit GpuCopy(Kind kind) : _kind(kind) {}
     GpuCopy(const GpuCopy& other) : _kind(other._kind) {}
