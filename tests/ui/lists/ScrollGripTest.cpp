@@ -18,6 +18,7 @@
 #include "support/FrontScreen.h"
 #include "support/OnScreen.h"
 #include "support/Screens.h"
+#include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/popups/ScrollListSelectPopup.h"
 #include "ui/screens/GameOverScreen.h"

@@ -37,6 +37,7 @@
 #include "standin/device/PhoneAccounts.h"
 #include "support/FreshProcess.h"
 #include "support/Screens.h"
+#include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/colors/ColorData.h"
 #include "ui/popups/cloudsave/CloudSaveConfirmationPopup.h"

@@ -30,6 +30,7 @@
 #include "support/OnScreen.h"
 #include "support/Screens.h"
 #include "ui/GameInterface.h"
+#include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/menus/boards/BoardSelectButton.h"
 #include "ui/menus/boards/UIHoverboardThemeShifter.h"

@@ -13,6 +13,7 @@
 #include "save/facades/OnboardingSave.h"
 #include "support/FreshProcess.h"
 #include "ui/UIScreen.h"
+#include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/popups/cloudsave/CloudSaveStatusPopup.h"
 

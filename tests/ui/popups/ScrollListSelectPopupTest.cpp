@@ -5,6 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/widgets/Sprite.h"
 #include "support/FreshProcess.h"
+#include "ui/UIScreenController.h"
 #include "ui/buttons/UIButtonChangeScreen.h"
 #include "ui/popups/ScrollListSelectPopup.h"
 

@@ -12,6 +12,7 @@
 #include "engine/widgets/Label.h"
 #include "support/FreshProcess.h"
 #include "ui/GameInterface.h"
+#include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 
 namespace zemlin {

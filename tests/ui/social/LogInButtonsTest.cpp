@@ -20,6 +20,7 @@
 #include "social/SocialManager.h"
 #include "support/FreshProcess.h"
 #include "ui/GameInterface.h"
+#include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/buttons/UIButtonOverlayOff.h"
 #include "ui/menus/freestuff/FreeStuffScreen.h"
