@@ -121,6 +121,10 @@ void Navigation::CloseAllPopups() {
     WithController([&](UIScreenController& screens) { screens.CloseAllPopups(); });
 }
 
+void Navigation::DebugCloseAllPopups() {
+    WithController([&](UIScreenController& screens) { screens.DebugCloseAllPopups(); });
+}
+
 void Navigation::SetIgnoreLastPopupClosed(bool ignore) {
     WithController([&](UIScreenController& screens) { screens.ignoreLastPopupClosed = ignore; });
 }
@@ -169,6 +173,10 @@ bool Navigation::IsPopupInQueue(std::string_view popupName) {
     return AskController(false, [&](UIScreenController& s) { return s.IsPopupInQueue(popupName); });
 }
 
+std::vector<std::string> Navigation::PopupQueue() {
+    return AskController(std::vector<std::string>(), [](UIScreenController& s) { return s.popupQueue(); });
+}
+
 void Navigation::QueueSlideIn(const SlideIn& slideIn) {
     WithController([&](UIScreenController& screens) { screens.QueueSlideIn(slideIn); });
 }
@@ -179,6 +187,10 @@ void Navigation::QueueErrorMessageSlidein(const std::string& message) {
 
 void Navigation::ReadyForNextSlide() {
     WithController([&](UIScreenController& screens) { screens.ReadyForNextSlide(); });
+}
+
+int Navigation::WaitingSlideIns() {
+    return AskController(0, [](UIScreenController& s) { return s.waitingSlideIns(); });
 }
 
 void Navigation::SetCoinRewardAmount(int coins) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Ref.h"
@@ -81,6 +82,8 @@ public:
     /// Closes the shown popups up to and including that one, when it is queued.
     static void CloseActivePopups(std::string_view popupToStopAt);
     static void CloseAllPopups();
+    /// Closes every queued popup, the last first, as the debug tools do.
+    static void DebugCloseAllPopups();
     /// Lets the next removal that empties the queue pass without `OnLastPopupClosed`.
     static void SetIgnoreLastPopupClosed(bool ignore);
     /// Lets the next removal set the popups behind it aside for later, instead of showing them.
@@ -102,6 +105,8 @@ public:
     /// The popup in front; empty while none is queued.
     static std::string GetCurrentPopupName();
     static bool IsPopupInQueue(std::string_view popupName);
+    /// The queued popups, the one in front first.
+    static std::vector<std::string> PopupQueue();
 
     // Banners and messages.
 
@@ -109,6 +114,8 @@ public:
     static void QueueErrorMessageSlidein(const std::string& message);
     /// From a banner that has slid out and waited.
     static void ReadyForNextSlide();
+    /// The banners that wait to show.
+    static int WaitingSlideIns();
     /// The coins that the next banner of a completed daily word shows.
     static void SetCoinRewardAmount(int coins);
     /// A short message over the run, after those that wait.
