@@ -274,7 +274,7 @@ bool CloudSave::AppResumeMayGoAhead() {
 Routine CloudSave::AppResumeRoutine() {
     SetAppResumeRoutineInProgress(true);
     while (!AppResumeMayGoAhead()) {
-        if ((Navigation::IsAnyOverlayActive()) || !UserSave::cloudSaveEnabled()) {
+        if (Navigation::IsAnyOverlayActive() || !UserSave::cloudSaveEnabled()) {
             SetAppResumeRoutineInProgress(false);
             co_return;
         }

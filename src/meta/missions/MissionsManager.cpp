@@ -380,7 +380,7 @@ void MissionsManager::CompleteMissionSet() {
         RewardManager::AddRewardToUnlock(CelebrationRewardOrigin::SuperMysteryBox,
                                          ObtainableItemSource::MissionCompleted, "MissionSet",
                                          AnalyticsHelper::GetQuexAnalyticsMissionSetString());
-        if (!inRun() && Navigation::IsInstanced() && !Navigation::IsCelebrationPopupBlocked()) {
+        if (!inRun() && !Navigation::IsCelebrationPopupBlocked()) {
             Navigation::PushCelebrationPopup();
         }
     }

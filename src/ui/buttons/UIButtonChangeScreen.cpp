@@ -52,8 +52,8 @@ void UIButtonChangeScreen::Send() {
     const std::string name = GetScreenOrPopupName();
     ABTestManager::CountPages(name);
 
-    const bool resumesOverConsumables = name == UIScreens::INGAME_SCREEN && Navigation::IsInstanced() &&
-                                        Navigation::GetCurrentPopupName() == UIScreens::CONSUMABLES_POPUP;
+    const bool resumesOverConsumables =
+        name == UIScreens::INGAME_SCREEN && Navigation::GetCurrentPopupName() == UIScreens::CONSUMABLES_POPUP;
     if (name == UIScreens::PAUSE_SCREEN || resumesOverConsumables) {
         if (const Ref<InputManager> input = InputManager::Instance()) {
             input->WasButtonClicked = true;

@@ -419,7 +419,7 @@ Routine FrontScreen::WelcomeCloudSaveWhenAgeGateAnswered() {
 
 bool FrontScreen::CanShowInterstitial() const {
     return !AppRefreshHandler::refreshInProgress() && _buttonsHaveTweened && TutorialCompleted() &&
-           !(Navigation::IsShowingPopup()) && AdSystemManager::isInitialized() &&
+           !Navigation::IsShowingPopup() && AdSystemManager::isInitialized() &&
            AdSystemManager::IsCached(AdLocations::HOME_INTERSTITIALS);
 }
 

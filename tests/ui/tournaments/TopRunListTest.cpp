@@ -29,6 +29,7 @@
 #include "support/Screens.h"
 #include "support/TestScene.h"
 #include "ui/Navigation.h"
+#include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/lists/TUIScrollView.h"
 #include "ui/screens/GameOverScreen.h"

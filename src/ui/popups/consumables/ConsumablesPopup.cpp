@@ -110,7 +110,7 @@ void ConsumablesPopup::Describe(TypeBuilder<ConsumablesPopup>& type) {
 
 bool ConsumablesPopup::isInRun() const {
     const Ref<Game> game = Game::Instance();
-    return game && game->IsInGame.Value() && _consumablesHelper && Navigation::IsInstanced() &&
+    return game && game->IsInGame.Value() && _consumablesHelper &&
            Navigation::GetTopScreenName() == UIScreens::INGAME_SCREEN;
 }
 
