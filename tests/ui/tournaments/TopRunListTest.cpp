@@ -29,7 +29,6 @@
 #include "support/Screens.h"
 #include "support/TestScene.h"
 #include "ui/Navigation.h"
-#include "ui/UIScreenController.h"
 #include "ui/UIScreens.h"
 #include "ui/lists/TUIScrollView.h"
 #include "ui/screens/GameOverScreen.h"
@@ -217,14 +216,14 @@ TEST(TopRunOnlineScreen, ClipsItsRanksBelowTheHeaderThatShows) {
     }
 }
 
-void OpenTheTopRunScreen(GameInterface& ui) {
-    ui.controller->PushScreen(UIScreens::TOPRUN_SCREEN);
+void OpenTheTopRunScreen(GameInterface&) {
+    Navigation::PushScreen(UIScreens::TOPRUN_SCREEN);
 }
 
 void OpenTheGameOverTopRunTab(GameInterface& ui) {
-    ui.controller->GameOverTriggered();
-    if (ui.controller->GetCurrentPopupName() == UIScreens::CELEBRATION_POPUP) {
-        ui.controller->ClosePopup();  // A first score is a high score.
+    Navigation::GameOverTriggered();
+    if (Navigation::GetCurrentPopupName() == UIScreens::CELEBRATION_POPUP) {
+        Navigation::ClosePopup();  // A first score is a high score.
     }
     ui.scene.Step();
     ui.Cached(UIScreens::GAMEOVER_SCREEN)->Owner().Get<GameOverScreen>()->TopRunTabTapped();
